@@ -16,8 +16,13 @@
 
 constexpr int kSmallModelRows = 10, kSmallModelColumns = 10, kSmallModelLayers = 2;
 
+// What the output control saves beyond the heads: the cell-by-cell flows (unit 40), plain or in
+// the compact budget format with auxiliary values.
+enum class SmallModelFlows { None, Plain, CompactAux };
+
 // Writes name.dis, .ba6, .bc6, .oc and .gmg into the folder; false when one cannot be written.
-inline bool writeSmallModflowPackages(const std::filesystem::path& folder, const std::string& name) {
+inline bool writeSmallModflowPackages(const std::filesystem::path& folder, const std::string& name,
+                                      SmallModelFlows flows = SmallModelFlows::None) {
   const std::string base = (folder / name).string();
   mfIntLayer ibound(kSmallModelRows, std::vector<int>(kSmallModelColumns, 1));
   mfRealLayer start(kSmallModelRows, std::vector<double>(kSmallModelColumns, 7.5));
@@ -29,7 +34,9 @@ inline bool writeSmallModflowPackages(const std::filesystem::path& folder, const
   const mfarraytarget target{base};
   std::ofstream(base + ".dis") << "2 10 10 1 4 2\n0 0\nCONSTANT 10.0\nCONSTANT 10.0\nCONSTANT 0.0\nCONSTANT -10.0\n"
                                   "CONSTANT -20.0\n1.0 1 1.0 SS\n";
-  std::ofstream(base + ".oc") << "HEAD SAVE UNIT 30\nPERIOD 1 STEP 1\n    SAVE HEAD\n    PRINT BUDGET\n";
+  std::ofstream(base + ".oc") << (flows == SmallModelFlows::CompactAux ? "COMPACT BUDGET AUX\n" : "")
+                              << "HEAD SAVE UNIT 30\nPERIOD 1 STEP 1\n    SAVE HEAD\n    PRINT BUDGET\n"
+                              << (flows == SmallModelFlows::None ? "" : "    SAVE BUDGET\n");
   mfbcfrec bcf;
   if (!mfInitializeBCFLayer(bcf.layers, kSmallModelLayers)) return false;
   bcf.layers[0].arrays[kBcfHydraulicConductivity].value = 1.0;
@@ -39,6 +46,7 @@ inline bool writeSmallModflowPackages(const std::filesystem::path& folder, const
   flow.rows = kSmallModelRows;
   flow.columns = kSmallModelColumns;
   flow.target = target;
+  flow.saveCellByCell = flows != SmallModelFlows::None;
   if (!mfExportBCF(base, bcf, flow) || !WriteGMGFile(mfgmgsettings{}, base + ".gmg")) return false;
   std::FILE* bas = std::fopen((base + ".ba6").c_str(), "w");
   if (!bas) return false;

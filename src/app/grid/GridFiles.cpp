@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "data/DataSet.h"
 #include "data/DataSetOwner.h"
 #include "data/tree/RootItems.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridRecord.h"
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
@@ -13,6 +15,7 @@
 #include "io/project/grids/GridGroups.h"
 #include "io/project/kinds/FileDialogRequest.h"
 #include "io/project/kinds/FileKinds.h"
+#include "models/modflow/HeadFileReader.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -56,5 +59,11 @@ void fdiInstallGridFiles() {
   });
   daSetFileReader(FK_SURFER_GRID,
                   [](const FileReadRequest& request) { return daiImportSurferAsciiGridFile(request.fullPath); });
+  // MODFLOW head and drawdown files opened by themselves go under the 3D grid's root.
+  for (int kind : {FK_MODFLOW_HEAD, FK_MODFLOW_DRAWDOWN})
+    daSetFileReader(kind, [](const FileReadRequest& request) {
+      ETreeItem* root = ptGetOrCreateRootItem(ptGetRootIndex(kGridModule3D));
+      return mfReadModflowScalarFile(request.file, request.fullPath, root, DATASET_NONE, -1, nullptr) != nullptr;
+    });
   daInstallGridProjectGroups();
 }

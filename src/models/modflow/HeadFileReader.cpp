@@ -1,6 +1,7 @@
 #include "models/modflow/HeadFileReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -23,8 +24,16 @@
 namespace {
 
 constexpr double kFloatMax = 3.4028234663852886e38;
+constexpr float kFloatMaxF = static_cast<float>(kFloatMax);
 constexpr std::uint32_t kHeaderBytes = 44;
 constexpr const char* kSizeMismatch = "Rows and columns of head file do not match the current grid.";
+constexpr double kInactiveTolerance = 0.001;
+constexpr std::uint32_t kNoCell = 0xFFFFFFFFu, kBadCell = 0xFFFFFFFEu;
+
+InactiveHeadSource& inactiveHeadSource() {
+  static InactiveHeadSource source = nullptr;
+  return source;
+}
 
 // A read failure: the message shown (none when empty).
 struct ArrayFileError : std::runtime_error {
@@ -178,8 +187,12 @@ class HeadFileRead {
       utMessage(MSG_WARNING, "Cannot read sensitivity arrays without first reading grid");
       return nullptr;
     }
+    gridLayers_ = nk;
+    layerIndices_.assign(static_cast<std::size_t>(nk), {});
     layers_ = layerCount < 0 ? nk : layerCount;
     values_.assign(static_cast<std::size_t>(cells), 0.0f);
+    active_.assign(static_cast<std::size_t>(cells), 1);
+    if (InactiveHeadSource source = inactiveHeadSource()) testInactive_ = source(noFlow_, dry_);
     try {
       if (!stream_.Open()) throw ArrayFileError("Error reading " + path_);
       readArrays(size);
@@ -192,7 +205,14 @@ class HeadFileRead {
     closeAll();
     for (auto& [name, open] : open_) {
       functionrec* dataset = open.dataset;
-      if (dataset->NumTimestepRecords() == 0) continue;
+      if (dataset->NumTimestepRecords() == 0) {
+        // Layers of no complete step: a dataset made for them would stay without values.
+        if (open.created) {
+          if (last_ == dataset) last_ = nullptr;
+          fnDeleteFunction(ge3DGrid().scalarData, &dataset);
+        }
+        continue;
+      }
       fnSortTimesteps(dataset);
       dataset->SetCurrentTimestep(0);
       if (fnIsTransient(dataset)) dataset->SetRefTime(refTime_);
@@ -205,14 +225,20 @@ class HeadFileRead {
     ArrayHeader header;
     std::string name;
     int kind = MF_ARRAY_OTHER;
-    std::vector<float> row(static_cast<std::size_t>(columns_));
+    std::vector<float> layer(static_cast<std::size_t>(rows_) * columns_);
     while (stream_.NextHeader(header)) {
       nameFromLabel(header.text, name, kind);
-      if (header.ncol != columns_ || header.nrow != rows_) throw ArrayFileError(kSizeMismatch);
-      for (int i = 1; i <= rows_; ++i) {
-        stream_.ReadValues(row.data(), columns_);
-        for (int j = 1; j <= columns_; ++j) store(i, j, header.ilay, row[j - 1]);
-        if (showProgress_) progress_.Update(static_cast<double>(std::ftell(file_)) / static_cast<double>(size));
+      // A layer outside the grid has no cells (checked before any cell is looked up).
+      if (header.ncol != columns_ || header.nrow != rows_ || header.ilay < 1 || header.ilay > gridLayers_)
+        throw ArrayFileError(kSizeMismatch);
+      if (header.ilay == 1) inactiveSeen_ = false;
+      const double start = static_cast<double>(std::ftell(file_));
+      stream_.ReadValues(layer.data(), rows_ * columns_);
+      const std::vector<std::uint32_t>& indices = layerCells(header.ilay);
+      for (int i = 0; i < rows_; ++i) {
+        const std::size_t first = static_cast<std::size_t>(i) * columns_;
+        for (std::size_t n = first; n < first + columns_; ++n) store(indices[n], layer[n]);
+        if (showProgress_) progress_.Update((start + 4.0 * (first + columns_)) / static_cast<double>(size));
       }
       stream_.EndArray();
       current_ = &datasetNamed(name, kind);
@@ -220,13 +246,33 @@ class HeadFileRead {
     }
   }
 
-  void store(int i, int j, int k, float value) {
-    const gridcellrec* cell = geGet3DCell(i, j, k);
-    if (!cell) throw ArrayFileError(kSizeMismatch);
-    if (cell->id < 1 || cell->id > values_.size()) throw ArrayFileError("Problem in mfReadModflowScalarFile");
-    values_[cell->id - 1] = value;
-    stepMin_ = std::min(stepMin_, static_cast<double>(value));
-    stepMax_ = std::max(stepMax_, static_cast<double>(value));
+  // The value index (cell id - 1) of every row and column of a layer, looked up once per read.
+  const std::vector<std::uint32_t>& layerCells(int k) {
+    std::vector<std::uint32_t>& indices = layerIndices_[static_cast<std::size_t>(k - 1)];
+    if (!indices.empty()) return indices;
+    indices.resize(static_cast<std::size_t>(rows_) * columns_);
+    for (int i = 1; i <= rows_; ++i)
+      for (int j = 1; j <= columns_; ++j) {
+        const gridcellrec* cell = geGet3DCell(i, j, k);
+        indices[static_cast<std::size_t>(i - 1) * columns_ + (j - 1)] =
+            !cell ? kNoCell : cell->id < 1 || cell->id > values_.size() ? kBadCell : cell->id - 1;
+      }
+    return indices;
+  }
+
+  void store(std::uint32_t index, float value) {
+    if (index == kNoCell) throw ArrayFileError(kSizeMismatch);
+    if (index == kBadCell) throw ArrayFileError("Problem in mfReadModflowScalarFile");
+    values_[index] = value;
+    const bool inactive = testInactive_ && (std::abs(value - noFlow_) <= kInactiveTolerance ||
+                                            std::abs(value - dry_) <= kInactiveTolerance);
+    active_[index] = inactive ? 0 : 1;
+    if (inactive) {
+      inactiveSeen_ = true;
+      return;
+    }
+    stepMin_ = std::min(stepMin_, value);
+    stepMax_ = std::max(stepMax_, value);
   }
 
   OpenDataSet& datasetNamed(const std::string& name, int kind) {
@@ -240,6 +286,8 @@ class HeadFileRead {
       EDataSetNodePool pool;
       open.dataset = fnNewFunction(grid.scalarData, parent_ ? pool.Make(false) : nullptr, parent_);
       open.created = true;
+      // From here a failure deletes it.
+      current_ = &open;
     }
     functionrec* dataset = open.dataset;
     if (!dataset) throw ArrayFileError("");
@@ -273,14 +321,14 @@ class HeadFileRead {
     dataset->minimum = std::min(dataset->minimum, step->minimum);
     dataset->maximum = std::max(dataset->maximum, step->maximum);
     const int cells = static_cast<int>(values_.size());
-    // Every cell is active: no-flow and dry heads are known only with the MODFLOW packages.
-    step->filePosition =
-        fnWriteBinaryScalarTimestep(cells, cells, nullptr, values_.data(), totim, current_->file.get());
+    step->filePosition = fnWriteBinaryScalarTimestep(cells, cells, inactiveSeen_ ? active_.data() : nullptr,
+                                                     values_.data(), totim, current_->file.get());
     if (step->filePosition == 0) throw ArrayFileError("");
     last_ = dataset;
     std::fill(values_.begin(), values_.end(), 0.0f);
-    stepMin_ = kFloatMax;
-    stepMax_ = -kFloatMax;
+    std::fill(active_.begin(), active_.end(), 1);
+    stepMin_ = kFloatMaxF;
+    stepMax_ = -kFloatMaxF;
   }
 
   // The dataset being filled when the read failed goes, unless the caller gave it.
@@ -311,15 +359,22 @@ class HeadFileRead {
   functionrec* existing_;
   EProgress progress_;
   bool showProgress_ = false;
-  int rows_ = 0, columns_ = 0, layers_ = 0;
+  int rows_ = 0, columns_ = 0, layers_ = 0, gridLayers_ = 0;
   std::vector<float> values_;
-  double stepMin_ = kFloatMax, stepMax_ = -kFloatMax;
+  std::vector<unsigned char> active_;
+  std::vector<std::vector<std::uint32_t>> layerIndices_;
+  bool testInactive_ = false, inactiveSeen_ = false;
+  float noFlow_ = 0.0f, dry_ = 0.0f;
+  // Single precision, as the values: the largest float is the initial minimum.
+  float stepMin_ = kFloatMaxF, stepMax_ = -kFloatMaxF;
   std::map<std::string, OpenDataSet> open_;  // in name order
   OpenDataSet* current_ = nullptr;
   functionrec* last_ = nullptr;
 };
 
 }  // namespace
+
+void mfSetInactiveHeadSource(InactiveHeadSource source) { inactiveHeadSource() = source; }
 
 functionrec* mfReadModflowScalarFile(std::FILE* file, const std::string& path, ETreeItem* parent, double refTime,
                                      int layerCount, functionrec* existing) {

@@ -18,6 +18,12 @@ enum ModflowArrayKind { MF_ARRAY_OTHER = 0, MF_ARRAY_HEAD = 8, MF_ARRAY_DRAWDOWN
 // with the reference time when the dataset has two or more steps (DATASET_NONE: none). layerCount
 // is the number of layers that make a step (-1: the grid's). With existing, every array goes into
 // that dataset. Answers the last dataset filled, or null after a warning; a dataset this call
-// created and was filling when it failed is deleted. The caller closes the file.
+// created and was filling when it failed is deleted. A value within 0.001 of HNOFLO or HDRY makes its
+// cell inactive, and that step keeps its activity array. The caller closes the file.
+// The simulation's no-flow (HNOFLO) and dry-cell (HDRY) heads; false while either package is absent.
+using InactiveHeadSource = bool (*)(float& noFlow, float& dry);
+// The MODFLOW model installs it; without it every cell read is active.
+void mfSetInactiveHeadSource(InactiveHeadSource source);
+
 functionrec* mfReadModflowScalarFile(std::FILE* file, const std::string& path, ETreeItem* parent, double refTime,
                                      int layerCount, functionrec* existing);

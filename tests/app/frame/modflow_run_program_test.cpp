@@ -263,6 +263,8 @@ TEST_F(ModflowRunProgramTest, MODFLOW2000RunsTheNameFileAndCloseReadsItsHeadsOnt
   });
   functionrec* heads = fnFindDataSetByName(&ge3DGrid().scalarData, "Head");
   ASSERT_NE(heads, nullptr);
+  // The solution's heads load on first use.
+  ASSERT_EQ(heads->GetNumTimesteps(), 1);
   EXPECT_NEAR(heads->GetTimestepMin(0), 5.0, 1e-4);
   EXPECT_NEAR(heads->GetTimestepMax(0), 10.0, 1e-4);
   EXPECT_TRUE(testProjectModifiedFlags(PM_MODFLOW));

@@ -101,7 +101,7 @@ TEST_F(HeadFileReaderTest, EveryFileLayoutReadsTheSameValues) {
   struct {
     bool bigEndian, markers;
     std::uint32_t split;
-  } layouts[] = {{false, false, 0}, {true, true, 0}, {false, true, 0}, {false, true, 8}, {true, true, 12}};
+  } layouts[] = {{false, false, 0}, {true, false, 0}, {true, true, 0}, {false, true, 0}, {false, true, 8}, {true, true, 12}};
   for (const auto& layout : layouts) {
     ArrayFileWriter writer(layout.bigEndian, layout.markers, layout.split);
     writer.Add(heads);
@@ -202,6 +202,39 @@ TEST_F(HeadFileReaderTest, FilesThatDoNotFitTheGridAreRefused) {
   FilePtr empty(std::tmpfile());
   EXPECT_EQ(mfReadModflowScalarFile(empty.get(), "heads.hds", nullptr, DATASET_NONE, -1, nullptr), nullptr);
   EXPECT_EQ(ui.messages.back().text, "Cannot read sensitivity arrays without first reading grid");
+}
+
+}  // namespace
+
+namespace {
+
+bool noFlowAndDry(float& noFlow, float& dry) {
+  noFlow = -999.0f;
+  dry = -888.0f;
+  return true;
+}
+
+// No-flow and dry heads (within 0.001) make their cells inactive; only such a step keeps activity.
+TEST_F(HeadFileReaderTest, NoFlowAndDryHeadsMakeCellsInactive) {
+  build3D(3, 2, 1);
+  mfSetInactiveHeadSource(noFlowAndDry);
+  ArrayFileWriter writer(false, false);
+  writer.Add({1, 1.0f, "HEAD", {-999.0f, 2, 3, 4, -888.0005f, 6}});
+  writer.Add({1, 2.0f, "HEAD", {1, 2, 3, 4, 5, -998.9f}});
+  functionrec* dataset = read(writer);
+  mfSetInactiveHeadSource(nullptr);
+  ASSERT_NE(dataset, nullptr);
+  ASSERT_EQ(dataset->GetNumTimesteps(), 2);
+  std::vector<float> v;
+  std::vector<unsigned char> active;
+  ASSERT_TRUE(dataset->GetScalarValues(0, v, active));
+  EXPECT_EQ(active, (std::vector<unsigned char>{0, 1, 1, 1, 0, 1}));
+  EXPECT_EQ(v[0], -999.0f);  // stored as read
+  EXPECT_EQ(dataset->GetTimestepMin(0), 2.0);
+  EXPECT_EQ(dataset->GetTimestepMax(0), 6.0);
+  ASSERT_TRUE(dataset->GetScalarValues(1, v, active));
+  EXPECT_TRUE(active.empty());
+  EXPECT_FLOAT_EQ(v[5], -998.9f);
 }
 
 }  // namespace

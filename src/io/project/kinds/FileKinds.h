@@ -39,6 +39,8 @@ enum FileKind : int {
   FK_ZOPA = 61,
   FK_OLD_BINARY_SCALAR = 64,  // version 1000
   FK_OLD_BINARY_VECTOR = 65,  // version 2000
+  FK_MODFLOW_HEAD = 69,
+  FK_MODFLOW_DRAWDOWN = 70,
   FK_LAST = 78,
 };
 

@@ -11,7 +11,10 @@
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
+#include "models/modflow/HeadFileReader.h"
 #include "models/modflow/ModflowArrays.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/BcCellRemoval.h"
 #include "models/modflow/simulation/CellArrayValues.h"
@@ -109,9 +112,19 @@ ModflowFlowPackage flowPackage() {
   return ModflowFlowPackage::Bcf;
 }
 
+bool inactiveHeads(float& noFlow, float& dry) {
+  const mfbasicrec* basic = mfPackages().basic.get();
+  const mfbcfrec* bcf = mfBcfRecord().get();
+  if (!basic || !bcf) return false;
+  noFlow = basic->noFlowHead;
+  dry = bcf->dryCellHead;
+  return true;
+}
+
 }  // namespace
 
 void mfInstallModflowModel() {
+  mfSetInactiveHeadSource(inactiveHeads);
   fdiSetGridModelHooks(GridModel::Modflow, {[] { return mfSimulation() != nullptr; },
                                             [] { mfDeleteSimulation(false); }});
   fdiSetModflowFlowPackageQuery(flowPackage);

@@ -18,7 +18,7 @@
 #include "core/project/ProjectState.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
-#include "models/modflow/simulation/ModflowSolution.h"
+#include "models/modflow/solution/SolutionReader.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "plots/factory/PlotFactory.h"
 #include "plots/widget/EPlotRealtime.h"

@@ -27,6 +27,7 @@
 #include "models/modflow/simulation/ui/ArraySheetEditors.h"
 #include "models/modflow/simulation/ui/CDlgMFStressPeriods.h"
 #include "models/modflow/simulation/ui/RunModflowCommand.h"
+#include "models/modflow/solution/SolutionCommands.h"
 #include "models/modflow/simulation/ui/FlowPackageCommand.h"
 #include "models/modflow/solvers/SolverDefaults.h"
 #include "models/modflow/solvers/ui/CDlgMfConvergenceOpts.h"
@@ -119,6 +120,7 @@ void mfInstallModflowCommands() {
   mfInstallPackagesDialog();
   mfInstallStressPeriodsDialog();
   mfInstallRunModflow();
+  mfInstallSolutionCommands();
   cmSetCommandHandler(CMD_SENSITIVITY, mfEditSensitivityOptions);
   cmSetCommandHandler(CMD_PARAMETER_ESTIMATION, mfEditParamEstOptions);
   for (int id : {CMD_CONVERGENCE_OPTIONS, CMD_SOLVER_PACKAGE, CMD_OUTPUT_CONTROL, CMD_GLOBAL_OPTIONS, CMD_SENSITIVITY,

@@ -1,0 +1,2 @@
+zelt_bench(bench_modflow_solution modflow_solution_bench.cpp LIBS zelt_mfsolution zelt_objectdeletion zelt_grid)
+target_include_directories(bench_modflow_solution PRIVATE ${PROJECT_SOURCE_DIR}/tests/models/modflow/solution)

@@ -1,0 +1,125 @@
+// A MODFLOW solution of a 200 x 200 x 5 grid with 20 saved steps, in the same run: reading its head
+// file into a dataset against copying the file with fread and fwrite (target: within 3x), and
+// indexing its cell-by-cell flow file against one fread pass over it (target: within 2x). Counter
+// "ratio" is the routine's time over the reference's.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CcfFileWriter.h"
+#include "data/DataSet.h"
+#include "data/DataSetLifecycle.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tree/TreeKinds.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridRecord.h"
+#include "models/modflow/HeadFileReader.h"
+#include "models/modflow/solution/CcfFunction.h"
+#include "paired_timing.h"
+
+namespace {
+
+constexpr int kRows = 200, kColumns = 200, kLayers = 5, kSteps = 20;
+const std::filesystem::path kFolder = std::filesystem::temp_directory_path() / "zelt_modflow_solution_bench";
+
+class Solution {
+ public:
+  Solution() {
+    std::filesystem::create_directories(kFolder);
+    gridcreaterec p;
+    p.numCellsX = kColumns, p.numCellsY = kRows, p.numCellsZ = kLayers;
+    p.lengthX = p.lengthY = 1000.0, p.lengthZ = 50.0;
+    fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false);
+    std::vector<float> layer(kRows * kColumns), cells(static_cast<std::size_t>(kRows) * kColumns * kLayers);
+    for (std::size_t n = 0; n < layer.size(); ++n) layer[n] = static_cast<float>(n % 977) * 0.01f;
+    for (std::size_t n = 0; n < cells.size(); ++n) cells[n] = static_cast<float>(n % 613) - 300.0f;
+    std::FILE* heads = std::fopen(headPath().c_str(), "wb");
+    auto word = [&](std::uint32_t v) { std::fwrite(&v, 4, 1, heads); };
+    auto real = [&](float f) {
+      std::uint32_t v;
+      std::memcpy(&v, &f, 4);
+      word(v);
+    };
+    CcfFileWriter flows(true, false);
+    for (int s = 1; s <= kSteps; ++s) {
+      for (int k = 1; k <= kLayers; ++k) {
+        word(44), word(s), word(1), real(s), real(s);
+        std::fwrite("            HEAD", 1, 16, heads);
+        word(kColumns), word(kRows), word(k), word(44);
+        word(4 * kRows * kColumns);
+        std::fwrite(layer.data(), 4, layer.size(), heads);
+        word(4 * kRows * kColumns);
+      }
+      for (const char* label : {"         STORAGE", "   CONSTANT HEAD", "FLOW RIGHT FACE ", "FLOW FRONT FACE ",
+                                "FLOW LOWER FACE "})
+        flows.Full(s, 1, label, kColumns, kRows, kLayers, cells);
+    }
+    std::fclose(heads);
+    flows.Save(ccfPath());
+  }
+  ~Solution() { std::filesystem::remove_all(kFolder); }
+  static std::string headPath() { return (kFolder / "run.hed").string(); }
+  static std::string ccfPath() { return (kFolder / "run.ccf").string(); }
+};
+
+// Made on first use: the grid needs the display options, which are set up before main runs.
+const Solution& solution() {
+  static const Solution files;
+  return files;
+}
+
+void copyFile(const std::string& from, const std::string& to) {
+  std::FILE* in = std::fopen(from.c_str(), "rb");
+  std::FILE* out = std::fopen(to.c_str(), "wb");
+  std::vector<char> buffer(1 << 20);
+  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;) std::fwrite(buffer.data(), 1, n, out);
+  std::fclose(in);
+  std::fclose(out);
+}
+
+void BM_HeadFileAgainstCopy(benchmark::State& state) {
+  solution();
+  functionrec* dataset = nullptr;
+  timeAgainstReference(
+      state, [&] { fnDeleteFunction(ge3DGrid().scalarData, &dataset); },
+      [&] {
+        std::FILE* file = std::fopen(Solution::headPath().c_str(), "rb");
+        dataset = mfReadModflowScalarFile(file, Solution::headPath(), nullptr, DATASET_NONE, -1, nullptr);
+        std::fclose(file);
+        benchmark::DoNotOptimize(dataset);
+      },
+      [] {}, [] { copyFile(Solution::headPath(), (kFolder / "copy.hed").string()); });
+  if (!dataset || dataset->GetNumTimesteps() != kSteps) state.SkipWithError("the head file was not read");
+  fnDeleteFunction(ge3DGrid().scalarData, &dataset);
+}
+BENCHMARK(BM_HeadFileAgainstCopy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CcfIndexAgainstRead(benchmark::State& state) {
+  solution();
+  ETreeItemSolution* folder = fnNewSolution(nullptr, MK_GRID3D, Solution::headPath(), 1);
+  ECcfFunction* record = nullptr;
+  timeAgainstReference(
+      state,
+      [&] {
+        mfDeleteAllCCFFunctions();
+        mfAddCCFFile(DATASET_NONE, Solution::ccfPath(), folder);
+        record = dynamic_cast<ECcfFunction*>(ge3DGrid().currentCcf);
+      },
+      [&] { record->Read(); }, [] {},
+      [] {
+        std::FILE* in = std::fopen(Solution::ccfPath().c_str(), "rb");
+        std::vector<char> buffer(1 << 20);
+        while (std::fread(buffer.data(), 1, buffer.size(), in) > 0) benchmark::DoNotOptimize(buffer.data());
+        std::fclose(in);
+      });
+  if (!record || record->GetNumTimesteps() != kSteps) state.SkipWithError("the flow file was not indexed");
+  mfDeleteAllCCFFunctions();
+}
+BENCHMARK(BM_CcfIndexAgainstRead)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

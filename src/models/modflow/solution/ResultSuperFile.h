@@ -1,0 +1,18 @@
+#pragma once
+// Result super files (".mfr", ".mtr"): after "KVX RESULT FILE" one card a line naming a solution file
+// (HED, DRW, CCF, SAR, MFO, MTO, DSS), a realisation's own result file (RSL), the material set the
+// run used (SIM) or a block of gage files (GAGE ... ENDG). File names are taken in the result file's
+// folder, so a result set can move as a whole.
+#include <string>
+#include <vector>
+
+class ETreeItem;
+
+// Model codes: 0 MODFLOW, 2 MT3DMS, 3 RT3D, 4 SEAM3D. selection: one byte per RSL line (null: all).
+// True when the whole file was read; what realisations added stays after a failure.
+bool mfReadResultSuperFile(int model, const std::string& path, ETreeItem* parentItem,
+                           const std::vector<unsigned char>* selection);
+
+// The transport solution of a dissolved-species file (solution models 3 MT3DMS, 4 RT3D, 5 SEAM3D):
+// the tree item of what it read, or null. Transport solutions are not read yet: it answers null.
+ETreeItem* mtReadTransportSolution(const std::string& path, ETreeItem* parent, int solutionModel);

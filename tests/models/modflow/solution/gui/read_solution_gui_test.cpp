@@ -1,0 +1,95 @@
+// In the running program: MODFLOW > Read Solution... on a run's super file adds its solution folder
+// and contours the grid; the CCF node's Generate Vectors adds the flow vectors.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <fstream>
+
+#include "CcfFileWriter.h"
+#include "ModflowProgramFixture.h"
+#include "core/commands/CommandRouter.h"
+#include "data/tree/ProjectTree.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridRecord.h"
+#include "wingui/dialogs/FileNames.h"
+
+namespace {
+
+constexpr int kReadSolution = 37492, kGenerateVectors = 38373;
+constexpr int kRows = 3, kColumns = 4;
+
+class SuperFileAnswer final : public FileNameAsker {
+ public:
+  bool askFileNames(const FileNameRequest&, std::string& chosenFolder, std::vector<std::string>& names) override {
+    ++asked;
+    chosenFolder = folder;
+    names = {"run.mfs"};
+    return true;
+  }
+  std::string folder;
+  int asked = 0;
+};
+
+class ReadSolutionGuiTest : public ModflowProgramFixture {
+ protected:
+  static void writeRun(const std::string& base) {
+    std::ofstream(base + ".mfs") << "MF2KSUP\n";
+    std::ofstream heads(base + ".hed", std::ios::binary);
+    auto word = [&](std::uint32_t v) { heads.write(reinterpret_cast<const char*>(&v), 4); };
+    auto real = [&](float f) {
+      std::uint32_t v;
+      std::memcpy(&v, &f, 4);
+      word(v);
+    };
+    word(1), word(1), real(1.0f), real(1.0f);
+    heads << "            HEAD";
+    word(kColumns), word(kRows), word(1);
+    for (int n = 0; n < kRows * kColumns; ++n) real(static_cast<float>(n));
+    heads.close();
+    CcfFileWriter flows(true, false);
+    flows.Full(1, 1, "FLOW RIGHT FACE ", kColumns, kRows, 1, std::vector<float>(kRows * kColumns, 1.0f));
+    flows.Full(1, 1, "FLOW FRONT FACE ", kColumns, kRows, 1, std::vector<float>(kRows * kColumns, -2.0f));
+    flows.Save(base + ".ccf");
+  }
+  static std::vector<std::string> childNames(const ETreeItem* parent) {
+    std::vector<std::string> names;
+    for (ETreeItem* c = parent ? ptGetFirstChildItem(parent) : nullptr; c; c = ptGetNextSiblingItem(c))
+      names.push_back(ptGetItemText(c));
+    return names;
+  }
+  static ETreeItem* solutionFolder() {
+    ETreeItem* root = ptGetModuleRoot(MK_GRID3D);
+    return root ? ptFindDescendantOfKindNamed(root, TI_SOLUTION, "run (MODFLOW)", false) : nullptr;
+  }
+};
+
+TEST_F(ReadSolutionGuiTest, ReadSolutionAddsTheFolderAndGenerateVectorsItsFlows) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({kColumns, kRows, 1, 10.0 * kColumns, 10.0 * kRows, 10.0}));
+  gd3DGridDisp.gridContours.SetOn(0);
+  QTemporaryDir dir;
+  writeRun(dir.filePath("run").toStdString());
+  SuperFileAnswer answer;
+  answer.folder = dir.path().toStdString() + "/";
+  setFileNameAsker(&answer);
+  QAction* readSolution = enabledModflowItem(kReadSolution);
+  ASSERT_NE(readSolution, nullptr);
+  readSolution->trigger();
+  ASSERT_TRUE(processUntil([] { return solutionFolder() != nullptr && commandsAccepted(); }));
+  setFileNameAsker(nullptr);
+  EXPECT_EQ(answer.asked, 1);
+  ETreeItem* folder = solutionFolder();
+  EXPECT_EQ(childNames(folder), (std::vector<std::string>{"Head", "CCF"}));
+  EXPECT_TRUE(gd3DGridDisp.gridContours.IsOn());
+
+  ptTree().Select(ptFindDescendantOfKind(folder, TI_CCFFUNC, true));
+  ASSERT_TRUE(cmRunCommand(kGenerateVectors));
+  ASSERT_TRUE(processUntil([&] { return childNames(folder).size() == 4 && commandsAccepted(); }));
+  EXPECT_EQ(childNames(folder), (std::vector<std::string>{"Head", "CCF", "Flow Vectors", "CCF_Mag"}));
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// Reading a run's solution: the folder and its deferred datasets, the guessed files, the reference
+// time of the super file, and result super files with their realisations.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "SolutionFixture.h"
+#include "CcfFileWriter.h"
+#include "data/DataSet.h"
+#include "data/DataSetLifecycle.h"
+#include "data/RefTime.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/items/DataSetItems.h"
+#include "models/modflow/HeadFileReader.h"
+#include "models/modflow/solution/ResultSuperFile.h"
+#include "models/modflow/solution/SolutionReader.h"
+
+namespace {
+
+class SolutionReaderTest : public SolutionFixture {
+ protected:
+  void SetUp() override {
+    SolutionFixture::SetUp();
+    build3D(3, 2, 2);  // 2 rows, 3 columns, 2 layers
+  }
+  static functionrec* dataSetIn(const ETreeItem* folder, const std::string& name) {
+    for (ETreeItem* c = folder ? ptGetFirstChildItem(folder) : nullptr; c; c = ptGetNextSiblingItem(c))
+      if (auto* node = dynamic_cast<ETreeItemFunc*>(c); node && node->GetDataSet()->GetName() == name)
+        return node->GetDataSet();
+    return nullptr;
+  }
+  // One REFTIME card per year, in use.
+  void writeSuperFile(const std::string& name, const std::vector<int>& years) const {
+    std::FILE* file = std::fopen(path(name).c_str(), "w");
+    std::fputs("MF2KSUP\n", file);
+    for (int year : years) {
+      reftimerec reference;
+      reference.year = year;
+      fnWriteRefTimeCard(file, reference);
+    }
+    std::fclose(file);
+  }
+};
+
+TEST_F(SolutionReaderTest, ALoneHeadFileGivesAFolderWithDeferredHeads) {
+  writeHeads("site.hed", {3.0f, 1.0f, 2.0f}, 2, 3, 2);
+  mfReadSolution(path("site.mfs"));
+  mfReadSolution(path("site.mfs"));  // the second read replaces the first
+  ASSERT_EQ(solutions().size(), 1u);
+  ETreeItem* folder = solutions()[0];
+  EXPECT_EQ(ptGetItemText(folder), "site (MODFLOW)");
+  functionrec* heads = dataSetIn(folder, "Head");
+  ASSERT_NE(heads, nullptr);
+  EXPECT_EQ(ge3DGrid().scalarData.GetActive(false), heads);
+  EXPECT_EQ(heads->loadMode, LOAD_SOLUTION_BACKED);
+  EXPECT_EQ(heads->dataCode, MF_ARRAY_HEAD);
+  EXPECT_EQ(heads->GetFilePath(), path("site.hed"));
+  // First use loads it: three steps sorted by time, the head file untouched.
+  ASSERT_EQ(heads->GetNumTimesteps(), 3);
+  EXPECT_EQ(heads->GetTime(0), 1.0);
+  EXPECT_EQ(heads->GetTime(2), 3.0);
+  EXPECT_NE(heads->GetFilePath(), path("site.hed"));
+  EXPECT_EQ(std::filesystem::file_size(path("site.hed")), 3u * 2u * (44u + 24u));
+  std::vector<float> values;
+  std::vector<unsigned char> active;
+  ASSERT_TRUE(heads->GetScalarValues(0, values, active));
+  EXPECT_EQ(values[0], 1.0f);
+}
+
+TEST_F(SolutionReaderTest, AMissingCcfFileFallsBackToTheUnitName) {
+  writeHeads("site.hed", {1.0f}, 2, 3, 2);
+  CcfFileWriter w(false, false);
+  w.Full(1, 1, "FLOW RIGHT FACE ", 3, 2, 2, std::vector<float>(12, 1.0f));
+  w.Save(path("site40.ccf"));
+  write(path("site.ccf"), "");  // created by the run, never written
+  mfReadSolution(path("site.mfs"));
+  ASSERT_NE(currentCcf(), nullptr);
+  EXPECT_EQ(currentCcf()->filePath, path("site40.ccf"));
+  EXPECT_EQ(childNames(solutions()[0]), (std::vector<std::string>{"Head", "CCF"}));
+}
+
+TEST_F(SolutionReaderTest, TheSuperFilesReferenceTimeDatesTheSolution) {
+  struct {
+    std::vector<int> years;
+    bool dated;
+  } cases[] = {{{1900}, false}, {{2001}, true}, {{2001, 1900}, false}, {{1900, 2001}, true}};
+  for (const auto& [years, dated] : cases) {
+    const int year = years.back();
+    writeHeads("site.hed", {1.0f, 2.0f}, 2, 3, 2);
+    writeSuperFile("site.mfs", years);
+    mfReadSolution(path("site.mfs"));
+    functionrec* heads = dataSetIn(solutions()[0], "Head");
+    ASSERT_NE(heads, nullptr);
+    EXPECT_EQ(heads->GetRefTime() != DATASET_NONE, dated) << year;
+    EXPECT_EQ(heads->GetNumTimesteps(), 2);
+    EXPECT_EQ(heads->GetRefTime() != DATASET_NONE, dated) << year;
+  }
+}
+
+TEST_F(SolutionReaderTest, ResultFilesGatherRealisationsInOneFolder) {
+  for (const char* run : {"run001", "run002", "run003"}) {
+    writeHeads(std::string(run) + ".hed", {1.0f}, 2, 3, 2);
+    write(path(std::string(run) + ".mfr"), std::string("KVX RESULT FILE\nXHED ") + run + ".hed\n");
+  }
+  write(path("run.out"), "listing\n");
+  write(path("run.mfr"),
+        "KVX RESULT FILE\nRSL run001.mfr\nRSL \"" + path("elsewhere/run002.mfr") + "\"\nRSL run003.mfr\nMFO run.out\n");
+  EXPECT_TRUE(mfReadResultSuperFile(0, path("run.mfr"), nullptr, nullptr));
+  EXPECT_TRUE(mfReadResultSuperFile(0, path("run.mfr"), nullptr, nullptr));  // emptied first
+  ETreeItem* root = ptGetModuleRoot(MK_GRID3D);
+  ETreeItem* sto = ptFindDescendantByName(root, "run (MODFLOW)(STO)");
+  ASSERT_NE(sto, nullptr);
+  EXPECT_EQ(childNames(sto), (std::vector<std::string>{"run001 (MODFLOW)", "run002 (MODFLOW)", "run003 (MODFLOW)",
+                                                       "run.out"}));
+  const std::vector<unsigned char> selection = {1, 0, 1};
+  EXPECT_TRUE(mfReadResultSuperFile(0, path("run.mfr"), nullptr, &selection));
+  EXPECT_EQ(childNames(sto), (std::vector<std::string>{"run001 (MODFLOW)", "run003 (MODFLOW)", "run.out"}));
+}
+
+TEST_F(SolutionReaderTest, BrokenResultFilesFailAndKeepWhatWasAdded) {
+  writeHeads("run001.hed", {1.0f}, 2, 3, 2);
+  write(path("run001.mfr"), "KVX RESULT FILE\nHED run001.hed\nGAGE\ng1.txt\n");
+  struct {
+    const char* text;
+    bool read;
+  } cases[] = {
+      {"KVX RESULT FILE\nRSL run001.mfr\nRSL loop.mfr\n", false},  // names itself
+      {"not a result file\n", false},
+      {"KVX RESULT FILE\nHED\n", false},
+      {"KVX RESULT FILE\nBOGUS x\n", false},
+      {"KVX RESULT FILE\nMFO gone.out\nHED gone.hed\n", true},
+      {"KVX RESULT FILE\nMFO run001.hed\n", true},  // a listing before any realisation: under the root
+  };
+  for (const auto& c : cases) {
+    write(path("loop.mfr"), c.text);
+    EXPECT_EQ(mfReadResultSuperFile(0, path("loop.mfr"), nullptr, nullptr), c.read) << c.text;
+  }
+  // The realisation read before the loop stays, with its gage folder.
+  ETreeItem* sto = ptFindDescendantByName(ptGetModuleRoot(MK_GRID3D), "run (MODFLOW)(STO)");
+  ASSERT_NE(sto, nullptr);
+  EXPECT_EQ(childNames(sto), (std::vector<std::string>{"run001 (MODFLOW)"}));
+  EXPECT_EQ(childNames(ptGetFirstChildItem(sto)), (std::vector<std::string>{"Gage Files", "Head"}));
+  EXPECT_NE(ptFindDescendantOfKindNamed(ptGetModuleRoot(MK_GRID3D), TI_TXTFILE, "run001.hed", true), nullptr);
+}
+
+TEST_F(SolutionReaderTest, DamagedHeadAndResultFilesLeaveNothingHalfMade) {
+  EDataSetNodePool pool;
+  functionrec* other = fnNewFunction(ge3DGrid().scalarData, pool.Make(false), ge3DGrid().treeItem);
+  writeHeads("site.hed", {1.0f, 2.0f}, 2, 3, 2);
+  std::ifstream in(path("site.hed"), std::ios::binary);
+  const std::vector<char> original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto readHeads = [&](const std::vector<char>& bytes) {
+    std::ofstream(path("bad.hed"), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::FILE* file = std::fopen(path("bad.hed").c_str(), "rb");
+    functionrec* read = mfReadModflowScalarFile(file, path("bad.hed"), ge3DGrid().treeItem, DATASET_NONE, -1, nullptr);
+    std::fclose(file);
+    // A read either gives a whole dataset or none at all.
+    if (read) {
+      EXPECT_GE(read->GetNumTimesteps(), 1);
+      fnDeleteFunction(ge3DGrid().scalarData, &read);
+    }
+    EXPECT_EQ(ge3DGrid().scalarData.head(), other);
+    EXPECT_EQ(ge3DGrid().scalarData.head()->next.get(), nullptr) << bytes.size();
+  };
+  for (std::size_t at = 0; at + 4 <= original.size(); at += 4) {
+    std::vector<char> bytes = original;
+    std::memcpy(bytes.data() + at, "\xff\xff\xff\x7f", 4);
+    SCOPED_TRACE(at);
+    readHeads(bytes);
+  }
+  for (std::size_t keep = 0; keep < original.size(); keep += 5) readHeads({original.begin(), original.begin() + keep});
+
+  // Result files cut short at every byte read what they can and never crash.
+  const std::string result = "KVX RESULT FILE\nHED site.hed\nGAGE\ng.txt\nENDG\nSIM a b\nRSL site.mfr\n";
+  for (std::size_t keep = 0; keep <= result.size(); ++keep) {
+    write(path("cut.mfr"), result.substr(0, keep));
+    mfReadResultSuperFile(0, path("cut.mfr"), nullptr, nullptr);
+  }
+  EXPECT_EQ(ge3DGrid().scalarData.head(), other);
+}
+
+TEST_F(SolutionReaderTest, AStoredSolutionNameRebuildsItsFileSet) {
+  const std::string dir = folder.string() + "/";
+  mfsolutionfiles files;
+  mfBuildSolutionFileSet(dir, "site.mfs", files);
+  EXPECT_EQ(files.presence, (std::vector<unsigned char>{0, 0, 0, 0}));  // no head file: nothing
+  EXPECT_EQ(files.fullPaths[0], dir + "site.hed");
+  EXPECT_EQ(files.fileNames[2], "site.mfs40.ccf");
+  writeHeads("site.hed", {1.0f}, 2, 3, 2);
+  write(path("site40.ccf"), "flows");
+  write(path("site._sar1"), "arrays");
+  mfBuildSolutionFileSet(dir, "site.mfs", files);
+  EXPECT_EQ(files.presence, (std::vector<unsigned char>{1, 0, 1, 1}));
+  EXPECT_EQ(files.fullPaths[2], dir + "site40.ccf");
+}
+
+}  // namespace

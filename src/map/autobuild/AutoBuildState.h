@@ -1,0 +1,58 @@
+#pragma once
+// The horizon auto-build: the settings kept between runs and the working state of one run, with the
+// borehole triangulation that both the build and the borehole neighbour pairs stand on.
+#include <map>
+#include <string>
+#include <vector>
+
+class ETreeItem;
+struct boreholerec;
+struct vertexlistrec;
+struct trianglelistrec;
+
+// Kept for the program's run only, copied into each run and back after Finish.
+struct EAutoBuildSettings {
+  int boreholeChoice = 0;  // 0 all boreholes, 1 those of one folder
+  int horizonChoice = 0;   // 0 every horizon, 1 the ticked ones
+  int useCrossSections = 1;
+  std::string boreholeFolderPath;
+  std::string boundaryCoveragePath;
+  std::map<int, bool> horizonSelection;  // horizon id -> a coverage is built for it
+};
+
+EAutoBuildSettings& fcGetAutoBuildSettings();
+
+// The number of decimals the default vertex spacing keeps for a snap spacing s: log10(s) + 1 cut
+// toward zero.
+int fcSpacingDigits(double snapSpacing);
+// Perimeter / number of points, rounded half away from zero to the decimals of the snap spacing.
+double fcDefaultVertexSpacing(double perimeter, int pointCount, double snapSpacing);
+
+struct EBoreholePair {
+  boreholerec* first = nullptr;
+  boreholerec* second = nullptr;
+};
+
+class EAutoBuildState {
+ public:
+  explicit EAutoBuildState(const EAutoBuildSettings& settings);
+
+  // True when some borehole was chosen: every borehole, or those whose tree item lies in the folder.
+  bool CollectBoreholes();
+  // Enters every contact horizon id other than 0 of the chosen boreholes: an id met before keeps its
+  // tick, a new one is ticked, one no longer met is dropped. False when no id is left.
+  bool RefreshHorizonSelection();
+  // One vertex per chosen borehole (at its top, in choice order), triangulated; with cross sections
+  // their edges are forced in and the thin outside triangles peeled. False when no triangle is made.
+  bool Triangulate(vertexlistrec& vertices, trianglelistrec& triangles) const;
+  // The triangulation's edges and the existing cross sections as pairs of vertical boreholes, each once
+  // in either order.
+  void GetBoreholePairs(std::vector<EBoreholePair>& pairs) const;
+
+  EAutoBuildSettings settings;
+  const ETreeItem* boreholeFolder = nullptr;
+  std::vector<boreholerec*> boreholes;
+};
+
+// The neighbour pairs of the boreholes under the folder.
+void fcGetBoreholeNeighbourPairs(std::vector<EBoreholePair>& pairs, const ETreeItem* folder);

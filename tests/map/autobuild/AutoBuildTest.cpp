@@ -1,0 +1,128 @@
+// The horizon auto-build's settings arithmetic, horizon selection, borehole neighbour pairs and the
+// blank cross sections made from them.
+#include "data/tree/TreeServices.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/borehole/items/BoreholeTreeItems.h"
+#include "geom/tin/TriangleListHelpers.h"
+#include "geom/tin/TriangleRecords.h"
+#include "geom/tin/VertexList.h"
+#include "map/autobuild/AutoBuildState.h"
+#include "map/autobuild/BlankCrossSections.h"
+#include "map/bhxsect/XSectFixture.h"
+
+namespace {
+
+class AutoBuildTest : public XSectTest {
+ protected:
+  static ETreeItem* boreholeRoot() { return ptGetParentItem(bhGetBoreholeFolder()); }
+  static bool hasPair(const std::vector<EBoreholePair>& pairs, const boreholerec* a, const boreholerec* b) {
+    for (const EBoreholePair& p : pairs)
+      if ((p.first == a && p.second == b) || (p.first == b && p.second == a)) return true;
+    return false;
+  }
+};
+
+TEST(AutoBuildSpacing, DigitsFollowTheSnapSpacingAndTheSpacingRoundsToThem) {
+  struct Case {
+    double snap;
+    int digits;
+    double spacing;  // of a perimeter of 40 over 3 points
+  };
+  for (const Case& c : {Case{0.5, 0, 13.0}, Case{1.0, 1, 13.3}, Case{10.0, 2, 13.33}, Case{0.005, -1, 10.0}}) {
+    EXPECT_EQ(fcSpacingDigits(c.snap), c.digits) << c.snap;
+    EXPECT_DOUBLE_EQ(fcDefaultVertexSpacing(40.0, 3, c.snap), c.spacing) << c.snap;
+  }
+  EXPECT_DOUBLE_EQ(fcDefaultVertexSpacing(25.0, 10, 1.0), 2.5);  // half stays, away from zero
+  EXPECT_DOUBLE_EQ(fcDefaultVertexSpacing(1.0, 0, 1.0), 0.0);
+}
+
+TEST_F(AutoBuildTest, HorizonSelectionKeepsOldTicksTicksNewIdsAndNeverTakesZero) {
+  hole("A", 0, 0, {{100, 1, 0}, {50, 2, 1}, {0, 3, 2}});
+  hole("B", 10, 0, {{100, 1, 0}, {0, 3, 4}});
+  EAutoBuildSettings settings;
+  settings.horizonSelection = {{1, false}, {2, true}, {7, false}};
+  EAutoBuildState state(settings);
+  ASSERT_TRUE(state.CollectBoreholes());
+  EXPECT_TRUE(state.RefreshHorizonSelection());
+  EXPECT_EQ(state.settings.horizonSelection, (std::map<int, bool>{{1, false}, {2, true}, {4, true}}));
+
+  bhDeleteAllBoreholes();
+  hole("C", 0, 0, {{100, 1, 0}, {0, 3, 0}});
+  ASSERT_TRUE(state.CollectBoreholes());
+  EXPECT_FALSE(state.RefreshHorizonSelection());
+}
+
+TEST_F(AutoBuildTest, FolderChoiceTakesOnlyTheFoldersBoreholes) {
+  boreholerec* inside = plainHole("A", 0, 0, true);
+  plainHole("B", 10, 0, false);
+  EAutoBuildSettings settings;
+  settings.boreholeChoice = 1;
+  EAutoBuildState state(settings);
+  state.boreholeFolder = boreholeRoot();
+  ASSERT_TRUE(state.CollectBoreholes());
+  EXPECT_EQ(state.boreholes, std::vector<boreholerec*>{inside});
+}
+
+TEST_F(AutoBuildTest, NeighbourPairsAreTheTriangleEdgesOnceAndOnlyForVerticalBoreholes) {
+  boreholerec* a = plainHole("A", 0, 0, true);
+  boreholerec* b = plainHole("B", 100, 0, true);
+  boreholerec* c = plainHole("C", 100, 100, true);
+  boreholerec* d = plainHole("D", 0, 100, true);
+  boreholerec* slanted = hole("S", 50, 200, {{100, 1, 1}, {0, 3, 3}}, true);
+  slanted->contacts->below->x = 60;  // its foot lies off its top
+  section(a, b);  // its pair also comes from the triangles: kept once
+  std::vector<EBoreholePair> pairs;
+  fcGetBoreholeNeighbourPairs(pairs, boreholeRoot());
+  EXPECT_EQ(pairs.size(), 5u);  // the four sides and one diagonal
+  for (auto [p, q] : {std::pair{a, b}, {b, c}, {c, d}, {d, a}}) EXPECT_TRUE(hasPair(pairs, p, q));
+  EXPECT_NE(hasPair(pairs, a, c), hasPair(pairs, b, d));
+  for (const EBoreholePair& p : pairs) EXPECT_TRUE(p.first != slanted && p.second != slanted);
+}
+
+TEST_F(AutoBuildTest, TooFewOrCollinearBoreholesMakeNoTriangle) {
+  plainHole("A", 0, 0, true);
+  plainHole("B", 100, 0, true);
+  EAutoBuildState state(EAutoBuildSettings{});
+  ASSERT_TRUE(state.CollectBoreholes());
+  for (int extra = 0; extra < 2; ++extra) {
+    vertexlistrec vertices;
+    trianglelistrec triangles;
+    EXPECT_FALSE(state.Triangulate(vertices, triangles)) << extra;
+    trFreeTriangleList(triangles);
+    plainHole("C", 200, 0, true);
+    ASSERT_TRUE(state.CollectBoreholes());
+  }
+  std::vector<EBoreholePair> pairs;
+  state.GetBoreholePairs(pairs);
+  EXPECT_TRUE(pairs.empty());
+}
+
+TEST_F(AutoBuildTest, CrossSectionsAreForcedIntoTheTriangulation) {
+  // A square whose Delaunay diagonal may go either way: the section chooses it.
+  for (auto [from, to] : {std::pair{0, 2}, {1, 3}}) {
+    bxResetXSects();
+    bhDeleteAllBoreholes();
+    boreholerec* h[4] = {plainHole("A", 0, 0, true), plainHole("B", 100, 0, true), plainHole("C", 100, 100, true),
+                         plainHole("D", 0, 100, true)};
+    section(h[from], h[to]);
+    std::vector<EBoreholePair> pairs;
+    fcGetBoreholeNeighbourPairs(pairs, boreholeRoot());
+    EXPECT_TRUE(hasPair(pairs, h[from], h[to]));
+    EXPECT_FALSE(hasPair(pairs, h[(from + 1) % 4], h[(to + 1) % 4])) << from;
+  }
+}
+
+TEST_F(AutoBuildTest, AutoCreateJoinsATriangleOnceThenFindsThemAll) {
+  plainHole("A", 0, 0, true);
+  plainHole("B", 100, 0, true);
+  plainHole("C", 50, 80, true);
+  bxAutoCreateXSects();
+  EXPECT_EQ(bxGetXSectList().size(), 3u);
+  EXPECT_TRUE(ui.messages.empty());
+  bxAutoCreateXSects();
+  EXPECT_EQ(bxGetXSectList().size(), 3u);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Cross sections already exist.");
+}
+
+}  // namespace

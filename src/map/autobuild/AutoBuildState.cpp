@@ -1,7 +1,14 @@
 #include "map/autobuild/AutoBuildState.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "base/Messages.h"
+#include "base/geom/Polygons.h"
+#include "base/geom/Tolerance.h"
+#include "core/view/ViewRecord.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/tin/Breaklines.h"
@@ -10,6 +17,9 @@
 #include "geom/tin/TriangleRecords.h"
 #include "geom/tin/VertexList.h"
 #include "map/bhxsect/BhXSect.h"
+#include "map/features/CoverageTreeItem.h"
+#include "map/features/FeatureRecords.h"
+#include "map/features/PointLists.h"
 
 namespace {
 
@@ -57,6 +67,22 @@ void addPair(std::vector<EBoreholePair>& pairs, boreholerec* a, boreholerec* b) 
   pairs.push_back({a, b});
 }
 
+// The one polygon with arcs, or null when there are none or several.
+const fpolyrec* singlePolygon(const coveragerec& coverage) {
+  const fpolyrec* found = nullptr;
+  for (const fpolyrec* p = coverage.polygons.head; p; p = p->next) {
+    if (!p->outside) continue;
+    if (found) return nullptr;
+    found = p;
+  }
+  return found;
+}
+
+std::vector<Point3d> boundaryRing(const coveragerec* coverage) {
+  const fpolyrec* polygon = coverage ? singlePolygon(*coverage) : nullptr;
+  return polygon ? feGetPolygonMpoints(polygon) : std::vector<Point3d>{};
+}
+
 }  // namespace
 
 EAutoBuildSettings& fcGetAutoBuildSettings() {
@@ -74,11 +100,78 @@ double fcDefaultVertexSpacing(double perimeter, int pointCount, double snapSpaci
 
 EAutoBuildState::EAutoBuildState(const EAutoBuildSettings& settings) : settings(settings) {}
 
+bool EAutoBuildState::FindBoundaryCoverage() {
+  ETreeItem* root = ptGetMapRoot();
+  if (!root) return false;
+  bool noBoreholes = false;
+  ETreeItem* named = ptFindItemByPath(root, settings.boundaryCoveragePath);
+  if (named && named->GetKind() == TI_COVER && CheckBoundaryCoverage(named, false, noBoreholes)) return true;
+  std::vector<ETreeItem*> coverages;
+  ptFindItemsOfKind(root, TI_COVER, coverages);
+  bool lackedBoreholes = false;
+  for (ETreeItem* item : coverages) {
+    bool lacked = false;
+    if (CheckBoundaryCoverage(item, false, lacked)) return true;
+    lackedBoreholes = lackedBoreholes || lacked;
+  }
+  utMessage(MSG_ERROR, lackedBoreholes ? "No borehole with horizon ID other than 0 within the polygon."
+                                       : "You must create a coverage with a single (boundary) polygon.");
+  return false;
+}
+
+bool EAutoBuildState::CheckBoundaryCoverage(ETreeItem* item, bool showMessages, bool& noBoreholes) {
+  noBoreholes = false;
+  auto* coverageItem = item && item->GetKind() == TI_COVER ? dynamic_cast<ETreeItemCover*>(item) : nullptr;
+  if (!coverageItem || !coverageItem->Coverage()) return false;
+  if (!singlePolygon(*coverageItem->Coverage())) {
+    if (showMessages) utMessage(MSG_WARNING, "there must be exactly one polygon in the boundary coverage.");
+    boundaryItem = nullptr;
+    boundaryCoverage = nullptr;
+    return false;
+  }
+  boundaryItem = item;
+  boundaryCoverage = coverageItem->Coverage();
+  if (!CollectBoreholes()) {
+    noBoreholes = true;
+    return false;
+  }
+  if (RefreshHorizonSelection()) return true;
+  if (showMessages)
+    utMessage(MSG_WARNING, "No borehole with horizon ID other than 0 within the polygon.");
+  else
+    noBoreholes = true;
+  return false;
+}
+
 bool EAutoBuildState::CollectBoreholes() {
   boreholes.clear();
-  for (boreholerec* hole = bhGetBoreholeList(); hole; hole = hole->next)
-    if (settings.boreholeChoice != 1 || inFolder(hole, boreholeFolder)) boreholes.push_back(hole);
+  const std::vector<Point3d> ring = boundaryRing(boundaryCoverage);
+  for (boreholerec* hole = bhGetBoreholeList(); hole; hole = hole->next) {
+    if (settings.boreholeChoice == 1 && !inFolder(hole, boreholeFolder)) continue;
+    if (boundaryCoverage &&
+        bxPointInPolygon(ring.data(), static_cast<int>(ring.size()), hole->top.x, hole->top.y, gmTolerance) < 0)
+      continue;
+    boreholes.push_back(hole);
+  }
   return !boreholes.empty();
+}
+
+void EAutoBuildState::ComputeBoundaryExtents() {
+  const std::vector<Point3d> ring = boundaryRing(boundaryCoverage);
+  if (ring.empty()) return;
+  extentsMin = extentsMax = ring.front();
+  double perimeter = 0.0, zSum = 0.0;
+  for (size_t i = 0; i < ring.size(); ++i) {
+    const Point3d& p = ring[i];
+    const Point3d& q = ring[(i + 1) % ring.size()];
+    extentsMin.x = std::min(extentsMin.x, p.x), extentsMin.y = std::min(extentsMin.y, p.y);
+    extentsMax.x = std::max(extentsMax.x, p.x), extentsMax.y = std::max(extentsMax.y, p.y);
+    perimeter += std::hypot(q.x - p.x, q.y - p.y);
+    zSum += p.z;
+  }
+  const int n = static_cast<int>(ring.size());
+  vertexSpacing = fcDefaultVertexSpacing(perimeter, n, maGetSnapSpacing2());
+  meanElevation = zSum / n;
 }
 
 bool EAutoBuildState::RefreshHorizonSelection() {

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/geom/Point3d.h"
+
 class ETreeItem;
+class coveragerec;
 struct boreholerec;
 struct vertexlistrec;
 struct trianglelistrec;
@@ -37,8 +40,17 @@ class EAutoBuildState {
  public:
   explicit EAutoBuildState(const EAutoBuildSettings& settings);
 
-  // True when some borehole was chosen: every borehole, or those whose tree item lies in the folder.
+  // Resolves the boundary coverage path below the map root, else takes the first coverage that passes
+  // the boundary check; without one, tells why and fails.
+  bool FindBoundaryCoverage();
+  // The item must be a coverage with exactly one polygon, holding boreholes with horizons; it then
+  // becomes the boundary coverage and the horizon selection follows its boreholes.
+  bool CheckBoundaryCoverage(ETreeItem* item, bool showMessages, bool& noBoreholes);
+  // True when some borehole was chosen: every borehole, or those whose tree item lies in the folder;
+  // with a boundary coverage only those inside or on its polygon.
   bool CollectBoreholes();
+  // The boundary ring's box and mean z, and the default vertex spacing from its perimeter.
+  void ComputeBoundaryExtents();
   // Enters every contact horizon id other than 0 of the chosen boreholes: an id met before keeps its
   // tick, a new one is ticked, one no longer met is dropped. False when no id is left.
   bool RefreshHorizonSelection();
@@ -51,7 +63,12 @@ class EAutoBuildState {
 
   EAutoBuildSettings settings;
   const ETreeItem* boreholeFolder = nullptr;
+  ETreeItem* boundaryItem = nullptr;
+  coveragerec* boundaryCoverage = nullptr;
   std::vector<boreholerec*> boreholes;
+  Point3d extentsMin, extentsMax;
+  double vertexSpacing = 0.0;
+  double meanElevation = 0.0;
 };
 
 // The neighbour pairs of the boreholes under the folder.

@@ -1,5 +1,6 @@
 // The horizon auto-build's settings arithmetic, horizon selection, borehole neighbour pairs and the
 // blank cross sections made from them.
+#include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
@@ -9,11 +10,40 @@
 #include "map/autobuild/AutoBuildState.h"
 #include "map/autobuild/BlankCrossSections.h"
 #include "map/bhxsect/XSectFixture.h"
+#include "map/features/CoverageBuilder.h"
+#include "map/topology/PolygonBuilding.h"
 
 namespace {
 
 class AutoBuildTest : public XSectTest {
  protected:
+  void TearDown() override {
+    CoverageBuilder::FreeCoverageList();
+    XSectTest::TearDown();
+  }
+  // A coverage under the map root with the closed rings of straight arcs, its polygons built.
+  static ETreeItem* ringsCoverage(const std::vector<std::vector<std::pair<double, double>>>& rings, double z = 0) {
+    coveragerec* coverage = nullptr;
+    feNewFeatureCoverage(&coverage, &feCoverageList, true, ptGetMapRoot());
+    for (const auto& corners : rings) {
+      std::vector<fpointrec*> nodes;
+      for (const auto& [x, y] : corners) {
+        fpointrec* p = nullptr;
+        const Point3d at{x, y, z};
+        feNewFeaturePoint(coverage, &p, 'n', &at);
+        nodes.push_back(p);
+      }
+      for (size_t i = 0; i < nodes.size(); ++i) {
+        farcrec* arc = nullptr;
+        feNewFeatureArc(coverage, &arc);
+        arc->startNode = nodes[i];
+        arc->endNode = nodes[(i + 1) % nodes.size()];
+        feLinkArcToNodes(arc);
+      }
+    }
+    feBuildPolygonsFromArcs(true, coverage);
+    return coverage->treeItem;
+  }
   static ETreeItem* boreholeRoot() { return ptGetParentItem(bhGetBoreholeFolder()); }
   static bool hasPair(const std::vector<EBoreholePair>& pairs, const boreholerec* a, const boreholerec* b) {
     for (const EBoreholePair& p : pairs)
@@ -110,6 +140,53 @@ TEST_F(AutoBuildTest, CrossSectionsAreForcedIntoTheTriangulation) {
     EXPECT_TRUE(hasPair(pairs, h[from], h[to]));
     EXPECT_FALSE(hasPair(pairs, h[(from + 1) % 4], h[(to + 1) % 4])) << from;
   }
+}
+
+TEST_F(AutoBuildTest, BoundaryCheckWantsOnePolygonHoldingBoreholesWithHorizons) {
+  plainHole("In", 5, 5);
+  hole("Edge", 10, 5, {{100, 1, 0}, {0, 3, 6}});  // on the boundary: chosen
+  plainHole("Out", 50, 5);
+  ETreeItem* two = ringsCoverage({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{20, 0}, {30, 0}, {30, 10}, {20, 10}}});
+  ETreeItem* one = ringsCoverage({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}, 4.0);
+  EAutoBuildState state(EAutoBuildSettings{});
+  bool noBoreholes = true;
+  EXPECT_FALSE(state.CheckBoundaryCoverage(two, true, noBoreholes));
+  EXPECT_FALSE(noBoreholes);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "there must be exactly one polygon in the boundary coverage.");
+  EXPECT_EQ(state.boundaryCoverage, nullptr);
+
+  ASSERT_TRUE(state.CheckBoundaryCoverage(one, true, noBoreholes));
+  EXPECT_EQ(state.boreholes.size(), 2u);
+  EXPECT_EQ(state.settings.horizonSelection, (std::map<int, bool>{{1, true}, {2, true}, {3, true}, {6, true}}));
+  state.ComputeBoundaryExtents();
+  EXPECT_EQ(state.extentsMin.x, 0.0);
+  EXPECT_EQ(state.extentsMin.y, 0.0);
+  EXPECT_EQ(state.extentsMax.x, 10.0);
+  EXPECT_EQ(state.extentsMax.y, 10.0);
+  EXPECT_DOUBLE_EQ(state.meanElevation, 4.0);
+  EXPECT_DOUBLE_EQ(state.vertexSpacing, 10.0);  // 40 over 4 points
+}
+
+TEST_F(AutoBuildTest, PrecheckTakesTheFirstPassingCoverageOrSaysWhyNone) {
+  ringsCoverage({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{20, 0}, {30, 0}, {30, 10}, {20, 10}}});
+  EAutoBuildState state(EAutoBuildSettings{});
+  EXPECT_FALSE(state.FindBoundaryCoverage());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "You must create a coverage with a single (boundary) polygon.");
+
+  ETreeItem* empty = ringsCoverage({{{100, 0}, {110, 0}, {110, 10}, {100, 10}}});
+  hole("NoHorizon", 105, 5, {{100, 1, 0}, {0, 3, 0}});
+  EXPECT_FALSE(state.FindBoundaryCoverage());
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].text, "No borehole with horizon ID other than 0 within the polygon.");
+
+  ETreeItem* good = ringsCoverage({{{200, 0}, {210, 0}, {210, 10}, {200, 10}}});
+  plainHole("H", 205, 5);
+  EXPECT_TRUE(state.FindBoundaryCoverage());
+  EXPECT_EQ(state.boundaryItem, good);
+  EXPECT_NE(state.boundaryItem, empty);
+  EXPECT_EQ(ui.messages.size(), 2u);
 }
 
 TEST_F(AutoBuildTest, AutoCreateJoinsATriangleOnceThenFindsThemAll) {

@@ -57,6 +57,17 @@ class EAutoBuildState {
   // One vertex per chosen borehole (at its top, in choice order), triangulated; with cross sections
   // their edges are forced in and the thin outside triangles peeled. False when no triangle is made.
   bool Triangulate(vertexlistrec& vertices, trianglelistrec& triangles) const;
+  // One coverage "horizon <id>" per ticked horizon under the conceptual-model item; the coverages an
+  // earlier run made for those horizons are replaced. Warns and makes nothing without a triangle.
+  void Build(ETreeItem* item);
+  // Cleans, drops the arcs with an end outside the boundary polygon and rebuilds the polygons.
+  void ClipToBoundary(coveragerec* coverage);
+  // Arcs where horizon h pinches out across the triangle edges; true when one was made.
+  bool TracePinchOut(coveragerec* coverage, const trianglelistrec& triangles, int horizon);
+  // "Outside Boundary" 1 for the arcs of the coverage's outer boundary, 0 (and respaced) for the rest.
+  void MarkOutsideBoundary(coveragerec* coverage);
+  // Joins the polygons alike in holding horizon h and keeps those that hold it.
+  void MergeHorizonPolygons(coveragerec* coverage, int horizon);
   // The triangulation's edges and the existing cross sections as pairs of vertical boreholes, each once
   // in either order.
   void GetBoreholePairs(std::vector<EBoreholePair>& pairs) const;

@@ -1,5 +1,6 @@
 // The horizon auto-build's settings arithmetic, horizon selection, borehole neighbour pairs and the
 // blank cross sections made from them.
+#include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "geom/borehole/Borehole.h"
@@ -10,16 +11,50 @@
 #include "map/autobuild/AutoBuildState.h"
 #include "map/autobuild/BlankCrossSections.h"
 #include "map/bhxsect/XSectFixture.h"
+#include "map/conmod/AttributeLayer.h"
+#include "map/conmod/ConceptModel.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/ConceptModels.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/features/AttributeHooks.h"
 #include "map/features/CoverageBuilder.h"
+#include "map/features/CoverageTreeItem.h"
 #include "map/topology/PolygonBuilding.h"
 
 namespace {
 
 class AutoBuildTest : public XSectTest {
  protected:
+  void SetUp() override {
+    XSectTest::SetUp();
+    fcDeleteAllCoverageAtts();
+    fcInstallAttributeLayer();
+  }
   void TearDown() override {
     CoverageBuilder::FreeCoverageList();
     XSectTest::TearDown();
+    fcDeleteAllCoverageAtts();
+    feSetAttributeHooks(nullptr);
+  }
+  static ETreeItemConMod* horizonsModel() {
+    ETreeItemConMod* item = fcNewConceptModel(ptGetMapRoot());
+    item->GetModel()->m_model = "Horizons";
+    return item;
+  }
+  // The horizon coverages under the model: horizon id -> number of polygons with arcs.
+  static std::map<int, int> horizonCoverages(ETreeItem* model) {
+    std::vector<ETreeItem*> items;
+    ptFindItemsOfKind(model, TI_COVER, items);
+    std::map<int, int> found;
+    for (ETreeItem* item : items) {
+      coveragerec* c = static_cast<ETreeItemCover*>(item)->Coverage();
+      EXPECT_EQ(c->GetName(), "horizon " + std::to_string(fcGetCoverageAtts(c)->m_horizonId));
+      int polygons = 0;
+      for (const fpolyrec* p = c->polygons.head; p; p = p->next) polygons += p->outside != nullptr;
+      found[fcGetCoverageAtts(c)->m_horizonId] = polygons;
+    }
+    return found;
   }
   // A coverage under the map root with the closed rings of straight arcs, its polygons built.
   static ETreeItem* ringsCoverage(const std::vector<std::vector<std::pair<double, double>>>& rings, double z = 0) {
@@ -187,6 +222,61 @@ TEST_F(AutoBuildTest, PrecheckTakesTheFirstPassingCoverageOrSaysWhyNone) {
   EXPECT_EQ(state.boundaryItem, good);
   EXPECT_NE(state.boundaryItem, empty);
   EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+TEST_F(AutoBuildTest, ThiessenBuildMergesTheCellsOfNeighboursWithTheHorizon) {
+  hole("A", 20, 20, {{100, 1, 1}, {0, 3, 0}});
+  hole("B", 80, 22, {{100, 1, 1}, {0, 3, 0}});
+  hole("C", 25, 80, {{100, 1, 2}, {0, 3, 0}});
+  hole("D", 78, 83, {{100, 1, 2}, {0, 3, 0}});
+  ETreeItem* boundary = ringsCoverage({{{0, 0}, {100, 0}, {100, 100}, {0, 100}}});
+  ETreeItemConMod* model = horizonsModel();
+  EAutoBuildSettings settings;
+  settings.useCrossSections = 0;
+  EAutoBuildState state(settings);
+  bool noBoreholes = false;
+  ASSERT_TRUE(state.CheckBoundaryCoverage(boundary, true, noBoreholes));
+  state.ComputeBoundaryExtents();
+  state.Build(model);
+  EXPECT_EQ(horizonCoverages(model), (std::map<int, int>{{1, 1}, {2, 1}}));
+
+  // A second run replaces the coverage of the ticked horizon only.
+  state.settings.horizonSelection[1] = false;
+  state.Build(model);
+  EXPECT_EQ(horizonCoverages(model), (std::map<int, int>{{1, 1}, {2, 1}}));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(AutoBuildTest, PinchOutBuildOfAHorizonInEveryBoreholeCopiesTheBoundary) {
+  hole("A", 20, 20, {{100, 1, 1}, {0, 3, 0}});
+  hole("B", 80, 22, {{100, 1, 1}, {0, 3, 0}});
+  hole("C", 25, 80, {{100, 1, 1}, {0, 3, 0}});
+  ETreeItem* boundary = ringsCoverage({{{0, 0}, {100, 0}, {100, 100}, {0, 100}}});
+  ETreeItemConMod* model = horizonsModel();
+  EAutoBuildState state(EAutoBuildSettings{});
+  bool noBoreholes = false;
+  ASSERT_TRUE(state.CheckBoundaryCoverage(boundary, true, noBoreholes));
+  state.ComputeBoundaryExtents();
+  state.Build(model);
+  EXPECT_EQ(horizonCoverages(model), (std::map<int, int>{{1, 1}}));
+}
+
+TEST_F(AutoBuildTest, BuildWithoutATriangleWarnsAndKeepsTheEarlierCoverages) {
+  hole("A", 20, 20, {{100, 1, 1}, {0, 3, 0}});
+  hole("B", 80, 22, {{100, 1, 1}, {0, 3, 0}});
+  hole("C", 25, 80, {{100, 1, 1}, {0, 3, 0}});
+  ETreeItem* boundary = ringsCoverage({{{0, 0}, {100, 0}, {100, 100}, {0, 100}}});
+  ETreeItemConMod* model = horizonsModel();
+  EAutoBuildState state(EAutoBuildSettings{});
+  bool noBoreholes = false;
+  ASSERT_TRUE(state.CheckBoundaryCoverage(boundary, true, noBoreholes));
+  state.ComputeBoundaryExtents();
+  state.Build(model);
+  state.boreholes.pop_back();
+  state.Build(model);
+  EXPECT_EQ(horizonCoverages(model), (std::map<int, int>{{1, 1}}));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "The chosen boreholes do not form a triangle: no horizon coverage was built.");
 }
 
 TEST_F(AutoBuildTest, AutoCreateJoinsATriangleOnceThenFindsThemAll) {

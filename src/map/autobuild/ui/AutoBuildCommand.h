@@ -1,0 +1,8 @@
+#pragma once
+// "Build Horizon Coverages..." of the conceptual model's menu.
+class ETreeItem;
+
+// The wizard for one conceptual-model item, then the build on Finish; Cancel changes nothing.
+void fcAutoBuildHorizonCoverages(ETreeItem* item);
+// The command's handler and its rule: every selected item a conceptual model of "Horizons".
+void fcInstallAutoBuildCommand();

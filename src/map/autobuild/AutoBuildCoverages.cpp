@@ -85,8 +85,10 @@ void EAutoBuildState::ClipToBoundary(coveragerec* coverage) {
     fePointInFeatPolyCached(cache, Point2d{}, polygon, kPipBuild);
     selectNoArc(coverage);
     for (farcrec* a = coverage->arcs.head; a; a = a->next) {
-      const bool outside = fePointInFeatPolyCached(cache, Point2d{a->startNode->x, a->startNode->y}, polygon, kPipTest) < 0 ||
-                           fePointInFeatPolyCached(cache, Point2d{a->endNode->x, a->endNode->y}, polygon, kPipTest) < 0;
+      auto out = [&](const fpointrec* n) {
+        return fePointInFeatPolyCached(cache, {n->x, n->y}, polygon, kPipTest) < 0;
+      };
+      const bool outside = out(a->startNode) || out(a->endNode);
       a->SetSelected(outside ? 1 : 0);
     }
     fePointInFeatPolyCached(cache, Point2d{}, polygon, kPipRelease);
@@ -231,7 +233,8 @@ void EAutoBuildState::Build(ETreeItem* item) {
   for (ETreeItem* found : items) {
     coveragerec* c = static_cast<ETreeItemCover*>(found)->Coverage();
     const ECovAtts* atts = c ? fcGetCoverageAtts(c) : nullptr;
-    if (atts && c != boundaryCoverage && std::count(ticked.begin(), ticked.end(), atts->m_horizonId)) replaced.push_back(c);
+    if (atts && c != boundaryCoverage && std::count(ticked.begin(), ticked.end(), atts->m_horizonId))
+      replaced.push_back(c);
   }
   coveragerec* work = nullptr;
   if (!settings.useCrossSections) {

@@ -173,7 +173,8 @@ CDlgAutoBuildHorizons::CDlgAutoBuildHorizons(EAutoBuildState& state)
   choice->addButton(m_selected);
   auto* box = new QGroupBox("Horizons", this);
   auto* layout = new QVBoxLayout(box);
-  for (QWidget* w : std::initializer_list<QWidget*>{m_useCrossSections, m_each, m_selected, m_list}) layout->addWidget(w);
+  for (QWidget* w : std::initializer_list<QWidget*>{m_useCrossSections, m_each, m_selected, m_list})
+    layout->addWidget(w);
   (new QVBoxLayout(this))->addWidget(box);
   for (CRadioButtonZELT* radio : {m_each, m_selected})
     connect(radio, &QAbstractButton::clicked, this, [this] {

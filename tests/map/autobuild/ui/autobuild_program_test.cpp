@@ -99,7 +99,8 @@ class AutoBuildProgramTest : public RunningProgramFixture {
 std::string enabledButtons(QWidget* wizard) {
   std::string on;
   for (const char* text : {"< Back", "Next >", "Finish"})
-    if (QAbstractButton* b = button(wizard, text); b && b->isEnabled()) on += on.empty() ? text : std::string(" ") + text;
+    if (QAbstractButton* b = button(wizard, text); b && b->isEnabled())
+      on += on.empty() ? text : std::string(" ") + text;
   return on;
 }
 

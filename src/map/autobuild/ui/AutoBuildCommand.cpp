@@ -24,6 +24,12 @@ bool isHorizonsModel(const ETreeItem* item) {
   return model && model->GetModel() && model->GetModel()->GetModel() == "Horizons";
 }
 
+std::vector<ETreeItem*> selectedItems() {
+  std::vector<ETreeItem*> items;
+  ptGetSelectedItems(items);
+  return items;
+}
+
 }  // namespace
 
 void fcAutoBuildHorizonCoverages(ETreeItem* item) {
@@ -42,18 +48,15 @@ void fcAutoBuildHorizonCoverages(ETreeItem* item) {
   setProjectModifiedFlags(PM_ALL, 1);
 }
 
+void fcBuildHorizonCoverages() {
+  for (ETreeItem* item : selectedItems())
+    if (isHorizonsModel(item)) fcAutoBuildHorizonCoverages(item);
+}
+
 void fcInstallAutoBuildCommand() {
-  auto selectedModels = [] {
-    std::vector<ETreeItem*> items;
-    ptGetSelectedItems(items);
-    return items;
-  };
-  cmSetCommandHandler(CMD_BUILD_HORIZON_COVERAGES, [selectedModels] {
-    for (ETreeItem* item : selectedModels())
-      if (isHorizonsModel(item)) fcAutoBuildHorizonCoverages(item);
-  });
-  cmSetEnableRule(CMD_BUILD_HORIZON_COVERAGES, [selectedModels] {
-    const std::vector<ETreeItem*> items = selectedModels();
+  cmSetCommandHandler(CMD_BUILD_HORIZON_COVERAGES, fcBuildHorizonCoverages);
+  cmSetEnableRule(CMD_BUILD_HORIZON_COVERAGES, [] {
+    const std::vector<ETreeItem*> items = selectedItems();
     if (items.empty()) return false;
     for (const ETreeItem* item : items)
       if (!isHorizonsModel(item)) return false;

@@ -1,5 +1,6 @@
 #include "app/borehole/XSectCommands.h"
 
+#include <cmath>
 #include <vector>
 
 #include "base/Messages.h"
@@ -18,6 +19,8 @@
 #include "geom/borehole/horizons/HorizonTable.h"
 #include "geom/borehole/horizons/NeighbourBoreholePairs.h"
 #include "geom/tin/Tin.h"
+#include "map/autobuild/AutoBuildState.h"
+#include "map/autobuild/BlankCrossSections.h"
 #include "map/bhxsect/BhXSect.h"
 #include "map/bhxsect/BhXSectAutoFill.h"
 #include "map/bhxsect/BhXSectChain.h"
@@ -128,10 +131,15 @@ void installServices() {
     return true;
   };
   bhSetXSectHorizonSource(std::move(horizons));
-  abSetSectionBoreholePairs([] {
-    std::vector<std::pair<boreholerec*, boreholerec*>> pairs;
-    for (const bhxsectrec& r : bxGetXSectList()) pairs.push_back({r.leftHole, r.rightHole});
-    return pairs;
+  abSetNeighbourBoreholePairs([](const ETreeItem* folder, std::vector<EAutoHorPair>& pairs) {
+    std::vector<EBoreholePair> neighbours;
+    fcGetBoreholeNeighbourPairs(neighbours, folder);
+    for (const EBoreholePair& n : neighbours) {
+      EAutoHorPair& pair = pairs.emplace_back();
+      pair.boreholeA = n.first;
+      pair.boreholeB = n.second;
+      pair.distance = std::hypot(n.first->top.x - n.second->top.x, n.first->top.y - n.second->top.y);
+    }
   });
 }
 

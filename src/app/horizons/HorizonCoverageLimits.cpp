@@ -2,10 +2,28 @@
 #include <cfloat>
 
 #include "app/horizons/Horizons.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
+#include "data/tree/TreeServices.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/features/CoverageTreeItem.h"
 
-// Map coverages and conceptual models come with the map module; until then no horizon has a
-// coverage, so the limits below reduce to storing the values and raising the running top.
-const void* EHorizons::FindHorizonCoverage(int) const { return nullptr; }
+// The first coverage below the options' conceptual model whose attribute set carries the horizon id,
+// as the auto-build makes them.
+const void* EHorizons::FindHorizonCoverage(int horizonId) const {
+  ETreeItem* root = ptGetModuleRoot(MK_MAP);
+  ETreeItem* model = root ? ptFindItemByPath(root, options.conceptualModelPath) : nullptr;
+  if (!model) return nullptr;
+  std::vector<ETreeItem*> items;
+  ptFindItemsOfKind(model, TI_COVER, items);
+  for (ETreeItem* item : items) {
+    const coveragerec* coverage = static_cast<ETreeItemCover*>(item)->Coverage();
+    const ECovAtts* atts = coverage ? fcGetCoverageAtts(coverage) : nullptr;
+    if (atts && atts->m_horizonId == horizonId) return coverage;
+  }
+  return nullptr;
+}
 
 bool EHorizons::AddCoverageEdgePoints(HorizonPointSet&) {
   currentCoverage = FindHorizonCoverage(currentHorizonId);

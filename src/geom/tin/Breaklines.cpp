@@ -184,6 +184,13 @@ bool bkiForceEdgeBySwapping(vertexlistrec& vertices, vertexrec* a, vertexrec* b,
   return vrVerticesConnected(a, b);
 }
 
+bool bkInsertEdgeBySwapping(vertexlistrec& vertices, vertexrec* a, vertexrec* b, bool& changed) {
+  changed = false;
+  if (vrVerticesConnected(a, b)) return true;
+  changed = bkiForceEdgeBySwapping(vertices, a, b, false);
+  return changed;
+}
+
 void bkProcessBreaklineBySwapping(vertexlistrec& vertices, bkvertexstring& string, bool& failed, bool draw,
                                   bool* forced) {
   bkPreProcessBreaklineForSwapping(string, failed);

@@ -36,6 +36,9 @@ void bkProcessBreaklineByInsertingIntersections(vertexlistrec& vertices, triangl
 // Swaps the edges that cross a-b until none is left; true when a-b is an edge at the end. Stops (false)
 // after a full pass over the crossed edges in which none could be swapped (no convex quadrilateral).
 bool bkiForceEdgeBySwapping(vertexlistrec& vertices, vertexrec* a, vertexrec* b, bool draw);
+// The same without drawing; changed tells whether a-b became an edge that was not one before, so that
+// callers forcing several edges can repeat until a pass changes nothing.
+bool bkInsertEdgeBySwapping(vertexlistrec& vertices, vertexrec* a, vertexrec* b, bool& changed);
 
 // v's plan distance from the midpoint of a-b, less half the length of a-b, is below the tolerance.
 bool bkiPointInDiametralCircle(const vertexrec* a, const vertexrec* b, const vertexrec* v);

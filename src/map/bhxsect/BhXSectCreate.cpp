@@ -1,7 +1,6 @@
 #include "map/bhxsect/BhXSectCreate.h"
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "base/Messages.h"
@@ -10,7 +9,6 @@
 #include "data/tree/TreeServices.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/horizons/AutoAssignHorizons.h"
-#include "geom/borehole/horizons/NeighbourBoreholePairs.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
 #include "geom/tin/Tin.h"
 #include "map/bhxsect/BhXSectArcs.h"
@@ -200,37 +198,4 @@ void bxCommitNewXSects(bhxsectlist& pending, bool allowSpacing) {
   for (bhxsectrec& r : list) bxEnsureTreeItem(r);
   if (allowSpacing && tnGetTinCount() > 0 && snapAfterCommit) snapAfterCommit();
   prefs.xsectVertexSpacing = mode;
-}
-
-// ============================================================================ Auto-Create
-
-void bxAutoCreateXSects() {
-  bhxsectlist& list = bxGetXSectList();
-  for (auto a = list.begin(); a != list.end(); ++a)
-    for (auto b = std::next(a); b != list.end(); ++b)
-      if (bxXSectsIntersect(*a, *b)) {
-        char text[2048];
-        std::snprintf(text, sizeof text, "Cross section %s intersects cross section %s. Cannot continue.",
-                      a->name.c_str(), b->name.c_str());
-        utMessage(MSG_ERROR, text);
-        return;
-      }
-  fcAutoCreateBlankCrossSections();
-  drRequestRedraw(0);
-}
-
-void fcAutoCreateBlankCrossSections() {
-  bhxsectlist& list = bxGetXSectList();
-  std::vector<EAutoHorPair> pairs;
-  abGetNeighbourBoreholePairs(bhGetBoreholeFolder(), pairs);
-  bhxsectlist pending;
-  for (const EAutoHorPair& pair : pairs) {
-    if (bxXSectExists(list, pair.boreholeA, pair.boreholeB) || bxXSectExists(pending, pair.boreholeA, pair.boreholeB))
-      continue;
-    bxNewXSect(pending.emplace_back(), pair.boreholeA, pair.boreholeB);
-  }
-  if (pending.empty())
-    utMessage(MSG_WARNING, "Cross sections already exist.");
-  else
-    bxCommitNewXSects(pending, true);
 }

@@ -32,11 +32,5 @@ double bxAskVertexSpacing(const bhxsectlist& pending);
 // appends them to the program's list; with allowSpacing the preference decides the vertex spacing
 // and a project with TINs goes on to Snap Cross Sections to TIN.
 void bxCommitNewXSects(bhxsectlist& pending, bool allowSpacing);
-// "Auto-Create Blank Cross Sections...": refuses to go on while two sections cross, then joins the
-// neighbouring boreholes.
-void bxAutoCreateXSects();
-// A new blank section for every pair of neighbouring vertical boreholes that none joins yet, or
-// "Cross sections already exist.".
-void fcAutoCreateBlankCrossSections();
 // The snap command that the commit starts; installed by the command module.
 void bxSetSnapAfterCommit(void (*snap)());

@@ -1,4 +1,4 @@
-// Making cross sections: the clicked chain, the commit's crossing check, Auto-Create, the blank
+// Making cross sections: the clicked chain, the commit's crossing check, the blank
 // panel's arcs and the plan tests behind them.
 #include <map>
 
@@ -82,19 +82,6 @@ TEST_F(XSectCreationTest, CommitDropsASectionCrossingAnotherOnce) {
   EXPECT_EQ(ui.messages[0].text, "Borehole cross sections cannot intersect.");
   // Each kept record was built once: one top arc, not two laid over each other.
   EXPECT_EQ(countRole(bxGetXSectList().back(), BX_ARC_TOP), 1);
-}
-
-TEST_F(XSectCreationTest, AutoCreateJoinsATriangleOnceThenFindsThemAll) {
-  plainHole("A", 0, 0, true);
-  plainHole("B", 100, 0, true);
-  plainHole("C", 50, 80, true);
-  bxAutoCreateXSects();
-  EXPECT_EQ(bxGetXSectList().size(), 3u);
-  EXPECT_TRUE(ui.messages.empty());
-  bxAutoCreateXSects();
-  EXPECT_EQ(bxGetXSectList().size(), 3u);
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Cross sections already exist.");
 }
 
 TEST_F(XSectCreationTest, BlankPanelArcsFollowTheHguRuns) {

@@ -74,6 +74,7 @@
 #include "map/features/CoverageList.h"
 #include "map/conmod/ConceptModelCommands.h"
 #include "map/conmod/ui/CDlgFPropMesh.h"
+#include "map/autobuild/ui/AutoBuildCommand.h"
 #include "map/conmod/ui/ConceptModelDialogs.h"
 #include "models/observations/CalibrationTargets.h"
 #include "map/conmod/SimulatorServices.h"
@@ -241,6 +242,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fdiInstallGridInterface();
   fcInstallConceptualModels();
   fcInstallConceptModelDialogs();
+  fcInstallAutoBuildCommand();
   fcSetCalibrationTargetRoutines({TargetIntervalFromStdDev, TargetStdDevFromInterval});
   fcSetPolygonMeshOptionsEditor([](CoveragePolygon& polygon) { return meEditMeshPolygons(&polygon); });
   feInstallMapDisplaySettings();

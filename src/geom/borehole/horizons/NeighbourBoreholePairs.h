@@ -1,16 +1,15 @@
 #pragma once
-// Neighbouring boreholes: the pairs whose slopes the horizon score compares.
+// Neighbouring boreholes: the pairs whose slopes the horizon score compares. The pairs come from the
+// borehole triangulation of the horizon auto-build, a module above this one, which installs them.
 #include <functional>
-#include <utility>
 #include <vector>
 
 #include "geom/borehole/horizons/HorizonTable.h"
 
 class ETreeItem;
 
-// The pairs of vertical boreholes under the folder item that share an edge of the Delaunay
-// triangulation of their top points, then the two boreholes of every borehole cross section, each
-// unordered pair once, with the plan distance of their tops.
+using abNeighbourPairsSource = std::function<void(const ETreeItem* folder, std::vector<EAutoHorPair>& pairs)>;
+
+// The installed source's pairs for the boreholes under the folder; none while nothing is installed.
 void abGetNeighbourBoreholePairs(const ETreeItem* folder, std::vector<EAutoHorPair>& pairs);
-// The boreholes of each borehole cross section; installed by their module.
-void abSetSectionBoreholePairs(std::function<std::vector<std::pair<boreholerec*, boreholerec*>>()> source);
+void abSetNeighbourBoreholePairs(abNeighbourPairsSource source);

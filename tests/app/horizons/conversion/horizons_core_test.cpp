@@ -10,6 +10,15 @@
 #include "geom/meshgen/MeshFromTin.h"
 #include "geom/tin/TriangleRecords.h"
 #include "geom/tin/VertexList.h"
+#include "data/tree/TreeLookups.h"
+#include "map/conmod/AttributeLayer.h"
+#include "map/conmod/ConceptModel.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/ConceptModels.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/features/AttributeHooks.h"
+#include "map/features/CoverageBuilder.h"
 
 namespace {
 
@@ -254,6 +263,46 @@ TEST_F(LayeredMeshTest, TwoSurfacesMakeNoLayer) {
   ASSERT_TRUE(h.ExtrudeSolids());
   EXPECT_TRUE(h.elementLayers.empty());
   EXPECT_EQ(me3DMesh().elements.count, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class HorizonCoverageLookupTest : public HorizonsTest {
+ protected:
+  void SetUp() override {
+    HorizonsTest::SetUp();
+    fcInstallAttributeLayer();
+  }
+  void TearDown() override {
+    CoverageBuilder::FreeCoverageList();
+    fcDeleteAllCoverageAtts();
+    feSetAttributeHooks(nullptr);
+    HorizonsTest::TearDown();
+  }
+  static coveragerec* horizonCoverage(ETreeItem* parent, int horizon) {
+    coveragerec* coverage = nullptr;
+    feNewFeatureCoverage(&coverage, &feCoverageList, true, parent);
+    fcGetCoverageAtts(coverage)->m_horizonId = horizon;
+    return coverage;
+  }
+};
+
+TEST_F(HorizonCoverageLookupTest, TheModelsFirstCoverageOfTheHorizonIsFound) {
+  ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+  model->GetModel()->m_model = "Horizons";
+  horizonCoverage(ptGetMapRoot(), 2);  // outside the model
+  coveragerec* first = horizonCoverage(model, 2);
+  horizonCoverage(model, 2);
+  coveragerec* other = horizonCoverage(model, 5);
+  EHorizons h;
+  h.options.conceptualModelPath = model->GetName();
+  EXPECT_EQ(h.FindHorizonCoverage(2), first);
+  EXPECT_EQ(h.FindHorizonCoverage(5), other);
+  EXPECT_EQ(h.FindHorizonCoverage(3), nullptr);
+  h.options.conceptualModelPath = "no such model";
+  EXPECT_EQ(h.FindHorizonCoverage(2), nullptr);
 }
 
 }  // namespace

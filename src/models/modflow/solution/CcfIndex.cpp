@@ -189,41 +189,14 @@ bool mfIndexCompactCCFFile(ETreeItemCcfFunc* item) {
       if (type == 0 || type == 1) {
         const std::int64_t length = in.Begin();
         in.End(in.SkipReals(cells, length));
-      } else if (type == 2) {
-        std::int64_t length = in.Begin();
-        const int count = in.Int();
-        in.End(length);
-        in.CheckFits(count, 8, true);
-        for (int n = 0; n < count; ++n) {
-          length = in.Begin();
-          in.Int(), in.Real();
-          in.End(length);
-        }
+      } else if (type == 2 || type == 5) {
+        mfForEachCCFListEntry(in, type == 5, [](int, float) {});
       } else if (type == 3 || type == 4) {
         if (term == 7) step->rechargeArrayType = type;
         if (term == 8) step->etArrayType = type;
         for (int array = type == 3 ? 0 : 1; array < 2; ++array) {
           const std::int64_t length = in.Begin();
           in.End(in.SkipReals(layer, length));
-        }
-      } else if (type == 5) {
-        std::int64_t length = in.Begin();
-        const int values = in.Int();
-        in.End(length);
-        in.CheckFits(values - 1, 16, false);
-        if (values > 1) {
-          length = in.Begin();
-          in.Seek(in.Position() + 16LL * (values - 1));
-          in.End(length);
-        }
-        length = in.Begin();
-        const int count = in.Int();
-        in.End(length);
-        in.CheckFits(count, 4 + 4LL * values, true);
-        for (int n = 0; n < count; ++n) {
-          length = in.Begin();
-          in.Seek(in.Position() + 4 + 4LL * values);
-          in.End(length);
         }
       } else {
         break;

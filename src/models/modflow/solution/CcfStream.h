@@ -47,6 +47,38 @@ class CcfStream {
   std::int64_t size_;
 };
 
+// The entries of a compact list record, each handed on as its cell id and first value: a plain list
+// (COMPACT type 2) is a count and the pairs; an auxiliary one (type 5) first gives the values per entry
+// and the names of the auxiliary values, which are passed over like the extra values of each entry.
+template <typename Entry>
+void mfForEachCCFListEntry(CcfStream& in, bool auxiliary, Entry&& entry) {
+  std::int64_t length = 0;
+  int values = 1;
+  if (auxiliary) {
+    length = in.Begin();
+    values = in.Int();
+    in.End(length);
+    in.CheckFits(values - 1, 16, false);
+    if (values > 1) {
+      length = in.Begin();
+      in.Seek(in.Position() + 16LL * (values - 1));
+      in.End(length);
+    }
+  }
+  length = in.Begin();
+  const int count = in.Int();
+  in.End(length);
+  in.CheckFits(count, 4 + 4LL * values, true);
+  for (int n = 0; n < count; ++n) {
+    length = in.Begin();
+    const int id = in.Int();
+    const float value = in.Real();
+    if (values > 1) in.Seek(in.Position() + 4LL * (values - 1));
+    in.End(length);
+    entry(id, value);
+  }
+}
+
 // The byte order and markers of a budget file from its first four bytes: swapped when the value is
 // 65536 or more, markers when the (swapped) value is 36, the length of a budget header.
 void ccfDecideLayout(std::uint32_t first, bool& swap, bool& markers);

@@ -104,43 +104,13 @@ bool mfReadCCFFullArray(CcfStream& in, int nrow, int ncol, int nlay, std::vector
 
 bool mfReadCCFList(CcfStream& in, int, int, int, std::vector<float>& cells, int filter) {
   std::fill(cells.begin(), cells.end(), 0.0f);
-  std::int64_t length = in.Begin();
-  const int count = in.Int();
-  in.End(length);
-  in.CheckFits(count, 8, true);
-  for (int n = 0; n < count; ++n) {
-    length = in.Begin();
-    const int id = in.Int();
-    const float value = in.Real();
-    in.End(length);
-    addToCell(cells, id, value, filter);
-  }
+  mfForEachCCFListEntry(in, false, [&](int id, float value) { addToCell(cells, id, value, filter); });
   return true;
 }
 
 bool mfReadCCFAuxList(CcfStream& in, int, int, int, std::vector<float>& cells, int filter) {
   std::fill(cells.begin(), cells.end(), 0.0f);
-  std::int64_t length = in.Begin();
-  const int values = in.Int();
-  in.End(length);
-  in.CheckFits(values - 1, 16, false);
-  if (values > 1) {
-    length = in.Begin();
-    in.Seek(in.Position() + 16LL * (values - 1));
-    in.End(length);
-  }
-  length = in.Begin();
-  const int count = in.Int();
-  in.End(length);
-  in.CheckFits(count, 4 + 4LL * values, true);
-  for (int n = 0; n < count; ++n) {
-    length = in.Begin();
-    const int id = in.Int();
-    const float value = in.Real();
-    in.Seek(in.Position() + 4LL * (values - 1));
-    in.End(length);
-    addToCell(cells, id, value, filter);
-  }
+  mfForEachCCFListEntry(in, true, [&](int id, float value) { addToCell(cells, id, value, filter); });
   return true;
 }
 

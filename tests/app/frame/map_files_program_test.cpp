@@ -72,6 +72,33 @@ class MapFilesProgramTest : public RunningProgramFixture {
     });
     triggerWhenAccepted(id);
   }
+  // Opens an older map file and shows the Attribute Table of its coverage from the explorer menu; what
+  // read takes from the dialog comes back once the dialog has closed. The menu is handed back to check.
+  std::string attributeTableOfOlderMap(const std::string& file, const char* contents, const std::string& coverageName,
+                                       std::function<std::string(CDlgFProp&)> read, ContextMenu& menu) {
+    const std::string fixture = dir.folder() + file;
+    std::ofstream(fixture) << contents;
+    start({"zelt"});
+    runFileCommand(kFileOpen, fixture, nullptr);
+    EXPECT_TRUE(processUntil([&] { return feCoverageList.head && feCoverageList.head->name == coverageName; }));
+    coveragerec* coverage = feCoverageList.head;
+    if (!coverage) return {};
+    ptEnsureItemVisible(coverage->treeItem);
+    std::string shown;
+    whenModal([&shown, read](QWidget* modal) {
+      auto* dialog = dynamic_cast<CDlgFProp*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      shown = read(*dialog);
+      QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+    });
+    CDlgTreeKVX* explorer = app->frame()->explorerTree();
+    explorer->Tree()->SelectByClick(explorer->EntryOf(coverage->treeItem), Qt::NoModifier);
+    menu = ptPrepareContextMenu(coverage->treeItem, 0, 0);
+    EXPECT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+    ptRunContextCommand(menu, kAttributeTable);
+    EXPECT_TRUE(processUntil([&shown] { return !shown.empty() && !QApplication::activeModalWidget(); }));
+    return shown;
+  }
   FakeProgramFolder dir;
 };
 
@@ -109,41 +136,26 @@ const char* const kOlderMap =
     "ENDCOV\n";
 
 TEST_F(MapFilesProgramTest, AnOlderMapFileShowsItsRiverArcsInTheAttributeTable) {
-  const std::string fixture = dir.folder() + "reach.map";
-  std::ofstream(fixture) << kOlderMap;
-  start({"zelt"});
-  runFileCommand(kFileOpen, fixture, nullptr);
-  ASSERT_TRUE(processUntil([] { return feCoverageList.head && feCoverageList.head->name == "reach"; }));
-  coveragerec* coverage = feCoverageList.head;
-  ptEnsureItemVisible(coverage->treeItem);
-
-  std::string shown;
-  whenModal([&shown](QWidget* modal) {
-    auto* dialog = dynamic_cast<CDlgFProp*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    CComboBoxZELT* kinds = dialog->FeatureTypeCombo();
+  ContextMenu menu;
+  const std::string shown = attributeTableOfOlderMap("reach.map", kOlderMap, "reach", [](CDlgFProp& dialog) {
+    CComboBoxZELT* kinds = dialog.FeatureTypeCombo();
     kinds->setCurrentIndex(kinds->findText("Arcs"));
     emit kinds->activated(kinds->currentIndex());
-    const EAttTable& arcs = *dialog->GetWorkingTable();
+    const EAttTable& arcs = *dialog.GetWorkingTable();
+    std::string text;
     for (int row = 0; row < arcs.GetNumRows(); ++row) {
       std::string type;
       double conductance = 0.0, stage = 0.0;
       arcs.GetStringValueByName(row, "Type", type);
       arcs.GetDoubleValueByName(row, "Cond.", conductance);
       arcs.GetDoubleValueByName(row, "Node2 Head-Stage", stage);
-      shown += type + " " + std::to_string(conductance) + " " + std::to_string(stage) + ";";
+      text += type + " " + std::to_string(conductance) + " " + std::to_string(stage) + ";";
     }
-    QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
-  });
-  CDlgTreeKVX* explorer = app->frame()->explorerTree();
-  explorer->Tree()->SelectByClick(explorer->EntryOf(coverage->treeItem), Qt::NoModifier);
-  const ContextMenu menu = ptPrepareContextMenu(coverage->treeItem, 0, 0);
+    return text;
+  }, menu);
   ASSERT_TRUE(std::any_of(menu.entries.begin(), menu.entries.end(), [](const MenuEntry& e) {
     return e.id == kAttributeTable && e.text == "Attribute Table...";
   }));
-  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
-  ptRunContextCommand(menu, kAttributeTable);
-  ASSERT_TRUE(processUntil([&shown] { return !shown.empty() && !QApplication::activeModalWidget(); }));
   // The conductance is the mean of the two nodes', the stage the second node's.
   EXPECT_EQ(shown, "river 3.000000 4.000000;");
 }
@@ -155,42 +167,27 @@ const char* const kObservedMap =
     "ID 2\nEND\nARC\nID 1\nNODES 1 2\nstream\nOBSFLUX 1 12.5 0 1.0 95\nEND\nENDCOV\n";
 
 TEST_F(MapFilesProgramTest, AnOlderMapFileShowsItsObservationsInTheAttributeTable) {
-  const std::string fixture = dir.folder() + "targets.map";
-  std::ofstream(fixture) << kObservedMap;
-  start({"zelt"});
-  runFileCommand(kFileOpen, fixture, nullptr);
-  ASSERT_TRUE(processUntil([] { return feCoverageList.head && feCoverageList.head->name == "targets"; }));
-  coveragerec* coverage = feCoverageList.head;
-  ptEnsureItemVisible(coverage->treeItem);
-
-  std::string shown;
-  whenModal([&shown](QWidget* modal) {
-    auto* dialog = dynamic_cast<CDlgFProp*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    CComboBoxZELT* kinds = dialog->FeatureTypeCombo();
+  ContextMenu menu;
+  const std::string shown = attributeTableOfOlderMap("targets.map", kObservedMap, "targets", [](CDlgFProp& dialog) {
+    CComboBoxZELT* kinds = dialog.FeatureTypeCombo();
+    std::string text;
     for (const char* kind : {"Points", "Arcs"}) {
       kinds->setCurrentIndex(kinds->findText(kind));
       emit kinds->activated(kinds->currentIndex());
-      const EAttTable& table = *dialog->GetWorkingTable();
+      const EAttTable& table = *dialog.GetWorkingTable();
       for (int row = 0; row < table.GetNumRows(); ++row) {
         std::string name;
         double head = 0.0, rate = 0.0;
         int layer = 0, observed = 0;
         if (table.GetStringValueByName(row, "Name", name) && table.GetDoubleValueByName(row, "Obs. Head", head) &&
             table.GetIntValueByName(row, "Layer", layer))
-          shown += name + " " + std::to_string(head) + " layer " + std::to_string(layer) + ";";
+          text += name + " " + std::to_string(head) + " layer " + std::to_string(layer) + ";";
         if (table.GetIntValueByName(row, "Obs. flow", observed) && table.GetDoubleValueByName(row, "Obs. flow rate", rate))
-          shown += "flow " + std::to_string(observed) + " " + std::to_string(rate) + ";";
+          text += "flow " + std::to_string(observed) + " " + std::to_string(rate) + ";";
       }
     }
-    QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
-  });
-  CDlgTreeKVX* explorer = app->frame()->explorerTree();
-  explorer->Tree()->SelectByClick(explorer->EntryOf(coverage->treeItem), Qt::NoModifier);
-  const ContextMenu menu = ptPrepareContextMenu(coverage->treeItem, 0, 0);
-  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
-  ptRunContextCommand(menu, kAttributeTable);
-  ASSERT_TRUE(processUntil([&shown] { return !shown.empty() && !QApplication::activeModalWidget(); }));
+    return text;
+  }, menu);
   EXPECT_EQ(shown, "well A 7.500000 layer 2;flow 1 12.500000;");
 }
 

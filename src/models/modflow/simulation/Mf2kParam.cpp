@@ -293,10 +293,22 @@ void EMf2kParam::SetRunValues(mfparameterlist& list, const EMfSimulation& simula
 
 void EMf2kParam::WriteSenLine(std::FILE* file, int runOption) const {
   if (usesPilotPoints) return;
-  const bool sensitive = (analyze && runOption == kRunSensitivity) || (solve && runOption == kRunEstimation);
+  WriteSenLineAs(file, name, IsSensitive(runOption), currentValue);
+}
+
+void EMf2kParam::WritePilotPointSenLine(std::FILE* file, int runOption, const std::string& pointName, double value,
+                                        bool activePoint) const {
+  WriteSenLineAs(file, pointName, activePoint && IsSensitive(runOption), value);
+}
+
+bool EMf2kParam::IsSensitive(int runOption) const {
+  return (analyze && runOption == kRunSensitivity) || (solve && runOption == kRunEstimation);
+}
+
+void EMf2kParam::WriteSenLineAs(std::FILE* file, const std::string& lineName, bool sensitive, double value) const {
   auto real = [](double v) { return ouFormatReal(v, -1, 15, 0); };
-  std::fprintf(file, "%s %d %d %s %s %s %s\n", name.c_str(), sensitive ? 1 : 0, logTransform ? 1 : 0,
-               real(currentValue).c_str(), real(min).c_str(), real(max).c_str(), real(bscal).c_str());
+  std::fprintf(file, "%s %d %d %s %s %s %s\n", lineName.c_str(), sensitive ? 1 : 0, logTransform ? 1 : 0,
+               real(value).c_str(), real(min).c_str(), real(max).c_str(), real(bscal).c_str());
 }
 
 void EMfSimulation::WriteSenLinesForType(std::FILE* file, int type, int& count) const {

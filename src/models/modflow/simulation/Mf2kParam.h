@@ -130,6 +130,10 @@ class EMf2kParam {
   static void SetRunValues(mfparameterlist& list, const EMfSimulation& simulation, int run, int firstIndex);
   // The sensitivity-process line of one parameter; parameters with pilot points write nothing.
   void WriteSenLine(std::FILE* file, int runOption) const;
+  // The line of one of its pilot points, named as the package files name it, with the point's value;
+  // a point that takes no part in the interpolation is not sensitive.
+  void WritePilotPointSenLine(std::FILE* file, int runOption, const std::string& pointName, double value,
+                              bool activePoint) const;
 
   // --- Parameter-definition writers of the list packages (defined with their package files):
   // each writes the definitions of the list's parameters of its type and returns the number of
@@ -147,5 +151,9 @@ class EMf2kParam {
                             std::vector<std::string>& names);
 
  private:
+  // Analyzed under a sensitivity run, solved under an estimation run.
+  bool IsSensitive(int runOption) const;
+  void WriteSenLineAs(std::FILE* file, const std::string& lineName, bool sensitive, double value) const;
+
   std::unique_ptr<EInterpOptions> pilotPoints;
 };

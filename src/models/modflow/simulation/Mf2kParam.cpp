@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "base/text/FormatReal.h"
+#include "data/DataSet.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreePaths.h"
@@ -289,6 +291,25 @@ void EMf2kParam::SetRunValues(mfparameterlist& list, const EMfSimulation& simula
     p.currentValue = drawn ? table[index][run] : p.startValue;
     ++index;
   }
+}
+
+bool EMf2kParam::GetRealizationArray(std::vector<float>& values, int realization) const {
+  if (arrayType == kArrayTypeNone) return false;
+  ETreeItem* item = ptFindItemByFullPath(treePath);
+  if (!item) return false;
+  auto dataSetOf = [](ETreeItem* node) {
+    const auto* func = node->GetKind() == TI_FUNC ? dynamic_cast<ETreeItemFunc*>(node) : nullptr;
+    return func ? func->GetDataSet() : nullptr;
+  };
+  functionrec* dataSet = dataSetOf(item);
+  if (item->GetKind() != TI_FUNC) {
+    int index = 0;
+    for (ETreeIterator it(item); it.Current() && !dataSet; it.Next())
+      if (it.Current()->GetKind() == TI_FUNC && index++ == realization) dataSet = dataSetOf(it.Current());
+  }
+  if (!dataSet) return false;
+  std::vector<unsigned char> active;
+  return dataSet->GetScalarValues(dataSet->GetCurrentTimestep(), values, active) && !values.empty();
 }
 
 void EMf2kParam::WriteSenLine(std::FILE* file, int runOption) const {

@@ -2,17 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Mf2kBcFixture.h"
-#include "data/DataSet.h"
+#include "PilotPointSet.h"
 #include "geom/grid/GridQueries.h"
-#include "geom/scatter/ScatterSet.h"
-#include "geom/scatter/interp/InterpOptions.h"
-#include "geom/scatter/interp/WeightRecording.h"
-#include "geom/tin/VertexList.h"
 #include "models/modflow/mf2kfiles/EstimationFiles.h"
 #include "models/modflow/mf2kfiles/LpfParameterDefinitions.h"
 #include "models/modflow/mf2kfiles/ParameterArrays.h"
@@ -24,8 +21,7 @@ namespace {
 class PilotPointsTest : public Mf2kBcFixture {
  protected:
   void TearDown() override {
-    inFreePointWeights();
-    if (set) scDeleteScatterSet(scGet2DScatterList(), set);
+    pilots.reset();
     Mf2kBcFixture::TearDown();
   }
   // A 2 x 2 x 3 model whose HK is key -1 in the keyed layers (from the top), 5.0 below.
@@ -36,35 +32,13 @@ class PilotPointsTest : public Mf2kBcFixture {
         for (int j = 1; j <= 2; ++j)
           geGet3DCell(i, j, k)->data->modflow->horizontalConductivity = k <= keyedLayers ? -1.0 : 5.0;
   }
-  // A 2D set with one point over each cell centre (the grid spans 20 x 20), valued 2, 4, 6, 8;
-  // without a dataset when values is empty.
+  // One point over each cell centre (the grid spans 20 x 20), valued 2, 4, 6, 8 unless given.
   void fourPoints(const std::vector<float>& values = {2, 4, 6, 8}) {
-    set = scCreateScatterSet(scGet2DScatterList(), false);
-    ASSERT_NE(set, nullptr);
-    set->name = "pilots";
-    for (const auto& [x, y] : {std::pair{5.0, 5.0}, {15.0, 5.0}, {5.0, 15.0}, {15.0, 15.0}}) {
-      vertexrec* v = nullptr;
-      vrAddVertex(set->points, v, true);
-      v->x = x;
-      v->y = y;
-    }
-    if (values.empty()) return;
-    EDataSetList::ScalarSteps steps;
-    steps.name = "k";
-    steps.values = {values};
-    steps.times = {0.0};
-    set->points.scalars.SetActive(set->points.scalars.NewScalarDataSet(SCATTER_KIND_2D, steps, nullptr, nullptr));
+    pilots = std::make_unique<TestPilotPoints>(
+        std::vector<std::pair<double, double>>{{5.0, 5.0}, {15.0, 5.0}, {5.0, 15.0}, {15.0, 15.0}}, values);
+    ASSERT_NE(pilots->set, nullptr);
   }
-  // HK_1 (key -1) on the pilot points of scatter index 3.
-  static EMf2kParam pilotParameter() {
-    EMf2kParam hk("HK_1", kParamHK, -1, 1.0);
-    hk.usesPilotPoints = true;
-    hk.scatterIndex = 3;
-    hk.PilotPoints().is2D = true;
-    hk.PilotPoints().scatterSetName = "pilots";
-    hk.PilotPoints().idw.nodalFunction = 0;  // plain inverse distance weights
-    return hk;
-  }
+  static EMf2kParam pilotParameter() { return TestPilotPoints::Parameter(3); }
   struct Written {
     std::string text;
     int count = 0;
@@ -102,7 +76,7 @@ class PilotPointsTest : public Mf2kBcFixture {
     }
     return arrays;
   }
-  scatterrec* set = nullptr;
+  std::unique_ptr<TestPilotPoints> pilots;
 };
 
 TEST_F(PilotPointsTest, FourPointsOfSetThreeInLayersOneAndTwoGiveFourParametersWithTheirWeights) {
@@ -157,7 +131,7 @@ TEST_F(PilotPointsTest, TheSenFileListsEveryPointAndNumbersTheSet) {
   hk.scatterIndex = -1;  // numbered by the writer
   hk.analyze = hk.logTransform = true;
   s.parameters.push_back(hk);
-  set->points.head->next->flags &= ~VERTEX_ACTIVE;  // point 2 takes no part
+  pilots->set->points.head->next->flags &= ~VERTEX_ACTIVE;  // point 2 takes no part
   std::string failed;
   ASSERT_TRUE(mfExportEstimationFiles(s, base(), failed)) << failed;
   EXPECT_EQ(s.parameters.front().scatterIndex, 1);

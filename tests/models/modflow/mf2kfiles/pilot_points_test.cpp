@@ -49,12 +49,12 @@ class PilotPointsTest : public Mf2kBcFixture {
     const mflpfkeyarrays keys{&hk, nullptr, nullptr, nullptr, nullptr, nullptr};
     mflpfcatchallflags flags(3, std::array<int, kLpfNumFlags>{});
     mfparameterarrays arrays;
-    EXPECT_TRUE(mfOpenZoneMultFiles(arrays, base()));
+    EXPECT_TRUE(mfOpenZoneAndMultiplierFiles(arrays, base()));
     std::FILE* f = std::fopen(path("model.lpf").c_str(), "w");
     Written w;
     w.count = mfWriteLpfParameterDefinitions(list, f, flags, keys, 2, 2, 3, &arrays);
     std::fclose(f);
-    mfCloseZoneMultFiles(arrays);
+    CloseArrayFiles(arrays);
     w.text = read("model.lpf");
     return w;
   }

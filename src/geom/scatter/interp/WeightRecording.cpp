@@ -76,6 +76,9 @@ bool inGetPointWeights(int pointId, std::vector<std::vector<double>>& layer) {
 
 void inEndWeightRecording() { recording = Recording{}; }
 
-void inFreePointWeights() { inEndWeightRecording(); }
+void inFreePointWeights() {
+  inEndWeightRecording();
+  gePilotPointCellList().clear();
+}
 
 bool inRecordingWeights() { return recording.active; }

@@ -22,5 +22,6 @@ bool inCopyRecordedWeightsToCells(int pointNumber, std::vector<std::vector<doubl
 bool inGetPointWeights(int pointId, std::vector<std::vector<double>>& layer);
 // Ends a recording and frees the weights it kept.
 void inEndWeightRecording();
+// The same, and the cell list of the pilot points emptied.
 void inFreePointWeights();
 bool inRecordingWeights();

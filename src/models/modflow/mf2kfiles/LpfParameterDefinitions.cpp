@@ -10,6 +10,7 @@
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/interp/WeightRecording.h"
 #include "models/modflow/mf2kfiles/PilotPointMultipliers.h"
 #include "models/modflow/mf2kfiles/PilotPointSets.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
@@ -128,10 +129,15 @@ int writePilotPoints(const EMf2kParam& p, std::FILE* file, const std::vector<int
     std::fprintf(file, "%s HK %s %d\n", name.c_str(), mfFormatReal(values[n - 1]).c_str(),
                  static_cast<int>(matched.size()));
     for (int k : matched) std::fprintf(file, "%d %s KHLAY%d %d\n", k + 1, name.c_str(), k + 1, p.key);
-    if (zoneMult && !mfWritePilotPointMultiplierArray(*zoneMult, name, n)) return -1;
+    if (zoneMult && !mfWritePilotPointMultiplierArray(*zoneMult, name, n)) {
+      inFreePointWeights();
+      return -1;
+    }
     progress.Update(static_cast<double>(n) / points);
   }
   progress.Update(1.0);
+  // A weight per point and cell is large and nothing after the arrays reads it.
+  inFreePointWeights();
   return points;
 }
 

@@ -54,7 +54,7 @@ TEST(WeightRecording, PointWeightsGoToTheRowAndColumnOfTheirCellsUntilFreed) {
   EXPECT_FALSE(inGetPointWeights(2, small));
 
   inFreePointWeights();
-  gePilotPointCellList().clear();
+  EXPECT_TRUE(gePilotPointCellList().empty());
   EXPECT_FALSE(inGetPointWeights(1, layer));
 }
 

@@ -90,6 +90,8 @@ TEST_F(PilotPointsTest, FourPointsOfSetThreeInLayersOneAndTwoGiveFourParametersW
     expected += name + " HK " + std::to_string(2 * n) + ".0 2\n1 " + name + " KHLAY1 -1\n2 " + name + " KHLAY2 -1\n";
   }
   EXPECT_EQ(w.text, expected);
+  mfRealLayer weights(2, std::vector<double>(2, 0.0));
+  EXPECT_FALSE(inGetPointWeights(1, weights));  // freed once the arrays are written
 
   // Each point sits on one cell centre: its weight is 1 there and 0 elsewhere (within the engine's
   // rounding), and the four arrays cover the four cells once.

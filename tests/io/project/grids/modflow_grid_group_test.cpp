@@ -12,6 +12,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "io/project/grids/GridGroups.h"
 #include "io/project/grids/ModflowGridGroup.h"
+#include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
@@ -39,6 +40,7 @@ class ModflowGridGroupTest : public ProjectRoundTripTest {
     daInstallGridProjectGroups();
     mfInstallModflowModel();
     mfInstallZoneBudgetIds();
+    daSetModelFileWriter(MK_MODFLOW, {});  // the package set would go beside an unnamed project
   }
   // A 3 x 4 x 2 grid with a simulation.
   void model() {

@@ -1,2 +1,0 @@
-    0     0    IPESTINT  INTERP
-    0     0    0     0.0    NOSTOP HDRYBOT LIMOP MINTHICK

@@ -2,6 +2,7 @@
 // realisation's values of the "Mult. Arrays" parameters.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,6 +66,7 @@ TEST_F(RealizationMultArraysTest, OnlyTheKeptLayerIsRewrittenWithTheRealisations
   s.WriteRealizationMultArrays(arrays, 0);
   const auto id2 = [](int i, int j) { return 10.0 * geGet3DCell(i, j, 2)->id; };
   EXPECT_EQ(numbers("KHLAY2.arr"), (std::vector<double>{id2(1, 1), id2(1, 2), id2(2, 1), id2(2, 2)}));
+  for (const auto& [name, file] : arrays.scratchFiles) std::filesystem::remove_all(std::filesystem::path(file).parent_path());
 }
 
 TEST_F(RealizationMultArraysTest, AFolderGivesEachRealisationItsOwnDataset) {

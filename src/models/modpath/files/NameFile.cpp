@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "base/Messages.h"
@@ -128,8 +129,13 @@ int mpWriteNameFile(const std::string& path) {
   const mpOutputOptions* output = mpGetOutputOptions();
   const mpParticleOptions* particles = mpGetParticleOptions();
   if (!units || !output || !particles) return 1;
+  // MODPATH 4 takes quotes as part of a name and reads no more than 80 characters of a line: the
+  // names go unquoted, those of other folders relative to the name file's.
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   auto line = [&](const char* type, int unit, int kind, int withFolder) {
-    std::fprintf(file.get(), "%s %d \"%s\"\n", type, unit, fileName(kind, withFolder).c_str());
+    std::string name = fileName(kind, withFolder);
+    if (withFolder == 1 && !folder.empty()) name = std::filesystem::path(name).lexically_relative(folder).string();
+    std::fprintf(file.get(), "%s %d %s\n", type, unit, name.c_str());
   };
   line("list", units->listUnit, kMpListing, 0);
   line("main", units->mainUnit, kMpMainData, 0);

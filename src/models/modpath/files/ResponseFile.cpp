@@ -82,7 +82,8 @@ int mpWriteResponseFile(const std::string& path) {
   w.line("@ Filename:  " + path);
   for (const char* text : {"@", kDashes, "@"}) w.line(text);
   std::string bare;
-  w.block("4.2.1", {"* ENTER THE NAME FILE:"}, "\"" + mpGetFileName(bare, kMpNameFile, 0, "") + "\"");
+  // Unquoted: MODPATH 4 would take the quotes as part of the name.
+  w.block("4.2.1", {"* ENTER THE NAME FILE:"}, mpGetFileName(bare, kMpNameFile, 0, ""));
   const char* maxTimeQuestion = "* ENTER: MAXIMUM TRACKING TIME & TIME UNITS CONVERSION FACTOR";
   if (steady) {
     w.block("2.1.41", {"* DO YOU WANT TO STOP COMPUTING PATHS AFTER A SPECIFIED LENGTH OF TIME ?"}, yesNo(stopAtTime));

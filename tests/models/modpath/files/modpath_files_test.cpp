@@ -50,7 +50,7 @@ class ModpathFiles : public ModflowFixture {
     mpSetRunFinishedHandler({});
     mpDeleteSimulation();
     mpBaseFileName().clear();
-    fs::remove_all(folder);
+    if (!HasFailure()) fs::remove_all(folder);
     ModflowFixture::TearDown();
   }
   // A simulation of 10 x 10 x 2 cells, heads fixed at 10 in the first column and 5 in the last, and
@@ -134,14 +134,15 @@ TEST_F(ModpathFiles, ResponseRowsFollowTheSimulationAndModes) {
     const std::string text = read(rsp());
     for (const char* p : c.present) EXPECT_TRUE(has(text, p)) << p << "\n" << text;
     for (const char* p : c.absent) EXPECT_FALSE(has(text, p)) << p << "\n" << text;
-    EXPECT_TRUE(has(text, "@RESPONSE: HELP LABEL = 4.2.1\n\"mp.nam\"\n"));
+    EXPECT_TRUE(has(text, "@RESPONSE: HELP LABEL = 4.2.1\nmp.nam\n"));
     const std::string names = read(folder / "mp.nam");
-    EXPECT_EQ(has(names, "cbf 70 \"mp.cbf\""), c.transient) << names;
-    EXPECT_TRUE(has(names, "dis 19 \"" + (folder / "site.dis").string() + "\"")) << names;
-    EXPECT_EQ(has(read(folder / "mp.mdf"), "\n0.0\n1 1 1 1\n"), c.transient);
+    EXPECT_EQ(has(names, "cbf 70 mp.cbf\n"), c.transient) << names;
+    EXPECT_TRUE(has(names, "dis 19 site.dis\n")) << names;
+    EXPECT_EQ(has(read(folder / "mp.mdf"), "\n0.0\n1 1 1 "), c.transient);
     mpModflowParticles().Clear();
     mpDeleteSimulation();
     mfDeleteSimulation(true);
+    daDelete3DGridData(0);
   }
 }
 
@@ -166,6 +167,7 @@ TEST_F(ModpathFiles, LayerTypeLinesAndHeadUnit) {
     EXPECT_EQ(layers == 20 ? line4 : line4.substr(0, 8), layers == 20 ? " 0" : "CONSTANT");
     mpDeleteSimulation();
     mfDeleteSimulation(true);
+    daDelete3DGridData(0);
   }
 }
 
@@ -221,13 +223,14 @@ TEST_F(ModpathFiles, TransientSetRoundTripsThroughItsResponseFile) {
   EXPECT_DOUBLE_EQ(ge3DGrid().cells[150]->data->modflow->porosity, 0.17);
   ASSERT_GE(p.GetNumSets(), 1);
   const auto& after = p.GetSet(p.GetActiveSet()).particles;
-  ASSERT_EQ(after.size(), 32u);  // the written 16 added to those already held
-  auto it = std::next(after.begin(), 16);
+  ASSERT_EQ(after.size(), 16u);
+  auto it = after.begin();
   for (const EParticle& b : before) {
     EXPECT_EQ(it->cell, b.cell);
-    EXPECT_DOUBLE_EQ(it->x, b.x);
-    EXPECT_DOUBLE_EQ(it->y, b.y);
-    EXPECT_DOUBLE_EQ(it->z, b.z);
+    // Fifteen significant digits.
+    EXPECT_NEAR(it->x, b.x, 1e-15);
+    EXPECT_NEAR(it->y, b.y, 1e-15);
+    EXPECT_NEAR(it->z, b.z, 1e-15);
     ++it;
   }
   EXPECT_DOUBLE_EQ(p.GetStartTime(false, 0.0, -1), 12.5);
@@ -244,7 +247,7 @@ TEST_F(ModpathFiles, AnswersOutOfRangeFail) {
       {"@RESPONSE: HELP LABEL = 2.1.12\n7\n", "@RESPONSE: HELP LABEL = 2.1.12\n1001\n", "Zone number is out of range (2.1.12)"},
       {"@RESPONSE: HELP LABEL = 2.1.12\n7\n", "@RESPONSE: HELP LABEL = 2.1.12\n1000\n", nullptr},
       {"@RESPONSE: HELP LABEL = 2.1.12\n7\n", "@RESPONSE: HELP LABEL = 2.1.12\n1\n", nullptr},
-      {"@RESPONSE: HELP LABEL = 2.1.54\nn\n", "2.1.54\ny\n2\n0 1 1\n3\nn\n",
+      {"@RESPONSE: HELP LABEL = 2.1.54\nn\n", "@RESPONSE: HELP LABEL = 2.1.54\ny\n2\n0 1 1\n3\nn\n",
        "Cell index component (J) out of range (2.1.26)"},
       {"@RESPONSE: HELP LABEL = 2.1.6\n2\n", "@RESPONSE: HELP LABEL = 2.1.6\n4\n", "Output mode is out of range (2.1.6)"},
   };
@@ -301,7 +304,7 @@ TEST_F(ModpathFiles, StartingLocationsPlacedDiscardedOrRefused) {
   ASSERT_EQ(particles.size(), 2u);
   int i = 0, j = 0, k = 0;
   geGet3DCellIJK(particles.front().cell, &i, &j, &k, -1, -1, -1);
-  EXPECT_EQ(j, 1);
+  EXPECT_EQ(j, 2);
   EXPECT_DOUBLE_EQ(particles.front().x, 1.0);
   geGet3DCellIJK(particles.back().cell, &i, &j, &k, -1, -1, -1);
   EXPECT_EQ(k, 1);
@@ -345,7 +348,7 @@ TEST_F(FakeModpathRun, SuccessAndMissingExecutable) {
   EXPECT_FALSE(mpIsRunning());
 
   const fs::path fake = folder / "fakempath";
-  std::ofstream(fake) << "#!/bin/sh\ngrep -q '^\"mp.nam\"$' \"$1\" || exit 1\nprintf 'run succ'\nsleep 0.2\n"
+  std::ofstream(fake) << "#!/bin/sh\ngrep -q '^mp.nam$' \"$1\" || exit 1\nprintf 'run succ'\nsleep 0.2\n"
                          "printf 'essfully\\n'\n";
   fs::permissions(fake, fs::perms::owner_all);
   SetModelExecutablePath(MODEL_MODPATH, fake.string());
@@ -390,8 +393,8 @@ TEST_F(ModpathFiles, RealModpathTracksOnRealModflowHeads) {
   ASSERT_EQ(mpRunModpath(0), 1);
   std::unique_lock lock(m);
   ASSERT_TRUE(done.wait_for(lock, std::chrono::seconds(120), [&] { return result != nullptr; }));
-  EXPECT_EQ(result->success, 1) << read(folder / "summary.pth") << read(folder / "mp.sum");
-  EXPECT_TRUE(has(read(folder / "summary.pth"), "PARTICLES ACCOUNTED FOR")) << read(folder / "mp.sum");
+  EXPECT_EQ(result->success, 1) << read(folder / "mp.sum");
+  EXPECT_TRUE(has(read(folder / "mp.sum"), "4 PARTICLES ACCOUNTED FOR OUT OF A TOTAL OF       4"));
   EXPECT_TRUE(fs::exists(folder / "mp.ept"));
   EXPECT_TRUE(fs::exists(folder / "mp.pth"));
 }

@@ -20,6 +20,7 @@
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/files/ModpathFileNames.h"
+#include "models/modpath/files/PorosityArrays.h"
 #include "models/modpath/files/StartingLocations.h"
 #include "models/modpath/files/TimeDataFile.h"
 
@@ -50,15 +51,6 @@ double dryCellHead() { return mfBcfRecord() ? mfBcfRecord()->dryCellHead : -888.
 
 bool porosityFromMaterials() {
   return (mfSimulation() && mfSimulation()->UsesHUF()) || (mfBcfRecord() && mfBcfRecord()->dataArraysOrMaterials);
-}
-
-// A layer of rows of columns from an array record (values held column by column).
-mfRealLayer layerOf(const arrayrec& rec, int nrow, int ncol) {
-  mfRealLayer layer(static_cast<size_t>(nrow), std::vector<double>(static_cast<size_t>(ncol), rec.value));
-  if (rec.hasValues())
-    for (int i = 0; i < nrow; ++i)
-      for (int j = 0; j < ncol; ++j) layer[i][j] = rec.values[j][i] * rec.value;
-  return layer;
 }
 
 void writeArrays(std::FILE* file, const std::string& path) {
@@ -92,7 +84,7 @@ void writeArrays(std::FILE* file, const std::string& path) {
     arrayrec constant;
     mfInitConstantArrayRec(constant, kRealArray);
     const arrayrec& rec = data && k < static_cast<int>(data->porosity.size()) ? data->porosity[k] : constant;
-    mfWrite2DRealArray(file, layerOf(rec, nrow, ncol), 1.0, false, "", true, 0, target);
+    mpWritePorosityLayer(file, rec, false, "", target);
   }
 }
 

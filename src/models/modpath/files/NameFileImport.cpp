@@ -22,6 +22,7 @@
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/StressPeriods.h"
 #include "models/modpath/data/ModpathData.h"
+#include "models/modpath/files/PorosityArrays.h"
 #include "models/modpath/files/TimeDataFile.h"
 #include "platform/MessageBoxes.h"
 
@@ -70,37 +71,6 @@ class MainDataReader {
   std::string name_;
   std::string line_;
 };
-
-mfarraysource arraySource(const std::string& path) {
-  mfarraysource source;
-  source.unitPath = [](int unit) {
-    const int index = mpiGetExternalFile(unit);
-    return index < 0 ? std::string() : mpExternalFiles()[static_cast<size_t>(index)].path;
-  };
-  source.folder = ouGetFilePath(path);
-  source.ownUnit = mpGetFileData() ? mpGetFileData()->mainUnit : 0;
-  int nrow = 0, ncol = 0, nlay = 0;
-  geGet3DGridDimensions(&nrow, &ncol, &nlay);
-  source.maxRepeat = ncol;
-  return source;
-}
-
-// The porosity of a layer into its array record and its cells.
-void storePorosity(int layer, const mfRealLayer& values, double multiplier, int nrow, int ncol) {
-  mpLayerData* data = mpGetLayerData();
-  if (data && layer - 1 < static_cast<int>(data->porosity.size())) {
-    arrayrec& rec = data->porosity[static_cast<size_t>(layer - 1)];
-    rec.kind = kArrayUndefined;
-    rec.value = multiplier;
-    rec.values.assign(static_cast<size_t>(ncol), std::vector<double>(static_cast<size_t>(nrow), 0.0));
-    for (int i = 0; i < nrow; ++i)
-      for (int j = 0; j < ncol; ++j) rec.values[j][i] = values[i][j];
-  }
-  for (int i = 1; i <= nrow; ++i)
-    for (int j = 1; j <= ncol; ++j)
-      if (gridcellrec* cell = geGet3DCell(i, j, layer); cell && cell->data && cell->data->modflow)
-        cell->data->modflow->porosity = values[i - 1][j - 1] * multiplier;
-}
 
 bool steadyState() { return !mfSimulation() || mfSimulation()->steadyState != 0; }
 
@@ -155,7 +125,7 @@ int readMainData(MainDataReader& in, const std::string& path) {
       utMessage(MSG_WARNING, text);
     }
   }
-  const mfarraysource source = arraySource(path);
+  const mfarraysource source = mpiArraySource(path);
   mpLayerData* layers = mpGetLayerData();
   if (version3) {
     if (numcbl > 0) {
@@ -195,13 +165,12 @@ int readMainData(MainDataReader& in, const std::string& path) {
       throw ReadFailure{in.lineNumber(), "Failed reading IBOUND array."};
   }
   for (int k = 1; k <= nlay; ++k) {
-    mfRealLayer porosity;
+    if (!mpReadPorosityLayer(in.file(), k, source)) throw ReadFailure{in.lineNumber(), "Failed reading porosity array."};
+    // A confining bed's porosity follows its layer's; it is not kept.
+    mfRealLayer bed;
     double multiplier = 1.0;
-    if (!mf2kRead2DRealArray(in.file(), porosity, nrow, ncol, multiplier, source))
-      throw ReadFailure{in.lineNumber(), "Failed reading porosity array."};
-    storePorosity(k, porosity, multiplier, nrow, ncol);
     if (version3 && layers && k - 1 < static_cast<int>(layers->confiningBed.size()) && layers->confiningBed[k - 1])
-      if (!mf2kRead2DRealArray(in.file(), porosity, nrow, ncol, multiplier, source))
+      if (!mf2kRead2DRealArray(in.file(), bed, nrow, ncol, multiplier, source))
         throw ReadFailure{in.lineNumber(), "Failed reading porosity array."};
   }
   if (steadyState()) return 1;

@@ -53,7 +53,7 @@ int mpWriteModpathFiles() {
   mpWriteResponseFile(mpGetFileName(response, kMpResponse, 1, base));
   utWaitCursor(0);
   modpathFilesWritten() = true;
-  setProjectModifiedFlags(1u << 8, 0);
+  setProjectModifiedFlags(PM_MODPATH, 0);
   return 1;
 }
 

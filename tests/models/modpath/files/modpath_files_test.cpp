@@ -24,6 +24,7 @@
 #include "models/modpath/files/ModpathRun.h"
 #include "models/modpath/files/NameFile.h"
 #include "models/modpath/files/NameFileImport.h"
+#include "models/modpath/files/ParticleFile.h"
 #include "models/modpath/files/ResponseFile.h"
 #include "models/modpath/files/ResponseImport.h"
 #include "models/modpath/files/StartingLocations.h"
@@ -238,11 +239,20 @@ TEST_F(ModpathFiles, TransientSetRoundTripsThroughItsResponseFile) {
 }
 
 TEST_F(ModpathFiles, AnswersOutOfRangeFail) {
+  const char* kStarts = "@RESPONSE: HELP LABEL = 2.1.9\n1\n";
+  const char* kSubregions = "@RESPONSE: HELP LABEL = 2.1.9\n2\nn\n";
+  const char* kZones = "@RESPONSE: HELP LABEL = 2.1.54\nn\n";
   const struct {
     const char* from;
     const char* to;
     const char* error;
+    const char* from2 = nullptr;
+    const char* to2 = nullptr;
   } cases[] = {
+      {"@RESPONSE: HELP LABEL = 4.2.1\nmp.nam\n", "@RESPONSE: HELP LABEL = 4.2.1\n\"mp.nam\"\n", nullptr},
+      {kStarts, kSubregions, nullptr, kZones, "n\n1\n1 10 1 10 1 1\n1\n2 2 1\nn\n@RESPONSE: HELP LABEL = 2.1.54\nn\n"},
+      {kStarts, kSubregions, "3-D particle array component: NZ is out of range (2.1.16)", kZones,
+       "n\n1\n1 10 1 10 1 1\n1\n2 2 101\nn\n@RESPONSE: HELP LABEL = 2.1.54\nn\n"},
       {"@RESPONSE: HELP LABEL = 2.1.12\n7\n", "@RESPONSE: HELP LABEL = 2.1.12\n0\n", "Zone number is out of range (2.1.12)"},
       {"@RESPONSE: HELP LABEL = 2.1.12\n7\n", "@RESPONSE: HELP LABEL = 2.1.12\n1001\n", "Zone number is out of range (2.1.12)"},
       {"@RESPONSE: HELP LABEL = 2.1.12\n7\n", "@RESPONSE: HELP LABEL = 2.1.12\n1000\n", nullptr},
@@ -261,6 +271,7 @@ TEST_F(ModpathFiles, AnswersOutOfRangeFail) {
     std::string text = written;
     ASSERT_TRUE(has(text, c.from)) << c.from;
     text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+    if (c.from2) text.replace(text.find(c.from2), std::string(c.from2).size(), c.to2);
     std::ofstream(rsp()) << text;
     ui.messages.clear();
     EXPECT_EQ(mpiImportResponseFile(rsp()), c.error ? 0 : 1) << c.to;
@@ -269,7 +280,10 @@ TEST_F(ModpathFiles, AnswersOutOfRangeFail) {
       EXPECT_TRUE(errorShown("Error reading mp.rsp at line ")) << c.error;
       EXPECT_FALSE(modpathFilesWritten());
       EXPECT_TRUE(mpGetFileData());  // fresh defaults again
+    } else if (c.from2) {
+      EXPECT_EQ(mpModflowParticles().GetNumParticles(), 80 * 4) << "2 x 2 x 1 in each active cell of layer 1";
     }
+    mpModflowParticles().Clear();
   }
 }
 
@@ -332,6 +346,21 @@ TEST_F(ModpathFiles, TimeDataFile) {
   mpGetOutputOptions()->numTimePoints = 0;
   ASSERT_EQ(mpWriteTimeDataFile(tim), 1);
   EXPECT_EQ(read(tim), "0 1\n");
+}
+
+TEST_F(ModpathFiles, ParticleFileRoundTripAndRefusal) {
+  model(false);
+  particlesIn(4, 5, 2, 3);
+  mpGetLayerData()->porosity[0].value = 0.21;
+  const std::string ptk = (folder / "p.ptk").string();
+  mpWriteParticleFile(ptk);
+  mpDeleteSimulation();
+  ASSERT_TRUE(mpReadParticleFile(ptk));
+  EXPECT_EQ(mpModflowParticles().GetNumParticles(), 3);
+  EXPECT_DOUBLE_EQ(ge3DGrid().cells[0]->data->modflow->porosity, 0.21);
+  std::ofstream(ptk) << "BEGSET\n";
+  EXPECT_FALSE(mpReadParticleFile(ptk));
+  EXPECT_TRUE(errorShown("Unrecognized file " + ptk));
 }
 
 // A MODPATH stand-in: the answers of its response file, then "successfully" split over two writes.

@@ -4,13 +4,16 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "base/Messages.h"
 #include "base/io/LineReader.h"
+#include "base/progress/Progress.h"
 #include "base/io/TokenReader.h"
 #include "base/text/PathParts.h"
 #include "core/files/FileDialogs.h"
+#include "core/view/DataExtents.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/display/ModflowHeads.h"
@@ -25,6 +28,7 @@
 #include "models/modpath/files/PorosityArrays.h"
 #include "models/modpath/files/TimeDataFile.h"
 #include "platform/MessageBoxes.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -205,12 +209,19 @@ int mfImportMainDataFile(const std::string& path) {
     return 0;
   }
   MainDataReader in(file.get(), ouGetFileName(path));
+  EProgress progress;
+  std::error_code ignored;
+  if (std::filesystem::file_size(path, ignored) > 30000 && !ignored)
+    progress.Begin(("Reading MODPATH Response File (" + ouGetFileName(path) + ")").c_str(), 0.01);
   try {
-    return readMainData(in, path);
+    if (!readMainData(in, path)) return 0;
   } catch (const ReadFailure& failure) {
     mfiReportReadError(ouGetFileName(path), failure.line, failure.message);
     return 0;
   }
+  FrameAllData(0, 0);
+  drRequestRedraw(0);
+  return 1;
 }
 
 int mpImportNameFile(const std::string& path) {

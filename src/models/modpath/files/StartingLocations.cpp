@@ -16,6 +16,7 @@
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/import/ReadErrors.h"
 #include "models/modpath/data/ModpathData.h"
+#include "models/modpath/particles/ModpathFlags.h"
 #include "models/modpath/particles/Particles.h"
 
 namespace {
@@ -88,6 +89,7 @@ int mpiImportStartingLocationsFile(const std::string& path) {
         !ioReadDouble(line, release)) {
       mfiReportReadError(ouGetFileName(path), lineNumber, "Failed reading component of particle starting location.");
       particles.Clear();
+      mpSetCaptureZoneFlag(false);
       if (mpOutputOptions* options = mpGetOutputOptions()) {
         options->timePoints.clear();
         options->numTimePoints = 0;

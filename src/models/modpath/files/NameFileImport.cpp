@@ -18,7 +18,6 @@
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/display/ModflowHeads.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
-#include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/import/ReadErrors.h"
 #include "models/modflow/mf2kfiles/ArrayReader.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -50,7 +49,7 @@ struct ReadFailure {
 
 class MainDataReader {
  public:
-  MainDataReader(std::FILE* file, std::string name) : file_(file), name_(std::move(name)) {
+  explicit MainDataReader(std::FILE* file) : file_(file) {
     ioSetLineNumber(file_, 0);
   }
   void nextLine(const char* message) {
@@ -72,7 +71,6 @@ class MainDataReader {
 
  private:
   std::FILE* file_;
-  std::string name_;
   std::string line_;
 };
 
@@ -208,7 +206,7 @@ int mfImportMainDataFile(const std::string& path) {
     utMessage(MSG_ERROR, "Error opening file: " + path);
     return 0;
   }
-  MainDataReader in(file.get(), ouGetFileName(path));
+  MainDataReader in(file.get());
   EProgress progress;
   std::error_code ignored;
   if (std::filesystem::file_size(path, ignored) > 30000 && !ignored)

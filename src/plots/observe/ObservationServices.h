@@ -142,7 +142,9 @@ uint32_t obGetArcColor(const farcrec* arc);
 // The names the refresh rules use for the same operations.
 inline int obGetNumMeasurements(const coveragerec* c) { return obGetMeasurementCount(c); }
 inline std::string obGetMeasurementModel(const coveragerec* c, int i) { return obGetMeasurementModelName(c, i); }
-inline std::string obGetFluxMeasurementName(const coveragerec*, int) { return "NONE"; }
+// The text of "no measurement", which flow measurements always are in this system.
+inline std::string obGetNoneText() { return "NONE"; }
+inline std::string obGetFluxMeasurementName(const coveragerec*, int) { return obGetNoneText(); }
 inline bool obPointHasMeasurement(const fpointrec* p, int i) { return obIsObservationPoint(p, i); }
 inline bool obArcHasMeasurement(const farcrec* a, int i) { return obIsObservationArc(a, i); }
 inline void obGetSolutionNames(std::vector<std::string>& names, int* current, const coveragerec* c, int i, int kind) {

@@ -40,8 +40,8 @@ class ObservationFixture : public ConModTest {
     gridRoot = ptGetOrCreateRootItem(ptGetRootIndex(MK_GRID3D));
   }
   void TearDown() override {
-    ptResetTree();
     daDelete3DGridData(0);
+    ptResetTree();
     fnDeleteFunctionList(ge3DGrid().scalarData);
     fnResetDataSetOwners();
     fnSetDataSetItemServices({});

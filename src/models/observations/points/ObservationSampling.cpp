@@ -115,8 +115,9 @@ void obGetGridValuesAtPoints(const std::vector<Point3d>& points, std::vector<std
                              const std::vector<double>& times, functionrec* dataset, const std::vector<int>& layers) {
   if (!fnIsSolutionFunction(dataset)) return;
   const int code = fnGetSolutionModel(dataset);
-  const auto interpolate = code == kUtchemCode || code == kFactCode ? geInterpolateLayerValueAtPoint
-                                                                    : geInterpolate3DValueAtPoint;
+  // Within the cell's layer, so that a point placed by layer is read there; UTCHEM and FACT in 3D.
+  const auto interpolate = code == kUtchemCode || code == kFactCode ? geInterpolate3DValueAtPoint
+                                                                    : geInterpolateLayerValueAtPoint;
   std::vector<float> values;
   for (std::size_t t = 0; t < times.size(); ++t) {
     if (!stepValues(*dataset, times[t], values)) return;

@@ -113,9 +113,9 @@ void obGetObservedSeries(const coveragerec* coverage, const fpointrec* point, st
   if (!atts) return;
   if (measurement == -1) measurement = obGetActiveMeasurement(coverage);
   std::string name, model;
-  obGetMeasurementNameAndModel(coverage, measurement, name, model);
-  const functionrec* solution = obFindSolutionDataset(name, model, "");
   times.clear(), values.clear();
+  if (!obGetMeasurementNameAndModel(coverage, measurement, name, model)) return;
+  const functionrec* solution = obFindSolutionDataset(name, model, "");
   const int id = idOf(point);
   const std::string type = pointType(*atts, point);
   if (type == kObservationPoint) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ObservationFixture.h"
+#include "data/tree/ProjectTree.h"
+#include "geom/scatter/CommandScatterSet.h"
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
 #include "models/observations/points/ScatterToObservations.h"
@@ -28,6 +30,7 @@ class ScatterToObservationsTest : public ObservationFixture {
   }
   void TearDown() override {
     obSetMeasurementChooser({});
+    for (scatterrec* s = scGet2DScatterList().head; s; s = s->next) s->treeItem = nullptr;
     scResetScatterModule();
     ObservationFixture::TearDown();
   }
@@ -149,6 +152,26 @@ TEST_F(ScatterToObservationsTest, TransientSeriesHoldTheStepsAtWhichThePointIsAc
   obScatterToObservationPoints(SCATTER_KIND_3D, false);
   EXPECT_EQ(pointsOf(c).size(), 2u) << "Cancel changes nothing";
   EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ScatterToObservationsTest, TheCommandActsOnTheSelectedOrMarkedSetElseTheActiveOne) {
+  scatterlisttype& twoD = scGet2DScatterList();
+  scatterrec* older = scCreateScatterSet(twoD, false);
+  scatterrec* newer = scCreateScatterSet(twoD, false);  // at the front, and active
+  // The explorer nodes of the sets, as far as the selection reads them.
+  for (scatterrec* set : {older, newer})
+    set->treeItem = ptInsertItem(gridRoot, std::make_unique<ETreeItemKVX>(TI_SCAT2D), false, nullptr);
+  scatterrec* solo3D = scCreateScatterSet3D(scGet3DScatterList(), false);
+  EXPECT_EQ(scGetCommandScatterSet(false, true), newer) << "nothing marked: the active set";
+  EXPECT_EQ(scGetCommandScatterSet(true, false), solo3D);
+  ptTree().Select(older->treeItem);
+  EXPECT_EQ(scGetCommandScatterSet(true, true), older) << "the explorer's selection";
+  EXPECT_EQ(scGetCommandScatterSet(false, true), newer) << "the selection counts only from the explorer";
+  older->selected = newer->selected = 1;
+  EXPECT_EQ(scGetCommandScatterSet(false, true), newer) << "the first marked 2D set";
+  scatterrec* second3D = scCreateScatterSet3D(scGet3DScatterList(), false);
+  solo3D->selected = second3D->selected = 1;
+  EXPECT_EQ(scGetCommandScatterSet(false, false), solo3D) << "the last marked 3D set";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ObservationFixture.h"
+#include "map/display/MapDisplaySettings.h"
 #include "models/observations/points/MapObservationServices.h"
 #include "models/observations/points/ObservationFeatures.h"
 #include "models/observations/points/ObservationMeasurements.h"
@@ -125,6 +126,37 @@ TEST_F(MeasurementsTest, MeasurementQueriesAnswerNoneWithoutAnAttributeSet) {
   std::string name = "x", model = "y";
   EXPECT_FALSE(obGetMeasurementNameAndModel(plain, 0, name, model));
   EXPECT_EQ(name + model, "");
+
+  const struct {
+    const char* model;
+    std::vector<std::string> kinds;
+  } offered[] = {
+      {"MODFLOW", {"NONE", "Head"}},
+      {"MT3DMS", {}},  // no species
+      {"FEMWATER", {"NONE", "Head", "Concentration"}},
+      {"SEEP2D", {"NONE", "Total Head", "Pressure Head", "Pore Pressure", "Velocity Magnitude"}},
+      {"ART3D", {"NONE", "benzene"}},
+      {"UTCHEM", {"NONE"}},
+  };
+  for (const auto& o : offered) {
+    SCOPED_TRACE(o.model);
+    std::vector<std::string> kinds{"stale"};
+    obGetMeasurementKinds(nullptr, o.model, "benzene", kinds);
+    EXPECT_EQ(kinds, o.kinds);
+  }
+}
+
+TEST_F(MeasurementsTest, PointsShowTheirOwnColourElseTheMapsPointColour) {
+  coveragerec* c = observingCoverage({"Head"});
+  addColumn(c, "Color", ATT_INT);
+  fpointrec* red = pointAt(c, {1, 2, 3});
+  fpointrec* plain = pointAt(c, {4, 5, 6});
+  atts(c).GetTable(FK_POINT)->SetIntValueByName(atts(c).GetTable(FK_POINT)->FindRowById(red->info->id), "Color",
+                                                 0x1000FF);
+  EXPECT_EQ(obGetPointColor(red), 0x1000FFu);
+  atts(c).GetTable(FK_POINT)->RemoveColumn(atts(c).GetTable(FK_POINT)->GetColumnIndex("Color"));
+  EXPECT_EQ(obGetPointColor(plain), feMapDisplayOptions().points.GetColorRef() & 0xFFFFFF);
+  EXPECT_EQ(obGetPointName(red), "point_" + std::to_string(red->info->id));
 }
 
 TEST_F(MeasurementsTest, ObservedSeriesOfSteadyTransientAndFlowObservations) {

@@ -5,6 +5,7 @@
 
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
+#include "map/display/MapDisplaySettings.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "models/observations/points/ObservationFeatures.h"
@@ -109,7 +110,7 @@ class MapObservationServices : public EObservationServices {
     int colour = 0;
     const ECovAtts* atts = attsOf(p);
     if (atts && atts->GetIntValue(FK_POINT, idOf(p), "Color", colour)) return uint32_t(colour) & 0xFFFFFF;
-    return OB_DEFAULT_COLOR;
+    return feMapDisplayOptions().points.GetColorRef() & 0xFFFFFF;
   }
 };
 

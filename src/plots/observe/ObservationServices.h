@@ -31,7 +31,7 @@ class EObservationServices {
 
   // ---- measurements of a coverage's observation options
   virtual int MeasurementCount(const coveragerec*) const { return 0; }
-  // "NONE" when the coverage has no attribute set, empty for an index out of range.
+  // "NONE" when the coverage has no attribute set or no such measurement.
   virtual std::string MeasurementName(const coveragerec*, int) const { return "NONE"; }
   virtual std::string MeasurementModelName(const coveragerec*, int) const { return "NONE"; }
   virtual std::string MeasurementDataset(const coveragerec*, int) const { return "NONE"; }

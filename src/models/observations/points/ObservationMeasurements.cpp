@@ -17,8 +17,6 @@
 
 namespace {
 
-// FACT solutions carry a code of their own, which no model name gives.
-constexpr int kFactCode = 10;
 // Kind codes the solution readers give their datasets.
 constexpr int kModflowHead = 8, kFemwaterConcentration = 15, kFemwaterHead = 17, kWashHead = 18;
 
@@ -115,7 +113,7 @@ bool obIsMeasurementDataset(const std::string& kind, const std::string& model, c
   if (model == "WASH123D") return s == SOLUTION_WASH123D && k == kWashHead;
   if (model == "UTCHEM") return s == SOLUTION_UTCHEM && dataset->GetName() == kind;
   if (model == "FACT")
-    return s == kFactCode && pairMatches(k, kind,
+    return s == SOLUTION_FACT && pairMatches(k, kind,
                                          {{23, "Total Head"},
                                           {24, "Concentration"},
                                           {25, "Velocity Magnitude"},

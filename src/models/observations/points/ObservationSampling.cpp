@@ -5,6 +5,7 @@
 #include "base/Messages.h"
 #include "data/DataSet.h"
 #include "data/tools/SolutionFolder.h"
+#include "data/tools/SolutionModels.h"
 #include "data/tools/SolutionQueries.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridPointValues.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr int kLayerOption = 1;  // OBSOPT: observation points carry a "Layer"
-constexpr int kUtchemCode = 6, kFactCode = 10;
 
 // The step whose time (as a date when the dataset has a reference time) lies nearest to the time.
 int stepAtTime(functionrec& dataset, double time) {
@@ -116,7 +116,7 @@ void obGetGridValuesAtPoints(const std::vector<Point3d>& points, std::vector<std
   if (!fnIsSolutionFunction(dataset)) return;
   const int code = fnGetSolutionModel(dataset);
   // Within the cell's layer, so that a point placed by layer is read there; UTCHEM and FACT in 3D.
-  const auto interpolate = code == kUtchemCode || code == kFactCode ? geInterpolate3DValueAtPoint
+  const auto interpolate = code == SOLUTION_UTCHEM || code == SOLUTION_FACT ? geInterpolate3DValueAtPoint
                                                                     : geInterpolateLayerValueAtPoint;
   std::vector<float> values;
   for (std::size_t t = 0; t < times.size(); ++t) {

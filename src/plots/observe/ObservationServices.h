@@ -49,6 +49,10 @@ class EObservationServices {
   virtual bool CurrentTime(const coveragerec*, int, double*) const { return false; }
   // A dataset of that name in the named solution (empty: the current one's datasets).
   virtual bool FindSolutionDataset(const std::string&, const std::string&) const { return false; }
+  // Whether the measurement's computed dataset lies in the named solution (empty: beside the active one).
+  virtual bool ComputedDataSetExists(const coveragerec* c, int i, const std::string& solution) const {
+    return FindSolutionDataset(MeasurementDataset(c, i), solution);
+  }
 
   // ---- values: one list per time (one for no times), one value per point, OB_NO_VALUE for none
   virtual std::vector<std::vector<double>> ComputedValues(const std::vector<fpointrec*>&, const coveragerec*, int,

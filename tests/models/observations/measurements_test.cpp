@@ -81,9 +81,12 @@ TEST_F(MeasurementsTest, SolutionDatasetsAreFoundByNameOrBesideTheActiveDataset)
   EXPECT_EQ(obFindSolutionDataset("Head", "MODFLOW", ""), nullptr) << "the active dataset is no solution";
   EXPECT_EQ(obFindSolutionDataset("Head", "MODAEM", ""), nullptr);
 
+  coveragerec* c = observingCoverage({"Head"});
+  EXPECT_FALSE(obFindComputedDataSet(c, 0, "")) << "the plots find none beside a dataset that is no solution";
+  EXPECT_TRUE(obFindComputedDataSet(c, 0, second->GetName()));
+
   std::vector<std::string> names;
   int current = 5;
-  coveragerec* c = observingCoverage({"Head"});
   ge3DGrid().scalarData.SetActive(headB);
   obGetMeasurementSolutions(names, current, c, 0);
   EXPECT_EQ(names, (std::vector<std::string>{first->GetName(), second->GetName()}));

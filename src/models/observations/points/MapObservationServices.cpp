@@ -75,6 +75,10 @@ class MapObservationServices : public EObservationServices {
   bool CurrentTime(const coveragerec* c, int i, double* time) const override {
     return obGetSolutionStepTime(*time, c, i);
   }
+  bool ComputedDataSetExists(const coveragerec* c, int i, const std::string& solution) const override {
+    std::string name, model;
+    return obGetMeasurementNameAndModel(c, i, name, model) && obFindSolutionDataset(name, model, solution);
+  }
 
   // A steady measurement's value, or a transient one's series read at the time.
   double ObservedValue(const fpointrec* p, int i, double time) const override {

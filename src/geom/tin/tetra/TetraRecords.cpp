@@ -1,5 +1,7 @@
 #include "geom/tin/tetra/TetraRecords.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <vector>
@@ -39,26 +41,19 @@ int indexOf(const tetrarec* tetra, const vertexrec* vertex) {
 
 }  // namespace
 
-void vrLinkTetraToVertex(vertexrec* vertex, tetrarec* tetra, int i) {
-  tetralinkrec& node = tetra->link[i];
-  node.setIndex(i);
-  node.next = vertex->tetraLinks;
-  if (node.next) node.next->setAt(&node.next);
-  node.setAt(&vertex->tetraLinks);
-  vertex->tetraLinks = &node;
-}
-
-void vrUnlinkTetraFromVertex(vertexrec* vertex, tetrarec* tetra) {
-  int i = indexOf(tetra, vertex);
-  if (i == 4) return;
-  tetralinkrec& node = tetra->link[i];
-  // A list cleared wholesale (vrClearTetraLinks) leaves `at` behind: it no longer points here.
-  tetralinkrec** at = node.at();
-  if (!at || *at != &node) return;
-  *at = node.next;
-  if (node.next) node.next->setAt(at);
-  node.setAt(nullptr);
-  node.next = nullptr;
+void taTetrasAroundVertex(const vertexrec* vertex, std::vector<tetrarec*>& around) {
+  around.clear();
+  if (vertex->tetra) around.push_back(vertex->tetra);
+  // A vertex has a few dozen tetrahedra: a scan of those met is cheaper than a mark in each record.
+  for (std::size_t k = 0; k < around.size(); ++k) {
+    const tetrarec* t = around[k];
+    const int i = indexOf(t, vertex);
+    if (i == 4) continue;
+    for (int f = 0; f < 4; ++f) {
+      tetrarec* n = t->neighbor[f];
+      if (f != i && n && std::find(around.begin(), around.end(), n) == around.end()) around.push_back(n);
+    }
+  }
 }
 
 void taInitTetraList(tetralistrec& list) { list = tetralistrec{}; }
@@ -89,12 +84,18 @@ void taNewTetra(tetralistrec& list, tetrarec*& tetra) {
 }
 
 void taLinkTetraToVertices(tetrarec* tetra) {
-  for (int i = 0; i < 4; ++i) vrLinkTetraToVertex(tetra->vertex[i], tetra, i);
+  for (vertexrec* v : tetra->vertex)
+    if (!v->tetra) v->tetra = tetra;
 }
 
 void taUnlinkTetraFromVertices(tetrarec* tetra) {
-  for (int i = 0; i < 4; ++i)
-    if (tetra->vertex[i]) vrUnlinkTetraFromVertex(tetra->vertex[i], tetra);
+  for (int i = 0; i < 4; ++i) {
+    vertexrec* v = tetra->vertex[i];
+    if (!v || v->tetra != tetra) continue;
+    v->tetra = nullptr;
+    for (int f = 0; f < 4 && !v->tetra; ++f)
+      if (f != i) v->tetra = tetra->neighbor[f];
+  }
 }
 
 void taLinkFaceNeighbor(tetrarec* tetra, int face) {
@@ -112,6 +113,35 @@ void taLinkAllNeighbors(tetrarec* tetra) {
   for (int face = 0; face < 4; ++face) taLinkFaceNeighbor(tetra, face);
 }
 
+void taLinkFacesAmong(const std::vector<tetrarec*>& tetras, const std::vector<std::pair<tetrarec*, int>>& open) {
+  struct Face {
+    vertexrec* key[3];  // the corners by address, whichever way round the face runs
+    tetrarec* tetra;
+    int face;
+  };
+  std::vector<Face> faces;
+  faces.reserve(4 * tetras.size() + open.size());
+  auto add = [&faces](tetrarec* t, int f) {
+    Face face{{}, t, f};
+    taGetFaceVertices(t, f, face.key);
+    std::sort(std::begin(face.key), std::end(face.key));
+    faces.push_back(face);
+  };
+  for (tetrarec* t : tetras)
+    for (int f = 0; f < 4; ++f) add(t, f);
+  for (const auto& [t, f] : open) add(t, f);
+  auto byKey = [](const Face& a, const Face& b) { return std::lexicographical_compare(a.key, a.key + 3, b.key, b.key + 3); };
+  std::sort(faces.begin(), faces.end(), byKey);
+  for (std::size_t k = 0; k + 1 < faces.size(); ++k) {
+    const Face& a = faces[k];
+    const Face& b = faces[k + 1];
+    if (byKey(a, b) || a.tetra == b.tetra) continue;
+    a.tetra->neighbor[a.face] = b.tetra;
+    b.tetra->neighbor[b.face] = a.tetra;
+    ++k;
+  }
+}
+
 void taUnlinkFaceNeighbor(tetrarec* tetra, int face) {
   tetrarec* other = tetra->neighbor[face];
   if (!other) return;
@@ -126,8 +156,8 @@ void taUnlinkAllNeighbors(tetrarec* tetra) {
 
 void taDeleteTetra(tetralistrec& list, tetrarec*& tetra) {
   if (!tetra) return;
-  taUnlinkAllNeighbors(tetra);
   taUnlinkTetraFromVertices(tetra);
+  taUnlinkAllNeighbors(tetra);
   taRecycleTetra(list, tetra);
 }
 
@@ -167,6 +197,14 @@ tetrarec*& taLocationHint() { return gLocationHint; }
 
 int taPoolSize() { return gPoolSize; }
 
+int taNextTetraId() { return gNextId; }
+
+tetrarec* taPoolBlock(int b, int& size) {
+  if (b < 0 || b >= int(gPool.size())) return nullptr;
+  size = std::min(kBlock, gPoolSize - b * kBlock);
+  return gPool[std::size_t(b)].get();
+}
+
 
 int taTetraIndex(const tetrarec* tetra, const vertexrec* vertex) {
   int i = indexOf(tetra, vertex);
@@ -175,10 +213,10 @@ int taTetraIndex(const tetrarec* tetra, const vertexrec* vertex) {
 }
 
 tetrarec* taTetraFromFace(const vertexrec* a, const vertexrec* b, const vertexrec* c) {
-  for (const tetralinkrec* l = a->tetraLinks; l; l = l->next) {
-    tetrarec* t = l->tetra();
-    // The node's place in the record is a's index: no search for it.
-    const int i = int(l - t->link);
+  static std::vector<tetrarec*> around;  // kept from call to call
+  taTetrasAroundVertex(a, around);
+  for (tetrarec* t : around) {
+    const int i = indexOf(t, a);
     const int j = indexOf(t, b);
     if (j == 4 || j == i) continue;
     // a, b, c clockwise from outside is face f with a -> b -> c, f being the fourth index.
@@ -243,8 +281,10 @@ int taFaceRightOfEdge(int i, int j) {
 
 tetrarec* taNextTetraAroundEdge(const tetrarec* tetra, const vertexrec* a, const vertexrec* b) {
   if (!tetra) {
-    for (const tetralinkrec* l = a->tetraLinks; l; l = l->next)
-      if (indexOf(l->tetra(), b) < 4) return l->tetra();
+    static std::vector<tetrarec*> around;  // kept from call to call
+    taTetrasAroundVertex(a, around);
+    for (tetrarec* t : around)
+      if (indexOf(t, b) < 4) return t;
     return nullptr;
   }
   int face = taFaceRightOfEdge(indexOf(tetra, a), indexOf(tetra, b));

@@ -2,10 +2,10 @@
 // Tetrahedra of a Delaunay tetrahedralization over the vertices of a vertex list.
 //
 // A tetrahedron keeps its four vertices with positive signed volume and its four face neighbours:
-// neighbour i lies across face i, the face opposite vertex i, and is null on the hull. Like the TIN
-// triangles, every tetrahedron embeds one link node per vertex, chained into that vertex's tetrahedron
-// list, so the tetrahedra around a vertex are found without search and neighbours are found (and
-// linked) through those lists whatever order the tetrahedra are made in.
+// neighbour i lies across face i, the face opposite vertex i, and is null on the hull. A vertex names
+// one of its tetrahedra; the others are reached from it across the faces through the vertex, so a
+// record carries no per-vertex links (they were a third of it) and the tetrahedra around a vertex are
+// still found without a search of the whole list.
 //
 // Face f seen from outside runs clockwise starting at vertex (f + 1) mod 4: face 0 is (1, 3, 2), face
 // 1 (2, 3, 0), face 2 (3, 1, 0), face 3 (0, 1, 2).
@@ -15,28 +15,11 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "base/geom/Point3d.h"
 #include "geom/tin/VertexList.h"
-
-struct tetrarec;
-
-// One node of a vertex's tetrahedron list, embedded in the tetrahedron as its link i. `at` is the
-// pointer that points at this node (the vertex's head or the node before), so a node leaves its list in
-// constant time. The node keeps no pointer to its tetrahedron: i, in the two low bits of the word that
-// holds `at` (a pointer's, always clear), locates the record, four pointers a tetrahedron less.
-struct tetralinkrec {
-  tetralinkrec* next = nullptr;
-
-  std::uintptr_t atAndIndex = 0;  // `at`, null while the node is in no list, and the index i
-
-  static constexpr std::uintptr_t kIndexBits = 3;
-  tetralinkrec** at() const { return reinterpret_cast<tetralinkrec**>(atAndIndex & ~kIndexBits); }
-  void setAt(tetralinkrec** at) { atAndIndex = reinterpret_cast<std::uintptr_t>(at) | (atAndIndex & kIndexBits); }
-  void setIndex(int i) { atAndIndex = (atAndIndex & ~kIndexBits) | std::uintptr_t(i); }
-  // The tetrahedron the node sits in.
-  tetrarec* tetra() const;
-};
 
 struct tetrarec {
   // What the walk and the cavity search read first, together at the front of the record.
@@ -47,14 +30,7 @@ struct tetrarec {
   int id = 0;           // from a program-wide counter that is never reset
   tetrarec* next = nullptr;  // the next tetrahedron of its list (newest first)
   tetrarec* prev = nullptr;  // the one before, so that deleting never searches the list
-  tetralinkrec link[4];  // link i sits in vertex i's tetrahedron list
 };
-static_assert(alignof(tetralinkrec*) > tetralinkrec::kIndexBits, "a link's index fits below its pointer's bits");
-
-inline tetrarec* tetralinkrec::tetra() const {
-  const tetralinkrec* first = this - (atAndIndex & kIndexBits);
-  return reinterpret_cast<tetrarec*>(reinterpret_cast<std::uintptr_t>(first) - offsetof(tetrarec, link));
-}
 
 struct tetralistrec {
   int count = 0;
@@ -62,27 +38,31 @@ struct tetralistrec {
 };
 
 // --- Vertex links
-// Pushes link i of the tetrahedron at the head of the vertex's list.
-void vrLinkTetraToVertex(vertexrec* vertex, tetrarec* tetra, int i);
-// Takes the tetrahedron's node out of the vertex's list; nothing when the vertex is not one of its
-// corners or the node is in no list.
-void vrUnlinkTetraFromVertex(vertexrec* vertex, tetrarec* tetra);
+// The tetrahedra around the vertex, reached from the one it names across the linked faces through it;
+// empty when it names none. The vector is the caller's, cleared first.
+void taTetrasAroundVertex(const vertexrec* vertex, std::vector<tetrarec*>& around);
 
 // --- Life cycle
 void taInitTetraList(tetralistrec& list);
 // A fresh record (pool first) pushed at the head of the list. Out of memory: reported as "taNewTetra"
 // and tetra null.
 void taNewTetra(tetralistrec& list, tetrarec*& tetra);
+// Each corner that names no tetrahedron names this one.
 void taLinkTetraToVertices(tetrarec* tetra);
+// Each corner that names this tetrahedron names instead a neighbour across a face through it, or none:
+// called before the neighbours are unlinked, the corner keeps a tetrahedron of its own.
 void taUnlinkTetraFromVertices(tetrarec* tetra);
-// Finds the tetrahedron holding face i the other way round (through the vertices' lists) and links
+// Finds the tetrahedron holding face i the other way round (around the face's vertices) and links
 // the two both ways; null neighbour when there is none.
 void taLinkFaceNeighbor(tetrarec* tetra, int face);
 void taLinkAllNeighbors(tetrarec* tetra);
+// Links the faces the tetrahedra share with each other or with the open faces (tetrahedron, face)
+// given, both ways: tetrahedra made together find their neighbours without a walk round a vertex.
+void taLinkFacesAmong(const std::vector<tetrarec*>& tetras, const std::vector<std::pair<tetrarec*, int>>& open);
 // Clears neighbour i and the neighbour's entry back; nothing on a hull face.
 void taUnlinkFaceNeighbor(tetrarec* tetra, int face);
 void taUnlinkAllNeighbors(tetrarec* tetra);
-// Unlinks neighbours and vertices, then recycles; tetra is null afterwards.
+// Unlinks vertices and neighbours, then recycles; tetra is null afterwards.
 void taDeleteTetra(tetralistrec& list, tetrarec*& tetra);
 // Takes the record out of the list onto the free list; clears the location hint when it names it.
 void taRecycleTetra(tetralistrec& list, tetrarec*& tetra);
@@ -93,9 +73,25 @@ void taResetTetraModule();
 
 // The number of records the pool has made (in use or free): no walk takes more steps.
 int taPoolSize();
+// The id the next new record takes: the records made from now on have this id or a larger one.
+int taNextTetraId();
+// Calls visit on every record of the pool, in use or free, in memory order: a pass over all the
+// records of a run without the cache misses of following their list.
+template <typename Visit>
+void taForEachPooledTetra(Visit visit);
 
 // The tetrahedron at which the last 3D point location ended; recycling it clears it.
 tetrarec*& taLocationHint();
+
+// Records [0, size) of block b of the pool; null past the last block.
+tetrarec* taPoolBlock(int b, int& size);
+
+template <typename Visit>
+void taForEachPooledTetra(Visit visit) {
+  int size = 0;
+  for (int b = 0; tetrarec* records = taPoolBlock(b, size); ++b)
+    for (int i = 0; i < size; ++i) visit(records[i]);
+}
 
 // --- Queries (a missing answer warns, as each says, and returns the value given)
 // Index 0-3 of the vertex; "Error: vertex not found on tetra in taTetraIndex" and 4 when absent.
@@ -114,7 +110,7 @@ int taNextCwIndex(int face, int index);
 // The face on which j follows i clockwise from outside; -1 for equal or invalid indices.
 int taFaceRightOfEdge(int i, int j);
 // With a tetrahedron: its neighbour across the face beside the directed edge a -> b (repeated calls
-// turn around the edge). Without: the first tetrahedron of a's list that also has b. Null when none.
+// turn around the edge). Without: the first tetrahedron around a that also has b. Null when none.
 tetrarec* taNextTetraAroundEdge(const tetrarec* tetra, const vertexrec* a, const vertexrec* b);
 
 // Signed volume of the tetrahedron from its vertices' coordinates.

@@ -440,6 +440,7 @@ void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent) 
   ttMoveExtremePointsFirst(list, windowPercent);
   gInserted.assign(maxId + 1, 0);
   gOutOfMemory = false;
+  const int firstId = taNextTetraId();
   if (ttMakeFirstTetra(list, tetras)) ttiInsertPoints(tetras, list);
   if (gOutOfMemory) {
     vrClearTetraLinks(list);
@@ -447,7 +448,10 @@ void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent) 
     return;
   }
   // The circumspheres move with the points: solving them again in stored coordinates took a tenth of
-  // a run and is no nearer, since the centred frame keeps more digits.
+  // a run and is no nearer, since the centred frame keeps more digits. The run's records are those
+  // with its ids (free ones among them are reset when reused), taken in memory order.
   guard.restore();
-  for (tetrarec* t = tetras.head; t; t = t->next) t->cx += centre.x, t->cy += centre.y, t->cz += centre.z;
+  taForEachPooledTetra([&](tetrarec& t) {
+    if (t.id >= firstId) t.cx += centre.x, t.cy += centre.y, t.cz += centre.z;
+  });
 }

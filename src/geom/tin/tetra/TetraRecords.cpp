@@ -12,8 +12,7 @@
 
 namespace {
 
-// Clockwise order from outside of each face, starting at vertex (f + 1) mod 4.
-constexpr int kFaceOrder[4][3] = {{1, 3, 2}, {2, 3, 0}, {3, 1, 0}, {0, 1, 2}};
+constexpr const auto& kFaceOrder = kTetraFaceOrder;
 
 // Every record ever made, in blocks that never move; slot s is record s % kBlock of block s / kBlock.
 // Blocks, not one allocation a record, save the allocator's overhead and keep neighbours close.
@@ -233,10 +232,6 @@ int taAdjacentTetraFace(const tetrarec* neighbor, const tetrarec* tetra) {
   return 4;
 }
 
-void taGetFaceVertices(const tetrarec* tetra, int face, vertexrec* out[3]) {
-  for (int k = 0; k < 3; ++k) out[k] = tetra->vertex[kFaceOrder[face][k]];
-}
-
 int taGetFaceFromVertices(const tetrarec* tetra, const vertexrec* a, const vertexrec* b, const vertexrec* c) {
   int i = indexOf(tetra, a), j = indexOf(tetra, b), k = indexOf(tetra, c);
   if (i < 4 && j < 4 && k < 4) {
@@ -294,11 +289,6 @@ tetrarec* taNextTetraAroundEdge(const tetrarec* tetra, const vertexrec* a, const
 double taTetraVolume(const tetrarec* tetra) {
   return gmTetrahedronVolume(taVertexLocation(tetra->vertex[0]), taVertexLocation(tetra->vertex[1]),
                              taVertexLocation(tetra->vertex[2]), taVertexLocation(tetra->vertex[3]));
-}
-
-bool taPointInCircumsphere(const tetrarec* tetra, const Point3d& p, double tol) {
-  double dx = p.x - tetra->cx, dy = p.y - tetra->cy, dz = p.z - tetra->cz;
-  return dx * dx + dy * dy + dz * dz < tetra->r2 + tol;
 }
 
 void taComputeCircumsphere(tetrarec* tetra, double tol) {

@@ -21,6 +21,9 @@
 #include "base/geom/Point3d.h"
 #include "geom/tin/VertexList.h"
 
+// Clockwise order from outside of each face, starting at vertex (f + 1) mod 4.
+inline constexpr int kTetraFaceOrder[4][3] = {{1, 3, 2}, {2, 3, 0}, {3, 1, 0}, {0, 1, 2}};
+
 struct tetrarec {
   // What the walk and the cavity search read first, together at the front of the record.
   tetrarec* neighbor[4] = {nullptr, nullptr, nullptr, nullptr};  // across face i; null on the hull
@@ -100,8 +103,10 @@ int taTetraIndex(const tetrarec* tetra, const vertexrec* vertex);
 tetrarec* taTetraFromFace(const vertexrec* a, const vertexrec* b, const vertexrec* c);
 // The face of tetra across which neighbor lies; "Error: taAdjacentTetraFace() failed" and 4.
 int taAdjacentTetraFace(const tetrarec* neighbor, const tetrarec* tetra);
-// The three vertices of face f, clockwise seen from outside.
-void taGetFaceVertices(const tetrarec* tetra, int face, vertexrec* out[3]);
+// The three vertices of face f, clockwise seen from outside (inline: the cavity code reads every face).
+inline void taGetFaceVertices(const tetrarec* tetra, int face, vertexrec* out[3]) {
+  for (int k = 0; k < 3; ++k) out[k] = tetra->vertex[kTetraFaceOrder[face][k]];
+}
 // The face whose clockwise order is a rotation of (a, b, c); "failure in taGetFaceFromVertices()", -1.
 int taGetFaceFromVertices(const tetrarec* tetra, const vertexrec* a, const vertexrec* b, const vertexrec* c);
 // The next vertex index around face f; a bad pair warns and gives 0.
@@ -117,8 +122,12 @@ tetrarec* taNextTetraAroundEdge(const tetrarec* tetra, const vertexrec* a, const
 double taTetraVolume(const tetrarec* tetra);
 // A vertex's coordinates as a point (inline: every side test of a run reads corners through it).
 inline Point3d taVertexLocation(const vertexrec* vertex) { return {vertex->x, vertex->y, vertex->z}; }
-// Squared distance from the circumcentre below the squared radius plus tol.
-bool taPointInCircumsphere(const tetrarec* tetra, const Point3d& p, double tol);
+// Squared distance from the circumcentre below the squared radius plus tol (inline: the cavity
+// search tests every tetrahedron it meets).
+inline bool taPointInCircumsphere(const tetrarec* tetra, const Point3d& p, double tol) {
+  double dx = p.x - tetra->cx, dy = p.y - tetra->cy, dz = p.z - tetra->cz;
+  return dx * dx + dy * dy + dz * dz < tetra->r2 + tol;
+}
 // Computes the circumsphere from the vertices' coordinates into the record.
 void taComputeCircumsphere(tetrarec* tetra, double tol);
 // As taComputeCircumsphere without the degenerate-tetrahedron report, for a tetrahedron already tested.

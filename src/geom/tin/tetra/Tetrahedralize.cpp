@@ -68,7 +68,7 @@ void finishTetra(tetrarec* t) {
 
 // Links the new tetrahedra around an inserted point to each other and to the tetrahedra outside.
 // Two new ones meet on a face through the point and an edge of the old cavity boundary, so they are
-// paired through a table of those edges instead of searching the vertices' lists; only the face
+// paired through a table of those edges instead of searching around the vertices; only the face
 // opposite the point is looked up. The table is reused from insertion to insertion.
 class StarLinker {
  public:
@@ -136,7 +136,7 @@ class StarLinker {
   }
 
   // The record's tetrahedron when it still has that face open; otherwise (a hull face, say) the
-  // search through the vertices' lists.
+  // search around the face's vertices.
   static void linkBeyond(tetrarec* t, int face, const facerec* boundary) {
     tetrarec* far = boundary->tetra;
     const int back = boundary->faceIndex;
@@ -254,6 +254,30 @@ void ttTetraWithPointInsideCircumsphere(const Point3d& point, tetrarec* tetra, i
   }
 }
 
+namespace {
+
+// Recycles the cavity's tetrahedra: the faces its boundary records are opened on the tetrahedra
+// outside, and a corner naming a cavity tetrahedron names one outside across a face through it (or
+// none until the star names one). The links among the cavity's own records die with them, so they
+// are not undone one by one.
+void releaseCavity(tetralistrec& tetras, std::vector<tetrarec*>& cavity, const facerec* boundary, int inCavity) {
+  for (const facerec* f = boundary; f; f = f->next)
+    if (f->tetra && f->faceIndex >= 0 && f->faceIndex < 4 && f->tetra->neighbor[f->faceIndex])
+      f->tetra->neighbor[f->faceIndex] = nullptr;
+  for (tetrarec* t : cavity) {
+    for (int i = 0; i < 4; ++i) {
+      vertexrec* v = t->vertex[i];
+      if (v->tetra != t) continue;
+      v->tetra = nullptr;
+      for (int f = 0; f < 4 && !v->tetra; ++f)
+        if (f != i && t->neighbor[f] && t->neighbor[f]->visit != inCavity) v->tetra = t->neighbor[f];
+    }
+  }
+  for (tetrarec* t : cavity) taRecycleTetra(tetras, t);
+}
+
+}  // namespace
+
 void ttInsertInteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec& tetras) {
   const Point3d p = taVertexLocation(vertex);
   static std::vector<tetrarec*> cavity;  // kept from insertion to insertion, as the star's table
@@ -268,7 +292,7 @@ void ttInsertInteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec& te
     gOutOfMemory = true;
     return;
   }
-  for (tetrarec* t : cavity) taDeleteTetra(tetras, t);
+  releaseCavity(tetras, cavity, faces, inCavity);
   gStar.begin(countFaces(faces));
   for (const facerec* f = faces; f; f = f->next) {
     if (coplanar(f->node, vertex)) continue;

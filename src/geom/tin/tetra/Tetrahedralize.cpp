@@ -247,7 +247,7 @@ void ttTetraWithPointInsideCircumsphere(const Point3d& point, tetrarec* tetra, i
     for (tetrarec* u : t->neighbor) {
       if (!u || u->visit == stamp) continue;
       u->visit = stamp;
-      if (!ttInsideCircumsphere(u, point)) continue;
+      if (!taPointInCircumsphere(u, point, gSphereTol)) continue;  // ttInsideCircumsphere, inline
       cavity.push_back(u);
       pending.push_back(u);
     }

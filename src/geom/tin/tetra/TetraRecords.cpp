@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <unordered_set>
 #include <vector>
 
 #include "base/Messages.h"
@@ -43,14 +44,24 @@ int indexOf(const tetrarec* tetra, const vertexrec* vertex) {
 void taTetrasAroundVertex(const vertexrec* vertex, std::vector<tetrarec*>& around) {
   around.clear();
   if (vertex->tetra) around.push_back(vertex->tetra);
-  // A vertex has a few dozen tetrahedra: a scan of those met is cheaper than a mark in each record.
+  // Most vertices have a few dozen tetrahedra, for which a scan of those met beats a mark in each
+  // record; a far window corner can have thousands, and past the scan's limit a set takes over.
+  constexpr std::size_t kScanLimit = 64;
+  std::unordered_set<const tetrarec*> met;
+  auto seen = [&](const tetrarec* t) {
+    if (met.empty() && around.size() <= kScanLimit) return std::find(around.begin(), around.end(), t) != around.end();
+    if (met.empty()) met.insert(around.begin(), around.end());
+    return met.count(t) > 0;
+  };
   for (std::size_t k = 0; k < around.size(); ++k) {
     const tetrarec* t = around[k];
     const int i = indexOf(t, vertex);
     if (i == 4) continue;
     for (int f = 0; f < 4; ++f) {
       tetrarec* n = t->neighbor[f];
-      if (f != i && n && std::find(around.begin(), around.end(), n) == around.end()) around.push_back(n);
+      if (f == i || !n || seen(n)) continue;
+      around.push_back(n);
+      if (!met.empty()) met.insert(n);
     }
   }
 }

@@ -212,7 +212,7 @@ void vrClearTriangleLinks(vertexlistrec& list) {
 }
 
 void vrClearTetraLinks(vertexlistrec& list) {
-  for (vertexrec* v = list.head; v; v = v->next) v->tetra = nullptr;
+  for (vertexrec* v = list.head; v; v = v->next) v->tetraLinks = nullptr;
 }
 
 bool vrVerticesConnected(const vertexrec* v, const vertexrec* w) {

@@ -4,8 +4,9 @@
 // The vertices are doubly linked in list order. Each vertex carries the head of an intrusive link
 // list of the triangles that use it (the link nodes live inside them, so linking never allocates) and
 // names one of its tetrahedra, from which the others are reached across their faces; the elements
-// around a vertex are found without a search. Vertex ids are 1-based and index the value arrays of every dataset on the vertices (value
-// k-1 belongs to the vertex with id k); routines that build datasets number the vertices first.
+// around a vertex are found without a search. Vertex ids are 1-based and index the value arrays of
+// every dataset on the vertices (value k-1 belongs to the vertex with id k); routines that build
+// datasets number the vertices first.
 #include <climits>
 #include <string>
 
@@ -37,7 +38,7 @@ struct vertexrec {
   // share them (same first, seconds at most 1 apart).
   float tags[2] = {0, 0};
   trianglelinkrec* triangleLinks = nullptr;  // head of the vertex's triangles (nodes inside them)
-  tetrarec* tetra = nullptr;                 // one of the vertex's tetrahedra; null without
+  tetrarec* tetraLinks = nullptr;            // one of the vertex's tetrahedra, the way to the others; null without
   int materialId = 0;
   int reserved = 0;
   unsigned char flags = VERTEX_ACTIVE | VERTEX_SYMBOL | VERTEX_NEW;

@@ -96,8 +96,8 @@ Candidates nodalCandidates(vertexrec* v, vertexlistrec& list, int closest) {
   Candidates candidates;
   const int source = nbGetNodalFunctionSource();
   if (source == NB_FROM_NATURAL_NEIGHBORS) {
-    if (!v->tetra) return candidates;
-    tetrarec* first = v->tetra;
+    if (!v->tetraLinks) return candidates;
+    tetrarec* first = v->tetraLinks;
     std::vector<tetrarec*> cavity{first};
     first->visit = ttIncrementFlag();
     ttTetraWithPointInsideCircumsphere(taVertexLocation(v), first, first->visit, cavity);

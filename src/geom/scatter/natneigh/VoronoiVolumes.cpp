@@ -388,7 +388,7 @@ void nbiFreeBoundingBox(nbVoronoiWindow& window) {
 }
 
 double nbiVoronoiVolume(const vertexrec* v, nbVoronoiWindow& window) {
-  if (!v->tetra || !window.corners[0]) return 0.0;
+  if (!v->tetraLinks || !window.corners[0]) return 0.0;
   const int key = nbNextVertexFlag();
   bool interior = !onHull(v);
   for (const tetrarec* t : tetrasAround(v)) {

@@ -43,7 +43,7 @@ int indexOf(const tetrarec* tetra, const vertexrec* vertex) {
 
 void taTetrasAroundVertex(const vertexrec* vertex, std::vector<tetrarec*>& around) {
   around.clear();
-  if (vertex->tetra) around.push_back(vertex->tetra);
+  if (vertex->tetraLinks) around.push_back(vertex->tetraLinks);
   // Most vertices have a few dozen tetrahedra, for which a scan of those met beats a mark in each
   // record; a far window corner can have thousands, and past the scan's limit a set takes over.
   constexpr std::size_t kScanLimit = 64;
@@ -93,19 +93,36 @@ void taNewTetra(tetralistrec& list, tetrarec*& tetra) {
   ++list.count;
 }
 
+void vrLinkTetraToVertex(vertexrec* vertex, tetrarec* tetra) {
+  if (!vertex->tetraLinks) vertex->tetraLinks = tetra;
+}
+
+namespace {
+
+void unlinkFromVertex(vertexrec* vertex, tetrarec* tetra, bool skipStamped, int stamp) {
+  if (!vertex || vertex->tetraLinks != tetra) return;
+  vertex->tetraLinks = nullptr;
+  const int i = indexOf(tetra, vertex);
+  for (int f = 0; f < 4 && !vertex->tetraLinks; ++f) {
+    tetrarec* n = tetra->neighbor[f];
+    if (f != i && n && !(skipStamped && n->visit == stamp)) vertex->tetraLinks = n;
+  }
+}
+
+}  // namespace
+
+void vrUnlinkTetraFromVertex(vertexrec* vertex, tetrarec* tetra) { unlinkFromVertex(vertex, tetra, false, 0); }
+
+void vrUnlinkTetraFromVertex(vertexrec* vertex, tetrarec* tetra, int leavingStamp) {
+  unlinkFromVertex(vertex, tetra, true, leavingStamp);
+}
+
 void taLinkTetraToVertices(tetrarec* tetra) {
-  for (vertexrec* v : tetra->vertex)
-    if (!v->tetra) v->tetra = tetra;
+  for (vertexrec* v : tetra->vertex) vrLinkTetraToVertex(v, tetra);
 }
 
 void taUnlinkTetraFromVertices(tetrarec* tetra) {
-  for (int i = 0; i < 4; ++i) {
-    vertexrec* v = tetra->vertex[i];
-    if (!v || v->tetra != tetra) continue;
-    v->tetra = nullptr;
-    for (int f = 0; f < 4 && !v->tetra; ++f)
-      if (f != i) v->tetra = tetra->neighbor[f];
-  }
+  for (vertexrec* v : tetra->vertex) vrUnlinkTetraFromVertex(v, tetra);
 }
 
 void taLinkFaceNeighbor(tetrarec* tetra, int face) {
@@ -140,7 +157,9 @@ void taLinkFacesAmong(const std::vector<tetrarec*>& tetras, const std::vector<st
   for (tetrarec* t : tetras)
     for (int f = 0; f < 4; ++f) add(t, f);
   for (const auto& [t, f] : open) add(t, f);
-  auto byKey = [](const Face& a, const Face& b) { return std::lexicographical_compare(a.key, a.key + 3, b.key, b.key + 3); };
+  auto byKey = [](const Face& a, const Face& b) {
+    return std::lexicographical_compare(a.key, a.key + 3, b.key, b.key + 3);
+  };
   std::sort(faces.begin(), faces.end(), byKey);
   for (std::size_t k = 0; k + 1 < faces.size(); ++k) {
     const Face& a = faces[k];

@@ -41,6 +41,12 @@ struct tetralistrec {
 };
 
 // --- Vertex links
+// The vertex names the tetrahedron when it names none yet.
+void vrLinkTetraToVertex(vertexrec* vertex, tetrarec* tetra);
+// When the vertex names the tetrahedron, it names instead a neighbour across a face through it (none
+// once the neighbours are unlinked); with leavingStamp, not one carrying that stamp (those go too).
+void vrUnlinkTetraFromVertex(vertexrec* vertex, tetrarec* tetra);
+void vrUnlinkTetraFromVertex(vertexrec* vertex, tetrarec* tetra, int leavingStamp);
 // The tetrahedra around the vertex, reached from the one it names across the linked faces through it;
 // empty when it names none. The vector is the caller's, cleared first.
 void taTetrasAroundVertex(const vertexrec* vertex, std::vector<tetrarec*>& around);
@@ -50,10 +56,10 @@ void taInitTetraList(tetralistrec& list);
 // A fresh record (pool first) pushed at the head of the list. Out of memory: reported as "taNewTetra"
 // and tetra null.
 void taNewTetra(tetralistrec& list, tetrarec*& tetra);
-// Each corner that names no tetrahedron names this one.
+// vrLinkTetraToVertex for the four corners.
 void taLinkTetraToVertices(tetrarec* tetra);
-// Each corner that names this tetrahedron names instead a neighbour across a face through it, or none:
-// called before the neighbours are unlinked, the corner keeps a tetrahedron of its own.
+// vrUnlinkTetraFromVertex for the four corners: called before the neighbours are unlinked, a corner
+// keeps a tetrahedron of its own.
 void taUnlinkTetraFromVertices(tetrarec* tetra);
 // Finds the tetrahedron holding face i the other way round (around the face's vertices) and links
 // the two both ways; null neighbour when there is none.

@@ -264,15 +264,8 @@ void releaseCavity(tetralistrec& tetras, std::vector<tetrarec*>& cavity, const f
   for (const facerec* f = boundary; f; f = f->next)
     if (f->tetra && f->faceIndex >= 0 && f->faceIndex < 4 && f->tetra->neighbor[f->faceIndex])
       f->tetra->neighbor[f->faceIndex] = nullptr;
-  for (tetrarec* t : cavity) {
-    for (int i = 0; i < 4; ++i) {
-      vertexrec* v = t->vertex[i];
-      if (v->tetra != t) continue;
-      v->tetra = nullptr;
-      for (int f = 0; f < 4 && !v->tetra; ++f)
-        if (f != i && t->neighbor[f] && t->neighbor[f]->visit != inCavity) v->tetra = t->neighbor[f];
-    }
-  }
+  for (tetrarec* t : cavity)
+    for (vertexrec* v : t->vertex) vrUnlinkTetraFromVertex(v, t, inCavity);
   for (tetrarec* t : cavity) taRecycleTetra(tetras, t);
 }
 

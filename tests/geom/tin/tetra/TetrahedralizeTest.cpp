@@ -84,7 +84,7 @@ TEST_F(TetraTest, RandomAndLatticePointsGiveEmptyCircumspheresAndStayInPlace) {
     EXPECT_EQ(circumspheresOffTheirCorners(), 0);
     if (c.hullVolume > 0) EXPECT_NEAR(totalVolume(), c.hullVolume, 1e-9 * c.hullVolume);
     // Every vertex belongs to some tetrahedron.
-    for (const vertexrec* v = vertices.head; v; v = v->next) EXPECT_NE(v->tetra, nullptr);
+    for (const vertexrec* v = vertices.head; v; v = v->next) EXPECT_NE(v->tetraLinks, nullptr);
     EXPECT_TRUE(ui.messages.empty());
   }
   gmResetTolerance();
@@ -121,7 +121,7 @@ TEST_F(TetraTest, MemoryRunningOutInAnInsertionEndsTheRunWithNoTetrahedra) {
           continue;
         ++outOfMemoryRuns;
         bool linked = false;
-        for (const vertexrec* v = vertices.head; v; v = v->next) linked = linked || v->tetra;
+        for (const vertexrec* v = vertices.head; v; v = v->next) linked = linked || v->tetraLinks;
         if (tetras.head || linked) {
           ++leftovers;
           std::fprintf(stderr, "failing allocation %ld of %zu points left %d tetrahedra\n", n, points.size(),

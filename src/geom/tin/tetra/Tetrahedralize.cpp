@@ -265,7 +265,8 @@ void releaseCavity(tetralistrec& tetras, std::vector<tetrarec*>& cavity, const f
     if (f->tetra && f->faceIndex >= 0 && f->faceIndex < 4 && f->tetra->neighbor[f->faceIndex])
       f->tetra->neighbor[f->faceIndex] = nullptr;
   for (tetrarec* t : cavity)
-    for (vertexrec* v : t->vertex) vrUnlinkTetraFromVertex(v, t, inCavity);
+    for (vertexrec* v : t->vertex)
+      if (v->tetraLinks == t) vrUnlinkTetraFromVertex(v, t, inCavity);
   for (tetrarec* t : cavity) taRecycleTetra(tetras, t);
 }
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const auto& kFaceOrder = kTetraFaceOrder;
-
 // Every record ever made, in blocks that never move; slot s is record s % kBlock of block s / kBlock.
 // Blocks, not one allocation a record, save the allocator's overhead and keep neighbours close.
 constexpr int kBlock = 4096;
@@ -29,7 +27,7 @@ tetrarec* gLocationHint = nullptr;
 // Position of index i in face f's clockwise order, or -1 when i is not on the face.
 int positionOnFace(int face, int index) {
   for (int k = 0; k < 3; ++k)
-    if (kFaceOrder[face][k] == index) return k;
+    if (kTetraFaceOrder[face][k] == index) return k;
   return -1;
 }
 
@@ -266,7 +264,7 @@ int taGetFaceFromVertices(const tetrarec* tetra, const vertexrec* a, const verte
   int i = indexOf(tetra, a), j = indexOf(tetra, b), k = indexOf(tetra, c);
   if (i < 4 && j < 4 && k < 4) {
     int face = taFaceRightOfEdge(i, j);
-    if (face >= 0 && kFaceOrder[face][(positionOnFace(face, j) + 1) % 3] == k) return face;
+    if (face >= 0 && kTetraFaceOrder[face][(positionOnFace(face, j) + 1) % 3] == k) return face;
   }
   utMessage(MSG_WARNING, "failure in taGetFaceFromVertices()");
   return -1;
@@ -282,7 +280,7 @@ int nextOnFace(int face, int index, int step, const char* warning) {
     utMessage(MSG_WARNING, warning);
     return 0;
   }
-  return kFaceOrder[face][(k + step) % 3];
+  return kTetraFaceOrder[face][(k + step) % 3];
 }
 
 }  // namespace
@@ -299,7 +297,7 @@ int taFaceRightOfEdge(int i, int j) {
   if (i < 0 || i > 3 || j < 0 || j > 3 || i == j) return -1;
   for (int face = 0; face < 4; ++face) {
     int k = positionOnFace(face, i);
-    if (k >= 0 && kFaceOrder[face][(k + 1) % 3] == j) return face;
+    if (k >= 0 && kTetraFaceOrder[face][(k + 1) % 3] == j) return face;
   }
   return -1;
 }

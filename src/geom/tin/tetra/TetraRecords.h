@@ -4,8 +4,8 @@
 // A tetrahedron keeps its four vertices with positive signed volume and its four face neighbours:
 // neighbour i lies across face i, the face opposite vertex i, and is null on the hull. A vertex names
 // one of its tetrahedra; the others are reached from it across the faces through the vertex, so a
-// record carries no per-vertex links (they were a third of it) and the tetrahedra around a vertex are
-// still found without a search of the whole list.
+// record carries no per-vertex links (four would be a third of it) and the tetrahedra around a vertex
+// are still found without a search of the whole list.
 //
 // Face f seen from outside runs clockwise starting at vertex (f + 1) mod 4: face 0 is (1, 3, 2), face
 // 1 (2, 3, 0), face 2 (3, 1, 0), face 3 (0, 1, 2).
@@ -61,8 +61,10 @@ void taLinkTetraToVertices(tetrarec* tetra);
 // vrUnlinkTetraFromVertex for the four corners: called before the neighbours are unlinked, a corner
 // keeps a tetrahedron of its own.
 void taUnlinkTetraFromVertices(tetrarec* tetra);
-// Finds the tetrahedron holding face i the other way round (around the face's vertices) and links
-// the two both ways; null neighbour when there is none.
+// Finds the tetrahedron holding face i the other way round among those reached around the face's last
+// vertex and links the two both ways; null neighbour when there is none. Tetrahedra made together
+// in any order link with taLinkFacesAmong instead: a vertex's tetrahedra are reached across faces
+// already linked.
 void taLinkFaceNeighbor(tetrarec* tetra, int face);
 void taLinkAllNeighbors(tetrarec* tetra);
 // Links the faces the tetrahedra share with each other or with the open faces (tetrahedron, face)

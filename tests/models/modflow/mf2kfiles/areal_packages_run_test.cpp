@@ -1,0 +1,118 @@
+// A steady period and a transient one of ten steps on 10 x 10 x 2 cells, with fixed heads in columns
+// 1 and 10, a well, a river row, recharge and ET: the set the package set writer makes runs in the
+// real MODFLOW-2000 to its normal end, and its head file reads back with a step for each time step.
+#include "models/modflow/mf2kfiles/Mf2kBcFixture.h"
+
+#include <cstdlib>
+
+#include "data/DataSet.h"
+#include "data/DataSetLifecycle.h"
+#include "models/modflow/HeadFileReader.h"
+#include "models/modflow/mf2kfiles/PackageSetWriter.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "support/Simulators.h"
+
+namespace {
+
+constexpr int kRows = 10, kColumns = 10, kLayers = 2;
+constexpr int kRiver = 0, kWell = 3, kSpecHead = 5;
+enum { kEtSurface = 0, kEtDepth = 1, kEtRate = 2, kEtLayer = 3, kRechargeRate = 4 };
+
+class ArealPackagesRun : public Mf2kBcFixture {
+ protected:
+  void buildModel() {
+    simulation(kColumns, kRows, kLayers, 2);
+    EMfSimulation& s = *mfSimulation();
+    s.name = base();
+    EMfModelData& data = *mfModelData();
+    data.SetSteadyState(0, true);
+    data.SetNumTimeSteps(0, 1);
+    data.SetSteadyState(1, false);
+    data.SetPeriodLength(1, 10.0);
+    data.SetNumTimeSteps(1, 10);
+    for (gridcellrec* c : ge3DGrid().cells) {
+      mfcellrec& m = *c->data->modflow;
+      m.top = c->k == 1 ? 0.0 : -10.0;
+      m.bottom = c->k == 1 ? -10.0 : -20.0;
+      m.horizontalConductivity = 10.0;
+      m.ibound = 1;
+      m.startingHead = 7.5;
+    }
+    std::vector<int> fixed;
+    BcCellSeries heads;
+    for (int k = 1; k <= kLayers; ++k)
+      for (int r = 1; r <= kRows; ++r)
+        for (int c : {1, kColumns}) {
+          fixed.push_back(cell(k, r, c));
+          heads.push_back({c == 1 ? 10.0 : 5.0, c == 1 ? 10.0 : 5.0});
+        }
+    const std::size_t n = fixed.size();
+    ASSERT_TRUE(data.AddBcCells(kSpecHead, fixed, std::vector<std::string>(n), std::vector<std::string>(n),
+                                std::vector<double>(n, 1.0), std::vector<int>(n, 0), &heads, &heads));
+    const BcCellSeries q = {{-50.0, -50.0}};
+    ASSERT_TRUE(data.AddBcCells(kWell, {cell(1, 5, 5)}, {""}, {"pump"}, {1.0}, {0}, &q));
+    std::vector<int> reach;
+    for (int c = 2; c < kColumns; ++c) reach.push_back(cell(1, 3, c));
+    const std::size_t m = reach.size();
+    const BcCellSeries stage(m, {8.0, 8.0}), cond(m, {50.0, 50.0}), bottom(m, {6.0, 6.0});
+    ASSERT_TRUE(data.AddBcCells(kRiver, reach, std::vector<std::string>(m), std::vector<std::string>(m),
+                                std::vector<double>(m, 1.0), std::vector<int>(m, 0), &stage, &cond, &bottom));
+    data.SetBcUseLast(1, kSpecHead, true);
+
+    ASSERT_TRUE(mfInitializeRecharge());
+    ASSERT_TRUE(mfInitializeET());
+    mfPackages().evapotranspiration->option = 1;
+    const auto uniform = [](double v) { return std::vector<std::vector<double>>(kRows, std::vector<double>(kColumns, v)); };
+    std::vector<std::vector<double>> rates = uniform(0.001);
+    rates[0][0] = 0.002;  // an INTERNAL array, not a constant
+    ASSERT_TRUE(data.SetArealPeriodArray(0, kRechargeRate, rates, 1.0));
+    data.SetArealUseLast(1, kRechargeRate, true);
+    ASSERT_TRUE(data.SetArealPeriodArray(0, kEtSurface, uniform(0.0), 1.0));
+    ASSERT_TRUE(data.SetArealPeriodArray(0, kEtRate, uniform(0.0005), 1.0));
+    ASSERT_TRUE(data.SetArealPeriodArray(0, kEtDepth, uniform(9.0), 1.0));
+    for (int kind : {kEtSurface, kEtDepth, kEtRate, kEtLayer}) data.SetArealUseLast(1, kind, true);
+
+    mfbasicrec& basic = *mfPackages().basic;
+    const mfiunitslots& slot = mfIunitSlots();
+    basic.iunit[slot.riv1] = basic.iunit[slot.wel1] = basic.iunit[slot.chd1] = 1;
+    basic.iunit[slot.rch1] = basic.iunit[slot.evt1] = 1;
+    basic.iunit[slot.slvr] = 1;  // PCG2
+  }
+};
+
+TEST_F(ArealPackagesRun, SteadyThenTransientRunsToItsNormalEndWithElevenHeadSteps) {
+  buildModel();
+  ASSERT_TRUE(mfExportCurrentSimulation()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  for (const char* name : {"model.rch", "model.evt"}) EXPECT_TRUE(std::filesystem::exists(path(name))) << name;
+  const std::string names = read("model.mfn");
+  for (const char* entry : {"RCH", "EVT", "RIV", "WEL", "CHD"})
+    EXPECT_NE(names.find(std::string("\n") + entry), std::string::npos) << entry << "\n" << names;
+
+  const std::string mf2k = testModflow2000Path();
+  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
+  const std::string command = "cd '" + folder.string() + "' && echo model.mfn | '" + mf2k + "' > console.txt 2>&1";
+  ASSERT_NE(std::system(command.c_str()), -1);
+  ASSERT_NE(read("console.txt").find("Normal termination of MODFLOW-2000"), std::string::npos)
+      << read("console.txt") << read("model.out");
+  const std::string listing = read("model.out");
+  for (const char* budget : {"RECHARGE =", " ET =", "RIVER LEAKAGE =", "WELLS =", "CONSTANT HEAD ="})
+    EXPECT_NE(listing.find(budget), std::string::npos) << budget;
+
+  std::FILE* heads = std::fopen(path("model.hed").c_str(), "rb");
+  ASSERT_NE(heads, nullptr);
+  functionrec* dataset = mfReadModflowScalarFile(heads, "model.hed", ge3DGrid().treeItem, DATASET_NONE, -1, nullptr);
+  std::fclose(heads);
+  ASSERT_NE(dataset, nullptr);
+  EXPECT_EQ(dataset->GetNumTimesteps(), 11);
+  std::vector<double> values;
+  std::vector<unsigned char> active;
+  ASSERT_TRUE(dataset->GetScalarValuesDouble(10, values, active));
+  ASSERT_EQ(values.size(), static_cast<std::size_t>(kRows * kColumns * kLayers));
+  for (const gridcellrec* c : ge3DGrid().cells) {
+    if (c->j == 1) EXPECT_NEAR(values[c->id - 1], 10.0, 1e-4) << c->id;
+    if (c->j == kColumns) EXPECT_NEAR(values[c->id - 1], 5.0, 1e-4) << c->id;
+  }
+  fnDeleteFunction(ge3DGrid().scalarData, &dataset);
+}
+
+}  // namespace

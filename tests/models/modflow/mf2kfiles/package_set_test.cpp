@@ -14,6 +14,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/LakeRecord.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
 #include "models/modflow/simulation/ModflowFixture.h"
@@ -308,6 +309,23 @@ TEST_F(Mf2kPackageSet, NameFileRunNumbersAndGages) {
   EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
   EXPECT_EQ(ui.messages[0].text.rfind("The lake package requires the extended headers format to run MODFLOW", 0), 0u);
   EXPECT_TRUE(std::filesystem::exists(base + ".lmt"));
+}
+
+TEST_F(Mf2kPackageSet, HufFlowPackageWritesItsFileFromTheHufData) {
+  EMfSimulation& s = simulation(2, 2, 2);
+  s.usesLpf = false;
+  s.usesHuf = true;
+  EXPECT_FALSE(mfExportCurrentSimulation());  // no HUF data yet
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "These MODFLOW files could not be written:\n" + base + ".huf");
+  mfhufrec* huf = mfNewHUFData(2);
+  ASSERT_NE(huf, nullptr);
+  huf->units.resize(1);
+  huf->units[0].name = "all";
+  ASSERT_TRUE(mfExportCurrentSimulation());
+  EXPECT_TRUE(has(read(base + ".mfn"), "HUF2           4 site.huf")) << read(base + ".mfn");
+  EXPECT_TRUE(has(read(base + ".huf"), "all    0    0\nMHANI_0 HANI ")) << read(base + ".huf");
+  EXPECT_FALSE(std::filesystem::exists(base + ".lpf"));
 }
 
 TEST_F(Mf2kPackageSet, SlotsWriteTheirPackagesWhenSwitchedOn) {

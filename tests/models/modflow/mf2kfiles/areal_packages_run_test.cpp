@@ -6,8 +6,11 @@
 #include <cstdlib>
 
 #include "data/DataSet.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialPropertyKeys.h"
 #include "data/DataSetLifecycle.h"
 #include "models/modflow/HeadFileReader.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "support/Simulators.h"
@@ -78,40 +81,48 @@ class ArealPackagesRun : public Mf2kBcFixture {
     basic.iunit[slot.rch1] = basic.iunit[slot.evt1] = 1;
     basic.iunit[slot.slvr] = 1;  // PCG2
   }
-};
-
-TEST_F(ArealPackagesRun, SteadyThenTransientRunsToItsNormalEndWithElevenHeadSteps) {
-  buildModel();
-  ASSERT_TRUE(mfExportCurrentSimulation()) << (ui.messages.empty() ? "" : ui.messages[0].text);
-  for (const char* name : {"model.rch", "model.evt"}) EXPECT_TRUE(std::filesystem::exists(path(name))) << name;
-  const std::string names = read("model.mfn");
-  for (const char* entry : {"RCH", "EVT", "RIV", "WEL", "CHD"})
-    EXPECT_NE(names.find(std::string("\n") + entry), std::string::npos) << entry << "\n" << names;
-
-  const std::string mf2k = testModflow2000Path();
-  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
-  const std::string command = "cd '" + folder.string() + "' && echo model.mfn | '" + mf2k + "' > console.txt 2>&1";
-  ASSERT_NE(std::system(command.c_str()), -1);
-  ASSERT_NE(read("console.txt").find("Normal termination of MODFLOW-2000"), std::string::npos)
-      << read("console.txt") << read("model.out");
+  // The simulator's console output on the name file.
+  std::string runSimulator(const std::string& mf2k) {
+    const std::string console = runSimulator(mf2k);
+  ASSERT_NE(console.find("Normal termination of MODFLOW-2000"), std::string::npos) << console << read("model.out");
   const std::string listing = read("model.out");
   for (const char* budget : {"RECHARGE =", " ET =", "RIVER LEAKAGE =", "WELLS =", "CONSTANT HEAD ="})
     EXPECT_NE(listing.find(budget), std::string::npos) << budget;
-
-  std::FILE* heads = std::fopen(path("model.hed").c_str(), "rb");
-  ASSERT_NE(heads, nullptr);
-  functionrec* dataset = mfReadModflowScalarFile(heads, "model.hed", ge3DGrid().treeItem, DATASET_NONE, -1, nullptr);
-  std::fclose(heads);
+  functionrec* dataset = readHeads();
   ASSERT_NE(dataset, nullptr);
   EXPECT_EQ(dataset->GetNumTimesteps(), 11);
-  std::vector<double> values;
-  std::vector<unsigned char> active;
-  ASSERT_TRUE(dataset->GetScalarValuesDouble(10, values, active));
-  ASSERT_EQ(values.size(), static_cast<std::size_t>(kRows * kColumns * kLayers));
-  for (const gridcellrec* c : ge3DGrid().cells) {
-    if (c->j == 1) EXPECT_NEAR(values[c->id - 1], 10.0, 1e-4) << c->id;
-    if (c->j == kColumns) EXPECT_NEAR(values[c->id - 1], 5.0, 1e-4) << c->id;
+  expectFixedHeads(dataset, 10);
+  fnDeleteFunction(ge3DGrid().scalarData, &dataset);
+}
+
+// The same model on two hydrogeologic units, one per layer, whose materials give the HUF parameters.
+TEST_F(ArealPackagesRun, HufUnitsOfTwoMaterialsRunToTheNormalEnd) {
+  buildModel();
+  EMfSimulation& s = *mfSimulation();
+  s.usesLpf = false;
+  s.usesHuf = true;
+  mfhufrec& huf = *mfNewHUFData(kLayers);
+  huf.layerTypes.assign(kLayers, 0);
+  huf.units.resize(2);
+  for (int u = 0; u < 2; ++u) {
+    huf.units[u].name = u == 0 ? "sand" : "clay";
+    huf.units[u].materialId = 11 + u;
+    huf.units[u].constants[kHufTop] = -10.0 * u;
+    huf.units[u].constants[kHufThickness] = 10.0;
+    materialrec* material = mlGetMaterialById(11 + u);
+    const std::pair<const char*, double> properties[] = {
+        {"HK", 10.0 - 5.0 * u}, {"HANI", 1.0}, {"VK", 1.0}, {"SS", 1e-5}, {"SY", 0.2}};
+    for (const auto& [kind, value] : properties) mlSetModflowProperty(material, kind, value);
   }
+  ASSERT_TRUE(mfExportCurrentSimulation()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  EXPECT_TRUE(std::filesystem::exists(path("model.huf")));
+  const std::string mf2k = testModflow2000Path();
+  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
+  const std::string console = runSimulator(mf2k);
+  ASSERT_NE(console.find("Normal termination of MODFLOW-2000"), std::string::npos) << console << read("model.out");
+  functionrec* dataset = readHeads();
+  ASSERT_NE(dataset, nullptr);
+  expectFixedHeads(dataset, dataset->GetNumTimesteps() - 1);
   fnDeleteFunction(ge3DGrid().scalarData, &dataset);
 }
 

@@ -83,7 +83,41 @@ class ArealPackagesRun : public Mf2kBcFixture {
   }
   // The simulator's console output on the name file.
   std::string runSimulator(const std::string& mf2k) {
-    const std::string console = runSimulator(mf2k);
+    const std::string command = "cd '" + folder.string() + "' && echo model.mfn | '" + mf2k + "' > console.txt 2>&1";
+    return std::system(command.c_str()) == -1 ? std::string() : read("console.txt");
+  }
+  // The head file's dataset on the grid; null when it cannot be read.
+  functionrec* readHeads() {
+    std::FILE* heads = std::fopen(path("model.hed").c_str(), "rb");
+    if (!heads) return nullptr;
+    functionrec* dataset = mfReadModflowScalarFile(heads, "model.hed", ge3DGrid().treeItem, DATASET_NONE, -1, nullptr);
+    std::fclose(heads);
+    return dataset;
+  }
+  // The heads of the step hold the fixed heads of columns 1 and 10.
+  static void expectFixedHeads(functionrec* dataset, int step) {
+    std::vector<double> values;
+    std::vector<unsigned char> active;
+    ASSERT_TRUE(dataset->GetScalarValuesDouble(step, values, active));
+    ASSERT_EQ(values.size(), static_cast<std::size_t>(kRows * kColumns * kLayers));
+    for (const gridcellrec* c : ge3DGrid().cells) {
+      if (c->j == 1) EXPECT_NEAR(values[c->id - 1], 10.0, 1e-4) << c->id;
+      if (c->j == kColumns) EXPECT_NEAR(values[c->id - 1], 5.0, 1e-4) << c->id;
+    }
+  }
+};
+
+TEST_F(ArealPackagesRun, SteadyThenTransientRunsToItsNormalEndWithElevenHeadSteps) {
+  buildModel();
+  ASSERT_TRUE(mfExportCurrentSimulation()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  for (const char* name : {"model.rch", "model.evt"}) EXPECT_TRUE(std::filesystem::exists(path(name))) << name;
+  const std::string names = read("model.mfn");
+  for (const char* entry : {"RCH", "EVT", "RIV", "WEL", "CHD"})
+    EXPECT_NE(names.find(std::string("\n") + entry), std::string::npos) << entry << "\n" << names;
+
+  const std::string mf2k = testModflow2000Path();
+  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
+  const std::string console = runSimulator(mf2k);
   ASSERT_NE(console.find("Normal termination of MODFLOW-2000"), std::string::npos) << console << read("model.out");
   const std::string listing = read("model.out");
   for (const char* budget : {"RECHARGE =", " ET =", "RIVER LEAKAGE =", "WELLS =", "CONSTANT HEAD ="})

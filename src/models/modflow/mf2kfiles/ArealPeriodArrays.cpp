@@ -1,12 +1,24 @@
 #include "models/modflow/mf2kfiles/ArealPeriodArrays.h"
 
+#include "models/modflow/bc/BcStore.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/PackageRecords.h"
 
-mfarealperiod mfReadArealPeriod(int period, int kind) {
-  mfarealperiod p;
-  if (const EMfModelData* data = mfModelData().get()) data->GetArealPeriodArray(period, kind, &p.values, &p.multiplier);
-  return p;
+const mfarealperiod& mfarealperiods::Period(int period) {
+  if (first_ < 0 || period < first_ || period >= first_ + static_cast<int>(run_.size())) {
+    run_.clear();
+    first_ = -1;
+    EMfBcStore* store = mfModelData() ? mfModelData()->GetBcStore() : nullptr;
+    std::vector<std::vector<double>> values;
+    std::vector<double> multipliers;
+    int first = 0;
+    if (!store || !store->GetArealPeriodChunk(period, kind_, &first, &values, &multipliers)) return none_;
+    for (std::size_t p = 0; p < values.size() && p < multipliers.size(); ++p)
+      run_.push_back({std::move(values[p]), multipliers[p]});
+    first_ = first;
+  }
+  const std::size_t at = static_cast<std::size_t>(period - first_);
+  return at < run_.size() ? run_[at] : none_;
 }
 
 bool mfArealPeriodReused(int period, int kind) {

@@ -12,7 +12,20 @@ struct mfarealperiod {
   std::vector<double> values;
   double multiplier = 1.0;
 };
-mfarealperiod mfReadArealPeriod(int period, int kind);
+// The periods of one areal kind, read from the store a stored run of periods at a time: period by
+// period the store would read each run again for every period of it.
+class mfarealperiods {
+ public:
+  explicit mfarealperiods(int kind) : kind_(kind) {}
+  // The period (from 0); no values when it cannot be read.
+  const mfarealperiod& Period(int period);
+
+ private:
+  int kind_;
+  int first_ = -1;
+  std::vector<mfarealperiod> run_;
+  mfarealperiod none_;
+};
 // The period (from 0) takes the previous period's values of the kind; never the first period, which
 // has none to take.
 bool mfArealPeriodReused(int period, int kind);

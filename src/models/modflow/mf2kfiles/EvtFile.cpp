@@ -20,8 +20,7 @@ enum { kSurfaceKind = 0, kDepthKind = 1, kRateKind = 2, kLayerKind = 3 };
 constexpr int kLayerOption = 2;  // NEVTOP 2: the layer the IEVT array names
 constexpr int kCatchAllKey = -999;
 
-void writeReal(std::FILE* f, int period, int kind, int rows, int columns) {
-  const mfarealperiod p = mfReadArealPeriod(period, kind);
+void writeReal(std::FILE* f, const mfarealperiod& p, int rows, int columns) {
   mfWriteLayerRealArray(f, p.values, rows, columns, p.multiplier);
 }
 
@@ -38,9 +37,10 @@ bool mfExportEVT(const EMfSimulation& s, const std::string& baseName, mfparamete
   const int periods = mfGetNumStressPeriods();
   std::vector<std::vector<double>> rates(periods);
   std::vector<double> multipliers(periods, 1.0);
+  mfarealperiods surfaces(kSurfaceKind), rateKind(kRateKind), depths(kDepthKind), indicators(kLayerKind);
   for (int t = 0; t < periods; ++t) {
-    mfarealperiod p = mfReadArealPeriod(t, kRateKind);
-    rates[t] = std::move(p.values);
+    const mfarealperiod& p = rateKind.Period(t);
+    rates[t] = p.values;
     multipliers[t] = p.multiplier;
   }
   std::map<int, std::set<int>> clusters;
@@ -65,7 +65,7 @@ bool mfExportEVT(const EMfSimulation& s, const std::string& baseName, mfparamete
     if (!rate && npevt > 0) mfCollectEvtPeriodParameterLines(clusters, names, periodLines, used, t + 1);
     std::fprintf(f, "%d %d %d %d\n", surface ? -1 : 1, rate ? -1 : used > 0 ? used : 1, depth ? -1 : 1,
                  layer ? -1 : 1);
-    if (!surface) writeReal(f, t, kSurfaceKind, rows, columns);
+    if (!surface) writeReal(f, surfaces.Period(t), rows, columns);
     if (!rate && used > 0) {
       for (const std::string& line : periodLines) std::fputs(line.c_str(), f);
       if (zoneMult)
@@ -74,9 +74,9 @@ bool mfExportEVT(const EMfSimulation& s, const std::string& baseName, mfparamete
     } else if (!rate) {
       mfWriteLayerRealArray(f, rates[t], rows, columns, multipliers[t]);
     }
-    if (!depth) writeReal(f, t, kDepthKind, rows, columns);
+    if (!depth) writeReal(f, depths.Period(t), rows, columns);
     if (record->option == kLayerOption && !layer) {
-      const mfarealperiod p = mfReadArealPeriod(t, kLayerKind);
+      const mfarealperiod& p = indicators.Period(t);
       mfWriteLayerIntArray(f, mfArealLayerCodes(p.values), p.multiplier);
     }
   }

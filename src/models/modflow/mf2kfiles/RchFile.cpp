@@ -75,7 +75,8 @@ bool mfExportRCH(const EMfSimulation& s, const std::string& baseName, int /*runI
   geGet3DGridDimensions(&rows, &columns, &layers);
   const int periods = mfGetNumStressPeriods();
   std::vector<mfarealperiod> rates;
-  for (int t = 0; t < periods; ++t) rates.push_back(mfReadArealPeriod(t, kRateKind));
+  mfarealperiods rateKind(kRateKind), layerKind(kLayerKind);
+  for (int t = 0; t < periods; ++t) rates.push_back(rateKind.Period(t));
   std::vector<const EMf2kParam*> parameters;
   mfparamkeymap keys;
   for (const EMf2kParam& p : s.parameters)
@@ -127,7 +128,7 @@ bool mfExportRCH(const EMfSimulation& s, const std::string& baseName, int /*runI
       if (!ratesReused) mfWriteLayerRealArray(f, rates[t].values, rows, columns, rates[t].multiplier);
     }
     if (record->option == kLayerOption && !layerReused) {
-      const mfarealperiod layer = mfReadArealPeriod(t, kLayerKind);
+      const mfarealperiod& layer = layerKind.Period(t);
       mfWriteLayerIntArray(f, mfArealLayerCodes(layer.values), layer.multiplier);
     }
   }

@@ -353,10 +353,14 @@ TEST_F(Mf2kPackageSet, FilesThatCannotBeCreatedAreReportedOnce) {
   EMfSimulation& s = simulation(2, 2, 1);
   s.name = (folder / "missing" / "site").string();
   iunit(mfIunitSlots().slvr) = 1;
+  ASSERT_TRUE(mfInitializeRecharge());
+  ASSERT_TRUE(mfInitializeET());
+  for (int slot : {mfIunitSlots().rch1, mfIunitSlots().evt1, mfIunitSlots().riv1, mfIunitSlots().wel1}) iunit(slot) = 1;
   EXPECT_FALSE(mfExportCurrentSimulation());
   ASSERT_EQ(ui.messages.size(), 1u);
   const std::string& text = ui.messages[0].text;
-  for (const char* extension : {".mfs\n", ".mfn\n", ".mfr\n", ".dis\n", ".ba6\n", ".oc\n", ".lpf\n", ".pcg\n", ".lmt"})
+  for (const char* extension : {".mfs\n", ".mfn\n", ".mfr\n", ".dis\n", ".ba6\n", ".oc\n", ".lpf\n", ".pcg\n",
+                                ".rch\n", ".evt\n", ".riv\n", ".wel\n", ".lmt"})
     EXPECT_TRUE(has(text, s.name + extension)) << extension << text;
 }
 

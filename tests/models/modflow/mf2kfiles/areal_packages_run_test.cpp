@@ -12,7 +12,9 @@
 #include "models/modflow/HeadFileReader.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
+#include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/StressPeriods.h"
 #include "support/Simulators.h"
 
 namespace {
@@ -127,6 +129,57 @@ TEST_F(ArealPackagesRun, SteadyThenTransientRunsToItsNormalEndWithElevenHeadStep
   EXPECT_EQ(dataset->GetNumTimesteps(), 11);
   expectFixedHeads(dataset, 10);
   fnDeleteFunction(ge3DGrid().scalarData, &dataset);
+}
+
+// One steady period whose recharge and ET come by parameters in part of the cells: the RCH_999 and
+// ET_999 catch-alls take the others, and the ZONE and MULT arrays of both packages go with them.
+TEST_F(ArealPackagesRun, SteadyRechargeAndEtParametersRunToTheNormalEnd) {
+  buildModel();
+  EMfModelData& data = *mfModelData();
+  mfSimulation()->steadyState = 1;
+  mfSetNumStressPeriods(1);
+  mfSimulation()->parameters = {{"RCH_4", kParamRecharge, -4, 0.002}, {"ET_2", kParamET, -2, 0.001}};
+  std::vector<std::vector<double>> rates(kRows, std::vector<double>(kColumns, 0.001)), et = rates;
+  for (int r = 0; r < kRows / 2; ++r)
+    for (int c = 0; c < kColumns; ++c) rates[r][c] = -4.0, et[r][c] = -2.0;
+  ASSERT_TRUE(data.SetArealPeriodArray(0, kRechargeRate, rates, 1.0));
+  ASSERT_TRUE(data.SetArealPeriodArray(0, kEtRate, et, 1.0));
+  ASSERT_TRUE(mfExportCurrentSimulation()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  const std::string recharge = read("model.rch"), evt = read("model.evt");
+  EXPECT_NE(recharge.find("RCH_999 RCH 1.0 1\nRCHLAY1 RCHLAY1 -999\n2 1\nRCH_4 0\nRCH_999 20\n"), std::string::npos)
+      << recharge;
+  EXPECT_NE(evt.find("1 2 1 1\n"), std::string::npos) << evt;
+  const std::string mf2k = testModflow2000Path();
+  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
+  const std::string console = runSimulator(mf2k);
+  ASSERT_NE(console.find("Normal termination of MODFLOW-2000"), std::string::npos) << console << read("model.out");
+  // Half the cells take 0.002 by the parameter and half 0.001, the fixed-head columns aside.
+  const std::string listing = read("model.out");
+  EXPECT_NE(listing.find("RECHARGE =          12.0000"), std::string::npos) << listing.substr(listing.rfind("VOLUMETRIC"));
+}
+
+// HK parameters in half the cells under sensitivity analysis: the LPF definitions, their ZONE and
+// MULT arrays and the SEN file run in the sensitivity process.
+TEST_F(ArealPackagesRun, HkParameterSensitivityRunsToTheNormalEnd) {
+  buildModel();
+  EMfSimulation& s = *mfSimulation();
+  s.steadyState = 1;
+  mfSetNumStressPeriods(1);
+  for (gridcellrec* c : ge3DGrid().cells)
+    if (c->i <= kRows / 2) c->data->modflow->horizontalConductivity = -7.0;
+  EMf2kParam hk("HK_7", kParamHK, -7, 5.0);
+  hk.analyze = true;
+  s.parameters = {hk};
+  s.runMethod = kRunSensitivity;
+  s.SetRunMode(kRunSensitivity);
+  ASSERT_TRUE(mfExportCurrentSimulation()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  EXPECT_NE(read("model.mfn").find("SEN          56 model.snn"), std::string::npos) << read("model.mfn");
+  EXPECT_NE(read("model.snn").find("\nHK_7 1 0 5.0 "), std::string::npos) << read("model.snn");
+  const std::string mf2k = testModflow2000Path();
+  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
+  const std::string console = runSimulator(mf2k);
+  ASSERT_NE(console.find("Normal termination of MODFLOW-2000"), std::string::npos) << console << read("model.out");
+  EXPECT_NE(read("model.out").find("HK_7"), std::string::npos);
 }
 
 // The same model on two hydrogeologic units, one per layer, whose materials give the HUF parameters.

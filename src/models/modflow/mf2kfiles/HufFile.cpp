@@ -1,6 +1,7 @@
 #include "models/modflow/mf2kfiles/HufFile.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "base/Messages.h"
 #include "data/materials/MaterialList.h"
@@ -99,13 +100,17 @@ bool mfiExportHUF(const EMfSimulation& s, const mfhufrec& huf, const std::string
                defined + static_cast<int>(materials.size()));
   for (int type : huf.layerTypes) std::fprintf(f, "%d    ", type);
   std::fprintf(f, "\n");
-  for (std::size_t k = 0; k < huf.layerTypes.size(); ++k) std::fprintf(f, "%d    ", huf.wettingAllowed);
+  // Only convertible layers can be wetted: MODFLOW-2000 stops on LAYWT set where LTHUF is 0.
+  std::vector<int> wettable;
+  for (int type : huf.layerTypes) wettable.push_back(huf.wettingAllowed && type != 0 ? 1 : 0);
+  for (int flag : wettable) std::fprintf(f, "%d    ", flag);
   std::fprintf(f, "\n");
   hufarrays arrays(f, s);
   if (huf.wettingAllowed) {
     std::fprintf(f, "%s   %d   %d\n", mfFormatReal(huf.wettingFactor).c_str(), huf.wettingInterval,
                  huf.wettingEquation);
-    for (const arrayrec& layer : huf.wetDryArrays) arrays.Write(layerRecord(layer, rows, columns));
+    for (std::size_t k = 0; k < huf.wetDryArrays.size() && k < wettable.size(); ++k)
+      if (wettable[k]) arrays.Write(layerRecord(huf.wetDryArrays[k], rows, columns));
   }
   for (const mfhufunitrec& unit : huf.units) {
     std::fprintf(f, "%s\n", unit.name.c_str());

@@ -1,7 +1,7 @@
 #pragma once
 // The MODFLOW-2000 HUF2 file (".huf"): layer types and wetting, the hydrogeologic units' surfaces,
 // the user's HUF parameters, and one "M" parameter per material and property kind for what they
-// leave, clustered over the units of that material.
+// leave, clustered over the units of that material. Wetting applies to the convertible layers.
 #include <string>
 
 class EMfSimulation;

@@ -181,18 +181,25 @@ TEST_F(HufFile, UnitsOfOneMaterialShareItsParameters) {
   }
 }
 
+// Wetting on takes a wet/dry array for each convertible layer before the units' arrays.
 TEST_F(HufFile, WettingDecidesTheLayerFlagsAndWhereTheArrayNumbersStart) {
-  for (int wetting : {0, 1}) {
+  const struct {
+    int wetting;
+    std::vector<int> types;
+    const char *flags, *firstTop;
+  } cases[] = {{0, {1, 1}, "1    1    \n0    0    \nupper\n", "model_huf1.mbn"},
+               {1, {1, 1}, "1    1    \n1    1    \n1.0   1   0\n", "model_huf3.mbn"},
+               {1, {1, 0}, "1    0    \n1    0    \n1.0   1   0\nCONSTANT 1.0\nupper\n", "model_huf2.mbn"}};
+  for (const auto& c : cases) {
     mfhufrec& h = huf(4, 3);
     mfSimulation()->useBinary = true;
-    h.wettingAllowed = wetting;
+    h.wettingAllowed = c.wetting;
+    h.layerTypes = c.types;
     h.units[0].arrays[kHufTop] = {2, 1, {10.0, 12.0}};  // a row per grid column
     const std::string text = write();
-    const std::string firstTop = wetting ? "model_huf3.mbn" : "model_huf1.mbn";
-    const std::string flags = wetting ? "1    1    \n1.0   1   0\n" : "0    0    \nupper\n";
-    EXPECT_TRUE(has(text, "1    1    \n" + flags)) << text;
-    EXPECT_TRUE(has(text, "upper\nOPEN/CLOSE " + firstTop)) << text;
-    EXPECT_TRUE(std::filesystem::exists(path(firstTop))) << firstTop;
+    EXPECT_TRUE(has(text, c.flags)) << text;
+    EXPECT_TRUE(has(text, std::string("upper\nOPEN/CLOSE ") + c.firstTop)) << text;
+    EXPECT_TRUE(std::filesystem::exists(path(c.firstTop))) << c.firstTop;
   }
 }
 

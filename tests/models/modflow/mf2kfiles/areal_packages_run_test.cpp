@@ -182,19 +182,21 @@ TEST_F(ArealPackagesRun, HkParameterSensitivityRunsToTheNormalEnd) {
   EXPECT_NE(read("model.out").find("HK_7"), std::string::npos);
 }
 
-// The same model on two hydrogeologic units, one per layer, whose materials give the HUF parameters.
+// The same model on two hydrogeologic units, one per layer, whose materials give the HUF parameters;
+// wetting is on, and only the convertible top layer takes it.
 TEST_F(ArealPackagesRun, HufUnitsOfTwoMaterialsRunToTheNormalEnd) {
   buildModel();
   EMfSimulation& s = *mfSimulation();
   s.usesLpf = false;
   s.usesHuf = true;
   mfhufrec& huf = *mfNewHUFData(kLayers);
-  huf.layerTypes.assign(kLayers, 0);
+  huf.layerTypes = {1, 0};
+  huf.wettingAllowed = 1;
   huf.units.resize(2);
   for (int u = 0; u < 2; ++u) {
     huf.units[u].name = u == 0 ? "sand" : "clay";
     huf.units[u].materialId = 11 + u;
-    huf.units[u].constants[kHufTop] = -10.0 * u;
+    huf.units[u].constants[kHufTop] = u == 0 ? 0.0 : -10.0;
     huf.units[u].constants[kHufThickness] = 10.0;
     materialrec* material = mlGetMaterialById(11 + u);
     const std::pair<const char*, double> properties[] = {
@@ -206,7 +208,7 @@ TEST_F(ArealPackagesRun, HufUnitsOfTwoMaterialsRunToTheNormalEnd) {
   const std::string mf2k = testModflow2000Path();
   if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
   const std::string console = runSimulator(mf2k);
-  ASSERT_NE(console.find("Normal termination of MODFLOW-2000"), std::string::npos) << console << read("model.out");
+  ASSERT_NE(console.find("Normal termination of MODFLOW-2000"), std::string::npos) << console << read("model.glo");
   functionrec* dataset = readHeads();
   ASSERT_NE(dataset, nullptr);
   expectFixedHeads(dataset, dataset->GetNumTimesteps() - 1);

@@ -266,7 +266,7 @@ bool mfExportSimulation(EMfSimulation& s, const mfExportRequest& r) {
   zoneMult.arrayPrintCode = s.echoArrays;
   const bool parameters = !s.parameters.empty();
   if (parameters) {
-    report.Check(mfOpenZoneMultFiles(zoneMult, base), base + ".zon, " + base + ".mlt");
+    report.Check(mfOpenZoneAndMultiplierFiles(zoneMult, base), base + ".zon, " + base + ".mlt");
     set.zoneMult = &zoneMult;
     runSlot(kSlotEstimation, -1);
   }
@@ -292,7 +292,7 @@ bool mfExportSimulation(EMfSimulation& s, const mfExportRequest& r) {
       {unit.chd1, kSlotChd}};
   for (const auto& [entry, slot] : packages)
     if (packageOn(basic, entry)) runSlot(slot, -1);
-  if (parameters) mfCloseZoneMultFiles(zoneMult);
+  if (parameters) CloseArrayFiles(zoneMult);
   if (s.HasObservations(1)) runSlot(kSlotObservations, -1);
   if (linkFile) report.Check(mfWriteLinkFile(base, -1, s.standardLinkHeader), base + ".lmt");
 

@@ -41,9 +41,9 @@ class ArealHufFiles : public Mf2kBcFixture {
   bool writeRechargeWithArrays() {
     mfparameterarrays arrays;
     arrays.target = mfarraytarget{base()};
-    if (!mfOpenZoneMultFiles(arrays, base())) return false;
+    if (!mfOpenZoneAndMultiplierFiles(arrays, base())) return false;
     const bool written = mfExportRCH(*mfSimulation(), base(), -1, &arrays);
-    mfCloseZoneMultFiles(arrays);
+    CloseArrayFiles(arrays);
     return written;
   }
 };
@@ -129,9 +129,9 @@ TEST_F(ArealHufFiles, EtParametersOfAPeriodGiveItsRateCountAndLines) {
   setPeriod(0, kEtDepth, {2.0, 2.0});
   mfparameterarrays arrays;
   arrays.target = mfarraytarget{base()};
-  ASSERT_TRUE(mfOpenZoneMultFiles(arrays, base()));
+  ASSERT_TRUE(mfOpenZoneAndMultiplierFiles(arrays, base()));
   ASSERT_TRUE(mfExportEVT(*mfSimulation(), base(), &arrays));
-  mfCloseZoneMultFiles(arrays);
+  CloseArrayFiles(arrays);
   EXPECT_EQ(read("model.evt"), "PARAMETER 2\n1 40 1\nET_3 EVT 0.5 1\nEVTLAY1 EVTLAY1 -3\nET_2 EVT 0.004 1\n"
                                "EVTLAY1 EVTLAY1 -2\n1 2 1 1\nCONSTANT 10.0\nET_3 0\nET_2 0\nCONSTANT 2.0\n");
   EXPECT_TRUE(has(read("model.zon"), "EVTLAY1\nINTERNAL 1 (free) -1\n-2 -3 \n")) << read("model.zon");

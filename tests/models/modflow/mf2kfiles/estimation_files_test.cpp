@@ -205,10 +205,10 @@ namespace {
 TEST_F(EstimationFilesTest, ClosingWritesTheArrayCountsOverTheFirstLines) {
   simulation(1, 1, 1, 1);
   mfparameterarrays arrays;
-  ASSERT_TRUE(mfOpenZoneMultFiles(arrays, base()));
+  ASSERT_TRUE(mfOpenZoneAndMultiplierFiles(arrays, base()));
   arrays.zoneCount = 3;
   arrays.multCount = 12;
-  mfCloseZoneMultFiles(arrays);
+  CloseArrayFiles(arrays);
   EXPECT_EQ(read("model.zon"), "3        \n");
   EXPECT_EQ(read("model.mlt"), "12       \n");
   EXPECT_EQ(arrays.zoneFile, nullptr);

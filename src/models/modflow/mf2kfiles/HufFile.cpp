@@ -71,12 +71,13 @@ class hufarrays {
 
 }  // namespace
 
-bool mfExportHUF(const EMfSimulation& s, const std::string& baseName) {
+bool mfExportHUF(const EMfSimulation& s, const std::string& baseName, mfparameterarrays* zoneMult) {
   const mfhufrec* huf = mfGetHUFData();
-  return huf && mfiExportHUF(s, *huf, baseName + ".huf");
+  return huf && mfiExportHUF(s, *huf, baseName + ".huf", zoneMult);
 }
 
-bool mfiExportHUF(const EMfSimulation& s, const mfhufrec& huf, const std::string& fileName) {
+bool mfiExportHUF(const EMfSimulation& s, const mfhufrec& huf, const std::string& fileName,
+                  mfparameterarrays* zoneMult) {
   mfhufmaterialmap materials = materialParameters(huf, s.steadyState != 0);
   // The user's definitions first go to a scratch file: they decide which material parameters remain,
   // and so NPHUF in item 1.
@@ -84,7 +85,7 @@ bool mfiExportHUF(const EMfSimulation& s, const mfhufrec& huf, const std::string
   if (!definitions) return false;
   int defined = 0;
   if (!s.parameters.empty()) {
-    defined = mfWriteHufParameterDefinitions(s.parameters, definitions.get(), huf.units, materials);
+    defined = mfWriteHufParameterDefinitions(s.parameters, definitions.get(), huf.units, materials, zoneMult);
     if (defined < 0) return false;
   }
   mfFilePtr file = mfOpenPackageFile(fileName);

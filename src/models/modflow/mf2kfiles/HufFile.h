@@ -6,9 +6,12 @@
 
 class EMfSimulation;
 struct mfhufrec;
+struct mfparameterarrays;
 
-// Writes baseName + ".huf" from the simulation's HUF data; false without HUF data.
-bool mfExportHUF(const EMfSimulation& simulation, const std::string& baseName);
+// Writes baseName + ".huf" from the simulation's HUF data; false without HUF data. zoneMult receives
+// the multiplier arrays of pilot-point parameters (may be null without parameters).
+bool mfExportHUF(const EMfSimulation& simulation, const std::string& baseName, mfparameterarrays* zoneMult);
 // Writes the file; false after "Error opening file: " with its name when it cannot be made, and
-// when a parameter's pilot-point options fail.
-bool mfiExportHUF(const EMfSimulation& simulation, const mfhufrec& huf, const std::string& fileName);
+// when a parameter's pilot points fail.
+bool mfiExportHUF(const EMfSimulation& simulation, const mfhufrec& huf, const std::string& fileName,
+                  mfparameterarrays* zoneMult);

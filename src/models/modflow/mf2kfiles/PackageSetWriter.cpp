@@ -62,8 +62,8 @@ packagewriters builtInWriters() {
     writers[slot] = [write](EMfSimulation& s, const std::string& base, int, mfpackagesetstate&) {
       return write(s, base);
     };
-  writers[kSlotHuf] = [](EMfSimulation& s, const std::string& base, int, mfpackagesetstate&) {
-    return mfExportHUF(s, base);
+  writers[kSlotHuf] = [](EMfSimulation& s, const std::string& base, int, mfpackagesetstate& set) {
+    return mfExportHUF(s, base, set.zoneMult);
   };
   writers[kSlotRch] = [](EMfSimulation& s, const std::string& base, int run, mfpackagesetstate& set) {
     return mfExportRCH(s, base, run, set.zoneMult);

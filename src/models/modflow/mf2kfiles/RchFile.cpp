@@ -96,7 +96,8 @@ bool mfExportRCH(const EMfSimulation& s, const std::string& baseName, int /*runI
     // The definitions' own flags also mark covered cells (the one after a match, the cells of other
     // parameters), so which periods need the catch-all is read from the rates themselves.
     std::vector<int> flags(periods, 0), counts(periods, 0);
-    nprch = mfWriteRchParameterDefinitions(s.parameters, f, flags, counts, keyArrays, rows, columns, periods);
+    nprch = mfWriteRchParameterDefinitions(s.parameters, f, flags, counts, keyArrays, rows, columns, periods,
+                                           zoneMult);
     if (nprch < 0) return false;
     std::vector<int> needing;
     for (int t = 0; t < periods; ++t)

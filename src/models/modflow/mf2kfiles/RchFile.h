@@ -8,6 +8,7 @@ class EMfSimulation;
 struct mfparameterarrays;
 
 // Writes baseName + ".rch"; false, without a message, when it cannot be made or the simulation has
-// no recharge record. zoneMult receives the periods' RCHLAY arrays when there are parameters.
+// no recharge record. zoneMult receives the periods' RCHLAY arrays and the multiplier arrays of
+// pilot-point parameters when there are parameters.
 bool mfExportRCH(const EMfSimulation& simulation, const std::string& baseName, int runIndex,
                  mfparameterarrays* zoneMult);

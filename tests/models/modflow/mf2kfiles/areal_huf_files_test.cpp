@@ -153,7 +153,7 @@ class HufFile : public ArealHufFiles {
     return h;
   }
   std::string write() {
-    EXPECT_TRUE(mfExportHUF(*mfSimulation(), base()));
+    EXPECT_TRUE(mfExportHUF(*mfSimulation(), base(), nullptr));
     return read("model.huf");
   }
 };
@@ -216,7 +216,7 @@ TEST_F(HufFile, AUserParameterTakesTheMaterialParameterItsKeyMatches) {
 TEST_F(HufFile, AFileThatCannotBeMadeIsReported) {
   huf(4, 4);
   const std::string name = path("missing/model.huf");
-  EXPECT_FALSE(mfiExportHUF(*mfSimulation(), *mfGetHUFData(), name));
+  EXPECT_FALSE(mfiExportHUF(*mfSimulation(), *mfGetHUFData(), name, nullptr));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Error opening file: " + name);
 }

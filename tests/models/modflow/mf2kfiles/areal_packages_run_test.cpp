@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "PilotPointSet.h"
 #include "data/DataSet.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialPropertyKeys.h"
@@ -96,6 +97,7 @@ class ArealPackagesRun : public Mf2kBcFixture {
     std::fclose(heads);
     return dataset;
   }
+  void buildHufModel();
   // The heads of the step hold the fixed heads of columns 1 and 10.
   static void expectFixedHeads(functionrec* dataset, int step) {
     std::vector<double> values;
@@ -158,6 +160,37 @@ TEST_F(ArealPackagesRun, SteadyRechargeAndEtParametersRunToTheNormalEnd) {
   EXPECT_NE(listing.find("RECHARGE =          12.0000"), std::string::npos) << listing.substr(listing.rfind("VOLUMETRIC"));
 }
 
+// The same recharge parameter on four pilot points of its value: the points' weights sum to 1 in
+// every cell, so the simulator builds the parameter's recharge from their multiplier arrays.
+TEST_F(ArealPackagesRun, RechargePilotPointsOfOneValueGiveTheParametersRecharge) {
+  buildModel();
+  EMfModelData& data = *mfModelData();
+  mfSimulation()->steadyState = 1;
+  mfSetNumStressPeriods(1);
+  const TestPilotPoints pilots({{20.0, 20.0}, {80.0, 20.0}, {20.0, 80.0}, {55.0, 45.0}}, {0.002f, 0.002f, 0.002f, 0.002f});
+  ASSERT_NE(pilots.set, nullptr);
+  EMf2kParam recharge = TestPilotPoints::Parameter(-1);
+  recharge.name = "RCH_4", recharge.type = kParamRecharge, recharge.key = -4;
+  mfSimulation()->parameters = {recharge};
+  std::vector<std::vector<double>> rates(kRows, std::vector<double>(kColumns, 0.001));
+  for (int r = 0; r < kRows / 2; ++r)
+    for (int c = 0; c < kColumns; ++c) rates[r][c] = -4.0;
+  ASSERT_TRUE(data.SetArealPeriodArray(0, kRechargeRate, rates, 1.0));
+  ASSERT_TRUE(mfExportCurrentSimulation()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  const std::string rch = read("model.rch");
+  EXPECT_NE(rch.find("PARAMETER 5"), std::string::npos) << rch;
+  EXPECT_NE(rch.find("\nsc1v4 RCHLAY1 -4\nRCH_999 RCH 1.0 1\n"), std::string::npos) << rch;
+  EXPECT_NE(rch.find("\n5 1\nsc1v1 0\nsc1v2 0\nsc1v3 0\nsc1v4 0\nRCH_999 20\n"), std::string::npos) << rch;
+  const std::string mf2k = testModflow2000Path();
+  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
+  const std::string console = runSimulator(mf2k);
+  ASSERT_NE(console.find("Normal termination of MODFLOW-2000"), std::string::npos) << console << read("model.out");
+  // As with the plain parameter: half the cells take 0.002, half 0.001 (multipliers of 1 would give
+  // four times the parameter's part, missing ones none of it).
+  const std::string listing = read("model.out");
+  EXPECT_NE(listing.find("RECHARGE =          12.0000"), std::string::npos) << listing.substr(listing.rfind("VOLUMETRIC"));
+}
+
 // HK parameters in half the cells under sensitivity analysis: the LPF definitions, their ZONE and
 // MULT arrays and the SEN file run in the sensitivity process.
 TEST_F(ArealPackagesRun, HkParameterSensitivityRunsToTheNormalEnd) {
@@ -182,9 +215,9 @@ TEST_F(ArealPackagesRun, HkParameterSensitivityRunsToTheNormalEnd) {
   EXPECT_NE(read("model.out").find("HK_7"), std::string::npos);
 }
 
-// The same model on two hydrogeologic units, one per layer, whose materials give the HUF parameters;
-// wetting is on, and only the convertible top layer takes it.
-TEST_F(ArealPackagesRun, HufUnitsOfTwoMaterialsRunToTheNormalEnd) {
+// The model on two hydrogeologic units, one per layer, whose materials (HK 10 and 5) give the HUF
+// parameters; wetting is on, and only the convertible top layer takes it.
+void ArealPackagesRun::buildHufModel() {
   buildModel();
   EMfSimulation& s = *mfSimulation();
   s.usesLpf = false;
@@ -203,6 +236,10 @@ TEST_F(ArealPackagesRun, HufUnitsOfTwoMaterialsRunToTheNormalEnd) {
         {"HK", 10.0 - 5.0 * u}, {"HANI", 1.0}, {"VK", 1.0}, {"SS", 1e-5}, {"SY", 0.2}};
     for (const auto& [kind, value] : properties) mlSetModflowProperty(material, kind, value);
   }
+}
+
+TEST_F(ArealPackagesRun, HufUnitsOfTwoMaterialsRunToTheNormalEnd) {
+  buildHufModel();
   ASSERT_TRUE(mfExportCurrentSimulation()) << (ui.messages.empty() ? "" : ui.messages[0].text);
   EXPECT_TRUE(std::filesystem::exists(path("model.huf")));
   const std::string mf2k = testModflow2000Path();
@@ -213,6 +250,46 @@ TEST_F(ArealPackagesRun, HufUnitsOfTwoMaterialsRunToTheNormalEnd) {
   ASSERT_NE(dataset, nullptr);
   expectFixedHeads(dataset, dataset->GetNumTimesteps() - 1);
   fnDeleteFunction(ge3DGrid().scalarData, &dataset);
+}
+
+// The upper unit's HK from four pilot points of its material's value: the points' weights sum to 1
+// in every cell, so the heads are those of the unit's own HK.
+TEST_F(ArealPackagesRun, HufPilotPointsOfTheUnitsValueGiveItsHeads) {
+  const std::string mf2k = testModflow2000Path();
+  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
+  std::vector<double> heads[2];
+  for (const bool pilot : {false, true}) {
+    SCOPED_TRACE(pilot ? "pilot points" : "material");
+    buildHufModel();
+    mfSimulation()->steadyState = 1;
+    mfSetNumStressPeriods(1);
+    const TestPilotPoints pilots({{20.0, 20.0}, {80.0, 20.0}, {20.0, 80.0}, {55.0, 45.0}}, {10, 10, 10, 10});
+    ASSERT_NE(pilots.set, nullptr);
+    if (pilot) {
+      mlSetModflowProperty(mlGetMaterialById(11), "HK", -3.0);  // the parameter's key
+      EMf2kParam hk = TestPilotPoints::Parameter(-1);
+      hk.name = "HK_3", hk.key = -3;
+      mfSimulation()->parameters = {hk};
+    }
+    ASSERT_TRUE(mfExportCurrentSimulation()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+    if (pilot) {
+      const std::string huf = read("model.huf");
+      EXPECT_NE(huf.find("\nsc1v4 HK 10.0 1\nsand sc1v4 ALL\n"), std::string::npos) << huf;
+      EXPECT_EQ(huf.find("MHK_11"), std::string::npos) << huf;
+    }
+    const std::string console = runSimulator(mf2k);
+    ASSERT_NE(console.find("Normal termination of MODFLOW-2000"), std::string::npos) << console << read("model.glo");
+    functionrec* dataset = readHeads();
+    ASSERT_NE(dataset, nullptr);
+    std::vector<unsigned char> active;
+    ASSERT_TRUE(dataset->GetScalarValuesDouble(dataset->GetNumTimesteps() - 1, heads[pilot], active));
+    fnDeleteFunction(ge3DGrid().scalarData, &dataset);
+    dropSimulation();
+  }
+  ASSERT_EQ(heads[0].size(), heads[1].size());
+  double largest = 0.0;
+  for (std::size_t n = 0; n < heads[0].size(); ++n) largest = std::max(largest, std::abs(heads[0][n] - heads[1][n]));
+  EXPECT_LT(largest, 1e-4);
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ int mfCheckGrid::LayerType(int k) const {
 
 double mfCheckGrid::BottomMultiplier(int k) const {
   const mfbcflayerrec* layer = layerRecord(k);
-  return layer ? layer->arrays[kBcfBottom].value : 1.0;
+  // A constant record's value is the constant itself, which the cells already hold.
+  if (!layer || layer->arrays[kBcfBottom].kind == kArrayConstant) return 1.0;
+  return layer->arrays[kBcfBottom].value;
 }
 
 double mfCheckGrid::EffectiveBottom(int id) const {

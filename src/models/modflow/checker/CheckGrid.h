@@ -22,7 +22,7 @@ struct mfCheckGrid {
   bool Active(int id) const { return ibound[static_cast<size_t>(id - 1)] != 0; }
   // The flow package's layer type of layer k (from 1); 0 without a record for it.
   int LayerType(int k) const;
-  // The multiplier of layer k's bottom-elevation array; 1 without a record.
+  // The multiplier of layer k's bottom-elevation array; 1 without a record or for a constant one.
   double BottomMultiplier(int k) const;
   double EffectiveBottom(int id) const;
 };

@@ -16,6 +16,7 @@
 #include "base/io/ProgramFolders.h"
 #include "base/progress/Progress.h"
 #include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
 #include "core/files/FileDialogs.h"
 #include "core/project/DeleteAllData.h"
 #include "edit/selection/GridSelections.h"

@@ -27,12 +27,16 @@ namespace {
 
 constexpr int kLayers = 10, kPeriods = 12;
 
-// A new simulation of side x side x 10 cells: every cell sound, a river in every fourth cell of
-// layer 1 and a well in every fourth other one.
-void makeModel(int side) {
+void dropModel() {
   mfDeleteSimulation(true);
   mfModelData().reset();
   daDelete3DGridData(0);
+}
+
+// A new simulation of side x side x 10 cells: every cell sound, a river in every fourth cell of
+// layer 1 and a well in every fourth other one.
+void makeModel(int side) {
+  dropModel();
   gridcreaterec p;
   p.numCellsX = side, p.numCellsY = side, p.numCellsZ = kLayers;
   p.lengthX = p.lengthY = 10.0 * side, p.lengthZ = 100.0;
@@ -74,6 +78,7 @@ void BM_CheckRunAgainstAQuarterOfTheCells(benchmark::State& state) {
   timeAgainstReference(
       state, [] { makeModel(200); }, runCheck, [] { makeModel(100); }, runCheck);
   state.counters["cells"] = 200.0 * 200.0 * kLayers;
+  dropModel();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "ModflowProgramFixture.h"
+#include "core/project/DeleteAllData.h"
 #include "core/shell/CurrentModule.h"
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/checker/ui/CDlgModelChecker.h"
@@ -161,6 +162,14 @@ TEST_F(ModflowCheckerProgramTest, OpeningForTheShownModelFocusesAndForAnotherRep
   EXPECT_EQ(mcCurrentModelChecker(), second) << "closing MODFLOW's leaves the MT3D window";
   mcCloseModelChecker(0);
   EXPECT_TRUE(processUntil([] { return checkerWindows() == 0; }));
+}
+
+TEST_F(ModflowCheckerProgramTest, EmptyingTheProjectClosesTheWindow) {
+  ASSERT_NO_FATAL_FAILURE(model());
+  ASSERT_NE(openFromMenu(), nullptr);
+  daDeleteAllData(0);
+  EXPECT_TRUE(processUntil([] { return checkerWindows() == 0; }));
+  EXPECT_EQ(mcCurrentModelChecker(), nullptr);
 }
 
 }  // namespace

@@ -21,7 +21,6 @@
 #include "core/project/DeleteAllData.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/TinSelections.h"
-#include "io/project/ProjectReader.h"
 #include "models/modflow/checker/ModflowChecks.h"
 #include "models/modflow/checks/LayerRepair.h"
 #include "models/modflow/checks/ui/CDlgFixLayers.h"
@@ -229,9 +228,6 @@ CDlgModelChecker* mcCurrentModelChecker() { return current; }
 void mcInstallModelChecker() {
   mfInstallModflowChecker();
   mfSetModelCheckerCloser(closeChecker);
-  daAddProjectReadStartHook([] {
-    for (int model : {1, 3, 4}) closeChecker(model);
-  });
   daRegisterDeletion(DeletionStep::EditToolPointers, [](int) { closeChecker(0); });
   cmSetCommandHandler(37476, [] { mcShowModelChecker(1); });
   cmSetEnableRule(37476, [] { return mfSimulation() != nullptr; });

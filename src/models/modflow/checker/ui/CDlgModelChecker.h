@@ -42,6 +42,6 @@ class CDlgModelChecker : public CDialogZELT {
 void mcShowModelChecker(int model);
 // The window, null while none is open.
 CDlgModelChecker* mcCurrentModelChecker();
-// The MODFLOW callbacks, the window's closing for the simulation and the project, and the
+// The MODFLOW callbacks, the window's closing for the simulation and when all data go, and the
 // Check Simulation commands of the model menus.
 void mcInstallModelChecker();

@@ -13,11 +13,13 @@
 #include "ModflowProgramFixture.h"
 #include "core/project/DeleteAllData.h"
 #include "core/shell/CurrentModule.h"
+#include "edit/selection/GridCellPicking.h"
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/checker/ui/CDlgModelChecker.h"
 #include "models/modflow/checks/LayerRepair.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/PackageRecords.h"
 
 namespace {
@@ -69,8 +71,12 @@ TEST_F(ModflowCheckerProgramTest, RunCheckListsTheReportAndAWellsLineSelectsItsH
   ASSERT_NO_FATAL_FAILURE(model());
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 4; ++j) cell(i, j, 2).top = 5.0, cell(i, j, 2).bottom = 10.0;  // bottoms above tops
-  cell(2, 3, 1).ibound = 0;
   const int hidden = static_cast<int>(geGet3DCell(2, 3, 1)->id);
+  std::vector<int32_t> ibound;
+  mfGetCellIboundVector(ibound);
+  ibound[static_cast<size_t>(hidden - 1)] = 0;
+  mfSetCellIbounds(ibound);
+  geGet3DCell(2, 3, 1)->gridFlags &= static_cast<unsigned char>(~GRID_CELL_VISIBLE);  // and hidden
   const BcCellSeries q = {{-10.0}};
   ASSERT_TRUE(mfModelData()->AddBcCells(3, {hidden}, {""}, {""}, {1.0}, {0}, &q));
   mfPackages().basic->iunit[mfIunitSlots().wel1] = 1;
@@ -90,12 +96,22 @@ TEST_F(ModflowCheckerProgramTest, RunCheckListsTheReportAndAWellsLineSelectsItsH
   ASSERT_GE(row, 0);
   EXPECT_EQ(lines(window)->item(row)->text(), " Warning:  Well in inactive cell i=2, j=3, k=1.");
 
+  EXPECT_FALSE(seIsGridCellEligible(hidden)) << "the select tools pass the hidden cell by";
   tnSetCurrentTool(34821);
   lines(window)->setCurrentRow(row);
   EXPECT_EQ(tnGetCurrentTool(), kSelectCells);
   const std::vector<gridcellrec*> selected = seGetSelectedGridCells();
   ASSERT_EQ(selected.size(), 1u);
   EXPECT_EQ(static_cast<int>(selected.front()->id), hidden);
+
+  bool repairShown = false;
+  whenModal([&repairShown](QWidget* dialog) {
+    repairShown = dialog->windowTitle() == "Fix Layer Errors";
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_OK))->click();
+  });
+  press(window, kFixLayers);
+  EXPECT_TRUE(repairShown);
+  EXPECT_TRUE(kitDialogItem(window, kFixLayers)->isEnabled()) << "layer 2 still lies upside down";
 
   window->close();
   EXPECT_TRUE(processUntil([] { return checkerWindows() == 0; }));

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double kZeroLimit = 1e-15;
-
 const mfbcflayerrec* layerRecord(int k) {
   const mfbcfrec* bcf = mfBcfRecord().get();
   return bcf && k >= 1 && k <= static_cast<int>(bcf->layers.size()) ? &bcf->layers[static_cast<size_t>(k - 1)]
@@ -57,8 +55,8 @@ mfCheckGrid mfiReadCheckGrid() {
   return g;
 }
 
-bool mfiIsZero(double v) { return v >= 0.0 && v <= kZeroLimit; }
-bool mfiIsBelowZeroLimit(double v) { return v >= 0.0 && v < kZeroLimit; }
+bool mfiIsZero(double v) { return v >= 0.0 && v <= kMfZeroLimit; }
+bool mfiIsBelowZeroLimit(double v) { return v >= 0.0 && v < kMfZeroLimit; }
 
 bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::function<bool(int k)>& layers,
                      const mfCellFinding& finding, const mfLayerCode& layerCode,

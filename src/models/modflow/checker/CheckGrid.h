@@ -29,7 +29,9 @@ struct mfCheckGrid {
 
 mfCheckGrid mfiReadCheckGrid();
 
-// A value counts as zero in 0 <= v <= 1e-15 (inclusive) or 0 <= v < 1e-15 (not inclusive).
+// The checks' limit of zero: a value counts as zero in 0 <= v <= 1e-15 (inclusive) or
+// 0 <= v < 1e-15 (not inclusive), as each check says.
+inline constexpr double kMfZeroLimit = 1e-15;
 bool mfiIsZero(double v);
 bool mfiIsBelowZeroLimit(double v);
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kZeroLimit = 1e-15;
-
 struct valuecodes {
   int zero, negative;  // 0: no test
 };
@@ -79,10 +77,9 @@ bool checkPilotPoints(mcErrorList& list, int n, const EMf2kParam& p) {
   // The values are read for every pilot-point parameter, so that the limit tests have them.
   if (!readPilotPoints(p, points)) return false;
   bool found = false;
-  auto isZero = [](double v) { return v >= 0.0 && v < kZeroLimit; };
   auto isNegative = [](double v) { return v < 0.0; };
   if (p.type == kParamHK) {
-    found |= checkPoints(list, n, points, 160, 161, false, true, isZero);
+    found |= checkPoints(list, n, points, 160, 161, false, true, mfiIsBelowZeroLimit);
     found |= checkPoints(list, n, points, 162, 163, false, true, isNegative);
   } else if (p.type == kParamRecharge) {
     found |= checkPoints(list, n, points, 164, 165, false, true, isNegative);
@@ -109,7 +106,7 @@ void mfiCheckParameters(mcErrorList& list, mcCheckOptions options) {
     bool reported = false;
     const bool pointByPoint = p.usesPilotPoints && (p.type == kParamHK || p.type == kParamRecharge);
     const valuecodes codes = pointByPoint ? valuecodes{0, 0} : startingValueCodes(p.type);
-    if (codes.zero && v >= 0.0 && v < kZeroLimit)
+    if (codes.zero && mfiIsBelowZeroLimit(v))
       mcAddError(list, codes.zero, n), reported = true;
     else if (codes.negative && v < 0.0)
       mcAddError(list, codes.negative, n), reported = true;
@@ -127,8 +124,8 @@ void mfiCheckParameters(mcErrorList& list, mcCheckOptions options) {
       if (p.min < 0.0) mcAddError(list, 175, n), found = true;
       if (p.max < 0.0) mcAddError(list, 176, n), found = true;
     } else if (p.type != kParamHFB && p.type != kParamWELL) {
-      if (p.min < kZeroLimit) mcAddError(list, 173, n), found = true;
-      if (p.max < kZeroLimit) mcAddError(list, 174, n), found = true;
+      if (p.min < kMfZeroLimit) mcAddError(list, 173, n), found = true;
+      if (p.max < kMfZeroLimit) mcAddError(list, 174, n), found = true;
     }
     ++n;
   }

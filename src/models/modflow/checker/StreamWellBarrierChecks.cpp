@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kZeroLimit = 1e-15;
-
 // The stream's segments with one flow per stress period.
 struct segments {
   std::vector<int> ids, upstream;
@@ -70,7 +68,7 @@ void mfiCheckStream(mcErrorList& list, mcCheckOptions options) {
       if (e.Value(kConductance, n, p) < 0.0) mcAddError(list, 67, id, p + 1), erred = true;
       if (!computesStage) continue;
       for (const auto& [row, code] : {std::pair{kRoughness, 68}, {kWidth, 69}, {kSlope, 70}})
-        if (e.Value(row, n, p) < kZeroLimit) mcAddError(list, code, id, p + 1), erred = true;
+        if (e.Value(row, n, p) < kMfZeroLimit) mcAddError(list, code, id, p + 1), erred = true;
     }
   if (!erred) mcAddError(list, -2);
 }

@@ -232,6 +232,6 @@ void mcInstallModelChecker() {
   cmSetCommandHandler(37476, [] { mcShowModelChecker(1); });
   cmSetEnableRule(37476, [] { return mfSimulation() != nullptr; });
   // FEMWATER, MT3D and SEEP2D have no checks yet: their items keep no enable rule, so stay disabled.
-  for (const auto [id, model] : {std::pair{37414, 2}, {37557, 4}, {37612, 6}})
+  for (const auto& [id, model] : {std::pair{37414, 2}, {37557, 4}, {37612, 6}})
     cmSetCommandHandler(id, [model = model] { mcShowModelChecker(model); });
 }

@@ -22,7 +22,6 @@ class CDlgModelChecker : public CDialogZELT {
   void OnMaxLeft();
 
   const mcReportLines& Lines() const { return m_lines; }
-  const mcCheckOptions& Options() const { return m_options; }
 
  protected:
   bool OnInitDialog() override;

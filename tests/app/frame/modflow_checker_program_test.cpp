@@ -141,7 +141,8 @@ TEST_F(ModflowCheckerProgramTest, TheMaximumCutsALongRunAndTheSavedFileHoldsTheL
   window->OnSelectLine(rowOfCode(*window, 27), true);
   EXPECT_EQ(seCountSelectedGridCells(), 7) << "shift selects every record of the code";
 
-  const std::string path = (std::filesystem::temp_directory_path() / ("checker_" + std::to_string(::getpid()) + ".txt")).string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("checker_" + std::to_string(::getpid()) + ".txt")).string();
   whenModal([path](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);

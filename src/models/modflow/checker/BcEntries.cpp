@@ -16,12 +16,24 @@ mfBcEntries mfiReadBcEntries(int kind) {
   if (!data || data->GetNumBcs(kind) == 0) return e;
   bool read = data->GetBcCellIds(kind, &e.ids);
   switch (kind) {
-    case kBcRiver: read = read && data->GetRiverValues(&e.values); break;
-    case kBcDrain: read = read && data->GetDrainValues(&e.values); break;
-    case kBcGeneralHead: read = read && data->GetGhbValues(&e.values); break;
-    case kBcWell: read = read && data->GetWellValues(&e.values); break;
-    case kBcStream: read = read && data->GetStreamValues(&e.values); break;
-    default: read = read && data->GetChdValues(&e.values); break;
+    case kBcRiver:
+      read = read && data->GetRiverValues(&e.values);
+      break;
+    case kBcDrain:
+      read = read && data->GetDrainValues(&e.values);
+      break;
+    case kBcGeneralHead:
+      read = read && data->GetGhbValues(&e.values);
+      break;
+    case kBcWell:
+      read = read && data->GetWellValues(&e.values);
+      break;
+    case kBcStream:
+      read = read && data->GetStreamValues(&e.values);
+      break;
+    default:
+      read = read && data->GetChdValues(&e.values);
+      break;
   }
   if (!read || e.values.empty()) return mfBcEntries();
   if (!e.values.front().empty()) e.periods = static_cast<int>(e.values.front().front().size());

@@ -17,12 +17,18 @@ struct bcftest {
 bool takes(const mfCheckGrid& g, layerset set, int k) {
   const int type = g.LayerType(k);
   switch (set) {
-    case kTypeZeroOrTwo: return type == 0 || type == 2;
-    case kAllButLast: return k < g.nk;
-    case kTypeOneOrThree: return type == 1 || type == 3;
-    case kAllLayers: return true;
-    case kTypeOneTwoThree: return type >= 1 && type <= 3;
-    case kTypeTwoOrThree: return type == 2 || type == 3;
+    case kTypeZeroOrTwo:
+      return type == 0 || type == 2;
+    case kAllButLast:
+      return k < g.nk;
+    case kTypeOneOrThree:
+      return type == 1 || type == 3;
+    case kAllLayers:
+      return true;
+    case kTypeOneTwoThree:
+      return type >= 1 && type <= 3;
+    case kTypeTwoOrThree:
+      return type == 2 || type == 3;
   }
   return false;
 }

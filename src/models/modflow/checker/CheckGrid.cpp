@@ -15,7 +15,7 @@ namespace {
 const mfbcflayerrec* layerRecord(int k) {
   const mfbcfrec* bcf = mfBcfRecord().get();
   return bcf && k >= 1 && k <= static_cast<int>(bcf->layers.size()) ? &bcf->layers[static_cast<size_t>(k - 1)]
-                                                                      : nullptr;
+                                                                    : nullptr;
 }
 
 }  // namespace
@@ -24,7 +24,9 @@ int mfCheckGrid::CellId(int i, int j, int k) const {
   return geGet3DCellId(i, j, k, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
 }
 
-const mfcellrec& mfCheckGrid::Cell(int id) const { return *ge3DGrid().cells[static_cast<size_t>(id - 1)]->data->modflow; }
+const mfcellrec& mfCheckGrid::Cell(int id) const {
+  return *ge3DGrid().cells[static_cast<size_t>(id - 1)]->data->modflow;
+}
 
 int mfCheckGrid::LayerType(int k) const {
   const mfbcflayerrec* layer = layerRecord(k);
@@ -84,8 +86,8 @@ bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::func
   return appended;
 }
 
-bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::function<bool(int k)>& layers,
-                     int cellCode, int layerCode, const std::function<bool(const mfcellrec& cell)>& fails) {
+bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::function<bool(int k)>& layers, int cellCode,
+                     int layerCode, const std::function<bool(const mfcellrec& cell)>& fails) {
   return mfiCheckByLayer(
       list, grid, layers, [&](int id) { return fails(grid.Cell(id)) ? cellCode : 0; },
       [layerCode](const std::vector<mcErrorRecord>&) { return layerCode; });

@@ -46,8 +46,8 @@ bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::func
                      const mfCellFinding& finding, const mfLayerCode& layerCode,
                      const std::function<bool(int cellId)>& counted = nullptr);
 // The same with one cell code and one layer code.
-bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::function<bool(int k)>& layers,
-                     int cellCode, int layerCode, const std::function<bool(const mfcellrec& cell)>& fails);
+bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::function<bool(int k)>& layers, int cellCode,
+                     int layerCode, const std::function<bool(const mfcellrec& cell)>& fails);
 
 // A parameter of the type whose key is the value truncated toward zero exists.
 bool mfiIsParameterKey(double value, int type);

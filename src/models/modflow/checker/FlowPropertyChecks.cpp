@@ -51,11 +51,11 @@ bool testMaterials(mcErrorList& list, const std::set<int>& ids, std::initializer
 
 constexpr materialtest kHkZero{&modflowmatrec::horizK, -1, 111}, kHkNegative{&modflowmatrec::horizK, kParamHK, 113},
     kHaniZero{&modflowmatrec::horizAnisotropy, -1, 112},
-    kHaniNegative{&modflowmatrec::horizAnisotropy, kParamHANI, 114},
-    kVaniZero{&modflowmatrec::vertAnisotropy, -1, 115}, kVaniNegative{&modflowmatrec::vertAnisotropy, kParamVANI, 117},
-    kVkZero{&modflowmatrec::vertK, -1, 116}, kVkNegative{&modflowmatrec::vertK, kParamVK, 118},
-    kSsZero{&modflowmatrec::specificStorage, -1, 119}, kSsNegative{&modflowmatrec::specificStorage, kParamSS, 120},
-    kSyZero{&modflowmatrec::specificYield, -1, 121}, kSyNegative{&modflowmatrec::specificYield, kParamSY, 122};
+    kHaniNegative{&modflowmatrec::horizAnisotropy, kParamHANI, 114}, kVaniZero{&modflowmatrec::vertAnisotropy, -1, 115},
+    kVaniNegative{&modflowmatrec::vertAnisotropy, kParamVANI, 117}, kVkZero{&modflowmatrec::vertK, -1, 116},
+    kVkNegative{&modflowmatrec::vertK, kParamVK, 118}, kSsZero{&modflowmatrec::specificStorage, -1, 119},
+    kSsNegative{&modflowmatrec::specificStorage, kParamSS, 120}, kSyZero{&modflowmatrec::specificYield, -1, 121},
+    kSyNegative{&modflowmatrec::specificYield, kParamSY, 122};
 
 bool steadyState() {
   const EMfSimulation* sim = mfSimulation().get();
@@ -117,10 +117,10 @@ bool checkLpfArrays(mcErrorList& list, const mfCheckGrid& g, const mfbcfrec& bcf
     });
   };
   bool found = false;
-  for (const celltest& t : {celltest{&mfcellrec::horizontalConductivity, -1, 85, 86},
-                            celltest{&mfcellrec::horizontalConductivity, kParamHK, 95, 96},
-                            celltest{&mfcellrec::eighth, -1, 103, 104},
-                            celltest{&mfcellrec::eighth, kParamHANI, 105, 106}})
+  for (const celltest& t :
+       {celltest{&mfcellrec::horizontalConductivity, -1, 85, 86},
+        celltest{&mfcellrec::horizontalConductivity, kParamHK, 95, 96}, celltest{&mfcellrec::eighth, -1, 103, 104},
+        celltest{&mfcellrec::eighth, kParamHANI, 105, 106}})
     found |= run(t, nullptr);
   if (g.nk > 1) {
     // One test per property over all layers; the layer's LAYVKA picks the codes and the parameter type.

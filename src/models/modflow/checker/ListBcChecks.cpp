@@ -30,7 +30,9 @@ bool unconfined(const mfCheckGrid& g, int id) {
   return type == 1 || type == 3;
 }
 
-bool usableCell(const mfCheckGrid& g, int id) { return g.complete && id >= 1 && id <= static_cast<int>(g.ibound.size()); }
+bool usableCell(const mfCheckGrid& g, int id) {
+  return g.complete && id >= 1 && id <= static_cast<int>(g.ibound.size());
+}
 
 // The code for each period in which no entry's value of the row lies outside the zero test.
 bool checkAllZero(mcErrorList& list, const mfBcEntries& e, int row, int code, bool (*isZero)(double)) {
@@ -77,13 +79,15 @@ void checkHeadPackage(mcErrorList& list, mcCheckOptions options, const headpacka
   for (int n = 0; n < e.Count(); ++n)
     for (int p = 0; p < e.periods; ++p) {
       const double c = e.Value(h.conductanceRow, n, p);
-      if (c < 0.0 && !mfiIsParameterKey(c, h.parameterType)) mcAddError(list, h.negativeCode, e.ids[n], p + 1), erred = true;
+      if (c < 0.0 && !mfiIsParameterKey(c, h.parameterType))
+        mcAddError(list, h.negativeCode, e.ids[n], p + 1), erred = true;
     }
   for (int n = 0; n < e.Count(); ++n) {
     const int id = e.ids[n];
     if (!usableCell(g, id) || !unconfined(g, id)) continue;
     for (int p = 0; p < e.periods; ++p)
-      if (e.Value(h.levelRow, n, p) < g.EffectiveBottom(id)) mcAddError(list, h.belowBottomCode, id, p + 1), erred = true;
+      if (e.Value(h.levelRow, n, p) < g.EffectiveBottom(id))
+        mcAddError(list, h.belowBottomCode, id, p + 1), erred = true;
   }
   if (!erred) mcAddError(list, -2);
 }
@@ -109,9 +113,7 @@ void mfiCheckRiver(mcErrorList& list, mcCheckOptions options) {
         if (usableCell(g, id) && g.EffectiveBottom(id) > e.Value(kBottom, n, p))
           mcAddError(list, 35, id, p + 1), warned = true;
       }
-      const struct {
-        int nonZero, code;
-      } allZero[] = {{stages, 43}, {conductances, 45}, {bottoms, 46}};
+      const struct { int nonZero, code; } allZero[] = {{stages, 43}, {conductances, 45}, {bottoms, 46}};
       for (const auto& z : allZero)
         if (z.nonZero == 0) mcAddError(list, z.code, -1, p + 1), warned = true;
     }
@@ -123,7 +125,8 @@ void mfiCheckRiver(mcErrorList& list, mcCheckOptions options) {
       const int id = e.ids[n];
       const double stage = e.Value(kStage, n, p), conductance = e.Value(kConductance, n, p);
       if (stage < e.Value(kBottom, n, p)) mcAddError(list, 42, id, p + 1), erred = true;
-      if (conductance < 0.0 && !mfiIsParameterKey(conductance, kParamRIV)) mcAddError(list, 44, id, p + 1), erred = true;
+      if (conductance < 0.0 && !mfiIsParameterKey(conductance, kParamRIV))
+        mcAddError(list, 44, id, p + 1), erred = true;
       if (usableCell(g, id) && stage < g.EffectiveBottom(id)) mcAddError(list, 36, id, p + 1), erred = true;
     }
   if (!erred) mcAddError(list, -2);

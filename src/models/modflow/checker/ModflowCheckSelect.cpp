@@ -10,8 +10,8 @@ namespace {
 constexpr int kSelectCellsTool = 34816, kSelectLayerTool = 34821;
 
 bool namesCell(int code) {
-  for (int c : {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 42, 44, 47, 50, 53, 54, 58, 72, 73, 74, 75, 76, 77,
-                79, 81, 177, 811})
+  for (int c : {1,  3,  5,  7,  9,  11, 13, 15, 17, 19, 21, 23, 25, 27,  42, 44,
+                47, 50, 53, 54, 58, 72, 73, 74, 75, 76, 77, 79, 81, 177, 811})
     if (c == code) return true;
   return (code >= 32 && code <= 36) || (code >= 61 && code <= 64) || (code >= 67 && code <= 70) ||
          (code >= 83 && code <= 109 && code % 2 == 1);

@@ -59,10 +59,12 @@ constexpr messagerow kRows[] = {
     {28, " Warning:  Bottom elevation values are all zero in layer %d."},
     {29, " Warning:  The Output Package is not enabled.  Modflow output will not be visible in KVX."},
     {30, " Warning:  Save Heads is not selected for stress period %d.  Head output will not be visible in KVX."},
-    {31, " Warning:  Save Drawdowns is not selected for stress period %d.  Drawdown output will not be visible in KVX."},
+    {31,
+     " Warning:  Save Drawdowns is not selected for stress period %d.  Drawdown output will not be visible in KVX."},
     {32, " Error:  Cell bottom elevation above starting head in constant head cell i=%d, j=%d, k=%d."},
     {33, " Error:  Drain elevation is below cell bottom elevation in cell i=%d, j=%d, k=%d for stress period %d."},
-    {34, " Error:  General head elevation is below cell bottom elevation in cell i=%d, j=%d, k=%d for stress period %d."},
+    {34,
+     " Error:  General head elevation is below cell bottom elevation in cell i=%d, j=%d, k=%d for stress period %d."},
     {35, " Error:  River bed elevation is below cell bottom elevation in cell i=%d, j=%d, k=%d for stress period %d."},
     {36, " Error:  River stage is below cell bottom elevation in cell i=%d, j=%d, k=%d for stress period %d."},
     {37, " Warning:  Starting head values are all zero in layer %d."},
@@ -203,7 +205,9 @@ constexpr messagerow kRows[] = {
     {174, " Warning: Maximum value for parameter '%s' cannot be zero or negative."},
     {175, " Warning: Minimum value for parameter '%s' cannot be negative."},
     {176, " Warning: Maximum value for parameter '%s' cannot be negative."},
-    {177, " Error:  The Changing Head Boundary Condition is below the bottom elevation of cell i=%d, j=%d, k=%d, in stress period %d."},
+    {177,
+     " Error:  The Changing Head Boundary Condition is below the bottom elevation of cell i=%d, j=%d, k=%d, in stress "
+     "period %d."},
     {811, " Error:  Bottom elevation is higher than top elevation in cell i=%d, j=%d, k=%d."},
     {821, " Error:  Bottom elevations are all higher than top elevations in layer %d."},
 };
@@ -212,7 +216,7 @@ constexpr messagerow kRows[] = {
 
 const char* mfModflowCheckText(int code) {
   const auto* end = std::end(kRows);
-  const auto* row = std::lower_bound(std::begin(kRows), end, code,
-                                     [](const messagerow& r, int c) { return r.code < c; });
+  const auto* row =
+      std::lower_bound(std::begin(kRows), end, code, [](const messagerow& r, int c) { return r.code < c; });
   return row != end && row->code == code ? row->text : nullptr;
 }

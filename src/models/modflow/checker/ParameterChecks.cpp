@@ -18,18 +18,30 @@ struct valuecodes {
 // The starting-value codes by type; HK and RCH are tested point by point when they use pilot points.
 valuecodes startingValueCodes(int type) {
   switch (type) {
-    case kParamHK: return {124, 125};
-    case kParamHANI: return {126, 127};
-    case kParamVK: return {128, 129};
-    case kParamVANI: return {130, 131};
-    case kParamSS: return {132, 133};
-    case kParamSY: return {134, 135};
-    case kParamRIV: return {138, 139};
-    case kParamRecharge: return {0, 140};
-    case kParamDRN: return {141, 142};
-    case kParamET: return {0, 143};
-    case kParamGHB: return {144, 145};
-    default: return {0, 0};
+    case kParamHK:
+      return {124, 125};
+    case kParamHANI:
+      return {126, 127};
+    case kParamVK:
+      return {128, 129};
+    case kParamVANI:
+      return {130, 131};
+    case kParamSS:
+      return {132, 133};
+    case kParamSY:
+      return {134, 135};
+    case kParamRIV:
+      return {138, 139};
+    case kParamRecharge:
+      return {0, 140};
+    case kParamDRN:
+      return {141, 142};
+    case kParamET:
+      return {0, 143};
+    case kParamGHB:
+      return {144, 145};
+    default:
+      return {0, 0};
   }
 }
 
@@ -53,8 +65,8 @@ bool readPilotPoints(const EMf2kParam& p, pilotpoints& points) {
 
 // One record per point the test takes and fails, or one for all when every point it takes fails.
 // Reported points are flagged when asked.
-bool checkPoints(mcErrorList& list, int n, pilotpoints& points, int pointCode, int allCode, bool skipFlagged,
-                 bool flag, const std::function<bool(double)>& fails) {
+bool checkPoints(mcErrorList& list, int n, pilotpoints& points, int pointCode, int allCode, bool skipFlagged, bool flag,
+                 const std::function<bool(double)>& fails) {
   std::vector<mcErrorRecord> scratch;
   int taken = 0;
   for (size_t m = 0; m < points.values.size(); ++m) {

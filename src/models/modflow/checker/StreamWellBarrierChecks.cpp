@@ -19,7 +19,8 @@ struct segments {
 segments readSegments() {
   segments s;
   std::vector<std::vector<int>> tributaries;
-  if (const EMfModelData* data = mfModelData().get()) data->GetStreamSegments(&s.ids, &s.flows, &tributaries, &s.upstream);
+  if (const EMfModelData* data = mfModelData().get())
+    data->GetStreamSegments(&s.ids, &s.flows, &tributaries, &s.upstream);
   return s;
 }
 
@@ -91,7 +92,8 @@ void mfiCheckWell(mcErrorList& list, mcCheckOptions options) {
   const BcCellSeries& rates = e.values.front();
   for (int n = 0; n < e.Count() && n < static_cast<int>(rates.size()); ++n)
     for (size_t p = 0; p < rates[static_cast<size_t>(n)].size(); ++p)
-      if (rates[static_cast<size_t>(n)][p] > 0.0) mcAddError(list, 53, e.ids[n], static_cast<int>(p) + 1), warned = true;
+      if (rates[static_cast<size_t>(n)][p] > 0.0)
+        mcAddError(list, 53, e.ids[n], static_cast<int>(p) + 1), warned = true;
   // Exactly zero in every period: a tiny rate is still a well.
   for (int n = 0; n < e.Count() && n < static_cast<int>(rates.size()); ++n) {
     bool allZero = true;

@@ -64,6 +64,7 @@ class CheckerFixture : public ModflowFixture {
     return c;
   }
   static int count(const Records& records, int code) {
-    return static_cast<int>(std::count_if(records.begin(), records.end(), [code](const mcErrorRecord& r) { return r.code == code; }));
+    return static_cast<int>(
+        std::count_if(records.begin(), records.end(), [code](const mcErrorRecord& r) { return r.code == code; }));
   }
 };

@@ -41,8 +41,8 @@ TEST_F(BasicCheck, SizeJumpsAlongJAreReportedAtTheLargerStep) {
 TEST_F(BasicCheck, SectionsListWarningsThenErrorsAndSuppressingKeepsTheErrors) {
   twoLayers();
   cell(1, 1, 1).ibound = -1, cell(1, 1, 1).startingHead = 5.0;  // constant head below its bottom
-  cell(1, 2, 1).bottom = 21.0;                                   // above its top, and above its head
-  cell(1, 1, 2).bottom = 9.95;                                   // thinner than 0.1, so its size jumps
+  cell(1, 2, 1).bottom = 21.0;                                  // above its top, and above its head
+  cell(1, 1, 2).bottom = 9.95;                                  // thinner than 0.1, so its size jumps
   mcSetNoLayerErrors(1);
   const int a = id(1, 1, 1), b = id(1, 2, 1), c = id(1, 1, 2);
   EXPECT_EQ(run(mfiCheckBasic),
@@ -86,13 +86,20 @@ TEST_F(BasicCheck, BcfZeroAndNegativeValuesByLayer) {
     std::function<void()> set;
     Codes codes;
   } cases[] = {
-      {"a one-layer grid tests no leakance", 1, [] { forEachCell([](mfcellrec& c, int) { c.verticalConductivity = 0.0; }); },
+      {"a one-layer grid tests no leakance",
+       1,
+       [] { forEachCell([](mfcellrec& c, int) { c.verticalConductivity = 0.0; }); },
        {-5, -1, -2}},
-      {"zero leakance above the last layer", 2,
-       [] { forEachCell([](mfcellrec& c, int) { c.verticalConductivity = 0.0; }); }, {-5, 8, -2}},
-      {"a confined layer all zero", 1, [] { forEachCell([](mfcellrec& c, int) { c.transmissivity = 0.0; }); },
+      {"zero leakance above the last layer",
+       2,
+       [] { forEachCell([](mfcellrec& c, int) { c.verticalConductivity = 0.0; }); },
+       {-5, 8, -2}},
+      {"a confined layer all zero",
+       1,
+       [] { forEachCell([](mfcellrec& c, int) { c.transmissivity = 0.0; }); },
        {-5, 4, -2}},
-      {"one cell not zero lists the others", 1,
+      {"one cell not zero lists the others",
+       1,
        [] {
          forEachCell([](mfcellrec& c, int) { c.transmissivity = 0.0; });
          cell(1, 1, 1).transmissivity = 1.0;
@@ -126,11 +133,8 @@ TEST_F(BasicCheck, LpfZeroIsBelow1e15AndParameterKeysAreNotNegative) {
     int parameterType;  // of the parameter keyed -3; -1 for none
     int expected;       // the code of the tested cell; 0 for none
   } cases[] = {
-      {"1e-15 is not zero", 1e-15, -1, 0},
-      {"-0.0 is zero", -0.0, -1, 85},
-      {"an HK key", -3.7, kParamHK, 0},
-      {"a key of another type", -3.7, kParamVK, 95},
-      {"no parameter", -3.7, -1, 95},
+      {"1e-15 is not zero", 1e-15, -1, 0},           {"-0.0 is zero", -0.0, -1, 85}, {"an HK key", -3.7, kParamHK, 0},
+      {"a key of another type", -3.7, kParamVK, 95}, {"no parameter", -3.7, -1, 95},
   };
   for (const auto& c : cases) {
     simulation(1, 2, 1);

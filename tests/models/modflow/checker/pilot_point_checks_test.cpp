@@ -35,7 +35,8 @@ class PilotPointChecks : public CheckerFixture {
       s.nc = static_cast<int>(steps.front().size());
       s.values = steps;
       s.flags = flags;
-      for (size_t i = 0; i < steps.size(); ++i) s.times.push_back(2.5 * static_cast<double>(i)), s.minima.push_back(0), s.maxima.push_back(0);
+      for (size_t i = 0; i < steps.size(); ++i)
+        s.times.push_back(2.5 * static_cast<double>(i)), s.minima.push_back(0), s.maxima.push_back(0);
       ASSERT_NE(fnNewFunctionToScalarList(&set->points.scalars, MK_SCAT2D, s, nullptr, nullptr, nullptr), nullptr);
     }
   }
@@ -63,7 +64,10 @@ TEST_F(PilotPointChecks, PointValuesGiveAllRecordsAndOnlyUnflaggedActivePointsMe
   } cases[] = {
       {"every active HK point zero", kParamHK, {0, 0, 9}, {1, 1, 0}, {{-17, -1, -1}, {161, 0, -1}}},
       {"one zero, one above the maximum", kParamHK, {0, 9, 1}, {}, {{-17, -1, -1}, {160, 0, 1}, {166, 0, 2}}},
-      {"recharge is tested for negatives only", kParamRecharge, {0, -1, 1}, {},
+      {"recharge is tested for negatives only",
+       kParamRecharge,
+       {0, -1, 1},
+       {},
        {{-17, -1, -1}, {164, 0, 2}, {168, 0, 1}}},
       {"a VK set meets the limits too", kParamVK, {0.5, 0.5, 0.5}, {}, {{-17, -1, -1}, {169, 0, -1}}},
   };

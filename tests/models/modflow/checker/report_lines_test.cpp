@@ -27,8 +27,8 @@ struct built {
 
 built build(const std::vector<mcErrorRecord>& records, unsigned char all, int max) {
   mcReportLines lines;
-  const int n = mcBuildCheckLines(records.data(), static_cast<int>(records.size()), lines, {0, all, max}, codeText,
-                                  "test");
+  const int n =
+      mcBuildCheckLines(records.data(), static_cast<int>(records.size()), lines, {0, all, max}, codeText, "test");
   built b;
   for (int i = 0; i < n; ++i) {
     b.texts.push_back(lines.text[i].data());
@@ -53,7 +53,8 @@ TEST(ReportLines, RunsOfOneCodeAreCutAfterTheMaximum) {
     S texts;
   } cases[] = {
       {"five of a kind, then another", codes({27, 27, 27, 27, 27, 23}), 0, 3, S{"27", "27", "27", kMaximum, "23"}},
-      {"a code split by another is two runs", codes({27, 27, 23, 27, 27}), 0, 1, S{"27", kMaximum, "23", "27", kMaximum}},
+      {"a code split by another is two runs", codes({27, 27, 23, 27, 27}), 0, 1,
+       S{"27", kMaximum, "23", "27", kMaximum}},
       {"all displayed ignores the maximum", codes({27, 27, 27}), 1, 1, S{"27", "27", "27"}},
       {"a maximum of 0 replaces each run", codes({27, 27, 23}), 0, 0, S{kMaximum, kMaximum}},
   };
@@ -123,14 +124,12 @@ TEST_F(ModflowMessages, RecordsPrintTheirCellsLayersPeriodsAndParameters) {
       {60, 1, -1, " Warning: Unsupported error id in MODFLOW model checker."},
       {123, 1, -1, " Warning: Unsupported error id in MODFLOW model checker."},
       {27, cell, -1, " Warning:  Bottom elevation is zero in cell i=2, j=3, k=4."},
-      {36, cell, 5,
-       " Error:  River stage is below cell bottom elevation in cell i=2, j=3, k=4 for stress period 5."},
+      {36, cell, 5, " Error:  River stage is below cell bottom elevation in cell i=2, j=3, k=4 for stress period 5."},
       {38, -1, 2, " Warning:  Recharge fluxes are all zero for stress period 2."},
       {30, 4, -1,
        " Warning:  Save Heads is not selected for stress period 4.  Head output will not be visible in KVX."},
       {28, 3, -1, " Warning:  Bottom elevation values are all zero in layer 3."},
-      {56, cell, -1,
-       " Warning:  Cell dimensions change more than 50% between cells i=1, j=2, k=1, and i=1, j=3, k=1."},
+      {56, cell, -1, " Warning:  Cell dimensions change more than 50% between cells i=1, j=2, k=1, and i=1, j=3, k=1."},
       {79, cell, above,
        " Error:  Top elevation of cell i=2, j=3, k=3 is higher than bottom elevation of cell i=2, j=3, k=4."},
       {66, 4, 2, " Warning:  Stream flow is negative for top segment or diversion 4 in stress period 2."},

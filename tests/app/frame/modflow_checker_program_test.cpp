@@ -1,6 +1,7 @@
 // MODFLOW > Check Simulation... opens the one model checker window: Run Check lists the report,
 // a click on a well's line selects its hidden inactive cell, the listing options cut long runs, and
-// the report is saved as text. Opening it for another model replaces the window.
+// the report is saved as text. Opening it for another model replaces the window; reading a project
+// and emptying it close the window.
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "core/shell/CurrentModule.h"
 #include "edit/selection/GridCellPicking.h"
 #include "geom/grid/GridQueries.h"
+#include "io/project/ProjectReader.h"
 #include "models/modflow/checker/ui/CDlgModelChecker.h"
 #include "models/modflow/checks/LayerRepair.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
@@ -178,6 +180,22 @@ TEST_F(ModflowCheckerProgramTest, OpeningForTheShownModelFocusesAndForAnotherRep
   mcCloseModelChecker(1);
   EXPECT_EQ(mcCurrentModelChecker(), second) << "closing MODFLOW's leaves the MT3D window";
   mcCloseModelChecker(0);
+  EXPECT_TRUE(processUntil([] { return checkerWindows() == 0; }));
+}
+
+TEST_F(ModflowCheckerProgramTest, ReadingAProjectClosesTheMt3dWindowAndTheOtherModelsItemsStayDisabled) {
+  ASSERT_NO_FATAL_FAILURE(model());
+  app->frame()->actions().updateCommands();
+  for (int id : {37414, 37557, 37612}) EXPECT_FALSE(command(id)->isEnabled()) << id;
+  mcShowModelChecker(4);
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("checker_" + std::to_string(::getpid()) + ".txt")).string();
+  std::ofstream(path) << "project\n";
+  std::FILE* file = std::fopen(path.c_str(), "r");
+  ASSERT_NE(file, nullptr);
+  EXPECT_TRUE(daReadProject(file, std::filesystem::temp_directory_path().string(), path, true));
+  std::fclose(file);
+  std::filesystem::remove(path);
   EXPECT_TRUE(processUntil([] { return checkerWindows() == 0; }));
 }
 

@@ -28,8 +28,8 @@ float componentMean(const std::vector<EVector3f>& vectors, const std::vector<int
 
 }  // namespace
 
-std::vector<NodeVector> noMap3DGridVectorsToNodes(const EGrid3DNodeCells& grid) {
-  EDataSetOwner* owner = gridOwner(MODULE_3D_GRID);
+std::vector<NodeVector> noMapGridVectorsToNodes(const EGrid3DNodeCells& grid, int moduleKind) {
+  EDataSetOwner* owner = gridOwner(moduleKind);
   functionrec* dataset = owner ? owner->GetVectorDataSetList().GetActive(true) : nullptr;
   if (!dataset) return {};
   std::vector<EVector3f> vectors;
@@ -57,7 +57,7 @@ std::vector<NodeVector> noMap3DGridVectorsToNodes(const EGrid3DNodeCells& grid) 
     for (std::size_t i = 0; i < vectors.size(); ++i)
       nodes.push_back({vectors[i], owner->IsValueActive(static_cast<int>(i), flags)});
   }
-  if (flags.empty() && !working) fnUpdateVectorStepRange(&vectors, MODULE_3D_GRID, {});
+  if (flags.empty() && !working) fnUpdateVectorStepRange(&vectors, moduleKind, {});
   return nodes;
 }
 

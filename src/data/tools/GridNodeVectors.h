@@ -1,6 +1,6 @@
 #pragma once
-// Vectors at the nodes of the 3D grid from its active vector dataset, and the current step's range
-// of vector magnitudes. A cell-centred grid maps its cells' vectors to the nodes as its scalars are
+// Vectors at the nodes of a grid from its active vector dataset, and the current step's range of
+// vector magnitudes. A cell-centred grid maps its cells' vectors to the nodes as its scalars are
 // mapped (without clamping); a mesh-centred grid gives node i vector i.
 #include <vector>
 
@@ -13,10 +13,11 @@ struct NodeVector {
   bool active = false;  // cell-centred: at least one active cell touches the node
 };
 
-// Node i - 1 for node id i, from the current step of the 3D grid's active vector dataset (its working
-// vectors when it has them); empty without a dataset or values. When the step has no activity flags
-// and the dataset no working vectors, the step's range is recomputed (fnUpdateVectorStepRange).
-std::vector<NodeVector> noMap3DGridVectorsToNodes(const EGrid3DNodeCells& grid);
+// Node i - 1 for node id i, from the current step of the active vector dataset of the 2D (module kind
+// 4) or 3D (7) grid (its working vectors when it has them); empty without a dataset or values. When
+// the step has no activity flags and the dataset no working vectors, the step's range is recomputed
+// (fnUpdateVectorStepRange).
+std::vector<NodeVector> noMapGridVectorsToNodes(const EGrid3DNodeCells& grid, int moduleKind);
 
 // The current-step maximum and minimum of the active vector dataset of the 2D (module kind 4) or 3D
 // (7) grid become the largest and smallest magnitude of the active vectors, and widen the dataset's

@@ -11,6 +11,9 @@
 // with the nodes and cells carved from their record arenas, 1.90 GB (0.61 s, 0.27x-0.33x). Node and
 // cell records without padding holes (40 and 32 bytes, from 48 and 40) and a mesh-centred grid built
 // as one (no cell-gradient buffers): 1.46 GB, 3.0x contourpy's 0.49 GB, 0.24x-0.34x its time.
+// Values written a row at a time, cells without their unread scratch word (24 bytes) and nodes
+// without a vector (24 bytes): 1.05 GB, 2.15x (1000^2: 1.38x), 0.35x-0.36x its time; what is left is
+// the records (0.77 GB) and the two pointer arrays (0.26 GB).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -2,12 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
 #include "GridFixture.h"
 #include "core/geometry/TriList.h"
-#include "data/DataSet.h"
 #include "geom/grid/GridDataSetOwners.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
@@ -109,15 +107,6 @@ TEST_F(GridZoneListTest, TwoDimensionalZonesAreFansAroundCellCentres) {
   EXPECT_EQ(list->numPoints, 12 + 6);
   EXPECT_EQ(zoneList(ge2DGrid(), kInactiveZone), nullptr) << "every cell active: the zone has no list";
   EXPECT_NEAR(soTriListArea(list), 600.0, 1e-9);
-}
-
-// The grid's active vector dataset: working vectors (i, 2i, 3i) for cell id i, the grid cell-centred.
-void activateCellVectors(gridrec& g) {
-  std::vector<EVector3f> vectors;
-  for (int id = 1; id <= g.NumCells(); ++id) vectors.push_back({float(id), float(2 * id), float(3 * id)});
-  auto dataset = std::make_unique<functionrec>();
-  dataset->SetWorkingVectorArrays(vectors, {});
-  g.vectorData.SetActive(g.vectorData.Append(std::move(dataset)));
 }
 
 // The x of the vector (x, 2x, 3x) the point carries; NaN when it is not of that form.

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int k3DGrid = 7;  // the 3D grid's module kind
-
 // Two unit cells along x; the fixture's vector datasets give cell 1 (f, 0, 0) and cell 2 (0, 2f, 3f)
 // at step f - 1, with step ranges f..4f.
 class NodeVectorsTest : public DataSetItemsFixture {
@@ -22,7 +20,7 @@ class NodeVectorsTest : public DataSetItemsFixture {
 TEST_F(NodeVectorsTest, CellVectorsReachTheNodesAroundThemAndSetTheStepsMagnitudeRange) {
   functionrec* flow = vector("flow", root);
   grid.vectors.SetActive(flow);
-  const std::vector<NodeVector> nodes = noMapGridVectorsToNodes(cells, k3DGrid);
+  const std::vector<NodeVector> nodes = noMap3DGridVectorsToNodes(cells);
   ASSERT_EQ(nodes.size(), 12u);
   for (int id = 1; id <= 12; ++id) {
     SCOPED_TRACE(id);
@@ -40,7 +38,7 @@ TEST_F(NodeVectorsTest, NodesOfNoActiveCellGetTheZeroVectorAndWorkingVectorsKeep
   functionrec* flow = vector("flow", root);
   grid.vectors.SetActive(flow);
   flow->SetWorkingVectorArrays({{7, 0, 0}, {0, 9, 0}}, {1, 0});
-  const std::vector<NodeVector> nodes = noMapGridVectorsToNodes(cells, k3DGrid);
+  const std::vector<NodeVector> nodes = noMap3DGridVectorsToNodes(cells);
   ASSERT_EQ(nodes.size(), 12u);
   EXPECT_EQ(nodes[1].vector, (EVector3f{7, 0, 0})) << "a shared node with one active cell takes its vector";
   EXPECT_EQ(nodes[2].vector, (EVector3f{}));
@@ -51,13 +49,13 @@ TEST_F(NodeVectorsTest, NodesOfNoActiveCellGetTheZeroVectorAndWorkingVectorsKeep
 TEST_F(NodeVectorsTest, AMeshCentredGridGivesNodeIVectorI) {
   grid.shape.cellCentred = false;
   grid.vectors.SetActive(vector("flow", root));
-  const std::vector<NodeVector> nodes = noMapGridVectorsToNodes(cells, k3DGrid);
+  const std::vector<NodeVector> nodes = noMap3DGridVectorsToNodes(cells);
   ASSERT_EQ(nodes.size(), 2u);
   EXPECT_EQ(nodes[1].vector, (EVector3f{0, 2, 3}));
 }
 
 TEST_F(NodeVectorsTest, WithoutAnActiveVectorDatasetNothingIsMapped) {
-  EXPECT_TRUE(noMapGridVectorsToNodes(cells, k3DGrid).empty());
+  EXPECT_TRUE(noMap3DGridVectorsToNodes(cells).empty());
 }
 
 TEST_F(NodeVectorsTest, TheStepRangeCountsActiveVectorsOfTheGridsOnly) {

@@ -26,9 +26,7 @@ float componentMean(const std::vector<EVector3f>& vectors, const std::vector<int
   return noInverseDistanceMean(values, distances);
 }
 
-}  // namespace
-
-std::vector<NodeVector> noMapGridVectorsToNodes(const EGrid3DNodeCells& grid, int moduleKind) {
+std::vector<NodeVector> mapVectorsToNodes(const EGrid3DNodeCells& grid, int moduleKind) {
   EDataSetOwner* owner = gridOwner(moduleKind);
   functionrec* dataset = owner ? owner->GetVectorDataSetList().GetActive(true) : nullptr;
   if (!dataset) return {};
@@ -59,6 +57,16 @@ std::vector<NodeVector> noMapGridVectorsToNodes(const EGrid3DNodeCells& grid, in
   }
   if (flags.empty() && !working) fnUpdateVectorStepRange(&vectors, moduleKind, {});
   return nodes;
+}
+
+}  // namespace
+
+std::vector<NodeVector> noMap3DGridVectorsToNodes(const EGrid3DNodeCells& grid) {
+  return mapVectorsToNodes(grid, MODULE_3D_GRID);
+}
+
+std::vector<NodeVector> noMap2DGridVectorsToNodes(const EGrid3DNodeCells& grid) {
+  return mapVectorsToNodes(grid, MODULE_2D_GRID);
 }
 
 void fnUpdateVectorStepRange(const std::vector<EVector3f>* vectors, int moduleKind,

@@ -13,11 +13,13 @@ struct NodeVector {
   bool active = false;  // cell-centred: at least one active cell touches the node
 };
 
-// Node i - 1 for node id i, from the current step of the active vector dataset of the 2D (module kind
-// 4) or 3D (7) grid (its working vectors when it has them); empty without a dataset or values. When
-// the step has no activity flags and the dataset no working vectors, the step's range is recomputed
-// (fnUpdateVectorStepRange).
-std::vector<NodeVector> noMapGridVectorsToNodes(const EGrid3DNodeCells& grid, int moduleKind);
+// Node i - 1 for node id i, from the current step of the 3D grid's active vector dataset (its working
+// vectors when it has them); empty without a dataset or values. When the step has no activity flags
+// and the dataset no working vectors, the step's range is recomputed (fnUpdateVectorStepRange).
+std::vector<NodeVector> noMap3DGridVectorsToNodes(const EGrid3DNodeCells& grid);
+// The 2D twin, for the 2D grid's active vector dataset; the grid gives its locations in its plane,
+// where the distances to the cell centres are measured.
+std::vector<NodeVector> noMap2DGridVectorsToNodes(const EGrid3DNodeCells& grid);
 
 // The current-step maximum and minimum of the active vector dataset of the 2D (module kind 4) or 3D
 // (7) grid become the largest and smallest magnitude of the active vectors, and widen the dataset's

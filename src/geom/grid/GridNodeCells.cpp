@@ -1,6 +1,7 @@
 #include "geom/grid/GridNodeCells.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
@@ -17,12 +18,22 @@ void Grid2DNodeCells::GetNodeCells(int nodeId, std::vector<int>& cellIds) const 
 Point3d Grid2DNodeCells::GetNodeLocation(int nodeId) const {
   Point3d at;
   geGet2DNodeLocation(&at, nodeId);
-  return at;
+  return Placed(at);
 }
 
 Point3d Grid2DNodeCells::GetCellCentroid(int cellId) const {
   Point3d at;
   geGet2DCellCentroid(&at, cellId);
+  return Placed(at);
+}
+
+Point3d Grid2DNodeCells::Placed(Point3d at) const {
+  if (!inPlane_) return at;
+  const gridrec& g = ge2DGrid();
+  const auto named = [&g](int axis) { return std::abs(g.iAxis) == axis || std::abs(g.jAxis) == axis; };
+  if (!named(1)) at.x = 0.0;
+  if (!named(2)) at.y = 0.0;
+  if (!named(3)) at.z = 0.0;
   return at;
 }
 
@@ -48,6 +59,6 @@ Point3d Grid3DNodeCells::GetCellCentroid(int cellId) const {
 
 std::vector<NodeVector> geGridNodeVectors(bool is2D) {
   if (!geGrid(is2D).exists()) return {};
-  if (is2D) return noMapGridVectorsToNodes(Grid2DNodeCells(), kGridModule2D);
-  return noMapGridVectorsToNodes(Grid3DNodeCells(), kGridModule3D);
+  if (is2D) return noMap2DGridVectorsToNodes(Grid2DNodeCells(true));
+  return noMap3DGridVectorsToNodes(Grid3DNodeCells());
 }

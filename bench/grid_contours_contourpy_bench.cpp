@@ -11,6 +11,9 @@
 // with the nodes and cells carved from their record arenas, 1.90 GB (0.61 s, 0.27x-0.33x). Node and
 // cell records without padding holes (40 and 32 bytes, from 48 and 40) and a mesh-centred grid built
 // as one (no cell-gradient buffers): 1.46 GB, 3.0x contourpy's 0.49 GB, 0.24x-0.34x its time.
+// Values written a row at a time, cells without their unread scratch word (24 bytes) and nodes
+// without a vector (24 bytes): 1.05 GB, 2.15x (1000^2: 1.38x), 0.35x-0.36x its time; what is left is
+// the records (0.77 GB) and the two pointer arrays (0.26 GB).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -38,19 +41,38 @@ namespace {
 constexpr int kLevels = 20, kRounds = 3;
 
 // The paraboloid grid; its node values, row by row, go into the file for contourpy. They are the
-// nodes' floats, so the file holds floats: a double copy would add to our peak what contourpy keeps.
-void buildGridAndValues(int cells, const std::filesystem::path& values) {
+// nodes' floats, so the file holds floats, one row at a time: a whole copy of the values would add to
+// our peak what contourpy keeps.
+bool buildGridAndValues(int cells, const std::filesystem::path& values) {
   buildParaboloidGrid(cells, kLevels);
   const gridrec& g = ge2DGrid();
-  std::vector<float> z(g.nodes.size());
+  // contourpy's array is z[row][column] with x along a row: row from y, column from x. The ids of a
+  // regular grid step evenly along each, so three nodes give the id of every (row, column).
+  const auto cellOf = [cells](double coordinate) { return int(std::lround((coordinate + 1.0) / 2.0 * cells)); };
+  long first = 0, nextColumn = 0, nextRow = 0;
   for (size_t id = 1; id <= g.nodes.size(); ++id) {
     Point3d q;
     geGet2DNodeLocation(&q, static_cast<int>(id));
-    // contourpy's array is z[row][column] with x along a row: row from y, column from x.
-    const int column = int(std::lround((q.x + 1.0) / 2.0 * cells)), row = int(std::lround((q.y + 1.0) / 2.0 * cells));
-    z[size_t(row) * (cells + 1) + column] = g.nodes[id - 1]->scalar;
+    const int column = cellOf(q.x), row = cellOf(q.y);
+    if (row == 0 && column == 0) first = long(id);
+    if (row == 0 && column == 1) nextColumn = long(id);
+    if (row == 1 && column == 0) nextRow = long(id);
   }
-  std::ofstream(values, std::ios::binary).write(reinterpret_cast<const char*>(z.data()), std::streamsize(z.size() * sizeof(float)));
+  const long columnStep = nextColumn - first, rowStep = nextRow - first;
+  std::ofstream file(values, std::ios::binary);
+  std::vector<float> row(size_t(cells) + 1);
+  for (int r = 0; r <= cells; ++r) {
+    for (int c = 0; c <= cells; ++c) {
+      const long id = first + r * rowStep + c * columnStep;
+      if (id < 1 || size_t(id) > g.nodes.size()) return false;
+      Point3d q;
+      geGet2DNodeLocation(&q, int(id));
+      if (cellOf(q.x) != c || cellOf(q.y) != r) return false;
+      row[size_t(c)] = g.nodes[size_t(id) - 1]->scalar;
+    }
+    file.write(reinterpret_cast<const char*>(row.data()), std::streamsize(row.size() * sizeof(float)));
+  }
+  return bool(file);
 }
 
 // contourpy's median seconds over the rounds, as it prints them, and its peak resident kilobytes, as
@@ -94,7 +116,12 @@ void BM_GridContoursOverContourpy(benchmark::State& state) {
   const int cells = int(state.range(0));
   const auto dir = std::filesystem::temp_directory_path() / ("zelt_contourpy_bench_" + std::to_string(cells));
   std::filesystem::create_directories(dir);
-  buildGridAndValues(cells, dir / "z.bin");
+  if (!buildGridAndValues(cells, dir / "z.bin")) {
+    state.SkipWithError("the grid's node ids do not step evenly along its rows and columns");
+    daDelete2DGridData();
+    std::filesystem::remove_all(dir);
+    return;
+  }
   gridrec& g = ge2DGrid();
   std::vector<double> ourRounds;
   double reference = -1.0, referencePeakKb = -1.0;

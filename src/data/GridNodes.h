@@ -1,13 +1,12 @@
 #pragma once
 // The node records of the finite-difference grids. A grid keeps one pointer per node id (position
-// id - 1); the records carry the node's z and its current scalar value and vector, which the
-// dataset code keeps at the values of the grid's active datasets. The records come from the node
-// arena (base/memory/RecordArena.h), which spares a grid of millions of nodes the heap's overhead on
-// each: free them only through the routines here.
+// id - 1); the records carry the node's z and its current scalar value, which the dataset code keeps
+// at the value of the grid's active scalar dataset. Vectors are not kept: the few that read them map
+// the active vector dataset to the nodes (a vector in every record cost a 4000^2 grid 256 MB). The
+// records come from the node arena (base/memory/RecordArena.h), which spares a grid of millions of
+// nodes the heap's overhead on each: free them only through the routines here.
 #include <cstdint>
 #include <vector>
-
-#include "data/VectorValue.h"
 
 class functionlisttype;
 
@@ -15,17 +14,16 @@ inline constexpr unsigned char GRID_NODE_ACTIVE = 0x01;  // a cell around the no
 inline constexpr unsigned char GRID_NODE_SHOWN = 0x02;
 inline constexpr unsigned char GRID_NODE_SELECTED = 0x04;
 
-// Widest fields first: a grid holds one record per node, and the order without padding holes keeps
-// a 4000^2 grid's nodes 128 MB smaller.
+// Widest fields first: a grid holds one record per node, and a padding hole costs a 4000^2 grid
+// 128 MB.
 struct gridnoderec {
   double z = 0.0;
   int id = -1;
   float scalar = 0.0f;
-  EVector3f vector;
   int16_t i = -1, j = -1, k = -1;
   unsigned char flags = GRID_NODE_ACTIVE | GRID_NODE_SHOWN;
 };
-static_assert(sizeof(gridnoderec) <= 40, "a field added or moved opened a padding hole");
+static_assert(sizeof(gridnoderec) <= 24, "a field added or moved opened a padding hole");
 
 // What a node allocation needs of its grid: the datasets bound to the old geometry go on the first
 // new node of a rebuild.

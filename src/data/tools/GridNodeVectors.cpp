@@ -26,10 +26,8 @@ float componentMean(const std::vector<EVector3f>& vectors, const std::vector<int
   return noInverseDistanceMean(values, distances);
 }
 
-}  // namespace
-
-std::vector<NodeVector> noMap3DGridVectorsToNodes(const EGrid3DNodeCells& grid) {
-  EDataSetOwner* owner = gridOwner(MODULE_3D_GRID);
+std::vector<NodeVector> mapVectorsToNodes(const EGrid3DNodeCells& grid, int moduleKind) {
+  EDataSetOwner* owner = gridOwner(moduleKind);
   functionrec* dataset = owner ? owner->GetVectorDataSetList().GetActive(true) : nullptr;
   if (!dataset) return {};
   std::vector<EVector3f> vectors;
@@ -57,8 +55,18 @@ std::vector<NodeVector> noMap3DGridVectorsToNodes(const EGrid3DNodeCells& grid) 
     for (std::size_t i = 0; i < vectors.size(); ++i)
       nodes.push_back({vectors[i], owner->IsValueActive(static_cast<int>(i), flags)});
   }
-  if (flags.empty() && !working) fnUpdateVectorStepRange(&vectors, MODULE_3D_GRID, {});
+  if (flags.empty() && !working) fnUpdateVectorStepRange(&vectors, moduleKind, {});
   return nodes;
+}
+
+}  // namespace
+
+std::vector<NodeVector> noMap3DGridVectorsToNodes(const EGrid3DNodeCells& grid) {
+  return mapVectorsToNodes(grid, MODULE_3D_GRID);
+}
+
+std::vector<NodeVector> noMap2DGridVectorsToNodes(const EGrid3DNodeCells& grid) {
+  return mapVectorsToNodes(grid, MODULE_2D_GRID);
 }
 
 void fnUpdateVectorStepRange(const std::vector<EVector3f>* vectors, int moduleKind,

@@ -1,6 +1,6 @@
 #pragma once
-// Vectors at the nodes of the 3D grid from its active vector dataset, and the current step's range
-// of vector magnitudes. A cell-centred grid maps its cells' vectors to the nodes as its scalars are
+// Vectors at the nodes of a grid from its active vector dataset, and the current step's range of
+// vector magnitudes. A cell-centred grid maps its cells' vectors to the nodes as its scalars are
 // mapped (without clamping); a mesh-centred grid gives node i vector i.
 #include <vector>
 
@@ -17,6 +17,9 @@ struct NodeVector {
 // vectors when it has them); empty without a dataset or values. When the step has no activity flags
 // and the dataset no working vectors, the step's range is recomputed (fnUpdateVectorStepRange).
 std::vector<NodeVector> noMap3DGridVectorsToNodes(const EGrid3DNodeCells& grid);
+// The 2D twin, for the 2D grid's active vector dataset; the grid gives its locations in its plane,
+// where the distances to the cell centres are measured.
+std::vector<NodeVector> noMap2DGridVectorsToNodes(const EGrid3DNodeCells& grid);
 
 // The current-step maximum and minimum of the active vector dataset of the 2D (module kind 4) or 3D
 // (7) grid become the largest and smallest magnitude of the active vectors, and widen the dataset's

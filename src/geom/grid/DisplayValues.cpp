@@ -56,7 +56,6 @@ bool fromModel(gridrec& g, const datasourcerec& source, displayvalues& d) {
       continue;
     d.values[id - 1] = static_cast<float>(value);
     d.flags[id - 1] = 1;
-    g.cells[id - 1]->scratch = 1;
     widen(d, d.values[id - 1]);
     any = true;
   }

@@ -15,8 +15,8 @@ struct displayvalues {
 extern displayvalues gdDisplayValues;
 
 // Rebuilds the values from the source (null: the display source; nothing without one). A model
-// source whose model does not exist falls back to the dataset (the record is reset). Cells given a
-// model value also get 1 in their scratch word. True when at least one value was found.
+// source whose model does not exist falls back to the dataset (the record is reset). True when at
+// least one value was found.
 bool gdiInitialize3DDataArrays(datasourcerec* source);
 void gdiFree3DDataArrays();
 // The MODFLOW array value of one cell (model-array ids 0 to 18 but 9) into value; nothing stored

@@ -4,34 +4,8 @@
 #include <vector>
 
 #include "data/DataSet.h"
-#include "data/tools/GridNodeValues.h"
-#include "geom/grid/GridLocation.h"
-#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridNodeCells.h"
 #include "geom/grid/GridRecord.h"
-
-namespace {
-
-class Grid2DNodeCells : public EGrid3DNodeCells {
- public:
-  int NumNodes() const override { return ge2DGrid().NumNodes(); }
-  void GetNodeCells(int nodeId, std::vector<int>& cellIds) const override {
-    int ids[4];
-    const int n = geGet2DNodeCellIds(nodeId, ids, 0);
-    cellIds.assign(ids, ids + std::max(n, 0));
-  }
-  Point3d GetNodeLocation(int nodeId) const override {
-    Point3d at;
-    geGet2DNodeLocation(&at, nodeId);
-    return at;
-  }
-  Point3d GetCellCentroid(int cellId) const override {
-    Point3d at;
-    geGet2DCellCentroid(&at, cellId);
-    return at;
-  }
-};
-
-}  // namespace
 
 void geSet2DNodeScalarsFromActiveDataSet() {
   gridrec& g = ge2DGrid();

@@ -3,6 +3,7 @@
 #include "data/GridNodes.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
+#include "geom/grid/GridNodeCells.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 
@@ -83,7 +84,11 @@ Point3d Grid3DXSectAdapter::GetNodeLocation(int nodeId) const {
 }
 
 float Grid3DXSectAdapter::GetNodeValue(int nodeId) const { return ge3DGrid().nodes[nodeId - 1]->scalar; }
-EVector3f Grid3DXSectAdapter::GetNodeVector(int nodeId) const { return ge3DGrid().nodes[nodeId - 1]->vector; }
+EVector3f Grid3DXSectAdapter::GetNodeVector(int nodeId) const {
+  if (!vectorsMapped_) nodeVectors_ = geGridNodeVectors(false), vectorsMapped_ = true;
+  if (nodeId < 1 || static_cast<size_t>(nodeId) > nodeVectors_.size()) return {};
+  return nodeVectors_[nodeId - 1].vector;
+}
 bool Grid3DXSectAdapter::IsNodeActive(int nodeId) const {
   return (ge3DGrid().nodes[nodeId - 1]->flags & GRID_NODE_ACTIVE) != 0;
 }

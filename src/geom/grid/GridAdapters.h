@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/tools/GridNodeElevation.h"
+#include "data/tools/GridNodeVectors.h"
 #include "geom/xsect/records/GridCrossSectionMapping.h"
 
 class Grid3DElevationAdapter : public ENodeElevationGrid3D {
@@ -53,4 +54,9 @@ class Grid3DXSectAdapter : public EXSectGrid {
   std::array<int, 4> GetCellFaceNodes(int cellId, int face) const override;
   // The 3D grid draws each face as two triangles.
   bool IsFaceSplitMode() const override { return false; }
+
+ private:
+  // The active vector dataset mapped to the nodes on the first vector asked for.
+  mutable std::vector<NodeVector> nodeVectors_;
+  mutable bool vectorsMapped_ = false;
 };

@@ -15,6 +15,7 @@
 #include "data/materials/MaterialList.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
+#include "geom/grid/GridNodeCells.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 
@@ -39,6 +40,13 @@ struct ZoneBuild {
   std::unordered_map<int, int> pointOfNode;
 };
 
+// The node's vector, zero past the mapped vectors (no dataset or no values).
+Point3d vectorAt(const std::vector<NodeVector>& vectors, int nodeId) {
+  if (nodeId < 1 || static_cast<size_t>(nodeId) > vectors.size()) return {0.0, 0.0, 0.0};
+  const EVector3f& v = vectors[nodeId - 1].vector;
+  return {v.x, v.y, v.z};
+}
+
 void widen(trilistrec& list, const Point3d& p) {
   list.min = {std::fmin(list.min.x, p.x), std::fmin(list.min.y, p.y), std::fmin(list.min.z, p.z)};
   list.max = {std::fmax(list.max.x, p.x), std::fmax(list.max.y, p.y), std::fmax(list.max.z, p.z)};
@@ -53,7 +61,7 @@ void setCentre(materialzone& zone) {
 }
 
 // The point index of a grid node in the zone's list, adding the point on first use.
-int pointFor(ZoneBuild& zone, const gridrec& grid, int nodeId, bool scalars, bool vectors) {
+int pointFor(ZoneBuild& zone, const gridrec& grid, int nodeId, bool scalars, const std::vector<NodeVector>* vectors) {
   const auto [it, added] = zone.pointOfNode.try_emplace(nodeId, zone.list->numPoints);
   if (!added) return it->second;  // an existing point has widened the extents already
   trilistrec& list = *zone.list;
@@ -64,11 +72,12 @@ int pointFor(ZoneBuild& zone, const gridrec& grid, int nodeId, bool scalars, boo
   list.points.push_back(p);
   list.elementIds.push_back(nodeId);
   if (scalars) list.pointValues.push_back(node->scalar);
-  if (vectors) list.pointVectors.push_back({node->vector.x, node->vector.y, node->vector.z});
+  if (vectors) list.pointVectors.push_back(vectorAt(*vectors, nodeId));
   return list.numPoints++;
 }
 
-void addFace(ZoneBuild& zone, const gridrec& grid, const gridcellrec* cell, int face, bool scalars, bool vectors) {
+void addFace(ZoneBuild& zone, const gridrec& grid, const gridcellrec* cell, int face, bool scalars,
+             const std::vector<NodeVector>* vectors) {
   int ids[4], p[4];
   geGet3DCellFaceNodeIds(cell, face, ids);
   for (int c = 0; c < 4; ++c) p[c] = pointFor(zone, grid, ids[c], scalars, vectors);
@@ -94,7 +103,9 @@ void fillZones(gridrec& grid, std::unordered_map<int, ZoneBuild>& zones) {
   int ni = 0, nj = 0, nk = 0;
   geGet3DGridDimensions(&ni, &nj, &nk);
   int capacity = 4 * (ni * nj + (ni + nj) * nk);
-  const bool scalars = grid.scalarData.count() > 0, vectors = grid.vectorData.count() > 0;
+  const bool scalars = grid.scalarData.count() > 0;
+  const std::vector<NodeVector> nodeVectors = geGridNodeVectors(false);
+  const std::vector<NodeVector>* vectors = grid.vectorData.count() > 0 ? &nodeVectors : nullptr;
   const bool drawInactive = gd3DGridDisp.inactiveCell.IsOn() != 0;
   const int numCells = grid.NumCells();
   EProgress progress;
@@ -261,6 +272,7 @@ trilistrec* bdiBuild2DGridMaterialTrilist(int zoneId) {
   if (!list) return nullptr;
   const bool scalars = g.scalarData.GetActive(true) != nullptr;
   const bool vectors = g.vectorData.GetActive(true) != nullptr;
+  const std::vector<NodeVector> nodeVectors = geGridNodeVectors(true);
   for (const gridnoderec* node : g.nodes) {
     if (pointOfNode[node->id - 1] < 0) continue;
     Point3d p;
@@ -268,7 +280,7 @@ trilistrec* bdiBuild2DGridMaterialTrilist(int zoneId) {
     list->points.push_back(p);
     list->elementIds.push_back(node->id);
     if (scalars) list->pointValues.push_back(node->scalar);
-    if (vectors) list->pointVectors.push_back({node->vector.x, node->vector.y, node->vector.z});
+    if (vectors) list->pointVectors.push_back(vectorAt(nodeVectors, node->id));
   }
   for (int cellId : cells) {
     int corners[4];
@@ -283,7 +295,8 @@ trilistrec* bdiBuild2DGridMaterialTrilist(int zoneId) {
     for (int id : corners) {
       const gridnoderec* node = g.nodes[id - 1];
       value += node->scalar / 4.0;
-      vector = {vector.x + node->vector.x / 4.0, vector.y + node->vector.y / 4.0, vector.z + node->vector.z / 4.0};
+      const Point3d v = vectorAt(nodeVectors, id);
+      vector = {vector.x + v.x / 4.0, vector.y + v.y / 4.0, vector.z + v.z / 4.0};
     }
     if (scalars) list->pointValues.push_back(value);
     if (vectors) list->pointVectors.push_back(vector);

@@ -138,7 +138,6 @@ struct gridcellrec {
   std::unique_ptr<gridcelldata> data;
   uint32_t id = 0xFFFFFFFFu;  // unnumbered
   int material = 0;
-  uint32_t scratch = 0;
   int16_t i = -1, j = -1, k = -1;
   unsigned char flag = 0;
   unsigned char gridFlags = 2;  // bit 7: a cell of the 2D grid
@@ -147,11 +146,11 @@ struct gridcellrec {
   explicit gridcellrec(int material) : material(material) {}
   gridcellrec(const gridcellrec&) = delete;
   ~gridcellrec();
-  // Copies the numbering, material and flags; the scratch word stays, and the copy gets no cell data
-  // of its own (sharing one would free it twice).
+  // Copies the numbering, material and flags; the copy gets no cell data of its own (sharing one
+  // would free it twice).
   gridcellrec& operator=(const gridcellrec& other);
 };
-static_assert(sizeof(gridcellrec) <= 32, "a field added or moved opened a padding hole");
+static_assert(sizeof(gridcellrec) <= 24, "a field added or moved opened a padding hole");
 
 // The grids answer whether a numbered cell is active; the grid module installs the answer.
 using elCellActivityQuery = bool (*)(uint32_t id, bool grid2D);

@@ -3,6 +3,10 @@
 // to a recording user interface.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "data/DataSet.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDefaults.h"
@@ -44,6 +48,15 @@ class GridFixture : public ::testing::Test {
     p.numCellsX = nx, p.numCellsY = ny;
     p.lengthX = 10.0 * nx, p.lengthY = 10.0 * ny;
     ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, visibility, nullptr, false));
+  }
+
+  // The grid's active vector dataset: working vectors (i, 2i, 3i) for cell id i, the grid cell-centred.
+  static void activateCellVectors(gridrec& g) {
+    std::vector<EVector3f> vectors;
+    for (int id = 1; id <= g.NumCells(); ++id) vectors.push_back({float(id), float(2 * id), float(3 * id)});
+    auto dataset = std::make_unique<functionrec>();
+    dataset->SetWorkingVectorArrays(vectors, {});
+    g.vectorData.SetActive(g.vectorData.Append(std::move(dataset)));
   }
 
   RecordingUserInterface ui;

@@ -131,8 +131,6 @@ TEST_F(GridDisplayDataTest, ModelValuesMarkTheirCellsAndFallBackWithoutTheModel)
   EXPECT_EQ(gdDisplayValues.flags, (std::vector<unsigned char>{1, 0, 1, 0})) << "no value, inactive";
   EXPECT_FLOAT_EQ(gdDisplayValues.minimum, -1.5f);
   EXPECT_FLOAT_EQ(gdDisplayValues.maximum, 3.0f);
-  EXPECT_EQ(ge3DGrid().cells[0]->scratch, 1u);
-  EXPECT_EQ(ge3DGrid().cells[1]->scratch, 0u);
 
   fdiResetGridModelHooks();
   ASSERT_FALSE(gdiInitialize3DDataArrays(&recharge)) << "no MODFLOW and no dataset";

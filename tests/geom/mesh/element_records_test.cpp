@@ -177,10 +177,8 @@ TEST(GridCells, ANewCellIsUnnumberedAndACopyNeverSharesItsData) {
   cell->data->values = {1.0, 2.0};
   cell->gridFlags |= GRID_CELL_2D;
   gridcellrec copy;
-  copy.scratch = 9;
   copy = *cell;
   EXPECT_EQ(copy.material, 4);
-  EXPECT_EQ(copy.scratch, 9u) << "the scratch word stays";
   EXPECT_EQ(elIsGridCell2D(&copy), 1);
   EXPECT_EQ(copy.data, nullptr) << "two cells would free one record";
   std::vector<gridcellrec*> cells{cell};

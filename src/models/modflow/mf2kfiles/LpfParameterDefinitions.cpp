@@ -4,15 +4,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "base/Messages.h"
-#include "base/progress/Progress.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
-#include "geom/scatter/ScatterSet.h"
-#include "geom/scatter/interp/WeightRecording.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
-#include "models/modflow/mf2kfiles/PilotPointMultipliers.h"
-#include "models/modflow/mf2kfiles/PilotPointSets.h"
+#include "models/modflow/mf2kfiles/PilotPointDefinitions.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/Parameters.h"
@@ -104,43 +99,6 @@ std::vector<int> matchLayers(const EMf2kParam& p, const std::vector<int>& counts
   return matched;
 }
 
-// The definitions of an HK parameter with pilot points: one parameter per point, its clusters the
-// matched layers with the point's weights as multiplier array. -1 when the point values or their
-// weights cannot be had; the file then names parameters it does not define.
-int writePilotPoints(const EMf2kParam& p, std::FILE* file, const std::vector<int>& matched,
-                     mfparameterarrays* zoneMult) {
-  scatterrec* set = mfFindPilotPointSet(p);
-  if (!set) {
-    utMessage(2, kPilotPointOptionsError);
-    return -1;
-  }
-  std::vector<float> values;
-  if (!mfReadPilotPointValues(p, *set, values)) {
-    utMessage(2, kPilotPointOptionsError);
-    return -1;
-  }
-  const int points = set->points.count;
-  if (points <= 0 || static_cast<int>(values.size()) < points) return -1;
-  if (zoneMult && !mfInterpolatePilotPointWeights(p)) return -1;
-  EProgress progress;
-  progress.Begin("Saving pilot points", 0.01);
-  for (int n = 1; n <= points; ++n) {
-    const std::string name = mfPilotPointName(p, n);
-    std::fprintf(file, "%s HK %s %d\n", name.c_str(), mfFormatReal(values[n - 1]).c_str(),
-                 static_cast<int>(matched.size()));
-    for (int k : matched) std::fprintf(file, "%d %s KHLAY%d %d\n", k + 1, name.c_str(), k + 1, p.key);
-    if (zoneMult && !mfWritePilotPointMultiplierArray(*zoneMult, name, n)) {
-      inFreePointWeights();
-      return -1;
-    }
-    progress.Update(static_cast<double>(n) / points);
-  }
-  progress.Update(1.0);
-  // A weight per point and cell is large and nothing after the arrays reads it.
-  inFreePointWeights();
-  return points;
-}
-
 }  // namespace
 
 int mfWriteLpfParameterDefinitions(const mfparameterlist& parameters, std::FILE* file, mflpfcatchallflags& flags,
@@ -160,7 +118,11 @@ int mfWriteLpfParameterDefinitions(const mfparameterlist& parameters, std::FILE*
     }
     if (p.usesPilotPoints) {
       if (p.type != kParamHK) continue;  // only hydraulic conductivity takes pilot points
-      const int points = writePilotPoints(p, file, matched, zoneMult);
+      const int points = mfWritePilotPointDefinitions(p, zoneMult, [&](const std::string& name, double value) {
+        std::fprintf(file, "%s HK %s %d\n", name.c_str(), mfFormatReal(value).c_str(),
+                     static_cast<int>(matched.size()));
+        for (int k : matched) std::fprintf(file, "%d %s KHLAY%d %d\n", k + 1, name.c_str(), k + 1, p.key);
+      });
       if (points < 0) return -1;
       written += points;
       continue;

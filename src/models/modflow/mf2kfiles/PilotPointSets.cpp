@@ -1,6 +1,5 @@
 #include "models/modflow/mf2kfiles/PilotPointSets.h"
 
-#include "base/Messages.h"
 #include "data/DataSet.h"
 #include "geom/scatter/interp/InterpOptions.h"
 #include "models/modflow/simulation/Mf2kParam.h"
@@ -13,12 +12,6 @@ EInterpOptions& optionsOf(const EMf2kParam& param) { return const_cast<EMf2kPara
 }  // namespace
 
 scatterrec* mfFindPilotPointSet(const EMf2kParam& param) { return optionsOf(param).FindScatterSet(); }
-
-bool mfCheckPilotPointSet(const EMf2kParam& param) {
-  if (mfFindPilotPointSet(param)) return true;
-  utMessage(2, kPilotPointOptionsError);
-  return false;
-}
 
 std::string mfPilotPointName(const EMf2kParam& param, int point) {
   return "sc" + std::to_string(param.scatterIndex) + "v" + std::to_string(point);

@@ -1,0 +1,35 @@
+// The 3D grid as the cross sections read it: node vectors from the active vector dataset.
+#include <gtest/gtest.h>
+
+#include "GridFixture.h"
+#include "geom/grid/GridAdapters.h"
+#include "geom/grid/GridDataSetOwners.h"
+#include "geom/grid/GridQueries.h"
+
+namespace {
+
+using Grid3DXSectAdapterTest = GridFixture;
+
+TEST_F(Grid3DXSectAdapterTest, NodeVectorsComeFromTheActiveVectorDataSet) {
+  geInstallGridDataSetOwners();
+  build3D(2, 1, 1);
+  Grid3DXSectAdapter without;
+  EXPECT_EQ(without.GetNodeVector(1), (EVector3f{})) << "no vector dataset: no vector";
+  activateCellVectors(ge3DGrid());
+  Grid3DXSectAdapter grid;
+  int between = 0;
+  for (int id = 1; id <= grid.NumNodes(); ++id) {
+    const EVector3f v = grid.GetNodeVector(id);
+    int cells[8];
+    const int n = geGet3DNodeCellIds(id, cells);
+    ASSERT_TRUE(n == 1 || n == 2) << "node " << id;
+    const float expected = n == 2 ? 1.5f : float(cells[0]);
+    between += n == 2;
+    EXPECT_EQ(v, (EVector3f{expected, 2 * expected, 3 * expected})) << "node " << id;
+  }
+  EXPECT_EQ(between, 4) << "the four nodes between the two cells take the mean of both";
+  EXPECT_EQ(grid.GetNodeVector(0), (EVector3f{}));
+  EXPECT_EQ(grid.GetNodeVector(grid.NumNodes() + 1), (EVector3f{}));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "app/grid/GridFiles.h"
 #include "app/grid/GridObjectVisibility.h"
 #include "app/grid/GridTimeSeries.h"
+#include "app/grid/ModpathFileReaders.h"
 #include "core/commands/ModuleMenuState.h"
 #include "core/prefs/SettingsLoader.h"
 #include "core/project/DeleteAllData.h"
@@ -139,6 +140,7 @@ void fdiInstallGridModule() {
   gdInstallCellShadingLegend();
   isInstallIsoSurfaceDisplay();
   fdiInstallGridFiles();
+  mpInstallModpathFileReaders();
   elSetCellActivityQuery([](uint32_t id, bool is2D) { return geGrid(is2D).IsCellActive(static_cast<int>(id)); });
   elSetGridCellCornerQuery(geGet3DCellCornerLocations);
   geSetInactiveCellsDrawnQuery([] { return gd3DGridDisp.inactiveCell.IsOn() != 0; });

@@ -150,7 +150,9 @@ struct Run {
     switch (code) {
       case MODEL_MODFLOW: runModflow(); break;
       case MODEL_MODPATH:
-        if (!runHost->Input(MODEL_MODFLOW).stochastic) startDirectly({{executable, input.inputFile}}, "");
+        // MODPATH finds the files its name file names in the folder it runs in.
+        if (!runHost->Input(MODEL_MODFLOW).stochastic)
+          startDirectly({{executable, ouGetFileName(input.inputFile)}}, ouGetFilePath(input.inputFile));
         break;
       case MODEL_MT3D: case MODEL_RT3D: case MODEL_SEAM3D: openDialog(ModelRunDialog::Transport); break;
       case MODEL_FEMWATER: runWithWrapperOrInputFile(ModelRunDialog::Femwater); break;

@@ -17,6 +17,8 @@
 namespace {
 
 std::string real(double value) { return ouFormatReal(value, -1, 15, 0); }
+// Fifteen significant digits whatever the value's size: the width leaves room for "-0." before them.
+std::string significant15(double value) { return ouFormatReal(value, -1, 24, 0); }
 
 const char* beginKeyword(unsigned char kind) { return kind == kContainerModflow ? "BEGSET" : "BEGSET_FW"; }
 
@@ -29,8 +31,8 @@ void writeCardParticle(std::FILE* file, const EParticle& p) {
 void writeStartingLocation(std::FILE* file, const EParticle& p) {
   int i = 0, j = 0, k = 0;
   geGet3DCellIJK(p.cell, &i, &j, &k, -1, -1, -1);
-  std::fprintf(file, "%d %d %d %s %s %s %d %d %d %s\n", j, i, k, real(p.x).c_str(), real(p.y).c_str(),
-               real(p.z).c_str(), 0, 0, 0, "0.0");
+  std::fprintf(file, "%d %d %d %s %s %s %d %d %d %s\n", j, i, k, significant15(p.x).c_str(),
+               significant15(p.y).c_str(), significant15(p.z).c_str(), 0, 0, 0, "0.0");
 }
 
 // Lines of a card file with their tokens; a line can be given back once, so that the reader that

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <filesystem>
 
 #include "ModflowProgramFixture.h"
 #include "core/commands/FrameGate.h"
@@ -22,6 +23,9 @@
 #include "display/ui/DlgDisplayOptions.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/ui/CDlgDispOptsParticles.h"
+#include "io/project/OpenFile.h"
+#include "models/modpath/data/ModpathData.h"
+#include "models/modpath/files/ResponseFile.h"
 #include "models/modpath/particles/ParticleSetItems.h"
 #include "models/modpath/particles/Particles.h"
 #include "support/EventWaits.h"
@@ -188,6 +192,33 @@ TEST_F(ModpathProgramTest, ParticleSetsLiveInTheExplorer) {
   ASSERT_TRUE(processUntil([] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(title, "Particle Sets");
   EXPECT_TRUE(set.particles[0].numPoints == 2) << "Cancel leaves the sets as they were";
+}
+
+TEST_F(ModpathProgramTest, OpeningAWrittenResponseFileImportsItsDataAndParticles) {
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 20.0}));
+  ASSERT_TRUE(mfNewSimulation());
+  ASSERT_EQ(mpNewSimulation(), 1);
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("zelt-rsp-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string rsp = (folder / "open.rsp").string();
+  mpGetParticleOptions()->filesLocation = 1;
+  mpGetParticleOptions()->specifiedFileName = rsp;
+  mpGetParticleOptions()->weakSink = 1;
+  EParticles& particles = mpModflowParticles();
+  particles.NewSet(true, true);
+  particles.AddParticle(EParticle(0.25, 0.5, 0.75, geGet3DCellId(2, 3, 2, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder),
+                                  -1, -1, kParticleModflow), -1);
+  ASSERT_EQ(mpWriteModpathFiles(), 1);
+  mpDeleteSimulation();
+  ASSERT_EQ(particles.GetNumParticles(), 0);
+
+  EXPECT_TRUE(daOpenFile(rsp, true));
+  ASSERT_TRUE(mpModpathDataExists());
+  EXPECT_EQ(mpGetParticleOptions()->weakSink, 1);
+  ASSERT_EQ(particles.GetNumParticles(), 1);
+  EXPECT_DOUBLE_EQ(particles.GetSet(-1).particles.front().z, 0.75);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

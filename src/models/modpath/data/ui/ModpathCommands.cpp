@@ -11,6 +11,7 @@
 #include "models/modpath/data/CellParticles.h"
 #include "models/modpath/data/ModpathInstall.h"
 #include "models/modpath/data/ui/CDlgGenParticles.h"
+#include "models/modpath/files/ui/ModpathRunCommands.h"
 #include "models/modpath/particles/ui/ParticleSetCommands.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -61,6 +62,7 @@ void mpGenerateParticlesAtCellsCommand() {
 void mpInstallModpathCommands() {
   mpInstallModpath();
   mpInstallParticleSetCommands();
+  mpInstallModpathRuns();
   fnSetParticlePlacementEditor(editPlacement);
   cmSetCommandHandler(CMD_GENERATE_PARTICLES_AT_CELLS, mpGenerateParticlesAtCellsCommand);
   cmSetEnableRule(CMD_GENERATE_PARTICLES_AT_CELLS,

@@ -1,0 +1,57 @@
+#include "models/modpath/files/PorosityArrays.h"
+
+#include <vector>
+
+#include "base/text/PathParts.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "models/modpath/data/ModpathData.h"
+#include "models/modpath/files/NameFileImport.h"
+
+void mpWritePorosityLayer(std::FILE* file, const arrayrec& rec, bool binary, const std::string& suffix,
+                          const mfarraytarget& target) {
+  int nrow = 0, ncol = 0, nlay = 0;
+  geGet3DGridDimensions(&nrow, &ncol, &nlay);
+  // Values are held column by column; a record without values is its constant.
+  mfRealLayer layer(static_cast<size_t>(nrow), std::vector<double>(static_cast<size_t>(ncol), rec.value));
+  if (rec.hasValues())
+    for (int i = 0; i < nrow; ++i)
+      for (int j = 0; j < ncol; ++j) layer[i][j] = rec.values[j][i] * rec.value;
+  mfWrite2DRealArray(file, layer, 1.0, binary, suffix, true, 0, target);
+}
+
+bool mpReadPorosityLayer(std::FILE* file, int layer, const mfarraysource& source) {
+  int nrow = 0, ncol = 0, nlay = 0;
+  geGet3DGridDimensions(&nrow, &ncol, &nlay);
+  mfRealLayer values;
+  double multiplier = 1.0;
+  if (!mf2kRead2DRealArray(file, values, nrow, ncol, multiplier, source)) return false;
+  mpLayerData* data = mpGetLayerData();
+  if (data && layer >= 1 && layer <= static_cast<int>(data->porosity.size())) {
+    arrayrec& rec = data->porosity[static_cast<size_t>(layer - 1)];
+    rec.kind = kArrayUndefined;
+    rec.value = multiplier;
+    rec.values.assign(static_cast<size_t>(ncol), std::vector<double>(static_cast<size_t>(nrow), 0.0));
+    for (int i = 0; i < nrow; ++i)
+      for (int j = 0; j < ncol; ++j) rec.values[j][i] = values[i][j];
+  }
+  for (int i = 1; i <= nrow; ++i)
+    for (int j = 1; j <= ncol; ++j)
+      if (gridcellrec* cell = geGet3DCell(i, j, layer); cell && cell->data && cell->data->modflow)
+        cell->data->modflow->porosity = values[i - 1][j - 1] * multiplier;
+  return true;
+}
+
+mfarraysource mpiArraySource(const std::string& path) {
+  mfarraysource source;
+  source.unitPath = [](int unit) {
+    const int index = mpiGetExternalFile(unit);
+    return index < 0 ? std::string() : mpExternalFiles()[static_cast<size_t>(index)].path;
+  };
+  source.folder = ouGetFilePath(path);
+  source.ownUnit = mpGetFileData() ? mpGetFileData()->mainUnit : 0;
+  int nrow = 0, ncol = 0, nlay = 0;
+  geGet3DGridDimensions(&nrow, &ncol, &nlay);
+  source.maxRepeat = ncol;
+  return source;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The MODPATH porosity of a layer as a MODFLOW array (main data and particle files): written from
+// the layer's array record, read back into the record and the layer's cells.
+#include <cstdio>
+#include <string>
+
+#include "models/modflow/griddata/ArrayRecords.h"
+#include "models/modflow/mf2kfiles/ArrayReader.h"
+#include "models/modflow/mf2kfiles/ArrayWriter.h"
+
+// The layer (from 1) of the grid's rows and columns; binary writes a side file named by the suffix.
+void mpWritePorosityLayer(std::FILE* file, const arrayrec& rec, bool binary, const std::string& suffix,
+                          const mfarraytarget& target);
+// False when the array cannot be read; nothing is stored then.
+bool mpReadPorosityLayer(std::FILE* file, int layer, const mfarraysource& source);
+// Where the arrays of a MODPATH file at path may take their values from: its folder and the
+// external files of the MODPATH units.
+mfarraysource mpiArraySource(const std::string& path);

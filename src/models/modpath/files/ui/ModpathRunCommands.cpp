@@ -1,0 +1,43 @@
+#include "models/modpath/files/ui/ModpathRunCommands.h"
+
+#include <memory>
+#include <string>
+
+#include "base/progress/PathlineProgress.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/launch/ModelRunDispatch.h"
+#include "core/prefs/ModelExecutables.h"
+#include "models/modpath/data/ModpathData.h"
+#include "models/modpath/files/ModpathFileNames.h"
+#include "models/modpath/files/ModpathRun.h"
+#include "models/modpath/particles/ModpathFlags.h"
+#include "wingui/os/GuiThreadCall.h"
+
+namespace {
+
+enum { CMD_RECOMPUTE_PATHLINES = 37802 };
+
+// Stands in for the pathline import of a finished run, which reads the results: until it is there
+// the run only ends, and the next set that needs a run is started.
+void mpOnModpathFinished(std::unique_ptr<mpRunResult> result) {
+  mpSetRunning(false);
+  sbShowPathlineProgress(-1);
+  mpRunModpath(result->setIndex + 1);
+}
+
+}  // namespace
+
+void mpInstallModpathRuns() {
+  lnSetRunInputSource(MODEL_MODPATH, [] {
+    ModelRunInput input;
+    mpGetFileName(input.inputFile, kMpResponse, 1, "");
+    return input;
+  });
+  mpSetRunFinishedHandler([](std::unique_ptr<mpRunResult> result) {
+    std::shared_ptr<mpRunResult> shared(std::move(result));
+    ouRunInGuiThread([shared] { mpOnModpathFinished(std::make_unique<mpRunResult>(*shared)); });
+  });
+  cmSetCommandHandler(CMD_RECOMPUTE_PATHLINES, mpRecomputePathlinesCommand);
+  cmSetEnableRule(CMD_RECOMPUTE_PATHLINES, [] { return mpModpathDataExists(); });
+}

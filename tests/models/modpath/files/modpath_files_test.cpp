@@ -1,0 +1,431 @@
+// The MODPATH input set: file names, the response, name, main data, starting-locations and time data
+// files as written and imported, and runs of MODPATH itself.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "core/prefs/ModelExecutables.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/mf2kfiles/PackageSetWriter.h"
+#include "models/modflow/simulation/ModflowFixture.h"
+#include "models/modpath/data/ModpathData.h"
+#include "models/modpath/data/ModpathInstall.h"
+#include "models/modpath/files/ModpathFileNames.h"
+#include "models/modpath/files/ModpathRun.h"
+#include "models/modpath/files/NameFile.h"
+#include "models/modpath/files/NameFileImport.h"
+#include "models/modpath/files/ParticleFile.h"
+#include "models/modpath/files/ResponseFile.h"
+#include "models/modpath/files/ResponseImport.h"
+#include "models/modpath/files/StartingLocations.h"
+#include "models/modpath/files/TimeDataFile.h"
+#include "models/modpath/particles/ModpathFlags.h"
+#include "models/modpath/particles/Particles.h"
+#include "support/Simulators.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ModpathFiles : public ModflowFixture {
+ protected:
+  void SetUp() override {
+    ModflowFixture::SetUp();
+    mpInstallModpath();
+    folder = fs::temp_directory_path() /
+             ("mpfiles_" + std::to_string(::getpid()) + "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override {
+    mpSetRunFinishedHandler({});
+    mpDeleteSimulation();
+    mpBaseFileName().clear();
+    if (!HasFailure()) fs::remove_all(folder);
+    ModflowFixture::TearDown();
+  }
+  // A simulation of 10 x 10 x 2 cells, heads fixed at 10 in the first column and 5 in the last, and
+  // MODPATH data whose files go under folder/name.rsp.
+  void model(bool transient, const std::string& name = "mp") {
+    newSimulation(10, 10, 2);
+    mfSimulation()->name = (folder / "site").string();
+    mfSimulation()->steadyState = transient ? 0 : 1;
+    for (gridcellrec* c : ge3DGrid().cells) {
+      mfcellrec& r = *c->data->modflow;
+      r.top = c->k == 1 ? 10.0 : 0.0;
+      r.bottom = c->k == 1 ? 0.0 : -10.0;
+      r.horizontalConductivity = 1.0;
+      r.ibound = c->j == 1 || c->j == 10 ? -1 : 1;
+      r.startingHead = c->j == 1 ? 10.0 : c->j == 10 ? 5.0 : 7.5;
+    }
+    ASSERT_EQ(mpNewSimulation(), 1);
+    mpGetParticleOptions()->filesLocation = 1;
+    mpGetParticleOptions()->specifiedFileName = (folder / (name + ".rsp")).string();
+    ui.messages.clear();
+  }
+  // n particles at fractions of cell (row, column, layer) into the active set.
+  static void particlesIn(int row, int column, int layer, int n) {
+    EParticles& p = mpModflowParticles();
+    if (p.GetNumSets() == 0) p.NewSet(false, true);
+    const int cell = geGet3DCellId(row, column, layer, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
+    for (int i = 0; i < n; ++i)
+      p.AddParticle(EParticle((i + 0.5) / n, 1.0 / 3.0, 0.123456789012345, cell, -1, -1, kParticleModflow), -1);
+  }
+  static std::string read(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+  std::string rsp() const { return (folder / "mp.rsp").string(); }
+  bool errorShown(const std::string& text) const {
+    for (const MessageBoxRequest& m : ui.messages)
+      if (has(m.text, text)) return true;
+    return false;
+  }
+
+  fs::path folder;
+};
+
+TEST_F(ModpathFiles, FileNamesByKindAndSet) {
+  mpBaseFileName() = "/work/runs/modpath2.rsp";
+  std::string name;
+  EXPECT_EQ(mpGetFileName(name, kMpNameFile, 0, "/work/runs/modpath2.rsp"), "modpath2.nam");
+  EXPECT_EQ(mpGetFileName(name, kMpNameFile, 1, "/work/runs/modpath2.rsp"), "/work/runs/modpath2.nam");
+  EXPECT_EQ(mpGetFileName(name, kMpEndpoints, 1, ""), "/work/runs/modpath2.ept");
+  EXPECT_EQ(mpGetFileName(name, 99, 0, ""), "modpath2");
+  newSimulation(2, 2, 1);
+  ASSERT_EQ(mpNewSimulation(), 1);
+  mpGetParticleOptions()->filesLocation = 0;
+  EXPECT_EQ(fs::path(mpGetBaseFileName(name, 3)).filename(), "modpath3.rsp");
+  mpGetParticleOptions()->filesLocation = 1;
+  mpGetParticleOptions()->specifiedFileName = "/x/mine.rsp";
+  EXPECT_EQ(mpGetBaseFileName(name, 3), "/x/mine.rsp");
+}
+
+TEST_F(ModpathFiles, ResponseRowsFollowTheSimulationAndModes) {
+  struct Case {
+    bool transient;
+    int mode;
+    unsigned char atTimes;
+    std::vector<const char*> present, absent;
+  } cases[] = {
+      {false, 1, 0, {"LABEL = 2.1.41", "LABEL = 2.1.43"}, {"LABEL = 2.1.2A", "LABEL = 2.1.3\n", "LABEL = 2.1.7"}},
+      {true, 1, 1, {"LABEL = 2.1.2A", "LABEL = 2.1.42", "LABEL = 2.1.3\n", "LABEL = 2.1.7", "LABEL = 2.1.34"},
+       {"LABEL = 2.1.41"}},
+      {false, 0, 1, {"LABEL = 2.1.6\n1\n"}, {"LABEL = 2.1.43", "LABEL = 2.1.7", "LABEL = 2.1.34", "LABEL = 2.1.8"}},
+  };
+  for (const Case& c : cases) {
+    model(c.transient);
+    particlesIn(5, 5, 1, 2);
+    mpGetOutputOptions()->mode = c.mode;
+    mpGetOutputOptions()->atTimes = c.atTimes;
+    ASSERT_EQ(mpWriteModpathFiles(), 1);
+    const std::string text = read(rsp());
+    for (const char* p : c.present) EXPECT_TRUE(has(text, p)) << p << "\n" << text;
+    for (const char* p : c.absent) EXPECT_FALSE(has(text, p)) << p << "\n" << text;
+    EXPECT_TRUE(has(text, "@RESPONSE: HELP LABEL = 4.2.1\nmp.nam\n"));
+    const std::string names = read(folder / "mp.nam");
+    EXPECT_EQ(has(names, "cbf 70 mp.cbf\n"), c.transient) << names;
+    EXPECT_TRUE(has(names, "dis 19 site.dis\n")) << names;
+    EXPECT_EQ(has(read(folder / "mp.mdf"), "\n0.0\n1 1 1 "), c.transient);
+    mpModflowParticles().Clear();
+    mpDeleteSimulation();
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+  }
+}
+
+TEST_F(ModpathFiles, LayerTypeLinesAndHeadUnit) {
+  for (int layers : {19, 20}) {
+    build3D(2, 2, layers);
+    ASSERT_TRUE(mfNewSimulation());
+    mfSimulation()->name = (folder / "site").string();
+    ASSERT_EQ(mpNewSimulation(), 1);
+    mfPackages().output->headUnit = -30;
+    const std::string path = (folder / "x.nam").string();
+    mpBaseFileName() = (folder / "x.rsp").string();
+    ASSERT_EQ(mpWriteNameFile(path), 1);
+    EXPECT_TRUE(has(read(path), "head(binary) 30 ")) << read(path);
+    EXPECT_EQ(mfPackages().output->headUnit, 30);
+    std::string mdf = read(folder / "x.mdf");
+    std::istringstream lines(mdf);
+    std::string line1, line2, line3, line4;
+    std::getline(lines, line1), std::getline(lines, line2), std::getline(lines, line3), std::getline(lines, line4);
+    EXPECT_EQ(line2, "COMPACT BINARY");
+    EXPECT_EQ(line3.size(), 2u * 19) << line3;
+    EXPECT_EQ(layers == 20 ? line4 : line4.substr(0, 8), layers == 20 ? " 0" : "CONSTANT");
+    mpDeleteSimulation();
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+  }
+}
+
+TEST_F(ModpathFiles, TransientSetRoundTripsThroughItsResponseFile) {
+  model(true);
+  mfSetNumStressPeriods(2);
+  for (int i = 0; i < 2; ++i) {
+    mfstressperiodrec r;
+    r.length = 10.0, r.numTimeSteps = 2, r.steadyState = 0;
+    mfSetStressPeriod(i, kCallerModflow, r);
+  }
+  particlesIn(3, 4, 1, 8);
+  particlesIn(6, 7, 2, 8);
+  EParticles& p = mpModflowParticles();
+  p.SetStartTime(12.5, -1);
+  p.SetTrackingTimeMode(1, -1);
+  p.SetDuration(250.0, -1);
+  p.SetDirection(1, -1);
+  mpOutputOptions& o = *mpGetOutputOptions();
+  o.mode = 1, o.atTimes = 1, o.timeOption = 1;
+  o.timePoints = {1.5, 2.25, 100.0};
+  o.numTimePoints = 3;
+  mpParticleOptions& po = *mpGetParticleOptions();
+  po.weakSink = 2, po.weakSinkFraction = 0.25, po.stopInZone = 1, po.zone = 7, po.timeFactor = 2.0;
+  mpGetGeneralOptions()->budgetTolerance = 0.5;
+  mpGetLayerData()->porosity[1].value = 0.17;
+  const std::vector<EParticle> before(p.GetSet(0).particles.begin(), p.GetSet(0).particles.end());
+  ASSERT_EQ(mpWriteModpathFiles(), 1);
+
+  mpDeleteSimulation();
+  ASSERT_EQ(mpiImportResponseFile(rsp()), 1) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  EXPECT_TRUE(modpathFilesWritten());
+  const mpGeneralOptions& g = *mpGetGeneralOptions();
+  EXPECT_EQ(g.refPeriod, 2);
+  EXPECT_EQ(g.refStep, 1);
+  EXPECT_DOUBLE_EQ(g.refFraction, 0.5);
+  EXPECT_EQ(g.stopAtTime, 1);
+  EXPECT_DOUBLE_EQ(g.maxTrackingTime, 500.0);  // the time times its factor
+  EXPECT_EQ(g.backward, 1);
+  EXPECT_DOUBLE_EQ(g.budgetTolerance, 0.5);
+  const mpOutputOptions& io = *mpGetOutputOptions();
+  EXPECT_EQ(io.mode, 1);
+  EXPECT_EQ(io.atTimes, 1);
+  EXPECT_EQ(io.timeOption, 1);
+  EXPECT_EQ(io.timePoints, (std::vector<double>{1.5, 2.25, 100.0}));
+  const mpParticleOptions& ip = *mpGetParticleOptions();
+  EXPECT_EQ(ip.weakSink, 2);
+  EXPECT_DOUBLE_EQ(ip.weakSinkFraction, 0.25);
+  EXPECT_EQ(ip.stopInZone, 1);
+  EXPECT_EQ(ip.zone, 7);
+  EXPECT_DOUBLE_EQ(ip.timeFactor, 2.0);
+  EXPECT_EQ(ip.oldLocationsFile, 0);
+  EXPECT_DOUBLE_EQ(ge3DGrid().cells[150]->data->modflow->porosity, 0.17);
+  ASSERT_GE(p.GetNumSets(), 1);
+  const auto& after = p.GetSet(p.GetActiveSet()).particles;
+  ASSERT_EQ(after.size(), 16u);
+  auto it = after.begin();
+  for (const EParticle& b : before) {
+    EXPECT_EQ(it->cell, b.cell);
+    // Fifteen significant digits.
+    EXPECT_NEAR(it->x, b.x, 1e-15);
+    EXPECT_NEAR(it->y, b.y, 1e-15);
+    EXPECT_NEAR(it->z, b.z, 1e-15);
+    ++it;
+  }
+  EXPECT_DOUBLE_EQ(p.GetStartTime(false, 0.0, -1), 12.5);
+  EXPECT_DOUBLE_EQ(p.GetDuration(-1), 500.0);
+}
+
+TEST_F(ModpathFiles, AnswersOutOfRangeFail) {
+  const char* kStarts = "@RESPONSE: HELP LABEL = 2.1.9\n1\n";
+  const char* kSubregions = "@RESPONSE: HELP LABEL = 2.1.9\n2\nn\n";
+  const char* kZones = "@RESPONSE: HELP LABEL = 2.1.54\nn\n";
+  const struct {
+    const char* from;
+    const char* to;
+    const char* error;
+    const char* from2 = nullptr;
+    const char* to2 = nullptr;
+  } cases[] = {
+      {"@RESPONSE: HELP LABEL = 4.2.1\nmp.nam\n", "@RESPONSE: HELP LABEL = 4.2.1\n\"mp.nam\"\n", nullptr},
+      {kStarts, kSubregions, nullptr, kZones, "n\n1\n1 10 1 10 1 1\n1\n2 2 1\nn\n@RESPONSE: HELP LABEL = 2.1.54\nn\n"},
+      {kStarts, kSubregions, "3-D particle array component: NZ is out of range (2.1.16)", kZones,
+       "n\n1\n1 10 1 10 1 1\n1\n2 2 101\nn\n@RESPONSE: HELP LABEL = 2.1.54\nn\n"},
+      {"@RESPONSE: HELP LABEL = 2.1.12\n7\n", "@RESPONSE: HELP LABEL = 2.1.12\n0\n", "Zone number is out of range (2.1.12)"},
+      {"@RESPONSE: HELP LABEL = 2.1.12\n7\n", "@RESPONSE: HELP LABEL = 2.1.12\n1001\n", "Zone number is out of range (2.1.12)"},
+      {"@RESPONSE: HELP LABEL = 2.1.12\n7\n", "@RESPONSE: HELP LABEL = 2.1.12\n1000\n", nullptr},
+      {"@RESPONSE: HELP LABEL = 2.1.12\n7\n", "@RESPONSE: HELP LABEL = 2.1.12\n1\n", nullptr},
+      {"@RESPONSE: HELP LABEL = 2.1.54\nn\n", "@RESPONSE: HELP LABEL = 2.1.54\ny\n2\n0 1 1\n3\nn\n",
+       "Cell index component (J) out of range (2.1.26)"},
+      {"@RESPONSE: HELP LABEL = 2.1.6\n2\n", "@RESPONSE: HELP LABEL = 2.1.6\n4\n", "Output mode is out of range (2.1.6)"},
+  };
+  model(false);
+  particlesIn(5, 5, 1, 1);
+  mpGetParticleOptions()->stopInZone = 1;
+  mpGetParticleOptions()->zone = 7;
+  ASSERT_EQ(mpWriteModpathFiles(), 1);
+  const std::string written = read(rsp());
+  for (const auto& c : cases) {
+    std::string text = written;
+    ASSERT_TRUE(has(text, c.from)) << c.from;
+    text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+    if (c.from2) text.replace(text.find(c.from2), std::string(c.from2).size(), c.to2);
+    std::ofstream(rsp()) << text;
+    ui.messages.clear();
+    EXPECT_EQ(mpiImportResponseFile(rsp()), c.error ? 0 : 1) << c.to;
+    if (c.error) {
+      EXPECT_TRUE(errorShown(c.error)) << c.error;
+      EXPECT_TRUE(errorShown("Error reading mp.rsp at line ")) << c.error;
+      EXPECT_FALSE(modpathFilesWritten());
+      EXPECT_TRUE(mpGetFileData());  // fresh defaults again
+    } else if (c.from2) {
+      EXPECT_EQ(mpModflowParticles().GetNumParticles(), 80 * 4) << "2 x 2 x 1 in each active cell of layer 1";
+    }
+    mpModflowParticles().Clear();
+  }
+}
+
+TEST_F(ModpathFiles, MainDataImportRefusals) {
+  model(false);
+  const std::string mdf = (folder / "m.mdf").string();
+  std::ofstream(mdf) << "0 -999.0 -888.0 0 1 1\nCOMPACT BINARY XSECTION\n 0 0\n";
+  EXPECT_EQ(mfImportMainDataFile(mdf), 0);
+  EXPECT_TRUE(errorShown("XSECTION option is not supported by current verison of KVX."));
+  ui.messages.clear();
+  mpGridItemsInMainFile() = true;
+  std::ofstream(mdf) << "10 10 3 0 1 0\n";
+  EXPECT_EQ(mfImportMainDataFile(mdf), 0);
+  EXPECT_TRUE(errorShown("The number of rows, columns, and layers in the main data file does not match"));
+  mpGridItemsInMainFile() = false;
+}
+
+TEST_F(ModpathFiles, StartingLocationsPlacedDiscardedOrRefused) {
+  model(false);
+  for (gridcellrec* c : ge3DGrid().cells)
+    if (c->i == 2 && c->j == 2) c->data->modflow->ibound = 0;  // a column without an active cell
+  const std::string loc = (folder / "x.loc").string();
+  std::ofstream(loc) << "MODPATH Version 4.00\n\n"
+                        "1 1 1 20.0 0.5 0.5 2 0 0 0.0\n"   // on an inner column edge: column 2, x 1
+                        "1 1 0 0.5 0.5 0.5 0 0 2 0.0\n"    // K 0 with KCODE 2: the top active layer
+                        "1 1 1 200.0 0.5 0.5 2 0 0 0.0\n"  // beyond the last edge
+                        "1 1 1 0.5 0.5 0.5 5 0 0 0.0\n"    // an unknown XCODE
+                        "2 2 0 0.5 0.5 0.5 0 0 0 0.0\n"    // a column without an active cell
+                        "1 1 2 0.5 0.5 0.5 0 0 1 0.0\n";   // K with KCODE 1
+  ASSERT_EQ(mpiImportStartingLocationsFile(loc), 1);
+  const auto& particles = mpModflowParticles().GetSet(0).particles;
+  ASSERT_EQ(particles.size(), 2u);
+  int i = 0, j = 0, k = 0;
+  geGet3DCellIJK(particles.front().cell, &i, &j, &k, -1, -1, -1);
+  EXPECT_EQ(j, 2);
+  EXPECT_DOUBLE_EQ(particles.front().x, 1.0);
+  geGet3DCellIJK(particles.back().cell, &i, &j, &k, -1, -1, -1);
+  EXPECT_EQ(k, 1);
+  ASSERT_EQ(ui.messages.size(), 4u);
+  EXPECT_EQ(ui.messages[0].text,
+            "The X location of particle on line 5 lies outside grid domain, particle will be discarded.");
+  std::ofstream(loc) << "1 1 1 0.5 x\n";
+  EXPECT_EQ(mpiImportStartingLocationsFile(loc), 0);
+  EXPECT_EQ(mpModflowParticles().GetNumSets(), 0);
+}
+
+TEST_F(ModpathFiles, TimeDataFile) {
+  model(false);
+  const std::string tim = (folder / "t.tim").string();
+  std::ofstream(tim) << "3 2.0\n1\n5\n10\n";
+  ASSERT_EQ(mpiImportTimeDataFile(tim), 1);
+  EXPECT_EQ(mpGetOutputOptions()->timePoints, (std::vector<double>{2, 10, 20}));
+  for (const char* bad : {"-1 1\n", "5 1\n1\n2\n"}) {
+    std::ofstream(tim) << bad;
+    ui.messages.clear();
+    EXPECT_EQ(mpiImportTimeDataFile(tim), 0);
+    EXPECT_TRUE(errorShown("Failed reading Nvalues.")) << bad;
+    EXPECT_EQ(mpGetOutputOptions()->numTimePoints, 0);
+  }
+  mpGetOutputOptions()->numTimePoints = 0;
+  ASSERT_EQ(mpWriteTimeDataFile(tim), 1);
+  EXPECT_EQ(read(tim), "0 1\n");
+}
+
+TEST_F(ModpathFiles, ParticleFileRoundTripAndRefusal) {
+  model(false);
+  particlesIn(4, 5, 2, 3);
+  mpGetLayerData()->porosity[0].value = 0.21;
+  const std::string ptk = (folder / "p.ptk").string();
+  mpWriteParticleFile(ptk);
+  mpDeleteSimulation();
+  ASSERT_TRUE(mpReadParticleFile(ptk));
+  EXPECT_EQ(mpModflowParticles().GetNumParticles(), 3);
+  EXPECT_DOUBLE_EQ(ge3DGrid().cells[0]->data->modflow->porosity, 0.21);
+  std::ofstream(ptk) << "BEGSET\n";
+  EXPECT_FALSE(mpReadParticleFile(ptk));
+  EXPECT_TRUE(errorShown("Unrecognized file " + ptk));
+}
+
+// A MODPATH stand-in: the answers of its response file, then "successfully" split over two writes.
+class FakeModpathRun : public ModpathFiles {};
+
+TEST_F(FakeModpathRun, SuccessAndMissingExecutable) {
+  model(false);
+  particlesIn(5, 5, 1, 1);
+  SetModelExecutablePath(MODEL_MODPATH, (folder / "missing").string());
+  mpSetRunning(true);
+  EXPECT_EQ(mpRunModpath(0), 1);
+  EXPECT_TRUE(errorShown("Could not find the MODPATH model executable: " + (folder / "missing").string() +
+                         ".  Check the location in Edit|Preferences."));
+  EXPECT_FALSE(mpIsRunning());
+
+  const fs::path fake = folder / "fakempath";
+  std::ofstream(fake) << "#!/bin/sh\ngrep -q '^mp.nam$' \"$1\" || exit 1\nprintf 'run succ'\nsleep 0.2\n"
+                         "printf 'essfully\\n'\n";
+  fs::permissions(fake, fs::perms::owner_all);
+  SetModelExecutablePath(MODEL_MODPATH, fake.string());
+  ASSERT_EQ(mpWriteModpathFiles(), 1);
+  std::mutex m;
+  std::condition_variable done;
+  std::unique_ptr<mpRunResult> result;
+  mpSetRunFinishedHandler([&](std::unique_ptr<mpRunResult> r) {
+    std::lock_guard lock(m);
+    result = std::move(r);
+    done.notify_all();
+  });
+  ASSERT_EQ(mpRunModpath(0), 1);
+  std::unique_lock lock(m);
+  ASSERT_TRUE(done.wait_for(lock, std::chrono::seconds(30), [&] { return result != nullptr; }));
+  EXPECT_EQ(result->success, 1);
+  EXPECT_EQ(result->setIndex, 0);
+  EXPECT_EQ(result->baseFileName, rsp());
+  EXPECT_EQ(mpRunModpath(1), 0);  // no further set
+}
+
+TEST_F(ModpathFiles, RealModpathTracksOnRealModflowHeads) {
+  const std::string mf2k = testModflow2000Path(), mpath = testSimulatorPath("ZELT_MODPATH", "modpath-4");
+  if (mf2k.empty() || mpath.empty()) GTEST_SKIP() << "MODFLOW-2000 or MODPATH 4 is not installed (ZELT_MF2K, ZELT_MODPATH)";
+  model(false);
+  mfBcfRecord()->cellByCellOption = 0;
+  ASSERT_TRUE(mfExportCurrentSimulation());
+  const std::string command = "cd '" + folder.string() + "' && echo site.mfn | '" + mf2k + "' > mf2k.out 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_TRUE(has(read(folder / "mf2k.out"), "Normal termination of MODFLOW-2000")) << read(folder / "mf2k.out");
+  particlesIn(5, 3, 1, 4);
+  ASSERT_EQ(mpWriteModpathFiles(), 1);
+  SetModelExecutablePath(MODEL_MODPATH, mpath);
+  std::mutex m;
+  std::condition_variable done;
+  std::unique_ptr<mpRunResult> result;
+  mpSetRunFinishedHandler([&](std::unique_ptr<mpRunResult> r) {
+    std::lock_guard lock(m);
+    result = std::move(r);
+    done.notify_all();
+  });
+  ASSERT_EQ(mpRunModpath(0), 1);
+  std::unique_lock lock(m);
+  ASSERT_TRUE(done.wait_for(lock, std::chrono::seconds(120), [&] { return result != nullptr; }));
+  EXPECT_EQ(result->success, 1) << read(folder / "mp.sum");
+  EXPECT_TRUE(has(read(folder / "mp.sum"), "4 PARTICLES ACCOUNTED FOR OUT OF A TOTAL OF       4"));
+  EXPECT_TRUE(fs::exists(folder / "mp.ept"));
+  EXPECT_TRUE(fs::exists(folder / "mp.pth"));
+}
+
+}  // namespace

@@ -213,6 +213,10 @@ bool mePointInElement(const elementrec* element, double x, double y) {
 
 bool elSegmentsIntersect(const noderec* a, const noderec* b, const noderec* c, const noderec* d) {
   if (a == c || a == d || b == c || b == d) return false;
+  // Segments whose boxes are apart cannot meet; most pairs of neighbouring elements end here.
+  if (std::max(a->x, b->x) < std::min(c->x, d->x) || std::max(c->x, d->x) < std::min(a->x, b->x) ||
+      std::max(a->y, b->y) < std::min(c->y, d->y) || std::max(c->y, d->y) < std::min(a->y, b->y))
+    return false;
   const double d1x = b->x - a->x, d1y = b->y - a->y, d2x = d->x - c->x, d2y = d->y - c->y;
   const double denominator = d1x * d2y - d1y * d2x;
   if (std::fabs(denominator) < el2DMeshDuplicateTolerance) return false;
@@ -223,12 +227,22 @@ bool elSegmentsIntersect(const noderec* a, const noderec* b, const noderec* c, c
 }
 
 bool elElementsOverlap(const elementrec* a, const elementrec* b) {
-  for (int i = 0; i < a->numNodes; ++i)
+  for (int i = 0; i < a->numNodes; ++i) {
+    const noderec *p = a->nodes[i], *q = a->nodes[i + 1 == a->numNodes ? 0 : i + 1];
     for (int j = 0; j < b->numNodes; ++j)
-      if (elSegmentsIntersect(a->nodes[i], a->nodes[elNextNode(a, i)], b->nodes[j], b->nodes[elNextNode(b, j)]))
-        return true;
+      if (elSegmentsIntersect(p, q, b->nodes[j], b->nodes[j + 1 == b->numNodes ? 0 : j + 1])) return true;
+  }
+  // A centre outside the other element's box cannot lie in it.
+  const auto inBox = [](const elementrec* e, const Point3d& p) {
+    double x0 = e->nodes[0]->x, x1 = x0, y0 = e->nodes[0]->y, y1 = y0;
+    for (int k = 1; k < e->numNodes; ++k) {
+      x0 = std::min(x0, e->nodes[k]->x), x1 = std::max(x1, e->nodes[k]->x);
+      y0 = std::min(y0, e->nodes[k]->y), y1 = std::max(y1, e->nodes[k]->y);
+    }
+    return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
+  };
   const Point3d ca = meanOfNodes(a), cb = meanOfNodes(b);
-  return mePointInElement(a, cb.x, cb.y) || mePointInElement(b, ca.x, ca.y);
+  return (inBox(a, cb) && mePointInElement(a, cb.x, cb.y)) || (inBox(b, ca) && mePointInElement(b, ca.x, ca.y));
 }
 
 bool elOverlapsNeighbors(const elementrec* element) {

@@ -3,7 +3,7 @@
 // polygon, "Patch" and Preview draw a structured mesh there, OK brings the type back into the table,
 // and Map -> 2D Mesh then makes the same mesh in the graphics window. On the dialog itself: the
 // several-polygons layout, no polygon, Patch refused for a polygon with a hole, the arc tool's beep,
-// Cancel after distributing and dragging, and OK demoting a neighbouring triangular patch.
+// Cancel after distributing, dragging and a node option, and OK demoting a neighbouring triangular patch.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
 #include <utility>
@@ -29,6 +30,7 @@
 #include "map/conmod/ui/CDlgFPropMesh.h"
 #include "map/features/CoverageBuilder.h"
 #include "map/features/CoverageList.h"
+#include "map/features/PatchMeshing.h"
 #include "map/features/PointLists.h"
 #include "map/meshgen/MeshingCases.h"
 #include "platform/RecordingUserInterface.h"
@@ -122,7 +124,8 @@ TEST_F(MeshPolygonProgramTest, TheFeaturePropertiesOpenItAndItsPatchPreviewIsWha
     const int row = polygons.FindRowById(square->id);
     ASSERT_GE(options, 0);
     ASSERT_GE(row, 0);
-    whenModal([&](QWidget* dialog) {
+    // This callback returns before the next one runs: what it holds goes by value.
+    whenModal([&, table, row](QWidget* dialog) {
       EXPECT_EQ(dialog->windowTitle(), "2D Mesh Polygon Properties");
       EXPECT_TRUE(kitDialogItem(dialog, T::kCanvas)->isVisible());
       EXPECT_FALSE(kitDialogItem(dialog, T::kSeveralPolygons)->isVisible());
@@ -156,10 +159,21 @@ TEST_F(MeshPolygonProgramTest, TheFeaturePropertiesOpenItAndItsPatchPreviewIsWha
   EXPECT_GT(withMesh, outline) << "the preview mesh is drawn";
   EXPECT_EQ(typeInTable, MESH_PATCH);
 
-  seClearSelectedFeatures(true);
-  whenModal([](QWidget* dialog) { QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection); });
+  // OK marked the polygon, so the command asks whether to mesh the marked polygons only.
+  QString question, setUp;
+  whenModal([&](QWidget* box) {
+    question = qobject_cast<QMessageBox*>(box)->text();
+    whenModal([&](QWidget* dialog) {
+      setUp = dialog->windowTitle();
+      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    for (QAbstractButton* button : qobject_cast<QMessageBox*>(box)->buttons())
+      if (button->text().remove('&') == "Yes") QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+  });
   runInModule(MODULE_MAP, kMapTo2DMesh);
   ASSERT_TRUE(processUntil([] { return me2DMesh().elements.count > 0 && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(question, "Mesh only selected polygons?");
+  EXPECT_EQ(setUp, "Map -> 2D Mesh");
   EXPECT_EQ(me2DMesh().elements.count, previewed);
   EXPECT_EQ(quadrilaterals(me2DMesh()), previewQuads);
   EXPECT_TRUE(processUntil([this] { return displayListShown("2dMesh_Cells"); }));
@@ -289,6 +303,11 @@ TEST_F(MeshPolygonDialogTest, AClickFarFromEveryArcBeepsAndCancelPutsEveryArcBac
   Tool(dialog, T::kSelectNode);
   Drag(dialog, At(dialog, 10, 10), At(dialog, 12, 12));
   EXPECT_GT(d->x, 11.0) << "the node followed the mouse";
+  QTest::mouseClick(kitDialogItem(&dialog, T::kCanvas), Qt::LeftButton, {}, At(dialog, 0, 0));
+  ASSERT_EQ(a->selected, 1);
+  ASSERT_TRUE(kitDialogItem(&dialog, T::kNodeOption)->isEnabled());
+  choose(&dialog, T::kNodeOption, PATCH_MERGE);
+  EXPECT_EQ(a->info->patchOption, PATCH_MERGE);
   Tool(dialog, T::kSelectVertex);
   Drag(dialog, At(dialog, 5, 0), At(dialog, 5, 1));
   EXPECT_GT(b.coverage->arcs.head->vertices->next->vertex->y, 0.5);

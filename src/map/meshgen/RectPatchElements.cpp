@@ -5,7 +5,6 @@
 #include <array>
 #include <initializer_list>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "base/Messages.h"
@@ -213,15 +212,20 @@ class PatchBuilder {
     std::unordered_map<std::pair<long long, long long>, int, CellHash> head;  // newest survivor of a cell
     std::vector<noderec*> survivors;
     std::vector<int> next;  // the survivor before it in the same cell, -1 at the end
-    std::unordered_set<const noderec*> seen;
     std::unordered_map<noderec*, noderec*> into;  // the merged nodes only
     head.reserve(made_.size());
-    seen.reserve(made_.size());
+    // A node's scratch mark says it was met; grid slots may share one node.
+    const auto unmark = [this] {
+      for (auto& column : grid_)
+        for (noderec* n : column) n->mark = 0;
+    };
+    unmark();
     for (int i = 0; i < h_; ++i)
       for (int j = 0; j < u_; ++j) {
         if (i >= static_cast<int>(grid_[j].size())) continue;
         noderec* n = grid_[j][i];
-        if (!seen.insert(n).second) continue;
+        if (n->mark) continue;
+        n->mark = 1;
         const double fx = n->x / kCell, fy = n->y / kCell;
         const long long cx = static_cast<long long>(std::floor(fx)), cy = static_cast<long long>(std::floor(fy));
         const long long sx = fx - cx < 0.5 ? -1 : 1, sy = fy - cy < 0.5 ? -1 : 1;
@@ -242,6 +246,7 @@ class PatchBuilder {
         slot->second = static_cast<int>(survivors.size());
         survivors.push_back(n);
       }
+    unmark();
     if (!into.empty())
       for (auto& column : grid_)
         for (noderec*& slot : column) {
@@ -330,31 +335,30 @@ class PatchBuilder {
 
   // Each element is tested once against the elements sharing a node with it. Overlap is symmetric,
   // so a pair is compared only when the first of the two is tested, and a neighbour met at two
-  // shared nodes only once.
+  // shared nodes only once. The elements' scratch mark says which were tested.
   bool Checked() {
-    std::unordered_set<const elementrec*> tested;
+    for (elementrec* e : madeElements_) e->mark = 0;
+    const char* fault = nullptr;
     std::vector<const elementrec*> neighbours;
     for (const auto& column : grid_)
       for (const noderec* n : column)
-        for (const elementlinkrec* use = n->elementUses; use; use = use->next) {
-          const elementrec* e = use->element;
-          if (!tested.insert(e).second) continue;
+        for (const elementlinkrec* use = n->elementUses; use && !fault; use = use->next) {
+          elementrec* e = use->element;
+          if (e->mark) continue;
+          e->mark = 1;
           neighbours.clear();
           for (const noderec* corner : e->nodes)
             for (const elementlinkrec* other = corner->elementUses; other; other = other->next)
-              if (!tested.count(other->element) &&
+              if (!other->element->mark &&
                   std::find(neighbours.begin(), neighbours.end(), other->element) == neighbours.end())
                 neighbours.push_back(other->element);
           const bool overlaps = std::any_of(neighbours.begin(), neighbours.end(),
                                             [e](const elementrec* f) { return elElementsOverlap(e, f); });
-          const char* fault = overlaps ? "Error: Overlapping elements!"
-                              : elIsIllFormed(e) ? "Error: Ill-Formed elements!"
-                                                 : nullptr;
-          if (!fault) continue;
-          if (mode_ & PATCH_MODE_MESSAGES) utMessage(MSG_WARNING, fault);
-          return false;
+          fault = overlaps ? "Error: Overlapping elements!" : elIsIllFormed(e) ? "Error: Ill-Formed elements!" : nullptr;
         }
-    return true;
+    for (elementrec* e : madeElements_) e->mark = 0;
+    if (fault && (mode_ & PATCH_MODE_MESSAGES)) utMessage(MSG_WARNING, fault);
+    return !fault;
   }
 
   void RollBack() {

@@ -11,7 +11,7 @@
 #include "map/features/FeatureRecords.h"
 #include "wingui/redraw/RedrawRequests.h"
 
-CDlg2DMeshPoly::CDlg2DMeshPoly(fpolyrec* selection, QWidget* parent) : CDlg2DMeshPolyBase(selection, nullptr, parent) {
+CDlg2DMeshPoly::CDlg2DMeshPoly(fpolyrec* selection, QWidget* parent) : CDlg2DMeshPolyBase(selection, parent) {
   if (m_polygons.empty()) return;
   m_materialIndex = GetMaterialIndex();
   for (std::size_t i = 1; i < m_polygons.size(); ++i) {
@@ -55,8 +55,9 @@ void CDlg2DMeshPoly::DragRectangle(const IntPoint2d& start, const IntPoint2d& en
 }
 
 int meEditMeshPolygons(fpolyrec* selection) {
+  // Without a polygon it still opens, after its message, and its OK changes nothing.
   CDlg2DMeshPoly dialog(selection, QApplication::activeWindow());
-  if (dialog.m_polygons.empty() || dialog.DoModal() != 1) return 0;
+  if (dialog.DoModal() != 1 || dialog.m_polygons.empty()) return 0;
   drRequestRedraw(0);
   return 1;
 }

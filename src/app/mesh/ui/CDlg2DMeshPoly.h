@@ -20,5 +20,6 @@ class CDlg2DMeshPoly : public CDlg2DMeshPolyBase {
   void DragRectangle(const IntPoint2d& start, const IntPoint2d& end, ScreenRect& rect) override;
 };
 
-// Runs the dialog for a polygon, or null for the selected polygons; 1 after OK (with a redraw), else 0.
+// Runs the dialog for a polygon, or null for the selected polygons; 1 after OK on some polygon (with a
+// redraw), else 0.
 int meEditMeshPolygons(fpolyrec* selection);

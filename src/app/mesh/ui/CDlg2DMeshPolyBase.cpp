@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -125,8 +126,7 @@ bool onPolygon(const fpolyrec* polygon, const farcrec* arc) {
 
 }  // namespace
 
-CDlg2DMeshPolyBase::CDlg2DMeshPolyBase(fpolyrec* polygon, meshrec* targetMesh, QWidget* parent)
-    : CDialogZELT(IDD_2DMESH_POLYGON, parent), m_targetMesh(targetMesh) {
+CDlg2DMeshPolyBase::CDlg2DMeshPolyBase(fpolyrec* polygon, QWidget* parent) : CDialogZELT(IDD_2DMESH_POLYGON, parent) {
   coveragerec* active = feGetActiveCoverage();
   if (polygon) {
     m_polygons = {polygon};
@@ -447,13 +447,10 @@ void CDlg2DMeshPolyBase::OnPreview() {
     polygon->selected = 1;
     if (m_meshType == MESH_PATCH) {
       const int sides = meiCountPatchSides(polygon);
-      if (sides == 3 || sides == 4) {
-        m_patchPreviewBuilt = true;
-        if (sides == 3)
-          fpBuildTrianglePatch(polygon, false, m_scratch);
-        else
-          fpBuildRectanglePatch(polygon, m_scratch);
-      }
+      if (sides == 3)
+        fpBuildTrianglePatch(polygon, false, m_scratch);
+      else if (sides == 4)
+        fpBuildRectanglePatch(polygon, m_scratch);
     } else if (m_meshType == MESH_TESSELLATE || m_meshType == MESH_PAVE) {
       polygon->props.meshType = m_meshType;
       // The override of 9 keeps the types of the coverage's other polygons, which any other value

@@ -35,9 +35,8 @@ class CDlg2DMeshPolyBase : public CDialogZELT {
                  kBias = 2702, kFrame = 2705, kSeveralPolygons = 2707 };
 
   // With a polygon, that one alone; else every selected polygon of the active coverage but the
-  // universal one. Without any "You must select a polygon" is shown and OK changes nothing. The
-  // target mesh goes to the preview tessellation and is not owned.
-  CDlg2DMeshPolyBase(fpolyrec* polygon, meshrec* targetMesh, QWidget* parent = nullptr);
+  // universal one. Without any "You must select a polygon" is shown and OK changes nothing.
+  explicit CDlg2DMeshPolyBase(fpolyrec* polygon, QWidget* parent = nullptr);
 
   virtual void GetMaterialNames(std::vector<std::string>& names) = 0;
   virtual int GetMaterialId(int index) = 0;
@@ -57,7 +56,6 @@ class CDlg2DMeshPolyBase : public CDialogZELT {
 
   std::vector<fpolyrec*> m_polygons;
   coveragerec* m_coverage = nullptr;
-  meshrec* m_targetMesh;
   int m_meshType = -1;  // -1 when the polygons differ
   double m_bias = 1.0;
   int m_materialId = -1;
@@ -109,7 +107,6 @@ class CDlg2DMeshPolyBase : public CDialogZELT {
   PreviewView m_view;
   farcrec* m_draggedArc = nullptr;
   fpointrec* m_draggedPoint = nullptr;
-  bool m_patchPreviewBuilt = false;
   int m_tool = kSelectNode;
   bool m_pressed = false;
   int m_pressX = 0, m_pressY = 0, m_dragX = 0, m_dragY = 0;

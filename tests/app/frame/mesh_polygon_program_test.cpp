@@ -3,7 +3,8 @@
 // polygon, "Patch" and Preview draw a structured mesh there, OK brings the type back into the table,
 // and Map -> 2D Mesh then makes the same mesh in the graphics window. On the dialog itself: the
 // several-polygons layout, no polygon, Patch refused for a polygon with a hole, the arc tool's beep,
-// Cancel after distributing, dragging and a node option, and OK demoting a neighbouring triangular patch.
+// a tessellated preview that leaves the other polygons' types, Cancel after distributing, dragging and a
+// node option, and OK demoting a neighbouring triangular patch.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -19,6 +20,7 @@
 #include "RunningProgramFixture.h"
 #include "app/mesh/ui/CDlg2DMeshPoly.h"
 #include "core/shell/CurrentModule.h"
+#include "data/NodeList.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeLookups.h"
@@ -31,6 +33,7 @@
 #include "map/features/CoverageBuilder.h"
 #include "map/features/CoverageList.h"
 #include "map/features/PatchMeshing.h"
+#include "map/meshgen/MeshingPolygons.h"
 #include "map/features/PointLists.h"
 #include "map/meshgen/MeshingCases.h"
 #include "platform/RecordingUserInterface.h"
@@ -283,6 +286,19 @@ TEST_F(MeshPolygonDialogTest, PatchOnAPolygonWithAHoleFallsBackToPaving) {
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_EQ(ui.messages.back().text, "Patches may not have interior polygons.");
   static_cast<QDialog&>(dialog).reject();
+}
+
+TEST_F(MeshPolygonDialogTest, ATessellatedPreviewLeavesTheOtherPolygonsTypes) {
+  noSetMergeTolerance(0, 0, 20, 10);
+  CDlg2DMeshPoly dialog(square);
+  Open(dialog);
+  choose(&dialog, T::kMeshType, MESH_TESSELLATE);
+  buttonOf(&dialog, T::kPreview)->click();
+  EXPECT_GT(dialog.PreviewMesh().elements.count, 0);
+  EXPECT_EQ(square->props.meshType, MESH_TESSELLATE);
+  EXPECT_EQ(triangle->props.meshType, MESH_PATCH);
+  static_cast<QDialog&>(dialog).reject();
+  EXPECT_EQ(dialog.PreviewMesh().elements.count, 0) << "the trial mesh goes with the dialog";
 }
 
 TEST_F(MeshPolygonDialogTest, AClickFarFromEveryArcBeepsAndCancelPutsEveryArcBack) {

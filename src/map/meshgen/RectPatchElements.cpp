@@ -214,6 +214,8 @@ class PatchBuilder {
     std::vector<int> next;  // the survivor before it in the same cell, -1 at the end
     std::unordered_map<noderec*, noderec*> into;  // the merged nodes only
     head.reserve(made_.size());
+    survivors.reserve(made_.size());
+    next.reserve(made_.size());
     // A node's scratch mark says it was met; grid slots may share one node.
     const auto unmark = [this] {
       for (auto& column : grid_)
@@ -229,19 +231,23 @@ class PatchBuilder {
         const double fx = n->x / kCell, fy = n->y / kCell;
         const long long cx = static_cast<long long>(std::floor(fx)), cy = static_cast<long long>(std::floor(fy));
         const long long sx = fx - cx < 0.5 ? -1 : 1, sy = fy - cy < 0.5 ? -1 : 1;
+        // The node's own cell is looked up once, for the search and for its entry.
+        auto [slot, made] = head.try_emplace({cx, cy}, -1);
         int first = -1;
-        for (long long dx : {0LL, sx})
-          for (long long dy : {0LL, sy}) {
-            const auto found = head.find({cx + dx, cy + dy});
-            for (int k = found == head.end() ? -1 : found->second; k >= 0; k = next[k])
-              if ((first < 0 || k < first) && std::hypot(survivors[k]->x - n->x, survivors[k]->y - n->y) < kSame)
-                first = k;
-          }
+        const auto search = [&](int k) {
+          for (; k >= 0; k = next[k])
+            if ((first < 0 || k < first) && std::hypot(survivors[k]->x - n->x, survivors[k]->y - n->y) < kSame)
+              first = k;
+        };
+        search(slot->second);
+        for (const auto& [dx, dy] : {std::pair{sx, 0LL}, {0LL, sy}, {sx, sy}}) {
+          const auto found = head.find({cx + dx, cy + dy});
+          if (found != head.end()) search(found->second);
+        }
         if (first >= 0) {
           into[n] = survivors[first];
           continue;
         }
-        auto [slot, made] = head.try_emplace({cx, cy}, -1);
         next.push_back(slot->second);
         slot->second = static_cast<int>(survivors.size());
         survivors.push_back(n);

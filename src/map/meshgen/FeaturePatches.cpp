@@ -298,16 +298,16 @@ farcrec* fpCreateSplitArc(coveragerec* coverage, fpolyrec* polygon, fpointrec* n
     return nullptr;
   }
   std::vector<PointSide> sides;
-  if (!fpiCollectRectangleSides(polygon, node, sides)) return nullptr;
+  if (!fpiCollectRectangleSides(polygon, node, sides) || !create) return nullptr;
   PatchSides s{pointsOf(sides[0]), pointsOf(sides[1]), pointsOf(sides[2]), pointsOf(sides[3])};
   int d = segments;
   if (d < 1) {
     // The count between those of the two sides the arc runs beside, as far across as its middle.
     const double m = (t + l) / 2.0;
-    const int far = static_cast<int>(s[alongSides02 ? 2 : 3].size()) - 1, near = static_cast<int>(s[alongSides02 ? 0 : 1].size()) - 1;
+    const int far = static_cast<int>(s[alongSides02 ? 2 : 3].size()) - 1;
+    const int near = static_cast<int>(s[alongSides02 ? 0 : 1].size()) - 1;
     d = std::max(1, static_cast<int>(far * m + near * (1.0 - m)));
   }
-  if (!create) return nullptr;
   std::vector<double> across(d + 1), along(d + 1);
   for (int i = 0; i <= d; ++i) {
     across[i] = i == d ? l : t + (l - t) * i / d;
@@ -318,7 +318,8 @@ farcrec* fpCreateSplitArc(coveragerec* coverage, fpolyrec* polygon, fpointrec* n
   for (int i = 0; i <= d; ++i) {
     // u runs along sides 0 and 2, v along sides 3 and 1.
     const double u = alongSides02 ? along[i] : across[i], v = alongSides02 ? across[i] : along[i];
-    const Point3d s0 = atFraction(s[0], u), s2 = atFraction(s[2], u), s3 = atFraction(s[3], v), s1 = atFraction(s[1], v);
+    const Point3d s0 = atFraction(s[0], u), s2 = atFraction(s[2], u);
+    const Point3d s3 = atFraction(s[3], v), s1 = atFraction(s[1], v);
     const auto blend = [&](double Point3d::*c) {
       return (1 - v) * s0.*c + v * s2.*c + (1 - u) * s3.*c + u * s1.*c -
              ((1 - u) * (1 - v) * A.*c + u * (1 - v) * B.*c + (1 - u) * v * D.*c + u * v * E.*c);

@@ -360,7 +360,9 @@ class PatchBuilder {
                 neighbours.push_back(other->element);
           const bool overlaps = std::any_of(neighbours.begin(), neighbours.end(),
                                             [e](const elementrec* f) { return elElementsOverlap(e, f); });
-          fault = overlaps ? "Error: Overlapping elements!" : elIsIllFormed(e) ? "Error: Ill-Formed elements!" : nullptr;
+          fault = overlaps         ? "Error: Overlapping elements!"
+                  : elIsIllFormed(e) ? "Error: Ill-Formed elements!"
+                                     : nullptr;
         }
     for (elementrec* e : madeElements_) e->mark = 0;
     if (fault && (mode_ & PATCH_MODE_MESSAGES)) utMessage(MSG_WARNING, fault);

@@ -2,9 +2,9 @@
 // coverage the "Mesh opts." button of a polygon opens it on that polygon: the canvas shows the
 // polygon, "Patch" and Preview draw a structured mesh there, OK brings the type back into the table,
 // and Map -> 2D Mesh then makes the same mesh in the graphics window. On the dialog itself: the
-// several-polygons layout, no polygon, Patch refused for a polygon with a hole, the arc tool's beep,
-// a tessellated preview that leaves the other polygons' types, Cancel after distributing, dragging and a
-// node option, and OK demoting a neighbouring triangular patch.
+// several-polygons layout, no polygon, Patch refused for a polygon with a hole, the arc tool's beep, a
+// tessellated preview that leaves the other polygons' types, the canvas tools, Cancel after distributing,
+// dragging and a node option, and OK demoting a neighbouring triangular patch.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -340,6 +340,42 @@ TEST_F(MeshPolygonDialogTest, AClickFarFromEveryArcBeepsAndCancelPutsEveryArcBac
   }
   for (const farcrec* arc = b.coverage->arcs.head; arc; arc = arc->next)
     if (arc != triangle->outside->arc && arc != triangle->outside->next->arc) EXPECT_EQ(arc->distribution, 0);
+}
+
+TEST_F(MeshPolygonDialogTest, TheCanvasToolsMakeAndDeleteVerticesZoomPanAndFrame) {
+  CDlg2DMeshPoly dialog(square);
+  Open(dialog);
+  QWidget* canvas = kitDialogItem(&dialog, T::kCanvas);
+  farcrec* bottom = square->outside->arc;
+  const auto vertices = [bottom] { return feGetArcMpoints(bottom).size() - 2; };
+  ASSERT_EQ(vertices(), 3u);
+  Tool(dialog, T::kCreateVertex);
+  QTest::mouseClick(canvas, Qt::LeftButton, {}, At(dialog, 1.25, 0));
+  EXPECT_EQ(vertices(), 4u);
+  Tool(dialog, T::kSelectVertex);
+  EXPECT_FALSE(buttonOf(&dialog, T::kDeleteVertex)->isEnabled());
+  QTest::mouseClick(canvas, Qt::LeftButton, {}, At(dialog, 1.25, 0));
+  ASSERT_TRUE(buttonOf(&dialog, T::kDeleteVertex)->isEnabled());
+  buttonOf(&dialog, T::kDeleteVertex)->click();
+  EXPECT_EQ(vertices(), 3u);
+
+  const auto scale = [&dialog] { return At(dialog, 1, 0).x() - At(dialog, 0, 0).x(); };
+  const int framed = scale();
+  const QPoint centre(canvas->width() / 2, canvas->height() / 2);
+  Tool(dialog, T::kZoom);
+  QTest::mouseClick(canvas, Qt::LeftButton, {}, centre);
+  EXPECT_NEAR(scale(), 2 * framed, 1);
+  QTest::mouseClick(canvas, Qt::LeftButton, Qt::ShiftModifier, centre);
+  EXPECT_NEAR(scale(), framed, 1);
+  Tool(dialog, T::kPan);
+  double x = 0.0, y = 0.0;
+  dialog.View().ToWorld(centre.x(), centre.y(), x, y);
+  Drag(dialog, centre, centre + QPoint(40, 0));
+  EXPECT_NEAR(At(dialog, x, y).x(), centre.x() + 40, 1) << "the picture follows the pointer";
+  buttonOf(&dialog, T::kFrame)->click();
+  EXPECT_NEAR(dialog.View().xmin, -0.5, 1e-9);
+  EXPECT_NEAR(dialog.View().xmax, 10.5, 1e-9);
+  static_cast<QDialog&>(dialog).reject();
 }
 
 TEST_F(MeshPolygonDialogTest, OkAfterARedistributionThatChangesTheCountDemotesTheTriangularNeighbour) {

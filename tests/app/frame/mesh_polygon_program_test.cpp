@@ -339,7 +339,9 @@ TEST_F(MeshPolygonDialogTest, AClickFarFromEveryArcBeepsAndCancelPutsEveryArcBac
     }
   }
   for (const farcrec* arc = b.coverage->arcs.head; arc; arc = arc->next)
-    if (arc != triangle->outside->arc && arc != triangle->outside->next->arc) EXPECT_EQ(arc->distribution, 0);
+    if (arc != triangle->outside->arc && arc != triangle->outside->next->arc) {
+      EXPECT_EQ(arc->distribution, 0);
+    }
 }
 
 TEST_F(MeshPolygonDialogTest, TheCanvasToolsMakeAndDeleteVerticesZoomPanAndFrame) {

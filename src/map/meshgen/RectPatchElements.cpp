@@ -107,6 +107,44 @@ std::vector<int> rowCounts(int s3, int s1, int h) {
   return G;
 }
 
+// Plan cells in an open-addressed table of twice the cells that can come, each with the newest
+// survivor in it (-1 for none): the node merge looks up four cells per node.
+class CellTable {
+ public:
+  explicit CellTable(size_t cells) {
+    size_t size = 16;
+    while (size < 2 * cells) size <<= 1;
+    mask_ = size - 1;
+    keys_.resize(size);
+    heads_.assign(size, kUnused);
+  }
+  // The cell's head, the cell made (with no survivor) when missing.
+  int& Slot(long long x, long long y) {
+    size_t i = Start(x, y);
+    while (heads_[i] != kUnused && keys_[i] != std::pair{x, y}) i = (i + 1) & mask_;
+    if (heads_[i] == kUnused) keys_[i] = {x, y}, heads_[i] = -1;
+    return heads_[i];
+  }
+  // -1 for a missing cell.
+  int Find(long long x, long long y) const {
+    for (size_t i = Start(x, y); heads_[i] != kUnused; i = (i + 1) & mask_)
+      if (keys_[i] == std::pair{x, y}) return heads_[i];
+    return -1;
+  }
+
+ private:
+  static constexpr int kUnused = -2;
+  size_t Start(long long x, long long y) const {
+    const auto h = static_cast<unsigned long long>(x) * 0x9E3779B97F4A7C15ULL ^
+                   static_cast<unsigned long long>(y) * 0xC2B2AE3D27D4EB4FULL;
+    return static_cast<size_t>(h ^ (h >> 29)) & mask_;
+  }
+
+  size_t mask_ = 0;
+  std::vector<std::pair<long long, long long>> keys_;
+  std::vector<int> heads_;
+};
+
 class PatchBuilder {
  public:
   PatchBuilder(PatchSides& sides, nodelistrec* nodes, elementlisttype* elements, int mode)
@@ -204,16 +242,10 @@ class PatchBuilder {
   // reaches two cells each way and the search stays linear in the node count.
   void MergeNodes() {
     constexpr double kCell = 2.0 * kSame;
-    struct CellHash {
-      size_t operator()(const std::pair<long long, long long>& c) const {
-        return std::hash<long long>()(c.first * 73856093LL ^ c.second * 19349663LL);
-      }
-    };
-    std::unordered_map<std::pair<long long, long long>, int, CellHash> head;  // newest survivor of a cell
+    CellTable head(made_.size());  // newest survivor of a cell
     std::vector<noderec*> survivors;
     std::vector<int> next;  // the survivor before it in the same cell, -1 at the end
     std::unordered_map<noderec*, noderec*> into;  // the merged nodes only
-    head.reserve(made_.size());
     survivors.reserve(made_.size());
     next.reserve(made_.size());
     // A node's scratch mark says it was met; grid slots may share one node.
@@ -232,24 +264,21 @@ class PatchBuilder {
         const long long cx = static_cast<long long>(std::floor(fx)), cy = static_cast<long long>(std::floor(fy));
         const long long sx = fx - cx < 0.5 ? -1 : 1, sy = fy - cy < 0.5 ? -1 : 1;
         // The node's own cell is looked up once, for the search and for its entry.
-        auto [slot, made] = head.try_emplace({cx, cy}, -1);
+        int& own = head.Slot(cx, cy);
         int first = -1;
         const auto search = [&](int k) {
           for (; k >= 0; k = next[k])
             if ((first < 0 || k < first) && std::hypot(survivors[k]->x - n->x, survivors[k]->y - n->y) < kSame)
               first = k;
         };
-        search(slot->second);
-        for (const auto& [dx, dy] : {std::pair{sx, 0LL}, {0LL, sy}, {sx, sy}}) {
-          const auto found = head.find({cx + dx, cy + dy});
-          if (found != head.end()) search(found->second);
-        }
+        search(own);
+        for (const auto& [dx, dy] : {std::pair{sx, 0LL}, {0LL, sy}, {sx, sy}}) search(head.Find(cx + dx, cy + dy));
         if (first >= 0) {
           into[n] = survivors[first];
           continue;
         }
-        next.push_back(slot->second);
-        slot->second = static_cast<int>(survivors.size());
+        next.push_back(own);
+        own = static_cast<int>(survivors.size());
         survivors.push_back(n);
       }
     unmark();

@@ -170,6 +170,7 @@ TEST_F(PatchTest, RectangularPatchesRegularAndTransition) {
   }
 }
 
+
 std::vector<Point3d> line(Point3d a, Point3d c, int points) {
   std::vector<Point3d> out;
   for (int k = 0; k < points; ++k) {
@@ -177,6 +178,17 @@ std::vector<Point3d> line(Point3d a, Point3d c, int points) {
     out.push_back({a.x + t * (c.x - a.x), a.y + t * (c.y - a.y), 0});
   }
   return out;
+}
+
+TEST_F(PatchTest, CornersAtOnePlaceMergeIntoOneNode) {
+  // Side 0 has two points at the apex: its corners become one node and the cells there triangles.
+  const Point3d apex{0, 0, 0}, left{-5, 10, 0}, right{5, 10, 0};
+  PatchSides sides{std::vector<Point3d>{apex, apex}, line(apex, right, 3), line(left, right, 2), line(apex, left, 3)};
+  meshrec mesh(3);
+  ASSERT_TRUE(paBuildRectPatchElements(sides, &mesh.nodes, &mesh.elements, PATCH_MODE_LINEAR));
+  EXPECT_EQ(mesh.nodes.numNodes, 5);
+  EXPECT_EQ(triangleCount(mesh), 1);
+  EXPECT_EQ(mesh.elements.count, 2);
 }
 
 TEST_F(PatchTest, SplitCellsTakeTheShorterDiagonal) {

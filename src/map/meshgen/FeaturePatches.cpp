@@ -12,8 +12,8 @@
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "map/features/FeatureRecords.h"
 #include "map/edit/ArcCreation.h"
+#include "map/features/FeatureRecords.h"
 #include "map/features/PatchMeshing.h"
 #include "map/meshgen/RectPatchElements.h"
 

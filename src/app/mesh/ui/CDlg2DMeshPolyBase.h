@@ -15,7 +15,6 @@
 #include "uikit/ui/DialogZELT.h"
 
 class CCanvasWindowZELT;
-class CComboBoxZELT;
 class CDialogToolBar;
 class QPainter;
 class coveragerec;

@@ -19,7 +19,11 @@ constexpr double kSame = 1e-6;
 
 int roundHalfAway(double v) { return static_cast<int>(v >= 0.0 ? v + 0.5 : v - 0.5); }
 
-double planDistance(const Point3d& a, const Point3d& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// sqrt rather than hypot: no overflow can come from plan coordinates, and it is several times faster.
+double planDistance(const Point3d& a, const Point3d& b) {
+  const double dx = a.x - b.x, dy = a.y - b.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
 
 int count(const Side& s) { return static_cast<int>(s.size()); }
 
@@ -266,9 +270,10 @@ class PatchBuilder {
         // The node's own cell is looked up once, for the search and for its entry.
         int& own = head.Slot(cx, cy);
         int first = -1;
+        const Point3d at{n->x, n->y, 0.0};
         const auto search = [&](int k) {
           for (; k >= 0; k = next[k])
-            if ((first < 0 || k < first) && std::hypot(survivors[k]->x - n->x, survivors[k]->y - n->y) < kSame)
+            if ((first < 0 || k < first) && planDistance({survivors[k]->x, survivors[k]->y, 0.0}, at) < kSame)
               first = k;
         };
         search(own);

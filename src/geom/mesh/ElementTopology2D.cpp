@@ -213,6 +213,10 @@ bool mePointInElement(const elementrec* element, double x, double y) {
 
 bool elSegmentsIntersect(const noderec* a, const noderec* b, const noderec* c, const noderec* d) {
   if (a == c || a == d || b == c || b == d) return false;
+  // Segments whose boxes are apart cannot meet; most pairs of neighbouring elements end here.
+  if (std::max(a->x, b->x) < std::min(c->x, d->x) || std::max(c->x, d->x) < std::min(a->x, b->x) ||
+      std::max(a->y, b->y) < std::min(c->y, d->y) || std::max(c->y, d->y) < std::min(a->y, b->y))
+    return false;
   const double d1x = b->x - a->x, d1y = b->y - a->y, d2x = d->x - c->x, d2y = d->y - c->y;
   const double denominator = d1x * d2y - d1y * d2x;
   if (std::fabs(denominator) < el2DMeshDuplicateTolerance) return false;
@@ -223,12 +227,33 @@ bool elSegmentsIntersect(const noderec* a, const noderec* b, const noderec* c, c
 }
 
 bool elElementsOverlap(const elementrec* a, const elementrec* b) {
-  for (int i = 0; i < a->numNodes; ++i)
+  struct Box {
+    double x0, x1, y0, y1;
+  };
+  const auto boxOf = [](const elementrec* e) {
+    Box box{e->nodes[0]->x, e->nodes[0]->x, e->nodes[0]->y, e->nodes[0]->y};
+    for (int k = 1; k < e->numNodes; ++k) {
+      box.x0 = std::min(box.x0, e->nodes[k]->x), box.x1 = std::max(box.x1, e->nodes[k]->x);
+      box.y0 = std::min(box.y0, e->nodes[k]->y), box.y1 = std::max(box.y1, e->nodes[k]->y);
+    }
+    return box;
+  };
+  const Box boxA = boxOf(a), boxB = boxOf(b);
+  for (int i = 0; i < a->numNodes; ++i) {
+    const noderec *p = a->nodes[i], *q = a->nodes[i + 1 == a->numNodes ? 0 : i + 1];
+    // An edge outside the other element's box crosses none of its edges.
+    if (std::max(p->x, q->x) < boxB.x0 || std::min(p->x, q->x) > boxB.x1 || std::max(p->y, q->y) < boxB.y0 ||
+        std::min(p->y, q->y) > boxB.y1)
+      continue;
     for (int j = 0; j < b->numNodes; ++j)
-      if (elSegmentsIntersect(a->nodes[i], a->nodes[elNextNode(a, i)], b->nodes[j], b->nodes[elNextNode(b, j)]))
-        return true;
+      if (elSegmentsIntersect(p, q, b->nodes[j], b->nodes[j + 1 == b->numNodes ? 0 : j + 1])) return true;
+  }
+  // A centre outside the other element's box cannot lie in it.
+  const auto inBox = [](const Box& box, const Point3d& c) {
+    return c.x >= box.x0 && c.x <= box.x1 && c.y >= box.y0 && c.y <= box.y1;
+  };
   const Point3d ca = meanOfNodes(a), cb = meanOfNodes(b);
-  return mePointInElement(a, cb.x, cb.y) || mePointInElement(b, ca.x, ca.y);
+  return (inBox(boxA, cb) && mePointInElement(a, cb.x, cb.y)) || (inBox(boxB, ca) && mePointInElement(b, ca.x, ca.y));
 }
 
 bool elOverlapsNeighbors(const elementrec* element) {

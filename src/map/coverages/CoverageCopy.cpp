@@ -84,6 +84,9 @@ void copyArcs(const coveragerec* source, coveragerec* copy, const NodeTable& nod
     to->state = arc->state;
     to->selected = arc->selected;
     to->labelPoint = arc->labelPoint;
+    to->nodeCount = arc->nodeCount;
+    to->distribution = arc->distribution;
+    to->bias = arc->bias;
     to->startNode = nodeOf(nodes, arc->startNode);
     to->endNode = nodeOf(nodes, arc->endNode);
     feLinkArcToNodes(to);

@@ -106,6 +106,11 @@ struct farcrec {
   farcrec* prev = nullptr;
   coveragerec* owner = nullptr;
   farcproprec props;
+  // The node distribution set in the polygon meshing options: the points it should have (both end
+  // nodes counted), 0 keep its own vertices or 1 redistribute them, and the last-to-first segment ratio.
+  std::int32_t nodeCount = 1;
+  std::int32_t distribution = 0;
+  double bias = 1.0;
 
   void SetSelected(unsigned char on) { selected = on; }
 };

@@ -1,6 +1,7 @@
 #include "map/meshgen/FeaturePatches.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "map/edit/ArcCreation.h"
 #include "map/features/FeatureRecords.h"
 #include "map/features/PatchMeshing.h"
 #include "map/meshgen/RectPatchElements.h"
@@ -49,13 +51,50 @@ const fpointrec* next(const PointSide& s) { return s[1]; }
 const fpointrec* prev(const PointSide& s) { return s[s.size() - 2]; }
 bool collapsed(const PointSide& s) { return s.size() < 2; }
 
-// Sides 0 A->B, 1 B->E, 2 D->E, 3 A->D, counter-clockwise; false after the warning.
-bool fpiCollectRectangleSides(fpolyrec* polygon, std::vector<PointSide>& s) {
+// The point next to the node on the arc (its first vertex from that end, else its far node).
+const fpointrec* nextToNode(const farcrec* arc, const fpointrec* node) {
+  if (arc->startNode == node) return arc->vertices ? arc->vertices->vertex : arc->endNode;
+  const fvertexlink* last = arc->vertices;
+  while (last && last->next) last = last->next;
+  return last ? last->vertex : arc->startNode;
+}
+
+// With a node and no Degenerate Edge start, the walked cycle of sides turns so that side 0 is the
+// side of the arc chosen at the node, running toward the node. Of the polygon's first two arcs at
+// the node the first is chosen when the counter-clockwise angle from its neighbour point to the
+// second's is at least a half turn.
+void startAtNode(const fpolyrec* polygon, const fpointrec* node, std::vector<PointSide>& s) {
+  std::vector<const farcrec*> arcs;
+  for (const farcsiderec* side = polygon->outside; side && arcs.size() < 2; side = side->next)
+    if (side->arc && (side->arc->startNode == node || side->arc->endNode == node)) arcs.push_back(side->arc);
+  if (arcs.size() < 2 || std::any_of(s.begin(), s.end(), [](const PointSide& side) { return side.size() < 2; }))
+    return;
+  const fpointrec *p = nextToNode(arcs[0], node), *q = nextToNode(arcs[1], node);
+  double angle = std::atan2(q->y - node->y, q->x - node->x) - std::atan2(p->y - node->y, p->x - node->x);
+  if (angle < 0.0) angle += 2.0 * M_PI;
+  const fpointrec* towards = angle >= M_PI ? p : q;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t k = 0; k < s.size(); ++k)
+      for (size_t i = 0; i + 1 < s[k].size(); ++i)
+        if (s[k][i] == towards && s[k][i + 1] == node) {
+          std::rotate(s.begin(), s.begin() + static_cast<long>(k), s.end());
+          return;
+        }
+    // The cycle the other way round.
+    std::reverse(s.begin(), s.end());
+    for (PointSide& side : s) std::reverse(side.begin(), side.end());
+  }
+}
+
+// Sides 0 A->B, 1 B->E, 2 D->E, 3 A->D, counter-clockwise; false after the warning. A node given
+// chooses side 0 (startAtNode).
+bool fpiCollectRectangleSides(fpolyrec* polygon, const fpointrec* node, std::vector<PointSide>& s) {
   s = mePatchSides(polygon, true, 5);
   if (s.size() != 4) {
     warnPolygon(kNotClosed, polygon);
     return false;
   }
+  if (node) startAtNode(polygon, node, s);
   // The walk gives consecutive sides A->B, B->E, E->D, D->A.
   std::reverse(s[2].begin(), s[2].end());
   std::reverse(s[3].begin(), s[3].end());
@@ -74,6 +113,24 @@ bool fpiCollectRectangleSides(fpolyrec* polygon, std::vector<PointSide>& s) {
     std::swap(s[1], s[3]);
   }
   return true;
+}
+
+// The point at a fraction of the side's plan length.
+Point3d atFraction(const std::vector<Point3d>& side, double fraction) {
+  double total = 0.0;
+  for (size_t i = 1; i < side.size(); ++i) total += std::hypot(side[i].x - side[i - 1].x, side[i].y - side[i - 1].y);
+  double reached = 0.0;
+  const double wanted = fraction * total;
+  for (size_t i = 1; i < side.size(); ++i) {
+    const Point3d &a = side[i - 1], &b = side[i];
+    const double step = std::hypot(b.x - a.x, b.y - a.y);
+    if (step > 0.0 && reached + step >= wanted) {
+      const double w = (wanted - reached) / step;
+      return {a.x + w * (b.x - a.x), a.y + w * (b.y - a.y), a.z + w * (b.z - a.z)};
+    }
+    reached += step;
+  }
+  return side.back();
 }
 
 std::vector<Point3d> pointsOf(const PointSide& side) {
@@ -201,7 +258,7 @@ fpolyrec* fpBuildRectanglePatch(fpolyrec* polygon, meshrec& mesh) {
   seUnselectAll(true);
   if (corrupt(polygon, 4)) return nullptr;
   std::vector<PointSide> s;
-  if (!fpiCollectRectangleSides(polygon, s)) return nullptr;
+  if (!fpiCollectRectangleSides(polygon, nullptr, s)) return nullptr;
   PatchSides sides{pointsOf(s[0]), pointsOf(s[1]), pointsOf(s[2]), pointsOf(s[3])};
   const bool built =
       paBuildRectPatchElements(sides, &mesh.nodes, &mesh.elements, PATCH_MODE_MESSAGES | PATCH_MODE_LINEAR);
@@ -226,4 +283,48 @@ bool meiPatchPolygon(fpolyrec* polygon, meshrec& scratch) {
     case 4: return fpBuildRectanglePatch(polygon, scratch) != nullptr;
     default: return false;
   }
+}
+
+farcrec* fpCreateSplitArc(coveragerec* coverage, fpolyrec* polygon, fpointrec* node, int flags, double t, double l,
+                          int segments, const std::vector<double>* parameters) {
+  const bool alongSides02 = flags & SPLIT_ALONG_SIDES_0_2, alongSides13 = flags & SPLIT_ALONG_SIDES_1_3;
+  const bool compute = flags & SPLIT_COMPUTE_ONLY, create = flags & SPLIT_CREATE;
+  if (!coverage || !polygon || !node || t < 0.0 || t > 1.0 || l < 0.0 || l > 1.0 || alongSides02 == alongSides13 ||
+      compute == create)
+    return nullptr;
+  if (parameters && (segments < 1 || static_cast<int>(parameters->size()) != segments - 1)) return nullptr;
+  if (meiCountPatchSides(polygon) != 4) {
+    utMessage(MSG_INFO, "Polygon needs four edges to perform this command.");
+    return nullptr;
+  }
+  std::vector<PointSide> sides;
+  if (!fpiCollectRectangleSides(polygon, node, sides) || !create) return nullptr;
+  PatchSides s{pointsOf(sides[0]), pointsOf(sides[1]), pointsOf(sides[2]), pointsOf(sides[3])};
+  int d = segments;
+  if (d < 1) {
+    // The count between those of the two sides the arc runs beside, as far across as its middle.
+    const double m = (t + l) / 2.0;
+    const int far = static_cast<int>(s[alongSides02 ? 2 : 3].size()) - 1;
+    const int near = static_cast<int>(s[alongSides02 ? 0 : 1].size()) - 1;
+    d = std::max(1, static_cast<int>(far * m + near * (1.0 - m)));
+  }
+  std::vector<double> across(d + 1), along(d + 1);
+  for (int i = 0; i <= d; ++i) {
+    across[i] = i == d ? l : t + (l - t) * i / d;
+    along[i] = i == 0 ? 0.0 : i == d ? 1.0 : parameters ? (*parameters)[i - 1] : static_cast<double>(i) / d;
+  }
+  const Point3d &A = s[0].front(), &B = s[0].back(), &D = s[2].front(), &E = s[2].back();
+  std::vector<Point3d> points;
+  for (int i = 0; i <= d; ++i) {
+    // u runs along sides 0 and 2, v along sides 3 and 1.
+    const double u = alongSides02 ? along[i] : across[i], v = alongSides02 ? across[i] : along[i];
+    const Point3d s0 = atFraction(s[0], u), s2 = atFraction(s[2], u);
+    const Point3d s3 = atFraction(s[3], v), s1 = atFraction(s[1], v);
+    const auto blend = [&](double Point3d::*c) {
+      return (1 - v) * s0.*c + v * s2.*c + (1 - u) * s3.*c + u * s1.*c -
+             ((1 - u) * (1 - v) * A.*c + u * (1 - v) * B.*c + (1 - u) * v * D.*c + u * v * E.*c);
+    };
+    points.push_back({blend(&Point3d::x), blend(&Point3d::y), blend(&Point3d::z)});
+  }
+  return feCreateArcFromPoints(coverage, points.data(), static_cast<int>(points.size()));
 }

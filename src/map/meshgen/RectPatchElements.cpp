@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <array>
+#include <initializer_list>
 #include <unordered_map>
 #include <utility>
 
@@ -18,7 +19,11 @@ constexpr double kSame = 1e-6;
 
 int roundHalfAway(double v) { return static_cast<int>(v >= 0.0 ? v + 0.5 : v - 0.5); }
 
-double planDistance(const Point3d& a, const Point3d& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// sqrt rather than hypot: no overflow can come from plan coordinates, and it is several times faster.
+double planDistance(const Point3d& a, const Point3d& b) {
+  const double dx = a.x - b.x, dy = a.y - b.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
 
 int count(const Side& s) { return static_cast<int>(s.size()); }
 
@@ -105,6 +110,44 @@ std::vector<int> rowCounts(int s3, int s1, int h) {
   for (int i = 1; i <= h - 2; ++i) G[i] = std::max(G[i], 2);
   return G;
 }
+
+// Plan cells in an open-addressed table of twice the cells that can come, each with the newest
+// survivor in it (-1 for none): the node merge looks up four cells per node.
+class CellTable {
+ public:
+  explicit CellTable(size_t cells) {
+    size_t size = 16;
+    while (size < 2 * cells) size <<= 1;
+    mask_ = size - 1;
+    keys_.resize(size);
+    heads_.assign(size, kUnused);
+  }
+  // The cell's head, the cell made (with no survivor) when missing.
+  int& Slot(long long x, long long y) {
+    size_t i = Start(x, y);
+    while (heads_[i] != kUnused && keys_[i] != std::pair{x, y}) i = (i + 1) & mask_;
+    if (heads_[i] == kUnused) keys_[i] = {x, y}, heads_[i] = -1;
+    return heads_[i];
+  }
+  // -1 for a missing cell.
+  int Find(long long x, long long y) const {
+    for (size_t i = Start(x, y); heads_[i] != kUnused; i = (i + 1) & mask_)
+      if (keys_[i] == std::pair{x, y}) return heads_[i];
+    return -1;
+  }
+
+ private:
+  static constexpr int kUnused = -2;
+  size_t Start(long long x, long long y) const {
+    const auto h = static_cast<unsigned long long>(x) * 0x9E3779B97F4A7C15ULL ^
+                   static_cast<unsigned long long>(y) * 0xC2B2AE3D27D4EB4FULL;
+    return static_cast<size_t>(h ^ (h >> 29)) & mask_;
+  }
+
+  size_t mask_ = 0;
+  std::vector<std::pair<long long, long long>> keys_;
+  std::vector<int> heads_;
+};
 
 class PatchBuilder {
  public:
@@ -198,52 +241,71 @@ class PatchBuilder {
       for (const Point3d& p : s_[2]) grid_[u_ - 1].push_back(NewNode(p));
   }
 
-  // Nodes closer than the tolerance in plan become the first of them in row-major scan order; the
-  // search is bucketed by plan position so that it stays linear in the node count.
+  // Nodes closer than the tolerance in plan become the first of them in row-major scan order. The
+  // survivors are bucketed by plan position in cells twice the tolerance wide, so a node's tolerance
+  // reaches two cells each way and the search stays linear in the node count.
   void MergeNodes() {
-    struct CellHash {
-      size_t operator()(const std::pair<long long, long long>& c) const {
-        return std::hash<long long>()(c.first * 73856093LL ^ c.second * 19349663LL);
-      }
+    constexpr double kCell = 2.0 * kSame;
+    CellTable head(made_.size());  // newest survivor of a cell
+    std::vector<noderec*> survivors;
+    std::vector<int> next;  // the survivor before it in the same cell, -1 at the end
+    std::unordered_map<noderec*, noderec*> into;  // the merged nodes only
+    survivors.reserve(made_.size());
+    next.reserve(made_.size());
+    // A node's scratch mark says it was met; grid slots may share one node.
+    const auto unmark = [this] {
+      for (auto& column : grid_)
+        for (noderec* n : column) n->mark = 0;
     };
-    std::unordered_map<std::pair<long long, long long>, std::vector<noderec*>, CellHash> cells;
-    std::unordered_map<noderec*, noderec*> into;
-    const auto cellOf = [](double v) { return static_cast<long long>(std::floor(v / kSame)); };
+    unmark();
     for (int i = 0; i < h_; ++i)
       for (int j = 0; j < u_; ++j) {
         if (i >= static_cast<int>(grid_[j].size())) continue;
         noderec* n = grid_[j][i];
-        if (into.count(n)) continue;
-        const long long cx = cellOf(n->x), cy = cellOf(n->y);
-        noderec* survivor = nullptr;
-        for (long long dx = -1; dx <= 1 && !survivor; ++dx)
-          for (long long dy = -1; dy <= 1 && !survivor; ++dy) {
-            auto found = cells.find({cx + dx, cy + dy});
-            if (found == cells.end()) continue;
-            for (noderec* m : found->second)
-              if (std::hypot(m->x - n->x, m->y - n->y) < kSame) {
-                survivor = m;
-                break;
-              }
-          }
-        into[n] = survivor ? survivor : n;
-        if (!survivor) cells[{cx, cy}].push_back(n);
+        if (n->mark) continue;
+        n->mark = 1;
+        const double fx = n->x / kCell, fy = n->y / kCell;
+        const long long cx = static_cast<long long>(std::floor(fx)), cy = static_cast<long long>(std::floor(fy));
+        const long long sx = fx - cx < 0.5 ? -1 : 1, sy = fy - cy < 0.5 ? -1 : 1;
+        // The node's own cell is looked up once, for the search and for its entry.
+        int& own = head.Slot(cx, cy);
+        int first = -1;
+        const Point3d at{n->x, n->y, 0.0};
+        const auto search = [&](int k) {
+          for (; k >= 0; k = next[k])
+            if ((first < 0 || k < first) && planDistance({survivors[k]->x, survivors[k]->y, 0.0}, at) < kSame)
+              first = k;
+        };
+        search(own);
+        for (const auto& [dx, dy] : {std::pair{sx, 0LL}, {0LL, sy}, {sx, sy}}) search(head.Find(cx + dx, cy + dy));
+        if (first >= 0) {
+          into[n] = survivors[first];
+          continue;
+        }
+        next.push_back(own);
+        own = static_cast<int>(survivors.size());
+        survivors.push_back(n);
       }
-    for (auto& column : grid_)
-      for (noderec*& slot : column) slot = into.count(slot) ? into[slot] : slot;
-    for (auto& [node, survivor] : into)
-      if (node != survivor) {
-        made_.erase(std::find(made_.begin(), made_.end(), node));
-        noderec* gone = node;
-        noDeleteNode(nodes_, &gone);
-      }
+    unmark();
+    if (!into.empty())
+      for (auto& column : grid_)
+        for (noderec*& slot : column) {
+          const auto merged = into.find(slot);
+          if (merged != into.end()) slot = merged->second;
+        }
+    for (const auto& merged : into) {
+      noderec* gone = merged.first;
+      made_.erase(std::find(made_.begin(), made_.end(), gone));
+      noDeleteNode(nodes_, &gone);
+    }
   }
 
-  void NewElement(const std::vector<noderec*>& corners) {
+  void NewElement(std::initializer_list<noderec*> corners) { NewElement(corners.begin(), corners.size()); }
+  void NewElement(noderec* const* corners, size_t count) {
     elementrec* e = nullptr;
-    elNewElement(elements_, &e, mlGetDefaultMaterialId(), static_cast<int>(corners.size()), -1);
+    elNewElement(elements_, &e, mlGetDefaultMaterialId(), static_cast<int>(count), -1);
     if (!e) return;
-    for (size_t i = 0; i < corners.size(); ++i) e->nodes[static_cast<int>(i)] = corners[i];
+    for (size_t i = 0; i < count; ++i) e->nodes[static_cast<int>(i)] = corners[i];
     elComputeCentroid(e);
     noAddElementToNodes(e);
     madeElements_.push_back(e);
@@ -251,23 +313,32 @@ class PatchBuilder {
 
   void MakeCell(noderec* r, noderec* s, noderec* q, noderec* p) {
     if ((r == s && p == q) || (r == p && s == q)) return;
-    std::vector<noderec*> c{r, s, q, p};
+    const std::array<noderec*, 4> c{r, s, q, p};
     for (noderec* n : c)
       if (std::count(c.begin(), c.end(), n) >= 3) return;
     double cx = 0.0, cy = 0.0;
     for (const noderec* n : c) cx += n->x / 4, cy += n->y / 4;
-    const auto angle = [&](const noderec* n) {
-      const double a = std::atan2(n->y - cy, n->x - cx) - std::atan2(r->y - cy, r->x - cx);
-      return a < 0.0 ? a + 2.0 * M_PI : a;
+    // The corners ordered by their angle about the centre, counted from r. The diamond angle (0 to 4
+    // for a full turn) orders directions as the angle does and needs no arc tangent.
+    const auto diamond = [cx, cy](const noderec* n) {
+      const double dx = n->x - cx, dy = n->y - cy, sum = std::fabs(dx) + std::fabs(dy);
+      if (sum == 0.0) return 0.0;
+      return dy >= 0.0 ? (dx >= 0.0 ? dy / sum : 2.0 - dy / sum) : (dx < 0.0 ? 2.0 - dy / sum : 4.0 + dy / sum);
     };
-    std::stable_sort(c.begin(), c.end(), [&](const noderec* a, const noderec* b) { return angle(a) < angle(b); });
-    std::vector<noderec*> distinct;
-    for (noderec* n : c)
-      if (std::find(distinct.begin(), distinct.end(), n) == distinct.end()) distinct.push_back(n);
-    if (distinct.size() == 3) {
-      NewElement(distinct);
-    } else if (!(mode_ & PATCH_MODE_TRIANGLES)) {
-      NewElement(distinct);
+    const double from = diamond(r);
+    std::array<std::pair<double, noderec*>, 4> byAngle;
+    for (size_t k = 0; k < 4; ++k) {
+      const double a = diamond(c[k]) - from;
+      byAngle[k] = {a < 0.0 ? a + 4.0 : a, c[k]};
+    }
+    std::stable_sort(byAngle.begin(), byAngle.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::array<noderec*, 4> distinct{};
+    size_t count = 0;
+    for (const auto& [a, n] : byAngle)
+      if (std::find(distinct.begin(), distinct.begin() + count, n) == distinct.begin() + count) distinct[count++] = n;
+    if (count == 3 || !(mode_ & PATCH_MODE_TRIANGLES)) {
+      NewElement(distinct.data(), count);
     } else {
       const auto length = [](const noderec* a, const noderec* b) { return std::hypot(a->x - b->x, a->y - b->y); };
       noderec *c1 = distinct[0], *c2 = distinct[1], *c3 = distinct[2], *c4 = distinct[3];
@@ -302,20 +373,34 @@ class PatchBuilder {
     }
   }
 
+  // Each element is tested once against the elements sharing a node with it. Overlap is symmetric,
+  // so a pair is compared only when the first of the two is tested, and a neighbour met at two
+  // shared nodes only once. The elements' scratch mark says which were tested.
   bool Checked() {
-    std::set<const elementrec*> tested;
+    for (elementrec* e : madeElements_) e->mark = 0;
+    const char* fault = nullptr;
+    std::vector<const elementrec*> neighbours;
     for (const auto& column : grid_)
       for (const noderec* n : column)
-        for (const elementlinkrec* use = n->elementUses; use; use = use->next) {
-          if (!tested.insert(use->element).second) continue;
-          const char* fault = elOverlapsNeighbors(use->element) ? "Error: Overlapping elements!"
-                              : elIsIllFormed(use->element)     ? "Error: Ill-Formed elements!"
-                                                                : nullptr;
-          if (!fault) continue;
-          if (mode_ & PATCH_MODE_MESSAGES) utMessage(MSG_WARNING, fault);
-          return false;
+        for (const elementlinkrec* use = n->elementUses; use && !fault; use = use->next) {
+          elementrec* e = use->element;
+          if (e->mark) continue;
+          e->mark = 1;
+          neighbours.clear();
+          for (const noderec* corner : e->nodes)
+            for (const elementlinkrec* other = corner->elementUses; other; other = other->next)
+              if (!other->element->mark &&
+                  std::find(neighbours.begin(), neighbours.end(), other->element) == neighbours.end())
+                neighbours.push_back(other->element);
+          const bool overlaps = std::any_of(neighbours.begin(), neighbours.end(),
+                                            [e](const elementrec* f) { return elElementsOverlap(e, f); });
+          fault = overlaps         ? "Error: Overlapping elements!"
+                  : elIsIllFormed(e) ? "Error: Ill-Formed elements!"
+                                     : nullptr;
         }
-    return true;
+    for (elementrec* e : madeElements_) e->mark = 0;
+    if (fault && (mode_ & PATCH_MODE_MESSAGES)) utMessage(MSG_WARNING, fault);
+    return !fault;
   }
 
   void RollBack() {

@@ -170,6 +170,7 @@ TEST_F(PatchTest, RectangularPatchesRegularAndTransition) {
   }
 }
 
+
 std::vector<Point3d> line(Point3d a, Point3d c, int points) {
   std::vector<Point3d> out;
   for (int k = 0; k < points; ++k) {
@@ -177,6 +178,17 @@ std::vector<Point3d> line(Point3d a, Point3d c, int points) {
     out.push_back({a.x + t * (c.x - a.x), a.y + t * (c.y - a.y), 0});
   }
   return out;
+}
+
+TEST_F(PatchTest, CornersAtOnePlaceMergeIntoOneNode) {
+  // Side 0 has two points at the apex: its corners become one node and the cells there triangles.
+  const Point3d apex{0, 0, 0}, left{-5, 10, 0}, right{5, 10, 0};
+  PatchSides sides{std::vector<Point3d>{apex, apex}, line(apex, right, 3), line(left, right, 2), line(apex, left, 3)};
+  meshrec mesh(3);
+  ASSERT_TRUE(paBuildRectPatchElements(sides, &mesh.nodes, &mesh.elements, PATCH_MODE_LINEAR));
+  EXPECT_EQ(mesh.nodes.numNodes, 5);
+  EXPECT_EQ(triangleCount(mesh), 1);
+  EXPECT_EQ(mesh.elements.count, 2);
 }
 
 TEST_F(PatchTest, SplitCellsTakeTheShorterDiagonal) {
@@ -443,6 +455,53 @@ TEST_F(InsertionTest, ArcsGainVerticesWhereTheOldBoundaryCrossesThemUnlessTheirT
       vertices += CoverageBuilder::VertexCount(side->arc);
     EXPECT_EQ(vertices, type == MESH_NOT_INSERTED ? 0 : 2);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PatchTest, ASplitArcRunsOnALineOfThePatchChosenByTheNode) {
+  fpolyrec* polygon = Polygon(kSquare, {4, 4, 4, 4});
+  fpointrec* corner = polygon->outside->arc->startNode;  // (0, 0): side 0 is the left side
+  ASSERT_EQ(corner->x, 0.0);
+  struct Case {
+    const char* what;
+    int flags;
+    double t, l;
+    int segments;
+    std::vector<double> parameters;
+    std::vector<std::pair<double, double>> points;  // empty: no arc
+  } cases[] = {
+      {"beside sides 0 and 2, half-way across", SPLIT_ALONG_SIDES_0_2 | SPLIT_CREATE, 0.5, 0.5, 0, {},
+       {{5, 10}, {5, 7.5}, {5, 5}, {5, 2.5}, {5, 0}}},
+      {"beside sides 1 and 3, slanted, given parameters", SPLIT_ALONG_SIDES_1_3 | SPLIT_CREATE, 0.25, 0.75, 2, {0.25},
+       {{0, 7.5}, {2.5, 5}, {10, 2.5}}},
+      {"only worked out", SPLIT_ALONG_SIDES_0_2 | SPLIT_COMPUTE_ONLY, 0.5, 0.5, 0, {}, {}},
+      {"both pairs of sides", SPLIT_ALONG_SIDES_0_2 | SPLIT_ALONG_SIDES_1_3 | SPLIT_CREATE, 0.5, 0.5, 0, {}, {}},
+      {"t beyond 1", SPLIT_ALONG_SIDES_0_2 | SPLIT_CREATE, 1.5, 0.5, 0, {}, {}},
+      {"parameters that do not fit the count", SPLIT_ALONG_SIDES_0_2 | SPLIT_CREATE, 0.5, 0.5, 3, {0.5}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int arcs = b.coverage->arcs.count;
+    farcrec* arc = fpCreateSplitArc(b.coverage, polygon, corner, c.flags, c.t, c.l, c.segments,
+                                    c.parameters.empty() ? nullptr : &c.parameters);
+    ASSERT_EQ(arc != nullptr, !c.points.empty());
+    EXPECT_EQ(b.coverage->arcs.count, arcs + (arc ? 1 : 0));
+    if (!arc) continue;
+    const std::vector<Point3d> points = feGetArcMpoints(arc);
+    ASSERT_EQ(points.size(), c.points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+      EXPECT_NEAR(points[i].x, c.points[i].first, 1e-9) << i;
+      EXPECT_NEAR(points[i].y, c.points[i].second, 1e-9) << i;
+    }
+  }
+  ui.messages.clear();
+  EXPECT_EQ(fpCreateSplitArc(b.coverage, Polygon(kTriangle, {2, 2, 2}), corner, SPLIT_ALONG_SIDES_0_2 | SPLIT_CREATE,
+                             0.5, 0.5, 0, nullptr),
+            nullptr);
+  EXPECT_EQ(LastMessage(), "Polygon needs four edges to perform this command.");
 }
 
 }  // namespace

@@ -1,36 +1,60 @@
 #pragma once
-// "2D Mesh Polygon Properties": how map polygons are turned into 2D mesh elements. The base holds
-// the polygons and their common values and reaches the rest of the system only through the hooks
-// below, which the mesh module's dialog implements. This form edits the common meshing type and
-// material of the polygons; the canvas, arc and node options come with the mesh generator.
+// "2D Mesh Polygon Properties": how map polygons are turned into 2D mesh elements - meshing type,
+// bias and material, the node distribution of the arcs and the patch option of the nodes. With one
+// polygon a canvas shows it with its own tools (pick, drag, insert and delete vertices and nodes,
+// zoom, pan) and Preview builds a trial mesh there. The base reaches the material list, the
+// selection, the mesh display attributes and the rubber band only through the hooks below.
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "edit/selection/CoverageSelections.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "map/meshgen/ArcPointSets.h"
+#include "map/meshgen/PreviewPicking.h"
 #include "uikit/ui/DialogZELT.h"
 
+class CCanvasWindowZELT;
+class CDialogToolBar;
+class QPainter;
+class coveragerec;
 struct IntPoint2d;
-struct ScreenRect;
-struct meshrec;
+struct farcrec;
+struct fnodeinforec;
+struct fpointrec;
+struct fpolyrec;
 
 class CDlg2DMeshPolyBase : public CDialogZELT {
  public:
-  // With a polygon, that one alone; else every selected polygon of the current coverage. The first
-  // polygon gives the common meshing type, bias and material id. Without any polygon the error "You
-  // must select a polygon" is shown and the fields stay empty. The target mesh is not owned.
-  CDlg2DMeshPolyBase(CoveragePolygon* polygon, meshrec* targetMesh, QWidget* parent = nullptr);
+  enum Tool { kSelectVertex = 37810, kCreateVertex = 37812, kSelectNode = 37813, kSelectArc = 37814,
+              kZoom = 37815, kPan = 37816 };
+  enum Control { kCanvas = 3, kPreview = 4, kDeleteVertex = 17, kToolBar = 62, kMeshType = 69, kBiasSlider = 222,
+                 kBiasLabel = 223, kEditMaterial = 404, kKeepVertices = 511, kDistribute = 512, kNodeCount = 522,
+                 kNodesLabel = 523, kArcBiasLabel = 530, kArcBias = 531, kNodeOption = 610, kMaterial = 2701,
+                 kBias = 2702, kFrame = 2705, kSeveralPolygons = 2707 };
+
+  // With a polygon, that one alone; else every selected polygon of the active coverage but the
+  // universal one. Without any "You must select a polygon" is shown and OK changes nothing.
+  explicit CDlg2DMeshPolyBase(fpolyrec* polygon, QWidget* parent = nullptr);
 
   virtual void GetMaterialNames(std::vector<std::string>& names) = 0;
   virtual int GetMaterialId(int index) = 0;
   virtual int GetMaterialIndex() = 0;
-  virtual int GetSelectedPolygons(std::vector<CoveragePolygon*>& polygons) = 0;
-  virtual int GetSelectedPoints(std::vector<CoveragePoint*>& points, int kinds) = 0;
-  virtual void SetElementLineAtt() = 0;
+  virtual int GetSelectedArcs(std::vector<farcrec*>& arcs) = 0;
+  // kinds: 1 free points, 2 nodes, 4 vertices.
+  virtual int GetSelectedPoints(std::vector<fpointrec*>& points, int kinds) = 0;
+  virtual void SetElementDisplay(QPainter& painter) = 0;
   virtual int EditMaterials() = 0;
-  virtual void DragRectangle(const IntPoint2d& start, ScreenRect& rect) = 0;
+  // The rubber band from where the button went down to where it was let go, normalised.
+  virtual void DragRectangle(const IntPoint2d& start, const IntPoint2d& end, ScreenRect& rect) = 0;
 
-  std::vector<CoveragePolygon*> m_polygons;
-  meshrec* m_targetMesh;
+  const meshrec& PreviewMesh() const { return m_scratch; }
+  // The preview's view, sized to the canvas as it is now.
+  const PreviewView& View();
+  int CurrentTool() const { return m_tool; }
+
+  std::vector<fpolyrec*> m_polygons;
+  coveragerec* m_coverage = nullptr;
   int m_meshType = -1;  // -1 when the polygons differ
   double m_bias = 1.0;
   int m_materialId = -1;
@@ -39,11 +63,50 @@ class CDlg2DMeshPolyBase : public CDialogZELT {
  protected:
   bool OnInitDialog() override;
   void DoDataExchange(CDataExchange& dx) override;
-  // Writes the chosen type and material into every polygon; an undecided one (-1) leaves them.
   void OnOK() override;
+  void OnCancel() override;
+  long OnKitNotice(KitNotice notice, int controlId, QWidget* control, int value) override;
+  void OnCanvasDraw(int id, int width, int height, QPainter* painter, CCanvasWindowZELT* canvas) override;
+  void OnCanvasButtonDown(int id, int x, int y, mouseeventrec* event) override;
+  void OnCanvasDrag(int id, int x, int y, mouseeventrec* event) override;
+  void OnCanvasButtonUp(int id, int x, int y, mouseeventrec* event) override;
 
  private:
+  fpolyrec* Polygon() const { return m_polygons.size() == 1 ? m_polygons.front() : nullptr; }
+  void BuildControls();
   void FillMaterials();
-  // The materials editor; the chosen material stays chosen when it still exists.
+  void UpdateEnabling();
+  void Redraw();
+  void FrameView();
+  void ClearPicks();
+  void OnMeshType();
   void OnEditMaterial();
+  void ShowArcOptions();
+  void OnKeepVertices();
+  void OnDistribute();
+  void ShowNodeOption();
+  void OnNodeOption();
+  void OnDeleteVertex();
+  void OnPreview();
+  void SetTool(int tool);
+  void ClickTool(int x, int y, const mouseeventrec& event);
+  void DragTool(const ScreenRect& rect, int x, int y, const mouseeventrec& event);
+  void CreateVertexAt(int x, int y);
+  // The end node (nodes) or vertex of the polygon's arcs within the picking distance, else null.
+  fpointrec* PointNear(int x, int y, bool nodes) const;
+  void EndEdit();
+
+  CCanvasWindowZELT* m_canvas = nullptr;
+  CDialogToolBar* m_toolBar = nullptr;
+  SavedArcPoints m_savedArcPoints;    // as the dialog opened
+  SavedArcPoints m_currentArcPoints;  // after the last geometric edit
+  std::map<fnodeinforec*, int> m_savedNodeOptions;
+  std::vector<std::array<int, 2>> m_savedSideOptions;  // the polygon's arc-side slots as the dialog opened
+  meshrec m_scratch{3};
+  PreviewView m_view;
+  farcrec* m_draggedArc = nullptr;
+  fpointrec* m_draggedPoint = nullptr;
+  int m_tool = kSelectNode;
+  bool m_pressed = false;
+  int m_pressX = 0, m_pressY = 0, m_dragX = 0, m_dragY = 0;
 };

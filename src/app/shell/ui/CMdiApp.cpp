@@ -246,7 +246,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fcInstallConceptModelDialogs();
   fcInstallAutoBuildCommand();
   fcSetCalibrationTargetRoutines({TargetIntervalFromStdDev, TargetStdDevFromInterval});
-  fcSetPolygonMeshOptionsEditor([](CoveragePolygon& polygon) { return meEditMeshPolygons(&polygon); });
+  fcSetPolygonMeshOptionsEditor([](fpolyrec& polygon) { return meEditMeshPolygons(&polygon); });
   feInstallMapDisplaySettings();
   feInstallCoverageModule();
   fcSetFlowObservationFilesDeletion(obDeleteFlowObsFiles);

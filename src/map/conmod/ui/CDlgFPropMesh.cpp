@@ -3,11 +3,11 @@
 #include "base/Messages.h"
 #include "data/attributes/ui/AttSheet.h"
 #include "data/materials/MaterialList.h"
-#include "edit/selection/CoverageSelections.h"
 #include "map/conmod/ColumnScheme.h"
 #include "map/conmod/CovAtts.h"
 #include "map/features/FeatureRecords.h"
 #include "map/features/PatchMeshing.h"
+#include "map/meshgen/ArcPointSets.h"
 #include "uikit/sheet/ComboCell.h"
 
 namespace {
@@ -16,22 +16,23 @@ constexpr const char* POLYGONS = "Polygons";
 constexpr const char* MESH_TYPE = "Mesh type";
 constexpr const char* MESH_OPTIONS = "Mesh opts.";
 constexpr const char* MATERIAL = "Material";
+constexpr const char* NODE_OPTIONS = "Node opts.";
 enum { METHOD_PATCH = 1 };
 
-const fpolyrec* polygonOfId(const coveragerec* coverage, int id) {
-  for (const fpolyrec* p = coverage ? coverage->polygons.head : nullptr; p; p = p->next)
+fpolyrec* polygonOfId(const coveragerec* coverage, int id) {
+  for (fpolyrec* p = coverage ? coverage->polygons.head : nullptr; p; p = p->next)
     if (p->id == id) return p;
   return nullptr;
 }
 
-std::function<int(CoveragePolygon&)>& meshOptionsEditor() {
-  static std::function<int(CoveragePolygon&)> editor;
+std::function<int(fpolyrec&)>& meshOptionsEditor() {
+  static std::function<int(fpolyrec&)> editor;
   return editor;
 }
 
 }  // namespace
 
-void fcSetPolygonMeshOptionsEditor(std::function<int(CoveragePolygon& polygon)> editor) {
+void fcSetPolygonMeshOptionsEditor(std::function<int(fpolyrec& polygon)> editor) {
   meshOptionsEditor() = std::move(editor);
 }
 
@@ -80,7 +81,7 @@ void CDlgFPropMesh::ApplyVisibility() {
   std::string type;
   GetCurrentFeatureType(type);
   if (type == POLYGONS) HideColumn(GetWorkingTable()->GetColumnIndex("Bias"));
-  if (type == "Nodes") HideColumn(GetWorkingTable()->GetColumnIndex("Node opts."));
+  if (type == "Nodes") HideColumn(GetWorkingTable()->GetColumnIndex(NODE_OPTIONS));
 }
 
 void CDlgFPropMesh::OnCellChanged(int row, int column) {
@@ -133,21 +134,40 @@ void CDlgFPropMesh::OnCellControl(int row, int column) {
 void CDlgFPropMesh::EditPolygonMeshOptions(int row) {
   EAttTable* table = GetWorkingTable();
   const int t = row - FirstDataRow();
-  if (!meshOptionsEditor() || t < 0 || t >= table->GetNumRows()) return;
-  CoveragePolygon polygon;
+  int id = 0;
+  if (!meshOptionsEditor() || t < 0 || t >= table->GetNumRows() || !table->GetIntValueByName(t, ATT_ID_COLUMN, id))
+    return;
+  fpolyrec* polygon = polygonOfId(m_coverage, id);
+  if (!polygon) return;
   int material = 0;
-  table->GetIntValueByName(t, MESH_OPTIONS, polygon.meshType);
-  table->GetDoubleValueByName(t, "Bias", polygon.bias);
-  if (table->GetIntValueByName(t, MATERIAL, material)) polygon.materialId = mlGetMaterialId(material);
-  if (meshOptionsEditor()(polygon) != 1) return;
-  const int index = mlGetMaterialIndex(polygon.materialId);
+  table->GetIntValueByName(t, MESH_OPTIONS, polygon->props.meshType);
+  table->GetDoubleValueByName(t, "Bias", polygon->props.factor);
+  if (table->GetIntValueByName(t, MATERIAL, material)) polygon->props.materialId = mlGetMaterialId(material);
+  ExchangeNodeOptions(*polygon, true);
+  if (meshOptionsEditor()(*polygon) != 1) return;
+  const int index = mlGetMaterialIndex(polygon->props.materialId);
   table->SetIntValueByName(t, MATERIAL, index < 0 ? 0 : index);
-  table->SetIntValueByName(t, MESH_OPTIONS, polygon.meshType);
-  table->SetDoubleValueByName(t, "Bias", polygon.bias);
-  table->SetIntValueByName(t, MESH_TYPE, polygon.meshType);
+  table->SetIntValueByName(t, MESH_OPTIONS, polygon->props.meshType);
+  table->SetDoubleValueByName(t, "Bias", polygon->props.factor);
+  table->SetIntValueByName(t, MESH_TYPE, polygon->props.meshType);
+  ExchangeNodeOptions(*polygon, false);
   // Materials made in the editor are offered at once.
   BuildColumns();
   FillRows();
   ApplyVisibility();
   UpdateCellStates();
+}
+
+void CDlgFPropMesh::ExchangeNodeOptions(const fpolyrec& polygon, bool intoNodes) {
+  EAttTable* nodes = Table("Nodes");
+  if (!nodes || !nodes->HasColumn(NODE_OPTIONS)) return;
+  for (const farcrec* arc : meiPolygonArcs(&polygon))
+    for (fpointrec* node : {arc->startNode, arc->endNode}) {
+      const int r = node && node->info ? nodes->FindRowById(node->info->id) : -1;
+      if (r < 0) continue;
+      if (intoNodes)
+        nodes->GetIntValueByName(r, NODE_OPTIONS, node->info->patchOption);
+      else
+        nodes->SetIntValueByName(r, NODE_OPTIONS, node->info->patchOption);
+    }
 }

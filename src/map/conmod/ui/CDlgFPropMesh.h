@@ -6,10 +6,10 @@
 
 #include "map/conmod/ui/CDlgFProp.h"
 
-struct CoveragePolygon;
+struct fpolyrec;
 
 // The meshing options editor of one polygon (1 on OK); the program installs the mesh module's.
-void fcSetPolygonMeshOptionsEditor(std::function<int(CoveragePolygon& polygon)> editor);
+void fcSetPolygonMeshOptionsEditor(std::function<int(fpolyrec& polygon)> editor);
 
 class CDlgFPropMesh : public CDlgFProp {
  public:
@@ -29,5 +29,8 @@ class CDlgFPropMesh : public CDlgFProp {
   // The edited "Mesh type" cell, or every receiving row after an All-row edit, goes into
   // "Mesh opts." unless it asks for Patch on a polygon that cannot use it.
   void RestrictPatch(int row, int column);
+  // The row's material, meshing type and bias and the nodes' options go into the feature records
+  // for the editor, and what it leaves there comes back into the tables on OK.
   void EditPolygonMeshOptions(int row);
+  void ExchangeNodeOptions(const fpolyrec& polygon, bool intoNodes);
 };

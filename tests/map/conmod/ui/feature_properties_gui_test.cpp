@@ -8,7 +8,6 @@
 #include "core/shell/CurrentModule.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeLookups.h"
-#include "edit/selection/CoverageSelections.h"
 #include "edit/selection/MapSelections.h"
 #include "map/conmod/AttributeLayer.h"
 #include "map/conmod/ConceptModelTreeItem.h"
@@ -330,10 +329,10 @@ namespace {
 
 TEST_F(MeshFeaturePropertiesGuiTest, TheMeshOptionsButtonTakesWhatThePolygonEditorGives) {
   int edited = 0;
-  fcSetPolygonMeshOptionsEditor([&edited](CoveragePolygon& polygon) {
+  fcSetPolygonMeshOptionsEditor([&edited](fpolyrec& polygon) {
     ++edited;
-    polygon.meshType = 2;
-    polygon.bias = 0.25;
+    polygon.props.meshType = 2;
+    polygon.props.factor = 0.25;
     return 1;
   });
   CDlgFPropMesh dialog(coverage);

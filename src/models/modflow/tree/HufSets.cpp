@@ -62,11 +62,14 @@ functionrec* mfNewHufUnitDataset(functionlisttype& list, const std::string& name
   steps.name = name;
   steps.values = {layerValues(top), layerValues(thickness)};
   steps.times = {1.0, 2.0};
-  functionrec* dataset = fnNewFunctionToScalarList(&list, MK_GRID3D, steps, nullptr, nullptr, nullptr);
-  if (!dataset)
-    utMessage(MSG_WARNING, "Error in fnInitializeBinaryFile called from"
-                           " fnNewFunctionToScalarList.");
-  return dataset;
+  for (const std::vector<float>& values : steps.values) {
+    if (values.empty()) return nullptr;
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    steps.minima.push_back(*low);
+    steps.maxima.push_back(*high);
+  }
+  // The builder warns itself when the dataset's file cannot be made.
+  return fnNewFunctionToScalarList(&list, MK_GRID3D, steps, nullptr, nullptr, nullptr);
 }
 
 void mfBuildHufUnitDatasets() {

@@ -33,8 +33,8 @@ ETreeItem* mfNewHufSimItem(const std::string& name, ETreeItem* parent);
 // Rebuilds the default set's datasets from the HUF data's units and selects the set.
 void mfBuildHufUnitDatasets();
 // A unit's dataset of the name in the list: time 1 the top, time 2 the thickness, one value per
-// cell of the layer, each step with its own minimum and maximum. Null after the warning when the
-// dataset's file cannot be made.
+// cell of the layer, each step with its own minimum and maximum. Null for empty arrays, and after
+// the builder's warning when the dataset's file cannot be made.
 functionrec* mfNewHufUnitDataset(functionlisttype& list, const std::string& name, const mfcolumnarray& top,
                                  const mfcolumnarray& thickness);
 // The datasets lying in the HUF folder's own list become HUF sets: a name holding "default" goes

@@ -28,6 +28,8 @@ class HufSetsTest : public ModflowTreeFixture {
     steps.name = name;
     steps.values = {{1.0f, 2.0f}, {3.0f, 4.0f}};
     steps.times = {1.0, 2.0};
+    steps.minima = {1.0f, 3.0f};
+    steps.maxima = {2.0f, 4.0f};
     ASSERT_NE(fnNewFunctionToScalarList(&own(), MK_GRID3D, steps, nullptr, nullptr, nullptr), nullptr);
   }
   static std::vector<std::string> datasetNames(const ETreeItem* set) {

@@ -85,14 +85,24 @@ TEST_F(FlowObservations, FeaturesWithoutObservedFlowsNeedTheSaveAllOption) {
 }
 
 TEST_F(FlowObservations, SpecifiedHeadsOfOneCellShareItsFlowByTheirValues) {
-  simulation(2, 1, 1);
-  const BcCellSeries start = {{1.0}, {3.0}, {2.0}}, end = {{1.0}, {3.0}, {2.0}};
+  simulation(3, 1, 1);
+  // The last cell's heads sum to 0: its entries share the flow equally.
+  const BcCellSeries start = {{1.0}, {3.0}, {2.0}, {0.0}, {0.0}}, end = start;
   const int first = cellId(1, 1, 1), second = cellId(1, 1, 2);
-  ASSERT_TRUE(mfModelData()->AddBcCells(kChd, {first, first, second}, {"", "", ""}, {"", "", ""}, {1.0, 1.0, 1.0},
-                                        {0, 0, 0}, &start, &end));
+  const std::vector<int> cells = {first, first, second, cellId(1, 1, 3), cellId(1, 1, 3)};
+  const std::size_t n = cells.size();
+  mfSimulation()->computeObsFlow = 0;
+  coveragerec* c = coverage({}, {"Specified Head", "Observed Flow"});
+  const std::string key = arcKey(c, observedArc(c, "spec. head", 3.0, 0.5));
+  ASSERT_TRUE(mfModelData()->AddBcCells(kChd, cells, {key, key, "", "", ""}, std::vector<std::string>(n),
+                                        std::vector<double>(n, 1.0), std::vector<int>(n, 0), &start, &end));
   std::vector<double> factors;
   ASSERT_TRUE(mfComputeChdFlowFactors(factors));
-  EXPECT_EQ(factors, (std::vector<double>{0.25, 0.75, 1.0}));
+  EXPECT_EQ(factors, (std::vector<double>{0.25, 0.75, 1.0, 0.5, 0.5}));
+  // A cell's entries are no earlier listings of one another in the specified-head file.
+  EXPECT_EQ(dataLines(flowFile(kChdCode)), (std::vector<std::string>{"1 2 1", "1.0 1.0 0", "1 2",
+                                                                     "chdf0 1 0.0 3.0 0.5 1 1", "1 1 1 0.25",
+                                                                     "1 1 1 0.75"}));
 }
 
 TEST_F(FlowObservations, AnAllRiverArcGroupListsEveryRiverCell) {

@@ -33,12 +33,13 @@ constexpr int kObservations = 37486;
 class ObservationsProgramTest : public ModflowSettingsProgramFixture {
  protected:
   // A coverage of a MODFLOW conceptual model measuring heads, with one observation point.
-  coveragerec* headCoverage(const std::string& measurement) {
+  coveragerec* headCoverage(const std::set<std::string>& measurements, const std::string& simulator = "MODFLOW") {
     ETreeItemConMod* item = fcNewConceptModel(ptGetMapRoot());
+    item->GetModel()->m_model = simulator;
     coveragerec* c = nullptr;
     feNewFeatureCoverage(&c, &feCoverageList, true, item);
     ECovAtts* atts = fcGetCoverageAtts(c);
-    atts->SetObsTypes({measurement});
+    atts->SetObsTypes(measurements);
     atts->m_obsOption = 1;  // by the point's layer
     atts->RebuildTables();
     fpointrec* p = nullptr;
@@ -89,8 +90,8 @@ class ObservationsProgramTest : public ModflowSettingsProgramFixture {
 };
 
 TEST_F(ObservationsProgramTest, ClearingAUseMarkLeavesTheCoverageOutOfTheHeadFile) {
-  coveragerec* steady = headCoverage("Head");
-  coveragerec* transient = headCoverage("Trans. Head");
+  coveragerec* steady = headCoverage({"Head"});
+  coveragerec* transient = headCoverage({"Trans. Head"});
   std::vector<std::string> texts;
   bool gridShown = false;
   run([&](CDlgMf2kObsDlog& dialog) {
@@ -125,6 +126,22 @@ TEST_F(ObservationsProgramTest, ClearingAUseMarkLeavesTheCoverageOutOfTheHeadFil
     press(&dialog, IDC_KIT_CANCEL);
   });
   EXPECT_TRUE(fcGetCoverageAtts(steady)->m_useForModflow);
+}
+
+TEST_F(ObservationsProgramTest, ACoverageMeasuringBothIsListedAsHeadAndOtherModelsAreNot) {
+  headCoverage({"Head"}, "MT3DMS");
+  coveragerec* both = headCoverage({"Head", "Trans. Head"});
+  std::vector<std::string> row;
+  int rows = 0;
+  run([&](CDlgMf2kObsDlog& dialog) {
+    rows = dialog.Grid()->GetRowCount();
+    for (int c = 0; c < 3 && rows > 1; ++c) row.push_back(dialog.Grid()->GetItemText(1, c));
+    press(&dialog, IDC_KIT_CANCEL);
+  });
+  EXPECT_EQ(rows, 2);
+  ASSERT_EQ(row.size(), 3u);
+  EXPECT_EQ(row[1], both->GetName());
+  EXPECT_EQ(row[2], "Head");
 }
 
 TEST_F(ObservationsProgramTest, WithoutCoveragesTheMessageShowsAndOkStoresTheWeights) {

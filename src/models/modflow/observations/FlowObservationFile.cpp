@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/Messages.h"
-#include "base/text/GuidText.h"
 #include "geom/grid/GridRecord.h"
 #include "map/conmod/CovAtts.h"
 #include "map/features/FeatureRecords.h"

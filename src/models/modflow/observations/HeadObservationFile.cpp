@@ -61,7 +61,8 @@ int screenLayer(double z, int row, int column, int layers) {
 class headfilewriter {
  public:
   explicit headfilewriter(double evh) : times_(mfGetObservationTimes()) {
-    geGet3DGridDimensions(&rows_, &columns_, &layers_);
+    int rows = 0, columns = 0;
+    geGet3DGridDimensions(&rows, &columns, &layers_);
     steady_ = mfSimulation()->steadyState != 0;
     lines_.data.push_back("1.0 " + mfObsReal(evh));
   }
@@ -206,7 +207,7 @@ class headfilewriter {
 
   mfobservationtimes times_;
   mfobsfilelines lines_;
-  int rows_ = 0, columns_ = 0, layers_ = 0;
+  int layers_ = 0;
   bool steady_ = true;
   int nh_ = 0, mobs_ = 0, c_ = 1, mismatched_ = 0;
 };

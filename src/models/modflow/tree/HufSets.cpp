@@ -39,6 +39,14 @@ ETreeItemHufSet* newSet(const std::string& name, ETreeItem* parent) {
                    nullptr));
 }
 
+// The default set, made with the "HUF Data" folder when the project has none yet.
+ETreeItemHufSet* defaultSet() {
+  if (auto* set = dynamic_cast<ETreeItemHufSet*>(ptGetDefaultHufData())) return set;
+  ETreeItem* folder = ptGetHufDataFolder();
+  if (!folder) folder = ptNewHufDataFolder();
+  return folder ? newSet(kDefaultSet, folder) : nullptr;
+}
+
 std::vector<float> layerValues(const mfcolumnarray& array) {
   return std::vector<float>(array.values.begin(), array.values.end());
 }
@@ -73,9 +81,9 @@ functionrec* mfNewHufUnitDataset(functionlisttype& list, const std::string& name
 }
 
 void mfBuildHufUnitDatasets() {
-  auto* set = dynamic_cast<ETreeItemHufSet*>(ptGetDefaultHufData());
   const mfhufrec* huf = mfGetHUFData();
-  if (!set || !huf) return;
+  ETreeItemHufSet* set = huf ? defaultSet() : nullptr;
+  if (!set) return;
   functionlisttype& list = set->GetDataSets();
   while (functionrec* dataset = list.head()) list.DeleteDataSet(&dataset);
   int index = 0;

@@ -30,7 +30,8 @@ class ETreeItemHufSet : public ETreeItemKVX {
 
 // A HUF simulation item of the name inserted under the parent; null when it cannot be.
 ETreeItem* mfNewHufSimItem(const std::string& name, ETreeItem* parent);
-// Rebuilds the default set's datasets from the HUF data's units and selects the set.
+// Rebuilds the default set's datasets from the HUF data's units and selects the set; the set and
+// the "HUF Data" folder are made when missing.
 void mfBuildHufUnitDatasets();
 // A unit's dataset of the name in the list: time 1 the top, time 2 the thickness, one value per
 // cell of the layer, each step with its own minimum and maximum. Null for empty arrays, and after

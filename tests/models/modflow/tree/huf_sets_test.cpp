@@ -60,8 +60,7 @@ TEST_F(HufSetsTest, DatasetsGoToTheSetsTheirNamesGive) {
 }
 
 TEST_F(HufSetsTest, TheDefaultSetTakesOneDatasetPerUnit) {
-  addToFolder("default 1 0 5");
-  mfRebuildHufSets();
+  ptDeleteItemAndObject(folder, false);
   mfhufrec* huf = mfNewHUFData(1);
   ASSERT_NE(huf, nullptr);
   for (int material : {4, 9}) {
@@ -71,6 +70,8 @@ TEST_F(HufSetsTest, TheDefaultSetTakesOneDatasetPerUnit) {
   }
   mfBuildHufUnitDatasets();
   const ETreeItem* set = ptGetDefaultHufData();
+  ASSERT_NE(set, nullptr);
+  mfBuildHufUnitDatasets();
   EXPECT_EQ(datasetNames(set), (std::vector<std::string>{"default 1 0 4", "default 1 1 9"}));
   functionrec* first = dynamic_cast<const ETreeItemHufSet*>(set)->GetDataSets().head();
   std::vector<float> values;

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "ModflowFixture.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/FileBackedDataSets.h"
+#include "data/tree/TreeKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/OutputTimes.h"
 #include "models/modflow/simulation/SimulationDataHelpers.h"
@@ -136,6 +140,27 @@ TEST_F(OutputTimesTest, AnIboundVectorOneShortChangesNothing) {
   EXPECT_EQ(after, std::vector<int32_t>(before.size(), -1));
   mfDeleteSimulation(true);
   EXPECT_EQ(mfApplyIboundVector(before), 0);
+}
+
+TEST_F(OutputTimesTest, OneCellOfTheSimulationsFirstDatasetTakesAValue) {
+  newSimulation(2, 2, 1);
+  EXPECT_FALSE(mfHasSimulationDataset());
+  EXPECT_FALSE(mfSetSimulationDatasetValue(3, 0));
+  mfSimulation()->datasets = std::make_unique<functionlisttype>();
+  EDataSetList::ScalarSteps steps;
+  steps.name = "zones";
+  steps.values = {{1.0f, 1.0f, 1.0f, 1.0f}};
+  steps.minima = {1.0f};
+  steps.maxima = {1.0f};
+  ASSERT_NE(fnNewFunctionToScalarList(mfSimulation()->datasets.get(), MK_GRID3D, steps, nullptr, nullptr, nullptr),
+            nullptr);
+  EXPECT_TRUE(mfHasSimulationDataset());
+  EXPECT_TRUE(mfSetSimulationDatasetValue(7, 2));
+  float value = 0.0f;
+  ASSERT_TRUE(mfSimulation()->datasets->head()->GetScalarDatum(0, 3, value, nullptr));
+  EXPECT_EQ(value, 7.0f);
+  mfDeleteSimulation(true);
+  EXPECT_FALSE(mfSetSimulationDatasetValue(7, 2));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ namespace {
 
 std::string dateWarning(bool dated, bool seriesDated) {
   std::string text = "The current MODFLOW simulation is using ";
-  text += dated ? "date/time format for the stress periods " : "a relative time format (not date/time) for the stress periods ";
+  text += dated ? "date/time format for the stress periods "
+                : "a relative time format (not date/time) for the stress periods ";
   text += "and at least one flow observation specified in a coverage is using ";
   text += seriesDated ? "date/time format." : "a relative time format (not date/time). ";
   return text + "You may wish to edit your data to make it consistent.";

@@ -57,9 +57,15 @@ bool referenceDate(EDate& date) {
 // The end of every time step, or of each period's last one when output comes only there; dates
 // when the simulation has a reference time.
 void outputTimes(std::vector<double>& times) {
-  if (!mfSimulation()) return;
+  const EMfSimulation* s = mfSimulation().get();
+  const EMfModelData* data = mfModelData().get();
+  if (!s || !data) return;
   double start = 0.0, end = 0.0;
-  mfGetOutputTimes(times, start, end, false, false, false, mfSimulation()->outputAtLastStepOnly);
+  // A steady run writes its output at the steps of its one period, as a transient one would.
+  mfGetOutputTimes(times, start, end, false, true, false, s->outputAtLastStepOnly);
+  const std::size_t steadySteps =
+      s->outputAtLastStepOnly ? 1 : static_cast<std::size_t>(std::max(1, data->GetNumTimeSteps(0)));
+  if (s->steadyState != 0 && times.size() > steadySteps) times.resize(steadySteps);
 }
 
 // The value of a display source's MODFLOW array at a cell: the cell's record, or the recharge and

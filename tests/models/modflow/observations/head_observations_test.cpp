@@ -87,7 +87,8 @@ TEST_F(HeadObservations, ATransientPointListsItsMeasuredTimesThenEveryOutputTime
   coveragerec* c = coverage({"Trans. Head"});
   const fpointrec* second = point(c, 5.0, 5.0, 5.0);
   const fpointrec* first = point(c, 5.0, 5.0, 5.0);
-  setInt(c, FK_POINT, first->info->id, "Obs. Trans. Head", series({{-1.0, 9.0}, {10.0, 8.0}, {30.0, 7.5}, {31.0, 7.0}}));
+  setInt(c, FK_POINT, first->info->id, "Obs. Trans. Head",
+         series({{-1.0, 9.0}, {10.0, 8.0}, {30.0, 7.5}, {31.0, 7.0}}));
   set(c, FK_POINT, first->info->id, "Obs. Trans. Head std. dev", 0.2);
   setInt(c, FK_POINT, second->info->id, "Obs. Trans. Head", series({{5.0, 6.0}}));
   set(c, FK_POINT, second->info->id, "Obs. Trans. Head std. dev", 0.3);

@@ -35,7 +35,8 @@ class HufSetsTest : public ModflowTreeFixture {
   static std::vector<std::string> datasetNames(const ETreeItem* set) {
     std::vector<std::string> names;
     const auto* huf = dynamic_cast<const ETreeItemHufSet*>(set);
-    for (functionrec* d = huf ? huf->GetDataSets().head() : nullptr; d; d = d->next.get()) names.push_back(d->GetName());
+    for (functionrec* d = huf ? huf->GetDataSets().head() : nullptr; d; d = d->next.get())
+      names.push_back(d->GetName());
     return names;
   }
   ETreeItem* folder = nullptr;

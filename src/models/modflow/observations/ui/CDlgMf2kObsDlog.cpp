@@ -150,7 +150,8 @@ void CDlgMf2kObsDlog::GetResults(double& head, double& river, double& generalHea
   head = m_weights[0], river = m_weights[1], generalHead = m_weights[2];
   drain = m_weights[3], stream = m_weights[4], specifiedHead = m_weights[5];
   for (std::size_t r = 0; r < m_coverageIds.size(); ++r)
-    if (ECovAtts* atts = fcGetCoverageAtts(feFindCoverageByNumber(m_coverageIds[r], &feCoverageList))) atts->m_useForModflow = m_checks[r] != 0;
+    if (ECovAtts* atts = fcGetCoverageAtts(feFindCoverageByNumber(m_coverageIds[r], &feCoverageList)))
+      atts->m_useForModflow = m_checks[r] != 0;
 }
 
 void mfEditObservations() {

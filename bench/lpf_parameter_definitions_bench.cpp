@@ -47,7 +47,7 @@ void BM_LpfDefinitionsOfFiftyAgainstOne(benchmark::State& state) {
   auto write = [sink](const mfparameterlist& list, const std::vector<mfRealLayer>& layers) {
     mflpfcatchallflags flags(kSide, std::array<int, kLpfNumFlags>{});
     const mflpfkeyarrays keys{&layers, nullptr, nullptr, nullptr, nullptr, nullptr};
-    benchmark::DoNotOptimize(mfWriteLpfParameterDefinitions(list, sink, flags, keys, kSide, kSide, kSide));
+    benchmark::DoNotOptimize(mfWriteLpfParameterDefinitions(list, sink, flags, keys, kSide, kSide, kSide, nullptr));
   };
   auto nothing = [] {};
   timeAgainstReference(

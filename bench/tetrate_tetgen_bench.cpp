@@ -9,7 +9,10 @@
 // Vertex links that find their tetrahedron from their place in it (a 200-byte record, from 232): memory
 // 2.14x and 2.01x, time 18.7 s (2.2x) at 10^6, the same counts; the 10^5 time was too noisy to show.
 // The hull floods' marks beside the records instead of a stamp a face in each (184 bytes): memory 2.0x
-// and 1.87x, 1.63 s and 15.5 s (2.2x, 1.95x), the same counts.
+// and 1.87x, 1.63 s and 15.5 s (2.2x, 1.95x), the same counts. A vertex naming one tetrahedron in place
+// of a list of links in them (120 bytes): memory 1.48x and 1.32x, 1.71x and 1.69x; the cavity recycled
+// without unlinking its inner faces, the degeneracy test's rounding bound shared and the small tests
+// inline: 0.73 s and 7.3 s (1.31x, 1.23x), the same counts.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -6,8 +6,7 @@
 class EInterpOptions;
 
 // Commands 37172/37174 (kind 5) and 37231/37233 (kind 8); gridKind 4 (2D grid) or 7 (3D grid).
-// "No grid defined can not continue." without cells. With callerOptions: the set those options name,
-// no dialog, weights recorded for every scatter point and target (read them with
-// inGetRecordedWeights), and no dataset made.
+// "No grid defined can not continue." without cells. With callerOptions: geInterpolatePointWeightsToGrid
+// (the set those options name, no dialog, the weights recorded, no dataset made).
 void scInterpolateFromScatteredDataToGrid(bool noDialog, int gridKind, int scatterKind, bool fromTree,
                                           EInterpOptions* callerOptions);

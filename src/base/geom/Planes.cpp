@@ -148,3 +148,15 @@ int gmOnTrianglePlaneFiltered(const Point3d& a, const Point3d& b, const Point3d&
   if (len2 == 0.0) return 1;
   return onPlaneFiltered(n, len2, b, q, tol, kRoundingSlack * largestMagnitude({&a, &b, &c, &q}));
 }
+
+void gmOnTetrahedronFacePlanesFiltered(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d,
+                                       double tol, int on[4]) {
+  const double slack = kRoundingSlack * largestMagnitude({&a, &b, &c, &d});
+  const Point3d* faces[4][4] = {{&a, &b, &c, &d}, {&a, &b, &d, &c}, {&a, &c, &d, &b}, {&b, &c, &d, &a}};
+  for (int k = 0; k < 4; ++k) {
+    const Point3d* const* f = faces[k];
+    const Point3d n = triangleNormal(*f[0], *f[1], *f[2]);
+    const double len2 = n.x * n.x + n.y * n.y + n.z * n.z;
+    on[k] = len2 == 0.0 ? 1 : onPlaneFiltered(n, len2, *f[1], *f[3], tol, slack);
+  }
+}

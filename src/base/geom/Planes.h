@@ -41,3 +41,7 @@ int gmSideOfTrianglePlane(const Point3d& a, const Point3d& b, const Point3d& c, 
 // normalising the normal: 1 on the plane, 0 off it, -1 when q lies too near the tolerance to tell and
 // only gmSideOfTrianglePlane itself can say.
 int gmOnTrianglePlaneFiltered(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& q, double tol);
+// gmOnTrianglePlaneFiltered of each face of the tetrahedron (abc, abd, acd, bcd) and the corner
+// opposite it, the four points' shared rounding bound computed once.
+void gmOnTetrahedronFacePlanesFiltered(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d,
+                                       double tol, int on[4]);

@@ -10,20 +10,20 @@
 #include "base/geom/Vectors.h"
 
 double gmTetrahedronVolume(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& p) {
-  Point3d ab, ac, ap, n;
-  gmVectorBetween(ab, a, b);
-  gmVectorBetween(ac, a, c);
-  gmVectorBetween(ap, a, p);
-  gmCrossProduct(ab, ac, n);
-  return gmDotProduct(n, ap) / 6.0;
+  // Written out rather than through the vector routines: the tetrahedralizer orients every new
+  // tetrahedron with it.
+  const Point3d ab{b.x - a.x, b.y - a.y, b.z - a.z}, ac{c.x - a.x, c.y - a.y, c.z - a.z},
+      ap{p.x - a.x, p.y - a.y, p.z - a.z};
+  const Point3d n{ab.y * ac.z - ab.z * ac.y, ab.z * ac.x - ab.x * ac.z, ab.x * ac.y - ab.y * ac.x};
+  return (n.x * ap.x + n.y * ap.y + n.z * ap.z) / 6.0;
 }
 
 bool gmTetrahedronIsDegenerate(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d,
                                double tol) {
   // Most tetrahedra are clearly sound or clearly flat on every face: only the unclear ones take the
   // normalised side tests.
-  const int on[4] = {gmOnTrianglePlaneFiltered(a, b, c, d, tol), gmOnTrianglePlaneFiltered(a, b, d, c, tol),
-                     gmOnTrianglePlaneFiltered(a, c, d, b, tol), gmOnTrianglePlaneFiltered(b, c, d, a, tol)};
+  int on[4];
+  gmOnTetrahedronFacePlanesFiltered(a, b, c, d, tol, on);
   if (on[0] == 1 || on[1] == 1 || on[2] == 1 || on[3] == 1) return true;
   if (on[0] == 0 && on[1] == 0 && on[2] == 0 && on[3] == 0) return false;
   const Point3d origin{};
@@ -60,13 +60,14 @@ bool gmSolveCircumsphere(const Point3d& a, const Point3d& b, const Point3d& c, c
     for (const Point3d* q : p) r2 = std::max(r2, gmDistanceSquared3D(centroid, *q));
     return false;
   }
-  const double lu = gmDotProduct(u, u), lv = gmDotProduct(v, v), lw = gmDotProduct(w, w);
+  auto dot = [](const Point3d& p, const Point3d& q) { return p.x * q.x + p.y * q.y + p.z * q.z; };
+  const double lu = dot(u, u), lv = dot(v, v), lw = dot(w, w);
   const Point3d o{(lu * vw.x + lv * wu.x + lw * uv.x) / det, (lu * vw.y + lv * wu.y + lw * uv.y) / det,
                   (lu * vw.z + lv * wu.z + lw * uv.z) / det};
   cx = a.x + o.x;
   cy = a.y + o.y;
   cz = a.z + o.z;
-  r2 = gmDotProduct(o, o);
+  r2 = dot(o, o);
   return true;
 }
 

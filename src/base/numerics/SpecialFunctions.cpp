@@ -10,6 +10,7 @@ namespace {
 constexpr int kMaxIterations = 1000;
 constexpr double kEps = 3e-15;
 constexpr double kFpMin = 1e-30;
+constexpr double kConfidenceTolerance = 1.1920928955078125e-07;  // 2^-23
 
 void say(const char* text) { std::fputs(text, stdout); }
 
@@ -139,5 +140,5 @@ double gnNormalProbability(double x1, double x2, double mean, double sd) {
 double ZForConfidence(int level) {
   double target = 1.0 - (100.0 - level) / 2.0 / 100.0 - 0.5;
   return gnZBrent([target](double z) { return target - gnNormalProbability(z, 0.0, 0.0, 1.0); }, 0.0, 20.0,
-                  0.0);
+                  kConfidenceTolerance);
 }

@@ -33,6 +33,16 @@ bool fnIsModflowSolutionFunction(const functionrec* dataset) { return fnGetSolut
 
 bool fnIsMt3dSolutionFunction(const functionrec* dataset) { return fnGetSolutionModel(dataset) == SOLUTION_MT3DMS; }
 
+int fnGetModelCode(const std::string& modelName) { return fnGetModelTypeFromName(modelName); }
+
+void fnGetSolutionFunctions(const ETreeItem* folder, std::vector<functionrec*>& datasets) {
+  datasets.clear();
+  for (ETreeItemFunc* node : fnGetSolutionFunctions(folder)) {
+    if (node->GetKind() != TI_FUNC && node->GetKind() != TI_VFUNC) continue;
+    if (functionrec* dataset = node->GetDataSet()) datasets.push_back(dataset);
+  }
+}
+
 void fnGetSolutionCcfFunctions(const ETreeItem* folder, std::vector<ECcfRecord*>& records) {
   if (!folder || folder->GetKind() != TI_SOLUTION) return;
   for (ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c)) {

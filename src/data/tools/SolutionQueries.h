@@ -2,6 +2,7 @@
 // Questions other code asks about solution folders: whether a dataset belongs to a solution and of
 // which model, which dataset a folder stands for, and its flow records. A dataset without a tree
 // node belongs to no solution.
+#include <string>
 #include <vector>
 
 class ECcfRecord;
@@ -15,6 +16,11 @@ bool fnIsSolutionFunction(const functionrec* dataset);
 int fnGetSolutionModel(const functionrec* dataset);
 bool fnIsModflowSolutionFunction(const functionrec* dataset);
 bool fnIsMt3dSolutionFunction(const functionrec* dataset);
+// The model code solution folders carry for a model name ("MODFLOW" 1, ...); 0 for any other name.
+int fnGetModelCode(const std::string& modelName);
+// Replaces the list by the scalar and vector datasets directly inside the solution folder, in tree
+// order; empty for any other node.
+void fnGetSolutionFunctions(const ETreeItem* folder, std::vector<functionrec*>& datasets);
 // Appends the flow records of the flow nodes directly inside the folder, in tree order.
 void fnGetSolutionCcfFunctions(const ETreeItem* folder, std::vector<ECcfRecord*>& records);
 // For a solution folder, the first scalar or vector dataset among its children that is the active

@@ -110,6 +110,12 @@ bool seIsGridCellEligible(int cellId) {
   return !orIsOrthoActive() || orCellInSlice(cellId);
 }
 
+bool seIsGridCellSelectable(int cellId) {
+  if (!mcAllowHiddenCellSelection) return seIsGridCellEligible(cellId);
+  if (cellId < 1 || cellId > static_cast<int>(ge3DGrid().cells.size())) return false;
+  return !orIsOrthoActive() || orCellInSlice(cellId);
+}
+
 bool seIsGridNodeEligible(int nodeId) {
   const gridrec& grid = ge3DGrid();
   if (nodeId < 1 || nodeId > static_cast<int>(grid.nodes.size())) return false;

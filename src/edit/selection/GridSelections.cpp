@@ -8,6 +8,8 @@
 #include "geom/grid/GridRecord.h"
 #include "wingui/redraw/RedrawRequests.h"
 
+unsigned char mcAllowHiddenCellSelection = 0;
+
 namespace {
 
 gridcellrec* cellOf(gridrec& grid, int id) {
@@ -118,6 +120,8 @@ bool seToggleGridCell(int cellId, bool mayUnselect, bool draw) {
   }
   return toggleCell(*cell, mayUnselect, dpHighlight3DGridCell, draw);
 }
+
+bool seSelectGridCell(int cellId, bool toggle, bool draw) { return seToggleGridCell(cellId, toggle, draw); }
 
 void seClearSelectedGridCells(bool draw) { clearCells(ge3DGrid(), dpHighlight3DGridCell, draw); }
 

@@ -30,6 +30,15 @@ void seSelectGridCells(const std::vector<gridcellrec*>& cells, bool is2D);
 // --- 3D grid cells
 // Toggles any cell of the 3D grid; draws only when asked.
 bool seToggleGridCell(int cellId, bool mayUnselect, bool draw);
+// Selects the cell (clears it instead when toggle is set and it is selected), draws it when asked and
+// marks the selection changed.
+bool seSelectGridCell(int cellId, bool toggle, bool draw);
+// While set, the selection test below also admits cells that are not drawn, so that the inactive
+// cells a model checker's message names can be selected; the checker window clears it on closing.
+extern unsigned char mcAllowHiddenCellSelection;
+// A cell the select tools may take: shown and drawn (or any, while hidden cells are admitted), and
+// in the shown slice in ortho mode. Defined beside the picking tests.
+bool seIsGridCellSelectable(int cellId);
 void seClearSelectedGridCells(bool draw);
 int seCountSelectedGridCells();
 std::vector<gridcellrec*> seGetSelectedGridCells();

@@ -1,11 +1,12 @@
 #pragma once
 // Vertex lists: the points of a TIN (and of scatter point sets) with the datasets defined on them.
 //
-// The vertices are doubly linked in list order. Each vertex carries the heads of two intrusive link
-// lists, one for the triangles and one for the tetrahedra that use it; the link nodes live inside
-// those elements, so linking never allocates and the elements around a vertex are found without a
-// search. Vertex ids are 1-based and index the value arrays of every dataset on the vertices (value
-// k-1 belongs to the vertex with id k); routines that build datasets number the vertices first.
+// The vertices are doubly linked in list order. Each vertex carries the head of an intrusive link
+// list of the triangles that use it (the link nodes live inside them, so linking never allocates) and
+// names one of its tetrahedra, from which the others are reached across their faces; the elements
+// around a vertex are found without a search. Vertex ids are 1-based and index the value arrays of
+// every dataset on the vertices (value k-1 belongs to the vertex with id k); routines that build
+// datasets number the vertices first.
 #include <climits>
 #include <string>
 
@@ -14,7 +15,7 @@
 
 struct tintrianglerec;
 struct trianglelinkrec;
-struct tetralinkrec;
+struct tetrarec;
 
 // Vertex flag bits.
 enum : unsigned char {
@@ -37,7 +38,7 @@ struct vertexrec {
   // share them (same first, seconds at most 1 apart).
   float tags[2] = {0, 0};
   trianglelinkrec* triangleLinks = nullptr;  // head of the vertex's triangles (nodes inside them)
-  tetralinkrec* tetraLinks = nullptr;        // head of the vertex's tetrahedra (nodes inside them)
+  tetrarec* tetraLinks = nullptr;            // one of the vertex's tetrahedra, the way to the others; null without
   int materialId = 0;
   int reserved = 0;
   unsigned char flags = VERTEX_ACTIVE | VERTEX_SYMBOL | VERTEX_NEW;
@@ -99,7 +100,7 @@ void vrReverseVertexList(vertexlistrec& list);
 void vrSortVertexList(vertexlistrec& list);
 
 // --- Links and adjacency
-// Forgets every vertex's triangles; nothing is freed (the nodes live in the triangles).
+// Forgets every vertex's triangles (or tetrahedra); nothing is freed (the nodes live in the triangles).
 void vrClearTriangleLinks(vertexlistrec& list);
 void vrClearTetraLinks(vertexlistrec& list);
 // Whether an edge v-w exists among v's triangles.

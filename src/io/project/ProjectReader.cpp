@@ -3,6 +3,8 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "base/Messages.h"
 #include "base/io/LineReader.h"
@@ -38,6 +40,11 @@ std::array<ProjectGroupReader, static_cast<std::size_t>(ProjectReadStep::Count)>
 }
 
 // By project card code, so that every keyword of a code ("plv3dm", "3dfemgeo", "mesh3d") reads alike.
+std::vector<std::function<void()>>& readStartHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+
 std::map<int, ProjectCardReader>& cardReaders() {
   static std::map<int, ProjectCardReader> readers;
   return readers;
@@ -143,8 +150,11 @@ void daSetProjectCardReader(const std::string& card, ProjectCardReader reader) {
     cardReaders().erase(code);
 }
 
+void daAddProjectReadStartHook(std::function<void()> hook) { readStartHooks().push_back(std::move(hook)); }
+
 void daResetProjectReaders() {
   groupReaders() = {};
+  readStartHooks().clear();
   cardReaders().clear();
   daResetProjectMeshGroupReaders();
 }
@@ -194,6 +204,7 @@ void daiFinishProjectRead(const std::string& path, bool importIntoProject) {
 
 bool daReadProject(std::FILE* file, const std::string& folder, const std::string& path, bool importIntoProject) {
   daSetOldObsDataFlag(false);
+  for (const std::function<void()>& hook : readStartHooks()) hook();
   if (isHdf5File(path)) {
     if (!daiReadHdf5Project(path, importIntoProject)) return false;
     daiFinishProjectRead(path, importIntoProject);

@@ -33,6 +33,8 @@ using ProjectCardReader = std::function<void(const std::string& path, std::strin
 // card: the keyword, lower case ("tin", "mat", ...).
 void daSetProjectCardReader(const std::string& card, ProjectCardReader reader);
 // The object groups (step ObjectMeshes) are read by kind: MeshGroupReaders.h.
+// Runs before every project read: the modules whose windows show data a read replaces close them.
+void daAddProjectReadStartHook(std::function<void()> hook);
 // Forgets every group, object group and card reader; for tests.
 void daResetProjectReaders();
 

@@ -155,6 +155,12 @@ bool ECovAtts::SetDoubleValue(int kind, int featureId, const std::string& name, 
   return table && table->SetDoubleValueById(featureId, name, value);
 }
 
+bool ECovAtts::SetPointDoubleValue(int kind, int featureId, const std::string& name, float value) {
+  EAttTable* table = GetTable(kind);
+  const int row = table ? table->FindRowById(featureId) : -1;
+  return row != -1 && table->SetDoubleValueByName(row, name, static_cast<double>(value));
+}
+
 void ECovAtts::AddRowToTable(int featureId, int kind, EAttTable& table) {
   if (kind == FK_NODE || table.FindRowById(featureId) == -1) AppendFeatureRow(featureId, kind, table);
 }

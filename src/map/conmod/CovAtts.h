@@ -66,6 +66,9 @@ class ECovAtts {
   bool GetStringValue(int kind, int featureId, const std::string& name, std::string& value) const;
   bool SetIntValue(int kind, int featureId, const std::string& name, int value);
   bool SetDoubleValue(int kind, int featureId, const std::string& name, double value);
+  // An observation value (single precision, as datasets hold them) widened into the feature's row;
+  // false when the table, the row or the column is missing.
+  bool SetPointDoubleValue(int kind, int featureId, const std::string& name, float value);
 
   // A row for the feature unless its id has one (nodes may repeat ids, one row per type); a point
   // row is named "point_<id>"; the other cells take their initial values.

@@ -99,7 +99,8 @@ void ECovAtts::GetArealPropertyChoices(Names& choices) const {
            choices);
     if (transport) append({"Long. dispersivity", "Bulk density", "Immobile porosity"}, choices);
     append({"Material", "Starting concentration"}, choices);
-    if (transportModel == "MT3D")
+    // The model list stores "MT3DMS"; "MT3D" is what older coverages hold.
+    if (transportModel == "MT3DMS" || transportModel == "MT3D")
       append({"IC sorbed phase", "1st sorption constant", "2nd sorption constant", "Dissolved rate constant",
               "Sorbed rate constant"},
              choices);

@@ -84,7 +84,7 @@ bool obFindSolutionDataset(const std::string& dataset, const std::string& soluti
   return obServices().FindSolutionDataset(dataset, solution);
 }
 bool obFindComputedDataSet(const coveragerec* coverage, int measurement, const std::string& solution) {
-  return obFindSolutionDataset(obGetMeasurementDataset(coverage, measurement), solution);
+  return coverage && measurement >= 0 && obServices().ComputedDataSetExists(coverage, measurement, solution);
 }
 std::string obGetPointLabel(const fpointrec* point) { return point ? obServices().PointLabel(point) : ""; }
 std::string obGetArcLabel(const farcrec* arc) { return arc ? obServices().ArcLabel(arc) : ""; }

@@ -31,7 +31,7 @@ class EObservationServices {
 
   // ---- measurements of a coverage's observation options
   virtual int MeasurementCount(const coveragerec*) const { return 0; }
-  // "NONE" when the coverage has no attribute set, empty for an index out of range.
+  // "NONE" when the coverage has no attribute set or no such measurement.
   virtual std::string MeasurementName(const coveragerec*, int) const { return "NONE"; }
   virtual std::string MeasurementModelName(const coveragerec*, int) const { return "NONE"; }
   virtual std::string MeasurementDataset(const coveragerec*, int) const { return "NONE"; }
@@ -49,6 +49,10 @@ class EObservationServices {
   virtual bool CurrentTime(const coveragerec*, int, double*) const { return false; }
   // A dataset of that name in the named solution (empty: the current one's datasets).
   virtual bool FindSolutionDataset(const std::string&, const std::string&) const { return false; }
+  // Whether the measurement's computed dataset lies in the named solution (empty: beside the active one).
+  virtual bool ComputedDataSetExists(const coveragerec* c, int i, const std::string& solution) const {
+    return FindSolutionDataset(MeasurementDataset(c, i), solution);
+  }
 
   // ---- values: one list per time (one for no times), one value per point, OB_NO_VALUE for none
   virtual std::vector<std::vector<double>> ComputedValues(const std::vector<fpointrec*>&, const coveragerec*, int,
@@ -142,7 +146,9 @@ uint32_t obGetArcColor(const farcrec* arc);
 // The names the refresh rules use for the same operations.
 inline int obGetNumMeasurements(const coveragerec* c) { return obGetMeasurementCount(c); }
 inline std::string obGetMeasurementModel(const coveragerec* c, int i) { return obGetMeasurementModelName(c, i); }
-inline std::string obGetFluxMeasurementName(const coveragerec*, int) { return "NONE"; }
+// The text of "no measurement", which flow measurements always are in this system.
+inline std::string obGetNoneText() { return "NONE"; }
+inline std::string obGetFluxMeasurementName(const coveragerec*, int) { return obGetNoneText(); }
 inline bool obPointHasMeasurement(const fpointrec* p, int i) { return obIsObservationPoint(p, i); }
 inline bool obArcHasMeasurement(const farcrec* a, int i) { return obIsObservationArc(a, i); }
 inline void obGetSolutionNames(std::vector<std::string>& names, int* current, const coveragerec* c, int i, int kind) {

@@ -168,6 +168,11 @@ double xyGetYAtX(int id, double x, bool& outside) {
   return s->GetYAtX(x, &outside);
 }
 
+double xyGetValueAtTime(int id, double time) {
+  bool outside = false;
+  return xyGetYAtX(id, time, outside);
+}
+
 std::vector<double>& xyGetYValuesAtX(std::vector<double>& values, int id, double x, bool& outside) {
   const CTimeSeriesCurve* s = findSeries(id);
   if (!s) {

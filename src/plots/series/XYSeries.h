@@ -58,6 +58,8 @@ bool xyGetPoint(int id, int i, double* x, double* y);
 // before the first x, the last y at or beyond the last x; outside is set when x lies before the
 // first or beyond the last x, and for a curve without points (which gives 0).
 double xyGetYAtX(int id, double x, bool& outside);
+// The same for a time series read at one time, where lying outside it needs no telling.
+double xyGetValueAtTime(int id, double time);
 // Every y of the points at x (both of a vertical jump), else the one y at x.
 std::vector<double>& xyGetYValuesAtX(std::vector<double>& values, int id, double x, bool& outside);
 // The mean of the curve over t1..t2 (its end values held beyond its ends); -1 for no curve.

@@ -22,7 +22,7 @@ class ModflowChecksProgramTest : public RunningProgramFixture {
   void TearDown() override {
     mfResetConvergenceOptions();
     mfResetLayerRepair();
-    mfSetLayerErrorsFixed(false);
+    mcSetNoLayerErrors(0);
     mfDeleteSimulation(false);
     daDelete3DGridData(0);
     RunningProgramFixture::TearDown();
@@ -114,7 +114,7 @@ TEST_F(ModflowChecksProgramTest, TheRepairListsEveryLayerAndFixesTheSelectedOne)
   EXPECT_FALSE(fixEnabledFirst) << "no line selected yet";
   EXPECT_EQ(after, (std::vector<QString>{"Layer 1 (0 errors)", "Layer 2 (0 errors)", "Layer 3 (0 errors)"}));
   EXPECT_FALSE(fixEnabledAfter);
-  EXPECT_TRUE(mfLayerErrorsFixed());
+  EXPECT_TRUE(mcNoLayerErrors());
   EXPECT_NEAR(thin.top - thin.bottom, 0.1, 1e-9) << "averaged to the minimum";
   EXPECT_EQ(thin.ibound, 1) << "a repaired cell stays active after OK";
 }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/observe/CoverageObservations.h"
+#include "data/tree/TreeLookups.h"
 #include "map/conmod/ConModFixture.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/ConceptModels.h"
 #include "plots/factory/PlotFactory.h"
 #include "plots/factory/PlotTypeEntries.h"
 #include "plots/observe/EPlotObserve.h"
@@ -22,6 +25,15 @@ class CoverageObservationsTest : public ConModTest {
     plResetPlotSourceFinders();
     ConModTest::TearDown();
   }
+  // A coverage of a new MODFLOW conceptual model, with an attribute set that observes the head.
+  static coveragerec* observingCoverage() {
+    coveragerec* c = nullptr;
+    feNewFeatureCoverage(&c, &feCoverageList, true, fcNewConceptModel(ptGetMapRoot()));
+    c->name = "wells";
+    if (!fcGetCoverageAtts(c)) fcNewCoverageAtts(c);
+    fcGetCoverageAtts(c)->SetObsTypes({"Head"});
+    return c;
+  }
 };
 
 TEST_F(CoverageObservationsTest, ObservationPointsOfACoverageWithMeasurements) {
@@ -29,12 +41,8 @@ TEST_F(CoverageObservationsTest, ObservationPointsOfACoverageWithMeasurements) {
   feNewFeatureCoverage(&plain, &feCoverageList, false, nullptr);
   plain->name = "plain";
   fcDeleteCoverageAtts(plain);
-  coveragerec* c = nullptr;
-  feNewFeatureCoverage(&c, &feCoverageList, false, nullptr);
-  c->name = "wells";
-  fcNewCoverageAtts(c);
+  coveragerec* c = observingCoverage();
   ECovAtts& atts = *fcGetCoverageAtts(c);
-  atts.SetObsTypes({"Head"});
   EAttTable& table = *atts.GetTable(FK_POINT);
   table.AddColumn(EAttColumn({"Type", ATT_STRING, ATT_EDIT_NONE, 0}));
   table.AddColumn(EAttColumn({"Obs. Head", ATT_DOUBLE, ATT_EDIT_DOUBLE, 0}));
@@ -55,7 +63,7 @@ TEST_F(CoverageObservationsTest, ObservationPointsOfACoverageWithMeasurements) {
   EXPECT_EQ(obGetMeasurementName(plain, 0), "NONE");
   ASSERT_EQ(obGetMeasurementCount(c), 1);
   EXPECT_EQ(obGetMeasurementName(c, 0), "Head");
-  EXPECT_EQ(obGetMeasurementName(c, 1), "");
+  EXPECT_EQ(obGetMeasurementName(c, 1), "NONE");
   EXPECT_TRUE(obIsObservationPoint(well, 0));
   EXPECT_FALSE(obIsObservationPoint(other, 0));
   EXPECT_FALSE(obIsObservationPoint(well, 1)) << "no such measurement";
@@ -72,12 +80,8 @@ TEST_F(CoverageObservationsTest, ObservationPointsOfACoverageWithMeasurements) {
 }
 
 TEST_F(CoverageObservationsTest, TransientObservationsReadTheirSeries) {
-  coveragerec* c = nullptr;
-  feNewFeatureCoverage(&c, &feCoverageList, false, nullptr);
-  c->name = "wells";
-  fcNewCoverageAtts(c);
+  coveragerec* c = observingCoverage();
   ECovAtts& atts = *fcGetCoverageAtts(c);
-  atts.SetObsTypes({"Head"});
   atts.GetTable(FK_POINT)->AddColumn(EAttColumn({"Obs. Head", ATT_INT, ATT_EDIT_NONE, 1}));
   fpointrec* well = nullptr;
   const Point3d at{1, 2, 0};
@@ -87,12 +91,12 @@ TEST_F(CoverageObservationsTest, TransientObservationsReadTheirSeries) {
 
   ASSERT_TRUE(obIsTransientMeasurement(c, 0));
   EXPECT_TRUE(obHasTransientMeasurement(c));
-  EXPECT_TRUE(obIsTransientPoint(well));
   EXPECT_DOUBLE_EQ(obGetObservedValue(well, 0, 5.0), 10.0);
-  std::vector<double> times, values;
+  // The plots draw the series of the measurement the active solution shows; there is none yet.
+  EXPECT_FALSE(obIsTransientPoint(well));
+  std::vector<double> times{1}, values{1};
   obGetObservedSeries(c, well, times, values);
-  EXPECT_EQ(times, (std::vector<double>{0, 10}));
-  EXPECT_EQ(values, (std::vector<double>{5, 15}));
+  EXPECT_TRUE(times.empty() && values.empty());
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(TypeCataloguesTest, ObservationMeasuresAndTheirColumnNames) {
   EXPECT_FALSE(atts->GetObsMeasureName(-2, name));
 }
 
-TEST_F(TypeCataloguesTest, TransportModelTextIsComparedExactly) {
+TEST_F(TypeCataloguesTest, SorptionChoicesFollowTheTransportModel) {
   MakeCoverage("MODFLOW");
   model->m_transport3d = 1;
   struct Case {
@@ -48,10 +48,13 @@ TEST_F(TypeCataloguesTest, TransportModelTextIsComparedExactly) {
   for (const Case& c : {Case{"RT3D",
                              {"Material", "Starting concentration", "1st sorption constant", "2nd sorption constant",
                               "Reaction parameters"}},
-                        Case{"MT3DMS", {"Immobile porosity", "Material", "Starting concentration"}},
+                        Case{"MT3DMS",
+                             {"Starting concentration", "IC sorbed phase", "1st sorption constant",
+                              "2nd sorption constant", "Dissolved rate constant", "Sorbed rate constant"}},
                         Case{"MT3D",
                              {"Starting concentration", "IC sorbed phase", "1st sorption constant",
-                              "2nd sorption constant", "Dissolved rate constant", "Sorbed rate constant"}}}) {
+                              "2nd sorption constant", "Dissolved rate constant", "Sorbed rate constant"}},
+                        Case{"SEAM3D", {"Immobile porosity", "Material", "Starting concentration"}}}) {
     model->m_transportModel = c.transportModel;
     Names names;
     atts->GetArealPropertyChoices(names);

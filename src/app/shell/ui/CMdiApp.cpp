@@ -15,6 +15,8 @@
 #include "app/mesh/ui/CDlg2DMeshPoly.h"
 #include "app/mesh/ui/MeshInterfaceInstall.h"
 #include "app/observe/CoverageObservations.h"
+#include "app/observe/ObservationPointCommands.h"
+#include "app/observe/ui/MeasurementChooser.h"
 #include "app/scatter/ui/ScatterModuleInstall.h"
 #include "app/shell/ApplicationMain.h"
 #include "app/shell/ProgramSettingsHost.h"
@@ -252,6 +254,8 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mwInstallDrawingTools();
   mwInstallDrawingAttributeDialogs();
   obInstallObservationPlots();
+  obInstallObservationPointCommands();
+  obInstallMeasurementChooserDialog();
   plInstallObservationDataOptions();
   plRegisterFlowPlots();
   plInstallFlowDataOptions();

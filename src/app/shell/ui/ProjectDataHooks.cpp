@@ -24,7 +24,9 @@
 #include "geom/scatter/kriging/KrigingScheme.h"
 #include "geom/scatter/kriging/StepKrigingData.h"
 #include "io/datafiles/variogram/VariogramSectionInstall.h"
+#include "io/project/ProjectReader.h"
 #include "io/project/groups/DatasetGroups.h"
+#include "models/modflow/simulation/ModflowServices.h"
 #include "plots/series/XYSeries.h"
 #include "plots/widget/PlotList.h"
 #include "plots/widget/ui/PlotWindows.h"
@@ -52,6 +54,10 @@ void registerDeletions() {
   daRegisterDeletion(DeletionStep::ScatterSets, [](int) { krResetKrigingData(); });
   daRegisterDeletion(DeletionStep::MaterialsAndTprogs, [](int) { mlDeleteAllMaterials(); });
   daRegisterDeletion(DeletionStep::DrawingObjects, [](int) { ftiFreeCharacterBase(); });
+  // A read replaces the MODFLOW, MODPATH and MT3D data: their checker's lines would name stale cells.
+  daAddProjectReadStartHook([] {
+    for (int model : {1, 3, 4}) mcCloseModelChecker(model);
+  });
 }
 
 void installDataSetCommands() {

@@ -58,6 +58,27 @@ bool inCopyRecordedWeightsToCells(int pointNumber, std::vector<std::vector<doubl
   return true;
 }
 
+bool inGetPointWeights(int pointId, std::vector<std::vector<double>>& layer) {
+  std::vector<double> weights;
+  if (!inGetRecordedWeights(pointId, weights)) return false;
+  const std::vector<PilotPointCell>& cells = gePilotPointCellList();
+  if (cells.size() < weights.size()) return false;
+  const long long columns = layer.empty() ? 0 : static_cast<long long>(layer.front().size());
+  if (columns == 0) return true;
+  for (size_t i = 0; i < weights.size(); ++i) {
+    if (cells[i].cell < 1) continue;
+    const long long row = (cells[i].cell - 1) / columns, column = (cells[i].cell - 1) % columns;
+    if (row < static_cast<long long>(layer.size()) && column < static_cast<long long>(layer[row].size()))
+      layer[row][column] = weights[i];
+  }
+  return true;
+}
+
 void inEndWeightRecording() { recording = Recording{}; }
+
+void inFreePointWeights() {
+  inEndWeightRecording();
+  gePilotPointCellList().clear();
+}
 
 bool inRecordingWeights() { return recording.active; }

@@ -15,5 +15,13 @@ bool inGetRecordedWeights(int pointNumber, std::vector<double>& values);
 // entry i of gePilotPointCellList. False as inGetRecordedWeights; std::out_of_range when an entry is
 // missing or lies outside the arrays.
 bool inCopyRecordedWeightsToCells(int pointNumber, std::vector<std::vector<double>>& layers);
+// The kept weights of one scatter point (id from 1) into a layer array [row][column]: target i goes to
+// the row and column of its cell in entry i of gePilotPointCellList (a layer's targets overwrite those
+// of the layers before it). Cells outside the array are left out. False when no weights are kept for
+// the point or a target has no entry.
+bool inGetPointWeights(int pointId, std::vector<std::vector<double>>& layer);
+// Ends a recording and frees the weights it kept.
 void inEndWeightRecording();
+// The same, and the cell list of the pilot points emptied.
+void inFreePointWeights();
 bool inRecordingWeights();

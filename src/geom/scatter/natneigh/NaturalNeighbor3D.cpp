@@ -63,14 +63,16 @@ double nbiNodalFunctionValue3D(const vertexrec* v, const Point3d& p) {
   return f;
 }
 
-// Calls visit once for each distinct other vertex of the tetrahedra linked to p, in link order and,
+// Calls visit once for each distinct other vertex of the tetrahedra around p, in the order met and,
 // within a tetrahedron, from the vertex after p on; flag marks the vertices met.
 template <typename Visit>
 void forEachNeighbour(const vertexrec* p, int flag, Visit visit) {
-  for (const tetralinkrec* l = p->tetraLinks; l; l = l->next) {
-    const int at = std::find(l->tetra()->vertex, l->tetra()->vertex + 4, p) - l->tetra()->vertex;
+  std::vector<tetrarec*> around;
+  taTetrasAroundVertex(p, around);
+  for (const tetrarec* t : around) {
+    const int at = std::find(t->vertex, t->vertex + 4, p) - t->vertex;
     for (int k = 1; k <= 3; ++k) {
-      const vertexrec* w = l->tetra()->vertex[(at + k) % 4];
+      const vertexrec* w = t->vertex[(at + k) % 4];
       int& seen = gRun.visited[w->id - 1];
       if (seen == flag) continue;
       seen = flag;
@@ -95,7 +97,7 @@ Candidates nodalCandidates(vertexrec* v, vertexlistrec& list, int closest) {
   const int source = nbGetNodalFunctionSource();
   if (source == NB_FROM_NATURAL_NEIGHBORS) {
     if (!v->tetraLinks) return candidates;
-    tetrarec* first = v->tetraLinks->tetra();
+    tetrarec* first = v->tetraLinks;
     std::vector<tetrarec*> cavity{first};
     first->visit = ttIncrementFlag();
     ttTetraWithPointInsideCircumsphere(taVertexLocation(v), first, first->visit, cavity);
@@ -261,6 +263,10 @@ double nbiInterpolateInsideHull3D(tetrarec* t, vertexrec& point, tetralistrec& t
   for (tetrarec* c : cavity) c->visit = inCavity;
   facerec* faces = nullptr;
   faBuildCavityFacelist(faces, cavity.data(), int(cavity.size()), p, inCavity, ttPlaneTolerance());
+  // The tetrahedra outside across the cavity's faces: the star, then the cavity again, link to them.
+  std::vector<std::pair<tetrarec*, int>> outside;
+  for (const facerec* f = faces; f; f = f->next)
+    if (f->tetra) outside.push_back({f->tetra, f->faceIndex});
   for (tetrarec* c : cavity) {
     taUnlinkAllNeighbors(c);
     taUnlinkTetraFromVertices(c);
@@ -273,16 +279,14 @@ double nbiInterpolateInsideHull3D(tetrarec* t, vertexrec& point, tetralistrec& t
     n->vertex[0] = &point, n->vertex[1] = f->node[0], n->vertex[2] = f->node[2], n->vertex[3] = f->node[1];
     taComputeCircumsphere(n, ttPlaneTolerance());
     taLinkTetraToVertices(n);
-    taLinkAllNeighbors(n);
     made.push_back(n);
   }
   faFreeFacelist(faces);
+  taLinkFacesAmong(made, outside);
   const double value = nbiSibsonValue3D(&point);
   for (auto it = made.rbegin(); it != made.rend(); ++it) taDeleteTetra(tetras, *it);
-  for (tetrarec* c : cavity) {
-    taLinkTetraToVertices(c);
-    taLinkAllNeighbors(c);
-  }
+  for (tetrarec* c : cavity) taLinkTetraToVertices(c);
+  taLinkFacesAmong(cavity, outside);
   return value;
 }
 
@@ -290,10 +294,16 @@ double nbiExtrapolateOutsideHull3D(tetrarec*& t, vertexrec& point, tetralistrec&
   taFreeTetraList(gScratch);
   if (!ttInsertExteriorPoint(t, &point, &gScratch, tetras)) return nbOutsideHullValue();
   const double value = nbiSibsonValue3D(&point);
-  while (point.tetraLinks) {
-    tetrarec* added = point.tetraLinks->tetra();
+  // The point's tetrahedra are the newest, at the head of the list; the ones across their faces
+  // opposite the point are where the removed ones link back.
+  std::vector<std::pair<tetrarec*, int>> outside;
+  while (tetras.head && std::find(tetras.head->vertex, tetras.head->vertex + 4, &point) != tetras.head->vertex + 4) {
+    tetrarec* added = tetras.head;
+    const int at = int(std::find(added->vertex, added->vertex + 4, &point) - added->vertex);
+    if (tetrarec* far = added->neighbor[at]) outside.push_back({far, taAdjacentTetraFace(added, far)});
     taDeleteTetra(tetras, added);
   }
+  std::vector<tetrarec*> restored;
   for (const tetrarec* saved = gScratch.head; saved; saved = saved->next) {
     tetrarec* back = nullptr;
     taNewTetra(tetras, back);
@@ -301,9 +311,10 @@ double nbiExtrapolateOutsideHull3D(tetrarec*& t, vertexrec& point, tetralistrec&
     std::copy(saved->vertex, saved->vertex + 4, back->vertex);
     back->cx = saved->cx, back->cy = saved->cy, back->cz = saved->cz, back->r2 = saved->r2;
     taLinkTetraToVertices(back);
-    taLinkAllNeighbors(back);
+    restored.push_back(back);
     t = back;
   }
+  taLinkFacesAmong(restored, outside);
   if (gScratch.count == 0) t = tetras.head;  // nothing was removed, so nothing was rebuilt
   taFreeTetraList(gScratch);
   return value;

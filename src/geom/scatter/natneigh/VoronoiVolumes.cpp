@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <vector>
 
 #include "base/Messages.h"
 #include "base/geom/ManifoldPointTable.h"
@@ -22,6 +23,11 @@ Point3d cross(const Point3d& a, const Point3d& b) {
 }
 double dot(const Point3d& a, const Point3d& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 Point3d centreOf(const tetrarec* t) { return {t->cx, t->cy, t->cz}; }
+std::vector<tetrarec*> tetrasAround(const vertexrec* v) {
+  std::vector<tetrarec*> around;
+  taTetrasAroundVertex(v, around);
+  return around;
+}
 Point3d normalOf(const mnRecord* plane) { return {plane->value.coef[0], plane->value.coef[1], plane->value.coef[2]}; }
 
 bool sameOnAllAxes(const Point3d& a, const Point3d& b) {
@@ -103,8 +109,7 @@ double nbiComputeInteriorSurfaceArea(const Point3d& u, const tetrarec* tetra, co
 double nbiInteriorVoronoiVolume(const vertexrec* v, int key) {
   const Point3d origin = taVertexLocation(v);
   double sum = 0.0;
-  for (const tetralinkrec* l = v->tetraLinks; l; l = l->next) {
-    const tetrarec* t = l->tetra();
+  for (const tetrarec* t : tetrasAround(v)) {
     for (vertexrec* q : t->vertex) {
       if (q == v || q->mark == key) continue;
       q->mark = key;
@@ -192,8 +197,7 @@ void freeCellPlanes(std::vector<nbCellPlane>& planes) {
 // One plane per Delaunay neighbour q: the bisector of (v, q) through the circumcentre of the
 // tetrahedron where q was met, its normal v - q pointing into the cell; the planes are chained.
 bool nbiDefineCellPlanes(const vertexrec* v, int key, const nbVoronoiWindow& window, std::vector<nbCellPlane>& planes) {
-  for (const tetralinkrec* l = v->tetraLinks; l; l = l->next) {
-    const tetrarec* t = l->tetra();
+  for (const tetrarec* t : tetrasAround(v)) {
     for (vertexrec* q : t->vertex) {
       if (q == v || q->mark == key) continue;
       q->mark = key;
@@ -323,9 +327,9 @@ double nbBoundaryVoronoiVolume(const vertexrec* v, int key, nbVoronoiWindow& win
 }
 
 bool onHull(const vertexrec* v) {
-  for (const tetralinkrec* l = v->tetraLinks; l; l = l->next)
+  for (const tetrarec* t : tetrasAround(v))
     for (int f = 0; f < 4; ++f)
-      if (!l->tetra()->neighbor[f] && l->tetra()->vertex[f] != v) return true;
+      if (!t->neighbor[f] && t->vertex[f] != v) return true;
   return false;
 }
 
@@ -387,7 +391,9 @@ double nbiVoronoiVolume(const vertexrec* v, nbVoronoiWindow& window) {
   if (!v->tetraLinks || !window.corners[0]) return 0.0;
   const int key = nbNextVertexFlag();
   bool interior = !onHull(v);
-  for (const tetralinkrec* l = v->tetraLinks; l && interior; l = l->next)
-    interior = insideWindow(centreOf(l->tetra()), window);
+  for (const tetrarec* t : tetrasAround(v)) {
+    if (!interior) break;
+    interior = insideWindow(centreOf(t), window);
+  }
   return interior ? nbiInteriorVoronoiVolume(v, key) : nbBoundaryVoronoiVolume(v, key, window);
 }

@@ -1,14 +1,17 @@
 #include "geom/tin/tetra/TetraCheck.h"
 
+#include <algorithm>
+
 #include "geom/tin/VertexList.h"
 #include "geom/tin/tetra/TetraRecords.h"
 
 namespace {
 
+// The tetrahedron is among those reached around its vertex.
 bool linkedAt(const vertexrec* v, const tetrarec* t) {
-  for (const tetralinkrec* l = v->tetraLinks; l; l = l->next)
-    if (l->tetra() == t) return true;
-  return false;
+  std::vector<tetrarec*> around;
+  taTetrasAroundVertex(v, around);
+  return std::find(around.begin(), around.end(), t) != around.end();
 }
 
 // The other tetrahedron holds the face of t the other way round and points back across it.

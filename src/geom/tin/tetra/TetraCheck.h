@@ -6,6 +6,6 @@
 struct tetralistrec;
 
 // Every fault found, one line each: a tetrahedron of non-positive volume, a neighbour that does not
-// point back or does not share the face the other way round, a tetrahedron missing from one of its
-// vertices' lists, or a count that does not match the list. Empty when the tetrahedralization is sound.
+// point back or does not share the face the other way round, a tetrahedron not reached around one of
+// its vertices, or a count that does not match the list. Empty when the tetrahedralization is sound.
 std::vector<std::string> taCheckTetrahedralization(const tetralistrec& tetras);

@@ -1,7 +1,10 @@
 #include "geom/tin/tetra/TetraRecords.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <new>
+#include <unordered_set>
 #include <vector>
 
 #include "base/Messages.h"
@@ -9,9 +12,6 @@
 #include "geom/tin/VertexList.h"
 
 namespace {
-
-// Clockwise order from outside of each face, starting at vertex (f + 1) mod 4.
-constexpr int kFaceOrder[4][3] = {{1, 3, 2}, {2, 3, 0}, {3, 1, 0}, {0, 1, 2}};
 
 // Every record ever made, in blocks that never move; slot s is record s % kBlock of block s / kBlock.
 // Blocks, not one allocation a record, save the allocator's overhead and keep neighbours close.
@@ -27,7 +27,7 @@ tetrarec* gLocationHint = nullptr;
 // Position of index i in face f's clockwise order, or -1 when i is not on the face.
 int positionOnFace(int face, int index) {
   for (int k = 0; k < 3; ++k)
-    if (kFaceOrder[face][k] == index) return k;
+    if (kTetraFaceOrder[face][k] == index) return k;
   return -1;
 }
 
@@ -39,26 +39,29 @@ int indexOf(const tetrarec* tetra, const vertexrec* vertex) {
 
 }  // namespace
 
-void vrLinkTetraToVertex(vertexrec* vertex, tetrarec* tetra, int i) {
-  tetralinkrec& node = tetra->link[i];
-  node.setIndex(i);
-  node.next = vertex->tetraLinks;
-  if (node.next) node.next->setAt(&node.next);
-  node.setAt(&vertex->tetraLinks);
-  vertex->tetraLinks = &node;
-}
-
-void vrUnlinkTetraFromVertex(vertexrec* vertex, tetrarec* tetra) {
-  int i = indexOf(tetra, vertex);
-  if (i == 4) return;
-  tetralinkrec& node = tetra->link[i];
-  // A list cleared wholesale (vrClearTetraLinks) leaves `at` behind: it no longer points here.
-  tetralinkrec** at = node.at();
-  if (!at || *at != &node) return;
-  *at = node.next;
-  if (node.next) node.next->setAt(at);
-  node.setAt(nullptr);
-  node.next = nullptr;
+void taTetrasAroundVertex(const vertexrec* vertex, std::vector<tetrarec*>& around) {
+  around.clear();
+  if (vertex->tetraLinks) around.push_back(vertex->tetraLinks);
+  // Most vertices have a few dozen tetrahedra, for which a scan of those met beats a mark in each
+  // record; a far window corner can have thousands, and past the scan's limit a set takes over.
+  constexpr std::size_t kScanLimit = 64;
+  std::unordered_set<const tetrarec*> met;
+  auto seen = [&](const tetrarec* t) {
+    if (met.empty() && around.size() <= kScanLimit) return std::find(around.begin(), around.end(), t) != around.end();
+    if (met.empty()) met.insert(around.begin(), around.end());
+    return met.count(t) > 0;
+  };
+  for (std::size_t k = 0; k < around.size(); ++k) {
+    const tetrarec* t = around[k];
+    const int i = indexOf(t, vertex);
+    if (i == 4) continue;
+    for (int f = 0; f < 4; ++f) {
+      tetrarec* n = t->neighbor[f];
+      if (f == i || !n || seen(n)) continue;
+      around.push_back(n);
+      if (!met.empty()) met.insert(n);
+    }
+  }
 }
 
 void taInitTetraList(tetralistrec& list) { list = tetralistrec{}; }
@@ -88,13 +91,36 @@ void taNewTetra(tetralistrec& list, tetrarec*& tetra) {
   ++list.count;
 }
 
+void vrLinkTetraToVertex(vertexrec* vertex, tetrarec* tetra) {
+  if (!vertex->tetraLinks) vertex->tetraLinks = tetra;
+}
+
+namespace {
+
+void unlinkFromVertex(vertexrec* vertex, tetrarec* tetra, bool skipStamped, int stamp) {
+  if (!vertex || vertex->tetraLinks != tetra) return;
+  vertex->tetraLinks = nullptr;
+  const int i = indexOf(tetra, vertex);
+  for (int f = 0; f < 4 && !vertex->tetraLinks; ++f) {
+    tetrarec* n = tetra->neighbor[f];
+    if (f != i && n && !(skipStamped && n->visit == stamp)) vertex->tetraLinks = n;
+  }
+}
+
+}  // namespace
+
+void vrUnlinkTetraFromVertex(vertexrec* vertex, tetrarec* tetra) { unlinkFromVertex(vertex, tetra, false, 0); }
+
+void vrUnlinkTetraFromVertex(vertexrec* vertex, tetrarec* tetra, int leavingStamp) {
+  unlinkFromVertex(vertex, tetra, true, leavingStamp);
+}
+
 void taLinkTetraToVertices(tetrarec* tetra) {
-  for (int i = 0; i < 4; ++i) vrLinkTetraToVertex(tetra->vertex[i], tetra, i);
+  for (vertexrec* v : tetra->vertex) vrLinkTetraToVertex(v, tetra);
 }
 
 void taUnlinkTetraFromVertices(tetrarec* tetra) {
-  for (int i = 0; i < 4; ++i)
-    if (tetra->vertex[i]) vrUnlinkTetraFromVertex(tetra->vertex[i], tetra);
+  for (vertexrec* v : tetra->vertex) vrUnlinkTetraFromVertex(v, tetra);
 }
 
 void taLinkFaceNeighbor(tetrarec* tetra, int face) {
@@ -112,6 +138,37 @@ void taLinkAllNeighbors(tetrarec* tetra) {
   for (int face = 0; face < 4; ++face) taLinkFaceNeighbor(tetra, face);
 }
 
+void taLinkFacesAmong(const std::vector<tetrarec*>& tetras, const std::vector<std::pair<tetrarec*, int>>& open) {
+  struct Face {
+    vertexrec* key[3];  // the corners by address, whichever way round the face runs
+    tetrarec* tetra;
+    int face;
+  };
+  std::vector<Face> faces;
+  faces.reserve(4 * tetras.size() + open.size());
+  auto add = [&faces](tetrarec* t, int f) {
+    Face face{{}, t, f};
+    taGetFaceVertices(t, f, face.key);
+    std::sort(std::begin(face.key), std::end(face.key));
+    faces.push_back(face);
+  };
+  for (tetrarec* t : tetras)
+    for (int f = 0; f < 4; ++f) add(t, f);
+  for (const auto& [t, f] : open) add(t, f);
+  auto byKey = [](const Face& a, const Face& b) {
+    return std::lexicographical_compare(a.key, a.key + 3, b.key, b.key + 3);
+  };
+  std::sort(faces.begin(), faces.end(), byKey);
+  for (std::size_t k = 0; k + 1 < faces.size(); ++k) {
+    const Face& a = faces[k];
+    const Face& b = faces[k + 1];
+    if (byKey(a, b) || a.tetra == b.tetra) continue;
+    a.tetra->neighbor[a.face] = b.tetra;
+    b.tetra->neighbor[b.face] = a.tetra;
+    ++k;
+  }
+}
+
 void taUnlinkFaceNeighbor(tetrarec* tetra, int face) {
   tetrarec* other = tetra->neighbor[face];
   if (!other) return;
@@ -126,8 +183,8 @@ void taUnlinkAllNeighbors(tetrarec* tetra) {
 
 void taDeleteTetra(tetralistrec& list, tetrarec*& tetra) {
   if (!tetra) return;
-  taUnlinkAllNeighbors(tetra);
   taUnlinkTetraFromVertices(tetra);
+  taUnlinkAllNeighbors(tetra);
   taRecycleTetra(list, tetra);
 }
 
@@ -167,6 +224,14 @@ tetrarec*& taLocationHint() { return gLocationHint; }
 
 int taPoolSize() { return gPoolSize; }
 
+int taNextTetraId() { return gNextId; }
+
+tetrarec* taPoolBlock(int b, int& size) {
+  if (b < 0 || b >= int(gPool.size())) return nullptr;
+  size = std::min(kBlock, gPoolSize - b * kBlock);
+  return gPool[std::size_t(b)].get();
+}
+
 
 int taTetraIndex(const tetrarec* tetra, const vertexrec* vertex) {
   int i = indexOf(tetra, vertex);
@@ -175,10 +240,10 @@ int taTetraIndex(const tetrarec* tetra, const vertexrec* vertex) {
 }
 
 tetrarec* taTetraFromFace(const vertexrec* a, const vertexrec* b, const vertexrec* c) {
-  for (const tetralinkrec* l = a->tetraLinks; l; l = l->next) {
-    tetrarec* t = l->tetra();
-    // The node's place in the record is a's index: no search for it.
-    const int i = int(l - t->link);
+  static std::vector<tetrarec*> around;  // kept from call to call
+  taTetrasAroundVertex(a, around);
+  for (tetrarec* t : around) {
+    const int i = indexOf(t, a);
     const int j = indexOf(t, b);
     if (j == 4 || j == i) continue;
     // a, b, c clockwise from outside is face f with a -> b -> c, f being the fourth index.
@@ -195,15 +260,11 @@ int taAdjacentTetraFace(const tetrarec* neighbor, const tetrarec* tetra) {
   return 4;
 }
 
-void taGetFaceVertices(const tetrarec* tetra, int face, vertexrec* out[3]) {
-  for (int k = 0; k < 3; ++k) out[k] = tetra->vertex[kFaceOrder[face][k]];
-}
-
 int taGetFaceFromVertices(const tetrarec* tetra, const vertexrec* a, const vertexrec* b, const vertexrec* c) {
   int i = indexOf(tetra, a), j = indexOf(tetra, b), k = indexOf(tetra, c);
   if (i < 4 && j < 4 && k < 4) {
     int face = taFaceRightOfEdge(i, j);
-    if (face >= 0 && kFaceOrder[face][(positionOnFace(face, j) + 1) % 3] == k) return face;
+    if (face >= 0 && kTetraFaceOrder[face][(positionOnFace(face, j) + 1) % 3] == k) return face;
   }
   utMessage(MSG_WARNING, "failure in taGetFaceFromVertices()");
   return -1;
@@ -219,7 +280,7 @@ int nextOnFace(int face, int index, int step, const char* warning) {
     utMessage(MSG_WARNING, warning);
     return 0;
   }
-  return kFaceOrder[face][(k + step) % 3];
+  return kTetraFaceOrder[face][(k + step) % 3];
 }
 
 }  // namespace
@@ -236,15 +297,17 @@ int taFaceRightOfEdge(int i, int j) {
   if (i < 0 || i > 3 || j < 0 || j > 3 || i == j) return -1;
   for (int face = 0; face < 4; ++face) {
     int k = positionOnFace(face, i);
-    if (k >= 0 && kFaceOrder[face][(k + 1) % 3] == j) return face;
+    if (k >= 0 && kTetraFaceOrder[face][(k + 1) % 3] == j) return face;
   }
   return -1;
 }
 
 tetrarec* taNextTetraAroundEdge(const tetrarec* tetra, const vertexrec* a, const vertexrec* b) {
   if (!tetra) {
-    for (const tetralinkrec* l = a->tetraLinks; l; l = l->next)
-      if (indexOf(l->tetra(), b) < 4) return l->tetra();
+    static std::vector<tetrarec*> around;  // kept from call to call
+    taTetrasAroundVertex(a, around);
+    for (tetrarec* t : around)
+      if (indexOf(t, b) < 4) return t;
     return nullptr;
   }
   int face = taFaceRightOfEdge(indexOf(tetra, a), indexOf(tetra, b));
@@ -254,11 +317,6 @@ tetrarec* taNextTetraAroundEdge(const tetrarec* tetra, const vertexrec* a, const
 double taTetraVolume(const tetrarec* tetra) {
   return gmTetrahedronVolume(taVertexLocation(tetra->vertex[0]), taVertexLocation(tetra->vertex[1]),
                              taVertexLocation(tetra->vertex[2]), taVertexLocation(tetra->vertex[3]));
-}
-
-bool taPointInCircumsphere(const tetrarec* tetra, const Point3d& p, double tol) {
-  double dx = p.x - tetra->cx, dy = p.y - tetra->cy, dz = p.z - tetra->cz;
-  return dx * dx + dy * dy + dz * dz < tetra->r2 + tol;
 }
 
 void taComputeCircumsphere(tetrarec* tetra, double tol) {

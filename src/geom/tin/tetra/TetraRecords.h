@@ -2,10 +2,10 @@
 // Tetrahedra of a Delaunay tetrahedralization over the vertices of a vertex list.
 //
 // A tetrahedron keeps its four vertices with positive signed volume and its four face neighbours:
-// neighbour i lies across face i, the face opposite vertex i, and is null on the hull. Like the TIN
-// triangles, every tetrahedron embeds one link node per vertex, chained into that vertex's tetrahedron
-// list, so the tetrahedra around a vertex are found without search and neighbours are found (and
-// linked) through those lists whatever order the tetrahedra are made in.
+// neighbour i lies across face i, the face opposite vertex i, and is null on the hull. A vertex names
+// one of its tetrahedra; the others are reached from it across the faces through the vertex, so a
+// record carries no per-vertex links (four would be a third of it) and the tetrahedra around a vertex
+// are still found without a search of the whole list.
 //
 // Face f seen from outside runs clockwise starting at vertex (f + 1) mod 4: face 0 is (1, 3, 2), face
 // 1 (2, 3, 0), face 2 (3, 1, 0), face 3 (0, 1, 2).
@@ -15,28 +15,14 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "base/geom/Point3d.h"
 #include "geom/tin/VertexList.h"
 
-struct tetrarec;
-
-// One node of a vertex's tetrahedron list, embedded in the tetrahedron as its link i. `at` is the
-// pointer that points at this node (the vertex's head or the node before), so a node leaves its list in
-// constant time. The node keeps no pointer to its tetrahedron: i, in the two low bits of the word that
-// holds `at` (a pointer's, always clear), locates the record, four pointers a tetrahedron less.
-struct tetralinkrec {
-  tetralinkrec* next = nullptr;
-
-  std::uintptr_t atAndIndex = 0;  // `at`, null while the node is in no list, and the index i
-
-  static constexpr std::uintptr_t kIndexBits = 3;
-  tetralinkrec** at() const { return reinterpret_cast<tetralinkrec**>(atAndIndex & ~kIndexBits); }
-  void setAt(tetralinkrec** at) { atAndIndex = reinterpret_cast<std::uintptr_t>(at) | (atAndIndex & kIndexBits); }
-  void setIndex(int i) { atAndIndex = (atAndIndex & ~kIndexBits) | std::uintptr_t(i); }
-  // The tetrahedron the node sits in.
-  tetrarec* tetra() const;
-};
+// Clockwise order from outside of each face, starting at vertex (f + 1) mod 4.
+inline constexpr int kTetraFaceOrder[4][3] = {{1, 3, 2}, {2, 3, 0}, {3, 1, 0}, {0, 1, 2}};
 
 struct tetrarec {
   // What the walk and the cavity search read first, together at the front of the record.
@@ -47,14 +33,7 @@ struct tetrarec {
   int id = 0;           // from a program-wide counter that is never reset
   tetrarec* next = nullptr;  // the next tetrahedron of its list (newest first)
   tetrarec* prev = nullptr;  // the one before, so that deleting never searches the list
-  tetralinkrec link[4];  // link i sits in vertex i's tetrahedron list
 };
-static_assert(alignof(tetralinkrec*) > tetralinkrec::kIndexBits, "a link's index fits below its pointer's bits");
-
-inline tetrarec* tetralinkrec::tetra() const {
-  const tetralinkrec* first = this - (atAndIndex & kIndexBits);
-  return reinterpret_cast<tetrarec*>(reinterpret_cast<std::uintptr_t>(first) - offsetof(tetrarec, link));
-}
 
 struct tetralistrec {
   int count = 0;
@@ -62,27 +41,39 @@ struct tetralistrec {
 };
 
 // --- Vertex links
-// Pushes link i of the tetrahedron at the head of the vertex's list.
-void vrLinkTetraToVertex(vertexrec* vertex, tetrarec* tetra, int i);
-// Takes the tetrahedron's node out of the vertex's list; nothing when the vertex is not one of its
-// corners or the node is in no list.
+// The vertex names the tetrahedron when it names none yet.
+void vrLinkTetraToVertex(vertexrec* vertex, tetrarec* tetra);
+// When the vertex names the tetrahedron, it names instead a neighbour across a face through it (none
+// once the neighbours are unlinked); with leavingStamp, not one carrying that stamp (those go too).
 void vrUnlinkTetraFromVertex(vertexrec* vertex, tetrarec* tetra);
+void vrUnlinkTetraFromVertex(vertexrec* vertex, tetrarec* tetra, int leavingStamp);
+// The tetrahedra around the vertex, reached from the one it names across the linked faces through it;
+// empty when it names none. The vector is the caller's, cleared first.
+void taTetrasAroundVertex(const vertexrec* vertex, std::vector<tetrarec*>& around);
 
 // --- Life cycle
 void taInitTetraList(tetralistrec& list);
 // A fresh record (pool first) pushed at the head of the list. Out of memory: reported as "taNewTetra"
 // and tetra null.
 void taNewTetra(tetralistrec& list, tetrarec*& tetra);
+// vrLinkTetraToVertex for the four corners.
 void taLinkTetraToVertices(tetrarec* tetra);
+// vrUnlinkTetraFromVertex for the four corners: called before the neighbours are unlinked, a corner
+// keeps a tetrahedron of its own.
 void taUnlinkTetraFromVertices(tetrarec* tetra);
-// Finds the tetrahedron holding face i the other way round (through the vertices' lists) and links
-// the two both ways; null neighbour when there is none.
+// Finds the tetrahedron holding face i the other way round among those reached around the face's last
+// vertex and links the two both ways; null neighbour when there is none. Tetrahedra made together
+// in any order link with taLinkFacesAmong instead: a vertex's tetrahedra are reached across faces
+// already linked.
 void taLinkFaceNeighbor(tetrarec* tetra, int face);
 void taLinkAllNeighbors(tetrarec* tetra);
+// Links the faces the tetrahedra share with each other or with the open faces (tetrahedron, face)
+// given, both ways: tetrahedra made together find their neighbours without a walk round a vertex.
+void taLinkFacesAmong(const std::vector<tetrarec*>& tetras, const std::vector<std::pair<tetrarec*, int>>& open);
 // Clears neighbour i and the neighbour's entry back; nothing on a hull face.
 void taUnlinkFaceNeighbor(tetrarec* tetra, int face);
 void taUnlinkAllNeighbors(tetrarec* tetra);
-// Unlinks neighbours and vertices, then recycles; tetra is null afterwards.
+// Unlinks vertices and neighbours, then recycles; tetra is null afterwards.
 void taDeleteTetra(tetralistrec& list, tetrarec*& tetra);
 // Takes the record out of the list onto the free list; clears the location hint when it names it.
 void taRecycleTetra(tetralistrec& list, tetrarec*& tetra);
@@ -93,9 +84,25 @@ void taResetTetraModule();
 
 // The number of records the pool has made (in use or free): no walk takes more steps.
 int taPoolSize();
+// The id the next new record takes: the records made from now on have this id or a larger one.
+int taNextTetraId();
+// Calls visit on every record of the pool, in use or free, in memory order: a pass over all the
+// records of a run without the cache misses of following their list.
+template <typename Visit>
+void taForEachPooledTetra(Visit visit);
 
 // The tetrahedron at which the last 3D point location ended; recycling it clears it.
 tetrarec*& taLocationHint();
+
+// Records [0, size) of block b of the pool; null past the last block.
+tetrarec* taPoolBlock(int b, int& size);
+
+template <typename Visit>
+void taForEachPooledTetra(Visit visit) {
+  int size = 0;
+  for (int b = 0; tetrarec* records = taPoolBlock(b, size); ++b)
+    for (int i = 0; i < size; ++i) visit(records[i]);
+}
 
 // --- Queries (a missing answer warns, as each says, and returns the value given)
 // Index 0-3 of the vertex; "Error: vertex not found on tetra in taTetraIndex" and 4 when absent.
@@ -104,8 +111,10 @@ int taTetraIndex(const tetrarec* tetra, const vertexrec* vertex);
 tetrarec* taTetraFromFace(const vertexrec* a, const vertexrec* b, const vertexrec* c);
 // The face of tetra across which neighbor lies; "Error: taAdjacentTetraFace() failed" and 4.
 int taAdjacentTetraFace(const tetrarec* neighbor, const tetrarec* tetra);
-// The three vertices of face f, clockwise seen from outside.
-void taGetFaceVertices(const tetrarec* tetra, int face, vertexrec* out[3]);
+// The three vertices of face f, clockwise seen from outside (inline: the cavity code reads every face).
+inline void taGetFaceVertices(const tetrarec* tetra, int face, vertexrec* out[3]) {
+  for (int k = 0; k < 3; ++k) out[k] = tetra->vertex[kTetraFaceOrder[face][k]];
+}
 // The face whose clockwise order is a rotation of (a, b, c); "failure in taGetFaceFromVertices()", -1.
 int taGetFaceFromVertices(const tetrarec* tetra, const vertexrec* a, const vertexrec* b, const vertexrec* c);
 // The next vertex index around face f; a bad pair warns and gives 0.
@@ -114,15 +123,19 @@ int taNextCwIndex(int face, int index);
 // The face on which j follows i clockwise from outside; -1 for equal or invalid indices.
 int taFaceRightOfEdge(int i, int j);
 // With a tetrahedron: its neighbour across the face beside the directed edge a -> b (repeated calls
-// turn around the edge). Without: the first tetrahedron of a's list that also has b. Null when none.
+// turn around the edge). Without: the first tetrahedron around a that also has b. Null when none.
 tetrarec* taNextTetraAroundEdge(const tetrarec* tetra, const vertexrec* a, const vertexrec* b);
 
 // Signed volume of the tetrahedron from its vertices' coordinates.
 double taTetraVolume(const tetrarec* tetra);
 // A vertex's coordinates as a point (inline: every side test of a run reads corners through it).
 inline Point3d taVertexLocation(const vertexrec* vertex) { return {vertex->x, vertex->y, vertex->z}; }
-// Squared distance from the circumcentre below the squared radius plus tol.
-bool taPointInCircumsphere(const tetrarec* tetra, const Point3d& p, double tol);
+// Squared distance from the circumcentre below the squared radius plus tol (inline: the cavity
+// search tests every tetrahedron it meets).
+inline bool taPointInCircumsphere(const tetrarec* tetra, const Point3d& p, double tol) {
+  double dx = p.x - tetra->cx, dy = p.y - tetra->cy, dz = p.z - tetra->cz;
+  return dx * dx + dy * dy + dz * dz < tetra->r2 + tol;
+}
 // Computes the circumsphere from the vertices' coordinates into the record.
 void taComputeCircumsphere(tetrarec* tetra, double tol);
 // As taComputeCircumsphere without the degenerate-tetrahedron report, for a tetrahedron already tested.

@@ -68,7 +68,7 @@ void finishTetra(tetrarec* t) {
 
 // Links the new tetrahedra around an inserted point to each other and to the tetrahedra outside.
 // Two new ones meet on a face through the point and an edge of the old cavity boundary, so they are
-// paired through a table of those edges instead of searching the vertices' lists; only the face
+// paired through a table of those edges instead of searching around the vertices; only the face
 // opposite the point is looked up. The table is reused from insertion to insertion.
 class StarLinker {
  public:
@@ -136,7 +136,7 @@ class StarLinker {
   }
 
   // The record's tetrahedron when it still has that face open; otherwise (a hull face, say) the
-  // search through the vertices' lists.
+  // search around the face's vertices.
   static void linkBeyond(tetrarec* t, int face, const facerec* boundary) {
     tetrarec* far = boundary->tetra;
     const int back = boundary->faceIndex;
@@ -247,12 +247,30 @@ void ttTetraWithPointInsideCircumsphere(const Point3d& point, tetrarec* tetra, i
     for (tetrarec* u : t->neighbor) {
       if (!u || u->visit == stamp) continue;
       u->visit = stamp;
-      if (!ttInsideCircumsphere(u, point)) continue;
+      if (!taPointInCircumsphere(u, point, gSphereTol)) continue;  // ttInsideCircumsphere, inline
       cavity.push_back(u);
       pending.push_back(u);
     }
   }
 }
+
+namespace {
+
+// Recycles the cavity's tetrahedra: the faces its boundary records are opened on the tetrahedra
+// outside, and a corner naming a cavity tetrahedron names one outside across a face through it (or
+// none until the star names one). The links among the cavity's own records die with them, so they
+// are not undone one by one.
+void releaseCavity(tetralistrec& tetras, std::vector<tetrarec*>& cavity, const facerec* boundary, int inCavity) {
+  for (const facerec* f = boundary; f; f = f->next)
+    if (f->tetra && f->faceIndex >= 0 && f->faceIndex < 4 && f->tetra->neighbor[f->faceIndex])
+      f->tetra->neighbor[f->faceIndex] = nullptr;
+  for (tetrarec* t : cavity)
+    for (vertexrec* v : t->vertex)
+      if (v->tetraLinks == t) vrUnlinkTetraFromVertex(v, t, inCavity);
+  for (tetrarec* t : cavity) taRecycleTetra(tetras, t);
+}
+
+}  // namespace
 
 void ttInsertInteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec& tetras) {
   const Point3d p = taVertexLocation(vertex);
@@ -268,7 +286,7 @@ void ttInsertInteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec& te
     gOutOfMemory = true;
     return;
   }
-  for (tetrarec* t : cavity) taDeleteTetra(tetras, t);
+  releaseCavity(tetras, cavity, faces, inCavity);
   gStar.begin(countFaces(faces));
   for (const facerec* f = faces; f; f = f->next) {
     if (coplanar(f->node, vertex)) continue;
@@ -440,6 +458,7 @@ void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent) 
   ttMoveExtremePointsFirst(list, windowPercent);
   gInserted.assign(maxId + 1, 0);
   gOutOfMemory = false;
+  const int firstId = taNextTetraId();
   if (ttMakeFirstTetra(list, tetras)) ttiInsertPoints(tetras, list);
   if (gOutOfMemory) {
     vrClearTetraLinks(list);
@@ -447,7 +466,10 @@ void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent) 
     return;
   }
   // The circumspheres move with the points: solving them again in stored coordinates took a tenth of
-  // a run and is no nearer, since the centred frame keeps more digits.
+  // a run and is no nearer, since the centred frame keeps more digits. The run's records are those
+  // with its ids (free ones among them are reset when reused), taken in memory order.
   guard.restore();
-  for (tetrarec* t = tetras.head; t; t = t->next) t->cx += centre.x, t->cy += centre.y, t->cz += centre.z;
+  taForEachPooledTetra([&](tetrarec& t) {
+    if (t.id >= firstId) t.cx += centre.x, t.cy += centre.y, t.cz += centre.z;
+  });
 }

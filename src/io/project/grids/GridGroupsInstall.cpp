@@ -5,7 +5,9 @@
 
 #include "base/Messages.h"
 #include "geom/grid/GridRecord.h"
+#include "io/project/GroupItems.h"
 #include "io/project/ProjectReader.h"
+#include "io/project/grids/ModflowGridGroup.h"
 #include "io/project/ProjectWriter.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
@@ -53,4 +55,10 @@ void daInstallGridProjectGroups() {
   daSetProjectGroupWriter(ProjectWriteStep::Grid2D, [](ProjectWriteContext& c) { return writeGridModule(c, true); });
   daSetProjectGroupWriter(ProjectWriteStep::Grid3D, [](ProjectWriteContext& c) { return writeGridModule(c, false); });
   daSetProjectGroupReader(ProjectReadStep::Grids, readGridGroups);
+  // After the model files: the simulation the porosities belong to exists by then.
+  daSetProjectGroupReader(ProjectReadStep::GridModule3D, [](ProjectReadContext& context) {
+    if (!daiHasItem(context.file, "3DGridModule")) return true;
+    const H5Handle module = h5OpenGroup(context.file, "3DGridModule");
+    return module.valid() && mfReadProjectPorosity(module.get());
+  });
 }

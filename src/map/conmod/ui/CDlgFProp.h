@@ -30,7 +30,7 @@ enum {
 // installs the simulators' routines at start-up.
 struct CalibrationTargetRoutines {
   std::function<double(int confidence, double stdDev)> intervalFromStdDev;
-  std::function<double(int confidence, double interval)> stdDevFromInterval;
+  std::function<double(int& confidence, double interval)> stdDevFromInterval;
 };
 void fcSetCalibrationTargetRoutines(CalibrationTargetRoutines routines);
 

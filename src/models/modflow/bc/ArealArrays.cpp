@@ -139,6 +139,35 @@ bool EMfBcAreal::GetPeriodArray(int kind, std::vector<double>* values, double* m
   return true;
 }
 
+bool EMfBcAreal::GetPeriodChunk(int kind, int period, int* first, std::vector<std::vector<double>>* values,
+                                std::vector<double>* multipliers) const {
+  values->clear();
+  multipliers->clear();
+  if (period < 0 || period >= numPeriods || numCells <= 0) return false;
+  *first = period - period % kChunkPeriods;
+  const int count = std::min(kChunkPeriods, numPeriods - *first);
+  std::vector<double> cells(static_cast<size_t>(numCells) * count);  // [cell, period]
+  if (IsLayerKind(kind)) {
+    std::vector<int> layers, layerMultipliers;
+    if (!bcReadIntBlock(fileId, SetPath(kBcLayers), 0, numCells, *first, count, &layers) ||
+        !bcReadInts(fileId, SetPath(kBcLayerMultipliers), &layerMultipliers) ||
+        static_cast<int>(layerMultipliers.size()) < *first + count)
+      return false;
+    cells.assign(layers.begin(), layers.end());
+    multipliers->assign(layerMultipliers.begin() + *first, layerMultipliers.begin() + *first + count);
+  } else {
+    const int row = ValueRow(kind);
+    const int offset[3] = {row, 0, *first}, counts[3] = {1, numCells, count};
+    if (row < 0 || !bcReadValues(fileId, SetPath(kBcProperty), offset, counts, cells.data()) ||
+        !bcReadDoubleBlock(fileId, SetPath(kBcMultipliers), row, 1, *first, count, multipliers))
+      return false;
+  }
+  values->assign(static_cast<size_t>(count), std::vector<double>(static_cast<size_t>(numCells)));
+  for (int c = 0; c < numCells; ++c)
+    for (int p = 0; p < count; ++p) (*values)[p][c] = cells[static_cast<size_t>(c) * count + p];
+  return true;
+}
+
 bool EMfBcAreal::SetCellSeries(int kind, const std::vector<int>& cellIds, const BcCellSeries& series) {
   std::vector<double> row;
   if (!ReadKindRow(kind, &row)) return false;

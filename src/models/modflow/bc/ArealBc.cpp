@@ -31,11 +31,11 @@ int bcArealObjectOfKind(int kind) { return kind >= 0 && kind < 6 ? kKindObject[k
 bool EMfBcAreal::CreateDataSets() {
   if (fileId == -1) return false;
   CreateGroup();
-  return bcCreateSet(fileId, SetPath(kBcProperty), H5T_NATIVE_DOUBLE, {numValues, kChunkCells, 50}) &&
-         bcCreateSet(fileId, SetPath(kBcMultipliers), H5T_NATIVE_DOUBLE, {numValues, 50}) &&
-         bcCreateSet(fileId, SetPath(kBcLayers), H5T_NATIVE_INT, {500, 50}) &&
-         bcCreateSet(fileId, SetPath(kBcLayerMultipliers), H5T_NATIVE_INT, {50}) &&
-         bcCreateSet(fileId, SetPath(kBcUseLast), H5T_NATIVE_INT, {numValues + 1, 50});
+  return bcCreateSet(fileId, SetPath(kBcProperty), H5T_NATIVE_DOUBLE, {numValues, kChunkCells, kChunkPeriods}) &&
+         bcCreateSet(fileId, SetPath(kBcMultipliers), H5T_NATIVE_DOUBLE, {numValues, kChunkPeriods}) &&
+         bcCreateSet(fileId, SetPath(kBcLayers), H5T_NATIVE_INT, {kChunkCells, kChunkPeriods}) &&
+         bcCreateSet(fileId, SetPath(kBcLayerMultipliers), H5T_NATIVE_INT, {kChunkPeriods}) &&
+         bcCreateSet(fileId, SetPath(kBcUseLast), H5T_NATIVE_INT, {numValues + 1, kChunkPeriods});
 }
 
 bool EMfBcAreal::SetDimensions(int rows, int cols, int periods) {

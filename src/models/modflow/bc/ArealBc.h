@@ -46,6 +46,11 @@ class EMfBcAreal : public EMfBc {
   bool SetPeriodArray(int kind, const std::vector<double>& values, double multiplier, int period);
   // False, with an empty array, when the array or the multiplier cannot be read.
   bool GetPeriodArray(int kind, std::vector<double>* values, double* multiplier, int period) const;
+  // The stored chunk of periods that holds the period: its first period, and per period of it the
+  // array and multiplier as GetPeriodArray gives them. Each chunk is read once, where reading period
+  // by period reads it again for every period.
+  bool GetPeriodChunk(int kind, int period, int* first, std::vector<std::vector<double>>* values,
+                      std::vector<double>* multipliers) const;
   // Per listed 3D cell its values over every period.
   bool SetCellSeries(int kind, const std::vector<int>& cellIds, const BcCellSeries& series);
   bool GetCellSeries(int kind, const std::vector<int>& cellIds, BcCellSeries* out) const;
@@ -82,8 +87,8 @@ class EMfBcAreal : public EMfBc {
   bool ReadKindRow(int kind, std::vector<double>* values) const;
   bool WriteKindRow(int kind, const std::vector<double>& values);
 
-  // The cells of a "07. Property" chunk.
-  static constexpr int kChunkCells = 500;
+  // The cells and the periods of a "07. Property" chunk.
+  static constexpr int kChunkCells = 500, kChunkPeriods = 50;
 
   int numRows = 0;
   int numCols = 0;

@@ -125,6 +125,9 @@ class EMfBcStore {
   // The rows of values, in order, as the period's array; nothing for no rows.
   bool SetArealPeriodArray(int period, int kind, const std::vector<std::vector<double>>& rowLists, double multiplier);
   bool GetArealPeriodArray(int period, int kind, std::vector<double>* out, double* multiplier);
+  // EMfBcAreal::GetPeriodChunk with the file open: the stored run of periods that holds the period.
+  bool GetArealPeriodChunk(int period, int kind, int* first, std::vector<std::vector<double>>* out,
+                           std::vector<double>* multipliers);
   bool SetArealCellSeries(int kind, const std::vector<int>& cellIds, const BcCellSeries& series);
   bool GetArealCellSeries(int kind, const std::vector<int>& cellIds, BcCellSeries* out);
   bool GetArealArrays(int kind, BcCellSeries* out, std::vector<double>* multipliers);

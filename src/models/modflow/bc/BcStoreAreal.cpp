@@ -47,6 +47,13 @@ bool EMfBcStore::GetArealPeriodArray(int period, int kind, std::vector<double>* 
   return bc && WithFile([&] { return bc->GetPeriodArray(kind, out, multiplier, period); });
 }
 
+bool EMfBcStore::GetArealPeriodChunk(int period, int kind, int* first, std::vector<std::vector<double>>* out,
+                                     std::vector<double>* multipliers) {
+  out->clear();
+  EMfBcAreal* bc = GetAreal(kind);
+  return bc && WithFile([&] { return bc->GetPeriodChunk(kind, period, first, out, multipliers); }, true);
+}
+
 bool EMfBcStore::SetArealCellSeries(int kind, const std::vector<int>& cellIds, const BcCellSeries& series) {
   EMfBcAreal* bc = GetAreal(kind);
   return bc && WithFile([&] { return bc->SetCellSeries(kind, cellIds, series); });

@@ -21,7 +21,7 @@ namespace {
 constexpr double kTolerance = 1.1920928955078125e-07;  // 2^-23
 
 mfLayerRepairSettings settings;
-bool layerErrorsFixed = false;
+unsigned char noLayerErrors = 0;
 
 // The grid's cells with their MODFLOW records, by (i, j, k) from 1. The layer routines read and
 // change only the cells' own records; the whole-grid repairs also take the IBOUND values in one list,
@@ -62,8 +62,8 @@ mfLayerRepairSettings& mfLayerRepair() { return settings; }
 void mfResetLayerRepair() { settings = {}; }
 double mfGetMinLayerThickness() { return settings.minimumThickness; }
 
-void mfSetLayerErrorsFixed(bool fixed) { layerErrorsFixed = fixed; }
-bool mfLayerErrorsFixed() { return layerErrorsFixed; }
+void mcSetNoLayerErrors(unsigned char value) { noLayerErrors = value; }
+unsigned char mcNoLayerErrors() { return noLayerErrors; }
 
 int mfCountThinCells(int k, double minimum) {
   CellGrid g;

@@ -18,9 +18,10 @@ mfLayerRepairSettings& mfLayerRepair();
 void mfResetLayerRepair();
 double mfGetMinLayerThickness();
 
-// The model checker's flag: set when the repair's list finds no thin cell left.
-void mfSetLayerErrorsFixed(bool fixed);
-bool mfLayerErrorsFixed();
+// The model checker's flag, 1 while no layer elevation error is known: the basic-package check
+// clears it, the repair's list sets it when it finds no thin cell left, closing the checker sets it.
+void mcSetNoLayerErrors(unsigned char value);
+unsigned char mcNoLayerErrors();
 
 // Active thin cells of layer k; in layer 1 a cell's thickness is its top minus its bottom, below it
 // the bottom of the cell above minus the cell's own bottom. 0 without a simulation.

@@ -1,6 +1,7 @@
 #include "models/modflow/mf2kfiles/EstimationFiles.h"
 
 #include "models/modflow/mf2kfiles/ConvergenceFile.h"
+#include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/Simulation.h"
 
 namespace {
@@ -16,6 +17,9 @@ bool failed(const std::string& path, const char* later, std::string& failedFile)
 
 bool mfExportEstimationFiles(EMfSimulation& s, const std::string& base, std::string& failedFile) {
   failedFile.clear();
+  // The pilot-point sets are numbered once: their points keep their names ("sc3v1") from run to run.
+  for (EMf2kParam& p : s.parameters)
+    if (p.usesPilotPoints && p.scatterIndex < 0) p.scatterIndex = EMf2kParam::GetNextScatterIndex(s.parameters);
   if (s.runFlags[kPesFlag] && !s.WritePesFile(base + ".pes"))
     return failed(base + ".pes", "nor the PEST, SEN and parameter files", failedFile);
   if (s.runFlags[kPesFlag] && s.inverseModel) {

@@ -5,7 +5,7 @@
 
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialPropertyKeys.h"
-#include "models/modflow/mf2kfiles/PilotPointSets.h"
+#include "models/modflow/mf2kfiles/PilotPointDefinitions.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 
 namespace {
@@ -25,7 +25,8 @@ int matchingMaterial(const std::set<int>& ids, const char* word, int key) {
 }  // namespace
 
 int mfWriteHufParameterDefinitions(const mfparameterlist& parameters, std::FILE* file,
-                                   const std::vector<mfhufunitrec>& units, mfhufmaterialmap& materials) {
+                                   const std::vector<mfhufunitrec>& units, mfhufmaterialmap& materials,
+                                   mfparameterarrays* zoneMult) {
   std::set<int> ids;
   for (const mfhufunitrec& unit : units) ids.insert(unit.materialId);
   int written = 0;
@@ -36,15 +37,22 @@ int mfWriteHufParameterDefinitions(const mfparameterlist& parameters, std::FILE*
     if (material < 0) continue;
     const auto entry = materials.find(std::string(word) + "_" + std::to_string(material));
     if (entry == materials.end()) continue;
+    const std::vector<std::string>& unitNames = entry->second;
+    const int clusters = static_cast<int>(unitNames.size());
     if (p.usesPilotPoints) {
-      if (!mfCheckPilotPointSet(p)) return -1;
-      continue;  // one parameter per point, which waits for the point weights
+      // Each point's weights multiply the whole of every unit.
+      const int points = mfWritePilotPointDefinitions(p, zoneMult, [&](const std::string& name, double value) {
+        std::fprintf(file, "%s %s %s %d\n", name.c_str(), word, mfFormatReal(value).c_str(), clusters);
+        for (const std::string& unit : unitNames) std::fprintf(file, "%s %s ALL\n", unit.c_str(), name.c_str());
+      });
+      if (points < 0) return -1;
+      written += points;
+    } else {
+      std::fprintf(file, "%s %s %s %d\n", p.name.c_str(), word, mfFormatReal(p.currentValue).c_str(), clusters);
+      for (const std::string& unit : unitNames) std::fprintf(file, "%s NONE    ALL\n", unit.c_str());
+      ++written;
     }
-    std::fprintf(file, "%s %s %s %d\n", p.name.c_str(), word, mfFormatReal(p.currentValue).c_str(),
-                 static_cast<int>(entry->second.size()));
-    for (const std::string& unit : entry->second) std::fprintf(file, "%s NONE    ALL\n", unit.c_str());
     materials.erase(entry);
-    ++written;
   }
   return written;
 }

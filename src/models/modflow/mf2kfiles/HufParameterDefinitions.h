@@ -13,10 +13,15 @@
 // writer builds and writes what remains of as catch-all parameters.
 using mfhufmaterialmap = std::map<std::string, std::vector<std::string>>;
 
+struct mfparameterarrays;
+
 // Per HK, HANI, VK, VANI, SS or SY parameter, the first material (ascending id among the units')
 // whose property of the type equals the key within 2^-23: when the map has its entry, the
-// definition with one "NONE    ALL" line per unit, and the entry is removed. Returns the number of
-// definitions written; -1 after "Error in pilot point options. Aborting." for a parameter with
-// pilot points whose scatter set cannot be found.
+// definition with one "NONE    ALL" line per unit, and the entry is removed. A parameter with pilot
+// points is written as one parameter per point, each unit's cluster taking the point's weights as
+// multiplier array ("top sc3v1 ALL"), the arrays going into the MULT file of zoneMult (none without
+// it). Returns the number of definitions written; -1 when a pilot-point parameter fails (see
+// mfWritePilotPointDefinitions): the later parameters are not written.
 int mfWriteHufParameterDefinitions(const mfparameterlist& parameters, std::FILE* file,
-                                   const std::vector<mfhufunitrec>& units, mfhufmaterialmap& materials);
+                                   const std::vector<mfhufunitrec>& units, mfhufmaterialmap& materials,
+                                   mfparameterarrays* zoneMult);

@@ -347,7 +347,7 @@ bool mfWriteListPackageFile(const mflistpackage& package, EMfSimulation& simulat
   const int conditions = static_cast<int>(c.ids.size());
   EProgress progress;
   if (conditions > 50) progress.Begin(package.bcType == 0 ? "Saving River file" : package.bcType == 1 ? "Saving Drain file"
-                                                                                                    : "Saving GHB file");
+                                                                                                    : "Saving General Head file");
 
   std::fprintf(f, "%s\n", package.generatedBy);
   const std::vector<std::string> blockIds = mfWriteMapIdComments(f, c.mapIds);

@@ -9,9 +9,11 @@
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/scatter/ScatterSet.h"
 #include "models/modflow/mf2kfiles/ImportedArrays.h"
 #include "models/modflow/mf2kfiles/LpfParameterDefinitions.h"
 #include "models/modflow/mf2kfiles/ParameterArrays.h"
+#include "models/modflow/mf2kfiles/PilotPointSets.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
@@ -88,12 +90,20 @@ struct lpfparameter {
   std::string name;
   int type = 0;
   double key = 0.0, value = 1.0;
+  int definitions = 1;  // an HK parameter with pilot points defines one parameter per point
 };
+
+int definitionsOf(const EMf2kParam& p) {
+  if (!p.usesPilotPoints || p.type != kHK) return 1;
+  const scatterrec* set = mfFindPilotPointSet(p);
+  return set ? std::max(set->points.count, 1) : 1;
+}
 
 std::vector<lpfparameter> lpfParameters(const EMfSimulation& s) {
   std::vector<lpfparameter> list;
   for (const EMf2kParam& p : s.parameters)
-    if (p.type >= 0 && p.type < kNumLpfTypes) list.push_back({p.name, p.type, static_cast<double>(p.key), p.currentValue});
+    if (p.type >= 0 && p.type < kNumLpfTypes)
+      list.push_back({p.name, p.type, static_cast<double>(p.key), p.currentValue, definitionsOf(p)});
   return list;
 }
 
@@ -136,7 +146,7 @@ class lpfwriter {
 
   int CountParameters() const {
     int n = 0;
-    for (const auto& list : params_) n += static_cast<int>(list.size());
+    for (const lpfparameter& p : parameters_) n += p.definitions;
     return n;
   }
 
@@ -149,7 +159,7 @@ class lpfwriter {
     mflpfcatchallflags flags(static_cast<size_t>(layers_), std::array<int, kLpfNumFlags>{});
     mflpfkeyarrays keys{};
     for (int t = 0; t < kNumLpfTypes; ++t) keys[t] = &arrays_.values[t];
-    int written = mfWriteLpfParameterDefinitions(s_.parameters, f_, flags, keys, rows, columns, layers_);
+    int written = mfWriteLpfParameterDefinitions(s_.parameters, f_, flags, keys, rows, columns, layers_, zoneMult_);
     if (written < 0) return -1;
     for (int t = 0; t < kNumLpfTypes; ++t) {
       std::vector<int> needing;

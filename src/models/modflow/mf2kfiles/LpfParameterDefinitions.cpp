@@ -7,7 +7,7 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
-#include "models/modflow/mf2kfiles/PilotPointSets.h"
+#include "models/modflow/mf2kfiles/PilotPointDefinitions.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/Parameters.h"
@@ -102,12 +102,12 @@ std::vector<int> matchLayers(const EMf2kParam& p, const std::vector<int>& counts
 }  // namespace
 
 int mfWriteLpfParameterDefinitions(const mfparameterlist& parameters, std::FILE* file, mflpfcatchallflags& flags,
-                                   const mflpfkeyarrays& keys, int rows, int columns, int layers) {
+                                   const mflpfkeyarrays& keys, int rows, int columns, int layers,
+                                   mfparameterarrays* zoneMult) {
   const KeyCounts counts(parameters, keys, rows, columns, layers);
   int written = 0;
   for (const EMf2kParam& p : parameters) {
     if (p.type < kParamHK || p.type > kParamSY || !keys[p.type]) continue;
-    if (p.usesPilotPoints && p.type == kParamHK && !mfCheckPilotPointSet(p)) return -1;
     const std::vector<int>* layerCounts = counts.Of(keys, p);
     if (!layerCounts) continue;
     const std::vector<int> matched = matchLayers(p, *layerCounts, flags, rows * columns);
@@ -116,7 +116,17 @@ int mfWriteLpfParameterDefinitions(const mfparameterlist& parameters, std::FILE*
       for (auto& layerFlags : flags) layerFlags[type.flag] = 0;
       continue;
     }
-    if (p.usesPilotPoints) continue;  // written as one parameter per point, which waits for the point weights
+    if (p.usesPilotPoints) {
+      if (p.type != kParamHK) continue;  // only hydraulic conductivity takes pilot points
+      const int points = mfWritePilotPointDefinitions(p, zoneMult, [&](const std::string& name, double value) {
+        std::fprintf(file, "%s HK %s %d\n", name.c_str(), mfFormatReal(value).c_str(),
+                     static_cast<int>(matched.size()));
+        for (int k : matched) std::fprintf(file, "%d %s KHLAY%d %d\n", k + 1, name.c_str(), k + 1, p.key);
+      });
+      if (points < 0) return -1;
+      written += points;
+      continue;
+    }
     std::fprintf(file, "%s %s %s %d\n", p.name.c_str(), type.word, mfFormatReal(p.currentValue).c_str(),
                  static_cast<int>(matched.size()));
     for (int k : matched)

@@ -18,10 +18,16 @@ using mflpfcatchallflags = std::vector<std::array<int, kLpfNumFlags>>;
 // VANI share the vertical array.
 using mflpfkeyarrays = std::array<const std::vector<mfRealLayer>*, 6>;
 
+struct mfparameterarrays;
+
 // Writes the definitions of the list's HK, HANI, VK, VANI, SS and SY parameters in list order into
 // file and sets the flags (sized to the layers by the caller). A parameter whose key is in no active
-// cell writes nothing and clears its type's flag in every layer. Returns the number of definitions
-// written; -1 after "Error in pilot point options. Aborting." for an HK parameter with pilot points
-// whose scatter set cannot be found: the file is then incomplete and must not be used.
+// cell writes nothing and clears its type's flag in every layer. An HK parameter with pilot points
+// is written as one parameter per point of its set ("sc3v1" ...), valued from the set's data set,
+// each point's interpolation weights going into the MULT file of zoneMult under its name (none
+// without zoneMult). Returns the number of definitions written; -1 when a pilot-point parameter
+// fails ("Error in pilot point options. Aborting." for a set, data set or time step not found; no
+// values or no weights): the file is then incomplete and must not be used.
 int mfWriteLpfParameterDefinitions(const mfparameterlist& parameters, std::FILE* file, mflpfcatchallflags& flags,
-                                   const mflpfkeyarrays& keys, int rows, int columns, int layers);
+                                   const mflpfkeyarrays& keys, int rows, int columns, int layers,
+                                   mfparameterarrays* zoneMult);

@@ -18,14 +18,16 @@
 #include "models/modflow/mf2kfiles/BasicFile.h"
 #include "models/modflow/mf2kfiles/BcfFile.h"
 #include "models/modflow/mf2kfiles/ChdFile.h"
-#include "models/modflow/mf2kfiles/EstimationFiles.h"
 #include "models/modflow/mf2kfiles/DisFile.h"
 #include "models/modflow/mf2kfiles/DrnFile.h"
+#include "models/modflow/mf2kfiles/EvtFile.h"
 #include "models/modflow/mf2kfiles/GhbFile.h"
 #include "models/modflow/mf2kfiles/HfbFile.h"
+#include "models/modflow/mf2kfiles/HufFile.h"
 #include "models/modflow/mf2kfiles/LpfFile.h"
 #include "models/modflow/mf2kfiles/OutputControlFile.h"
 #include "models/modflow/mf2kfiles/ParameterArrays.h"
+#include "models/modflow/mf2kfiles/RchFile.h"
 #include "models/modflow/mf2kfiles/ResultFile.h"
 #include "models/modflow/mf2kfiles/RivFile.h"
 #include "models/modflow/mf2kfiles/SipPcgSorFiles.h"
@@ -60,6 +62,15 @@ packagewriters builtInWriters() {
     writers[slot] = [write](EMfSimulation& s, const std::string& base, int, mfpackagesetstate&) {
       return write(s, base);
     };
+  writers[kSlotHuf] = [](EMfSimulation& s, const std::string& base, int, mfpackagesetstate& set) {
+    return mfExportHUF(s, base, set.zoneMult);
+  };
+  writers[kSlotRch] = [](EMfSimulation& s, const std::string& base, int run, mfpackagesetstate& set) {
+    return mfExportRCH(s, base, run, set.zoneMult);
+  };
+  writers[kSlotEvt] = [](EMfSimulation& s, const std::string& base, int, mfpackagesetstate& set) {
+    return mfExportEVT(s, base, set.zoneMult);
+  };
   writers[kSlotStr] = [](EMfSimulation&, const std::string& base, int, mfpackagesetstate&) {
     return mfWriteStrFile(base);
   };
@@ -255,7 +266,7 @@ bool mfExportSimulation(EMfSimulation& s, const mfExportRequest& r) {
   zoneMult.arrayPrintCode = s.echoArrays;
   const bool parameters = !s.parameters.empty();
   if (parameters) {
-    report.Check(mfOpenZoneMultFiles(zoneMult, base), base + ".zon, " + base + ".mlt");
+    report.Check(mfOpenZoneAndMultiplierFiles(zoneMult, base), base + ".zon, " + base + ".mlt");
     set.zoneMult = &zoneMult;
     runSlot(kSlotEstimation, -1);
   }
@@ -281,7 +292,7 @@ bool mfExportSimulation(EMfSimulation& s, const mfExportRequest& r) {
       {unit.chd1, kSlotChd}};
   for (const auto& [entry, slot] : packages)
     if (packageOn(basic, entry)) runSlot(slot, -1);
-  if (parameters) mfCloseZoneMultFiles(zoneMult);
+  if (parameters) CloseArrayFiles(zoneMult);
   if (s.HasObservations(0)) runSlot(kSlotObservations, -1);
   if (linkFile) report.Check(mfWriteLinkFile(base, -1, s.standardLinkHeader), base + ".lmt");
 

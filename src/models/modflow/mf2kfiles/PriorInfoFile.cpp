@@ -8,6 +8,7 @@
 
 #include "base/geom/Distances.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/interp/WeightRecording.h"
 #include "geom/tin/VertexList.h"
 #include "models/modflow/mf2kfiles/PilotPointSets.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
@@ -92,5 +93,7 @@ bool EMfSimulation::WritePriorInfoFile(const std::string& path) const {
                        weight.c_str());
       }
   }
+  // The last of the files that read the pilot points' interpolation weights.
+  inFreePointWeights();
   return std::fflush(f) == 0;
 }

@@ -1,6 +1,11 @@
 #include "models/modflow/mf2kfiles/RchParameterDefinitions.h"
 
+#include <algorithm>
+#include <string>
+
+#include "geom/scatter/ScatterSet.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/mf2kfiles/PilotPointDefinitions.h"
 #include "models/modflow/mf2kfiles/PilotPointSets.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/Parameters.h"
@@ -32,20 +37,26 @@ int scanForKey(int key, const std::vector<mfRealLayer>& keys, std::vector<int>& 
 
 int mfWriteRchParameterDefinitions(const mfparameterlist& parameters, std::FILE* file, std::vector<int>& catchAll,
                                    std::vector<int>& counts, const std::vector<mfRealLayer>& keys, int rows,
-                                   int columns, int periods) {
+                                   int columns, int periods, mfparameterarrays* zoneMult) {
   int written = 0;
   for (const EMf2kParam& p : parameters) {
     if (p.type != kParamRecharge) continue;
-    if (p.usesPilotPoints) {
-      if (!mfCheckPilotPointSet(p)) return -1;
-      continue;  // one parameter per point, which waits for the point weights
-    }
-    std::fprintf(file, "%s RCH %s 1\n", p.name.c_str(), mfFormatReal(p.currentValue).c_str());
-    ++written;
     const int t = scanForKey(p.key, keys, catchAll, rows, columns, periods);
+    // A key found nowhere defines nothing: NCLU 1 without a cluster would take the next line for it.
     if (t < 0) continue;
-    std::fprintf(file, "RCHLAY%d RCHLAY%d %d\n", t + 1, t + 1, p.key);
-    if (t < static_cast<int>(counts.size())) ++counts[t];
+    int defined = 1;
+    if (p.usesPilotPoints) {
+      defined = mfWritePilotPointDefinitions(p, zoneMult, [&](const std::string& name, double value) {
+        std::fprintf(file, "%s RCH %s 1\n", name.c_str(), mfFormatReal(value).c_str());
+        std::fprintf(file, "%s RCHLAY%d %d\n", name.c_str(), t + 1, p.key);
+      });
+      if (defined < 0) return -1;
+    } else {
+      std::fprintf(file, "%s RCH %s 1\n", p.name.c_str(), mfFormatReal(p.currentValue).c_str());
+      std::fprintf(file, "RCHLAY%d RCHLAY%d %d\n", t + 1, t + 1, p.key);
+    }
+    written += defined;
+    if (t < static_cast<int>(counts.size())) counts[t] += defined;
   }
   return written;
 }
@@ -57,15 +68,17 @@ void mfWriteRchPeriodParameterNames(const mfparameterlist& parameters, std::FILE
   double multiplier = 1.0;
   bool read = false;
   for (const EMf2kParam& p : parameters) {
-    if (p.type != kParamRecharge || p.usesPilotPoints) continue;
+    if (p.type != kParamRecharge) continue;
     if (!read) {
       data->GetArealPeriodArray(period, kRechargeKind, &values, &multiplier);
       read = true;
     }
-    for (double v : values)
-      if (mfMatchesKeyValue(v, p.key)) {
-        std::fprintf(file, "%s 0\n", p.name.c_str());
-        break;
-      }
+    if (std::none_of(values.begin(), values.end(), [&](double v) { return mfMatchesKeyValue(v, p.key); })) continue;
+    if (!p.usesPilotPoints) {
+      std::fprintf(file, "%s 0\n", p.name.c_str());
+      continue;
+    }
+    const scatterrec* set = mfFindPilotPointSet(p);
+    for (int n = 1; set && n <= set->points.count; ++n) std::fprintf(file, "%s 0\n", mfPilotPointName(p, n).c_str());
   }
 }

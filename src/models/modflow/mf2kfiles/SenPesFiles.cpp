@@ -7,6 +7,9 @@
 
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/tin/VertexList.h"
+#include "models/modflow/mf2kfiles/PilotPointSets.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/ArraysByCode.h"
@@ -62,6 +65,22 @@ bool matchesAny(double v, const std::vector<int>& keys) {
 void writeCatchAll(std::FILE* file, const char* word, int& count) {
   std::fprintf(file, "%s_999 0 0 1.0 0.0 100.0 1.0\n", word);
   ++count;
+}
+
+// One line per point of every pilot-point parameter, in list order; a parameter whose set or values
+// cannot be found adds none.
+void writePilotPointLines(std::FILE* file, const mfparameterlist& parameters, int runOption, int& count) {
+  for (const EMf2kParam& p : parameters) {
+    if (!p.usesPilotPoints) continue;
+    scatterrec* set = mfFindPilotPointSet(p);
+    std::vector<float> values;
+    if (!set || !mfReadPilotPointValues(p, *set, values)) continue;
+    int n = 0;
+    for (const vertexrec* v = set->points.head; v && n < static_cast<int>(values.size()); v = v->next, ++n) {
+      p.WritePilotPointSenLine(file, runOption, mfPilotPointName(p, n + 1), values[n], (v->flags & VERTEX_ACTIVE) != 0);
+      ++count;
+    }
+  }
 }
 
 }  // namespace
@@ -151,6 +170,7 @@ bool EMfSimulation::WriteSenFile(const std::string& path, bool noSensitivities) 
   for (int type : {kParamHK, kParamVK, kParamHANI, kParamSS, kParamSY}) WriteSenLinesForLpfType(f, type, lines);
   for (int type : {kParamRecharge, kParamET}) WriteSenLinesForRchEt(f, type, lines);
   for (int type : {kParamRIV, kParamWELL, kParamDRN, kParamGHB}) WriteSenLinesForType(f, type, lines);
+  writePilotPointLines(f, parameters, runMethod, lines);
   std::rewind(f);
   char item1[64];
   std::snprintf(item1, sizeof item1, "%d %d %d %d", lines, noSensitivities ? -1 : 0,

@@ -20,7 +20,7 @@ void closeWithCount(std::FILE*& file, int count) {
 
 }  // namespace
 
-bool mfOpenZoneMultFiles(mfparameterarrays& arrays, const std::string& basePath) {
+bool mfOpenZoneAndMultiplierFiles(mfparameterarrays& arrays, const std::string& basePath) {
   arrays.zoneFile = std::fopen((basePath + ".zon").c_str(), "w");
   arrays.multFile = std::fopen((basePath + ".mlt").c_str(), "w");
   arrays.zoneCount = arrays.multCount = 0;
@@ -35,7 +35,7 @@ bool mfOpenZoneMultFiles(mfparameterarrays& arrays, const std::string& basePath)
   return true;
 }
 
-void mfCloseZoneMultFiles(mfparameterarrays& arrays) {
+void CloseArrayFiles(mfparameterarrays& arrays) {
   closeWithCount(arrays.zoneFile, arrays.zoneCount);
   closeWithCount(arrays.multFile, arrays.multCount);
 }

@@ -8,6 +8,6 @@ struct mfparameterarrays;
 
 // Opens basePath + ".zon" and ".mlt" with a blank first line; false when either cannot be created
 // (the other is then not left open).
-bool mfOpenZoneMultFiles(mfparameterarrays& arrays, const std::string& basePath);
+bool mfOpenZoneAndMultiplierFiles(mfparameterarrays& arrays, const std::string& basePath);
 // Writes the counts over the first lines and closes both; nothing for files not open.
-void mfCloseZoneMultFiles(mfparameterarrays& arrays);
+void CloseArrayFiles(mfparameterarrays& arrays);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "base/text/FormatReal.h"
+#include "data/DataSet.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreePaths.h"
@@ -291,12 +293,43 @@ void EMf2kParam::SetRunValues(mfparameterlist& list, const EMfSimulation& simula
   }
 }
 
+bool EMf2kParam::GetRealizationArray(std::vector<float>& values, int realization) const {
+  if (arrayType == kArrayTypeNone) return false;
+  ETreeItem* item = ptFindItemByFullPath(treePath);
+  if (!item) return false;
+  auto dataSetOf = [](ETreeItem* node) {
+    const auto* func = node->GetKind() == TI_FUNC ? dynamic_cast<ETreeItemFunc*>(node) : nullptr;
+    return func ? func->GetDataSet() : nullptr;
+  };
+  functionrec* dataSet = dataSetOf(item);
+  if (item->GetKind() != TI_FUNC) {
+    int index = 0;
+    for (ETreeIterator it(item); it.Current() && !dataSet; it.Next())
+      if (it.Current()->GetKind() == TI_FUNC && index++ == realization) dataSet = dataSetOf(it.Current());
+  }
+  if (!dataSet) return false;
+  std::vector<unsigned char> active;
+  return dataSet->GetScalarValues(dataSet->GetCurrentTimestep(), values, active) && !values.empty();
+}
+
 void EMf2kParam::WriteSenLine(std::FILE* file, int runOption) const {
   if (usesPilotPoints) return;
-  const bool sensitive = (analyze && runOption == kRunSensitivity) || (solve && runOption == kRunEstimation);
+  WriteSenLineAs(file, name, IsSensitive(runOption), currentValue);
+}
+
+void EMf2kParam::WritePilotPointSenLine(std::FILE* file, int runOption, const std::string& pointName, double value,
+                                        bool activePoint) const {
+  WriteSenLineAs(file, pointName, activePoint && IsSensitive(runOption), value);
+}
+
+bool EMf2kParam::IsSensitive(int runOption) const {
+  return (analyze && runOption == kRunSensitivity) || (solve && runOption == kRunEstimation);
+}
+
+void EMf2kParam::WriteSenLineAs(std::FILE* file, const std::string& lineName, bool sensitive, double value) const {
   auto real = [](double v) { return ouFormatReal(v, -1, 15, 0); };
-  std::fprintf(file, "%s %d %d %s %s %s %s\n", name.c_str(), sensitive ? 1 : 0, logTransform ? 1 : 0,
-               real(currentValue).c_str(), real(min).c_str(), real(max).c_str(), real(bscal).c_str());
+  std::fprintf(file, "%s %d %d %s %s %s %s\n", lineName.c_str(), sensitive ? 1 : 0, logTransform ? 1 : 0,
+               real(value).c_str(), real(min).c_str(), real(max).c_str(), real(bscal).c_str());
 }
 
 void EMfSimulation::WriteSenLinesForType(std::FILE* file, int type, int& count) const {

@@ -128,8 +128,17 @@ class EMf2kParam {
   // stochastic simulation for a randomizing parameter without "Mult. Arrays", else its start value.
   // Parameters are numbered from firstIndex for the table's rows.
   static void SetRunValues(mfparameterlist& list, const EMfSimulation& simulation, int run, int firstIndex);
+  // The values of a "Mult. Arrays" (or single-array) parameter in a realisation (from 0), one per grid
+  // cell: the current step of the dataset its tree path names, or of the realisation's dataset among
+  // those below the folder it names (tree order). False for a parameter without array values, a path
+  // naming nothing, a folder of too few datasets or a step without values.
+  bool GetRealizationArray(std::vector<float>& values, int realization) const;
   // The sensitivity-process line of one parameter; parameters with pilot points write nothing.
   void WriteSenLine(std::FILE* file, int runOption) const;
+  // The line of one of its pilot points, named as the package files name it, with the point's value;
+  // a point that takes no part in the interpolation is not sensitive.
+  void WritePilotPointSenLine(std::FILE* file, int runOption, const std::string& pointName, double value,
+                              bool activePoint) const;
 
   // --- Parameter-definition writers of the list packages (defined with their package files):
   // each writes the definitions of the list's parameters of its type and returns the number of
@@ -147,5 +156,9 @@ class EMf2kParam {
                             std::vector<std::string>& names);
 
  private:
+  // Analyzed under a sensitivity run, solved under an estimation run.
+  bool IsSensitive(int runOption) const;
+  void WriteSenLineAs(std::FILE* file, const std::string& lineName, bool sensitive, double value) const;
+
   std::unique_ptr<EInterpOptions> pilotPoints;
 };

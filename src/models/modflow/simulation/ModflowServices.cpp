@@ -18,10 +18,13 @@ void mfSetModpathServices(std::function<void()> initialize, std::function<int(bo
   services.initializeModpath = std::move(initialize);
   services.itopDefault = std::move(itopDefault);
 }
+void mfSetModelCheckerCloser(std::function<void(int)> close) { services.closeModelChecker = std::move(close); }
 void mfSetNewSimulationOptions(std::function<bool(int)> open) { services.openNewSimulationOptions = std::move(open); }
 
 void ptBuildModflowItems() { run(services.buildTreeItems); }
-void mcCloseModelChecker() { run(services.closeModelChecker); }
+void mcCloseModelChecker(int model) {
+  if (services.closeModelChecker) services.closeModelChecker(model);
+}
 void mfiCloseUnitFiles() { run(services.closeUnitFiles); }
 void mpInitializeSimulation() { run(services.initializeModpath); }
 

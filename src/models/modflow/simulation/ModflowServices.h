@@ -7,7 +7,7 @@
 
 struct ModflowServices {
   std::function<void()> buildTreeItems;
-  std::function<void()> closeModelChecker;
+  std::function<void(int model)> closeModelChecker;
   std::function<void()> closeUnitFiles;
   std::function<void()> initializeModpath;
   std::function<int(bool et)> itopDefault;
@@ -19,13 +19,16 @@ void mfSetServices(ModflowServices services);
 void mfSetTreeItemsBuilder(std::function<void()> build);
 // Installs the MODPATH parts alone: the data of a new simulation and the ITOP defaults.
 void mfSetModpathServices(std::function<void()> initialize, std::function<int(bool et)> itopDefault);
+// Installs the model checker's closing alone.
+void mfSetModelCheckerCloser(std::function<void(int model)> close);
 // Installs the new simulation's options dialog alone.
 void mfSetNewSimulationOptions(std::function<bool(int kind)> open);
 
 // Rebuilds the MODFLOW items of the project tree.
 void ptBuildModflowItems();
-// Closes the model checker when it shows MODFLOW.
-void mcCloseModelChecker();
+// Closes the model checker window when it shows the model (1 MODFLOW, 3 MODPATH, 4 MT3D, ...), or
+// whichever model it shows for 0.
+void mcCloseModelChecker(int model);
 // Closes every file still open in the importer's table of unit files and frees the table.
 void mfiCloseUnitFiles();
 // The MODPATH data of a new simulation.

@@ -72,6 +72,7 @@ struct mfnamedarray {
 };
 
 struct mfnamefile;
+struct mfparameterarrays;
 
 // One parameter's entry in an ASP list: uses pilot points, interpolates in log space (1.0 or 0.0),
 // key, min and max.
@@ -166,6 +167,14 @@ class EMfSimulation {
   bool WritePriorInfoFile(const std::string& path) const;
   // Some parameter with pilot points is solved for.
   bool IsRegularisation() const;
+  // Key to effective array type (Mf2kParam::GetEffectiveArrayType) of every parameter of the type, in
+  // list order; the map is emptied first.
+  void GetArrayTypesByKey(int type, std::map<int, int>& types) const;
+  // Rewrites, for a realisation (from 0) of a stochastic run, the kept key arrays "KHLAY%d" of the
+  // layers and "RCHLAY%d" of the stress periods as multiplier arrays without a new MULT entry: a cell
+  // of an HK or RCH parameter's key takes that parameter's value of the realisation, 1.0 when it has
+  // none (RealizationMultArrays.cpp in the package files). Names without a kept array are skipped.
+  void WriteRealizationMultArrays(mfparameterarrays& arrays, int realization) const;
   // The importer's readers of the name file's "PES" and "SEN" entries: true without an entry; false
   // for a file that ends early or holds a non-number where a number is due, which changes nothing.
   // Success sets the PES or SEN flag.

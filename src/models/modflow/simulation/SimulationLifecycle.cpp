@@ -167,7 +167,7 @@ void mfOnDeleteSimulation(bool keepTree) {
   }
   mfFilesWritten() = false;
   setProjectModifiedFlags(kUnsavedModelBits, 0);
-  mcCloseModelChecker();
+  mcCloseModelChecker(1);
   mfDeleteSimulation(keepTree);
   fdiDeleteGridModel(GridModel::Modpath);
   fdiDeleteGridModel(GridModel::Transport);

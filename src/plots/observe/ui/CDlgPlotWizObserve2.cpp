@@ -683,7 +683,7 @@ void CDlgPlotWizObserve2::OnOK() {
   }
   const bool check = measurementIndex != -1 || (type == "Plot Summary" && !model.empty());
   if (check) {
-    if (objectKind == 0 && !obFindSolutionDataset(obGetMeasurementDataset(coverage, measurementIndex, 0), ""))
+    if (objectKind == 0 && !obFindComputedDataSet(coverage, measurementIndex, ""))
       observationPoints.clear();
     if (objectKind == 1 && (!obFindSolutionDataset(obGetMeasurementDataset(coverage, measurementIndex, 1), "") ||
                             !obFindSolutionDataset(obGetFluxDataset(coverage, measurementIndex, 1), "")))

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "data/PilotPointCells.h"
 #include "geom/scatter/interp/Idw3D.h"
 #include "geom/scatter/interp/WeightRecording.h"
 
@@ -28,6 +29,33 @@ TEST(WeightRecording, ChunksReachTheStoreAndThePendingOneIsRead) {
   ASSERT_TRUE(inGetRecordedWeights(1, weights));
   EXPECT_EQ(weights, std::vector<double>{0.75});
   inEndWeightRecording();
+}
+
+TEST(WeightRecording, PointWeightsGoToTheRowAndColumnOfTheirCellsUntilFreed) {
+  // Six targets: the cells of a 2 x 3 layer twice (layers 1 and 2); layer 2's weights win.
+  gePilotPointCellList() = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6},
+                            {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}};
+  inBeginWeightRecording(2, 12);
+  for (int target = 0; target < 12; ++target) {
+    inSetCurrentTarget(target);
+    inRecordWeight(2, target);
+  }
+  std::vector<std::vector<double>> layer(2, std::vector<double>(3, -1.0));
+  ASSERT_TRUE(inGetPointWeights(2, layer));
+  EXPECT_EQ(layer, (std::vector<std::vector<double>>{{6, 7, 8}, {9, 10, 11}}));
+  EXPECT_FALSE(inGetPointWeights(3, layer));
+
+  // A cell beyond the array is left out; a list shorter than the targets has no place for them.
+  gePilotPointCellList()[11] = {2, 70000};
+  std::vector<std::vector<double>> small(2, std::vector<double>(3, 0.0));
+  ASSERT_TRUE(inGetPointWeights(2, small));
+  EXPECT_EQ(small[1][2], 5.0);
+  gePilotPointCellList().pop_back();
+  EXPECT_FALSE(inGetPointWeights(2, small));
+
+  inFreePointWeights();
+  EXPECT_TRUE(gePilotPointCellList().empty());
+  EXPECT_FALSE(inGetPointWeights(1, layer));
 }
 
 TEST_F(EngineTest, Idw3DOctantsAndCoincidentTargets) {

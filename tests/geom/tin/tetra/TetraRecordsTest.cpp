@@ -1,4 +1,5 @@
 #include <set>
+#include <vector>
 
 #include "TetraFixture.h"
 
@@ -65,6 +66,28 @@ TEST_F(TetraTest, NeighboursAreLinkedWhateverOrderTheTetrahedraAreMadeIn) {
   EXPECT_EQ(upper->neighbor[3], fresh);
   EXPECT_EQ(tetras.count, 2);
   EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(TetraTest, AVertexNamingADeletedTetrahedronNamesANeighbourThroughItOrNone) {
+  addPoints({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.3, 0.3, -1}});
+  vertexrec* v[5];
+  int i = 0;
+  for (vertexrec* p = vertices.head; p; p = p->next) v[i++] = p;
+  tetrarec* upper = makeLinked(tetras, v[0], v[1], v[2], v[3]);
+  tetrarec* lower = makeLinked(tetras, v[1], v[0], v[2], v[4]);
+  ASSERT_EQ(v[0]->tetraLinks, upper);  // a vertex keeps the first tetrahedron it is given
+  std::vector<tetrarec*> around;
+  taTetrasAroundVertex(v[0], around);
+  EXPECT_EQ(std::set<tetrarec*>(around.begin(), around.end()), (std::set<tetrarec*>{upper, lower}));
+
+  taDeleteTetra(tetras, upper);
+  for (int k : {0, 1, 2}) EXPECT_EQ(v[k]->tetraLinks, lower) << k;
+  EXPECT_EQ(v[3]->tetraLinks, nullptr);
+  taTetrasAroundVertex(v[0], around);
+  EXPECT_EQ(around, std::vector<tetrarec*>{lower});
+  taTetrasAroundVertex(v[3], around);
+  EXPECT_TRUE(around.empty());
+  EXPECT_TRUE(taCheckTetrahedralization(tetras).empty());
 }
 
 TEST_F(TetraTest, QueriesForMissingAnswersWarnAndReturnTheirMarker) {

@@ -134,3 +134,30 @@ TEST_F(TetraTest, MemoryRunningOutInAnInsertionEndsTheRunWithNoTetrahedra) {
   };
   EXPECT_EXIT(failEachAllocationInTurn(), ::testing::ExitedWithCode(0), "");
 }
+
+TEST_F(TetraTest, EveryTetrahedronOfAVertexWithHundredsIsReachedAroundIt) {
+  // A centre inside a shell of points: every tetrahedron with a shell face on the hull has the
+  // centre as a corner, far more than the walk round a vertex scans before it keeps a set.
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0), radius(0.97, 1.0);
+  std::vector<Point3d> points{{0.01, -0.02, 0.015}};
+  while (points.size() < 400) {
+    const Point3d d{unit(random), unit(random), unit(random)};
+    const double length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (length < 0.1 || length > 1.0) continue;
+    const double r = radius(random) / length;
+    points.push_back({d.x * r, d.y * r, d.z * r});
+  }
+  addPoints(points);
+  ttTetrate(vertices, tetras);
+  ASSERT_TRUE(taCheckTetrahedralization(tetras).empty());
+  const vertexrec* centre = vertices.head;
+  for (const vertexrec* v = vertices.head; v; v = v->next)
+    if (v->x == points[0].x && v->y == points[0].y && v->z == points[0].z) centre = v;
+  int holding = 0;
+  for (const tetrarec* t = tetras.head; t; t = t->next) holding += std::count(t->vertex, t->vertex + 4, centre);
+  std::vector<tetrarec*> around;
+  taTetrasAroundVertex(centre, around);
+  EXPECT_GT(holding, 200);
+  EXPECT_EQ(int(around.size()), holding);
+}

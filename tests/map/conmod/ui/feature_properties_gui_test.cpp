@@ -151,7 +151,7 @@ TEST_F(FeaturePropertiesGuiTest, ObservationStatisticsFollowEachOtherAndUncomput
   points.GetDoubleValueByName(0, "Obs. Head interval", interval);
   points.GetDoubleValueByName(0, "Obs. Head std. dev", deviation);
   EXPECT_EQ(confidence, 95);
-  EXPECT_NEAR(deviation, TargetStdDevFromInterval(95, interval), 1e-12);
+  EXPECT_NEAR(deviation, TargetStdDevFromInterval(confidence, interval), 1e-12);
 
   type(dialog, row, "Obs. Head std. dev", "2");
   points.GetDoubleValueByName(0, "Obs. Head interval", interval);

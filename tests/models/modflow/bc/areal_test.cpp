@@ -47,6 +47,40 @@ TEST_F(ArealTest, KindsAddressTheirObjectAndTheEtFlagsHaveALayerRow) {
   EXPECT_FALSE(et.SetPeriodArray(kFlux, numberedArray(2, 3, 0), 1.0, 1));
 }
 
+// A chunk of periods holds what the period-by-period reads give, for value and layer kinds, the last
+// chunk cut at the last period.
+TEST_F(ArealTest, PeriodChunksMatchThePeriodArrays) {
+  constexpr int kRows = 2, kCols = 3, kPeriods = 60;
+  EMfBcRech recharge;
+  attach(recharge, file);
+  ASSERT_TRUE(recharge.SetDimensions(kRows, kCols, kPeriods));
+  for (int p : {0, 49, 50, 59}) {
+    ASSERT_TRUE(recharge.SetPeriodArray(kFlux, numberedArray(kRows, kCols, p), 1.0 + p, p));
+    ASSERT_TRUE(recharge.SetPeriodArray(kRechargeLayers, std::vector<double>(kRows * kCols, 1 + p % 3), 1.0, p));
+  }
+  const struct {
+    int period, first, count;
+  } cases[] = {{0, 0, 50}, {49, 0, 50}, {50, 50, 10}, {59, 50, 10}};
+  for (const auto& c : cases)
+    for (int kind : {kFlux, kRechargeLayers}) {
+      int first = -1;
+      std::vector<std::vector<double>> values;
+      std::vector<double> multipliers;
+      ASSERT_TRUE(recharge.GetPeriodChunk(kind, c.period, &first, &values, &multipliers)) << c.period;
+      EXPECT_EQ(first, c.first);
+      ASSERT_EQ(values.size(), static_cast<size_t>(c.count));
+      ASSERT_EQ(multipliers.size(), static_cast<size_t>(c.count));
+      double multiplier = 0.0;
+      EXPECT_EQ(values[c.period - first], periodArray(recharge, kind, c.period, &multiplier)) << c.period << " " << kind;
+      EXPECT_EQ(multipliers[c.period - first], multiplier);
+    }
+  int first = 0;
+  std::vector<std::vector<double>> values;
+  std::vector<double> multipliers;
+  EXPECT_FALSE(recharge.GetPeriodChunk(kFlux, kPeriods, &first, &values, &multipliers));
+  EXPECT_TRUE(values.empty());
+}
+
 TEST_F(ArealTest, OwnPeriodValuesComeInRunsOfChunksUntilTheVisitorStops) {
   // 3000 cells over 100 periods: a run of five chunks' cells, then a short one.
   constexpr int kRows = 60, kCols = 50, kPeriods = 100, kCells = kRows * kCols;

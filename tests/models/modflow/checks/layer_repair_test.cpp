@@ -14,7 +14,7 @@ class LayerRepairTest : public ModflowFixture {
  protected:
   void TearDown() override {
     mfResetLayerRepair();
-    mfSetLayerErrorsFixed(false);
+    mcSetNoLayerErrors(0);
     ModflowFixture::TearDown();
   }
   // A simulation of nx x 1 x 3 cells, layer k from 30 - 10 (k - 1) down to 30 - 10 k.

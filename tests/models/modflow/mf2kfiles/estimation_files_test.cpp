@@ -76,6 +76,33 @@ TEST_F(EstimationFilesTest, AFailedPesFileIsNamedAndTheLaterEstimationFilesAreNo
   EXPECT_TRUE(std::filesystem::exists(base() + ".param"));
 }
 
+// Two parameters that key every cell list two lines and no catch-all; the PEST files come only with
+// the estimation flag.
+TEST_F(EstimationFilesTest, SensitivityLinesAndThePestFilesOfTheRunMode) {
+  simulation(2, 1, 1, 1);
+  EMfSimulation& s = *mfSimulation();
+  s.name = base();
+  s.estimation.scratchSensitivities = false;
+  s.parameters = {EMf2kParam("HK_7", kParamHK, -7, 3.0), EMf2kParam("HK_8", kParamHK, -8, 4.0)};
+  geGet3DCell(1, 1, 1)->data->modflow->horizontalConductivity = -7.0;
+  geGet3DCell(1, 2, 1)->data->modflow->horizontalConductivity = -8.0;
+  ASSERT_TRUE(s.inverseModel);  // the PEST engine
+  const struct {
+    int mode;
+    bool pest;
+  } cases[] = {{kRunSensitivity, false}, {kRunEstimation, true}};
+  for (const auto& c : cases) {
+    for (const char* extension : {".m2p", ".rpf", ".alt"}) std::filesystem::remove(base() + extension);
+    s.SetRunMode(c.mode);
+    ASSERT_TRUE(mfExportCurrentSimulation()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+    const std::string sen = read("model.snn");
+    EXPECT_EQ(sen.substr(0, sen.find('\n') + 1), "2 0 0 2            \n") << sen;
+    EXPECT_FALSE(has(sen, "HK_999")) << sen;
+    for (const char* extension : {".m2p", ".alt"})
+      EXPECT_EQ(std::filesystem::exists(base() + extension), c.pest) << extension << " " << c.mode;
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -178,10 +205,10 @@ namespace {
 TEST_F(EstimationFilesTest, ClosingWritesTheArrayCountsOverTheFirstLines) {
   simulation(1, 1, 1, 1);
   mfparameterarrays arrays;
-  ASSERT_TRUE(mfOpenZoneMultFiles(arrays, base()));
+  ASSERT_TRUE(mfOpenZoneAndMultiplierFiles(arrays, base()));
   arrays.zoneCount = 3;
   arrays.multCount = 12;
-  mfCloseZoneMultFiles(arrays);
+  CloseArrayFiles(arrays);
   EXPECT_EQ(read("model.zon"), "3        \n");
   EXPECT_EQ(read("model.mlt"), "12       \n");
   EXPECT_EQ(arrays.zoneFile, nullptr);

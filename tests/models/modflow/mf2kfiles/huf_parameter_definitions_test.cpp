@@ -25,7 +25,7 @@ TEST_F(HufDefinitionsTest, AKeyOnTheMaterialOfTwoUnitsDefinesBothAndTakesItsMapE
   const mfparameterlist list{EMf2kParam("HK_5", kParamHK, -5, 2.5), EMf2kParam("HK_8", kParamHK, -8, 1.0),
                              EMf2kParam("VK_5", kParamVK, -5, 1.0)};
   std::FILE* f = std::tmpfile();
-  const int written = mfWriteHufParameterDefinitions(list, f, units, materials);
+  const int written = mfWriteHufParameterDefinitions(list, f, units, materials, nullptr);
   std::rewind(f);
   char buffer[1024];
   const std::string text(buffer, std::fread(buffer, 1, sizeof buffer, f));

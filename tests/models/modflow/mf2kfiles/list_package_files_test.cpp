@@ -3,9 +3,12 @@
 // written file read back into an empty simulation.
 #include "models/modflow/mf2kfiles/Mf2kBcFixture.h"
 
+#include "base/Messages.h"
+#include "geom/grid/ProgressCounter.h"
 #include "models/modflow/mf2kfiles/DrnFile.h"
 #include "models/modflow/mf2kfiles/GhbFile.h"
 #include "models/modflow/mf2kfiles/RivFile.h"
+#include "models/modflow/mf2kfiles/WelFile.h"
 #include "models/modflow/simulation/PackageRecords.h"
 
 namespace {
@@ -204,6 +207,52 @@ TEST_F(ListPackageFiles, AWrittenGeneralHeadFileReadsBackIntoAnEmptySimulation) 
   EXPECT_EQ(v[0], head);
   EXPECT_EQ(v[1], cond);
   EXPECT_EQ(mfPackages().generalHead->cellByCellOption, 1);
+}
+
+TEST_F(ListPackageFiles, APeriodUsingTheLastListWritesItsCountsAlone) {
+  simulation(3, 2, 1, 2);
+  const std::vector<int> ids = {cell(1, 1, 1), cell(1, 1, 2), cell(1, 2, 3)};
+  const BcCellSeries stage = {{5.0, 5.0}, {6.0, 6.0}, {7.0, 7.0}}, cond = {{1.0, 1.0}, {2.0, 2.0}, {3.0, 3.0}};
+  const BcCellSeries bottom = {{0.0, 0.0}, {0.5, 0.5}, {1.0, 1.0}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(kRiver, ids, {"", "", ""}, {"", "", ""}, {1.0, 1.0, 1.0}, {0, 0, 0}, &stage,
+                                        &cond, &bottom));
+  mfModelData()->SetBcUseLast(1, kRiver, true);
+  ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
+  const std::string text = read("model.riv");
+  const std::string periods = "3 0\n1 1 1 5.0 1.0 0.0 0 1.0 -1\n1 1 2 6.0 2.0 0.5 0 1.0 -1\n1 2 3 7.0 3.0 1.0 0 1.0 -1\n-1 0\n";
+  ASSERT_GE(text.size(), periods.size());
+  EXPECT_EQ(text.substr(text.size() - periods.size()), periods) << text;
+}
+
+// More than 50 entries show the package's progress; 50 do not.
+TEST_F(ListPackageFiles, ProgressTitlesFromFiftyOneEntries) {
+  ShownCounter bar;
+  utSetProgressWindow(&bar);
+  const struct {
+    int type, values;
+    bool (*write)(EMfSimulation&, const std::string&);
+    const char* title;
+  } packages[] = {{kRiver, 3, WriteRivFile, "Saving River file"},
+                  {kDrain, 2, WriteDrnFile, "Saving Drain file"},
+                  {kGhb, 2, WriteGhbFile, "Saving General Head file"},
+                  {3, 1, WriteWelFile, "Saving Well file"}};
+  for (const auto& p : packages)
+    for (int entries : {50, 51}) {
+      emptyAgain(entries, 1, 1, 1);
+      std::vector<int> ids;
+      for (int c = 1; c <= entries; ++c) ids.push_back(cell(1, 1, c));
+      const std::vector<std::string> texts(ids.size());
+      const BcCellSeries values(ids.size(), std::vector<double>{1.0});
+      ASSERT_TRUE(mfModelData()->AddBcCells(p.type, ids, texts, texts, std::vector<double>(ids.size(), 1.0),
+                                            std::vector<int>(ids.size(), 0), &values, p.values > 1 ? &values : nullptr,
+                                            p.values > 2 ? &values : nullptr));
+      ui.statusTexts.clear();
+      ASSERT_TRUE(p.write(*mfSimulation(), base())) << p.title;
+      bool shown = false;
+      for (const auto& status : ui.statusTexts) shown = shown || status.text.rfind(p.title, 0) == 0;
+      EXPECT_EQ(shown, entries > 50) << p.title << " " << entries;
+    }
+  utSetProgressWindow(nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/mf2kfiles/LpfParameterDefinitions.h"
+#include "models/modflow/mf2kfiles/ParameterArrays.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 
 namespace {
@@ -36,7 +37,7 @@ class LpfDefinitionsTest : public ModflowFixture {
     w.flags.assign(static_cast<size_t>(layers), {});
     const mflpfkeyarrays keys{&arrays[0], &arrays[1], &arrays[2], &arrays[2], &arrays[3], &arrays[4]};
     std::FILE* f = std::tmpfile();
-    w.count = mfWriteLpfParameterDefinitions(list, f, w.flags, keys, kRows, kColumns, layers);
+    w.count = mfWriteLpfParameterDefinitions(list, f, w.flags, keys, kRows, kColumns, layers, zoneMult);
     std::rewind(f);
     char buffer[4096];
     w.text.assign(buffer, std::fread(buffer, 1, sizeof buffer, f));
@@ -49,6 +50,7 @@ class LpfDefinitionsTest : public ModflowFixture {
     return out;
   }
   int layers = 0;
+  mfparameterarrays* zoneMult = nullptr;
   std::vector<mfRealLayer> arrays[5];  // HK, HANI, vertical, SS, SY
 };
 

@@ -14,6 +14,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/LakeRecord.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
 #include "models/modflow/simulation/ModflowFixture.h"
@@ -310,6 +311,23 @@ TEST_F(Mf2kPackageSet, NameFileRunNumbersAndGages) {
   EXPECT_TRUE(std::filesystem::exists(base + ".lmt"));
 }
 
+TEST_F(Mf2kPackageSet, HufFlowPackageWritesItsFileFromTheHufData) {
+  EMfSimulation& s = simulation(2, 2, 2);
+  s.usesLpf = false;
+  s.usesHuf = true;
+  EXPECT_FALSE(mfExportCurrentSimulation());  // no HUF data yet
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "These MODFLOW files could not be written:\n" + base + ".huf");
+  mfhufrec* huf = mfNewHUFData(2);
+  ASSERT_NE(huf, nullptr);
+  huf->units.resize(1);
+  huf->units[0].name = "all";
+  ASSERT_TRUE(mfExportCurrentSimulation());
+  EXPECT_TRUE(has(read(base + ".mfn"), "HUF2           4 site.huf")) << read(base + ".mfn");
+  EXPECT_TRUE(has(read(base + ".huf"), "all    0    0\nMHANI_0 HANI ")) << read(base + ".huf");
+  EXPECT_FALSE(std::filesystem::exists(base + ".lpf"));
+}
+
 TEST_F(Mf2kPackageSet, SlotsWriteTheirPackagesWhenSwitchedOn) {
   EMfSimulation& s = simulation(2, 2, 1);
   std::vector<std::string> called;
@@ -335,10 +353,14 @@ TEST_F(Mf2kPackageSet, FilesThatCannotBeCreatedAreReportedOnce) {
   EMfSimulation& s = simulation(2, 2, 1);
   s.name = (folder / "missing" / "site").string();
   iunit(mfIunitSlots().slvr) = 1;
+  ASSERT_TRUE(mfInitializeRecharge());
+  ASSERT_TRUE(mfInitializeET());
+  for (int slot : {mfIunitSlots().rch1, mfIunitSlots().evt1, mfIunitSlots().riv1, mfIunitSlots().wel1}) iunit(slot) = 1;
   EXPECT_FALSE(mfExportCurrentSimulation());
   ASSERT_EQ(ui.messages.size(), 1u);
   const std::string& text = ui.messages[0].text;
-  for (const char* extension : {".mfs\n", ".mfn\n", ".mfr\n", ".dis\n", ".ba6\n", ".oc\n", ".lpf\n", ".pcg\n", ".lmt"})
+  for (const char* extension : {".mfs\n", ".mfn\n", ".mfr\n", ".dis\n", ".ba6\n", ".oc\n", ".lpf\n", ".pcg\n",
+                                ".rch\n", ".evt\n", ".riv\n", ".wel\n", ".lmt"})
     EXPECT_TRUE(has(text, s.name + extension)) << extension << text;
 }
 

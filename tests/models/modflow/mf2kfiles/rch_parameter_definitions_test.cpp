@@ -46,10 +46,11 @@ TEST_F(RchDefinitionsTest, AKeyInPeriodsTwoAndThreeHasOneClusterAndIsNamedInBoth
   std::vector<int> catchAll(3, 0), counts(3, 0);
   int written = 0;
   const std::string definitions = text([&](std::FILE* f) {
-    written = mfWriteRchParameterDefinitions(list, f, catchAll, counts, keys, rows, columns, 3);
+    written = mfWriteRchParameterDefinitions(list, f, catchAll, counts, keys, rows, columns, 3, nullptr);
   });
-  EXPECT_EQ(definitions, "RCH_4 RCH 0.002 1\nRCHLAY2 RCHLAY2 -4\nRCH_9 RCH 1.0 1\n");
-  EXPECT_EQ(written, 2);
+  // RCH_9 occurs nowhere: a definition without its cluster line would take the next line for it.
+  EXPECT_EQ(definitions, "RCH_4 RCH 0.002 1\nRCHLAY2 RCHLAY2 -4\n");
+  EXPECT_EQ(written, 1);
   EXPECT_EQ(counts, (std::vector<int>{0, 1, 0}));
   // Period 1 before the match, period 2 by the cell after it; RCH_9 flags every period.
   EXPECT_EQ(catchAll, (std::vector<int>{1, 1, 1}));

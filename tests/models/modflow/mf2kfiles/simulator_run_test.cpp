@@ -1,14 +1,19 @@
 // Small steady models run in the real MODFLOW-2000: one with GMG, arrays from the array writer and
 // its BCF6 file from the flow record, and one made by New Simulation and written whole by the package
-// set writer. Each must end normally and its heads, read back onto the grid, hold the fixed heads.
+// set writer. Each must end normally and its heads, read back onto the grid, hold the fixed heads;
+// a third takes its conductivity from pilot points.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 
+#include "PilotPointSet.h"
 #include "data/DataSet.h"
 #include "data/DataSetLifecycle.h"
 #include "geom/grid/GridFixture.h"
@@ -129,6 +134,61 @@ TEST_F(Mf2kPackageSetRun, SteadyLpfPcgModelFromNewSimulation) {
     EXPECT_NEAR(head, 10.0 * (kColumns - cell->j) / (kColumns - 1), 1e-3) << cell->id;
   }
   fnDeleteFunction(ge3DGrid().scalarData, &dataset);
+}
+
+// HK from four pilot points of value 10 on a model of HK parameter cells: the points' weights sum
+// to 1 in every cell, so the simulator builds HK 10 everywhere.
+TEST_F(Mf2kPackageSetRun, FourPilotPointsOfTenGiveTheSimulatorHkTenInEveryCell) {
+  const std::string mf2k = testModflow2000Path();
+  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
+  constexpr int kColumns = 10;
+  newSimulation(kColumns, 10, 2);
+  EMfSimulation& s = *mfSimulation();
+  s.name = (folder / "model").string();
+  mfPackages().basic->iunit[mfIunitSlots().slvr] = 1;  // PCG2
+  for (gridcellrec* cell : ge3DGrid().cells) {
+    mfcellrec& c = *cell->data->modflow;
+    c.top = cell->k == 1 ? 0.0 : -10.0;
+    c.bottom = cell->k == 1 ? -10.0 : -20.0;
+    c.horizontalConductivity = -1.0;  // the parameter's key
+    const bool west = cell->j == 1, east = cell->j == kColumns;
+    c.ibound = west || east ? -1 : 1;
+    c.startingHead = west ? 10.0 : east ? 0.0 : 5.0;
+  }
+  const TestPilotPoints pilots({{20.0, 20.0}, {80.0, 20.0}, {20.0, 80.0}, {55.0, 45.0}}, {10, 10, 10, 10});
+  ASSERT_NE(pilots.set, nullptr);
+  s.parameters.push_back(TestPilotPoints::Parameter(-1));
+  ASSERT_TRUE(mfExportCurrentSimulation()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  std::ifstream lpf(folder / "model.lpf");
+  const std::string text((std::istreambuf_iterator<char>(lpf)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\nsc1v4 HK 10.0 2\n1 sc1v4 KHLAY1 -1\n2 sc1v4 KHLAY2 -1\n"), std::string::npos) << text;
+
+  const std::string output = runSimulator(mf2k, folder, "model.mfn");
+  ASSERT_NE(output.find("Normal termination of MODFLOW-2000"), std::string::npos) << output;
+  // The listing prints each layer's HK as the simulator built it from the points' multipliers: 10
+  // in every cell (multipliers of 1 would give 40, missing ones 0).
+  std::ifstream listing(folder / "model.out");
+  std::string line;
+  int layers = 0, tens = 0, others = 0;
+  while (std::getline(listing, line)) {
+    if (line.find("HYD. COND. ALONG ROWS FOR LAYER") == std::string::npos) continue;
+    ++layers;
+    while (std::getline(listing, line) && line.find("....") == std::string::npos) {
+    }
+    // Ten rows of ten values, printed six to a line.
+    for (int n = 0; n < 20 && std::getline(listing, line); ++n) {
+      std::istringstream words(line);
+      for (std::string word; words >> word;) {
+        if (word.find('.') == std::string::npos) continue;  // a row or column number
+        const bool ten = std::abs(std::stod(word) - 10.0) < 0.01;
+        (ten ? tens : others) += 1;
+        EXPECT_TRUE(ten) << word;
+      }
+    }
+  }
+  EXPECT_EQ(layers, 2);
+  EXPECT_EQ(tens, 200);
+  EXPECT_EQ(others, 0);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ void CDlgFixLayers::RefreshErrorList() {
   if (selected >= 0 && selected < list->count()) list->setCurrentRow(selected);
   const bool lineSelected = list->currentRow() >= 0;
   dlgEnableItem(this, IDC_FIX, total != 0 && (lineSelected || checkedMethod() == kRepairTruncate));
-  if (total == 0) mfSetLayerErrorsFixed(true);
+  if (total == 0) mcSetNoLayerErrors(1);
 }
 
 void CDlgFixLayers::OnMethodChange() {

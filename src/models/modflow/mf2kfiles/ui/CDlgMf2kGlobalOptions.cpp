@@ -8,7 +8,14 @@
 #include <QVBoxLayout>
 
 #include "core/project/ProjectState.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/ModelDisplayOptions.h"
+#include "geom/grid/TrueLayers.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrayEditing.h"
+#include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationPackages.h"
@@ -20,13 +27,15 @@
 #include "uikit/ui/EditZELT.h"
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
 enum {
   IDD_GLOBAL = 226, IDC_FORWARD = 1832, IDC_SENSITIVITY = 1833, IDC_ESTIMATION = 1792, IDC_STOCHASTIC = 1835,
   IDC_INVERSE = 1836, IDC_STEADY = 1834, IDC_TRANSIENT = 1847, IDC_NO_FLOW = 1837, IDC_PERIODS = 1838,
-  IDC_PACKAGES = 1839, IDC_UNITS = 1840, IDC_HEADING1 = 1845, IDC_HEADING2 = 1846,
+  IDC_PACKAGES = 1839, IDC_UNITS = 1840, IDC_HEADING1 = 1845, IDC_HEADING2 = 1846, IDC_IBOUND = 1841,
+  IDC_STARTING_HEADS = 1842, IDC_TOP_ELEVATION = 1843, IDC_BOTTOM_ELEVATION = 1844,
 };
 
 constexpr int kRunRadios[] = {IDC_FORWARD, IDC_SENSITIVITY, IDC_ESTIMATION, IDC_STOCHASTIC, IDC_INVERSE};
@@ -48,6 +57,26 @@ QHBoxLayout* labelled(QWidget* dialog, const char* label, QWidget* field) {
 bool usesBcf() {
   const mfbasicrec* basic = mfPackages().basic.get();
   return basic && basic->iunit[mfIunitSlots().bcf3] == 1;
+}
+
+bool anyFixedHead() {
+  std::vector<int32_t> ibound;
+  mfGetIboundVector(ibound);
+  for (int32_t v : ibound)
+    if (v < 0) return true;
+  return false;
+}
+
+// Without BCF each layer's top and bottom are one surface with the layer's next to it.
+void joinLayerElevations(bool topsEdited) {
+  if (usesBcf()) return;
+  int ni = 0, nj = 0, nk = 0;
+  ge3DGrid().GetDimensions(&ni, &nj, &nk);
+  if (topsEdited)
+    tlSetBottomsFromTopsBelow(1, nk, ni, nj, nk);
+  else
+    tlSetTopsFromBottomsAbove(1, nk, ni, nj, nk);
+  tlPositionGridNodes();
 }
 
 }  // namespace
@@ -87,6 +116,14 @@ CDlgMf2kGlobalOptions::CDlgMf2kGlobalOptions(EMfSimulation& simulation, mfbasicr
   for (QWidget* b : {static_cast<QWidget*>(periods), static_cast<QWidget*>(packages), static_cast<QWidget*>(units)})
     buttons->addWidget(b);
   layout->addLayout(buttons);
+  auto* arrays = new QHBoxLayout;
+  for (const auto& [text, id] : {std::pair{"IBOUND...", IDC_IBOUND}, {"Starting Heads...", IDC_STARTING_HEADS},
+                                 {"Top Elevation...", IDC_TOP_ELEVATION}, {"Bottom Elevation...", IDC_BOTTOM_ELEVATION}}) {
+    auto* array = new CButtonZELT(text, id, this);
+    connect(array, &QAbstractButton::clicked, this, [this, id = id] { OnArrayButton(id); });
+    arrays->addWidget(array);
+  }
+  layout->addLayout(arrays);
   layout->addLayout(kitHelpOkCancelRow(this));
   connect(periods, &QAbstractButton::clicked, this, [] { mfGlobalOptionsStressPeriods(); });
   connect(packages, &QAbstractButton::clicked, this, [this] { OnPackages(); });
@@ -124,6 +161,27 @@ void CDlgMf2kGlobalOptions::OnPackages() {
   mfGlobalOptionsPackages(radios);
   m_simulation.runMethod = radios.checked;
   showRunMethod(radios.checked, radios.sensitivityEnabled);
+}
+
+void CDlgMf2kGlobalOptions::OnArrayButton(int id) {
+  switch (id) {
+    case IDC_IBOUND:
+      if (!mfEditCellIntArray(kArrayIbound, 1, -1, 0)) return;
+      gdModflowDisp.gdSetGridDisplayDirty(true);
+      ge3DGrid().displayDirty = ~0u;
+      drRequestRedraw(0);
+      break;
+    case IDC_STARTING_HEADS:
+      if (!mfEditCellRealArray(kArrayStartingHeads, 1, -1, anyFixedHead() ? 1 : 0)) return;
+      break;
+    case IDC_TOP_ELEVATION:
+    case IDC_BOTTOM_ELEVATION:
+      if (!mfEditCellRealArray(id == IDC_TOP_ELEVATION ? kArrayTop : kArrayBottom, 1, -1, 0)) return;
+      joinLayerElevations(id == IDC_TOP_ELEVATION);
+      break;
+    default: return;
+  }
+  setProjectModifiedFlags(PM_DATA, 1);
 }
 
 void CDlgMf2kGlobalOptions::OnOK() {

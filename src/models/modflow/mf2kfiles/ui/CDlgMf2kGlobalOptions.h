@@ -1,6 +1,7 @@
 #pragma once
 // "MODFLOW Global/Basic Package": the headings, the run method with the process flags it sets, the
-// model type and the no-flow head, with the stress periods, packages and units a click away.
+// model type and the no-flow head, with the stress periods, packages, units and the global arrays
+// (IBOUND, starting heads, top and bottom elevations, layer 1) a click away.
 #include <string>
 
 #include "uikit/ui/DialogZELT.h"
@@ -15,6 +16,9 @@ class CDlgMf2kGlobalOptions : public CDialogZELT {
   void OnRunMethod(int method);
   void OnModelType();
   void OnPackages();
+  // An accepted edit marks the project's data modified; IBOUND also the grid's drawing, and an
+  // elevation without BCF the neighbouring layers' elevations and the grid nodes.
+  void OnArrayButton(int id);
 
  protected:
   bool OnInitDialog() override;

@@ -12,6 +12,8 @@
 
 #include "core/project/ProjectState.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/ui/FlowDialogParts.h"
@@ -62,13 +64,20 @@ CMf2kBCF::CMf2kBCF(const mfbcfrec& record, int layer, QWidget* parent)
   grid->addWidget(m_interblock, row++, 1, 1, 2);
   grid->addWidget(new QLabel("Anisotropy factor:", this), row, 0);
   grid->addWidget(new CEditZELTFloat(IDC_ANISOTROPY, this), row++, 1, 1, 2);
-  for (const auto& [text, button] : {std::pair{"Transmissivity...", IDC_TRANSMISSIVITY},
-                                     {"Hydraulic Conductivity...", IDC_HYDRAULIC_CONDUCTIVITY},
-                                     {"Leakance...", IDC_LEAKANCE},
-                                     {"Primary Storage Coefficient...", IDC_PRIMARY_STORAGE},
-                                     {"Secondary Storage Coefficient...", IDC_SECONDARY_STORAGE},
-                                     {"Wet/Dry Flag...", IDC_WET_DRY}})
-    grid->addWidget(new CButtonZELT(text, button, this), row++, 0, 1, 3);
+  const struct {
+    const char* text;
+    int id, kind;
+  } arrays[] = {{"Transmissivity...", IDC_TRANSMISSIVITY, kArrayTransmissivity},
+                {"Hydraulic Conductivity...", IDC_HYDRAULIC_CONDUCTIVITY, kArrayHydraulicConductivity},
+                {"Leakance...", IDC_LEAKANCE, kArrayLeakance},
+                {"Primary Storage Coefficient...", IDC_PRIMARY_STORAGE, kArrayPrimaryStorage},
+                {"Secondary Storage Coefficient...", IDC_SECONDARY_STORAGE, kArraySecondaryStorage},
+                {"Wet/Dry Flag...", IDC_WET_DRY, kArrayWetDry}};
+  for (const auto& array : arrays) {
+    auto* button = new CButtonZELT(array.text, array.id, this);
+    grid->addWidget(button, row++, 0, 1, 3);
+    connect(button, &QAbstractButton::clicked, this, [this, kind = array.kind] { mfEditArrayByCode(kind, m_layer); });
+  }
   layout->addWidget(layerBox);
 
   auto* dry = new QGridLayout;

@@ -11,6 +11,7 @@
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
+#include "models/modflow/checker/ui/CDlgModelChecker.h"
 #include "models/modflow/checks/LayerRepair.h"
 #include "models/modflow/display/ModflowDrawing.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
@@ -96,6 +97,7 @@ void mfInstallModflowCommands() {
   mfInstallFlowPackageCommand();
   mfInstallArraySheets();
   mfInstallLayerRepair();
+  mcInstallModelChecker();
   // The display options are read, written and reset with the other MODFLOW defaults, first.
   SetSettingsGroupExchange(SettingsGroup::Modflow, [](int mode) {
     mfLoadDisplayOptions(mode);

@@ -1,0 +1,53 @@
+#include "io/project/grids/ModflowGridGroup.h"
+
+#include <vector>
+
+#include "base/Messages.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
+#include "io/project/GroupItems.h"
+#include "io/project/ProjectWriter.h"
+#include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZQexception.h"
+#include "zopa/ZopaGroups.h"
+
+bool mfWriteZoneBudgetIds(hid_t gridGroup, const ProjectWriteContext& context) {
+  EMfSimulation* s = mfSimulation().get();
+  if (!s || !s->HasZoneBudgetIds()) return true;
+  functionrec& ids = *s->datasets->head();
+  bool written = false;
+  try {
+    written = ids.WriteToZopa(gridGroup, "Zone Budget IDs", false, context.compression);
+  } catch (const ZQexception&) {
+    written = false;
+  }
+  if (!written) utMessage(MSG_WARNING, "Error writing Zone Budget IDs file.");
+  return true;
+}
+
+bool mfReadProjectPorosity(hid_t location) {
+  if (!daiHasItem(location, "3DGrid")) return false;
+  try {
+    const H5Handle grid = h5OpenGroup(location, "3DGrid");
+    if (!grid.valid()) return false;
+    if (!daiHasItem(grid.get(), "GridCellProps")) return true;
+    const H5Handle cellProps = h5OpenGroupWith(xfOpenGridCellPropertyGroup, grid.get());
+    if (!cellProps.valid() || !daiHasItem(cellProps.get(), "Porosity") || !mfSimulation()) return true;
+    gridrec& g = ge3DGrid();
+    int stored = 0;
+    zqGetDatasetSize(cellProps.get(), "Porosity", &stored);
+    if (stored != static_cast<int>(g.cells.size())) return false;
+    std::vector<double> values(static_cast<size_t>(stored));
+    zqReadDoubleArray(cellProps.get(), "Porosity", stored, values.data());
+    for (size_t i = 0; i < values.size(); ++i)
+      if (g.cells[i]->data && g.cells[i]->data->modflow) g.cells[i]->data->modflow->porosity = values[i];
+    return true;
+  } catch (const ZQexception&) {
+    return false;
+  }
+}

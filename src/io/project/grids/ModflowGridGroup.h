@@ -1,0 +1,17 @@
+#pragma once
+// What the MODFLOW simulation keeps in the 3D grid's group ("3DGrid") of the project file: its
+// zone budget ids, written with the grid, and the cells' porosities that older projects hold in
+// "GridCellProps"/"Porosity".
+#include <hdf5.h>
+
+struct ProjectWriteContext;
+
+// Writes the simulation's "Zone Budget IDs" dataset into the open 3D grid group. Nothing without a
+// simulation or its ids; a dataset that cannot be written warns "Error writing Zone Budget IDs
+// file." and the project goes on. The dataset keeps loading from where it did. Always true.
+bool mfWriteZoneBudgetIds(hid_t gridGroup, const ProjectWriteContext& context);
+// Reads the porosities of "3DGrid" below the open location into the simulation's cells (one value
+// per cell in id order). True when there was a "3DGrid" group to read: without "Porosity" or a
+// simulation nothing changes. False without "3DGrid", when the stored count is not the grid's or
+// when the file layer fails.
+bool mfReadProjectPorosity(hid_t location);

@@ -1,0 +1,141 @@
+#include "models/modflow/mf2kfiles/RchFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "geom/grid/GridQueries.h"
+#include "models/modflow/mf2kfiles/ArealPeriodArrays.h"
+#include "models/modflow/mf2kfiles/PackageArrays.h"
+#include "models/modflow/mf2kfiles/PackageLines.h"
+#include "models/modflow/mf2kfiles/RchParameterDefinitions.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Parameters.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/StressPeriods.h"
+
+namespace {
+
+constexpr int kRateKind = 4, kLayerKind = 5;
+constexpr int kLayerOption = 2;  // NRCHOP 2: the layer the IRCH array names
+constexpr int kParameterLineWidth = 19;
+
+std::string periodArrayName(int period) { return "RCHLAY" + std::to_string(period + 1); }
+
+mfRealLayer layerOf(const std::vector<double>& values, int rows, int columns) {
+  mfRealLayer layer(rows, std::vector<double>(columns, 0.0));
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c)
+      if (const std::size_t n = static_cast<std::size_t>(r) * columns + c; n < values.size()) layer[r][c] = values[n];
+  return layer;
+}
+
+// Some cell's rate is the key of no recharge parameter.
+bool periodUncovered(const std::vector<double>& values, const std::vector<const EMf2kParam*>& parameters) {
+  for (double v : values) {
+    bool keyed = false;
+    for (const EMf2kParam* p : parameters) keyed = keyed || mfMatchesKeyValue(v, p->key);
+    if (!keyed) return true;
+  }
+  return false;
+}
+
+// The period's parameter name lines, as the name writer puts them.
+std::string periodNames(const mfparameterlist& parameters, int period) {
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* memory = open_memstream(&text, &size);
+  if (!memory) return {};
+  mfWriteRchPeriodParameterNames(parameters, memory, period);
+  std::fclose(memory);
+  std::string names(text, size);
+  std::free(text);
+  return names;
+}
+
+int lineCount(const std::string& text) {
+  int n = 0;
+  for (char c : text) n += c == '\n' ? 1 : 0;
+  return n;
+}
+
+void writeParameterLine(std::FILE* f, int count) {
+  std::fprintf(f, "%-*s\n", kParameterLineWidth, ("PARAMETER " + std::to_string(count)).c_str());
+}
+
+}  // namespace
+
+bool mfExportRCH(const EMfSimulation& s, const std::string& baseName, int /*runIndex*/, mfparameterarrays* zoneMult) {
+  const mfrchrec* record = mfPackages().recharge.get();
+  if (!record) return false;
+  mfFilePtr file = mfOpenPackageFile(baseName + ".rch");
+  if (!file) return false;
+  std::FILE* f = file.get();
+  int rows = 0, columns = 0, layers = 0;
+  geGet3DGridDimensions(&rows, &columns, &layers);
+  const int periods = mfGetNumStressPeriods();
+  std::vector<mfarealperiod> rates;
+  mfarealperiods rateKind(kRateKind), layerKind(kLayerKind);
+  for (int t = 0; t < periods; ++t) rates.push_back(rateKind.Period(t));
+  std::vector<const EMf2kParam*> parameters;
+  mfparamkeymap keys;
+  for (const EMf2kParam& p : s.parameters)
+    if (p.type == kParamRecharge) {
+      parameters.push_back(&p);
+      keys[p.key] = 0;
+    }
+  const bool withParameters = !parameters.empty();
+  int nprch = static_cast<int>(parameters.size());
+
+  if (withParameters) writeParameterLine(f, nprch);
+  std::fprintf(f, "%d %d %d\n", record->option, mfArealCellByCellUnit(), record->itop);
+  bool catchAll = false;
+  if (withParameters) {
+    std::vector<mfRealLayer> keyArrays;
+    for (const mfarealperiod& t : rates) keyArrays.push_back(layerOf(t.values, rows, columns));
+    // The definitions' own flags also mark covered cells (the one after a match, the cells of other
+    // parameters), so which periods need the catch-all is read from the rates themselves.
+    std::vector<int> flags(periods, 0), counts(periods, 0);
+    nprch = mfWriteRchParameterDefinitions(s.parameters, f, flags, counts, keyArrays, rows, columns, periods,
+                                           zoneMult);
+    if (nprch < 0) return false;
+    std::vector<int> needing;
+    for (int t = 0; t < periods; ++t)
+      if ((t == 0 || !mfArealPeriodReused(t, kRateKind)) && periodUncovered(rates[t].values, parameters))
+        needing.push_back(t);
+    catchAll = !needing.empty();
+    if (catchAll) {
+      std::fprintf(f, "RCH_999 RCH 1.0 %d\n", static_cast<int>(needing.size()));
+      for (int t : needing) std::fprintf(f, "%s %s -999\n", periodArrayName(t).c_str(), periodArrayName(t).c_str());
+      ++nprch;
+    }
+  }
+
+  for (int t = 0; t < periods; ++t) {
+    const bool ratesReused = mfArealPeriodReused(t, kRateKind);
+    const bool layerReused = mfArealPeriodReused(t, kLayerKind);
+    const int inirch = layerReused ? -1 : 1;
+    if (withParameters && ratesReused) {
+      std::fprintf(f, "-1 %d\n", inirch);
+    } else if (withParameters) {
+      // INRECH counts the names listed: a parameter is named in every period its key occurs in.
+      const std::string names = periodNames(s.parameters, t);
+      std::fprintf(f, "%d %d\n", lineCount(names) + (catchAll ? 1 : 0), inirch);
+      std::fputs(names.c_str(), f);
+      if (catchAll) std::fprintf(f, "RCH_999 20\n");
+      if (zoneMult) mfWriteArealParameterArrays(*zoneMult, rates[t], rows, columns, keys, periodArrayName(t));
+    } else {
+      std::fprintf(f, "%d %d\n", ratesReused ? -1 : 1, inirch);
+      if (!ratesReused) mfWriteLayerRealArray(f, rates[t].values, rows, columns, rates[t].multiplier);
+    }
+    if (record->option == kLayerOption && !layerReused) {
+      const mfarealperiod& layer = layerKind.Period(t);
+      mfWriteLayerIntArray(f, mfArealLayerCodes(layer.values), layer.multiplier);
+    }
+  }
+  if (withParameters) {
+    std::rewind(f);
+    writeParameterLine(f, nprch);
+  }
+  return std::fflush(f) == 0;
+}

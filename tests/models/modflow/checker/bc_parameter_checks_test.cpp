@@ -1,0 +1,119 @@
+// The river, specified-head, well, stream and parameter checks: the conductance limit, summed heads
+// against the cell bottom, injection and all-zero wells, tiny stream stages, and parameter limits.
+#include "CheckerFixture.h"
+#include "models/modflow/simulation/PackageRecords.h"
+
+namespace {
+
+constexpr int kRiver = 0, kWell = 3, kStream = 4, kSpecHead = 5;
+
+class BcChecks : public CheckerFixture {
+ protected:
+  void river(double conductance) {
+    const BcCellSeries stage = {{5.0}}, cond = {{conductance}}, bottom = {{4.0}};
+    ASSERT_TRUE(mfModelData()->AddBcCells(kRiver, {id(1, 1, 1)}, {""}, {""}, {1.0}, {0}, &stage, &cond, &bottom));
+  }
+};
+
+TEST_F(BcChecks, ARiverConductanceAbove1e8IsReported) {
+  for (const auto& [conductance, reported] : {std::pair{1e8, false}, {1.0000001e8, true}}) {
+    simulation(1, 1, 1);
+    cell(1, 1, 1).bottom = 0.0;
+    river(conductance);
+    EXPECT_EQ(count(run(mfiCheckRiver), 58), reported ? 1 : 0) << conductance;
+  }
+}
+
+TEST_F(BcChecks, ARiverPackageWithoutRiversEndsAfter59) {
+  simulation(1, 1, 1);
+  EXPECT_EQ(codes(run(mfiCheckRiver)), (std::vector<int>{-8, 59, -2}));
+  EXPECT_EQ(codes(run(mfiCheckRiver, true)), (std::vector<int>{-8, -2}));
+}
+
+TEST_F(BcChecks, TheSpecifiedHeadsOfACellAddUpAgainstItsBottom) {
+  for (const auto& [bottom, fails] : {std::pair{6.5, false}, {7.5, true}}) {
+    simulation(1, 1, 1);
+    cell(1, 1, 1).bottom = bottom, cell(1, 1, 1).top = 20.0;
+    const BcCellSeries heads = {{3.0}, {4.0}};
+    const int c = id(1, 1, 1);
+    ASSERT_TRUE(mfModelData()->AddBcCells(kSpecHead, {c, c}, {"", ""}, {"", ""}, {1.0, 1.0}, {0, 0}, &heads, &heads));
+    const Records records = run(mfiCheckCHD);
+    EXPECT_EQ(count(records, 177), fails ? 1 : 0) << bottom;
+    if (fails) {
+      EXPECT_EQ(records.back(), (mcErrorRecord{177, c, 1}));
+    }
+  }
+}
+
+TEST_F(BcChecks, WellsWarnOfInjectionAndOfRatesExactlyZeroInEveryPeriod) {
+  const struct {
+    const char* name;
+    std::vector<double> rates;
+    Records findings;  // first numbers filled in below
+  } cases[] = {
+      {"injection in period 2", {-1.0, 5.0}, {{53, 0, 2}}},
+      {"1e-20 is a rate", {1e-20, 1e-20}, {{53, 0, 1}, {53, 0, 2}}},
+      {"zero throughout", {0.0, 0.0}, {{54, 0, -1}}},
+  };
+  for (const auto& c : cases) {
+    simulation(1, 2, 1, 2);
+    const int well = id(1, 2, 1);
+    const BcCellSeries q = {c.rates};
+    ASSERT_TRUE(mfModelData()->AddBcCells(kWell, {well}, {""}, {""}, {1.0}, {0}, &q));
+    Records expected = {{-12, -1, -1}};
+    for (mcErrorRecord r : c.findings) r.first = well, expected.push_back(r);
+    expected.push_back({-2, -1, -1});
+    EXPECT_EQ(run(mfiCheckWell), expected) << c.name;
+  }
+}
+
+TEST_F(BcChecks, AWellInAnInactiveCellLetsHiddenCellsBeSelected) {
+  simulation(1, 2, 1);
+  cell(1, 1, 1).ibound = 0;
+  const BcCellSeries q = {{-1.0}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(kWell, {id(1, 1, 1)}, {""}, {""}, {1.0}, {0}, &q));
+  EXPECT_EQ(run(mfiCheckWell), (Records{{-12, -1, -1}, {73, id(1, 1, 1), -1}, {-2, -1, -1}}));
+  EXPECT_EQ(mcAllowHiddenCellSelection, 1);
+}
+
+TEST_F(BcChecks, ATinyStreamStageIsZeroAndComputedStagesNeedWidthSlopeRoughness) {
+  simulation(1, 1, 1);
+  ASSERT_TRUE(mfInitializeStream());
+  std::vector<BcCellSeries> series(7, BcCellSeries{{1.0}});
+  series[0] = {{1e-20}};  // stage
+  series[4] = {{0.0}};    // width
+  ASSERT_TRUE(mfModelData()->AddStreamCells({id(1, 1, 1)}, {""}, {""}, {1.0}, {6}, {1}, series));
+  const int c = id(1, 1, 1);
+  mfPackages().stream->computeStage = true;
+  EXPECT_EQ(run(mfiCheckStream), (Records{{-13, -1, -1}, {62, c, 1}, {69, c, 1}}));
+  mfPackages().stream->computeStage = false;
+  EXPECT_EQ(run(mfiCheckStream, true), (Records{{-13, -1, -1}, {-2, -1, -1}}));
+}
+
+TEST_F(BcChecks, ParameterLimits) {
+  const struct {
+    const char* name;
+    int type;
+    double value, min, max;
+    std::vector<int> codes;
+  } cases[] = {
+      {"minimum above maximum", kParamRIV, 3.0, 5.0, 2.0, {-17, 172}},
+      {"HK limits of zero", kParamHK, 1.0, 0.0, 0.0, {-17, 173, 174}},
+      {"recharge limits of zero are allowed", kParamRecharge, 0.0, 0.0, 0.0, {-17, -1}},
+      {"a negative recharge value and limits", kParamRecharge, -1.0, -2.0, -1.0, {-17, 140, 175, 176}},
+      {"a zero HK value, a forward run", kParamHK, 0.0, 1.0, 2.0, {-17, 124}},
+      {"a forward run never tests the starting value", kParamDRN, 9.0, 1.0, 2.0, {-17, -1}},
+  };
+  for (const auto& c : cases) {
+    simulation(1, 1, 1);
+    EMf2kParam p("P", c.type, -1, c.value);
+    p.min = c.min, p.max = c.max;
+    mfSimulation()->parameters = {p};
+    EXPECT_EQ(codes(run(mfiCheckParameters)), c.codes) << c.name;
+  }
+  mfSimulation()->SetRunMode(kRunEstimation);
+  EXPECT_EQ(codes(run(mfiCheckParameters)), (std::vector<int>{-17, 170})) << "estimating";
+  EXPECT_EQ(codes(run(mfiCheckParameters, true)), (std::vector<int>{-17}));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The multiplier arrays of a stochastic realisation: the kept HK key arrays written again with the
+// realisation's values of the "Mult. Arrays" parameters.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Mf2kBcFixture.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeServices.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "models/modflow/mf2kfiles/ParameterArrays.h"
+#include "models/modflow/simulation/Mf2kParam.h"
+
+namespace {
+
+class RealizationMultArraysTest : public Mf2kBcFixture {
+ protected:
+  // A 3D grid dataset under the grid's root, value 10 x cell id; its tree path.
+  std::string cellDataSet(const std::string& name) {
+    EDataSetList::ScalarSteps steps;
+    steps.name = name;
+    steps.values.emplace_back();
+    for (int id = 1; id <= ge3DGrid().NumCells(); ++id) steps.values[0].push_back(10.0f * id);
+    steps.times = {0.0};
+    functionrec* d =
+        ge3DGrid().scalarData.NewScalarDataSet(kGridModule3D, steps, ptGetModuleRoot(kGridModule3D), pool.Make(false));
+    return ptGetItemNamePath(dynamic_cast<ETreeItem*>(d->GetTreeItem()));
+  }
+  std::vector<double> numbers(const std::string& name) const {
+    std::istringstream in(read(name));
+    std::vector<double> out;
+    for (double v = 0; in >> v;) out.push_back(v);
+    return out;
+  }
+  EDataSetNodePool pool;
+};
+
+TEST_F(RealizationMultArraysTest, OnlyTheKeptLayerIsRewrittenWithTheRealisationsValues) {
+  simulation(2, 2, 3, 1);
+  EMfSimulation& s = *mfSimulation();
+  s.runMethod = kRunStochastic;
+  EMf2kParam five("HK_5", kParamHK, -5, 1.0), six("HK_6", kParamHK, -6, 1.0);
+  five.arrayType = six.arrayType = kArrayTypeMultiple;
+  five.treePath = cellDataSet("k");  // a single dataset serves every realisation
+  ASSERT_FALSE(five.treePath.empty());
+  s.parameters = {five, six};  // six has no dataset: multiplier 1
+
+  mfparameterarrays arrays;
+  arrays.target.filePrefix = base();
+  SaveKeyArrayFile(arrays, {{-5.0, 7.0}, {-5.0, -6.0}}, "KHLAY1");  // only layer 1 kept
+  s.WriteRealizationMultArrays(arrays, 2);
+
+  const auto id = [](int i, int j) { return static_cast<double>(geGet3DCell(i, j, 1)->id); };
+  EXPECT_EQ(numbers("KHLAY1.arr"), (std::vector<double>{10 * id(1, 1), 7.0, 10 * id(2, 1), 1.0}));
+  EXPECT_EQ(read("KHLAY2.arr"), "");
+  EXPECT_EQ(arrays.multCount, 0);  // no new MULT entry
+
+  // Layer 2 kept too takes layer 2's cells, not layer 1's.
+  SaveKeyArrayFile(arrays, {{-5.0, -5.0}, {-5.0, -5.0}}, "KHLAY2");
+  s.WriteRealizationMultArrays(arrays, 0);
+  const auto id2 = [](int i, int j) { return 10.0 * geGet3DCell(i, j, 2)->id; };
+  EXPECT_EQ(numbers("KHLAY2.arr"), (std::vector<double>{id2(1, 1), id2(1, 2), id2(2, 1), id2(2, 2)}));
+  for (const auto& [name, file] : arrays.scratchFiles) std::filesystem::remove_all(std::filesystem::path(file).parent_path());
+}
+
+TEST_F(RealizationMultArraysTest, AFolderGivesEachRealisationItsOwnDataset) {
+  simulation(1, 1, 1, 1);
+  EMf2kParam p("HK_5", kParamHK, -5, 1.0);
+  p.arrayType = kArrayTypeMultiple;
+  std::vector<float> values;
+  EXPECT_FALSE(p.GetRealizationArray(values, 0));  // no path
+  const std::string path = cellDataSet("first");
+  cellDataSet("second");
+  p.treePath = path.substr(0, path.rfind('\\'));  // the grid's root folder holds both
+  ASSERT_TRUE(p.GetRealizationArray(values, 1));
+  EXPECT_EQ(values, std::vector<float>{10.0f});
+  EXPECT_FALSE(p.GetRealizationArray(values, 2));  // beyond the folder's datasets
+  p.arrayType = kArrayTypeNone;
+  EXPECT_FALSE(p.GetRealizationArray(values, 0));
+}
+
+}  // namespace

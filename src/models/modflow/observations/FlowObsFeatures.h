@@ -35,7 +35,7 @@ struct EMfFlowObs {
   int rateSeries = -1;      // "Obs. flow rate" of a transient one: an XY series of times and flows
   double interval = 1.0;    // "Obs. flow interval"
   int confidence = 95;      // "Obs. flow conf(%)"
-  double stdDev;            // "Obs. flow std. dev."
+  double stdDev = 0.0;      // "Obs. flow std. dev.": the default interval over z(default confidence)
   EMfFlowObs();
 };
 

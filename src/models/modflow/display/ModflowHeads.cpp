@@ -25,6 +25,7 @@
 #include "models/modflow/display/ModflowCellSymbols.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/Simulation.h"
 
@@ -111,8 +112,17 @@ bool waterTableHeads(std::vector<float>& heads, std::vector<unsigned char>& acti
 bool mfIsModflowPresent() { return mfModflowPresent() && gdIsTrueLayerDisplay(); }
 
 int mfGetLayerType(int k) {
+  const EMfSimulation* s = mfSimulation().get();
+  if (!s || k < 1) return 0;
+  if (s->UsesHUF()) {
+    const mfhufrec* huf = mfGetHUFData();
+    if (!huf || static_cast<std::size_t>(k) > huf->layerTypes.size()) return 0;
+    return huf->layerTypes[k - 1] != 0 ? 3 : 0;
+  }
   const mfbcfrec* bcf = mfBcfRecord().get();
-  if (!mfSimulation() || !bcf || k < 1 || static_cast<std::size_t>(k) > bcf->layers.size()) return 0;
+  if (!bcf || static_cast<std::size_t>(k) > bcf->layers.size()) return 0;
+  // LPF keeps only whether the layer converts; BCF its own code, less the averaging tens.
+  if (s->UsesLPF()) return bcf->layers[k - 1].layerType != 0 ? 3 : 0;
   return bcf->layers[k - 1].layerType % 10;
 }
 

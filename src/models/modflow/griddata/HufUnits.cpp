@@ -7,8 +7,6 @@ bool mfDefaultHufSetActive() {
   return !active || active == ptGetDefaultHufData();
 }
 
-void mfBuildHufUnitDatasets() {}
-
 mfhufunitrec& mfAppendHufUnit(mfhufrec& huf, int materialId) {
   mfhufunitrec unit;
   unit.number = huf.units.empty() ? 1 : huf.units.back().number + 1;

@@ -6,9 +6,6 @@
 
 // No HUF set of the project tree is active but the default one: the units may be changed.
 bool mfDefaultHufSetActive();
-// Saves the units into the datasets of the default HUF set. Placeholder: the HUF set items that hold
-// those datasets do not exist yet, so there is no set to save into.
-void mfBuildHufUnitDatasets();
 // A unit of the material appended: numbered after the last unit (1 when there is none), named
 // "unit_<number>", vertical anisotropy given, its surfaces shaped as the first unit's.
 mfhufunitrec& mfAppendHufUnit(mfhufrec& huf, int materialId);

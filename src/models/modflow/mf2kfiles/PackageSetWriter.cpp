@@ -297,7 +297,7 @@ bool mfExportSimulation(EMfSimulation& s, const mfExportRequest& r) {
   for (const auto& [entry, slot] : packages)
     if (packageOn(basic, entry)) runSlot(slot, -1);
   if (parameters) CloseArrayFiles(zoneMult);
-  if (s.HasObservations(1)) runSlot(kSlotObservations, -1);
+  if (s.HasObservations(0)) runSlot(kSlotObservations, -1);
   if (linkFile) report.Check(mfWriteLinkFile(base, -1, s.standardLinkHeader), base + ".lmt");
 
   mfFilesWritten() = true;

@@ -220,10 +220,10 @@ bool mfWriteNameFile(const EMfSimulation& s, const std::string& basePath, int ru
     for (const std::string& gage : lake->GetNames())
       std::fprintf(f, "DATA         %d %s_%s.%s\n", unit++, w.in.c_str(), gage.c_str(), "gag");
   }
-  if (s.HasObservations(1)) {
+  if (s.HasObservations(0)) {
     std::fprintf(f, "#\n# Obs-Sen-Pes Process Input Files\n");
     w.line("OBS          50 %s.%s", w.out, "obs");
-    if (mfHasHeadObservations(1)) w.line("HOB          51 %s.%s", w.in, "hob");
+    if (mfHasHeadObservations(0)) w.line("HOB          51 %s.%s", w.in, "hob");
     if (packageOn(basic, slot.riv1) && mfHasFlowObservations({" river"}))
       w.line("RVOB         52 %s.%s", w.in, "rvob");
     if (packageOn(basic, slot.ghb1) && mfHasFlowObservations({" gen. head"}))

@@ -19,6 +19,7 @@
 #include "models/modflow/simulation/BcCellRemoval.h"
 #include "models/modflow/simulation/CellArrayValues.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/OutputTimes.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/modflow/simulation/StressPeriods.h"
@@ -56,18 +57,9 @@ bool referenceDate(EDate& date) {
 // The end of every time step, or of each period's last one when output comes only there; dates
 // when the simulation has a reference time.
 void outputTimes(std::vector<double>& times) {
-  const EMfModelData* data = mfModelData().get();
-  if (!data || !mfSimulation()) return;
-  const bool lastOnly = mfSimulation()->outputAtLastStepOnly;
-  EDate reference;
-  const bool dated = referenceDate(reference);
-  for (int p = 0; p < mfGetNumStressPeriods(); ++p) {
-    const int steps = std::max(1, data->GetNumTimeSteps(p));
-    for (int s = lastOnly ? steps : 1; s <= steps; ++s) {
-      const double t = mfGetTimeInTimeStep(p, s, 1.0);
-      times.push_back(dated ? reference.days + fnTimeSpanFromCurrentUnits(t) : t);
-    }
-  }
+  if (!mfSimulation()) return;
+  double start = 0.0, end = 0.0;
+  mfGetOutputTimes(times, start, end, false, false, false, mfSimulation()->outputAtLastStepOnly);
 }
 
 // The value of a display source's MODFLOW array at a cell: the cell's record, or the recharge and

@@ -214,6 +214,8 @@ class EMfSimulation {
   // The packages dialog; on OK the package switches, flow package and solver are applied: records of
   // packages switched off go, those switched on are made. Returns 0.
   int EditPackages();
+  // The base path the simulation's files are written under.
+  std::string GetBasePath() const { return name; }
   // Head observations, or flow observations of a drain, river, general-head or specified-head
   // package in use.
   bool HasObservations(int value) const;

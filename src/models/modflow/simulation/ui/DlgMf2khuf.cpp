@@ -23,6 +23,7 @@
 #include "models/modflow/simulation/HufSurfaces.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/ui/FlowDialogParts.h"
+#include "models/modflow/tree/HufSets.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"

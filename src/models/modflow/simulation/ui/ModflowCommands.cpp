@@ -20,6 +20,7 @@
 #include "models/modflow/mf2kfiles/ui/CDlgMfOutputControl.h"
 #include "models/modflow/mf2kfiles/ui/CMf2kParamEstOptions.h"
 #include "models/modflow/mf2kfiles/ui/SolverEditors.h"
+#include "models/modflow/observations/ui/CDlgMf2kObsDlog.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -118,6 +119,7 @@ void mfInstallModflowCommands() {
   editors.globalOptions = [](int) { mfEditGlobalOptions(); };
   mfSetModflowItemEditors(editors);
   mfInstallPackagesDialog();
+  mfInstallObservationCommands();
   mfInstallStressPeriodsDialog();
   mfInstallRunModflow();
   mfInstallSolutionCommands();

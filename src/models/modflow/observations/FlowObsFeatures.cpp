@@ -63,7 +63,10 @@ bool mfFeatureKeyLess::operator()(const std::string& a, const std::string& b) co
   return q.y - p.y > tol;
 }
 
-EMfFlowObs::EMfFlowObs() : stdDev(TargetStdDevFromInterval(95, 1.0)) {}
+EMfFlowObs::EMfFlowObs() {
+  int confidence = kTargetDefaultConfidence;
+  stdDev = TargetStdDevFromInterval(confidence, 1.0);
+}
 
 EMfFlowObs mfReadFeatureFlowObs(const mfflowobsfeature& feature) {
   EMfFlowObs r;

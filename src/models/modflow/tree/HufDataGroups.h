@@ -20,9 +20,9 @@ class ETreeItemHufSim : public ETreeItemKVX {
   bool CanHaveChildren() const override { return true; }
   bool CanDelete() const override { return true; }
   bool DeleteParentWhenEmpty() const override { return true; }
-  // The default set becomes active first, so that the units its sets loaded give way to the default
-  // units (HufSetLoading.cpp).
-  void DeleteObject() override;
+  // However the simulation goes (deleted, or emptied of its sets), the default set becomes active
+  // first, so that the units its sets loaded give way to the default units (HufSetLoading.cpp).
+  void MarkDeleting() override;
 };
 
 // Reads one HUF set from its group into the parent item; false, after its own message, when the set

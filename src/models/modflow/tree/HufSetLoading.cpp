@@ -99,6 +99,10 @@ void ETreeItemHufSet::DeleteObject() {
   while (functionrec* dataset = m_datasets->head()) m_datasets->DeleteDataSet(&dataset);
 }
 
-void ETreeItemHufSim::DeleteObject() {
-  if (ETreeItem* fallback = ptGetDefaultHufData()) fallback->MakeActive();
+void ETreeItemHufSim::MarkDeleting() {
+  const bool first = !IsDeleting();
+  ETreeItemKVX::MarkDeleting();
+  if (!first) return;
+  if (ETreeItem* fallback = ptGetDefaultHufData(); fallback && !ptIsBeingDeleted(fallback, nullptr))
+    fallback->MakeActive();
 }

@@ -62,8 +62,9 @@ void daInstallGridProjectGroups() {
   daSetProjectGroupReader(ProjectReadStep::GridModule3D, [](ProjectReadContext& context) {
     if (!daiHasItem(context.file, "3DGridModule")) return true;
     const H5Handle module = h5OpenGroup(context.file, "3DGridModule");
-    if (!module.valid() || !mfReadProjectPorosity(module.get())) return false;
+    if (!module.valid()) return false;
+    const bool porosity = mfReadProjectPorosity(module.get());
     mfReadZoneBudgetIds(module.get());
-    return hufReadProjectSets(module.get());
+    return hufReadProjectSets(module.get()) && porosity;
   });
 }

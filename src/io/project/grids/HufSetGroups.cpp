@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "data/DataSet.h"
 #include "data/DataSetImport.h"
@@ -136,10 +137,18 @@ bool hufReadSet(hid_t group, ETreeItem* parent, int) {
 }
 
 bool hufReadProjectSets(hid_t module) {
-  const H5Handle grid = h5OpenGroup(module, "3DGrid");
-  if (!grid.valid() || !daiHasItem(grid.get(), kSetsGroup)) return true;
-  const H5Handle sets = h5OpenGroup(grid.get(), kSetsGroup);
-  return sets.valid() && hufReadSetsGroup(sets.get(), 0);
+  bool read = false;
+  try {
+    if (!daiHasItem(module, "3DGrid")) return true;
+    const H5Handle grid = h5OpenGroup(module, "3DGrid");
+    if (!grid.valid() || !daiHasItem(grid.get(), kSetsGroup)) return true;
+    const H5Handle sets = h5OpenGroup(grid.get(), kSetsGroup);
+    read = sets.valid() && hufReadSetsGroup(sets.get(), 0);
+  } catch (const ZQexception&) {
+    read = false;
+  }
+  if (!read) utMessage(MSG_WARNING, "Could not read HUF set data.");
+  return read;
 }
 
 void hufInstallSetReader() { mfSetHufSetReader(hufReadSet); }

@@ -20,7 +20,8 @@ bool hufWriteSetDatasets(functionlisttype& datasets, hid_t group, const ProjectW
 // the set gone, when a dataset cannot be read.
 bool hufReadSet(hid_t group, ETreeItem* parent, int value);
 // Reads "3DGrid"/"HUF Sets" below the open 3D grid module into the "HUF Data" folder; true when
-// there is none to read.
+// there is none to read. A group that does not read warns "Could not read HUF set data." and leaves
+// the folder the project had.
 bool hufReadProjectSets(hid_t module);
 // Installs hufReadSet as the reader of the sets' groups.
 void hufInstallSetReader();

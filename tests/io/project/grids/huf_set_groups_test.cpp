@@ -132,6 +132,25 @@ TEST_F(HufSetGroupsTest, SetsGoIntoHufSetsAndComeBackWithTheActiveOneLoaded) {
   EXPECT_EQ(ptGetActiveHufData(nullptr), nullptr);
 }
 
+// Sets whose datasets do not fit the grid's layer are refused with a message; the folder stays.
+TEST_F(HufSetGroupsTest, SetsOfAnotherGridAreRefused) {
+  ASSERT_NO_FATAL_FAILURE(model());
+  mfBuildHufUnitDatasets();
+  ASSERT_TRUE(save(path("huf.gpr")));
+  zqCloseAllFiles();
+  mfDeleteSimulation(true);
+  daDelete3DGridData(0);
+  gridcreaterec p;
+  p.numCellsX = 4, p.numCellsY = 2, p.numCellsZ = 1, p.lengthX = 40.0, p.lengthY = 20.0, p.lengthZ = 10.0;
+  ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  ETreeItem* before = ptNewHufDataFolder();
+  ui.messages.clear();
+  EXPECT_FALSE(readSets());
+  EXPECT_EQ(ptGetHufDataFolder(), before);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "Could not read HUF set data.");
+}
+
 TEST_F(HufSetGroupsTest, ZoneBudgetIdsReadBackOnlyFromADatasetOfTheGrid) {
   ASSERT_NO_FATAL_FAILURE(model());
   mfEnsureZoneBudgetIds();

@@ -170,6 +170,7 @@ class hufreader {
       if (wetted[k] == 0) continue;
       arrayrec& rec = huf_.wetDryArrays[k];
       if (!ReadLayer(rec.values)) return false;
+      rec.kind = kArrayUndefined;  // the values stand, not a constant
       rec.value = 1.0;
     }
     return true;

@@ -8,6 +8,7 @@
 #include "io/project/ZopaFailureReport.h"
 #include "io/project/grids/GridGroups.h"
 #include "io/project/grids/MaterialSetGroups.h"
+#include "io/project/grids/HufSetGroups.h"
 #include "io/project/grids/ModflowGridGroup.h"
 #include "io/project/groups/DatasetGroups.h"
 #include "platform/Guid.h"
@@ -73,7 +74,8 @@ bool writeGrid(hid_t module, bool is2D, const ProjectWriteContext& context) {
   const bool datasets = daiWriteHdf5ObjectDatasets(grid.get(), g.guid, g.scalarData, g.vectorData, context);
   const bool sets = is2D || mlWriteHdf5MaterialSets(grid.get(), context);
   if (!is2D) mfWriteZoneBudgetIds(grid.get(), context);
-  return datasets && sets;
+  const bool hufSets = is2D || hufWriteSets(grid.get(), context);
+  return datasets && sets && hufSets;
 }
 
 }  // namespace

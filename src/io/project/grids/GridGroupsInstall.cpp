@@ -7,6 +7,7 @@
 #include "geom/grid/GridRecord.h"
 #include "io/project/GroupItems.h"
 #include "io/project/ProjectReader.h"
+#include "io/project/grids/HufSetGroups.h"
 #include "io/project/grids/ModflowGridGroup.h"
 #include "io/project/ProjectWriter.h"
 #include "zopa/H5Handle.h"
@@ -55,10 +56,15 @@ void daInstallGridProjectGroups() {
   daSetProjectGroupWriter(ProjectWriteStep::Grid2D, [](ProjectWriteContext& c) { return writeGridModule(c, true); });
   daSetProjectGroupWriter(ProjectWriteStep::Grid3D, [](ProjectWriteContext& c) { return writeGridModule(c, false); });
   daSetProjectGroupReader(ProjectReadStep::Grids, readGridGroups);
-  // After the model files: the simulation the porosities belong to exists by then.
+  // After the model files: the simulation the porosities, zone budget ids and HUF sets belong to
+  // exists by then. A project without zone budget ids keeps those the simulation has.
+  hufInstallSetReader();
   daSetProjectGroupReader(ProjectReadStep::GridModule3D, [](ProjectReadContext& context) {
     if (!daiHasItem(context.file, "3DGridModule")) return true;
     const H5Handle module = h5OpenGroup(context.file, "3DGridModule");
-    return module.valid() && mfReadProjectPorosity(module.get());
+    if (!module.valid()) return false;
+    const bool porosity = mfReadProjectPorosity(module.get());
+    mfReadZoneBudgetIds(module.get());
+    return hufReadProjectSets(module.get()) && porosity;
   });
 }

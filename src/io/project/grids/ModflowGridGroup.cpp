@@ -1,5 +1,6 @@
 #include "io/project/grids/ModflowGridGroup.h"
 
+#include <cmath>
 #include <vector>
 
 #include "base/Messages.h"
@@ -11,8 +12,11 @@
 #include "io/project/ProjectWriter.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/tree/ZoneBudgetIds.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
+#include "zopa/ZQTypedTimesteps.h"
+#include "zopa/ZopaDatasetReaders.h"
 #include "zopa/ZQexception.h"
 #include "zopa/ZopaGroups.h"
 
@@ -46,6 +50,27 @@ bool mfReadProjectPorosity(hid_t location) {
     zqReadDoubleArray(cellProps.get(), "Porosity", stored, values.data());
     for (size_t i = 0; i < values.size(); ++i)
       if (g.cells[i]->data && g.cells[i]->data->modflow) g.cells[i]->data->modflow->porosity = values[i];
+    return true;
+  } catch (const ZQexception&) {
+    return false;
+  }
+}
+
+bool mfReadZoneBudgetIds(hid_t location) {
+  if (!mfSimulation() || !daiHasItem(location, "3DGrid")) return false;
+  try {
+    const H5Handle grid = h5OpenGroup(location, "3DGrid");
+    if (!grid.valid() || !daiHasItem(grid.get(), "Zone Budget IDs")) return false;
+    const H5Handle stored = h5OpenGroup(grid.get(), "Zone Budget IDs");
+    int count = 0;
+    const int cells = static_cast<int>(ge3DGrid().cells.size());
+    if (!stored.valid() || xfGetDatasetNumValues(stored.get(), &count) < 0 || count != cells) return false;
+    std::vector<float> values(static_cast<size_t>(count));
+    if (zqReadScalarValuesAsFloat(stored.get(), 0, count, values.data()) < 0) return false;
+    std::vector<int> ids(values.size());
+    for (size_t i = 0; i < values.size(); ++i) ids[i] = static_cast<int>(std::lround(values[i]));
+    mfEnsureZoneBudgetIds();
+    mfSetZoneBudgetIds(ids);
     return true;
   } catch (const ZQexception&) {
     return false;

@@ -15,3 +15,7 @@ bool mfWriteZoneBudgetIds(hid_t gridGroup, const ProjectWriteContext& context);
 // simulation nothing changes. False without "3DGrid", when the stored count is not the grid's or
 // when the file layer fails.
 bool mfReadProjectPorosity(hid_t location);
+// Reads "3DGrid"/"Zone Budget IDs" below the open location, one value per cell, into the
+// simulation's zone budget ids (made when missing). False, nothing changed, without a simulation,
+// the group or the dataset, when the dataset holds another number of values or cannot be read.
+bool mfReadZoneBudgetIds(hid_t location);

@@ -16,6 +16,7 @@ void forEachFluxList(mflakfluxes& f, F each) {
 
 std::unique_ptr<mflakrec>& mfLakeRecord() { return lakeRecord; }
 mflakrec* mfGetLakeData() { return lakeRecord.get(); }
+bool mfHasLakeData() { return lakeRecord != nullptr; }
 
 mflakrec::mflakrec(int numPeriods) : numPeriods_(numPeriods > 0 ? numPeriods : 0) {
   usePrevious_.assign(static_cast<size_t>(numPeriods_), false);
@@ -97,4 +98,23 @@ bool mflakrec::SetLakes(const Lakes& lakes) {
   sillElevation_ = lakes.sillElevation;
   fluxes_ = std::move(fluxes);
   return true;
+}
+
+bool mflakrec::lakAddLake(const std::string& name, const std::string& outlet, double stage, double minimumStage,
+                          double maximumStage, double leakance, double sillElevation,
+                          const std::vector<double>& precipitation, const std::vector<double>& evaporation,
+                          const std::vector<double>& runoff, const std::vector<double>& withdrawal) {
+  Lakes lakes{names_, parents_, initialStage_, minimumStage_, maximumStage_, leakance_, sillElevation_, fluxes_};
+  lakes.names.push_back(name.empty() ? "Lake(1)" : name);
+  lakes.parents.push_back(outlet);
+  lakes.initialStage.push_back(stage);
+  lakes.minimumStage.push_back(minimumStage);
+  lakes.maximumStage.push_back(maximumStage);
+  lakes.leakance.push_back(leakance);
+  lakes.sillElevation.push_back(sillElevation);
+  lakes.fluxes.precipitation.push_back(precipitation);
+  lakes.fluxes.evaporation.push_back(evaporation);
+  lakes.fluxes.runoff.push_back(runoff);
+  lakes.fluxes.withdrawal.push_back(withdrawal);
+  return SetLakes(lakes);
 }

@@ -48,6 +48,12 @@ class mflakrec {
     mflakfluxes fluxes;
   };
   bool SetLakes(const Lakes& lakes);
+  // One lake appended to every table; an empty name becomes "Lake(1)". False, nothing changed, when a
+  // flux list has not one value per period.
+  bool lakAddLake(const std::string& name, const std::string& outlet, double stage, double minimumStage,
+                  double maximumStage, double leakance, double sillElevation, const std::vector<double>& precipitation,
+                  const std::vector<double>& evaporation, const std::vector<double>& runoff,
+                  const std::vector<double>& withdrawal);
 
  private:
   void AppendPeriodCopy();
@@ -63,3 +69,4 @@ class mflakrec {
 // The lake package record; null while the simulation has none.
 std::unique_ptr<mflakrec>& mfLakeRecord();
 mflakrec* mfGetLakeData();
+bool mfHasLakeData();

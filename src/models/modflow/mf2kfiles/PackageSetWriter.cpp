@@ -24,6 +24,7 @@
 #include "models/modflow/mf2kfiles/GhbFile.h"
 #include "models/modflow/mf2kfiles/HfbFile.h"
 #include "models/modflow/mf2kfiles/HufFile.h"
+#include "models/modflow/mf2kfiles/LakeFiles.h"
 #include "models/modflow/mf2kfiles/LpfFile.h"
 #include "models/modflow/mf2kfiles/OutputControlFile.h"
 #include "models/modflow/mf2kfiles/ParameterArrays.h"
@@ -64,6 +65,9 @@ packagewriters builtInWriters() {
     };
   writers[kSlotHuf] = [](EMfSimulation& s, const std::string& base, int, mfpackagesetstate& set) {
     return mfExportHUF(s, base, set.zoneMult);
+  };
+  writers[kSlotLak] = [](EMfSimulation&, const std::string& base, int, mfpackagesetstate&) {
+    return lakWriteFiles(base);
   };
   writers[kSlotRch] = [](EMfSimulation& s, const std::string& base, int run, mfpackagesetstate& set) {
     return mfExportRCH(s, base, run, set.zoneMult);

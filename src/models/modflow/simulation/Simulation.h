@@ -180,6 +180,13 @@ class EMfSimulation {
   // Success sets the PES or SEN flag.
   bool ImportPes(const mfnamefile& table);
   bool ImportSen(const mfnamefile& table);
+  // The name file's "LAK" entry into new lake data, LAK switched on; true without an entry. On a
+  // failure the lake data go (LakeFiles.cpp in the package files).
+  bool ImportLAK(const mfnamefile& table);
+  // The "HUF" (or "HUF2") entry into new HUF data, the simulation switched to HUF; false without an
+  // entry. On a failure the simulation keeps the HUF data it had (HufFileReader.cpp in the package
+  // files).
+  bool ImportHUF(const mfnamefile& table);
   // The EVT parameter definitions (EtParams.cpp in the package files): per ET parameter key, and -999
   // for active cells of ordinary rates, the stress periods in which an active cell carries it, with
   // the parameters' names and values, the definition lines and NPEVT. rates holds the writer's rate

@@ -18,6 +18,11 @@ class ETreeItemHufSim : public ETreeItemKVX {
   void GetIcons(int& normal, int& active) const override { normal = active = 63; }
   std::string GetTypeTag() const override { return "TIHUFDATASIM"; }
   bool CanHaveChildren() const override { return true; }
+  bool CanDelete() const override { return true; }
+  bool DeleteParentWhenEmpty() const override { return true; }
+  // However the simulation goes (deleted, or emptied of its sets), the default set becomes active
+  // first, so that the units its sets loaded give way to the default units (HufSetLoading.cpp).
+  void MarkDeleting() override;
 };
 
 // Reads one HUF set from its group into the parent item; false, after its own message, when the set
@@ -29,6 +34,6 @@ void mfSetHufSetReader(HufSetReader reader);
 // other subgroup as a HUF simulation. Only members that are groups are read. The folder replaces the
 // one the project had once every set has read; on a failure the new folder goes and the old one
 // stays. False then.
-bool mfReadHUFDataGroup(hid_t group, int value);
+bool hufReadSetsGroup(hid_t group, int value);
 // A HUF simulation item of that name under the folder, with a set per subgroup of the group.
-bool mfReadHUFSimulationGroup(hid_t group, const std::string& name, int value, ETreeItem* folder);
+bool hufReadSimFolder(hid_t group, const std::string& name, int value, ETreeItem* folder);

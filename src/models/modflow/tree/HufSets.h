@@ -23,6 +23,13 @@ class ETreeItemHufSet : public ETreeItemKVX {
   int IsVisible() const override { return -1; }
   int GetContextMenuId() const override { return 665; }
   void* GetObject() const override { return m_datasets.get(); }
+  // The rest in HufSetLoading.cpp: the HUF store holds the active set; activating loads its units;
+  // only the sets of a HUF simulation can be deleted, their datasets with them.
+  ETreeItem* GetActiveHandle(int moduleKind) const override;
+  void SetActiveHandle(int moduleKind, ETreeItem* entry) override;
+  void MakeActive() override;
+  bool CanDelete() const override;
+  void DeleteObject() override;
 
  private:
   std::unique_ptr<functionlisttype> m_datasets;

@@ -1,0 +1,76 @@
+// The HUF sets in the project explorer of the running program: the "HUF Data" folder with its
+// default set under the 3D grid, a realisation's set that loads its units when the user selects it,
+// and the set's menu with "Delete", which brings the default units back.
+#include <gtest/gtest.h>
+
+#include "ModflowProgramFixture.h"
+#include "data/tree/ExplorerMenus.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
+#include "data/tree/TreeServices.h"
+#include "data/tree/ui/DlgTreeKVX.h"
+#include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "models/modflow/griddata/HufUnits.h"
+#include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/tree/HufRealizationSets.h"
+#include "models/modflow/tree/HufSets.h"
+
+namespace {
+
+constexpr int kDelete = 37355;
+
+class HufSetsProgramTest : public ModflowProgramFixture {
+ protected:
+  CDlgTreeKVX* explorer() { return app->frame()->explorerTree(); }
+  QStringList childTexts(const ETreeItem* node) {
+    QStringList texts;
+    QTreeWidgetItem* entry = node ? explorer()->EntryOf(node) : nullptr;
+    for (int c = 0; entry && c < entry->childCount(); ++c) texts << entry->child(c)->text(0);
+    return texts;
+  }
+  std::vector<int> materials() const {
+    std::vector<int> ids;
+    for (const mfhufunitrec& unit : mfGetHUFData()->units) ids.push_back(unit.materialId);
+    return ids;
+  }
+};
+
+TEST_F(HufSetsProgramTest, SelectingASetLoadsItsUnitsAndItsDeleteBringsTheDefaultBack) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({3, 2, 1, 30.0, 20.0, 10.0}));
+  mfSimulation()->usesLpf = false;
+  mfSimulation()->usesHuf = true;
+  mfhufrec* huf = mfNewHUFData(1);
+  for (int material : {1, 2}) {
+    mfhufunitrec& unit = mfAppendHufUnit(*huf, material);
+    unit.arrays[kHufTop] = {3, 2, std::vector<double>(6, 10.0)};
+    unit.arrays[kHufThickness] = {3, 2, std::vector<double>(6, 5.0)};
+  }
+  mfBuildHufUnitDatasets();  // as the HUF dialog's OK does
+  ETreeItem* folder = ptGetHufDataFolder();
+  ASSERT_NE(folder, nullptr);
+  ASSERT_TRUE(processUntil([&] { return childTexts(folder) == QStringList{"default"}; }));
+  EXPECT_EQ(explorer()->EntryOf(folder)->text(0), "HUF Data");
+  EXPECT_EQ(explorer()->EntryOf(folder)->parent(), explorer()->EntryOf(ptGetModuleRoot(MK_GRID3D)));
+
+  ETreeItem* run = mfNewHufSimItem("Run", folder);
+  huf->units[1].materialId = 3;  // the realisation's units
+  ASSERT_TRUE(mfBuildHufSetFromRealization(2, run));
+  huf->units[1].materialId = 2;
+  ETreeItem* set = ptGetFirstChildItem(run);
+  ASSERT_TRUE(processUntil([&] { return explorer()->EntryOf(set) != nullptr && commandsAccepted(); }));
+  explorer()->Tree()->SelectByClick(explorer()->EntryOf(set), Qt::NoModifier);
+  ASSERT_TRUE(processUntil([&] { return ptGetActiveHufData(nullptr) == set && commandsAccepted(); }));
+  EXPECT_EQ(materials(), (std::vector<int>{1, 3}));
+  EXPECT_TRUE(mfHufChanged());
+
+  const ContextMenu menu = ptPrepareContextMenu(set, 0, 0);
+  bool offered = false;
+  for (const MenuEntry& e : menu.entries) offered = offered || (e.id == kDelete && e.text == "Delete");
+  ASSERT_TRUE(offered);
+  ptRunContextCommand(menu, kDelete);
+  ASSERT_TRUE(processUntil([&] { return ptGetHufDataFolder() && childTexts(ptGetHufDataFolder()) == QStringList{"default"}; }));
+  EXPECT_EQ(materials(), (std::vector<int>{1, 2}));
+}
+
+}  // namespace

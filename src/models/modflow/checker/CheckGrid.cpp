@@ -57,14 +57,26 @@ mfCheckGrid mfiReadCheckGrid() {
   return g;
 }
 
+mfCellIndex mfiCellIndex(int cellId) {
+  mfCellIndex c;
+  if (cellId >= 1 && cellId <= geNum3DGridCells()) geGet3DCellIJK(cellId, &c.i, &c.j, &c.k, -1, 0, 0);
+  return c;
+}
+
 bool mfiIsZero(double v) { return v >= 0.0 && v <= kMfZeroLimit; }
 bool mfiIsBelowZeroLimit(double v) { return v >= 0.0 && v < kMfZeroLimit; }
 
 bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::function<bool(int k)>& layers,
                      const mfCellFinding& finding, const mfLayerCode& layerCode,
                      const std::function<bool(int cellId)>& counted) {
-  bool appended = false;
   std::vector<mcErrorRecord> scratch;
+  return mfiCheckByLayer(list, grid, layers, finding, layerCode, counted, scratch);
+}
+
+bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::function<bool(int k)>& layers,
+                     const mfCellFinding& finding, const mfLayerCode& layerCode,
+                     const std::function<bool(int cellId)>& counted, std::vector<mcErrorRecord>& scratch) {
+  bool appended = false;
   for (int k = 1; k <= grid.nk; ++k) {
     if (layers && !layers(k)) continue;
     scratch.clear();

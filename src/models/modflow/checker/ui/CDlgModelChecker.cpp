@@ -22,10 +22,12 @@
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/TinSelections.h"
 #include "models/modflow/checker/ModflowChecks.h"
+#include "models/modflow/checker/OtherModelCheckers.h"
 #include "models/modflow/checks/LayerRepair.h"
 #include "models/modflow/checks/ui/CDlgFixLayers.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
+#include "models/mt3d/Mt3dGridData.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
@@ -235,11 +237,14 @@ CDlgModelChecker* mcCurrentModelChecker() { return current; }
 
 void mcInstallModelChecker() {
   mfInstallModflowChecker();
+  mcInstallOtherModelCheckers();
   mfSetModelCheckerCloser(closeChecker);
   daRegisterDeletion(DeletionStep::EditToolPointers, [](int) { closeChecker(0); });
   cmSetCommandHandler(37476, [] { mcShowModelChecker(1); });
   cmSetEnableRule(37476, [] { return mfSimulation() != nullptr; });
-  // FEMWATER, MT3D and SEEP2D have no checks yet: their items keep no enable rule, so stay disabled.
-  for (const auto& [id, model] : {std::pair{37414, 2}, {37557, 4}, {37612, 6}})
+  cmSetCommandHandler(37557, [] { mcShowModelChecker(4); });
+  cmSetEnableRule(37557, [] { return mtGetGridData() != nullptr; });
+  // FEMWATER and SEEP2D keep no simulation here yet, so their items have no rule and stay disabled.
+  for (const auto& [id, model] : {std::pair{37414, 2}, {37612, 6}})
     cmSetCommandHandler(id, [model = model] { mcShowModelChecker(model); });
 }

@@ -51,11 +51,11 @@ using mfLayerCode = std::function<int(const std::vector<mcErrorRecord>& cells)>;
 bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::function<bool(int k)>& layers,
                      const mfCellFinding& finding, const mfLayerCode& layerCode,
                      const std::function<bool(int cellId)>& counted = nullptr);
-// The same collecting each layer's cell records in the caller's scratch list; with room for a
-// layer's cells reserved it needs no memory of its own.
-bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::function<bool(int k)>& layers,
-                     const mfCellFinding& finding, const mfLayerCode& layerCode,
-                     const std::function<bool(int cellId)>& counted, std::vector<mcErrorRecord>& scratch);
+// Over every layer and the active cells, with one cell code (0 allowed) and one layer code,
+// collecting each layer's cell records in the caller's scratch list: with room for a layer's cells
+// reserved it needs no memory of its own.
+bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, int cellCode, int layerCode,
+                     const std::function<bool(int cellId)>& fails, std::vector<mcErrorRecord>& scratch);
 // The same with one cell code and one layer code.
 bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::function<bool(int k)>& layers, int cellCode,
                      int layerCode, const std::function<bool(const mfcellrec& cell)>& fails);

@@ -26,9 +26,7 @@ struct layertest {
   std::vector<mcErrorRecord>& scratch;
 
   bool operator()(int cellCode, int layerCode, bool (*fails)(const mfCheckGrid&, int id)) const {
-    return mfiCheckByLayer(
-        list, grid, nullptr, [&](int id) { return fails(grid, id) ? cellCode : 0; },
-        [layerCode](const std::vector<mcErrorRecord>&) { return layerCode; }, nullptr, scratch);
+    return mfiCheckByLayer(list, grid, cellCode, layerCode, [&](int id) { return fails(grid, id); }, scratch);
   }
 };
 

@@ -9,8 +9,6 @@
 #include "data/DataSetList.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
-#include "geom/grid/GridQueries.h"
-#include "geom/grid/GridRecord.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/InterpOptions.h"
 #include "models/modflow/checker/CheckGrid.h"

@@ -21,6 +21,7 @@
 #include "core/project/DeleteAllData.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/TinSelections.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "models/modflow/checker/ModflowChecks.h"
 #include "models/modflow/checker/OtherModelCheckers.h"
 #include "models/modflow/checks/LayerRepair.h"
@@ -28,6 +29,7 @@
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/mt3d/Mt3dGridData.h"
+#include "models/times/SimulatorTimes.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
@@ -244,7 +246,8 @@ void mcInstallModelChecker() {
   cmSetEnableRule(37476, [] { return mfSimulation() != nullptr; });
   cmSetCommandHandler(37557, [] { mcShowModelChecker(4); });
   cmSetEnableRule(37557, [] { return mtGetGridData() != nullptr; });
-  // FEMWATER and SEEP2D keep no simulation here yet, so their items have no rule and stay disabled.
-  for (const auto& [id, model] : {std::pair{37414, 2}, {37612, 6}})
-    cmSetCommandHandler(id, [model = model] { mcShowModelChecker(model); });
+  cmSetCommandHandler(37414, [] { mcShowModelChecker(2); });
+  cmSetEnableRule(37414, [] { return me3DMesh().nodes.numNodes > 0 && femwaterExists(); });
+  // SEEP2D keeps no simulation here yet, so its item has no rule and stays disabled.
+  cmSetCommandHandler(37612, [] { mcShowModelChecker(6); });
 }

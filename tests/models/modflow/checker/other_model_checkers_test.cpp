@@ -2,12 +2,15 @@
 // their select callbacks, and the MODPATH run over cells and options.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 
 #include "CheckerFixture.h"
+#include "base/Messages.h"
 #include "core/shell/CurrentModule.h"
 #include "core/settings/SettingsStore.h"
 #include "edit/selection/TinSelections.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "models/modflow/checker/OtherModelCheckers.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/CellArrays.h"
@@ -217,6 +220,28 @@ TEST_F(OtherModelCheckersTest, ModpathEndpointsNeedNoParticlesButPathlinesDo) {
   EXPECT_EQ(count(check(), 20), 0);
   mpGetOutputOptions()->mode = 2;
   EXPECT_EQ(count(check(), 20), 1);
+}
+
+TEST_F(OtherModelCheckersTest, ModpathWithoutRoomForALayerReportsOutOfMemoryAndTestsNothingMore) {
+  ASSERT_NO_FATAL_FAILURE(modpath());
+  cell(1, 1, 1).porosity = -1.0;
+  mpGetOutputOptions()->mode = 1;  // no particles: an error when tested
+  const std::string outOfMemory = utOutOfMemoryText("mpRunModpathCheck");
+  bool scratchFailed = false;
+  // Fail each allocation of the run in turn until the per-layer list is the one that fails.
+  for (long n = 1; n < 400 && !scratchFailed; ++n) {
+    ui.messages.clear();
+    mcErrorList list;
+    failAllocationAfter(n);
+    try {
+      mpRunModpathCheck(list, {1, 1, 0});
+    } catch (const std::bad_alloc&) {
+    }
+    failAllocationAfter(0);
+    scratchFailed = asked(outOfMemory) && list.count() == 1;
+    if (scratchFailed) EXPECT_EQ(list.records[0].code, -3);
+  }
+  EXPECT_TRUE(scratchFailed);
 }
 
 }  // namespace

@@ -15,7 +15,10 @@
 #include "core/project/DeleteAllData.h"
 #include "core/shell/CurrentModule.h"
 #include "edit/selection/GridCellPicking.h"
+#include "geom/grid/GridBuild.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/mesh/edit/MeshDeletion.h"
+#include "geom/meshgen/MeshFromGrid.h"
 #include "io/project/ProjectReader.h"
 #include "models/modflow/checker/ui/CDlgModelChecker.h"
 #include "models/modflow/checks/LayerRepair.h"
@@ -25,6 +28,7 @@
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/mt3d/Mt3dGridData.h"
+#include "models/times/SimulatorTimes.h"
 
 namespace {
 
@@ -240,6 +244,28 @@ TEST_F(ModflowCheckerProgramTest, TheMt3dCheckSimulationItemOpensTheTransportChe
   ASSERT_NE(mcCurrentModelChecker(), nullptr);
   EXPECT_EQ(mcCurrentModelChecker()->Model(), 4);
   mtDeleteGridData();
+}
+
+TEST_F(ModflowCheckerProgramTest, TheFemwaterItemNeedsA3DMeshAndFemwaterData) {
+  start({"zelt", "-dm", "3dgrid"});
+  ge3DGrid().gridType = kMeshCentred;
+  ASSERT_TRUE(fdiBuildUnit3DGrid(2, 1, 1));
+  ASSERT_TRUE(bmBuild3DMeshFromGrid());
+  app->frame()->actions().updateCommands();
+  EXPECT_FALSE(command(37414)->isEnabled()) << "a mesh without FEMWATER data";
+  SimulatorTimeQueries femwater;
+  femwater.hasTimeSteps = [] { return true; };
+  smSetSimulatorTimeQueries(TimedSimulator::Femwater, femwater);
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(37414)->isEnabled() && commandsAccepted();
+  }));
+  command(37414)->trigger();
+  EXPECT_TRUE(processUntil([] { return mcCurrentModelChecker() && mcCurrentModelChecker()->isVisible(); }));
+  ASSERT_NE(mcCurrentModelChecker(), nullptr);
+  EXPECT_EQ(mcCurrentModelChecker()->Model(), 2);
+  smSetSimulatorTimeQueries(TimedSimulator::Femwater, {});
+  daDelete3DMeshData();
 }
 
 TEST_F(ModflowCheckerProgramTest, EmptyingTheProjectClosesTheWindow) {

@@ -11,7 +11,6 @@
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/PackageRecords.h"
-#include "models/modflow/simulation/Simulation.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/particles/Particles.h"
 

@@ -114,8 +114,10 @@ void mtiCheckSourceSink(mcErrorList& list, mcCheckOptions options) {
                        });
       if (!met) mcAddError(list, kind.noneCode);
     }
-    if (data && ssm.recharge) testArealPeriods(list, *data, &mfperiodrec::rechargeConcentration, reusesRecharge, 29, true);
-    if (data && ssm.evapotranspiration) testArealPeriods(list, *data, &mfperiodrec::etConcentration, reusesEt, 31, true);
+    if (data && ssm.recharge)
+      testArealPeriods(list, *data, &mfperiodrec::rechargeConcentration, reusesRecharge, 29, true);
+    if (data && ssm.evapotranspiration)
+      testArealPeriods(list, *data, &mfperiodrec::etConcentration, reusesEt, 31, true);
     if (list.count() == start) mcAddError(list, -1);
   }
   const int start = list.count();

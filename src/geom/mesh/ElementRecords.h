@@ -6,6 +6,7 @@
 // through the routines here.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/geom/Point3d.h"
@@ -116,11 +117,22 @@ struct mfcellrec {
 };
 
 // A 3D cell's transport record: its ICBUND and the layer-array values of the basic-transport
-// package, the starting concentrations one per species.
+// package, the starting concentrations one per species; the reaction values of the cell-by-cell
+// reaction form (per species: initial sorbed concentration, sorption constants, rates); and the
+// cell's values of the SEAM3D packages.
+struct mtnaplcell {
+  double initialConcentration = 0.0, dissolutionRate = 0.0;
+};
 struct mtcellrec {
   int icbund = 1;  // 1 active
   double htop = 0.0, thickness = 1.0, porosity = 0.3;
   std::vector<double> startingConcentrations;
+  double bulkDensity = 0.0;
+  std::vector<double> initialSorbed, firstSorption, secondSorption, dissolvedRate, sorbedRate;
+  std::vector<double> maxUtilizationRates;  // biodegradation
+  std::optional<mtnaplcell> napl;
+  unsigned char reductiveDechlorination = 0;
+  double dechlorinationStart[2] = {0.0, 0.0};
 };
 
 // Per-cell data of the models: the transport record, the MODFLOW block, and an array.

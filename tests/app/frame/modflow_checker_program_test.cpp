@@ -15,7 +15,10 @@
 #include "core/project/DeleteAllData.h"
 #include "core/shell/CurrentModule.h"
 #include "edit/selection/GridCellPicking.h"
+#include "geom/grid/GridBuild.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/mesh/edit/MeshDeletion.h"
+#include "geom/meshgen/MeshFromGrid.h"
 #include "io/project/ProjectReader.h"
 #include "models/modflow/checker/ui/CDlgModelChecker.h"
 #include "models/modflow/checks/LayerRepair.h"
@@ -23,6 +26,9 @@
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/PackageRecords.h"
+#include "models/modpath/data/ModpathData.h"
+#include "models/mt3d/Mt3dGridData.h"
+#include "models/times/SimulatorTimes.h"
 
 namespace {
 
@@ -197,6 +203,69 @@ TEST_F(ModflowCheckerProgramTest, ReadingAProjectClosesTheMt3dWindowAndTheOtherM
   std::fclose(file);
   std::filesystem::remove(path);
   EXPECT_TRUE(processUntil([] { return checkerWindows() == 0; }));
+}
+
+TEST_F(ModflowCheckerProgramTest, TheModpathCheckerListsItsSectionAndAZoneCodeLineSelectsTheCell) {
+  ASSERT_NO_FATAL_FAILURE(model());
+  ASSERT_EQ(mpNewSimulation(), 1);
+  const int zoned = static_cast<int>(geGet3DCell(1, 2, 2)->id);
+  std::vector<int32_t> ibound;
+  mfGetCellIboundVector(ibound);
+  ibound[static_cast<size_t>(zoned - 1)] = 1001;
+  mfSetCellIbounds(ibound);
+  mcShowModelChecker(3);
+  CDlgModelChecker* window = mcCurrentModelChecker();
+  ASSERT_TRUE(processUntil([window] { return window->isVisible(); }));
+  press(window, kRunCheck);
+  ASSERT_GT(lines(window)->count(), 0);
+  EXPECT_EQ(lines(window)->item(0)->text(), " MODPATH MODEL:");
+  const int row = rowOfCode(*window, 22);
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(lines(window)->item(row)->text(),
+            " Error:  Zone code is not within the 1 - 1000 range in cell i=1, j=2, k=2.");
+  tnSetCurrentTool(34821);
+  lines(window)->setCurrentRow(row);
+  EXPECT_EQ(tnGetCurrentTool(), kSelectCells);
+  const std::vector<gridcellrec*> selected = seGetSelectedGridCells();
+  ASSERT_EQ(selected.size(), 1u);
+  EXPECT_EQ(static_cast<int>(selected.front()->id), zoned);
+  mpDeleteSimulation();
+}
+
+TEST_F(ModflowCheckerProgramTest, TheMt3dCheckSimulationItemOpensTheTransportChecker) {
+  ASSERT_NO_FATAL_FAILURE(model());
+  mtNewGridData();
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(37557)->isEnabled() && commandsAccepted();
+  }));
+  command(37557)->trigger();
+  EXPECT_TRUE(processUntil([] { return mcCurrentModelChecker() && mcCurrentModelChecker()->isVisible(); }));
+  ASSERT_NE(mcCurrentModelChecker(), nullptr);
+  EXPECT_EQ(mcCurrentModelChecker()->Model(), 4);
+  mtDeleteGridData();
+}
+
+TEST_F(ModflowCheckerProgramTest, TheFemwaterItemNeedsA3DMeshAndFemwaterData) {
+  start({"zelt", "-dm", "3dgrid"});
+  ge3DGrid().gridType = kMeshCentred;
+  ASSERT_TRUE(fdiBuildUnit3DGrid(2, 1, 1));
+  ASSERT_TRUE(bmBuild3DMeshFromGrid());
+  app->frame()->actions().updateCommands();
+  EXPECT_FALSE(command(37414)->isEnabled()) << "a mesh without FEMWATER data";
+  SimulatorTimeQueries femwater;
+  femwater.hasTimeSteps = [] { return true; };
+  smSetSimulatorTimeQueries(TimedSimulator::Femwater, femwater);
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(37414)->isEnabled() && commandsAccepted();
+  }));
+  command(37414)->trigger();
+  EXPECT_TRUE(processUntil([] { return mcCurrentModelChecker() && mcCurrentModelChecker()->isVisible(); }));
+  ASSERT_NE(mcCurrentModelChecker(), nullptr);
+  EXPECT_EQ(mcCurrentModelChecker()->Model(), 2);
+  smSetSimulatorTimeQueries(TimedSimulator::Femwater, {});
+  daDelete3DMeshData();
 }
 
 TEST_F(ModflowCheckerProgramTest, EmptyingTheProjectClosesTheWindow) {

@@ -9,7 +9,6 @@
 #include "core/settings/SettingsStore.h"
 #include "geom/meshrefine/AllocationFailures.h"
 #include "models/modflow/simulation/ModflowFixture.h"
-#include "models/modpath/data/ModpathCheck.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/data/ModpathDefaults.h"
 #include "models/modpath/data/ModpathInstall.h"
@@ -179,37 +178,6 @@ TEST_F(ModpathDataTest, WithoutStressPeriodsOnlyTheGeneralOptionsAreMissing) {
   EXPECT_TRUE(mpModpathDataExists());
   EXPECT_FALSE(mpGetGeneralOptions());
   EXPECT_TRUE(mpGetParticleOptions());
-}
-
-TEST(ModpathCheck, RepeatedCodesStopAtTheLimit) {
-  std::vector<mpCheckItem> items(6);
-  for (int i = 0; i < 5; ++i) items[static_cast<size_t>(i)] = {3, {static_cast<double>(i), 0}};
-  items[5] = {8, {1, 2}};
-  const auto format = [](const mpCheckItem& item) {
-    return "code " + std::to_string(item.code) + " " + std::to_string(static_cast<int>(item.values[0]));
-  };
-  struct Case {
-    bool all;
-    int limit;
-    std::vector<std::string> lines;
-  } cases[] = {
-      {false, 2, {"code 3 0", "code 3 1", kModpathCheckLimitText, "code 8 1"}},
-      {true, 2, {"code 3 0", "code 3 1", "code 3 2", "code 3 3", "code 3 4", "code 8 1"}},
-      {false, 5, {"code 3 0", "code 3 1", "code 3 2", "code 3 3", "code 3 4", "code 8 1"}},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::string> texts{"old"};
-    std::vector<const mpCheckItem*> lineItems;
-    EXPECT_EQ(mpBuildModpathCheck(items, texts, lineItems, c.all, c.limit, format),
-              static_cast<int>(c.lines.size()));
-    EXPECT_EQ(texts, c.lines);
-    ASSERT_EQ(lineItems.size(), c.lines.size());
-    EXPECT_EQ(lineItems.back(), &items[5]);
-    if (!c.all && c.limit == 2) EXPECT_EQ(lineItems[2], nullptr);
-  }
-  std::vector<std::string> texts;
-  std::vector<const mpCheckItem*> lineItems;
-  EXPECT_EQ(mpBuildModpathCheck({}, texts, lineItems, false, 2, format), 0);
 }
 
 }  // namespace

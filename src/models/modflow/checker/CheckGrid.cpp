@@ -57,14 +57,22 @@ mfCheckGrid mfiReadCheckGrid() {
   return g;
 }
 
+mfCellIndex mfiCellIndex(int cellId) {
+  mfCellIndex c;
+  if (cellId >= 1 && cellId <= geNum3DGridCells()) geGet3DCellIJK(cellId, &c.i, &c.j, &c.k, -1, 0, 0);
+  return c;
+}
+
 bool mfiIsZero(double v) { return v >= 0.0 && v <= kMfZeroLimit; }
 bool mfiIsBelowZeroLimit(double v) { return v >= 0.0 && v < kMfZeroLimit; }
 
-bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::function<bool(int k)>& layers,
-                     const mfCellFinding& finding, const mfLayerCode& layerCode,
-                     const std::function<bool(int cellId)>& counted) {
+namespace {
+
+// The per-layer test; finding answers none for a cell that passes.
+bool checkByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::function<bool(int k)>& layers,
+                  const mfCellFinding& finding, int none, const mfLayerCode& layerCode,
+                  const std::function<bool(int cellId)>& counted, std::vector<mcErrorRecord>& scratch) {
   bool appended = false;
-  std::vector<mcErrorRecord> scratch;
   for (int k = 1; k <= grid.nk; ++k) {
     if (layers && !layers(k)) continue;
     scratch.clear();
@@ -74,7 +82,7 @@ bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::func
         const int id = grid.CellId(i, j, k);
         if (id < 1 || !(counted ? counted(id) : grid.Active(id))) continue;
         ++taking;
-        if (const int code = finding(id)) scratch.push_back({code, id, -1});
+        if (const int code = finding(id); code != none) scratch.push_back({code, id, -1});
       }
     if (scratch.empty()) continue;
     appended = true;
@@ -84,6 +92,22 @@ bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::func
       mcManageErrorDataList(list, static_cast<int>(scratch.size()), scratch.data());
   }
   return appended;
+}
+
+}  // namespace
+
+bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::function<bool(int k)>& layers,
+                     const mfCellFinding& finding, const mfLayerCode& layerCode,
+                     const std::function<bool(int cellId)>& counted) {
+  std::vector<mcErrorRecord> scratch;
+  return checkByLayer(list, grid, layers, finding, 0, layerCode, counted, scratch);
+}
+
+bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, int cellCode, int layerCode,
+                     const std::function<bool(int cellId)>& fails, std::vector<mcErrorRecord>& scratch) {
+  return checkByLayer(
+      list, grid, nullptr, [&](int id) { return fails(id) ? cellCode : -1; }, -1,
+      [layerCode](const std::vector<mcErrorRecord>&) { return layerCode; }, nullptr, scratch);
 }
 
 bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::function<bool(int k)>& layers, int cellCode,

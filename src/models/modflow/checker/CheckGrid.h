@@ -29,6 +29,12 @@ struct mfCheckGrid {
 
 mfCheckGrid mfiReadCheckGrid();
 
+// The i, j, k of a grid cell id for the report texts; all 0 for an id outside the grid.
+struct mfCellIndex {
+  int i = 0, j = 0, k = 0;
+};
+mfCellIndex mfiCellIndex(int cellId);
+
 // The checks' limit of zero: a value counts as zero in 0 <= v <= 1e-15 (inclusive) or
 // 0 <= v < 1e-15 (not inclusive), as each check says.
 inline constexpr double kMfZeroLimit = 1e-15;
@@ -45,6 +51,11 @@ using mfLayerCode = std::function<int(const std::vector<mcErrorRecord>& cells)>;
 bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::function<bool(int k)>& layers,
                      const mfCellFinding& finding, const mfLayerCode& layerCode,
                      const std::function<bool(int cellId)>& counted = nullptr);
+// Over every layer and the active cells, with one cell code (0 allowed) and one layer code,
+// collecting each layer's cell records in the caller's scratch list: with room for a layer's cells
+// reserved it needs no memory of its own.
+bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, int cellCode, int layerCode,
+                     const std::function<bool(int cellId)>& fails, std::vector<mcErrorRecord>& scratch);
 // The same with one cell code and one layer code.
 bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::function<bool(int k)>& layers, int cellCode,
                      int layerCode, const std::function<bool(const mfcellrec& cell)>& fails);

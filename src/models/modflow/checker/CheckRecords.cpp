@@ -1,5 +1,6 @@
 #include "models/modflow/checker/CheckRecords.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
@@ -82,6 +83,12 @@ void mcFormatLine(mcLineSlot& slot, const char* format, ...) {
   va_start(args, format);
   std::vsnprintf(slot.data(), slot.size(), format, args);
   va_end(args);
+}
+
+const char* mcFindMessageText(const mcMessageRow* rows, int n, int code) {
+  const mcMessageRow* end = rows + n;
+  const mcMessageRow* row = std::lower_bound(rows, end, code, [](const mcMessageRow& r, int c) { return r.code < c; });
+  return row != end && row->code == code ? row->text : nullptr;
 }
 
 int mcBuildCheckLines(const mcErrorRecord* records, int count, mcReportLines& lines, mcCheckOptions options,

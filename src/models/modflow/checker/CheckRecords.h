@@ -59,6 +59,18 @@ int mcManageWarnings(mcReportLines& lines);
 void mcFormatLine(mcLineSlot& slot, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 using mcMessageFormatter = void (*)(int code, int first, int second, mcLineSlot& slot);
+
+// One row of a model's message table: the printf text of a code (leading blanks belong to it).
+struct mcMessageRow {
+  int code;
+  const char* text;
+};
+// The text of the code in rows sorted by code; null when the table does not hold it.
+const char* mcFindMessageText(const mcMessageRow* rows, int n, int code);
+template <int N>
+const char* mcFindMessageText(const mcMessageRow (&rows)[N], int code) {
+  return mcFindMessageText(rows, N, code);
+}
 // The build every model shares, its message table given: lines for the records in order, each run
 // of one code cut after maxMessages lines by "Maximum messages of same type exeeded..." (no link)
 // unless all are displayed. The number of lines; 0 for no records (the cleared 50 slots stay).

@@ -1,17 +1,11 @@
 #include "models/modflow/checker/ModflowMessageTable.h"
 
-#include <algorithm>
-#include <iterator>
+#include "models/modflow/checker/CheckRecords.h"
 
 namespace {
 
-struct messagerow {
-  int code;
-  const char* text;
-};
-
 // Sorted by code, so that a look-up is a binary search.
-constexpr messagerow kRows[] = {
+constexpr mcMessageRow kRows[] = {
     {-17, "PARAMETERS:"},
     {-16, "HUF PACKAGE:"},
     {-15, "LPF PACKAGE:"},
@@ -214,9 +208,4 @@ constexpr messagerow kRows[] = {
 
 }  // namespace
 
-const char* mfModflowCheckText(int code) {
-  const auto* end = std::end(kRows);
-  const auto* row =
-      std::lower_bound(std::begin(kRows), end, code, [](const messagerow& r, int c) { return r.code < c; });
-  return row != end && row->code == code ? row->text : nullptr;
-}
+const char* mfModflowCheckText(int code) { return mcFindMessageText(kRows, code); }

@@ -9,10 +9,9 @@
 #include "data/DataSetList.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
-#include "geom/grid/GridQueries.h"
-#include "geom/grid/GridRecord.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/InterpOptions.h"
+#include "models/modflow/checker/CheckGrid.h"
 #include "models/modflow/checker/ModflowMessageTable.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -20,16 +19,6 @@
 namespace {
 
 constexpr const char* kUnsupported = " Warning: Unsupported error id in MODFLOW model checker.";
-
-struct cellindex {
-  int i = 0, j = 0, k = 0;
-};
-
-cellindex indexOf(int cellId) {
-  cellindex c;
-  if (cellId >= 1 && cellId <= geNum3DGridCells()) geGet3DCellIJK(cellId, &c.i, &c.j, &c.k, -1, 0, 0);
-  return c;
-}
 
 const EMf2kParam* parameterAt(int index) {
   const EMfSimulation* sim = mfSimulation().get();
@@ -92,7 +81,7 @@ void mfGetModflowCheckMessage(int code, int first, int second, mcLineSlot& slot)
     mcFormatLine(slot, "%s", kUnsupported);
     return;
   }
-  const cellindex a = indexOf(first);
+  const mfCellIndex a = mfiCellIndex(first);
   if (code >= 160 && code <= 169) {
     formatScatterMessage(text, first, second, slot);
   } else if ((code >= 124 && code <= 159) || (code >= 170 && code <= 176)) {
@@ -106,9 +95,9 @@ void mfGetModflowCheckMessage(int code, int first, int second, mcLineSlot& slot)
   } else if (code == 57) {
     mcFormatLine(slot, text, 1, 1, a.k - 1, 1, 1, a.k);
   } else if (code == 71 || code == 79) {
-    const cellindex b = indexOf(second);
-    const cellindex& named = code == 71 ? a : b;
-    const cellindex& other = code == 71 ? b : a;
+    const mfCellIndex b = mfiCellIndex(second);
+    const mfCellIndex& named = code == 71 ? a : b;
+    const mfCellIndex& other = code == 71 ? b : a;
     mcFormatLine(slot, text, named.i, named.j, named.k, other.i, other.j, other.k);
   } else if (code == 80) {
     mcFormatLine(slot, text, first + 1, first);

@@ -13,6 +13,7 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
+#include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayValues.h"
 
 namespace {
@@ -157,8 +158,29 @@ void mfControlFrom2DGridDataSet(EArrayControl& control, functionrec& dataset, in
   control.FromArrayRec(temporary);
 }
 
-// The species index serves the transport arrays, which the transport model fills.
-bool mfFillArrayFromMaterials(arrayrec& rec, int code, int layer, int /*index*/) {
+namespace {
+
+double speciesValue(const std::vector<double>& values, int species) {
+  return species >= 0 && species < static_cast<int>(values.size()) ? values[static_cast<size_t>(species)] : 0.0;
+}
+
+// The cell-by-cell reaction values of a transport record; false for the other kinds.
+bool reactionValue(const mtcellrec& t, int code, int species, double& value) {
+  switch (code) {
+    case kArrayBulkDensity: value = t.bulkDensity; return true;
+    case kArrayInitialSorbed: value = speciesValue(t.initialSorbed, species); return true;
+    case kArrayFirstSorption: value = speciesValue(t.firstSorption, species); return true;
+    case kArraySecondSorption: value = speciesValue(t.secondSorption, species); return true;
+    case kArrayDissolvedRate: value = speciesValue(t.dissolvedRate, species); return true;
+    case kArraySorbedRate: value = speciesValue(t.sorbedRate, species); return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+// The species index picks the transport record's value of the reaction kinds.
+bool mfFillArrayFromMaterials(arrayrec& rec, int code, int layer, int index) {
   const Size size = modflowSize();
   try {
     rec.values.assign(static_cast<size_t>(size.columns), std::vector<double>(static_cast<size_t>(size.rows), 0.0));
@@ -168,7 +190,10 @@ bool mfFillArrayFromMaterials(arrayrec& rec, int code, int layer, int /*index*/)
   for (int i = 1; i <= size.rows; ++i)
     for (int j = 1; j <= size.columns; ++j) {
       const gridcellrec* cell = geGet3DCell(i, j, layer);
-      if (cell && cell->data && cell->data->modflow) rec.values[j - 1][i - 1] = mfCellArrayValue(*cell->data->modflow, code);
+      if (!cell || !cell->data) continue;
+      double& value = rec.values[j - 1][i - 1];
+      if (cell->data->transport && reactionValue(*cell->data->transport, code, index, value)) continue;
+      if (cell->data->modflow) value = mfCellArrayValue(*cell->data->modflow, code);
     }
   return true;
 }

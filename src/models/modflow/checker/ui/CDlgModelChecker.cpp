@@ -21,11 +21,15 @@
 #include "core/project/DeleteAllData.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/TinSelections.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "models/modflow/checker/ModflowChecks.h"
+#include "models/modflow/checker/OtherModelCheckers.h"
 #include "models/modflow/checks/LayerRepair.h"
 #include "models/modflow/checks/ui/CDlgFixLayers.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
+#include "models/mt3d/Mt3dGridData.h"
+#include "models/times/SimulatorTimes.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
@@ -235,11 +239,15 @@ CDlgModelChecker* mcCurrentModelChecker() { return current; }
 
 void mcInstallModelChecker() {
   mfInstallModflowChecker();
+  mcInstallOtherModelCheckers();
   mfSetModelCheckerCloser(closeChecker);
   daRegisterDeletion(DeletionStep::EditToolPointers, [](int) { closeChecker(0); });
   cmSetCommandHandler(37476, [] { mcShowModelChecker(1); });
   cmSetEnableRule(37476, [] { return mfSimulation() != nullptr; });
-  // FEMWATER, MT3D and SEEP2D have no checks yet: their items keep no enable rule, so stay disabled.
-  for (const auto& [id, model] : {std::pair{37414, 2}, {37557, 4}, {37612, 6}})
-    cmSetCommandHandler(id, [model = model] { mcShowModelChecker(model); });
+  cmSetCommandHandler(37557, [] { mcShowModelChecker(4); });
+  cmSetEnableRule(37557, [] { return mtGetGridData() != nullptr; });
+  cmSetCommandHandler(37414, [] { mcShowModelChecker(2); });
+  cmSetEnableRule(37414, [] { return me3DMesh().nodes.numNodes > 0 && femwaterExists(); });
+  // SEEP2D keeps no simulation here yet, so its item has no rule and stays disabled.
+  cmSetCommandHandler(37612, [] { mcShowModelChecker(6); });
 }

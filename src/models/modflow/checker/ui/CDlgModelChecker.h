@@ -41,6 +41,6 @@ class CDlgModelChecker : public CDialogZELT {
 void mcShowModelChecker(int model);
 // The window, null while none is open.
 CDlgModelChecker* mcCurrentModelChecker();
-// The MODFLOW callbacks, the window's closing for the simulation and when all data go, and the
-// Check Simulation commands of the model menus.
+// The callbacks of MODFLOW and the other models, the window's closing for the simulation and when
+// all data go, and the Check Simulation commands of the model menus.
 void mcInstallModelChecker();

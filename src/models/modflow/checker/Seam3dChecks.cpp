@@ -1,0 +1,116 @@
+#include <vector>
+
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
+#include "models/modflow/checker/TransportChecks.h"
+#include "models/mt3d/TransportPackages.h"
+
+namespace {
+
+// One record per negative element, naming the element's index (from 0).
+void testList(mcErrorList& list, const double* values, size_t n, int code) {
+  for (size_t e = 0; e < n; ++e)
+    if (mtiIsNegative(values[e])) mcAddError(list, code, static_cast<int>(e));
+}
+void testList(mcErrorList& list, const std::vector<double>& values, int code) {
+  testList(list, values.data(), values.size(), code);
+}
+template <size_t N>
+void testList(mcErrorList& list, const double (&values)[N], int code) {
+  testList(list, values, N, code);
+}
+
+template <class Test>
+void forEachTransportCell(Test test) {
+  for (const gridcellrec* cell : ge3DGrid().cells)
+    if (cell && cell->data && cell->data->transport) test(*cell->data->transport, static_cast<int>(cell->id));
+}
+
+}  // namespace
+
+void mtiCheckBiodegradation(mcErrorList& list) {
+  const seambiorec* bio = mtBiodegradationRecord().get();
+  if (!bio) return;
+  mcAddError(list, -9);
+  const gridcellrec* output = geGet3DCell(bio->outputI, bio->outputJ, bio->outputK);
+  const bool warned = !output || !elIsGridCellActive(output);
+  if (warned) mcAddError(list, 58);
+  const int start = list.count();
+  testList(list, bio->minimumConcentrations, 59);
+  if (mtiIsNegative(bio->microcolonyMinimum)) mcAddError(list, 60, 0);
+  testList(list, bio->inhibition, 61);
+  testList(list, bio->yield, 62);
+  testList(list, bio->productGeneration, 63);
+  testList(list, bio->methaneGeneration, 64);
+  testList(list, bio->daughterGeneration, 65);
+  testList(list, bio->electronAcceptorUse, 66);
+  testList(list, bio->nutrientUse, 67);
+  testList(list, bio->hydrocarbonHalfSaturation, 68);
+  testList(list, bio->electronAcceptorHalfSaturation, 69);
+  testList(list, bio->nutrientHalfSaturation, 70);
+  if (bio->deathRateOption == 2) testList(list, bio->deathRates, 71);
+  if (bio->ratesPerCell)
+    forEachTransportCell([&](const mtcellrec& t, int) { testList(list, t.maxUtilizationRates, 72); });
+  else
+    testList(list, bio->maxUtilizationRates, 72);
+  const bool erred = list.count() != start;
+  if (!warned) mcAddError(list, -1);
+  if (!erred) mcAddError(list, -2);
+}
+
+void mtiCheckNAPL(mcErrorList& list) {
+  mcAddError(list, -10);
+  const int start = list.count();
+  if (const seamnaplrec* napl = mtNaplRecord().get()) {
+    const size_t components = static_cast<size_t>(napl->numComponents + napl->numOtherComponents);
+    for (size_t c = 0; c < components; ++c) {
+      const auto value = [c](const std::vector<double>& v) { return c < v.size() ? v[c] : 0.0; };
+      if (mtiIsNegative(value(napl->massFraction))) mcAddError(list, 73, static_cast<int>(c));
+      if (mtiIsNegative(value(napl->solubility))) mcAddError(list, 74, static_cast<int>(c));
+      if (mtiIsNegative(value(napl->molecularWeight))) mcAddError(list, 75, static_cast<int>(c));
+    }
+    if (mtiIsNegative(napl->inertMolecularWeight)) mcAddError(list, 76);
+  }
+  forEachTransportCell([&](const mtcellrec& t, int id) {
+    if (t.napl && mtiIsNegative(t.napl->initialConcentration)) mcAddError(list, 77, id);
+  });
+  forEachTransportCell([&](const mtcellrec& t, int id) {
+    if (t.napl && mtiIsNegative(t.napl->dissolutionRate)) mcAddError(list, 78, id);
+  });
+  if (list.count() == start) mcAddError(list, -2);
+}
+
+void mtiCheckReductiveDechlorination(mcErrorList& list) {
+  mcAddError(list, -12);
+  const int start = list.count();
+  // Layer by layer, each layer j outer and i inner.
+  int ni = 0, nj = 0, nk = 0;
+  geGet3DGridDimensions(&ni, &nj, &nk);
+  for (int k = 1; k <= nk; ++k)
+    for (int j = 1; j <= nj; ++j)
+      for (int i = 1; i <= ni; ++i) {
+        const gridcellrec* cell = geGet3DCell(i, j, k);
+        if (!cell || !cell->data || !cell->data->transport) continue;
+        const mtcellrec& t = *cell->data->transport;
+        if (!t.reductiveDechlorination) continue;
+        for (double start : t.dechlorinationStart)
+          if (start != 0.0 && mtiIsNegative(start)) mcAddError(list, 95, static_cast<int>(cell->id));
+      }
+  if (const seamrdrec* rd = mtReductiveDechlorinationRecord().get()) {
+    if (mtiIsNegative(rd->microbeMinimum)) mcAddError(list, 93, 0);
+    testList(list, rd->compoundMinimum, 94);
+    testList(list, rd->deathRates, 97);
+    testList(list, rd->maxDechlorinationRates, 98);
+    testList(list, rd->yield, 99);
+    testList(list, rd->methaneGeneration, 100);
+    testList(list, rd->stoichiometry, 101);
+    testList(list, rd->oxidationHalfSaturation, 102);
+    testList(list, rd->oxidationMaxRates, 103);
+    testList(list, rd->useCoefficients, 104);
+    testList(list, rd->inhibitionTerms, 105);
+  }
+  if (list.count() == start) mcAddError(list, -2);
+  // The package has no warning tests: its section always closes with the no-warnings line.
+  mcAddError(list, -1);
+}

@@ -55,7 +55,7 @@ TEST_F(HufImport, OwnFileReadsBackUnitsMaterialsAndWetting) {
   }
   mlSetModflowProperty(mlFindMaterialById(4), "HK", 12.5);
   mlSetModflowProperty(mlFindMaterialById(7), "VANI", 3.0);
-  ASSERT_TRUE(mfiExportHUF(*mfSimulation(), huf, path("model.huf")));
+  ASSERT_TRUE(mfiExportHUF(*mfSimulation(), huf, path("model.huf"), nullptr));
   mlDeleteAllMaterials();
 
   ASSERT_TRUE(mfSimulation()->ImportHUF(table("huf2", "model.huf")));

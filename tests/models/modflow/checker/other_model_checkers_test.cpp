@@ -210,7 +210,9 @@ TEST_F(OtherModelCheckersTest, ModpathTopElevationWarnings) {
   cell(1, 1, 2).top = 1e-15;  // counts as zero here
   Records expected = {{-3, -1, -1}, {2, id(1, 1, 2), -1}, {-2, -1, -1}};
   EXPECT_EQ(check(), expected);
-  layerType(1, 1);  // a convertible first layer: no top warnings at all
+  layerType(1, 1);  // LPF reports a convertible layer as 3: the tops still count
+  EXPECT_EQ(check(), expected);
+  mfSimulation()->usesLpf = false;  // an unconfined BCF first layer: no top warnings at all
   EXPECT_EQ(check(), (Records{{-3, -1, -1}, {-1, -1, -1}, {-2, -1, -1}}));
 }
 

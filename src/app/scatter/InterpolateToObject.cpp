@@ -8,6 +8,7 @@
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "geom/scatter/CommandScatterSet.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/InterpDriver.h"
 #include "geom/scatter/interp/InterpOptions.h"
@@ -26,16 +27,6 @@ scatterrec* selectedTreeSet(bool is2D) {
   for (ETreeItem* item : items)
     if (auto* node = dynamic_cast<ETreeItemScat*>(item)) return node->GetSet();
   return nullptr;
-}
-
-scatterrec* markedSet(const scatterlisttype& list, bool is2D) {
-  scatterrec* found = nullptr;
-  for (scatterrec* s = list.head; s; s = s->next) {
-    if (!s->selected) continue;
-    if (is2D) return s;
-    found = s;
-  }
-  return found;
 }
 
 void addDataSet(const sciInterpTarget& target, const EDataSetList::ScalarSteps& steps) {
@@ -64,9 +55,7 @@ EDataSetList::ScalarSteps sciResultSteps(const std::string& name, double refTime
 
 scatterrec* sciGetInterpolationScatterSet(bool fromTree, bool is2D) {
   if (fromTree) return selectedTreeSet(is2D);
-  scatterlisttype& list = scGetScatterList(is2D ? SCATTER_KIND_2D : SCATTER_KIND_3D);
-  if (scatterrec* marked = markedSet(list, is2D)) return marked;
-  return scGetActiveScatterSet(list);
+  return scGetCommandScatterSet(false, is2D);
 }
 
 EInterpOptions& sciModuleInterpOptions(int scatterKind) {

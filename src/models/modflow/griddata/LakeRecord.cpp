@@ -42,6 +42,16 @@ void mflakrec::CutPeriods(int n) {
 
 // A failure half-way would leave lists of unequal lengths; cutting back to the old count keeps every
 // list at one entry per period.
+void mflakrec::lakResizeTables() {
+  const size_t lakes = names_.size(), periods = static_cast<size_t>(numPeriods_);
+  usePrevious_.assign(periods, false);
+  parents_.assign(lakes, std::string());
+  for (auto* values : {&initialStage_, &minimumStage_, &maximumStage_, &leakance_, &sillElevation_})
+    values->assign(lakes, 0.0);
+  for (auto* lists : {&fluxes_.precipitation, &fluxes_.evaporation, &fluxes_.runoff, &fluxes_.withdrawal})
+    lists->assign(lakes, std::vector<double>(periods, 0.0));
+}
+
 void mflakrec::Resize(int n) {
   if (n < 0) return;
   if (n < numPeriods_) {

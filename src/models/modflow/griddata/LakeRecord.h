@@ -27,6 +27,9 @@ class mflakrec {
   // The flags from the fluxes: a period repeats the one before when every lake's four fluxes equal
   // those of that period; the first never does. Nothing without lakes.
   void RecomputeUsePrevious();
+  // The tables a reader fills, for the lakes there are: clear flags, empty outlets, zero stages,
+  // leakances and sills, and one zero flux per period.
+  void lakResizeTables();
 
   const std::vector<bool>& GetUsePrevious() const { return usePrevious_; }
   const std::vector<std::string>& GetNames() const { return names_; }

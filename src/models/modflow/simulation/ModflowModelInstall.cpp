@@ -124,7 +124,7 @@ bool inactiveHeads(float& noFlow, float& dry) {
 void mfInstallModflowModel() {
   mfSetInactiveHeadSource(inactiveHeads);
   fdiSetGridModelHooks(GridModel::Modflow, {[] { return mfSimulation() != nullptr; },
-                                            [] { mfDeleteSimulation(false); }});
+                                            [] { mfDeleteSimulationUnlessKept(false); }});
   fdiSetModflowFlowPackageQuery(flowPackage);
   fdiSetGridModelArrayValues(GridModel::Modflow, arrayValue);
   ModflowArrayAccess access;

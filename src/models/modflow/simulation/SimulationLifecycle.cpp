@@ -158,6 +158,11 @@ void mfDeleteSimulation(bool keepTree) {
   if (!keepTree) ptBuildModflowItems();
 }
 
+bool mfDeleteSimulationUnlessKept(bool keep) {
+  if (!keep && mfSimulation()) mfDeleteSimulation(false);
+  return mfSimulation() != nullptr;
+}
+
 void mfOnDeleteSimulation(bool keepTree) {
   if (testProjectModifiedFlags(kUnsavedModelBits) != 0) {
     ouBeep();

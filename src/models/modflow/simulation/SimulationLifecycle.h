@@ -11,5 +11,7 @@ bool mfNewSimulation();
 // Deletes the simulation and every MODFLOW package record, in a fixed order; unless keepTree, the
 // MODFLOW items of the project tree are rebuilt.
 void mfDeleteSimulation(bool keepTree);
+// A new grid replacing the old one: unless kept, the simulation goes. Whether one exists afterwards.
+bool mfDeleteSimulationUnlessKept(bool keep);
 // The Delete Simulation command: offers to save unsaved model changes first; Cancel keeps all.
 void mfOnDeleteSimulation(bool keepTree);

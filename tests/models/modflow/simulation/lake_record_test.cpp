@@ -1,6 +1,7 @@
 // The lake package record: a new record, resizing with the stress periods and the use-previous flags.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ModflowFixture.h"
@@ -96,6 +97,24 @@ TEST(LakeResize, AFailureWhileAddingPeriodsRestoresTheOldCount) {
   EXPECT_EQ(lakes.GetNumPeriods(), 2);
   EXPECT_EQ(lakes.GetUsePrevious().size(), 2u);
   EXPECT_EQ(lakes.GetFluxes().runoff[0], (std::vector<double>{1, 2}));
+}
+
+TEST_F(LakeRecordTest, ResizedTablesKeepTheLakesAndClearEverythingARecordReads) {
+  mflakrec lakes(3);
+  mflakrec::Lakes two = twoLakes(3, [](int l, int p) { return 10.0 * l + p + 1; });
+  two.parents = {"", "north"};
+  ASSERT_TRUE(lakes.SetLakes(two));
+  ASSERT_TRUE(lakes.SetUsePrevious({false, true, true}));
+  lakes.lakResizeTables();
+  EXPECT_EQ(lakes.GetNames(), (std::vector<std::string>{"north", "south"}));
+  EXPECT_EQ(lakes.GetParents(), (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(lakes.GetUsePrevious(), (std::vector<bool>{false, false, false}));
+  for (const auto* values : {&lakes.GetInitialStages(), &lakes.GetMinimumStages(), &lakes.GetMaximumStages(),
+                             &lakes.GetLeakances(), &lakes.GetSillElevations()})
+    EXPECT_EQ(*values, (std::vector<double>{0.0, 0.0}));
+  const mflakfluxes fluxes = lakes.GetFluxes();
+  for (const auto* lists : {&fluxes.precipitation, &fluxes.evaporation, &fluxes.runoff, &fluxes.withdrawal})
+    EXPECT_EQ(*lists, (std::vector<std::vector<double>>(2, std::vector<double>(3, 0.0))));
 }
 
 }  // namespace

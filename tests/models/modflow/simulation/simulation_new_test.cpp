@@ -230,6 +230,15 @@ TEST_F(SimulationNewTest, DeleteTakesEveryRecordAndTheCellRecords) {
   for (const gridcellrec* c : ge3DGrid().cells) EXPECT_FALSE(c->data && c->data->modflow);
 }
 
+TEST_F(SimulationNewTest, AReplacedGridDeletesTheSimulationUnlessItIsKept) {
+  EXPECT_FALSE(mfDeleteSimulationUnlessKept(false));
+  newSimulation(2, 2, 1);
+  EXPECT_TRUE(mfDeleteSimulationUnlessKept(true));
+  EXPECT_TRUE(mfSimulation());
+  EXPECT_FALSE(mfDeleteSimulationUnlessKept(false));
+  EXPECT_FALSE(mfSimulation() || mfModelData());
+}
+
 TEST_F(SimulationNewTest, TheFlowBudgetPlotIsOfferedOnceASimulationExists) {
   const auto flowBudgetReason = [] {
     std::vector<EPlotTypeEntry> entries;

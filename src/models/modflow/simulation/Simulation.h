@@ -71,6 +71,21 @@ struct mfnamedarray {
   mfmatrix values;
 };
 
+// A named set of real arrays of the simulation, looked up by name when multiplier arrays are written.
+struct mfarrayset {
+  std::string name;
+  std::vector<std::vector<double>> arrays;
+};
+
+// What the preparation of a stochastic run leaves for its end: the realisations' result files in run
+// order, the seed drawn, and the tree paths of the material set and the HUF set that were current
+// (empty when none).
+struct mfstochasticrun {
+  std::vector<std::string> realisationFiles;
+  double seed = 0.0;
+  std::string currentMaterialSet, currentHufSet;
+};
+
 struct mfnamefile;
 struct mfparameterarrays;
 
@@ -115,6 +130,9 @@ class EMfSimulation {
   bool runFlags[3] = {false, false, false};
   bool usesLpf = true, usesHuf = false;
   bool inverseModel = true, secondInverseModel = false;
+  // Stochastic options: sto1 the method (0 parameters, 1 material sets, 2 HUF sets), sto2 the
+  // sampling, sto3 the number of realisations, sto4 only save solutions; stoObjects[0] and [1] hold
+  // the material-set and HUF-set folder paths.
   int sto3 = 50, sto1 = 0, sto2 = 0;
   bool sto4 = true;
   std::vector<int> growable60;
@@ -133,10 +151,12 @@ class EMfSimulation {
   std::vector<std::unique_ptr<int>> owned76, owned77, owned78;
 
   std::vector<mfnamedarray> multiplierArrays, zoneArrays;
+  std::vector<mfarrayset> arraySets;
   mfparameterlist parameters;
   // The values of the stochastic runs: one row per parameter in list order, one value per run (run 1
   // first); a row of a parameter that does not randomize holds zeros.
   std::vector<std::vector<double>> runValues;
+  mfstochasticrun stochasticRun;
 
   // The parameter file (ParamFile.cpp). Writing: basePath + ".param"; false when it cannot be made.
   bool WriteParamFile(const std::string& basePath) const;
@@ -205,6 +225,19 @@ class EMfSimulation {
   // stochastic flag is cleared and the method goes back to parameter randomization.
   void CheckMaterialSetName();
   void CheckHufSetName();
+
+  // The stochastic options dialog on the method, sampling, count, only-save flag and the material
+  // and HUF set paths; OK stores them and marks the project modified.
+  void EditStochasticOptions();
+  // Writes basePath + ".mfo" from the flags (one per realisation, emptied afterwards) and the run
+  // dialog's elapsed text; false, after a warning, when the file cannot be made.
+  bool WriteStochasticResults(std::vector<int>& convergedFlags, const std::string& elapsed);
+  // Puts the model back as it was before the runs: the randomized parameters' start values, or
+  // (unless keepRunState) the material or HUF set current before them. False when a stored set path
+  // finds no tree item.
+  bool RestoreAfterStochasticRuns(bool keepRunState);
+  // Copies the first array set whose name equals the name in any case; false when there is none.
+  bool FindArraySet(const std::string& setName, mfarrayset& set) const;
 
   // The run mode the three run flags encode: 1, 2, 4, 3 or 0.
   int RunMode() const;

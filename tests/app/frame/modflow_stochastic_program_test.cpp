@@ -7,6 +7,7 @@
 #include "ModflowProgramFixture.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/matsets/MaterialSets.h"
+#include "uikit/ControlHints.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "models/modflow/mf2kfiles/ui/CMf2kParamEstOptions.h"
 #include "models/modflow/mf2kfiles/ui/SolverEditors.h"
 #include "models/modflow/observations/ui/CDlgMf2kObsDlog.h"
-#include "models/modflow/runs/ui/CDlgMf2kStochasticOpts.h"
+#include "models/modflow/runs/ui/StochasticCommands.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -45,7 +45,7 @@ enum {
   CMD_DISPLAY_KEY_VALUES = 38391, CMD_MODFLOW_DISPLAY_OPTIONS = 37478, CMD_CONVERGENCE_OPTIONS = 37738,
   CMD_SOLVER_PACKAGE = 37497,
   CMD_OUTPUT_CONTROL = 37487, CMD_GLOBAL_OPTIONS = 37479, CMD_PARAMETERS = 37489, CMD_SENSITIVITY = 37496,
-  CMD_PARAMETER_ESTIMATION = 37488, CMD_STOCHASTIC_OPTIONS = 37498,
+  CMD_PARAMETER_ESTIMATION = 37488,
 };
 
 // Cancelling the options of a just-created simulation leaves no simulation behind.
@@ -128,9 +128,9 @@ void mfInstallModflowCommands() {
   mfInstallSolutionCommands();
   cmSetCommandHandler(CMD_SENSITIVITY, mfEditSensitivityOptions);
   cmSetCommandHandler(CMD_PARAMETER_ESTIMATION, mfEditParamEstOptions);
-  cmSetCommandHandler(CMD_STOCHASTIC_OPTIONS, mfEditStochasticOptions);
+  mfInstallStochasticCommands();
   for (int id : {CMD_CONVERGENCE_OPTIONS, CMD_SOLVER_PACKAGE, CMD_OUTPUT_CONTROL, CMD_GLOBAL_OPTIONS, CMD_SENSITIVITY,
-                 CMD_PARAMETER_ESTIMATION, CMD_STOCHASTIC_OPTIONS})
+                 CMD_PARAMETER_ESTIMATION})
     cmSetEnableRule(id, [] { return mfSimulation() != nullptr; });
   cmSetCommandHandler(CMD_PARAMETERS, [] { mfSimulation()->EditParameters(); });
   // Open once the parameters dialog has installed itself.

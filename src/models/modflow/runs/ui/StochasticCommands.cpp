@@ -2,6 +2,8 @@
 
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/launch/ModelRunDispatch.h"
+#include "models/modflow/runs/UcodeRun.h"
 #include "models/modflow/runs/ui/CDlgMf2kStochasticOpts.h"
 #include "models/modflow/runs/ui/CDlgStoReadSol.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -16,4 +18,9 @@ void mfInstallStochasticCommands() {
   cmSetCommandHandler(CMD_STOCHASTIC_OPTIONS, mfEditStochasticOptions);
   cmSetEnableRule(CMD_STOCHASTIC_OPTIONS, [] { return mfSimulation() != nullptr; });
   mfInstallStochasticSolutionChoice();
+  // Parameter estimation through UCODE needs no dialog.
+  lnSetRunDialogOpener(ModelRunDialog::ModflowPest, [](const ModelRunDialogRequest& request) {
+    const EMfSimulation* simulation = mfSimulation().get();
+    if (simulation && simulation->secondInverseModel) mfRunUcode(request.inputFile);
+  });
 }

@@ -50,19 +50,21 @@ struct reported {
 };
 
 std::vector<reported> reportedParameters(const EMfSimulation& s) {
+  std::vector<const EMf2kParam*> collected;
+  s.CollectArrayParameters(collected);
   std::vector<reported> list;
-  int row = 0;
-  for (const EMf2kParam& p : s.parameters) {
-    const bool arrays = p.GetEffectiveArrayType(s.runMethod) == kArrayTypeMultiple;
-    if (arrays || (s.runMethod == kRunStochastic && p.randomize)) {
-      reported r{&p, row, arrays, {}};
-      if (arrays)
-        if (const ETreeItem* folder = ptFindItemByFullPath(p.treePath))
-          for (const ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c))
-            if (c->GetKind() == TI_FUNC) r.dataSets.push_back(c->GetName());
-      list.push_back(std::move(r));
+  for (const EMf2kParam* p : collected) {
+    int row = 0;
+    for (const EMf2kParam& q : s.parameters) {
+      if (&q == p) break;
+      ++row;
     }
-    ++row;
+    reported r{p, row, p->GetEffectiveArrayType(s.runMethod) == kArrayTypeMultiple, {}};
+    if (r.arrays)
+      if (const ETreeItem* folder = ptFindItemByFullPath(p->treePath))
+        for (const ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c))
+          if (c->GetKind() == TI_FUNC) r.dataSets.push_back(c->GetName());
+    list.push_back(std::move(r));
   }
   return list;
 }

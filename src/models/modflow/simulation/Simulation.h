@@ -236,6 +236,14 @@ class EMfSimulation {
   // (unless keepRunState) the material or HUF set current before them. False when a stored set path
   // finds no tree item.
   bool RestoreAfterStochasticRuns(bool keepRunState);
+  // The run collections, appended in list order (ParameterCollections.cpp in the runs): the names
+  // PEST and MODFLOW-2000 report (a pilot-point parameter gives "sc%dv%d" per point of its set, none
+  // when the set is missing), their current values one to one (the values emptied first), and the
+  // parameters whose values come from arrays: stored array type "Mult. Arrays", and under a
+  // stochastic simulation also the randomizing ones.
+  void CollectEstimatedParameterNames(std::vector<std::string>& names) const;
+  void GetCurrentParameterValues(std::vector<double>& values) const;
+  void CollectArrayParameters(std::vector<const EMf2kParam*>& records) const;
   // Copies the first array set whose name equals the name in any case; false when there is none.
   bool FindArraySet(const std::string& setName, mfarrayset& set) const;
 

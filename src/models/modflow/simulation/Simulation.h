@@ -273,6 +273,8 @@ bool mfHasParametersDialog();
 
 // The current simulation; null when none.
 std::unique_ptr<EMfSimulation>& mfSimulation();
+// The path without its extension becomes the simulation's base path; nothing without a simulation.
+void mfSetSimulationBasePath(const std::string& path);
 // Set by the basic package's initialiser, cleared when it is deleted.
 bool& mfModflowPresent();
 // Set by the writer once the simulation's files are written; cleared by New and Delete.

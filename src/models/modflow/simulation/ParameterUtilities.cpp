@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cctype>
 
+#include "geom/grid/GridQueries.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/Simulation.h"
 
 namespace {
 
 constexpr double kNoDryCellHead = -888.0;
+constexpr int kStartingHeads = 11;
 
 bool sameNameInAnyCase(const std::string& a, const std::string& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
@@ -32,6 +35,18 @@ double mfGetDryCellHead() {
     return mfBcfRecord() ? mfBcfRecord()->dryCellHead : kNoDryCellHead;
   const mfhufrec* huf = mfGetHUFData();
   return huf ? huf->dryCellHead : kNoDryCellHead;
+}
+
+void mfGetCellValuesOfKind(int kind, std::vector<double>& values) {
+  if (!mfSimulation()) return;
+  values.clear();
+  if (kind == kStartingHeads) mfGetCellRealValues(kind, values);
+}
+
+void mfFillLayerTable(double value, mfmatrix& table) {
+  int rows = 0, columns = 0, layers = 0;
+  geGet3DGridDimensions(&rows, &columns, &layers);
+  table.assign(static_cast<size_t>(std::max(rows, 0)), std::vector<double>(static_cast<size_t>(std::max(columns, 0)), value));
 }
 
 bool EMfSimulation::FindArraySet(const std::string& setName, mfarrayset& set) const {

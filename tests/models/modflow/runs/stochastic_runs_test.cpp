@@ -14,6 +14,8 @@
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/runs/HistogramIntervals.h"
 #include "models/modflow/runs/StochasticResults.h"
+#include "geom/grid/GridQueries.h"
+#include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modflow/simulation/ParameterUtilities.h"
@@ -201,6 +203,26 @@ TEST_F(StochasticRunsTest, BinomialDryCellHeadAndArraySets) {
   EXPECT_EQ(found.name, "second");
   EXPECT_EQ(found.arrays, (std::vector<std::vector<double>>{{2.0, 3.0}}));
   EXPECT_FALSE(s.FindArraySet("third", found));
+}
+
+TEST_F(StochasticRunsTest, StartingHeadsByCellAndLayerTablesOfTheGrid) {
+  std::vector<double> values{9.0};
+  mfGetCellValuesOfKind(11, values);
+  EXPECT_EQ(values, std::vector<double>{9.0}) << "no simulation: nothing done";
+  newSimulation(2, 3, 1);
+  std::vector<double> heads(6);
+  for (size_t n = 0; n < heads.size(); ++n) heads[n] = 10.0 + n;
+  mfSetCellRealValues(11, heads);
+  mfGetCellValuesOfKind(11, values);
+  EXPECT_EQ(values, heads);
+  mfGetCellValuesOfKind(12, values);
+  EXPECT_TRUE(values.empty());
+
+  int ni = 0, nj = 0, nk = 0;
+  geGet3DGridDimensions(&ni, &nj, &nk);
+  mfmatrix table{{1.0}};
+  mfFillLayerTable(-1.5, table);
+  EXPECT_EQ(table, mfmatrix(ni, std::vector<double>(nj, -1.5)));
 }
 
 }  // namespace

@@ -18,9 +18,6 @@ void mfInstallStochasticCommands() {
   cmSetCommandHandler(CMD_STOCHASTIC_OPTIONS, mfEditStochasticOptions);
   cmSetEnableRule(CMD_STOCHASTIC_OPTIONS, [] { return mfSimulation() != nullptr; });
   mfInstallStochasticSolutionChoice();
-  // Parameter estimation through UCODE needs no dialog.
-  lnSetRunDialogOpener(ModelRunDialog::ModflowPest, [](const ModelRunDialogRequest& request) {
-    const EMfSimulation* simulation = mfSimulation().get();
-    if (simulation && simulation->secondInverseModel) mfRunUcode(request.inputFile);
-  });
+  lnSetRunDialogOpener(ModelRunDialog::ModflowPest,
+                       [](const ModelRunDialogRequest& request) { mfRunPestWrapper(request.inputFile); });
 }

@@ -162,7 +162,8 @@ Histogram fnComputeHistogram(const std::vector<float>& values, double minimum, d
   return computeHistogram(values, minimum, maximum, intervals);
 }
 
-Histogram fnComputeHistogram(const std::vector<double>& values, double minimum, double maximum, int intervals) {
+Histogram fnComputeHistogramOfDoubles(const std::vector<double>& values, double minimum, double maximum,
+                                      int intervals) {
   return computeHistogram(values, minimum, maximum, intervals);
 }
 

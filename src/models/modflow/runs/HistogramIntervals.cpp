@@ -5,5 +5,5 @@
 Histogram stoComputeHistogram(const std::vector<double>& values, int intervals) {
   if (values.empty()) return {};
   const auto [low, high] = std::minmax_element(values.begin(), values.end());
-  return fnComputeHistogram(values, *low, *high, intervals);
+  return fnComputeHistogramOfDoubles(values, *low, *high, intervals);
 }

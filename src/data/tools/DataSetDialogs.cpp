@@ -130,7 +130,10 @@ StepStatistics fnComputeStepStatistics(functionrec& dataset, bool vector) {
   return statistics;
 }
 
-Histogram fnComputeHistogram(const std::vector<float>& values, double minimum, double maximum, int intervals) {
+namespace {
+
+template <typename Value>
+Histogram computeHistogram(const std::vector<Value>& values, double minimum, double maximum, int intervals) {
   Histogram histogram;
   const double tolerance = minimum > 1e6 ? 1e-6 : minimum > 1e-6 ? 1e-16 : 1e-37;
   int n = std::clamp(intervals, 1, 100);
@@ -138,7 +141,7 @@ Histogram fnComputeHistogram(const std::vector<float>& values, double minimum, d
   for (int i = 0; i < n; ++i) histogram.edges.push_back(minimum + i * (maximum - minimum) / n);
   histogram.edges.push_back(maximum);
   histogram.counts.assign(n, 0);
-  for (float v : values) {
+  for (Value v : values) {
     if (v == histogram.edges.back()) {
       ++histogram.counts.back();
       continue;
@@ -151,6 +154,17 @@ Histogram fnComputeHistogram(const std::vector<float>& values, double minimum, d
     }
   }
   return histogram;
+}
+
+}  // namespace
+
+Histogram fnComputeHistogram(const std::vector<float>& values, double minimum, double maximum, int intervals) {
+  return computeHistogram(values, minimum, maximum, intervals);
+}
+
+Histogram fnComputeHistogramOfDoubles(const std::vector<double>& values, double minimum, double maximum,
+                                      int intervals) {
+  return computeHistogram(values, minimum, maximum, intervals);
 }
 
 DataSetNameCheck fnCheckInfoName(std::string& name, std::string& message) {

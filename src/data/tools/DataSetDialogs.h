@@ -57,6 +57,8 @@ struct Histogram {
 // Equal intervals from minimum to maximum (one when they are equal within the tolerance of their
 // size); a value on the last edge counts in the last interval, values outside in none.
 Histogram fnComputeHistogram(const std::vector<float>& values, double minimum, double maximum, int intervals);
+// The same of values in double precision.
+Histogram fnComputeHistogramOfDoubles(const std::vector<double>& values, double minimum, double maximum, int intervals);
 
 // --- Names
 enum DataSetNameCheck { NAME_OK, NAME_EMPTY, NAME_INVALID, NAME_CLEANED };

@@ -36,12 +36,7 @@ void daInstallModflowModelFiles() {
   ModelFileWriter writer;
   writer.exists = [] { return mfSimulation() != nullptr; };
   writer.superFileName = superFileName;
-  writer.setSuperFileName = [](const std::string& path) {
-    if (!mfSimulation()) return;
-    std::string base = path;
-    ioRemoveExtension(base);
-    mfSimulation()->name = base;
-  };
+  writer.setSuperFileName = mfSetSimulationBasePath;
   writer.write = writePackageSet;
   daSetModelFileWriter(MK_MODFLOW, std::move(writer));
 }

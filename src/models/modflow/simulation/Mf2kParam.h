@@ -133,6 +133,10 @@ class EMf2kParam {
   // those below the folder it names (tree order). False for a parameter without array values, a path
   // naming nothing, a folder of too few datasets or a step without values.
   bool GetRealizationArray(std::vector<float>& values, int realization) const;
+  // Empties the values, then gives the current value, or for a parameter with pilot points the value
+  // of each point of its set in the set's order (nothing when the set is missing; 0.0 for a point
+  // without a value). Defined with the run collections (ParameterCollections.cpp in the runs).
+  void GetCurrentValues(std::vector<double>& values) const;
   // The sensitivity-process line of one parameter; parameters with pilot points write nothing.
   void WriteSenLine(std::FILE* file, int runOption) const;
   // The line of one of its pilot points, named as the package files name it, with the point's value;

@@ -35,6 +35,13 @@ int EMfSimulation::RunMode() const {
 
 std::unique_ptr<EMfSimulation>& mfSimulation() { return simulation; }
 bool& mfModflowPresent() { return modflowPresent; }
+
+void mfSetSimulationBasePath(const std::string& path) {
+  if (!simulation) return;
+  std::string base = path;
+  ioRemoveExtension(base);
+  simulation->name = base;
+}
 bool& mfFilesWritten() { return filesWritten; }
 reftimerec& mfReferenceTime() { return referenceTime; }
 

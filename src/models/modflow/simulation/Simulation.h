@@ -71,6 +71,21 @@ struct mfnamedarray {
   mfmatrix values;
 };
 
+// A named set of real arrays of the simulation, looked up by name when multiplier arrays are written.
+struct mfarrayset {
+  std::string name;
+  std::vector<std::vector<double>> arrays;
+};
+
+// What the preparation of a stochastic run leaves for its end: the realisations' result files in run
+// order, the seed drawn, and the tree paths of the material set and the HUF set that were current
+// (empty when none).
+struct mfstochasticrun {
+  std::vector<std::string> realisationFiles;
+  double seed = 0.0;
+  std::string currentMaterialSet, currentHufSet;
+};
+
 struct mfnamefile;
 struct mfparameterarrays;
 
@@ -115,6 +130,9 @@ class EMfSimulation {
   bool runFlags[3] = {false, false, false};
   bool usesLpf = true, usesHuf = false;
   bool inverseModel = true, secondInverseModel = false;
+  // Stochastic options: sto1 the method (0 parameters, 1 material sets, 2 HUF sets), sto2 the
+  // sampling, sto3 the number of realisations, sto4 only save solutions; stoObjects[0] and [1] hold
+  // the material-set and HUF-set folder paths.
   int sto3 = 50, sto1 = 0, sto2 = 0;
   bool sto4 = true;
   std::vector<int> growable60;
@@ -133,10 +151,12 @@ class EMfSimulation {
   std::vector<std::unique_ptr<int>> owned76, owned77, owned78;
 
   std::vector<mfnamedarray> multiplierArrays, zoneArrays;
+  std::vector<mfarrayset> arraySets;
   mfparameterlist parameters;
   // The values of the stochastic runs: one row per parameter in list order, one value per run (run 1
   // first); a row of a parameter that does not randomize holds zeros.
   std::vector<std::vector<double>> runValues;
+  mfstochasticrun stochasticRun;
 
   // The parameter file (ParamFile.cpp). Writing: basePath + ".param"; false when it cannot be made.
   bool WriteParamFile(const std::string& basePath) const;
@@ -206,6 +226,27 @@ class EMfSimulation {
   void CheckMaterialSetName();
   void CheckHufSetName();
 
+  // The stochastic options dialog on the method, sampling, count, only-save flag and the material
+  // and HUF set paths; OK stores them and marks the project modified.
+  void EditStochasticOptions();
+  // Writes basePath + ".mfo" from the flags (one per realisation, emptied afterwards) and the run
+  // dialog's elapsed text; false, after a warning, when the file cannot be made.
+  bool WriteStochasticResults(std::vector<int>& convergedFlags, const std::string& elapsed);
+  // Puts the model back as it was before the runs: the randomized parameters' start values, or
+  // (unless keepRunState) the material or HUF set current before them. False when a stored set path
+  // finds no tree item.
+  bool RestoreAfterStochasticRuns(bool keepRunState);
+  // The run collections, appended in list order (ParameterCollections.cpp in the runs): the names
+  // PEST and MODFLOW-2000 report (a pilot-point parameter gives "sc%dv%d" per point of its set, none
+  // when the set is missing), their current values one to one (the values emptied first), and the
+  // parameters whose values come from arrays: stored array type "Mult. Arrays", and under a
+  // stochastic simulation also the randomizing ones.
+  void CollectEstimatedParameterNames(std::vector<std::string>& names) const;
+  void GetCurrentParameterValues(std::vector<double>& values) const;
+  void CollectArrayParameters(std::vector<const EMf2kParam*>& records) const;
+  // Copies the first array set whose name equals the name in any case; false when there is none.
+  bool FindArraySet(const std::string& setName, mfarrayset& set) const;
+
   // The run mode the three run flags encode: 1, 2, 4, 3 or 0.
   int RunMode() const;
   // The flags of a run mode: 0 none, 1 sensitivity, 2 and estimation, 3 stochastic, 4 all three
@@ -232,6 +273,8 @@ bool mfHasParametersDialog();
 
 // The current simulation; null when none.
 std::unique_ptr<EMfSimulation>& mfSimulation();
+// The path without its extension becomes the simulation's base path; nothing without a simulation.
+void mfSetSimulationBasePath(const std::string& path);
 // Set by the basic package's initialiser, cleared when it is deleted.
 bool& mfModflowPresent();
 // Set by the writer once the simulation's files are written; cleared by New and Delete.

@@ -83,6 +83,10 @@ std::string materialPath(std::string line) {
 
 ETreeItem* mtReadTransportSolution(const std::string&, ETreeItem*, int) { return nullptr; }
 
+bool mfReadResultSolutions(int model, const std::vector<unsigned char>& selection, const std::string& path) {
+  return mfReadResultSuperFile(model, path, nullptr, &selection);
+}
+
 bool mfReadResultSuperFile(int model, const std::string& path, ETreeItem* parentItem,
                            const std::vector<unsigned char>* selection) {
   ChainEntry entry(path);

@@ -13,6 +13,10 @@ class ETreeItem;
 bool mfReadResultSuperFile(int model, const std::string& path, ETreeItem* parentItem,
                            const std::vector<unsigned char>* selection);
 
+// The checked realisations (one byte per realisation, in order) of the result super file under the
+// 3D grid's root; model codes as above.
+bool mfReadResultSolutions(int model, const std::vector<unsigned char>& selection, const std::string& path);
+
 // The transport solution of a dissolved-species file (solution models 3 MT3DMS, 4 RT3D, 5 SEAM3D):
 // the tree item of what it read, or null. Transport solutions are not read yet: it answers null.
 ETreeItem* mtReadTransportSolution(const std::string& path, ETreeItem* parent, int solutionModel);

@@ -26,6 +26,7 @@
 #include "models/modflow/HeadFileReader.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/import/CardTypes.h"
+#include "models/modflow/mf2kfiles/ResultFile.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/solution/CcfFunction.h"
@@ -55,6 +56,11 @@ std::string withExtension(std::string path, const std::string& extension) {
 HeadObservationStatistics& observationStatistics() {
   static HeadObservationStatistics source = nullptr;
   return source;
+}
+
+StochasticSolutionChooser& stochasticSolutionChooser() {
+  static StochasticSolutionChooser chooser;
+  return chooser;
 }
 
 // The REFTIME card of the super file beside the solution; 1 January 1900, 00:00 counts as none.
@@ -164,6 +170,17 @@ void mfReadSolution(const std::string& superFile) {
   std::string base = path;
   ioRemoveExtension(base);
   if (canOpen(base + ".mfr")) {
+    if (stochasticSolutionChooser()) {
+      std::vector<std::string> realisations;
+      std::vector<int> flags;
+      double seed = 0.0;
+      if (!mfReadResultFile(base + ".mfr", realisations, flags, seed)) return;
+      if (!realisations.empty()) {
+        if (flags.size() != realisations.size()) flags.clear();
+        stochasticSolutionChooser()(0, realisations, flags, base + ".mfr");
+        return;
+      }
+    }
     mfReadResultSuperFile(0, base + ".mfr", nullptr, nullptr);
     fnRefreshActiveFunction(false, kGridModule3D);
     return;
@@ -263,6 +280,10 @@ void mfAddSolutionTextItem(ETreeItem* parent, const std::string& path) {
   auto item = std::make_unique<ETreeItemTxtFile>(path);
   item->SetItemName(ouGetFileName(path));
   ptInsertItem(parent, std::move(item), false, nullptr);
+}
+
+void mfSetStochasticSolutionChooser(StochasticSolutionChooser chooser) {
+  stochasticSolutionChooser() = std::move(chooser);
 }
 
 void mfSetHeadObservationStatistics(HeadObservationStatistics source) { observationStatistics() = source; }

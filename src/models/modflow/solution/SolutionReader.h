@@ -2,6 +2,7 @@
 // Reading a MODFLOW run's solution onto the 3D grid: one solution folder "<head file base> (MODFLOW)"
 // with deferred "Head" and "DrawDown" datasets (filled from their files on first use), the
 // cell-by-cell flow function, the sensitivity arrays, and the run's text outputs.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ struct mfsolutionfiles {
 // else the files named after its base. Without a path the user picks a super file, which marks the
 // project modified.
 void mfReadSolution(const std::string& superFile);
+// Lets the user pick the realisations of a stochastic run to read (model code, the realisations'
+// result files, their converged flags or none, the result super file) and reads them; installed by
+// the dialog layer. Without it every realisation is read.
+using StochasticSolutionChooser = std::function<void(int model, const std::vector<std::string>& files,
+                                                     const std::vector<int>& convergedFlags, const std::string& path)>;
+void mfSetStochasticSolutionChooser(StochasticSolutionChooser chooser);
 // One solution folder under the parent (null: the 3D grid's root) from the file set. A null
 // materialSetPath takes the simulation's material set or HUF data.
 void mfReadSolutionFiles(const mfsolutionfiles& files, bool fromStoredList, ETreeItem* parentItem,

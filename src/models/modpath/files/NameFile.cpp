@@ -17,6 +17,7 @@
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/ParameterUtilities.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/files/ModpathFileNames.h"
@@ -45,9 +46,6 @@ std::string fileName(int kind, int withFolder) {
 }
 
 bool transient() { return mfSimulation() && mfSimulation()->steadyState == 0; }
-
-// The flow package's dry-cell head: the shared BCF/LPF record's, -888 without one.
-double dryCellHead() { return mfBcfRecord() ? mfBcfRecord()->dryCellHead : -888.0; }
 
 bool porosityFromMaterials() {
   return (mfSimulation() && mfSimulation()->UsesHUF()) || (mfBcfRecord() && mfBcfRecord()->dataArraysOrMaterials);
@@ -98,7 +96,7 @@ int mpWriteMainDataFile(const std::string& path) {
   const mpGeneralOptions* general = mpGetGeneralOptions();
   const double noFlow = mfPackages().basic ? mfPackages().basic->noFlowHead : -999.0;
   std::fprintf(file.get(), "%d %s %s %d %d %d\n", general ? general->maxSize : 0, real(noFlow).c_str(),
-               real(dryCellHead()).c_str(), 0, 1, 1);
+               real(mfGetDryCellHead()).c_str(), 0, 1, 1);
   std::fprintf(file.get(), "COMPACT BINARY\n");
   for (int k = 1; k <= nlay; ++k) {
     if (k % 20 == 0) std::fputc('\n', file.get());

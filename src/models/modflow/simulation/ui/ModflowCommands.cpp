@@ -22,6 +22,7 @@
 #include "models/modflow/mf2kfiles/ui/CMf2kParamEstOptions.h"
 #include "models/modflow/mf2kfiles/ui/SolverEditors.h"
 #include "models/modflow/observations/ui/CDlgMf2kObsDlog.h"
+#include "models/modflow/runs/ui/StochasticCommands.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -127,6 +128,7 @@ void mfInstallModflowCommands() {
   mfInstallSolutionCommands();
   cmSetCommandHandler(CMD_SENSITIVITY, mfEditSensitivityOptions);
   cmSetCommandHandler(CMD_PARAMETER_ESTIMATION, mfEditParamEstOptions);
+  mfInstallStochasticCommands();
   for (int id : {CMD_CONVERGENCE_OPTIONS, CMD_SOLVER_PACKAGE, CMD_OUTPUT_CONTROL, CMD_GLOBAL_OPTIONS, CMD_SENSITIVITY,
                  CMD_PARAMETER_ESTIMATION})
     cmSetEnableRule(id, [] { return mfSimulation() != nullptr; });

@@ -15,6 +15,9 @@
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
+#include "uikit/ControlHints.h"
+#include "uikit/sheet/ButtonCells.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "wingui/dialogs/FileNames.h"
 
 namespace {
@@ -61,9 +64,9 @@ class ReadSolutionGuiTest : public ModflowProgramFixture {
       names.push_back(ptGetItemText(c));
     return names;
   }
-  static ETreeItem* solutionFolder() {
+  static ETreeItem* solutionFolder(const std::string& name = "run (MODFLOW)") {
     ETreeItem* root = ptGetModuleRoot(MK_GRID3D);
-    return root ? ptFindDescendantOfKindNamed(root, TI_SOLUTION, "run (MODFLOW)", false) : nullptr;
+    return root ? ptFindDescendantOfKindNamed(root, TI_SOLUTION, name, false) : nullptr;
   }
 };
 
@@ -90,6 +93,60 @@ TEST_F(ReadSolutionGuiTest, ReadSolutionAddsTheFolderAndGenerateVectorsItsFlows)
   ASSERT_TRUE(cmRunCommand(kGenerateVectors));
   ASSERT_TRUE(processUntil([&] { return childNames(folder).size() == 4 && commandsAccepted(); }));
   EXPECT_EQ(childNames(folder), (std::vector<std::string>{"Head", "CCF", "Flow Vectors", "CCF_Mag"}));
+}
+
+// A stochastic run's result file names two realisations, the second failed: the dialog checks the
+// converged one, "Check All" and "Check None" set every box, and OK reads the checked ones only.
+TEST_F(ReadSolutionGuiTest, StochasticSolutionsAreChosenBeforeTheyAreRead) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({kColumns, kRows, 1, 10.0 * kColumns, 10.0 * kRows, 10.0}));
+  QTemporaryDir dir;
+  const std::string base = dir.filePath("run").toStdString();
+  std::ofstream(base + ".mfs") << "MF2KSUP\n";
+  std::ofstream(base + ".mfr") << "KVX RESULT FILE\nRSL \"run000.mfr\"\nRSL \"run001.mfr\"\nMFO \"run.mfo\"\n";
+  std::ofstream(base + ".mfo") << "KVX STOCHASTIC RESULTS\nNUMSIMS 2\nElapsed Time: 0 hrs 0 min 1 sec\n"
+                                  "RUN CONVERGED RMS RESIDUALS\nRun0 converged 1.0 \nRun1 failed 2.0 \n";
+  for (const char* run : {"run000", "run001"}) {
+    writeRun(dir.filePath(run).toStdString());
+    std::ofstream(dir.filePath(QString(run) + ".mfr").toStdString()) << "KVX RESULT FILE\nHED \"" << run << ".hed\"\n";
+  }
+  SuperFileAnswer answer;
+  answer.folder = dir.path().toStdString() + "/";
+  setFileNameAsker(&answer);
+  QAction* readSolution = enabledModflowItem(kReadSolution);
+  ASSERT_NE(readSolution, nullptr);
+
+  QString title;
+  std::vector<std::vector<int>> states;
+  std::vector<std::string> status, names;
+  bool done = false;
+  whenModal([&](QWidget* dialog) {
+    title = dialog->windowTitle();
+    auto* sheet = dynamic_cast<CSpreadSheetZELT*>(kitDialogItem(dialog, 1783));
+    auto box = [sheet](int row) { return dynamic_cast<CGridCellCheckbox*>(sheet->GetCell(row, 0)); };
+    auto record = [&] { states.push_back({box(1)->GetData(), box(2)->GetData()}); };
+    for (int row = 0; row <= 2; ++row) {
+      status.push_back(sheet->GetItemText(row, 1));
+      names.push_back(sheet->GetItemText(row, 2));
+    }
+    record();
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 2084))->click();
+    record();
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 2085))->click();
+    record();
+    box(1)->SetData(1);
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_OK))->click();
+    done = true;
+  });
+  readSolution->trigger();
+  ASSERT_TRUE(processUntil([&] { return done && !QApplication::activeModalWidget() && commandsAccepted(); }));
+  setFileNameAsker(nullptr);
+  EXPECT_EQ(title, "Reading Stochastic Solutions");
+  EXPECT_EQ(states, (std::vector<std::vector<int>>{{1, 0}, {1, 1}, {0, 0}}));
+  EXPECT_EQ(status, (std::vector<std::string>{"Status", "converged", "failed"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Solution", "run000.mfr", "run001.mfr"}));
+  EXPECT_NE(solutionFolder("run000 (MODFLOW)"), nullptr);
+  EXPECT_EQ(solutionFolder("run001 (MODFLOW)"), nullptr) << "the unchecked realisation is not read";
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#include "models/modflow/runs/StochasticResults.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "base/Messages.h"
+#include "base/io/FileNames.h"
+#include "base/text/FormatReal.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreePaths.h"
+#include "data/tree/TreeServices.h"
+#include "data/tree/TreeKinds.h"
+#include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/Simulation.h"
+
+namespace {
+
+enum { kParameterRandomization = 0 };
+
+std::string real(double value) { return ouFormatReal(value, -1, 15, 0); }
+
+bool isBlank(const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; }
+
+double sumOfFile(const std::string& path) {
+  std::ifstream in(path);
+  double sum = 0.0;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    double residual = 0.0;
+    int plotSymbol = 0;
+    std::string name;
+    if (!(fields >> residual >> plotSymbol >> name)) {
+      if (!isBlank(line)) utMessage(2, "Unexpected line in the weighted residuals file " + path + ".");
+      break;
+    }
+    if (name.rfind("no_", 0) != 0) sum += residual * residual;
+  }
+  return sum;
+}
+
+// A parameter reported in the results file and, for a "Mult. Arrays" one, the data sets of its folder.
+struct reported {
+  const EMf2kParam* parameter;
+  int row;  // its row of the run-value table
+  bool arrays;
+  std::vector<std::string> dataSets;
+};
+
+std::vector<reported> reportedParameters(const EMfSimulation& s) {
+  std::vector<const EMf2kParam*> collected;
+  s.CollectArrayParameters(collected);
+  std::vector<reported> list;
+  for (const EMf2kParam* p : collected) {
+    int row = 0;
+    for (const EMf2kParam& q : s.parameters) {
+      if (&q == p) break;
+      ++row;
+    }
+    reported r{p, row, p->GetEffectiveArrayType(s.runMethod) == kArrayTypeMultiple, {}};
+    if (r.arrays)
+      if (const ETreeItem* folder = ptFindItemByFullPath(p->treePath))
+        for (const ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c))
+          if (c->GetKind() == TI_FUNC) r.dataSets.push_back(c->GetName());
+    list.push_back(std::move(r));
+  }
+  return list;
+}
+
+std::string valueOf(const EMfSimulation& s, const reported& r, int run) {
+  if (r.arrays)
+    return run < static_cast<int>(r.dataSets.size()) ? r.dataSets[run] : std::string();
+  const auto& table = s.runValues;
+  const bool held = r.row < static_cast<int>(table.size()) && run < static_cast<int>(table[r.row].size());
+  return real(held ? table[r.row][run] : r.parameter->startValue);
+}
+
+const char* convergence(int flag) { return flag ? "converged " : "failed "; }
+
+}  // namespace
+
+void mfSumSquaredWeightedResiduals(const std::vector<std::string>& realisationFiles, std::vector<double>& sums) {
+  sums.assign(realisationFiles.size(), 0.0);
+  for (size_t r = 0; r < realisationFiles.size(); ++r) {
+    std::string path = realisationFiles[r];
+    ioRemoveExtension(path);
+    // Mend: a realisation without its file keeps 0.0 alone; the later ones are still summed.
+    sums[r] = sumOfFile(path + "._w");
+  }
+}
+
+bool EMfSimulation::WriteStochasticResults(std::vector<int>& convergedFlags, const std::string& elapsed) {
+  std::vector<double> sums;
+  mfSumSquaredWeightedResiduals(stochasticRun.realisationFiles, sums);
+  std::string path = GetBasePath();
+  ioRemoveExtension(path);
+  path += ".mfo";
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "w"), &std::fclose);
+  if (!file) {
+    // Mend: a results file that cannot be made is said, not passed over.
+    utMessage(2, "Unable to create the stochastic results file " + path + ".");
+    convergedFlags.clear();
+    return false;
+  }
+  std::FILE* f = file.get();
+  auto sumOf = [&](size_t r) { return r < sums.size() ? sums[r] : 0.0; };
+  std::fprintf(f, "KVX STOCHASTIC RESULTS\n");
+  if (sto1 == kParameterRandomization) {
+    const std::vector<reported> parameters = reportedParameters(*this);
+    const size_t runs = runValues.empty() ? 0 : runValues.front().size();
+    std::fprintf(f, "NUMSIMS %d\n", static_cast<int>(runs));
+    std::fprintf(f, "SEED %s\n", real(stochasticRun.seed).c_str());
+    std::fprintf(f, "%s\n", elapsed.c_str());
+    std::fprintf(f, "RUN CONVERGED ");
+    for (const reported& r : parameters) std::fprintf(f, "%s ", r.parameter->name.c_str());
+    std::fprintf(f, "SUM_SQR_WT_RESIDUALS\n");
+    for (size_t run = 0; run < runs; ++run) {
+      const int flag = run < convergedFlags.size() ? convergedFlags[run] : 0;
+      std::fprintf(f, "Run%d %s", static_cast<int>(run), convergence(flag));
+      for (const reported& r : parameters) std::fprintf(f, "%s ", valueOf(*this, r, static_cast<int>(run)).c_str());
+      std::fprintf(f, "%s \n", real(sumOf(run)).c_str());
+    }
+  } else {
+    const size_t runs = stochasticRun.realisationFiles.size();
+    std::fprintf(f, "NUMSIMS %d\n", static_cast<int>(runs));
+    std::fprintf(f, "%s\n", elapsed.c_str());
+    std::fprintf(f, "RUN CONVERGED RMS RESIDUALS\n");
+    for (size_t run = 0; run < runs; ++run) {
+      const int flag = run < convergedFlags.size() ? convergedFlags[run] : 0;
+      std::fprintf(f, "Run%d %s%lf \n", static_cast<int>(run), convergence(flag), sumOf(run));
+    }
+  }
+  convergedFlags.clear();
+  return std::fflush(f) == 0;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The stochastic results file (".mfo", first line "KVX STOCHASTIC RESULTS") of a finished stochastic
+// run, and the sums of squared weighted residuals of its realisations.
+#include <string>
+#include <vector>
+
+// One sum per realisation file: the squares of the weighted residuals of the file's "._w" file
+// (its path without extension + "._w"), leaving out observations named "no_...". A realisation
+// whose file does not open keeps 0.0; a line that does not read ends that file's sum, with a
+// warning naming the file unless the line is blank.
+void mfSumSquaredWeightedResiduals(const std::vector<std::string>& realisationFiles, std::vector<double>& sums);

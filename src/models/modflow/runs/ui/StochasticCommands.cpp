@@ -1,0 +1,23 @@
+#include "models/modflow/runs/ui/StochasticCommands.h"
+
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/launch/ModelRunDispatch.h"
+#include "models/modflow/runs/UcodeRun.h"
+#include "models/modflow/runs/ui/CDlgMf2kStochasticOpts.h"
+#include "models/modflow/runs/ui/CDlgStoReadSol.h"
+#include "models/modflow/simulation/Simulation.h"
+
+namespace {
+
+constexpr int CMD_STOCHASTIC_OPTIONS = 37498;
+
+}  // namespace
+
+void mfInstallStochasticCommands() {
+  cmSetCommandHandler(CMD_STOCHASTIC_OPTIONS, mfEditStochasticOptions);
+  cmSetEnableRule(CMD_STOCHASTIC_OPTIONS, [] { return mfSimulation() != nullptr; });
+  mfInstallStochasticSolutionChoice();
+  lnSetRunDialogOpener(ModelRunDialog::ModflowPest,
+                       [](const ModelRunDialogRequest& request) { mfRunPestWrapper(request.inputFile); });
+}

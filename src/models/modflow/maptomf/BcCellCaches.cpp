@@ -79,14 +79,16 @@ EMfBcCacheSet::~EMfBcCacheSet() {
   if (!flushed) FlushAll();
 }
 
+std::vector<EMfBcCache*> EMfBcCacheSet::Caches() { return {&well, &generalHead, &drain, &river}; }
+
 bool EMfBcCacheSet::FlushAll() {
   flushed = true;
   bool ok = true;
-  for (EMfBcCache* cache : {static_cast<EMfBcCache*>(&well), static_cast<EMfBcCache*>(&generalHead),
-                            static_cast<EMfBcCache*>(&drain), static_cast<EMfBcCache*>(&river)}) {
-    const bool hadEntries = cache->NumEntries() > 0;
-    ok = cache->Flush() && ok;
-    if (hadEntries) cache->SetUseLastFlags();
-  }
+  for (EMfBcCache* cache : Caches()) ok = cache->Flush() && ok;
+  mfSetUseLastFlags(*this);
   return ok;
+}
+
+void mfSetUseLastFlags(EMfBcCacheSet& caches) {
+  for (const EMfBcCache* cache : caches.Caches()) cache->SetUseLastFlags();
 }

@@ -63,8 +63,9 @@ class EMfBcCacheSet {
   EMfBcCacheSet(const EMfBcCacheSet&) = delete;
   EMfBcCacheSet& operator=(const EMfBcCacheSet&) = delete;
 
-  // Flushes every cache (well, general head, drain, river) and sets the use-last flags.
+  // Flushes every cache (well, general head, drain, river), then sets the use-last flags.
   bool FlushAll();
+  std::vector<EMfBcCache*> Caches();
 
   EMfBcCacheRiv river;
   EMfBcCacheDrn drain;
@@ -76,6 +77,9 @@ class EMfBcCacheSet {
 };
 
 EMfBcCacheSet*& mfCurrentBcCacheSet();
+
+// The use-last flags of every kind the set holds values of, per stress period.
+void mfSetUseLastFlags(EMfBcCacheSet& caches);
 
 // Two values repeat when they differ by no more than 2^-52 of the larger magnitude.
 bool mfValuesRepeat(double a, double b);

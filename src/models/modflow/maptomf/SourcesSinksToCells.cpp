@@ -36,7 +36,7 @@ int gridLayers() {
 
 // "seepage face" takes 1 on the range's top active cell and 0 below it, "spec. flow" 1/n over the
 // range's n active cells; the others 1 in every layer.
-std::vector<double> layerShares(const std::string& type, int row, int column, int from, int to,
+std::vector<double> mfiGetLayerShares(const std::string& type, int row, int column, int from, int to,
                                 const std::vector<int>& ibound) {
   std::vector<double> shares(std::max(0, to - from + 1), type == "seepage face" ? 0.0 : 1.0);
   std::vector<int> active;
@@ -69,7 +69,7 @@ void mapArcs(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exclude
     mfiGetFeatureLayerRange(to, atts, FK_ARC, arc->id, layers, from);
     for (int n = static_cast<int>(cells.cells.size()) - 1; n >= 0; --n) {
       const gridcellrec& column = *cells.cells[n];
-      const std::vector<double> shares = layerShares(type, column.i, column.j, from, to, ibound);
+      const std::vector<double> shares = mfiGetLayerShares(type, column.i, column.j, from, to, ibound);
       for (int k = from; k <= to; ++k) {
         gridcellrec* cell = mfCellAt(k, column.i, column.j);
         if (!cell) continue;

@@ -8,15 +8,17 @@
 
 class ECovAtts;
 struct farcrec;
+struct fpolyrec;
 struct gridcellrec;
 
 struct EMfMapContext {
   ECovAtts* atts = nullptr;
-  int kind = 0;  // 0 point, 2 arc (the attribute-table codes)
+  int kind = 0;  // 0 point, 2 arc, 3 polygon (the attribute-table codes)
   int featureId = 0;
   const farcrec* arc = nullptr;
+  const fpolyrec* polygon = nullptr;
   gridcellrec* cell = nullptr;
-  double factor = 1.0;    // the feature's share of the cell
+  double factor = 1.0;    // the feature's share of the cell: a length, an area or a point's part
   double position = 1.0;  // 0 at an arc's start node, 1 at its end node
   std::string mapId;
   std::string bcType;

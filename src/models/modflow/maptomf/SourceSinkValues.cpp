@@ -4,6 +4,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "map/conmod/CovAtts.h"
+#include "map/features/ArcPolygonMeasures.h"
 #include "map/features/PointLists.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/maptomf/BcCellCaches.h"
@@ -103,12 +104,14 @@ void EMfMapContext::AddWellValues() {
   store(mfCurrentBcCacheSet()->well, *this, 1.0, name, &rate);
 }
 
+// The feature's flow shared by length along an arc or by area over a polygon.
 void EMfMapContext::AddSpecFlowValues() {
-  if (kind != FK_ARC || !arc) return;
+  const bool onArc = kind == FK_ARC && arc, onPolygon = kind == FK_POLYGON && polygon;
+  if (!onArc && !onPolygon) return;
   if (period == 0) ensurePackage(&mfiunitslots::wel1, 13, mfPackages().well, mfInitializeWell);
-  const double length = feGetArcLength(arc);
-  const double rate = length > 0.0 ? factor / length * PeriodValue("Flow rate") : 0.0;
-  store(mfCurrentBcCacheSet()->well, *this, 1.0, "Arc " + std::to_string(featureId), &rate);
+  const double measure = onArc ? feGetArcLength(arc) : feGetPolygonNetArea(polygon);
+  const double rate = measure > 0.0 ? factor / measure * PeriodValue("Flow rate") : 0.0;
+  store(mfCurrentBcCacheSet()->well, *this, 1.0, (onArc ? "Arc " : "Poly ") + std::to_string(featureId), &rate);
 }
 
 bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& excluded, const std::vector<int>& ibound) {

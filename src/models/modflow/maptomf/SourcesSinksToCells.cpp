@@ -12,6 +12,7 @@
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/features/FeatureRecords.h"
 #include "map/features/gridcells/ArcGridCells.h"
+#include "map/features/gridcells/PolygonGridCells.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/maptomf/MapContext.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
@@ -49,6 +50,41 @@ std::vector<double> mfiGetLayerShares(const std::string& type, int row, int colu
     for (int n = 0; n < static_cast<int>(shares.size()); ++n)
       shares[n] = active.empty() ? 0.0 : 1.0 / static_cast<double>(active.size());
   return shares;
+}
+
+// The polygon's source/sink values per cell and layer, the share its area inside the column.
+void mapPolygons(coveragerec& coverage, ECovAtts& atts, const std::set<int>& excluded, const std::vector<int>& ibound) {
+  const int layers = gridLayers();
+  for (fpolyrec* polygon = coverage.polygons.head; polygon; polygon = polygon->next) {
+    std::string type = typeOf(atts, FK_POLYGON, polygon->id);
+    if (type.empty()) type = CONMOD_NONE;
+    if (type == "spec. head") continue;
+    fegridcells cells;
+    if (!feIntersectFpolyWithGrid(polygon, cells) || cells.cells.empty()) continue;
+    EMfMapContext context;
+    context.atts = &atts;
+    context.kind = FK_POLYGON;
+    context.featureId = polygon->id;
+    context.polygon = polygon;
+    context.bcType = type;
+    context.mapId = mfFeatureMapId(coverage, "POLY", polygon->id, polygon->labelPoint.x, polygon->labelPoint.y);
+    int from = 1, to = 1;
+    mfiGetFeatureLayerRange(to, atts, FK_POLYGON, polygon->id, layers, from);
+    for (std::size_t n = 0; n < cells.cells.size(); ++n) {
+      // A column the polygon's loop only runs along holds none of it.
+      if (cells.areas[n] <= 0.0) continue;
+      const gridcellrec& column = *cells.cells[n];
+      const std::vector<double> shares = mfiGetLayerShares(type, column.i, column.j, from, to, ibound);
+      for (int k = from; k <= to; ++k) {
+        gridcellrec* cell = mfCellAt(k, column.i, column.j);
+        if (!cell || cell->id > ibound.size() || ibound[cell->id - 1] == 0) continue;
+        context.cell = cell;
+        context.factor = cells.areas[n] * shares[k - from];
+        context.position = 1.0;
+        mfiTransferCellPeriods(context, excluded, ibound);
+      }
+    }
+  }
 }
 
 void mapArcs(coveragerec& coverage, ECovAtts& atts, const std::set<int>& excluded, const std::vector<int>& ibound) {
@@ -185,6 +221,8 @@ void mfiMapSourcesSinks(const std::vector<coveragerec*>& coverages, const std::v
   std::vector<int> specHeads;
   if (mfModelData()) mfModelData()->GetBcCellIds(kSpecHead, &specHeads);
   const std::set<int> excluded(specHeads.begin(), specHeads.end());
+  for (coveragerec* coverage : coverages)
+    if (ECovAtts* atts = fcGetCoverageAtts(coverage)) mapPolygons(*coverage, *atts, excluded, ibound);
   ScreenNames screens;
   for (coveragerec* coverage : coverages) {
     ECovAtts* atts = fcGetCoverageAtts(coverage);

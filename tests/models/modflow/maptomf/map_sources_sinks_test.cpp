@@ -44,6 +44,24 @@ TEST_F(MapSourcesSinks, ArcValuesFollowTheConductanceRuleAndTheEnds) {
   (void)negative, (void)river;
 }
 
+TEST_F(MapSourcesSinks, PolygonCellsTakeTheirAreaAsTheShare) {
+  simulation(10, 10, 2);
+  coveragerec* c = sources({"River", "Specified Flow"});
+  polygonOf(c, 0.0, 0.0, 20.0, 20.0, "river", {{"Cond.", 0.01}, {"Head-Stage", 9.0}, {"Bot. elev.", 4.0}});
+  polygonOf(c, 50.0, 50.0, 100.0, 60.0, "spec. flow", {{"Flow rate", 50.0}});
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  const auto rivers = entries(0);
+  ASSERT_EQ(rivers.size(), 4u);  // layer 1 of the four columns inside, none of those along the loop
+  for (const Entry& e : rivers) {
+    EXPECT_LE(e.cell, 100);
+    EXPECT_NEAR(e.values[1], 1.0, 1e-9);  // 0.01 x 100 square units
+    EXPECT_DOUBLE_EQ(e.values[0], 9.0);
+  }
+  const auto flows = entries(kWell);
+  ASSERT_EQ(flows.size(), 5u);
+  for (const Entry& e : flows) EXPECT_NEAR(e.values[0], 10.0, 1e-9);  // 50 over 500 square units, 100 a cell
+}
+
 TEST_F(MapSourcesSinks, ThePeriodValueOfAnArcIsInterpolatedAtTheCellsPosition) {
   simulation(10, 10, 1);
   coveragerec* c = sources({"River"});

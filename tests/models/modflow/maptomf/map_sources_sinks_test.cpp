@@ -15,11 +15,11 @@ class MapSourcesSinks : public MapToModflowFixture {};
 TEST_F(MapSourcesSinks, ArcValuesFollowTheConductanceRuleAndTheEnds) {
   simulation(10, 10, 1);
   coveragerec* c = sources({"General Head", "River", "Drain", "Specified Flow"});
-  // One cell of 10 units for each of the first three; the flow arc crosses ten cells of a row.
-  farcrec* negative = arcOf(c, 5.0, 91.0, 5.0, 99.0, "gen. head", {{"Cond.", -1.0}});
-  farcrec* river = arcOf(c, 15.0, 90.0, 15.0, 100.0, "river",
-                         {{"Cond.", 2.5}, {"Node1 Head-Stage", 10.0}, {"Node2 Head-Stage", 20.0},
-                          {"Node1 Bot. elev.", 4.0}, {"Node2 Bot. elev.", 4.0}});
+  // The first three lie in one cell each, the river along all 10 units of it; the flow arc crosses a row.
+  arcOf(c, 5.0, 91.0, 5.0, 99.0, "gen. head", {{"Cond.", -1.0}});
+  arcOf(c, 15.0, 90.0, 15.0, 100.0, "river",
+        {{"Cond.", 2.5}, {"Node1 Head-Stage", 10.0}, {"Node2 Head-Stage", 20.0}, {"Node1 Bot. elev.", 4.0},
+         {"Node2 Bot. elev.", 4.0}});
   arcOf(c, 25.0, 90.0, 25.0, 100.0, "drain", {{"Cond.", 0.0}, {"Node1 Bot. elev.", 3.0}, {"Node2 Bot. elev.", 3.0}});
   arcOf(c, 0.0, 55.0, 100.0, 55.0, "spec. flow", {{"Flow rate", 50.0}});
   ASSERT_TRUE(mfiRunMapToModflow({c}));
@@ -41,7 +41,6 @@ TEST_F(MapSourcesSinks, ArcValuesFollowTheConductanceRuleAndTheEnds) {
   for (const Entry& e : flows) EXPECT_NEAR(e.values[0], 5.0, 1e-9);  // 50 shared by 10 of 100 units
   EXPECT_TRUE(mfPackages().generalHead && mfPackages().river && mfPackages().drain && mfPackages().well);
   EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().ghb1], 16);
-  (void)negative, (void)river;
 }
 
 TEST_F(MapSourcesSinks, PolygonCellsTakeTheirAreaAsTheShare) {
@@ -113,10 +112,12 @@ TEST_F(MapSourcesSinks, TheConstantEndWarningListsEachPathsArcsInOrderAndARunSho
 TEST_F(MapSourcesSinks, WellsTakeTheirScreensAndNameTheScreensOutsideTheGrid) {
   simulation(10, 10, 3);  // tops 30, 20, 10
   coveragerec* c = sources({"Wells"});
-  fpointrec* plain = feature(c, 35.0, 35.0, 25.0, "well", {{"Flow rate", -100.0}});
-  fpointrec* screened = feature(c, 55.0, 55.0, 0.0, "well", {{"Flow rate", -60.0}, {"Top scr.", 25.0}, {"Bot. scr.", 15.0}});
+  feature(c, 35.0, 35.0, 25.0, "well", {{"Flow rate", -100.0}});
+  fpointrec* screened =
+      feature(c, 55.0, 55.0, 0.0, "well", {{"Flow rate", -60.0}, {"Top scr.", 25.0}, {"Bot. scr.", 15.0}});
   setInt(c, FK_POINT, screened->info->id, "Use screen", 1);
-  fpointrec* above = feature(c, 75.0, 75.0, 0.0, "well", {{"Flow rate", -1.0}, {"Top scr.", 50.0}, {"Bot. scr.", 40.0}});
+  fpointrec* above =
+      feature(c, 75.0, 75.0, 0.0, "well", {{"Flow rate", -1.0}, {"Top scr.", 50.0}, {"Bot. scr.", 40.0}});
   setInt(c, FK_POINT, above->info->id, "Use screen", 1);
   EXPECT_TRUE(atts(c).GetTable(FK_POINT)->SetStringValueByName(atts(c).GetTable(FK_POINT)->FindRowById(above->info->id),
                                                                "Name", "W3"));
@@ -128,7 +129,6 @@ TEST_F(MapSourcesSinks, WellsTakeTheirScreensAndNameTheScreensOutsideTheGrid) {
   EXPECT_EQ(warnings("The following well screens do not intersect the MODFLOW grid and will not be included in "
                      "the model: W3."),
             1);
-  (void)plain;
 }
 
 TEST_F(MapSourcesSinks, InactiveAndSpecifiedHeadCellsTakeNoEntries) {
@@ -149,8 +149,9 @@ TEST_F(MapSourcesSinks, UseLastFlagsMarkThePeriodsThatRepeat) {
   simulation(10, 10, 1, {{1.0, 1}, {1.0, 1}, {1.0, 1}});
   coveragerec* c = sources({"Wells"});
   fpointrec* p = feature(c, 35.0, 35.0, 5.0, "well", {});
-  const int series = xyNewSeries("", std::vector<double>{0.0, 2.0, 2.0, 3.0}, std::vector<double>{-5.0, -5.0, -9.0, -9.0},
-                                 "rate");
+  // -5 over the first two periods, -9 over the third.
+  const int series =
+      xyNewSeries("", std::vector<double>{0.0, 2.0, 2.0, 3.0}, std::vector<double>{-5.0, -5.0, -9.0, -9.0}, "rate");
   setInt(c, FK_POINT, p->info->id, "Flow rate TS", series);
   ASSERT_TRUE(mfiRunMapToModflow({c}));
   EXPECT_TRUE(mfModelData()->GetBcUseLast(1, kWell));

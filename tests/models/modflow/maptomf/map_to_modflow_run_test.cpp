@@ -51,7 +51,8 @@ TEST_F(MapToModflowRun, MappedHeadsAndAWellRunInModflow2000) {
 
   std::unique_ptr<FILE, int (*)(FILE*)> heads(std::fopen((folder / "site.hed").string().c_str(), "rb"), &std::fclose);
   ASSERT_TRUE(heads) << read("site.mfn");
-  functionrec* dataset = mfReadModflowScalarFile(heads.get(), "site.hed", ge3DGrid().treeItem, DATASET_NONE, -1, nullptr);
+  functionrec* dataset =
+      mfReadModflowScalarFile(heads.get(), "site.hed", ge3DGrid().treeItem, DATASET_NONE, -1, nullptr);
   ASSERT_NE(dataset, nullptr);
   std::vector<float> values;
   std::vector<unsigned char> active;

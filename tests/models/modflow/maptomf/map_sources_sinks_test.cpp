@@ -4,6 +4,9 @@
 
 #include <map>
 
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+
 #include "models/modflow/maptomf/BcCellCaches.h"
 #include "models/modflow/maptomf/SourcesSinksToCells.h"
 #include "models/modflow/observations/ScreenLayers.h"
@@ -205,6 +208,33 @@ TEST_F(MapSourcesSinks, TheCommandTakesTheGivenCoveragesWithoutAsking) {
   });
   EXPECT_FALSE(mfMapToModflow(true, {}));
   EXPECT_EQ(offered, 1);
+  mfSetMapToModelScopeDialog({});
+}
+
+TEST_F(MapSourcesSinks, ConceptualModelsGiveTheirCoveragesThatTheScopeAllows) {
+  simulation(10, 10, 1);
+  coveragerec* shown = sources({"Wells"});
+  coveragerec* hidden = sources({"Wells"});
+  feature(shown, 35.0, 35.0, 5.0, "well", {{"Flow rate", -1.0}});
+  feature(hidden, 65.0, 65.0, 5.0, "well", {{"Flow rate", -2.0}});
+  hidden->visible = 0;
+  std::vector<ETreeItem*> models;
+  for (coveragerec* c : {shown, hidden}) models.push_back(ptFindAncestorOfKind(c->treeItem, TI_CONMOD));
+  const struct {
+    int scope, wells;
+  } cases[] = {{2, 1}, {1, 2}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(mfModelData()->RemoveBcCells(kWell, {cellId(1, 7, 4), cellId(1, 4, 7)}));
+    int asked = 0;
+    mfSetMapToModelScopeDialog([&](int& scope) {
+      ++asked;
+      scope = c.scope;
+      return true;
+    });
+    EXPECT_TRUE(mfMapToModflow(true, models));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(mfModelData()->GetNumBcs(kWell), c.wells) << c.scope;
+  }
   mfSetMapToModelScopeDialog({});
 }
 

@@ -146,6 +146,19 @@ TEST_F(MapSourcesSinks, InactiveAndSpecifiedHeadCellsTakeNoEntries) {
   const auto ghb = entries(kGhb);
   EXPECT_EQ(ghb.size(), 8u);
   for (const Entry& e : ghb) EXPECT_TRUE(e.cell != cellId(1, 1, 1) && e.cell != chd[0]);
+
+  // A cell past the end of the activity array is left, never read beyond it.
+  EMfBcCacheSet caches;
+  mfCurrentBcCacheSet() = &caches;
+  EMfMapContext context;
+  context.atts = &atts(c);
+  context.kind = FK_ARC;
+  context.featureId = c->arcs.head->id;
+  context.bcType = "gen. head";
+  context.cell = mfCellAt(1, 10, 10);
+  EXPECT_TRUE(mfiTransferCellPeriods(context, {}, std::vector<int>(10, 1)));
+  mfCurrentBcCacheSet() = nullptr;
+  EXPECT_EQ(caches.generalHead.NumEntries(), 0);
 }
 
 TEST_F(MapSourcesSinks, UseLastFlagsMarkThePeriodsThatRepeat) {

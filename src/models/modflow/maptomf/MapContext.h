@@ -38,6 +38,7 @@ struct EMfMapContext {
   void AddRiverValues();
   void AddWellValues();
   void AddSpecFlowValues();
+  void AddSeepageFaceValues();
 };
 
 // Walks the stress periods and hands the cell to the value routine of the feature's type; cells that

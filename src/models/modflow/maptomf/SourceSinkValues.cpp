@@ -114,6 +114,14 @@ void EMfMapContext::AddSpecFlowValues() {
   store(mfCurrentBcCacheSet()->well, *this, 1.0, (onArc ? "Arc " : "Poly ") + std::to_string(featureId), &rate);
 }
 
+// A drain at the cell's top raised by the offset; a cell without a share of the face gets none.
+void EMfMapContext::AddSeepageFaceValues() {
+  if (factor <= 0.0 || !cell->data || !cell->data->modflow) return;
+  if (period == 0) ensurePackage(&mfiunitslots::drn1, 14, mfPackages().drain, mfInitializeDrain);
+  const double values[2] = {Conductance(), cell->data->modflow->top + PeriodValue("Elev. offset")};
+  store(mfCurrentBcCacheSet()->drain, *this, factor, "", values);
+}
+
 bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& excluded, const std::vector<int>& ibound) {
   const int id = static_cast<int>(context.cell->id);
   if (id < 1 || id > static_cast<int>(ibound.size()) || ibound[id - 1] <= 0 || excluded.count(id)) return true;
@@ -123,7 +131,8 @@ bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& exclude
                                      : type == "river"      ? &EMfMapContext::AddRiverValues
                                      : type == "well"       ? &EMfMapContext::AddWellValues
                                      : type == "spec. flow" ? &EMfMapContext::AddSpecFlowValues
-                                                            : nullptr;
+                                     : type == "seepage face" ? &EMfMapContext::AddSeepageFaceValues
+                                                              : nullptr;
   if (!routine || !mfCurrentBcCacheSet() || !mfModelData()) return true;
   double end = 0.0;
   for (int p = 0; p < mfGetNumStressPeriods(); ++p) {

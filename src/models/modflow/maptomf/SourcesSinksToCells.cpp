@@ -91,7 +91,8 @@ void mapArcs(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exclude
   const int layers = gridLayers();
   for (farcrec* arc = coverage.arcs.head; arc; arc = arc->next) {
     const std::string type = typeOf(atts, FK_ARC, arc->id);
-    if (type != "gen. head" && type != "drain" && type != "river" && type != "spec. flow") continue;
+    if (type != "gen. head" && type != "drain" && type != "river" && type != "spec. flow" && type != "seepage face")
+      continue;
     EMfMapContext context;
     context.atts = &atts;
     context.kind = FK_ARC;

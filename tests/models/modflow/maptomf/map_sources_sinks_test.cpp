@@ -64,6 +64,20 @@ TEST_F(MapSourcesSinks, PolygonCellsTakeTheirAreaAsTheShare) {
   for (const Entry& e : flows) EXPECT_NEAR(e.values[0], 10.0, 1e-9);  // 50 over 500 square units, 100 a cell
 }
 
+TEST_F(MapSourcesSinks, ASeepageFaceDrainsTheTopActiveCellOfItsColumns) {
+  simulation(10, 10, 3);  // tops 30, 20, 10
+  coveragerec* c = sources({"Seepage Face"});
+  arcOf(c, 5.0, 90.0, 5.0, 100.0, "seepage face", {{"Cond.", 2.0}, {"Node1 Elev. offset", 0.5}, {"Node2 Elev. offset", 0.5}});
+  fpointrec* p = point(c, 55.0, 55.0, 0.0, "seepage face");
+  set(c, FK_POINT, p->info->id, "Cond.", 3.0);
+  mfCellAt(1, 5, 6)->data->modflow->ibound = 0;  // the point's face starts in layer 2
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  std::map<int, std::vector<double>> drains;
+  for (const Entry& e : entries(1)) drains[e.cell] = e.values;
+  const std::map<int, std::vector<double>> expected{{cellId(1, 1, 1), {20.0, 30.5}}, {cellId(2, 5, 6), {3.0, 20.0}}};
+  EXPECT_EQ(drains, expected);
+}
+
 TEST_F(MapSourcesSinks, ThePeriodValueOfAnArcIsInterpolatedAtTheCellsPosition) {
   simulation(10, 10, 1);
   coveragerec* c = sources({"River"});

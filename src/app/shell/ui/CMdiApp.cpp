@@ -87,6 +87,7 @@
 #include "models/modflow/mapcells/CellsInfo.h"
 #include "models/modflow/packages/ui/BarrierCommands.h"
 #include "models/modflow/packages/ui/SourcesSinksCommand.h"
+#include "models/modflow/maptomf/ui/MapToModflowCommand.h"
 #include "models/modflow/packages/ui/LakeCommands.h"
 #include "models/modflow/packages/ui/PackageCommands.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
@@ -265,6 +266,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mfInstallBarrierCommands();
   mfInstallLakeCommands();
   mfInstallSourcesSinksCommand();
+  mfInstallMapToModflowCommand();
   lnInstallModelRunDispatch();
   bhInstallBoreholeModule();
   bhInstallHorizonsConversions();

@@ -1,0 +1,1 @@
+zelt_bench(bench_map_to_modflow map_to_modflow_bench.cpp LIBS zelt_maptomf zelt_maptopology zelt_objectdeletion zelt_grid)

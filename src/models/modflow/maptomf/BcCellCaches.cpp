@@ -1,0 +1,94 @@
+#include "models/modflow/maptomf/BcCellCaches.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/StressPeriods.h"
+
+bool mfValuesRepeat(double a, double b) {
+  return std::fabs(a - b) <= std::numeric_limits<double>::epsilon() * std::max(std::fabs(a), std::fabs(b));
+}
+
+EMfBcCache::EMfBcCache(int bcType, int numValues, int iface)
+    : bcType(bcType), numValues(numValues), iface(iface), series(numValues) {}
+
+void EMfBcCache::AddCell(int cellId, double factor, const std::string& name, const std::string& mapId,
+                         const double* values) {
+  cellIds.push_back(cellId);
+  factors.push_back(factor);
+  names.push_back(name);
+  mapIds.push_back(mapId);
+  const std::size_t periods = static_cast<std::size_t>(std::max(1, mfGetNumStressPeriods()));
+  for (int v = 0; v < numValues; ++v) {
+    series[v].emplace_back();
+    series[v].back().reserve(periods);
+    series[v].back().push_back(values[v]);
+  }
+}
+
+void EMfBcCache::AppendValues(const double* values) {
+  if (cellIds.empty()) return;
+  const int entry = NumEntries() - 1;
+  for (int v = 0; v < numValues; ++v) series[v][entry].push_back(values[v]);
+  NoteRepeat(entry, static_cast<int>(series[0][entry].size()) - 1);
+}
+
+void EMfBcCache::NoteRepeat(int entry, int period) {
+  if (period >= static_cast<int>(periodDiffers.size())) periodDiffers.resize(period + 1, false);
+  for (int v = 0; v < numValues; ++v)
+    if (!mfValuesRepeat(series[v][entry][period], series[v][entry][period - 1])) periodDiffers[period] = true;
+}
+
+bool EMfBcCache::Flush() {
+  EMfModelData* data = mfModelData().get();
+  bool ok = true;
+  for (int first = 0; data && first < NumEntries(); first += kBatchSize) {
+    const int last = std::min(NumEntries(), first + kBatchSize);
+    auto slice = [&](const auto& all) { return std::vector(all.begin() + first, all.begin() + last); };
+    std::vector<BcCellSeries> values;
+    for (int v = 0; v < numValues; ++v) values.push_back(slice(series[v]));
+    ok = data->AddBcCells(bcType, slice(cellIds), slice(mapIds), slice(names), slice(factors),
+                          std::vector<int>(last - first, iface), &values[0], numValues > 1 ? &values[1] : nullptr,
+                          numValues > 2 ? &values[2] : nullptr) &&
+         ok;
+  }
+  cellIds.clear();
+  factors.clear();
+  names.clear();
+  mapIds.clear();
+  for (auto& s : series) s.clear();
+  return ok;
+}
+
+void EMfBcCache::SetUseLastFlags() const {
+  EMfModelData* data = mfModelData().get();
+  if (!data) return;
+  for (int p = 1; p < static_cast<int>(periodDiffers.size()); ++p) data->SetBcUseLast(p, bcType, !periodDiffers[p]);
+}
+
+EMfBcCacheSet*& mfCurrentBcCacheSet() {
+  static EMfBcCacheSet* current = nullptr;
+  return current;
+}
+
+EMfBcCacheSet::EMfBcCacheSet() = default;
+
+EMfBcCacheSet::~EMfBcCacheSet() {
+  if (!flushed) FlushAll();
+}
+
+std::vector<EMfBcCache*> EMfBcCacheSet::Caches() { return {&well, &generalHead, &drain, &river}; }
+
+bool EMfBcCacheSet::FlushAll() {
+  flushed = true;
+  bool ok = true;
+  for (EMfBcCache* cache : Caches()) ok = cache->Flush() && ok;
+  mfSetUseLastFlags(*this);
+  return ok;
+}
+
+void mfSetUseLastFlags(EMfBcCacheSet& caches) {
+  for (const EMfBcCache* cache : caches.Caches()) cache->SetUseLastFlags();
+}

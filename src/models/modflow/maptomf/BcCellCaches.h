@@ -1,0 +1,85 @@
+#pragma once
+// The boundary-condition cell caches of one Map -> MODFLOW run: every feature cell is an entry of
+// its own with one value per stress period and series, handed to the store in batches of 5000
+// entries. A period whose values all repeat the period before it (within 2^-52 relative) takes the
+// store's use-last flag.
+#include <memory>
+#include <string>
+#include <vector>
+
+class EMfBcCache {
+ public:
+  static constexpr int kBatchSize = 5000;
+  // The store's type index (0 river, 1 drain, 2 general head, 3 well) and values per period.
+  EMfBcCache(int bcType, int numValues, int iface);
+  EMfBcCache(const EMfBcCache&) = delete;
+  EMfBcCache& operator=(const EMfBcCache&) = delete;
+  virtual ~EMfBcCache() = default;
+
+  // A new entry with the first period's values (numValues of them).
+  void AddCell(int cellId, double factor, const std::string& name, const std::string& mapId, const double* values);
+  // The next period's values of the last entry.
+  void AppendValues(const double* values);
+  // Hands every entry to the store in batches and empties the cache; false when the store refused.
+  virtual bool Flush();
+  // The use-last flag of each period from the second on (none for a single period).
+  void SetUseLastFlags() const;
+
+  int Type() const { return bcType; }
+  int NumEntries() const { return static_cast<int>(cellIds.size()); }
+
+ private:
+  void NoteRepeat(int entry, int period);
+
+  int bcType, numValues, iface;
+  std::vector<int> cellIds;
+  std::vector<double> factors;
+  std::vector<std::string> names, mapIds;
+  // series[v][entry][period]
+  std::vector<std::vector<std::vector<double>>> series;
+  // Per period: some entry's values differ from the period before.
+  std::vector<bool> periodDiffers;
+};
+
+struct EMfBcCacheRiv : EMfBcCache {
+  EMfBcCacheRiv() : EMfBcCache(0, 3, 6) {}
+};
+struct EMfBcCacheDrn : EMfBcCache {
+  EMfBcCacheDrn() : EMfBcCache(1, 2, 6) {}
+};
+struct EMfBcCacheGhb : EMfBcCache {
+  EMfBcCacheGhb() : EMfBcCache(2, 2, 6) {}
+};
+struct EMfBcCacheWell : EMfBcCache {
+  EMfBcCacheWell() : EMfBcCache(3, 1, 0) {}
+};
+
+// The caches of a run; while it lasts it is the current set the value routines write into.
+class EMfBcCacheSet {
+ public:
+  EMfBcCacheSet();
+  // Flushes what a failed run left, so that nothing cached is lost.
+  ~EMfBcCacheSet();
+  EMfBcCacheSet(const EMfBcCacheSet&) = delete;
+  EMfBcCacheSet& operator=(const EMfBcCacheSet&) = delete;
+
+  // Flushes every cache (well, general head, drain, river), then sets the use-last flags.
+  bool FlushAll();
+  std::vector<EMfBcCache*> Caches();
+
+  EMfBcCacheRiv river;
+  EMfBcCacheDrn drain;
+  EMfBcCacheGhb generalHead;
+  EMfBcCacheWell well;
+
+ private:
+  bool flushed = false;
+};
+
+EMfBcCacheSet*& mfCurrentBcCacheSet();
+
+// The use-last flags of every kind the set holds values of, per stress period.
+void mfSetUseLastFlags(EMfBcCacheSet& caches);
+
+// Two values repeat when they differ by no more than 2^-52 of the larger magnitude.
+bool mfValuesRepeat(double a, double b);

@@ -1,0 +1,157 @@
+#include "models/modflow/maptomf/MapToModflow.h"
+
+#include <memory>
+#include <string>
+
+#include "base/Messages.h"
+#include "base/progress/Progress.h"
+#include "core/project/ProjectState.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "geom/grid/GridModels.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/ModelDisplayOptions.h"
+#include "map/conmod/ConceptModel.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/features/CoverageList.h"
+#include "map/features/CoverageTreeItem.h"
+#include "map/features/FeatureRecords.h"
+#include "models/modflow/ModflowArrays.h"
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/maptomf/BcCellCaches.h"
+#include "models/modflow/maptomf/MapContext.h"
+#include "models/modflow/maptomf/SourcesSinksToCells.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+enum { kScopeActive = 0, kScopeApplicable = 1, kScopeVisible = 2 };
+
+std::function<bool(int&)>& scopeDialog() {
+  static std::function<bool(int&)> dialog;
+  return dialog;
+}
+
+coveragerec* coverageOf(ETreeItem* item) {
+  const auto* cover = dynamic_cast<const ETreeItemCover*>(item);
+  return cover ? cover->Coverage() : nullptr;
+}
+
+EConModKVX* modelAbove(const coveragerec* coverage) {
+  auto* item = coverage ? dynamic_cast<ETreeItemConMod*>(ptFindAncestorOfKind(coverage->treeItem, TI_CONMOD)) : nullptr;
+  return item ? item->GetModel() : nullptr;
+}
+
+// Makes a run's cache set current and releases it, with the store's bracket, on every way out.
+class RunScope {
+ public:
+  RunScope() {
+    mfCurrentBcCacheSet() = &caches;
+    if (mfModelData()) mfModelData()->BeginBcAccess();
+  }
+  ~RunScope() {
+    mfCurrentBcCacheSet() = nullptr;
+    caches.FlushAll();
+    if (mfModelData()) mfModelData()->EndBcAccess();
+  }
+  RunScope(const RunScope&) = delete;
+  RunScope& operator=(const RunScope&) = delete;
+  EMfBcCacheSet caches;
+};
+
+}  // namespace
+
+void mfSetMapToModelScopeDialog(std::function<bool(int& scope)> dialog) { scopeDialog() = std::move(dialog); }
+
+bool mfiCheckMapToModflow(const EConModKVX& model, bool skipFlowPackageCheck) {
+  if (model.GetModel() != "MODFLOW") {
+    utMessage(MSG_ERROR, std::string("The current conceptual model is not a MODFLOW conceptual model.") + " Aborting.");
+    return false;
+  }
+  const gridrec& grid = ge3DGrid();
+  if (!grid.exists()) {
+    utMessage(MSG_WARNING, "You must have a 3D grid in memory.");
+    return false;
+  }
+  if (grid.kAxis != 3 && grid.kAxis != -3) {
+    utMessage(MSG_WARNING, "The 3D grid must have a 'k' orientation along the z-direction.");
+    return false;
+  }
+  const EMfSimulation* simulation = mfSimulation().get();
+  if (!skipFlowPackageCheck && simulation) {
+    const char* package = !simulation->UsesLPF() && !simulation->UsesHUF() ? "BCF"
+                          : simulation->UsesHUF()                          ? "HUF"
+                                                                           : "LPF";
+    if (model.GetFlowPackage() != package)
+      utMessage(MSG_WARNING, std::string("The flow package specified with the conceptual model of ") +
+                                 "the coverage(s) being mapped does not coincide with " +
+                                 "the flow package of the current MODFLOW simulation. Some " + "data may be ignored.");
+  }
+  return true;
+}
+
+bool mfiRunMapToModflow(const std::vector<coveragerec*>& coverages) {
+  if (coverages.empty()) return true;
+  const EConModKVX* model = modelAbove(coverages.front());
+  if (!model || !mfiCheckMapToModflow(*model, false)) return false;
+  std::vector<int> ibound;
+  if (!mfGetIboundList(ibound)) return false;
+  {
+    EProgress progress;
+    progress.Begin("Map -> MODFLOW", 0.01, 0.0);
+    RunScope run;
+    progress.Update(0.6);
+    mfiMapSourcesSinks(coverages, ibound);
+    progress.Update(1.0);
+  }
+  gdModflowDisp.gdSetGridDisplayDirty(true);
+  ge3DGrid().displayDirty |= 0x8000;
+  ptInvalidateModflowArrays(-1);
+  setProjectModifiedFlags(PM_DATA, 1);
+  setProjectModifiedFlags(PM_MODFLOW, 1);
+  if (mfiHasConstantEndArcs()) utMessage(MSG_WARNING, mfiFormatConstantEndArcWarning());
+  mfiClearConstantEndArcs();
+  drRequestRedraw(0);
+  return true;
+}
+
+bool mfMapToModflow(bool modflow, const std::vector<ETreeItem*>& items) {
+  const std::string name = modflow ? "MODFLOW" : "MODPATH";
+  if (!mfModflowPresent() || !mfSimulation()) {
+    utMessage(MSG_WARNING, name + " is not initialized. Unable to proceed with Map->" + name + " command.");
+    return false;
+  }
+  std::vector<coveragerec*> coverages;
+  if (!items.empty() && items.front()->GetKind() == TI_COVER) {
+    for (ETreeItem* item : items)
+      if (item->GetKind() == TI_COVER)
+        if (coveragerec* coverage = coverageOf(item)) coverages.push_back(coverage);
+    return mfiRunMapToModflow(coverages);
+  }
+  int scope = kScopeApplicable;
+  if (!scopeDialog() || !scopeDialog()(scope)) return false;
+  std::vector<ETreeItem*> models;
+  if (!items.empty() && items.front()->GetKind() == TI_CONMOD) {
+    for (ETreeItem* item : items)
+      if (item->GetKind() == TI_CONMOD) models.push_back(item);
+  } else {
+    const coveragerec* active = feGetActiveCoverage();
+    ETreeItem* model = active ? ptFindAncestorOfKind(active->treeItem, TI_CONMOD) : nullptr;
+    if (!model) return false;
+    models.push_back(model);
+  }
+  const coveragerec* active = feGetActiveCoverage();
+  for (ETreeItem* model : models) {
+    std::vector<ETreeItem*> found;
+    ptFindItemsOfKind(model, TI_COVER, found);
+    for (ETreeItem* item : found) {
+      coveragerec* coverage = coverageOf(item);
+      if (!coverage) continue;
+      if ((scope == kScopeActive && coverage != active) || (scope == kScopeVisible && !coverage->visible)) continue;
+      coverages.push_back(coverage);
+    }
+  }
+  return mfiRunMapToModflow(coverages);
+}

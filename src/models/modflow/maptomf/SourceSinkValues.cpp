@@ -1,0 +1,148 @@
+#include <cmath>
+
+#include "base/Messages.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
+#include "map/conmod/CovAtts.h"
+#include "map/features/ArcPolygonMeasures.h"
+#include "map/features/PointLists.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/maptomf/BcCellCaches.h"
+#include "models/modflow/maptomf/MapContext.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/StressPeriods.h"
+#include "plots/series/XYSeries.h"
+
+namespace {
+
+// The kind's package switched on in the IUNIT table and its record made when missing.
+template <class Record>
+void ensurePackage(int mfiunitslots::*slot, int code, std::unique_ptr<Record>& record, bool (*initialize)()) {
+  mfbasicrec* basic = mfPackages().basic.get();
+  if (basic && basic->iunit[mfIunitSlots().*slot] == 0) basic->iunit[mfIunitSlots().*slot] = code;
+  if (!record) initialize();
+}
+
+double seriesId(const ECovAtts& atts, int kind, int id, const std::string& column) {
+  int series = -1;
+  return atts.GetIntValue(kind, id, column, series) && xySeriesExists(series) ? series : -1;
+}
+
+// Appends to the cell's entry after the first period, else makes it.
+void store(EMfBcCache& cache, const EMfMapContext& c, double factor, const std::string& name, const double* values) {
+  if (c.period == 0)
+    cache.AddCell(static_cast<int>(c.cell->id), factor, name, c.mapId, values);
+  else
+    cache.AppendValues(values);
+}
+
+// Once while the program runs.
+void warnExtrapolatedOnce() {
+  static bool shown = false;
+  if (shown) return;
+  shown = true;
+  utMessage(MSG_WARNING, std::string("Some xy series do not cover the range of times specified by ") +
+                             "the MODFLOW stress periods. Values will be extrapolated from " +
+                             "the information that is available.");
+}
+
+}  // namespace
+
+double EMfMapContext::PeriodValue(const std::string& name) {
+  const std::string seriesName = name + " TS";
+  auto mean = [&](int id) {
+    bool outside = false;
+    const double value = xyGetAverage(id, periodStart, periodEnd, outside);
+    extrapolated = extrapolated || outside;
+    return value;
+  };
+  if (kind == FK_ARC && atts->GetNodeColumnIndex(name, 0) >= 0) {
+    double cs = 0.0, ce = 0.0;
+    atts->GetDoubleValue(kind, featureId, "Node1 " + name, cs);
+    atts->GetDoubleValue(kind, featureId, "Node2 " + name, ce);
+    const int s = seriesId(*atts, kind, featureId, "Node1 " + seriesName);
+    const int e = seriesId(*atts, kind, featureId, "Node2 " + seriesName);
+    if ((s == -1) != (e == -1)) mfiNoteConstantEndArc(*atts, featureId);
+    const double start = s == -1 ? cs : mean(s), end = e == -1 ? ce : mean(e);
+    return (1.0 - position) * start + position * end;
+  }
+  double constant = 0.0;
+  atts->GetDoubleValue(kind, featureId, name, constant);
+  const int s = seriesId(*atts, kind, featureId, seriesName);
+  return s == -1 ? constant : mean(s);
+}
+
+double EMfMapContext::Conductance() {
+  const bool series = seriesId(*atts, kind, featureId, "Cond. TS") != -1;
+  const double value = PeriodValue("Cond.");
+  return series || value > 0.0 ? value * factor : value;
+}
+
+void EMfMapContext::AddGeneralHeadValues() {
+  if (period == 0) ensurePackage(&mfiunitslots::ghb1, 16, mfPackages().generalHead, mfInitializeGeneralHead);
+  const double values[2] = {PeriodValue("Head-Stage"), Conductance()};
+  store(mfCurrentBcCacheSet()->generalHead, *this, factor, "", values);
+}
+
+void EMfMapContext::AddDrainValues() {
+  if (period == 0) ensurePackage(&mfiunitslots::drn1, 14, mfPackages().drain, mfInitializeDrain);
+  const double values[2] = {Conductance(), PeriodValue("Bot. elev.")};
+  store(mfCurrentBcCacheSet()->drain, *this, factor, "", values);
+}
+
+void EMfMapContext::AddRiverValues() {
+  if (period == 0) ensurePackage(&mfiunitslots::riv1, 15, mfPackages().river, mfInitializeRiver);
+  const double values[3] = {PeriodValue("Head-Stage"), Conductance(), PeriodValue("Bot. elev.")};
+  store(mfCurrentBcCacheSet()->river, *this, factor, "", values);
+}
+
+void EMfMapContext::AddWellValues() {
+  if (period == 0) ensurePackage(&mfiunitslots::wel1, 13, mfPackages().well, mfInitializeWell);
+  std::string name;
+  if (period == 0) atts->GetStringValue(FK_POINT, featureId, ATT_NAME_COLUMN, name);
+  const double rate = factor * PeriodValue("Flow rate");
+  store(mfCurrentBcCacheSet()->well, *this, 1.0, name, &rate);
+}
+
+// The feature's flow shared by length along an arc or by area over a polygon.
+void EMfMapContext::AddSpecFlowValues() {
+  const bool onArc = kind == FK_ARC && arc, onPolygon = kind == FK_POLYGON && polygon;
+  if (!onArc && !onPolygon) return;
+  if (period == 0) ensurePackage(&mfiunitslots::wel1, 13, mfPackages().well, mfInitializeWell);
+  const double measure = onArc ? feGetArcLength(arc) : feGetPolygonNetArea(polygon);
+  const double rate = measure > 0.0 ? factor / measure * PeriodValue("Flow rate") : 0.0;
+  store(mfCurrentBcCacheSet()->well, *this, 1.0, (onArc ? "Arc " : "Poly ") + std::to_string(featureId), &rate);
+}
+
+// A drain at the cell's top raised by the offset; a cell without a share of the face gets none.
+void EMfMapContext::AddSeepageFaceValues() {
+  if (factor <= 0.0 || !cell->data || !cell->data->modflow) return;
+  if (period == 0) ensurePackage(&mfiunitslots::drn1, 14, mfPackages().drain, mfInitializeDrain);
+  const double values[2] = {Conductance(), cell->data->modflow->top + PeriodValue("Elev. offset")};
+  store(mfCurrentBcCacheSet()->drain, *this, factor, "", values);
+}
+
+bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& excluded, const std::vector<int>& ibound) {
+  const int id = static_cast<int>(context.cell->id);
+  if (id < 1 || id > static_cast<int>(ibound.size()) || ibound[id - 1] <= 0 || excluded.count(id)) return true;
+  const std::string type = context.bcType.empty() ? CONMOD_NONE : context.bcType;
+  void (EMfMapContext::*routine)() = type == "gen. head"    ? &EMfMapContext::AddGeneralHeadValues
+                                     : type == "drain"      ? &EMfMapContext::AddDrainValues
+                                     : type == "river"      ? &EMfMapContext::AddRiverValues
+                                     : type == "well"       ? &EMfMapContext::AddWellValues
+                                     : type == "spec. flow" ? &EMfMapContext::AddSpecFlowValues
+                                     : type == "seepage face" ? &EMfMapContext::AddSeepageFaceValues
+                                                              : nullptr;
+  if (!routine || !mfCurrentBcCacheSet() || !mfModelData()) return true;
+  double end = 0.0;
+  for (int p = 0; p < mfGetNumStressPeriods(); ++p) {
+    context.period = p;
+    context.periodStart = end;
+    end += mfModelData()->GetPeriodLength(p);
+    context.periodEnd = end;
+    (context.*routine)();
+    if (context.extrapolated) warnExtrapolatedOnce();
+    context.extrapolated = false;
+  }
+  return true;
+}

@@ -1,0 +1,235 @@
+#include "models/modflow/maptomf/SourcesSinksToCells.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "base/Messages.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/features/FeatureRecords.h"
+#include "map/features/gridcells/ArcGridCells.h"
+#include "map/features/gridcells/PolygonGridCells.h"
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/maptomf/MapContext.h"
+#include "models/modflow/mf2kfiles/PackageLines.h"
+#include "models/modflow/observations/FlowObsFeatures.h"
+#include "models/modflow/observations/ScreenLayers.h"
+
+namespace {
+
+constexpr int kSpecHead = 5;
+
+std::string typeOf(const ECovAtts& atts, int kind, int id) {
+  std::string type;
+  atts.GetStringValue(kind, id, "Type", type);
+  return type;
+}
+
+int gridLayers() {
+  int ni = 0, nj = 0, nk = 0;
+  ge3DGrid().GetDimensions(&ni, &nj, &nk);
+  return nk;
+}
+
+// "seepage face" takes 1 on the range's top active cell and 0 below it, "spec. flow" 1/n over the
+// range's n active cells; the others 1 in every layer.
+std::vector<double> mfiGetLayerShares(const std::string& type, int row, int column, int from, int to,
+                                const std::vector<int>& ibound) {
+  std::vector<double> shares(std::max(0, to - from + 1), type == "seepage face" ? 0.0 : 1.0);
+  std::vector<int> active;
+  for (int k = from; k <= to; ++k) {
+    const gridcellrec* cell = mfCellAt(k, row, column);
+    if (cell && cell->id <= ibound.size() && ibound[cell->id - 1] > 0) active.push_back(k - from);
+  }
+  if (type == "seepage face" && !active.empty()) shares[active.front()] = 1.0;
+  if (type == "spec. flow")
+    for (int n = 0; n < static_cast<int>(shares.size()); ++n)
+      shares[n] = active.empty() ? 0.0 : 1.0 / static_cast<double>(active.size());
+  return shares;
+}
+
+// The polygon's source/sink values per cell and layer, the share its area inside the column.
+void mapPolygons(coveragerec& coverage, ECovAtts& atts, const std::set<int>& excluded, const std::vector<int>& ibound) {
+  const int layers = gridLayers();
+  for (fpolyrec* polygon = coverage.polygons.head; polygon; polygon = polygon->next) {
+    std::string type = typeOf(atts, FK_POLYGON, polygon->id);
+    if (type.empty()) type = CONMOD_NONE;
+    if (type == "spec. head") continue;
+    fegridcells cells;
+    if (!feIntersectFpolyWithGrid(polygon, cells) || cells.cells.empty()) continue;
+    EMfMapContext context;
+    context.atts = &atts;
+    context.kind = FK_POLYGON;
+    context.featureId = polygon->id;
+    context.polygon = polygon;
+    context.bcType = type;
+    context.mapId = mfFeatureMapId(coverage, "POLY", polygon->id, polygon->labelPoint.x, polygon->labelPoint.y);
+    int from = 1, to = 1;
+    mfiGetFeatureLayerRange(to, atts, FK_POLYGON, polygon->id, layers, from);
+    for (std::size_t n = 0; n < cells.cells.size(); ++n) {
+      // A column the polygon's loop only runs along holds none of it.
+      if (cells.areas[n] <= 0.0) continue;
+      const gridcellrec& column = *cells.cells[n];
+      const std::vector<double> shares = mfiGetLayerShares(type, column.i, column.j, from, to, ibound);
+      for (int k = from; k <= to; ++k) {
+        gridcellrec* cell = mfCellAt(k, column.i, column.j);
+        if (!cell || cell->id > ibound.size() || ibound[cell->id - 1] == 0) continue;
+        context.cell = cell;
+        context.factor = cells.areas[n] * shares[k - from];
+        context.position = 1.0;
+        mfiTransferCellPeriods(context, excluded, ibound);
+      }
+    }
+  }
+}
+
+void mapArcs(coveragerec& coverage, ECovAtts& atts, const std::set<int>& excluded, const std::vector<int>& ibound) {
+  const int layers = gridLayers();
+  for (farcrec* arc = coverage.arcs.head; arc; arc = arc->next) {
+    const std::string type = typeOf(atts, FK_ARC, arc->id);
+    if (type != "gen. head" && type != "drain" && type != "river" && type != "spec. flow" && type != "seepage face")
+      continue;
+    EMfMapContext context;
+    context.atts = &atts;
+    context.kind = FK_ARC;
+    context.featureId = arc->id;
+    context.arc = arc;
+    context.bcType = type;
+    context.mapId = mfFeatureMapId(coverage, "ARC", arc->id, arc->labelPoint.x, arc->labelPoint.y);
+    fearcgridcells cells;
+    if (feIntersectFarcWithGrid(arc, cells) == 0) continue;
+    int from = 1, to = 1;
+    mfiGetFeatureLayerRange(to, atts, FK_ARC, arc->id, layers, from);
+    for (int n = static_cast<int>(cells.cells.size()) - 1; n >= 0; --n) {
+      const gridcellrec& column = *cells.cells[n];
+      const std::vector<double> shares = mfiGetLayerShares(type, column.i, column.j, from, to, ibound);
+      for (int k = from; k <= to; ++k) {
+        gridcellrec* cell = mfCellAt(k, column.i, column.j);
+        if (!cell) continue;
+        context.cell = cell;
+        context.factor = cells.lengths[n] * shares[k - from];
+        context.position = cells.positions[n];
+        mfiTransferCellPeriods(context, excluded, ibound);
+      }
+    }
+  }
+}
+
+struct ScreenNames {
+  std::string outside, above, below;
+};
+
+void mapPoints(coveragerec& coverage, ECovAtts& atts, const std::set<int>& excluded, const std::vector<int>& ibound,
+               ScreenNames& screens) {
+  const int layers = gridLayers();
+  for (fpointrec* point = coverage.points.head; point; point = point->next) {
+    if (!point->info) continue;
+    const int id = point->info->id;
+    const std::string type = typeOf(atts, FK_POINT, id);
+    if (type.empty() || type == CONMOD_NONE || type == "spec. head") continue;
+    EMfMapContext context;
+    context.atts = &atts;
+    context.kind = FK_POINT;
+    context.featureId = id;
+    context.bcType = type;
+    context.mapId = mfFeatureMapId(coverage, "POINT", id, point->x, point->y);
+    int i = 0, j = 0, k = 0;
+    if (!geFind3DColumnAtXY(point->x, point->y, point->z, &i, &j, &k)) continue;
+    int useScreen = 0;
+    atts.GetIntValue(FK_POINT, id, "Use screen", useScreen);
+    const bool screened = type == "well" && useScreen != 0;
+    int from = 1, to = 1;
+    std::vector<double> shares;
+    if (screened) {
+      double top = 0.0, bottom = 0.0;
+      atts.GetDoubleValue(FK_POINT, id, "Top scr.", top);
+      atts.GetDoubleValue(FK_POINT, id, "Bot. scr.", bottom);
+      mfComputeScreenLayerWeights(top, bottom, i, j, layers, from, to, true, shares);
+      mfscreenreports& reports = mfScreenReports();
+      std::string name;
+      atts.GetStringValue(FK_POINT, id, ATT_NAME_COLUMN, name);
+      for (auto [flag, list] : {std::pair{&reports.outsideGrid, &screens.outside},
+                                {&reports.aboveTop, &screens.above},
+                                {&reports.belowBottom, &screens.below}})
+        if (*flag) {
+          *list += name + ", ";
+          *flag = false;
+        }
+    } else {
+      mfiGetFeatureLayerRange(to, atts, FK_POINT, id, layers, from);
+    }
+    bool seepageTaken = false;
+    for (int layer = from; layer <= to; ++layer) {
+      gridcellrec* cell = mfCellAt(layer, i, j);
+      if (!cell || cell->id > ibound.size() || ibound[cell->id - 1] <= 0) continue;
+      double share = 1.0;
+      if (screened) share = layer - from < static_cast<int>(shares.size()) ? shares[layer - from] : 0.0;
+      if (type == "seepage face") share = seepageTaken ? 0.0 : 1.0;
+      seepageTaken = true;
+      context.cell = cell;
+      context.factor = share;
+      context.position = 1.0;
+      mfiTransferCellPeriods(context, excluded, ibound);
+    }
+  }
+}
+
+void warnScreens(const ScreenNames& screens) {
+  mfscreenreports& reports = mfScreenReports();
+  if (reports.allConductivitiesZero)
+    utMessage(MSG_WARNING, std::string("At least one well screen intersects cells where the ") +
+                               "hydraulic conductivities are all zero.  The flow rate " +
+                               "for the wells in these cells has been set to zero.");
+  reports.allConductivitiesZero = false;
+  auto listed = [](const std::string& names) { return names.substr(0, names.size() - 2) + "."; };
+  if (!screens.outside.empty())
+    utMessage(MSG_WARNING, std::string("The following well screens do not intersect the ") +
+                               "MODFLOW grid and will not be included in the model: " + listed(screens.outside));
+  if (!screens.above.empty())
+    utMessage(MSG_WARNING, std::string("The following well screens extend above the MODFLOW ") +
+                               "grid and will have their top elevations changed to " + "match the grid: " +
+                               listed(screens.above));
+  if (!screens.below.empty())
+    utMessage(MSG_WARNING, std::string("The following well screens extend below the MODFLOW ") +
+                               "grid and will have their bottom elevations changed " + "to match the grid: " +
+                               listed(screens.below));
+}
+
+}  // namespace
+
+void mfiGetFeatureLayerRange(int& to, const ECovAtts& atts, int kind, int featureId, int layers, int& from) {
+  int automatic = 0;
+  if (atts.GetIntValue(kind, featureId, "Auto assign layer", automatic) && automatic != 0) {
+    from = 1;
+    to = layers;
+  } else {
+    if (!atts.GetIntValue(kind, featureId, "From layer", from)) from = atts.m_fromLayer;
+    if (!atts.GetIntValue(kind, featureId, "To layer", to)) to = atts.m_toLayer;
+    from = std::max(from, 1);
+    to = std::min(to, layers);
+  }
+  if (typeOf(atts, kind, featureId) == "seepage face") {
+    from = 1;
+    to = layers;
+  }
+}
+
+void mfiMapSourcesSinks(const std::vector<coveragerec*>& coverages, const std::vector<int>& ibound) {
+  std::vector<int> specHeads;
+  if (mfModelData()) mfModelData()->GetBcCellIds(kSpecHead, &specHeads);
+  const std::set<int> excluded(specHeads.begin(), specHeads.end());
+  for (coveragerec* coverage : coverages)
+    if (ECovAtts* atts = fcGetCoverageAtts(coverage)) mapPolygons(*coverage, *atts, excluded, ibound);
+  ScreenNames screens;
+  for (coveragerec* coverage : coverages) {
+    ECovAtts* atts = fcGetCoverageAtts(coverage);
+    if (!atts) continue;
+    mapArcs(*coverage, *atts, excluded, ibound);
+    mapPoints(*coverage, *atts, excluded, ibound, screens);
+  }
+  warnScreens(screens);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// A MODFLOW simulation on a grid of 10 x 10 x 10 cells with source/sink coverages under a MODFLOW
+// conceptual model, and the boundary cells the store holds after a Map -> MODFLOW run.
+#include <string>
+#include <vector>
+
+#include "models/modflow/maptomf/MapContext.h"
+#include "models/modflow/maptomf/MapToModflow.h"
+#include "models/modflow/observations/ObservationFixture.h"
+
+class MapToModflowFixture : public ObservationFixture {
+ protected:
+  static constexpr int kGhb = 2, kWell = 3;
+
+  void TearDown() override {
+    mfiClearConstantEndArcs();
+    ObservationFixture::TearDown();
+  }
+
+  coveragerec* sources(std::set<std::string> bcs) { return coverage({}, std::move(bcs)); }
+  static ETreeItem* itemOf(coveragerec* c) { return c->treeItem; }
+
+  // A point of the type at x, y, z with its double attributes.
+  fpointrec* feature(coveragerec* c, double x, double y, double z, const std::string& type,
+                     const std::vector<std::pair<std::string, double>>& values) {
+    fpointrec* p = point(c, x, y, z, type);
+    for (const auto& [column, value] : values) set(c, FK_POINT, p->info->id, column, value);
+    return p;
+  }
+  // An arc of the type between the points with its double attributes.
+  farcrec* arcOf(coveragerec* c, double x0, double y0, double x1, double y1, const std::string& type,
+                 const std::vector<std::pair<std::string, double>>& values) {
+    farcrec* a = arc(c, x0, y0, x1, y1);
+    setType(c, FK_ARC, a->id, type);
+    for (const auto& [column, value] : values) set(c, FK_ARC, a->id, column, value);
+    return a;
+  }
+
+  // A polygon of the type over the box, its loop of four arcs run counter-clockwise.
+  fpolyrec* polygonOf(coveragerec* c, double x0, double y0, double x1, double y1, const std::string& type,
+                      const std::vector<std::pair<std::string, double>>& values) {
+    std::vector<fpointrec*> corners;
+    for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) {
+      fpointrec* p = nullptr;
+      const Point3d at{x, y, 0.0};
+      feNewFeaturePoint(c, &p, 'n', &at);
+      corners.push_back(p);
+    }
+    std::vector<farcrec*> sides;
+    for (std::size_t n = 0; n < corners.size(); ++n) {
+      farcrec* a = nullptr;
+      feNewFeatureArc(c, &a);
+      a->startNode = corners[n];
+      a->endNode = corners[(n + 1) % corners.size()];
+      feLinkArcToNodes(a);
+      sides.push_back(a);
+    }
+    fpolyrec* polygon = nullptr;
+    feNewFeaturePoly(c, &polygon);
+    polygon->outside = CoverageBuilder::Chain(polygon, CoverageBuilder::Along(sides));
+    polygon->labelPoint = Point3d{(x0 + x1) / 2, (y0 + y1) / 2, 0.0};
+    atts(c).AddFeatureRow(polygon->id, FK_POLYGON);
+    setType(c, FK_POLYGON, polygon->id, type);
+    for (const auto& [column, value] : values) set(c, FK_POLYGON, polygon->id, column, value);
+    return polygon;
+  }
+
+  struct Entry {
+    int cell;
+    std::vector<double> values;  // of the first period
+  };
+  static std::vector<Entry> entries(int type) {
+    std::vector<int> ids;
+    std::vector<BcCellSeries> values;
+    EXPECT_TRUE(mfModelData()->GetBcCellIds(type, &ids));
+    switch (type) {
+      case 0: EXPECT_TRUE(mfModelData()->GetRiverValues(&values)); break;
+      case 1: EXPECT_TRUE(mfModelData()->GetDrainValues(&values)); break;
+      case 2: EXPECT_TRUE(mfModelData()->GetGhbValues(&values)); break;
+      default: EXPECT_TRUE(mfModelData()->GetWellValues(&values)); break;
+    }
+    std::vector<Entry> out;
+    for (std::size_t n = 0; n < ids.size(); ++n) {
+      Entry e{ids[n], {}};
+      for (const BcCellSeries& s : values) e.values.push_back(s[n].front());
+      out.push_back(e);
+    }
+    return out;
+  }
+};

@@ -1,0 +1,298 @@
+// Points and arcs of MODFLOW coverages mapped to boundary cells: the values per type, per-end
+// interpolation along arcs, series, the command's coverage choice and checks.
+#include "MapToModflowFixture.h"
+
+#include <map>
+
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+
+#include "models/modflow/maptomf/BcCellCaches.h"
+#include "models/modflow/maptomf/SourcesSinksToCells.h"
+#include "models/modflow/observations/ScreenLayers.h"
+
+namespace {
+
+class MapSourcesSinks : public MapToModflowFixture {};
+
+TEST_F(MapSourcesSinks, ArcValuesFollowTheConductanceRuleAndTheEnds) {
+  simulation(10, 10, 1);
+  coveragerec* c = sources({"General Head", "River", "Drain", "Specified Flow"});
+  // The first three lie in one cell each, the river along all 10 units of it; the flow arc crosses a row.
+  arcOf(c, 5.0, 91.0, 5.0, 99.0, "gen. head", {{"Cond.", -1.0}});
+  arcOf(c, 15.0, 90.0, 15.0, 100.0, "river",
+        {{"Cond.", 2.5}, {"Node1 Head-Stage", 10.0}, {"Node2 Head-Stage", 20.0}, {"Node1 Bot. elev.", 4.0},
+         {"Node2 Bot. elev.", 4.0}});
+  arcOf(c, 25.0, 90.0, 25.0, 100.0, "drain", {{"Cond.", 0.0}, {"Node1 Bot. elev.", 3.0}, {"Node2 Bot. elev.", 3.0}});
+  arcOf(c, 0.0, 55.0, 100.0, 55.0, "spec. flow", {{"Flow rate", 50.0}});
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+
+  const auto ghb = entries(kGhb);
+  ASSERT_EQ(ghb.size(), 1u);
+  EXPECT_DOUBLE_EQ(ghb[0].values[1], -1.0);  // a constant not above 0 stays as it is
+  const auto rivers = entries(0);
+  ASSERT_EQ(rivers.size(), 1u);
+  EXPECT_NEAR(rivers[0].values[0], 15.0, 1e-9);  // the stage halfway along the arc
+  EXPECT_NEAR(rivers[0].values[1], 25.0, 1e-9);  // 2.5 per unit length x 10
+  EXPECT_DOUBLE_EQ(rivers[0].values[2], 4.0);
+  const auto drains = entries(1);
+  ASSERT_EQ(drains.size(), 1u);
+  EXPECT_DOUBLE_EQ(drains[0].values[0], 0.0);
+  EXPECT_DOUBLE_EQ(drains[0].values[1], 3.0);
+  const auto flows = entries(kWell);
+  ASSERT_EQ(flows.size(), 10u);
+  for (const Entry& e : flows) EXPECT_NEAR(e.values[0], 5.0, 1e-9);  // 50 shared by 10 of 100 units
+  EXPECT_TRUE(mfPackages().generalHead && mfPackages().river && mfPackages().drain && mfPackages().well);
+  EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().ghb1], 16);
+}
+
+TEST_F(MapSourcesSinks, PolygonCellsTakeTheirAreaAsTheShare) {
+  simulation(10, 10, 2);
+  coveragerec* c = sources({"River", "Specified Flow"});
+  polygonOf(c, 0.0, 0.0, 20.0, 20.0, "river", {{"Cond.", 0.01}, {"Head-Stage", 9.0}, {"Bot. elev.", 4.0}});
+  polygonOf(c, 50.0, 50.0, 100.0, 60.0, "spec. flow", {{"Flow rate", 50.0}});
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  const auto rivers = entries(0);
+  ASSERT_EQ(rivers.size(), 4u);  // layer 1 of the four columns inside, none of those along the loop
+  for (const Entry& e : rivers) {
+    EXPECT_LE(e.cell, 100);
+    EXPECT_NEAR(e.values[1], 1.0, 1e-9);  // 0.01 x 100 square units
+    EXPECT_DOUBLE_EQ(e.values[0], 9.0);
+  }
+  const auto flows = entries(kWell);
+  ASSERT_EQ(flows.size(), 5u);
+  for (const Entry& e : flows) EXPECT_NEAR(e.values[0], 10.0, 1e-9);  // 50 over 500 square units, 100 a cell
+}
+
+TEST_F(MapSourcesSinks, ASeepageFaceDrainsTheTopActiveCellOfItsColumns) {
+  simulation(10, 10, 3);  // tops 30, 20, 10
+  coveragerec* c = sources({"Seepage Face"});
+  arcOf(c, 5.0, 90.0, 5.0, 100.0, "seepage face", {{"Cond.", 2.0}, {"Node1 Elev. offset", 0.5}, {"Node2 Elev. offset", 0.5}});
+  fpointrec* p = point(c, 55.0, 55.0, 0.0, "seepage face");
+  set(c, FK_POINT, p->info->id, "Cond.", 3.0);
+  mfCellAt(1, 5, 6)->data->modflow->ibound = 0;  // the point's face starts in layer 2
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  std::map<int, std::vector<double>> drains;
+  for (const Entry& e : entries(1)) drains[e.cell] = e.values;
+  const std::map<int, std::vector<double>> expected{{cellId(1, 1, 1), {20.0, 30.5}}, {cellId(2, 5, 6), {3.0, 20.0}}};
+  EXPECT_EQ(drains, expected);
+}
+
+TEST_F(MapSourcesSinks, ThePeriodValueOfAnArcIsInterpolatedAtTheCellsPosition) {
+  simulation(10, 10, 1);
+  coveragerec* c = sources({"River"});
+  farcrec* a = arcOf(c, 5.0, 0.0, 5.0, 100.0, "river", {{"Node1 Head-Stage", 10.0}, {"Node2 Head-Stage", 20.0}});
+  EMfMapContext context;
+  context.atts = &atts(c);
+  context.kind = FK_ARC;
+  context.featureId = a->id;
+  context.position = 0.25;
+  context.periodEnd = 10.0;
+  EXPECT_DOUBLE_EQ(context.PeriodValue("Head-Stage"), 12.5);
+  EXPECT_EQ(mfiHasConstantEndArcs(), 0);
+
+  // A series of 8 at the start node, 5.0 at the end: 0.75 x 8 + 1.25, and the arc noted once.
+  const int series = xyNewSeries("", std::vector<double>{0.0, 10.0}, std::vector<double>{8.0, 8.0}, "stage");
+  setInt(c, FK_ARC, a->id, "Node1 Head-Stage TS", series);
+  set(c, FK_ARC, a->id, "Node2 Head-Stage", 5.0);
+  EXPECT_DOUBLE_EQ(context.PeriodValue("Head-Stage"), 7.25);
+  context.PeriodValue("Head-Stage");
+  ASSERT_EQ(mfiHasConstantEndArcs(), 1);
+  const std::string warning = mfiFormatConstantEndArcWarning();
+  EXPECT_EQ(warning.substr(warning.find("Arc id(s):\t")), "Arc id(s):\t" + std::to_string(a->id) + "\n");
+  EXPECT_EQ(warning.rfind("The following arc(s) have constant values at one end and transient data on the other."
+                          "\n\nCoverage path:\t",
+                          0),
+            0u);
+}
+
+TEST_F(MapSourcesSinks, TheConstantEndWarningListsEachPathsArcsInOrderAndARunShowsItOnce) {
+  simulation(10, 10, 1);
+  coveragerec* c = sources({"General Head"});
+  const int series = xyNewSeries("", std::vector<double>{0.0, 1.0}, std::vector<double>{7.0, 7.0}, "head");
+  std::vector<farcrec*> arcs{arcOf(c, 5.0, 0.0, 5.0, 20.0, "gen. head", {{"Cond.", 1.0}}),
+                             arcOf(c, 95.0, 0.0, 95.0, 20.0, "gen. head", {{"Cond.", 1.0}})};
+  for (farcrec* a : arcs) setInt(c, FK_ARC, a->id, "Node2 Head-Stage TS", series);
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  int shown = 0;
+  for (const MessageBoxRequest& m : ui.messages)
+    if (m.text.find("Arc id(s):\t" + std::to_string(arcs[0]->id) + ",  " + std::to_string(arcs[1]->id) + "\n") !=
+        std::string::npos)
+      ++shown;
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(mfiHasConstantEndArcs(), 0);
+  ui.messages.clear();
+  ASSERT_TRUE(mfiRunMapToModflow({sources({"General Head"})}));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(MapSourcesSinks, WellsTakeTheirScreensAndNameTheScreensOutsideTheGrid) {
+  simulation(10, 10, 3);  // tops 30, 20, 10
+  coveragerec* c = sources({"Wells"});
+  feature(c, 35.0, 35.0, 25.0, "well", {{"Flow rate", -100.0}});
+  fpointrec* screened =
+      feature(c, 55.0, 55.0, 0.0, "well", {{"Flow rate", -60.0}, {"Top scr.", 25.0}, {"Bot. scr.", 15.0}});
+  setInt(c, FK_POINT, screened->info->id, "Use screen", 1);
+  fpointrec* above =
+      feature(c, 75.0, 75.0, 0.0, "well", {{"Flow rate", -1.0}, {"Top scr.", 50.0}, {"Bot. scr.", 40.0}});
+  setInt(c, FK_POINT, above->info->id, "Use screen", 1);
+  EXPECT_TRUE(atts(c).GetTable(FK_POINT)->SetStringValueByName(atts(c).GetTable(FK_POINT)->FindRowById(above->info->id),
+                                                               "Name", "W3"));
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  std::map<int, double> rates;
+  for (const Entry& e : entries(kWell)) rates[e.cell] = e.values[0];
+  const std::map<int, double> expected{{cellId(1, 7, 4), -100.0}, {cellId(1, 5, 6), -30.0}, {cellId(2, 5, 6), -30.0}};
+  EXPECT_EQ(rates, expected);
+  EXPECT_EQ(warnings("The following well screens do not intersect the MODFLOW grid and will not be included in "
+                     "the model: W3."),
+            1);
+}
+
+TEST_F(MapSourcesSinks, InactiveAndSpecifiedHeadCellsTakeNoEntries) {
+  simulation(10, 10, 1);
+  coveragerec* c = sources({"General Head"});
+  arcOf(c, 5.0, 0.0, 5.0, 100.0, "gen. head", {{"Cond.", 1.0}});
+  mfCellAt(1, 1, 1)->data->modflow->ibound = 0;
+  const std::vector<int> chd{cellId(1, 2, 1)};
+  const BcCellSeries heads(1, {1.0});
+  ASSERT_TRUE(mfModelData()->AddBcCells(kChd, chd, {""}, {""}, {1.0}, {0}, &heads, &heads));
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  const auto ghb = entries(kGhb);
+  EXPECT_EQ(ghb.size(), 8u);
+  for (const Entry& e : ghb) EXPECT_TRUE(e.cell != cellId(1, 1, 1) && e.cell != chd[0]);
+
+  // A cell past the end of the activity array is left, never read beyond it.
+  EMfBcCacheSet caches;
+  mfCurrentBcCacheSet() = &caches;
+  EMfMapContext context;
+  context.atts = &atts(c);
+  context.kind = FK_ARC;
+  context.featureId = c->arcs.head->id;
+  context.bcType = "gen. head";
+  context.cell = mfCellAt(1, 10, 10);
+  EXPECT_TRUE(mfiTransferCellPeriods(context, {}, std::vector<int>(10, 1)));
+  mfCurrentBcCacheSet() = nullptr;
+  EXPECT_EQ(caches.generalHead.NumEntries(), 0);
+}
+
+TEST_F(MapSourcesSinks, UseLastFlagsMarkThePeriodsThatRepeat) {
+  simulation(10, 10, 1, {{1.0, 1}, {1.0, 1}, {1.0, 1}});
+  coveragerec* c = sources({"Wells"});
+  fpointrec* p = feature(c, 35.0, 35.0, 5.0, "well", {});
+  // -5 over the first two periods, -9 over the third.
+  const int series =
+      xyNewSeries("", std::vector<double>{0.0, 2.0, 2.0, 3.0}, std::vector<double>{-5.0, -5.0, -9.0, -9.0}, "rate");
+  setInt(c, FK_POINT, p->info->id, "Flow rate TS", series);
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  EXPECT_TRUE(mfModelData()->GetBcUseLast(1, kWell));
+  EXPECT_FALSE(mfModelData()->GetBcUseLast(2, kWell));
+}
+
+TEST(MapValuesRepeat, WithinTheLastBitOnly) {
+  struct Case {
+    double a, b;
+    bool repeat;
+  } cases[] = {{1.0, 1.0, true}, {1.0, 1.0 + 0x1p-52, true}, {1.0, 1.0 + 0x1p-50, false}, {0.0, 1e-300, false},
+               {0.0, 0.0, true}, {-3.0, 3.0, false}};
+  for (const Case& c : cases) EXPECT_EQ(mfValuesRepeat(c.a, c.b), c.repeat) << c.a << " " << c.b;
+}
+
+TEST_F(MapSourcesSinks, ChecksStopTheRunBeforeAnythingChanges) {
+  simulation(10, 10, 1);
+  coveragerec* other = coverage({}, {"General Head"}, 0, "MODAEM");
+  arcOf(other, 5.0, 0.0, 5.0, 100.0, "gen. head", {{"Cond.", 1.0}});
+  EXPECT_FALSE(mfiRunMapToModflow({other}));
+  EXPECT_TRUE(asked("The current conceptual model is not a MODFLOW conceptual model. Aborting."));
+  EXPECT_EQ(mfModelData()->GetNumBcs(kGhb), 0);
+
+  coveragerec* c = sources({"General Head"});
+  arcOf(c, 5.0, 0.0, 5.0, 100.0, "gen. head", {{"Cond.", 1.0}});
+  static_cast<EConModKVX*>(atts(c).GetConMod())->m_flowPackage = "BCF";
+  ui.messages.clear();
+  EXPECT_TRUE(mfiRunMapToModflow({c}));
+  EXPECT_TRUE(asked("The flow package specified with the conceptual model of the coverage(s) being mapped does not "
+                    "coincide with the flow package of the current MODFLOW simulation. Some data may be ignored."));
+  EXPECT_EQ(mfModelData()->GetNumBcs(kGhb), 10);
+}
+
+TEST_F(MapSourcesSinks, TheCommandTakesTheGivenCoveragesWithoutAsking) {
+  simulation(10, 10, 1);
+  coveragerec* a = sources({"Wells"});
+  coveragerec* b = sources({"Wells"});
+  feature(a, 35.0, 35.0, 5.0, "well", {{"Flow rate", -1.0}});
+  feature(b, 65.0, 65.0, 5.0, "well", {{"Flow rate", -2.0}});
+  bool asked = false;
+  mfSetMapToModelScopeDialog([&](int&) { return asked = true; });
+  EXPECT_TRUE(mfMapToModflow(true, {itemOf(a), itemOf(b)}));
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(mfModelData()->GetNumBcs(kWell), 2);
+
+  // From the menu: the scope dialog starts at "All applicable coverages"; Cancel changes nothing.
+  int offered = -1;
+  mfSetMapToModelScopeDialog([&](int& scope) {
+    offered = scope;
+    return false;
+  });
+  EXPECT_FALSE(mfMapToModflow(true, {}));
+  EXPECT_EQ(offered, 1);
+  mfSetMapToModelScopeDialog({});
+}
+
+TEST_F(MapSourcesSinks, ConceptualModelsGiveTheirCoveragesThatTheScopeAllows) {
+  simulation(10, 10, 1);
+  coveragerec* shown = sources({"Wells"});
+  coveragerec* hidden = sources({"Wells"});
+  feature(shown, 35.0, 35.0, 5.0, "well", {{"Flow rate", -1.0}});
+  feature(hidden, 65.0, 65.0, 5.0, "well", {{"Flow rate", -2.0}});
+  hidden->visible = 0;
+  std::vector<ETreeItem*> models;
+  for (coveragerec* c : {shown, hidden}) models.push_back(ptFindAncestorOfKind(c->treeItem, TI_CONMOD));
+  const struct {
+    int scope, wells;
+  } cases[] = {{2, 1}, {1, 2}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(mfModelData()->RemoveBcCells(kWell, {cellId(1, 7, 4), cellId(1, 4, 7)}));
+    int asked = 0;
+    mfSetMapToModelScopeDialog([&](int& scope) {
+      ++asked;
+      scope = c.scope;
+      return true;
+    });
+    EXPECT_TRUE(mfMapToModflow(true, models));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(mfModelData()->GetNumBcs(kWell), c.wells) << c.scope;
+  }
+  mfSetMapToModelScopeDialog({});
+}
+
+TEST_F(MapSourcesSinks, WithoutASimulationTheCommandSaysSo) {
+  build3D(2, 2, 1);
+  coveragerec* c = sources({"Wells"});
+  EXPECT_FALSE(mfMapToModflow(true, {itemOf(c)}));
+  EXPECT_TRUE(asked("MODFLOW is not initialized. Unable to proceed with Map->MODFLOW command."));
+}
+
+TEST_F(MapSourcesSinks, ScreenLayersFollowTheLayerTops) {
+  simulation(1, 1, 3);  // tops 30, 20, 10, bottom 0
+  struct Case {
+    double top, bottom;
+    int topLayer, bottomLayer;
+    std::vector<double> shares;
+    bool outside;
+  } cases[] = {{25.0, 15.0, 1, 2, {0.5, 0.5}, false},
+               {20.0, 15.0, 2, 2, {1.0}, false},
+               {50.0, 40.0, 100, 99, {}, true}};
+  for (const Case& c : cases) {
+    int top = 0, bottom = 0;
+    std::vector<double> shares;
+    mfScreenReports() = {};
+    mfComputeScreenLayerWeights(c.top, c.bottom, 1, 1, 3, top, bottom, true, shares);
+    EXPECT_EQ(top, c.topLayer) << c.top;
+    EXPECT_EQ(bottom, c.bottomLayer) << c.top;
+    EXPECT_EQ(shares, c.shares) << c.top;
+    EXPECT_EQ(mfScreenReports().outsideGrid, c.outside) << c.top;
+  }
+  mfScreenReports() = {};
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,8 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/data/ModpathInstall.h"
@@ -66,6 +69,14 @@ class ModpathFiles : public ModflowFixture {
     const int cell = geGet3DCellId(row, column, layer, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
     for (int i = 0; i < n; ++i)
       p.AddParticle(EParticle((i + 0.5) / n, 1.0 / 3.0, 0.123456789012345, cell, -1, -1, kParticleModflow), -1);
+  }
+  // Writes the simulation and runs the real MODFLOW-2000 on it, without cell-by-cell flows.
+  void runModflow(const std::string& mf2k) {
+    mfBcfRecord()->cellByCellOption = 0;
+    ASSERT_TRUE(mfExportCurrentSimulation());
+    const std::string command = "cd '" + folder.string() + "' && echo site.mfn | '" + mf2k + "' > mf2k.out 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_TRUE(has(read(folder / "mf2k.out"), "Normal termination of MODFLOW-2000")) << read(folder / "mf2k.out");
   }
   static std::string read(const fs::path& path) {
     std::ifstream in(path);

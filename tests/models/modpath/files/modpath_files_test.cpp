@@ -341,11 +341,7 @@ TEST_F(ModpathFiles, RealModpathTracksOnRealModflowHeads) {
   const std::string mf2k = testModflow2000Path(), mpath = testSimulatorPath("ZELT_MODPATH", "modpath-4");
   if (mf2k.empty() || mpath.empty()) GTEST_SKIP() << "MODFLOW-2000 or MODPATH 4 is not installed (ZELT_MF2K, ZELT_MODPATH)";
   model(false);
-  mfBcfRecord()->cellByCellOption = 0;
-  ASSERT_TRUE(mfExportCurrentSimulation());
-  const std::string command = "cd '" + folder.string() + "' && echo site.mfn | '" + mf2k + "' > mf2k.out 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  ASSERT_TRUE(has(read(folder / "mf2k.out"), "Normal termination of MODFLOW-2000")) << read(folder / "mf2k.out");
+  ASSERT_NO_FATAL_FAILURE(runModflow(mf2k));
   particlesIn(5, 3, 1, 4);
   ASSERT_EQ(mpWriteModpathFiles(), 1);
   SetModelExecutablePath(MODEL_MODPATH, mpath);

@@ -11,12 +11,17 @@
 #include <mutex>
 
 #include "core/prefs/ModelExecutables.h"
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
 #include "models/modpath/files/EndpointCells.h"
 #include "models/modpath/files/ModpathFilesFixture.h"
 #include "models/modpath/files/PathlineImport.h"
 #include "models/modpath/files/ResponseFile.h"
 #include "models/modpath/files/RunChain.h"
 #include "models/modpath/particles/ModpathFlags.h"
+#include "support/Simulators.h"
 
 namespace {
 
@@ -253,6 +258,31 @@ TEST_F(RunChain, FailedRunShowsTheListing) {
     } else {
       EXPECT_TRUE(errorShown("MODPATH had errors.  Could not open the error file."));
     }
+  }
+}
+
+// Heads fixed in the first and the last column, a well between them: tracked back from the well,
+// every particle came in through one of the fixed columns.
+TEST_F(RunChain, RealModpathTracksBackFromAWell) {
+  const std::string mf2k = testModflow2000Path(), mpath = testSimulatorPath("ZELT_MODPATH", "modpath-4");
+  if (mf2k.empty() || mpath.empty()) GTEST_SKIP() << "MODFLOW-2000 or MODPATH 4 is not installed (ZELT_MF2K, ZELT_MODPATH)";
+  model(false);
+  const int well = geGet3DCellId(5, 5, 1, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
+  const BcCellSeries rate = {{-2.0}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(3, {well}, {""}, {"well"}, {1.0}, {0}, &rate));
+  mfPackages().basic->iunit[mfIunitSlots().wel1] = 1;
+  ASSERT_NO_FATAL_FAILURE(runModflow(mf2k));
+  particlesIn(5, 5, 1, 20);
+  mpModflowParticles().SetDirection(1, -1);
+  SetModelExecutablePath(MODEL_MODPATH, mpath);
+  mpRecomputePathlines();
+  EXPECT_EQ(runChain(), (std::vector<int>{0}));
+  ASSERT_TRUE(mpModflowParticles().ArePathlinesCurrent(0)) << read(folder / "mp.sum");
+  for (const EParticle& p : mpModflowParticles().GetSet(0).particles) {
+    ASSERT_GT(p.numPoints, 1);
+    ASSERT_GE(p.endCell, 1);
+    const int column = ge3DGrid().cells[p.endCell - 1]->j;
+    EXPECT_TRUE(column == 1 || column == 10) << column;
   }
 }
 

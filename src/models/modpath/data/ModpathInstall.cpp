@@ -1,7 +1,5 @@
 #include "models/modpath/data/ModpathInstall.h"
 
-#include <utility>
-
 #include "core/drawing/DispAtt.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "core/prefs/SettingsLoader.h"
@@ -19,11 +17,6 @@
 #include "models/modpath/particles/Particles.h"
 
 namespace {
-
-std::function<void()>& beforeDrawing() {
-  static std::function<void()> hook;
-  return hook;
-}
 
 gdParticleContainer containerOf(EParticles& particles) {
   return {[&particles] { return particles.GetNumParticles(); },
@@ -49,15 +42,12 @@ void buildStartLocIndexList(unsigned char force) {
 }
 
 void drawModflowParticles(unsigned char force) {
-  if (beforeDrawing()) beforeDrawing()();
   if (mpIsRunning()) return;
   buildStartLocIndexList(force);
   mpModflowParticles().Draw(force != 0);
 }
 
 }  // namespace
-
-void mpSetBeforeModflowParticlesDrawn(std::function<void()> hook) { beforeDrawing() = std::move(hook); }
 
 void mpInstallModpath() {
   mfSetModpathServices([] { mpNewSimulation(); },

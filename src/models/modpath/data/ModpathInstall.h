@@ -2,8 +2,4 @@
 // Hooks the MODPATH data and the particle containers into the modules that reach them through
 // registrations: the MODFLOW simulation, the grid models, the settings loader, the grid display,
 // the scene and the selection highlights.
-#include <functional>
-
 void mpInstallModpath();
-// Runs before the MODFLOW particle sets are drawn: the runs bring the out-of-date pathlines in.
-void mpSetBeforeModflowParticlesDrawn(std::function<void()> hook);

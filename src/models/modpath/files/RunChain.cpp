@@ -18,11 +18,6 @@
 
 namespace {
 
-bool& runFailed() {
-  static bool failed = false;
-  return failed;
-}
-
 // The current solution is the one of the 3D grid's active dataset; a dataset outside any solution
 // folder leaves MODPATH to the heads its name file names.
 bool currentSolutionIsModflow() {
@@ -50,13 +45,11 @@ void mpOnModpathFinished(std::unique_ptr<mpRunResult> result) {
   mpSetRunning(false);
   sbShowPathlineProgress(-1);
   if (!result->success) {
-    runFailed() = true;
     showListing(result->setIndex);
     return;
   }
   EParticles& particles = mpModflowParticles();
   mpImportPathlines(result->baseFileName, result->setIndex);
-  if (!particles.ArePathlinesCurrent(result->setIndex)) runFailed() = true;
   if (result->setIndex + 1 < particles.GetNumSets() && mpRunModpath(result->setIndex + 1)) return;
   if (!particles.NoPathlinesCurrent()) drRequestRedraw(0);
 }
@@ -80,12 +73,7 @@ void mpRecomputePathlines() {
   if (written) mpRunModpath(0);
 }
 
-void mpRecomputePathlinesForDrawing() {
-  if (!runFailed()) mpRecomputePathlines();
-}
-
 void mpRecomputePathlinesCommand() {
-  runFailed() = false;
   mpModflowParticles().InvalidateAllPathlines();
   mpRecomputePathlines();
   drRequestRedraw(0);

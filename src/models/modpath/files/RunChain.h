@@ -1,6 +1,6 @@
 #pragma once
-// The chain of MODPATH runs: every visible set whose pathlines are out of date gets its input files
-// written and is tracked, one set per run; each run's end imports that set's pathlines and starts
+// The chain of MODPATH runs, started by MODPATH > Recompute Pathlines: every visible set whose
+// pathlines are out of date gets its input files written and is tracked, one set per run; each run's end imports that set's pathlines and starts
 // the next set, or shows MODPATH's listing file when the run failed.
 #include <memory>
 
@@ -11,8 +11,5 @@ void mpOnModpathFinished(std::unique_ptr<mpRunResult> result);
 // Writes the input files of every set that needs a run and starts the first run. Nothing while
 // MODPATH runs, without particles, or when the current solution is another simulator's.
 void mpRecomputePathlines();
-// Before the particle sets are drawn: mpRecomputePathlines, unless a run failed since the user last
-// asked for pathlines (a failing set would otherwise run again on every redraw).
-void mpRecomputePathlinesForDrawing();
 // MODPATH > Recompute Pathlines: every set's pathlines out of date, the runs started and a redraw.
 void mpRecomputePathlinesCommand();

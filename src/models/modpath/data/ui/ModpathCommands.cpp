@@ -11,13 +11,18 @@
 #include "models/modpath/data/CellParticles.h"
 #include "models/modpath/data/ModpathInstall.h"
 #include "models/modpath/data/ui/CDlgGenParticles.h"
+#include "models/modpath/data/ui/CDlgMPGeneralOptions.h"
+#include "models/modpath/data/ui/CDlgModpathITOP.h"
 #include "models/modpath/files/ui/ModpathRunCommands.h"
 #include "models/modpath/particles/ui/ParticleSetCommands.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
-enum { CMD_MODPATH_DISPLAY_OPTIONS = 37526, CMD_GENERATE_PARTICLES_AT_CELLS = 37527 };
+enum {
+  CMD_MODPATH_DISPLAY_OPTIONS = 37526, CMD_GENERATE_PARTICLES_AT_CELLS = 37527, CMD_MODPATH_GENERAL_OPTIONS = 37725,
+  CMD_MODPATH_ITOP = 37482,
+};
 // The MODPATH page of the 3D grid's display options.
 constexpr int kModpathPage = 2;
 
@@ -69,4 +74,8 @@ void mpInstallModpathCommands() {
                   [] { return mfSimulationExists() && seCountSelectedGridCells() > 0; });
   cmSetCommandHandler(CMD_MODPATH_DISPLAY_OPTIONS, [] { dpDisplayOptions(kGridModule3D, kModpathPage); });
   cmSetEnableRule(CMD_MODPATH_DISPLAY_OPTIONS, [] { return mfSimulationExists(); });
+  cmSetCommandHandler(CMD_MODPATH_GENERAL_OPTIONS, mpGeneralOptionsCommand);
+  cmSetEnableRule(CMD_MODPATH_GENERAL_OPTIONS, [] { return mpModpathDataExists(); });
+  cmSetCommandHandler(CMD_MODPATH_ITOP, mpItopCommand);
+  cmSetEnableRule(CMD_MODPATH_ITOP, [] { return mfSimulationExists(); });
 }

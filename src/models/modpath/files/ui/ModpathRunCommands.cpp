@@ -8,7 +8,6 @@
 #include "core/launch/ModelRunDispatch.h"
 #include "core/prefs/ModelExecutables.h"
 #include "models/modpath/data/ModpathData.h"
-#include "models/modpath/data/ModpathInstall.h"
 #include "models/modpath/files/ModpathFileNames.h"
 #include "models/modpath/files/ModpathRun.h"
 #include "models/modpath/files/RunChain.h"
@@ -32,7 +31,6 @@ void mpInstallModpathRuns() {
     std::shared_ptr<mpRunResult> shared(std::move(result));
     ouRunInGuiThread([shared] { mpOnModpathFinished(std::make_unique<mpRunResult>(*shared)); });
   });
-  mpSetBeforeModflowParticlesDrawn(mpRecomputePathlinesForDrawing);
   cmSetCommandHandler(CMD_RECOMPUTE_PATHLINES, mpRecomputePathlinesCommand);
   cmSetEnableRule(CMD_RECOMPUTE_PATHLINES, [] { return mpModpathDataExists(); });
 }

@@ -1,0 +1,94 @@
+// The MODPATH General Options and ITOP dialogs: the controls each choice enables, the refused empty
+// output file, and the ITOP flags of the packages there are.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modpath/data/ui/CDlgMPGeneralOptions.h"
+#include "models/modpath/data/ui/CDlgModpathITOP.h"
+#include "platform/RecordingUserInterface.h"
+#include "support/ModalDialogs.h"
+#include "uikit/ui/DialogItems.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+enum {
+  kStopWeak = 6, kStopFraction = 7, kFraction = 11, kFractionSlider = 2315, kStopInZone = 12, kZone = 14,
+  kZoneEndpoints = 20, kTempFolder = 3068, kSpecifiedFile = 3069, kFileName = 3067,
+  kRechargeInternal = 5, kRechargeTop = 6, kEtInternal = 10, kEtTop = 11,
+};
+
+class ModpathOptionDialogsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+  static QWidget* item(QWidget* dialog, int id) { return kitDialogItem(dialog, id); }
+  static void click(QWidget* dialog, int id) { qobject_cast<QAbstractButton*>(item(dialog, id))->click(); }
+  bool warned(const std::string& text) const {
+    for (const MessageBoxRequest& m : ui.messages)
+      if (m.text == text) return true;
+    return false;
+  }
+  RecordingUserInterface ui;
+};
+
+TEST_F(ModpathOptionDialogsTest, GeneralOptionsEnableByChoiceAndRefuseAnEmptyFile) {
+  mpParticleOptions start;
+  start.weakSinkFraction = 0.4;
+  start.filesLocation = 1;
+  start.specifiedFileName = "";
+  CDlgMPGeneralOptions dialog(start);
+  std::vector<bool> fraction;
+  bool zoneOff = false, zoneOn = false, openAfterWarning = false;
+  whenModal([&](QWidget* d) {
+    fraction.push_back(item(d, kFraction)->isEnabled() || item(d, kFractionSlider)->isEnabled());
+    click(d, kStopWeak);
+    fraction.push_back(item(d, kFraction)->isEnabled() || item(d, kFractionSlider)->isEnabled());
+    click(d, kStopFraction);
+    fraction.push_back(item(d, kFraction)->isEnabled() && item(d, kFractionSlider)->isEnabled());
+    zoneOff = !item(d, kZone)->isEnabled() && !item(d, kZoneEndpoints)->isEnabled();
+    click(d, kStopInZone);
+    zoneOn = item(d, kZone)->isEnabled() && item(d, kZoneEndpoints)->isEnabled();
+    click(d, IDC_KIT_OK);
+    openAfterWarning = d->isVisible();
+    click(d, kTempFolder);
+    EXPECT_FALSE(item(d, kFileName)->isEnabled());
+    click(d, IDC_KIT_OK);
+  });
+  ASSERT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(fraction, (std::vector<bool>{false, false, true}));
+  EXPECT_TRUE(zoneOff);
+  EXPECT_TRUE(zoneOn);
+  EXPECT_TRUE(warned("You must specify an output directory."));
+  EXPECT_TRUE(openAfterWarning);
+  EXPECT_EQ(dialog.record.weakSink, 2);
+  EXPECT_DOUBLE_EQ(dialog.record.weakSinkFraction, 0.4);
+  EXPECT_EQ(dialog.record.stopInZone, 1);
+  EXPECT_EQ(dialog.record.filesLocation, 0);
+  EXPECT_TRUE(dialog.record.specifiedFileName.empty());
+}
+
+TEST_F(ModpathOptionDialogsTest, ItopChangesOnlyThePackagesThereAre) {
+  mfevtrec et;
+  et.itop = 1;
+  CDlgModpathITOP dialog(nullptr, &et);
+  bool rechargeOff = false, etOn = false;
+  whenModal([&](QWidget* d) {
+    rechargeOff = !item(d, kRechargeInternal)->isEnabled() && !item(d, kRechargeTop)->isEnabled();
+    etOn = item(d, kEtInternal)->isEnabled() && qobject_cast<QAbstractButton*>(item(d, kEtTop))->isChecked();
+    click(d, kEtInternal);
+    click(d, IDC_KIT_OK);
+  });
+  ASSERT_EQ(dialog.DoModal(), 1);
+  EXPECT_TRUE(rechargeOff);
+  EXPECT_TRUE(etOn);
+  EXPECT_EQ(et.itop, 0);
+
+  mfPackages().recharge.reset();
+  mfPackages().evapotranspiration.reset();
+  mpItopCommand();
+  EXPECT_TRUE(warned("Recharge and Evapotranspiration packages are not defined."));
+}
+
+}  // namespace

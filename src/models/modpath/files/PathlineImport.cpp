@@ -1,5 +1,6 @@
 #include "models/modpath/files/PathlineImport.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <sstream>
@@ -28,6 +29,12 @@ class PathlineTarget {
     EParticles& particles = mpModflowParticles();
     if (setIndex >= 0 && setIndex < particles.GetNumSets()) set_ = &particles.GetSet(setIndex);
     if (set_) seen_.assign(set_->particles.size(), 0);
+    // The grid's placement is affine: taken once from three points rather than asked per point.
+    double z;
+    GridToWorldCoordinates(0.0, 0.0, 0.0, &origin_[0], &origin_[1], &z, kGrid3d);
+    GridToWorldCoordinates(1.0, 0.0, 0.0, &xAxis_[0], &xAxis_[1], &z, kGrid3d);
+    GridToWorldCoordinates(0.0, 1.0, 0.0, &yAxis_[0], &yAxis_[1], &z, kGrid3d);
+    for (int i = 0; i < 2; ++i) xAxis_[i] -= origin_[i], yAxis_[i] -= origin_[i];
   }
 
   void Add(int id, double x, double y, double z, double t, int cell) {
@@ -40,8 +47,8 @@ class PathlineTarget {
       set_->ReserveParticlePath(particle);
     }
     previous_ = id;
-    double wx, wy, wz;
-    GridToWorldCoordinates(x, y, 0.0, &wx, &wy, &wz, kGrid3d);
+    const double wx = origin_[0] + x * xAxis_[0] + y * yAxis_[0];
+    const double wy = origin_[1] + x * xAxis_[1] + y * yAxis_[1];
     set_->AddParticlePathPoint(particle, wx, wy, z, t);
     set_->SetParticleEndCell(particle, cell);
   }
@@ -55,6 +62,7 @@ class PathlineTarget {
   EParticleSet* set_ = nullptr;
   std::vector<char> seen_;
   int previous_ = 0;
+  double origin_[2], xAxis_[2], yAxis_[2];
 };
 
 long fileSize(std::FILE* file) {
@@ -82,11 +90,6 @@ bool readRecord(const std::string& line, bool compact, PathlineTarget& target) {
   }
   target.Add(id, x, y, z, t, cell);
   return true;
-}
-
-template <typename T>
-bool readWord(std::FILE* file, T& value) {
-  return std::fread(&value, sizeof value, 1, file) == 1;
 }
 
 }  // namespace
@@ -174,20 +177,26 @@ bool mpiImportBinaryPathlineFile(std::FILE* file, int setIndex) {
   PathlineTarget target(setIndex);
   char header[kHeaderBytes];
   bool ok = std::fread(header, 1, kHeaderBytes, file) == static_cast<std::size_t>(kHeaderBytes);
-  for (long read = 0; ok && std::ftell(file) < size; ++read) {
-    std::int32_t record[8];
-    if (!readWord(file, record)) {
+  // Records are read a block at a time; bytes left over that make no whole record are a short read.
+  std::vector<std::int32_t> block(8 * 4096);
+  for (long read = 0; ok && read < records;) {
+    const long want = std::min<long>(records - read, static_cast<long>(block.size() / 8));
+    if (std::fread(block.data(), kRecordBytes, want, file) != static_cast<std::size_t>(want)) {
       ok = false;
       break;
     }
-    float x, y, z, t;
-    std::memcpy(&x, &record[1], 4);
-    std::memcpy(&y, &record[2], 4);
-    std::memcpy(&z, &record[4], 4);
-    std::memcpy(&t, &record[5], 4);
-    target.Add(record[0], x, y, z, t, record[6]);
-    if (shown && read % every == 0) progress.Update(static_cast<double>(read) / static_cast<double>(records));
+    for (long r = 0; r < want; ++r, ++read) {
+      const std::int32_t* record = &block[8 * r];
+      float x, y, z, t;
+      std::memcpy(&x, &record[1], 4);
+      std::memcpy(&y, &record[2], 4);
+      std::memcpy(&z, &record[4], 4);
+      std::memcpy(&t, &record[5], 4);
+      target.Add(record[0], x, y, z, t, record[6]);
+      if (shown && read % every == 0) progress.Update(static_cast<double>(read) / static_cast<double>(records));
+    }
   }
+  if (ok && size > kHeaderBytes && (size - kHeaderBytes) % kRecordBytes != 0) ok = false;
   if (!ok) {
     utMessage(MSG_ERROR, "Error: Unable to read MODPATH pathline file.");
     progress.SetMessage("Can't read MODPATH binary file");

@@ -1,14 +1,17 @@
-// The MODPATH General Options and ITOP dialogs: the controls each choice enables, the refused empty
-// output file, and the ITOP flags of the packages there are.
+// The MODPATH General Options, ITOP and IFACE dialogs: the controls each choice enables, the refused
+// empty output file, the ITOP flags of the packages there are, and the face of each IFACE row.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modpath/data/ui/CDlgMPGeneralOptions.h"
+#include "models/modpath/data/ui/CDlgModpathIFACE.h"
 #include "models/modpath/data/ui/CDlgModpathITOP.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
+#include "uikit/sheet/GridCell.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/KitControl.h"
 
@@ -89,6 +92,40 @@ TEST_F(ModpathOptionDialogsTest, ItopChangesOnlyThePackagesThereAre) {
   mfPackages().evapotranspiration.reset();
   mpItopCommand();
   EXPECT_TRUE(warned("Recharge and Evapotranspiration packages are not defined."));
+}
+
+TEST_F(ModpathOptionDialogsTest, IfaceFacesFollowTheOption) {
+  CDlgModpathIFACE dialog({{7, "Well", 0, "B"}, {7, "River", 3, "C"}, {9, "Drain", -1, "A"}});
+  std::vector<std::string> before, after;
+  bool wellFaceLocked = false, wellFaceOpen = false;
+  whenModal([&](QWidget*) {
+    CSpreadSheetZELT* sheet = dialog.Sheet();
+    const auto rowTexts = [sheet] {
+      std::vector<std::string> texts;
+      for (int row = 1; row <= 3; ++row)
+        texts.push_back(sheet->GetItemText(row, 0) + " " + sheet->GetItemText(row, 1) + " " +
+                        sheet->GetItemText(row, 2) + " " + sheet->GetItemText(row, 3));
+      return texts;
+    };
+    before = rowTexts();
+    wellFaceLocked = (sheet->GetItemState(1, 3) & CELL_READONLY) != 0;
+    sheet->SetItemText(1, 2, "C");
+    dialog.OnGridNotify(sheet, GRID_END_EDIT, 1, 2);
+    wellFaceOpen = (sheet->GetItemState(1, 3) & CELL_READONLY) == 0;
+    sheet->SetItemText(3, 2, "B");
+    dialog.OnGridNotify(sheet, GRID_END_EDIT, 3, 2);
+    after = rowTexts();
+    click(&dialog, IDC_KIT_OK);
+  });
+  ASSERT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(before, (std::vector<std::string>{"7 Well B ", "7 River C 3", "9 Drain A "}));
+  EXPECT_TRUE(wellFaceLocked);
+  EXPECT_TRUE(wellFaceOpen);
+  EXPECT_EQ(after, (std::vector<std::string>{"7 Well C 6", "7 River C 3", "9 Drain B "}));
+  ASSERT_EQ(dialog.rows.size(), 3u);
+  EXPECT_EQ(dialog.rows[0].iface, 6);
+  EXPECT_EQ(dialog.rows[1].iface, 3);
+  EXPECT_EQ(dialog.rows[2].iface, 0);
 }
 
 }  // namespace

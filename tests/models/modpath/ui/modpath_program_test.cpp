@@ -40,7 +40,7 @@ namespace {
 
 constexpr int kGenerateAtCells = 37527, kModpathDisplayOptions = 37526, kNewParticleSet = 38392,
               kViewPathlineReport = 38486, kProperties = 38309, kRecomputePathlines = 37802,
-              kGeneralOptions = 37725;
+              kGeneralOptions = 37725, kIface = 37481;
 
 class ModpathProgramTest : public ModflowProgramFixture {
  protected:
@@ -56,13 +56,13 @@ class ModpathProgramTest : public ModflowProgramFixture {
   }
   // The item of the 3D Grid module's MODPATH menu, brought up to date as opening the menu does, once
   // it is enabled and the program takes commands; null when it never is.
-  QAction* enabledModpathItem(int id) {
+  QAction* enabledModpathItem(int id, const QString& menuName = "MODPATH") {
     tnSetCurrentModule(MODULE_3DGRID);
     QAction* item = nullptr;
     processUntil([&] {
       item = nullptr;
       for (QAction* menu : app->frame()->menuBar()->actions())
-        if (menu->menu() && menu->text().remove('&') == "MODPATH") {
+        if (menu->menu() && menu->text().remove('&') == menuName) {
           app->frame()->actions().updateMenu(menu->menu());
           item = findMenuItem(menu->menu(), id);
         }
@@ -233,7 +233,7 @@ TEST_F(ModpathProgramTest, OpeningAWrittenResponseFileImportsItsDataAndParticles
   std::filesystem::remove_all(folder);
 }
 
-TEST_F(ModpathProgramTest, GeneralOptionsOpenFromTheMenu) {
+TEST_F(ModpathProgramTest, GeneralOptionsAndIfaceOpenFromTheMenus) {
   simulationWithTwoSelectedCells();
   ASSERT_EQ(mpNewSimulation(), 1);
   static QString title, cancel;
@@ -244,6 +244,14 @@ TEST_F(ModpathProgramTest, GeneralOptionsOpenFromTheMenu) {
   item->trigger();
   ASSERT_TRUE(processUntil([] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(title, "MODPATH General Options");
+
+  title.clear();
+  noteAndCancel(title, cancel);
+  item = enabledModpathItem(kIface, "MODFLOW");
+  ASSERT_TRUE(item) << "MODFLOW > IFACE...";
+  item->trigger();
+  ASSERT_TRUE(processUntil([] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(title, "MODPATH IFACE");
 }
 
 TEST_F(ModpathProgramTest, RecomputedPathlinesComeInFromTheRunAndAreDrawn) {

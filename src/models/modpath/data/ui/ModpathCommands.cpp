@@ -12,6 +12,7 @@
 #include "models/modpath/data/ModpathInstall.h"
 #include "models/modpath/data/ui/CDlgGenParticles.h"
 #include "models/modpath/data/ui/CDlgMPGeneralOptions.h"
+#include "models/modpath/data/ui/CDlgModpathIFACE.h"
 #include "models/modpath/data/ui/CDlgModpathITOP.h"
 #include "models/modpath/files/ui/ModpathRunCommands.h"
 #include "models/modpath/particles/ui/ParticleSetCommands.h"
@@ -21,7 +22,7 @@ namespace {
 
 enum {
   CMD_MODPATH_DISPLAY_OPTIONS = 37526, CMD_GENERATE_PARTICLES_AT_CELLS = 37527, CMD_MODPATH_GENERAL_OPTIONS = 37725,
-  CMD_MODPATH_ITOP = 37482,
+  CMD_MODPATH_ITOP = 37482, CMD_MODPATH_IFACE = 37481,
 };
 // The MODPATH page of the 3D grid's display options.
 constexpr int kModpathPage = 2;
@@ -78,4 +79,6 @@ void mpInstallModpathCommands() {
   cmSetEnableRule(CMD_MODPATH_GENERAL_OPTIONS, [] { return mpModpathDataExists(); });
   cmSetCommandHandler(CMD_MODPATH_ITOP, mpItopCommand);
   cmSetEnableRule(CMD_MODPATH_ITOP, [] { return mfSimulationExists(); });
+  cmSetCommandHandler(CMD_MODPATH_IFACE, mpEditIFACE);
+  cmSetEnableRule(CMD_MODPATH_IFACE, [] { return mfSimulationExists(); });
 }

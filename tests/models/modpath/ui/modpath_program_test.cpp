@@ -236,14 +236,22 @@ TEST_F(ModpathProgramTest, OpeningAWrittenResponseFileImportsItsDataAndParticles
 TEST_F(ModpathProgramTest, GeneralOptionsAndIfaceOpenFromTheMenus) {
   simulationWithTwoSelectedCells();
   ASSERT_EQ(mpNewSimulation(), 1);
+  EParticles& particles = mpModflowParticles();
+  particles.NewSet(true, true);
+  particles.AddParticle(EParticle(0.5, 0.5, 0.5, 1, -1, -1, kParticleModflow), -1);
+  particles.SetPathlinesCurrent(-1);
   static QString title, cancel;
   title.clear();
-  noteAndCancel(title, cancel);
+  whenModal([](QWidget* d) {
+    title = d->windowTitle();
+    qobject_cast<QAbstractButton*>(kitDialogItem(d, IDC_KIT_OK))->click();
+  });
   QAction* item = enabledModpathItem(kGeneralOptions);
   ASSERT_TRUE(item) << "MODPATH > General Options...";
   item->trigger();
   ASSERT_TRUE(processUntil([] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(title, "MODPATH General Options");
+  EXPECT_FALSE(particles.ArePathlinesCurrent(0)) << "OK always puts the pathlines out of date";
 
   title.clear();
   noteAndCancel(title, cancel);

@@ -112,12 +112,13 @@ bool mpiImportPathlineFile(const std::string& path, int setIndex) {
     utMessage(MSG_ERROR, "Error:  Unable to open MODPATH pathline file.");
     return false;
   }
-  std::string first;
-  while (ioReadLine(first, file) && blank(first)) {
-  }
+  // The first character of the first non-empty line tells the format, without reading a binary
+  // file as one long line.
+  int first = std::fgetc(file);
+  while (first == '\n' || first == '\r') first = std::fgetc(file);
   bool ok = false;
   std::rewind(file);
-  if (!first.empty() && first[0] == '@') {
+  if (first == '@') {
     ok = mpiImportAsciiPathlineFile(file, setIndex, path);
   } else if (std::fgetc(file) != 'M') {
     utMessage(MSG_ERROR, "Error: MODPATH pathline file format not recognized.");

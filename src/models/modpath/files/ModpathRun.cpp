@@ -9,7 +9,6 @@
 #include "models/modpath/files/ModpathFileNames.h"
 #include "models/modpath/particles/ModpathFlags.h"
 #include "models/modpath/particles/Particles.h"
-#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -107,9 +106,4 @@ int mpRunModpath(int start) {
                                   response.parent_path().string()))
     endRun();
   return 1;
-}
-
-void mpRecomputePathlinesCommand() {
-  mpModflowParticles().InvalidateAllPathlines();
-  drRequestRedraw(0);
 }

@@ -21,6 +21,7 @@
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/data/ModpathInstall.h"
 #include "models/modpath/files/ModpathFileNames.h"
+#include "models/modpath/files/ModpathFilesFixture.h"
 #include "models/modpath/files/ModpathRun.h"
 #include "models/modpath/files/NameFile.h"
 #include "models/modpath/files/NameFileImport.h"
@@ -34,69 +35,6 @@
 #include "support/Simulators.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-class ModpathFiles : public ModflowFixture {
- protected:
-  void SetUp() override {
-    ModflowFixture::SetUp();
-    mpInstallModpath();
-    folder = fs::temp_directory_path() /
-             ("mpfiles_" + std::to_string(::getpid()) + "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override {
-    mpSetRunFinishedHandler({});
-    mpDeleteSimulation();
-    mpBaseFileName().clear();
-    if (!HasFailure()) fs::remove_all(folder);
-    ModflowFixture::TearDown();
-  }
-  // A simulation of 10 x 10 x 2 cells, heads fixed at 10 in the first column and 5 in the last, and
-  // MODPATH data whose files go under folder/name.rsp.
-  void model(bool transient, const std::string& name = "mp") {
-    newSimulation(10, 10, 2);
-    mfSimulation()->name = (folder / "site").string();
-    mfSimulation()->steadyState = transient ? 0 : 1;
-    for (gridcellrec* c : ge3DGrid().cells) {
-      mfcellrec& r = *c->data->modflow;
-      r.top = c->k == 1 ? 10.0 : 0.0;
-      r.bottom = c->k == 1 ? 0.0 : -10.0;
-      r.horizontalConductivity = 1.0;
-      r.ibound = c->j == 1 || c->j == 10 ? -1 : 1;
-      r.startingHead = c->j == 1 ? 10.0 : c->j == 10 ? 5.0 : 7.5;
-    }
-    ASSERT_EQ(mpNewSimulation(), 1);
-    mpGetParticleOptions()->filesLocation = 1;
-    mpGetParticleOptions()->specifiedFileName = (folder / (name + ".rsp")).string();
-    ui.messages.clear();
-  }
-  // n particles at fractions of cell (row, column, layer) into the active set.
-  static void particlesIn(int row, int column, int layer, int n) {
-    EParticles& p = mpModflowParticles();
-    if (p.GetNumSets() == 0) p.NewSet(false, true);
-    const int cell = geGet3DCellId(row, column, layer, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
-    for (int i = 0; i < n; ++i)
-      p.AddParticle(EParticle((i + 0.5) / n, 1.0 / 3.0, 0.123456789012345, cell, -1, -1, kParticleModflow), -1);
-  }
-  static std::string read(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-  std::string rsp() const { return (folder / "mp.rsp").string(); }
-  bool errorShown(const std::string& text) const {
-    for (const MessageBoxRequest& m : ui.messages)
-      if (has(m.text, text)) return true;
-    return false;
-  }
-
-  fs::path folder;
-};
 
 TEST_F(ModpathFiles, FileNamesByKindAndSet) {
   mpBaseFileName() = "/work/runs/modpath2.rsp";
@@ -403,11 +341,7 @@ TEST_F(ModpathFiles, RealModpathTracksOnRealModflowHeads) {
   const std::string mf2k = testModflow2000Path(), mpath = testSimulatorPath("ZELT_MODPATH", "modpath-4");
   if (mf2k.empty() || mpath.empty()) GTEST_SKIP() << "MODFLOW-2000 or MODPATH 4 is not installed (ZELT_MF2K, ZELT_MODPATH)";
   model(false);
-  mfBcfRecord()->cellByCellOption = 0;
-  ASSERT_TRUE(mfExportCurrentSimulation());
-  const std::string command = "cd '" + folder.string() + "' && echo site.mfn | '" + mf2k + "' > mf2k.out 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  ASSERT_TRUE(has(read(folder / "mf2k.out"), "Normal termination of MODFLOW-2000")) << read(folder / "mf2k.out");
+  ASSERT_NO_FATAL_FAILURE(runModflow(mf2k));
   particlesIn(5, 3, 1, 4);
   ASSERT_EQ(mpWriteModpathFiles(), 1);
   SetModelExecutablePath(MODEL_MODPATH, mpath);

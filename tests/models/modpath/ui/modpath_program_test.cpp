@@ -1,5 +1,5 @@
-// The MODPATH menu in the running program: particles generated in the selected cells are drawn, and
-// the display options open on the particle page.
+// The MODPATH menu in the running program: particles generated in the selected cells are drawn, the
+// display options open on the particle page, and recomputed pathlines come in from a MODPATH run.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -7,13 +7,16 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSlider>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
 #include "ModflowProgramFixture.h"
 #include "core/commands/FrameGate.h"
+#include "core/prefs/ModelExecutables.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
@@ -36,7 +39,8 @@
 namespace {
 
 constexpr int kGenerateAtCells = 37527, kModpathDisplayOptions = 37526, kNewParticleSet = 38392,
-              kViewPathlineReport = 38486, kProperties = 38309;
+              kViewPathlineReport = 38486, kProperties = 38309, kRecomputePathlines = 37802,
+              kGeneralOptions = 37725, kIface = 37481;
 
 class ModpathProgramTest : public ModflowProgramFixture {
  protected:
@@ -52,13 +56,13 @@ class ModpathProgramTest : public ModflowProgramFixture {
   }
   // The item of the 3D Grid module's MODPATH menu, brought up to date as opening the menu does, once
   // it is enabled and the program takes commands; null when it never is.
-  QAction* enabledModpathItem(int id) {
+  QAction* enabledModpathItem(int id, const QString& menuName = "MODPATH") {
     tnSetCurrentModule(MODULE_3DGRID);
     QAction* item = nullptr;
     processUntil([&] {
       item = nullptr;
       for (QAction* menu : app->frame()->menuBar()->actions())
-        if (menu->menu() && menu->text().remove('&') == "MODPATH") {
+        if (menu->menu() && menu->text().remove('&') == menuName) {
           app->frame()->actions().updateMenu(menu->menu());
           item = findMenuItem(menu->menu(), id);
         }
@@ -96,6 +100,14 @@ class ModpathProgramTest : public ModflowProgramFixture {
       cancelText = cancel->text();
       cancel->click();
     });
+  }
+  // The status bar's message or one of its panes says the text.
+  bool statusShows(const QString& text) {
+    QStatusBar* bar = app->frame()->statusBar();
+    if (bar->currentMessage() == text) return true;
+    for (QLabel* label : bar->findChildren<QLabel*>())
+      if (label->text() == text) return true;
+    return false;
   }
   bool listShown(const std::string& name) {
     const drDisplayList* list = app->frame()->graphicsWindow()->graphics().record().lists.find(name);
@@ -218,6 +230,68 @@ TEST_F(ModpathProgramTest, OpeningAWrittenResponseFileImportsItsDataAndParticles
   EXPECT_EQ(mpGetParticleOptions()->weakSink, 1);
   ASSERT_EQ(particles.GetNumParticles(), 1);
   EXPECT_DOUBLE_EQ(particles.GetSet(-1).particles.front().z, 0.75);
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(ModpathProgramTest, GeneralOptionsAndIfaceOpenFromTheMenus) {
+  simulationWithTwoSelectedCells();
+  ASSERT_EQ(mpNewSimulation(), 1);
+  EParticles& particles = mpModflowParticles();
+  particles.NewSet(true, true);
+  particles.AddParticle(EParticle(0.5, 0.5, 0.5, 1, -1, -1, kParticleModflow), -1);
+  particles.SetPathlinesCurrent(-1);
+  static QString title, cancel;
+  title.clear();
+  whenModal([](QWidget* d) {
+    title = d->windowTitle();
+    qobject_cast<QAbstractButton*>(kitDialogItem(d, IDC_KIT_OK))->click();
+  });
+  QAction* item = enabledModpathItem(kGeneralOptions);
+  ASSERT_TRUE(item) << "MODPATH > General Options...";
+  item->trigger();
+  ASSERT_TRUE(processUntil([] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(title, "MODPATH General Options");
+  EXPECT_FALSE(particles.ArePathlinesCurrent(0)) << "OK always puts the pathlines out of date";
+
+  title.clear();
+  noteAndCancel(title, cancel);
+  item = enabledModpathItem(kIface, "MODFLOW");
+  ASSERT_TRUE(item) << "MODFLOW > IFACE...";
+  item->trigger();
+  ASSERT_TRUE(processUntil([] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(title, "MODPATH IFACE");
+}
+
+TEST_F(ModpathProgramTest, RecomputedPathlinesComeInFromTheRunAndAreDrawn) {
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 20.0}));
+  ASSERT_TRUE(mfNewSimulation());
+  ASSERT_EQ(mpNewSimulation(), 1);
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("zelt-pth-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  mpGetParticleOptions()->filesLocation = 1;
+  mpGetParticleOptions()->specifiedFileName = (folder / "run.rsp").string();
+  // A MODPATH stand-in that takes a moment, then writes two points of particle 1.
+  const std::filesystem::path fake = folder / "fakempath";
+  std::ofstream(fake) << "#!/bin/sh\nsleep 1\nprintf '@ compact\\n1 5 5 0.5 5 0 1 1\\n1 15 15 0.5 5 10 6 1\\n' > "
+                         "\"${1%.rsp}.pth\"\necho successfully\n";
+  std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+  SetModelExecutablePath(MODEL_MODPATH, fake.string());
+  EParticles& particles = mpModflowParticles();
+  particles.NewSet(true, true);
+  particles.AddParticle(EParticle(0.5, 0.5, 0.5, 1, -1, -1, kParticleModflow), -1);
+  particles.SetPathlinesCurrent(-1);  // until the command asks for them
+
+  QAction* item = enabledModpathItem(kRecomputePathlines);
+  ASSERT_TRUE(item) << "MODPATH > Recompute Pathlines";
+  item->trigger();
+  EXPECT_TRUE(processUntil([&] { return statusShows("Recomputing pathlines..."); }));
+  const std::string paths = particles.GetSet(0).ListName("paths");
+  ASSERT_TRUE(processUntil([&] { return particles.ArePathlinesCurrent(0) && listShown(paths); }))
+      << "the run's pathlines are drawn";
+  EXPECT_EQ(particles.GetSet(0).particles[0].numPoints, 2);
+  EXPECT_EQ(particles.GetSet(0).particles[0].endCell, 6);
+  EXPECT_FALSE(statusShows("Recomputing pathlines..."));
   std::filesystem::remove_all(folder);
 }
 

@@ -1,5 +1,9 @@
 #include "models/modpath/data/ui/ModpathCommands.h"
 
+#include <algorithm>
+#include <set>
+
+#include "base/Messages.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
@@ -10,14 +14,22 @@
 #include "geom/grid/GridRecord.h"
 #include "models/modpath/data/CellParticles.h"
 #include "models/modpath/data/ModpathInstall.h"
+#include "models/modpath/data/WellParticles.h"
+#include "models/modpath/data/ui/CDlgGenParticlesAtWells.h"
 #include "models/modpath/data/ui/CDlgGenParticles.h"
+#include "models/modpath/data/ui/CDlgMPGeneralOptions.h"
+#include "models/modpath/data/ui/CDlgModpathIFACE.h"
+#include "models/modpath/data/ui/CDlgModpathITOP.h"
 #include "models/modpath/files/ui/ModpathRunCommands.h"
 #include "models/modpath/particles/ui/ParticleSetCommands.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
-enum { CMD_MODPATH_DISPLAY_OPTIONS = 37526, CMD_GENERATE_PARTICLES_AT_CELLS = 37527 };
+enum {
+  CMD_MODPATH_DISPLAY_OPTIONS = 37526, CMD_GENERATE_PARTICLES_AT_CELLS = 37527, CMD_MODPATH_GENERAL_OPTIONS = 37725,
+  CMD_MODPATH_ITOP = 37482, CMD_MODPATH_IFACE = 37481, CMD_GENERATE_PARTICLES_AT_WELLS = 37528,
+};
 // The MODPATH page of the 3D grid's display options.
 constexpr int kModpathPage = 2;
 
@@ -45,7 +57,34 @@ bool editPlacement(ParticlePlacement& placement) {
   return true;
 }
 
+// The well command's choices, kept from one use to the next.
+int wellParticles = 20, wellType = kWellsExtraction;
+
 }  // namespace
+
+void mpGenerateParticlesAtWells() {
+  int injecting = 0, extracting = 0;
+  mpCountWellRates(&injecting, &extracting);
+  if (injecting == 0 && extracting == 0) {
+    utMessage(MSG_ERROR, "There are no wells (or all wells have 0.0 flow rate).");
+    return;
+  }
+  std::set<int> selected;
+  for (const gridcellrec* c : seGetSelectedGridCells()) selected.insert(static_cast<int>(c->id));
+  const std::set<int> wellCells = mpWellCells(kWellsInjection), extractionCells = mpWellCells(kWellsExtraction);
+  const bool selectedWell = std::any_of(selected.begin(), selected.end(), [&](int id) {
+    return wellCells.count(id) != 0 || extractionCells.count(id) != 0;
+  });
+  CDlgGenParticlesAtWells dialog(wellParticles, wellType, injecting, extracting,
+                                 selectedWell ? kSearchSelectedCells : kSearchAllCells, -1.0);
+  if (dialog.DoModal() != 1) return;
+  wellParticles = dialog.particlesPerWell;
+  wellType = dialog.wellType;
+  mpiGenerateWellParticles(wellParticles, wellType, dialog.searchScope == kSearchSelectedCells, selected,
+                           mpModflowBackwardStart());
+  setProjectModifiedFlags(PM_MODPATH, 1);
+  drRequestRedraw(0);
+}
 
 void mpGenerateParticlesAtCellsCommand() {
   CDlgGenParticles dialog(commandDistribution());
@@ -69,4 +108,12 @@ void mpInstallModpathCommands() {
                   [] { return mfSimulationExists() && seCountSelectedGridCells() > 0; });
   cmSetCommandHandler(CMD_MODPATH_DISPLAY_OPTIONS, [] { dpDisplayOptions(kGridModule3D, kModpathPage); });
   cmSetEnableRule(CMD_MODPATH_DISPLAY_OPTIONS, [] { return mfSimulationExists(); });
+  cmSetCommandHandler(CMD_MODPATH_GENERAL_OPTIONS, mpGeneralOptionsCommand);
+  cmSetEnableRule(CMD_MODPATH_GENERAL_OPTIONS, [] { return mpModpathDataExists(); });
+  cmSetCommandHandler(CMD_MODPATH_ITOP, mpItopCommand);
+  cmSetEnableRule(CMD_MODPATH_ITOP, [] { return mfSimulationExists(); });
+  cmSetCommandHandler(CMD_GENERATE_PARTICLES_AT_WELLS, mpGenerateParticlesAtWells);
+  cmSetEnableRule(CMD_GENERATE_PARTICLES_AT_WELLS, [] { return mpModpathDataExists(); });
+  cmSetCommandHandler(CMD_MODPATH_IFACE, mpEditIFACE);
+  cmSetEnableRule(CMD_MODPATH_IFACE, [] { return mfSimulationExists(); });
 }

@@ -4,3 +4,5 @@
 void mpInstallModpathCommands();
 // MODPATH > Generate Particles at Selected Cells.
 void mpGenerateParticlesAtCellsCommand();
+// MODPATH > Generate Particles at Wells...: rings of particles in the wells' cells of the chosen kind.
+void mpGenerateParticlesAtWells();

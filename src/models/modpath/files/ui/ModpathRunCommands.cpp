@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "base/progress/PathlineProgress.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
 #include "core/launch/ModelRunDispatch.h"
@@ -11,20 +10,12 @@
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/files/ModpathFileNames.h"
 #include "models/modpath/files/ModpathRun.h"
-#include "models/modpath/particles/ModpathFlags.h"
+#include "models/modpath/files/RunChain.h"
 #include "wingui/os/GuiThreadCall.h"
 
 namespace {
 
 enum { CMD_RECOMPUTE_PATHLINES = 37802 };
-
-// Stands in for the pathline import of a finished run, which reads the results: until it is there
-// the run only ends, and the next set that needs a run is started.
-void mpOnModpathFinished(std::unique_ptr<mpRunResult> result) {
-  mpSetRunning(false);
-  sbShowPathlineProgress(-1);
-  mpRunModpath(result->setIndex + 1);
-}
 
 }  // namespace
 
@@ -34,6 +25,8 @@ void mpInstallModpathRuns() {
     mpGetFileName(input.inputFile, kMpResponse, 1, "");
     return input;
   });
+  // The run ends on the launcher's thread; the particle sets are touched on the user-interface
+  // thread only.
   mpSetRunFinishedHandler([](std::unique_ptr<mpRunResult> result) {
     std::shared_ptr<mpRunResult> shared(std::move(result));
     ouRunInGuiThread([shared] { mpOnModpathFinished(std::make_unique<mpRunResult>(*shared)); });

@@ -62,6 +62,8 @@ void editFemwaterSets() {
 
 }  // namespace
 
+double mpModflowBackwardStart() { return dialogArgs(kContainerModflow).defaultBackwardStart; }
+
 void mpNewParticleSet() {
   mpModflowParticles().NewSet(true, true);
   setProjectModifiedFlags(kDisplayModifiedFlags, 1);

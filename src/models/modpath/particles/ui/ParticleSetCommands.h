@@ -5,3 +5,5 @@
 void mpInstallParticleSetCommands();
 // A new MODFLOW particle set with its explorer node, made active.
 void mpNewParticleSet();
+// Where a backward MODFLOW set starts by default: the last output time, in model time.
+double mpModflowBackwardStart();

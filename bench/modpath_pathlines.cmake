@@ -1,0 +1,1 @@
+zelt_bench(bench_modpath_pathlines modpath_pathlines_bench.cpp LIBS zelt_modpathfiles)

@@ -1,0 +1,80 @@
+#include "models/modpath/files/RunChain.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "base/Messages.h"
+#include "base/progress/PathlineProgress.h"
+#include "core/shell/GraphicsStatus.h"
+#include "data/tools/SolutionQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "models/modpath/files/ModpathFileNames.h"
+#include "models/modpath/files/PathlineImport.h"
+#include "models/modpath/files/ResponseFile.h"
+#include "models/modpath/particles/ModpathFlags.h"
+#include "models/modpath/particles/Particles.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+// The current solution is the one of the 3D grid's active dataset; a dataset outside any solution
+// folder leaves MODPATH to the heads its name file names.
+bool currentSolutionIsModflow() {
+  const functionrec* active = ge3DGrid().scalarData.GetActive(false);
+  return !active || !fnIsSolutionFunction(active) || fnIsModflowSolutionFunction(active);
+}
+
+void showListing(int setIndex) {
+  std::string base, listing;
+  mpGetBaseFileName(base, setIndex);
+  std::ifstream in(mpGetFileName(listing, kMpListing, 1, base));
+  if (!in) {
+    utMessage(MSG_WARNING, "MODPATH had errors.  Could not open the error file.");
+    mpSetRunning(false);
+    return;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  utShowErrorList(text.str(), "MODPATH Errors", "MODPATH had problems generating pathlines.  The output file is shown below.");
+}
+
+}  // namespace
+
+void mpOnModpathFinished(std::unique_ptr<mpRunResult> result) {
+  mpSetRunning(false);
+  sbShowPathlineProgress(-1);
+  if (!result->success) {
+    showListing(result->setIndex);
+    return;
+  }
+  EParticles& particles = mpModflowParticles();
+  mpImportPathlines(result->baseFileName, result->setIndex);
+  if (result->setIndex + 1 < particles.GetNumSets() && mpRunModpath(result->setIndex + 1)) return;
+  if (!particles.NoPathlinesCurrent()) drRequestRedraw(0);
+}
+
+void mpRecomputePathlines() {
+  EParticles& particles = mpModflowParticles();
+  if (mpIsRunning() || particles.GetNumParticles() == 0) return;
+  if (!currentSolutionIsModflow()) {
+    ShowGraphicsStatusText("Pathlines not computed because current solution is not a MODFLOW solution.");
+    return;
+  }
+  const int active = particles.GetActiveSet();
+  bool written = false;
+  for (int i = 0; i < particles.GetNumSets(); ++i) {
+    if (particles.GetNumSetParticles(i) == 0 || particles.ArePathlinesCurrent(i) || !particles.IsSetVisible(i))
+      continue;
+    particles.SetActiveSet(i, false);
+    written = mpWriteModpathFiles() == 1 || written;
+  }
+  particles.SetActiveSet(active, false);
+  if (written) mpRunModpath(0);
+}
+
+void mpRecomputePathlinesCommand() {
+  mpModflowParticles().InvalidateAllPathlines();
+  mpRecomputePathlines();
+  drRequestRedraw(0);
+}

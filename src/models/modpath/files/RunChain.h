@@ -1,0 +1,15 @@
+#pragma once
+// The chain of MODPATH runs, started by MODPATH > Recompute Pathlines: every visible set whose
+// pathlines are out of date gets its input files written and is tracked, one set per run; each run's end imports that set's pathlines and starts
+// the next set, or shows MODPATH's listing file when the run failed.
+#include <memory>
+
+#include "models/modpath/files/ModpathRun.h"
+
+// On the user-interface thread, for every finished run; owns the record.
+void mpOnModpathFinished(std::unique_ptr<mpRunResult> result);
+// Writes the input files of every set that needs a run and starts the first run. Nothing while
+// MODPATH runs, without particles, or when the current solution is another simulator's.
+void mpRecomputePathlines();
+// MODPATH > Recompute Pathlines: every set's pathlines out of date, the runs started and a redraw.
+void mpRecomputePathlinesCommand();

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "core/prefs/ModelExecutables.h"
 #include "models/modflow/runs/EstimationFileRewrites.h"
@@ -80,7 +79,9 @@ TEST_F(UcodeRunTest, Mf2ucRunsFirstAndUcodeOnlyWhenItSucceeded) {
     FakeProgramFolder dir;
     SetModelExecutablePath(MODEL_MODFLOW, dir.folder() + "bin/mf2k");
     SetModelExecutablePath(MODEL_UCODE, dir.folder() + "bin/ucode.pl");
-    SetModelExecutablePath(MODEL_PERL, dir.script("perl", "pwd > perl.args; echo \"$@\" >> perl.args\n"));
+    dir.signal("perl.done");
+    SetModelExecutablePath(MODEL_PERL,
+                           dir.script("perl", "pwd > perl.args; echo \"$@\" >> perl.args; echo > perl.done\n"));
     SetModelExecutablePath(MODEL_MF2UC, c.mf2ucExit < 0 ? dir.folder() + "none"
                                                         : dir.script("mf2uc", "pwd > mf2uc.args; echo \"$@\" >> mf2uc.args\n"
                                                                               "exit " + std::to_string(c.mf2ucExit) + "\n"));
@@ -91,10 +92,7 @@ TEST_F(UcodeRunTest, Mf2ucRunsFirstAndUcodeOnlyWhenItSucceeded) {
     if (c.mf2ucExit >= 0)
       EXPECT_EQ(dir.read("mf2uc.args"), folder + "\n" + dir.folder() + "model.uco " + dir.folder() + "bin/mrdrive.exe\n");
     if (c.ucodeStarted) {
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-      while (dir.read("perl.args").find('\n', folder.size() + 1) == std::string::npos &&
-             std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      dir.waitForSignal("perl.done", std::chrono::seconds(20));
       EXPECT_EQ(dir.read("perl.args"), folder + "\n" + dir.folder() + "bin/ucode.pl " + dir.folder() + "model 1\n");
     } else {
       EXPECT_FALSE(std::filesystem::exists(dir.folder() + "perl.args"));

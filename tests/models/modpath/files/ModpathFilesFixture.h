@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 
@@ -34,6 +38,20 @@ class ModpathFiles : public ModflowFixture {
              ("mpfiles_" + std::to_string(::getpid()) + "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
+  }
+  // Starts set `index` and waits, up to the limit, for the run to hand over its end (in runResult).
+  ::testing::AssertionResult runModpathAndWait(int index, std::chrono::seconds limit) {
+    runResult.reset();
+    mpSetRunFinishedHandler([this](std::unique_ptr<mpRunResult> r) {
+      std::lock_guard lock(runMutex);
+      runResult = std::move(r);
+      runEnded.notify_all();
+    });
+    if (mpRunModpath(index) != 1) return ::testing::AssertionFailure() << "set " << index << " did not start";
+    std::unique_lock lock(runMutex);
+    if (!runEnded.wait_for(lock, limit, [this] { return runResult != nullptr; }))
+      return ::testing::AssertionFailure() << "set " << index << " did not end in time";
+    return ::testing::AssertionSuccess();
   }
   void TearDown() override {
     mpSetRunFinishedHandler({});
@@ -93,4 +111,7 @@ class ModpathFiles : public ModflowFixture {
   }
 
   fs::path folder;
+  std::mutex runMutex;
+  std::condition_variable runEnded;
+  std::unique_ptr<mpRunResult> runResult;
 };

@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <sstream>
-#include <thread>
 
 #include "core/prefs/ModelExecutables.h"
 #include "geom/grid/GridQueries.h"
@@ -320,20 +317,10 @@ TEST_F(FakeModpathRun, SuccessAndMissingExecutable) {
   fs::permissions(fake, fs::perms::owner_all);
   SetModelExecutablePath(MODEL_MODPATH, fake.string());
   ASSERT_EQ(mpWriteModpathFiles(), 1);
-  std::mutex m;
-  std::condition_variable done;
-  std::unique_ptr<mpRunResult> result;
-  mpSetRunFinishedHandler([&](std::unique_ptr<mpRunResult> r) {
-    std::lock_guard lock(m);
-    result = std::move(r);
-    done.notify_all();
-  });
-  ASSERT_EQ(mpRunModpath(0), 1);
-  std::unique_lock lock(m);
-  ASSERT_TRUE(done.wait_for(lock, std::chrono::seconds(30), [&] { return result != nullptr; }));
-  EXPECT_EQ(result->success, 1);
-  EXPECT_EQ(result->setIndex, 0);
-  EXPECT_EQ(result->baseFileName, rsp());
+  ASSERT_TRUE(runModpathAndWait(0, std::chrono::seconds(30)));
+  EXPECT_EQ(runResult->success, 1);
+  EXPECT_EQ(runResult->setIndex, 0);
+  EXPECT_EQ(runResult->baseFileName, rsp());
   EXPECT_EQ(mpRunModpath(1), 0);  // no further set
 }
 
@@ -345,18 +332,8 @@ TEST_F(ModpathFiles, RealModpathTracksOnRealModflowHeads) {
   particlesIn(5, 3, 1, 4);
   ASSERT_EQ(mpWriteModpathFiles(), 1);
   SetModelExecutablePath(MODEL_MODPATH, mpath);
-  std::mutex m;
-  std::condition_variable done;
-  std::unique_ptr<mpRunResult> result;
-  mpSetRunFinishedHandler([&](std::unique_ptr<mpRunResult> r) {
-    std::lock_guard lock(m);
-    result = std::move(r);
-    done.notify_all();
-  });
-  ASSERT_EQ(mpRunModpath(0), 1);
-  std::unique_lock lock(m);
-  ASSERT_TRUE(done.wait_for(lock, std::chrono::seconds(120), [&] { return result != nullptr; }));
-  EXPECT_EQ(result->success, 1) << read(folder / "mp.sum");
+  ASSERT_TRUE(runModpathAndWait(0, std::chrono::seconds(120)));
+  EXPECT_EQ(runResult->success, 1) << read(folder / "mp.sum");
   EXPECT_TRUE(has(read(folder / "mp.sum"), "4 PARTICLES ACCOUNTED FOR OUT OF A TOTAL OF       4"));
   EXPECT_TRUE(fs::exists(folder / "mp.ept"));
   EXPECT_TRUE(fs::exists(folder / "mp.pth"));

@@ -78,6 +78,8 @@ std::string obStdDevColumn(const std::string& measurement) {
   return attJoin(obObservedColumn(measurement), "std. dev");
 }
 
+std::string obComputedColumn(const std::string& measurement) { return attJoin("Computed", measurement); }
+
 std::string obGetPointName(const fpointrec* point) {
   std::string name;
   if (const ECovAtts* atts = point && point->owner ? fcGetCoverageAtts(point->owner) : nullptr)

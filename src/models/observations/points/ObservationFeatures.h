@@ -14,6 +14,8 @@ struct fpointrec;
 std::string obObservedColumn(const std::string& measurement);
 std::string obIntervalColumn(const std::string& measurement);
 std::string obStdDevColumn(const std::string& measurement);
+// "Computed <M>": the measurement's value in the solution, kept up to date on activation.
+std::string obComputedColumn(const std::string& measurement);
 
 // "Name" of the feature in its table; empty when missing.
 std::string obGetPointName(const fpointrec* point);

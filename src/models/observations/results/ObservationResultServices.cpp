@@ -1,0 +1,91 @@
+#include "models/observations/results/ObservationResultServices.h"
+
+#include <memory>
+
+#include "data/DataSetList.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeKinds.h"
+#include "geom/grid/GridRecord.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureRecords.h"
+#include "map/targets/CoverageTargets.h"
+#include "models/modflow/solution/SolutionReader.h"
+#include "models/observations/points/ObservationFeatures.h"
+#include "models/observations/results/ComputedValues.h"
+#include "models/observations/results/FeatureObservationValues.h"
+#include "models/observations/results/Mf2kObservationResults.h"
+#include "models/observations/results/TransportObservationResults.h"
+
+namespace {
+
+obTargetValues targetOf(const obfeaturevalues& v) {
+  obTargetValues target;
+  target.hasTarget = v.observed != 0;
+  target.observed = v.observedValue, target.computed = v.computedValue, target.interval = v.interval;
+  target.outsideTimes = v.outside != 0;
+  return target;
+}
+
+class FeatureTargets : public EObservationTargets {
+ public:
+  void ObsPointIntervals(const coveragerec* coverage, std::vector<double>& intervals,
+                         std::vector<double>& stdDevs) const override {
+    intervals.clear(), stdDevs.clear();
+    obGetObservationIntervals(coverage, intervals, stdDevs);
+  }
+  obTargetValues PointTarget(const fpointrec* p) const override {
+    obfeaturevalues v;
+    obGetPointObservationValues(p ? p->owner : nullptr, p, v);
+    return targetOf(v);
+  }
+  obTargetValues ArcTarget(const farcrec* a) const override {
+    obfeaturevalues v;
+    obGetArcFlowValues(a ? a->owner : nullptr, a, v);
+    return targetOf(v);
+  }
+  obTargetValues ArcGroupTarget(const farcgrouprec* g) const override {
+    obfeaturevalues v;
+    obGetArcGroupFlowValues(g ? g->owner : nullptr, g, v);
+    return targetOf(v);
+  }
+  obTargetValues PolygonTarget(const fpolyrec* p) const override {
+    obfeaturevalues v;
+    obGetPolygonFlowValues(p ? p->owner : nullptr, p, v);
+    return targetOf(v);
+  }
+};
+
+void updateComputedColumns() {
+  for (coveragerec* c = feCoverageList.head; c; c = c->next) obUpdateComputedColumns(c);
+}
+
+// A run's results are read when its heads are first filled, after the heads became active.
+bool readRunResults(const std::string& headPath, functionrec& heads, double statistics[10]) {
+  if (!obReadHeadObservationResults(headPath, heads, statistics)) return false;
+  obLoadActiveModflowResults(&heads);
+  updateComputedColumns();
+  return true;
+}
+
+// The 3D grid's active dataset brings its MODFLOW and transport results along; every coverage's
+// computed columns follow. The module's own refresh goes on after this.
+bool followActiveDataSet(bool vector, int moduleKind) {
+  if (vector || moduleKind != MK_GRID3D) return false;
+  functionrec* active = ge3DGrid().scalarData.GetActive(true);
+  obLoadActiveModflowResults(active);
+  obLoadActiveTransportResults(active);
+  updateComputedColumns();
+  return false;
+}
+
+}  // namespace
+
+void obInstallObservationResults() {
+  mfSetHeadObservationStatistics(readRunResults);
+  obSetObservationTargets(std::make_unique<FeatureTargets>());
+  static const bool followed = [] {
+    fnAddActiveRefresh(followActiveDataSet);
+    return true;
+  }();
+  (void)followed;
+}

@@ -1,14 +1,17 @@
 #include "models/observations/results/MeshInterpolation.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "base/text/GuidText.h"
 #include "core/shell/GraphicsStatus.h"
 #include "data/DataSet.h"
 #include "data/tools/SolutionQueries.h"
 #include "geom/mesh/ElementSearch3D.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "map/features/FeatureRecords.h"
 #include "models/observations/points/ObservationSampling.h"
 #include "models/observations/results/ObservationWeightCache.h"
 
@@ -72,23 +75,28 @@ void obInterpolateMeshToPoints(const std::vector<int>& ids, const std::vector<Po
   EObsWeightCache cache;
   cache.Read(*coverage, mesh.nodes.maxNodeId);
   PointLocator locator(mesh, ids.size() * times.size());
+  const std::size_t count = std::min(ids.size(), coordinates.size());
+  const std::string guid = utGuidToText(coverage->guid);
+  std::vector<std::string> keys;
+  for (std::size_t p = 0; p < count; ++p) keys.push_back(EObsWeightCache::Key(guid, ids[p]));
+  const std::size_t cached = cache.Size();
   std::vector<float> nodeValues;
   for (std::size_t t = 0; t < times.size() && t < values.size(); ++t) {
     if (!obGetStepValuesAtTime(*dataset, times[t], nodeValues)) return;
-    for (std::size_t p = 0; p < ids.size() && p < coordinates.size() && p < values[t].size(); ++p) {
-      const std::string key = EObsWeightCache::Key(*coverage, ids[p]);
-      if (const EObsWeightCache::NodeWeights* weights = cache.Find(key)) {
+    for (std::size_t p = 0; p < count && p < values[t].size(); ++p) {
+      if (const EObsWeightCache::NodeWeights* weights = cache.Find(keys[p])) {
         values[t][p] = static_cast<double>(cachedValue(*weights, nodeValues));
         continue;
       }
       EObsWeightCache::NodeWeights weights;
       if (const std::optional<double> value = locator.Locate(coordinates[p], nodeValues, weights)) {
         values[t][p] = static_cast<double>(static_cast<float>(*value));
-        cache.Set(key, std::move(weights));
+        cache.Set(keys[p], std::move(weights));
       } else {
-        cache.SetOutside(key);
+        cache.SetOutside(keys[p]);
       }
     }
   }
-  cache.Write(*coverage);
+  // Weights found by this call are kept for the next; a cache that gained none is on file already.
+  if (cache.Size() != cached) cache.Write(*coverage);
 }

@@ -33,7 +33,7 @@ long fileSize(std::FILE* file) {
 }  // namespace
 
 std::string EObsWeightCache::Key(const coveragerec& coverage, int pointId) {
-  return utGuidToText(coverage.guid) + "_" + std::to_string(pointId);
+  return Key(utGuidToText(coverage.guid), pointId);
 }
 
 const EObsWeightCache::NodeWeights* EObsWeightCache::Find(const std::string& key) const {
@@ -52,9 +52,10 @@ void EObsWeightCache::Read(const coveragerec& coverage, int nodeCount) {
   std::vector<std::int32_t> ids(n), nodes(n * OB_WEIGHT_SLOTS);
   std::vector<double> weights(n * OB_WEIGHT_SLOTS);
   if (!readAll(file.get(), ids) || !readAll(file.get(), nodes) || !readAll(file.get(), weights)) return;
+  const std::string guid = utGuidToText(coverage.guid);
   std::map<std::string, NodeWeights> read;
   for (std::size_t r = 0; r < n; ++r) {
-    NodeWeights& entry = read[Key(coverage, ids[r])];
+    NodeWeights& entry = read[Key(guid, ids[r])];
     for (std::size_t s = r * OB_WEIGHT_SLOTS; s < (r + 1) * OB_WEIGHT_SLOTS; ++s) {
       if (nodes[s] == -1) continue;
       if (nodes[s] < 1 || nodes[s] > nodeCount) return;

@@ -18,6 +18,7 @@ class EObsWeightCache {
   using NodeWeights = std::map<std::int32_t, double>;
 
   static std::string Key(const coveragerec& coverage, int pointId);
+  static std::string Key(const std::string& guidText, int pointId) { return guidText + "_" + std::to_string(pointId); }
 
   // Replaces the content by the coverage's weight file. A file that is not 4 + 100 N bytes long,
   // whose N is negative or whose node ids lie outside 1..nodeCount leaves the cache empty, so that
@@ -28,7 +29,7 @@ class EObsWeightCache {
 
   const NodeWeights* Find(const std::string& key) const;
   void Set(const std::string& key, NodeWeights weights) { entries_[key] = std::move(weights); }
-  void SetOutside(const std::string& key) { entries_[key] = {{1, OB_OUTSIDE_WEIGHT}}; }
+  void SetOutside(const std::string& key) { Set(key, {{1, OB_OUTSIDE_WEIGHT}}); }
   std::size_t Size() const { return entries_.size(); }
 
  private:

@@ -23,6 +23,18 @@ namespace {
 
 constexpr int kRows = 10, kColumns = 10, kLayers = 2;
 
+// The Map module's target drawing, recorded: the world point of each target drawn.
+struct RecordingCanvas : ETargetCanvas {
+  void ToScreen(const Point3d& world, double* px, double* py) override {
+    *px = world.x, *py = world.y;
+    at.push_back(world);
+  }
+  void Draw(const obTargetShape&) override { ++drawn; }
+  void SetProjectionMode(int) override {}
+  std::vector<Point3d> at;
+  int drawn = 0;
+};
+
 class ModflowResultsRun : public ObservationFixture {
  protected:
   void SetUp() override {
@@ -101,6 +113,11 @@ TEST_F(ModflowResultsRun, ReadSolutionWritesTheSimulatedHeadOfTheObservationPoin
   ASSERT_TRUE(obGetPointTarget(p, target));
   EXPECT_EQ(target.observed, 16.5);
   EXPECT_NEAR(target.computed, simulated, 1e-9);
+  RecordingCanvas canvas;
+  DrawCoverageTargets(heads, nullptr, canvas);
+  EXPECT_EQ(canvas.drawn, 1);
+  ASSERT_FALSE(canvas.at.empty());
+  EXPECT_EQ(canvas.at[0].x, 35.0);
 }
 
 }  // namespace

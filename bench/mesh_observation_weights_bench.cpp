@@ -24,6 +24,7 @@
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
 #include "models/observations/FlowObservationFiles.h"
+#include "hexahedron_lattice.h"
 #include "models/observations/results/MeshInterpolation.h"
 
 namespace {
@@ -31,30 +32,11 @@ namespace {
 constexpr int kNx = 50, kNy = 50, kNz = 40;  // 100,000 elements of size 1
 constexpr int kPoints = 1000, kTimes = 10;
 
+// The lattice with the node values x + y + z.
 std::vector<float> buildMesh() {
-  meshrec& mesh = me3DMesh();
-  std::vector<noderec*> nodes;
+  buildHexahedronLattice(me3DMesh(), kNx, kNy, kNz);
   std::vector<float> values;
-  for (int k = 0; k <= kNz; ++k)
-    for (int j = 0; j <= kNy; ++j)
-      for (int i = 0; i <= kNx; ++i) {
-        noderec* n = noNewNode(&mesh.nodes, true, false);
-        n->x = i, n->y = j, n->z = k;
-        nodes.push_back(n);
-        values.push_back(float(i + j + k));
-      }
-  const auto at = [](int i, int j, int k) { return std::size_t((k * (kNy + 1) + j) * (kNx + 1) + i); };
-  for (int k = 0; k < kNz; ++k)
-    for (int j = 0; j < kNy; ++j)
-      for (int i = 0; i < kNx; ++i) {
-        elementrec* e = nullptr;
-        elNewElement(&mesh.elements, &e, 1, 8, -1);
-        const std::size_t corners[8] = {at(i, j, k),         at(i + 1, j, k),         at(i + 1, j + 1, k),
-                                        at(i, j + 1, k),     at(i, j, k + 1),         at(i + 1, j, k + 1),
-                                        at(i + 1, j + 1, k + 1), at(i, j + 1, k + 1)};
-        for (int c = 0; c < 8; ++c) e->nodes[c] = nodes[corners[c]];
-        noAddElementToNodes(e);
-      }
+  for (const noderec* n = me3DMesh().nodes.first.get(); n; n = n->next.get()) values.push_back(float(n->x + n->y + n->z));
   return values;
 }
 

@@ -18,14 +18,6 @@
 
 namespace {
 
-obTargetValues targetOf(const obfeaturevalues& v) {
-  obTargetValues target;
-  target.hasTarget = v.observed != 0;
-  target.observed = v.observedValue, target.computed = v.computedValue, target.interval = v.interval;
-  target.outsideTimes = v.outside != 0;
-  return target;
-}
-
 class FeatureTargets : public EObservationTargets {
  public:
   void ObsPointIntervals(const coveragerec* coverage, std::vector<double>& intervals,
@@ -33,25 +25,23 @@ class FeatureTargets : public EObservationTargets {
     intervals.clear(), stdDevs.clear();
     obGetObservationIntervals(coverage, intervals, stdDevs);
   }
-  obTargetValues PointTarget(const fpointrec* p) const override {
+  obTargetValues PointTarget(const fpointrec* p) const override { return targetOf(p, obGetPointObservationValues); }
+  obTargetValues ArcTarget(const farcrec* a) const override { return targetOf(a, obGetArcFlowValues); }
+  obTargetValues ArcGroupTarget(const farcgrouprec* g) const override { return targetOf(g, obGetArcGroupFlowValues); }
+  obTargetValues PolygonTarget(const fpolyrec* p) const override { return targetOf(p, obGetPolygonFlowValues); }
+
+ private:
+  // The values of the feature in its own coverage as a target.
+  template <typename Feature>
+  static obTargetValues targetOf(const Feature* feature,
+                                 void (*values)(const coveragerec*, const Feature*, obfeaturevalues&)) {
     obfeaturevalues v;
-    obGetPointObservationValues(p ? p->owner : nullptr, p, v);
-    return targetOf(v);
-  }
-  obTargetValues ArcTarget(const farcrec* a) const override {
-    obfeaturevalues v;
-    obGetArcFlowValues(a ? a->owner : nullptr, a, v);
-    return targetOf(v);
-  }
-  obTargetValues ArcGroupTarget(const farcgrouprec* g) const override {
-    obfeaturevalues v;
-    obGetArcGroupFlowValues(g ? g->owner : nullptr, g, v);
-    return targetOf(v);
-  }
-  obTargetValues PolygonTarget(const fpolyrec* p) const override {
-    obfeaturevalues v;
-    obGetPolygonFlowValues(p ? p->owner : nullptr, p, v);
-    return targetOf(v);
+    values(feature ? feature->owner : nullptr, feature, v);
+    obTargetValues target;
+    target.hasTarget = v.observed != 0;
+    target.observed = v.observedValue, target.computed = v.computedValue, target.interval = v.interval;
+    target.outsideTimes = v.outside != 0;
+    return target;
   }
 };
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kRows = 10, kColumns = 10, kLayers = 2;
+constexpr int kRows = 10, kColumns = 10;
 
 // The Map module's target drawing, recorded: the world point of each target drawn.
 struct RecordingCanvas : ETargetCanvas {
@@ -57,18 +57,7 @@ class ModflowResultsRun : public ObservationFixture {
 };
 
 TEST_F(ModflowResultsRun, ReadSolutionWritesTheSimulatedHeadOfTheObservationPoint) {
-  simulation(kColumns, kRows, kLayers);
-  EMfSimulation& s = *mfSimulation();
-  s.name = base();
-  s.computeObsFlow = 0;
-  mfPackages().basic->iunit[mfIunitSlots().slvr] = 1;  // PCG2
-  for (gridcellrec* cell : ge3DGrid().cells) {
-    mfcellrec& c = *cell->data->modflow;
-    c.horizontalConductivity = 10.0;
-    const bool west = cell->j == 1, east = cell->j == kColumns;
-    c.ibound = west || east ? -1 : 1;
-    c.startingHead = west ? 18.0 : east ? 14.0 : 16.0;
-  }
+  steadyRunModel(kColumns, kRows);
   coveragerec* heads = coverage({"Head"});
   fpointrec* p = point(heads, 35.0, 55.0, 15.0);
   set(heads, FK_POINT, p->info->id, "Obs. Head", 16.5);

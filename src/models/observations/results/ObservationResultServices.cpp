@@ -23,7 +23,7 @@ class FeatureTargets : public EObservationTargets {
   void ObsPointIntervals(const coveragerec* coverage, std::vector<double>& intervals,
                          std::vector<double>& stdDevs) const override {
     intervals.clear(), stdDevs.clear();
-    obGetObservationIntervals(coverage, intervals, stdDevs);
+    obGetObservationPointIntervals(coverage, intervals, stdDevs);
   }
   obTargetValues PointTarget(const fpointrec* p) const override { return targetOf(p, obGetPointObservationValues); }
   obTargetValues ArcTarget(const farcrec* a) const override { return targetOf(a, obGetArcFlowValues); }
@@ -57,13 +57,16 @@ bool readRunResults(const std::string& headPath, functionrec& heads, double stat
   return true;
 }
 
-// The 3D grid's active dataset brings its MODFLOW and transport results along; every coverage's
-// computed columns follow. The module's own refresh goes on after this.
+// A solution dataset made active in the 3D grid brings its MODFLOW and transport results along;
+// in every module that holds solutions the coverages' computed columns follow. The module's own
+// refresh goes on after this.
 bool followActiveDataSet(bool vector, int moduleKind) {
-  if (vector || moduleKind != MK_GRID3D) return false;
-  functionrec* active = ge3DGrid().scalarData.GetActive(true);
-  obLoadActiveModflowResults(active);
-  obLoadActiveTransportResults(active);
+  if (vector || (moduleKind != MK_GRID3D && moduleKind != MK_MESH3D && moduleKind != MK_MESH2D)) return false;
+  if (moduleKind == MK_GRID3D) {
+    functionrec* active = ge3DGrid().scalarData.GetActive(true);
+    obLoadActiveModflowResults(active);
+    obLoadActiveTransportResults(active);
+  }
   updateComputedColumns();
   return false;
 }

@@ -174,7 +174,7 @@ void obReadObsFile(functionrec* dataset, EObsResultTable& table) {
 const EObsResultTable& obModflowResults() { return globalResults(); }
 
 void obLoadActiveModflowResults(functionrec* dataset) {
-  if (dataset && dataset->IsActive()) obReadObsFile(dataset, globalResults());
+  if (!dataset || dataset->IsActive()) obReadObsFile(dataset, globalResults());
 }
 
 bool obCopyModflowResults(const std::string& key, EObsTimeTable& times) {

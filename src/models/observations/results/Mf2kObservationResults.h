@@ -33,7 +33,7 @@ bool obiReadObservationOutputFile(const std::string& path, const std::map<std::s
 void obReadObsFile(functionrec* dataset, EObsResultTable& table);
 // The results of the active MODFLOW solution.
 const EObsResultTable& obModflowResults();
-// Refills the global table from the dataset when it is the active one of its list.
+// Refills the global table from the dataset when it is the active one of its list; none empties it.
 void obLoadActiveModflowResults(functionrec* dataset);
 // The key's results in the global table; false when the key has none.
 bool obCopyModflowResults(const std::string& key, EObsTimeTable& times);

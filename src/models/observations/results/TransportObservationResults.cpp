@@ -138,7 +138,7 @@ bool obReadTransportObservations(functionrec* dataset, EObsResultTable& table) {
 const EObsResultTable& obTransportResults() { return globalResults(); }
 
 void obLoadActiveTransportResults(functionrec* dataset) {
-  if (dataset && dataset->IsActive()) obReadTransportObservations(dataset, globalResults());
+  if (!dataset || dataset->IsActive()) obReadTransportObservations(dataset, globalResults());
 }
 
 bool obGetTransportFlowResult(const std::string& key, double time, const std::string& species, double& value) {

@@ -24,7 +24,8 @@ bool obReadPstFile(const std::string& path, const std::map<std::string, std::str
 // false for any other dataset, or when the simulation has no transport observations.
 bool obReadTransportObservations(functionrec* dataset, EObsResultTable& table);
 const EObsResultTable& obTransportResults();
-// Refills the global transport table from the dataset when it is the active one of its list.
+// Refills the global transport table from the dataset when it is the active one of its list; none
+// empties it.
 void obLoadActiveTransportResults(functionrec* dataset);
 // The value of the named species for the key at the time in the global transport table; false
 // (value -9999999) when the key, time or species is absent.

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "geom/mesh/ElementRecords.h"
+#include "map/targets/CoverageTargets.h"
+#include "models/modflow/solution/SolutionReader.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/modflow/observations/FlowObsFeatures.h"
 #include "models/observations/FlowObservationFiles.h"
@@ -13,6 +15,7 @@
 #include "models/observations/results/FeatureObservationValues.h"
 #include "models/observations/results/MeshInterpolation.h"
 #include "models/observations/results/Mf2kObservationResults.h"
+#include "models/observations/results/ObservationResultServices.h"
 #include "models/observations/results/ObservationWeightCache.h"
 #include "plots/series/XYSeries.h"
 
@@ -71,6 +74,26 @@ TEST_F(ComputedValues, ModflowValuesComeFromTheResultsAtTheTextOfEachTime) {
   double stored = 0.0;
   EXPECT_TRUE(atts(c).GetDoubleValue(FK_POINT, p->info->id, "Computed Head", stored));
   EXPECT_EQ(stored, 16.25);
+}
+
+TEST_F(ComputedValues, RefreshingTheGridsActiveDatasetLoadsItsResultsAndTheComputedColumns) {
+  obInstallObservationResults();
+  coveragerec* c = observingCoverage({"Head"});
+  fpointrec* p = pointAt(c, {35.0, 55.0, 15.0});
+  modflowHeads(key(c, p) + " 0.5 16.25 162.5 0.25 2.5\n");
+  obLoadActiveModflowResults(nullptr);
+  ASSERT_TRUE(obModflowResults().empty());
+  heads->SetCurrentTimestep(0);
+  fnRefreshActiveFunction(false, MK_GRID3D);
+  EXPECT_EQ(obModflowResults().size(), 1u);
+  double stored = 0.0;
+  EXPECT_TRUE(atts(c).GetDoubleValue(FK_POINT, p->info->id, "Computed Head", stored));
+  EXPECT_EQ(stored, 16.25);
+  obTargetValues target;
+  EXPECT_TRUE(obGetPointTarget(p, target));
+  EXPECT_EQ(target.computed, 16.25);
+  obSetObservationTargets(nullptr);
+  mfSetHeadObservationStatistics(nullptr);
 }
 
 TEST_F(ComputedValues, AnArcGroupWithoutAFlowOfItsOwnSumsItsArcs) {

@@ -51,6 +51,26 @@ class ComputedValues : public ObservationFixture {
     return arc;
   }
 
+  // Two stacked hexahedra of size 10 in the 3D mesh; node values z at step 0 and 2 z at step 1.
+  static std::pair<std::vector<float>, std::vector<float>> stackedHexahedra() {
+    std::vector<noderec*> nodes;
+    std::vector<float> step0, step1;
+    for (double z : {0.0, 10.0, 20.0})
+      for (const auto& [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) {
+        noderec* n = noNewNode(&me3DMesh().nodes, true, false);
+        n->x = x, n->y = y, n->z = z;
+        nodes.push_back(n);
+        step0.push_back(float(z)), step1.push_back(float(2 * z));
+      }
+    for (int level = 0; level < 2; ++level) {
+      elementrec* e = nullptr;
+      elNewElement(&me3DMesh().elements, &e, 1, 8, -1);
+      for (int k = 0; k < 8; ++k) e->nodes[k] = nodes[static_cast<size_t>(4 * level + k)];
+      noAddElementToNodes(e);
+    }
+    return {step0, step1};
+  }
+
   functionrec* heads = nullptr;
 };
 
@@ -158,23 +178,8 @@ TEST_F(ComputedValues, APointTypedNoneIsNotObservedAndAnObservationPointWithoutM
   EXPECT_EQ(values.computedValue, -4.0);
 }
 
-// Two stacked hexahedra of size 10; node values z at step 0 and 2 z at step 1.
 TEST_F(ComputedValues, MeshWeightsAreFoundOnceAndAPointOutsideIsNeverSearchedAgain) {
-  std::vector<noderec*> nodes;
-  std::vector<float> step0, step1;
-  for (double z : {0.0, 10.0, 20.0})
-    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) {
-      noderec* n = noNewNode(&me3DMesh().nodes, true, false);
-      n->x = x, n->y = y, n->z = z;
-      nodes.push_back(n);
-      step0.push_back(float(z)), step1.push_back(float(2 * z));
-    }
-  for (int level = 0; level < 2; ++level) {
-    elementrec* e = nullptr;
-    elNewElement(&me3DMesh().elements, &e, 1, 8, -1);
-    for (int k = 0; k < 8; ++k) e->nodes[k] = nodes[static_cast<size_t>(4 * level + k)];
-    noAddElementToNodes(e);
-  }
+  const auto [step0, step1] = stackedHexahedra();
   coveragerec* c = observingCoverage({"Head"}, "FEMWATER");
   functionrec* solutionData = dataset(solution("run.fws", 2), "Head", 1, {step0, step1}, {0.0, 10.0});
   for (const std::vector<Point3d>& at : {std::vector<Point3d>{{5, 5, 5}, {50, 50, 50}},
@@ -192,6 +197,26 @@ TEST_F(ComputedValues, MeshWeightsAreFoundOnceAndAPointOutsideIsNeverSearchedAga
   ASSERT_EQ(cache.Size(), 2u);
   EXPECT_EQ(*cache.Find(EObsWeightCache::Key(*c, 2)), (EObsWeightCache::NodeWeights{{1, kNone}}));
   EXPECT_EQ(cache.Find(EObsWeightCache::Key(*c, 1))->size(), 8u);
+}
+
+// On the active coverage one time without the mesh flag takes the stored values; more interpolate.
+TEST_F(ComputedValues, AFemwaterMeasurementTakesItsStoredValuesOnlyForOneTimeWithoutTheMeshFlag) {
+  const auto [step0, step1] = stackedHexahedra();
+  coveragerec* c = observingCoverage({"Head"}, "FEMWATER");
+  feSetActiveCoverage(c, false);
+  fpointrec* p = pointAt(c, {5.0, 5.0, 5.0});
+  ASSERT_TRUE(atts(c).SetDoubleValue(FK_POINT, p->info->id, "Computed Head", 7.0));
+  functionrec* solutionData = dataset(solution("run.fws", 2), "Head", 1, {step0, step1}, {0.0, 10.0});
+  struct meshcase {
+    std::vector<double> times;
+    bool meshFlag;
+    double expected;
+  };
+  for (const meshcase& m : {meshcase{{10.0}, false, 7.0}, meshcase{{10.0}, true, 10.0}, meshcase{{0.0, 10.0}, false, 5.0}}) {
+    obvaluematrix values(m.times.size(), std::vector<double>(1, kNone));
+    obGetMeshValuesAtPoints(c, {p->info->id}, {{p->x, p->y, p->z}}, values, m.times, solutionData, 0, m.meshFlag);
+    EXPECT_NEAR(values[0][0], m.expected, 1e-5) << m.times.size() << " " << m.meshFlag;
+  }
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ std::string art3dKey(const std::string& coverage, const std::string& name, std::
 
 using art3dseries = std::map<double, std::vector<double>>;
 
-// Position of the dataset's column among the value columns; -1 when there is none.
+// The column of the dataset's name among the value columns (negative for the two leading columns);
+// false when no column has the name.
 bool valueColumn(std::string line, const std::string& datasetName, int& column) {
   for (int position = 1; !line.empty(); ++position) {
     const std::string token = nextToken(line);

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "models/observations/points/MapObservationServices.h"
+#include "models/observations/results/ComputedValues.h"
+#include "models/observations/results/ObservationResultServices.h"
 #include "plots/factory/PlotTypeEntries.h"
 #include "plots/flow/SolutionSensitivities.h"
 #include "plots/observe/EPlotObserve.h"
@@ -31,10 +33,28 @@ plPlotSources observationSources() {
   return found;
 }
 
+obcomputedvaluesources computedValueSources() {
+  obcomputedvaluesources sources;
+  sources.computed = [](const std::vector<fpointrec*>& points, const coveragerec* coverage, int measurement,
+                        const std::vector<double>& times, const std::string& solution, bool weighted) {
+    obvaluematrix values;
+    obComputeMeasurementValues(points, values, coverage, measurement, times, solution, weighted, false);
+    return values;
+  };
+  sources.weightedObserved = [](const std::vector<fpointrec*>& points, const coveragerec* coverage, int measurement,
+                                const std::vector<double>& times, const std::string& solution) {
+    obvaluematrix values;
+    obGetModflowObservedValues(points, values, coverage, measurement, times, solution, true);
+    return values.empty() ? std::vector<double>{} : values.front();
+  };
+  return sources;
+}
+
 }  // namespace
 
 void obInstallObservationPlots() {
-  obSetObservationServices(obNewMapObservationServices());
+  obInstallObservationResults();
+  obSetObservationServices(obNewMapObservationServices(computedValueSources()));
   plRegisterObservationPlots();
   static const bool told = [] {
     plAddPlotSourceFinder(observationSources);

@@ -1,7 +1,12 @@
 #pragma once
-// The temporary result files of the flow observations kept with the coverages. An edit that changes
-// the mesh or the grid makes the computed flows invalid and deletes them.
+// The temporary result files of the flow observations kept with the coverages: the interpolation
+// weights of each coverage's observation points in the 3D mesh, "<coverage GUID>.fob" in the
+// program's temporary folder. An edit that changes the mesh, the grid or the coverages makes them
+// invalid and deletes them.
+#include <string>
 
-// Deletes the flow-observation result files of all coverages. No coverage carries flow observations
-// until the observation module exists, so there is nothing to delete yet.
+class coveragerec;
+
+std::string obWeightFilePath(const coveragerec& coverage);
+// Deletes the weight file of every coverage; missing files are passed over.
 void obDeleteFlowObsFiles();

@@ -21,6 +21,8 @@ const ECovAtts* attsOf(const fpointrec* point) { return point->owner ? fcGetCove
 
 class MapObservationServices : public EObservationServices {
  public:
+  explicit MapObservationServices(obcomputedvaluesources sources) : sources_(std::move(sources)) {}
+
   std::vector<coveragerec*> Coverages() const override {
     std::vector<coveragerec*> list;
     for (coveragerec* c = feCoverageList.head; c; c = c->next) list.push_back(c);
@@ -80,6 +82,17 @@ class MapObservationServices : public EObservationServices {
     return obGetMeasurementNameAndModel(c, i, name, model) && obFindSolutionDataset(name, model, solution);
   }
 
+  std::vector<std::vector<double>> ComputedValues(const std::vector<fpointrec*>& points, const coveragerec* c, int i,
+                                                  const std::vector<double>& times, const std::string& solution,
+                                                  bool weighted) const override {
+    return sources_.computed ? sources_.computed(points, c, i, times, solution, weighted)
+                             : std::vector<std::vector<double>>{};
+  }
+  std::vector<double> WeightedObserved(const std::vector<fpointrec*>& points, const coveragerec* c, int i,
+                                       const std::vector<double>& times, const std::string& solution) const override {
+    return sources_.weightedObserved ? sources_.weightedObserved(points, c, i, times, solution)
+                                     : std::vector<double>{};
+  }
   // A steady measurement's value, or a transient one's series read at the time.
   double ObservedValue(const fpointrec* p, int i, double time) const override {
     const ECovAtts* atts = attsOf(p);
@@ -116,10 +129,13 @@ class MapObservationServices : public EObservationServices {
     if (atts && atts->GetIntValue(FK_POINT, idOf(p), "Color", colour)) return uint32_t(colour) & 0xFFFFFF;
     return feMapDisplayOptions().points.GetColorRef() & 0xFFFFFF;
   }
+
+ private:
+  obcomputedvaluesources sources_;
 };
 
 }  // namespace
 
-std::unique_ptr<EObservationServices> obNewMapObservationServices() {
-  return std::make_unique<MapObservationServices>();
+std::unique_ptr<EObservationServices> obNewMapObservationServices(obcomputedvaluesources sources) {
+  return std::make_unique<MapObservationServices>(std::move(sources));
 }

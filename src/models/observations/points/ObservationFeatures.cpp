@@ -78,6 +78,8 @@ std::string obStdDevColumn(const std::string& measurement) {
   return attJoin(obObservedColumn(measurement), "std. dev");
 }
 
+std::string obComputedColumn(const std::string& measurement) { return attJoin("Computed", measurement); }
+
 std::string obGetPointName(const fpointrec* point) {
   std::string name;
   if (const ECovAtts* atts = point && point->owner ? fcGetCoverageAtts(point->owner) : nullptr)
@@ -145,6 +147,17 @@ void obGetObservedSeries(const coveragerec* coverage, const fpointrec* point, st
   obGetSeriesValues(series, times, values);
 }
 
+void obGetObservationPointIntervals(const coveragerec* coverage, std::vector<double>& intervals,
+                                    std::vector<double>& stdDevs) {
+  const ECovAtts* atts = coverage ? fcGetCoverageAtts(coverage) : nullptr;
+  std::string name, model;
+  if (!atts || !obGetMeasurementNameAndModel(coverage, obGetActiveMeasurement(coverage), name, model)) return;
+  forEachFeature(coverage->points.head, [&](const fpointrec* p) {
+    if (pointType(*atts, p) == kObservationPoint)
+      pushTarget(*atts, FK_POINT, idOf(p), obIntervalColumn(name), obStdDevColumn(name), intervals, stdDevs);
+  });
+}
+
 void obGetObservationIntervals(const coveragerec* coverage, std::vector<double>& intervals,
                                std::vector<double>& stdDevs) {
   const ECovAtts* atts = coverage ? fcGetCoverageAtts(coverage) : nullptr;
@@ -152,13 +165,6 @@ void obGetObservationIntervals(const coveragerec* coverage, std::vector<double>&
   const int count = atts->GetNumObservationTypes();
   const bool flows = holdsFlowObservations(*atts);
   if (count == 0 && !flows) return;
-  const int current = count > 0 ? obGetActiveMeasurement(coverage) : -1;
-  std::string name, model;
-  if (obGetMeasurementNameAndModel(coverage, current, name, model)) {
-    forEachFeature(coverage->points.head, [&](const fpointrec* p) {
-      if (pointType(*atts, p) == kObservationPoint)
-        pushTarget(*atts, FK_POINT, idOf(p), obIntervalColumn(name), obStdDevColumn(name), intervals, stdDevs);
-    });
-  }
+  if (count > 0) obGetObservationPointIntervals(coverage, intervals, stdDevs);
   if (flows) flowObservationTargets(*coverage, *atts, intervals, stdDevs);
 }

@@ -14,6 +14,8 @@ struct fpointrec;
 std::string obObservedColumn(const std::string& measurement);
 std::string obIntervalColumn(const std::string& measurement);
 std::string obStdDevColumn(const std::string& measurement);
+// "Computed <M>": the measurement's value in the solution, kept up to date on activation.
+std::string obComputedColumn(const std::string& measurement);
 
 // "Name" of the feature in its table; empty when missing.
 std::string obGetPointName(const fpointrec* point);
@@ -26,6 +28,10 @@ void obGetSeriesValues(int series, std::vector<double>& times, std::vector<doubl
 // without an attribute set; the vectors stay empty for a plain point.
 void obGetObservedSeries(const coveragerec* coverage, const fpointrec* point, std::vector<double>& times,
                          std::vector<double>& values, int measurement);
+// One interval and one standard deviation per "obs. pt" point of the coverage's current measurement,
+// in point order; nothing without an attribute set or a current measurement.
+void obGetObservationPointIntervals(const coveragerec* coverage, std::vector<double>& intervals,
+                                    std::vector<double>& stdDevs);
 // One interval and one standard deviation per observation of the coverage: the observation points
 // of the current measurement, then the flow observations of arcs, arc groups (and, for MODFLOW,
 // points and polygons), each kind in list order.

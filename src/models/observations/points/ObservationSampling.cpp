@@ -24,24 +24,6 @@ namespace {
 
 constexpr int kLayerOption = 1;  // OBSOPT: observation points carry a "Layer"
 
-// The step whose time (as a date when the dataset has a reference time) lies nearest to the time.
-int stepAtTime(functionrec& dataset, double time) {
-  int best = 0;
-  double distance = INFINITY;
-  for (int s = 0; s < dataset.GetNumTimesteps(); ++s) {
-    const double d = std::fabs(dataset.GetTimestepTime(s, true) - time);
-    if (d < distance) best = s, distance = d;
-  }
-  return best;
-}
-
-bool stepValues(functionrec& dataset, double time, std::vector<float>& values) {
-  std::vector<unsigned char> active;
-  if (dataset.GetScalarValues(stepAtTime(dataset, time), values, active) && !values.empty()) return true;
-  utMessage(MSG_ERROR, "Error getting scalar data for observation point");
-  return false;
-}
-
 void store(std::vector<std::vector<double>>& results, std::size_t t, std::size_t j, float value) {
   if (t < results.size() && j < results[t].size()) results[t][j] = static_cast<double>(value);
 }
@@ -65,6 +47,23 @@ functionrec* datasetInSolution(const coveragerec* coverage, int measurement, con
 }
 
 }  // namespace
+
+int obGetStepAtTime(functionrec& dataset, double time) {
+  int best = 0;
+  double distance = INFINITY;
+  for (int s = 0; s < dataset.GetNumTimesteps(); ++s) {
+    const double d = std::fabs(dataset.GetTimestepTime(s, true) - time);
+    if (d < distance) best = s, distance = d;
+  }
+  return best;
+}
+
+bool obGetStepValuesAtTime(functionrec& dataset, double time, std::vector<float>& values) {
+  std::vector<unsigned char> active;
+  if (dataset.GetScalarValues(obGetStepAtTime(dataset, time), values, active) && !values.empty()) return true;
+  utMessage(MSG_ERROR, "Error getting scalar data for observation point");
+  return false;
+}
 
 void obCollectObservationPoints(std::vector<int>& ids, const coveragerec* coverage,
                                 const std::vector<fpointrec*>& points, std::vector<std::string>& names,
@@ -120,7 +119,7 @@ void obGetGridValuesAtPoints(const std::vector<Point3d>& points, std::vector<std
                                                                     : geInterpolateLayerValueAtPoint;
   std::vector<float> values;
   for (std::size_t t = 0; t < times.size(); ++t) {
-    if (!stepValues(*dataset, times[t], values)) return;
+    if (!obGetStepValuesAtTime(*dataset, times[t], values)) return;
     for (std::size_t j = 0; j < points.size(); ++j) {
       const gridcellrec* cell = cellOfPoint(points[j], layers, j);
       if (!cell || !elIsGridCellActive(cell)) continue;
@@ -139,7 +138,7 @@ void obGetMesh2dValuesAtPoints(const std::vector<Point3d>& points, std::vector<s
   std::vector<float> values;
   std::vector<double> weights;
   for (std::size_t t = 0; t < times.size(); ++t) {
-    if (!stepValues(*dataset, times[t], values)) return;
+    if (!obGetStepValuesAtTime(*dataset, times[t], values)) return;
     for (std::size_t j = 0; j < points.size(); ++j) {
       const Point3d& p = points[j];
       mehandle handle;

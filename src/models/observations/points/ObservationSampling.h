@@ -13,6 +13,12 @@ class ECovAtts;
 class functionrec;
 struct fpointrec;
 
+// The step whose time (as a date when the dataset has a reference time) lies nearest to the time.
+int obGetStepAtTime(functionrec& dataset, double time);
+// The values of that step; false after the error "Error getting scalar data for observation point"
+// when it has none.
+bool obGetStepValuesAtTime(functionrec& dataset, double time, std::vector<float>& values);
+
 // Empties the outputs; then, with an attribute set, the id, position and "Name" of every point of the
 // list in order, and their layers.
 void obCollectObservationPoints(std::vector<int>& ids, const coveragerec* coverage,

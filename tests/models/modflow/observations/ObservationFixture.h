@@ -29,6 +29,7 @@
 #include "models/modflow/observations/FlowObsFeatures.h"
 #include "models/modflow/observations/ObservationFiles.h"
 #include "models/modflow/simulation/ModflowFixture.h"
+#include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/SimulationPackages.h"
 #include "plots/series/XYSeries.h"
 
@@ -78,6 +79,23 @@ class ObservationFixture : public ModflowFixture {
       r.numTimeSteps = periods[p].second;
       r.multiplier = 1.0;
       mfSetStressPeriod(p, kCallerInitialisation, r);
+    }
+  }
+
+  // The steady nx x ny x 2 model the runs use, written to base(): specified heads of 18 in the
+  // first column and 14 in the last, 16 to start with between them, conductivity 10, solved by PCG2.
+  void steadyRunModel(int nx, int ny) {
+    simulation(nx, ny, 2);
+    EMfSimulation& s = *mfSimulation();
+    s.name = base();
+    s.computeObsFlow = 0;
+    mfPackages().basic->iunit[mfIunitSlots().slvr] = 1;
+    for (gridcellrec* cell : ge3DGrid().cells) {
+      mfcellrec& c = *cell->data->modflow;
+      c.horizontalConductivity = 10.0;
+      const bool west = cell->j == 1, east = cell->j == nx;
+      c.ibound = west || east ? -1 : 1;
+      c.startingHead = west ? 18.0 : east ? 14.0 : 16.0;
     }
   }
 

@@ -10,23 +10,12 @@
 
 namespace {
 
-constexpr int kRows = 10, kColumns = 10, kLayers = 2;
+constexpr int kRows = 10, kColumns = 10;
 
 class ObservationsRun : public ObservationFixture {};
 
 TEST_F(ObservationsRun, TheObservationFilesRunInModflow2000) {
-  simulation(kColumns, kRows, kLayers);
-  EMfSimulation& s = *mfSimulation();
-  s.name = base();
-  s.computeObsFlow = 0;
-  mfPackages().basic->iunit[mfIunitSlots().slvr] = 1;  // PCG2
-  for (gridcellrec* cell : ge3DGrid().cells) {
-    mfcellrec& c = *cell->data->modflow;
-    c.horizontalConductivity = 10.0;
-    const bool west = cell->j == 1, east = cell->j == kColumns;
-    c.ibound = west || east ? -1 : 1;
-    c.startingHead = west ? 18.0 : east ? 14.0 : 16.0;
-  }
+  steadyRunModel(kColumns, kRows);
   coveragerec* heads = coverage({"Head"});
   set(heads, FK_POINT, point(heads, 35.0, 55.0, 15.0)->info->id, "Obs. Head", 16.5);
   set(heads, FK_POINT, point(heads, 65.0, 45.0, 15.0)->info->id, "Obs. Head", 15.5);

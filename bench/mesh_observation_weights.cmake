@@ -1,0 +1,1 @@
+zelt_bench(bench_mesh_observation_weights mesh_observation_weights_bench.cpp LIBS zelt_obsresults zelt_coverages zelt_objectdeletion)

@@ -1,0 +1,207 @@
+#include "models/observations/results/TransportObservationResults.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <strings.h>
+
+#include "base/Messages.h"
+#include "base/io/FileNames.h"
+#include "base/io/LineReader.h"
+#include "base/io/TokenReader.h"
+#include "base/text/GuidText.h"
+#include "base/units/Units.h"
+#include "data/DataSet.h"
+#include "data/OpenFile.h"
+#include "data/RefTime.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/SolutionQueries.h"
+#include "data/DataSetNode.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeServices.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/features/FeatureRecords.h"
+#include "models/modflow/observations/ObservationText.h"
+#include "models/mt3d/TransportObservationData.h"
+#include "models/observations/results/ObservationComments.h"
+
+namespace {
+
+constexpr long kPstHeader = 15;
+constexpr std::size_t kNameField = 50;
+
+EObsResultTable& globalResults() {
+  static EObsResultTable table;
+  return table;
+}
+
+std::string nextToken(std::string& line) {
+  std::string token;
+  ioReadToken(line, token);
+  return token;
+}
+
+std::string withExtension(std::string path, const char* extension) {
+  ioRemoveExtension(path);
+  return path + extension;
+}
+
+// The first five tokens of a comment's map text: the observation key.
+std::string keyOf(std::string text) {
+  const std::string guid = nextToken(text), type = nextToken(text);
+  long id = 0;
+  ioReadLong(text, id);
+  const std::string x = nextToken(text), y = nextToken(text);
+  return mfObsFormat("%s %s %d %s %s", guid.c_str(), type.c_str(), static_cast<int>(id), x.c_str(), y.c_str());
+}
+
+double asDate(double time, double refTime) {
+  if (refTime == DATASET_NONE) return time;
+  return fnDateFromTime(EDate{refTime, true}, time, gnGetCurrentUnits(nullptr)).days;
+}
+
+template <typename T>
+bool readValue(std::FILE* file, T& value) {
+  return std::fread(&value, sizeof value, 1, file) == 1;
+}
+
+std::string rightTrimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string art3dKey(const std::string& coverage, const std::string& name, std::size_t nameLength) {
+  return rightTrimmed(rightTrimmed(coverage.substr(0, 36)) + "_" + name.substr(0, nameLength));
+}
+
+using art3dseries = std::map<double, std::vector<double>>;
+
+// The column of the dataset's name among the value columns (negative for the two leading columns);
+// false when no column has the name.
+bool valueColumn(std::string line, const std::string& datasetName, int& column) {
+  for (int position = 1; !line.empty(); ++position) {
+    const std::string token = nextToken(line);
+    if (strcasecmp(token.c_str(), datasetName.c_str()) == 0) {
+      column = position - 3;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool obReadPstFile(const std::string& path, const std::map<std::string, std::string>& names,
+                   const std::set<std::string>& outputTimes, int speciesCount, double refTime, EObsResultTable& table) {
+  table.clear();
+  FilePtr file = openFile(path, "rb");
+  if (!file) return false;
+  char header[kPstHeader];
+  if (std::fread(header, 1, kPstHeader, file.get()) != kPstHeader) return false;
+  for (int c = std::fgetc(file.get()); c != EOF; c = std::fgetc(file.get())) {
+    std::ungetc(c, file.get());
+    char field[kNameField + 1] = {};
+    std::int32_t species = 0;
+    float time = 0.0f, value = 0.0f;
+    if (std::fread(field, 1, kNameField, file.get()) != kNameField || !readValue(file.get(), species) ||
+        !readValue(file.get(), time) || !readValue(file.get(), value)) {
+      table.clear();
+      return false;
+    }
+    std::string nameField(field, ::strnlen(field, kNameField));
+    const std::string name = nextToken(nameField);
+    const auto mapped = names.find(name);
+    const std::string timeText = obTimeText(asDate(double(time), refTime));
+    if (mapped == names.end() || !outputTimes.count(timeText) || species < 1 || species > speciesCount) continue;
+    std::vector<double>& entry = table[keyOf(mapped->second)][timeText];
+    if (entry.empty()) entry.assign(static_cast<std::size_t>(speciesCount), 0.0);
+    entry[static_cast<std::size_t>(species - 1)] = double(value);
+  }
+  return true;
+}
+
+bool obReadTransportObservations(functionrec* dataset, EObsResultTable& table) {
+  table.clear();
+  if (!dataset || !fnIsMt3dSolutionFunction(dataset)) return false;
+  const std::string superFile = mtGetSuperFileName();
+  if (superFile.empty() || !mtHasTransportObservations()) return false;
+  std::map<std::string, std::string> names;
+  if (FilePtr tob = openFile(withExtension(superFile, ".tob"), "r")) obReadObsComments(tob.get(), names);
+  std::set<std::string> outputTimes;
+  for (int s = 0; s < dataset->GetNumTimesteps(); ++s) outputTimes.insert(obTimeText(dataset->GetTimestepTime(s, true)));
+  std::vector<std::string> species;
+  mtGetSpeciesNames(species);
+  return obReadPstFile(withExtension(superFile, ".pst"), names, outputTimes, static_cast<int>(species.size()),
+                       dataset->GetRefTime(), table);
+}
+
+const EObsResultTable& obTransportResults() { return globalResults(); }
+
+void obLoadActiveTransportResults(functionrec* dataset) {
+  if (!dataset || dataset->IsActive()) obReadTransportObservations(dataset, globalResults());
+}
+
+bool obGetTransportFlowResult(const std::string& key, double time, const std::string& species, double& value) {
+  std::vector<std::string> names;
+  mtGetSpeciesNames(names);
+  const auto position = std::find(names.begin(), names.end(), species);
+  value = OB_NO_RESULT;
+  if (position == names.end()) return false;
+  return obLookupResult(globalResults(), key, time, static_cast<std::size_t>(position - names.begin()), value);
+}
+
+void obReadArt3dTimeSeries(const std::string& path, const std::string& datasetName, const coveragerec& coverage,
+                           int speciesCount, const std::vector<std::string>& pointNames,
+                           std::vector<std::vector<double>>& values, const std::vector<double>& times) {
+  FilePtr file = openFile(path, "r");
+  if (!file) return;
+  std::string line;
+  if (!ioReadLine(line, file.get()) || nextToken(line) != "Coverage:") {
+    utMessage(MSG_WARNING, path + " is not a valid timestep file.  Read aborted.");
+    return;
+  }
+  const std::string coverageToken = nextToken(line);
+  int column = -1;
+  if (!ioReadLine(line, file.get()) || !valueColumn(line, datasetName, column)) return;
+  std::map<std::string, art3dseries> stored;
+  std::string groupName;
+  art3dseries group;
+  const auto finishGroup = [&] {
+    if (!groupName.empty()) stored.emplace(art3dKey(coverageToken, groupName, 51), std::move(group));
+    group.clear();
+  };
+  while (ioReadLine(line, file.get())) {
+    const std::string name = nextToken(line);
+    double time = 0.0;
+    if (name.empty() || !ioReadDouble(line, time)) continue;
+    std::vector<double> row(static_cast<std::size_t>(std::max(speciesCount, 0)));
+    if (!std::all_of(row.begin(), row.end(), [&line](double& v) { return ioReadDouble(line, v); })) continue;
+    if (name != groupName) finishGroup(), groupName = name;
+    group.emplace(time, std::move(row));
+  }
+  finishGroup();
+  const std::string guid = utGuidToText(coverage.guid);
+  for (std::size_t p = 0; p < pointNames.size(); ++p) {
+    const auto series = stored.find(art3dKey(guid, pointNames[p].substr(0, 50), 50));
+    if (series == stored.end() || column < 0) continue;
+    for (std::size_t i = 0; i < times.size() && i < values.size(); ++i) {
+      const auto at = series->second.find(times[i]);
+      if (at != series->second.end() && static_cast<std::size_t>(column) < at->second.size() && p < values[i].size())
+        values[i][p] = at->second[static_cast<std::size_t>(column)];
+    }
+  }
+}
+
+void obReadArt3dTimeSeriesFile(functionrec* dataset, const coveragerec* coverage,
+                               const std::vector<std::string>& pointNames, std::vector<std::vector<double>>& values,
+                               const std::vector<double>& times) {
+  const auto* item = dataset ? dynamic_cast<const ETreeItem*>(dataset->GetTreeItem()) : nullptr;
+  const solutionrec* solution = item ? fnGetSolutionRecord(ptGetParentItem(item)) : nullptr;
+  const ECovAtts* atts = coverage ? fcGetCoverageAtts(coverage) : nullptr;
+  if (!solution || !atts) return;
+  std::vector<std::string> species;
+  atts->GetArt3dSpeciesNames(species);
+  obReadArt3dTimeSeries(withExtension(solution->filePath, ".ats"), dataset->GetName(), *coverage,
+                        static_cast<int>(species.size()), pointNames, values, times);
+}

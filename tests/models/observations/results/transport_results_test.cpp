@@ -1,0 +1,94 @@
+// Transport observation results: the MT3DMS ".pst" records and the ART3D time-series file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "base/text/GuidText.h"
+#include "models/observations/ObservationFixture.h"
+#include "models/observations/results/ComputedValues.h"
+#include "models/observations/results/TransportObservationResults.h"
+
+namespace {
+
+constexpr double kNone = -9999999.0;
+
+class TransportResults : public ObservationFixture {
+ protected:
+  void SetUp() override {
+    ObservationFixture::SetUp();
+    folder = std::filesystem::temp_directory_path() / ("transportresults_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder);
+    ObservationFixture::TearDown();
+  }
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+  // The 15-byte header and the records (name, species, time, value).
+  void writePst(const std::vector<std::tuple<std::string, int32_t, float, float>>& records, std::size_t cut = 0) const {
+    std::string bytes(15, 'h');
+    for (const auto& [name, species, time, value] : records) {
+      std::string field(50, ' ');
+      field.replace(0, name.size(), name);
+      bytes += field;
+      bytes.append(reinterpret_cast<const char*>(&species), 4);
+      bytes.append(reinterpret_cast<const char*>(&time), 4);
+      bytes.append(reinterpret_cast<const char*>(&value), 4);
+    }
+    bytes.resize(bytes.size() - cut);
+    std::ofstream(path("run.pst"), std::ios::binary) << bytes;
+  }
+
+  std::filesystem::path folder;
+  const std::map<std::string, std::string> names{{"c1", "abc POINT 3 1.0 2.0"}, {"c2", "abc POINT 4 1.0 2.0"}};
+};
+
+TEST_F(TransportResults, PstRecordsFillTheirSpeciesAtTheOutputTimes) {
+  EObsResultTable table;
+  writePst({});
+  EXPECT_TRUE(obReadPstFile(path("run.pst"), names, {"1.0"}, 2, kNone, table));
+  EXPECT_TRUE(table.empty());
+  writePst({{"c1", 2, 1.0f, 0.5f}, {"c2", 1, 1.5f, 9.0f}, {"c2", 3, 1.0f, 9.0f}, {"other", 1, 1.0f, 9.0f},
+            {"c2", 1, 2.0f, 0.25f}});
+  ASSERT_TRUE(obReadPstFile(path("run.pst"), names, {"1.0", "2.0"}, 2, kNone, table));
+  EXPECT_EQ(table, (EObsResultTable{{"abc POINT 3 1.0 2.0", {{"1.0", {0.0, 0.5}}}},
+                                    {"abc POINT 4 1.0 2.0", {{"2.0", {0.25, 0.0}}}}}));
+  // A file cut inside a record loses every value.
+  writePst({{"c1", 1, 1.0f, 0.5f}, {"c1", 1, 2.0f, 0.5f}}, 3);
+  EXPECT_FALSE(obReadPstFile(path("run.pst"), names, {"1.0", "2.0"}, 2, kNone, table));
+  EXPECT_TRUE(table.empty());
+  std::ofstream(path("run.pst"), std::ios::binary) << "short";
+  EXPECT_FALSE(obReadPstFile(path("run.pst"), names, {"1.0"}, 2, kNone, table));
+}
+
+TEST_F(TransportResults, TheArt3dFileGivesTheDatasetsColumnAtExactTimesForItsPoints) {
+  coveragerec* coverage = observingCoverage({"Head"});
+  const std::string guid = utGuidToText(coverage->guid);
+  const std::string longName(51, 'n');
+  std::ofstream(path("run.ats")) << "Coverage: " << guid << "\n"
+                                 << "Point Time Benzene Toluene\n"
+                                 << "w1 1.0 0.5 0.75\n"
+                                 << "w1 1.0 9.0 9.0\n"  // the first line of a time wins
+                                 << "w1 2.0 0.25\n"     // fewer values than species: nothing
+                                 << "w2 1.0 0.1 0.2\n"
+                                 << "w1 2.0 9.0 9.0\n"  // a second group of a point is dropped
+                                 << longName << " 1.0 3.0 3.0\n";
+  const std::vector<std::string> points{"w1", "w2", longName, "w3"};
+  obvaluematrix values(3, std::vector<double>(4, kNone));
+  const double offByOneBit = std::nextafter(1.0, 2.0);
+  obReadArt3dTimeSeries(path("run.ats"), "TOLUENE", *coverage, 2, points, values, {1.0, 2.0, offByOneBit});
+  EXPECT_EQ(values, (obvaluematrix{{0.75, 0.2, kNone, kNone}, {kNone, kNone, kNone, kNone}, {kNone, kNone, kNone, kNone}}));
+  EXPECT_TRUE(ui.messages.empty());
+
+  std::ofstream(path("bad.ats")) << "Coverages: " << guid << "\nPoint Time Toluene\nw1 1.0 0.5\n";
+  obReadArt3dTimeSeries(path("bad.ats"), "Toluene", *coverage, 1, points, values, {1.0});
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, path("bad.ats") + " is not a valid timestep file.  Read aborted.");
+  EXPECT_EQ(values[0][0], 0.75);
+}
+
+}  // namespace

@@ -80,7 +80,7 @@ TEST_F(RealRunTest, PlainAndCompactBudgetsAgreeWithTheListing) {
     std::array<double, CCF_TERM_COUNT> in{}, out{};
     std::map<int, double> from, to;
     unsigned mask = 0;
-    EXPECT_EQ(record->mfSumZoneBudget(in, out, from, to, mask, CCF_ALL_ZONES, 0), 200);
+    EXPECT_EQ(record->mfComputeZoneBudget(in, out, from, to, mask, CCF_ALL_ZONES, 0), 200);
     const std::array<double, 2> listed = listedConstantHead(where);
     ASSERT_GT(listed[0], 0.0);
     EXPECT_NEAR(in[1], listed[0], 1e-4 * listed[0]);

@@ -89,6 +89,7 @@
 #include "models/modflow/packages/ui/SourcesSinksCommand.h"
 #include "models/modflow/maptomf/ui/MapToModflowCommand.h"
 #include "models/modflow/solution/ui/FlowBudgetCommand.h"
+#include "models/modflow/activation/ui/ActivateCellsCommand.h"
 #include "models/modflow/packages/ui/LakeCommands.h"
 #include "models/modflow/packages/ui/PackageCommands.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
@@ -269,6 +270,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mfInstallSourcesSinksCommand();
   mfInstallMapToModflowCommand();
   mfInstallFlowBudgetCommand();
+  mfInstallActivateCellsCommand();
   lnInstallModelRunDispatch();
   bhInstallBoreholeModule();
   bhInstallHorizonsConversions();

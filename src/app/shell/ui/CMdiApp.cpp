@@ -90,6 +90,7 @@
 #include "models/modflow/maptomf/ui/MapToModflowCommand.h"
 #include "models/modflow/solution/ui/FlowBudgetCommand.h"
 #include "models/modflow/activation/ui/ActivateCellsCommand.h"
+#include "models/modflow/featuretable/ui/FeatureAttributeTable.h"
 #include "models/modflow/packages/ui/LakeCommands.h"
 #include "models/modflow/packages/ui/PackageCommands.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
@@ -271,6 +272,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mfInstallMapToModflowCommand();
   mfInstallFlowBudgetCommand();
   mfInstallActivateCellsCommand();
+  mfInstallFeatureAttributeTable();
   lnInstallModelRunDispatch();
   bhInstallBoreholeModule();
   bhInstallHorizonsConversions();

@@ -1,0 +1,114 @@
+// In the running program: Data > Flow Budget... of the 3D Grid module on a flow file of the grid,
+// its "Cells" and "Zones" pages, and the selection it makes when no cell is selected.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "CcfFileWriter.h"
+#include "ModflowProgramFixture.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tree/TreeKinds.h"
+#include "edit/selection/GridSelections.h"
+#include "geom/grid/GridRecord.h"
+#include "models/modflow/solution/CcfFunction.h"
+#include "uikit/ControlHints.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+
+namespace {
+
+constexpr int kFlowBudget = 37196;
+constexpr int kRows = 3, kColumns = 4, kCells = kRows * kColumns;
+
+class FlowBudgetGuiTest : public ModflowProgramFixture {
+ protected:
+  void SetUp() override {
+    ModflowProgramFixture::SetUp();
+    start({"zelt", "-dm", "3dgrid"});
+    ASSERT_NO_FATAL_FAILURE(buildTestGrid({kColumns, kRows, 1, 10.0 * kColumns, 10.0 * kRows, 10.0}));
+    const std::string base = dir.filePath("run").toStdString();
+    CcfFileWriter flows(true, false);
+    flows.Full(1, 1, "FLOW RIGHT FACE ", kColumns, kRows, 1, std::vector<float>(kCells, 1.0f));
+    flows.Full(1, 1, "FLOW FRONT FACE ", kColumns, kRows, 1, std::vector<float>(kCells, 0.0f));
+    std::vector<float> wells(kCells, 0.0f);
+    wells[5] = -100.0f;
+    flows.Full(1, 1, "           WELLS", kColumns, kRows, 1, wells);
+    flows.Save(base + ".ccf");
+    ETreeItemSolution* solution = fnNewSolution(nullptr, MK_GRID3D, base + ".hed", 1);
+    ASSERT_TRUE(mfAddCCFFile(DATASET_NONE, base + ".ccf", solution));
+  }
+  void TearDown() override {
+    mfDeleteAllCCFFunctions();
+    ModflowProgramFixture::TearDown();
+  }
+  // What the dialog showed when it opened.
+  struct Shown {
+    QString title, count;
+    std::vector<QString> tabs, zones;
+    bool cancel = true, allStepsEnabled = true;
+    int selectedWhileOpen = 0;
+    std::string wellsIn, wellsOut;
+  };
+  // Opens the dialog from the menu and leaves it by OK or Escape.
+  Shown openAndLeave(bool ok) {
+    Shown shown;
+    bool done = false;
+    whenModal([&](QWidget* dialog) {
+      shown.title = dialog->windowTitle();
+      auto* tabs = qobject_cast<QTabWidget*>(kitDialogItem(dialog, 2577));
+      for (int i = 0; tabs && i < tabs->count(); ++i) shown.tabs.push_back(tabs->tabText(i));
+      shown.cancel = kitDialogItem(dialog, IDC_KIT_CANCEL) != nullptr;
+      if (auto* count = qobject_cast<QLabel*>(kitDialogItem(dialog, 2079))) shown.count = count->text();
+      if (auto* sheet = dynamic_cast<CSpreadSheetZELT*>(kitDialogItem(dialog, 3021))) {
+        shown.wellsIn = sheet->GetItemText(8, 1);
+        shown.wellsOut = sheet->GetItemText(8, 2);
+      }
+      if (tabs) tabs->setCurrentIndex(tabs->count() - 1);  // the "Zones" page fills when shown
+      if (auto* zones = qobject_cast<QComboBox*>(kitDialogItem(dialog, 3071)))
+        for (int i = 0; i < zones->count(); ++i) shown.zones.push_back(zones->itemText(i));
+      if (QWidget* box = kitDialogItem(dialog, 3078)) shown.allStepsEnabled = box->isEnabled();
+      shown.selectedWhileOpen = seCountSelectedGridCells();
+      QMetaObject::invokeMethod(dialog, ok ? "accept" : "reject", Qt::QueuedConnection);
+      done = true;
+    });
+    runInModule(MODULE_3DGRID, kFlowBudget);
+    EXPECT_TRUE(processUntil([&] { return done && !QApplication::activeModalWidget() && commandsAccepted(); }));
+    return shown;
+  }
+
+  QTemporaryDir dir;
+};
+
+TEST_F(FlowBudgetGuiTest, WithNoCellSelectedEveryCellIsSummedAndTheSelectionGoesWithTheDialog) {
+  bool inDataMenu = false;
+  for (QAction* menu : app->frame()->menuBar()->actions())
+    if (menu->menu() && menu->text().remove('&') == "Data") inDataMenu = findMenuItem(menu->menu(), kFlowBudget);
+  EXPECT_TRUE(inDataMenu);
+  for (const bool ok : {true, false}) {
+    const Shown shown = openAndLeave(ok);
+    EXPECT_EQ(shown.title, "Flow Budget");
+    EXPECT_EQ(shown.tabs, (std::vector<QString>{"Cells", "Zones"}));
+    EXPECT_FALSE(shown.cancel);
+    EXPECT_EQ(shown.count, "0 (data for all cells is displayed below)");
+    EXPECT_EQ(shown.selectedWhileOpen, kCells);
+    EXPECT_EQ(shown.wellsIn, "0.0");
+    EXPECT_EQ(shown.wellsOut, "-100.0");
+    // No zone-budget array: only the all-zones budget; one step keeps "Use all timesteps" off.
+    EXPECT_EQ(shown.zones, std::vector<QString>{"All zones"});
+    EXPECT_FALSE(shown.allStepsEnabled);
+    EXPECT_EQ(seCountSelectedGridCells(), 0) << (ok ? "OK" : "Escape");
+  }
+}
+
+TEST_F(FlowBudgetGuiTest, ASelectionOfTheUserIsSummedAndKept) {
+  seSelectGridCell(1, false, false);
+  const Shown shown = openAndLeave(true);
+  EXPECT_EQ(shown.count, "1");
+  EXPECT_EQ(seCountSelectedGridCells(), 1);
+}
+
+}  // namespace

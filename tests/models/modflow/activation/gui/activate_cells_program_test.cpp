@@ -39,25 +39,7 @@ class ActivateCellsProgramTest : public ModflowProgramFixture {
     feNewFeatureCoverage(&c, &feCoverageList, true, model);
     ECovAtts& atts = *fcGetCoverageAtts(c);
     atts.m_defineBoundary = true;
-    std::vector<fpointrec*> corners;
-    for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) {
-      fpointrec* p = nullptr;
-      const Point3d at{x, y, 0.0};
-      feNewFeaturePoint(c, &p, 'n', &at);
-      corners.push_back(p);
-    }
-    std::vector<farcrec*> sides;
-    for (std::size_t n = 0; n < corners.size(); ++n) {
-      farcrec* a = nullptr;
-      feNewFeatureArc(c, &a);
-      a->startNode = corners[n];
-      a->endNode = corners[(n + 1) % corners.size()];
-      feLinkArcToNodes(a);
-      sides.push_back(a);
-    }
-    fpolyrec* polygon = nullptr;
-    feNewFeaturePoly(c, &polygon);
-    polygon->outside = CoverageBuilder::Chain(polygon, CoverageBuilder::Along(sides));
+    CoverageBuilder::Box(c, x0, y0, x1, y1);
     atts.SyncWithCoverage(c);
     feSetActiveCoverage(c, false);
   }

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include "FeaturePropertiesOpening.h"
+
 #include "data/materials/MaterialList.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeLookups.h"
@@ -54,12 +56,6 @@ class MfFeatureTableGuiTest : public ::testing::Test {
   void setType(int row, const std::string& type) {
     ASSERT_TRUE(atts->GetTable(FK_POINT)->SetStringValueByName(row, "Type", type));
   }
-  void open(CDlgFPropMF& dialog) {
-    for (const char* type : {"Points", "Nodes", "Arcs", "Arc Groups", "Polygons"}) dialog.AddFeatureType(type);
-    dialog.CollectSelections();
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  }
   static int column(CDlgFPropMF& dialog, const std::string& name) {
     return dialog.GetWorkingTable()->GetColumnIndex(name);
   }
@@ -83,7 +79,7 @@ class MfFeatureTableGuiTest : public ::testing::Test {
 
 TEST_F(MfFeatureTableGuiTest, WellsOpenOnWellAndTheFilterHidesWhatWellsDoNotUse) {
   CDlgFPropMF dialog(coverage);
-  open(dialog);
+  openFeatureProperties(dialog);
   ASSERT_EQ(dialog.FeatureTypeCombo()->currentText(), "Points");
   EXPECT_EQ(dialog.TypeFilterCombo()->currentText(), "well");
   EXPECT_EQ(dialog.TypeFilterCombo()->itemText(0), "ANY/NONE");
@@ -99,7 +95,7 @@ TEST_F(MfFeatureTableGuiTest, WellsOpenOnWellAndTheFilterHidesWhatWellsDoNotUse)
 TEST_F(MfFeatureTableGuiTest, ChoosingATypeHidesTheRowsOfOtherTypes) {
   setType(1, "spec. head");
   CDlgFPropMF dialog(coverage);
-  open(dialog);
+  openFeatureProperties(dialog);
   EXPECT_EQ(dialog.TypeFilterCombo()->currentText(), "ANY/NONE") << "two types among the rows";
   const int f = 2;  // below the titles and the All row
   chooseType(dialog, "well");
@@ -115,7 +111,7 @@ TEST_F(MfFeatureTableGuiTest, ChoosingATypeHidesTheRowsOfOtherTypes) {
 
 TEST_F(MfFeatureTableGuiTest, AWellNeverAutoAssignsItsLayer) {
   CDlgFPropMF dialog(coverage);
-  open(dialog);
+  openFeatureProperties(dialog);
   const int c = column(dialog, "Auto assign layer");
   ASSERT_GE(c, 0);
   const int row = 2;
@@ -143,7 +139,7 @@ TEST_F(MfFeatureTableGuiTest, PolygonMaterialsOpenAsListPositions) {
   ASSERT_TRUE(polygons->SetIntValueByName(0, "Material", 7));
   ASSERT_TRUE(polygons->SetIntValueByName(1, "Material", 999));  // no such material
   CDlgFPropMF dialog(coverage);
-  open(dialog);
+  openFeatureProperties(dialog);
   int position = -1;
   ASSERT_TRUE(dialog.Table("Polygons")->GetIntValueByName(0, "Material", position));
   EXPECT_EQ(position, mlGetMaterialIndex(7));

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "CcfFileWriter.h"
 #include "ModflowProgramFixture.h"
@@ -15,7 +16,9 @@
 #include "data/tree/TreeKinds.h"
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/GridRecord.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/solution/CcfFunction.h"
+#include "models/modflow/tree/ZoneBudgetIds.h"
 #include "uikit/ControlHints.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 
@@ -42,6 +45,7 @@ class FlowBudgetGuiTest : public ModflowProgramFixture {
     ASSERT_TRUE(mfAddCCFFile(DATASET_NONE, base + ".ccf", solution));
   }
   void TearDown() override {
+    mfInstallZoneBudgetIds();
     mfDeleteAllCCFFunctions();
     ModflowProgramFixture::TearDown();
   }
@@ -109,6 +113,55 @@ TEST_F(FlowBudgetGuiTest, ASelectionOfTheUserIsSummedAndKept) {
   const Shown shown = openAndLeave(true);
   EXPECT_EQ(shown.count, "1");
   EXPECT_EQ(seCountSelectedGridCells(), 1);
+}
+
+// Cells of the first row in zone 3, the others in zone 7: "All zones" reports every cell and then
+// each zone, and a zone's block names the flows to and from the other zone.
+TEST_F(FlowBudgetGuiTest, TheZonesPageReportsAllZonesThenEachZone) {
+  static std::vector<int> zones;
+  zones.assign(kCells, 7);
+  for (const gridcellrec* cell : ge3DGrid().cells)
+    if (cell->i == 1) zones[cell->id - 1] = 3;
+  mfSetZoneBudgetAccess({[](std::vector<int>& ids) { ids = zones; return true; }, nullptr, nullptr});
+  std::vector<QString> entries;
+  std::vector<std::string> zone3, all;
+  bool done = false;
+  whenModal([&](QWidget* dialog) {
+    auto* tabs = qobject_cast<QTabWidget*>(kitDialogItem(dialog, 2577));
+    tabs->setCurrentIndex(tabs->count() - 1);
+    auto* combo = qobject_cast<QComboBox*>(kitDialogItem(dialog, 3071));
+    auto* sheet = dynamic_cast<CSpreadSheetZELT*>(kitDialogItem(dialog, 1783));
+    const auto labels = [sheet] {
+      std::vector<std::string> column;
+      for (int r = 1; r < sheet->GetRowCount(); ++r) column.push_back(sheet->GetItemText(r, 0));
+      return column;
+    };
+    for (int i = 0; i < combo->count(); ++i) entries.push_back(combo->itemText(i));
+    zone3 = labels();
+    combo->setCurrentIndex(combo->count() - 1);
+    emit combo->activated(combo->count() - 1);
+    all = labels();
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    done = true;
+  });
+  runInModule(MODULE_3DGRID, kFlowBudget);
+  ASSERT_TRUE(processUntil([&] { return done && !QApplication::activeModalWidget() && commandsAccepted(); }));
+  EXPECT_EQ(entries, (std::vector<QString>{"3", "7", "All zones"}));
+  ASSERT_GE(zone3.size(), 2u);
+  EXPECT_EQ(zone3[0], "");
+  EXPECT_EQ(zone3[1], "Flow Budget for Zone 3");
+  const auto at = [](const std::vector<std::string>& rows, const std::string& label) {
+    return std::find(rows.begin(), rows.end(), label) - rows.begin();
+  };
+  EXPECT_LT(at(zone3, "IN:"), at(zone3, "Zone 7 to zone 3"));
+  EXPECT_LT(at(zone3, "Zone 7 to zone 3"), at(zone3, "OUT:"));
+  EXPECT_LT(at(zone3, "OUT:"), at(zone3, "Zone 3 to zone 7"));
+  std::vector<std::string> titles;
+  for (const std::string& label : all)
+    if (label.rfind("Flow Budget for", 0) == 0) titles.push_back(label);
+  EXPECT_EQ(titles, (std::vector<std::string>{"Flow Budget for All Zones", "Flow Budget for Zone 3",
+                                              "Flow Budget for Zone 7"}));
+  EXPECT_NE(std::find(all.begin(), all.end(), "Zone 7 to zone 3"), all.end()) << "the zones' own blocks";
 }
 
 }  // namespace

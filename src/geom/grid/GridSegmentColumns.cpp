@@ -25,9 +25,9 @@ std::vector<std::pair<int, int>> geGetSegmentCells(double x0, double y0, double 
   addCrossings(g.edgesX, a.x, b.x, at);
   addCrossings(g.edgesY, a.y, b.y, at);
   std::sort(at.begin(), at.end());
-  // Each piece between two crossings lies in one column: its middle tells which.
+  // Each stretch between two crossings lies in one column: its middle tells which.
   for (std::size_t n = 0; n + 1 < at.size(); ++n) {
-    // Two crossings at one point (a grid corner) bound no piece.
+    // Two crossings at one point (a grid corner) bound no stretch.
     if (at[n + 1] == at[n] && at.size() > 2) continue;
     const double t = (at[n] + at[n + 1]) / 2.0;
     int i = 0, j = 0, k = 0;

@@ -118,4 +118,24 @@ TEST_F(ActivateCellsTest, EndsThatLeaveTheCellsAsTheyWere) {
   for (const gridcellrec* cell : ge3DGrid().cells) EXPECT_EQ(ibound(cell), 1);
 }
 
+// With a transport simulation ICBUND follows: an inactive cell inside becomes active, a specified
+// concentration inside keeps its code, every cell outside becomes inactive.
+TEST_F(ActivateCellsTest, TransportActivityFollowsThePolygons) {
+  simulation(4, 4, 1);
+  boundary(0.0, 0.0, 20.0, 20.0, 1, 1);
+  fdiSetGridModelHooks(GridModel::Transport, {[] { return true; }, [] {}});
+  for (gridcellrec* cell : ge3DGrid().cells) cell->data->transport = std::make_unique<mtcellrec>();
+  gridcellrec* inactive = geFind3DCellAtXYZ(5.0, 5.0, 5.0);
+  gridcellrec* specified = geFind3DCellAtXYZ(15.0, 15.0, 5.0);
+  ASSERT_TRUE(inactive && specified);
+  inactive->data->transport->icbund = 0;
+  specified->data->transport->icbund = -1;
+  ASSERT_TRUE(mfActivateMapPolygonCells());
+  for (const gridcellrec* cell : ge3DGrid().cells) {
+    const Point3d p = centre(cell);
+    const int expected = cell == specified ? -1 : p.x < 20.0 && p.y < 20.0 ? 1 : 0;
+    EXPECT_EQ(cell->data->transport->icbund, expected) << cell->id;
+  }
+}
+
 }  // namespace

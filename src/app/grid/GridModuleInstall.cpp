@@ -171,6 +171,7 @@ void fdiFillModuleMenuFacts(ModuleMenuFacts& facts) {
   facts.grid3dExists = g3.exists();
   facts.grid3dCellCentred = g3.gridType == kCellCentred;
   facts.grid3dHasData = hasData(g3);
+  facts.grid3dHasCellFlow = !g3.ccfData.empty();
   facts.orthoMode = orGetOrthoMode() == 1;
   facts.grid2dExists = g2.exists();
   facts.grid2dHasData = hasData(g2);

@@ -71,6 +71,30 @@ class CoverageBuilder {
     }
     return polygon;
   }
+  // A polygon of the coverage over the box, its loop of four arcs between new nodes run
+  // counter-clockwise from (x0, y0).
+  static fpolyrec* Box(coveragerec* c, double x0, double y0, double x1, double y1) {
+    std::vector<fpointrec*> corners;
+    for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) {
+      fpointrec* p = nullptr;
+      const Point3d at{x, y, 0.0};
+      feNewFeaturePoint(c, &p, 'n', &at);
+      corners.push_back(p);
+    }
+    std::vector<farcrec*> sides;
+    for (std::size_t n = 0; n < corners.size(); ++n) {
+      farcrec* a = nullptr;
+      feNewFeatureArc(c, &a);
+      a->startNode = corners[n];
+      a->endNode = corners[(n + 1) % corners.size()];
+      feLinkArcToNodes(a);
+      sides.push_back(a);
+    }
+    fpolyrec* polygon = nullptr;
+    feNewFeaturePoly(c, &polygon);
+    polygon->outside = Chain(polygon, Along(sides));
+    return polygon;
+  }
   static int VertexCount(const farcrec* arc) {
     int n = 0;
     for (const fvertexlink* l = arc->vertices; l; l = l->next) ++n;

@@ -88,6 +88,9 @@
 #include "models/modflow/packages/ui/BarrierCommands.h"
 #include "models/modflow/packages/ui/SourcesSinksCommand.h"
 #include "models/modflow/maptomf/ui/MapToModflowCommand.h"
+#include "models/modflow/solution/ui/FlowBudgetCommand.h"
+#include "models/modflow/activation/ui/ActivateCellsCommand.h"
+#include "models/modflow/featuretable/ui/FeatureAttributeTable.h"
 #include "models/modflow/packages/ui/LakeCommands.h"
 #include "models/modflow/packages/ui/PackageCommands.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
@@ -267,6 +270,9 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mfInstallLakeCommands();
   mfInstallSourcesSinksCommand();
   mfInstallMapToModflowCommand();
+  mfInstallFlowBudgetCommand();
+  mfInstallActivateCellsCommand();
+  mfInstallFeatureAttributeTable();
   lnInstallModelRunDispatch();
   bhInstallBoreholeModule();
   bhInstallHorizonsConversions();

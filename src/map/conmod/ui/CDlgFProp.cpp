@@ -10,6 +10,7 @@
 #include "base/text/FormatReal.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
+#include "data/materials/MaterialList.h"
 #include "data/attributes/ui/AttSheet.h"
 #include "edit/selection/MapSelections.h"
 #include "map/conmod/CovAtts.h"
@@ -204,6 +205,32 @@ static void selectedRowFlags(const ECovAtts& atts, const coveragerec* coverage, 
     any = true;
   }
   if (!any) flags.clear();
+}
+
+const std::vector<int>* CDlgFProp::SelectionFlags(const std::string& type) const {
+  const auto found = m_selectionFlags.find(type);
+  return found == m_selectionFlags.end() ? nullptr : &found->second;
+}
+
+void CDlgFProp::MaterialIdsToPositions() {
+  EAttTable* polygons = Table(POLYGONS);
+  const int material = polygons ? polygons->GetColumnIndex("Material") : -1;
+  for (int r = 0; material >= 0 && r < polygons->GetNumRows(); ++r) {
+    int id = 0;
+    polygons->GetIntValue(r, material, id);
+    const int index = mlGetMaterialIndex(id);
+    polygons->SetIntValue(r, material, index < 0 || index >= mlGetNumMaterials() ? 0 : index);
+  }
+}
+
+void CDlgFProp::MaterialPositionsToIds() {
+  EAttTable* polygons = Table(POLYGONS);
+  const int material = polygons ? polygons->GetColumnIndex("Material") : -1;
+  for (int r = 0; material >= 0 && r < polygons->GetNumRows(); ++r) {
+    int index = 0;
+    polygons->GetIntValue(r, material, index);
+    polygons->SetIntValue(r, material, mlGetMaterialId(index < 0 || index >= mlGetNumMaterials() ? 0 : index));
+  }
 }
 
 void CDlgFProp::CollectSelections() {

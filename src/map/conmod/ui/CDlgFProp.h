@@ -65,6 +65,7 @@ class CDlgFProp : public CDlgTable {
   EAttTable* Table(const std::string& type);
   CComboBoxZELT* FeatureTypeCombo() const { return m_featureType; }
   CComboBoxZELT* ShowCombo() const { return m_show; }
+  CComboBoxZELT* TypeFilterCombo() const { return m_typeFilter; }
   QCheckBox* CoordinatesCheck() const { return m_coordinates; }
 
   virtual void StoreTables();
@@ -100,6 +101,12 @@ class CDlgFProp : public CDlgTable {
  protected:
   bool OnInitDialog() override;
   void OnResize(int dx, int dy) override;
+  // The per-row "selected" flags of the feature type; null when none of its features is selected.
+  const std::vector<int>* SelectionFlags(const std::string& type) const;
+  // The polygons' "Material" column holds list positions while the dialog is open (0 for an id
+  // the list lacks) and material ids again when the tables are stored.
+  void MaterialIdsToPositions();
+  void MaterialPositionsToIds();
 
   coveragerec* m_coverage;
   ECovAtts* m_atts;

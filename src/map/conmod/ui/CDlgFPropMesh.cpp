@@ -37,14 +37,8 @@ void fcSetPolygonMeshOptionsEditor(std::function<int(fpolyrec& polygon)> editor)
 }
 
 bool CDlgFPropMesh::OnInitDialog() {
+  MaterialIdsToPositions();
   if (EAttTable* polygons = Table(POLYGONS)) {
-    const int material = polygons->GetColumnIndex(MATERIAL);
-    for (int r = 0; material >= 0 && r < polygons->GetNumRows(); ++r) {
-      int id = 0;
-      polygons->GetIntValue(r, material, id);
-      const int index = mlGetMaterialIndex(id);
-      polygons->SetIntValue(r, material, index < 0 || index >= mlGetNumMaterials() ? 0 : index);
-    }
     if (m_atts && m_atts->GetArealTypes().count("Meshing options") && m_atts->GetConModName() == "WASH123D" &&
         polygons->HasColumn(MESH_OPTIONS) && !polygons->HasColumn(MESH_TYPE)) {
       std::vector<int> methods;
@@ -65,14 +59,7 @@ void CDlgFPropMesh::GetColumnOptions(std::vector<std::string>& options, int colu
 }
 
 void CDlgFPropMesh::StoreTables() {
-  if (EAttTable* polygons = Table(POLYGONS)) {
-    const int material = polygons->GetColumnIndex(MATERIAL);
-    for (int r = 0; material >= 0 && r < polygons->GetNumRows(); ++r) {
-      int index = 0;
-      polygons->GetIntValue(r, material, index);
-      polygons->SetIntValue(r, material, mlGetMaterialId(index < 0 || index >= mlGetNumMaterials() ? 0 : index));
-    }
-  }
+  MaterialPositionsToIds();
   CDlgFProp::StoreTables();
 }
 

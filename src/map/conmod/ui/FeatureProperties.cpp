@@ -1,5 +1,6 @@
 #include "map/conmod/ui/FeatureProperties.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,14 +16,25 @@ namespace {
 const std::vector<std::string> ALL_TYPES = {"Points", "Nodes", "Arcs", "Arc Groups", "Polygons"};
 const std::vector<std::string> MESH_TYPES = {"Points", "Nodes", "Arcs", "Polygons"};
 
+std::map<std::string, std::function<bool(coveragerec*)>>& modelTables() {
+  static std::map<std::string, std::function<bool(coveragerec*)>> tables;
+  return tables;
+}
+
 }  // namespace
+
+void fcSetModelAttributeTable(const std::string& model, std::function<bool(coveragerec* coverage)> show) {
+  modelTables()[model] = std::move(show);
+}
 
 bool fcDoFeaturePropertiesDialog(coveragerec* coverage) {
   ECovAtts* atts = fcGetCoverageAtts(coverage);
   if (!coverage || !atts) return false;
-  // The simulators' own dialogs come with their interfaces; until then the mesh models open the
-  // mesh base with their feature types and every other model the generic dialog.
+  // The mesh models open the mesh base with their feature types and every other model without a
+  // table of its own the generic dialog.
   const std::string model = atts->GetConModName();
+  if (const auto own = modelTables().find(model); own != modelTables().end() && own->second)
+    return own->second(coverage);
   std::unique_ptr<CDlgFProp> dialog;
   const std::vector<std::string>* types = &ALL_TYPES;
   if (model == "FEMWATER" || model == "SEEP2D") {

@@ -1,7 +1,15 @@
 #pragma once
 // The feature properties command of the map: the dialog of the coverage's model over the feature
 // types that model offers.
+#include <functional>
+#include <string>
+
 class coveragerec;
+
+// The attribute table that a simulator's interface brings for its coverages (true on OK, the
+// tables stored); the program installs it at start-up. Coverages of other models open the
+// generic dialog or the mesh models' one.
+void fcSetModelAttributeTable(const std::string& model, std::function<bool(coveragerec* coverage)> show);
 
 // The dialog of the coverage's model (the mesh models' with their meshing options); nothing without
 // the coverage or its attribute set; on OK the tables are stored and the map is drawn anew. True on OK.

@@ -52,11 +52,11 @@ class ECcfFunction : public ECcfRecord {
   int mfReadCCFTimestep(std::vector<std::vector<float>>& arrays, int filter, int step) const;
   // Inflows (positive) and outflows (negative) of the selected cells; bit i of mask for each term
   // present. The number of selected cells.
-  int mfSumSelectedCellsBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
+  int mfComputeCellBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
                                unsigned& mask) const;
   // Inflows and outflows (both positive) of the zone's cells, and the face flows exchanged with each
   // neighbouring zone. The number of cells of the zone.
-  int mfSumZoneBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
+  int mfComputeZoneBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
                       std::map<int, double>& inflowFrom, std::map<int, double>& outflowTo, unsigned& mask, int zone,
                       int step) const;
 

@@ -23,6 +23,7 @@
 #include "map/conmod/ui/CDlgCovSetup.h"
 #include "map/conmod/ui/CDlgFProp.h"
 #include "map/features/CoverageBuilder.h"
+#include "models/modflow/featuretable/ui/CDlgFPropMF.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
@@ -125,6 +126,8 @@ TEST_F(CoverageDialogsProgramTest, AttributeTableShowsThePointColumnsOkStoresAnd
     whenModal([&shown, ok](QWidget* modal) {
       auto* dialog = dynamic_cast<CDlgFProp*>(modal);
       ASSERT_NE(dialog, nullptr);
+      EXPECT_NE(dynamic_cast<CDlgFPropMF*>(modal), nullptr) << "the table of a MODFLOW coverage";
+      EXPECT_EQ(dialog->TypeFilterCombo()->itemText(0), "ANY/NONE") << "the \"BC type:\" choices";
       const EAttTable& points = *dialog->GetWorkingTable();
       EXPECT_GE(points.GetColumnIndex("Flow rate"), 0) << "the Wells columns";
       const int name = points.GetColumnIndex("Name");

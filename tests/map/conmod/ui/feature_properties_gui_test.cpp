@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include "FeaturePropertiesOpening.h"
+
 #include "core/shell/CurrentModule.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeLookups.h"
@@ -50,12 +52,7 @@ class FeaturePropertiesGuiTest : public ::testing::Test {
     fcDeleteAllCoverageAtts();
     feSetAttributeHooks(nullptr);
   }
-  void open(CDlgFProp& dialog) {
-    for (const char* type : {"Points", "Nodes", "Arcs", "Arc Groups", "Polygons"}) dialog.AddFeatureType(type);
-    dialog.CollectSelections();
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  }
+  static void open(CDlgFProp& dialog) { openFeatureProperties(dialog); }
   // The user types the text into a cell of the grid.
   static void type(CDlgFProp& dialog, int row, const std::string& column, const std::string& text) {
     const int c = dialog.GetWorkingTable()->GetColumnIndex(column);

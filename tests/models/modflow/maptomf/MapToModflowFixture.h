@@ -39,25 +39,7 @@ class MapToModflowFixture : public ObservationFixture {
   // A polygon of the type over the box, its loop of four arcs run counter-clockwise.
   fpolyrec* polygonOf(coveragerec* c, double x0, double y0, double x1, double y1, const std::string& type,
                       const std::vector<std::pair<std::string, double>>& values) {
-    std::vector<fpointrec*> corners;
-    for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) {
-      fpointrec* p = nullptr;
-      const Point3d at{x, y, 0.0};
-      feNewFeaturePoint(c, &p, 'n', &at);
-      corners.push_back(p);
-    }
-    std::vector<farcrec*> sides;
-    for (std::size_t n = 0; n < corners.size(); ++n) {
-      farcrec* a = nullptr;
-      feNewFeatureArc(c, &a);
-      a->startNode = corners[n];
-      a->endNode = corners[(n + 1) % corners.size()];
-      feLinkArcToNodes(a);
-      sides.push_back(a);
-    }
-    fpolyrec* polygon = nullptr;
-    feNewFeaturePoly(c, &polygon);
-    polygon->outside = CoverageBuilder::Chain(polygon, CoverageBuilder::Along(sides));
+    fpolyrec* polygon = CoverageBuilder::Box(c, x0, y0, x1, y1);
     polygon->labelPoint = Point3d{(x0 + x1) / 2, (y0 + y1) / 2, 0.0};
     atts(c).AddFeatureRow(polygon->id, FK_POLYGON);
     setType(c, FK_POLYGON, polygon->id, type);

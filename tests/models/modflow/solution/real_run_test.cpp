@@ -11,6 +11,8 @@
 #include <sstream>
 
 #include "SolutionFixture.h"
+#include "edit/selection/GridSelections.h"
+#include "models/modflow/solution/FlowBudgetReports.h"
 #include "data/DataSet.h"
 #include "data/tools/SolutionFolder.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
@@ -23,8 +25,10 @@ namespace {
 
 class RealRunTest : public SolutionFixture {
  protected:
-  // Runs the model in its own folder; the simulator's console output.
-  std::string run(const std::string& mf2k, const std::filesystem::path& where, SmallModelFlows flows) const {
+  // Runs the model in its own folder, with a well of the rate in row 5, column 5 of layer 1 when
+  // the rate is not 0; the simulator's console output.
+  std::string run(const std::string& mf2k, const std::filesystem::path& where, SmallModelFlows flows,
+                  double wellRate = 0.0) const {
     std::filesystem::create_directories(where);
     EMfSimulation simulation("model");
     simulation.usesLpf = false;
@@ -33,6 +37,10 @@ class RealRunTest : public SolutionFixture {
     const bool named = mfWriteNameFile(simulation, (where / "model").string(), -1, false);
     mfPackages().output.reset();
     if (!named || !writeSmallModflowPackages(where, "model", flows)) return "not written";
+    if (wellRate != 0.0) {
+      std::ofstream(where / "model.mfn", std::ios::app) << "WEL 44 model.wel\n";
+      std::ofstream(where / "model.wel") << "1 40\n1 0\n1 5 5 " << wellRate << "\n";
+    }
     std::system(("cd '" + where.string() + "' && echo model.mfn | '" + mf2k + "' > console.txt 2>&1").c_str());
     std::ifstream console(where / "console.txt");
     return std::string((std::istreambuf_iterator<char>(console)), std::istreambuf_iterator<char>());
@@ -80,13 +88,37 @@ TEST_F(RealRunTest, PlainAndCompactBudgetsAgreeWithTheListing) {
     std::array<double, CCF_TERM_COUNT> in{}, out{};
     std::map<int, double> from, to;
     unsigned mask = 0;
-    EXPECT_EQ(record->mfSumZoneBudget(in, out, from, to, mask, CCF_ALL_ZONES, 0), 200);
+    EXPECT_EQ(record->mfComputeZoneBudget(in, out, from, to, mask, CCF_ALL_ZONES, 0), 200);
     const std::array<double, 2> listed = listedConstantHead(where);
     ASSERT_GT(listed[0], 0.0);
     EXPECT_NEAR(in[1], listed[0], 1e-4 * listed[0]);
     EXPECT_NEAR(out[1], listed[1], 1e-4 * listed[1]);
   }
   EXPECT_EQ(rightFaces[SmallModelFlows::Plain], rightFaces[SmallModelFlows::CompactAux]);
+}
+
+// The "Cells" page over every cell of a run with a well: the well's rate goes out, and in and out
+// balance within the solver's closure.
+TEST_F(RealRunTest, TheCellTableOfAllCellsShowsTheWellAndBalances) {
+  const std::string mf2k = testModflow2000Path();
+  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
+  build3D(kSmallModelColumns, kSmallModelRows, kSmallModelLayers);
+  const std::filesystem::path where = folder / "well";
+  const std::string output = run(mf2k, where, SmallModelFlows::Plain, -100.0);
+  ASSERT_NE(output.find("Normal termination of MODFLOW-2000"), std::string::npos) << output;
+  ETreeItemSolution* solution = fnNewSolution(nullptr, MK_GRID3D, (where / "model.hed").string(), 1);
+  ASSERT_TRUE(mfAddCCFFile(DATASET_NONE, (where / "model.ccf").string(), solution));
+  ECcfFunction* record = currentCcf();
+  record->Read();
+  for (gridcellrec* cell : ge3DGrid().cells) seSelectGridCell(static_cast<int>(cell->id), false, false);
+  std::array<double, CCF_TERM_COUNT> in{}, out{};
+  unsigned mask = 0;
+  ASSERT_EQ(record->mfComputeCellBudget(in, out, mask), 200);
+  const auto rows = mfCellBudgetTable(in, out, mask);
+  EXPECT_EQ(rows[8], (std::array<std::string, 3>{"Wells", "0.0", "-100.0"}));
+  EXPECT_EQ(rows[28][0], "Total");
+  EXPECT_LT(std::fabs(std::stod(rows[28][2])), 0.1) << rows[28][2];
+  seClearSelectedGridCells(false);
 }
 
 }  // namespace

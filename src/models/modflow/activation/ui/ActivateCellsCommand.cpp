@@ -1,0 +1,26 @@
+#include "models/modflow/activation/ui/ActivateCellsCommand.h"
+
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "geom/grid/GridRecord.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureRecords.h"
+#include "models/modflow/activation/ActivateCells.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kActivateCells = 37387;
+
+}  // namespace
+
+void mfInstallActivateCellsCommand() {
+  cmSetCommandHandler(kActivateCells, [] {
+    mfActivateMapPolygonCells();
+    drRequestRedraw(0);
+  });
+  cmSetEnableRule(kActivateCells, [] {
+    const coveragerec* active = feGetActiveCoverage();
+    return ge3DGrid().exists() && active && (active->points.count > 0 || active->nodes.count > 0 || active->arcs.count > 0);
+  });
+}

@@ -12,6 +12,7 @@
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
+#include "models/modpath/capture/ui/CaptureZoneCommands.h"
 #include "models/modpath/data/CellParticles.h"
 #include "models/modpath/data/ModpathInstall.h"
 #include "models/modpath/data/WellParticles.h"
@@ -102,6 +103,7 @@ void mpInstallModpathCommands() {
   mpInstallModpath();
   mpInstallParticleSetCommands();
   mpInstallModpathRuns();
+  mpInstallCaptureZoneCommands();
   fnSetParticlePlacementEditor(editPlacement);
   cmSetCommandHandler(CMD_GENERATE_PARTICLES_AT_CELLS, mpGenerateParticlesAtCellsCommand);
   cmSetEnableRule(CMD_GENERATE_PARTICLES_AT_CELLS,

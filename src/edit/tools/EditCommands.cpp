@@ -147,6 +147,11 @@ std::function<void()>& boreholeSectionSelectAll() {
 }
 
 // Select All of the mesh, grid, borehole, solid and section tools; false for other tools.
+std::map<int, std::function<void()>>& toolSelectAlls() {
+  static std::map<int, std::function<void()>> selectAlls;
+  return selectAlls;
+}
+
 bool selectAllOfModelKind(int tool) {
   switch (tool) {
     case kToolSelectBoreholes:
@@ -202,6 +207,10 @@ bool selectAllOfModelKind(int tool) {
       seSelectAll3DGridNodes(false);
       return true;
     default:
+      if (const auto it = toolSelectAlls().find(tool); it != toolSelectAlls().end()) {
+        it->second();
+        return true;
+      }
       return false;
   }
 }
@@ -443,6 +452,8 @@ std::map<int, PolySelection>& polySelections() {
 void seSetPolySelection(int tool, std::function<void(const IntPoint2d* polygon, int count)> select) {
   polySelections()[tool] = std::move(select);
 }
+
+void seSetToolSelectAll(int tool, std::function<void()> selectAll) { toolSelectAlls()[tool] = std::move(selectAll); }
 
 void seSelectWithPolyByTool() {
   std::vector<IntPoint2d> points;

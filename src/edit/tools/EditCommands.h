@@ -18,6 +18,8 @@ void seSelectAllByTool();
 void seSelectWithPolyByTool();
 // What Select With Poly does under a tool of a module above this layer; the module installs it.
 void seSetPolySelection(int tool, std::function<void(const IntPoint2d* polygon, int count)> select);
+// What Select All does under such a tool.
+void seSetToolSelectAll(int tool, std::function<void()> selectAll);
 
 // Properties of what is selected with the current tool: the label and fixed flag of one selected
 // scatter point (a warning for none or several), the material of the selected mesh elements, the

@@ -17,6 +17,7 @@
 #include "models/modpath/data/ModpathInstall.h"
 #include "models/modpath/data/WellParticles.h"
 #include "models/modpath/data/ui/CDlgGenParticlesAtWells.h"
+#include "models/modpath/data/ui/ModpathArrayCommands.h"
 #include "models/modpath/data/ui/CDlgGenParticles.h"
 #include "models/modpath/data/ui/CDlgMPGeneralOptions.h"
 #include "models/modpath/data/ui/CDlgModpathIFACE.h"
@@ -104,6 +105,7 @@ void mpInstallModpathCommands() {
   mpInstallParticleSetCommands();
   mpInstallModpathRuns();
   mpInstallCaptureZoneCommands();
+  mpInstallModpathArrayCommands();
   fnSetParticlePlacementEditor(editPlacement);
   cmSetCommandHandler(CMD_GENERATE_PARTICLES_AT_CELLS, mpGenerateParticlesAtCellsCommand);
   cmSetEnableRule(CMD_GENERATE_PARTICLES_AT_CELLS,

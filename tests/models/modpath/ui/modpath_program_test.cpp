@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSlider>
 #include <QStatusBar>
@@ -18,6 +19,8 @@
 #include "ModflowProgramFixture.h"
 #include "core/commands/FrameGate.h"
 #include "core/prefs/ModelExecutables.h"
+#include "core/shell/ToolIds.h"
+#include "core/view/ViewTransform.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
@@ -350,6 +353,28 @@ TEST_F(ModpathProgramTest, PorosityFromMaterialsAsksForTheMaterialEditor) {
   ASSERT_TRUE(processUntil([] { return !text.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(text.toStdString(), "Using material IDs in LPF package, so porosities are specifed using materials.  "
                                 "Select OK to open the Material Editor.");
+}
+
+TEST_F(ModpathProgramTest, TheParticleToolSelectsTheStartingPointClicked) {
+  simulationWithTwoSelectedCells();
+  ASSERT_EQ(mpNewSimulation(), 1);
+  EParticles& particles = mpModflowParticles();
+  particles.NewSet(true, true);
+  particles.AddParticle(EParticle(0.5, 0.5, 0.5, 1, -1, -1, kParticleModflow), -1);
+  particles.AddParticle(EParticle(0.5, 0.5, 0.5, 16, -1, -1, kParticleModflow), -1);
+  runInModule(MODULE_3DGRID, kToolSelect3DGridParticles);
+  ASSERT_TRUE(processUntil([] { return tnGetCurrentTool() == kToolSelect3DGridParticles; }));
+  settledPicture();
+  double sx = 0, sy = 0;
+  maWorldToScreen(particles.GetSet(0).particles[1].GetLocation(false), &sx, &sy);
+  const QPoint at(static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)));
+  QWidget& surface = app->frame()->graphicsWindow()->graphics();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    QCoreApplication::postEvent(&surface, new QMouseEvent(type, at, surface.mapToGlobal(at), Qt::LeftButton,
+                                                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                          Qt::NoModifier));
+  ASSERT_TRUE(processUntil([&] { return particles.GetNumSelected() == 1; }));
+  EXPECT_TRUE(particles.GetSet(0).particles[1].IsSelected());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
+#include "models/modpath/capture/CaptureZoneAnalysis.h"
 #include "models/modpath/capture/CaptureZoneDrawing.h"
 #include "models/modpath/capture/CaptureZones.h"
 #include "models/modpath/particles/Particles.h"
@@ -15,6 +16,7 @@ enum { CMD_CAPTURE_ZONE_TO_ARCS = 37524 };
 
 void mpInstallCaptureZoneCommands() {
   mpInstallCaptureZoneDrawing();
+  mpInstallCaptureZoneAnalysis();
   cmSetCommandHandler(CMD_CAPTURE_ZONE_TO_ARCS, [] {
     mpCaptureZonesToArcs();
     setProjectModifiedFlags(PM_DATA, 1);

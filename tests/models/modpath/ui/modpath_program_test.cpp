@@ -320,6 +320,8 @@ TEST_F(ModpathProgramTest, CaptureZoneToArcsPutsTheZoneCoveragesUnderTheMapRoot)
     particles.AddParticlePathPoint(i, ends[i][0], ends[i][1], 5.0, 10.0, -1);
   }
   particles.SetPathlinesCurrent(-1);
+  drRequestRedraw(0);
+  EXPECT_TRUE(processUntil([&] { return listShown("Modpath_CaptureZones"); })) << "drawn in plan view";
   const int before = feCoverageList.count;
 
   QAction* item = enabledModpathItem(kCaptureZoneToArcs);

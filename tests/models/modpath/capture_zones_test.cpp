@@ -13,6 +13,8 @@
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modpath/capture/CaptureZones.h"
@@ -161,6 +163,22 @@ TEST_F(CaptureZonesTest, CaptureZonesToArcsMovesTheCoveragesToTheMap) {
   EXPECT_GT(last->arcs.count, 0);
   EXPECT_TRUE(mpTakeCaptureZonesHandedOver());
   EXPECT_FALSE(mpTakeCaptureZonesHandedOver());
+}
+
+// The zone-code array edits the size of IBOUND: inactive cells stay inactive, constant heads keep
+// their sign, and a code 0 changes nothing.
+TEST_F(CaptureZonesTest, ZoneCodesStoreIntoIbound) {
+  newSimulation(4, 1, 1);
+  const int ibound[] = {1, -1, 0, 2};
+  for (gridcellrec* c : ge3DGrid().cells) c->data->modflow->ibound = ibound[c->id - 1];
+  mfintarray3d codes = mfNewIntArray3D(0);
+  mfFillIntArray3DFromCells(kArrayZoneType, codes, false);
+  for (auto& row : codes[0])
+    for (int& v : row) v = v == 2 ? 0 : 3;
+  mfStoreIntArrayInCells(kArrayZoneType, codes, false);
+  std::vector<int32_t> after;
+  mfGetIboundVector(after);
+  EXPECT_EQ(after, (std::vector<int32_t>{3, -3, 0, 2}));
 }
 
 }  // namespace

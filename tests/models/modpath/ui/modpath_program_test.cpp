@@ -379,4 +379,21 @@ TEST_F(ModpathProgramTest, TheParticleToolSelectsTheStartingPointClicked) {
   EXPECT_TRUE(particles.GetSet(0).particles[1].IsSelected());
 }
 
+TEST_F(ModpathProgramTest, FemwaterPathlinesBecomeArcs) {
+  start({"zelt", "-dm", "3dgrid"});
+  EParticles& particles = mpFemwaterParticles();
+  particles.NewSet(false, true);
+  particles.AddParticle(EParticle(0.0, 0.0, 0.0, -1, -1, 1, 0), -1);
+  particles.AddParticlePathPoint(0, 0.0, 0.0, 0.0, 0.0, -1);
+  particles.AddParticlePathPoint(0, 10.0, 5.0, 0.0, 1.0, -1);
+  const int before = feCoverageList.count;
+  runInModule(MODULE_3DMESH, 37823);  // Particle Tracking > Pathlines -> Arcs
+  ASSERT_TRUE(processUntil([&] { return feCoverageList.count == before + 1; }));
+  coveragerec* made = feCoverageList.head;
+  while (made->next) made = made->next;
+  EXPECT_EQ(made->GetName(), "Pathlines");
+  EXPECT_EQ(made->arcs.count, 1);
+  particles.Clear();
+}
+
 }  // namespace

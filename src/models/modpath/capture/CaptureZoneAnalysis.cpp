@@ -76,7 +76,7 @@ std::vector<gridcellrec*> startCells(bool onWaterTable) {
 
 void generateParticles(const capturezonerec& r) {
   mpParticleDistribution d;
-  d.distribution = r.onWaterTable ? kOnWaterTable : kWithinCell;
+  d.distribution = r.placement.mode;
   d.SetCounts({r.placement.cellCounts[0], r.placement.cellCounts[1], r.placement.cellCounts[2], 0, 0, 0, 0, 0, 0, 0,
                0, 0, 0, r.placement.faceCounts[0], r.placement.faceCounts[1]});
   mpGenerateCellParticles(d.distribution, d.Counts(), startCells(r.onWaterTable));

@@ -1,12 +1,10 @@
 #include "models/modpath/capture/CaptureZones.h"
 
-#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
 
-#include "base/Messages.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridDisplayOptions.h"

@@ -273,6 +273,19 @@ void seSetBoreholeXSectDeletion(std::function<bool()> canDelete, std::function<v
 
 void seSetBoreholeXSectSelectAll(std::function<void()> selectAll) { boreholeSectionSelectAll() = std::move(selectAll); }
 
+namespace {
+
+std::map<int, FeatureDeletion>& toolDeletions() {
+  static std::map<int, FeatureDeletion> deletions;
+  return deletions;
+}
+
+}  // namespace
+
+void seSetToolSelectionDeletion(int tool, std::function<bool()> canDelete, std::function<void()> deleteSelected) {
+  toolDeletions()[tool] = {std::move(canDelete), std::move(deleteSelected)};
+}
+
 bool seCanDeleteSelection() {
   const int tool = tnGetCurrentTool();
   if (tool == kToolSelectVertices || isScatterPointTool(tool)) return !seSelectedVertices().empty();
@@ -290,6 +303,7 @@ bool seCanDeleteSelection() {
   if (isXSectionTool(tool)) return !seSelectedXSects().empty();
   if (tool == kToolSelect3DMeshElements) return seCountSelected3DMeshElements() > 0;
   if (tool == kToolSelect3DMeshMaterialZones) return any3DMeshZoneSelected();
+  if (const auto it = toolDeletions().find(tool); it != toolDeletions().end()) return it->second.canDelete();
   if (drawingObjectsToDelete()) return true;
   return featuresSelected();
 }
@@ -340,6 +354,8 @@ void gnDeleteSelection() {
     deleteSelected3DElements();
   else if (tool == kToolSelect3DMeshMaterialZones)
     deleteSelected3DZones();
+  else if (toolDeletions().count(tool))
+    toolDeletions()[tool].deleteSelected();
   else if (drawingObjectsToDelete())
     drawingDeletion()();
   else if (featuresSelected())

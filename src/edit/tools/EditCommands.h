@@ -20,6 +20,8 @@ void seSelectWithPolyByTool();
 void seSetPolySelection(int tool, std::function<void(const IntPoint2d* polygon, int count)> select);
 // What Select All does under such a tool.
 void seSetToolSelectAll(int tool, std::function<void()> selectAll);
+// What Delete does under such a tool: whether something is selected, and deleting it.
+void seSetToolSelectionDeletion(int tool, std::function<bool()> canDelete, std::function<void()> deleteSelected);
 
 // Properties of what is selected with the current tool: the label and fixed flag of one selected
 // scatter point (a warning for none or several), the material of the selected mesh elements, the

@@ -78,6 +78,9 @@ void mpInstallParticleSelectTools() {
         containerOf(tool).SelectInPolygon(points, count);
       });
       seSetToolSelectAll(tool, [tool] { containerOf(tool).SelectAll(true); });
+      seSetToolSelectionDeletion(
+          tool, [tool] { return containerOf(tool).GetNumSelected() > 0; },
+          [tool] { containerOf(tool).DeleteSelected(false); });
     }
     seAddSelectionClearer([] {
       mpModflowParticles().UnselectAll(false);

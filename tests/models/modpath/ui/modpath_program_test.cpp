@@ -19,6 +19,7 @@
 #include "ModflowProgramFixture.h"
 #include "core/commands/FrameGate.h"
 #include "core/prefs/ModelExecutables.h"
+#include "core/prefs/Preferences.h"
 #include "core/shell/ToolIds.h"
 #include "core/view/ViewTransform.h"
 #include "data/tree/ExplorerMenus.h"
@@ -357,7 +358,7 @@ TEST_F(ModpathProgramTest, PorosityFromMaterialsAsksForTheMaterialEditor) {
                                 "Select OK to open the Material Editor.");
 }
 
-TEST_F(ModpathProgramTest, TheParticleToolSelectsTheStartingPointClicked) {
+TEST_F(ModpathProgramTest, TheParticleToolSelectsTheStartingPointClickedAndDeleteTakesIt) {
   simulationWithTwoSelectedCells();
   ASSERT_EQ(mpNewSimulation(), 1);
   EParticles& particles = mpModflowParticles();
@@ -377,6 +378,13 @@ TEST_F(ModpathProgramTest, TheParticleToolSelectsTheStartingPointClicked) {
                                                           Qt::NoModifier));
   ASSERT_TRUE(processUntil([&] { return particles.GetNumSelected() == 1; }));
   EXPECT_TRUE(particles.GetSet(0).particles[1].IsSelected());
+
+  const bool confirm = prefsrec().general.confirmDeletions;
+  prefsrec().general.confirmDeletions = false;
+  triggerWhenAccepted(37355);  // Edit > Delete
+  EXPECT_TRUE(processUntil([&] { return particles.GetSet(0).particles.size() == 1; }));
+  prefsrec().general.confirmDeletions = confirm;
+  EXPECT_EQ(particles.GetSet(0).particles[0].cell, 1);
 }
 
 TEST_F(ModpathProgramTest, FemwaterPathlinesBecomeArcs) {

@@ -46,6 +46,8 @@ enum : int {
   kToolSelect3DGridK = 0x8805,
   kToolSelect3DGridNode = 0x8809,
   kToolSelect3DGridMaterialZones = 0x880a,
+  kToolSelect3DGridParticles = 0x880b,
+  kToolSelect3DMeshParticles = 0x938b,
   kToolSelectScatterPoints3D = 0x8900,
   kToolSelectScatterSets3D = 0x8901,
   kToolCreateScatterPoints3D = 0x953C,

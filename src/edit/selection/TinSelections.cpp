@@ -1,6 +1,7 @@
 #include "edit/selection/TinSelections.h"
 
 #include <algorithm>
+#include <functional>
 #include <new>
 
 #include "base/Messages.h"
@@ -197,6 +198,15 @@ void seSelectAllTriangles() {
 
 const std::vector<tintrianglerec*>& seSelectedTriangles() { return selectedTriangles; }
 
+namespace {
+
+std::vector<std::function<void()>>& selectionClearers() {
+  static std::vector<std::function<void()>> clearers;
+  return clearers;
+}
+
+}  // namespace
+
 void seUnselectAll(bool noRedraw) {
   seClearSelectedVertices(true);
   clearList(selectedTriangles, TRIANGLE_SELECTED);
@@ -227,10 +237,13 @@ void seUnselectAll(bool noRedraw) {
   seClearSelectedDrawingVertices(true);
   seClearSelectedDrawingShapes(true);
   seClearSelectedDrawingTexts(true);
+  for (const std::function<void()>& clear : selectionClearers()) clear();
   seSetAllVerticesSelected(false);
   seSetAllTrianglesSelected(false);
   requestRedrawUnless(noRedraw);
 }
+
+void seAddSelectionClearer(std::function<void()> clear) { selectionClearers().push_back(std::move(clear)); }
 
 void seInstallTinSelections() {
   static SelectionLink link;

@@ -5,6 +5,7 @@
 // (ETinSelectionLink). Lists are kept in selection order and never own their members; whoever frees
 // a selected record unselects it first. A change of mark draws the entity's highlight once in
 // exclusive-or on the window (a second drawing removes it) and sets the selection-changed flag.
+#include <functional>
 #include <vector>
 
 #include "edit/selection/SelectionState.h"
@@ -47,6 +48,8 @@ const std::vector<tintrianglerec*>& seSelectedTriangles();
 // Clears every selection (those of the grids and meshes too) and the all-selected flags; without
 // noRedraw a redraw is requested.
 void seUnselectAll(bool noRedraw = false);
+// A selection of a module above this layer that seUnselectAll clears too; the module adds it once.
+void seAddSelectionClearer(std::function<void()> clear);
 
 // Links the lists to the TIN records; start-up calls it, and tests that want the lists.
 void seInstallTinSelections();

@@ -147,6 +147,11 @@ std::function<void()>& boreholeSectionSelectAll() {
 }
 
 // Select All of the mesh, grid, borehole, solid and section tools; false for other tools.
+std::map<int, std::function<void()>>& toolSelectAlls() {
+  static std::map<int, std::function<void()>> selectAlls;
+  return selectAlls;
+}
+
 bool selectAllOfModelKind(int tool) {
   switch (tool) {
     case kToolSelectBoreholes:
@@ -202,6 +207,10 @@ bool selectAllOfModelKind(int tool) {
       seSelectAll3DGridNodes(false);
       return true;
     default:
+      if (const auto it = toolSelectAlls().find(tool); it != toolSelectAlls().end()) {
+        it->second();
+        return true;
+      }
       return false;
   }
 }
@@ -264,6 +273,19 @@ void seSetBoreholeXSectDeletion(std::function<bool()> canDelete, std::function<v
 
 void seSetBoreholeXSectSelectAll(std::function<void()> selectAll) { boreholeSectionSelectAll() = std::move(selectAll); }
 
+namespace {
+
+std::map<int, FeatureDeletion>& toolDeletions() {
+  static std::map<int, FeatureDeletion> deletions;
+  return deletions;
+}
+
+}  // namespace
+
+void seSetToolSelectionDeletion(int tool, std::function<bool()> canDelete, std::function<void()> deleteSelected) {
+  toolDeletions()[tool] = {std::move(canDelete), std::move(deleteSelected)};
+}
+
 bool seCanDeleteSelection() {
   const int tool = tnGetCurrentTool();
   if (tool == kToolSelectVertices || isScatterPointTool(tool)) return !seSelectedVertices().empty();
@@ -281,6 +303,7 @@ bool seCanDeleteSelection() {
   if (isXSectionTool(tool)) return !seSelectedXSects().empty();
   if (tool == kToolSelect3DMeshElements) return seCountSelected3DMeshElements() > 0;
   if (tool == kToolSelect3DMeshMaterialZones) return any3DMeshZoneSelected();
+  if (const auto it = toolDeletions().find(tool); it != toolDeletions().end()) return it->second.canDelete();
   if (drawingObjectsToDelete()) return true;
   return featuresSelected();
 }
@@ -331,6 +354,8 @@ void gnDeleteSelection() {
     deleteSelected3DElements();
   else if (tool == kToolSelect3DMeshMaterialZones)
     deleteSelected3DZones();
+  else if (toolDeletions().count(tool))
+    toolDeletions()[tool].deleteSelected();
   else if (drawingObjectsToDelete())
     drawingDeletion()();
   else if (featuresSelected())
@@ -443,6 +468,8 @@ std::map<int, PolySelection>& polySelections() {
 void seSetPolySelection(int tool, std::function<void(const IntPoint2d* polygon, int count)> select) {
   polySelections()[tool] = std::move(select);
 }
+
+void seSetToolSelectAll(int tool, std::function<void()> selectAll) { toolSelectAlls()[tool] = std::move(selectAll); }
 
 void seSelectWithPolyByTool() {
   std::vector<IntPoint2d> points;

@@ -18,6 +18,10 @@ void seSelectAllByTool();
 void seSelectWithPolyByTool();
 // What Select With Poly does under a tool of a module above this layer; the module installs it.
 void seSetPolySelection(int tool, std::function<void(const IntPoint2d* polygon, int count)> select);
+// What Select All does under such a tool.
+void seSetToolSelectAll(int tool, std::function<void()> selectAll);
+// What Delete does under such a tool: whether something is selected, and deleting it.
+void seSetToolSelectionDeletion(int tool, std::function<bool()> canDelete, std::function<void()> deleteSelected);
 
 // Properties of what is selected with the current tool: the label and fixed flag of one selected
 // scatter point (a warning for none or several), the material of the selected mesh elements, the

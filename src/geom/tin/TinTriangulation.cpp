@@ -98,14 +98,15 @@ void trPeelThinBoundaryTriangles(double ratio, trianglelistrec& triangles,
   }
 }
 
-void trRemoveThinBoundaryTriangles(double minLengthRatio, vertexlistrec&, trianglelistrec& triangles) {
+void trRemoveThinBoundaryTriangles(double minLengthRatio, vertexlistrec&, trianglelistrec& triangles,
+                                   bool stopAtTaggedEdges) {
   trPeelThinBoundaryTriangles(
       minLengthRatio, triangles,
       [](tintrianglerec* t) {
         trSetTriangleSelected(*t, true);
         return true;
       },
-      false);
+      stopAtTaggedEdges);
   tintrianglerec* t = triangles.head;
   while (t) {
     tintrianglerec* next = t->next;

@@ -49,8 +49,9 @@ void trPeelThinBoundaryTriangles(double ratio, trianglelistrec& triangles,
 // Selects every triangle of the list with a hull edge of length L1 for which L1 / (L2 + L3) reaches
 // the ratio (L2, L3 its other edges), going inward through the selected triangles' other edges, and
 // then deletes every selected triangle of the list, unlinking it from its corners. Selected triangles
-// of other lists are left alone.
-void trRemoveThinBoundaryTriangles(double minLengthRatio, vertexlistrec& vertices, trianglelistrec& triangles);
+// of other lists are left alone. stopAtTaggedEdges as for the peeling.
+void trRemoveThinBoundaryTriangles(double minLengthRatio, vertexlistrec& vertices, trianglelistrec& triangles,
+                                   bool stopAtTaggedEdges = false);
 // Adds the Delaunay triangles of the vertices to the list (not emptied first; the vertices' triangle
 // links should be empty), under the wait cursor. Returns false.
 bool trTriangulateTinVertices(vertexlistrec& vertices, trianglelistrec& triangles);

@@ -69,3 +69,7 @@ int mfEditArrayByCode(int code, int layer) {
   setProjectModifiedFlags(PM_DATA, 1);
   return 1;
 }
+
+int mfEditPorosityArray() { return mfEditArrayByCode(kArrayAquiferPorosity, 1); }
+
+int mfEditZoneCodeArray() { return mfEditArrayByCode(kArrayZoneType, 1); }

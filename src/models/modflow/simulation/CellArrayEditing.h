@@ -38,3 +38,7 @@ int mfEditCellMaterialIds(int value, int layer);
 // The array sheet for an array code at the layer, integer codes in integers; after OK the values
 // are stored back and the project marked modified. 1 after OK, else 0.
 int mfEditArrayByCode(int code, int layer);
+// The MODPATH arrays in the array sheet from the first layer: porosity (code 51) and zone codes
+// (code 50, the size of IBOUND). 1 after OK, else 0.
+int mfEditPorosityArray();
+int mfEditZoneCodeArray();

@@ -278,6 +278,12 @@ void mfStoreIntArrayInCells(int kind, const mfintarray3d& array, bool swap) {
       mfApplyCellIbounds(ibound);
       return;
     }
+    case kArrayZoneType:
+      // The zone code is the size of IBOUND: a cell keeps its activity and its constant-head sign.
+      for (gridcellrec* cell : g.cells)
+        if (mfcellrec* mf = modflowRecord(cell); mf && mf->ibound != 0)
+          if (const int code = std::abs(entry(array, *cell, swap)); code != 0) mf->ibound = mf->ibound < 0 ? -code : code;
+      return;
     case kArrayLakeId:
       for (gridcellrec* cell : g.cells)
         if (mfcellrec* mf = modflowRecord(cell)) mf->lakeNumber = entry(array, *cell, swap);

@@ -38,7 +38,8 @@ void mfFillActivityArray3D(int kind, mfintarray3d& array);
 // 10 IBOUND, 24 lake number, 25 material id, 30 ICBUND, 50 |IBOUND|, 52 zone-budget id; other kinds
 // leave the array as it was, and so do 10, 50 and 52 without a simulation.
 void mfFillIntArray3DFromCells(int kind, mfintarray3d& array, bool swap);
-// Writes an integer array of kind 10, 24, 25, 30 or 52 back into the cells.
+// Writes an integer array of kind 10, 24, 25, 30, 50 or 52 back into the cells; zone codes (50) change
+// the size of IBOUND in active cells only, a code 0 leaving the cell as it was.
 void mfStoreIntArrayInCells(int kind, const mfintarray3d& array, bool swap);
 // The cells' values of a real kind; species picks the starting concentration of kind 31.
 void mfReadArrayValues(int kind, int species, mfrealarray3d& array);

@@ -14,6 +14,7 @@
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/data/ModpathDefaults.h"
 #include "models/modpath/particles/ModpathFlags.h"
+#include "models/modpath/particles/ParticleSelectTools.h"
 #include "models/modpath/particles/Particles.h"
 
 namespace {
@@ -63,6 +64,7 @@ void mpInstallModpath() {
     return true;
   }();
   (void)stepsAdded;
+  mpInstallParticleSelectTools();
   // The selection pass has set the highlight colour and exclusive-or already.
   dpSetSelectionDrawing(dpSelectionKind::Particles, [] {
     mpModflowParticles().DrawSelected(false);

@@ -62,8 +62,7 @@ void mpiGenerateWellParticles(int n, int wellType, bool selectedOnly, const std:
   if (direction == 1 && start == 0.0) particles.SetStartTime(backwardStart, -1);
   if (direction == 0 && start == backwardStart) particles.SetStartTime(0.0, -1);
   const std::set<int> wellCells = mpWellCells(wellType);
-  std::vector<EParticle>& held = particles.GetSet(-1).particles;
-  std::erase_if(held, [&](const EParticle& p) { return wellCells.count(p.cell) != 0; });
+  for (int id : wellCells) particles.DeleteParticlesInCell(id, -1);
   const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
   for (int id : wellCells) {
     if (id < 1 || id > static_cast<int>(cells.size()) || !elIsGridCellActive(cells[id - 1])) continue;

@@ -40,13 +40,21 @@ const char* extensionOf(int kind) {
   }
 }
 
+std::string& solutionHeads() {
+  static std::string path;
+  return path;
+}
+
 }  // namespace
+
+void mpSetSolutionHeadsFile(const std::string& path) { solutionHeads() = path; }
 
 std::string& mpGetFileName(std::string& result, int kind, int withFolder, const std::string& base) {
   std::string source = base.empty() ? mpBaseFileName() : base;
   // The heads and flows are the MODFLOW run's; the discretization and particles sit by its super file.
   if (kind == kMpHeads || kind == kMpCellFlows || kind == kMpDiscretization || kind == kMpParticleFile)
     source = mfGetSuperFileName();
+  if ((kind == kMpHeads || kind == kMpCellFlows) && !solutionHeads().empty()) source = solutionHeads();
   std::string name = ouGetFileName(source);
   ioRemoveExtension(name);
   result = (withFolder == 1 ? ouGetFilePath(source) : std::string()) + name + extensionOf(kind);

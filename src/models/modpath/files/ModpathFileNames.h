@@ -18,6 +18,9 @@ bool& modpathFilesWritten();
 // The kind's file name: its folder (with separator) when withFolder is 1, then the source name's
 // file part without extension and the kind's extension. An empty base name means mpBaseFileName.
 std::string& mpGetFileName(std::string& result, int kind, int withFolder, const std::string& base);
+// While not empty, the heads and flows are those of this heads file (its ".ccf" beside it) instead
+// of the MODFLOW run's: the capture-zone analysis tracks each stochastic run through its own.
+void mpSetSolutionHeadsFile(const std::string& path);
 // The base name of a particle set's files: the specified file with files location 1, else
 // "modpath<index>.rsp" in the process's temporary folder.
 std::string& mpGetBaseFileName(std::string& result, int setIndex);

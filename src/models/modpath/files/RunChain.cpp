@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "base/Messages.h"
 #include "base/progress/PathlineProgress.h"
@@ -39,11 +40,21 @@ void showListing(int setIndex) {
   utShowErrorList(text.str(), "MODPATH Errors", "MODPATH had problems generating pathlines.  The output file is shown below.");
 }
 
+std::function<bool(const mpRunResult&)>& runEndObserver() {
+  static std::function<bool(const mpRunResult&)> observer;
+  return observer;
+}
+
 }  // namespace
+
+void mpSetRunEndObserver(std::function<bool(const mpRunResult& result)> observer) {
+  runEndObserver() = std::move(observer);
+}
 
 void mpOnModpathFinished(std::unique_ptr<mpRunResult> result) {
   mpSetRunning(false);
   sbShowPathlineProgress(-1);
+  if (runEndObserver() && runEndObserver()(*result)) return;
   if (!result->success) {
     showListing(result->setIndex);
     return;

@@ -10,6 +10,7 @@
 class EParticles;
 class ETreeItemPartSet;
 class EDispAttLine;
+class coveragerec;
 
 // Display-list rebuild bits of a set.
 enum : unsigned char {
@@ -54,6 +55,17 @@ class EParticleSet {
   bool IsEqual(const EParticleSet& other) const;
   bool operator==(const EParticleSet& other) const { return IsEqual(other) && visible == other.visible; }
   bool operator!=(const EParticleSet& other) const { return !(*this == other); }
+
+  // The particle nearest to the pick point (view coordinates) within the tolerances and closer than
+  // best (squared), which it lowers; starting points first, pathlines only when none qualified. -1
+  // for none.
+  int FindNearestParticle(double& best, const Point3d& pick, double tolX, double tolY) const;
+  // Sets flag 1 and draws the highlight when the particle was not selected; false otherwise.
+  bool SelectParticle(int index);
+  // True when a particle was selected; with redraw the highlights are taken off first.
+  bool UnselectAll(bool redraw);
+  // One arc per pathline of two points or more.
+  void PathlinesToArcs(coveragerec* coverage) const;
 
   // Drawing: the four lists, rebuilt where dirty (or forced) and shown or hidden.
   void DrawAllLists(bool force);

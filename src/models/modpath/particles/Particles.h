@@ -7,9 +7,13 @@
 #include <cstdio>
 #include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/geom/Point3d.h"
 #include "models/modpath/particles/ParticleSet.h"
+
+class coveragerec;
 
 // Container kinds.
 enum : unsigned char { kContainerFemwater = 0, kContainerModflow = 2 };
@@ -70,6 +74,30 @@ class EParticles {
   std::vector<int> GetSetIndices(int direction, int visible);
   // With particles held, every set's rebuild bits all (true) or none; the display options changed.
   void SetDisplayDirty(bool all);
+
+  // Picking and selection in the current view. The nearest particle of the visible sets within 8
+  // pixels of the screen point, by its starting point or (when no starting point of a set is that
+  // near) its pathline: {set, particle}, or {-1, -1}.
+  std::pair<int, int> FindNearest(int screenX, int screenY);
+  // Each newly selected particle has its highlight drawn; the selection is marked changed.
+  bool SelectNearest(int screenX, int screenY);
+  // Tracks a drag box from the point and selects the particles whose starting points lie in it; a
+  // click box beeps and selects nothing (false).
+  bool SelectInRectangle(int screenX, int screenY);
+  // The particles of visible sets whose starting points lie in the screen polygon.
+  void SelectInPolygon(const IntPoint2d* points, int count);
+  void SelectAll(bool redraw);
+  void UnselectAll(bool redraw);
+  // Appends the starting point, pathline length and tracking time of every selected particle.
+  void GetSelectedPathInfo(std::vector<Point3d>& points, std::vector<double>& lengths,
+                           std::vector<double>& times) const;
+  // Selects the set's particles that start in the cell (at the node, flag 8 only) and deletes every
+  // selected particle of that set, including those selected before.
+  void DeleteParticlesInCell(int cell, int index);
+  void DeleteParticlesAroundNode(int node, int index);
+  // One arc per pathline of two points or more into the coverage, or into a new map coverage
+  // "Pathlines"; 0 (nothing made) when no set has a pathline, else 1.
+  int PathlinesToArcs(coveragerec* coverage);
 
   // Card blocks ("BEGSET" for MODFLOW, "BEGSET_FW" for FEMWATER); nothing without sets.
   void WriteCards(std::FILE* file) const;

@@ -11,10 +11,17 @@
 #include <mutex>
 
 #include "core/prefs/ModelExecutables.h"
+#include "data/DataSetOwner.h"
+#include "data/DataSetLifecycle.h"
+#include "geom/grid/GridDataSetOwners.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
+#include "models/modpath/capture/CaptureZoneAnalysis.h"
 #include "models/modpath/files/EndpointCells.h"
 #include "models/modpath/files/ModpathFilesFixture.h"
 #include "models/modpath/files/PathlineImport.h"
@@ -284,6 +291,55 @@ TEST_F(RunChain, RealModpathTracksBackFromAWell) {
     const int column = ge3DGrid().cells[p.endCell - 1]->j;
     EXPECT_TRUE(column == 1 || column == 10) << column;
   }
+}
+
+// Two stochastic solutions: MODPATH runs once through each one's heads, and in both runs the particle
+// of cell 5 ends in the well's cell.
+TEST_F(RunChain, CaptureZoneAnalysisRunsOncePerSolution) {
+  model(false);
+  mpInstallCaptureZoneAnalysis();
+  fnResetDataSetOwners();
+  geInstallGridDataSetOwners();
+  const int wellCell = geGet3DCellId(5, 9, 1, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
+  const BcCellSeries rates = {{-1.0}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(3, {wellCell}, {""}, {"pump"}, {1.0}, {0}, &rates));
+  ETreeItem* root = ptGetModuleRoot(MK_GRID3D);
+  for (const char* run : {"run001.hed", "run002.hed"}) ASSERT_TRUE(fnNewSolution(root, MK_GRID3D, (folder / run).string(), 1));
+  std::string ept;
+  const auto word = [&ept](std::uint32_t v) { ept.append(reinterpret_cast<const char*>(&v), 4); };
+  ept = "MODPATH 4.3 endpoints" + std::string(59, ' ');
+  word(3);
+  for (std::uint32_t w = 1; w <= 14; ++w) word(w == 2 ? wellCell : w == 10 ? 5 : 0);
+  std::ofstream(folder / "prepared.ept", std::ios::binary) << ept;
+  fake("grep -ho 'run00[0-9].hed' \"$base\".* >> '" + (folder / "heads.log").string() + "'\ncp '" +
+       (folder / "prepared.ept").string() + "' \"$base.ept\"\necho successfully\n");
+  mpModflowParticles().NewSet(false, true);
+
+  CaptureZoneRequest request;
+  request.folder = root;
+  request.waterTable = false;
+  fnCaptureZoneAnalysis(request);
+  ASSERT_TRUE(fnCaptureZoneRunning());
+  EXPECT_EQ(runChain(), (std::vector<int>{1, 1}));
+  EXPECT_FALSE(fnCaptureZoneRunning());
+  EXPECT_EQ(read(folder / "heads.log"), "run001.hed\nrun002.hed\n");
+  EXPECT_EQ(mpModflowParticles().GetNumSets(), 1) << "the analysis set is gone";
+  EXPECT_EQ(mpModflowParticles().GetActiveSet(), 0);
+
+  std::vector<std::string> names;
+  std::vector<float> probability;
+  for (functionrec* d = fnGetDataSetOwner(OBJECT_GRID3D)->GetScalarDataSetList().head(); d; d = d->next.get()) {
+    names.push_back(d->GetName());
+    std::vector<unsigned char> flags;
+    if (d->GetName() == "pump") d->GetScalarValues(0, probability, flags);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"pump", "pump_anypoint", "pump_maxprob2d"}));
+  ASSERT_EQ(probability.size(), ge3DGrid().cells.size());
+  EXPECT_FLOAT_EQ(probability[4], 1.0f) << "captured in both runs";
+  EXPECT_FLOAT_EQ(probability[5], 0.0f);
+  fnDeleteFunctionList(ge3DGrid().scalarData);
+  fnResetDataSetOwners();
+  mpSetRunEndObserver({});
 }
 
 }  // namespace

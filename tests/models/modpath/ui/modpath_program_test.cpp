@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSlider>
 #include <QStatusBar>
@@ -17,6 +19,9 @@
 #include "ModflowProgramFixture.h"
 #include "core/commands/FrameGate.h"
 #include "core/prefs/ModelExecutables.h"
+#include "core/prefs/Preferences.h"
+#include "core/shell/ToolIds.h"
+#include "core/view/ViewTransform.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
@@ -27,6 +32,10 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/ui/CDlgDispOptsParticles.h"
 #include "io/project/OpenFile.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureRecords.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/griddata/ModelData.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/files/ResponseFile.h"
 #include "models/modpath/particles/ParticleSetItems.h"
@@ -40,7 +49,7 @@ namespace {
 
 constexpr int kGenerateAtCells = 37527, kModpathDisplayOptions = 37526, kNewParticleSet = 38392,
               kViewPathlineReport = 38486, kProperties = 38309, kRecomputePathlines = 37802,
-              kGeneralOptions = 37725, kIface = 37481;
+              kGeneralOptions = 37725, kIface = 37481, kCaptureZoneToArcs = 37524, kPorosity = 37530;
 
 class ModpathProgramTest : public ModflowProgramFixture {
  protected:
@@ -293,6 +302,106 @@ TEST_F(ModpathProgramTest, RecomputedPathlinesComeInFromTheRunAndAreDrawn) {
   EXPECT_EQ(particles.GetSet(0).particles[0].endCell, 6);
   EXPECT_FALSE(statusShows("Recomputing pathlines..."));
   std::filesystem::remove_all(folder);
+}
+
+TEST_F(ModpathProgramTest, CaptureZoneToArcsPutsTheZoneCoveragesUnderTheMapRoot) {
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 20.0}));
+  ASSERT_TRUE(mfNewSimulation());
+  ASSERT_EQ(mpNewSimulation(), 1);
+  const BcCellSeries rates = {{-100.0}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(3, {1}, {""}, {"well"}, {1.0}, {0}, &rates));
+  EParticles& particles = mpModflowParticles();
+  particles.NewSet(true, true);
+  particles.SetDirection(1, -1);
+  for (int i = 0; i < 3; ++i) particles.AddParticle(EParticle(0.5, 0.5, 0.5, 1, -1, -1, kParticleModflow), -1);
+  const double ends[3][2] = {{30.0, 5.0}, {5.0, 30.0}, {30.0, 30.0}};
+  for (int i = 0; i < 3; ++i) {
+    particles.AddParticlePathPoint(i, 5.0, 5.0, 5.0, 0.0, -1);
+    particles.AddParticlePathPoint(i, ends[i][0], ends[i][1], 5.0, 10.0, -1);
+  }
+  particles.SetPathlinesCurrent(-1);
+  drRequestRedraw(0);
+  EXPECT_TRUE(processUntil([&] { return listShown("Modpath_CaptureZones"); })) << "drawn in plan view";
+  const int before = feCoverageList.count;
+
+  QAction* item = enabledModpathItem(kCaptureZoneToArcs);
+  ASSERT_TRUE(item) << "MODPATH > Capture Zone -> Arcs";
+  item->trigger();
+  ASSERT_TRUE(processUntil([&] { return feCoverageList.count == before + 1; }));
+  coveragerec* zone = feCoverageList.head;
+  while (zone->next) zone = zone->next;
+  EXPECT_EQ(zone->GetName(), particles.GetSet(0).GetName());
+  EXPECT_GT(zone->arcs.count, 0);
+  ASSERT_NE(zone->treeItem, nullptr);
+  EXPECT_EQ(ptGetParentItem(zone->treeItem), ptGetMapRoot());
+}
+
+TEST_F(ModpathProgramTest, PorosityFromMaterialsAsksForTheMaterialEditor) {
+  simulationWithTwoSelectedCells();
+  ASSERT_EQ(mpNewSimulation(), 1);
+  ASSERT_TRUE(mfBcfRecord());
+  mfBcfRecord()->dataArraysOrMaterials = 1;
+  static QString text;
+  text.clear();
+  whenModal([](QWidget* d) {
+    auto* box = qobject_cast<QMessageBox*>(d);
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    QMetaObject::invokeMethod(box->button(QMessageBox::Cancel), "click", Qt::QueuedConnection);
+  });
+  QAction* item = enabledModpathItem(kPorosity);
+  ASSERT_TRUE(item) << "MODPATH > Porosity...";
+  item->trigger();
+  ASSERT_TRUE(processUntil([] { return !text.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(text.toStdString(), "Using material IDs in LPF package, so porosities are specifed using materials.  "
+                                "Select OK to open the Material Editor.");
+}
+
+TEST_F(ModpathProgramTest, TheParticleToolSelectsTheStartingPointClickedAndDeleteTakesIt) {
+  simulationWithTwoSelectedCells();
+  ASSERT_EQ(mpNewSimulation(), 1);
+  EParticles& particles = mpModflowParticles();
+  particles.NewSet(true, true);
+  particles.AddParticle(EParticle(0.5, 0.5, 0.5, 1, -1, -1, kParticleModflow), -1);
+  particles.AddParticle(EParticle(0.5, 0.5, 0.5, 16, -1, -1, kParticleModflow), -1);
+  runInModule(MODULE_3DGRID, kToolSelect3DGridParticles);
+  ASSERT_TRUE(processUntil([] { return tnGetCurrentTool() == kToolSelect3DGridParticles; }));
+  settledPicture();
+  double sx = 0, sy = 0;
+  maWorldToScreen(particles.GetSet(0).particles[1].GetLocation(false), &sx, &sy);
+  const QPoint at(static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)));
+  QWidget& surface = app->frame()->graphicsWindow()->graphics();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    QCoreApplication::postEvent(&surface, new QMouseEvent(type, at, surface.mapToGlobal(at), Qt::LeftButton,
+                                                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                          Qt::NoModifier));
+  ASSERT_TRUE(processUntil([&] { return particles.GetNumSelected() == 1; }));
+  EXPECT_TRUE(particles.GetSet(0).particles[1].IsSelected());
+
+  const bool confirm = prefsrec().general.confirmDeletions;
+  prefsrec().general.confirmDeletions = false;
+  triggerWhenAccepted(37355);  // Edit > Delete
+  EXPECT_TRUE(processUntil([&] { return particles.GetSet(0).particles.size() == 1; }));
+  prefsrec().general.confirmDeletions = confirm;
+  EXPECT_EQ(particles.GetSet(0).particles[0].cell, 1);
+}
+
+TEST_F(ModpathProgramTest, FemwaterPathlinesBecomeArcs) {
+  start({"zelt", "-dm", "3dgrid"});
+  EParticles& particles = mpFemwaterParticles();
+  particles.NewSet(false, true);
+  particles.AddParticle(EParticle(0.0, 0.0, 0.0, -1, -1, 1, 0), -1);
+  particles.AddParticlePathPoint(0, 0.0, 0.0, 0.0, 0.0, -1);
+  particles.AddParticlePathPoint(0, 10.0, 5.0, 0.0, 1.0, -1);
+  const int before = feCoverageList.count;
+  runInModule(MODULE_3DMESH, 37823);  // Particle Tracking > Pathlines -> Arcs
+  ASSERT_TRUE(processUntil([&] { return feCoverageList.count == before + 1; }));
+  coveragerec* made = feCoverageList.head;
+  while (made->next) made = made->next;
+  EXPECT_EQ(made->GetName(), "Pathlines");
+  EXPECT_EQ(made->arcs.count, 1);
+  particles.Clear();
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
+#include "models/modpath/capture/ui/CaptureZoneCommands.h"
 #include "models/modpath/data/CellParticles.h"
 #include "models/modpath/data/ModpathInstall.h"
 #include "models/modpath/data/WellParticles.h"
 #include "models/modpath/data/ui/CDlgGenParticlesAtWells.h"
+#include "models/modpath/data/ui/ModpathArrayCommands.h"
 #include "models/modpath/data/ui/CDlgGenParticles.h"
 #include "models/modpath/data/ui/CDlgMPGeneralOptions.h"
 #include "models/modpath/data/ui/CDlgModpathIFACE.h"
@@ -102,6 +104,8 @@ void mpInstallModpathCommands() {
   mpInstallModpath();
   mpInstallParticleSetCommands();
   mpInstallModpathRuns();
+  mpInstallCaptureZoneCommands();
+  mpInstallModpathArrayCommands();
   fnSetParticlePlacementEditor(editPlacement);
   cmSetCommandHandler(CMD_GENERATE_PARTICLES_AT_CELLS, mpGenerateParticlesAtCellsCommand);
   cmSetEnableRule(CMD_GENERATE_PARTICLES_AT_CELLS,

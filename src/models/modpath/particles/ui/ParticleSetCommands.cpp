@@ -18,7 +18,10 @@
 
 namespace {
 
-enum { CMD_NEW_PARTICLE_SET = 38392, CMD_VIEW_PATHLINE_REPORT = 38486, CMD_FEMWATER_PARTICLE_SETS = 37748 };
+enum {
+  CMD_NEW_PARTICLE_SET = 38392, CMD_VIEW_PATHLINE_REPORT = 38486, CMD_FEMWATER_PARTICLE_SETS = 37748,
+  CMD_FEMWATER_PATHLINES_TO_ARCS = 37823,
+};
 constexpr unsigned kDisplayModifiedFlags = 1855;
 
 // The flow simulation's times as the dialog shows them; the backward start is the last output time.
@@ -88,4 +91,8 @@ void mpInstallParticleSetCommands() {
   cmSetEnableRule(CMD_VIEW_PATHLINE_REPORT, [] { return !selectedSets().empty(); });
   cmSetCommandHandler(CMD_FEMWATER_PARTICLE_SETS, editFemwaterSets);
   cmSetEnableRule(CMD_FEMWATER_PARTICLE_SETS, femwaterExists);
+  cmSetCommandHandler(CMD_FEMWATER_PATHLINES_TO_ARCS, [] {
+    if (mpFemwaterParticles().PathlinesToArcs(nullptr)) setProjectModifiedFlags(PM_DATA, 1);
+  });
+  cmSetEnableRule(CMD_FEMWATER_PATHLINES_TO_ARCS, [] { return mpFemwaterParticles().GetNumSets() > 0; });
 }

@@ -1,0 +1,97 @@
+#include "models/modpath/capture/CaptureZoneDrawing.h"
+
+#include <vector>
+
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/ViewRecord.h"
+#include "display/DisplayListBuild.h"
+#include "display/SceneSteps.h"
+#include "geom/grid/GridDisplayOptions.h"
+#include "map/edit/FeatureHighlights.h"
+#include "map/features/FeatureRecords.h"
+#include "models/modpath/capture/CaptureZones.h"
+#include "models/modpath/particles/Particles.h"
+
+namespace {
+
+constexpr int kPlanView = 2;
+
+void drawArc(const farcrec* arc) {
+  if (!arc->startNode || !arc->endNode) return;
+  dpMoveTo(arc->startNode->x, arc->startNode->y, arc->startNode->z);
+  for (const fvertexlink* v = arc->vertices; v; v = v->next) dpDrawTo(v->vertex->x, v->vertex->y, v->vertex->z);
+  dpDrawTo(arc->endNode->x, arc->endNode->y, arc->endNode->z);
+}
+
+// The zone that the polygon's first arc carries.
+void setZoneColor(const fpolyrec* polygon) {
+  const farcrec* first = polygon->outside->arc;
+  if (first) dpSetColor(gdParticleDisp.GetZoneCodeColor(first->props.beginLayer));
+}
+
+void drawPolygon(const fpolyrec* polygon) {
+  const ptdisprec& opts = gdParticleDisp;
+  const bool byZone = opts.delineationOption == kDelineateByZoneCode;
+  if (opts.captureZoneFill.IsOn()) {
+    dpSetDispAtt(opts.captureZoneFill);
+    if (byZone && opts.polyFillColorOption == 1) setZoneColor(polygon);
+    dpDrawFilledPolygon(polygon, false);
+  }
+  if (opts.captureZoneBoundary.IsOn()) {
+    dpSetDispAtt(opts.captureZoneBoundary);
+    if (byZone && opts.boundaryColorOption == 1) setZoneColor(polygon);
+    for (const farcsiderec* side = polygon->outside; side; side = side->next) drawArc(side->arc);
+  }
+}
+
+bool attributesOn() { return gdParticleDisp.captureZoneBoundary.IsOn() || gdParticleDisp.captureZoneFill.IsOn(); }
+
+void buildCaptureZoneList(unsigned char force) {
+  ptdisprec& opts = gdParticleDisp;
+  const bool changed = opts.captureZoneBoundary.IsDirty() || opts.captureZoneFill.IsDirty();
+  dpListBuild b;
+  b.name = "Modpath_CaptureZones";
+  b.needsRebuild = changed;
+  b.optionOn = attributesOn();
+  b.objectShown = mpModflowParticles().GetNumParticles() > 0;
+  b.body = [changed] {
+    // A hand-over leaves the list empty until the zones change again.
+    if (!mpTakeCaptureZonesHandedOver() && changed) mpBuildCaptureZones();
+    mpDisplayCaptureZones();
+    return false;
+  };
+  b.markBuilt = [&opts] {
+    opts.captureZoneBoundary.SetDirty(0);
+    opts.captureZoneFill.SetDirty(0);
+  };
+  dpBuildList(b, force);
+}
+
+}  // namespace
+
+void mpDisplayCaptureZones() {
+  if (!attributesOn() || mpModflowParticles().GetNumParticles() == 0 || maGetViewMode() != kPlanView) return;
+  mpDrawCaptureZones();
+}
+
+void mpDrawCaptureZones() {
+  if (!attributesOn()) return;
+  std::vector<const coveragerec*> coverages;
+  for (const coveragerec* c = mpCaptureZoneCoverages().head; c; c = c->next) coverages.push_back(c);
+  EParticles& particles = mpModflowParticles();
+  for (auto it = coverages.rbegin(); it != coverages.rend(); ++it) {
+    const int set = mpCaptureZoneSet(*it);
+    if (set < 0 || set >= particles.GetNumSets() || !particles.IsSetVisible(set)) continue;
+    for (const fpolyrec* polygon = (*it)->polygons.head; polygon; polygon = polygon->next)
+      if (polygon->outside) drawPolygon(polygon);
+  }
+}
+
+void mpInstallCaptureZoneDrawing() {
+  static const bool added = [] {
+    dpAddSceneStep(dpSceneStep::Modpath, buildCaptureZoneList);
+    return true;
+  }();
+  (void)added;
+}

@@ -1,0 +1,4 @@
+#pragma once
+// MODPATH > Capture Zone -> Arcs and the capture-zone drawing.
+
+void mpInstallCaptureZoneCommands();

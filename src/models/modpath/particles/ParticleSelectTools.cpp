@@ -1,0 +1,92 @@
+#include "models/modpath/particles/ParticleSelectTools.h"
+
+#include "core/shell/ToolIds.h"
+#include "display/SelectionHighlights.h"
+#include "edit/selection/MouseToolEvent.h"
+#include "edit/selection/TinSelections.h"
+#include "edit/tools/EditCommands.h"
+#include "edit/tools/SelectTool.h"
+#include "edit/tools/ToolDispatch.h"
+#include "models/modpath/particles/Particles.h"
+
+namespace {
+
+constexpr int kMenuParticles = 576;
+
+EParticles& containerOf(int tool) {
+  return tool == kToolSelect3DMeshParticles ? mpFemwaterParticles() : mpModflowParticles();
+}
+
+// The set that holds the particle and its index there.
+bool locate(EParticles& particles, const EParticle* particle, EParticleSet*& set, int& index) {
+  for (EParticleSet& s : particles.sets) {
+    if (s.particles.empty() || particle < s.particles.data() || particle >= s.particles.data() + s.particles.size())
+      continue;
+    set = &s;
+    index = static_cast<int>(particle - s.particles.data());
+    return true;
+  }
+  return false;
+}
+
+void toggle(EParticles& particles, void* object, bool mayUnselect) {
+  auto* p = static_cast<EParticle*>(object);
+  EParticleSet* set = nullptr;
+  int index = -1;
+  if (!locate(particles, p, set, index)) return;
+  if (!p->IsSelected()) {
+    set->SelectParticle(index);
+  } else if (mayUnselect) {
+    // The exclusive-or highlight drawn once more takes it off.
+    const int direction = particles.GetDirection(-1);
+    dpDrawHighlightOnWindow([p, direction] { p->DrawHighlight(true, direction); });
+    p->flags &= static_cast<unsigned char>(~kParticleSelected);
+  }
+}
+
+SelectKind particleKind(int tool) {
+  EParticles& particles = containerOf(tool);
+  SelectKind kind;
+  kind.available = particles.GetNumParticles() > 0;
+  kind.pick = [&particles](int x, int y) -> void* {
+    const auto [set, index] = particles.FindNearest(x, y);
+    return set < 0 ? nullptr : &particles.GetSet(set).particles[index];
+  };
+  kind.isSelected = [](void* p) { return static_cast<EParticle*>(p)->IsSelected(); };
+  kind.toggle = [&particles](void* p, bool mayUnselect) { toggle(particles, p, mayUnselect); };
+  kind.clear = [&particles] { particles.UnselectAll(true); };
+  // The box selects by itself; a click box only beeps.
+  kind.dragSelect = [&particles](int x, int y) {
+    particles.SelectInRectangle(x, y);
+    return false;
+  };
+  kind.count = [&particles] { return particles.GetNumSelected(); };
+  kind.menu = kind.menuSeveral = kMenuParticles;
+  return kind;
+}
+
+}  // namespace
+
+void mpInstallParticleSelectTools() {
+  static const bool installed = [] {
+    edAddModuleToolHandler({kToolSelect3DGridParticles, kToolSelect3DMeshParticles},
+                           [](int tool, MouseToolEvent event, int x, int y) {
+                             edRunSelectTool(particleKind(tool), event, x, y);
+                           });
+    for (int tool : {kToolSelect3DGridParticles, kToolSelect3DMeshParticles}) {
+      seSetPolySelection(tool, [tool](const IntPoint2d* points, int count) {
+        containerOf(tool).SelectInPolygon(points, count);
+      });
+      seSetToolSelectAll(tool, [tool] { containerOf(tool).SelectAll(true); });
+      seSetToolSelectionDeletion(
+          tool, [tool] { return containerOf(tool).GetNumSelected() > 0; },
+          [tool] { containerOf(tool).DeleteSelected(false); });
+    }
+    seAddSelectionClearer([] {
+      mpModflowParticles().UnselectAll(false);
+      mpFemwaterParticles().UnselectAll(false);
+    });
+    return true;
+  }();
+  (void)installed;
+}

@@ -1,0 +1,139 @@
+// Particle picking and selection in a plan view of one pixel per unit: a starting point within 8
+// pixels wins over a closer pathline of its set, a click box beeps, selection draws a highlight
+// once, deleting by cell takes earlier selections along, and pathlines become arcs.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "core/view/ViewTransform.h"
+#include "geom/grid/GridFixture.h"
+#include "map/coverages/CoverageDeletion.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureRecords.h"
+#include "models/modpath/particles/Particles.h"
+#include "support/PlanView.h"
+
+namespace {
+
+class ParticleSelectionTest : public GridFixture {
+ protected:
+  void SetUp() override {
+    GridFixture::SetUp();
+    usePlanViewOnePixelPerUnit();
+    particles.NewSet(false, true);
+  }
+  void TearDown() override {
+    feDeleteAllCoverages(nullptr);
+    feResetCoverageList(nullptr, false);
+    GridFixture::TearDown();
+  }
+  // A particle in world coordinates with a pathline through the points given.
+  void add(double x, double y, const std::vector<std::pair<double, double>>& path, int cell = -1) {
+    EParticle p(x, y, 0.0, cell, -1, -1, 0);
+    double t = 0.0;
+    for (const auto& [px, py] : path) p.AddPathPoint(px, py, 0.0, t++);
+    // Straight into the set: adding through the container invalidates the pathlines held.
+    particles.GetSet(0).particles.push_back(p);
+  }
+  static IntPoint2d screen(double x, double y) { return maWorldToScreenRounded({x, y, 0.0}); }
+  std::pair<int, int> nearest(double x, double y) {
+    const IntPoint2d at = screen(x, y);
+    return particles.FindNearest(at.x, at.y);
+  }
+  EParticles particles{kContainerFemwater};
+};
+
+TEST_F(ParticleSelectionTest, NearestParticleByStartingPointBeforePathline) {
+  add(0.0, 0.0, {});
+  add(100.0, 100.0, {{100.0, 100.0}, {5.0, 1.0}, {5.0, -100.0}});  // passes 1 pixel from (5, 0)
+  add(200.0, 0.0, {{200.0, 0.0}, {200.0, 50.0}});
+  struct Case {
+    double x, y;
+    std::pair<int, int> found;
+  } cases[] = {
+      {5.0, 0.0, {0, 0}},      // the start 5 pixels away wins over the pathline 1 pixel away
+      {5.0, -50.0, {0, 1}},    // only a pathline is near
+      {207.0, 25.0, {0, 2}},   // 7 pixels from a pathline
+      {209.0, 25.0, {-1, -1}}, // 9 pixels
+      {150.0, -50.0, {-1, -1}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(nearest(c.x, c.y), c.found) << c.x << ", " << c.y;
+  particles.GetSet(0).visible = false;
+  EXPECT_EQ(nearest(5.0, 0.0), std::make_pair(-1, -1)) << "hidden sets are not picked";
+}
+
+TEST_F(ParticleSelectionTest, SelectionMarksOnceAndAClickBoxSelectsNothing) {
+  add(0.0, 0.0, {{0.0, 0.0}, {3.0, 4.0}});
+  add(50.0, 0.0, {});
+  EParticleSet& set = particles.GetSet(0);
+  EXPECT_TRUE(set.SelectParticle(0));
+  EXPECT_FALSE(set.SelectParticle(0)) << "a second highlight would erase the first";
+  const IntPoint2d at = screen(50.0, 0.0);
+  EXPECT_TRUE(particles.SelectNearest(at.x, at.y));
+  EXPECT_EQ(particles.GetNumSelected(), 2);
+
+  std::vector<Point3d> points;
+  std::vector<double> lengths, times;
+  particles.GetSelectedPathInfo(points, lengths, times);
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_DOUBLE_EQ(lengths[0], 5.0);
+  EXPECT_DOUBLE_EQ(times[0], 1.0);
+  EXPECT_DOUBLE_EQ(points[1].x, 50.0);
+
+  particles.UnselectAll(false);
+  EXPECT_EQ(particles.GetNumSelected(), 0);
+  EXPECT_FALSE(particles.SelectInRectangle(at.x, at.y)) << "no window: the box stays a click";
+  EXPECT_EQ(ui.beeps, 1);
+  EXPECT_EQ(particles.GetNumSelected(), 0);
+
+  const IntPoint2d a = screen(-10, -10), b = screen(10, -10), c = screen(10, 10), d = screen(-10, 10);
+  const IntPoint2d polygon[] = {a, b, c, d};
+  particles.SelectInPolygon(polygon, 4);
+  EXPECT_TRUE(set.particles[0].IsSelected());
+  EXPECT_FALSE(set.particles[1].IsSelected());
+  particles.SelectAll(false);
+  EXPECT_EQ(particles.GetNumSelected(), 2);
+}
+
+TEST_F(ParticleSelectionTest, DeletingACellTakesEarlierSelectionsAlong) {
+  add(0.0, 0.0, {}, 4);
+  add(1.0, 0.0, {}, 5);
+  add(2.0, 0.0, {}, 6);
+  add(3.0, 0.0, {}, 4);
+  EParticleSet& set = particles.GetSet(0);
+  set.SelectParticle(1);
+  particles.DeleteParticlesInCell(4, -1);
+  ASSERT_EQ(set.particles.size(), 1u);
+  EXPECT_EQ(set.particles[0].cell, 6);
+  particles.DeleteParticlesInCell(6, 7);  // a bad set index does nothing
+  EXPECT_EQ(set.particles.size(), 1u);
+}
+
+TEST_F(ParticleSelectionTest, NodeParticlesGoOnlyWhenPlacedAroundTheNode) {
+  particles.AddParticle(EParticle(0, 0, 0, -1, -1, 3, kParticleNearNode), -1);
+  particles.AddParticle(EParticle(0, 0, 0, -1, -1, 3, 0), -1);
+  particles.AddParticle(EParticle(0, 0, 0, -1, -1, 2, kParticleNearNode), -1);
+  particles.DeleteParticlesAroundNode(3, -1);
+  ASSERT_EQ(particles.GetSet(0).particles.size(), 2u);
+  EXPECT_EQ(particles.GetSet(0).particles[1].node, 2);
+}
+
+TEST_F(ParticleSelectionTest, PathlinesToArcs) {
+  add(0.0, 0.0, {});
+  EXPECT_EQ(particles.PathlinesToArcs(nullptr), 0);
+  EXPECT_EQ(feCoverageList.count, 0) << "no pathline, no coverage";
+  add(0.0, 0.0, {{0.0, 0.0}});  // one point: no arc
+  add(1.0, 0.0, {{1.0, 0.0}, {2.0, 1.0}, {3.0, 1.0}});
+  EXPECT_EQ(particles.PathlinesToArcs(nullptr), 1);
+  ASSERT_EQ(feCoverageList.count, 1);
+  const coveragerec* coverage = feCoverageList.head;
+  EXPECT_EQ(coverage->GetName(), "Pathlines");
+  ASSERT_EQ(coverage->arcs.count, 1);
+  const farcrec* arc = coverage->arcs.head;
+  EXPECT_DOUBLE_EQ(arc->startNode->x, 1.0);
+  EXPECT_DOUBLE_EQ(arc->endNode->x, 3.0);
+  EXPECT_NE(arc->vertices, nullptr);
+}
+
+}  // namespace

@@ -19,10 +19,10 @@
 #include "geom/solid/intersect/SolidIntersectList.h"
 #include "geom/solid/intersect/SolidTriangleIndex.h"
 #include "geom/solid/records/Solid.h"
-#include "models/modflow/griddata/HufUnits.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/solids/HufColumnUnits.h"
 #include "models/modflow/solids/HufGridAdjust.h"
 #include "models/modflow/solids/HufSettings.h"
 #include "models/modflow/tree/HufSets.h"
@@ -47,24 +47,16 @@ class HufRun {
   solidintersectlist list;
 };
 
-// The unit of the material's occurrence in the column, its surfaces sized to the grid's columns.
-mfhufunitrec& unitFor(mfhufrec& huf, int material, int occurrence, int ni, int nj) {
-  mfhufunitrec& unit = hufFindOrAddUnitForMaterial(huf, material, occurrence);
-  for (mfcolumnarray& a : unit.arrays)
-    if (a.values.empty()) a = {nj, ni, std::vector<double>(static_cast<std::size_t>(ni) * nj, 0.0)};
-  return unit;
-}
-
 // Walks the crossings from the top: each run of one material down to the next material (or the
 // bottom) is one unit at the column. False on a crossing without a solid below it.
-bool storeColumnUnits(mfhufrec& huf, const solidintersectlist& list, columnref at, int ni, int nj) {
+bool storeColumnUnits(mfhufrec& huf, const solidintersectlist& list, columnref at) {
   std::map<int, int> occurrences;
   for (const solidintersectrec* r = list.head; r && r->next;) {
     if (!r->solidBelow) return false;
     const int material = r->solidBelow->material;
     const solidintersectrec* end = r->next;
     while (end->next && end->solidBelow && end->solidBelow->material == material) end = end->next;
-    mfhufunitrec& unit = unitFor(huf, material, occurrences[material]++, ni, nj);
+    mfhufunitrec& unit = goHufColumnUnit(huf, material, occurrences[material]++);
     unit.arrays[kHufTop].at(at.row, at.col) = r->z;
     unit.arrays[kHufThickness].at(at.row, at.col) = std::fabs(r->z - end->z);
     r = end;
@@ -154,7 +146,7 @@ bool goSolidsToHUF(ETreeItem* folder) {
       mfNewHUFData(nk);
       return false;
     }
-    const bool stored = storeColumnUnits(*huf, run.list, at, ni, nj);
+    const bool stored = storeColumnUnits(*huf, run.list, at);
     goiFreeIntersectList(run.list);
     if (!stored) {
       utMessage(MSG_WARNING, "Error in goSolidsToHUF. Aborting.");

@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <string>
 
 #include "base/Messages.h"
 #include "base/geom/Point3d.h"
 #include "base/progress/Progress.h"
 #include "core/project/ProjectState.h"
-#include "data/tree/Questions.h"
 #include "data/tree/TreeLookups.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/grid/GridLocation.h"
@@ -205,14 +203,7 @@ void bhDoHorizonsToHUF() {
     return;
   }
   if (!conversion.RunHUFWizard(bhHufHorizonsOptions())) return;
-  if (ptGetHufDataFolder() && goHufSettings().adjust) {
-    bool yes = false;
-    utAskYesNo(MSG_WARNING,
-               std::string("All HUF data generated with T-PROGS will be deleted if ") + "grid is deformed.  Continue?",
-               &yes, nullptr);
-    if (!yes) return;
-    mfDeleteHufSets();
-  }
+  if (goHufSettings().adjust && !goConfirmGridDeformation()) return;
   setProjectModifiedFlags(PM_DATA | PM_MODFLOW, 1);
   // A conversion that stops leaves the HUF data as they were.
   const std::optional<mfhufrec> before = mfGetHUFData() ? std::optional<mfhufrec>(*mfGetHUFData()) : std::nullopt;

@@ -3,8 +3,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
+#include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "data/tree/Questions.h"
+#include "data/tree/TreeLookups.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/TrueLayers.h"
@@ -61,6 +65,16 @@ std::vector<double> goKeptHufFractions(double h, const std::vector<double>& frac
   }
   // Even the top layer alone stays below the minimum: it takes the whole column.
   return {1.0};
+}
+
+bool goConfirmGridDeformation() {
+  if (!ptGetHufDataFolder()) return true;
+  bool yes = false;
+  utAskYesNo(MSG_WARNING,
+             std::string("All HUF data generated with T-PROGS will be deleted if ") + "grid is deformed.  Continue?", &yes,
+             nullptr);
+  if (yes) mfDeleteHufSets();
+  return yes;
 }
 
 void goAdjustGridToHUF(int showProgress) {

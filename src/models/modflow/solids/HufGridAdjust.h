@@ -7,6 +7,10 @@
 
 void goAdjustGridToHUF(int showProgress);
 
+// Asked before the grid is to be deformed while the project holds HUF sets, which T-PROGS made for
+// the grid as it is: Yes deletes them. False on No.
+bool goConfirmGridDeformation();
+
 // The fractions a column of height h keeps: all of them while the bottom layer reaches the minimum,
 // else the upper ones scaled to the whole, down to the first for which the bottom kept layer exceeds
 // the minimum, and at least the top one. No stored fractions count as nk equal ones.

@@ -11,15 +11,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "base/Messages.h"
 #include "base/text/FormatReal.h"
-#include "data/tree/Questions.h"
 #include "data/tree/TreeKinds.h"
-#include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
-#include "data/tree/ui/ETreeItemCtrl.h"
 #include "geom/grid/GridQueries.h"
-#include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/solids/HufGridAdjust.h"
 #include "models/modflow/solids/SolidsToModflow.h"
 #include "models/modflow/solids/ui/SolidsFolderTree.h"
 #include "uikit/ui/CheckButtonsZELT.h"
@@ -36,9 +32,6 @@ enum {
   IDC_FRACTIONS = 1783,
   IDC_MIN_THICKNESS = 1828,
   IDC_ADJUST = 1945,
-  IDC_SELECTED_FOLDER = 2952,
-  IDC_ALL_SOLIDS = 2953,
-  IDC_SOLIDS_TREE = 2963,
 };
 
 }  // namespace
@@ -48,10 +41,8 @@ CDlgSolidToHUF::CDlgSolidToHUF(const gohufsettingsrec& settings, QWidget* parent
       m_settings(settings),
       m_table(new QTableWidget(this)),
       m_minThickness(new CEditZELTFloat(IDC_MIN_THICKNESS, this)),
-      m_adjust(new CToggleBoxZELT("Adjust grid cell elevations", IDC_ADJUST, this)),
-      m_allSolids(new CRadioButtonZELT("Use all solids", IDC_ALL_SOLIDS, this)),
-      m_folderSolids(new CRadioButtonZELT("Use selected solids folder", IDC_SELECTED_FOLDER, this)),
-      m_tree(new CETreeItemCtrl(IDC_SOLIDS_TREE, this)) {
+      m_adjust(new CToggleBoxZELT("Adjust grid cell elevations", IDC_ADJUST, this)) {
+  m_solids = new CSolidsFolderChoice(this);
   setWindowTitle("Solids -> HUF");
   int ni = 0, nj = 0;
   geGet3DGridDimensions(&ni, &nj, &m_layers);
@@ -60,37 +51,19 @@ CDlgSolidToHUF::CDlgSolidToHUF(const gohufsettingsrec& settings, QWidget* parent
   form->addRow("Minimum cell thickness:", m_minThickness);
   form->addRow(m_adjust);
   form->addRow("Elevation bias:", m_table);
-  auto* folderGroup = new QButtonGroup(this);
-  folderGroup->addButton(m_allSolids);
-  folderGroup->addButton(m_folderSolids);
-  auto* solids = new QGroupBox("Solids folder", this);
-  auto* solidsLayout = new QVBoxLayout(solids);
-  solidsLayout->addWidget(m_allSolids);
-  solidsLayout->addWidget(m_folderSolids);
-  solidsLayout->addWidget(m_tree);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
-  layout->addWidget(solids);
+  layout->addWidget(m_solids);
   layout->addLayout(kitHelpOkCancelRow(this));
-  for (QAbstractButton* b : {static_cast<QAbstractButton*>(m_adjust), static_cast<QAbstractButton*>(m_allSolids),
-                             static_cast<QAbstractButton*>(m_folderSolids)})
-    connect(b, &QAbstractButton::clicked, this, [this] { UpdateControls(); });
-  connect(m_tree, &QTreeWidget::currentItemChanged, this,
-          [this](QTreeWidgetItem* entry) { OnFolderSelected(CETreeItemCtrl::GetNode(entry)); });
+  connect(m_adjust, &QAbstractButton::clicked, this, [this] { UpdateControls(); });
+  m_solids->changed = [this] { UpdateControls(); };
   connect(m_table, &QTableWidget::cellChanged, this, [this](int row, int column) { OnCellChanged(row, column); });
 }
 
 bool CDlgSolidToHUF::OnInitDialog() {
   m_root = ptGetModuleRoot(MK_SOLID);
-  m_folder = goFindSolidsFolder(m_settings.folderPath);
-  if (!m_folder) m_settings.folderChoice = 0;
   CDialogZELT::OnInitDialog();
-  (m_settings.folderChoice == 1 ? m_folderSolids : m_allSolids)->setChecked(true);
-  goFillSolidsFolderTree(*m_tree, m_root, m_folder);
-  if (!m_folder) {
-    m_folderSolids->setEnabled(false);
-    m_tree->setEnabled(false);
-  }
+  m_solids->Fill(m_root, goFindSolidsFolder(m_settings.folderPath), m_settings.folderChoice == 1, false);
   m_filling = true;
   m_table->setColumnCount(3);
   m_table->setHorizontalHeaderLabels({"Layer", "Edit", "Fraction"});
@@ -146,8 +119,7 @@ void CDlgSolidToHUF::ShowFractions(const std::vector<double>& fractions) {
 
 void CDlgSolidToHUF::UpdateControls() {
   if (!m_initialised) return;
-  m_settings.folderChoice = m_folderSolids->isChecked() ? 1 : 0;
-  m_tree->setEnabled(m_settings.folderChoice == 1 && m_folder);
+  m_settings.folderChoice = m_solids->UseFolder() ? 1 : 0;
   const bool adjust = m_adjust->isChecked();
   m_minThickness->setEnabled(adjust);
   m_table->setEnabled(adjust);
@@ -181,25 +153,12 @@ void CDlgSolidToHUF::OnCellChanged(int row, int column) {
   BalanceFractions(row);
 }
 
-void CDlgSolidToHUF::OnFolderSelected(ETreeItem* item) {
-  if (!m_initialised || !item) return;
-  m_folder = goPickSolidsFolder(*m_tree, item);
-  UpdateControls();
-}
-
 void CDlgSolidToHUF::OnOK() {
   m_settings.fractions = Fractions();
-  if (ptGetHufDataFolder() && m_adjust->isChecked()) {
-    bool yes = false;
-    utAskYesNo(MSG_WARNING,
-               std::string("All HUF data generated with T-PROGS will be deleted if ") + "grid is deformed.  Continue?",
-               &yes, nullptr);
-    if (!yes) return;
-    mfDeleteHufSets();
-  }
-  if (m_folder && m_root) {
+  if (m_adjust->isChecked() && !goConfirmGridDeformation()) return;
+  if (m_solids->Folder() && m_root) {
     std::vector<std::string> names;
-    if (ptGetRelativeItemPath(m_root, m_folder, names)) m_settings.folderPath = ptJoinItemPath(names);
+    if (ptGetRelativeItemPath(m_root, m_solids->Folder(), names)) m_settings.folderPath = ptJoinItemPath(names);
   }
   CDialogZELT::OnOK();
 }
@@ -209,7 +168,7 @@ void goInstallSolidToHufDialog() {
     CDlgSolidToHUF dialog(settings, QApplication::activeWindow());
     if (dialog.DoModal() != 1) return false;
     settings = dialog.m_settings;
-    folder = dialog.m_folder;
+    folder = dialog.m_solids->Folder();
     return true;
   });
 }

@@ -7,9 +7,8 @@
 #include "models/modflow/solids/HufSettings.h"
 #include "uikit/ui/DialogZELT.h"
 
-class CETreeItemCtrl;
 class CEditZELTFloat;
-class CRadioButtonZELT;
+class CSolidsFolderChoice;
 class CToggleBoxZELT;
 class QTableWidget;
 
@@ -25,14 +24,13 @@ class CDlgSolidToHUF : public CDialogZELT {
 
   gohufsettingsrec m_settings;
   ETreeItem* m_root = nullptr;
-  ETreeItem* m_folder = nullptr;
+  CSolidsFolderChoice* m_solids;
 
   // The table's columns.
   enum { kLayerColumn = 0, kEditColumn = 1, kFractionColumn = 2 };
   QTableWidget* m_table;
 
  private:
-  void OnFolderSelected(ETreeItem* item);
   void OnCellChanged(int row, int column);
   std::vector<double> Fractions() const;
   std::vector<bool> FixedRows() const;
@@ -40,9 +38,6 @@ class CDlgSolidToHUF : public CDialogZELT {
 
   CEditZELTFloat* m_minThickness;
   CToggleBoxZELT* m_adjust;
-  CRadioButtonZELT* m_allSolids;
-  CRadioButtonZELT* m_folderSolids;
-  CETreeItemCtrl* m_tree;
   int m_layers = 0;
   bool m_initialised = false;
   bool m_filling = false;

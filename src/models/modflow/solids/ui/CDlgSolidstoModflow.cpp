@@ -9,7 +9,6 @@
 
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
-#include "data/tree/ui/ETreeItemCtrl.h"
 #include "models/modflow/solids/ui/SolidsFolderTree.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogButtons.h"
@@ -30,9 +29,6 @@ enum {
   IDC_GRID_OVERLAY_K = 12,
   IDC_ITERATIONS = 24,
   IDC_ITERATIONS_LABEL = 32,
-  IDC_SELECTED_FOLDER = 2952,
-  IDC_ALL_SOLIDS = 2953,
-  IDC_SOLIDS_TREE = 2963,
 };
 
 }  // namespace
@@ -46,9 +42,7 @@ CDlgSolidstoModflow::CDlgSolidstoModflow(const gomodflowsettingsrec& settings, Q
       m_valueLabel(new QLabel("Smoothing tolerance:", this)),
       m_value(new CEditZELTFloat(IDC_VALUE, this)),
       m_iterations(new CEditZELTInt(IDC_ITERATIONS, this)),
-      m_allSolids(new CRadioButtonZELT("Use all solids", IDC_ALL_SOLIDS, this)),
-      m_folderSolids(new CRadioButtonZELT("Use selected solids folder", IDC_SELECTED_FOLDER, this)),
-      m_tree(new CETreeItemCtrl(IDC_SOLIDS_TREE, this)) {
+      m_solids(new CSolidsFolderChoice(this)) {
   setWindowTitle("Solids -> MODFLOW");
   setKitControlId(m_valueLabel, IDC_VALUE_LABEL);
   auto* modeGroup = new QButtonGroup(this);
@@ -65,46 +59,26 @@ CDlgSolidstoModflow::CDlgSolidstoModflow(const gomodflowsettingsrec& settings, Q
   auto* iterationsLabel = new QLabel("Max. num. smoothing iterations:", this);
   setKitControlId(iterationsLabel, IDC_ITERATIONS_LABEL);
   form->addRow(iterationsLabel, m_iterations);
-  auto* folderGroup = new QButtonGroup(this);
-  folderGroup->addButton(m_allSolids);
-  folderGroup->addButton(m_folderSolids);
-  auto* solids = new QGroupBox("Solids folder", this);
-  auto* solidsLayout = new QVBoxLayout(solids);
-  solidsLayout->addWidget(m_allSolids);
-  solidsLayout->addWidget(m_folderSolids);
-  solidsLayout->addWidget(m_tree);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(modeBox);
   layout->addLayout(form);
-  layout->addWidget(solids);
+  layout->addWidget(m_solids);
   layout->addLayout(kitHelpOkCancelRow(this));
-  for (QAbstractButton* b : {static_cast<QAbstractButton*>(m_allSolids), static_cast<QAbstractButton*>(m_folderSolids)})
-    connect(b, &QAbstractButton::clicked, this, [this] { Refresh(); });
-  connect(m_tree, &QTreeWidget::currentItemChanged, this,
-          [this](QTreeWidgetItem* entry) { OnFolderSelected(CETreeItemCtrl::GetNode(entry)); });
+  m_solids->changed = [this] { Refresh(); };
 }
 
 bool CDlgSolidstoModflow::OnInitDialog() {
   CDialogZELT::OnInitDialog();
   m_root = ptGetModuleRoot(MK_SOLID);
-  m_selected = goFindSolidsFolder(m_settings.folderPath);
-  if (!m_selected) {
-    m_settings.useFolder = 0;
-    m_allSolids->setEnabled(false);
-    m_folderSolids->setEnabled(false);
-  }
-  goFillSolidsFolderTree(*m_tree, m_root, m_selected);
+  m_solids->Fill(m_root, goFindSolidsFolder(m_settings.folderPath), m_settings.useFolder != 0, true);
   m_modes[m_settings.mode >= 0 && m_settings.mode < 3 ? m_settings.mode : 0]->setChecked(true);
-  (m_settings.useFolder ? m_folderSolids : m_allSolids)->setChecked(true);
   m_iterations->SetInt(m_settings.maxIterations);
-  m_initialised = true;
   Refresh();
   return true;
 }
 
 void CDlgSolidstoModflow::Refresh() {
-  m_settings.useFolder = m_folderSolids->isChecked() ? 1 : 0;
-  m_tree->setEnabled(m_settings.useFolder != 0 && m_selected);
+  m_settings.useFolder = m_solids->UseFolder() ? 1 : 0;
   const bool matching = m_settings.mode == SOLIDS_BOUNDARY_MATCHING;
   m_value->SetDouble(matching ? m_settings.smoothTolerance : m_settings.minThickness, -1);
   m_valueLabel->setText(matching ? "Smoothing tolerance:" : "Minimum Thickness:");
@@ -121,15 +95,9 @@ void CDlgSolidstoModflow::OnMode(int mode) {
   Refresh();
 }
 
-void CDlgSolidstoModflow::OnFolderSelected(ETreeItem* item) {
-  if (!m_initialised || !item) return;
-  m_selected = goPickSolidsFolder(*m_tree, item);
-  Refresh();
-}
-
 void CDlgSolidstoModflow::OnOK() {
   StoreEditValue();
-  m_settings.useFolder = m_folderSolids->isChecked() ? 1 : 0;
+  m_settings.useFolder = m_solids->UseFolder() ? 1 : 0;
   m_settings.maxIterations = m_iterations->GetInt();
   CDialogZELT::OnOK();
 }
@@ -139,7 +107,7 @@ void goInstallSolidsToModflowDialog() {
     CDlgSolidstoModflow dialog(settings, QApplication::activeWindow());
     if (dialog.DoModal() != 1) return false;
     settings = dialog.m_settings;
-    folder = dialog.m_selected;
+    folder = dialog.m_solids->Folder();
     return true;
   });
 }

@@ -4,10 +4,10 @@
 #include "models/modflow/solids/SolidsToModflow.h"
 #include "uikit/ui/DialogZELT.h"
 
-class CETreeItemCtrl;
 class CEditZELTFloat;
 class CEditZELTInt;
 class CRadioButtonZELT;
+class CSolidsFolderChoice;
 class QLabel;
 
 class CDlgSolidstoModflow : public CDialogZELT {
@@ -18,12 +18,11 @@ class CDlgSolidstoModflow : public CDialogZELT {
 
   gomodflowsettingsrec m_settings;
   ETreeItem* m_root = nullptr;
-  ETreeItem* m_selected = nullptr;
+  CSolidsFolderChoice* m_solids;
 
  private:
   void Refresh();
   void OnMode(int mode);
-  void OnFolderSelected(ETreeItem* item);
   // The edit's number into the field the shown mode gives it.
   void StoreEditValue();
 
@@ -31,10 +30,6 @@ class CDlgSolidstoModflow : public CDialogZELT {
   QLabel* m_valueLabel;
   CEditZELTFloat* m_value;
   CEditZELTInt* m_iterations;
-  CRadioButtonZELT* m_allSolids;
-  CRadioButtonZELT* m_folderSolids;
-  CETreeItemCtrl* m_tree;
-  bool m_initialised = false;
 };
 
 void goInstallSolidsToModflowDialog();

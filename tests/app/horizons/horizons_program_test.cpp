@@ -25,12 +25,18 @@
 #include "geom/borehole/horizons/ui/CDlgHorOptimizer.h"
 #include "geom/borehole/horizons/ui/CDlgHorizonsEditor.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/solid/items/SolidTreeItem.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
+#include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationLifecycle.h"
 #include "plots/widget/ui/PlotWidget.h"
 #include "support/EventWaits.h"
 #include "support/SmallTins.h"
@@ -46,6 +52,7 @@ constexpr int kAutoAssignHorizons = 38513;
 constexpr int kHorizonsEditor = 38286;
 constexpr int kHorizonsToSolids = 37291;
 constexpr int kHorizonsTo3DMesh = 37863;
+constexpr int kHorizonsToHuf = 37290;
 
 QAbstractButton* button(QWidget* dialog, const QString& text) {
   for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
@@ -204,6 +211,39 @@ TEST_F(HorizonsProgramTest, AbortDuringALongSearchLeavesNoWorkerBehind) {
   button(dialog.get(), "OK")->click();
   EXPECT_EQ(dialog->result(), 1);
   dialog.reset();
+}
+
+TEST_F(HorizonsProgramTest, HorizonsToHufWalksTheWizardAndMakesOneUnitPerHorizon) {
+  start({"zelt"});
+  gridcreaterec p;
+  p.numCellsX = p.numCellsY = p.numCellsZ = 2;
+  p.lengthX = p.lengthY = p.lengthZ = 10.0;
+  p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
+  ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  ASSERT_TRUE(mfNewSimulation());
+  mfSimulation()->usesLpf = false;
+  mfSimulation()->usesHuf = true;
+  mfNewHUFData(2);
+  addLayeredBoreholes();
+  ASSERT_TRUE(processUntil([this] { return command(kHorizonsToHuf)->isEnabled(); }));
+  bool adjustOffered = false;
+  whenModal([&](QWidget* dialog) {
+    auto* wizard = dynamic_cast<CDlgHorizonsToHUFWiz*>(dialog);
+    ASSERT_NE(wizard, nullptr);
+    wizard->PressNext();
+    auto* page = dynamic_cast<CDlgHorizonsTopBotHUF*>(wizard->GetActivePage());
+    ASSERT_NE(page, nullptr);
+    adjustOffered = button(page, "Adjust grid elevations...") != nullptr;
+    wizard->PressNext();
+    wizard->PressFinish();
+  });
+  triggerWhenAccepted(kHorizonsToHuf);
+  ASSERT_TRUE(processUntil([] { return mfGetHUFData() && mfGetHUFData()->units.size() == 2; }));
+  EXPECT_TRUE(adjustOffered);
+  EXPECT_EQ(mfGetHUFData()->units[0].materialId, 3);
+  EXPECT_EQ(mfGetHUFData()->units[1].materialId, 4);
+  mfDeleteSimulation(false);
+  daDelete3DGridData(0);
 }
 
 TEST_F(HorizonsProgramTest, HorizonsToSolidsWalksTheWizardAndMakesOneSolidPerLayer) {

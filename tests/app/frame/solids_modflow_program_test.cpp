@@ -13,6 +13,7 @@
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/solids/HufSettings.h"
 #include "models/modflow/solids/SolidsToModflow.h"
+#include "support/HufSimulation.h"
 
 namespace {
 
@@ -66,9 +67,7 @@ TEST_F(SolidsModflowProgramTest, BoundaryMatchingLaysTheLayersOnTheSolids) {
 TEST_F(SolidsModflowProgramTest, SolidsToHufMakesTheUnitsAndMovesTheGridOntoThem) {
   start({"zelt"});
   ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({2, 2, 2, 20.0, 20.0, 20.0}));
-  mfSimulation()->usesLpf = false;
-  mfSimulation()->usesHuf = true;
-  mfNewHUFData(2);
+  switchSimulationToHuf();
   box(20, 40, 1, 1, 1);
   box(0, 20, 2, 1, 1);
   whenModal([](QWidget* dialog) {

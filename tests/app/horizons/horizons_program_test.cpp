@@ -25,8 +25,6 @@
 #include "geom/borehole/horizons/ui/CDlgHorOptimizer.h"
 #include "geom/borehole/horizons/ui/CDlgHorizonsEditor.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
-#include "geom/grid/GridBuild.h"
-#include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/edit/MeshDeletion.h"
@@ -34,11 +32,9 @@
 #include "geom/solid/items/SolidTreeItem.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
-#include "models/modflow/griddata/ModflowGridData.h"
-#include "models/modflow/simulation/Simulation.h"
-#include "models/modflow/simulation/SimulationLifecycle.h"
 #include "plots/widget/ui/PlotWidget.h"
 #include "support/EventWaits.h"
+#include "support/HufSimulation.h"
 #include "support/SmallTins.h"
 #include "support/SquareMesh.h"
 #include "uikit/sheet/GridCell.h"
@@ -215,15 +211,7 @@ TEST_F(HorizonsProgramTest, AbortDuringALongSearchLeavesNoWorkerBehind) {
 
 TEST_F(HorizonsProgramTest, HorizonsToHufWalksTheWizardAndMakesOneUnitPerHorizon) {
   start({"zelt"});
-  gridcreaterec p;
-  p.numCellsX = p.numCellsY = p.numCellsZ = 2;
-  p.lengthX = p.lengthY = p.lengthZ = 10.0;
-  p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
-  ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
-  ASSERT_TRUE(mfNewSimulation());
-  mfSimulation()->usesLpf = false;
-  mfSimulation()->usesHuf = true;
-  mfNewHUFData(2);
+  ASSERT_NO_FATAL_FAILURE(buildHufSimulation(2, 10.0));
   addLayeredBoreholes();
   ASSERT_TRUE(processUntil([this] { return command(kHorizonsToHuf)->isEnabled(); }));
   bool adjustOffered = false;

@@ -27,11 +27,9 @@
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/TrueLayers.h"
-#include "models/modflow/griddata/ModflowGridData.h"
-#include "models/modflow/simulation/Simulation.h"
-#include "models/modflow/simulation/SimulationLifecycle.h"
 #include "platform/process/FakeProgram.h"
 #include "plots/widget/ui/PlotWidget.h"
+#include "support/HufSimulation.h"
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -349,9 +347,7 @@ TEST_F(TprogsProgramTest, RunTsimWithHufArraysMakesTheHufSetsOfARun) {
   start({"zelt"});
   prepareTsimRun(kFakeTsim);
   ASSERT_TRUE(mfNewSimulation());
-  mfSimulation()->usesLpf = false;
-  mfSimulation()->usesHuf = true;
-  mfNewHUFData(2);
+  switchSimulationToHuf();
   tlSetLayerElevationsFromEdges(ge3DGrid().edgesZ, ge3DGrid().originZ);
   whenModal([](QWidget* options) {
     auto* dialog = dynamic_cast<CDlgTsimOpts*>(options);

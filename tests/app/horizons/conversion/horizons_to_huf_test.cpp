@@ -7,8 +7,6 @@
 #include "HorizonsFixture.h"
 #include "app/horizons/HorizonsToHuf.h"
 #include "data/tree/TreeLookups.h"
-#include "geom/grid/GridBuild.h"
-#include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
@@ -17,10 +15,9 @@
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
 #include "models/modflow/simulation/ModflowServices.h"
-#include "models/modflow/simulation/Simulation.h"
-#include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/modflow/solids/HufSettings.h"
 #include "models/modflow/tree/HufSets.h"
+#include "support/HufSimulation.h"
 
 namespace {
 
@@ -32,15 +29,7 @@ class HorizonsToHufTest : public HorizonsTest {
     mfLoadModflowSettings(2);
     mfSetServices({});
     mfInstallModflowModel();
-    gridcreaterec p;
-    p.numCellsX = p.numCellsY = p.numCellsZ = 2;
-    p.lengthX = p.lengthY = p.lengthZ = 10.0;
-    p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
-    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
-    ASSERT_TRUE(mfNewSimulation());
-    mfSimulation()->usesLpf = false;
-    mfSimulation()->usesHuf = true;
-    mfNewHUFData(2);
+    ASSERT_NO_FATAL_FAILURE(buildHufSimulation(2, 10.0));
     ui.messages.clear();
     goHufSettings() = {};
     squareTin("lower", 4, 1, 3);
@@ -56,17 +45,6 @@ class HorizonsToHufTest : public HorizonsTest {
     mfSetServices({});
     HorizonsTest::TearDown();
   }
-  struct unitsummary {
-    int number, material;
-    std::vector<double> top, thickness;
-    bool operator==(const unitsummary&) const = default;
-  };
-  static std::vector<unitsummary> units() {
-    std::vector<unitsummary> out;
-    for (const mfhufunitrec& u : mfGetHUFData()->units)
-      out.push_back({u.number, u.materialId, u.arrays[kHufTop].values, u.arrays[kHufThickness].values});
-    return out;
-  }
   EHorizonsOptions options;
 };
 
@@ -78,7 +56,7 @@ TEST_F(HorizonsToHufTest, EachHorizonIsAUnitAndInactiveColumnsHaveNone) {
   conversion.options = options;
   ASSERT_TRUE(bhHorizonsToHUF(conversion)) << (ui.messages.empty() ? "" : ui.messages[0].text);
   // The upper horizon reaches the top: its unit spans from the lower horizon up to it.
-  EXPECT_EQ(units(), (std::vector<unitsummary>{{1, 3, {0, 4, 4, 4}, {0, 4, 4, 4}},
+  EXPECT_EQ(hufUnitSummaries(), (std::vector<hufunitsummary>{{1, 3, {0, 4, 4, 4}, {0, 4, 4, 4}},
                                                {2, 3, {0, 10, 10, 10}, {0, 6, 6, 6}}}));
 }
 

@@ -18,6 +18,7 @@
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/solids/HufSettings.h"
 #include "models/modflow/solids/SolidsToModflow.h"
+#include "support/HufSimulation.h"
 
 class SolidsModflowFixture : public ModflowTreeFixture {
  protected:
@@ -40,9 +41,7 @@ class SolidsModflowFixture : public ModflowTreeFixture {
   // A simulation that uses HUF on nx x ny x nz cells, with empty HUF data.
   void hufSimulation(int nx, int ny, int nz) {
     newSimulation(nx, ny, nz);
-    mfSimulation()->usesLpf = false;
-    mfSimulation()->usesHuf = true;
-    mfNewHUFData(nz);
+    switchSimulationToHuf();
   }
   // The box from z0 to z1 over the plan [x0, x1] x [y0, y1], of the material, in the layers given.
   static solidrec* box(double x0, double x1, double y0, double y1, double z0, double z1, int material,

@@ -16,17 +16,6 @@ namespace {
 
 class SolidsToHuf : public SolidsModflowFixture {
  protected:
-  struct unitsummary {
-    int number, material;
-    std::vector<double> top, thickness;  // by column
-    bool operator==(const unitsummary&) const = default;
-  };
-  static std::vector<unitsummary> units() {
-    std::vector<unitsummary> out;
-    for (const mfhufunitrec& u : mfGetHUFData()->units)
-      out.push_back({u.number, u.materialId, u.arrays[kHufTop].values, u.arrays[kHufThickness].values});
-    return out;
-  }
   // One unit per column of a grid of one column: its top and thickness.
   static void setUnits(const std::vector<std::pair<double, double>>& surfaces) {
     mfhufrec* huf = mfNewHUFData(ge3DGrid().countZ);
@@ -48,7 +37,7 @@ TEST_F(SolidsToHuf, EachRunOfOneMaterialDownAColumnIsAUnit) {
   struct Case {
     const char* label;
     std::vector<std::array<double, 3>> boxes;  // bottom, top, material
-    std::vector<unitsummary> expected;
+    std::vector<hufunitsummary> expected;
   } cases[] = {
       {"stacked solids of one material", {{50, 100, 1}, {20, 50, 1}}, {{1, 1, {100, 100}, {80, 80}}}},
       {"one material around another",
@@ -59,7 +48,7 @@ TEST_F(SolidsToHuf, EachRunOfOneMaterialDownAColumnIsAUnit) {
     hufSimulation(2, 1, 2);
     for (const auto& b : c.boxes) box(-1, 21, -1, 11, b[0], b[1], static_cast<int>(b[2]));
     EXPECT_TRUE(goSolidsToHUF(nullptr)) << c.label;
-    EXPECT_EQ(units(), c.expected) << c.label;
+    EXPECT_EQ(hufUnitSummaries(), c.expected) << c.label;
     soResetSolidModule();
     mfDeleteSimulation(false);
     daDelete3DGridData(0);
@@ -71,12 +60,12 @@ TEST_F(SolidsToHuf, AColumnWithoutSolidsCopiesItsNeighbourAndNoDataAnywhereEnds)
   // Only the first column along x lies under the solid.
   box(-1, 9, -1, 11, 0, 30, 4);
   ASSERT_TRUE(goSolidsToHUF(nullptr));
-  EXPECT_EQ(units(), (std::vector<unitsummary>{{1, 4, {30, 30, 30}, {30, 30, 30}}}));
+  EXPECT_EQ(hufUnitSummaries(), (std::vector<hufunitsummary>{{1, 4, {30, 30, 30}, {30, 30, 30}}}));
 
   soResetSolidModule();
   box(100, 110, 100, 110, 0, 30, 4);
   ASSERT_TRUE(goSolidsToHUF(nullptr));
-  EXPECT_TRUE(units().empty());
+  EXPECT_TRUE(hufUnitSummaries().empty());
 }
 
 TEST_F(SolidsToHuf, WithoutMODFLOWOrHUFNothingIsMade) {

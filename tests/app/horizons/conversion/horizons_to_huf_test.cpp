@@ -11,6 +11,7 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/griddata/HufUnits.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
@@ -77,6 +78,18 @@ TEST_F(HorizonsToHufTest, ACrossingStaysOnlyInAPatchWhereABoreholeShowsTheHorizo
         << withBorehole;
     EXPECT_EQ(conversion.surfaces[3], (std::vector<float>{10, 10, 10, 10})) << "the highest horizon takes the top";
   }
+}
+
+TEST_F(HorizonsToHufTest, AConversionThatFailsLeavesTheHufDataAsTheyWere) {
+  mfhufunitrec& kept = mfAppendHufUnit(*mfGetHUFData(), 3);
+  kept.arrays[kHufTop] = kept.arrays[kHufThickness] = {2, 2, {1, 2, 3, 4}};
+  tnResetTinModule();
+  bhSetHufWizard([this](EHorizonsOptions& o) {
+    o = options;
+    return true;
+  });
+  bhDoHorizonsToHUF();
+  EXPECT_EQ(hufUnitSummaries(), (std::vector<hufunitsummary>{{1, 3, {1, 2, 3, 4}, {1, 2, 3, 4}}}));
 }
 
 TEST_F(HorizonsToHufTest, TheTprogsQuestionComesOnlyWhenTheGridIsAdjusted) {

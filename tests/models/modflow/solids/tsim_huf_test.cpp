@@ -86,6 +86,14 @@ TEST_F(TsimHuf, EachRealizationBecomesAHufSetOfTheColumnsRuns) {
   EXPECT_EQ(units(), (std::vector<unitsummary>{{1, 2, 70, 50}}));
 }
 
+TEST_F(TsimHuf, ACategoryBeyondTheMaterialsTakesTheBackground) {
+  tpGetTprogs().realizations = 1;
+  tpGetTprogs().background = 2;
+  writeResult("tsim.bgr", {3, 3, 3, 7, 7, 7, 7, 7, 7, 3});
+  ASSERT_TRUE(tpReadTsimResults(100.0, 0.0));
+  EXPECT_EQ(units(), (std::vector<unitsummary>{{1, 2, 70, 50}}));
+}
+
 TEST_F(TsimHuf, AReadingThatStopsPutsTheHufDataBack) {
   mfhufunitrec& kept = mfAppendHufUnit(*mfNewHUFData(10), 9);
   kept.arrays[kHufTop] = {1, 1, {55}};

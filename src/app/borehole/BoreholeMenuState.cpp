@@ -5,6 +5,7 @@
 #include "geom/borehole/tprogs/TprogsRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/tin/Tin.h"
+#include "models/modflow/simulation/Simulation.h"
 
 BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts) {
   BoreholeMenuState state;
@@ -15,6 +16,7 @@ BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts) {
   state.contactsToScatter = facts.boreholesExist && facts.contactsSelected;
   state.addContactsToTin = state.contactsToScatter && facts.tinsExist;
   state.horizonsToSolids = facts.tinsExist;
+  state.horizonsToHuf = facts.boreholesExist && facts.hufSimulationExists;
   // The meshing coverages of conceptual models come with map coverages: only a 2D mesh serves yet.
   state.horizonsTo3DMesh = (facts.boreholesExist || facts.tinsExist) && facts.mesh2DExists;
   // Each T-PROGS step opens once the wizard passed the step before it, or for a finished simulation.
@@ -35,6 +37,8 @@ BoreholeMenuState bhGetBoreholeMenuState() {
   facts.contactsOrRegionsSelected = facts.contactsSelected || !seSelectedBhRegions().empty();
   facts.tinsExist = !tnGetTins().empty();
   facts.mesh2DExists = me2DMesh().nodes.numNodes > 0;
+  const EMfSimulation* simulation = mfSimulation().get();
+  facts.hufSimulationExists = simulation && simulation->UsesHUF();
   facts.tprogsStage = tpGetStage();
   facts.tprogsAllStages = tpGetAllStagesFlag();
   return bhBuildBoreholeMenuState(facts);

@@ -9,6 +9,7 @@ struct BoreholeMenuFacts {
   bool contactsSelected = false;
   bool tinsExist = false;
   bool mesh2DExists = false;
+  bool hufSimulationExists = false;  // a MODFLOW simulation that uses HUF
   int tprogsStage = 0;           // furthest T-PROGS wizard step completed
   bool tprogsAllStages = false;  // a finished simulation opens every step
 };
@@ -24,6 +25,7 @@ struct BoreholeMenuState {
   bool contactsToScatter = false;
   bool horizonsToSolids = false;
   bool horizonsTo3DMesh = false;
+  bool horizonsToHuf = false;
   bool tprogsNewSimulation = false;
   bool tprogsDeleteSimulation = false;
   bool tprogsOptions = false;

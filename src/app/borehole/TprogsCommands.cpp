@@ -7,6 +7,7 @@
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
+#include "models/modflow/solids/TsimHufUnits.h"
 
 void tpOptions() { tpDoOptions(); }
 void tpVerticalMarkovChains() { tpDoVerticalChains(); }
@@ -17,6 +18,7 @@ void tpRunTSIM() { tpRunTsim(); }
 void bhInstallTprogsCommands(tpStepDialogs dialogs) {
   if (!dialogs.markModified) dialogs.markModified = [] { setProjectModifiedFlags(PM_DATA, 1); };
   tpSetStepDialogs(std::move(dialogs));
+  tpInstallTsimHufOutput();
   struct Command {
     int id;
     void (*handler)();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -71,6 +72,18 @@ int horizonIdOfDataSet(const std::string& name) {
   return static_cast<int>(id);
 }
 
+// The datasets of the horizon scatter set; n becomes the number of surfaces: one per dataset, and
+// one each for a bottom and a top that do not come from the boreholes.
+std::vector<functionrec*> horizonDataSets(const EHorizons& h, int& n) {
+  std::vector<functionrec*> datasets;
+  for (functionrec* d = h.horizonScatterSet ? h.horizonScatterSet->points.scalars.head() : nullptr; d;
+       d = d->next.get())
+    datasets.push_back(d);
+  n = static_cast<int>(datasets.size()) + (h.options.bottomMode != HOR_FROM_BOREHOLES ? 1 : 0) +
+      (h.options.topMode != HOR_FROM_BOREHOLES ? 1 : 0);
+  return datasets;
+}
+
 }  // namespace
 
 bool bhiInterpolateToPrimaryTin(EHorizons& h, int& n) {
@@ -80,12 +93,7 @@ bool bhiInterpolateToPrimaryTin(EHorizons& h, int& n) {
     if (!mapRoot || !ptFindItemByPath(mapRoot, options.conceptualModelPath)) options.useConceptualModel = false;
   }
   const bool bottomElsewhere = options.bottomMode != HOR_FROM_BOREHOLES;
-  const bool topElsewhere = options.topMode != HOR_FROM_BOREHOLES;
-  std::vector<functionrec*> datasets;
-  for (functionrec* d = h.horizonScatterSet ? h.horizonScatterSet->points.scalars.head() : nullptr; d;
-       d = d->next.get())
-    datasets.push_back(d);
-  n = static_cast<int>(datasets.size()) + (bottomElsewhere ? 1 : 0) + (topElsewhere ? 1 : 0);
+  const std::vector<functionrec*> datasets = horizonDataSets(h, n);
   if (!h.primaryTin || h.primaryTin->vertices.count == 0) throw HorException("Error generating primary TIN.");
   const size_t count = static_cast<size_t>(h.primaryTin->vertices.count);
   h.surfaces.assign(static_cast<size_t>(n), std::vector<float>(count, 0.0f));
@@ -115,6 +123,39 @@ bool bhiInterpolateToPrimaryTin(EHorizons& h, int& n) {
   tnDeleteTin(h.workTin);
   if (!h.FillBoundaryRow(points, "Horizon Top", n - 1, static_cast<int>(count)))
     throw HorException(HorException::kAbort);
+  return true;
+}
+
+bool bhiInterpolateToPoints(EHorizons& h, const std::vector<Point3d>& points, int& n) {
+  EHorizonsOptions& options = h.options;
+  const bool bottomElsewhere = options.bottomMode != HOR_FROM_BOREHOLES;
+  const std::vector<functionrec*> datasets = horizonDataSets(h, n);
+  const int count = static_cast<int>(points.size());
+  h.surfaces.assign(static_cast<std::size_t>(n), std::vector<float>(points.size(), 0.0f));
+  if (!h.FillBoundaryRow(points, "Horizon Bottom", 0, count)) throw HorException(HorException::kAbort);
+  int row = bottomElsewhere ? 1 : 0;
+  const EInterpOptions interp = interpolationOptions(options);
+  for (functionrec* dataset : datasets) {
+    h.currentHorizonId = horizonIdOfDataSet(dataset->GetName());
+    scatterrec* temporary = nullptr;
+    if (!h.BuildSurfacePoints(*dataset, temporary) || !temporary) throw HorException(HorException::kAbort);
+    std::vector<float> values;
+    const bool ok = interpolate(*temporary, points, interp, "Horizons -> HUF", values);
+    scDeleteScatterSet(scGet2DScatterList(), temporary);
+    if (!ok) throw HorException(HorException::kAbort);
+    std::vector<float>& surface = h.surfaces[static_cast<std::size_t>(row)];
+    // The rows never cross downwards.
+    for (std::size_t c = 0; c < surface.size() && c < values.size(); ++c)
+      surface[c] = row > 0 ? std::max(values[c], h.surfaces[static_cast<std::size_t>(row - 1)][c]) : values[c];
+    ++row;
+  }
+  if (!h.FillBoundaryRow(points, "Horizon Top", n - 1, count)) throw HorException(HorException::kAbort);
+  const std::vector<float>& top = h.surfaces[static_cast<std::size_t>(n - 1)];
+  for (int r = 0; r < n - 1; ++r)
+    for (std::size_t c = 0; c < top.size(); ++c) {
+      float& v = h.surfaces[static_cast<std::size_t>(r)][c];
+      v = std::min(v, top[c]);
+    }
   return true;
 }
 

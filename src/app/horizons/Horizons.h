@@ -71,8 +71,9 @@ class EHorizons {
   // The solids wizard on a copy of the remembered options; on Finish the copy becomes both the
   // remembered options and this conversion's. True when it was finished.
   bool RunSolidsWizard(EHorizonsOptions& persistent);
-  // The same for the mesh wizard.
+  // The same for the mesh wizard and the HUF wizard.
   bool RunMeshWizard(EHorizonsOptions& persistent);
+  bool RunHUFWizard(EHorizonsOptions& persistent);
 
   // --- Collecting the horizons
   std::vector<ETreeItem*> GetUsedBoreholes() const;
@@ -146,6 +147,9 @@ tinrec* bhiFindTinByPath(const std::string& path);
 void bhiCheck2DMeshForHorizons();
 // The interpolation of the surfaces onto the primary TIN; n is the surface count.
 bool bhiInterpolateToPrimaryTin(EHorizons& horizons, int& n);
+// The same onto the points, with no primary TIN: n rows of one value per point, each horizon row
+// raised to the one below it and every row lowered to the top where it lies higher.
+bool bhiInterpolateToPoints(EHorizons& horizons, const std::vector<Point3d>& points, int& n);
 // The breadth-first fill of the layered mesh over side faces from the seed (marked visited too);
 // reached elements are appended to the list when one is given.
 void bhiMarkConnectedElements(elementrec* seed, std::vector<elementrec*>* reached);

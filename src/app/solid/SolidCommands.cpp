@@ -17,12 +17,19 @@
 #include "geom/solid/items/SolidTreeItem.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidSelection.h"
+#include "geom/grid/GridRecord.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/solids/SolidsToHuf.h"
+#include "models/modflow/solids/SolidsToModflow.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 SolidMenuState soGetSolidMenuState() {
   SolidMenuState state;
   state.setOperations = seSelectedSolids().size() >= 2;
   state.cube = state.sphere = state.cylinder = state.prism = state.materialProperties = true;
+  const EMfSimulation* simulation = mfSimulation().get();
+  state.solidsToModflow = soGetSolidCount() > 0 && !ge3DGrid().cells.empty() && simulation;
+  state.solidsToHuf = state.solidsToModflow && simulation->UsesHUF();
   state.solidsToLayeredMesh = soGetSolidCount() > 0 && me2DMesh().nodes.numNodes > 0;
   return state;
 }
@@ -81,6 +88,13 @@ void soInstallSolidCommands(std::function<void()> editMaterials) {
   cmSetEnableRule(CMD_SOLID_MATERIALS, [] { return soGetSolidMenuState().materialProperties; });
   cmSetCommandHandler(CMD_SOLIDS_TO_LAYERED_MESH, [] { goSolidToFemwater(); });
   cmSetEnableRule(CMD_SOLIDS_TO_LAYERED_MESH, [] { return soGetSolidMenuState().solidsToLayeredMesh; });
+  cmSetCommandHandler(CMD_SOLIDS_TO_MODFLOW, [] {
+    goSolidsToModflow();
+    drRequestRedraw(0);
+  });
+  cmSetEnableRule(CMD_SOLIDS_TO_MODFLOW, [] { return soGetSolidMenuState().solidsToModflow; });
+  cmSetCommandHandler(CMD_SOLIDS_TO_HUF, [] { goDoSolidsToHUF(1, 1); });
+  cmSetEnableRule(CMD_SOLIDS_TO_HUF, [] { return soGetSolidMenuState().solidsToHuf; });
   cmSetCommandHandler(CMD_CLASSIFY_ELEMENTS, goClassifyMeshElements);
   cmSetEnableRule(CMD_CLASSIFY_ELEMENTS, soCanClassifyElements);
 }

@@ -25,6 +25,7 @@
 #include "geom/borehole/horizons/ui/CDlgHorOptimizer.h"
 #include "geom/borehole/horizons/ui/CDlgHorizonsEditor.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -33,6 +34,7 @@
 #include "geom/tin/Tin.h"
 #include "plots/widget/ui/PlotWidget.h"
 #include "support/EventWaits.h"
+#include "support/HufSimulation.h"
 #include "support/SmallTins.h"
 #include "support/SquareMesh.h"
 #include "uikit/sheet/GridCell.h"
@@ -46,6 +48,7 @@ constexpr int kAutoAssignHorizons = 38513;
 constexpr int kHorizonsEditor = 38286;
 constexpr int kHorizonsToSolids = 37291;
 constexpr int kHorizonsTo3DMesh = 37863;
+constexpr int kHorizonsToHuf = 37290;
 
 QAbstractButton* button(QWidget* dialog, const QString& text) {
   for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
@@ -204,6 +207,31 @@ TEST_F(HorizonsProgramTest, AbortDuringALongSearchLeavesNoWorkerBehind) {
   button(dialog.get(), "OK")->click();
   EXPECT_EQ(dialog->result(), 1);
   dialog.reset();
+}
+
+TEST_F(HorizonsProgramTest, HorizonsToHufWalksTheWizardAndMakesOneUnitPerHorizon) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(buildHufSimulation(2, 10.0));
+  addLayeredBoreholes();
+  ASSERT_TRUE(processUntil([this] { return command(kHorizonsToHuf)->isEnabled(); }));
+  bool adjustOffered = false;
+  whenModal([&](QWidget* dialog) {
+    auto* wizard = dynamic_cast<CDlgHorizonsToHUFWiz*>(dialog);
+    ASSERT_NE(wizard, nullptr);
+    wizard->PressNext();
+    auto* page = dynamic_cast<CDlgHorizonsTopBotHUF*>(wizard->GetActivePage());
+    ASSERT_NE(page, nullptr);
+    adjustOffered = button(page, "Adjust grid elevations...") != nullptr;
+    wizard->PressNext();
+    wizard->PressFinish();
+  });
+  triggerWhenAccepted(kHorizonsToHuf);
+  ASSERT_TRUE(processUntil([] { return mfGetHUFData() && mfGetHUFData()->units.size() == 2; }));
+  EXPECT_TRUE(adjustOffered);
+  EXPECT_EQ(mfGetHUFData()->units[0].materialId, 3);
+  EXPECT_EQ(mfGetHUFData()->units[1].materialId, 4);
+  mfDeleteSimulation(false);
+  daDelete3DGridData(0);
 }
 
 TEST_F(HorizonsProgramTest, HorizonsToSolidsWalksTheWizardAndMakesOneSolidPerLayer) {

@@ -24,9 +24,12 @@
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/TrueLayers.h"
 #include "platform/process/FakeProgram.h"
 #include "plots/widget/ui/PlotWidget.h"
+#include "support/HufSimulation.h"
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -335,8 +338,44 @@ TEST_F(TprogsProgramTest, RunTsimMakesTheRealizationsMaterialSets) {
   const ETreeItem* set = ptGetFirstChildItem(simulation);
   ASSERT_NE(set, nullptr);
   EXPECT_EQ(set->GetName(), "Run 1");
+  EXPECT_TRUE(gd3DGridDisp.faces.IsOn()) << "the sets are shown with filled cells";
   EXPECT_TRUE(tpGetTprogs().runOk);
   EXPECT_FALSE(std::filesystem::exists(tpGetTprogs().tempFolder + "tsim.par")) << "the run folder is emptied";
+}
+
+TEST_F(TprogsProgramTest, RunTsimWithHufArraysMakesTheHufSetsOfARun) {
+  start({"zelt"});
+  prepareTsimRun(kFakeTsim);
+  ASSERT_TRUE(mfNewSimulation());
+  switchSimulationToHuf();
+  tlSetLayerElevationsFromEdges(ge3DGrid().edgesZ, ge3DGrid().originZ);
+  whenModal([](QWidget* options) {
+    auto* dialog = dynamic_cast<CDlgTsimOpts*>(options);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->HufArrays()->isEnabled());
+    dialog->HufArrays()->click();
+    // TSIM's two layers of HUF arrays over the grid's 20 of height.
+    dialog->NumZ()->setText("2");
+    dialog->Name()->setText("Run");
+    whenReady([] { return runDialog() && button(runDialog(), "Close"); }, [] { button(runDialog(), "Close")->click(); },
+              "MCMOD and TSIM did not end");
+    button(options, "OK")->click();
+  });
+  run(kRunTsim);
+  ETreeItem* simulation = nullptr;
+  ASSERT_TRUE(processUntil([&] {
+    const ETreeItem* folder = ptGetHufDataFolder();
+    simulation = folder ? ptFindDescendantByName(folder, "Run") : nullptr;
+    return simulation && QApplication::activeModalWidget() == nullptr;
+  }));
+  ASSERT_NE(ptGetFirstChildItem(simulation), nullptr);
+  EXPECT_EQ(ptGetFirstChildItem(simulation)->GetName(), "Run 1");
+  // The upper layer is material 2, the lower material 1: a unit each, the upper one first.
+  ASSERT_EQ(mfGetHUFData()->units.size(), 2u);
+  EXPECT_EQ(mfGetHUFData()->units[0].materialId, 2);
+  EXPECT_EQ(mfGetHUFData()->units[0].arrays[kHufThickness].values, std::vector<double>(4, 10.0));
+  EXPECT_FALSE(gd3DGridDisp.faces.IsOn());
+  mfDeleteSimulation(false);
 }
 
 TEST_F(TprogsProgramTest, AFailingTsimAfterMcmodReportsItAndReadsNothing) {

@@ -1,6 +1,7 @@
 #include "app/horizons/ui/HorizonsModuleInstall.h"
 
 #include "app/borehole/BoreholeMenuState.h"
+#include "app/horizons/HorizonsToHuf.h"
 #include "app/horizons/HorizonsToMesh.h"
 #include "app/horizons/HorizonsToSolids.h"
 #include "app/horizons/ui/HorizonsWizard.h"
@@ -13,12 +14,14 @@ namespace {
 
 constexpr int kHorizonsToSolids = 37291;
 constexpr int kHorizonsTo3DMesh = 37863;
+constexpr int kHorizonsToHuf = 37290;
 
 }  // namespace
 
 void bhInstallHorizonsConversions() {
   bhSetSolidsWizard(bhRunSolidsWizard);
   bhSetMeshWizard(bhRunMeshWizard);
+  bhSetHufWizard(bhRunHufWizard);
   bhSetHorizonMaterialChooser([](int, const std::vector<std::string>& names, int& chosen) {
     SelectFromListRecord record;
     record.caption = "Select Material";
@@ -30,6 +33,8 @@ void bhInstallHorizonsConversions() {
   });
   cmSetCommandHandler(kHorizonsToSolids, bhDoHorizonsToSolids);
   cmSetEnableRule(kHorizonsToSolids, [] { return bhGetBoreholeMenuState().horizonsToSolids; });
+  cmSetCommandHandler(kHorizonsToHuf, bhDoHorizonsToHUF);
+  cmSetEnableRule(kHorizonsToHuf, [] { return bhGetBoreholeMenuState().horizonsToHuf; });
   cmSetCommandHandler(kHorizonsTo3DMesh, bhDoHorizonsToMesh);
   cmSetEnableRule(kHorizonsTo3DMesh, [] { return bhGetBoreholeMenuState().horizonsTo3DMesh; });
 }

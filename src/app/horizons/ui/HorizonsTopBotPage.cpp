@@ -12,6 +12,8 @@
 #include "data/tree/ui/ETreeItemCtrl.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/tin/Tin.h"
+#include "models/modflow/solids/SolidsToHuf.h"
+#include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/EditZELTFloat.h"
 
@@ -33,6 +35,7 @@ enum {
   IDC_TOP_TREE = 3095,
   IDC_BOTTOM_TREE = 3096,
   IDC_PRIMARY_TREE = 3100,
+  IDC_ADJUST_GRID = 1993,
 };
 
 // The group of one end of the stack: its three sources, the constant and the TIN tree.
@@ -183,6 +186,18 @@ void CDlgHorizonsTopBotSolid::Save() {
   if (const std::string path = bhSelectedItemPath(MK_TIN, m_primaryTree, TI_TIN); !path.empty())
     m_sheet->m_options.primaryTinPath = path;
 }
+
+CDlgHorizonsTopBotHUF::CDlgHorizonsTopBotHUF(CDlgHorizonsWiz* sheet) : CDlgHorizonsTopBot(IDD_TOPBOT_SOLID, sheet) {
+  SetPageTitle("Horizons to HUF - Top and Bottom Elevations");
+  m_primary->setTitle(QString());
+  auto* adjust = new CButtonZELT("Adjust grid elevations...", IDC_ADJUST_GRID, m_primary);
+  auto* layout = new QVBoxLayout(m_primary);
+  layout->addWidget(adjust);
+  layout->addStretch();
+  connect(adjust, &QPushButton::clicked, this, [this] { OnAdjustGridElevations(); });
+}
+
+void CDlgHorizonsTopBotHUF::OnAdjustGridElevations() { goDoSolidsToHUF(0, 0); }
 
 void bhiFillMeshingCoverageTree(CETreeItemCtrl* tree, QTreeWidgetItem* parent, ETreeItem* node) {
   tree->AddSubtreeMatching(node, bhiIsMeshingCoverageItem, false, parent);

@@ -54,6 +54,14 @@ class CDlgHorizonsTopBotMesh : public CDlgHorizonsTopBot {
   bool OnInitDialog() override;
 };
 
+// The HUF wizard's page: no primary surface, but the Solids -> HUF settings the grid adjustment uses.
+class CDlgHorizonsTopBotHUF : public CDlgHorizonsTopBot {
+ public:
+  explicit CDlgHorizonsTopBotHUF(CDlgHorizonsWiz* sheet);
+  // "Adjust grid elevations...": the Solids -> HUF dialog edits the settings only.
+  void OnAdjustGridElevations();
+};
+
 // Copies the items below node that bhiIsMeshingCoverageItem accepts into the tree, each under the
 // nearest accepted ancestor's entry (parent, null for the top level, for those that have none).
 void bhiFillMeshingCoverageTree(CETreeItemCtrl* tree, QTreeWidgetItem* parent, ETreeItem* node);

@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr int kHufInterpolationPage = 4514;
+
 bool resolves(int moduleKind, const std::string& path) {
   const ETreeItem* root = ptGetModuleRoot(moduleKind);
   return root && ptFindItemByPath(root, path);
@@ -110,6 +112,16 @@ CDlgHorizonsToMeshWiz::CDlgHorizonsToMeshWiz(const EHorizonsOptions& options, QW
   AddPage(new CDlgHorizonsBuildMesh(this));
 }
 
+CDlgHorizonsToHUFWiz::CDlgHorizonsToHUFWiz(const EHorizonsOptions& options, QWidget* parent)
+    : CDlgHorizonsWiz(options, parent) {
+  m_inputs->SetPageTitle("Horizons to HUF - Horizon Elevations");
+  AddPage(m_inputs);
+  AddPage(new CDlgHorizonsTopBotHUF(this));
+  auto* interpolation = new CDlgHorizonsInterpOptions(kHufInterpolationPage, this);
+  interpolation->SetPageTitle("Horizons to HUF - Interpolation Options");
+  AddPage(interpolation);
+}
+
 namespace {
 
 // Runs the wizard modally; on Finish its options become the caller's.
@@ -128,5 +140,10 @@ bool bhRunSolidsWizard(EHorizonsOptions& options) {
 
 bool bhRunMeshWizard(EHorizonsOptions& options) {
   CDlgHorizonsToMeshWiz wizard(options);
+  return runWizard(wizard, options);
+}
+
+bool bhRunHufWizard(EHorizonsOptions& options) {
+  CDlgHorizonsToHUFWiz wizard(options);
   return runWizard(wizard, options);
 }

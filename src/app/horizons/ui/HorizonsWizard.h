@@ -46,9 +46,16 @@ class CDlgHorizonsToMeshWiz : public CDlgHorizonsWiz {
   explicit CDlgHorizonsToMeshWiz(const EHorizonsOptions& options, QWidget* parent = nullptr);
 };
 
-// Runs the solids (mesh) wizard on the options; true, with the options changed, on Finish.
+// Horizons -> HUF: inputs, top and bottom with the HUF settings, interpolation.
+class CDlgHorizonsToHUFWiz : public CDlgHorizonsWiz {
+ public:
+  explicit CDlgHorizonsToHUFWiz(const EHorizonsOptions& options, QWidget* parent = nullptr);
+};
+
+// Runs the solids (mesh, HUF) wizard on the options; true, with the options changed, on Finish.
 bool bhRunSolidsWizard(EHorizonsOptions& options);
 bool bhRunMeshWizard(EHorizonsOptions& options);
+bool bhRunHufWizard(EHorizonsOptions& options);
 
 // The name made unique among the folders of the Solids root (" (2)", " (3)" ... appended).
 void bhMakeUniqueSolidsFolderName(std::string& name);

@@ -29,6 +29,8 @@
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidDisplay.h"
 #include "geom/solid/records/ui/DlgDispOptsSolid.h"
+#include "models/modflow/solids/ui/CDlgSolidToHUF.h"
+#include "models/modflow/solids/ui/CDlgSolidstoModflow.h"
 #include "wingui/draw/RubberTracking.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -74,6 +76,8 @@ void soInstallSolidModule() {
   spSetExtrudeTinDialog(spRunExtrudeTinDialog);
   spSetFillBetweenTinDialog(spRunFillBetweenTinDialog);
   soSetSetOpsDialog(soRunSetOpsDialog);
+  goInstallSolidsToModflowDialog();
+  goInstallSolidToHufDialog();
   soInstallSolidCommands([] {
     if (mlEditMaterials(kLastModelPage)) drRequestRedraw(0);
   });

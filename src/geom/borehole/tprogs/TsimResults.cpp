@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "base/Messages.h"
 #include "base/geom/Point3d.h"
@@ -13,6 +14,7 @@
 #include "geom/borehole/tprogs/TprogsRecord.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/grid/matsets/MaterialSets.h"
@@ -24,12 +26,15 @@ struct TsimCounts {
   long long Cells() const { return static_cast<long long>(nx) * ny * nz; }
 };
 
+TsimHufOutput hufOutput;
+std::function<bool()> hufOutputAvailable;
+
 // The counts tsim.par gave TSIM along x, y and z.
 TsimCounts tsimCounts() {
   const tprogsrec& tp = tpGetTprogs();
   if (tp.needsBackgroundGrid) return {tp.tsimGrid.nx, tp.tsimGrid.ny, tp.tsimGrid.nz};
   const gridrec& g = ge3DGrid();
-  return {g.countX, g.countY, g.countZ};
+  return {g.countX, g.countY, tp.tsimOption == 1 ? tp.hufLayers : g.countZ};
 }
 
 // The leading integer of the line; false when it has none.
@@ -110,7 +115,86 @@ void showLayersInOrtho() {
   orSetCurrentSlice(orChooseSlice());
 }
 
+// The centre of the column at the 0-based positions along x and y, in the grid's local frame.
+bool columnCentre(int px, int py, Point3d& local) {
+  const gridrec& g = ge3DGrid();
+  const gridcellrec* cell = geGet3DCellAtPositions(px, px + 1, py, py + 1, g.countZ - 1, g.countZ);
+  if (!cell) return false;
+  Point3d centroid;
+  geGet3DCellCentroid(&centroid, static_cast<int>(cell->id));
+  local = geWorldToGrid(g, centroid.x, centroid.y, centroid.z);
+  return true;
+}
+
+enum class ReadError { None, NotOpened, DifferentDimensions, Stopped };
+
+// Reads the realizations one by one and gives each, as it should be kept, to the sink; a false sink
+// ends the reading.
+template <class Sink>
+ReadError readRealizations(const TsimCounts& counts, Sink sink) {
+  const tprogsrec& tp = tpGetTprogs();
+  EProgress progress;
+  progress.Begin("Reading and Converting Simulation 1");
+  for (int r = 1; r <= tp.realizations; ++r) {
+    std::vector<int> result;
+    const ReadOutcome outcome = readRealization(resultPath(r), counts, result);
+    if (outcome == ReadOutcome::NotOpened) return ReadError::NotOpened;
+    if (outcome == ReadOutcome::DifferentDimensions) {
+      utMessage(MSG_WARNING, "Current grid and TSIM output have different dimensions");
+      return ReadError::DifferentDimensions;
+    }
+    if (!sink(r, result)) return ReadError::Stopped;
+    progress.SetMessage(("Reading and Converting Simulation " + std::to_string(r + 1)).c_str());
+    progress.Update(static_cast<double>(r) / tp.realizations);
+  }
+  progress.Update(1.0);
+  return ReadError::None;
+}
+
+bool readIntoHufData(const TsimCounts& counts, double zTop, double zBottom) {
+  const tprogsrec& tp = tpGetTprogs();
+  if (!hufOutput.realization) return false;
+  const ReadError error = readRealizations(counts, [&](int r, const std::vector<int>& result) {
+    return hufOutput.realization(r, tp.needsBackgroundGrid ? tpiMapTsimGridToHufLayers(result, zTop, zBottom) : result,
+                                 zTop);
+  });
+  if (hufOutput.finish) hufOutput.finish(error == ReadError::None);
+  if (error != ReadError::None) return false;
+  showLayersInOrtho();
+  gd3DGridDisp.faces.SetOn(0);
+  return true;
+}
+
 }  // namespace
+
+void tpSetTsimHufOutput(TsimHufOutput output) { hufOutput = std::move(output); }
+
+void tpSetHufOutputAvailable(std::function<bool()> available) { hufOutputAvailable = std::move(available); }
+
+bool tpHufOutputAvailable() { return hufOutputAvailable && hufOutputAvailable(); }
+
+std::vector<int> tpiMapTsimGridToHufLayers(const std::vector<int>& result, double zTop, double zBottom) {
+  const gridrec& g = ge3DGrid();
+  const tprogsrec& tp = tpGetTprogs();
+  const tsimgridrec& t = tp.tsimGrid;
+  const int layers = tp.hufLayers;
+  std::vector<int> mapped(static_cast<std::size_t>(layers) * g.countY * g.countX, tp.background);
+  for (int px = 0; px < g.countX; ++px)
+    for (int py = 0; py < g.countY; ++py) {
+      Point3d local;
+      if (!columnCentre(px, py, local)) continue;
+      const int row = g.countY - 1 - py;
+      for (int m = 0; m < layers; ++m) {
+        const double height = (zTop - zBottom) - tp.hufDz / 2 - m * tp.hufDz;
+        int i = -1, j = -1, k = -1;
+        tpiTsimCellOfPoint(local.x, local.y, height, &i, &j, &k);
+        if (i >= 0 && j >= 0 && k >= 0)
+          mapped[(static_cast<std::size_t>(m) * g.countY + row) * g.countX + px] =
+              result[static_cast<std::size_t>((k * t.ny + j) * t.nx + i)];
+      }
+    }
+  return mapped;
+}
 
 void tpiTsimCellOfPoint(double x, double y, double z, int* i, int* j, int* k) {
   const tsimgridrec& t = tpGetTprogs().tsimGrid;
@@ -141,30 +225,21 @@ std::vector<int> tpiMapTsimGridToMaterialSet(const std::vector<int>& result) {
   return ids;
 }
 
-bool tpReadTsimResults(double, double) {
+bool tpReadTsimResults(double zTop, double zBottom) {
   tprogsrec& tp = tpGetTprogs();
-  // HUF units are made from the realizations only once MODFLOW's HUF data exist.
-  if (tp.tsimOption != 0) return false;
   EWaitCursor busy;
   busy.Begin();
-  EProgress progress;
-  progress.Begin("Reading and Converting Simulation 1");
   const TsimCounts counts = tsimCounts();
+  if (tp.tsimOption == 1) return readIntoHufData(counts, zTop, zBottom);
   std::vector<std::vector<int>> realizations;
-  for (int r = 1; r <= tp.realizations; ++r) {
-    std::vector<int> result;
-    const ReadOutcome outcome = readRealization(resultPath(r), counts, result);
-    if (outcome == ReadOutcome::NotOpened) return false;
-    if (outcome == ReadOutcome::DifferentDimensions) {
-      utMessage(MSG_WARNING, "Current grid and TSIM output have different dimensions");
-      return false;
-    }
+  const ReadError error = readRealizations(counts, [&](int, const std::vector<int>& result) {
     realizations.push_back(tp.needsBackgroundGrid ? tpiMapTsimGridToMaterialSet(result) : onGridCells(result, counts));
-    progress.SetMessage(("Reading and Converting Simulation " + std::to_string(r + 1)).c_str());
-    progress.Update(static_cast<double>(r) / tp.realizations);
-  }
-  progress.Update(1.0);
+    return true;
+  });
+  if (error != ReadError::None) return false;
   showLayersInOrtho();
+  gd3DGridDisp.faces.SetOn(1);
+  gd3DGridDisp.cellFaceColoring = kFacesByMaterial;
   return mlNewMaterialSetSim(tp.name, realizations, ptCreateMaterialSetFolder(), tp.probabilityDatasets != 0) !=
          nullptr;
 }

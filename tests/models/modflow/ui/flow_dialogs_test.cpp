@@ -341,7 +341,7 @@ TEST_F(FlowDialogsTest, HufKeepsLayerTypesUnitChoicesAndWettingOnOk) {
   CDlgMf2khuf dialog(huf, 1, nullptr);
   dialog.show();
   EXPECT_FALSE(enabled(&dialog, 23));
-  EXPECT_FALSE(enabled(&dialog, 1953));
+  EXPECT_TRUE(enabled(&dialog, 1953));
   EXPECT_EQ(entries(&dialog, 1924), (QStringList{"h=BOT+WETFCT[Hn-BOT]", "h=BOT+WETFCT[THRESH]"}));
   auto* materials = qobject_cast<QComboBox*>(item(&dialog, 1015));
   EXPECT_EQ(materials->currentIndex(), mlGetMaterialIndex(3));

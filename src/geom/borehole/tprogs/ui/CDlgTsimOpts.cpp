@@ -12,6 +12,7 @@
 #include "data/tree/TreeNames.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
 #include "geom/borehole/tprogs/TsimOptions.h"
+#include "geom/borehole/tprogs/TsimResults.h"
 #include "geom/grid/GridRecord.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/DialogItems.h"
@@ -104,12 +105,14 @@ bool CDlgTsimOpts::OnInitDialog() {
   m_quenchTolerance->SetDouble(tp.quenchTolerance, -1);
   for (CEditZELTInt* count : {m_numX, m_numY, m_numZ}) count->SetIntRange(1, 1000);
   m_probabilities->setChecked(tp.probabilityDatasets != 0);
-  // HUF arrays need a MODFLOW simulation that uses the HUF package; the program holds none yet.
-  m_hufArrays->setEnabled(false);
-  tp.tsimOption = 0;
-  m_output = 0;
-  m_materialSets->setChecked(true);
-  m_numZ->setEnabled(false);
+  // HUF arrays need a MODFLOW simulation that uses the HUF package.
+  if (!tpHufOutputAvailable()) {
+    m_hufArrays->setEnabled(false);
+    tp.tsimOption = 0;
+  }
+  m_output = tp.tsimOption;
+  (hufOutput() ? m_hufArrays : m_materialSets)->setChecked(true);
+  m_numZ->setEnabled(hufOutput());
   CheckGridRegularity();
   const gridrec& g = ge3DGrid();
   m_numX->SetInt(g.countX);

@@ -17,6 +17,7 @@
 #include "data/materials/MaterialList.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "models/modflow/griddata/HufUnits.h"
+#include "models/modflow/solids/SolidsToHuf.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/CellArrays.h"
@@ -109,6 +110,7 @@ CDlgMf2khuf::CDlgMf2khuf(const mfhufrec& huf, int layer, QWidget* parent)
   bind(IDC_THICKNESS, &CDlgMf2khuf::OnEditThickness);
   bind(IDC_WET_DRY, &CDlgMf2khuf::OnEditWetDry);
   bind(IDC_EDIT_MATERIALS, &CDlgMf2khuf::OnEditMaterials);
+  bind(IDC_ADJUST_ELEVATIONS, &CDlgMf2khuf::OnAdjustElevations);
   auto clicked = [this](int id, std::function<void()> chosen) {
     if (auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(this, id)))
       connect(button, &QAbstractButton::clicked, this, std::move(chosen));
@@ -205,10 +207,9 @@ void CDlgMf2khuf::UpdateControls() {
   const bool unit = selectedUnit() != nullptr;
   for (int id : {IDC_DELETE_UNIT, IDC_TOP, IDC_THICKNESS, IDC_MATERIAL, IDC_EDIT_MATERIALS})
     dlgEnableItem(this, id, unit);
-  // The grid elevations are adjusted by the solids-to-HUF conversion, which this build lacks.
-  dlgEnableItem(this, IDC_ADJUST_ELEVATIONS, false);
   if (!mfDefaultHufSetActive())
-    for (int id : {IDC_DELETE_UNIT, IDC_NEW_UNIT, IDC_MATERIAL, IDC_EDIT_MATERIALS}) dlgEnableItem(this, id, false);
+    for (int id : {IDC_DELETE_UNIT, IDC_NEW_UNIT, IDC_MATERIAL, IDC_EDIT_MATERIALS, IDC_ADJUST_ELEVATIONS})
+      dlgEnableItem(this, id, false);
 }
 
 void CDlgMf2khuf::OnUnitSelected() {
@@ -255,6 +256,9 @@ mfhufunitrec* CDlgMf2khuf::selectedUnit() {
   const int row = m_units->GetSelectedItem();
   return row >= 0 && row < static_cast<int>(m_huf.units.size()) ? &m_huf.units[static_cast<size_t>(row)] : nullptr;
 }
+
+// The Solids -> HUF dialog only edits the settings here; the grid follows the stored units when asked.
+void CDlgMf2khuf::OnAdjustElevations() { goDoSolidsToHUF(0, 1); }
 
 void CDlgMf2khuf::OnDeleteUnit() {
   const int row = m_units->GetSelectedItem();

@@ -30,6 +30,7 @@ class CDlgMf2khuf : public CDialogZELT {
   // The materials editor; after OK the combo is refilled, and the selected unit and every unit whose
   // material is gone take the current material.
   void OnEditMaterials();
+  void OnAdjustElevations();
 
  protected:
   bool OnInitDialog() override;

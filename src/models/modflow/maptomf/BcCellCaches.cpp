@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/StressPeriods.h"
 
@@ -62,6 +64,17 @@ bool EMfBcCache::Flush() {
   return ok;
 }
 
+bool EMfBcCacheChd::Flush() {
+  const gridrec& grid = ge3DGrid();
+  for (int n = 0; n < NumEntries(); ++n) {
+    const int id = CellId(n);
+    if (id < 1 || id > static_cast<int>(grid.cells.size())) continue;
+    gridcellrec* cell = grid.cells[static_cast<std::size_t>(id - 1)];
+    if (cell->data && cell->data->modflow) cell->data->modflow->startingHead = FirstValue(0, n);
+  }
+  return EMfBcCache::Flush();
+}
+
 void EMfBcCache::SetUseLastFlags() const {
   EMfModelData* data = mfModelData().get();
   if (!data) return;
@@ -79,7 +92,7 @@ EMfBcCacheSet::~EMfBcCacheSet() {
   if (!flushed) FlushAll();
 }
 
-std::vector<EMfBcCache*> EMfBcCacheSet::Caches() { return {&well, &generalHead, &drain, &river}; }
+std::vector<EMfBcCache*> EMfBcCacheSet::Caches() { return {&specHead, &well, &generalHead, &drain, &river}; }
 
 bool EMfBcCacheSet::FlushAll() {
   flushed = true;

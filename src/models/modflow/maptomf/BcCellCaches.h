@@ -10,7 +10,8 @@
 class EMfBcCache {
  public:
   static constexpr int kBatchSize = 5000;
-  // The store's type index (0 river, 1 drain, 2 general head, 3 well) and values per period.
+  // The store's type index (0 river, 1 drain, 2 general head, 3 well, 5 specified head) and values
+  // per period.
   EMfBcCache(int bcType, int numValues, int iface);
   EMfBcCache(const EMfBcCache&) = delete;
   EMfBcCache& operator=(const EMfBcCache&) = delete;
@@ -27,6 +28,11 @@ class EMfBcCache {
 
   int Type() const { return bcType; }
   int NumEntries() const { return static_cast<int>(cellIds.size()); }
+
+ protected:
+  // Entry n's first value of series v.
+  double FirstValue(int v, int n) const { return series[v][n].front(); }
+  int CellId(int n) const { return cellIds[n]; }
 
  private:
   void NoteRepeat(int entry, int period);
@@ -53,6 +59,11 @@ struct EMfBcCacheGhb : EMfBcCache {
 struct EMfBcCacheWell : EMfBcCache {
   EMfBcCacheWell() : EMfBcCache(3, 1, 0) {}
 };
+// Start and end head; a specified-head cell starts at its first head.
+struct EMfBcCacheChd : EMfBcCache {
+  EMfBcCacheChd() : EMfBcCache(5, 2, 0) {}
+  bool Flush() override;
+};
 
 // The caches of a run; while it lasts it is the current set the value routines write into.
 class EMfBcCacheSet {
@@ -63,7 +74,8 @@ class EMfBcCacheSet {
   EMfBcCacheSet(const EMfBcCacheSet&) = delete;
   EMfBcCacheSet& operator=(const EMfBcCacheSet&) = delete;
 
-  // Flushes every cache (well, general head, drain, river), then sets the use-last flags.
+  // Flushes every cache (specified head, well, general head, drain, river), then sets the use-last
+  // flags.
   bool FlushAll();
   std::vector<EMfBcCache*> Caches();
 
@@ -71,6 +83,7 @@ class EMfBcCacheSet {
   EMfBcCacheDrn drain;
   EMfBcCacheGhb generalHead;
   EMfBcCacheWell well;
+  EMfBcCacheChd specHead;
 
  private:
   bool flushed = false;

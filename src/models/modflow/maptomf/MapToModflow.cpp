@@ -21,7 +21,14 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/maptomf/BcCellCaches.h"
 #include "models/modflow/maptomf/MapContext.h"
+#include "models/modflow/maptomf/LakesToCells.h"
+#include "models/modflow/maptomf/PackageReset.h"
+#include "models/modflow/maptomf/PolygonCellProperties.h"
+#include "models/modflow/maptomf/SourceSinkCellPreparation.h"
 #include "models/modflow/maptomf/SourcesSinksToCells.h"
+#include "models/modflow/maptomf/SpecifiedHeadConflicts.h"
+#include "models/modflow/maptomf/SpecifiedHeads.h"
+#include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -102,10 +109,23 @@ bool mfiRunMapToModflow(const std::vector<coveragerec*>& coverages) {
     EProgress progress;
     progress.Begin("Map -> MODFLOW", 0.01, 0.0);
     RunScope run;
+    mfCellPropertiesChanged() = false;
+    const bool specifiedHeads = mfiClearMappedPackages(coverages);
+    progress.Update(0.2);
+    mfiPrepareSourceSinkCells(coverages, ibound);
+    progress.Update(0.4);
+    mfModaemHeadTable modaemHeads;
+    mfiComputeModaemHeads(coverages, modaemHeads);
+    mfiMapSpecifiedHeads(coverages, modaemHeads, ibound);
+    if (specifiedHeads) mfiResolveSpecifiedHeadCells();
     progress.Update(0.6);
     mfiMapSourcesSinks(coverages, ibound);
+    progress.Update(0.8);
+    mfiMapLakes(coverages, ibound);
+    mfApplyCellIbounds(ibound);
     progress.Update(1.0);
   }
+  if (mfCellPropertiesChanged()) ge3DGrid().boundaryListsCurrent = 0;
   gdModflowDisp.gdSetGridDisplayDirty(true);
   ge3DGrid().displayDirty |= 0x8000;
   ptInvalidateModflowArrays(-1);

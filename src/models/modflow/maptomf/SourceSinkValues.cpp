@@ -48,14 +48,8 @@ void warnExtrapolatedOnce() {
 
 }  // namespace
 
-double EMfMapContext::PeriodValue(const std::string& name) {
+double EMfMapContext::Value(const std::string& name, const std::function<double(int series)>& ofSeries) {
   const std::string seriesName = name + " TS";
-  auto mean = [&](int id) {
-    bool outside = false;
-    const double value = xyGetAverage(id, periodStart, periodEnd, outside);
-    extrapolated = extrapolated || outside;
-    return value;
-  };
   if (kind == FK_ARC && atts->GetNodeColumnIndex(name, 0) >= 0) {
     double cs = 0.0, ce = 0.0;
     atts->GetDoubleValue(kind, featureId, "Node1 " + name, cs);
@@ -63,19 +57,55 @@ double EMfMapContext::PeriodValue(const std::string& name) {
     const int s = seriesId(*atts, kind, featureId, "Node1 " + seriesName);
     const int e = seriesId(*atts, kind, featureId, "Node2 " + seriesName);
     if ((s == -1) != (e == -1)) mfiNoteConstantEndArc(*atts, featureId);
-    const double start = s == -1 ? cs : mean(s), end = e == -1 ? ce : mean(e);
+    const double start = s == -1 ? cs : ofSeries(s), end = e == -1 ? ce : ofSeries(e);
     return (1.0 - position) * start + position * end;
   }
   double constant = 0.0;
   atts->GetDoubleValue(kind, featureId, name, constant);
   const int s = seriesId(*atts, kind, featureId, seriesName);
-  return s == -1 ? constant : mean(s);
+  return s == -1 ? constant : ofSeries(s);
+}
+
+double EMfMapContext::PeriodValue(const std::string& name) {
+  return Value(name, [&](int id) {
+    bool outside = false;
+    const double value = xyGetAverage(id, periodStart, periodEnd, outside);
+    extrapolated = extrapolated || outside;
+    return value;
+  });
+}
+
+double EMfMapContext::ValueAtPeriodEdge(const std::string& name, bool atStart) {
+  return Value(name, [&](int id) {
+    bool outside = false;
+    std::vector<double> values;
+    xyGetYValuesAtX(values, id, atStart ? periodStart : periodEnd, outside);
+    extrapolated = extrapolated || outside;
+    if (values.empty()) return 0.0;
+    return atStart ? values.back() : values.front();
+  });
 }
 
 double EMfMapContext::Conductance() {
   const bool series = seriesId(*atts, kind, featureId, "Cond. TS") != -1;
   const double value = PeriodValue("Cond.");
   return series || value > 0.0 ? value * factor : value;
+}
+
+void EMfMapContext::AddSpecHeadValues() {
+  if (period == 0) ensurePackage(&mfiunitslots::chd1, 21, mfPackages().specHead, mfInitializeSpecHead);
+  const double values[2] = {ValueAtPeriodEdge("Head-Stage", true), ValueAtPeriodEdge("Head-Stage", false)};
+  store(mfCurrentBcCacheSet()->specHead, *this, factor, "", values);
+}
+
+// A cell the MODAEM model gave no head gets no entry in any period.
+void EMfMapContext::AddModaemHeadValues() {
+  if (!modaemHeads) return;
+  const auto found = modaemHeads->find(static_cast<int>(cell->id));
+  if (found == modaemHeads->end()) return;
+  if (period == 0) ensurePackage(&mfiunitslots::chd1, 21, mfPackages().specHead, mfInitializeSpecHead);
+  const double values[2] = {found->second, found->second};
+  store(mfCurrentBcCacheSet()->specHead, *this, factor, "", values);
 }
 
 void EMfMapContext::AddGeneralHeadValues() {
@@ -126,7 +156,9 @@ bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& exclude
   const int id = static_cast<int>(context.cell->id);
   if (id < 1 || id > static_cast<int>(ibound.size()) || ibound[id - 1] <= 0 || excluded.count(id)) return true;
   const std::string type = context.bcType.empty() ? CONMOD_NONE : context.bcType;
-  void (EMfMapContext::*routine)() = type == "gen. head"    ? &EMfMapContext::AddGeneralHeadValues
+  void (EMfMapContext::*routine)() = type == "spec. head"     ? &EMfMapContext::AddSpecHeadValues
+                                     : type == "MODAEM head"  ? &EMfMapContext::AddModaemHeadValues
+                                     : type == "gen. head"    ? &EMfMapContext::AddGeneralHeadValues
                                      : type == "drain"      ? &EMfMapContext::AddDrainValues
                                      : type == "river"      ? &EMfMapContext::AddRiverValues
                                      : type == "well"       ? &EMfMapContext::AddWellValues

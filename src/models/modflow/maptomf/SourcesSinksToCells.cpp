@@ -14,20 +14,16 @@
 #include "map/features/gridcells/ArcGridCells.h"
 #include "map/features/gridcells/PolygonGridCells.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/maptomf/BarrierArcs.h"
 #include "models/modflow/maptomf/MapContext.h"
+#include "models/modflow/maptomf/PolygonCellProperties.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
-#include "models/modflow/observations/FlowObsFeatures.h"
 #include "models/modflow/observations/ScreenLayers.h"
 
 namespace {
 
 constexpr int kSpecHead = 5;
-
-std::string typeOf(const ECovAtts& atts, int kind, int id) {
-  std::string type;
-  atts.GetStringValue(kind, id, "Type", type);
-  return type;
-}
 
 int gridLayers() {
   int ni = 0, nj = 0, nk = 0;
@@ -53,23 +49,19 @@ std::vector<double> mfiGetLayerShares(const std::string& type, int row, int colu
 }
 
 // The polygon's source/sink values per cell and layer, the share its area inside the column.
-void mapPolygons(coveragerec& coverage, ECovAtts& atts, const std::set<int>& excluded, const std::vector<int>& ibound) {
+void mapPolygons(coveragerec& coverage, ECovAtts& atts, const std::set<int>& excluded, std::vector<int>& ibound,
+                 std::vector<int>& zones) {
   const int layers = gridLayers();
   for (fpolyrec* polygon = coverage.polygons.head; polygon; polygon = polygon->next) {
-    std::string type = typeOf(atts, FK_POLYGON, polygon->id);
+    std::string type = mfiFeatureType(atts, FK_POLYGON, polygon->id);
     if (type.empty()) type = CONMOD_NONE;
     if (type == "spec. head") continue;
     fegridcells cells;
     if (!feIntersectFpolyWithGrid(polygon, cells) || cells.cells.empty()) continue;
-    EMfMapContext context;
-    context.atts = &atts;
-    context.kind = FK_POLYGON;
-    context.featureId = polygon->id;
-    context.polygon = polygon;
-    context.bcType = type;
-    context.mapId = mfFeatureMapId(coverage, "POLY", polygon->id, polygon->labelPoint.x, polygon->labelPoint.y);
+    EMfMapContext context = mfiPolygonContext(coverage, atts, *polygon, type);
     int from = 1, to = 1;
     mfiGetFeatureLayerRange(to, atts, FK_POLYGON, polygon->id, layers, from);
+    std::vector<gridcellrec*> covered;
     for (std::size_t n = 0; n < cells.cells.size(); ++n) {
       // A column the polygon's loop only runs along holds none of it.
       if (cells.areas[n] <= 0.0) continue;
@@ -78,28 +70,24 @@ void mapPolygons(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exc
       for (int k = from; k <= to; ++k) {
         gridcellrec* cell = mfCellAt(k, column.i, column.j);
         if (!cell || cell->id > ibound.size() || ibound[cell->id - 1] == 0) continue;
+        covered.push_back(cell);
         context.cell = cell;
         context.factor = cells.areas[n] * shares[k - from];
         context.position = 1.0;
         mfiTransferCellPeriods(context, excluded, ibound);
       }
     }
+    mfiAssignPolygonCellProperties(atts, *polygon, covered, ibound, zones);
   }
 }
 
 void mapArcs(coveragerec& coverage, ECovAtts& atts, const std::set<int>& excluded, const std::vector<int>& ibound) {
   const int layers = gridLayers();
   for (farcrec* arc = coverage.arcs.head; arc; arc = arc->next) {
-    const std::string type = typeOf(atts, FK_ARC, arc->id);
+    const std::string type = mfiFeatureType(atts, FK_ARC, arc->id);
     if (type != "gen. head" && type != "drain" && type != "river" && type != "spec. flow" && type != "seepage face")
       continue;
-    EMfMapContext context;
-    context.atts = &atts;
-    context.kind = FK_ARC;
-    context.featureId = arc->id;
-    context.arc = arc;
-    context.bcType = type;
-    context.mapId = mfFeatureMapId(coverage, "ARC", arc->id, arc->labelPoint.x, arc->labelPoint.y);
+    EMfMapContext context = mfiArcContext(coverage, atts, *arc, type);
     fearcgridcells cells;
     if (feIntersectFarcWithGrid(arc, cells) == 0) continue;
     int from = 1, to = 1;
@@ -129,14 +117,9 @@ void mapPoints(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exclu
   for (fpointrec* point = coverage.points.head; point; point = point->next) {
     if (!point->info) continue;
     const int id = point->info->id;
-    const std::string type = typeOf(atts, FK_POINT, id);
+    const std::string type = mfiFeatureType(atts, FK_POINT, id);
     if (type.empty() || type == CONMOD_NONE || type == "spec. head") continue;
-    EMfMapContext context;
-    context.atts = &atts;
-    context.kind = FK_POINT;
-    context.featureId = id;
-    context.bcType = type;
-    context.mapId = mfFeatureMapId(coverage, "POINT", id, point->x, point->y);
+    EMfMapContext context = mfiPointContext(coverage, atts, *point, type);
     int i = 0, j = 0, k = 0;
     if (!geFind3DColumnAtXY(point->x, point->y, point->z, &i, &j, &k)) continue;
     int useScreen = 0;
@@ -212,22 +195,26 @@ void mfiGetFeatureLayerRange(int& to, const ECovAtts& atts, int kind, int featur
     from = std::max(from, 1);
     to = std::min(to, layers);
   }
-  if (typeOf(atts, kind, featureId) == "seepage face") {
+  if (mfiFeatureType(atts, kind, featureId) == "seepage face") {
     from = 1;
     to = layers;
   }
 }
 
-void mfiMapSourcesSinks(const std::vector<coveragerec*>& coverages, const std::vector<int>& ibound) {
+void mfiMapSourcesSinks(const std::vector<coveragerec*>& coverages, std::vector<int>& ibound) {
   std::vector<int> specHeads;
   if (mfModelData()) mfModelData()->GetBcCellIds(kSpecHead, &specHeads);
   const std::set<int> excluded(specHeads.begin(), specHeads.end());
+  std::vector<int> zones;
+  const bool hasZones = mfGetZoneBudgetIds(zones);
   for (coveragerec* coverage : coverages)
-    if (ECovAtts* atts = fcGetCoverageAtts(coverage)) mapPolygons(*coverage, *atts, excluded, ibound);
+    if (ECovAtts* atts = fcGetCoverageAtts(coverage)) mapPolygons(*coverage, *atts, excluded, ibound, zones);
+  if (hasZones) mfSetZoneBudgetIds(zones);
   ScreenNames screens;
   for (coveragerec* coverage : coverages) {
     ECovAtts* atts = fcGetCoverageAtts(coverage);
     if (!atts) continue;
+    if (atts->GetBcTypes().count("Barrier")) mfiMapBarrierArcs(*coverage, *atts);
     mapArcs(*coverage, *atts, excluded, ibound);
     mapPoints(*coverage, *atts, excluded, ibound, screens);
   }

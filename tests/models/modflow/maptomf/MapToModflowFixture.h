@@ -12,6 +12,13 @@ class MapToModflowFixture : public ObservationFixture {
  protected:
   static constexpr int kGhb = 2, kWell = 3;
 
+  // Features without a layer range of their own take the coverage's.
+  static void layerRange(coveragerec* c, int from, int to) {
+    atts(c).m_fromLayer = from;
+    atts(c).m_toLayer = to;
+  }
+  static int ibound(int layer, int row, int column) { return mfCellAt(layer, row, column)->data->modflow->ibound; }
+
   void TearDown() override {
     mfiClearConstantEndArcs();
     ObservationFixture::TearDown();
@@ -39,6 +46,13 @@ class MapToModflowFixture : public ObservationFixture {
   // A polygon of the type over the box, its loop of four arcs run counter-clockwise.
   fpolyrec* polygonOf(coveragerec* c, double x0, double y0, double x1, double y1, const std::string& type,
                       const std::vector<std::pair<std::string, double>>& values) {
+    fpolyrec* polygon = box(c, x0, y0, x1, y1);
+    setType(c, FK_POLYGON, polygon->id, type);
+    for (const auto& [column, value] : values) set(c, FK_POLYGON, polygon->id, column, value);
+    return polygon;
+  }
+  // A polygon over the box with its attribute row and no type.
+  fpolyrec* box(coveragerec* c, double x0, double y0, double x1, double y1) {
     std::vector<fpointrec*> corners;
     for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) {
       fpointrec* p = nullptr;
@@ -60,8 +74,6 @@ class MapToModflowFixture : public ObservationFixture {
     polygon->outside = CoverageBuilder::Chain(polygon, CoverageBuilder::Along(sides));
     polygon->labelPoint = Point3d{(x0 + x1) / 2, (y0 + y1) / 2, 0.0};
     atts(c).AddFeatureRow(polygon->id, FK_POLYGON);
-    setType(c, FK_POLYGON, polygon->id, type);
-    for (const auto& [column, value] : values) set(c, FK_POLYGON, polygon->id, column, value);
     return polygon;
   }
 
@@ -77,6 +89,7 @@ class MapToModflowFixture : public ObservationFixture {
       case 0: EXPECT_TRUE(mfModelData()->GetRiverValues(&values)); break;
       case 1: EXPECT_TRUE(mfModelData()->GetDrainValues(&values)); break;
       case 2: EXPECT_TRUE(mfModelData()->GetGhbValues(&values)); break;
+      case 5: EXPECT_TRUE(mfModelData()->GetChdValues(&values)); break;
       default: EXPECT_TRUE(mfModelData()->GetWellValues(&values)); break;
     }
     std::vector<Entry> out;

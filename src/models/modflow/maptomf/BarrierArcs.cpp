@@ -102,10 +102,8 @@ void mfiAddMODFLOWBarrierToCell(const farcrec& arc, const ECovAtts& atts, const 
   ensureBarrierPackage();
   double characteristic = 0.0;
   atts.GetDoubleValue(FK_ARC, arc.id, "Hyd. char.", characteristic);
-  int ni = 0, nj = 0, nk = 0;
-  geGet3DGridDimensions(&ni, &nj, &nk);
   int from = 1, to = 1;
-  mfiGetFeatureLayerRange(to, atts, FK_ARC, arc.id, nk, from);
+  mfiGetFeatureLayerRange(to, atts, FK_ARC, arc.id, mfiGridLayers(), from);
   std::vector<Point3d> points;
   if (!feRedistributePolyline(feGetArcMpoints(&arc), points, std::nullopt, pointSpacing(), 1.0, false)) return;
   std::vector<int> path{mfiFindStartGridNode(firstCell, points.front())};
@@ -129,10 +127,10 @@ void mfiAddMODFLOWBarrierToCell(const farcrec& arc, const ECovAtts& atts, const 
 
 void mfiMapBarrierArcs(const coveragerec& coverage, const ECovAtts& atts) {
   for (farcrec* arc = coverage.arcs.head; arc; arc = arc->next) {
-    const std::string key = mfFeatureMapId(coverage, "ARC", arc->id, arc->labelPoint.x, arc->labelPoint.y);
     if (mfiFeatureType(atts, FK_ARC, arc->id) != "barrier") continue;
     fearcgridcells cells;
     if (feIntersectFarcWithGrid(arc, cells) == 0) continue;
-    mfiAddMODFLOWBarrierToCell(*arc, atts, *cells.cells.front(), key);
+    mfiAddMODFLOWBarrierToCell(*arc, atts, *cells.cells.front(),
+                               mfFeatureMapId(coverage, "ARC", arc->id, arc->labelPoint.x, arc->labelPoint.y));
   }
 }

@@ -7,7 +7,6 @@
 #include "base/geom/Point3d.h"
 #include "base/geom/Tolerance.h"
 #include "geom/grid/GridLocation.h"
-#include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/scatter/interp/TrianglePatches.h"
 #include "geom/tin/Tin.h"
@@ -19,6 +18,7 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/maptomf/MapContext.h"
+#include "models/modflow/maptomf/SourcesSinksToCells.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/simulation/LakeData.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -79,8 +79,7 @@ void setBottom(int k, int row, int column, double e) {
 // bottom when asked; a bottom outside the TIN or in no layer leaves the column. False when a cell
 // id lies past the IBOUND array.
 bool carveColumn(const gridcellrec& column, const tinrec& tin, int lake, bool adjust, std::vector<int>& ibound) {
-  int ni = 0, nj = 0, layers = 0;
-  ge3DGrid().GetDimensions(&ni, &nj, &layers);
+  const int layers = mfiGridLayers();
   Point3d centre;
   geGet3DCellCentroid(&centre, static_cast<int>(column.id));
   double e = 0.0;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "geom/grid/GridLocation.h"
-#include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
@@ -24,10 +23,7 @@ struct Column {
 
 class Preparation {
  public:
-  Preparation(ECovAtts& atts, std::vector<int>& ibound) : atts_(atts), ibound_(ibound) {
-    int ni = 0, nj = 0;
-    ge3DGrid().GetDimensions(&ni, &nj, &layers_);
-  }
+  Preparation(ECovAtts& atts, std::vector<int>& ibound) : atts_(atts), ibound_(ibound), layers_(mfiGridLayers()) {}
 
   void Feature(int kind, int id, const std::vector<Column>& columns) {
     const std::string type = mfiFeatureType(atts_, kind, id);
@@ -48,7 +44,7 @@ class Preparation {
  private:
   ECovAtts& atts_;
   std::vector<int>& ibound_;
-  int layers_ = 0;
+  int layers_;
   std::map<std::string, std::vector<int>> cells_;
 };
 

@@ -25,12 +25,6 @@ namespace {
 
 constexpr int kSpecHead = 5;
 
-int gridLayers() {
-  int ni = 0, nj = 0, nk = 0;
-  ge3DGrid().GetDimensions(&ni, &nj, &nk);
-  return nk;
-}
-
 // "seepage face" takes 1 on the range's top active cell and 0 below it, "spec. flow" 1/n over the
 // range's n active cells; the others 1 in every layer.
 std::vector<double> mfiGetLayerShares(const std::string& type, int row, int column, int from, int to,
@@ -51,7 +45,7 @@ std::vector<double> mfiGetLayerShares(const std::string& type, int row, int colu
 // The polygon's source/sink values per cell and layer, the share its area inside the column.
 void mapPolygons(coveragerec& coverage, ECovAtts& atts, const std::set<int>& excluded, std::vector<int>& ibound,
                  std::vector<int>& zones) {
-  const int layers = gridLayers();
+  const int layers = mfiGridLayers();
   for (fpolyrec* polygon = coverage.polygons.head; polygon; polygon = polygon->next) {
     std::string type = mfiFeatureType(atts, FK_POLYGON, polygon->id);
     if (type.empty()) type = CONMOD_NONE;
@@ -82,7 +76,7 @@ void mapPolygons(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exc
 }
 
 void mapArcs(coveragerec& coverage, ECovAtts& atts, const std::set<int>& excluded, const std::vector<int>& ibound) {
-  const int layers = gridLayers();
+  const int layers = mfiGridLayers();
   for (farcrec* arc = coverage.arcs.head; arc; arc = arc->next) {
     const std::string type = mfiFeatureType(atts, FK_ARC, arc->id);
     if (type != "gen. head" && type != "drain" && type != "river" && type != "spec. flow" && type != "seepage face")
@@ -113,7 +107,7 @@ struct ScreenNames {
 
 void mapPoints(coveragerec& coverage, ECovAtts& atts, const std::set<int>& excluded, const std::vector<int>& ibound,
                ScreenNames& screens) {
-  const int layers = gridLayers();
+  const int layers = mfiGridLayers();
   for (fpointrec* point = coverage.points.head; point; point = point->next) {
     if (!point->info) continue;
     const int id = point->info->id;
@@ -183,6 +177,12 @@ void warnScreens(const ScreenNames& screens) {
 }
 
 }  // namespace
+
+int mfiGridLayers() {
+  int ni = 0, nj = 0, nk = 0;
+  ge3DGrid().GetDimensions(&ni, &nj, &nk);
+  return nk;
+}
 
 void mfiGetFeatureLayerRange(int& to, const ECovAtts& atts, int kind, int featureId, int layers, int& from) {
   int automatic = 0;

@@ -6,6 +6,8 @@
 class ECovAtts;
 class coveragerec;
 
+// The 3D grid's number of layers.
+int mfiGridLayers();
 // The feature's first and last layer (from 1): the whole depth with "Auto assign layer" on, else
 // "From layer" and "To layer" (the coverage's defaults when absent) kept inside the grid.
 void mfiGetFeatureLayerRange(int& to, const ECovAtts& atts, int kind, int featureId, int layers, int& from);

@@ -1,12 +1,10 @@
 #include "models/modflow/maptomf/SpecifiedHeads.h"
 
 #include <cstdlib>
-#include <set>
 
 #include "base/Messages.h"
 #include "base/geom/Point3d.h"
 #include "geom/grid/GridLocation.h"
-#include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
@@ -24,12 +22,6 @@
 namespace {
 
 constexpr int kSpecHead = 5;
-
-int gridLayers() {
-  int ni = 0, nj = 0, nk = 0;
-  ge3DGrid().GetDimensions(&ni, &nj, &nk);
-  return nk;
-}
 
 // The cells (i, j, from..to) that exist.
 std::vector<gridcellrec*> columnCells(const gridcellrec& column, int from, int to) {
@@ -57,7 +49,7 @@ void mapPolygons(coveragerec& coverage, ECovAtts& atts, std::vector<int>& ibound
     if (!feIntersectFpolyWithGrid(polygon, cells) || cells.cells.empty()) continue;
     EMfMapContext context = mfiPolygonContext(coverage, atts, *polygon, "spec. head");
     int from = 1, to = 1;
-    mfiGetFeatureLayerRange(to, atts, FK_POLYGON, polygon->id, gridLayers(), from);
+    mfiGetFeatureLayerRange(to, atts, FK_POLYGON, polygon->id, mfiGridLayers(), from);
     for (std::size_t n = 0; n < cells.cells.size(); ++n) {
       if (cells.areas[n] <= 0.0) continue;
       for (gridcellrec* cell : columnCells(*cells.cells[n], from, to))
@@ -76,7 +68,7 @@ void mapArcs(coveragerec& coverage, ECovAtts& atts, const mfModaemHeadTable& hea
     fearcgridcells cells;
     if (feIntersectFarcWithGrid(arc, cells) == 0) continue;
     int from = 1, to = 1;
-    mfiGetFeatureLayerRange(to, atts, FK_ARC, arc->id, gridLayers(), from);
+    mfiGetFeatureLayerRange(to, atts, FK_ARC, arc->id, mfiGridLayers(), from);
     for (std::size_t n = 0; n < cells.cells.size(); ++n)
       for (gridcellrec* cell : columnCells(*cells.cells[n], from, to))
         transfer(context, cell, cells.lengths[n], cells.positions[n], ibound);
@@ -90,7 +82,7 @@ void mapPoints(coveragerec& coverage, ECovAtts& atts, std::vector<int>& ibound) 
     int i = 0, j = 0, k = 0;
     if (!geFind3DColumnAtXY(point->x, point->y, point->z, &i, &j, &k)) continue;
     int from = 1, to = 1;
-    mfiGetFeatureLayerRange(to, atts, FK_POINT, point->info->id, gridLayers(), from);
+    mfiGetFeatureLayerRange(to, atts, FK_POINT, point->info->id, mfiGridLayers(), from);
     for (int layer = from; layer <= to; ++layer)
       if (gridcellrec* cell = mfCellAt(layer, i, j)) transfer(context, cell, 1.0, 1.0, ibound);
   }
@@ -104,7 +96,7 @@ struct ModaemPoints {
 }  // namespace
 
 void mfiComputeModaemHeads(const std::vector<coveragerec*>& coverages, mfModaemHeadTable& heads) {
-  const int layers = gridLayers();
+  const int layers = mfiGridLayers();
   std::map<std::string, ModaemPoints> models;
   std::vector<const farcrec*> flowArcs;
   for (coveragerec* coverage : coverages) {

@@ -7,6 +7,8 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/StressPeriods.h"
 
 bool mfValuesRepeat(double a, double b) {
@@ -98,10 +100,45 @@ bool EMfBcCacheSet::FlushAll() {
   flushed = true;
   bool ok = true;
   for (EMfBcCache* cache : Caches()) ok = cache->Flush() && ok;
+  for (EMfArealCache* cache : {&recharge, &etRate, &etSurface, &etDepth}) ok = cache->Flush() && ok;
   mfSetUseLastFlags(*this);
   return ok;
 }
 
 void mfSetUseLastFlags(EMfBcCacheSet& caches) {
   for (const EMfBcCache* cache : caches.Caches()) cache->SetUseLastFlags();
+  const mfbasicrec* basic = mfPackages().basic.get();
+  if (basic && basic->iunit[mfIunitSlots().rch1] != 0) caches.recharge.SetUseLastFlags();
+  if (basic && basic->iunit[mfIunitSlots().evt1] != 0)
+    for (const EMfArealCache* cache : {&caches.etSurface, &caches.etRate, &caches.etDepth}) cache->SetUseLastFlags();
+}
+
+void EMfArealCache::BeginSeries(std::vector<int> cells) {
+  if (NumSeries() >= kBatchSize) Flush();
+  columns.push_back(std::move(cells));
+  series.emplace_back();
+}
+
+void EMfArealCache::AppendValue(double value) {
+  if (series.empty()) return;
+  std::vector<double>& values = series.back();
+  values.push_back(value);
+  const std::size_t period = values.size() - 1;
+  if (period == 0) return;
+  if (period >= periodDiffers.size()) periodDiffers.resize(period + 1, false);
+  if (!mfValuesRepeat(values[period], values[period - 1])) periodDiffers[period] = true;
+}
+
+bool EMfArealCache::Flush() {
+  EMfModelData* data = mfModelData().get();
+  const bool ok = series.empty() || !data || data->AddArealZoneSeries(kind, columns, series);
+  columns.clear();
+  series.clear();
+  return ok;
+}
+
+void EMfArealCache::SetUseLastFlags() const {
+  EMfModelData* data = mfModelData().get();
+  if (!data) return;
+  for (int p = 1; p < static_cast<int>(periodDiffers.size()); ++p) data->SetArealUseLast(p, kind, !periodDiffers[p]);
 }

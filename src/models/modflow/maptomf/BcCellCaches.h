@@ -65,6 +65,34 @@ struct EMfBcCacheChd : EMfBcCache {
   bool Flush() override;
 };
 
+// The recharge array or one evapotranspiration array of a run (the store's areal kind: 4 recharge,
+// 0 ET surface, 1 extinction depth, 2 maximum ET rate): per polygon the grid columns it supplies
+// (0-based row x columns + column) with one value per stress period, added to the store's array.
+class EMfArealCache {
+ public:
+  static constexpr int kBatchSize = 5000;
+  explicit EMfArealCache(int kind) : kind(kind) {}
+  EMfArealCache(const EMfArealCache&) = delete;
+  EMfArealCache& operator=(const EMfArealCache&) = delete;
+
+  // A new series over the columns; a full cache hands its series over first.
+  void BeginSeries(std::vector<int> columns);
+  // The next period's value of the last series.
+  void AppendValue(double value);
+  // Hands every series to the store and empties the cache; false when the store refused.
+  bool Flush();
+  void SetUseLastFlags() const;
+
+  int Kind() const { return kind; }
+  int NumSeries() const { return static_cast<int>(series.size()); }
+
+ private:
+  int kind;
+  std::vector<std::vector<int>> columns;
+  std::vector<std::vector<double>> series;
+  std::vector<bool> periodDiffers;
+};
+
 // The caches of a run; while it lasts it is the current set the value routines write into.
 class EMfBcCacheSet {
  public:
@@ -74,8 +102,8 @@ class EMfBcCacheSet {
   EMfBcCacheSet(const EMfBcCacheSet&) = delete;
   EMfBcCacheSet& operator=(const EMfBcCacheSet&) = delete;
 
-  // Flushes every cache (specified head, well, general head, drain, river), then sets the use-last
-  // flags.
+  // Flushes every cache (specified head, well, general head, drain, river, then the areal ones),
+  // then sets the use-last flags.
   bool FlushAll();
   std::vector<EMfBcCache*> Caches();
 
@@ -84,6 +112,7 @@ class EMfBcCacheSet {
   EMfBcCacheGhb generalHead;
   EMfBcCacheWell well;
   EMfBcCacheChd specHead;
+  EMfArealCache recharge{4}, etRate{2}, etSurface{0}, etDepth{1};
 
  private:
   bool flushed = false;
@@ -91,7 +120,8 @@ class EMfBcCacheSet {
 
 EMfBcCacheSet*& mfCurrentBcCacheSet();
 
-// The use-last flags of every kind the set holds values of, per stress period.
+// The use-last flags of every kind the set holds values of, per stress period; the areal kinds only
+// while their package is on.
 void mfSetUseLastFlags(EMfBcCacheSet& caches);
 
 // Two values repeat when they differ by no more than 2^-52 of the larger magnitude.

@@ -29,6 +29,10 @@ struct EMfMapContext {
   int period = 0;
   double periodStart = 0.0, periodEnd = 0.0;
   bool extrapolated = false;
+  // In the areal pass the polygon supplies the recharge and ET of these columns (0-based row x
+  // columns + column), whatever its type.
+  bool arealPass = false;
+  std::vector<int> arealColumns;
   // The heads a MODAEM model gave by cell id, for a "MODAEM head" arc; null when none were computed.
   const std::map<int, double>* modaemHeads = nullptr;
 
@@ -50,6 +54,7 @@ struct EMfMapContext {
   void AddWellValues();
   void AddSpecFlowValues();
   void AddSeepageFaceValues();
+  void AddRechargeEtValues();
 
  private:
   // The constant, or the series read by ofSeries, of a property; per end and interpolated at the
@@ -66,8 +71,9 @@ EMfMapContext mfiPointContext(const coveragerec& coverage, ECovAtts& atts, const
 // The feature's "Type"; empty when the table, row or column is missing.
 std::string mfiFeatureType(const ECovAtts& atts, int kind, int id);
 
-// Walks the stress periods and hands the cell to the value routine of the feature's type; cells that
-// are inactive, excluded (specified heads) or past the IBOUND array get nothing.
+// Walks the stress periods and hands the cell to the value routine of the feature's type (the areal
+// routine in the areal pass); outside that pass cells that are inactive, excluded (specified heads)
+// or past the IBOUND array get nothing.
 bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& excluded, const std::vector<int>& ibound);
 
 // The record of arcs with a series at one end and a constant at the other, by coverage tree path.

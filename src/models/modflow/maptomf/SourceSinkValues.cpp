@@ -152,11 +152,42 @@ void EMfMapContext::AddSeepageFaceValues() {
   store(mfCurrentBcCacheSet()->drain, *this, factor, "", values);
 }
 
+// The polygon's recharge and ET over its columns: one series per array the coverage names.
+void EMfMapContext::AddRechargeEtValues() {
+  EMfBcCacheSet& caches = *mfCurrentBcCacheSet();
+  const std::set<std::string>& named = atts->GetArealTypes();
+  const struct {
+    const char* type;
+    const char* column;
+    EMfArealCache& cache;
+  } arrays[] = {{"Recharge rate", "Recharge rate", caches.recharge},
+                {"Max ET rate", "Max ET rate", caches.etRate},
+                {"ET elev.", "ET elev.", caches.etSurface},
+                {"ET Extinction depth", "ET ext. depth", caches.etDepth}};
+  for (const auto& a : arrays) {
+    if (!named.count(a.type)) continue;
+    if (period == 0) {
+      if (&a.cache == &caches.recharge) {
+        const bool made = !mfPackages().recharge;
+        ensurePackage(&mfiunitslots::rch1, 20, mfPackages().recharge, mfInitializeRecharge);
+        // Recharge goes to the highest active cell of a column.
+        if (made && mfPackages().recharge) mfPackages().recharge->option = 3;
+      } else {
+        ensurePackage(&mfiunitslots::evt1, 19, mfPackages().evapotranspiration, mfInitializeET);
+      }
+      a.cache.BeginSeries(arealColumns);
+    }
+    a.cache.AppendValue(PeriodValue(a.column));
+  }
+}
+
 bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& excluded, const std::vector<int>& ibound) {
   const int id = static_cast<int>(context.cell->id);
-  if (id < 1 || id > static_cast<int>(ibound.size()) || ibound[id - 1] <= 0 || excluded.count(id)) return true;
+  if (!context.arealPass && (id < 1 || id > static_cast<int>(ibound.size()) || ibound[id - 1] <= 0 || excluded.count(id)))
+    return true;
   const std::string type = context.bcType.empty() ? CONMOD_NONE : context.bcType;
-  void (EMfMapContext::*routine)() = type == "spec. head"     ? &EMfMapContext::AddSpecHeadValues
+  void (EMfMapContext::*routine)() = context.arealPass    ? &EMfMapContext::AddRechargeEtValues
+                                     : type == "spec. head" ? &EMfMapContext::AddSpecHeadValues
                                      : type == "MODAEM head"  ? &EMfMapContext::AddModaemHeadValues
                                      : type == "gen. head"    ? &EMfMapContext::AddGeneralHeadValues
                                      : type == "drain"      ? &EMfMapContext::AddDrainValues

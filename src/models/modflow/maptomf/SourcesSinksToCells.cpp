@@ -1,6 +1,7 @@
 #include "models/modflow/maptomf/SourcesSinksToCells.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -43,18 +44,77 @@ std::vector<double> mfiGetLayerShares(const std::string& type, int row, int colu
 }
 
 // The polygon's source/sink values per cell and layer, the share its area inside the column.
+// A polygon's columns with the areas it covers and whether it supplies their recharge and ET.
+struct PolygonColumns {
+  fpolyrec* polygon;
+  fegridcells cells;
+  std::vector<bool> arealUse;
+};
+
+// A column under several polygons takes its areal values from the one covering most of it, the
+// last of them on ties.
+void mfiResolveSharedPolygonCells(std::vector<PolygonColumns>& polygons) {
+  std::map<const gridcellrec*, std::pair<std::size_t, std::size_t>> owner;
+  for (std::size_t p = 0; p < polygons.size(); ++p)
+    for (std::size_t n = 0; n < polygons[p].cells.cells.size(); ++n) {
+      const auto [at, isNew] = owner.emplace(polygons[p].cells.cells[n], std::pair{p, n});
+      if (isNew) continue;
+      auto& [q, m] = at->second;
+      if (polygons[p].cells.fractions[n] < polygons[q].cells.fractions[m]) {
+        polygons[p].arealUse[n] = false;
+      } else {
+        polygons[q].arealUse[m] = false;
+        at->second = {p, n};
+      }
+    }
+}
+
+std::vector<PolygonColumns> intersectPolygons(coveragerec& coverage, const ECovAtts& atts) {
+  std::vector<PolygonColumns> polygons;
+  for (fpolyrec* polygon = coverage.polygons.head; polygon; polygon = polygon->next) {
+    PolygonColumns found{polygon, {}, {}};
+    if (!feIntersectFpolyWithGrid(polygon, found.cells)) found.cells = {};
+    found.arealUse.assign(found.cells.cells.size(), true);
+    polygons.push_back(std::move(found));
+  }
+  if (!atts.GetArealTypes().empty()) mfiResolveSharedPolygonCells(polygons);
+  return polygons;
+}
+
+// One areal transfer of the polygon's recharge and ET over the columns it supplies.
+void mapArealValues(EMfMapContext& context, const PolygonColumns& found, const ECovAtts& atts) {
+  const std::set<std::string>& areal = atts.GetArealTypes();
+  if (!areal.count("Recharge rate") && !areal.count("Max ET rate") && !areal.count("ET elev.") &&
+      !areal.count("ET Extinction depth"))
+    return;
+  int ni = 0, nj = 0, nk = 0;
+  ge3DGrid().GetDimensions(&ni, &nj, &nk);
+  context.arealColumns.clear();
+  for (std::size_t n = 0; n < found.cells.cells.size(); ++n)
+    if (found.arealUse[n] && found.cells.areas[n] > 0.0)
+      context.arealColumns.push_back((found.cells.cells[n]->i - 1) * nj + found.cells.cells[n]->j - 1);
+  if (context.arealColumns.empty()) return;
+  context.cell = found.cells.cells.front();
+  context.factor = 1.0;
+  context.position = 1.0;
+  context.arealPass = true;
+  mfiTransferCellPeriods(context, {}, {});
+  context.arealPass = false;
+}
+
 void mapPolygons(coveragerec& coverage, ECovAtts& atts, const std::set<int>& excluded, std::vector<int>& ibound,
                  std::vector<int>& zones) {
   const int layers = mfiGridLayers();
-  for (fpolyrec* polygon = coverage.polygons.head; polygon; polygon = polygon->next) {
+  for (const PolygonColumns& found : intersectPolygons(coverage, atts)) {
+    fpolyrec* polygon = found.polygon;
+    const fegridcells& cells = found.cells;
     std::string type = mfiFeatureType(atts, FK_POLYGON, polygon->id);
     if (type.empty()) type = CONMOD_NONE;
-    if (type == "spec. head") continue;
-    fegridcells cells;
-    if (!feIntersectFpolyWithGrid(polygon, cells) || cells.cells.empty()) continue;
+    if (type == "spec. head" || cells.cells.empty()) continue;
     EMfMapContext context = mfiPolygonContext(coverage, atts, *polygon, type);
     int from = 1, to = 1;
     mfiGetFeatureLayerRange(to, atts, FK_POLYGON, polygon->id, layers, from);
+    mapArealValues(context, found, atts);
     std::vector<gridcellrec*> covered;
     for (std::size_t n = 0; n < cells.cells.size(); ++n) {
       // A column the polygon's loop only runs along holds none of it.
@@ -64,7 +124,8 @@ void mapPolygons(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exc
       for (int k = from; k <= to; ++k) {
         gridcellrec* cell = mfCellAt(k, column.i, column.j);
         if (!cell || cell->id > ibound.size() || ibound[cell->id - 1] == 0) continue;
-        covered.push_back(cell);
+        // A column's properties, as its areal values, come from the polygon that supplies it.
+        if (found.arealUse[n]) covered.push_back(cell);
         context.cell = cell;
         context.factor = cells.areas[n] * shares[k - from];
         context.position = 1.0;

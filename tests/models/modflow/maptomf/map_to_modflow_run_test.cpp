@@ -1,7 +1,7 @@
 // Map -> MODFLOW of boundary arcs down two sides of a grid and a pumping well: the store holds the
 // entries the features give, and the package set written from them runs in the real MODFLOW-2000.
 // Under general heads the heads read back stay below the higher boundary head; under specified heads
-// with a barrier across the grid the fixed cells keep their heads exactly.
+// with a barrier across the grid and recharge over it the fixed cells keep their heads exactly.
 #include "MapToModflowFixture.h"
 
 #include <cstdlib>
@@ -76,10 +76,13 @@ TEST_F(MapToModflowRun, MappedHeadsAndAWellRunInModflow2000) {
   for (float h : heads) EXPECT_LT(h, 10.0f);
 }
 
-TEST_F(MapToModflowRun, SpecifiedHeadsAndABarrierRunInModflow2000) {
+TEST_F(MapToModflowRun, SpecifiedHeadsABarrierAndRechargeRunInModflow2000) {
   steadySimulation();
   coveragerec* c = sources({"Specified Head", "Wells", "Barrier"});
+  atts(c).SetArealTypes({"Recharge rate"});
+  atts(c).RebuildTables();
   layerRange(c, 1, 2);
+  set(c, FK_POLYGON, box(c, 0.0, 0.0, 100.0, 100.0)->id, "Recharge rate", 0.001);
   for (const auto& [x, head] : {std::pair{5.0, 10.0}, {95.0, 5.0}})
     arcOf(c, x, 0.0, x, 100.0, "spec. head", {{"Node1 Head-Stage", head}, {"Node2 Head-Stage", head}});
   feature(c, 45.0, 45.0, 15.0, "well", {{"Flow rate", -100.0}});
@@ -101,6 +104,7 @@ TEST_F(MapToModflowRun, SpecifiedHeadsAndABarrierRunInModflow2000) {
   std::vector<float> heads;
   if (!runModflow2000(heads)) GTEST_SKIP() << "the entries are checked; MODFLOW-2000 is not here to run them: set ZELT_MF2K";
   EXPECT_NE(read("site.out").find("HORIZONTAL FLOW BARRIERS"), std::string::npos) << read("site.mfn");
+  EXPECT_NE(read("site.out").find("RECHARGE"), std::string::npos) << read("site.mfn");
   ASSERT_EQ(heads.size(), std::size_t(kRows * kColumns * kLayers));
   for (const auto& [cell, head] : fixed) EXPECT_EQ(heads[cell - 1], static_cast<float>(head)) << cell;
 }

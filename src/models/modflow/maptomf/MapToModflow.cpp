@@ -11,6 +11,8 @@
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/LayerContourArrays.h"
+#include "geom/grid/TrueLayers.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "map/conmod/ConceptModel.h"
 #include "map/conmod/ConceptModelTreeItem.h"
@@ -67,6 +69,19 @@ class RunScope {
   RunScope& operator=(const RunScope&) = delete;
   EMfBcCacheSet caches;
 };
+
+// LPF and HUF layers have no gaps: each top follows the bottom of the cell above, which the mapped
+// elevations may have moved.
+void joinLayersUnderLpfOrHuf() {
+  const EMfSimulation* simulation = mfSimulation().get();
+  if (!simulation || (!simulation->UsesLPF() && !simulation->UsesHUF())) return;
+  int ni = 0, nj = 0, nk = 0;
+  ge3DGrid().GetDimensions(&ni, &nj, &nk);
+  tlSetTopsFromBottomsAbove(2, nk, ni, nj, nk);
+  tlPositionGridNodes();
+  ge3DGrid().boundaryListsCurrent = 0;
+  gdClearGridDisplayData(kClearGridContourLists);
+}
 
 }  // namespace
 
@@ -126,6 +141,7 @@ bool mfiRunMapToModflow(const std::vector<coveragerec*>& coverages) {
     progress.Update(1.0);
   }
   if (mfCellPropertiesChanged()) ge3DGrid().boundaryListsCurrent = 0;
+  joinLayersUnderLpfOrHuf();
   gdModflowDisp.gdSetGridDisplayDirty(true);
   ge3DGrid().displayDirty |= 0x8000;
   ptInvalidateModflowArrays(-1);

@@ -137,6 +137,26 @@ TEST_F(MapBarriersPropertiesLakes, PolygonAttributesSetTheCellsOfTheirLayerRange
   EXPECT_EQ(ibound(3, 1, 3), 1);
 }
 
+TEST_F(MapBarriersPropertiesLakes, UnderLpfEveryTopFollowsTheBottomAboveAfterARun) {
+  simulation(10, 10, 3);  // tops 30, 20, 10
+  coveragerec* c = sources({});
+  atts(c).SetArealTypes({"Bottom elev."});
+  atts(c).RebuildTables();
+  set(c, FK_POLYGON, box(c, 0.0, 90.0, 10.0, 100.0)->id, "Grid Bot. elev.", 15.0);  // layer 1 of column (1, 1)
+  const struct {
+    bool lpf;
+    double layer2Top;
+  } cases[] = {{false, 20.0}, {true, 15.0}};
+  for (const auto& k : cases) {
+    mfSimulation()->usesLpf = k.lpf;
+    atts(c).GetConMod()->m_flowPackage = k.lpf ? "LPF" : "BCF";
+    cell(2, 1, 1).top = 20.0;
+    ASSERT_TRUE(mfiRunMapToModflow({c}));
+    EXPECT_DOUBLE_EQ(cell(1, 1, 1).bottom, 15.0);
+    EXPECT_DOUBLE_EQ(cell(2, 1, 1).top, k.layer2Top) << (k.lpf ? "LPF" : "BCF");
+  }
+}
+
 TEST_F(MapBarriersPropertiesLakes, ALakeReachesDownToItsBathymetry) {
   const struct Case {
     double bottom;

@@ -33,6 +33,12 @@ struct EMfMapContext {
   // columns + column), whatever its type.
   bool arealPass = false;
   std::vector<int> arealColumns;
+  // A stream arc with "Auto assign layer" takes only the layer whose cell holds its bottom; a cell
+  // refused in the first period gets no reach.
+  bool fitLayer = false;
+  const std::vector<int>* ibound = nullptr;
+  bool refused = false;
+  bool ownsSegment = false;  // the cell whose reach recorded the arc's segment
   // The heads a MODAEM model gave by cell id, for a "MODAEM head" arc; null when none were computed.
   const std::map<int, double>* modaemHeads = nullptr;
 
@@ -55,8 +61,13 @@ struct EMfMapContext {
   void AddSpecFlowValues();
   void AddSeepageFaceValues();
   void AddRechargeEtValues();
+  void AddStreamValues();
 
  private:
+  // The cell holds the elevation: it lies above the cell's bottom and not above its top, unless no
+  // active cell lies above it.
+  bool HoldsElevation(double elevation) const;
+
   // The constant, or the series read by ofSeries, of a property; per end and interpolated at the
   // position along an arc.
   double Value(const std::string& name, const std::function<double(int series)>& ofSeries);
@@ -73,7 +84,7 @@ std::string mfiFeatureType(const ECovAtts& atts, int kind, int id);
 
 // Walks the stress periods and hands the cell to the value routine of the feature's type (the areal
 // routine in the areal pass); outside that pass cells that are inactive, excluded (specified heads)
-// or past the IBOUND array get nothing.
+// or past the IBOUND array get nothing. False when the routine refused the cell.
 bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& excluded, const std::vector<int>& ibound);
 
 // The record of arcs with a series at one end and a constant at the other, by coverage tree path.

@@ -30,6 +30,7 @@
 #include "models/modflow/maptomf/SourcesSinksToCells.h"
 #include "models/modflow/maptomf/SpecifiedHeadConflicts.h"
 #include "models/modflow/maptomf/SpecifiedHeads.h"
+#include "models/modflow/maptomf/StreamSegments.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -126,6 +127,8 @@ bool mfiRunMapToModflow(const std::vector<coveragerec*>& coverages) {
     RunScope run;
     mfCellPropertiesChanged() = false;
     const bool specifiedHeads = mfiClearMappedPackages(coverages);
+    int segment = 1;
+    for (const coveragerec* coverage : coverages) mfiNumberStreamSegments(*coverage, segment);
     progress.Update(0.2);
     mfiPrepareSourceSinkCells(coverages, ibound);
     progress.Update(0.4);

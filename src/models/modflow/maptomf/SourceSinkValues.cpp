@@ -1,14 +1,17 @@
 #include <cmath>
 
 #include "base/Messages.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "map/conmod/CovAtts.h"
 #include "map/features/ArcPolygonMeasures.h"
+#include "map/features/FeatureRecords.h"
 #include "map/features/PointLists.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/maptomf/BcCellCaches.h"
 #include "models/modflow/maptomf/MapContext.h"
+#include "models/modflow/maptomf/StreamSegments.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/StressPeriods.h"
 #include "plots/series/XYSeries.h"
@@ -152,6 +155,76 @@ void EMfMapContext::AddSeepageFaceValues() {
   store(mfCurrentBcCacheSet()->drain, *this, factor, "", values);
 }
 
+bool EMfMapContext::HoldsElevation(double elevation) const {
+  const mfcellrec* r = cell->data ? cell->data->modflow.get() : nullptr;
+  if (!r || r->bottom >= elevation) return false;
+  if (elevation <= r->top) return true;
+  for (int k = 1; k < cell->k; ++k) {
+    const gridcellrec* above = geGet3DCell(cell->i, cell->j, k);
+    if (above && ibound && above->id <= ibound->size() && (*ibound)[above->id - 1] > 0) return false;
+  }
+  return true;
+}
+
+// A reach of the arc's segment; the arc's first reach records the segment with its inflow, its
+// tributaries or, for a diversion, the segment it leaves.
+void EMfMapContext::AddStreamValues() {
+  if (!arc) {
+    refused = true;
+    return;
+  }
+  EMfBcCacheStr& cache = mfCurrentBcCacheSet()->stream;
+  int segment = 0;
+  atts->GetIntValue(FK_ARC, featureId, "Segment Num.", segment);
+  const double bottom = PeriodValue("Bot. elev.");
+  if (period == 0) {
+    if (fitLayer && !HoldsElevation(bottom)) {
+      refused = true;
+      return;
+    }
+    ensurePackage(&mfiunitslots::str1, 17, mfPackages().stream, mfInitializeStream);
+    ownsSegment = !cache.HasSegment(segment);
+    if (ownsSegment) {
+      std::vector<const farcrec*> upstream;
+      mfiGetUpstreamStreamArcs(*atts, *arc, upstream);
+      int diversion = 0, upstreamSegment = 0;
+      atts->GetIntValue(FK_ARC, featureId, "Diversion", diversion);
+      std::vector<int> tributaries;
+      if (diversion != 0 && upstream.empty())
+        utMessage(MSG_WARNING, "Error: stream arc (stream id=" + std::to_string(segment) + ") has no " +
+                                   "upstream segments. Diversion flag (IUPSEG) will not be set.");
+      else if (diversion != 0)
+        atts->GetIntValue(FK_ARC, upstream.front()->id, "Segment Num.", upstreamSegment);
+      else
+        for (const farcrec* a : upstream) {
+          int number = 0;
+          atts->GetIntValue(FK_ARC, a->id, "Segment Num.", number);
+          tributaries.push_back(number);
+        }
+      cache.AddSegment(segment, PeriodValue("Inc. flow"), std::move(tributaries), upstreamSegment);
+    }
+  } else if (ownsSegment) {
+    cache.AppendInflow(segment, PeriodValue("Inc. flow"));
+  }
+  double width = 0.0, roughness = 0.0, sinuosity = 1.0, startTop = 0.0, endTop = 0.0;
+  atts->GetDoubleValue(FK_ARC, featureId, "Width", width);
+  atts->GetDoubleValue(FK_ARC, featureId, "Roughness", roughness);
+  atts->GetDoubleValue(FK_ARC, featureId, "Sinuosity", sinuosity);
+  atts->GetDoubleValue(FK_ARC, featureId, "Node1 Top elev.", startTop);
+  atts->GetDoubleValue(FK_ARC, featureId, "Node2 Top elev.", endTop);
+  // A channel of no length gives no slope rather than a division by zero.
+  const double run = feGetArcLength(arc) * sinuosity;
+  const double slope = run != 0.0 ? (startTop - endTop) / run : 0.0;
+  // A stream's conductance is per unit length whatever its sign.
+  const double conductance = PeriodValue("Cond.") * factor;
+  const double values[7] = {PeriodValue("Head-Stage"), conductance, bottom, PeriodValue("Top elev."),
+                            width, slope, roughness};
+  if (period == 0)
+    cache.AddReach(static_cast<int>(cell->id), factor, mapId, segment, values);
+  else
+    cache.AppendValues(values);
+}
+
 // The polygon's recharge and ET over its columns: one series per array the coverage names.
 void EMfMapContext::AddRechargeEtValues() {
   EMfBcCacheSet& caches = *mfCurrentBcCacheSet();
@@ -195,10 +268,12 @@ bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& exclude
                                      : type == "well"       ? &EMfMapContext::AddWellValues
                                      : type == "spec. flow" ? &EMfMapContext::AddSpecFlowValues
                                      : type == "seepage face" ? &EMfMapContext::AddSeepageFaceValues
+                                     : type == "stream"       ? &EMfMapContext::AddStreamValues
                                                               : nullptr;
   if (!routine || !mfCurrentBcCacheSet() || !mfModelData()) return true;
+  context.refused = false;
   double end = 0.0;
-  for (int p = 0; p < mfGetNumStressPeriods(); ++p) {
+  for (int p = 0; p < mfGetNumStressPeriods() && !context.refused; ++p) {
     context.period = p;
     context.periodStart = end;
     end += mfModelData()->GetPeriodLength(p);
@@ -207,5 +282,5 @@ bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& exclude
     if (context.extrapolated) warnExtrapolatedOnce();
     context.extrapolated = false;
   }
-  return true;
+  return !context.refused;
 }

@@ -19,6 +19,7 @@
 #include "models/modflow/maptomf/BarrierArcs.h"
 #include "models/modflow/maptomf/MapContext.h"
 #include "models/modflow/maptomf/PolygonCellProperties.h"
+#include "models/modflow/maptomf/StreamArcs.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/observations/ScreenLayers.h"
 
@@ -276,6 +277,7 @@ void mfiMapSourcesSinks(const std::vector<coveragerec*>& coverages, std::vector<
     ECovAtts* atts = fcGetCoverageAtts(coverage);
     if (!atts) continue;
     if (atts->GetBcTypes().count("Barrier")) mfiMapBarrierArcs(*coverage, *atts);
+    if (atts->GetBcTypes().count("Stream")) mfiMapStreamArcs(*coverage, *atts, ibound);
     mapArcs(*coverage, *atts, excluded, ibound);
     mapPoints(*coverage, *atts, excluded, ibound, screens);
   }

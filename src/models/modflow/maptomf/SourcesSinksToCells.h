@@ -1,6 +1,6 @@
 #pragma once
 // The polygons, arcs and points of the coverages that carry general heads, drains, rivers, specified flows,
-// wells and barriers, mapped to the cells they reach with their stress-period values.
+// wells, streams and barriers, mapped to the cells they reach with their stress-period values.
 #include <vector>
 
 class ECovAtts;
@@ -13,6 +13,6 @@ int mfiGridLayers();
 void mfiGetFeatureLayerRange(int& to, const ECovAtts& atts, int kind, int featureId, int layers, int& from);
 
 // Polygons first, with their cell properties (zone codes into the IBOUND array), then per coverage
-// its barriers, arcs and points; wells whose screens do not fit the grid are named in the
+// its barriers, stream arcs, other arcs and points; wells whose screens do not fit the grid are named in the
 // well-screen warnings after all coverages.
 void mfiMapSourcesSinks(const std::vector<coveragerec*>& coverages, std::vector<int>& ibound);

@@ -73,6 +73,10 @@ struct EMfMapContext {
   double Value(const std::string& name, const std::function<double(int series)>& ofSeries);
 };
 
+// The stage constant of the stream package a run found before it reset the packages (0 without one);
+// a stream package the run makes anew takes it back.
+double& mfiSavedStreamConstant();
+
 // The context of a feature of the coverage with its type and feature key.
 EMfMapContext mfiPolygonContext(const coveragerec& coverage, ECovAtts& atts, const fpolyrec& polygon,
                                 const std::string& type);

@@ -32,6 +32,7 @@
 #include "models/modflow/maptomf/SpecifiedHeads.h"
 #include "models/modflow/maptomf/StreamSegments.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -126,6 +127,7 @@ bool mfiRunMapToModflow(const std::vector<coveragerec*>& coverages) {
     progress.Begin("Map -> MODFLOW", 0.01, 0.0);
     RunScope run;
     mfCellPropertiesChanged() = false;
+    mfiSavedStreamConstant() = mfPackages().stream ? mfPackages().stream->stageConstant : 0.0;
     const bool specifiedHeads = mfiClearMappedPackages(coverages);
     int segment = 1;
     for (const coveragerec* coverage : coverages) mfiNumberStreamSegments(*coverage, segment);

@@ -155,6 +155,11 @@ void EMfMapContext::AddSeepageFaceValues() {
   store(mfCurrentBcCacheSet()->drain, *this, factor, "", values);
 }
 
+double& mfiSavedStreamConstant() {
+  static double constant = 0.0;
+  return constant;
+}
+
 bool EMfMapContext::HoldsElevation(double elevation) const {
   const mfcellrec* r = cell->data ? cell->data->modflow.get() : nullptr;
   if (!r || r->bottom >= elevation) return false;
@@ -182,7 +187,10 @@ void EMfMapContext::AddStreamValues() {
       refused = true;
       return;
     }
+    const bool made = !mfPackages().stream;
     ensurePackage(&mfiunitslots::str1, 17, mfPackages().stream, mfInitializeStream);
+    if (made && mfPackages().stream && mfiSavedStreamConstant() != 0.0)
+      mfPackages().stream->stageConstant = mfiSavedStreamConstant();
     ownsSegment = !cache.HasSegment(segment);
     if (ownsSegment) {
       std::vector<const farcrec*> upstream;

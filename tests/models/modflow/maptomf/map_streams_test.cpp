@@ -5,6 +5,7 @@
 #include <map>
 
 #include "models/modflow/maptomf/StreamSegments.h"
+#include "models/modflow/simulation/PackageRecords.h"
 
 namespace {
 
@@ -110,6 +111,14 @@ TEST_F(MapStreams, ReachesTakeTheArcsValuesAndSegmentsTheirInflowsAndTributaries
   ASSERT_TRUE(mfModelData()->GetStreamReachSegmentIds(&reachSegments));
   EXPECT_EQ(reachSegments, (std::vector<int>{1, 1, 1, 2, 2, 2}));
   EXPECT_NE(mfPackages().basic->iunit[mfIunitSlots().str1], 0);
+
+  // The package made anew keeps the stage constant of the one the run replaced.
+  mfPackages().stream->stageConstant = 1.0;
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  ASSERT_TRUE(mfPackages().stream);
+  EXPECT_DOUBLE_EQ(mfPackages().stream->stageConstant, 1.0);
+  ASSERT_TRUE(mfModelData()->GetBcCellIds(kStream, &ids));
+  EXPECT_EQ(ids.size(), 6u) << "a second run replaces the reaches";
 }
 
 TEST_F(MapStreams, AStreamOnSeveralLayersIsNamedUnlessItsLayerIsAssigned) {

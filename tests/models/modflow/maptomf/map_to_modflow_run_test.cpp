@@ -1,6 +1,6 @@
 // Map -> MODFLOW of boundary arcs down two sides of a grid and a pumping well: the store holds the
 // entries the features give, and the package set written from them runs in the real MODFLOW-2000.
-// Under general heads the heads read back stay below the higher boundary head; under specified heads
+// Under general heads with a stream between them the heads read back stay below the higher boundary head; under specified heads
 // with a barrier across the grid and recharge over it the fixed cells keep their heads exactly.
 #include "MapToModflowFixture.h"
 
@@ -54,14 +54,19 @@ class MapToModflowRun : public MapToModflowFixture {
   }
 };
 
-TEST_F(MapToModflowRun, MappedHeadsAndAWellRunInModflow2000) {
+TEST_F(MapToModflowRun, MappedHeadsAStreamAndAWellRunInModflow2000) {
   steadySimulation();
-  coveragerec* c = sources({"General Head", "Wells"});
+  coveragerec* c = sources({"General Head", "Wells", "Stream"});
   for (const auto& [x, head] : {std::pair{5.0, 10.0}, {95.0, 5.0}})
     arcOf(c, x, 0.0, x, 100.0, "gen. head",
           {{"Cond.", 1.0}, {"Node1 Head-Stage", head}, {"Node2 Head-Stage", head}});  // the coverage's layer 1
   feature(c, 45.0, 45.0, 15.0, "well", {{"Flow rate", -100.0}});
+  arcOf(c, 65.0, 95.0, 65.0, 5.0, "stream",
+        {{"Cond.", 0.1}, {"Width", 2.0}, {"Sinuosity", 1.0}, {"Roughness", 0.03}, {"Inc. flow", 5.0},
+         {"Node1 Head-Stage", 9.0}, {"Node2 Head-Stage", 8.0}, {"Node1 Top elev.", 8.5}, {"Node2 Top elev.", 7.5},
+         {"Node1 Bot. elev.", 8.0}, {"Node2 Bot. elev.", 7.0}});
   ASSERT_TRUE(mfMapToModflow(true, {itemOf(c)}));
+  EXPECT_EQ(mfModelData()->GetNumBcs(4), 10) << "a reach in each row";
 
   const auto ghb = entries(kGhb);
   ASSERT_EQ(ghb.size(), 20u);
@@ -73,6 +78,7 @@ TEST_F(MapToModflowRun, MappedHeadsAndAWellRunInModflow2000) {
 
   std::vector<float> heads;
   if (!runModflow2000(heads)) GTEST_SKIP() << "the entries are checked; MODFLOW-2000 is not here to run them: set ZELT_MF2K";
+  EXPECT_NE(read("site.out").find("STREAM"), std::string::npos) << read("site.mfn");
   for (float h : heads) EXPECT_LT(h, 10.0f);
 }
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreePaths.h"
 #include "data/tree/TreeServices.h"
-#include "data/tree/TreeItem.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/mesh/ElementRecords.h"
 #include "map/conmod/CovAtts.h"

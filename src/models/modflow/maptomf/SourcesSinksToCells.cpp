@@ -44,7 +44,6 @@ std::vector<double> mfiGetLayerShares(const std::string& type, int row, int colu
   return shares;
 }
 
-// The polygon's source/sink values per cell and layer, the share its area inside the column.
 // A polygon's columns with the areas it covers and whether it supplies their recharge and ET.
 struct PolygonColumns {
   fpolyrec* polygon;
@@ -103,6 +102,8 @@ void mapArealValues(EMfMapContext& context, const PolygonColumns& found, const E
   context.arealPass = false;
 }
 
+// The polygon's areal values, its source/sink values per cell and layer (the share its area inside
+// the column) and its cell properties.
 void mapPolygons(coveragerec& coverage, ECovAtts& atts, const std::set<int>& excluded, std::vector<int>& ibound,
                  std::vector<int>& zones) {
   const int layers = mfiGridLayers();

@@ -12,6 +12,7 @@ EMfMapContext contextOf(ECovAtts& atts, int kind, int id, const std::string& typ
   context.featureId = id;
   context.bcType = type;
   context.mapId = std::move(mapId);
+  atts.GetIntValue(kind, id, "Auto assign layer", context.elevationTest);
   return context;
 }
 

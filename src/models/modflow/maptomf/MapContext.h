@@ -33,9 +33,9 @@ struct EMfMapContext {
   // columns + column), whatever its type.
   bool arealPass = false;
   std::vector<int> arealColumns;
-  // A stream arc with "Auto assign layer" takes only the layer whose cell holds its bottom; a cell
-  // refused in the first period gets no reach.
-  bool fitLayer = false;
+  // The feature's "Auto assign layer": above 0 a head, stage or bottom applies only to a cell that
+  // holds it (2: whatever lies above the cell). A cell refused in the first period gets no entry.
+  int elevationTest = 0;
   const std::vector<int>* ibound = nullptr;
   bool refused = false;
   bool ownsSegment = false;  // the cell whose reach recorded the arc's segment
@@ -64,9 +64,10 @@ struct EMfMapContext {
   void AddStreamValues();
 
  private:
-  // The cell holds the elevation: it lies above the cell's bottom and not above its top, unless no
-  // active cell lies above it.
-  bool HoldsElevation(double elevation) const;
+  // The elevation lies above the cell's bottom and not above its top, unless no active cell lies
+  // above it or the test is 2; always true with the test off. In the first period a cell that
+  // fails is refused.
+  bool PassesElevationTest(double elevation);
 
   // The constant, or the series read by ofSeries, of a property; per end and interpolated at the
   // position along an arc.

@@ -98,6 +98,7 @@ double EMfMapContext::Conductance() {
 void EMfMapContext::AddSpecHeadValues() {
   if (period == 0) ensurePackage(&mfiunitslots::chd1, 21, mfPackages().specHead, mfInitializeSpecHead);
   const double values[2] = {ValueAtPeriodEdge("Head-Stage", true), ValueAtPeriodEdge("Head-Stage", false)};
+  if (!PassesElevationTest(values[0])) return;
   store(mfCurrentBcCacheSet()->specHead, *this, factor, "", values);
 }
 
@@ -108,24 +109,28 @@ void EMfMapContext::AddModaemHeadValues() {
   if (found == modaemHeads->end()) return;
   if (period == 0) ensurePackage(&mfiunitslots::chd1, 21, mfPackages().specHead, mfInitializeSpecHead);
   const double values[2] = {found->second, found->second};
+  if (!PassesElevationTest(values[0])) return;
   store(mfCurrentBcCacheSet()->specHead, *this, factor, "", values);
 }
 
 void EMfMapContext::AddGeneralHeadValues() {
   if (period == 0) ensurePackage(&mfiunitslots::ghb1, 16, mfPackages().generalHead, mfInitializeGeneralHead);
   const double values[2] = {PeriodValue("Head-Stage"), Conductance()};
+  if (!PassesElevationTest(values[0])) return;
   store(mfCurrentBcCacheSet()->generalHead, *this, factor, "", values);
 }
 
 void EMfMapContext::AddDrainValues() {
   if (period == 0) ensurePackage(&mfiunitslots::drn1, 14, mfPackages().drain, mfInitializeDrain);
   const double values[2] = {Conductance(), PeriodValue("Bot. elev.")};
+  if (!PassesElevationTest(values[1])) return;
   store(mfCurrentBcCacheSet()->drain, *this, factor, "", values);
 }
 
 void EMfMapContext::AddRiverValues() {
   if (period == 0) ensurePackage(&mfiunitslots::riv1, 15, mfPackages().river, mfInitializeRiver);
   const double values[3] = {PeriodValue("Head-Stage"), Conductance(), PeriodValue("Bot. elev.")};
+  if (!PassesElevationTest(values[2])) return;
   store(mfCurrentBcCacheSet()->river, *this, factor, "", values);
 }
 
@@ -160,15 +165,18 @@ double& mfiSavedStreamConstant() {
   return constant;
 }
 
-bool EMfMapContext::HoldsElevation(double elevation) const {
+bool EMfMapContext::PassesElevationTest(double elevation) {
+  if (elevationTest == 0 || period > 0) return true;
   const mfcellrec* r = cell->data ? cell->data->modflow.get() : nullptr;
-  if (!r || r->bottom >= elevation) return false;
-  if (elevation <= r->top) return true;
-  for (int k = 1; k < cell->k; ++k) {
-    const gridcellrec* above = geGet3DCell(cell->i, cell->j, k);
-    if (above && ibound && above->id <= ibound->size() && (*ibound)[above->id - 1] > 0) return false;
-  }
-  return true;
+  const std::size_t at = cell->id - 1;
+  bool passes = r && ibound && at < ibound->size() && (*ibound)[at] != 0 && r->bottom < elevation;
+  if (passes && elevationTest != 2 && r->top < elevation)
+    for (int k = 1; k < cell->k && passes; ++k) {
+      const gridcellrec* above = geGet3DCell(cell->i, cell->j, k);
+      passes = !above || above->id > ibound->size() || (*ibound)[above->id - 1] == 0;
+    }
+  refused = !passes;
+  return passes;
 }
 
 // A reach of the arc's segment; the arc's first reach records the segment with its inflow, its
@@ -182,11 +190,8 @@ void EMfMapContext::AddStreamValues() {
   int segment = 0;
   atts->GetIntValue(FK_ARC, featureId, "Segment Num.", segment);
   const double bottom = PeriodValue("Bot. elev.");
+  if (!PassesElevationTest(bottom)) return;
   if (period == 0) {
-    if (fitLayer && !HoldsElevation(bottom)) {
-      refused = true;
-      return;
-    }
     const bool made = !mfPackages().stream;
     ensurePackage(&mfiunitslots::str1, 17, mfPackages().stream, mfInitializeStream);
     if (made && mfPackages().stream && mfiSavedStreamConstant() != 0.0)
@@ -280,6 +285,7 @@ bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& exclude
                                                               : nullptr;
   if (!routine || !mfCurrentBcCacheSet() || !mfModelData()) return true;
   context.refused = false;
+  context.ibound = &ibound;
   double end = 0.0;
   for (int p = 0; p < mfGetNumStressPeriods() && !context.refused; ++p) {
     context.period = p;

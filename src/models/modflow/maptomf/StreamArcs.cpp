@@ -39,8 +39,6 @@ void mfiMapStreamArcs(const coveragerec& coverage, ECovAtts& atts, const std::ve
       multiLayer.insert(arc->id);
       continue;
     }
-    context.fitLayer = automatic != 0;
-    context.ibound = &ibound;
     fearcgridcells cells;
     feIntersectFarcWithGrid(arc, cells);
     for (int n = static_cast<int>(cells.cells.size()) - 1; n >= 0; --n)

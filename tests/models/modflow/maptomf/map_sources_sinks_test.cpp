@@ -175,6 +175,29 @@ TEST_F(MapSourcesSinks, InactiveAndSpecifiedHeadCellsTakeNoEntries) {
   EXPECT_EQ(caches.generalHead.NumEntries(), 0);
 }
 
+TEST_F(MapSourcesSinks, AnAutoAssignedFeatureReachesOnlyTheLayersThatHoldItsHead) {
+  simulation(10, 10, 3);  // tops 30, 20, 10, bottom 0
+  const struct Case {
+    int automatic;
+    double head;
+    std::set<int> layers;
+  } cases[] = {{1, 15.0, {2}}, {1, 35.0, {1}}, {2, 15.0, {2, 3}}, {0, 15.0, {1}}};
+  for (const Case& k : cases) {
+    coveragerec* c = sources({"General Head", "Layer range"});
+    farcrec* a = arcOf(c, 5.0, 95.0, 5.0, 85.0, "gen. head",
+                       {{"Cond.", 1.0}, {"Node1 Head-Stage", k.head}, {"Node2 Head-Stage", k.head}});
+    setInt(c, FK_ARC, a->id, "Auto assign layer", k.automatic);
+    ASSERT_TRUE(mfiRunMapToModflow({c}));
+    std::set<int> layers;
+    for (const Entry& e : entries(kGhb)) {
+      int layer = 0, row = 0, column = 0;
+      ASSERT_TRUE(mfCellPosition(e.cell, layer, row, column));
+      layers.insert(layer);
+    }
+    EXPECT_EQ(layers, k.layers) << k.automatic << " " << k.head;
+  }
+}
+
 TEST_F(MapSourcesSinks, UseLastFlagsMarkThePeriodsThatRepeat) {
   simulation(10, 10, 1, {{1.0, 1}, {1.0, 1}, {1.0, 1}});
   coveragerec* c = sources({"Wells"});

@@ -35,7 +35,8 @@ EMfMapContext mfiPolygonContext(const coveragerec& coverage, ECovAtts& atts, con
 
 EMfMapContext mfiArcContext(const coveragerec& coverage, ECovAtts& atts, const farcrec& arc, const std::string& type) {
   EMfMapContext context =
-      contextOf(atts, FK_ARC, arc.id, type, mfFeatureMapId(coverage, "ARC", arc.id, arc.labelPoint.x, arc.labelPoint.y));
+      contextOf(atts, FK_ARC, arc.id, type,
+                mfFeatureMapId(coverage, "ARC", arc.id, arc.labelPoint.x, arc.labelPoint.y));
   context.arc = &arc;
   return context;
 }

@@ -8,7 +8,6 @@
 #include "base/geom/Tolerance.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/mesh/ElementRecords.h"
-#include "geom/scatter/interp/TrianglePatches.h"
 #include "geom/tin/Tin.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
@@ -19,6 +18,7 @@
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/maptomf/MapContext.h"
 #include "models/modflow/maptomf/SourcesSinksToCells.h"
+#include "models/modflow/maptomf/TinValues.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/simulation/LakeData.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -48,14 +48,6 @@ double number(const ECovAtts& atts, int id, const char* name) {
 
 mfcellrec* record(gridcellrec* cell) { return cell && cell->data ? cell->data->modflow.get() : nullptr; }
 
-// The TIN's surface at (x, y); false outside it.
-bool tinElevation(const tinrec& tin, double x, double y, double& z) {
-  const tintrianglerec* triangle = tnFindTriangleContaining(tin, x, y);
-  if (!triangle) return false;
-  z = inTrianglePlaneZ(triangle, x, y);
-  return true;
-}
-
 // The first layer from the top whose cell holds the elevation within the vertical tolerance; 0 for none.
 int layerHolding(int row, int column, int layers, double e) {
   for (int k = 1; k <= layers; ++k) {
@@ -83,7 +75,7 @@ bool carveColumn(const gridcellrec& column, const tinrec& tin, int lake, bool ad
   Point3d centre;
   geGet3DCellCentroid(&centre, static_cast<int>(column.id));
   double e = 0.0;
-  if (!tinElevation(tin, centre.x, centre.y, e)) return true;
+  if (!mfiTinElevation(tin, centre.x, centre.y, e)) return true;
   const int k = layerHolding(column.i, column.j, layers, e);
   if (k == 0) return true;
   const mfcellrec* r = record(mfCellAt(k, column.i, column.j));

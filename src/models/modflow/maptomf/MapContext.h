@@ -14,6 +14,7 @@ struct farcrec;
 struct fpointrec;
 struct fpolyrec;
 struct gridcellrec;
+struct tinrec;
 
 struct EMfMapContext {
   ECovAtts* atts = nullptr;
@@ -69,9 +70,11 @@ struct EMfMapContext {
   // fails is refused.
   bool PassesElevationTest(double elevation);
 
-  // The constant, or the series read by ofSeries, of a property; per end and interpolated at the
-  // position along an arc.
+  // The property's TIN under the cell's centroid (at its nearest vertex outside the TIN) when its
+  // " TIN" column names an existing TIN, the same at both ends of an arc; else its constant or the
+  // series read by ofSeries, per end and interpolated at the position along an arc.
   double Value(const std::string& name, const std::function<double(int series)>& ofSeries);
+  const tinrec* Tin(const std::string& name) const;
 };
 
 // The stage constant of the stream package a run found before it reset the packages (0 without one);

@@ -1,9 +1,12 @@
 #include <cmath>
 
 #include "base/Messages.h"
+#include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
+#include "geom/tin/Tin.h"
+#include "map/conmod/ColumnScheme.h"
 #include "map/conmod/CovAtts.h"
 #include "map/features/ArcPolygonMeasures.h"
 #include "map/features/FeatureRecords.h"
@@ -12,6 +15,7 @@
 #include "models/modflow/maptomf/BcCellCaches.h"
 #include "models/modflow/maptomf/MapContext.h"
 #include "models/modflow/maptomf/StreamSegments.h"
+#include "models/modflow/maptomf/TinValues.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/StressPeriods.h"
 #include "plots/series/XYSeries.h"
@@ -51,7 +55,24 @@ void warnExtrapolatedOnce() {
 
 }  // namespace
 
+const tinrec* EMfMapContext::Tin(const std::string& name) const {
+  std::string text, end;
+  if (kind == FK_ARC) {
+    if (!atts->GetStringValue(kind, featureId, "Node1 " + name + ATT_TIN_SUFFIX, text) ||
+        !atts->GetStringValue(kind, featureId, "Node2 " + name + ATT_TIN_SUFFIX, end) || end != text)
+      return nullptr;
+  } else if (!atts->GetStringValue(kind, featureId, name + ATT_TIN_SUFFIX, text)) {
+    return nullptr;
+  }
+  return text.empty() ? nullptr : tnFindTinByGuid(text);
+}
+
 double EMfMapContext::Value(const std::string& name, const std::function<double(int series)>& ofSeries) {
+  if (const tinrec* tin = cell ? Tin(name) : nullptr) {
+    Point3d centroid;
+    geGet3DCellCentroid(&centroid, static_cast<int>(cell->id));
+    return mfiTinElevationOrNearest(*tin, centroid.x, centroid.y, centroid.z);
+  }
   const std::string seriesName = name + " TS";
   if (kind == FK_ARC && atts->GetNodeColumnIndex(name, 0) >= 0) {
     double cs = 0.0, ce = 0.0;
@@ -269,8 +290,8 @@ void EMfMapContext::AddRechargeEtValues() {
 
 bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& excluded, const std::vector<int>& ibound) {
   const int id = static_cast<int>(context.cell->id);
-  if (!context.arealPass && (id < 1 || id > static_cast<int>(ibound.size()) || ibound[id - 1] <= 0 || excluded.count(id)))
-    return true;
+  const bool active = id >= 1 && id <= static_cast<int>(ibound.size()) && ibound[id - 1] > 0;
+  if (!context.arealPass && (!active || excluded.count(id))) return true;
   const std::string type = context.bcType.empty() ? CONMOD_NONE : context.bcType;
   void (EMfMapContext::*routine)() = context.arealPass    ? &EMfMapContext::AddRechargeEtValues
                                      : type == "spec. head" ? &EMfMapContext::AddSpecHeadValues

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "base/text/GuidText.h"
+#include "geom/tin/Tin.h"
+#include "geom/tin/TriangleRecords.h"
+#include "geom/tin/VertexList.h"
 #include "models/modflow/maptomf/MapContext.h"
 #include "models/modflow/maptomf/MapToModflow.h"
 #include "models/modflow/observations/ObservationFixture.h"
@@ -20,6 +24,7 @@ class MapToModflowFixture : public ObservationFixture {
   static int ibound(int layer, int row, int column) { return mfCellAt(layer, row, column)->data->modflow->ibound; }
 
   void TearDown() override {
+    tnResetTinModule();
     mfiClearConstantEndArcs();
     ObservationFixture::TearDown();
   }
@@ -77,6 +82,24 @@ class MapToModflowFixture : public ObservationFixture {
     return polygon;
   }
 
+  // A flat TIN at z from x0 to x1 across the grid's plan (all of it by default).
+  static std::string flatTin(double z, double x0 = -10.0, double x1 = 110.0) {
+    tinrec* tin = tnNewTin(false, nullptr, "bottom");
+    std::vector<vertexrec*> v;
+    for (const auto& [x, y] : {std::pair{x0, -10.0}, {x1, -10.0}, {x1, 110.0}, {x0, 110.0}}) {
+      vertexrec* added = nullptr;
+      vrAddVertex(tin->vertices, added, true);
+      added->x = x, added->y = y, added->z = z;
+      v.push_back(added);
+    }
+    for (const auto& [a, b, c] : {std::tuple{0, 1, 2}, {0, 2, 3}}) {
+      tintrianglerec* t = nullptr;
+      trNewTriangle(tin->triangles, t);
+      t->corner[0] = v[a], t->corner[1] = v[b], t->corner[2] = v[c];
+      trLinkTriangleToVertices(t);
+    }
+    return utGuidToText(tin->guid);
+  }
   struct Entry {
     int cell;
     std::vector<double> values;  // of the first period

@@ -2,10 +2,6 @@
 // properties, and lake polygons carve lakes out of the grid down to their bathymetry.
 #include "MapToModflowFixture.h"
 
-#include "base/text/GuidText.h"
-#include "geom/tin/Tin.h"
-#include "geom/tin/TriangleRecords.h"
-#include "geom/tin/VertexList.h"
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/LakeRecord.h"
@@ -15,10 +11,6 @@ namespace {
 
 class MapBarriersPropertiesLakes : public MapToModflowFixture {
  protected:
-  void TearDown() override {
-    tnResetTinModule();
-    MapToModflowFixture::TearDown();
-  }
   static mfcellrec& cell(int layer, int row, int column) { return *mfCellAt(layer, row, column)->data->modflow; }
   // Every barrier as (layer, row, column, row, column) of its two cells.
   static std::set<std::vector<int>> barriers() {
@@ -27,24 +19,6 @@ class MapBarriersPropertiesLakes : public MapToModflowFixture {
       for (const mfbarrierrec* b = layer->first.get(); b; b = b->next.get())
         out.insert({b->cell1->k, b->cell1->i, b->cell1->j, b->cell2->i, b->cell2->j});
     return out;
-  }
-  // A flat TIN at z over the grid's whole plan.
-  static std::string flatTin(double z) {
-    tinrec* tin = tnNewTin(false, nullptr, "bottom");
-    std::vector<vertexrec*> v;
-    for (const auto& [x, y] : {std::pair{-10.0, -10.0}, {110.0, -10.0}, {110.0, 110.0}, {-10.0, 110.0}}) {
-      vertexrec* added = nullptr;
-      vrAddVertex(tin->vertices, added, true);
-      added->x = x, added->y = y, added->z = z;
-      v.push_back(added);
-    }
-    for (const auto& [a, b, c] : {std::tuple{0, 1, 2}, {0, 2, 3}}) {
-      tintrianglerec* t = nullptr;
-      trNewTriangle(tin->triangles, t);
-      t->corner[0] = v[a], t->corner[1] = v[b], t->corner[2] = v[c];
-      trLinkTriangleToVertices(t);
-    }
-    return utGuidToText(tin->guid);
   }
   fpolyrec* lake(coveragerec* c, double x0, double y0, double x1, double y1, const std::string& name,
                  const std::string& bathymetry) {

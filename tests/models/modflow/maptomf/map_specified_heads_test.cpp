@@ -62,7 +62,8 @@ TEST_F(MapSpecifiedHeads, ConflictsKeepOneConsistentHeadPerCell) {
     for (const auto& [at, head] : heads())
       if (at == cell) kept.push_back(head);
     EXPECT_EQ(kept.size(), c.kept.size()) << c.what;
-    for (std::size_t n = 0; n < std::min(kept.size(), c.kept.size()); ++n) EXPECT_NEAR(kept[n], c.kept[n], 1e-12) << c.what;
+    for (std::size_t n = 0; n < std::min(kept.size(), c.kept.size()); ++n)
+      EXPECT_NEAR(kept[n], c.kept[n], 1e-12) << c.what;
     EXPECT_EQ(heads().count(other), 1u) << "a cell of one entry is left as it is";
   }
 }
@@ -131,7 +132,8 @@ TEST_F(MapSpecifiedHeads, ACoverageResetsOnlyTheKindsItHolds) {
 TEST_F(MapSpecifiedHeads, ARechargeOnlyCoverageClearsRechargeAndKeepsTheWells) {
   simulation(10, 10, 1);
   ASSERT_TRUE(mfModelData()->InitRechargeBc(10, 10, 1));
-  ASSERT_TRUE(mfModelData()->SetArealPeriodArray(0, 4, std::vector<std::vector<double>>(10, std::vector<double>(10, 0.5)), 1.0));
+  const std::vector<std::vector<double>> rows(10, std::vector<double>(10, 0.5));
+  ASSERT_TRUE(mfModelData()->SetArealPeriodArray(0, 4, rows, 1.0));
   handEntered(kWell, cellId(1, 1, 1));
   coveragerec* c = sources({});
   atts(c).SetArealTypes({"Recharge rate"});

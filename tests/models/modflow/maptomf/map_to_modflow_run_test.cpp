@@ -1,7 +1,8 @@
 // Map -> MODFLOW of boundary arcs down two sides of a grid and a pumping well: the store holds the
 // entries the features give, and the package set written from them runs in the real MODFLOW-2000.
-// Under general heads with a stream between them the heads read back stay below the higher boundary head; under specified heads
-// with a barrier across the grid and recharge over it the fixed cells keep their heads exactly.
+// Under general heads with a stream between them the heads read back stay below the higher
+// boundary head; under specified heads with a barrier across the grid and recharge over it the
+// fixed cells keep their heads exactly.
 #include "MapToModflowFixture.h"
 
 #include <cstdlib>
@@ -77,7 +78,8 @@ TEST_F(MapToModflowRun, MappedHeadsAStreamAndAWellRunInModflow2000) {
   ASSERT_EQ(entries(kWell).size(), 1u);
 
   std::vector<float> heads;
-  if (!runModflow2000(heads)) GTEST_SKIP() << "the entries are checked; MODFLOW-2000 is not here to run them: set ZELT_MF2K";
+  if (!runModflow2000(heads))
+    GTEST_SKIP() << "the entries are checked; MODFLOW-2000 is not here to run them: set ZELT_MF2K";
   EXPECT_NE(read("site.out").find("STREAM"), std::string::npos) << read("site.mfn");
   for (float h : heads) EXPECT_LT(h, 10.0f);
 }
@@ -108,7 +110,8 @@ TEST_F(MapToModflowRun, SpecifiedHeadsABarrierAndRechargeRunInModflow2000) {
   EXPECT_EQ(mfBarrierData()->numBarriers, 20);
 
   std::vector<float> heads;
-  if (!runModflow2000(heads)) GTEST_SKIP() << "the entries are checked; MODFLOW-2000 is not here to run them: set ZELT_MF2K";
+  if (!runModflow2000(heads))
+    GTEST_SKIP() << "the entries are checked; MODFLOW-2000 is not here to run them: set ZELT_MF2K";
   EXPECT_NE(read("site.out").find("HORIZONTAL FLOW BARRIERS"), std::string::npos) << read("site.mfn");
   EXPECT_NE(read("site.out").find("RECHARGE"), std::string::npos) << read("site.mfn");
   ASSERT_EQ(heads.size(), std::size_t(kRows * kColumns * kLayers));

@@ -25,9 +25,13 @@ class Preparation {
  public:
   Preparation(ECovAtts& atts, std::vector<int>& ibound) : atts_(atts), ibound_(ibound), layers_(mfiGridLayers()) {}
 
+  // A feature of this type makes its cells active.
+  bool Prepares(int kind, int id) const {
+    const std::string type = mfiFeatureType(atts_, kind, id);
+    return !type.empty() && type != "spec. head" && type != CONMOD_NONE;
+  }
   void Feature(int kind, int id, const std::vector<Column>& columns) {
     const std::string type = mfiFeatureType(atts_, kind, id);
-    if (type.empty() || type == "spec. head" || type == CONMOD_NONE) return;
     int from = 1, to = 1;
     mfiGetFeatureLayerRange(to, atts_, kind, id, layers_, from);
     for (const Column& c : columns)
@@ -57,6 +61,7 @@ void mfiPrepareSourceSinkCells(const std::vector<coveragerec*>& coverages, std::
     if (!atts) continue;
     Preparation preparation(*atts, ibound);
     for (fpolyrec* polygon = coverage->polygons.head; polygon; polygon = polygon->next) {
+      if (!preparation.Prepares(FK_POLYGON, polygon->id)) continue;
       fegridcells found;
       std::vector<Column> columns;
       if (feIntersectFpolyWithGrid(polygon, found))
@@ -65,6 +70,7 @@ void mfiPrepareSourceSinkCells(const std::vector<coveragerec*>& coverages, std::
       preparation.Feature(FK_POLYGON, polygon->id, columns);
     }
     for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next) {
+      if (!preparation.Prepares(FK_ARC, arc->id)) continue;
       fearcgridcells found;
       feIntersectFarcWithGrid(arc, found);
       std::vector<Column> columns;
@@ -73,7 +79,8 @@ void mfiPrepareSourceSinkCells(const std::vector<coveragerec*>& coverages, std::
     }
     for (fpointrec* point = coverage->points.head; point; point = point->next) {
       int i = 0, j = 0, k = 0;
-      if (point->info && geFind3DColumnAtXY(point->x, point->y, point->z, &i, &j, &k))
+      if (point->info && preparation.Prepares(FK_POINT, point->info->id) &&
+          geFind3DColumnAtXY(point->x, point->y, point->z, &i, &j, &k))
         preparation.Feature(FK_POINT, point->info->id, {{i, j}});
     }
     for (const auto& [type, ids] : preparation.Cells()) cells[type].insert(cells[type].end(), ids.begin(), ids.end());

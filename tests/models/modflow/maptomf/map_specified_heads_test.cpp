@@ -201,6 +201,24 @@ TEST_F(MapSpecifiedHeads, ModaemHeadsComeFromTheAssociatedModelAndAMissingHeadGi
   const std::multimap<int, double> expected{{cellId(1, 1, 1), 9.5}, {cellId(1, 2, 1), 8.5}, {cellId(1, 3, 1), 7.5}};
   EXPECT_EQ(heads(), expected);
 
+  // A second coverage tied to the same model: one evaluation, the first coverage's cells first.
+  coveragerec* more = sources({"MODAEM head"});
+  arcOf(more, 95.0, 100.0, 95.0, 90.0, "MODAEM head", {});
+  atts(more).m_conModGuid = atts(c).m_conModGuid;
+  int evaluations = 0;
+  aemSetHeadsAtPoints([&](const std::string&, const std::vector<Point3d>& points, std::vector<double>& out,
+                          const std::vector<const farcrec*>&) {
+    ++evaluations;
+    asked = points;
+    out.assign(points.size(), 1.0);
+    return true;
+  });
+  ASSERT_TRUE(mfiRunMapToModflow({c, more}));
+  EXPECT_EQ(evaluations, 1);
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_NEAR(asked.back().x, 95.0, 1e-9);
+  EXPECT_EQ(mfModelData()->GetNumBcs(kChd), 4);
+
   // A model that answers for no cell leaves the arc without specified heads, not at a head of 0.
   aemSetHeadsAtPoints([](const std::string&, const std::vector<Point3d>&, std::vector<double>&,
                          const std::vector<const farcrec*>&) { return false; });

@@ -49,34 +49,16 @@ class MapToModflowProgramTest : public ModflowProgramFixture {
 
   // A MODFLOW coverage, made active, with a well at (45, 45) and a general-head arc down x = 5.
   coveragerec* wellAndHeadCoverage() {
-    ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
-    model->GetModel()->m_model = "MODFLOW";
-    coveragerec* c = nullptr;
-    feNewFeatureCoverage(&c, &feCoverageList, true, model);
+    coveragerec* c = mappedCoverage({"Wells", "General Head"});
     ECovAtts& atts = *fcGetCoverageAtts(c);
-    atts.SetBcTypes({"Wells", "General Head"});
-    atts.RebuildTables();
     fpointrec* well = nullptr;
     const Point3d at{45.0, 45.0, 5.0};
     feNewFeaturePoint(c, &well, 'p', &at);
     EAttTable& points = *atts.GetTable(FK_POINT);
     points.SetStringValueByName(points.FindRowById(well->info->id), "Type", "well");
     atts.SetDoubleValue(FK_POINT, well->info->id, "Flow rate", -100.0);
-    fpointrec *a = nullptr, *b = nullptr;
-    const Point3d p{5.0, 0.0, 0.0}, q{5.0, 100.0, 0.0};
-    feNewFeaturePoint(c, &a, 'n', &p);
-    feNewFeaturePoint(c, &b, 'n', &q);
-    farcrec* arc = nullptr;
-    feNewFeatureArc(c, &arc);
-    arc->startNode = a;
-    arc->endNode = b;
-    arc->labelPoint = Point3d{5.0, 50.0, 0.0};
-    feLinkArcToNodes(arc);
-    atts.AddFeatureRow(arc->id, FK_ARC);
-    EAttTable& arcs = *atts.GetTable(FK_ARC);
-    arcs.SetStringValueByName(arcs.FindRowById(arc->id), "Type", "gen. head");
+    farcrec* arc = typedArc(c, {5.0, 0.0, 0.0}, {5.0, 100.0, 0.0}, "gen. head");
     atts.SetDoubleValue(FK_ARC, arc->id, "Cond.", 1.0);
-    feSetActiveCoverage(c, false);
     return c;
   }
 

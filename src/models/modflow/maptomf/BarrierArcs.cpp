@@ -16,9 +16,9 @@
 #include "map/edit/ArcRedistribution.h"
 #include "map/features/FeatureRecords.h"
 #include "map/features/PointLists.h"
-#include "map/features/gridcells/ArcGridCells.h"
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/maptomf/FeatureCellLinks.h"
 #include "models/modflow/maptomf/MapContext.h"
 #include "models/modflow/maptomf/SourcesSinksToCells.h"
 #include "models/modflow/observations/FlowObsFeatures.h"
@@ -128,8 +128,8 @@ void mfiAddMODFLOWBarrierToCell(const farcrec& arc, const ECovAtts& atts, const 
 void mfiMapBarrierArcs(const coveragerec& coverage, const ECovAtts& atts) {
   for (farcrec* arc = coverage.arcs.head; arc; arc = arc->next) {
     if (mfiFeatureType(atts, FK_ARC, arc->id) != "barrier") continue;
-    fearcgridcells cells;
-    if (feIntersectFarcWithGrid(arc, cells) == 0) continue;
+    const fearcgridcells& cells = mfiArcCells(*arc);
+    if (cells.cells.empty()) continue;
     mfiAddMODFLOWBarrierToCell(*arc, atts, *cells.cells.front(),
                                mfFeatureMapId(coverage, "ARC", arc->id, arc->labelPoint.x, arc->labelPoint.y));
   }

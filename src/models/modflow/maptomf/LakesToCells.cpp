@@ -12,10 +12,10 @@
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/features/FeatureRecords.h"
-#include "map/features/gridcells/PolygonGridCells.h"
 #include "models/modflow/griddata/LakeRecord.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/maptomf/FeatureCellLinks.h"
 #include "models/modflow/maptomf/MapContext.h"
 #include "models/modflow/maptomf/SourcesSinksToCells.h"
 #include "models/modflow/maptomf/TinValues.h"
@@ -152,8 +152,7 @@ void mfiMapLakes(const std::vector<coveragerec*>& coverages, std::vector<int>& i
     if (!tin) continue;
     int adjust = 0;
     lake.atts->GetIntValue(FK_POLYGON, id, "Adjust Cell Elevations", adjust);
-    fegridcells cells;
-    feIntersectFpolyWithGrid(lake.polygon, cells);
+    const fegridcells& cells = mfiPolygonCells(*lake.polygon);
     for (std::size_t c = 0; c < cells.cells.size() && inside; ++c)
       if (cells.areas[c] > 0.0 && record(cells.cells[c]))
         inside = carveColumn(*cells.cells[c], *tin, static_cast<int>(n) + 1, adjust != 0, ibound);

@@ -22,6 +22,7 @@
 #include "models/modflow/ModflowArrays.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/maptomf/BcCellCaches.h"
+#include "models/modflow/maptomf/FeatureCellLinks.h"
 #include "models/modflow/maptomf/LakesToCells.h"
 #include "models/modflow/maptomf/MapContext.h"
 #include "models/modflow/maptomf/PackageReset.h"
@@ -127,8 +128,10 @@ bool mfiRunMapToModflow(const std::vector<coveragerec*>& coverages) {
     progress.Begin("Map -> MODFLOW", 0.01, 0.0);
     RunScope run;
     mfCellPropertiesChanged() = false;
+    mfiFreeFeatureCells();
     mfiSavedStreamConstant() = mfPackages().stream ? mfPackages().stream->stageConstant : 0.0;
     const bool specifiedHeads = mfiClearMappedPackages(coverages);
+    mfiIntersectFeaturesWithGrid(coverages);
     int segment = 1;
     for (const coveragerec* coverage : coverages) mfiNumberStreamSegments(*coverage, segment);
     progress.Update(0.2);
@@ -143,6 +146,7 @@ bool mfiRunMapToModflow(const std::vector<coveragerec*>& coverages) {
     progress.Update(0.8);
     mfiMapLakes(coverages, ibound);
     mfApplyCellIbounds(ibound);
+    mfiFreeFeatureCells();
     progress.Update(1.0);
   }
   if (mfCellPropertiesChanged()) ge3DGrid().boundaryListsCurrent = 0;

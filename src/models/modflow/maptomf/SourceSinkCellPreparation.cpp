@@ -8,8 +8,7 @@
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/features/FeatureRecords.h"
-#include "map/features/gridcells/ArcGridCells.h"
-#include "map/features/gridcells/PolygonGridCells.h"
+#include "models/modflow/maptomf/FeatureCellLinks.h"
 #include "models/modflow/maptomf/MapContext.h"
 #include "models/modflow/maptomf/SourcesSinksToCells.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
@@ -62,17 +61,15 @@ void mfiPrepareSourceSinkCells(const std::vector<coveragerec*>& coverages, std::
     Preparation preparation(*atts, ibound);
     for (fpolyrec* polygon = coverage->polygons.head; polygon; polygon = polygon->next) {
       if (!preparation.Prepares(FK_POLYGON, polygon->id)) continue;
-      fegridcells found;
+      const fegridcells& found = mfiPolygonCells(*polygon);
       std::vector<Column> columns;
-      if (feIntersectFpolyWithGrid(polygon, found))
-        for (std::size_t n = 0; n < found.cells.size(); ++n)
-          if (found.areas[n] > 0.0) columns.push_back({found.cells[n]->i, found.cells[n]->j});
+      for (std::size_t n = 0; n < found.cells.size(); ++n)
+        if (found.areas[n] > 0.0) columns.push_back({found.cells[n]->i, found.cells[n]->j});
       preparation.Feature(FK_POLYGON, polygon->id, columns);
     }
     for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next) {
       if (!preparation.Prepares(FK_ARC, arc->id)) continue;
-      fearcgridcells found;
-      feIntersectFarcWithGrid(arc, found);
+      const fearcgridcells& found = mfiArcCells(*arc);
       std::vector<Column> columns;
       for (const gridcellrec* cell : found.cells) columns.push_back({cell->i, cell->j});
       preparation.Feature(FK_ARC, arc->id, columns);

@@ -12,11 +12,10 @@
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/features/FeatureRecords.h"
-#include "map/features/gridcells/ArcGridCells.h"
-#include "map/features/gridcells/PolygonGridCells.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/maptomf/BarrierArcs.h"
+#include "models/modflow/maptomf/FeatureCellLinks.h"
 #include "models/modflow/maptomf/MapContext.h"
 #include "models/modflow/maptomf/PolygonCellProperties.h"
 #include "models/modflow/maptomf/StreamArcs.h"
@@ -47,7 +46,7 @@ std::vector<double> mfiGetLayerShares(const std::string& type, int row, int colu
 // A polygon's columns with the areas it covers and whether it supplies their recharge and ET.
 struct PolygonColumns {
   fpolyrec* polygon;
-  fegridcells cells;
+  const fegridcells& cells;
   std::vector<bool> arealUse;
 };
 
@@ -72,10 +71,8 @@ void mfiResolveSharedPolygonCells(std::vector<PolygonColumns>& polygons) {
 std::vector<PolygonColumns> intersectPolygons(coveragerec& coverage, const ECovAtts& atts) {
   std::vector<PolygonColumns> polygons;
   for (fpolyrec* polygon = coverage.polygons.head; polygon; polygon = polygon->next) {
-    PolygonColumns found{polygon, {}, {}};
-    if (!feIntersectFpolyWithGrid(polygon, found.cells)) found.cells = {};
-    found.arealUse.assign(found.cells.cells.size(), true);
-    polygons.push_back(std::move(found));
+    const fegridcells& cells = mfiPolygonCells(*polygon);
+    polygons.push_back({polygon, cells, std::vector<bool>(cells.cells.size(), true)});
   }
   if (!atts.GetArealTypes().empty()) mfiResolveSharedPolygonCells(polygons);
   return polygons;
@@ -145,8 +142,8 @@ void mapArcs(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exclude
     if (type != "gen. head" && type != "drain" && type != "river" && type != "spec. flow" && type != "seepage face")
       continue;
     EMfMapContext context = mfiArcContext(coverage, atts, *arc, type);
-    fearcgridcells cells;
-    if (feIntersectFarcWithGrid(arc, cells) == 0) continue;
+    const fearcgridcells& cells = mfiArcCells(*arc);
+    if (cells.cells.empty()) continue;
     int from = 1, to = 1;
     mfiGetFeatureLayerRange(to, atts, FK_ARC, arc->id, layers, from);
     for (int n = static_cast<int>(cells.cells.size()) - 1; n >= 0; --n) {

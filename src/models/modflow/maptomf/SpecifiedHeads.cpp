@@ -10,10 +10,9 @@
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/conmod/ModaemHeads.h"
 #include "map/features/FeatureRecords.h"
-#include "map/features/gridcells/ArcGridCells.h"
-#include "map/features/gridcells/PolygonGridCells.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/maptomf/BcCellCaches.h"
+#include "models/modflow/maptomf/FeatureCellLinks.h"
 #include "models/modflow/maptomf/MapContext.h"
 #include "models/modflow/maptomf/SourcesSinksToCells.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
@@ -45,8 +44,8 @@ void transfer(EMfMapContext& context, gridcellrec* cell, double factor, double p
 void mapPolygons(coveragerec& coverage, ECovAtts& atts, std::vector<int>& ibound) {
   for (fpolyrec* polygon = coverage.polygons.head; polygon; polygon = polygon->next) {
     if (mfiFeatureType(atts, FK_POLYGON, polygon->id) != "spec. head") continue;
-    fegridcells cells;
-    if (!feIntersectFpolyWithGrid(polygon, cells) || cells.cells.empty()) continue;
+    const fegridcells& cells = mfiPolygonCells(*polygon);
+    if (cells.cells.empty()) continue;
     EMfMapContext context = mfiPolygonContext(coverage, atts, *polygon, "spec. head");
     int from = 1, to = 1;
     mfiGetFeatureLayerRange(to, atts, FK_POLYGON, polygon->id, mfiGridLayers(), from);
@@ -65,8 +64,8 @@ void mapArcs(coveragerec& coverage, ECovAtts& atts, const mfModaemHeadTable& hea
     if (type != "spec. head" && type != "MODAEM head") continue;
     EMfMapContext context = mfiArcContext(coverage, atts, *arc, type);
     if (type == "MODAEM head" && modaem != heads.end()) context.modaemHeads = &modaem->second;
-    fearcgridcells cells;
-    if (feIntersectFarcWithGrid(arc, cells) == 0) continue;
+    const fearcgridcells& cells = mfiArcCells(*arc);
+    if (cells.cells.empty()) continue;
     int from = 1, to = 1;
     mfiGetFeatureLayerRange(to, atts, FK_ARC, arc->id, mfiGridLayers(), from);
     for (std::size_t n = 0; n < cells.cells.size(); ++n)
@@ -113,8 +112,7 @@ void mfiComputeModaemHeads(const std::vector<coveragerec*>& coverages, mfModaemH
       if (mfiFeatureType(*atts, FK_ARC, arc->id) != "MODAEM head") continue;
       int from = 1, to = 1;
       mfiGetFeatureLayerRange(to, *atts, FK_ARC, arc->id, layers, from);
-      fearcgridcells cells;
-      feIntersectFarcWithGrid(arc, cells);
+      const fearcgridcells& cells = mfiArcCells(*arc);
       for (const gridcellrec* column : cells.cells)
         for (const gridcellrec* cell : columnCells(*column, from, to)) {
           Point3d centroid;

@@ -7,8 +7,8 @@
 #include "geom/mesh/ElementRecords.h"
 #include "map/conmod/CovAtts.h"
 #include "map/features/FeatureRecords.h"
-#include "map/features/gridcells/ArcGridCells.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/maptomf/FeatureCellLinks.h"
 #include "models/modflow/maptomf/MapContext.h"
 #include "models/modflow/maptomf/SourcesSinksToCells.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
@@ -39,8 +39,7 @@ void mfiMapStreamArcs(const coveragerec& coverage, ECovAtts& atts, const std::ve
       multiLayer.insert(arc->id);
       continue;
     }
-    fearcgridcells cells;
-    feIntersectFarcWithGrid(arc, cells);
+    const fearcgridcells& cells = mfiArcCells(*arc);
     for (int n = static_cast<int>(cells.cells.size()) - 1; n >= 0; --n)
       for (int k = from; k <= to; ++k) {
         gridcellrec* cell = mfCellAt(k, cells.cells[n]->i, cells.cells[n]->j);

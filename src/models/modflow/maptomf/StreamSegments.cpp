@@ -5,7 +5,7 @@
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/features/FeatureRecords.h"
-#include "map/features/gridcells/ArcGridCells.h"
+#include "models/modflow/maptomf/FeatureCellLinks.h"
 #include "models/modflow/maptomf/MapContext.h"
 
 namespace {
@@ -58,8 +58,7 @@ class Numbering {
   }
   void Number(farcrec* arc) {
     pending_.erase(arc);
-    fearcgridcells cells;
-    if (feIntersectFarcWithGrid(arc, cells) > 0) atts_.SetIntValue(FK_ARC, arc->id, kSegment, counter_++);
+    if (!mfiArcCells(*arc).cells.empty()) atts_.SetIntValue(FK_ARC, arc->id, kSegment, counter_++);
   }
 
   ECovAtts& atts_;

@@ -8,6 +8,7 @@
 #include "geom/tin/Tin.h"
 #include "geom/tin/TriangleRecords.h"
 #include "geom/tin/VertexList.h"
+#include "models/modflow/maptomf/FeatureCellLinks.h"
 #include "models/modflow/maptomf/MapContext.h"
 #include "models/modflow/maptomf/MapToModflow.h"
 #include "models/modflow/observations/ObservationFixture.h"
@@ -24,6 +25,7 @@ class MapToModflowFixture : public ObservationFixture {
   static int ibound(int layer, int row, int column) { return mfCellAt(layer, row, column)->data->modflow->ibound; }
 
   void TearDown() override {
+    mfiFreeFeatureCells();
     tnResetTinModule();
     mfiClearConstantEndArcs();
     ObservationFixture::TearDown();

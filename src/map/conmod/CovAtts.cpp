@@ -6,6 +6,7 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/ConceptModels.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "plots/series/XYSeries.h"
@@ -57,6 +58,11 @@ EConModKVX* ECovAtts::GetConMod() const {
 std::string ECovAtts::GetConModName() const {
   const EConModKVX* model = GetConMod();
   return model ? model->GetModel() : CONMOD_NONE;
+}
+
+std::string ECovAtts::GetAemConModName() const {
+  const ETreeItemConMod* item = m_conModGuid == CONMOD_NONE ? nullptr : fcFindConModItemByGuidText(m_conModGuid);
+  return item ? item->GetName() : CONMOD_NONE;
 }
 
 void ECovAtts::SyncRowsWithCoverage(const coveragerec* coverage) {

@@ -46,6 +46,9 @@ class ECovAtts {
   EConModKVX* GetConMod() const;
   // The simulator text of that model ("MODFLOW", ...); "NONE" without one.
   std::string GetConModName() const;
+  // The name of the MODAEM conceptual model that the coverage's "MODAEM head" boundaries refer to;
+  // "NONE" when none is chosen or it no longer exists.
+  std::string GetAemConModName() const;
   // Rows for the features that lack them, none for ids that no feature has; the coverage of the
   // GUID text for null.
   void SyncRowsWithCoverage(const coveragerec* coverage);

@@ -4,15 +4,23 @@
 #include <cmath>
 #include <limits>
 
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/StressPeriods.h"
 
 bool mfValuesRepeat(double a, double b) {
   return std::fabs(a - b) <= std::numeric_limits<double>::epsilon() * std::max(std::fabs(a), std::fabs(b));
 }
 
-EMfBcCache::EMfBcCache(int bcType, int numValues, int iface)
-    : bcType(bcType), numValues(numValues), iface(iface), series(numValues) {}
+EMfBcCache::EMfBcCache(int bcType, int numValues, int iface, int comparedValues)
+    : bcType(bcType),
+      numValues(numValues),
+      iface(iface),
+      comparedValues(comparedValues < 0 ? numValues : comparedValues),
+      series(numValues) {}
 
 void EMfBcCache::AddCell(int cellId, double factor, const std::string& name, const std::string& mapId,
                          const double* values) {
@@ -35,10 +43,21 @@ void EMfBcCache::AppendValues(const double* values) {
   NoteRepeat(entry, static_cast<int>(series[0][entry].size()) - 1);
 }
 
+void EMfBcCache::NoteChange(int period) {
+  if (period >= static_cast<int>(periodDiffers.size())) periodDiffers.resize(period + 1, false);
+  periodDiffers[period] = true;
+}
+
 void EMfBcCache::NoteRepeat(int entry, int period) {
   if (period >= static_cast<int>(periodDiffers.size())) periodDiffers.resize(period + 1, false);
-  for (int v = 0; v < numValues; ++v)
+  for (int v = 0; v < comparedValues; ++v)
     if (!mfValuesRepeat(series[v][entry][period], series[v][entry][period - 1])) periodDiffers[period] = true;
+}
+
+bool EMfBcCache::StoreBatch(EMfModelData& data, int, int, const Batch& b) {
+  const BcCellSeries* second = numValues > 1 ? &b.values[1] : nullptr;
+  const BcCellSeries* third = numValues > 2 ? &b.values[2] : nullptr;
+  return data.AddBcCells(bcType, b.ids, b.mapIds, b.names, b.factors, b.iface, &b.values[0], second, third);
 }
 
 bool EMfBcCache::Flush() {
@@ -47,12 +66,9 @@ bool EMfBcCache::Flush() {
   for (int first = 0; data && first < NumEntries(); first += kBatchSize) {
     const int last = std::min(NumEntries(), first + kBatchSize);
     auto slice = [&](const auto& all) { return std::vector(all.begin() + first, all.begin() + last); };
-    std::vector<BcCellSeries> values;
-    for (int v = 0; v < numValues; ++v) values.push_back(slice(series[v]));
-    ok = data->AddBcCells(bcType, slice(cellIds), slice(mapIds), slice(names), slice(factors),
-                          std::vector<int>(last - first, iface), &values[0], numValues > 1 ? &values[1] : nullptr,
-                          numValues > 2 ? &values[2] : nullptr) &&
-         ok;
+    Batch batch{slice(cellIds), std::vector<int>(last - first, iface), slice(mapIds), slice(names), slice(factors), {}};
+    for (int v = 0; v < numValues; ++v) batch.values.push_back(slice(series[v]));
+    ok = StoreBatch(*data, first, last, batch) && ok;
   }
   cellIds.clear();
   factors.clear();
@@ -60,6 +76,60 @@ bool EMfBcCache::Flush() {
   mapIds.clear();
   for (auto& s : series) s.clear();
   return ok;
+}
+
+void EMfBcCacheStr::AddReach(int cellId, double factor, const std::string& mapId, int segment, const double* values) {
+  AddCell(cellId, factor, "", mapId, values);
+  reachSegments.push_back(segment);
+}
+
+bool EMfBcCacheStr::HasSegment(int segment) const {
+  return std::find(segments.begin(), segments.end(), segment) != segments.end();
+}
+
+void EMfBcCacheStr::AddSegment(int segment, double inflow, std::vector<int> upstreamArcs, int diversion) {
+  segments.push_back(segment);
+  inflows.push_back({inflow});
+  tributaries.push_back(std::move(upstreamArcs));
+  upstream.push_back(diversion);
+}
+
+void EMfBcCacheStr::AppendInflow(int segment, double inflow) {
+  const auto at = std::find(segments.begin(), segments.end(), segment);
+  if (at == segments.end()) return;
+  std::vector<double>& flows = inflows[static_cast<std::size_t>(at - segments.begin())];
+  flows.push_back(inflow);
+  if (!mfValuesRepeat(flows.back(), flows[flows.size() - 2])) NoteChange(static_cast<int>(flows.size()) - 1);
+}
+
+bool EMfBcCacheStr::StoreBatch(EMfModelData& data, int first, int last, const Batch& b) {
+  const std::vector<int> reaches(reachSegments.begin() + first, reachSegments.begin() + last);
+  return data.AddStreamCells(b.ids, b.mapIds, b.names, b.factors, b.iface, reaches, b.values);
+}
+
+bool EMfBcCacheStr::Flush() {
+  const bool ok = EMfBcCache::Flush();
+  reachSegments.clear();
+  return ok;
+}
+
+bool EMfBcCacheStr::FlushSegments() {
+  EMfModelData* data = mfModelData().get();
+  if (!data || segments.empty()) return true;
+  const bool ok = data->SetStreamSegments(segments, inflows, tributaries, upstream) && data->SortStreamSegments();
+  segments.clear(), inflows.clear(), tributaries.clear(), upstream.clear();
+  return ok;
+}
+
+bool EMfBcCacheChd::Flush() {
+  const gridrec& grid = ge3DGrid();
+  for (int n = 0; n < NumEntries(); ++n) {
+    const int id = CellId(n);
+    if (id < 1 || id > static_cast<int>(grid.cells.size())) continue;
+    gridcellrec* cell = grid.cells[static_cast<std::size_t>(id - 1)];
+    if (cell->data && cell->data->modflow) cell->data->modflow->startingHead = FirstValue(0, n);
+  }
+  return EMfBcCache::Flush();
 }
 
 void EMfBcCache::SetUseLastFlags() const {
@@ -79,16 +149,52 @@ EMfBcCacheSet::~EMfBcCacheSet() {
   if (!flushed) FlushAll();
 }
 
-std::vector<EMfBcCache*> EMfBcCacheSet::Caches() { return {&well, &generalHead, &drain, &river}; }
+std::vector<EMfBcCache*> EMfBcCacheSet::Caches() { return {&specHead, &well, &generalHead, &drain, &river, &stream}; }
 
 bool EMfBcCacheSet::FlushAll() {
   flushed = true;
   bool ok = true;
   for (EMfBcCache* cache : Caches()) ok = cache->Flush() && ok;
+  for (EMfArealCache* cache : {&recharge, &etRate, &etSurface, &etDepth}) ok = cache->Flush() && ok;
+  ok = stream.FlushSegments() && ok;
   mfSetUseLastFlags(*this);
   return ok;
 }
 
 void mfSetUseLastFlags(EMfBcCacheSet& caches) {
   for (const EMfBcCache* cache : caches.Caches()) cache->SetUseLastFlags();
+  const mfbasicrec* basic = mfPackages().basic.get();
+  if (basic && basic->iunit[mfIunitSlots().rch1] != 0) caches.recharge.SetUseLastFlags();
+  if (basic && basic->iunit[mfIunitSlots().evt1] != 0)
+    for (const EMfArealCache* cache : {&caches.etSurface, &caches.etRate, &caches.etDepth}) cache->SetUseLastFlags();
+}
+
+void EMfArealCache::BeginSeries(std::vector<int> cells) {
+  if (NumSeries() >= kBatchSize) Flush();
+  columns.push_back(std::move(cells));
+  series.emplace_back();
+}
+
+void EMfArealCache::AppendValue(double value) {
+  if (series.empty()) return;
+  std::vector<double>& values = series.back();
+  values.push_back(value);
+  const std::size_t period = values.size() - 1;
+  if (period == 0) return;
+  if (period >= periodDiffers.size()) periodDiffers.resize(period + 1, false);
+  if (!mfValuesRepeat(values[period], values[period - 1])) periodDiffers[period] = true;
+}
+
+bool EMfArealCache::Flush() {
+  EMfModelData* data = mfModelData().get();
+  const bool ok = series.empty() || !data || data->AddArealZoneSeries(kind, columns, series);
+  columns.clear();
+  series.clear();
+  return ok;
+}
+
+void EMfArealCache::SetUseLastFlags() const {
+  EMfModelData* data = mfModelData().get();
+  if (!data) return;
+  for (int p = 1; p < static_cast<int>(periodDiffers.size()); ++p) data->SetArealUseLast(p, kind, !periodDiffers[p]);
 }

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "models/modflow/griddata/ModelData.h"
+
 class EMfBcCache {
  public:
   static constexpr int kBatchSize = 5000;
-  // The store's type index (0 river, 1 drain, 2 general head, 3 well) and values per period.
-  EMfBcCache(int bcType, int numValues, int iface);
+  // The store's type index (0 river, 1 drain, 2 general head, 3 well, 4 stream, 5 specified head),
+  // the values per period and how many of them, from the first, the use-last rule compares.
+  EMfBcCache(int bcType, int numValues, int iface, int comparedValues = -1);
   EMfBcCache(const EMfBcCache&) = delete;
   EMfBcCache& operator=(const EMfBcCache&) = delete;
   virtual ~EMfBcCache() = default;
@@ -28,10 +31,26 @@ class EMfBcCache {
   int Type() const { return bcType; }
   int NumEntries() const { return static_cast<int>(cellIds.size()); }
 
+ protected:
+  // Entry n's first value of series v.
+  double FirstValue(int v, int n) const { return series[v][n].front(); }
+  int CellId(int n) const { return cellIds[n]; }
+  // The period does not repeat the one before it.
+  void NoteChange(int period);
+
+  // One batch of entries first..last - 1 as the store takes them.
+  struct Batch {
+    std::vector<int> ids, iface;
+    std::vector<std::string> mapIds, names;
+    std::vector<double> factors;
+    std::vector<BcCellSeries> values;
+  };
+  virtual bool StoreBatch(EMfModelData& data, int first, int last, const Batch& batch);
+
  private:
   void NoteRepeat(int entry, int period);
 
-  int bcType, numValues, iface;
+  int bcType, numValues, iface, comparedValues;
   std::vector<int> cellIds;
   std::vector<double> factors;
   std::vector<std::string> names, mapIds;
@@ -53,6 +72,64 @@ struct EMfBcCacheGhb : EMfBcCache {
 struct EMfBcCacheWell : EMfBcCache {
   EMfBcCacheWell() : EMfBcCache(3, 1, 0) {}
 };
+// Stream reaches (stage, conductance, bottom, top, width, slope, roughness) with their segment
+// numbers, and per segment its inflow over the periods, tributaries and upstream (diversion)
+// segment. A period repeats when every reach's stage and conductance and every inflow do.
+class EMfBcCacheStr : public EMfBcCache {
+ public:
+  EMfBcCacheStr() : EMfBcCache(4, 7, 6, 2) {}
+  void AddReach(int cellId, double factor, const std::string& mapId, int segment, const double* values);
+  bool HasSegment(int segment) const;
+  void AddSegment(int segment, double inflow, std::vector<int> tributaries, int upstream);
+  // The next period's inflow of the segment.
+  void AppendInflow(int segment, double inflow);
+  bool Flush() override;
+  // Hands the segments to the store, which then orders its reaches by segment.
+  bool FlushSegments();
+
+ protected:
+  bool StoreBatch(EMfModelData& data, int first, int last, const Batch& batch) override;
+
+ private:
+  std::vector<int> reachSegments;
+  std::vector<int> segments, upstream;
+  std::vector<std::vector<double>> inflows;
+  std::vector<std::vector<int>> tributaries;
+};
+
+// Start and end head; a specified-head cell starts at its first head.
+struct EMfBcCacheChd : EMfBcCache {
+  EMfBcCacheChd() : EMfBcCache(5, 2, 0) {}
+  bool Flush() override;
+};
+
+// The recharge array or one evapotranspiration array of a run (the store's areal kind: 4 recharge,
+// 0 ET surface, 1 extinction depth, 2 maximum ET rate): per polygon the grid columns it supplies
+// (0-based row x columns + column) with one value per stress period, added to the store's array.
+class EMfArealCache {
+ public:
+  static constexpr int kBatchSize = 5000;
+  explicit EMfArealCache(int kind) : kind(kind) {}
+  EMfArealCache(const EMfArealCache&) = delete;
+  EMfArealCache& operator=(const EMfArealCache&) = delete;
+
+  // A new series over the columns; a full cache hands its series over first.
+  void BeginSeries(std::vector<int> columns);
+  // The next period's value of the last series.
+  void AppendValue(double value);
+  // Hands every series to the store and empties the cache; false when the store refused.
+  bool Flush();
+  void SetUseLastFlags() const;
+
+  int Kind() const { return kind; }
+  int NumSeries() const { return static_cast<int>(series.size()); }
+
+ private:
+  int kind;
+  std::vector<std::vector<int>> columns;
+  std::vector<std::vector<double>> series;
+  std::vector<bool> periodDiffers;
+};
 
 // The caches of a run; while it lasts it is the current set the value routines write into.
 class EMfBcCacheSet {
@@ -63,7 +140,8 @@ class EMfBcCacheSet {
   EMfBcCacheSet(const EMfBcCacheSet&) = delete;
   EMfBcCacheSet& operator=(const EMfBcCacheSet&) = delete;
 
-  // Flushes every cache (well, general head, drain, river), then sets the use-last flags.
+  // Flushes every cache (specified head, well, general head, drain, river, then the areal ones),
+  // then sets the use-last flags.
   bool FlushAll();
   std::vector<EMfBcCache*> Caches();
 
@@ -71,6 +149,9 @@ class EMfBcCacheSet {
   EMfBcCacheDrn drain;
   EMfBcCacheGhb generalHead;
   EMfBcCacheWell well;
+  EMfBcCacheChd specHead;
+  EMfBcCacheStr stream;
+  EMfArealCache recharge{4}, etRate{2}, etSurface{0}, etDepth{1};
 
  private:
   bool flushed = false;
@@ -78,7 +159,8 @@ class EMfBcCacheSet {
 
 EMfBcCacheSet*& mfCurrentBcCacheSet();
 
-// The use-last flags of every kind the set holds values of, per stress period.
+// The use-last flags of every kind the set holds values of, per stress period; the areal kinds only
+// while their package is on.
 void mfSetUseLastFlags(EMfBcCacheSet& caches);
 
 // Two values repeat when they differ by no more than 2^-52 of the larger magnitude.

@@ -11,7 +11,9 @@
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/ModelDisplayOptions.h"
+#include "geom/grid/TrueLayers.h"
 #include "map/conmod/ConceptModel.h"
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/features/CoverageList.h"
@@ -20,8 +22,18 @@
 #include "models/modflow/ModflowArrays.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/maptomf/BcCellCaches.h"
+#include "models/modflow/maptomf/FeatureCellLinks.h"
+#include "models/modflow/maptomf/LakesToCells.h"
 #include "models/modflow/maptomf/MapContext.h"
+#include "models/modflow/maptomf/PackageReset.h"
+#include "models/modflow/maptomf/PolygonCellProperties.h"
+#include "models/modflow/maptomf/SourceSinkCellPreparation.h"
 #include "models/modflow/maptomf/SourcesSinksToCells.h"
+#include "models/modflow/maptomf/SpecifiedHeadConflicts.h"
+#include "models/modflow/maptomf/SpecifiedHeads.h"
+#include "models/modflow/maptomf/StreamSegments.h"
+#include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -60,6 +72,19 @@ class RunScope {
   RunScope& operator=(const RunScope&) = delete;
   EMfBcCacheSet caches;
 };
+
+// LPF and HUF layers have no gaps: each top follows the bottom of the cell above, which the mapped
+// elevations may have moved.
+void joinLayersUnderLpfOrHuf() {
+  const EMfSimulation* simulation = mfSimulation().get();
+  if (!simulation || (!simulation->UsesLPF() && !simulation->UsesHUF())) return;
+  int ni = 0, nj = 0, nk = 0;
+  ge3DGrid().GetDimensions(&ni, &nj, &nk);
+  tlSetTopsFromBottomsAbove(2, nk, ni, nj, nk);
+  tlPositionGridNodes();
+  ge3DGrid().boundaryListsCurrent = 0;
+  gdClearGridDisplayData(kClearGridContourLists);
+}
 
 }  // namespace
 
@@ -102,10 +127,30 @@ bool mfiRunMapToModflow(const std::vector<coveragerec*>& coverages) {
     EProgress progress;
     progress.Begin("Map -> MODFLOW", 0.01, 0.0);
     RunScope run;
+    mfCellPropertiesChanged() = false;
+    mfiFreeFeatureCells();
+    mfiSavedStreamConstant() = mfPackages().stream ? mfPackages().stream->stageConstant : 0.0;
+    const bool specifiedHeads = mfiClearMappedPackages(coverages);
+    mfiIntersectFeaturesWithGrid(coverages);
+    int segment = 1;
+    for (const coveragerec* coverage : coverages) mfiNumberStreamSegments(*coverage, segment);
+    progress.Update(0.2);
+    mfiPrepareSourceSinkCells(coverages, ibound);
+    progress.Update(0.4);
+    mfModaemHeadTable modaemHeads;
+    mfiComputeModaemHeads(coverages, modaemHeads);
+    mfiMapSpecifiedHeads(coverages, modaemHeads, ibound);
+    if (specifiedHeads) mfiResolveSpecifiedHeadCells();
     progress.Update(0.6);
     mfiMapSourcesSinks(coverages, ibound);
+    progress.Update(0.8);
+    mfiMapLakes(coverages, ibound);
+    mfApplyCellIbounds(ibound);
+    mfiFreeFeatureCells();
     progress.Update(1.0);
   }
+  if (mfCellPropertiesChanged()) ge3DGrid().boundaryListsCurrent = 0;
+  joinLayersUnderLpfOrHuf();
   gdModflowDisp.gdSetGridDisplayDirty(true);
   ge3DGrid().displayDirty |= 0x8000;
   ptInvalidateModflowArrays(-1);

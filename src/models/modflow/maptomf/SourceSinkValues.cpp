@@ -1,14 +1,21 @@
 #include <cmath>
 
 #include "base/Messages.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
+#include "geom/tin/Tin.h"
+#include "map/conmod/ColumnScheme.h"
 #include "map/conmod/CovAtts.h"
 #include "map/features/ArcPolygonMeasures.h"
+#include "map/features/FeatureRecords.h"
 #include "map/features/PointLists.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/maptomf/BcCellCaches.h"
 #include "models/modflow/maptomf/MapContext.h"
+#include "models/modflow/maptomf/StreamSegments.h"
+#include "models/modflow/maptomf/TinValues.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/StressPeriods.h"
 #include "plots/series/XYSeries.h"
@@ -48,14 +55,25 @@ void warnExtrapolatedOnce() {
 
 }  // namespace
 
-double EMfMapContext::PeriodValue(const std::string& name) {
+const tinrec* EMfMapContext::Tin(const std::string& name) const {
+  std::string text, end;
+  if (kind == FK_ARC) {
+    if (!atts->GetStringValue(kind, featureId, "Node1 " + name + ATT_TIN_SUFFIX, text) ||
+        !atts->GetStringValue(kind, featureId, "Node2 " + name + ATT_TIN_SUFFIX, end) || end != text)
+      return nullptr;
+  } else if (!atts->GetStringValue(kind, featureId, name + ATT_TIN_SUFFIX, text)) {
+    return nullptr;
+  }
+  return text.empty() ? nullptr : tnFindTinByGuid(text);
+}
+
+double EMfMapContext::Value(const std::string& name, const std::function<double(int series)>& ofSeries) {
+  if (const tinrec* tin = cell ? Tin(name) : nullptr) {
+    Point3d centroid;
+    geGet3DCellCentroid(&centroid, static_cast<int>(cell->id));
+    return mfiTinElevationOrNearest(*tin, centroid.x, centroid.y, centroid.z);
+  }
   const std::string seriesName = name + " TS";
-  auto mean = [&](int id) {
-    bool outside = false;
-    const double value = xyGetAverage(id, periodStart, periodEnd, outside);
-    extrapolated = extrapolated || outside;
-    return value;
-  };
   if (kind == FK_ARC && atts->GetNodeColumnIndex(name, 0) >= 0) {
     double cs = 0.0, ce = 0.0;
     atts->GetDoubleValue(kind, featureId, "Node1 " + name, cs);
@@ -63,13 +81,33 @@ double EMfMapContext::PeriodValue(const std::string& name) {
     const int s = seriesId(*atts, kind, featureId, "Node1 " + seriesName);
     const int e = seriesId(*atts, kind, featureId, "Node2 " + seriesName);
     if ((s == -1) != (e == -1)) mfiNoteConstantEndArc(*atts, featureId);
-    const double start = s == -1 ? cs : mean(s), end = e == -1 ? ce : mean(e);
+    const double start = s == -1 ? cs : ofSeries(s), end = e == -1 ? ce : ofSeries(e);
     return (1.0 - position) * start + position * end;
   }
   double constant = 0.0;
   atts->GetDoubleValue(kind, featureId, name, constant);
   const int s = seriesId(*atts, kind, featureId, seriesName);
-  return s == -1 ? constant : mean(s);
+  return s == -1 ? constant : ofSeries(s);
+}
+
+double EMfMapContext::PeriodValue(const std::string& name) {
+  return Value(name, [&](int id) {
+    bool outside = false;
+    const double value = xyGetAverage(id, periodStart, periodEnd, outside);
+    extrapolated = extrapolated || outside;
+    return value;
+  });
+}
+
+double EMfMapContext::ValueAtPeriodEdge(const std::string& name, bool atStart) {
+  return Value(name, [&](int id) {
+    bool outside = false;
+    std::vector<double> values;
+    xyGetYValuesAtX(values, id, atStart ? periodStart : periodEnd, outside);
+    extrapolated = extrapolated || outside;
+    if (values.empty()) return 0.0;
+    return atStart ? values.back() : values.front();
+  });
 }
 
 double EMfMapContext::Conductance() {
@@ -78,21 +116,42 @@ double EMfMapContext::Conductance() {
   return series || value > 0.0 ? value * factor : value;
 }
 
+void EMfMapContext::AddSpecHeadValues() {
+  if (period == 0) ensurePackage(&mfiunitslots::chd1, 21, mfPackages().specHead, mfInitializeSpecHead);
+  const double values[2] = {ValueAtPeriodEdge("Head-Stage", true), ValueAtPeriodEdge("Head-Stage", false)};
+  if (!PassesElevationTest(values[0])) return;
+  store(mfCurrentBcCacheSet()->specHead, *this, factor, "", values);
+}
+
+// A cell the MODAEM model gave no head gets no entry in any period.
+void EMfMapContext::AddModaemHeadValues() {
+  if (!modaemHeads) return;
+  const auto found = modaemHeads->find(static_cast<int>(cell->id));
+  if (found == modaemHeads->end()) return;
+  if (period == 0) ensurePackage(&mfiunitslots::chd1, 21, mfPackages().specHead, mfInitializeSpecHead);
+  const double values[2] = {found->second, found->second};
+  if (!PassesElevationTest(values[0])) return;
+  store(mfCurrentBcCacheSet()->specHead, *this, factor, "", values);
+}
+
 void EMfMapContext::AddGeneralHeadValues() {
   if (period == 0) ensurePackage(&mfiunitslots::ghb1, 16, mfPackages().generalHead, mfInitializeGeneralHead);
   const double values[2] = {PeriodValue("Head-Stage"), Conductance()};
+  if (!PassesElevationTest(values[0])) return;
   store(mfCurrentBcCacheSet()->generalHead, *this, factor, "", values);
 }
 
 void EMfMapContext::AddDrainValues() {
   if (period == 0) ensurePackage(&mfiunitslots::drn1, 14, mfPackages().drain, mfInitializeDrain);
   const double values[2] = {Conductance(), PeriodValue("Bot. elev.")};
+  if (!PassesElevationTest(values[1])) return;
   store(mfCurrentBcCacheSet()->drain, *this, factor, "", values);
 }
 
 void EMfMapContext::AddRiverValues() {
   if (period == 0) ensurePackage(&mfiunitslots::riv1, 15, mfPackages().river, mfInitializeRiver);
   const double values[3] = {PeriodValue("Head-Stage"), Conductance(), PeriodValue("Bot. elev.")};
+  if (!PassesElevationTest(values[2])) return;
   store(mfCurrentBcCacheSet()->river, *this, factor, "", values);
 }
 
@@ -122,20 +181,134 @@ void EMfMapContext::AddSeepageFaceValues() {
   store(mfCurrentBcCacheSet()->drain, *this, factor, "", values);
 }
 
+double& mfiSavedStreamConstant() {
+  static double constant = 0.0;
+  return constant;
+}
+
+bool EMfMapContext::PassesElevationTest(double elevation) {
+  if (elevationTest == 0 || period > 0) return true;
+  const mfcellrec* r = cell->data ? cell->data->modflow.get() : nullptr;
+  const std::size_t at = cell->id - 1;
+  bool passes = r && ibound && at < ibound->size() && (*ibound)[at] != 0 && r->bottom < elevation;
+  if (passes && elevationTest != 2 && r->top < elevation)
+    for (int k = 1; k < cell->k && passes; ++k) {
+      const gridcellrec* above = geGet3DCell(cell->i, cell->j, k);
+      passes = !above || above->id > ibound->size() || (*ibound)[above->id - 1] == 0;
+    }
+  refused = !passes;
+  return passes;
+}
+
+// A reach of the arc's segment; the arc's first reach records the segment with its inflow, its
+// tributaries or, for a diversion, the segment it leaves.
+void EMfMapContext::AddStreamValues() {
+  if (!arc) {
+    refused = true;
+    return;
+  }
+  EMfBcCacheStr& cache = mfCurrentBcCacheSet()->stream;
+  int segment = 0;
+  atts->GetIntValue(FK_ARC, featureId, "Segment Num.", segment);
+  const double bottom = PeriodValue("Bot. elev.");
+  if (!PassesElevationTest(bottom)) return;
+  if (period == 0) {
+    const bool made = !mfPackages().stream;
+    ensurePackage(&mfiunitslots::str1, 17, mfPackages().stream, mfInitializeStream);
+    if (made && mfPackages().stream && mfiSavedStreamConstant() != 0.0)
+      mfPackages().stream->stageConstant = mfiSavedStreamConstant();
+    ownsSegment = !cache.HasSegment(segment);
+    if (ownsSegment) {
+      std::vector<const farcrec*> upstream;
+      mfiGetUpstreamStreamArcs(*atts, *arc, upstream);
+      int diversion = 0, upstreamSegment = 0;
+      atts->GetIntValue(FK_ARC, featureId, "Diversion", diversion);
+      std::vector<int> tributaries;
+      if (diversion != 0 && upstream.empty())
+        utMessage(MSG_WARNING, "Error: stream arc (stream id=" + std::to_string(segment) + ") has no " +
+                                   "upstream segments. Diversion flag (IUPSEG) will not be set.");
+      else if (diversion != 0)
+        atts->GetIntValue(FK_ARC, upstream.front()->id, "Segment Num.", upstreamSegment);
+      else
+        for (const farcrec* a : upstream) {
+          int number = 0;
+          atts->GetIntValue(FK_ARC, a->id, "Segment Num.", number);
+          tributaries.push_back(number);
+        }
+      cache.AddSegment(segment, PeriodValue("Inc. flow"), std::move(tributaries), upstreamSegment);
+    }
+  } else if (ownsSegment) {
+    cache.AppendInflow(segment, PeriodValue("Inc. flow"));
+  }
+  double width = 0.0, roughness = 0.0, sinuosity = 1.0, startTop = 0.0, endTop = 0.0;
+  atts->GetDoubleValue(FK_ARC, featureId, "Width", width);
+  atts->GetDoubleValue(FK_ARC, featureId, "Roughness", roughness);
+  atts->GetDoubleValue(FK_ARC, featureId, "Sinuosity", sinuosity);
+  atts->GetDoubleValue(FK_ARC, featureId, "Node1 Top elev.", startTop);
+  atts->GetDoubleValue(FK_ARC, featureId, "Node2 Top elev.", endTop);
+  // A channel of no length gives no slope rather than a division by zero.
+  const double run = feGetArcLength(arc) * sinuosity;
+  const double slope = run != 0.0 ? (startTop - endTop) / run : 0.0;
+  // A stream's conductance is per unit length whatever its sign.
+  const double conductance = PeriodValue("Cond.") * factor;
+  const double values[7] = {PeriodValue("Head-Stage"), conductance, bottom, PeriodValue("Top elev."),
+                            width, slope, roughness};
+  if (period == 0)
+    cache.AddReach(static_cast<int>(cell->id), factor, mapId, segment, values);
+  else
+    cache.AppendValues(values);
+}
+
+// The polygon's recharge and ET over its columns: one series per array the coverage names.
+void EMfMapContext::AddRechargeEtValues() {
+  EMfBcCacheSet& caches = *mfCurrentBcCacheSet();
+  const std::set<std::string>& named = atts->GetArealTypes();
+  const struct {
+    const char* type;
+    const char* column;
+    EMfArealCache& cache;
+  } arrays[] = {{"Recharge rate", "Recharge rate", caches.recharge},
+                {"Max ET rate", "Max ET rate", caches.etRate},
+                {"ET elev.", "ET elev.", caches.etSurface},
+                {"ET Extinction depth", "ET ext. depth", caches.etDepth}};
+  for (const auto& a : arrays) {
+    if (!named.count(a.type)) continue;
+    if (period == 0) {
+      if (&a.cache == &caches.recharge) {
+        const bool made = !mfPackages().recharge;
+        ensurePackage(&mfiunitslots::rch1, 20, mfPackages().recharge, mfInitializeRecharge);
+        // Recharge goes to the highest active cell of a column.
+        if (made && mfPackages().recharge) mfPackages().recharge->option = 3;
+      } else {
+        ensurePackage(&mfiunitslots::evt1, 19, mfPackages().evapotranspiration, mfInitializeET);
+      }
+      a.cache.BeginSeries(arealColumns);
+    }
+    a.cache.AppendValue(PeriodValue(a.column));
+  }
+}
+
 bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& excluded, const std::vector<int>& ibound) {
   const int id = static_cast<int>(context.cell->id);
-  if (id < 1 || id > static_cast<int>(ibound.size()) || ibound[id - 1] <= 0 || excluded.count(id)) return true;
+  const bool active = id >= 1 && id <= static_cast<int>(ibound.size()) && ibound[id - 1] > 0;
+  if (!context.arealPass && (!active || excluded.count(id))) return true;
   const std::string type = context.bcType.empty() ? CONMOD_NONE : context.bcType;
-  void (EMfMapContext::*routine)() = type == "gen. head"    ? &EMfMapContext::AddGeneralHeadValues
+  void (EMfMapContext::*routine)() = context.arealPass    ? &EMfMapContext::AddRechargeEtValues
+                                     : type == "spec. head" ? &EMfMapContext::AddSpecHeadValues
+                                     : type == "MODAEM head"  ? &EMfMapContext::AddModaemHeadValues
+                                     : type == "gen. head"    ? &EMfMapContext::AddGeneralHeadValues
                                      : type == "drain"      ? &EMfMapContext::AddDrainValues
                                      : type == "river"      ? &EMfMapContext::AddRiverValues
                                      : type == "well"       ? &EMfMapContext::AddWellValues
                                      : type == "spec. flow" ? &EMfMapContext::AddSpecFlowValues
                                      : type == "seepage face" ? &EMfMapContext::AddSeepageFaceValues
+                                     : type == "stream"       ? &EMfMapContext::AddStreamValues
                                                               : nullptr;
   if (!routine || !mfCurrentBcCacheSet() || !mfModelData()) return true;
+  context.refused = false;
+  context.ibound = &ibound;
   double end = 0.0;
-  for (int p = 0; p < mfGetNumStressPeriods(); ++p) {
+  for (int p = 0; p < mfGetNumStressPeriods() && !context.refused; ++p) {
     context.period = p;
     context.periodStart = end;
     end += mfModelData()->GetPeriodLength(p);
@@ -144,5 +317,5 @@ bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& exclude
     if (context.extrapolated) warnExtrapolatedOnce();
     context.extrapolated = false;
   }
-  return true;
+  return !context.refused;
 }

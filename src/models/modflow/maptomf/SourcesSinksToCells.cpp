@@ -1,6 +1,7 @@
 #include "models/modflow/maptomf/SourcesSinksToCells.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -11,29 +12,19 @@
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/features/FeatureRecords.h"
-#include "map/features/gridcells/ArcGridCells.h"
-#include "map/features/gridcells/PolygonGridCells.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/maptomf/BarrierArcs.h"
+#include "models/modflow/maptomf/FeatureCellLinks.h"
 #include "models/modflow/maptomf/MapContext.h"
+#include "models/modflow/maptomf/PolygonCellProperties.h"
+#include "models/modflow/maptomf/StreamArcs.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
-#include "models/modflow/observations/FlowObsFeatures.h"
 #include "models/modflow/observations/ScreenLayers.h"
 
 namespace {
 
 constexpr int kSpecHead = 5;
-
-std::string typeOf(const ECovAtts& atts, int kind, int id) {
-  std::string type;
-  atts.GetStringValue(kind, id, "Type", type);
-  return type;
-}
-
-int gridLayers() {
-  int ni = 0, nj = 0, nk = 0;
-  ge3DGrid().GetDimensions(&ni, &nj, &nk);
-  return nk;
-}
 
 // "seepage face" takes 1 on the range's top active cell and 0 below it, "spec. flow" 1/n over the
 // range's n active cells; the others 1 in every layer.
@@ -52,24 +43,78 @@ std::vector<double> mfiGetLayerShares(const std::string& type, int row, int colu
   return shares;
 }
 
-// The polygon's source/sink values per cell and layer, the share its area inside the column.
-void mapPolygons(coveragerec& coverage, ECovAtts& atts, const std::set<int>& excluded, const std::vector<int>& ibound) {
-  const int layers = gridLayers();
+// A polygon's columns with the areas it covers and whether it supplies their recharge and ET.
+struct PolygonColumns {
+  fpolyrec* polygon;
+  const fegridcells& cells;
+  std::vector<bool> arealUse;
+};
+
+// A column under several polygons takes its areal values from the one covering most of it, the
+// last of them on ties.
+void mfiResolveSharedPolygonCells(std::vector<PolygonColumns>& polygons) {
+  std::map<const gridcellrec*, std::pair<std::size_t, std::size_t>> owner;
+  for (std::size_t p = 0; p < polygons.size(); ++p)
+    for (std::size_t n = 0; n < polygons[p].cells.cells.size(); ++n) {
+      const auto [at, isNew] = owner.emplace(polygons[p].cells.cells[n], std::pair{p, n});
+      if (isNew) continue;
+      auto& [q, m] = at->second;
+      if (polygons[p].cells.fractions[n] < polygons[q].cells.fractions[m]) {
+        polygons[p].arealUse[n] = false;
+      } else {
+        polygons[q].arealUse[m] = false;
+        at->second = {p, n};
+      }
+    }
+}
+
+std::vector<PolygonColumns> intersectPolygons(coveragerec& coverage, const ECovAtts& atts) {
+  std::vector<PolygonColumns> polygons;
   for (fpolyrec* polygon = coverage.polygons.head; polygon; polygon = polygon->next) {
-    std::string type = typeOf(atts, FK_POLYGON, polygon->id);
+    const fegridcells& cells = mfiPolygonCells(*polygon);
+    polygons.push_back({polygon, cells, std::vector<bool>(cells.cells.size(), true)});
+  }
+  if (!atts.GetArealTypes().empty()) mfiResolveSharedPolygonCells(polygons);
+  return polygons;
+}
+
+// One areal transfer of the polygon's recharge and ET over the columns it supplies.
+void mapArealValues(EMfMapContext& context, const PolygonColumns& found, const ECovAtts& atts) {
+  const std::set<std::string>& areal = atts.GetArealTypes();
+  if (!areal.count("Recharge rate") && !areal.count("Max ET rate") && !areal.count("ET elev.") &&
+      !areal.count("ET Extinction depth"))
+    return;
+  int ni = 0, nj = 0, nk = 0;
+  ge3DGrid().GetDimensions(&ni, &nj, &nk);
+  context.arealColumns.clear();
+  for (std::size_t n = 0; n < found.cells.cells.size(); ++n)
+    if (found.arealUse[n] && found.cells.areas[n] > 0.0)
+      context.arealColumns.push_back((found.cells.cells[n]->i - 1) * nj + found.cells.cells[n]->j - 1);
+  if (context.arealColumns.empty()) return;
+  context.cell = found.cells.cells.front();
+  context.factor = 1.0;
+  context.position = 1.0;
+  context.arealPass = true;
+  mfiTransferCellPeriods(context, {}, {});
+  context.arealPass = false;
+}
+
+// The polygon's areal values, its source/sink values per cell and layer (the share its area inside
+// the column) and its cell properties.
+void mapPolygons(coveragerec& coverage, ECovAtts& atts, const std::set<int>& excluded, std::vector<int>& ibound,
+                 std::vector<int>& zones) {
+  const int layers = mfiGridLayers();
+  for (const PolygonColumns& found : intersectPolygons(coverage, atts)) {
+    fpolyrec* polygon = found.polygon;
+    const fegridcells& cells = found.cells;
+    std::string type = mfiFeatureType(atts, FK_POLYGON, polygon->id);
     if (type.empty()) type = CONMOD_NONE;
-    if (type == "spec. head") continue;
-    fegridcells cells;
-    if (!feIntersectFpolyWithGrid(polygon, cells) || cells.cells.empty()) continue;
-    EMfMapContext context;
-    context.atts = &atts;
-    context.kind = FK_POLYGON;
-    context.featureId = polygon->id;
-    context.polygon = polygon;
-    context.bcType = type;
-    context.mapId = mfFeatureMapId(coverage, "POLY", polygon->id, polygon->labelPoint.x, polygon->labelPoint.y);
+    if (type == "spec. head" || cells.cells.empty()) continue;
+    EMfMapContext context = mfiPolygonContext(coverage, atts, *polygon, type);
     int from = 1, to = 1;
     mfiGetFeatureLayerRange(to, atts, FK_POLYGON, polygon->id, layers, from);
+    mapArealValues(context, found, atts);
+    std::vector<gridcellrec*> covered;
     for (std::size_t n = 0; n < cells.cells.size(); ++n) {
       // A column the polygon's loop only runs along holds none of it.
       if (cells.areas[n] <= 0.0) continue;
@@ -78,30 +123,27 @@ void mapPolygons(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exc
       for (int k = from; k <= to; ++k) {
         gridcellrec* cell = mfCellAt(k, column.i, column.j);
         if (!cell || cell->id > ibound.size() || ibound[cell->id - 1] == 0) continue;
+        // A column's properties, as its areal values, come from the polygon that supplies it.
+        if (found.arealUse[n]) covered.push_back(cell);
         context.cell = cell;
         context.factor = cells.areas[n] * shares[k - from];
         context.position = 1.0;
         mfiTransferCellPeriods(context, excluded, ibound);
       }
     }
+    mfiAssignPolygonCellProperties(atts, *polygon, covered, ibound, zones);
   }
 }
 
 void mapArcs(coveragerec& coverage, ECovAtts& atts, const std::set<int>& excluded, const std::vector<int>& ibound) {
-  const int layers = gridLayers();
+  const int layers = mfiGridLayers();
   for (farcrec* arc = coverage.arcs.head; arc; arc = arc->next) {
-    const std::string type = typeOf(atts, FK_ARC, arc->id);
+    const std::string type = mfiFeatureType(atts, FK_ARC, arc->id);
     if (type != "gen. head" && type != "drain" && type != "river" && type != "spec. flow" && type != "seepage face")
       continue;
-    EMfMapContext context;
-    context.atts = &atts;
-    context.kind = FK_ARC;
-    context.featureId = arc->id;
-    context.arc = arc;
-    context.bcType = type;
-    context.mapId = mfFeatureMapId(coverage, "ARC", arc->id, arc->labelPoint.x, arc->labelPoint.y);
-    fearcgridcells cells;
-    if (feIntersectFarcWithGrid(arc, cells) == 0) continue;
+    EMfMapContext context = mfiArcContext(coverage, atts, *arc, type);
+    const fearcgridcells& cells = mfiArcCells(*arc);
+    if (cells.cells.empty()) continue;
     int from = 1, to = 1;
     mfiGetFeatureLayerRange(to, atts, FK_ARC, arc->id, layers, from);
     for (int n = static_cast<int>(cells.cells.size()) - 1; n >= 0; --n) {
@@ -125,18 +167,13 @@ struct ScreenNames {
 
 void mapPoints(coveragerec& coverage, ECovAtts& atts, const std::set<int>& excluded, const std::vector<int>& ibound,
                ScreenNames& screens) {
-  const int layers = gridLayers();
+  const int layers = mfiGridLayers();
   for (fpointrec* point = coverage.points.head; point; point = point->next) {
     if (!point->info) continue;
     const int id = point->info->id;
-    const std::string type = typeOf(atts, FK_POINT, id);
+    const std::string type = mfiFeatureType(atts, FK_POINT, id);
     if (type.empty() || type == CONMOD_NONE || type == "spec. head") continue;
-    EMfMapContext context;
-    context.atts = &atts;
-    context.kind = FK_POINT;
-    context.featureId = id;
-    context.bcType = type;
-    context.mapId = mfFeatureMapId(coverage, "POINT", id, point->x, point->y);
+    EMfMapContext context = mfiPointContext(coverage, atts, *point, type);
     int i = 0, j = 0, k = 0;
     if (!geFind3DColumnAtXY(point->x, point->y, point->z, &i, &j, &k)) continue;
     int useScreen = 0;
@@ -201,6 +238,12 @@ void warnScreens(const ScreenNames& screens) {
 
 }  // namespace
 
+int mfiGridLayers() {
+  int ni = 0, nj = 0, nk = 0;
+  ge3DGrid().GetDimensions(&ni, &nj, &nk);
+  return nk;
+}
+
 void mfiGetFeatureLayerRange(int& to, const ECovAtts& atts, int kind, int featureId, int layers, int& from) {
   int automatic = 0;
   if (atts.GetIntValue(kind, featureId, "Auto assign layer", automatic) && automatic != 0) {
@@ -212,22 +255,27 @@ void mfiGetFeatureLayerRange(int& to, const ECovAtts& atts, int kind, int featur
     from = std::max(from, 1);
     to = std::min(to, layers);
   }
-  if (typeOf(atts, kind, featureId) == "seepage face") {
+  if (mfiFeatureType(atts, kind, featureId) == "seepage face") {
     from = 1;
     to = layers;
   }
 }
 
-void mfiMapSourcesSinks(const std::vector<coveragerec*>& coverages, const std::vector<int>& ibound) {
+void mfiMapSourcesSinks(const std::vector<coveragerec*>& coverages, std::vector<int>& ibound) {
   std::vector<int> specHeads;
   if (mfModelData()) mfModelData()->GetBcCellIds(kSpecHead, &specHeads);
   const std::set<int> excluded(specHeads.begin(), specHeads.end());
+  std::vector<int> zones;
+  const bool hasZones = mfGetZoneBudgetIds(zones);
   for (coveragerec* coverage : coverages)
-    if (ECovAtts* atts = fcGetCoverageAtts(coverage)) mapPolygons(*coverage, *atts, excluded, ibound);
+    if (ECovAtts* atts = fcGetCoverageAtts(coverage)) mapPolygons(*coverage, *atts, excluded, ibound, zones);
+  if (hasZones) mfSetZoneBudgetIds(zones);
   ScreenNames screens;
   for (coveragerec* coverage : coverages) {
     ECovAtts* atts = fcGetCoverageAtts(coverage);
     if (!atts) continue;
+    if (atts->GetBcTypes().count("Barrier")) mfiMapBarrierArcs(*coverage, *atts);
+    if (atts->GetBcTypes().count("Stream")) mfiMapStreamArcs(*coverage, *atts, ibound);
     mapArcs(*coverage, *atts, excluded, ibound);
     mapPoints(*coverage, *atts, excluded, ibound, screens);
   }

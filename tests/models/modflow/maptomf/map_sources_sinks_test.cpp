@@ -175,6 +175,53 @@ TEST_F(MapSourcesSinks, InactiveAndSpecifiedHeadCellsTakeNoEntries) {
   EXPECT_EQ(caches.generalHead.NumEntries(), 0);
 }
 
+TEST_F(MapSourcesSinks, AnAutoAssignedFeatureReachesOnlyTheLayersThatHoldItsHead) {
+  simulation(10, 10, 3);  // tops 30, 20, 10, bottom 0
+  const struct Case {
+    int automatic;
+    double head;
+    std::set<int> layers;
+  } cases[] = {{1, 15.0, {2}}, {1, 35.0, {1}}, {2, 15.0, {2, 3}}, {0, 15.0, {1}}};
+  for (const Case& k : cases) {
+    coveragerec* c = sources({"General Head", "Layer range"});
+    farcrec* a = arcOf(c, 5.0, 95.0, 5.0, 85.0, "gen. head",
+                       {{"Cond.", 1.0}, {"Node1 Head-Stage", k.head}, {"Node2 Head-Stage", k.head}});
+    setInt(c, FK_ARC, a->id, "Auto assign layer", k.automatic);
+    ASSERT_TRUE(mfiRunMapToModflow({c}));
+    std::set<int> layers;
+    for (const Entry& e : entries(kGhb)) {
+      int layer = 0, row = 0, column = 0;
+      ASSERT_TRUE(mfCellPosition(e.cell, layer, row, column));
+      layers.insert(layer);
+    }
+    EXPECT_EQ(layers, k.layers) << k.automatic << " " << k.head;
+  }
+}
+
+TEST_F(MapSourcesSinks, ValuesComeFromATinUnderTheCellWhenTheFeatureNamesOne) {
+  simulation(10, 10, 1);
+  coveragerec* c = sources({"River"});
+  const std::string surface = flatTin(12.0, 20.0, 110.0);  // not over column 1
+  auto river = [&](double x, const std::string& start, const std::string& end) {
+    farcrec* a = arcOf(c, x, 95.0, x, 85.0, "river",
+                       {{"Cond.", 1.0}, {"Node1 Head-Stage", 4.0}, {"Node2 Head-Stage", 4.0}});
+    EAttTable& table = *atts(c).GetTable(FK_ARC);
+    EXPECT_TRUE(table.SetStringValueByName(table.FindRowById(a->id), "Node1 Head-Stage TIN", start));
+    EXPECT_TRUE(table.SetStringValueByName(table.FindRowById(a->id), "Node2 Head-Stage TIN", end));
+  };
+  river(55.0, surface, surface);
+  river(75.0, surface, "");  // the ends differ: the attributes
+  river(5.0, surface, surface);  // outside the TIN: its nearest vertex
+  river(35.0, "{00000000-0000-0000-0000-0000000000ff}", "{00000000-0000-0000-0000-0000000000ff}");
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  std::map<int, double> stage;
+  for (const Entry& e : entries(kRiver)) stage[e.cell] = e.values[0];
+  EXPECT_DOUBLE_EQ(stage[cellId(1, 1, 6)], 12.0);
+  EXPECT_DOUBLE_EQ(stage[cellId(1, 1, 8)], 4.0);
+  EXPECT_DOUBLE_EQ(stage[cellId(1, 1, 1)], 12.0);
+  EXPECT_DOUBLE_EQ(stage[cellId(1, 1, 4)], 4.0) << "a text that names no TIN";
+}
+
 TEST_F(MapSourcesSinks, UseLastFlagsMarkThePeriodsThatRepeat) {
   simulation(10, 10, 1, {{1.0, 1}, {1.0, 1}, {1.0, 1}});
   coveragerec* c = sources({"Wells"});

@@ -1,0 +1,124 @@
+#include "models/modflow/maptomf/PolygonCellProperties.h"
+
+#include <string>
+
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
+#include "data/tree/TreePaths.h"
+#include "data/tree/TreeServices.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/mesh/ElementRecords.h"
+#include "map/conmod/CovAtts.h"
+#include "map/features/FeatureRecords.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+
+namespace {
+
+using Field = double mfcellrec::*;
+
+class PropertyReader {
+ public:
+  PropertyReader(const EAttTable& table, int row, const std::vector<gridcellrec*>& cells)
+      : table_(table), row_(row), cells_(cells) {}
+
+  // The column's value into the field of every cell that passes the test.
+  template <class Test>
+  void Double(const char* name, Field field, Test&& test) const {
+    double value = 0.0;
+    if (!table_.GetDoubleValueByName(row_, name, value)) return;
+    for (gridcellrec* cell : cells_)
+      if (test(*cell)) cell->data->modflow.get()->*field = value;
+  }
+  void Double(const char* name, Field field) const {
+    Double(name, field, [](const gridcellrec&) { return true; });
+  }
+  bool Int(const char* name, int& value) const { return table_.GetIntValueByName(row_, name, value); }
+
+ private:
+  const EAttTable& table_;
+  int row_;
+  const std::vector<gridcellrec*>& cells_;
+};
+
+bool hasModflowRecord(const gridcellrec* cell) { return cell->data && cell->data->modflow; }
+
+int layvka(int layer) {
+  const mfbcfrec* lpf = mfBcfRecord().get();
+  return lpf && layer >= 1 && layer <= static_cast<int>(lpf->layers.size()) ? lpf->layers[layer - 1].layvka : 0;
+}
+
+// Material ids go into the material folder's sets: one of a material simulation is left for "default".
+void activateFolderMaterialSet() {
+  ETreeItem* active = ptGetActiveMaterialSetItem();
+  ETreeItem* parent = active ? ptGetParentItem(active) : nullptr;
+  if (!parent || parent->GetKind() != TI_3DGRIDMATSIM) return;
+  if (ETreeItem* standard = ptGetDefaultMaterialSet()) ptActivateMaterialSet(standard);
+}
+
+}  // namespace
+
+bool& mfCellPropertiesChanged() {
+  static bool changed = false;
+  return changed;
+}
+
+void mfiAssignPolygonCellProperties(const ECovAtts& atts, const fpolyrec& polygon,
+                                    const std::vector<gridcellrec*>& cells, std::vector<int>& ibound,
+                                    std::vector<int>& zones) {
+  if (!cells.empty() && !hasModflowRecord(cells.front())) return;
+  const EAttTable* table = atts.GetTable(FK_POLYGON);
+  const int row = table ? table->FindRowById(polygon.id) : -1;
+  if (row < 0) return;
+  std::string package;
+  atts.GetFlowPackage(package);
+  std::vector<gridcellrec*> withRecords;
+  for (gridcellrec* cell : cells)
+    if (hasModflowRecord(cell)) withRecords.push_back(cell);
+  const PropertyReader read(*table, row, withRecords);
+
+  read.Double("Wet/dry flag", &mfcellrec::wetDry);
+  double top = 0.0;
+  if (table->GetDoubleValueByName(row, "Grid Top elev.", top))
+    for (gridcellrec* cell : withRecords) {
+      cell->data->modflow->top = top;
+      // The layer above stays joined to the new top.
+      gridcellrec* above = cell->k > 1 ? geGet3DCell(cell->i, cell->j, cell->k - 1) : nullptr;
+      if (above && hasModflowRecord(above)) above->data->modflow->bottom = top;
+    }
+  read.Double("Grid Bot. elev.", &mfcellrec::bottom);
+  int zone = 0;
+  if (read.Int("Zone budget ID", zone))
+    for (const gridcellrec* cell : withRecords) {
+      if (cell->id > zones.size()) break;
+      zones[cell->id - 1] = zone;
+    }
+  if (package == "LPF") {
+    read.Double("Horizontal K", &mfcellrec::horizontalConductivity);
+    read.Double("Vertical K", &mfcellrec::verticalConductivity,
+                [](const gridcellrec& cell) { return layvka(cell.k) == 0; });
+    read.Double("Vertical anis.", &mfcellrec::verticalConductivity,
+                [](const gridcellrec& cell) { return layvka(cell.k) != 0; });
+    read.Double("Horizontal anis.", &mfcellrec::eighth);
+    read.Double("Spec. storage", &mfcellrec::primaryStorage);
+    read.Double("Spec. yield", &mfcellrec::secondaryStorage);
+    int material = 0;
+    if (read.Int("Material", material)) {
+      activateFolderMaterialSet();
+      for (gridcellrec* cell : withRecords) cell->material = material;
+    }
+  } else if (package == "BCF") {
+    read.Double("Transmissivity", &mfcellrec::transmissivity);
+    read.Double("Hyd. cond.", &mfcellrec::horizontalConductivity);
+    read.Double("Leakance", &mfcellrec::verticalConductivity);
+    read.Double("Primary storage", &mfcellrec::primaryStorage);
+    read.Double("Secondary storage", &mfcellrec::secondaryStorage);
+  }
+  read.Double("Porosity", &mfcellrec::porosity);
+  int code = 0;
+  if (read.Int("MODPATH zone code", code)) {
+    for (const gridcellrec* cell : withRecords)
+      if (cell->id <= ibound.size()) ibound[cell->id - 1] = ibound[cell->id - 1] < 0 ? -code : code;
+    mfCellPropertiesChanged() = true;
+  }
+}

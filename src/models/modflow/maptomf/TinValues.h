@@ -1,0 +1,8 @@
+#pragma once
+// Elevations of a TIN's surface under plan points, for the values that features take from a TIN.
+struct tinrec;
+
+// The surface at (x, y); false outside the TIN.
+bool mfiTinElevation(const tinrec& tin, double x, double y, double& z);
+// The surface at (x, y), outside the TIN the elevation of its nearest vertex; fallback without vertices.
+double mfiTinElevationOrNearest(const tinrec& tin, double x, double y, double fallback);

@@ -1,0 +1,197 @@
+// Barrier arcs become flow barriers along the grid lines, polygon attributes become cell
+// properties, and lake polygons carve lakes out of the grid down to their bathymetry.
+#include "MapToModflowFixture.h"
+
+#include "models/modflow/griddata/BarrierData.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/griddata/LakeRecord.h"
+#include "models/modflow/maptomf/BarrierArcs.h"
+
+namespace {
+
+class MapBarriersPropertiesLakes : public MapToModflowFixture {
+ protected:
+  static mfcellrec& cell(int layer, int row, int column) { return *mfCellAt(layer, row, column)->data->modflow; }
+  // Every barrier as (layer, row, column, row, column) of its two cells.
+  static std::set<std::vector<int>> barriers() {
+    std::set<std::vector<int>> out;
+    for (int k = 1; const mfhfblayerrec* layer = mfHFBLayerEntry(k); ++k)
+      for (const mfbarrierrec* b = layer->first.get(); b; b = b->next.get())
+        out.insert({b->cell1->k, b->cell1->i, b->cell1->j, b->cell2->i, b->cell2->j});
+    return out;
+  }
+  fpolyrec* lake(coveragerec* c, double x0, double y0, double x1, double y1, const std::string& name,
+                 const std::string& bathymetry) {
+    fpolyrec* p = polygonOf(c, x0, y0, x1, y1, "lake", {});
+    EAttTable& table = *atts(c).GetTable(FK_POLYGON);
+    EXPECT_TRUE(table.SetStringValueByName(table.FindRowById(p->id), "Name", name));
+    EXPECT_TRUE(table.SetStringValueByName(table.FindRowById(p->id), "Bathymetry", bathymetry));
+    return p;
+  }
+};
+
+TEST_F(MapBarriersPropertiesLakes, ABarrierArcAlongAGridLineSeparatesTheTwoColumnsOnceOnEachLayer) {
+  simulation(10, 10, 3);
+  coveragerec* c = sources({"Barrier"});
+  layerRange(c, 1, 2);
+  arcOf(c, 50.0, 0.0, 50.0, 100.0, "barrier", {{"Hyd. char.", 0.25}});
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  std::set<std::vector<int>> expected;
+  for (int k = 1; k <= 2; ++k)
+    for (int row = 1; row <= 10; ++row) expected.insert({k, row, 5, row, 6});
+  EXPECT_EQ(barriers(), expected);
+  ASSERT_TRUE(mfBarrierData());
+  EXPECT_EQ(mfBarrierData()->numBarriers, 20);
+  EXPECT_DOUBLE_EQ(mfHFBLayerEntry(1)->first->hydraulicCharacteristic, 0.25);
+  EXPECT_EQ(mfHFBLayerEntry(1)->first->text, arcKey(c, c->arcs.head));
+  EXPECT_NE(mfPackages().basic->iunit[mfIunitSlots().hfb1], 0);
+
+  // The same arc once more adds no pair twice.
+  mfiMapBarrierArcs(*c, atts(c));
+  EXPECT_EQ(mfBarrierData()->numBarriers, 20);
+  // A new run replaces the barriers of the last.
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  EXPECT_EQ(mfBarrierData()->numBarriers, 20);
+}
+
+TEST_F(MapBarriersPropertiesLakes, ADiagonalBarrierArcFollowsTheGridLinesAsAStaircase) {
+  simulation(4, 4, 1);  // 40 x 40 units
+  coveragerec* c = sources({"Barrier"});
+  arcOf(c, 0.0, 40.0, 40.0, 0.0, "barrier", {{"Hyd. char.", 1.0}});
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  const std::set<std::vector<int>> found = barriers();
+  // A staircase from the top left to the bottom right corner along eight grid edges, the first and
+  // the last on the grid's border.
+  EXPECT_EQ(found.size(), 6u);
+  for (const std::vector<int>& b : found) EXPECT_EQ(std::abs(b[1] - b[3]) + std::abs(b[2] - b[4]), 1);
+}
+
+TEST_F(MapBarriersPropertiesLakes, AWalkAmongNodesAtEqualDistancesEndsWhenItComesBack) {
+  simulation(4, 4, 1);
+  coveragerec* c = sources({"Barrier"});
+  // Symmetric about the centre of cell (3, 2): its four corners lie at one distance from the arc.
+  arcOf(c, 14.0, 15.0, 16.0, 15.0, "barrier", {{"Hyd. char.", 1.0}});
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  const std::set<std::vector<int>> found = barriers();
+  EXPECT_LE(found.size(), 4u);
+  for (const std::vector<int>& b : found)
+    EXPECT_TRUE((b[1] == 3 && b[2] == 2) || (b[3] == 3 && b[4] == 2)) << "only the walls of the cell it circles";
+}
+
+TEST_F(MapBarriersPropertiesLakes, PolygonAttributesSetTheCellsOfTheirLayerRange) {
+  simulation(10, 10, 3);  // tops 30, 20, 10
+  ASSERT_GE(mfBcfRecord()->layers.size(), 3u);
+  mfBcfRecord()->layers[0].layvka = 0;
+  mfBcfRecord()->layers[1].layvka = 1;
+  coveragerec* c = sources({});
+  atts(c).SetArealTypes({"Layer range", "Top elev.", "Vertical K", "Vertical anis.", "MODPATH zone code"});
+  atts(c).RebuildTables();
+  auto polygon = [&](int column, int from, int to) {
+    fpolyrec* p = box(c, 10.0 * (column - 1), 90.0, 10.0 * column, 100.0);  // row 1
+    setInt(c, FK_POLYGON, p->id, "From layer", from);
+    setInt(c, FK_POLYGON, p->id, "To layer", to);
+    return p->id;
+  };
+  set(c, FK_POLYGON, polygon(1, 3, 3), "Grid Top elev.", 12.0);
+  const int vertical = polygon(2, 1, 2);
+  set(c, FK_POLYGON, vertical, "Vertical K", 0.5);
+  set(c, FK_POLYGON, vertical, "Vertical anis.", 4.0);
+  setInt(c, FK_POLYGON, polygon(3, 1, 2), "MODPATH zone code", 3);
+  cell(1, 1, 3).ibound = -1;
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+
+  EXPECT_DOUBLE_EQ(cell(3, 1, 1).top, 12.0);
+  EXPECT_DOUBLE_EQ(cell(2, 1, 1).bottom, 12.0) << "the layer above stays joined";
+  EXPECT_DOUBLE_EQ(cell(2, 1, 1).top, 20.0);
+  EXPECT_DOUBLE_EQ(cell(1, 1, 2).verticalConductivity, 0.5) << "LAYVKA 0: vertical K";
+  EXPECT_DOUBLE_EQ(cell(2, 1, 2).verticalConductivity, 4.0) << "LAYVKA 1: vertical anisotropy";
+  EXPECT_DOUBLE_EQ(cell(3, 1, 2).verticalConductivity, 3.0) << "outside the range";
+  EXPECT_EQ(ibound(1, 1, 3), -3) << "a fixed head keeps its sign";
+  EXPECT_EQ(ibound(2, 1, 3), 3);
+  EXPECT_EQ(ibound(3, 1, 3), 1);
+}
+
+TEST_F(MapBarriersPropertiesLakes, UnderLpfEveryTopFollowsTheBottomAboveAfterARun) {
+  simulation(10, 10, 3);  // tops 30, 20, 10
+  coveragerec* c = sources({});
+  atts(c).SetArealTypes({"Bottom elev."});
+  atts(c).RebuildTables();
+  set(c, FK_POLYGON, box(c, 0.0, 90.0, 10.0, 100.0)->id, "Grid Bot. elev.", 15.0);  // layer 1 of column (1, 1)
+  const struct {
+    bool lpf;
+    double layer2Top;
+  } cases[] = {{false, 20.0}, {true, 15.0}};
+  for (const auto& k : cases) {
+    mfSimulation()->usesLpf = k.lpf;
+    atts(c).GetConMod()->m_flowPackage = k.lpf ? "LPF" : "BCF";
+    cell(2, 1, 1).top = 20.0;
+    ASSERT_TRUE(mfiRunMapToModflow({c}));
+    EXPECT_DOUBLE_EQ(cell(1, 1, 1).bottom, 15.0);
+    EXPECT_DOUBLE_EQ(cell(2, 1, 1).top, k.layer2Top) << (k.lpf ? "LPF" : "BCF");
+  }
+}
+
+TEST_F(MapBarriersPropertiesLakes, ALakeReachesDownToItsBathymetry) {
+  const struct Case {
+    double bottom;
+    int adjust, lowest;
+    double layer3Top, layer2Bottom;
+  } cases[] = {
+      {5.0, 0, 3, 10.0, 10.0},    // halfway down the layer-3 cell: down to it
+      {9.0, 1, 2, 9.0, 9.0},      // just below its top: the layers above it, the grid moved to the bottom
+      {9.0, 0, 2, 10.0, 10.0},
+      {35.0, 0, 0, 10.0, 10.0},  // above the grid: no cell
+  };
+  simulation(10, 10, 3);
+  for (const Case& k : cases) {
+    for (gridcellrec* g : ge3DGrid().cells) {  // tops 30, 20, 10
+      g->data->modflow->top = 10.0 * (4 - g->k);
+      g->data->modflow->bottom = 10.0 * (3 - g->k);
+      g->data->modflow->ibound = 1;
+      g->data->modflow->lakeNumber = 0;
+    }
+    coveragerec* c = sources({"Lake"});
+    const fpolyrec* p = lake(c, 20.0, 60.0, 40.0, 80.0, "pond", flatTin(k.bottom));
+    setInt(c, FK_POLYGON, p->id, "Adjust Cell Elevations", k.adjust);
+    set(c, FK_POLYGON, p->id, "Precipitation", 0.002);
+    ASSERT_TRUE(mfiRunMapToModflow({c}));
+    for (int row : {3, 4})
+      for (int column : {3, 4})
+        for (int layer = 1; layer <= 3; ++layer) {
+          const bool inLake = layer <= k.lowest;
+          EXPECT_EQ(ibound(layer, row, column), inLake ? 0 : 1) << k.bottom << " layer " << layer;
+          EXPECT_EQ(cell(layer, row, column).lakeNumber, inLake ? 1 : 0) << k.bottom << " layer " << layer;
+        }
+    EXPECT_DOUBLE_EQ(cell(3, 3, 3).top, k.layer3Top) << k.bottom;
+    EXPECT_DOUBLE_EQ(cell(2, 3, 3).bottom, k.layer2Bottom) << k.bottom;
+    EXPECT_EQ(ibound(1, 1, 1), 1);
+    ASSERT_NE(mfGetLakeData(), nullptr);
+    ASSERT_EQ(mfGetLakeData()->GetNumLakes(), 1);
+    EXPECT_EQ(mfGetLakeData()->GetNames()[0], "pond");
+    CoverageBuilder::FreeCoverageList();
+    fcDeleteAllCoverageAtts();
+    tnResetTinModule();
+  }
+}
+
+TEST_F(MapBarriersPropertiesLakes, LakesWithoutBathymetryAreNamedOnceAndFluxesFillEveryPeriod) {
+  simulation(10, 10, 3, {{1.0, 1}, {2.0, 1}, {3.0, 1}});
+  coveragerec* c = sources({"Lake"});
+  lake(c, 0.0, 0.0, 20.0, 20.0, "A", "");
+  lake(c, 40.0, 0.0, 60.0, 20.0, "B", "{00000000-0000-0000-0000-00000000000b}");
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  EXPECT_EQ(warnings("The bathymetry is not defined for the following lake(s): A, B. These lakes will not be "
+                     "assigned to the MODFLOW grid."),
+            1);
+  EXPECT_EQ(mfGetLakeData(), nullptr);
+
+  const fpolyrec* wet = lake(c, 60.0, 60.0, 80.0, 80.0, "C", flatTin(15.0));
+  set(c, FK_POLYGON, wet->id, "Precipitation", 0.002);
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  ASSERT_NE(mfGetLakeData(), nullptr);
+  ASSERT_EQ(mfGetLakeData()->GetNumLakes(), 1);
+  EXPECT_EQ(mfGetLakeData()->GetFluxes().precipitation[0], std::vector<double>(3, 0.002));
+  EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().lak3], 26);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// Stream arcs: segment numbers from the headwaters down, one reach per cell on the arc's layer,
+// and the segments with their inflows and tributaries.
+#include "MapToModflowFixture.h"
+
+#include <map>
+
+#include "models/modflow/maptomf/StreamSegments.h"
+#include "models/modflow/simulation/PackageRecords.h"
+
+namespace {
+
+constexpr int kStream = 4;
+
+class MapStreams : public MapToModflowFixture {
+ protected:
+  static fpointrec* node(coveragerec* c, double x, double y) {
+    fpointrec* p = nullptr;
+    const Point3d at{x, y, 0.0};
+    feNewFeaturePoint(c, &p, 'n', &at);
+    return p;
+  }
+  // A stream arc from node a to node b.
+  static farcrec* stream(coveragerec* c, fpointrec* a, fpointrec* b) {
+    farcrec* r = nullptr;
+    feNewFeatureArc(c, &r);
+    r->startNode = a;
+    r->endNode = b;
+    r->labelPoint = Point3d{(a->x + b->x) / 2, (a->y + b->y) / 2, 0.0};
+    feLinkArcToNodes(r);
+    atts(c).AddFeatureRow(r->id, FK_ARC);
+    setType(c, FK_ARC, r->id, "stream");
+    return r;
+  }
+  static int segment(coveragerec* c, const farcrec* a) {
+    int n = 0;
+    atts(c).GetIntValue(FK_ARC, a->id, "Segment Num.", n);
+    return n;
+  }
+};
+
+TEST_F(MapStreams, SegmentsAreNumberedFromTheHeadwatersDown) {
+  simulation(10, 10, 1);
+  coveragerec* c = sources({"Stream"});
+  fpointrec *a = node(c, 5, 95), *b = node(c, 25, 95), *join = node(c, 15, 55), *mouth = node(c, 15, 5);
+  farcrec* below = stream(c, join, mouth);  // first in the list, numbered after both inflows
+  farcrec* first = stream(c, a, join);
+  farcrec* second = stream(c, b, join);
+  // A loop that only feeds itself, and an arc off the grid.
+  fpointrec *p = node(c, 55, 55), *q = node(c, 75, 55);
+  farcrec* loop1 = stream(c, p, q);
+  farcrec* loop2 = stream(c, q, p);
+  farcrec* outside = stream(c, node(c, 500, 500), node(c, 600, 500));
+  int counter = 1;
+  mfiNumberStreamSegments(*c, counter);
+  EXPECT_EQ(segment(c, first), 1);
+  EXPECT_EQ(segment(c, second), 2);
+  EXPECT_EQ(segment(c, below), 3);
+  EXPECT_EQ(std::set<int>({segment(c, loop1), segment(c, loop2)}), std::set<int>({4, 5})) << "the walk ends";
+  EXPECT_EQ(segment(c, outside), 0);
+  EXPECT_EQ(counter, 6);
+  std::vector<const farcrec*> upstream;
+  EXPECT_EQ(mfiGetUpstreamStreamArcs(atts(c), *below, upstream), 2);
+  EXPECT_EQ(upstream, (std::vector<const farcrec*>{second, first})) << "in the order of the node's arcs";
+
+  // A second coverage of the run counts on.
+  coveragerec* more = sources({"Stream"});
+  farcrec* next = stream(more, node(more, 95, 95), node(more, 95, 5));
+  mfiNumberStreamSegments(*more, counter);
+  EXPECT_EQ(segment(more, next), 6);
+}
+
+TEST_F(MapStreams, ReachesTakeTheArcsValuesAndSegmentsTheirInflowsAndTributaries) {
+  simulation(10, 10, 1);
+  coveragerec* c = sources({"Stream"});
+  // Between cell centres: three cells each, pieces of 5, 10 and 5 units.
+  fpointrec *top = node(c, 5, 95), *join = node(c, 25, 95), *end = node(c, 25, 75);
+  farcrec* upper = stream(c, top, join);
+  farcrec* lower = stream(c, join, end);
+  for (farcrec* a : {upper, lower}) {
+    for (const auto& [column, value] :
+         std::vector<std::pair<std::string, double>>{{"Cond.", 2.0}, {"Width", 5.0}, {"Sinuosity", 1.0},
+                                                     {"Roughness", 0.03}, {"Inc. flow", 4.0},
+                                                     {"Node1 Head-Stage", 9.0}, {"Node2 Head-Stage", 9.0},
+                                                     {"Node1 Bot. elev.", 6.0}, {"Node2 Bot. elev.", 6.0},
+                                                     {"Node1 Top elev.", 8.0}, {"Node2 Top elev.", 7.0}})
+      set(c, FK_ARC, a->id, column, value);
+  }
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  std::vector<int> ids;
+  std::vector<BcCellSeries> values;
+  ASSERT_TRUE(mfModelData()->GetBcCellIds(kStream, &ids));
+  ASSERT_TRUE(mfModelData()->GetStreamValues(&values));
+  ASSERT_EQ(ids.size(), 6u);
+  ASSERT_EQ(values.size(), 7u);
+  double conductance = 0.0;
+  for (std::size_t n = 0; n < ids.size(); ++n) {
+    EXPECT_DOUBLE_EQ(values[0][n][0], 9.0);
+    conductance += values[1][n][0];
+    EXPECT_DOUBLE_EQ(values[2][n][0], 6.0);
+    EXPECT_NEAR(values[5][n][0], 1.0 / 20.0, 1e-12) << "top 8 to 7 over 20";
+  }
+  EXPECT_NEAR(conductance, 80.0, 1e-9) << "2 per unit length over both arcs";
+  std::vector<int> segments, upstreamIds, reachSegments;
+  std::vector<std::vector<double>> flows;
+  std::vector<std::vector<int>> tributaries;
+  ASSERT_TRUE(mfModelData()->GetStreamSegments(&segments, &flows, &tributaries, &upstreamIds));
+  ASSERT_EQ(segments, (std::vector<int>{1, 2}));
+  EXPECT_EQ(flows[0], std::vector<double>{4.0});
+  EXPECT_TRUE(tributaries[0].empty());
+  EXPECT_EQ(tributaries[1], std::vector<int>{1});
+  ASSERT_TRUE(mfModelData()->GetStreamReachSegmentIds(&reachSegments));
+  EXPECT_EQ(reachSegments, (std::vector<int>{1, 1, 1, 2, 2, 2}));
+  EXPECT_NE(mfPackages().basic->iunit[mfIunitSlots().str1], 0);
+
+  // The package made anew keeps the stage constant of the one the run replaced.
+  mfPackages().stream->stageConstant = 1.0;
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  ASSERT_TRUE(mfPackages().stream);
+  EXPECT_DOUBLE_EQ(mfPackages().stream->stageConstant, 1.0);
+  ASSERT_TRUE(mfModelData()->GetBcCellIds(kStream, &ids));
+  EXPECT_EQ(ids.size(), 6u) << "a second run replaces the reaches";
+}
+
+TEST_F(MapStreams, AStreamOnSeveralLayersIsNamedUnlessItsLayerIsAssigned) {
+  simulation(10, 10, 3);  // tops 30, 20, 10
+  coveragerec* c = sources({"Stream", "Layer range"});
+  c->SetName("streams");
+  farcrec* kept = stream(c, node(c, 5, 95), node(c, 5, 85));
+  farcrec* assigned = stream(c, node(c, 95, 95), node(c, 95, 85));
+  farcrec* spread = stream(c, node(c, 55, 95), node(c, 55, 85));
+  for (farcrec* a : {kept, assigned, spread})
+    for (const char* end : {"Node1 Bot. elev.", "Node2 Bot. elev."}) set(c, FK_ARC, a->id, end, 15.0);
+  setInt(c, FK_ARC, spread->id, "From layer", 1);
+  setInt(c, FK_ARC, spread->id, "To layer", 2);
+  setInt(c, FK_ARC, assigned->id, "Auto assign layer", 1);
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  EXPECT_EQ(warnings("Stream arc(s) with id(s): " + std::to_string(spread->id) +
+                     "  in coverage \"streams\" are assigned to multiples layers and will not be mapped to MODFLOW. "
+                     "Stream arcs can only be assigned to one grid layer."),
+            1);
+  std::vector<int> ids;
+  ASSERT_TRUE(mfModelData()->GetBcCellIds(kStream, &ids));
+  const std::multiset<int> expected{cellId(1, 1, 1), cellId(1, 2, 1), cellId(2, 1, 10), cellId(2, 2, 10)};
+  EXPECT_EQ(std::multiset<int>(ids.begin(), ids.end()), expected) << "the auto-assigned arc in the layer of its bottom";
+}
+
+}  // namespace

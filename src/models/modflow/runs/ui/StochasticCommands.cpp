@@ -3,7 +3,7 @@
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
 #include "core/launch/ModelRunDispatch.h"
-#include "models/modflow/runs/UcodeRun.h"
+#include "models/modflow/runs/ui/CDlgMfPestWrapper.h"
 #include "models/modflow/runs/ui/CDlgMf2kStochasticOpts.h"
 #include "models/modflow/runs/ui/CDlgStoReadSol.h"
 #include "models/modflow/simulation/Simulation.h"

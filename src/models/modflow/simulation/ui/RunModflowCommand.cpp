@@ -24,6 +24,7 @@ void mfInstallRunModflow() {
       input.stochastic = s->runFlags[2];
       input.stochasticRunKind = s->RunMode();
       input.parameterEstimation = s->runFlags[1] && (s->inverseModel || s->secondInverseModel);
+      input.pesProcess = s->runFlags[1];
     }
     return input;
   });

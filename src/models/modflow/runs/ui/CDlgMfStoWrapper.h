@@ -16,6 +16,9 @@ class CDlgMfStoWrapper : public CDlgMfChainRun {
   CDlgMfStoWrapper(const std::string& executable, int count, QWidget* parent = nullptr);
   ~CDlgMfStoWrapper() override;
 
+  // The first (0) or second (1) launcher.
+  const CRedirect& Launcher(int index) const { return *m_pipes[index]; }
+
  protected:
   bool OnInitDialog() override;
   void OnCancel() override;

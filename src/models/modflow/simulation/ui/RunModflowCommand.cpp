@@ -31,8 +31,6 @@ void mfInstallRunModflow() {
   lnSetRunDialogOpener(ModelRunDialog::Modflow, [](const ModelRunDialogRequest& request) {
     mfRunModflowWrapper(request.executable, request.onStarted);
   });
-  lnSetRunDialogOpener(ModelRunDialog::ModflowStochasticInverse,
-                       [](const ModelRunDialogRequest&) { mfRunStochasticInverse(); });
   cmSetCommandHandler(CMD_RUN_MODFLOW, [] { RunModel(MODEL_MODFLOW, true); });
   cmSetEnableRule(CMD_RUN_MODFLOW, [] { return mfSimulation() != nullptr; });
 }

@@ -2,11 +2,16 @@
 // with fake simulators and a fake preparation of the realisations.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "RunDialogFixture.h"
 #include "StochasticPreparerFake.h"
 #include "core/launch/Redirect.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
+#include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/runs/ui/CDlgMfStoWrapper.h"
 
 namespace {
@@ -23,6 +28,21 @@ class StochasticRunGuiTest : public RunDialogFixture {
     programs.file("scratch/KHLAY1", "kept layer");
   }
   std::string scratchFolder() const { return programs.folder() + "scratch"; }
+  // A binary head file of one step on the 3 x 3 grid, the head of row r and column c 20 + 3 (r - 1) + c - 1.
+  void writeHeads(const std::string& name) const {
+    std::ofstream heads(programs.folder() + name, std::ios::binary);
+    auto word = [&](std::uint32_t v) { heads.write(reinterpret_cast<const char*>(&v), 4); };
+    auto real = [&](float f) {
+      std::uint32_t v;
+      std::memcpy(&v, &f, 4);
+      word(v);
+    };
+    word(1), word(1), real(1.0f), real(1.0f);
+    heads << "            HEAD";
+    word(3), word(3), word(1);
+    for (int n = 0; n < 9; ++n) real(20.0f + n);
+  }
+  static mfcellrec& cell(int row, int column) { return *mfCellAt(1, row, column)->data->modflow; }
 };
 
 TEST_F(StochasticRunGuiTest, RealisationsAlternateLaunchersAndTheResultsSayWhichConverged) {
@@ -97,6 +117,9 @@ TEST_F(StochasticRunGuiTest, AnInverseRealisationWithAPestErrorFailsAndTheNextSt
              "if [ \"$1\" = site001 ]; then echo 'Error: no convergence'; exit 0; fi\n"
              "echo 'Parameter names hk_1 riv_1'\necho 'New parameter values 1.5 2.5'\necho 'PEST run complete'\n");
   setProgram(MODEL_PAR2SEN, "par2sen", "echo \"$@\" >> par2sen.log\n");
+  writeHeads("site001.hed");
+  cell(2, 2).ibound = 0;
+  cell(2, 2).startingHead = 3.0;
   runModflow([&](QWidget& w) {
     EXPECT_EQ(w.windowTitle(), "STOCHASTIC INVERSE - PEST");
     ASSERT_TRUE(processUntil([&] { return ended(w); }));
@@ -111,6 +134,10 @@ TEST_F(StochasticRunGuiTest, AnInverseRealisationWithAPestErrorFailsAndTheNextSt
     EXPECT_EQ(lines(w).last(), "Stochastic inverse runs finished.");
   });
   EXPECT_EQ(preparer.calls, (std::vector<std::pair<int, bool>>{{1, true}, {1, false}, {2, true}, {2, false}}));
+  // The forward run's heads became the starting heads of the active cells (realisation 2 had none).
+  EXPECT_DOUBLE_EQ(cell(1, 1).startingHead, 20.0);
+  EXPECT_DOUBLE_EQ(cell(3, 2).startingHead, 27.0);
+  EXPECT_DOUBLE_EQ(cell(2, 2).startingHead, 3.0) << "an inactive cell keeps its starting head";
   EXPECT_EQ(programs.read("mf2k.log"), "site001.mfn 1\nsite002.mfn 1\nsite002.mfn\n");
   EXPECT_EQ(programs.read("pest.log"), "site001\nsite002\n");
   EXPECT_EQ(programs.read("par2sen.log"), "site002.par site002.t_snn\n");

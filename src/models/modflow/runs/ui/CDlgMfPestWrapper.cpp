@@ -9,14 +9,11 @@
 #include <fstream>
 
 #include "base/io/FileNames.h"
-#include "base/text/PathParts.h"
 #include "core/prefs/ModelExecutables.h"
 #include "core/project/ProjectState.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
 #include "models/modflow/runs/EstimationFileRewrites.h"
 #include "models/modflow/runs/UcodeRun.h"
-#include "models/modflow/runs/ui/RunSheets.h"
-#include "models/modflow/simulation/ModflowRunMonitor.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/solution/SolutionReader.h"
 #include "plots/factory/PlotFactory.h"
@@ -29,28 +26,18 @@
 namespace {
 
 enum {
-  IDD_PEST_WRAPPER = 4329, IDC_PLOT = 2292, IDC_SHEET = 2286, IDC_STOP_STATISTICS = 56566,
-  kElapsedTimer = 132, kRemainingTimer = 133, kPestMessage = 1024 + 411,
+  IDD_PEST_WRAPPER = 4329, IDC_PLOT = 2292, IDC_STOP_STATISTICS = 56566, kElapsedTimer = 132,
+  kRemainingTimer = 133,
 };
-
-bool contains(const std::string& text, const char* phrase) { return text.find(phrase) != std::string::npos; }
 
 }  // namespace
 
 CDlgMfPestWrapper::CDlgMfPestWrapper(MfEstimationPrograms programs, const std::string& basePath, bool pest,
                                      const std::vector<std::string>& names, const std::vector<double>& values,
                                      QWidget* parent)
-    : CDlgMfChainRun(IDD_PEST_WRAPPER, false, parent),
-      m_programs(std::move(programs)),
-      m_basePath(basePath),
-      m_name(ouGetFileName(basePath)),
-      m_folder(ouGetFilePath(basePath)),
-      m_pestMode(pest),
-      m_output(names, "Iteration", "Error"),
-      m_pipe(std::make_unique<MfChainPipe>()),
-      m_sheet(new CSpreadSheetZELT(this)),
+    : CDlgMfEstimationRun(IDD_PEST_WRAPPER, false, std::move(programs), pest, names, "Iteration", "Error", parent),
       m_stop(new CButtonZELT("Stop w/ Statistics", IDC_STOP_STATISTICS, this)) {
-  setKitControlId(m_sheet, IDC_SHEET);
+  SetFiles(basePath);
   // MODFLOW-2000 starts from the current values, which make the first row.
   if (!m_pestMode) m_output.AddValueRow(values);
   QWidget* canvas = plNewPlotCanvas(this, IDC_PLOT);
@@ -59,12 +46,9 @@ CDlgMfPestWrapper::CDlgMfPestWrapper(MfEstimationPrograms programs, const std::s
   layout->addWidget(m_status);
   auto* views = new QHBoxLayout;
   views->addWidget(canvas, 1);
-  views->addWidget(m_sheet, 1);
+  views->addWidget(m_iterations, 1);
   layout->addLayout(views, 1);
-  auto* times = new QHBoxLayout;
-  times->addWidget(m_elapsed, 1);
-  times->addWidget(m_remaining, 1);
-  layout->addLayout(times);
+  layout->addLayout(NewTimesRow());
   layout->addWidget(m_lines, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(m_readSolution);
@@ -78,8 +62,6 @@ CDlgMfPestWrapper::CDlgMfPestWrapper(MfEstimationPrograms programs, const std::s
   connect(m_stop, &QAbstractButton::clicked, this, [this] { OnStopWithStatistics(); });
 }
 
-CDlgMfPestWrapper::~CDlgMfPestWrapper() { m_pipe.reset(); }
-
 bool CDlgMfPestWrapper::OnInitDialog() {
   CDialogZELT::OnInitDialog();
   m_plot = NewPlotByType("Plot Realtime", "Error vs. Iteration", IDC_PLOT, IDD_PEST_WRAPPER, this);
@@ -90,92 +72,61 @@ bool CDlgMfPestWrapper::OnInitDialog() {
     m_plot->SetYAxisTitle("Error");
     m_plot->Redraw();
   }
-  showTable();
+  ShowIterations();
   ResetRunControls();
-  m_pipe->SetOwner(this);
-  m_pipe->SetNotifyMessage(kPestMessage);
   m_remaining->setText(" ");
   if (m_pestMode)
-    start(kMf2Pest, kNone, CommandLine{{m_programs.mf2pest, m_name + ".m2p"}}, "Running MF2PEST...");
+    Start(kMf2Pest, kNone, CommandLine{{m_programs.mf2pest, m_name + ".m2p"}}, "Running MF2PEST...");
   else
-    start(kModflow, kNone, CommandLine{{m_programs.modflow, m_name + ".mfn"}}, "Running MODFLOW-2000...");
+    Start(kModflow, kNone, CommandLine{{m_programs.modflow, m_name + ".mfn"}}, "Running MODFLOW-2000...");
   StartProgress(kElapsedTimer, kRemainingTimer, 0);
   setWindowTitle(m_pestMode ? "MODFLOW-2000/PEST Parameter Estimation" : "MODFLOW-2000 Parameter Estimation");
   m_stop->setVisible(m_pestMode);
   return true;
 }
 
-void CDlgMfPestWrapper::start(Program program, Program next, const CommandLine& command, const char* status) {
-  m_current = program;
-  m_next = next;
-  m_status->setText(status);
-  m_running = true;
-  m_pipe->StartChildProcess(command, m_folder);
-}
+void CDlgMfPestWrapper::OnChildStarted() { AddLine(QString("Executable started")); }
 
-void CDlgMfPestWrapper::OnModelMessage(int, ERedirectEvent event) {
-  RedirectLine line;
-  switch (event) {
-    case REDIRECT_STARTED: AddLine(QString("Executable started")); break;
-    case REDIRECT_ENDED: onEnded(); break;
-    case REDIRECT_OUTPUT_LINE:
-      if (m_pipe->TakeLine(line)) onOutputLine(line.text);
-      break;
-    case REDIRECT_ERROR_LINE:
-      if (m_pipe->TakeLine(line) && mfIsCrashLine(line.text)) AddLine(QString("Executable crashed!"));
-      break;
-  }
-}
+void CDlgMfPestWrapper::OnCrashLine() { AddLine(QString("Executable crashed!")); }
 
-void CDlgMfPestWrapper::onOutputLine(const std::string& text) {
-  if (!m_pestMode && m_output.ReadingValues()) {
-    m_output.ReadValueWords(text);
-    showTable();
-  }
-  if (mfIsPausePrompt(text)) {
-    m_pipe->WriteChildStdIn("\n");
-    return;
-  }
-  AddLine(applyLineRules(text) ? text : std::string());
-}
-
-bool CDlgMfPestWrapper::applyLineRules(const std::string& text) {
+bool CDlgMfPestWrapper::ApplyLineRules(const std::string& text) {
   double value = 0.0;
-  switch (m_current) {
+  switch (m_currentProgram) {
     case kModflow:
-      if (contains(text, "TOTAL SUM")) {
+      if (mfLineContains(text, "TOTAL SUM")) {
         if (MfEstimationOutput::ReadTotalSum(text, value)) plotObjective(value);
-      } else if (contains(text, "UPDATED ESTIMATES")) {
+      } else if (mfLineContains(text, "UPDATED ESTIMATES")) {
         m_output.StartValueReading();
-        showTable();
-      } else if (contains(text, "Error")) {
+        ShowIterations();
+      } else if (mfLineContains(text, "Error")) {
         if (m_pestMode) m_error = true;
       }
       break;
-    case kPest:
-      if (contains(text, "Parameter names")) {
+    case kEstimation:
+      if (mfLineContains(text, "Parameter names")) {
         m_output.ReadParameterNames(text);
-      } else if (contains(text, "New parameter values")) {
+      } else if (mfLineContains(text, "New parameter values")) {
         m_output.ReadNewParameterValues(text);
-        showTable();
+        ShowIterations();
         return false;
-      } else if (contains(text, "value of measurement objective") || contains(text, "Starting phi for this iteration")) {
+      } else if (mfLineContains(text, "value of measurement objective") ||
+                 mfLineContains(text, "Starting phi for this iteration")) {
         if (MfEstimationOutput::ReadTrailingReal(text, value)) plotObjective(value);
-      } else if (contains(text, "PEST run complete") && !m_error) {
+      } else if (mfLineContains(text, "PEST run complete") && !m_error) {
         m_next = kPar2Sen;
-      } else if (contains(text, "_OS")) {
+      } else if (mfLineContains(text, "_OS")) {
         AddLine(QString("MODFLOW did not converge"));
-      } else if (contains(text, "Error")) {
+      } else if (mfLineContains(text, "Error")) {
         m_error = true;
       }
       break;
     case kMf2Pest:
-      if (contains(text, "pst") && text.compare(1, 2, "ok") != 0) m_next = kPest;
+      if (mfLineContains(text, "pst") && text.compare(1, 2, "ok") != 0) m_next = kEstimation;
       break;
     case kPar2Sen:
-      if (contains(text, "previous") && text.compare(0, 2, "ok") != 0 && !m_error)
+      if (mfLineContains(text, "previous") && text.compare(0, 2, "ok") != 0 && !m_error)
         m_next = kModflow;
-      else if (contains(text, "Error"))
+      else if (mfLineContains(text, "Error"))
         m_error = true;
       break;
     case kNone: break;
@@ -185,39 +136,26 @@ bool CDlgMfPestWrapper::applyLineRules(const std::string& text) {
 
 void CDlgMfPestWrapper::plotObjective(double value) {
   if (!m_output.SetObjective(value)) return;
-  showTable();
+  ShowIterations();
   if (auto* live = dynamic_cast<EPlotRealtime*>(m_plot.get())) live->AddPoint(m_output.CurrentRow() - 1, value);
 }
 
-void CDlgMfPestWrapper::showTable() { mfShowIterationTable(*m_sheet, m_output.Table()); }
-
-void CDlgMfPestWrapper::onEnded() {
-  m_running = false;
+void CDlgMfPestWrapper::OnChildEnded() {
   if (m_aborted || m_error) {
     finish(m_aborted ? "Aborted" : "Error", false);
     return;
   }
   switch (m_next) {
-    case kPest:
-      mfFixPestBatchFiles(m_basePath);
-      start(kPest, kPar2Sen, CommandLine{{m_programs.pest, m_name}}, "Running PEST");
+    case kEstimation:
       // PEST's own "PEST run complete" decides whether PAR2SEN follows.
-      m_next = kNone;
+      StartPest(kNone, "Running PEST");
       break;
-    case kPar2Sen:
-      mfCopySenToTemporary(m_basePath);
-      start(kPar2Sen, kNone, CommandLine{{m_programs.par2sen, m_name + ".par", m_name + ".t_snn"}},
-            "Running PAR2SEN");
-      break;
-    case kModflow:
-      mfUseTemporarySenFile(m_basePath);
-      mfSetSenFileNoSensitivities(m_basePath + ".t_snn");
-      start(kModflow, kNone, CommandLine{{m_programs.modflow, m_name + ".mfn"}}, "Running MODFLOW-2000");
-      break;
+    case kPar2Sen: StartPar2Sen(kNone, "Running PAR2SEN"); break;
+    case kModflow: StartModflowOnTemporarySen("Running MODFLOW-2000"); break;
     case kMf2Pest:
     case kNone:
-      if (m_pestMode && m_current == kModflow) mfRestoreSenFile(m_basePath);
-      finish("Finished", m_current == kModflow);
+      if (m_pestMode && m_currentProgram == kModflow) mfRestoreSenFile(m_base);
+      finish("Finished", m_currentProgram == kModflow);
       break;
   }
 }

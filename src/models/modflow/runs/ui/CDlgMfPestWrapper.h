@@ -7,24 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "models/modflow/runs/EstimationOutput.h"
-#include "models/modflow/runs/ui/ChainRunDialog.h"
+#include "models/modflow/runs/ui/EstimationRunDialog.h"
 
-class CSpreadSheetZELT;
 class EPlot;
 
-struct MfEstimationPrograms {
-  std::string pest, modflow, mf2pest, par2sen;
-};
-
-class CDlgMfPestWrapper : public CDlgMfChainRun {
+class CDlgMfPestWrapper : public CDlgMfEstimationRun {
  public:
   // basePath: the simulation's files without extension; names and values: the estimated values'
   // names and current values.
   CDlgMfPestWrapper(MfEstimationPrograms programs, const std::string& basePath, bool pest,
                     const std::vector<std::string>& names, const std::vector<double>& values,
                     QWidget* parent = nullptr);
-  ~CDlgMfPestWrapper() override;
 
   // "Stop w/ Statistics": asks PEST, through "pest.stp" in the working folder, to stop after its
   // statistics.
@@ -33,31 +26,18 @@ class CDlgMfPestWrapper : public CDlgMfChainRun {
  protected:
   bool OnInitDialog() override;
   void OnCancel() override;
-  void OnModelMessage(int message, ERedirectEvent event) override;
+  void OnChildStarted() override;
+  void OnChildEnded() override;
+  void OnCrashLine() override;
+  bool ApplyLineRules(const std::string& text) override;
 
  private:
-  enum Program { kNone = -1, kModflow = 0, kPest = 9, kMf2Pest = 11, kPar2Sen = 16 };
-
-  void onOutputLine(const std::string& text);
-  // The rules of the running program; false when the line is listed empty.
-  bool applyLineRules(const std::string& text);
-  void onEnded();
   void finish(const char* status, bool readSolution);
-  void start(Program program, Program next, const CommandLine& command, const char* status);
   void plotObjective(double value);
-  void showTable();
   void OnAbortClose();
 
-  MfEstimationPrograms m_programs;
-  std::string m_basePath, m_name, m_folder;
-  bool m_pestMode;
-  MfEstimationOutput m_output;
-  std::unique_ptr<MfChainPipe> m_pipe;
   std::unique_ptr<EPlot> m_plot;
-  CSpreadSheetZELT* m_sheet;
   CButtonZELT* m_stop;
-  Program m_current = kNone, m_next = kNone;
-  bool m_running = false, m_aborted = false, m_error = false;
 };
 
 // The launcher's parameter-estimation run of the simulation: UCODE through mfRunUcode, else the

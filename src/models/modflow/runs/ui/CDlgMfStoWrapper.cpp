@@ -54,17 +54,9 @@ CDlgMfStoWrapper::CDlgMfStoWrapper(const std::string& executable, int count, QWi
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_status);
   layout->addWidget(m_sheet, 1);
-  auto* times = new QHBoxLayout;
-  times->addWidget(m_elapsed, 1);
-  times->addWidget(m_remaining, 1);
-  layout->addLayout(times);
+  layout->addLayout(NewTimesRow());
   layout->addWidget(m_lines, 1);
-  layout->addWidget(m_readSolution);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(m_button);
-  buttons->addWidget(m_help);
-  layout->addLayout(buttons);
+  AddClosingRows(layout);
   resize(600, 640);
   connect(m_button, &QAbstractButton::clicked, this, [this] { OnAbortClose(); });
 }

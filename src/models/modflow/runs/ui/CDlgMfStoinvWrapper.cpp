@@ -31,12 +31,9 @@ namespace {
 
 enum {
   IDD_STOINV_WRAPPER = 3412, IDC_SUPER_FILE = 2398, IDC_REALISATION_STATUS = 2399, IDC_REALISATIONS = 2413,
-  IDC_ITERATIONS = 2286, IDC_STEP_ELAPSED = 2400, IDC_STEP_REMAINING = 2401, kElapsedTimer = 131,
-  kRemainingTimer = 132, kMessage = 1024 + 411,
+  IDC_STEP_ELAPSED = 2400, IDC_STEP_REMAINING = 2401, kElapsedTimer = 131, kRemainingTimer = 132,
 };
 enum { COLUMN_RUN, COLUMN_CONVERGED, COLUMN_TIME, COLUMN_MAX_ITER, COLUMN_RESIDUAL, COLUMN_VALUES };
-
-bool contains(const std::string& text, const char* phrase) { return text.find(phrase) != std::string::npos; }
 
 std::string real(double value) { return ouFormatReal(value, -1, 15, 0); }
 
@@ -51,20 +48,14 @@ QLabel* labelWithId(QWidget* parent, int id) {
 CDlgMfStoinvWrapper::CDlgMfStoinvWrapper(MfEstimationPrograms programs, bool pest, int count,
                                          const std::string& superFile, const std::vector<std::string>& names,
                                          QWidget* parent)
-    : CDlgMfChainRun(IDD_STOINV_WRAPPER, true, parent),
-      m_programs(std::move(programs)),
-      m_pestMode(pest),
+    : CDlgMfEstimationRun(IDD_STOINV_WRAPPER, true, std::move(programs), pest, names, "Iter", "Residual", parent),
       m_count(count),
       m_superFile(superFile),
       m_names(names),
-      m_output(names, "Iter", "Residual"),
       m_converged(count, 0),
-      m_pipe(std::make_unique<MfChainPipe>()),
       m_realisations(new CSpreadSheetZELT(this)),
-      m_iterations(new CSpreadSheetZELT(this)),
       m_realisationStatus(labelWithId(this, IDC_REALISATION_STATUS)) {
   setKitControlId(m_realisations, IDC_REALISATIONS);
-  setKitControlId(m_iterations, IDC_ITERATIONS);
   QLabel* superFileText = labelWithId(this, IDC_SUPER_FILE);
   superFileText->setWordWrap(true);
   auto* layout = new QVBoxLayout(this);
@@ -77,24 +68,15 @@ CDlgMfStoinvWrapper::CDlgMfStoinvWrapper(MfEstimationPrograms programs, bool pes
   stepTimes->addWidget(labelWithId(this, IDC_STEP_ELAPSED), 1);
   stepTimes->addWidget(labelWithId(this, IDC_STEP_REMAINING), 1);
   layout->addLayout(stepTimes);
-  auto* times = new QHBoxLayout;
-  times->addWidget(m_elapsed, 1);
-  times->addWidget(m_remaining, 1);
-  layout->addLayout(times);
+  layout->addLayout(NewTimesRow());
   layout->addWidget(m_bar);
   layout->addWidget(m_lines, 2);
-  layout->addWidget(m_readSolution);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(m_button);
-  buttons->addWidget(m_help);
-  layout->addLayout(buttons);
+  AddClosingRows(layout);
   resize(700, 760);
   connect(m_button, &QAbstractButton::clicked, this, [this] { OnAbortClose(); });
 }
 
 CDlgMfStoinvWrapper::~CDlgMfStoinvWrapper() {
-  m_pipe.reset();
   if (m_log) std::fclose(m_log);
 }
 
@@ -109,10 +91,8 @@ bool CDlgMfStoinvWrapper::OnInitDialog() {
   for (const char* heading : {"Run", "Converged", "Time", "Max iter", "Residual"})
     m_realisations->SetItemText(0, column++, heading);
   for (const std::string& name : m_names) m_realisations->SetItemText(0, column++, name);
-  showIterations();
+  ShowIterations();
   ResetRunControls();
-  m_pipe->SetOwner(this);
-  m_pipe->SetNotifyMessage(kMessage);
   StartProgress(kElapsedTimer, kRemainingTimer, m_count);
   m_progress.SetStepElapsedId(IDC_STEP_ELAPSED);
   m_progress.SetStepRemainingId(IDC_STEP_REMAINING);
@@ -127,102 +107,68 @@ bool CDlgMfStoinvWrapper::startRealisation(int realisation) {
     AddLine("The files of realisation " + std::to_string(realisation) + " could not be written.");
     return false;
   }
-  m_base = m_realisationFile;
-  ioRemoveExtension(m_base);
-  m_name = ouGetFileName(m_base);
-  m_folder = ouGetFilePath(m_base);
+  std::string base = m_realisationFile;
+  ioRemoveExtension(base);
+  SetFiles(base);
   if (!m_log) m_log = std::fopen((m_base + ".output").c_str(), "w");
   m_realisationStatus->setText(QString("Running Simulation %1...").arg(realisation));
   mfSetSenFileNoSensitivities(m_base + ".snn");
   m_forwardPending = true;
-  start(kModflow, m_pestMode ? kMf2Pest : kEstimation, CommandLine{{m_programs.modflow, m_name + ".mfn", "1"}},
+  Start(kModflow, m_pestMode ? kMf2Pest : kEstimation, CommandLine{{m_programs.modflow, m_name + ".mfn", "1"}},
         "Running MODFLOW-2000");
   return true;
 }
 
-void CDlgMfStoinvWrapper::start(Program program, Program next, CommandLine command, const char* status) {
-  m_currentProgram = program;
-  m_next = next;
-  m_status->setText(status);
-  m_running = true;
-  m_pipe->StartChildProcess(command, m_folder);
+void CDlgMfStoinvWrapper::OnCrashLine() {
+  AddLine(QString("MODFLOW 2000 crashed!"));
+  if (m_current >= 1 && m_current <= m_count) m_converged[m_current - 1] = 0;
 }
 
-void CDlgMfStoinvWrapper::OnModelMessage(int, ERedirectEvent event) {
-  RedirectLine line;
-  switch (event) {
-    case REDIRECT_STARTED: break;
-    case REDIRECT_ENDED: onEnded(); break;
-    case REDIRECT_OUTPUT_LINE:
-      if (m_pipe->TakeLine(line)) onOutputLine(line.text);
-      break;
-    case REDIRECT_ERROR_LINE:
-      if (m_pipe->TakeLine(line) && mfIsCrashLine(line.text)) {
-        AddLine(QString("MODFLOW 2000 crashed!"));
-        if (m_current >= 1 && m_current <= m_count) m_converged[m_current - 1] = 0;
-      }
-      break;
-  }
-}
-
-void CDlgMfStoinvWrapper::onOutputLine(const std::string& text) {
-  if (!m_pestMode && m_output.ReadingValues()) {
-    m_output.ReadValueWords(text);
-    showIterations();
-  }
-  if (mfIsPausePrompt(text)) {
-    m_pipe->WriteChildStdIn("\n");
-    return;
-  }
-  AddLine(applyLineRules(text) ? text : std::string());
-}
-
-bool CDlgMfStoinvWrapper::applyLineRules(const std::string& text) {
+bool CDlgMfStoinvWrapper::ApplyLineRules(const std::string& text) {
   double value = 0.0;
   switch (m_currentProgram) {
     case kModflow:
-      if (contains(text, "TOTAL SUM") && !m_forwardPending) {
+      if (mfLineContains(text, "TOTAL SUM") && !m_forwardPending) {
         if (MfEstimationOutput::ReadTotalSum(text, value)) m_residual = value;
-      } else if (contains(text, "Error")) {
+      } else if (mfLineContains(text, "Error")) {
         m_error = true;
       }
       break;
     case kPar2Sen:
-      if (contains(text, "Error")) m_error = true;
+      if (mfLineContains(text, "Error")) m_error = true;
       break;
     case kEstimation:
       // A "Parameter names" line goes on to the later rules.
-      if (contains(text, "Parameter names")) m_output.ReadParameterNames(text);
-      if (contains(text, "New parameter values")) {
+      if (mfLineContains(text, "Parameter names")) m_output.ReadParameterNames(text);
+      if (mfLineContains(text, "New parameter values")) {
         m_output.ReadNewParameterValues(text);
-        showIterations();
+        ShowIterations();
         return false;
-      } else if (contains(text, "STARTING VALUES OF REGRESSION") || contains(text, "UPDATED ESTIMATES")) {
+      } else if (mfLineContains(text, "STARTING VALUES OF REGRESSION") || mfLineContains(text, "UPDATED ESTIMATES")) {
         m_output.StartValueReading();
-        showIterations();
-      } else if (contains(text, "value of measurement objective") || contains(text, "Starting phi for this iteration")) {
-        if (MfEstimationOutput::ReadTrailingReal(text, value) && m_output.SetObjective(value)) showIterations();
-      } else if (contains(text, "TOTAL SUM")) {
+        ShowIterations();
+      } else if (mfLineContains(text, "value of measurement objective") || mfLineContains(text, "Starting phi for this iteration")) {
+        if (MfEstimationOutput::ReadTrailingReal(text, value) && m_output.SetObjective(value)) ShowIterations();
+      } else if (mfLineContains(text, "TOTAL SUM")) {
         if (MfEstimationOutput::ReadTotalSum(text, value)) {
           m_residual = value;
-          if (m_output.SetObjective(value)) showIterations();
+          if (m_output.SetObjective(value)) ShowIterations();
         }
-      } else if (contains(text, "PEST run complete") && !m_error) {
+      } else if (mfLineContains(text, "PEST run complete") && !m_error) {
         m_next = kPar2Sen;
-      } else if (contains(text, "Error")) {
+      } else if (mfLineContains(text, "Error")) {
         m_error = true;
       }
       break;
     case kMf2Pest:
-      if (contains(text, "pst") && text.compare(1, 2, "ok") != 0) m_mf2pestDone = true;
+      if (mfLineContains(text, "pst") && text.compare(1, 2, "ok") != 0) m_mf2pestDone = true;
       break;
     case kNone: break;
   }
   return true;
 }
 
-void CDlgMfStoinvWrapper::onEnded() {
-  m_running = false;
+void CDlgMfStoinvWrapper::OnChildEnded() {
   if (m_ended) return;
   if (m_aborted || m_error) {
     endRealisation();
@@ -236,29 +182,20 @@ void CDlgMfStoinvWrapper::onEnded() {
   }
   switch (m_next) {
     case kMf2Pest:
-      start(kMf2Pest, kEstimation, CommandLine{{m_programs.mf2pest, m_name + ".m2p"}}, "Running MF2PEST...");
+      Start(kMf2Pest, kEstimation, CommandLine{{m_programs.mf2pest, m_name + ".m2p"}}, "Running MF2PEST...");
       break;
     case kEstimation:
       if (!m_pestMode) {
-        start(kEstimation, kNone, CommandLine{{m_programs.modflow, m_name + ".mfn"}}, "Running MODFLOW PES...");
+        Start(kEstimation, kNone, CommandLine{{m_programs.modflow, m_name + ".mfn"}}, "Running MODFLOW PES...");
       } else if (!m_mf2pestDone) {
         endRealisation();
       } else {
         m_mf2pestDone = false;
-        mfFixPestBatchFiles(m_base);
-        start(kEstimation, kPar2Sen, CommandLine{{m_programs.pest, m_name}}, "Running PEST...");
+        StartPest(kPar2Sen, "Running PEST...");
       }
       break;
-    case kPar2Sen:
-      mfCopySenToTemporary(m_base);
-      start(kPar2Sen, kModflow, CommandLine{{m_programs.par2sen, m_name + ".par", m_name + ".t_snn"}},
-            "Running PAR2SEN...");
-      break;
-    case kModflow:
-      mfSetSenFileNoSensitivities(m_base + ".t_snn");
-      mfUseTemporarySenFile(m_base);
-      start(kModflow, kNone, CommandLine{{m_programs.modflow, m_name + ".mfn"}}, "Running MODFLOW-2000");
-      break;
+    case kPar2Sen: StartPar2Sen(kModflow, "Running PAR2SEN..."); break;
+    case kModflow: StartModflowOnTemporarySen("Running MODFLOW-2000"); break;
     case kNone:
       if (m_pestMode && m_currentProgram == kModflow) mfRestoreSenFile(m_base);
       endRealisation();
@@ -293,7 +230,7 @@ void CDlgMfStoinvWrapper::endRealisation() {
   m_error = false;
   m_residual = 0.0;
   m_output.ClearRows();
-  showIterations();
+  ShowIterations();
   if (!startRealisation(m_current + 1)) endRuns();
 }
 
@@ -311,8 +248,6 @@ void CDlgMfStoinvWrapper::endRuns() {
   if (m_log) std::fclose(m_log);
   m_log = nullptr;
 }
-
-void CDlgMfStoinvWrapper::showIterations() { mfShowIterationTable(*m_iterations, m_output.Table()); }
 
 void CDlgMfStoinvWrapper::OnAbortClose() {
   const bool read = m_readSolution->isChecked();

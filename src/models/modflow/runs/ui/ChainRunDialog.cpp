@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMetaObject>
 #include <QPointer>
 #include <QProgressBar>
+#include <QVBoxLayout>
 #include <fstream>
 
 #include "core/launch/ui/RunOutputList.h"
@@ -59,6 +61,22 @@ void CDlgMfChainRun::OnRedirectNotify(int message, ERedirectEvent event) {
         if (self) self->OnModelMessage(message, event);
       },
       Qt::QueuedConnection);
+}
+
+QHBoxLayout* CDlgMfChainRun::NewTimesRow() {
+  auto* times = new QHBoxLayout;
+  times->addWidget(m_elapsed, 1);
+  times->addWidget(m_remaining, 1);
+  return times;
+}
+
+void CDlgMfChainRun::AddClosingRows(QVBoxLayout* layout) {
+  layout->addWidget(m_readSolution);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(m_button);
+  buttons->addWidget(m_help);
+  layout->addLayout(buttons);
 }
 
 void CDlgMfChainRun::ResetRunControls() {

@@ -12,6 +12,8 @@
 
 class CButtonZELT;
 class QCheckBox;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -45,6 +47,10 @@ class CDlgMfChainRun : public CDialogZELT, public CRedirectOwner, public RunProg
 
   // The launcher's events, on the dialog's thread; message tells the launchers apart.
   virtual void OnModelMessage(int message, ERedirectEvent event) = 0;
+  // The elapsed and remaining texts side by side.
+  QHBoxLayout* NewTimesRow();
+  // "Read solution on exit", then Abort/Close and Help at the right.
+  void AddClosingRows(QVBoxLayout* layout);
   // Nine blank lines, "Abort", the check box cleared.
   void ResetRunControls();
   // The tracker on the elapsed and remaining texts (and the bar), with its two timers and steps.

@@ -37,12 +37,6 @@ enum { COLUMN_RUN, COLUMN_CONVERGED, COLUMN_TIME, COLUMN_MAX_ITER, COLUMN_RESIDU
 
 std::string real(double value) { return ouFormatReal(value, -1, 15, 0); }
 
-QLabel* labelWithId(QWidget* parent, int id) {
-  auto* label = new QLabel(" ", parent);
-  setKitControlId(label, id);
-  return label;
-}
-
 }  // namespace
 
 CDlgMfStoinvWrapper::CDlgMfStoinvWrapper(MfEstimationPrograms programs, bool pest, int count,
@@ -54,9 +48,9 @@ CDlgMfStoinvWrapper::CDlgMfStoinvWrapper(MfEstimationPrograms programs, bool pes
       m_names(names),
       m_converged(count, 0),
       m_realisations(new CSpreadSheetZELT(this)),
-      m_realisationStatus(labelWithId(this, IDC_REALISATION_STATUS)) {
+      m_realisationStatus(NewLabel(IDC_REALISATION_STATUS)) {
   setKitControlId(m_realisations, IDC_REALISATIONS);
-  QLabel* superFileText = labelWithId(this, IDC_SUPER_FILE);
+  QLabel* superFileText = NewLabel(IDC_SUPER_FILE);
   superFileText->setWordWrap(true);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(superFileText);
@@ -65,8 +59,8 @@ CDlgMfStoinvWrapper::CDlgMfStoinvWrapper(MfEstimationPrograms programs, bool pes
   layout->addWidget(m_realisations, 1);
   layout->addWidget(m_iterations, 1);
   auto* stepTimes = new QHBoxLayout;
-  stepTimes->addWidget(labelWithId(this, IDC_STEP_ELAPSED), 1);
-  stepTimes->addWidget(labelWithId(this, IDC_STEP_REMAINING), 1);
+  stepTimes->addWidget(NewLabel(IDC_STEP_ELAPSED), 1);
+  stepTimes->addWidget(NewLabel(IDC_STEP_REMAINING), 1);
   layout->addLayout(stepTimes);
   layout->addLayout(NewTimesRow());
   layout->addWidget(m_bar);

@@ -63,6 +63,8 @@ void CDlgMfChainRun::OnRedirectNotify(int message, ERedirectEvent event) {
       Qt::QueuedConnection);
 }
 
+QLabel* CDlgMfChainRun::NewLabel(int id) { return labelWithId(this, id); }
+
 QHBoxLayout* CDlgMfChainRun::NewTimesRow() {
   auto* times = new QHBoxLayout;
   times->addWidget(m_elapsed, 1);

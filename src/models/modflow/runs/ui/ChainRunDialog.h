@@ -47,6 +47,8 @@ class CDlgMfChainRun : public CDialogZELT, public CRedirectOwner, public RunProg
 
   // The launcher's events, on the dialog's thread; message tells the launchers apart.
   virtual void OnModelMessage(int message, ERedirectEvent event) = 0;
+  // A text control of the dialog with the id, showing a blank.
+  QLabel* NewLabel(int id);
   // The elapsed and remaining texts side by side.
   QHBoxLayout* NewTimesRow();
   // "Read solution on exit", then Abort/Close and Help at the right.

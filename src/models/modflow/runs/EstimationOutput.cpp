@@ -93,6 +93,17 @@ void MfEstimationOutput::ReadNewParameterValues(const std::string& line) {
   }
 }
 
+bool MfEstimationOutput::ReadModflowLine(const std::string& line, bool& read, double& objective) {
+  read = false;
+  if (line.find("TOTAL SUM") != std::string::npos) {
+    read = ReadTotalSum(line, objective) && SetObjective(objective);
+    return true;
+  }
+  if (line.find("UPDATED ESTIMATES") == std::string::npos) return false;
+  StartValueReading();
+  return true;
+}
+
 bool MfEstimationOutput::SetObjective(double value) {
   if (current_ == 0) return false;
   table_.rows[current_ - 1][1] = real(value);

@@ -41,6 +41,10 @@ class MfEstimationOutput {
   // PEST's "New parameter values" line: the reals after the first three words, in a new row, each
   // in the column of its name when there are as many values as names.
   void ReadNewParameterValues(const std::string& line);
+  // MODFLOW-2000's estimation lines: "TOTAL SUM", whose objective (when the line reads) goes into
+  // the current row and to objective, with read set; and "UPDATED ESTIMATES", which starts a row
+  // read word by word. False for every other line.
+  bool ReadModflowLine(const std::string& line, bool& read, double& objective);
   // The objective value into the current row, when there is one; false without a row.
   bool SetObjective(double value);
   // The values of the current row's estimated columns (empty texts for none), in column order.

@@ -92,16 +92,16 @@ void CDlgMfPestWrapper::OnCrashLine() { AddLine(QString("Executable crashed!"));
 bool CDlgMfPestWrapper::ApplyLineRules(const std::string& text) {
   double value = 0.0;
   switch (m_currentProgram) {
-    case kModflow:
-      if (mfLineContains(text, "TOTAL SUM")) {
-        if (MfEstimationOutput::ReadTotalSum(text, value)) plotObjective(value);
-      } else if (mfLineContains(text, "UPDATED ESTIMATES")) {
-        m_output.StartValueReading();
+    case kModflow: {
+      bool read = false;
+      if (m_output.ReadModflowLine(text, read, value)) {
         ShowIterations();
-      } else if (mfLineContains(text, "Error")) {
-        if (m_pestMode) m_error = true;
+        if (read) plotPoint(value);
+      } else if (mfLineContains(text, "Error") && m_pestMode) {
+        m_error = true;
       }
       break;
+    }
     case kEstimation:
       if (mfLineContains(text, "Parameter names")) {
         m_output.ReadParameterNames(text);
@@ -137,6 +137,10 @@ bool CDlgMfPestWrapper::ApplyLineRules(const std::string& text) {
 void CDlgMfPestWrapper::plotObjective(double value) {
   if (!m_output.SetObjective(value)) return;
   ShowIterations();
+  plotPoint(value);
+}
+
+void CDlgMfPestWrapper::plotPoint(double value) {
   if (auto* live = dynamic_cast<EPlotRealtime*>(m_plot.get())) live->AddPoint(m_output.CurrentRow() - 1, value);
 }
 

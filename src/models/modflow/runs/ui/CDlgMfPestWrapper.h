@@ -33,7 +33,9 @@ class CDlgMfPestWrapper : public CDlgMfEstimationRun {
 
  private:
   void finish(const char* status, bool readSolution);
+  // The objective into the current row and onto the plot; plotPoint only plots it.
   void plotObjective(double value);
+  void plotPoint(double value);
   void OnAbortClose();
 
   std::unique_ptr<EPlot> m_plot;

@@ -115,7 +115,7 @@ bool CDlgMfStoinvWrapper::startRealisation(int realisation) {
 
 void CDlgMfStoinvWrapper::OnCrashLine() {
   AddLine(QString("MODFLOW 2000 crashed!"));
-  if (m_current >= 1 && m_current <= m_count) m_converged[m_current - 1] = 0;
+  m_crashed = true;
 }
 
 bool CDlgMfStoinvWrapper::ApplyLineRules(const std::string& text) {
@@ -202,8 +202,8 @@ void CDlgMfStoinvWrapper::endRealisation() {
   const int row = m_realisations->GetRowCount();
   m_realisations->SetRowCount(row + 1);
   m_realisations->SetItemText(row, COLUMN_RUN, std::to_string(m_current));
-  // Mend: an aborted realisation did not converge, whatever its output said so far.
-  const bool converged = !m_error && !m_aborted;
+  // Mend: an aborted or crashed realisation did not converge, whatever its output said so far.
+  const bool converged = !m_error && !m_aborted && !m_crashed;
   if (converged) {
     const std::vector<std::string> values = m_output.CurrentValues();
     for (size_t i = 0; i < values.size(); ++i)
@@ -221,7 +221,7 @@ void CDlgMfStoinvWrapper::endRealisation() {
     return;
   }
   mfWriteGridToFile(*m_iterations, m_log);
-  m_error = false;
+  m_error = m_crashed = false;
   m_residual = 0.0;
   m_output.ClearRows();
   ShowIterations();

@@ -40,7 +40,7 @@ class CDlgMfStoinvWrapper : public CDlgMfEstimationRun {
   QLabel* m_realisationStatus;
   std::FILE* m_log = nullptr;
   double m_residual = 0.0;
-  bool m_ended = false, m_forwardPending = false, m_mf2pestDone = false;
+  bool m_ended = false, m_forwardPending = false, m_mf2pestDone = false, m_crashed = false;
 };
 
 // The stochastic inverse run: the realisations prepared, then the dialog on the executables of the

@@ -149,4 +149,53 @@ TEST_F(StochasticRunGuiTest, AnInverseRealisationWithAPestErrorFailsAndTheNextSt
   EXPECT_NE(results.find("\nRun1 converged "), std::string::npos) << results;
 }
 
+TEST_F(StochasticRunGuiTest, ACrashedAndAnAbortedInverseRealisationDidNotConverge) {
+  ASSERT_NO_FATAL_FAILURE(stochasticSimulation(4));
+  StochasticPreparerFake preparer(programs.folder(), 3);
+  preparer.scratch = scratchFolder();
+  setProgram(MODEL_MODFLOW, "mf2k", "[ \"$1\" = site001.mfn ] && echo 'forrtl: severe (24): end-of-file' >&2\nexit 0\n");
+  setProgram(MODEL_MF2PEST, "mf2pest", "echo 'Writing the pst file'\n");
+  setProgram(MODEL_PEST, "pest",
+             "if [ \"$1\" = site002 ]; then echo running; exec sleep 60; fi\necho 'PEST run complete'\n");
+  setProgram(MODEL_PAR2SEN, "par2sen", "exit 0\n");
+  runModflow([&](QWidget& w) {
+    ASSERT_TRUE(processUntil([&] { return lines(w).contains("running"); }));
+    EXPECT_TRUE(lines(w).contains("MODFLOW 2000 crashed!"));
+    button(w, kAbortClose)->click();
+    ASSERT_TRUE(processUntil([&] { return lines(w).contains("Stochastic inverse runs finished."); }));
+    EXPECT_FALSE(readSolutionChecked(w));
+    const std::vector<std::string> realisations = rows(w, kInverseRealisations);
+    ASSERT_EQ(realisations.size(), 3u) << "the aborted realisation ends the runs";
+    EXPECT_EQ(realisations[1].substr(0, 4), "1|N|");
+    EXPECT_EQ(realisations[2].substr(0, 4), "2|N|");
+  });
+  const std::string results = programs.read("site.mfo");
+  EXPECT_NE(results.find("\nRun0 failed "), std::string::npos) << results;
+  EXPECT_NE(results.find("\nRun1 failed "), std::string::npos) << results;
+  EXPECT_FALSE(std::filesystem::exists(scratchFolder()));
+}
+
+TEST_F(StochasticRunGuiTest, AnInverseRunWithModflowEstimationTakesTheLastUpdatedEstimates) {
+  ASSERT_NO_FATAL_FAILURE(stochasticSimulation(4));
+  mfSimulation()->inverseModel = false;
+  StochasticPreparerFake preparer(programs.folder(), 1);
+  setProgram(MODEL_MODFLOW, "mf2k",
+             "echo \"$@\" >> mf2k.log\n[ \"$2\" = 1 ] && exit 0\n"
+             "echo ' STARTING VALUES OF REGRESSION PARAMETERS :'\necho '   HK_1 RIV_1'\necho '   1.0 2.0'\n"
+             "echo '   TOTAL SUM OF SQUARED, WEIGHTED RESIDUALS: 0.300'\n"
+             "echo ' UPDATED ESTIMATES OF REGRESSION PARAMETERS :'\necho '   HK_1 RIV_1'\necho '   3.0 4.0'\n"
+             "echo '   TOTAL SUM OF SQUARED, WEIGHTED RESIDUALS: 0.260'\n");
+  runModflow([&](QWidget& w) {
+    EXPECT_EQ(w.windowTitle(), "STOCHASTIC INVERSE - MF2KPES");
+    ASSERT_TRUE(processUntil([&] { return ended(w); }));
+    EXPECT_EQ(rows(w, kIterations),
+              (std::vector<std::string>{"Iter|Residual|hk_1|riv_1", "1|0.3|1.0|2.0", "2|0.26|3.0|4.0"}));
+    const std::vector<std::string> realisations = rows(w, kInverseRealisations);
+    ASSERT_EQ(realisations.size(), 2u);
+    EXPECT_EQ(realisations[1].substr(0, 4), "1|Y|");
+    EXPECT_NE(realisations[1].find("|2|0.26|3.0|4.0"), std::string::npos) << realisations[1];
+  });
+  EXPECT_EQ(programs.read("mf2k.log"), "site001.mfn 1\nsite001.mfn\n");
+}
+
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include "base/io/FileNames.h"
 #include "base/text/FormatReal.h"
-#include "base/text/PathParts.h"
 #include "core/prefs/ModelExecutables.h"
 #include "core/project/ProjectState.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
@@ -18,7 +17,6 @@
 #include "models/modflow/runs/ForwardHeads.h"
 #include "models/modflow/runs/StochasticPreparation.h"
 #include "models/modflow/runs/ui/RunSheets.h"
-#include "models/modflow/simulation/ModflowRunMonitor.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/solution/SolutionReader.h"
 #include "uikit/sheet/GridCell.h"

@@ -102,7 +102,7 @@ struct Run {
       if (input.stochastic)
         openDialog(input.stochasticRunKind == 4 ? ModelRunDialog::ModflowStochasticInverse
                                                 : ModelRunDialog::ModflowStochastic);
-      else if (input.parameterEstimation)
+      else if (input.parameterEstimation || input.pesProcess)
         openDialog(ModelRunDialog::ModflowPest);
       else
         openDialog(ModelRunDialog::Modflow);

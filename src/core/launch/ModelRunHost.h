@@ -13,6 +13,7 @@ struct ModelRunInput {
   bool stochastic = false;            // MODFLOW: a stochastic simulation
   int stochasticRunKind = 0;          // MODFLOW: 4 is a stochastic inverse run
   bool parameterEstimation = false;   // MODFLOW: PEST or UCODE is chosen
+  bool pesProcess = false;            // MODFLOW: an estimation, whatever its engine
 };
 
 // The run dialogs (model wrappers) that the launcher can ask for.

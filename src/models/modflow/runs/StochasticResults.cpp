@@ -1,5 +1,6 @@
 #include "models/modflow/runs/StochasticResults.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -81,6 +82,16 @@ const char* convergence(int flag) { return flag ? "converged " : "failed "; }
 
 }  // namespace
 
+void mfReportedParameterTexts(const EMfSimulation& simulation, int runs, std::vector<std::string>& names,
+                              std::vector<std::vector<std::string>>& texts) {
+  const std::vector<reported> parameters = reportedParameters(simulation);
+  names.clear();
+  for (const reported& r : parameters) names.push_back(r.parameter->name);
+  texts.assign(std::max(runs, 0), {});
+  for (int run = 0; run < runs; ++run)
+    for (const reported& r : parameters) texts[run].push_back(valueOf(simulation, r, run));
+}
+
 void mfSumSquaredWeightedResiduals(const std::vector<std::string>& realisationFiles, std::vector<double>& sums) {
   sums.assign(realisationFiles.size(), 0.0);
   for (size_t r = 0; r < realisationFiles.size(); ++r) {
@@ -108,18 +119,20 @@ bool EMfSimulation::WriteStochasticResults(std::vector<int>& convergedFlags, con
   auto sumOf = [&](size_t r) { return r < sums.size() ? sums[r] : 0.0; };
   std::fprintf(f, "KVX STOCHASTIC RESULTS\n");
   if (sto1 == kParameterRandomization) {
-    const std::vector<reported> parameters = reportedParameters(*this);
     const size_t runs = runValues.empty() ? 0 : runValues.front().size();
+    std::vector<std::string> names;
+    std::vector<std::vector<std::string>> texts;
+    mfReportedParameterTexts(*this, static_cast<int>(runs), names, texts);
     std::fprintf(f, "NUMSIMS %d\n", static_cast<int>(runs));
     std::fprintf(f, "SEED %s\n", real(stochasticRun.seed).c_str());
     std::fprintf(f, "%s\n", elapsed.c_str());
     std::fprintf(f, "RUN CONVERGED ");
-    for (const reported& r : parameters) std::fprintf(f, "%s ", r.parameter->name.c_str());
+    for (const std::string& name : names) std::fprintf(f, "%s ", name.c_str());
     std::fprintf(f, "SUM_SQR_WT_RESIDUALS\n");
     for (size_t run = 0; run < runs; ++run) {
       const int flag = run < convergedFlags.size() ? convergedFlags[run] : 0;
       std::fprintf(f, "Run%d %s", static_cast<int>(run), convergence(flag));
-      for (const reported& r : parameters) std::fprintf(f, "%s ", valueOf(*this, r, static_cast<int>(run)).c_str());
+      for (const std::string& text : texts[run]) std::fprintf(f, "%s ", text.c_str());
       std::fprintf(f, "%s \n", real(sumOf(run)).c_str());
     }
   } else {

@@ -6,7 +6,6 @@
 #include "base/io/FileNames.h"
 #include "base/text/PathParts.h"
 #include "core/prefs/ModelExecutables.h"
-#include "models/modflow/simulation/Simulation.h"
 #include "platform/ChildProcess.h"
 
 void mfRunUcode(const std::string& basePath) {
@@ -35,9 +34,4 @@ void mfRunUcode(const std::string& basePath) {
   if (!StartProgram({{GetModelExecutablePath(MODEL_PERL), GetModelExecutablePath(MODEL_UCODE), base, "1"}, folder},
                     false, &exitCode, reason))
     utMessage(MSG_ERROR, "Error launching UCODE");
-}
-
-void mfRunPestWrapper(const std::string& superFile) {
-  const EMfSimulation* simulation = mfSimulation().get();
-  if (simulation && simulation->secondInverseModel) mfRunUcode(superFile);
 }

@@ -43,6 +43,12 @@ ScannedLine scan(const std::string& text, int wanted) {
 
 }  // namespace
 
+bool mfIsPausePrompt(const std::string& text) { return contains(text, "Fortran P") || contains(text, "Press E"); }
+
+bool mfIsCrashLine(const std::string& text) {
+  return contains(text, "run-time") || contains(text, "forrt") || contains(text, "fort");
+}
+
 MfRunMonitor::MfRunMonitor(bool isTransient, std::vector<int> stepsPerPeriod)
     : transient(isTransient), steps_(std::move(stepsPerPeriod)) {}
 
@@ -50,7 +56,7 @@ int MfRunMonitor::TotalSteps() const { return std::accumulate(steps_.begin(), st
 
 MfRunLine MfRunMonitor::OnOutputLine(const std::string& text) {
   MfRunLine result;
-  if (contains(text, "Fortran P") || contains(text, "Press E")) {
+  if (mfIsPausePrompt(text)) {
     result.answerPause = true;
     return result;
   }
@@ -83,7 +89,7 @@ MfRunLine MfRunMonitor::OnOutputLine(const std::string& text) {
 }
 
 bool MfRunMonitor::OnErrorLine(const std::string& text) {
-  if (!contains(text, "run-time") && !contains(text, "forrt") && !contains(text, "fort")) return false;
+  if (!mfIsCrashLine(text)) return false;
   error = true;
   return true;
 }

@@ -34,3 +34,8 @@ class MfRunMonitor {
   int plotted_ = 0;
   int lastPeriod_ = -1, lastStep_ = -1;
 };
+
+// A console prompt the run dialogs answer with a line feed ("Fortran P" or "Press E").
+bool mfIsPausePrompt(const std::string& text);
+// An error-output line that reports a crash ("run-time", "forrt" or "fort").
+bool mfIsCrashLine(const std::string& text);

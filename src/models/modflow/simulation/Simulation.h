@@ -236,6 +236,11 @@ class EMfSimulation {
   // (unless keepRunState) the material or HUF set current before them. False when a stored set path
   // finds no tree item.
   bool RestoreAfterStochasticRuns(bool keepRunState);
+  // The realisations of a stochastic run, from the preparer the model writer installs
+  // (StochasticPreparation.cpp in the runs): their number, false when they cannot be prepared; and
+  // the super file of realisation n (from 1), false when its files could not be written.
+  bool PrepareStochasticRuns(int& count);
+  bool PrepareStochasticRun(int realisation, std::string& superFile, bool advanceSet);
   // The run collections, appended in list order (ParameterCollections.cpp in the runs): the names
   // PEST and MODFLOW-2000 report (a pilot-point parameter gives "sc%dv%d" per point of its set, none
   // when the set is missing), their current values one to one (the values emptied first), and the

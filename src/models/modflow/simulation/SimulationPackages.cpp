@@ -19,7 +19,6 @@ namespace {
 
 std::function<bool(mfpackagechoices&)> packagesDialog;
 std::function<bool(int)> stressPeriodsDialog;
-std::function<int()> stochasticInverseDialog;
 ObservationTests observationTests;
 
 constexpr int kStressPeriodsFromGlobalOptions = 0x4;
@@ -186,10 +185,6 @@ bool mfGlobalOptionsStressPeriods() {
   mfEditStressPeriods(flags);
   return (flags & kStressPeriodsChanged) != 0;
 }
-
-void mfSetStochasticInverseDialog(std::function<int()> dialog) { stochasticInverseDialog = std::move(dialog); }
-
-int mfRunStochasticInverse() { return stochasticInverseDialog ? stochasticInverseDialog() : 0; }
 
 void mfSetObservationTests(ObservationTests tests) { observationTests = std::move(tests); }
 

@@ -41,11 +41,6 @@ void mfEditStressPeriods(int& flags);
 // on OK.
 bool mfGlobalOptionsStressPeriods();
 
-// The stochastic inverse run dialog, installed by its owner; the MODFLOW-2000 launcher runs it.
-void mfSetStochasticInverseDialog(std::function<int()> dialog);
-// Runs that dialog modally and gives its result (1 for OK); 0, with nothing shown, while none is installed.
-int mfRunStochasticInverse();
-
 // The observation tests of the conceptual model, installed by their owners: head observations, and
 // flow observations of a boundary condition known by its labels.
 struct ObservationTests {

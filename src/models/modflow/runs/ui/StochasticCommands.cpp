@@ -3,7 +3,9 @@
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
 #include "core/launch/ModelRunDispatch.h"
-#include "models/modflow/runs/UcodeRun.h"
+#include "models/modflow/runs/ui/CDlgMfPestWrapper.h"
+#include "models/modflow/runs/ui/CDlgMfStoWrapper.h"
+#include "models/modflow/runs/ui/CDlgMfStoinvWrapper.h"
 #include "models/modflow/runs/ui/CDlgMf2kStochasticOpts.h"
 #include "models/modflow/runs/ui/CDlgStoReadSol.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -20,4 +22,7 @@ void mfInstallStochasticCommands() {
   mfInstallStochasticSolutionChoice();
   lnSetRunDialogOpener(ModelRunDialog::ModflowPest,
                        [](const ModelRunDialogRequest& request) { mfRunPestWrapper(request.inputFile); });
+  lnSetRunDialogOpener(ModelRunDialog::ModflowStochastic, [](const ModelRunDialogRequest&) { mfRunStochasticWrapper(); });
+  lnSetRunDialogOpener(ModelRunDialog::ModflowStochasticInverse,
+                       [](const ModelRunDialogRequest&) { mfRunStochasticInverseWrapper(); });
 }

@@ -1,4 +1,4 @@
 #pragma once
 // MODFLOW > Stochastic... (37498), the choice of realisations when a stochastic solution is read,
-// and the run of a parameter estimation through UCODE.
+// and the run dialogs of parameter estimation and of stochastic and stochastic inverse runs.
 void mfInstallStochasticCommands();

@@ -2,19 +2,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMetaObject>
-#include <QPointer>
 #include <QProgressBar>
 #include <QVBoxLayout>
-#include <fstream>
 
 #include "base/text/PathParts.h"
-#include "core/launch/RedirectPipe.h"
-#include "core/launch/ui/RunOutputList.h"
 #include "core/project/ProjectState.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
@@ -30,80 +24,46 @@
 namespace {
 
 enum {
-  IDD_MF_WRAPPER = 4343, IDC_STATUS = 2178, IDC_EXECUTABLE = 2342, IDC_SUPER_FILE = 2343, IDC_PLOT = 2292,
-  IDC_ELAPSED = 2270, IDC_REMAINING = 2271, IDC_PROGRESS = 2320, IDC_LINES = 2268, IDC_READ_SOLUTION = 2246,
-  IDC_ABORT = 2269, IDC_HELP = 56565, kElapsedTimer = 133, kRemainingTimer = 134, kModflowMessage = 1024 + 411,
-  kVisibleLines = 18,
+  IDD_MF_WRAPPER = 4343, IDC_EXECUTABLE = 2342, IDC_SUPER_FILE = 2343, IDC_PLOT = 2292, kElapsedTimer = 133,
+  kRemainingTimer = 134, kModflowMessage = 1024 + 411,
 };
-
-QLabel* labelWithId(QWidget* parent, int id) {
-  auto* label = new QLabel(" ", parent);
-  setKitControlId(label, id);
-  return label;
-}
 
 }  // namespace
 
-// The launcher pipe of one run, stopped with the dialog.
-class ModflowPipe : public CRedirectPipe {
- public:
-  ~ModflowPipe() override { TerminateChildProcess(); }
-};
-
 CDlgMfWrapper::CDlgMfWrapper(const std::string& executable, const std::string& basePath, bool transient,
                              std::vector<int> stepsPerPeriod, QWidget* parent)
-    : CDialogZELT(IDD_MF_WRAPPER, parent),
+    : CDlgMfChainRun(IDD_MF_WRAPPER, true, parent),
       m_executable(executable),
       m_basePath(basePath),
       m_folder(ouGetFilePath(basePath)),
       m_monitor(transient, std::move(stepsPerPeriod)),
-      m_pipe(std::make_unique<ModflowPipe>()),
-      m_status(labelWithId(this, IDC_STATUS)),
-      m_elapsed(labelWithId(this, IDC_ELAPSED)),
-      m_remaining(labelWithId(this, IDC_REMAINING)),
-      m_bar(new QProgressBar(this)),
-      m_lines(new QListWidget(this)),
-      m_readSolution(new QCheckBox("Read solution on exit", this)),
-      m_button(new CButtonZELT("Abort", IDC_ABORT, this)) {
+      m_pipe(std::make_unique<MfChainPipe>()) {
   setWindowTitle("MODFLOW 2000");
-  m_nFlags |= 0x1;
-  setKitControlId(m_bar, IDC_PROGRESS);
-  setKitControlId(m_lines, IDC_LINES);
-  setKitControlId(m_readSolution, IDC_READ_SOLUTION);
-  m_lines->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  QLabel* executableText = labelWithId(this, IDC_EXECUTABLE);
-  QLabel* superFileText = labelWithId(this, IDC_SUPER_FILE);
+  QLabel* executableText = NewLabel(IDC_EXECUTABLE);
+  QLabel* superFileText = NewLabel(IDC_SUPER_FILE);
   for (QLabel* path : {executableText, superFileText}) path->setWordWrap(true);
   QWidget* canvas = plNewPlotCanvas(this, IDC_PLOT);
   canvas->setMinimumHeight(160);
-  auto* help = new CButtonZELT("Help...", IDC_HELP, this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_status);
   layout->addWidget(executableText);
   layout->addWidget(superFileText);
   layout->addWidget(canvas, 1);
-  auto* times = new QHBoxLayout;
-  times->addWidget(m_elapsed, 1);
-  times->addWidget(m_remaining, 1);
-  layout->addLayout(times);
+  layout->addLayout(NewTimesRow());
   layout->addWidget(m_bar);
   layout->addWidget(m_lines, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(m_readSolution);
   buttons->addStretch();
   buttons->addWidget(m_button);
-  buttons->addWidget(help);
+  buttons->addWidget(m_help);
   layout->addLayout(buttons);
   resize(600, 640);
   connect(m_button, &QAbstractButton::clicked, this, [this] { OnAbortClose(); });
-  connect(help, &QAbstractButton::clicked, this, [this] { OnHelp(); });
 }
 
-CDlgMfWrapper::~CDlgMfWrapper() {
-  m_pipe.reset();
-  m_progress.Stop();
-}
+CDlgMfWrapper::~CDlgMfWrapper() { m_pipe.reset(); }
 
 CommandLine CDlgMfWrapper::Command() const {
   return CommandLine{{m_executable, ouGetFileName(m_basePath) + ".mfn", "1", "1"}};
@@ -120,27 +80,13 @@ bool CDlgMfWrapper::OnInitDialog() {
     m_plot->SetYAxisTitle("Error");
     m_plot->Redraw();
   }
-  for (int i = 0; i < kVisibleLines / 2; ++i) m_lines->addItem(" ");
-  m_button->setText("Abort");
-  m_readSolution->setChecked(false);
+  ResetRunControls();
   m_pipe->SetOwner(this);
   m_pipe->SetNotifyMessage(kModflowMessage);
   m_running = true;
   m_pipe->StartChildProcess(Command(), m_folder);
-  const int total = m_monitor.TotalSteps();
-  if (m_monitor.transient)
-    m_bar->setRange(0, total);
-  else
-    m_bar->hide();
-  m_progress.Init();
-  m_progress.owner = this;
-  m_progress.SetTotalElapsedId(IDC_ELAPSED);
-  m_progress.SetTotalRemainingId(IDC_REMAINING);
-  m_progress.SetProgressId(IDC_PROGRESS);
-  m_progress.SetElapsedTimer(kElapsedTimer, 1000);
-  m_progress.SetRemainingTimer(kRemainingTimer, 2000);
-  m_progress.totalSteps = total;
-  m_progress.Start();
+  StartProgress(kElapsedTimer, kRemainingTimer, m_monitor.TotalSteps());
+  if (!m_monitor.transient) m_bar->hide();
   setWindowTitle("MODFLOW-2000");
   m_status->setText("Running MODFLOW-2000...");
   dlgSetItemText(this, IDC_EXECUTABLE, QString::fromStdString(m_executable));
@@ -148,21 +94,11 @@ bool CDlgMfWrapper::OnInitDialog() {
   return true;
 }
 
-void CDlgMfWrapper::OnRedirectNotify(int, ERedirectEvent event) {
-  QPointer<CDlgMfWrapper> self(this);
-  QMetaObject::invokeMethod(
-      this,
-      [self, event] {
-        if (self) self->OnModelMessage(event);
-      },
-      Qt::QueuedConnection);
-}
-
-void CDlgMfWrapper::OnModelMessage(ERedirectEvent event) {
+void CDlgMfWrapper::OnModelMessage(int, ERedirectEvent event) {
   RedirectLine line;
   switch (event) {
     case REDIRECT_STARTED:
-      addLine("Executable started");
+      AddLine(QString("Executable started"));
       if (onStarted) onStarted();
       break;
     case REDIRECT_ENDED:
@@ -172,7 +108,7 @@ void CDlgMfWrapper::OnModelMessage(ERedirectEvent event) {
       if (m_pipe->TakeLine(line)) onOutputLine(line.text);
       break;
     case REDIRECT_ERROR_LINE:
-      if (m_pipe->TakeLine(line) && m_monitor.OnErrorLine(line.text)) addLine("Executable crashed!");
+      if (m_pipe->TakeLine(line) && m_monitor.OnErrorLine(line.text)) AddLine(QString("Executable crashed!"));
       break;
   }
 }
@@ -187,22 +123,14 @@ void CDlgMfWrapper::onOutputLine(const std::string& text) {
     if (auto* live = dynamic_cast<EPlotRealtime*>(m_plot.get())) live->AddPoint(line.x, line.y);
   // The bar goes to the new step and the tracker counts it.
   if (line.progress) m_progress.StepTo(line.progressPosition);
-  if (line.show) addLine(QString::fromStdString(text));
-  if (line.listErrorFile) listErrorFile();
-}
-
-void CDlgMfWrapper::listErrorFile() {
-  std::ifstream errors(m_folder + "mf2kerr.p00");
-  for (std::string text; std::getline(errors, text);) {
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    addLine(QString::fromStdString(text));
-  }
+  if (line.show) AddLine(QString::fromStdString(text));
+  if (line.listErrorFile) ListFile(m_folder + "mf2kerr.p00");
 }
 
 void CDlgMfWrapper::onEnded() {
   m_running = false;
-  addLine("MODFLOW 2000 finished.");
-  m_button->setText("Close");
+  AddLine(QString("MODFLOW 2000 finished."));
+  ShowEnded();
   if (m_aborted) {
     m_status->setText("Aborted");
   } else if (m_monitor.error) {
@@ -211,7 +139,6 @@ void CDlgMfWrapper::onEnded() {
     m_status->setText("");
     m_readSolution->setChecked(true);
   }
-  m_progress.Stop();
   m_bar->setValue(m_bar->maximum());
 }
 
@@ -232,28 +159,6 @@ void CDlgMfWrapper::OnCancel() {
   m_pipe->TerminateChildProcess();
   m_progress.Stop();
   CDialogZELT::OnCancel();
-}
-
-void CDlgMfWrapper::addLine(const QString& text) { lnAddRunOutputLine(m_lines, text, kVisibleLines); }
-
-void CDlgMfWrapper::SetItemText(int id, const std::string& text) { dlgSetItemText(this, id, QString::fromStdString(text)); }
-
-void CDlgMfWrapper::HideItem(int id) {
-  if (QWidget* item = kitDialogItem(this, id)) item->hide();
-}
-
-bool CDlgMfWrapper::IsProgressBar(int id) { return id == IDC_PROGRESS; }
-
-void CDlgMfWrapper::SetProgressRange(int id, int low, int high) {
-  if (id == IDC_PROGRESS) m_bar->setRange(low, high);
-}
-
-void CDlgMfWrapper::StepProgress(int id) {
-  if (id == IDC_PROGRESS) m_bar->setValue(std::min(m_bar->value() + 1, m_bar->maximum()));
-}
-
-void CDlgMfWrapper::SetProgressPosition(int id, int position) {
-  if (id == IDC_PROGRESS) m_bar->setValue(position);
 }
 
 void mfRunModflowWrapper(const std::string& executable, std::function<void()> onStarted) {

@@ -9,21 +9,12 @@
 #include <vector>
 
 #include "core/launch/CommandLine.h"
-#include "core/launch/RedirectOwner.h"
-#include "core/launch/RunProgress.h"
-#include "core/launch/ui/RunProgressTimers.h"
+#include "models/modflow/runs/ui/ChainRunDialog.h"
 #include "models/modflow/simulation/ModflowRunMonitor.h"
-#include "uikit/ui/DialogZELT.h"
 
-class CButtonZELT;
 class EPlot;
-class ModflowPipe;
-class QCheckBox;
-class QLabel;
-class QListWidget;
-class QProgressBar;
 
-class CDlgMfWrapper : public CDialogZELT, public CRedirectOwner, public RunProgressDialog {
+class CDlgMfWrapper : public CDlgMfChainRun {
  public:
   // basePath: the simulation's files without extension; stepsPerPeriod empty for a steady run.
   CDlgMfWrapper(const std::string& executable, const std::string& basePath, bool transient,
@@ -36,45 +27,20 @@ class CDlgMfWrapper : public CDialogZELT, public CRedirectOwner, public RunProgr
   // Called once the simulator has started (the launcher removes the previous solution).
   std::function<void()> onStarted;
 
-  void OnRedirectNotify(int message, ERedirectEvent event) override;
-
-  // RunProgressDialog
-  void SetItemText(int id, const std::string& text) override;
-  void HideItem(int id) override;
-  bool IsProgressBar(int id) override;
-  void SetProgressRange(int id, int low, int high) override;
-  void StepProgress(int id) override;
-  void SetProgressPosition(int id, int position) override;
-  bool StartTimer(int timerId, int intervalMs) override { return m_timers.Start(timerId, intervalMs); }
-  void StopTimer(int timerId) override { m_timers.Stop(timerId); }
-  double Now() override { return RunProgressTimers::Now(); }
-
  protected:
   bool OnInitDialog() override;
   void OnCancel() override;
+  void OnModelMessage(int message, ERedirectEvent event) override;
 
  private:
-  // The launcher's events, on the dialog's thread.
-  void OnModelMessage(ERedirectEvent event);
   void onOutputLine(const std::string& text);
   void onEnded();
   void OnAbortClose();
-  void addLine(const QString& text);
-  void listErrorFile();
 
   std::string m_executable, m_basePath, m_folder;
   MfRunMonitor m_monitor;
-  std::unique_ptr<ModflowPipe> m_pipe;
-  ERunProgress m_progress;
-  RunProgressTimers m_timers{this, m_progress};
+  std::unique_ptr<MfChainPipe> m_pipe;
   std::unique_ptr<EPlot> m_plot;
-  QLabel* m_status;
-  QLabel* m_elapsed;
-  QLabel* m_remaining;
-  QProgressBar* m_bar;
-  QListWidget* m_lines;
-  QCheckBox* m_readSolution;
-  CButtonZELT* m_button;
   bool m_running = false;
   bool m_aborted = false;
 };

@@ -24,14 +24,13 @@ void mfInstallRunModflow() {
       input.stochastic = s->runFlags[2];
       input.stochasticRunKind = s->RunMode();
       input.parameterEstimation = s->runFlags[1] && (s->inverseModel || s->secondInverseModel);
+      input.pesProcess = s->runFlags[1];
     }
     return input;
   });
   lnSetRunDialogOpener(ModelRunDialog::Modflow, [](const ModelRunDialogRequest& request) {
     mfRunModflowWrapper(request.executable, request.onStarted);
   });
-  lnSetRunDialogOpener(ModelRunDialog::ModflowStochasticInverse,
-                       [](const ModelRunDialogRequest&) { mfRunStochasticInverse(); });
   cmSetCommandHandler(CMD_RUN_MODFLOW, [] { RunModel(MODEL_MODFLOW, true); });
   cmSetEnableRule(CMD_RUN_MODFLOW, [] { return mfSimulation() != nullptr; });
 }

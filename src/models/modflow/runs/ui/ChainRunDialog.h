@@ -1,0 +1,79 @@
+#pragma once
+// What the estimation and stochastic run dialogs share: the status text, the progress tracker's
+// texts (and bar, where there is one), the output list, "Read solution on exit", Abort/Close and
+// Help, and the launcher events handed to the dialog's own thread. Each dialog lays them out.
+#include <string>
+
+#include "core/launch/RedirectOwner.h"
+#include "core/launch/RedirectPipe.h"
+#include "core/launch/RunProgress.h"
+#include "core/launch/ui/RunProgressTimers.h"
+#include "uikit/ui/DialogZELT.h"
+
+class CButtonZELT;
+class QCheckBox;
+class QHBoxLayout;
+class QVBoxLayout;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QString;
+
+// A launcher that stops its child when it goes.
+class MfChainPipe : public CRedirectPipe {
+ public:
+  ~MfChainPipe() override { TerminateChildProcess(); }
+};
+
+class CDlgMfChainRun : public CDialogZELT, public CRedirectOwner, public RunProgressDialog {
+ public:
+  void OnRedirectNotify(int message, ERedirectEvent event) override;
+
+  // RunProgressDialog
+  void SetItemText(int id, const std::string& text) override;
+  void HideItem(int id) override;
+  bool IsProgressBar(int id) override;
+  void SetProgressRange(int id, int low, int high) override;
+  void StepProgress(int id) override;
+  void SetProgressPosition(int id, int position) override;
+  bool StartTimer(int timerId, int intervalMs) override { return m_timers.Start(timerId, intervalMs); }
+  void StopTimer(int timerId) override { m_timers.Stop(timerId); }
+  double Now() override { return RunProgressTimers::Now(); }
+
+ protected:
+  // withBar: the tracker also has a progress bar (2320).
+  CDlgMfChainRun(int resource, bool withBar, QWidget* parent);
+  ~CDlgMfChainRun() override;
+
+  // The launcher's events, on the dialog's thread; message tells the launchers apart.
+  virtual void OnModelMessage(int message, ERedirectEvent event) = 0;
+  // A text control of the dialog with the id, showing a blank.
+  QLabel* NewLabel(int id);
+  // The elapsed and remaining texts side by side.
+  QHBoxLayout* NewTimesRow();
+  // "Read solution on exit", then Abort/Close and Help at the right.
+  void AddClosingRows(QVBoxLayout* layout);
+  // Nine blank lines, "Abort", the check box cleared.
+  void ResetRunControls();
+  // The tracker on the elapsed and remaining texts (and the bar), with its two timers and steps.
+  void StartProgress(int elapsedTimer, int remainingTimer, int steps);
+  void AddLine(const QString& text);
+  void AddLine(const std::string& text);
+  // Every line of the file, as it stands, into the output list.
+  void ListFile(const std::string& path);
+  // The run's end: the button reads "Close" and the tracker stops.
+  void ShowEnded();
+  // The text of the elapsed-time control.
+  std::string ElapsedText() const;
+
+  ERunProgress m_progress;
+  RunProgressTimers m_timers{this, m_progress};
+  QLabel* m_status;
+  QLabel* m_elapsed;
+  QLabel* m_remaining;
+  QProgressBar* m_bar = nullptr;
+  QListWidget* m_lines;
+  QCheckBox* m_readSolution;
+  CButtonZELT* m_button;
+  CButtonZELT* m_help;
+};

@@ -1,0 +1,121 @@
+// Run MODFLOW with parameter estimation chosen, in the running program: the PEST chain of fake
+// MF2PEST, PEST, PAR2SEN and MODFLOW-2000 programs, its failures and Abort, and MODFLOW-2000's own
+// estimation.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "RunDialogFixture.h"
+
+namespace {
+
+enum { kSheet = 2286, kStopStatistics = 56566 };
+
+class PestRunGuiTest : public RunDialogFixture {
+ protected:
+  void pestSimulation() {
+    ASSERT_NO_FATAL_FAILURE(newSimulation(2));
+    mfSimulation()->inverseModel = true;
+    programs.file("site.mfn", "SEN 31 site.snn\nBAS6 1 site.ba6\n");
+    programs.file("site.snn", "2 0 150 10\nHK_1 1 1 1.0\n");
+    setProgram(MODEL_MF2PEST, "mf2pest",
+               "echo \"$@\" > mf2pest.args\nprintf 'mf2k site.mfn\\necho more\\n' > site_bat1.bat\n"
+               "echo 'PEST control file site.pst written'\n");
+    setProgram(MODEL_PAR2SEN, "par2sen", "echo \"$@\" > par2sen.args\necho 'Reading previous parameter values'\n");
+    setProgram(MODEL_MODFLOW, "mf2k",
+               "echo \"$@\" > mf2k.args\ncat site.mfn > mfn.seen\nhead -1 site.t_snn > tsnn.seen\n");
+  }
+};
+
+TEST_F(PestRunGuiTest, ThePestChainRunsToTheLastModflowRunAndRestoresTheNameFile) {
+  ASSERT_NO_FATAL_FAILURE(pestSimulation());
+  setProgram(MODEL_PEST, "pest",
+             "echo \"$@\" > pest.args\n"
+             "echo 'Parameter names hk_1 riv_1'\n"
+             "echo 'New parameter values 1.5 2.5'\n"
+             "echo 'Starting phi for this iteration: 12.5'\n"
+             "echo 'New parameter values 1 2 3'\n"
+             "while [ ! -e pest.stp ]; do sleep 0.05; done\n"
+             "echo 'PEST run complete'\n");
+  runModflow([&](QWidget& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "MODFLOW-2000/PEST Parameter Estimation");
+    ASSERT_TRUE(processUntil([&] { return rows(dialog, kSheet).size() == 3; }));
+    QAbstractButton* stop = button(dialog, kStopStatistics);
+    EXPECT_TRUE(stop->isVisible());
+    stop->click();
+    EXPECT_EQ(programs.read("pest.stp"), "2");
+    ASSERT_TRUE(processUntil([&] { return ended(dialog); }));
+    EXPECT_EQ(text(dialog, kStatus), "Finished");
+    EXPECT_TRUE(readSolutionChecked(dialog));
+    EXPECT_EQ(rows(dialog, kSheet),
+              (std::vector<std::string>{"Iteration|Error|hk_1|riv_1", "1|12.5|1.5|2.5", "2|||"}))
+        << "three values for two names fill nothing";
+    const QStringList shown = lines(dialog);
+    EXPECT_TRUE(shown.contains("")) << "the \"New parameter values\" lines are listed empty";
+    EXPECT_TRUE(shown.contains("PEST run complete"));
+    EXPECT_EQ(shown.last(), "Parameter estimation finished.");
+    EXPECT_EQ(programs.read("mf2pest.args"), "site.m2p\n");
+    EXPECT_EQ(programs.read("pest.args"), "site\n");
+    EXPECT_EQ(programs.read("par2sen.args"), "site.par site.t_snn\n");
+    EXPECT_EQ(programs.read("mf2k.args"), "site.mfn\n");
+    EXPECT_EQ(programs.read("site_bat1.bat"), "mf2k site.mfn\nexit\n");
+    EXPECT_EQ(programs.read("mfn.seen"), "SEN 31 site.t_snn\nBAS6 1 site.ba6\n");
+    EXPECT_EQ(programs.read("tsnn.seen"), "2 -1 150 10\n");
+    EXPECT_EQ(programs.read("site.mfn"), "SEN 31 site.snn\nBAS6 1 site.ba6\n");
+    qobject_cast<QCheckBox*>(kitDialogItem(&dialog, kReadSolution))->setChecked(false);
+    button(dialog, kAbortClose)->click();
+    EXPECT_FALSE(dialog.isVisible());
+  });
+}
+
+TEST_F(PestRunGuiTest, APestErrorStopsTheChainOncePestEnds) {
+  ASSERT_NO_FATAL_FAILURE(pestSimulation());
+  setProgram(MODEL_PEST, "pest", "echo 'Error: the control file cannot be read'\necho 'PEST run complete'\n");
+  runModflow([&](QWidget& dialog) {
+    ASSERT_TRUE(processUntil([&] { return ended(dialog); }));
+    EXPECT_EQ(text(dialog, kStatus), "Error");
+    EXPECT_FALSE(readSolutionChecked(dialog));
+    EXPECT_EQ(lines(dialog).last(), "Parameter estimation finished.");
+    EXPECT_FALSE(std::filesystem::exists(programs.folder() + "par2sen.args"));
+    EXPECT_FALSE(std::filesystem::exists(programs.folder() + "mf2k.args"));
+  });
+}
+
+TEST_F(PestRunGuiTest, AbortDuringPestEndsAbortedAndCloseStillCloses) {
+  ASSERT_NO_FATAL_FAILURE(pestSimulation());
+  setProgram(MODEL_PEST, "pest", "echo running\nexec sleep 60\n");
+  runModflow([&](QWidget& dialog) {
+    ASSERT_TRUE(processUntil([&] { return lines(dialog).contains("running"); }));
+    button(dialog, kAbortClose)->click();
+    ASSERT_TRUE(processUntil([&] { return text(dialog, kStatus) == "Aborted"; }));
+    EXPECT_TRUE(ended(dialog));
+    EXPECT_FALSE(readSolutionChecked(dialog));
+    button(dialog, kAbortClose)->click();
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  EXPECT_FALSE(std::filesystem::exists(programs.folder() + "par2sen.args"));
+}
+
+TEST_F(PestRunGuiTest, ModflowEstimationFillsTheUpdatedEstimatesAndTheError) {
+  ASSERT_NO_FATAL_FAILURE(newSimulation(2));
+  mfSimulation()->inverseModel = false;
+  setProgram(MODEL_MODFLOW, "mf2k",
+             "echo \"$@\" > mf2k.args\n"
+             "echo 'TOTAL SUM OF SQUARED WEIGHTED RESIDUALS: 7.5'\n"
+             "echo ' UPDATED ESTIMATES OF REGRESSION PARAMETERS'\n"
+             "echo ' PARAMETER:  HK_1  RIV_1'\n"
+             "echo ' UPDATED ESTIMATE:  1.25  2.75'\n"
+             "echo 'TOTAL SUM OF SQUARED WEIGHTED RESIDUALS: 3.5'\n");
+  runModflow([&](QWidget& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "MODFLOW-2000 Parameter Estimation");
+    EXPECT_FALSE(button(dialog, kStopStatistics)->isVisible());
+    ASSERT_TRUE(processUntil([&] { return ended(dialog); }));
+    EXPECT_EQ(text(dialog, kStatus), "Finished");
+    EXPECT_TRUE(readSolutionChecked(dialog));
+    EXPECT_EQ(rows(dialog, kSheet), (std::vector<std::string>{"Iteration|Error|hk_1|riv_1", "1|7.5|1.0|2.0",
+                                                              "2|3.5|1.25|2.75"}));
+    EXPECT_EQ(programs.read("mf2k.args"), "site.mfn\n");
+  });
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// The optimal parameter values that an estimation run wrote: PEST's parameter value file (".par")
+// or the parameter file of MODFLOW-2000's estimation process ("_pa"). Values named after a
+// parameter become its start value; values named "sc%dv%d" (scatter index, point from 1) become the
+// values of that pilot-point set. The whole file is read before anything changes.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "models/modflow/simulation/Mf2kParam.h"
+
+// Pilot-point values by scatter index, one per point of the parameter's set, sized by the caller.
+using mfpilotpointtables = std::map<int, std::vector<float>>;
+
+// Reads the file; its extension (any case) decides the format, another extension reads nothing.
+// On success the named parameters (any case, names holding "999" left out) take the values and
+// the tables the points within their size. A ".par" line without a name and a number changes
+// nothing and gives false with the line's number in error; so does a file that cannot be opened.
+bool mfReadOptimalValues(const std::string& path, mfparameterlist& parameters, mfpilotpointtables& tables,
+                         std::string& error);
+
+// For every parameter with pilot points whose set exists and whose scatter index has a table: a
+// new data set of the set named "<parameter> (<fileTitle>)" with the table's values, replacing any
+// data set of that name, becomes the data set of the parameter's pilot points.
+void mfStorePilotPointValues(mfparameterlist& parameters, const mfpilotpointtables& tables,
+                             const std::string& fileTitle);

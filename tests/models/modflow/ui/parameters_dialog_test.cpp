@@ -1,0 +1,140 @@
+// The Parameters dialog as MODFLOW > Parameters... opens it: its rows, the "Stochastic Runs" area,
+// the histogram it opens, Cancel leaving the simulation's list alone, OK's refusals and the list and
+// run values that OK hands back through the parameter file.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <cstdio>
+
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "models/modflow/simulation/ModflowFixture.h"
+#include "models/modflow/simulation/ui/CDlgMf2kParamStoch.h"
+#include "models/modflow/simulation/ui/ModflowCommands.h"
+#include "support/ModalDialogs.h"
+#include "uikit/sheet/GridCell.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+
+namespace {
+
+constexpr int kParametersCommand = 37489;
+
+class ParametersDialogTest : public ModflowFixture {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+  void SetUp() override {
+    ModflowFixture::SetUp();
+    newSimulation(3, 2, 1);
+    mfInstallModflowCommands();
+    EMfSimulation& s = *mfSimulation();
+    s.runMethod = kRunStochastic;
+    s.SetRunMode(3);
+    s.sto1 = 0;
+    s.sto2 = kSamplingRandom;
+    s.sto3 = 50;
+    EMf2kParam p("HK_1", kParamHK, -1, 5.0);
+    p.randomize = true;
+    p.min = 1.0, p.max = 10.0;
+    s.parameters.push_back(p);
+  }
+  void TearDown() override {
+    mfSetParametersDialog(nullptr);
+    ModflowFixture::TearDown();
+  }
+  // Opens the dialog as the command's handler does, with the action on it; the command is routed and
+  // enabled.
+  void openWith(std::function<void(CDlgMf2kParamStoch&)> action) {
+    whenModal([action](QWidget* w) {
+      auto* dialog = dynamic_cast<CDlgMf2kParamStoch*>(w);
+      ASSERT_NE(dialog, nullptr);
+      action(*dialog);
+      if (dialog->isVisible()) static_cast<QDialog*>(dialog)->reject();
+    });
+    ASSERT_TRUE(cmHasCommandHandler(kParametersCommand));
+    ASSERT_TRUE(cmUpdateCommand(kParametersCommand).enabled.value_or(false));
+    mfSimulation()->EditParameters();
+  }
+};
+
+TEST_F(ParametersDialogTest, OpensFromTheMenuShowsRunsAndHistogramAndCancelKeepsTheList) {
+  QString title, histogram;
+  std::string newName, firstRun, lastRun;
+  int runRows = 0;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    title = dialog.windowTitle();
+    dialog.OnNew();
+    newName = dialog.ParameterGrid()->GetItemText(2, kColName);
+    CSpreadSheetZELT* sto = dialog.StochasticGrid();
+    runRows = sto->GetRowCount() - kStoFirstRun;
+    firstRun = sto->GetItemText(kStoFirstRun, 0);
+    lastRun = sto->GetItemText(sto->GetRowCount() - 1, 0);
+    whenModal([&](QWidget* hist) {
+      histogram = hist->windowTitle();
+      static_cast<QDialog*>(hist)->reject();
+    });
+    dialog.OnGridNotify(sto, GRID_CELL_CHANGED, kStoRowHistogram, 1);
+    static_cast<QDialog&>(dialog).reject();
+  });
+  EXPECT_EQ(title, "Parameters");
+  EXPECT_EQ(newName, "HK_2");
+  EXPECT_EQ(runRows, 50);
+  EXPECT_EQ(firstRun, "Run 1");
+  EXPECT_EQ(lastRun, "Run 50");
+  EXPECT_EQ(histogram, "Stochastic Histogram");
+  ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
+  EXPECT_EQ(mfSimulation()->parameters.front().name, "HK_1");
+}
+
+TEST_F(ParametersDialogTest, OkHandsBackTheListAndRunValuesThatTheParameterFileKeeps) {
+  std::vector<std::vector<double>> shown;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    dialog.OnNew();
+    dialog.RepopulateAll();
+    shown = dialog.Edits().runValues;
+    static_cast<QDialog&>(dialog).accept();
+  });
+  EMfSimulation& s = *mfSimulation();
+  ASSERT_EQ(s.parameters.size(), 2u);
+  EXPECT_EQ(s.runValues, shown);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].size(), 50u);
+  EXPECT_NE(shown[0][0], 0.0);  // drawn for the randomizing parameter
+
+  const std::string base = ::testing::TempDir() + "params_dialog";
+  ASSERT_TRUE(s.WriteParamFile(base));
+  s.parameters.clear();
+  s.runValues.clear();
+  std::FILE* f = std::fopen((base + ".param").c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(s.ReadParamFile(f));
+  std::fclose(f);
+  ASSERT_EQ(s.parameters.size(), 2u);
+  EXPECT_EQ(s.parameters.back().name, "HK_2");
+  ASSERT_EQ(s.runValues.size(), 2u);
+  for (size_t r = 0; r < 2; ++r)
+    for (size_t i = 0; i < 50; ++i) EXPECT_NEAR(s.runValues[r][i], shown[r][i], 1e-12 * std::abs(shown[r][i]));
+  std::remove((base + ".param").c_str());
+}
+
+TEST_F(ParametersDialogTest, OkStaysOpenForAMultiplierWithoutDataSetOrAnEmptyUserRun) {
+  bool openAfterArrays = false, openAfterRuns = false;
+  std::string arraysMessage, runsMessage;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    dialog.Edits().At(0).arrayType = kArrayTypeMultiple;
+    static_cast<QDialog&>(dialog).accept();
+    openAfterArrays = dialog.isVisible();
+    arraysMessage = ui.messages.empty() ? "" : ui.messages.back().text;
+    dialog.Edits().At(0).arrayType = kArrayTypeNone;
+    dialog.OnStochasticOption(kSamplingUserDefined);
+    dialog.Edits().ResizeRuns(51);
+    static_cast<QDialog&>(dialog).accept();
+    openAfterRuns = dialog.isVisible();
+    runsMessage = ui.messages.empty() ? "" : ui.messages.back().text;
+  });
+  EXPECT_TRUE(openAfterArrays);
+  EXPECT_EQ(arraysMessage.rfind("At least one parameter that is using a multiplier array ", 0), 0u);
+  EXPECT_TRUE(openAfterRuns);
+  EXPECT_EQ(runsMessage.rfind("Not all of the parameters have been populated.", 0), 0u);
+}
+
+}  // namespace

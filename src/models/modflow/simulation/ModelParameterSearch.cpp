@@ -56,7 +56,7 @@ void scanFlowProperties(scan& s, const EMfSimulation& sim) {
     arrays.push_back(std::move(values));
   }
   // Cell by cell, each cell's properties in order; material values count wherever a cell uses them.
-  for (size_t k = 0; k < ibound.size(); ++k) {
+  for (size_t k = 0; k < ibound.size(); ++k) {  // layers, then columns and rows
     const bool anisotropy = sim.UsesLPF() && flow && k < flow->layers.size() && flow->layers[k].layvka != 0;
     for (size_t i = 0; i < ibound[k].size(); ++i)
       for (size_t j = 0; j < ibound[k][i].size(); ++j) {
@@ -103,11 +103,12 @@ void scanAreal(scan& s, EMfModelData& data, int kind, int type) {
   if (!store || !store->GetArealArrays(kind, &cells, &multipliers)) return;
   mfintarray3d ibound = mfNewIntArray3D(0);
   mfFillIntArray3DFromCells(kArrayIbound, ibound, false);
-  const size_t columns = ibound.empty() || ibound[0].empty() ? 0 : ibound[0][0].size();
+  // The 3D arrays run over layers, columns and rows.
+  const size_t columns = ibound.empty() ? 0 : ibound[0].size();
   for (size_t c = 0; c < cells.size() && columns > 0; ++c) {
     const size_t i = c / columns, j = c % columns;
     bool active = false;
-    for (const auto& layer : ibound) active = active || (i < layer.size() && layer[i][j] != 0);
+    for (const auto& layer : ibound) active = active || (i < layer[j].size() && layer[j][i] != 0);
     if (!active) continue;
     for (size_t period = 0; period < cells[c].size(); ++period)
       s.Value(type, cells[c][period] * (period < multipliers.size() ? multipliers[period] : 1.0));

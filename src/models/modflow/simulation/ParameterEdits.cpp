@@ -75,17 +75,20 @@ int EMf2kParamEdits::AddNew() {
   return index;
 }
 
-void EMf2kParamEdits::Remove(std::vector<int> indices) {
-  std::sort(indices.rbegin(), indices.rend());
-  indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-  for (int index : indices) {
-    if (index < 0 || index >= Count()) continue;
-    const EMf2kParam* gone = &At(index);
-    for (EMf2kParam& p : parameters)
-      if (p.tiedTo == gone) p.tiedTo = nullptr;
-    parameters.erase(std::next(parameters.begin(), index));
-    if (index < static_cast<int>(runValues.size())) runValues.erase(runValues.begin() + index);
-  }
+int EMf2kParamEdits::RemoveSelected(const mfcellrange& selection) {
+  std::vector<const EMf2kParam*> before;
+  for (const EMf2kParam& p : parameters) before.push_back(&p);
+  const int removed = mfDeleteSelectedParameters(parameters, selection);
+  if (removed == 0) return 0;
+  // The list keeps the addresses of the parameters that stay: their run values and ties follow.
+  std::vector<const EMf2kParam*> after;
+  for (const EMf2kParam& p : parameters) after.push_back(&p);
+  auto stays = [&](const EMf2kParam* p) { return std::find(after.begin(), after.end(), p) != after.end(); };
+  for (size_t i = before.size(); i-- > 0;)
+    if (!stays(before[i]) && i < runValues.size()) runValues.erase(runValues.begin() + static_cast<long>(i));
+  for (EMf2kParam& p : parameters)
+    if (p.tiedTo && !stays(p.tiedTo)) p.tiedTo = nullptr;
+  return removed;
 }
 
 void EMf2kParamEdits::RemoveAll() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/Parameters.h"
 #include "models/modflow/simulation/StochasticValues.h"
 
 class gnRandomGenerator;
@@ -49,8 +50,9 @@ class EMf2kParamEdits {
 
   // New: key one below the smallest (at most -1), type HK, value 0.1, default name. Its index.
   int AddNew();
-  // Removes the parameters at the indices with their run values.
-  void Remove(std::vector<int> indices);
+  // Removes the parameters of the selected table rows (mfDeleteSelectedParameters) with their run
+  // values; ties to them go. The number removed.
+  int RemoveSelected(const mfcellrange& selection);
   void RemoveAll();
 
   // Cell edits of the parameter table; false after the warning when refused.

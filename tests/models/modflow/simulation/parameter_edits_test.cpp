@@ -253,7 +253,7 @@ TEST_F(ParameterEditsTest, RemovingAParameterTakesItsRunValuesAndTies) {
                                stochastic(kSamplingRandom, 2));
   edits.runValues = {{1, 1}, {2, 2}, {3, 3}};
   edits.EditTie(2, "B");
-  edits.Remove({1});
+  EXPECT_EQ(edits.RemoveSelected({2, 1, 2, 3}), 1);  // row 2, from the name on
   ASSERT_EQ(edits.Count(), 2);
   EXPECT_EQ(edits.At(1).name, "C");
   EXPECT_EQ(edits.At(1).tiedTo, nullptr);

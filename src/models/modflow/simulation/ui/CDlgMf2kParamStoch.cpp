@@ -462,10 +462,15 @@ void CDlgMf2kParamStoch::OnNew() {
 }
 
 void CDlgMf2kParamStoch::OnDelete() {
-  std::vector<int> indices;
-  for (const QModelIndex& index : m_grid->selectionModel()->selectedIndexes())
-    if (index.row() > 0 && index.column() > 0) indices.push_back(index.row() - 1);
-  m_edits.Remove(indices);
+  const QModelIndexList selected = m_grid->selectionModel()->selectedIndexes();
+  if (selected.isEmpty()) return;
+  mfcellrange range{selected.front().row(), selected.front().column(), selected.front().row(),
+                    selected.front().column()};
+  for (const QModelIndex& index : selected) {
+    range.minRow = std::min(range.minRow, index.row()), range.maxRow = std::max(range.maxRow, index.row());
+    range.minCol = std::min(range.minCol, index.column()), range.maxCol = std::max(range.maxCol, index.column());
+  }
+  m_edits.RemoveSelected(range);
   m_grid->SetRowCount(m_edits.Count() + 1);
   FillRows();
   RebuildTiedChoices();

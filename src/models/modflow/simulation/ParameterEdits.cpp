@@ -1,6 +1,7 @@
 #include "models/modflow/simulation/ParameterEdits.h"
 
 #include <algorithm>
+#include <climits>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -429,6 +430,36 @@ void EMf2kParamEdits::WidenBoundsToRuns(int index) {
     p.min = std::min(p.min, v);
     p.max = std::max(p.max, v);
   }
+}
+
+void EMf2kParamEdits::RecountRunsFromArrays() {
+  const int fewest = EMf2kParam::GetMinDataSetCount(parameters, setup.runOption);
+  if (fewest == INT_MAX) return;
+  if (fewest != setup.instances) ResizeRuns(fewest);
+  else if (setup.stochasticOption != kSamplingUserDefined) RepopulateAll();
+}
+
+void EMf2kParamEdits::CheckStoredRows() {
+  if (!StochasticRuns() || !UsesMultipleArrays()) return;
+  const int limit = EMf2kParam::GetMinDataSetCount(parameters, setup.runOption);
+  int runs = limit;
+  for (int i = 0; i < Count(); ++i)
+    if (At(i).randomize) runs = std::min(runs, static_cast<int>(runValues[static_cast<size_t>(i)].size()));
+  if (runs < limit) {
+    if (setup.stochasticOption == kSamplingUserDefined) {
+      warn(std::string("Parameter segment number is not consistent. ") + "Each parameter value for the new runs will " +
+           "be set equal to the parameter mean.");
+      for (int i = 0; i < Count(); ++i) {
+        std::vector<double>& row = runValues[static_cast<size_t>(i)];
+        row.insert(row.end(), static_cast<size_t>(std::max(limit - setup.instances, 0)), At(i).startValue);
+      }
+    } else {
+      warn(std::string("Parameter segment number is not consistent. ") + "Runs will be repopulated.");
+      for (int i = 0; i < Count(); ++i) PopulateRuns(i);
+    }
+    if (limit != INT_MAX && limit > setup.instances) runs = limit;
+  }
+  if (runs != 0 && runs != INT_MAX) ResizeRuns(runs);
 }
 
 bool EMf2kParamEdits::CheckRunValuesForOk() {

@@ -102,6 +102,13 @@ class EMf2kParamEdits {
   double RunMean(int index) const;
   double RunDeviation(int index) const;
 
+  // After a folder pick, a multiplier or a pilot-point change: the number of runs becomes the fewest
+  // data sets of the "Mult. Arrays" folders when there are such folders.
+  void RecountRunsFromArrays();
+  // On opening, with "Mult. Arrays" parameters: stored rows shorter than the fewest data sets are
+  // filled (user-defined, with the mean) or drawn again, and the number of runs follows the folders.
+  void CheckStoredRows();
+
   // OK's checks of the run values: true to close. Incomplete user-defined values refuse; incomplete
   // drawn values ask whether to draw all again.
   bool CheckRunValuesForOk();

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -189,6 +190,7 @@ bool CDlgMf2kParamStoch::OnInitDialog() {
   m_grid->SetFixedRowCount(1);
   m_grid->SetRowCount(1);
   for (int c = 0; c < kParamColumnCount; ++c) m_grid->SetItemText(0, c, kHeaders[c]);
+  m_grid->setRowHeight(0, 2 * m_grid->GetDefaultRowHeight());  // the headers take two lines
   for (int c : {kColAnalyze, kColSolve, kColRandomize, kColLog})
     m_grid->SetColumnKind(std::make_unique<SpreadSheetCellKind>(kindOf(c, SHEET_CHECKBOX)));
   m_grid->SetColumnKind(std::make_unique<SpreadSheetCellKind>(kindOf(kColKey, SHEET_INT)));
@@ -210,6 +212,7 @@ bool CDlgMf2kParamStoch::OnInitDialog() {
   m_stoGrid->SetFixedRowCount(1);
   m_stoGrid->SetFixedColumnCount(1);
   m_option->setCurrentIndex(m_edits.setup.stochasticOption);
+  m_edits.CheckStoredRows();
   m_instances->setValue(m_edits.setup.instances);
   m_filling = false;
   if (m_edits.StochasticRuns()) RebuildColumns();
@@ -366,6 +369,7 @@ void CDlgMf2kParamStoch::OnParameterEdit(int row, int column) {
     case kColValue:
       if (text == "<Pilot points>") {
         if (m_edits.ChoosePilotPoints(i, scatterSetsExist())) {
+          m_edits.RecountRunsFromArrays();
           RebuildTiedChoices();
           if (stochastic) RebuildColumns();
         }
@@ -385,7 +389,11 @@ void CDlgMf2kParamStoch::OnParameterEdit(int row, int column) {
     case kColTied: m_edits.EditTie(i, text); break;
     case kColMultiplier:
       m_edits.EditMultiplier(i, text);
-      if (stochastic) RebuildColumns();
+      if (stochastic) {
+        m_edits.RecountRunsFromArrays();
+        ShowInstances();
+        RebuildColumns();
+      }
       break;
     default: break;
   }
@@ -431,7 +439,9 @@ void CDlgMf2kParamStoch::OnDataSetButton(int index) {
     const std::vector<ETreeItem*> sets = dataSetsIn(picked);
     if (sets.size() >= 2) {
       p.treePath = ptGetItemNamePath(picked);
-      m_instances->setValue(static_cast<int>(sets.size()));
+      m_edits.RecountRunsFromArrays();
+      ShowInstances();
+      RebuildColumns();
       return;
     }
     if (sets.size() == 1) {
@@ -452,9 +462,7 @@ void CDlgMf2kParamStoch::OnNew() {
   const int index = m_edits.AddNew();
   AddParameterRows(index);
   if (m_edits.StochasticRuns()) {
-    m_instances->blockSignals(true);
-    m_instances->setValue(m_edits.setup.instances);
-    m_instances->blockSignals(false);
+    ShowInstances();
     RebuildColumns();
   }
   ApplyColumnRules();
@@ -550,9 +558,7 @@ void CDlgMf2kParamStoch::OnStochasticOption(int option) {
     m_option->setCurrentIndex(m_edits.setup.stochasticOption);
     return;
   }
-  m_instances->blockSignals(true);
-  m_instances->setValue(m_edits.setup.instances);
-  m_instances->blockSignals(false);
+  ShowInstances();
   RebuildMultiplierChoices();
   FillRows();
   RebuildColumns();
@@ -564,6 +570,11 @@ void CDlgMf2kParamStoch::OnInstances() {
   if (m_filling) return;
   m_edits.ChangeInstances(m_instances->value());
   RebuildColumns();
+}
+
+void CDlgMf2kParamStoch::ShowInstances() {
+  const QSignalBlocker quiet(m_instances);
+  m_instances->setValue(m_edits.setup.instances);
 }
 
 void CDlgMf2kParamStoch::ResizeRuns() {
@@ -647,9 +658,7 @@ void CDlgMf2kParamStoch::OnStochasticEdit(int row, int column) {
     m_edits.EditDistribution(i, text);
   } else if (row == kStoRowSegments && isNumber) {
     if (m_edits.EditSegments(i, static_cast<int>(number))) {
-      m_instances->blockSignals(true);
-      m_instances->setValue(m_edits.setup.instances);
-      m_instances->blockSignals(false);
+      ShowInstances();
     }
   } else if (row >= kStoFirstRun && userDefined) {
     m_edits.EditRunValue(i, row - kStoFirstRun, isNumber ? number : std::numeric_limits<double>::quiet_NaN());

@@ -74,6 +74,7 @@ class CDlgMf2kParamStoch : public CDialogZELT, public GridNotifyHandler {
   void OnDataSetButton(int index);
   void AddParameterRows(int firstNew);
   void SetRunRowCount();
+  void ShowInstances();
   bool CheckArrayPathsForOk();
 
   EMf2kParamEdits m_edits;

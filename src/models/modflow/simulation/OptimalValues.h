@@ -24,3 +24,7 @@ bool mfReadOptimalValues(const std::string& path, mfparameterlist& parameters, m
 // data set of that name, becomes the data set of the parameter's pilot points.
 void mfStorePilotPointValues(mfparameterlist& parameters, const mfpilotpointtables& tables,
                              const std::string& fileTitle);
+
+// Installs the count of a pilot-point set's points (mfSetPilotPointCounter): the points of the 2D
+// scatter set of that name, 0 when there is none.
+void mfInstallPilotPointCounter();

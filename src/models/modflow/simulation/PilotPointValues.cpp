@@ -7,6 +7,7 @@
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/InterpOptions.h"
 #include "models/modflow/simulation/OptimalValues.h"
+#include "models/modflow/simulation/Parameters.h"
 
 namespace {
 
@@ -45,4 +46,12 @@ void mfStorePilotPointValues(mfparameterlist& parameters, const mfpilotpointtabl
       continue;
     p.PilotPoints().SetDataSetName(name);
   }
+}
+
+void mfInstallPilotPointCounter() {
+  mfSetPilotPointCounter([](const std::string& name) {
+    for (const scatterrec* set : scGetScatterSets(scGet2DScatterList()))
+      if (set->name == name) return set->points.count;
+    return 0;
+  });
 }

@@ -12,6 +12,7 @@
 #include "geom/scatter/interp/InterpOptions.h"
 #include "geom/tin/VertexList.h"
 #include "models/modflow/simulation/OptimalValues.h"
+#include "models/modflow/simulation/Parameters.h"
 
 namespace {
 
@@ -101,6 +102,12 @@ TEST_F(PilotPointStoreTest, ImportingTwiceLeavesOneDataSetThatThePilotPointsUse)
   for (functionrec* d = set->points.scalars.head(); d; d = d->next.get()) named += d->GetName() == "HK_1 (run1)";
   EXPECT_EQ(named, 1);
   EXPECT_EQ(p.PilotPoints().dataSetName, "HK_1 (run1)");
+
+  mfInstallPilotPointCounter();
+  EXPECT_EQ(mfCountPilotPoints(p), 3);
+  p.PilotPoints().SetScatterSetName("other");
+  EXPECT_EQ(mfCountPilotPoints(p), 0);
+  mfSetPilotPointCounter(nullptr);
 }
 
 }  // namespace

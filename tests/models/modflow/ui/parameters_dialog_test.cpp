@@ -39,6 +39,7 @@ class ParametersDialogTest : public ModflowFixture {
   }
   void TearDown() override {
     mfSetParametersDialog(nullptr);
+    mfSetPilotPointCounter(nullptr);
     ModflowFixture::TearDown();
   }
   // Opens the dialog as the command's handler does, with the action on it; the command is routed and

@@ -704,6 +704,7 @@ void CDlgMf2kParamStoch::OnOK() {
 }
 
 void mfInstallParametersDialog() {
+  mfInstallPilotPointCounter();
   mfSetParametersDialog([](mfparameterlist& parameters, std::vector<std::vector<double>>& runValues) {
     EMfSimulation& sim = *mfSimulation();
     mfparameditsetup setup;
@@ -713,6 +714,8 @@ void mfInstallParametersDialog() {
     setup.instances = std::max(sim.GetRunCount(), 1);
     const mfbcfrec* flow = mfBcfRecord().get();
     setup.flowFromMaterials = sim.UsesHUF() || (flow && flow->dataArraysOrMaterials != 0);
+    // A seed is drawn once and recorded, so that the same runs can be drawn again from it.
+    if (sim.stochasticRun.seed == 0.0) sim.stochasticRun.seed = gnTimeSeed();
     sim.randomGenerator.Seed(static_cast<unsigned>(sim.stochasticRun.seed));
     CDlgMf2kParamStoch dialog(std::move(parameters), runValues, setup, sim.randomGenerator,
                               QApplication::activeWindow());

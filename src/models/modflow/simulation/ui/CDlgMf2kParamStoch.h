@@ -86,5 +86,6 @@ class CDlgMf2kParamStoch : public CDialogZELT, public GridNotifyHandler {
   bool m_filling = false;
 };
 
-// Opens the dialog on the simulation's parameters; installed as the simulation's parameters dialog.
+// Installs the dialog as the simulation's parameters dialog, and the count of pilot-point sets it
+// and the writers use.
 void mfInstallParametersDialog();

@@ -12,6 +12,7 @@
 #include "models/modflow/simulation/ui/CDlgMf2kParamStoch.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "support/ModalDialogs.h"
+#include "support/SheetTyping.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 
@@ -136,6 +137,29 @@ TEST_F(ParametersDialogTest, OkStaysOpenForAMultiplierWithoutDataSetOrAnEmptyUse
   EXPECT_EQ(arraysMessage.rfind("At least one parameter that is using a multiplier array ", 0), 0u);
   EXPECT_TRUE(openAfterRuns);
   EXPECT_EQ(runsMessage.rfind("Not all of the parameters have been populated.", 0), 0u);
+}
+
+TEST_F(ParametersDialogTest, TypedNamesFollowTheRulesAndDeleteTakesTheSelectedRow) {
+  mfSimulation()->parameters.push_back(EMf2kParam("HK_2", kParamHK, -2, 1.0));
+  std::string refused, renamed;
+  int left = 0;
+  std::string leftName;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    CSpreadSheetZELT* grid = dialog.ParameterGrid();
+    typeIntoSheet(grid, 2, kColName, "Hk_1");
+    refused = grid->GetItemText(2, kColName);
+    typeIntoSheet(grid, 2, kColName, "pump");
+    renamed = dialog.Edits().At(1).name;
+    grid->selectionModel()->select(grid->model()->index(1, kColName), QItemSelectionModel::ClearAndSelect);
+    dialog.OnDelete();
+    left = dialog.Edits().Count();
+    leftName = grid->GetItemText(1, kColName);
+  });
+  EXPECT_EQ(refused, "HK_2");
+  EXPECT_TRUE(asked("The parameter name \"Hk_1\" is already defined. Parameter names must be unique."));
+  EXPECT_EQ(renamed, "pump");
+  EXPECT_EQ(left, 1);
+  EXPECT_EQ(leftName, "pump");
 }
 
 }  // namespace

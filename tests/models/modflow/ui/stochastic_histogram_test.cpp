@@ -34,6 +34,7 @@ TEST_F(StochasticHistogramTest, IntervalsFollowTheEditAndIdenticalValuesMakeOne)
     EXPECT_EQ(dialog.Intervals().edges, (std::vector<double>{1.0, 2.0, 3.0}));
     EXPECT_EQ(dialog.Intervals().counts, (std::vector<int>{1, 3}));
     EXPECT_EQ(dialog.Plot()->GetXAxisTitle(), "Stochastic Values (LOG of actual values)");
+    EXPECT_EQ(dialog.Plot()->BoundaryLabels(), (std::vector<std::string>{"1.00", "2.00", "3.00"}));
     qobject_cast<QSpinBox*>(kitDialogItem(&dialog, IDC_STO_HIST_INTERVALS))->setValue(4);
     EXPECT_EQ(dialog.Intervals().counts.size(), 4u);
   });

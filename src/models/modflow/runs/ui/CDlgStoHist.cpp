@@ -6,8 +6,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "base/text/FormatReal.h"
 #include "data/tools/ui/PlotHistogram.h"
 #include "models/modflow/runs/HistogramIntervals.h"
+#include "plots/widget/ChartModel.h"
 #include "plots/widget/ui/PlotCanvas.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/KitControl.h"
@@ -42,6 +44,7 @@ CDlgStoHist::~CDlgStoHist() = default;
 
 bool CDlgStoHist::OnInitDialog() {
   CDialogZELT::OnInitDialog();
+  for (int property : {2435, 2621, 3200}) m_plot->SetIntProperty(property, 0);
   m_plot->SetTitle("Stochastic Simulation");
   m_plot->SetSubTitle(m_name);
   m_plot->SetXAxisTitle(m_log ? "Stochastic Values (LOG of actual values)" : "Stochastic Values");
@@ -62,4 +65,8 @@ void CDlgStoHist::OnCanvasDraw() {
     m_edit->setValue(1);
   }
   m_plot->SetHistogram(m_histogram, "Frequency");
+  // The edges are labelled with two decimals, whatever the data-set histograms use.
+  for (size_t i = 0; i < m_histogram.edges.size(); ++i)
+    m_plot->SetStringCell(PLOT_POINT_LABELS, static_cast<int>(i), ouFormatReal(m_histogram.edges[i], 2, 15, 0));
+  m_plot->Redraw();
 }

@@ -372,7 +372,11 @@ void CDlgMf2kParamStoch::OnParameterEdit(int row, int column) {
           m_edits.RecountRunsFromArrays();
           RebuildTiedChoices();
           if (stochastic) RebuildColumns();
+          // The choice is where the points are set up: the cell shows no button of its own.
+          scRunInterpOptionsDialog(m_edits.At(i).PilotPoints());
         }
+      } else if (text == "<constant>") {
+        m_edits.EditValue(i, m_edits.At(i).startValue);
       } else if (isNumber) {
         m_edits.EditValue(i, number);
       }
@@ -418,9 +422,6 @@ void CDlgMf2kParamStoch::OnParameterClick(int row, int column) {
       if (m_edits.StochasticRuns()) RefreshColumn(i);
       break;
     case kColDataSet: OnDataSetButton(i); break;
-    case kColValue:
-      if (p.usesPilotPoints) scRunInterpOptionsDialog(p.PilotPoints());
-      break;
     default: break;
   }
   FillRow(i);

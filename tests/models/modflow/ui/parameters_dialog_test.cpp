@@ -139,6 +139,26 @@ TEST_F(ParametersDialogTest, OkStaysOpenForAMultiplierWithoutDataSetOrAnEmptyUse
   EXPECT_EQ(runsMessage.rfind("Not all of the parameters have been populated.", 0), 0u);
 }
 
+TEST_F(ParametersDialogTest, TheRecordedSeedDrawsTheSameRunsAgain) {
+  std::vector<std::vector<double>> first, second;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    dialog.RepopulateAll();
+    first = dialog.Edits().runValues;
+  });
+  EXPECT_NE(mfSimulation()->stochasticRun.seed, 0.0);
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    dialog.RepopulateAll();
+    second = dialog.Edits().runValues;
+  });
+  EXPECT_EQ(first, second);
+  mfSimulation()->stochasticRun.seed += 1.0;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    dialog.RepopulateAll();
+    second = dialog.Edits().runValues;
+  });
+  EXPECT_NE(first, second);
+}
+
 TEST_F(ParametersDialogTest, TypedNamesFollowTheRulesAndDeleteTakesTheSelectedRow) {
   mfSimulation()->parameters.push_back(EMf2kParam("HK_2", kParamHK, -2, 1.0));
   std::string refused, renamed;

@@ -8,6 +8,8 @@
 
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modflow/simulation/ui/CDlgMf2kParamStoch.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
@@ -157,6 +159,29 @@ TEST_F(ParametersDialogTest, TheRecordedSeedDrawsTheSameRunsAgain) {
     second = dialog.Edits().runValues;
   });
   EXPECT_NE(first, second);
+}
+
+TEST_F(ParametersDialogTest, InitializeFromModelAddsTheKeysOnceWithTheirRunColumns) {
+  mfrealarray3d values;
+  std::vector<double> constants;
+  mfGetPackageArray3D(kArrayHorizontalK, values, constants, 0, 0);
+  values[0][2][1] = -10.0;
+  mfSetPackageArray3D(kArrayHorizontalK, values, constants, 0, 0);
+  std::string added;
+  int columns = 0;
+  size_t rows = 0;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    dialog.OnInitializeFromModel();
+    added = dialog.ParameterGrid()->GetItemText(2, kColName);
+    columns = dialog.StochasticGrid()->GetColumnCount();
+    rows = dialog.Edits().runValues.size();
+    ui.messages.clear();
+    dialog.OnInitializeFromModel();
+  });
+  EXPECT_EQ(added, "HK_10");
+  EXPECT_EQ(columns, 3);
+  EXPECT_EQ(rows, 2u);
+  EXPECT_TRUE(asked("No additional parameters were found."));
 }
 
 TEST_F(ParametersDialogTest, TypedNamesFollowTheRulesAndDeleteTakesTheSelectedRow) {

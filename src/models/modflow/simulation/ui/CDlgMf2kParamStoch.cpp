@@ -505,10 +505,12 @@ void CDlgMf2kParamStoch::OnInitializeFromModel() {
     m_edits.parameters.push_back(p);
     m_edits.runValues.emplace_back(static_cast<size_t>(m_edits.setup.instances), 0.0);
   }
-  if (m_edits.StochasticRuns())
-    for (int i = first; i < m_edits.Count(); ++i) m_edits.PopulateRuns(i);
   AddParameterRows(first);
-  if (m_edits.StochasticRuns()) RebuildColumns();
+  if (m_edits.StochasticRuns()) {
+    SetRunRowCount();
+    for (int i = first; i < m_edits.Count(); ++i) PopulateRuns(i);
+    RebuildColumns();
+  }
   m_grid->resizeColumnToContents(0);
   UpdateControlStates();
 }
@@ -568,9 +570,7 @@ void CDlgMf2kParamStoch::OnStochasticOption(int option) {
 }
 
 void CDlgMf2kParamStoch::OnInstances() {
-  if (m_filling) return;
-  m_edits.ChangeInstances(m_instances->value());
-  RebuildColumns();
+  if (!m_filling) ResizeRuns();
 }
 
 void CDlgMf2kParamStoch::ShowInstances() {
@@ -579,7 +579,7 @@ void CDlgMf2kParamStoch::ShowInstances() {
 }
 
 void CDlgMf2kParamStoch::ResizeRuns() {
-  m_edits.ResizeRuns(m_instances->value());
+  m_edits.ChangeInstances(m_instances->value());
   RebuildColumns();
 }
 

@@ -3,7 +3,6 @@
 // simulation by parameter randomization, the "Stochastic Runs" area with each randomizing
 // parameter's distribution and run values. The dialog edits a working copy (EMf2kParamEdits); the
 // caller takes it after OK.
-#include <QString>
 #include <string>
 #include <vector>
 

@@ -9,6 +9,12 @@
 
 #include "models/modflow/simulation/Mf2kParam.h"
 
+struct scatterrec;
+
+// The 2D scatter set that the parameter's pilot points name, or null: unlike the writers' lookup, no
+// active set stands in for a missing one, so that values are never stored in another set.
+scatterrec* mfFindNamedPilotPointSet(const EMf2kParam& parameter);
+
 // Pilot-point values by scatter index, one per point of the parameter's set, sized by the caller.
 using mfpilotpointtables = std::map<int, std::vector<float>>;
 

@@ -23,12 +23,18 @@ void deleteNamed(functionlisttype& list, const std::string& name) {
 
 }  // namespace
 
+scatterrec* mfFindNamedPilotPointSet(const EMf2kParam& parameter) {
+  for (scatterrec* set : scGetScatterSets(scGet2DScatterList()))
+    if (set->name == parameter.PilotPoints().scatterSetName) return set;
+  return nullptr;
+}
+
 void mfStorePilotPointValues(mfparameterlist& parameters, const mfpilotpointtables& tables,
                              const std::string& fileTitle) {
   fnRefreshActiveFunction(false, kScatter2DModule);
   for (EMf2kParam& p : parameters) {
     if (!p.usesPilotPoints) continue;
-    scatterrec* set = p.PilotPoints().FindScatterSet();
+    scatterrec* set = mfFindNamedPilotPointSet(p);
     const auto table = tables.find(p.scatterIndex);
     if (!set || table == tables.end() || table->second.empty()) continue;
     const std::string name = p.name + " (" + fileTitle + ")";
@@ -50,8 +56,9 @@ void mfStorePilotPointValues(mfparameterlist& parameters, const mfpilotpointtabl
 
 void mfInstallPilotPointCounter() {
   mfSetPilotPointCounter([](const std::string& name) {
-    for (const scatterrec* set : scGetScatterSets(scGet2DScatterList()))
-      if (set->name == name) return set->points.count;
-    return 0;
+    EMf2kParam named("", kParamHK, -1, 0.0);
+    named.PilotPoints().SetScatterSetName(name);
+    const scatterrec* set = mfFindNamedPilotPointSet(named);
+    return set ? set->points.count : 0;
   });
 }

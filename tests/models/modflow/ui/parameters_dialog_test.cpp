@@ -4,9 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <filesystem>
+#include <fstream>
 #include <cstdio>
 
 #include "core/commands/CommandRouter.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/FileBackedDataSets.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/interp/InterpOptions.h"
+#include "geom/scatter/kriging/KrigingData.h"
+#include "geom/scatter/kriging/StepKrigingData.h"
+#include "geom/tin/VertexList.h"
 #include "core/commands/UpdateRules.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
@@ -182,6 +192,54 @@ TEST_F(ParametersDialogTest, InitializeFromModelAddsTheKeysOnceWithTheirRunColum
   EXPECT_EQ(columns, 3);
   EXPECT_EQ(rows, 2u);
   EXPECT_TRUE(asked("No additional parameters were found."));
+}
+
+TEST_F(ParametersDialogTest, ImportedPilotPointValuesBecomeADataSetWithTheOldVariogram) {
+  scatterrec* set = scCreateScatterSet(scGet2DScatterList(), false);
+  scSetScatterSetName(set, "pilots");
+  for (int n = 0; n < 3; ++n) {
+    vertexrec* v = nullptr;
+    vrAddVertex(set->points, v, true);
+    v->x = n;
+  }
+  vrNumberVertices(set->points);
+  EDataSetList::ScalarSteps steps;
+  steps.name = "old";
+  steps.times = {0.0};
+  steps.values = {{1.0f, 1.0f, 1.0f}};
+  steps.minima = {1.0f};
+  steps.maxima = {1.0f};
+  functionrec* old = fnNewFunctionToScalarList(&set->points.scalars, set->kind, steps, nullptr, nullptr, nullptr);
+  ASSERT_NE(old, nullptr);
+  krSetKrigingData(old, 0, std::make_unique<EKrigingData>());
+  EMf2kParam& p = mfSimulation()->parameters.front();
+  p.usesPilotPoints = true;
+  p.randomize = false;
+  p.scatterIndex = 2;
+  p.PilotPoints().is2D = true;
+  p.PilotPoints().SetScatterSetName("pilots");
+  p.PilotPoints().SetDataSetName("old");
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "optimal_values_import";
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "run1._pa").string();
+  std::ofstream(path) << "PARAMETER: sc2v1\n 1 0.5\nPARAMETER: sc2v3\n 1 0.75\n";
+  std::string named;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    dialog.ImportOptimalValuesFrom(path);
+    named = dialog.Edits().At(0).PilotPoints().dataSetName;
+  });
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(named, "HK_1 (run1)");
+  functionrec* made = nullptr;
+  for (functionrec* d = set->points.scalars.head(); d; d = d->next.get())
+    if (d->GetName() == "HK_1 (run1)") made = d;
+  ASSERT_NE(made, nullptr);
+  std::vector<float> values;
+  std::vector<unsigned char> active;
+  ASSERT_TRUE(made->GetScalarValues(0, values, active));
+  EXPECT_EQ(values, (std::vector<float>{0.5f, 0.0f, 0.75f}));
+  EXPECT_NE(krGetKrigingData(made, 0), nullptr);
+  scDeleteAllScatterSets(scGet2DScatterList());
 }
 
 TEST_F(ParametersDialogTest, TypedNamesFollowTheRulesAndDeleteTakesTheSelectedRow) {

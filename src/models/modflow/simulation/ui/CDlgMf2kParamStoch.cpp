@@ -26,6 +26,8 @@
 #include "data/tree/TreePaths.h"
 #include "data/tree/TreeServices.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/kriging/KrigingData.h"
+#include "geom/scatter/kriging/StepKrigingData.h"
 #include "geom/scatter/interp/ui/DlgInterpOpts.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/runs/ui/CDlgStoHist.h"
@@ -522,26 +524,48 @@ void CDlgMf2kParamStoch::ImportOptimalValues() {
   if (!sim) return;
   const bool pest = sim->inverseModel, ucode = sim->secondInverseModel;
   const QString par = "PAR File (*.par)", pa = "MF 2000 _PA File (*._pa)";
-  QString filter = !pest && !ucode ? pa : par;
-  const QString folder = QString::fromStdString(ouGetFilePath(sim->GetBasePath() + ".mfs"));
-  const QString path = QFileDialog::getOpenFileName(this, "Open", folder + (pest ? "*.par" : "*._pa"),
-                                                    par + ";;" + pa, &filter, QFileDialog::ReadOnly);
-  if (path.isEmpty()) return;
+  QFileDialog files(this, "Open", QString::fromStdString(ouGetFilePath(sim->GetBasePath() + ".mfs")));
+  // Qt's own dialog: the same on every desktop and drivable by tests.
+  files.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
+  files.setFileMode(QFileDialog::ExistingFile);
+  files.setNameFilters({par, pa});
+  files.selectNameFilter(!pest && !ucode ? pa : par);
+  files.selectFile(pest ? "*.par" : "*._pa");
+  if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return;
+  ImportOptimalValuesFrom(files.selectedFiles().front().toStdString());
+}
+
+void CDlgMf2kParamStoch::ImportOptimalValuesFrom(const std::string& path) {
   setProjectModifiedFlags(PM_MODFLOW, 1);
   mfpilotpointtables tables;
   for (const EMf2kParam& p : m_edits.parameters)
     if (p.usesPilotPoints && !p.PilotPoints().scatterSetName.empty())
       tables[p.scatterIndex].assign(static_cast<size_t>(std::max(mfCountPilotPoints(p), 0)), 0.0f);
   std::string error;
-  if (!mfReadOptimalValues(path.toStdString(), m_edits.parameters, tables, error)) {
+  if (!mfReadOptimalValues(path, m_edits.parameters, tables, error)) {
     utMessage(MSG_WARNING, error == "Could not open PAR file." ? error : "The file could not be read at its " + error +
                                                                             ". No value was taken.");
     return;
   }
-  std::string title = path.toStdString();
+  std::string title = path;
   ioRemoveExtension(title);
   ouStripFilePath(title);
+  // The kriging variogram of the data set the points used goes over to the new one.
+  std::vector<std::unique_ptr<EKrigingData>> variograms;
+  for (EMf2kParam& p : m_edits.parameters) {
+    scatterrec* set = p.usesPilotPoints ? mfFindNamedPilotPointSet(p) : nullptr;
+    functionrec* used = set ? p.PilotPoints().FindDataSet(set) : nullptr;
+    const EKrigingData* variogram = used ? krGetKrigingData(used, std::max(p.PilotPoints().GetTimeStepIndex(used), 0))
+                                         : nullptr;
+    variograms.push_back(variogram ? std::make_unique<EKrigingData>(*variogram) : nullptr);
+  }
   mfStorePilotPointValues(m_edits.parameters, tables, title);
+  auto variogram = variograms.begin();
+  for (EMf2kParam& p : m_edits.parameters) {
+    scatterrec* set = *variogram ? mfFindNamedPilotPointSet(p) : nullptr;
+    if (functionrec* made = set ? p.PilotPoints().FindDataSet(set) : nullptr) krSetKrigingData(made, 0, std::move(*variogram));
+    ++variogram;
+  }
   FillRows();
   if (m_edits.StochasticRuns()) RebuildColumns();
 }

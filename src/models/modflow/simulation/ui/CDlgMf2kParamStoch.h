@@ -45,7 +45,9 @@ class CDlgMf2kParamStoch : public CDialogZELT, public GridNotifyHandler {
   void OnDeleteAll();
   void OnInitializeFromModel();
   mfparameterlist FindModelParameters() const;
+  // Asks for the file, then imports it.
   void ImportOptimalValues();
+  void ImportOptimalValuesFrom(const std::string& path);
   void RepopulateAll();
   void OnStochasticOption(int option);
   void OnInstances();

@@ -8,11 +8,10 @@
 
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
-#include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/InterpOptions.h"
-#include "geom/tin/VertexList.h"
 #include "models/modflow/simulation/OptimalValues.h"
 #include "models/modflow/simulation/Parameters.h"
+#include "support/PilotPointSet.h"
 
 namespace {
 
@@ -81,14 +80,7 @@ class PilotPointStoreTest : public ::testing::Test {
 };
 
 TEST_F(PilotPointStoreTest, ImportingTwiceLeavesOneDataSetThatThePilotPointsUse) {
-  scatterrec* set = scCreateScatterSet(scGet2DScatterList(), false);
-  scSetScatterSetName(set, "pilots");
-  for (int n = 0; n < 3; ++n) {
-    vertexrec* v = nullptr;
-    vrAddVertex(set->points, v, true);
-    v->x = n;
-  }
-  vrNumberVertices(set->points);
+  scatterrec* set = makePilotPointSet("pilots", 3);
   mfparameterlist list = {{"HK_1", kParamHK, -1, 1.0}};
   EMf2kParam& p = list.front();
   p.usesPilotPoints = true;

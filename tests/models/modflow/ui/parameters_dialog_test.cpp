@@ -4,26 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <cstdio>
 
 #include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/FileBackedDataSets.h"
-#include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/InterpOptions.h"
 #include "geom/scatter/kriging/KrigingData.h"
 #include "geom/scatter/kriging/StepKrigingData.h"
-#include "geom/tin/VertexList.h"
-#include "core/commands/UpdateRules.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modflow/simulation/ui/CDlgMf2kParamStoch.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "support/ModalDialogs.h"
+#include "support/PilotPointSet.h"
 #include "support/SheetTyping.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -53,6 +52,7 @@ class ParametersDialogTest : public ModflowFixture {
   void TearDown() override {
     mfSetParametersDialog(nullptr);
     mfSetPilotPointCounter(nullptr);
+    scDeleteAllScatterSets(scGet2DScatterList());
     ModflowFixture::TearDown();
   }
   // Opens the dialog as the command's handler does, with the action on it; the command is routed and
@@ -195,14 +195,7 @@ TEST_F(ParametersDialogTest, InitializeFromModelAddsTheKeysOnceWithTheirRunColum
 }
 
 TEST_F(ParametersDialogTest, ImportedPilotPointValuesBecomeADataSetWithTheOldVariogram) {
-  scatterrec* set = scCreateScatterSet(scGet2DScatterList(), false);
-  scSetScatterSetName(set, "pilots");
-  for (int n = 0; n < 3; ++n) {
-    vertexrec* v = nullptr;
-    vrAddVertex(set->points, v, true);
-    v->x = n;
-  }
-  vrNumberVertices(set->points);
+  scatterrec* set = makePilotPointSet("pilots", 3);
   EDataSetList::ScalarSteps steps;
   steps.name = "old";
   steps.times = {0.0};
@@ -239,7 +232,6 @@ TEST_F(ParametersDialogTest, ImportedPilotPointValuesBecomeADataSetWithTheOldVar
   ASSERT_TRUE(made->GetScalarValues(0, values, active));
   EXPECT_EQ(values, (std::vector<float>{0.5f, 0.0f, 0.75f}));
   EXPECT_NE(krGetKrigingData(made, 0), nullptr);
-  scDeleteAllScatterSets(scGet2DScatterList());
 }
 
 TEST_F(ParametersDialogTest, TypedNamesFollowTheRulesAndDeleteTakesTheSelectedRow) {

@@ -234,7 +234,9 @@ TEST_F(ParameterEditsTest, WideDeviationIsAskedAboutOnce) {
 }
 
 TEST_F(ParameterEditsTest, UserDefinedRunsGiveTheMeanAndLowerTheMin) {
-  EMf2kParamEdits edits = make({randomizing("A", -1, 5.0, 2.0, 10.0)}, stochastic(kSamplingRandom, 4));
+  EMf2kParamEdits edits = make({randomizing("A", -1, 5.0, 2.0, 10.0), EMf2kParam("RIV_2", kParamRIV, -2, 1.0)},
+                               stochastic(kSamplingRandom, 4));
+  edits.runValues[1].assign(4, 0.0);  // a parameter that does not randomize keeps zeros
   ASSERT_TRUE(edits.ChangeStochasticOption(kSamplingUserDefined));
   edits.ResizeRuns(5);  // a new run, not entered
   for (int run = 0; run < 4; ++run) edits.EditRunValue(0, run, 3.0 + run);
@@ -244,7 +246,21 @@ TEST_F(ParameterEditsTest, UserDefinedRunsGiveTheMeanAndLowerTheMin) {
   edits.EditRunValue(0, 4, 1.0);
   EXPECT_DOUBLE_EQ(edits.RunMean(0), (3.0 + 4.0 + 5.0 + 6.0 + 1.0) / 5.0);
   EXPECT_EQ(edits.At(0).min, 1.0);
+  EXPECT_EQ(edits.At(1).min, 1.0e-10);  // its zeros are no entered runs
   EXPECT_TRUE(edits.CheckRunValuesForOk());
+}
+
+TEST_F(ParameterEditsTest, MultiplierChoicesFollowTheOptionsAndAreStoredByName) {
+  mfparameditsetup setup = stochastic(kSamplingRandom);
+  setup.flowFromMaterials = true;
+  EMf2kParamEdits edits = make({EMf2kParam("HK_1", kParamHK, -1, 1.0)}, setup);
+  EXPECT_EQ(edits.MultiplierChoices(), (std::vector<std::string>{"<none>", "Mult. Arrays"}));
+  edits.EditMultiplier(0, "Mult. Arrays");
+  EXPECT_EQ(edits.At(0).arrayType, kArrayTypeMultiple);
+  EXPECT_TRUE(edits.At(0).randomize);
+  edits.setup.stochasticOption = kSamplingLatinHypercube;
+  edits.setup.flowFromMaterials = false;
+  EXPECT_EQ(edits.MultiplierChoices(), (std::vector<std::string>{"<none>", "Single Array"}));
 }
 
 TEST_F(ParameterEditsTest, RemovingAParameterTakesItsRunValuesAndTies) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 class EInterpOptions;
+class gnRandomGenerator;
 class EMf2kParam;
 class EMfSimulation;
 using mfparameterlist = std::list<EMf2kParam>;
@@ -72,6 +73,11 @@ class EMf2kParam {
   EInterpOptions& PilotPoints() { return *pilotPoints; }
   const EInterpOptions& PilotPoints() const { return *pilotPoints; }
   void SetPilotPoints(const EInterpOptions& options);
+  // Count run values of a stochastic option (StochasticValues.h): zeros for a parameter that does
+  // not randomize; else drawn from its distribution on [min, max] around the start value (their
+  // logarithms under log transform), independently or segment by segment with the runs beyond
+  // whole segments left 0.
+  void GenerateRunValues(int option, int count, std::vector<double>& values, gnRandomGenerator& generator) const;
 
   std::string name = "param";
   int key = -1;

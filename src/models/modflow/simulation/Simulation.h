@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/numerics/Random.h"
 #include "data/RefTime.h"
 #include "models/modflow/griddata/ArrayRecords.h"
 #include "models/modflow/simulation/Parameters.h"
@@ -157,6 +158,9 @@ class EMfSimulation {
   // first); a row of a parameter that does not randomize holds zeros.
   std::vector<std::vector<double>> runValues;
   mfstochasticrun stochasticRun;
+  // Draws the run values; seeded from the recorded seed (stochasticRun.seed) when the parameters are
+  // edited, so that the same set of runs can be drawn again.
+  gnRandomGenerator randomGenerator;
 
   // The parameter file (ParamFile.cpp). Writing: basePath + ".param"; false when it cannot be made.
   bool WriteParamFile(const std::string& basePath) const;

@@ -1,4 +1,5 @@
 #include "models/modflow/simulation/ui/ModflowCommands.h"
+#include "models/modflow/simulation/ui/CDlgMf2kParamStoch.h"
 
 #include "core/commands/CommandRouter.h"
 #include "core/commands/DynamicMenuTexts.h"
@@ -129,6 +130,7 @@ void mfInstallModflowCommands() {
   cmSetCommandHandler(CMD_SENSITIVITY, mfEditSensitivityOptions);
   cmSetCommandHandler(CMD_PARAMETER_ESTIMATION, mfEditParamEstOptions);
   mfInstallStochasticCommands();
+  mfInstallParametersDialog();
   for (int id : {CMD_CONVERGENCE_OPTIONS, CMD_SOLVER_PACKAGE, CMD_OUTPUT_CONTROL, CMD_GLOBAL_OPTIONS, CMD_SENSITIVITY,
                  CMD_PARAMETER_ESTIMATION})
     cmSetEnableRule(id, [] { return mfSimulation() != nullptr; });

@@ -1,0 +1,140 @@
+#include "models/modflow/simulation/ModelParameterSearch.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "models/modflow/bc/BcStore.h"
+#include "models/modflow/griddata/BarrierData.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
+
+namespace {
+
+constexpr double kFoundValue = 0.1;
+// Areal array kinds of the store.
+constexpr int kArealEtRate = 2, kArealRecharge = 4;
+
+struct scan {
+  const mfparameterlist& existing;
+  mfparameterlist found;
+
+  void Value(int type, double value) {
+    const double truncated = std::trunc(value);
+    if (truncated < 0.0 && truncated >= INT32_MIN) mfAddFoundParameter(existing, found, type, static_cast<int>(truncated));
+  }
+};
+
+bool packageOn(int slot) {
+  const mfbasicrec* basic = mfPackages().basic.get();
+  return basic && slot >= 0 && slot < kIunitSize && basic->iunit[slot] != 0;
+}
+
+void scanFlowProperties(scan& s, const EMfSimulation& sim) {
+  const mfbcfrec* flow = mfBcfRecord().get();
+  const bool fromMaterials = sim.UsesHUF() || (flow && flow->dataArraysOrMaterials != 0);
+  mfintarray3d ibound = mfNewIntArray3D(0);
+  mfFillIntArray3DFromCells(kArrayIbound, ibound, false);
+  mfintarray3d ids = mfNewIntArray3D(0);
+  if (fromMaterials) mfFillIntArray3DFromCells(kArrayMaterialIds, ids, false);
+  const struct {
+    int kind, type;
+  } properties[] = {{kArrayHorizontalK, kParamHK},     {kArrayHorizontalAnisotropy, kParamHANI},
+                    {kArrayVerticalK, kParamVK},       {kArraySpecificStorage, kParamSS},
+                    {kArraySpecificYield, kParamSY}};
+  std::vector<mfrealarray3d> arrays;
+  for (const auto& p : properties) {
+    mfrealarray3d values = mfNewRealArray3D(0.0);
+    std::vector<double> constants;
+    if (fromMaterials) mfFillRealArray3DFromMaterials(p.kind, ids, values);
+    else mfGetPackageArray3D(p.kind, values, constants, 0, 0);
+    arrays.push_back(std::move(values));
+  }
+  // Cell by cell, each cell's properties in order; material values count wherever a cell uses them.
+  for (size_t k = 0; k < ibound.size(); ++k) {  // layers, then columns and rows
+    const bool anisotropy = sim.UsesLPF() && flow && k < flow->layers.size() && flow->layers[k].layvka != 0;
+    for (size_t i = 0; i < ibound[k].size(); ++i)
+      for (size_t j = 0; j < ibound[k][i].size(); ++j) {
+        if (!fromMaterials && ibound[k][i][j] == 0) continue;
+        for (size_t n = 0; n < arrays.size(); ++n) {
+          if (k >= arrays[n].size() || i >= arrays[n][k].size() || j >= arrays[n][k][i].size()) continue;
+          int type = properties[n].type;
+          if (type == kParamVK && anisotropy) type = kParamVANI;
+          s.Value(type, arrays[n][k][i][j]);
+        }
+      }
+  }
+}
+
+void scanBarriers(scan& s) {
+  const mfhfbrec* barriers = mfBarrierData().get();
+  if (!barriers || !packageOn(mfiunitslots{}.hfb1)) return;
+  for (const mfhfblayerrec* layer = barriers->layers.get(); layer; layer = layer->next.get())
+    for (const mfbarrierrec* b = layer->first.get(); b; b = b->next.get()) s.Value(kParamHFB, b->hydraulicCharacteristic);
+}
+
+void scanConductances(scan& s, EMfModelData& data) {
+  std::vector<BcCellSeries> values;
+  const struct {
+    bool (EMfModelData::*read)(std::vector<BcCellSeries>*) const;
+    size_t conductance;
+    int type;
+  } lists[] = {{&EMfModelData::GetRiverValues, 1, kParamRIV},
+               {&EMfModelData::GetDrainValues, 0, kParamDRN},
+               {&EMfModelData::GetGhbValues, 1, kParamGHB}};
+  for (const auto& l : lists) {
+    values.clear();
+    if (!(data.*l.read)(&values) || values.size() <= l.conductance) continue;
+    for (const std::vector<double>& cell : values[l.conductance])
+      for (double v : cell) s.Value(l.type, v);
+  }
+}
+
+// An areal cell (row x columns + column) counts when some layer of its column is active.
+void scanAreal(scan& s, EMfModelData& data, int kind, int type) {
+  EMfBcStore* store = data.GetBcStore();
+  BcCellSeries cells;
+  std::vector<double> multipliers;
+  if (!store || !store->GetArealArrays(kind, &cells, &multipliers)) return;
+  mfintarray3d ibound = mfNewIntArray3D(0);
+  mfFillIntArray3DFromCells(kArrayIbound, ibound, false);
+  // The 3D arrays run over layers, columns and rows.
+  const size_t columns = ibound.empty() ? 0 : ibound[0].size();
+  for (size_t c = 0; c < cells.size() && columns > 0; ++c) {
+    const size_t i = c / columns, j = c % columns;
+    bool active = false;
+    for (const auto& layer : ibound) active = active || (i < layer[j].size() && layer[j][i] != 0);
+    if (!active) continue;
+    for (size_t period = 0; period < cells[c].size(); ++period)
+      s.Value(type, cells[c][period] * (period < multipliers.size() ? multipliers[period] : 1.0));
+  }
+}
+
+}  // namespace
+
+void mfAddFoundParameter(const mfparameterlist& existing, mfparameterlist& found, int type, int key) {
+  if (!EMf2kParam::IsKeyUnused(existing, key) || !EMf2kParam::IsKeyUnused(found, key)) return;
+  EMf2kParam p("", type, key, kFoundValue);
+  p.SetDefaultName();
+  found.push_back(p);
+}
+
+mfparameterlist mfFindModelParameters(const mfparameterlist& existing) {
+  scan s{existing, {}};
+  const EMfSimulation* sim = mfSimulation().get();
+  EMfModelData* data = mfModelData().get();
+  if (!sim) return {};
+  scanFlowProperties(s, *sim);
+  scanBarriers(s);
+  if (data) {
+    scanConductances(s, *data);
+    if (packageOn(mfiunitslots{}.rch1)) scanAreal(s, *data, kArealRecharge, kParamRecharge);
+    if (packageOn(mfiunitslots{}.evt1)) scanAreal(s, *data, kArealEtRate, kParamET);
+  }
+  return std::move(s.found);
+}

@@ -1,0 +1,260 @@
+// The Parameters dialog as MODFLOW > Parameters... opens it: its rows, the "Stochastic Runs" area,
+// the histogram it opens, Cancel leaving the simulation's list alone, OK's refusals and the list and
+// run values that OK hands back through the parameter file.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/FileBackedDataSets.h"
+#include "geom/scatter/interp/InterpOptions.h"
+#include "geom/scatter/kriging/KrigingData.h"
+#include "geom/scatter/kriging/StepKrigingData.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ModflowFixture.h"
+#include "models/modflow/simulation/ui/CDlgMf2kParamStoch.h"
+#include "models/modflow/simulation/ui/ModflowCommands.h"
+#include "support/ModalDialogs.h"
+#include "support/PilotPointSet.h"
+#include "support/SheetTyping.h"
+#include "uikit/sheet/GridCell.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+
+namespace {
+
+constexpr int kParametersCommand = 37489;
+
+class ParametersDialogTest : public ModflowFixture {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+  void SetUp() override {
+    ModflowFixture::SetUp();
+    newSimulation(3, 2, 1);
+    mfInstallModflowCommands();
+    EMfSimulation& s = *mfSimulation();
+    s.runMethod = kRunStochastic;
+    s.SetRunMode(3);
+    s.sto1 = 0;
+    s.sto2 = kSamplingRandom;
+    s.sto3 = 50;
+    EMf2kParam p("HK_1", kParamHK, -1, 5.0);
+    p.randomize = true;
+    p.min = 1.0, p.max = 10.0;
+    s.parameters.push_back(p);
+  }
+  void TearDown() override {
+    mfSetParametersDialog(nullptr);
+    mfSetPilotPointCounter(nullptr);
+    scDeleteAllScatterSets(scGet2DScatterList());
+    ModflowFixture::TearDown();
+  }
+  // Opens the dialog as the command's handler does, with the action on it; the command is routed and
+  // enabled.
+  void openWith(std::function<void(CDlgMf2kParamStoch&)> action) {
+    whenModal([action](QWidget* w) {
+      auto* dialog = dynamic_cast<CDlgMf2kParamStoch*>(w);
+      ASSERT_NE(dialog, nullptr);
+      action(*dialog);
+      if (dialog->isVisible()) static_cast<QDialog*>(dialog)->reject();
+    });
+    ASSERT_TRUE(cmHasCommandHandler(kParametersCommand));
+    ASSERT_TRUE(cmUpdateCommand(kParametersCommand).enabled.value_or(false));
+    mfSimulation()->EditParameters();
+  }
+};
+
+TEST_F(ParametersDialogTest, OpensFromTheMenuShowsRunsAndHistogramAndCancelKeepsTheList) {
+  QString title, histogram;
+  std::string newName, firstRun, lastRun;
+  int runRows = 0;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    title = dialog.windowTitle();
+    dialog.OnNew();
+    newName = dialog.ParameterGrid()->GetItemText(2, kColName);
+    CSpreadSheetZELT* sto = dialog.StochasticGrid();
+    runRows = sto->GetRowCount() - kStoFirstRun;
+    firstRun = sto->GetItemText(kStoFirstRun, 0);
+    lastRun = sto->GetItemText(sto->GetRowCount() - 1, 0);
+    whenModal([&](QWidget* hist) {
+      histogram = hist->windowTitle();
+      static_cast<QDialog*>(hist)->reject();
+    });
+    dialog.OnGridNotify(sto, GRID_CELL_CHANGED, kStoRowHistogram, 1);
+    static_cast<QDialog&>(dialog).reject();
+  });
+  EXPECT_EQ(title, "Parameters");
+  EXPECT_EQ(newName, "HK_2");
+  EXPECT_EQ(runRows, 50);
+  EXPECT_EQ(firstRun, "Run 1");
+  EXPECT_EQ(lastRun, "Run 50");
+  EXPECT_EQ(histogram, "Stochastic Histogram");
+  ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
+  EXPECT_EQ(mfSimulation()->parameters.front().name, "HK_1");
+}
+
+TEST_F(ParametersDialogTest, OkHandsBackTheListAndRunValuesThatTheParameterFileKeeps) {
+  std::vector<std::vector<double>> shown;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    dialog.OnNew();
+    dialog.RepopulateAll();
+    shown = dialog.Edits().runValues;
+    static_cast<QDialog&>(dialog).accept();
+  });
+  EMfSimulation& s = *mfSimulation();
+  ASSERT_EQ(s.parameters.size(), 2u);
+  EXPECT_EQ(s.runValues, shown);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].size(), 50u);
+  EXPECT_NE(shown[0][0], 0.0);  // drawn for the randomizing parameter
+
+  const std::string base = ::testing::TempDir() + "params_dialog";
+  ASSERT_TRUE(s.WriteParamFile(base));
+  s.parameters.clear();
+  s.runValues.clear();
+  std::FILE* f = std::fopen((base + ".param").c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(s.ReadParamFile(f));
+  std::fclose(f);
+  ASSERT_EQ(s.parameters.size(), 2u);
+  EXPECT_EQ(s.parameters.back().name, "HK_2");
+  ASSERT_EQ(s.runValues.size(), 2u);
+  for (size_t r = 0; r < 2; ++r)
+    for (size_t i = 0; i < 50; ++i) EXPECT_NEAR(s.runValues[r][i], shown[r][i], 1e-12 * std::abs(shown[r][i]));
+  std::remove((base + ".param").c_str());
+}
+
+TEST_F(ParametersDialogTest, OkStaysOpenForAMultiplierWithoutDataSetOrAnEmptyUserRun) {
+  bool openAfterArrays = false, openAfterRuns = false;
+  std::string arraysMessage, runsMessage;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    dialog.Edits().At(0).arrayType = kArrayTypeMultiple;
+    static_cast<QDialog&>(dialog).accept();
+    openAfterArrays = dialog.isVisible();
+    arraysMessage = ui.messages.empty() ? "" : ui.messages.back().text;
+    dialog.Edits().At(0).arrayType = kArrayTypeNone;
+    dialog.OnStochasticOption(kSamplingUserDefined);
+    dialog.Edits().ResizeRuns(51);
+    static_cast<QDialog&>(dialog).accept();
+    openAfterRuns = dialog.isVisible();
+    runsMessage = ui.messages.empty() ? "" : ui.messages.back().text;
+  });
+  EXPECT_TRUE(openAfterArrays);
+  EXPECT_EQ(arraysMessage.rfind("At least one parameter that is using a multiplier array ", 0), 0u);
+  EXPECT_TRUE(openAfterRuns);
+  EXPECT_EQ(runsMessage.rfind("Not all of the parameters have been populated.", 0), 0u);
+}
+
+TEST_F(ParametersDialogTest, TheRecordedSeedDrawsTheSameRunsAgain) {
+  std::vector<std::vector<double>> first, second;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    dialog.RepopulateAll();
+    first = dialog.Edits().runValues;
+  });
+  EXPECT_NE(mfSimulation()->stochasticRun.seed, 0.0);
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    dialog.RepopulateAll();
+    second = dialog.Edits().runValues;
+  });
+  EXPECT_EQ(first, second);
+  mfSimulation()->stochasticRun.seed += 1.0;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    dialog.RepopulateAll();
+    second = dialog.Edits().runValues;
+  });
+  EXPECT_NE(first, second);
+}
+
+TEST_F(ParametersDialogTest, InitializeFromModelAddsTheKeysOnceWithTheirRunColumns) {
+  mfrealarray3d values;
+  std::vector<double> constants;
+  mfGetPackageArray3D(kArrayHorizontalK, values, constants, 0, 0);
+  values[0][2][1] = -10.0;
+  mfSetPackageArray3D(kArrayHorizontalK, values, constants, 0, 0);
+  std::string added;
+  int columns = 0;
+  size_t rows = 0;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    dialog.OnInitializeFromModel();
+    added = dialog.ParameterGrid()->GetItemText(2, kColName);
+    columns = dialog.StochasticGrid()->GetColumnCount();
+    rows = dialog.Edits().runValues.size();
+    ui.messages.clear();
+    dialog.OnInitializeFromModel();
+  });
+  EXPECT_EQ(added, "HK_10");
+  EXPECT_EQ(columns, 3);
+  EXPECT_EQ(rows, 2u);
+  EXPECT_TRUE(asked("No additional parameters were found."));
+}
+
+TEST_F(ParametersDialogTest, ImportedPilotPointValuesBecomeADataSetWithTheOldVariogram) {
+  scatterrec* set = makePilotPointSet("pilots", 3);
+  EDataSetList::ScalarSteps steps;
+  steps.name = "old";
+  steps.times = {0.0};
+  steps.values = {{1.0f, 1.0f, 1.0f}};
+  steps.minima = {1.0f};
+  steps.maxima = {1.0f};
+  functionrec* old = fnNewFunctionToScalarList(&set->points.scalars, set->kind, steps, nullptr, nullptr, nullptr);
+  ASSERT_NE(old, nullptr);
+  krSetKrigingData(old, 0, std::make_unique<EKrigingData>());
+  EMf2kParam& p = mfSimulation()->parameters.front();
+  p.usesPilotPoints = true;
+  p.randomize = false;
+  p.scatterIndex = 2;
+  p.PilotPoints().is2D = true;
+  p.PilotPoints().SetScatterSetName("pilots");
+  p.PilotPoints().SetDataSetName("old");
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "optimal_values_import";
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "run1._pa").string();
+  std::ofstream(path) << "PARAMETER: sc2v1\n 1 0.5\nPARAMETER: sc2v3\n 1 0.75\n";
+  std::string named;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    dialog.ImportOptimalValuesFrom(path);
+    named = dialog.Edits().At(0).PilotPoints().dataSetName;
+  });
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(named, "HK_1 (run1)");
+  functionrec* made = nullptr;
+  for (functionrec* d = set->points.scalars.head(); d; d = d->next.get())
+    if (d->GetName() == "HK_1 (run1)") made = d;
+  ASSERT_NE(made, nullptr);
+  std::vector<float> values;
+  std::vector<unsigned char> active;
+  ASSERT_TRUE(made->GetScalarValues(0, values, active));
+  EXPECT_EQ(values, (std::vector<float>{0.5f, 0.0f, 0.75f}));
+  EXPECT_NE(krGetKrigingData(made, 0), nullptr);
+}
+
+TEST_F(ParametersDialogTest, TypedNamesFollowTheRulesAndDeleteTakesTheSelectedRow) {
+  mfSimulation()->parameters.push_back(EMf2kParam("HK_2", kParamHK, -2, 1.0));
+  std::string refused, renamed;
+  int left = 0;
+  std::string leftName;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    CSpreadSheetZELT* grid = dialog.ParameterGrid();
+    typeIntoSheet(grid, 2, kColName, "Hk_1");
+    refused = grid->GetItemText(2, kColName);
+    typeIntoSheet(grid, 2, kColName, "pump");
+    renamed = dialog.Edits().At(1).name;
+    grid->selectionModel()->select(grid->model()->index(1, kColName), QItemSelectionModel::ClearAndSelect);
+    dialog.OnDelete();
+    left = dialog.Edits().Count();
+    leftName = grid->GetItemText(1, kColName);
+  });
+  EXPECT_EQ(refused, "HK_2");
+  EXPECT_TRUE(asked("The parameter name \"Hk_1\" is already defined. Parameter names must be unique."));
+  EXPECT_EQ(renamed, "pump");
+  EXPECT_EQ(left, 1);
+  EXPECT_EQ(leftName, "pump");
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#include "app/grid/ModflowBasicFileReader.h"
+
+#include "io/project/OpenFile.h"
+#include "models/modflow/import/SuperFileImport.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+// The open dispatcher's kind of a basic package file.
+constexpr int kBasicPackageKind = 28;
+
+}  // namespace
+
+void mfInstallModflowBasicFileReader() {
+  daSetFileReader(kBasicPackageKind, [](const FileReadRequest& request) {
+    // The importer opens the package files itself.
+    mfiImportBasicPackageFile(request.fileName, request.folder);
+    drRequestRedraw(0);
+    return mfSimulation() != nullptr && mfPackages().basic != nullptr;
+  });
+}

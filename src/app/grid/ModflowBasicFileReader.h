@@ -1,0 +1,4 @@
+#pragma once
+// File > Open of a MODFLOW-88/96 basic package file (".bas"): the model is imported through the
+// other package files that share its prefix.
+void mfInstallModflowBasicFileReader();

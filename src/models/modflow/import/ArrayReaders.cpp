@@ -53,11 +53,13 @@ class ArrayReader {
       return true;
     }
     if (locat < 0) return readBinary();
-    if (!keyword_ && !readFixedFormat()) return false;
     if (locat == kLocatBlocks) return readBlocks();
-    if (locat == kLocatZones) return readZones();
-    if (locat == kLocatListDirected) return readTokens(ownFile(), values_, "List-directed input for " + what_ + " is not complete.");
-    return readLocated();
+    if (locat == kLocatListDirected) {
+      if (!keyword_) readFixedFormat(false);
+      return readTokens(ownFile(), values_, "List-directed input for " + what_ + " is not complete.");
+    }
+    if (!keyword_ && !readFixedFormat(true)) return false;
+    return locat == kLocatZones ? readZones() : readLocated();
   }
 
   int locat = 0;
@@ -117,12 +119,13 @@ class ArrayReader {
     return true;
   }
 
-  // FMTIN and IPRN from the columns after the constant of a fixed record.
-  bool readFixedFormat() {
+  // FMTIN and IPRN from the columns after the constant of a fixed record; a blank FMTIN fails when
+  // the data need it.
+  bool readFixedFormat(bool required) {
     std::string text;
     ioReadFixedString(fixedRest_, 20, &text);
     fmtin_ = text;
-    if (fmtin_.find_first_not_of(" \t\r\n") == std::string::npos)
+    if (required && fmtin_.find_first_not_of(" \t\r\n") == std::string::npos)
       return fail(currentLine(), "Format value for " + what_ + "-control record does not exist.");
     if (form_ != ArrayForm::Float1D && !ioReadFixedInt(fixedRest_, 10, iprn)) iprn = -1;
     return true;

@@ -117,7 +117,7 @@ void readIunit(std::string& line, mfbasicrec& basic) {
   for (int i = 1; i < kIunitSize; ++i)
     if (!ioReadFixedInt(line, 3, basic.iunit[i])) {
       for (int rest = i; rest < kIunitSize; ++rest) basic.iunit[rest] = 0;
-      if (i == 12)
+      if (i == 13)  // the 13th field
         utMessage(MSG_WARNING,
                   "Old format detected- IUNIT array in Basic package only has 12 fields (should not affect file "
                   "import).");

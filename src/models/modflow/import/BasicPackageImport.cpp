@@ -9,6 +9,7 @@
 #include "base/io/FixedFields.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
+#include "base/progress/Progress.h"
 #include "base/text/LowerCase.h"
 #include "base/text/PathParts.h"
 #include "geom/grid/GridBuild.h"
@@ -58,10 +59,21 @@ class BasicReader {
     return mfiFreeFormat() ? ioReadDouble(line, value) : ioReadFixedReal(line, 10, value);
   }
   mfiarrayinput arrays(int unit) { return {path_, file_, &line_, unit, nullptr}; }
+  // Large files show how far the reading got.
+  void beginProgress(long size) {
+    size_ = size;
+    if (size_ > 30000)
+      progress_.Begin(("Reading MODFLOW Basic File (" + ouGetFileName(path_) + ")").c_str());
+  }
+  void advance() {
+    if (size_ > 30000) progress_.Update(static_cast<double>(std::ftell(file_)) / static_cast<double>(size_));
+  }
 
   const std::string& path_;
   std::FILE* file_;
   int line_ = 0;
+  long size_ = 0;
+  EProgress progress_;
 };
 
 struct Dimensions {
@@ -174,17 +186,21 @@ bool readBasic(BasicReader& in, std::unique_ptr<mfbasicrec>& basic, int unit, lo
   b.separateBuffRhs = iapart != 0;
   b.saveStartingHeads = istrt != 0;
   b.ibound.assign(static_cast<std::size_t>(d.layers), arrayrec{});
-  for (int k = 0; k < d.layers; ++k)
+  for (int k = 0; k < d.layers; ++k) {
     if (!mfRead2DIntArray(in.arrays(unit), b.ibound[static_cast<std::size_t>(k)], kArrayIbound, k + 1)) return false;
+    in.advance();
+  }
   if (!in.nextLine(line)) return in.fail(-1, "Cannot read line containing hnoflow.");
   double noFlow = 0.0;
   if (!ioReadDouble(line, noFlow)) return in.fail(in.line_, "Failed reading hnoflow.");
   b.noFlowHead = static_cast<float>(noFlow);
   mfiAddNoFlowValue(noFlow);
   b.startingHeads.assign(static_cast<std::size_t>(d.layers), arrayrec{});
-  for (int k = 0; k < d.layers; ++k)
+  for (int k = 0; k < d.layers; ++k) {
     if (!mfRead2DFloatArray(in.arrays(unit), b.startingHeads[static_cast<std::size_t>(k)], kArrayStartingHeads, k + 1, 0))
       return false;
+    in.advance();
+  }
   if (!readStressPeriods(in, d.periods)) {
     if (&basic == &mfPackages().basic)
       mfDeleteBasic();
@@ -218,7 +234,9 @@ bool mfiImportBasicPackage(const std::string& path, std::unique_ptr<mfbasicrec>&
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
   BasicReader in(path, file);
-  const bool read = readBasic(in, basic, unit, error ? 0 : static_cast<long>(std::min<std::uintmax_t>(size, 1L << 40)));
+  const long bytes = error ? 0 : static_cast<long>(std::min<std::uintmax_t>(size, 1L << 40));
+  in.beginProgress(bytes);
+  const bool read = readBasic(in, basic, unit, bytes);
   std::fclose(file);
   return read;
 }

@@ -25,6 +25,8 @@
 #include "models/modflow/import/CardTypes.h"
 #include "models/modflow/import/ExternalArrays.h"
 #include "models/modflow/import/GridAxes.h"
+#include "models/modflow/import/ListPackageImport.h"
+#include "models/modflow/mf2kfiles/FreeFormatFlag.h"
 #include "models/modflow/simulation/LakeData.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -35,7 +37,9 @@
 namespace {
 
 constexpr int kCardBasic = 0, kCardOutput = 1, kCardBcf1 = 2, kCardBcf3 = 4, kCardPcg2 = 5, kCardSip = 6,
-              kCardSor = 7, kCardLastPackage = 16, kCardIjk = 17, kCardOrigin = 18, kCardLayer = 19,
+              kCardSor = 7, kCardRiver = 8, kCardStream = 9, kCardDrain = 10, kCardWell = 11,
+              kCardGeneralHead = 12, kCardSpecHead = 13, kCardBarrier = 14, kCardEt = 15, kCardRecharge = 16,
+              kCardLastPackage = kCardRecharge, kCardIjk = 17, kCardOrigin = 18, kCardLayer = 19,
               kCardRotation = 20, kCardDraw = 21, kCardHead = 22, kCardList = 23, kCardModsup = 27, kCardName = 46;
 
 // A package card: its record, the IUNIT entry it sets and the texts of its warnings.
@@ -258,13 +262,14 @@ class PackageCards {
     int& entry = mfPackages().basic->iunit[mfIunitSlots().*card.slot];
     const int saved = entry;
     entry = card.solver >= 0 ? card.solver : unit;
-    if (!mfiImportPackageFile(type, path)) {
+    if (!importPackageFile(type, path)) {
       entry = saved;
       utMessage(MSG_ERROR, card.failure);
       card.remove();
       return Result::Skipped;
     }
     if (isBcf) bcfRead = true;
+    if (readsPackageFile(type)) card.setDefault(false);
     return Result::Read;
   }
 
@@ -280,9 +285,26 @@ class PackageCards {
   std::optional<std::pair<std::string, int>> deferredOutput;
 
  private:
-  // The package files of the list, flow, areal, solver and output packages are passed over: their
-  // records keep their default parameters.
-  static bool mfiImportPackageFile(int, const std::string&) { return true; }
+  // The package file of a card whose record was just made. The flow, areal, stream, barrier, solver
+  // and output package files are passed over: their records keep their default parameters.
+  static bool importPackageFile(int type, const std::string& path) {
+    mfpackages& p = mfPackages();
+    const bool free = mfiFreeFormat() != 0;
+    switch (type) {
+      case kCardRiver: return mfImportRiver(path, *p.river) == 1;
+      case kCardDrain:
+        return (free ? mfiImportFreeFormattedDrain(path, *p.drain) : mfiImportFormattedDrain(path, *p.drain)) == 1;
+      case kCardWell:
+        return (free ? mfiImportFreeFormattedWell(path, *p.well) : mfiImportFormattedWell(path, *p.well)) == 1;
+      case kCardGeneralHead:
+        return (free ? mfiImportFreeFormatted(path, *p.generalHead) : mfiImportFormattedGeneralHead(path, *p.generalHead)) ==
+               1;
+      case kCardSpecHead: return mfImportSpecHead(path, *p.specHead, free) == 1;
+      default: return true;
+    }
+  }
+  // Whether the card's file was read, so that its record no longer has only default parameters.
+  static bool readsPackageFile(int type) { return type >= kCardRiver && type <= kCardSpecHead && type != kCardStream; }
 };
 
 // The handed-over unit and file of a DRAW, HEAD or LIST card.
@@ -508,11 +530,11 @@ void mfiImportBasicPackageFile(const std::string& fileName, const std::string& f
     int card;
     int mfiunitslots::*slot;
     const char* extension;
-  } packages[] = {{kCardOutput, &mfiunitslots::out1, ".oc"}, {8, &mfiunitslots::riv1, ".riv"},
-                  {16, &mfiunitslots::rch1, ".rch"},         {11, &mfiunitslots::wel1, ".wel"},
-                  {10, &mfiunitslots::drn1, ".drn"},         {15, &mfiunitslots::evt1, ".et"},
-                  {12, &mfiunitslots::ghb1, ".ghb"},         {13, &mfiunitslots::chd1, ".chd"},
-                  {14, &mfiunitslots::hfb1, ".hfb"},         {9, &mfiunitslots::str1, ".str"}};
+  } packages[] = {{kCardOutput, &mfiunitslots::out1, ".oc"},     {kCardRiver, &mfiunitslots::riv1, ".riv"},
+                  {kCardRecharge, &mfiunitslots::rch1, ".rch"}, {kCardWell, &mfiunitslots::wel1, ".wel"},
+                  {kCardDrain, &mfiunitslots::drn1, ".drn"},    {kCardEt, &mfiunitslots::evt1, ".et"},
+                  {kCardGeneralHead, &mfiunitslots::ghb1, ".ghb"}, {kCardSpecHead, &mfiunitslots::chd1, ".chd"},
+                  {kCardBarrier, &mfiunitslots::hfb1, ".hfb"},  {kCardStream, &mfiunitslots::str1, ".str"}};
   for (const auto& package : packages)
     if (const int unit = iunit[s.*package.slot]; unit != 0) cards.package(package.card, base + package.extension, unit, false);
   mfPackages().basic->listFileName = prefix + ".out";

@@ -58,7 +58,7 @@ class SuperFileImport : public ImportFixture {
 
 TEST_F(SuperFileImport, FirstCardsAndPackageCards) {
   write("model.bas", basicFile());
-  write("model.riv", "");
+  write("model.riv", "         1         0\n         1\n         1         2         3       5.0       1.0       4.0\n");
   write("not.mfs", "BAS1 1 model.bas\n");
   EXPECT_FALSE(mfiImportSuperFile(path("not.mfs")));
   EXPECT_EQ(messages(), "This file is not a MODFLOW super file.\n");
@@ -75,6 +75,8 @@ TEST_F(SuperFileImport, FirstCardsAndPackageCards) {
             "BASIC IUNIT array but no filename defined in super file. (Default PCG2 parameters used)\n");
   EXPECT_TRUE(mfPackages().pcg2);
   ASSERT_TRUE(mfPackages().river);
+  EXPECT_FALSE(mfPackages().river->newRecord);
+  EXPECT_EQ(mfModelData()->GetNumBcs(0), 1);
   const mfbasicrec& basic = *mfPackages().basic;
   EXPECT_EQ(basic.iunit[mfIunitSlots().riv1], 14);
   EXPECT_EQ(basic.iunit[mfIunitSlots().bas1], 1);

@@ -46,10 +46,15 @@ class BasicFileOpenGuiTest : public RunningProgramFixture {
 };
 
 TEST_F(BasicFileOpenGuiTest, TheQuestionThenTheUnitFileThenTheModel) {
-  // Free format; the first IBOUND layer lies on unit 31, which no list names.
-  std::ofstream(dir.folder() + "model.bas") << "heading one\nheading two\n2 3 4 1 4\nFREE\n0 0\n"
-                                               "EXTERNAL 31 1 (FREE) -1\nCONSTANT 1\n-999\nCONSTANT 10\n"
-                                               "CONSTANT 9\n1.0 1 1.0\n";
+  // Fixed format with BCF on unit 11 and PCG2 chosen; the first IBOUND layer lies on unit 31, which
+  // no list names.
+  std::string iunit = " 11";
+  for (int field = 2; field <= 26; ++field) iunit += field == 13 ? "  1" : "  0";
+  std::ofstream(dir.folder() + "model.bas") << "heading one\nheading two\n         2         3         4         1         4\n"
+                                            << iunit
+                                            << "\n         0         1\n        31         1      (free)\n"
+                                               "         0         1\n-999\n         0        10\n         0         9\n"
+                                               "       1.0         1       1.0\n";
   std::ofstream(dir.folder() + "ib1.dat") << "1 1 1 -1\n1 0 1 1\n1 1 1 1\n";
   start({"zelt"});
   std::string question, unitTitle;

@@ -12,6 +12,7 @@
 
 #include "base/io/LineReader.h"
 #include "geom/grid/GridBuild.h"
+#include "geom/grid/GridDeletion.h"
 #include "models/modflow/import/ArrayReaders.h"
 #include "paired_timing.h"
 
@@ -38,8 +39,7 @@ class LayerFile {
 
 void BM_LayerAgainstStrtod(benchmark::State& state) {
   static const LayerFile layerFile;
-  static const bool grid = fdiBuildUnit3DGrid(kSide, kSide, 1);
-  if (!grid) state.SkipWithError("no grid");
+  if (!fdiBuildUnit3DGrid(kSide, kSide, 1)) state.SkipWithError("no grid");
   arrayrec rec;
   rec.values.assign(kSide, std::vector<double>(kSide, 0.0));
   std::vector<double> values(static_cast<std::size_t>(kSide) * kSide);
@@ -65,6 +65,7 @@ void BM_LayerAgainstStrtod(benchmark::State& state) {
         std::fclose(file);
         benchmark::DoNotOptimize(values.data());
       });
+  daDelete3DGridData(0);
 }
 BENCHMARK(BM_LayerAgainstStrtod)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -26,17 +26,14 @@
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/StressPeriods.h"
-#include "platform/MessageBoxes.h"
+#include "data/tree/Questions.h"
 
 namespace {
 
 bool askYesNo(const std::string& text) {
-  MessageBoxRequest request;
-  request.text = text;
-  request.caption = ouApplicationName();
-  request.icon = MessageIcon::Question;
-  request.buttons = MessageButtons::YesNo;
-  return ouMessageBox(request) == IDYES;
+  bool yes = false;
+  utAskYesNo(MSG_QUESTION, text, &yes, nullptr);
+  return yes;
 }
 
 class BasicReader {

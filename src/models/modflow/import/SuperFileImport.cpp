@@ -26,6 +26,7 @@
 #include "models/modflow/import/ExternalArrays.h"
 #include "models/modflow/import/GridAxes.h"
 #include "models/modflow/import/ListPackageImport.h"
+#include "models/modflow/import/SolverImport.h"
 #include "models/modflow/mf2kfiles/FreeFormatFlag.h"
 #include "models/modflow/simulation/LakeData.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -285,8 +286,8 @@ class PackageCards {
   std::optional<std::pair<std::string, int>> deferredOutput;
 
  private:
-  // The package file of a card whose record was just made. The flow, areal, stream, barrier, solver
-  // and output package files are passed over: their records keep their default parameters.
+  // The package file of a card whose record was just made. The flow, areal, stream, barrier and
+  // output package files are passed over: their records keep their default parameters.
   static bool importPackageFile(int type, const std::string& path) {
     mfpackages& p = mfPackages();
     const bool free = mfiFreeFormat() != 0;
@@ -300,11 +301,16 @@ class PackageCards {
         return (free ? mfiImportFreeFormatted(path, *p.generalHead) : mfiImportFormattedGeneralHead(path, *p.generalHead)) ==
                1;
       case kCardSpecHead: return mfImportSpecHead(path, *p.specHead, free) == 1;
+      case kCardPcg2: return mfiImportPCG2(path, *p.pcg2) == 1;
+      case kCardSip: return mfiImportSIP(path, *p.sip) == 1;
+      case kCardSor: return mfiImportSSOP(path, *p.ssor) == 1;
       default: return true;
     }
   }
   // Whether the card's file was read, so that its record no longer has only default parameters.
-  static bool readsPackageFile(int type) { return type >= kCardRiver && type <= kCardSpecHead && type != kCardStream; }
+  static bool readsPackageFile(int type) {
+    return (type >= kCardPcg2 && type <= kCardSpecHead && type != kCardStream);
+  }
 };
 
 // The handed-over unit and file of a DRAW, HEAD or LIST card.

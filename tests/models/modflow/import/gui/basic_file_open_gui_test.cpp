@@ -56,6 +56,8 @@ TEST_F(BasicFileOpenGuiTest, TheQuestionThenTheUnitFileThenTheModel) {
                                                "         0         1\n-999\n         0        10\n         0         9\n"
                                                "       1.0         1       1.0\n";
   std::ofstream(dir.folder() + "ib1.dat") << "1 1 1 -1\n1 0 1 1\n1 1 1 1\n";
+  std::ofstream(dir.folder() + "model.pcg") << "        20        30         1\n     0.001     0.002       1.0"
+                                               "         0         1         0       1.0\n";
   start({"zelt"});
   std::string question, unitTitle;
   const std::string unitFile = dir.folder() + "ib1.dat";
@@ -86,6 +88,8 @@ TEST_F(BasicFileOpenGuiTest, TheQuestionThenTheUnitFileThenTheModel) {
   ASSERT_EQ(ibound.size(), 24u);
   EXPECT_EQ(ibound[3], -1);
   EXPECT_EQ(ibound[5], 0);
+  ASSERT_TRUE(mfPackages().pcg2);  // the solver file of the prefix
+  EXPECT_EQ(mfPackages().pcg2->iter1, 30);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "models/modflow/import/ExternalArrays.h"
 #include "models/modflow/import/GridAxes.h"
 #include "models/modflow/import/ListPackageImport.h"
+#include "models/modflow/import/OutputControlImport.h"
 #include "models/modflow/import/SolverImport.h"
 #include "models/modflow/mf2kfiles/FreeFormatFlag.h"
 #include "models/modflow/simulation/LakeData.h"
@@ -283,12 +284,14 @@ class PackageCards {
   }
 
   bool basicRead = false, bcfRead = false;
+  // Output control in the word form of MODFLOW-2000: the simulation came with a name file.
+  bool wordForm = false;
   std::optional<std::pair<std::string, int>> deferredOutput;
 
  private:
-  // The package file of a card whose record was just made. The flow, areal, stream, barrier and
-  // output package files are passed over: their records keep their default parameters.
-  static bool importPackageFile(int type, const std::string& path) {
+  // The package file of a card whose record was just made. The flow, areal, stream and barrier
+  // package files are passed over: their records keep their default parameters.
+  bool importPackageFile(int type, const std::string& path) const {
     mfpackages& p = mfPackages();
     const bool free = mfiFreeFormat() != 0;
     switch (type) {
@@ -304,12 +307,13 @@ class PackageCards {
       case kCardPcg2: return mfiImportPCG2(path, *p.pcg2) == 1;
       case kCardSip: return mfiImportSIP(path, *p.sip) == 1;
       case kCardSor: return mfiImportSSOP(path, *p.ssor) == 1;
+      case kCardOutput: return mfImportOutput(path, *p.output, wordForm) == 1;
       default: return true;
     }
   }
   // Whether the card's file was read, so that its record no longer has only default parameters.
   static bool readsPackageFile(int type) {
-    return (type >= kCardPcg2 && type <= kCardSpecHead && type != kCardStream);
+    return type == kCardOutput || (type >= kCardPcg2 && type <= kCardSpecHead && type != kCardStream);
   }
 };
 
@@ -464,6 +468,7 @@ bool mfiImportNameFile(const std::string& path, const std::string& folder) {
     return false;
   }
   PackageCards cards;
+  cards.wordForm = true;
   std::string line;
   bool ended = false;
   while (!ended && ioReadLine(line, file)) {

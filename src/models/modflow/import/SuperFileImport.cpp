@@ -20,6 +20,7 @@
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/import/BarrierImport.h"
 #include "models/modflow/import/BasicPackageImport.h"
 #include "models/modflow/import/CardPaths.h"
 #include "models/modflow/import/CardTypes.h"
@@ -289,8 +290,8 @@ class PackageCards {
   std::optional<std::pair<std::string, int>> deferredOutput;
 
  private:
-  // The package file of a card whose record was just made. The flow, areal, stream and barrier
-  // package files are passed over: their records keep their default parameters.
+  // The package file of a card whose record was just made. The flow, areal and stream package files
+  // are passed over: their records keep their default parameters.
   bool importPackageFile(int type, const std::string& path) const {
     mfpackages& p = mfPackages();
     const bool free = mfiFreeFormat() != 0;
@@ -308,12 +309,14 @@ class PackageCards {
       case kCardSip: return mfiImportSIP(path, *p.sip) == 1;
       case kCardSor: return mfiImportSSOP(path, *p.ssor) == 1;
       case kCardOutput: return mfImportOutput(path, *p.output, wordForm) == 1;
+      case kCardBarrier: return mfiImportBarrier(path, *mfBarrierData()) == 1;
       default: return true;
     }
   }
   // Whether the card's file was read, so that its record no longer has only default parameters.
   static bool readsPackageFile(int type) {
-    return type == kCardOutput || (type >= kCardPcg2 && type <= kCardSpecHead && type != kCardStream);
+    return type == kCardOutput || type == kCardBarrier ||
+           (type >= kCardPcg2 && type <= kCardSpecHead && type != kCardStream);
   }
 };
 

@@ -98,7 +98,8 @@ class ArrayReader {
     } else if (word.find("external") != std::string::npos) {
       if (!ioReadInt(rest, locat)) return fail(currentLine(), "Location value for " + what_ + control);
     } else if (word.find("internal") != std::string::npos) {
-      locat = in_.unit;
+      // A file read without a unit of its own still holds its INTERNAL data.
+      locat = in_.unit != 0 ? in_.unit : kLocatThisFile;
     } else if (word.find("constant") != std::string::npos) {
       locat = 0;
       if (!ioReadDouble(rest, cnstnt)) return fail(currentLine(), "Constant value for " + what_ + control);

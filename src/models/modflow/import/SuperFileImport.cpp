@@ -20,6 +20,7 @@
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/import/ArealImport.h"
 #include "models/modflow/import/BarrierImport.h"
 #include "models/modflow/import/BasicPackageImport.h"
 #include "models/modflow/import/CardPaths.h"
@@ -290,8 +291,8 @@ class PackageCards {
   std::optional<std::pair<std::string, int>> deferredOutput;
 
  private:
-  // The package file of a card whose record was just made. The flow, areal and stream package files
-  // are passed over: their records keep their default parameters.
+  // The package file of a card whose record was just made. The flow and stream package files are
+  // passed over: their records keep their default parameters.
   bool importPackageFile(int type, const std::string& path) const {
     mfpackages& p = mfPackages();
     const bool free = mfiFreeFormat() != 0;
@@ -310,13 +311,14 @@ class PackageCards {
       case kCardSor: return mfiImportSSOP(path, *p.ssor) == 1;
       case kCardOutput: return mfImportOutput(path, *p.output, wordForm) == 1;
       case kCardBarrier: return mfiImportBarrier(path, *mfBarrierData()) == 1;
+      case kCardRecharge: return mfiImportRecharge(path, *p.recharge) == 1;
+      case kCardEt: return mfiImportET(path, *p.evapotranspiration) == 1;
       default: return true;
     }
   }
   // Whether the card's file was read, so that its record no longer has only default parameters.
   static bool readsPackageFile(int type) {
-    return type == kCardOutput || type == kCardBarrier ||
-           (type >= kCardPcg2 && type <= kCardSpecHead && type != kCardStream);
+    return type == kCardOutput || (type >= kCardPcg2 && type <= kCardRecharge && type != kCardStream);
   }
 };
 

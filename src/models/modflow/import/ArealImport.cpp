@@ -1,18 +1,12 @@
 #include "models/modflow/import/ArealImport.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "base/Messages.h"
-#include "base/io/FixedFields.h"
-#include "base/io/LineReader.h"
-#include "base/io/TokenReader.h"
-#include "base/progress/Progress.h"
 #include "base/text/PathParts.h"
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/griddata/ModelData.h"
-#include "models/modflow/import/ReadErrors.h"
+#include "models/modflow/import/PackageFileReader.h"
 #include "models/modflow/mf2kfiles/FreeFormatFlag.h"
 #include "models/modflow/simulation/StressPeriods.h"
 
@@ -41,19 +35,9 @@ const ArealPackage kEt = {"Reading MODFLOW ET File (%s)", "nevtop, ievtcb", "nev
                           {{"insurf", kSurface}, {"inevtr", kMaxEtRate}, {"inexdp", kExtinctionDepth}, {"inievt", kEtLayer}},
                           &mfiunitslots::evt1};
 
-class ArealReader {
+class ArealReader : public EMfiPackageReader {
  public:
-  ArealReader(const std::string& path, std::FILE* file, bool freeFormat) : path_(path), file_(file), free_(freeFormat) {}
-
-  bool fail(int line, const std::string& text) const {
-    mfiReportReadError(path_, line, text);
-    return false;
-  }
-  bool next() {
-    ++line_;
-    return ioReadLine(text_, file_);
-  }
-  bool readInt(int& value) { return free_ ? ioReadInt(text_, value) : ioReadFixedInt(text_, 10, value); }
+  using EMfiPackageReader::EMfiPackageReader;
 
   bool read(const ArealPackage& package, mfarealpackagerec& record) {
     if (!next()) return fail(-1, std::string("Cannot read line containing ") + package.firstLine + ".");
@@ -65,15 +49,7 @@ class ArealReader {
     const auto& basic = mfPackages().basic;
     const int unit = basic ? basic->iunit[mfIunitSlots().*package.slot] : 0;
     const std::size_t arrays = record.option == 2 ? package.arrays.size() : package.arrays.size() - 1;
-    std::error_code error;
-    const double size = static_cast<double>(std::filesystem::file_size(path_, error));
-    EProgress progress;
-    const bool showProgress = !error && size > 30000;
-    if (showProgress) {
-      std::string message = package.progress;
-      message.replace(message.find("%s"), 2, ouGetFileName(path_));
-      progress.Begin(message.c_str());
-    }
+    beginProgress(package.progress);
     EMfModelData* data = mfModelData().get();
     for (int p = 0; p < mfGetNumStressPeriods(); ++p) {
       if (!next()) return fail(-1, std::string("Cannot read line containing ") + package.periodLine + ".");
@@ -89,17 +65,10 @@ class ArealReader {
         if (!mfiReadArealArray({path_, file_, &line_, unit, nullptr}, rows, multiplier)) return false;
         if (data) data->SetArealPeriodArray(p, kind, rows, multiplier);
       }
-      if (showProgress) progress.Update(static_cast<double>(std::ftell(file_)) / size);
+      advance();
     }
     return true;
   }
-
- private:
-  const std::string& path_;
-  std::FILE* file_;
-  bool free_;
-  std::string text_;
-  int line_ = 0;
 };
 
 int importAreal(const std::string& path, const ArealPackage& package, mfarealpackagerec& record, bool freeFormat) {

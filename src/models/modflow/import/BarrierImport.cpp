@@ -1,37 +1,20 @@
 #include "models/modflow/import/BarrierImport.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "base/Messages.h"
-#include "base/io/FixedFields.h"
-#include "base/io/LineReader.h"
-#include "base/io/TokenReader.h"
-#include "base/progress/Progress.h"
 #include "base/text/PathParts.h"
 #include "geom/grid/GridQueries.h"
-#include "models/modflow/import/ReadErrors.h"
+#include "models/modflow/import/PackageFileReader.h"
 #include "models/modflow/mf2kfiles/FreeFormatFlag.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/simulation/BarrierCells.h"
 
 namespace {
 
-class BarrierReader {
+class BarrierReader : public EMfiPackageReader {
  public:
-  BarrierReader(const std::string& path, std::FILE* file, bool freeFormat) : path_(path), file_(file), free_(freeFormat) {}
-
-  bool fail(int line, const std::string& text) const {
-    mfiReportReadError(path_, line, text);
-    return false;
-  }
-  bool next() {
-    ++line_;
-    return ioReadLine(text_, file_);
-  }
-  bool readInt(int& value) { return free_ ? ioReadInt(text_, value) : ioReadFixedInt(text_, 10, value); }
-  bool readReal(double& value) { return free_ ? ioReadDouble(text_, value) : ioReadFixedReal(text_, 10, value); }
+  using EMfiPackageReader::EMfiPackageReader;
 
   // false with mismatch set when a barrier names a cell outside the grid.
   bool read(mfhfbrec& record, bool& mismatch) {
@@ -42,11 +25,7 @@ class BarrierReader {
     if (!next()) return fail(-1, "Cannot read line containing NBRLAY.");
     int rows = 0, columns = 0, layers = 0;
     geGet3DGridDimensions(&rows, &columns, &layers);
-    std::error_code error;
-    const double size = static_cast<double>(std::filesystem::file_size(path_, error));
-    EProgress progress;
-    const bool showProgress = !error && size > 30000;
-    if (showProgress) progress.Begin(("Reading MODFLOW Barrier File (" + ouGetFileName(path_) + ")").c_str());
+    beginProgress("Reading MODFLOW Barrier File (%s)");
     mfhfblayerrec* entry = record.layers.get();
     for (int k = 1; k <= layers && entry; ++k, entry = entry->next.get()) {
       int count = 0;
@@ -71,17 +50,10 @@ class BarrierReader {
         ++record.numBarriers;
       }
       if (!next()) text_.clear();
-      if (showProgress) progress.Update(static_cast<double>(std::ftell(file_)) / size);
+      advance();
     }
     return true;
   }
-
- private:
-  const std::string& path_;
-  std::FILE* file_;
-  bool free_;
-  std::string text_;
-  int line_ = 0;
 };
 
 int importBarrier(const std::string& path, mfhfbrec& record, bool freeFormat) {

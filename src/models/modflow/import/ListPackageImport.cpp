@@ -1,22 +1,16 @@
 #include "models/modflow/import/ListPackageImport.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 #include <vector>
 
 #include "base/Messages.h"
-#include "base/io/FixedFields.h"
-#include "base/io/LineReader.h"
-#include "base/io/TokenReader.h"
-#include "base/progress/Progress.h"
 #include "base/text/PathParts.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/bccache/BcIOCache.h"
 #include "models/modflow/griddata/ModelData.h"
-#include "models/modflow/import/ReadErrors.h"
+#include "models/modflow/import/PackageFileReader.h"
 #include "models/modflow/mf2kfiles/FreeFormatFlag.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/simulation/StressPeriods.h"
@@ -96,25 +90,14 @@ class ListCache {
   std::unique_ptr<EMfBcIOCache> cache_;
 };
 
-class ListReader {
+class ListReader : public EMfiPackageReader {
  public:
   ListReader(const std::string& path, std::FILE* file, const ListPackage& package, bool freeFormat)
-      : path_(path), file_(file), package_(package), free_(freeFormat) {}
-
-  bool fail(int line, const std::string& text) const {
-    mfiReportReadError(path_, line, text);
-    return false;
-  }
-  bool nextLine() {
-    ++line_;
-    return ioReadLine(text_, file_);
-  }
-  bool readInt(int& value) { return free_ ? ioReadInt(text_, value) : ioReadFixedInt(text_, 10, value); }
-  bool readReal(double& value) { return free_ ? ioReadDouble(text_, value) : ioReadFixedReal(text_, 10, value); }
+      : EMfiPackageReader(path, file, freeFormat), package_(package) {}
 
   // Line 1: the maximum count and the cell-by-cell flag into mode and unit.
   bool readFirstLine(int& cellByCellMode, int& cellByCellUnit) {
-    if (!nextLine()) return fail(-1, std::string("Cannot read line containing ") + package_.firstLine + ".");
+    if (!next()) return fail(-1, std::string("Cannot read line containing ") + package_.firstLine + ".");
     int maximum = 0, flag = 0;
     if (!readInt(maximum)) return fail(line_, std::string("Failed reading ") + package_.maxName + ".");
     if (!package_.flagName) return true;
@@ -135,14 +118,14 @@ class ListReader {
       cache.cache().NextStressPeriod();
       std::fill(occurrences.begin(), occurrences.end(), 0);
       int itmp = 0;
-      if (!nextLine()) return fail(-1, "Cannot read line containing itmp.");
+      if (!next()) return fail(-1, "Cannot read line containing itmp.");
       if (!readInt(itmp)) return fail(line_, "Failed reading itmp.");
       if (EMfModelData* data = mfModelData().get()) data->SetBcUseLast(p, package_.bcType, itmp < 0);
       if (itmp < 0) cache.cache().RepeatLastPeriod(p);
       // A count of records can never exceed the lines left in the file.
       if (itmp > 0 && !mfCountFits(itmp, file_)) return fail(-1, "Cannot read line containing itmp.");
       for (int r = 0; r < itmp; ++r) {
-        if (!nextLine()) return package_.recordLine ? fail(-1, std::string("Cannot read line containing ") +
+        if (!next()) return package_.recordLine ? fail(-1, std::string("Cannot read line containing ") +
                                                                  package_.recordLine + ".")
                                                     : false;
         int layer = 0, row = 0, column = 0;
@@ -165,27 +148,8 @@ class ListReader {
     return true;
   }
 
-  void beginProgress() {
-    std::error_code error;
-    size_ = static_cast<double>(std::filesystem::file_size(path_, error));
-    if (error || size_ <= 30000) return;
-    std::string message = package_.progress;
-    message.replace(message.find("%s"), 2, ouGetFileName(path_));
-    progress_.Begin(message.c_str());
-  }
-  void advance() {
-    if (size_ > 30000) progress_.Update(static_cast<double>(std::ftell(file_)) / size_);
-  }
-
  private:
-  const std::string& path_;
-  std::FILE* file_;
   const ListPackage& package_;
-  bool free_;
-  std::string text_;
-  int line_ = 0;
-  double size_ = 0.0;
-  EProgress progress_;
 };
 
 void deletePackage(ListKind kind) {
@@ -210,7 +174,7 @@ int importList(const std::string& path, ListKind kind, bool freeFormat, std::str
   bool mismatch = false, read = false;
   {
     ListReader reader(path, file, package, freeFormat);
-    reader.beginProgress();
+    reader.beginProgress(package.progress);
     int cellByCellMode = 0, cellByCellUnit = 0;
     if (reader.readFirstLine(cellByCellMode, cellByCellUnit)) {
       if (mode) *mode = cellByCellMode;

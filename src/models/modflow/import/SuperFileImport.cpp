@@ -30,6 +30,7 @@
 #include "models/modflow/import/ListPackageImport.h"
 #include "models/modflow/import/OutputControlImport.h"
 #include "models/modflow/import/SolverImport.h"
+#include "models/modflow/import/TrueLayerImport.h"
 #include "models/modflow/mf2kfiles/FreeFormatFlag.h"
 #include "models/modflow/simulation/LakeData.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -529,6 +530,10 @@ void mfiImportBasicPackageFile(const std::string& fileName, const std::string& f
   } else {
     cards.package(bcfSlot, base + ".bcf", iunit[bcfSlot == kCardBcf1 ? s.bcf1 : bcfSlot == kCardBcf3 ? s.bcf3 : s.bcf2],
                   false);
+  }
+  if (std::FILE* layers = std::fopen((base + ".lyr").c_str(), "r")) {
+    std::fclose(layers);
+    mfiImportTrueLayerFile(base + ".lyr", false);
   }
   const int solver = iunit[s.slvr];
   if (solver >= 0 && solver <= 2) {

@@ -23,6 +23,7 @@
 #include "models/modflow/import/ArealImport.h"
 #include "models/modflow/import/BarrierImport.h"
 #include "models/modflow/import/BasicPackageImport.h"
+#include "models/modflow/import/BcfImport.h"
 #include "models/modflow/import/CardPaths.h"
 #include "models/modflow/import/CardTypes.h"
 #include "models/modflow/import/ExternalArrays.h"
@@ -292,8 +293,8 @@ class PackageCards {
   std::optional<std::pair<std::string, int>> deferredOutput;
 
  private:
-  // The package file of a card whose record was just made. The flow and stream package files are
-  // passed over: their records keep their default parameters.
+  // The package file of a card whose record was just made. The stream package file is passed over:
+  // its record keeps its default parameters.
   bool importPackageFile(int type, const std::string& path) const {
     mfpackages& p = mfPackages();
     const bool free = mfiFreeFormat() != 0;
@@ -313,13 +314,17 @@ class PackageCards {
       case kCardOutput: return mfImportOutput(path, *p.output, wordForm) == 1;
       case kCardBarrier: return mfiImportBarrier(path, *mfBarrierData()) == 1;
       case kCardRecharge: return mfiImportRecharge(path, *p.recharge) == 1;
+      case kCardBcf1:
+      case kCardBcf1 + 1:
+      case kCardBcf3:
+        return (free ? mfiImportFreeFormattedBCF(path, *mfBcfRecord()) : mfiImportFormattedBCF(path, *mfBcfRecord())) == 1;
       case kCardEt: return mfiImportET(path, *p.evapotranspiration) == 1;
       default: return true;
     }
   }
   // Whether the card's file was read, so that its record no longer has only default parameters.
   static bool readsPackageFile(int type) {
-    return type == kCardOutput || (type >= kCardPcg2 && type <= kCardRecharge && type != kCardStream);
+    return type != kCardStream;
   }
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "geom/grid/GridQueries.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/import/BasicPackageImport.h"
 #include "models/modflow/import/GridAxes.h"
 #include "models/modflow/import/SuperFileImport.h"
@@ -37,6 +38,12 @@ std::string basicFile(int steps = 1, int iunitFields = 26, const char* noFlow = 
          std::to_string(100 + steps).substr(1).insert(0, 8, ' ') + "       1.0\n";
 }
 
+// A steady fixed-format BCF file of the same model: layer 1 unconfined, layer 2 confined, columns 10
+// wide and rows 20.
+const char* const kBcfFile =
+    "         1         0\n 1 0\n         0       1.0\n         0      10.0\n         0      20.0\n"
+    "         0       5.0\n         0     -10.0\n         0     0.001\n         0      50.0\n";
+
 }  // namespace
 
 class SuperFileImport : public ImportFixture {
@@ -58,6 +65,7 @@ class SuperFileImport : public ImportFixture {
 
 TEST_F(SuperFileImport, FirstCardsAndPackageCards) {
   write("model.bas", basicFile());
+  write("model.bcf", kBcfFile);
   write("model.riv", "         1         0\n         1\n         1         2         3       5.0       1.0       4.0\n");
   write("not.mfs", "BAS1 1 model.bas\n");
   EXPECT_FALSE(mfiImportSuperFile(path("not.mfs")));
@@ -84,6 +92,13 @@ TEST_F(SuperFileImport, FirstCardsAndPackageCards) {
   EXPECT_EQ(basic.listFileName, "model.out");  // the first card only identifies the file
   EXPECT_EQ(ge3DGrid().edgesZ, (std::vector<double>{0.0, 2.5, 3.5}));
   EXPECT_DOUBLE_EQ(ge3DGrid().lengthZ, 3.5);
+  EXPECT_EQ(ge3DGrid().edgesX, (std::vector<double>{0.0, 10.0, 20.0, 30.0, 40.0}));
+  EXPECT_DOUBLE_EQ(ge3DGrid().lengthY, 60.0);
+  ASSERT_TRUE(mfBcfRecord());
+  EXPECT_FALSE(mfBcfRecord()->newRecord);
+  EXPECT_EQ(mfBcfRecord()->layers[0].layerType, 1);
+  EXPECT_EQ(mfBcfRecord()->layers[1].layerType, 0);
+  EXPECT_FALSE(mfSimulation()->UsesLPF());
   // The layers went to the cells: ids run along the row, then down the rows, then the layers.
   std::vector<int32_t> ibound;
   std::vector<double> heads;

@@ -56,6 +56,9 @@ TEST_F(BasicFileOpenGuiTest, TheQuestionThenTheUnitFileThenTheModel) {
                                                "         0         1\n-999\n         0        10\n         0         9\n"
                                                "       1.0         1       1.0\n";
   std::ofstream(dir.folder() + "ib1.dat") << "1 1 1 -1\n1 0 1 1\n1 1 1 1\n";
+  std::ofstream(dir.folder() + "model.bcf") << "         1         0\n 0 0\n         0       1.0\n         0      10.0\n"
+                                               "         0      10.0\n         0     100.0\n         0     0.001\n"
+                                               "         0     100.0\n";
   std::ofstream(dir.folder() + "model.pcg") << "        20        30         1\n     0.001     0.002       1.0"
                                                "         0         1         0       1.0\n";
   start({"zelt"});

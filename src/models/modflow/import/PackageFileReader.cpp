@@ -26,10 +26,12 @@ bool EMfiPackageReader::next() {
   return ioReadLine(text_, file_);
 }
 
-bool EMfiPackageReader::readInt(int& value) { return free_ ? ioReadInt(text_, value) : ioReadFixedInt(text_, 10, value); }
+bool EMfiPackageReader::readInt(int& value, int width) {
+  return free_ ? ioReadInt(text_, value) : ioReadFixedInt(text_, width, value);
+}
 
-bool EMfiPackageReader::readReal(double& value) {
-  return free_ ? ioReadDouble(text_, value) : ioReadFixedReal(text_, 10, value);
+bool EMfiPackageReader::readReal(double& value, int width) {
+  return free_ ? ioReadDouble(text_, value) : ioReadFixedReal(text_, width, value);
 }
 
 void EMfiPackageReader::beginProgress(const char* message) {

@@ -15,8 +15,9 @@ class EMfiPackageReader {
   bool fail(int line, const std::string& text) const;
   // The next line into the current one; the counter grows by one.
   bool next();
-  bool readInt(int& value);
-  bool readReal(double& value);
+  // In fixed format from a field of the width.
+  bool readInt(int& value, int width = 10);
+  bool readReal(double& value, int width = 10);
   // The progress message holds "%s" for the file name.
   void beginProgress(const char* message);
   void advance();

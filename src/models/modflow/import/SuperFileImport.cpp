@@ -31,6 +31,7 @@
 #include "models/modflow/import/ListPackageImport.h"
 #include "models/modflow/import/OutputControlImport.h"
 #include "models/modflow/import/SolverImport.h"
+#include "models/modflow/import/StreamImport.h"
 #include "models/modflow/import/TrueLayerImport.h"
 #include "models/modflow/mf2kfiles/FreeFormatFlag.h"
 #include "models/modflow/simulation/LakeData.h"
@@ -275,7 +276,7 @@ class PackageCards {
       return Result::Skipped;
     }
     if (isBcf) bcfRead = true;
-    if (readsPackageFile(type)) card.setDefault(false);
+    card.setDefault(false);
     return Result::Read;
   }
 
@@ -293,8 +294,7 @@ class PackageCards {
   std::optional<std::pair<std::string, int>> deferredOutput;
 
  private:
-  // The package file of a card whose record was just made. The stream package file is passed over:
-  // its record keeps its default parameters.
+  // The package file of a card whose record was just made.
   bool importPackageFile(int type, const std::string& path) const {
     mfpackages& p = mfPackages();
     const bool free = mfiFreeFormat() != 0;
@@ -314,17 +314,15 @@ class PackageCards {
       case kCardOutput: return mfImportOutput(path, *p.output, wordForm) == 1;
       case kCardBarrier: return mfiImportBarrier(path, *mfBarrierData()) == 1;
       case kCardRecharge: return mfiImportRecharge(path, *p.recharge) == 1;
+      case kCardStream:
+        return (free ? mfiImportFreeFormattedStream(path, *p.stream) : mfiImportFormattedStream(path, *p.stream)) == 1;
       case kCardBcf1:
       case kCardBcf1 + 1:
       case kCardBcf3:
         return (free ? mfiImportFreeFormattedBCF(path, *mfBcfRecord()) : mfiImportFormattedBCF(path, *mfBcfRecord())) == 1;
       case kCardEt: return mfiImportET(path, *p.evapotranspiration) == 1;
-      default: return true;
+      default: return false;
     }
-  }
-  // Whether the card's file was read, so that its record no longer has only default parameters.
-  static bool readsPackageFile(int type) {
-    return type != kCardStream;
   }
 };
 

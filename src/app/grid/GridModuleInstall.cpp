@@ -3,6 +3,7 @@
 #include "app/grid/GridFiles.h"
 #include "app/grid/GridObjectVisibility.h"
 #include "app/grid/GridTimeSeries.h"
+#include "app/grid/ModflowBasicFileReader.h"
 #include "app/grid/ModpathFileReaders.h"
 #include "core/commands/ModuleMenuState.h"
 #include "core/prefs/SettingsLoader.h"
@@ -141,6 +142,7 @@ void fdiInstallGridModule() {
   isInstallIsoSurfaceDisplay();
   fdiInstallGridFiles();
   mpInstallModpathFileReaders();
+  mfInstallModflowBasicFileReader();
   elSetCellActivityQuery([](uint32_t id, bool is2D) { return geGrid(is2D).IsCellActive(static_cast<int>(id)); });
   elSetGridCellCornerQuery(geGet3DCellCornerLocations);
   geSetInactiveCellsDrawnQuery([] { return gd3DGridDisp.inactiveCell.IsOn() != 0; });

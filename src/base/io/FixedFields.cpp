@@ -1,5 +1,7 @@
 #include "base/io/FixedFields.h"
 
+#include <algorithm>
+
 #include "base/text/ScanNumber.h"
 
 namespace {
@@ -55,6 +57,23 @@ bool ioReadFixedInt(std::string& line, int width, int& value) {
   if (!takeNumber(line, width, [&integer](std::string_view token) { return scanInteger(token, integer); }))
     return false;
   value = clampInteger<int>(integer);
+  return true;
+}
+
+bool ioReadFixedLong(std::string& line, int width, long& value) {
+  double real = 0;
+  if (!takeNumber(line, width, [&real](std::string_view token) { return scanDouble(token, real); })) return false;
+  value = real != real ? 0 : clampInteger<long>(static_cast<long long>(std::clamp(real, -9.2e18, 9.2e18)));
+  return true;
+}
+
+bool ioReadFixedToken(std::string& line, int width, std::string& token) {
+  std::string_view field;
+  if (!leadingField(line, width, field)) return false;
+  const std::string_view first = firstToken(field);
+  if (first.empty()) return false;
+  token.assign(first);
+  line.erase(0, field.size());
   return true;
 }
 

@@ -19,6 +19,10 @@ bool ioReadFixedText(std::string_view line, int first, int last, std::string& te
 // Fields wider than kFixedFieldMaxWidth are refused.
 inline constexpr int kFixedFieldMaxWidth = 243;
 bool ioReadFixedInt(std::string& line, int width, int& value);
+// The field read as a real and truncated toward zero ("12.5" gives 12), clamped to the range of long.
+bool ioReadFixedLong(std::string& line, int width, long& value);
+// The field's first token as text; false, the line unchanged, when the field holds none.
+bool ioReadFixedToken(std::string& line, int width, std::string& token);
 // 1 when the integer read is not 0, else 0.
 bool ioReadFixedBool(std::string& line, int width, unsigned char& value);
 bool ioReadFixedReal(std::string& line, int width, double& value);

@@ -1,12 +1,14 @@
 #include "models/modflow/import/ReadErrors.h"
 
 #include "base/Messages.h"
+#include "base/text/PathParts.h"
 #include "platform/MessageBoxes.h"
 
 void mfiReportReadError(const std::string& fileName, int line, const std::string& message) {
+  const std::string name = ouGetFileName(fileName);
   ouBeep();
   if (line < 0)
-    utMessage(MSG_ERROR, "Error reading " + fileName + ". Premature end of file. " + message);
+    utMessage(MSG_ERROR, "Error reading " + name + ". Premature end of file. " + message);
   else
-    utMessage(MSG_ERROR, "Error reading " + fileName + " at line " + std::to_string(line) + ". " + message);
+    utMessage(MSG_ERROR, "Error reading " + name + " at line " + std::to_string(line) + ". " + message);
 }

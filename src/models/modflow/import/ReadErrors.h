@@ -1,7 +1,7 @@
 #pragma once
-// The one report of a failed read of an imported simulator file, after a beep: with a line number
-// "Error reading <file> at line <n>. <message>", with line -1 (the file ended early) "Error reading
-// <file>. Premature end of file. <message>".
+// The one report of a failed read of an imported simulator file, after a beep, naming the file
+// without its folder: with a line number "Error reading <file> at line <n>. <message>", with line -1
+// (the file ended early) "Error reading <file>. Premature end of file. <message>".
 #include <string>
 
 void mfiReportReadError(const std::string& fileName, int line, const std::string& message);

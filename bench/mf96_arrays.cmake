@@ -1,0 +1,1 @@
+zelt_bench(bench_mf96_arrays mf96_arrays_bench.cpp LIBS zelt_modflowimport)

@@ -1,0 +1,1 @@
+zelt_bench(bench_mf96_wells mf96_wells_bench.cpp LIBS zelt_modflowimport zelt_objectdeletion)

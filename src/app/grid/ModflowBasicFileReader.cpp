@@ -1,0 +1,26 @@
+#include "app/grid/ModflowBasicFileReader.h"
+
+#include "io/project/OpenFile.h"
+#include "models/modflow/import/OutputControlImport.h"
+#include "models/modflow/import/SuperFileImport.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+// The open dispatcher's kind of a basic package file.
+constexpr int kBasicPackageKind = 28;
+
+}  // namespace
+
+void mfInstallModflowBasicFileReader() {
+  // The MODFLOW-2000 import hands numeric output-control files to the same importer.
+  mfiInstallOutputImporter();
+  daSetFileReader(kBasicPackageKind, [](const FileReadRequest& request) {
+    // The importer opens the package files itself.
+    mfiImportBasicPackageFile(request.fileName, request.folder);
+    drRequestRedraw(0);
+    return mfSimulation() != nullptr && mfPackages().basic != nullptr;
+  });
+}

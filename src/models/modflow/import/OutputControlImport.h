@@ -1,0 +1,19 @@
+#pragma once
+// The output-control file of a MODFLOW-88/96 simulation (OUT1/OC): the word form of MODFLOW-2000
+// (HEAD PRINT FORMAT, HEAD SAVE UNIT, COMPACT BUDGET, PERIOD ...) for simulations that came with a
+// name file, and the numeric form (IHEDFM ... and the INCODE records of every time step), always
+// in fixed columns.
+#include <cstdio>
+#include <string>
+
+#include "models/modflow/simulation/PackageRecords.h"
+
+// 1 when the numeric form was read to its end or the word form to its PERIOD line, 0 on failure
+// (the numeric form reports it; the word form leaves that to the caller). A word form that does not
+// begin with a keyword is read again in the numeric form. compactBudget, when given, is set by a
+// COMPACT line.
+int mfImportOutput(const std::string& path, mfoutputrec& record, bool wordForm, bool* compactBudget = nullptr);
+// The numeric form from an open file, its messages naming fileName.
+int mfiImportNumericOutput(std::FILE* file, const std::string& fileName, mfoutputrec& record);
+// Makes the numeric form the answer of the MODFLOW-2000 import's output-control hook.
+void mfiInstallOutputImporter();

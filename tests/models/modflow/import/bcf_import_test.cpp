@@ -1,0 +1,69 @@
+// The BCF file: layer types from LAYCON, the cell widths of the grid and the layer arrays.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "geom/grid/GridRecord.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/import/BcfImport.h"
+#include "ImportFixture.h"
+
+class BcfImport : public ImportFixture {
+ protected:
+  int import(const std::string& text, bool freeFormat) {
+    write("m.bcf", text);
+    return freeFormat ? mfiImportFreeFormattedBCF(path("m.bcf"), *mfBcfRecord())
+                      : mfiImportFormattedBCF(path("m.bcf"), *mfBcfRecord());
+  }
+};
+
+TEST_F(BcfImport, LayerTypesWidthsAndArrays) {
+  newSimulation(3, 2, 2);  // 2 rows, 3 columns
+  ASSERT_EQ(import("0 -12\n13 0\nCONSTANT 1.0\nINTERNAL 1.0 (FREE) -1\n10 0 5\nCONSTANT 4\n"
+                   "CONSTANT 0.1\nCONSTANT 5\nCONSTANT -10\nCONSTANT 0.001\nCONSTANT 0.2\nCONSTANT 0\n"
+                   "CONSTANT 0.1\nCONSTANT 50\n",
+                   true),
+            1)
+      << messages();
+  const mfbcfrec& bcf = *mfBcfRecord();
+  EXPECT_EQ(bcf.layers[0].layerType, 3);
+  EXPECT_EQ(bcf.layers[0].averaging, 1);
+  EXPECT_EQ(bcf.cellByCellOption, 1);
+  EXPECT_EQ(bcf.fileUnit, 12);
+  EXPECT_EQ(mfSimulation()->steadyState, 0);
+  EXPECT_EQ(ge3DGrid().edgesX, (std::vector<double>{0.0, 10.0, 11.0, 16.0}));  // a DELR of 0 counts as 1
+  // The row direction runs against y: row 1 lies at the top of the axis.
+  EXPECT_EQ(ge3DGrid().edgesY, (std::vector<double>{0.0, 4.0, 8.0}));
+}
+
+TEST_F(BcfImport, LayconValuesAndLines) {
+  struct {
+    int layers;
+    const char* text;
+    bool freeFormat;
+    const char* message;
+  } cases[] = {
+      {2, "1 0\n14 0\n", true, "Invalid value of laycon encountered (4). BCF import aborted."},
+      {2, "1 0\n-1 0\n", true, "Invalid value of laycon encountered (-1). BCF import aborted."},
+      {20, "1 0\n0 0 0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0 0 0\n", true,
+       "Error reading m.bcf at line 2. Failed reading laycon value."},
+      {2, "1 0\n", true, "Error reading m.bcf. Premature end of file. Failed reading laycon array."},
+      {2, "", true, "Error reading m.bcf. Premature end of file. Cannot read line containing iss, ibcfcb."},
+  };
+  for (const auto& c : cases) {
+    newSimulation(1, 1, c.layers);
+    EXPECT_EQ(import(c.text, c.freeFormat), 0) << c.text;
+    EXPECT_EQ(messages(), std::string(c.message) + "\n") << c.text;
+    mfDeleteSimulation(true);
+    mfModelData().reset();
+    daDelete3DGridData(0);
+  }
+  // Forty-five layers take their types from two fixed lines.
+  newSimulation(1, 1, 45);
+  std::string laycon = "         1         0\n";
+  for (int k = 0; k < 40; ++k) laycon += " 0";
+  laycon += "\n 2 2 2 2 2\n";
+  EXPECT_EQ(import(laycon, false), 0);  // ends at the arrays, after the types
+  EXPECT_EQ(mfBcfRecord()->layers[39].layerType, 0);
+  EXPECT_EQ(mfBcfRecord()->layers[44].layerType, 2);
+}

@@ -1,0 +1,224 @@
+// MODFLOW-88/96 super files, name files and basic package files imported into the 3D grid and the
+// simulation; the files are small fixtures of a 3-row, 4-column, 2-layer model.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "geom/grid/GridQueries.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/import/BasicPackageImport.h"
+#include "models/modflow/import/GridAxes.h"
+#include "models/modflow/import/SuperFileImport.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/StressPeriods.h"
+#include "ImportFixture.h"
+
+namespace {
+
+std::string iunitLine(int fields) {
+  std::string line;
+  for (int i = 0; i < fields; ++i) line += i == 0 ? " 11" : i == 12 ? "  1" : "  0";
+  return line + "\n";
+}
+
+// A fixed-format basic package of 3 rows, 4 columns and 2 layers.
+std::string basicFile(int steps = 1, int iunitFields = 26, const char* noFlow = "-999.0", const char* iboundUnit = "1") {
+  return "heading one\nheading two\n         2         3         4         1         4\n" + iunitLine(iunitFields) +
+         "         0         1\n"
+         "         0         1\n" +
+         std::string(10 - std::string(iboundUnit).size(), ' ') + iboundUnit +
+         "         1            (4I3)\n  1  1  1 -1\n  1  0  1  1\n  1  1  1  1\n" +
+         std::string(noFlow) +
+         "\n"
+         "         0     100.0\n"
+         "INTERNAL 1.0 (FREE) 1\n90 91 92 93 94 95 96 97 98 99 100 101\n"
+         "       1.0" +
+         std::to_string(100 + steps).substr(1).insert(0, 8, ' ') + "       1.0\n";
+}
+
+// A steady fixed-format BCF file of the same model: layer 1 unconfined, layer 2 confined, columns 10
+// wide and rows 20.
+const char* const kBcfFile =
+    "         1         0\n 1 0\n         0       1.0\n         0      10.0\n         0      20.0\n"
+    "         0       5.0\n         0     -10.0\n         0     0.001\n         0      50.0\n";
+
+}  // namespace
+
+class SuperFileImport : public ImportFixture {
+ protected:
+  void SetUp() override {
+    ImportFixture::SetUp();
+    mfiNoFlowValues().clear();
+  }
+  void TearDown() override {
+    mfiNoFlowValues().clear();
+    ImportFixture::TearDown();
+  }
+  static bool gridIs(int rows, int columns, int layers) {
+    int ni = 0, nj = 0, nk = 0;
+    geGet3DGridDimensions(&ni, &nj, &nk);
+    return ni == rows && nj == columns && nk == layers;
+  }
+};
+
+TEST_F(SuperFileImport, FirstCardsAndPackageCards) {
+  write("model.bas", basicFile());
+  write("model.bcf", kBcfFile);
+  write("model.riv", "         1         0\n         1\n         1         2         3       5.0       1.0       4.0\n");
+  write("not.mfs", "BAS1 1 model.bas\n");
+  EXPECT_FALSE(mfiImportSuperFile(path("not.mfs")));
+  EXPECT_EQ(messages(), "This file is not a MODFLOW super file.\n");
+  EXPECT_FALSE(mfSimulation());
+
+  ui.messages.clear();
+  write("model.mfs", "LIST 6 model.lst\nbas1 1 model.bas\nBCF1 11 model.bcf\nriv1 14 .\\MODEL.RIV\nRIV1 14 model.riv\n"
+                     "LAYER 1\n2.5 0\n");
+  ASSERT_TRUE(mfiImportSuperFile(path("model.mfs"))) << messages();
+  EXPECT_TRUE(gridIs(3, 4, 2));
+  // The IUNIT line selects PCG2 (SLVR 1), which the super file does not name.
+  EXPECT_EQ(messages(),
+            "Warning: Multiple RIV1 packages encountered in super file. (Ignored)\nWarning: PCG2 package indicated in "
+            "BASIC IUNIT array but no filename defined in super file. (Default PCG2 parameters used)\n");
+  EXPECT_TRUE(mfPackages().pcg2);
+  ASSERT_TRUE(mfPackages().river);
+  EXPECT_FALSE(mfPackages().river->newRecord);
+  EXPECT_EQ(mfModelData()->GetNumBcs(0), 1);
+  const mfbasicrec& basic = *mfPackages().basic;
+  EXPECT_EQ(basic.iunit[mfIunitSlots().riv1], 14);
+  EXPECT_EQ(basic.iunit[mfIunitSlots().bas1], 1);
+  EXPECT_EQ(basic.title1, "heading one");
+  EXPECT_EQ(basic.listFileName, "model.out");  // the first card only identifies the file
+  EXPECT_EQ(ge3DGrid().edgesZ, (std::vector<double>{0.0, 2.5, 3.5}));
+  EXPECT_DOUBLE_EQ(ge3DGrid().lengthZ, 3.5);
+  EXPECT_EQ(ge3DGrid().edgesX, (std::vector<double>{0.0, 10.0, 20.0, 30.0, 40.0}));
+  EXPECT_DOUBLE_EQ(ge3DGrid().lengthY, 60.0);
+  ASSERT_TRUE(mfBcfRecord());
+  EXPECT_FALSE(mfBcfRecord()->newRecord);
+  EXPECT_EQ(mfBcfRecord()->layers[0].layerType, 1);
+  EXPECT_EQ(mfBcfRecord()->layers[1].layerType, 0);
+  EXPECT_FALSE(mfSimulation()->UsesLPF());
+  // The layers went to the cells: ids run along the row, then down the rows, then the layers.
+  std::vector<int32_t> ibound;
+  std::vector<double> heads;
+  mfGetCellIboundVector(ibound);
+  mfGetCellRealValues(kArrayStartingHeads, heads);
+  ASSERT_EQ(ibound.size(), 24u);
+  ASSERT_EQ(heads.size(), 24u);
+  EXPECT_EQ(ibound[0], 1);
+  EXPECT_EQ(ibound[15], -1);
+  EXPECT_EQ(ibound[17], 0);
+  EXPECT_DOUBLE_EQ(heads[0], 100.0);
+  EXPECT_DOUBLE_EQ(heads[17], 95.0);
+  EXPECT_EQ(mfGetNumStressPeriods(), 1);
+  EXPECT_EQ(mfSimulation()->steadyState, 1);
+
+  ui.messages.clear();
+  write("layers.mfs", "MODSUP\nLAYER 0 0\n");
+  EXPECT_FALSE(mfiImportSuperFile(path("layers.mfs")));  // no basic package: nothing is kept
+  EXPECT_FALSE(mfSimulation());
+}
+
+TEST_F(SuperFileImport, PackagesBeforeTheirPrerequisitesWarn) {
+  write("model.bas", basicFile());
+  write("model.mfs", "MODSUP\nWEL1 12 model.wel\nBAS1 1 model.bas\nRIV1 14 model.riv\nBCF1 11 model.bcf\n"
+                     "LAYER 0 0\n");
+  ASSERT_TRUE(mfiImportSuperFile(path("model.mfs")));
+  EXPECT_NE(messages().find("Warning: WEL1 package must follow BASIC and BCF package in the super file, (WEL1 not read)"),
+            std::string::npos);
+  EXPECT_NE(messages().find("Warning: RIV1 package must follow BASIC and BCF package in the super file, (RIV1 not read)"),
+            std::string::npos);
+  EXPECT_FALSE(mfPackages().river);
+  EXPECT_EQ(ge3DGrid().edgesZ, (std::vector<double>{0.0, 1.0, 2.0}));
+
+  ui.messages.clear();
+  mfDeleteSimulation(true);
+  daDelete3DGridData(0);
+  write("bcf.mfs", "MODSUP\nBCF3 11 model.bcf\nBAS1 1 model.bas\n");
+  EXPECT_FALSE(mfiImportSuperFile(path("bcf.mfs")));
+  EXPECT_EQ(messages(), "Warning: BCF3 package must follow BASIC package in the super file, (BCF3 not read)\n");
+}
+
+TEST_F(SuperFileImport, BasicPackageFieldsPeriodsAndNoFlowValues) {
+  struct {
+    int steps, iunitFields;
+    int steady;
+    bool oldFormat;
+  } cases[] = {{1, 26, 1, false}, {10, 26, 0, false}, {1, 12, 1, true}};
+  for (const auto& c : cases) {
+    ui.messages.clear();
+    write("model.bas", basicFile(c.steps, c.iunitFields));
+    ASSERT_TRUE(mfiImportBasicPackage(path("model.bas"), mfPackages().basic, 1)) << messages();
+    EXPECT_EQ(mfSimulation()->steadyState, c.steady);
+    EXPECT_EQ(messages().find("Old format detected- IUNIT array in Basic package only has 12 fields (should not "
+                              "affect file import).") != std::string::npos,
+              c.oldFormat);
+    EXPECT_EQ(mfPackages().basic->iunit[1], 11);
+    EXPECT_EQ(mfPackages().basic->iunit[13], c.iunitFields > 12 ? 1 : 0);
+  }
+  write("model.bas", basicFile(1, 26, "-999.00005"));
+  ASSERT_TRUE(mfiImportBasicPackage(path("model.bas"), mfPackages().basic, 1));
+  EXPECT_EQ(mfiNoFlowValues(), std::vector<double>{-999.0});
+  // An IBOUND layer on the BCF unit of the IUNIT line.
+  ui.messages.clear();
+  write("model.bas", basicFile(1, 26, "-999.0", "11"));
+  EXPECT_FALSE(mfiImportBasicPackage(path("model.bas"), mfPackages().basic, 1));
+  EXPECT_EQ(messages(), "Error: LOCAT value inconsistent with IUNIT array.\n");
+}
+
+TEST_F(SuperFileImport, AnotherGridSizeAndNoChangesNothing) {
+  build3D(5, 5, 1);
+  write("model.bas", basicFile());
+  write("model.mfs", "MODSUP\nBAS1 1 model.bas\n");
+  EXPECT_FALSE(mfiCheckSuperFileGrid(path("model.mfs")));
+  ui.queueAnswer(IDNO);
+  EXPECT_FALSE(mfiImportSuperFile(path("model.mfs")));
+  EXPECT_TRUE(gridIs(5, 5, 1));
+  EXPECT_NE(messages().find("Error reading the specified basic package file."), std::string::npos);
+  ui.queueAnswer(IDYES);
+  EXPECT_TRUE(mfiImportSuperFile(path("model.mfs")));
+  EXPECT_TRUE(gridIs(3, 4, 2));
+  EXPECT_TRUE(mfiCheckSuperFileGrid(path("model.mfs")));
+}
+
+TEST_F(SuperFileImport, ABasicFileOpenedDirectlyImportsByPrefix) {
+  write("model.bas", basicFile());
+  ui.queueAnswer(IDCANCEL);
+  mfiImportBasicPackageFile("model.bas", folder.string() + "/");
+  EXPECT_FALSE(mfSimulation());
+  ui.messages.clear();
+  ui.queueAnswer(IDOK);
+  mfiImportBasicPackageFile("model.bas", folder.string() + "/");
+  ASSERT_TRUE(mfSimulation());
+  EXPECT_TRUE(gridIs(3, 4, 2));
+  EXPECT_EQ(mfPackages().basic->listFileName, "model.out");
+  EXPECT_TRUE(mfPackages().pcg2);  // SLVR 1 in the IUNIT line
+  EXPECT_TRUE(mfBcfRecord());
+}
+
+TEST_F(SuperFileImport, MutatedAndTruncatedFilesNeverCrash) {
+  const std::string basic = basicFile();
+  const std::string super = "MODSUP\nBAS1 1 model.bas\nBCF1 11 model.bcf\nLAYER 1\n1 2\nIJK -y +x -z\nORIG 1 2 3\n";
+  std::mt19937 random(129);
+  const std::string noise = "0123456789-+.*() \nEFIXabc";
+  for (int round = 0; round < 120; ++round) {
+    std::string b = basic, s = super;
+    if (round % 2 == 0) {
+      b.resize(random() % basic.size());
+      s.resize(random() % super.size());
+    } else {
+      for (int m = 0; m < 4; ++m) {
+        b[random() % b.size()] = noise[random() % noise.size()];
+        s[random() % s.size()] = noise[random() % noise.size()];
+      }
+    }
+    write("model.bas", b);
+    write("model.mfs", s);
+    for (int a = 0; a < 4; ++a) ui.queueAnswer(IDYES);
+    mfiImportSuperFile(path("model.mfs"));
+    ui.queueAnswer(IDYES);
+    mfiImportBasicPackage(path("model.bas"), mfPackages().basic, 1);
+  }
+  SUCCEED();
+}

@@ -4,26 +4,25 @@
 
 #include <QMessageBox>
 #include <filesystem>
+#include <optional>
 
 #include "ModflowProgramFixture.h"
 #include "core/prefs/ModelExecutables.h"
 #include "platform/process/FakeProgram.h"
+#include "support/KeptModelExecutables.h"
 
 namespace {
 
 constexpr int kRunModflow = 37493;
-constexpr int kCodes[] = {MODEL_MODFLOW, MODEL_UCODE, MODEL_PERL, MODEL_MF2UC};
 
 class UcodeProgramTest : public ModflowProgramFixture {
  protected:
   void SetUp() override {
     ModflowProgramFixture::SetUp();
-    for (int code : kCodes) saved.push_back(GetModelExecutablePath(code));
-    savedWrapper = modelExecutables().useModelWrapper;
+    kept.emplace(std::initializer_list<int>{MODEL_MODFLOW, MODEL_UCODE, MODEL_PERL, MODEL_MF2UC});
   }
   void TearDown() override {
-    for (size_t i = 0; i < saved.size(); ++i) SetModelExecutablePath(kCodes[i], saved[i]);
-    modelExecutables().useModelWrapper = savedWrapper;
+    kept.reset();
     ModflowProgramFixture::TearDown();
   }
   // A simulation estimating its parameters with UCODE, its files in the fake folder.
@@ -43,8 +42,7 @@ class UcodeProgramTest : public ModflowProgramFixture {
     s.secondInverseModel = true;
     setProjectModifiedFlags(PM_ALL, 0);
   }
-  std::vector<std::string> saved;
-  unsigned char savedWrapper = 1;
+  std::optional<KeptModelExecutables> kept;
 };
 
 TEST_F(UcodeProgramTest, RunModflowRunsMf2ucThenStartsUcode) {

@@ -11,6 +11,7 @@
 #include "models/modflow/runs/UcodeRun.h"
 #include "platform/RecordingUserInterface.h"
 #include "platform/process/FakeProgram.h"
+#include "support/KeptModelExecutables.h"
 
 namespace {
 
@@ -51,14 +52,7 @@ TEST(EstimationFileRewritesTest, PestBatchFilesKeepTheirFirstLineAndEndWithExit)
 
 class UcodeRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    for (int code : kCodes) saved.push_back(GetModelExecutablePath(code));
-  }
-  void TearDown() override {
-    for (size_t i = 0; i < saved.size(); ++i) SetModelExecutablePath(kCodes[i], saved[i]);
-  }
-  static constexpr int kCodes[] = {MODEL_MODFLOW, MODEL_UCODE, MODEL_PERL, MODEL_MF2UC};
-  std::vector<std::string> saved;
+  KeptModelExecutables kept{MODEL_MODFLOW, MODEL_UCODE, MODEL_PERL, MODEL_MF2UC};
   RecordingUserInterface ui;
 };
 

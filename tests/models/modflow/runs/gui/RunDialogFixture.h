@@ -6,26 +6,25 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <optional>
 
 #include "ModflowProgramFixture.h"
 #include "core/prefs/ModelExecutables.h"
 #include "platform/process/FakeProgram.h"
+#include "support/KeptModelExecutables.h"
 #include "uikit/sheet/ui/GridCtrl.h"
 
 class RunDialogFixture : public ModflowProgramFixture {
  protected:
   enum { kStatus = 2178, kLines = 2268, kReadSolution = 2246, kAbortClose = 2269 };
   static constexpr int kRunModflow = 37493;
-  static constexpr int kCodes[] = {MODEL_MODFLOW, MODEL_PEST, MODEL_MF2PEST, MODEL_PAR2SEN};
 
   void SetUp() override {
     ModflowProgramFixture::SetUp();
-    for (int code : kCodes) saved.push_back(GetModelExecutablePath(code));
-    savedWrapper = modelExecutables().useModelWrapper;
+    kept.emplace(std::initializer_list<int>{MODEL_MODFLOW, MODEL_PEST, MODEL_MF2PEST, MODEL_PAR2SEN});
   }
   void TearDown() override {
-    for (size_t i = 0; i < saved.size(); ++i) SetModelExecutablePath(kCodes[i], saved[i]);
-    modelExecutables().useModelWrapper = savedWrapper;
+    kept.reset();
     ModflowProgramFixture::TearDown();
   }
 
@@ -88,6 +87,5 @@ class RunDialogFixture : public ModflowProgramFixture {
   }
 
   FakeProgramFolder programs;
-  std::vector<std::string> saved;
-  unsigned char savedWrapper = 1;
+  std::optional<KeptModelExecutables> kept;
 };

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kRows = 10, kColumns = 10, kLayers = 2, kSpecHead = 5;
+constexpr int kRows = 10, kColumns = 10, kLayers = 2;
 const char* kOutOfDate =
     "The stochastic values for this simulation are out of date. KVX will randomize the values before running the "
     "MODFLOW simulation.";
@@ -37,26 +37,7 @@ class StochasticRunSetsTest : public Mf2kBcFixture {
     simulation(kColumns, kRows, kLayers, 1);
     EMfSimulation& s = *mfSimulation();
     s.name = base();
-    for (gridcellrec* c : ge3DGrid().cells) {
-      mfcellrec& m = *c->data->modflow;
-      m.top = c->k == 1 ? 0.0 : -10.0;
-      m.bottom = c->k == 1 ? -10.0 : -20.0;
-      m.horizontalConductivity = -7.0;
-      m.ibound = 1;
-      m.startingHead = 7.5;
-    }
-    std::vector<int> fixed;
-    BcCellSeries heads;
-    for (int k = 1; k <= kLayers; ++k)
-      for (int r = 1; r <= kRows; ++r)
-        for (int c : {1, kColumns}) {
-          fixed.push_back(cell(k, r, c));
-          heads.push_back({c == 1 ? 10.0 : 5.0});
-        }
-    const std::size_t n = fixed.size();
-    ASSERT_TRUE(mfModelData()->AddBcCells(kSpecHead, fixed, std::vector<std::string>(n),
-                                          std::vector<std::string>(n), std::vector<double>(n, 1.0),
-                                          std::vector<int>(n, 0), &heads, &heads));
+    ASSERT_TRUE(slabBetweenFixedHeads(kRows, kColumns, kLayers, -7.0, 1));
     mfbasicrec& basic = *mfPackages().basic;
     basic.iunit[mfIunitSlots().chd1] = 1;
     basic.iunit[mfIunitSlots().slvr] = 1;  // PCG2

@@ -9,13 +9,17 @@
 
 #include "geom/grid/matsets/MaterialSets.h"
 #include "data/tree/TreeItem.h"
+#include "data/tree/TreeLookups.h"
 #include "data/tree/TreePaths.h"
 #include "data/tree/TreeServices.h"
+#include "models/modflow/griddata/HufUnits.h"
 #include "models/modflow/mf2kfiles/Mf2kBcFixture.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/runs/StochasticRunSets.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/SimulationPackages.h"
+#include "models/modflow/tree/HufRealizationSets.h"
+#include "models/modflow/tree/HufSets.h"
 #include "support/Simulators.h"
 
 namespace {
@@ -147,12 +151,23 @@ TEST_F(StochasticRunSetsTest, RunsWithoutParametersOrRandomizedOnesAndSetsWithou
             "The stochastic method is set to Parameter Randomization. There are no parameters defined. Aborting.");
   EXPECT_FALSE(std::filesystem::exists(path("model001.mfs")));
 
+  // Mend: a realisation whose files cannot be written stops the preparation instead of running on them.
+  EMfSimulation& t = s;
+  t.parameters = {EMf2kParam("HK_7", kParamHK, -7, 10.0)};
+  t.parameters.front().randomize = true;
+  t.name = path("gone/model");
   ui.messages.clear();
-  s.sto1 = 1;
-  s.stoObjects[0].text.clear();
-  EXPECT_FALSE(s.mfExportStochasticRuns(count));
-  s.stoObjects[0].text = "3D Grid Data\\gone";
-  EXPECT_FALSE(s.mfExportStochasticRuns(count));
+  EXPECT_FALSE(t.mfExportStochasticRuns(count));
+  EXPECT_EQ(t.stochasticRun.realisationFiles.size(), 1u);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text.rfind("These MODFLOW files could not be written:", 0), 0u);
+
+  ui.messages.clear();
+  t.sto1 = 1;
+  t.stoObjects[0].text.clear();
+  EXPECT_FALSE(t.mfExportStochasticRuns(count));
+  t.stoObjects[0].text = "3D Grid Data\\gone";
+  EXPECT_FALSE(t.mfExportStochasticRuns(count));
   EXPECT_TRUE(ui.messages.empty()) << "a missing set folder is not reported";
 }
 
@@ -229,6 +244,37 @@ TEST_F(StochasticRunSetsTest, MaterialSetsAreMadeCurrentOneAfterTheOther) {
   std::string name;
   ASSERT_TRUE(s.mfGetStochasticRunSuperFile(2, name, false)) << "the current state written again";
   EXPECT_EQ(mlGetCellMaterials(), std::vector<int>(cells, 2));
+}
+
+TEST_F(StochasticRunSetsTest, HufSetsAreLoadedOneAfterTheOther) {
+  buildModel();
+  EMfSimulation& s = *mfSimulation();
+  s.usesLpf = false;
+  s.usesHuf = true;
+  mfhufrec& huf = *mfNewHUFData(kLayers);
+  mfhufunitrec& unit = mfAppendHufUnit(huf, 4);
+  unit.name = "sand";
+  unit.arrays[kHufTop] = {kRows, kColumns, std::vector<double>(kRows * kColumns, 0.0)};
+  unit.arrays[kHufThickness] = {kRows, kColumns, std::vector<double>(kRows * kColumns, 20.0)};
+  mfBuildHufUnitDatasets();
+  ETreeItem* run = mfNewHufSimItem("Run", ptGetHufDataFolder());
+  ASSERT_TRUE(run);
+  for (int realisation = 1; realisation <= 2; ++realisation) {
+    huf.units[0].arrays[kHufThickness].values.assign(kRows * kColumns, 10.0 * realisation);
+    ASSERT_TRUE(mfBuildHufSetFromRealization(realisation, run));
+  }
+  s.sto1 = 2;
+  s.stoObjects[1].text = ptGetItemNamePath(run);
+  int count = 0;
+  ASSERT_TRUE(s.mfExportStochasticRuns(count));
+  EXPECT_EQ(count, 2);
+  for (int realisation = 1; realisation <= 2; ++realisation) {
+    std::string name;
+    ASSERT_TRUE(s.mfGetStochasticRunSuperFile(realisation, name, true));
+    ASSERT_EQ(mfGetHUFData()->units.size(), 1u);
+    EXPECT_EQ(mfGetHUFData()->units[0].arrays[kHufThickness].values.front(), 10.0 * realisation);
+    EXPECT_TRUE(std::filesystem::exists(path("model00" + std::to_string(realisation) + ".huf")));
+  }
 }
 
 TEST_F(StochasticRunSetsTest, TheSecondRealisationRunsInModflow2000) {

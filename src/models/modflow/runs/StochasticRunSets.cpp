@@ -8,7 +8,6 @@
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreePaths.h"
 #include "data/tree/TreeServices.h"
-#include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/mf2kfiles/OutputControlFile.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/mf2kfiles/ResultFile.h"
@@ -17,7 +16,6 @@
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
-#include "models/modflow/simulation/SimulationPackages.h"
 #include "models/modflow/tree/HufSetLoading.h"
 #include "models/modflow/tree/HufSets.h"
 
@@ -29,23 +27,6 @@ std::string numbered(const std::string& base, int run) {
   char number[16];
   std::snprintf(number, sizeof number, "%03d", run);
   return base + number;
-}
-
-bool packageOn(int slot) {
-  const mfbasicrec* basic = mfPackages().basic.get();
-  return basic && basic->iunit[slot] != 0;
-}
-
-// The observation files of the package set, each under the test the name file lists it by.
-std::vector<const char*> observationExtensions() {
-  const mfiunitslots& unit = mfIunitSlots();
-  std::vector<const char*> extensions;
-  if (mfHasHeadObservations(0)) extensions.push_back(".hob");
-  if (packageOn(unit.drn1) && mfHasFlowObservations({" drain", " seepage face"})) extensions.push_back(".drob");
-  if (packageOn(unit.riv1) && mfHasFlowObservations({" river"})) extensions.push_back(".rvob");
-  if (packageOn(unit.ghb1) && mfHasFlowObservations({" gen. head"})) extensions.push_back(".gbob");
-  if (packageOn(unit.chd1) && mfHasFlowObservations({" spec. head"})) extensions.push_back(".chob");
-  return extensions;
 }
 
 // The tree folder whose children are the sets of a set method; empty for parameter randomization.
@@ -188,7 +169,8 @@ bool mfExportStochasticRunOutputs(const EMfSimulation& s, const std::string& bas
 bool mfWriteRealization(const EMfSimulation& s, const std::string& basePath, int run) {
   if (!s.HasObservations(0)) return true;
   bool written = mfWriteObsProcessFile(basePath, run);
-  for (const char* extension : observationExtensions()) {
+  for (const mfobservationfile& file : mfObservationInputFiles()) {
+    const std::string extension = std::string(".") + file.extension;
     const std::string from = basePath + extension, to = numbered(basePath, run) + extension;
     std::error_code error;
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);

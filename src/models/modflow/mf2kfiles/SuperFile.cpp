@@ -191,6 +191,21 @@ bool packageOn(const mfbasicrec* basic, int slot) { return basic && basic->iunit
 
 }  // namespace
 
+std::vector<mfobservationfile> mfObservationInputFiles() {
+  const mfbasicrec* basic = mfPackages().basic.get();
+  const mfiunitslots& slot = mfIunitSlots();
+  std::vector<mfobservationfile> files;
+  if (mfHasHeadObservations(0)) files.push_back({"HOB          51 %s.%s", "hob"});
+  if (packageOn(basic, slot.riv1) && mfHasFlowObservations({" river"})) files.push_back({"RVOB         52 %s.%s", "rvob"});
+  if (packageOn(basic, slot.ghb1) && mfHasFlowObservations({" gen. head"}))
+    files.push_back({"GBOB         53 %s.%s", "gbob"});
+  if (packageOn(basic, slot.drn1) && mfHasFlowObservations({" drain", " seepage face"}))
+    files.push_back({"DROB         54 %s.%s", "drob"});
+  if (packageOn(basic, slot.chd1) && mfHasFlowObservations({" spec. head"}))
+    files.push_back({"CHOB         55 %s.%s", "chob"});
+  return files;
+}
+
 bool mfWriteNameFile(const EMfSimulation& s, const std::string& basePath, int runNumber, bool useSimulationPath) {
   FilePtr file = openForWriting((useSimulationPath ? s.name : basePath) + ".mfn");
   if (!file) return false;
@@ -223,15 +238,7 @@ bool mfWriteNameFile(const EMfSimulation& s, const std::string& basePath, int ru
   if (s.HasObservations(0)) {
     std::fprintf(f, "#\n# Obs-Sen-Pes Process Input Files\n");
     w.line("OBS          50 %s.%s", w.out, "obs");
-    if (mfHasHeadObservations(0)) w.line("HOB          51 %s.%s", w.in, "hob");
-    if (packageOn(basic, slot.riv1) && mfHasFlowObservations({" river"}))
-      w.line("RVOB         52 %s.%s", w.in, "rvob");
-    if (packageOn(basic, slot.ghb1) && mfHasFlowObservations({" gen. head"}))
-      w.line("GBOB         53 %s.%s", w.in, "gbob");
-    if (packageOn(basic, slot.drn1) && mfHasFlowObservations({" drain", " seepage face"}))
-      w.line("DROB         54 %s.%s", w.in, "drob");
-    if (packageOn(basic, slot.chd1) && mfHasFlowObservations({" spec. head"}))
-      w.line("CHOB         55 %s.%s", w.in, "chob");
+    for (const mfobservationfile& o : mfObservationInputFiles()) w.line(o.format, w.in, o.extension);
   }
   if (s.runFlags[0] || runNumber != -1) {
     w.line("SEN          56 %s.%s", w.in, "snn");

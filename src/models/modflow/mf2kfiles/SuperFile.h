@@ -1,6 +1,7 @@
 #pragma once
 // The super file (".mfs") and name file (".mfn") that tie a MODFLOW-2000 file set together.
 #include <string>
+#include <vector>
 
 class EMfSimulation;
 
@@ -14,6 +15,14 @@ bool mfWriteModel(const EMfSimulation& simulation, const std::string& basePath, 
 // be created.
 bool mfWriteNameFile(const EMfSimulation& simulation, const std::string& basePath, int runNumber,
                      bool useSimulationPath);
+
+// The observation input files of the package set that have observations, in the name file's order:
+// each one's name-file line (its type and unit, then "%s.%s" for the name and extension) and extension.
+struct mfobservationfile {
+  const char* format;
+  const char* extension;
+};
+std::vector<mfobservationfile> mfObservationInputFiles();
 
 // The current super file: the simulation's base path + ".mfs" (empty for an empty path), or
 // "untitled.mfs" without a simulation.

@@ -1,27 +1,29 @@
 #include "models/modflow/runs/StochasticPreparation.h"
 
-#include "base/Messages.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "wingui/os/FileUtilities.h"
 
 namespace {
 
+MfStochasticPreparer runSets() {
+  return {[](int& count) { return mfSimulation() && mfSimulation()->mfExportStochasticRuns(count); },
+          [](int realisation, std::string& superFile, bool advanceSet) {
+            return mfSimulation() && mfSimulation()->mfGetStochasticRunSuperFile(realisation, superFile, advanceSet);
+          },
+          {}};
+}
+
 MfStochasticPreparer& preparer() {
-  static MfStochasticPreparer instance;
+  static MfStochasticPreparer instance = runSets();
   return instance;
 }
 
 }  // namespace
 
-void mfSetStochasticPreparer(MfStochasticPreparer p) { preparer() = std::move(p); }
+void mfSetStochasticPreparer(MfStochasticPreparer p) { preparer() = p.prepareRuns ? std::move(p) : runSets(); }
 
 bool EMfSimulation::PrepareStochasticRuns(int& count) {
   count = 0;
-  if (!preparer().prepareRuns) {
-    // Placeholder until the model writer writes the realisations' files.
-    utMessage(MSG_WARNING, "The files of the stochastic realisations cannot be written.");
-    return false;
-  }
   return preparer().prepareRuns(count) && count > 0;
 }
 

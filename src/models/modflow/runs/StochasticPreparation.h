@@ -1,6 +1,7 @@
 #pragma once
-// The realisations of a stochastic run come from the model writer, which installs its preparer here;
-// EMfSimulation::PrepareStochasticRuns and PrepareStochasticRun go through it.
+// The realisations of a stochastic run come from the stochastic run sets of the simulation
+// (EMfSimulation::mfExportStochasticRuns and mfGetStochasticRunSuperFile) unless another preparer is
+// installed here; EMfSimulation::PrepareStochasticRuns and PrepareStochasticRun go through it.
 #include <functional>
 #include <string>
 
@@ -14,6 +15,7 @@ struct MfStochasticPreparer {
   std::function<std::string()> scratchFolder;
 };
 
+// A preparer without prepareRuns puts the stochastic run sets back.
 void mfSetStochasticPreparer(MfStochasticPreparer preparer);
 // The end of a stochastic run, however it ended: the scratch array folder is emptied and removed.
 void mfRemoveStochasticScratchFolder();

@@ -78,13 +78,14 @@ struct mfarrayset {
   std::vector<std::vector<double>> arrays;
 };
 
-// What the preparation of a stochastic run leaves for its end: the realisations' result files in run
+// What the preparation of a stochastic run leaves for its end: the realisations' super files in run
 // order, the seed drawn, and the tree paths of the material set and the HUF set that were current
-// (empty when none).
+// (empty when none); and, for the set methods, the tree path of the set the next realisation runs on.
 struct mfstochasticrun {
   std::vector<std::string> realisationFiles;
   double seed = 0.0;
   std::string currentMaterialSet, currentHufSet;
+  std::string runSet;
 };
 
 struct mfnamefile;
@@ -240,11 +241,23 @@ class EMfSimulation {
   // (unless keepRunState) the material or HUF set current before them. False when a stored set path
   // finds no tree item.
   bool RestoreAfterStochasticRuns(bool keepRunState);
-  // The realisations of a stochastic run, from the preparer the model writer installs
-  // (StochasticPreparation.cpp in the runs): their number, false when they cannot be prepared; and
-  // the super file of realisation n (from 1), false when its files could not be written.
+  // The realisations of a stochastic run, through the preparer of StochasticPreparation.cpp in the
+  // runs (the stochastic run sets below unless a test installs its own): their number, false when
+  // they cannot be prepared; and the super file of realisation n (from 1), false when its files
+  // could not be written.
   bool PrepareStochasticRuns(int& count);
   bool PrepareStochasticRun(int realisation, std::string& superFile, bool advanceSet);
+  // The stochastic run sets (StochasticRunSets.cpp in the runs). Prepares the realisations and gives
+  // their number: parameter randomization checks the run-value table (drawn again, after a warning,
+  // when out of date) and writes every realisation's package set under the base path + "%03d",
+  // unless only solutions are saved; the set methods start at the first set of their folder. False
+  // after a warning, or silently when a set folder is not found.
+  bool mfExportStochasticRuns(int& count);
+  // The super file of run (from 1): the realisation's listed set, or, when only solutions are saved,
+  // the simulation's own after writing the run's values and numbered outputs; the set methods write
+  // the run's set, first making the next set current when advance is set. False when run is not a
+  // realisation, its set is gone or its files could not be written.
+  bool mfGetStochasticRunSuperFile(int run, std::string& name, bool advance);
   // The run collections, appended in list order (ParameterCollections.cpp in the runs): the names
   // PEST and MODFLOW-2000 report (a pilot-point parameter gives "sc%dv%d" per point of its set, none
   // when the set is missing), their current values one to one (the values emptied first), and the

@@ -15,6 +15,8 @@
 
 class Mf2kBcFixture : public ModflowFixture {
  protected:
+  static constexpr int kFixedHeadStore = 5;
+
   void SetUp() override {
     ModflowFixture::SetUp();
     folder = std::filesystem::temp_directory_path() /
@@ -37,6 +39,30 @@ class Mf2kBcFixture : public ModflowFixture {
     }
   }
   static int cell(int layer, int row, int column) { return static_cast<int>(mfCellAt(layer, row, column)->id); }
+  // Every cell active, 10 thick in layers topped at 0, -10, ..., of conductivity hk and starting head
+  // 7.5; fixed heads 10 in column 1 and 5 in the last column of every row and layer in each period.
+  // False when the conditions do not go into the store.
+  static bool slabBetweenFixedHeads(int rows, int columns, int layers, double hk, int periods) {
+    for (gridcellrec* c : ge3DGrid().cells) {
+      mfcellrec& m = *c->data->modflow;
+      m.top = -10.0 * (c->k - 1);
+      m.bottom = m.top - 10.0;
+      m.horizontalConductivity = hk;
+      m.ibound = 1;
+      m.startingHead = 7.5;
+    }
+    std::vector<int> fixed;
+    BcCellSeries heads;
+    for (int k = 1; k <= layers; ++k)
+      for (int r = 1; r <= rows; ++r)
+        for (int c : {1, columns}) {
+          fixed.push_back(cell(k, r, c));
+          heads.emplace_back(static_cast<size_t>(periods), c == 1 ? 10.0 : 5.0);
+        }
+    const std::size_t n = fixed.size();
+    return mfModelData()->AddBcCells(kFixedHeadStore, fixed, std::vector<std::string>(n), std::vector<std::string>(n),
+                                     std::vector<double>(n, 1.0), std::vector<int>(n, 0), &heads, &heads);
+  }
 
   std::string base() const { return (folder / "model").string(); }
   std::string path(const std::string& name) const { return (folder / name).string(); }

@@ -36,25 +36,7 @@ class ArealPackagesRun : public Mf2kBcFixture {
     data.SetSteadyState(1, false);
     data.SetPeriodLength(1, 10.0);
     data.SetNumTimeSteps(1, 10);
-    for (gridcellrec* c : ge3DGrid().cells) {
-      mfcellrec& m = *c->data->modflow;
-      m.top = c->k == 1 ? 0.0 : -10.0;
-      m.bottom = c->k == 1 ? -10.0 : -20.0;
-      m.horizontalConductivity = 10.0;
-      m.ibound = 1;
-      m.startingHead = 7.5;
-    }
-    std::vector<int> fixed;
-    BcCellSeries heads;
-    for (int k = 1; k <= kLayers; ++k)
-      for (int r = 1; r <= kRows; ++r)
-        for (int c : {1, kColumns}) {
-          fixed.push_back(cell(k, r, c));
-          heads.push_back({c == 1 ? 10.0 : 5.0, c == 1 ? 10.0 : 5.0});
-        }
-    const std::size_t n = fixed.size();
-    ASSERT_TRUE(data.AddBcCells(kSpecHead, fixed, std::vector<std::string>(n), std::vector<std::string>(n),
-                                std::vector<double>(n, 1.0), std::vector<int>(n, 0), &heads, &heads));
+    ASSERT_TRUE(slabBetweenFixedHeads(kRows, kColumns, kLayers, 10.0, 2));
     const BcCellSeries q = {{-50.0, -50.0}};
     ASSERT_TRUE(data.AddBcCells(kWell, {cell(1, 5, 5)}, {""}, {"pump"}, {1.0}, {0}, &q));
     std::vector<int> reach;

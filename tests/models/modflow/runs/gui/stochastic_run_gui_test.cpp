@@ -82,6 +82,31 @@ TEST_F(StochasticRunGuiTest, RealisationsAlternateLaunchersAndTheResultsSayWhich
   EXPECT_FALSE(std::filesystem::exists(scratchFolder()));
 }
 
+TEST_F(StochasticRunGuiTest, ParameterRealisationsAreWrittenBeforeModflowRunsOnEach) {
+  ASSERT_NO_FATAL_FAILURE(newSimulation(3));
+  EMfSimulation& s = *mfSimulation();
+  s.sto1 = 0;
+  s.sto3 = 2;
+  s.sto4 = false;
+  s.parameters.front().randomize = true;
+  s.runValues = {{1.5, 2.5}, {0.0, 0.0}};  // current: no new draw
+  setProgram(MODEL_MODFLOW, "mf2k",
+             "echo \"$@\" >> args.log\n"
+             "set=${1%.mfn}; if [ -f \"$set.lpf\" ] && [ -f \"$set.dis\" ]; then echo ' Run ended with success';"
+             " else echo ' Solution terminated without converging'; fi\n");
+  runModflow([&](QWidget& w) {
+    EXPECT_EQ(w.windowTitle(), "Stochastic MODFLOW 2000");
+    ASSERT_TRUE(processUntil([&] { return ended(w); }));
+    EXPECT_EQ(text(w, kStatus), "Finished");
+    EXPECT_EQ(rows(w, kRealisations)[1].substr(0, 9), "Run 1|YES") << "the realisation's files were there";
+    EXPECT_EQ(rows(w, kRealisations)[2].substr(0, 9), "Run 2|YES");
+  });
+  EXPECT_EQ(programs.read("args.log"), "site001.mfn 1\nsite002.mfn 1\n");
+  EXPECT_EQ(s.stochasticRun.realisationFiles,
+            (std::vector<std::string>{programs.folder() + "site001.mfs", programs.folder() + "site002.mfs"}));
+  EXPECT_EQ(programs.read("site.mfo").rfind("KVX STOCHASTIC RESULTS\nNUMSIMS 2\n", 0), 0u) << programs.read("site.mfo");
+}
+
 TEST_F(StochasticRunGuiTest, AbortInTheSecondOfFiveRealisationsEndsWithoutResults) {
   ASSERT_NO_FATAL_FAILURE(stochasticSimulation(3));
   StochasticPreparerFake preparer(programs.folder(), 5);

@@ -106,7 +106,7 @@ std::vector<double> periodValues(EMfMapContext& context, const std::string& name
     context.periodStart = end;
     end += mfModelData() ? mfModelData()->GetPeriodLength(p) : 0.0;
     context.periodEnd = end;
-    values.push_back(context.PeriodValue(name));
+    values.push_back(context.TablePeriodValue(name));
   }
   return values;
 }

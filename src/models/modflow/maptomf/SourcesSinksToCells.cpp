@@ -91,9 +91,7 @@ void mapArealValues(EMfMapContext& context, const PolygonColumns& found, const E
     if (found.arealUse[n] && found.cells.areas[n] > 0.0)
       context.arealColumns.push_back((found.cells.cells[n]->i - 1) * nj + found.cells.cells[n]->j - 1);
   if (context.arealColumns.empty()) return;
-  context.cell = found.cells.cells.front();
-  context.factor = 1.0;
-  context.position = 1.0;
+  context.SetCell(found.cells.cells.front(), 1.0, 1.0);
   context.arealPass = true;
   mfiTransferCellPeriods(context, {}, {});
   context.arealPass = false;
@@ -125,9 +123,7 @@ void mapPolygons(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exc
         if (!cell || cell->id > ibound.size() || ibound[cell->id - 1] == 0) continue;
         // A column's properties, as its areal values, come from the polygon that supplies it.
         if (found.arealUse[n]) covered.push_back(cell);
-        context.cell = cell;
-        context.factor = cells.areas[n] * shares[k - from];
-        context.position = 1.0;
+        context.SetCell(cell, cells.areas[n] * shares[k - from], 1.0);
         mfiTransferCellPeriods(context, excluded, ibound);
       }
     }
@@ -152,9 +148,7 @@ void mapArcs(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exclude
       for (int k = from; k <= to; ++k) {
         gridcellrec* cell = mfCellAt(k, column.i, column.j);
         if (!cell) continue;
-        context.cell = cell;
-        context.factor = cells.lengths[n] * shares[k - from];
-        context.position = cells.positions[n];
+        context.SetCell(cell, cells.lengths[n] * shares[k - from], cells.positions[n]);
         mfiTransferCellPeriods(context, excluded, ibound);
       }
     }
@@ -207,9 +201,7 @@ void mapPoints(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exclu
       if (screened) share = layer - from < static_cast<int>(shares.size()) ? shares[layer - from] : 0.0;
       if (type == "seepage face") share = seepageTaken ? 0.0 : 1.0;
       seepageTaken = true;
-      context.cell = cell;
-      context.factor = share;
-      context.position = 1.0;
+      context.SetCell(cell, share, 1.0);
       mfiTransferCellPeriods(context, excluded, ibound);
     }
   }

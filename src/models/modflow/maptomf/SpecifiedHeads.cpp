@@ -35,9 +35,7 @@ void transfer(EMfMapContext& context, gridcellrec* cell, double factor, double p
   const std::size_t at = cell->id - 1;
   if (at >= ibound.size() || ibound[at] == 0) return;
   ibound[at] = std::abs(ibound[at]);
-  context.cell = cell;
-  context.factor = factor;
-  context.position = position;
+  context.SetCell(cell, factor, position);
   mfiTransferCellPeriods(context, {}, ibound);
 }
 
@@ -63,7 +61,7 @@ void mapArcs(coveragerec& coverage, ECovAtts& atts, const mfModaemHeadTable& hea
     const std::string type = mfiFeatureType(atts, FK_ARC, arc->id);
     if (type != "spec. head" && type != "MODAEM head") continue;
     EMfMapContext context = mfiArcContext(coverage, atts, *arc, type);
-    if (type == "MODAEM head" && modaem != heads.end()) context.modaemHeads = &modaem->second;
+    if (modaem != heads.end()) context.SetHeadTable(modaem->second);
     const fearcgridcells& cells = mfiArcCells(*arc);
     if (cells.cells.empty()) continue;
     int from = 1, to = 1;

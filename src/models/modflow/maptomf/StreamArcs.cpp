@@ -46,9 +46,7 @@ void mfiMapStreamArcs(const coveragerec& coverage, ECovAtts& atts, const std::ve
         if (!cell || excluded.count(static_cast<int>(cell->id)) || cell->id > ibound.size() ||
             ibound[cell->id - 1] <= 0)
           continue;
-        context.cell = cell;
-        context.factor = cells.lengths[n];
-        context.position = cells.positions[n];
+        context.SetCell(cell, cells.lengths[n], cells.positions[n]);
         mfiTransferCellPeriods(context, excluded, ibound);
       }
   }

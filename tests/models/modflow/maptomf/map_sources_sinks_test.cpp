@@ -82,19 +82,20 @@ TEST_F(MapSourcesSinks, ThePeriodValueOfAnArcIsInterpolatedAtTheCellsPosition) {
   simulation(10, 10, 1);
   coveragerec* c = sources({"River"});
   farcrec* a = arcOf(c, 5.0, 0.0, 5.0, 100.0, "river", {{"Node1 Head-Stage", 10.0}, {"Node2 Head-Stage", 20.0}});
-  EMfMapContext context;
-  context.atts = &atts(c);
-  context.kind = FK_ARC;
-  context.featureId = a->id;
-  context.position = 0.25;
-  context.periodEnd = 10.0;
-  EXPECT_DOUBLE_EQ(context.PeriodValue("Head-Stage"), 12.5);
+  const auto contextAtQuarter = [&] {
+    EMfMapContext context = mfiArcContext(*c, atts(c), *a, "river");
+    context.SetCell(nullptr, 1.0, 0.25);
+    context.periodEnd = 10.0;
+    return context;
+  };
+  EXPECT_DOUBLE_EQ(contextAtQuarter().PeriodValue("Head-Stage"), 12.5);
   EXPECT_EQ(mfiHasConstantEndArcs(), 0);
 
   // A series of 8 at the start node, 5.0 at the end: 0.75 x 8 + 1.25, and the arc noted once.
   const int series = xyNewSeries("", std::vector<double>{0.0, 10.0}, std::vector<double>{8.0, 8.0}, "stage");
   setInt(c, FK_ARC, a->id, "Node1 Head-Stage TS", series);
   set(c, FK_ARC, a->id, "Node2 Head-Stage", 5.0);
+  EMfMapContext context = contextAtQuarter();
   EXPECT_DOUBLE_EQ(context.PeriodValue("Head-Stage"), 7.25);
   context.PeriodValue("Head-Stage");
   ASSERT_EQ(mfiHasConstantEndArcs(), 1);

@@ -13,16 +13,15 @@
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/features/FeatureRecords.h"
 #include "models/modflow/griddata/LakeRecord.h"
-#include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/maptomf/FeatureCellLinks.h"
 #include "models/modflow/maptomf/MapContext.h"
+#include "models/modflow/maptomf/PeriodTimes.h"
 #include "models/modflow/maptomf/SourcesSinksToCells.h"
 #include "models/modflow/maptomf/TinValues.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/simulation/LakeData.h"
 #include "models/modflow/simulation/PackageRecords.h"
-#include "models/modflow/simulation/StressPeriods.h"
 
 namespace {
 
@@ -101,10 +100,8 @@ bool carveColumn(const gridcellrec& column, const tinrec& tin, int lake, bool ad
 
 std::vector<double> periodValues(EMfMapContext& context, const std::string& name) {
   std::vector<double> values;
-  double end = 0.0;
-  for (int p = 0; p < mfGetNumStressPeriods(); ++p) {
-    context.periodStart = end;
-    end += mfModelData() ? mfModelData()->GetPeriodLength(p) : 0.0;
+  for (const auto& [start, end] : mfiStressPeriodTimes()) {
+    context.periodStart = start;
     context.periodEnd = end;
     values.push_back(context.TablePeriodValue(name));
   }

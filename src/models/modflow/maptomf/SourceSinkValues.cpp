@@ -10,6 +10,7 @@
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/maptomf/BcCellCaches.h"
 #include "models/modflow/maptomf/MapContext.h"
+#include "models/modflow/maptomf/PeriodTimes.h"
 #include "models/modflow/maptomf/StreamSegments.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/StressPeriods.h"
@@ -279,12 +280,11 @@ bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& exclude
   if (!routine || !mfCurrentBcCacheSet() || !mfModelData()) return true;
   context.refused = false;
   context.ibound = &ibound;
-  double end = 0.0;
-  for (int p = 0; p < mfGetNumStressPeriods() && !context.refused; ++p) {
+  const std::vector<std::pair<double, double>> times = mfiStressPeriodTimes();
+  for (int p = 0; p < static_cast<int>(times.size()) && !context.refused; ++p) {
     context.period = p;
-    context.periodStart = end;
-    end += mfModelData()->GetPeriodLength(p);
-    context.periodEnd = end;
+    context.periodStart = times[p].first;
+    context.periodEnd = times[p].second;
     (context.*routine)();
     if (context.extrapolated) warnExtrapolatedOnce();
     context.extrapolated = false;

@@ -8,6 +8,9 @@
 #include "data/tree/TreeServices.h"
 
 #include "models/modflow/maptomf/BcCellCaches.h"
+#include "models/modflow/maptomf/PeriodTimes.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "data/RefTime.h"
 #include "models/modflow/maptomf/SourcesSinksToCells.h"
 #include "models/modflow/observations/ScreenLayers.h"
 
@@ -234,6 +237,34 @@ TEST_F(MapSourcesSinks, UseLastFlagsMarkThePeriodsThatRepeat) {
   ASSERT_TRUE(mfiRunMapToModflow({c}));
   EXPECT_TRUE(mfModelData()->GetBcUseLast(1, kWell));
   EXPECT_FALSE(mfModelData()->GetBcUseLast(2, kWell));
+}
+
+TEST_F(MapSourcesSinks, WithAReferenceTimeThePeriodsRunFromTheReferenceDate) {
+  simulation(10, 10, 1, {{2.0, 1}, {3.0, 1}});
+  mfReferenceTime() = reftimerec{2000, 1, 1, 0, 0, 0.0, true};
+  const double start = fnDateFromRefTime(mfReferenceTime()).days;
+  const auto times = mfiStressPeriodTimes();
+  ASSERT_EQ(times.size(), 2u);
+  EXPECT_DOUBLE_EQ(times[0].first, start);
+  EXPECT_NEAR(times[1].first, start + fnTimeSpanFromCurrentUnits(2.0), 1e-9);
+  EXPECT_NEAR(times[1].second, start + fnTimeSpanFromCurrentUnits(5.0), 1e-9);
+
+  // A rate rising by 1 per time unit from the reference date: means 1 and 3.5 over the periods.
+  coveragerec* c = sources({"Wells"});
+  fpointrec* p = feature(c, 35.0, 35.0, 5.0, "well", {});
+  const int series = xyNewSeries("", std::vector<double>{start, start + fnTimeSpanFromCurrentUnits(5.0)},
+                                 std::vector<double>{0.0, 5.0}, "rate");
+  setInt(c, FK_POINT, p->info->id, "Flow rate TS", series);
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  std::vector<BcCellSeries> values;
+  ASSERT_TRUE(mfModelData()->GetWellValues(&values));
+  ASSERT_EQ(values.size(), 1u);
+  ASSERT_EQ(values[0].size(), 1u);
+  ASSERT_EQ(values[0][0].size(), 2u);
+  EXPECT_NEAR(values[0][0][0], 1.0, 1e-6);
+  EXPECT_NEAR(values[0][0][1], 3.5, 1e-6);
+  mfResetReferenceTime();
+  EXPECT_EQ(mfiStressPeriodTimes().front(), (std::pair{0.0, 2.0}));
 }
 
 TEST(MapValuesRepeat, WithinTheLastBitOnly) {

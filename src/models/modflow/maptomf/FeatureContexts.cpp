@@ -4,24 +4,33 @@
 #include "models/modflow/maptomf/SourceSinkDataKinds.h"
 #include "models/modflow/observations/FlowObsFeatures.h"
 
-namespace {
-
-EMfMapContext contextOf(ECovAtts& atts, int kind, int id, const std::string& type, const std::string& mapId) {
-  EMfMapContext context;
-  context.SetFeature(atts, kind, id, mapId, type);
-  return context;
+void EMfMapContext::InitForPoint(ECovAtts& attributes, const fpointrec& point, const std::string& key) {
+  arc = nullptr;
+  polygon = nullptr;
+  SetFeature(attributes, FK_POINT, point.info ? point.info->id : 0, key);
 }
 
-}  // namespace
+void EMfMapContext::InitForArc(ECovAtts& attributes, const farcrec& feature, const std::string& key) {
+  arc = &feature;
+  polygon = nullptr;
+  SetFeature(attributes, FK_ARC, feature.id, key);
+}
 
-void EMfMapContext::SetFeature(ECovAtts& attributes, int featureKind, int id, const std::string& key,
-                               const std::string& type) {
+void EMfMapContext::InitForPolygon(ECovAtts& attributes, const fpolyrec& feature, const std::string& key) {
+  arc = nullptr;
+  polygon = &feature;
+  SetFeature(attributes, FK_POLYGON, feature.id, key);
+}
+
+void EMfMapContext::SetFeature(ECovAtts& attributes, int featureKind, int id, const std::string& key) {
   atts = &attributes;
   kind = featureKind;
   featureId = id;
   mapId = key;
-  bcType = type;
-  data = mfiMakeSourceSinkData(type);
+  bcType = mfiFeatureType(attributes, featureKind, id);
+  if (bcType.empty()) bcType = CONMOD_NONE;
+  arealColumns.clear();
+  data = mfiMakeSourceSinkData(bcType);
   if (data) data->Load(featureKind, id, attributes);
 }
 
@@ -50,25 +59,21 @@ std::string mfiFeatureType(const ECovAtts& atts, int kind, int id) {
   return type;
 }
 
-EMfMapContext mfiPolygonContext(const coveragerec& coverage, ECovAtts& atts, const fpolyrec& polygon,
-                                const std::string& type) {
-  EMfMapContext context =
-      contextOf(atts, FK_POLYGON, polygon.id, type,
-                mfFeatureMapId(coverage, "POLY", polygon.id, polygon.labelPoint.x, polygon.labelPoint.y));
-  context.polygon = &polygon;
+EMfMapContext mfiPolygonContext(const coveragerec& coverage, ECovAtts& atts, const fpolyrec& polygon) {
+  EMfMapContext context;
+  context.InitForPolygon(atts, polygon,
+                         mfFeatureMapId(coverage, "POLY", polygon.id, polygon.labelPoint.x, polygon.labelPoint.y));
   return context;
 }
 
-EMfMapContext mfiArcContext(const coveragerec& coverage, ECovAtts& atts, const farcrec& arc, const std::string& type) {
-  EMfMapContext context =
-      contextOf(atts, FK_ARC, arc.id, type,
-                mfFeatureMapId(coverage, "ARC", arc.id, arc.labelPoint.x, arc.labelPoint.y));
-  context.arc = &arc;
+EMfMapContext mfiArcContext(const coveragerec& coverage, ECovAtts& atts, const farcrec& arc) {
+  EMfMapContext context;
+  context.InitForArc(atts, arc, mfFeatureMapId(coverage, "ARC", arc.id, arc.labelPoint.x, arc.labelPoint.y));
   return context;
 }
 
-EMfMapContext mfiPointContext(const coveragerec& coverage, ECovAtts& atts, const fpointrec& point,
-                              const std::string& type) {
-  const int id = point.info ? point.info->id : 0;
-  return contextOf(atts, FK_POINT, id, type, mfFeatureMapId(coverage, "POINT", id, point.x, point.y));
+EMfMapContext mfiPointContext(const coveragerec& coverage, ECovAtts& atts, const fpointrec& point) {
+  EMfMapContext context;
+  context.InitForPoint(atts, point, mfFeatureMapId(coverage, "POINT", point.info ? point.info->id : 0, point.x, point.y));
+  return context;
 }

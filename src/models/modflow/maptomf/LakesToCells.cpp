@@ -111,7 +111,7 @@ std::vector<double> periodValues(EMfMapContext& context, const std::string& name
 void addLake(mflakrec& data, const Lake& lake) {
   const ECovAtts& atts = *lake.atts;
   const int id = lake.polygon->id;
-  EMfMapContext context = mfiPolygonContext(*lake.coverage, *lake.atts, *lake.polygon, "lake");
+  EMfMapContext context = mfiPolygonContext(*lake.coverage, *lake.atts, *lake.polygon);
   data.lakAddLake(text(atts, id, ATT_NAME_COLUMN), text(atts, id, "Parent Lake"), number(atts, id, "Init. Stage"),
                   number(atts, id, "Min. Stage"), number(atts, id, "Max. Stage"), number(atts, id, "Lake Leakance"),
                   number(atts, id, "Sill Elevation"), periodValues(context, "Precipitation"),

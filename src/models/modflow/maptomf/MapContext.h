@@ -43,8 +43,12 @@ struct EMfMapContext {
   bool refused = false;
   bool ownsSegment = false;  // the cell whose reach recorded the arc's segment
 
-  // The feature, its key and type; the attribute set of the type is made and loaded.
-  void SetFeature(ECovAtts& attributes, int featureKind, int id, const std::string& key, const std::string& type);
+  // The feature as the context's point, arc or polygon, with its key.
+  void InitForPoint(ECovAtts& attributes, const fpointrec& point, const std::string& key);
+  void InitForArc(ECovAtts& attributes, const farcrec& feature, const std::string& key);
+  void InitForPolygon(ECovAtts& attributes, const fpolyrec& feature, const std::string& key);
+  // The feature and its key; its "Type" ("NONE" when missing) chooses the attribute set, made and loaded.
+  void SetFeature(ECovAtts& attributes, int featureKind, int id, const std::string& key);
   void SetCell(gridcellrec* current, double share, double along);
   bool GetValue(const std::string& name, double& value) const;
   bool GetTimeSeries(const std::string& name, int& seriesId) const;
@@ -85,12 +89,10 @@ struct EMfMapContext {
 // a stream package the run makes anew takes it back.
 double& mfiSavedStreamConstant();
 
-// The context of a feature of the coverage with its type and feature key.
-EMfMapContext mfiPolygonContext(const coveragerec& coverage, ECovAtts& atts, const fpolyrec& polygon,
-                                const std::string& type);
-EMfMapContext mfiArcContext(const coveragerec& coverage, ECovAtts& atts, const farcrec& arc, const std::string& type);
-EMfMapContext mfiPointContext(const coveragerec& coverage, ECovAtts& atts, const fpointrec& point,
-                              const std::string& type);
+// The context of a feature of the coverage with its feature key.
+EMfMapContext mfiPolygonContext(const coveragerec& coverage, ECovAtts& atts, const fpolyrec& polygon);
+EMfMapContext mfiArcContext(const coveragerec& coverage, ECovAtts& atts, const farcrec& arc);
+EMfMapContext mfiPointContext(const coveragerec& coverage, ECovAtts& atts, const fpointrec& point);
 // The feature's "Type"; empty when the table, row or column is missing.
 std::string mfiFeatureType(const ECovAtts& atts, int kind, int id);
 

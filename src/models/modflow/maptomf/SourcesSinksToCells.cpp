@@ -108,7 +108,7 @@ void mapPolygons(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exc
     std::string type = mfiFeatureType(atts, FK_POLYGON, polygon->id);
     if (type.empty()) type = CONMOD_NONE;
     if (type == "spec. head" || cells.cells.empty()) continue;
-    EMfMapContext context = mfiPolygonContext(coverage, atts, *polygon, type);
+    EMfMapContext context = mfiPolygonContext(coverage, atts, *polygon);
     int from = 1, to = 1;
     mfiGetFeatureLayerRange(to, atts, FK_POLYGON, polygon->id, layers, from);
     mapArealValues(context, found, atts);
@@ -137,7 +137,7 @@ void mapArcs(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exclude
     const std::string type = mfiFeatureType(atts, FK_ARC, arc->id);
     if (type != "gen. head" && type != "drain" && type != "river" && type != "spec. flow" && type != "seepage face")
       continue;
-    EMfMapContext context = mfiArcContext(coverage, atts, *arc, type);
+    EMfMapContext context = mfiArcContext(coverage, atts, *arc);
     const fearcgridcells& cells = mfiArcCells(*arc);
     if (cells.cells.empty()) continue;
     int from = 1, to = 1;
@@ -167,7 +167,7 @@ void mapPoints(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exclu
     const int id = point->info->id;
     const std::string type = mfiFeatureType(atts, FK_POINT, id);
     if (type.empty() || type == CONMOD_NONE || type == "spec. head") continue;
-    EMfMapContext context = mfiPointContext(coverage, atts, *point, type);
+    EMfMapContext context = mfiPointContext(coverage, atts, *point);
     int i = 0, j = 0, k = 0;
     if (!geFind3DColumnAtXY(point->x, point->y, point->z, &i, &j, &k)) continue;
     int useScreen = 0;

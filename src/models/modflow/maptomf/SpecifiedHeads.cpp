@@ -44,7 +44,7 @@ void mapPolygons(coveragerec& coverage, ECovAtts& atts, std::vector<int>& ibound
     if (mfiFeatureType(atts, FK_POLYGON, polygon->id) != "spec. head") continue;
     const fegridcells& cells = mfiPolygonCells(*polygon);
     if (cells.cells.empty()) continue;
-    EMfMapContext context = mfiPolygonContext(coverage, atts, *polygon, "spec. head");
+    EMfMapContext context = mfiPolygonContext(coverage, atts, *polygon);
     int from = 1, to = 1;
     mfiGetFeatureLayerRange(to, atts, FK_POLYGON, polygon->id, mfiGridLayers(), from);
     for (std::size_t n = 0; n < cells.cells.size(); ++n) {
@@ -60,7 +60,7 @@ void mapArcs(coveragerec& coverage, ECovAtts& atts, const mfModaemHeadTable& hea
   for (farcrec* arc = coverage.arcs.head; arc; arc = arc->next) {
     const std::string type = mfiFeatureType(atts, FK_ARC, arc->id);
     if (type != "spec. head" && type != "MODAEM head") continue;
-    EMfMapContext context = mfiArcContext(coverage, atts, *arc, type);
+    EMfMapContext context = mfiArcContext(coverage, atts, *arc);
     if (modaem != heads.end()) context.SetHeadTable(modaem->second);
     const fearcgridcells& cells = mfiArcCells(*arc);
     if (cells.cells.empty()) continue;
@@ -75,7 +75,7 @@ void mapArcs(coveragerec& coverage, ECovAtts& atts, const mfModaemHeadTable& hea
 void mapPoints(coveragerec& coverage, ECovAtts& atts, std::vector<int>& ibound) {
   for (fpointrec* point = coverage.points.head; point; point = point->next) {
     if (!point->info || mfiFeatureType(atts, FK_POINT, point->info->id) != "spec. head") continue;
-    EMfMapContext context = mfiPointContext(coverage, atts, *point, "spec. head");
+    EMfMapContext context = mfiPointContext(coverage, atts, *point);
     int i = 0, j = 0, k = 0;
     if (!geFind3DColumnAtXY(point->x, point->y, point->z, &i, &j, &k)) continue;
     int from = 1, to = 1;

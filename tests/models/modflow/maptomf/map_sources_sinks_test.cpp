@@ -86,7 +86,7 @@ TEST_F(MapSourcesSinks, ThePeriodValueOfAnArcIsInterpolatedAtTheCellsPosition) {
   coveragerec* c = sources({"River"});
   farcrec* a = arcOf(c, 5.0, 0.0, 5.0, 100.0, "river", {{"Node1 Head-Stage", 10.0}, {"Node2 Head-Stage", 20.0}});
   const auto contextAtQuarter = [&] {
-    EMfMapContext context = mfiArcContext(*c, atts(c), *a, "river");
+    EMfMapContext context = mfiArcContext(*c, atts(c), *a);
     context.SetCell(nullptr, 1.0, 0.25);
     context.periodEnd = 10.0;
     return context;

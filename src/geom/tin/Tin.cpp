@@ -288,12 +288,15 @@ void tnClearPointLocationHint() {
   tnForgetRememberedTriangle();
 }
 
+bool tnTriangleHolds(const tintrianglerec& t, double x, double y) {
+  const Point3d a{t.corner[0]->x, t.corner[0]->y, 0}, b{t.corner[1]->x, t.corner[1]->y, 0},
+      c{t.corner[2]->x, t.corner[2]->y, 0};
+  return gmPointInTriangle2DG(a, b, c, x, y);
+}
+
 tintrianglerec* tnFindTriangleContaining(const tinrec& tin, double x, double y) {
-  for (tintrianglerec* t = tin.triangles.head; t; t = t->next) {
-    const Point3d a{t->corner[0]->x, t->corner[0]->y, 0}, b{t->corner[1]->x, t->corner[1]->y, 0},
-        c{t->corner[2]->x, t->corner[2]->y, 0};
-    if (gmPointInTriangle2DG(a, b, c, x, y)) return t;
-  }
+  for (tintrianglerec* t = tin.triangles.head; t; t = t->next)
+    if (tnTriangleHolds(*t, x, y)) return t;
   return nullptr;
 }
 

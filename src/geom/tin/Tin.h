@@ -143,6 +143,8 @@ tintrianglerec* tnGetPointLocationHint();
 // Also makes the trTinAccess searches forget their remembered triangle.
 void tnClearPointLocationHint();
 
+// Whether the triangle's plan holds (x, y), borders included.
+bool tnTriangleHolds(const tintrianglerec& triangle, double x, double y);
 // The first triangle whose plan holds (x, y), borders included, or null.
 tintrianglerec* tnFindTriangleContaining(const tinrec& tin, double x, double y);
 

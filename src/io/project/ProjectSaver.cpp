@@ -10,6 +10,7 @@
 #include "core/project/ProjectFileFlags.h"
 #include "core/project/ProjectState.h"
 #include "io/project/FileSavingDefaults.h"
+#include "io/project/MapLinkSaveQuestion.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/kinds/FileDialogRequest.h"
 #include "io/project/kinds/FileKinds.h"
@@ -66,6 +67,7 @@ bool daiSaveProjectAs(const std::string& path, int mode) {
 }
 
 bool daiSaveProject(bool saveAs) {
+  if (!daiOfferMapToModflowBeforeSave()) return false;
   if (!saveAs && daIsProjectLoaded()) return daiSaveProjectAs(daGetProjectPath(), PW_PROJECT);
   std::string path;
   int kind = FK_PROJECT;

@@ -13,16 +13,15 @@
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/features/FeatureRecords.h"
 #include "models/modflow/griddata/LakeRecord.h"
-#include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/maptomf/FeatureCellLinks.h"
 #include "models/modflow/maptomf/MapContext.h"
+#include "models/modflow/maptomf/PeriodTimes.h"
 #include "models/modflow/maptomf/SourcesSinksToCells.h"
 #include "models/modflow/maptomf/TinValues.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/simulation/LakeData.h"
 #include "models/modflow/simulation/PackageRecords.h"
-#include "models/modflow/simulation/StressPeriods.h"
 
 namespace {
 
@@ -101,12 +100,10 @@ bool carveColumn(const gridcellrec& column, const tinrec& tin, int lake, bool ad
 
 std::vector<double> periodValues(EMfMapContext& context, const std::string& name) {
   std::vector<double> values;
-  double end = 0.0;
-  for (int p = 0; p < mfGetNumStressPeriods(); ++p) {
-    context.periodStart = end;
-    end += mfModelData() ? mfModelData()->GetPeriodLength(p) : 0.0;
+  for (const auto& [start, end] : mfiStressPeriodTimes()) {
+    context.periodStart = start;
     context.periodEnd = end;
-    values.push_back(context.PeriodValue(name));
+    values.push_back(context.TablePeriodValue(name));
   }
   return values;
 }
@@ -114,7 +111,7 @@ std::vector<double> periodValues(EMfMapContext& context, const std::string& name
 void addLake(mflakrec& data, const Lake& lake) {
   const ECovAtts& atts = *lake.atts;
   const int id = lake.polygon->id;
-  EMfMapContext context = mfiPolygonContext(*lake.coverage, *lake.atts, *lake.polygon, "lake");
+  EMfMapContext context = mfiPolygonContext(*lake.coverage, *lake.atts, *lake.polygon);
   data.lakAddLake(text(atts, id, ATT_NAME_COLUMN), text(atts, id, "Parent Lake"), number(atts, id, "Init. Stage"),
                   number(atts, id, "Min. Stage"), number(atts, id, "Max. Stage"), number(atts, id, "Lake Leakance"),
                   number(atts, id, "Sill Elevation"), periodValues(context, "Precipitation"),

@@ -4,9 +4,12 @@
 // The value routines read the feature's attributes and write the cell into the current cache set.
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "models/modflow/maptomf/SourceSinkData.h"
 
 class ECovAtts;
 class coveragerec;
@@ -14,7 +17,6 @@ struct farcrec;
 struct fpointrec;
 struct fpolyrec;
 struct gridcellrec;
-struct tinrec;
 
 struct EMfMapContext {
   ECovAtts* atts = nullptr;
@@ -27,6 +29,8 @@ struct EMfMapContext {
   double position = 1.0;  // 0 at an arc's start node, 1 at its end node
   std::string mapId;
   std::string bcType;
+  // The feature's attributes by its type; null for a type that carries none.
+  std::unique_ptr<EMFSSData> data;
   int period = 0;
   double periodStart = 0.0, periodEnd = 0.0;
   bool extrapolated = false;
@@ -34,27 +38,37 @@ struct EMfMapContext {
   // columns + column), whatever its type.
   bool arealPass = false;
   std::vector<int> arealColumns;
-  // The feature's "Auto assign layer": above 0 a head, stage or bottom applies only to a cell that
-  // holds it (2: whatever lies above the cell). A cell refused in the first period gets no entry.
-  int elevationTest = 0;
+  // A cell whose first-period value fails the elevation test is refused: it gets no entry.
   const std::vector<int>* ibound = nullptr;
   bool refused = false;
   bool ownsSegment = false;  // the cell whose reach recorded the arc's segment
-  // The heads a MODAEM model gave by cell id, for a "MODAEM head" arc; null when none were computed.
-  const std::map<int, double>* modaemHeads = nullptr;
 
-  // The period value of a property: its constant, or the mean of its " TS" series over the period.
-  // Properties the arc table keeps per end ("Node1 "/"Node2 " columns) are interpolated at the
-  // position; an arc with a series at one end only is noted for the constant-end warning.
+  // The feature as the context's point, arc or polygon, with its key.
+  void InitForPoint(ECovAtts& attributes, const fpointrec& point, const std::string& key);
+  void InitForArc(ECovAtts& attributes, const farcrec& feature, const std::string& key);
+  void InitForPolygon(ECovAtts& attributes, const fpolyrec& feature, const std::string& key);
+  // The feature and its key; its "Type" ("NONE" when missing) chooses the attribute set, made and loaded.
+  void SetFeature(ECovAtts& attributes, int featureKind, int id, const std::string& key);
+  void SetCell(gridcellrec* current, double share, double along);
+  bool GetValue(const std::string& name, double& value) const;
+  bool GetTimeSeries(const std::string& name, int& seriesId) const;
+  // Only a "MODAEM head" feature takes the heads.
+  void SetHeadTable(const std::map<int, double>& heads);
+
+  // The period value of a property of the attribute set: its value at the position, or the mean of
+  // its " TS" series over the period.
   double PeriodValue(const std::string& name);
+  // The same straight from the feature's row of the table (recharge, ET and lake columns).
+  double TablePeriodValue(const std::string& name);
   // The value of a property at the period's start (the later side of a jump in its series) or end
-  // (the earlier side), per end along an arc as PeriodValue.
+  // (the earlier side).
   double ValueAtPeriodEdge(const std::string& name, bool atStart);
   // The conductance rule: a constant above 0 and any series value are multiplied by the factor.
   double Conductance();
 
   void AddSpecHeadValues();
-  void AddModaemHeadValues();
+  // A "MODAEM head" cell: the head the MODAEM model gave it at both ends of the period.
+  void AddSpecHeadValue();
   void AddGeneralHeadValues();
   void AddDrainValues();
   void AddRiverValues();
@@ -65,28 +79,20 @@ struct EMfMapContext {
   void AddStreamValues();
 
  private:
-  // The elevation lies above the cell's bottom and not above its top, unless no active cell lies
-  // above it or the test is 2; always true with the test off. In the first period a cell that
-  // fails is refused.
+  // The attribute set's test in the first period, whose result holds for every later one.
   bool PassesElevationTest(double elevation);
-
-  // The property's TIN under the cell's centroid (at its nearest vertex outside the TIN) when its
-  // " TIN" column names an existing TIN, the same at both ends of an arc; else its constant or the
-  // series read by ofSeries, per end and interpolated at the position along an arc.
-  double Value(const std::string& name, const std::function<double(int series)>& ofSeries);
-  const tinrec* Tin(const std::string& name) const;
+  double Average(int series);
+  double EdgeValue(int series, bool atStart);
 };
 
 // The stage constant of the stream package a run found before it reset the packages (0 without one);
 // a stream package the run makes anew takes it back.
 double& mfiSavedStreamConstant();
 
-// The context of a feature of the coverage with its type and feature key.
-EMfMapContext mfiPolygonContext(const coveragerec& coverage, ECovAtts& atts, const fpolyrec& polygon,
-                                const std::string& type);
-EMfMapContext mfiArcContext(const coveragerec& coverage, ECovAtts& atts, const farcrec& arc, const std::string& type);
-EMfMapContext mfiPointContext(const coveragerec& coverage, ECovAtts& atts, const fpointrec& point,
-                              const std::string& type);
+// The context of a feature of the coverage with its feature key.
+EMfMapContext mfiPolygonContext(const coveragerec& coverage, ECovAtts& atts, const fpolyrec& polygon);
+EMfMapContext mfiArcContext(const coveragerec& coverage, ECovAtts& atts, const farcrec& arc);
+EMfMapContext mfiPointContext(const coveragerec& coverage, ECovAtts& atts, const fpointrec& point);
 // The feature's "Type"; empty when the table, row or column is missing.
 std::string mfiFeatureType(const ECovAtts& atts, int kind, int id);
 

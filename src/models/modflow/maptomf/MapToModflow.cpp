@@ -149,6 +149,7 @@ bool mfiRunMapToModflow(const std::vector<coveragerec*>& coverages) {
     mfiFreeFeatureCells();
     progress.Update(1.0);
   }
+  if (mfSimulation()) mfSimulation()->mapLinkPending = false;
   if (mfCellPropertiesChanged()) ge3DGrid().boundaryListsCurrent = 0;
   joinLayersUnderLpfOrHuf();
   gdModflowDisp.gdSetGridDisplayDirty(true);

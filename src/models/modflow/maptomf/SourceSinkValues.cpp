@@ -1,12 +1,8 @@
 #include <cmath>
 
 #include "base/Messages.h"
-#include "geom/grid/GridLocation.h"
-#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
-#include "geom/tin/Tin.h"
-#include "map/conmod/ColumnScheme.h"
 #include "map/conmod/CovAtts.h"
 #include "map/features/ArcPolygonMeasures.h"
 #include "map/features/FeatureRecords.h"
@@ -14,8 +10,8 @@
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/maptomf/BcCellCaches.h"
 #include "models/modflow/maptomf/MapContext.h"
+#include "models/modflow/maptomf/PeriodTimes.h"
 #include "models/modflow/maptomf/StreamSegments.h"
-#include "models/modflow/maptomf/TinValues.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/StressPeriods.h"
 #include "plots/series/XYSeries.h"
@@ -55,65 +51,50 @@ void warnExtrapolatedOnce() {
 
 }  // namespace
 
-const tinrec* EMfMapContext::Tin(const std::string& name) const {
-  std::string text, end;
-  if (kind == FK_ARC) {
-    if (!atts->GetStringValue(kind, featureId, "Node1 " + name + ATT_TIN_SUFFIX, text) ||
-        !atts->GetStringValue(kind, featureId, "Node2 " + name + ATT_TIN_SUFFIX, end) || end != text)
-      return nullptr;
-  } else if (!atts->GetStringValue(kind, featureId, name + ATT_TIN_SUFFIX, text)) {
-    return nullptr;
-  }
-  return text.empty() ? nullptr : tnFindTinByGuid(text);
+double EMfMapContext::Average(int series) {
+  bool outside = false;
+  const double value = xyGetAverage(series, periodStart, periodEnd, outside);
+  extrapolated = extrapolated || outside;
+  return value;
 }
 
-double EMfMapContext::Value(const std::string& name, const std::function<double(int series)>& ofSeries) {
-  if (const tinrec* tin = cell ? Tin(name) : nullptr) {
-    Point3d centroid;
-    geGet3DCellCentroid(&centroid, static_cast<int>(cell->id));
-    return mfiTinElevationOrNearest(*tin, centroid.x, centroid.y, centroid.z);
-  }
-  const std::string seriesName = name + " TS";
-  if (kind == FK_ARC && atts->GetNodeColumnIndex(name, 0) >= 0) {
-    double cs = 0.0, ce = 0.0;
-    atts->GetDoubleValue(kind, featureId, "Node1 " + name, cs);
-    atts->GetDoubleValue(kind, featureId, "Node2 " + name, ce);
-    const int s = seriesId(*atts, kind, featureId, "Node1 " + seriesName);
-    const int e = seriesId(*atts, kind, featureId, "Node2 " + seriesName);
-    if ((s == -1) != (e == -1)) mfiNoteConstantEndArc(*atts, featureId);
-    const double start = s == -1 ? cs : ofSeries(s), end = e == -1 ? ce : ofSeries(e);
-    return (1.0 - position) * start + position * end;
-  }
-  double constant = 0.0;
-  atts->GetDoubleValue(kind, featureId, name, constant);
-  const int s = seriesId(*atts, kind, featureId, seriesName);
-  return s == -1 ? constant : ofSeries(s);
+double EMfMapContext::EdgeValue(int series, bool atStart) {
+  bool outside = false;
+  std::vector<double> values;
+  xyGetYValuesAtX(values, series, atStart ? periodStart : periodEnd, outside);
+  extrapolated = extrapolated || outside;
+  if (values.empty()) return 0.0;
+  return atStart ? values.back() : values.front();
 }
 
 double EMfMapContext::PeriodValue(const std::string& name) {
-  return Value(name, [&](int id) {
-    bool outside = false;
-    const double value = xyGetAverage(id, periodStart, periodEnd, outside);
-    extrapolated = extrapolated || outside;
-    return value;
-  });
+  int series = -1;
+  double value = 0.0;
+  if (GetTimeSeries(name + " TS", series) && series != -1) return Average(series);
+  GetValue(name, value);
+  return value;
+}
+
+double EMfMapContext::TablePeriodValue(const std::string& name) {
+  double constant = 0.0;
+  atts->GetDoubleValue(kind, featureId, name, constant);
+  const int series = seriesId(*atts, kind, featureId, name + " TS");
+  return series == -1 ? constant : Average(series);
 }
 
 double EMfMapContext::ValueAtPeriodEdge(const std::string& name, bool atStart) {
-  return Value(name, [&](int id) {
-    bool outside = false;
-    std::vector<double> values;
-    xyGetYValuesAtX(values, id, atStart ? periodStart : periodEnd, outside);
-    extrapolated = extrapolated || outside;
-    if (values.empty()) return 0.0;
-    return atStart ? values.back() : values.front();
-  });
+  int series = -1;
+  double value = 0.0;
+  if (GetTimeSeries(name + " TS", series) && series != -1) return EdgeValue(series, atStart);
+  GetValue(name, value);
+  return value;
 }
 
 double EMfMapContext::Conductance() {
-  const bool series = seriesId(*atts, kind, featureId, "Cond. TS") != -1;
+  int series = -1;
+  GetTimeSeries("Cond. TS", series);
   const double value = PeriodValue("Cond.");
-  return series || value > 0.0 ? value * factor : value;
+  return series != -1 || value > 0.0 ? value * factor : value;
 }
 
 void EMfMapContext::AddSpecHeadValues() {
@@ -124,12 +105,11 @@ void EMfMapContext::AddSpecHeadValues() {
 }
 
 // A cell the MODAEM model gave no head gets no entry in any period.
-void EMfMapContext::AddModaemHeadValues() {
-  if (!modaemHeads) return;
-  const auto found = modaemHeads->find(static_cast<int>(cell->id));
-  if (found == modaemHeads->end()) return;
+void EMfMapContext::AddSpecHeadValue() {
+  double head = 0.0;
+  if (!data || !data->GetValue("", head, 1.0)) return;
   if (period == 0) ensurePackage(&mfiunitslots::chd1, 21, mfPackages().specHead, mfInitializeSpecHead);
-  const double values[2] = {found->second, found->second};
+  const double values[2] = {head, head};
   if (!PassesElevationTest(values[0])) return;
   store(mfCurrentBcCacheSet()->specHead, *this, factor, "", values);
 }
@@ -187,29 +167,22 @@ double& mfiSavedStreamConstant() {
 }
 
 bool EMfMapContext::PassesElevationTest(double elevation) {
-  if (elevationTest == 0 || period > 0) return true;
-  const mfcellrec* r = cell->data ? cell->data->modflow.get() : nullptr;
-  const std::size_t at = cell->id - 1;
-  bool passes = r && ibound && at < ibound->size() && (*ibound)[at] != 0 && r->bottom < elevation;
-  if (passes && elevationTest != 2 && r->top < elevation)
-    for (int k = 1; k < cell->k && passes; ++k) {
-      const gridcellrec* above = geGet3DCell(cell->i, cell->j, k);
-      passes = !above || above->id > ibound->size() || (*ibound)[above->id - 1] == 0;
-    }
-  refused = !passes;
-  return passes;
+  if (period > 0 || !data) return true;
+  static const std::vector<int> none;
+  refused = !data->PassesElevationTest(elevation, ibound ? *ibound : none);
+  return !refused;
 }
 
 // A reach of the arc's segment; the arc's first reach records the segment with its inflow, its
 // tributaries or, for a diversion, the segment it leaves.
 void EMfMapContext::AddStreamValues() {
-  if (!arc) {
+  if (!arc || !data) {
     refused = true;
     return;
   }
   EMfBcCacheStr& cache = mfCurrentBcCacheSet()->stream;
   int segment = 0;
-  atts->GetIntValue(FK_ARC, featureId, "Segment Num.", segment);
+  GetTimeSeries("Segment Num.", segment);
   const double bottom = PeriodValue("Bot. elev.");
   if (!PassesElevationTest(bottom)) return;
   if (period == 0) {
@@ -222,7 +195,7 @@ void EMfMapContext::AddStreamValues() {
       std::vector<const farcrec*> upstream;
       mfiGetUpstreamStreamArcs(*atts, *arc, upstream);
       int diversion = 0, upstreamSegment = 0;
-      atts->GetIntValue(FK_ARC, featureId, "Diversion", diversion);
+      GetTimeSeries("Diversion", diversion);
       std::vector<int> tributaries;
       if (diversion != 0 && upstream.empty())
         utMessage(MSG_WARNING, "Error: stream arc (stream id=" + std::to_string(segment) + ") has no " +
@@ -241,11 +214,11 @@ void EMfMapContext::AddStreamValues() {
     cache.AppendInflow(segment, PeriodValue("Inc. flow"));
   }
   double width = 0.0, roughness = 0.0, sinuosity = 1.0, startTop = 0.0, endTop = 0.0;
-  atts->GetDoubleValue(FK_ARC, featureId, "Width", width);
-  atts->GetDoubleValue(FK_ARC, featureId, "Roughness", roughness);
-  atts->GetDoubleValue(FK_ARC, featureId, "Sinuosity", sinuosity);
-  atts->GetDoubleValue(FK_ARC, featureId, "Node1 Top elev.", startTop);
-  atts->GetDoubleValue(FK_ARC, featureId, "Node2 Top elev.", endTop);
+  GetValue("Width", width);
+  GetValue("Roughness", roughness);
+  GetValue("Sinuosity", sinuosity);
+  data->GetValue("Top elev.", startTop, 0.0);
+  data->GetValue("Top elev.", endTop, 1.0);
   // A channel of no length gives no slope rather than a division by zero.
   const double run = feGetArcLength(arc) * sinuosity;
   const double slope = run != 0.0 ? (startTop - endTop) / run : 0.0;
@@ -284,7 +257,7 @@ void EMfMapContext::AddRechargeEtValues() {
       }
       a.cache.BeginSeries(arealColumns);
     }
-    a.cache.AppendValue(PeriodValue(a.column));
+    a.cache.AppendValue(TablePeriodValue(a.column));
   }
 }
 
@@ -295,7 +268,7 @@ bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& exclude
   const std::string type = context.bcType.empty() ? CONMOD_NONE : context.bcType;
   void (EMfMapContext::*routine)() = context.arealPass    ? &EMfMapContext::AddRechargeEtValues
                                      : type == "spec. head" ? &EMfMapContext::AddSpecHeadValues
-                                     : type == "MODAEM head"  ? &EMfMapContext::AddModaemHeadValues
+                                     : type == "MODAEM head"  ? &EMfMapContext::AddSpecHeadValue
                                      : type == "gen. head"    ? &EMfMapContext::AddGeneralHeadValues
                                      : type == "drain"      ? &EMfMapContext::AddDrainValues
                                      : type == "river"      ? &EMfMapContext::AddRiverValues
@@ -307,12 +280,11 @@ bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& exclude
   if (!routine || !mfCurrentBcCacheSet() || !mfModelData()) return true;
   context.refused = false;
   context.ibound = &ibound;
-  double end = 0.0;
-  for (int p = 0; p < mfGetNumStressPeriods() && !context.refused; ++p) {
+  const std::vector<std::pair<double, double>> times = mfiStressPeriodTimes();
+  for (int p = 0; p < static_cast<int>(times.size()) && !context.refused; ++p) {
     context.period = p;
-    context.periodStart = end;
-    end += mfModelData()->GetPeriodLength(p);
-    context.periodEnd = end;
+    context.periodStart = times[p].first;
+    context.periodEnd = times[p].second;
     (context.*routine)();
     if (context.extrapolated) warnExtrapolatedOnce();
     context.extrapolated = false;

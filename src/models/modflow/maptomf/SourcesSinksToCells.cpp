@@ -91,9 +91,7 @@ void mapArealValues(EMfMapContext& context, const PolygonColumns& found, const E
     if (found.arealUse[n] && found.cells.areas[n] > 0.0)
       context.arealColumns.push_back((found.cells.cells[n]->i - 1) * nj + found.cells.cells[n]->j - 1);
   if (context.arealColumns.empty()) return;
-  context.cell = found.cells.cells.front();
-  context.factor = 1.0;
-  context.position = 1.0;
+  context.SetCell(found.cells.cells.front(), 1.0, 1.0);
   context.arealPass = true;
   mfiTransferCellPeriods(context, {}, {});
   context.arealPass = false;
@@ -110,7 +108,7 @@ void mapPolygons(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exc
     std::string type = mfiFeatureType(atts, FK_POLYGON, polygon->id);
     if (type.empty()) type = CONMOD_NONE;
     if (type == "spec. head" || cells.cells.empty()) continue;
-    EMfMapContext context = mfiPolygonContext(coverage, atts, *polygon, type);
+    EMfMapContext context = mfiPolygonContext(coverage, atts, *polygon);
     int from = 1, to = 1;
     mfiGetFeatureLayerRange(to, atts, FK_POLYGON, polygon->id, layers, from);
     mapArealValues(context, found, atts);
@@ -125,9 +123,7 @@ void mapPolygons(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exc
         if (!cell || cell->id > ibound.size() || ibound[cell->id - 1] == 0) continue;
         // A column's properties, as its areal values, come from the polygon that supplies it.
         if (found.arealUse[n]) covered.push_back(cell);
-        context.cell = cell;
-        context.factor = cells.areas[n] * shares[k - from];
-        context.position = 1.0;
+        context.SetCell(cell, cells.areas[n] * shares[k - from], 1.0);
         mfiTransferCellPeriods(context, excluded, ibound);
       }
     }
@@ -141,7 +137,7 @@ void mapArcs(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exclude
     const std::string type = mfiFeatureType(atts, FK_ARC, arc->id);
     if (type != "gen. head" && type != "drain" && type != "river" && type != "spec. flow" && type != "seepage face")
       continue;
-    EMfMapContext context = mfiArcContext(coverage, atts, *arc, type);
+    EMfMapContext context = mfiArcContext(coverage, atts, *arc);
     const fearcgridcells& cells = mfiArcCells(*arc);
     if (cells.cells.empty()) continue;
     int from = 1, to = 1;
@@ -152,9 +148,7 @@ void mapArcs(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exclude
       for (int k = from; k <= to; ++k) {
         gridcellrec* cell = mfCellAt(k, column.i, column.j);
         if (!cell) continue;
-        context.cell = cell;
-        context.factor = cells.lengths[n] * shares[k - from];
-        context.position = cells.positions[n];
+        context.SetCell(cell, cells.lengths[n] * shares[k - from], cells.positions[n]);
         mfiTransferCellPeriods(context, excluded, ibound);
       }
     }
@@ -173,7 +167,7 @@ void mapPoints(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exclu
     const int id = point->info->id;
     const std::string type = mfiFeatureType(atts, FK_POINT, id);
     if (type.empty() || type == CONMOD_NONE || type == "spec. head") continue;
-    EMfMapContext context = mfiPointContext(coverage, atts, *point, type);
+    EMfMapContext context = mfiPointContext(coverage, atts, *point);
     int i = 0, j = 0, k = 0;
     if (!geFind3DColumnAtXY(point->x, point->y, point->z, &i, &j, &k)) continue;
     int useScreen = 0;
@@ -207,9 +201,7 @@ void mapPoints(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exclu
       if (screened) share = layer - from < static_cast<int>(shares.size()) ? shares[layer - from] : 0.0;
       if (type == "seepage face") share = seepageTaken ? 0.0 : 1.0;
       seepageTaken = true;
-      context.cell = cell;
-      context.factor = share;
-      context.position = 1.0;
+      context.SetCell(cell, share, 1.0);
       mfiTransferCellPeriods(context, excluded, ibound);
     }
   }

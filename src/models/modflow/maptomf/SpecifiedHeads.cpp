@@ -35,9 +35,7 @@ void transfer(EMfMapContext& context, gridcellrec* cell, double factor, double p
   const std::size_t at = cell->id - 1;
   if (at >= ibound.size() || ibound[at] == 0) return;
   ibound[at] = std::abs(ibound[at]);
-  context.cell = cell;
-  context.factor = factor;
-  context.position = position;
+  context.SetCell(cell, factor, position);
   mfiTransferCellPeriods(context, {}, ibound);
 }
 
@@ -46,7 +44,7 @@ void mapPolygons(coveragerec& coverage, ECovAtts& atts, std::vector<int>& ibound
     if (mfiFeatureType(atts, FK_POLYGON, polygon->id) != "spec. head") continue;
     const fegridcells& cells = mfiPolygonCells(*polygon);
     if (cells.cells.empty()) continue;
-    EMfMapContext context = mfiPolygonContext(coverage, atts, *polygon, "spec. head");
+    EMfMapContext context = mfiPolygonContext(coverage, atts, *polygon);
     int from = 1, to = 1;
     mfiGetFeatureLayerRange(to, atts, FK_POLYGON, polygon->id, mfiGridLayers(), from);
     for (std::size_t n = 0; n < cells.cells.size(); ++n) {
@@ -62,8 +60,8 @@ void mapArcs(coveragerec& coverage, ECovAtts& atts, const mfModaemHeadTable& hea
   for (farcrec* arc = coverage.arcs.head; arc; arc = arc->next) {
     const std::string type = mfiFeatureType(atts, FK_ARC, arc->id);
     if (type != "spec. head" && type != "MODAEM head") continue;
-    EMfMapContext context = mfiArcContext(coverage, atts, *arc, type);
-    if (type == "MODAEM head" && modaem != heads.end()) context.modaemHeads = &modaem->second;
+    EMfMapContext context = mfiArcContext(coverage, atts, *arc);
+    if (modaem != heads.end()) context.SetHeadTable(modaem->second);
     const fearcgridcells& cells = mfiArcCells(*arc);
     if (cells.cells.empty()) continue;
     int from = 1, to = 1;
@@ -77,7 +75,7 @@ void mapArcs(coveragerec& coverage, ECovAtts& atts, const mfModaemHeadTable& hea
 void mapPoints(coveragerec& coverage, ECovAtts& atts, std::vector<int>& ibound) {
   for (fpointrec* point = coverage.points.head; point; point = point->next) {
     if (!point->info || mfiFeatureType(atts, FK_POINT, point->info->id) != "spec. head") continue;
-    EMfMapContext context = mfiPointContext(coverage, atts, *point, "spec. head");
+    EMfMapContext context = mfiPointContext(coverage, atts, *point);
     int i = 0, j = 0, k = 0;
     if (!geFind3DColumnAtXY(point->x, point->y, point->z, &i, &j, &k)) continue;
     int from = 1, to = 1;

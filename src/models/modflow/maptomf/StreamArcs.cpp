@@ -31,7 +31,7 @@ void mfiMapStreamArcs(const coveragerec& coverage, ECovAtts& atts, const std::ve
   std::set<int> multiLayer;
   for (farcrec* arc = coverage.arcs.head; arc; arc = arc->next) {
     if (mfiFeatureType(atts, FK_ARC, arc->id) != "stream") continue;
-    EMfMapContext context = mfiArcContext(coverage, atts, *arc, "stream");
+    EMfMapContext context = mfiArcContext(coverage, atts, *arc);
     int from = 1, to = 1, automatic = 0;
     mfiGetFeatureLayerRange(to, atts, FK_ARC, arc->id, layers, from);
     atts.GetIntValue(FK_ARC, arc->id, "Auto assign layer", automatic);
@@ -46,9 +46,7 @@ void mfiMapStreamArcs(const coveragerec& coverage, ECovAtts& atts, const std::ve
         if (!cell || excluded.count(static_cast<int>(cell->id)) || cell->id > ibound.size() ||
             ibound[cell->id - 1] <= 0)
           continue;
-        context.cell = cell;
-        context.factor = cells.lengths[n];
-        context.position = cells.positions[n];
+        context.SetCell(cell, cells.lengths[n], cells.positions[n]);
         mfiTransferCellPeriods(context, excluded, ibound);
       }
   }

@@ -12,10 +12,13 @@ bool mfiTinElevation(const tinrec& tin, double x, double y, double& z) {
   return true;
 }
 
-double mfiTinElevationOrNearest(const tinrec& tin, double x, double y, double fallback) {
-  double z = fallback;
-  if (mfiTinElevation(tin, x, y, z)) return z;
-  double nearest = std::numeric_limits<double>::max();
+double mfiTinElevationOrNearest(const tinrec& tin, double x, double y, double fallback,
+                                const tintrianglerec*& cachedTriangle, bool& outside) {
+  // Neighbouring cells mostly lie in the same triangle.
+  if (!cachedTriangle || !tnTriangleHolds(*cachedTriangle, x, y)) cachedTriangle = tnFindTriangleContaining(tin, x, y);
+  outside = !cachedTriangle;
+  if (cachedTriangle) return inTrianglePlaneZ(cachedTriangle, x, y);
+  double z = fallback, nearest = std::numeric_limits<double>::max();
   for (const vertexrec* v = tin.vertices.head; v; v = v->next) {
     const double d = (v->x - x) * (v->x - x) + (v->y - y) * (v->y - y);
     if (d < nearest) nearest = d, z = v->z;

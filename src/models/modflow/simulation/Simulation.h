@@ -144,6 +144,9 @@ class EMfSimulation {
   bool listOutputFile = true;
   bool flag68 = false;
   bool standardLinkHeader = true;
+  // Raised by an import, cleared by Map -> MODFLOW: the map's features do not yet know the cells
+  // whose computed fluxes they would show.
+  bool mapLinkPending = false;
   int computeObsFlow = 1;
   int sensitivityArrayUnit = 0;  // non-zero: binary sensitivity arrays are saved
   int sensitivityArrayText = 0;  // non-zero: sensitivity arrays are printed to a text file

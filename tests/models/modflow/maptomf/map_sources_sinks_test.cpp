@@ -8,6 +8,9 @@
 #include "data/tree/TreeServices.h"
 
 #include "models/modflow/maptomf/BcCellCaches.h"
+#include "models/modflow/maptomf/PeriodTimes.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "data/RefTime.h"
 #include "models/modflow/maptomf/SourcesSinksToCells.h"
 #include "models/modflow/observations/ScreenLayers.h"
 
@@ -82,19 +85,20 @@ TEST_F(MapSourcesSinks, ThePeriodValueOfAnArcIsInterpolatedAtTheCellsPosition) {
   simulation(10, 10, 1);
   coveragerec* c = sources({"River"});
   farcrec* a = arcOf(c, 5.0, 0.0, 5.0, 100.0, "river", {{"Node1 Head-Stage", 10.0}, {"Node2 Head-Stage", 20.0}});
-  EMfMapContext context;
-  context.atts = &atts(c);
-  context.kind = FK_ARC;
-  context.featureId = a->id;
-  context.position = 0.25;
-  context.periodEnd = 10.0;
-  EXPECT_DOUBLE_EQ(context.PeriodValue("Head-Stage"), 12.5);
+  const auto contextAtQuarter = [&] {
+    EMfMapContext context = mfiArcContext(*c, atts(c), *a);
+    context.SetCell(nullptr, 1.0, 0.25);
+    context.periodEnd = 10.0;
+    return context;
+  };
+  EXPECT_DOUBLE_EQ(contextAtQuarter().PeriodValue("Head-Stage"), 12.5);
   EXPECT_EQ(mfiHasConstantEndArcs(), 0);
 
   // A series of 8 at the start node, 5.0 at the end: 0.75 x 8 + 1.25, and the arc noted once.
   const int series = xyNewSeries("", std::vector<double>{0.0, 10.0}, std::vector<double>{8.0, 8.0}, "stage");
   setInt(c, FK_ARC, a->id, "Node1 Head-Stage TS", series);
   set(c, FK_ARC, a->id, "Node2 Head-Stage", 5.0);
+  EMfMapContext context = contextAtQuarter();
   EXPECT_DOUBLE_EQ(context.PeriodValue("Head-Stage"), 7.25);
   context.PeriodValue("Head-Stage");
   ASSERT_EQ(mfiHasConstantEndArcs(), 1);
@@ -233,6 +237,34 @@ TEST_F(MapSourcesSinks, UseLastFlagsMarkThePeriodsThatRepeat) {
   ASSERT_TRUE(mfiRunMapToModflow({c}));
   EXPECT_TRUE(mfModelData()->GetBcUseLast(1, kWell));
   EXPECT_FALSE(mfModelData()->GetBcUseLast(2, kWell));
+}
+
+TEST_F(MapSourcesSinks, WithAReferenceTimeThePeriodsRunFromTheReferenceDate) {
+  simulation(10, 10, 1, {{2.0, 1}, {3.0, 1}});
+  mfReferenceTime() = reftimerec{2000, 1, 1, 0, 0, 0.0, true};
+  const double start = fnDateFromRefTime(mfReferenceTime()).days;
+  const auto times = mfiStressPeriodTimes();
+  ASSERT_EQ(times.size(), 2u);
+  EXPECT_DOUBLE_EQ(times[0].first, start);
+  EXPECT_NEAR(times[1].first, start + fnTimeSpanFromCurrentUnits(2.0), 1e-9);
+  EXPECT_NEAR(times[1].second, start + fnTimeSpanFromCurrentUnits(5.0), 1e-9);
+
+  // A rate rising by 1 per time unit from the reference date: means 1 and 3.5 over the periods.
+  coveragerec* c = sources({"Wells"});
+  fpointrec* p = feature(c, 35.0, 35.0, 5.0, "well", {});
+  const int series = xyNewSeries("", std::vector<double>{start, start + fnTimeSpanFromCurrentUnits(5.0)},
+                                 std::vector<double>{0.0, 5.0}, "rate");
+  setInt(c, FK_POINT, p->info->id, "Flow rate TS", series);
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  std::vector<BcCellSeries> values;
+  ASSERT_TRUE(mfModelData()->GetWellValues(&values));
+  ASSERT_EQ(values.size(), 1u);
+  ASSERT_EQ(values[0].size(), 1u);
+  ASSERT_EQ(values[0][0].size(), 2u);
+  EXPECT_NEAR(values[0][0][0], 1.0, 1e-6);
+  EXPECT_NEAR(values[0][0][1], 3.5, 1e-6);
+  mfResetReferenceTime();
+  EXPECT_EQ(mfiStressPeriodTimes().front(), (std::pair{0.0, 2.0}));
 }
 
 TEST(MapValuesRepeat, WithinTheLastBitOnly) {

@@ -9,6 +9,7 @@
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/solvers/ConvergenceOptions.h"
@@ -171,6 +172,27 @@ TEST_F(SuperFileImport, BasicPackageFieldsPeriodsAndNoFlowValues) {
   write("model.bas", basicFile(1, 26, "-999.0", "11"));
   EXPECT_FALSE(mfiImportBasicPackage(path("model.bas"), mfPackages().basic, 1));
   EXPECT_EQ(messages(), "Error: LOCAT value inconsistent with IUNIT array.\n");
+}
+
+// A transport simulation that no longer matches the flow periods goes.
+TEST_F(SuperFileImport, AnotherPeriodCountDeletesTheTransportSimulation) {
+  static bool transport;
+  transport = true;
+  fdiSetGridModelHooks(GridModel::Transport, {[] { return transport; }, [] { transport = false; }});
+  std::string twoPeriods = basicFile();
+  twoPeriods.replace(twoPeriods.find("         1         4\n"), 21, "         2         4\n");
+  twoPeriods += "       1.0       1       1.0\n";
+  write("one.bas", basicFile());
+  write("two.bas", twoPeriods);
+  ASSERT_TRUE(mfiImportBasicPackage(path("one.bas"), mfPackages().basic, 1));
+  EXPECT_TRUE(transport);
+  ASSERT_TRUE(mfiImportBasicPackage(path("two.bas"), mfPackages().basic, 1)) << messages();
+  EXPECT_FALSE(transport);
+  EXPECT_EQ(messages(),
+            "The number of stress periods specified in the Discretization file do not match the number of MT3D "
+            "stressperiods. All MT3D data will be deleted.\n");
+  EXPECT_EQ(mfGetNumStressPeriods(), 2);
+  fdiSetGridModelHooks(GridModel::Transport, {});
 }
 
 TEST_F(SuperFileImport, AnotherGridSizeAndNoChangesNothing) {

@@ -7,6 +7,7 @@
 
 #include "base/units/Units.h"
 #include "data/materials/Material.h"
+#include "data/tools/InactiveValues.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
 #include "geom/grid/GridModels.h"
@@ -58,9 +59,11 @@ class SuperFileImport : public ImportFixture {
   void SetUp() override {
     ImportFixture::SetUp();
     mfiNoFlowValues().clear();
+    fnResetInactiveValues();
   }
   void TearDown() override {
     mfiNoFlowValues().clear();
+    fnResetInactiveValues();
     ImportFixture::TearDown();
   }
   static bool gridIs(int rows, int columns, int layers) {
@@ -223,6 +226,26 @@ TEST_F(SuperFileImport, ABasicFileOpenedDirectlyImportsByPrefix) {
   EXPECT_EQ(mfPackages().basic->listFileName, "model.out");
   EXPECT_TRUE(mfPackages().pcg2);  // SLVR 1 in the IUNIT line
   EXPECT_TRUE(mfBcfRecord());
+}
+
+// The dry-cell head of a BCF file on its own unit joins the datasets' inactive values once; a first
+// line without it gives 0.
+TEST_F(SuperFileImport, DryHeadJoinsTheInactiveValues) {
+  write("model.bas", basicFile());
+  write("model.mfs", "MODSUP\nBAS1 1 model.bas\nBCF1 11 model.bcf\n");
+  struct {
+    const char* firstLine;
+    std::vector<double> inactive;
+  } cases[] = {{"         1         0    -888.0", {-888.0}},
+               {"         1         0-888.00005", {-888.0}},
+               {"         1         0", {-888.0, 0.0}}};
+  for (const auto& c : cases) {
+    write("model.bcf", c.firstLine + std::string(kBcfFile).substr(20));
+    ASSERT_TRUE(mfiImportSuperFile(path("model.mfs"))) << messages();
+    EXPECT_EQ(fnInactiveValues().values, c.inactive) << c.firstLine;
+    EXPECT_TRUE(fnInactiveValues().use);
+    mfDeleteSimulation(true);
+  }
 }
 
 TEST_F(SuperFileImport, MaterialAndOptionCards) {

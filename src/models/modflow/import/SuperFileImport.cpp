@@ -392,12 +392,8 @@ bool readTrueLayerCard(std::string& line, bool basicRead) {
              "package  into the LPF flow package.",
              &convert, nullptr);
   if (!mfiImportTrueLayerFile(path, !convert)) return false;
-  if (convert) {
-    mfSimulation()->usesLpf = true;
-    if (mfbcfrec* bcf = mfBcfRecord().get())
-      for (mfbcflayerrec& layer : bcf->layers)
-        if (layer.arrays[0].value != 1.0) layer.arrays[4].value = layer.arrays[0].value;
-  }
+  // The LPF record shares the BCF layer arrays, whose storage array serves as specific storage.
+  if (convert) mfSimulation()->usesLpf = true;
   return true;
 }
 

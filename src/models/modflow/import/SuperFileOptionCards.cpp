@@ -43,6 +43,12 @@ void readProperty(const PropertyCard& card, std::string& line) {
   material->modflow->flags[card.flag] = flag != 0;
 }
 
+// A cell keeps no id of a material the list lacks.
+void setMaterial(gridcellrec& cell, int id) {
+  if (id > 0) mlEnsureMaterial(id);
+  cell.material = id;
+}
+
 // One id a line for every cell in cell order; cells after an early end of file keep theirs.
 void readCellMaterials(std::FILE* file) {
   std::string line;
@@ -55,7 +61,7 @@ void readCellMaterials(std::FILE* file) {
         return;
       }
     }
-    cell->material = id;
+    setMaterial(*cell, id);
   }
   mlEnsureActiveMaterialSet();
 }
@@ -83,7 +89,7 @@ bool mfiReadSuperFileOptionCard(int type, std::string& line, std::FILE* file) {
       return true;
     case kCardDefaultMaterial:
       if (ioReadInt(line, value))
-        for (gridcellrec* cell : ge3DGrid().cells) cell->material = value;
+        for (gridcellrec* cell : ge3DGrid().cells) setMaterial(*cell, value);
       return true;
     case kCardMaterials: readCellMaterials(file); return true;
     case kCardRefTime: fnReadRefTime(line, mfReferenceTime()); return true;

@@ -288,6 +288,7 @@ TEST_F(SuperFileImport, MaterialAndOptionCards) {
   EXPECT_EQ(ge3DGrid().cells[0]->material, 7);
   EXPECT_EQ(ge3DGrid().cells[1]->material, 8);
   EXPECT_EQ(ge3DGrid().cells[2]->material, 3);
+  EXPECT_TRUE(mlFindMaterialById(7) && mlFindMaterialById(8));
   EXPECT_TRUE(mfConvergence().preventCellDrying);
   EXPECT_DOUBLE_EQ(mfConvergence().minimumSaturatedThickness, 2.5);
   EXPECT_TRUE(mfConvergence().dryCellsToBottom);
@@ -325,7 +326,10 @@ TEST_F(SuperFileImport, TrueLayerCard) {
 
 TEST_F(SuperFileImport, MutatedAndTruncatedFilesNeverCrash) {
   const std::string basic = basicFile();
-  const std::string super = "MODSUP\nBAS1 1 model.bas\nBCF1 11 model.bcf\nLAYER 1\n1 2\nIJK -y +x -z\nORIG 1 2 3\n";
+  const std::string super = "MODSUP\nBAS1 1 model.bas\nBCF1 11 model.bcf\nLAYER 1\n1 2\nIJK -y +x -z\nORIG 1 2 3\n"
+                            "DMAT 2\nMPSC 2 1 0.1\nNODRY 1.5\nHDRYBOT 1\nREFTIME s 1 2000 1 2 3 4 5\nMT3D 9 m.ftl\n"
+                            "LAY 1 model.lyr\nMAT\n1\n2\n";
+  write("model.lyr", "LAYER\nbottype\nlay 1\nCONSTANT 5\n");
   std::mt19937 random(129);
   const std::string noise = "0123456789-+.*() \nEFIXabc";
   for (int round = 0; round < 120; ++round) {
@@ -341,10 +345,11 @@ TEST_F(SuperFileImport, MutatedAndTruncatedFilesNeverCrash) {
     }
     write("model.bas", b);
     write("model.mfs", s);
-    for (int a = 0; a < 4; ++a) ui.queueAnswer(IDYES);
+    for (int a = 0; a < 6; ++a) ui.queueAnswer(IDYES);
     mfiImportSuperFile(path("model.mfs"));
     ui.queueAnswer(IDYES);
     mfiImportBasicPackage(path("model.bas"), mfPackages().basic, 1);
   }
+  mfResetConvergenceOptions();
   SUCCEED();
 }

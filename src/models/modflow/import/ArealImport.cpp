@@ -73,23 +73,22 @@ class EtBlock {
   }
 
   // The slots so far as the periods before end; a single period goes by its arrays.
-  bool flush(EMfModelData* data, int end) {
+  void flush(EMfModelData* data, int end) {
     const int count = slot_, first = end - count;
     slot_ = 0;
-    if (!data) return true;
+    if (!data) return;
     static constexpr int kKinds[3] = {kSurface, kMaxEtRate, kExtinctionDepth};
     if (count == 1) {
       for (int row = 0; row < 3; ++row) {
         const auto from = values_.begin() + static_cast<std::ptrdiff_t>(index(row, 0, 0));
         std::vector<std::vector<double>> rows(static_cast<std::size_t>(cells_));
         for (int cell = 0; cell < cells_; ++cell) rows[static_cast<std::size_t>(cell)] = {from[cell * kPeriods]};
-        if (!data->SetArealPeriodArray(first, kKinds[row], rows, multipliers_[static_cast<std::size_t>(row)][0]))
-          return false;
+        data->SetArealPeriodArray(first, kKinds[row], rows, multipliers_[static_cast<std::size_t>(row)][0]);
       }
-      return true;
+      return;
     }
     EContinuousArray3D block;
-    if (!block.SetSize(3, cells_, count, 0.0)) return false;
+    if (!block.SetSize(3, cells_, count, 0.0)) return;
     std::vector<std::vector<double>> multipliers(3);
     for (int row = 0; row < 3; ++row) {
       for (int cell = 0; cell < cells_; ++cell)
@@ -98,7 +97,7 @@ class EtBlock {
       multipliers[static_cast<std::size_t>(row)].assign(multipliers_[static_cast<std::size_t>(row)].begin(),
                                                         multipliers_[static_cast<std::size_t>(row)].begin() + count);
     }
-    return data->SetArealValueBlock(first, kSurface, block, multipliers);
+    data->SetArealValueBlock(first, kSurface, block, multipliers);
   }
 
   int cells_;

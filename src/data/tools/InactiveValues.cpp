@@ -22,6 +22,14 @@ void fnSetInactiveValues(std::vector<double> values) {
 
 void fnResetInactiveValues() { fnInactiveValues() = {}; }
 
+void fnAddInactiveValue(double value) {
+  std::vector<double> values = fnInactiveValues().values;
+  if (std::any_of(values.begin(), values.end(), [value](double known) { return std::fabs(known - value) <= 0.0001; }))
+    return;
+  values.push_back(value);
+  fnSetInactiveValues(std::move(values));
+}
+
 bool fnIsInactiveValue(float value, const std::vector<double>& inactive) {
   const double v = value;
   return std::any_of(inactive.begin(), inactive.end(),

@@ -13,6 +13,9 @@ InactiveValueList& fnInactiveValues();
 // Ascending distinct values, in use; an empty set clears the list and stops its use.
 void fnSetInactiveValues(std::vector<double> values);
 void fnResetInactiveValues();
+// Adds the value and puts the list in use, unless a listed value lies within 0.0001 of it (an
+// imported simulation's dry-cell head).
+void fnAddInactiveValue(double value);
 
 // Whether the single-precision value matches a listed one: |w - v| <= |v + w| * 2^-23, in double
 // precision. A listed 0 therefore matches only an exact 0.

@@ -162,6 +162,11 @@ bool EMfModelData::SetArealAllPeriods(int kind, const std::vector<std::vector<st
   return bcStore_ && bcStore_->SetArealAllPeriods(kind, periodRows, multipliers);
 }
 
+bool EMfModelData::SetArealValueBlock(int firstPeriod, int kind, const EContinuousArray3D& values,
+                                      const std::vector<std::vector<double>>& multipliers) {
+  return bcStore_ && bcStore_->WriteArealBlock(firstPeriod, kind, values, multipliers);
+}
+
 bool EMfModelData::InitRechargeBc(int rows, int cols, int periods) {
   return bcStore_ && bcStore_->SetArealDimensions(kRechargeKind, rows, cols, periods);
 }

@@ -177,6 +177,10 @@ class EMfModelData {
                           const std::vector<std::vector<double>>& zoneSeries);
   bool SetArealAllPeriods(int kind, const std::vector<std::vector<std::vector<double>>>& periodRows,
                           const std::vector<double>& multipliers);
+  // The values of the kind's object for a run of periods from firstPeriod in one write: a
+  // [values, cells, periods] block and its [values, periods] multipliers; at least two periods.
+  bool SetArealValueBlock(int firstPeriod, int kind, const EContinuousArray3D& values,
+                          const std::vector<std::vector<double>>& multipliers);
   // The recharge or ET arrays over rows x columns for the periods.
   bool InitRechargeBc(int rows, int cols, int periods);
   bool InitEtBc(int rows, int cols, int periods);

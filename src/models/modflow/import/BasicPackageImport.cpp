@@ -14,6 +14,7 @@
 #include "base/text/PathParts.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoView.h"
@@ -135,6 +136,13 @@ void readIunit(std::string& line, mfbasicrec& basic) {
 }
 
 bool readStressPeriods(BasicReader& in, long periods) {
+  // The transport simulation follows the flow periods; another count leaves it without meaning.
+  if (mtSimulationExists() && periods != 1 && mfGetNumStressPeriods() != periods) {
+    utMessage(MSG_WARNING,
+              "The number of stress periods specified in the Discretization file do not match the number of MT3D "
+              "stressperiods. All MT3D data will be deleted.");
+    fdiDeleteGridModel(GridModel::Transport);
+  }
   mfSetNumStressPeriods(static_cast<int>(periods));
   for (long p = 0; p < periods; ++p) {
     std::string line;

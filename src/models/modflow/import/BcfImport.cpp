@@ -8,6 +8,7 @@
 #include "base/io/FixedFields.h"
 #include "base/io/TokenReader.h"
 #include "base/text/PathParts.h"
+#include "data/tools/InactiveValues.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/import/ArrayReaders.h"
@@ -59,6 +60,7 @@ class BcfReader : public EMfiPackageReader {
       if (!readInt(interval)) interval = 0;
       if (!readInt(equation)) equation = 0;
       record.dryCellHead = static_cast<float>(dry);
+      fnAddInactiveValue(record.dryCellHead);
       record.wettingAllowed = wetting != 0;
       record.wettingFactor = factor;
       record.wettingInterval = interval;

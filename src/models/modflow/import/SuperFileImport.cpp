@@ -15,8 +15,10 @@
 #include "base/progress/Progress.h"
 #include "base/text/PathParts.h"
 #include "core/view/DataExtents.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridRenumber.h"
+#include "geom/grid/TrueLayers.h"
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModflowGridData.h"
@@ -32,6 +34,7 @@
 #include "models/modflow/import/OutputControlImport.h"
 #include "models/modflow/import/SolverImport.h"
 #include "models/modflow/import/StreamImport.h"
+#include "models/modflow/import/SuperFileOptionCards.h"
 #include "models/modflow/import/TrueLayerImport.h"
 #include "models/modflow/mf2kfiles/FreeFormatFlag.h"
 #include "models/modflow/simulation/LakeData.h"
@@ -39,6 +42,7 @@
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/modpath/data/ModpathData.h"
+#include "data/tree/Questions.h"
 #include "platform/MessageBoxes.h"
 
 namespace {
@@ -47,7 +51,8 @@ constexpr int kCardBasic = 0, kCardOutput = 1, kCardBcf1 = 2, kCardBcf3 = 4, kCa
               kCardSor = 7, kCardRiver = 8, kCardStream = 9, kCardDrain = 10, kCardWell = 11,
               kCardGeneralHead = 12, kCardSpecHead = 13, kCardBarrier = 14, kCardEt = 15, kCardRecharge = 16,
               kCardLastPackage = kCardRecharge, kCardIjk = 17, kCardOrigin = 18, kCardLayer = 19,
-              kCardRotation = 20, kCardDraw = 21, kCardHead = 22, kCardList = 23, kCardModsup = 27, kCardName = 46;
+              kCardRotation = 20, kCardDraw = 21, kCardHead = 22, kCardList = 23, kCardModsup = 27, kCardTrueLayers = 38,
+              kCardName = 46;
 
 // A package card: its record, the IUNIT entry it sets and the texts of its warnings.
 struct PackageCard {
@@ -369,11 +374,41 @@ void readLayers(std::string& line, std::FILE* file) {
   }
 }
 
+// The LAY card's true-layer file, after the basic package: converted to LPF with all its arrays on
+// Yes, only its elevations on No. True when its elevations are in the cells.
+bool readTrueLayerCard(std::string& line, bool basicRead) {
+  if (!basicRead) {
+    utMessage(MSG_WARNING, "LAY card encountered before BAS1 card.");
+    return false;
+  }
+  // The file name is the card's last token (a unit may stand before it).
+  std::string name, token;
+  while (ioReadToken(line, token)) name = token;
+  if (name.empty()) return false;
+  const std::string path = mfiResolveCardPath(name, mfiSuperFileFolder());
+  bool convert = false;
+  utAskYesNo(MSG_QUESTION,
+             "MODFLOW simulation contains the BCF flow package using the truelayer approach.  Convert BCF flow "
+             "package  into the LPF flow package.",
+             &convert, nullptr);
+  if (!mfiImportTrueLayerFile(path, !convert)) return false;
+  // The LPF record shares the BCF layer arrays, whose storage array serves as specific storage.
+  if (convert) mfSimulation()->usesLpf = true;
+  return true;
+}
+
 // What every importer does once its basic package is read: the grid's extents and matrices, the
-// listing file, the IUNIT warnings, the external files closed and the view fitted.
-void finishImport(const std::string& path, bool withMultiNodeWells) {
+// listing file, the IUNIT warnings, the tops and nodes of true layers, the external files closed and
+// the view fitted.
+void finishImport(const std::string& path, bool withMultiNodeWells, bool trueLayers) {
   mfiSetGridExtentsFromEdges();
   checkIunitConsistency(withMultiNodeWells);
+  if (trueLayers) {
+    int ni = 0, nj = 0, nk = 0;
+    geGet3DGridDimensions(&ni, &nj, &nk);
+    tlSetTopsFromBottomsAbove(1, nk, ni, nj, nk);
+    tlPositionGridNodes();
+  }
   mfCloseExternalArrayFiles();
   FrameAllData(0, 0);
   mfSetSimulationBasePath(path);
@@ -405,7 +440,7 @@ bool mfiImportSuperFile(const std::string& path) {
   mfResetReferenceTime();
   PackageCards cards;
   OutputFile draw, head, list;
-  bool ended = false;
+  bool ended = false, trueLayers = false;
   while (!ended && ioReadLine(line, file)) {
     const int type = mfiGetCardType(line);
     int unit = 0;
@@ -433,6 +468,8 @@ bool mfiImportSuperFile(const std::string& path) {
     } else if (type == kCardDraw || type == kCardHead || type == kCardList) {
       OutputFile& output = type == kCardDraw ? draw : type == kCardHead ? head : list;
       output.given = ioReadInt(line, output.unit) && ioReadToken(line, output.name);
+    } else if (type == kCardTrueLayers) {
+      trueLayers = readTrueLayerCard(line, cards.basicRead) || trueLayers;
     } else if (type == kCardName) {
       if (!PackageCards::unitAndPath(line, unit, cardPath) || !mfiImportNameFile(cardPath, mfiSuperFileFolder())) {
         utMessage(MSG_ERROR, "Error reading the specified basic package file.");
@@ -441,6 +478,8 @@ bool mfiImportSuperFile(const std::string& path) {
         return false;
       }
       cards.basicRead = cards.basicRead || mfPackages().basic != nullptr;
+    } else {
+      mfiReadSuperFileOptionCard(type, line, file);
     }
     cards.readDeferredOutput();
   }
@@ -464,7 +503,7 @@ bool mfiImportSuperFile(const std::string& path) {
       output->drawdownUnit = std::abs(draw.unit);
     }
   }
-  finishImport(path, true);
+  finishImport(path, true, trueLayers);
   return true;
 }
 
@@ -562,5 +601,5 @@ void mfiImportBasicPackageFile(const std::string& fileName, const std::string& f
   for (const auto& package : packages)
     if (const int unit = iunit[s.*package.slot]; unit != 0) cards.package(package.card, base + package.extension, unit, false);
   mfPackages().basic->listFileName = prefix + ".out";
-  finishImport(folder + fileName, false);
+  finishImport(folder + fileName, false, true);
 }

@@ -123,8 +123,9 @@ class EMfSimulation {
   bool useBinary = false;
   int fourValues[4] = {0, 0, 0, 0};
   std::string name;
-  int int41 = 0;
-  std::string string42;
+  // The flow-transport link file of an imported super file's MT3D card; its unit is kept negated.
+  int transportLinkUnit = 0;
+  std::string transportLinkFile;
   int steadyState = 1;
   std::string string44, string45;
   mfstoobject stoObjects[2];

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "geom/grid/GridDeletion.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/import/ArealImport.h"
 #include "ImportFixture.h"
@@ -67,4 +68,41 @@ TEST_F(ArealImport, EvapotranspirationArraysInFileOrder) {
   EXPECT_EQ(mfiImportFreeFormattedET(path("m.evt"), *mfPackages().evapotranspiration), 0);
   EXPECT_EQ(ui.messages.back().text,
             "Error reading m.evt. Premature end of file. Array-control record for 2D float array does not exist.");
+}
+
+// The fixed ET file hands its values over in blocks of ten periods (0-9, 10-19, then 20-22); a period
+// that reuses the surface gets the one before it.
+TEST_F(ArealImport, FixedEvapotranspirationInTenPeriodBlocks) {
+  for (const int periods : {23, 21, 10}) {
+    simulation(periods);
+    mfSetFreeFormat(0);
+    std::string text = "         1         0\n";
+    const auto field = [](double v) {
+      std::string number = std::to_string(v).substr(0, 9);
+      return std::string(10 - number.size(), ' ') + number;
+    };
+    for (int p = 0; p < periods; ++p) {
+      const bool reuse = p == periods - 2;
+      text += std::string(reuse ? "        -1" : "         1") + "         1         1\n";
+      if (p == 10)
+        text += "INTERNAL 1.0 (FREE) -1\n1 2 3 4 5 6\n";
+      else if (!reuse)
+        text += "         0" + field(100.0 + p) + "\n";
+      text += "         0" + field(0.001 * (p + 1)) + "\n         0" + field(p + 1.0) + "\n";
+    }
+    write("m.evt", text);
+    ASSERT_EQ(mfiImportET(path("m.evt"), *mfPackages().evapotranspiration), 1) << messages();
+    for (int p = 0; p < periods; ++p) {
+      const double surface = p == periods - 2 ? 100.0 + p - 1 : 100.0 + p;
+      if (p == 10)
+        EXPECT_EQ(period(p, 0), (std::vector<double>{1, 2, 3, 4, 5, 6})) << periods;
+      else
+        EXPECT_EQ(period(p, 0), std::vector<double>(6, surface)) << periods << " " << p;
+      ASSERT_EQ(period(p, 2).size(), 6u);
+      EXPECT_NEAR(period(p, 2)[5], 0.001 * (p + 1), 1e-9) << periods << " " << p;
+      EXPECT_EQ(period(p, 1), std::vector<double>(6, p + 1.0)) << periods << " " << p;
+    }
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+  }
 }

@@ -5,7 +5,15 @@
 #include <random>
 #include <string>
 
+#include "base/units/Units.h"
+#include "data/materials/Material.h"
+#include "data/tools/InactiveValues.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialRecords.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "models/modflow/solvers/ConvergenceOptions.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/import/BasicPackageImport.h"
 #include "models/modflow/import/GridAxes.h"
@@ -51,9 +59,11 @@ class SuperFileImport : public ImportFixture {
   void SetUp() override {
     ImportFixture::SetUp();
     mfiNoFlowValues().clear();
+    fnResetInactiveValues();
   }
   void TearDown() override {
     mfiNoFlowValues().clear();
+    fnResetInactiveValues();
     ImportFixture::TearDown();
   }
   static bool gridIs(int rows, int columns, int layers) {
@@ -167,6 +177,27 @@ TEST_F(SuperFileImport, BasicPackageFieldsPeriodsAndNoFlowValues) {
   EXPECT_EQ(messages(), "Error: LOCAT value inconsistent with IUNIT array.\n");
 }
 
+// A transport simulation that no longer matches the flow periods goes.
+TEST_F(SuperFileImport, AnotherPeriodCountDeletesTheTransportSimulation) {
+  static bool transport;
+  transport = true;
+  fdiSetGridModelHooks(GridModel::Transport, {[] { return transport; }, [] { transport = false; }});
+  std::string twoPeriods = basicFile();
+  twoPeriods.replace(twoPeriods.find("         1         4\n"), 21, "         2         4\n");
+  twoPeriods += "       1.0       1       1.0\n";
+  write("one.bas", basicFile());
+  write("two.bas", twoPeriods);
+  ASSERT_TRUE(mfiImportBasicPackage(path("one.bas"), mfPackages().basic, 1));
+  EXPECT_TRUE(transport);
+  ASSERT_TRUE(mfiImportBasicPackage(path("two.bas"), mfPackages().basic, 1)) << messages();
+  EXPECT_FALSE(transport);
+  EXPECT_EQ(messages(),
+            "The number of stress periods specified in the Discretization file do not match the number of MT3D "
+            "stressperiods. All MT3D data will be deleted.\n");
+  EXPECT_EQ(mfGetNumStressPeriods(), 2);
+  fdiSetGridModelHooks(GridModel::Transport, {});
+}
+
 TEST_F(SuperFileImport, AnotherGridSizeAndNoChangesNothing) {
   build3D(5, 5, 1);
   write("model.bas", basicFile());
@@ -197,9 +228,108 @@ TEST_F(SuperFileImport, ABasicFileOpenedDirectlyImportsByPrefix) {
   EXPECT_TRUE(mfBcfRecord());
 }
 
+// The dry-cell head of a BCF file on its own unit joins the datasets' inactive values once; a first
+// line without it gives 0.
+TEST_F(SuperFileImport, DryHeadJoinsTheInactiveValues) {
+  write("model.bas", basicFile());
+  write("model.mfs", "MODSUP\nBAS1 1 model.bas\nBCF1 11 model.bcf\n");
+  struct {
+    const char* firstLine;
+    std::vector<double> inactive;
+  } cases[] = {{"         1         0    -888.0", {-888.0}},
+               {"         1         0-888.00005", {-888.0}},
+               {"         1         0", {-888.0, 0.0}}};
+  for (const auto& c : cases) {
+    write("model.bcf", c.firstLine + std::string(kBcfFile).substr(20));
+    ASSERT_TRUE(mfiImportSuperFile(path("model.mfs"))) << messages();
+    EXPECT_EQ(fnInactiveValues().values, c.inactive) << c.firstLine;
+    EXPECT_TRUE(fnInactiveValues().use);
+    mfDeleteSimulation(true);
+  }
+}
+
+TEST_F(SuperFileImport, MaterialAndOptionCards) {
+  const std::string units = gnFormatUnitsCard();
+  write("model.bas", basicFile());
+  write("model.bcf", kBcfFile);
+  write("model.mfs",
+        "MODSUP\nBAS1 1 model.bas\nBCF1 11 model.bcf\nLAYER 0 0\nDMAT 3\nMPSC 3 1 0.002\nMTE 3 1 55.0\n"
+        "MWDF 4 0 -1.5\nMT3D 18 model.ftl\nREFTIME s 1 2001 3 4 5 6 7\nUNITS \"m\"\t\"s\"\nUSESHEAD 1\n"
+        "USESARRAYS 0\nNODRY x\nNOCONVSTP 1\nHDRYBOT\n");
+  ASSERT_TRUE(mfiImportSuperFile(path("model.mfs"))) << messages();
+  EXPECT_NE(messages().find("Error reading NODRY from modflow super file\n"), std::string::npos);
+  EXPECT_NE(messages().find("Error reading HDRYBOT from modflow super file\n"), std::string::npos);
+  for (const gridcellrec* cell : ge3DGrid().cells) EXPECT_EQ(cell->material, 3);
+  const materialrec* three = mlFindMaterialById(3);
+  ASSERT_TRUE(three && three->modflow);
+  EXPECT_DOUBLE_EQ(three->modflow->specificStorage, 0.002);
+  EXPECT_EQ(three->modflow->flags[3], 1);
+  EXPECT_DOUBLE_EQ(three->modflow->topElevation, 55.0);
+  EXPECT_EQ(three->modflow->flags[8], 1);
+  ASSERT_TRUE(mlFindMaterialById(4) && mlFindMaterialById(4)->modflow);
+  EXPECT_DOUBLE_EQ(mlFindMaterialById(4)->modflow->wetDryFlag, -1.5);
+  EXPECT_EQ(mfSimulation()->transportLinkUnit, -18);
+  EXPECT_EQ(mfSimulation()->transportLinkFile, "model.ftl");
+  EXPECT_EQ(mfReferenceTime().year, 2001);
+  EXPECT_DOUBLE_EQ(mfReferenceTime().seconds, 7.0);
+  EXPECT_EQ(gnFormatUnitsCard().rfind("UNITS \"m\"\t\"s\"\t", 0), 0u);
+  EXPECT_TRUE(mfBcfRecord()->startingHeadsForLeakance);
+  EXPECT_EQ(mfBcfRecord()->dataArraysOrMaterials, 1);
+  EXPECT_FALSE(mfConvergence().preventCellDrying);
+  EXPECT_DOUBLE_EQ(mfConvergence().minimumSaturatedThickness, 10.0);
+  EXPECT_TRUE(mfConvergence().noStopOnNonConvergence);
+  EXPECT_FALSE(mfConvergence().dryCellsToBottom);
+
+  // One id a line for the cells in order; an early end keeps the rest.
+  ui.messages.clear();
+  write("mat.mfs", "MODSUP\nBAS1 1 model.bas\nBCF1 11 model.bcf\nNODRY 2.5\nHDRYBOT 1\nMAT\n 7\n 8\n");
+  ASSERT_TRUE(mfiImportSuperFile(path("mat.mfs"))) << messages();
+  EXPECT_NE(messages().find("Premature end of file- all material ids not defined."), std::string::npos);
+  EXPECT_EQ(ge3DGrid().cells[0]->material, 7);
+  EXPECT_EQ(ge3DGrid().cells[1]->material, 8);
+  EXPECT_EQ(ge3DGrid().cells[2]->material, 3);
+  EXPECT_TRUE(mlFindMaterialById(7) && mlFindMaterialById(8));
+  EXPECT_TRUE(mfConvergence().preventCellDrying);
+  EXPECT_DOUBLE_EQ(mfConvergence().minimumSaturatedThickness, 2.5);
+  EXPECT_TRUE(mfConvergence().dryCellsToBottom);
+  mfResetConvergenceOptions();
+  gnReadUnitsCard(units.substr(5));
+}
+
+// The true-layer file of a LAY card: all its arrays and LPF on Yes, only its elevations on No; the
+// tops below the first layer then come from the bottoms above.
+TEST_F(SuperFileImport, TrueLayerCard) {
+  write("model.bas", basicFile());
+  write("model.bcf", kBcfFile);
+  write("model.lyr", "LAYER\ntoptype\nlay 1\nCONSTANT 30.0\nlay 2\nCONSTANT 25.0\nbottype\nlay 1\nCONSTANT 12.0\n"
+                     "kh_type\nlay 1\nCONSTANT 4.0\n");
+  write("model.mfs", "MODSUP\nLAY model.lyr\nBAS1 1 model.bas\nBCF1 11 model.bcf\nLAYER 0 0\nLAY 1 model.lyr\n");
+  const auto cellValue = [](int kind, int layer) {
+    mfrealarray3d values = mfNewRealArray3D(-1.0);
+    mfReadArrayValues(kind, 0, values);
+    return values[static_cast<std::size_t>(layer - 1)][0][0];
+  };
+  for (const bool convert : {true, false}) {
+    ui.messages.clear();
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+    ui.queueAnswer(IDOK);  // the warning before the question
+    ui.queueAnswer(convert ? IDYES : IDNO);
+    ASSERT_TRUE(mfiImportSuperFile(path("model.mfs"))) << messages();
+    EXPECT_NE(messages().find("LAY card encountered before BAS1 card."), std::string::npos);
+    EXPECT_EQ(mfSimulation()->UsesLPF(), convert);
+    EXPECT_DOUBLE_EQ(cellValue(kArrayTop, 1), 30.0);
+    EXPECT_DOUBLE_EQ(cellValue(kArrayTop, 2), 12.0);  // the file's 25.0 gives way to the bottom above
+    EXPECT_EQ(cellValue(kArrayHorizontalK, 1) == 4.0, convert);
+  }
+}
+
 TEST_F(SuperFileImport, MutatedAndTruncatedFilesNeverCrash) {
   const std::string basic = basicFile();
-  const std::string super = "MODSUP\nBAS1 1 model.bas\nBCF1 11 model.bcf\nLAYER 1\n1 2\nIJK -y +x -z\nORIG 1 2 3\n";
+  const std::string super = "MODSUP\nBAS1 1 model.bas\nBCF1 11 model.bcf\nLAYER 1\n1 2\nIJK -y +x -z\nORIG 1 2 3\n"
+                            "DMAT 2\nMPSC 2 1 0.1\nNODRY 1.5\nHDRYBOT 1\nREFTIME s 1 2000 1 2 3 4 5\nMT3D 9 m.ftl\n"
+                            "LAY 1 model.lyr\nMAT\n1\n2\n";
+  write("model.lyr", "LAYER\nbottype\nlay 1\nCONSTANT 5\n");
   std::mt19937 random(129);
   const std::string noise = "0123456789-+.*() \nEFIXabc";
   for (int round = 0; round < 120; ++round) {
@@ -215,10 +345,11 @@ TEST_F(SuperFileImport, MutatedAndTruncatedFilesNeverCrash) {
     }
     write("model.bas", b);
     write("model.mfs", s);
-    for (int a = 0; a < 4; ++a) ui.queueAnswer(IDYES);
+    for (int a = 0; a < 6; ++a) ui.queueAnswer(IDYES);
     mfiImportSuperFile(path("model.mfs"));
     ui.queueAnswer(IDYES);
     mfiImportBasicPackage(path("model.bas"), mfPackages().basic, 1);
   }
+  mfResetConvergenceOptions();
   SUCCEED();
 }

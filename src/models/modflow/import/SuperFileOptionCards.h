@@ -1,0 +1,10 @@
+#pragma once
+// The cards of a MODFLOW-88/96 super file that carry no package: the cell materials and their MODFLOW
+// properties, the transport link file, the reference time, the units, the BCF switches and the
+// convergence options.
+#include <cstdio>
+#include <string>
+
+// Reads the card of the type from the rest of its line (MAT goes on reading the file, one id a
+// line); false when the type is none of these cards.
+bool mfiReadSuperFileOptionCard(int type, std::string& line, std::FILE* file);

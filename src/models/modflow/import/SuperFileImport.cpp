@@ -412,6 +412,8 @@ void finishImport(const std::string& path, bool withMultiNodeWells, bool trueLay
   mfCloseExternalArrayFiles();
   FrameAllData(0, 0);
   mfSetSimulationBasePath(path);
+  // The imported boundary conditions belong to no coverage, so saving offers Map -> MODFLOW.
+  if (mfSimulation()) mfSimulation()->mapLinkPending = true;
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ TEST_F(SuperFileImport, FirstCardsAndPackageCards) {
                      "LAYER 1\n2.5 0\n");
   ASSERT_TRUE(mfiImportSuperFile(path("model.mfs"))) << messages();
   EXPECT_TRUE(gridIs(3, 4, 2));
+  EXPECT_TRUE(mfSimulation()->mapLinkPending) << "saving offers Map -> MODFLOW";
   // The IUNIT line selects PCG2 (SLVR 1), which the super file does not name.
   EXPECT_EQ(messages(),
             "Warning: Multiple RIV1 packages encountered in super file. (Ignored)\nWarning: PCG2 package indicated in "

@@ -103,16 +103,17 @@ class FlowPlotsProgramTest : public ModflowProgramFixture {
     fnRefreshActiveFunction(false, MK_GRID3D);
     return heads;
   }
-  // Runs the wizard on the type in the list's row and, when given, on its own page, to Finish; the
-  // plot it opened.
-  EPlot* runWizard(int row, const std::string& title, const std::function<void(CPshPlotWiz&)>& page = {}) {
+  // Runs the wizard on the type of the list's row and text and, when given, on its own page, to
+  // Finish; the plot it opened in a window of the title.
+  EPlot* runWizard(int row, const std::string& text, const std::string& title,
+                   const std::function<void(CPshPlotWiz&)>& page = {}) {
     whenModal([&](QWidget* modal) {
       auto* wizard = dynamic_cast<CPshPlotWiz*>(modal);
       ASSERT_NE(wizard, nullptr);
       CDlgPlotWiz1* first = wizard->TypePage();
       ASSERT_TRUE(processUntil([first] { return !first->Entries().empty(); }));
       first->TypeList()->setCurrentRow(row);
-      ASSERT_EQ(first->TypeList()->currentItem()->text().toStdString(), title);
+      ASSERT_EQ(first->TypeList()->currentItem()->text().toStdString(), text);
       ASSERT_EQ(first->Entries().at(std::size_t(row)).reason, "") << "the project holds what the type needs";
       if (page) {
         ASSERT_TRUE(processUntil([&] { return button(wizard, IDC_WIZARD_NEXT)->isEnabled(); }));
@@ -149,7 +150,7 @@ TEST_F(FlowPlotsProgramTest, TheSelectedDrainPointShowsItsComputedFlows) {
   ASSERT_EQ(obModflowResults().size(), 1u) << "activating the heads loads their results";
   seToggleFeaturePoint(seFeatureKind::Point, point->info->id);
 
-  auto* plot = dynamic_cast<EPlotFlowTimeseries*>(runWizard(10, "S/S Flow vs. Time"));
+  auto* plot = dynamic_cast<EPlotFlowTimeseries*>(runWizard(10, "S/S Flow vs. Time", "S/S Flow vs. Time"));
   ASSERT_NE(plot, nullptr);
   auto* chart = dynamic_cast<CPlotWidget*>(plot->ChartWindow());
   ASSERT_NE(chart, nullptr);
@@ -176,7 +177,7 @@ TEST_F(FlowPlotsProgramTest, TheSensitivitiesBesideAModflowSolutionArePlottedByP
   std::ofstream(folder / "site._sc") << "Kzone 0.25\nrch_1 1.5\nKedge 2.0\n";
 
   std::vector<std::string> types;
-  auto* plot = dynamic_cast<EPlotSensitivity*>(runWizard(4, "Parameter Sensitivities", [&](CPshPlotWiz& wizard) {
+  auto* plot = dynamic_cast<EPlotSensitivity*>(runWizard(4, "Parameter Sensitivities", "Sensitivity Plot", [&](CPshPlotWiz& wizard) {
     CDlgPlotWiz2bSensitivity* page = wizard.SensitivityPage();
     ASSERT_TRUE(processUntil([&] { return wizard.GetActivePage() == page && page->TypeCombo()->count() > 0; }));
     for (int i = 0; i < page->TypeCombo()->count(); ++i) types.push_back(page->TypeCombo()->itemText(i).toStdString());

@@ -21,6 +21,7 @@ plPlotSources observationSources() {
     for (fpointrec* p : obGetCoveragePoints(c))
       if (obIsObservationPoint(p, 0)) found.observedObjects = true;
     for (int i = 0; i < obGetMeasurementCount(c); ++i) {
+      found.modflowMeasurement = found.modflowMeasurement || obGetMeasurementModel(c, i) == "MODFLOW";
       std::vector<std::string> solutions, names;
       std::vector<double> values;
       int current = -1;

@@ -5,6 +5,7 @@
 #include "app/observe/CoverageObservations.h"
 #include "data/tree/TreeLookups.h"
 #include "map/conmod/ConModFixture.h"
+#include "map/conmod/ConceptModel.h"
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/ConceptModels.h"
 #include "plots/factory/PlotFactory.h"
@@ -17,18 +18,18 @@ class CoverageObservationsTest : public ConModTest {
  protected:
   void SetUp() override {
     ConModTest::SetUp();
-    plResetPlotSourceFinders();
-    obInstallObservationPlots();
+    obInstallObservationPlots();  // adds its plot source finder once, for the whole run
   }
   void TearDown() override {
     obSetObservationServices(nullptr);
-    plResetPlotSourceFinders();
     ConModTest::TearDown();
   }
-  // A coverage of a new MODFLOW conceptual model, with an attribute set that observes the head.
-  static coveragerec* observingCoverage() {
+  // A coverage of a new conceptual model (MODFLOW by default), with an attribute set that observes the head.
+  static coveragerec* observingCoverage(const std::string& simulator = "") {
     coveragerec* c = nullptr;
-    feNewFeatureCoverage(&c, &feCoverageList, true, fcNewConceptModel(ptGetMapRoot()));
+    ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+    if (!simulator.empty()) model->GetModel()->m_model = simulator;
+    feNewFeatureCoverage(&c, &feCoverageList, true, model);
     c->name = "wells";
     if (!fcGetCoverageAtts(c)) fcNewCoverageAtts(c);
     fcGetCoverageAtts(c)->SetObsTypes({"Head"});
@@ -97,6 +98,23 @@ TEST_F(CoverageObservationsTest, TransientObservationsReadTheirSeries) {
   std::vector<double> times{1}, values{1};
   obGetObservedSeries(c, well, times, values);
   EXPECT_TRUE(times.empty() && values.empty());
+}
+
+TEST_F(CoverageObservationsTest, OnlyAMeasurementOfAModflowModelOffersTheModflowResultPlots) {
+  const auto reasons = [] {
+    std::vector<EPlotTypeEntry> entries;
+    plBuildPlotTypeEntries(entries);
+    std::vector<bool> lacking;
+    for (std::size_t entry : {1, 3, 4})
+      lacking.push_back(entries.at(entry).reason.find("Measurment model is not MODFLOW.") != std::string::npos);
+    return lacking;
+  };
+  observingCoverage("FEMWATER");
+  ASSERT_EQ(obGetMeasurementModel(feCoverageList.head, 0), "FEMWATER");
+  EXPECT_EQ(reasons(), (std::vector<bool>{true, true, true}));
+  coveragerec* modflow = observingCoverage("MODFLOW");
+  ASSERT_EQ(obGetMeasurementModel(modflow, 0), "MODFLOW");
+  EXPECT_EQ(reasons(), (std::vector<bool>{false, false, false}));
 }
 
 }  // namespace

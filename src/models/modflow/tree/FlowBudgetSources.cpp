@@ -2,81 +2,108 @@
 
 #include <set>
 
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/SolutionModels.h"
+#include "data/tools/SolutionQueries.h"
 #include "data/tools/items/CcfItems.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/tree/ZoneBudgetIds.h"
-#include "plots/flow/FlowPlotSources.h"
+#include "plots/widget/PlotData.h"
 
 namespace {
 
-class GridFlowBudget : public EFlowPlotSources {
- public:
-  bool HasFlowSolution() const override {
-    return ge3DGrid().exists() && ge3DGrid().gridType == kCellCentred && mfGetCurrentCCFFunction();
-  }
-  void LoadCCFData() override {
-    if (ECcfRecord* record = mfGetCurrentCCFFunction(); record && !record->IsRead()) record->Read();
-  }
-  int NumTimeSteps() const override { return record() ? record()->GetNumTimesteps() : 0; }
-  double TimeStepTime(int step) const override { return record() ? record()->GetTime(step) : 0.0; }
-  int CurrentTimeStep() const override { return record() ? record()->GetCurrentTimestep() : 0; }
-  void SetCurrentTimeStep(int step) override {
-    if (ECcfRecord* r = record()) r->SetCurrentTimestep(step);
-  }
-  std::string TermName(int term) const override { return mfGetCCFTermName(term); }
-  std::vector<int> SelectedCells() const override {
-    std::vector<int> ids;
-    for (const gridcellrec* cell : seGetSelectedGridCells()) ids.push_back(int(cell->id));
-    return ids;
-  }
-  // Positive flows go In, negative ones Out (kept negative).
-  plBudgetTerms CellBudget(const std::vector<int>& cells, int step) const override {
-    plBudgetTerms sum;
-    for (int term = 0; term < PL_BUDGET_TERMS; ++term) {
-      const std::vector<float> values = termValues(term, step);
-      for (int id : cells) add(sum, term, valueAt(values, id), false);
-    }
-    return sum;
-  }
-  // Positive flows go In, the magnitudes of the others Out.
-  plBudgetTerms ZoneBudget(int zone, int step) const override {
-    plBudgetTerms sum;
-    std::vector<int> zones;
-    if (!mfGetZoneBudgetIds(zones)) return sum;
-    for (int term = 0; term < PL_BUDGET_TERMS; ++term) {
-      const std::vector<float> values = termValues(term, step);
-      for (std::size_t i = 0; i < zones.size(); ++i)
-        if (zones[i] == zone) add(sum, term, valueAt(values, int(i) + 1), true);
-    }
-    return sum;
-  }
-  std::vector<int> ZoneBudgetIds() const override {
-    std::vector<int> zones;
-    mfGetZoneBudgetIds(zones);
-    const std::set<int> distinct(zones.begin(), zones.end());
-    return {distinct.begin(), distinct.end()};
-  }
+double valueAt(const std::vector<float>& values, int id) {
+  return id >= 1 && std::size_t(id) <= values.size() ? values[std::size_t(id) - 1] : 0.0;
+}
 
- private:
-  static ECcfRecord* record() { return mfGetCurrentCCFFunction(); }
-  static std::vector<float> termValues(int term, int step) {
-    const ECcfRecord* r = record();
-    return r && r->HasTerm(term) ? r->GetTermValues(term, step) : std::vector<float>{};
-  }
-  static double valueAt(const std::vector<float>& values, int id) {
-    return id >= 1 && std::size_t(id) <= values.size() ? values[std::size_t(id) - 1] : 0.0;
-  }
-  static void add(plBudgetTerms& sum, int term, double flow, bool outAsMagnitude) {
-    if (flow > 0.0)
-      sum.in[std::size_t(term)] += flow;
-    else
-      sum.out[std::size_t(term)] += outAsMagnitude ? -flow : flow;
-  }
-};
+void add(plBudgetTerms& sum, int term, double flow, bool outAsMagnitude) {
+  if (flow > 0.0)
+    sum.in[std::size_t(term)] += flow;
+  else
+    sum.out[std::size_t(term)] += outAsMagnitude ? -flow : flow;
+}
 
 }  // namespace
 
-void mfInstallFlowBudgetSources() { plSetFlowPlotSources(std::make_unique<GridFlowBudget>()); }
+bool EGridFlowBudget::HasFlowSolution() const {
+  return ge3DGrid().exists() && ge3DGrid().gridType == kCellCentred && mfGetCurrentCCFFunction();
+}
+
+void EGridFlowBudget::LoadCCFData() {
+  if (ECcfRecord* r = record(); r && !r->IsRead()) r->Read();
+}
+
+int EGridFlowBudget::NumTimeSteps() const { return record() ? record()->GetNumTimesteps() : 0; }
+
+double EGridFlowBudget::TimeStepTime(int step) const { return record() ? record()->GetTime(step) : 0.0; }
+
+int EGridFlowBudget::CurrentTimeStep() const { return record() ? record()->GetCurrentTimestep() : 0; }
+
+void EGridFlowBudget::SetCurrentTimeStep(int step) {
+  if (ECcfRecord* r = record()) r->SetCurrentTimestep(step);
+}
+
+std::string EGridFlowBudget::TermName(int term) const { return mfGetCCFTermName(term); }
+
+std::vector<int> EGridFlowBudget::SelectedCells() const {
+  std::vector<int> ids;
+  for (const gridcellrec* cell : seGetSelectedGridCells()) ids.push_back(int(cell->id));
+  return ids;
+}
+
+plBudgetTerms EGridFlowBudget::CellBudget(const std::vector<int>& cells, int step) const {
+  plBudgetTerms sum;
+  for (int term = 0; term < PL_BUDGET_TERMS; ++term) {
+    const std::vector<float> values = termValues(term, step);
+    for (int id : cells) add(sum, term, valueAt(values, id), false);
+  }
+  return sum;
+}
+
+plBudgetTerms EGridFlowBudget::ZoneBudget(int zone, int step) const {
+  plBudgetTerms sum;
+  std::vector<int> zones;
+  if (!mfGetZoneBudgetIds(zones)) return sum;
+  for (int term = 0; term < PL_BUDGET_TERMS; ++term) {
+    const std::vector<float> values = termValues(term, step);
+    for (std::size_t i = 0; i < zones.size(); ++i)
+      if (zones[i] == zone) add(sum, term, valueAt(values, int(i) + 1), true);
+  }
+  return sum;
+}
+
+std::vector<int> EGridFlowBudget::ZoneBudgetIds() const {
+  std::vector<int> zones;
+  mfGetZoneBudgetIds(zones);
+  const std::set<int> distinct(zones.begin(), zones.end());
+  return {distinct.begin(), distinct.end()};
+}
+
+std::string EGridFlowBudget::ParameterType(const std::string& name) const { return mfGetParamTypeOfName(name); }
+
+std::string EGridFlowBudget::SolutionFile(const std::string& solution) const {
+  const ETreeItem* root = ptGetModuleRoot(MK_GRID3D);
+  const ETreeItemSolution* folder = root ? fnFindSolutionFolder(root, solution, SOLUTION_MODFLOW) : nullptr;
+  const solutionrec* r = folder ? folder->GetSolution() : nullptr;
+  return r ? r->filePath : std::string();
+}
+
+double EGridFlowBudget::SolutionReferenceTime() const {
+  const functionrec* active = ge3DGrid().scalarData.GetActive(false);
+  return active && fnIsModflowSolutionFunction(active) ? active->GetRefTime() : PLOT_NO_TIME;
+}
+
+ECcfRecord* EGridFlowBudget::record() { return mfGetCurrentCCFFunction(); }
+
+std::vector<float> EGridFlowBudget::termValues(int term, int step) {
+  const ECcfRecord* r = record();
+  return r && r->HasTerm(term) ? r->GetTermValues(term, step) : std::vector<float>{};
+}

@@ -14,7 +14,6 @@
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
-#include "models/modflow/tree/FlowBudgetSources.h"
 #include "models/modflow/tree/ModflowTreeItems.h"
 #include "models/modflow/tree/ZoneBudgetIds.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -185,5 +184,4 @@ void mfInstallModflowTree() {
   mfSetTreeItemsBuilder([] { ptBuildModflowSubtree(); });
   ptSetModflowArrayInvalidation(ptMarkModflowArraysOutOfDate);
   mfInstallZoneBudgetIds();
-  mfInstallFlowBudgetSources();
 }

@@ -12,6 +12,7 @@
 #include "models/modflow/solution/SolutionReader.h"
 #include "models/observations/points/ObservationFeatures.h"
 #include "models/observations/results/ComputedValues.h"
+#include "models/observations/results/FeatureFlowSources.h"
 #include "models/observations/results/FeatureObservationValues.h"
 #include "models/observations/results/Mf2kObservationResults.h"
 #include "models/observations/results/TransportObservationResults.h"
@@ -76,6 +77,7 @@ bool followActiveDataSet(bool vector, int moduleKind) {
 void obInstallObservationResults() {
   mfSetHeadObservationStatistics(readRunResults);
   obSetObservationTargets(std::make_unique<FeatureTargets>());
+  obInstallFlowPlotSources();
   static const bool followed = [] {
     fnAddActiveRefresh(followActiveDataSet);
     return true;

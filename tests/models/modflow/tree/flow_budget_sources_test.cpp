@@ -1,15 +1,23 @@
-// The flow plots' view of the 3D grid's current flow record: budgets of selected cells and of
-// zone-budget zones, and the flow budget plot built over them.
+// The flow plots' view of the 3D grid's current flow record (budgets of selected cells and of
+// zone-budget zones), of the simulation's parameters and of the MODFLOW solutions under the grid.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
 
 #include "ModflowTreeFixture.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/SolutionModels.h"
 #include "data/tools/items/CcfItems.h"
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/ModflowGridData.h"
-#include "plots/flow/FlowPlotSources.h"
+#include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/tree/FlowBudgetSources.h"
+#include "plots/flow/SolutionSensitivities.h"
+#include "plots/widget/PlotData.h"
 
 namespace {
 
@@ -43,6 +51,7 @@ class FlowBudgetSourcesTest : public ModflowTreeFixture {
     flows = record.get();
     ge3DGrid().ccfData.push_back(std::move(record));
     ge3DGrid().currentCcf = flows;
+    plSetFlowPlotSources(std::make_unique<EGridFlowBudget>());
   }
   void TearDown() override {
     seClearSelectedGridCells(false);
@@ -82,6 +91,35 @@ TEST_F(FlowBudgetSourcesTest, CellsAndZonesSumTheTermsOfTheCurrentRecord) {
 
   ge3DGrid().gridType = kMeshCentred;
   EXPECT_FALSE(sources.HasFlowSolution());
+}
+
+TEST_F(FlowBudgetSourcesTest, ParametersAndSolutionsAnswerTheSensitivityPlot) {
+  mfSimulation()->parameters.emplace_back("Kzone", kParamHK, -10, 1.0);
+  mfSimulation()->parameters.emplace_back("rch_1", kParamRecharge, -11, 1.0);
+  EFlowPlotSources& sources = plFlowSources();
+  EXPECT_EQ(sources.ParameterType("KZONE"), "HK") << "names compare without regard to case";
+  EXPECT_EQ(sources.ParameterType("rch_1"), "RCH");
+  EXPECT_EQ(sources.ParameterType("none"), "");
+
+  const std::string file = testing::TempDir() + "flowsources.hed";
+  ETreeItemSolution* modflow = fnNewSolution(root, MK_GRID3D, file, SOLUTION_MODFLOW);
+  ASSERT_NE(modflow, nullptr);
+  EXPECT_EQ(sources.SolutionFile(modflow->GetName()), file);
+  EXPECT_EQ(sources.SolutionFile("missing"), "");
+  ETreeItemSolution* transport = fnNewSolution(root, MK_GRID3D, testing::TempDir() + "other.ucn", SOLUTION_MT3DMS);
+  ASSERT_NE(transport, nullptr);
+  EXPECT_EQ(sources.SolutionFile(transport->GetName()), "") << "only MODFLOW solutions carry sensitivities";
+
+  const std::string sensitivities = testing::TempDir() + "flowsources._sc";
+  std::ofstream(sensitivities) << "Kzone 0.25\nrch_1 1.5\n";
+  std::vector<std::string> names;
+  std::vector<double> values;
+  EXPECT_TRUE(obReadSolutionSensitivities(modflow->GetName(), names, values));
+  EXPECT_EQ(names, (std::vector<std::string>{"Kzone", "rch_1"}));
+  EXPECT_EQ(values, (std::vector<double>{0.25, 1.5}));
+  std::remove(sensitivities.c_str());
+
+  EXPECT_EQ(sources.SolutionReferenceTime(), PLOT_NO_TIME) << "the grid has no active MODFLOW dataset";
 }
 
 }  // namespace

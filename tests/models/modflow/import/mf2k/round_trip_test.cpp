@@ -17,6 +17,8 @@
 #include "models/modflow/mf2kfiles/ImportedArrays.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/ImportedArrayStore.h"
+#include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
 #include "support/Simulators.h"
@@ -95,7 +97,17 @@ TEST_F(Mf2kRoundTrip, AWrittenSetImportsAndRunsTheSame) {
                      "PCG2 19 model.pcg\n");
   ASSERT_TRUE(mfiImportSuperFile(path("model.mfs"))) << messages();
   mfSimulation()->usesLpf = true;
+  // An HK parameter over the west half of layer 1: its key in the cells, its clusters in the file.
+  std::vector<mfRealLayer> hk;
+  std::vector<double> multipliers;
+  mfGetImportedArrays(kArrayHorizontalK, hk, multipliers);
+  ASSERT_EQ(hk.size(), 2u);
+  for (auto& row : hk[0])
+    for (size_t c = 0; c < row.size() / 2; ++c) row[c] = -1.0;
+  mfStoreImportedRealArray(kArrayHorizontalK, mfrealarray3d(hk.begin(), hk.end()), multipliers, 0, true);
+  mfSimulation()->parameters = {EMf2kParam("HK_1", kParamHK, -1, 5.0)};
   exportTo("first");
+  ASSERT_NE(read("first.lpf").find("HK_1 HK"), std::string::npos) << read("first.lpf");
   const modelstate written = capture();
   const std::string firstHeads = run("first");
 
@@ -105,8 +117,12 @@ TEST_F(Mf2kRoundTrip, AWrittenSetImportsAndRunsTheSame) {
   mfImportModflowFile(path("first.mfs"));
   ASSERT_NE(mfSimulation(), nullptr) << messages();
   EXPECT_TRUE(capture() == written) << messages();
+  ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
+  EXPECT_EQ(mfSimulation()->parameters.front().name, "HK_1");
+  EXPECT_EQ(mfSimulation()->parameters.front().key, -1);
+  EXPECT_EQ(mfSimulation()->parameters.front().startValue, 5.0);
   exportTo("second");
-  for (const char* package : {".dis", ".ba6", ".lpf", ".wel", ".riv", ".pcg"})
+  for (const char* package : {".dis", ".ba6", ".lpf", ".wel", ".riv", ".pcg", ".zon", ".mlt"})
     EXPECT_EQ(read(std::string("second") + package), read(std::string("first") + package)) << package;
   const std::string secondHeads = run("second");
   if (firstHeads.empty() && testModflow2000Path().empty())

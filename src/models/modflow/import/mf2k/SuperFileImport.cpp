@@ -319,7 +319,7 @@ bool mfImportMF2KSuperFile(const std::string& path) {
     }
   }
   file.reset();
-  if (ge3DGrid().edgesX.empty()) {
+  if (ge3DGrid().edgesX.empty() || !ge3DGrid().exists()) {
     utMessage(MSG_WARNING, "3D grid was not created.  Reading MODFLOW file was aborted");
     return false;
   }

@@ -150,6 +150,15 @@ TEST_F(PackageImport, SuperFileCards) {
       << messages();
 }
 
+TEST_F(PackageImport, IjkStoresTheNumberingAfterRenumberingALeftHandedGrid) {
+  build3D(3, 3, 3, 2, 1, -3);  // j x i is +z against k = -z
+  write("u.mfs", "MF2KSUP\nIJK +x +y +z\n");
+  mfImportModflowFile(path("u.mfs"));
+  EXPECT_EQ(ge3DGrid().iAxis, 1);
+  EXPECT_EQ(ge3DGrid().jAxis, 2);
+  EXPECT_EQ(ge3DGrid().kAxis, 3);
+}
+
 TEST_F(PackageImport, LayerThicknessesOfTheirOwnLine) {
   writeAll();
   write("s.mfs", "MF2KSUP\nNAME 99 m.mfn\nLAYER 1\n2 0 3\n");

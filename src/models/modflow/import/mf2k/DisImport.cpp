@@ -7,6 +7,7 @@
 #include "base/units/Units.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoView.h"
@@ -78,8 +79,8 @@ bool matchGrid(const discounts& d) {
       daDelete3DGridData(1);
       if (!fdiBuildUnit3DGrid(d.rows, d.columns, d.layers)) return false;
     }
-  } else if (!fdiBuildUnit3DGrid(d.rows, d.columns, d.layers)) {
-    return false;
+  } else if (mtSimulationExists() || !fdiBuildUnit3DGrid(d.rows, d.columns, d.layers)) {
+    return false;  // a transport simulation keeps the project without a grid
   }
   orSetOrthoMode(1);
   geGet3DGridDimensions(&rows, &columns, &layers);

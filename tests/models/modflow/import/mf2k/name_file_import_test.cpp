@@ -5,6 +5,7 @@
 #include "base/units/Units.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "Mf2kImportFixture.h"
 
@@ -64,9 +65,13 @@ TEST_F(NameFileImport, AnLpfEntryThatFailsIsNotFollowedByBcf6) {
 }
 
 TEST_F(NameFileImport, AnOlderNameFileGoesToTheOlderImporter) {
-  files["m.mfn"] = "BAS 1 m.bas\nBCF 11 m.bcf\n";
-  importSet();
-  EXPECT_EQ(messages().find("Error reading discrete file."), std::string::npos) << messages();
+  for (const auto& [name, text] : mf96SmallSet()) write(name, text);
+  mfImportModflowFile(path("model.nam"));
+  ASSERT_NE(mfSimulation(), nullptr) << messages();
+  ASSERT_NE(mfPackages().basic, nullptr);
+  EXPECT_EQ(mfPackages().basic->numLayers, 2) << "read as a MODFLOW-88/96 basic file";
+  EXPECT_EQ(mfModelData()->GetNumBcs(3), 1) << "with its well";
+  EXPECT_EQ(messages().find("Error reading"), std::string::npos) << messages();
 }
 
 TEST_F(NameFileImport, SuperFilesRouteByTheirFirstToken) {

@@ -13,6 +13,7 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/import/ImportFixture.h"
 #include "models/modflow/import/SuperFileImport.h"
+#include "models/modflow/import/mf2k/Mf2kSmallSet.h"
 #include "models/modflow/import/mf2k/ModflowFileImport.h"
 #include "models/modflow/mf2kfiles/ImportedArrays.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
@@ -82,19 +83,7 @@ class Mf2kRoundTrip : public ImportFixture {
 };
 
 TEST_F(Mf2kRoundTrip, AWrittenSetImportsAndRunsTheSame) {
-  std::string iunit = " 11  2  0  4";
-  for (int field = 5; field <= 26; ++field) iunit += field == 13 ? "  1" : "  0";
-  write("model.bas", "imported\nmodel\n         2         5         6         1         4\n" + iunit +
-                         "\n         0         0\n         0         1\n         0         1\n-999\n"
-                         "         0      10.0\n         0      10.0\n       1.0         1       1.0\n");
-  write("model.bcf", "         1         0\n 0 0\n         0       1.0\n         0      10.0\n         0      10.0\n"
-                     "         0     100.0\n         0     0.001\n         0     100.0\n");
-  write("model.wel", "         1         0\n         1\n         1         3         3     -50.0\n");
-  write("model.riv", "         1         0\n         1\n         1         1         1       9.0     100.0       8.0\n");
-  write("model.pcg", "        20        30         1\n     0.001     0.001       1.0         0         1         0"
-                     "       1.0\n");
-  write("model.mfs", "MODSUP\nBAS1 1 model.bas\nBCF1 11 model.bcf\nWEL1 2 model.wel\nRIV1 4 model.riv\n"
-                     "PCG2 19 model.pcg\n");
+  for (const auto& [name, text] : mf96SmallSet()) write(name, text);
   ASSERT_TRUE(mfiImportSuperFile(path("model.mfs"))) << messages();
   mfSimulation()->usesLpf = true;
   // An HK parameter over the west half of layer 1: its key in the cells, its clusters in the file.

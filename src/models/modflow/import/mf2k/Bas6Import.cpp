@@ -1,14 +1,12 @@
 // The basic package file of a MODFLOW-2000 name file: headings, options, IBOUND, HNOFLO and the
 // starting heads.
-#include <algorithm>
-#include <cctype>
-
 #include "base/Messages.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
 #include "models/modflow/import/mf2k/Mf2kPackageImport.h"
 #include "models/modflow/mf2kfiles/FreeFormatFlag.h"
 #include "models/modflow/mf2kfiles/ImportProgress.h"
+#include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ImportedArrayStore.h"
@@ -39,9 +37,8 @@ bool readOptions(mf2kpackagefile& in, basoptions& options) {
   std::string line, word;
   if (!in.line(line)) return false;
   while (ioReadToken(line, word)) {
-    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::toupper(c); });
-    if (word == "XSECTION") options.crossSection = true;
-    if (word == "FREE") options.free = true;
+    options.crossSection = options.crossSection || mfSameWord(word, "XSECTION");
+    options.free = options.free || mfSameWord(word, "FREE");
   }
   return true;
 }

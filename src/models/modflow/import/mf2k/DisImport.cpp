@@ -1,7 +1,5 @@
 // The discretization file of a MODFLOW-2000 name file: units, the grid and its widths, the layer
 // tops and bottoms, and the stress periods.
-#include <algorithm>
-
 #include "base/Messages.h"
 #include "base/io/TokenReader.h"
 #include "base/units/Units.h"
@@ -18,6 +16,7 @@
 #include "models/modflow/import/mf2k/Mf2kPackageImport.h"
 #include "models/modflow/mf2kfiles/ArrayReader.h"
 #include "models/modflow/mf2kfiles/ImportProgress.h"
+#include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ImportedArrayStore.h"
@@ -130,8 +129,7 @@ bool readStressPeriods(mf2kpackagefile& in, EMfSimulation& simulation, int perio
         !ioReadDouble(line, record.multiplier) || !ioReadToken(line, word))
       return false;
     record.numTimeSteps = steps;
-    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::toupper(c); });
-    record.steadyState = word == "SS" ? 1 : 0;
+    record.steadyState = mfSameWord(word, "SS") ? 1 : 0;
     mfSetStressPeriod(p, kCallerModflow, record);
   }
   // One period of one step is steady whatever its word says.

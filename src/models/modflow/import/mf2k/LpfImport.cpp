@@ -1,6 +1,5 @@
 // The LPF package file of a MODFLOW-2000 name file: the layer settings, the parameters with their
 // clusters over the zone and multiplier arrays, and the property arrays no parameter defines.
-#include <cctype>
 #include <cmath>
 
 #include "base/io/TokenReader.h"
@@ -8,6 +7,7 @@
 #include "models/modflow/import/mf2k/Mf2kPackageImport.h"
 #include "models/modflow/mf2kfiles/ImportProgress.h"
 #include "models/modflow/mf2kfiles/ImportedArrays.h"
+#include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ImportedArrayStore.h"
@@ -22,12 +22,6 @@ enum lpfset { kSetHK, kSetHANI, kSetVKA, kSetSS, kSetSY, kSetWetDry, kSetCount }
 constexpr int kSetKind[kSetCount] = {kArrayHorizontalK, kArrayHorizontalAnisotropy, kArrayVerticalK,
                                      kArraySpecificStorage, kArraySpecificYield, kArrayWetDry};
 constexpr int kMaxParameters = 100000, kMaxClusters = 100000;
-
-bool sameWord(const std::string& a, const char* b) {
-  std::string lower;
-  for (unsigned char c : a) lower += static_cast<char>(std::tolower(c));
-  return lower == b;
-}
 
 int setOfType(int type) {
   switch (type) {
@@ -154,13 +148,13 @@ class lpfreader {
     int zone = 0;
     while (ioReadInt(line, zone)) zones.push_back(zone);
     if (zones.empty()) {
-      if (!sameWord(zoneName, "all")) return false;
+      if (!mfSameWord(zoneName, "ALL")) return false;
       zones.push_back(-999);
     }
     const mfmatrix* zoneArray = simulation_.GetZoneArray(zoneName);
-    if (!zoneArray && !sameWord(zoneName, "all")) return false;
+    if (!zoneArray && !mfSameWord(zoneName, "ALL")) return false;
     const mfmatrix filled(static_cast<size_t>(in_.rows), std::vector<double>(static_cast<size_t>(in_.columns), value));
-    const mfmatrix* multiplier = sameWord(multiplierName, "none") ? &filled : simulation_.GetMultiplierArray(multiplierName);
+    const mfmatrix* multiplier = mfSameWord(multiplierName, "NONE") ? &filled : simulation_.GetMultiplierArray(multiplierName);
     if (!multiplier) return false;
     if (set < 0) return true;
     // A cluster over ALL zones covers every cell with the catch-all value.

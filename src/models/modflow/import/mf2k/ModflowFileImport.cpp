@@ -1,8 +1,5 @@
 #include "models/modflow/import/mf2k/ModflowFileImport.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
 #include "base/io/IoExceptions.h"
@@ -13,6 +10,7 @@
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/import/GridAxes.h"
 #include "models/modflow/import/SuperFileImport.h"
+#include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/mf2kfiles/SuperFileKind.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -81,12 +79,11 @@ void mfImportModflowFile(const std::string& path) {
     mfiSuperFileFolder() = ouGetFilePath(path);
     ioGetExtension(extension);
   }
-  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
   wait.Begin();
   bool imported = false;
-  if (extension == "mfs")
+  if (mfSameWord(extension, "MFS"))
     imported = importSuperFile(path);
-  else if (extension == "mfn" || extension == "nam")
+  else if (mfSameWord(extension, "MFN") || mfSameWord(extension, "NAM"))
     imported = importNameFile(path);
   else
     utMessage(MSG_WARNING, kNotModflow);

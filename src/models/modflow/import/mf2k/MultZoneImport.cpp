@@ -1,20 +1,13 @@
 // The multiplier and zone files of a MODFLOW-2000 name file: named arrays over the grid's rows and
 // columns that the parameter clusters of the flow and areal packages name.
-#include <cctype>
-
 #include "base/io/TokenReader.h"
 #include "models/modflow/import/mf2k/Mf2kPackageImport.h"
 #include "models/modflow/mf2kfiles/ImportProgress.h"
 #include "models/modflow/mf2kfiles/LayerArithmetic.h"
+#include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/simulation/Simulation.h"
 
 namespace {
-
-bool isFunctionWord(const std::string& word) {
-  std::string lower;
-  for (unsigned char c : word) lower += static_cast<char>(std::tolower(c));
-  return lower == "function";
-}
 
 void scale(mfmatrix& values, double factor) {
   if (factor == 1.0) return;
@@ -56,7 +49,7 @@ bool EMfSimulation::ImportMULT(const mfnamefile& table) {
     std::string name, word;
     if (!in.line(line) || !ioReadToken(line, name)) return false;
     mfnamedarray array;
-    if (ioReadToken(line, word) && isFunctionWord(word)) {
+    if (ioReadToken(line, word) && mfSameWord(word, "FUNCTION")) {
       if (!readFunction(in, *this, array)) return false;
     } else {
       double multiplier = 1.0;

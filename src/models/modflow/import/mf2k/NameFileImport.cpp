@@ -1,7 +1,6 @@
 // A MODFLOW-2000 name file: its entries, then every package importer in one fixed order, each
 // failure thrown with the message of its step.
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "models/modflow/mf2kfiles/ImportProgress.h"
 #include "models/modflow/mf2kfiles/NameFileEntries.h"
 #include "models/modflow/mf2kfiles/OutputControlFile.h"
+#include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/mf2kfiles/RivFile.h"
 #include "models/modflow/mf2kfiles/SolverEntries.h"
 #include "models/modflow/mf2kfiles/StrFile.h"
@@ -31,19 +31,14 @@
 
 namespace {
 
-std::string upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
-
 bool hasEntry(const mfnamefile& table, const char* type) {
   return std::any_of(table.entries.begin(), table.entries.end(),
-                     [type](const mfnamefileentry& e) { return upper(e.fileType) == type; });
+                     [type](const mfnamefileentry& e) { return mfSameWord(e.fileType, type); });
 }
 
 std::string entryPath(const mfnamefile& table, const char* type) {
   for (const mfnamefileentry& e : table.entries)
-    if (upper(e.fileType) == type) return table.PathOf(e);
+    if (mfSameWord(e.fileType, type)) return table.PathOf(e);
   return {};
 }
 

@@ -253,10 +253,11 @@ void readParameterFile(std::string& line, std::FILE* file, const std::string& fo
   if (parameters) mfSimulation()->ReadParamFile(parameters.get());
 }
 
-// What a read super file leaves besides its cards: the grid's extents and layer elevations, the
-// external files closed and the view fitted.
+// What a read super file leaves besides its cards: the grid's extents, the packages its table names,
+// the layer elevations, the external files closed and the view fitted.
 void finishGrid() {
   mfiSetGridExtentsFromEdges();
+  mfiCheckPackageTable();
   int ni = 0, nj = 0, nk = 0;
   geGet3DGridDimensions(&ni, &nj, &nk);
   if (nk > 1) tlSetTopsFromBottomsAbove(2, nk, ni, nj, nk);

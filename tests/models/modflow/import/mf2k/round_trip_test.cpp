@@ -105,6 +105,7 @@ TEST_F(Mf2kRoundTrip, AWrittenSetImportsAndRunsTheSame) {
   ui.messages.clear();
   mfImportModflowFile(path("first.mfs"));
   ASSERT_NE(mfSimulation(), nullptr) << messages();
+  EXPECT_EQ(messages(), "") << "the package table agrees with the packages read";
   EXPECT_TRUE(capture() == written) << messages();
   ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
   EXPECT_EQ(mfSimulation()->parameters.front().name, "HK_1");

@@ -22,6 +22,15 @@ TEST_F(NameFileImport, TheSmallSetImportsWhole) {
   ASSERT_NE(mfPackages().pcg2, nullptr);
   EXPECT_EQ(mfPackages().pcg2->mxiter, 20);
   EXPECT_EQ(gnCurrentUnitsIndex(UNITS_TIME), 1) << "ITMUNI 4 is days";
+  // Imported again into the same simulation, without the LIST line and with a comment marked in
+  // its second column.
+  const EMfSimulation* before = mfSimulation().get();
+  files["m.mfn"] = " #LIST 6 m.lst\nDIS 11 m.dis\nBAS6 14 m.ba6\nLPF 15 m.lpf\nPCG 16 m.pcg\nOC 17 m.oc\n";
+  files["m.lpf"] = "0 -888.0 0\n0 0 0\n0 0 0\n1 1 1\n0 0 0\n0 0 0\n"
+                   "CONSTANT 1.0\nCONSTANT 0.1\nCONSTANT 1.0\nCONSTANT 0.1\nCONSTANT 1.0\nCONSTANT 0.1\n";
+  EXPECT_EQ(importSet(), "");
+  EXPECT_EQ(mfSimulation().get(), before) << "a name file imports into the present simulation";
+  EXPECT_FALSE(mfSimulation()->listOutputFile);
 }
 
 TEST_F(NameFileImport, EachMissingOrBrokenStepGivesItsMessage) {

@@ -52,7 +52,7 @@ class lpfreader {
       : in_(in), simulation_(simulation), bcf_(bcf) {
     const size_t layers = static_cast<size_t>(in.layers);
     for (propertyset& set : sets_) {
-      set.values.assign(layers, mfRealLayer(static_cast<size_t>(in.rows), std::vector<double>(static_cast<size_t>(in.columns), 0.0)));
+      set.values.assign(layers, layerOf(0.0));
       set.multipliers.assign(layers, 1.0);
     }
   }
@@ -64,6 +64,11 @@ class lpfreader {
   }
 
  private:
+  // A layer of the grid's rows and columns, every cell the value.
+  mfRealLayer layerOf(double value) const {
+    return mfRealLayer(static_cast<size_t>(in_.rows), std::vector<double>(static_cast<size_t>(in_.columns), value));
+  }
+
   bool item1(int& parameters) {
     std::string line;
     int ilpfcb = 0;
@@ -153,12 +158,13 @@ class lpfreader {
     }
     const mfmatrix* zoneArray = simulation_.GetZoneArray(zoneName);
     if (!zoneArray && !mfSameWord(zoneName, "ALL")) return false;
-    const mfmatrix filled(static_cast<size_t>(in_.rows), std::vector<double>(static_cast<size_t>(in_.columns), value));
-    const mfmatrix* multiplier = mfSameWord(multiplierName, "NONE") ? &filled : simulation_.GetMultiplierArray(multiplierName);
+    const mfmatrix filled = layerOf(value);
+    const mfmatrix* multiplier =
+        mfSameWord(multiplierName, "NONE") ? &filled : simulation_.GetMultiplierArray(multiplierName);
     if (!multiplier) return false;
     if (set < 0) return true;
     // A cluster over ALL zones covers every cell with the catch-all value.
-    const mfmatrix everywhere(static_cast<size_t>(in_.rows), std::vector<double>(static_cast<size_t>(in_.columns), -999.0));
+    const mfmatrix everywhere = layerOf(-999.0);
     std::vector<std::vector<int>> zoneValues;
     for (const auto& row : zoneArray ? *zoneArray : everywhere) zoneValues.emplace_back(row.begin(), row.end());
     mfApplyZoneCluster(sets_[static_cast<size_t>(set)].values, zoneValues, *multiplier, zones, layer - 1);

@@ -4,6 +4,7 @@
 #include "app/grid/GridObjectVisibility.h"
 #include "app/grid/GridTimeSeries.h"
 #include "app/grid/ModflowBasicFileReader.h"
+#include "app/grid/ModflowSimulationFileReader.h"
 #include "app/grid/ModpathFileReaders.h"
 #include "core/commands/ModuleMenuState.h"
 #include "core/prefs/SettingsLoader.h"
@@ -143,6 +144,7 @@ void fdiInstallGridModule() {
   fdiInstallGridFiles();
   mpInstallModpathFileReaders();
   mfInstallModflowBasicFileReader();
+  mfInstallModflowSimulationFileReader();
   elSetCellActivityQuery([](uint32_t id, bool is2D) { return geGrid(is2D).IsCellActive(static_cast<int>(id)); });
   elSetGridCellCornerQuery(geGet3DCellCornerLocations);
   geSetInactiveCellsDrawnQuery([] { return gd3DGridDisp.inactiveCell.IsOn() != 0; });

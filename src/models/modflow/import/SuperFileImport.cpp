@@ -423,6 +423,8 @@ std::string& mfiSuperFileFolder() {
   return folder;
 }
 
+void mfiCheckPackageTable() { checkIunitConsistency(false); }
+
 bool mfiImportSuperFile(const std::string& path) {
   EWaitCursor wait;
   mfiSuperFileFolder() = ouGetFilePath(path);

@@ -1,5 +1,5 @@
-// The readers of the PES and SEN files of an imported simulation. Each reads into copies and stores
-// them only once the whole file has read, so that a bad file leaves the simulation as it was.
+// The readers of the PES, SEN and OBS files of an imported simulation. Each reads into copies and
+// stores them only once the whole file has read, so that a bad file leaves the simulation as it was.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,6 +48,15 @@ bool standsForParameter(const std::string& name) {
 }
 
 }  // namespace
+
+bool EMfSimulation::ImportOBS(const mfnamefile& table) {
+  mfnamefileentry entry;
+  if (!mfFindNameFileEntry(table, entry, "OBS")) return true;
+  LineItems line;
+  std::string outnam;
+  int iscals = 0;
+  return line.Next(entry.file.get(), true) && line.Read(outnam, iscals);
+}
 
 bool EMfSimulation::ImportPes(const mfnamefile& table) {
   mfnamefileentry entry;

@@ -42,6 +42,12 @@ const char* mfGetParamTypeName(int type) {
   return type >= 0 && type < kParamTypeCount ? kTypeNames[type] : "param";
 }
 
+int mfGetParameterType(const std::string& name) {
+  for (int type = 0; type < kParamTypeCount; ++type)
+    if (name == kTypeNames[type]) return type;
+  return kParamHK;
+}
+
 std::string mfGetParamTypeOfName(const std::string& name) {
   const EMfSimulation* simulation = mfSimulation().get();
   if (!simulation) return "";

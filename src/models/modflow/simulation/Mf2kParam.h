@@ -30,6 +30,9 @@ enum { kRunForward = 0, kRunSensitivity = 1, kRunEstimation = 2, kRunStochastic 
 
 // The name of the type table; "param" outside 0..12.
 const char* mfGetParamTypeName(int type);
+// The type of a PARTYP as an imported file writes it: an exact match in the table (letter case
+// counting), else HK.
+int mfGetParameterType(const std::string& name);
 // The type name of the simulation's parameter of that name (any case); "" when there is none.
 std::string mfGetParamTypeOfName(const std::string& name);
 

@@ -209,6 +209,9 @@ class EMfSimulation {
   // Success sets the PES or SEN flag.
   bool ImportPes(const mfnamefile& table);
   bool ImportSen(const mfnamefile& table);
+  // The "OBS" entry: its OUTNAM and ISCALS line must read; true without an entry. The observations
+  // themselves live in the map's observation coverages, from which every export writes them.
+  bool ImportOBS(const mfnamefile& table);
   // The name file's "LAK" entry into new lake data, LAK switched on; true without an entry. On a
   // failure the lake data go (LakeFiles.cpp in the package files).
   bool ImportLAK(const mfnamefile& table);
@@ -290,6 +293,23 @@ class EMfSimulation {
   // in; an unknown name leaves the array as it is.
   void FillMultiplierArray(const std::string& name, mfmatrix& array) const;
   void FillZoneArray(const std::string& name, mfmatrix& array) const;
+  // The first multiplier or zone array of the name (any case); null when there is none.
+  const mfmatrix* GetMultiplierArray(const std::string& name) const;
+  const mfmatrix* GetZoneArray(const std::string& name) const;
+  // Copies the multiplier array of the name with its name; false when there is none.
+  bool CopyMultiplierArray(const std::string& name, mfnamedarray& array) const;
+
+  // The MODFLOW-2000 import (in the MODFLOW-2000 importer). ImportNameFile reads the name file and
+  // runs the package importers in their fixed order; a name file without a DIS entry goes to the
+  // MODFLOW-88/96 importer. Every failure is thrown as ioError with the failing step's message.
+  bool ImportNameFile(const std::string& path, const std::string& folder);
+  // Each reads its entry of the table: DIS and BAS6 are required (a warning and false without
+  // them), MULT and ZONE succeed without theirs, LPF answers false without its entry.
+  bool ImportDIS(const mfnamefile& table);
+  bool ImportMULT(const mfnamefile& table);
+  bool ImportZONE(const mfnamefile& table);
+  bool ImportBAS6(const mfnamefile& table);
+  bool ImportLPF(const mfnamefile& table);
 };
 
 // The parameters dialog, installed by its owner: edits the list and run values in place, true on OK.

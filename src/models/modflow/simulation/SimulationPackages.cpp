@@ -225,3 +225,29 @@ void EMfSimulation::FillMultiplierArray(const std::string& name, mfmatrix& array
 void EMfSimulation::FillZoneArray(const std::string& name, mfmatrix& array) const {
   fillNamed(zoneArrays, name, "ALL", -9999.0, array);
 }
+
+namespace {
+
+const mfnamedarray* findNamed(const std::vector<mfnamedarray>& arrays, const std::string& name) {
+  for (const mfnamedarray& named : arrays)
+    if (sameName(named.name, name)) return &named;
+  return nullptr;
+}
+
+}  // namespace
+
+const mfmatrix* EMfSimulation::GetMultiplierArray(const std::string& name) const {
+  const mfnamedarray* named = findNamed(multiplierArrays, name);
+  return named ? &named->values : nullptr;
+}
+
+const mfmatrix* EMfSimulation::GetZoneArray(const std::string& name) const {
+  const mfnamedarray* named = findNamed(zoneArrays, name);
+  return named ? &named->values : nullptr;
+}
+
+bool EMfSimulation::CopyMultiplierArray(const std::string& name, mfnamedarray& array) const {
+  const mfnamedarray* named = findNamed(multiplierArrays, name);
+  if (named) array = *named;
+  return named != nullptr;
+}

@@ -1,0 +1,38 @@
+#include "app/grid/ModflowSimulationFileReader.h"
+
+#include "base/Messages.h"
+#include "io/project/OpenFile.h"
+#include "models/modflow/import/mf2k/ModflowFileImport.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/modpath/data/ModpathData.h"
+#include "platform/MessageBoxes.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+// The open dispatcher's kinds of super files and name files.
+constexpr int kSuperFileKind = 26, kNameFileKind = 27;
+
+bool readSimulationFile(const FileReadRequest& request) {
+  if (mfSimulation()) {
+    ouBeep();
+    bool ok = false;
+    utMessageOkCancel(MSG_WARNING,
+                      mpGetGeneralOptions() ? "This will delete all current MODFLOW and MODPATH data."
+                                            : "This will delete all current MODFLOW data.",
+                      &ok);
+    if (!ok) return false;
+    mfDeleteSimulation(true);
+  }
+  mfImportModflowFile(request.fullPath);
+  drRequestRedraw(0);
+  return mfSimulation() != nullptr;
+}
+
+}  // namespace
+
+void mfInstallModflowSimulationFileReader() {
+  for (int kind : {kSuperFileKind, kNameFileKind})
+    daSetFileReader(kind, readSimulationFile);  // the importer opens the files itself
+}

@@ -1,0 +1,264 @@
+// The LPF package file of a MODFLOW-2000 name file: the layer settings, the parameters with their
+// clusters over the zone and multiplier arrays, and the property arrays no parameter defines.
+#include <cmath>
+
+#include "base/io/TokenReader.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/import/mf2k/Mf2kPackageImport.h"
+#include "models/modflow/mf2kfiles/ImportProgress.h"
+#include "models/modflow/mf2kfiles/ImportedArrays.h"
+#include "models/modflow/mf2kfiles/PackageLines.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ImportedArrayStore.h"
+#include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
+
+namespace {
+
+// The property sets in the order of the layer items, with the parameter type that defines each.
+enum lpfset { kSetHK, kSetHANI, kSetVKA, kSetSS, kSetSY, kSetWetDry, kSetCount };
+constexpr int kSetKind[kSetCount] = {kArrayHorizontalK, kArrayHorizontalAnisotropy, kArrayVerticalK,
+                                     kArraySpecificStorage, kArraySpecificYield, kArrayWetDry};
+constexpr int kMaxParameters = 100000, kMaxClusters = 100000;
+
+int setOfType(int type) {
+  switch (type) {
+    case kParamHK: return kSetHK;
+    case kParamHANI: return kSetHANI;
+    case kParamVK:
+    case kParamVANI: return kSetVKA;
+    case kParamSS: return kSetSS;
+    case kParamSY: return kSetSY;
+    default: return -1;
+  }
+}
+
+struct propertyset {
+  mfrealarray3d values;
+  std::vector<double> multipliers;
+  bool byParameters = false;
+};
+
+struct lpflayers {
+  std::vector<double> chani;
+  std::vector<int> laywet;
+};
+
+class lpfreader {
+ public:
+  lpfreader(mf2kpackagefile& in, EMfSimulation& simulation, mfbcfrec& bcf)
+      : in_(in), simulation_(simulation), bcf_(bcf) {
+    const size_t layers = static_cast<size_t>(in.layers);
+    for (propertyset& set : sets_) {
+      set.values.assign(layers, layerOf(0.0));
+      set.multipliers.assign(layers, 1.0);
+    }
+  }
+
+  bool Read() {
+    int parameters = 0;
+    return item1(parameters) && layerItems() && wettingItem() && parameterItems(parameters) && arrayItems() &&
+           store();
+  }
+
+ private:
+  // A layer of the grid's rows and columns, every cell the value.
+  mfRealLayer layerOf(double value) const {
+    return mfRealLayer(static_cast<size_t>(in_.rows), std::vector<double>(static_cast<size_t>(in_.columns), value));
+  }
+
+  bool item1(int& parameters) {
+    std::string line;
+    int ilpfcb = 0;
+    float hdry = 0.0f;
+    if (!in_.line(line) || !ioReadInt(line, ilpfcb) || !ioReadFloat(line, hdry) ||
+        !mf2kReadCount(line, parameters, kMaxParameters))
+      return false;
+    bcf_.dryCellHead = hdry;
+    bool correction = false;
+    bcf_.verticalLeakanceCorrection = ioReadBool(line, correction) && correction;
+    return true;
+  }
+
+  bool layerItems() {
+    std::string lines[5];
+    for (std::string& line : lines)
+      if (!in_.line(line)) return false;
+    const size_t layers = static_cast<size_t>(in_.layers);
+    if (bcf_.layers.size() != layers && !mfInitializeBCFLayer(bcf_.layers, in_.layers)) return false;
+    layers_.chani.assign(layers, 0.0);
+    layers_.laywet.assign(layers, 0);
+    for (size_t k = 0; k < layers; ++k) {
+      int laytyp = 0, layavg = 0, chani = 0, layvka = 0;
+      if (!ioReadInt(lines[0], laytyp) || !ioReadInt(lines[1], layavg) || !ioReadInt(lines[2], chani) ||
+          !ioReadInt(lines[3], layvka) || !ioReadInt(lines[4], layers_.laywet[k]))
+        return false;
+      bcf_.layers[k].laytyp = laytyp;
+      bcf_.layers[k].averaging = layavg;
+      bcf_.layers[k].layvka = layvka != 0 ? 1 : 0;
+      layers_.chani[k] = chani;
+      if (std::abs(layers_.laywet[k]) > 0) wetting_ = true;
+    }
+    return true;
+  }
+
+  bool wettingItem() {
+    if (!wetting_) return true;
+    std::string line;
+    return in_.line(line) && ioReadDouble(line, bcf_.wettingFactor) && ioReadInt(line, bcf_.wettingInterval) &&
+           ioReadInt(line, bcf_.wettingEquation);
+  }
+
+  bool parameterItems(int count) {
+    for (int n = 0; n < count; ++n) {
+      std::string line, name, partyp;
+      double value = 0.0;
+      int clusters = 0;
+      if (!in_.line(line) || !ioReadToken(line, name) || !ioReadToken(line, partyp) || !ioReadDouble(line, value) ||
+          !mf2kReadCount(line, clusters, kMaxClusters))
+        return false;
+      const int type = mfGetParameterType(partyp);
+      const int set = setOfType(type);
+      if (set >= 0) startFromModel(static_cast<lpfset>(set));
+      std::vector<int> zones;
+      for (int c = 0; c < clusters; ++c)
+        if (!cluster(set, value, zones)) return false;
+      record(name, type, value, zones);
+    }
+    return true;
+  }
+
+  // The clusters change the model's current values of the property; the cells they miss keep theirs.
+  void startFromModel(lpfset set) {
+    propertyset& s = sets_[set];
+    if (s.byParameters) return;
+    s.byParameters = true;
+    std::vector<mfRealLayer> current;
+    std::vector<double> multipliers;
+    mfGetImportedArrays(kSetKind[set], current, multipliers);
+    for (size_t k = 0; k < current.size() && k < s.values.size(); ++k)
+      if (current[k].size() == s.values[k].size()) s.values[k] = current[k];
+  }
+
+  // One cluster line: layer, multiplier array, zone array and the zone values; the zone values add
+  // to those of the parameter's earlier clusters.
+  bool cluster(int set, double value, std::vector<int>& zones) {
+    std::string line, multiplierName, zoneName;
+    int layer = 0;
+    if (!in_.line(line) || !ioReadInt(line, layer) || !ioReadToken(line, multiplierName) ||
+        !ioReadToken(line, zoneName))
+      return false;
+    int zone = 0;
+    while (ioReadInt(line, zone)) zones.push_back(zone);
+    if (zones.empty()) {
+      if (!mfSameWord(zoneName, "ALL")) return false;
+      zones.push_back(-999);
+    }
+    const mfmatrix* zoneArray = simulation_.GetZoneArray(zoneName);
+    if (!zoneArray && !mfSameWord(zoneName, "ALL")) return false;
+    const mfmatrix filled = layerOf(value);
+    const mfmatrix* multiplier =
+        mfSameWord(multiplierName, "NONE") ? &filled : simulation_.GetMultiplierArray(multiplierName);
+    if (!multiplier) return false;
+    if (set < 0) return true;
+    // A cluster over ALL zones covers every cell with the catch-all value.
+    const mfmatrix everywhere = layerOf(-999.0);
+    std::vector<std::vector<int>> zoneValues;
+    for (const auto& row : zoneArray ? *zoneArray : everywhere) zoneValues.emplace_back(row.begin(), row.end());
+    mfApplyZoneCluster(sets_[static_cast<size_t>(set)].values, zoneValues, *multiplier, zones, layer - 1);
+    return true;
+  }
+
+  // Scaled parameters ("sc" names) and catch-all clusters leave no record; of several with the same
+  // type and key the first stays.
+  void record(const std::string& name, int type, double value, const std::vector<int>& zones) {
+    if (name.rfind("sc", 0) == 0) return;
+    int key = -999;
+    for (int z : zones)
+      if (z != -999) {
+        key = z;
+        break;
+      }
+    if (key == -999) return;
+    for (const EMf2kParam& p : simulation_.parameters)
+      if (p.type == type && p.key == key) return;
+    EMf2kParam::Append(simulation_.parameters, EMf2kParam(name, type, key, value));
+  }
+
+  bool layerArray(lpfset set, size_t k) {
+    propertyset& s = sets_[set];
+    if (s.byParameters) {
+      std::string printCode;
+      return in_.line(printCode);
+    }
+    return in_.realLayer(s.values[k], s.multipliers[k]);
+  }
+
+  bool arrayItems() {
+    const bool steady = simulation_.steadyState != 0;
+    for (size_t k = 0; k < static_cast<size_t>(in_.layers); ++k) {
+      if (!layerArray(kSetHK, k)) return false;
+      if (layers_.chani[k] > 0.0) {
+        for (auto& row : sets_[kSetHANI].values[k]) std::fill(row.begin(), row.end(), layers_.chani[k]);
+      } else if (!layerArray(kSetHANI, k)) {
+        return false;
+      }
+      if (!layerArray(kSetVKA, k)) return false;
+      if (!steady) {
+        if (!layerArray(kSetSS, k)) return false;
+        if (bcf_.layers[k].laytyp != 0 && !layerArray(kSetSY, k)) return false;
+      }
+      if (std::abs(layers_.laywet[k]) > 0) {
+        if (!in_.realLayer(sets_[kSetWetDry].values[k], sets_[kSetWetDry].multipliers[k])) return false;
+        bcf_.wettingAllowed = true;
+      }
+    }
+    return true;
+  }
+
+  void storeSet(lpfset set) {
+    mfStoreImportedRealArray(kSetKind[set], sets_[set].values, sets_[set].multipliers, 0, true);
+  }
+
+  bool store() {
+    // The parameters' key values go in first; the arrays read afterwards replace the rest.
+    for (int set = kSetHK; set <= kSetSY; ++set)
+      if (sets_[static_cast<size_t>(set)].byParameters) storeSet(static_cast<lpfset>(set));
+    if (!sets_[kSetHK].byParameters) storeSet(kSetHK);
+    bool chaniGiven = false;
+    for (double c : layers_.chani) chaniGiven = chaniGiven || c > 1e-6;
+    if (!sets_[kSetHANI].byParameters || chaniGiven) storeSet(kSetHANI);
+    if (!sets_[kSetVKA].byParameters) storeSet(kSetVKA);
+    if (simulation_.steadyState == 0) {
+      if (!sets_[kSetSS].byParameters) storeSet(kSetSS);
+      if (!sets_[kSetSY].byParameters) storeSet(kSetSY);
+    }
+    if (bcf_.wettingAllowed) storeSet(kSetWetDry);
+    return true;
+  }
+
+  mf2kpackagefile& in_;
+  EMfSimulation& simulation_;
+  mfbcfrec& bcf_;
+  lpflayers layers_;
+  bool wetting_ = false;
+  propertyset sets_[kSetCount];
+};
+
+}  // namespace
+
+bool EMfSimulation::ImportLPF(const mfnamefile& table) {
+  mfnamefileentry entry;
+  if (!mfFindNameFileEntry(table, entry, "LPF")) return false;
+  EMfFileProgress progress(entry.file.get());
+  if (!mfBcfRecord() && !mfInitializeBCF()) return false;
+  mf2kpackagefile in(table, entry);
+  lpfreader reader(in, *this, *mfBcfRecord());
+  if (!reader.Read()) return false;
+  usesLpf = true;
+  usesHuf = false;
+  progress.Finish();
+  return true;
+}

@@ -1,0 +1,35 @@
+#include "models/modflow/import/mf2k/Mf2kPackageImport.h"
+
+#include "base/io/TokenReader.h"
+#include "geom/grid/GridQueries.h"
+#include "models/modflow/mf2kfiles/ArrayReader.h"
+#include "models/modflow/mf2kfiles/DataLines.h"
+
+mf2kpackagefile::mf2kpackagefile(const mfnamefile& table, const mfnamefileentry& entry) : table_(table), entry_(entry) {
+  Refresh();
+}
+
+void mf2kpackagefile::Refresh() {
+  geGet3DGridDimensions(&rows, &columns, &layers);
+  source_ = mfArraySource(table_, entry_.unit, columns);
+}
+
+bool mf2kpackagefile::line(std::string& text) const { return mf2kReadDataLine(text, file()); }
+
+bool mf2kpackagefile::realLayer(mfRealLayer& layer, double& multiplier, bool* binary) const {
+  return mf2kRead2DRealArray(file(), layer, rows, columns, multiplier, source_, binary);
+}
+
+bool mf2kpackagefile::intLayer(mfIntLayer& layer) const {
+  int multiplier = 1;
+  if (!mf2kRead2DIntArray(file(), layer, rows, columns, multiplier, source_)) return false;
+  // MODFLOW-2000 applies ICONST to every value it reads.
+  if (multiplier != 1)
+    for (auto& row : layer)
+      for (int& v : row) v *= multiplier;
+  return true;
+}
+
+bool mf2kReadCount(std::string& line, int& value, int most) {
+  return ioReadInt(line, value) && value >= 0 && value <= most;
+}

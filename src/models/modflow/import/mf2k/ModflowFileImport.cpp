@@ -1,0 +1,95 @@
+#include "models/modflow/import/mf2k/ModflowFileImport.h"
+
+#include "base/Messages.h"
+#include "base/io/FileNames.h"
+#include "base/io/IoExceptions.h"
+#include "base/progress/Progress.h"
+#include "base/text/PathParts.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/OrthoView.h"
+#include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/import/GridAxes.h"
+#include "models/modflow/import/SuperFileImport.h"
+#include "models/modflow/mf2kfiles/PackageLines.h"
+#include "models/modflow/mf2kfiles/SuperFileKind.h"
+#include "models/modflow/simulation/ModflowServices.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/modpath/data/ModpathData.h"
+
+namespace {
+
+bool legacyImport = false;
+
+constexpr const char* kNotModflow = "This is not a valid MODFLOW file.";
+
+// Deletes what a new super file replaces; false (nothing deleted) for a file that is no super file.
+bool clearForSuperFile(const std::string& path, int& kind) {
+  kind = mfGetSuperFileKind(path);
+  if (kind == 0) return false;
+  mfDeleteSimulation(true);
+  mpDeleteSimulation();
+  if (!mfiCheckSuperFileGrid(path)) daDelete3DGridData(0);
+  orSetCurrentSlice(1);
+  return true;
+}
+
+bool importSuperFile(const std::string& path) {
+  int kind = 0;
+  // The file is classified before anything is deleted, so that a wrong file costs nothing.
+  if (!clearForSuperFile(path, kind)) {
+    utMessage(MSG_WARNING, kNotModflow);
+    return false;
+  }
+  if (kind == 1) {
+    if (!mfImportMF2KSuperFile(path)) return false;
+  } else {
+    mfSetImportLegacyFlag();
+    if (!mfiImportSuperFile(path)) return false;
+  }
+  mfSetSimulationBasePath(path);
+  return true;
+}
+
+bool importNameFile(const std::string& path) {
+  if (!mfSimulation()) {
+    mfSimulation() = std::make_unique<EMfSimulation>(ouGetFileName(path));
+    mfNewGridData();
+  }
+  try {
+    mfSimulation()->ImportNameFile(path, mfiSuperFileFolder());
+  } catch (const ioexception& error) {
+    utMessage(MSG_ERROR, error.what());
+    mpDeleteSimulation();
+    mfDeleteSimulation(true);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void mfSetImportLegacyFlag(bool on) { legacyImport = on; }
+bool mfImportLegacyFlag() { return legacyImport; }
+
+void mfImportModflowFile(const std::string& path) {
+  EWaitCursor wait;
+  std::string extension = path;
+  if (!path.empty()) {
+    mfiSuperFileFolder() = ouGetFilePath(path);
+    ioGetExtension(extension);
+  }
+  wait.Begin();
+  bool imported = false;
+  if (mfSameWord(extension, "MFS"))
+    imported = importSuperFile(path);
+  else if (mfSameWord(extension, "MFN") || mfSameWord(extension, "NAM"))
+    imported = importNameFile(path);
+  else
+    utMessage(MSG_WARNING, kNotModflow);
+  if (!imported) return;
+  // The imported boundary conditions belong to no coverage, so saving offers Map -> MODFLOW.
+  mfSimulation()->mapLinkPending = true;
+  ptBuildModflowItems();
+  if (!mpGetGeneralOptions()) mpNewSimulation();
+}

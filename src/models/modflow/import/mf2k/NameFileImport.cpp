@@ -1,0 +1,148 @@
+// A MODFLOW-2000 name file: its entries, then every package importer in one fixed order, each
+// failure thrown with the message of its step.
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "base/io/IoExceptions.h"
+#include "base/progress/Progress.h"
+#include "models/modflow/griddata/BarrierData.h"
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/import/CardPaths.h"
+#include "models/modflow/import/OutputControlImport.h"
+#include "models/modflow/import/SolverImport.h"
+#include "models/modflow/import/SuperFileImport.h"
+#include "models/modflow/mf2kfiles/ChdFile.h"
+#include "models/modflow/mf2kfiles/DrnFile.h"
+#include "models/modflow/mf2kfiles/GhbFile.h"
+#include "models/modflow/mf2kfiles/HfbFile.h"
+#include "models/modflow/mf2kfiles/ImportHooks.h"
+#include "models/modflow/mf2kfiles/ImportProgress.h"
+#include "models/modflow/mf2kfiles/NameFileEntries.h"
+#include "models/modflow/mf2kfiles/OutputControlFile.h"
+#include "models/modflow/mf2kfiles/PackageLines.h"
+#include "models/modflow/mf2kfiles/RivFile.h"
+#include "models/modflow/mf2kfiles/SolverEntries.h"
+#include "models/modflow/mf2kfiles/StrFile.h"
+#include "models/modflow/mf2kfiles/WelFile.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
+
+namespace {
+
+bool hasEntry(const mfnamefile& table, const char* type) {
+  return std::any_of(table.entries.begin(), table.entries.end(),
+                     [type](const mfnamefileentry& e) { return mfSameWord(e.fileType, type); });
+}
+
+std::string entryPath(const mfnamefile& table, const char* type) {
+  for (const mfnamefileentry& e : table.entries)
+    if (mfSameWord(e.fileType, type)) return table.PathOf(e);
+  return {};
+}
+
+// The older solvers' importers read their file by its path; MODFLOW-2000 writes them free.
+void installSolverReaders(const mfnamefile& table) {
+  const std::string sip = entryPath(table, "SIP"), pcg = entryPath(table, "PCG"), sor = entryPath(table, "SOR");
+  mfSetImportSIP([sip](std::FILE*) { return mfPackages().sip && mfImportSIP(sip, *mfPackages().sip, true) == 1; });
+  mfSetImportPCG2([pcg](std::FILE*) { return mfPackages().pcg2 && mfImportPCG2(pcg, *mfPackages().pcg2, true) == 1; });
+  mfSetImportSSOP([sor](std::FILE*) { return mfPackages().ssor && mfImportSSOP(sor, *mfPackages().ssor, true) == 1; });
+}
+
+bool importOutputControl(const mfnamefile& table, EMfSimulation& s) {
+  mfnamefileentry entry;
+  if (!mfFindNameFileEntry(table, entry, "OC")) return false;
+  if (!mfPackages().output && !mfInitializeOutput()) return false;
+  std::vector<int> steps;
+  if (const EMfModelData* data = mfModelData().get())
+    for (int p = 0; p < data->GetNumStressPeriods(); ++p) steps.push_back(data->GetNumTimeSteps(p));
+  mfoutputchoices choices;
+  if (!mfReadOutputControlFile(entry.file.get(), choices, steps, s.steadyState != 0)) return false;
+  s.printHeads = choices.printHeads;
+  s.saveHeads = choices.saveHeads;
+  s.printDrawdown = choices.printDrawdown;
+  s.saveDrawdown = choices.saveDrawdown;
+  s.outputAtLastStepOnly = choices.lastStepOnly;
+  mfPackages().output->saveCellByCell = choices.saveFlows ? 1 : 0;
+  return true;
+}
+
+// Placeholder of the package readers not built here (BCF6, RCH and EVT):
+// their step succeeds while the name file has no entry of the type, and fails on one it cannot read.
+bool readerPlaceholder(const mfnamefile& table, const char* type) { return !hasEntry(table, type); }
+
+struct importstep {
+  std::function<bool()> run;
+  const char* failure;
+};
+
+}  // namespace
+
+bool EMfSimulation::ImportNameFile(const std::string& path, const std::string& folder) {
+  if (!std::filesystem::is_regular_file(path)) throw ioError("Could not open name file.");
+  mfnamefile table;
+  if (!mfReadNameFile(path, table)) throw ioError("Could not open name file.");
+  mfResetImportProgress();
+  mfimportprogress& progress = mfImportProgress();
+  progress.on = true;
+  // Entries name their files as a Windows program may have written them.
+  for (mfnamefileentry& entry : table.entries) {
+    entry.fileName = mfiResolveCardPath(entry.fileName, table.folder.empty() ? folder : table.folder);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(entry.fileName, error);
+    if (!error) progress.totalSize += static_cast<double>(size);
+  }
+  const bool list = hasEntry(table, "LIST"), global = hasEntry(table, "GLOBAL"), lmt6 = hasEntry(table, "LMT6");
+  if (!hasEntry(table, "DIS")) {
+    mfResetImportProgress();
+    if (!mfiImportNameFile(path, folder)) throw ioError("Error reading old file format.");
+    return true;
+  }
+  installSolverReaders(table);
+  mfiInstallOutputImporter();
+  const importstep steps[] = {
+      {[&] { return ImportDIS(table); }, "Error reading discrete file."},
+      {[&] { return ImportMULT(table); }, "Error reading mult. file."},
+      {[&] { return ImportZONE(table); }, "Error reading zone file."},
+      {[&] { return ImportBAS6(table); }, "Error reading Ba6 file."},
+      // An LPF entry that fails ends the step: BCF6 and HUF would read over what it left.
+      {[&] {
+         if (hasEntry(table, "LPF")) return ImportLPF(table);
+         if (hasEntry(table, "BCF6")) return readerPlaceholder(table, "BCF6");
+         return ImportHUF(table);  // HUF or HUF2
+       },
+       "Error reading flow package file."},
+      {[&] {
+         return mfReadSIPEntry(table) || mfReadPCGEntry(table) || mfReadGMGEntry(table, *this) ||
+                mfReadSOREntry(table) || mfReadLMGEntry(table, *this);
+       },
+       "Error reading solver package file."},
+      {[&] { return importOutputControl(table, *this); }, "Error reading output control file."},
+      {[&] { return readerPlaceholder(table, "RCH"); }, "Error reading recharge file."},
+      {[&] { return readerPlaceholder(table, "EVT"); }, "Error reading evapotranspiration file."},
+      {[&] { return ImportLAK(table); }, "Error reading lake file."},
+      {[&] { return ReadRivFile(table, *this); }, "Error reading river file."},
+      {[&] { return ReadHfbFile(table, *this); }, "Error reading horizontal flow barrier file."},
+      {[&] { return ReadWelFile(table, *this); }, "Error reading well file."},
+      {[&] { return ReadDrnFile(table, *this); }, "Error reading drain file."},
+      {[&] { return ReadGhbFile(table, *this); }, "Error reading general head boundary file."},
+      {[&] { return ReadChdFile(table, *this); }, "Error reading chd file."},
+      {[&] { return ReadStrFile(table, *this); }, "Error reading stream file."},
+      {[&] { return ImportOBS(table); }, "Error reading observation file."},
+      {[&] { return ImportSen(table); }, "Error reading sensitivity file."},
+      {[&] { return ImportPes(table); }, "Error reading pes file."},
+  };
+  for (const importstep& step : steps)
+    if (!step.run()) {
+      mfResetImportProgress();
+      throw ioError(step.failure);
+    }
+  listOutputFile = list;
+  if (mfoutputrec* output = mfPackages().output.get()) {
+    output->globalOutput = global ? 1 : 0;
+    output->transportLinkFile = lmt6 ? 1 : 0;
+  }
+  mfResetImportProgress();
+  return true;
+}

@@ -1,0 +1,135 @@
+// The name file's steps, the entry's routing by extension and first token, and what a present
+// simulation or grid does to an import.
+#include <gtest/gtest.h>
+
+#include "base/units/Units.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "Mf2kImportFixture.h"
+
+using NameFileImport = Mf2kImportFixture;
+
+TEST_F(NameFileImport, TheSmallSetImportsWhole) {
+  EXPECT_EQ(importSet(), "");
+  ASSERT_NE(mfSimulation(), nullptr);
+  EXPECT_TRUE(mfSimulation()->mapLinkPending) << "saving offers Map -> MODFLOW";
+  int ni = 0, nj = 0, nk = 0;
+  geGet3DGridDimensions(&ni, &nj, &nk);
+  EXPECT_EQ(ni * 100 + nj * 10 + nk, 333);
+  EXPECT_TRUE(mfSimulation()->listOutputFile) << "a lower-case LIST line counts";
+  EXPECT_TRUE(mfSimulation()->usesLpf);
+  ASSERT_NE(mfPackages().pcg2, nullptr);
+  EXPECT_EQ(mfPackages().pcg2->mxiter, 20);
+  EXPECT_EQ(gnCurrentUnitsIndex(UNITS_TIME), 1) << "ITMUNI 4 is days";
+  // Imported again into the same simulation, without the LIST line and with a comment marked in
+  // its second column.
+  const EMfSimulation* before = mfSimulation().get();
+  files["m.mfn"] = " #LIST 6 m.lst\nDIS 11 m.dis\nBAS6 14 m.ba6\nLPF 15 m.lpf\nPCG 16 m.pcg\nOC 17 m.oc\n";
+  files["m.lpf"] = "0 -888.0 0\n0 0 0\n0 0 0\n1 1 1\n0 0 0\n0 0 0\n"
+                   "CONSTANT 1.0\nCONSTANT 0.1\nCONSTANT 1.0\nCONSTANT 0.1\nCONSTANT 1.0\nCONSTANT 0.1\n";
+  EXPECT_EQ(importSet(), "");
+  EXPECT_EQ(mfSimulation().get(), before) << "a name file imports into the present simulation";
+  EXPECT_FALSE(mfSimulation()->listOutputFile);
+}
+
+TEST_F(NameFileImport, EachMissingOrBrokenStepGivesItsMessage) {
+  const struct {
+    const char* file;
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"m.mfn", "DIS 11 m.dis\nBAS6 14 m.ba6\nPCG 16 m.pcg\nOC 17 m.oc\n", "Error reading flow package file."},
+      {"m.mfn", "DIS 11 m.dis\nMULT 12 m.mlt\nZONE 13 m.zon\nBAS6 14 m.ba6\nLPF 15 m.lpf\nOC 17 m.oc\n",
+       "Error reading solver package file."},
+      {"m.mfn", "DIS 11 m.dis\nMULT 12 m.mlt\nZONE 13 m.zon\nBAS6 14 m.ba6\nLPF 15 m.lpf\nPCG 16 m.pcg\n",
+       "Error reading output control file."},
+      {"m.mfn", "DIS 11 m.dis\nLPF 15 m.lpf\nPCG 16 m.pcg\nOC 17 m.oc\n", "Could not find/open the Basic6 file."},
+      {"m.mfn", "DIS 11 missing.dis\n", "Could not find/open the Discretization file."},
+      {"m.dis", "3 3 3 1 4 2\n0 0 1\n", "KVX doesn't support quasi-3D confined beds."},
+      {"m.dis", "3 3 3 1 4 2\n0 0 1\n", "Error reading discrete file."},
+      {"m.mlt", "1\nM2 FUNCTION\nM3 * M3\n", "Error reading mult. file."},
+      {"m.zon", "2\nZ1\nCONSTANT 1\n", "Error reading zone file."},
+      {"m.ba6", "#h\n#h\nXSECTION\nCONSTANT 1\n", "Error reading Ba6 file."},
+      {"m.lpf", "0 -888.0 1\n0 0 0\n0 0 0\n1 1 1\n0 0 0\n0 0 0\nP HK 1.0 1\n1 NONE NOSUCH 4\n",
+       "Error reading flow package file."},
+      {"m.mfn", "DIS 11 m.dis\nBAS6 14 m.ba6\nRCH 18 m.rch\n", "Error reading flow package file."},
+  };
+  for (const auto& c : cases) {
+    reset();
+    files[c.file] = c.text;
+    EXPECT_NE(importSet().find(c.message), std::string::npos) << c.file << ": " << c.text << "\n" << messages();
+    EXPECT_EQ(mfSimulation(), nullptr) << "a failed name file takes the simulation with it";
+  }
+}
+
+TEST_F(NameFileImport, AnObservationProcessFileNeedsItsOutputNameAndScaleLine) {
+  files["m.mfn"] += "OBS 30 m.obs\n";
+  files["m.obs"] = "# written for the heads\nm 3\n";
+  EXPECT_EQ(importSet(), "");
+  EXPECT_NE(mfSimulation(), nullptr);
+  reset();
+  files["m.mfn"] += "OBS 30 m.obs\n";
+  files["m.obs"] = "m\n";
+  EXPECT_NE(importSet().find("Error reading observation file."), std::string::npos) << messages();
+  EXPECT_EQ(mfSimulation(), nullptr);
+}
+
+TEST_F(NameFileImport, AnLpfEntryThatFailsIsNotFollowedByBcf6) {
+  files["m.mfn"] = "DIS 11 m.dis\nBAS6 14 m.ba6\nLPF 15 m.lpf\nBCF6 18 m.bcf\nPCG 16 m.pcg\nOC 17 m.oc\n";
+  files["m.lpf"] = "0 -888.0 0\n";
+  EXPECT_NE(importSet().find("Error reading flow package file."), std::string::npos);
+  reset();
+  files["m.mfn"] = "DIS 11 m.dis\nMULT 12 m.mlt\nZONE 13 m.zon\nBAS6 14 m.ba6\nLPF 15 m.lpf\nBCF6 18 m.bcf\n"
+                   "PCG 16 m.pcg\nOC 17 m.oc\n";
+  EXPECT_EQ(importSet(), "") << "with LPF present the BCF6 entry is not read";
+}
+
+TEST_F(NameFileImport, AnOlderNameFileGoesToTheOlderImporter) {
+  for (const auto& [name, text] : mf96SmallSet()) write(name, text);
+  mfImportModflowFile(path("model.nam"));
+  ASSERT_NE(mfSimulation(), nullptr) << messages();
+  ASSERT_NE(mfPackages().basic, nullptr);
+  EXPECT_EQ(mfPackages().basic->numLayers, 2) << "read as a MODFLOW-88/96 basic file";
+  EXPECT_EQ(mfModelData()->GetNumBcs(3), 1) << "with its well";
+  EXPECT_EQ(messages().find("Error reading"), std::string::npos) << messages();
+}
+
+TEST_F(NameFileImport, SuperFilesRouteByTheirFirstToken) {
+  writeAll();
+  write("a.MFS", "MF2KSUP\nNAME 99 m.mfn\nORIG 100.0 200.0 0.0\n");
+  mfImportModflowFile(path("a.MFS"));
+  ASSERT_NE(mfSimulation(), nullptr) << messages();
+  EXPECT_EQ(ge3DGrid().originX, 100.0);
+  EXPECT_EQ(mfSimulation()->GetBasePath(), path("a"));
+  ui.messages.clear();
+  write("b.mfs", "MFSUP\nNAME 99 m.mfn\n");
+  mfImportModflowFile(path("b.mfs"));
+  EXPECT_EQ(messages(), "This is not a valid MODFLOW file.\n");
+  EXPECT_NE(mfSimulation(), nullptr) << "a file that is no super file deletes nothing";
+  ui.messages.clear();
+  write("c.txt", "MF2KSUP\n");
+  mfImportModflowFile(path("c.txt"));
+  EXPECT_EQ(messages(), "This is not a valid MODFLOW file.\n");
+  EXPECT_FALSE(mfImportLegacyFlag());
+  ui.messages.clear();
+  write("d.mfs", "MODSUP\n");
+  mfImportModflowFile(path("d.mfs"));
+  EXPECT_TRUE(mfImportLegacyFlag()) << "the older super file raises the legacy flag";
+  mfSetImportLegacyFlag(false);
+}
+
+TEST_F(NameFileImport, AGridOfOtherCountsIsReplacedOnlyOnOk) {
+  build3D(3, 3, 2);
+  ui.queueAnswer(IDCANCEL);
+  EXPECT_NE(importSet().find("Error reading discrete file."), std::string::npos);
+  int ni = 0, nj = 0, nk = 0;
+  geGet3DGridDimensions(&ni, &nj, &nk);
+  EXPECT_EQ(nk, 2) << "Cancel keeps the grid";
+  ui.queueAnswer(IDOK);
+  EXPECT_NE(importSet().find("does not match those of the current grid"), std::string::npos);
+  geGet3DGridDimensions(&ni, &nj, &nk);
+  EXPECT_EQ(nk, 3);
+  EXPECT_NE(mfSimulation(), nullptr) << messages();
+}

@@ -1,0 +1,193 @@
+// What the DIS, BAS6, MULT, ZONE and LPF importers leave in the model, and the super file's cards.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/units/Units.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialRecords.h"
+#include "geom/grid/GridRecord.h"
+#include "models/modflow/mf2kfiles/ImportedArrays.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "Mf2kImportFixture.h"
+
+namespace {
+
+std::vector<mfRealLayer> arraysOf(int kind) {
+  std::vector<mfRealLayer> arrays;
+  std::vector<double> multipliers;
+  mfGetImportedArrays(kind, arrays, multipliers);
+  for (size_t k = 0; k < arrays.size(); ++k)
+    for (auto& row : arrays[k])
+      for (double& v : row) v *= multipliers[k];
+  return arrays;
+}
+
+}  // namespace
+
+using PackageImport = Mf2kImportFixture;
+
+TEST_F(PackageImport, DisGivesUnitsWidthsElevationsAndTheSteadyPeriod) {
+  ASSERT_EQ(importSet(), "");
+  const gridrec& grid = ge3DGrid();
+  // DELC 1, 2, 3 from the last row to the first.
+  ASSERT_EQ(grid.edgesY.size(), 4u);
+  EXPECT_EQ(grid.edgesY[1] - grid.edgesY[0], 3.0);
+  EXPECT_EQ(grid.edgesY[2] - grid.edgesY[0], 5.0);
+  EXPECT_EQ(grid.edgesY[3] - grid.edgesY[0], 6.0);
+  EXPECT_EQ(mfSimulation()->steadyState, 1) << "one period of one step is steady though marked TR";
+  EXPECT_EQ(arraysOf(kArrayBottom)[2][1][1], -20.0);
+  EXPECT_EQ(arraysOf(kArrayTop)[1][1][1], 0.0);
+  EXPECT_EQ(mfPackages().basic->title1, "Model A");
+  EXPECT_EQ(mfPackages().basic->title2, "");
+  EXPECT_EQ(arraysOf(kArrayStartingHeads)[0][2][2], 5.0);
+}
+
+TEST_F(PackageImport, DisCodesAndBedsAsTheFileGivesThem) {
+  const struct {
+    const char* counts;
+    const char* beds;
+    bool imports;
+    int timeUnit;
+  } cases[] = {
+      {"3 3 3 1 0 2", "0 0 2", true, -1},  // LAYCBD 2 is no confining bed; ITMUNI 0 keeps the unit
+      {"3 3 3 1 9 2", "0 0 0", true, -1},  // a code outside MODFLOW's table keeps it too
+      {"3 3 3 1 1 2", "0 0 0", true, 4},   // seconds
+      {"3 3 3 1 4 2", "0 0 1", false, 1},
+  };
+  for (const auto& c : cases) {
+    reset();
+    gnSetTimeUnits(0);
+    files["m.dis"] = std::string(c.counts) + "\n" + c.beds +
+                     "\nCONSTANT 1.0\nCONSTANT 1.0\nCONSTANT 10.0\nCONSTANT 0.0\nCONSTANT -10.0\nCONSTANT -20.0\n"
+                     "1.0 1 1.0 SS\n";
+    const std::string shown = importSet();
+    EXPECT_EQ(mfSimulation() != nullptr, c.imports) << c.counts << " / " << c.beds << "\n" << shown;
+    EXPECT_EQ(gnCurrentUnitsIndex(UNITS_TIME), c.timeUnit < 0 ? 0 : c.timeUnit) << c.counts;
+  }
+}
+
+TEST_F(PackageImport, MultiplierFunctionsRunLeftToRight) {
+  ASSERT_EQ(importSet(), "");
+  const mfmatrix* m2 = mfSimulation()->GetMultiplierArray("m2");
+  ASSERT_NE(m2, nullptr);
+  for (const auto& row : *m2)
+    for (double v : row) EXPECT_EQ(v, 6.0);
+  reset();
+  files["m.mlt"] = "2\nM1\nCONSTANT 2.0\nM2 FUNCTION\nM1 * M1 x M1 +\n";
+  ASSERT_EQ(importSet(), "");
+  EXPECT_EQ((*mfSimulation()->GetMultiplierArray("M2"))[0][0], 4.0) << "x changes nothing, a lone + ends it";
+  reset();
+  files["m.mlt"] = "1\nM1\nINTERNAL 3.0 (FREE) 0\n1 1 1\n1 2 1\n1 1 1\n";
+  files["m.zon"] = "1\nZ1\nINTERNAL 2 (FREE) 0\n4 4 9\n4 9 9\n0 0 0\n";
+  files["m.lpf"] = "0 -888.0 0\n0 0 0\n0 0 0\n1 1 1\n0 0 0\n0 0 0\n"
+                   "1.0\n0.1\n1.0\n0.1\n1.0\n0.1\n";
+  files["m.lpf"] = "0 -888.0 0\n0 0 0\n0 0 0\n1 1 1\n0 0 0\n0 0 0\n"
+                   "CONSTANT 1.0\nCONSTANT 0.1\nCONSTANT 1.0\nCONSTANT 0.1\nCONSTANT 1.0\nCONSTANT 0.1\n";
+  ASSERT_EQ(importSet(), "");
+  EXPECT_EQ((*mfSimulation()->GetMultiplierArray("M1"))[1][1], 6.0) << "CNSTNT applies as MODFLOW-2000 applies it";
+  EXPECT_EQ((*mfSimulation()->GetZoneArray("Z1"))[0][2], 18.0) << "and ICONST to zones";
+}
+
+TEST_F(PackageImport, LpfClustersChaniAndParameterRecords) {
+  ASSERT_EQ(importSet(), "");
+  const std::vector<mfRealLayer> hk = arraysOf(kArrayHorizontalK);
+  ASSERT_EQ(hk.size(), 3u);
+  EXPECT_EQ(hk[0][0][0], 4.0) << "zone 4 takes the key";
+  EXPECT_NE(hk[0][0][2], 4.0) << "zone 9 is not in the first cluster";
+  EXPECT_EQ(hk[1][0][2], 4.0) << "the second cluster runs with zones 4 and 9, key 4";
+  ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
+  EXPECT_EQ(mfSimulation()->parameters.front().key, 4);
+  EXPECT_EQ(mfSimulation()->parameters.front().startValue, 3.0);
+  const std::vector<mfRealLayer> hani = arraysOf(kArrayHorizontalAnisotropy);
+  ASSERT_EQ(hani.size(), 3u);
+  EXPECT_EQ(hani[0][1][1], 1.0) << "CHANI 1 fills the layer";
+  EXPECT_EQ(hani[1][1][1], 2.0) << "CHANI 2.5 reads as 2";
+  EXPECT_EQ(hani[2][1][1], 0.5) << "CHANI -1 reads the array";
+
+  const struct {
+    const char* parameter;
+    size_t records;
+    double westHk;
+  } cases[] = {
+      {"sc3hk HK 7.0 1\n1 NONE Z1 4\n", 0, 4.0},  // a scaled name changes the arrays, makes no record
+      {"P hani 2.0 1\n1 NONE ALL\n", 0, 2.0},     // a PARTYP in lower case is HK; ALL covers every cell
+      {"HK_999 HK 1.0 1\n1 M1 Z1 -999\n", 0, 0.0},
+  };
+  for (const auto& c : cases) {
+    reset();
+    files["m.lpf"] = std::string("0 -888.0 1\n0 0 0\n0 0 0\n1 1 1\n0 0 0\n0 0 0\n") + c.parameter +
+                     "0\nCONSTANT 0.1\nCONSTANT 1.0\nCONSTANT 0.1\nCONSTANT 1.0\nCONSTANT 0.1\n";
+    ASSERT_EQ(importSet(), "") << c.parameter;
+    EXPECT_EQ(mfSimulation()->parameters.size(), c.records) << c.parameter;
+    if (c.westHk != 0.0) EXPECT_EQ(arraysOf(kArrayHorizontalK)[0][0][0], c.westHk) << c.parameter;
+  }
+}
+
+TEST_F(PackageImport, SuperFileCards) {
+  writeAll();
+  write("s.mfs", "MF2KSUP\nNAME 99 m.mfn\nLAYER 0 5.0\nMHC 7 1 2.5\nMLD 8 1 3.0\nAUI AUI\nMAT\n 2\n 3\n");
+  mfImportModflowFile(path("s.mfs"));
+  ASSERT_NE(mfSimulation(), nullptr) << messages();
+  const gridrec& grid = ge3DGrid();
+  ASSERT_EQ(grid.edgesZ.size(), 4u);
+  EXPECT_EQ(grid.edgesZ[3] - grid.edgesZ[0], 15.0);
+  EXPECT_EQ(grid.edgesZ[1] - grid.edgesZ[0], 5.0);
+  ASSERT_NE(mlFindMaterialById(7), nullptr) << "MHC creates its material";
+  EXPECT_EQ(mlFindMaterialById(7)->modflow->horizK, 2.5);
+  EXPECT_EQ(mlFindMaterialById(8), nullptr) << "MLD does not";
+  EXPECT_FALSE(mfSimulation()->estimation.aui) << "the AUI switch counts letter case";
+  EXPECT_EQ(messages(), "Premature  file- all material ids not defined.\n");
+  EXPECT_EQ(grid.cells[0]->material, 2);
+
+  reset();  // no grid, and a file without a NAME card makes none
+  write("t.mfs", "MF2KSUP\nLAYER 1\n2 0 3\n");
+  mfImportModflowFile(path("t.mfs"));
+  EXPECT_NE(messages().find("3D grid was not created.  Reading MODFLOW file was aborted"), std::string::npos)
+      << messages();
+}
+
+TEST_F(PackageImport, IjkStoresTheNumberingAfterRenumberingALeftHandedGrid) {
+  build3D(3, 3, 3, 2, 1, -3);  // j x i is +z against k = -z
+  write("u.mfs", "MF2KSUP\nIJK +x +y +z\n");
+  mfImportModflowFile(path("u.mfs"));
+  EXPECT_EQ(ge3DGrid().iAxis, 1);
+  EXPECT_EQ(ge3DGrid().jAxis, 2);
+  EXPECT_EQ(ge3DGrid().kAxis, 3);
+}
+
+TEST_F(PackageImport, LayerThicknessesOfTheirOwnLine) {
+  writeAll();
+  write("s.mfs", "MF2KSUP\nNAME 99 m.mfn\nLAYER 1\n2 0 3\n");
+  mfImportModflowFile(path("s.mfs"));
+  const gridrec& grid = ge3DGrid();
+  ASSERT_EQ(grid.edgesZ.size(), 4u) << messages();
+  EXPECT_EQ(grid.edgesZ[1] - grid.edgesZ[0], 2.0);
+  EXPECT_EQ(grid.edgesZ[2] - grid.edgesZ[1], 1.0) << "a thickness of 0 counts as 1";
+  EXPECT_EQ(grid.edgesZ[3] - grid.edgesZ[2], 3.0);
+}
+
+// Every file of the set cut short, and with its counts made huge, gives its step's message.
+TEST_F(PackageImport, TruncatedAndMutatedFilesFailTheirStep) {
+  for (const auto& [name, text] : defaultFiles()) {
+    if (name == "m.oc") continue;
+    for (size_t cut = 0; cut < text.size(); cut += 3) {
+      reset();
+      files[name] = text.substr(0, cut);
+      importSet();  // must not crash; the sanitizers watch
+    }
+  }
+  const char* huge[][2] = {{"m.dis", "99999 99999 99999 1 4 2\n"},
+                           {"m.dis", "3 3 3 2000000000 4 2\n0 0 0\n"},
+                           {"m.mlt", "2000000000\n"},
+                           {"m.zon", "-5\n"},
+                           {"m.lpf", "0 -888.0 2000000000\n"}};
+  for (const auto& [name, text] : huge) {
+    reset();
+    files[name] = text;
+    EXPECT_NE(importSet().find("Error reading"), std::string::npos) << name << ": " << text << messages();
+  }
+}

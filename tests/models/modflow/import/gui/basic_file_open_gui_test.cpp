@@ -3,14 +3,11 @@
 // simulation.
 #include <gtest/gtest.h>
 
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 
 #include <fstream>
 
-#include "RunningProgramFixture.h"
-#include "geom/grid/GridDeletion.h"
+#include "ModflowFileOpenFixture.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/ModelData.h"
@@ -18,32 +15,11 @@
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
-#include "models/modflow/simulation/SimulationLifecycle.h"
-#include "platform/process/FakeProgram.h"
 #include "support/ModalDialogs.h"
 
 namespace {
 
-constexpr int kFileOpen = 37447;
-
-class BasicFileOpenGuiTest : public RunningProgramFixture {
- protected:
-  void TearDown() override {
-    processUntil([] { return FrameAcceptsCommands(); });
-    mfDeleteSimulation(true);
-    mfModelData().reset();
-    mfFreeExternalArrayFiles();
-    daDelete3DGridData(0);
-    RunningProgramFixture::TearDown();
-  }
-  static void choose(QWidget* modal, const std::string& path) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
-    static_cast<QDialog*>(dialog)->accept();
-  }
-  FakeProgramFolder dir;
-};
+using BasicFileOpenGuiTest = ModflowFileOpenFixture;
 
 TEST_F(BasicFileOpenGuiTest, TheQuestionThenTheUnitFileThenTheModel) {
   // Fixed format with BCF on unit 11 and PCG2 chosen; the first IBOUND layer lies on unit 31, which

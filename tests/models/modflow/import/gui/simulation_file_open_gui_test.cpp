@@ -2,46 +2,21 @@
 // simulation; opened again over that simulation it asks first, and Cancel keeps what there is.
 #include <gtest/gtest.h>
 
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 
 #include <fstream>
 
-#include "RunningProgramFixture.h"
-#include "geom/grid/GridDeletion.h"
+#include "ModflowFileOpenFixture.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/import/mf2k/Mf2kSmallSet.h"
 #include "models/modflow/simulation/Simulation.h"
-#include "models/modflow/simulation/SimulationLifecycle.h"
-#include "models/modpath/data/ModpathData.h"
-#include "platform/process/FakeProgram.h"
 #include "support/ModalDialogs.h"
 
 namespace {
 
-constexpr int kFileOpen = 37447;
-
-class SimulationFileOpenGuiTest : public RunningProgramFixture {
- protected:
-  void TearDown() override {
-    processUntil([] { return FrameAcceptsCommands(); });
-    mfDeleteSimulation(true);
-    mfModelData().reset();
-    mpDeleteSimulation();
-    daDelete3DGridData(0);
-    RunningProgramFixture::TearDown();
-  }
-  static void choose(QWidget* modal, const std::string& path) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
-    static_cast<QDialog*>(dialog)->accept();
-  }
-  FakeProgramFolder dir;
-};
+using SimulationFileOpenGuiTest = ModflowFileOpenFixture;
 
 TEST_F(SimulationFileOpenGuiTest, TheSuperFileOpensAndASecondOpenAsksFirst) {
   for (const auto& [name, text] : mf2kSmallSet()) std::ofstream(dir.folder() + name) << text;

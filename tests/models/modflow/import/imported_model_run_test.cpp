@@ -22,6 +22,7 @@
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/import/mf2k/Mf2kSmallSet.h"
 #include "support/Simulators.h"
 #include "ImportFixture.h"
 
@@ -29,19 +30,13 @@ namespace {
 
 using Files = std::map<std::string, std::string>;
 
+// The small MODFLOW-88/96 model of the name-file tests with drains, general heads, recharge, ET and
+// output control added; the super file is the test's own.
 Files fixedModel() {
-  std::string iunit = " 11  2  0  4";
-  for (int field = 5; field <= 26; ++field) iunit += field == 13 ? "  1" : "  0";
-  return {
-      {"model.bas", "imported\nmodel\n         2         5         6         1         4\n" + iunit +
-                        "\n         0         0\n         0         1\n         0         1\n-999\n"
-                        "         0      10.0\n         0      10.0\n       1.0         1       1.0\n"},
-      {"model.bcf", "         1         0\n 0 0\n         0       1.0\n         0      10.0\n         0      10.0\n"
-                    "         0     100.0\n         0     0.001\n         0     100.0\n"},
-      {"model.wel", "         1         0\n         1\n         1         3         3     -50.0\n"},
-      {"model.riv", "         1         0\n         1\n         1         1         1       9.0     100.0       8.0\n"},
-      {"model.pcg", "        20        30         1\n     0.001     0.001       1.0         0         1         0"
-                    "       1.0\n"},
+  Files files = mf96SmallSet();
+  files.erase("model.mfs");
+  files.erase("model.nam");
+  files.insert({
       {"model.drn", "         1         0\n         1\n         1         2         5       8.5      10.0\n"},
       {"model.ghb", "         1         0\n         1\n         1         5         6       9.5      10.0\n"},
       {"model.rch", "         1         0\n         1\n         0     0.001\n"},
@@ -49,7 +44,8 @@ Files fixedModel() {
                     "         0    0.0005\n         0       2.0\n"},
       {"model.oc", "         0         0        30         0\n         0         1         1         0\n"
                    "         0         0         1         0\n"},
-  };
+  });
+  return files;
 }
 
 // The same model with FREE on the basic package's options line: every file reads by tokens and the

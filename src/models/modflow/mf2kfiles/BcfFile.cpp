@@ -49,6 +49,13 @@ void writeAnisotropy(std::FILE* file, const std::vector<double>& trpy, int print
     std::fprintf(file, "%s %s", mfFormatReal(trpy[k]).c_str(), (k % 10 == 9 || k + 1 == trpy.size()) ? "\n" : "");
 }
 
+// Inactive cells of a layer the model holds write no wetting threshold either.
+void clearInactiveCells(mfRealLayer& wetDry, const mfIntLayer& ibound) {
+  for (std::size_t i = 0; i < wetDry.size() && i < ibound.size(); ++i)
+    for (std::size_t j = 0; j < wetDry[i].size() && j < ibound[i].size(); ++j)
+      if (ibound[i][j] == 0) wetDry[i][j] = 0.0;
+}
+
 }  // namespace
 
 bool mfExportBCF(const std::string& baseName, mfbcfrec& record, const mfbcfexport& simulation) {
@@ -69,9 +76,15 @@ bool mfExportBCF(const std::string& baseName, mfbcfrec& record, const mfbcfexpor
   writeAnisotropy(out, trpy, simulation.printCode);
 
   int count = 0;
-  auto write = [&](const arrayrec& rec) {
+  auto write = [&](std::size_t k, int array) {
     double multiplier = 1.0;
-    const mfRealLayer layer = layerValues(rec, simulation.rows, simulation.columns, multiplier);
+    const auto& given = simulation.arrays[static_cast<std::size_t>(array)];
+    mfRealLayer layer = layerValues(record.layers[k].arrays[array], simulation.rows, simulation.columns, multiplier);
+    if (k < given.size()) {
+      layer = given[k];
+      multiplier = simulation.multipliers[static_cast<std::size_t>(array)][k];
+      if (array == kBcfWetDry && k < simulation.ibound.size()) clearInactiveCells(layer, simulation.ibound[k]);
+    }
     mfWrite2DRealArray(out, layer, multiplier, simulation.binaryArrays, "bcf" + std::to_string(++count), true,
                        simulation.printCode, simulation.target);
   };
@@ -79,11 +92,11 @@ bool mfExportBCF(const std::string& baseName, mfbcfrec& record, const mfbcfexpor
     const mfbcflayerrec& layer = record.layers[k];
     const bool conductivity = layer.layerType == 1 || layer.layerType == 3;
     const bool convertible = layer.layerType == 2 || layer.layerType == 3;
-    if (simulation.transient) write(layer.arrays[kBcfPrimaryStorage]);
-    write(layer.arrays[conductivity ? kBcfHydraulicConductivity : kBcfTransmissivity]);
-    if (k + 1 < n) write(layer.arrays[kBcfVerticalLeakance]);
-    if (simulation.transient && convertible) write(layer.arrays[kBcfSecondaryStorage]);
-    if (record.wettingAllowed && conductivity) write(layer.arrays[kBcfWetDry]);
+    if (simulation.transient) write(k, kBcfPrimaryStorage);
+    write(k, conductivity ? kBcfHydraulicConductivity : kBcfTransmissivity);
+    if (k + 1 < n) write(k, kBcfVerticalLeakance);
+    if (simulation.transient && convertible) write(k, kBcfSecondaryStorage);
+    if (record.wettingAllowed && conductivity) write(k, kBcfWetDry);
   }
   return true;
 }

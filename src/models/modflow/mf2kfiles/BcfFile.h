@@ -1,5 +1,6 @@
 #pragma once
 // The MODFLOW-2000 BCF6 package file, written from the flow-package record.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct mfbcfexport {
   mfarraytarget target;
   // Per layer, rows x columns of IBOUND; empty without a simulation.
   std::vector<mfIntLayer> ibound;
+  // Per layer array of the record, each layer's values ([row][column]) and multiplier as the model
+  // holds them; an array left empty is written from the record's own values or constant.
+  std::array<std::vector<mfRealLayer>, kBcfNumLayerArrays> arrays;
+  std::array<std::vector<double>, kBcfNumLayerArrays> multipliers;
 };
 
 // Writes baseName + ".bc6": the wet/dry values of inactive cells first set to 0.0 in the record,

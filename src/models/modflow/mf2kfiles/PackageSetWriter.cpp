@@ -24,6 +24,7 @@
 #include "models/modflow/mf2kfiles/GhbFile.h"
 #include "models/modflow/mf2kfiles/HfbFile.h"
 #include "models/modflow/mf2kfiles/HufFile.h"
+#include "models/modflow/mf2kfiles/ImportedArrays.h"
 #include "models/modflow/mf2kfiles/LakeFiles.h"
 #include "models/modflow/mf2kfiles/LpfFile.h"
 #include "models/modflow/mf2kfiles/OutputControlFile.h"
@@ -193,6 +194,15 @@ bool writeBcf(const EMfSimulation& s, const std::string& base) {
       for (int j = 0; j < e.columns; ++j) layer[i][j] = ibound[k][j][i];
     e.ibound.push_back(std::move(layer));
   }
+  // The values the cells hold, or a layer record's own: as the LPF writer takes its arrays.
+  const std::pair<int, int> written[] = {{kBcfPrimaryStorage, kArrayPrimaryStorage},
+                                         {kBcfTransmissivity, kArrayTransmissivity},
+                                         {kBcfHydraulicConductivity, kArrayHydraulicConductivity},
+                                         {kBcfVerticalLeakance, kArrayLeakance},
+                                         {kBcfSecondaryStorage, kArraySecondaryStorage},
+                                         {kBcfWetDry, kArrayWetDry}};
+  for (const auto& [array, kind] : written)
+    mfGetImportedArrays(kind, e.arrays[static_cast<std::size_t>(array)], e.multipliers[static_cast<std::size_t>(array)]);
   return mfExportBCF(base, *bcf, e);
 }
 

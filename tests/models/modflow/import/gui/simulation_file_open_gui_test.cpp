@@ -1,12 +1,16 @@
 // In the running program: File > Open of a MODFLOW-2000 super file builds the grid and the
-// simulation; opened again over that simulation it asks first, and Cancel keeps what there is.
+// simulation; opened again over that simulation it asks first, and Cancel keeps what there is. A set
+// on BCF6 with recharge, ET and a lake opens with its lake cells and its areal packages offered.
 #include <gtest/gtest.h>
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 
 #include <fstream>
 
 #include "ModflowFileOpenFixture.h"
+#include "core/shell/CurrentModule.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/ModelData.h"
@@ -45,6 +49,50 @@ TEST_F(SimulationFileOpenGuiTest, TheSuperFileOpensAndASecondOpenAsksFirst) {
   ASSERT_TRUE(processUntil([&] { return !question.empty() && FrameAcceptsCommands(); }));
   EXPECT_EQ(question, "This will delete all current MODFLOW data.");
   EXPECT_EQ(mfSimulation().get(), before) << "Cancel keeps the simulation";
+}
+
+// The small set with BCF6 in place of LPF, a recharge parameter over zone 9, ET from the layer
+// array and a lake in the middle cell of layer 1.
+std::map<std::string, std::string> bcfArealLakeSet() {
+  std::map<std::string, std::string> set = mf2kSmallSet();
+  set["m.mfn"] = "LIST 6 m.lst\nDIS 11 m.dis\nMULT 12 m.mlt\nZONE 13 m.zon\nBAS6 14 m.ba6\nBCF6 15 m.bc6\n"
+                 "PCG 16 m.pcg\nOC 17 m.oc\nRCH 18 m.rch\nEVT 19 m.evt\nLAK 20 m.lak\nDATA(BINARY) 30 m.hed\n";
+  set.erase("m.lpf");
+  set["m.bc6"] = "0 -888.0 0 1.0 1 0\n0 0 0\nCONSTANT 1.0\nCONSTANT 100.0\nCONSTANT 0.1\nCONSTANT 100.0\n"
+                 "CONSTANT 0.1\nCONSTANT 100.0\n";
+  set["m.rch"] = "PARAMETER 1\n1 0\nRCH_9 RCH 0.002 1\nNONE Z1 9\n1\nRCH_9\n";
+  set["m.evt"] = "2 0\n1 1 1 1\nCONSTANT 0.0\nCONSTANT 0.0005\nCONSTANT 5.0\nCONSTANT 1\n";
+  set["m.lak"] = "1 0\n0.5 10 0.01\n4.0 0.0 10.0\n1 1 0\nINTERNAL 1 (FREE) 0\n0 0 0\n0 1 0\n0 0 0\n"
+                 "CONSTANT 0\nCONSTANT 0\nCONSTANT 0.1\nCONSTANT 0.0\nCONSTANT 0.0\n0\n0.001 0.0 0.0 0.0\n";
+  return set;
+}
+
+TEST_F(SimulationFileOpenGuiTest, ASetWithBcfRechargeEtAndALakeOpensWithItsLakeAndItsPackages) {
+  for (const auto& [name, text] : bcfArealLakeSet()) std::ofstream(dir.folder() + name) << text;
+  std::ofstream(dir.folder() + "m.mfs") << "MF2KSUP\nNAME 99 m.mfn\n";
+  start({"zelt"});
+  whenModal([&](QWidget* open) { choose(open, dir.folder() + "m.mfs"); });
+  triggerWhenAccepted(kFileOpen);
+  ASSERT_TRUE(processUntil([] { return mfSimulation() && ge3DGrid().exists() && FrameAcceptsCommands(); }));
+  std::vector<int> lakeCells;
+  for (const gridcellrec* c : ge3DGrid().cells)
+    if (c->data->modflow->lakeNumber > 0) lakeCells.push_back(static_cast<int>(c->id));
+  EXPECT_EQ(lakeCells, std::vector<int>{5}) << "the middle cell of layer 1";
+
+  // The MODFLOW menu of the 3D grid module, brought up to date as opening it does.
+  tnSetCurrentModule(MODULE_3DGRID);
+  constexpr int kRechargePackage = 37643, kEtPackage = 37641;
+  for (int id : {kRechargePackage, kEtPackage}) {
+    QAction* item = nullptr;
+    EXPECT_TRUE(processUntil([&] {
+      for (QAction* menu : app->frame()->menuBar()->actions())
+        if (menu->menu() && menu->text().remove('&') == "MODFLOW") {
+          app->frame()->actions().updateMenu(menu->menu());
+          item = findMenuItem(menu->menu(), id);
+        }
+      return item && item->isEnabled();
+    })) << id;
+  }
 }
 
 }  // namespace

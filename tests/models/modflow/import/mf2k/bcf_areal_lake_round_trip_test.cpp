@@ -1,0 +1,200 @@
+// A transient simulation on BCF with a recharge parameter in its first period, ET by layer over twelve
+// periods and one lake, written by the package-set writer, opened from its super file into an empty
+// project and written again: the recharge, ET, BCF arrays and lake cells come back as they were, and
+// both sets run in the real MODFLOW-2000 with equal heads.
+#include "models/modflow/mf2kfiles/Mf2kBcFixture.h"
+
+#include <cstdlib>
+
+#include "models/modflow/griddata/LakeRecord.h"
+#include "models/modflow/import/ExternalArrays.h"
+#include "models/modflow/import/mf2k/ModflowFileImport.h"
+#include "models/modflow/mf2kfiles/FreeFormatFlag.h"
+#include "models/modflow/mf2kfiles/ImportedArrays.h"
+#include "models/modflow/mf2kfiles/PackageSetWriter.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/LakeData.h"
+#include "models/modflow/simulation/Mf2kParam.h"
+#include "support/Simulators.h"
+
+namespace {
+
+constexpr int kRows = 5, kColumns = 6, kLayers = 2, kPeriods = 12;
+enum { kEtSurface = 0, kEtDepth = 1, kEtRate = 2, kEtLayer = 3, kRechargeRate = 4 };
+constexpr int kRechargeKey = -4;
+
+using arealarray = std::vector<std::vector<double>>;
+
+arealarray uniform(double v) { return arealarray(kRows, std::vector<double>(kColumns, v)); }
+
+// What the round trip must keep: every period's areal values (reuse applied), the BCF arrays and
+// the cells' lakes.
+struct modelstate {
+  std::vector<std::vector<double>> areal;
+  std::vector<double> arealMultipliers;
+  std::vector<bool> arealReused;
+  std::vector<std::vector<mfRealLayer>> flow;
+  std::vector<int> lakes, layerTypes;
+  std::vector<std::string> parameters;
+  std::vector<double> stages, leakances, rain;
+  bool operator==(const modelstate&) const = default;
+};
+
+modelstate capture() {
+  modelstate s;
+  const EMfModelData& data = *mfModelData();
+  for (int kind = kEtSurface; kind <= kRechargeRate; ++kind)
+    for (int p = 0; p < kPeriods; ++p) {
+      s.areal.emplace_back();
+      s.arealMultipliers.push_back(0.0);
+      data.GetArealPeriodArray(p, kind, &s.areal.back(), &s.arealMultipliers.back());
+      s.arealReused.push_back(data.GetArealUseLast(p, kind));
+    }
+  for (int kind : {kArrayTransmissivity, kArrayHorizontalK, kArrayVerticalK, kArraySpecificStorage}) {
+    s.flow.emplace_back();
+    std::vector<double> multipliers;
+    mfGetImportedArrays(kind, s.flow.back(), multipliers);
+  }
+  for (const gridcellrec* c : ge3DGrid().cells) s.lakes.push_back(std::max(0, c->data->modflow->lakeNumber));
+  for (const mfbcflayerrec& layer : mfBcfRecord()->layers) s.layerTypes.push_back(layer.layerType);
+  for (const EMf2kParam& p : mfSimulation()->parameters)
+    s.parameters.push_back(p.name + " " + std::to_string(p.type) + " " + std::to_string(p.key));
+  const mflakrec& lakes = *mfGetLakeData();
+  s.stages = lakes.GetInitialStages();
+  s.leakances = lakes.GetLeakances();
+  s.rain = lakes.GetFluxes().precipitation.at(0);
+  return s;
+}
+
+class BcfArealLakeRoundTrip : public Mf2kBcFixture {
+ protected:
+  void SetUp() override {
+    Mf2kBcFixture::SetUp();
+    mfFreeExternalArrayFiles();
+    mfSetFreeFormat(0);
+  }
+  void TearDown() override {
+    mfFreeExternalArrayFiles();
+    mfSetFreeFormat(0);
+    Mf2kBcFixture::TearDown();
+  }
+
+  void buildModel() {
+    simulation(kColumns, kRows, kLayers, kPeriods);
+    EMfSimulation& s = *mfSimulation();
+    s.usesLpf = s.usesHuf = false;
+    EMfModelData& data = *mfModelData();
+    for (int p = 0; p < kPeriods; ++p) {
+      data.SetSteadyState(p, false);
+      data.SetPeriodLength(p, 10.0);
+      data.SetNumTimeSteps(p, 2);
+    }
+    ASSERT_TRUE(slabBetweenFixedHeads(kRows, kColumns, kLayers, 10.0, kPeriods));
+    for (gridcellrec* c : ge3DGrid().cells) {
+      mfcellrec& m = *c->data->modflow;
+      m.transmissivity = 100.0 + 10.0 * c->j;
+      m.primaryStorage = 1e-4;
+      m.verticalConductivity = 0.1;
+    }
+    // A lake of four cells, inactive in layer 1.
+    ASSERT_TRUE(mfNewLakeData());
+    std::vector<double> rain(kPeriods), zeros(kPeriods, 0.0);
+    for (int p = 0; p < kPeriods; ++p) rain[p] = 0.001 * (1 + p % 3);
+    ASSERT_TRUE(mfGetLakeData()->lakAddLake("pond", "", 6.0, 0.0, 10.0, 0.1, 0.0, rain, zeros, zeros, zeros));
+    for (int r : {2, 3})
+      for (int c : {3, 4}) {
+        mfcellrec& m = *mfCellAt(1, r, c)->data->modflow;
+        m.lakeNumber = 1;
+        m.ibound = 0;
+      }
+
+    // Recharge by a parameter over the north rows in period 1, kept in the later periods.
+    ASSERT_TRUE(mfInitializeRecharge());
+    s.parameters = {EMf2kParam("RCH_4", kParamRecharge, kRechargeKey, 0.002)};
+    arealarray rates = uniform(0.001);
+    for (int r = 0; r < 2; ++r)
+      for (int c = 0; c < kColumns; ++c) rates[r][c] = kRechargeKey;
+    ASSERT_TRUE(data.SetArealPeriodArray(0, kRechargeRate, rates, 1.0));
+    for (int p = 1; p < kPeriods; ++p) data.SetArealUseLast(p, kRechargeRate, true);
+
+    // ET from the layer each cell names, its rate changing and its depth kept every other period.
+    ASSERT_TRUE(mfInitializeET());
+    mfPackages().evapotranspiration->option = 2;
+    arealarray layers = uniform(1.0);
+    layers[4][5] = 2.0;
+    for (int p = 0; p < kPeriods; ++p) {
+      ASSERT_TRUE(data.SetArealPeriodArray(p, kEtSurface, uniform(-1.0 - 0.1 * p), 1.0));
+      ASSERT_TRUE(data.SetArealPeriodArray(p, kEtRate, uniform(0.0005 * (1 + p % 4)), 1.0));
+      if (p % 2 == 0) ASSERT_TRUE(data.SetArealPeriodArray(p, kEtDepth, uniform(5.0 + p), 1.0));
+      data.SetArealUseLast(p, kEtDepth, p % 2 == 1);
+      ASSERT_TRUE(data.SetArealPeriodArray(p, kEtLayer, layers, 1.0));
+    }
+
+    mfbasicrec& basic = *mfPackages().basic;
+    const mfiunitslots& slot = mfIunitSlots();
+    basic.iunit[slot.chd1] = basic.iunit[slot.rch1] = basic.iunit[slot.evt1] = 1;
+    basic.iunit[slot.lak3] = 26;
+    basic.iunit[slot.bcf3] = 1;
+    basic.iunit[slot.slvr] = 1;  // PCG2
+    // The simulator refuses a lake with the transport link file's standard headers.
+    ASSERT_TRUE(mfPackages().output || mfInitializeOutput());
+    mfPackages().output->transportLinkFile = 0;
+    data.ApplyArealUseLast(kEtDepth);
+  }
+  void exportTo(const std::string& name) {
+    std::string target = path(name);
+    mfExportRequest request;
+    request.mode = 4;
+    request.name = &target;
+    ASSERT_TRUE(mfExportSimulation(*mfSimulation(), request)) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  }
+  // The heads MODFLOW-2000 saves for the set, empty without the simulator.
+  std::string run(const std::string& name) {
+    const std::string mf2k = testModflow2000Path();
+    if (mf2k.empty()) return {};
+    const std::string command =
+        "cd '" + folder.string() + "' && echo " + name + ".mfn | '" + mf2k + "' > " + name + ".console 2>&1";
+    EXPECT_NE(std::system(command.c_str()), -1);
+    EXPECT_NE(read(name + ".console").find("Normal termination of MODFLOW-2000"), std::string::npos)
+        << read(name + ".console") << read(name + ".out");
+    return read(name + ".hed");
+  }
+};
+
+TEST_F(BcfArealLakeRoundTrip, AWrittenSetImportsToTheSameArraysAndRunsTheSame) {
+  buildModel();
+  exportTo("first");
+  for (const char* file : {"first.bc6", "first.rch", "first.evt", "first.lak"})
+    ASSERT_TRUE(std::filesystem::exists(path(file))) << file;
+  ASSERT_NE(read("first.rch").find("RCH_4 RCH"), std::string::npos) << read("first.rch");
+  const modelstate written = capture();
+  const std::string firstHeads = run("first");
+
+  dropSimulation();
+  ui.messages.clear();
+  mfImportModflowFile(path("first.mfs"));
+  ASSERT_NE(mfSimulation(), nullptr) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+  EXPECT_FALSE(mfSimulation()->usesLpf || mfSimulation()->usesHuf) << "the simulation uses BCF";
+  const modelstate imported = capture();
+  EXPECT_EQ(imported.areal, written.areal);
+  EXPECT_EQ(imported.arealMultipliers, written.arealMultipliers);
+  EXPECT_EQ(imported.flow, written.flow);
+  EXPECT_EQ(imported.lakes, written.lakes);
+  EXPECT_EQ(imported.layerTypes, written.layerTypes);
+  EXPECT_EQ(imported.parameters, written.parameters);
+  EXPECT_EQ(imported.stages, written.stages);
+  EXPECT_EQ(imported.leakances, written.leakances);
+  EXPECT_EQ(imported.rain, written.rain);
+
+  exportTo("second");
+  for (const char* package : {".bc6", ".rch", ".evt", ".lak", ".zon", ".mlt"})
+    EXPECT_EQ(read(std::string("second") + package), read(std::string("first") + package)) << package;
+  const std::string secondHeads = run("second");
+  if (firstHeads.empty() && testModflow2000Path().empty())
+    GTEST_SKIP() << "the round trip is checked; MODFLOW-2000 is not here to run the sets: set ZELT_MF2K";
+  EXPECT_FALSE(firstHeads.empty());
+  EXPECT_EQ(secondHeads, firstHeads);
+}
+
+}  // namespace

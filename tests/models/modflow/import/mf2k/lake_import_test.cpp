@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
@@ -192,15 +194,17 @@ TEST_F(LakeImport, TheLakeWritersFileReadsBack) {
   const struct {
     int periods;                                        // 0: the steady set
     std::vector<std::pair<std::string, double>> lakes;  // outlet and sill
+    bool binary;                                        // the arrays in binary side files
   } cases[] = {
-      {0, {{"", 0.0}}},
-      {3, {{"", 0.0}}},
-      {0, {{"", 0.0}, {"Lake 1", 3.5}, {"Lake 1", 4.5}}},
+      {0, {{"", 0.0}}, false},
+      {3, {{"", 0.0}}, true},
+      {0, {{"", 0.0}, {"Lake 1", 3.5}, {"Lake 1", 4.5}}, false},
   };
   for (const auto& c : cases) {
     reset();
     if (c.periods > 0) transient(c.periods);
     ASSERT_EQ(importSet(), "");
+    mfSimulation()->useBinary = c.binary;
     ASSERT_TRUE(mfNewLakeData());
     mflakrec& written = *mfGetLakeData();
     const int periods = written.GetNumPeriods();
@@ -221,6 +225,9 @@ TEST_F(LakeImport, TheLakeWritersFileReadsBack) {
       if (cell[3] <= static_cast<int>(c.lakes.size()))
         geGet3DCell(cell[1], cell[2], cell[0])->data->modflow->lakeNumber = cell[3];
     ASSERT_TRUE(lakWriteLAKFile(written, path("w.lak")));
+    std::stringstream text;
+    text << std::ifstream(path("w.lak")).rdbuf();
+    EXPECT_EQ(text.str().find("OPEN/CLOSE") != std::string::npos, c.binary) << text.str();
     const mflakrec expected = written;
     std::vector<int> ids;
     for (const gridcellrec* cell : ge3DGrid().cells) ids.push_back(cell->data->modflow->lakeNumber);

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+struct mfnamefile;
+struct mfnamefileentry;
+
 // A lake's four fluxes over the periods, taken out and put back together.
 struct mflakfluxes {
   std::vector<std::vector<double>> precipitation, evaporation, runoff, withdrawal;
@@ -58,7 +61,12 @@ class mflakrec {
                   const std::vector<double>& evaporation, const std::vector<double>& runoff,
                   const std::vector<double>& withdrawal);
 
+  // A MODFLOW-2000 LAK3 file into this record and the cells' lake numbers; the entry's file is
+  // closed afterwards, whatever the outcome. Built with the MODFLOW-2000 importers.
+  bool ImportMF2K(const mfnamefile& table, mfnamefileentry& entry);
+
  private:
+  class mf2kreader;  // ImportMF2K's reader, which fills the tables in place
   void AppendPeriodCopy();
   void CutPeriods(int n);
 

@@ -1,8 +1,8 @@
 #include "models/modflow/mf2kfiles/LakeFiles.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "base/Messages.h"
@@ -11,12 +11,8 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/LakeRecord.h"
 #include "models/modflow/griddata/ModelData.h"
-#include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
-#include "models/modflow/mf2kfiles/NameFileEntries.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
-#include "models/modflow/simulation/LakeData.h"
-#include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 
 namespace {
@@ -25,9 +21,6 @@ using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 constexpr int kCellByCellUnit = 40;
 constexpr int kFirstGageUnit = 200;
-constexpr int kLakePackageOn = 26;
-
-mflakreader lakReader;
 
 FilePtr openForWriting(const std::string& path) {
   FilePtr file(std::fopen(path.c_str(), "w"), &std::fclose);
@@ -92,8 +85,6 @@ void writeSublakeSystems(std::FILE* f, const mflakrec& lakes) {
 
 }  // namespace
 
-void mfSetLakReader(mflakreader reader) { lakReader = std::move(reader); }
-
 bool lakWriteLAKFile(const mflakrec& lakes, const std::string& path) {
   const int numLakes = lakes.GetNumLakes();
   if (numLakes == 0) return false;
@@ -154,17 +145,4 @@ bool lakWriteGageFile(const mflakrec& lakes, const std::string& path) {
 bool lakWriteFiles(const std::string& basePath) {
   const mflakrec* lakes = mfGetLakeData();
   return lakes && lakWriteLAKFile(*lakes, basePath + ".lak") && lakWriteGageFile(*lakes, basePath + ".gag");
-}
-
-bool EMfSimulation::ImportLAK(const mfnamefile& table) {
-  mfnamefileentry entry;
-  if (!mfFindNameFileEntry(table, entry, "LAK")) return true;
-  if (!mfNewLakeData()) return false;
-  if (!lakReader || !lakReader(entry.file.get(), *mfGetLakeData())) {
-    utMessage(MSG_WARNING, "Error reading LAK package.");
-    mfDeleteLakeData();
-    return false;
-  }
-  if (mfbasicrec* basic = mfPackages().basic.get()) basic->iunit[mfIunitSlots().lak3] = kLakePackageOn;
-  return true;
 }

@@ -1,9 +1,6 @@
 #pragma once
 // The lake package file (LAK3, ".lak") and the gage file (".gag") that records every lake's stage,
-// both from the simulation's lake record and the lake ids of the grid cells; and the import of a
-// simulation's LAK file.
-#include <cstdio>
-#include <functional>
+// both from the simulation's lake record and the lake ids of the grid cells.
 #include <string>
 
 class mflakrec;
@@ -15,7 +12,3 @@ bool lakWriteFiles(const std::string& basePath);
 bool lakWriteLAKFile(const mflakrec& lakes, const std::string& path);
 // NUMGAGE, then one lake gage per lake n writing to unit 200 + n; false without lakes or file.
 bool lakWriteGageFile(const mflakrec& lakes, const std::string& path);
-
-// The LAK3 reader the import hands the open file to, installed by its owner; until then reading fails.
-using mflakreader = std::function<bool(std::FILE* file, mflakrec& lakes)>;
-void mfSetLakReader(mflakreader reader);

@@ -213,7 +213,7 @@ class EMfSimulation {
   // themselves live in the map's observation coverages, from which every export writes them.
   bool ImportOBS(const mfnamefile& table);
   // The name file's "LAK" entry into new lake data, LAK switched on; true without an entry. On a
-  // failure the lake data go (LakeFiles.cpp in the package files).
+  // failure the lake data go (LakImport.cpp in the MODFLOW-2000 importers).
   bool ImportLAK(const mfnamefile& table);
   // The "HUF" (or "HUF2") entry into new HUF data, the simulation switched to HUF; false without an
   // entry. On a failure the simulation keeps the HUF data it had (HufFileReader.cpp in the package

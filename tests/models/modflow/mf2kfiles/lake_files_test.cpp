@@ -1,5 +1,5 @@
-// The lake and gage files from the lake record and the cells' lake ids, their import entry, and a
-// lake model of four cells that the real MODFLOW-2000 runs to its normal end.
+// The lake and gage files from the lake record and the cells' lake ids, and a lake model of four
+// cells that the real MODFLOW-2000 runs to its normal end.
 #include "models/modflow/mf2kfiles/Mf2kBcFixture.h"
 
 #include <cstdlib>
@@ -16,10 +16,6 @@ namespace {
 
 class LakeFiles : public Mf2kBcFixture {
  protected:
-  void TearDown() override {
-    mfSetLakReader({});
-    Mf2kBcFixture::TearDown();
-  }
   // Lake data over the simulation's periods, each lake given the same rates in every period.
   mflakrec& lakes() {
     EXPECT_TRUE(mfNewLakeData());
@@ -91,28 +87,6 @@ TEST_F(LakeFiles, FailuresWriteNothing) {
   EXPECT_EQ(ui.messages[0].text, "The lake package has rates for 1 of the 2 stress periods.");
   EXPECT_FALSE(std::filesystem::exists(path("model.lak")));
   EXPECT_FALSE(std::filesystem::exists(path("model.gag")));
-}
-
-TEST_F(LakeFiles, ImportReadsTheLakEntryThroughItsReader) {
-  simulation(2, 2, 1, 1);
-  mfbasicrec& basic = *mfPackages().basic;
-  EXPECT_TRUE(mfSimulation()->ImportLAK(table("BAS6", "model.ba6")));  // no LAK entry: nothing changes
-  EXPECT_FALSE(mfHasLakeData());
-  write("model.lak", "1 40\n");
-  EXPECT_FALSE(mfSimulation()->ImportLAK(table("LAK", "model.lak")));  // no reader yet
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Error reading LAK package.");
-  EXPECT_FALSE(mfHasLakeData());
-  EXPECT_EQ(basic.iunit[mfIunitSlots().lak3], 0);
-  mfSetLakReader([](std::FILE* file, mflakrec& lakes) {
-    int n = 0;
-    const std::vector<double> rate(lakes.GetNumPeriods(), 0.0);
-    return std::fscanf(file, "%d", &n) == 1 && lakes.lakAddLake("read", "", 0, 0, 0, 0, 0, rate, rate, rate, rate);
-  });
-  EXPECT_TRUE(mfSimulation()->ImportLAK(table("lak", "model.lak")));
-  ASSERT_TRUE(mfHasLakeData());
-  EXPECT_EQ(mfGetLakeData()->GetNames(), std::vector<std::string>{"read"});
-  EXPECT_EQ(basic.iunit[mfIunitSlots().lak3], 26);
 }
 
 // The small model of fixed heads 10 and 5 with a lake of four cells in layer 1, inactive there.

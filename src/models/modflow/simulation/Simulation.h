@@ -312,8 +312,8 @@ class EMfSimulation {
   bool ImportZONE(const mfnamefile& table);
   bool ImportBAS6(const mfnamefile& table);
   bool ImportLPF(const mfnamefile& table);
-  // The "BCF6" entry: false without one, and after "Problem reading BCF file" for a file that does not
-  // read; the cells' properties change only once the whole file has been read.
+  // The "BCF6" entry, the simulation switched to BCF: false without one or for a file that does not
+  // read (mostly after "Problem reading BCF file"); the cells change only once the whole file has read.
   bool ImportBCF6(const mfnamefile& table);
 };
 

@@ -21,8 +21,11 @@
 namespace {
 
 constexpr int kTypesPerLine = 40, kTypeWidth = 2, kFieldWidth = 10;
+// The layer arrays a BCF6 file holds, in the order they are handed over.
+constexpr int kFileArrays[] = {kBcfPrimaryStorage,        kBcfSecondaryStorage, kBcfTransmissivity,
+                               kBcfHydraulicConductivity, kBcfVerticalLeakance, kBcfWetDry};
 
-// Each layer array of the file: every layer's values and multiplier, 0.0 where the layer reads none.
+// One layer array of the file: every layer's values and multiplier, 0.0 where the layer reads none.
 struct layerarrays {
   mfrealarray3d values;
   std::vector<double> multipliers;
@@ -33,7 +36,8 @@ class bcf6reader {
   bcf6reader(const mf2kpackagefile& in, mfbcfrec& bcf, bool freeFormat, bool transient)
       : in_(in), bcf_(bcf), free_(freeFormat), transient_(transient) {
     const size_t layers = static_cast<size_t>(in.layers);
-    for (layerarrays& set : sets_) {
+    for (int array : kFileArrays) {
+      layerarrays& set = sets_[array];
       set.values.assign(layers, mfRealLayer(static_cast<size_t>(in.rows),
                                             std::vector<double>(static_cast<size_t>(in.columns), 0.0)));
       set.multipliers.assign(layers, 0.0);
@@ -51,14 +55,11 @@ class bcf6reader {
 
   // Storage only when the simulation is not flagged steady, wetting thresholds only with wetting on.
   void HandOver(bool steadyFlag) const {
-    if (!steadyFlag) {
-      handOver(kBcfPrimaryStorage);
-      handOver(kBcfSecondaryStorage);
+    for (int array : kFileArrays) {
+      const bool storage = array == kBcfPrimaryStorage || array == kBcfSecondaryStorage;
+      if ((storage && steadyFlag) || (array == kBcfWetDry && !bcf_.wettingAllowed)) continue;
+      mfStoreImportedRealArray(mfiBcfArrayKind(array), sets_[array].values, sets_[array].multipliers, -1, true);
     }
-    handOver(kBcfTransmissivity);
-    handOver(kBcfHydraulicConductivity);
-    handOver(kBcfVerticalLeakance);
-    if (bcf_.wettingAllowed) handOver(kBcfWetDry);
   }
 
  private:
@@ -155,10 +156,6 @@ class bcf6reader {
         if (!in_.realLayer(sets_[array].values[layer], sets_[array].multipliers[layer])) return false;
     }
     return true;
-  }
-
-  void handOver(int array) const {
-    mfStoreImportedRealArray(mfiBcfArrayKind(array), sets_[array].values, sets_[array].multipliers, -1, true);
   }
 
   const mf2kpackagefile& in_;

@@ -102,6 +102,7 @@ TEST_F(Bcf6Import, CellByCellOutputAndTheOptionsOfBothFormats) {
       {true, "53 x 0 0.5", 0, 53, -888.0f, 1.0, 1},  // and so does all after a value that does not read
       {false, "       -53    -777.0         0       0.5         2         1", 1, 53, -777.0f, 0.5, 2},
       {false, "         0                   0                   7", 2, 40, -888.0f, 1.0, 7},
+      {false, "# written by hand\n        -7", 1, 7, -888.0f, 1.0, 1},  // a comment line is passed over
   };
   for (const auto& c : cases) {
     reset();

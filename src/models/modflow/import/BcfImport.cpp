@@ -12,9 +12,9 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/import/ArrayReaders.h"
+#include "models/modflow/import/BcfLayerItems.h"
 #include "models/modflow/import/GridAxes.h"
 #include "models/modflow/import/PackageFileReader.h"
-#include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 
@@ -48,8 +48,7 @@ class BcfReader : public EMfiPackageReader {
     if (!readInt(iss)) return fail(line_, "Failed reading iss.");
     if (mfSimulation()) mfSimulation()->steadyState = iss != 0 ? 1 : 0;
     if (!readInt(flag)) return fail(line_, "Failed reading ibcfcb.");
-    record.cellByCellOption = flag > 0 ? 0 : flag < 0 ? 1 : 2;
-    record.fileUnit = flag > 0 ? flag : flag < 0 ? -flag : 40;
+    mfiSetBcfCellByCell(record, flag);
     if (unit_ != 0) {
       // The wetting values are optional: what cannot be read is 0.
       double dry = 0.0, factor = 0.0;
@@ -79,21 +78,9 @@ class BcfReader : public EMfiPackageReader {
     const bool steady = iss != 0;
     for (int k = 1; k <= layers; ++k) {
       mfbcflayerrec& layer = record.layers[static_cast<std::size_t>(k - 1)];
-      const int type = layer.layerType;
-      const bool confined = type == 0 || type == 2, unconfined = type == 1 || type == 3, convertible = type >= 2;
-      const struct {
-        bool read;
-        int array, code;
-      } steps[] = {{!steady, kBcfPrimaryStorage, kArrayPrimaryStorage},
-                   {confined, kBcfTransmissivity, kArrayTransmissivity},
-                   {unconfined, kBcfHydraulicConductivity, kArrayHydraulicConductivity},
-                   {unconfined, kBcfBottom, kArrayBottom},
-                   {k < layers, kBcfVerticalLeakance, kArrayLeakance},
-                   {!steady && convertible, kBcfSecondaryStorage, kArraySecondaryStorage},
-                   {convertible, kBcfTop, kArrayTop},
-                   {unit_ != 0 && record.wettingAllowed && unconfined, kBcfWetDry, kArrayWetDry}};
-      for (const auto& step : steps)
-        if (step.read && !mfRead2DFloatArray(arrays(), layer.arrays[step.array], step.code, k, -1)) return false;
+      const bool wetting = unit_ != 0 && record.wettingAllowed;
+      for (int array : mfiBcfLayerArrays(layer.layerType, !steady, k < layers, wetting, true))
+        if (!mfRead2DFloatArray(arrays(), layer.arrays[array], mfiBcfArrayKind(array), k, -1)) return false;
       advance();
     }
     mfiFlipReversedAxes(rows, columns, layers);

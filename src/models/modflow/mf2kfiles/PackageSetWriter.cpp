@@ -166,14 +166,6 @@ bool writeOutputControl(const EMfSimulation& s, const std::string& base) {
   return mfWriteOutputControlFile(base + ".oc", choices, stepsPerPeriod(s));
 }
 
-bool isTransient(const EMfSimulation& s) {
-  const EMfModelData* data = mfModelData().get();
-  if (s.steadyState || !data) return false;
-  for (int p = 0; p < data->GetNumStressPeriods(); ++p)
-    if (!data->IsSteadyState(p)) return true;
-  return false;
-}
-
 bool writeBcf(const EMfSimulation& s, const std::string& base) {
   mfbcfrec* bcf = mfBcfRecord().get();
   if (!bcf) return false;
@@ -181,7 +173,7 @@ bool writeBcf(const EMfSimulation& s, const std::string& base) {
   int layers = 0;
   geGet3DGridDimensions(&e.rows, &e.columns, &layers);
   const mfoutputrec* output = mfPackages().output.get();
-  e.transient = isTransient(s);
+  e.transient = s.IsTransient();
   e.saveCellByCell = !output || output->saveCellByCell;
   e.binaryArrays = s.useBinary;
   e.printCode = s.echoArrays;

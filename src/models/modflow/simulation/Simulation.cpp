@@ -3,6 +3,7 @@
 #include "base/io/FileNames.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetList.h"
+#include "models/modflow/griddata/ModelData.h"
 
 namespace {
 
@@ -20,6 +21,14 @@ EMfSimulation::EMfSimulation(const std::string& name) : name(name) {
 
 EMfSimulation::~EMfSimulation() {
   if (datasets) fnDeleteFunctionList(*datasets);
+}
+
+bool EMfSimulation::IsTransient() const {
+  const EMfModelData* data = mfModelData().get();
+  if (steadyState || !data) return false;
+  for (int p = 0; p < data->GetNumStressPeriods(); ++p)
+    if (!data->IsSteadyState(p)) return true;
+  return false;
 }
 
 bool EMfSimulation::HasZoneBudgetIds() const { return datasets && datasets->count() > 0; }

@@ -107,6 +107,8 @@ class EMfSimulation {
 
   bool UsesLPF() const { return usesLpf; }
   bool UsesHUF() const { return usesHuf; }
+  // Not flagged steady state, and some stress period of the model data is transient.
+  bool IsTransient() const;
   // The bits of the cell properties a layer (from 1) uses under the flow package: 0x4 primary
   // storage, 0x8 transmissivity, 0x10 hydraulic conductivity, 0x20 bottom, 0x40 leakance, 0x80
   // secondary storage, 0x100 top, 0x200 wet/dry, 0x400 horizontal k, 0x800 vertical k, 0x1000
@@ -310,6 +312,9 @@ class EMfSimulation {
   bool ImportZONE(const mfnamefile& table);
   bool ImportBAS6(const mfnamefile& table);
   bool ImportLPF(const mfnamefile& table);
+  // The "BCF6" entry, the simulation switched to BCF: false without one or for a file that does not
+  // read (mostly after "Problem reading BCF file"); the cells change only once the whole file has read.
+  bool ImportBCF6(const mfnamefile& table);
 };
 
 // The parameters dialog, installed by its owner: edits the list and run values in place, true on OK.

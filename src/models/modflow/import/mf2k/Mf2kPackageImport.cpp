@@ -20,6 +20,10 @@ bool mf2kpackagefile::realLayer(mfRealLayer& layer, double& multiplier, bool* bi
   return mf2kRead2DRealArray(file(), layer, rows, columns, multiplier, source_, binary);
 }
 
+bool mf2kpackagefile::realValues(std::vector<double>& values, int count, double& multiplier) const {
+  return mf2kRead1DArray(file(), values, count, multiplier, source_);
+}
+
 bool mf2kpackagefile::intLayer(mfIntLayer& layer) const {
   int multiplier = 1;
   if (!mf2kRead2DIntArray(file(), layer, rows, columns, multiplier, source_)) return false;

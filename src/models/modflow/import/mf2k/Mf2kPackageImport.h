@@ -3,6 +3,7 @@
 // grid's MODFLOW counts and the bounds on the counts a file may ask for.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "models/modflow/mf2kfiles/ArrayLayers.h"
 #include "models/modflow/mf2kfiles/NameFileEntries.h"
@@ -20,6 +21,7 @@ class mf2kpackagefile {
   bool line(std::string& text) const;  // the next data line; false at the end of the file
   bool realLayer(mfRealLayer& layer, double& multiplier, bool* binary = nullptr) const;
   bool intLayer(mfIntLayer& layer) const;
+  bool realValues(std::vector<double>& values, int count, double& multiplier) const;  // a 1D array
   int rows = 0, columns = 0, layers = 0;
 
  private:

@@ -109,8 +109,7 @@ bool EMfSimulation::ImportNameFile(const std::string& path, const std::string& f
       // An LPF entry that fails ends the step: BCF6 and HUF would read over what it left.
       {[&] {
          if (hasEntry(table, "LPF")) return ImportLPF(table);
-         if (hasEntry(table, "BCF6")) return readerPlaceholder(table, "BCF6");
-         return ImportHUF(table);  // HUF or HUF2
+         return ImportBCF6(table) || ImportHUF(table);  // HUF or HUF2
        },
        "Error reading flow package file."},
       {[&] {

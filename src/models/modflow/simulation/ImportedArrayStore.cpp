@@ -62,7 +62,12 @@ void mfStoreImportedRealArray(int kind, const mfrealarray3d& array, const std::v
   for (size_t k = 0; k < array.size(); ++k) {
     if (!layerTakes(kind, static_cast<int>(k))) continue;
     arrayrec* rec = mfGetLayerArrayRec(kind, index, static_cast<int>(k));
-    if (rec && k < multipliers.size()) rec->value = multipliers[k];
+    // A record that carries a multiplier is no longer a constant: else the multiplier would be read
+    // as the constant the cells hold, and lost when the arrays are written again.
+    if (rec && k < multipliers.size()) {
+      rec->value = multipliers[k];
+      rec->kind = kArrayUndefined;
+    }
     for (size_t a = 0; a < array[k].size(); ++a)
       for (size_t b = 0; b < array[k][a].size(); ++b) {
         const int row = static_cast<int>(rowsFirst ? a : b) + 1, column = static_cast<int>(rowsFirst ? b : a) + 1;

@@ -49,6 +49,13 @@ class Bcf6Import : public Mf2kImportFixture {
     mfGetImportedArrays(kind, arrays, multipliers);
     return arrays.at(k)[0][0];
   }
+  // The multiplier of layer k that the package writers take with the cells' values.
+  static double writtenMultiplier(int kind, size_t k) {
+    std::vector<mfRealLayer> arrays;
+    std::vector<double> multipliers;
+    mfGetImportedArrays(kind, arrays, multipliers);
+    return multipliers.at(k);
+  }
 };
 
 // Flagged steady, wetting off: each layer reads Tran or HY, all but the bottom one Vcont.
@@ -144,6 +151,7 @@ TEST_F(Bcf6Import, EachLayerReadsItsArraysAndHandsOverZerosForTheRest) {
     for (size_t k = 0; k < 3; ++k) {
       EXPECT_DOUBLE_EQ(cell(a.kind, k), a.values[k]) << a.kind << " layer " << k + 1;
       EXPECT_EQ(layer(k).arrays[a.array].value, a.multipliers[k]) << a.kind << " layer " << k + 1;
+      EXPECT_EQ(writtenMultiplier(a.kind, k), a.multipliers[k]) << a.kind << " layer " << k + 1;
     }
   EXPECT_EQ(layer(1).anisotropy, 2.0);
   EXPECT_EQ(layer(2).anisotropy, 0.5);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "models/modflow/griddata/LakeRecord.h"
+#include "models/modflow/import/BcfLayerItems.h"
 #include "models/modflow/import/ExternalArrays.h"
 #include "models/modflow/import/mf2k/ModflowFileImport.h"
 #include "models/modflow/mf2kfiles/FreeFormatFlag.h"
@@ -33,7 +34,8 @@ struct modelstate {
   std::vector<std::vector<double>> areal;
   std::vector<double> arealMultipliers;
   std::vector<bool> arealReused;
-  std::vector<std::vector<mfRealLayer>> flow;
+  std::vector<mfRealLayer> flow;
+  std::vector<double> flowMultipliers;
   std::vector<int> lakes, layerTypes;
   std::vector<std::string> parameters;
   std::vector<double> stages, leakances, rain;
@@ -50,11 +52,16 @@ modelstate capture() {
       data.GetArealPeriodArray(p, kind, &s.areal.back(), &s.arealMultipliers.back());
       s.arealReused.push_back(data.GetArealUseLast(p, kind));
     }
-  for (int kind : {kArrayTransmissivity, kArrayHorizontalK, kArrayVerticalK, kArraySpecificStorage}) {
-    s.flow.emplace_back();
-    std::vector<double> multipliers;
-    mfGetImportedArrays(kind, s.flow.back(), multipliers);
-  }
+  // The arrays each layer's type reads: a layer hands over no others.
+  const std::vector<mfbcflayerrec>& layers = mfBcfRecord()->layers;
+  for (size_t k = 0; k < layers.size(); ++k)
+    for (int array : mfiBcfLayerArrays(layers[k].layerType, true, k + 1 < layers.size(), false, false)) {
+      std::vector<mfRealLayer> values;
+      std::vector<double> multipliers;
+      mfGetImportedArrays(mfiBcfArrayKind(array), values, multipliers);
+      s.flow.push_back(values.at(k));
+      s.flowMultipliers.push_back(multipliers.at(k));
+    }
   for (const gridcellrec* c : ge3DGrid().cells) s.lakes.push_back(std::max(0, c->data->modflow->lakeNumber));
   for (const mfbcflayerrec& layer : mfBcfRecord()->layers) s.layerTypes.push_back(layer.layerType);
   for (const EMf2kParam& p : mfSimulation()->parameters)
@@ -180,6 +187,7 @@ TEST_F(BcfArealLakeRoundTrip, AWrittenSetImportsToTheSameArraysAndRunsTheSame) {
   EXPECT_EQ(imported.areal, written.areal);
   EXPECT_EQ(imported.arealMultipliers, written.arealMultipliers);
   EXPECT_EQ(imported.flow, written.flow);
+  EXPECT_EQ(imported.flowMultipliers, written.flowMultipliers);
   EXPECT_EQ(imported.lakes, written.lakes);
   EXPECT_EQ(imported.layerTypes, written.layerTypes);
   EXPECT_EQ(imported.parameters, written.parameters);

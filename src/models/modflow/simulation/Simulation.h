@@ -310,6 +310,11 @@ class EMfSimulation {
   bool ImportZONE(const mfnamefile& table);
   bool ImportBAS6(const mfnamefile& table);
   bool ImportLPF(const mfnamefile& table);
+  // The "RCH" and "EVT" entries: the option, the parameter definitions (key values in the period-1
+  // rates, one record per name) and every stress period's arrays and reuse flags; true without an
+  // entry, false, without a message, when the file does not read. What was stored stays.
+  bool ImportRCH(const mfnamefile& table);
+  bool ImportEVT(const mfnamefile& table);
 };
 
 // The parameters dialog, installed by its owner: edits the list and run values in place, true on OK.

@@ -2,10 +2,13 @@
 // period-1 rates and their records, each period's arrays and reuse flags, and the failures.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "Mf2kImportFixture.h"
@@ -305,4 +308,67 @@ TEST_F(ArealImport, TruncatedAndMutatedFilesFailTheirStep) {
     files[h.file] = h.text;
     EXPECT_NE(importSet().find(h.message), std::string::npos) << h.text << messages();
   }
+}
+
+namespace {
+
+// Every period's values of the six areal kinds (times their multipliers) and reuse flags.
+struct arealstate {
+  std::vector<std::vector<double>> values;
+  std::vector<bool> reuse;
+};
+
+arealstate captureAreal(int periods) {
+  arealstate s;
+  for (int p = 0; p < periods; ++p)
+    for (int kind = kSurface; kind <= kRechargeLayer; ++kind) {
+      periodarray a = periodArray(p, kind);
+      if (kind != kEtLayer && kind != kRechargeLayer)
+        for (double& v : a.values) v *= a.multiplier;
+      s.values.push_back(a.values);
+      s.reuse.push_back(reused(p, kind));
+    }
+  return s;
+}
+
+}  // namespace
+
+// A set with recharge parameters and ET over two periods, written by the program's own writers and
+// imported again, gives the same recharge and ET and the same recharge parameter.
+TEST_F(ArealImport, WrittenRechargeAndEtReadBackTheSame) {
+  usePeriods(2);
+  files["m.zon"] = std::string(kZones).replace(0, 1, "2") + "Z2\nINTERNAL 1 (FREE) 0\n-1 0 0\n0 -1 0\n0 0 -1\n";
+  withRch("PARAMETER 2\n2 0\nR0 RCH 1.0 1\nM1 ALL\nRCH_1 RCH 0.5 1\nNONE Z2 -1\n1 1\nR0\nCONSTANT 1\n-1 -1\n");
+  withEvt("2 0\n1 1 1 1\n" + internalArray(1) + internalArray(10, 0.5) + "CONSTANT 3.0\nCONSTANT 2\n-1 1 -1 1\n" +
+          internalArray(20) + "CONSTANT 1\n");
+  ASSERT_EQ(importSet(), "");
+  const arealstate imported = captureAreal(2);
+  ASSERT_EQ(imported.values[kRecharge], (std::vector<double>{-1, 2, 2, 2, -1, 2, 2, 2, -1}));
+  ASSERT_TRUE(imported.reuse[6 + kRecharge]);
+
+  std::string base = path("written");
+  mfExportRequest request;
+  request.mode = 4;
+  request.name = &base;
+  ASSERT_TRUE(mfExportSimulation(*mfSimulation(), request)) << messages();
+  std::stringstream written;
+  written << std::ifstream(path("written.rch")).rdbuf() << std::ifstream(path("written.evt")).rdbuf();
+  ASSERT_NE(written.str().find("RCH_1 RCH"), std::string::npos) << written.str();
+  mfDeleteSimulation(true);
+  mfModelData().reset();
+  daDelete3DGridData(0);
+  ui.messages.clear();
+  mfImportModflowFile(path("written.mfs"));
+  ASSERT_NE(mfSimulation(), nullptr) << messages();
+  const arealstate again = captureAreal(2);
+  for (size_t n = 0; n < imported.values.size(); ++n) {
+    EXPECT_EQ(again.values[n], imported.values[n]) << "period " << n / 6 + 1 << ", kind " << n % 6;
+    EXPECT_EQ(again.reuse[n], imported.reuse[n]) << "period " << n / 6 + 1 << ", kind " << n % 6;
+  }
+  std::vector<EMf2kParam*> recharge;
+  EMf2kParam::CollectByType(mfSimulation()->parameters, kParamRecharge, recharge);
+  ASSERT_EQ(recharge.size(), 1u);
+  EXPECT_EQ(recharge[0]->name, "RCH_1");
+  EXPECT_EQ(recharge[0]->key, -1);
+  EXPECT_EQ(recharge[0]->startValue, 0.5);
 }

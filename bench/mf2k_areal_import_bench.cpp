@@ -7,16 +7,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "geom/grid/GridBuild.h"
-#include "geom/grid/GridCreate.h"
-#include "geom/grid/GridDeletion.h"
-#include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/mf2kfiles/NameFileEntries.h"
-#include "models/modflow/simulation/PackageRecords.h"
-#include "models/modflow/simulation/Simulation.h"
-#include "models/modflow/simulation/SimulationLifecycle.h"
-#include "models/modflow/simulation/StressPeriods.h"
+#include "areal_model.h"
 #include "paired_timing.h"
 
 namespace {
@@ -51,14 +45,7 @@ void writeFiles(const std::filesystem::path& folder) {
 }
 
 void BM_ImportEvtAgainstRch(benchmark::State& state) {
-  gridcreaterec p;
-  p.lengthX = p.lengthY = 1000.0, p.lengthZ = 10.0;
-  p.numCellsX = p.numCellsY = kSide, p.numCellsZ = 1;
-  p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
-  fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false);
-  mfNewSimulation();
-  mfSimulation()->steadyState = 0;
-  mfSetNumStressPeriods(kPeriods);
+  buildArealModel(kSide, kPeriods);
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bench_mf2k_areal_import";
   std::filesystem::create_directories(folder);
   writeFiles(folder);
@@ -73,9 +60,7 @@ void BM_ImportEvtAgainstRch(benchmark::State& state) {
   if (!read || !mfModelData()->GetArealPeriodArray(kPeriods - 1, 1, &last, &multiplier) ||
       last.size() != static_cast<size_t>(kSide) * kSide || last[0] != 2000.0 + kPeriods - 1)
     state.SkipWithError("the files were not imported whole");
-  mfDeleteSimulation(true);
-  mfModelData().reset();
-  daDelete3DGridData(0);
+  deleteArealModel();
   std::filesystem::remove_all(folder);
 }
 

@@ -8,16 +8,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "geom/grid/GridBuild.h"
-#include "geom/grid/GridCreate.h"
-#include "geom/grid/GridDeletion.h"
-#include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/mf2kfiles/EvtFile.h"
 #include "models/modflow/mf2kfiles/PackageArrays.h"
 #include "models/modflow/simulation/PackageRecords.h"
-#include "models/modflow/simulation/Simulation.h"
-#include "models/modflow/simulation/SimulationLifecycle.h"
-#include "models/modflow/simulation/StressPeriods.h"
+#include "areal_model.h"
 #include "paired_timing.h"
 
 namespace {
@@ -33,14 +27,7 @@ std::vector<double> periodValues(int kind, int period) {
 }
 
 void BM_ExportEvtAgainstLayerArrays(benchmark::State& state) {
-  gridcreaterec p;
-  p.lengthX = p.lengthY = 1000.0, p.lengthZ = 10.0;
-  p.numCellsX = p.numCellsY = kSide, p.numCellsZ = 1;
-  p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
-  fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false);
-  mfNewSimulation();
-  mfSimulation()->steadyState = 0;
-  mfSetNumStressPeriods(kPeriods);
+  buildArealModel(kSide, kPeriods);
   mfInitializeET();
   mfPackages().evapotranspiration->option = 1;
   EMfModelData& data = *mfModelData();
@@ -68,9 +55,7 @@ void BM_ExportEvtAgainstLayerArrays(benchmark::State& state) {
   data.EndBcAccess();
   if (!written || std::filesystem::file_size(base + ".evt") < std::filesystem::file_size(reference))
     state.SkipWithError("ET file not written whole");
-  mfDeleteSimulation(true);
-  mfModelData().reset();
-  daDelete3DGridData(0);
+  deleteArealModel();
   std::filesystem::remove_all(folder);
 }
 

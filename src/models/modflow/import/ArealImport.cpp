@@ -7,8 +7,8 @@
 #include "base/Messages.h"
 #include "base/text/PathParts.h"
 #include "geom/grid/GridQueries.h"
-#include "geom/mesh/ContinuousArrays.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/import/EtValueBlock.h"
 #include "models/modflow/import/PackageFileReader.h"
 #include "models/modflow/mf2kfiles/FreeFormatFlag.h"
 #include "models/modflow/simulation/StressPeriods.h"
@@ -38,74 +38,6 @@ const ArealPackage kEt = {"Reading MODFLOW ET File (%s)", "nevtop, ievtcb", "nev
                           {{"insurf", kSurface}, {"inevtr", kMaxEtRate}, {"inexdp", kExtinctionDepth}, {"inievt", kEtLayer}},
                           &mfiunitslots::evt1};
 
-// The surface, rate and extinction-depth arrays of ten stress periods, handed to the model data in
-// one write: each write goes through the boundary-condition file.
-class EtBlock {
- public:
-  static constexpr int kPeriods = 10;
-
-  explicit EtBlock(int cells)
-      : cells_(cells), values_(static_cast<std::size_t>(3 * cells * kPeriods), 0.0),
-        multipliers_(3, std::vector<double>(kPeriods, 1.0)) {}
-
-  // The block row of an ET value kind (the model data's own order); -1 for the layer kind.
-  static int rowOf(int kind) { return kind == kSurface ? 0 : kind == kMaxEtRate ? 1 : kind == kExtinctionDepth ? 2 : -1; }
-
-  void put(int row, const std::vector<std::vector<double>>& rows, double multiplier) {
-    int cell = 0;
-    for (const std::vector<double>& values : rows)
-      for (double value : values) values_[index(row, cell++, slot_)] = value;
-    multipliers_[static_cast<std::size_t>(row)][static_cast<std::size_t>(slot_)] = multiplier;
-  }
-
-  // After period p: a full block is written for the ten periods up to p.
-  void periodDone(EMfModelData* data, int p) {
-    if (++slot_ == kPeriods) flush(data, p + 1);
-  }
-  // The block of the periods after the last full one, up to the number of periods.
-  void finish(EMfModelData* data, int periods) {
-    if (slot_ > 0) flush(data, periods);
-  }
-
- private:
-  std::size_t index(int row, int cell, int slot) const {
-    return (static_cast<std::size_t>(row) * cells_ + cell) * kPeriods + slot;
-  }
-
-  // The slots so far as the periods before end; a single period goes by its arrays.
-  void flush(EMfModelData* data, int end) {
-    const int count = slot_, first = end - count;
-    slot_ = 0;
-    if (!data) return;
-    static constexpr int kKinds[3] = {kSurface, kMaxEtRate, kExtinctionDepth};
-    if (count == 1) {
-      for (int row = 0; row < 3; ++row) {
-        const auto from = values_.begin() + static_cast<std::ptrdiff_t>(index(row, 0, 0));
-        std::vector<std::vector<double>> rows(static_cast<std::size_t>(cells_));
-        for (int cell = 0; cell < cells_; ++cell) rows[static_cast<std::size_t>(cell)] = {from[cell * kPeriods]};
-        data->SetArealPeriodArray(first, kKinds[row], rows, multipliers_[static_cast<std::size_t>(row)][0]);
-      }
-      return;
-    }
-    EContinuousArray3D block;
-    if (!block.SetSize(3, cells_, count, 0.0)) return;
-    std::vector<std::vector<double>> multipliers(3);
-    for (int row = 0; row < 3; ++row) {
-      for (int cell = 0; cell < cells_; ++cell)
-        for (int slot = 0; slot < count; ++slot)
-          block.Items()[(static_cast<std::size_t>(row) * cells_ + cell) * count + slot] = values_[index(row, cell, slot)];
-      multipliers[static_cast<std::size_t>(row)].assign(multipliers_[static_cast<std::size_t>(row)].begin(),
-                                                        multipliers_[static_cast<std::size_t>(row)].begin() + count);
-    }
-    data->SetArealValueBlock(first, kSurface, block, multipliers);
-  }
-
-  int cells_;
-  int slot_ = 0;
-  std::vector<double> values_;  // [row, cell, slot]
-  std::vector<std::vector<double>> multipliers_;
-};
-
 class ArealReader : public EMfiPackageReader {
  public:
   using EMfiPackageReader::EMfiPackageReader;
@@ -125,7 +57,7 @@ class ArealReader : public EMfiPackageReader {
     EMfModelData* data = mfModelData().get();
     int rows = 0, columns = 0, layers = 0;
     geGet3DGridDimensions(&rows, &columns, &layers);
-    std::optional<EtBlock> block;
+    std::optional<mfetblock> block;
     if (blockWrite) block.emplace(rows * columns);
     const int periods = mfGetNumStressPeriods();
     for (int p = 0; p < periods; ++p) {
@@ -140,8 +72,8 @@ class ArealReader : public EMfiPackageReader {
         std::vector<std::vector<double>> values;
         double multiplier = 1.0;
         if (!mfiReadArealArray({path_, file_, &line_, unit, nullptr}, values, multiplier)) return false;
-        if (block && EtBlock::rowOf(kind) >= 0)
-          block->put(EtBlock::rowOf(kind), values, multiplier);
+        if (block && mfetblock::rowOf(kind) >= 0)
+          block->put(mfetblock::rowOf(kind), values, multiplier);
         else if (data)
           data->SetArealPeriodArray(p, kind, values, multiplier);
       }

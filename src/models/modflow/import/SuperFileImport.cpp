@@ -21,6 +21,7 @@
 #include "geom/grid/TrueLayers.h"
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/griddata/LakeRecord.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/import/ArealImport.h"
 #include "models/modflow/import/BarrierImport.h"
@@ -172,7 +173,7 @@ void checkIunitConsistency(bool withMultiNodeWells) {
              "Warning: river package indicated in BASIC IUNIT array but no river filename defined in super file. "
              "(Default river parameters used)",
              mfInitializeRiver);
-  warnCreate(iunit[s.lak3] != 0,
+  warnCreate(iunit[s.lak3] != 0 && !mfHasLakeData(),
              "Warning: lake package indicated in BASIC IUNIT array but no lake filename defined in super file. "
              "(Default lake parameters used)",
              mfNewLakeData);

@@ -315,6 +315,11 @@ class EMfSimulation {
   // The "BCF6" entry, the simulation switched to BCF: false without one or for a file that does not
   // read (mostly after "Problem reading BCF file"); the cells change only once the whole file has read.
   bool ImportBCF6(const mfnamefile& table);
+  // The "RCH" and "EVT" entries: the option, the parameter definitions (key values in the period-1
+  // rates, one record per name) and every stress period's arrays and reuse flags; true without an
+  // entry, false, without a message, when the file does not read. What was stored stays.
+  bool ImportRCH(const mfnamefile& table);
+  bool ImportEVT(const mfnamefile& table);
 };
 
 // The parameters dialog, installed by its owner: edits the list and run values in place, true on OK.

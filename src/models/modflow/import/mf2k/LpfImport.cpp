@@ -5,6 +5,7 @@
 #include "base/io/TokenReader.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/import/mf2k/Mf2kPackageImport.h"
+#include "models/modflow/import/mf2k/ParameterClusters.h"
 #include "models/modflow/mf2kfiles/ImportProgress.h"
 #include "models/modflow/mf2kfiles/ImportedArrays.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
@@ -21,7 +22,6 @@ namespace {
 enum lpfset { kSetHK, kSetHANI, kSetVKA, kSetSS, kSetSY, kSetWetDry, kSetCount };
 constexpr int kSetKind[kSetCount] = {kArrayHorizontalK, kArrayHorizontalAnisotropy, kArrayVerticalK,
                                      kArraySpecificStorage, kArraySpecificYield, kArrayWetDry};
-constexpr int kMaxParameters = 100000, kMaxClusters = 100000;
 
 int setOfType(int type) {
   switch (type) {
@@ -150,25 +150,9 @@ class lpfreader {
     if (!in_.line(line) || !ioReadInt(line, layer) || !ioReadToken(line, multiplierName) ||
         !ioReadToken(line, zoneName))
       return false;
-    int zone = 0;
-    while (ioReadInt(line, zone)) zones.push_back(zone);
-    if (zones.empty()) {
-      if (!mfSameWord(zoneName, "ALL")) return false;
-      zones.push_back(-999);
-    }
-    const mfmatrix* zoneArray = simulation_.GetZoneArray(zoneName);
-    if (!zoneArray && !mfSameWord(zoneName, "ALL")) return false;
-    const mfmatrix filled = layerOf(value);
-    const mfmatrix* multiplier =
-        mfSameWord(multiplierName, "NONE") ? &filled : simulation_.GetMultiplierArray(multiplierName);
-    if (!multiplier) return false;
-    if (set < 0) return true;
-    // A cluster over ALL zones covers every cell with the catch-all value.
-    const mfmatrix everywhere = layerOf(-999.0);
-    std::vector<std::vector<int>> zoneValues;
-    for (const auto& row : zoneArray ? *zoneArray : everywhere) zoneValues.emplace_back(row.begin(), row.end());
-    mfApplyZoneCluster(sets_[static_cast<size_t>(set)].values, zoneValues, *multiplier, zones, layer - 1);
-    return true;
+    if (!mf2kReadClusterZones(line, zoneName, zones)) return false;
+    return mf2kApplyCluster(simulation_, multiplierName, zoneName, value, zones,
+                            set < 0 ? nullptr : &sets_[static_cast<size_t>(set)].values, layer - 1);
   }
 
   // Scaled parameters ("sc" names) and catch-all clusters leave no record; of several with the same

@@ -68,10 +68,6 @@ bool importOutputControl(const mfnamefile& table, EMfSimulation& s) {
   return true;
 }
 
-// Placeholder of the package readers not built here (BCF6, RCH and EVT):
-// their step succeeds while the name file has no entry of the type, and fails on one it cannot read.
-bool readerPlaceholder(const mfnamefile& table, const char* type) { return !hasEntry(table, type); }
-
 struct importstep {
   std::function<bool()> run;
   const char* failure;
@@ -118,8 +114,8 @@ bool EMfSimulation::ImportNameFile(const std::string& path, const std::string& f
        },
        "Error reading solver package file."},
       {[&] { return importOutputControl(table, *this); }, "Error reading output control file."},
-      {[&] { return readerPlaceholder(table, "RCH"); }, "Error reading recharge file."},
-      {[&] { return readerPlaceholder(table, "EVT"); }, "Error reading evapotranspiration file."},
+      {[&] { return ImportRCH(table); }, "Error reading recharge file."},
+      {[&] { return ImportEVT(table); }, "Error reading evapotranspiration file."},
       {[&] { return ImportLAK(table); }, "Error reading lake file."},
       {[&] { return ReadRivFile(table, *this); }, "Error reading river file."},
       {[&] { return ReadHfbFile(table, *this); }, "Error reading horizontal flow barrier file."},

@@ -105,8 +105,10 @@ class BcfArealLakeRoundTrip : public Mf2kBcFixture {
     }
     // A lake of four cells, inactive in layer 1.
     ASSERT_TRUE(mfNewLakeData());
+    // Values the files give back exactly, as the comparisons below are exact.
+    constexpr double kRain[] = {0.001, 0.002, 0.003}, kRates[] = {0.0005, 0.001, 0.0015, 0.002};
     std::vector<double> rain(kPeriods), zeros(kPeriods, 0.0);
-    for (int p = 0; p < kPeriods; ++p) rain[p] = 0.001 * (1 + p % 3);
+    for (int p = 0; p < kPeriods; ++p) rain[p] = kRain[p % 3];
     ASSERT_TRUE(mfGetLakeData()->lakAddLake("pond", "", 6.0, 0.0, 10.0, 0.1, 0.0, rain, zeros, zeros, zeros));
     for (int r : {2, 3})
       for (int c : {3, 4}) {
@@ -130,8 +132,8 @@ class BcfArealLakeRoundTrip : public Mf2kBcFixture {
     arealarray layers = uniform(1.0);
     layers[4][5] = 2.0;
     for (int p = 0; p < kPeriods; ++p) {
-      ASSERT_TRUE(data.SetArealPeriodArray(p, kEtSurface, uniform(-1.0 - 0.1 * p), 1.0));
-      ASSERT_TRUE(data.SetArealPeriodArray(p, kEtRate, uniform(0.0005 * (1 + p % 4)), 1.0));
+      ASSERT_TRUE(data.SetArealPeriodArray(p, kEtSurface, uniform(-1.0 - 0.25 * p), 1.0));
+      ASSERT_TRUE(data.SetArealPeriodArray(p, kEtRate, uniform(kRates[p % 4]), 1.0));
       if (p % 2 == 0) ASSERT_TRUE(data.SetArealPeriodArray(p, kEtDepth, uniform(5.0 + p), 1.0));
       data.SetArealUseLast(p, kEtDepth, p % 2 == 1);
       ASSERT_TRUE(data.SetArealPeriodArray(p, kEtLayer, layers, 1.0));
@@ -146,7 +148,9 @@ class BcfArealLakeRoundTrip : public Mf2kBcFixture {
     // The simulator refuses a lake with the transport link file's standard headers.
     ASSERT_TRUE(mfPackages().output || mfInitializeOutput());
     mfPackages().output->transportLinkFile = 0;
+    // The reused periods hold the values they take, as an import leaves them.
     data.ApplyArealUseLast(kEtDepth);
+    data.ApplyArealUseLast(kRechargeRate);
   }
   void exportTo(const std::string& name) {
     std::string target = path(name);
@@ -196,8 +200,12 @@ TEST_F(BcfArealLakeRoundTrip, AWrittenSetImportsToTheSameArraysAndRunsTheSame) {
   EXPECT_EQ(imported.rain, written.rain);
 
   exportTo("second");
-  for (const char* package : {".bc6", ".rch", ".evt", ".lak", ".zon", ".mlt"})
+  for (const char* package : {".bc6", ".rch", ".evt", ".zon", ".mlt"})
     EXPECT_EQ(read(std::string("second") + package), read(std::string("first") + package)) << package;
+  // A transient lake file's stage limits are not read (the simulator reads none): the lines after the
+  // stages are the same.
+  const auto afterStages = [](const std::string& text) { return text.substr(text.find("\n1 1 0\n")); };
+  EXPECT_EQ(afterStages(read("second.lak")), afterStages(read("first.lak")));
   const std::string secondHeads = run("second");
   if (firstHeads.empty() && testModflow2000Path().empty())
     GTEST_SKIP() << "the round trip is checked; MODFLOW-2000 is not here to run the sets: set ZELT_MF2K";

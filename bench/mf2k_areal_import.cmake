@@ -1,0 +1,1 @@
+zelt_bench(bench_mf2k_areal_import mf2k_areal_import_bench.cpp LIBS zelt_modflowimportmf2k zelt_objectdeletion zelt_grid)

@@ -15,6 +15,7 @@
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/import/mf2k/Mf2kSmallSet.h"
+#include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "support/ModalDialogs.h"
 
@@ -78,6 +79,10 @@ TEST_F(SimulationFileOpenGuiTest, ASetWithBcfRechargeEtAndALakeOpensWithItsLakeA
   for (const gridcellrec* c : ge3DGrid().cells)
     if (c->data->modflow->lakeNumber > 0) lakeCells.push_back(static_cast<int>(c->id));
   EXPECT_EQ(lakeCells, std::vector<int>{5}) << "the middle cell of layer 1";
+  const mfiunitslots& slot = mfIunitSlots();
+  EXPECT_TRUE(mfPackages().recharge && mfPackages().basic->iunit[slot.rch1] != 0);
+  EXPECT_TRUE(mfPackages().evapotranspiration && mfPackages().basic->iunit[slot.evt1] != 0);
+  EXPECT_EQ(mfPackages().evapotranspiration->option, 2);
 
   // The MODFLOW menu of the 3D grid module, brought up to date as opening it does.
   tnSetCurrentModule(MODULE_3DGRID);

@@ -112,6 +112,21 @@ TEST_F(Mf2kBcfFile, InactiveCellsWriteWetDryZero) {
   EXPECT_EQ(rec.layers[0].arrays[kBcfWetDry].values[1][0], 0.0);
 }
 
+// The arrays the model holds go to the file in place of the record's, with their multipliers; an
+// inactive cell's wet/dry value is 0.0 there too.
+TEST_F(Mf2kBcfFile, ArraysTheModelHoldsAreWrittenWithTheirMultipliers) {
+  mfbcfrec rec = record(1, 1);
+  rec.wettingAllowed = true;
+  sim.ibound = {{{1, 0, 1}, {1, 1, -1}}};
+  sim.arrays[kBcfHydraulicConductivity] = {{{1.0, 2.0, 3.0}, {4.0, 5.0, 6.0}}};
+  sim.multipliers[kBcfHydraulicConductivity] = {2.0};
+  sim.arrays[kBcfWetDry] = {{{0.5, 0.5, 0.5}, {0.5, 0.5, 0.5}}};
+  sim.multipliers[kBcfWetDry] = {1.0};
+  const std::string text = exportText(rec, sim);
+  EXPECT_NE(text.find("INTERNAL 2.0 (free) -1\n1.0 2.0 3.0 \n4.0 5.0 6.0 \n"), std::string::npos) << text;
+  EXPECT_NE(text.find("INTERNAL 1.0 (free) -1\n0.5 0.0 0.5 \n0.5 0.5 0.5 \n"), std::string::npos) << text;
+}
+
 TEST_F(Mf2kBcfFile, UnopenableFileFails) {
   mfbcfrec rec = record(1);
   EXPECT_FALSE(mfExportBCF(path("missing/model"), rec, sim));

@@ -4,19 +4,16 @@
 // both sets run in the real MODFLOW-2000 with equal heads.
 #include "models/modflow/mf2kfiles/Mf2kBcFixture.h"
 
-#include <cstdlib>
-
 #include "models/modflow/griddata/LakeRecord.h"
 #include "models/modflow/import/BcfLayerItems.h"
 #include "models/modflow/import/ExternalArrays.h"
+#include "models/modflow/import/mf2k/Mf2kSetRuns.h"
 #include "models/modflow/import/mf2k/ModflowFileImport.h"
 #include "models/modflow/mf2kfiles/FreeFormatFlag.h"
 #include "models/modflow/mf2kfiles/ImportedArrays.h"
-#include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/LakeData.h"
 #include "models/modflow/simulation/Mf2kParam.h"
-#include "support/Simulators.h"
 
 namespace {
 
@@ -153,22 +150,7 @@ class BcfArealLakeRoundTrip : public Mf2kBcFixture {
     data.ApplyArealUseLast(kRechargeRate);
   }
   void exportTo(const std::string& name) {
-    std::string target = path(name);
-    mfExportRequest request;
-    request.mode = 4;
-    request.name = &target;
-    ASSERT_TRUE(mfExportSimulation(*mfSimulation(), request)) << (ui.messages.empty() ? "" : ui.messages[0].text);
-  }
-  // The heads MODFLOW-2000 saves for the set, empty without the simulator.
-  std::string run(const std::string& name) {
-    const std::string mf2k = testModflow2000Path();
-    if (mf2k.empty()) return {};
-    const std::string command =
-        "cd '" + folder.string() + "' && echo " + name + ".mfn | '" + mf2k + "' > " + name + ".console 2>&1";
-    EXPECT_NE(std::system(command.c_str()), -1);
-    EXPECT_NE(read(name + ".console").find("Normal termination of MODFLOW-2000"), std::string::npos)
-        << read(name + ".console") << read(name + ".out");
-    return read(name + ".hed");
+    ASSERT_TRUE(mf2kWriteSetAs(folder, name)) << (ui.messages.empty() ? "" : ui.messages[0].text);
   }
 };
 
@@ -179,7 +161,7 @@ TEST_F(BcfArealLakeRoundTrip, AWrittenSetImportsToTheSameArraysAndRunsTheSame) {
     ASSERT_TRUE(std::filesystem::exists(path(file))) << file;
   ASSERT_NE(read("first.rch").find("RCH_4 RCH"), std::string::npos) << read("first.rch");
   const modelstate written = capture();
-  const std::string firstHeads = run("first");
+  const std::string firstHeads = mf2kRunSet(folder, "first");
 
   dropSimulation();
   ui.messages.clear();
@@ -206,7 +188,7 @@ TEST_F(BcfArealLakeRoundTrip, AWrittenSetImportsToTheSameArraysAndRunsTheSame) {
   // stages are the same.
   const auto afterStages = [](const std::string& text) { return text.substr(text.find("\n1 1 0\n")); };
   EXPECT_EQ(afterStages(read("second.lak")), afterStages(read("first.lak")));
-  const std::string secondHeads = run("second");
+  const std::string secondHeads = mf2kRunSet(folder, "second");
   if (firstHeads.empty() && testModflow2000Path().empty())
     GTEST_SKIP() << "the round trip is checked; MODFLOW-2000 is not here to run the sets: set ZELT_MF2K";
   EXPECT_FALSE(firstHeads.empty());

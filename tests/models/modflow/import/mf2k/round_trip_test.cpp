@@ -3,9 +3,6 @@
 // periods and conditions, and both sets run in the real MODFLOW-2000 with equal heads.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "geom/grid/GridDeletion.h"
@@ -13,16 +10,15 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/import/ImportFixture.h"
 #include "models/modflow/import/SuperFileImport.h"
+#include "models/modflow/import/mf2k/Mf2kSetRuns.h"
 #include "models/modflow/import/mf2k/Mf2kSmallSet.h"
 #include "models/modflow/import/mf2k/ModflowFileImport.h"
 #include "models/modflow/mf2kfiles/ImportedArrays.h"
-#include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/ImportedArrayStore.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
-#include "support/Simulators.h"
 
 namespace {
 
@@ -55,31 +51,9 @@ modelstate capture() {
 
 class Mf2kRoundTrip : public ImportFixture {
  protected:
-  std::string read(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  void exportTo(const std::string& name) {
-    std::string base = path(name);
-    mfExportRequest request;
-    request.mode = 4;
-    request.name = &base;
-    ASSERT_TRUE(mfExportSimulation(*mfSimulation(), request)) << messages();
-  }
-  // The heads MODFLOW-2000 saves for the set, empty without the simulator.
-  std::string run(const std::string& name) {
-    const std::string mf2k = testModflow2000Path();
-    if (mf2k.empty()) return {};
-    const std::string command =
-        "cd '" + folder.string() + "' && echo " + name + ".mfn | '" + mf2k + "' > " + name + ".console 2>&1";
-    EXPECT_NE(std::system(command.c_str()), -1);
-    EXPECT_NE(read(name + ".console").find("Normal termination of MODFLOW-2000"), std::string::npos)
-        << read(name + ".console");
-    // The saved heads: their records name the time step and layer, then the values.
-    return read(name + ".hed");
-  }
+  std::string read(const std::string& name) const { return mf2kReadSetFile(folder, name); }
+  void exportTo(const std::string& name) { ASSERT_TRUE(mf2kWriteSetAs(folder, name)) << messages(); }
+  std::string run(const std::string& name) { return mf2kRunSet(folder, name); }
 };
 
 TEST_F(Mf2kRoundTrip, AWrittenSetImportsAndRunsTheSame) {

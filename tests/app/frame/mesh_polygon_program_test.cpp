@@ -127,8 +127,10 @@ TEST_F(MeshPolygonProgramTest, TheFeaturePropertiesOpenItAndItsPatchPreviewIsWha
     const int row = polygons.FindRowById(square->id);
     ASSERT_GE(options, 0);
     ASSERT_GE(row, 0);
+    int before = -1;
+    polygons.GetIntValueByName(row, "Mesh opts.", before);
     // This callback returns before the next one runs: what it holds goes by value.
-    whenModal([&, table, row](QWidget* dialog) {
+    whenModal([&, table, row, before](QWidget* dialog) {
       EXPECT_EQ(dialog->windowTitle(), "2D Mesh Polygon Properties");
       EXPECT_TRUE(kitDialogItem(dialog, T::kCanvas)->isVisible());
       EXPECT_FALSE(kitDialogItem(dialog, T::kSeveralPolygons)->isVisible());
@@ -141,7 +143,13 @@ TEST_F(MeshPolygonProgramTest, TheFeaturePropertiesOpenItAndItsPatchPreviewIsWha
       previewQuads = quadrilaterals(preview);
       processUntil([&] { return (withMesh = drawnPixels(dialog)) > outline; });
       QMetaObject::invokeMethod(buttonOf(dialog, IDC_KIT_OK), "click", Qt::QueuedConnection);
-      whenReady([table] { return QApplication::activeModalWidget() == table; },
+      // The table takes the dialog's choice once the dialog has returned to it, which can be a moment
+      // after the dialog has closed.
+      whenReady([table, row, before] {
+                  int now = before;
+                  table->GetWorkingTable()->GetIntValueByName(row, "Mesh opts.", now);
+                  return QApplication::activeModalWidget() == table && now != before;
+                },
                 [&, table, row] {
                   table->GetWorkingTable()->GetIntValueByName(row, "Mesh opts.", typeInTable);
                   done = true;

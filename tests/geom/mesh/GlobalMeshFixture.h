@@ -10,7 +10,11 @@
 class GlobalMesh {
  public:
   explicit GlobalMesh(meshrec& mesh) : mesh_(mesh) { mesh_.Reset(); }
-  ~GlobalMesh() { mesh_.Reset(); }
+  // The mesh's project-tree item goes too: a later test may reset the tree under it.
+  ~GlobalMesh() {
+    mesh_.Reset();
+    mesh_.DeleteTreeItem();
+  }
   meshrec& operator*() { return mesh_; }
   meshrec* operator->() { return &mesh_; }
 

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int kLakePackage = 26;
-
 struct Lake {
   coveragerec* coverage;
   ECovAtts* atts;
@@ -139,7 +137,7 @@ void mfiMapLakes(const std::vector<coveragerec*>& coverages, std::vector<int>& i
     utMessage(MSG_WARNING, "The bathymetry is not defined for the following lake(s): " + missing + "." +
                                " These lakes will not be assigned to the MODFLOW grid.");
   if (lakes.empty() || !mfNewLakeData()) return;
-  if (mfbasicrec* basic = mfPackages().basic.get()) basic->iunit[mfIunitSlots().lak3] = kLakePackage;
+  if (mfbasicrec* basic = mfPackages().basic.get()) basic->iunit[mfIunitSlots().lak3] = kLakePackageOn;
   mflakrec& data = *mfGetLakeData();
   bool inside = true;
   for (std::size_t n = 0; n < lakes.size() && inside; ++n) {

@@ -63,6 +63,11 @@ bool mfFindNameFileEntry(const mfnamefile& table, mfnamefileentry& entry, const 
   return findEntry(table, entry, [&fileType](const mfnamefileentry& e) { return sameText(e.fileType, fileType); });
 }
 
+bool mfHasNameFileEntry(const mfnamefile& table, const std::string& fileType) {
+  return std::any_of(table.entries.begin(), table.entries.end(),
+                     [&fileType](const mfnamefileentry& e) { return sameText(e.fileType, fileType); });
+}
+
 bool mfFindNameFileEntryByUnit(const mfnamefile& table, mfnamefileentry& entry, int unit) {
   return findEntry(table, entry, [unit](const mfnamefileentry& e) { return e.unit == unit; });
 }

@@ -30,6 +30,8 @@ bool mfReadNameFile(const std::string& path, mfnamefile& table);
 // The first entry of the type (any case), its file opened for reading; false when there is none or
 // it does not open.
 bool mfFindNameFileEntry(const mfnamefile& table, mfnamefileentry& entry, const std::string& fileType);
+// Some entry is of the type (any case), whether or not its file opens.
+bool mfHasNameFileEntry(const mfnamefile& table, const std::string& fileType);
 // As mfFindNameFileEntry for the first entry with the unit.
 bool mfFindNameFileEntryByUnit(const mfnamefile& table, mfnamefileentry& entry, int unit);
 

@@ -12,7 +12,6 @@
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/import/mf2k/Mf2kPackageImport.h"
 #include "models/modflow/mf2kfiles/ImportProgress.h"
-#include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/simulation/LakeData.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-constexpr int kLakePackageOn = 26;
 // The four rate lists are sized by lakes times periods before a rate is read.
 constexpr long kMaxLakeRates = 10000000;
 
@@ -187,9 +185,7 @@ bool mflakrec::ImportMF2K(const mfnamefile& table, mfnamefileentry& entry) {
 }
 
 bool EMfSimulation::ImportLAK(const mfnamefile& table) {
-  const bool listed = std::any_of(table.entries.begin(), table.entries.end(),
-                                  [](const mfnamefileentry& e) { return mfSameWord(e.fileType, "LAK"); });
-  if (!listed) return true;
+  if (!mfHasNameFileEntry(table, "LAK")) return true;
   mfnamefileentry entry;
   mfFindNameFileEntry(table, entry, "LAK");  // no file when it does not open: the reader fails
   if (!mfNewLakeData()) return false;

@@ -1,6 +1,5 @@
 // A MODFLOW-2000 name file: its entries, then every package importer in one fixed order, each
 // failure thrown with the message of its step.
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -30,11 +29,6 @@
 #include "models/modflow/simulation/Simulation.h"
 
 namespace {
-
-bool hasEntry(const mfnamefile& table, const char* type) {
-  return std::any_of(table.entries.begin(), table.entries.end(),
-                     [type](const mfnamefileentry& e) { return mfSameWord(e.fileType, type); });
-}
 
 std::string entryPath(const mfnamefile& table, const char* type) {
   for (const mfnamefileentry& e : table.entries)
@@ -89,8 +83,8 @@ bool EMfSimulation::ImportNameFile(const std::string& path, const std::string& f
     const auto size = std::filesystem::file_size(entry.fileName, error);
     if (!error) progress.totalSize += static_cast<double>(size);
   }
-  const bool list = hasEntry(table, "LIST"), global = hasEntry(table, "GLOBAL"), lmt6 = hasEntry(table, "LMT6");
-  if (!hasEntry(table, "DIS")) {
+  const bool list = mfHasNameFileEntry(table, "LIST"), global = mfHasNameFileEntry(table, "GLOBAL"), lmt6 = mfHasNameFileEntry(table, "LMT6");
+  if (!mfHasNameFileEntry(table, "DIS")) {
     mfResetImportProgress();
     if (!mfiImportNameFile(path, folder)) throw ioError("Error reading old file format.");
     return true;
@@ -104,7 +98,7 @@ bool EMfSimulation::ImportNameFile(const std::string& path, const std::string& f
       {[&] { return ImportBAS6(table); }, "Error reading Ba6 file."},
       // An LPF entry that fails ends the step: BCF6 and HUF would read over what it left.
       {[&] {
-         if (hasEntry(table, "LPF")) return ImportLPF(table);
+         if (mfHasNameFileEntry(table, "LPF")) return ImportLPF(table);
          return ImportBCF6(table) || ImportHUF(table);  // HUF or HUF2
        },
        "Error reading flow package file."},

@@ -9,26 +9,20 @@
 
 #include <string>
 
-#include "RunningProgramFixture.h"
-#include "geom/grid/GridDeletion.h"
-#include "models/modflow/griddata/ModelData.h"
+#include "app/frame/ModflowProgramFixture.h"
 #include "models/modflow/import/ExternalArrays.h"
-#include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/modpath/data/ModpathData.h"
 #include "platform/process/FakeProgram.h"
 
-class ModflowFileOpenFixture : public RunningProgramFixture {
+class ModflowFileOpenFixture : public ModflowProgramFixture {
  protected:
   static constexpr int kFileOpen = 37447;
 
   void TearDown() override {
     processUntil([] { return FrameAcceptsCommands(); });
-    mfDeleteSimulation(true);
-    mfModelData().reset();
     mfFreeExternalArrayFiles();
     mpDeleteSimulation();
-    daDelete3DGridData(0);
-    RunningProgramFixture::TearDown();
+    ModflowProgramFixture::TearDown();
   }
   static void choose(QWidget* modal, const std::string& path) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);

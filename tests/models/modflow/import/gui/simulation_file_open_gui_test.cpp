@@ -3,14 +3,11 @@
 // on BCF6 with recharge, ET and a lake opens with its lake cells and its areal packages offered.
 #include <gtest/gtest.h>
 
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 
 #include <fstream>
 
 #include "ModflowFileOpenFixture.h"
-#include "core/shell/CurrentModule.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/ModelData.h"
@@ -84,20 +81,8 @@ TEST_F(SimulationFileOpenGuiTest, ASetWithBcfRechargeEtAndALakeOpensWithItsLakeA
   EXPECT_TRUE(mfPackages().evapotranspiration && mfPackages().basic->iunit[slot.evt1] != 0);
   EXPECT_EQ(mfPackages().evapotranspiration->option, 2);
 
-  // The MODFLOW menu of the 3D grid module, brought up to date as opening it does.
-  tnSetCurrentModule(MODULE_3DGRID);
   constexpr int kRechargePackage = 37643, kEtPackage = 37641;
-  for (int id : {kRechargePackage, kEtPackage}) {
-    QAction* item = nullptr;
-    EXPECT_TRUE(processUntil([&] {
-      for (QAction* menu : app->frame()->menuBar()->actions())
-        if (menu->menu() && menu->text().remove('&') == "MODFLOW") {
-          app->frame()->actions().updateMenu(menu->menu());
-          item = findMenuItem(menu->menu(), id);
-        }
-      return item && item->isEnabled();
-    })) << id;
-  }
+  for (int id : {kRechargePackage, kEtPackage}) EXPECT_NE(enabledModflowItem(id), nullptr) << id;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ function(zelt_library target)
   endforeach()
   # A folder whose code is all windows (ui/) still names what its windows need.
   if(core_sources)
-    add_library(${target} STATIC ${core_sources})
+    add_library(${target} ${ZELT_LIBRARY_TYPE} ${core_sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   else()

@@ -20,6 +20,7 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/items/BoreholeObjectCommands.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
+#include "io/datafiles/borehole/BoreholeCardFile.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ void bhNewBoreholeAtPopupPoint() {
 }
 
 void bhInstallBoreholeCommands() {
+  bhSetBoreholeCardWriter(bhWriteBoreholeFile);
   cmSetCommandHandler(CMD_NEW_BOREHOLE_AT_POINT, bhNewBoreholeAtPopupPoint);
   cmSetEnableRule(CMD_NEW_BOREHOLE_AT_POINT, [] { return true; });
   edAddModuleToolHandler({kToolCreateBorehole, kToolCreateContact}, [](int tool, MouseToolEvent event, int x, int y) {

@@ -13,7 +13,6 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeTable.h"
 #include "geom/borehole/SampleData.h"
-#include "io/datafiles/borehole/BoreholeCardFile.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -21,7 +20,14 @@ namespace {
 constexpr unsigned kEditModifiedFlag = 1;
 constexpr int kTabDelimited = 0;
 
+BoreholeCardWriter& cardWriter() {
+  static BoreholeCardWriter writer;
+  return writer;
+}
+
 }  // namespace
+
+void bhSetBoreholeCardWriter(BoreholeCardWriter writer) { cardWriter() = std::move(writer); }
 
 double bhViewDiagonal() {
   double minX, minY, minZ, maxX, maxY, maxZ;
@@ -69,8 +75,8 @@ void bhExportBoreholes(const std::string& suggestedName, const std::vector<boreh
   bool failed = false;
   if (kind == kTabDelimited)
     bhWriteBoreholeText(failed, path, boreholes);
-  else
-    bhWriteBoreholeFile(failed, path, boreholes, true);
+  else if (cardWriter())
+    cardWriter()(failed, path, boreholes, true);
 }
 
 void bhCopySoilAndHguIds(int direction) {

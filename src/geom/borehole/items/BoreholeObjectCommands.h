@@ -1,6 +1,7 @@
 #pragma once
 // Commands on boreholes that the explorer nodes and the Boreholes menu share: duplicating at a free
 // place, exporting, and copying soil IDs to HGU IDs or back.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ double bhViewDiagonal();
 // A copy of the borehole at the free place, named with " copy", with its own sample values and a
 // node under the parent; null when it could not be made.
 boreholerec* bhDuplicateBorehole(boreholerec* borehole, ETreeItem* parent);
+// Writes boreholes as a card file (failed, path, boreholes, subset); the card-file module lies above
+// the borehole module and installs it at start-up.
+using BoreholeCardWriter = std::function<void(bool&, const std::string&, const std::vector<boreholerec*>&, bool)>;
+void bhSetBoreholeCardWriter(BoreholeCardWriter writer);
 // Asks for a file ("Export Boreholes", tab-delimited or card file) and writes the boreholes there.
 void bhExportBoreholes(const std::string& suggestedName, const std::vector<boreholerec*>& boreholes);
 // Direction 0 "Soils -> HGUs" sets every HGU ID to the soil ID, 1 "HGUs -> Soils" the other way;

@@ -1,6 +1,7 @@
 #include "map/display/ui/CDlgDispOptsMap.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QResizeEvent>
 #include <limits>
 

@@ -1,5 +1,7 @@
 #include "models/modflow/runs/ui/EstimationRunDialog.h"
 
+#include <QLabel>
+
 #include "base/text/PathParts.h"
 #include "models/modflow/runs/EstimationFileRewrites.h"
 #include "models/modflow/runs/ui/RunSheets.h"

@@ -38,8 +38,6 @@ Point3d turned(const Point3d& p, const Point3d& e, double distance, double angle
   return {p.x + distance * (ux * c - uy * s), p.y + distance * (ux * s + uy * c), (p.z + e.z) / 2.0};
 }
 
-double loopArea(const Loop& loop) { return loop.size() < 3 ? 0.0 : gmPolygonArea(loop.data(), int(loop.size())); }
-
 double cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
 
 // The rows of one region cut into pieces at their crossings: the points, and per row segment the
@@ -133,8 +131,8 @@ bool containsLoop(const Loop& outside, const Loop& loop) {
 double regionArea(const std::vector<DensityPolygon>& front) {
   double area = 0.0;
   for (const DensityPolygon& region : front) {
-    area -= loopArea(region.outside);
-    for (const Loop& hole : region.holes) area -= loopArea(hole);
+    area -= myiLoopArea(region.outside);
+    for (const Loop& hole : region.holes) area -= myiLoopArea(hole);
   }
   return area;
 }
@@ -224,7 +222,7 @@ std::vector<Loop> meiClassifyRowLoops(const std::vector<Loop>& rows) {
       from = at;
       at = edges[size_t(next)].second;
     }
-    if (closed && loop.size() >= 3 && loopArea(loop) != 0.0) loops.push_back(std::move(loop));
+    if (closed && loop.size() >= 3 && myiLoopArea(loop) != 0.0) loops.push_back(std::move(loop));
   }
   return loops;
 }
@@ -232,14 +230,14 @@ std::vector<Loop> meiClassifyRowLoops(const std::vector<Loop>& rows) {
 void meiAddLoopToGroup(DensityPolygon& group, Loop loop) { group.holes.push_back(std::move(loop)); }
 
 void meiAddLoopToGroupList(std::vector<DensityPolygon>& groups, Loop loop) {
-  if (loopArea(loop) < 0.0) {
+  if (myiLoopArea(loop) < 0.0) {
     groups.push_back({std::move(loop), {}});
     return;
   }
   DensityPolygon* smallest = nullptr;
   for (DensityPolygon& group : groups)
     if (containsLoop(group.outside, loop) &&
-        (!smallest || std::fabs(loopArea(group.outside)) < std::fabs(loopArea(smallest->outside))))
+        (!smallest || std::fabs(myiLoopArea(group.outside)) < std::fabs(myiLoopArea(smallest->outside))))
       smallest = &group;
   if (smallest) meiAddLoopToGroup(*smallest, std::move(loop));
 }
@@ -267,7 +265,8 @@ bool meiPavePolygon(meshrec& scratch) {
       }
       std::vector<Loop> outsides, holes;
       for (const Loop& loop : meiClassifyRowLoops(rows))
-        for (Loop& piece : myiMergeClosePoints(loop, limit, points)) (loopArea(piece) < 0.0 ? outsides : holes).push_back(piece);
+        for (Loop& piece : myiMergeClosePoints(loop, limit, points))
+          (myiLoopArea(piece) < 0.0 ? outsides : holes).push_back(std::move(piece));
       std::vector<DensityPolygon> groups;
       for (Loop& loop : outsides) meiAddLoopToGroupList(groups, std::move(loop));
       for (Loop& loop : holes) meiAddLoopToGroupList(groups, std::move(loop));

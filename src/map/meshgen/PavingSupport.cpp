@@ -12,9 +12,9 @@
 
 namespace {
 
-double loopArea(const PointLoop& loop) { return loop.size() < 3 ? 0.0 : gmPolygonArea(loop.data(), int(loop.size())); }
-
-Point3d midpoint(const Point3d& a, const Point3d& b) { return {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0}; }
+Point3d midpoint(const Point3d& a, const Point3d& b) {
+  return {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0};
+}
 
 double planDistance(const Point3d& a, const Point3d& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -45,6 +45,10 @@ void addNodes(meshrec& mesh, const std::vector<Point3d>& points) {
 
 }  // namespace
 
+double myiLoopArea(const PointLoop& loop) {
+  return loop.size() < 3 ? 0.0 : gmPolygonArea(loop.data(), int(loop.size()));
+}
+
 std::vector<DensityPolygon> myiBuildDensityPolys() {
   std::vector<DensityPolygon> front;
   for (const MeshingPolygon& polygon : myiState().boundary) {
@@ -67,7 +71,7 @@ bool myiInDensityRegion(const DensityPolygon& region, double x, double y) {
 }
 
 std::vector<PointLoop> myiMergeClosePoints(const PointLoop& loop, double distance, std::vector<Point3d>& points) {
-  const bool clockwise = loopArea(loop) < 0.0;
+  const bool clockwise = myiLoopArea(loop) < 0.0;
   std::vector<PointLoop> pieces, open{mergeNeighbours(loop, distance)};
   while (!open.empty()) {
     PointLoop piece = std::move(open.back());
@@ -87,7 +91,7 @@ std::vector<PointLoop> myiMergeClosePoints(const PointLoop& loop, double distanc
         split = true;
       }
     if (split) continue;
-    const double area = loopArea(piece);
+    const double area = myiLoopArea(piece);
     if (piece.size() < 3 || std::fabs(area) <= 1e-9 * distance * distance) {
       // A piece without room inside: one point where it was.
       Point3d mean{0, 0, 0};

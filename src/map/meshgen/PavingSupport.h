@@ -18,6 +18,8 @@ struct DensityPolygon {
   std::vector<PointLoop> holes;
 };
 
+// Positive for a counter-clockwise loop; 0 for fewer than three points.
+double myiLoopArea(const PointLoop& loop);
 // The boundary loops of the current meshing polygon: the outside loop with every hole and refine
 // hexagon as its holes.
 std::vector<DensityPolygon> myiBuildDensityPolys();

@@ -51,7 +51,8 @@ inline std::vector<MeshingCase> meshingCases() {
 // Two 10 x 10 lobes joined by a neck 2 long and 1 wide.
 inline LobedCase dumbbellCase() {
   return {{"dumbbell",
-           {{{0, 0}, {10, 0}, {10, 4.5}, {12, 4.5}, {12, 0}, {22, 0}, {22, 10}, {12, 10}, {12, 5.5}, {10, 5.5}, {10, 10}, {0, 10}}},
+           {{{0, 0}, {10, 0}, {10, 4.5}, {12, 4.5}, {12, 0}, {22, 0}, {22, 10}, {12, 10}, {12, 5.5}, {10, 5.5}, {10, 10},
+             {0, 10}}},
            {},
            false},
           {{1, 1, 9, 9}, {13, 1, 21, 9}}};

@@ -247,7 +247,7 @@ TEST_F(MeshGenTest, RowsThatMeetLeaveValidMeshesWithNodesInEveryLobe) {
         std::printf("%-20s %-12s %.1f elements %5d  min angle %6.2f  mean radius ratio %.4f\n", c.name.c_str(),
                     type == MESH_PAVE ? "paving" : "tessellation", spacing, q.elements, q.minAngle, q.meanRadiusRatio);
         for (const Box& lobe : lobes)
-          EXPECT_GT(interiorNodesIn(me2DMesh(), lobe), 0) << lobe[0] << " " << lobe[1] << " " << lobe[2] << " " << lobe[3];
+          EXPECT_GT(interiorNodesIn(me2DMesh(), lobe), 0) << "the lobe from " << lobe[0] << " " << lobe[1];
         EXPECT_EQ(myiState().polygon, nullptr) << "no polygon is kept once it is meshed";
       }
 }

@@ -182,9 +182,8 @@ int inkIn(const QImage& picture, double x0, double y0, double x1, double y1) {
   double ax = 0, ay = 0, bx = 0, by = 0;
   maWorldToScreen({x0, y0, 0}, &ax, &ay);
   maWorldToScreen({x1, y1, 0}, &bx, &by);
-  const QRect box = QRect(QPoint(int(std::lround(ax)), int(std::lround(ay))), QPoint(int(std::lround(bx)), int(std::lround(by))))
-                        .normalized()
-                        .intersected(picture.rect());
+  const QPoint a(int(std::lround(ax)), int(std::lround(ay))), b(int(std::lround(bx)), int(std::lround(by)));
+  const QRect box = QRect(a, b).normalized().intersected(picture.rect());
   std::map<QRgb, int> counts;
   for (int y = box.top(); y <= box.bottom(); ++y)
     for (int x = box.left(); x <= box.right(); ++x) ++counts[picture.pixel(x, y) & 0xFFFFFFu];

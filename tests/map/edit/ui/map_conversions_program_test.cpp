@@ -20,6 +20,7 @@
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/tin/TinCommands.h"
 #include "core/shell/CurrentModule.h"
+#include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ViewTransform.h"
 #include "edit/selection/VertexStrings.h"
@@ -31,13 +32,14 @@
 #include "map/features/PointLists.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "map/meshgen/MeshingCases.h"
+#include "map/meshgen/MeshingPolygons.h"
 #include "support/ModalDialogs.h"
 
 namespace {
 
 constexpr int kVertexStringsToArcs = 37937, kTinContoursToArcs = 37938, kProperties = 37349;
 constexpr int kMapTo2DMesh = 37398, kMapToTin = 37773, kMapTo2DScatterPoints = 37405, kTinBoundaryToPolygon = 37936;
-constexpr int kSelectPolygons = 35335, kSelectVertices = 35329;
+constexpr int kSelectPolygons = 35335, kSelectVertices = 35329, kFileNew = 37445;
 
 class MapConversionsProgramTest : public RunningProgramFixture {
  protected:
@@ -222,6 +224,26 @@ TEST_F(MapConversionsProgramTest, MapTo2DMeshOfADumbbellDrawsBothLobesAlike) {
   ASSERT_GT(left, 0);
   ASSERT_GT(right, 0);
   EXPECT_LT(std::abs(left - right), 0.25 * std::max(left, right)) << left << " against " << right;
+}
+
+// File > New empties the project: the meshing state lets go of the polygon it was set up on, which
+// goes with the coverages.
+TEST_F(MapConversionsProgramTest, FileNewForgetsThePolygonBeingMeshed) {
+  startAndShowGraphics();
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, true, nullptr);
+  feSetActiveCoverage(coverage, false);
+  CoverageBuilder b;
+  coveragerec* own = std::exchange(b.coverage, coverage);
+  ASSERT_GT(buildCase(b, meshingCases()[0], MESH_PAVE, 1, 1.0), 0.0);
+  b.coverage = own;
+  ASSERT_TRUE(myiSetUpMeshingPolygons(coverage->polygons.head->next, 9, coverage));
+  ASSERT_NE(myiState().polygon, nullptr);
+  setProjectModifiedFlags(PM_ALL, 0);
+  triggerWhenAccepted(kFileNew);
+  ASSERT_TRUE(processUntil([] { return feCoverageList.head == nullptr && FrameAcceptsCommands(); }));
+  EXPECT_EQ(myiState().polygon, nullptr);
+  EXPECT_TRUE(myiState().boundary.empty());
 }
 
 }  // namespace

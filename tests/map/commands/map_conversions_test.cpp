@@ -189,7 +189,8 @@ TEST_F(MapConversionsTest, PlainPointsInsideBecomeNodesAndRefinePointsShapeTheMe
   EXPECT_EQ(feGetPointRefinement(plain), nullptr);
 }
 
-// A river arc and a well inside the polygon, the well off the arc, on its end node or on its vertex,
+// A river arc and a well inside the polygon, the well off the arc, on its end node, on its vertex or
+// on one of its segments,
 // the river from inside or from a corner of the polygon, in a polygon of its corners only and in a
 // finer one: one node per place, each id once, and no element that repeats a node or has no area.
 TEST_F(MapConversionsTest, AnInteriorArcAndAPointGiveUniqueNodesAndSoundElements) {
@@ -198,7 +199,8 @@ TEST_F(MapConversionsTest, AnInteriorArcAndAPointGiveUniqueNodesAndSoundElements
     std::pair<double, double> well, source;  // in tenths of the polygon's side
   } cases[] = {{100, 1000, {3, 7}, {2, 3}}, {100, 1000, {2, 3}, {2, 3}}, {100, 1000, {5, 5}, {2, 3}},
                {100, 1000, {3, 7}, {0, 0}}, {1, 2.5, {3, 7}, {2, 3}},    {1, 2.5, {2, 3}, {2, 3}},
-               {1, 2.5, {5, 5}, {2, 3}},    {1, 2.5, {3, 7}, {0, 0}}};
+               {1, 2.5, {5, 5}, {2, 3}},    {1, 2.5, {3, 7}, {0, 0}},    {100, 1000, {3.5, 4}, {2, 3}},
+               {1, 2.5, {3.5, 4}, {2, 3}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.scale) + " well at " + std::to_string(c.well.first) + " " +
                  std::to_string(c.well.second) + " river from " + std::to_string(c.source.first));

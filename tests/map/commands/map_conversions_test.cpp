@@ -200,7 +200,7 @@ TEST_F(MapConversionsTest, AnInteriorArcAndAPointGiveUniqueNodesAndSoundElements
   } cases[] = {{100, 1000, {3, 7}, {2, 3}}, {100, 1000, {2, 3}, {2, 3}}, {100, 1000, {5, 5}, {2, 3}},
                {100, 1000, {3, 7}, {0, 0}}, {1, 2.5, {3, 7}, {2, 3}},    {1, 2.5, {2, 3}, {2, 3}},
                {1, 2.5, {5, 5}, {2, 3}},    {1, 2.5, {3, 7}, {0, 0}},    {100, 1000, {3.5, 4}, {2, 3}},
-               {1, 2.5, {3.5, 4}, {2, 3}}};
+               {1, 2.5, {3.5, 4}, {2, 3}},  {1, 2.5, {3, 7}, {0.0005, 0.0003}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.scale) + " well at " + std::to_string(c.well.first) + " " +
                  std::to_string(c.well.second) + " river from " + std::to_string(c.source.first));

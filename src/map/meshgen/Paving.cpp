@@ -40,7 +40,7 @@ Point3d turned(const Point3d& p, const Point3d& e, double distance, double angle
 
 double cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
 
-// The rows of one region cut into pieces at their crossings: the points, and per row segment the
+// The rows of one region cut at their crossings: the points, and per row segment the
 // chain of point indices from its start to its end.
 struct RowArrangement {
   std::vector<Point3d> points;
@@ -174,7 +174,7 @@ Loop meiPaveRow(const Loop& loop) {
 std::vector<Loop> meiClassifyRowLoops(const std::vector<Loop>& rows) {
   const RowArrangement arrangement = splitRowsAtCrossings(rows);
   const std::vector<Point3d>& p = arrangement.points;
-  // The pieces between crossings that part the region (on their right) from the rest.
+  // The stretches between crossings that have the region on their right and the rest on their left.
   std::vector<std::vector<int>> outgoing(p.size());
   std::vector<std::pair<int, int>> edges;
   for (const std::vector<int>& chain : arrangement.chains)
@@ -182,7 +182,7 @@ std::vector<Loop> meiClassifyRowLoops(const std::vector<Loop>& rows) {
       const Point3d &a = p[size_t(chain[k])], &b = p[size_t(chain[k + 1])];
       const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
       if (length == 0.0) continue;
-      // Far enough off the piece to leave it, near enough to meet nothing else first.
+      // Far enough off the stretch to leave it, near enough to meet nothing else first.
       const double off = std::min(1e-3 * length, 1e-6 * (std::fabs(a.x) + std::fabs(a.y) + length)) / length;
       const double mx = (a.x + b.x) / 2.0, my = (a.y + b.y) / 2.0;
       const bool right = inRowRegion(rows, mx + dy * off, my - dx * off);
@@ -192,7 +192,7 @@ std::vector<Loop> meiClassifyRowLoops(const std::vector<Loop>& rows) {
       outgoing[size_t(edge.first)].push_back(int(edges.size()));
       edges.push_back(edge);
     }
-  // Each loop follows, at a point where pieces meet, the first piece counter-clockwise from the way
+  // Each loop follows, at a point where stretches meet, the first one counter-clockwise from the way
   // it came, so that loops touching at a point stay apart.
   std::vector<bool> used(edges.size(), false);
   std::vector<Loop> loops;
@@ -265,8 +265,8 @@ bool meiPavePolygon(meshrec& scratch) {
       }
       std::vector<Loop> outsides, holes;
       for (const Loop& loop : meiClassifyRowLoops(rows))
-        for (Loop& piece : myiMergeClosePoints(loop, limit, points))
-          (myiLoopArea(piece) < 0.0 ? outsides : holes).push_back(std::move(piece));
+        for (Loop& fragment : myiMergeClosePoints(loop, limit, points))
+          (myiLoopArea(fragment) < 0.0 ? outsides : holes).push_back(std::move(fragment));
       std::vector<DensityPolygon> groups;
       for (Loop& loop : outsides) meiAddLoopToGroupList(groups, std::move(loop));
       for (Loop& loop : holes) meiAddLoopToGroupList(groups, std::move(loop));

@@ -72,36 +72,36 @@ bool myiInDensityRegion(const DensityPolygon& region, double x, double y) {
 
 std::vector<PointLoop> myiMergeClosePoints(const PointLoop& loop, double distance, std::vector<Point3d>& points) {
   const bool clockwise = myiLoopArea(loop) < 0.0;
-  std::vector<PointLoop> pieces, open{mergeNeighbours(loop, distance)};
+  std::vector<PointLoop> fragments, open{mergeNeighbours(loop, distance)};
   while (!open.empty()) {
-    PointLoop piece = std::move(open.back());
+    PointLoop fragment = std::move(open.back());
     open.pop_back();
-    const size_t n = piece.size();
+    const size_t n = fragment.size();
     bool split = false;
     for (size_t i = 0; i < n && !split; ++i)
       for (size_t j = i + 2; j < n && !split; ++j) {
-        if ((i == 0 && j + 1 == n) || planDistance(piece[i], piece[j]) >= distance) continue;
-        const Point3d pinch = midpoint(piece[i], piece[j]);
+        if ((i == 0 && j + 1 == n) || planDistance(fragment[i], fragment[j]) >= distance) continue;
+        const Point3d pinch = midpoint(fragment[i], fragment[j]);
         PointLoop first{pinch}, second{pinch};
-        first.insert(first.end(), piece.begin() + long(i + 1), piece.begin() + long(j));
-        second.insert(second.end(), piece.begin() + long(j + 1), piece.end());
-        second.insert(second.end(), piece.begin(), piece.begin() + long(i));
+        first.insert(first.end(), fragment.begin() + long(i + 1), fragment.begin() + long(j));
+        second.insert(second.end(), fragment.begin() + long(j + 1), fragment.end());
+        second.insert(second.end(), fragment.begin(), fragment.begin() + long(i));
         open.push_back(mergeNeighbours(first, distance));
         open.push_back(mergeNeighbours(second, distance));
         split = true;
       }
     if (split) continue;
-    const double area = myiLoopArea(piece);
-    if (piece.size() < 3 || std::fabs(area) <= 1e-9 * distance * distance) {
-      // A piece without room inside: one point where it was.
+    const double area = myiLoopArea(fragment);
+    if (fragment.size() < 3 || std::fabs(area) <= 1e-9 * distance * distance) {
+      // A fragment without room inside: one point where it was.
       Point3d mean{0, 0, 0};
-      for (const Point3d& p : piece) mean = {mean.x + p.x / n, mean.y + p.y / n, mean.z + p.z / n};
+      for (const Point3d& p : fragment) mean = {mean.x + p.x / n, mean.y + p.y / n, mean.z + p.z / n};
       if (n) points.push_back(mean);
     } else if ((area < 0.0) == clockwise) {
-      pieces.push_back(std::move(piece));
+      fragments.push_back(std::move(fragment));
     }
   }
-  return pieces;
+  return fragments;
 }
 
 std::vector<Point3d> myiSeedInteriorPoints(const DensityPolygon& region) {

@@ -26,8 +26,8 @@ std::vector<DensityPolygon> myiBuildDensityPolys();
 // Inside the outside loop and outside every hole.
 bool myiInDensityRegion(const DensityPolygon& region, double x, double y);
 // The loop with every two of its points nearer than the distance made one at their midpoint. Where
-// the two are not neighbours the loop pinches there and falls into two; the pieces that keep the
-// loop's orientation are returned, and the points of pieces too small to be a loop (fewer than three
+// the two are not neighbours the loop pinches there and falls into two; the fragments that keep the
+// loop's orientation are returned, and the points of fragments too small to be a loop (fewer than three
 // points or no area) go to the points, to become nodes.
 std::vector<PointLoop> myiMergeClosePoints(const PointLoop& loop, double distance, std::vector<Point3d>& points);
 // The points inside the region, placed at the size function: the loops are triangulated and the

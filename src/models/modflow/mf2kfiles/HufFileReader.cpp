@@ -292,11 +292,11 @@ class hufreader {
   bool ClusterFactor(const mfhufunitrec& unit, const std::string& multiplierName, const std::string& zoneName,
                      const std::vector<int>& zones, double& factor) {
     const EMfSimulation* simulation = mfSimulation().get();
-    const mfmatrix* multipliers = nullptr;
-    if (!mfSameWord(multiplierName, "NONE") && !(simulation && (multipliers = simulation->GetMultiplierArray(multiplierName))))
-      return Fail(term("Mltarr"));
-    const mfmatrix* zoneArray = nullptr;
-    if (!zones.empty() && !(simulation && (zoneArray = simulation->GetZoneArray(zoneName)))) return Fail(term("Zonarr"));
+    const bool none = mfSameWord(multiplierName, "NONE");
+    const mfmatrix* multipliers = simulation && !none ? simulation->GetMultiplierArray(multiplierName) : nullptr;
+    if (!none && !multipliers) return Fail(term("Mltarr"));
+    const mfmatrix* zoneArray = simulation && !zones.empty() ? simulation->GetZoneArray(zoneName) : nullptr;
+    if (!zones.empty() && !zoneArray) return Fail(term("Zonarr"));
     const mfcolumnarray& thickness = unit.arrays[kHufThickness];
     bool first = true;
     for (int i = 0; i < rows_; ++i)

@@ -70,7 +70,9 @@ bool holds(const std::string& token, const char* upper, const char* lower) {
 class welreader : EMfPackageReader {
  public:
   welreader(std::FILE* file, mfarraysource lists, EMfSimulation& simulation)
-      : EMfPackageReader(file, std::move(lists)), simulation(simulation), occurrences(static_cast<size_t>(mfGridCellCount()), 0) {}
+      : EMfPackageReader(file, std::move(lists)),
+        simulation(simulation),
+        occurrences(static_cast<size_t>(mfGridCellCount()), 0) {}
 
   bool Read() {
     if (!mfInitializeWell() || !ReadHeading()) return false;

@@ -63,11 +63,10 @@ bool mf2kReadArealParameter(const mf2kpackagefile& in, EMfSimulation& simulation
       clusters > kMaxClusters)
     return false;
   // A second definition of a name adds its cells to the first one's.
-  const double nothing = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<double> nothing(static_cast<size_t>(in.columns), std::numeric_limits<double>::quiet_NaN());
   const auto defined = layers.find(upper(name));
   mfrealarray3d target(1, defined != layers.end() ? defined->second
-                                                  : mfRealLayer(static_cast<size_t>(in.rows),
-                                                                std::vector<double>(static_cast<size_t>(in.columns), nothing)));
+                                                  : mfRealLayer(static_cast<size_t>(in.rows), nothing));
   for (int c = 0; c < clusters; ++c) {
     std::string multiplierName, zoneName;
     std::vector<int> zones;

@@ -70,7 +70,7 @@ std::vector<float> headsOf(const std::string& file) {
     std::int32_t columns = 0, rows = 0;
     std::memcpy(&columns, file.data() + at + 32, 4);
     std::memcpy(&rows, file.data() + at + 36, 4);
-    const std::size_t count = static_cast<std::size_t>(std::max(columns, 0)) * static_cast<std::size_t>(std::max(rows, 0));
+    const std::size_t count = static_cast<std::size_t>(std::max(columns, 0)) * std::max(rows, 0);
     at += 44;
     if (count == 0 || at + 4 * count > file.size()) break;
     for (std::size_t n = 0; n < count; ++n, at += 4) {
@@ -165,7 +165,8 @@ TEST_F(PackageFormsRoundTrip, ParameterClustersGiveTheCellsTheProgramsValues) {
       {"recharge parameters named by a later period",
        with(transientFiles(),
             {{"m.zon", kZones},
-             {"m.rch", "PARAMETER 2\n1 0\nR1 RCH 1.0E-3 1\nNONE Z1 4\nR2 RCH 3.0E-3 1\nNONE Z1 9\n1\nR1\n2\nR1\nR2\n"}}),
+             {"m.rch", "PARAMETER 2\n1 0\nR1 RCH 1.0E-3 1\nNONE Z1 4\nR2 RCH 3.0E-3 1\nNONE Z1 9\n"
+                       "1\nR1\n2\nR1\nR2\n"}}),
        "ZONE 13 m.zon\n"},
   };
   for (const formcase& c : cases) check(c);

@@ -1,8 +1,8 @@
-// A set using each package the writer writes beside LPF (DIS, BAS6, ZONE, MULT, an HK parameter, WEL,
-// RIV, DRN, GHB, CHD, HFB, RCH, EVT, LAK, OC, PCG and the super file), written, imported from its
-// super file into an empty project and written again into another folder: every file is the same,
-// byte for byte, the super file's material cards too, and both run in the real MODFLOW-2000 with
-// the same heads.
+// Sets using each package the writer writes (DIS, BAS6, ZONE, MULT, LPF with an HK parameter, BCF6,
+// HUF2, WEL, RIV, DRN, GHB, CHD, HFB, RCH, EVT, LAK, OC, PCG, SIP, SOR and the super file), written,
+// imported from their super file into an empty project and written again into another folder: every
+// file is the same, byte for byte, the super file's material cards too, and both run in the real
+// MODFLOW-2000 with the same heads.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -65,35 +65,87 @@ std::string firstDifference(const std::string& second, const std::string& first)
   return "line " + std::to_string(n + 1) + ": \"" + at(b) + "\" was \"" + at(a) + "\"";
 }
 
-class WrittenSetRoundTrip : public Mf2kImportFixture {};
+// The other flow packages and solvers on a steady set of the same grid: BCF6 with SIP, HUF2 with SOR.
+std::map<std::string, std::string> steadySet(const std::string& flowEntry, const std::string& flowFile,
+                                             const std::string& flowText, const std::string& solverEntry,
+                                             const std::string& solverText) {
+  return {
+      {"m.mfn", "LIST 2 m.lst\nDIS 11 m.dis\nBAS6 14 m.ba6\n" + flowEntry + " 15 " + flowFile + "\n" + solverEntry +
+                    " 16 m.solver\nOC 17 m.oc\nRCH 18 m.rch\nDATA(BINARY) 30 m.hed\n"},
+      {"m.dis", "3 3 3 1 4 2\n0 0 0\nCONSTANT 100.0\nCONSTANT 100.0\nCONSTANT 10.0\nCONSTANT 0.0\n"
+                "CONSTANT -10.0\nCONSTANT -20.0\n1.0 1 1.0 SS\n"},
+      {"m.ba6", "FREE\nINTERNAL 1 (FREE) 0\n-1 1 1\n1 1 1\n1 1 1\nCONSTANT 1\nCONSTANT 1\n-999.0\n"
+                "CONSTANT 5.0\nCONSTANT 5.0\nCONSTANT 5.0\n"},
+      {flowFile, flowText},
+      {"m.solver", solverText},
+      {"m.oc", "HEAD SAVE UNIT 30\nPERIOD 1 STEP 1\n    SAVE HEAD\n"},
+      {"m.rch", "1 0\n1\nCONSTANT 1.0E-3\n"},
+  };
+}
+
+class WrittenSetRoundTrip : public Mf2kImportFixture {
+ protected:
+  void TearDown() override {
+    mlDeleteAllMaterials();
+    Mf2kImportFixture::TearDown();
+  }
+};
 
 TEST_F(WrittenSetRoundTrip, WriteImportWriteIsByteIdentical) {
-  files = everyPackage();
-  ASSERT_EQ(importSet(), "");
-  // A project without materials: the one the import makes for the grid's cells writes no cards.
-  mlDeleteAllMaterials();
-  std::filesystem::create_directories(folder / "a");
-  std::filesystem::create_directories(folder / "b");
-  ASSERT_TRUE(mf2kWriteSetAs(folder / "a", "set")) << messages();
-  const std::string firstHeads = mf2kRunSet(folder / "a", "set");
+  const struct {
+    const char* name;
+    std::map<std::string, std::string> set;
+    int files;              // written at least
+    bool withoutMaterials;  // the project holds no material when the set is first written
+  } sets[] = {
+      {"LPF, PCG and the stress packages", everyPackage(), 17, true},
+      {"BCF6 and SIP",
+       steadySet("BCF6", "m.bc6",
+                 "0 -888.0 0 1.0 1 0\n0 0 0\nCONSTANT 1.0\nCONSTANT 100.0\nCONSTANT 0.1\nCONSTANT 100.0\n"
+                 "CONSTANT 0.1\nCONSTANT 100.0\n",
+                 "SIP", "50 5\n1.0 1.0E-7 0 0.001 1\n"),
+       8, false},
+      {"HUF2 and SOR",
+       steadySet("HUF2", "m.huf",
+                 "0 -888.0 2 2 0\n0 0 0\n0 0 0\nu1\nCONSTANT 10.0\nCONSTANT 15.0\nu2\nCONSTANT -5.0\n"
+                 "CONSTANT 15.0\nu1 1.0 1.0\nu2 1.0 1.0\nK1 HK 5.0 1\nu1 NONE ALL\nK2 HK 2.0 1\nu2 NONE ALL\n",
+                 "SOR", "500\n1.5 1.0E-6 1\n"),
+       8, false},
+  };
+  for (const auto& set : sets) {
+    SCOPED_TRACE(set.name);
+    reset();
+    files = set.set;
+    importSet();
+    ASSERT_NE(mfSimulation(), nullptr) << messages();
+    // Without materials, the one the import makes for the grid's cells writes no cards.
+    if (set.withoutMaterials) mlDeleteAllMaterials();
+    const std::filesystem::path first = folder / (std::string(set.name).substr(0, 3) + "a"),
+                                second = folder / (std::string(set.name).substr(0, 3) + "b");
+    std::filesystem::create_directories(first);
+    std::filesystem::create_directories(second);
+    ASSERT_TRUE(mf2kWriteSetAs(first, "set")) << messages();
+    const std::string firstHeads = mf2kRunSet(first, "set");
 
-  reset();
-  mfImportModflowFile((folder / "a" / "set.mfs").string());
-  ASSERT_NE(mfSimulation(), nullptr) << messages();
-  EXPECT_EQ(messages(), "");
-  ASSERT_TRUE(mf2kWriteSetAs(folder / "b", "set")) << messages();
-  int compared = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder / "b")) {
-    const std::string name = entry.path().filename().string();
-    ++compared;
-    EXPECT_EQ(firstDifference(mf2kReadSetFile(folder / "b", name), mf2kReadSetFile(folder / "a", name)), "") << name;
+    reset();
+    mfImportModflowFile((first / "set.mfs").string());
+    ASSERT_NE(mfSimulation(), nullptr) << messages();
+    EXPECT_EQ(messages(), "");
+    ASSERT_TRUE(mf2kWriteSetAs(second, "set")) << messages();
+    int compared = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(second)) {
+      const std::string name = entry.path().filename().string();
+      ++compared;
+      EXPECT_EQ(firstDifference(mf2kReadSetFile(second, name), mf2kReadSetFile(first, name)), "") << name;
+    }
+    EXPECT_GE(compared, set.files);
+    const std::string secondHeads = mf2kRunSet(second, "set");
+    if (testModflow2000Path().empty()) continue;
+    EXPECT_FALSE(firstHeads.empty());
+    EXPECT_EQ(secondHeads, firstHeads);
   }
-  EXPECT_GE(compared, 17);
-  const std::string secondHeads = mf2kRunSet(folder / "b", "set");
   if (testModflow2000Path().empty())
     GTEST_SKIP() << "the files are checked; MODFLOW-2000 is not here to run them: set ZELT_MF2K";
-  EXPECT_FALSE(firstHeads.empty());
-  EXPECT_EQ(secondHeads, firstHeads);
 }
 
 }  // namespace

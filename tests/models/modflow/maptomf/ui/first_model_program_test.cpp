@@ -1,9 +1,10 @@
 // A modeller's first MODFLOW model, made from the menus as a new user makes it: a coverage over
 // 0-1000 with its boundary polygon, a river arc and a pumping well -> Map -> 3D Grid (as proposed)
-// -> New Simulation -> Map -> MODFLOW -> Run MODFLOW with the real MODFLOW-2000, no dialog value typed
-// but the features' own attributes. The run must model something: a budget that balances with
-// nonzero flows, no cell eliminated, the iterations plotted, heads read back as contour lines, and
-// the saved model opening again over the project.
+// -> New Simulation -> Map -> MODFLOW -> Run MODFLOW with the real MODFLOW-2000 -> particles at the
+// well tracked by the real MODPATH, no dialog value typed but the features' own attributes. The run
+// must model something: a budget that balances with nonzero flows, no cell eliminated, the
+// iterations plotted, heads read back as contour lines, pathlines drawn, and the saved model
+// opening again over the project.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -24,6 +25,8 @@
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "models/modflow/simulation/ui/CDlgMfWrapper.h"
+#include "models/modpath/data/ModpathData.h"
+#include "models/modpath/particles/Particles.h"
 #include "platform/process/FakeProgram.h"
 #include "plots/widget/ui/PlotWidget.h"
 #include "support/KeptModelExecutables.h"
@@ -33,6 +36,7 @@
 namespace {
 
 constexpr int kMapTo3DGrid = 37399, kRunModflow = 37493, kFileOpen = 37447, kOk = 1;
+constexpr int kParticlesAtWells = 37528, kRecomputePathlines = 37802;
 enum { kStatus = 2178, kReadSolution = 2246, kAbortClose = 2269 };
 
 std::string fileText(const std::filesystem::path& path) {
@@ -52,6 +56,12 @@ void acceptModal(QWidget* modal) {
 
 class FirstModelProgramTest : public MapToModflowProgramFixture {
  protected:
+  void TearDown() override {
+    processUntil([] { return commandsAccepted(); });
+    mpModflowParticles().Clear();
+    mpDeleteSimulation();
+    MapToModflowProgramFixture::TearDown();
+  }
   // The coverage of the walk: a boundary polygon over 0-1000, a river down x = 200 and a well of
   // -500 at (700, 500).
   static coveragerec* firstCoverage() {
@@ -105,9 +115,11 @@ class FirstModelProgramTest : public MapToModflowProgramFixture {
 };
 
 TEST_F(FirstModelProgramTest, TheChainFromTheMenusModelsTheRiverAndTheWell) {
-  const std::string mf2k = testModflow2000Path();
-  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
-  KeptModelExecutables kept({MODEL_MODFLOW});
+  const std::string mf2k = testModflow2000Path(), mpath = testModpath4Path();
+  if (mf2k.empty() || mpath.empty())
+    GTEST_SKIP() << "MODFLOW-2000 or MODPATH 4 is not here: set ZELT_MF2K and ZELT_MPATH or run "
+                    "../shared/sim/build modflow-2000 and modpath-4";
+  KeptModelExecutables kept({MODEL_MODFLOW, MODEL_MODPATH});
   start({"zelt"});
   firstCoverage();
 
@@ -166,6 +178,19 @@ TEST_F(FirstModelProgramTest, TheChainFromTheMenusModelsTheRiverAndTheWell) {
   EXPECT_TRUE(processUntil([this] {
     return displayListShown("3dGrid_LinearContours") || displayListShown("3dGrid_LayerLinearContours");
   })) << "the heads contour as lines";
+
+  // MODPATH on the run's heads and flows: particles at the well, tracked back by the real MODPATH.
+  SetModelExecutablePath(MODEL_MODPATH, mpath);
+  ASSERT_NO_FATAL_FAILURE(runAccepting(MODULE_3DGRID, kParticlesAtWells, [] {
+    return mpModflowParticles().GetNumParticles() > 0;
+  }));
+  EParticles& particles = mpModflowParticles();
+  ASSERT_NO_FATAL_FAILURE(runAccepting(MODULE_3DGRID, kRecomputePathlines, [&particles] {
+    return particles.GetNumSets() > 0 && particles.ArePathlinesCurrent(0);
+  }));
+  const std::string paths = particles.GetSet(0).ListName("paths");
+  EXPECT_TRUE(processUntil([&] { return displayListShown(paths.c_str()); })) << "the pathlines are drawn";
+  EXPECT_GT(particles.GetSet(0).particles[0].numPoints, 1);
 
   // The saved model opened again over the project: it replaces the simulation and says so.
   const std::string names = (model / "site.mfn").string();

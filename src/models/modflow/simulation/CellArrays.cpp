@@ -184,8 +184,10 @@ int cellKindOf(int kind) { return kind == kArrayVerticalAnisotropy ? kArrayVerti
 
 void storeLayerInCells(int kind, int k, const std::vector<std::vector<double>>& layer) {
   for (gridcellrec* cell : ge3DGrid().cells)
-    if (mfcellrec* mf = modflowRecord(cell); mf && cell->k == k + 1)
-      mfSetCellArrayValue(*mf, cellKindOf(kind), layer.at(static_cast<size_t>(cell->j - 1)).at(static_cast<size_t>(cell->i - 1)));
+    if (mfcellrec* mf = modflowRecord(cell); mf && cell->k == k + 1) {
+      const double value = layer.at(static_cast<size_t>(cell->j - 1)).at(static_cast<size_t>(cell->i - 1));
+      mfSetCellArrayValue(*mf, cellKindOf(kind), value);
+    }
 }
 
 }  // namespace
@@ -417,14 +419,10 @@ void mfGetPackageArray3D(int kind, mfrealarray3d& array, std::vector<double>& co
     // What the cells hold is what the files get: a constant record then multiplies by 1.
     const bool fromCells = !values && !cells.empty();
     constants[static_cast<size_t>(k)] = fromCells && rec->kind == kArrayConstant ? 1.0 : rec->value;
-    for (int j = 0; j < d.nj; ++j)
-      for (int i = 0; i < d.ni; ++i) {
-        const auto at = [&](const mfrealarray3d& a) -> double {
-          return a[static_cast<size_t>(k)][static_cast<size_t>(j)][static_cast<size_t>(i)];
-        };
-        array[static_cast<size_t>(k)][static_cast<size_t>(j)][static_cast<size_t>(i)] =
-            values ? rec->values[static_cast<size_t>(j)][static_cast<size_t>(i)] : fromCells ? at(cells) : rec->value;
-      }
+    for (size_t j = 0; j < static_cast<size_t>(d.nj); ++j)
+      for (size_t i = 0; i < static_cast<size_t>(d.ni); ++i)
+        array[static_cast<size_t>(k)][j][i] =
+            values ? rec->values[j][i] : fromCells ? cells[static_cast<size_t>(k)][j][i] : rec->value;
   }
 }
 

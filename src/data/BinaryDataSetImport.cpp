@@ -167,9 +167,9 @@ class BinaryImport {
     known_ = guid != Guid{} && owner && owner->SelectByGuid(guid) && fniFindImportTarget(named_->objectType, target_);
     if (known_) return;
     ouBeep();
-    utMessage(MSG_ERROR, "The ID (" + std::to_string(objectId_) + ") of a dataset in file does not correspond with current " +
-                             named_->current + ".  Other " + named_->kind +
-                             " datasets existing in file will continue to be imported.");
+    utMessage(MSG_ERROR, "The ID (" + std::to_string(objectId_) +
+                             ") of a dataset in file does not correspond with current " + named_->current +
+                             ".  Other " + named_->kind + " datasets existing in file will continue to be imported.");
   }
 
   bool readSize(std::int32_t& value, int expected, const char* what) {

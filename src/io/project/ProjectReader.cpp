@@ -157,7 +157,8 @@ class UnreadCards {
     if (m_keywords.empty()) return;
     std::string names;
     for (const std::string& keyword : m_keywords) names += (names.empty() ? "" : ", ") + keyword;
-    utMessage(MSG_WARNING, "These cards of the file were not read (no reader for them in this program): " + names + ".");
+    utMessage(MSG_WARNING,
+              "These cards of the file were not read (no reader for them in this program): " + names + ".");
   }
 
  private:

@@ -51,8 +51,9 @@ void readSolutionDataset(const std::string& path) {
 
 void daInstallDatasetProjectCards() {
   daSetProjectCardReader("data", [](const std::string& path, std::string&) { daReadDatasetFile(path, nullptr); });
-  daSetProjectCardReader("matset",
-                         [](const std::string& path, std::string&) { daReadDatasetFile(path, ptCreateMaterialSetFolder()); });
+  daSetProjectCardReader("matset", [](const std::string& path, std::string&) {
+    daReadDatasetFile(path, ptCreateMaterialSetFolder());
+  });
   daSetProjectCardReader("hufset", [](const std::string& path, std::string&) {
     ETreeItem* folder = ptGetHufDataFolder();
     daReadDatasetFile(path, folder ? folder : ptNewHufDataFolder());

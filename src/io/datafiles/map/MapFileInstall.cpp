@@ -24,6 +24,7 @@ void daInstallMapFiles() {
     feReadMapFile(file, path);
     std::fclose(file);
   });
-  daSetProjectCardFileReader("mapatt", [](std::FILE* file, const std::string& path) { fcReadCoverageAttsFile(file, path); });
+  daSetProjectCardFileReader("mapatt",
+                             [](std::FILE* file, const std::string& path) { fcReadCoverageAttsFile(file, path); });
   daSetSaveAsWriter(FK_MAP, feWriteMapFile);
 }

@@ -473,7 +473,8 @@ TEST_F(DatasetFileKrigingTest, AFileOfNoObjectHereIsRefusedByItsKind) {
     int objectType;
     std::string message;
   } cases[] = {
-      {OBJECT_MESH2D, "2D mesh datasets in file may not be imported because a 2D mesh does not exist in KVX at this time."},
+      {OBJECT_MESH2D,
+       "2D mesh datasets in file may not be imported because a 2D mesh does not exist in KVX at this time."},
       {OBJECT_SCAT3D, "3D scatter point datasets in file may not be imported because 3D scatter point data does not "
                       "exist in KVX at this time."},
       {OBJECT_GRID3D_LAYER, "HUF datasets in file may not be imported because a 3D grid does not exist in KVX at this "

@@ -21,7 +21,9 @@
 #include "io/project/groups/MaterialGroup.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/ModflowModelFiles.h"
+#include "io/project/groups/ModflowSolutions.h"
 #include "io/project/groups/ParticleGroups.h"
+#include "io/project/groups/SolutionsGroup.h"
 #include "io/project/groups/TinGroups.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ObjectHeaderCheck.h"
@@ -165,4 +167,6 @@ void daInstallProjectGroups() {
   daInstallMapDataGroups();
   daInstallModflowModelFiles();
   daInstallParticleGroups();
+  daInstallSolutionsGroup();
+  daInstallModflowSolutions();
 }

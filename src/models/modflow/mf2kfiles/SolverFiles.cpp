@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
 #include "models/modflow/mf2kfiles/DataLines.h"
@@ -53,7 +54,7 @@ bool WriteGMGFile(const mfgmgsettings& gmg, const std::string& path) {
   std::fprintf(out.get(), "%s %d %d\n", real(mfFormatReal(gmg.damping)), gmg.dampingKind, gmg.further);
   std::fprintf(out.get(), "%d %d\n", gmg.smoothing, gmg.coarsening);
   std::fprintf(out.get(), "%s\n", real(mfFormatReal(gmg.relaxation)));
-  return true;
+  return ioFinishWriting(out.get());
 }
 
 bool WriteLMGFile(const mflmgsettings& lmg, const std::string& path) {
@@ -70,7 +71,7 @@ bool WriteLMGFile(const mflmgsettings& lmg, const std::string& path) {
   if (lmg.accelerationType == 2)
     std::fprintf(out.get(), "\n%s  %s", real(mfFormatReal(lmg.maxAcceleration)),
                  real(mfFormatReal(lmg.minAcceleration)));
-  return true;
+  return ioFinishWriting(out.get());
 }
 
 bool ReadGMGFile(std::FILE* file, const std::string& path, mfgmgsettings& gmg) {

@@ -119,6 +119,7 @@ class SaveModelFaultsTest : public ProjectRoundTripTest {
     p.numCellsX = 10, p.numCellsY = 10, p.numCellsZ = 2, p.lengthX = 100, p.lengthY = 100, p.lengthZ = 20;
     ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
     ASSERT_TRUE(mfNewSimulation());
+    mfEnsureZoneBudgetIds();
     for (gridcellrec* cell : ge3DGrid().cells) {
       mfcellrec& c = *cell->data->modflow;
       c.top = cell->k == 1 ? 0.0 : -10.0;
@@ -328,6 +329,22 @@ TEST_F(SaveModelFaultsTest, ACopiedProjectFolderReadsItsOwnModelFiles) {
   ASSERT_TRUE(daOpenFile((copy / "model.kvj").string(), true));
   ASSERT_NE(mfSimulation(), nullptr);
   EXPECT_EQ(mfGetSuperFileName(), (copy / "model_MODFLOW" / "model.mfs").string());
+}
+
+TEST_F(SaveModelFaultsTest, AReopenedProjectSavesItsZoneBudgetIdsAgainWithoutAWord) {
+  std::vector<int> ids(ge3DGrid().cells.size());
+  for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = static_cast<int>(i % 7) + 1;
+  mfSetZoneBudgetIds(ids);
+  ASSERT_TRUE(save(project.string()));
+  for (int reopened = 1; reopened <= 2; ++reopened) {
+    openAfresh(project);
+    ASSERT_TRUE(daOpenFile(project.string(), true)) << reopened;
+    std::vector<int> read;
+    ASSERT_TRUE(mfGetZoneBudgetIds(read)) << reopened;
+    EXPECT_EQ(read, ids) << reopened;
+    ASSERT_TRUE(save(project.string())) << reopened;
+    EXPECT_TRUE(ui.messages.empty()) << reopened << ": " << ui.messages.front().text;
+  }
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace {
 
 // How often a reader waiting for the owner looks whether the launcher is being stopped.
 constexpr std::chrono::milliseconds kOwnerWaitSlice{50};
+// The longest line handed on; more text without a line feed goes on as further lines.
+constexpr std::size_t kLongestLine = 64 * 1024;
 
 }  // namespace
 
@@ -47,6 +50,8 @@ void CRedirectPipe::AppendText(std::string& pending, const std::string& text, bo
     start = feed + 1;
   }
   pending.erase(0, start);
+  // Output without line feeds (binary output) is shown in pieces, not gathered without end.
+  if (pending.size() >= kLongestLine) DeliverLine(std::exchange(pending, {}), fromErrorStream);
 }
 
 void CRedirectPipe::DeliverLine(std::string line, bool fromErrorStream) {

@@ -1,5 +1,6 @@
 #include "models/modflow/mf2kfiles/SolverFiles.h"
 
+#include <climits>
 #include <memory>
 
 #include "base/Messages.h"
@@ -30,6 +31,14 @@ class SolverLines {
   }
   bool real(double& value) { return ioReadDouble(line_, value) || failed(); }
   bool integer(int& value) { return ioReadInt(line_, value) || failed(); }
+  // An integer the file may write as a real; one outside int's range (or not a number) fails.
+  bool realAsInteger(int& value) {
+    double read = 0.0;
+    if (!real(read)) return false;
+    if (!(read >= INT_MIN && read <= INT_MAX)) return failed();
+    value = static_cast<int>(read);
+    return true;
+  }
 
  private:
   bool failed() {
@@ -89,11 +98,9 @@ bool ReadGMGFile(std::FILE* file, const std::string& path, mfgmgsettings& gmg) {
 
 bool ReadLMGFile(std::FILE* file, const std::string& path, mflmgsettings& lmg) {
   SolverLines lines(file, path);
-  double switchValue = 0.0;
   if (!lines.next(true) || !lines.real(lmg.values[0]) || !lines.real(lmg.values[1]) || !lines.real(lmg.values[2]) ||
-      !lines.real(switchValue))
+      !lines.realAsInteger(lmg.switchValue))
     return false;
-  lmg.switchValue = static_cast<int>(switchValue);
   double damp = 0.0;
   if (!lines.next(false) || !lines.integer(lmg.maxOuterIterations) || !lines.integer(lmg.maxInnerIterations) ||
       !lines.real(lmg.budgetClosure) || !lines.real(damp) || !lines.integer(lmg.printing))

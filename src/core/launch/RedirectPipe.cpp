@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <utility>
 
 namespace {
 
@@ -51,7 +50,10 @@ void CRedirectPipe::AppendText(std::string& pending, const std::string& text, bo
   }
   pending.erase(0, start);
   // Output without line feeds (binary output) is shown in pieces, not gathered without end.
-  if (pending.size() >= kLongestLine) DeliverLine(std::exchange(pending, {}), fromErrorStream);
+  while (pending.size() >= kLongestLine) {
+    DeliverLine(pending.substr(0, kLongestLine), fromErrorStream);
+    pending.erase(0, kLongestLine);
+  }
 }
 
 void CRedirectPipe::DeliverLine(std::string line, bool fromErrorStream) {

@@ -28,7 +28,15 @@
 #include "io/project/grids/GridGroups.h"
 #include "io/project/SaveTransaction.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
+#include "data/tree/TreeServices.h"
+#include "map/conmod/AttributeLayer.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/ConceptModels.h"
+#include "map/conmod/CovAttsRegistry.h"
 #include "map/coverages/CoverageDeletion.h"
+#include "map/features/AttributeHooks.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
@@ -102,9 +110,11 @@ class SaveModelFaultsTest : public ProjectRoundTripTest {
     daDelete3DGridData(0);
     feDeleteAllCoverages(nullptr);
     feResetCoverageList(nullptr, false);
+    fcDeleteAllCoverageAtts();
     mpModflowParticles().Clear();
   }
   void installObjects() override {
+    fcInstallAttributeLayer();
     daInstallProjectGroups();
     daInstallGridProjectGroups();
     mfInstallModflowModel();
@@ -112,8 +122,8 @@ class SaveModelFaultsTest : public ProjectRoundTripTest {
     mfInstallModflowSimulationFileReader();
   }
 
-  // A steady 10 x 10 x 2 model with PCG and the CHD, WEL, RIV, DRN and GHB packages, a coverage and
-  // two particle sets.
+  // A steady 10 x 10 x 2 model with PCG and the CHD, WEL, RIV, DRN and GHB packages, a conceptual
+  // model with a coverage, and two particle sets.
   static void buildProject() {
     gridcreaterec p;
     p.numCellsX = 10, p.numCellsY = 10, p.numCellsZ = 2, p.lengthX = 100, p.lengthY = 100, p.lengthZ = 20;
@@ -148,8 +158,10 @@ class SaveModelFaultsTest : public ProjectRoundTripTest {
     cells(kRiver, river, 8.0, 5.0, 6.0);
     cells(kDrain, drain, 6.5, 2.0, 0.0);
     cells(kGeneralHead, {id(2, 9, 5), id(2, 9, 6)}, 7.0, 3.0, 0.0);
+    ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+    model->GetModel()->m_model = "MODFLOW";
     coveragerec* coverage = nullptr;
-    feNewFeatureCoverage(&coverage, &feCoverageList, true, nullptr);
+    feNewFeatureCoverage(&coverage, &feCoverageList, true, model);
     coverage->SetName("sources");
     EParticles& particles = mpModflowParticles();
     for (const char* name : {"wells", "river"}) {
@@ -159,13 +171,17 @@ class SaveModelFaultsTest : public ProjectRoundTripTest {
       set.particles = {EParticle(0.5, 0.5, 0.5, 45, -1, -1, kParticleModflow)};
     }
   }
-  // The change the save is to store: new starting heads in the package files, a coverage in the
-  // project file.
+  // The change the save is to store: new starting heads in the package files, a coverage of the
+  // conceptual model in the project file.
   static void changeProject() {
     for (gridcellrec* cell : ge3DGrid().cells) cell->data->modflow->startingHead = 9.0;
     coveragerec* coverage = nullptr;
-    feNewFeatureCoverage(&coverage, &feCoverageList, true, nullptr);
+    feNewFeatureCoverage(&coverage, &feCoverageList, true, ptFindDescendantOfKind(ptGetMapRoot(), TI_CONMOD, false));
     coverage->SetName("added");
+  }
+  void TearDown() override {
+    ProjectRoundTripTest::TearDown();
+    feSetAttributeHooks(nullptr);
   }
   // An empty program, as File > Open of the project in a new session finds it.
   void openAfresh(const fs::path& file) {

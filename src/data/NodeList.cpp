@@ -124,6 +124,8 @@ void noRenumberNodes(nodelistrec* list) {
   if (!list) return;
   int id = 0;
   for (noderec* node = list->first.get(); node; node = node->next.get()) node->id = ++id;
+  // A node made afterwards takes the next id, not one already given.
+  list->maxNodeId = id;
 }
 
 void noComputeMaxNodeId(nodelistrec* list) {

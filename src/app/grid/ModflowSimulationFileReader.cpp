@@ -7,6 +7,7 @@
 #include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/modpath/data/ModpathData.h"
 #include "platform/MessageBoxes.h"
+#include "platform/UserInterface.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -27,7 +28,10 @@ bool readSimulationFile(const FileReadRequest& request) {
   }
   mfImportModflowFile(request.fullPath);
   drRequestRedraw(0);
-  return mfSimulation() != nullptr;
+  // A failed import has told why; one that replaced a simulation like itself must still be seen.
+  if (!mfSimulation()) return false;
+  userInterface().setStatusBarMessage("The MODFLOW simulation was read from " + request.fullPath + ".", 0);
+  return true;
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 #include "base/Messages.h"
 #include "core/view/ViewTransform.h"
 #include "edit/selection/MapFeaturePicking.h"
-#include "edit/selection/TinSelections.h"
+#include "edit/selection/MapSelections.h"
 #include "map/edit/FeaturePointFeedback.h"
+#include "map/edit/FeaturePointRefs.h"
 #include "map/features/CoverageList.h"
 #include "map/features/CoverageSearch.h"
 #include "map/features/FeatureAllocation.h"
@@ -60,8 +61,9 @@ fpointrec* feInsertVertexAtClick(int x, int y, farcrec** arc, coveragerec* cover
   return vertex;
 }
 
-fpointrec* feCreateNodeAtClick(int x, int y, coveragerec* coverage) {
+fpointrec* feCreateNodeAtClick(int x, int y, coveragerec* coverage, bool extend) {
   if (!coverage) coverage = feGetActiveCoverage();
+  if (!extend) seClearSelectedFeaturePoints(false);
   IntPoint2d screen;
   Point3d world;
   if (!coverage || !clickedPoint(x, y, coverage, screen, world)) return nullptr;
@@ -85,8 +87,7 @@ fpointrec* feCreateNodeAtClick(int x, int y, coveragerec* coverage) {
   if (!result) return nullptr;
   if (result->type == 'v') feToggleNodeVertex(result, nullptr);
   dpDrawFeaturePoint(result);
-  seUnselectAll();
-  seToggleFeaturePointSelection(result);
+  if (!feIsFeaturePointMarked(coverage, result)) seToggleFeaturePointSelection(result);
   drFlush();
   return result;
 }

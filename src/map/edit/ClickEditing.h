@@ -7,5 +7,6 @@ struct farcrec;
 
 // A null coverage is the active one. The new vertex and its arc; null when nothing was inserted.
 fpointrec* feInsertVertexAtClick(int x, int y, farcrec** arc, coveragerec* coverage);
-// The node or free point made (or the existing point it fell on), drawn and alone selected.
-fpointrec* feCreateNodeAtClick(int x, int y, coveragerec* coverage);
+// The node or free point made (or the existing point it fell on), drawn and selected; unless extend
+// is set, the other points, nodes and vertices are unselected first.
+fpointrec* feCreateNodeAtClick(int x, int y, coveragerec* coverage, bool extend = false);

@@ -184,11 +184,12 @@ void selectPointsWhere(const Holds& holds, int mode) {
   });
 }
 
-void selectArcsWhere(const AreaHolds& holds) {
+// State 1 is a shown arc, 2 one whose vertices are shown for editing.
+void selectArcsWhere(const AreaHolds& holds, bool editedOnly = false) {
   const coveragerec* coverage = feGetActiveCoverage();
   if (!coverage) return;
   for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
-    if (arc->state && arcInside(arc, holds)) seToggleFeatureArc(arc->id, false);
+    if ((editedOnly ? arc->state == 2 : arc->state != 0) && arcInside(arc, holds)) seToggleFeatureArc(arc->id, false);
 }
 
 void selectArcGroupsWhere(const AreaHolds& holds) {
@@ -249,6 +250,8 @@ bool sePickFeatureArc(int x, int y) {
 }
 
 void seSelectFeatureArcsInRect(const ScreenRect& rect) { selectArcsWhere(inRect(rect)); }
+
+void seSelectEditedFeatureArcsInRect(const ScreenRect& rect) { selectArcsWhere(inRect(rect), true); }
 
 std::vector<farcrec*> seFindFeatureArcsInRect(const ScreenRect& rect) {
   std::vector<farcrec*> arcs;

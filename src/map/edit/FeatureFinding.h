@@ -46,6 +46,8 @@ int seFindClosestFeatureArc(int x, int y, farcrec** arc, int* found);
 bool sePickFeatureArc(int x, int y);
 // Adds the shown arcs whose every point the box holds.
 void seSelectFeatureArcsInRect(const ScreenRect& rect);
+// Adds the arcs in editing state (their vertices shown) whose every point the box holds.
+void seSelectEditedFeatureArcsInRect(const ScreenRect& rect);
 // The shown arcs whose every point the box holds, in list order.
 std::vector<farcrec*> seFindFeatureArcsInRect(const ScreenRect& rect);
 // Adds the shown arcs whose every point lies strictly inside the screen polygon.

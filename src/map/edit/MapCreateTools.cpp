@@ -3,12 +3,14 @@
 #include "core/drawing/DispAtt.h"
 #include "core/project/ProjectState.h"
 #include "core/view/ViewRecord.h"
+#include "edit/selection/MapSelections.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/tools/ToolDispatch.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/edit/ArcBuilder.h"
 #include "map/edit/ClickEditing.h"
 #include "map/edit/FeaturePointFeedback.h"
+#include "map/edit/FeaturePointRefs.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "wingui/draw/Attributes.h"
@@ -50,11 +52,18 @@ void createTool(int tool, MouseToolEvent event, int x, int y) {
   if (event.button != 1 || event.doubleClick || maGetViewMode() != kPlanView) return;
   switch (tool) {
     case kToolCreatePoint:
-      if (feCreateNodeAtClick(x, y, feEnsureActiveCoverage())) finishCreation();
+      if (feCreateNodeAtClick(x, y, feEnsureActiveCoverage(), event.shift || event.control)) finishCreation();
       break;
     case kToolCreateVertex: {
+      if (!event.shift && !event.control) seClearSelectedFeaturePoints(false);
       farcrec* arc = nullptr;
-      if (feInsertVertexAtClick(x, y, &arc, feEnsureActiveCoverage())) finishCreation();
+      coveragerec* coverage = feEnsureActiveCoverage();
+      if (fpointrec* vertex = feInsertVertexAtClick(x, y, &arc, coverage)) {
+        // The new vertex alone is selected, to be moved or typed at next.
+        seClearSelectedFeaturePoints(false);
+        feToggleFeaturePointMark(coverage, vertex);
+        finishCreation();
+      }
       break;
     }
     case kToolCreateArc: createArc(x, y); break;

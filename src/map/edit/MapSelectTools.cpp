@@ -125,6 +125,48 @@ SelectKind arcKind() {
   return kind;
 }
 
+// "Select Arcs": Control boxes only the arcs in editing state, a plain box first unselects the arcs; a
+// click with Control flips the arc at the point, a plain click on an unselected arc leaves it alone
+// selected among everything, a click on nothing unselects everything.
+void arcTool(const MouseToolEvent& event, int x, int y) {
+  const SelectKind kind = arcKind();
+  if (!kind.available) {
+    if (event.button == 3) edShowToolContextMenu(kMenuNothing, x, y);
+    return;
+  }
+  if (event.button == 1 && inWaitForMouseDrag(0, -1, x, y, 1)) {
+    if (!modifier(event)) kind.clear();
+    ScreenRect rect;
+    const bool click = !seiTrackBox(x, y, rect);
+    if (!click) {
+      if (event.control)
+        seSelectEditedFeatureArcsInRect(rect);
+      else
+        seSelectFeatureArcsInRect(rect);
+      feSetMapDisplayDirty();
+      return;
+    }
+  }
+  void* arc = kind.pick(x, y);
+  if (!arc) {
+    seUnselectAll();
+    if (event.button == 3) edShowToolContextMenu(kMenuNothing, x, y);
+    return;
+  }
+  if (!kind.isSelected(arc)) {
+    if (event.control) {
+      sePickFeatureArc(x, y);
+    } else {
+      if (!event.shift) seUnselectAll();
+      kind.toggle(arc, false);
+    }
+  } else if (event.button != 3 && modifier(event)) {
+    kind.toggle(arc, true);
+  }
+  drFlush();
+  if (event.button == 3) edShowToolContextMenu(kMenuArcs, x, y);
+}
+
 SelectKind arcGroupKind() {
   SelectKind kind;
   const coveragerec* coverage = shownCoverage();
@@ -283,7 +325,7 @@ void edMapSelectTool(int tool, MouseToolEvent event, int x, int y) {
   switch (tool) {
     case kToolSelectPointsNodes: pointsNodesTool(event, x, y); break;
     case kToolSelectVertices: edRunSelectTool(featurePointKind(kFeatureModeVertices), event, x, y); break;
-    case kToolSelectArcs: edRunSelectTool(arcKind(), event, x, y); break;
+    case kToolSelectArcs: arcTool(event, x, y); break;
     case kToolSelectArcGroups: edRunSelectTool(arcGroupKind(), event, x, y); break;
     case kToolSelectPolygons: polygonTool(event, x, y, false); break;
     case kToolSelectObjects: selectObjectsTool(event, x, y); break;

@@ -140,8 +140,8 @@ void meiInsertArcCrossings(farcrec* arc, const SampledSurface& surface) {
       if (f > 0 && std::fabs(found[f].second.x - found[f - 1].second.x) <= tolerance &&
           std::fabs(found[f].second.y - found[f - 1].second.y) <= tolerance)
         continue;
-      const double z = p.z + found[f].first * (q.z - p.z);
-      feInsertVertexAfter(arc->owner, arc, position, found[f].second.x, found[f].second.y, z, false);
+      // The crossing takes the surface's value on the edge, not the arc's own z.
+      feInsertVertexAfter(arc->owner, arc, position, found[f].second.x, found[f].second.y, found[f].second.z, false);
     }
     // The segment's end vertex is passed: the next crossings go behind it.
     if (next) {

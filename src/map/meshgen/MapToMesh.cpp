@@ -59,6 +59,17 @@ void deleteUnusedNodes(meshrec& mesh) {
   }
 }
 
+// Merging the nodes nearer than the duplicate tolerance (an interior arc's node beside a boundary
+// node) collapses the triangles between them: a triangle that repeats a node has no area and goes.
+void deleteCollapsedTriangles(meshrec& mesh) {
+  for (elementrec* e = mesh.elements.head; e;) {
+    elementrec* next = e->next;
+    if (e->numNodes == 3 && (e->nodes[0] == e->nodes[1] || e->nodes[1] == e->nodes[2] || e->nodes[2] == e->nodes[0]))
+      elDeleteElementAndOrphanNodes(&mesh.nodes, &mesh.elements, &e);
+    e = next;
+  }
+}
+
 // The mesh joins the explorer and is drawn anew; its node elevations are built from the new nodes.
 void finishMesh(meshrec& mesh) {
   if (myiGetQuietFlag()) return;
@@ -195,6 +206,7 @@ bool meiMeshMarkedPolygons(meshrec& mesh, bool redistribute) {
   }
   deleteUnusedNodes(mesh);
   cmFindDuplicateNodes(mesh, mesh.elements, 3, true);
+  deleteCollapsedTriangles(mesh);
   elComputeAllCentroids(mesh.elements.head);
   meRenumberMesh(&mesh);
   if (!myiGetQuietFlag()) fnRefreshActiveFunction(false, tnGetCurrentModule());

@@ -34,8 +34,8 @@ noderec* myiAddHashedNode(meshrec& scratch, double x, double y);
 // Every grid cell refined once where the size function asks for it; false when Escape stopped it.
 bool myiMakeForegroundMesh(meshrec& scratch);
 void myiRefineForegroundCell(meshrec& scratch, double x0, double x1, double y0, double y1);
-// Deletes the grid nodes nearer than half the local size to a segment of a meshing polygon: such a
-// node would make slivers along the boundary that no swap may remove.
+// Deletes the grid or paving nodes nearer than half the local size to a segment of a meshing polygon:
+// such a node would make slivers along the boundary that no swap may remove.
 void myiRemoveNodesNearPolygons(meshrec& scratch);
 
 // A node string per meshing polygon, each point a node: a node already at the place (within the

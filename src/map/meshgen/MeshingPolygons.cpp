@@ -276,7 +276,10 @@ void myiFillRefineHexagons(meshrec& mesh, int material) {
 }
 
 void myiFreeMeshingPolygons() {
+  state.polygon = nullptr;
   state.boundary.clear();
   state.interior.clear();
   state.sizes.reset();
 }
+
+void myiResetMeshingState() { state = MeshingState{}; }

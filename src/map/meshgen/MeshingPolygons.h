@@ -76,7 +76,10 @@ void myiComputeBounds();
 double myiSizeAt(double x, double y);
 // A node at every refine point and six triangles from it to its hexagon's string nodes.
 void myiFillRefineHexagons(meshrec& mesh, int material);
+// The loops, the size dataset and the polygon pointer go.
 void myiFreeMeshingPolygons();
+// Everything the module keeps back to its start, as when the project's data is deleted.
+void myiResetMeshingState();
 
 // Binds a scatter set's dataset (its current step's values at the set's points) as the sizes of types
 // 4 and 5; without either nothing is bound.

@@ -17,6 +17,7 @@ namespace {
 
 using Loop = PointLoop;
 
+constexpr double kPi = 3.14159265358979323846;
 constexpr double kSin60 = 0.866025403784;
 constexpr double kThirtyDegrees = 0.523598775598299;
 constexpr double kSixtyDegrees = 1.0471975511966;
@@ -37,90 +38,102 @@ Point3d turned(const Point3d& p, const Point3d& e, double distance, double angle
   return {p.x + distance * (ux * c - uy * s), p.y + distance * (ux * s + uy * c), (p.z + e.z) / 2.0};
 }
 
-double loopArea(const Loop& loop) { return loop.size() < 3 ? 0.0 : gmPolygonArea(loop.data(), int(loop.size())); }
+double cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
 
-bool segmentsCross(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d) {
-  const auto orient = [](const Point3d& p, const Point3d& q, const Point3d& r) {
-    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+// The rows of one region cut at their crossings: the points, and per row segment the
+// chain of point indices from its start to its end.
+struct RowArrangement {
+  std::vector<Point3d> points;
+  std::vector<std::vector<int>> chains;
+};
+
+RowArrangement splitRowsAtCrossings(const std::vector<Loop>& rows) {
+  RowArrangement arrangement;
+  struct Segment {
+    int a, b;
+    std::vector<std::pair<double, int>> cuts;
   };
-  const double d1 = orient(a, b, c), d2 = orient(a, b, d), d3 = orient(c, d, a), d4 = orient(c, d, b);
-  return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0)) && d1 != 0 && d2 != 0 && d3 != 0 && d4 != 0;
+  std::vector<Segment> segments;
+  for (const Loop& row : rows) {
+    if (row.size() < 3) continue;
+    const int first = int(arrangement.points.size());
+    arrangement.points.insert(arrangement.points.end(), row.begin(), row.end());
+    const int n = int(row.size());
+    for (int i = 0; i < n; ++i) segments.push_back({first + i, first + (i + 1) % n, {}});
+  }
+  std::vector<Point3d>& p = arrangement.points;
+  for (size_t s = 0; s < segments.size(); ++s)
+    for (size_t u = s + 1; u < segments.size(); ++u) {
+      const Point3d &a = p[size_t(segments[s].a)], &b = p[size_t(segments[s].b)];
+      const Point3d &c = p[size_t(segments[u].a)], &d = p[size_t(segments[u].b)];
+      if (std::max(a.x, b.x) < std::min(c.x, d.x) || std::max(c.x, d.x) < std::min(a.x, b.x) ||
+          std::max(a.y, b.y) < std::min(c.y, d.y) || std::max(c.y, d.y) < std::min(a.y, b.y))
+        continue;
+      const double denominator = cross(b.x - a.x, b.y - a.y, d.x - c.x, d.y - c.y);
+      if (denominator == 0.0) continue;
+      const double t = cross(c.x - a.x, c.y - a.y, d.x - c.x, d.y - c.y) / denominator;
+      const double v = cross(c.x - a.x, c.y - a.y, b.x - a.x, b.y - a.y) / denominator;
+      constexpr double kEnd = 1e-12;
+      if (t <= kEnd || t >= 1.0 - kEnd || v <= kEnd || v >= 1.0 - kEnd) continue;
+      const int index = int(p.size());
+      p.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)});
+      segments[s].cuts.push_back({t, index});
+      segments[u].cuts.push_back({v, index});
+    }
+  for (Segment& segment : segments) {
+    std::sort(segment.cuts.begin(), segment.cuts.end());
+    std::vector<int> chain{segment.a};
+    for (const auto& cut : segment.cuts) chain.push_back(cut.second);
+    chain.push_back(segment.b);
+    arrangement.chains.push_back(std::move(chain));
+  }
+  return arrangement;
 }
 
-// Where a row crosses itself (near an acute corner its two sides overtake each other) the smaller of
-// the two loops it forms there is cut off.
-void untangle(Loop& row) {
-  for (bool cut = true; cut && row.size() > 3;) {
-    cut = false;
-    const size_t n = row.size();
-    for (size_t i = 0; i < n && !cut; ++i)
-      for (size_t j = i + 2; j < n && !cut; ++j) {
-        if (i == 0 && j + 1 == n) continue;
-        if (!segmentsCross(row[i], row[i + 1], row[j], row[(j + 1) % n])) continue;
-        // The loop i + 1 .. j, or the rest of the row.
-        if (j - i <= n / 2) {
-          row.erase(row.begin() + static_cast<long>(i + 1), row.begin() + static_cast<long>(j + 1));
-        } else {
-          row.erase(row.begin() + static_cast<long>(j + 1), row.end());
-          row.erase(row.begin(), row.begin() + static_cast<long>(i + 1));
-        }
-        cut = true;
-      }
-  }
-}
-
-// Drops the row points outside the region and, of two points (of any rows, other than neighbours in
-// one row) nearer than half the local size, the later one: where rows run into each other near a
-// hole or an acute corner, the front goes on with what is left.
-void pruneRows(const std::vector<Loop>& front, std::vector<Loop>& rows) {
-  for (Loop& row : rows) {
-    untangle(row);
-    Loop inside;
-    for (const Point3d& p : row)
-      if (myiInDensityRegion(front, p.x, p.y)) inside.push_back(p);
-    row = std::move(inside);
-  }
-  for (size_t k = 0; k < rows.size(); ++k)
-    for (size_t i = 0; i < rows[k].size(); ++i) {
-      const Point3d a = rows[k][i];
-      const double room = 0.5 * myiSizeAt(a.x, a.y);
-      for (size_t l = k; l < rows.size(); ++l) {
-        Loop& q = rows[l];
-        for (size_t j = l == k ? i + 2 : 0; j < q.size();) {
-          const bool wrapNeighbour = l == k && i == 0 && j + 1 == q.size();
-          if (!wrapNeighbour && std::hypot(a.x - q[j].x, a.y - q[j].y) < room) {
-            q.erase(q.begin() + static_cast<long>(j));
-            continue;
-          }
-          ++j;
-        }
+// The winding number of the rows about the point: -1 inside a clockwise loop, +1 inside a
+// counter-clockwise one.
+int windingNumber(const std::vector<Loop>& rows, double x, double y) {
+  int winding = 0;
+  for (const Loop& row : rows) {
+    if (row.size() < 3) continue;
+    for (size_t i = 0; i < row.size(); ++i) {
+      const Point3d& a = row[i];
+      const Point3d& b = row[(i + 1) % row.size()];
+      const double side = cross(b.x - a.x, b.y - a.y, x - a.x, y - a.y);
+      if (a.y <= y) {
+        if (b.y > y && side > 0.0) ++winding;
+      } else if (b.y <= y && side < 0.0) {
+        --winding;
       }
     }
-}
-
-// The rows may stand as the next front: each a loop of its old one's orientation, shrinking (the
-// outside) or growing (holes), and no two segments of the rows crossing.
-bool rowsFit(const std::vector<Loop>& front, const std::vector<Loop>& rows) {
-  for (size_t k = 0; k < rows.size(); ++k) {
-    if (rows[k].size() < 3 || (loopArea(rows[k]) > 0.0) != (loopArea(front[k]) > 0.0)) return false;
-    if (k == 0 ? std::fabs(loopArea(rows[0])) >= std::fabs(loopArea(front[0]))
-               : std::fabs(loopArea(rows[k])) <= std::fabs(loopArea(front[k])))
-      return false;
   }
-  for (size_t k = 0; k < rows.size(); ++k)
-    for (size_t i = 0; i < rows[k].size(); ++i)
-      for (size_t l = k; l < rows.size(); ++l)
-        for (size_t j = l == k ? i + 1 : 0; j < rows[l].size(); ++j) {
-          const Loop& r = rows[k];
-          const Loop& q = rows[l];
-          if (segmentsCross(r[i], r[(i + 1) % r.size()], q[j], q[(j + 1) % q.size()])) return false;
-        }
-  return true;
+  return winding;
 }
 
-double regionArea(const std::vector<Loop>& front) {
+// Inside the outside rows and outside the hole rows: a point where the clockwise loops outnumber the
+// counter-clockwise ones.
+bool inRowRegion(const std::vector<Loop>& rows, double x, double y) { return windingNumber(rows, x, y) <= -1; }
+
+// A direction's counter-clockwise angle from the reference direction, in (0, 2 pi].
+double turnFrom(double rx, double ry, double dx, double dy) {
+  const double angle = gmAngle2D(rx, ry, dx, dy);
+  return angle > 0.0 ? angle : 2.0 * kPi;
+}
+
+bool containsLoop(const Loop& outside, const Loop& loop) {
+  for (const Point3d& q : loop) {
+    const int side = gmPointInPolygon(outside.data(), int(outside.size()), q.x, q.y);
+    if (side != 0) return side == 1;
+  }
+  return false;
+}
+
+double regionArea(const std::vector<DensityPolygon>& front) {
   double area = 0.0;
-  for (const Loop& loop : front) area -= loopArea(loop);
+  for (const DensityPolygon& region : front) {
+    area -= myiLoopArea(region.outside);
+    for (const Loop& hole : region.holes) area -= myiLoopArea(hole);
+  }
   return area;
 }
 
@@ -158,35 +171,131 @@ Loop meiPaveRow(const Loop& loop) {
   return row;
 }
 
+std::vector<Loop> meiClassifyRowLoops(const std::vector<Loop>& rows) {
+  const RowArrangement arrangement = splitRowsAtCrossings(rows);
+  const std::vector<Point3d>& p = arrangement.points;
+  // The stretches between crossings that have the region on their right and the rest on their left.
+  std::vector<std::vector<int>> outgoing(p.size());
+  std::vector<std::pair<int, int>> edges;
+  for (const std::vector<int>& chain : arrangement.chains)
+    for (size_t k = 0; k + 1 < chain.size(); ++k) {
+      const Point3d &a = p[size_t(chain[k])], &b = p[size_t(chain[k + 1])];
+      const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+      if (length == 0.0) continue;
+      // Far enough off the stretch to leave it, near enough to meet nothing else first.
+      const double off = std::min(1e-3 * length, 1e-6 * (std::fabs(a.x) + std::fabs(a.y) + length)) / length;
+      const double mx = (a.x + b.x) / 2.0, my = (a.y + b.y) / 2.0;
+      const bool right = inRowRegion(rows, mx + dy * off, my - dx * off);
+      const bool left = inRowRegion(rows, mx - dy * off, my + dx * off);
+      if (right == left) continue;
+      const std::pair<int, int> edge = right ? std::pair{chain[k], chain[k + 1]} : std::pair{chain[k + 1], chain[k]};
+      outgoing[size_t(edge.first)].push_back(int(edges.size()));
+      edges.push_back(edge);
+    }
+  // Each loop follows, at a point where stretches meet, the first one counter-clockwise from the way
+  // it came, so that loops touching at a point stay apart.
+  std::vector<bool> used(edges.size(), false);
+  std::vector<Loop> loops;
+  for (size_t start = 0; start < edges.size(); ++start) {
+    if (used[start]) continue;
+    used[start] = true;
+    Loop loop{p[size_t(edges[start].first)]};
+    int at = edges[start].second, from = edges[start].first;
+    bool closed = false;
+    while (true) {
+      if (at == edges[start].first) {
+        closed = true;
+        break;
+      }
+      loop.push_back(p[size_t(at)]);
+      const double rx = p[size_t(from)].x - p[size_t(at)].x, ry = p[size_t(from)].y - p[size_t(at)].y;
+      int next = -1;
+      double best = 0.0;
+      for (int e : outgoing[size_t(at)]) {
+        if (used[size_t(e)]) continue;
+        const Point3d& q = p[size_t(edges[size_t(e)].second)];
+        const double turn = turnFrom(rx, ry, q.x - p[size_t(at)].x, q.y - p[size_t(at)].y);
+        if (next < 0 || turn < best) next = e, best = turn;
+      }
+      if (next < 0) break;
+      used[size_t(next)] = true;
+      from = at;
+      at = edges[size_t(next)].second;
+    }
+    if (closed && loop.size() >= 3 && myiLoopArea(loop) != 0.0) loops.push_back(std::move(loop));
+  }
+  return loops;
+}
+
+void meiAddLoopToGroup(DensityPolygon& group, Loop loop) { group.holes.push_back(std::move(loop)); }
+
+void meiAddLoopToGroupList(std::vector<DensityPolygon>& groups, Loop loop) {
+  if (myiLoopArea(loop) < 0.0) {
+    groups.push_back({std::move(loop), {}});
+    return;
+  }
+  DensityPolygon* smallest = nullptr;
+  for (DensityPolygon& group : groups)
+    if (containsLoop(group.outside, loop) &&
+        (!smallest || std::fabs(myiLoopArea(group.outside)) < std::fabs(myiLoopArea(smallest->outside))))
+      smallest = &group;
+  if (smallest) meiAddLoopToGroup(*smallest, std::move(loop));
+}
+
 bool meiPavePolygon(meshrec& scratch) {
   const MeshingState& state = myiState();
-  std::vector<Loop> front = myiBuildDensityPolys();
+  std::vector<DensityPolygon> front = myiBuildDensityPolys();
   if (front.empty()) return true;
   const double limit = 0.75 * state.minSize;
   const double startArea = regionArea(front);
+  FrontNodes nodes(scratch, front);
   EProgress progress;
   const bool shown = meiShowPolygonSteps();
   if (shown) progress.Begin("Paving interior...", 0.02);
-  while (true) {
-    std::vector<Loop> rows;
-    for (const Loop& loop : front) {
-      Loop row = myiRedistributeBoundaryArcs(meiPaveRow(loop));
-      myiMergeClosePoints(row, limit);
-      rows.push_back(std::move(row));
+  // The polygon's own boundary is no row: the forcing of the boundary makes its nodes.
+  for (bool first = true; !front.empty(); first = false) {
+    std::vector<DensityPolygon> next;
+    for (const DensityPolygon& region : front) {
+      std::vector<Loop> rows{myiRedistributeBoundaryArcs(meiPaveRow(region.outside))};
+      for (const Loop& hole : region.holes) rows.push_back(myiRedistributeBoundaryArcs(meiPaveRow(hole)));
+      std::vector<Point3d> points;
+      if (!first) {
+        points = region.outside;
+        for (const Loop& hole : region.holes) points.insert(points.end(), hole.begin(), hole.end());
+      }
+      std::vector<Loop> outsides, holes;
+      for (const Loop& loop : meiClassifyRowLoops(rows))
+        for (Loop& fragment : myiMergeClosePoints(loop, limit, points))
+          (myiLoopArea(fragment) < 0.0 ? outsides : holes).push_back(std::move(fragment));
+      std::vector<DensityPolygon> groups;
+      for (Loop& loop : outsides) meiAddLoopToGroupList(groups, std::move(loop));
+      for (Loop& loop : holes) meiAddLoopToGroupList(groups, std::move(loop));
+      // No row fits: the region is closed off.
+      if (groups.empty()) {
+        const std::vector<Point3d> seeds = myiSeedInteriorPoints(region);
+        points.insert(points.end(), seeds.begin(), seeds.end());
+      }
+      nodes.Add(points);
+      next.insert(next.end(), groups.begin(), groups.end());
     }
-    myiAddLoopNodes(scratch, front);
-    pruneRows(front, rows);
-    if (!rowsFit(front, rows)) {
-      myiAddLoopNodes(scratch, {myiSeedInteriorPoints(front)});
-      break;
-    }
-    front = std::move(rows);
     if (ouEscapePressed()) {
       progress.End();
       return false;
     }
-    const double left = regionArea(front);
+    const double left = regionArea(next);
     if (shown && left > 0.0 && left < startArea) progress.Update((startArea - left) / startArea);
+    // A front that no longer shrinks would pave for ever: what it holds is seeded instead.
+    if (!next.empty() && left >= regionArea(front)) {
+      for (const DensityPolygon& region : next) {
+        std::vector<Point3d> points = region.outside;
+        for (const Loop& hole : region.holes) points.insert(points.end(), hole.begin(), hole.end());
+        const std::vector<Point3d> seeds = myiSeedInteriorPoints(region);
+        points.insert(points.end(), seeds.begin(), seeds.end());
+        nodes.Add(points);
+      }
+      next.clear();
+    }
+    front = std::move(next);
   }
   progress.End();
   return true;

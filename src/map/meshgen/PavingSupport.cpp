@@ -1,5 +1,6 @@
 #include "map/meshgen/PavingSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 
@@ -9,56 +10,110 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "map/meshgen/MeshingPolygons.h"
 
-std::vector<PointLoop> myiBuildDensityPolys() {
-  std::vector<PointLoop> loops;
-  for (const MeshingPolygon& polygon : myiState().boundary) {
-    PointLoop loop;
-    for (size_t i = 0; i + 1 < polygon.points.size(); ++i)
-      loop.push_back({polygon.points[i].x, polygon.points[i].y, polygon.points[i].z});
-    loops.push_back(std::move(loop));
-  }
-  return loops;
+namespace {
+
+Point3d midpoint(const Point3d& a, const Point3d& b) {
+  return {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0};
 }
 
-bool myiInDensityRegion(const std::vector<PointLoop>& loops, double x, double y) {
-  if (gmPointInPolygon(loops[0].data(), int(loops[0].size()), x, y) != 1) return false;
-  for (size_t k = 1; k < loops.size(); ++k)
-    if (gmPointInPolygon(loops[k].data(), int(loops[k].size()), x, y) != -1) return false;
-  return true;
-}
+double planDistance(const Point3d& a, const Point3d& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-void myiMergeClosePoints(PointLoop& loop, double distance) {
+// Neighbouring points nearer than the distance become one at their midpoint, also across the closing
+// segment.
+PointLoop mergeNeighbours(const PointLoop& loop, double distance) {
   PointLoop merged;
   for (const Point3d& p : loop) {
-    if (!merged.empty() && std::hypot(p.x - merged.back().x, p.y - merged.back().y) < distance) {
-      merged.back() = {(p.x + merged.back().x) / 2.0, (p.y + merged.back().y) / 2.0, (p.z + merged.back().z) / 2.0};
+    if (!merged.empty() && planDistance(p, merged.back()) < distance) {
+      merged.back() = midpoint(p, merged.back());
       continue;
     }
     merged.push_back(p);
   }
-  while (merged.size() > 1 &&
-         std::hypot(merged.front().x - merged.back().x, merged.front().y - merged.back().y) < distance)
+  while (merged.size() > 1 && planDistance(merged.front(), merged.back()) < distance) {
+    merged.front() = midpoint(merged.front(), merged.back());
     merged.pop_back();
-  loop = std::move(merged);
+  }
+  return merged;
 }
 
-void myiAddLoopNodes(meshrec& scratch, const std::vector<PointLoop>& loops) {
-  for (const PointLoop& loop : loops)
-    for (const Point3d& p : loop) {
-      noderec* n = noNewNode(&scratch.nodes, true, false);
-      n->x = p.x, n->y = p.y, n->z = p.z;
+void addNodes(meshrec& mesh, const std::vector<Point3d>& points) {
+  for (const Point3d& p : points) {
+    noderec* n = noNewNode(&mesh.nodes, true, false);
+    n->x = p.x, n->y = p.y, n->z = p.z;
+  }
+}
+
+}  // namespace
+
+double myiLoopArea(const PointLoop& loop) {
+  return loop.size() < 3 ? 0.0 : gmPolygonArea(loop.data(), int(loop.size()));
+}
+
+std::vector<DensityPolygon> myiBuildDensityPolys() {
+  std::vector<DensityPolygon> front;
+  for (const MeshingPolygon& polygon : myiState().boundary) {
+    PointLoop loop;
+    for (size_t i = 0; i + 1 < polygon.points.size(); ++i)
+      loop.push_back({polygon.points[i].x, polygon.points[i].y, polygon.points[i].z});
+    if (front.empty())
+      front.push_back({std::move(loop), {}});
+    else
+      front[0].holes.push_back(std::move(loop));
+  }
+  return front;
+}
+
+bool myiInDensityRegion(const DensityPolygon& region, double x, double y) {
+  if (gmPointInPolygon(region.outside.data(), int(region.outside.size()), x, y) != 1) return false;
+  for (const PointLoop& hole : region.holes)
+    if (gmPointInPolygon(hole.data(), int(hole.size()), x, y) != -1) return false;
+  return true;
+}
+
+std::vector<PointLoop> myiMergeClosePoints(const PointLoop& loop, double distance, std::vector<Point3d>& points) {
+  const bool clockwise = myiLoopArea(loop) < 0.0;
+  std::vector<PointLoop> fragments, open{mergeNeighbours(loop, distance)};
+  while (!open.empty()) {
+    PointLoop fragment = std::move(open.back());
+    open.pop_back();
+    const size_t n = fragment.size();
+    bool split = false;
+    for (size_t i = 0; i < n && !split; ++i)
+      for (size_t j = i + 2; j < n && !split; ++j) {
+        if ((i == 0 && j + 1 == n) || planDistance(fragment[i], fragment[j]) >= distance) continue;
+        const Point3d pinch = midpoint(fragment[i], fragment[j]);
+        PointLoop first{pinch}, second{pinch};
+        first.insert(first.end(), fragment.begin() + long(i + 1), fragment.begin() + long(j));
+        second.insert(second.end(), fragment.begin() + long(j + 1), fragment.end());
+        second.insert(second.end(), fragment.begin(), fragment.begin() + long(i));
+        open.push_back(mergeNeighbours(first, distance));
+        open.push_back(mergeNeighbours(second, distance));
+        split = true;
+      }
+    if (split) continue;
+    const double area = myiLoopArea(fragment);
+    if (fragment.size() < 3 || std::fabs(area) <= 1e-9 * distance * distance) {
+      // A fragment without room inside: one point where it was.
+      Point3d mean{0, 0, 0};
+      for (const Point3d& p : fragment) mean = {mean.x + p.x / n, mean.y + p.y / n, mean.z + p.z / n};
+      if (n) points.push_back(mean);
+    } else if ((area < 0.0) == clockwise) {
+      fragments.push_back(std::move(fragment));
     }
+  }
+  return fragments;
 }
 
-std::vector<Point3d> myiSeedInteriorPoints(const std::vector<PointLoop>& loops) {
+std::vector<Point3d> myiSeedInteriorPoints(const DensityPolygon& region) {
   std::vector<Point3d> seeds;
-  if (loops.empty() || loops[0].size() < 3) return seeds;
+  if (region.outside.size() < 3) return seeds;
   meshrec work(3);
-  myiAddLoopNodes(work, loops);
+  addNodes(work, region.outside);
+  for (const PointLoop& hole : region.holes) addNodes(work, hole);
   meTriangulateMeshNodes(work, 1);
   std::vector<elementrec*> inside;
   for (elementrec* e = work.elements.head; e; e = e->next) {
-    e->mark = myiInDensityRegion(loops, e->centroid.x, e->centroid.y) ? 0 : 2;
+    e->mark = myiInDensityRegion(region, e->centroid.x, e->centroid.y) ? 0 : 2;
     if (!e->mark) inside.push_back(e);
   }
   double area = 0.0, cx = 0.0, cy = 0.0, cz = 0.0;
@@ -92,4 +147,40 @@ std::vector<Point3d> myiSeedInteriorPoints(const std::vector<PointLoop>& loops) 
     }
   }
   return seeds;
+}
+
+FrontNodes::FrontNodes(meshrec& scratch, const std::vector<DensityPolygon>& boundary)
+    : scratch_(scratch), boundary_(boundary), cell_(std::max(0.5 * myiState().minSize, 1e-12)) {
+  for (const DensityPolygon& region : boundary) {
+    for (const Point3d& p : region.outside) Take(p.x, p.y);
+    for (const PointLoop& hole : region.holes)
+      for (const Point3d& p : hole) Take(p.x, p.y);
+  }
+}
+
+void FrontNodes::Add(const std::vector<Point3d>& points) {
+  for (const Point3d& p : points) {
+    bool inside = false;
+    for (const DensityPolygon& region : boundary_) inside = inside || myiInDensityRegion(region, p.x, p.y);
+    if (!inside || Taken(p.x, p.y, 0.5 * myiSizeAt(p.x, p.y))) continue;
+    Take(p.x, p.y);
+    addNodes(scratch_, {p});
+  }
+}
+
+bool FrontNodes::Taken(double x, double y, double room) const {
+  const long long i0 = std::llround(std::floor((x - room) / cell_)), i1 = std::llround(std::floor((x + room) / cell_));
+  const long long j0 = std::llround(std::floor((y - room) / cell_)), j1 = std::llround(std::floor((y + room) / cell_));
+  for (long long i = i0; i <= i1; ++i)
+    for (long long j = j0; j <= j1; ++j) {
+      const auto found = cells_.find(Key(i, j));
+      if (found == cells_.end()) continue;
+      for (const Point3d& q : found->second)
+        if (std::hypot(q.x - x, q.y - y) < room) return true;
+    }
+  return false;
+}
+
+void FrontNodes::Take(double x, double y) {
+  cells_[Key(std::llround(std::floor(x / cell_)), std::llround(std::floor(y / cell_)))].push_back({x, y, 0.0});
 }

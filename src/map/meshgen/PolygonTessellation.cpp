@@ -88,6 +88,8 @@ bool meiTessellatePolygon(fpolyrec* polygon, double bias, int typeOverride, mesh
   if (!myiGetQuietFlag()) {
     if (paved(type)) {
       ok = meiPavePolygon(scratch);
+      // Rows cross the interior arcs, which paving does not follow.
+      if (ok) myiRemoveNodesNearPolygons(scratch);
     } else {
       ok = myiMakeForegroundGrid(scratch);
       if (ok) {

@@ -3,10 +3,12 @@
 // points inserted as nodes, and the user's 2D mesh kept wherever a command does not replace it.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "data/tree/TreeLookups.h"
+#include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "map/commands/MapTo2DMesh.h"
 #include "map/commands/MapToTin.h"
@@ -45,14 +47,14 @@ class MapConversionsTest : public ConModTest {
   }
   // A FEMWATER coverage of the rings with the options named; it becomes the active coverage.
   coveragerec* MakeCoverage(const std::vector<Ring>& rings, std::set<std::string> areal,
-                            const std::string& name = "map") {
+                            const std::string& name = "map", double spacing = 2.5) {
     ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
     model->GetModel()->m_model = "FEMWATER";
     coveragerec* coverage = nullptr;
     feNewFeatureCoverage(&coverage, &feCoverageList, true, model);
     coverage->name = name;
     builder.coverage = coverage;
-    for (const Ring& ring : rings) addRing(builder, ring, 2.5);
+    for (const Ring& ring : rings) addRing(builder, ring, spacing);
     feBuildPolygonsFromArcs(true, coverage);
     ECovAtts& atts = *fcGetCoverageAtts(coverage);
     atts.SetBcTypes({"Refinement"});
@@ -185,6 +187,53 @@ TEST_F(MapConversionsTest, PlainPointsInsideBecomeNodesAndRefinePointsShapeTheMe
   EXPECT_EQ(NodesAt(30.0, 5.0), 0);
   EXPECT_EQ(feGetPointRefinement(refine), nullptr);
   EXPECT_EQ(feGetPointRefinement(plain), nullptr);
+}
+
+// A river arc and a well inside the polygon, the well off the arc, on its end node, on its vertex or
+// on one of its segments,
+// the river from inside or from a corner of the polygon, in a polygon of its corners only and in a
+// finer one: one node per place, each id once, and no element that repeats a node or has no area.
+TEST_F(MapConversionsTest, AnInteriorArcAndAPointGiveUniqueNodesAndSoundElements) {
+  const struct {
+    double scale, spacing;
+    std::pair<double, double> well, source;  // in tenths of the polygon's side
+  } cases[] = {{100, 1000, {3, 7}, {2, 3}}, {100, 1000, {2, 3}, {2, 3}}, {100, 1000, {5, 5}, {2, 3}},
+               {100, 1000, {3, 7}, {0, 0}}, {1, 2.5, {3, 7}, {2, 3}},    {1, 2.5, {2, 3}, {2, 3}},
+               {1, 2.5, {5, 5}, {2, 3}},    {1, 2.5, {3, 7}, {0, 0}},    {100, 1000, {3.5, 4}, {2, 3}},
+               {1, 2.5, {3.5, 4}, {2, 3}},  {1, 2.5, {3, 7}, {0.0005, 0.0003}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.scale) + " well at " + std::to_string(c.well.first) + " " +
+                 std::to_string(c.well.second) + " river from " + std::to_string(c.source.first));
+    me2DMesh().Reset();
+    Ring ring;
+    for (const auto& [x, y] : kLeft) ring.push_back({x * c.scale, y * c.scale});
+    coveragerec* coverage = MakeCoverage({ring}, {}, "map", c.spacing);
+    farcrec* river = builder.Arc(nodeAt(builder, c.source.first * c.scale, c.source.second * c.scale),
+                                 builder.Node(8 * c.scale, 7 * c.scale));
+    river->vertices = new fvertexlink{builder.Point('v', 5 * c.scale, 5 * c.scale), nullptr, nullptr};
+    builder.Point('p', c.well.first * c.scale, c.well.second * c.scale, 0.0);
+    feBuildPolygonsFromArcs(true, coverage);
+    fcGetCoverageAtts(coverage)->SyncWithCoverage(coverage);
+    ASSERT_TRUE(feMapTo2DMesh(coverage, true));
+    const meshrec& mesh = me2DMesh();
+    std::set<int> ids;
+    std::set<std::pair<double, double>> places;
+    for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
+      EXPECT_TRUE(ids.insert(n->id).second) << "node id " << n->id << " twice";
+      EXPECT_TRUE(places.insert({n->x, n->y}).second) << "two nodes at " << n->x << " " << n->y;
+    }
+    EXPECT_EQ(ids.size(), static_cast<size_t>(mesh.nodes.numNodes));
+    if (!ids.empty()) {
+      EXPECT_EQ(*ids.begin(), 1);
+      EXPECT_EQ(*ids.rbegin(), mesh.nodes.numNodes);
+    }
+    EXPECT_EQ(NodesAt(c.well.first * c.scale, c.well.second * c.scale), 1);
+    for (const elementrec* e = mesh.elements.head; e; e = e->next) {
+      EXPECT_FALSE(e->nodes[0] == e->nodes[1] || e->nodes[1] == e->nodes[2] || e->nodes[0] == e->nodes[2])
+          << "element " << e->id << " repeats a node";
+      EXPECT_FALSE(elIsIllFormed(e)) << "element " << e->id;
+    }
+  }
 }
 
 TEST_F(MapConversionsTest, MapToTinConvertsEachCoverageAndPutsTheUserMeshBack) {

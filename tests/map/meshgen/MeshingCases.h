@@ -19,11 +19,20 @@
 
 using Ring = std::vector<std::pair<double, double>>;
 
+// A box of the plane, xmin, ymin, xmax, ymax.
+using Box = std::array<double, 4>;
+
 struct MeshingCase {
   std::string name;
   std::vector<Ring> rings;  // the outside rings; with hole, the second ring is a hole of the first
   std::vector<MeshRefinePoint> refines;
   bool hole = false;
+};
+
+// A polygon with the parts of it that must hold nodes off the boundary.
+struct LobedCase {
+  MeshingCase shape;
+  std::vector<Box> lobes;
 };
 
 inline std::vector<MeshingCase> meshingCases() {
@@ -36,6 +45,31 @@ inline std::vector<MeshingCase> meshingCases() {
       {"30 degree wedge", {{{0, 0}, {10, 0}, {c30, s30}}}, {}, false},
       {"square with a refine point", {square}, {{5, 5, 1}}, false},
       {"two squares sharing an arc", {square, {{10, 0}, {20, 0}, {20, 10}, {10, 10}}}, {}, false},
+  };
+}
+
+// Two 10 x 10 lobes joined by a neck 2 long and 1 wide.
+inline LobedCase dumbbellCase() {
+  return {{"dumbbell",
+           {{{0, 0}, {10, 0}, {10, 4.5}, {12, 4.5}, {12, 0}, {22, 0}, {22, 10}, {12, 10}, {12, 5.5}, {10, 5.5}, {10, 10},
+             {0, 10}}},
+           {},
+           false},
+          {{1, 1, 9, 9}, {13, 1, 21, 9}}};
+}
+
+// Shapes where rows grown from the boundary run into each other: long, thin, necked, slotted, a hole
+// near the edge.
+inline std::vector<LobedCase> frontMeetingCases() {
+  return {
+      {{"22 x 10 rectangle", {{{0, 0}, {22, 0}, {22, 10}, {0, 10}}}, {}, false}, {{1, 1, 21, 9}}},
+      dumbbellCase(),
+      {{"50 x 2 strip", {{{0, 0}, {50, 0}, {50, 2}, {0, 2}}}, {}, false}, {{1, 0.5, 49, 1.5}}},
+      {{"L shape", {{{0, 0}, {20, 0}, {20, 6}, {6, 6}, {6, 20}, {0, 20}}}, {}, false}, {{1, 1, 19, 5}, {1, 7, 5, 19}}},
+      {{"hole near the edge", {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{3, 0.6}, {7, 0.6}, {7, 3}, {3, 3}}}, {}, true},
+       {{1, 4, 9, 9}}},
+      {{"narrow slot", {{{0, 0}, {10, 0}, {10, 10}, {5.25, 10}, {5.25, 4}, {4.75, 4}, {4.75, 10}, {0, 10}}}, {}, false},
+       {{0.5, 4.5, 4.25, 9.5}, {5.75, 4.5, 9.5, 9.5}, {1, 0.5, 9, 3.5}}},
   };
 }
 

@@ -2,6 +2,7 @@
 // messages and a table of polygons whose meshes must be valid and conforming.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/geom/Polygons.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/edit/NodeRelaxation.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -92,6 +94,49 @@ TEST(Paving, ReflexCornersGetFanPoints) {
   EXPECT_EQ(fan(270.0 * kPi / 180).size(), 2u);
 }
 
+std::vector<Point3d> loopOf(const std::vector<std::pair<double, double>>& points) {
+  std::vector<Point3d> loop;
+  for (const auto& [x, y] : points) loop.push_back({x, y, 0});
+  return loop;
+}
+
+TEST(Paving, RowLoopsKeepWhatTheRowsStillBound) {
+  const auto square = [](double x0, double y0, double x1, double y1, bool clockwise) {
+    std::vector<std::pair<double, double>> p{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    if (clockwise) std::reverse(p.begin(), p.end());
+    return loopOf(p);
+  };
+  const struct {
+    const char* name;
+    std::vector<std::vector<Point3d>> rows;
+    int outsides, holes;
+    double area;  // of the region the loops bound
+  } cases[] = {
+      // The top side dips below the bottom side in the neck: the lobes go on, the twisted middle goes.
+      {"a row crossing itself at a neck",
+       {loopOf({{0, 0}, {0, 4}, {4, 4}, {5, 1}, {6, 4}, {10, 4}, {10, 0}, {6, 0}, {5, 3}, {4, 0}})},
+       2, 0, 2 * (16 + 4.0 / 3)},
+      {"an inverted row", {square(0, 0, 10, 10, false)}, 0, 0, 0.0},
+      {"a hole row inside", {square(0, 0, 10, 10, true), square(3, 3, 7, 7, false)}, 1, 1, 84.0},
+      {"a hole row across the outside row", {square(0, 0, 10, 10, true), square(3, -1, 7, 3, false)}, 1, 0, 88.0},
+      {"two hole rows run together", {square(0, 0, 10, 10, true), square(2, 2, 5, 5, false), square(4, 4, 8, 8, false)},
+       1, 1, 100.0 - 9 - 16 + 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int outsides = 0, holes = 0;
+    double area = 0.0;
+    for (const std::vector<Point3d>& loop : meiClassifyRowLoops(c.rows)) {
+      const double signedArea = gmPolygonArea(loop.data(), int(loop.size()));
+      (signedArea < 0 ? outsides : holes)++;
+      area -= signedArea;
+    }
+    EXPECT_EQ(outsides, c.outsides);
+    EXPECT_EQ(holes, c.holes);
+    EXPECT_NEAR(area, c.area, 1e-9);
+  }
+}
+
 class MeshGenTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -173,6 +218,38 @@ TEST_F(MeshGenTest, ValidMeshesOfATableOfPolygons) {
                   c.name.c_str(), type == MESH_PAVE ? "paving" : "tessellation", q.elements, q.minAngle, q.maxAngle,
                   q.meanRadiusRatio);
     }
+}
+
+// The nodes off the mesh boundary inside the box.
+int interiorNodesIn(const meshrec& mesh, const Box& box) {
+  int count = 0;
+  for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+    if (n->x > box[0] && n->y > box[1] && n->x < box[2] && n->y < box[3] && !elIsBoundaryNode(n)) ++count;
+  return count;
+}
+
+// Rows from opposite sides meet in the middle of a long or thin polygon, pinch at a neck, run into a
+// hole near the edge: every polygon still comes out valid, without thin angles, and no part of it is
+// left empty.
+TEST_F(MeshGenTest, RowsThatMeetLeaveValidMeshesWithNodesInEveryLobe) {
+  for (int type : {MESH_PAVE, MESH_TESSELLATE})
+    for (double spacing : {1.0, 0.5})
+      for (const auto& [c, lobes] : frontMeetingCases()) {
+        SCOPED_TRACE(c.name + (type == MESH_PAVE ? " paved" : " tessellated") + " at " + std::to_string(spacing));
+        Fresh();
+        refines = c.refines;
+        const double area = buildCase(b, c, type, 1, spacing);
+        ASSERT_GT(area, 0.0);
+        ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+        expectValidMesh(me2DMesh(), b.coverage, area);
+        const MeshQuality q = triangleQuality(meshTriangles(me2DMesh()));
+        EXPECT_GE(q.minAngle, 10.0);
+        std::printf("%-20s %-12s %.1f elements %5d  min angle %6.2f  mean radius ratio %.4f\n", c.name.c_str(),
+                    type == MESH_PAVE ? "paving" : "tessellation", spacing, q.elements, q.minAngle, q.meanRadiusRatio);
+        for (const Box& lobe : lobes)
+          EXPECT_GT(interiorNodesIn(me2DMesh(), lobe), 0) << "the lobe from " << lobe[0] << " " << lobe[1];
+        EXPECT_EQ(myiState().polygon, nullptr) << "no polygon is kept once it is meshed";
+      }
 }
 
 struct SilentProgress : ProgressControl {
@@ -302,6 +379,14 @@ TEST_F(MeshGenTest, ArcsGainVerticesWhereTheyCrossTheSurfaceAndSampleItLinearly)
       }
     }
     EXPECT_EQ(gap, std::string(c.name) == "leaving and coming back");
+    // A vertex put in at a crossing takes the surface's value there; the arc's own points are at z 0.
+    for (const fvertexlink* v = arc->vertices; v; v = v->next) {
+      bool own = false;
+      for (const auto& [x, y] : c.arc) own = own || (v->vertex->x == x && v->vertex->y == y);
+      if (!own) {
+        EXPECT_NEAR(v->vertex->z, v->vertex->x + 10 * v->vertex->y, 1e-9) << v->vertex->x << " " << v->vertex->y;
+      }
+    }
     ASSERT_TRUE(meiSampleArcProfile(arc, again, -1.0, nullptr, strip()));
     EXPECT_EQ(again.size(), profile.size()) << "a second sampling adds no vertex";
   }

@@ -4,6 +4,7 @@
 
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeServices.h"
@@ -19,6 +20,7 @@
 #include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureRecords.h"
 #include "map/features/ui/FeatureSelectionBridge.h"
+#include "map/meshgen/MeshingPolygons.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -111,6 +113,12 @@ void feTINThiessenToPolygons() {
 }
 
 void feInstallMapConversionCommands() {
+  static const bool registered = [] {
+    // The meshing state points at polygons of the coverages that go with the project.
+    daRegisterDeletion(DeletionStep::MapMeshingData, [](int) { myiResetMeshingState(); });
+    return true;
+  }();
+  (void)registered;
   cmSetCommandHandler(CMD_MAP_TO_TIN, [] { feMapToTIN(contextItems()); });
   cmSetEnableRule(CMD_MAP_TO_TIN, coverageHasFeatures);
   cmSetCommandHandler(CMD_MAP_TO_2D_MESH, mapTo2DMesh);

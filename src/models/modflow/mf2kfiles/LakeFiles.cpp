@@ -103,10 +103,11 @@ bool lakWriteLAKFile(const mflakrec& lakes, const std::string& path) {
   const mflakfluxes fluxes = lakes.GetFluxes();
 
   std::fprintf(f, "%d %d\n", numLakes, kCellByCellUnit);
-  if (fluxes.precipitation[0].size() >= 3)
-    std::fprintf(f, "%s \n", real(lakes.theta).c_str());
-  else
-    std::fprintf(f, "0.0 %d %s\n", lakes.newtonIterations, real(lakes.newtonCriterion).c_str());
+  // Item 2 as MODFLOW-2000 reads it in steady and transient simulations alike: a transient one
+  // takes THETA alone unless it is negative, and then reads the rest of the same line.
+  std::fprintf(f, "%s %d %s", real(lakes.theta).c_str(), lakes.newtonIterations, real(lakes.newtonCriterion).c_str());
+  if (lakes.theta < 0.0) std::fprintf(f, " %s", real(lakes.surfaceDepth).c_str());
+  std::fprintf(f, "\n");
   for (int n = 0; n < numLakes; ++n)
     std::fprintf(f, "%s %s %s\n", real(lakes.GetInitialStages()[n]).c_str(), real(lakes.GetMinimumStages()[n]).c_str(),
                  real(lakes.GetMaximumStages()[n]).c_str());

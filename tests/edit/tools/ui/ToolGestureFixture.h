@@ -66,9 +66,10 @@ class ToolGestureFixture : public RunningProgramFixture {
     maWorldToScreen({x, y, z}, &sx, &sy);
     return {static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy))};
   }
-  void post(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-    QCoreApplication::postEvent(
-        &surface(), new QMouseEvent(type, at, surface().mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier));
+  // The modifiers travel in the event as the keys held while the mouse acts.
+  void post(QEvent::Type type, QPoint at, Qt::MouseButtons held, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    QCoreApplication::postEvent(&surface(),
+                                new QMouseEvent(type, at, surface().mapToGlobal(at), Qt::LeftButton, held, keys));
   }
   // A pick or rubber-band loop still waiting for input when the deadline runs out is given an Escape
   // and a release, which end it: the test then fails instead of hanging.
@@ -82,14 +83,14 @@ class ToolGestureFixture : public RunningProgramFixture {
     deadline.start(wait);
   }
   // A press, moves along the way, and the release, all queued at once: the tool reads them itself.
-  void leftGesture(QPoint from, QPoint to) {
-    post(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  void leftGesture(QPoint from, QPoint to, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    post(QEvent::MouseButtonPress, from, Qt::LeftButton, keys);
     if (from != to) {
       // The drag is told from a click by the first move beyond 4 pixels; the moves after it move.
-      post(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
-      post(QEvent::MouseMove, to, Qt::LeftButton);
-      post(QEvent::MouseMove, to, Qt::LeftButton);
+      post(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton, keys);
+      post(QEvent::MouseMove, to, Qt::LeftButton, keys);
+      post(QEvent::MouseMove, to, Qt::LeftButton, keys);
     }
-    post(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    post(QEvent::MouseButtonRelease, to, Qt::NoButton, keys);
   }
 };

@@ -7,16 +7,22 @@
 // Scatter Points makes a set of the coverage's nodes.
 #include <unistd.h>
 
+#include <QImage>
 #include <QMessageBox>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "app/frame/RunningProgramFixture.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/tin/TinCommands.h"
 #include "core/shell/CurrentModule.h"
+#include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
+#include "core/view/ViewTransform.h"
 #include "edit/selection/VertexStrings.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
@@ -26,13 +32,14 @@
 #include "map/features/PointLists.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "map/meshgen/MeshingCases.h"
+#include "map/meshgen/MeshingPolygons.h"
 #include "support/ModalDialogs.h"
 
 namespace {
 
 constexpr int kVertexStringsToArcs = 37937, kTinContoursToArcs = 37938, kProperties = 37349;
 constexpr int kMapTo2DMesh = 37398, kMapToTin = 37773, kMapTo2DScatterPoints = 37405, kTinBoundaryToPolygon = 37936;
-constexpr int kSelectPolygons = 35335, kSelectVertices = 35329;
+constexpr int kSelectPolygons = 35335, kSelectVertices = 35329, kFileNew = 37445;
 
 class MapConversionsProgramTest : public RunningProgramFixture {
  protected:
@@ -169,6 +176,74 @@ TEST_F(MapConversionsProgramTest, MapTo2DMeshDrawsTheMeshMapToTinLeavesItAndPoin
   const scatterrec* set = scGet2DScatterList().head;
   ASSERT_NE(set->points.scalars.head(), nullptr);
   EXPECT_EQ(set->points.scalars.head()->GetName(), "elevation");
+}
+
+// The picture's pixels inside the world box that differ from the colour most of the box has: how much
+// of the mesh is drawn there.
+int inkIn(const QImage& picture, double x0, double y0, double x1, double y1) {
+  double ax = 0, ay = 0, bx = 0, by = 0;
+  maWorldToScreen({x0, y0, 0}, &ax, &ay);
+  maWorldToScreen({x1, y1, 0}, &bx, &by);
+  const QPoint a(int(std::lround(ax)), int(std::lround(ay))), b(int(std::lround(bx)), int(std::lround(by)));
+  const QRect box = QRect(a, b).normalized().intersected(picture.rect());
+  std::map<QRgb, int> counts;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x) ++counts[picture.pixel(x, y) & 0xFFFFFFu];
+  int most = 0, total = 0;
+  for (const auto& [colour, count] : counts) most = std::max(most, count), total += count;
+  return total - most;
+}
+
+// The dumbbell's two lobes, alike but for the side the neck is on, are meshed alike: the one does not
+// come out as a few large elements while the other is paved.
+TEST_F(MapConversionsProgramTest, MapTo2DMeshOfADumbbellDrawsBothLobesAlike) {
+  startAndShowGraphics();
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, true, nullptr);
+  feSetActiveCoverage(coverage, false);
+  CoverageBuilder b;
+  coveragerec* own = std::exchange(b.coverage, coverage);
+  ASSERT_GT(buildCase(b, dumbbellCase().shape, MESH_PAVE, 1, 1.0), 0.0);
+  b.coverage = own;
+  for (fpolyrec* p = coverage->polygons.head; p; p = p->next) p->selected = 0;
+  FrameAllData(0, 0);
+  whenModal([](QWidget* dialog) { QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection); });
+  runInModule(MODULE_MAP, kMapTo2DMesh);
+  ASSERT_TRUE(processUntil([] { return me2DMesh().elements.count > 0; }));
+  ASSERT_TRUE(processUntil([this] { return displayListShown("2dMesh_Cells"); }));
+  CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
+  QImage picture, last;
+  int same = 0;
+  ASSERT_TRUE(processUntil([&] {
+    picture = graphics.grabPicture();
+    same = picture == last ? same + 1 : 0;
+    last = picture;
+    return same >= 3;
+  }));
+  const int left = inkIn(picture, 1, 1, 9, 9), right = inkIn(picture, 13, 1, 21, 9);
+  ASSERT_GT(left, 0);
+  ASSERT_GT(right, 0);
+  EXPECT_LT(std::abs(left - right), 0.25 * std::max(left, right)) << left << " against " << right;
+}
+
+// File > New empties the project: the meshing state lets go of the polygon it was set up on, which
+// goes with the coverages.
+TEST_F(MapConversionsProgramTest, FileNewForgetsThePolygonBeingMeshed) {
+  startAndShowGraphics();
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, true, nullptr);
+  feSetActiveCoverage(coverage, false);
+  CoverageBuilder b;
+  coveragerec* own = std::exchange(b.coverage, coverage);
+  ASSERT_GT(buildCase(b, meshingCases()[0], MESH_PAVE, 1, 1.0), 0.0);
+  b.coverage = own;
+  ASSERT_TRUE(myiSetUpMeshingPolygons(coverage->polygons.head->next, 9, coverage));
+  ASSERT_NE(myiState().polygon, nullptr);
+  setProjectModifiedFlags(PM_ALL, 0);
+  triggerWhenAccepted(kFileNew);
+  ASSERT_TRUE(processUntil([] { return feCoverageList.head == nullptr && FrameAcceptsCommands(); }));
+  EXPECT_EQ(myiState().polygon, nullptr);
+  EXPECT_TRUE(myiState().boundary.empty());
 }
 
 }  // namespace

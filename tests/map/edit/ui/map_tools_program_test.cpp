@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ namespace {
 
 constexpr int kSelectPointsNodes = 0x8A00, kSelectObjects = 0x945D;
 constexpr int kFindFeatureObject = 38526, kSnapVerticesToTin = 38191;
-constexpr int kCreatePoint = 35331, kCreateArc = 35333;
+constexpr int kCreatePoint = 35331, kCreateVertex = 35332, kCreateArc = 35333, kSelectArcs = 0x8A02;
 
 class MapToolsProgramTest : public ToolGestureFixture {
  protected:
@@ -394,6 +395,77 @@ TEST_F(MapToolsProgramTest, CreatePointMakesAFreePointAwayFromTheArcs) {
   ASSERT_NE(made, nullptr);
   EXPECT_NEAR(made->x, 50, 1.5);
   EXPECT_EQ(made->type, 'p');
+}
+
+// "Select Arcs" with Shift and Control held: a plain click leaves the arc alone selected among
+// everything, Shift adds, Control flips the arc at the point, a click on nothing unselects all; a
+// Control box takes only the arcs shown for editing, a plain one every arc inside.
+TEST_F(MapToolsProgramTest, SelectArcsTakesShiftAndControlAsSpecified) {
+  startOnCoverage();
+  chooseModuleTool(MODULE_MAP, kSelectArcs);
+  const auto selected = [](const farcrec* arc) { return seIsFeatureSelected(seFeatureKind::Arc, arc->id); };
+  const QPoint onLeft = onScreen(50, 0, 0), onUp = onScreen(100, 50, 0), nothing = onScreen(50, 50, 0);
+  const struct {
+    const char* name;
+    QPoint from, to;
+    Qt::KeyboardModifiers keys;
+    bool left, up, point;  // selected afterwards
+  } steps[] = {
+      {"a plain click unselects everything else", onLeft, onLeft, Qt::NoModifier, true, false, false},
+      {"Shift adds", onUp, onUp, Qt::ShiftModifier, true, true, false},
+      {"Control flips off", onUp, onUp, Qt::ControlModifier, true, false, false},
+      {"Control flips on", onUp, onUp, Qt::ControlModifier, true, true, false},
+      {"a click on nothing unselects all", nothing, nothing, Qt::NoModifier, false, false, false},
+      {"a Control box takes the arc shown for editing", onScreen(-10, 110, 0), onScreen(110, -10, 0),
+       Qt::ControlModifier, false, true, false},
+      {"a plain box takes every arc inside", onScreen(-10, 110, 0), onScreen(110, -10, 0), Qt::NoModifier, true, true,
+       false},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (std::string(step.name) == "a plain click unselects everything else") feToggleFeaturePointMark(coverage, point);
+    if (std::string(step.name) == "a Control box takes the arc shown for editing") up->state = 2;
+    leftGesture(step.from, step.to, step.keys);
+    settle();
+    EXPECT_EQ(selected(left), step.left);
+    EXPECT_EQ(selected(up), step.up);
+    EXPECT_EQ(marked(point), step.point);
+  }
+}
+
+// "Create Point" unselects the points and nodes unless Shift or Control is held, and leaves the arcs
+// selected; "Create Vertex" leaves its new vertex alone selected.
+TEST_F(MapToolsProgramTest, CreatePointKeepsTheSelectionWithAModifierAndCreateVertexSelectsItsVertex) {
+  startOnCoverage();
+  seToggleFeatureArc(up->id, false);
+  feToggleFeaturePointMark(coverage, point);
+  chooseModuleTool(MODULE_MAP, kCreatePoint);
+  const struct {
+    Qt::KeyboardModifiers keys;
+    bool pointStays;
+  } clicks[] = {{Qt::ShiftModifier, true}, {Qt::ControlModifier, true}, {Qt::NoModifier, false}};
+  double x = 20;
+  for (const auto& click : clicks) {
+    SCOPED_TRACE(int(click.keys));
+    std::set<const fpointrec*> before;
+    for (const fpointrec* p = coverage->points.head; p; p = p->next) before.insert(p);
+    leftGesture(onScreen(x, 40, 0), onScreen(x, 40, 0), click.keys);
+    ASSERT_TRUE(processUntil([&] { return coverage->points.count == static_cast<int>(before.size()) + 1; }));
+    settle();
+    for (const fpointrec* p = coverage->points.head; p; p = p->next)
+      if (!before.count(p)) EXPECT_TRUE(marked(p)) << "the new point is selected";
+    EXPECT_EQ(marked(point), click.pointStays);
+    EXPECT_TRUE(seIsFeatureSelected(seFeatureKind::Arc, up->id));
+    x += 20;
+  }
+  chooseModuleTool(MODULE_MAP, kCreateVertex);
+  feToggleFeaturePointMark(coverage, point);
+  leftGesture(onScreen(60, 0, 0), onScreen(60, 0, 0), Qt::ShiftModifier);
+  ASSERT_TRUE(processUntil([this] { return left->vertices != nullptr; }));
+  settle();
+  EXPECT_TRUE(marked(left->vertices->vertex));
+  EXPECT_FALSE(marked(point));
+  EXPECT_EQ(seCountSelectedFeaturePoints(SE_FEATURE_POINTS | SE_FEATURE_NODES | SE_FEATURE_VERTICES), 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "models/modflow/import/mf2k/ModflowFileImport.h"
 
+#include <filesystem>
+
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
 #include "base/io/IoExceptions.h"
@@ -79,7 +81,9 @@ bool importNameFile(const std::string& path) {
 void mfSetImportLegacyFlag(bool on) { legacyImport = on; }
 bool mfImportLegacyFlag() { return legacyImport; }
 
-void mfImportModflowFile(const std::string& path) {
+void mfImportModflowFile(const std::string& given) {
+  // Names inside the file resolve against its folder, whatever the working folder is.
+  const std::string path = given.empty() ? given : std::filesystem::absolute(given).lexically_normal().string();
   EWaitCursor wait;
   std::string extension = path;
   if (!path.empty()) {

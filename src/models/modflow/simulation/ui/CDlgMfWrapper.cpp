@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <cmath>
+#include <filesystem>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,6 +41,7 @@ CDlgMfWrapper::CDlgMfWrapper(const std::string& executable, const std::string& b
       m_basePath(basePath),
       m_folder(ouGetFilePath(basePath)),
       m_monitor(transient, std::move(stepsPerPeriod)),
+      m_iterations(basePath + ".out"),
       m_pipe(std::make_unique<MfChainPipe>()) {
   setWindowTitle("MODFLOW 2000");
   QLabel* executableText = NewLabel(IDC_EXECUTABLE);
@@ -83,6 +86,9 @@ bool CDlgMfWrapper::OnInitDialog() {
     m_plot->Redraw();
   }
   ResetRunControls();
+  // The listing of an earlier run must not be plotted as this one's.
+  std::error_code ignored;
+  std::filesystem::remove(m_basePath + ".out", ignored);
   m_pipe->SetOwner(this);
   m_pipe->SetNotifyMessage(kModflowMessage);
   setWindowTitle("MODFLOW-2000");
@@ -131,13 +137,22 @@ void CDlgMfWrapper::onOutputLine(const std::string& text) {
   }
   if (line.plot)
     if (auto* live = dynamic_cast<EPlotRealtime*>(m_plot.get())) live->AddPoint(line.x, line.y);
+  plotListedIterations();
   // The bar goes to the new step and the tracker counts it.
   if (line.progress) m_progress.StepTo(line.progressPosition);
   if (line.show) AddLine(QString::fromStdString(text));
   if (line.listErrorFile) ListFile(m_folder + "mf2kerr.p00");
 }
 
+// Each console line may follow new listing text: the iterations printed so far join the plot.
+void CDlgMfWrapper::plotListedIterations() {
+  auto* live = dynamic_cast<EPlotRealtime*>(m_plot.get());
+  for (double change : m_iterations.TakeNew())
+    if (live) live->AddPoint(m_listedIterations++, std::abs(change));
+}
+
 void CDlgMfWrapper::onEnded() {
+  plotListedIterations();
   m_running = false;
   const std::string failure = m_aborted ? std::string() : m_monitor.EndFailure(m_pipe->ExitCode());
   AddLine(failure.empty() ? std::string("MODFLOW 2000 finished.") : failure);

@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -224,6 +226,68 @@ TEST_F(ModflowRunProgramTest, AbortEndsARunningSimulatorAsAborted) {
     EXPECT_FALSE(qobject_cast<QCheckBox*>(kitDialogItem(&dialog, kReadSolution))->isChecked());
     button(dialog, kAbortClose)->click();
   });
+}
+
+// The simulators that broke the run dialog: killed by a signal, not executable, or printing 400 KB of
+// binary output and no normal end. Each run ends "Error", says why, and leaves "Read solution" clear.
+TEST_F(ModflowRunProgramTest, ABadSimulatorEndsInErrorAndSaysWhy) {
+  const struct {
+    const char* simulator;
+    const char* lastLine;
+  } cases[] = {
+      {"sim-segv.sh", "MODFLOW 2000 was ended by signal 11."},
+      {"sim-notexec.sh", "MODFLOW 2000 could not be started."},
+      {"sim-garbage.sh", "MODFLOW 2000 ended without its normal termination."},
+  };
+  const std::string simulators = std::string(ZELT_TEST_DATA) + "/bad-inputs/simulators/";
+  ASSERT_NO_FATAL_FAILURE(newRunnableSimulation({3, 3, 1, 30.0, 30.0, 10.0}, programs.folder(), simulators));
+  for (const auto& c : cases) {
+    SetModelExecutablePath(MODEL_MODFLOW, simulators + c.simulator);
+    setProjectModifiedFlags(PM_ALL, 0);  // a closed run marks the simulation modified
+    runModflow([&](CDlgMfWrapper& dialog) {
+      ASSERT_TRUE(processUntil([&] { return ended(dialog); }, std::chrono::seconds(60))) << c.simulator;
+      EXPECT_EQ(status(dialog), "Error") << c.simulator;
+      EXPECT_FALSE(qobject_cast<QCheckBox*>(kitDialogItem(&dialog, kReadSolution))->isChecked()) << c.simulator;
+      EXPECT_EQ(lines(dialog).last(), c.lastLine) << c.simulator;
+      button(dialog, kAbortClose)->click();
+    });
+  }
+}
+
+TEST_F(ModflowRunProgramTest, AbortAnswersWithinASecondWhateverTheSimulatorPrints) {
+  const std::string fake = programs.script("mf2k", "while :; do head -c 100000 /dev/urandom; done\n");
+  ASSERT_NO_FATAL_FAILURE(newRunnableSimulation({3, 3, 1, 30.0, 30.0, 10.0}, programs.folder(), fake));
+  runModflow([&](CDlgMfWrapper& dialog) {
+    ASSERT_TRUE(processUntil([&] { return lines(dialog).size() > 100; }, std::chrono::seconds(30)));
+    button(dialog, kAbortClose)->click();
+    EXPECT_TRUE(processUntil([&] { return status(dialog) == "Aborted"; }, std::chrono::seconds(1)));
+    // The list holds the last lines, each cut to a length the dialog can show.
+    const QStringList shown = lines(dialog);
+    EXPECT_LE(shown.size(), 2000);
+    for (const QString& line : shown) EXPECT_LE(line.size(), 503);
+    button(dialog, kAbortClose)->click();
+  });
+}
+
+TEST_F(ModflowRunProgramTest, ASimulationInAFolderThatCannotBeWrittenEndsInErrorUnrun) {
+  const std::string fake = programs.script("mf2k", "echo ran > ran\necho ' Normal termination of MODFLOW-2000'\n");
+  const std::filesystem::path model = programs.path() / "model";
+  std::filesystem::create_directories(model);
+  ASSERT_NO_FATAL_FAILURE(newRunnableSimulation({3, 3, 1, 30.0, 30.0, 10.0}, model.string() + "/", fake));
+  std::filesystem::permissions(model, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (::access(model.c_str(), W_OK) == 0) {
+    std::filesystem::permissions(model, std::filesystem::perms::owner_all);
+    GTEST_SKIP() << "permissions do not hold back this user";
+  }
+  runModflow([&](CDlgMfWrapper& dialog) {
+    ASSERT_TRUE(processUntil([&] { return ended(dialog); }));
+    EXPECT_EQ(status(dialog), "Error");
+    EXPECT_TRUE(lines(dialog).last().contains("cannot be written")) << lines(dialog).last().toStdString();
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(kitDialogItem(&dialog, kReadSolution))->isChecked());
+    button(dialog, kAbortClose)->click();
+  });
+  std::filesystem::permissions(model, std::filesystem::perms::owner_all);
+  EXPECT_FALSE(std::filesystem::exists(model / "ran"));
 }
 
 TEST_F(ModflowRunProgramTest, ASteadyFakeRunDrawsErrorVersusIterationAndEndsNormally) {

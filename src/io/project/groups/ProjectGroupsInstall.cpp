@@ -74,7 +74,7 @@ void installWriters() {
   daSetProjectGroupWriter(ProjectWriteStep::ModelFiles, [](ProjectWriteContext& context) {
     if (!daAnyModelSimulationExists()) return true;
     const H5Handle group = createGroup(context.file, "Model Files");
-    return daiWriteHdf5ModelFiles(group.get());
+    return daiWriteHdf5ModelFiles(group.get(), *context.transaction);
   });
   daSetProjectGroupWriter(ProjectWriteStep::Images, [](ProjectWriteContext& context) {
     daiWriteHdf5Images(context.file, folderOf(context.path), context.compression);

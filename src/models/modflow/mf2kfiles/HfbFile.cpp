@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/io/FinishWriting.h"
 #include "base/io/TokenReader.h"
 #include "base/progress/Progress.h"
 #include "geom/mesh/ElementRecords.h"
@@ -153,7 +154,7 @@ bool WriteHfbFile(EMfSimulation& simulation, const std::string& basePath) {
   std::fprintf(f, "%d\n", static_cast<int>(names.size()));
   for (const std::string& name : names) std::fprintf(f, "%s\n", name.c_str());
   if (plain > 50) progress.Update(1.0);
-  return std::fflush(f) == 0;
+  return ioFinishWriting(f);
 }
 
 bool ReadHfbFile(const mfnamefile& table, EMfSimulation& simulation) {

@@ -77,6 +77,26 @@ TEST(ModflowRunMonitor, PausesFailuresAndCrashes) {
   EXPECT_TRUE(crashed.error);
 }
 
+TEST(ModflowRunMonitor, ARunEndsNormallyOnlyWithExitCodeZeroAfterItsNormalTermination) {
+  const struct {
+    const char* lastLine;
+    int exitCode;
+    const char* failure;
+  } cases[] = {
+      {" Normal termination of MODFLOW-2000", 0, ""},
+      {" Normal termination of MODFLOW-2000", -1, "MODFLOW 2000 could not be started."},
+      {"starting", 128 + 11, "MODFLOW 2000 was ended by signal 11."},
+      {" Normal termination of MODFLOW-2000", 2, "MODFLOW 2000 ended with exit code 2."},
+      {"binary output", 0, "MODFLOW 2000 ended without its normal termination."},
+      {" Solution terminated without converging", 0, ""},  // MODFLOW's own lines say so
+  };
+  for (const auto& c : cases) {
+    MfRunMonitor monitor(false, {});
+    monitor.OnOutputLine(c.lastLine);
+    EXPECT_EQ(monitor.EndFailure(c.exitCode), c.failure) << c.lastLine << " " << c.exitCode;
+  }
+}
+
 // The tables as MODFLOW-2000 prints them: PCG2 gives each change a flag, SIP and SOR do not. The
 // listing grows while the dialog reads it, so a line cut in two is read once it is whole.
 TEST(ModflowListingIterations, TheHeadChangesOfTheSolverTablesAreReadAsTheListingGrows) {

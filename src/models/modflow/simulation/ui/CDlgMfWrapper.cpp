@@ -1,5 +1,7 @@
 #include "models/modflow/simulation/ui/CDlgMfWrapper.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <cmath>
 #include <filesystem>
@@ -89,14 +91,22 @@ bool CDlgMfWrapper::OnInitDialog() {
   std::filesystem::remove(m_basePath + ".out", ignored);
   m_pipe->SetOwner(this);
   m_pipe->SetNotifyMessage(kModflowMessage);
+  setWindowTitle("MODFLOW-2000");
+  dlgSetItemText(this, IDC_EXECUTABLE, QString::fromStdString(m_executable));
+  dlgSetItemText(this, IDC_SUPER_FILE, QString::fromStdString(m_basePath));
+  if (!m_monitor.transient) m_bar->hide();
+  // MODFLOW writes its list, head and budget files beside the name file.
+  const std::string folder = m_folder.empty() ? "." : m_folder;
+  if (::access(folder.c_str(), W_OK) != 0) {
+    AddLine("The folder " + folder + " cannot be written: MODFLOW 2000 could not store its results there.");
+    ShowEnded();
+    m_status->setText("Error");
+    return true;
+  }
   m_running = true;
   m_pipe->StartChildProcess(Command(), m_folder);
   StartProgress(kElapsedTimer, kRemainingTimer, m_monitor.TotalSteps());
-  if (!m_monitor.transient) m_bar->hide();
-  setWindowTitle("MODFLOW-2000");
-  m_status->setText("Running MODFLOW-2000...");
-  dlgSetItemText(this, IDC_EXECUTABLE, QString::fromStdString(m_executable));
-  dlgSetItemText(this, IDC_SUPER_FILE, QString::fromStdString(m_basePath));
+  if (m_running) m_status->setText("Running MODFLOW-2000...");
   return true;
 }
 
@@ -144,11 +154,12 @@ void CDlgMfWrapper::plotListedIterations() {
 void CDlgMfWrapper::onEnded() {
   plotListedIterations();
   m_running = false;
-  AddLine(QString("MODFLOW 2000 finished."));
+  const std::string failure = m_aborted ? std::string() : m_monitor.EndFailure(m_pipe->ExitCode());
+  AddLine(failure.empty() ? std::string("MODFLOW 2000 finished.") : failure);
   ShowEnded();
   if (m_aborted) {
     m_status->setText("Aborted");
-  } else if (m_monitor.error) {
+  } else if (m_monitor.error || !failure.empty()) {
     m_status->setText("Error");
   } else {
     m_status->setText("");

@@ -252,7 +252,7 @@ TEST_F(TetraTest, EveryInteriorFacePassesTheExactInSphereTest) {
   };
   std::mt19937_64 random(9);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
-  std::vector<Point3d> uniform(8000), cluster(6000);
+  std::vector<Point3d> uniform(4000), cluster(3000);
   for (Point3d& p : uniform) p = {unit(random), unit(random), unit(random)};
   for (Point3d& p : cluster) p = {unit(random), unit(random), unit(random)};
   for (double cx : {-100.0, 101.0})

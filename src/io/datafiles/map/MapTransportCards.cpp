@@ -46,7 +46,8 @@ void species(maptransportrec& t, std::string& line) {
   int index = 0, flag = 0;
   if (!ioReadToken(line, name)) return;
   ioReadInt(line, index) && ioReadInt(line, flag);
-  const std::string unique = mtMakeSpeciesNameUnique(t.species, name, index);
+  std::string unique = name;
+  mtMakeUniqueSpeciesName(unique, index, t.species);
   if (index < 1 || static_cast<std::size_t>(index) > t.species.size()) {
     t.species.emplace_back();
     index = static_cast<int>(t.species.size());

@@ -41,14 +41,21 @@ int mtGetNumCellAcceptors() {
   return d ? static_cast<int>(mtGetSeam3DRows(*d, Seam3dRowSet::R).size()) * std::max(d->numSubstrates, 0) : 0;
 }
 
-std::unique_ptr<mtcellrec> mtNewCellRecord() {
+mtcellsizes mtGetCellRecordSizes() {
+  return {count(mtGetNumSpecies()), count(mtGetNumMobileSpecies()), count(numVariedParameters()),
+          count(mtGetNumCellPopulations()), count(mtGetNumCellAcceptors())};
+}
+
+std::unique_ptr<mtcellrec> mtNewCellRecord(const mtcellsizes& sizes) {
   auto rec = std::make_unique<mtcellrec>();
-  const std::size_t mobile = count(mtGetNumMobileSpecies());
-  rec->sconc.assign(count(mtGetNumSpecies()), 0.0);
-  for (std::vector<double>* v : {&rec->srconc, &rec->sp1, &rec->sp2, &rec->rc1, &rec->rc2}) v->assign(mobile, 0.0);
-  rec->reactionParams.assign(count(numVariedParameters()), 0.0);
-  rec->populations.assign(count(mtGetNumCellPopulations()), 0.0);
-  rec->acceptors.assign(count(mtGetNumCellAcceptors()), 0.0);
+  // A new simulation has no species yet: a million cells should not pay for filling empty lists.
+  if (sizes.species > 0) rec->sconc.assign(sizes.species, 0.0);
+  if (sizes.mobileSpecies > 0)
+    for (std::vector<double>* v : {&rec->srconc, &rec->sp1, &rec->sp2, &rec->rc1, &rec->rc2})
+      v->assign(sizes.mobileSpecies, 0.0);
+  if (sizes.variedParameters > 0) rec->reactionParams.assign(sizes.variedParameters, 0.0);
+  if (sizes.populations > 0) rec->populations.assign(sizes.populations, 0.0);
+  if (sizes.acceptors > 0) rec->acceptors.assign(sizes.acceptors, 0.0);
   return rec;
 }
 

@@ -104,6 +104,20 @@ TEST_F(TransportSimulationTest, AnotherOrientationAsksToReorientAndWarnsForTwoDa
   }
 }
 
+TEST_F(TransportSimulationTest, CellDataTakesIboundWhereModflowHasItElseTheCellsActivity) {
+  newSimulation(2, 1, 1);
+  geGet3DCell(1, 1, 1)->data->modflow->ibound = 0;
+  geGet3DCell(1, 2, 1)->data->modflow->top = 12.5;
+  ASSERT_EQ(mtInitializeCellData(50), 1) << "a count past the grid stops at its last cell";
+  EXPECT_EQ(transport(1, 1, 1).icbund, 0);
+  EXPECT_EQ(transport(1, 2, 1).htop, 12.5);
+
+  fdiSetGridModelHooks(GridModel::Modflow, {});  // no MODFLOW simulation
+  ASSERT_EQ(mtInitializeCellData(2), 1);
+  EXPECT_EQ(transport(1, 1, 1).icbund, 1) << "the grid cell is active";
+  EXPECT_EQ(transport(1, 2, 1).htop, 0.0);
+}
+
 TEST_F(TransportSimulationTest, DeletingKeepsFlavourAndSpeciesAndIsSafeTwice) {
   newSimulation(2, 2, 1);
   mtNewSimulation();

@@ -58,6 +58,15 @@ int layerType(int b) {
   return bcf->layers[static_cast<std::size_t>(b)].layerType == 1 ? 1 : 0;
 }
 
+// One default real array record per species in every layer.
+void resetLayerConcentrations(std::vector<mtlayerrec>& layers) {
+  const std::size_t n = mtSpecies().size();
+  for (mtlayerrec& layer : layers) {
+    layer.sconc.assign(n, arrayrec{});
+    for (arrayrec& a : layer.sconc) mtSetDefaultArrayRecord(a, kRealArray);
+  }
+}
+
 void mtiInitializeBasicLayers(std::vector<mtlayerrec>& layers, int nlay) {
   layers.assign(static_cast<std::size_t>(nlay > 0 ? nlay : 0), mtlayerrec{});
   for (std::size_t b = 0; b < layers.size(); ++b) {
@@ -66,9 +75,12 @@ void mtiInitializeBasicLayers(std::vector<mtlayerrec>& layers, int nlay) {
     mtSetDefaultArrayRecord(layer.icbund, kIntegerArray);
     for (arrayrec* a : {&layer.dz, &layer.htop, &layer.prsity}) mtSetDefaultArrayRecord(*a, kRealArray);
   }
-  mtResetStartingConcentrations();
+  // The starting concentrations and the porosity of every cell in one pass over the cells.
+  resetLayerConcentrations(layers);
+  const std::size_t n = mtSpecies().size();
   const bool modpath = fdiGridModelExists(GridModel::Modpath);
-  forEachTransportCell([modpath](mtcellrec& t, gridcellrec& cell) {
+  forEachTransportCell([n, modpath](mtcellrec& t, gridcellrec& cell) {
+    t.sconc.assign(n, 0.0);
     t.prsity = modpath && cell.data->modflow ? cell.data->modflow->porosity : 0.3;
   });
 }
@@ -158,19 +170,22 @@ int mtInitializeCellData(int numCells) {
   const bool modflow = mfSimulationExists();
   if (modflow) mfGetIboundVector(ibound);
   std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const mtcellsizes sizes = mtGetCellRecordSizes();
   try {
     for (int i = 0; i < numCells && i < static_cast<int>(cells.size()); ++i) {
       gridcellrec* cell = cells[static_cast<std::size_t>(i)];
       if (!cell) continue;
       if (!cell->data) cell->data = std::make_unique<gridcelldata>();
-      if (!cell->data->transport) cell->data->transport = mtNewCellRecord();
-      mtcellrec& t = *cell->data->transport;
+      gridcelldata& data = *cell->data;
+      if (!data.transport) data.transport = mtNewCellRecord(sizes);
+      mtcellrec& t = *data.transport;
+      const mfcellrec* flow = data.modflow.get();
       if (!modflow)
         t.icbund = elIsGridCellActive(cell) ? 1 : 0;
       else if (static_cast<std::size_t>(i) < ibound.size())
         t.icbund = ibound[static_cast<std::size_t>(i)] < 0 ? 1 : ibound[static_cast<std::size_t>(i)];
       t.dz = 0.0;
-      t.htop = modflow && cell->data->modflow ? cell->data->modflow->top : 0.0;
+      t.htop = modflow && flow ? flow->top : 0.0;
     }
   } catch (const std::bad_alloc&) {
     utOutOfMemory("mtInitializeCellData");
@@ -183,11 +198,7 @@ int mtInitializeCellData(int numCells) {
 
 void mtResetStartingConcentrations() {
   const std::size_t n = mtSpecies().size();
-  if (mtbasicrec* basic = mtSimulation().basic.get())
-    for (mtlayerrec& layer : basic->layers) {
-      layer.sconc.assign(n, arrayrec{});
-      for (arrayrec& a : layer.sconc) mtSetDefaultArrayRecord(a, kRealArray);
-    }
+  if (mtbasicrec* basic = mtSimulation().basic.get()) resetLayerConcentrations(basic->layers);
   forEachTransportCell([n](mtcellrec& t, gridcellrec&) { t.sconc.assign(n, 0.0); });
 }
 

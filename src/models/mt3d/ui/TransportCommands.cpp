@@ -44,7 +44,8 @@ constexpr PackageItem kPackageItems[] = {
     {37555, mtpkg::bio}, {37565, mtpkg::npl}, {37559, mtpkg::cmt}, {37570, mtpkg::rdp}, {37950, mtpkg::tob},
 };
 
-bool simulationExists() { return mtSimulation().exists && ge3DGrid().exists(); }
+// The grid asks the same question through its hook.
+bool simulationExists() { return mtSimulationExists() && ge3DGrid().exists(); }
 
 bool cellsSelected() { return !seGetSelectedGridCells().empty(); }
 

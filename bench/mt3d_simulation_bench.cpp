@@ -8,7 +8,6 @@
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
-#include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModelData.h"
@@ -28,7 +27,7 @@ void BM_NewTransportSimulationAgainstModflowCellRecords(benchmark::State& state)
   p.numCellsX = p.numCellsY = kSide, p.numCellsZ = kLayers;
   p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
   mfInstallModflowModel();
-  fdiSetGridModelHooks(GridModel::Transport, {[] { return mtSimulation().exists; }, mtDeleteSimulation});
+  mtInstallTransportModel();
   fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false);
   mfNewSimulation();
   std::vector<gridcellrec*>& cells = ge3DGrid().cells;

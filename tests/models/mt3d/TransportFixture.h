@@ -16,6 +16,7 @@ class TransportFixture : public ModflowFixture {
  protected:
   void SetUp() override {
     ModflowFixture::SetUp();
+    mtInstallTransportModel();
     mtExchangeTransportPreferences(2);
   }
   void TearDown() override {

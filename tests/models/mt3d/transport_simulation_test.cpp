@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "TransportFixture.h"
+#include "geom/grid/GridInterfaceInsert.h"
 #include "geom/grid/GridRenumber.h"
 
 namespace {
@@ -116,6 +117,18 @@ TEST_F(TransportSimulationTest, CellDataTakesIboundWhereModflowHasItElseTheCells
   ASSERT_EQ(mtInitializeCellData(2), 1);
   EXPECT_EQ(transport(1, 1, 1).icbund, 1) << "the grid cell is active";
   EXPECT_EQ(transport(1, 2, 1).htop, 0.0);
+}
+
+TEST_F(TransportSimulationTest, ASplitRowTakesTheTransportValuesOfThePickedCells) {
+  newSimulation(2, 2, 1);
+  mtNewSimulation();
+  transport(1, 1, 1).prsity = 0.2;
+  transport(1, 1, 1).icbund = -1;
+  gridcellrec* picked = geGet3DCell(1, 1, 1);
+  ASSERT_TRUE(geiInsertGridInterface(false, kSplitI, *picked, geiSliceMiddle(false, kSplitI, *picked)));
+  EXPECT_EQ(transport(2, 1, 1).prsity, 0.2);
+  EXPECT_EQ(transport(2, 1, 1).icbund, -1);
+  EXPECT_EQ(transport(3, 1, 1).prsity, 0.3) << "the old second row moved on";
 }
 
 TEST_F(TransportSimulationTest, DeletingKeepsFlavourAndSpeciesAndIsSafeTwice) {

@@ -114,6 +114,26 @@ bool replaceSimulation() {
 
 }  // namespace
 
+void mtInstallTransportModel() {
+  fdiSetGridModelHooks(GridModel::Transport, {[] { return mtSimulation().exists; }, mtDeleteSimulation});
+  fdiSetTransportKindQuery([] {
+    switch (mtSimulation().flavour) {
+      case kRt3d: return TransportKind::Rt3d;
+      case kSeam3d: return TransportKind::Seam3d;
+      default: return TransportKind::Mt3dms;
+    }
+  });
+  fdiSetTransportCellCopy(mtCopyTransportCell);
+}
+
+void mtCopyTransportCell(gridcellrec& target, const gridcellrec& source) {
+  if (!source.data || !source.data->transport) return;
+  if (!target.data) target.data = std::make_unique<gridcelldata>();
+  if (!target.data->transport) target.data->transport = mtNewCellRecord();
+  mtCopyMT3DCellAtts(*target.data->transport, *source.data->transport);
+  icbundChanged();
+}
+
 bool mtIsGridInTransportOrientation() {
   const gridrec& grid = ge3DGrid();
   return grid.iAxis == kTransportI && grid.jAxis == kTransportJ && grid.kAxis == kTransportK;

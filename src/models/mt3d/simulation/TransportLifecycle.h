@@ -8,6 +8,13 @@
 #include "models/mt3d/TransportSimulation.h"
 
 struct gridcelldata;
+struct gridcellrec;
+
+// Tells the grid that the transport simulation exists, how to delete it, its kind, and how a cell's
+// transport record is copied with the cell's information.
+void mtInstallTransportModel();
+// The source cell's transport record onto the target, which gets a record when it has none.
+void mtCopyTransportCell(gridcellrec& target, const gridcellrec& source);
 
 // The grid's axis codes are -2, 1, -3.
 bool mtIsGridInTransportOrientation();

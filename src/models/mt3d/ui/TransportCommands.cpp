@@ -87,14 +87,7 @@ void editMaterials() {
 }  // namespace
 
 void mtInstallTransportCommands() {
-  fdiSetGridModelHooks(GridModel::Transport, {[] { return mtSimulation().exists; }, mtDeleteSimulation});
-  fdiSetTransportKindQuery([] {
-    switch (mtSimulation().flavour) {
-      case kRt3d: return TransportKind::Rt3d;
-      case kSeam3d: return TransportKind::Seam3d;
-      default: return TransportKind::Mt3dms;
-    }
-  });
+  mtInstallTransportModel();
   SetSettingsGroupExchange(SettingsGroup::Mt3d, mtExchangeTransportPreferences);
 
   cmSetCommandHandler(CMD_NEW_SIMULATION, newSimulation);

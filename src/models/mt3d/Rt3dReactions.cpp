@@ -1,6 +1,6 @@
 #include "models/mt3d/Rt3dReactions.h"
 
-void mtGetRT3DReactionNames(std::vector<std::string>& names) {
+void mtGetReactionModelNames(std::vector<std::string>& names) {
   // The spellings are the ones stored in model files: they stay as they are.
   names.insert(names.end(), {"No reaction (tracer transport)", "Instantaneous Aerobic Degredation of BTEX",
                              "Instantaneous Degredation of BTEX w/ MEA (not supported)",

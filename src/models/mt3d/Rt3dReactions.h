@@ -4,4 +4,4 @@
 #include <vector>
 
 // Appends the eleven reaction names, type 0 first.
-void mtGetRT3DReactionNames(std::vector<std::string>& names);
+void mtGetReactionModelNames(std::vector<std::string>& names);

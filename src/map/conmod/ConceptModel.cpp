@@ -49,7 +49,7 @@ void EConModKVX::SetName(const std::string& name) {
 void EConModKVX::GetSpeciesNames(std::vector<std::string>& names) const { appendNames(m_species, names, every); }
 
 void EConModKVX::GetActiveParameterNames(std::vector<std::string>& names) const {
-  appendNames(m_parameters, names, [](const EMtReactionParameter& p) { return p.spatiallyVariable != 0; });
+  appendNames(m_parameters, names, [](const EMtReactionParameter& p) { return p.spatiallyVaried != 0; });
 }
 
 void EConModKVX::GetParameterNames(std::vector<std::string>& names) const { appendNames(m_parameters, names, every); }

@@ -39,7 +39,7 @@ void EConModKVX::WriteCards(std::FILE* file) {
   }
   for (const mtspeciesrec& s : m_species) std::fprintf(file, "  SPEC \"%s\" %d\n", ioQuotable(s.name).c_str(), s.mobile);
   for (const EMtReactionParameter& p : m_parameters)
-    std::fprintf(file, "  PAR \"%s\" %d\n", ioQuotable(p.name).c_str(), p.spatiallyVariable);
+    std::fprintf(file, "  PAR \"%s\" %d\n", ioQuotable(p.name).c_str(), p.spatiallyVaried);
   for (const art3dspeciesrec& s : m_art3dSpecies) std::fprintf(file, "  ARSPEC \"%s\"\n", ioQuotable(s.name).c_str());
   for (const wschemicalrec& c : m_chemicals)
     std::fprintf(file, "  CHEM \"%s\" %s %s\n", ioQuotable(c.name).c_str(), real(c.decayConstant).c_str(),
@@ -91,7 +91,7 @@ bool EConModKVX::ReadCards(std::FILE* file, const std::string& path) {
     } else if (keyword == "PAR") {
       EMtReactionParameter parameter;
       ioReadToken(line, parameter.name);
-      ioReadFlag(line, parameter.spatiallyVariable);
+      ioReadFlag(line, parameter.spatiallyVaried);
       m_parameters.push_back(parameter);
     } else if (keyword == "CHEM") {
       wschemicalrec chemical;

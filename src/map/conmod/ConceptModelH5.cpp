@@ -112,7 +112,7 @@ bool EConModKVX::WriteHdf5(hid_t group, int compression) {
       std::vector<int> variable;
       for (const EMtReactionParameter& p : m_parameters) {
         names.push_back(p.name);
-        variable.push_back(p.spatiallyVariable);
+        variable.push_back(p.spatiallyVaried);
       }
       writeList(parameters.get(), "Name", names);
       zqWriteIntArray(parameters.get(), "Spatially Variable", static_cast<int>(variable.size()), variable.data(),
@@ -181,7 +181,7 @@ bool EConModKVX::ReadHdf5(hid_t group) {
       for (std::size_t i = 0; i < variable.size(); ++i) {
         EMtReactionParameter p;
         p.name = names[i];
-        p.spatiallyVariable = static_cast<unsigned char>(variable[i]);
+        p.spatiallyVaried = static_cast<unsigned char>(variable[i]);
         m_parameters.push_back(p);
       }
     }

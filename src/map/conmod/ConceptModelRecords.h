@@ -20,7 +20,8 @@ bool fcSameSpecies(const std::vector<EMtSpecies>& a, const std::vector<EMtSpecie
 
 struct EMtReactionParameter {
   std::string name = "parameterleak";
-  unsigned char spatiallyVariable = 0;
+  unsigned char spatiallyVaried = 0;
+  double value = 0.0;  // when not spatially varied; a conceptual model keeps none
   friend bool operator==(const EMtReactionParameter&, const EMtReactionParameter&) = default;
 };
 

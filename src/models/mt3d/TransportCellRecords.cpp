@@ -15,7 +15,7 @@ std::size_t count(int n) { return static_cast<std::size_t>(std::max(n, 0)); }
 int numVariedParameters() {
   const std::vector<EMtReactionParameter>& p = mtReactionParameters();
   return static_cast<int>(std::count_if(p.begin(), p.end(), [](const EMtReactionParameter& e) {
-    return e.spatiallyVariable != 0;
+    return e.spatiallyVaried != 0;
   }));
 }
 

@@ -108,7 +108,7 @@ void mtSortSpeciesMobileFirst(std::vector<EMtSpecies>& species) {
 
 void mtSortReactionParametersVariableFirst(std::vector<EMtReactionParameter>& parameters) {
   std::stable_partition(parameters.begin(), parameters.end(),
-                        [](const EMtReactionParameter& p) { return p.spatiallyVariable != 0; });
+                        [](const EMtReactionParameter& p) { return p.spatiallyVaried != 0; });
 }
 
 void mtSetRT3DDefaultSpecies(std::vector<EMtSpecies>& species, int reactionModel) {

@@ -102,11 +102,26 @@ bool mtMakeReactionParameterNameUnique(const std::vector<EMtReactionParameter>& 
   return false;
 }
 
+bool mtMakeUniqueParameterName(std::string& name, int position) {
+  std::string unique;
+  const bool kept = mtMakeReactionParameterNameUnique(mtReactionParameters(), name, position, unique);
+  name = unique;
+  return kept;
+}
+
+int mtGetParameterNameList(int /*dialogId*/, std::vector<std::string>& names) {
+  const int model = mtSimulation().reactionModel;
+  const bool marked = model == 0 || model == 10 || model == 11;
+  for (const EMtReactionParameter& p : mtReactionParameters())
+    names.push_back(marked && p.spatiallyVaried ? p.name + " (variable)" : p.name);
+  return static_cast<int>(mtReactionParameters().size());
+}
+
 void mtSortSpeciesMobileFirst(std::vector<EMtSpecies>& species) {
   std::stable_partition(species.begin(), species.end(), [](const EMtSpecies& s) { return s.mobile != 0; });
 }
 
-void mtSortReactionParametersVariableFirst(std::vector<EMtReactionParameter>& parameters) {
+void mtiOrderParameters(std::vector<EMtReactionParameter>& parameters) {
   std::stable_partition(parameters.begin(), parameters.end(),
                         [](const EMtReactionParameter& p) { return p.spatiallyVaried != 0; });
 }

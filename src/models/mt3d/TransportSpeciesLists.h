@@ -34,7 +34,12 @@ bool mtMakeReactionParameterNameUnique(const std::vector<EMtReactionParameter>& 
                                        int index, std::string& unique);
 // Mobile species, then immobile ones, each group in its former order.
 void mtSortSpeciesMobileFirst(std::vector<EMtSpecies>& species);
-// Spatially variable parameters, then constant ones, each group in its former order.
-void mtSortReactionParametersVariableFirst(std::vector<EMtReactionParameter>& parameters);
+// The same rule against the global reaction parameters.
+bool mtMakeUniqueParameterName(std::string& name, int position);
+// Spatially varied parameters, then constant ones, each group in its former order.
+void mtiOrderParameters(std::vector<EMtReactionParameter>& parameters);
+// Appends the display names of the reaction parameters ("k (variable)" for a spatially varied one
+// of the user-defined models 0, 10 and 11) and returns their number; the dialog id is not used.
+int mtGetParameterNameList(int dialogId, std::vector<std::string>& names);
 // The list becomes the default species of the RT3D reaction model (0..10; none for others).
 void mtSetRT3DDefaultSpecies(std::vector<EMtSpecies>& species, int reactionModel);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "models/mt3d/Rt3dReactions.h"
+#include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/TransportSpeciesLists.h"
 
 namespace {
 
@@ -28,6 +30,23 @@ TEST(Rt3dDefaultParameters, EachModelHasItsNamedParametersAndValues) {
   EXPECT_EQ(parameters[0].spatiallyVaried, 0);
   mtSetRT3DDefaultParameters(parameters, 9);
   EXPECT_EQ(parameters[1].value, 0.0005625);
+}
+
+TEST(ReactionParameterNames, VariedParametersAreMarkedForTheUserDefinedModels) {
+  mtReactionParameters() = {{"k", 1}, {"y", 0}};
+  for (const auto& [model, first] : {std::pair{10, "k (variable)"}, {0, "k (variable)"}, {3, "k"}}) {
+    mtSimulation().reactionModel = model;
+    std::vector<std::string> names{"kept"};
+    EXPECT_EQ(mtGetParameterNameList(0, names), 2);
+    EXPECT_EQ(names, (std::vector<std::string>{"kept", first, "y"})) << "model " << model;
+  }
+  std::string name = "y";
+  EXPECT_TRUE(mtMakeUniqueParameterName(name, 2));
+  name = "k";
+  EXPECT_FALSE(mtMakeUniqueParameterName(name, 2));
+  EXPECT_EQ(name, "k_1");
+  mtSimulation().reactionModel = 0;
+  mtReactionParameters().clear();
 }
 
 }  // namespace

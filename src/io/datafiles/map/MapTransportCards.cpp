@@ -93,7 +93,7 @@ void parameter(maptransportrec& t, std::string& line) {
   EMtReactionParameter& target = inList ? t.rt3dReactionParams[static_cast<std::size_t>(index - 1)] : t.rt3dReactionParams.back();
   target.name = unique;
   target.spatiallyVaried = static_cast<unsigned char>(flag);
-  mtSortReactionParametersVariableFirst(t.rt3dReactionParams);
+  mtiOrderParameters(t.rt3dReactionParams);
 }
 
 }  // namespace

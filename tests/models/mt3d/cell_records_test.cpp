@@ -99,4 +99,16 @@ TEST_F(CellRecordsTest, TheResetsRefillEveryCellsLists) {
   EXPECT_TRUE(transport(1, 1, 1).reactionParams.empty());
 }
 
+TEST_F(CellRecordsTest, NewParametersKeepEachCellsValueOfTheNamesThatStay) {
+  newSimulation(2, 1, 1);
+  mtNewSimulation();
+  mtReactionParameters() = {{"k", 1}, {"y", 1}, {"z", 0}};
+  transport(1, 1, 1).reactionParams = {1.0, 2.0, 3.0};
+  transport(1, 2, 1).reactionParams = {4.0};  // short: the rest counts as 0.0
+  mtReplaceReactionParameters({{"z", 1}, {"new", 0}, {"k", 0}});
+  EXPECT_EQ(transport(1, 1, 1).reactionParams, (std::vector<double>{3.0, 0.0, 1.0}));
+  EXPECT_EQ(transport(1, 2, 1).reactionParams, (std::vector<double>{0.0, 0.0, 4.0}));
+  EXPECT_EQ(mtReactionParameters().size(), 3u);
+}
+
 }  // namespace

@@ -254,6 +254,26 @@ void mtResetCellParameterValues(bool values) {
   forEachTransportCell([n](mtcellrec& t, gridcellrec&) { t.reactionParams.assign(n, 0.0); });
 }
 
+void mtReplaceReactionParameters(const std::vector<EMtReactionParameter>& parameters) {
+  const std::vector<EMtReactionParameter> old = mtReactionParameters();
+  // For each new parameter, the position of its name in the old list; -1 for a new name.
+  std::vector<int> from;
+  for (const EMtReactionParameter& p : parameters) {
+    int at = -1;
+    for (std::size_t o = 0; o < old.size() && at < 0; ++o)
+      if (old[o].name == p.name) at = static_cast<int>(o);
+    from.push_back(at);
+  }
+  mtReactionParameters() = parameters;
+  forEachTransportCell([&from](mtcellrec& t, gridcellrec&) {
+    std::vector<double> values(from.size(), 0.0);
+    for (std::size_t n = 0; n < from.size(); ++n)
+      if (from[n] >= 0 && static_cast<std::size_t>(from[n]) < t.reactionParams.size())
+        values[n] = t.reactionParams[static_cast<std::size_t>(from[n])];
+    t.reactionParams = std::move(values);
+  });
+}
+
 void mtResetCellReactionArrays() {
   if (mtSpecies().empty()) return;
   const bool rt3d = mtSimulation().flavour == kRt3d;

@@ -4,6 +4,7 @@
 // records, basic record, output control), and its deletion with everything it owns. The flavour,
 // the package switches and the species outlive a deletion.
 #include <memory>
+#include <vector>
 
 #include "models/mt3d/TransportSimulation.h"
 
@@ -37,6 +38,9 @@ void mtDeleteCellData();
 void mtDeleteCellRecord(gridcelldata& data);
 // Every cell record's reaction parameter values: one 0.0 per parameter, or none.
 void mtResetCellParameterValues(bool values);
+// The reaction parameters become the given list; every cell keeps its value of each parameter whose
+// name stays, in the new order, and has 0.0 for a new one.
+void mtReplaceReactionParameters(const std::vector<EMtReactionParameter>& parameters);
 // Every cell record's sorption and reaction lists refilled with zeros for the current species (the
 // mobile ones in RT3D, which keeps no sorbed or rate values); nothing without species.
 void mtResetCellReactionArrays();

@@ -3,16 +3,14 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <memory>
 
 #include "base/Messages.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeNames.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
-#include "uikit/sheet/ButtonCells.h"
+#include "models/mt3d/ui/NamedListSheet.h"
 #include "uikit/sheet/GridCell.h"
-#include "uikit/sheet/SpreadSheetCellKind.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/KitControl.h"
@@ -21,12 +19,6 @@ namespace {
 
 enum { IDD_DEFINE_SPECIES = 3372, IDC_GRID = 1783, IDC_NEW = 124, IDC_DELETE = 17, IDC_IMPORT = 7 };
 enum { COL_MOBILE = 0, COL_NAME = 1 };
-
-bool rowSelected(const CSpreadSheetZELT* grid, int row) {
-  for (int c = 0; c < grid->GetColumnCount(); ++c)
-    if (grid->GetItemState(row, c) & CELL_SELECTED) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -69,18 +61,7 @@ bool CDlgMtDefineSpecies::OnInitDialog() {
   return result;
 }
 
-void CDlgMtDefineSpecies::buildGrid() {
-  m_grid->SetRowCount(1);
-  m_grid->SetColumnCount(2);
-  m_grid->SetFixedRowCount(1);
-  auto mobile = std::make_unique<SpreadSheetCellKind>();
-  mobile->column = COL_MOBILE;
-  mobile->kind = SHEET_CHECKBOX;
-  m_grid->SetColumnKind(std::move(mobile));
-  m_grid->SetItemText(0, COL_MOBILE, "Mobile");
-  m_grid->SetItemText(0, COL_NAME, "Name");
-  m_grid->SetColumnWidth(COL_NAME, 200);
-}
+void CDlgMtDefineSpecies::buildGrid() { mtiSetUpNamedListSheet(m_grid, "Mobile", "Name"); }
 
 void CDlgMtDefineSpecies::refresh() {
   const bool any = !species.empty();
@@ -93,7 +74,7 @@ void CDlgMtDefineSpecies::refresh() {
   for (int r = 1; r <= static_cast<int>(species.size()); ++r) {
     const EMtSpecies& s = species[static_cast<std::size_t>(r - 1)];
     m_grid->SetItemText(r, COL_NAME, s.name);
-    if (auto* box = dynamic_cast<CGridCellCheckbox*>(m_grid->GetCell(r, COL_MOBILE))) box->SetData(s.mobile ? 1 : 0);
+    mtiSetSheetChecked(m_grid, r, s.mobile != 0);
     const unsigned state = m_grid->GetItemState(r, COL_MOBILE);
     m_grid->SetItemState(r, COL_MOBILE,
                          mobileFixed ? state | CELL_READONLY : state & ~static_cast<unsigned>(CELL_READONLY));
@@ -103,26 +84,13 @@ void CDlgMtDefineSpecies::refresh() {
 
 void CDlgMtDefineSpecies::OnNew() {
   EMtSpecies added;
-  for (int k = 1;; ++k) {
-    added.name = "species_" + std::to_string(k);
-    bool taken = false;
-    for (const EMtSpecies& s : species) taken = taken || s.name == added.name;
-    if (!taken) break;
-  }
+  added.name = mtiFirstFreeName("species", species);
   species.push_back(added);
   refresh();
 }
 
 void CDlgMtDefineSpecies::OnDelete() {
-  // The species of exactly the selected rows go; without a selection the last one.
-  std::vector<int> rows;
-  for (int r = 1; r <= static_cast<int>(species.size()); ++r)
-    if (rowSelected(m_grid, r)) rows.push_back(r);
-  if (rows.empty() && !species.empty()) rows.push_back(static_cast<int>(species.size()));
-  for (auto r = rows.rbegin(); r != rows.rend(); ++r) species.erase(species.begin() + (*r - 1));
-  for (int r = 1; r < m_grid->GetRowCount(); ++r)
-    for (int c = 0; c < m_grid->GetColumnCount(); ++c)
-      m_grid->SetItemState(r, c, m_grid->GetItemState(r, c) & ~static_cast<unsigned>(CELL_SELECTED));
+  mtiEraseRows(species, mtiRowsToDelete(m_grid, static_cast<int>(species.size())));
   refresh();
 }
 
@@ -131,8 +99,7 @@ int CDlgMtDefineSpecies::OnGridNotify(QWidget* grid, int code, int row, int colu
   if (code == GRID_BEGIN_EDIT) {
     m_editedText = m_grid->GetItemText(row, column);
   } else if (code == GRID_CELL_CHANGED && column == COL_MOBILE) {
-    const auto* box = dynamic_cast<const CGridCellCheckbox*>(m_grid->GetCell(row, COL_MOBILE));
-    species[static_cast<std::size_t>(row - 1)].mobile = box && box->GetData() ? 1 : 0;
+    species[static_cast<std::size_t>(row - 1)].mobile = mtiSheetChecked(m_grid, row) ? 1 : 0;
     refresh();
   } else if (code == GRID_END_EDIT && column == COL_NAME) {
     endNameEdit(row);

@@ -18,7 +18,7 @@ int mtGetNumSpecies();
 int mtGetNumMobileSpecies();
 
 // Dialog ids whose species names differ from the plain list.
-inline constexpr int kGridLayersDialog = 3361, kRt3dReactionDialog = 3371, kSourceSinkMixingDialog = 4146;
+inline constexpr int kGridLayersDialog = 3361, kSourceSinkMixingDialog = 4146;
 // The display names of the species, all of them or the mobile ones only, into names (emptied
 // first); returns their number. The source/sink mixing dialog marks mobile species " (mobile)";
 // the grid-layers dialog of a SEAM3D simulation adds the immobile populations and minerals.

@@ -62,10 +62,6 @@ bool arealSourcesDefined() {
   return false;
 }
 
-void newSimulation() {
-  mtNewSimulation();
-}
-
 void deleteSimulation() {
   if (mtSimulation().exists && testProjectModifiedFlags(PM_TRANSPORT)) {
     const int answer =
@@ -90,7 +86,7 @@ void mtInstallTransportCommands() {
   mtInstallTransportModel();
   SetSettingsGroupExchange(SettingsGroup::Mt3d, mtExchangeTransportPreferences);
 
-  cmSetCommandHandler(CMD_NEW_SIMULATION, newSimulation);
+  cmSetCommandHandler(CMD_NEW_SIMULATION, mtNewSimulation);
   cmSetEnableRule(CMD_NEW_SIMULATION, [] { return ge3DGrid().exists() && mfSimulationExists(); });
   cmSetCommandHandler(CMD_DELETE_SIMULATION, deleteSimulation);
   cmSetCommandHandler(CMD_DISPLAY_OPTIONS, [] { dpDisplayOptions(kDisplayOptions3DGrid, kMt3dDisplayPage); });

@@ -45,7 +45,8 @@ void geiInsertModflowLayerRecords(int k) {
       mdInsertLayerCopy(mf->huf->layerTypes, k);
     }
   }
-  mtInsertGridLayer(k);
+  // The transport model is told the new layer: the twin k + 1.
+  mtInsertGridLayer(k + 1);
   mpInsertLayer(k);
 }
 
@@ -57,8 +58,5 @@ void geiRemoveModflowLayerRecords(int a, int b) {
   if (mfbcfrec* bcf = mfBcfRecord().get()) {
     mdRemoveLayersBefore(bcf->layers, a, b);
   }
-  if (mtgriddata* mt = mtGetGridData()) {
-    mdRemoveLayersBefore(mt->layers, a, b);
-    mdRemoveLayersBefore(mt->dispersion, a, b);
-  }
+  mtRemoveGridLayers(a, b);
 }

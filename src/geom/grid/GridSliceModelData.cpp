@@ -22,9 +22,8 @@ constexpr int kRow = 0, kColumn = 1, kLayer = 2;
 // The concentration arrays of the first `species` species of every stress period, those of each
 // package in use; none unless the transport model's source/sink package exists.
 void forEachConcentrationArray(const mfgriddata& mf, int species, const std::function<void(EArrayControl&)>& f) {
-  const mtgriddata* mt = mtGetGridData();
   EMfModelData* data = mfModelData().get();
-  if (!mt || !mt->sourceSinkPackage || !data) return;
+  if (!mtHasSourceSinkRecord() || !data) return;
   for (int p = 0; p < data->GetNumStressPeriods(); ++p) {
     mfperiodrec& period = *data->Period(p);
     for (int s = 0; s < species; ++s) {

@@ -4,6 +4,7 @@
 // cell per node slot, by which it is threaded into that node's list of the elements that use it.
 // Element and grid cell records come from their arenas (base/memory/RecordArena.h); free them only
 // through the routines here.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -116,23 +117,22 @@ struct mfcellrec {
   double startingHead = 0.0;
 };
 
-// A 3D cell's transport record: its ICBUND and the layer-array values of the basic-transport
-// package, the starting concentrations one per species; the reaction values of the cell-by-cell
-// reaction form (per species: initial sorbed concentration, sorption constants, rates); and the
-// cell's values of the SEAM3D packages.
-struct mtnaplcell {
-  double initialConcentration = 0.0, dissolutionRate = 0.0;
-};
+// A 3D cell's transport record: its ICBUND, the layer-array values of the basic-transport package
+// with one starting concentration per species, the dispersivity, the RT3D cell reaction
+// parameters, the sorption and reaction values (one per species), and the cell's SEAM3D values:
+// immobile populations, maximum utilization rates, the two dechlorinator populations and, when the
+// cell is a NAPL source, its initial concentration and dissolution rate. A new record is sized for
+// the current species by the transport model (mtNewCellRecord); this one is empty.
 struct mtcellrec {
-  int icbund = 1;  // 1 active
-  double htop = 0.0, thickness = 1.0, porosity = 0.3;
-  std::vector<double> startingConcentrations;
-  double bulkDensity = 0.0;
-  std::vector<double> initialSorbed, firstSorption, secondSorption, dissolvedRate, sorbedRate;
-  std::vector<double> maxUtilizationRates;  // biodegradation
-  std::optional<mtnaplcell> napl;
-  unsigned char reductiveDechlorination = 0;
-  double dechlorinationStart[2] = {0.0, 0.0};
+  std::vector<double> sconc;
+  double dz = 0.0, htop = 0.0, prsity = 0.0, al = 0.0;
+  std::vector<double> reactionParams;
+  std::vector<double> srconc, sp1, sp2, rc1, rc2;
+  double rhob = 0.0, prsity2 = 0.0;
+  std::vector<double> populations, acceptors;
+  double dechlorinators[2] = {0.0, 0.0};
+  std::optional<std::array<double, 2>> napl;  // initial concentration, dissolution rate
+  int32_t icbund = 1;  // 0 inactive, 1 active, -1 constant concentration
 };
 
 // Per-cell data of the models: the transport record, the MODFLOW block, and an array.

@@ -1,5 +1,7 @@
 #include "map/conmod/ConceptModel.h"
 
+#include <algorithm>
+
 #include "base/text/GuidText.h"
 #include "data/tree/TreeNames.h"
 #include "data/tree/TreeServices.h"
@@ -17,6 +19,12 @@ auto every = [](const auto&) { return true; };
 
 }  // namespace
 
+bool fcSameSpecies(const std::vector<EMtSpecies>& a, const std::vector<EMtSpecies>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const EMtSpecies& x, const EMtSpecies& y) {
+    return x.name == y.name && x.mobile == y.mobile;
+  });
+}
+
 bool EConMod::operator==(const EConMod& other) const {
   return m_name == other.m_name && m_model == other.m_model && m_treeItem == other.m_treeItem;
 }
@@ -26,7 +34,7 @@ EConModKVX::EConModKVX() : m_guidText(utGuidToText(newGuid())) {}
 bool EConModKVX::operator==(const EConModKVX& other) const {
   return EConMod::operator==(other) && m_flowPackage == other.m_flowPackage &&
          m_transportModel == other.m_transportModel && m_reaction == other.m_reaction &&
-         m_guidText == other.m_guidText && m_species == other.m_species && m_art3dSpecies == other.m_art3dSpecies &&
+         m_guidText == other.m_guidText && fcSameSpecies(m_species, other.m_species) && m_art3dSpecies == other.m_art3dSpecies &&
          m_parameters == other.m_parameters && m_seam3d == other.m_seam3d && m_chemicals == other.m_chemicals &&
          m_transport3d == other.m_transport3d && m_flow3d == other.m_flow3d && m_flow2d == other.m_flow2d &&
          m_id == other.m_id;
@@ -41,7 +49,7 @@ void EConModKVX::SetName(const std::string& name) {
 void EConModKVX::GetSpeciesNames(std::vector<std::string>& names) const { appendNames(m_species, names, every); }
 
 void EConModKVX::GetActiveParameterNames(std::vector<std::string>& names) const {
-  appendNames(m_parameters, names, [](const EMtReactionParameter& p) { return p.spatiallyVariable != 0; });
+  appendNames(m_parameters, names, [](const EMtReactionParameter& p) { return p.spatiallyVaried != 0; });
 }
 
 void EConModKVX::GetParameterNames(std::vector<std::string>& names) const { appendNames(m_parameters, names, every); }
@@ -54,7 +62,7 @@ void EConModKVX::GetChemNames(std::vector<std::string>& names) const { appendNam
 
 bool fcConceptModelsEquivalent(const EConModKVX& a, const EConModKVX& b) {
   return a.m_model == b.m_model && a.m_transportModel == b.m_transportModel && a.m_flowPackage == b.m_flowPackage &&
-         a.m_reaction == b.m_reaction && a.m_species == b.m_species && a.m_art3dSpecies == b.m_art3dSpecies &&
+         a.m_reaction == b.m_reaction && fcSameSpecies(a.m_species, b.m_species) && a.m_art3dSpecies == b.m_art3dSpecies &&
          a.m_parameters == b.m_parameters && a.m_chemicals == b.m_chemicals && a.m_flow2d == b.m_flow2d &&
          a.m_flow3d == b.m_flow3d && a.m_transport3d == b.m_transport3d && a.m_seam3d == b.m_seam3d;
 }

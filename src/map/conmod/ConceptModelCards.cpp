@@ -30,16 +30,16 @@ void EConModKVX::WriteCards(std::FILE* file) {
   std::fprintf(file, "  REACT \"%s\"\n", ioQuotable(m_reaction).c_str());
   if (!m_species.empty() && m_transportModel == "SEAM3D") {
     const seam3dspeciesrec& s = m_seam3d;
-    std::fprintf(file, "  S3DSPEC %d %d %d %d %d %d %d %d %d\n", s.nondegradableTracers, s.hydrocarbonSubstrates,
-                 s.inorganicNutrients, s.daughterProducts, s.recalcitrantCompounds, s.includePce, s.cometabolizeTce,
-                 s.cometabolizeDce, s.cometabolizeVc);
-    std::fprintf(file, "  S3DMCOL %d %d %d %d %d %d %d\n", s.aerobicDegradation, s.no3Reduction, s.mnivReduction,
-                 s.feiiiReduction, s.so4Reduction, s.methanogenesis, s.methanotrophs);
-    std::fprintf(file, "  S3DPROD %d %d %d %d\n", s.trackNox, s.trackMnii, s.trackFeii, s.trackH2s);
+    std::fprintf(file, "  S3DSPEC %d %d %d %d %d %d %d %d %d\n", s.numTracers, s.numSubstrates,
+                 s.numNutrients, s.numDaughters, s.numRecalcitrant, s.includePCE, s.cometabolizeTCE,
+                 s.cometabolizeDCE, s.cometabolizeVC);
+    std::fprintf(file, "  S3DMCOL %d %d %d %d %d %d %d\n", s.aerobicDegradation, s.no3Reduction, s.mnIVReduction,
+                 s.feIIIReduction, s.so4Reduction, s.methanogenesis, s.methanotrophs);
+    std::fprintf(file, "  S3DPROD %d %d %d %d\n", s.trackNOX, s.trackMnII, s.trackFeII, s.trackH2S);
   }
   for (const mtspeciesrec& s : m_species) std::fprintf(file, "  SPEC \"%s\" %d\n", ioQuotable(s.name).c_str(), s.mobile);
   for (const EMtReactionParameter& p : m_parameters)
-    std::fprintf(file, "  PAR \"%s\" %d\n", ioQuotable(p.name).c_str(), p.spatiallyVariable);
+    std::fprintf(file, "  PAR \"%s\" %d\n", ioQuotable(p.name).c_str(), p.spatiallyVaried);
   for (const art3dspeciesrec& s : m_art3dSpecies) std::fprintf(file, "  ARSPEC \"%s\"\n", ioQuotable(s.name).c_str());
   for (const wschemicalrec& c : m_chemicals)
     std::fprintf(file, "  CHEM \"%s\" %s %s\n", ioQuotable(c.name).c_str(), real(c.decayConstant).c_str(),
@@ -75,15 +75,15 @@ bool EConModKVX::ReadCards(std::FILE* file, const std::string& path) {
       ioReadFlag(line, species.mobile);
       m_species.push_back(species);
     } else if (keyword == "S3DSPEC") {
-      for (int* count : {&s.nondegradableTracers, &s.hydrocarbonSubstrates, &s.inorganicNutrients,
-                         &s.daughterProducts, &s.recalcitrantCompounds})
+      for (int* count : {&s.numTracers, &s.numSubstrates, &s.numNutrients,
+                         &s.numDaughters, &s.numRecalcitrant})
         ioReadInt(line, *count);
-      readSwitches(line, {&s.includePce, &s.cometabolizeTce, &s.cometabolizeDce, &s.cometabolizeVc});
+      readSwitches(line, {&s.includePCE, &s.cometabolizeTCE, &s.cometabolizeDCE, &s.cometabolizeVC});
     } else if (keyword == "S3DMCOL") {
-      readSwitches(line, {&s.aerobicDegradation, &s.no3Reduction, &s.mnivReduction, &s.feiiiReduction,
+      readSwitches(line, {&s.aerobicDegradation, &s.no3Reduction, &s.mnIVReduction, &s.feIIIReduction,
                           &s.so4Reduction, &s.methanogenesis, &s.methanotrophs});
     } else if (keyword == "S3DPROD") {
-      readSwitches(line, {&s.trackNox, &s.trackMnii, &s.trackFeii, &s.trackH2s});
+      readSwitches(line, {&s.trackNOX, &s.trackMnII, &s.trackFeII, &s.trackH2S});
     } else if (keyword == "ARSPEC") {
       art3dspeciesrec species;
       ioReadToken(line, species.name);
@@ -91,7 +91,7 @@ bool EConModKVX::ReadCards(std::FILE* file, const std::string& path) {
     } else if (keyword == "PAR") {
       EMtReactionParameter parameter;
       ioReadToken(line, parameter.name);
-      ioReadFlag(line, parameter.spatiallyVariable);
+      ioReadFlag(line, parameter.spatiallyVaried);
       m_parameters.push_back(parameter);
     } else if (keyword == "CHEM") {
       wschemicalrec chemical;

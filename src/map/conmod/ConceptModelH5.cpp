@@ -48,19 +48,19 @@ std::vector<T> readArray(hid_t group, const char* name, std::size_t size) {
 }
 
 std::vector<int> seam3dValues(const seam3dspeciesrec& s) {
-  return {s.nondegradableTracers, s.hydrocarbonSubstrates, s.inorganicNutrients, s.daughterProducts,
-          s.recalcitrantCompounds, s.includePce, s.cometabolizeTce, s.cometabolizeDce, s.cometabolizeVc,
-          s.aerobicDegradation, s.no3Reduction, s.mnivReduction, s.feiiiReduction, s.so4Reduction,
-          s.methanogenesis, s.methanotrophs, s.trackNox, s.trackMnii, s.trackFeii, s.trackH2s};
+  return {s.numTracers, s.numSubstrates, s.numNutrients, s.numDaughters,
+          s.numRecalcitrant, s.includePCE, s.cometabolizeTCE, s.cometabolizeDCE, s.cometabolizeVC,
+          s.aerobicDegradation, s.no3Reduction, s.mnIVReduction, s.feIIIReduction, s.so4Reduction,
+          s.methanogenesis, s.methanotrophs, s.trackNOX, s.trackMnII, s.trackFeII, s.trackH2S};
 }
 
 void setSeam3dValues(seam3dspeciesrec& s, const std::vector<int>& v) {
-  int* counts[] = {&s.nondegradableTracers, &s.hydrocarbonSubstrates, &s.inorganicNutrients, &s.daughterProducts,
-                   &s.recalcitrantCompounds};
-  unsigned char* switches[] = {&s.includePce, &s.cometabolizeTce, &s.cometabolizeDce, &s.cometabolizeVc,
-                               &s.aerobicDegradation, &s.no3Reduction, &s.mnivReduction, &s.feiiiReduction,
-                               &s.so4Reduction, &s.methanogenesis, &s.methanotrophs, &s.trackNox, &s.trackMnii,
-                               &s.trackFeii, &s.trackH2s};
+  int* counts[] = {&s.numTracers, &s.numSubstrates, &s.numNutrients, &s.numDaughters,
+                   &s.numRecalcitrant};
+  unsigned char* switches[] = {&s.includePCE, &s.cometabolizeTCE, &s.cometabolizeDCE, &s.cometabolizeVC,
+                               &s.aerobicDegradation, &s.no3Reduction, &s.mnIVReduction, &s.feIIIReduction,
+                               &s.so4Reduction, &s.methanogenesis, &s.methanotrophs, &s.trackNOX, &s.trackMnII,
+                               &s.trackFeII, &s.trackH2S};
   for (int i = 0; i < 5; ++i) *counts[i] = v[static_cast<std::size_t>(i)];
   for (int i = 0; i < 15; ++i) *switches[i] = static_cast<unsigned char>(v[static_cast<std::size_t>(i + 5)]);
 }
@@ -112,7 +112,7 @@ bool EConModKVX::WriteHdf5(hid_t group, int compression) {
       std::vector<int> variable;
       for (const EMtReactionParameter& p : m_parameters) {
         names.push_back(p.name);
-        variable.push_back(p.spatiallyVariable);
+        variable.push_back(p.spatiallyVaried);
       }
       writeList(parameters.get(), "Name", names);
       zqWriteIntArray(parameters.get(), "Spatially Variable", static_cast<int>(variable.size()), variable.data(),
@@ -181,7 +181,7 @@ bool EConModKVX::ReadHdf5(hid_t group) {
       for (std::size_t i = 0; i < variable.size(); ++i) {
         EMtReactionParameter p;
         p.name = names[i];
-        p.spatiallyVariable = static_cast<unsigned char>(variable[i]);
+        p.spatiallyVaried = static_cast<unsigned char>(variable[i]);
         m_parameters.push_back(p);
       }
     }

@@ -3,40 +3,44 @@
 // parameters, SEAM3D set-up, WASH123D chemicals and ART3D species. Only the fields a model stores
 // are here; the simulator interfaces add theirs.
 #include <string>
+#include <vector>
 
-struct mtspeciesrec {
+// One chemical species of a transport set-up: its name, whether it moves with the water, and the
+// reaction solver's absolute and relative tolerances. "speciesleak" stays only on a record nobody named.
+struct EMtSpecies {
   std::string name = "speciesleak";
   unsigned char mobile = 1;
-  double values[2] = {1e-10, 1e-9};
-  // A model stores the name and the mobile flag only, so only they make two species differ.
-  friend bool operator==(const mtspeciesrec& a, const mtspeciesrec& b) {
-    return a.name == b.name && a.mobile == b.mobile;
-  }
+  double atol = 1e-10, rtol = 1e-9;
+  friend bool operator==(const EMtSpecies&, const EMtSpecies&) = default;
 };
+using mtspeciesrec = EMtSpecies;
 
-// The transport set-up's name for a species entry.
-using EMtSpecies = mtspeciesrec;
+// A conceptual model stores the name and the mobile flag only, so only they make its species differ.
+bool fcSameSpecies(const std::vector<EMtSpecies>& a, const std::vector<EMtSpecies>& b);
 
 struct EMtReactionParameter {
   std::string name = "parameterleak";
-  unsigned char spatiallyVariable = 0;
+  unsigned char spatiallyVaried = 0;
+  double value = 0.0;  // when not spatially varied; a conceptual model keeps none
   friend bool operator==(const EMtReactionParameter&, const EMtReactionParameter&) = default;
 };
 
-// SEAM3D species set-up, made in its "on" form: one hydrocarbon substrate, aerobic degradation on.
-struct seam3dspeciesrec {
-  int nondegradableTracers = 0;
-  int hydrocarbonSubstrates = 1;
-  int inorganicNutrients = 0;
-  int daughterProducts = 0;
-  int recalcitrantCompounds = 0;
-  unsigned char includePce = 0, cometabolizeTce = 0, cometabolizeDce = 0, cometabolizeVc = 0;
-  unsigned char aerobicDegradation = 1, no3Reduction = 0, mnivReduction = 0, feiiiReduction = 0, so4Reduction = 0,
+// The SEAM3D species definition: how many species of each group there are and which microbial
+// processes run. Made in its "on" form: one hydrocarbon substrate, aerobic degradation on.
+struct EMtSeam3DDefineSpecies {
+  int numTracers = 0;
+  int numSubstrates = 1;
+  int numNutrients = 0;
+  int numDaughters = 0;
+  int numRecalcitrant = 0;
+  unsigned char includePCE = 0, cometabolizeTCE = 0, cometabolizeDCE = 0, cometabolizeVC = 0;
+  unsigned char aerobicDegradation = 1, no3Reduction = 0, mnIVReduction = 0, feIIIReduction = 0, so4Reduction = 0,
                 methanogenesis = 0, methanotrophs = 0;
-  unsigned char trackNox = 0, trackMnii = 0, trackFeii = 0, trackH2s = 0;
-  friend bool operator==(const seam3dspeciesrec&, const seam3dspeciesrec&) = default;
+  unsigned char trackNOX = 0, trackMnII = 0, trackFeII = 0, trackH2S = 0;
+  friend bool operator==(const EMtSeam3DDefineSpecies&, const EMtSeam3DDefineSpecies&) = default;
 };
-using EMtSeam3DSpeciesDef = seam3dspeciesrec;
+using seam3dspeciesrec = EMtSeam3DDefineSpecies;
+using EMtSeam3DSpeciesDef = EMtSeam3DDefineSpecies;
 
 struct wschemicalrec {
   std::string name = "new species";

@@ -9,11 +9,10 @@ mtlayerrec& mtlayerrec::operator=(const mtlayerrec& source) {
   if (this == &source) return *this;
   laycon = source.laycon;
   mfAssignArrayRec(icbund, source.icbund);
-  mfAssignArrayRec(thickness, source.thickness);
+  mfAssignArrayRec(dz, source.dz);
   mfAssignArrayRec(htop, source.htop);
-  mfAssignArrayRec(porosity, source.porosity);
-  const std::vector<arrayrec>& from = source.startingConcentrations;
-  startingConcentrations.resize(from.size());
-  for (std::size_t s = 0; s < from.size(); ++s) mfAssignArrayRec(startingConcentrations[s], from[s]);
+  mfAssignArrayRec(prsity, source.prsity);
+  sconc.resize(source.sconc.size());
+  for (std::size_t s = 0; s < source.sconc.size(); ++s) mfAssignArrayRec(sconc[s], source.sconc[s]);
   return *this;
 }

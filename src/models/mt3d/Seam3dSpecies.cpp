@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "models/mt3d/TransportSimulation.h"
+
 namespace {
 
 void append(std::vector<EMtSpecies>& species, const std::string& name) {
@@ -17,35 +19,44 @@ void appendNumbered(std::vector<EMtSpecies>& species, const std::string& word, i
 
 }  // namespace
 
-bool mtInitializeSeam3DDefineSpecies(std::optional<EMtSeam3DSpeciesDef>& slot) {
+std::optional<EMtSeam3DDefineSpecies>& mtSeam3DDefineSpecies() {
+  static std::optional<EMtSeam3DDefineSpecies> definition;
+  return definition;
+}
+
+bool mtInitializeSeam3DDefineSpecies(std::optional<EMtSeam3DDefineSpecies>& slot) {
   if (slot) return true;
-  EMtSeam3DSpeciesDef definition;
-  definition.hydrocarbonSubstrates = 0;
-  definition.aerobicDegradation = 0;
+  EMtSeam3DDefineSpecies definition;
+  const bool biodegradation = mtSimulation().packages[mtpkg::bio];
+  definition.numSubstrates = biodegradation ? 1 : 0;
+  definition.aerobicDegradation = biodegradation ? 1 : 0;
   slot = definition;
   return true;
 }
 
-void mtBuildSeam3DSpeciesList(const EMtSeam3DSpeciesDef& d, std::vector<EMtSpecies>& species) {
+void mtDeleteSeam3DDefineSpecies() { mtSeam3DDefineSpecies().reset(); }
+
+bool mtSetSeam3DDefaultSpecies(const EMtSeam3DDefineSpecies& d, std::vector<EMtSpecies>& species) {
   species.clear();
-  appendNumbered(species, "Tracer", d.nondegradableTracers, "_");
-  appendNumbered(species, "Substrate", d.hydrocarbonSubstrates, "_");
+  appendNumbered(species, "Tracer", d.numTracers, "_");
+  appendNumbered(species, "Substrate", d.numSubstrates, "_");
   if (d.aerobicDegradation || d.no3Reduction) append(species, "O2");
   if (d.no3Reduction) append(species, "NO3");
   if (d.so4Reduction) append(species, "SO4");
-  appendNumbered(species, "Nutrient", d.inorganicNutrients, "_");
-  if (d.no3Reduction && d.trackNox) append(species, "NOX");
-  if (d.mnivReduction && d.trackMnii) append(species, "Mn (II)");
-  if (d.feiiiReduction && d.trackFeii) append(species, "Fe (II)");
-  if (d.so4Reduction && d.trackH2s) append(species, "H2S");
+  appendNumbered(species, "Nutrient", d.numNutrients, "_");
+  if (d.no3Reduction && d.trackNOX) append(species, "NOX");
+  if (d.mnIVReduction && d.trackMnII) append(species, "Mn (II)");
+  if (d.feIIIReduction && d.trackFeII) append(species, "Fe (II)");
+  if (d.so4Reduction && d.trackH2S) append(species, "H2S");
   if (d.methanogenesis) append(species, "CH4");
-  appendNumbered(species, "Daughter", d.daughterProducts, "_");
-  appendNumbered(species, "Recalcitrant", d.recalcitrantCompounds, "");
-  if (d.includePce)
+  appendNumbered(species, "Daughter", d.numDaughters, "_");
+  appendNumbered(species, "Recalcitrant", d.numRecalcitrant, "");
+  if (d.includePCE)
     for (const char* name : {"PCE", "TCE", "DCE", "VC", "Ethene", "Chloride"}) append(species, name);
+  return true;
 }
 
-int mtCountSeam3DColumns(const EMtSeam3DSpeciesDef& d) {
-  return (d.aerobicDegradation ? 1 : 0) + (d.no3Reduction ? 1 : 0) + (d.mnivReduction ? 2 : 0) +
-         (d.feiiiReduction ? 2 : 0) + (d.so4Reduction ? 1 : 0) + (d.methanogenesis ? 1 : 0);
+int mtCountSeam3DColumns(const EMtSeam3DDefineSpecies& d) {
+  return (d.aerobicDegradation ? 1 : 0) + (d.no3Reduction ? 1 : 0) + (d.mnIVReduction ? 2 : 0) +
+         (d.feIIIReduction ? 2 : 0) + (d.so4Reduction ? 1 : 0) + (d.methanogenesis ? 1 : 0);
 }

@@ -1,32 +1,33 @@
 #pragma once
-// The transport simulation's package records that the checks and the reaction-file writer read:
-// the model type, the species list, the source/sink mixing flags, the two reaction packages and the
-// SEAM3D biodegradation, NAPL dissolution and reductive-dechlorination packages. Each record is
-// null while its package does not exist; per-layer values are indexed [layer][species] from 0.
-#include <memory>
+// The package records of the transport simulation: source/sink mixing, the two reaction packages,
+// the SEAM3D biodegradation, NAPL dissolution, reductive-dechlorination and cometabolism packages,
+// dispersion, output control and transport observation. The simulation state owns one of each
+// while its package exists (TransportSimulation.h); per-layer values are indexed [layer][species].
+#include <array>
+#include <string>
 #include <vector>
 
 #include "models/modflow/griddata/ArrayRecords.h"
 
-enum : int { kMt3dms = 0, kRt3d = 1, kSeam3d = 2 };
-int& mtModelType();
-
-struct mtspeciesrec {
-  int mobile = 1;
-  double atol = 0.0, rtol = 0.0;
+// The source/sink mixing package: which flow-model sources and sinks carry solute, the maximum
+// number of point sources/sinks (MXSS) and whether stream cells stand in for river cells.
+struct mtsourcesinkrec {
+  std::string fileName;
+  unsigned char isNew = 1;  // created with defaults, not yet confirmed or read
+  unsigned char useWells = 0, useDrains = 0, useRivers = 0, useGeneralHeads = 0;
+  unsigned char hasConstantConcentrations = 0;  // set by the writer only
+  unsigned char useRecharge = 0, useEvapotranspiration = 0;
+  int maxPointSourceSinks = 0;
+  int streamSourceSink = 0;
 };
-std::vector<mtspeciesrec>& mtSpeciesList();
-
-struct mtssmrec {
-  unsigned char well = 0, drain = 0, river = 0, generalHead = 0, recharge = 0, evapotranspiration = 0;
-};
+using mtssmrec = mtsourcesinkrec;
 
 using mtlayerspecies = std::vector<std::vector<double>>;  // [layer][species]
 using mtlayerarrays = std::vector<std::vector<arrayrec>>;  // [species][layer]
 
 // The MT3DMS/SEAM3D chemical reaction package. cellByCell 0: one value per layer (and species);
 // otherwise the values sit in the cells' transport records.
-struct mtrctrec {
+struct chemicalrec {
   int isothm = 0, ireact = 0, cellByCell = 0;
   unsigned char initialSorbed = 0;
   std::vector<double> bulkDensity, immobilePorosity;
@@ -37,13 +38,13 @@ struct mtrctrec {
       sorbedRateArrays;
 };
 
-struct rt3drctrec {
+struct rt3dchemicalrec {
   int sorptionType = 0, cellByCell = 0;
   std::vector<double> bulkDensity;
   mtlayerspecies firstSorption, secondSorption;
 };
 
-struct seambiorec {
+struct biodegradationrec {
   int outputI = 1, outputJ = 1, outputK = 1;  // the screen output cell
   std::vector<double> minimumConcentrations, inhibition, yield, productGeneration, methaneGeneration,
       daughterGeneration, electronAcceptorUse, nutrientUse, hydrocarbonHalfSaturation,
@@ -55,13 +56,13 @@ struct seambiorec {
   std::vector<double> maxUtilizationRates;
 };
 
-struct seamnaplrec {
+struct naplrec {
   int numComponents = 0, numOtherComponents = 0;
   std::vector<double> massFraction, solubility, molecularWeight;  // per component
   double inertMolecularWeight = 0.0;
 };
 
-struct seamrdrec {
+struct reductrec {
   double microbeMinimum = 0.0;
   double compoundMinimum[4] = {};
   double deathRates[2] = {};
@@ -73,9 +74,40 @@ struct seamrdrec {
   std::vector<double> useCoefficients, inhibitionTerms;
 };
 
-std::unique_ptr<mtssmrec>& mtSourceSinkRecord();
-std::unique_ptr<mtrctrec>& mtReactionRecord();
-std::unique_ptr<rt3drctrec>& mtRt3dReactionRecord();
-std::unique_ptr<seambiorec>& mtBiodegradationRecord();
-std::unique_ptr<seamnaplrec>& mtNaplRecord();
-std::unique_ptr<seamrdrec>& mtReductiveDechlorinationRecord();
+using mtrctrec = chemicalrec;
+using rt3drctrec = rt3dchemicalrec;
+using seambiorec = biodegradationrec;
+using seamnaplrec = naplrec;
+using seamrdrec = reductrec;
+
+// The dispersion package: per layer the transverse-dispersivity ratios, the molecular diffusion
+// coefficient and the longitudinal-dispersivity array record (values in the cells' records).
+struct dispersionlayerrec {
+  double trpt = 1.0, trvt = 1.0, dmcoef = 0.0;
+  arrayrec longDispersivity;
+};
+struct dispersionrec {
+  std::string fileName;
+  unsigned char isDefault = 1;
+  std::vector<dispersionlayerrec> layers;
+};
+
+// The output control: what the transport model prints and saves, and when.
+struct mtoutputrec {
+  std::string listFile, rootName, concExtension = "con", massFile;
+  bool isDefault = true;
+  int concentrationFormat = 0, particlesFormat = 0, retardationFormat = 0, dispersionFormat = 0;
+  int printOption = 2;  // 0 at the times, 1 at the end only, 2 every printInterval transport steps
+  int numPrintTimes = 0;
+  std::vector<double> printTimes;
+  int printInterval = 1;
+  bool saveConcentration = true, saveMassBalance = true, printHeadsAndFlow = true;
+};
+
+// The SEAM3D cometabolism package: sixteen coefficients.
+using cometrec = std::array<double, 16>;
+
+// The transport observation package: its two switches, created as 1 and 0.
+struct mttransportobsrec {
+  unsigned char concAtObsPoints = 1, massFluxAtSourceSinks = 0;
+};

@@ -27,7 +27,7 @@
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modpath/data/ModpathData.h"
-#include "models/mt3d/Mt3dGridData.h"
+#include "models/mt3d/TransportSimulation.h"
 #include "models/times/SimulatorTimes.h"
 
 namespace {
@@ -234,7 +234,7 @@ TEST_F(ModflowCheckerProgramTest, TheModpathCheckerListsItsSectionAndAZoneCodeLi
 
 TEST_F(ModflowCheckerProgramTest, TheMt3dCheckSimulationItemOpensTheTransportChecker) {
   ASSERT_NO_FATAL_FAILURE(model());
-  mtNewGridData();
+  mtSimulation().exists = true;
   ASSERT_TRUE(processUntil([this] {
     app->frame()->actions().updateCommands();
     return command(37557)->isEnabled() && commandsAccepted();
@@ -243,7 +243,7 @@ TEST_F(ModflowCheckerProgramTest, TheMt3dCheckSimulationItemOpensTheTransportChe
   EXPECT_TRUE(processUntil([] { return mcCurrentModelChecker() && mcCurrentModelChecker()->isVisible(); }));
   ASSERT_NE(mcCurrentModelChecker(), nullptr);
   EXPECT_EQ(mcCurrentModelChecker()->Model(), 4);
-  mtDeleteGridData();
+  mtSimulation().exists = false;
 }
 
 TEST_F(ModflowCheckerProgramTest, TheFemwaterItemNeedsA3DMeshAndFemwaterData) {

@@ -13,7 +13,8 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modpath/ModpathGridData.h"
-#include "models/mt3d/Mt3dGridData.h"
+#include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/TransportSpeciesLists.h"
 
 namespace {
 
@@ -24,9 +25,19 @@ class GridModelCarryTest : public GridFixture {
     mfBcfRecord().reset();
     mfModelData().reset();
     mfDeleteGridData();
-    mtDeleteGridData();
+    mtSimulation().sourceSink.reset();
+    mtSimulation().basic.reset();
+    mtSimulation().dispersion.reset();
+    mtSpecies().clear();
     mpSetLayerData(nullptr);
     GridFixture::TearDown();
+  }
+
+  // The TRPT of each dispersion layer entry.
+  static std::vector<double> trpts() {
+    std::vector<double> values;
+    for (const dispersionlayerrec& layer : mtSimulation().dispersion->layers) values.push_back(layer.trpt);
+    return values;
   }
 
   static int index(const gridcellrec& c, int direction) { return direction == 0 ? c.i : direction == 1 ? c.j : c.k; }
@@ -128,10 +139,8 @@ TEST_F(GridModelCarryTest, RowsAndColumnsWidenAndNarrowTheHufAndConcentrationArr
   mfperiodrec& period = *mfModelData()->Period(0);
   period.rechargeConcentration = {numberedControl(3, 2), numberedControl(3, 2)};
   period.etConcentration = {numberedControl(3, 2)};  // the package is not in use
-  mtgriddata& mt = mtNewGridData();
-  mt.sourceSinkPackage = true;
-  mt.numSpecies = 2;
-  mt.numMobileSpecies = 1;
+  mtSimulation().sourceSink = std::make_unique<mtsourcesinkrec>();
+  mtSpecies() = {EMtSpecies{"mobile", 1}, EMtSpecies{"immobile", 0}};
 
   gridcellrec* picked = geGet3DCell(2, 1, 1);
   ASSERT_TRUE(geiInsertGridInterface(false, kSplitI, *picked, geiSliceMiddle(false, kSplitI, *picked)));
@@ -179,9 +188,13 @@ TEST_F(GridModelCarryTest, ALayerInsertGivesEveryLayerTableATwinAndAMergeTakesTh
   mf.hufItems[0].units.resize(1);
   mf.hufItems[0].units[0].valueSets[0] = {1, 2, 3, 4};
   mf.hufItems[0].units[0].valueSets[1] = {5};
-  mtgriddata& mt = mtNewGridData();
-  mt.layers.resize(3);
-  mt.dispersion = {0.1, 0.2, 0.3};
+  mtSimulation().basic = std::make_unique<mtbasicrec>();
+  std::vector<mtlayerrec>& transport = mtSimulation().basic->layers;
+  transport.resize(3);
+  transport[0].laycon = 1;
+  transport[1].prsity.value = 0.5;
+  mtSimulation().dispersion = std::make_unique<dispersionrec>();
+  for (double v : {0.1, 0.2, 0.3}) mtSimulation().dispersion->layers.push_back({v, 1.0, 0.0, {}});
   mpSetLayerData(std::make_unique<mpLayerData>());
   mpLayerData& mp = *mpGetLayerData();
   mp.confiningBed = {1, 0, 0};
@@ -204,7 +217,12 @@ TEST_F(GridModelCarryTest, ALayerInsertGivesEveryLayerTableATwinAndAMergeTakesTh
   EXPECT_EQ(mfHFBLayerEntry(2)->numBarriers, 0) << "the new layer's barrier list starts empty";
   ASSERT_EQ(mfHFBLayerEntry(3)->numBarriers, 1);
   EXPECT_EQ(mfHFBLayerEntry(3)->first->cell1, layerTwoCell);
-  EXPECT_EQ(mt.dispersion, (std::vector<double>{0.1, 0.1, 0.2, 0.3}));
+  EXPECT_EQ(trpts(), (std::vector<double>{0.1, 1.0, 0.2, 0.3})) << "the twin gets a new layer's dispersion";
+  ASSERT_EQ(transport.size(), 4u);
+  EXPECT_EQ(transport[0].laycon, 1);
+  EXPECT_EQ(transport[1].laycon, 0);
+  EXPECT_EQ(transport[1].prsity.kind, kArrayConstant) << "the twin gets a new layer's arrays";
+  EXPECT_EQ(transport[2].prsity.value, 0.5);
   ASSERT_EQ(mp.confiningBed.size(), 4u);
   EXPECT_EQ(mp.confiningBed[1], 1);
   EXPECT_EQ(mp.porosity.size(), 4u);
@@ -219,7 +237,8 @@ TEST_F(GridModelCarryTest, ALayerInsertGivesEveryLayerTableATwinAndAMergeTakesTh
   for (const arrayrec& r : mf.flowRealArrays) reals.push_back(r.value);
   EXPECT_EQ(reals, (std::vector<double>{1, 2, 3}));
   EXPECT_EQ(layers.size(), 3u);
-  EXPECT_EQ(mt.dispersion, (std::vector<double>{0.1, 0.2, 0.3}));
+  EXPECT_EQ(trpts(), (std::vector<double>{0.1, 0.2, 0.3}));
+  EXPECT_EQ(transport.size(), 3u);
   EXPECT_EQ(mfNumHFBLayerEntries(), 3) << "the merged-away layer's barrier list goes";
 }
 

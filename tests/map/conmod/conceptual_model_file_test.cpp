@@ -84,9 +84,9 @@ TEST_F(ConceptModelFileTest, BlockCardsReadAsTheWriterWritesThem) {
   EXPECT_EQ(m.m_model, "WASH123D");
   EXPECT_EQ(m.m_flow3d, 0);
   EXPECT_EQ(m.m_flow2d, 1);
-  EXPECT_EQ(m.m_seam3d.recalcitrantCompounds, 5);
-  EXPECT_EQ(m.m_seam3d.cometabolizeDce, 1);
-  EXPECT_EQ(m.m_seam3d.trackH2s, 1);
+  EXPECT_EQ(m.m_seam3d.numRecalcitrant, 5);
+  EXPECT_EQ(m.m_seam3d.cometabolizeDCE, 1);
+  EXPECT_EQ(m.m_seam3d.trackH2S, 1);
   EXPECT_EQ(m.m_species, (std::vector<mtspeciesrec>{{"o2", 1}, {"tce", 0}}));
   ASSERT_EQ(m.m_chemicals.size(), 1u);
   EXPECT_EQ(m.m_chemicals[0].decayConstant, 0.5);

@@ -87,7 +87,7 @@ TEST_F(ConceptualModelsTest, ADefaultModelAndWhatEquivalenceIgnores) {
       {"id", [](EConModKVX& m) { m.m_id = 4; }, true},
       {"species name", [](EConModKVX& m) { m.m_species[0].name = "b"; }, false},
       {"2D flow", [](EConModKVX& m) { m.m_flow2d = 1; }, false},
-      {"SEAM3D", [](EConModKVX& m) { m.m_seam3d.includePce = 1; }, false},
+      {"SEAM3D", [](EConModKVX& m) { m.m_seam3d.includePCE = 1; }, false},
       {"chemical decay", [](EConModKVX& m) { m.m_chemicals.push_back({}); }, false},
   };
   EConModKVX a = base;

@@ -104,6 +104,7 @@ void fdiInstallGridEditCommands() {
   cmSetCommandHandler(CMD_MODFLOW_CELL_PROPERTIES, [] { fdiEditCellProperties(false); });
   cmSetCommandHandler(CMD_MODPATH_CELL_PROPERTIES, [] { fdiEditCellProperties(false); });
   cmSetCommandHandler(CMD_MT3D_CELL_PROPERTIES, [] { fdiEditCellProperties(true); });
-  for (int id : {CMD_MODFLOW_CELL_PROPERTIES, CMD_MODPATH_CELL_PROPERTIES, CMD_MT3D_CELL_PROPERTIES})
+  // The MT3D item's rule comes with the transport commands.
+  for (int id : {CMD_MODFLOW_CELL_PROPERTIES, CMD_MODPATH_CELL_PROPERTIES})
     cmSetEnableRule(id, [] { return ge3DGrid().exists(); });
 }

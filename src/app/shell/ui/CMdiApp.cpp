@@ -93,6 +93,7 @@
 #include "models/modflow/featuretable/ui/FeatureAttributeTable.h"
 #include "models/modflow/packages/ui/LakeCommands.h"
 #include "models/modflow/packages/ui/PackageCommands.h"
+#include "models/mt3d/ui/TransportCommands.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "models/modpath/data/ui/ModpathCommands.h"
 #include "models/observations/FlowObservationFiles.h"
@@ -265,6 +266,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   plInstallFlowDataOptions();
   mfInstallModflowCommands();
   mpInstallModpathCommands();
+  mtInstallTransportCommands();
   mfInstallPackageCommands();
   mfInstallBarrierCommands();
   mfInstallLakeCommands();

@@ -53,7 +53,7 @@ void feiCopyTransportSettings(const maptransportrec& t, EConModKVX& model) {
   } else if (t.tranModel == 1) {
     model.m_transportModel = "RT3D";
     std::vector<std::string> reactions;
-    mtGetRT3DReactionNames(reactions);
+    mtGetReactionModelNames(reactions);
     // A type the list does not hold keeps the model's reaction rather than reading past the list.
     if (t.reactionType >= 0 && static_cast<std::size_t>(t.reactionType) < reactions.size())
       model.m_reaction = reactions[static_cast<std::size_t>(t.reactionType)];

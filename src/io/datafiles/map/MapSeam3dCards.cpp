@@ -47,13 +47,13 @@ void products(maptransportrec& t, std::string& line) {
   const int* s = t.seam3dSpec;
   const int* m = t.seam3dMicrobes;
   const int* p = t.seam3dProducts;
-  d.nondegradableTracers = s[0], d.hydrocarbonSubstrates = s[1], d.inorganicNutrients = s[2];
-  d.daughterProducts = s[3], d.recalcitrantCompounds = s[4];
-  d.includePce = flag(s[5]), d.cometabolizeTce = flag(s[6]), d.cometabolizeDce = flag(s[7]), d.cometabolizeVc = flag(s[8]);
-  d.aerobicDegradation = flag(m[0]), d.no3Reduction = flag(m[1]), d.mnivReduction = flag(m[2]);
-  d.feiiiReduction = flag(m[3]), d.so4Reduction = flag(m[4]), d.methanogenesis = flag(m[5]);
-  d.trackNox = flag(p[0]), d.trackMnii = flag(p[1]), d.trackFeii = flag(p[2]), d.trackH2s = flag(p[3]);
-  mtBuildSeam3DSpeciesList(d, t.species);
+  d.numTracers = s[0], d.numSubstrates = s[1], d.numNutrients = s[2];
+  d.numDaughters = s[3], d.numRecalcitrant = s[4];
+  d.includePCE = flag(s[5]), d.cometabolizeTCE = flag(s[6]), d.cometabolizeDCE = flag(s[7]), d.cometabolizeVC = flag(s[8]);
+  d.aerobicDegradation = flag(m[0]), d.no3Reduction = flag(m[1]), d.mnIVReduction = flag(m[2]);
+  d.feIIIReduction = flag(m[3]), d.so4Reduction = flag(m[4]), d.methanogenesis = flag(m[5]);
+  d.trackNOX = flag(p[0]), d.trackMnII = flag(p[1]), d.trackFeII = flag(p[2]), d.trackH2S = flag(p[3]);
+  mtSetSeam3DDefaultSpecies(d, t.species);
   t.speciesCount = static_cast<int>(t.species.size());
   // Taken from the definition each time: adding it up card by card would shift the material cards'
   // values after a second s3dprod.

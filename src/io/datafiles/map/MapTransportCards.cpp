@@ -46,7 +46,8 @@ void species(maptransportrec& t, std::string& line) {
   int index = 0, flag = 0;
   if (!ioReadToken(line, name)) return;
   ioReadInt(line, index) && ioReadInt(line, flag);
-  const std::string unique = mtMakeSpeciesNameUnique(t.species, name, index);
+  std::string unique = name;
+  mtMakeUniqueSpeciesName(unique, index, t.species);
   if (index < 1 || static_cast<std::size_t>(index) > t.species.size()) {
     t.species.emplace_back();
     index = static_cast<int>(t.species.size());
@@ -60,7 +61,7 @@ void species(maptransportrec& t, std::string& line) {
 
 int variableCount(const std::vector<EMtReactionParameter>& parameters) {
   return static_cast<int>(std::count_if(parameters.begin(), parameters.end(),
-                                        [](const EMtReactionParameter& p) { return p.spatiallyVariable != 0; }));
+                                        [](const EMtReactionParameter& p) { return p.spatiallyVaried != 0; }));
 }
 
 void parameterCounts(maptransportrec& t, std::string& line) {
@@ -71,11 +72,11 @@ void parameterCounts(maptransportrec& t, std::string& line) {
     t.parametersDefined = true;
   } else if (!t.parametersDefined && t.tranModel == 1 && t.reactionType == 10) {
     t.rt3dReactionParams.assign(static_cast<std::size_t>(std::max(n, 0)), EMtReactionParameter{});
-    for (std::size_t i = 0; i < t.rt3dReactionParams.size(); ++i) t.rt3dReactionParams[i].spatiallyVariable = static_cast<int>(i) < m;
+    for (std::size_t i = 0; i < t.rt3dReactionParams.size(); ++i) t.rt3dReactionParams[i].spatiallyVaried = static_cast<int>(i) < m;
     return;
   }
   const int flagged = std::min(std::max(n, 0), static_cast<int>(t.rt3dReactionParams.size()));
-  for (int i = 0; i < flagged; ++i) t.rt3dReactionParams[static_cast<std::size_t>(i)].spatiallyVariable = i < m;
+  for (int i = 0; i < flagged; ++i) t.rt3dReactionParams[static_cast<std::size_t>(i)].spatiallyVaried = i < m;
 }
 
 void parameter(maptransportrec& t, std::string& line) {
@@ -91,8 +92,8 @@ void parameter(maptransportrec& t, std::string& line) {
   if (!inList) t.rt3dReactionParams.emplace_back();
   EMtReactionParameter& target = inList ? t.rt3dReactionParams[static_cast<std::size_t>(index - 1)] : t.rt3dReactionParams.back();
   target.name = unique;
-  target.spatiallyVariable = static_cast<unsigned char>(flag);
-  mtSortReactionParametersVariableFirst(t.rt3dReactionParams);
+  target.spatiallyVaried = static_cast<unsigned char>(flag);
+  mtiOrderParameters(t.rt3dReactionParams);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/checker/TransportChecks.h"
-#include "models/mt3d/Mt3dGridData.h"
-#include "models/mt3d/TransportPackages.h"
+#include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/TransportSpeciesLists.h"
 
 namespace {
 
@@ -43,12 +43,12 @@ void testCells(mcErrorList& list) {
     if (!cell || !cell->data || !cell->data->transport) continue;
     const mtcellrec& t = *cell->data->transport;
     const int id = static_cast<int>(cell->id);
-    if (mtiIsNegative(t.bulkDensity)) mcAddError(list, 79, id);
-    testCellValues(list, t.initialSorbed, 82, id);
-    testCellValues(list, t.firstSorption, 80, id);
-    testCellValues(list, t.secondSorption, 81, id);
-    testCellValues(list, t.dissolvedRate, 83, id);
-    testCellValues(list, t.sorbedRate, 84, id);
+    if (mtiIsNegative(t.rhob)) mcAddError(list, 79, id);
+    testCellValues(list, t.srconc, 82, id);
+    testCellValues(list, t.sp1, 80, id);
+    testCellValues(list, t.sp2, 81, id);
+    testCellValues(list, t.rc1, 83, id);
+    testCellValues(list, t.rc2, 84, id);
   }
 }
 

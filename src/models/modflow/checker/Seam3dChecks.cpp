@@ -4,7 +4,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/checker/TransportChecks.h"
-#include "models/mt3d/TransportPackages.h"
+#include "models/mt3d/TransportSimulation.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void mtiCheckBiodegradation(mcErrorList& list) {
   testList(list, bio->nutrientHalfSaturation, 70);
   if (bio->deathRateOption == 2) testList(list, bio->deathRates, 71);
   if (bio->ratesPerCell)
-    forEachTransportCell([&](const mtcellrec& t, int) { testList(list, t.maxUtilizationRates, 72); });
+    forEachTransportCell([&](const mtcellrec& t, int) { testList(list, t.acceptors, 72); });
   else
     testList(list, bio->maxUtilizationRates, 72);
   const bool erred = list.count() != start;
@@ -73,10 +73,10 @@ void mtiCheckNAPL(mcErrorList& list) {
     if (mtiIsNegative(napl->inertMolecularWeight)) mcAddError(list, 76);
   }
   forEachTransportCell([&](const mtcellrec& t, int id) {
-    if (t.napl && mtiIsNegative(t.napl->initialConcentration)) mcAddError(list, 77, id);
+    if (t.napl && mtiIsNegative((*t.napl)[0])) mcAddError(list, 77, id);
   });
   forEachTransportCell([&](const mtcellrec& t, int id) {
-    if (t.napl && mtiIsNegative(t.napl->dissolutionRate)) mcAddError(list, 78, id);
+    if (t.napl && mtiIsNegative((*t.napl)[1])) mcAddError(list, 78, id);
   });
   if (list.count() == start) mcAddError(list, -2);
 }
@@ -93,8 +93,7 @@ void mtiCheckReductiveDechlorination(mcErrorList& list) {
         const gridcellrec* cell = geGet3DCell(i, j, k);
         if (!cell || !cell->data || !cell->data->transport) continue;
         const mtcellrec& t = *cell->data->transport;
-        if (!t.reductiveDechlorination) continue;
-        for (double start : t.dechlorinationStart)
+        for (double start : t.dechlorinators)
           if (start != 0.0 && mtiIsNegative(start)) mcAddError(list, 95, static_cast<int>(cell->id));
       }
   if (const seamrdrec* rd = mtReductiveDechlorinationRecord().get()) {

@@ -5,8 +5,8 @@
 #include "models/modflow/checker/CheckGrid.h"
 #include "models/modflow/checker/TransportChecks.h"
 #include "models/modflow/griddata/ModelData.h"
-#include "models/mt3d/Mt3dGridData.h"
-#include "models/mt3d/TransportPackages.h"
+#include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/TransportSpeciesLists.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ struct sourcekind {
   int type, zeroCode, negativeCode, noneCode;
 };
 constexpr sourcekind kSourceKinds[] = {
-    {&mtssmrec::well, kWell, 17, 18, 19},
-    {&mtssmrec::river, kRiver, 20, 21, 22},
-    {&mtssmrec::generalHead, kGeneralHead, 26, 27, 28},
+    {&mtssmrec::useWells, kWell, 17, 18, 19},
+    {&mtssmrec::useRivers, kRiver, 20, 21, 22},
+    {&mtssmrec::useGeneralHeads, kGeneralHead, 26, 27, 28},
 };
 
 // The flags below name the periods that reuse the previous period's data: those are not tested.
@@ -105,7 +105,7 @@ void mtiCheckSourceSink(mcErrorList& list, mcCheckOptions options) {
   EMfModelData* data = mfModelData().get();
   if (!options.suppressWarnings) {
     const int start = list.count();
-    if (!ssm.well && !ssm.drain && !ssm.river && !ssm.generalHead && !ssm.recharge && !ssm.evapotranspiration)
+    if (!ssm.useWells && !ssm.useDrains && !ssm.useRivers && !ssm.useGeneralHeads && !ssm.useRecharge && !ssm.useEvapotranspiration)
       mcAddError(list, 16);
     for (const sourcekind& kind : kSourceKinds) {
       if (!(ssm.*kind.flag)) continue;
@@ -114,9 +114,9 @@ void mtiCheckSourceSink(mcErrorList& list, mcCheckOptions options) {
                        });
       if (!met) mcAddError(list, kind.noneCode);
     }
-    if (data && ssm.recharge)
+    if (data && ssm.useRecharge)
       testArealPeriods(list, *data, &mfperiodrec::rechargeConcentration, reusesRecharge, 29, true);
-    if (data && ssm.evapotranspiration)
+    if (data && ssm.useEvapotranspiration)
       testArealPeriods(list, *data, &mfperiodrec::etConcentration, reusesEt, 31, true);
     if (list.count() == start) mcAddError(list, -1);
   }
@@ -127,8 +127,8 @@ void mtiCheckSourceSink(mcErrorList& list, mcCheckOptions options) {
         forEachSource(*data, kind.type, [&](const mfpointsourcerec& s, int period) {
           testConcentrations(list, s, period, kind.negativeCode, negative);
         });
-    if (ssm.recharge) testArealPeriods(list, *data, &mfperiodrec::rechargeConcentration, reusesRecharge, 30, false);
-    if (ssm.evapotranspiration) testArealPeriods(list, *data, &mfperiodrec::etConcentration, reusesEt, 32, false);
+    if (ssm.useRecharge) testArealPeriods(list, *data, &mfperiodrec::rechargeConcentration, reusesRecharge, 30, false);
+    if (ssm.useEvapotranspiration) testArealPeriods(list, *data, &mfperiodrec::etConcentration, reusesEt, 32, false);
   }
   if (list.count() == start) mcAddError(list, -2);
 }

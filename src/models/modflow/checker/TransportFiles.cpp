@@ -9,7 +9,7 @@
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/ArrayGridExchange.h"
 #include "models/modflow/simulation/ArrayKinds.h"
-#include "models/mt3d/TransportPackages.h"
+#include "models/mt3d/TransportSimulation.h"
 
 namespace {
 

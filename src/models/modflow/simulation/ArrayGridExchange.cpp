@@ -167,12 +167,12 @@ double speciesValue(const std::vector<double>& values, int species) {
 // The cell-by-cell reaction values of a transport record; false for the other kinds.
 bool reactionValue(const mtcellrec& t, int code, int species, double& value) {
   switch (code) {
-    case kArrayBulkDensity: value = t.bulkDensity; return true;
-    case kArrayInitialSorbed: value = speciesValue(t.initialSorbed, species); return true;
-    case kArrayFirstSorption: value = speciesValue(t.firstSorption, species); return true;
-    case kArraySecondSorption: value = speciesValue(t.secondSorption, species); return true;
-    case kArrayDissolvedRate: value = speciesValue(t.dissolvedRate, species); return true;
-    case kArraySorbedRate: value = speciesValue(t.sorbedRate, species); return true;
+    case kArrayBulkDensity: value = t.rhob; return true;
+    case kArrayInitialSorbed: value = speciesValue(t.srconc, species); return true;
+    case kArrayFirstSorption: value = speciesValue(t.sp1, species); return true;
+    case kArraySecondSorption: value = speciesValue(t.sp2, species); return true;
+    case kArrayDissolvedRate: value = speciesValue(t.rc1, species); return true;
+    case kArraySorbedRate: value = speciesValue(t.rc2, species); return true;
     default: return false;
   }
 }

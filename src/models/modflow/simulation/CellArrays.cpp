@@ -18,7 +18,8 @@
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modpath/ModpathGridData.h"
-#include "models/mt3d/Mt3dGridData.h"
+#include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/TransportSpeciesLists.h"
 
 namespace {
 
@@ -61,12 +62,12 @@ double* transportField(mtcellrec& t, int kind, int species) {
   switch (kind) {
     case kArrayStartingConcentration:
       if (species < 0) return nullptr;
-      if (static_cast<size_t>(species) >= t.startingConcentrations.size())
-        t.startingConcentrations.resize(static_cast<size_t>(species) + 1, 0.0);
-      return &t.startingConcentrations[static_cast<size_t>(species)];
+      if (static_cast<size_t>(species) >= t.sconc.size())
+        t.sconc.resize(static_cast<size_t>(species) + 1, 0.0);
+      return &t.sconc[static_cast<size_t>(species)];
     case kArrayHtop: return &t.htop;
-    case kArrayThickness: return &t.thickness;
-    case kArrayTransportPorosity: return &t.porosity;
+    case kArrayThickness: return &t.dz;
+    case kArrayTransportPorosity: return &t.prsity;
     default: return nullptr;
   }
 }
@@ -74,8 +75,8 @@ double* transportField(mtcellrec& t, int kind, int species) {
 double transportValue(const mtcellrec& t, int kind, int species) {
   if (kind == kArrayIcbund) return t.icbund;
   if (kind == kArrayStartingConcentration)
-    return species >= 0 && static_cast<size_t>(species) < t.startingConcentrations.size()
-               ? t.startingConcentrations[static_cast<size_t>(species)]
+    return species >= 0 && static_cast<size_t>(species) < t.sconc.size()
+               ? t.sconc[static_cast<size_t>(species)]
                : 0.0;
   double* field = transportField(const_cast<mtcellrec&>(t), kind, species);
   return field ? *field : 0.0;
@@ -97,7 +98,7 @@ void writeCellValue(gridcellrec* cell, int kind, int species, double value) {
     return;
   }
   if (mf) mfSetCellArrayValue(*mf, kind, value);
-  if (kind == kArrayAquiferPorosity && mt && mtSimulationExists()) mt->porosity = value;
+  if (kind == kArrayAquiferPorosity && mt && mtSimulationExists()) mt->prsity = value;
 }
 
 // A record holds one value per cell of the layer.
@@ -135,15 +136,15 @@ int flowArrayIndex(int kind) {
 }
 
 arrayrec* transportLayerArray(int kind, int species, int layer) {
-  mtgriddata* mt = mtGetGridData();
-  if (!mt || layer < 0 || layer >= static_cast<int>(mt->layers.size())) return nullptr;
-  mtlayerrec& rec = mt->layers[static_cast<size_t>(layer)];
+  mtbasicrec* basic = mtSimulation().basic.get();
+  if (!basic || layer < 0 || layer >= static_cast<int>(basic->layers.size())) return nullptr;
+  mtlayerrec& rec = basic->layers[static_cast<size_t>(layer)];
   switch (kind) {
     case kArrayIcbund: return &rec.icbund;
-    case kArrayStartingConcentration: return layerOf(rec.startingConcentrations, species);
+    case kArrayStartingConcentration: return layerOf(rec.sconc, species);
     case kArrayHtop: return &rec.htop;
-    case kArrayThickness: return &rec.thickness;
-    case kArrayTransportPorosity: return &rec.porosity;
+    case kArrayThickness: return &rec.dz;
+    case kArrayTransportPorosity: return &rec.prsity;
     default: return nullptr;
   }
 }

@@ -101,7 +101,7 @@ int mpiInitializeLayerData() {
           for (int j = 1; j <= nj; ++j) {
             gridcellrec* cell = geGet3DCell(i, j, k);
             if (cell && cell->data && cell->data->transport && cell->data->modflow)
-              cell->data->modflow->porosity = cell->data->transport->porosity;
+              cell->data->modflow->porosity = cell->data->transport->prsity;
           }
     mpSetLayerData(std::move(made));
     return 1;

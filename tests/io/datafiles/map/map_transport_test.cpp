@@ -29,7 +29,7 @@ std::string Species(const maptransportrec& t) {
 
 std::string Parameters(const maptransportrec& t) {
   std::string out;
-  for (const EMtReactionParameter& p : t.rt3dReactionParams) out += p.name + (p.spatiallyVariable ? "* " : " ");
+  for (const EMtReactionParameter& p : t.rt3dReactionParams) out += p.name + (p.spatiallyVaried ? "* " : " ");
   return out;
 }
 

@@ -85,8 +85,8 @@ TEST_F(ConceptModelProjectTest, ModelsCoveragesRowsAndCurveCellsComeBack) {
   m.SetName("Site");
   m.m_transportModel = "SEAM3D";
   m.m_species = {mtspeciesrec{"benzene", 1}, mtspeciesrec{"oxygen", 0}};
-  m.m_seam3d.daughterProducts = 3;
-  m.m_seam3d.trackH2s = 1;
+  m.m_seam3d.numDaughters = 3;
+  m.m_seam3d.trackH2S = 1;
   m.m_chemicals = {wschemicalrec{"salt", "Not Specified", 0.1, 2.0}};
   const std::string guid = m.GetGuidText();
   const std::vector<mtspeciesrec> species = m.m_species;
@@ -123,8 +123,8 @@ TEST_F(ConceptModelProjectTest, ModelsCoveragesRowsAndCurveCellsComeBack) {
   EXPECT_EQ(back.m_id, 1);
   EXPECT_EQ(back.GetGuidText(), guid);
   EXPECT_EQ(back.m_species, species);
-  EXPECT_EQ(back.m_seam3d.daughterProducts, 3);
-  EXPECT_EQ(back.m_seam3d.trackH2s, 1);
+  EXPECT_EQ(back.m_seam3d.numDaughters, 3);
+  EXPECT_EQ(back.m_seam3d.trackH2S, 1);
   ASSERT_EQ(back.m_chemicals.size(), 1u);
   EXPECT_EQ(back.m_chemicals[0].decayConstant, 0.1);
   EXPECT_EQ(back.m_chemicals[0].diffusionConstant, 2.0);

@@ -11,7 +11,7 @@
 
 #include "CheckerFixture.h"
 #include "models/modflow/checker/TransportFiles.h"
-#include "models/mt3d/TransportPackages.h"
+#include "models/mt3d/TransportSimulation.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ TEST_F(ReactionFileTest, CellByCellArraysComeFromTheCells) {
   rct().isothm = 1;
   rct().cellByCell = 1;
   for (gridcellrec* c : ge3DGrid().cells) c->data->transport = std::make_unique<mtcellrec>();
-  geGet3DCell(1, 2, 1)->data->transport->bulkDensity = 7.5;
+  geGet3DCell(1, 2, 1)->data->transport->rhob = 7.5;
   ASSERT_EQ(mtExportMt3dmsChemical(path), 1);
   const std::vector<std::string> lines = written();
   ASSERT_GE(lines.size(), 4u);

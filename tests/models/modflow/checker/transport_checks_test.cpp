@@ -6,8 +6,8 @@
 
 #include "CheckerFixture.h"
 #include "models/modflow/checker/TransportChecks.h"
-#include "models/mt3d/Mt3dGridData.h"
-#include "models/mt3d/TransportPackages.h"
+#include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/TransportSpeciesLists.h"
 
 namespace {
 
@@ -16,11 +16,10 @@ class TransportChecksTest : public CheckerFixture {
   void SetUp() override {
     CheckerFixture::SetUp();
     simulation(2, 2, 3, 2);
-    mtNewGridData().numMobileSpecies = 2;
+    mtSpeciesList() = {EMtSpecies{"a"}, EMtSpecies{"b"}};
     for (gridcellrec* c : ge3DGrid().cells) c->data->transport = std::make_unique<mtcellrec>();
   }
   void TearDown() override {
-    mtDeleteGridData();
     mtSourceSinkRecord().reset();
     mtReactionRecord().reset();
     mtRt3dReactionRecord().reset();
@@ -74,9 +73,9 @@ TEST_F(TransportChecksTest, SourceSinkWithoutFlagsWarnsOnce) {
 }
 
 TEST_F(TransportChecksTest, SourceSinkZeroAndNegativeConcentrations) {
-  ssm().well = 1;
-  ssm().river = 1;
-  ssm().recharge = 1;
+  ssm().useWells = 1;
+  ssm().useRivers = 1;
+  ssm().useRecharge = 1;
   const int a = id(1, 1, 1), b = id(2, 2, 3);
   source(0, 1, a, {1e-15, 0.0});   // 1e-15 is not zero for a point source; 0.0 is
   source(0, 1, b, {-1.0, 5.0, -7.0});  // the third value is past the mobile species
@@ -114,10 +113,10 @@ TEST_F(TransportChecksTest, Mt3dmsReactionCellByCell) {
   mtReactionRecord()->bulkDensity = {-1.0, -1.0, -1.0};  // the layer values are not read
   EXPECT_EQ(reaction(true), (Records{{-7, -1, -1}, {-2, -1, -1}}));
   mtcellrec& t = transport(2, 1, 2);
-  t.bulkDensity = -1.0;
-  t.initialSorbed = {0.0, -1.0};
-  t.firstSorption = {-1.0};
-  t.sorbedRate = {-0.0};  // not below zero
+  t.rhob = -1.0;
+  t.srconc = {0.0, -1.0};
+  t.sp1 = {-1.0};
+  t.rc2 = {-0.0};  // not below zero
   const int c = id(2, 1, 2);
   EXPECT_EQ(reaction(true), (Records{{-7, -1, -1}, {79, c, -1}, {82, c, -1}, {80, c, -1}}));
   for (gridcellrec* cell : ge3DGrid().cells) cell->data->transport.reset();
@@ -131,7 +130,7 @@ TEST_F(TransportChecksTest, Rt3dReactionAndTolerances) {
   rct.bulkDensity = {0.0, 0.0, -1.0};
   rct.firstSorption = {{-1.0, 0.0}};
   rct.secondSorption = {{-1.0, -1.0}};  // only read for sorption types above 1
-  mtSpeciesList() = {{1, -1.0, 0.0}, {1, 0.0, -1.0}};
+  mtSpeciesList() = {{"a", 1, -1.0, 0.0}, {"b", 1, 0.0, -1.0}};
   EXPECT_EQ(of(mtiCheckRT3DReaction),
             (Records{{-7, -1, -1}, {48, 1, -1}, {47, 3, -1}, {50, -1, -1}, {51, -1, -1}}));
   rct.cellByCell = 1;
@@ -140,33 +139,32 @@ TEST_F(TransportChecksTest, Rt3dReactionAndTolerances) {
 }
 
 TEST_F(TransportChecksTest, Seam3dPackages) {
-  transport(1, 2, 1).reductiveDechlorination = 1;
-  transport(1, 2, 1).dechlorinationStart[0] = -0.0;
+  transport(1, 2, 1).dechlorinators[0] = -0.0;
   EXPECT_EQ(of(mtiCheckReductiveDechlorination), (Records{{-12, -1, -1}, {-2, -1, -1}, {-1, -1, -1}}));
-  transport(1, 2, 1).dechlorinationStart[1] = -4.0;
-  transport(2, 2, 1).dechlorinationStart[0] = -4.0;  // no dechlorination entry
+  transport(1, 2, 1).dechlorinators[1] = -4.0;
+  transport(2, 2, 1).dechlorinators[0] = -4.0;
   mtReductiveDechlorinationRecord() = std::make_unique<seamrdrec>();
   mtReductiveDechlorinationRecord()->stoichiometry[8] = -1.0;
   EXPECT_EQ(of(mtiCheckReductiveDechlorination),
-            (Records{{-12, -1, -1}, {95, id(1, 2, 1), -1}, {101, 8, -1}, {-1, -1, -1}}));
+            (Records{{-12, -1, -1}, {95, id(1, 2, 1), -1}, {95, id(2, 2, 1), -1}, {101, 8, -1}, {-1, -1, -1}}));
 
   EXPECT_TRUE(of(mtiCheckBiodegradation).empty());
   mtBiodegradationRecord() = std::make_unique<seambiorec>();
   seambiorec& bio = *mtBiodegradationRecord();
   bio.deathRates = {-1.0};  // option 0: not read
   bio.ratesPerCell = 1;
-  transport(2, 2, 3).maxUtilizationRates = {1.0, -1.0};
+  transport(2, 2, 3).acceptors = {1.0, -1.0};
   EXPECT_EQ(of(mtiCheckBiodegradation), (Records{{-9, -1, -1}, {72, 1, -1}, {-1, -1, -1}}));
   bio.outputK = 9;
   bio.deathRateOption = 2;
-  transport(2, 2, 3).maxUtilizationRates.clear();
+  transport(2, 2, 3).acceptors.clear();
   EXPECT_EQ(of(mtiCheckBiodegradation), (Records{{-9, -1, -1}, {58, -1, -1}, {71, 0, -1}}));
 
   mtNaplRecord() = std::make_unique<seamnaplrec>();
   mtNaplRecord()->numComponents = 1;
   mtNaplRecord()->numOtherComponents = 1;
   mtNaplRecord()->solubility = {0.0, -1.0};
-  transport(1, 1, 1).napl = mtnaplcell{-1.0, -1.0};
+  transport(1, 1, 1).napl = std::array<double, 2>{-1.0, -1.0};
   const int c = id(1, 1, 1);
   EXPECT_EQ(of(mtiCheckNAPL), (Records{{-10, -1, -1}, {74, 1, -1}, {77, c, -1}, {78, c, -1}}));
 }

@@ -17,14 +17,14 @@
 #include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modpath/ModpathGridData.h"
-#include "models/mt3d/Mt3dGridData.h"
+#include "models/mt3d/TransportSimulation.h"
 
 namespace {
 
 class CellArraysTest : public ModflowFixture {
  protected:
   void TearDown() override {
-    mtDeleteGridData();
+    mtSimulation().basic.reset();
     mpSetLayerData(nullptr);
     mfSetArrayEditors({});
     ModflowFixture::TearDown();
@@ -40,6 +40,12 @@ class CellArraysTest : public ModflowFixture {
   }
   static void giveCellsTransportRecords() {
     for (gridcellrec* cell : ge3DGrid().cells) cell->data->transport = std::make_unique<mtcellrec>();
+  }
+  // A basic-transport record of the given number of layers.
+  static mtbasicrec& newBasic(int layers) {
+    mtSimulation().basic = std::make_unique<mtbasicrec>();
+    mtSimulation().basic->layers.resize(static_cast<size_t>(layers));
+    return *mtSimulation().basic;
   }
   static void setModelExists(GridModel model, bool exists) {
     fdiSetGridModelHooks(model, {[exists] { return exists; }, [] {}});
@@ -133,7 +139,7 @@ TEST_F(CellArraysTest, PorosityReachesTheOtherModelOnlyWhenThatModelExists) {
     double modflow, transport;
   };
   for (const Case& c : {Case{kArrayTransportPorosity, false, 0.3, 0.25}, Case{kArrayTransportPorosity, true, 0.25, 0.25},
-                        Case{kArrayAquiferPorosity, false, 0.25, 0.3}, Case{kArrayAquiferPorosity, true, 0.25, 0.25}}) {
+                        Case{kArrayAquiferPorosity, false, 0.25, 0.0}, Case{kArrayAquiferPorosity, true, 0.25, 0.25}}) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " other " << c.otherExists);
     newSimulation(2, 2, 1);
     giveCellsTransportRecords();
@@ -141,14 +147,14 @@ TEST_F(CellArraysTest, PorosityReachesTheOtherModelOnlyWhenThatModelExists) {
     setModelExists(GridModel::Transport, c.kind == kArrayAquiferPorosity && c.otherExists);
     arrayrec rec;
     rec.values.assign(2, std::vector<double>(2, 0.25));
-    mtNewGridData().layers.resize(1);
+    newBasic(1);
     mpSetLayerData(std::make_unique<mpLayerData>());
     mpGetLayerData()->porosity.resize(1);
     *mfGetLayerArrayRec(c.kind, 0, 0) = rec;
     mfCopyArrayRecsToCells(c.kind, 0);
     const gridcellrec* cell = geGet3DCell(1, 1, 1);
     EXPECT_EQ(cell->data->modflow->porosity, c.modflow);
-    EXPECT_EQ(cell->data->transport->porosity, c.transport);
+    EXPECT_EQ(cell->data->transport->prsity, c.transport);
     mfDeleteSimulation(true);
     daDelete3DGridData(0);
   }
@@ -157,11 +163,10 @@ TEST_F(CellArraysTest, PorosityReachesTheOtherModelOnlyWhenThatModelExists) {
 TEST_F(CellArraysTest, TransportKindsReachTheLayerRecordsAndTheCells) {
   newSimulation(2, 2, 2);
   giveCellsTransportRecords();
-  mtgriddata& mt = mtNewGridData();
-  mt.layers.resize(2);
-  mt.layers[1].startingConcentrations.resize(2);
+  mtbasicrec& mt = newBasic(2);
+  mt.layers[1].sconc.resize(2);
   EXPECT_EQ(mfGetLayerArrayRec(kArrayHtop, 0, 1), &mt.layers[1].htop);
-  EXPECT_EQ(mfGetLayerArrayRec(kArrayStartingConcentration, 1, 1), &mt.layers[1].startingConcentrations[1]);
+  EXPECT_EQ(mfGetLayerArrayRec(kArrayStartingConcentration, 1, 1), &mt.layers[1].sconc[1]);
   EXPECT_EQ(mfGetLayerArrayRec(kArrayStartingConcentration, 1, 0), nullptr) << "layer 1 has no species";
   EXPECT_EQ(mfGetLayerArrayRec(kArrayLakeId, 0, 0), nullptr);
   EXPECT_EQ(mfGetLayerArrayRec(kArrayTop, 0, 5), nullptr);

@@ -28,7 +28,7 @@
 #include "models/modflow/checks/ui/CDlgFixLayers.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
-#include "models/mt3d/Mt3dGridData.h"
+#include "models/mt3d/TransportSimulation.h"
 #include "models/times/SimulatorTimes.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"
@@ -245,7 +245,7 @@ void mcInstallModelChecker() {
   cmSetCommandHandler(37476, [] { mcShowModelChecker(1); });
   cmSetEnableRule(37476, [] { return mfSimulation() != nullptr; });
   cmSetCommandHandler(37557, [] { mcShowModelChecker(4); });
-  cmSetEnableRule(37557, [] { return mtGetGridData() != nullptr; });
+  cmSetEnableRule(37557, [] { return mtSimulation().exists; });
   cmSetCommandHandler(37414, [] { mcShowModelChecker(2); });
   cmSetEnableRule(37414, [] { return me3DMesh().nodes.numNodes > 0 && femwaterExists(); });
   // SEEP2D keeps no simulation here yet, so its item has no rule and stays disabled.

@@ -1,0 +1,55 @@
+// Transport New Simulation of a fresh project (no species yet) on a MODFLOW grid of 200 x 200 x 25
+// cells against giving every cell a new MODFLOW cell record in the same run: building the transport
+// cell records, the layers and the output control should stay within 3x of that.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/ModflowModelInstall.h"
+#include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/simulation/TransportLifecycle.h"
+#include "paired_timing.h"
+
+namespace {
+
+constexpr int kSide = 200, kLayers = 25;
+
+void BM_NewTransportSimulationAgainstModflowCellRecords(benchmark::State& state) {
+  gridcreaterec p;
+  p.lengthX = p.lengthY = 10.0 * kSide, p.lengthZ = 10.0 * kLayers;
+  p.numCellsX = p.numCellsY = kSide, p.numCellsZ = kLayers;
+  p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
+  mfInstallModflowModel();
+  mtInstallTransportModel();
+  fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false);
+  mfNewSimulation();
+  std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  timeAgainstReference(
+      state, mtDeleteSimulation, mtNewSimulation,
+      [&] {
+        for (gridcellrec* cell : cells) cell->data->modflow.reset();
+      },
+      [&] {
+        for (gridcellrec* cell : cells) cell->data->modflow = std::make_unique<mfcellrec>();
+      });
+  if (!mtSimulation().exists || !cells.back()->data->transport)
+    state.SkipWithError("the transport simulation was not built");
+  mtDeleteSimulation();
+  mfDeleteSimulation(true);
+  mfModelData().reset();
+  daDelete3DGridData(0);
+}
+
+BENCHMARK(BM_NewTransportSimulationAgainstModflowCellRecords)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace

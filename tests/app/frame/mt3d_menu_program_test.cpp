@@ -1,0 +1,98 @@
+// The MT3D menu of the running program: its enabling before and after New Simulation, and Delete
+// Simulation's question to save the transport changes first.
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+
+#include "ModflowProgramFixture.h"
+#include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/simulation/TransportLifecycle.h"
+
+namespace {
+
+constexpr int kNewTransport = 37566, kDeleteTransport = 37560;
+constexpr const char* kSaveQuestion = "Do you want to save the changes you made to your simulation?";
+// Items with a command of their own once a simulation exists, and the package items.
+constexpr int kSimulationItems[] = {37560, 37557, 37562, 37564};
+constexpr int kPackageItems[] = {37552, 37561, 37575, 37558, 37950, 37563, 37555, 37565, 37570, 37559};
+
+class Mt3dMenuProgramTest : public ModflowProgramFixture {
+ protected:
+  void TearDown() override {
+    mtDeleteSimulation();
+    ModflowProgramFixture::TearDown();
+  }
+  // The MT3D menu brought up to date as opening it does, once the program takes commands.
+  QMenu* mt3dMenu() {
+    tnSetCurrentModule(MODULE_3DGRID);
+    processUntil([] { return commandsAccepted(); });
+    for (QAction* menu : app->frame()->menuBar()->actions())
+      if (menu->menu() && menu->text().remove('&') == "MT3D") {
+        app->frame()->actions().updateMenu(menu->menu());
+        return menu->menu();
+      }
+    return nullptr;
+  }
+  // The ids of the menu's enabled items.
+  std::vector<int> enabledItems() {
+    std::vector<int> ids;
+    QMenu* menu = mt3dMenu();
+    EXPECT_TRUE(menu);
+    if (menu)
+      for (QAction* item : menu->actions())
+        if (item->isEnabled() && !item->isSeparator()) ids.push_back(CommandActions::commandIdOf(item));
+    return ids;
+  }
+  bool enabled(int id) {
+    QMenu* menu = mt3dMenu();
+    QAction* item = menu ? findMenuItem(menu, id) : nullptr;
+    return item && item->isEnabled();
+  }
+  // Triggers the item with the next message box answered by the button; returns the box's text.
+  QString triggerAnswering(int id, QMessageBox::StandardButton button) {
+    QString text;
+    whenModal([button, &text](QWidget* dialog) {
+      auto* box = qobject_cast<QMessageBox*>(dialog);
+      if (!box) {
+        dialog->close();
+        return;
+      }
+      text = box->text();
+      for (QAbstractButton* b : box->buttons())
+        if (box->standardButton(b) == button) b->click();
+    });
+    QAction* item = findMenuItem(mt3dMenu(), id);
+    EXPECT_TRUE(item);
+    if (item) item->trigger();
+    processUntil([&] { return !text.isEmpty() && commandsAccepted(); });
+    return text;
+  }
+};
+
+TEST_F(Mt3dMenuProgramTest, NewSimulationEnablesTheMenuAndDeleteAsksToSave) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({10, 10, 1, 100.0, 100.0, 10.0}));
+  EXPECT_EQ(enabledItems(), (std::vector<int>{kNewTransport}));
+
+  QAction* item = findMenuItem(mt3dMenu(), kNewTransport);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->text(), "New Simulation...");
+  item->trigger();
+  ASSERT_TRUE(processUntil([] { return mtSimulation().exists && commandsAccepted(); }));
+  ASSERT_TRUE(mtSimulation().basic);
+  EXPECT_EQ(mtSimulation().basic->layers.size(), 1u);
+  EXPECT_EQ(testProjectModifiedFlags(PM_TRANSPORT), 2);
+  for (int id : kSimulationItems) EXPECT_TRUE(enabled(id)) << id;
+  for (int id : kPackageItems) EXPECT_FALSE(enabled(id)) << "switch off: " << id;
+  EXPECT_FALSE(enabled(37567)) << "no cells selected";
+
+  EXPECT_EQ(triggerAnswering(kDeleteTransport, QMessageBox::Cancel), kSaveQuestion);
+  EXPECT_TRUE(mtSimulation().exists);
+  EXPECT_EQ(triggerAnswering(kDeleteTransport, QMessageBox::No), kSaveQuestion);
+  EXPECT_FALSE(mtSimulation().exists);
+  EXPECT_FALSE(mtSimulation().basic);
+  EXPECT_EQ(testProjectModifiedFlags(PM_TRANSPORT), 0);
+  EXPECT_EQ(enabledItems(), (std::vector<int>{kNewTransport}));
+}
+
+}  // namespace

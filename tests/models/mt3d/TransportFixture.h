@@ -1,0 +1,43 @@
+#pragma once
+// A MODFLOW simulation on the 3D grid for the transport model, which every test leaves as it found
+// it: no transport simulation, MT3DMS, no switches, no species and no SEAM3D definition.
+#include <string>
+#include <vector>
+
+#include "geom/grid/GridQueries.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/simulation/ModflowFixture.h"
+#include "models/mt3d/Seam3dSpecies.h"
+#include "models/mt3d/TransportPreferences.h"
+#include "models/mt3d/TransportSpeciesLists.h"
+#include "models/mt3d/simulation/TransportLifecycle.h"
+
+class TransportFixture : public ModflowFixture {
+ protected:
+  void SetUp() override {
+    ModflowFixture::SetUp();
+    mtInstallTransportModel();
+    mtExchangeTransportPreferences(2);
+  }
+  void TearDown() override {
+    mtDeleteSimulation();
+    mtsimulationrec& sim = mtSimulation();
+    sim.flavour = kMt3dms;
+    for (bool& on : sim.packages) on = false;
+    mtSpecies().clear();
+    mtReactionParameters().clear();
+    mtDeleteSeam3DDefineSpecies();
+    ModflowFixture::TearDown();
+  }
+  static std::vector<EMtSpecies> speciesOf(std::initializer_list<std::pair<const char*, bool>> entries) {
+    std::vector<EMtSpecies> list;
+    for (const auto& [name, mobile] : entries) list.push_back({name, static_cast<unsigned char>(mobile ? 1 : 0)});
+    return list;
+  }
+  std::vector<std::string> texts() const {
+    std::vector<std::string> out;
+    for (const MessageBoxRequest& m : ui.messages) out.push_back(m.text);
+    return out;
+  }
+  static mtcellrec& transport(int i, int j, int k) { return *geGet3DCell(i, j, k)->data->transport; }
+};

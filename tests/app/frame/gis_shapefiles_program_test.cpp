@@ -1,0 +1,152 @@
+// Shapefile layers in the running program: the GIS root's "Add Shapefile Data..." asks for the file
+// and adds the layer, which the plan view draws and the select tool picks from; the layer's
+// "Attribute Table..." opens its table.
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "RunningProgramFixture.h"
+#include "app/gis/ShapefileCommands.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "data/tree/ui/DlgTreeKVX.h"
+#include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "gis/shapefile/Shapefile.h"
+#include "gis/shapefile/ShapefileLayers.h"
+#include "gis/shapefile/ui/CDlgGenericAttributeTable.h"
+#include "gis/shapefile/OgrFiles.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+
+namespace {
+
+class GisShapefilesProgramTest : public RunningProgramFixture {
+ protected:
+  void TearDown() override {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (dynamic_cast<CDlgGenericAttributeTable*>(window)) window->close();
+    RunningProgramFixture::TearDown();
+  }
+  ExplorerTreeCtrl* tree() { return app->frame()->explorerTree()->Tree(); }
+  QTreeWidgetItem* entryOf(ETreeItem* node) { return app->frame()->explorerTree()->EntryOf(node); }
+  // Right-clicks the node in the explorer and chooses the menu item as a user does.
+  void chooseFromMenu(ETreeItem* node, const QString& text) {
+    QTreeWidgetItem* entry = entryOf(node);
+    ASSERT_NE(entry, nullptr);
+    tree()->SelectByClick(entry, Qt::NoModifier);
+    bool chosen = false;
+    QStringList offered;
+    whenPopup([text, &chosen, &offered](QWidget* popup) {
+      auto* menu = qobject_cast<QMenu*>(popup);
+      ASSERT_NE(menu, nullptr);
+      for (QAction* action : menu->actions()) {
+        offered << action->text();
+        if (action->text() != text) continue;
+        menu->setActiveAction(action);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &enter);
+        chosen = true;
+        return;
+      }
+      menu->close();
+    });
+    const QPoint at = tree()->visualItemRect(entry).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, tree()->viewport()->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(tree()->viewport(), &press);
+    EXPECT_TRUE(processUntil([&chosen] { return chosen; })) << text.toStdString() << " in "
+                                                             << offered.join(", ").toStdString();
+  }
+  static int changedAround(const QImage& before, const QImage& after, const IntPoint2d& at) {
+    int count = 0;
+    for (int y = at.y - 6; y <= at.y + 6; ++y)
+      for (int x = at.x - 6; x <= at.x + 6; ++x)
+        if (before.valid(x, y) && after.valid(x, y)) count += before.pixel(x, y) != after.pixel(x, y);
+    return count;
+  }
+  ShapefileFolder files;
+};
+
+TEST_F(GisShapefilesProgramTest, AddShapefileDataAddsADrawnLayerWhoseTableOpens) {
+  SKIP_WITHOUT_OGR();
+  ASSERT_TRUE(runOgr(files, R"(
+source, out = layer('wells', ogr.wkbPoint, [('NAME', ogr.OFTString)])
+add(out, 'POINT (10 10)', NAME='first')
+add(out, 'POINT (50 30)', NAME='second')
+add(out, 'POINT (90 90)', NAME='third')
+source = None
+)"));
+  startAndShowGraphics();
+  ETreeItem* root = ptGetOrCreateRootItem(SLOT_GIS);
+  const QImage before = settledPicture();
+
+  QString title;
+  whenModal([this, &title](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(files.file("wells.shp")));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  chooseFromMenu(root, "Add Shapefile Data...");
+  ASSERT_TRUE(processUntil([] { return giHaveShapefileLayers(); }));
+  EXPECT_EQ(title, "Select shapefile");
+  ETreeItem* item = ptGetFirstChildItem(ptGetModuleRoot(MK_GIS));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->GetKind(), TI_GENERICPOINT);
+  EXPECT_EQ(maGetViewMode(), kViewPlan);
+  const QImage after = settledPicture();
+  const IntPoint2d second = maWorldToScreenRounded({50, 30, 0});
+  EXPECT_GT(changedAround(before, after, second), 0) << "the point is not drawn";
+
+  // The select tool: outside the plan view nothing changes, in it the click picks the point.
+  EShapefile* layer = giGetShapefileLayers().at(0);
+  maGetView().mode = kViewFront;
+  giSelectShapes(second, false);
+  EXPECT_FALSE(layer->AnyShapeSelected());
+  maGetView().mode = kViewPlan;
+  giSelectShapes(second, false);
+  ASSERT_TRUE(layer->AnyShapeSelected());
+  EXPECT_EQ(layer->GetShapeList()->next->IsSelected(), true);
+
+  chooseFromMenu(item, "Attribute Table...");
+  CDlgGenericAttributeTable* table = nullptr;
+  ASSERT_TRUE(processUntil([&table] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if ((table = dynamic_cast<CDlgGenericAttributeTable*>(window)) && window->isVisible()) return true;
+    return false;
+  }));
+  EXPECT_EQ(table->windowTitle(), "Attributes");
+  EXPECT_EQ(table->findChild<QLabel*>("status")->text(), "3 records.");
+  EXPECT_EQ(table->Sheet()->GetItemText(0, 1), "NAME");
+  EXPECT_EQ(table->Sheet()->GetItemText(1, 0), "1");
+  EXPECT_EQ(table->Sheet()->GetItemText(1, 1), "third") << "the table lists the last record first";
+}
+
+// Without a ".dbf" the table has nothing to show and its status line is hidden.
+TEST_F(GisShapefilesProgramTest, ALayerWithoutATableShowsAnEmptyGrid) {
+  SKIP_WITHOUT_OGR();
+  ASSERT_TRUE(runOgr(files, R"(
+source, out = layer('bare', ogr.wkbLineString, [('NAME', ogr.OFTString)])
+add(out, 'LINESTRING (0 0,5 5)', NAME='a')
+source = None
+)"));
+  std::filesystem::remove(files.file("bare.dbf"));
+  start({"zelt"});
+  ASSERT_TRUE(giAddShapefileLayer(files.file("bare.shp"), true));
+  EShapefile* layer = giGetShapefileLayers().at(0);
+  layer->ShowAttributeTable();
+  CDlgGenericAttributeTable* table = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* found = dynamic_cast<CDlgGenericAttributeTable*>(window)) table = found;
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->Sheet()->GetRowCount(), 0);
+  EXPECT_TRUE(table->findChild<QLabel*>("status")->isHidden());
+}
+
+}  // namespace

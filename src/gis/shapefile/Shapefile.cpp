@@ -99,9 +99,15 @@ bool EShapefile::OpenWithDialog() {
   return true;
 }
 
+bool EShapefile::ReadBytes(void* buffer, std::size_t count) {
+  if (count && std::fread(buffer, 1, count, m_file) != count) return false;
+  m_position += static_cast<std::int64_t>(count);
+  return true;
+}
+
 bool EShapefile::ReadInt(std::int32_t& value, bool bigEndian) {
   std::uint32_t raw = 0;
-  if (std::fread(&raw, 4, 1, m_file) != 1) return false;
+  if (!ReadBytes(&raw, 4)) return false;
   if (bigEndian ? m_swapBigEndian : m_swapLittleEndian) raw = ioSwap32(raw);
   value = static_cast<std::int32_t>(raw);
   return true;
@@ -110,13 +116,22 @@ bool EShapefile::ReadInt(std::int32_t& value, bool bigEndian) {
 bool EShapefile::ReadDouble(double& value) { return ReadDoubles(&value, 1); }
 
 bool EShapefile::ReadDoubles(double* values, std::size_t count) {
-  if (count && std::fread(values, sizeof(double), count, m_file) != count) return false;
+  if (!ReadBytes(values, count * sizeof(double))) return false;
   if (m_swapLittleEndian)
     for (std::size_t i = 0; i < count; ++i) values[i] = ioSwapDouble(values[i]);
   return true;
 }
 
-bool EShapefile::Skip(long bytes) { return std::fseek(m_file, bytes, SEEK_CUR) == 0; }
+// Skipped bytes are read, not sought past: a seek would drop the stream's buffer at every record.
+bool EShapefile::Skip(long bytes) {
+  char scratch[512];
+  while (bytes > 0) {
+    const long chunk = std::min<long>(bytes, sizeof scratch);
+    if (!ReadBytes(scratch, static_cast<std::size_t>(chunk))) return false;
+    bytes -= chunk;
+  }
+  return true;
+}
 
 void EShapefile::ReportReadError(const std::string& what) {
   ouBeep();
@@ -133,14 +148,14 @@ void EShapefile::ReportRecordError(int type, int recordNumber) {
 
 bool EShapefile::ReadHeader() {
   std::uint32_t code = 0;
-  if (std::fread(&code, 4, 1, m_file) != 1) return ReportReadError("FileCode"), false;
+  if (!ReadBytes(&code, 4)) return ReportReadError("FileCode"), false;
   // A file code or version that does not fit 16 bits was written in the other byte order.
   m_swapBigEndian = code > 0xFFFF;
-  std::fseek(m_file, kFileLengthOffset, SEEK_SET);
+  if (!Skip(kFileLengthOffset - 4)) return ReportReadError("filelength"), false;
   std::int32_t words = 0;
   if (!ReadInt(words, true)) return ReportReadError("filelength"), false;
   std::uint32_t version = 0;
-  if (std::fread(&version, 4, 1, m_file) != 1) return ReportReadError("version"), false;
+  if (!ReadBytes(&version, 4)) return ReportReadError("version"), false;
   m_swapLittleEndian = version > 0xFFFF;
   if (!ReadInt(m_shapeType, false)) return ReportReadError("shapefile_type"), false;
   double box[6];
@@ -158,10 +173,12 @@ bool EShapefile::ReadHeader() {
 
 bool EShapefile::Read() {
   m_file = std::fopen(m_path.c_str(), "rb");
+  m_position = 0;
   if (!m_file) {
     utMessage(MSG_ERROR, "Cannot open file " + m_path + ", check permissions.");
     return false;
   }
+  std::setvbuf(m_file, nullptr, _IOFBF, 1 << 16);
   utWaitCursor(1);
   m_busy = true;
   if (!ReadHeader()) return false;
@@ -169,8 +186,8 @@ bool EShapefile::Read() {
   std::error_code error;
   const auto size = std::filesystem::file_size(m_path, error);
   if (!error) m_fileLength = std::min<std::int64_t>(m_fileLength, static_cast<std::int64_t>(size));
-  std::fseek(m_file, kHeaderBytes, SEEK_SET);
-  while (m_file && std::ftell(m_file) < m_fileLength) {
+  if (!Skip(kHeaderBytes - m_position)) m_fileLength = 0;
+  while (m_file && m_position < m_fileLength) {
     std::int32_t number = 0, words = 0, type = 0;
     if (!ReadInt(number, true)) {
       ReportReadError("recordnumber");
@@ -181,7 +198,7 @@ bool EShapefile::Read() {
       break;
     }
     // A record is believed no longer than the bytes left in the file.
-    const std::int64_t left = m_fileLength - std::ftell(m_file);
+    const std::int64_t left = m_fileLength - m_position;
     m_contentLength = static_cast<std::int32_t>(std::clamp<std::int64_t>(2 * std::int64_t{words}, -1, left));
     if (!ReadInt(type, false)) {
       ReportReadError("shape_type");

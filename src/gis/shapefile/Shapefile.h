@@ -110,6 +110,7 @@ class EShapefile : public EGenericfile, public GisShapefile, public ETreeGisLaye
   bool HasMData(int type, std::int64_t numParts, std::int64_t numPoints) const;
   void ReportReadError(const std::string& what);
   void ReportRecordError(int type, int recordNumber);
+  bool ReadBytes(void* buffer, std::size_t count);
   bool ReadInt(std::int32_t& value, bool bigEndian);
   bool ReadDouble(double& value);
   bool ReadDoubles(double* values, std::size_t count);
@@ -133,6 +134,7 @@ class EShapefile : public EGenericfile, public GisShapefile, public ETreeGisLaye
   std::vector<std::vector<std::int32_t>> m_joinedIntegers;
   std::vector<std::vector<double>> m_joinedNumbers;
   std::int64_t m_fileLength = 0;  // in bytes
+  std::int64_t m_position = 0;    // of the next byte to read
   bool m_busy = false;
 };
 

@@ -113,6 +113,9 @@ source = None
   giSelectShapes(second, false);
   ASSERT_TRUE(layer->AnyShapeSelected());
   EXPECT_EQ(layer->GetShapeList()->next->IsSelected(), true);
+  // A drag that ends where it began is neither a click nor a rectangle.
+  giSelectShapes({second.x + 20, second.y + 20}, true);
+  EXPECT_EQ(layer->GetShapeList()->next->IsSelected(), true);
 
   chooseFromMenu(item, "Attribute Table...");
   CDlgGenericAttributeTable* table = nullptr;

@@ -44,6 +44,8 @@ TEST_F(ShapefileLayersTest, LayersGoUnderTheGisRootByKindAndAnswerForTheShownOne
   ASSERT_TRUE(giAddShapefileLayer(files.file("wells.shp"), true));
   ASSERT_TRUE(giAddShapefileLayer(files.file("lakes.shp"), true));
   EXPECT_FALSE(giAddShapefileLayer(files.file("patch.shp"), true));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Error reading from binary file (unknown shape record 1)");
   ui.messages.clear();
   EXPECT_FALSE(giAddShapefileLayer(files.file("none.shp"), true));
   ASSERT_EQ(ui.messages.size(), 1u);

@@ -3,6 +3,7 @@
 // "Attribute Table..." opens its table.
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -129,6 +130,31 @@ source = None
   EXPECT_EQ(table->Sheet()->GetItemText(0, 1), "NAME");
   EXPECT_EQ(table->Sheet()->GetItemText(1, 0), "1");
   EXPECT_EQ(table->Sheet()->GetItemText(1, 1), "third") << "the table lists the last record first";
+
+  // A right click on a data cell with no row selected opens no menu; on the header it sorts.
+  CSpreadSheetZELT* sheet = table->Sheet();
+  sheet->clearSelection();
+  const auto rightClick = [sheet](int row, int column) {
+    const QPoint at = sheet->visualRect(sheet->model()->index(row, column)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, sheet->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(sheet->viewport(), &event);
+  };
+  rightClick(2, 1);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  QStringList offered;
+  whenPopup([&offered](QWidget* popup) {
+    auto* menu = qobject_cast<QMenu*>(popup);
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) offered << action->text();
+    menu->setActiveAction(menu->actions().front());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(menu, &enter);
+  });
+  rightClick(0, 1);
+  EXPECT_EQ(offered, (QStringList{"Sort &Ascending", "Sort &Descending"}));
+  std::vector<std::string> names;
+  for (int row = 1; row <= 3; ++row) names.push_back(sheet->GetItemText(row, 1));
+  EXPECT_EQ(names, (std::vector<std::string>{"first", "second", "third"}));
 }
 
 // Without a ".dbf" the table has nothing to show and its status line is hidden.

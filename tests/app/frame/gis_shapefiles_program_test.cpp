@@ -14,6 +14,7 @@
 #include "app/gis/ShapefileCommands.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
+#include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/DlgTreeKVX.h"
@@ -21,6 +22,8 @@
 #include "gis/shapefile/Shapefile.h"
 #include "gis/shapefile/ShapefileLayers.h"
 #include "gis/shapefile/ui/CDlgGenericAttributeTable.h"
+#include "gis/shapefile/ui/CDlgGenericJoinSetup.h"
+#include "uikit/ui/ComboBoxZELT.h"
 #include "gis/shapefile/OgrFiles.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 
@@ -35,33 +38,32 @@ class GisShapefilesProgramTest : public RunningProgramFixture {
   }
   ExplorerTreeCtrl* tree() { return app->frame()->explorerTree()->Tree(); }
   QTreeWidgetItem* entryOf(ETreeItem* node) { return app->frame()->explorerTree()->EntryOf(node); }
-  // Right-clicks the node in the explorer and chooses the menu item as a user does.
+  // Right-clicks the node in the explorer, finds the item in the menu that comes up and runs its command
+  // through the explorer's routing once the program takes commands again.
   void chooseFromMenu(ETreeItem* node, const QString& text) {
     QTreeWidgetItem* entry = entryOf(node);
     ASSERT_NE(entry, nullptr);
     tree()->SelectByClick(entry, Qt::NoModifier);
-    bool chosen = false;
+    ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
     QStringList offered;
-    whenPopup([text, &chosen, &offered](QWidget* popup) {
+    whenPopup([&offered](QWidget* popup) {
       auto* menu = qobject_cast<QMenu*>(popup);
       ASSERT_NE(menu, nullptr);
-      for (QAction* action : menu->actions()) {
-        offered << action->text();
-        if (action->text() != text) continue;
-        menu->setActiveAction(action);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(menu, &enter);
-        chosen = true;
-        return;
-      }
+      for (QAction* action : menu->actions()) offered << action->text();
       menu->close();
     });
     const QPoint at = tree()->visualItemRect(entry).center();
     QMouseEvent press(QEvent::MouseButtonPress, at, tree()->viewport()->mapToGlobal(at), Qt::RightButton,
                       Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(tree()->viewport(), &press);
-    EXPECT_TRUE(processUntil([&chosen] { return chosen; })) << text.toStdString() << " in "
-                                                             << offered.join(", ").toStdString();
+    ASSERT_TRUE(processUntil([&offered] { return !offered.isEmpty(); }));
+    ASSERT_TRUE(offered.contains(text)) << text.toStdString() << " in " << offered.join(", ").toStdString();
+    const ContextMenu menu = ptPrepareContextMenu(node, 0, 0);
+    const auto chosen = std::find_if(menu.entries.begin(), menu.entries.end(),
+                                     [&text](const MenuEntry& e) { return e.text == text.toStdString(); });
+    ASSERT_NE(chosen, menu.entries.end());
+    ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+    ptRunContextCommand(menu, chosen->id);
   }
   static int changedAround(const QImage& before, const QImage& after, const IntPoint2d& at) {
     int count = 0;
@@ -176,6 +178,56 @@ source = None
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->Sheet()->GetRowCount(), 0);
   EXPECT_TRUE(table->findChild<QLabel*>("status")->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+// "Join Table To Layer..." asks for the table, sets the key fields up by name and joins on OK;
+// "Clear All Data" of the GIS root takes every layer away.
+TEST_F(GisShapefilesProgramTest, TablesJoinThroughTheJoinDialogAndClearAllDataRemovesTheLayers) {
+  SKIP_WITHOUT_OGR();
+  ASSERT_TRUE(runOgr(files, R"(
+source, out = layer('wells', ogr.wkbPoint, [('ID', ogr.OFTString), ('NAME', ogr.OFTString)])
+add(out, 'POINT (10 10)', ID='w1', NAME='first')
+add(out, 'POINT (50 30)', ID='w2', NAME='second')
+source = None
+source, out = layer('depths', ogr.wkbNone, [('DEPTH', ogr.OFTReal), ('Name', ogr.OFTString)])
+add(out, None, DEPTH=12.5, Name='second')
+source = None
+)"));
+  startAndShowGraphics();
+  ASSERT_TRUE(giAddShapefileLayer(files.file("wells.shp"), true));
+  ETreeItem* item = ptGetFirstChildItem(ptGetModuleRoot(MK_GIS));
+  QStringList seen;
+  whenModal([this, &seen](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    seen << dialog->windowTitle();
+    whenModal([&seen](QWidget* join) {
+      auto* setup = dynamic_cast<CDlgGenericJoinSetup*>(join);
+      ASSERT_NE(setup, nullptr);
+      seen << setup->windowTitle() << setup->LayerKeyCombo()->currentText() << setup->TableKeyCombo()->currentText()
+           << setup->DataFieldCombo()->currentText();
+      setup->LayerKeyCombo()->setCurrentIndex(1);
+      seen << setup->TableKeyCombo()->currentText();
+      setup->DataFieldCombo()->setCurrentIndex(0);
+      setup->OnOK();
+    });
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(files.file("depths.dbf")));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  chooseFromMenu(item, "Join Table To Layer...");
+  EShapefile* layer = giGetShapefileLayers().at(0);
+  ASSERT_TRUE(processUntil([layer] { return !layer->GetJoinedFieldNames().empty(); })) << seen.join(", ").toStdString();
+  // The table key follows the layer key: the first name that begins with it, in any case.
+  EXPECT_EQ(seen, (QStringList{"Select Table File", "Join Table", "ID", "DEPTH", "DEPTH", "Name"}));
+  EXPECT_EQ(layer->GetFieldNames(), (std::vector<std::string>{"ID", "NAME", "DEPTH"}));
+  EXPECT_EQ(layer->GetRecordTexts(*layer->GetShapeList()).back(), "12.500000");
+
+  chooseFromMenu(ptGetModuleRoot(MK_GIS), "Clear All Data");
+  EXPECT_TRUE(processUntil([] { return !giHaveShapefileLayers(); }));
 }
 
 }  // namespace

@@ -17,10 +17,11 @@ class CDlgGenericJoinSetup : public CDialogZELT {
   CComboBoxZELT* TableKeyCombo() const { return m_tableKey; }
   CComboBoxZELT* DataFieldCombo() const { return m_dataField; }
   CToggleBoxZELT* AllFieldsBox() const { return m_allFields; }
+  // Joins with the three choices and closes.
+  void OnOK() override;
 
  protected:
   bool OnInitDialog() override;
-  void OnOK() override;
 
  private:
   // The data-field controls follow the check box.

@@ -10,6 +10,8 @@
 #include "base/geom/Point3d.h"
 #include "gis/sources/GisShapefile.h"
 
+class EShapefile;
+
 class ArcShape : public GisShape {
  public:
   ArcShape() = default;
@@ -47,6 +49,9 @@ class ArcShape : public GisShape {
   bool ContainsPoint(double x, double y) const;
 
   ArcShape* next = nullptr;
+  // The shapefile whose list holds the shape, so that its table is found without a search of every
+  // layer's list; null for a shape of no file.
+  const EShapefile* owner = nullptr;
 
   // GisShape: the list order, the plan points, the record's texts.
   const GisShape* GetNextShape() const override { return next; }

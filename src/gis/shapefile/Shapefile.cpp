@@ -302,6 +302,7 @@ bool EShapefile::ReadMultiPart(int type, int recordNumber) {
 }
 
 void EShapefile::AddShape(ArcShape* shape) {
+  shape->owner = this;
   shape->next = m_shapes;
   m_shapes = shape;
 }

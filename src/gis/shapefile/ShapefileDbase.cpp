@@ -1,5 +1,7 @@
 #include "gis/shapefile/ShapefileDbase.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 
@@ -43,7 +45,7 @@ EShapefileDbase::EShapefileDbase(const EShapefile& shapefile)
     : m_owner(&shapefile), m_path(tablePathOf(shapefile)), m_hasJoinedData(hasJoinedData(shapefile)) {}
 
 EShapefileDbase::EShapefileDbase(const ArcShape& shape) {
-  if (const EShapefile* layer = FindShapeLayer(&shape)) {
+  if (const EShapefile* layer = shape.owner ? shape.owner : FindShapeLayer(&shape)) {
     m_owner = layer;
     m_path = tablePathOf(*layer);
     m_hasJoinedData = hasJoinedData(*layer);

@@ -31,7 +31,7 @@ class EShapefileDbase : public EGenericDbase {
   explicit EShapefileDbase(const std::string& path);
   // The shapefile's own table, with its joined data.
   explicit EShapefileDbase(const EShapefile& shapefile);
-  // The table of the layer that holds the shape (none found: no table).
+  // The table of the shape's file, else of the layer that holds it (none found: no table).
   explicit EShapefileDbase(const ArcShape& shape);
   ~EShapefileDbase() override;
   EShapefileDbase(const EShapefileDbase&) = delete;

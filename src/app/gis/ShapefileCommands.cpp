@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/commands/CommandRouter.h"
-#include "core/commands/UpdateRules.h"
 #include "core/project/DeleteAllData.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ViewRecord.h"

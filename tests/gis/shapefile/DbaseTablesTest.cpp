@@ -139,6 +139,20 @@ TEST_F(DbaseTablesTest, CountsAreHeldToTheFileAndFieldsAreReadByDescriptor) {
   EXPECT_EQ(rows[1][2], "b");
 }
 
+// Zero bytes padding the header after the terminator make one more descriptor, whose type byte is 0:
+// it is dropped and the fields keep their order and values.
+TEST_F(DbaseTablesTest, ADescriptorOfTypeZeroIsDropped) {
+  std::string bytes = readBytes(folder.file("wells.dbf"));
+  const int headerLength = static_cast<unsigned char>(bytes[8]) | static_cast<unsigned char>(bytes[9]) << 8;
+  bytes.insert(static_cast<std::size_t>(headerLength), std::string(32, '\0'));
+  bytes[8] = static_cast<char>((headerLength + 32) & 0xff);
+  bytes[9] = static_cast<char>((headerLength + 32) >> 8);
+  writeBytes(folder.file("wells.dbf"), bytes);
+  EXPECT_EQ(wells.GetFieldNames(), (std::vector<std::string>{"KEY", "NAME", "CODE", "DUG"}));
+  EXPECT_EQ(rowsInFileOrder()[2][1], "Pit");
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(DbaseTablesTest, WithoutATableALayerHasNoFieldsAndEmptyRecords) {
   std::filesystem::remove(folder.file("wells.dbf"));
   EXPECT_TRUE(wells.GetFieldNames().empty());

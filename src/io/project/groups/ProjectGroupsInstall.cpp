@@ -21,8 +21,10 @@
 #include "io/project/groups/MaterialGroup.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/ModflowModelFiles.h"
+#include "io/project/groups/ModflowSolutions.h"
 #include "io/project/groups/ParticleGroups.h"
 #include "io/project/groups/ShapefileGroups.h"
+#include "io/project/groups/SolutionsGroup.h"
 #include "io/project/groups/TinGroups.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ObjectHeaderCheck.h"
@@ -73,7 +75,7 @@ void installWriters() {
   daSetProjectGroupWriter(ProjectWriteStep::ModelFiles, [](ProjectWriteContext& context) {
     if (!daAnyModelSimulationExists()) return true;
     const H5Handle group = createGroup(context.file, "Model Files");
-    return daiWriteHdf5ModelFiles(group.get());
+    return daiWriteHdf5ModelFiles(group.get(), *context.transaction);
   });
   daSetProjectGroupWriter(ProjectWriteStep::GenericShapefiles, [](ProjectWriteContext& context) {
     daiWriteHdf5Shapefiles(context.file);
@@ -178,4 +180,6 @@ void daInstallProjectGroups() {
   daInstallMapDataGroups();
   daInstallModflowModelFiles();
   daInstallParticleGroups();
+  daInstallSolutionsGroup();
+  daInstallModflowSolutions();
 }

@@ -21,6 +21,7 @@ class mflakrec {
   double theta = 0.0;
   int newtonIterations = 20;
   double newtonCriterion = 0.01;
+  double surfaceDepth = 0.0;  // SURFDEPTH, which MODFLOW-2000 reads after a negative THETA
 
   int GetNumPeriods() const { return numPeriods_; }
   int GetNumLakes() const { return static_cast<int>(names_.size()); }

@@ -27,12 +27,6 @@ void mfetblock::put(int row, const std::vector<std::vector<double>>& rows, doubl
   multipliers_[static_cast<std::size_t>(row)][static_cast<std::size_t>(slot_)] = multiplier;
 }
 
-void mfetblock::putCells(int row, const std::vector<double>& cells, double multiplier) {
-  for (int cell = 0; cell < cells_ && cell < static_cast<int>(cells.size()); ++cell)
-    values_[index(row, cell, slot_)] = cells[static_cast<std::size_t>(cell)];
-  multipliers_[static_cast<std::size_t>(row)][static_cast<std::size_t>(slot_)] = multiplier;
-}
-
 void mfetblock::periodDone(EMfModelData* data, int p) {
   if (++slot_ == kPeriods) flush(data, p + 1);
   clearSlot();

@@ -17,9 +17,8 @@ class mfetblock {
   // layer indicator, which goes to the model data per period.
   static int rowOf(int kind);
 
-  // The current period's values of a row: its rows of columns, or its cells in row order.
+  // The current period's values of a row: its rows of columns.
   void put(int row, const std::vector<std::vector<double>>& rows, double multiplier);
-  void putCells(int row, const std::vector<double>& cells, double multiplier);
 
   // After period p: a full block is written for the ten periods up to p. The next slot starts at 0.0
   // with multiplier 1.0, so a kind the period reuses carries no multiplier of an earlier block.

@@ -46,17 +46,15 @@ struct Record {
   bool openClose = false;
 };
 
-std::string resolved(const mfarraysource& source, const std::string& name) {
-  if (name.empty() || name[0] == '/' || source.folder.empty()) return name;
-  return source.folder.back() == '/' ? source.folder + name : source.folder + "/" + name;
+bool openUnit(std::FILE* file, const mfarraysource& source, int unit, Record& record) {
+  record.values = unit == source.ownUnit ? file : mf2kUnitFile(source, unit);
+  return record.values != nullptr;
 }
 
-bool openUnit(const mfarraysource& source, int unit, Record& record) {
-  const std::string path = source.unitPath ? source.unitPath(unit) : std::string();
-  if (path.empty()) return false;
-  record.opened.reset(std::fopen(path.c_str(), "r"));
-  record.values = record.opened.get();
-  return record.values != nullptr;
+// IPRN only says how the listing prints the array; MODFLOW-2000 reads a missing one as 0.
+void readPrintCode(std::string& line) {
+  int printCode = 0;
+  ioReadInt(line, printCode);
 }
 
 // The values of a constant (fill is set and the multiplier is 1), or the source of the values.
@@ -66,28 +64,27 @@ bool readControlRecord(std::FILE* file, const std::string& control, const mfarra
   fill = false;
   std::string line = control;
   std::string keyword;
-  ioReadToken(line, keyword);
+  mf2kReadWord(line, keyword);
   keyword = upper(keyword);
-  int printCode = 0;
   if (keyword == "CONSTANT") return fill = readValue(line, constant);
   if (keyword == "INTERNAL") {
     record.values = file;
-    return readValue(line, constant) && ioReadToken(line, record.format) && ioReadInt(line, printCode);
+    if (!readValue(line, constant) || !mf2kReadWord(line, record.format)) return false;
+    readPrintCode(line);
+    return true;
   }
   if (keyword == "EXTERNAL") {
     int unit = 0;
-    if (!ioReadInt(line, unit) || !readValue(line, constant) || !ioReadToken(line, record.format) ||
-        !ioReadInt(line, printCode))
-      return false;
-    return openUnit(source, unit, record);
+    if (!ioReadInt(line, unit) || !readValue(line, constant) || !mf2kReadWord(line, record.format)) return false;
+    readPrintCode(line);
+    return openUnit(file, source, unit, record);
   }
   if (keyword == "OPEN/CLOSE") {
     std::string name;
-    if (!ioReadToken(line, name) || !readValue(line, constant) || !ioReadToken(line, record.format) ||
-        !ioReadInt(line, printCode))
-      return false;
+    if (!mf2kReadWord(line, name) || !readValue(line, constant) || !mf2kReadWord(line, record.format)) return false;
+    readPrintCode(line);
     record.openClose = true;
-    record.path = resolved(source, name);
+    record.path = mf2kResolvedPath(source, name);
     record.opened.reset(std::fopen(record.path.c_str(), "r"));
     record.values = record.opened.get();
     return record.values != nullptr;
@@ -97,16 +94,13 @@ bool readControlRecord(std::FILE* file, const std::string& control, const mfarra
   if (locat == 0) return fill = true;
   // Units 100 to 103 name no file format this reader knows.
   if (locat >= 100 && locat <= 103) return false;
+  int printCode = 0;
   if (control.size() > 20) record.format = trimmed(control.substr(20, 20));
   if (control.size() > 40 && !trimmed(control.substr(40, 10)).empty() && !fieldValue(control, 40, 10, printCode))
     return false;
   if (record.format.empty()) return false;
-  if (locat == source.ownUnit) {
-    if (!source.unitPath || source.unitPath(locat).empty()) return false;
-    record.values = file;
-    return true;
-  }
-  return openUnit(source, locat, record);
+  if (locat == source.ownUnit && (!source.unitPath || source.unitPath(locat).empty())) return false;
+  return openUnit(file, source, locat, record);
 }
 
 template <typename T>
@@ -193,8 +187,11 @@ bool readArray(std::FILE* file, std::vector<T>& values, std::size_t rows, std::s
     multiplier = 1;
     return true;
   }
-  multiplier = constant;
+  // MODFLOW-2000 leaves the values as read when the multiplier is 0.
+  multiplier = constant == T{} ? T{1} : constant;
   const std::string format = upper(record.format);
+  // An unquoted format with a comma is cut at the comma, which MODFLOW-2000 refuses as well.
+  if (format.size() < 2 || format.front() != '(' || format.back() != ')') return false;
   if (format == "(BINARY)") {
     if (!allowBinary) {
       utMessage(MSG_ERROR, "KVX can't read binary array control records.");
@@ -230,6 +227,43 @@ bool read2D(std::FILE* file, std::vector<std::vector<T>>& layer, int rows, int c
 }
 
 }  // namespace
+
+std::string mf2kResolvedPath(const mfarraysource& source, const std::string& name) {
+  if (name.empty() || name[0] == '/' || source.folder.empty()) return name;
+  return source.folder.back() == '/' ? source.folder + name : source.folder + "/" + name;
+}
+
+std::FILE* mf2kUnitFile(const mfarraysource& source, int unit) {
+  auto& open = (*source.openUnits)[unit];
+  if (!open) {
+    const std::string path = source.unitPath ? source.unitPath(unit) : std::string();
+    if (path.empty()) return nullptr;
+    open.reset(std::fopen(path.c_str(), "r"), [](std::FILE* f) {
+      if (f) std::fclose(f);
+    });
+  }
+  return open.get();
+}
+
+bool mf2kReadWord(std::string& line, std::string& word) {
+  const std::size_t first = line.find_first_not_of(" ,\t\r\n");
+  if (first == std::string::npos) {
+    line.clear();
+    return false;
+  }
+  const char quote = line[first];
+  std::size_t end = 0;
+  if (quote == '\'' || quote == '"') {
+    end = line.find(quote, first + 1);
+    word = line.substr(first + 1, end == std::string::npos ? std::string::npos : end - first - 1);
+    if (end != std::string::npos) ++end;
+  } else {
+    end = line.find_first_of(" ,\t\r\n", first);
+    word = line.substr(first, end == std::string::npos ? std::string::npos : end - first);
+  }
+  line.erase(0, end == std::string::npos ? line.size() : end);
+  return true;
+}
 
 void mf2kParseArrayFormat(std::string format, std::vector<int>& repeats, std::vector<int>& widths,
                           int maxRepeat) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/TokenReader.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/bccache/BcIOCache.h"
@@ -23,8 +24,8 @@ constexpr int kSpecHead = 5;
 
 class chdreader : EMfPackageReader {
  public:
-  explicit chdreader(std::FILE* file)
-      : EMfPackageReader(file), occurrences(static_cast<size_t>(mfGridCellCount()), 0) {}
+  chdreader(std::FILE* file, mfarraysource lists)
+      : EMfPackageReader(file, std::move(lists)), occurrences(static_cast<size_t>(mfGridCellCount()), 0) {}
 
   bool Read() {
     if (!mfInitializeSpecHead()) return false;
@@ -85,13 +86,14 @@ class chdreader : EMfPackageReader {
     } else if (!ioReadInt(line, np)) {
       np = 0;
     }
-    if (itmp > 0 && !mfCountFits(itmp, file)) return false;
     for (int i = 0; i < itmp; ++i) {
       int layer = 0, row = 0, column = 0, group = -1;
       double start = 0.0, end = 0.0;
-      if (!NextLine() || !ioReadInt(line, layer) || !ioReadInt(line, row) || !ioReadInt(line, column) ||
+      if (!NextListLine(i) || !ioReadInt(line, layer) || !ioReadInt(line, row) || !ioReadInt(line, column) ||
           !ioReadDouble(line, start) || !ioReadDouble(line, end))
         return false;
+      start *= listScale;
+      end *= listScale;
       if (aux && !ioReadInt(line, group)) aux = false;
       const bool named = aux && group >= 1 && group <= static_cast<int>(mapIds.size());
       if (gridcellrec* cell = mfCellAt(layer, row, column))
@@ -163,14 +165,15 @@ bool mfWriteChdFile(const std::string& basePath) {
       std::fprintf(f, "%s\n", out.c_str());
     }
   }
+  const bool written = ioFinishWriting(f);
   file.reset();
   if (!inactive.empty() && data) data->RemoveBcCellsAt(kSpecHead, inactive);
-  return true;
+  return written;
 }
 
 bool ReadChdFile(const mfnamefile& table, EMfSimulation&) {
   mfnamefileentry entry;
   if (!mfFindNameFileEntry(table, entry, "CHD")) return true;
-  chdreader reader(entry.file.get());
+  chdreader reader(entry.file.get(), mfArraySource(table, entry.unit, 0));
   return reader.Read();
 }

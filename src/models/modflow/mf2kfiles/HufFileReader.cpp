@@ -1,8 +1,12 @@
 #include "models/modflow/mf2kfiles/HufFileReader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "base/Messages.h"
 #include "base/io/TokenReader.h"
@@ -249,19 +253,74 @@ class hufreader {
       }
       for (int c = 0; c < clusters; ++c) {
         std::string unitName, multiplier, zones;
-        int zone = 0;
         if (!NextLine() || !Token(unitName, "HGUNAM") || !Token(multiplier, "Mltarr") || !Token(zones, "Zonarr"))
           return false;
-        if (!mfSameWord(zones, "ALL") && !Int(zone, "IZ")) return false;
+        std::vector<int> zoneValues;
+        if (!mfSameWord(zones, "ALL") && !ReadZones(zoneValues)) return false;
         const int index = mfFindHufUnitByName(huf_.units, unitName);
         if (index < 0) return Fail(kMissingUnit);
-        if (materialParameter)
+        if (materialParameter) {
           huf_.units[index].materialId = materialId;
-        else
-          mlSetModflowProperty(MaterialOf(huf_.units[index]), type, value);
+          continue;
+        }
+        double factor = 1.0;
+        if (!ClusterFactor(huf_.units[index], multiplier, zones, zoneValues, factor)) {
+          if (!error_.empty()) return false;
+          return Fail("The HUF parameter " + name + " varies within the hydrogeologic unit " + unitName +
+                      ", which KVX does not support.");
+        }
+        // As MODFLOW-2000 does, the parameters of a type that name a unit add up.
+        materialrec* material = MaterialOf(huf_.units[index]);
+        const bool added = !summed_.insert({index, upperWord(type)}).second;
+        mlSetModflowProperty(material, type, value * factor + (added ? mlGetModflowProperty(material, type) : 0.0));
       }
     }
     return true;
+  }
+
+  // IZ: up to ten zones, ended early by a 0 or by no number; at least one.
+  bool ReadZones(std::vector<int>& zones) {
+    int zone = 0;
+    while (zones.size() < 10 && ioReadInt(line_, zone) && zone != 0) zones.push_back(zone);
+    return !zones.empty() || Fail(term("IZ"));
+  }
+
+  // What a cluster makes of the parameter value in the one value a unit holds: the multiplier
+  // array's value, which must be the same in every cell of the unit (one of non-zero thickness), as
+  // the zones must cover them all. False, with error_ set for an array the simulation does not hold
+  // and clear for a cluster the unit cannot hold.
+  bool ClusterFactor(const mfhufunitrec& unit, const std::string& multiplierName, const std::string& zoneName,
+                     const std::vector<int>& zones, double& factor) {
+    const EMfSimulation* simulation = mfSimulation().get();
+    const bool none = mfSameWord(multiplierName, "NONE");
+    const mfmatrix* multipliers = simulation && !none ? simulation->GetMultiplierArray(multiplierName) : nullptr;
+    if (!none && !multipliers) return Fail(term("Mltarr"));
+    const mfmatrix* zoneArray = simulation && !zones.empty() ? simulation->GetZoneArray(zoneName) : nullptr;
+    if (!zones.empty() && !zoneArray) return Fail(term("Zonarr"));
+    const mfcolumnarray& thickness = unit.arrays[kHufThickness];
+    bool first = true;
+    for (int i = 0; i < rows_; ++i)
+      for (int j = 0; j < columns_; ++j) {
+        if (j >= thickness.rows || i >= thickness.cols || thickness.at(j, i) <= 0.0) continue;
+        if (zoneArray) {
+          const double zone = at(*zoneArray, i, j);
+          if (std::find(zones.begin(), zones.end(), static_cast<int>(zone)) == zones.end()) return false;
+        }
+        const double cell = multipliers ? at(*multipliers, i, j) : 1.0;
+        if (!first && cell != factor) return false;
+        factor = cell;
+        first = false;
+      }
+    return true;
+  }
+  static double at(const mfmatrix& array, int row, int column) {
+    return static_cast<std::size_t>(row) < array.size() && static_cast<std::size_t>(column) < array[row].size()
+               ? array[row][column]
+               : 0.0;
+  }
+  static std::string upperWord(std::string word) {
+    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return word;
   }
 
   mfhufrec& huf_;
@@ -270,6 +329,7 @@ class hufreader {
   mfarraysource source_;
   int rows_ = 0, columns_ = 0, layers_ = 0;
   bool marked_ = false;
+  std::set<std::pair<int, std::string>> summed_;  // the units and types a parameter has set
   int numUnits_ = 0, numParameters_ = 0;
   std::string line_, error_;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
@@ -102,10 +103,11 @@ bool lakWriteLAKFile(const mflakrec& lakes, const std::string& path) {
   const mflakfluxes fluxes = lakes.GetFluxes();
 
   std::fprintf(f, "%d %d\n", numLakes, kCellByCellUnit);
-  if (fluxes.precipitation[0].size() >= 3)
-    std::fprintf(f, "%s \n", real(lakes.theta).c_str());
-  else
-    std::fprintf(f, "0.0 %d %s\n", lakes.newtonIterations, real(lakes.newtonCriterion).c_str());
+  // Item 2 as MODFLOW-2000 reads it in steady and transient simulations alike: a transient one
+  // takes THETA alone unless it is negative, and then reads the rest of the same line.
+  std::fprintf(f, "%s %d %s", real(lakes.theta).c_str(), lakes.newtonIterations, real(lakes.newtonCriterion).c_str());
+  if (lakes.theta < 0.0) std::fprintf(f, " %s", real(lakes.surfaceDepth).c_str());
+  std::fprintf(f, "\n");
   for (int n = 0; n < numLakes; ++n)
     std::fprintf(f, "%s %s %s\n", real(lakes.GetInitialStages()[n]).c_str(), real(lakes.GetMinimumStages()[n]).c_str(),
                  real(lakes.GetMaximumStages()[n]).c_str());
@@ -129,7 +131,7 @@ bool lakWriteLAKFile(const mflakrec& lakes, const std::string& path) {
                    real(fluxes.evaporation[n][k]).c_str(), real(fluxes.runoff[n][k]).c_str(),
                    real(fluxes.withdrawal[n][k]).c_str());
   }
-  return std::fflush(f) == 0;
+  return ioFinishWriting(f);
 }
 
 bool lakWriteGageFile(const mflakrec& lakes, const std::string& path) {
@@ -139,7 +141,7 @@ bool lakWriteGageFile(const mflakrec& lakes, const std::string& path) {
   if (!file) return false;
   std::fprintf(file.get(), "%d\n", numLakes);
   for (int n = 1; n <= numLakes; ++n) std::fprintf(file.get(), "%d %d\n", -n, kFirstGageUnit + n);
-  return std::fflush(file.get()) == 0;
+  return ioFinishWriting(file.get());
 }
 
 bool lakWriteFiles(const std::string& basePath) {

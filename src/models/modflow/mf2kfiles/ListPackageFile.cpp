@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/TokenReader.h"
 #include "base/progress/Progress.h"
 #include "geom/grid/GridQueries.h"
@@ -198,8 +199,8 @@ bool auxiliaryForm(std::string& line) {
 
 class listreader : EMfPackageReader {
  public:
-  listreader(const mflistpackage& package, std::FILE* file, EMfSimulation& simulation)
-      : EMfPackageReader(file), package(package), simulation(simulation), import(package.bcType),
+  listreader(const mflistpackage& package, std::FILE* file, mfarraysource lists, EMfSimulation& simulation)
+      : EMfPackageReader(file, std::move(lists)), package(package), simulation(simulation), import(package.bcType),
         occurrences(static_cast<size_t>(mfGridCellCount()), 0) {}
 
   bool Read() {
@@ -255,11 +256,10 @@ class listreader : EMfPackageReader {
       return false;
     }
     const int key = mfKeyOfFileParameter(simulation.parameters, name, package.paramType, value);
-    if (count > 0 && !mfCountFits(count, file)) return false;
     const double conductance = key;
     for (int i = 0; i < count; ++i) {
       listline l;
-      if (!NextLine() || !readListLine(package, line, aux, l)) return false;
+      if (!NextListLine(i) || !readListLine(package, line, aux, l)) return false;
       Add(l, &conductance);
     }
     return true;
@@ -277,12 +277,12 @@ class listreader : EMfPackageReader {
     EMfModelData* data = mfModelData().get();
     if (data) data->SetBcUseLast(t, package.bcType, itmp < 0);
     if (itmp < 0) import.Cache().RepeatLastPeriod(t);
-    if (itmp > 0 && !mfCountFits(itmp, file)) return false;
     int rows = 0, columns = 0, layers = 0;
     geGet3DGridDimensions(&rows, &columns, &layers);
     for (int i = 0; i < itmp; ++i) {
       listline l;
-      if (!NextLine() || !readListLine(package, line, aux, l)) return false;
+      if (!NextListLine(i) || !readListLine(package, line, aux, l)) return false;
+      l.columns[package.conductanceColumn] *= listScale;
       if (l.layer > layers || l.row > rows || l.column > columns) return false;
       Add(l, nullptr);
     }
@@ -392,12 +392,12 @@ bool mfWriteListPackageFile(const mflistpackage& package, EMfSimulation& simulat
     }
     for (const std::string& name : named) std::fprintf(f, "%s\n", name.c_str());
   }
-  return std::fflush(f) == 0;
+  return ioFinishWriting(f);
 }
 
 bool mfReadListPackageFile(const mflistpackage& package, const mfnamefile& table, EMfSimulation& simulation) {
   mfnamefileentry entry;
   if (!mfFindNameFileEntry(table, entry, package.word)) return true;
-  listreader reader(package, entry.file.get(), simulation);
+  listreader reader(package, entry.file.get(), mfArraySource(table, entry.unit, 0), simulation);
   return reader.Read();
 }

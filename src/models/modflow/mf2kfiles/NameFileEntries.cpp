@@ -77,6 +77,7 @@ mfarraysource mfArraySource(const mfnamefile& table, int ownUnit, int columns) {
   source.folder = table.folder;
   source.ownUnit = ownUnit;
   source.maxRepeat = columns;
+  source.openUnits = table.openUnits;
   source.unitPath = [&table](int unit) {
     for (const mfnamefileentry& e : table.entries)
       if (e.unit == unit) return table.PathOf(e);

@@ -2,6 +2,7 @@
 // The lines of an imported simulation's name file: the package readers find their files by type or
 // by unit here, and the array readers resolve the units of EXTERNAL and fixed-column records.
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ struct mfnamefileentry {
 struct mfnamefile {
   std::string folder;  // file names are relative to the name file's folder
   std::vector<mfnamefileentry> entries;
+  // The units the array records of the read have opened: they stay open to its end.
+  std::shared_ptr<std::map<int, std::shared_ptr<std::FILE>>> openUnits =
+      std::make_shared<std::map<int, std::shared_ptr<std::FILE>>>();
 
   // The full path of an entry's file.
   std::string PathOf(const mfnamefileentry& entry) const;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/io/FileNames.h"
+#include "base/io/FinishWriting.h"
 #include "base/units/Units.h"
 #include "data/RefTime.h"
 #include "data/materials/MaterialList.h"
@@ -92,16 +93,33 @@ constexpr flaggedcard kFlaggedCards[] = {
     {"MLK", &modflowmatrec::vertK, 7},            {"MSSC", &modflowmatrec::specificYield, 9},
     {"MWDF", &modflowmatrec::wetDryFlag, 10}};
 
+// The MODFLOW values of a material as its cards carry them.
+std::vector<double> cardValues(const modflowmatrec& r) {
+  std::vector<double> values;
+  for (const flaggedcard& card : kFlaggedCards) {
+    values.push_back(r.flags[card.flag]);
+    values.push_back(r.*card.value);
+  }
+  values.insert(values.end(), {r.horizAnisotropy, r.vertAnisotropy, static_cast<double>(r.flags[2]),
+                               r.longDispersivity, r.porosity});
+  return values;
+}
+
+// Cards only for the materials whose MODFLOW values are their own: a material that holds a new
+// material's values reads back the same without them, so an import that makes one for the grid's
+// cells writes back what it read.
 void writeMaterialProperties(std::FILE* f) {
-  const std::vector<materialrec>& materials = mlGetMaterials();
-  const modflowmatrec neutral;
-  auto record = [&](const materialrec& m) -> const modflowmatrec& { return m.modflow ? *m.modflow : neutral; };
+  const std::vector<double> fresh = cardValues(modflowmatrec{});
+  std::vector<const materialrec*> materials;
+  for (const materialrec& m : mlGetMaterials())
+    if (m.modflow && cardValues(*m.modflow) != fresh) materials.push_back(&m);
   auto flagged = [&](const flaggedcard& card) {
-    for (const materialrec& m : materials)
-      std::fprintf(f, "%s %d %d %g\n", card.name, m.id, record(m).flags[card.flag] ? 1 : 0, record(m).*card.value);
+    for (const materialrec* m : materials)
+      std::fprintf(f, "%s %d %d %g\n", card.name, m->id, m->modflow->flags[card.flag] ? 1 : 0,
+                   (*m->modflow).*card.value);
   };
   auto valued = [&](const char* name, double modflowmatrec::*value) {
-    for (const materialrec& m : materials) std::fprintf(f, "%s %d %s\n", name, m.id, text(record(m).*value));
+    for (const materialrec* m : materials) std::fprintf(f, "%s %d %s\n", name, m->id, text((*m->modflow).*value));
   };
   for (const flaggedcard& card : kFlaggedCards) flagged(card);
   valued("MHANI", &modflowmatrec::horizAnisotropy);
@@ -165,7 +183,7 @@ bool mfWriteModel(const EMfSimulation& s, const std::string& basePath, bool forc
   std::fprintf(f, "FACPARMAX %s\n", text(e.facparmax));
   std::fprintf(f, "IMDERCALC %d\nICOV %d\nICOR %d\nIEIG %d\n", e.imdercalc, e.icov ? 1 : 0, e.icor ? 1 : 0,
                e.ieig ? 1 : 0);
-  return std::fflush(f) == 0;
+  return ioFinishWriting(f);
 }
 
 std::string mfGetSuperFileName() {
@@ -283,5 +301,5 @@ bool mfWriteNameFile(const EMfSimulation& s, const std::string& basePath, int ru
                                          : "GMG          14 %s.%s";
   const char* solverExtension = solver == 0 ? "sip" : solver == 2 ? "sor" : solver == 1 ? "pcg" : solver == 4 ? "lmg" : "gmg";
   w.line(solverLine, w.in, solverExtension);
-  return std::fflush(f) == 0;
+  return ioFinishWriting(f);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "base/io/FinishWriting.h"
 #include "base/io/TokenReader.h"
 #include "base/progress/Progress.h"
 #include "geom/grid/GridQueries.h"
@@ -69,8 +70,10 @@ bool holds(const std::string& token, const char* upper, const char* lower) {
 
 class welreader : EMfPackageReader {
  public:
-  welreader(std::FILE* file, EMfSimulation& simulation)
-      : EMfPackageReader(file), simulation(simulation), occurrences(static_cast<size_t>(mfGridCellCount()), 0) {}
+  welreader(std::FILE* file, mfarraysource lists, EMfSimulation& simulation)
+      : EMfPackageReader(file, std::move(lists)),
+        simulation(simulation),
+        occurrences(static_cast<size_t>(mfGridCellCount()), 0) {}
 
   bool Read() {
     if (!mfInitializeWell() || !ReadHeading()) return false;
@@ -112,12 +115,11 @@ class welreader : EMfPackageReader {
         !ioReadDouble(line, count) || !mfSameWord(word, "Q"))
       return false;
     const int key = mfKeyOfFileParameter(simulation.parameters, name, kParamWELL, value);
-    if (count > 0 && !mfCountFits(static_cast<long long>(count), file)) return false;
     for (int i = 0; i < count; ++i) {
       int layer = 0, row = 0, column = 0, iface = 0;
       double factor = 0.0;
       std::string wellName;
-      if (!NextLine() || !ioReadInt(line, layer) || !ioReadInt(line, row) || !ioReadInt(line, column) ||
+      if (!NextListLine(i) || !ioReadInt(line, layer) || !ioReadInt(line, row) || !ioReadInt(line, column) ||
           !ioReadDouble(line, factor))
         return false;
       if (ifaceColumn && !ioReadInt(line, iface)) return false;
@@ -140,15 +142,15 @@ class welreader : EMfPackageReader {
     if (!NextLine() || !ioReadInt(line, itmp) || (numParams != 0 && !ioReadInt(line, np))) return false;
     if (EMfModelData* data = mfModelData().get()) data->SetBcUseLast(t, kWell, itmp < 0);
     if (itmp < 0) cache.RepeatLastPeriod(t);
-    if (itmp > 0 && !mfCountFits(itmp, file)) return false;
     int rows = 0, columns = 0, layers = 0;
     geGet3DGridDimensions(&rows, &columns, &layers);
     for (int i = 0; i < itmp; ++i) {
       int layer = 0, row = 0, column = 0, iface = 0;
       double rate = 0.0;
-      if (!NextLine() || !ioReadInt(line, layer) || !ioReadInt(line, row) || !ioReadInt(line, column) ||
+      if (!NextListLine(i) || !ioReadInt(line, layer) || !ioReadInt(line, row) || !ioReadInt(line, column) ||
           !ioReadDouble(line, rate))
         return false;
+      rate *= listScale;
       if (layer > layers || row > rows || column > columns) return false;
       if (ifaceColumn && !ioReadInt(line, iface)) ifaceColumn = false;
       std::string name;
@@ -246,12 +248,12 @@ bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
     }
     for (const std::string& name : named) std::fprintf(f, "%s\n", name.c_str());
   }
-  return std::fflush(f) == 0;
+  return ioFinishWriting(f);
 }
 
 bool ReadWelFile(const mfnamefile& table, EMfSimulation& simulation) {
   mfnamefileentry entry;
   if (!mfFindNameFileEntry(table, entry, "WEL")) return true;
-  welreader reader(entry.file.get(), simulation);
+  welreader reader(entry.file.get(), mfArraySource(table, entry.unit, 0), simulation);
   return reader.Read();
 }

@@ -145,6 +145,55 @@ TEST_F(Mf2kArrays, RecordFormsRead) {
   EXPECT_EQ(ui.messages[0].text, "Array control rec for 2d array doesn't exist.");
 }
 
+// The control records as the MODFLOW-2000 input instructions give them, each read into the array
+// the program itself reads: multiplier applied (0 keeps the values as read), on 2 rows of 3.
+TEST_F(Mf2kArrays, ControlRecordsReadTheArrayTheProgramReads) {
+  write("ext.dat", "1 2 3\n4 5 6\n7 8 9\n10 11 12\n");
+  write("my values.dat", "  1.  2.  3.\n  4.  5.  6.\n");
+  const std::vector<double> counted = {1, 2, 3, 4, 5, 6};
+  const struct {
+    const char* text;
+    std::vector<double> values;  // empty: the record is refused
+  } cases[] = {
+      {"CONSTANT 2.5\n", {2.5, 2.5, 2.5, 2.5, 2.5, 2.5}},
+      {"INTERNAL 2.0 (FREE) -1\n1 2 3 4 5 6\n", {2, 4, 6, 8, 10, 12}},
+      {"INTERNAL 0.0 (FREE) 0\n1 2 3\n4 5 6\n", counted},
+      {"internal 1.0 (free)\n1 2 3\n4 5 6\n", counted},
+      {"INTERNAL 1.0 (3F4.0) 3\n  1.  2.  3.\n  4.  5.  6.\n", counted},
+      {"INTERNAL 1.0 '(F4.0,2F4.0)' 0\n  1.  2.  3.\n  4.  5.  6.\n", counted},
+      {"INTERNAL 1.0 '(F4.0, 2F4.0)' -1\n  1.  2.  3.\n  4.  5.  6.\n", counted},
+      {"INTERNAL 1.0 '(FREE)' 0\n1,2,3,4,5,6\n", counted},
+      {"INTERNAL 1.0 '(2F4.0)' 0\n  1.  2.\n  3.\n  4.  5.\n  6.\n", counted},
+      {"INTERNAL 1.0 (F4.0,2F4.0) 0\n  1.  2.  3.\n  4.  5.  6.\n", {}},
+      {"OPEN/CLOSE 'my values.dat' 1.0 '(3F4.0)' -1\n", counted},
+      {"EXTERNAL 11 10.0 (FREE) 0\n1 2 3\n4 5 6\n", {10, 20, 30, 40, 50, 60}},
+      {"        11       1.0        (F4.0,2F4.0)        -1\n  1.  2.  3.\n  4.  5.  6.\n", counted},
+      {"        11         0            (FREE)\n1 2 3 4 5 6\n", counted},
+  };
+  for (const auto& c : cases) {
+    mfRealLayer layer;
+    double multiplier = 0.0;
+    const bool read = readReal(c.text, layer, 2, 3, multiplier);
+    EXPECT_EQ(read, !c.values.empty()) << c.text;
+    if (!read) continue;
+    std::vector<double> values;
+    for (const auto& row : layer)
+      for (double v : row) values.push_back(v * multiplier);
+    EXPECT_EQ(values, c.values) << c.text;
+  }
+  // A unit stays open: each array read from it starts where the one before ended.
+  const mfarraysource shared = source();
+  std::FILE* f = textFile("EXTERNAL 40 1.0 (FREE) 0\n        40       2.0            (FREE)\n");
+  mfRealLayer first, second;
+  double multiplier = 0.0;
+  ASSERT_TRUE(mf2kRead2DRealArray(f, first, 2, 3, multiplier, shared));
+  ASSERT_TRUE(mf2kRead2DRealArray(f, second, 2, 3, multiplier, shared));
+  std::fclose(f);
+  EXPECT_EQ(first, (mfRealLayer{{1, 2, 3}, {4, 5, 6}}));
+  EXPECT_EQ(second, (mfRealLayer{{7, 8, 9}, {10, 11, 12}}));
+  EXPECT_EQ(multiplier, 2.0);
+}
+
 TEST_F(Mf2kArrays, FormattedRowsSpanLines) {
   // Ten G fields of 12 on 15 columns: two lines per row, 10 then 5 values.
   std::string text = "INTERNAL 1.0 (10G12.4) 0\n";

@@ -59,8 +59,12 @@ TEST_F(LakeFiles, SublakesGagesAndReusedPeriods) {
   ASSERT_TRUE(mfGetLakeData()->SetUsePrevious({false, true, false}));
   ASSERT_TRUE(lakWriteFiles(base()));
   const std::string lak = read("model.lak");
-  // Three periods of rates: THETA alone on item 2.
-  EXPECT_EQ(lak.rfind("3 40\n0.0 \n", 0), 0u) << lak;
+  // Item 2 is THETA NSSITR SSCNCR whatever the periods; a negative THETA adds SURFDEPTH.
+  EXPECT_EQ(lak.rfind("3 40\n0.0 20 0.01\n", 0), 0u) << lak;
+  mfGetLakeData()->theta = -0.5;
+  mfGetLakeData()->surfaceDepth = 0.25;
+  ASSERT_TRUE(lakWriteFiles(base()));
+  EXPECT_EQ(read("model.lak").rfind("3 40\n-0.5 20 0.01 0.25\n", 0), 0u) << read("model.lak");
   const std::string tail = "1\n3 1 2 3 \n3.5 4.5 \n0.25 0.0 0.0 0.0\n0.0 0.0 0.0 0.0\n0.0 0.0 0.0 0.0\n-1 -1 0\n"
                            "-1 1 0\n0.25 0.0 0.0 0.0\n0.0 0.0 0.0 0.0\n0.0 0.0 0.0 0.0\n";
   EXPECT_EQ(lak.substr(lak.size() - std::min(lak.size(), tail.size())), tail) << lak;

@@ -1,10 +1,12 @@
 #include "models/modflow/import/mf2k/ArealParameterImport.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "base/io/TokenReader.h"
-#include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/import/mf2k/Mf2kPackageImport.h"
 #include "models/modflow/import/mf2k/ParameterClusters.h"
 #include "models/modflow/mf2kfiles/ImportProgress.h"
@@ -17,31 +19,12 @@ const mf2karealparameters kEvtParameters = {"EVT", 2, kParamET, false, true};
 
 namespace {
 
-// The rates' period-1 array as one layer of the grid's rows and columns, with its multiplier.
-class periodonearray {
- public:
-  periodonearray(const mf2kpackagefile& in, int kind) : kind_(kind) {
-    const size_t rows = static_cast<size_t>(in.rows), columns = static_cast<size_t>(in.columns);
-    layers_.assign(1, mfRealLayer(rows, std::vector<double>(columns, 0.0)));
-    std::vector<double> cells;
-    if (EMfModelData* data = mfModelData().get(); !data || !data->GetArealPeriodArray(0, kind, &cells, &multiplier_))
-      return;
-    if (cells.size() != rows * columns) return;
-    for (size_t r = 0; r < rows; ++r)
-      for (size_t c = 0; c < columns; ++c) layers_[0][r][c] = cells[r * columns + c];
-  }
-  mfrealarray3d& layers() { return layers_; }
-  void Store() const {
-    if (EMfModelData* data = mfModelData().get()) data->SetArealPeriodArray(0, kind_, layers_[0], multiplier_);
-  }
-
- private:
-  int kind_;
-  double multiplier_ = 1.0;
-  mfrealarray3d layers_;
-};
-
 constexpr int kAllCells = -999;
+
+std::string upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
 
 // The definition's record, keyed by the cluster's first zone that is not the all-cells marker (the
 // first zone only, for EVT); none when the list holds a parameter of the name.
@@ -70,7 +53,8 @@ bool mf2kReadArealOptions(const mf2kpackagefile& in, int& count, int& option) {
 }
 
 bool mf2kReadArealParameter(const mf2kpackagefile& in, EMfSimulation& simulation,
-                            const mf2karealparameters& package, EMfFileProgress* progress) {
+                            const mf2karealparameters& package, mf2karealparameterlayers& layers,
+                            EMfFileProgress* progress) {
   std::string line, name, partyp;
   double value = 0.0;
   int clusters = 0;
@@ -78,17 +62,36 @@ bool mf2kReadArealParameter(const mf2kpackagefile& in, EMfSimulation& simulation
       !mfSameWord(partyp, package.typeName) || !ioReadDouble(line, value) || !ioReadInt(line, clusters) ||
       clusters > kMaxClusters)
     return false;
-  periodonearray target(in, package.valueKind);
+  // A second definition of a name adds its cells to the first one's.
+  const std::vector<double> nothing(static_cast<size_t>(in.columns), std::numeric_limits<double>::quiet_NaN());
+  const auto defined = layers.find(upper(name));
+  mfrealarray3d target(1, defined != layers.end() ? defined->second
+                                                  : mfRealLayer(static_cast<size_t>(in.rows), nothing));
   for (int c = 0; c < clusters; ++c) {
     std::string multiplierName, zoneName;
     std::vector<int> zones;
     if (!in.line(line) || !ioReadToken(line, multiplierName) || !ioReadToken(line, zoneName) ||
         !mf2kReadClusterZones(line, zoneName, zones) ||
-        !mf2kApplyCluster(simulation, multiplierName, zoneName, 1.0, zones, &target.layers(), 0))
+        !mf2kApplyCluster(simulation, multiplierName, zoneName, value, zones, &target, 0))
       return false;
     recordParameter(simulation, package, name, value, zones);
     if (progress) progress->Line();
   }
-  target.Store();
+  layers[upper(name)] = std::move(target[0]);
+  return true;
+}
+
+bool mf2kReadArealParameterUse(const mf2kpackagefile& in, int count, const mf2karealparameterlayers& layers,
+                               mfRealLayer& rates) {
+  rates.assign(static_cast<size_t>(in.rows), std::vector<double>(static_cast<size_t>(in.columns), 0.0));
+  std::string line, name;
+  for (int n = 0; n < count; ++n) {
+    if (!in.line(line) || !ioReadToken(line, name)) return false;
+    const auto found = layers.find(upper(name));
+    if (found == layers.end()) return false;
+    for (size_t r = 0; r < rates.size() && r < found->second.size(); ++r)
+      for (size_t c = 0; c < rates[r].size() && c < found->second[r].size(); ++c)
+        if (!std::isnan(found->second[r][c])) rates[r][c] = found->second[r][c];
+  }
   return true;
 }

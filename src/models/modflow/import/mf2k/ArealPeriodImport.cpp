@@ -1,7 +1,5 @@
 #include "models/modflow/import/mf2k/ArealPeriodImport.h"
 
-#include <string>
-
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/import/mf2k/Mf2kPackageImport.h"
 
@@ -15,12 +13,5 @@ bool mf2kReadArealArray(const mf2kpackagefile& in, int period, int kind) {
   if (!in.realLayer(layer, multiplier)) return false;
   mf2kSetArealReuse(period, kind, false);
   if (EMfModelData* data = mfModelData().get()) data->SetArealPeriodArray(period, kind, layer, multiplier);
-  return true;
-}
-
-bool mf2kSkipLines(const mf2kpackagefile& in, int count) {
-  std::string line;
-  for (int n = 0; n < count; ++n)
-    if (!in.line(line)) return false;
   return true;
 }

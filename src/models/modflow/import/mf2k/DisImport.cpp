@@ -14,7 +14,6 @@
 #include "models/modflow/import/BasicPackageImport.h"
 #include "models/modflow/import/GridAxes.h"
 #include "models/modflow/import/mf2k/Mf2kPackageImport.h"
-#include "models/modflow/mf2kfiles/ArrayReader.h"
 #include "models/modflow/mf2kfiles/ImportProgress.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/simulation/ArrayKinds.h"
@@ -89,7 +88,7 @@ bool matchGrid(const discounts& d) {
 bool readWidths(mf2kpackagefile& in, int axis, int count, bool reversed) {
   std::vector<double> widths;
   double multiplier = 1.0;
-  if (!mf2kRead1DArray(in.file(), widths, count, multiplier, mfArraySource({}, 0, count))) return false;
+  if (!in.realValues(widths, count, multiplier)) return false;
   for (int n = 1; n <= count && n <= static_cast<int>(widths.size()); ++n)
     mfiAddGridAxisWidth(axis, n, multiplier * widths[static_cast<size_t>(reversed ? count - n : n - 1)]);
   return true;

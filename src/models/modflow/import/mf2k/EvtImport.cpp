@@ -20,8 +20,8 @@ constexpr int kLayerOption = 2;  // NEVTOP 2: the layer the IEVT array names
 
 class evtreader {
  public:
-  evtreader(const mf2kpackagefile& in, int parameters, int option)
-      : in_(in), parameters_(parameters), option_(option), block_(in.rows * in.columns) {}
+  evtreader(const mf2kpackagefile& in, int parameters, int option, const mf2karealparameterlayers& layers)
+      : in_(in), parameters_(parameters), option_(option), layers_(layers), block_(in.rows * in.columns) {}
 
   bool Read(EMfFileProgress& progress) {
     EMfModelData* data = mfModelData().get();
@@ -46,23 +46,21 @@ class evtreader {
     return true;
   }
 
-  // With parameters the period's rates are those the model holds (period 1 keeps the keys), and
-  // the usage lines are passed over.
-  bool parameterRates(EMfModelData* data, int p, int inevtr) {
-    std::vector<double> cells;
-    double multiplier = 1.0;
-    if (data && data->GetArealPeriodArray(p, kMaxEtRate, &cells, &multiplier))
-      block_.putCells(mfetblock::rowOf(kMaxEtRate), cells, multiplier);
-    return mf2kSkipLines(in_, inevtr);
+  // With parameters the period's rates are what the parameters its usage lines name make.
+  bool parameterRates(int inevtr) {
+    mfRealLayer rates;
+    if (!mf2kReadArealParameterUse(in_, inevtr, layers_, rates)) return false;
+    block_.put(mfetblock::rowOf(kMaxEtRate), rates, 1.0);
+    return true;
   }
 
-  bool rates(EMfModelData* data, int p, int inevtr) {
+  bool rates(int p, int inevtr) {
     if (inevtr < 0) {
       mf2kSetArealReuse(p, kMaxEtRate, true);
       return true;
     }
     if (parameters_ == 0) return blockArray(p, kMaxEtRate, inevtr);
-    return parameters_ < 0 || inevtr == 0 || parameterRates(data, p, inevtr);
+    return parameters_ < 0 || inevtr == 0 || parameterRates(inevtr);
   }
 
   bool period(EMfModelData* data, int p) {
@@ -71,7 +69,7 @@ class evtreader {
     if (!in_.line(line) || !ioReadInt(line, insurf) || !ioReadInt(line, inevtr) || !ioReadInt(line, inexdp) ||
         (option_ == kLayerOption && !ioReadInt(line, inievt)))
       return false;
-    if (!blockArray(p, kSurface, insurf) || !rates(data, p, inevtr) || !blockArray(p, kExtinctionDepth, inexdp))
+    if (!blockArray(p, kSurface, insurf) || !rates(p, inevtr) || !blockArray(p, kExtinctionDepth, inexdp))
       return false;
     block_.periodDone(data, p);
     if (option_ != kLayerOption) return true;
@@ -82,6 +80,7 @@ class evtreader {
 
   const mf2kpackagefile& in_;
   int parameters_, option_;
+  const mf2karealparameterlayers& layers_;
   mfetblock block_;
 };
 
@@ -96,12 +95,13 @@ bool EMfSimulation::ImportEVT(const mfnamefile& table) {
   mf2kpackagefile in(table, entry);
   int parameters = 0, option = 0;
   if (!mf2kReadArealOptions(in, parameters, option)) return false;
-  // MODFLOW-2000 knows options 1 and 2 only.
-  if (option != 1 && option != kLayerOption) option = 1;
+  // MODFLOW-2000 knows options 1 to 3 (3: the highest active cell).
+  if (option < 1 || option > 3) option = 1;
   mfPackages().evapotranspiration->option = option;
+  mf2karealparameterlayers layers;
   for (int n = 0; n < parameters; ++n)
-    if (!mf2kReadArealParameter(in, *this, kEvtParameters, &progress)) return false;
-  evtreader reader(in, parameters, option);
+    if (!mf2kReadArealParameter(in, *this, kEvtParameters, layers, &progress)) return false;
+  evtreader reader(in, parameters, option, layers);
   if (!reader.Read(progress)) return false;
   if (EMfModelData* data = mfModelData().get()) data->ApplyArealUseLast(kSurface);
   progress.Finish();

@@ -56,10 +56,15 @@ class mflakrec::mf2kreader {
     return true;
   }
 
+  // Item 2 as MODFLOW-2000 reads it: THETA, then NSSITR and SSCNCR in a steady simulation, and
+  // after a negative THETA those two and SURFDEPTH from the same line in any simulation.
   bool solverItem() {
     std::string line;
     if (!in_.line(line) || !ioReadDouble(line, lakes_.theta)) return false;
-    return !steady_ || (ioReadInt(line, lakes_.newtonIterations) && ioReadDouble(line, lakes_.newtonCriterion));
+    if (!steady_ && lakes_.theta >= 0.0) return true;
+    if (!ioReadInt(line, lakes_.newtonIterations) || !ioReadDouble(line, lakes_.newtonCriterion)) return false;
+    if (lakes_.theta < 0.0 && !ioReadDouble(line, lakes_.surfaceDepth)) lakes_.surfaceDepth = 0.0;
+    return true;
   }
 
   bool stageItems() {

@@ -21,7 +21,10 @@ bool mf2kpackagefile::realLayer(mfRealLayer& layer, double& multiplier, bool* bi
 }
 
 bool mf2kpackagefile::realValues(std::vector<double>& values, int count, double& multiplier) const {
-  return mf2kRead1DArray(file(), values, count, multiplier, source_);
+  // A 1D array is one row of count values, whatever the grid's columns.
+  mfarraysource source = source_;
+  source.maxRepeat = count;
+  return mf2kRead1DArray(file(), values, count, multiplier, source);
 }
 
 bool mf2kpackagefile::intLayer(mfIntLayer& layer) const {

@@ -1,5 +1,7 @@
 #include "models/modflow/import/mf2k/ModflowFileImport.h"
 
+#include <filesystem>
+
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
 #include "base/io/IoExceptions.h"
@@ -41,11 +43,18 @@ bool importSuperFile(const std::string& path) {
     utMessage(MSG_WARNING, kNotModflow);
     return false;
   }
+  bool imported = false;
   if (kind == 1) {
-    if (!mfImportMF2KSuperFile(path)) return false;
+    imported = mfImportMF2KSuperFile(path);
   } else {
     mfSetImportLegacyFlag();
-    if (!mfiImportSuperFile(path)) return false;
+    imported = mfiImportSuperFile(path);
+  }
+  if (!imported) {
+    // A file that made no grid (one holding only its header) leaves no half simulation behind.
+    mpDeleteSimulation();
+    mfDeleteSimulation(true);
+    return false;
   }
   mfSetSimulationBasePath(path);
   return true;
@@ -72,7 +81,9 @@ bool importNameFile(const std::string& path) {
 void mfSetImportLegacyFlag(bool on) { legacyImport = on; }
 bool mfImportLegacyFlag() { return legacyImport; }
 
-void mfImportModflowFile(const std::string& path) {
+void mfImportModflowFile(const std::string& given) {
+  // Names inside the file resolve against its folder, whatever the working folder is.
+  const std::string path = given.empty() ? given : std::filesystem::absolute(given).lexically_normal().string();
   EWaitCursor wait;
   std::string extension = path;
   if (!path.empty()) {

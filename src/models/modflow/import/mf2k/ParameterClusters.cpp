@@ -19,8 +19,10 @@ mfmatrix filledLayer(double value) {
 }  // namespace
 
 bool mf2kReadClusterZones(std::string& line, const std::string& zoneName, std::vector<int>& zones) {
+  // As MODFLOW-2000 reads a cluster: up to ten zones, ended early by a 0 or by no number.
+  constexpr std::size_t kMostZones = 10;
   int zone = 0;
-  while (ioReadInt(line, zone)) zones.push_back(zone);
+  for (std::size_t read = 0; read < kMostZones && ioReadInt(line, zone) && zone != 0; ++read) zones.push_back(zone);
   if (!zones.empty()) return true;
   if (!mfSameWord(zoneName, "ALL")) return false;
   zones.push_back(kAllCells);
@@ -28,19 +30,23 @@ bool mf2kReadClusterZones(std::string& line, const std::string& zoneName, std::v
 }
 
 bool mf2kApplyCluster(const EMfSimulation& simulation, const std::string& multiplierName,
-                      const std::string& zoneName, double noneValue, const std::vector<int>& zones,
+                      const std::string& zoneName, double parameterValue, const std::vector<int>& zones,
                       mfrealarray3d* destination, int layer) {
   const mfmatrix* zoneArray = simulation.GetZoneArray(zoneName);
   if (!zoneArray && !mfSameWord(zoneName, "ALL")) return false;
-  const mfmatrix filled = filledLayer(noneValue);
+  const mfmatrix filled = filledLayer(1.0);
   const mfmatrix* multiplier =
       mfSameWord(multiplierName, "NONE") ? &filled : simulation.GetMultiplierArray(multiplierName);
   if (!multiplier) return false;
   if (!destination) return true;
+  // Cells the cluster gives no key take what MODFLOW-2000 puts there: the multiplier times the value.
+  mfmatrix scaled = *multiplier;
+  for (auto& row : scaled)
+    for (double& v : row) v *= parameterValue;
   // A cluster over ALL zones covers every cell with the catch-all value.
   const mfmatrix everywhere = filledLayer(kAllCells);
   std::vector<std::vector<int>> zoneValues;
   for (const auto& row : zoneArray ? *zoneArray : everywhere) zoneValues.emplace_back(row.begin(), row.end());
-  mfApplyZoneCluster(*destination, zoneValues, *multiplier, zones, layer);
+  mfApplyZoneCluster(*destination, zoneValues, scaled, zones, layer);
   return true;
 }

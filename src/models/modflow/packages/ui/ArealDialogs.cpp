@@ -67,7 +67,8 @@ bool CDlgMfET::OnInitDialog() {
 }
 
 void CDlgMfET::FillOptionList() {
-  for (const char* text : {"ET only at top layer", "ET at specified vertical cells"}) m_optionList->AddString(text);
+  for (const char* text : {"ET only at top layer", "ET at specified vertical cells", "ET at highest active cell"})
+    m_optionList->AddString(text);
 }
 
 void CDlgMfET::FillArrayList() {

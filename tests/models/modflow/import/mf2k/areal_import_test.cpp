@@ -88,8 +88,9 @@ TEST_F(ArealImport, ParameterClustersKeyPeriodOneAndMakeOneRecordPerName) {
     std::vector<double> rch, evt;  // period-1 rates after the block; empty: the import fails
     int rchKey, evtKey;            // the one record's key; 0: no record
   } cases[] = {
-      {"P X 5.0 1\nNONE ALL\n", 1, {1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 0},
-      {"P X 5.0 1\nM1 ALL\n", 1, {2, 2, 2, 2, 2, 2, 2, 2, 2}, {2, 2, 2, 2, 2, 2, 2, 2, 2}, 0, 0},
+      // Over ALL the cells take the value times the multiplier, as MODFLOW-2000 gives them.
+      {"P X 5.0 1\nNONE ALL\n", 1, {5, 5, 5, 5, 5, 5, 5, 5, 5}, {5, 5, 5, 5, 5, 5, 5, 5, 5}, 0, 0},
+      {"P X 5.0 1\nM1 ALL\n", 1, {10, 10, 10, 10, 10, 10, 10, 10, 10}, {10, 10, 10, 10, 10, 10, 10, 10, 10}, 0, 0},
       {"P X 5.0 1\nNONE Z1 3 7\n", 1, {0, 0, 3, 3, 3, 0, 3, 0, 0}, {0, 0, 3, 3, 3, 0, 3, 0, 0}, 3, 3},
       // The writers' pilot-point names: no recharge record, an ET one.
       {"sc2v17 X 5.0 1\nNONE Z1 3 7\n", 1, {0, 0, 3, 3, 3, 0, 3, 0, 0}, {0, 0, 3, 3, 3, 0, 3, 0, 0}, 0, 3},
@@ -97,9 +98,11 @@ TEST_F(ArealImport, ParameterClustersKeyPeriodOneAndMakeOneRecordPerName) {
       {"P X 5.0 1\nNONE Z1 3\np X 9.0 1\nNONE Z1 7\n", 2, {0, 0, 3, 3, 7, 0, 7, 0, 0}, {0, 0, 3, 3, 7, 0, 7, 0, 0},
        3, 3},
       {"P X 5.0 1\nNONE Z1 1 2 word 3\n", 1, {1, 1, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0, 0, 0}, 1, 1},
+      // A zone 0 ends the list.
+      {"P X 5.0 1\nNONE Z1 3 0 7\n", 1, {0, 0, 3, 3, 0, 0, 0, 0, 0}, {0, 0, 3, 3, 0, 0, 0, 0, 0}, 3, 3},
       // RCH keys by the first zone that is not the catch-all; EVT by the first zone alone.
       {"P X 5.0 1\nNONE Z1 -999 5\n", 1, {0, 0, 0, 0, 0, 0, 0, 5, 0}, {0, 0, 0, 0, 0, 0, 0, 5, 0}, 5, 0},
-      {"P X 5.0 1\nNONE ALL\nQ X 2.0 0\n", 2, {1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 0},
+      {"P X 5.0 1\nNONE ALL\nQ X 2.0 0\n", 2, {5, 5, 5, 5, 5, 5, 5, 5, 5}, {5, 5, 5, 5, 5, 5, 5, 5, 5}, 0, 0},
       {"P X 5.0 1\nNONE Z1\n", 1, {}, {}, 0, 0},
       {"P X 5.0 1\nNONE NOSUCH 3\n", 1, {}, {}, 0, 0},
       {"P X 5.0 1\nNOSUCH Z1 3\n", 1, {}, {}, 0, 0},
@@ -114,11 +117,13 @@ TEST_F(ArealImport, ParameterClustersKeyPeriodOneAndMakeOneRecordPerName) {
       std::string definitions = c.definitions;
       for (size_t at; (at = definitions.find(" X ")) != std::string::npos;)
         definitions.replace(at, 3, rch ? " rch " : " EVT ");
+      // The period names the first definition.
+      const std::string used = definitions.substr(0, definitions.find(' '));
       if (rch)
-        withRch("PARAMETER " + std::to_string(c.count) + "\n1 0\n" + definitions + "1\nP\n");
+        withRch("PARAMETER " + std::to_string(c.count) + "\n1 0\n" + definitions + "1\n" + used + "\n");
       else
-        withEvt("PARAMETER " + std::to_string(c.count) + "\n1 0\n" + definitions + "1 1 1\nCONSTANT 1.0\nP\n"
-                "CONSTANT 2.0\n");
+        withEvt("PARAMETER " + std::to_string(c.count) + "\n1 0\n" + definitions + "1 1 1\nCONSTANT 1.0\n" + used +
+                "\nCONSTANT 2.0\n");
       const std::vector<double>& rates = rch ? c.rch : c.evt;
       const std::string shown = importSet();
       const std::string label = std::string(rch ? "RCH: " : "EVT: ") + c.definitions;
@@ -157,15 +162,17 @@ TEST_F(ArealImport, RchOptionsPeriodsAndReuse) {
     std::vector<double> layers;         // period 1's layer indicators; empty: none read
     int reusing;                        // the period (from 0) flagged to reuse the one before, or -1
   } cases[] = {
-      {"a parameter line, then NRCHOP and a unit", 1,
+      {"a parameter line, then NRCHOP and a unit; the period's rates are its parameters'", 1,
        "parameter 2\n3 50\nA RCH 1.0 1\nNONE Z1 3\nB RCH 1.0 1\nNONE Z1 7\n1\nA\n", 3,
-       {{{0, 0, 3, 3, 7, 0, 7, 0, 0}, 1.0}}, {}, -1},
+       {{{0, 0, 3, 3, 0, 0, 0, 0, 0}, 1.0}}, {}, -1},
       {"INRECH -1 copies the period before", 2, "1 0\n1\n" + internalArray(1, 2.0) + "-1\n", 1,
        {{{1, 2, 3, 4, 5, 6, 7, 8, 9}, 2.0}, {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 1.0}}, {}, 1},
-      {"with parameters INRECH 2 skips two lines", 3,
-       "PARAMETER 1\n1 0\nA RCH 1.0 1\nNONE Z1 3\n1\nA\n2\nA\nB\n-1\n", 1,
-       {{{0, 0, 3, 3, 0, 0, 0, 0, 0}, 1.0}, {{0, 0, 0, 0, 0, 0, 0, 0, 0}, 1.0}, {{0, 0, 0, 0, 0, 0, 0, 0, 0}, 1.0}},
+      {"with parameters INRECH 2 names two of them for a later period", 3,
+       "PARAMETER 2\n1 0\nA RCH 1.0 1\nNONE Z1 3\nB RCH 1.0 1\nNONE Z1 7\n1\nA\n2\nA\nB\n-1\n", 1,
+       {{{0, 0, 3, 3, 0, 0, 0, 0, 0}, 1.0}, {{0, 0, 3, 3, 7, 0, 7, 0, 0}, 1.0}, {{0, 0, 3, 3, 7, 0, 7, 0, 0}, 1.0}},
        {}, 2},
+      {"a period naming no defined parameter fails", 1, "PARAMETER 1\n1 0\nA RCH 1.0 1\nNONE Z1 3\n1\nB\n", 1, {}, {},
+       -1},
       {"NRCHOP 2 reads the layers", 1, "2 0\n1 1\n" + internalArray(1) + "CONSTANT 2\n", 2,
        {{{1, 2, 3, 4, 5, 6, 7, 8, 9}, 1.0}}, {2, 2, 2, 2, 2, 2, 2, 2, 2}, -1},
       {"a negative count reads no rates and no usage line", 1, "PARAMETER -1\n2 0\n5 1\nCONSTANT 3\n", 2,
@@ -176,6 +183,10 @@ TEST_F(ArealImport, RchOptionsPeriodsAndReuse) {
     useZones();
     usePeriods(c.periods);
     withRch(c.rch);
+    if (c.recharge.empty()) {
+      EXPECT_NE(importSet().find("Error reading recharge file."), std::string::npos) << c.label;
+      continue;
+    }
     ASSERT_EQ(importSet(), "") << c.label;
     EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().rch1], 1) << c.label;
     EXPECT_EQ(mfPackages().recharge->option, c.option) << c.label;
@@ -240,11 +251,12 @@ TEST_F(ArealImport, EvtOptionsAndParameterCounts) {
     int option;
     double rate, depth;  // of cell (1, 1) in period 1
   } cases[] = {
-      {"NEVTOP 3 stores 1 and reads no INIEVT", "3 0\n1 1 1 1\nCONSTANT 5\nCONSTANT 2\nCONSTANT 1\n", 1, 2, 1},
+      {"NEVTOP 3 is kept and reads no INIEVT", "3 0\n1 1 1 1\nCONSTANT 5\nCONSTANT 2\nCONSTANT 1\n", 3, 2, 1},
+      {"NEVTOP 4 stores 1", "4 0\n1 1 1 1\nCONSTANT 5\nCONSTANT 2\nCONSTANT 1\n", 1, 2, 1},
       {"a negative count reads no rates and no usage line", "PARAMETER -1\n1 0\n1 4 1\nCONSTANT 5\nCONSTANT 6\n", 1,
        0, 6},
-      {"a parameter's key stays in period 1", "PARAMETER 1\n1 0\nP EVT 1.0 1\nNONE ALL\n1 1 1\nCONSTANT 5\nP\n"
-       "CONSTANT 6\n", 1, 1, 6},
+      {"a parameter over ALL gives the rates its value", "PARAMETER 1\n1 0\nP EVT 0.5 1\nNONE ALL\n1 1 1\n"
+       "CONSTANT 5\nP\nCONSTANT 6\n", 1, 0.5, 6},
   };
   for (const auto& c : cases) {
     reset();
@@ -338,7 +350,7 @@ arealstate captureAreal(int periods) {
 TEST_F(ArealImport, WrittenRechargeAndEtReadBackTheSame) {
   usePeriods(2);
   files["m.zon"] = std::string(kZones).replace(0, 1, "2") + "Z2\nINTERNAL 1 (FREE) 0\n-1 0 0\n0 -1 0\n0 0 -1\n";
-  withRch("PARAMETER 2\n2 0\nR0 RCH 1.0 1\nM1 ALL\nRCH_1 RCH 0.5 1\nNONE Z2 -1\n1 1\nR0\nCONSTANT 1\n-1 -1\n");
+  withRch("PARAMETER 2\n2 0\nR0 RCH 1.0 1\nM1 ALL\nRCH_1 RCH 0.5 1\nNONE Z2 -1\n2 1\nR0\nRCH_1\nCONSTANT 1\n-1 -1\n");
   withEvt("2 0\n1 1 1 1\n" + internalArray(1) + internalArray(10, 0.5) + "CONSTANT 3.0\nCONSTANT 2\n-1 1 -1 1\n" +
           internalArray(20) + "CONSTANT 1\n");
   ASSERT_EQ(importSet(), "");

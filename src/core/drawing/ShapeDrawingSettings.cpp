@@ -9,7 +9,7 @@ xsShapeDrawingSettingsRec& settings() {
 
 }  // namespace
 
-const xsShapeDrawingSettingsRec& xsShapeDrawingSettings() { return settings(); }
+const xsShapeDrawingSettingsRec& giShapeDisplaySettings() { return settings(); }
 
 void xsSetShapePointsShown(unsigned char shown) { settings().pointsShown = shown; }
 void xsSetShapePointColor(int32_t color) { settings().pointColor = color; }

@@ -1,6 +1,7 @@
 #pragma once
-// The values with which the GIS layer draws the shapes of map layers: points, lines, polygon
-// outlines and selected shapes. The GIS display options push them here; the shape drawing reads them.
+// The GIS shape display settings: the values with which the GIS layers draw their shapes (points,
+// lines, polygon outlines and selected shapes). The GIS display options push them here before the
+// first drawing; the shape drawing reads them. Colours are packed red | green << 8 | blue << 16.
 #include <cstdint>
 
 struct xsShapeDrawingSettingsRec {
@@ -10,15 +11,15 @@ struct xsShapeDrawingSettingsRec {
   unsigned char linesShown = 1;
   int32_t lineColor = 0;
   int32_t linePattern = 0;
-  int32_t lineWidth = 1;
+  int32_t lineWidth = 2;
   unsigned char polygonsShown = 1;
   int32_t polygonColor = 0;
   int32_t polygonPattern = 0;
-  int32_t polygonWidth = 1;
-  int32_t selectionColor = 0;
+  int32_t polygonWidth = 2;
+  int32_t selectionColor = 0xFF0000;  // blue
 };
 
-const xsShapeDrawingSettingsRec& xsShapeDrawingSettings();
+const xsShapeDrawingSettingsRec& giShapeDisplaySettings();
 
 void xsSetShapePointsShown(unsigned char shown);
 void xsSetShapePointColor(int32_t color);

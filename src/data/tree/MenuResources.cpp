@@ -65,7 +65,7 @@ const std::map<int, std::vector<MenuEntry>>& resources() {
              cmd("New MODFLOW", 37485), cmd("New Material Set", 38360), cmd("Import Data Set...", CMD_IMPORT_DATASET),
              cmd("Export...", CMD_EXPORT), cmd("Transform...", CMD_TRANSFORM), separator(),
              cmd("Properties...", CMD_PROPERTIES)}},
-      {717, {cmd("Add Data...", 37864), cmd("Add Shapefile Data...", 38557), separator(),
+      {717, {cmd("Add Data...", 37864), cmd("Add Shapefile Data...", 38557), cmd("Clear All Data", 38603), separator(),
              cmd("Display Options...", CMD_DISPLAY_OPTIONS)}},
       {688, {cmd("New Folder", CMD_NEW_FOLDER), cmd("Delete", CMD_DELETE)}},
       {696, {cmd("New Folder", CMD_NEW_FOLDER), cmd("Delete", CMD_DELETE), cmd("Display Options...", CMD_DISPLAY_OPTIONS),

@@ -84,8 +84,8 @@ void ptSetMapCheckFlag(bool on) { g_mapCheckFlag = on; }
 int ETreeItemMapRoot::GetCheckState() const { return g_mapCheckFlag ? 0 : -1; }
 int ETreeItemMapRoot::IsVisible() const { return g_mapCheckFlag ? ETreeItemRoot::IsVisible() : -1; }
 
+// "Add Shapefile Data..." stays: the root's menu is the only way to the command.
 void ETreeItemGISRoot::GetMainMenuCommands(std::vector<int>& commands, int) const {
-  commands.push_back(38557);  // Add Shapefile Data...
   commands.push_back(38312);  // Export...
 }
 

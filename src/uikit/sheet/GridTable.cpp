@@ -158,3 +158,11 @@ GridCellPtr GridTable::CreateCell(int row, int column) {
   cell->SetState(FixedStateBits(row, column));
   return cell;
 }
+
+void GridTable::SortRowsByText(int column, bool ascending) {
+  if (column < 0 || column >= m_columns || m_fixedRows >= GetRowCount()) return;
+  const auto text = [column](const std::vector<GridCellPtr>& row) -> const std::string& { return row[column]->GetText(); };
+  std::stable_sort(m_cells.begin() + m_fixedRows, m_cells.end(), [&](const auto& a, const auto& b) {
+    return ascending ? text(a) < text(b) : text(b) < text(a);
+  });
+}

@@ -67,6 +67,9 @@ class GridTable {
   int Paste(int topRow, int leftColumn, std::string_view text);
   // Empties every editable cell of the range, between GRID_BEGIN_CLEAR and GRID_END_CLEAR.
   void ClearCells(const GridCellRange& range);
+  // Reorders the rows below the fixed ones by the texts of the column (whole rows move; equal texts
+  // keep their order).
+  void SortRowsByText(int column, bool ascending);
 
   // A new cell for that position; the grid calls it whenever it makes a cell.
   virtual GridCellPtr CreateCell(int row, int column);

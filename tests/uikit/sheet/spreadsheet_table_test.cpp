@@ -189,3 +189,29 @@ TEST(SpreadSheetCellKind, StyleParametersBecomeTheCellsRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sorting by a column moves whole rows below the fixed row, by the column's texts.
+TEST(GridTableSort, RowsBelowTheFixedOnesMoveByTheColumnsTexts) {
+  GridTable table;
+  table.SetColumnCount(2);
+  table.SetRowCount(4);
+  table.SetFixedRowCount(1);
+  const char* rows[4][2] = {{"#", "name"}, {"1", "b"}, {"2", "c"}, {"10", "a"}};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 2; ++c) table.SetItemText(r, c, rows[r][c]);
+  const auto column = [&table](int c) {
+    std::vector<std::string> texts;
+    for (int r = 0; r < table.GetRowCount(); ++r) texts.push_back(table.GetItemText(r, c));
+    return texts;
+  };
+  table.SortRowsByText(1, true);
+  EXPECT_EQ(column(1), (std::vector<std::string>{"name", "a", "b", "c"}));
+  EXPECT_EQ(column(0), (std::vector<std::string>{"#", "10", "1", "2"}));
+  // The row numbers sort as texts.
+  table.SortRowsByText(0, false);
+  EXPECT_EQ(column(0), (std::vector<std::string>{"#", "2", "10", "1"}));
+}
+
+}  // namespace

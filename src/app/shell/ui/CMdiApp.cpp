@@ -9,6 +9,7 @@
 #include "app/frame/ui/CMainKVXFrame.h"
 #include "app/frame/ui/FrameMenuProvider.h"
 #include "app/frame/ui/MainFrameKit.h"
+#include "app/gis/ui/ShapefileModuleInstall.h"
 #include "app/grid/GridModuleInstall.h"
 #include "app/grid/ui/GridInterfaceInstall.h"
 #include "app/horizons/ui/HorizonsModuleInstall.h"
@@ -245,6 +246,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   edInstallEditCommands();
   scInstallScatterModule();
   scInstallScatterInterface();
+  giInstallShapefileModule();
   fdiInstallGridModule();
   fdiInstallGridInterface();
   fcInstallConceptualModels();

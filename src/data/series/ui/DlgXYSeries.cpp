@@ -555,19 +555,7 @@ void CDlgXyseries::ShowTableMenu(const QPoint& at) {
   menu.exec(m_grid->viewport()->mapToGlobal(at));
 }
 
-void CDlgXyseries::CopyCells() const {
-  // Rows by lines, columns by tabs, as the table pastes them back.
-  QModelIndexList cells = m_grid->selectionModel()->selectedIndexes();
-  std::sort(cells.begin(), cells.end());
-  std::string text;
-  int row = -1;
-  for (const QModelIndex& cell : cells) {
-    if (row != -1) text += cell.row() == row ? "\t" : "\n";
-    row = cell.row();
-    text += m_grid->GetItemText(cell.row(), cell.column());
-  }
-  QApplication::clipboard()->setText(QString::fromStdString(text));
-}
+void CDlgXyseries::CopyCells() const { m_grid->CopySelectedCells(); }
 
 void CDlgXyseries::InsertRows(const std::vector<int>& rows) {
   // Texts move down from the last row up, one empty row before each selected row.

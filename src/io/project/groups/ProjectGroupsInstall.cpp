@@ -23,6 +23,7 @@
 #include "io/project/groups/ModflowModelFiles.h"
 #include "io/project/groups/ModflowSolutions.h"
 #include "io/project/groups/ParticleGroups.h"
+#include "io/project/groups/ShapefileGroups.h"
 #include "io/project/groups/SolutionsGroup.h"
 #include "io/project/groups/TinGroups.h"
 #include "zopa/H5Handle.h"
@@ -76,6 +77,10 @@ void installWriters() {
     const H5Handle group = createGroup(context.file, "Model Files");
     return daiWriteHdf5ModelFiles(group.get(), *context.transaction);
   });
+  daSetProjectGroupWriter(ProjectWriteStep::GenericShapefiles, [](ProjectWriteContext& context) {
+    daiWriteHdf5Shapefiles(context.file);
+    return true;
+  });
   daSetProjectGroupWriter(ProjectWriteStep::Images, [](ProjectWriteContext& context) {
     daiWriteHdf5Images(context.file, folderOf(context.path), context.compression);
     return true;
@@ -128,6 +133,14 @@ void installReaders() {
     if (!daiHasItem(context.file, "Model Files")) return true;
     const H5Handle group = h5OpenGroup(context.file, "Model Files");
     return group.valid() && daiReadModelFiles(group.get(), context.askAgain);
+  });
+  daSetProjectGroupReader(ProjectReadStep::GenericShapefiles, [](ProjectReadContext& context) {
+    if (!xfiGroupHeapFits(context.file) || !daiHasItem(context.file, "Generic Shapefiles") ||
+        !xfiNamedMemberHeaderFits(context.file, "Generic Shapefiles"))
+      return true;
+    const H5Handle group = h5OpenGroup(context.file, "Generic Shapefiles");
+    if (group.valid()) daiReadHdf5Shapefiles(group.get(), context.askAgain);
+    return true;
   });
   daSetProjectGroupReader(ProjectReadStep::Images, [](ProjectReadContext& context) {
     if (!xfiGroupHeapFits(context.file) || !daiHasItem(context.file, "Images") ||

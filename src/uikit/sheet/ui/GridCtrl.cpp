@@ -1,5 +1,7 @@
 #include "uikit/sheet/ui/GridCtrl.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -90,6 +92,24 @@ void CGridCtrl::ClearSelection() {
 }
 
 void CGridCtrl::Refresh() { m_model->refreshAll(); }
+
+void CGridCtrl::CopySelectedCells() const {
+  QModelIndexList cells = selectionModel()->selectedIndexes();
+  std::sort(cells.begin(), cells.end());
+  std::string text;
+  int row = -1;
+  for (const QModelIndex& cell : cells) {
+    if (row != -1) text += cell.row() == row ? "\t" : "\n";
+    row = cell.row();
+    text += GetItemText(cell.row(), cell.column());
+  }
+  QApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void CGridCtrl::SortTextItems(int column, bool ascending) {
+  m_table->SortRowsByText(column, ascending);
+  Refresh();
+}
 
 GridButtonMetrics CGridCtrl::ButtonMetrics() const {
   const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);

@@ -42,6 +42,9 @@ class CGridCtrl : public QTableView, public GridNotifyTarget, public ColourPicke
   void ClearSelection();
   // Repaints every cell after the cells were changed directly.
   void Refresh();
+  // The selected cells to the clipboard: rows by lines, columns by tabs, as PasteText takes them.
+  void CopySelectedCells() const;
+  void SortTextItems(int column, bool ascending);
 
   GridButtonMetrics ButtonMetrics() const;
   // The area of the cell's button held down by the mouse, or null.

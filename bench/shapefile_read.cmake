@@ -1,0 +1,1 @@
+zelt_bench(bench_shapefile_read shapefile_read_bench.cpp LIBS zelt_shapefile)

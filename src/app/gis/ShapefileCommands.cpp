@@ -1,0 +1,98 @@
+#include "app/gis/ShapefileCommands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/commands/CommandRouter.h"
+#include "core/project/DeleteAllData.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
+#include "data/tree/LayerItems.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "display/SceneSteps.h"
+#include "edit/selection/MouseGestures.h"
+#include "gis/shapefile/Shapefile.h"
+#include "gis/shapefile/ShapefileLayers.h"
+#include "gis/sources/GisMapServices.h"
+#include "platform/MessageBoxes.h"
+#include "wingui/os/KeyboardMouse.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kClickTolerancePixels = 8;
+constexpr int kShapefileExtentsRank = 13;
+
+// The shapefile layer of the first selected tree item; null when it is none.
+EShapefile* firstSelectedLayer() {
+  std::vector<ETreeItem*> items;
+  ptGetSelectedItems(items);
+  if (items.empty()) return nullptr;
+  const int kind = items.front()->GetKind();
+  if (kind != TI_GENERICPOINT && kind != TI_GENERICARC && kind != TI_GENERICPOLYGON) return nullptr;
+  auto* node = dynamic_cast<ETreeItemGisLayerBase*>(items.front());
+  return node ? dynamic_cast<EShapefile*>(node->GetLayer()) : nullptr;
+}
+
+void addShapefileExtents(maExtentsScan& scan) {
+  Point3d min, max;
+  if (!giGetShapefileExtents(min, max)) return;
+  scan.add(min);
+  scan.add(max);
+}
+
+void clearAllData() {
+  if (!giShapeListRegistry().empty()) giDeleteAllShapefileLayers();
+  drRequestRedraw(0);
+}
+
+}  // namespace
+
+void giSelectShapes(IntPoint2d click, bool dragged) {
+  if (maGetViewMode() != kViewPlan) {
+    ouBeep();
+    return;
+  }
+  const bool additive = ouShiftDown() != 0;
+  if (dragged) {
+    ScreenRect box;
+    inDragRectangle(click.x, click.y, box);
+    if (inIsClickRectangle(box)) {
+      ouBeep();
+      return;
+    }
+    Point3d a, b;
+    maScreenToWorld({box.left, box.top}, &a);
+    maScreenToWorld({box.right, box.bottom}, &b);
+    giSelectShapesInRectangle({std::min(a.x, b.x), std::min(a.y, b.y), 0.0},
+                              {std::max(a.x, b.x), std::max(a.y, b.y), 0.0}, additive);
+  } else {
+    Point3d p, q;
+    maScreenToWorld(click, &p);
+    maScreenToWorld({click.x + kClickTolerancePixels, click.y + kClickTolerancePixels}, &q);
+    giToggleShapesAt(p, {std::fabs(q.x - p.x), std::fabs(q.y - p.y), 0.0}, additive);
+  }
+  drRequestRedraw(0);
+}
+
+void giInstallShapefileCommands() {
+  cmSetCommandHandler(CMD_GIS_ADD_SHAPEFILE, [] {
+    if (giAddShapefileWithDialog()) FrameAllData(0, 0);
+  });
+  cmSetCommandHandler(CMD_GIS_CLEAR_ALL_DATA, clearAllData);
+  cmSetCommandHandler(CMD_GIS_ATTRIBUTE_TABLE, [] {
+    if (EShapefile* layer = firstSelectedLayer()) layer->ShowAttributeTable();
+  });
+  cmSetCommandHandler(CMD_GIS_JOIN_TABLE, [] {
+    if (EShapefile* layer = firstSelectedLayer()) layer->JoinTableFromFile();
+  });
+  gismapservices services = gisMapServices();
+  services.selectFeatures = giSelectShapes;
+  gisSetMapServices(std::move(services));
+  dpAddSceneStep(dpSceneStep::GisLayers, [](unsigned char) { giDrawShapefileLayers(); });
+  maRegisterExtentsProvider("shapefile layers", kShapefileExtentsRank, addShapefileExtents);
+  daRegisterDeletion(DeletionStep::GisLayers, [](int) { giDeleteAllShapefileLayers(); });
+}

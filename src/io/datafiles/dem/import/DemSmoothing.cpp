@@ -88,10 +88,26 @@ void dmSmoothDEM() {
             for (int b = -s; b <= n; ++b) sum += raw.At(a, b);
           sums[situation(w, e, s, n)] = sum;
         }
+  // The filter of every boundary situation: the cell's own weight, and the neighbours inside the grid
+  // sharing 1 - ratio by their raw weights (a lone cell keeps its value).
   const float ratio = static_cast<float>(options.filterRatio);
   const float limit = static_cast<float>(options.maxElevationChange);
-  std::vector<float> filter(static_cast<std::size_t>(side * side));
-  const auto weight = [&](int a, int b) -> float& { return filter[static_cast<std::size_t>((a + half) * side + b + half)]; };
+  const std::size_t cellsPerFilter = static_cast<std::size_t>(side * side);
+  const auto offset = [&](int a, int b) { return static_cast<std::size_t>((a + half) * side + b + half); };
+  std::vector<float> filters(sums.size() * cellsPerFilter, 0.0f);
+  for (int w = 0; w <= half; ++w)
+    for (int e = 0; e <= half; ++e)
+      for (int s = 0; s <= half; ++s)
+        for (int n = 0; n <= half; ++n) {
+          float* filter = &filters[situation(w, e, s, n) * cellsPerFilter];
+          const float sum = sums[situation(w, e, s, n)];
+          filter[offset(0, 0)] = sum > 0.0f ? ratio : 1.0f;
+          for (int a = -w; a <= e; ++a)
+            for (int b = -s; b <= n; ++b)
+              if ((a != 0 || b != 0) && sum > 0.0f) filter[offset(a, b)] = (1.0f - ratio) / sum * raw.At(a, b);
+        }
+  std::vector<float> cleared(cellsPerFilter);
+  std::vector<const demcellrec*> columns(static_cast<std::size_t>(side));
   for (int pass = 1; pass <= options.iterationCount; ++pass) {
     char text[64];
     std::snprintf(text, sizeof text, "Smoothing for iteration %d", pass);
@@ -100,34 +116,37 @@ void dmSmoothDEM() {
     for (int i = 0; i < ncols; ++i) {
       if (every == 0 || i % every == 0) utShowProgress(static_cast<double>(i) / ncols, text, 1);
       const int west = reach(i, ncols, half, true), east = reach(i, ncols, half, false);
+      for (int a = -west; a <= east; ++a) columns[static_cast<std::size_t>(a + half)] = state.cells[i + a].data();
+      demcellrec* column = state.cells[i].data();
       for (int j = 0; j < nrows; ++j) {
-        demcellrec& cell = state.cells[i][j];
+        demcellrec& cell = column[j];
         if (!cell.HasValue()) continue;
         const int south = reach(j, nrows, half, true), north = reach(j, nrows, half, false);
-        // The neighbours inside the grid share 1 - ratio by their raw weights.
-        std::fill(filter.begin(), filter.end(), 0.0f);
-        const float sum = sums[situation(west, east, south, north)];
-        weight(0, 0) = sum > 0.0f ? ratio : 1.0f;  // a lone cell keeps its value
-        bool cleared = false;
-        for (int a = -west; a <= east; ++a)
-          for (int b = -south; b <= north; ++b) {
-            if (a == 0 && b == 0) continue;
-            if (!state.cells[i + a][j + b].HasValue()) {
-              cleared = true;
-              continue;
-            }
-            if (sum > 0.0f) weight(a, b) = (1.0f - ratio) / sum * raw.At(a, b);
-          }
-        if (cleared) {
+        const float* weights = &filters[situation(west, east, south, north) * cellsPerFilter];
+        // Neighbours without a value drop out; the rest, the cell's own weight included, sum to 1 again.
+        bool missing = false;
+        for (int a = -west; a <= east && !missing; ++a)
+          for (int b = -south; b <= north; ++b)
+            if (!columns[static_cast<std::size_t>(a + half)][j + b].HasValue()) missing = true;
+        if (missing) {
+          std::copy(weights, weights + cellsPerFilter, cleared.begin());
           float total = 0.0f;
-          for (float w : filter) total += w;
+          for (int a = -west; a <= east; ++a)
+            for (int b = -south; b <= north; ++b) {
+              if (!columns[static_cast<std::size_t>(a + half)][j + b].HasValue()) cleared[offset(a, b)] = 0.0f;
+              total += cleared[offset(a, b)];
+            }
           if (total > 0.0f)
-            for (float& w : filter) w /= total;
+            for (float& w : cleared) w /= total;
+          weights = cleared.data();
         }
         float smoothed = 0.0f;
-        for (int a = -west; a <= east; ++a)
+        for (int a = -west; a <= east; ++a) {
+          const demcellrec* neighbours = columns[static_cast<std::size_t>(a + half)] + j;
+          const float* row = weights + offset(a, 0);
           for (int b = -south; b <= north; ++b)
-            if (const float w = weight(a, b); w > 0.0f) smoothed += w * state.cells[i + a][j + b].elevation;
+            if (row[b] > 0.0f) smoothed += row[b] * neighbours[b].elevation;
+        }
         if (std::fabs(smoothed) < 1e-6f) smoothed = 0.0f;
         const float reference = state.storedElevations.empty()
                                     ? cell.elevation

@@ -362,6 +362,13 @@ TEST_F(DemImportTest, TheGridBecomesANamedScatterSet) {
   elevations->GetScalarValues(0, values, active);
   EXPECT_EQ(values, (std::vector<float>{1, 3, 4}));
   EXPECT_FALSE(dmDEMImportState().HasGrid()) << "the state is cleared";
+
+  write("none.asc", "ncols 2\nnrows 1\nxllcenter 0\nyllcenter 0\ncellsize 1\nNODATA_value -1\n-1 -1\n");
+  importAll(DEM_ARC, {"none.asc"});
+  scatterrec* empty = dmDEMToScatterSet("none.asc");
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->points.count, 0);
+  EXPECT_EQ(scGet2DScatterList().count, 2);
 }
 
 }  // namespace

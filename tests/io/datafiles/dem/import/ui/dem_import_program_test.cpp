@@ -151,4 +151,35 @@ TEST_F(DemImportProgramTest, AnArcGridAsScatterPointsShowsItsTitleUnitsAndCounts
   EXPECT_EQ(dmDEMImportState().demCount(), 0) << "Cancel leaves no DEMs";
 }
 
+TEST_F(DemImportProgramTest, AKeptGridOfAnotherTypeClosesTheNextImport) {
+  std::ofstream(dir.folder() + "small.asc") << "ncols 2\nnrows 1\nxllcorner 0\nyllcorner 0\ncellsize 1\n"
+                                               "NODATA_value -9999\n1 2\n";
+  std::ofstream(dir.folder() + "other.dem") << "not a grid of the same kind\n";
+  start({"zelt"});
+  bool nameAsked = false;
+  openFile(dir.folder() + "small.asc", [&](QWidget* question) {
+    whenModal([&](QWidget* dialog) {
+      whenModal([&](QWidget* name) {
+        nameAsked = true;
+        static_cast<QDialog*>(name)->reject();
+      });
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    static_cast<QDialog*>(question)->accept();
+  });
+  ASSERT_TRUE(processUntil([&] { return nameAsked && !QApplication::activeModalWidget(); }));
+  ASSERT_TRUE(dmDEMImportState().HasGrid()) << "kept when the name was cancelled";
+
+  std::string warned = "none";
+  openFile(dir.folder() + "other.dem", [&](QWidget* message) {
+    const auto* text = message->findChild<QLabel*>("qt_msgbox_label");
+    warned = text ? text->text().toStdString() : "";
+    static_cast<QDialog*>(message)->accept();
+  });
+  ASSERT_TRUE(processUntil([&] { return warned != "none" && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(warned, "New DEM files do not match existing DEM(s) type and will not be read in.");
+  EXPECT_EQ(scGet2DScatterList().count, 0);
+  EXPECT_TRUE(dmDEMImportState().HasGrid());
+}
+
 }  // namespace

@@ -15,16 +15,12 @@
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "io/datafiles/FileSideHelpers.h"
+#include "io/datafiles/dem/import/DemFiles.h"
 #include "io/datafiles/dem/import/DemImportState.h"
 
 namespace {
 
 constexpr double kLargestFloat = 3.4028235e38;
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 struct WaitScope {
   WaitScope() { utWaitCursor(1); }
@@ -33,20 +29,13 @@ struct WaitScope {
 
 struct ProgressScope {
   explicit ProgressScope(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    text = "Importing " + (slash == std::string::npos ? path : path.substr(slash + 1));
+    text = "Importing " + dmiFileName(path);
     utShowProgress(0.0, text.c_str(), 0);
   }
   ~ProgressScope() { utShowProgress(1.0, text.c_str(), 2); }
   void Update(double fraction) const { utShowProgress(fraction, text.c_str(), 1); }
   std::string text;
 };
-
-std::string withoutExtension(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  const std::size_t dot = path.rfind('.');
-  return dot != std::string::npos && (slash == std::string::npos || dot > slash) ? path.substr(0, dot) : path;
-}
 
 // The count snapped to the nearer multiple of the DTED post count; half way goes down.
 int snapToPosts(int count, int posts) {
@@ -56,7 +45,7 @@ int snapToPosts(int count, int posts) {
 
 // Bytes of memory the system can still give, from the kernel's estimate.
 double availableMemory() {
-  if (FilePtr info{std::fopen("/proc/meminfo", "r")}) {
+  if (DemFile info = dmiOpenFile("/proc/meminfo")) {
     char line[256];
     while (std::fgets(line, sizeof line, info.get())) {
       long long kilobytes = 0;
@@ -381,15 +370,15 @@ bool readGrid(demimportrec& state, const demrec& dem, std::FILE* file, int thinn
   return false;
 }
 
-FilePtr openDataFile(demrec& dem, int type) {
+DemFile openDataFile(demrec& dem, int type) {
   if (type == DEM_GRIDFLOAT) {
-    dem.path = withoutExtension(dem.path);
-    if (FilePtr file{std::fopen(dem.path.c_str(), "rb")}) return file;
+    dem.path = dmiWithoutExtension(dem.path);
+    if (DemFile file = dmiOpenFile(dem.path)) return file;
     dem.path += ".flt";
   } else if (type == DEM_BIL) {
-    dem.path = withoutExtension(dem.path) + ".bil";
+    dem.path = dmiWithoutExtension(dem.path) + ".bil";
   }
-  return FilePtr(std::fopen(dem.path.c_str(), "rb"));
+  return dmiOpenFile(dem.path);
 }
 
 void setSpacing(demimportrec& state, int thinning, int type) {
@@ -432,7 +421,7 @@ bool dmiReadDEMs(int thinning, int elevationUnitsChoice, int type) {
       readDTED(state, dem, state.dtedFiles[d], thinning, progress);
       continue;
     }
-    FilePtr file = openDataFile(dem, type);
+    DemFile file = openDataFile(dem, type);
     if (!file) {
       utMessage(MSG_WARNING, "Could not open DEM!");
       return false;

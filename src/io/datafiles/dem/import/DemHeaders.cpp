@@ -14,15 +14,12 @@
 #include "base/text/LowerCase.h"
 #include "gis/coords/ConvertPoint.h"
 #include "io/datafiles/FileSideHelpers.h"
+#include "io/datafiles/dem/import/DemFiles.h"
 
 namespace {
 
 constexpr int kClarke1866 = 5;
 constexpr int kUtm = 5;
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 // A real field of a Fortran writer: "D" exponents allowed; 0 when it holds no number.
 double fortranReal(std::string field) {
@@ -110,7 +107,7 @@ double dms(const std::string& text, int degreeDigits) {
 }  // namespace
 
 bool dmiReadUSGSHeader(const std::string& path, demrec& dem) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  DemFile file = dmiOpenFile(path);
   if (!file) {
     utMessage(MSG_WARNING, "Error opening " + path);
     return false;
@@ -149,7 +146,7 @@ bool dmiDTEDCornerToUTM(const std::string& longitude, const std::string& latitud
 }
 
 bool dmiReadDTEDHeader(const std::string& path, demrec& dem, dtedfilerec& file, DtedHeader& header, char& dtedLevel) {
-  file.file.reset(std::fopen(path.c_str(), "rb"), FileCloser());
+  file.file.reset(std::fopen(path.c_str(), "rb"), DemFileCloser());
   if (!file.file) {
     file.file.reset();
     utMessage(MSG_INFO, "Cannot open DTED file.");
@@ -278,7 +275,7 @@ int dmiReadGRASSHeader(std::FILE* file, demrec& dem) {
 }
 
 bool dmiReadBILHeader(const std::string& path, demrec& dem) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  DemFile file = dmiOpenFile(path);
   if (!file) return false;
   std::string line, value;
   while (ioReadLine(line, file.get())) {

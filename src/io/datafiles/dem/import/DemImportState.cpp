@@ -8,39 +8,29 @@
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
 #include "base/text/LowerCase.h"
+#include "io/datafiles/dem/import/DemFiles.h"
 #include "io/datafiles/dem/import/DemHeaders.h"
 #include "io/datafiles/dem/import/DemSmoothing.h"
 
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 SdtsDemReaders& sdtsReaders() {
   static SdtsDemReaders readers;
   return readers;
 }
 
-std::string withoutExtension(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  const std::size_t dot = path.rfind('.');
-  return dot != std::string::npos && (slash == std::string::npos || dot > slash) ? path.substr(0, dot) : path;
-}
-
 bool exists(const std::string& path) {
-  FilePtr file(std::fopen(path.c_str(), "rb"));
+  DemFile file = dmiOpenFile(path);
   return file != nullptr;
 }
 
 // A ".hdr" of a BIL grid: its first token is BYTEORDER, or it names NROWS, NCOLS and NBITS; and a
 // ".bil" lies beside it.
 bool isBilHeader(const std::string& path, const std::string& firstToken) {
-  std::string extension = path.substr(std::min(path.size(), withoutExtension(path).size()));
-  if (utLowerCase(extension) != ".hdr" || !exists(withoutExtension(path) + ".bil")) return false;
+  std::string extension = path.substr(std::min(path.size(), dmiWithoutExtension(path).size()));
+  if (utLowerCase(extension) != ".hdr" || !exists(dmiWithoutExtension(path) + ".bil")) return false;
   if (utLowerCase(firstToken) == "byteorder") return true;
-  FilePtr file(std::fopen(path.c_str(), "rb"));
+  DemFile file = dmiOpenFile(path);
   bool rows = false, cols = false, bits = false;
   std::string line, token;
   for (int n = 0; file && n < 64 && ioReadLine(line, file.get()); ++n) {
@@ -72,7 +62,7 @@ void dmSetSdtsDemReaders(SdtsDemReaders readers) { sdtsReaders() = std::move(rea
 const SdtsDemReaders& dmGetSdtsDemReaders() { return sdtsReaders(); }
 
 int dmDetectDEMType(const std::string& path) {
-  FilePtr file(std::fopen(path.c_str(), "rb"));
+  DemFile file = dmiOpenFile(path);
   if (!file) return -1;
   const std::string line = rawFirstLine(file.get());
   constexpr const char* kDelimiters = " \t\r\n,";
@@ -90,8 +80,8 @@ int dmDetectDEMType(const std::string& path) {
     int further = 0;
     while (further < 9 && ioReadLine(next, file.get())) ++further;
     // A short Arc grid is no GRIDFLOAT header: that is a ".hdr" or has its ".flt" beside it.
-    std::string extension = path.substr(std::min(path.size(), withoutExtension(path).size()));
-    const bool header = utLowerCase(extension) == ".hdr" || exists(withoutExtension(path) + ".flt");
+    std::string extension = path.substr(std::min(path.size(), dmiWithoutExtension(path).size()));
+    const bool header = utLowerCase(extension) == ".hdr" || exists(dmiWithoutExtension(path) + ".flt");
     return further == 9 || !header ? DEM_ARC : DEM_GRIDFLOAT;
   }
   if (token == "north:") return DEM_GRASS;
@@ -138,7 +128,7 @@ namespace {
 
 // The ".blw" world file of a BIL grid: cell sizes and the upper-left post. False after its message.
 bool readBilWorldFile(demrec& dem) {
-  FilePtr file(std::fopen((withoutExtension(dem.path) + ".blw").c_str(), "rb"));
+  DemFile file = dmiOpenFile(dmiWithoutExtension(dem.path) + ".blw");
   if (!file) {
     utMessage(MSG_INFO, "Cannot open World File");
     return false;
@@ -159,7 +149,7 @@ bool readBilWorldFile(demrec& dem) {
 }
 
 long long fileSize(const std::string& path) {
-  FilePtr file(std::fopen(path.c_str(), "rb"));
+  DemFile file = dmiOpenFile(path);
   if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return 0;
   return std::ftell(file.get());
 }
@@ -186,7 +176,7 @@ bool readHeader(int type, const std::string& path, demrec& dem, dtedfilerec& dte
     case DEM_ARC:
     case DEM_GRIDFLOAT:
     case DEM_GRASS: {
-      FilePtr file(std::fopen(path.c_str(), "rb"));
+      DemFile file = dmiOpenFile(path);
       if (!file) {
         utMessage(MSG_INFO, "Cannot open DEM file.");
         return false;

@@ -11,12 +11,12 @@
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexList.h"
+#include "io/datafiles/dem/import/DemFiles.h"
 #include "io/datafiles/dem/import/DemImportState.h"
 
 scatterrec* dmDEMToScatterSet(const std::string& name) {
   const demimportrec& state = dmDEMImportState();
-  const std::size_t slash = name.find_last_of("/\\");
-  std::string setName = slash == std::string::npos ? name : name.substr(slash + 1);
+  std::string setName = dmiFileName(name);
   if (!scAskConvertedSetName(setName)) return nullptr;
   scatterrec* set = scStartConvertedSet(SCATTER_KIND_2D, setName);
   if (!set) return nullptr;

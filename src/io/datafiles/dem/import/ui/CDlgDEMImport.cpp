@@ -13,6 +13,7 @@
 
 #include "base/Messages.h"
 #include "core/files/FileDialogs.h"
+#include "io/datafiles/dem/import/DemFiles.h"
 #include "io/datafiles/dem/import/DemGrid.h"
 #include "io/datafiles/dem/import/DemSmoothing.h"
 #include "uikit/ui/ButtonZELT.h"
@@ -52,11 +53,6 @@ QColor standardColor(int number) {
   drColor color;
   drGetStandardColor(number, &color);
   return QColor(color.red, color.green, color.blue);
-}
-
-std::string fileName(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -178,11 +174,11 @@ bool CDlgDEMImport::OnInitDialog() {
       SetUnitRadios();
       ClearUnitLabels();
       listNames.clear();
-      for (const demrec& dem : state.dems) listNames.push_back(ListText(dem, fileName(dem.path)));
+      for (const demrec& dem : state.dems) listNames.push_back(ListText(dem, dmiFileName(dem.path)));
       FillList();
       m_saved = {true, state.dems, state.dtedFiles, state.dtedHeaders, listNames};
       if (type == DEM_DTED) {
-        for (const demrec& dem : state.dems) names.push_back(fileName(dem.path));
+        for (const demrec& dem : state.dems) names.push_back(dmiFileName(dem.path));
         state.dems.clear();
         listNames.clear();
         FillList();

@@ -116,14 +116,14 @@ TEST_F(DemImportProgramTest, AUsgsDemOpensIntoTheClipCanvasAndBecomesAScatterSet
   EXPECT_FALSE(dmDEMImportState().HasGrid());
 }
 
-TEST_F(DemImportProgramTest, AnArcGridAsScatterPointsShowsItsTitleUnitsAndCounts) {
+TEST_F(DemImportProgramTest, AnArcGridAsScatterPointsShowsItsTitleUnitsCountsAndGoesWithDelete) {
   std::ofstream arc(dir.folder() + "square.asc");
   arc << "ncols 101\nnrows 101\nxllcorner 0\nyllcorner 0\ncellsize 1\nNODATA_value -9999\n";
   for (int n = 0; n < 101 * 101; ++n) arc << (n % 7) << (n % 101 == 100 ? "\n" : " ");
   arc.close();
   start({"zelt"});
   std::string asked, title, total, clipped;
-  bool radios = true, smooth = true;
+  bool radios = true, smooth = true, deleted = false;
   openFile(dir.folder() + "square.asc", [&](QWidget* question) {
     asked = question->windowTitle().toStdString();
     whenModal([&](QWidget* dialog) {
@@ -136,6 +136,9 @@ TEST_F(DemImportProgramTest, AnArcGridAsScatterPointsShowsItsTitleUnitsAndCounts
       QTest::keyClicks(thinning, "2");
       item<QLineEdit>(dialog, 23)->setFocus();
       total = label(dialog, 2862), clipped = label(dialog, 27);
+      item<QPushButton>(dialog, 17)->click();  // Delete the only DEM
+      deleted = item<QListWidget>(dialog, 10)->count() == 0 && !item<QPushButton>(dialog, 17)->isEnabled() &&
+                label(dialog, 2862) == "Approximate total points 0" && label(dialog, 27) == "Approximate clipped points 0";
       static_cast<QDialog*>(dialog)->reject();
     });
     static_cast<QDialog*>(question)->accept();  // "Import as scatter points"
@@ -147,6 +150,7 @@ TEST_F(DemImportProgramTest, AnArcGridAsScatterPointsShowsItsTitleUnitsAndCounts
   EXPECT_FALSE(smooth);
   EXPECT_EQ(total, "Approximate total points 10201");
   EXPECT_EQ(clipped, "Approximate clipped points 2550");
+  EXPECT_TRUE(deleted) << "an empty list, Delete disabled, counts of 0";
   EXPECT_EQ(scGet2DScatterList().count, 0);
   EXPECT_EQ(dmDEMImportState().demCount(), 0) << "Cancel leaves no DEMs";
 }

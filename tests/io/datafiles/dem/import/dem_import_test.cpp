@@ -297,7 +297,7 @@ TEST_F(DemImportTest, DtedTileAndItsShortLastRecord) {
   EXPECT_EQ(state.dtedCount(), 0) << "the files are closed";
 }
 
-TEST_F(DemImportTest, BilSamplesByByteOrder) {
+TEST_F(DemImportTest, BinaryGridSamplesByByteOrder) {
   const std::string big = std::string("\x01\x02\xff\xff\x00\x00\x00\x07", 8);
   const struct {
     std::string header, data;
@@ -319,6 +319,22 @@ TEST_F(DemImportTest, BilSamplesByByteOrder) {
       EXPECT_EQ(state.cells[i][0].HasValue(), !std::isnan(c.values[i])) << c.header << i;
       if (!std::isnan(c.values[i])) EXPECT_FLOAT_EQ(state.cells[i][0].elevation, c.values[i]) << c.header << i;
     }
+  }
+  // GRIDFLOAT: 32-bit floats after a header of the Arc keys.
+  const std::string little = std::string("\x00\x00\xc0\x3f\x00\x00\x80\xbf", 8);  // 1.5, -1
+  std::string bigEndian = little;
+  std::reverse(bigEndian.begin(), bigEndian.begin() + 4);
+  std::reverse(bigEndian.begin() + 4, bigEndian.end());
+  for (const auto& [order, data] : {std::pair{"LSBFIRST", little}, std::pair{"MSBFIRST", bigEndian}}) {
+    dmClearDEMData();
+    write("f.hdr", std::string("ncols 2\nnrows 1\nxllcenter 0\nyllcenter 0\ncellsize 1\nNODATA_value -1\nbyteorder ") +
+                       order + "\n");
+    write("f.flt", data);
+    importAll(DEM_GRIDFLOAT, {"f.hdr"});
+    const demimportrec& state = dmDEMImportState();
+    ASSERT_EQ(state.ncols, 2) << order;
+    EXPECT_FLOAT_EQ(state.cells[0][0].elevation, 1.5f) << order;
+    EXPECT_FALSE(state.cells[1][0].HasValue()) << order;
   }
   dmClearDEMData();
   std::remove((folder / "b.blw").c_str());

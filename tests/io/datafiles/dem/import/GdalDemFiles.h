@@ -44,6 +44,9 @@ n = 11
 usgs = (np.arange(n * n).reshape(n, n) * 3 + 7).astype(np.int16)
 gdal.GetDriverByName('USGSDEM').CreateCopy(out + 'usgs.dem', source(usgs, [499985, 30, 0, 4000315, 0, -30], 26915, gdal.GDT_Int16), options=['PRODUCT=DEFAULT'])
 oracle('usgs.dem')
+tall = (np.arange(400 * 3).reshape(400, 3) % 500 + 1).astype(np.int16)  # profiles of several blocks
+gdal.GetDriverByName('USGSDEM').CreateCopy(out + 'tall.dem', source(tall, [499985, 30, 0, 4000000 + 15 + 30 * 399, 0, -30], 26915, gdal.GDT_Int16), options=['PRODUCT=DEFAULT'])
+oracle('tall.dem')
 posts = 1201
 dted = (np.arange(posts * posts).reshape(posts, posts) % 977).astype(np.int16)
 d = 1.0 / (posts - 1)

@@ -232,6 +232,7 @@ TEST_F(DemImportTest, GridsHoldWhatGdalReadsFromItsOwnFiles) {
     const char* oracle;
   } cases[] = {{DEM_ARC, "arc.asc", "arc.asc"},
                {DEM_USGS_OR_SDTS, "usgs.dem", "usgs.dem"},
+               {DEM_USGS_OR_SDTS, "tall.dem", "tall.dem"},
                {DEM_DTED, "tile.dt1", "tile.dt1"},
                {DEM_BIL, "grid.hdr", "grid.bil"}};
   for (const auto& c : cases) {

@@ -296,6 +296,20 @@ TEST_F(DemImportTest, DtedTileAndItsShortLastRecord) {
   EXPECT_TRUE(state.cells[1199][1200].HasValue());
   EXPECT_EQ(messages(), std::vector<std::string>{"Error reading record 1200"});
   EXPECT_EQ(state.dtedCount(), 0) << "the files are closed";
+
+  // A tile of another level does not join the import.
+  dmClearDEMData();
+  ui.messages.clear();
+  fs::copy_file(tile, folder / "level0.dt0");
+  std::fstream level(folder / "level0.dt0", std::ios::in | std::ios::out | std::ios::binary);
+  level.seekp(143);
+  level.put('0');
+  level.close();
+  std::vector<std::string> names{"tile.dt1", "level0.dt0"};
+  int actual = 0;
+  EXPECT_EQ(dmImportDEM(DEM_DTED, folder.string(), names, actual), 1);
+  EXPECT_EQ(messages(), std::vector<std::string>{"DTEDs are not the same format!"});
+  EXPECT_EQ(dmDEMImportState().dtedFiles.front().recordLength, 2414);
 }
 
 TEST_F(DemImportTest, BinaryGridSamplesByByteOrder) {

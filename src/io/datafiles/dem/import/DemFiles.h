@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/io/FileNames.h"
+#include "base/text/LowerCase.h"
 
 struct DemFileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -17,6 +18,12 @@ inline DemFile dmiOpenFile(const std::string& path) { return DemFile(std::fopen(
 inline std::string dmiWithoutExtension(std::string path) {
   ioRemoveExtension(path);
   return path;
+}
+
+// The extension without its dot, lower-cased.
+inline std::string dmiExtension(std::string path) {
+  ioGetExtension(path);
+  return utLowerCase(path);
 }
 
 inline std::string dmiFileName(std::string path) {

@@ -27,8 +27,7 @@ bool exists(const std::string& path) {
 // A ".hdr" of a BIL grid: its first token is BYTEORDER, or it names NROWS, NCOLS and NBITS; and a
 // ".bil" lies beside it.
 bool isBilHeader(const std::string& path, const std::string& firstToken) {
-  std::string extension = path.substr(std::min(path.size(), dmiWithoutExtension(path).size()));
-  if (utLowerCase(extension) != ".hdr" || !exists(dmiWithoutExtension(path) + ".bil")) return false;
+  if (dmiExtension(path) != "hdr" || !exists(dmiWithoutExtension(path) + ".bil")) return false;
   if (utLowerCase(firstToken) == "byteorder") return true;
   DemFile file = dmiOpenFile(path);
   bool rows = false, cols = false, bits = false;
@@ -80,8 +79,7 @@ int dmDetectDEMType(const std::string& path) {
     int further = 0;
     while (further < 9 && ioReadLine(next, file.get())) ++further;
     // A short Arc grid is no GRIDFLOAT header: that is a ".hdr" or has its ".flt" beside it.
-    std::string extension = path.substr(std::min(path.size(), dmiWithoutExtension(path).size()));
-    const bool header = utLowerCase(extension) == ".hdr" || exists(dmiWithoutExtension(path) + ".flt");
+    const bool header = dmiExtension(path) == "hdr" || exists(dmiWithoutExtension(path) + ".flt");
     return further == 9 || !header ? DEM_ARC : DEM_GRIDFLOAT;
   }
   if (token == "north:") return DEM_GRASS;

@@ -6,6 +6,10 @@
 // shared machine (Xvfb, Mesa's software renderer, load ~13 of 15 cores): longest unpainted stretch
 // 0.48-0.58 s (the cells' list compiling), the open 1.2-1.5 s of which the read 0.25-0.33 s, 60-75
 // paints; with progress in the read only (none while the lists compiled), 1.04-1.09 s unpainted.
+// The same for projects with a 2D grid of 1000 x 1000 and 2000 x 2000 cells, until the cells' list
+// is shown. Without progress in the lists' building, 10^6 cells: 3.16 s unpainted (the whole open);
+// with the cells' triangles, edges and faces showing their progress every 2 %: 0.35 s and 1.16 s
+// unpainted, the open 4.4 s and 21.7 s, 300-370 paints.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -26,6 +30,10 @@
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "data/tree/ProjectTree.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDisplayLists.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/project/OpenFile.h"
@@ -122,59 +130,113 @@ bool pictureIsBlank(const QImage& picture) {
   return true;
 }
 
+// A fresh program for the bench's runs: a QApplication, a profile of its own in a temporary folder.
+class BenchFolder {
+ public:
+  BenchFolder() : application_(argc_, argv_) {
+    drUseCompatibilityProfile();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("zelt-open-bench-" + std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::create_directories(folder_);
+    ouSetProfileFile((folder_ / "ZELT.ini").string());
+    bool welcome = false;
+    ExchangeWelcomeDialog(1, &welcome);
+  }
+  ~BenchFolder() { std::filesystem::remove_all(folder_); }
+  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+ private:
+  int argc_ = 1;
+  char name_[6] = "bench";
+  char* argv_[2] = {name_, nullptr};
+  QApplication application_;
+  std::filesystem::path folder_;
+};
+
+// Opens the project in a new program through File > Open's path and waits until `drawn` says the
+// object is drawn: the longest stretch in which the main window painted nothing, the paints and the
+// whole time. False when the picture stays blank.
+bool measureOpen(benchmark::State& state, const std::string& project, const std::function<bool(CGraphicsWindow&)>& drawn) {
+  RunningProgram program({"zelt"});
+  CGraphicsWindow& graphics = program.frame().graphicsWindow()->graphics();
+  processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; });
+  PaintTimes paints(&program.frame());
+  const auto start = Clock::now();
+  daOpenFile(project, true);
+  // The lists are seen shown once the whole drawing is done and the window takes events again.
+  processUntil([&] { return drawn(graphics); });
+  const auto end = Clock::now();
+  if (pictureIsBlank(graphics.grabPicture())) return false;
+  auto last = start;
+  double longest = 0.0;
+  for (const auto& time : paints.times) {
+    longest = std::max(longest, std::chrono::duration<double>(time - last).count());
+    last = time;
+  }
+  longest = std::max(longest, std::chrono::duration<double>(end - last).count());
+  state.counters["longest_unpainted_s"] = longest;
+  state.counters["paints"] = static_cast<double>(paints.times.size());
+  state.counters["open_s"] = std::chrono::duration<double>(end - start).count();
+  return true;
+}
+
 void BM_OpenLargeMeshProject(benchmark::State& state) {
-  int argc = 1;
-  char name[] = "bench";
-  char* argv[] = {name, nullptr};
-  drUseCompatibilityProfile();
-  QApplication application(argc, argv);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("zelt-open-bench-" + std::to_string(QCoreApplication::applicationPid()));
-  std::filesystem::create_directories(folder);
-  ouSetProfileFile((folder / "ZELT.ini").string());
-  bool welcome = false;
-  ExchangeWelcomeDialog(1, &welcome);
-  const std::string meshFile = (folder / "squares.2dm").string(), project = (folder / "squares.kvj").string();
+  BenchFolder folder;
+  const std::string meshFile = folder.path("squares.2dm"), project = folder.path("squares.kvj");
   writeSquaresMeshFile(meshFile);
   {
     RunningProgram writer({"zelt", "-f", meshFile});
     if (me2DMesh().elements.count != kElements || !daiWriteHdf5Project(project, -1, PW_PROJECT)) {
       state.SkipWithError("the project could not be written");
-      std::filesystem::remove_all(folder);
       return;
     }
   }
   for (auto _ : state) {
-    RunningProgram program({"zelt"});
-    CGraphicsWindow& graphics = program.frame().graphicsWindow()->graphics();
-    processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; });
-    PaintTimes paints(&program.frame());
-    const auto start = Clock::now();
-    daOpenFile(project, true);
-    processUntil([&] {
+    int elements = 0;  // read while the program runs
+    const bool shown = measureOpen(state, project, [&elements](CGraphicsWindow& graphics) {
       const drDisplayList* cells = graphics.record().lists.find("2dMesh_Cells");
+      elements = me2DMesh().elements.count;
       return cells && cells->shown && !mdGet2DMeshDispOpts().meshElement.IsDirty();
     });
-    // The lists are seen shown once the whole drawing is done and the window takes events again.
-    const auto end = Clock::now();
-    if (me2DMesh().elements.count != kElements || pictureIsBlank(graphics.grabPicture())) {
+    if (!shown || elements != kElements) {
       state.SkipWithError("the mesh was not read or not drawn");
       break;
     }
-    auto last = start;
-    double longest = 0.0;
-    for (const auto& time : paints.times) {
-      longest = std::max(longest, std::chrono::duration<double>(time - last).count());
-      last = time;
-    }
-    longest = std::max(longest, std::chrono::duration<double>(end - last).count());
-    state.counters["longest_unpainted_s"] = longest;
-    state.counters["paints"] = static_cast<double>(paints.times.size());
-    state.counters["open_s"] = std::chrono::duration<double>(end - start).count();
   }
-  std::filesystem::remove_all(folder);
+}
+
+// The same for a project holding a 2D grid of side x side cells (written by the program from a grid
+// it builds), until its cells' list is shown: the cells' edges and faces are drawn with progress.
+void BM_OpenLarge2DGridProject(benchmark::State& state) {
+  BenchFolder folder;
+  const int side = int(state.range(0));
+  const std::string project = folder.path("grid.kvj");
+  {
+    RunningProgram writer({"zelt"});
+    gridcreaterec p;
+    p.is2D = 1;
+    p.numCellsX = p.numCellsY = side;
+    p.lengthX = p.lengthY = double(side);
+    if (!fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false) || !daiWriteHdf5Project(project, -1, PW_PROJECT)) {
+      state.SkipWithError("the project could not be written");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    std::size_t cellCount = 0;  // read while the program runs
+    const bool shown = measureOpen(state, project, [&cellCount](CGraphicsWindow& graphics) {
+      const drDisplayList* cells = graphics.record().lists.find("2dGrid_Cells");
+      cellCount = ge2DGrid().cells.size();
+      return cells && cells->shown && !(ge2DGrid().displayDirty & kGridListCells);
+    });
+    if (!shown || cellCount != std::size_t(side) * std::size_t(side)) {
+      state.SkipWithError("the grid was not read or not drawn");
+      break;
+    }
+  }
 }
 
 }  // namespace
 
 BENCHMARK(BM_OpenLargeMeshProject)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenLarge2DGridProject)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,7 +1,9 @@
 // ttTetrate on 10^5 and 10^6 random points in the unit cube against tetgen's Delaunay step on the same
 // points (tetgen -NEFV, which builds the tetrahedra and writes nothing; its "Delaunay seconds" line is
 // read back). Each side reports the median of its rounds (a shared machine is noisy); "ratio" is ours
-// over tetgen's, and both tetrahedron counts are shown, which must agree for points in general position.
+// over tetgen's, and both tetrahedron counts are shown, which must agree for points in general position;
+// "non_delaunay_faces" counts the interior faces of our first round that fail the exact in-sphere test
+// and "count_difference" is our count less tetgen's (the counts themselves are shown rounded).
 // "memory_ratio" is this process's peak resident size over tetgen's (as /usr/bin/time reports it), both
 // with their copy of the points; run one size at a time for a size's own figure. One run on the shared
 // machine, before the filtered side tests, the Cramer circumsphere and the record walk: 2.39 s and
@@ -29,6 +31,7 @@
 
 #include "geom/tin/VertexList.h"
 #include "geom/tin/tetra/FaceLists.h"
+#include "geom/tin/tetra/TetraCheck.h"
 #include "geom/tin/tetra/TetraRecords.h"
 #include "geom/tin/tetra/Tetrahedralize.h"
 
@@ -48,8 +51,9 @@ std::vector<Point> randomPoints(int n) {
   return points;
 }
 
-// Seconds of one ttTetrate run over the points, and its tetrahedron count.
-double ours(const std::vector<Point>& points, int& tetraCount) {
+// Seconds of one ttTetrate run over the points, its tetrahedron count and, when asked for, the number of
+// its interior faces that fail the exact in-sphere test (counted from both sides; untimed).
+double ours(const std::vector<Point>& points, int& tetraCount, long long* nonDelaunayFaces = nullptr) {
   vertexlistrec list;
   for (const Point& p : points) {
     vertexrec* v = nullptr;
@@ -62,6 +66,7 @@ double ours(const std::vector<Point>& points, int& tetraCount) {
   ttTetrate(list, tetras);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   tetraCount = tetras.count;
+  if (nonDelaunayFaces) *nonDelaunayFaces = taCountNonDelaunayFaces(tetras);
   taFreeTetraList(tetras);
   vrClearTetraLinks(list);
   faFreeFacePool();
@@ -110,9 +115,10 @@ void BM_TetrateOverTetgen(benchmark::State& state) {
   std::vector<double> ourRounds, tetgenRounds;
   int ourCount = 0, tetgenCount = 0;
   double tetgenPeakKb = -1.0;
+  long long nonDelaunayFaces = -1;
   for (auto _ : state)
     for (int r = 0; r < kRounds; ++r) {
-      ourRounds.push_back(ours(points, ourCount));
+      ourRounds.push_back(ours(points, ourCount, r == 0 ? &nonDelaunayFaces : nullptr));
       tetgenRounds.push_back(tetgen(points, tetgenCount, tetgenPeakKb));
     }
   state.counters["routine_ms"] = 1e3 * median(ourRounds);
@@ -123,6 +129,8 @@ void BM_TetrateOverTetgen(benchmark::State& state) {
   if (tetgenPeakKb > 0) state.counters["memory_ratio"] = double(self.ru_maxrss) / tetgenPeakKb;
   state.counters["tetrahedra"] = ourCount;
   state.counters["reference_tetrahedra"] = tetgenCount;
+  state.counters["non_delaunay_faces"] = double(nonDelaunayFaces);
+  state.counters["count_difference"] = ourCount - tetgenCount;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 // Usage: fuzz_seeds <folder>; each target's seeds go into <folder>/<target>/.
 #include <hdf5.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -201,6 +203,29 @@ void writeImageGroups(const fs::path& seeds) {
   zqWriteDoubleArray(image, "Registration Points", 8, points, -1);
 }
 
+// A head file of two steps on the 3 x 2 x 2 grid of the target (plain records, no markers), a result
+// super file naming it, and array and solver lines for the MODFLOW-2000 readers.
+void writeModflowFiles(const fs::path& seeds) {
+  std::string heads;
+  auto word = [&heads](std::uint32_t value) { heads.append(reinterpret_cast<const char*>(&value), 4); };
+  auto real = [&word](float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, 4);
+    word(bits);
+  };
+  for (std::uint32_t step = 1; step <= 2; ++step)
+    for (std::uint32_t layer = 1; layer <= 2; ++layer) {
+      word(step), word(1), real(1.0f * step), real(1.0f * step);
+      heads += "            HEAD";
+      word(3), word(2), word(layer);
+      for (int n = 0; n < 6; ++n) real(10.0f - n);
+    }
+  writeText(seeds / "modflow_results" / "heads", heads);
+  writeText(seeds / "modflow_results" / "result", "KVX RESULT FILE\nHED heads\nRSL result\n");
+  writeText(seeds / "mf2k_arrays" / "arrays", "INTERNAL 1.0 (free) 0\n1 2 3 4 5\nCONSTANT 2.5\n");
+  writeText(seeds / "mf2k_arrays" / "lmg", "# LMG\n1.0 1.0 1.0 1\n10 10 0.1 1.0 0\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -210,7 +235,7 @@ int main(int argc, char** argv) {
   for (const char* target :
        {"binary_dataset", "binary_step", "ascii_dataset", "zopa_dataset", "text_readers", "text_import", "guid",
         "tree_text", "avi", "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups",
-        "dataset_dispatch", "surfer_grid", "map_file"}) {
+        "dataset_dispatch", "surfer_grid", "map_file", "conmod_file", "mf2k_arrays", "modflow_results"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
@@ -222,6 +247,7 @@ int main(int argc, char** argv) {
   writeVariograms(seeds);
   writeImageGroups(seeds);
   writeMapFiles(seeds);
+  writeModflowFiles(seeds);
   // The dataset files of the other targets serve here too, with the older text files.
   for (const char* kind : {"ascii_dataset", "binary_dataset"})
     for (const auto& seed : fs::directory_iterator(seeds / kind))

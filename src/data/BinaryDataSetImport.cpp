@@ -1,7 +1,9 @@
+#include <array>
 #include <cctype>
 #include <filesystem>
 
 #include "base/Messages.h"
+#include "base/progress/Progress.h"
 #include "base/text/GuidText.h"
 #include "base/text/PathParts.h"
 #include "data/BinaryDatasetReader.h"
@@ -9,6 +11,7 @@
 #include "data/DataSetImport.h"
 #include "data/DatasetFileKriging.h"
 #include "data/DataSetImportBuild.h"
+#include "data/DataSetOwner.h"
 #include "data/OpenFile.h"
 #include "platform/MessageBoxes.h"
 
@@ -22,6 +25,34 @@ void reportError(const std::string& text) {
   utMessage(MSG_ERROR, text);
 }
 
+// Files this long show how far the reading has got.
+constexpr std::int64_t PROGRESS_FILE_SIZE = 30000;
+
+// What the refusals of a file call the objects of its object type; the TINs and scatter sets are many,
+// and the object cards of the file choose among them.
+struct BinaryObjectKind {
+  int objectType;
+  const char* kind;     // "<kind> datasets in file may not be imported because <missing> in KVX at this time."
+  const char* missing;
+  const char* current;  // "... does not correspond with current <current>.  Other <kind> datasets ..."
+};
+constexpr BinaryObjectKind kBinaryObjectKinds[] = {
+    {OBJECT_TIN, "TIN", "tins do not exist", "TINs"},
+    {OBJECT_MESH2D, "2D mesh", "a 2D mesh does not exist", nullptr},
+    {OBJECT_GRID2D, "2D grid", "a 2D grid does not exist", nullptr},
+    {OBJECT_SCAT2D, "2D scatter point", "2D scatter point data does not exist", "2D scatter point data"},
+    {OBJECT_MESH3D, "3D mesh", "a 3D mesh does not exist", nullptr},
+    {OBJECT_GRID3D, "3D grid", "a 3D grid does not exist", nullptr},
+    {OBJECT_SCAT3D, "3D scatter point", "3D scatter point data does not exist", "3D scatter point data"},
+    {OBJECT_GRID3D_LAYER, "HUF", "a 3D grid does not exist", nullptr},
+};
+
+const BinaryObjectKind* findBinaryObjectKind(int objectType) {
+  for (const BinaryObjectKind& kind : kBinaryObjectKinds)
+    if (kind.objectType == objectType) return &kind;
+  return nullptr;
+}
+
 bool readText(std::FILE* file, std::size_t width, std::string& text) {
   text.assign(width, '\0');
   if (std::fread(text.data(), 1, width, file) != width) return false;
@@ -33,9 +64,11 @@ bool readText(std::FILE* file, std::size_t width, std::string& text) {
 // The card loop over one file of a known object.
 class BinaryImport {
  public:
+  // named: the object cards of the file choose the target among the objects of its kind.
   BinaryImport(std::FILE* file, std::string fileName, const BinaryDatasetHeader& header,
-               const DataSetImportTarget& target)
-      : file_(file), fileName_(std::move(fileName)), header_(header), target_(target) {}
+               DataSetImportTarget& target, const BinaryObjectKind* named)
+      : file_(file), fileName_(std::move(fileName)), header_(header), target_(target), givenParent_(target.parent),
+        named_(named) {}
 
   // Acts on one card; false stops the read.
   bool card(std::int32_t code) {
@@ -49,8 +82,20 @@ class BinaryImport {
         inDataSet_ = foundDataSet_ = true;
         return true;
       case CARD_VECTYPE: return readInt(vectorType_, "vectype") && (current_.headerTag = vectorType_, true);
-      case CARD_OBJID: { std::int32_t id = 0; return readInt(id, "object_id"); }
-      case CARD_OBJGUID: { std::string text; return readGuidText(text); }
+      case CARD_OBJID: {
+        std::int32_t id = 0;
+        if (!readInt(id, "object_id")) return false;
+        objectId_ = id;
+        const EDataSetOwner* owner = named_ ? fnGetDataSetOwner(named_->objectType) : nullptr;
+        if (named_) chooseObject(owner ? owner->GuidOfId(id) : Guid{});
+        return true;
+      }
+      case CARD_OBJGUID: {
+        std::string text;
+        if (!readGuidText(text)) return false;
+        if (named_) chooseObject(utParseGuid(text));
+        return true;
+      }
       case CARD_ND: return readSize(nd_, target_.nd, "numdataread");
       case CARD_NC: return readSize(nc_, target_.nc, "numcellsread");
       case CARD_NAME:
@@ -83,6 +128,7 @@ class BinaryImport {
         return true;
       }
       case CARD_BEGVAR: return readVariogramSection();
+      case CARD_KRIGOPTS: return readSearchValues();
       default: return true;
     }
   }
@@ -110,9 +156,25 @@ class BinaryImport {
     return false;
   }
 
+  // The TIN or scatter set with the GUID becomes the current object and the target; a GUID none has
+  // leaves the target unknown, and the datasets up to the next object card are read and dropped.
+  void chooseObject(const Guid& guid) {
+    if (chosenObject_ && guid == objectGuid_) return;
+    chosenObject_ = true;
+    objectGuid_ = guid;
+    EDataSetOwner* owner = fnGetDataSetOwner(named_->objectType);
+    target_.parent = givenParent_;
+    known_ = guid != Guid{} && owner && owner->SelectByGuid(guid) && fniFindImportTarget(named_->objectType, target_);
+    if (known_) return;
+    ouBeep();
+    utMessage(MSG_ERROR, "The ID (" + std::to_string(objectId_) +
+                             ") of a dataset in file does not correspond with current " + named_->current +
+                             ".  Other " + named_->kind + " datasets existing in file will continue to be imported.");
+  }
+
   bool readSize(std::int32_t& value, int expected, const char* what) {
     if (!readInt(value, what)) return false;
-    if (value == expected) return true;
+    if (value == expected || !known_) return true;
     fniReportSizeMismatch(fileName_, value, expected);
     return false;
   }
@@ -121,13 +183,15 @@ class BinaryImport {
     double time = 0.0;
     std::vector<unsigned char> flags;
     bool read = false;
+    // A dataset of no object is read by its own sizes, to be dropped.
+    const int nd = known_ ? target_.nd : nd_, nc = known_ ? target_.nc : nc_;
     if (current_.vector) {
       std::vector<EVector3f> values;
-      read = daReadBinaryVectorTimestep(file_, header_, target_.nd, target_.nc, time, values, flags) != 0;
+      read = daReadBinaryVectorTimestep(file_, header_, nd, nc, time, values, flags) != 0;
       if (read) current_.vectors.push_back(std::move(values));
     } else {
       std::vector<float> values;
-      read = daReadBinaryScalarTimestepAsFloat(file_, header_, target_.nd, target_.nc, time, values, flags) != 0;
+      read = daReadBinaryScalarTimestepAsFloat(file_, header_, nd, nc, time, values, flags) != 0;
       if (read) current_.scalars.push_back(std::move(values));
     }
     if (!read) return false;
@@ -152,17 +216,36 @@ class BinaryImport {
     return !failed;
   }
 
+  // Search radius, azimuth, dip, plunge and the two anisotropies of the last step's kriging options.
+  bool readSearchValues() {
+    std::array<double, 6> search{};
+    for (double& value : search)
+      if (!daReadReal(file_, 8, header_.swapped, value)) {
+        reportError("Error reading from binary file (kriging options)");
+        return false;
+      }
+    const auto& setSearch = fnGetDatasetFileKrigingHooks().setSearch;
+    if (setSearch && !current_.kriging.empty()) current_.kriging.back() = setSearch(current_.kriging.back(), search);
+    return true;
+  }
+
   bool endDataSet() {
     inDataSet_ = false;
     vectorType_ = 0;
     const bool hasSteps = !current_.times.empty();
-    return !hasSteps || fniBuildImportedDataSet(current_, target_, chosen_);
+    return !hasSteps || !known_ || fniBuildImportedDataSet(current_, target_, chosen_);
   }
 
   std::FILE* file_;
   std::string fileName_;
   BinaryDatasetHeader header_;
-  const DataSetImportTarget& target_;
+  DataSetImportTarget& target_;
+  ETreeItem* givenParent_;
+  const BinaryObjectKind* named_;
+  bool known_ = true;
+  bool chosenObject_ = false;
+  Guid objectGuid_{};
+  std::int32_t objectId_ = 0;
   ImportedDataSet current_;
   ImportedActiveSteps chosen_;
   bool inDataSet_ = false;
@@ -173,8 +256,10 @@ class BinaryImport {
 };
 
 // Every card up to the end of the file; false when the read stopped.
-bool readCards(std::FILE* file, const BinaryDatasetHeader& header, std::int64_t length, BinaryImport& import) {
+bool readCards(std::FILE* file, const BinaryDatasetHeader& header, std::int64_t length, BinaryImport& import,
+               EProgress* progress) {
   while (ftello(file) < length) {
+    if (progress) progress->Update(static_cast<double>(ftello(file)) / static_cast<double>(length));
     if (header.markers && !daSkipMarker(file)) return false;
     std::int32_t code = 0;
     if (!daReadInt32(file, header.swapped, code)) {
@@ -204,12 +289,30 @@ bool fnReadBinaryDataSetFile(const std::string& path, const DataSetImportTarget&
     return false;
   }
   DataSetImportTarget named = target;
-  if (!named.scalars && !fniFindImportTarget(header.objectType, named)) {
-    reportError("The object of the data sets in " + fileName + " does not exist in KVX at this time.");
-    return false;
+  const BinaryObjectKind* kind = findBinaryObjectKind(header.objectType);
+  if (!named.scalars) {
+    if (!kind) {
+      reportError("Unknown object type given in " + fileName + ".");
+      return false;
+    }
+    if (!fniFindImportTarget(header.objectType, named)) {
+      reportError(std::string(kind->kind) + " datasets in file may not be imported because " + kind->missing +
+                  " in KVX at this time.");
+      return false;
+    }
   }
-  BinaryImport import(file.get(), fileName, header, named);
-  const bool read = readCards(file.get(), header, length, import);
+  // The file's object cards choose among the TINs or scatter sets only when the caller named no object;
+  // the one current before the read is current again after it.
+  const bool routed = !target.scalars && kind->current;
+  EDataSetOwner* owner = routed ? fnGetDataSetOwner(header.objectType) : nullptr;
+  const Guid active = owner ? owner->GetGuid() : Guid{};
+  EProgress progress;
+  const bool shown = length > PROGRESS_FILE_SIZE;
+  if (shown) progress.Begin(("Reading binary data set file (" + fileName + ")").c_str());
+  BinaryImport import(file.get(), fileName, header, named, routed ? kind : nullptr);
+  const bool read = readCards(file.get(), header, length, import, shown ? &progress : nullptr);
   import.applyActiveSteps();
+  progress.End();
+  if (owner && active != Guid{}) owner->SelectByGuid(active);
   return read;
 }

@@ -138,9 +138,17 @@ bool fnWriteBinaryDataset(const std::string& path, functionrec* dataset, int obj
                                    sizes.owner)) {
       return false;
     }
+    const auto& writeKriging = fnGetDatasetFileKrigingHooks().writeBinary;
     for (int step = 0; step < dataset->NumTimestepRecords(); ++step) {
       if (!dataset->GetScalarValues(step, scalars, flags) ||
           !fnWriteBinaryScalarTimestep(sizes.nd, sizes.nc, flags, scalars, dataset->GetTime(step), file.get())) {
+        return false;
+      }
+      if (writeKriging && !writeKriging(file.get(), *dataset, step)) {
+        ouBeep();
+        utMessage(MSG_ERROR,
+                  "Error writing to binary data set file. Scalar info not stored! (Check permissions or disk space on "
+                  "current device)");
         return false;
       }
     }

@@ -16,6 +16,9 @@ struct DatasetFileKrigingHooks {
   // After the step's values in an ASCII dataset file: the step's options, when it has any. False when a
   // write failed.
   std::function<bool(std::FILE* file, const functionrec& dataset, int step)> writeAscii;
+  // The same after a step of a binary dataset file: code 440 with the six search values, then the
+  // variogram section when the record has one.
+  std::function<bool(std::FILE* file, const functionrec& dataset, int step)> writeBinary;
   // A binary variogram section after its code 300, read into the record (made when null); null when the
   // section was discarded. failed is set after the error of a read that failed.
   std::function<std::shared_ptr<EKrigingData>(std::FILE* file, bool swapped, bool& failed,

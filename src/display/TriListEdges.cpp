@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/progress/Progress.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "core/geometry/TriList.h"
 #include "display/EdgeSet.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr double kNoFeatureAngle = 1e-6;
 constexpr int kLineRecord = 4;
+// From this size on the edges take long enough to draw that the window shows their progress.
+constexpr int kProgressTriangles = 100000;
 
 double dot(const Point3d& a, const Point3d& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
@@ -38,8 +41,11 @@ bool dpDisplayMtriListEdges(trilistrec* list, double featureAngle) {
   auto edges = dpEdgeSet::create(list->numTriangles, "dpDisplayMtriListEdges");
   if (!edges) return false;
 
+  EProgress progress;
+  if (list->numTriangles >= kProgressTriangles) progress.Begin("Building display lists", 0.02);
   bool drawn = false;
   for (int i = 0; i < list->numTriangles && !ouEscapePressed(); ++i) {
+    progress.Update(double(i) / list->numTriangles);
     const trianglerec& t = list->triangles[static_cast<size_t>(i)];
     const auto& p = list->points;
     if (t.type == kLineRecord) {

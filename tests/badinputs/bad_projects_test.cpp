@@ -88,11 +88,18 @@ TEST_F(BadProjectTest, EveryBadProjectOpensWithAClearMessageInBoundedMemory) {
       // An object header continues in a chunk of 3.4 GB.
       {"project-hdf5-objheader.kvj", "KVX couldn't read the file.  The error message(s) are shown below.",
        "The header of an object in the file is damaged."},
+      // Its image group asks the library for 2^53 bytes; opened as the project file it is.
+      {"image-groups-hdf5-huge-alloc.fuzz", "Error reading HDF5 file.", ""},
   };
   for (const auto& c : cases) {
     daResetProjectState();
     ui.messages.clear();
-    const std::string file = std::string(ZELT_TEST_DATA) + "/bad-inputs/" + c.file;
+    std::string file = std::string(ZELT_TEST_DATA) + "/bad-inputs/" + c.file;
+    if (std::filesystem::path(file).extension() == ".fuzz") {
+      const std::string project = path((std::string(c.file) + ".h5").c_str());
+      std::filesystem::copy_file(file, project, std::filesystem::copy_options::overwrite_existing);
+      file = project;
+    }
     {
       const MemoryBound bound;
       daOpenFile(file, true);

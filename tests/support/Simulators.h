@@ -23,3 +23,5 @@ inline std::string testSimulatorPath(const char* variable, const char* name) {
 
 // MODFLOW-2000 (ZELT_MF2K, or "modflow-2000" of the script).
 inline std::string testModflow2000Path() { return testSimulatorPath("ZELT_MF2K", "modflow-2000"); }
+// MODPATH 4 (ZELT_MPATH, or "modpath-4" of the script).
+inline std::string testModpath4Path() { return testSimulatorPath("ZELT_MPATH", "modpath-4"); }

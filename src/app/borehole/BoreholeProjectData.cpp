@@ -1,5 +1,6 @@
 #include "app/borehole/BoreholeProjectData.h"
 
+#include "base/text/PathParts.h"
 #include "core/project/DeleteAllData.h"
 #include "display/DisplaySettingsExchange.h"
 #include "geom/borehole/Borehole.h"
@@ -64,6 +65,9 @@ void bhInstallBoreholeProjectData() {
     const bool read = daiReadBoreholeData(request.file, request.fileName) == 0;
     drRequestRedraw(0);
     return read;
+  });
+  daSetProjectCardFileReader("bhole", [](std::FILE* file, const std::string& path) {
+    daiReadBoreholeData(file, ouGetFileName(path));
   });
   daSetFileReader(kHogentoglerKind, coneReader(bhImportHogentoglerFile));
   for (int kind : kScapsKinds) daSetFileReader(kind, coneReader(bhImportScapsFile));

@@ -12,6 +12,7 @@
 #include "core/view/ViewRecord.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
+#include "geom/grid/CoverageRefineSource.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridDeletion.h"
@@ -126,6 +127,16 @@ void fitToScatterBox(gridcreaterec& p, int source, Point3d min, Point3d max) {
   }
 }
 
+// The proposed grid over the active coverage: the box a grid frame fitted to it takes.
+void fitToActiveCoverage(gridcreaterec& p) {
+  Point3d min, max;
+  feGetActiveCoverageExtents(min, max);
+  p.rotation = 0.0;
+  p.originX = min.x, p.originY = min.y, p.originZ = min.z;
+  p.lengthX = max.x - min.x, p.lengthY = max.y - min.y;
+  if (!p.is2D) p.lengthZ = max.z - min.z;
+}
+
 }  // namespace
 
 bool fdiRunCreateGridDialog(gridcreaterec& params, int source, const Point3d* scatterMin, const Point3d* scatterMax) {
@@ -135,6 +146,7 @@ bool fdiRunCreateGridDialog(gridcreaterec& params, int source, const Point3d* sc
   const bool fromScatter = source == kCreateFrom2DScatter || source == kCreateFrom3DScatter;
   if (!working.fromMap && fromScatter && scatterMin && scatterMax)
     fitToScatterBox(working, source, *scatterMin, *scatterMax);
+  if (!working.fromMap && source == kCreateFromMap) fitToActiveCoverage(working);
   if (const gridframerec* frame = gdGetShownGridFrame()) {
     working.originX = frame->origin.x, working.originY = frame->origin.y, working.originZ = frame->origin.z;
     working.lengthX = frame->dimensions.x, working.lengthY = frame->dimensions.y;

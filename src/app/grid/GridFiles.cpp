@@ -2,16 +2,19 @@
 
 #include <string>
 
+#include "base/Messages.h"
 #include "data/DataSet.h"
 #include "data/DataSetOwner.h"
 #include "data/tree/RootItems.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
 #include "io/datafiles/grid/GridCardFile.h"
 #include "io/datafiles/grid/SurferGridFile.h"
 #include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
 #include "io/project/grids/GridGroups.h"
 #include "io/project/kinds/FileDialogRequest.h"
 #include "io/project/kinds/FileKinds.h"
@@ -22,6 +25,22 @@ namespace {
 
 constexpr int kExport2DGridKind = 59;
 constexpr int kExport3DGridKind = 60;
+
+// A text project's grid card replaces the grid of its dimension once the user agrees.
+bool mayReplaceGrid(bool is2D) {
+  if (!(is2D ? ge2DGrid() : ge3DGrid()).exists()) return true;
+  bool ok = false;
+  utMessageOkCancel(MSG_WARNING,
+                    is2D ? "Only one 2D grid can be displayed; delete existing grid?"
+                         : "Only one 3D grid can be displayed; delete existing grid?",
+                    &ok);
+  if (!ok) return false;
+  if (is2D)
+    daDelete2DGridData();
+  else
+    daDelete3DGridData(0);
+  return true;
+}
 
 // Export... of a grid root: the card file of its grid, named after the root by default.
 void exportGrid(ETreeItem* root) {
@@ -56,6 +75,12 @@ void fdiInstallGridFiles() {
     ge3DGrid().displayDirty = ~0u;
     drRequestRedraw(0);
     return true;
+  });
+  daSetProjectCardFileReader("grid2d", [](std::FILE* file, const std::string& path) {
+    if (mayReplaceGrid(true)) daiRead2DGridData(file, path);
+  });
+  daSetProjectCardFileReader("grid3d", [](std::FILE* file, const std::string& path) {
+    if (mayReplaceGrid(false)) daRead3DGridData(file, path);
   });
   daSetFileReader(FK_SURFER_GRID,
                   [](const FileReadRequest& request) { return daiImportSurferAsciiGridFile(request.fullPath); });

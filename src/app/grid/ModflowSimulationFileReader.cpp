@@ -1,12 +1,17 @@
 #include "app/grid/ModflowSimulationFileReader.h"
 
 #include "base/Messages.h"
+#include "base/io/ProgramFolders.h"
+#include "base/text/PathParts.h"
 #include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
 #include "models/modflow/import/mf2k/ModflowFileImport.h"
+#include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/modpath/data/ModpathData.h"
 #include "platform/MessageBoxes.h"
+#include "platform/UserInterface.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -27,7 +32,10 @@ bool readSimulationFile(const FileReadRequest& request) {
   }
   mfImportModflowFile(request.fullPath);
   drRequestRedraw(0);
-  return mfSimulation() != nullptr;
+  // A failed import has told why; one that replaced a simulation like itself must still be seen.
+  if (!mfSimulation()) return false;
+  userInterface().setStatusBarMessage("The MODFLOW simulation was read from " + request.fullPath + ".", 0);
+  return true;
 }
 
 }  // namespace
@@ -35,4 +43,12 @@ bool readSimulationFile(const FileReadRequest& request) {
 void mfInstallModflowSimulationFileReader() {
   for (int kind : {kSuperFileKind, kNameFileKind})
     daSetFileReader(kind, readSimulationFile);  // the importer opens the files itself
+  // A text project's simulation replaces the one in memory without asking, as the project replaces all.
+  daSetProjectCardReader("modflow", [](const std::string& path, std::string&) {
+    mcCloseModelChecker(0);
+    const std::string folder = ouGetFilePath(path);
+    if (!folder.empty() && folder != ouGetCurrentDirectory()) ouSetCurrentDirectory(folder);
+    if (mfSimulation()) mfDeleteSimulation(true);
+    mfImportModflowFile(path);
+  });
 }

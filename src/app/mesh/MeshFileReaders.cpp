@@ -6,6 +6,8 @@
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
 #include "io/datafiles/mesh/MeshCardFile.h"
 #include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
+#include "map/conmod/SimulatorServices.h"
 #include "io/project/kinds/FileKinds.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -25,5 +27,15 @@ void daInstallMeshFileReaders() {
     mdSet3DMeshDispAttsChanged(true);
     drRequestRedraw(0);
     return true;
+  });
+  daSetProjectCardFileReader("mesh2d", [](std::FILE* file, const std::string& path) {
+    if (daMayReplaceMesh(true)) daRead2DMeshData(file, path);
+  });
+  // Every keyword of a 3D mesh card ("plv3dm", "3dfemgeo") reads alike.
+  daSetProjectCardFileReader("mesh3d", [](std::FILE* file, const std::string& path) {
+    if (!daMayReplaceMesh(false)) return;
+    daRead3DMeshData(file, path);
+    mdSet3DMeshDispAttsChanged(true);
+    fcDeleteFlowObservationFiles();
   });
 }

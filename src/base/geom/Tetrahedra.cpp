@@ -41,7 +41,7 @@ bool gmComputeCircumsphere(const Point3d& a, const Point3d& b, const Point3d& c,
 }
 
 bool gmSolveCircumsphere(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d, double& cx,
-                         double& cy, double& cz, double& r2) {
+                         double& cy, double& cz, double& r2, double* centreError) {
   // The centre relative to a, by Cramer's rule on the three bisector planes through a: a fraction of
   // the 4 x 4 elimination, and nearer, since the coordinates are differences.
   const Point3d u{b.x - a.x, b.y - a.y, b.z - a.z}, v{c.x - a.x, c.y - a.y, c.z - a.z},
@@ -58,6 +58,7 @@ bool gmSolveCircumsphere(const Point3d& a, const Point3d& b, const Point3d& c, c
     cz = centroid.z;
     r2 = 0.0;
     for (const Point3d* q : p) r2 = std::max(r2, gmDistanceSquared3D(centroid, *q));
+    if (centreError) *centreError = HUGE_VAL;
     return false;
   }
   auto dot = [](const Point3d& p, const Point3d& q) { return p.x * q.x + p.y * q.y + p.z * q.z; };
@@ -68,6 +69,22 @@ bool gmSolveCircumsphere(const Point3d& a, const Point3d& b, const Point3d& c, c
   cy = a.y + o.y;
   cz = a.z + o.z;
   r2 = dot(o, o);
+  if (centreError) {
+    // Every edge component is at most l, so the cross products are below 2 l^2, the lengths below
+    // 3 l^2 and the numerators below 18 l^4; the constants bound the rounding of each step, those of
+    // the edges included, with room to spare.
+    constexpr double eps = 0x1p-53;
+    const double l = std::max({std::fabs(u.x), std::fabs(u.y), std::fabs(u.z), std::fabs(v.x), std::fabs(v.y),
+                               std::fabs(v.z), std::fabs(w.x), std::fabs(w.y), std::fabs(w.z)});
+    const double l3 = l * l * l;
+    const double detError = 128.0 * eps * l3, numeratorError = 320.0 * eps * l3 * l;
+    const double oMax = std::max({std::fabs(o.x), std::fabs(o.y), std::fabs(o.z)});
+    const double aMax = std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)});
+    *centreError = std::fabs(det) > 2.0 * detError
+                       ? 3.0 * ((numeratorError + oMax * detError) / (std::fabs(det) - detError) + eps * (oMax + aMax)) +
+                             3.0 * eps * oMax
+                       : HUGE_VAL;
+  }
   return true;
 }
 

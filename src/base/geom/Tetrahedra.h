@@ -16,9 +16,10 @@ bool gmTetrahedronIsDegenerate(const Point3d& a, const Point3d& b, const Point3d
 bool gmComputeCircumsphere(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d,
                            double& cx, double& cy, double& cz, double& r2, double tol);
 // The same sphere without the degenerate-tetrahedron report, for tetrahedra their maker has already
-// found sound.
+// found sound. With centreError, a bound on the distance (summed over the axes) between the centre
+// computed and the true one, rounding included; infinite when the solve is too ill-conditioned to bound.
 bool gmSolveCircumsphere(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d, double& cx,
-                         double& cy, double& cz, double& r2);
+                         double& cy, double& cz, double& r2, double* centreError = nullptr);
 // Plan circumcircle; false for a degenerate triangle (|det| < tol), whose centre is then computed with
 // tol (or, when tol is not positive, the default geometric tolerance) as the divisor.
 bool gmCircumcircle2D(const Point3d& a, const Point3d& b, const Point3d& c, double& cx, double& cy,

@@ -323,10 +323,13 @@ int utHashFindColor(const utHashTable& table, const std::vector<utColor>& colour
 }
 
 int utHashStoreEdge(utHashTable& table, std::vector<utEdge>& edges, int first, int second, int& found) {
-  int key = (std::abs(second) % 32767) | (std::abs(first) % 32767) << 15;
-  int bucket = bucketOf(table, key);
-  for (int i = table.heads[bucket]; i >= 0 && edges[i].first <= first; i = table.entries[i].next) {
-    // The key folds large end numbers together, so the second end is compared as well.
+  // Both end numbers in full, mixed so that the edges of a numbered grid or mesh spread over every
+  // bucket: a key of their low bits alone sent millions of edges down a few chains.
+  std::uint64_t mixed = (std::uint64_t(std::uint32_t(first)) << 32 | std::uint32_t(second)) * 0x9E3779B97F4A7C15ULL;
+  mixed ^= mixed >> 29;
+  const int key = int(mixed >> 33);
+  const int bucket = bucketOf(table, key);
+  for (int i = table.heads[bucket]; i >= 0; i = table.entries[i].next) {
     if (edges[i].first == first && edges[i].second == second) {
       found = 1;
       return i;
@@ -334,7 +337,8 @@ int utHashStoreEdge(utHashTable& table, std::vector<utEdge>& edges, int first, i
   }
   found = 0;
   if (utiStoreEdge(edges, table, {first, second}, key) != 0) return -1;
-  int index = table.count - 1;
-  linkSorted(table, bucket, index, [&](int other) { return edges[other].first > first; });
+  const int index = table.count - 1;
+  table.entries[index].next = table.heads[bucket];
+  table.heads[bucket] = index;
   return index;
 }

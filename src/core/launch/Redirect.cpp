@@ -1,9 +1,11 @@
 #include "core/launch/Redirect.h"
 
+#include <vector>
+
 namespace {
 
-// The child's output is read in pieces of at most this many bytes.
-constexpr int kReadSize = 256;
+// The child's output is read in blocks of at most this many bytes.
+constexpr int kReadSize = 64 * 1024;
 // How long a reader waits for output before it looks at the stop and end flags again.
 constexpr int kReadWaitMs = 50;
 
@@ -60,9 +62,9 @@ void CRedirect::StdErrThread() { ReadStream(ChildProcess::Error); }
 
 void CRedirect::ReadStream(ChildProcess::Stream stream) {
   onLauncherThread = true;
-  char buffer[kReadSize];
+  std::vector<char> buffer(kReadSize);
   for (;;) {
-    const int count = child_->read(stream, buffer, kReadSize, kReadWaitMs);
+    const int count = child_->read(stream, buffer.data(), kReadSize, kReadWaitMs);
     if (count < 0) return;  // end of the stream
     if (count == 0) {
       // Nothing arrived: the child has ended and its output is drained (only something it left
@@ -70,7 +72,7 @@ void CRedirect::ReadStream(ChildProcess::Stream stream) {
       if (stopRequested_ || childEnded_) return;
       continue;
     }
-    const std::string text(buffer, static_cast<size_t>(count));
+    const std::string text(buffer.data(), static_cast<size_t>(count));
     if (stream == ChildProcess::Output)
       OnChildStdOut(text);
     else

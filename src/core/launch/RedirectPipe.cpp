@@ -7,6 +7,8 @@ namespace {
 
 // How often a reader waiting for the owner looks whether the launcher is being stopped.
 constexpr std::chrono::milliseconds kOwnerWaitSlice{50};
+// The longest line handed on; more text without a line feed goes on as further lines.
+constexpr std::size_t kLongestLine = 64 * 1024;
 
 }  // namespace
 
@@ -47,6 +49,11 @@ void CRedirectPipe::AppendText(std::string& pending, const std::string& text, bo
     start = feed + 1;
   }
   pending.erase(0, start);
+  // Output without line feeds (binary output) is shown in pieces, not gathered without end.
+  while (pending.size() >= kLongestLine) {
+    DeliverLine(pending.substr(0, kLongestLine), fromErrorStream);
+    pending.erase(0, kLongestLine);
+  }
 }
 
 void CRedirectPipe::DeliverLine(std::string line, bool fromErrorStream) {

@@ -3,7 +3,7 @@
 // stream's text is cut at line feeds; carriage returns inside a line become blanks. Lines wait in a
 // list until the owner takes them; a reader thread waits until the owner has taken its line, so the
 // owner paces the child's output. What is left without a line feed when the child ends is
-// delivered as a last line.
+// delivered as a last line, and 64 KB without one are delivered as a line of their own.
 #include <condition_variable>
 #include <deque>
 #include <mutex>

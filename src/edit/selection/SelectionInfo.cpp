@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "base/geom/Polygons.h"
@@ -26,6 +27,11 @@ namespace {
 
 XYZFBarHost barHost;
 XYZFBarLiveHost liveHost;
+
+std::vector<SelectionInfoBuilder>& moduleBuilders() {
+  static std::vector<SelectionInfoBuilder> builders;
+  return builders;
+}
 
 void setLive(int field, double value) {
   if (liveHost) liveHost(field, static_cast<int>(value));
@@ -198,6 +204,12 @@ bool meshElementsInfo(XYZFInfo& info, bool is2D) {
   return true;
 }
 
+bool moduleInfo(XYZFInfo& info) {
+  for (const SelectionInfoBuilder& builder : moduleBuilders())
+    if (builder(info)) return true;
+  return false;
+}
+
 }  // namespace
 
 XYZFInfo::XYZFInfo() { ewResetSelectionInfo(*this); }
@@ -222,8 +234,10 @@ bool GetSelectionInfo(XYZFInfo& info) {
          contactsInfo(info, kToolSelectContacts, seSelectedInterfaces()) || meshNodesInfo(info, true) ||
          meshElementsInfo(info, true) || scatterPointsInfo(info, kToolSelectScatterPoints3D, SCATTER_KIND_3D) ||
          scatterSetsInfo(info, kToolSelectScatterSets3D, SCATTER_KIND_3D) || meshElementsInfo(info, false) ||
-         meshNodesInfo(info, false);
+         meshNodesInfo(info, false) || moduleInfo(info);
 }
+
+void ewAddSelectionInfoBuilder(SelectionInfoBuilder builder) { moduleBuilders().push_back(std::move(builder)); }
 
 void ewUpdateXYZFBar() {
   XYZFInfo info;

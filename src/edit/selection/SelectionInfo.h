@@ -28,6 +28,10 @@ struct XYZFInfo {
 };
 
 void ewResetSelectionInfo(XYZFInfo& info);
+// A builder of the modules above this layer (the particle sets): asked after the kinds here, in the
+// order added; true when it claims the selection.
+using SelectionInfoBuilder = std::function<bool(XYZFInfo& info)>;
+void ewAddSelectionInfoBuilder(SelectionInfoBuilder builder);
 // Resets the record and asks the builders in their order; true when one claimed the selection.
 bool GetSelectionInfo(XYZFInfo& info);
 

@@ -1,6 +1,7 @@
 #include "geom/grid/GridDrawing2D.h"
 
 #include "base/geom/Point3d.h"
+#include "base/progress/Progress.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kPointMarker = 1;
 constexpr int kEscapePollCells = 256;
+// From this size on the faces take long enough to draw that the window shows their progress.
+constexpr std::size_t kProgressCells = 100000;
 
 // The neighbour direction across each side (corner n to corner n + 1) of a cell's corners (i, j),
 // (i + 1, j), (i + 1, j + 1), (i, j + 1): j - 1, i + 1, j + 1, i - 1.
@@ -102,10 +105,14 @@ void gdDrawAll2DCellFaces(bool* abort) {
   *abort = false;
   facePattern = {};
   const bool inactiveShown = gd2DGridDisp.inactiveCell.IsOn() != 0;
+  const std::size_t cells = ge2DGrid().cells.size();
+  EProgress progress;
+  if (cells >= kProgressCells) progress.Begin("Building display lists", 0.02);
   int drawn = 0;
   for (const gridcellrec* cell : ge2DGrid().cells) {
     // Escape is polled every few hundred cells, cheap against the faces themselves.
     if (++drawn % kEscapePollCells == 0) *abort = ouEscapePressed() != 0;
+    progress.Update(double(drawn) / double(cells));
     if (*abort) break;
     if ((cell->gridFlags & GRID_CELL_VISIBLE) && (isActive(cell) || inactiveShown)) gdiDraw2DCellFace(cell);
   }

@@ -253,12 +253,18 @@ bool inZone(gridrec& grid, const gridcellrec* cell, int zoneId) {
 
 trilistrec* bdiBuild2DGridMaterialTrilist(int zoneId) {
   gridrec& g = ge2DGrid();
+  // Two passes over the nodes and one over the cells, the window showing their progress on a large grid.
+  const double steps = 2.0 * double(g.nodes.size()) + double(g.cells.size());
+  EProgress progress;
+  if (g.cells.size() >= std::size_t(kProgressCells)) progress.Begin("Building display lists", 0.02);
+  double step = 0.0;
   std::vector<int> cells;
   for (gridcellrec* c : g.cells)
     if ((c->gridFlags & kCellVisible) && inZone(g, c, zoneId)) cells.push_back(static_cast<int>(c->id));
   std::vector<int> pointOfNode(g.nodes.size(), -1);
   int used = 0;
   for (const gridnoderec* node : g.nodes) {
+    progress.Update(++step / steps);
     int around[4];
     const int n = geGet2DNodeCellIds(node->id, around, 0);
     for (int c = 0; c < n; ++c)
@@ -274,6 +280,7 @@ trilistrec* bdiBuild2DGridMaterialTrilist(int zoneId) {
   const bool vectors = g.vectorData.GetActive(true) != nullptr;
   const std::vector<NodeVector> nodeVectors = geGridNodeVectors(true);
   for (const gridnoderec* node : g.nodes) {
+    progress.Update(++step / steps);
     if (pointOfNode[node->id - 1] < 0) continue;
     Point3d p;
     geGet2DNodeLocation(&p, node->id);
@@ -282,7 +289,9 @@ trilistrec* bdiBuild2DGridMaterialTrilist(int zoneId) {
     if (scalars) list->pointValues.push_back(node->scalar);
     if (vectors) list->pointVectors.push_back(vectorAt(nodeVectors, node->id));
   }
+  step = 2.0 * double(g.nodes.size());
   for (int cellId : cells) {
+    progress.Update(++step / steps);
     int corners[4];
     geGet2DCellNodeIds(cellId, corners);
     Point3d centre;

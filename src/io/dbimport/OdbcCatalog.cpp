@@ -3,6 +3,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include "base/Messages.h"
 #include "io/dbimport/OdbcDiagnostics.h"
 
 namespace {
@@ -33,16 +34,25 @@ std::string infoText(SQLHDBC connection, SQLUSMALLINT info) {
   return reinterpret_cast<const char*>(text);
 }
 
+// The whole text of a column of the fetched row, read piece by piece: a name is as long as the
+// database allows, not as long as a buffer.
+std::string columnText(SQLHSTMT statement, SQLUSMALLINT column) {
+  std::string text;
+  SQLCHAR piece[kNameBuffer];
+  for (;;) {
+    SQLLEN length = 0;
+    const SQLRETURN code = SQLGetData(statement, column, SQL_C_CHAR, piece, kNameBuffer, &length);
+    if (!SQL_SUCCEEDED(code) || length == SQL_NULL_DATA) return text;
+    const bool cut = code == SQL_SUCCESS_WITH_INFO && (length == SQL_NO_TOTAL || length >= kNameBuffer);
+    text += reinterpret_cast<const char*>(piece);
+    if (!cut) return text;
+  }
+}
+
 // The names of one text column of a catalogue result.
 std::vector<std::string> fetchNames(SQLHSTMT statement, SQLUSMALLINT column) {
-  SQLCHAR name[kNameBuffer] = {0};
-  SQLLEN length = 0;
-  SQLBindCol(statement, column, SQL_C_CHAR, name, kNameBuffer, &length);
   std::vector<std::string> names;
-  while (SQL_SUCCEEDED(SQLFetch(statement))) {
-    names.emplace_back(length == SQL_NULL_DATA ? "" : reinterpret_cast<const char*>(name));
-    name[0] = 0;
-  }
+  while (SQL_SUCCEEDED(SQLFetch(statement))) names.push_back(columnText(statement, column));
   return names;
 }
 
@@ -155,5 +165,11 @@ bool odGetTableInfo(SQLHDBC connection, const std::string& tableName, int& table
   }
   columnNames = fetchNames(statement.handle, 4);
   columnCount = static_cast<int>(columnNames.size());
+  // Every table has a column: none means the driver could not look the table up (some cannot with
+  // a long name).
+  if (columnNames.empty()) {
+    utMessage(MSG_WARNING, "The database gave no columns for the table " + tableName + ".");
+    return false;
+  }
   return true;
 }

@@ -7,7 +7,8 @@
 
 bool odGetTables(SQLHDBC connection, std::string& databaseName, std::vector<std::string>& tableNames, int& tableCount);
 // The row count comes from the driver's table statistics; a driver that gives none is asked to
-// count the rows of the table, named as a quoted identifier.
+// count the rows of the table, named as a quoted identifier. False after a message, also when the
+// driver gives no columns for the table. Names (tables' and columns') are read whole, however long.
 bool odGetTableInfo(SQLHDBC connection, const std::string& tableName, int& tableRowCount,
                     std::vector<std::string>& columnNames, int& columnCount);
 // The name in the driver's identifier quotes, a quote inside it doubled; bare when the driver

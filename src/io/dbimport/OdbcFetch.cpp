@@ -25,6 +25,7 @@ struct BoundColumn {
   std::vector<char> buffer;
   SQLLEN indicator = 0;
   bool supported = true;
+  bool cut = false;  // a text was longer than the buffer
 };
 
 // The bound C type of each supported SQL type and its buffer length; 0 stands for a text buffer
@@ -41,7 +42,7 @@ constexpr Binding kBindings[] = {
     {SQL_VARCHAR, SQL_C_CHAR, 0},
     {SQL_BIGINT, SQL_C_CHAR, 0},
     {SQL_LONGVARCHAR, SQL_C_CHAR, 0},
-    {SQL_INTEGER, SQL_C_SLONG, sizeof(SQLINTEGER)},
+    {SQL_INTEGER, SQL_C_SBIGINT, sizeof(SQLBIGINT)},  // SQLite's INTEGER holds 64 bits
     {SQL_SMALLINT, SQL_C_SSHORT, sizeof(SQLSMALLINT)},
     {SQL_FLOAT, SQL_C_DOUBLE, sizeof(double)},
     {SQL_DOUBLE, SQL_C_DOUBLE, sizeof(double)},
@@ -105,6 +106,8 @@ void takeValue(BoundColumn& column, odcolumnrec& out) {
   const bool null = column.indicator == SQL_NULL_DATA;
   switch (column.targetType) {
     case SQL_C_CHAR:
+      column.cut = column.cut || (!null && (column.indicator == SQL_NO_TOTAL ||
+                                            column.indicator >= static_cast<SQLLEN>(column.buffer.size())));
       column.buffer.back() = 0;
       out.texts.emplace_back(null ? "" : column.buffer.data());
       column.buffer[0] = 0;
@@ -115,8 +118,8 @@ void takeValue(BoundColumn& column, odcolumnrec& out) {
     case SQL_C_DOUBLE:
       out.doubles.push_back(null ? double(kOdNullNumber) : bufferValue<double>(column));
       return;
-    case SQL_C_SLONG:
-      out.integers.push_back(null ? kOdNullNumber : bufferValue<SQLINTEGER>(column));
+    case SQL_C_SBIGINT:
+      out.integers.push_back(null ? kOdNullNumber : bufferValue<SQLBIGINT>(column));
       return;
     case SQL_C_SSHORT:
       out.integers.push_back(null ? kOdNullNumber : bufferValue<SQLSMALLINT>(column));
@@ -193,6 +196,12 @@ void odFetchData(SQLHSTMT statement, std::vector<odcolumnrec>& columns, int& row
   if (rowCount > 0 && !unsupported.empty())
     utMessage(MSG_WARNING,
               "The following column(s) contain unsupported data types: " + odColumnNumbersText(unsupported));
+  std::vector<int> cut;
+  for (std::size_t c = 0; c < bound.size(); ++c)
+    if (bound[c].cut) cut.push_back(static_cast<int>(c) + 1);
+  if (!cut.empty())
+    utMessage(MSG_WARNING, "The following column(s) hold texts longer than " + std::to_string(kMaxCharBuffer - 1) +
+                               " characters, which were cut there: " + odColumnNumbersText(cut));
 }
 
 void odFreeFetchedData(std::vector<odcolumnrec>& columns, int& rowCount, int& columnCount) {

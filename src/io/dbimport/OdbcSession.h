@@ -14,7 +14,7 @@
 // One fetched result column: exactly one of the value lists is filled, by the column's bound type.
 struct odcolumnrec {
   std::string name;
-  std::vector<std::int32_t> integers;
+  std::vector<std::int64_t> integers;
   std::vector<double> doubles;
   std::vector<float> floats;
   std::vector<std::string> dateTimes;

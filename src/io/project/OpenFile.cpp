@@ -19,6 +19,7 @@
 #include "io/project/ProjectCommands.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/SaveTempFiles.h"
+#include "io/project/SaveTransaction.h"
 #include "io/project/kinds/FileDialogRequest.h"
 #include "io/project/kinds/FileKinds.h"
 #include "platform/BusyState.h"
@@ -164,6 +165,8 @@ bool daOpenFile(const std::optional<std::string>& path, bool noRecentFile) {
     if (request.importIntoProject) options |= OPEN_IMPORT_INTO_PROJECT;
   }
   settingsRead = false;
+  // A save of this project killed while moving its files into place is finished first.
+  daFinishInterruptedSave(fullPath);
   const int kind = daGetFileKind(fullPath);
   if (kind == FK_UNKNOWN || kind == FK_CANNOT_OPEN) {
     utMessage(MSG_ERROR, "Unknown file type.");

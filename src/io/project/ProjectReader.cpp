@@ -1,5 +1,6 @@
 #include "io/project/ProjectReader.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <map>
@@ -19,6 +20,8 @@
 #include "core/view/DataExtents.h"
 #include "core/view/ViewFit.h"
 #include "data/tools/ElevationUpdates.h"
+#include "data/tree/TreeFile.h"
+#include "io/project/FileSavingDefaults.h"
 #include "io/project/MeshGroupReaders.h"
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectCards.h"
@@ -111,6 +114,57 @@ void readSuperCardFile(const ProjectCardReader& reader, const std::string& folde
   reader(path, line);
 }
 
+// The cards the project reader answers itself: they name no file that a module reads.
+enum OwnCard { kGageCard = 11, kBeginTreeCard = 40, kVersionCard = 43, kUseProjectNameCard = 44 };
+constexpr int kOldPlotCard = 34, kOldPlot2Card = 35;
+
+bool readOwnCard(int card, std::string& line, std::FILE* file, double& version) {
+  switch (card) {
+    case kGageCard:
+      utMessage(MSG_WARNING, "Gages must be imported through the Gages... Dialog");
+      return true;
+    case kOldPlotCard:
+    case kOldPlot2Card:
+      utMessage(MSG_WARNING, "Old plotfile version.  Plot file will not be opened");
+      return true;
+    case kVersionCard:
+      ioReadDouble(line, version);
+      return true;
+    case kUseProjectNameCard: {
+      int use = 0;
+      if (ioReadInt(line, use)) daSetModelSubfolders(use != 0);
+      return true;
+    }
+    case kBeginTreeCard:
+      if (file) ptReadTreeText(file, version);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The keywords of a read's lines that nothing read, each once in the order met; shown together at
+// the end, so that data a project names is never dropped without a word.
+class UnreadCards {
+ public:
+  void Add(std::string line) {
+    std::string keyword;
+    if (!ioReadToken(line, keyword)) return;
+    keyword = utLowerCase(keyword);
+    if (std::find(m_keywords.begin(), m_keywords.end(), keyword) == m_keywords.end()) m_keywords.push_back(keyword);
+  }
+  void Report() const {
+    if (m_keywords.empty()) return;
+    std::string names;
+    for (const std::string& keyword : m_keywords) names += (names.empty() ? "" : ", ") + keyword;
+    utMessage(MSG_WARNING,
+              "These cards of the file were not read (no reader for them in this program): " + names + ".");
+  }
+
+ private:
+  std::vector<std::string> m_keywords;
+};
+
 void readTextProject(std::FILE* file, const std::string& folder) {
   utWaitCursor(1);
   if (!folder.empty()) ouSetCurrentDirectory(folder);
@@ -127,12 +181,21 @@ void readTextProject(std::FILE* file, const std::string& folder) {
   }
   std::rewind(file);
   ioSetLineNumber(file, 0);
+  double version = 0.0;
+  UnreadCards unread;
+  bool first = true;
   while (ioReadLine(line, file)) {
+    const std::string whole = line;
     const int card = daiGetProjectCard(line);
+    if (std::exchange(first, false) || card == materialCard || readOwnCard(card, line, file, version)) continue;
     const auto found = cardReaders().find(card);
-    if (card != materialCard && found != cardReaders().end()) readCardFile(found->second, folder, line);
+    if (found != cardReaders().end())
+      readCardFile(found->second, folder, line);
+    else
+      unread.Add(whole);
   }
   utWaitCursor(0);
+  unread.Report();
 }
 
 }  // namespace
@@ -148,6 +211,16 @@ void daSetProjectCardReader(const std::string& card, ProjectCardReader reader) {
     cardReaders()[code] = std::move(reader);
   else
     cardReaders().erase(code);
+}
+
+void daSetProjectCardFileReader(const std::string& card, ProjectCardFileReader reader) {
+  daSetProjectCardReader(card, [reader = std::move(reader)](const std::string& path, std::string&) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return;
+    ioSetLineNumber(file, 0);
+    reader(file, path);
+    std::fclose(file);
+  });
 }
 
 void daAddProjectReadStartHook(std::function<void()> hook) { readStartHooks().push_back(std::move(hook)); }
@@ -220,12 +293,23 @@ void daiReadSuperFile(std::FILE* file, const std::string& folder) {
   std::rewind(file);
   ioSetLineNumber(file, 0);
   std::string line;
+  double version = 0.0;
+  UnreadCards unread;
+  bool first = true;
   while (ioReadLine(line, file)) {
-    const auto found = cardReaders().find(daiProjectCodeOfSuperFileCard(daiGetSuperFileCard(line)));
-    if (found != cardReaders().end()) readSuperCardFile(found->second, folder, line);
+    const std::string whole = line;
+    const int card = daiProjectCodeOfSuperFileCard(daiGetSuperFileCard(line));
+    // Of the reader's own cards a super file knows only the gage card.
+    if (std::exchange(first, false) || readOwnCard(card, line, nullptr, version)) continue;
+    const auto found = cardReaders().find(card);
+    if (found != cardReaders().end())
+      readSuperCardFile(found->second, folder, line);
+    else
+      unread.Add(whole);
   }
   fnUpdateElevationFunctions();
   utWaitCursor(0);
+  unread.Report();
 }
 
 bool daIsProjectFile(std::FILE* file, const std::string& path) {

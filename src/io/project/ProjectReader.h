@@ -32,6 +32,9 @@ void daSetProjectGroupReader(ProjectReadStep step, ProjectGroupReader reader);
 using ProjectCardReader = std::function<void(const std::string& path, std::string& rest)>;
 // card: the keyword, lower case ("tin", "mat", ...).
 void daSetProjectCardReader(const std::string& card, ProjectCardReader reader);
+// The same for a reader of the open file (binary, line count at 0), closed after it.
+using ProjectCardFileReader = std::function<void(std::FILE* file, const std::string& path)>;
+void daSetProjectCardFileReader(const std::string& card, ProjectCardFileReader reader);
 // The object groups (step ObjectMeshes) are read by kind: MeshGroupReaders.h.
 // Runs before every project read: the modules whose windows show data a read replaces close them.
 void daAddProjectReadStartHook(std::function<void()> hook);

@@ -4,9 +4,7 @@
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "base/io/UniqueFileName.h"
 #include "core/project/ProjectFileLocks.h"
 #include "io/project/SaveTempFiles.h"
+#include "io/project/SaveTransaction.h"
 #include "io/project/ZopaFailureReport.h"
 #include "zopa/WriteFailureDriver.h"
 #include "zopa/ZQFileRegistry.h"
@@ -98,20 +97,8 @@ void writeItems(ProjectWriteContext& context) {
   }
 }
 
-// Why the disk refused the file, in the user's words.
-std::string failureReason(int error) {
-  switch (error) {
-    case ENOSPC:
-    case EDQUOT: return "the disk is full";
-    case EACCES:
-    case EPERM:
-    case EROFS: return "permission to write there was denied";
-    default: return std::string("a write to the disk failed (") + std::strerror(error) + ")";
-  }
-}
-
 void reportNotSaved(const std::string& path, int error) {
-  utMessage(MSG_ERROR, "The project was not saved to " + path + ": " + failureReason(error) + ".");
+  utMessage(MSG_ERROR, "The project was not saved to " + path + ": " + daSaveFailureReason(error) + ".");
 }
 
 // Writes the file at writePath; false after the failure was reported. The file is closed either
@@ -124,7 +111,11 @@ bool writeFile(ProjectWriteContext& context) {
   try {
     if (xfCreateFile(context.writePath.c_str(), &context.file, true) < 0) throw ZQFileError();
     writeItems(context);
-    written = true;
+    written = !context.transaction->Failed();
+    if (!written) {
+      utMessage(MSG_ERROR, "The project was not saved to " + context.path + ". " + context.transaction->Failure());
+      reported = true;
+    }
   } catch (const ZQexception&) {
     // Reported before the close, which empties the library's list of messages.
     systemError = xfiTakeFileFailure(context.writePath);
@@ -161,7 +152,7 @@ std::string folderOf(const std::string& path) {
   return folder.empty() ? "." : folder;
 }
 
-// Puts the complete file at writePath in place of the file at path; false after a warning, the
+// Puts the complete file at writePath in place of the file at path; false after a message, the
 // project then stays in the file at writePath.
 bool replaceFile(const std::string& writePath, const std::string& path) {
   std::error_code missing;
@@ -176,9 +167,9 @@ bool replaceFile(const std::string& writePath, const std::string& path) {
     }
   }
   if (std::rename(writePath.c_str(), path.c_str()) != 0) {
-    utMessage(MSG_WARNING, "Error saving project file.  Could not overwrite " + path +
-                               ".Check file permissions.  The project has been saved to a temporary file called " +
-                               writePath);
+    // The save's journal still names the complete file, which the next open puts in place.
+    utMessage(MSG_ERROR, "The project was not saved to " + path + ". The file " + path + " could not be put in place: " +
+                             daSaveFailureReason(errno) + "; the save is finished when the project is opened again.");
     return false;
   }
   syncFolder(folderOf(path));
@@ -210,17 +201,22 @@ bool daiWriteHdf5Project(const std::string& path, int compression, int mode) {
   context.writePath = ioUniqueFileName("tmp", folderOf(path) + "/");
   context.compression = compression;
   context.mode = mode;
+  ESaveTransaction transaction(path);
+  context.transaction = &transaction;
   const int claim = daClaimSaveFile(context.writePath);
   // The file is synced to the disk as it closes.
   bool saved = writeFile(context);
   if (mode != PW_TEMPLATE) daUnlockProjectFiles();
   if (saved) {
-    saved = replaceFile(context.writePath, path);
+    saved = transaction.Commit(context.writePath, [&] { return replaceFile(context.writePath, path); });
+    if (transaction.Failed())
+      utMessage(MSG_ERROR, "The project was not saved to " + path + ". " + transaction.Failure());
     if (saved)
       for (const auto& action : renameActions()) action(path);
-  } else {
-    std::remove(context.writePath.c_str());
   }
+  // Once the journal is written the file is the new project, whose move the next open finishes.
+  std::error_code ignored;
+  if (!saved && !std::filesystem::exists(daSaveJournalPath(path), ignored)) std::remove(context.writePath.c_str());
   daReleaseSaveFile(claim);
   renameActions().clear();
   if (mode != PW_TEMPLATE) daLockProjectFile(path);

@@ -203,6 +203,10 @@ class HeadFileRead {
       return nullptr;
     }
     closeAll();
+    if (layersPending_ > 0)
+      utMessage(MSG_WARNING, "The MODFLOW file " + path_ + " is truncated: its last time step ends after layer " +
+                                 std::to_string(layersPending_) + " of " + std::to_string(layers_) +
+                                 ". Only the complete time steps were read.");
     for (auto& [name, open] : open_) {
       functionrec* dataset = open.dataset;
       if (dataset->NumTimestepRecords() == 0) {
@@ -242,6 +246,7 @@ class HeadFileRead {
       }
       stream_.EndArray();
       current_ = &datasetNamed(name, kind);
+      layersPending_ = header.ilay == layers_ ? 0 : header.ilay;
       if (header.ilay == layers_) completeStep(header.totim);
     }
   }
@@ -360,6 +365,7 @@ class HeadFileRead {
   EProgress progress_;
   bool showProgress_ = false;
   int rows_ = 0, columns_ = 0, layers_ = 0, gridLayers_ = 0;
+  int layersPending_ = 0;  // the layers read of a step the file has not completed
   std::vector<float> values_;
   std::vector<unsigned char> active_;
   std::vector<std::vector<std::uint32_t>> layerIndices_;

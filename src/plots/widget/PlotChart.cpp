@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "plots/widget/ChartOverlays.h"
+
 int plTextMetrics::textWidth(const std::string& text) const {
   return width ? width(text) : static_cast<int>(text.size()) * 7;
 }
@@ -64,6 +66,7 @@ EPlotChart plDisplayedChart(const EPlotChart& chart) {
     if (!isDrawn(int(i))) s.x.clear(), s.y.clear();
     if (someListed && std::find(listed.begin(), listed.end(), int(i)) == listed.end()) s.name.clear();
   }
+  plApplyZoom(shown);
   return shown;
 }
 

@@ -76,6 +76,10 @@ class ModflowProgramFixture : public RunningProgramFixture {
   // simulation is left unmodified.
   void newSimulationFromMenu(const TestGridSize& size) {
     ASSERT_NO_FATAL_FAILURE(buildTestGrid(size));
+    ASSERT_NO_FATAL_FAILURE(newSimulationOnTheGridFromMenu());
+  }
+  // MODFLOW > New Simulation on the grid there is, its options answered with OK.
+  void newSimulationOnTheGridFromMenu() {
     QAction* item = enabledModflowItem(kNewSimulation);
     ASSERT_TRUE(item);
     whenModal([](QWidget* dialog) { qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 1))->click(); });

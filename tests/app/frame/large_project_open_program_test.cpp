@@ -1,6 +1,7 @@
 // Opening a project with a large 2D mesh in the running program: the read runs on the UI thread, yet
 // the main window keeps painting its progress while it reads, nothing else (input, timers, posted
-// work) runs before the read is over, and the mesh is drawn once its lists are built.
+// work) runs before the read is over, and the mesh is drawn once its lists are built. A large 2D
+// grid's lists show their progress too.
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
@@ -13,11 +14,19 @@
 #include <set>
 
 #include "RunningProgramFixture.h"
+#include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
+#include "core/shell/CurrentModule.h"
+#include "core/view/DataExtents.h"
+#include "data/tree/TreeKinds.h"
+#include "geom/grid/GridDisplayLists.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/process/FakeProgram.h"
+#include "support/Flat2DGrid.h"
 #include "support/ModalDialogs.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -130,6 +139,36 @@ TEST_F(LargeProjectOpenTest, WindowPaintsProgressWhileTheMeshIsReadAndRunsNothin
     for (int x = 0; x < picture.width() && !drawn; ++x) drawn = picture.pixel(x, y) != picture.pixel(0, 0);
   EXPECT_TRUE(drawn);
   EXPECT_FALSE(bar->isVisible());
+}
+
+// A large 2D grid's cell edges are compiled with progress: the status bar's bar is painted at two or
+// more stages while they are built, and the grid is drawn at the end. Before, the window painted
+// nothing from the start of the grid's lists to their end.
+TEST_F(LargeProjectOpenTest, WindowPaintsProgressWhileALargeGridsListsAreBuilt) {
+  constexpr int kSide = 200;  // 1.6 x 10^5 cell triangles, past the edges' progress threshold
+  startAndShowGraphics();
+  auto* bar = app->frame()->statusBar()->findChild<QProgressBar*>();
+  ASSERT_NE(bar, nullptr);
+  PaintsDuringRead paints(bar, &app->frame()->graphicsWindow()->graphics());
+  ASSERT_TRUE(buildFlat2DGrid(kSide, kSide, kSide, kSide));
+  tnSetCurrentModule(MK_GRID2D);
+  FrameAllData(0, 0);
+  drRequestRedraw(0);
+  const auto cellsBuilt = [this] {
+    return displayListShown("2dGrid_Cells") && !(ge2DGrid().displayDirty & kGridListCells);
+  };
+  ASSERT_TRUE(processUntil(cellsBuilt, std::chrono::seconds(120)));
+  std::set<int> midway;
+  for (int percent : paints.percents)
+    if (percent > 0 && percent < 100) midway.insert(percent);
+  EXPECT_GE(midway.size(), 2u) << "paints of the progress bar while the lists were built: " << paints.percents.size();
+  const QImage picture = settledPicture();
+  bool drawn = false;
+  for (int y = 0; y < picture.height() && !drawn; ++y)
+    for (int x = 0; x < picture.width() && !drawn; ++x) drawn = picture.pixel(x, y) != picture.pixel(0, 0);
+  EXPECT_TRUE(drawn);
+  EXPECT_FALSE(bar->isVisible());
+  daDeleteAllData(0);
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -17,6 +21,10 @@
 #include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/SolutionQueries.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
@@ -30,10 +38,11 @@
 #include "support/DrawnMarks.h"
 #include "support/Simulators.h"
 #include "support/SmallModflowModel.h"
+#include "wingui/dialogs/ui/DlgYesNoCancel.h"
 
 namespace {
 
-constexpr int kRunModflow = 37493, kGlobalOptions = 37479;
+constexpr int kRunModflow = 37493, kGlobalOptions = 37479, kFileSaveAs = 37451;
 enum { kPackagesButton = 1839, kRiverBox = 21, kWellBox = 23, kSpecHeadBox = 55 };
 enum { kRiver = 0, kWell = 3, kSpecHead = 5 };
 enum { kStatus = 2178, kProgress = 2320, kLines = 2268, kReadSolution = 2246, kAbortClose = 2269 };
@@ -123,6 +132,16 @@ class ModflowRunProgramTest : public ModflowProgramFixture {
                              std::chrono::seconds(60)));
   }
 
+  // Leaves the program as a user quits it: what it held goes with it.
+  void quit() {
+    ASSERT_TRUE(processUntil([] { return commandsAccepted(); }));
+    setProjectModifiedFlags(PM_ALL, 0);
+    mfDeleteSimulation(true);
+    mfModelData().reset();
+    daDelete3DGridData(0);
+    stop();
+  }
+
   static QStringList lines(QWidget& dialog) {
     QStringList texts;
     auto* list = qobject_cast<QListWidget*>(kitDialogItem(&dialog, kLines));
@@ -209,6 +228,68 @@ TEST_F(ModflowRunProgramTest, AbortEndsARunningSimulatorAsAborted) {
   });
 }
 
+// The simulators that broke the run dialog: killed by a signal, not executable, or printing 400 KB of
+// binary output and no normal end. Each run ends "Error", says why, and leaves "Read solution" clear.
+TEST_F(ModflowRunProgramTest, ABadSimulatorEndsInErrorAndSaysWhy) {
+  const struct {
+    const char* simulator;
+    const char* lastLine;
+  } cases[] = {
+      {"sim-segv.sh", "MODFLOW 2000 was ended by signal 11."},
+      {"sim-notexec.sh", "MODFLOW 2000 could not be started."},
+      {"sim-garbage.sh", "MODFLOW 2000 ended without its normal termination."},
+  };
+  const std::string simulators = std::string(ZELT_TEST_DATA) + "/bad-inputs/simulators/";
+  ASSERT_NO_FATAL_FAILURE(newRunnableSimulation({3, 3, 1, 30.0, 30.0, 10.0}, programs.folder(), simulators));
+  for (const auto& c : cases) {
+    SetModelExecutablePath(MODEL_MODFLOW, simulators + c.simulator);
+    setProjectModifiedFlags(PM_ALL, 0);  // a closed run marks the simulation modified
+    runModflow([&](CDlgMfWrapper& dialog) {
+      ASSERT_TRUE(processUntil([&] { return ended(dialog); }, std::chrono::seconds(60))) << c.simulator;
+      EXPECT_EQ(status(dialog), "Error") << c.simulator;
+      EXPECT_FALSE(qobject_cast<QCheckBox*>(kitDialogItem(&dialog, kReadSolution))->isChecked()) << c.simulator;
+      EXPECT_EQ(lines(dialog).last(), c.lastLine) << c.simulator;
+      button(dialog, kAbortClose)->click();
+    });
+  }
+}
+
+TEST_F(ModflowRunProgramTest, AbortAnswersWithinASecondWhateverTheSimulatorPrints) {
+  const std::string fake = programs.script("mf2k", "while :; do head -c 100000 /dev/urandom; done\n");
+  ASSERT_NO_FATAL_FAILURE(newRunnableSimulation({3, 3, 1, 30.0, 30.0, 10.0}, programs.folder(), fake));
+  runModflow([&](CDlgMfWrapper& dialog) {
+    ASSERT_TRUE(processUntil([&] { return lines(dialog).size() > 100; }, std::chrono::seconds(30)));
+    button(dialog, kAbortClose)->click();
+    EXPECT_TRUE(processUntil([&] { return status(dialog) == "Aborted"; }, std::chrono::seconds(1)));
+    // The list holds the last lines, each cut to a length the dialog can show.
+    const QStringList shown = lines(dialog);
+    EXPECT_LE(shown.size(), 2000);
+    for (const QString& line : shown) EXPECT_LE(line.size(), 503);
+    button(dialog, kAbortClose)->click();
+  });
+}
+
+TEST_F(ModflowRunProgramTest, ASimulationInAFolderThatCannotBeWrittenEndsInErrorUnrun) {
+  const std::string fake = programs.script("mf2k", "echo ran > ran\necho ' Normal termination of MODFLOW-2000'\n");
+  const std::filesystem::path model = programs.path() / "model";
+  std::filesystem::create_directories(model);
+  ASSERT_NO_FATAL_FAILURE(newRunnableSimulation({3, 3, 1, 30.0, 30.0, 10.0}, model.string() + "/", fake));
+  std::filesystem::permissions(model, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (::access(model.c_str(), W_OK) == 0) {
+    std::filesystem::permissions(model, std::filesystem::perms::owner_all);
+    GTEST_SKIP() << "permissions do not hold back this user";
+  }
+  runModflow([&](CDlgMfWrapper& dialog) {
+    ASSERT_TRUE(processUntil([&] { return ended(dialog); }));
+    EXPECT_EQ(status(dialog), "Error");
+    EXPECT_TRUE(lines(dialog).last().contains("cannot be written")) << lines(dialog).last().toStdString();
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(kitDialogItem(&dialog, kReadSolution))->isChecked());
+    button(dialog, kAbortClose)->click();
+  });
+  std::filesystem::permissions(model, std::filesystem::perms::owner_all);
+  EXPECT_FALSE(std::filesystem::exists(model / "ran"));
+}
+
 TEST_F(ModflowRunProgramTest, ASteadyFakeRunDrawsErrorVersusIterationAndEndsNormally) {
   const std::string fake = programs.script("mf2k",
                                            "echo 'MODELDATA 1 0.5'\necho 'MODELDATA 2 0.25'\necho 'MODELDATA 3 0.125'\n"
@@ -268,6 +349,86 @@ TEST_F(ModflowRunProgramTest, MODFLOW2000RunsTheNameFileAndCloseReadsItsHeadsOnt
   EXPECT_NEAR(heads->GetTimestepMin(0), 5.0, 1e-4);
   EXPECT_NEAR(heads->GetTimestepMax(0), 10.0, 1e-4);
   EXPECT_TRUE(testProjectModifiedFlags(PM_MODFLOW));
+}
+
+// The heads of the solution folder "site (MODFLOW)" under the 3D grid's root, once read; null before.
+functionrec* solutionHeads() {
+  ETreeItem* folder = ptFindDescendantByNameAndKind(ptGetModuleRoot(MK_GRID3D), "site (MODFLOW)", TI_SOLUTION);
+  if (!folder) return nullptr;
+  std::vector<functionrec*> datasets;
+  fnGetSolutionFunctions(folder, datasets);
+  for (functionrec* dataset : datasets)
+    if (dataset->GetName() == "Head") return dataset;
+  return nullptr;
+}
+
+// The solution of a run comes back when the saved project is opened again; when its files have moved
+// the user is asked for them and may browse to where they went.
+TEST_F(ModflowRunProgramTest, TheSolutionOfARunComesBackWithTheSavedProject) {
+  const std::string mf2k = testModflow2000Path();
+  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
+  ASSERT_NO_FATAL_FAILURE(newRunnableSimulation(
+      {kSmallModelColumns, kSmallModelRows, kSmallModelLayers, 100.0, 100.0, 20.0}, programs.folder(), mf2k));
+  EMfSimulation& simulation = *mfSimulation();
+  simulation.usesLpf = simulation.usesHuf = false;
+  mfbasicrec& basic = *mfPackages().basic;
+  const mfiunitslots& slot = mfIunitSlots();
+  for (int package : {slot.wel1, slot.drn1, slot.riv1, slot.evt1, slot.ghb1, slot.rch1, slot.hfb1, slot.str1,
+                      slot.chd1, slot.mnw1, slot.lak3})
+    basic.iunit[package] = 0;
+  basic.iunit[slot.slvr] = 3;  // GMG
+  mfPackages().output->transportLinkFile = 0;
+  const std::string base = programs.folder() + "site";
+  ASSERT_TRUE(mfWriteModel(simulation, base, false));
+  ASSERT_TRUE(mfWriteNameFile(simulation, base, -1, false));
+  ASSERT_TRUE(writeSmallModflowPackages(programs.path(), "site"));
+  runModflow([&](CDlgMfWrapper& dialog) {
+    ASSERT_TRUE(processUntil([&] { return ended(dialog); }, std::chrono::seconds(50)));
+    button(dialog, kAbortClose)->click();
+  });
+  ASSERT_NE(solutionHeads(), nullptr);
+
+  const std::string project = programs.folder() + "site.kvj";
+  daSetProjectName(programs.folder(), "site");
+  whenModal([](QWidget* saveAs) { static_cast<QDialog*>(saveAs)->accept(); });
+  triggerWhenAccepted(kFileSaveAs);
+  ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
+  quit();
+  start({"zelt", "-f", project});
+  ASSERT_TRUE(processUntil([] { return solutionHeads() != nullptr; }));
+  functionrec* heads = solutionHeads();
+  ASSERT_EQ(heads->GetNumTimesteps(), 1);
+  EXPECT_NEAR(heads->GetTimestepMin(0), 5.0, 1e-4);
+  EXPECT_NEAR(heads->GetTimestepMax(0), 10.0, 1e-4);
+
+  quit();
+  const std::filesystem::path moved = programs.path() / "moved";
+  std::filesystem::create_directories(moved);
+  for (const char* extension : {".hed", ".ccf", ".out", ".glo"}) {
+    std::error_code ignored;
+    std::filesystem::rename(base + extension, moved / (std::string("site") + extension), ignored);
+  }
+  QString question;
+  whenModal([&](QWidget* modal) {
+    auto* box = dynamic_cast<CDlgYesNoCancel*>(modal);
+    ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+    question = box->m_text;
+    whenModal([&](QWidget* browse) {
+      auto* dialog = qobject_cast<QFileDialog*>(browse);
+      ASSERT_NE(dialog, nullptr) << browse->metaObject()->className();
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString((moved / "site.hed").string()));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+      if (button->text() == "Yes") button->click();
+  });
+  start({"zelt", "-f", project});
+  ASSERT_TRUE(processUntil([] { return solutionHeads() != nullptr; }));
+  EXPECT_EQ(question.toStdString(), "Can not find the external file referenced in the project: \"" + base +
+                                        ".mfr\".\n\nWould you like to browse for the file?");
+  // Read from where the files went.
+  ASSERT_EQ(solutionHeads()->GetNumTimesteps(), 1);
+  EXPECT_NEAR(solutionHeads()->GetTimestepMax(0), 10.0, 1e-4);
 }
 
 // The 10 x 10 x 2 model of two steady periods, the second reusing the first: the heads of columns 1

@@ -1,5 +1,6 @@
 // File > Save of a project with a MODFLOW simulation writes the simulation's package set into the
-// model folder beside the project; a folder that takes no files gets one message naming them.
+// model folder beside the project; a folder that takes no files fails the save with one message
+// naming it.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -86,10 +87,12 @@ TEST_F(ModflowSaveProgramTest, AFolderThatTakesNoFilesIsReportedOnce) {
   ASSERT_TRUE(processUntil([&messages] { return !messages.empty() && FrameAcceptsCommands(); }));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].rfind("These MODFLOW files could not be written:", 0), 0u) << messages[0];
-  for (const char* extension : kExtensions)
-    EXPECT_NE(messages[0].find((model / (std::string("site") + extension)).string()), std::string::npos)
-        << extension;
+  // The save fails as a whole, naming the folder, and the project stays unsaved.
+  EXPECT_EQ(messages[0].rfind("The project was not saved to " + (std::filesystem::path(dir.folder()) / "site").string(), 0), 0u)
+      << messages[0];
+  EXPECT_NE(messages[0].find("The folder " + model.string() + " takes no files: "), std::string::npos) << messages[0];
+  EXPECT_FALSE(daIsProjectLoaded());
+  EXPECT_NE(testProjectModifiedFlags(PM_ALL), 0);
   std::filesystem::permissions(model, std::filesystem::perms::owner_all);
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <QLabel>
+#include <QKeyEvent>
+#include <QMenu>
 
 #include "RunningProgramFixture.h"
 #include "core/shell/CurrentModule.h"
@@ -19,6 +21,7 @@
 #include "plots/factory/ui/CDlgPlotWiz1.h"
 #include "plots/factory/ui/CPshPlotWiz.h"
 #include "plots/observe/EPlotObserve.h"
+#include "plots/widget/ChartOverlays.h"
 #include "plots/widget/PlotList.h"
 #include "plots/widget/ui/PlotWindows.h"
 #include "support/ModalDialogs.h"
@@ -54,6 +57,30 @@ class PlotWizardProgramTest : public RunningProgramFixture {
     triggerWhenAccepted(kPlotWizard);
     EXPECT_TRUE(processUntil([] { return plPlotList().Plots().size() == 1 && !QApplication::activeModalWidget(); }));
     return plPlotList().Plots().empty() ? nullptr : plPlotList().Plots().front();
+  }
+  // A 2D grid whose active dataset has ten steps, with node 5 selected by the grid's "Select Node".
+  static void selectANodeWithTenSteps() {
+    ASSERT_TRUE(buildFlat2DGrid(3, 3, 30.0, 30.0));
+    gridrec& grid = ge2DGrid();
+    grid.gridType = kMeshCentred;
+    EDataSetList::ScalarSteps steps;
+    steps.name = "head";
+    for (int s = 0; s < 10; ++s) {
+      steps.times.push_back(s + 1);
+      steps.values.emplace_back(std::size_t(grid.NumNodes()), float(s * s + 5));
+    }
+    functionrec* dataset = grid.scalarData.NewScalarDataSet(kGridModule2D, steps, nullptr, nullptr);
+    ASSERT_NE(dataset, nullptr);
+    grid.scalarData.SetActive(dataset);
+    seInsertGridNodeIntoSelecteds(grid.nodes[4], SE_NO_DRAW, kGridModule2D);
+    tnSetCurrentTool(34051);  // the 2D grid's "Select Node"
+  }
+  // Whether a pixel within one of the point is dark.
+  static bool darkNear(const QImage& picture, QPoint at) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (picture.pixelColor(at + QPoint(dx, dy)).lightness() < 128) return true;
+    return false;
   }
   static QAbstractButton* button(QWidget* sheet, int id) {
     return qobject_cast<QAbstractButton*>(kitDialogItem(sheet, id));
@@ -121,20 +148,7 @@ TEST_F(PlotWizardProgramTest, TheObservationPreviewsShowTheirSampleData) {
 }
 
 TEST_F(PlotWizardProgramTest, TheDataSetTimeSeriesOfASelectedNodeShowsItsTenSteps) {
-  ASSERT_TRUE(buildFlat2DGrid(3, 3, 30.0, 30.0));
-  gridrec& grid = ge2DGrid();
-  grid.gridType = kMeshCentred;
-  EDataSetList::ScalarSteps steps;
-  steps.name = "head";
-  for (int s = 0; s < 10; ++s) {
-    steps.times.push_back(s + 1);
-    steps.values.emplace_back(std::size_t(grid.NumNodes()), float(s * s + 5));
-  }
-  functionrec* dataset = grid.scalarData.NewScalarDataSet(kGridModule2D, steps, nullptr, nullptr);
-  ASSERT_NE(dataset, nullptr);
-  grid.scalarData.SetActive(dataset);
-  seInsertGridNodeIntoSelecteds(grid.nodes[4], SE_NO_DRAW, kGridModule2D);
-  tnSetCurrentTool(34051);  // the 2D grid's "Select Node"
+  ASSERT_NO_FATAL_FAILURE(selectANodeWithTenSteps());
 
   EPlot* plot = finishDataSetTimeSeries();
   ASSERT_NE(plot, nullptr);
@@ -178,6 +192,82 @@ TEST_F(PlotWizardProgramTest, TheDataSetTimeSeriesOfASelectedNodeShowsItsTenStep
   const plRect& box = layout.plot;
   EXPECT_TRUE(darkIn(QRect(box.x, box.bottom() + kPlotTickLength + 2, box.width, 10))) << "x tick numbers";
   EXPECT_TRUE(darkIn(QRect(0, box.y, box.x - kPlotTickLength - 2, box.height))) << "y tick numbers";
+}
+
+// The preview of computed against observed values draws the one-to-one line of its annotations.
+TEST_F(PlotWizardProgramTest, TheComputedVersusObservedPreviewDrawsItsOneToOneLine) {
+  QImage picture;
+  plChartLayout layout;
+  std::vector<plAnnotationLine> lines;
+  whenModal([&](QWidget* modal) {
+    auto* wizard = dynamic_cast<CPshPlotWiz*>(modal);
+    ASSERT_NE(wizard, nullptr);
+    CDlgPlotWiz1* page = wizard->TypePage();
+    page->TypeList()->setCurrentRow(0);  // "Computed vs. Observed Data"
+    ASSERT_TRUE(processUntil([page] { return page->Preview() && page->Preview()->GetTypeName() == "Plot Computed"; }));
+    auto* chart = dynamic_cast<CPlotWidget*>(page->Preview()->ChartWindow());
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(processUntil([chart] { return chart->isVisible() && chart->width() > 100; }));
+    picture = chart->grab().toImage();
+    layout = chart->Layout();
+    lines = plAnnotationLines(plDisplayedChart(chart->Data()), layout);
+    wizard->done(2);
+  });
+  triggerWhenAccepted(kPlotWizard);
+  ASSERT_TRUE(processUntil([] { return !QApplication::activeModalWidget(); }));
+  ASSERT_EQ(lines.size(), 1u);
+  const plAnnotationLine& line = lines[0];
+  EXPECT_NEAR(line.x1 - line.x0, line.y1 - line.y0, 1e-9 * std::fabs(line.x1 - line.x0)) << "one to one";
+  for (double t : {0.25, 0.5, 0.75}) {
+    const QPoint at(int(std::lround(layout.xMap.toPixel(line.x0 + t * (line.x1 - line.x0)))),
+                    int(std::lround(layout.yMap.toPixel(line.y0 + t * (line.y1 - line.y0)))));
+    EXPECT_TRUE(darkNear(picture, at)) << "along the line at " << t;
+  }
+}
+
+// A drag over a plot's graph zooms onto the dragged part; the plot menu's "Frame Plot" shows the whole again.
+TEST_F(PlotWizardProgramTest, ADragZoomsThePlotAndFramePlotShowsItWhole) {
+  ASSERT_NO_FATAL_FAILURE(selectANodeWithTenSteps());
+  EPlot* plot = finishDataSetTimeSeries();
+  ASSERT_NE(plot, nullptr);
+  auto* chart = dynamic_cast<CPlotWidget*>(plot->ChartWindow());
+  ASSERT_NE(chart, nullptr);
+  ASSERT_TRUE(processUntil([chart] { return chart->isVisible() && chart->width() > 200 && chart->height() > 150; }));
+  const plChartLayout whole = chart->Layout();
+  const QPoint from(whole.plot.x + whole.plot.width / 4, whole.plot.y + whole.plot.height / 4);
+  const QPoint to(whole.plot.x + whole.plot.width / 2, whole.plot.y + whole.plot.height / 2);
+  postMouse(*chart, QEvent::MouseButtonPress, from, Qt::LeftButton);
+  postMouse(*chart, QEvent::MouseMove, to, Qt::LeftButton);
+  postMouse(*chart, QEvent::MouseButtonRelease, to, Qt::LeftButton);
+  ASSERT_TRUE(processUntil([chart] { return chart->Data().GetIntProperty(3283) != 0; }));
+  const plChartLayout zoomed = chart->Layout();
+  EXPECT_NEAR(zoomed.x.min, whole.xMap.toValue(from.x()), 1e-9 * (1 + std::fabs(zoomed.x.min)));
+  EXPECT_NEAR(zoomed.x.max, whole.xMap.toValue(to.x()), 1e-9 * (1 + std::fabs(zoomed.x.max)));
+  EXPECT_NEAR(zoomed.y.max, whole.yMap.toValue(from.y()), 1e-9 * (1 + std::fabs(zoomed.y.max)));
+  EXPECT_NEAR(zoomed.y.min, whole.yMap.toValue(to.y()), 1e-9 * (1 + std::fabs(zoomed.y.min)));
+
+  bool framed = false;
+  whenPopup([&framed](QWidget* popup) {
+    auto* menu = qobject_cast<QMenu*>(popup);
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions())
+      if (action->text() == "&Frame Plot") {
+        EXPECT_TRUE(action->isEnabled()) << "the chart is zoomed";
+        framed = true;
+        // Chosen as a user chooses it: the menu closes on it.
+        menu->setActiveAction(action);
+        QCoreApplication::postEvent(menu, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+      }
+    if (!framed) menu->close();
+  });
+  postMouse(*chart, QEvent::MouseButtonPress, to, Qt::RightButton);
+  ASSERT_TRUE(processUntil([chart] { return chart->Data().GetIntProperty(3283) == 0; }));
+  EXPECT_TRUE(framed);
+  const plChartLayout again = chart->Layout();
+  EXPECT_EQ(again.x.min, whole.x.min);
+  EXPECT_EQ(again.x.max, whole.x.max);
+  EXPECT_EQ(again.y.min, whole.y.min);
+  EXPECT_EQ(again.y.max, whole.y.max);
 }
 
 }  // namespace

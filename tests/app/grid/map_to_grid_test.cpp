@@ -1,14 +1,17 @@
-// Map -> 3D Grid with refine points: the command answers what the builder made of the accepted dialog.
+// Map -> 3D Grid: without refine points the dialog proposes the active coverage's box; with them the
+// command answers what the builder made of the accepted dialog.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/grid/GridCreateCommands.h"
+#include "app/grid/GridFrameProperties.h"
 #include "app/grid/MapToGrid.h"
 #include "data/tree/Questions.h"
 #include "geom/grid/CoverageRefineSource.h"
 #include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridFrame.h"
 #include "geom/grid/GridRecord.h"
 #include "platform/RecordingUserInterface.h"
 
@@ -71,6 +74,32 @@ TEST_F(MapToGridTest, AGridTheBuilderRefusesIsReportedAsNotMadeAndLeavesNone) {
   EXPECT_TRUE(fdiMapToGrid(false));
   EXPECT_TRUE(ge3DGrid().exists());
   EXPECT_EQ(ge3DGrid().countZ, 3);
+}
+
+// A coverage over 0-1000 is proposed whole, as a grid frame fitted to it would be, not the
+// remembered 100 x 100 box at the origin.
+TEST_F(MapToGridTest, WithoutRefinePointsTheDialogProposesTheActiveCoveragesBox) {
+  CoverageRefineSource source;
+  source.activeCoverageBox = [](Point3d& min, Point3d& max) {
+    min = {0.0, 0.0, 0.0};
+    max = {1000.0, 1000.0, 0.0};
+    return true;
+  };
+  fdiSetCoverageRefineSource(source);
+  gridframerec frame;
+  gdFitGridFrameToActiveCoverage(frame);
+  gridcreaterec proposed;
+  fdiSetCreateGridDialog([&proposed](gridcreaterec& p) {
+    proposed = p;
+    return false;
+  });
+  EXPECT_FALSE(fdiMapToGrid(false));
+  EXPECT_EQ((std::vector<double>{proposed.originX, proposed.originY, proposed.originZ}),
+            (std::vector<double>{frame.origin.x, frame.origin.y, frame.origin.z}));
+  EXPECT_EQ((std::vector<double>{proposed.lengthX, proposed.lengthY, proposed.lengthZ}),
+            (std::vector<double>{frame.dimensions.x, frame.dimensions.y, frame.dimensions.z}));
+  EXPECT_GT(proposed.lengthX, 1000.0);
+  EXPECT_EQ(proposed.rotation, 0.0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "base/numerics/HashTables.h"
@@ -124,10 +125,40 @@ TEST(HashTables, NormalsColoursEdges) {
   EXPECT_EQ(found, 1);
   EXPECT_NE(utHashStoreEdge(*edges, e, 5, 3, found), ab);
   EXPECT_EQ(found, 0);
-  // End numbers 32767 apart share a key but are different edges.
+  // End numbers 32767 apart once shared a key; they are different edges.
   int far = utHashStoreEdge(*edges, e, 3, 5 + 32767, found);
   EXPECT_EQ(found, 0);
   EXPECT_NE(far, ab);
+}
+
+TEST(HashTables, EveryEdgeOfALargeGridIsStoredOnceAndFoundAgain) {
+  // A grid's cell sides, offered by each cell that has them, and ends at the limits of an int.
+  constexpr int kSide = 300;
+  const auto node = [](int i, int j) { return j * (kSide + 1) + i; };
+  auto table = utHashTableInit(6 * kSide * kSide);
+  std::vector<utEdge> edges;
+  int found = 0, stored = 0;
+  for (int round = 0; round < 2; ++round)
+    for (int j = 0; j < kSide; ++j)
+      for (int i = 0; i < kSide; ++i) {
+        const int sides[4][2] = {{node(i, j), node(i + 1, j)},
+                                 {node(i + 1, j), node(i + 1, j + 1)},
+                                 {node(i, j + 1), node(i + 1, j + 1)},
+                                 {node(i, j), node(i, j + 1)}};
+        for (const auto& side : sides) {
+          utHashStoreEdge(*table, edges, side[0], side[1], found);
+          stored += found == 0;
+          if (round == 1) ASSERT_EQ(found, 1);
+        }
+      }
+  EXPECT_EQ(stored, 2 * kSide * (kSide + 1));
+  const int ends[][2] = {{0, INT_MAX}, {INT_MAX, 0}, {INT_MIN, INT_MAX}, {-1, 5}, {5, -1}};
+  for (const auto& end : ends) {
+    const int index = utHashStoreEdge(*table, edges, end[0], end[1], found);
+    EXPECT_EQ(found, 0);
+    EXPECT_EQ(utHashStoreEdge(*table, edges, end[0], end[1], found), index);
+    EXPECT_EQ(found, 1);
+  }
 }
 
 TEST(HashTables, CellNodesAcrossABorderFlatSetsAndNoTolerance) {

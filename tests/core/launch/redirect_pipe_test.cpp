@@ -88,6 +88,15 @@ TEST_F(RedirectPipeTest, ALineSplitOverSeveralReadsIsDeliveredWholeOnce) {
   EXPECT_EQ(owner.lines, (std::vector<std::string>{half + half, "next"}));
 }
 
+TEST_F(RedirectPipeTest, OutputWithoutLineFeedsArrivesInPiecesOf64KB) {
+  const std::string program = dir.script("binary", "head -c 150000 /dev/zero | tr '\\0' x\n");
+  ASSERT_TRUE(pipe.StartChildProcess({{program}}, ""));
+  ASSERT_TRUE(owner.waitForEnd());
+  std::vector<std::size_t> sizes;
+  for (const std::string& line : owner.lines) sizes.push_back(line.size());
+  EXPECT_EQ(sizes, (std::vector<std::size_t>{65536, 65536, 150000 - 2 * 65536}));
+}
+
 TEST_F(RedirectPipeTest, ErrorLinesAreToldApartFromOutputLines) {
   const std::string program = dir.script("err", "echo out\necho 'bad thing' >&2\nprintf 'no feed' >&2\n");
   ASSERT_TRUE(pipe.StartChildProcess({{program}}, ""));

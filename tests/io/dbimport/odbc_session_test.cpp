@@ -114,7 +114,7 @@ TEST_F(OdbcSessionTest, FetchFillsTheListOfEachColumnsType) {
   ASSERT_EQ(session.resultRows, 2);
   const auto& c = session.resultColumns;
   EXPECT_EQ(c[0].name, "i");
-  EXPECT_EQ(c[0].integers, (std::vector<std::int32_t>{7, kOdNullNumber}));
+  EXPECT_EQ(c[0].integers, (std::vector<std::int64_t>{7, kOdNullNumber}));
   EXPECT_EQ(c[1].texts, (std::vector<std::string>{"seven", ""}));
   EXPECT_EQ(c[2].integers.size() + c[2].texts.size() + c[2].doubles.size(), 0u);
   EXPECT_EQ(c[3].texts, (std::vector<std::string>{"12.5", ""}));
@@ -139,9 +139,42 @@ TEST_F(OdbcSessionTest, LongStatementRunsWholeAndNamesEveryUnsupportedColumn) {
   sql += " OR i = 2";
   Fetch(session, sql);
   EXPECT_EQ(session.resultRows, 2);
-  EXPECT_EQ(session.resultColumns[3].integers, (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(session.resultColumns[3].integers, (std::vector<std::int64_t>{1, 2}));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "The following column(s) contain unsupported data types: 2, 5 and 7");
+  odSessionClose(session);
+}
+
+TEST_F(OdbcSessionTest, SixtyFourBitIntegersLongTextsAndLongTableNamesArriveWholeOrWithAWord) {
+  const std::string longName(1000, 'n');
+  SqliteOdbcDatabase db({"CREATE TABLE big (i INTEGER, v VARCHAR(100000))",
+                         "INSERT INTO big VALUES (9223372036854775807, replace(hex(zeroblob(35000)), '0', 'x'))",
+                         "INSERT INTO big VALUES (-9223372036854775807, 'short')",
+                         "CREATE TABLE \"" + longName + "\" (z INTEGER)"});
+  SKIP_WITHOUT(db);
+  odsessionrec session;
+  ASSERT_TRUE(Connect(db, session));
+  ASSERT_TRUE(odGetTables(session.connection, session.databaseName, session.tableNames, session.tableCount));
+  EXPECT_EQ(session.tableNames, (std::vector<std::string>{"big", longName}));
+  EXPECT_TRUE(ui.messages.empty());
+  // The driver looks up no columns for a name that long: said, not shown as a table without columns.
+  if (!odGetTableInfo(session.connection, longName, session.tableRowCount, session.columnNames, session.columnCount)) {
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "The database gave no columns for the table " + longName + ".");
+    ui.messages.clear();
+  } else {
+    EXPECT_EQ(session.columnNames, std::vector<std::string>{"z"});
+  }
+  Fetch(session, "SELECT i, v FROM big");
+  ASSERT_EQ(session.resultRows, 2);
+  EXPECT_EQ(session.resultColumns[0].integers,
+            (std::vector<std::int64_t>{9223372036854775807LL, -9223372036854775807LL}));
+  ASSERT_EQ(session.resultColumns[1].texts.size(), 2u);
+  EXPECT_EQ(session.resultColumns[1].texts[0], std::string(63999, 'x'));
+  EXPECT_EQ(session.resultColumns[1].texts[1], "short");
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "The following column(s) hold texts longer than 63999 characters, which were cut there: 2");
   odSessionClose(session);
 }
 

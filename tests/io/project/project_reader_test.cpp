@@ -116,6 +116,29 @@ TEST_F(ProjectReaderTest, SuperFileReadsBareNamesBesideItAndNamesAnUnloadedProje
   EXPECT_EQ(daGetProjectFileName(), "old.kvj");
 }
 
+// Cards of no reader here are named once each in one warning at the end; the gage card warns by itself,
+// in a super file too.
+TEST_F(ProjectReaderTest, CardsOfNoReaderAreNamedOnceAndTheGageCardWarns) {
+  write("a.tin", "TIN\n");
+  const struct {
+    const char* name;
+    const char* text;
+  } files[] = {
+      {"site.kvj", "PROJECT\nfemwater f.3dm\ntin a.tin\nFEMWATER g.3dm\n\ngage g.gag\nwibble\n"},
+      {"old.sup", "SUPER\nfemwater f.3dm\ntin a.tin\nFEMWATER g.3dm\n\ngage g.gag\nwibble\n"},
+  };
+  for (const auto& f : files) {
+    ui.messages.clear();
+    cardsRead.clear();
+    ASSERT_TRUE(daOpenFile(write(f.name, f.text), false)) << f.name;
+    EXPECT_EQ(cardsRead, std::vector<std::string>{"tin a.tin"}) << f.name;
+    ASSERT_EQ(ui.messages.size(), 2u) << f.name;
+    EXPECT_EQ(ui.messages[0].text, "Gages must be imported through the Gages... Dialog");
+    EXPECT_EQ(ui.messages[1].text,
+              "These cards of the file were not read (no reader for them in this program): femwater, wibble.");
+  }
+}
+
 TEST_F(ProjectReaderTest, CardsAreToldByKeywordAndUnknownLinesStayWhole) {
   const struct {
     const char* line;

@@ -2,14 +2,24 @@
 // options taken from the attributes, subdomains meshed apart and checked for adjacency, coverage
 // points inserted as nodes, and the user's 2D mesh kept wherever a command does not replace it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "core/project/ProjectFileLocks.h"
 #include "data/tree/TreeLookups.h"
 #include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
+#include "io/project/ProjectWriter.h"
+#include "io/project/groups/MeshGroups.h"
 #include "map/commands/MapTo2DMesh.h"
 #include "map/commands/MapToTin.h"
 #include "map/commands/MeshingAttributes.h"
@@ -22,8 +32,47 @@
 #include "map/meshgen/MapToMesh.h"
 #include "map/meshgen/MeshingCases.h"
 #include "platform/RecordingUserInterface.h"
+#include "zopa/ZQFileRegistry.h"
 
 namespace {
+
+// The 2D mesh as a list of nodes (id and place) and of elements (the ids of their corners).
+struct MeshShape {
+  std::vector<std::tuple<int, double, double>> nodes;
+  std::vector<std::vector<int>> elements;
+  bool operator==(const MeshShape&) const = default;
+};
+
+MeshShape shapeOf2DMesh() {
+  MeshShape shape;
+  for (const noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) shape.nodes.emplace_back(n->id, n->x, n->y);
+  for (const elementrec* e = me2DMesh().elements.head; e; e = e->next) {
+    std::vector<int> corners;
+    for (int i = 0; i < e->numNodes; ++i) corners.push_back(e->nodes[i]->id);
+    shape.elements.push_back(corners);
+  }
+  std::sort(shape.nodes.begin(), shape.nodes.end());
+  std::sort(shape.elements.begin(), shape.elements.end());
+  return shape;
+}
+
+// Saves the 2D mesh in a project of its own, drops it and reads the project back.
+bool saveAndReopen2DMesh(const std::string& path) {
+  daInstallProjectReader();
+  daInstallMeshProjectGroups();
+  const bool saved = daiWriteHdf5Project(path, -1, PW_PROJECT);
+  daUnlockProjectFiles();
+  zqCloseAllFiles();
+  daDelete2DMeshData();
+  const bool read = saved && daiReadHdf5Project(path, false);
+  daUnlockProjectFiles();
+  zqCloseAllFiles();
+  daResetProjectReaders();
+  daResetProjectWriters();
+  daResetFileReaders();
+  std::filesystem::remove(path);
+  return read;
+}
 
 const Ring kLeft{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 const Ring kRight{{10, 0}, {20, 0}, {20, 10}, {10, 10}};
@@ -233,6 +282,13 @@ TEST_F(MapConversionsTest, AnInteriorArcAndAPointGiveUniqueNodesAndSoundElements
           << "element " << e->id << " repeats a node";
       EXPECT_FALSE(elIsIllFormed(e)) << "element " << e->id;
     }
+    // Saved and reopened, the mesh keeps every node and element.
+    const MeshShape meshed = shapeOf2DMesh();
+    ui.messages.clear();
+    ASSERT_TRUE(saveAndReopen2DMesh(
+        (std::filesystem::temp_directory_path() / ("zelt-interior-arc-" + std::to_string(::getpid()) + ".kvj")).string()));
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+    EXPECT_EQ(shapeOf2DMesh(), meshed);
   }
 }
 

@@ -6,11 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/shell/ToolIds.h"
 #include "core/view/ViewTransform.h"
+#include "edit/selection/SelectionInfo.h"
 #include "geom/grid/GridFixture.h"
 #include "map/coverages/CoverageDeletion.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
+#include "models/modpath/particles/ParticleSelectTools.h"
 #include "models/modpath/particles/Particles.h"
 #include "support/PlanView.h"
 
@@ -134,6 +137,39 @@ TEST_F(ParticleSelectionTest, PathlinesToArcs) {
   EXPECT_DOUBLE_EQ(arc->startNode->x, 1.0);
   EXPECT_DOUBLE_EQ(arc->endNode->x, 3.0);
   EXPECT_NE(arc->vertices, nullptr);
+}
+
+// The status line tells of the selected particles of the 3D grid: one by its start, length and time, several by
+// their count and the range and mean of their lengths and times.
+TEST_F(ParticleSelectionTest, TheStatusLineTellsOfTheSelectedParticles) {
+  mpInstallParticleSelectTools();
+  EParticles& grid = mpModflowParticles();
+  grid.NewSet(false, true);
+  const auto addTo = [&grid](double x, const std::vector<std::pair<double, double>>& path) {
+    EParticle p(x, 0.0, 2.0, -1, -1, -1, 0);
+    double t = 0.0;
+    for (const auto& [px, py] : path) p.AddPathPoint(px, py, 2.0, t += 2.0);
+    grid.GetSet(0).particles.push_back(p);
+  };
+  addTo(1.5, {{1.5, 0.0}, {4.5, 4.0}});                // length 5, time 2
+  addTo(10.0, {{10.0, 0.0}, {10.0, 6.0}, {10.0, 7.0}});  // length 7, time 4
+  const struct {
+    std::vector<int> selected;
+    std::string text;
+  } cases[] = {
+      {{}, ""},
+      {{0}, "Location x: 1.5 y: 0 z: 2; Length: 5, Total Time: 2"},
+      {{0, 1}, "Number selected: 2; Lengths - Min: 5; Max: 7; Avg.: 6; Times - Min: 2; Max: 4; Avg.: 3"},
+  };
+  for (const auto& c : cases) {
+    grid.UnselectAll(false);
+    for (int index : c.selected) grid.GetSet(0).SelectParticle(index);
+    XYZFInfo info;
+    EXPECT_EQ(GetSelectionInfo(info), !c.selected.empty()) << c.text;
+    EXPECT_EQ(info.text, c.text);
+    if (!c.selected.empty()) EXPECT_EQ(info.kind, kToolSelect3DGridParticles);
+  }
+  grid.DeleteAllParticles();
 }
 
 }  // namespace

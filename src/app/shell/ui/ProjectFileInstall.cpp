@@ -20,6 +20,7 @@
 #include "io/project/ProjectCommands.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectSaver.h"
+#include "io/project/groups/ProjectCardReaders.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "io/project/kinds/FileDialogRequest.h"
 #include "io/project/ui/CDlgKVXOpenDialog.h"
@@ -62,6 +63,7 @@ void daInstallProjectFiles() {
   fiSetFileDialogRunner(runFileDialog);
   daInstallFileOpener();
   daInstallProjectReader();
+  daInstallProjectCardReaders();
   daInstallCADFileReader();
   daInstallProjectSaver();
   daInstallProjectGroups();

@@ -4,7 +4,10 @@
 #include <algorithm>
 
 void lnAddRunOutputLine(QListWidget* list, const QString& text, int pageLines) {
-  list->addItem(text);
+  // Items of one height let the list place a new one without measuring the others.
+  list->setUniformItemSizes(true);
+  list->addItem(text.size() > kRunOutputLineLength ? text.left(kRunOutputLineLength) + "..." : text);
+  while (list->count() > kRunOutputLines) delete list->takeItem(0);
   const int last = list->count() - 1;
   const int top = list->indexAt(QPoint(1, 1)).row();
   const int distance = last - std::max(top, 0);

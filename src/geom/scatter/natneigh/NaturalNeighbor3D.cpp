@@ -262,7 +262,7 @@ double nbiInterpolateInsideHull3D(tetrarec* t, vertexrec& point, tetralistrec& t
   const int inCavity = ttIncrementFlag();
   for (tetrarec* c : cavity) c->visit = inCavity;
   facerec* faces = nullptr;
-  faBuildCavityFacelist(faces, cavity.data(), int(cavity.size()), p, inCavity, ttPlaneTolerance());
+  faBuildCavityFacelist(faces, cavity.data(), int(cavity.size()), p, inCavity);
   // The tetrahedra outside across the cavity's faces: the star, then the cavity again, link to them.
   std::vector<std::pair<tetrarec*, int>> outside;
   for (const facerec* f = faces; f; f = f->next)

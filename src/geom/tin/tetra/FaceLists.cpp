@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "base/Messages.h"
-#include "base/geom/Planes.h"
-#include "base/geom/Tetrahedra.h"
 #include "geom/tin/VertexList.h"
+#include "geom/tin/tetra/TetraPredicates.h"
 #include "geom/tin/tetra/TetraRecords.h"
 
 namespace {
@@ -18,10 +17,12 @@ facerec* gPool = nullptr;
 // faGetNextFaceAtEdge's table: kNextFace[corner][face], -1 where the face does not hold the corner.
 constexpr int kNextFace[4][4] = {{-1, 3, 1, 2}, {2, -1, 3, 0}, {3, 0, -1, 1}, {1, 2, 0, -1}};
 
-// Side of the point relative to the plane of face (a, b, c), as seen against the reference corner.
-int sideOf(vertexrec* const face[3], const vertexrec* reference, const Point3d& point, double tol) {
-  return gmSideOfTrianglePlane(taVertexLocation(face[0]), taVertexLocation(face[1]), taVertexLocation(face[2]),
-                               taVertexLocation(reference), point.x, point.y, point.z, tol);
+// Side of the point relative to the plane of face f of the tetrahedron, decided exactly: 1 the
+// tetrahedron's side, -1 the other, 0 on the plane.
+int sideOf(const tetrarec* tetra, int face, const Point3d& point) {
+  vertexrec* nodes[3];
+  taGetFaceVertices(tetra, face, nodes);
+  return -taOrientation(taVertexLocation(nodes[0]), taVertexLocation(nodes[1]), taVertexLocation(nodes[2]), point);
 }
 
 // A pooled face with the given nodes, tetrahedron and index; null after an out-of-memory report.
@@ -136,8 +137,7 @@ bool faHullFaceMarks::insert(std::uintptr_t key) {
   }
 }
 
-bool faBuildHorizonFacelist(facerec*& list, const Point3d& point, tetrarec* tetra, int face, faHullFaceMarks& marks,
-                            double tol) {
+bool faBuildHorizonFacelist(facerec*& list, const Point3d& point, tetrarec* tetra, int face, faHullFaceMarks& marks) {
   // An explicit stack in place of recursion: a large hull would otherwise nest as deep as it is wide.
   std::vector<std::pair<tetrarec*, int>> pending{{tetra, face}};
   while (!pending.empty()) {
@@ -154,16 +154,13 @@ bool faBuildHorizonFacelist(facerec*& list, const Point3d& point, tetrarec* tetr
       int hullFace = -1;
       if (!faWalkToHullFace(t, f, node, hull, hullFace)) continue;
       if (!marks.mark(hull, hullFace)) continue;
-      vertexrec* seen[3];
-      taGetFaceVertices(hull, hullFace, seen);
-      if (sideOf(seen, hull->vertex[hullFace], point, tol) == GM_OTHER_SIDE) pending.push_back({hull, hullFace});
+      if (sideOf(hull, hullFace, point) < 0) pending.push_back({hull, hullFace});
     }
   }
   return true;
 }
 
-bool faBuildCavityFacelist(facerec*& list, tetrarec* const* set, int count, const Point3d& point, int key,
-                           double tol) {
+bool faBuildCavityFacelist(facerec*& list, tetrarec* const* set, int count, const Point3d& point, int key) {
   list = nullptr;
   for (int s = 0; s < count; ++s) {
     tetrarec* t = set[s];
@@ -172,8 +169,8 @@ bool faBuildCavityFacelist(facerec*& list, tetrarec* const* set, int count, cons
       taGetFaceVertices(t, f, nodes);
       tetrarec* n = t->neighbor[f];
       bool keep = n ? n->visit != key
-                    : !gmTetrahedronIsDegenerate(taVertexLocation(nodes[0]), taVertexLocation(nodes[1]), taVertexLocation(nodes[2]),
-                                                 point, tol);
+                    : taOrientation(taVertexLocation(nodes[0]), taVertexLocation(nodes[1]), taVertexLocation(nodes[2]),
+                                    point) != 0;
       if (!keep) continue;
       facerec* record = makeFace(nodes[0], nodes[1], nodes[2], n, n ? taAdjacentTetraFace(t, n) : -1);
       if (!record) return false;
@@ -184,8 +181,7 @@ bool faBuildCavityFacelist(facerec*& list, tetrarec* const* set, int count, cons
   return true;
 }
 
-bool faAddToFacelist(facerec*& list, tetralistrec& tetras, const Point3d& point, int key, tetralistrec* removed,
-                     double planeTol, double sphereTol) {
+bool faAddToFacelist(facerec*& list, tetralistrec& tetras, const Point3d& point, int key, tetralistrec* removed) {
   std::vector<tetrarec*> gone;
   bool ok = true;
   facerec* tail = list;
@@ -200,7 +196,7 @@ bool faAddToFacelist(facerec*& list, tetralistrec& tetras, const Point3d& point,
       continue;
     }
     t->visit = key;
-    if (!taPointInCircumsphere(t, point, sphereTol)) {
+    if (!taPointInSphere(t, point)) {
       kept = current;
       current = current->next;
       continue;
@@ -211,7 +207,7 @@ bool faAddToFacelist(facerec*& list, tetralistrec& tetras, const Point3d& point,
       vertexrec* nodes[3];
       taGetFaceVertices(t, f, nodes);
       tetrarec* n = t->neighbor[f];
-      if (sideOf(nodes, t->vertex[f], point, planeTol) != GM_SAME_SIDE) continue;
+      if (sideOf(t, f, point) <= 0) continue;
       if (n && std::find(gone.begin(), gone.end(), n) != gone.end()) continue;
       facerec* record = makeFace(nodes[2], nodes[1], nodes[0], n, n ? taAdjacentTetraFace(t, n) : -1);
       if (!record) {
@@ -237,7 +233,7 @@ bool faAddToFacelist(facerec*& list, tetralistrec& tetras, const Point3d& point,
       taNewTetra(*removed, copy);
       if (copy) {
         std::copy(std::begin(t->vertex), std::end(t->vertex), copy->vertex);
-        copy->cx = t->cx, copy->cy = t->cy, copy->cz = t->cz, copy->r2 = t->r2;
+        copy->cx = t->cx, copy->cy = t->cy, copy->cz = t->cz, copy->r2 = t->r2, copy->sphereBand = t->sphereBand;
       }
     }
     gone.push_back(t);

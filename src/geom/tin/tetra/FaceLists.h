@@ -66,16 +66,13 @@ class faHullFaceMarks {
 // Pushes face `face` of the tetrahedron (a hull face the point sees) and every hull face connected to
 // it across hull edges that the point sees, each once; faces met are marked.
 // False after an out-of-memory report (the list holds what was found).
-bool faBuildHorizonFacelist(facerec*& list, const Point3d& point, tetrarec* tetra, int face, faHullFaceMarks& marks,
-                            double tol);
+bool faBuildHorizonFacelist(facerec*& list, const Point3d& point, tetrarec* tetra, int face, faHullFaceMarks& marks);
 // A new list of the faces of the set (tetrahedra carrying the key) that separate it from the rest,
 // each with the tetrahedron beyond it, and of its hull faces not coplanar with the point. False after
 // an out-of-memory report.
-bool faBuildCavityFacelist(facerec*& list, tetrarec* const* set, int count, const Point3d& point, int key,
-                           double tol);
+bool faBuildCavityFacelist(facerec*& list, tetrarec* const* set, int count, const Point3d& point, int key);
 // Grows the cavity from the start list: every tetrahedron behind a listed face whose circumsphere
-// holds the point is removed (copied into `removed` first when it is given) and its other faces join
-// the list; the removed tetrahedra are deleted from the tetrahedralization at the end. The list left
+// holds the point (decided exactly, TetraPredicates.h) is removed (copied into `removed` first when it
+// is given) and its other faces join the list; the removed tetrahedra are deleted from the tetrahedralization at the end. The list left
 // is the boundary of the cavity. False after an out-of-memory report.
-bool faAddToFacelist(facerec*& list, tetralistrec& tetras, const Point3d& point, int key, tetralistrec* removed,
-                     double planeTol, double sphereTol);
+bool faAddToFacelist(facerec*& list, tetralistrec& tetras, const Point3d& point, int key, tetralistrec* removed);

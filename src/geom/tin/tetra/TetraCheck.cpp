@@ -1,8 +1,10 @@
 #include "geom/tin/tetra/TetraCheck.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "geom/tin/VertexList.h"
+#include "geom/tin/tetra/TetraPredicates.h"
 #include "geom/tin/tetra/TetraRecords.h"
 
 namespace {
@@ -45,5 +47,20 @@ std::vector<std::string> taCheckTetrahedralization(const tetralistrec& tetras) {
   }
   if (count != tetras.count) faults.push_back("the list holds " + std::to_string(count) + " tetrahedra, not " +
                                               std::to_string(tetras.count));
+  return faults;
+}
+
+long long taCountNonDelaunayFaces(const tetralistrec& tetras) {
+  long long faults = 0;
+  for (const tetrarec* t = tetras.head; t; t = t->next)
+    for (const tetrarec* n : t->neighbor) {
+      if (!n) continue;
+      const vertexrec* far = nullptr;
+      for (const vertexrec* v : n->vertex)
+        if (std::find(std::begin(t->vertex), std::end(t->vertex), v) == std::end(t->vertex)) far = v;
+      if (far && taInSphere(taVertexLocation(t->vertex[0]), taVertexLocation(t->vertex[1]),
+                            taVertexLocation(t->vertex[2]), taVertexLocation(t->vertex[3]), taVertexLocation(far)) > 0)
+        ++faults;
+    }
   return faults;
 }

@@ -9,3 +9,7 @@ struct tetralistrec;
 // point back or does not share the face the other way round, a tetrahedron not reached around one of
 // its vertices, or a count that does not match the list. Empty when the tetrahedralization is sound.
 std::vector<std::string> taCheckTetrahedralization(const tetralistrec& tetras);
+
+// The interior faces whose far vertex lies strictly inside the circumsphere of the tetrahedron on this
+// side, by the exact test: none in a Delaunay tetrahedralization. Each face is counted from both sides.
+long long taCountNonDelaunayFaces(const tetralistrec& tetras);

@@ -10,6 +10,7 @@
 #include "base/Messages.h"
 #include "base/geom/Tetrahedra.h"
 #include "geom/tin/VertexList.h"
+#include "geom/tin/tetra/TetraPredicates.h"
 
 namespace {
 
@@ -320,12 +321,16 @@ double taTetraVolume(const tetrarec* tetra) {
 }
 
 void taComputeCircumsphere(tetrarec* tetra, double tol) {
-  gmComputeCircumsphere(taVertexLocation(tetra->vertex[0]), taVertexLocation(tetra->vertex[1]), taVertexLocation(tetra->vertex[2]),
-                        taVertexLocation(tetra->vertex[3]), tetra->cx, tetra->cy, tetra->cz, tetra->r2, tol);
+  if (gmTetrahedronIsDegenerate(taVertexLocation(tetra->vertex[0]), taVertexLocation(tetra->vertex[1]),
+                                taVertexLocation(tetra->vertex[2]), taVertexLocation(tetra->vertex[3]), tol))
+    utMessage(MSG_ERROR, "Badly formed tetrahedron in gmComputeCircumsphere");
+  taSolveCircumsphere(tetra);
 }
 
 void taSolveCircumsphere(tetrarec* tetra) {
+  double centreError = 0.0;
   gmSolveCircumsphere(taVertexLocation(tetra->vertex[0]), taVertexLocation(tetra->vertex[1]),
                       taVertexLocation(tetra->vertex[2]), taVertexLocation(tetra->vertex[3]), tetra->cx, tetra->cy,
-                      tetra->cz, tetra->r2);
+                      tetra->cz, tetra->r2, &centreError);
+  tetra->sphereBand = taSphereBand(tetra->r2, centreError);
 }

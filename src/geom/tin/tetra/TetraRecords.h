@@ -15,6 +15,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct tetrarec {
   tetrarec* neighbor[4] = {nullptr, nullptr, nullptr, nullptr};  // across face i; null on the hull
   vertexrec* vertex[4] = {nullptr, nullptr, nullptr, nullptr};
   double cx = 0.0, cy = 0.0, cz = 0.0, r2 = 0.0;  // circumsphere centre and squared radius
+  // Within this of r2 a point's squared distance from the centre does not tell inside from outside
+  // (TetraPredicates.h); infinite until the sphere is solved.
+  float sphereBand = std::numeric_limits<float>::infinity();
   int visit = INT_MIN;  // visit stamp, compared with the tetrahedralizer's visit counter
   int id = 0;           // from a program-wide counter that is never reset
   tetrarec* next = nullptr;  // the next tetrahedron of its list (newest first)
@@ -130,13 +134,7 @@ tetrarec* taNextTetraAroundEdge(const tetrarec* tetra, const vertexrec* a, const
 double taTetraVolume(const tetrarec* tetra);
 // A vertex's coordinates as a point (inline: every side test of a run reads corners through it).
 inline Point3d taVertexLocation(const vertexrec* vertex) { return {vertex->x, vertex->y, vertex->z}; }
-// Squared distance from the circumcentre below the squared radius plus tol (inline: the cavity
-// search tests every tetrahedron it meets).
-inline bool taPointInCircumsphere(const tetrarec* tetra, const Point3d& p, double tol) {
-  double dx = p.x - tetra->cx, dy = p.y - tetra->cy, dz = p.z - tetra->cz;
-  return dx * dx + dy * dy + dz * dz < tetra->r2 + tol;
-}
-// Computes the circumsphere from the vertices' coordinates into the record.
+// Computes the circumsphere and its band (TetraPredicates.h) from the vertices' coordinates into the record.
 void taComputeCircumsphere(tetrarec* tetra, double tol);
 // As taComputeCircumsphere without the degenerate-tetrahedron report, for a tetrahedron already tested.
 void taSolveCircumsphere(tetrarec* tetra);

@@ -8,13 +8,13 @@
 #include <utility>
 
 #include "base/Messages.h"
-#include "base/geom/Planes.h"
 #include "base/geom/Tetrahedra.h"
 #include "base/geom/Tolerance.h"
 #include "base/progress/Progress.h"
 #include "geom/tin/VertexList.h"
 #include "geom/tin/tetra/FaceLists.h"
 #include "geom/tin/tetra/InsertionOrder.h"
+#include "geom/tin/tetra/TetraPredicates.h"
 #include "geom/tin/tetra/TetraWalk.h"
 #include "geom/tin/tetra/TetraRecords.h"
 #include "platform/MessageBoxes.h"
@@ -26,7 +26,6 @@ namespace {
 
 int gVisitCounter = INT_MIN + 1;
 double gPlaneTol = kDefaultGeometricTolerance;
-double gSphereTol = kDefaultGeometricTolerance;
 std::vector<char> gInserted;  // by vertex id, for one run
 // Memory ran out in an insertion: the hole it may leave would send the next point's walk round in
 // circles, so the run stops.
@@ -43,9 +42,11 @@ bool samePoint(const vertexrec* a, const vertexrec* b) {
          std::fabs(a->z - b->z) <= gPlaneTol;
 }
 
-bool coplanar(vertexrec* const face[3], const vertexrec* v) {
-  return gmTetrahedronIsDegenerate(taVertexLocation(face[0]), taVertexLocation(face[1]), taVertexLocation(face[2]),
-                                   taVertexLocation(v), gPlaneTol);
+// The exact orientation of the face and the point (TetraPredicates.h): 0 when they are coplanar (a
+// face the point is not quite coplanar with makes a thin but sound tetrahedron).
+int orientation(vertexrec* const face[3], const vertexrec* v) {
+  return taOrientation(taVertexLocation(face[0]), taVertexLocation(face[1]), taVertexLocation(face[2]),
+                       taVertexLocation(v));
 }
 
 // A new tetrahedron of the four vertices, with its circumsphere, linked into the tetrahedralization.
@@ -171,6 +172,17 @@ int countFaces(const facerec* faces) {
   return n;
 }
 
+// The shift of an axis towards the centre of the points' span [lo, hi] that moves every point exactly:
+// a multiple of the spacing of the doubles at the smallest magnitude, every other point's spacing
+// being a multiple of it, so that no difference needs more digits than its point. An axis whose
+// points come nearer zero than their span gains little from a shift and gets none.
+double exactShift(double lo, double hi) {
+  const double nearest = lo > 0.0 ? lo : hi < 0.0 ? -hi : 0.0;
+  if (nearest == 0.0 || nearest < hi - lo) return 0.0;
+  const double spacing = std::nextafter(nearest, HUGE_VAL) - nearest;
+  return std::round((lo + hi) / 2.0 / spacing) * spacing;
+}
+
 // Puts the points and the program-wide tolerance back however a run ends. The points get their
 // stored coordinates back, not the centre added again, so that they are exactly where they were.
 class RunGuard {
@@ -219,12 +231,8 @@ class RunGuard {
 // ---------------------------------------------------------------------------------------------------
 // Shared building blocks
 // ---------------------------------------------------------------------------------------------------
-void ttSetTolerances(double planeTol, double sphereTol) {
-  gPlaneTol = planeTol;
-  gSphereTol = sphereTol;
-}
+void ttSetPlaneTolerance(double planeTol) { gPlaneTol = planeTol; }
 double ttPlaneTolerance() { return gPlaneTol; }
-double ttSphereTolerance() { return gSphereTol; }
 
 int ttIncrementFlag() {
   if (gVisitCounter == INT_MAX) {
@@ -234,7 +242,7 @@ int ttIncrementFlag() {
   return ++gVisitCounter;
 }
 
-bool ttInsideCircumsphere(const tetrarec* t, const Point3d& p) { return taPointInCircumsphere(t, p, gSphereTol); }
+bool ttInsideCircumsphere(const tetrarec* t, const Point3d& p) { return taPointInSphere(t, p); }
 
 void ttTetraWithPointInsideCircumsphere(const Point3d& point, tetrarec* tetra, int stamp,
                                         std::vector<tetrarec*>& cavity) {
@@ -247,7 +255,7 @@ void ttTetraWithPointInsideCircumsphere(const Point3d& point, tetrarec* tetra, i
     for (tetrarec* u : t->neighbor) {
       if (!u || u->visit == stamp) continue;
       u->visit = stamp;
-      if (!taPointInCircumsphere(u, point, gSphereTol)) continue;  // ttInsideCircumsphere, inline
+      if (!taPointInSphere(u, point)) continue;
       cavity.push_back(u);
       pending.push_back(u);
     }
@@ -281,7 +289,7 @@ void ttInsertInteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec& te
   int inCavity = ttIncrementFlag();
   for (tetrarec* t : cavity) t->visit = inCavity;
   facerec* faces = nullptr;
-  if (!faBuildCavityFacelist(faces, cavity.data(), int(cavity.size()), p, inCavity, gPlaneTol)) {
+  if (!faBuildCavityFacelist(faces, cavity.data(), int(cavity.size()), p, inCavity)) {
     faFreeFacelist(faces);
     gOutOfMemory = true;
     return;
@@ -289,10 +297,13 @@ void ttInsertInteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec& te
   releaseCavity(tetras, cavity, faces, inCavity);
   gStar.begin(countFaces(faces));
   for (const facerec* f = faces; f; f = f->next) {
-    if (coplanar(f->node, vertex)) continue;
+    // The face runs clockwise seen from the point, so (point, 0, 2, 1) has positive volume exactly when
+    // the orientation is -1.
+    const int side = orientation(f->node, vertex);
+    if (side == 0) continue;
     tetrarec* t = addTetra(tetras, vertex, f->node[0], f->node[2], f->node[1]);
     if (!t) break;
-    if (taTetraVolume(t) < 0) std::swap(t->vertex[0], t->vertex[1]);
+    if (side > 0) std::swap(t->vertex[0], t->vertex[1]);
     gStar.link(t, vertex, f);
     tetra = t;
   }
@@ -303,16 +314,12 @@ namespace {
 
 faHullFaceMarks gHullMarks;  // kept from flood to flood, as the star's table
 
-// A hull face of t that the point sees beyond the plane tolerance, each face examined marked; -1.
+// A hull face of t that the point sees (strictly beyond its plane), each face examined marked; -1.
 int visibleHullFace(tetrarec* t, const Point3d& p) {
   for (int f = 0; f < 4; ++f) {
     if (t->neighbor[f]) continue;
     gHullMarks.mark(t, f);
-    vertexrec* nodes[3];
-    taGetFaceVertices(t, f, nodes);
-    if (gmSideOfTrianglePlane(taVertexLocation(nodes[0]), taVertexLocation(nodes[1]), taVertexLocation(nodes[2]),
-                              taVertexLocation(t->vertex[f]), p.x, p.y, p.z, gPlaneTol) == GM_OTHER_SIDE)
-      return f;
+    if (taPointBeyondFace(t, f, p)) return f;
   }
   return -1;
 }
@@ -334,16 +341,16 @@ bool ttInsertExteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec* ke
     if (face < 0) return false;
   }
   facerec* faces = nullptr;
-  bool ok = faBuildHorizonFacelist(faces, p, tetra, face, gHullMarks, gPlaneTol) &&
-            faAddToFacelist(faces, tetras, p, stamp, keep, gPlaneTol, gSphereTol);
+  bool ok = faBuildHorizonFacelist(faces, p, tetra, face, gHullMarks) &&
+            faAddToFacelist(faces, tetras, p, stamp, keep);
   gOutOfMemory = gOutOfMemory || !ok;
   if (ok) {
     gStar.begin(countFaces(faces));
     for (const facerec* f = faces; f; f = f->next) {
-      if (coplanar(f->node, vertex)) continue;
+      if (orientation(f->node, vertex) == 0) continue;
       tetrarec* t = addTetra(tetras, vertex, f->node[0], f->node[1], f->node[2]);
       if (!t) break;
-      if (taTetraVolume(t) < 0) {
+      if (taTetraIsInverted(t)) {
         utMessage(MSG_ERROR, "INVERTED NEW ELEMENT!");
         std::swap(t->vertex[0], t->vertex[1]);
       }
@@ -422,7 +429,7 @@ void ttiInsertPoints(tetralistrec& tetras, vertexlistrec& list) {
     if (!current || gOutOfMemory) break;
     ++i;
     bool outside = false;
-    gmWalkToTetra(current, taVertexLocation(v), gPlaneTol, outside);
+    ttWalkToTetraExact(current, taVertexLocation(v), outside);
     bool repeated = false;
     for (const vertexrec* corner : current->vertex) repeated = repeated || samePoint(corner, v);
     if (repeated) {
@@ -451,8 +458,8 @@ void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent) 
   }
   double diagonal =
       std::sqrt((hi.x - lo.x) * (hi.x - lo.x) + (hi.y - lo.y) * (hi.y - lo.y) + (hi.z - lo.z) * (hi.z - lo.z));
-  ttSetTolerances(diagonal / 1e10, diagonal * diagonal / 1e10);
-  const Point3d centre{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2};
+  ttSetPlaneTolerance(diagonal / 1e10);
+  const Point3d centre{exactShift(lo.x, hi.x), exactShift(lo.y, hi.y), exactShift(lo.z, hi.z)};
   RunGuard guard(list, centre);
   gmTolerance = gPlaneTol;
   ttMoveExtremePointsFirst(list, windowPercent);

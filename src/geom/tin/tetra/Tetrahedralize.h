@@ -7,10 +7,13 @@
 // outside, where it is joined to the hull faces it sees and to the tetrahedra behind them whose
 // circumspheres hold it. Usual cost O(n log n) for scattered points.
 //
-// Tests are tolerant, not exact: a run works in coordinates centred on the bounding box, with a plane
-// tolerance of 1e-10 times the box diagonal and a sphere tolerance of 1e-10 times its square; points
-// on a circumsphere count as inside it. Module state (the visit counter, the tolerances, the cavity
-// array) serves one run at a time.
+// A run works in coordinates centred on the bounding box, by a shift that moves every point exactly
+// (an axis whose points come near zero is not shifted), so the result is that of the points as
+// given. The side tests of the walk and of the hull and the in-sphere test that grows each cavity are
+// exact (TetraPredicates.h), points on a circumsphere counting as inside it, so the tetrahedra are
+// Delaunay to the last bit. A plane tolerance of 1e-10 times the box diagonal only finds repeated
+// points and a first tetrahedron that is not flat. Module state (the visit counter, the tolerance, the
+// cavity array) serves one run at a time.
 #include <vector>
 
 #include "base/geom/Point3d.h"
@@ -28,11 +31,10 @@ struct tetralistrec;
 // when it returns, whatever happened.
 void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent = 0.0);
 
-// The building blocks, also used by the 3D natural-neighbour interpolation. They use the tolerances
-// of the last ttTetrate (or those set with ttSetTolerances).
-void ttSetTolerances(double planeTol, double sphereTol);
+// The building blocks, also used by the 3D natural-neighbour interpolation. They use the plane
+// tolerance of the last ttTetrate (or the one set with ttSetPlaneTolerance).
+void ttSetPlaneTolerance(double planeTol);
 double ttPlaneTolerance();
-double ttSphereTolerance();
 // One more than the last value; at the largest int the warning "Error in ttIncrementFlag" and no change.
 int ttIncrementFlag();
 // Inserts a vertex lying inside the tetrahedralization; tetra must hold it. On return tetra is one of
@@ -47,7 +49,7 @@ bool ttInsertExteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec* ke
 // holds the point, stamping each one visited; the caller puts tetra itself in first.
 void ttTetraWithPointInsideCircumsphere(const Point3d& point, tetrarec* tetra, int stamp,
                                         std::vector<tetrarec*>& cavity);
-// Point in the circumsphere, ties within the sphere tolerance included.
+// Point in the circumsphere or on it, decided exactly.
 bool ttInsideCircumsphere(const tetrarec* tetra, const Point3d& point);
 // Makes the first tetrahedron from the first four points (replacing the fourth while they are coplanar).
 bool ttMakeFirstTetra(vertexlistrec& list, tetralistrec& tetras);

@@ -11,6 +11,7 @@
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeServices.h"
 #include "io/datafiles/FileReadingHelpers.h"
+#include "io/datafiles/dataset/DatasetProjectCards.h"
 #include "io/datafiles/dataset/DatasetsReadFollowUp.h"
 #include "io/datafiles/dataset/OlderAsciiFiles.h"
 #include "io/datafiles/dataset/OlderBinaryFiles.h"
@@ -130,5 +131,5 @@ void daInstallDatasetFiles() {
     utMessage(MSG_WARNING, "Vector datasets must be read in through dataset browser.");
     return false;
   });
-  daSetProjectCardReader("data", [](const std::string& path, std::string&) { daReadDatasetFile(path, nullptr); });
+  daInstallDatasetProjectCards();
 }

@@ -53,8 +53,9 @@ ETreeImageObject* daiReadImageCard(std::string& line, const std::string& project
   const std::string whole = line;
   bool read = ioReadToken(line, path) && ioReadInt(line, visible) && ioReadInt(line, crop) &&
               ioReadInt(line, count) && count >= 2 && count <= 4;
-  // A fourth point is never read: the mode of four points is that of three.
-  registration.pointMode = count == 4 ? 2 : count - 1;
+  // A fourth point is never read: the mode of four points is that of three. A count out of range
+  // (down to INT_MIN) is not used.
+  registration.pointMode = !read ? 0 : count == 4 ? 2 : count - 1;
   for (int i = 0; read && i <= registration.pointMode; ++i) read = readPoint(line, registration.points[i]);
   if (!read) {
     utMessage(MSG_ERROR, "The image line \"" + whole + "\" could not be read.");

@@ -9,6 +9,7 @@
 #include "io/project/kinds/FileKinds.h"
 #include "io/datafiles/map/MapFileReader.h"
 #include "io/datafiles/map/MapFileWriter.h"
+#include "map/conmod/ConceptModelFile.h"
 
 void daInstallMapFiles() {
   // The coverages read before a card that ends the read stay, so the open counts as done.
@@ -23,5 +24,7 @@ void daInstallMapFiles() {
     feReadMapFile(file, path);
     std::fclose(file);
   });
+  daSetProjectCardFileReader("mapatt",
+                             [](std::FILE* file, const std::string& path) { fcReadCoverageAttsFile(file, path); });
   daSetSaveAsWriter(FK_MAP, feWriteMapFile);
 }

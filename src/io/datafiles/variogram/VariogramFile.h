@@ -12,6 +12,10 @@ class EKrigingData;
 // has neither. False when a write failed.
 bool daWriteVariogramFile(std::FILE* file, const EKrigingData& data);
 
+// Appends the binary section (codes 300 .. 435) at the file's position; nothing when the record has
+// neither. False when a write failed.
+bool daWriteBinaryVariograms(std::FILE* file, const EKrigingData& data);
+
 // Reads the lines after a "BEGVAR" line up to "ENDVAR" or the end of the file into the record (a new one
 // when null); line is the number of the last line read and grows by each line read here. Null after an
 // error message naming the file and the line, or when the section holds no variogram or structure.

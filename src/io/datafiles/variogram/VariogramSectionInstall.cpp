@@ -1,5 +1,6 @@
 #include "io/datafiles/variogram/VariogramSectionInstall.h"
 
+#include <cstdint>
 #include <string>
 
 #include "data/DatasetFileKriging.h"
@@ -18,6 +19,16 @@ bool writeStepKriging(std::FILE* file, const functionrec& dataset, int step) {
                        data->searchAnis1, data->searchAnis2})
     search += " " + fnShortestText(value);
   return std::fprintf(file, "%s\n", search.c_str()) >= 0 && daWriteVariogramFile(file, *data);
+}
+
+bool writeBinaryStepKriging(std::FILE* file, const functionrec& dataset, int step) {
+  const EKrigingData* data = krGetKrigingData(&dataset, step);
+  if (!data) return true;
+  const std::int32_t code = 440;
+  const double search[6] = {data->searchRadius, data->searchAzimuth, data->searchDip,
+                            data->searchPlunge, data->searchAnis1,   data->searchAnis2};
+  return std::fwrite(&code, sizeof code, 1, file) == 1 && std::fwrite(search, sizeof search, 1, file) == 1 &&
+         daWriteBinaryVariograms(file, *data);
 }
 
 std::unique_ptr<EKrigingData> unshared(std::shared_ptr<EKrigingData> record) {
@@ -50,6 +61,7 @@ std::shared_ptr<EKrigingData> setSearch(std::shared_ptr<EKrigingData> record, co
 void daInstallVariogramSections() {
   DatasetFileKrigingHooks hooks;
   hooks.writeAscii = writeStepKriging;
+  hooks.writeBinary = writeBinaryStepKriging;
   hooks.readBinary = readBinarySection;
   hooks.readAscii = readAsciiSection;
   hooks.setSearch = setSearch;

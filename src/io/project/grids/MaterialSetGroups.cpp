@@ -16,6 +16,7 @@
 #include "geom/grid/matsets/MaterialSets.h"
 #include "io/project/GroupItems.h"
 #include "io/project/ProjectWriter.h"
+#include "io/project/grids/ModflowGridGroup.h"
 #include "io/project/groups/DatasetGroups.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
@@ -66,10 +67,18 @@ ActiveSet readActive(hid_t grid) {
 }
 
 // True when the group holds sets in either form.
+// The sets' dataset groups in the container; the simulation's zone budget ids, which sit beside
+// them in the grid group, are not a set.
+std::vector<std::string> setGroups(hid_t container) {
+  std::vector<std::string> groups;
+  zqListScalarDatasetGroups(container, &groups, false);
+  groups.erase(std::remove(groups.begin(), groups.end(), kZoneBudgetIdsGroup), groups.end());
+  return groups;
+}
+
 bool holdsSets(hid_t grid) {
   if (daiHasItem(grid, "Mat. Sets")) return true;
-  std::vector<std::string> groups;
-  zqListScalarDatasetGroups(grid, &groups, false);
+  std::vector<std::string> groups = setGroups(grid);
   if (!groups.empty()) return true;
   zqListMaterialSimulationGroups(grid, &groups, false);
   return !groups.empty();
@@ -119,9 +128,7 @@ bool readCurrentForm(hid_t grid, ETreeItem* folder, const std::string& projectPa
     auto* owner = dynamic_cast<ETreeItemMatFolder*>(parent);
     target.scalars = &owner->GetDataSets();
     target.parent = parent;
-    std::vector<std::string> groups;
-    zqListScalarDatasetGroups(container, &groups, false);
-    for (const std::string& group : groups) {
+    for (const std::string& group : setGroups(container)) {
       functionrec* read = daiReadHdf5ScalarDataset(container, group, containerPath + "/" + group, target, projectPath);
       all = read != nullptr && all;
       if (read && index == active.index) toActivate = dynamic_cast<ETreeItem*>(read->GetTreeItem());

@@ -26,7 +26,7 @@ bool mfWriteZoneBudgetIds(hid_t gridGroup, const ProjectWriteContext& context) {
   functionrec& ids = *s->datasets->head();
   bool written = false;
   try {
-    written = ids.WriteToZopa(gridGroup, "Zone Budget IDs", false, context.compression);
+    written = ids.WriteToZopa(gridGroup, kZoneBudgetIdsGroup, false, context.compression);
   } catch (const ZQexception&) {
     written = false;
   }
@@ -60,8 +60,8 @@ bool mfReadZoneBudgetIds(hid_t location) {
   if (!mfSimulation() || !daiHasItem(location, "3DGrid")) return false;
   try {
     const H5Handle grid = h5OpenGroup(location, "3DGrid");
-    if (!grid.valid() || !daiHasItem(grid.get(), "Zone Budget IDs")) return false;
-    const H5Handle stored = h5OpenGroup(grid.get(), "Zone Budget IDs");
+    if (!grid.valid() || !daiHasItem(grid.get(), kZoneBudgetIdsGroup)) return false;
+    const H5Handle stored = h5OpenGroup(grid.get(), kZoneBudgetIdsGroup);
     int count = 0;
     const int cells = static_cast<int>(ge3DGrid().cells.size());
     if (!stored.valid() || xfGetDatasetNumValues(stored.get(), &count) < 0 || count != cells) return false;

@@ -6,6 +6,9 @@
 
 struct ProjectWriteContext;
 
+// The zone budget ids' dataset group, beside the material sets' groups in "3DGrid".
+inline constexpr const char* kZoneBudgetIdsGroup = "Zone Budget IDs";
+
 // Writes the simulation's "Zone Budget IDs" dataset into the open 3D grid group. Nothing without a
 // simulation or its ids; a dataset that cannot be written warns "Error writing Zone Budget IDs
 // file." and the project goes on. The dataset keeps loading from where it did. Always true.

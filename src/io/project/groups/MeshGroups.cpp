@@ -39,15 +39,16 @@ H5Handle openPropertyGroup(hid_t (*open)(hid_t, hid_t*), hid_t mesh) {
   return {opened, H5Gclose};
 }
 
-// Nodes in the order of their ids; the place of each node (from 1) by its id.
-std::unordered_map<int, int> writeNodes(hid_t group, meshrec& mesh, int compression) {
+// Nodes in the order of their ids; the place of each node (from 1), by the node itself so that two
+// nodes under one id still keep their own elements.
+std::unordered_map<const noderec*, int> writeNodes(hid_t group, meshrec& mesh, int compression) {
   std::vector<double> x, y, z;
   std::vector<int> ids;
-  std::unordered_map<int, int> places;
+  std::unordered_map<const noderec*, int> places;
   for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
     x.push_back(n->x), y.push_back(n->y), z.push_back(n->z);
     ids.push_back(n->id);
-    places[n->id] = static_cast<int>(ids.size());
+    places[n] = static_cast<int>(ids.size());
   }
   const int count = static_cast<int>(ids.size());
   zqSetNodeCount(group, count);
@@ -60,7 +61,8 @@ std::unordered_map<int, int> writeNodes(hid_t group, meshrec& mesh, int compress
   return places;
 }
 
-void writeElements(hid_t group, const meshrec& mesh, const std::unordered_map<int, int>& places, int compression) {
+void writeElements(hid_t group, const meshrec& mesh, const std::unordered_map<const noderec*, int>& places,
+                   int compression) {
   const int count = mesh.elements.count;
   zqSetElementCount(group, count);
   if (count == 0) return;
@@ -73,7 +75,7 @@ void writeElements(hid_t group, const meshrec& mesh, const std::unordered_map<in
     types.push_back(elTypeCodeOfNodeCount(e->numNodes, is2D));
     materials.push_back(e->material);
     ids.push_back(e->id);
-    for (int k = 0; k < maxNodes; ++k) nodes.push_back(k < e->numNodes ? places.at(e->nodes[k]->id) : 0);
+    for (int k = 0; k < maxNodes; ++k) nodes.push_back(k < e->numNodes ? places.at(e->nodes[k]) : 0);
   }
   zqWriteElementTypes(group, count, types.data(), compression);
   zqWriteElementNodeIds(group, count, maxNodes, nodes.data(), compression);
@@ -90,26 +92,42 @@ int nodesOfTypeCode(int code) {
   return 0;
 }
 
-// Builds the group's nodes and elements in a fresh record; false after telling the user what is wrong.
+// Why the stored element (row from 0) cannot be built: an unknown type, or a node the mesh does not
+// hold or that it names twice; empty when it can.
+std::string elementFault(const MeshGroupNodes& nodes, const MeshGroupElements& elements, std::size_t row) {
+  const std::string element = "element " + std::to_string(row + 1);
+  const int numNodes = nodesOfTypeCode(elements.types[row]);
+  if (numNodes == 0 || numNodes > elements.maxNodes)
+    return element + " has the type " + std::to_string(elements.types[row]) + ".";
+  std::unordered_set<int> places;
+  for (int k = 0; k < numNodes; ++k) {
+    const int place = elements.nodes[row * static_cast<std::size_t>(elements.maxNodes) + static_cast<std::size_t>(k)];
+    if (place < 1 || place > nodes.count())
+      return element + " names the node " + std::to_string(place) + ", which the mesh does not hold.";
+    if (!places.insert(place).second) return element + " names the node " + std::to_string(place) + " twice.";
+  }
+  return {};
+}
+
+// Builds the group's nodes and elements in a fresh record. A node whose id is taken or not positive
+// gets a new one, and an element that cannot be built is left out, each told once: one bad entry
+// must not cost the whole mesh.
 bool buildMesh(meshrec& fresh, const MeshGroupNodes& nodes, const MeshGroupElements& elements, const char* label) {
-  const auto fail = [label](const std::string& why) {
-    utMessage(MSG_WARNING, std::string("The ") + label + " mesh cannot be read: " + why);
-    return false;
-  };
   // Each node is one step, each element two: made, then linked to its nodes.
   EProgress progress;
   progress.Begin((std::string("Reading ") + label + " mesh").c_str());
   const double steps = std::max(1.0, nodes.count() + 2.0 * elements.count());
   double done = 0.0;
-  std::vector<noderec*> byPlace;
+  std::vector<noderec*> byPlace, renumbered;
   byPlace.reserve(static_cast<std::size_t>(nodes.count()));
   std::unordered_set<int> ids;
+  int highest = 0;
   for (int i = 0; i < nodes.count(); ++i) {
     noderec* node = noNewNode(&fresh.nodes, true, false);
     if (!node) return false;
     node->id = nodes.ids.empty() ? i + 1 : nodes.ids[static_cast<std::size_t>(i)];
-    if (node->id < 1 || !ids.insert(node->id).second)
-      return fail("the node id " + std::to_string(node->id) + " is not a new positive id.");
+    if (node->id < 1 || !ids.insert(node->id).second) renumbered.push_back(node);
+    highest = std::max(highest, node->id);
     node->x = nodes.x[static_cast<std::size_t>(i)];
     node->y = nodes.y[static_cast<std::size_t>(i)];
     node->z = nodes.z[static_cast<std::size_t>(i)];
@@ -118,12 +136,19 @@ bool buildMesh(meshrec& fresh, const MeshGroupNodes& nodes, const MeshGroupEleme
     byPlace.push_back(node);
     progress.Update(++done / steps);
   }
+  for (noderec* node : renumbered) node->id = ++highest;
+  int refused = 0;
+  std::string firstFault;
   // Made last first: each new element goes to the head, so the list ends in file order.
   for (int j = elements.count() - 1; j >= 0; --j) {
     const auto row = static_cast<std::size_t>(j);
+    progress.Update(++done / steps);
+    if (const std::string fault = elementFault(nodes, elements, row); !fault.empty()) {
+      ++refused;
+      firstFault = fault;
+      continue;
+    }
     const int numNodes = nodesOfTypeCode(elements.types[row]);
-    if (numNodes == 0 || numNodes > elements.maxNodes)
-      return fail("element " + std::to_string(j + 1) + " has the type " + std::to_string(elements.types[row]) + ".");
     const int material =
         elements.materials.empty() ? mlGetDefaultMaterialId() : mlEnsureMaterial(elements.materials[row]);
     elementrec* e = nullptr;
@@ -132,12 +157,8 @@ bool buildMesh(meshrec& fresh, const MeshGroupNodes& nodes, const MeshGroupEleme
     e->id = elements.ids.empty() ? j + 1 : elements.ids[row];
     for (int k = 0; k < numNodes; ++k) {
       const int place = elements.nodes[row * static_cast<std::size_t>(elements.maxNodes) + static_cast<std::size_t>(k)];
-      if (place < 1 || place > nodes.count())
-        return fail("element " + std::to_string(j + 1) + " names the node " + std::to_string(place) +
-                    ", which the mesh does not hold.");
       e->nodes[static_cast<std::size_t>(k)] = byPlace[static_cast<std::size_t>(place - 1)];
     }
-    progress.Update(++done / steps);
   }
   const bool is2D = fresh.moduleKind == MESH_KIND_2D;
   for (elementrec* e = fresh.elements.head; e; e = e->next) {
@@ -148,6 +169,13 @@ bool buildMesh(meshrec& fresh, const MeshGroupNodes& nodes, const MeshGroupEleme
     progress.Update(++done / steps);
   }
   fresh.UpdateIds();
+  const std::string mesh = std::string("The ") + label + " mesh";
+  if (!renumbered.empty())
+    utMessage(MSG_WARNING, mesh + " held " + std::to_string(renumbered.size()) +
+                               " node(s) whose id was taken or not positive; they were given new ids.");
+  if (refused > 0)
+    utMessage(MSG_WARNING, mesh + " held " + std::to_string(refused) +
+                               " element(s) that cannot be built; they were left out. The first: " + firstFault);
   return true;
 }
 

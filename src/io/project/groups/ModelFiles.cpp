@@ -12,14 +12,18 @@
 #include "core/project/ProjectState.h"
 #include "io/project/ExternalFiles.h"
 #include "io/project/GroupItems.h"
-#include "io/project/GroupItems.h"
 #include "io/project/OpenFile.h"
+#include "io/project/ProjectWriter.h"
+#include "io/project/SaveTempFiles.h"
+#include "io/project/SaveTransaction.h"
 #include "zopa/ZQOpaqueData.h"
 #include "zopa/ZQStrings.h"
 #include "zopa/ZQexception.h"
 #include "zopa/ZopaFile.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kListName = "Model Files";
 
@@ -122,21 +126,32 @@ std::string daGetModelSuperFileName(int kind) {
   return {};
 }
 
-bool daiWriteHdf5ModelFiles(hid_t group) {
+bool daiWriteHdf5ModelFiles(hid_t group, ESaveTransaction& transaction) {
   std::vector<std::string> list;
   for (const ModelName& model : kModels) {
     const auto found = modelWriters().find(model.kind);
     if (found == modelWriters().end() || !found->second.exists()) continue;
     const ModelFileWriter& writer = found->second;
-    std::string name = writer.superFileName();
-    if (daGetModelSubfolders()) {
-      name = daGetModelSuperFileName(model.kind);
-      writer.setSuperFileName(name);
+    const std::string name = daGetModelSubfolders() ? daGetModelSuperFileName(model.kind) : writer.superFileName();
+    const fs::path final(name);
+    const std::string folder = final.parent_path().empty() ? "." : final.parent_path().string();
+    const std::string staging = transaction.StagingFolder(folder);
+    if (staging.empty()) return false;
+    std::string notWritten;
+    if (!writer.write(staging + "/" + final.filename().string(), notWritten)) {
+      // The files are named where they were to go, not in the save's own folder.
+      for (std::size_t at; (at = notWritten.find(staging)) != std::string::npos;)
+        notWritten.replace(at, staging.size(), folder);
+      transaction.Fail(notWritten.empty() ? std::string("The ") + model.name + " files could not be written."
+                                          : notWritten);
+      return false;
     }
-    list.push_back(name);
-    std::error_code ignored;  // a folder that cannot be made leaves the writer to report it
-    std::filesystem::create_directories(std::filesystem::path(name).parent_path(), ignored);
-    writer.write();
+    daiOnProjectFileRenamed([setSuperFileName = writer.setSuperFileName, name](const std::string&) {
+      setSuperFileName(name);
+    });
+    std::string entry = name;
+    ioMakeRelativePath(ouGetFilePath(transaction.ProjectPath()), entry);
+    list.push_back(entry);
   }
   if (!list.empty()) zqWriteStringList(group, kListName, list);
   return true;
@@ -157,7 +172,10 @@ bool daiReadModelFiles(hid_t group, bool& askAgain) {
                                ", which is already being opened; it was not opened again.");
       continue;
     }
-    if (daFindExternalFile(askAgain, path)) daOpenFile(path, true);
+    if (!daFindExternalFile(askAgain, path)) continue;
+    // A save killed while writing the model's files left them in a folder of its own there.
+    daRemoveStaleSaveFiles(ouGetFilePath(path));
+    daOpenFile(path, true);
   }
   return true;
 }

@@ -10,6 +10,8 @@
 
 #include "io/project/FileSavingDefaults.h"
 
+class ESaveTransaction;
+
 // Model kind codes, as the file kinds name their super files.
 enum ModelKind : int {
   MK_FEMWATER = 19, MK_SEEP2D = 23, MK_MODFLOW = 26, MK_MT3DMS = 28, MK_RT3D = 30, MK_SEAM3D = 32,
@@ -20,7 +22,9 @@ struct ModelFileWriter {
   std::function<bool()> exists;  // the model has a simulation
   std::function<std::string()> superFileName;
   std::function<void(const std::string& path)> setSuperFileName;
-  std::function<void()> write;  // writes the super file and every input file under their names
+  // Writes the super file at path and every input file beside it, under the names they take beside
+  // the super file; false with the files not written and why in notWritten (nothing shown).
+  std::function<bool(const std::string& path, std::string& notWritten)> write;
 };
 // Registers the model's writer (an empty one removes it).
 void daSetModelFileWriter(int kind, ModelFileWriter writer);
@@ -32,8 +36,10 @@ bool daAnyModelSimulationExists();
 // name, the separator, base name and the model's extension. Empty for other kinds.
 std::string daGetModelSuperFileName(int kind);
 
-// Writes every existing simulation's files and the list "Model Files" into the open group.
-bool daiWriteHdf5ModelFiles(hid_t group);
+// Writes every existing simulation's files into the save's staging folders of their folders and the
+// list "Model Files", relative to the project, into the open group. A writer that fails fails the
+// save; once the save is in place each simulation takes its super file's final name.
+bool daiWriteHdf5ModelFiles(hid_t group, ESaveTransaction& transaction);
 // Opens every super file the open group lists (made absolute against the folder of the file that
 // holds the group) with the open dispatcher, without recent-file entries; for a listed file that is
 // gone the user may browse. A listed file whose own list is being followed (the file itself, or a

@@ -18,16 +18,26 @@ std::string superFileName() {
   return daGetProjectFolder() + std::filesystem::path(daGetProjectFileName()).stem().string() + ".mfs";
 }
 
-void writePackageSet() {
+bool writePackageSet(const std::string& path, std::string& notWritten) {
   EMfSimulation* simulation = mfSimulation().get();
-  if (!simulation) return;
-  std::string base = superFileName();
+  if (!simulation) return false;
+  std::string base = path;
   ioRemoveExtension(base);
   mfExportRequest request;
   request.mode = 4;
   request.name = &base;
-  mfExportSimulation(*simulation, request);
-  simulation->name = base;
+  request.notWritten = &notWritten;
+  return mfExportSimulation(*simulation, request);
+}
+
+// The simulation takes the saved super file's name, and MODPATH's composite budget file of an
+// earlier run there goes, as it would be read with the new heads.
+void takeSavedName(const std::string& path) {
+  mfSetSimulationBasePath(path);
+  std::string base = path;
+  ioRemoveExtension(base);
+  std::error_code ignored;
+  std::filesystem::remove(base + ".cbf", ignored);
 }
 
 }  // namespace
@@ -36,7 +46,7 @@ void daInstallModflowModelFiles() {
   ModelFileWriter writer;
   writer.exists = [] { return mfSimulation() != nullptr; };
   writer.superFileName = superFileName;
-  writer.setSuperFileName = mfSetSimulationBasePath;
+  writer.setSuperFileName = takeSavedName;
   writer.write = writePackageSet;
   daSetModelFileWriter(MK_MODFLOW, std::move(writer));
 }

@@ -21,7 +21,9 @@
 #include "io/project/groups/MaterialGroup.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/ModflowModelFiles.h"
+#include "io/project/groups/ModflowSolutions.h"
 #include "io/project/groups/ParticleGroups.h"
+#include "io/project/groups/SolutionsGroup.h"
 #include "io/project/groups/TinGroups.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ObjectHeaderCheck.h"
@@ -72,7 +74,7 @@ void installWriters() {
   daSetProjectGroupWriter(ProjectWriteStep::ModelFiles, [](ProjectWriteContext& context) {
     if (!daAnyModelSimulationExists()) return true;
     const H5Handle group = createGroup(context.file, "Model Files");
-    return daiWriteHdf5ModelFiles(group.get());
+    return daiWriteHdf5ModelFiles(group.get(), *context.transaction);
   });
   daSetProjectGroupWriter(ProjectWriteStep::Images, [](ProjectWriteContext& context) {
     daiWriteHdf5Images(context.file, folderOf(context.path), context.compression);
@@ -165,4 +167,6 @@ void daInstallProjectGroups() {
   daInstallMapDataGroups();
   daInstallModflowModelFiles();
   daInstallParticleGroups();
+  daInstallSolutionsGroup();
+  daInstallModflowSolutions();
 }

@@ -56,7 +56,8 @@ struct mfdefaults {
   double pcgRelaxation = 1.0, pcgSameDecomposition = 1.0;
   int pcgEigenvalueOption = 0;
   double pcgHeadChange = 0.01, pcgResidual = 0.01;
-  int pcgPrintInterval = 0, pcgPrintControls = 2;
+  // Extreme heads and residuals printed: the run window plots the iterations from the listing.
+  int pcgPrintInterval = 0, pcgPrintControls = 0;
   // SSOR.
   int ssorMaxIterations = 50;
   double ssorAcceleration = 1.0, ssorHeadChange = 0.001;

@@ -192,15 +192,13 @@ void mapPoints(coveragerec& coverage, ECovAtts& atts, const std::set<int>& exclu
         }
     } else {
       mfiGetFeatureLayerRange(to, atts, FK_POINT, id, layers, from);
+      // A well's rate is its total flow, shared by the active layers of its range as a specified flow is.
+      shares = mfiGetLayerShares(type == "well" ? "spec. flow" : type, i, j, from, to, ibound);
     }
-    bool seepageTaken = false;
     for (int layer = from; layer <= to; ++layer) {
       gridcellrec* cell = mfCellAt(layer, i, j);
       if (!cell || cell->id > ibound.size() || ibound[cell->id - 1] <= 0) continue;
-      double share = 1.0;
-      if (screened) share = layer - from < static_cast<int>(shares.size()) ? shares[layer - from] : 0.0;
-      if (type == "seepage face") share = seepageTaken ? 0.0 : 1.0;
-      seepageTaken = true;
+      const double share = layer - from < static_cast<int>(shares.size()) ? shares[layer - from] : 0.0;
       context.SetCell(cell, share, 1.0);
       mfiTransferCellPeriods(context, excluded, ibound);
     }

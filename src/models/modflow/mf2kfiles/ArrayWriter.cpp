@@ -8,6 +8,7 @@
 
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
+#include "base/io/FinishWriting.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/mf2kfiles/UniformArrays.h"
 
@@ -36,6 +37,16 @@ FilePtr createSideFile(const std::string& path) {
     utMessage(MSG_WARNING, "Could not create the binary array file " + path +
                                "; the array is written into the package file instead.");
   return out;
+}
+
+// Closes a written side file; false (the file removed) when a write to it failed, so that the
+// layer goes into the package file instead of naming an incomplete file.
+bool sideFileWritten(FilePtr out, const std::string& path) {
+  const bool written = ioFinishWriting(out.get());
+  const bool closed = std::fclose(out.release()) == 0;
+  if (written && closed) return true;
+  std::remove(path.c_str());
+  return false;
 }
 
 void writeHeader(std::FILE* out) {
@@ -68,15 +79,17 @@ void mfWrite2DRealArray(std::FILE* file, const mfRealLayer& layer, double multip
   if (binary) {
     const std::string name = mfBinaryArrayName(target.filePrefix, suffix);
     if (FilePtr out = createSideFile(sideFilePath(target, name))) {
-      std::fprintf(file, "OPEN/CLOSE %s %s (binary) %d\n", name.c_str(), mfFormatReal(multiplier).c_str(),
-                   printCode);
       writeHeader(out.get());
       std::vector<float> row;
       for (const auto& values : layer) {
         row.assign(values.begin(), values.end());
         std::fwrite(row.data(), sizeof(float), row.size(), out.get());
       }
-      return;
+      if (sideFileWritten(std::move(out), sideFilePath(target, name))) {
+        std::fprintf(file, "OPEN/CLOSE %s %s (binary) %d\n", name.c_str(), mfFormatReal(multiplier).c_str(),
+                     printCode);
+        return;
+      }
     }
     writeControl = true;  // the layer goes inside the file, so it needs its record
   }
@@ -104,12 +117,14 @@ void mfWrite2DIntArray(std::FILE* file, const mfIntLayer& layer, int multiplier,
   if (binary) {
     const std::string name = mfBinaryArrayName(target.filePrefix, suffix);
     if (FilePtr out = createSideFile(sideFilePath(target, name))) {
-      std::fprintf(file, "OPEN/CLOSE %s %d (binary) %d\n", name.c_str(), multiplier, printCode);
       for (const auto& values : layer) {
         const std::vector<std::int32_t> row(values.begin(), values.end());
         std::fwrite(row.data(), sizeof(std::int32_t), row.size(), out.get());
       }
-      return;
+      if (sideFileWritten(std::move(out), sideFilePath(target, name))) {
+        std::fprintf(file, "OPEN/CLOSE %s %d (binary) %d\n", name.c_str(), multiplier, printCode);
+        return;
+      }
     }
     writeControl = true;
   }

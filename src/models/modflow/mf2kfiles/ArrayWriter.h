@@ -16,7 +16,8 @@ struct mfarraytarget {
 std::string mfBinaryArrayName(const std::string& filePrefix, const std::string& suffix);
 
 // Writes one real layer; nothing when file is null. The side file goes beside the prefix; when it
-// cannot be made the warning names it and the layer is written INTERNAL instead.
+// cannot be made the warning names it and the layer is written INTERNAL instead, as it is (the side
+// file removed) when a write to the side file fails.
 void mfWrite2DRealArray(std::FILE* file, const mfRealLayer& layer, double multiplier, bool binary,
                         const std::string& suffix, bool writeControl, int printCode,
                         const mfarraytarget& target);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/io/FinishWriting.h"
 #include "base/progress/Progress.h"
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
@@ -72,5 +73,5 @@ bool mfExportBAS6(const EMfSimulation& s, const std::string& baseName) {
   for (int k = 0; k < static_cast<int>(heads.size()); ++k)
     mfWrite2DRealArray(f, heads[k], multipliers[k], s.useBinary, "bas" + std::to_string(k + 1), true, -1, target);
   if (showProgress) progress.Update(1.0);
-  return std::fflush(f) == 0;
+  return ioFinishWriting(f);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/io/FinishWriting.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 
 namespace {
@@ -98,5 +99,5 @@ bool mfExportBCF(const std::string& baseName, mfbcfrec& record, const mfbcfexpor
     if (simulation.transient && convertible) write(k, kBcfSecondaryStorage);
     if (record.wettingAllowed && conductivity) write(k, kBcfWetDry);
   }
-  return true;
+  return ioFinishWriting(out);
 }

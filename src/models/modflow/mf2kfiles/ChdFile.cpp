@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/TokenReader.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/bccache/BcIOCache.h"
@@ -164,9 +165,10 @@ bool mfWriteChdFile(const std::string& basePath) {
       std::fprintf(f, "%s\n", out.c_str());
     }
   }
+  const bool written = ioFinishWriting(f);
   file.reset();
   if (!inactive.empty() && data) data->RemoveBcCellsAt(kSpecHead, inactive);
-  return true;
+  return written;
 }
 
 bool ReadChdFile(const mfnamefile& table, EMfSimulation&) {

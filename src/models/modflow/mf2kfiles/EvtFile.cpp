@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "base/io/FinishWriting.h"
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/mf2kfiles/ArealPeriodArrays.h"
 #include "models/modflow/mf2kfiles/EtParams.h"
@@ -80,5 +81,5 @@ bool mfExportEVT(const EMfSimulation& s, const std::string& baseName, mfparamete
       mfWriteLayerIntArray(f, mfArealLayerCodes(p.values), p.multiplier);
     }
   }
-  return std::fflush(f) == 0;
+  return ioFinishWriting(f);
 }

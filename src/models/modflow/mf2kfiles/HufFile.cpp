@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialPropertyKeys.h"
 #include "geom/grid/GridQueries.h"
@@ -129,5 +130,5 @@ bool mfiExportHUF(const EMfSimulation& s, const mfhufrec& huf, const std::string
                  static_cast<int>(units.size()));
     for (const std::string& unit : units) std::fprintf(f, "%s  NONE    ALL\n", unit.c_str());
   }
-  return std::fflush(f) == 0;
+  return ioFinishWriting(f);
 }

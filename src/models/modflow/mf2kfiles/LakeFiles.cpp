@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
@@ -130,7 +131,7 @@ bool lakWriteLAKFile(const mflakrec& lakes, const std::string& path) {
                    real(fluxes.evaporation[n][k]).c_str(), real(fluxes.runoff[n][k]).c_str(),
                    real(fluxes.withdrawal[n][k]).c_str());
   }
-  return std::fflush(f) == 0;
+  return ioFinishWriting(f);
 }
 
 bool lakWriteGageFile(const mflakrec& lakes, const std::string& path) {
@@ -140,7 +141,7 @@ bool lakWriteGageFile(const mflakrec& lakes, const std::string& path) {
   if (!file) return false;
   std::fprintf(file.get(), "%d\n", numLakes);
   for (int n = 1; n <= numLakes; ++n) std::fprintf(file.get(), "%d %d\n", -n, kFirstGageUnit + n);
-  return std::fflush(file.get()) == 0;
+  return ioFinishWriting(file.get());
 }
 
 bool lakWriteFiles(const std::string& basePath) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/TokenReader.h"
 #include "base/progress/Progress.h"
 #include "geom/grid/GridQueries.h"
@@ -391,7 +392,7 @@ bool mfWriteListPackageFile(const mflistpackage& package, EMfSimulation& simulat
     }
     for (const std::string& name : named) std::fprintf(f, "%s\n", name.c_str());
   }
-  return std::fflush(f) == 0;
+  return ioFinishWriting(f);
 }
 
 bool mfReadListPackageFile(const mflistpackage& package, const mfnamefile& table, EMfSimulation& simulation) {

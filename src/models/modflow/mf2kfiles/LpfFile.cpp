@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/io/FinishWriting.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
 #include "geom/grid/GridQueries.h"
@@ -279,7 +280,9 @@ bool mfExportLPF(const EMfSimulation& s, const std::string& baseName, int /*runI
     if (nplpf < 0) return false;
   }
   writer.WriteLayerArrays();
+  // The rewind would clear the mark of a failed write.
+  if (!ioFinishWriting(f)) return false;
   std::rewind(f);
   std::fprintf(f, "%s", item1(ilpfcb, bcf->dryCellHead, nplpf, noCorrection, width).c_str());
-  return std::fflush(f) == 0;
+  return ioFinishWriting(f);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/io/FileNames.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/TokenReader.h"
 #include "models/modflow/mf2kfiles/DataLines.h"
 #include "models/modflow/mf2kfiles/ImportHooks.h"
@@ -77,7 +78,7 @@ bool mfWriteOutputControlFile(const std::string& path, const mfoutputchoices& c,
     }
     for (int step = 1; step <= steps[p]; ++step) writeBlock(out.get(), c, period, step);
   }
-  return true;
+  return ioFinishWriting(out.get());
 }
 
 bool mfWriteLinkFile(const std::string& basePath, int runNumber, bool standardHeader) {
@@ -94,7 +95,7 @@ bool mfWriteLinkFile(const std::string& basePath, int runNumber, bool standardHe
   std::fprintf(out.get(), "# MF2K-MT3DMS LINKER FILE\n#\nOUTPUT_FILE_NAME %s.hff\nOUTPUT_FILE_UNIT\n", name.c_str());
   std::fprintf(out.get(), "OUTPUT_FILE_HEADER %s\nOUTPUT_FILE_FORMAT unformatted\n",
                standardHeader ? "standard" : "extended");
-  return true;
+  return ioFinishWriting(out.get());
 }
 
 bool mfReadOutputControlFile(std::FILE* file, mfoutputchoices& choices, const std::vector<int>& steps,

@@ -3,7 +3,9 @@
 #include "models/modflow/mf2kfiles/EstimationFiles.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -60,10 +62,13 @@ packagewriters builtInWriters() {
   const std::pair<mfPackageSlot, simulationwriter> lists[] = {{kSlotRiv, WriteRivFile}, {kSlotWel, WriteWelFile},
                                                               {kSlotDrn, WriteDrnFile}, {kSlotHfb, WriteHfbFile},
                                                               {kSlotGhb, WriteGhbFile}};
-  for (const auto& [slot, write] : lists)
-    writers[slot] = [write](EMfSimulation& s, const std::string& base, int, mfpackagesetstate&) {
+  // Copied out of the pair: clang before 16 cannot capture a structured binding.
+  for (const auto& list : lists) {
+    const simulationwriter write = list.second;
+    writers[list.first] = [write](EMfSimulation& s, const std::string& base, int, mfpackagesetstate&) {
       return write(s, base);
     };
+  }
   writers[kSlotHuf] = [](EMfSimulation& s, const std::string& base, int, mfpackagesetstate& set) {
     return mfExportHUF(s, base, set.zoneMult);
   };
@@ -100,17 +105,24 @@ const char* kLakeHeaderWarning =
     "to run MODFLOW and MT3D for the .hff file. This option can be "
     "changed in the MODLFOW Output Control Dialog.";
 
-// Collects the files that could not be written, for one report at the end.
+// Collects the files that could not be written, for one report at the end. Each check clears errno,
+// so the reason given with a file is the one its own writer met.
 class writereport {
  public:
+  writereport() { errno = 0; }
   void Check(bool written, const std::string& path) {
-    if (!written) notWritten_.push_back(path);
+    if (!written) notWritten_.push_back(errno != 0 ? path + " (" + std::strerror(errno) + ")" : path);
+    errno = 0;
   }
-  bool Report() const {
+  bool Clean() const { return notWritten_.empty(); }
+  bool Report(std::string* into) const {
     if (notWritten_.empty()) return true;
     std::string text = "These MODFLOW files could not be written:";
     for (const std::string& path : notWritten_) text += "\n" + path;
-    utMessage(MSG_ERROR, text);
+    if (into)
+      *into = text;
+    else
+      utMessage(MSG_ERROR, text);
     return false;
   }
 
@@ -302,9 +314,11 @@ bool mfExportSimulation(EMfSimulation& s, const mfExportRequest& r) {
   if (s.HasObservations(0)) runSlot(kSlotObservations, -1);
   if (linkFile) report.Check(mfWriteLinkFile(base, -1, s.standardLinkHeader), base + ".lmt");
 
-  mfFilesWritten() = true;
-  setProjectModifiedFlags(PM_MODFLOW, 0);
-  return report.Report();
+  if (report.Clean()) {
+    mfFilesWritten() = true;
+    setProjectModifiedFlags(PM_MODFLOW, 0);
+  }
+  return report.Report(r.notWritten);
 }
 
 bool mfExportCurrentSimulation() {

@@ -18,6 +18,7 @@ struct mfExportRequest {
   int numbered = 0;      // mode 3: 1 appends "%03d" of index to the base name
   int index = 0;         // mode 3: the realisation number
   std::string* name = nullptr;  // mode 4: the base name to write under; mode 3: receives the super file
+  std::string* notWritten = nullptr;  // when set, receives the report of the files not written, not shown
 };
 
 enum mfPackageSlot {
@@ -46,7 +47,7 @@ void mfResetPackageFileWriters();
 
 // Writes the set. False when mode 4 has no name or the mode is outside 0 to 4 (nothing written),
 // and when some file could not be written: the others are still written and the files not written
-// are named in one error message.
+// are named, each with the system's reason, in one error message (or in request.notWritten).
 bool mfExportSimulation(EMfSimulation& simulation, const mfExportRequest& request);
 // Mode 2 on the current simulation; false without one.
 bool mfExportCurrentSimulation();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "base/io/FinishWriting.h"
 #include "base/io/UniqueFileName.h"
 #include "core/prefs/ModelExecutables.h"
 #include "geom/grid/GridQueries.h"
@@ -197,7 +198,7 @@ bool EMfSimulation::WriteAspFile(const std::string& path) const {
   std::fprintf(f, "    %d     %d    IPESTINT  INTERP\n", 0, interp);
   std::fprintf(f, "    %d     %d    0     %s    NOSTOP HDRYBOT LIMOP MINTHICK\n", mfNoStopFlag(), mfDryBottomFlag(),
                real(mfMinimumThicknessForWriters()).c_str());
-  if (!interp) return std::fflush(f) == 0;
+  if (!interp) return ioFinishWriting(f);
   const std::string arraysPath = ioUniqueFileName(".tmp");
   int arrays = 0;
   std::string typeLines;
@@ -215,7 +216,7 @@ bool EMfSimulation::WriteAspFile(const std::string& path) const {
   }
   std::error_code ignored;
   std::filesystem::remove(arraysPath, ignored);
-  return std::fflush(f) == 0;
+  return ioFinishWriting(f);
 }
 
 bool EMfSimulation::WriteMf2PestFile(const std::string& path) const {
@@ -284,5 +285,5 @@ bool EMfSimulation::WriteMf2PestFile(const std::string& path) const {
     line(f, "WFTOL " + real(0.01));
     line(f, quoted("REGPRIORFILE", s, ".rpf"));
   }
-  return std::fflush(f) == 0;
+  return ioFinishWriting(f);
 }

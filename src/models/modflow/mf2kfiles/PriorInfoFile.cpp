@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/geom/Distances.h"
+#include "base/io/FinishWriting.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/WeightRecording.h"
 #include "geom/tin/VertexList.h"
@@ -95,5 +96,5 @@ bool EMfSimulation::WritePriorInfoFile(const std::string& path) const {
   }
   // The last of the files that read the pilot points' interpolation weights.
   inFreePointWeights();
-  return std::fflush(f) == 0;
+  return ioFinishWriting(f);
 }

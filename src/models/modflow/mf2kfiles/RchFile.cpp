@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/io/FinishWriting.h"
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/mf2kfiles/ArealPeriodArrays.h"
 #include "models/modflow/mf2kfiles/PackageArrays.h"
@@ -137,5 +138,5 @@ bool mfExportRCH(const EMfSimulation& s, const std::string& baseName, int /*runI
     std::rewind(f);
     writeParameterLine(f, nprch);
   }
-  return std::fflush(f) == 0;
+  return ioFinishWriting(f);
 }

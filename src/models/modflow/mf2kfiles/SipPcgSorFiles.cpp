@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/io/FinishWriting.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/PackageRecords.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-int finish(std::FILE* f) { return std::fflush(f) == 0 ? 1 : 0; }
+int finish(std::FILE* f) { return ioFinishWriting(f) ? 1 : 0; }
 
 }  // namespace
 

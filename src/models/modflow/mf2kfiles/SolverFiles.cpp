@@ -1,8 +1,10 @@
 #include "models/modflow/mf2kfiles/SolverFiles.h"
 
+#include <climits>
 #include <memory>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
 #include "models/modflow/mf2kfiles/DataLines.h"
@@ -29,6 +31,14 @@ class SolverLines {
   }
   bool real(double& value) { return ioReadDouble(line_, value) || failed(); }
   bool integer(int& value) { return ioReadInt(line_, value) || failed(); }
+  // An integer the file may write as a real; one outside int's range (or not a number) fails.
+  bool realAsInteger(int& value) {
+    double read = 0.0;
+    if (!real(read)) return false;
+    if (!(read >= INT_MIN && read <= INT_MAX)) return failed();
+    value = static_cast<int>(read);
+    return true;
+  }
 
  private:
   bool failed() {
@@ -53,7 +63,7 @@ bool WriteGMGFile(const mfgmgsettings& gmg, const std::string& path) {
   std::fprintf(out.get(), "%s %d %d\n", real(mfFormatReal(gmg.damping)), gmg.dampingKind, gmg.further);
   std::fprintf(out.get(), "%d %d\n", gmg.smoothing, gmg.coarsening);
   std::fprintf(out.get(), "%s\n", real(mfFormatReal(gmg.relaxation)));
-  return true;
+  return ioFinishWriting(out.get());
 }
 
 bool WriteLMGFile(const mflmgsettings& lmg, const std::string& path) {
@@ -70,7 +80,7 @@ bool WriteLMGFile(const mflmgsettings& lmg, const std::string& path) {
   if (lmg.accelerationType == 2)
     std::fprintf(out.get(), "\n%s  %s", real(mfFormatReal(lmg.maxAcceleration)),
                  real(mfFormatReal(lmg.minAcceleration)));
-  return true;
+  return ioFinishWriting(out.get());
 }
 
 bool ReadGMGFile(std::FILE* file, const std::string& path, mfgmgsettings& gmg) {
@@ -88,11 +98,9 @@ bool ReadGMGFile(std::FILE* file, const std::string& path, mfgmgsettings& gmg) {
 
 bool ReadLMGFile(std::FILE* file, const std::string& path, mflmgsettings& lmg) {
   SolverLines lines(file, path);
-  double switchValue = 0.0;
   if (!lines.next(true) || !lines.real(lmg.values[0]) || !lines.real(lmg.values[1]) || !lines.real(lmg.values[2]) ||
-      !lines.real(switchValue))
+      !lines.realAsInteger(lmg.switchValue))
     return false;
-  lmg.switchValue = static_cast<int>(switchValue);
   double damp = 0.0;
   if (!lines.next(false) || !lines.integer(lmg.maxOuterIterations) || !lines.integer(lmg.maxInnerIterations) ||
       !lines.real(lmg.budgetClosure) || !lines.real(damp) || !lines.integer(lmg.printing))

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/TokenReader.h"
 #include "base/text/FormatReal.h"
 #include "base/units/Units.h"
@@ -286,7 +287,7 @@ bool mfWriteStrFile(const std::string& basePath) {
   }
   if (flowMissing)
     utMessage(MSG_WARNING, std::string("There was an error writing the flow term for one of ") + "stream segments.");
-  return true;
+  return ioFinishWriting(f);
 }
 
 bool ReadStrFile(const mfnamefile& table, EMfSimulation&) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/io/FileNames.h"
+#include "base/io/FinishWriting.h"
 #include "base/units/Units.h"
 #include "data/RefTime.h"
 #include "data/materials/MaterialList.h"
@@ -182,7 +183,7 @@ bool mfWriteModel(const EMfSimulation& s, const std::string& basePath, bool forc
   std::fprintf(f, "FACPARMAX %s\n", text(e.facparmax));
   std::fprintf(f, "IMDERCALC %d\nICOV %d\nICOR %d\nIEIG %d\n", e.imdercalc, e.icov ? 1 : 0, e.icor ? 1 : 0,
                e.ieig ? 1 : 0);
-  return std::fflush(f) == 0;
+  return ioFinishWriting(f);
 }
 
 std::string mfGetSuperFileName() {
@@ -300,5 +301,5 @@ bool mfWriteNameFile(const EMfSimulation& s, const std::string& basePath, int ru
                                          : "GMG          14 %s.%s";
   const char* solverExtension = solver == 0 ? "sip" : solver == 2 ? "sor" : solver == 1 ? "pcg" : solver == 4 ? "lmg" : "gmg";
   w.line(solverLine, w.in, solverExtension);
-  return std::fflush(f) == 0;
+  return ioFinishWriting(f);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "base/io/FinishWriting.h"
 #include "base/io/TokenReader.h"
 #include "base/progress/Progress.h"
 #include "geom/grid/GridQueries.h"
@@ -247,7 +248,7 @@ bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
     }
     for (const std::string& name : named) std::fprintf(f, "%s\n", name.c_str());
   }
-  return std::fflush(f) == 0;
+  return ioFinishWriting(f);
 }
 
 bool ReadWelFile(const mfnamefile& table, EMfSimulation& simulation) {

@@ -172,6 +172,24 @@ bool layerUsesVerticalAnisotropy(int k) {
   return bcf && k >= 0 && k < static_cast<int>(bcf->layers.size()) && bcf->layers[static_cast<size_t>(k)].layvka == 1;
 }
 
+// The MODFLOW kinds whose values live in the cells' records (the files are written from there);
+// the records of their layers carry the multipliers.
+bool cellsHoldValues(int kind) {
+  return kind == kArrayStartingHeads ||
+         (flowArrayIndex(kind) >= 0 && kind != kArrayHorizontalAnisotropy && !isTransportCellKind(kind));
+}
+
+// The cells' vertical field holds Kv or Kh/Kv, as the layer's choice says.
+int cellKindOf(int kind) { return kind == kArrayVerticalAnisotropy ? kArrayVerticalK : kind; }
+
+void storeLayerInCells(int kind, int k, const std::vector<std::vector<double>>& layer) {
+  for (gridcellrec* cell : ge3DGrid().cells)
+    if (mfcellrec* mf = modflowRecord(cell); mf && cell->k == k + 1) {
+      const double value = layer.at(static_cast<size_t>(cell->j - 1)).at(static_cast<size_t>(cell->i - 1));
+      mfSetCellArrayValue(*mf, cellKindOf(kind), value);
+    }
+}
+
 }  // namespace
 
 mfintarray3d mfNewIntArray3D(int32_t value, bool swap) { return newArray(value, swap); }
@@ -389,30 +407,48 @@ void mfGetPackageArray3D(int kind, mfrealarray3d& array, std::vector<double>& co
   const Dimensions d = dimensions();
   array = newArray(0.0, false);
   constants.assign(static_cast<size_t>(d.nk), 0.0);
+  mfrealarray3d cells;
+  if (cellsHoldValues(kind)) {
+    cells = newArray(0.0, false);
+    mfReadArrayValues(cellKindOf(kind), 0, cells);
+  }
   for (int k = 0; k < d.nk; ++k) {
     const arrayrec* rec = mfGetLayerArrayRec(kind, index, k);
     if (!rec) continue;
-    constants[static_cast<size_t>(k)] = rec->value;
     const bool values = coversLayer(*rec, d);
-    for (int j = 0; j < d.nj; ++j)
-      for (int i = 0; i < d.ni; ++i)
-        array[static_cast<size_t>(k)][static_cast<size_t>(j)][static_cast<size_t>(i)] =
-            values ? rec->values[static_cast<size_t>(j)][static_cast<size_t>(i)] : rec->value;
+    // What the cells hold is what the files get: a constant record then multiplies by 1.
+    const bool fromCells = !values && !cells.empty();
+    constants[static_cast<size_t>(k)] = fromCells && rec->kind == kArrayConstant ? 1.0 : rec->value;
+    for (size_t j = 0; j < static_cast<size_t>(d.nj); ++j)
+      for (size_t i = 0; i < static_cast<size_t>(d.ni); ++i)
+        array[static_cast<size_t>(k)][j][i] =
+            values ? rec->values[j][i] : fromCells ? cells[static_cast<size_t>(k)][j][i] : rec->value;
   }
 }
 
-// A constant layer left uniform stays a constant array; other values make it a value array.
+// A constant layer left uniform stays a constant array; other values make it a value array. Kinds
+// the cells hold go into the cells, the record keeping only the layer's multiplier.
 void mfSetPackageArray3D(int kind, const mfrealarray3d& array, const std::vector<double>& constants, int index,
                          int /*option*/) {
   const Dimensions d = dimensions();
+  const bool intoCells = cellsHoldValues(kind);
   for (int k = 0; k < d.nk && k < static_cast<int>(array.size()) && k < static_cast<int>(constants.size()); ++k) {
     arrayrec* rec = mfGetLayerArrayRec(kind, index, k);
     if (!rec) continue;
     const double constant = constants[static_cast<size_t>(k)];
     const auto& layer = array[static_cast<size_t>(k)];
+    const double first = layer.empty() || layer.front().empty() ? constant : layer.front().front();
     bool uniform = true;
     for (const auto& line : layer)
-      for (double v : line) uniform = uniform && v == constant;
+      for (double v : line) uniform = uniform && v == first;
+    if (intoCells) {
+      storeLayerInCells(kind, k, layer);
+      mfFreeArrayRecValues(*rec);
+      rec->kind = constant == 1.0 ? kArrayConstant : kArrayUndefined;
+      rec->value = constant == 1.0 && uniform ? first : constant;
+      continue;
+    }
+    uniform = uniform && first == constant;
     if (rec->hasValues()) {
       rec->values = layer;
       rec->value = constant;  // the multiplier of the values

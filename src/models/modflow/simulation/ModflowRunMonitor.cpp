@@ -85,7 +85,17 @@ MfRunLine MfRunMonitor::OnOutputLine(const std::string& text) {
     result.listErrorFile = true;
   }
   if (contains(text, "STOPPING EXECUTION")) error = true;
+  if (contains(text, "Normal termination")) normalEnd_ = true;
   return result;
+}
+
+std::string MfRunMonitor::EndFailure(int exitCode) const {
+  if (exitCode < 0) return "MODFLOW 2000 could not be started.";
+  if (exitCode > 128) return "MODFLOW 2000 was ended by signal " + std::to_string(exitCode - 128) + ".";
+  if (exitCode != 0) return "MODFLOW 2000 ended with exit code " + std::to_string(exitCode) + ".";
+  // A failure MODFLOW reported itself is shown by its own lines.
+  if (!normalEnd_ && !error) return "MODFLOW 2000 ended without its normal termination.";
+  return {};
 }
 
 bool MfRunMonitor::OnErrorLine(const std::string& text) {

@@ -26,12 +26,17 @@ class MfRunMonitor {
   bool OnErrorLine(const std::string& text);
 
   int TotalSteps() const;
+  // Why a run that ended with the exit code (-1: it never started; 128 + N: signal N) did not end
+  // normally: "MODFLOW 2000 ..." and the reason, or empty for an exit code 0 after MODFLOW's
+  // "Normal termination" line or after a failure MODFLOW reported itself (error).
+  std::string EndFailure(int exitCode) const;
   bool transient;
   bool error = false;
 
  private:
   std::vector<int> steps_;
   int plotted_ = 0;
+  bool normalEnd_ = false;
   int lastPeriod_ = -1, lastStep_ = -1;
 };
 

@@ -94,7 +94,7 @@ struct mfpcg2rec {
   bool newRecord = true;
   int mxiter = 25, iter1 = 50, npcond = 1;
   double hclose = 0.01, rclose = 0.01, relax = 1.0;
-  int nbpol = 0, iprpcg = 0, mutpcg = 2;
+  int nbpol = 0, iprpcg = 0, mutpcg = 0;
   double sameDecomposition = 1.0;
 };
 

@@ -13,8 +13,12 @@
 #include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/TrueLayers.h"
+#include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrayValues.h"
+#include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/LakeData.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -82,6 +86,35 @@ void createStressPeriods() {
   mfSetStressPeriod(0, kCallerInitialisation, period);
 }
 
+// The cells take the constants that the flow package's layer arrays show, so what the dialogs show
+// is what the files get.
+void takeLayerConstants() {
+  for (gridcellrec* cell : ge3DGrid().cells) {
+    mfcellrec* mf = cell->data ? cell->data->modflow.get() : nullptr;
+    if (!mf) continue;
+    for (int kind : {kArrayTransmissivity, kArrayHorizontalK, kArrayVerticalK, kArraySpecificStorage,
+                     kArraySpecificYield, kArrayWetDry})
+      if (const arrayrec* rec = mfGetLayerArrayRec(kind, 0, cell->k - 1); rec && rec->kind == kArrayConstant)
+        mfSetCellArrayValue(*mf, kind, rec->value);
+  }
+}
+
+// Every cell's top and bottom from the grid's own layer edges (layer 1 on top), and its starting
+// head at the top of layer 1, so that a new model is valid before anything is edited.
+void takeGridElevations() {
+  const gridrec& g = ge3DGrid();
+  const int n = static_cast<int>(g.edgesZ.size());
+  if (n != g.countZ + 1) return;
+  const double top = g.originZ + g.edgesZ[static_cast<size_t>(n - 1)];
+  for (gridcellrec* cell : g.cells) {
+    mfcellrec* mf = cell->data ? cell->data->modflow.get() : nullptr;
+    if (!mf || cell->k < 1 || cell->k > n - 1) continue;
+    mf->top = g.originZ + g.edgesZ[static_cast<size_t>(n - cell->k)];
+    mf->bottom = g.originZ + g.edgesZ[static_cast<size_t>(n - cell->k - 1)];
+    mf->startingHead = top;
+  }
+}
+
 }  // namespace
 
 bool mfiCheckGridOrientation(int iAxis, int jAxis, int kAxis) {
@@ -119,6 +152,10 @@ bool mfNewSimulation() {
   mfpackages& p = mfPackages();
   mfInitializeBasic(p.basic);
   if (p.basic) mfInitializePackages(p.basic->iunit);
+  takeLayerConstants();
+  takeGridElevations();
+  // Flows of features are observed only where the user asks for it.
+  mfSimulation()->computeObsFlow = 0;
   createStressPeriods();
   tlPositionGridNodes();
   mfResetReferenceTime();

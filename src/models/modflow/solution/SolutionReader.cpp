@@ -260,17 +260,18 @@ void mfBuildSolutionFileSet(const std::string& folder, const std::string& soluti
     files.fullPaths[n] = paths[n];
     files.fileNames[n] = names[n];
   }
-  if (!openFile(paths[0], "rb")) return;
+  // As for a guessed file set: a file the run created but never wrote to holds no solution.
+  if (!holdsData(paths[0])) return;
   files.presence[0] = 1;
-  files.presence[1] = openFile(paths[1], "rb") != nullptr;
-  files.presence[3] = openFile(paths[3], "rb") != nullptr;
-  if (openFile(paths[2], "rb")) {
+  files.presence[1] = holdsData(paths[1]);
+  files.presence[3] = holdsData(paths[3]);
+  if (holdsData(paths[2])) {
     files.presence[2] = 1;
   } else {
     std::string other = paths[2];
     ioRemoveExtension(other);
     other += unitText;
-    files.presence[2] = openFile(other, "rb") != nullptr;
+    files.presence[2] = holdsData(other);
     if (files.presence[2]) files.fullPaths[2] = other;
   }
 }

@@ -1,8 +1,14 @@
 #include "models/modpath/particles/ParticleSelectTools.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+#include <vector>
+
 #include "core/shell/ToolIds.h"
 #include "display/SelectionHighlights.h"
 #include "edit/selection/MouseToolEvent.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/EditCommands.h"
 #include "edit/tools/SelectTool.h"
@@ -44,6 +50,21 @@ void toggle(EParticles& particles, void* object, bool mayUnselect) {
   }
 }
 
+std::string formatted(const char* format, auto... values) {
+  char text[256];
+  std::snprintf(text, sizeof text, format, values...);
+  return text;
+}
+
+// The smallest, largest and mean of a list that is not empty.
+struct Range {
+  double min, max, mean;
+};
+Range rangeOf(const std::vector<double>& values) {
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  return {*low, *high, std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size())};
+}
+
 SelectKind particleKind(int tool) {
   EParticles& particles = containerOf(tool);
   SelectKind kind;
@@ -82,6 +103,13 @@ void mpInstallParticleSelectTools() {
           tool, [tool] { return containerOf(tool).GetNumSelected() > 0; },
           [tool] { containerOf(tool).DeleteSelected(false); });
     }
+    // The 3D mesh's particles are asked before the 3D grid's, as the mesh tools come before the grid's.
+    for (int tool : {kToolSelect3DMeshParticles, kToolSelect3DGridParticles})
+      ewAddSelectionInfoBuilder([tool](XYZFInfo& info) {
+        info.kind = tool;
+        info.text = mpParticleSelectionText(containerOf(tool));
+        return !info.text.empty();
+      });
     seAddSelectionClearer([] {
       mpModflowParticles().UnselectAll(false);
       mpFemwaterParticles().UnselectAll(false);
@@ -89,4 +117,17 @@ void mpInstallParticleSelectTools() {
     return true;
   }();
   (void)installed;
+}
+
+std::string mpParticleSelectionText(const EParticles& particles) {
+  std::vector<Point3d> points;
+  std::vector<double> lengths, times;
+  particles.GetSelectedPathInfo(points, lengths, times);
+  if (points.empty()) return {};
+  if (points.size() == 1)
+    return formatted("Location x: %g y: %g z: %g; Length: %g, Total Time: %g", points[0].x, points[0].y, points[0].z,
+                     lengths[0], times[0]);
+  const Range length = rangeOf(lengths), time = rangeOf(times);
+  return formatted("Number selected: %d; Lengths - Min: %g; Max: %g; Avg.: %g; Times - Min: %g; Max: %g; Avg.: %g",
+                   static_cast<int>(points.size()), length.min, length.max, length.mean, time.min, time.max, time.mean);
 }

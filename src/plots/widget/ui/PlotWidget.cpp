@@ -214,6 +214,15 @@ void CPlotWidget::Paint(QPainter& p, const QRect& area, const EPlotChart& chart)
   for (const plSeries& s : data.series) drawSeries(p, s, layout);
   p.restore();
 
+  p.save();
+  p.setClipRect(box.adjusted(0, 0, 1, 1));
+  for (const plAnnotationLine& line : plAnnotationLines(data, layout)) {
+    p.setPen(QPen(plColour(line.colour), 1));
+    p.drawLine(QPointF(layout.xMap.toPixel(line.x0), layout.yMap.toPixel(line.y0)),
+               QPointF(layout.xMap.toPixel(line.x1), layout.yMap.toPixel(line.y1)));
+  }
+  p.restore();
+
   p.setPen(Qt::black);
   p.setBrush(Qt::NoBrush);
   p.drawRect(box);
@@ -225,14 +234,27 @@ void CPlotWidget::Paint(QPainter& p, const QRect& area, const EPlotChart& chart)
 void CPlotWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   Paint(p, rect(), m_data);
+  if (m_zoomStart) {
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(*m_zoomStart, m_zoomAt).normalized());
+  }
 }
 
 void CPlotWidget::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   const bool right = event->button() == Qt::RightButton;
   const bool handled = SendChartEvent(right ? 3968 : 3954, at);
+  // A left press inside the plot box of a chart that zooms begins a zoom box, unless the plot took
+  // it to move a point or draw a line.
+  const plRect box = Layout().plot;
+  const plInteraction& gesture = plInteractionState();
+  const bool plotGesture = handled && gesture.owner && (gesture.dragging || gesture.line);
+  if (!plotGesture && !right && m_data.GetIntProperty(PLOT_ZOOM_MODE) != 0 && at.x() >= box.x &&
+      at.x() <= box.right() && at.y() >= box.y && at.y() <= box.bottom())
+    m_zoomStart = m_zoomAt = at;
   if (m_notice) return m_notice(right ? kPlotNoticeContextMenu : kPlotNoticeClick);
-  if (!handled) QWidget::mousePressEvent(event);
+  if (!handled && !m_zoomStart) QWidget::mousePressEvent(event);
 }
 
 void CPlotWidget::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -242,12 +264,32 @@ void CPlotWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CPlotWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (m_zoomStart) {
+    m_zoomAt = event->position().toPoint();
+    update();
+    return;
+  }
   if (!SendChartEvent(3969, event->position().toPoint())) QWidget::mouseMoveEvent(event);
 }
 
 void CPlotWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (m_zoomStart && event->button() == Qt::LeftButton) {
+    const QPoint start = *m_zoomStart, end = event->position().toPoint();
+    m_zoomStart.reset();
+    if (plZoomChart(m_data, Layout(), start.x(), start.y(), end.x(), end.y()) &&
+        plPlotList().FindByWindow(this))
+      plHandleChartEvent(PLOT_NOTICE_ZOOMED, this);
+    update();
+    return;
+  }
   if (event->button() != Qt::LeftButton || !SendChartEvent(3971, event->position().toPoint()))
     QWidget::mouseReleaseEvent(event);
+}
+
+void CPlotWidget::SendCommand(int command) {
+  if (command != PLOT_COMMAND_UNZOOM) return;
+  plUnzoomChart(m_data);
+  update();
 }
 
 bool CPlotWidget::SendChartEvent(int code, const QPoint& at) {

@@ -6,6 +6,9 @@
 #include <QWidget>
 #include <functional>
 
+#include <optional>
+
+#include "plots/widget/ChartOverlays.h"
 #include "plots/widget/ChartWindow.h"
 #include "plots/widget/PlotChart.h"
 
@@ -36,6 +39,8 @@ class CPlotWidget : public QWidget, public EPlotView, public EPlotChartWindow {
   bool PixelToGraph(int x, int y, double* gx, double* gy) override;
   void RunChartDialog(int dialog) override;
   bool LeftButtonDown() override;
+  // The unzoom command gives the chart back the ranges it had before it was zoomed.
+  void SendCommand(int command) override;
   // The layout of the last paint (or of the current size when not yet painted).
   plChartLayout Layout() const;
   // The chart drawn over white into an image of the given size.
@@ -59,6 +64,9 @@ class CPlotWidget : public QWidget, public EPlotView, public EPlotChartWindow {
 
   int m_nKind;
   int m_nPlotId;
+  // While the left button drags a zoom box: where it began and where the mouse is.
+  std::optional<QPoint> m_zoomStart;
+  QPoint m_zoomAt;
   int m_nChartId;
   EPlotChart m_data;
   std::function<void(int)> m_notice;

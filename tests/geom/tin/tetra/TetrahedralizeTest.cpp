@@ -8,6 +8,7 @@
 #include "TetraFixture.h"
 #include "base/Messages.h"
 #include "geom/meshrefine/AllocationFailures.h"
+#include "geom/tin/tetra/TetraPredicates.h"
 #include "geom/tin/tetra/Tetrahedralize.h"
 
 TEST_F(TetraTest, PointsThatSpanNoVolumeGiveTheCoplanarWarningAndNoTetrahedra) {
@@ -160,4 +161,123 @@ TEST_F(TetraTest, EveryTetrahedronOfAVertexWithHundredsIsReachedAroundIt) {
   taTetrasAroundVertex(centre, around);
   EXPECT_GT(holding, 200);
   EXPECT_EQ(int(around.size()), holding);
+}
+
+namespace {
+
+// The in-sphere sign of points with integer coordinates, exact in 128-bit integers: the determinant of
+// the rows (p - e, |p - e|^2) over the orientation of a, b, c, d.
+int integerInSphere(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d, const Point3d& e) {
+  using Wide = __int128;
+  const Point3d* p[4] = {&a, &b, &c, &d};
+  Wide row[4][4];
+  for (int i = 0; i < 4; ++i) {
+    const Wide x = Wide(p[i]->x - e.x), y = Wide(p[i]->y - e.y), z = Wide(p[i]->z - e.z);
+    row[i][0] = x, row[i][1] = y, row[i][2] = z, row[i][3] = x * x + y * y + z * z;
+  }
+  auto det3 = [](Wide m00, Wide m01, Wide m02, Wide m10, Wide m11, Wide m12, Wide m20, Wide m21, Wide m22) {
+    return m00 * (m11 * m22 - m12 * m21) - m01 * (m10 * m22 - m12 * m20) + m02 * (m10 * m21 - m11 * m20);
+  };
+  Wide lifted = 0;
+  for (int i = 0; i < 4; ++i) {
+    Wide m[3][3];
+    for (int r = 0, k = 0; r < 4; ++r)
+      if (r != i) m[k][0] = row[r][0], m[k][1] = row[r][1], m[k][2] = row[r][2], ++k;
+    const Wide minor = det3(m[0][0], m[0][1], m[0][2], m[1][0], m[1][1], m[1][2], m[2][0], m[2][1], m[2][2]);
+    lifted += ((i % 2 == 0) ? -1 : 1) * row[i][3] * minor;
+  }
+  const Wide orientation = det3(Wide(a.x - d.x), Wide(a.y - d.y), Wide(a.z - d.z), Wide(b.x - d.x), Wide(b.y - d.y),
+                                Wide(b.z - d.z), Wide(c.x - d.x), Wide(c.y - d.y), Wide(c.z - d.z));
+  const int lift = lifted > 0 ? 1 : lifted < 0 ? -1 : 0, turn = orientation > 0 ? 1 : orientation < 0 ? -1 : 0;
+  return lift * turn;
+}
+
+}  // namespace
+
+TEST(TetraInSphere, TheExactTestGivesTheTrueSignOnTiesAndNearTies) {
+  const Point3d o{0, 0, 0}, x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};  // sphere centre (0.5, 0.5, 0.5)
+  const double tiny = 0x1p-50;
+  struct Case {
+    const char* name;
+    Point3d point;
+    int expected;
+  };
+  const Case cases[] = {
+      {"centre", {0.5, 0.5, 0.5}, 1},
+      {"far", {3, 3, 3}, -1},
+      {"on the sphere", {1, 1, 1}, 0},
+      {"on the sphere in a corner's plane", {1, 1, 0}, 0},
+      {"a bit past the sphere", {1, 1, 1 + tiny}, -1},
+      {"a bit short of it", {1, 1, 1 - tiny}, 1},
+      {"a bit below a corner's plane", {1, 1, -tiny}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(taInSphereExact(o, x, y, z, c.point), c.expected);
+    EXPECT_EQ(taInSphereExact(x, o, y, z, c.point), c.expected) << "the other orientation";
+    EXPECT_EQ(taInSphere(x, o, y, z, c.point), c.expected) << "filtered";
+  }
+  // Large integer coordinates, where the squared lengths and their products lose digits in doubles;
+  // half of the fifth points are moved onto the sphere of a lattice cube's corners.
+  std::mt19937_64 random(5);
+  std::uniform_int_distribution<int> coordinate(-(1 << 20), 1 << 20), small(-2, 2);
+  int ties = 0;
+  for (int k = 0; k < 4000; ++k) {
+    Point3d p[5];
+    for (Point3d& q : p) q = {double(coordinate(random)), double(coordinate(random)), double(coordinate(random))};
+    if (k % 2 == 0) {  // a cube's corners about a centre, and a point near its sphere
+      const Point3d centre = p[0];
+      const double h = double(1 + (coordinate(random) & 1023));
+      p[1] = {centre.x + h, centre.y + h, centre.z + h}, p[2] = {centre.x - h, centre.y - h, centre.z + h};
+      p[3] = {centre.x - h, centre.y + h, centre.z - h}, p[4] = {centre.x + h, centre.y - h, centre.z - h};
+      p[0] = {centre.x + h + small(random), centre.y + h, centre.z - h};
+      ties += p[0].x == centre.x + h;
+    }
+    const int expected = integerInSphere(p[1], p[2], p[3], p[4], p[0]);
+    ASSERT_EQ(taInSphereExact(p[1], p[2], p[3], p[4], p[0]), expected) << "configuration " << k;
+    ASSERT_EQ(taInSphere(p[1], p[2], p[3], p[4], p[0]), expected) << "filtered, configuration " << k;
+  }
+  EXPECT_GT(ties, 100);
+}
+
+// Every interior face of the tetrahedra passes the exact in-sphere test, and together they fill the
+// hull. The cluster inside a far box once failed: a tolerance on the squared radius relative to the
+// whole box took points just outside small spheres for points inside them, as ever larger point sets
+// in one box did.
+TEST_F(TetraTest, EveryInteriorFacePassesTheExactInSphereTest) {
+  struct Case {
+    const char* name;
+    std::vector<Point3d> points;
+    double hullVolume;  // 0: not checked
+  };
+  std::mt19937_64 random(9);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::vector<Point3d> uniform(4000), cluster(3000);
+  for (Point3d& p : uniform) p = {unit(random), unit(random), unit(random)};
+  for (Point3d& p : cluster) p = {unit(random), unit(random), unit(random)};
+  for (double cx : {-100.0, 101.0})
+    for (double cy : {-100.0, 101.0})
+      for (double cz : {-100.0, 101.0}) cluster.push_back({cx, cy, cz});
+  std::vector<Point3d> farLattice = lattice(12, 0.1);
+  for (Point3d& p : farLattice) p.x += 5e6;
+  const Case cases[] = {
+      {"uniform in a cube", uniform, 0.0},
+      {"cluster inside a far box", cluster, 201.0 * 201.0 * 201.0},
+      {"lattice far from the origin", farLattice, 1.1 * 1.1 * 1.1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    taFreeTetraList(tetras);
+    vrClearTetraLinks(vertices);
+    vrFreeVertexList(vertices);
+    addPoints(c.points);
+    ttTetrate(vertices, tetras);
+    ASSERT_EQ(vertices.count, int(c.points.size()));
+    EXPECT_TRUE(taCheckTetrahedralization(tetras).empty());
+    EXPECT_EQ(taCountNonDelaunayFaces(tetras), 0);
+    if (c.hullVolume > 0) {
+      EXPECT_NEAR(totalVolume(), c.hullVolume, 1e-9 * c.hullVolume);
+    }
+    EXPECT_TRUE(ui.messages.empty());
+  }
 }

@@ -67,9 +67,13 @@ TEST_F(ImageOpeningTest, TheImageLineReadsItsPointsByTheirCount) {
     EXPECT_EQ(fake.registration.points[2].y, c.points == 3 ? 700.0 : 0.0) << c.line;
     EXPECT_EQ(fake.registration.points[3].x, 0.0) << c.line;
   }
-  std::string bad = "map.png 1 0 2 0 0 100";
-  EXPECT_EQ(daiReadImageCard(bad, "/project"), nullptr);
-  EXPECT_EQ(ui.messages.size(), 1u);
+  // Too few points, and point counts outside 2 to 4 down to INT_MIN, are refused with a message.
+  for (const char* text : {"map.png 1 0 2 0 0 100", "map.png 1 0 -2147483648 0 0 1 1", "map.png 1 0 5 0 0 1 1"}) {
+    ui.messages.clear();
+    std::string bad = text;
+    EXPECT_EQ(daiReadImageCard(bad, "/project"), nullptr) << text;
+    EXPECT_EQ(ui.messages.size(), 1u) << text;
+  }
 }
 
 TEST(ImageRegistration, ClearAndCopyTakeEveryField) {

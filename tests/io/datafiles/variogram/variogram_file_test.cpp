@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "geom/scatter/kriging/StepKrigingData.h"
 #include "io/datafiles/variogram/VariogramFile.h"
 #include "io/datafiles/variogram/VariogramSectionInstall.h"
+#include "platform/Guid.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -319,6 +321,176 @@ TEST_F(DatasetFileKrigingTest, ABinarySectionGoesToTheStepReadBeforeIt) {
   ASSERT_NE(data, nullptr);
   ASSERT_EQ(data->structures.size(), 1u);
   EXPECT_EQ(data->structures[0]->nugget, 0.25);
+}
+
+// A record with every field of its search, one sample variogram and one nested structure set apart from
+// the defaults.
+std::unique_ptr<EKrigingData> fullRecord() {
+  auto data = std::make_unique<EKrigingData>();
+  data->searchRadius = 50.0, data->searchAzimuth = 10.0, data->searchDip = 20.0, data->searchPlunge = 30.0;
+  data->searchAnis1 = 0.5, data->searchAnis2 = 0.25;
+  auto& v = *data->expVariograms.emplace_back(std::make_unique<EExpVariogram>());
+  v.name = "east west";
+  v.variogramType = KR_CORRELOGRAM;
+  v.gammaValues = {0.5, 2.25, 1.75};
+  v.distances = {10.0, 20.5, 30.0};
+  v.azimuth = 45.0, v.azimuthTolerance = 22.5, v.azimuthBandwidth = 7.0;
+  v.dip = 10.0, v.dipTolerance = 5.0, v.dipBandwidth = 3.0;
+  v.numLags = 12, v.lagDistance = 2.5, v.lagTolerance = 1.25;
+  auto& m = *data->structures.emplace_back(std::make_unique<EVariogramStructure>());
+  m.name = "model";
+  m.modelType = KR_GAUSSIAN;
+  m.azimuth = 30.0, m.dip = 15.0, m.plunge = 5.0, m.nugget = 0.125, m.contribution = 3.5, m.range = 40.0;
+  m.anis1 = 0.5, m.anis2 = 0.25;
+  return data;
+}
+
+std::vector<double> searchOf(const EKrigingData& d) {
+  return {d.searchRadius, d.searchAzimuth, d.searchDip, d.searchPlunge, d.searchAnis1, d.searchAnis2};
+}
+
+TEST_F(DatasetFileKrigingTest, TheBinaryExportWritesEachStepsOptionsThatReadBackAlike) {
+  functionrec* dataset = twoSteps();
+  // The first step has search values only: no variogram section follows its options.
+  auto searchOnly = std::make_unique<EKrigingData>();
+  searchOnly->searchRadius = 75.0;
+  krSetKrigingData(dataset, 0, std::move(searchOnly));
+  krSetKrigingData(dataset, 1, fullRecord());
+  ASSERT_TRUE(fnWriteBinaryDataset(path, dataset, OBJECT_SCAT2D, VALUE_KIND_SCALAR));
+
+  DataSetImportTarget target{&owner.scalars, &owner.vectors, 5, 2, 2, nullptr, {}};
+  ASSERT_TRUE(fnReadBinaryDataSetFile(path, target)) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  const functionrec* read = owner.scalars.head();
+  ASSERT_NE(read, nullptr);
+  const EKrigingData* first = krGetKrigingData(read, 0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(searchOf(*first), std::vector<double>({75.0, 0.0, 0.0, 0.0, 1.0, 1.0}));
+  EXPECT_TRUE(first->expVariograms.empty() && first->structures.empty());
+  const EKrigingData* back = krGetKrigingData(read, 1);
+  ASSERT_NE(back, nullptr);
+  const std::unique_ptr<EKrigingData> written = fullRecord();
+  EXPECT_EQ(searchOf(*back), searchOf(*written));
+  ASSERT_EQ(back->expVariograms.size(), 1u);
+  const EExpVariogram &r = *back->expVariograms[0], &v = *written->expVariograms[0];
+  EXPECT_EQ(r.name, v.name);
+  EXPECT_EQ(r.variogramType, v.variogramType);
+  EXPECT_EQ(r.gammaValues, v.gammaValues);
+  EXPECT_EQ(r.distances, v.distances);
+  EXPECT_EQ(std::vector<double>({r.azimuth, r.azimuthTolerance, r.azimuthBandwidth, r.dip, r.dipTolerance,
+                                 r.dipBandwidth, r.lagDistance, r.lagTolerance}),
+            std::vector<double>({v.azimuth, v.azimuthTolerance, v.azimuthBandwidth, v.dip, v.dipTolerance,
+                                 v.dipBandwidth, v.lagDistance, v.lagTolerance}));
+  EXPECT_EQ(r.numLags, v.numLags);
+  ASSERT_EQ(back->structures.size(), 1u);
+  const EVariogramStructure &n = *back->structures[0], &m = *written->structures[0];
+  EXPECT_EQ(n.name, m.name);
+  EXPECT_EQ(n.modelType, m.modelType);
+  EXPECT_EQ(std::vector<double>({n.azimuth, n.dip, n.plunge, n.nugget, n.contribution, n.range, n.anis1, n.anis2}),
+            std::vector<double>({m.azimuth, m.dip, m.plunge, m.nugget, m.contribution, m.range, m.anis1, m.anis2}));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(DatasetFileKrigingTest, AFailedWriteOfTheOptionsIsSaidAndTheExportFails) {
+  functionrec* dataset = twoSteps();
+  krSetKrigingData(dataset, 0, fullRecord());
+  // A device that takes no more bytes after the file's header.
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  DatasetFileKrigingHooks hooks = fnGetDatasetFileKrigingHooks();
+  auto write = hooks.writeBinary;
+  hooks.writeBinary = [write](std::FILE*, const functionrec& d, int step) {
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    std::setvbuf(full, nullptr, _IONBF, 0);
+    const bool written = write(full, d, step);
+    std::fclose(full);
+    return written;
+  };
+  fnSetDatasetFileKrigingHooks(hooks);
+  EXPECT_FALSE(fnWriteBinaryDataset(path, dataset, OBJECT_SCAT2D, VALUE_KIND_SCALAR));
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text,
+            "Error writing to binary data set file. Scalar info not stored! (Check permissions or disk space on "
+            "current device)");
+}
+
+// Scatter sets that a file's object cards choose among: the current one is the target until a card names
+// another.
+class TwoScatterSets : public EDataSetOwner {
+ public:
+  struct Set {
+    Guid guid = newGuid();
+    functionlisttype scalars, vectors;
+  };
+  DataSetOwnerShape GetShape() const override { return {2, 2}; }
+  Guid GetGuid() const override { return current->guid; }
+  functionlisttype& GetScalarDataSetList() override { return current->scalars; }
+  functionlisttype& GetVectorDataSetList() override { return current->vectors; }
+  bool SelectByGuid(const Guid& guid) override {
+    for (Set* set : {&first, &second})
+      if (set->guid == guid) return (current = set, true);
+    return false;
+  }
+  Set first, second;
+  Set* current = &first;
+};
+
+TEST_F(DatasetFileKrigingTest, EachDatasetGoesToTheScatterSetItsObjectCardNames) {
+  TwoScatterSets sets;
+  fnSetDataSetOwner(OBJECT_SCAT2D, &sets);
+  const Guid stranger = newGuid();
+  {
+    FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, OBJECT_SCAT2D, path, 4);
+    ASSERT_TRUE(file);
+    for (auto [name, owner] : {std::pair{"on first", sets.first.guid}, {"on none", stranger},
+                               {"on second", sets.second.guid}}) {
+      ASSERT_TRUE(fnWriteBinaryScalarHeader(2, 2, 0, name, DATASET_NONE, newGuid(), file.get(), owner));
+      ASSERT_TRUE(fnWriteBinaryScalarTimestep(2, 2, {}, std::vector<float>{1.0f, 2.0f}, 0.0, file.get()));
+      ASSERT_TRUE(fnWriteBinaryDatasetEnd(file.get()));
+    }
+  }
+  DataSetImportTarget target;
+  EXPECT_TRUE(fnReadBinaryDataSetFile(path, target));
+  const auto names = [](functionlisttype& list) {
+    std::vector<std::string> all;
+    for (functionrec* d = list.head(); d; d = d->next.get()) all.push_back(d->GetName());
+    return all;
+  };
+  EXPECT_EQ(names(sets.first.scalars), std::vector<std::string>{"on first"});
+  EXPECT_EQ(names(sets.second.scalars), std::vector<std::string>{"on second"});
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "The ID (0) of a dataset in file does not correspond with current 2D scatter point data.  Other 2D "
+            "scatter point datasets existing in file will continue to be imported.");
+  EXPECT_EQ(sets.current, &sets.first) << "the set current before the read is current again";
+  for (TwoScatterSets::Set* set : {&sets.first, &sets.second}) {
+    for (functionrec* d = set->scalars.head(); d; d = d->next.get()) krClearKrigingData(d);
+    fnDeleteFunctionList(set->scalars);
+  }
+  fnSetDataSetOwner(OBJECT_SCAT2D, &owner);
+}
+
+TEST_F(DatasetFileKrigingTest, AFileOfNoObjectHereIsRefusedByItsKind) {
+  const struct {
+    int objectType;
+    std::string message;
+  } cases[] = {
+      {OBJECT_MESH2D,
+       "2D mesh datasets in file may not be imported because a 2D mesh does not exist in KVX at this time."},
+      {OBJECT_SCAT3D, "3D scatter point datasets in file may not be imported because 3D scatter point data does not "
+                      "exist in KVX at this time."},
+      {OBJECT_GRID3D_LAYER, "HUF datasets in file may not be imported because a 3D grid does not exist in KVX at this "
+                            "time."},
+      {42, "Unknown object type given in " + fs::path(path).filename().string() + "."},
+  };
+  for (const auto& c : cases) {
+    ui.messages.clear();
+    {
+      FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, c.objectType, path, 4);
+      ASSERT_TRUE(file);
+    }
+    EXPECT_FALSE(fnReadBinaryDataSetFile(path, DataSetImportTarget{}));
+    ASSERT_EQ(ui.messages.size(), 1u) << c.objectType;
+    EXPECT_EQ(ui.messages[0].text, c.message);
+  }
 }
 
 }  // namespace

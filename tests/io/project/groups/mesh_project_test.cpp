@@ -178,23 +178,14 @@ struct DamagedGroup {
   const char* message;  // a fragment of the warning, "" for none
 };
 
-TEST_F(MeshProjectTest, DamagedGroupsLeaveTheMeshAsItWas) {
-  const DamagedGroup cases[] = {
-      {"node count beyond the locations", 1000000, 1, 200, {1, 2, 3}, "counts do not match"},
-      {"element count beyond the rows", 3, 50000, 200, {1, 2, 3}, "counts do not match"},
-      {"element on an undefined node", 3, 1, 200, {1, 2, 9}, "names the node 9"},
-      {"element on node place 0", 3, 1, 200, {1, 0, 2}, "names the node 0"},
-      {"unknown type code", 3, 1, 999, {1, 2, 3}, "has the type 999"},
-      {"more nodes than columns", 3, 1, 210, {1, 2, 3}, "has the type 210"},
-  };
-  build2DMesh();
-  for (const DamagedGroup& c : cases) {
-    SCOPED_TRACE(c.name);
-    ui.messages.clear();
+class DamagedMeshGroupTest : public MeshProjectTest {
+ protected:
+  // The group of three nodes and one element of the case in a new file, read as the 2D mesh.
+  bool readDamaged(const DamagedGroup& c, const int* nodeIds = nullptr) {
     const std::string file = path("damaged.h5");
     std::filesystem::remove(file);
     hid_t id = -1;
-    ASSERT_GE(xfCreateFile(file.c_str(), &id, true), 0);
+    EXPECT_GE(xfCreateFile(file.c_str(), &id, true), 0);
     const H5Handle owner(id, H5Fclose);
     hid_t opened = -1;
     zqCreateMeshGroup(id, "2DMesh", &opened);
@@ -204,6 +195,12 @@ TEST_F(MeshProjectTest, DamagedGroupsLeaveTheMeshAsItWas) {
     zqWriteNodeX(mesh.get(), 3, xyz, -1);
     zqWriteNodeY(mesh.get(), 3, xyz);
     zqWriteNodeZ(mesh.get(), 3, xyz);
+    if (nodeIds) {
+      hid_t properties = -1;
+      xfOpenNodePropertyGroup(mesh.get(), &properties);
+      const H5Handle propertiesOwner(properties, H5Gclose);
+      zqWriteIntArray(properties, "Id", 3, nodeIds, -1);
+    }
     zqSetElementCount(mesh.get(), 1);
     zqWriteElementTypes(mesh.get(), 1, &c.type, -1);
     zqWriteElementNodeIds(mesh.get(), 1, 3, c.places, -1);
@@ -211,12 +208,92 @@ TEST_F(MeshProjectTest, DamagedGroupsLeaveTheMeshAsItWas) {
     zqSetElementCount(mesh.get(), c.numElements);
     ProjectReadContext context;
     context.path = file;
-    EXPECT_FALSE(daiReadHdf5Mesh(mesh.get(), true, context));
+    return daiReadHdf5Mesh(mesh.get(), true, context);
+  }
+};
+
+TEST_F(DamagedMeshGroupTest, DamagedGroupsLeaveTheMeshAsItWas) {
+  const DamagedGroup cases[] = {
+      {"node count beyond the locations", 1000000, 1, 200, {1, 2, 3}, "counts do not match"},
+      {"element count beyond the rows", 3, 50000, 200, {1, 2, 3}, "counts do not match"},
+  };
+  build2DMesh();
+  for (const DamagedGroup& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.messages.clear();
+    EXPECT_FALSE(readDamaged(c));
     EXPECT_EQ(me2DMesh().nodes.numNodes, 4);
     EXPECT_EQ(me2DMesh().elements.count, 2);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find(c.message), std::string::npos) << ui.messages[0].text;
   }
+}
+
+// One element that cannot be built costs that element only: the nodes are read, and the warning
+// names what is wrong with it.
+TEST_F(DamagedMeshGroupTest, AnElementThatCannotBeBuiltIsLeftOutWithAWarning) {
+  const DamagedGroup cases[] = {
+      {"element on an undefined node", 3, 1, 200, {1, 2, 9}, "element 1 names the node 9, which"},
+      {"element on node place 0", 3, 1, 200, {1, 0, 2}, "names the node 0"},
+      {"element on one node twice", 3, 1, 200, {1, 2, 2}, "element 1 names the node 2 twice"},
+      {"unknown type code", 3, 1, 999, {1, 2, 3}, "has the type 999"},
+      {"more nodes than columns", 3, 1, 210, {1, 2, 3}, "has the type 210"},
+  };
+  for (const DamagedGroup& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.messages.clear();
+    EXPECT_TRUE(readDamaged(c));
+    EXPECT_EQ(me2DMesh().nodes.numNodes, 3);
+    EXPECT_EQ(me2DMesh().elements.count, 0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find("held 1 element(s) that cannot be built"), std::string::npos)
+        << ui.messages[0].text;
+    EXPECT_NE(ui.messages[0].text.find(c.message), std::string::npos) << ui.messages[0].text;
+  }
+}
+
+TEST_F(DamagedMeshGroupTest, NodesWhoseIdsAreTakenOrNotPositiveGetNewIds) {
+  const struct Case {
+    const char* name;
+    int ids[3];
+    std::vector<int> read;
+  } cases[] = {{"a repeated id", {1, 1, 2}, {1, 3, 2}}, {"id 0", {0, 4, 2}, {5, 4, 2}}};
+  const DamagedGroup sound{"", 3, 1, 200, {1, 2, 3}, ""};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.messages.clear();
+    ASSERT_TRUE(readDamaged(sound, c.ids));
+    std::vector<int> ids;
+    for (const noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) ids.push_back(n->id);
+    EXPECT_EQ(ids, c.read);
+    ASSERT_EQ(me2DMesh().elements.count, 1);
+    EXPECT_EQ(me2DMesh().elements.head->nodes[2]->x, 2.0) << "the element keeps its nodes";
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find("1 node(s) whose id was taken or not positive"), std::string::npos)
+        << ui.messages[0].text;
+  }
+}
+
+// Two nodes under one id still keep their own elements when saved: the elements name node places.
+TEST_F(MeshProjectTest, TwoNodesUnderOneIdSaveAndReopenWithTheirElements) {
+  meshrec& mesh = me2DMesh();
+  noderec* a = node(mesh, 1, 0, 0, 0);
+  noderec* b = node(mesh, 1, 1, 0, 0);
+  noderec* c = node(mesh, 2, 1, 1, 0);
+  noderec* d = node(mesh, 3, 0, 1, 0);
+  element(mesh, 1, 1, {a, b, c});
+  element(mesh, 2, 1, {a, c, d});
+  mesh.UpdateIds();
+  mesh.GetTreeItem();
+  ASSERT_TRUE(save(path("m.h5")));
+  ASSERT_TRUE(read(path("m.h5")));
+  ASSERT_EQ(me2DMesh().nodes.numNodes, 4);
+  ASSERT_EQ(me2DMesh().elements.count, 2);
+  std::vector<std::pair<double, double>> corners;
+  for (const elementrec* e = me2DMesh().elements.head; e; e = e->next)
+    for (int k = 0; k < 3; ++k) corners.emplace_back(e->nodes[k]->x, e->nodes[k]->y);
+  const std::vector<std::pair<double, double>> expected{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+  EXPECT_EQ(corners, expected);
 }
 
 TEST_F(MeshProjectTest, ShortColumnsFallBackAndCancelKeepsTheMesh) {

@@ -105,7 +105,7 @@ TEST_F(MapBarriersPropertiesLakes, PolygonAttributesSetTheCellsOfTheirLayerRange
   EXPECT_DOUBLE_EQ(cell(2, 1, 1).top, 20.0);
   EXPECT_DOUBLE_EQ(cell(1, 1, 2).verticalConductivity, 0.5) << "LAYVKA 0: vertical K";
   EXPECT_DOUBLE_EQ(cell(2, 1, 2).verticalConductivity, 4.0) << "LAYVKA 1: vertical anisotropy";
-  EXPECT_DOUBLE_EQ(cell(3, 1, 2).verticalConductivity, 3.0) << "outside the range";
+  EXPECT_DOUBLE_EQ(cell(3, 1, 2).verticalConductivity, 1.0) << "outside the range: the new simulation's";
   EXPECT_EQ(ibound(1, 1, 3), -3) << "a fixed head keeps its sign";
   EXPECT_EQ(ibound(2, 1, 3), 3);
   EXPECT_EQ(ibound(3, 1, 3), 1);

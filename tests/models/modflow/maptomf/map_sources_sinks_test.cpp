@@ -152,6 +152,39 @@ TEST_F(MapSourcesSinks, WellsTakeTheirScreensAndNameTheScreensOutsideTheGrid) {
             1);
 }
 
+// A well's rate is its total: shared by the active cells of its layer range, never repeated in each.
+TEST_F(MapSourcesSinks, AWellsRateIsSharedByTheActiveLayersOfItsRange) {
+  const struct Case {
+    const char* name;
+    int from, to, inactiveLayer;
+    std::map<int, double> rates;  // by layer
+  } cases[] = {
+      {"two active layers", 1, 2, 0, {{1, -2500.0}, {2, -2500.0}}},
+      {"one of two active", 1, 2, 2, {{1, -5000.0}}},
+      {"one layer", 2, 2, 0, {{2, -5000.0}}},
+      {"three layers", 1, 3, 0, {{1, -5000.0 / 3}, {2, -5000.0 / 3}, {3, -5000.0 / 3}}},
+  };
+  simulation(10, 10, 3);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    for (int layer = 1; layer <= 3; ++layer) mfCellAt(layer, 7, 4)->data->modflow->ibound = 1;
+    if (k.inactiveLayer > 0) mfCellAt(k.inactiveLayer, 7, 4)->data->modflow->ibound = 0;
+    coveragerec* c = sources({"Wells"});
+    layerRange(c, k.from, k.to);
+    feature(c, 35.0, 35.0, 25.0, "well", {{"Flow rate", -5000.0}});
+    ASSERT_TRUE(mfiRunMapToModflow({c}));
+    std::map<int, double> rates;
+    for (const Entry& e : entries(kWell)) {
+      int layer = 0, row = 0, column = 0;
+      ASSERT_TRUE(mfCellPosition(e.cell, layer, row, column));
+      EXPECT_EQ(row * 100 + column, 704);
+      rates[layer] += e.values[0];
+    }
+    ASSERT_EQ(rates.size(), k.rates.size());
+    for (const auto& [layer, rate] : k.rates) EXPECT_NEAR(rates[layer], rate, 1e-9) << "layer " << layer;
+  }
+}
+
 TEST_F(MapSourcesSinks, InactiveAndSpecifiedHeadCellsTakeNoEntries) {
   simulation(10, 10, 1);
   coveragerec* c = sources({"General Head"});

@@ -14,6 +14,7 @@
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/simulation/PackageRecords.h"
+#include "support/ListingBudget.h"
 #include "support/Simulators.h"
 
 namespace {
@@ -116,6 +117,28 @@ TEST_F(MapToModflowRun, SpecifiedHeadsABarrierAndRechargeRunInModflow2000) {
   EXPECT_NE(read("site.out").find("RECHARGE"), std::string::npos) << read("site.mfn");
   ASSERT_EQ(heads.size(), std::size_t(kRows * kColumns * kLayers));
   for (const auto& [cell, head] : fixed) EXPECT_EQ(heads[cell - 1], static_cast<float>(head)) << cell;
+}
+
+// A well's rate is the flow it takes in total, however many layers its range spans.
+TEST_F(MapToModflowRun, AWellPumpsItsRateInTotalOverTheLayersOfItsRange) {
+  if (testModflow2000Path().empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K";
+  for (const int layers : {2, 1}) {
+    SCOPED_TRACE(layers);
+    steadySimulation();
+    coveragerec* c = sources({"Specified Head", "Wells"});
+    layerRange(c, 1, layers);
+    arcOf(c, 5.0, 0.0, 5.0, 100.0, "spec. head", {{"Node1 Head-Stage", 10.0}, {"Node2 Head-Stage", 10.0}});
+    feature(c, 45.0, 45.0, 15.0, "well", {{"Flow rate", -5000.0}});
+    for (mfbcflayerrec& layer : mfBcfRecord()->layers) layer.laytyp = 0;
+    ASSERT_TRUE(mfMapToModflow(true, {itemOf(c)}));
+    EXPECT_EQ(entries(kWell).size(), static_cast<std::size_t>(layers));
+    std::vector<float> heads;
+    ASSERT_TRUE(runModflow2000(heads));
+    EXPECT_NEAR(listingBudgetRate(read("site.out"), "WELLS", true), 5000.0, 1e-3) << read("site.wel");
+    mfDeleteSimulation(true);
+    mfModelData().reset();
+    daDelete3DGridData(0);
+  }
 }
 
 }  // namespace

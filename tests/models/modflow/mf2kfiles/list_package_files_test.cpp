@@ -5,8 +5,10 @@
 
 #include "base/Messages.h"
 #include "geom/grid/ProgressCounter.h"
+#include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/mf2kfiles/DrnFile.h"
 #include "models/modflow/mf2kfiles/GhbFile.h"
+#include "models/modflow/mf2kfiles/HfbFile.h"
 #include "models/modflow/mf2kfiles/RivFile.h"
 #include "models/modflow/mf2kfiles/WelFile.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -252,6 +254,24 @@ TEST_F(ListPackageFiles, ProgressTitlesFromFiftyOneEntries) {
       for (const auto& status : ui.statusTexts) shown = shown || status.text.rfind(p.title, 0) == 0;
       EXPECT_EQ(shown, entries > 50) << p.title << " " << entries;
     }
+  utSetProgressWindow(nullptr);
+}
+
+// The barrier file shows its progress too, from 51 barriers on.
+TEST_F(ListPackageFiles, TheBarrierFileShowsProgressFromFiftyOneBarriers) {
+  ShownCounter bar;
+  utSetProgressWindow(&bar);
+  for (int barriers : {50, 51}) {
+    emptyAgain(barriers + 1, 1, 1, 1);
+    ASSERT_TRUE(mfInitializeBarrier());
+    for (int c = 1; c <= barriers; ++c) mfAddNewBarrier(mfCellAt(1, 1, c), mfCellAt(1, 1, c + 1), 1.0, nullptr);
+    ui.statusTexts.clear();
+    ASSERT_TRUE(WriteHfbFile(*mfSimulation(), base()));
+    bool shown = false;
+    for (const auto& status : ui.statusTexts) shown = shown || status.text.rfind("Saving HFB file", 0) == 0;
+    EXPECT_EQ(shown, barriers > 50) << barriers;
+    EXPECT_NE(read("model.hfb").find("0 0 " + std::to_string(barriers) + "\n"), std::string::npos);
+  }
   utSetProgressWindow(nullptr);
 }
 

@@ -359,9 +359,10 @@ TEST_F(Mf2kPackageSet, FilesThatCannotBeCreatedAreReportedOnce) {
   EXPECT_FALSE(mfExportCurrentSimulation());
   ASSERT_EQ(ui.messages.size(), 1u);
   const std::string& text = ui.messages[0].text;
-  for (const char* extension : {".mfs\n", ".mfn\n", ".mfr\n", ".dis\n", ".ba6\n", ".oc\n", ".lpf\n", ".pcg\n",
-                                ".rch\n", ".evt\n", ".riv\n", ".wel\n", ".lmt"})
-    EXPECT_TRUE(has(text, s.name + extension)) << extension << text;
+  // Each file on a line of its own, with the system's reason.
+  for (const char* extension : {".mfs", ".mfn", ".mfr", ".dis", ".ba6", ".oc", ".lpf", ".pcg", ".rch", ".evt", ".riv",
+                                ".wel", ".lmt"})
+    EXPECT_TRUE(has(text, "\n" + s.name + extension + " (No such file or directory)")) << extension << text;
 }
 
 }  // namespace

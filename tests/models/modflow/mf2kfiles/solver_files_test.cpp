@@ -49,6 +49,24 @@ TEST_F(Mf2kSolverFiles, LmgDampOfZeroReadsAsConstantOne) {
   std::fclose(f);
 }
 
+TEST_F(Mf2kSolverFiles, AnLmgSwitchOutsideTheIntegersIsRefusedWithAMessage) {
+  for (const char* text : {"# c\n3 2 5 1e30\n10 20 0.5 0.0 2\n", "# c\n3 2 5 -3e9\n10 20 0.5 0.0 2\n",
+                           "# c\n3 2 5 nan\n10 20 0.5 0.0 2\n"}) {
+    ui.messages.clear();
+    std::FILE* f = textFile(text);
+    mflmgsettings lmg;
+    EXPECT_FALSE(ReadLMGFile(f, "site.lmg", lmg)) << text;
+    std::fclose(f);
+    ASSERT_EQ(ui.messages.size(), 1u) << text;
+    EXPECT_EQ(ui.messages[0].text.rfind("Failed reading site.lmg at line ", 0), 0u) << ui.messages[0].text;
+  }
+  std::FILE* f = std::fopen((std::string(ZELT_TEST_DATA) + "/bad-inputs/lmg-switch-1e30.lmg").c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  mflmgsettings lmg;
+  EXPECT_FALSE(ReadLMGFile(f, "lmg-switch-1e30.lmg", lmg));
+  std::fclose(f);
+}
+
 TEST_F(Mf2kSolverFiles, GmgReadsRelaxOnlyForCoarseningFour) {
   mfgmgsettings gmg;
   gmg.coarsening = 4;

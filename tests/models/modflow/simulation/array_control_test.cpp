@@ -123,7 +123,10 @@ TEST_F(ArrayControlTest, ALayerArrayFromTheCellsTakesTheKindsField) {
   struct Case {
     int code;
     mfmatrix values;
-  } cases[] = {{10, {{1, 1}, {-1, 1}}}, {50, {{1, 1}, {1, 1}}}, {18, {{0, 4.5}, {0, 0}}}, {51, {{0.3, 0.3}, {0.3, 0.3}}}};
+  } cases[] = {{10, {{1, 1}, {-1, 1}}},
+               {50, {{1, 1}, {1, 1}}},
+               {18, {{10, 4.5}, {10, 10}}},
+               {51, {{0.3, 0.3}, {0.3, 0.3}}}};
   for (const Case& c : cases) {
     arrayrec rec;
     EXPECT_TRUE(mfFillArrayFromMaterials(rec, c.code, 2, 0));

@@ -232,10 +232,45 @@ TEST_F(CellArraysTest, AnEditorThatAnswersCancelChangesNothingAndOkWritesBack) {
   EXPECT_EQ(title, "Ibound Array");
   EXPECT_EQ(mf(1, 1, 1).ibound, 0);
   EXPECT_EQ(mfEditCellRealArray(kArrayHorizontalK, 1, -1, 0), 1);
+  // The cells hold what the files get; the layer's record keeps the multiplier 1.
+  EXPECT_EQ(mf(2, 2, 1).horizontalConductivity, 8.5);
+  EXPECT_EQ(mf(1, 1, 1).horizontalConductivity, 1.0);
   const arrayrec& hk = mfBcfRecord()->layers[0].arrays[kBcfHydraulicConductivity];
-  ASSERT_TRUE(hk.hasValues()) << "a constant layer given other values becomes a value array";
-  EXPECT_EQ(hk.values[1][1], 8.5);
-  EXPECT_EQ(hk.values[0][0], 1.0);
+  EXPECT_FALSE(hk.hasValues());
+  EXPECT_EQ(hk.kind, kArrayConstant);
+}
+
+// The array editors show what the cells hold, which is what the package files are written from,
+// and what they change goes there: a layer's multiplier stays with its record.
+TEST_F(CellArraysTest, TheEditorsShowAndChangeWhatTheCellsHold) {
+  newSimulation(2, 1, 2);
+  mf(1, 2, 2).horizontalConductivity = 7.0;
+  mf(1, 1, 1).startingHead = 3.0;
+  const struct Case {
+    int kind;
+    double cell, multiplier;
+  } cases[] = {{kArrayHorizontalK, 7.0, 1.0}, {kArrayStartingHeads, 3.0, 1.0}, {kArrayTop, 20.0, 1.0},
+               {kArrayBottom, 10.0, 1.0}};
+  const auto cellOf = [](int kind) -> double {
+    if (kind == kArrayHorizontalK) return mf(1, 2, 2).horizontalConductivity;
+    if (kind == kArrayStartingHeads) return mf(1, 1, 1).startingHead;
+    return kind == kArrayTop ? mf(1, 1, 1).top : mf(1, 1, 1).bottom;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    mfrealarray3d values;
+    std::vector<double> multipliers;
+    mfGetPackageArray3D(c.kind, values, multipliers, 0, 0);
+    const int k = c.kind == kArrayHorizontalK ? 1 : 0, j = c.kind == kArrayHorizontalK ? 1 : 0;
+    EXPECT_EQ(values[k][j][0], c.cell);
+    EXPECT_EQ(multipliers[k], c.multiplier);
+    values[k][j][0] = 42.0;
+    multipliers[k] = 2.0;
+    mfSetPackageArray3D(c.kind, values, multipliers, 0, 0);
+    EXPECT_EQ(cellOf(c.kind), 42.0);
+    EXPECT_EQ(mfGetLayerArrayRec(c.kind, 0, k)->value, 2.0);
+    EXPECT_FALSE(mfGetLayerArrayRec(c.kind, 0, k)->hasValues());
+  }
 }
 
 }  // namespace

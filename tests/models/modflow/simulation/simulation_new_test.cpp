@@ -10,7 +10,12 @@
 #include "geom/mesh/ElementRecords.h"
 #include "geom/meshrefine/AllocationFailures.h"
 #include "models/modflow/griddata/BarrierData.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrayValues.h"
+#include "models/modflow/simulation/CellArrays.h"
 #include "plots/factory/PlotTypeEntries.h"
 
 namespace {
@@ -75,6 +80,33 @@ TEST_F(SimulationNewTest, ANewSimulationOnAModflowGridAsksNothingAndStartsFromTh
     EXPECT_EQ(c->data->modflow->ibound, 1);
   }
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
+}
+
+// A new model is valid before anything is edited: the cells span the grid's own layers, start at the
+// top of layer 1, and hold the flow properties the layer arrays show.
+TEST_F(SimulationNewTest, TheCellsTakeTheGridsLayersAndTheConstantsTheDialogsShow) {
+  gridcreaterec p;
+  p.numCellsX = 2, p.numCellsY = 2, p.numCellsZ = 2;
+  p.lengthX = 1000.0, p.lengthY = 1000.0, p.lengthZ = 100.0;
+  p.originZ = -40.0;
+  p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
+  ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  ASSERT_TRUE(mfNewSimulation());
+  const struct Case {
+    int layer;
+    double top, bottom;
+  } cases[] = {{1, 60.0, 10.0}, {2, 10.0, -40.0}};
+  for (const Case& c : cases)
+    for (const gridcellrec* cell : ge3DGrid().cells) {
+      if (cell->k != c.layer) continue;
+      const mfcellrec& m = *cell->data->modflow;
+      EXPECT_EQ(m.top, c.top) << "layer " << c.layer;
+      EXPECT_EQ(m.bottom, c.bottom) << "layer " << c.layer;
+      EXPECT_EQ(m.startingHead, 60.0);
+      for (int kind : {kArrayHorizontalK, kArrayVerticalK, kArraySpecificStorage, kArraySpecificYield})
+        EXPECT_EQ(mfCellArrayValue(m, kind), mfGetLayerArrayRec(kind, 0, c.layer - 1)->value) << kind;
+    }
+  EXPECT_EQ(mfSimulation()->computeObsFlow, 0) << "no flow observation the user did not make";
 }
 
 TEST_F(SimulationNewTest, ASecondInitialiserCallLeavesTheRecordAsItWas) {

@@ -11,6 +11,7 @@
 #include "data/RefTime.h"
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/items/DataSetItems.h"
+#include "geom/grid/GridDeletion.h"
 #include "models/modflow/HeadFileReader.h"
 #include "models/modflow/solution/ResultSuperFile.h"
 #include "models/modflow/solution/SolutionReader.h"
@@ -177,6 +178,43 @@ TEST_F(SolutionReaderTest, DamagedHeadAndResultFilesLeaveNothingHalfMade) {
     mfReadResultSuperFile(0, path("cut.mfr"), nullptr, nullptr);
   }
   EXPECT_EQ(ge3DGrid().scalarData.head(), other);
+}
+
+TEST_F(SolutionReaderTest, AHeadFileCutInsideAStepSaysSoAndKeepsTheCompleteSteps) {
+  writeHeads("site.hed", {1.0f, 2.0f}, 2, 3, 2);
+  std::ifstream in(path("site.hed"), std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t layerBytes = whole.size() / 4;
+  const struct {
+    std::size_t keep;
+    int steps;  // 0: no dataset
+  } cases[] = {{layerBytes, 0}, {layerBytes + 1, 0}, {3 * layerBytes, 1}};
+  for (const auto& c : cases) {
+    ui.messages.clear();
+    write(path("cut.hed"), whole.substr(0, c.keep));
+    std::FILE* file = std::fopen(path("cut.hed").c_str(), "rb");
+    functionrec* read = mfReadModflowScalarFile(file, path("cut.hed"), ge3DGrid().treeItem, DATASET_NONE, -1, nullptr);
+    std::fclose(file);
+    ASSERT_EQ(ui.messages.size(), 1u) << c.keep;
+    EXPECT_EQ(ui.messages[0].text, "The MODFLOW file " + path("cut.hed") +
+                                       " is truncated: its last time step ends after layer 1 of 2. Only the complete "
+                                       "time steps were read.");
+    EXPECT_EQ(read ? read->GetNumTimesteps() : 0, c.steps) << c.keep;
+    EXPECT_EQ(ge3DGrid().scalarData.count(), c.steps > 0 ? 1 : 0) << c.keep;
+    if (read) fnDeleteFunction(ge3DGrid().scalarData, &read);
+  }
+  // The head file of a two-layer model of 10 x 10 cells, cut after its first layer.
+  daDelete3DGridData(0);
+  build3D(10, 10, 2);
+  ui.messages.clear();
+  std::FILE* file = std::fopen((std::string(ZELT_TEST_DATA) + "/bad-inputs/head-one-of-two-layers.hed").c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(mfReadModflowScalarFile(file, "head-one-of-two-layers.hed", ge3DGrid().treeItem, DATASET_NONE, -1, nullptr),
+            nullptr);
+  std::fclose(file);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("is truncated"), std::string::npos);
+  EXPECT_EQ(ge3DGrid().scalarData.count(), 0);
 }
 
 TEST_F(SolutionReaderTest, AStoredSolutionNameRebuildsItsFileSet) {

@@ -43,11 +43,18 @@ bool importSuperFile(const std::string& path) {
     utMessage(MSG_WARNING, kNotModflow);
     return false;
   }
+  bool imported = false;
   if (kind == 1) {
-    if (!mfImportMF2KSuperFile(path)) return false;
+    imported = mfImportMF2KSuperFile(path);
   } else {
     mfSetImportLegacyFlag();
-    if (!mfiImportSuperFile(path)) return false;
+    imported = mfiImportSuperFile(path);
+  }
+  if (!imported) {
+    // A file that made no grid (one holding only its header) leaves no half simulation behind.
+    mpDeleteSimulation();
+    mfDeleteSimulation(true);
+    return false;
   }
   mfSetSimulationBasePath(path);
   return true;

@@ -1,6 +1,10 @@
 #include "models/modflow/simulation/ui/CDlgMfWrapper.h"
 
+#include <unistd.h>
+
 #include <QApplication>
+#include <cmath>
+#include <filesystem>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +41,7 @@ CDlgMfWrapper::CDlgMfWrapper(const std::string& executable, const std::string& b
       m_basePath(basePath),
       m_folder(ouGetFilePath(basePath)),
       m_monitor(transient, std::move(stepsPerPeriod)),
+      m_iterations(basePath + ".out"),
       m_pipe(std::make_unique<MfChainPipe>()) {
   setWindowTitle("MODFLOW 2000");
   QLabel* executableText = NewLabel(IDC_EXECUTABLE);
@@ -81,16 +86,27 @@ bool CDlgMfWrapper::OnInitDialog() {
     m_plot->Redraw();
   }
   ResetRunControls();
+  // The listing of an earlier run must not be plotted as this one's.
+  std::error_code ignored;
+  std::filesystem::remove(m_basePath + ".out", ignored);
   m_pipe->SetOwner(this);
   m_pipe->SetNotifyMessage(kModflowMessage);
+  setWindowTitle("MODFLOW-2000");
+  dlgSetItemText(this, IDC_EXECUTABLE, QString::fromStdString(m_executable));
+  dlgSetItemText(this, IDC_SUPER_FILE, QString::fromStdString(m_basePath));
+  if (!m_monitor.transient) m_bar->hide();
+  // MODFLOW writes its list, head and budget files beside the name file.
+  const std::string folder = m_folder.empty() ? "." : m_folder;
+  if (::access(folder.c_str(), W_OK) != 0) {
+    AddLine("The folder " + folder + " cannot be written: MODFLOW 2000 could not store its results there.");
+    ShowEnded();
+    m_status->setText("Error");
+    return true;
+  }
   m_running = true;
   m_pipe->StartChildProcess(Command(), m_folder);
   StartProgress(kElapsedTimer, kRemainingTimer, m_monitor.TotalSteps());
-  if (!m_monitor.transient) m_bar->hide();
-  setWindowTitle("MODFLOW-2000");
-  m_status->setText("Running MODFLOW-2000...");
-  dlgSetItemText(this, IDC_EXECUTABLE, QString::fromStdString(m_executable));
-  dlgSetItemText(this, IDC_SUPER_FILE, QString::fromStdString(m_basePath));
+  if (m_running) m_status->setText("Running MODFLOW-2000...");
   return true;
 }
 
@@ -121,19 +137,29 @@ void CDlgMfWrapper::onOutputLine(const std::string& text) {
   }
   if (line.plot)
     if (auto* live = dynamic_cast<EPlotRealtime*>(m_plot.get())) live->AddPoint(line.x, line.y);
+  plotListedIterations();
   // The bar goes to the new step and the tracker counts it.
   if (line.progress) m_progress.StepTo(line.progressPosition);
   if (line.show) AddLine(QString::fromStdString(text));
   if (line.listErrorFile) ListFile(m_folder + "mf2kerr.p00");
 }
 
+// Each console line may follow new listing text: the iterations printed so far join the plot.
+void CDlgMfWrapper::plotListedIterations() {
+  auto* live = dynamic_cast<EPlotRealtime*>(m_plot.get());
+  for (double change : m_iterations.TakeNew())
+    if (live) live->AddPoint(m_listedIterations++, std::abs(change));
+}
+
 void CDlgMfWrapper::onEnded() {
+  plotListedIterations();
   m_running = false;
-  AddLine(QString("MODFLOW 2000 finished."));
+  const std::string failure = m_aborted ? std::string() : m_monitor.EndFailure(m_pipe->ExitCode());
+  AddLine(failure.empty() ? std::string("MODFLOW 2000 finished.") : failure);
   ShowEnded();
   if (m_aborted) {
     m_status->setText("Aborted");
-  } else if (m_monitor.error) {
+  } else if (m_monitor.error || !failure.empty()) {
     m_status->setText("Error");
   } else {
     m_status->setText("");

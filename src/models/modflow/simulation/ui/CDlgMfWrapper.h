@@ -1,6 +1,7 @@
 #pragma once
 // "MODFLOW 2000": the forward run of MODFLOW-2000 on the simulation's name file, with the console
-// output, the "Error vs. Iteration" plot of the "MODELDATA" lines, the time-step progress bar with
+// output, the "Error vs. Iteration" plot of the "MODELDATA" lines and of the solver's iterations in
+// the listing file, the time-step progress bar with
 // its elapsed and remaining times, Abort/Close, and "Read solution on exit", checked when the run
 // ends normally.
 #include <functional>
@@ -11,6 +12,7 @@
 #include "core/launch/CommandLine.h"
 #include "models/modflow/runs/ui/ChainRunDialog.h"
 #include "models/modflow/simulation/ModflowRunMonitor.h"
+#include "models/modflow/simulation/SolverIterationTables.h"
 
 class EPlot;
 
@@ -35,10 +37,13 @@ class CDlgMfWrapper : public CDlgMfChainRun {
  private:
   void onOutputLine(const std::string& text);
   void onEnded();
+  void plotListedIterations();
   void OnAbortClose();
 
   std::string m_executable, m_basePath, m_folder;
   MfRunMonitor m_monitor;
+  MfListingIterations m_iterations;
+  int m_listedIterations = 0;
   std::unique_ptr<MfChainPipe> m_pipe;
   std::unique_ptr<EPlot> m_plot;
   bool m_running = false;

@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
+#include <QStatusBar>
 
 #include <fstream>
 
 #include "ModflowFileOpenFixture.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/import/mf2k/Mf2kSmallSet.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "support/ModalDialogs.h"
@@ -83,6 +88,49 @@ TEST_F(SimulationFileOpenGuiTest, ASetWithBcfRechargeEtAndALakeOpensWithItsLakeA
 
   constexpr int kRechargePackage = 37643, kEtPackage = 37641;
   for (int id : {kRechargePackage, kEtPackage}) EXPECT_NE(enabledModflowItem(id), nullptr) << id;
+}
+
+// The program's own name file, written from a fresh simulation, opens over the simulation it came
+// from (after the question) and into a project without one; either way the simulation is there.
+TEST_F(SimulationFileOpenGuiTest, TheProgramsOwnNameFileOpensIntoAnOpenAndAnEmptyProject) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 3, 2, 40.0, 30.0, 20.0}));
+  ASSERT_TRUE(mfNewSimulation());
+  mfSimulation()->name = dir.folder() + "own";
+  ASSERT_TRUE(mfExportCurrentSimulation());
+  mfSimulation()->steadyState = 0;  // a change the open must not keep
+
+  for (const bool withProject : {true, false}) {
+    SCOPED_TRACE(withProject ? "open project" : "empty project");
+    if (!withProject) {
+      mfDeleteSimulation(false);
+      daDelete3DGridData(0);
+    }
+    std::string question;
+    whenModal([&](QWidget* open) {
+      if (withProject)
+        whenModal([&](QWidget* box) {
+          auto* message = qobject_cast<QMessageBox*>(box);
+          ASSERT_NE(message, nullptr);
+          question = message->text().toStdString();
+          message->button(QMessageBox::Ok)->click();
+        });
+      choose(open, dir.folder() + "own.mfn");
+    });
+    triggerWhenAccepted(kFileOpen);
+    ASSERT_TRUE(processUntil([&] {
+      return mfSimulation() && mfSimulation()->steadyState == 1 && ge3DGrid().exists() && FrameAcceptsCommands();
+    }, std::chrono::seconds(60)));
+    if (withProject) EXPECT_NE(question.find("This will delete all current MODFLOW"), std::string::npos);
+    EXPECT_EQ(app->frame()->statusBar()->currentMessage().toStdString(),
+              "The MODFLOW simulation was read from " + dir.folder() + "own.mfn.");
+    int ni = 0, nj = 0, nk = 0;
+    geGet3DGridDimensions(&ni, &nj, &nk);
+    EXPECT_EQ(ni * 100 + nj * 10 + nk, 342);
+    EXPECT_TRUE(mfPackages().basic && mfBcfRecord());
+    EXPECT_NE(ptFindDescendantOfKind(ge3DGrid().treeItem, TI_MODFLOW, false), nullptr) << "the tree shows it";
+    mpDeleteSimulation();
+  }
 }
 
 }  // namespace

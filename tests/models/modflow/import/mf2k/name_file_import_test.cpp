@@ -120,6 +120,18 @@ TEST_F(NameFileImport, SuperFilesRouteByTheirFirstToken) {
   mfSetImportLegacyFlag(false);
 }
 
+TEST_F(NameFileImport, ASuperFileThatMakesNoGridLeavesNoSimulation) {
+  const std::string headerOnly = std::string(ZELT_TEST_DATA) + "/bad-inputs/superfile-header-only.mfs";
+  for (const std::string& file : {headerOnly, path("header.mfs")}) {
+    write("header.mfs", "MF2KSUP\nORIG 1.0 2.0 0.0\n");
+    ui.messages.clear();
+    mfImportModflowFile(file);
+    EXPECT_EQ(messages(), "3D grid was not created.  Reading MODFLOW file was aborted\n") << file;
+    EXPECT_EQ(mfSimulation(), nullptr) << file;
+    EXPECT_FALSE(ge3DGrid().exists()) << file;
+  }
+}
+
 TEST_F(NameFileImport, AGridOfOtherCountsIsReplacedOnlyOnOk) {
   build3D(3, 3, 2);
   ui.queueAnswer(IDCANCEL);

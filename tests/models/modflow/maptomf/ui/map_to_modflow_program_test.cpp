@@ -6,32 +6,19 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
-#include "app/frame/ModflowProgramFixture.h"
-#include "data/tree/ExplorerMenus.h"
-#include "data/tree/TreeKinds.h"
-#include "data/tree/TreeLookups.h"
-#include "data/tree/ui/DlgTreeKVX.h"
-#include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "MapToModflowProgramFixture.h"
 #include "geom/grid/ModelDisplayOptions.h"
-#include "map/conmod/ConceptModelTreeItem.h"
-#include "map/conmod/ConceptModels.h"
-#include "map/conmod/CovAtts.h"
-#include "map/conmod/CovAttsRegistry.h"
-#include "map/features/CoverageBuilder.h"
-#include "map/features/CoverageList.h"
-#include "map/features/FeatureAllocation.h"
-#include "map/features/TopologyLinks.h"
 #include "models/modflow/griddata/BarrierData.h"
 
 namespace {
 
-constexpr int kMapToModflow = 37401, kApplicable = 6, kOk = 1;
+constexpr int kApplicable = 6, kOk = 1;
 constexpr int kGhb = 2, kWell = 3, kChd = 5;
 
-class MapToModflowProgramTest : public ModflowProgramFixture {
+class MapToModflowProgramTest : public MapToModflowProgramFixture {
  protected:
   void SetUp() override {
-    ModflowProgramFixture::SetUp();
+    MapToModflowProgramFixture::SetUp();
     start({"zelt"});
     ASSERT_NO_FATAL_FAILURE(buildTestGrid({10, 10, 1, 100.0, 100.0, 10.0}));
     ASSERT_TRUE(mfNewSimulation());
@@ -39,12 +26,6 @@ class MapToModflowProgramTest : public ModflowProgramFixture {
     gdModflowDisp.generalHead.SetOn(1);
     gdModflowDisp.specifiedHead.SetOn(1);
     gdModflowDisp.barrier.SetOn(1);
-  }
-  void TearDown() override {
-    processUntil([] { return commandsAccepted(); });
-    CoverageBuilder::FreeCoverageList();
-    fcDeleteAllCoverageAtts();
-    ModflowProgramFixture::TearDown();
   }
 
   // A MODFLOW coverage, made active, with a well at (45, 45) and a general-head arc down x = 5.
@@ -60,43 +41,6 @@ class MapToModflowProgramTest : public ModflowProgramFixture {
     farcrec* arc = typedArc(c, {5.0, 0.0, 0.0}, {5.0, 100.0, 0.0}, "gen. head");
     atts.SetDoubleValue(FK_ARC, arc->id, "Cond.", 1.0);
     return c;
-  }
-
-  // An active MODFLOW coverage of the source/sink kinds.
-  static coveragerec* mappedCoverage(const std::set<std::string>& kinds) {
-    ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
-    model->GetModel()->m_model = "MODFLOW";
-    coveragerec* c = nullptr;
-    feNewFeatureCoverage(&c, &feCoverageList, true, model);
-    ECovAtts& atts = *fcGetCoverageAtts(c);
-    atts.SetBcTypes(kinds);
-    atts.RebuildTables();
-    feSetActiveCoverage(c, false);
-    return c;
-  }
-  // An arc of the type between two new nodes.
-  static farcrec* typedArc(coveragerec* c, Point3d p, Point3d q, const std::string& type) {
-    fpointrec *a = nullptr, *b = nullptr;
-    feNewFeaturePoint(c, &a, 'n', &p);
-    feNewFeaturePoint(c, &b, 'n', &q);
-    farcrec* arc = nullptr;
-    feNewFeatureArc(c, &arc);
-    arc->startNode = a;
-    arc->endNode = b;
-    arc->labelPoint = Point3d{(p.x + q.x) / 2, (p.y + q.y) / 2, 0.0};
-    feLinkArcToNodes(arc);
-    ECovAtts& atts = *fcGetCoverageAtts(c);
-    atts.AddFeatureRow(arc->id, FK_ARC);
-    EAttTable& arcs = *atts.GetTable(FK_ARC);
-    arcs.SetStringValueByName(arcs.FindRowById(arc->id), "Type", type);
-    return arc;
-  }
-  // The coverage's "Map To" > "MODFLOW/MODPATH".
-  void mapFromTheExplorer(coveragerec* c) {
-    app->frame()->explorerTree()->Tree()->SelectByClick(app->frame()->explorerTree()->EntryOf(c->treeItem),
-                                                        Qt::NoModifier);
-    ASSERT_TRUE(processUntil([] { return commandsAccepted(); }));
-    ptRunContextCommand(ptPrepareContextMenu(c->treeItem, 0, 0), kMapToModflow);
   }
 };
 

@@ -1,0 +1,6 @@
+#include "base/io/FinishWriting.h"
+
+bool ioFinishWriting(std::FILE* file) {
+  const bool flushed = std::fflush(file) == 0;
+  return flushed && std::ferror(file) == 0;
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The end of writing a file through stdio: a failed write leaves the stream's error flag set while a
+// later flush of the emptied buffer succeeds, so a writer asks both before it says it wrote the file.
+#include <cstdio>
+
+// Flushes the file; false when that or any earlier write to it failed.
+bool ioFinishWriting(std::FILE* file);

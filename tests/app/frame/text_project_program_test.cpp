@@ -1,0 +1,97 @@
+// A text project opened in the running program: each card reaches the reader of its object, the gage
+// and old plot cards give their warnings, and the cards nothing here reads are named in one warning.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QMessageBox>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ModflowProgramFixture.h"
+#include "core/prefs/SettingsLoader.h"
+#include "display/Palettes.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/tin/Tin.h"
+#include "io/datafiles/grid/GridCardFile.h"
+#include "io/datafiles/tin/TinCardFile.h"
+#include "io/project/FileSavingDefaults.h"
+#include "platform/process/FakeProgram.h"
+#include "support/Flat2DGrid.h"
+#include "support/SmallTins.h"
+
+namespace {
+
+class TextProjectProgramTest : public RunningProgramFixture {
+ protected:
+  void TearDown() override {
+    daSetModelSubfolders(true);
+    RunningProgramFixture::TearDown();
+  }
+  // Answers the next count message boxes, keeping their texts.
+  void keepMessages(int count) {
+    if (count == 0) return;
+    whenModal([this, count](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      shown.push_back(box ? box->text().toStdString() : "not a message box");
+      keepMessages(count - 1);
+      static_cast<QDialog*>(modal)->accept();
+    });
+  }
+  std::string file(const std::string& name) const { return dir.folder() + name; }
+
+  FakeProgramFolder dir;
+  std::vector<std::string> shown;
+};
+
+TEST_F(TextProjectProgramTest, EveryCardReachesItsReaderAndTheRestAreNamed) {
+  // The files of the objects, written by the program's own writers where it has them.
+  start({"zelt"});
+  bool failed = false;
+  daWriteTINFile(file("hill.tin"), {makeSmallTin("hill", {{0, 0, 1}, {10, 0, 2}, {0, 10, 3}}, {{1, 2, 3}})}, failed);
+  ASSERT_FALSE(failed);
+  ASSERT_TRUE(buildFlat2DGrid(2, 2, 20.0, 20.0));
+  ASSERT_TRUE(daWrite2DGridFile(file("flat.2dg")));
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({2, 2, 1, 20.0, 20.0, 5.0}));
+  ASSERT_TRUE(daWrite3DGridFile(file("block.3dg")));
+  LoadDefaults(1, file("site.ini"), -1);
+  stop();
+  std::ofstream(file("colours.pal")) << "PALETTE\n1\n\"ocean\" 2\n0 0.0 1.0\n0 0 0 255\n1 255 255 255\n";
+  std::ofstream(file("plain.2dm")) << "MESH2D\nE3T 1 1 2 3 1\nND 1 0 0 0\nND 2 10 0 0\nND 3 0 10 0\n";
+  std::ofstream(file("solid.3dm")) << "MESH3D\nE4T 1 1 2 3 4 1\nND 1 0 0 0\nND 2 10 0 0\nND 3 0 10 0\nND 4 0 0 10\n";
+  std::ofstream(file("wells.bor")) << "BHOLE\nBEGH\nBNAM \"north\"\nCONT 2\n  0\t0\t10\t1\t3\t0\n  0\t0\t0\t2\t4\t0\n"
+                                      "ENDH\n";
+  std::ofstream(file("site.kvj")) << "PROJECT\nversion 6\ntin hill.tin\ngrid2d flat.2dg\ngrid3d block.3dg\n"
+                                     "mesh2d plain.2dm\nplv3dm solid.3dm\nbhole wells.bor\nstngs site.ini\n"
+                                     "pal colours.pal\nuseprojname 0\ngage site.gag\nplot old.plt\n"
+                                     "mt3d site.mts\nfrobnicate x\nmt3d other.mts\nbegtree\nBEGTREE\nENDTREE\n";
+
+  keepMessages(3);
+  start({"zelt", "-f", file("site.kvj")});
+  ASSERT_TRUE(processUntil([this] { return shown.size() == 3 && !QApplication::activeModalWidget(); }));
+  const struct {
+    const char* card;
+    std::function<bool()> read;
+  } objects[] = {
+      {"tin", [] { return tnGetTinCount() == 1; }},
+      {"grid2d", [] { return ge2DGrid().exists(); }},
+      {"grid3d", [] { return ge3DGrid().exists(); }},
+      {"mesh2d", [] { return me2DMesh().elements.count == 1; }},
+      {"plv3dm", [] { return me3DMesh().elements.count == 1; }},
+      {"bhole", [] { return bhCountBoreholes(bhGetBoreholeList()) == 1; }},
+      {"pal", [] { return paFindPalette("ocean") >= 0; }},
+      {"useprojname", [] { return !daGetModelSubfolders(); }},
+  };
+  for (const auto& object : objects) EXPECT_TRUE(object.read()) << object.card;
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "Gages must be imported through the Gages... Dialog",
+                       "Old plotfile version.  Plot file will not be opened",
+                       "These cards of the file were not read (no reader for them in this program): mt3d, frobnicate.",
+                   }));
+}
+
+}  // namespace

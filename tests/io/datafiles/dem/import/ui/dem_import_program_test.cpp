@@ -155,6 +155,27 @@ TEST_F(DemImportProgramTest, AnArcGridAsScatterPointsShowsItsTitleUnitsCountsAnd
   EXPECT_EQ(dmDEMImportState().demCount(), 0) << "Cancel leaves no DEMs";
 }
 
+TEST_F(DemImportProgramTest, AGrassGridAsAGridSaysGridsComeAsScatterPoints) {
+  std::ofstream(dir.folder() + "site.ggd") << "north: 2\nsouth: 0\neast: 2\nwest: 0\nrows: 2\ncols: 2\n1 2\n3 4\n";
+  start({"zelt"});
+  std::string asked, told = "none";
+  openFile(dir.folder() + "site.ggd", [&](QWidget* question) {
+    asked = question->windowTitle().toStdString();
+    for (QRadioButton* choice : question->findChildren<QRadioButton*>())
+      if (choice->text() == "Import as a grid") choice->setChecked(true);
+    whenModal([&](QWidget* message) {
+      const auto* text = message->findChild<QLabel*>("qt_msgbox_label");
+      told = text ? text->text().toStdString() : "";
+      static_cast<QDialog*>(message)->accept();
+    });
+    static_cast<QDialog*>(question)->accept();
+  });
+  ASSERT_TRUE(processUntil([&] { return told != "none" && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(asked, "GRASS data");
+  EXPECT_EQ(told, "ASCII grids are imported as scatter points only.");
+  EXPECT_EQ(dmDEMImportState().demCount(), 0);
+}
+
 TEST_F(DemImportProgramTest, AKeptGridOfAnotherTypeClosesTheNextImport) {
   std::ofstream(dir.folder() + "small.asc") << "ncols 2\nnrows 1\nxllcorner 0\nyllcorner 0\ncellsize 1\n"
                                                "NODATA_value -9999\n1 2\n";

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QtTest/QTest>
 #include <filesystem>
@@ -176,7 +177,7 @@ TEST_F(DemImportProgramTest, AGrassGridAsAGridSaysGridsComeAsScatterPoints) {
   EXPECT_EQ(dmDEMImportState().demCount(), 0);
 }
 
-TEST_F(DemImportProgramTest, AKeptGridOfAnotherTypeClosesTheNextImport) {
+TEST_F(DemImportProgramTest, AKeptGridIsOfferedToTheNextImportAndOneOfAnotherTypeClosesIt) {
   std::ofstream(dir.folder() + "small.asc") << "ncols 2\nnrows 1\nxllcorner 0\nyllcorner 0\ncellsize 1\n"
                                                "NODATA_value -9999\n1 2\n";
   std::ofstream(dir.folder() + "other.dem") << "not a grid of the same kind\n";
@@ -194,6 +195,26 @@ TEST_F(DemImportProgramTest, AKeptGridOfAnotherTypeClosesTheNextImport) {
   });
   ASSERT_TRUE(processUntil([&] { return nameAsked && !QApplication::activeModalWidget(); }));
   ASSERT_TRUE(dmDEMImportState().HasGrid()) << "kept when the name was cancelled";
+
+  // Kept on Yes, the grid's DEM joins the new file; Cancel puts back what was held.
+  int listed = 0;
+  bool cancelled = false;
+  openFile(dir.folder() + "small.asc", [&](QWidget* question) {
+    whenModal([&](QWidget* keep) {
+      whenModal([&](QWidget* dialog) {
+        listed = item<QListWidget>(dialog, 10)->count();
+        cancelled = true;
+        static_cast<QDialog*>(dialog)->reject();
+      });
+      for (QAbstractButton* button : keep->findChildren<QAbstractButton*>())
+        if (button->text().remove('&') == "Yes") button->click();
+    });
+    static_cast<QDialog*>(question)->accept();
+  });
+  ASSERT_TRUE(processUntil([&] { return cancelled && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(listed, 2);
+  EXPECT_EQ(dmDEMImportState().demCount(), 1);
+  EXPECT_TRUE(dmDEMImportState().HasGrid());
 
   std::string warned = "none";
   openFile(dir.folder() + "other.dem", [&](QWidget* message) {

@@ -42,6 +42,7 @@ TEST_F(FileKindsTest, FirstTokenThenExtension) {
       {"h.kvm", "", FK_TEMPLATE},
       {"i.grd", "DSAA\n", 51},
       {"j.ggd", "north: 1\n", 50},
+      {"tile.DT1", "UHL1", 48},
       {"k.unknown", "hello\n", FK_UNKNOWN},
       {"noextension", "", FK_UNKNOWN},
       {"l.csv", "\n1,2\n", FK_DELIMITED_TEXT},

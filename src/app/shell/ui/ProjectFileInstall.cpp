@@ -10,6 +10,7 @@
 #include "core/project/ProjectFileEntries.h"
 #include "core/project/ProjectState.h"
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
+#include "io/datafiles/dem/import/ui/DemFileOpening.h"
 #include "io/datafiles/image/ImageOpening.h"
 #include "io/datafiles/map/MapFileInstall.h"
 #include "io/datafiles/material/MaterialFileInstall.h"
@@ -70,6 +71,7 @@ void daInstallProjectFiles() {
   daInstallMapFiles();
   daInstallImageFiles();
   daInstallDatasetFiles();
+  dmInstallDEMFiles();
   tiInstallTextImport();
   odInstallDatabaseImport();
   for (int id : {kFileOpen, kFileOpenButton}) cmSetCommandHandler(id, [] { OpenAnyFile(std::nullopt); });

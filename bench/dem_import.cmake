@@ -1,0 +1,1 @@
+zelt_bench(bench_dem_import dem_import_bench.cpp LIBS zelt_demimport)

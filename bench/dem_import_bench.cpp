@@ -1,0 +1,103 @@
+// The DEM import against bare work over the same data, in the same run (counter "ratio"):
+// building the grid of a 2000 x 2000 Arc ASCII grid, target within 3x of reading its 4 x 10^6
+// numbers with the program's line and token readers; one 3 x 3 smoothing pass of a 2000 x 2000
+// grid, target within 4x of a plain 3 x 3 mean over the same floats.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/io/LineReader.h"
+#include "base/io/TokenReader.h"
+#include "io/datafiles/dem/import/DemGrid.h"
+#include "io/datafiles/dem/import/DemImportState.h"
+#include "io/datafiles/dem/import/DemSmoothing.h"
+#include "paired_timing.h"
+
+namespace {
+
+constexpr int kSide = 2000;
+
+class ArcGridFile {
+ public:
+  ArcGridFile() : path_(std::filesystem::temp_directory_path() / "zelt_dem_import_bench.asc") {
+    std::FILE* file = std::fopen(path_.c_str(), "wb");
+    std::mt19937_64 random(2026);
+    std::uniform_real_distribution<double> number(0.0, 3000.0);
+    std::fprintf(file, "ncols %d\nnrows %d\nxllcorner 0\nyllcorner 0\ncellsize 10\nNODATA_value -9999\n", kSide, kSide);
+    for (int row = 0; row < kSide; ++row) {
+      for (int col = 0; col < kSide; ++col) std::fprintf(file, "%.2f ", number(random));
+      std::fputc('\n', file);
+    }
+    std::fclose(file);
+  }
+  ~ArcGridFile() { std::filesystem::remove(path_); }
+  std::string path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+const ArcGridFile arcGridFile;
+
+void BM_ReadArcGridAgainstTokenReading(benchmark::State& state) {
+  std::vector<double> values;
+  timeAgainstReference(
+      state,
+      [&] {
+        dmClearDEMData();
+        std::vector<std::string> names{arcGridFile.path()};
+        int actual = 0;
+        dmImportDEM(DEM_ARC, "", names, actual);
+        demimportrec& dem = dmDEMImportState();
+        dmGetDEMExtents(dem.ymin, dem.ymax, dem.xmax, dem.xmin);
+      },
+      [&] { benchmark::DoNotOptimize(dmiReadDEMs(1, 0, DEM_ARC)); }, [&] { values.clear(); },
+      [&] {
+        std::FILE* file = std::fopen(arcGridFile.path().c_str(), "rb");
+        std::string line;
+        for (int skip = 0; skip < 6; ++skip) ioReadLine(line, file);
+        while (ioReadLine(line, file))
+          for (double value = 0.0; ioReadDouble(line, value);) values.push_back(value);
+        std::fclose(file);
+        benchmark::DoNotOptimize(values.data());
+      });
+  dmClearDEMData();
+}
+BENCHMARK(BM_ReadArcGridAgainstTokenReading)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SmoothingPassAgainstPlainMean(benchmark::State& state) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<float> number(0.0f, 100.0f);
+  std::vector<float> source(static_cast<std::size_t>(kSide) * kSide), mean(source.size());
+  for (float& v : source) v = number(random);
+  demimportrec& dem = dmDEMImportState();
+  timeAgainstReference(
+      state,
+      [&] {
+        dmClearDEMData();
+        dem.ncols = dem.nrows = kSide;
+        dem.dx = dem.dy = 10.0;
+        dem.cells.assign(kSide, std::vector<demcellrec>(kSide));
+        for (int i = 0; i < kSide; ++i)
+          for (int j = 0; j < kSide; ++j) dem.cells[i][j] = {source[static_cast<std::size_t>(i) * kSide + j], 1u};
+      },
+      [&] { dmSmoothDEM(); }, [] {},
+      [&] {
+        for (int i = 1; i < kSide - 1; ++i)
+          for (int j = 1; j < kSide - 1; ++j) {
+            float sum = 0.0f;
+            for (int a = -1; a <= 1; ++a)
+              for (int b = -1; b <= 1; ++b) sum += source[static_cast<std::size_t>(i + a) * kSide + j + b];
+            mean[static_cast<std::size_t>(i) * kSide + j] = sum / 9.0f;
+          }
+        benchmark::DoNotOptimize(mean.data());
+      });
+  dmClearDEMData();
+}
+BENCHMARK(BM_SmoothingPassAgainstPlainMean)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

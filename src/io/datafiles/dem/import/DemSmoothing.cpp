@@ -1,0 +1,165 @@
+#include "io/datafiles/dem/import/DemSmoothing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "base/progress/Progress.h"
+#include "io/datafiles/dem/import/DemImportState.h"
+
+namespace {
+
+DemSmoothingOptionsEditor& editor() {
+  static DemSmoothingOptionsEditor installed = nullptr;
+  return installed;
+}
+
+// The raw inverse-square weights of one filter size, by offset; 0 at the centre.
+struct RawWeights {
+  int half = 1;
+  std::vector<float> weights;  // (2 half + 1)^2, column offset major
+  float At(int a, int b) const { return weights[static_cast<std::size_t>((a + half) * (2 * half + 1) + b + half)]; }
+};
+
+RawWeights rawWeights(int size, double dx, double dy) {
+  RawWeights raw;
+  raw.half = size / 2;
+  const int side = 2 * raw.half + 1;
+  raw.weights.assign(static_cast<std::size_t>(side * side), 0.0f);
+  for (int a = -raw.half; a <= raw.half; ++a)
+    for (int b = -raw.half; b <= raw.half; ++b) {
+      if (a == 0 && b == 0) continue;
+      const float d2 = static_cast<float>((a * dx) * (a * dx) + (b * dy) * (b * dy));
+      raw.weights[static_cast<std::size_t>((a + raw.half) * side + b + raw.half)] = d2 > 0.0f ? 1.0f / d2 : 0.0f;
+    }
+  return raw;
+}
+
+// Which neighbour offsets of an index lie inside 0..count-1, as the distances to the two ends
+// (capped at the filter's half width): the boundary situation along one axis.
+int reach(int index, int count, int half, bool low) {
+  const int room = low ? index : count - 1 - index;
+  return room < half ? room : half;
+}
+
+}  // namespace
+
+DemSmoothingOptions& dmSmoothingOptions() {
+  static DemSmoothingOptions options;
+  return options;
+}
+
+void dmiFreeStoredElevations() {
+  std::vector<float>().swap(dmDEMImportState().storedElevations);
+}
+
+void dmSetSmoothingOptionsEditor(DemSmoothingOptionsEditor installed) { editor() = installed; }
+
+bool dmEditSmoothingOptions() { return editor() && editor()(dmSmoothingOptions()); }
+
+void dmSmoothDEM() {
+  demimportrec& state = dmDEMImportState();
+  const DemSmoothingOptions& options = dmSmoothingOptions();
+  const int ncols = state.ncols, nrows = state.nrows;
+  if (!state.HasGrid() || ncols <= 0 || nrows <= 0) return;
+  const RawWeights raw = rawWeights(options.filterSize == 5 ? 5 : 3, state.dx, state.dy);
+  const int half = raw.half, side = 2 * half + 1;
+  dmiFreeStoredElevations();
+  if (options.storeElevations) {
+    state.storedElevations.resize(static_cast<std::size_t>(ncols) * nrows);
+    for (int i = 0; i < ncols; ++i)
+      for (int j = 0; j < nrows; ++j)
+        state.storedElevations[static_cast<std::size_t>(i) * nrows + j] = state.cells[i][j].elevation;
+  }
+  // The sum of the raw weights inside the grid for every boundary situation: the reach west, east,
+  // south and north, each 0..half.
+  const int situations = half + 1;
+  std::vector<float> sums(static_cast<std::size_t>(situations * situations * situations * situations), 0.0f);
+  const auto situation = [&](int west, int east, int south, int north) {
+    return static_cast<std::size_t>(((west * situations + east) * situations + south) * situations + north);
+  };
+  for (int w = 0; w <= half; ++w)
+    for (int e = 0; e <= half; ++e)
+      for (int s = 0; s <= half; ++s)
+        for (int n = 0; n <= half; ++n) {
+          float sum = 0.0f;
+          for (int a = -w; a <= e; ++a)
+            for (int b = -s; b <= n; ++b) sum += raw.At(a, b);
+          sums[situation(w, e, s, n)] = sum;
+        }
+  // The filter of every boundary situation: the cell's own weight, and the neighbours inside the grid
+  // sharing 1 - ratio by their raw weights (a lone cell keeps its value).
+  const float ratio = static_cast<float>(options.filterRatio);
+  const float limit = static_cast<float>(options.maxElevationChange);
+  const std::size_t cellsPerFilter = static_cast<std::size_t>(side * side);
+  const auto offset = [&](int a, int b) { return static_cast<std::size_t>((a + half) * side + b + half); };
+  std::vector<float> filters(sums.size() * cellsPerFilter, 0.0f);
+  for (int w = 0; w <= half; ++w)
+    for (int e = 0; e <= half; ++e)
+      for (int s = 0; s <= half; ++s)
+        for (int n = 0; n <= half; ++n) {
+          float* filter = &filters[situation(w, e, s, n) * cellsPerFilter];
+          const float sum = sums[situation(w, e, s, n)];
+          filter[offset(0, 0)] = sum > 0.0f ? ratio : 1.0f;
+          for (int a = -w; a <= e; ++a)
+            for (int b = -s; b <= n; ++b)
+              if ((a != 0 || b != 0) && sum > 0.0f) filter[offset(a, b)] = (1.0f - ratio) / sum * raw.At(a, b);
+        }
+  std::vector<float> cleared(cellsPerFilter);
+  std::vector<const demcellrec*> columns(static_cast<std::size_t>(side));
+  for (int pass = 1; pass <= options.iterationCount; ++pass) {
+    char text[64];
+    std::snprintf(text, sizeof text, "Smoothing for iteration %d", pass);
+    utShowProgress(0.0, text, 0);
+    const int every = ncols / 20;
+    for (int i = 0; i < ncols; ++i) {
+      if (every == 0 || i % every == 0) utShowProgress(static_cast<double>(i) / ncols, text, 1);
+      const int west = reach(i, ncols, half, true), east = reach(i, ncols, half, false);
+      for (int a = -west; a <= east; ++a) columns[static_cast<std::size_t>(a + half)] = state.cells[i + a].data();
+      demcellrec* column = state.cells[i].data();
+      for (int j = 0; j < nrows; ++j) {
+        demcellrec& cell = column[j];
+        if (!cell.HasValue()) continue;
+        const int south = reach(j, nrows, half, true), north = reach(j, nrows, half, false);
+        const float* weights = &filters[situation(west, east, south, north) * cellsPerFilter];
+        // Neighbours without a value drop out; the rest, the cell's own weight included, sum to 1 again.
+        bool missing = false;
+        for (int a = -west; a <= east && !missing; ++a)
+          for (int b = -south; b <= north; ++b)
+            if (!columns[static_cast<std::size_t>(a + half)][j + b].HasValue()) missing = true;
+        if (missing) {
+          std::copy(weights, weights + cellsPerFilter, cleared.begin());
+          float total = 0.0f;
+          for (int a = -west; a <= east; ++a)
+            for (int b = -south; b <= north; ++b) {
+              if (!columns[static_cast<std::size_t>(a + half)][j + b].HasValue()) cleared[offset(a, b)] = 0.0f;
+              total += cleared[offset(a, b)];
+            }
+          if (total > 0.0f)
+            for (float& w : cleared) w /= total;
+          weights = cleared.data();
+        }
+        float smoothed = 0.0f;
+        for (int a = -west; a <= east; ++a) {
+          const demcellrec* neighbours = columns[static_cast<std::size_t>(a + half)] + j;
+          const float* row = weights + offset(a, 0);
+          for (int b = -south; b <= north; ++b)
+            if (row[b] > 0.0f) smoothed += row[b] * neighbours[b].elevation;
+        }
+        if (std::fabs(smoothed) < 1e-6f) smoothed = 0.0f;
+        const float reference = state.storedElevations.empty()
+                                    ? cell.elevation
+                                    : state.storedElevations[static_cast<std::size_t>(i) * nrows + j];
+        if (smoothed - reference > limit) {
+          cell.elevation = reference + limit;
+        } else if (reference - smoothed > limit) {
+          cell.elevation = reference - limit;
+        } else {
+          cell.elevation = smoothed;
+        }
+      }
+    }
+    utShowProgress(1.0, text, 2);
+  }
+}

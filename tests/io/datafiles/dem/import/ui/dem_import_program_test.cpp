@@ -1,0 +1,231 @@
+// DEM files in the running program: File > Open of a DEM written by GDAL shows the import dialog for
+// its type with the DEM's rectangle on the clip canvas; dragging the clip rectangle moves it, and OK
+// with a name makes a 2D scatter set contoured by "elevations". An Arc grid opened as scatter points
+// shows its own title, units and counts.
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QtTest/QTest>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "GdalDemFiles.h"
+#include "RunningProgramFixture.h"
+#include "data/DataSet.h"
+#include "geom/scatter/ScatterSet.h"
+#include "io/datafiles/dem/import/DemImportState.h"
+#include "platform/process/FakeProgram.h"
+#include "uikit/ui/CanvasWindowZELT.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+constexpr int kFileOpen = 37447;
+
+class DemImportProgramTest : public RunningProgramFixture {
+ protected:
+  void TearDown() override {
+    RunningProgramFixture::TearDown();
+    dmiCloseDTEDFiles();
+    dmClearDEMData();
+  }
+  // File > Open of the path; then answers the next window the command shows.
+  void openFile(const std::string& path, std::function<void(QWidget*)> then) {
+    ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+    whenModal([path, then](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+      whenModal(then);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    triggerWhenAccepted(kFileOpen);
+  }
+  template <typename T>
+  static T* item(QWidget* dialog, int id) {
+    auto* found = dynamic_cast<T*>(kitDialogItem(dialog, id));
+    EXPECT_NE(found, nullptr) << id;
+    return found;
+  }
+  static std::string label(QWidget* dialog, int id) { return item<QLabel>(dialog, id)->text().toStdString(); }
+  FakeProgramFolder dir;
+};
+
+TEST_F(DemImportProgramTest, AUsgsDemOpensIntoTheClipCanvasAndBecomesAScatterSet) {
+  if (!writeGdalDemFiles(dir.folder())) GTEST_SKIP() << "GDAL's Python bindings are not installed";
+  start({"zelt"});
+  struct Shown {
+    std::string title, entry;
+    bool radios = false, smooth = false, drawn = false;
+    double movedX = 0, movedY = 0, width = 0, height = 0;
+  } shown;
+  double width = 0, height = 0;
+  bool named = false;
+  openFile(dir.folder() + "usgs.dem", [&](QWidget* dialog) {
+    const demimportrec& state = dmDEMImportState();
+    shown.title = dialog->windowTitle().toStdString();
+    shown.radios = item<QRadioButton>(dialog, 72)->isEnabled() && item<QRadioButton>(dialog, 73)->isEnabled();
+    shown.smooth = item<QCheckBox>(dialog, 76)->isChecked();
+    shown.entry = item<QListWidget>(dialog, 10)->item(0)->text().toStdString();
+    auto* canvas = item<CCanvasWindowZELT>(dialog, 20);
+    // The DEM's rectangle is drawn in colour 6 (selected) over the background.
+    const QImage picture = canvas->grab().toImage();
+    shown.drawn = picture.pixelColor(canvas->width() / 2, canvas->height() / 2) != picture.pixelColor(1, 1);
+    const double xmin = state.xmin, ymin = state.ymin;
+    width = state.xmax - state.xmin, height = state.ymax - state.ymin;
+    const QPoint middle(canvas->width() / 2, canvas->height() / 2);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, middle);
+    QMouseEvent move(QEvent::MouseMove, QPointF(middle + QPoint(20, -10)), canvas->mapToGlobal(QPointF(middle + QPoint(20, -10))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &move);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, middle + QPoint(20, -10));
+    shown.movedX = state.xmin - xmin, shown.movedY = state.ymin - ymin;
+    shown.width = state.xmax - state.xmin, shown.height = state.ymax - state.ymin;
+    item<QPushButton>(dialog, 21)->click();  // Enclose All DEM(s)
+    whenModal([&](QWidget* question) {
+      named = true;
+      static_cast<QDialog*>(question)->accept();
+    });
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  ASSERT_TRUE(processUntil([] { return scGet2DScatterList().count == 1; }));
+  EXPECT_EQ(shown.title, "Importing USGS DEMs");
+  EXPECT_TRUE(shown.radios);
+  EXPECT_TRUE(shown.smooth);
+  EXPECT_EQ(shown.entry, "usgs.dem");
+  EXPECT_TRUE(shown.drawn);
+  EXPECT_GT(shown.movedX, 0.0);
+  EXPECT_GT(shown.movedY, 0.0);
+  EXPECT_NEAR(shown.width, width, 1e-6) << "moved, not resized";
+  EXPECT_NEAR(shown.height, height, 1e-6);
+  EXPECT_TRUE(named);
+  scatterrec* set = scGet2DScatterList().active;
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->GetName(), "usgs.dem");
+  EXPECT_EQ(set->points.count, 121);
+  functionrec* contoured = set->points.scalars.GetActive(true);
+  ASSERT_NE(contoured, nullptr);
+  EXPECT_EQ(contoured->GetName(), "elevations");
+  EXPECT_FALSE(dmDEMImportState().HasGrid());
+}
+
+TEST_F(DemImportProgramTest, AnArcGridAsScatterPointsShowsItsTitleUnitsCountsAndGoesWithDelete) {
+  std::ofstream arc(dir.folder() + "square.asc");
+  arc << "ncols 101\nnrows 101\nxllcorner 0\nyllcorner 0\ncellsize 1\nNODATA_value -9999\n";
+  for (int n = 0; n < 101 * 101; ++n) arc << (n % 7) << (n % 101 == 100 ? "\n" : " ");
+  arc.close();
+  start({"zelt"});
+  std::string asked, title, total, clipped;
+  bool radios = true, smooth = true, deleted = false;
+  openFile(dir.folder() + "square.asc", [&](QWidget* question) {
+    asked = question->windowTitle().toStdString();
+    whenModal([&](QWidget* dialog) {
+      title = dialog->windowTitle().toStdString();
+      radios = item<QRadioButton>(dialog, 72)->isEnabled();
+      smooth = item<QCheckBox>(dialog, 76)->isChecked();
+      auto* thinning = item<QLineEdit>(dialog, 68);
+      thinning->setFocus();
+      thinning->selectAll();
+      QTest::keyClicks(thinning, "2");
+      item<QLineEdit>(dialog, 23)->setFocus();
+      total = label(dialog, 2862), clipped = label(dialog, 27);
+      item<QPushButton>(dialog, 17)->click();  // Delete the only DEM
+      deleted = item<QListWidget>(dialog, 10)->count() == 0 && !item<QPushButton>(dialog, 17)->isEnabled() &&
+                label(dialog, 2862) == "Approximate total points 0" && label(dialog, 27) == "Approximate clipped points 0";
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    static_cast<QDialog*>(question)->accept();  // "Import as scatter points"
+  });
+  ASSERT_TRUE(processUntil([&] { return !clipped.empty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(asked, "ARCINFO data");
+  EXPECT_EQ(title, "Importing ArcInfo Grid");
+  EXPECT_FALSE(radios);
+  EXPECT_FALSE(smooth);
+  EXPECT_EQ(total, "Approximate total points 10201");
+  EXPECT_EQ(clipped, "Approximate clipped points 2550");
+  EXPECT_TRUE(deleted) << "an empty list, Delete disabled, counts of 0";
+  EXPECT_EQ(scGet2DScatterList().count, 0);
+  EXPECT_EQ(dmDEMImportState().demCount(), 0) << "Cancel leaves no DEMs";
+}
+
+TEST_F(DemImportProgramTest, AGrassGridAsAGridSaysGridsComeAsScatterPoints) {
+  std::ofstream(dir.folder() + "site.ggd") << "north: 2\nsouth: 0\neast: 2\nwest: 0\nrows: 2\ncols: 2\n1 2\n3 4\n";
+  start({"zelt"});
+  std::string asked, told = "none";
+  openFile(dir.folder() + "site.ggd", [&](QWidget* question) {
+    asked = question->windowTitle().toStdString();
+    for (QRadioButton* choice : question->findChildren<QRadioButton*>())
+      if (choice->text() == "Import as a grid") choice->setChecked(true);
+    whenModal([&](QWidget* message) {
+      const auto* text = message->findChild<QLabel*>("qt_msgbox_label");
+      told = text ? text->text().toStdString() : "";
+      static_cast<QDialog*>(message)->accept();
+    });
+    static_cast<QDialog*>(question)->accept();
+  });
+  ASSERT_TRUE(processUntil([&] { return told != "none" && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(asked, "GRASS data");
+  EXPECT_EQ(told, "ASCII grids are imported as scatter points only.");
+  EXPECT_EQ(dmDEMImportState().demCount(), 0);
+}
+
+TEST_F(DemImportProgramTest, AKeptGridIsOfferedToTheNextImportAndOneOfAnotherTypeClosesIt) {
+  std::ofstream(dir.folder() + "small.asc") << "ncols 2\nnrows 1\nxllcorner 0\nyllcorner 0\ncellsize 1\n"
+                                               "NODATA_value -9999\n1 2\n";
+  std::ofstream(dir.folder() + "other.dem") << "not a grid of the same kind\n";
+  start({"zelt"});
+  bool nameAsked = false;
+  openFile(dir.folder() + "small.asc", [&](QWidget* question) {
+    whenModal([&](QWidget* dialog) {
+      whenModal([&](QWidget* name) {
+        nameAsked = true;
+        static_cast<QDialog*>(name)->reject();
+      });
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    static_cast<QDialog*>(question)->accept();
+  });
+  ASSERT_TRUE(processUntil([&] { return nameAsked && !QApplication::activeModalWidget(); }));
+  ASSERT_TRUE(dmDEMImportState().HasGrid()) << "kept when the name was cancelled";
+
+  // Kept on Yes, the grid's DEM joins the new file; Cancel puts back what was held.
+  int listed = 0;
+  bool cancelled = false;
+  openFile(dir.folder() + "small.asc", [&](QWidget* question) {
+    whenModal([&](QWidget* keep) {
+      whenModal([&](QWidget* dialog) {
+        listed = item<QListWidget>(dialog, 10)->count();
+        cancelled = true;
+        static_cast<QDialog*>(dialog)->reject();
+      });
+      for (QAbstractButton* button : keep->findChildren<QAbstractButton*>())
+        if (button->text().remove('&') == "Yes") button->click();
+    });
+    static_cast<QDialog*>(question)->accept();
+  });
+  ASSERT_TRUE(processUntil([&] { return cancelled && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(listed, 2);
+  EXPECT_EQ(dmDEMImportState().demCount(), 1);
+  EXPECT_TRUE(dmDEMImportState().HasGrid());
+
+  std::string warned = "none";
+  openFile(dir.folder() + "other.dem", [&](QWidget* message) {
+    const auto* text = message->findChild<QLabel*>("qt_msgbox_label");
+    warned = text ? text->text().toStdString() : "";
+    static_cast<QDialog*>(message)->accept();
+  });
+  ASSERT_TRUE(processUntil([&] { return warned != "none" && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(warned, "New DEM files do not match existing DEM(s) type and will not be read in.");
+  EXPECT_EQ(scGet2DScatterList().count, 0);
+  EXPECT_TRUE(dmDEMImportState().HasGrid());
+}
+
+}  // namespace

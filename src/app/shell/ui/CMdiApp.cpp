@@ -95,6 +95,7 @@
 #include "models/modflow/packages/ui/PackageCommands.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "models/modpath/data/ui/ModpathCommands.h"
+#include "models/utchem/ui/UtchemCommands.h"
 #include "models/observations/FlowObservationFiles.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
@@ -265,6 +266,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   plInstallFlowDataOptions();
   mfInstallModflowCommands();
   mpInstallModpathCommands();
+  chInstallUtchemCommands();
   mfInstallPackageCommands();
   mfInstallBarrierCommands();
   mfInstallLakeCommands();

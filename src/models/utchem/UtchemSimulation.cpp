@@ -14,7 +14,6 @@
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
-#include "io/project/groups/ModelFiles.h"
 #include "models/utchem/UtchemArrays.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -133,10 +132,4 @@ bool chWriteSimulation() {
 
 void chInstallUtchem() {
   fdiSetGridModelHooks(GridModel::Utchem, {chSimulationExists, [] { chDeleteSimulation(); }});
-  ModelFileWriter writer;
-  writer.exists = chSimulationExists;
-  writer.superFileName = chGetSuperFilePath;
-  writer.setSuperFileName = chSetSuperFilePath;
-  writer.write = [] { chWriteSimulation(); };
-  daSetModelFileWriter(MK_UTCHEM, std::move(writer));
 }

@@ -31,6 +31,5 @@ std::string chSuperFileText(chsimrec& sim);
 // Writes the super file at chGetSuperFilePath; false without a simulation or when it cannot be written.
 bool chWriteSimulation();
 
-// Registers the simulation with the 3D grid (replacement and deletion delete it) and with the
-// project's model files.
+// Registers the simulation with the 3D grid: replacing or deleting the grid deletes it.
 void chInstallUtchem();

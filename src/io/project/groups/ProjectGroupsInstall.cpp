@@ -21,6 +21,7 @@
 #include "io/project/groups/MaterialGroup.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/ModflowModelFiles.h"
+#include "io/project/groups/UtchemModelFiles.h"
 #include "io/project/groups/ParticleGroups.h"
 #include "io/project/groups/TinGroups.h"
 #include "zopa/H5Handle.h"
@@ -164,5 +165,6 @@ void daInstallProjectGroups() {
   installReaders();
   daInstallMapDataGroups();
   daInstallModflowModelFiles();
+  daInstallUtchemModelFiles();
   daInstallParticleGroups();
 }

@@ -1,6 +1,11 @@
 // The life of the UTCHEM simulation on the 3D grid, its super-file path and text, and the enabling
 // of the UTCHEM menu.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "GridFixture.h"
 #include "core/project/ProjectState.h"
@@ -110,6 +115,24 @@ TEST_F(UtchemSimulationTest, TheSuperFileNamesTheGridAndTheReferenceTime) {
   ge3DGrid().originZ = -1e-3;
   const std::string origin = "ORIGIN 12.5 0.0 -0.001\n";
   EXPECT_EQ(chSuperFileText(sim), "UTCHEM\n" + origin + "ROTZ  30\nREFTIME  s 1 1990 1 1 1 1 12\n");
+}
+
+TEST_F(UtchemSimulationTest, TheSuperFileIsWrittenAtItsPath) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zelt-utchem-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  EXPECT_FALSE(chWriteSimulation()) << "no simulation";
+  build3D(2, 2, 2);
+  ASSERT_TRUE(chNewSimulation(true));
+  EXPECT_FALSE(chWriteSimulation()) << "no path";
+  chSetSuperFilePath((folder / "run.utc").string());
+  ASSERT_TRUE(chWriteSimulation());
+  std::ifstream in(folder / "run.uts", std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(text, chSuperFileText(*chGetSimulation()));
+  chSetSuperFilePath((folder / "missing" / "run.uts").string());
+  EXPECT_FALSE(chWriteSimulation()) << "a folder that does not exist";
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(UtchemSimulationTest, TheMenuFollowsTheSimulationAndItsSpecies) {

@@ -60,16 +60,18 @@ bool chNewSimulation(bool initialize) {
     utMessageOkCancel(MSG_WARNING, "Delete existing UTCHEM data?", &ok);
     if (!ok) return false;
   }
+  // The new record is complete before the old one goes, so that running out of memory keeps it.
   std::unique_ptr<chsimrec> fresh;
   try {
     fresh = std::make_unique<chsimrec>();
+    if (initialize) chFitSimulationArrays(*fresh);
   } catch (const std::bad_alloc&) {
+    fresh.reset();
     utOutOfMemory("chNewSimulation");
     return false;
   }
   chDeleteSimulation();
   current() = std::move(fresh);
-  if (initialize) chFitSimulationArrays(*current());
   setProjectModifiedFlags(PM_UTCHEM, 1);
   chSetSuperFilePath("");
   return true;

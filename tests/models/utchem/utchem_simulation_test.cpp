@@ -8,6 +8,8 @@
 #include <iterator>
 
 #include "GridFixture.h"
+#include "base/Messages.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "core/project/ProjectState.h"
 #include "models/utchem/UtchemMenu.h"
 #include "models/utchem/UtchemSimulation.h"
@@ -67,6 +69,34 @@ TEST_F(UtchemSimulationTest, ReplacingAsksAndCancelKeepsTheRecordAndItsPath) {
   EXPECT_TRUE(chNewSimulation(true));
   EXPECT_EQ(chGetSimulation()->title.runNumber, "");
   EXPECT_EQ(chGetSuperFilePath(), "");
+}
+
+TEST_F(UtchemSimulationTest, ANewSimulationThatRunsOutOfMemoryKeepsTheOldOne) {
+  build3D(2, 2, 2);
+  ASSERT_TRUE(chNewSimulation(true));
+  bool reported = false;
+  for (long n = 1;; ++n) {
+    chGetSimulation()->title.runNumber = "old";
+    ui.messages.clear();
+    ui.queueAnswer(IDOK);
+    bool made = false, threw = false;
+    failAllocationAfter(n);
+    try {
+      made = chNewSimulation(true);
+    } catch (const std::bad_alloc&) {
+      threw = true;  // in the question or the messages, outside the record's making
+    }
+    const bool failed = allocationFailed();
+    failAllocationAfter(0);
+    if (!failed) {
+      ASSERT_TRUE(made);
+      break;
+    }
+    ASSERT_TRUE(chSimulationExists()) << n;
+    if (!made && !threw) EXPECT_EQ(chGetSimulation()->title.runNumber, "old") << n;
+    for (const MessageBoxRequest& m : ui.messages) reported = reported || m.text == utOutOfMemoryText("chNewSimulation");
+  }
+  EXPECT_TRUE(reported);
 }
 
 TEST_F(UtchemSimulationTest, TheSuperFilePathIsKeptAsFolderAndName) {

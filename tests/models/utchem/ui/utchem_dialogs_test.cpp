@@ -188,6 +188,7 @@ TEST_F(UtchemDialogsTest, TypedNamesAreCutAndMadeUniqueAndCancelChangesNothing) 
     auto* sheet = static_cast<CSpreadSheetZELT*>(item(d, kNames));
     typeIntoSheet(sheet, 1, 0, "abcdefghij");
     typeIntoSheet(sheet, 2, 0, "surfact");
+    typeIntoSheet(sheet, 3, 0, "sur/f");
     shown = rows(d);
     click(d, IDC_KIT_OK);
   });
@@ -196,6 +197,8 @@ TEST_F(UtchemDialogsTest, TypedNamesAreCutAndMadeUniqueAndCancelChangesNothing) 
   ASSERT_GE(shown.size(), 3u);
   EXPECT_EQ(shown[1], "abcdefgh");
   EXPECT_EQ(shown[2], "surfact (2)");
+  EXPECT_EQ(shown[3], "surf");
+  EXPECT_EQ(ui.messages.size(), 1u) << "the slash is warned about";
   EXPECT_EQ(sim().standard[0].SPNAME, "abcdefgh");
 
   whenModal([](QWidget* d) {

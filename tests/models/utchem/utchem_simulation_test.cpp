@@ -94,7 +94,8 @@ TEST_F(UtchemSimulationTest, ANewSimulationThatRunsOutOfMemoryKeepsTheOldOne) {
     }
     ASSERT_TRUE(chSimulationExists()) << n;
     if (!made && !threw) EXPECT_EQ(chGetSimulation()->title.runNumber, "old") << n;
-    for (const MessageBoxRequest& m : ui.messages) reported = reported || m.text == utOutOfMemoryText("chNewSimulation");
+    for (const MessageBoxRequest& m : ui.messages)
+      reported = reported || m.text == utOutOfMemoryText("chNewSimulation");
   }
   EXPECT_TRUE(reported);
 }

@@ -83,7 +83,8 @@ bool CDlgGeneralOptions::OnInitDialog() {
   m_runNumber->SetText(QString::fromStdString(record.runNumber));
   for (int i = 0; i < 3; ++i) m_title[i]->SetText(QString::fromStdString(record.title[i]));
   m_method->clear();
-  for (const char* name : {"Single point upstream method", "Two point upstream method", "Improved TVD 3rd order method"})
+  for (const char* name :
+       {"Single point upstream method", "Two point upstream method", "Improved TVD 3rd order method"})
     m_method->AddString(name);
   m_method->setCurrentIndex(record.dispersionMethod >= 0 && record.dispersionMethod <= 2 ? record.dispersionMethod : 2);
   (record.IUNIT == 1 ? m_metric : m_english)->setChecked(true);

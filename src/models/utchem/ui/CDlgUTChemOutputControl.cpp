@@ -46,8 +46,10 @@ CDlgUTChemOutputControl::CDlgUTChemOutputControl(const choutputrec& output, QWid
   auto* print = new QGroupBox("Print (text output)", this);
   auto* profilesLayout = new QVBoxLayout(profiles);
   auto* printLayout = new QVBoxLayout(print);
-  for (int i = 0; i < static_cast<int>(std::size(kChecks)); ++i)
-    (i < kProfileChecks ? profilesLayout : printLayout)->addWidget(new CToggleBoxZELT(kChecks[i].caption, kChecks[i].id, this));
+  for (int i = 0; i < static_cast<int>(std::size(kChecks)); ++i) {
+    auto* check = new CToggleBoxZELT(kChecks[i].caption, kChecks[i].id, this);
+    (i < kProfileChecks ? profilesLayout : printLayout)->addWidget(check);
+  }
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(profiles);
   layout->addWidget(print);

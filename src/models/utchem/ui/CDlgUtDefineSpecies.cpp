@@ -1,6 +1,7 @@
 #include "models/utchem/ui/CDlgUtDefineSpecies.h"
 
 #include <QGridLayout>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>

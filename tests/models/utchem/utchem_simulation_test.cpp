@@ -93,7 +93,9 @@ TEST_F(UtchemSimulationTest, ANewSimulationThatRunsOutOfMemoryKeepsTheOldOne) {
       break;
     }
     ASSERT_TRUE(chSimulationExists()) << n;
-    if (!made && !threw) EXPECT_EQ(chGetSimulation()->title.runNumber, "old") << n;
+    if (!made && !threw) {
+      EXPECT_EQ(chGetSimulation()->title.runNumber, "old") << n;
+    }
     for (const MessageBoxRequest& m : ui.messages)
       reported = reported || m.text == utOutOfMemoryText("chNewSimulation");
   }

@@ -1,10 +1,10 @@
 #include "models/utchem/ui/CDlgUtDefineSpecies.h"
 
 #include <QGridLayout>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeNames.h"

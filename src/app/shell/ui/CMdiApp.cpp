@@ -97,6 +97,7 @@
 #include "models/mt3d/ui/TransportCommands.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "models/modpath/data/ui/ModpathCommands.h"
+#include "models/utchem/ui/UtchemCommands.h"
 #include "models/observations/FlowObservationFiles.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
@@ -269,6 +270,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mfInstallModflowCommands();
   mpInstallModpathCommands();
   mtInstallTransportCommands();
+  chInstallUtchemCommands();
   mfInstallPackageCommands();
   mfInstallBarrierCommands();
   mfInstallLakeCommands();

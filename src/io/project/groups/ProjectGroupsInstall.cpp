@@ -22,6 +22,7 @@
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/ModflowModelFiles.h"
 #include "io/project/groups/ModflowSolutions.h"
+#include "io/project/groups/UtchemModelFiles.h"
 #include "io/project/groups/ParticleGroups.h"
 #include "io/project/groups/ShapefileGroups.h"
 #include "io/project/groups/SolutionsGroup.h"
@@ -179,6 +180,7 @@ void daInstallProjectGroups() {
   installReaders();
   daInstallMapDataGroups();
   daInstallModflowModelFiles();
+  daInstallUtchemModelFiles();
   daInstallParticleGroups();
   daInstallSolutionsGroup();
   daInstallModflowSolutions();

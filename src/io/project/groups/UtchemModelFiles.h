@@ -1,0 +1,6 @@
+#pragma once
+// The UTCHEM simulation among the project's model files: saving the project writes its files under
+// its super file's name.
+
+// Registers the UTCHEM writer with the model files (ModelFiles.h).
+void daInstallUtchemModelFiles();

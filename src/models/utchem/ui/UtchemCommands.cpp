@@ -1,0 +1,21 @@
+#include "models/utchem/ui/UtchemCommands.h"
+
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "models/utchem/UtchemMenu.h"
+#include "models/utchem/UtchemSimulation.h"
+#include "models/utchem/ui/CDlgGeneralOptions.h"
+#include "models/utchem/ui/CDlgUTChemConvergeOpts.h"
+#include "models/utchem/ui/CDlgUTChemOutputControl.h"
+
+bool chNewSimulationCommand() { return chNewSimulation(true) && chGeneralOptionsCommand(); }
+
+void chInstallUtchemCommands() {
+  chInstallUtchem();
+  for (int command : chMenuCommands()) cmSetEnableRule(command, [command] { return chIsMenuItemEnabled(command); });
+  cmSetCommandHandler(CH_CMD_NEW_SIMULATION, [] { chNewSimulationCommand(); });
+  cmSetCommandHandler(CH_CMD_DELETE_SIMULATION, [] { chDeleteSimulation(); });
+  cmSetCommandHandler(CH_CMD_GENERAL_OPTIONS, [] { chGeneralOptionsCommand(); });
+  cmSetCommandHandler(CH_CMD_OUTPUT_CONTROL, chOutputControlCommand);
+  cmSetCommandHandler(CH_CMD_CONVERGENCE_OPTIONS, chConvergenceOptionsCommand);
+}

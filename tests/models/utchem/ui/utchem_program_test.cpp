@@ -1,0 +1,85 @@
+// The UTCHEM menu in the running program: New Simulation on a cell-centred 3D grid opens General
+// Options, whose Define Species shows the used components; without a simulation only New is enabled.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMenuBar>
+
+#include "ModflowProgramFixture.h"
+#include "models/utchem/UtchemMenu.h"
+#include "models/utchem/UtchemSimulation.h"
+#include "uikit/ControlHints.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+constexpr int kDefineSpecies = 17, kNames = 2257;
+
+class UtchemProgramTest : public ModflowProgramFixture {
+ protected:
+  void TearDown() override {
+    chDeleteSimulation();
+    ModflowProgramFixture::TearDown();
+  }
+  // The UTCHEM menu's item with its submenus brought up to date, once the program takes commands.
+  QAction* utchemItem(int id) {
+    tnSetCurrentModule(MODULE_3DGRID);
+    QAction* item = nullptr;
+    processUntil([&] {
+      item = nullptr;
+      for (QAction* menu : app->frame()->menuBar()->actions())
+        if (menu->menu() && menu->text().remove('&') == "UTCHEM") {
+          app->frame()->actions().updateMenu(menu->menu());
+          for (QAction* sub : menu->menu()->actions())
+            if (sub->menu()) app->frame()->actions().updateMenu(sub->menu());
+          item = findMenuItem(menu->menu(), id);
+        }
+      return item && commandsAccepted();
+    });
+    return item;
+  }
+};
+
+TEST_F(UtchemProgramTest, NewSimulationOpensGeneralOptionsWithTheUsedComponents) {
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({3, 2, 2, 30.0, 20.0, 20.0}));
+  for (int id : chMenuCommands()) {
+    QAction* item = utchemItem(id);
+    ASSERT_TRUE(item) << id;
+    EXPECT_EQ(item->isEnabled(), id == CH_CMD_NEW_SIMULATION) << id;
+  }
+  static QString title, speciesTitle;
+  static std::vector<std::string> names;
+  title.clear(), speciesTitle.clear(), names.clear();
+  whenModal([](QWidget* general) {
+    title = general->windowTitle();
+    whenModal([](QWidget* species) {
+      speciesTitle = species->windowTitle();
+      auto* sheet = static_cast<CSpreadSheetZELT*>(kitDialogItem(species, kNames));
+      for (int r = 0; r < sheet->GetRowCount(); ++r) names.push_back(sheet->GetItemText(r, 0));
+      qobject_cast<QAbstractButton*>(kitDialogItem(species, IDC_KIT_CANCEL))->click();
+    });
+    qobject_cast<QAbstractButton*>(kitDialogItem(general, kDefineSpecies))->click();
+    qobject_cast<QAbstractButton*>(kitDialogItem(general, IDC_KIT_CANCEL))->click();
+  });
+  QAction* item = utchemItem(CH_CMD_NEW_SIMULATION);
+  ASSERT_TRUE(item && item->isEnabled());
+  item->trigger();
+  ASSERT_TRUE(processUntil([] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(title, "General Options");
+  EXPECT_EQ(speciesTitle, "Define Species");
+  EXPECT_EQ(names, (std::vector<std::string>{"Names", "water", "oil", "surfact", "chloride", "calcium", "alcohol1",
+                                             "alcohol2"}));
+  ASSERT_TRUE(chSimulationExists()) << "cancelling General Options keeps the new simulation";
+  EXPECT_FALSE(chGetSimulation()->reservoir.POR.empty());
+  EXPECT_TRUE(utchemItem(CH_CMD_OUTPUT_CONTROL)->isEnabled());
+  EXPECT_TRUE(utchemItem(CH_CMD_CONVERGENCE_OPTIONS)->isEnabled());
+  EXPECT_TRUE(utchemItem(CH_CMD_GENERAL_OPTIONS)->isEnabled());
+  QAction* remove = utchemItem(CH_CMD_DELETE_SIMULATION);
+  ASSERT_TRUE(remove->isEnabled());
+  remove->trigger();
+  EXPECT_TRUE(processUntil([] { return !chSimulationExists(); }));
+}
+
+}  // namespace

@@ -91,7 +91,9 @@ bool CTabDialogZELT::EnterPage(bool backward) {
 bool CTabDialogZELT::Validate() { return OnSelChanging(); }
 
 void CTabDialogZELT::Commit() {
-  for (CPropertyPageZELT* page : m_pages) page->OnOK();
+  // A page never shown keeps its data as it was: its blank controls would clear it.
+  for (CPropertyPageZELT* page : m_pages)
+    if (page->WasActivated()) page->OnOK();
 }
 
 void CTabDialogZELT::Cancel() {

@@ -19,7 +19,7 @@ class CTabDialogZELT : public QTabWidget {
   // Focus on the first tab stop of the current page (last when backward); true when one took it.
   bool EnterPage(bool backward);
 
-  // The dialog's protocol: validate (the current page may refuse), commit, cancel.
+  // The dialog's protocol: validate (the current page may refuse), commit (the pages shown), cancel.
   bool Validate();
   void Commit();
   void Cancel();

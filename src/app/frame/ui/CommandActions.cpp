@@ -90,8 +90,15 @@ void CommandActions::fillMenu(QMenu* menu, const MenuNode& node, bool routeItems
   connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
 }
 
+// A key the frame answers shows beside its menu item, as the desktop shows it, unless the text names one.
+QString CommandActions::withKeyLabel(const QString& text, int id) const {
+  const auto found = commands_.find(id);
+  if (text.contains('\t') || found == commands_.end() || found->second->shortcut().isEmpty()) return text;
+  return text + '\t' + found->second->shortcut().toString(QKeySequence::NativeText);
+}
+
 QAction* CommandActions::makeItem(QWidget* menu, const QString& text, int id, bool routeItem) {
-  auto* action = new QAction(text, menu);
+  auto* action = new QAction(withKeyLabel(text, id), menu);
   action->setProperty(kCommandId, id);
   if (routeItem)
     connect(action, &QAction::triggered, this, [this, id] {

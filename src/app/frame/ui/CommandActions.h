@@ -35,6 +35,8 @@ class CommandActions final : public QObject {
   void setHoverHandler(std::function<void(int id)> hover) { hover_ = std::move(hover); }
 
  private:
+  // The item text with the key of the command beside it when the text names none.
+  QString withKeyLabel(const QString& text, int id) const;
   void apply(QAction* action, int id);
   void announceHover(QAction* action, int id);
 

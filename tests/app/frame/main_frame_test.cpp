@@ -227,9 +227,10 @@ TEST(MainFrameKeysTest, TheFileCommandsAnswerTheDesktopsStandardKeys) {
     EXPECT_TRUE(frame.actions().contains(action)) << id;
   }
   EXPECT_EQ(actions.command(37450)->shortcut(), QKeySequence("Ctrl+S"));
-  // The menu items show the keys: Open the desktop's, Save the one its text names.
+  // The menu bar's items show the keys: Open the desktop's, Save the one its text names.
   QMenu menu;
   actions.fillMenu(&menu, cmPopup("&File", {cmItem("Open...", 37447), cmItem("Save\tCTRL+S", 37450)}), false);
+  actions.showKeyLabels(&menu);
   const QString open = QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText);
   EXPECT_EQ(menu.actions().at(0)->text(), open.isEmpty() ? QString("Open...") : "Open...\t" + open);
   EXPECT_EQ(menu.actions().at(1)->text(), "Save\tCTRL+S");

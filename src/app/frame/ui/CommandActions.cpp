@@ -90,15 +90,20 @@ void CommandActions::fillMenu(QMenu* menu, const MenuNode& node, bool routeItems
   connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
 }
 
-// A key the frame answers shows beside its menu item, as the desktop shows it, unless the text names one.
-QString CommandActions::withKeyLabel(const QString& text, int id) const {
-  const auto found = commands_.find(id);
-  if (text.contains('\t') || found == commands_.end() || found->second->shortcut().isEmpty()) return text;
-  return text + '\t' + found->second->shortcut().toString(QKeySequence::NativeText);
+void CommandActions::showKeyLabels(QWidget* menu) {
+  for (QAction* item : menu->actions()) {
+    if (QMenu* sub = item->menu()) {
+      showKeyLabels(sub);
+      continue;
+    }
+    const auto found = commands_.find(commandIdOf(item));
+    if (item->text().contains('\t') || found == commands_.end() || found->second->shortcut().isEmpty()) continue;
+    item->setText(item->text() + '\t' + found->second->shortcut().toString(QKeySequence::NativeText));
+  }
 }
 
 QAction* CommandActions::makeItem(QWidget* menu, const QString& text, int id, bool routeItem) {
-  auto* action = new QAction(withKeyLabel(text, id), menu);
+  auto* action = new QAction(text, menu);
   action->setProperty(kCommandId, id);
   if (routeItem)
     connect(action, &QAction::triggered, this, [this, id] {

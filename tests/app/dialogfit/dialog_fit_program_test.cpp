@@ -1,6 +1,6 @@
-// Every kind of dialog, opened once in the running program on a 1280 x 800 screen, fits the screen's
-// free area and shows its OK and Cancel (a wizard its Cancel): none of them off the screen, cut off by
-// the dialog's edge or scrolled out of sight.
+// Every kind of dialog, opened once in the running program on a 1280 x 800 screen, blocks the other
+// windows, fits the screen's free area and shows its OK and Cancel (a wizard its Cancel): none of them
+// off the screen, cut off by the dialog's edge or scrolled out of sight.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -104,12 +104,13 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
   for (const dialogkind& kind : kinds) {
     SCOPED_TRACE(kind.name);
     bool checked = false;
-    // Display Options does not register as the application's modal window: the dialog is found as the
-    // visible dialog among the top-level windows.
+    // The dialog is looked for among the top-level windows, so that one that blocks no other window is
+    // found too.
     whenReady([] { return shownDialog() != nullptr; },
               [&] {
                 QDialog* dialog = shownDialog();
                 expectFitsAndShows(dialog, kind.buttons, kind.name);
+                EXPECT_EQ(QApplication::activeModalWidget(), dialog) << kind.name << " blocks the other windows";
                 checked = true;
                 if (QAbstractButton* cancel = buttonNamed(dialog, "Cancel")) cancel->click();
               },

@@ -52,11 +52,11 @@ set(ZELT_WINDOW_HEADERS
     <QLineEdit> <QMouseEvent> <QPainter> <QPushButton> <QWidget>)
 set(ZELT_WINDOW_TEST_HEADERS ${ZELT_WINDOW_HEADERS} <filesystem> <fstream> <gtest/gtest.h> <gmock/gmock.h>)
 
-# zelt_test(<target> [GUI] [LIBS <targets>...]): one test executable from the .cpp files of the calling
-# folder; GUI tests carry the label "gui", and each of them runs on a virtual X server of its own, with its
+# zelt_test(<target> [GUI [SCREEN <w>x<h>]] [LIBS <targets>...]): one test executable from the .cpp files
+# of the calling folder; GUI tests carry the label "gui", and each of them runs on a virtual X server of its own, with its
 # own settings and temporary folders (tests/on-own-display), so that they can run side by side.
 function(zelt_test target)
-  cmake_parse_arguments(ARG "GUI" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "SCREEN" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
@@ -67,7 +67,12 @@ function(zelt_test target)
     if(ZELT_PCH AND zelt_gui IN_LIST ARG_LIBS)
       target_precompile_headers(${target} REUSE_FROM zelt_window_test_headers)
     endif()
-    gtest_discover_tests(${target} PROPERTIES LABELS gui DISCOVERY_TIMEOUT 60)
+    # SCREEN WIDTHxHEIGHT: the size of the test's virtual screen, when not the usual one.
+    if(ARG_SCREEN)
+      gtest_discover_tests(${target} PROPERTIES LABELS gui ENVIRONMENT ZELT_TEST_SCREEN=${ARG_SCREEN} DISCOVERY_TIMEOUT 60)
+    else()
+      gtest_discover_tests(${target} PROPERTIES LABELS gui DISCOVERY_TIMEOUT 60)
+    endif()
   else()
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
   endif()

@@ -1,15 +1,15 @@
-#include <QApplication>
 #include <clocale>
 #include <string>
 #include <vector>
 
 #include "app/shell/ui/CMdiApp.h"
+#include "app/shell/ui/GuardedApplication.h"
 #include "app/ui/graphics/SurfaceFormat.h"
 #include "platform/LeakCheckDrivers.h"
 
 int main(int argc, char** argv) {
   drUseCompatibilityProfile();
-  QApplication application(argc, argv);
+  GuardedApplication application(argc, argv);
   // Numbers in files never depend on the user's locale.
   std::setlocale(LC_NUMERIC, "C");
   // The frame closes the application itself, once the application thread has ended.

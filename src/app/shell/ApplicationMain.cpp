@@ -1,5 +1,8 @@
 #include "app/shell/ApplicationMain.h"
 
+#include <exception>
+
+#include "app/shell/EscapedErrors.h"
 #include "base/Messages.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectFileEntries.h"
@@ -38,7 +41,7 @@ void AskQuit(bool* quit) {
     return;
   }
   switch (utMessageYesNoCancel(MSG_WARNING, "Do you want to save the changes you made to the project before quitting KVX?")) {
-    case 1: *quit = daSaveProject(true); break;
+    case 1: *quit = daSaveProject(false); break;
     case 0: *quit = true; break;
     default: break;
   }
@@ -48,10 +51,15 @@ void ApplicationMain() {
   bool quit = false;
   // A closing layer (the session ends under us) ends the loop too: its waits return at once.
   while (!quit && !wnIsClosing()) {
-    const wnWaitResult event = wnWaitForEvent(WN_WAIT_MENU_BAR | WN_WAIT_COMMANDS, {}, {kMainGraphicsWindow});
-    flushWhenDirty();
-    if (isQuitRequest(event)) AskQuit(&quit);
-    flushWhenDirty();
+    // An error in the quit question's save or in a flush stops that step, not the program.
+    try {
+      const wnWaitResult event = wnWaitForEvent(WN_WAIT_MENU_BAR | WN_WAIT_COMMANDS, {}, {kMainGraphicsWindow});
+      flushWhenDirty();
+      if (isQuitRequest(event)) AskQuit(&quit);
+      flushWhenDirty();
+    } catch (const std::exception& e) {
+      ReportEscapedError(e.what());
+    }
   }
   wnHideMainWindow();
   daDeleteAllData(-1);

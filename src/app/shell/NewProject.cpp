@@ -26,8 +26,8 @@ void NewProject(bool ask, bool useTemplate) {
     const int answer = utMessageYesNoCancel(
         MSG_WARNING, "This will delete all data. Do you want to save the changes you made to the project?");
     if (answer < 0) return;
-    // A save cancelled in its dialog does not stop the new project.
-    if (answer == 1) daSaveProject(true);
+    // A named project is written to its own file; a save that is cancelled or fails keeps the project.
+    if (answer == 1 && !daSaveProject(false)) return;
     setProjectModifiedFlags(PM_ALL, 0);
   }
   busy.Begin();

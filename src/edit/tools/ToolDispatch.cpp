@@ -4,11 +4,13 @@
 
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "edit/selection/AnySelection.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/NodeStrings.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/VertexStrings.h"
+#include "edit/tools/EditCommands.h"
 #include "edit/tools/ModuleTools.h"
 #include "plots/widget/PlotList.h"
 #include "wingui/draw/Primitives2D.h"
@@ -120,6 +122,8 @@ void edToolDoubleClick(int flags, int x, int y) {
   event.doubleClick = 1;
   edDispatchToolEvent(event, flags, x, y);
   edFlushToolFeedback();
+  // A double click on an object with a select tool opens its properties, as Edit > Properties does.
+  if (event.button == 1 && seAnythingSelected() && seHasSelectionProperties()) utEditSelectionProperties(0);
 }
 
 bool edToolKey(int action) {

@@ -109,7 +109,8 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
   const grid3ddisprec& o = gd3DGridDisp;
   const int method = cnGetContourOptions(k3DContourSlot).method;
   const bool contours = o.gridContours.IsOn() != 0;
-  const bool onFaces = o.contourType == kGridContours;
+  // The contour type chooses only in the general view: a slice shows its layer contours.
+  const bool onFaces = o.contourType == kGridContours && !orGetOrthoMode();
   std::vector<dpListBuild> lists;
   lists.push_back(listBuild(g, "3dGrid_Faces", kGridListFaces, o.faces.IsOn() != 0, [] {
     drIncrementPolygonOffset(1);

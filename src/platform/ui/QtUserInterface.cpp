@@ -145,8 +145,10 @@ bool QtUserInterface::eventFilter(QObject* watched, QEvent* event) {
   // they pass through the application.
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
     auto* key = static_cast<QKeyEvent*>(event);
+    // An Escape that closes a dialog or a menu is theirs: it does not stop the drawing behind them.
+    const bool toDialog = QApplication::activeModalWidget() || QApplication::activePopupWidget();
     if (key->key() == Qt::Key_Escape && !key->isAutoRepeat())
-      escapeHeld_.store(event->type() == QEvent::KeyPress);
+      escapeHeld_.store(event->type() == QEvent::KeyPress && !toDialog);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #include "plots/factory/PlotTypeEntries.h"
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "plots/factory/PlotFactory.h"
@@ -31,7 +32,12 @@ plPlotSources found() {
 
 void appendTo(std::vector<EPlotTypeEntry>& entries, std::initializer_list<std::size_t> which, const char* text) {
   for (std::size_t i : which)
-    if (i < entries.size()) entries[i].reason += text;
+    if (i < entries.size()) {
+      // One reason a line, so that they read apart in the wizard.
+      std::string& reason = entries[i].reason;
+      if (!reason.empty()) reason += '\n';
+      reason += text;
+    }
 }
 
 }  // namespace

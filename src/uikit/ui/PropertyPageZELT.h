@@ -28,6 +28,8 @@ class CPropertyPageZELT : public QWidget, public KitHintHost, public KitNoticeRe
   virtual bool GetUnitsText(int id, char* text);
   virtual void ShowControlHint(int id);
   bool UpdateData(bool save);
+  // Whether the page has been shown once: only then do its controls hold its data.
+  bool WasActivated() const { return m_initialised; }
   // Sets the tab title; once the page has been shown it has no effect.
   void SetPageTitle(const std::string& title);
 

@@ -1,6 +1,7 @@
 #include "uikit/ui/ScreenFit.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
@@ -8,11 +9,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "uikit/ControlHints.h"
+#include "uikit/ui/KitControl.h"
+
 namespace {
 
 constexpr char kScrollName[] = "kitScreenFitScroll";
 // The title bar and borders the window manager adds, when the dialog has no frame yet to measure.
 constexpr int kFrameWidth = 16, kFrameHeight = 48;
+constexpr int kButtonMargin = 9;
 
 bool frameMeasured(const QDialog* dialog) { return dialog->frameGeometry().size() != dialog->size(); }
 
@@ -42,6 +47,33 @@ QWidget* takeControls(QDialog* dialog) {
   return content;
 }
 
+// A dialog whose layout needs more room than the size it was given (a minimum taken before its controls
+// were all there) grows to the layout's least size, so that no control is cut off.
+void growToLayout(QDialog* dialog) {
+  QLayout* layout = dialog->layout();
+  if (!layout) return;
+  layout->activate();
+  const QSize least = layout->totalMinimumSize();
+  dialog->setMinimumSize(dialog->minimumSize().expandedTo(least));
+  if (dialog->width() < least.width() || dialog->height() < least.height())
+    dialog->resize(dialog->size().expandedTo(least));
+}
+
+// Help on the left, OK and Cancel on the right, taken out of the controls; null when there are none.
+QHBoxLayout* takeEndingButtons(QWidget* controls) {
+  QWidget* help = kitDialogItem(controls, IDC_KIT_HELP);
+  QWidget* ok = kitDialogItem(controls, IDC_KIT_OK);
+  QWidget* cancel = kitDialogItem(controls, IDC_KIT_CANCEL);
+  if (!ok && !cancel) return nullptr;
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(kButtonMargin, kButtonMargin, kButtonMargin, kButtonMargin);
+  if (help) row->addWidget(help);
+  row->addStretch(1);
+  for (QWidget* button : {ok, cancel})
+    if (button) row->addWidget(button);
+  return row;
+}
+
 }  // namespace
 
 bool kitDialogScrolls(const QDialog* dialog) { return dialog->findChild<QScrollArea*>(kScrollName) != nullptr; }
@@ -49,6 +81,7 @@ bool kitDialogScrolls(const QDialog* dialog) { return dialog->findChild<QScrollA
 bool kitFitDialogToScreen(QDialog* dialog) {
   QScreen* screen = screenOf(dialog);
   if (!screen || kitDialogScrolls(dialog)) return false;
+  growToLayout(dialog);
   const QRect free = screen->availableGeometry();
   const QSize extra = frameExtra(dialog);
   const QSize room = free.size() - extra;
@@ -63,11 +96,17 @@ bool kitFitDialogToScreen(QDialog* dialog) {
   scroll->widget()->show();
   auto* layout = new QVBoxLayout(dialog);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll);
+  layout->addWidget(scroll, 1);
+  // The buttons that end the dialog stay in sight in a row of their own under the scrolling controls.
+  int buttonRow = 0;
+  if (QHBoxLayout* buttons = takeEndingButtons(controls)) {
+    layout->addLayout(buttons);
+    buttonRow = buttons->sizeHint().height();
+  }
   // Room for the scroll bars on the sides that scroll.
   const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   const QSize fitted(std::min(natural.width() + (natural.height() > room.height() ? bar : 0), room.width()),
-                     std::min(natural.height() + (natural.width() > room.width() ? bar : 0), room.height()));
+                     std::min(natural.height() + buttonRow + (natural.width() > room.width() ? bar : 0), room.height()));
   dialog->setMinimumSize(std::min(dialog->minimumWidth(), fitted.width()), std::min(dialog->minimumHeight(), fitted.height()));
   dialog->resize(fitted);
   const int left = std::clamp(dialog->x(), free.left(), free.right() + 1 - fitted.width() - extra.width());

@@ -29,6 +29,13 @@ CTabDialogZELT::~CTabDialogZELT() {
 
 void CTabDialogZELT::AddItem(CPropertyPageZELT* page) {
   m_pages.push_back(page);
+  // A page of no window joins this control's window at once, hidden until attached: joining later, as
+  // the dialog first shows, a page with an OpenGL canvas would make the window be made anew, and the
+  // new one would no longer block the other windows.
+  if (!page->parentWidget()) {
+    page->hide();
+    page->setParent(this);
+  }
   // A page destroyed before the tabs (a sheet's member page) leaves the list before its tab goes, so
   // the selection change that its removal causes finds only live pages.
   connect(page, &QObject::destroyed, this, [this, page] {
@@ -91,7 +98,9 @@ bool CTabDialogZELT::EnterPage(bool backward) {
 bool CTabDialogZELT::Validate() { return OnSelChanging(); }
 
 void CTabDialogZELT::Commit() {
-  for (CPropertyPageZELT* page : m_pages) page->OnOK();
+  // A page never shown keeps its data as it was: its blank controls would clear it.
+  for (CPropertyPageZELT* page : m_pages)
+    if (page->WasActivated()) page->OnOK();
 }
 
 void CTabDialogZELT::Cancel() {

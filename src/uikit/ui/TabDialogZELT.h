@@ -11,7 +11,7 @@ class CTabDialogZELT : public QTabWidget {
   explicit CTabDialogZELT(int startPage, QWidget* parent = nullptr);
   ~CTabDialogZELT() override;
 
-  // Pages are added before Attach; not owned until attached (then the tab control parents them).
+  // Pages are added before Attach; one without a parent is parented (hidden) by the tab control at once.
   void AddItem(CPropertyPageZELT* page);
   // Puts the pages into tabs, selects the start page (clamped to the last) and registers with the
   // enclosing kit dialog. The dialog calls it once while building itself.
@@ -19,7 +19,7 @@ class CTabDialogZELT : public QTabWidget {
   // Focus on the first tab stop of the current page (last when backward); true when one took it.
   bool EnterPage(bool backward);
 
-  // The dialog's protocol: validate (the current page may refuse), commit, cancel.
+  // The dialog's protocol: validate (the current page may refuse), commit (the pages shown), cancel.
   bool Validate();
   void Commit();
   void Cancel();

@@ -18,6 +18,7 @@
 #include "app/frame/ui/CMainKVXFrame.h"
 #include "app/frame/ui/CommandActions.h"
 #include "app/shell/ui/CMdiApp.h"
+#include "app/shell/ui/GuardedApplication.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/ui/graphics/SurfaceFormat.h"
 #include "core/commands/FrameGate.h"
@@ -39,7 +40,7 @@ class RunningProgramFixture : public ::testing::Test {
     static char* argv[] = {name, nullptr};
     if (!qApp) {
       drUseCompatibilityProfile();
-      new QApplication(argc, argv);
+      new GuardedApplication(argc, argv);
     }
     ouSetProfileFile((std::filesystem::temp_directory_path() /
                       ("zelt-frame-test-" + std::to_string(QCoreApplication::applicationPid()) + ".ini"))

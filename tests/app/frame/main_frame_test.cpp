@@ -22,6 +22,7 @@
 #include "core/commands/CommandRouter.h"
 #include "core/commands/CommandTable.h"
 #include "core/commands/MainMenus.h"
+#include "core/commands/MenuNode.h"
 #include "core/commands/ToolBars.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
@@ -226,4 +227,11 @@ TEST(MainFrameKeysTest, TheFileCommandsAnswerTheDesktopsStandardKeys) {
     EXPECT_TRUE(frame.actions().contains(action)) << id;
   }
   EXPECT_EQ(actions.command(37450)->shortcut(), QKeySequence("Ctrl+S"));
+  // The menu bar's items show the keys: Open the desktop's, Save the one its text names.
+  QMenu menu;
+  actions.fillMenu(&menu, cmPopup("&File", {cmItem("Open...", 37447), cmItem("Save\tCTRL+S", 37450)}), false);
+  actions.showKeyLabels(&menu);
+  const QString open = QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText);
+  EXPECT_EQ(menu.actions().at(0)->text(), open.isEmpty() ? QString("Open...") : "Open...\t" + open);
+  EXPECT_EQ(menu.actions().at(1)->text(), "Save\tCTRL+S");
 }

@@ -12,6 +12,7 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/ui/DlgDisplayOptions.h"
+#include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int kModflowDisplayOptions = 37478, kWellsBox = 6;
+constexpr int kModflowDisplayOptions = 37478, kDisplayOptions = 37322, kWellsBox = 6, kCellFacesBox = 8;
 
 class ModflowDisplayProgramTest : public RunningProgramFixture {
  protected:
@@ -83,7 +84,9 @@ class ModflowDisplayProgramTest : public RunningProgramFixture {
     return patches;
   }
   // MODFLOW > Display Options..., then the action on the MODFLOW page and OK.
-  void onModflowPage(const std::function<void(QWidget*)>& action) {
+  void onModflowPage(const std::function<void(QWidget*)>& action) { onPage(kModflowDisplayOptions, 1, action); }
+  // The command's Display Options, then the action on the page of the 3D grid's tabs and OK.
+  void onPage(int commandId, int pageIndex, const std::function<void(QWidget*)>& action) {
     static QPointer<CDlgDisplayOptions> shown;
     static bool acted;
     shown = nullptr;
@@ -94,21 +97,21 @@ class ModflowDisplayProgramTest : public RunningProgramFixture {
             if (auto* d = dynamic_cast<CDlgDisplayOptions*>(w); d && d->isVisible()) shown = d;
           return !shown.isNull();
         },
-        [action] {
+        [action, pageIndex] {
           acted = true;
           CTabDialogZELT* tabs = shown->TabOf(" 3D Grid Data");
           ASSERT_NE(tabs, nullptr);
-          tabs->setCurrentIndex(1);
-          action(tabs->widget(1));
+          tabs->setCurrentIndex(pageIndex);
+          action(tabs->widget(pageIndex));
           qobject_cast<QAbstractButton*>(kitDialogItem(shown.data(), IDC_KIT_OK))->click();
         },
         "Display Options did not come up");
     tnSetCurrentModule(MODULE_3DGRID);
-    ASSERT_TRUE(processUntil([this] {
+    ASSERT_TRUE(processUntil([this, commandId] {
       app->frame()->actions().updateCommands();
-      return command(kModflowDisplayOptions)->isEnabled() && FrameAcceptsCommands();
+      return command(commandId)->isEnabled() && FrameAcceptsCommands();
     }));
-    triggerWhenAccepted(kModflowDisplayOptions);
+    triggerWhenAccepted(commandId);
     ASSERT_TRUE(
         processUntil([] { return acted && !QApplication::activeModalWidget() && (!shown || !shown->isVisible()); }));
   }
@@ -159,6 +162,36 @@ TEST_F(ModflowDisplayProgramTest, WellSymbolsFollowTheSliceTheOptionsAndTheModfl
   EXPECT_TRUE(symbolPatches().empty());
   EXPECT_FALSE(displayListShown("mf_consthead"));
   EXPECT_FALSE(displayListShown("Legend_Modflow"));
+}
+
+TEST_F(ModflowDisplayProgramTest, AnOkOnTheGridPageKeepsTheSymbolsAndTheParticleOptionsOfThePagesNotShown) {
+  start({"zelt", "-dm", "3dgrid"});
+  wellsAt({{{2, 2, 2}}, {{8, 8, 1}}});
+  redraw();
+  ASSERT_TRUE(processUntil([this] { return displayListShown("mf_Wells"); }));
+  const std::size_t symbols = symbolPatches().size();
+  ASSERT_EQ(symbols, 2u);
+  const ptdisprec particles = gdParticleDisp;
+  // Cell faces on, then off again, then an OK that changes nothing: the MODFLOW and particle pages are
+  // never shown, and what they hold stays as it was.
+  for (int clicks : {1, 1, 0}) {
+    SCOPED_TRACE(clicks);
+    ASSERT_NO_FATAL_FAILURE(onPage(kDisplayOptions, 0, [clicks](QWidget* page) {
+      auto* faces = qobject_cast<QAbstractButton*>(kitDialogItem(page, kCellFacesBox));
+      ASSERT_NE(faces, nullptr);
+      for (int n = 0; n < clicks; ++n) faces->click();
+    }));
+    EXPECT_TRUE(gdModflowDisp.wells.IsOn());
+    EXPECT_TRUE(gdModflowDisp.rivers.IsOn());
+    using Kept = std::pair<const EDispAtt*, const EDispAtt*>;
+    for (const auto& [now, before] : {Kept{&gdParticleDisp.pathlines, &particles.pathlines},
+                                       Kept{&gdParticleDisp.startingLocations, &particles.startingLocations},
+                                       Kept{&gdParticleDisp.endingLocations, &particles.endingLocations}})
+      EXPECT_EQ(now->IsOn(), before->IsOn());
+    ASSERT_TRUE(processUntil([this] { return displayListShown("mf_Wells"); }));
+    // Drawn faces are solid patches too: the symbols are counted on the bare grid.
+    if (!gd3DGridDisp.faces.IsOn()) EXPECT_EQ(symbolPatches().size(), symbols) << "every well symbol is still drawn";
+  }
 }
 
 }  // namespace

@@ -88,12 +88,13 @@ class PlotWizardProgramTest : public RunningProgramFixture {
 };
 
 TEST_F(PlotWizardProgramTest, TheTypeListShowsReasonsAndFinishOpensTheChosenPlot) {
-  QString firstTitle, reason;
+  QString firstTitle, reason, windowTitle;
   bool nextOffered = true, finishOffered = false;
   whenModal([&](QWidget* modal) {
     auto* wizard = dynamic_cast<CPshPlotWiz*>(modal);
     ASSERT_NE(wizard, nullptr);
     EXPECT_EQ(wizard->PageCount(), 5);
+    windowTitle = wizard->windowTitle();
     CDlgPlotWiz1* page = wizard->TypePage();
     ASSERT_TRUE(processUntil([page] { return page->Preview() != nullptr; }));
     firstTitle = page->TypeList()->currentItem()->text();
@@ -109,7 +110,8 @@ TEST_F(PlotWizardProgramTest, TheTypeListShowsReasonsAndFinishOpensTheChosenPlot
   triggerWhenAccepted(kPlotWizard);
   ASSERT_TRUE(processUntil([] { return !plPlotList().Plots().empty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(firstTitle, "Computed vs. Observed Data");
-  EXPECT_TRUE(reason.startsWith("No observation coverage exists.")) << reason.toStdString();
+  EXPECT_EQ(windowTitle, "Plot Wizard");
+  EXPECT_TRUE(reason.startsWith("No observation coverage exists.\nNo measurement types")) << reason.toStdString();
   EXPECT_FALSE(nextOffered);
   EXPECT_TRUE(finishOffered);
   ASSERT_EQ(plPlotList().Plots().size(), 1u) << "the preview went with the wizard";

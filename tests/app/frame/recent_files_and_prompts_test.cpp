@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDropEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -23,6 +24,12 @@
 namespace {
 
 constexpr int kFileOpen = 37447, kFileSave = 37450;
+
+// A File menu item's text with the desktop's key beside it, as the menu bar shows it.
+std::string withKey(const std::string& text, QKeySequence::StandardKey key) {
+  const QString shown = QKeySequence(key).toString(QKeySequence::NativeText);
+  return shown.isEmpty() ? text : text + "\t" + shown.toStdString();
+}
 
 class RecentFilesAndPromptsTest : public RunningProgramFixture {
  protected:
@@ -70,7 +77,8 @@ class RecentFilesAndPromptsTest : public RunningProgramFixture {
 TEST_F(RecentFilesAndPromptsTest, RecentFilesStandBeforeExitOpenWhenChosenAndGoWhenUnreadable) {
   start({"zelt"});
   const std::string first = makeFile("first.kvj"), second = makeFile("second.kvj");
-  EXPECT_EQ(fileMenuTail(), std::vector<std::string>{"Exit"});
+  const std::string exit = withKey("Exit", QKeySequence::Quit);
+  EXPECT_EQ(fileMenuTail(), std::vector<std::string>{exit});
   ouAddRecentFile(first);
   ouAddRecentFile(second);
   std::vector<std::string> listed;
@@ -79,7 +87,7 @@ TEST_F(RecentFilesAndPromptsTest, RecentFilesStandBeforeExitOpenWhenChosenAndGoW
   // A module switch loads another main menu, which gets the entry as well.
   tnSetCurrentModule(MODULE_MAP);
   const std::vector<std::string> shown{"-", "&1 " + cmAbbreviatePath(second, 32), "&2 " + cmAbbreviatePath(first, 32),
-                                       "Exit"};
+                                       exit};
   EXPECT_EQ(fileMenuTail(), shown);
 
   fileMenuItem(QString::fromStdString(shown[2]))->trigger();
@@ -87,13 +95,13 @@ TEST_F(RecentFilesAndPromptsTest, RecentFilesStandBeforeExitOpenWhenChosenAndGoW
 
   std::filesystem::remove(second);
   emit fileMenu()->aboutToShow();
-  EXPECT_EQ(fileMenuTail(), (std::vector<std::string>{"-", "&1 " + cmAbbreviatePath(first, 32), "Exit"}));
+  EXPECT_EQ(fileMenuTail(), (std::vector<std::string>{"-", "&1 " + cmAbbreviatePath(first, 32), exit}));
   EXPECT_EQ(ouGetProfileString("Recent", "File1", ""), first);
   EXPECT_EQ(ouGetProfileString("Recent", "File2", ""), "");
 
   std::filesystem::remove(first);
   emit fileMenu()->aboutToShow();
-  EXPECT_EQ(fileMenuTail(), std::vector<std::string>{"Exit"});
+  EXPECT_EQ(fileMenuTail(), std::vector<std::string>{exit});
 }
 
 TEST_F(RecentFilesAndPromptsTest, TheRecentFileValueSetsHowManyFilesAreKept) {
@@ -140,7 +148,7 @@ TEST_F(RecentFilesAndPromptsTest, HoveredItemsShowTheirPromptAndTheLastIdComesBa
   start({"zelt"});
   QStatusBar* status = app->frame()->statusBar();
   wnSetMenuItemPrompt(kFileOpen, "Opens any file");
-  QAction* open = fileMenuItem("Open...");
+  QAction* open = fileMenuItem(QString::fromStdString(withKey("Open...", QKeySequence::Open)));
   ASSERT_NE(open, nullptr);
   open->hover();
   EXPECT_EQ(status->currentMessage(), "Opens any file");

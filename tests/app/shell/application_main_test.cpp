@@ -96,10 +96,11 @@ TEST_F(ApplicationMainTest, ExitWithAnUnmodifiedProjectQuitsWithoutAQuestionAndD
 }
 
 TEST_F(ApplicationMainTest, QuitQuestionDecidesByTheAnswerAndTheSave) {
-  int saves = 0;
+  int saves = 0, savesAs = 0;
   bool saveSucceeds = false;
-  daSetProjectSaver([&](int) {
+  daSetProjectSaver([&](bool saveAs) {
     ++saves;
+    savesAs += saveAs ? 1 : 0;
     return saveSucceeds;
   });
   setProjectModifiedFlags(PM_MODFLOW, 1);
@@ -121,6 +122,7 @@ TEST_F(ApplicationMainTest, QuitQuestionDecidesByTheAnswerAndTheSave) {
   wnPostEventFields(WN_CLOSE, -1, -1, 0, 0, 0, 0, 0, 0);
   waitForEnd();
   EXPECT_EQ(saves, 2);
+  EXPECT_EQ(savesAs, 0) << "the project is saved to its own file; only an unnamed one asks for a name";
 }
 
 TEST_F(ApplicationMainTest, CloseOfAnotherWindowOrAnotherMenuItemDoesNotQuit) {

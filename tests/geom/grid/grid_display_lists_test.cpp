@@ -9,6 +9,7 @@
 #include "display/contour/ContourOptions.h"
 #include "geom/grid/CurrentParticleSets.h"
 #include "geom/grid/GridDisplayLists.h"
+#include "geom/grid/OrthoView.h"
 
 namespace {
 
@@ -48,6 +49,16 @@ TEST_F(GridDisplayListTest, ContourTypeMovesContoursFromTheFacesToTheLayers) {
     EXPECT_TRUE(after[shown].shown) << shown;
     EXPECT_TRUE(after[shown].compiled) << shown;
   }
+
+  // An ortho slice is contoured over its cells whatever the type: the face contours are the general view's.
+  gd3DGridDisp.contourType = kGridContours;
+  orSetOrthoMode(1);
+  auto ortho = decide(gd3DGridListBuilds());
+  orSetOrthoMode(0);
+  for (const char* hidden : {"3dGrid_FilledContours", "3dGrid_LinearContours"}) EXPECT_FALSE(ortho[hidden].shown) << hidden;
+  for (const char* shown : {"3dGrid_LayerFilledContours", "3dGrid_LayerLinearContours"})
+    EXPECT_TRUE(ortho[shown].shown) << shown;
+  gd3DGridDisp.contourType = kLayerContours;
   cnGetContourOptions(4).method = savedMethod;
 }
 

@@ -126,6 +126,56 @@ TEST_F(LayerContoursTest, ALinearFieldIsCarriedExactlyToTheCornersAndMidsides) {
   for (float m : gdLayerContours.midsides) EXPECT_NE(m, kMidsideUnset);
 }
 
+TEST_F(LayerContoursTest, TheContoursOfALinearFieldOnAnOrthoSliceAreStraightLinesAcrossTheSlice) {
+  struct slicecase {
+    const char* what;
+    int direction, slice;
+    double (*length)(double value);  // of the line of the value across the slice, 0 off the slice
+  };
+  // Heads x + y over a 50 x 50 x 40 grid: on layer 1 the lines x + y = c cut across the square; row 2
+  // (y 35) and column 2 (x 15) are crossed by vertical lines from the bottom to the top.
+  const slicecase cases[] = {
+      {"layer", kOrthoLayer, 1, [](double c) { return std::sqrt(2.0) * std::max(0.0, std::min(c, 100.0 - c)); }},
+      {"row", kOrthoRow, 2, [](double c) { return c > 35.0 && c < 85.0 ? 40.0 : 0.0; }},
+      {"column", kOrthoColumn, 2, [](double c) { return c > 15.0 && c < 65.0 ? 40.0 : 0.0; }},
+  };
+  for (const slicecase& c : cases) {
+    SCOPED_TRACE(c.what);
+    build3D(5, 5, 4);
+    valueCells([](const Point3d& p) { return static_cast<float>(p.x + p.y); });
+    gdLayerContourOpts.truncate = 0;
+    showSlice(c.direction, c.slice);
+    if (c.direction == kOrthoLayer) maGetView().mode = kViewPlan;
+    gridrec& g = ge3DGrid();
+    EContourOptions& options = cnGetContourOptions(4);
+    const EContourOptions kept = options;
+    options.intervalOption = kContourBySpecified;
+    options.specifiedValues = {22.0, 33.0, 47.0, 58.0, 71.0};  // off the nodes, midsides and centres
+    cnSelectContourOptions(4);
+    ASSERT_TRUE(cnNewContourListRecord(g.contourList));
+    options = kept;
+    unsigned char abort = 0;
+    ASSERT_TRUE(gdiTraceLayerContours(&abort));
+    ASSERT_EQ(abort, 0);
+    int crossing = 0;
+    for (const contourvalueentry& entry : g.contourList->values) {
+      double length = 0.0;
+      for (const contourlooprec& loop : entry.loops)
+        for (const contoursegmentrec& segment : loop.segments) {
+          for (const Point3d& end : {segment.start, segment.end})
+            EXPECT_NEAR(end.x + end.y, entry.value, 1e-3) << "a point of the line of " << entry.value;
+          length += std::hypot(segment.end.x - segment.start.x, segment.end.y - segment.start.y,
+                               segment.end.z - segment.start.z);
+        }
+      EXPECT_NEAR(length, c.length(entry.value), 1e-2) << "the line of " << entry.value << " crosses the slice";
+      crossing += length > 0.0 ? 1 : 0;
+    }
+    EXPECT_GE(crossing, 3);
+    gdiFree3DDataArrays();
+    daDelete3DGridData(0);
+  }
+}
+
 TEST_F(LayerContoursTest, WithoutAutoInterpolationTheGeneralViewShowsWhyNothingIsDrawn) {
   buildWithCellValues([](const Point3d& c) { return static_cast<float>(c.x); });
   gdLayerContourOpts.autoInterpolate = 0;

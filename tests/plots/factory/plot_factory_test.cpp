@@ -83,14 +83,14 @@ TEST(PlotTypeEntries, AnEmptyProjectOffersOnlyTheDataSetAndFlowTimeSeries) {
   std::vector<EPlotTypeEntry> entries;
   plBuildPlotTypeEntries(entries);
   ASSERT_EQ(entries.size(), 13u);
-  const std::string both = "No observation coverage exists.No measurement types have been defined.";
+  const std::string both = "No observation coverage exists.\nNo measurement types have been defined.\n";
   for (std::size_t i = 0; i <= 8; ++i) EXPECT_EQ(entries[i].reason.rfind(both, 0), 0u) << i;
   EXPECT_EQ(entries[5].reason,
-            both + "No solutions have been created or read in.No feature objects are being observed.");
-  EXPECT_EQ(entries[6].reason, both + "No feature objects are being observed.No transient data exists.");
+            both + "No solutions have been created or read in.\nNo feature objects are being observed.");
+  EXPECT_EQ(entries[6].reason, both + "No feature objects are being observed.\nNo transient data exists.");
   EXPECT_EQ(entries[4].reason,
-            both + "No feature objects are being observed.No Sensitivity data exists.Measurment model is not MODFLOW.");
-  EXPECT_EQ(entries[3].reason, both + "No feature objects are being observed.Measurment model is not MODFLOW.");
+            both + "No feature objects are being observed.\nNo Sensitivity data exists.\nMeasurment model is not MODFLOW.");
+  EXPECT_EQ(entries[3].reason, both + "No feature objects are being observed.\nMeasurment model is not MODFLOW.");
   EXPECT_EQ(entries[11].reason, "MODFLOW not initialized.");
   for (std::size_t i : {9u, 10u, 12u}) EXPECT_TRUE(entries[i].reason.empty()) << i;
   EXPECT_EQ(entries[12].description, "Shows ");

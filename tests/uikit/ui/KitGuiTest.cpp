@@ -148,11 +148,33 @@ TEST_F(KitGuiTest, ADialogTallerThanTheScreenOpensWithinItAndScrolls) {
     scroll->ensureWidgetVisible(lowest);
     const QPoint seen = lowest->mapTo(scroll->viewport(), QPoint(0, 0));
     EXPECT_TRUE(scroll->viewport()->rect().contains(QRect(seen, lowest->size()))) << laidOut;
+    // OK and Help stay in sight below the scrolling controls.
+    for (int id : {IDC_KIT_OK, IDC_KIT_HELP}) {
+      QWidget* button = kitDialogItem(&dialog, id);
+      ASSERT_NE(button, nullptr) << id;
+      EXPECT_FALSE(scroll->isAncestorOf(button)) << laidOut << " " << id;
+      EXPECT_TRUE(button->isVisibleTo(&dialog)) << laidOut << " " << id;
+      EXPECT_TRUE(dialog.rect().contains(QRect(button->mapTo(&dialog, QPoint(0, 0)), button->size())))
+          << laidOut << " " << id;
+    }
   }
   TestDialog small(-1);
   small.show();
   EXPECT_EQ(small.findChild<QScrollArea*>(), nullptr);
   EXPECT_EQ(small.size(), QSize(300, 200));
+
+  // A laid-out dialog held at a size taken before its controls came opens as large as they need.
+  TestDialog cramped(-1);
+  auto* rows = new QVBoxLayout(&cramped);
+  auto* text = new QWidget(&cramped);
+  text->setMinimumSize(360, 240);
+  rows->addWidget(text);
+  cramped.setMinimumSize(200, 64);
+  cramped.resize(200, 64);
+  cramped.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&cramped));
+  EXPECT_GE(cramped.width(), 360);
+  EXPECT_GE(cramped.height(), 240);
 }
 
 // A sheet whose page fills as it is shown (a list of rows) is placed by its filled size: it opens
@@ -194,10 +216,24 @@ TEST_F(KitGuiTest, OkCommitsOnlyWhenEveryTabPageAccepts) {
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(first->commits + second->commits, 0);
   second->refuse = false;
+  tabs->setCurrentIndex(0);
   dialog.OnOK();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), 1);
   EXPECT_EQ(first->commits + second->commits, 2);
+
+  // A page never shown keeps its data: its blank controls are not read back.
+  TestDialog again(100);
+  auto* shownTabs = new CTabDialogZELT(0, &again);
+  auto* shownPage = new TestPage(1);
+  auto* hiddenPage = new TestPage(2);
+  shownTabs->AddItem(shownPage);
+  shownTabs->AddItem(hiddenPage);
+  shownTabs->Attach();
+  again.show();
+  again.OnOK();
+  EXPECT_EQ(shownPage->commits, 1);
+  EXPECT_EQ(hiddenPage->commits, 0);
 }
 
 TEST_F(KitGuiTest, HelpOpensTheTopicOfTheKey) {

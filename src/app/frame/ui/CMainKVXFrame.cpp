@@ -365,6 +365,7 @@ int CMainKVXFrame::LoadMainMenu(int number) {
   if (!menu) return 1;
   auto* bar = new QMenuBar(this);
   for (const MenuNode& popup : menu->items) actions_->fillMenu(bar->addMenu(QString::fromStdString(popup.text)), popup, true);
+  actions_->showKeyLabels(bar);
   setMenuBar(bar);
   ouSetSavedMenu(bar);
   currentMainMenu_ = number;

@@ -90,6 +90,18 @@ void CommandActions::fillMenu(QMenu* menu, const MenuNode& node, bool routeItems
   connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
 }
 
+void CommandActions::showKeyLabels(QWidget* menu) {
+  for (QAction* item : menu->actions()) {
+    if (QMenu* sub = item->menu()) {
+      showKeyLabels(sub);
+      continue;
+    }
+    const auto found = commands_.find(commandIdOf(item));
+    if (item->text().contains('\t') || found == commands_.end() || found->second->shortcut().isEmpty()) continue;
+    item->setText(item->text() + '\t' + found->second->shortcut().toString(QKeySequence::NativeText));
+  }
+}
+
 QAction* CommandActions::makeItem(QWidget* menu, const QString& text, int id, bool routeItem) {
   auto* action = new QAction(text, menu);
   action->setProperty(kCommandId, id);

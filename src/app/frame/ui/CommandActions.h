@@ -31,6 +31,9 @@ class CommandActions final : public QObject {
   static int commandIdOf(const QAction* action);
   // A menu item of the command owned by the menu; with routeItem choosing it runs the command.
   QAction* makeItem(QWidget* menu, const QString& text, int id, bool routeItem);
+  // The menu bar's items show the key the frame answers for their command, as the desktop shows it,
+  // where their text names none (Open its Ctrl+O).
+  void showKeyLabels(QWidget* menu);
   // Runs with the command id when the mouse moves onto an item or a button (the status-bar prompt).
   void setHoverHandler(std::function<void(int id)> hover) { hover_ = std::move(hover); }
 

@@ -40,7 +40,10 @@ const char* const GRID_LABELS[] = {"Sources/Sinks/BCs", "Areal Properties", "Obs
 const int GRID_IDS[] = {IDC_COVSETUP_BCS, IDC_COVSETUP_AREAL, IDC_COVSETUP_OBS};
 
 // The template's 350 x 271 dialog units at about 1.5 pixels each.
-constexpr int WIDTH = 525, HEIGHT = 406, MARGIN = 10, GRID_TOP = 100, GRID_HEIGHT = 170;
+constexpr int MARGIN = 10, GRID_TOP = 100, GRID_HEIGHT = 170, ROW = 28, BUTTON_HEIGHT = 24;
+// Five rows of controls under the grids, then the button row below the last one.
+constexpr int LOWER_TOP = GRID_TOP + 20 + GRID_HEIGHT + 10;
+constexpr int WIDTH = 525, HEIGHT = LOWER_TOP + 4 * ROW + 22 + 2 * MARGIN + BUTTON_HEIGHT + MARGIN;
 
 bool isArealSource(const std::string& name) {
   return std::any_of(std::begin(AREAL_SOURCES), std::end(AREAL_SOURCES), [&](const char* s) { return name == s; });
@@ -114,31 +117,31 @@ CDlgCovSetup::CDlgCovSetup(coveragerec* coverage, QWidget* parent)
     setKitControlId(m_grids[g], GRID_IDS[g]);
     m_grids[g]->setGeometry(x, GRID_TOP + 20, gridWidth, GRID_HEIGHT);
   }
-  int y = GRID_TOP + 20 + GRID_HEIGHT + 10;
+  int y = LOWER_TOP;
   m_lowerControls = {label("Default layer range:", this, MARGIN, y, 130), m_fromLayer, label("to", this, 230, y, 20),
                      m_toLayer};
   m_fromLayer->setGeometry(145, y, 80, 22);
   m_toLayer->setGeometry(255, y, 80, 22);
-  y += 28;
+  y += ROW;
   m_lowerControls.push_back(label("Default elevation:", this, MARGIN, y, 130));
   m_lowerControls.push_back(m_elevation);
   m_elevation->setGeometry(145, y, 100, 22);
-  y += 28;
+  y += ROW;
   m_boundary->setGeometry(MARGIN, y, 330, 22);
   setKitControlId(m_boundary, IDC_COVSETUP_BOUNDARY);
   m_lowerControls.push_back(m_boundary);
-  y += 28;
+  y += ROW;
   m_lowerControls.push_back(label("3D grid layer option for obs. pts.:", this, MARGIN, y, 210));
   m_obsOption->setGeometry(225, y, 160, 22);
   m_lowerControls.push_back(m_obsOption);
-  y += 28;
+  y += ROW;
   m_lowerControls.push_back(label("MODAEM models:", this, MARGIN, y, 210));
   m_modaem->setGeometry(225, y, 160, 22);
   m_lowerControls.push_back(m_modaem);
-  m_help->setGeometry(MARGIN, HEIGHT - 34, 75, 24);
+  m_help->setGeometry(MARGIN, HEIGHT - MARGIN - BUTTON_HEIGHT, 75, BUTTON_HEIGHT);
   m_lowerControls.push_back(m_help);
-  m_cancel->setGeometry(WIDTH - MARGIN - 75, HEIGHT - 34, 75, 24);
-  m_ok->setGeometry(m_cancel->x() - 82, HEIGHT - 34, 75, 24);
+  m_cancel->setGeometry(WIDTH - MARGIN - 75, HEIGHT - MARGIN - BUTTON_HEIGHT, 75, BUTTON_HEIGHT);
+  m_ok->setGeometry(m_cancel->x() - 82, HEIGHT - MARGIN - BUTTON_HEIGHT, 75, BUTTON_HEIGHT);
   m_ok->setDefault(true);
 
   QObject::connect(m_boundary, &QCheckBox::clicked, this, [this] { OnDefineBoundary(); });

@@ -288,24 +288,28 @@ void CDlgFProp::OnResize(int dx, int dy) {
 }
 
 void CDlgFProp::ChooseInitialFeatureType() {
-  int chosen = -1;
-  for (int i = 0; i < m_featureType->count(); ++i)
-    if (m_selectionFlags.count(m_featureType->itemText(i).toStdString())) chosen = i;
+  const auto offered = [this](const char* type) { return m_featureType->findText(type); };
+  int toolType = -1;
+  switch (tnGetCurrentTool()) {
+    case TOOL_SELECT_POINTS:
+    case TOOL_CREATE_POINT: toolType = offered(POINTS) >= 0 ? offered(POINTS) : offered(NODES); break;
+    case TOOL_SELECT_ARCS:
+    case TOOL_CREATE_ARC: toolType = offered(ARCS); break;
+    case TOOL_SELECT_ARC_GROUPS: toolType = offered(ARC_GROUPS); break;
+    case TOOL_SELECT_POLYGONS: toolType = offered(POLYGONS); break;
+    default: break;
+  }
+  const auto selected = [this](int i) { return i >= 0 && m_selectionFlags.count(m_featureType->itemText(i).toStdString()); };
+  // The table opens on the selected features: of the tool's type when it has a selection, else the first
+  // type that has one; without a selection on the tool's type with all rows.
+  int chosen = selected(toolType) ? toolType : -1;
+  for (int i = 0; i < m_featureType->count() && chosen < 0; ++i)
+    if (selected(i)) chosen = i;
   if (chosen >= 0) {
     m_show->setCurrentIndex(1);
   } else {
     m_show->setCurrentIndex(0);
-    const auto offered = [this](const char* type) { return m_featureType->findText(type); };
-    switch (tnGetCurrentTool()) {
-      case TOOL_SELECT_POINTS:
-      case TOOL_CREATE_POINT: chosen = offered(POINTS) >= 0 ? offered(POINTS) : offered(NODES); break;
-      case TOOL_SELECT_ARCS:
-      case TOOL_CREATE_ARC: chosen = offered(ARCS); break;
-      case TOOL_SELECT_ARC_GROUPS: chosen = offered(ARC_GROUPS); break;
-      case TOOL_SELECT_POLYGONS: chosen = offered(POLYGONS); break;
-      default: break;
-    }
-    if (chosen < 0) chosen = 0;
+    chosen = std::max(toolType, 0);
   }
   m_featureType->setCurrentIndex(chosen);
   m_pointRows = m_featureType->currentText() == POINTS;

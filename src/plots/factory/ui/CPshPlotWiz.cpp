@@ -49,6 +49,6 @@ int CPshPlotWiz::PageIndex(int templateId) const {
 }
 
 void xyPlotWizard() {
-  CPshPlotWiz wizard("", SHEET_HELP_BUTTON, nullptr, 0);
+  CPshPlotWiz wizard("Plot Wizard", SHEET_HELP_BUTTON, nullptr, 0);
   wizard.DoModal();
 }

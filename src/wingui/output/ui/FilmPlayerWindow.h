@@ -1,6 +1,7 @@
 #pragma once
 // The player window of film loops: a child window of the frame's client area that shows the
-// loop's frames over and over at the loop's frame rate until it is closed.
+// loop's frames over and over at the loop's frame rate until it is closed, with Pause, Step and a
+// slider over the frames.
 class QMdiArea;
 class QMdiSubWindow;
 

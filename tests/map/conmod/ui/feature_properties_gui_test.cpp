@@ -320,6 +320,27 @@ TEST_F(MeshFeaturePropertiesGuiTest, ASelectedPolygonOpensAloneAndTheArcToolOpen
   dialog.hide();
 }
 
+TEST_F(MeshFeaturePropertiesGuiTest, WithArcsAndAPolygonSelectedTheTableOpensOnTheToolsType) {
+  seToggleFeaturePoly(ids[1], false);
+  seToggleFeatureArc(coverage->arcs.head->id, false);
+  struct toolcase {
+    int tool;
+    const char* type;
+  };
+  // Arcs come before polygons in the list: the tool, not the list's order, names the type.
+  for (const toolcase& c : {toolcase{35330, "Arcs"}, toolcase{35335, "Polygons"}, toolcase{0, "Arcs"}}) {
+    tnSetCurrentTool(c.tool);
+    CDlgFProp dialog(coverage);
+    for (const char* type : {"Points", "Nodes", "Arcs", "Arc Groups", "Polygons"}) dialog.AddFeatureType(type);
+    dialog.CollectSelections();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.FeatureTypeCombo()->currentText(), c.type) << c.tool;
+    EXPECT_EQ(dialog.ShowCombo()->currentText(), "Selected") << c.tool;
+    dialog.hide();
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSlider>
+#include <QToolButton>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <functional>
@@ -48,7 +50,7 @@ TEST(FilmPlayerWindow, ALoopFromTheAviWriterPlaysInAChildWindowOfTheClientArea) 
   EXPECT_EQ(drPlayFilmLoopFile(file, true), 0) << "one player at a time";
 
   // Every frame comes on screen in turn as the loop runs.
-  auto* view = qobject_cast<QLabel*>(player->widget());
+  auto* view = player->widget()->findChild<QLabel*>("filmFrame");
   ASSERT_NE(view, nullptr);
   std::set<QRgb> seen;
   EXPECT_TRUE(waitUntil([&] {
@@ -58,6 +60,32 @@ TEST(FilmPlayerWindow, ALoopFromTheAviWriterPlaysInAChildWindowOfTheClientArea) 
   }));
   EXPECT_EQ(seen, (std::set<QRgb>{0xFF0000, 0x00FF00, 0x0000FF}));
   EXPECT_EQ(view->size(), QSize(24, 16));
+
+  // Pause holds the frame; Step shows the next one; the slider follows and shows the frame it is moved to.
+  const auto shownColour = [view] { return view->pixmap().toImage().pixel(5, 5) & 0xFFFFFF; };
+  auto* pause = player->widget()->findChild<QToolButton*>();
+  ASSERT_NE(pause, nullptr);
+  ASSERT_EQ(pause->text(), "Pause");
+  pause->click();
+  EXPECT_EQ(pause->text(), "Play");
+  auto* slider = player->widget()->findChild<QSlider*>();
+  ASSERT_NE(slider, nullptr);
+  EXPECT_EQ(slider->maximum(), 2);
+  const int held = slider->value();
+  const QRgb heldColour = shownColour();
+  QApplication::processEvents(QEventLoop::AllEvents, 300);
+  EXPECT_EQ(shownColour(), heldColour) << "a paused loop stays on its frame";
+  QToolButton* step = nullptr;
+  for (QToolButton* button : player->widget()->findChildren<QToolButton*>())
+    if (button->text() == "Step") step = button;
+  ASSERT_NE(step, nullptr);
+  step->click();
+  EXPECT_EQ(slider->value(), (held + 1) % 3);
+  EXPECT_EQ(shownColour(), colours[(held + 1) % 3] & 0xFFFFFF);
+  slider->setSliderDown(true);
+  slider->setValue(held);
+  slider->setSliderDown(false);
+  EXPECT_EQ(shownColour(), heldColour) << "the slider shows the frame it was moved to";
 
   player->close();
   ASSERT_TRUE(waitUntil([] { return drFilmPlayerSubWindow() == nullptr; }));

@@ -1,0 +1,68 @@
+// File > New on a modified project: the answer to the save question and the outcome of the save decide
+// whether the project is replaced.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/shell/NewProject.h"
+#include "core/project/DeleteAllData.h"
+#include "core/project/ProjectFileEntries.h"
+#include "core/project/ProjectState.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+class NewProjectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    daResetProjectState();
+    daResetDeletions();
+    daRegisterDeletion(DeletionStep::Tins, [this](int) { ++deletions; });
+  }
+  void TearDown() override {
+    daSetProjectSaver(nullptr);
+    daResetDeletions();
+    daResetProjectState();
+  }
+
+  RecordingUserInterface ui;
+  int deletions = 0;
+};
+
+TEST_F(NewProjectTest, TheSaveQuestionAndTheSaveDecideWhetherTheProjectIsReplaced) {
+  struct newcase {
+    const char* what;
+    int answer;
+    bool saveWrites;
+    std::optional<bool> saveAsked;  // the Save As flag of the save; none when no save is made
+    bool replaced;
+  };
+  const newcase cases[] = {
+      {"Yes, saved", IDYES, true, false, true},
+      {"Yes, save cancelled", IDYES, false, false, false},
+      {"No", IDNO, true, std::nullopt, true},
+      {"Cancel", IDCANCEL, true, std::nullopt, false},
+  };
+  for (const newcase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::optional<bool> saveAs;
+    daSetProjectSaver([&](bool as) {
+      saveAs = as;
+      return c.saveWrites;
+    });
+    deletions = 0;
+    daSetProjectPath("/data/site/wells.kvj");
+    daSetProjectLoaded(true);
+    setProjectModifiedFlags(PM_DATA, 1);
+    ui.queueAnswer(c.answer);
+
+    NewProject(true, false);
+
+    EXPECT_EQ(saveAs, c.saveAsked) << "a named project is saved to its own file, without Save As";
+    EXPECT_EQ(deletions, c.replaced ? 1 : 0);
+    EXPECT_EQ(daGetProjectFileName() == "wells.kvj", !c.replaced) << daGetProjectFileName();
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, !c.replaced) << "a kept project stays modified";
+  }
+}
+
+}  // namespace

@@ -299,6 +299,7 @@ bool mfExportSimulation(EMfSimulation& s, const mfExportRequest& r) {
   for (const auto& [entry, slot] : packages)
     if (packageOn(basic, entry)) runSlot(slot, -1);
   if (parameters) CloseArrayFiles(zoneMult);
+  s.keyArrayFiles = std::move(zoneMult.scratchFiles);
   if (s.HasObservations(0)) runSlot(kSlotObservations, -1);
   if (linkFile) report.Check(mfWriteLinkFile(base, -1, s.standardLinkHeader), base + ".lmt");
 

@@ -141,6 +141,7 @@ bool EMfSimulation::mfGetStochasticRunSuperFile(int run, std::string& superFile,
       return true;
     }
     EMf2kParam::SetRunValues(parameters, *this, run - 1, 0);
+    WriteRealizationMultArrays(run - 1);
     superFile = name + ".mfs";
     return mfExportStochasticRunOutputs(*this, name, run);
   }

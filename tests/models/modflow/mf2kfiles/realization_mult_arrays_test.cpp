@@ -51,22 +51,25 @@ TEST_F(RealizationMultArraysTest, OnlyTheKeptLayerIsRewrittenWithTheRealisations
   ASSERT_FALSE(five.treePath.empty());
   s.parameters = {five, six};  // six has no dataset: multiplier 1
 
+  s.name = base();
   mfparameterarrays arrays;
-  arrays.target.filePrefix = base();
   SaveKeyArrayFile(arrays, {{-5.0, 7.0}, {-5.0, -6.0}}, "KHLAY1");  // only layer 1 kept
-  s.WriteRealizationMultArrays(arrays, 2);
+  s.keyArrayFiles = std::move(arrays.scratchFiles);
+  s.WriteRealizationMultArrays(2);
 
   const auto id = [](int i, int j) { return static_cast<double>(geGet3DCell(i, j, 1)->id); };
-  EXPECT_EQ(numbers("KHLAY1.arr"), (std::vector<double>{10 * id(1, 1), 7.0, 10 * id(2, 1), 1.0}));
-  EXPECT_EQ(read("KHLAY2.arr"), "");
-  EXPECT_EQ(arrays.multCount, 0);  // no new MULT entry
+  EXPECT_EQ(numbers("model_KHLAY1.arr"), (std::vector<double>{10 * id(1, 1), 7.0, 10 * id(2, 1), 1.0}));
+  EXPECT_EQ(read("model_KHLAY2.arr"), "");
+  EXPECT_FALSE(std::filesystem::exists(path("model.mlt")));  // no MULT file, no new entry
 
   // Layer 2 kept too takes layer 2's cells, not layer 1's.
+  arrays.scratchFiles = std::move(s.keyArrayFiles);
   SaveKeyArrayFile(arrays, {{-5.0, -5.0}, {-5.0, -5.0}}, "KHLAY2");
-  s.WriteRealizationMultArrays(arrays, 0);
+  s.keyArrayFiles = std::move(arrays.scratchFiles);
+  s.WriteRealizationMultArrays(0);
   const auto id2 = [](int i, int j) { return 10.0 * geGet3DCell(i, j, 2)->id; };
-  EXPECT_EQ(numbers("KHLAY2.arr"), (std::vector<double>{id2(1, 1), id2(1, 2), id2(2, 1), id2(2, 2)}));
-  for (const auto& [name, file] : arrays.scratchFiles) std::filesystem::remove_all(std::filesystem::path(file).parent_path());
+  EXPECT_EQ(numbers("model_KHLAY2.arr"), (std::vector<double>{id2(1, 1), id2(1, 2), id2(2, 1), id2(2, 2)}));
+  EXPECT_EQ(s.keyArrayFiles.size(), 2u) << "the key arrays stay for the next realisation";
 }
 
 TEST_F(RealizationMultArraysTest, AFolderGivesEachRealisationItsOwnDataset) {

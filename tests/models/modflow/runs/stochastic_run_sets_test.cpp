@@ -112,13 +112,15 @@ class StochasticRunSetsTest : public Mf2kBcFixture {
     return out;
   }
   // Three realisations of HK_7 (value 10) on the folder's datasets: the multiplier array file of
-  // each, and the conductivity MODFLOW-2000 builds from it.
-  void checkMultArrays(bool onlySolutions) {
+  // each, and the conductivity MODFLOW-2000 builds from it. savedFirst: the one input set was written
+  // before the run (else it was written in an earlier session, as in a reopened project).
+  void checkMultArrays(bool onlySolutions, bool savedFirst) {
     buildModel();
     multiplierArraysFromAFolder();
     EMfSimulation& s = *mfSimulation();
     s.sto4 = onlySolutions;
     if (onlySolutions) ASSERT_TRUE(mfExportCurrentSimulation());
+    if (!savedFirst) s.keyArrayFiles.RemoveAll();
     int count = 0;
     ASSERT_TRUE(s.mfExportStochasticRuns(count));
     ASSERT_EQ(count, 3);
@@ -349,7 +351,14 @@ TEST_F(StochasticRunSetsTest, TheSecondRealisationRunsInModflow2000) {
 
 // Each realisation's multiplier array of layer 1 holds its own dataset's values, whether every
 // realisation has its package set or one set serves them all, and MODFLOW-2000 runs on it.
-TEST_F(StochasticRunSetsTest, MultArraysGiveEachRealisationsSetItsOwnMultiplierArray) { checkMultArrays(false); }
-TEST_F(StochasticRunSetsTest, MultArraysAreRewrittenForEachRealisationOfTheOneInputSet) { checkMultArrays(true); }
+TEST_F(StochasticRunSetsTest, MultArraysGiveEachRealisationsSetItsOwnMultiplierArray) {
+  checkMultArrays(false, true);
+}
+TEST_F(StochasticRunSetsTest, MultArraysAreRewrittenForEachRealisationOfTheOneInputSet) {
+  checkMultArrays(true, true);
+}
+TEST_F(StochasticRunSetsTest, MultArraysOfAnInputSetWrittenInAnEarlierSessionAreRewrittenToo) {
+  checkMultArrays(true, false);
+}
 
 }  // namespace

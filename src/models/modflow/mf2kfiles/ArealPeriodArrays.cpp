@@ -39,7 +39,7 @@ int mfArealCellByCellUnit() {
 }
 
 void mfWriteArealParameterArrays(mfparameterarrays& arrays, const mfarealperiod& period, int rows, int columns,
-                                 const mfparamkeymap& keys, const std::string& name) {
+                                 const mfparamkeymap& keys, const std::string& name, const mfparamkeyvalues* values) {
   if (rows <= 0 || columns <= 0 || period.values.size() != static_cast<std::size_t>(rows) * columns) return;
   mfRealLayer layer(rows, std::vector<double>(columns));
   for (int r = 0; r < rows; ++r)
@@ -47,6 +47,6 @@ void mfWriteArealParameterArrays(mfparameterarrays& arrays, const mfarealperiod&
       const double v = period.values[static_cast<std::size_t>(r) * columns + c];
       layer[r][c] = keys.count(static_cast<int>(v)) ? v : v * period.multiplier;  // as the array writers tell keys
     }
-  WriteMultArray(arrays, layer, name, keys, name, nullptr, false);
+  WriteMultArray(arrays, layer, name, keys, name, values, false);
   WriteZoneArray(arrays, layer, name, keys, name);
 }

@@ -33,8 +33,9 @@ bool mfArealPeriodReused(int period, int kind);
 std::vector<int> mfArealLayerCodes(const std::vector<double>& values);
 // 40 when the output control saves cell-by-cell flows, else 0.
 int mfArealCellByCellUnit();
-// The period's rates under the name as multiplier array (the rates themselves, keyed cells 1) and as
-// zone array (the keys, -999 elsewhere); the rates carry the period's multiplier, as the
-// parameter's value 1.0 would otherwise drop it.
+// The period's rates under the name as multiplier array (the rates themselves, keyed cells 1, or
+// their values when given) and as zone array (the keys, -999 elsewhere); the rates carry the
+// period's multiplier, as the parameter's value 1.0 would otherwise drop it.
 void mfWriteArealParameterArrays(mfparameterarrays& arrays, const mfarealperiod& period, int rows, int columns,
-                                 const mfparamkeymap& keys, const std::string& name);
+                                 const mfparamkeymap& keys, const std::string& name,
+                                 const mfparamkeyvalues* values = nullptr);

@@ -118,7 +118,13 @@ void EMf2kParam::WriteHfbLines(mfparameterlist& list, std::FILE* file, std::vect
   }
 }
 
+bool mfHasBarriers() {
+  const mfhfbrec* data = mfBarrierData().get();
+  return data && data->numBarriers > 0;
+}
+
 bool WriteHfbFile(EMfSimulation& simulation, const std::string& basePath) {
+  if (!mfHasBarriers()) return true;
   mfFilePtr file = mfOpenPackageFile(basePath + ".hfb");
   if (!file) return false;
   std::FILE* f = file.get();

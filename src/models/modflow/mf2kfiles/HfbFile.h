@@ -7,7 +7,11 @@
 class EMfSimulation;
 struct mfnamefile;
 
-// Writes basePath + ".hfb"; false when the file cannot be made.
+// The barrier record holds a barrier: only then is there an HFB6 file to write and to list in the name
+// file, as MODFLOW-2000 stops on a listed file that is missing.
+bool mfHasBarriers();
+// Writes basePath + ".hfb" when there are barriers (true, writing nothing, without); false when the file
+// cannot be made.
 bool WriteHfbFile(EMfSimulation& simulation, const std::string& basePath);
 // Reads the name file's "HFB6" entry into the barrier record; true without one, false on a format
 // error, a barrier line outside the grid included.

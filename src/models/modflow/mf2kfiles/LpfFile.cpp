@@ -16,6 +16,7 @@
 #include "models/modflow/mf2kfiles/ParameterArrays.h"
 #include "models/modflow/mf2kfiles/PilotPointSets.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
+#include "models/modflow/mf2kfiles/RealizationMultArrays.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -138,11 +139,12 @@ std::string item1(int ilpfcb, float hdry, int nplpf, int noCorrection, std::size
 class lpfwriter {
  public:
   lpfwriter(std::FILE* f, const EMfSimulation& s, const std::string& baseName, const mfbcfrec& bcf,
-            mfparameterarrays* zoneMult)
+            mfparameterarrays* zoneMult, int runIndex)
       : f_(f), s_(s), target_{baseName}, bcf_(bcf), zoneMult_(zoneMult), arrays_(fillArrays(&bcf)),
         parameters_(lpfParameters(s)) {
     for (const lpfparameter& p : parameters_) params_[p.type].push_back(&p);
     layers_ = static_cast<int>(std::min(bcf.layers.size(), arrays_.values[kHK].size()));
+    if (zoneMult_ && ParameterDefined(kHK)) hkValues_ = mfRealizationKeyValues(s, runIndex > 0 ? runIndex - 1 : 0);
   }
 
   int CountParameters() const {
@@ -225,9 +227,15 @@ class lpfwriter {
     std::fprintf(f_, "20\n");
     if (zoneMult_) {
       mfparamkeymap keys;
-      for (const lpfparameter* p : params_[t]) keys[static_cast<int>(p->key)] = 0;
+      s_.GetArrayTypesByKey(t, keys);
       const std::string name = layerArrayName(t, k + 1);
-      WriteMultArray(*zoneMult_, layer, name, keys, name, nullptr, false);
+      // The HK cells of array parameters take their dataset's values, and the layer's keys are kept
+      // for the realisations of a stochastic run.
+      const mfparamkeyvalues values =
+          t == kHK && !hkValues_.empty() ? mfLayerKeyValues(hkValues_, k + 1, static_cast<int>(layer.size()),
+                                                            layer.empty() ? 0 : static_cast<int>(layer[0].size()))
+                                         : mfparamkeyvalues{};
+      WriteMultArray(*zoneMult_, layer, name, keys, name, values.empty() ? nullptr : &values, false);
       WriteZoneArray(*zoneMult_, layer, name, keys, name);
     }
     n += 2;
@@ -242,11 +250,12 @@ class lpfwriter {
   std::vector<lpfparameter> parameters_;
   std::array<std::vector<const lpfparameter*>, kNumLpfTypes> params_;
   int layers_ = 0;
+  mfparamkeyvalues hkValues_;  // key to one value per grid cell: the HK parameters with array values
 };
 
 }  // namespace
 
-bool mfExportLPF(const EMfSimulation& s, const std::string& baseName, int /*runIndex*/, mfparameterarrays* zoneMult) {
+bool mfExportLPF(const EMfSimulation& s, const std::string& baseName, int runIndex, mfparameterarrays* zoneMult) {
   const mfbcfrec* bcf = mfBcfRecord().get();
   if (!bcf) return false;
   FilePtr file(std::fopen((baseName + ".lpf").c_str(), "w"), &std::fclose);
@@ -255,7 +264,7 @@ bool mfExportLPF(const EMfSimulation& s, const std::string& baseName, int /*runI
   const mfoutputrec* output = mfPackages().output.get();
   const int ilpfcb = !output || output->saveCellByCell ? 40 : 0;
   const int noCorrection = bcf->verticalLeakanceCorrection ? 1 : 0;
-  lpfwriter writer(f, s, baseName, *bcf, zoneMult);
+  lpfwriter writer(f, s, baseName, *bcf, zoneMult, runIndex);
   int nplpf = writer.CountParameters();
   // Wide enough for the count with every default parameter, so the rewrite never runs into item 2;
   // it names only the parameters defined.

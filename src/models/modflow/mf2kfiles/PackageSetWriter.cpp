@@ -309,8 +309,9 @@ bool mfExportSimulation(EMfSimulation& s, const mfExportRequest& r) {
       {unit.drn1, kSlotDrn}, {unit.hfb1, kSlotHfb}, {unit.ghb1, kSlotGhb}, {unit.str1, kSlotStr},
       {unit.chd1, kSlotChd}};
   for (const auto& [entry, slot] : packages)
-    if (packageOn(basic, entry)) runSlot(slot, -1);
+    if (packageOn(basic, entry)) runSlot(slot, slot == kSlotRch ? r.index : -1);
   if (parameters) CloseArrayFiles(zoneMult);
+  s.keyArrayFiles = std::move(zoneMult.scratchFiles);
   if (s.HasObservations(0)) runSlot(kSlotObservations, -1);
   if (linkFile) report.Check(mfWriteLinkFile(base, -1, s.standardLinkHeader), base + ".lmt");
 

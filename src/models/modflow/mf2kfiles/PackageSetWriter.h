@@ -5,8 +5,8 @@
 //
 // Writers that live elsewhere in the program plug into named slots; a slot left empty writes
 // nothing. Each slot writer gets the simulation, the base path and the run argument of its step
-// (the realisation index for the flow packages, -1 otherwise) and answers whether its file was
-// written.
+// (the realisation index for the flow and recharge packages, -1 otherwise) and answers whether its
+// file was written.
 #include <functional>
 #include <string>
 

@@ -20,15 +20,6 @@ constexpr int kSeveralArrays = 2;
 
 const std::string& suffixOr(const std::string& suffix, const std::string& name) { return suffix.empty() ? name : suffix; }
 
-void removeScratch(mfparameterarrays& arrays, const std::string& name) {
-  const auto it = arrays.scratchFiles.find(name);
-  if (it == arrays.scratchFiles.end()) return;
-  std::error_code ignored;
-  std::filesystem::remove(it->second, ignored);
-  std::filesystem::remove(std::filesystem::path(it->second).parent_path(), ignored);  // its own folder, now empty
-  arrays.scratchFiles.erase(it);
-}
-
 void writeExternal(const mfparameterarrays& arrays, const mfRealLayer& layer, const std::string& fileName) {
   std::string folder;
   ioExtractFilePath(arrays.target.filePrefix, folder);
@@ -97,16 +88,22 @@ void WriteMultArray(mfparameterarrays& arrays, const mfRealLayer& layer, const s
       ++cell;
     }
   if (!external) {
-    removeScratch(arrays, name);
+    arrays.scratchFiles.Remove(name);
     mfWrite2DRealArray(arrays.multFile, multipliers, 1.0, arrays.binaryArrays, suffixOr(suffix, name), true, -1,
                        arrays.target);
     return;
   }
-  const std::string fileName = name + ".arr";
+  const std::string fileName = mfExternalMultArrayName(arrays.target.filePrefix, name);
   if (!suppress && arrays.multFile)
     std::fprintf(arrays.multFile, "OPEN/CLOSE %s %s (free) %d\n", fileName.c_str(), mfFormatReal(1.0).c_str(),
                  arrays.arrayPrintCode);
   writeExternal(arrays, multipliers, fileName);
+}
+
+std::string mfExternalMultArrayName(const std::string& filePrefix, const std::string& name) {
+  std::string base = filePrefix;
+  ioStripFilePath(base);
+  return base + "_" + name + ".arr";
 }
 
 void SaveKeyArrayFile(mfparameterarrays& arrays, const mfRealLayer& layer, const std::string& name) {
@@ -120,7 +117,7 @@ void SaveKeyArrayFile(mfparameterarrays& arrays, const mfRealLayer& layer, const
     return;
   }
   for (const auto& row : layer) std::fwrite(row.data(), sizeof(double), row.size(), out.get());
-  removeScratch(arrays, name);
+  arrays.scratchFiles.Remove(name);
   arrays.scratchFiles[name] = path;
 }
 

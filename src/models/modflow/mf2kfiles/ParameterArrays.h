@@ -8,6 +8,7 @@
 
 #include "models/modflow/mf2kfiles/ArrayLayers.h"
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
+#include "models/modflow/simulation/KeyArrayFiles.h"
 
 // Parameter key (negative) to its array type: 0 none or constant, 1 one array, 2 several arrays.
 using mfparamkeymap = std::map<int, int>;
@@ -23,7 +24,7 @@ struct mfparameterarrays {
   mfarraytarget target;
   bool binaryArrays = false;
   int arrayPrintCode = -1;
-  std::map<std::string, std::string> scratchFiles;
+  mfkeyarrayfiles scratchFiles;
 };
 
 // The name line, then the layer's keys as zones (-999 for a key of no parameter) in an integer record.
@@ -31,10 +32,15 @@ void WriteZoneArray(mfparameterarrays& arrays, const mfRealLayer& layer, const s
                     const mfparamkeymap& keys, const std::string& suffix);
 // The name line (unless suppressed), then each cell's multiplier: its own value outside the keys, 1
 // for a key without per-cell values, else the key's value for the cell. A key of several arrays
-// sends the layer to name + ".arr" beside the prefix, named by an OPEN/CLOSE line.
+// sends the layer to a file of its own beside the prefix (mfExternalMultArrayName), named by an
+// OPEN/CLOSE line.
 void WriteMultArray(mfparameterarrays& arrays, const mfRealLayer& layer, const std::string& name,
                     const mfparamkeymap& keys, const std::string& suffix, const mfparamkeyvalues* values,
                     bool suppress);
+
+// The prefix's file name, "_", the array name and ".arr" (model001 + KHLAY1: model001_KHLAY1.arr): the
+// numbered package sets of a stochastic run share one folder, and each keeps its own arrays.
+std::string mfExternalMultArrayName(const std::string& filePrefix, const std::string& name);
 
 // Keeps the layer as little-endian doubles in a fresh temporary folder under the name.
 void SaveKeyArrayFile(mfparameterarrays& arrays, const mfRealLayer& layer, const std::string& name);

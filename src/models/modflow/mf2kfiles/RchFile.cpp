@@ -9,6 +9,7 @@
 #include "models/modflow/mf2kfiles/ArealPeriodArrays.h"
 #include "models/modflow/mf2kfiles/PackageArrays.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
+#include "models/modflow/mf2kfiles/RealizationMultArrays.h"
 #include "models/modflow/mf2kfiles/RchParameterDefinitions.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Parameters.h"
@@ -66,7 +67,7 @@ void writeParameterLine(std::FILE* f, int count) {
 
 }  // namespace
 
-bool mfExportRCH(const EMfSimulation& s, const std::string& baseName, int /*runIndex*/, mfparameterarrays* zoneMult) {
+bool mfExportRCH(const EMfSimulation& s, const std::string& baseName, int runIndex, mfparameterarrays* zoneMult) {
   const mfrchrec* record = mfPackages().recharge.get();
   if (!record) return false;
   mfFilePtr file = mfOpenPackageFile(baseName + ".rch");
@@ -79,13 +80,17 @@ bool mfExportRCH(const EMfSimulation& s, const std::string& baseName, int /*runI
   mfarealperiods rateKind(kRateKind), layerKind(kLayerKind);
   for (int t = 0; t < periods; ++t) rates.push_back(rateKind.Period(t));
   std::vector<const EMf2kParam*> parameters;
-  mfparamkeymap keys;
   for (const EMf2kParam& p : s.parameters)
-    if (p.type == kParamRecharge) {
-      parameters.push_back(&p);
-      keys[p.key] = 0;
-    }
+    if (p.type == kParamRecharge) parameters.push_back(&p);
+  mfparamkeymap keys;
+  s.GetArrayTypesByKey(kParamRecharge, keys);
   const bool withParameters = !parameters.empty();
+  // The cells of array parameters take their dataset's values (on the top layer's cells), and the
+  // periods' keys are kept for the realisations of a stochastic run.
+  const mfparamkeyvalues values =
+      withParameters && zoneMult
+          ? mfLayerKeyValues(mfRealizationKeyValues(s, runIndex > 0 ? runIndex - 1 : 0), 1, rows, columns)
+          : mfparamkeyvalues{};
   int nprch = static_cast<int>(parameters.size());
 
   if (withParameters) writeParameterLine(f, nprch);
@@ -124,7 +129,9 @@ bool mfExportRCH(const EMfSimulation& s, const std::string& baseName, int /*runI
       std::fprintf(f, "%d %d\n", lineCount(names) + (catchAll ? 1 : 0), inirch);
       std::fputs(names.c_str(), f);
       if (catchAll) std::fprintf(f, "RCH_999 20\n");
-      if (zoneMult) mfWriteArealParameterArrays(*zoneMult, rates[t], rows, columns, keys, periodArrayName(t));
+      if (zoneMult)
+        mfWriteArealParameterArrays(*zoneMult, rates[t], rows, columns, keys, periodArrayName(t),
+                                    values.empty() ? nullptr : &values);
     } else {
       std::fprintf(f, "%d %d\n", ratesReused ? -1 : 1, inirch);
       if (!ratesReused) mfWriteLayerRealArray(f, rates[t].values, rows, columns, rates[t].multiplier);

@@ -1,22 +1,28 @@
 // The multiplier arrays of one realisation of a stochastic run: the kept key arrays of the HK layers
 // and the recharge periods written again with the realisation's values of the "Mult. Arrays"
 // parameters.
+#include "models/modflow/mf2kfiles/RealizationMultArrays.h"
+
 #include <string>
 #include <vector>
 
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
-#include "models/modflow/mf2kfiles/ParameterArrays.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/StressPeriods.h"
 
-namespace {
+mfparamkeyvalues mfRealizationKeyValues(const EMfSimulation& s, int realization) {
+  mfparamkeyvalues values;
+  for (const EMf2kParam& p : s.parameters) {
+    std::vector<float> cells;
+    if (p.GetRealizationArray(cells, realization)) values[p.key] = std::move(cells);
+  }
+  return values;
+}
 
-// The values of one layer (from 1), row by row, as the multiplier arrays take them: a dataset of one
-// value per grid cell gives the layer's cells; one of a value per row and column is areal already.
-mfparamkeyvalues layerValues(const mfparamkeyvalues& cells, int layer, int rows, int columns) {
+mfparamkeyvalues mfLayerKeyValues(const mfparamkeyvalues& cells, int layer, int rows, int columns) {
   mfparamkeyvalues out;
   const size_t areal = static_cast<size_t>(rows) * static_cast<size_t>(columns);
   for (const auto& [key, values] : cells) {
@@ -36,20 +42,19 @@ mfparamkeyvalues layerValues(const mfparamkeyvalues& cells, int layer, int rows,
   return out;
 }
 
-}  // namespace
-
 void EMfSimulation::GetArrayTypesByKey(int type, std::map<int, int>& types) const {
   types.clear();
   for (const EMf2kParam& p : parameters)
     if (p.type == type) types[p.key] = p.GetEffectiveArrayType(runMethod);
 }
 
-void EMfSimulation::WriteRealizationMultArrays(mfparameterarrays& arrays, int realization) const {
-  mfparamkeyvalues values;
-  for (const EMf2kParam& p : parameters) {
-    std::vector<float> cells;
-    if (p.GetRealizationArray(cells, realization)) values[p.key] = std::move(cells);
-  }
+void EMfSimulation::WriteRealizationMultArrays(int realization) {
+  mfparameterarrays arrays;
+  arrays.target = mfarraytarget{name};
+  arrays.binaryArrays = useBinary;
+  arrays.arrayPrintCode = echoArrays;
+  arrays.scratchFiles = std::move(keyArrayFiles);
+  const mfparamkeyvalues values = mfRealizationKeyValues(*this, realization);
   int rows = 0, columns = 0, layers = 0;
   geGet3DGridDimensions(&rows, &columns, &layers);
   const struct {
@@ -61,12 +66,13 @@ void EMfSimulation::WriteRealizationMultArrays(mfparameterarrays& arrays, int re
     mfparamkeymap types;
     GetArrayTypesByKey(kind.type, types);
     for (int n = 1; n <= kind.count; ++n) {
-      const std::string name = kind.prefix + std::to_string(n);
+      const std::string arrayName = kind.prefix + std::to_string(n);
       mfRealLayer layer;
-      if (!LoadKeyArrayFile(arrays, layer, name, rows, columns)) continue;
+      if (!LoadKeyArrayFile(arrays, layer, arrayName, rows, columns)) continue;
       // Recharge lies on the top layer's cells.
-      const mfparamkeyvalues own = layerValues(values, kind.type == kParamHK ? n : 1, rows, columns);
-      WriteMultArray(arrays, layer, name, types, name, &own, true);
+      const mfparamkeyvalues own = mfLayerKeyValues(values, kind.type == kParamHK ? n : 1, rows, columns);
+      WriteMultArray(arrays, layer, arrayName, types, arrayName, &own, true);
     }
   }
+  keyArrayFiles = std::move(arrays.scratchFiles);
 }

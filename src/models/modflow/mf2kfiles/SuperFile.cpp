@@ -14,6 +14,7 @@
 #include "data/materials/Material.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/mf2kfiles/HfbFile.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/griddata/LakeRecord.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
@@ -291,7 +292,7 @@ bool mfWriteNameFile(const EMfSimulation& s, const std::string& basePath, int ru
       {slot.chd1, "CHD          13 %s.%s", "chd"}, {slot.lak3, "LAK          22 %s.%s", "lak"},
   };
   for (const auto& p : packages)
-    if (packageOn(basic, p.slot)) w.line(p.format, w.in, p.extension);
+    if (packageOn(basic, p.slot) && (p.slot != slot.hfb1 || mfHasBarriers())) w.line(p.format, w.in, p.extension);
   if (lakeData) w.line("GAGE         23 %s.%s", w.in, "gag");
   const int solver = basic ? basic->iunit[slot.slvr] : 3;
   const char* solverLine = solver == 0   ? "SIP          14 %s.%s"

@@ -51,6 +51,19 @@ bool writeRealisationSet(EMfSimulation& s, int run, std::string& name) {
   return mfExportSimulation(s, request);
 }
 
+bool usesMultArrays(const EMfSimulation& s) {
+  for (const EMf2kParam& p : s.parameters)
+    if (p.GetEffectiveArrayType(s.runMethod) == kArrayTypeMultiple) return true;
+  return false;
+}
+
+// The one input set that all realisations run on when only solutions are saved.
+bool writeInputSet(EMfSimulation& s) {
+  mfExportRequest request;
+  request.mode = 2;
+  return mfExportSimulation(s, request);
+}
+
 // The table holds a row of count values for every parameter.
 bool runValuesCurrent(const EMfSimulation& s, int count) {
   return s.runValues.size() == s.parameters.size() && !s.runValues.empty() &&
@@ -79,6 +92,9 @@ bool prepareParameterRuns(EMfSimulation& s, int count) {
     drawRunValues(s, count);
   }
   if (s.sto4) {
+    // Mend: the realisations rewrite the multiplier arrays from the key arrays of the last write; a
+    // project reopened since keeps none, and every realisation would run on the first one's arrays.
+    if (usesMultArrays(s) && s.keyArrayFiles.empty() && !writeInputSet(s)) return false;
     listNumberedSuperFiles(s, count);
     return true;
   }
@@ -141,6 +157,7 @@ bool EMfSimulation::mfGetStochasticRunSuperFile(int run, std::string& superFile,
       return true;
     }
     EMf2kParam::SetRunValues(parameters, *this, run - 1, 0);
+    WriteRealizationMultArrays(run - 1);
     superFile = name + ".mfs";
     return mfExportStochasticRunOutputs(*this, name, run);
   }

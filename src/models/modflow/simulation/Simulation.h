@@ -15,6 +15,7 @@
 #include "base/numerics/Random.h"
 #include "data/RefTime.h"
 #include "models/modflow/griddata/ArrayRecords.h"
+#include "models/modflow/simulation/KeyArrayFiles.h"
 #include "models/modflow/simulation/Parameters.h"
 
 class functionlisttype;
@@ -89,7 +90,6 @@ struct mfstochasticrun {
 };
 
 struct mfnamefile;
-struct mfparameterarrays;
 
 // One parameter's entry in an ASP list: uses pilot points, interpolates in log space (1.0 or 0.0),
 // key, min and max.
@@ -165,6 +165,9 @@ class EMfSimulation {
   // first); a row of a parameter that does not randomize holds zeros.
   std::vector<std::vector<double>> runValues;
   mfstochasticrun stochasticRun;
+  // The key arrays behind the multiplier arrays of the last package set written, which the
+  // realisations of a stochastic run rewrite (WriteRealizationMultArrays).
+  mfkeyarrayfiles keyArrayFiles;
   // Draws the run values; seeded from the recorded seed (stochasticRun.seed) when the parameters are
   // edited, so that the same set of runs can be drawn again.
   gnRandomGenerator randomGenerator;
@@ -205,7 +208,7 @@ class EMfSimulation {
   // layers and "RCHLAY%d" of the stress periods as multiplier arrays without a new MULT entry: a cell
   // of an HK or RCH parameter's key takes that parameter's value of the realisation, 1.0 when it has
   // none (RealizationMultArrays.cpp in the package files). Names without a kept array are skipped.
-  void WriteRealizationMultArrays(mfparameterarrays& arrays, int realization) const;
+  void WriteRealizationMultArrays(int realization);
   // The importer's readers of the name file's "PES" and "SEN" entries: true without an entry; false
   // for a file that ends early or holds a non-number where a number is due, which changes nothing.
   // Success sets the PES or SEN flag.

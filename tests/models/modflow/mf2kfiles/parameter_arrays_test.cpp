@@ -42,8 +42,8 @@ TEST_F(Mf2kParameterArrays, MultipliersByKey) {
   std::fclose(arrays.multFile);
   arrays.multFile = std::tmpfile();
   WriteMultArray(arrays, layer, "HK", {{-10, 1}, {-20, 2}}, "", &values, false);
-  EXPECT_EQ(contents(arrays.multFile), "HK\nOPEN/CLOSE HK.arr 1.0 (free) -1\n");
-  EXPECT_EQ(read("HK.arr"), "1.0 2.5 \n0.5 0.25 \n");
+  EXPECT_EQ(contents(arrays.multFile), "HK\nOPEN/CLOSE site_HK.arr 1.0 (free) -1\n");
+  EXPECT_EQ(read("site_HK.arr"), "1.0 2.5 \n0.5 0.25 \n");
   EXPECT_EQ(arrays.multCount, 2);
   mfRealLayer back;
   ASSERT_TRUE(LoadKeyArrayFile(arrays, back, "HK", 2, 2));
@@ -68,7 +68,7 @@ TEST_F(Mf2kParameterArrays, AnExternalFileThatCannotBeMadeWarns) {
   WriteMultArray(arrays, {{-20.0}}, "RCH", {{-20, 2}}, "", &values, true);
   EXPECT_EQ(contents(arrays.multFile), "");
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Could not create the multiplier array file " + path("gone/RCH.arr") + ".");
+  EXPECT_EQ(ui.messages[0].text, "Could not create the multiplier array file " + path("gone/site_RCH.arr") + ".");
 }
 
 }  // namespace

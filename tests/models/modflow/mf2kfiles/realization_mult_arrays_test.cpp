@@ -14,19 +14,21 @@
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/mf2kfiles/ParameterArrays.h"
+#include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 
 namespace {
 
 class RealizationMultArraysTest : public Mf2kBcFixture {
  protected:
-  // A 3D grid dataset under the grid's root, value 10 x cell id; its tree path.
-  std::string cellDataSet(const std::string& name) {
+  // A 3D grid dataset under the grid's root, value scale x cell id; its tree path.
+  std::string cellDataSet(const std::string& name, float scale = 10.0f) {
     EDataSetList::ScalarSteps steps;
     steps.name = name;
     steps.values.emplace_back();
-    for (int id = 1; id <= ge3DGrid().NumCells(); ++id) steps.values[0].push_back(10.0f * id);
+    for (int id = 1; id <= ge3DGrid().NumCells(); ++id) steps.values[0].push_back(scale * id);
     steps.times = {0.0};
     functionrec* d =
         ge3DGrid().scalarData.NewScalarDataSet(kGridModule3D, steps, ptGetModuleRoot(kGridModule3D), pool.Make(false));
@@ -51,22 +53,25 @@ TEST_F(RealizationMultArraysTest, OnlyTheKeptLayerIsRewrittenWithTheRealisations
   ASSERT_FALSE(five.treePath.empty());
   s.parameters = {five, six};  // six has no dataset: multiplier 1
 
+  s.name = base();
   mfparameterarrays arrays;
-  arrays.target.filePrefix = base();
   SaveKeyArrayFile(arrays, {{-5.0, 7.0}, {-5.0, -6.0}}, "KHLAY1");  // only layer 1 kept
-  s.WriteRealizationMultArrays(arrays, 2);
+  s.keyArrayFiles = std::move(arrays.scratchFiles);
+  s.WriteRealizationMultArrays(2);
 
   const auto id = [](int i, int j) { return static_cast<double>(geGet3DCell(i, j, 1)->id); };
-  EXPECT_EQ(numbers("KHLAY1.arr"), (std::vector<double>{10 * id(1, 1), 7.0, 10 * id(2, 1), 1.0}));
-  EXPECT_EQ(read("KHLAY2.arr"), "");
-  EXPECT_EQ(arrays.multCount, 0);  // no new MULT entry
+  EXPECT_EQ(numbers("model_KHLAY1.arr"), (std::vector<double>{10 * id(1, 1), 7.0, 10 * id(2, 1), 1.0}));
+  EXPECT_EQ(read("model_KHLAY2.arr"), "");
+  EXPECT_FALSE(std::filesystem::exists(path("model.mlt")));  // no MULT file, no new entry
 
   // Layer 2 kept too takes layer 2's cells, not layer 1's.
+  arrays.scratchFiles = std::move(s.keyArrayFiles);
   SaveKeyArrayFile(arrays, {{-5.0, -5.0}, {-5.0, -5.0}}, "KHLAY2");
-  s.WriteRealizationMultArrays(arrays, 0);
+  s.keyArrayFiles = std::move(arrays.scratchFiles);
+  s.WriteRealizationMultArrays(0);
   const auto id2 = [](int i, int j) { return 10.0 * geGet3DCell(i, j, 2)->id; };
-  EXPECT_EQ(numbers("KHLAY2.arr"), (std::vector<double>{id2(1, 1), id2(1, 2), id2(2, 1), id2(2, 2)}));
-  for (const auto& [name, file] : arrays.scratchFiles) std::filesystem::remove_all(std::filesystem::path(file).parent_path());
+  EXPECT_EQ(numbers("model_KHLAY2.arr"), (std::vector<double>{id2(1, 1), id2(1, 2), id2(2, 1), id2(2, 2)}));
+  EXPECT_EQ(s.keyArrayFiles.size(), 2u) << "the key arrays stay for the next realisation";
 }
 
 TEST_F(RealizationMultArraysTest, AFolderGivesEachRealisationItsOwnDataset) {
@@ -83,6 +88,30 @@ TEST_F(RealizationMultArraysTest, AFolderGivesEachRealisationItsOwnDataset) {
   EXPECT_FALSE(p.GetRealizationArray(values, 2));  // beyond the folder's datasets
   p.arrayType = kArrayTypeNone;
   EXPECT_FALSE(p.GetRealizationArray(values, 0));
+}
+
+// The package set keeps a recharge period's keys for the realisations: its multiplier array file holds
+// the first dataset's values on the parameter's cells, then each realisation's own.
+TEST_F(RealizationMultArraysTest, ARechargeParametersPeriodArrayFollowsTheRealisations) {
+  simulation(2, 1, 1, 1);
+  EMfSimulation& s = *mfSimulation();
+  s.name = base();
+  s.runMethod = kRunStochastic;
+  ASSERT_TRUE(mfInitializeRecharge());
+  mfPackages().basic->iunit[mfIunitSlots().rch1] = 1;
+  ASSERT_TRUE(mfModelData()->SetArealPeriodArray(0, 4, {{-4.0, 0.1}}, 1.0));
+  EMf2kParam recharge("RCH_4", kParamRecharge, -4, 0.002);
+  recharge.arrayType = kArrayTypeMultiple;
+  const std::string first = cellDataSet("first");
+  cellDataSet("second", 100.0f);
+  recharge.treePath = first.substr(0, first.rfind('\\'));
+  s.parameters = {recharge};
+  ASSERT_TRUE(mfExportCurrentSimulation()) << (ui.messages.empty() ? "" : ui.messages.back().text);
+  EXPECT_NE(read("model.mlt").find("RCHLAY1\nOPEN/CLOSE model_RCHLAY1.arr 1.0 (free) -1\n"), std::string::npos)
+      << read("model.mlt");
+  EXPECT_EQ(numbers("model_RCHLAY1.arr"), (std::vector<double>{10.0, 0.1}));
+  s.WriteRealizationMultArrays(1);
+  EXPECT_EQ(numbers("model_RCHLAY1.arr"), (std::vector<double>{100.0, 0.1}));
 }
 
 }  // namespace

@@ -7,6 +7,11 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/FolderItems.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/grid/matsets/MaterialSets.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeLookups.h"
@@ -85,6 +90,60 @@ class StochasticRunSetsTest : public Mf2kBcFixture {
         "cd '" + folder.string() + "' && echo " + nameFile + " | '" + mf2k + "' > console.txt 2>&1";
     return std::system(command.c_str()) == -1 ? std::string() : read("console.txt");
   }
+  // HK_7 takes "Mult. Arrays" from a folder of three grid datasets, dataset r holding r in every cell.
+  void multiplierArraysFromAFolder() {
+    ETreeItem* folder = ptNewFolder(ptGetModuleRoot(kGridModule3D), false);
+    ASSERT_TRUE(folder);
+    for (int r = 1; r <= 3; ++r) {
+      EDataSetList::ScalarSteps steps;
+      steps.name = "k" + std::to_string(r);
+      steps.values.emplace_back(static_cast<size_t>(ge3DGrid().NumCells()), static_cast<float>(r));
+      steps.times = {0.0};
+      ASSERT_TRUE(ge3DGrid().scalarData.NewScalarDataSet(kGridModule3D, steps, folder, pool.Make(false)));
+    }
+    EMf2kParam& hk = mfSimulation()->parameters.front();
+    hk.arrayType = kArrayTypeMultiple;
+    hk.treePath = ptGetItemNamePath(folder);
+  }
+  std::vector<double> numbers(const std::string& name) const {
+    std::istringstream in(read(name));
+    std::vector<double> out;
+    for (double v = 0; in >> v;) out.push_back(v);
+    return out;
+  }
+  // Three realisations of HK_7 (value 10) on the folder's datasets: the multiplier array file of
+  // each, and the conductivity MODFLOW-2000 builds from it. savedFirst: the one input set was written
+  // before the run (else it was written in an earlier session, as in a reopened project).
+  void checkMultArrays(bool onlySolutions, bool savedFirst) {
+    buildModel();
+    multiplierArraysFromAFolder();
+    EMfSimulation& s = *mfSimulation();
+    s.sto4 = onlySolutions;
+    if (onlySolutions) ASSERT_TRUE(mfExportCurrentSimulation());
+    if (!savedFirst) s.keyArrayFiles.RemoveAll();
+    int count = 0;
+    ASSERT_TRUE(s.mfExportStochasticRuns(count));
+    ASSERT_EQ(count, 3);
+    const std::string mf2k = testModflow2000Path();
+    const size_t cells = static_cast<size_t>(kRows) * kColumns;
+    for (int run = 1; run <= 3; ++run) {
+      SCOPED_TRACE("realisation " + std::to_string(run));
+      std::string superFile;
+      ASSERT_TRUE(s.mfGetStochasticRunSuperFile(run, superFile, true));
+      const std::string set = onlySolutions ? "model" : "model00" + std::to_string(run);
+      EXPECT_NE(read(set + ".mlt").find("KHLAY1\nOPEN/CLOSE " + set + "_KHLAY1.arr 1.0 (free) -1\n"),
+                std::string::npos)
+          << read(set + ".mlt");
+      EXPECT_EQ(numbers(set + "_KHLAY1.arr"), std::vector<double>(cells, run));
+      if (mf2k.empty()) continue;
+      const std::string console = runSimulator(mf2k, set + ".mfn");
+      const std::string out = "model00" + std::to_string(run) + ".out";
+      ASSERT_NE(console.find("Normal termination of MODFLOW-2000"), std::string::npos) << console << read(out);
+      EXPECT_NEAR(listedConductivity(read(out)), 10.0 * run, 1e-4);
+    }
+    if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
+  }
+  EDataSetNodePool pool;
   int warnings(const std::string& text) const {
     int n = 0;
     for (const MessageBoxRequest& m : ui.messages) n += m.text == text;
@@ -288,6 +347,18 @@ TEST_F(StochasticRunSetsTest, TheSecondRealisationRunsInModflow2000) {
   ASSERT_NE(console.find("Normal termination of MODFLOW-2000"), std::string::npos) << console << read("model002.out");
   EXPECT_TRUE(std::filesystem::exists(path("model002.hed")));
   EXPECT_NEAR(listedConductivity(read("model002.out")), s.runValues[0][1], 1e-4 * s.runValues[0][1]);
+}
+
+// Each realisation's multiplier array of layer 1 holds its own dataset's values, whether every
+// realisation has its package set or one set serves them all, and MODFLOW-2000 runs on it.
+TEST_F(StochasticRunSetsTest, MultArraysGiveEachRealisationsSetItsOwnMultiplierArray) {
+  checkMultArrays(false, true);
+}
+TEST_F(StochasticRunSetsTest, MultArraysAreRewrittenForEachRealisationOfTheOneInputSet) {
+  checkMultArrays(true, true);
+}
+TEST_F(StochasticRunSetsTest, MultArraysOfAnInputSetWrittenInAnEarlierSessionAreRewrittenToo) {
+  checkMultArrays(true, false);
 }
 
 }  // namespace

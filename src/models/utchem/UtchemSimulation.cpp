@@ -125,10 +125,16 @@ std::string chSuperFileText(chsimrec& sim) {
 }
 
 bool chWriteSimulation() {
+  const chsimrec* sim = chGetSimulation();
+  return sim && !sim->superFileName.empty() && chWriteSimulation(chGetSuperFilePath());
+}
+
+bool chWriteSimulation(const std::string& path) {
   chsimrec* sim = chGetSimulation();
-  if (!sim || sim->superFileName.empty()) return false;
-  std::ofstream file(chGetSuperFilePath(), std::ios::binary);
+  if (!sim) return false;
+  std::ofstream file(path, std::ios::binary);
   file << chSuperFileText(*sim);
+  file.close();
   return static_cast<bool>(file);
 }
 

@@ -1,5 +1,7 @@
 #include "io/project/groups/UtchemModelFiles.h"
 
+#include <string>
+
 #include "io/project/groups/ModelFiles.h"
 #include "models/utchem/UtchemSimulation.h"
 
@@ -8,6 +10,10 @@ void daInstallUtchemModelFiles() {
   writer.exists = chSimulationExists;
   writer.superFileName = chGetSuperFilePath;
   writer.setSuperFileName = chSetSuperFilePath;
-  writer.write = [] { chWriteSimulation(); };
+  writer.write = [](const std::string& path, std::string& notWritten) {
+    if (chWriteSimulation(path)) return true;
+    notWritten = path;
+    return false;
+  };
   daSetModelFileWriter(MK_UTCHEM, std::move(writer));
 }

@@ -83,6 +83,8 @@ TEST_F(GridDisplayPagesTest, AMeshCentredGridShowsMaterialFacesAndCheckAllChecks
     colouringEnabled = kitDialogItem(grid, kFaceColouring)->isEnabled();
     shadingEnabled = kitDialogItem(grid, kShadingOptions)->isEnabled();
     facesEnabled = kitDialogItem(grid, kFaces)->isEnabled();
+    // The user opens the MODFLOW page before ticking its boxes: a page never shown keeps what it holds.
+    tabs->setCurrentIndex(1);
     QWidget* modflow = tabs->widget(1);
     qobject_cast<QAbstractButton*>(kitDialogItem(modflow, kCheckAll))->click();
     for (QCheckBox* box : modflow->findChildren<QCheckBox*>()) {

@@ -78,7 +78,8 @@ template <typename Real>
 std::int64_t writeScalarStep(int nd, int nc, const unsigned char* flags, const Real* values, double time,
                              std::FILE* file) {
   std::int64_t position = -1;
-  if (values) {
+  // A step of no values (an owner without points) has no array to point at.
+  if (values || nd == 0) {
     position = writeStepStart(file, nc, flags, static_cast<Real>(time));
     const bool written = sizeof(Real) == 4 ? ioWriteFloatsLE(file, reinterpret_cast<const float*>(values), nd)
                                            : ioWriteDoublesLE(file, reinterpret_cast<const double*>(values), nd);

@@ -9,10 +9,11 @@
 
 namespace {
 
+// An owner without points (a scatter set of none) holds scalar steps of no values: fewestValues is 0 there.
 template <typename Steps>
-bool isConsistent(const Steps& steps, bool timesRequired) {
+bool isConsistent(const Steps& steps, bool timesRequired, std::size_t fewestValues) {
   const std::size_t n = steps.values.size();
-  if (n == 0 || steps.values[0].empty()) return false;
+  if (n == 0 || steps.values[0].size() < fewestValues) return false;
   const auto sameSize = [&](const auto& v) { return v.size() == steps.values[0].size(); };
   const auto flagsFit = [&](const std::vector<unsigned char>& f) {
     return f.empty() || f.size() == static_cast<std::size_t>(steps.nc);
@@ -72,7 +73,7 @@ functionrec* finish(functionlisttype* list, functionrec* dataset, bool written) 
 
 functionrec* fnNewFunctionToScalarList(functionlisttype* list, int moduleKind, const EDataSetList::ScalarSteps& steps,
                                        ETreeItem* parent, EDataSetNode* item, functionrec* existing) {
-  if (!isConsistent(steps, false)) return nullptr;
+  if (!isConsistent(steps, false, 0)) return nullptr;
   functionrec* dataset = prepare(list, steps, parent, item, existing, VALUE_KIND_SCALAR);
   if (!dataset) return nullptr;
   FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, fnGetBinaryObjectType(moduleKind),
@@ -94,7 +95,7 @@ functionrec* fnNewFunctionToScalarList(functionlisttype* list, int moduleKind, c
 
 functionrec* fnNewFunctionToVectorList(functionlisttype* list, int moduleKind, const VectorSteps& steps,
                                        ETreeItem* parent, EDataSetNode* item, functionrec* existing) {
-  if (!isConsistent(steps, true)) return nullptr;
+  if (!isConsistent(steps, true, 1)) return nullptr;
   functionrec* dataset = prepare(list, steps, parent, item, existing, VALUE_KIND_VECTOR);
   if (!dataset) return nullptr;
   FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, fnGetBinaryObjectType(moduleKind),

@@ -24,11 +24,12 @@ struct VectorSteps {
 };
 
 // A scalar dataset in the list (or, with existing, filled into that dataset) for the owner of the
-// module kind. Every step needs the same number of values (at least one), minima and maxima; times
-// may be left out (all 0). Made active in the list. Null after a report, and for inconsistent input.
+// module kind. Every step needs the same number of values (none for an owner without points), minima
+// and maxima; times may be left out (all 0). Made active in the list. Null after a report, and for
+// inconsistent input.
 functionrec* fnNewFunctionToScalarList(functionlisttype* list, int moduleKind, const EDataSetList::ScalarSteps& steps,
                                        ETreeItem* parent, EDataSetNode* item, functionrec* existing);
-// The vector twin; flags are written as 0 and 1.
+// The vector twin, whose steps need at least one value; flags are written as 0 and 1.
 functionrec* fnNewFunctionToVectorList(functionlisttype* list, int moduleKind, const VectorSteps& steps,
                                        ETreeItem* parent, EDataSetNode* item, functionrec* existing);
 // An unowned scalar dataset "double dataset" holding float64 values in one step.

@@ -69,6 +69,8 @@ int mfEnsureZoneBudgetIds() {
   if (!s || s->HasZoneBudgetIds()) return 1;
   int ni = 0, nj = 0, nk = 0;
   geGet3DGridDimensions(&ni, &nj, &nk);
+  // Without cells there are no ids: they are made when the grid is.
+  if (ni * nj * nk == 0) return 1;
   if (!s->datasets) s->datasets = std::make_unique<functionlisttype>();
   ETreeItem* root = ptGetModuleRoot(MK_GRID3D);
   ETreeItem* modflow = root ? ptFindDescendantOfKind(root, TI_MODFLOW, false) : nullptr;

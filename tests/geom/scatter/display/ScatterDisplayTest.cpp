@@ -10,6 +10,8 @@
 #include "data/tree/ProjectTree.h"
 #include "display/LegendLayout.h"
 #include "display/RecordingBackEnd.h"
+#include "data/DataSet.h"
+#include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterDisplayLists.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterDrawing.h"
@@ -131,6 +133,27 @@ TEST_F(ScatterDisplayTest, DataColoursUseTheSpecifiedRange) {
   o.minValue = 0, o.maxValue = 1;
   dpDrawScatterSymbols(*set, set->symbolAtt, SCATTER_KIND_2D);
   EXPECT_EQ(count("fraction 1"), 1) << ::testing::PrintToString(recordedCalls());
+}
+
+// An empty DEM's set: no points, its active dataset a step of no values (an empty range).
+TEST_F(ScatterDisplayTest, ASetWithoutPointsColouredByADatasetOfNoValuesDrawsNothing) {
+  scatterrec* set = makeSet({});
+  EDataSetList::ScalarSteps steps;
+  steps.name = "elevations";
+  steps.values = {{}};
+  ASSERT_NE(scNewScatterDataSet(*set, steps), nullptr);
+  scApplyActiveDataSets(SCATTER_KIND_2D);
+  scatterdispopts& o = scGetDisplayOptions(SCATTER_KIND_2D);
+  o.colorOption = SCATTER_COLOR_DATA;
+  o.pointLabels.SetOn(1), o.pointNumbers.SetOn(1), o.pointScalar.SetOn(1);
+  o.pointSymbolsLegend.SetOn(1);
+  scDrawScatterSet(*set, 0);
+  EXPECT_EQ(count("symbol"), 0);
+  EXPECT_EQ(count("text"), 0);
+  dpLegendPosition place{10, 300};
+  scDraw2DScatterLegend(place);
+  EXPECT_EQ(count("symbol"), 1) << ::testing::PrintToString(recordedCalls());  // the legend's sample
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(ScatterDisplayTest, TheDataRangeEditsKeepMinimumBelowMaximum) {

@@ -90,6 +90,28 @@ TEST_F(ScatterProjectTest, SetsPointsAndDatasetsRoundTripAndTheActiveSetStaysAct
   EXPECT_EQ(scGet3DScatterList().head->kind, SCATTER_KIND_3D);
 }
 
+// The project file holds no steps without values: such a set is saved and read back without a word,
+// without its dataset.
+TEST_F(ScatterProjectTest, ASetWithoutPointsAndItsDatasetOfNoValuesSavesAndReopens) {
+  scatterrec* set = scCreateScatterSet(scGet2DScatterList(), true);
+  scSetScatterSetName(set, "no cells");
+  EDataSetList::ScalarSteps steps;
+  steps.name = "elevations";
+  steps.values = {{}};
+  steps.times = {0};
+  ASSERT_NE(scNewScatterDataSet(*set, steps), nullptr);
+  scApplyActiveDataSets(SCATTER_KIND_2D);
+  const Guid guid = set->guid;
+
+  ASSERT_TRUE(save(path("p.h5")));
+  ASSERT_TRUE(read(path("p.h5")));
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+  scatterrec* back = scFindScatterSetByGuid(guid);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->name, "no cells");
+  EXPECT_EQ(back->points.count, 0);
+}
+
 TEST_F(ScatterProjectTest, APointCountTheArraysCannotHoldIsRefused) {
   scatterrec* set = scCreateScatterSet(scGet2DScatterList(), true);
   scSetScatterSetName(set, "liar");

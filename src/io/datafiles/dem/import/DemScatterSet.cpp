@@ -36,19 +36,18 @@ scatterrec* dmDEMToScatterSet(const std::string& name) {
     }
   vrReverseVertexList(set->points);
   scComputeScatterSetCenter(set);
-  if (!elevations.empty()) {
-    EDataSetList::ScalarSteps steps;
-    steps.name = "elevations";
-    steps.times = {0.0};
-    steps.minima = {low};
-    steps.maxima = {high};
-    steps.values = {std::move(elevations)};
-    EDataSetNodePool pool;
-    functionrec* dataset = fnNewFunctionToScalarList(&set->points.scalars, set->kind, steps, set->treeItem,
-                                                     set->treeItem ? pool.Make(false) : nullptr, nullptr);
-    scApplyActiveDataSets(SCATTER_KIND_2D);
-    scAddDataSet(dataset, set);
-  }
+  // A grid without values still gives its "elevations": one step of no values.
+  EDataSetList::ScalarSteps steps;
+  steps.name = "elevations";
+  steps.times = {0.0};
+  steps.minima = {low};
+  steps.maxima = {high};
+  steps.values = {std::move(elevations)};
+  EDataSetNodePool pool;
+  functionrec* dataset = fnNewFunctionToScalarList(&set->points.scalars, set->kind, steps, set->treeItem,
+                                                   set->treeItem ? pool.Make(false) : nullptr, nullptr);
+  scApplyActiveDataSets(SCATTER_KIND_2D);
+  scAddDataSet(dataset, set);
   dmClearDEMData();
   return set;
 }

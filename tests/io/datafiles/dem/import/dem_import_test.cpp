@@ -400,6 +400,13 @@ TEST_F(DemImportTest, TheGridBecomesANamedScatterSet) {
   ASSERT_NE(empty, nullptr);
   EXPECT_EQ(empty->points.count, 0);
   EXPECT_EQ(scGet2DScatterList().count, 2);
+  functionrec* none = empty->points.scalars.head();
+  ASSERT_NE(none, nullptr) << "an empty grid still gives its dataset";
+  EXPECT_EQ(none->GetName(), "elevations");
+  EXPECT_EQ(none->GetNumTimesteps(), 1);
+  EXPECT_EQ(none->GetNumValues(), 0);
+  EXPECT_TRUE(none->GetScalarValues(0, values, active));
+  EXPECT_TRUE(values.empty());
 }
 
 }  // namespace

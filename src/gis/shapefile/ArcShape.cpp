@@ -8,6 +8,7 @@
 #include "base/geom/Polygons.h"
 #include "core/drawing/ShapeDrawingSettings.h"
 #include "core/view/DataExtents.h"
+#include "gis/sources/GisFeaturePoints.h"
 #include "gis/shapefile/ShapefileDbase.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/DrawState.h"
@@ -137,6 +138,11 @@ bool ArcShape::ContainsPoint(double x, double y) const {
     }
   }
   return inside && holesHeld == 0;
+}
+
+fpointrec* ArcShape::ToFeaturePoint(coveragerec* coverage, std::size_t i) const {
+  if (!coverage || i >= m_points.size()) return nullptr;
+  return gisNewFeaturePoint(coverage, 'p', m_points[i]);
 }
 
 std::vector<Point2d> ArcShape::GetShapePoints() const {

@@ -11,6 +11,8 @@
 #include "gis/sources/GisShapefile.h"
 
 class EShapefile;
+class coveragerec;
+struct fpointrec;
 
 class ArcShape : public GisShape {
  public:
@@ -47,6 +49,9 @@ class ArcShape : public GisShape {
   void SelectInRectangle(const Point3d& min, const Point3d& max, bool additive);
   // The polygon test of ArcPolygon::HitTest on x and y.
   bool ContainsPoint(double x, double y) const;
+  // A free feature point of the coverage at point i (the first by default), made by the map; null
+  // when the shape has no point i or there is no coverage.
+  fpointrec* ToFeaturePoint(coveragerec* coverage, std::size_t i = 0) const;
 
   ArcShape* next = nullptr;
   // The shapefile whose list holds the shape, so that its table is found without a search of every

@@ -19,12 +19,16 @@
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "gis/shapefile/ArcShape.h"
 #include "gis/shapefile/Shapefile.h"
 #include "gis/shapefile/ShapefileLayers.h"
 #include "gis/shapefile/ui/CDlgGenericAttributeTable.h"
 #include "gis/shapefile/ui/CDlgGenericJoinSetup.h"
 #include "uikit/ui/ComboBoxZELT.h"
 #include "gis/shapefile/OgrFiles.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureAllocation.h"
+#include "map/features/FeatureRecords.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 
 namespace {
@@ -178,6 +182,22 @@ source = None
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->Sheet()->GetRowCount(), 0);
   EXPECT_TRUE(table->findChild<QLabel*>("status")->isHidden());
+}
+
+// The running program lets a layer's shapes make feature points of a coverage.
+TEST_F(GisShapefilesProgramTest, AShapeBecomesAFeaturePointOfACoverage) {
+  start({"zelt"});
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, true, nullptr);
+  ASSERT_NE(coverage, nullptr);
+  ArcLine line;
+  line.Begin({1, 2, 3}, 1);
+  line.AddPoint({4, 5, 6});
+  const fpointrec* point = line.ToFeaturePoint(coverage, 1);
+  ASSERT_NE(point, nullptr);
+  EXPECT_EQ(point->owner, coverage);
+  EXPECT_EQ(coverage->points.head, point);
+  EXPECT_DOUBLE_EQ(point->x, 4);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
+#include "map/features/ShapeFeaturePoints.h"
 #include "map/features/ui/CoverageProperties.h"
 #include "map/topology/ui/TopologyCommands.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -165,6 +166,7 @@ void feInstallCoverageModule() {
   feInstallFeatureArcPicking();
   feInstallFeatureHighlights();
   feInstallFeatureCandidates();
+  feInstallShapeFeaturePoints();
   feInstallMapSelectTools();
   feInstallMapCreateTools();
   feInstallPolygonChooserDialog();

@@ -21,19 +21,24 @@ constexpr int kRiver = 0, kWell = 3;
 class SymbolColoursProgramTest : public MapToModflowProgramFixture {
  protected:
   // The colours drawn as solid 2 x 2 blocks, other than the background and the black of the grid
-  // lines and axes: with the map hidden, those of the MODFLOW symbols.
-  std::set<QRgb> symbolColours() {
+  // lines and axes, by where they lie: the framed grid fills the window, so with the map hidden the
+  // river cell's symbol is the only one in the top-left corner and the well's the only one elsewhere.
+  struct SymbolColours {
+    std::set<QRgb> river, well;
+    bool operator==(const SymbolColours&) const = default;
+  };
+  SymbolColours symbolColours() {
     QImage picture = settledPicture();
     picture.reinterpretAsFormat(QImage::Format_RGB32);
-    const QRgb background = picture.pixel(picture.width() - 2, 2) & 0xFFFFFF;
-    std::set<QRgb> colours;
-    for (int y = 0; y + 1 < picture.height(); ++y)
-      for (int x = 0; x + 1 < picture.width(); ++x) {
-        const QRgb c = picture.pixel(x, y) & 0xFFFFFF;
-        if (c == background || c == 0) continue;
-        if ((picture.pixel(x + 1, y) & 0xFFFFFF) == c && (picture.pixel(x, y + 1) & 0xFFFFFF) == c &&
-            (picture.pixel(x + 1, y + 1) & 0xFFFFFF) == c)
-          colours.insert(c);
+    const int w = picture.width(), h = picture.height();
+    auto at = [&picture](int x, int y) { return picture.pixel(x, y) & 0xFFFFFF; };
+    const QRgb background = at(w - 2, 2);
+    SymbolColours colours;
+    for (int y = 0; y + 1 < h; ++y)
+      for (int x = 0; x + 1 < w; ++x) {
+        const QRgb c = at(x, y);
+        if (c == background || c == 0 || at(x + 1, y) != c || at(x, y + 1) != c || at(x + 1, y + 1) != c) continue;
+        (x < w * 3 / 10 && y < h * 3 / 10 ? colours.river : colours.well).insert(c);
       }
     return colours;
   }
@@ -64,10 +69,12 @@ TEST_F(SymbolColoursProgramTest, MappedRiverAndWellKeepTheirColoursThroughSaveAn
       [] { return mfModelData()->GetNumBcs(kWell) == 1 && mfModelData()->GetNumBcs(kRiver) == 1 && commandsAccepted(); }));
   // The map's own point and arc symbols would cover the cells' symbols.
   ptSetItemCheck(ptGetMapRoot(), 0);
-  const std::set<QRgb> expected{rgb(gdModflowDisp.rivers), rgb(gdModflowDisp.wells)};
-  EXPECT_EQ(expected, (std::set<QRgb>{qRgb(0, 0, 255) & 0xFFFFFF, qRgb(255, 204, 0) & 0xFFFFFF}));
-  const std::set<QRgb> mapped = symbolColours();
-  EXPECT_EQ(mapped, expected) << "in the session that mapped them";
+  EXPECT_EQ(rgb(gdModflowDisp.rivers), qRgb(0, 0, 255) & 0xFFFFFF);
+  EXPECT_EQ(rgb(gdModflowDisp.wells), qRgb(255, 204, 0) & 0xFFFFFF);
+  const SymbolColours expected{{rgb(gdModflowDisp.rivers)}, {rgb(gdModflowDisp.wells)}};
+  const SymbolColours mapped = symbolColours();
+  EXPECT_EQ(mapped.river, expected.river) << "in the session that mapped them";
+  EXPECT_EQ(mapped.well, expected.well) << "in the session that mapped them";
 
   daSetProjectName(dir.folder(), "colours");
   setProjectModifiedFlags(PM_DATA, 1);
@@ -79,7 +86,9 @@ TEST_F(SymbolColoursProgramTest, MappedRiverAndWellKeepTheirColoursThroughSaveAn
   ASSERT_TRUE(processUntil([] {
     return mfModelData() && mfModelData()->GetNumBcs(kWell) == 1 && mfModelData()->GetNumBcs(kRiver) == 1;
   }));
-  EXPECT_EQ(symbolColours(), mapped) << "after the reopen";
+  const SymbolColours reopened = symbolColours();
+  EXPECT_EQ(reopened.river, mapped.river) << "after the reopen";
+  EXPECT_EQ(reopened.well, mapped.well) << "after the reopen";
 }
 
 }  // namespace

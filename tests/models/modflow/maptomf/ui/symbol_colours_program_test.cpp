@@ -25,7 +25,6 @@ class SymbolColoursProgramTest : public MapToModflowProgramFixture {
   // river cell's symbol is the only one in the top-left corner and the well's the only one elsewhere.
   struct SymbolColours {
     std::set<QRgb> river, well;
-    bool operator==(const SymbolColours&) const = default;
   };
   SymbolColours symbolColours() {
     QImage picture = settledPicture();

@@ -118,10 +118,10 @@ void fdiInstallGridModule() {
       fdiExchange2DGridDefaults(mode);
       fdiExchange3DGridDefaults(mode);
     });
+    // The MODFLOW display options are not among them: the MODFLOW settings group alone exchanges them.
     SetSettingsGroupExchange(SettingsGroup::Grid3dDisplay, [](int mode) {
       gdExchange2DGridDispOpts(mode);
       gdExchange3DGridDispOpts(mode);
-      mfLoadDisplayOptions(mode);
       gdMt3dDisp.Exchange(mode);
       gdUtchemDisp.Exchange(mode);
       gdExchangeCellShadingOptions(mode);

@@ -21,7 +21,7 @@ void writePart(const std::string& path, const std::uint8_t* data, std::size_t si
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  const std::size_t header = std::min<std::size_t>(data[0], size - 1);
+  const std::size_t header = std::min<std::size_t>(data[0], size - 2);
   const std::size_t world = std::min<std::size_t>(data[1], size - 2 - header);
   const std::string base = fuzzInputFile(data + 2, header);  // the header file, "....bin"
   const std::string stem = base.substr(0, base.size() - 4);

@@ -1,8 +1,8 @@
 // Writes the fuzz targets' seeds with the project's own writers: a scalar and a vector dataset of a
 // mesh in every dataset format, the tree cards of a project, a GUID text, a short AVI film, a TIN
-// card file, a UNITS card, a material card file, an ASCII variogram section and a map file; the calculator, the
-// Surfer grid, the binary variogram section and the image groups, which no writer here makes, get a
-// few typed ones.
+// card file, a UNITS card, a material card file, an ASCII variogram section, a map file and a saved-query
+// file; the calculator, the Surfer grid, the binary variogram section, the image groups and the MODFLOW
+// and MODPATH files, which no writer here makes, get a few typed ones.
 // Usage: fuzz_seeds <folder>; each target's seeds go into <folder>/<target>/.
 #include <hdf5.h>
 
@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,9 @@
 #include "io/project/GroupItems.h"
 #include "io/datafiles/map/MapFileReader.h"
 #include "io/datafiles/map/MapFileWriter.h"
+#include "io/dbimport/QueryFile.h"
+#include "io/dbimport/SavedQueries.h"
+#include "models/modflow/import/mf2k/Mf2kSmallSet.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "platform/RecordingUserInterface.h"
@@ -226,6 +231,46 @@ void writeModflowFiles(const fs::path& seeds) {
   writeText(seeds / "mf2k_arrays" / "lmg", "# LMG\n1.0 1.0 1.0 1\n10 10 0.1 1.0 0\n");
 }
 
+// The package files of two small valid simulations, each behind the byte that gives it to its reader:
+// the MODFLOW-88/96 importer of that package, or the MODFLOW-2000 set's file it stands in for.
+void writeModflowPackages(const fs::path& seeds) {
+  const std::pair<const char*, char> mf96[] = {{"model.bas", 0}, {"model.bcf", 1}, {"model.riv", 2}, {"model.wel", 3},
+                                               {"model.pcg", 12}};
+  const std::map<std::string, std::string> set96 = mf96SmallSet();
+  for (const auto& [name, importer] : mf96) writeText(seeds / "modflow_packages" / name, importer + set96.at(name));
+  char index = 0;
+  for (const auto& [name, text] : mf2kSmallSet()) writeText(seeds / "mf2k_packages" / name, index++ + text);
+}
+
+// Typed MODPATH files behind their readers' bytes, a budget file of one step on the 3 x 2 x 1 grid of
+// its target (plain records, no markers), and a saved-query file by the database import's writer.
+void writeModpathAndBudgetFiles(const fs::path& seeds) {
+  writeText(seeds / "modpath_files" / "pathlines", std::string(1, 0) + "@ compact\n1 1 2 0.5 3 0 7 1\n");
+  writeText(seeds / "modpath_files" / "locations", std::string(1, 5) + "MODPATH Version 4.00\n\n1 1 1 0.5 0.5 0.5 0 0 0 0.0\n");
+  writeText(seeds / "modpath_files" / "times", std::string(1, 6) + "3 2.0\n1\n5\n10\n");
+  std::string budget;
+  auto word = [&budget](std::uint32_t value) { budget.append(reinterpret_cast<const char*>(&value), 4); };
+  for (const char* label : {"FLOW RIGHT FACE ", "FLOW FRONT FACE ", "   CONSTANT HEAD"}) {
+    word(1), word(1);
+    budget += label;
+    word(3), word(2), word(1);
+    for (int n = 0; n < 6; ++n) {
+      const float value = 0.5f * n - 1.0f;
+      std::uint32_t bits;
+      std::memcpy(&bits, &value, 4);
+      word(bits);
+    }
+  }
+  writeText(seeds / "budget_file" / "plain", budget);
+  odquerylist list;
+  odqueryrec* query = odNewQuery(list);
+  query->name = "Wells";
+  query->statement = "SELECT x, y, name FROM wells";
+  query->attributeCount = 2;
+  query->mapping = {"X", "Y"};
+  odQueryListDefaults(list, (seeds / "query_file" / "queries.ini").string(), true);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -235,7 +280,8 @@ int main(int argc, char** argv) {
   for (const char* target :
        {"binary_dataset", "binary_step", "ascii_dataset", "zopa_dataset", "text_readers", "text_import", "guid",
         "tree_text", "avi", "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups",
-        "dataset_dispatch", "surfer_grid", "map_file", "conmod_file", "mf2k_arrays", "modflow_results"}) {
+        "dataset_dispatch", "surfer_grid", "map_file", "conmod_file", "shapefile", "dbase_table", "dem_usgs", "dem_dted", "dem_text_grids", "dem_bil",
+        "mf2k_arrays", "modflow_results", "modflow_packages", "mf2k_packages", "modpath_files", "budget_file", "query_file"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
@@ -248,6 +294,8 @@ int main(int argc, char** argv) {
   writeImageGroups(seeds);
   writeMapFiles(seeds);
   writeModflowFiles(seeds);
+  writeModflowPackages(seeds);
+  writeModpathAndBudgetFiles(seeds);
   // The dataset files of the other targets serve here too, with the older text files.
   for (const char* kind : {"ascii_dataset", "binary_dataset"})
     for (const auto& seed : fs::directory_iterator(seeds / kind))

@@ -271,8 +271,10 @@ bool EShapefile::ReadMultiPart(int type, int recordNumber) {
   if (!ReadInt(numPoints, false)) return false;
   // Counts the record's bytes cannot hold are refused before anything is allocated.
   const std::int64_t fixedBytes = multiPoint ? 40 : 44;
-  if (numParts < 0 ||
-      (numPoints > 0 && fixedBytes + 4 * std::int64_t{numParts} + 16 * std::int64_t{numPoints} > m_contentLength))
+  // A record of no points is still refused a part table its bytes cannot hold.
+  if (numParts < 0 || ((numParts > 0 || numPoints > 0) && fixedBytes + 4 * std::int64_t{numParts} +
+                                                             16 * std::int64_t{std::max(numPoints, 0)} >
+                                                         m_contentLength))
     return false;
   std::vector<std::int32_t> parts(static_cast<std::size_t>(numParts));
   for (std::int32_t& start : parts)

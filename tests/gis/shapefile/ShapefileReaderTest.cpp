@@ -140,6 +140,12 @@ TEST_F(ShapefileReaderTest, RecordsThatStopReadingNameTheRecordAndKeepTheShapesB
          b.le(2).le(1).d(0).d(0).d(1).d(0).d(0).d(0);
        },
        "polygon shape record 2"},
+      {"a part table beyond the record, of no points",
+       [&](ShapeBytes& b) {
+         polygonHead(b, 3, 0, 44);
+         b.record(3, 20).le(1).d(4).d(5);  // the bytes the table would take, left unread
+       },
+       "polygon shape record 2"},
       {"a negative part start",
        [&](ShapeBytes& b) {
          polygonHead(b, 1, 3, 44 + 4 + 48);
@@ -167,6 +173,15 @@ TEST_F(ShapefileReaderTest, RecordsThatStopReadingNameTheRecordAndKeepTheShapesB
 TEST_F(ShapefileReaderTest, AMissingFileCannotBeOpened) {
   EXPECT_FALSE(file.Open(folder.file("none.shp")));
   EXPECT_EQ(texts(), std::vector<std::string>{"Cannot open file " + folder.file("none.shp") + ", check permissions."});
+}
+
+// The records of this input once made the reader allocate part tables of hundreds of megabytes.
+TEST_F(ShapefileReaderTest, PartTablesOfRecordsWithoutPointsAreHeldToTheRecord) {
+  const std::string path = std::string(ZELT_TEST_DATA) + "/bad-inputs/shapefile-part-table-no-points.shp";
+  ASSERT_TRUE(file.Open(path));
+  ASSERT_FALSE(texts().empty());
+  EXPECT_EQ(texts()[0].rfind("Error reading from binary file (", 0), 0u) << texts()[0];
+  file.FreeShapes();
 }
 
 // A header whose file length runs past the end reads the records there are.

@@ -26,22 +26,6 @@ namespace {
 constexpr int kExport2DGridKind = 59;
 constexpr int kExport3DGridKind = 60;
 
-// A text project's grid card replaces the grid of its dimension once the user agrees.
-bool mayReplaceGrid(bool is2D) {
-  if (!(is2D ? ge2DGrid() : ge3DGrid()).exists()) return true;
-  bool ok = false;
-  utMessageOkCancel(MSG_WARNING,
-                    is2D ? "Only one 2D grid can be displayed; delete existing grid?"
-                         : "Only one 3D grid can be displayed; delete existing grid?",
-                    &ok);
-  if (!ok) return false;
-  if (is2D)
-    daDelete2DGridData();
-  else
-    daDelete3DGridData(0);
-  return true;
-}
-
 // Export... of a grid root: the card file of its grid, named after the root by default.
 void exportGrid(ETreeItem* root) {
   const bool is2D = root->GetModuleKind() == kGridModule2D;
@@ -77,10 +61,10 @@ void fdiInstallGridFiles() {
     return true;
   });
   daSetProjectCardFileReader("grid2d", [](std::FILE* file, const std::string& path) {
-    if (mayReplaceGrid(true)) daiRead2DGridData(file, path);
+    if (daMayReplaceGrid(true)) daiRead2DGridData(file, path);
   });
   daSetProjectCardFileReader("grid3d", [](std::FILE* file, const std::string& path) {
-    if (mayReplaceGrid(false)) daRead3DGridData(file, path);
+    if (daMayReplaceGrid(false)) daRead3DGridData(file, path);
   });
   daSetFileReader(FK_SURFER_GRID,
                   [](const FileReadRequest& request) { return daiImportSurferAsciiGridFile(request.fullPath); });

@@ -1,5 +1,6 @@
 #include "geom/grid/GridDeletion.h"
 
+#include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "data/DataSetLifecycle.h"
 #include "geom/grid/GridDefaults.h"
@@ -52,4 +53,19 @@ void daDelete3DGridData(int keepFlags) {
     orResetRememberedSlices();
     orSetOrthoMode(0);
   }
+}
+
+bool daMayReplaceGrid(bool is2D) {
+  if (!geGrid(is2D).exists()) return true;
+  bool ok = false;
+  utMessageOkCancel(MSG_WARNING,
+                    is2D ? "Only one 2D grid can be displayed; delete existing grid?"
+                         : "Only one 3D grid can be displayed; delete existing grid?",
+                    &ok);
+  if (!ok) return false;
+  if (is2D)
+    daDelete2DGridData();
+  else
+    daDelete3DGridData(0);
+  return true;
 }

@@ -8,3 +8,6 @@ enum : int { kKeepModflow = 1, kKeepModpath = 2, kKeepTransport = 4 };
 
 void daDelete2DGridData();
 void daDelete3DGridData(int keepFlags);
+// Before a read replaces the grid of a dimension: when one exists, asks "Only one 2D (3D) grid can be
+// displayed; delete existing grid?" and deletes it on OK. False when the user keeps it.
+bool daMayReplaceGrid(bool is2D);

@@ -96,22 +96,6 @@ void readProperties(hid_t group, bool is2D, GridGroupContents& s) {
   fnGetFirstScalarDatasetSize(group, &s.firstScalarSize);
 }
 
-// Asks before replacing an existing grid; false when the user keeps it.
-bool mayReplaceGrid(bool is2D) {
-  if (!geGrid(is2D).exists()) return true;
-  bool ok = false;
-  utMessageOkCancel(MSG_WARNING,
-                    is2D ? "Only one 2D grid can be displayed; delete existing grid?"
-                         : "Only one 3D grid can be displayed; delete existing grid?",
-                    &ok);
-  if (!ok) return false;
-  if (is2D)
-    daDelete2DGridData();
-  else
-    daDelete3DGridData(0);
-  return true;
-}
-
 std::vector<double>& edgesOf(gridrec& g, int code) {
   const int axis = std::abs(code);
   return axis == 1 ? g.edgesX : axis == 2 ? g.edgesY : g.edgesZ;
@@ -174,7 +158,7 @@ bool buildGridGroupContents(GridGroupContents& s, bool is2D) {
 bool readGridGroup(hid_t group, bool is2D, ProjectReadContext& context) {
   GridGroupContents stored;
   if (!daiReadGridGroupContents(group, is2D, stored)) return false;
-  if (!mayReplaceGrid(is2D)) return true;
+  if (!daMayReplaceGrid(is2D)) return true;
   try {
     if (!buildGridGroupContents(stored, is2D)) return false;
   } catch (const GridMemoryError&) {

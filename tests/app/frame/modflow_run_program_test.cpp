@@ -75,6 +75,19 @@ class ModflowRunProgramTest : public ModflowProgramFixture {
     // The grid built for it counts as a change, which the run would ask to save.
     setProjectModifiedFlags(PM_ALL, 0);
   }
+  // The small model without stress packages, on BCF and the GMG solver, run by the program at path.
+  void newSmallGmgSimulationRunBy(const std::string& program) {
+    ASSERT_NO_FATAL_FAILURE(newRunnableSimulation(
+        {kSmallModelColumns, kSmallModelRows, kSmallModelLayers, 100.0, 100.0, 20.0}, programs.folder(), program));
+    EMfSimulation& simulation = *mfSimulation();
+    simulation.usesLpf = simulation.usesHuf = false;
+    mfbasicrec& basic = *mfPackages().basic;
+    const mfiunitslots& slot = mfIunitSlots();
+    for (int package : {slot.wel1, slot.drn1, slot.riv1, slot.evt1, slot.ghb1, slot.rch1, slot.hfb1, slot.str1,
+                        slot.chd1, slot.mnw1, slot.lak3})
+      basic.iunit[package] = 0;
+    basic.iunit[slot.slvr] = 3;  // GMG
+  }
   // MODFLOW > Global Options, its "Packages..." with the package boxes of the ids checked, both OK.
   void switchPackagesOn(std::initializer_list<int> boxes) {
     QAction* item = enabledModflowItem(kGlobalOptions);
@@ -317,16 +330,8 @@ TEST_F(ModflowRunProgramTest, ASteadyFakeRunDrawsErrorVersusIterationAndEndsNorm
 TEST_F(ModflowRunProgramTest, MODFLOW2000RunsTheNameFileAndCloseReadsItsHeadsOntoTheGrid) {
   const std::string mf2k = testModflow2000Path();
   if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
-  ASSERT_NO_FATAL_FAILURE(newRunnableSimulation(
-      {kSmallModelColumns, kSmallModelRows, kSmallModelLayers, 100.0, 100.0, 20.0}, programs.folder(), mf2k));
+  ASSERT_NO_FATAL_FAILURE(newSmallGmgSimulationRunBy(mf2k));
   EMfSimulation& simulation = *mfSimulation();
-  simulation.usesLpf = simulation.usesHuf = false;
-  mfbasicrec& basic = *mfPackages().basic;
-  const mfiunitslots& slot = mfIunitSlots();
-  for (int package : {slot.wel1, slot.drn1, slot.riv1, slot.evt1, slot.ghb1, slot.rch1, slot.hfb1, slot.str1,
-                      slot.chd1, slot.mnw1, slot.lak3})
-    basic.iunit[package] = 0;
-  basic.iunit[slot.slvr] = 3;  // GMG
   ASSERT_TRUE(mfPackages().output);
   mfPackages().output->transportLinkFile = 0;
   const std::string base = programs.folder() + "site";
@@ -367,16 +372,8 @@ functionrec* solutionHeads() {
 TEST_F(ModflowRunProgramTest, TheSolutionOfARunComesBackWithTheSavedProject) {
   const std::string mf2k = testModflow2000Path();
   if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
-  ASSERT_NO_FATAL_FAILURE(newRunnableSimulation(
-      {kSmallModelColumns, kSmallModelRows, kSmallModelLayers, 100.0, 100.0, 20.0}, programs.folder(), mf2k));
+  ASSERT_NO_FATAL_FAILURE(newSmallGmgSimulationRunBy(mf2k));
   EMfSimulation& simulation = *mfSimulation();
-  simulation.usesLpf = simulation.usesHuf = false;
-  mfbasicrec& basic = *mfPackages().basic;
-  const mfiunitslots& slot = mfIunitSlots();
-  for (int package : {slot.wel1, slot.drn1, slot.riv1, slot.evt1, slot.ghb1, slot.rch1, slot.hfb1, slot.str1,
-                      slot.chd1, slot.mnw1, slot.lak3})
-    basic.iunit[package] = 0;
-  basic.iunit[slot.slvr] = 3;  // GMG
   mfPackages().output->transportLinkFile = 0;
   const std::string base = programs.folder() + "site";
   ASSERT_TRUE(mfWriteModel(simulation, base, false));

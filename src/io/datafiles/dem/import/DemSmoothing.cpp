@@ -43,6 +43,28 @@ int reach(int index, int count, int half, bool low) {
   return room < half ? room : half;
 }
 
+// The weighted sum of an interior cell whose whole neighbourhood holds values: the general sum
+// without its boundary and missing-value tests, in the same order, so the result is the same float.
+template <int kHalf>
+float interiorSum(const demcellrec* const* columns, int j, const float* weights) {
+  constexpr int kSide = 2 * kHalf + 1;
+  float sum = 0.0f;
+  for (int a = 0; a < kSide; ++a) {
+    const demcellrec* neighbours = columns[a] + (j - kHalf);
+    const float* row = weights + a * kSide;
+    for (int b = 0; b < kSide; ++b) sum += row[b] * neighbours[b].elevation;
+  }
+  return sum;
+}
+
+// The new value of a cell: the sum, its change from the reference limited.
+float limitedChange(float smoothed, float reference, float limit) {
+  if (std::fabs(smoothed) < 1e-6f) smoothed = 0.0f;
+  if (smoothed - reference > limit) return reference + limit;
+  if (reference - smoothed > limit) return reference - limit;
+  return smoothed;
+}
+
 }  // namespace
 
 DemSmoothingOptions& dmSmoothingOptions() {
@@ -108,6 +130,14 @@ void dmSmoothDEM() {
         }
   std::vector<float> cleared(cellsPerFilter);
   std::vector<const demcellrec*> columns(static_cast<std::size_t>(side));
+  // Most cells lie inside the grid with every neighbour holding a value; they take the interior
+  // filter directly. Which cells hold values does not change while smoothing.
+  const float* interior = &filters[situation(half, half, half, half) * cellsPerFilter];
+  const bool interiorAllPositive = std::all_of(interior, interior + cellsPerFilter, [](float w) { return w > 0.0f; });
+  std::vector<char> fullColumns(static_cast<std::size_t>(ncols));
+  for (int i = 0; i < ncols; ++i)
+    fullColumns[static_cast<std::size_t>(i)] = std::all_of(
+        state.cells[i].begin(), state.cells[i].begin() + nrows, [](const demcellrec& c) { return c.HasValue(); });
   for (int pass = 1; pass <= options.iterationCount; ++pass) {
     char text[64];
     std::snprintf(text, sizeof text, "Smoothing for iteration %d", pass);
@@ -118,8 +148,19 @@ void dmSmoothDEM() {
       const int west = reach(i, ncols, half, true), east = reach(i, ncols, half, false);
       for (int a = -west; a <= east; ++a) columns[static_cast<std::size_t>(a + half)] = state.cells[i + a].data();
       demcellrec* column = state.cells[i].data();
+      const float* stored = state.storedElevations.empty() ? nullptr
+                                                           : &state.storedElevations[static_cast<std::size_t>(i) * nrows];
+      const bool fastColumn = interiorAllPositive && west == half && east == half &&
+                              std::all_of(fullColumns.begin() + (i - half), fullColumns.begin() + (i + half + 1),
+                                          [](char full) { return full != 0; });
       for (int j = 0; j < nrows; ++j) {
         demcellrec& cell = column[j];
+        if (fastColumn && j >= half && j < nrows - half) {
+          const float smoothed = half == 1 ? interiorSum<1>(columns.data(), j, interior)
+                                           : interiorSum<2>(columns.data(), j, interior);
+          cell.elevation = limitedChange(smoothed, stored ? stored[j] : cell.elevation, limit);
+          continue;
+        }
         if (!cell.HasValue()) continue;
         const int south = reach(j, nrows, half, true), north = reach(j, nrows, half, false);
         const float* weights = &filters[situation(west, east, south, north) * cellsPerFilter];
@@ -147,17 +188,7 @@ void dmSmoothDEM() {
           for (int b = -south; b <= north; ++b)
             if (row[b] > 0.0f) smoothed += row[b] * neighbours[b].elevation;
         }
-        if (std::fabs(smoothed) < 1e-6f) smoothed = 0.0f;
-        const float reference = state.storedElevations.empty()
-                                    ? cell.elevation
-                                    : state.storedElevations[static_cast<std::size_t>(i) * nrows + j];
-        if (smoothed - reference > limit) {
-          cell.elevation = reference + limit;
-        } else if (reference - smoothed > limit) {
-          cell.elevation = reference - limit;
-        } else {
-          cell.elevation = smoothed;
-        }
+        cell.elevation = limitedChange(smoothed, stored ? stored[j] : cell.elevation, limit);
       }
     }
     utShowProgress(1.0, text, 2);

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "io/project/SaveTransaction.h"
 #include "io/project/groups/ModelFiles.h"
+#include "models/utchem/UtchemInputFiles.h"
 #include "models/utchem/UtchemSimulation.h"
 
 void daInstallUtchemModelFiles() {
@@ -11,8 +13,11 @@ void daInstallUtchemModelFiles() {
   writer.superFileName = chGetSuperFilePath;
   writer.setSuperFileName = chSetSuperFilePath;
   writer.write = [](const std::string& path, std::string& notWritten) {
-    if (chWriteSimulation(path)) return true;
-    notWritten = path;
+    chwritefailure failure;
+    if (chWriteSimulation(path, &failure)) return true;
+    notWritten = failure.path.empty() ? std::string()
+                                      : "The file " + failure.path + " could not be written: " +
+                                            daSaveFailureReason(failure.error) + ".";
     return false;
   };
   daSetModelFileWriter(MK_UTCHEM, std::move(writer));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
 #include "models/utchem/UtchemInputFiles.h"

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/project/ProjectState.h"
+#include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
 #include "io/project/FileSavingDefaults.h"

@@ -122,4 +122,15 @@ TEST_F(UtchemSaveFaultsTest, AFaultedSaveKeepsThePreviousFilesOrWritesTheWholeNe
   for (const char* name : {"site.uts", "site.hdd", "site.utc"}) EXPECT_GT(named[name], 0) << name;
 }
 
+TEST_F(UtchemSaveFaultsTest, WithoutModelSubfoldersANewSimulationGoesBesideTheProject) {
+  chDeleteSimulation();
+  ASSERT_TRUE(chNewSimulation(true));
+  EXPECT_EQ(chGetSuperFilePath(), "");
+  daSetModelSubfolders(false);
+  ASSERT_TRUE(saveAs(folder / "flat" / "site.kvj")) << (ui.messages.empty() ? "" : ui.messages.back().text);
+  EXPECT_EQ(filesIn(folder / "flat").size(), 4u);
+  EXPECT_EQ(chGetSuperFilePath(), (folder / "flat" / "site.uts").string());
+  EXPECT_EQ(filesIn(folder / "flat").at("site.hdd"), previous.at("site.hdd"));
+}
+
 }  // namespace

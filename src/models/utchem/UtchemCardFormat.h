@@ -51,5 +51,7 @@ void chiWriteRepeatGroup(std::FILE* file, double value, chRepeatForm form);
 // The component list of the cards: all eight standard components and the further species when any
 // further species exists, else the standard components up to the last used one (at least one).
 std::vector<chspeciesrec*> chWrittenComponents(chsimrec& sim);
+// A stored value written as 0/1: 1 when it is nonzero.
+inline int chCardFlag(int value) { return value != 0 ? 1 : 0; }
 // Text put on a card line as it stands, but for line ends, which would break the card.
 std::string chCardText(const std::string& text);

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kImportedIENG = 10;  // position of IENG among the imported flags
 
-int flag(int value) { return value != 0 ? 1 : 0; }
-
 void card(std::FILE* file, const char* description, const char* marker) {
   chiWriteCardComments(file, description, marker);
 }
@@ -50,7 +48,7 @@ void writePhaseBehaviour(std::FILE* file, const chphaserec& p) {
   card(file, "CC BINODAL CURVE DATA - SALINITY", "*----BETA6 BETA7 BETA8");
   std::fprintf(file, "  %lf  %lf  %lf\n", p.BETA6, p.BETA7, p.BETA8);
   card(file, "CC  ALCOHOL PARTITIONING", "*----IALC OPSK70 OPSK7S OPSK80 OPSK8S");
-  std::fprintf(file, "  %d  %lf  %lf  %lf  %lf\n", flag(p.IALC), p.OPSK70, p.OPSK7S, p.OPSK80, p.OPSK8S);
+  std::fprintf(file, "  %d  %lf  %lf  %lf  %lf\n", chCardFlag(p.IALC), p.OPSK70, p.OPSK7S, p.OPSK80, p.OPSK8S);
   card(file, "CC  ALCOHOL PARTITIONING", "*----NALMAX EPSALC");
   std::fprintf(file, "  %d  %lf\n", p.NALMAX, p.EPSALC);
   card(file, "CC  ALCOHOL PARTITIONING", "*----AKWC7 AKWS7 AKM7 AK7 PT7");
@@ -76,7 +74,7 @@ void writeInterfacialTension(std::FILE* file, const chiftrec& t) {
 void writeMassTransfer(std::FILE* file, const chmasstransrec& m, const std::vector<chspeciesrec>& napl) {
   const std::size_t no = napl.size();
   card(file, "CC FLAG FOR OIL SOLUBILITY IN WATER", "*----IMASS ICOR");
-  std::fprintf(file, "  %d  %d\n", m.IMASS, flag(m.ICOR));
+  std::fprintf(file, "  %d  %d\n", m.IMASS, chCardFlag(m.ICOR));
   if (m.IMASS == 1 && no < 2) {
     card(file, "CC FLAG FOR OIL SOLUBILITY IN WATER", "*----WSOL");
     std::fprintf(file, "  %lf\n", m.WSOL);
@@ -86,10 +84,10 @@ void writeMassTransfer(std::FILE* file, const chmasstransrec& m, const std::vect
     valuesLine(file, napl, [](const chspeciesrec& s) { return s.WSOLK; });
     if (!m.ICOR) {
       card(file, "CC FLAG FOR CONSTANT NON-EQUILIBRIUM MASS TRANSFER", "*----ISOL CNEM");
-      std::fprintf(file, "  %d %lf\n", flag(m.ISOL), m.CNEM);
+      std::fprintf(file, "  %d %lf\n", chCardFlag(m.ISOL), m.CNEM);
     } else {
       card(file, "CC FLAG FOR NON-EQUILIBRIUM MASS TRANSFER", "*----ISOL EQB0 EQB1 EQB2 EQB3");
-      std::fprintf(file, "  %d %lf %lf %lf %lf\n", flag(m.ISOL), m.EQB0, m.EQB1, m.EQB2, m.EQB3);
+      std::fprintf(file, "  %d %lf %lf %lf %lf\n", chCardFlag(m.ISOL), m.EQB0, m.EQB1, m.EQB2, m.EQB3);
     }
   }
   card(file, "CC CAPILLARY DESATURATION PARAMETERS FOR PHASE 1,2,3", "*----ITRAP T11 T22 T33");
@@ -204,10 +202,10 @@ void writeDiffusionAndDispersion(std::FILE* file, const chdisprec& d, const std:
 
 void writeAdsorption(std::FILE* file, const chadsorbrec& a, const std::vector<chspeciesrec>& napl) {
   card(file, "CC ORGANIC ADSORPTION FLAG", "*----IADSO");
-  std::fprintf(file, "  %d\n", flag(a.IADSO));
+  std::fprintf(file, "  %d\n", chCardFlag(a.IADSO));
   if (a.IADSO) {
     card(file, "CC ORGANIC ADSORPTION", "*----IREV DENS IKADS");
-    std::fprintf(file, "  %d  %lf  2\n", flag(a.IREV), a.DENS);
+    std::fprintf(file, "  %d  %lf  2\n", chCardFlag(a.IREV), a.DENS);
     // UTCHEM reads two coefficient cards per NAPL species; both carry the one Kd array.
     for (const chspeciesrec& s : napl) {
       card(file, "CC ORGANIC ADSORPTION", "*----AD21(I,KO)");

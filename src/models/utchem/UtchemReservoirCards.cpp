@@ -13,8 +13,6 @@
 
 namespace {
 
-int flag(int value) { return value != 0 ? 1 : 0; }
-
 void writeCC(std::FILE* file, int count) {
   for (int i = 0; i < count; ++i) std::fputs("CC\n", file);
 }
@@ -46,7 +44,7 @@ double aqueousDefault(int kind) {
 
 }  // namespace
 
-int chGasFlag(const chsimrec& sim) { return flag(sim.standard[CH_ALCOHOL2].ICF); }
+int chGasFlag(const chsimrec& sim) { return chCardFlag(sim.standard[CH_ALCOHOL2].ICF); }
 
 void chiWriteHeader(std::FILE* file, chsimrec& sim) {
   const gridrec& grid = ge3DGrid();
@@ -85,7 +83,7 @@ void chiWriteSimulationFlags(std::FILE* file, chsimrec& sim) {
 void chiWriteGridBlocks(std::FILE* file, chsimrec& sim) {
   const chgridcounts n = chGetGridCounts();
   chiWriteCardComments(file, "CC NO. OF GRIDCELLS,SPECIFIES CONST OR VAR GRID SIZE,UNIT", "*----NX NY NZ IDXYZ IUNIT");
-  std::fprintf(file, " %d  %d  %d  2  %d\n", n.nx, n.ny, n.nz, flag(sim.title.IUNIT));
+  std::fprintf(file, " %d  %d  %d  2  %d\n", n.nx, n.ny, n.nz, chCardFlag(sim.title.IUNIT));
   std::vector<double> sizes;
   chiWriteCardComments(file, "CC VARIABLE GRID SIZE, X DIRECTION", "*----DX(I) FOR I=1,NX");
   for (int i = 1; !n.empty() && i <= n.nx; ++i) sizes.push_back(cellSize(1, i, 1, AXIS_X));
@@ -111,7 +109,7 @@ void chiWriteComponents(std::FILE* file, chsimrec& sim) {
   for (const chspeciesrec* c : writtenComponents)
     std::fprintf(file, "%s\n", c->ICF ? chCardText(chGetSpeciesName(*c, true)).c_str() : "none");
   chiWriteCardComments(file, "CC FLAG IF SPECIES USED IN CALCULATIONS", "*----ICF(KC) FOR KC=1,N");
-  for (const chspeciesrec* c : writtenComponents) std::fprintf(file, "  %d", flag(c->ICF));
+  for (const chspeciesrec* c : writtenComponents) std::fprintf(file, "  %d", chCardFlag(c->ICF));
   std::fputs("\n", file);
 }
 
@@ -119,7 +117,7 @@ void chiWriteOutputOptions(std::FILE* file, chsimrec& sim) {
   const choutputrec& o = sim.output;
   chiWriteSectionBanner(file, chSectionTitle(CH_SECTION_OUTPUT));
   chiWriteCardBanner(file, CH_CARD_OUTPUT_TIMES, 2);
-  std::fprintf(file, "  %d  %d  1\n", flag(sim.time.ICUMTM), flag(sim.time.ISTOP));
+  std::fprintf(file, "  %d  %d  1\n", chCardFlag(sim.time.ICUMTM), chCardFlag(sim.time.ISTOP));
   if (sim.title.restart) {
     chiWriteCardComments(file, "CC", "*----RESTART FILE");
     std::fprintf(file, "  \"%s\"\n", chCardText(sim.title.restartFile).c_str());

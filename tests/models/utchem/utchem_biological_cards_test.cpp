@@ -85,20 +85,23 @@ TEST_F(UtchemBiologicalCardsTest, KineticsCardsFollowTheirFlags) {
 TEST_F(UtchemBiologicalCardsTest, AssociationsNameTheirSpeciesByComponentNumber) {
   chsimrec& sim = bioSimulation();
   chmetcomborec& second = sim.biology.combinations[1];
+  second.substrate = {sim.standard[CH_CALCIUM].id};
   second.inhibitors = {{{sim.standard[CH_WATER].id}, 0.5}, {{sim.otherSpecies[0].id}, 0.25}};
   second.products = {{{sim.standard[CH_CALCIUM].id}, 0.125}};
   second.competing = {{sim.standard[CH_SURFACTANT].id}};
   second.nutrients = {{{sim.standard[CH_ALCOHOL1].id}, 1.0, 2.0}};
   sim.standard[CH_OIL].bio.pairs = {{{sim.standard[CH_CALCIUM].id}, 0.75}};
   writeInput();
-  EXPECT_EQ(after(kInhibitors), "     2   5   9  1   0.500000");
-  EXPECT_EQ(after(kInhibitors, 0, 2), "     2   5   9  9   0.250000");
-  EXPECT_EQ(after("*----ISUB  IEA   IBS   IPR  FPR"), "     2   5   9  6   0.125000");
-  EXPECT_EQ(after("*----ISUB  IEA   IBS   ICSUB(J)"), "     2   5   9  3 ");
-  EXPECT_EQ(after("*----ISUB  IEA   IBS   INUT  AKN   FN"), "     2   5   9  7   1.000000    2.000000");
+  EXPECT_EQ(after(kInhibitors), "     6   5   9  1   0.500000");
+  EXPECT_EQ(after(kInhibitors, 0, 2), "     6   5   9  9   0.250000");
+  EXPECT_EQ(after("*----ISUB  IEA   IBS   IPR  FPR"), "     6   5   9  6   0.125000");
+  EXPECT_EQ(after("*----ISUB  IEA   IBS   ICSUB(J)"), "     6   5   9  3 ");
+  EXPECT_EQ(after("*----ISUB  IEA   IBS   ICSUB(J)", 0, 2), "CC") << "only the combination with competitors";
+  EXPECT_EQ(after("*----ISUB  IEA   IBS   INUT  AKN   FN"), "     6   5   9  7   1.000000    2.000000");
   EXPECT_EQ(after(kFirstOrder), "    2      6   0.750000");
   EXPECT_EQ(after(kInitial), "      2    1    0.000000  0.000000   1") << "NPABIO";
-  EXPECT_EQ(after(kCounts, 0, 2), "     2   5   9     1       2      1      1      0");
+  EXPECT_EQ(after(kCounts), "     2   5   9     0       0      0      0      0");
+  EXPECT_EQ(after(kCounts, 0, 2), "     6   5   9     1       2      1      1      0");
 
   // A substrate deleted since names no component.
   sim.biology.combinations[0].substrate = {sim.napl.emplace_back(chspeciesdef{"gone_nl", CH_NAPL, 1}).id};

@@ -1,8 +1,8 @@
 // A project save writes the UTCHEM simulation's super, dimension and input files into the model
-// folder beside the project as part of the one save transaction: with one EIO injected at each
-// operation of the save, the model folder holds either the previous files or the whole new set, a
-// failed save says so and why (the UTCHEM file that could not be written, where it was to go), and
-// the UTCHEM changes stay marked unsaved.
+// folder beside the project as part of the one save transaction: with one EIO at each operation of
+// the save, or a full disk from an operation on, the model folder holds either the previous files or
+// the whole new set, a failed save says so and why (the UTCHEM file that could not be written, where
+// it was to go), and the UTCHEM changes stay marked unsaved.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -88,37 +88,46 @@ TEST_F(UtchemSaveFaultsTest, AFaultedSaveKeepsThePreviousFilesOrWritesTheWholeNe
   ASSERT_NE(fresh.at("site.hdd"), previous.at("site.hdd"));
   fs::remove_all(folder / "count");
   daSetProjectPath(project.string());
-  int failed = 0;
+  const struct {
+    const char* what;
+    bool fromThenOn;
+    int error;
+    const char* reason;
+  } modes[] = {{"one EIO", false, EIO, "Input/output error"}, {"a full disk", true, ENOSPC, "the disk is full"}};
   std::map<std::string, int> named;  // failures naming each UTCHEM file where it was to go
-  for (long n = 0; n < total; ++n) {
-    const std::string context = "EIO at operation " + std::to_string(n) + " of " + std::to_string(total);
-    ui.messages.clear();
-    setProjectModifiedFlags(PM_UTCHEM, 1);
-    bool saved;
-    {
-      LibcFaults fault({n, false, EIO, false});
-      saved = save(project.string());
+  for (const auto& mode : modes) {
+    int failed = 0;
+    for (long n = 0; n < total; ++n) {
+      const std::string context = std::string(mode.what) + " at operation " + std::to_string(n) + " of " +
+                                  std::to_string(total);
+      ui.messages.clear();
+      setProjectModifiedFlags(PM_UTCHEM, 1);
+      bool saved;
+      {
+        LibcFaults fault({n, mode.fromThenOn, mode.error, false});
+        saved = save(project.string());
+      }
+      if (fs::exists(daSaveJournalPath(project.string()))) daFinishInterruptedSave(project.string());
+      const Files now = filesIn(models);
+      ASSERT_TRUE(now == previous || now == fresh) << context;
+      if (saved) {
+        EXPECT_EQ(now, fresh) << context;
+      } else {
+        ++failed;
+        ASSERT_FALSE(ui.messages.empty()) << context;
+        const std::string& text = ui.messages.back().text;
+        EXPECT_EQ(text.rfind("The project was not saved to " + project.string(), 0), 0u) << context << ": " << text;
+        EXPECT_NE(text.find(mode.reason), std::string::npos) << context << ": " << text;
+        EXPECT_NE(testProjectModifiedFlags(PM_UTCHEM), 0) << context;
+        for (const auto& [name, bytes] : fresh)
+          if (text.find("The file " + (models / name).string() + " could not be written: ") != std::string::npos)
+            ++named[name];
+      }
+      // Back to the previous files for the next fault.
+      for (const auto& [name, bytes] : previous) std::ofstream(models / name, std::ios::binary) << bytes;
     }
-    if (fs::exists(daSaveJournalPath(project.string()))) daFinishInterruptedSave(project.string());
-    const Files now = filesIn(models);
-    ASSERT_TRUE(now == previous || now == fresh) << context;
-    if (saved) {
-      EXPECT_EQ(now, fresh) << context;
-    } else {
-      ++failed;
-      ASSERT_FALSE(ui.messages.empty()) << context;
-      const std::string& text = ui.messages.back().text;
-      EXPECT_EQ(text.rfind("The project was not saved to " + project.string(), 0), 0u) << context << ": " << text;
-      EXPECT_NE(text.find("Input/output error"), std::string::npos) << context << ": " << text;
-      EXPECT_NE(testProjectModifiedFlags(PM_UTCHEM), 0) << context;
-      for (const auto& [name, bytes] : fresh)
-        if (text.find("The file " + (models / name).string() + " could not be written: ") != std::string::npos)
-          ++named[name];
-    }
-    // Back to the previous files for the next fault.
-    for (const auto& [name, bytes] : previous) std::ofstream(models / name, std::ios::binary) << bytes;
+    EXPECT_GT(failed, total / 2) << mode.what;
   }
-  EXPECT_GT(failed, total / 2);
   for (const char* name : {"site.uts", "site.hdd", "site.utc"}) EXPECT_GT(named[name], 0) << name;
 }
 

@@ -8,24 +8,26 @@ namespace {
 // The file kind of the MT3D super files.
 constexpr int kSuperFileKind = 27;
 
-MtSuperFileListReader& speciesReader() {
-  static MtSuperFileListReader reader = nullptr;
-  return reader;
-}
+struct Readers {
+  MtSuperFileListReader species = nullptr;
+  MtSuperFileListReader parameters = nullptr;
+};
 
-MtSuperFileListReader& parameterReader() {
-  static MtSuperFileListReader reader = nullptr;
-  return reader;
+Readers& readers() {
+  static Readers installed;
+  return installed;
 }
 
 }  // namespace
 
-void mtSetSpeciesSuperFileReader(MtSuperFileListReader reader) { speciesReader() = reader; }
-void mtSetParameterSuperFileReader(MtSuperFileListReader reader) { parameterReader() = reader; }
-bool mtHasSpeciesSuperFileReader() { return speciesReader() != nullptr; }
-bool mtHasParameterSuperFileReader() { return parameterReader() != nullptr; }
-bool mtReadSpeciesFromSuperFile(const std::string& path) { return speciesReader() && speciesReader()(path); }
-bool mtReadParametersFromSuperFile(const std::string& path) { return parameterReader() && parameterReader()(path); }
+void mtSetSpeciesSuperFileReader(MtSuperFileListReader reader) { readers().species = reader; }
+void mtSetParameterSuperFileReader(MtSuperFileListReader reader) { readers().parameters = reader; }
+bool mtHasSpeciesSuperFileReader() { return readers().species != nullptr; }
+bool mtHasParameterSuperFileReader() { return readers().parameters != nullptr; }
+bool mtReadSpeciesFromSuperFile(const std::string& path) { return readers().species && readers().species(path); }
+bool mtReadParametersFromSuperFile(const std::string& path) {
+  return readers().parameters && readers().parameters(path);
+}
 
 bool mtiAskSuperFileToImport(const char* question, bool replacing, const char* pattern, std::string& path) {
   if (replacing) {

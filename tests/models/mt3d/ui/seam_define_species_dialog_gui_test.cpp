@@ -33,12 +33,7 @@ class SeamDefineSpeciesDialogTest : public ::testing::Test {
   }
   // Ends a label edit of the row with the text, as the list view's editor does.
   static void label(CDlgMtSeamDefineSpecies& d, int row, const char* text) { d.Names()->item(row)->setText(text); }
-  std::vector<std::string> texts() {
-    std::vector<std::string> out;
-    for (const MessageBoxRequest& m : ui.messages) out.push_back(m.text);
-    ui.messages.clear();
-    return out;
-  }
+  std::vector<std::string> texts() { return ui.takeMessageTexts(); }
   RecordingUserInterface ui;
 };
 

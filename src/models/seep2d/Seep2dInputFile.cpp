@@ -151,25 +151,32 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-// A field that holds no number reads as 0.
-double realField(const std::string& line, int first, int last) {
+// The fixed-column field readers: columns first..last of the line scanned as one value; a field
+// that holds no number reads as 0 (or as no character).
+void spiReadField(const std::string& line, int first, int last, double& value) {
   const std::string_view text = trimmed(columns(line, first, last));
-  double value = 0.0;
-  if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) return 0.0;
-  return value;
+  if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) value = 0.0;
 }
 
-int intField(const std::string& line, int first, int last) {
+void spiReadField(const std::string& line, int first, int last, int& value) {
   const std::string_view text = trimmed(columns(line, first, last));
-  int value = 0;
-  if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) return 0;
-  return value;
+  if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) value = 0;
 }
 
-char firstChar(const std::string& line, int first, int last) {
+void spiReadField(const std::string& line, int first, int last, char& value) {
   const std::string_view text = trimmed(columns(line, first, last));
-  return text.empty() ? '\0' : text.front();
+  value = text.empty() ? '\0' : text.front();
 }
+
+template <typename Value>
+Value field(const std::string& line, int first, int last) {
+  Value value{};
+  spiReadField(line, first, last, value);
+  return value;
+}
+double realField(const std::string& line, int first, int last) { return field<double>(line, first, last); }
+int intField(const std::string& line, int first, int last) { return field<int>(line, first, last); }
+char firstChar(const std::string& line, int first, int last) { return field<char>(line, first, last); }
 
 // The reals of a material line start in column 6, those of a node line in column 11; each takes
 // the layout's width.
@@ -356,11 +363,12 @@ bool buildMesh(const SeepFile& f, meshrec& mesh, std::vector<noderec*>& byId) {
   return true;
 }
 
-void addFluxes(const SeepFile& f, const std::unordered_map<int, noderec*>& byId) {
+// Pushes the flux lines whose nodes both exist onto the list.
+void addFluxes(const SeepFile& f, const std::unordered_map<int, noderec*>& byId, meshedgerec*& list) {
   for (const FluxRow& row : f.fluxes) {
     const auto a = byId.find(row.node1), b = byId.find(row.node2);
     if (a == byId.end() || b == byId.end()) continue;
-    meshedgerec* edge = spNewMeshEdge(spGetMeshEdges());
+    meshedgerec* edge = spNewMeshEdge(list);
     if (!edge) return;
     edge->node1 = a->second, edge->node2 = b->second, edge->value = row.value;
   }
@@ -439,11 +447,13 @@ int spiReadSeep(std::FILE* file, int mode) {
     if (!buildMesh(f, fresh, byId)) return 1;
     applyOptions(f);
     applyMaterials(f, fresh);
-    // Replacing the mesh resets the simulation, so the flux edges are added to the mesh in place.
+    meshedgerec* edges = nullptr;
+    addFluxes(f, nodesById(fresh), edges);
+    // Replacing the mesh resets the simulation with its edges; the new ones come after.
     meshrec& mesh = daReplaceMeshWith(true, fresh);
+    spSetMeshEdges(edges);
     noBuildNodeElevationFunction(&mesh);
     mdSet2DMeshDispAttsChanged(true);
-    addFluxes(f, nodesById(mesh));
     return 0;
   }
   meshrec& mesh = me2DMesh();
@@ -455,6 +465,6 @@ int spiReadSeep(std::FILE* file, int mode) {
     const auto found = byId.find(row.id);
     if (found != byId.end() && !applyCondition(found->second, row)) return 1;
   }
-  addFluxes(f, byId);
+  addFluxes(f, byId, spGetMeshEdges());
   return 0;
 }

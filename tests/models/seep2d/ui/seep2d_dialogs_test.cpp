@@ -50,7 +50,7 @@ TEST_F(Seep2dDialogsTest, AnalysisOptionsRefuseAnEmptyTitleAndKeepTheModelChoice
     click(d, IDC_KIT_OK);
     openAfterWarning = d->isVisible();
     edit(d, IDC_SP_TITLE)->setText("Levee");
-    edit(d, IDC_SP_DATUM)->setText("4.5");
+    type(d, IDC_SP_DATUM, "4.5");
     click(d, IDC_SP_AXISYMMETRIC);
     click(d, IDC_KIT_OK);
   });

@@ -12,6 +12,8 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/seep2d/Seep2dMenu.h"
 #include "models/seep2d/Seep2dSimulation.h"
+#include "platform/UserInterface.h"
+#include "uikit/ControlHints.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {

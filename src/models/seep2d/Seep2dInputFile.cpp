@@ -4,6 +4,7 @@
 #include <charconv>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/Messages.h"
@@ -46,10 +47,15 @@ int largestMaterialId() {
   return largest;
 }
 
-int edgeCount() {
-  int count = 0;
-  for (const meshedgerec* e = spGetMeshEdges(); e; e = e->next) ++count;
-  return count;
+// The flux edges whose two ends are nodes of the mesh: editing the mesh may have deleted a node an
+// edge still names, and such an edge is left out rather than read through.
+std::vector<const meshedgerec*> liveEdges(const meshrec& mesh) {
+  std::unordered_set<const noderec*> nodes;
+  for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) nodes.insert(n);
+  std::vector<const meshedgerec*> edges;
+  for (const meshedgerec* e = spGetMeshEdges(); e; e = e->next)
+    if (nodes.count(e->node1) && nodes.count(e->node2)) edges.push_back(e);
+  return edges;
 }
 
 int nodeCode(const noderec* node) {
@@ -62,9 +68,9 @@ int nodeCode(const noderec* node) {
   }
 }
 
-bool withinFileLimits(const meshrec& mesh) {
+bool withinFileLimits(const meshrec& mesh, std::size_t edgeCount) {
   bool within = mesh.nodes.numNodes <= SEEP_MAX_ID && mesh.elements.count <= SEEP_MAX_ID &&
-                largestMaterialId() <= SEEP_MAX_ID && edgeCount() <= SEEP_MAX_ID;
+                largestMaterialId() <= SEEP_MAX_ID && edgeCount <= SEEP_MAX_ID;
   for (const noderec* n = mesh.nodes.first.get(); within && n; n = n->next.get()) within = n->id <= SEEP_MAX_ID;
   for (const elementrec* e = mesh.elements.head; within && e; e = e->next)
     within = e->id <= SEEP_MAX_ID && e->material <= SEEP_MAX_ID;
@@ -74,12 +80,13 @@ bool withinFileLimits(const meshrec& mesh) {
   return within;
 }
 
-std::string headerLine(const meshrec& mesh) {
+std::string headerLine(const meshrec& mesh, std::size_t edgeCount) {
   const seep2danalysisrec& a = spAnalysis();
   const int unconfined = a.modelType == SEEP_UNCONFINED ? a.unconfinedModel : 0;
   return integer(mesh.nodes.numNodes, 5) + integer(mesh.elements.count, 5) + integer(largestMaterialId(), 5) +
-         integer(edgeCount(), 5) + " " + (a.problemType == 0 ? "PLNE" : "AXSY") + real(a.datum, 10) + "    " +
-         (a.computeFlowLines ? "F" : "N") + real(a.unitWeight, 10) + integer(unconfined, 5);
+         integer(static_cast<long>(edgeCount), 5) + " " + (a.problemType == 0 ? "PLNE" : "AXSY") +
+         real(a.datum, 10) + "    " + (a.computeFlowLines ? "F" : "N") + real(a.unitWeight, 10) +
+         integer(unconfined, 5);
 }
 
 // One line per id from 1 to the largest, so that the header's count and the lines agree; an id
@@ -128,11 +135,10 @@ std::string elementLines(const meshrec& mesh) {
   return text;
 }
 
-std::string fluxLines() {
+std::string fluxLines(const std::vector<const meshedgerec*>& edges) {
   std::string text;
-  for (const meshedgerec* e = spGetMeshEdges(); e; e = e->next)
-    text += integer(e->node1 ? e->node1->id : 0, 5) + integer(e->node2 ? e->node2->id : 0, 5) + real(e->value, 10) +
-            "\n";
+  for (const meshedgerec* e : edges)
+    text += integer(e->node1->id, 5) + integer(e->node2->id, 5) + real(e->value, 10) + "\n";
   return text;
 }
 
@@ -300,6 +306,8 @@ void applyOptions(const SeepFile& f) {
 
 void applyMaterials(const SeepFile& f, meshrec& mesh) {
   for (const MaterialRow& row : f.materials) {
+    // Materials are known by positive ids only.
+    if (row.id < 1) continue;
     materialrec* material = mlGetMaterialById(row.id);
     if (!material) continue;
     if (!material->seep2d) mlNewSeep2DMatRec(material->seep2d);
@@ -399,7 +407,8 @@ int spWriteSeep2DFile(const std::string& path) {
     utMessage(MSG_INFO, "There is nothing to save.");
     return 0;
   }
-  if (!withinFileLimits(mesh)) return 0;
+  const std::vector<const meshedgerec*> edges = liveEdges(mesh);
+  if (!withinFileLimits(mesh, edges.size())) return 0;
   noComputeMaxNodeId(&mesh.nodes);
   const int bandwidth = spiComputeBandwidth();
   if (bandwidth > static_cast<int>(0.4 * mesh.nodes.maxNodeId) && bandwidth > 20) {
@@ -421,8 +430,8 @@ int spWriteSeep2DFile(const std::string& path) {
   busy.Begin();
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return 0;
-  const std::string text = spAnalysis().title + "\n" + headerLine(mesh) + "\n" + materialLines() + nodeLines(mesh) +
-                           elementLines(mesh) + fluxLines();
+  const std::string text = spAnalysis().title + "\n" + headerLine(mesh, edges.size()) + "\n" + materialLines() +
+                           nodeLines(mesh) + elementLines(mesh) + fluxLines(edges);
   const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
   return std::fclose(file) == 0 && written ? 1 : 0;
 }

@@ -20,8 +20,8 @@ bool exists = false;
 // The save question of New and Delete Simulation; false when the user cancelled.
 bool saveChangesFirst() {
   if (!testProjectModifiedFlags(PM_SEEP2D)) return true;
-  const int answer =
-      utMessageYesNoCancel(MSG_WARNING, "Do you want to save the changes you made to SEEP2D simulation before deleting?");
+  const int answer = utMessageYesNoCancel(
+      MSG_WARNING, "Do you want to save the changes you made to SEEP2D simulation before deleting?");
   if (answer < 0) return false;
   if (answer == 1) spWriteSuperFile();
   return true;

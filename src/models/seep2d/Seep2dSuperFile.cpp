@@ -12,6 +12,7 @@
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
 #include "data/materials/MaterialList.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/seep2d/Seep2dInputFile.h"
 #include "models/seep2d/Seep2dSimulation.h"
@@ -181,7 +182,7 @@ bool spOpenSeep2DFile(std::FILE* file, const std::string& path, int mode) {
   bool ok = true;
   if (spiGetSuperFileType(first) == 2) {
     ok = spiReadSuperFile(file, path, mode);
-  } else if (mayReplaceMesh("Only one 2D mesh can be displayed; delete existing mesh?")) {
+  } else if (daMayReplaceMesh(true)) {
     // The reader closes what it reads; the caller's stream stays the caller's.
     std::FILE* input = std::fopen(path.c_str(), "rb");
     if (!input) {

@@ -220,6 +220,20 @@ TEST_F(Seep2dInputFileTest, TheWriterKeepsToItsColumns) {
   EXPECT_EQ(file[19], "    1    2       0.5");
 }
 
+TEST_F(Seep2dInputFileTest, AnEdgeWhoseNodeLeftTheMeshIsLeftOut) {
+  buildProfile();
+  meshrec elsewhere(3);
+  noderec* gone = noNewNode(&elsewhere.nodes, true, false);
+  string({1, 2});
+  spiSetFluxes(meGet2DNodeStrings(), 0.5);
+  meshedgerec* stale = spNewMeshEdge(spGetMeshEdges());
+  stale->node1 = nodeId(3), stale->node2 = gone;
+  ASSERT_EQ(spWriteSeep2DFile(path), 1);
+  const std::vector<std::string> file = lines();
+  EXPECT_EQ(file[1].substr(15, 5), "    1");
+  EXPECT_EQ(file.back(), "    1    2       0.5");
+}
+
 TEST_F(Seep2dInputFileTest, AWideBandwidthIsAskedAbout) {
   // Each case: the node ids of one triangle, the largest id, and whether the question comes.
   const struct {

@@ -40,6 +40,14 @@ class Seep2dSuperFileTest : public Seep2dTest {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
+  // Id, x and y of every node in list order.
+  static std::vector<double> placesOfNodes() {
+    std::vector<double> places;
+    for (const noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get())
+      places.insert(places.end(), {1.0 * n->id, n->x, n->y});
+    return places;
+  }
+
   fs::path folder = fs::temp_directory_path() / ("seep2d-super-" + std::to_string(getpid()));
 };
 
@@ -150,11 +158,7 @@ TEST_F(Seep2dSuperFileTest, TheWholeSimulationComesBackThroughFileOpen) {
   spSetSimulationExists(true);
   spSetFileNames((folder / "dam.sps").string());
   ASSERT_TRUE(spWriteSuperFile());
-  const std::vector<double> coordinates = [] {
-    std::vector<double> xy;
-    for (const noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) xy.insert(xy.end(), {1.0 * n->id, n->x, n->y});
-    return xy;
-  }();
+  const std::vector<double> coordinates = placesOfNodes();
   for (int id : {1, 2}) *mlFindMaterialById(id)->seep2d = seep2dmatrec{};
   spAnalysis() = seep2danalysisrec{};
   spFiles() = seep2dsimfiles{};
@@ -162,9 +166,7 @@ TEST_F(Seep2dSuperFileTest, TheWholeSimulationComesBackThroughFileOpen) {
   ui.queueAnswer(IDOK);
   ASSERT_TRUE(daOpenFile((folder / "dam.sps").string(), false));
   EXPECT_EQ(texts().back(), "Only one mesh can be displayed; delete existing mesh?");
-  std::vector<double> read;
-  for (const noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) read.insert(read.end(), {1.0 * n->id, n->x, n->y});
-  EXPECT_EQ(read, coordinates);
+  EXPECT_EQ(placesOfNodes(), coordinates);
   EXPECT_EQ(me2DMesh().elements.count, 4);
   for (int id : {1, 2}) {
     const seep2dmatrec& p = *mlFindMaterialById(id)->seep2d;

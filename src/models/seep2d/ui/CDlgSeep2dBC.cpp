@@ -80,8 +80,10 @@ void CDlgSeep2dBC::choose(int chosen) {
 
 void CDlgSeep2dBC::update() {
   const bool head = type == SEEP_BC_HEAD, flowRate = type == SEEP_BC_FLOW_RATE;
-  for (int id : {int(IDC_SP_HEAD_VALUE), int(IDC_SP_HEAD_LABEL), int(IDC_HEAD_UNITS)}) dlgEnableItem(this, id, head);
-  for (int id : {int(IDC_SP_MAGNITUDE), int(IDC_SP_MAGNITUDE_LABEL), int(IDC_FLOW_RATE_UNITS)}) dlgEnableItem(this, id, flowRate);
+  for (int id : {int(IDC_SP_HEAD_VALUE), int(IDC_SP_HEAD_LABEL), int(IDC_HEAD_UNITS)})
+    dlgEnableItem(this, id, head);
+  for (int id : {int(IDC_SP_MAGNITUDE), int(IDC_SP_MAGNITUDE_LABEL), int(IDC_FLOW_RATE_UNITS)})
+    dlgEnableItem(this, id, flowRate);
   const QString text = QString::asprintf("%.2f", value);
   if (head) m_head->setText(text);
   if (flowRate) m_magnitude->setText(text);

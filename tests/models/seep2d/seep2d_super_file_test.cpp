@@ -9,6 +9,7 @@
 #include "Seep2dProfile.h"
 #include "data/materials/Material.h"
 #include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/Seep2dModelFiles.h"
 #include "models/seep2d/Seep2dInputFile.h"
@@ -202,6 +203,24 @@ TEST_F(Seep2dSuperFileTest, TheWholeSimulationComesBackThroughFileOpen) {
   EXPECT_FALSE(daOpenFile((folder / "dam.sps").string(), false));
   EXPECT_NE(texts().back().find("Error reading the SEEP2D input file: line"), std::string::npos) << texts().back();
   EXPECT_EQ(me2DMesh().nodes.numNodes, 9);
+}
+
+// A text project's card names the super file; its input file builds the mesh without a question.
+TEST_F(Seep2dSuperFileTest, ATextProjectsCardReadsTheWholeSimulation) {
+  daInstallProjectReader();
+  file("dam.s2d", "Card\n    3    1    1    1 PLNE         0    F      62.4    0\n    1      0.25     0.125        45\n"
+                  "    1 0  1         0         0       2.5\n    2 0  0        10         0\n"
+                  "    3 0  0         5         8\n    1    1    2    3    3    1\n    2    3       0.5\n");
+  file("dam.sps", "SEEPSUP\nSEEP \"dam.s2d\"\nBSMT 4\n");
+  ASSERT_TRUE(daOpenFile(file("site.kvj", "PROJECT\nseep2d dam.sps\n"), false));
+  EXPECT_EQ(me2DMesh().nodes.numNodes, 3);
+  EXPECT_EQ(nodeId(1)->seep2dBc->value, 2.5);
+  EXPECT_EQ(edgeCount(), 1);
+  EXPECT_EQ(spAnalysis().title, "Card");
+  EXPECT_EQ(spBaseMaterial(), 4);
+  EXPECT_TRUE(spSimulationExists());
+  EXPECT_TRUE(texts().empty()) << texts().front();
+  daResetProjectReaders();
 }
 
 TEST_F(Seep2dSuperFileTest, MissingOrWrongInputFilesAreNamed) {

@@ -154,10 +154,14 @@ bool spiReadSuperFile(std::FILE* file, const std::string& path, int mode) {
   bool ok = true;
   for (std::string line; ioReadLine(line, file);) {
     switch (spiGetSuperCard(line)) {
-      case SEEP_CARD_SEEP:
+      case SEEP_CARD_SEEP: {
         f.input = quotedName(line);
+        // A new mesh resets the simulation's result names; those of cards before this one stay.
+        const seep2dsimfiles before = f;
         ok = readInputFile(f.input, mode) && ok;
+        f.geometry = before.geometry, f.dataset = before.dataset;
         break;
+      }
       case SEEP_CARD_ODAT: f.output = quotedName(line); break;
       case SEEP_CARD_OGEO: f.geometry = quotedName(line); break;
       case SEEP_CARD_DSET: f.dataset = quotedName(line); break;

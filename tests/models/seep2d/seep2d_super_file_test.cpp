@@ -211,13 +211,14 @@ TEST_F(Seep2dSuperFileTest, ATextProjectsCardReadsTheWholeSimulation) {
   file("dam.s2d", "Card\n    3    1    1    1 PLNE         0    F      62.4    0\n    1      0.25     0.125        45\n"
                   "    1 0  1         0         0       2.5\n    2 0  0        10         0\n"
                   "    3 0  0         5         8\n    1    1    2    3    3    1\n    2    3       0.5\n");
-  file("dam.sps", "SEEPSUP\nSEEP \"dam.s2d\"\nBSMT 4\n");
+  file("dam.sps", "SEEPSUP\nDSET \"first.ssl\"\nSEEP \"dam.s2d\"\nBSMT 4\n");
   ASSERT_TRUE(daOpenFile(file("site.kvj", "PROJECT\nseep2d dam.sps\n"), false));
   EXPECT_EQ(me2DMesh().nodes.numNodes, 3);
   EXPECT_EQ(nodeId(1)->seep2dBc->value, 2.5);
   EXPECT_EQ(edgeCount(), 1);
   EXPECT_EQ(spAnalysis().title, "Card");
   EXPECT_EQ(spBaseMaterial(), 4);
+  EXPECT_EQ(spFiles().dataset, "first.ssl") << "the new mesh does not reset a name read before it";
   EXPECT_TRUE(spSimulationExists());
   EXPECT_TRUE(texts().empty()) << texts().front();
   daResetProjectReaders();

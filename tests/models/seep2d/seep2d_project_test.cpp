@@ -7,6 +7,7 @@
 #include "data/tools/MeshNodeElevation.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "io/project/FileSavingDefaults.h"
 #include "io/project/groups/MeshGroups.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
@@ -89,6 +90,20 @@ TEST_F(Seep2dProjectTest, TheConditionsComeBackOnTheProjectsMesh) {
   ASSERT_TRUE(spGetMeshEdges());
   EXPECT_EQ(spGetMeshEdges()->node1, node(3));
   EXPECT_EQ(spGetMeshEdges()->value, 0.5);
+}
+
+// Without model subfolders a new simulation is written beside the project under the project's name.
+TEST_F(Seep2dProjectTest, WithoutSubfoldersTheFilesLieBesideTheProject) {
+  buildMesh();
+  ASSERT_TRUE(spNewSimulation());
+  daSetModelSubfolders(false);
+  daSetProjectPath(path("levee.h5"));
+  const bool saved = save(path("levee.h5"));
+  daSetModelSubfolders(true);
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(std::filesystem::exists(folder / "levee.sps"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "levee.s2d"));
+  EXPECT_EQ(spGetSuperFilePath(), (folder / "levee.sps").string());
 }
 
 }  // namespace

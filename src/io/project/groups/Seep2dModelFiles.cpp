@@ -1,7 +1,9 @@
 #include "io/project/groups/Seep2dModelFiles.h"
 
+#include <filesystem>
 #include <string>
 
+#include "core/project/ProjectState.h"
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/groups/ModelFiles.h"
@@ -18,20 +20,21 @@ constexpr int kSeep2dKind = 38;
 void daInstallSeep2dModelFiles() {
   ModelFileWriter writer;
   writer.exists = spSimulationExists;
-  // A new simulation has no file name of its own yet: it goes to its folder beside the project.
+  // A new simulation has no file name of its own yet: it is written beside the project, under its name.
   writer.superFileName = [] {
-    return spFiles().superFile.empty() ? daGetModelSuperFileName(MK_SEEP2D) : spGetSuperFilePath();
+    if (!spFiles().superFile.empty()) return spGetSuperFilePath();
+    return daGetProjectFolder() + std::filesystem::path(daGetProjectFileName()).stem().string() + ".sps";
   };
   writer.setSuperFileName = spSetFileNames;
   writer.write = [](const std::string& path, std::string& notWritten) {
     spSetFileNames(path);
     bool inputWritten = false;
     if (!spWriteSuperFile(&inputWritten)) {
-      notWritten = path;
+      notWritten = "The file " + path + " could not be written.";
       return false;
     }
     if (inputWritten) return true;
-    notWritten = spFiles().folder + spFiles().input;
+    notWritten = "The file " + spFiles().folder + spFiles().input + " could not be written.";
     return false;
   };
   daSetModelFileWriter(MK_SEEP2D, std::move(writer));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -218,6 +219,25 @@ TEST_F(Seep2dInputFileTest, TheWriterKeepsToItsColumns) {
   EXPECT_EQ(file[8], "    3 0 -1           20.0            0.0          -0.25");
   EXPECT_EQ(file[15], "    1    1    2    5    4    1");
   EXPECT_EQ(file[19], "    1    2       0.5");
+}
+
+// However large or small, a real keeps to its field; a field of 10 holds three digits of the extremes.
+TEST_F(Seep2dInputFileTest, RealsKeepToTheirFields) {
+  buildProfile();
+  for (double value : {1e300, -1.2345678901234e-200, 123456789012.0, -0.000123456789, 62.4, 0.0}) {
+    SCOPED_TRACE(value);
+    spAnalysis().datum = value, spAnalysis().unitWeight = -value;
+    nodeId(5)->x = value;
+    ASSERT_EQ(spWriteSeep2DFile(path), 1);
+    const std::vector<std::string> file = lines();
+    EXPECT_EQ(file[1].size(), 55u) << file[1];
+    EXPECT_EQ(file[8].size(), 40u) << file[8];
+    spAnalysis() = seep2danalysisrec{};
+    std::FILE* stream = std::fopen(path.c_str(), "rb");
+    ASSERT_EQ(spiReadSeep(stream, SEEP_READ_CONDITIONS), 0);
+    EXPECT_NEAR(spAnalysis().datum, value, std::abs(value) * 5e-3);
+    EXPECT_NEAR(spAnalysis().unitWeight, -value, std::abs(value) * 5e-3);
+  }
 }
 
 TEST_F(Seep2dInputFileTest, AnEdgeWhoseNodeLeftTheMeshIsLeftOut) {

@@ -28,13 +28,8 @@ namespace {
 // Node-line codes of the conditions.
 constexpr int kCodeNone = 0, kCodeHead = 1, kCodeExitFace = 2, kCodeFlowRate = -1;
 
-// A real right-justified in its field; fewer digits when the automatic ones would overflow it.
-std::string real(double value, int width) {
-  std::string text = ouFormatReal(value, -1, width, FORMAT_RIGHT_ALIGN);
-  for (int digits = width - 7; static_cast<int>(text.size()) > width && digits >= 0; --digits)
-    text = ouFormatReal(value, digits, width, FORMAT_RIGHT_ALIGN | FORMAT_EXPONENT);
-  return text;
-}
+// A real right-justified in its field; the automatic digits keep within the width.
+std::string real(double value, int width) { return ouFormatReal(value, -1, width, FORMAT_RIGHT_ALIGN); }
 
 std::string integer(long value, int width) {
   std::string text = std::to_string(value);

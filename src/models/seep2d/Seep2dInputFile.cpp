@@ -69,10 +69,20 @@ bool withinFileLimits(const meshrec& mesh, std::size_t edgeCount) {
   for (const noderec* n = mesh.nodes.first.get(); within && n; n = n->next.get()) within = n->id <= SEEP_MAX_ID;
   for (const elementrec* e = mesh.elements.head; within && e; e = e->next)
     within = e->id <= SEEP_MAX_ID && e->material <= SEEP_MAX_ID;
-  if (!within)
+  if (!within) {
     utMessage(MSG_ERROR, "The SEEP2D input file holds ids and counts of at most 99999; this 2D mesh, its materials "
                          "or its flux conditions go beyond that. Nothing was written.");
-  return within;
+    return false;
+  }
+  // An element line has room for four node ids: elements with midside nodes would shift its material.
+  for (const elementrec* e = mesh.elements.head; e; e = e->next)
+    if (e->numNodes != 3 && e->numNodes != 4) {
+      utMessage(MSG_ERROR, "The SEEP2D input file holds triangles and quadrilaterals of 3 and 4 nodes only; element " +
+                               std::to_string(e->id) + " has " + std::to_string(e->numNodes) +
+                               ". Nothing was written.");
+      return false;
+    }
+  return true;
 }
 
 std::string headerLine(const meshrec& mesh, std::size_t edgeCount) {
@@ -123,8 +133,8 @@ std::string elementLines(const meshrec& mesh) {
   std::string text;
   for (const elementrec* e = mesh.elements.head; e; e = e->next) {
     text += integer(e->id, 5);
-    for (int i = 0; i < e->numNodes; ++i) text += integer(e->nodes[i] ? e->nodes[i]->id : 0, 5);
-    if (e->numNodes == 3) text += integer(e->nodes[2] ? e->nodes[2]->id : 0, 5);
+    for (int i = 0; i < e->numNodes; ++i) text += integer(e->nodes[i]->id, 5);
+    if (e->numNodes == 3) text += integer(e->nodes[2]->id, 5);
     text += integer(e->material, 5) + "\n";
   }
   return text;

@@ -281,13 +281,21 @@ TEST_F(Seep2dInputFileTest, AWideBandwidthIsAskedAbout) {
   }
 }
 
-TEST_F(Seep2dInputFileTest, IdsBeyondFiveColumnsAreRefused) {
+TEST_F(Seep2dInputFileTest, WhatTheFileCannotHoldIsRefused) {
   buildProfile();
   nodeId(9)->id = 100000;
   EXPECT_EQ(spWriteSeep2DFile(path), 0);
   EXPECT_FALSE(fs::exists(path));
   ASSERT_EQ(texts().size(), 1u);
   EXPECT_NE(texts()[0].find("at most 99999"), std::string::npos);
+  nodeId(100000)->id = 9;
+  std::vector<noderec*> six = mesh2D.nodes({{40, 0, 0}, {50, 0, 0}, {60, 0, 0}});
+  six.insert(six.end(), {nodeId(3), nodeId(6), nodeId(9)});
+  const int quadratic = mesh2D.element(six, 1)->id;
+  EXPECT_EQ(spWriteSeep2DFile(path), 0);
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_EQ(texts().back(), "The SEEP2D input file holds triangles and quadrilaterals of 3 and 4 nodes only; element " +
+                                std::to_string(quadratic) + " has 6. Nothing was written.");
   daDelete2DMeshData();
   EXPECT_EQ(spWriteSeep2DFile(path), 0);
   EXPECT_EQ(texts().back(), "There is nothing to save.");

@@ -97,6 +97,7 @@
 #include "models/mt3d/ui/TransportCommands.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "models/modpath/data/ui/ModpathCommands.h"
+#include "models/seep2d/ui/Seep2dCommands.h"
 #include "models/utchem/ui/UtchemCommands.h"
 #include "models/observations/FlowObservationFiles.h"
 #include "platform/Profile.h"
@@ -271,6 +272,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mpInstallModpathCommands();
   mtInstallTransportCommands();
   chInstallUtchemCommands();
+  spInstallSeep2DCommands();
   mfInstallPackageCommands();
   mfInstallBarrierCommands();
   mfInstallLakeCommands();

@@ -1,5 +1,7 @@
 #include "geom/mesh/edit/MeshDeletion.h"
 
+#include <utility>
+
 #include "base/Messages.h"
 #include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
@@ -9,6 +11,11 @@
 
 namespace {
 
+std::function<void()>& meshDeletionFollower() {
+  static std::function<void()> follower;
+  return follower;
+}
+
 void deleteMesh(meshrec& mesh) {
   mesh.Reset();
   mesh.DeleteTreeItem();
@@ -16,7 +23,10 @@ void deleteMesh(meshrec& mesh) {
 
 }  // namespace
 
+void daSet2DMeshDeletionFollower(std::function<void()> follower) { meshDeletionFollower() = std::move(follower); }
+
 void daDelete2DMeshData() {
+  if (meshDeletionFollower()) meshDeletionFollower()();
   meForgetRememberedHandle();
   deleteMesh(me2DMesh());
   md2DMeshContours().FreePlaced();

@@ -2,9 +2,13 @@
 // Deleting the project's 2D or 3D mesh with what hangs on it: selection, datasets, tree item, nodes
 // and elements; the record stays, empty, for the next mesh. Readers of a mesh file or group read into
 // a fresh record and replace the project's mesh with it only once the whole mesh was read.
+#include <functional>
+
 struct meshrec;
 
 void daDelete2DMeshData();
+// What a model on the 2D mesh drops before the mesh goes (one follower; empty removes it).
+void daSet2DMeshDeletionFollower(std::function<void()> follower);
 void daDelete3DMeshData();
 
 // With the mesh of that dimension holding nodes, asks "Only one 2D mesh can be displayed; delete

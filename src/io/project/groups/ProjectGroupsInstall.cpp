@@ -22,6 +22,7 @@
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/ModflowModelFiles.h"
 #include "io/project/groups/ModflowSolutions.h"
+#include "io/project/groups/Seep2dModelFiles.h"
 #include "io/project/groups/UtchemModelFiles.h"
 #include "io/project/groups/ParticleGroups.h"
 #include "io/project/groups/ShapefileGroups.h"
@@ -181,6 +182,7 @@ void daInstallProjectGroups() {
   daInstallMapDataGroups();
   daInstallModflowModelFiles();
   daInstallUtchemModelFiles();
+  daInstallSeep2dModelFiles();
   daInstallParticleGroups();
   daInstallSolutionsGroup();
   daInstallModflowSolutions();

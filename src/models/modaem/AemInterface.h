@@ -1,0 +1,4 @@
+#pragma once
+// Ties the MODAEM options into the program: the settings section "MODAEM" joins the settings
+// exchange, and new MODAEM polygons take their initial values from the global options.
+void aemInstallModaemInterface();

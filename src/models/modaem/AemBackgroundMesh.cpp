@@ -1,8 +1,10 @@
 #include "models/modaem/AemBackgroundMesh.h"
 
+#include "core/view/DataExtents.h"
 #include "display/contour/ContourLines.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "map/display/MapDisplaySettings.h"
+#include "models/modaem/AemGlobal.h"
 
 namespace {
 
@@ -19,32 +21,38 @@ EAemBackgroundMesh& aemGetBackgroundMesh() { return mesh; }
 
 void aemGetHeadRange(double& maximum, double& minimum) { mesh.GetHeadRange(maximum, minimum); }
 
+void aemAddMeshToExtents(maExtentsScan& scan) {
+  for (int k = 0; k < mesh.GetNumPoints(); ++k) scan.add(mesh.GetPoint(k));
+  if (feMapModaemBcDisplay().symbols[MapModaemBcDisplay::kMapSymbols + 1].IsOn())
+    scan.add(aemGetGlobal().GetReferencePoint());
+}
+
 void EAemBackgroundMesh::Clear() {
   m_contours.reset();
   *this = EAemBackgroundMesh();
 }
 
 void EAemBackgroundMesh::SetNumRows(int rows) {
-  if (rows != m_numRows) m_spacingDirty = true;
+  if (rows != m_numRows) spacingDirty = true;
   m_numRows = rows;
-  m_contoursValid = false;
+  contoursValid = false;
 }
 
 void EAemBackgroundMesh::SetNumCols(int cols) {
-  if (cols != m_numCols) m_spacingDirty = true;
+  if (cols != m_numCols) spacingDirty = true;
   m_numCols = cols;
-  m_contoursValid = false;
+  contoursValid = false;
 }
 
 void EAemBackgroundMesh::ComputeSpacing() {
   m_dx = m_numCols > 1 ? (m_max.x - m_min.x) / (m_numCols - 1) : 0.0;
   m_dy = m_numRows > 1 ? (m_max.y - m_min.y) / (m_numRows - 1) : 0.0;
-  m_spacingDirty = false;
+  spacingDirty = false;
 }
 
 Point3d EAemBackgroundMesh::GetPoint(int row, int col) {
   if (row < 1 || row > m_numRows || col < 1 || col > m_numCols) return {};
-  if (m_spacingDirty) ComputeSpacing();
+  if (spacingDirty) ComputeSpacing();
   Point3d p{m_min.x + (col - 1) * m_dx, m_max.y - (row - 1) * m_dy, 0.0};
   const auto index = static_cast<std::size_t>((row - 1) * m_numCols + col - 1);
   if (feMapModaemBcDisplay().elementFlags[kMapElevationsFlag] && index < m_heads.size()) p.z = m_heads[index];
@@ -58,19 +66,19 @@ Point3d EAemBackgroundMesh::GetPoint(int index) {
 
 void EAemBackgroundMesh::SetMinCorner(const Point3d& p) {
   m_min = Point3d{p.x, p.y, 0.0};
-  m_spacingDirty = true;
-  m_contoursValid = false;
+  spacingDirty = true;
+  contoursValid = false;
 }
 
 void EAemBackgroundMesh::SetMaxCorner(const Point3d& p) {
   m_max = Point3d{p.x, p.y, 0.0};
-  m_spacingDirty = true;
-  m_contoursValid = false;
+  spacingDirty = true;
+  contoursValid = false;
 }
 
 void EAemBackgroundMesh::SetActive(const std::vector<bool>& active) {
   m_active = active;
-  m_contoursValid = false;
+  contoursValid = false;
 }
 
 bool EAemBackgroundMesh::IsActive(int index) const {
@@ -90,12 +98,12 @@ void EAemBackgroundMesh::RemoveIsolatedPoints() {
     if (!cellActive(r - 1, c - 1) && !cellActive(r - 1, c) && !cellActive(r, c - 1) && !cellActive(r, c))
       m_active[k] = false;
   }
-  m_contoursValid = false;
+  contoursValid = false;
 }
 
 void EAemBackgroundMesh::SetHeads(const std::vector<double>& heads) {
   m_heads = heads;
-  m_contoursValid = false;
+  contoursValid = false;
 }
 
 void EAemBackgroundMesh::GetHeadRange(double& maximum, double& minimum) const {
@@ -129,5 +137,5 @@ void EAemBackgroundMesh::ComputeContours() {
       cnContourTriangle(m_contours.get(), a, e, d, head(r, c), head(r, c + 1), head(r + 1, c + 1));
     }
   cnSortContours(m_contours.get(), 0.0, 0.0);
-  m_contoursValid = true;
+  contoursValid = true;
 }

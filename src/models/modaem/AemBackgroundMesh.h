@@ -42,8 +42,8 @@ class EAemBackgroundMesh {
   // The head contours of the map's contour options over the cells with four active corners.
   void ComputeContours();
   const contourlistrec* GetContours() const { return m_contours.get(); }
-  bool ContoursValid() const { return m_contoursValid; }
-  void SetContoursValid(bool valid) { m_contoursValid = valid; }
+  bool ContoursValid() const { return contoursValid; }
+  void SetContoursValid(bool valid) { contoursValid = valid; }
 
  private:
   bool cellActive(int row, int col) const;
@@ -51,8 +51,8 @@ class EAemBackgroundMesh {
   Point3d m_min, m_max;
   double m_dx = 0.0, m_dy = 0.0;
   int m_numRows = 0, m_numCols = 0;
-  bool m_spacingDirty = true;
-  bool m_contoursValid = false;
+  bool spacingDirty = true;
+  bool contoursValid = false;
   std::vector<bool> m_active;
   std::vector<double> m_heads;
   ContourListPtr m_contours;
@@ -61,3 +61,7 @@ class EAemBackgroundMesh {
 EAemBackgroundMesh& aemGetBackgroundMesh();
 // GetHeadRange of the program's mesh.
 void aemGetHeadRange(double& maximum, double& minimum);
+class maExtentsScan;
+// The data extents grow by every point of the program's mesh, active or not, and by the reference
+// point while its display attribute is on.
+void aemAddMeshToExtents(maExtentsScan& scan);

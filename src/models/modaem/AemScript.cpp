@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/io/IoExceptions.h"
+#include "map/conmod/CovAttsRegistry.h"
 #include "map/features/CoverageTreeItem.h"
 #include "models/modaem/AemGlobal.h"
 #include "models/modaem/AemScriptText.h"
@@ -34,6 +35,27 @@ void inquiry(std::FILE* f, const char* comment, const char* name, const char* it
   aemPutInquiry(f, name, item);
 }
 
+// The "ID" index of every attribute table of the model while the script is written, so that each
+// feature's values are found in constant time.
+class IdIndexes {
+ public:
+  explicit IdIndexes(const std::vector<coveragerec*>& coverages) {
+    for (coveragerec* c : coverages)
+      if (ECovAtts* atts = fcGetCoverageAtts(c)) m_atts.push_back(atts);
+    for (ECovAtts* atts : m_atts)
+      for (int kind : {FK_POINT, FK_ARC, FK_POLYGON}) atts->BuildValueIndex(kind, ATT_ID_COLUMN);
+  }
+  ~IdIndexes() {
+    for (ECovAtts* atts : m_atts)
+      for (int kind : {FK_POINT, FK_ARC, FK_POLYGON}) atts->ClearValueIndex(kind, ATT_ID_COLUMN);
+  }
+  IdIndexes(const IdIndexes&) = delete;
+  IdIndexes& operator=(const IdIndexes&) = delete;
+
+ private:
+  std::vector<ECovAtts*> m_atts;
+};
+
 std::vector<coveragerec*> coveragesOf(const std::vector<ETreeItem*>& items) {
   std::vector<coveragerec*> coverages;
   for (ETreeItem* item : items)
@@ -59,16 +81,17 @@ void aemWriteInputFiles(std::string& folder, const std::vector<ETreeItem*>& item
   File script = create(folder + "modaem.aem");
   const std::vector<coveragerec*> coverages = coveragesOf(items);
   if (items.empty()) return;
+  const IdIndexes indexes(coverages);
   std::FILE* f = script.get();
   const EAemGlobal& options = aemGetGlobal();
   aemPutLine(f, "# KVX generated MODAEM script file");
   aemPutLine(f, "aem");
   aemPutLine(f, "  OPT OFFSET " + aemReal(aemModelOffset.x) + " " + aemReal(aemModelOffset.y) + " " +
                     aemReal(aemModelOffset.z) + " 1.0");
-  AemWellIds wellIds;
+  AemWellIds aemWellIds;
   aemWriteAquiferSection(f, coverages, maps.boundaryArcs);
   aemWriteAreaSinks(f, coverages);
-  aemWriteSourcesAndSinks(f, coverages, wellIds, maps.lineSinkArcs);
+  aemWriteSourcesAndSinks(f, coverages, aemWellIds, maps.lineSinkArcs);
   aemPutLine(f, "end");
   aemPutLine(f, "# solve the model");
   aemPutLine(f, "sol " + std::to_string(options.numIterations) + " 1.0");
@@ -80,8 +103,8 @@ void aemWriteInputFiles(std::string& folder, const std::vector<ETreeItem*>& item
   inquiry(f, "# save out the general head info", "inquiry.ls2", "  LS2");
   inquiry(f, "# save out the boundary element info", "inquiry.aqu", "  AQU");
   if (!flowMode) {
-    aemWriteTraceSection(f, coverages, wellIds);
-    aemWriteDryWellInquiry(coverages, f, wellIds);
+    aemWriteTraceSection(f, coverages, aemWellIds);
+    aemWriteDryWellInquiry(coverages, f, aemWellIds);
   }
   aemPutLine(f, "rpt");
   aemPutLine(f, "eod");

@@ -116,7 +116,7 @@ struct LineSinkGroup {
   bool mapped;  // its strings go into lineSinkArcs
 };
 
-void writeString(std::FILE* f, const farcrec* arc, int id, const std::string& type, BoundaryTest& boundary) {
+void aemWriteLineSinkString(std::FILE* f, const farcrec* arc, int id, const std::string& type, BoundaryTest& boundary) {
   const ECovAtts* atts = fcGetCoverageAtts(arc->owner);
   if (!atts) return;
   const std::vector<Point3d> points = feGetArcMpoints(arc);
@@ -178,7 +178,7 @@ void writeLineSinks(std::FILE* f, const std::vector<coveragerec*>& considered, B
     if (arcs.empty()) continue;
     aemPutLine(f, std::string("  ") + group.card + " " + std::to_string(arcs.size()));
     for (const auto& [arc, type] : arcs) {
-      writeString(f, arc, ++next, type, boundary);
+      aemWriteLineSinkString(f, arc, ++next, type, boundary);
       if (group.mapped) lineSinkArcs[next] = arc;
     }
     aemPutLine(f, "  end");

@@ -1,9 +1,11 @@
 // The MODAEM background mesh: point positions, isolated points, head ranges and contours.
 #include <gtest/gtest.h>
 
+#include "core/view/DataExtents.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "map/display/MapDisplaySettings.h"
 #include "models/modaem/AemBackgroundMesh.h"
+#include "models/modaem/AemGlobal.h"
 
 namespace {
 
@@ -107,6 +109,37 @@ TEST_F(ModaemMesh, TheHeadRangeCoversActivePointsAndContoursTheirCells) {
   mesh.SetHeads({});
   EXPECT_FALSE(mesh.ContoursValid());
   options = kept;
+}
+
+TEST_F(ModaemMesh, TheExtentsTakeEveryMeshPointAndTheReferencePointWhileItIsShown) {
+  EAemBackgroundMesh& program = aemGetBackgroundMesh();
+  program.SetMinCorner({-10.0, -20.0, 0.0});
+  program.SetMaxCorner({30.0, 40.0, 0.0});
+  program.SetNumRows(3);
+  program.SetNumCols(3);
+  program.SetActive(std::vector<bool>(9, false));
+  aemGetGlobal().refX = 100.0;
+  aemGetGlobal().refHead = 7.0;
+  const auto extents = [] {
+    maExtentsBox world = maEmptyExtentsBox(), view = maEmptyExtentsBox();
+    maExtentsScan scan(0, kExtentsAllParts, world, view);
+    aemAddMeshToExtents(scan);
+    return world;
+  };
+  EDispAttSymbol& reference = feMapModaemBcDisplay().symbols[MapModaemBcDisplay::kMapSymbols + 1];
+  reference.SetOn(0);
+  maExtentsBox box = extents();
+  EXPECT_EQ(box.min.x, -10.0);
+  EXPECT_EQ(box.max.y, 40.0);
+  EXPECT_EQ(box.max.x, 30.0);
+  reference.SetOn(1);
+  box = extents();
+  EXPECT_EQ(box.max.x, 100.0);
+  EXPECT_EQ(box.max.z, 7.0);
+  reference.SetOn(0);
+  aemGetGlobal().SetDefaults();
+  program.Clear();
+  EXPECT_EQ(program.GetNumPoints(), 0);
 }
 
 }  // namespace

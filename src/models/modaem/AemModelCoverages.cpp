@@ -35,10 +35,7 @@ void aemComputeOffset(const std::vector<ETreeItem*>& items) {
   aemModelSize = 1.0;
   if (aemDebugMode) return;
   Point3d min{kBig, kBig, 0.0}, max{-kBig, -kBig, 0.0};
-  for (const ETreeItem* item : items) {
-    const auto* entry = dynamic_cast<const ETreeItemCover*>(item);
-    const coveragerec* c = entry ? entry->Coverage() : nullptr;
-    if (!c) continue;
+  for (const coveragerec* c : feCoveragesOfItems(items)) {
     for (const fpointrec* p = c->points.head; p; p = p->next) widen(min, max, p);
     for (const fpointrec* p = c->nodes.head; p; p = p->next)
       if (p->type == 'n') widen(min, max, p);

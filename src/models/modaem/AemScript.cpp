@@ -56,14 +56,6 @@ class IdIndexes {
   std::vector<ECovAtts*> m_atts;
 };
 
-std::vector<coveragerec*> coveragesOf(const std::vector<ETreeItem*>& items) {
-  std::vector<coveragerec*> coverages;
-  for (ETreeItem* item : items)
-    if (auto* entry = dynamic_cast<ETreeItemCover*>(item); entry && entry->Coverage())
-      coverages.push_back(entry->Coverage());
-  return coverages;
-}
-
 }  // namespace
 
 std::map<int, Point3d>& aemWellLocations() {
@@ -79,7 +71,7 @@ void aemWriteInputFiles(std::string& folder, const std::vector<ETreeItem*>& item
     aemPutLine(names.get(), "modaem");
   }
   File script = create(folder + "modaem.aem");
-  const std::vector<coveragerec*> coverages = coveragesOf(items);
+  const std::vector<coveragerec*> coverages = feCoveragesOfItems(items);
   if (items.empty()) return;
   const IdIndexes indexes(coverages);
   std::FILE* f = script.get();

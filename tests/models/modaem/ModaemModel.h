@@ -11,43 +11,32 @@
 #include <utility>
 #include <vector>
 
-#include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
-#include "map/conmod/AttributeLayer.h"
+#include "map/conmod/ConModFixture.h"
 #include "map/conmod/ConceptModel.h"
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/ConceptModels.h"
 #include "map/conmod/CovAttsRegistry.h"
-#include "map/features/AttributeHooks.h"
-#include "map/features/CoverageBuilder.h"
 #include "models/modaem/AemGlobal.h"
 #include "models/modaem/AemModelCoverages.h"
 #include "models/modaem/AemScript.h"
-#include "plots/series/XYSeries.h"
 #include "wingui/os/TempFolder.h"
 
-class ModaemModel : public ::testing::Test {
+class ModaemModel : public ConModTest {
  public:
   using Values = std::vector<std::pair<std::string, double>>;
 
   void SetUp() override {
-    ptResetTree();
-    fcDeleteAllCoverageAtts();
-    xyDeleteAllSeries();
-    fcInstallAttributeLayer();
+    ConModTest::SetUp();
     aemGetGlobal().SetDefaults();
     aemDebugMode = false;
     model = fcNewConceptModel(ptGetMapRoot());
     model->GetModel()->m_model = "MODAEM";
   }
   void TearDown() override {
-    CoverageBuilder::FreeCoverageList();
-    ptResetTree();
-    fcDeleteAllCoverageAtts();
-    xyDeleteAllSeries();
-    feSetAttributeHooks(nullptr);
+    ConModTest::TearDown();
     aemGetGlobal().SetDefaults();
     aemModelOffset = Point3d{};
     aemModelSize = 1.0;

@@ -43,8 +43,16 @@ class ModaemGlobalOptionsProgram : public RunningProgramFixture {
 
 TEST_F(ModaemGlobalOptionsProgram, TheMenuCommandOpensTheDialogWhoseFlowGroupFollowsItsChoices) {
   start({"zelt"});
-  ASSERT_TRUE(findMenuItem(app->frame()->menuBar(), kGlobalOptions) || command(kGlobalOptions));
   aemGetGlobal().SetDefaults();
+  // The item of the Map module's MODAEM menu itself.
+  tnSetCurrentModule(MK_MAP);
+  QAction* menuItem = nullptr;
+  ASSERT_TRUE(processUntil([&] {
+    app->frame()->actions().updateCommands();
+    menuItem = findMenuItem(app->frame()->menuBar(), kGlobalOptions);
+    return menuItem && menuItem->isEnabled() && FrameAcceptsCommands();
+  }));
+  EXPECT_EQ(menuItem->text().toStdString().rfind("Global Options...", 0), 0u);
   bool seen = false;
   whenModal([&](QWidget* dialog) {
     seen = true;
@@ -84,7 +92,7 @@ TEST_F(ModaemGlobalOptionsProgram, TheMenuCommandOpensTheDialogWhoseFlowGroupFol
     EXPECT_EQ(edit(dialog, D::IDC_REF_HEAD)->text().toDouble(), 85.0);
     closeWith(dialog, "OK");
   });
-  runInModule(MK_MAP, kGlobalOptions);
+  menuItem->trigger();
   ASSERT_TRUE(processUntil([&] { return seen && !QApplication::activeModalWidget(); }));
   const EAemGlobal& g = aemGetGlobal();
   EXPECT_EQ(g.baseElevation, -15.0);

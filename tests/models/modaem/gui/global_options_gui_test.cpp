@@ -110,6 +110,7 @@ TEST_F(ModaemGlobalOptionsProgram, TheMenuCommandOpensTheDialogWhoseFlowGroupFol
   runInModule(MK_MAP, kGlobalOptions);
   ASSERT_TRUE(processUntil([] { return !QApplication::activeModalWidget(); }));
   EXPECT_TRUE(aemGetGlobal().useRefPointAndFlow);
+
   aemGetGlobal().SetDefaults();
 }
 

@@ -2,6 +2,8 @@
 // wells and specified heads, the replaced radii, the flow mode, and every model check.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ModaemModel.h"
 #include "base/text/FormatReal.h"
 #include "platform/RecordingUserInterface.h"
@@ -127,6 +129,37 @@ TEST_F(ModaemScript, AquiferDomainsStringsAndTheBoundaryAreWrittenCardByCard) {
   for (const fpointrec* p = aquifer->nodes.head; p; p = p->next) EXPECT_TRUE(p->x == 100.0 || p->x == 200.0 || p->x == 300.0);
   EXPECT_TRUE(has(aqu, "      str 3 1 0 F 1"));
   EXPECT_EQ(aqu[aqu.size() - 2], "    end");
+}
+
+TEST_F(ModaemScript, TheReferencePointCarriesTheFlowInForceAndRechargePolygonsAreAreaSinks) {
+  EAemGlobal& g = aemGetGlobal();
+  g.useRefPointAndFlow = true;
+  g.refX = 50.0;
+  g.refY = 60.0;
+  g.refHead = 12.5;
+  g.flowMagnitude = 2.0;
+  g.flowX = 1.5;
+  g.flowY = -0.5;
+  coveragerec* c = coverage({}, {"Recharge"});
+  box(c, 0.0, 0.0, 100.0, 100.0, {{"Recharge", 0.001}});
+  box(c, 200.0, 0.0, 300.0, 100.0, {{"Recharge", 5.0}, {"Volumetric recharge", 1}});
+  aemDebugMode = true;  // no offset
+  Lines lines = script();
+  EXPECT_TRUE(has(lines, "    ref (50.0,60.0) 12.5 (0.0,2.0)"));
+  const Lines sinks = block(lines, "  as0");
+  ASSERT_EQ(sinks.size(), 20u);
+  EXPECT_EQ(sinks[0], "  as0 2 0");
+  EXPECT_EQ(sinks[1], "    str 8 -0.001 1");
+  // Volumetric: over the area of the polygon as written, a little larger than 100 x 100.
+  EXPECT_EQ(sinks[10].rfind("    str 8 -0.000499", 0), 0u) << sinks[10];
+  EXPECT_EQ(sinks.back(), "  end");
+  // The outer edge moved out while it was written and is back in place.
+  EXPECT_NE(sinks[2], "      (0.0,0.0)");
+  for (const fpointrec* p = c->nodes.head; p; p = p->next) EXPECT_EQ(std::fmod(p->x, 50.0), 0.0);
+  g.flowAsComponents = 1;
+  lines = script();
+  EXPECT_TRUE(has(lines, "    ref (50.0,60.0) 12.5 (1.5,-0.5)"));
+  aemDebugMode = false;
 }
 
 TEST_F(ModaemScript, LineSinksFollowTheirTypesAndShareOneStringIdSequence) {

@@ -13,6 +13,7 @@
 #include "support/KeptModelExecutables.h"
 #include "support/ModalDialogs.h"
 #include "support/Simulators.h"
+#include "uikit/FolderChooser.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
@@ -30,7 +31,8 @@ class ModaemRunDialog : public ModaemModel {
   }
   // Runs the dialog on the program in the folder until the run has ended, then presses the
   // first button; the dialog's result (1 OK, 2 Cancel) and its lines.
-  std::pair<int, QStringList> run(const std::string& program, const std::string& folder) {
+  std::pair<int, QStringList> run(const std::string& program, const std::string& folder,
+                                  const std::function<void(CDlgAemWrapper&)>& beforeClose = {}) {
     SetModelExecutablePath(MODEL_MODAEM, program);
     CDlgAemWrapper dialog;
     dialog.SetWorkingFolder(folder);
@@ -45,6 +47,7 @@ class ModaemRunDialog : public ModaemModel {
     EXPECT_TRUE(processUntil([&] { return closeButton->text() == "Close" || list().join("\n").contains("Unable to start"); },
                              std::chrono::seconds(60)));
     EXPECT_TRUE(kitDialogItem(&dialog, CDlgAemWrapper::IDC_SAVE_FILES)->isEnabled() || closeButton->text() == "Abort");
+    if (beforeClose) beforeClose(dialog);
     closeButton->click();
     processUntil([&] { return !dialog.isVisible(); });
     return {dialog.result(), list()};
@@ -101,6 +104,39 @@ TEST_F(ModaemRunDialog, AMissingExecutableIsReportedAndAbortEndsWithOk) {
   EXPECT_TRUE(lines.front().startsWith("Unable to start ")) << lines.front().toStdString();
   EXPECT_TRUE(lines.front().contains(QString::fromStdString(missing)));
   EXPECT_EQ(result, 1);
+}
+
+// Answers the folder question with the folder set, keeping the titles asked.
+struct FolderAnswer : FolderAsker {
+  bool askFolder(const std::string& title, std::string& folder) override {
+    titles.push_back(title);
+    folder = answer;
+    return true;
+  }
+  std::string answer;
+  std::vector<std::string> titles;
+};
+
+TEST_F(ModaemRunDialog, SaveInputFilesCopiesTheWorkingFilesIntoTheChosenFolderOnly) {
+  const std::string folder = programs.folder() + "run/";
+  programs.file("run/modaem.aem", "aem\n");
+  programs.file("saved/modaem.aem", "old\n");
+  const std::filesystem::path before = std::filesystem::current_path();
+  FolderAnswer asker;
+  setFolderAsker(&asker);
+  run(programs.script("modaem", "echo '<html/>' > modaem.out.html\n"), folder, [&](CDlgAemWrapper& dialog) {
+    auto* save = qobject_cast<QAbstractButton*>(kitDialogItem(&dialog, CDlgAemWrapper::IDC_SAVE_FILES));
+    asker.answer = programs.folder() + "saved";
+    save->click();
+    EXPECT_EQ(programs.read("saved/modaem.aem"), "aem\n");
+    // The working folder itself: nothing is copied onto itself, so nothing is emptied.
+    asker.answer = folder;
+    save->click();
+    EXPECT_EQ(programs.read("run/modaem.aem"), "aem\n");
+  });
+  setFolderAsker(nullptr);
+  std::filesystem::current_path(before);
+  EXPECT_EQ(asker.titles, std::vector<std::string>(2, "Select directory to save MODAEM files"));
 }
 
 TEST_F(ModaemRunDialog, ModaemItselfFinishesTheFilesWrittenForItsModel) {

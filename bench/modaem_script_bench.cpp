@@ -62,8 +62,8 @@ Model buildModel() {
   for (int i = 1; i < kBoundaryVertices; ++i) {
     const int side = i * 4 / kBoundaryVertices;
     const double t = (i * 4.0 / kBoundaryVertices - side) * 1000.0;
-    const Point3d at = side == 0 ? Point3d{t, 0, 0} : side == 1 ? Point3d{1000, t, 0} : side == 2 ? Point3d{1000 - t, 1000, 0}
-                                                                                                   : Point3d{0, 1000 - t, 0};
+    const Point3d corners[] = {{t, 0, 0}, {1000, t, 0}, {1000 - t, 1000, 0}, {0, 1000 - t, 0}};
+    const Point3d at = corners[side];
     fpointrec* v = nullptr;
     feNewFeaturePoint(boundary, &v, 'v', &at);
     auto* link = new fvertexlink{v, nullptr, last};

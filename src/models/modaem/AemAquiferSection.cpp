@@ -97,8 +97,9 @@ void writeBoundary(std::FILE* f, const coveragerec* boundary, std::map<int, farc
     for (std::size_t j = 0; j + 1 < n; ++j) {
       const double length = gmDistance2D(points[j], points[j + 1]);
       aemPutLine(f, "        " + aemPlanPoint(points[j].x, points[j].y) + " " +
-                        aemPlanPoint(points[j + 1].x, points[j + 1].y) + " " + aemReal((heads[j] + heads[j + 1]) / 2.0) +
-                        " " + aemReal((flows[j] + flows[j + 1]) / 2.0 * length) + " 1.0 " + std::to_string(kind));
+                        aemPlanPoint(points[j + 1].x, points[j + 1].y) + " " +
+                        aemReal((heads[j] + heads[j + 1]) / 2.0) + " " +
+                        aemReal((flows[j] + flows[j + 1]) / 2.0 * length) + " 1.0 " + std::to_string(kind));
       ++element;
       if (kind == 0) boundaryArcs[element] = arc;
     }
@@ -117,8 +118,8 @@ void writeDomains(std::FILE* f, const std::vector<fpolyrec*>& polygons, std::map
     for (const fpolyrec* other : neighbours(polygon)) {
       const std::array<double, 4> theirs = sideProperties(other);
       if (theirs[0] + theirs[1] < own[0])
-        throw ioError("The base of polygon " + std::to_string(polygon->id) + " in coverage " + polygon->owner->GetName() +
-                      " is above the top of polygon " + std::to_string(other->id) + ".");
+        throw ioError("The base of polygon " + std::to_string(polygon->id) + " in coverage " +
+                      polygon->owner->GetName() + " is above the top of polygon " + std::to_string(other->id) + ".");
     }
     const std::vector<Point3d> ring = feGetPolygonMpoints(polygon);
     aemPutLine(f, "      dom " + std::to_string(ring.size()) + " " + aemReal(own[0]) + " " + aemReal(own[1]) + " " +
@@ -143,8 +144,8 @@ void writeStrings(std::FILE* f, const std::vector<farcrec*>& arcs, const std::ma
                     "be made up of at least 3 points. Check to make sure all of your " +
                     "arcs are made up of at least 3 points.");
     if (sideProperties(arc->side1.polygon) == sideProperties(arc->side2.polygon)) continue;
-    aemPutLine(f, "      str " + std::to_string(points.size()) + " " + std::to_string(domainOf(arc->side1.polygon)) + " " +
-                      std::to_string(domainOf(arc->side2.polygon)) + " " + (closed ? "T" : "F") + " " +
+    aemPutLine(f, "      str " + std::to_string(points.size()) + " " + std::to_string(domainOf(arc->side1.polygon)) +
+                      " " + std::to_string(domainOf(arc->side2.polygon)) + " " + (closed ? "T" : "F") + " " +
                       std::to_string(k + 1));
     for (const Point3d& p : points) aemPutLine(f, "        " + aemPlanPoint(p.x, p.y));
   }

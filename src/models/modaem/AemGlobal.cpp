@@ -1,7 +1,8 @@
 #include "models/modaem/AemGlobal.h"
 
-#include <cmath>
 #include <strings.h>
+
+#include <cmath>
 
 #include "core/settings/SettingsExchange.h"
 

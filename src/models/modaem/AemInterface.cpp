@@ -17,6 +17,5 @@ constexpr int kModaemExtentsRank = 15;
 void aemInstallModaemInterface() {
   SetSettingsGroupExchange(SettingsGroup::Modaem, aemExchangeSettings);
   maRegisterExtentsProvider("MODAEM", kModaemExtentsRank, aemAddMeshToExtents);
-  aemSetBackgroundSource(
-      [](const std::string& name) { return aemBackgroundPropertyOf(aemGetGlobal(), name.c_str()); });
+  aemSetBackgroundSource([](const std::string& name) { return aemBackgroundPropertyOf(aemGetGlobal(), name.c_str()); });
 }

@@ -27,8 +27,7 @@ using AemWellIds = std::map<const fpointrec*, int>;
 std::map<int, Point3d>& aemWellLocations();
 
 // folder is set to the working folder. flowMode: flow extraction instead of traces and dry wells.
-void aemWriteInputFiles(std::string& folder, const std::vector<ETreeItem*>& items, bool flowMode,
-                        AemElementMaps& maps);
+void aemWriteInputFiles(std::string& folder, const std::vector<ETreeItem*>& items, bool flowMode, AemElementMaps& maps);
 
 // The sections, for the writer above; coverages in list order.
 void aemWriteAquiferSection(std::FILE* file, const std::vector<coveragerec*>& coverages,

@@ -62,8 +62,8 @@ using ReplacedRadii = std::map<std::string, std::vector<int>>;
 std::string radiusWarning(const ReplacedRadii& replaced) {
   std::string text = std::string("Some of the wells in your MODAEM conceptual have a ") + '"' + "well " + "radius" +
                      '"' + " equal to zero. This will cause MODAEM to crash. " +
-                     "These values have been replaced by 1.0e-6. The following " + "coverages and points were changed:" +
-                     "\n";
+                     "These values have been replaced by 1.0e-6. The following " +
+                     "coverages and points were changed:" + "\n";
   for (const auto& [name, ids] : replaced) {
     text += "Coverage: " + name + "\n" + "Point IDs: ";
     std::string list;
@@ -86,7 +86,8 @@ void writeWells(std::FILE* f, const std::vector<coveragerec*>& considered, Bound
       const bool well = type == "well";
       if (!well && type != "spec. head") continue;
       if (!boundary.Inside(p->x, p->y))
-        throw ioError("Point id=" + std::to_string(id) + " is outside of" + kOutside + " be inside the boundary polygon.");
+        throw ioError("Point id=" + std::to_string(id) + " is outside of" + kOutside +
+                      " be inside the boundary polygon.");
       ids[p] = ++next;
       double radius = aemDouble(atts, FK_POINT, id, "Radius");
       if (well) {
@@ -101,8 +102,8 @@ void writeWells(std::FILE* f, const std::vector<coveragerec*>& considered, Bound
         // The head is matched on the well's radius: a point closer in lies inside the well, where
         // the solver cannot hold the head.
         const double reach = radius > 0.0 ? radius : kSmallestRadius;
-        heads.push_back(aemPlanPoint(p->x, p->y) + " " + aemReal(radius) + " " + aemPlanPoint(p->x + reach, p->y) + " " +
-                        aemReal(aemDouble(atts, FK_POINT, id, "Head")) + " " + std::to_string(next));
+        heads.push_back(aemPlanPoint(p->x, p->y) + " " + aemReal(radius) + " " + aemPlanPoint(p->x + reach, p->y) +
+                        " " + aemReal(aemDouble(atts, FK_POINT, id, "Head")) + " " + std::to_string(next));
       }
     }
   }
@@ -155,9 +156,12 @@ void aemWriteLineSinkString(std::FILE* f, const farcrec* arc, int id, const std:
   aemPutLine(f, card + std::to_string(id));
   for (std::size_t j = 0; j < n; ++j) {
     std::string line = "      " + aemPlanPoint(points[j].x, points[j].y) + " ";
-    if (type == "spec. flow") line += aemReal(-v1[j]) + " ";
-    else if (type == "river") line += aemReal(v1[j]) + " " + aemReal(v2[j]);
-    else if (type != "barrier") line += aemReal(v1[j]) + " 0.0";
+    if (type == "spec. flow")
+      line += aemReal(-v1[j]) + " ";
+    else if (type == "river")
+      line += aemReal(v1[j]) + " " + aemReal(v2[j]);
+    else if (type != "barrier")
+      line += aemReal(v1[j]) + " 0.0";
     aemPutLine(f, line);
   }
 }

@@ -59,8 +59,10 @@ class ModaemModel : public ConModTest {
     for (const auto& [column, value] : values) {
       int type = 0;
       ASSERT_TRUE(atts(c).GetColumnValueType(kind, column, type)) << column;
-      if (type == ATT_INT) EXPECT_TRUE(atts(c).SetIntValue(kind, id, column, static_cast<int>(value))) << column;
-      else EXPECT_TRUE(atts(c).SetDoubleValue(kind, id, column, value)) << column;
+      if (type == ATT_INT)
+        EXPECT_TRUE(atts(c).SetIntValue(kind, id, column, static_cast<int>(value))) << column;
+      else
+        EXPECT_TRUE(atts(c).SetDoubleValue(kind, id, column, value)) << column;
     }
   }
   static void setType(coveragerec* c, int kind, int id, const std::string& type) {
@@ -82,7 +84,8 @@ class ModaemModel : public ConModTest {
     return p;
   }
   // An arc through the vertices with its attribute row.
-  static farcrec* arc(coveragerec* c, fpointrec* start, fpointrec* end, const std::vector<std::pair<double, double>>& vertices) {
+  static farcrec* arc(coveragerec* c, fpointrec* start, fpointrec* end,
+                      const std::vector<std::pair<double, double>>& vertices) {
     farcrec* a = nullptr;
     feNewFeatureArc(c, &a);
     a->startNode = start;

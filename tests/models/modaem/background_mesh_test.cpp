@@ -36,7 +36,8 @@ TEST_F(ModaemMesh, PointsRunRowByRowFromTheTopLeft) {
   expectPoint(mesh.GetPoint(14), 20.0, 0.0, 0.0);
   expectPoint(mesh.GetPoint(7), 10.0, 5.0, 0.0);
   expectPoint(mesh.GetPoint(2, 5), 20.0, 5.0, 0.0);
-  for (const auto& [row, col] : {std::pair{0, 1}, {4, 1}, {1, 0}, {1, 6}}) expectPoint(mesh.GetPoint(row, col), 0, 0, 0);
+  for (const auto& [row, col] : {std::pair{0, 1}, {4, 1}, {1, 0}, {1, 6}})
+    expectPoint(mesh.GetPoint(row, col), 0, 0, 0);
   expectPoint(mesh.GetPoint(15), 0.0, 0.0, 0.0);
   // With "Map elevations" a point's z is its head, without it 0.
   mesh.SetHeads(std::vector<double>(15, 3.5));

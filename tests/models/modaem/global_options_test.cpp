@@ -42,16 +42,17 @@ TEST_F(ModaemGlobal, DefaultsTravelThroughTheSettingsSectionInItsKeyOrder) {
   EXPECT_EQ(defaults.flowMagnitude, 1.0);
   EXPECT_EQ(defaults.numIterations, 4);
   const std::vector<std::string> keys = writtenKeys(lines);
-  const std::vector<std::string> options = {
-      "Background base",   "Background thick",      "Background HK",         "Background porosity",
-      "Background flow",   "Background flow opt",   "Background flow mag",   "Background flow dir",
-      "Background flow xcomp", "Background flow ycomp", "Reference point x", "Reference point y",
-      "Reference point head", "Number iterations"};
+  const std::vector<std::string> options = {"Background base",       "Background thick",    "Background HK",
+                                            "Background porosity",   "Background flow",     "Background flow opt",
+                                            "Background flow mag",   "Background flow dir", "Background flow xcomp",
+                                            "Background flow ycomp", "Reference point x",   "Reference point y",
+                                            "Reference point head",  "Number iterations"};
   ASSERT_GE(keys.size(), options.size());
   EXPECT_EQ(std::vector<std::string>(keys.end() - static_cast<long>(options.size()), keys.end()), options);
   // The display items come first, the reference point's keys with its leading blank.
   EXPECT_EQ(keys.front().rfind("Display Pathline", 0) == 0 || keys.front().find("Pathline") != std::string::npos, true);
-  EXPECT_NE(std::find_if(keys.begin(), keys.end(), [](const std::string& k) { return k.find(" Display Ref. Pt.") != std::string::npos; }),
+  EXPECT_NE(std::find_if(keys.begin(), keys.end(),
+                         [](const std::string& k) { return k.find(" Display Ref. Pt.") != std::string::npos; }),
             keys.end());
 
   EAemGlobal& g = aemGetGlobal();

@@ -24,7 +24,8 @@ TEST_F(ModaemRun, OneWellAndOneSpecifiedHeadArcRunToTheEnd) {
   EXPECT_TRUE(std::any_of(output.begin(), output.end(), [](const std::string& l) {
     return l.find("EOD Encountered -- Job complete") != std::string::npos;
   }));
-  for (const std::string& line : lines(folder + "modaem.err")) EXPECT_EQ(line.find("Assertion failed:"), std::string::npos) << line;
+  for (const std::string& line : lines(folder + "modaem.err"))
+    EXPECT_EQ(line.find("Assertion failed:"), std::string::npos) << line;
 }
 
 }  // namespace

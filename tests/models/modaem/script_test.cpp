@@ -36,8 +36,8 @@ TEST_F(ModaemScript, AModelWithoutAquiferCoveragesHasTheBackgroundAquiferAndTheF
   EXPECT_EQ(Lines(lines.begin(), lines.begin() + 5),
             (Lines{"# KVX generated MODAEM script file", "aem", "  OPT OFFSET 500.0 250.0 0.0 1.0",
                    "  aqu 1 1 0.0 100.0 1.0 0.3 100.0", "  end"}));
-  EXPECT_EQ(block(lines, "  wl0"), (Lines{"  wl0 2", "    (-500.0,-250.0) -50.0 0.1 1", "    (500.0,250.0) -5.0 0.1 2",
-                                          "  end"}));
+  EXPECT_EQ(block(lines, "  wl0"),
+            (Lines{"  wl0 2", "    (-500.0,-250.0) -50.0 0.1 1", "    (500.0,250.0) -5.0 0.1 2", "  end"}));
   EXPECT_TRUE(has(lines, "sol 4 1.0"));
   EXPECT_EQ(Lines(lines.end() - 2, lines.end()), (Lines{"rpt", "eod"}));
   EXPECT_FALSE(has(lines, "    FLO"));
@@ -82,8 +82,8 @@ TEST_F(ModaemScript, AZeroOrNegativeRadiusIsWrittenAndStoredAsTheSmallestOneWith
   EXPECT_EQ(ui.messages[0].text,
             "Some of the wells in your MODAEM conceptual have a \"well radius\" equal to zero. This will cause MODAEM "
             "to crash. These values have been replaced by 1.0e-6. The following coverages and points were changed:\n"
-            "Coverage: pumping\nPoint IDs:  " + std::to_string(zero->info->id) + ", " +
-                std::to_string(negative->info->id) + ".\n");
+            "Coverage: pumping\nPoint IDs:  " +
+                std::to_string(zero->info->id) + ", " + std::to_string(negative->info->id) + ".\n");
 }
 
 TEST_F(ModaemScript, FlowModeExtractsFlowsAndAsksForNoTracesOrDryWells) {
@@ -126,7 +126,8 @@ TEST_F(ModaemScript, AquiferDomainsStringsAndTheBoundaryAreWrittenCardByCard) {
   const double in = 0.001 * aemModelSize / 2.0;
   const std::string corner = ouFormatReal(100.0 + in - 500.0, -1, 15, 0);
   EXPECT_TRUE(std::find(dom, aqu.end(), "        (" + corner + "," + corner + ")") != aqu.end());
-  for (const fpointrec* p = aquifer->nodes.head; p; p = p->next) EXPECT_TRUE(p->x == 100.0 || p->x == 200.0 || p->x == 300.0);
+  for (const fpointrec* p = aquifer->nodes.head; p; p = p->next)
+    EXPECT_TRUE(p->x == 100.0 || p->x == 200.0 || p->x == 300.0);
   EXPECT_TRUE(has(aqu, "      str 3 1 0 F 1"));
   EXPECT_EQ(aqu[aqu.size() - 2], "    end");
 }
@@ -166,20 +167,21 @@ TEST_F(ModaemScript, LineSinksFollowTheirTypesAndShareOneStringIdSequence) {
   coveragerec* c = coverage({"Specified Flow", "Specified Head", "River", "Drain", "General Head", "Barrier"});
   arc(c, 0.0, 0.0, 10.0, 0.0, "drain", {{"Cond.", 2.0}, {"Node1 Elev.", 4.0}, {"Node2 Elev.", 2.0}});
   arc(c, 0.0, 10.0, 10.0, 10.0, "spec. flow", {{"Flow rate", 30.0}});
-  arc(c, 0.0, 20.0, 10.0, 20.0, "river", {{"Cond.", 1.0}, {"Node1 Head", 9.0}, {"Node2 Head", 8.0},
-                                          {"Node1 Elev.", 7.0}, {"Node2 Elev.", 6.0}});
+  arc(c, 0.0, 20.0, 10.0, 20.0, "river",
+      {{"Cond.", 1.0}, {"Node1 Head", 9.0}, {"Node2 Head", 8.0}, {"Node1 Elev.", 7.0}, {"Node2 Elev.", 6.0}});
   farcrec* head = arc(c, 0.0, 30.0, 10.0, 30.0, "spec. head", {{"Node1 Head", 5.0}, {"Node2 Head", 5.0}});
   arc(c, 0.0, 40.0, 10.0, 40.0, "barrier");
   aemDebugMode = true;  // no offset
   const Lines lines = script();
-  EXPECT_EQ(block(lines, "  ls0"), (Lines{"  ls0 1", "    str 2 1", "      (0.0,10.0) -3.0 ", "      (10.0,10.0) -3.0 ",
-                                          "  end"}));
-  EXPECT_EQ(block(lines, "  ls1"), (Lines{"  ls1 1", "    str 2 2", "      (0.0,30.0) 5.0 0.0", "      (10.0,30.0) 5.0 0.0",
-                                          "  end"}));
-  EXPECT_EQ(block(lines, "  ls2"), (Lines{"  ls2 2", "    str 2 1 1.0 3", "      (0.0,20.0) 9.0 7.0",
-                                          "      (10.0,20.0) 8.0 6.0", "    str 2 2 2.0 4", "      (0.0,0.0) 4.0 0.0",
-                                          "      (10.0,0.0) 2.0 0.0", "  end"}));
-  EXPECT_EQ(block(lines, "  hb0"), (Lines{"  hb0 1", "    str 2 5", "      (0.0,40.0) ", "      (10.0,40.0) ", "  end"}));
+  EXPECT_EQ(block(lines, "  ls0"),
+            (Lines{"  ls0 1", "    str 2 1", "      (0.0,10.0) -3.0 ", "      (10.0,10.0) -3.0 ", "  end"}));
+  EXPECT_EQ(block(lines, "  ls1"),
+            (Lines{"  ls1 1", "    str 2 2", "      (0.0,30.0) 5.0 0.0", "      (10.0,30.0) 5.0 0.0", "  end"}));
+  EXPECT_EQ(block(lines, "  ls2"),
+            (Lines{"  ls2 2", "    str 2 1 1.0 3", "      (0.0,20.0) 9.0 7.0", "      (10.0,20.0) 8.0 6.0",
+                   "    str 2 2 2.0 4", "      (0.0,0.0) 4.0 0.0", "      (10.0,0.0) 2.0 0.0", "  end"}));
+  EXPECT_EQ(block(lines, "  hb0"),
+            (Lines{"  hb0 1", "    str 2 5", "      (0.0,40.0) ", "      (10.0,40.0) ", "  end"}));
   EXPECT_EQ(maps.lineSinkArcs.at(2), head);
   EXPECT_EQ(maps.lineSinkArcs.size(), 3u);
   aemDebugMode = false;
@@ -191,8 +193,9 @@ TEST_F(ModaemScript, ModelChecksStopTheWriteWithTheirMessages) {
     // Builds the model and gives the expected message, empty when the write succeeds.
     std::function<std::string(ModaemScript&)> build;
   };
-  const std::string outside = " is outside of the boundary polygon. All boundary conditions must be inside the "
-                              "boundary polygon.";
+  const std::string outside =
+      " is outside of the boundary polygon. All boundary conditions must be inside the "
+      "boundary polygon.";
   const Values aquifer = {{"Thickness", 100.0}, {"HK", 1.0}, {"Porosity", 0.3}};
   const Case cases[] = {
       {"two boundary polygons",
@@ -246,7 +249,8 @@ TEST_F(ModaemScript, ModelChecksStopTheWriteWithTheirMessages) {
       {"a domain whose base lies above its neighbour's top",
        [](ModaemScript& t) {
          coveragerec* a = t.coverage({}, {"Aquifer properties"}, false, "zones");
-         fpolyrec* low = box(a, 0.0, 0.0, 10.0, 10.0, {{"Elev.", 0.0}, {"Thickness", 10.0}, {"HK", 1.0}, {"Porosity", 0.3}});
+         fpolyrec* low =
+             box(a, 0.0, 0.0, 10.0, 10.0, {{"Elev.", 0.0}, {"Thickness", 10.0}, {"HK", 1.0}, {"Porosity", 0.3}});
          fpolyrec* high =
              box(a, 10.0, 0.0, 20.0, 10.0, {{"Elev.", 20.0}, {"Thickness", 10.0}, {"HK", 1.0}, {"Porosity", 0.3}});
          // The two boxes share the side between them.

@@ -37,9 +37,12 @@ std::string withUnits(const char* name, int unitsLabel) {
 bool acceptable(int row, double value) {
   switch (row) {
     case kThicknessRow:
-    case kHydCondRow: return value > 0.0;
-    case kPorosityRow: return value > 0.0 && value < 1.0;
-    default: return true;
+    case kHydCondRow:
+      return value > 0.0;
+    case kPorosityRow:
+      return value > 0.0 && value < 1.0;
+    default:
+      return true;
   }
 }
 
@@ -62,8 +65,9 @@ CDlgAemGlobal::CDlgAemGlobal(const EAemGlobal& options, QWidget* parent)
   auto* grid = new QGridLayout(flow);
   auto* useReference = new CToggleBoxZELT("Specify reference point and background flow", IDC_USE_REFERENCE, this);
   grid->addWidget(useReference, 0, 0, 1, 4);
-  const std::pair<const char*, std::pair<int, int>> point[] = {
-      {"X:", {IDC_REF_X_LABEL, IDC_REF_X}}, {"Y:", {IDC_REF_Y_LABEL, IDC_REF_Y}}, {"Head:", {IDC_REF_HEAD_LABEL, IDC_REF_HEAD}}};
+  const std::pair<const char*, std::pair<int, int>> point[] = {{"X:", {IDC_REF_X_LABEL, IDC_REF_X}},
+                                                               {"Y:", {IDC_REF_Y_LABEL, IDC_REF_Y}},
+                                                               {"Head:", {IDC_REF_HEAD_LABEL, IDC_REF_HEAD}}};
   int row = 1;
   for (const auto& [text, ids] : point) {
     grid->addWidget(kitLabel(text, ids.first, this), row, 0);
@@ -87,7 +91,8 @@ CDlgAemGlobal::CDlgAemGlobal(const EAemGlobal& options, QWidget* parent)
   layout->addWidget(flow);
   layout->addLayout(kitHelpOkCancelRow(this));
   connect(useReference, &QAbstractButton::clicked, this, [this] { OnReferenceClicked(); });
-  for (QAbstractButton* radio : {static_cast<QAbstractButton*>(byMagnitude), static_cast<QAbstractButton*>(byComponents)})
+  for (QAbstractButton* radio :
+       {static_cast<QAbstractButton*>(byMagnitude), static_cast<QAbstractButton*>(byComponents)})
     connect(radio, &QAbstractButton::clicked, this, [this] { UpdateFlowState(); });
 }
 
@@ -121,8 +126,8 @@ void CDlgAemGlobal::FillProperties() {
   m_properties->SetFixedRowCount(1);
   m_properties->SetItemText(0, 0, "Property");
   m_properties->SetItemText(0, kValueColumn, "Value");
-  const std::string names[] = {withUnits("Base", 20000), withUnits("Thickness", 20000),
-                               withUnits("Hyd. cond.", 20100), "Porosity"};
+  const std::string names[] = {withUnits("Base", 20000), withUnits("Thickness", 20000), withUnits("Hyd. cond.", 20100),
+                               "Porosity"};
   for (int row = kBaseRow; row < kRowCount; ++row) {
     m_properties->SetItemText(row, 0, names[row - kBaseRow]);
     m_properties->SetItemState(row, 0, CELL_READONLY);
@@ -133,11 +138,16 @@ void CDlgAemGlobal::FillProperties() {
 
 double* CDlgAemGlobal::PropertyOfRow(int row) {
   switch (row) {
-    case kBaseRow: return &m_options.baseElevation;
-    case kThicknessRow: return &m_options.thickness;
-    case kHydCondRow: return &m_options.hydCond;
-    case kPorosityRow: return &m_options.porosity;
-    default: return nullptr;
+    case kBaseRow:
+      return &m_options.baseElevation;
+    case kThicknessRow:
+      return &m_options.thickness;
+    case kHydCondRow:
+      return &m_options.hydCond;
+    case kPorosityRow:
+      return &m_options.porosity;
+    default:
+      return nullptr;
   }
 }
 
@@ -169,8 +179,10 @@ void CDlgAemGlobal::UpdateFlowState() {
   m_filling = true;
   m_flowLabels[0]->setText(components ? "X component:" : "Magnitude:");
   m_flowLabels[1]->setText(components ? "Y component:" : "Azimuth:");
-  if (components) m_flowEdits[1]->SetDoubleRange(-DBL_MAX, DBL_MAX);
-  else m_flowEdits[1]->SetDoubleRange(0.0, 360.0);
+  if (components)
+    m_flowEdits[1]->SetDoubleRange(-DBL_MAX, DBL_MAX);
+  else
+    m_flowEdits[1]->SetDoubleRange(0.0, 360.0);
   m_flowEdits[0]->SetDouble(components ? m_options.flowX : m_options.flowMagnitude, kAutoDecimals);
   m_flowEdits[1]->SetDouble(components ? m_options.flowY : m_options.flowAzimuth, kAutoDecimals);
   m_filling = false;
@@ -181,8 +193,10 @@ void CDlgAemGlobal::OnFlowEdited(int which) {
   double value = 0.0;
   if (scanDouble(m_flowEdits[which]->text().toStdString(), value) != ScanResult::Converted) return;
   const bool components = m_flowAsComponents == 1;
-  if (which == 0) (components ? m_options.flowX : m_options.flowMagnitude) = value;
-  else (components ? m_options.flowY : m_options.flowAzimuth) = value;
+  if (which == 0)
+    (components ? m_options.flowX : m_options.flowMagnitude) = value;
+  else
+    (components ? m_options.flowY : m_options.flowAzimuth) = value;
 }
 
 void CDlgAemGlobal::OnOK() {

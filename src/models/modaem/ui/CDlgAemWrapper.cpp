@@ -143,8 +143,10 @@ void CDlgAemWrapper::OnAbortClose() {
     m_saveFiles->setEnabled(true);
     return;
   }
-  if (m_aborted || m_crashed) EndDialog(2);
-  else CDialogZELT::OnOK();
+  if (m_aborted || m_crashed)
+    EndDialog(2);
+  else
+    CDialogZELT::OnOK();
 }
 
 void CDlgAemWrapper::OnCancel() {

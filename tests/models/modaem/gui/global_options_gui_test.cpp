@@ -69,10 +69,12 @@ TEST_F(ModaemGlobalOptionsProgram, TheMenuCommandOpensTheDialogWhoseFlowGroupFol
     EXPECT_EQ(typeInGrid(dialog, 1, "-15"), "-15");
     EXPECT_EQ(typeInGrid(dialog, 4, "0.25"), "0.25");
 
-    for (int id : {D::IDC_REF_X, D::IDC_REF_Y, D::IDC_REF_HEAD, D::IDC_FLOW_FIRST}) EXPECT_FALSE(item(dialog, id)->isEnabled());
+    for (int id : {D::IDC_REF_X, D::IDC_REF_Y, D::IDC_REF_HEAD, D::IDC_FLOW_FIRST})
+      EXPECT_FALSE(item(dialog, id)->isEnabled());
     edit(dialog, D::IDC_REF_HEAD)->setText("3");
     click(dialog, D::IDC_USE_REFERENCE);
-    for (int id : {D::IDC_REF_X, D::IDC_REF_Y, D::IDC_REF_HEAD, D::IDC_FLOW_FIRST}) EXPECT_TRUE(item(dialog, id)->isEnabled());
+    for (int id : {D::IDC_REF_X, D::IDC_REF_Y, D::IDC_REF_HEAD, D::IDC_FLOW_FIRST})
+      EXPECT_TRUE(item(dialog, id)->isEnabled());
     EXPECT_EQ(label(dialog, D::IDC_REF_X_LABEL), "X:");
     EXPECT_EQ(label(dialog, D::IDC_REF_HEAD_LABEL), "Head:");
     EXPECT_EQ(label(dialog, D::IDC_FLOW_FIRST_LABEL), "Magnitude:");

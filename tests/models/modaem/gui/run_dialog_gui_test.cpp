@@ -44,15 +44,17 @@ class ModaemRunDialog : public ModaemModel {
       for (int i = 0; i < output->count(); ++i) texts << output->item(i)->text();
       return texts;
     };
-    EXPECT_TRUE(processUntil([&] { return closeButton->text() == "Close" || list().join("\n").contains("Unable to start"); },
-                             std::chrono::seconds(60)));
+    EXPECT_TRUE(
+        processUntil([&] { return closeButton->text() == "Close" || list().join("\n").contains("Unable to start"); },
+                     std::chrono::seconds(60)));
     EXPECT_TRUE(kitDialogItem(&dialog, CDlgAemWrapper::IDC_SAVE_FILES)->isEnabled() || closeButton->text() == "Abort");
     if (beforeClose) beforeClose(dialog);
     closeButton->click();
     processUntil([&] { return !dialog.isVisible(); });
     return {dialog.result(), list()};
   }
-  static bool processUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+  static bool processUntil(const std::function<bool()>& done,
+                           std::chrono::milliseconds limit = std::chrono::seconds(10)) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
@@ -75,17 +77,26 @@ TEST_F(ModaemRunDialog, StandInProgramsAreListedJudgedAndEnded) {
   const std::string report = "echo '<html>done</html>' > modaem.out.html\n";
   const Case cases[] = {
       {"a pause prompt answered",
-       "echo 'Fortran Pause - Enter command'\nread answer\necho \"answered [$answer]\"\n" + report, 1,
-       {"Executable started", "answered []", "MODAEM finished."}, {"Fortran Pause - Enter command"}},
-      {"a crash line", "echo 'forrtl: severe (24): end-of-file' >&2\necho 'other trouble' >&2\n" + report, 2,
-       {"Executable crashed!", "MODAEM finished."}, {"other trouble", "forrtl: severe (24): end-of-file"}},
-      {"an empty report", ": > modaem.out.html\n", 1,
+       "echo 'Fortran Pause - Enter command'\nread answer\necho \"answered [$answer]\"\n" + report,
+       1,
+       {"Executable started", "answered []", "MODAEM finished."},
+       {"Fortran Pause - Enter command"}},
+      {"a crash line",
+       "echo 'forrtl: severe (24): end-of-file' >&2\necho 'other trouble' >&2\n" + report,
+       2,
+       {"Executable crashed!", "MODAEM finished."},
+       {"other trouble", "forrtl: severe (24): end-of-file"}},
+      {"an empty report",
+       ": > modaem.out.html\n",
+       1,
        {"MODAEM did NOT terminate successfully.", "Check for errors in the following file:",
         QString::fromStdString(programs.folder() + "run/modaem.err"), "you exit this dialog."},
        {"MODAEM finished."}},
       {"a deliberate crash after an input error",
-       "echo ' Assertion failed:  Value for rRad below minimum' > modaem.err\n" + report + "kill -SEGV $$\n", 2,
-       {"Executable crashed!", " Assertion failed:  Value for rRad below minimum"}, {}},
+       "echo ' Assertion failed:  Value for rRad below minimum' > modaem.err\n" + report + "kill -SEGV $$\n",
+       2,
+       {"Executable crashed!", " Assertion failed:  Value for rRad below minimum"},
+       {}},
   };
   programs.file("run/modaem.aem");
   const std::string folder = programs.folder() + "run/";

@@ -37,6 +37,7 @@ class ModaemModel : public ConModTest {
   }
   void TearDown() override {
     ConModTest::TearDown();
+    std::filesystem::remove_all(ouGetTempDirectory());
     aemGetGlobal().SetDefaults();
     aemModelOffset = Point3d{};
     aemModelSize = 1.0;

@@ -96,6 +96,7 @@
 #include "models/modflow/packages/ui/PackageCommands.h"
 #include "models/mt3d/ui/TransportCommands.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
+#include "models/modaem/ui/ModaemCommands.h"
 #include "models/modpath/data/ui/ModpathCommands.h"
 #include "models/seep2d/ui/Seep2dCommands.h"
 #include "models/utchem/ui/UtchemCommands.h"
@@ -270,6 +271,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   plInstallFlowDataOptions();
   mfInstallModflowCommands();
   mpInstallModpathCommands();
+  aemInstallModaemCommands();
   mtInstallTransportCommands();
   chInstallUtchemCommands();
   spInstallSeep2DCommands();

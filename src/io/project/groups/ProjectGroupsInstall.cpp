@@ -23,6 +23,7 @@
 #include "io/project/groups/ModflowModelFiles.h"
 #include "io/project/groups/ModflowSolutions.h"
 #include "io/project/groups/UtchemModelFiles.h"
+#include "io/project/groups/Wash123dModelFiles.h"
 #include "io/project/groups/ParticleGroups.h"
 #include "io/project/groups/ShapefileGroups.h"
 #include "io/project/groups/SolutionsGroup.h"
@@ -181,6 +182,7 @@ void daInstallProjectGroups() {
   daInstallMapDataGroups();
   daInstallModflowModelFiles();
   daInstallUtchemModelFiles();
+  daInstallWash123dModelFiles();
   daInstallParticleGroups();
   daInstallSolutionsGroup();
   daInstallModflowSolutions();

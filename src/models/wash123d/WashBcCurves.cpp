@@ -6,11 +6,11 @@
 
 int EWsBcCurves::Settle(int curveId, double value) {
   if (curveId != -1) {
-    seriesIds_.insert(curveId);
+    seriesIds.insert(curveId);
     return curveId;
   }
-  const auto [at, added] = constantCurves_.try_emplace(value, 0);
-  if (added) at->second = ++curveCounter_;
+  const auto [at, added] = constantCurves.try_emplace(value, 0);
+  if (added) at->second = ++curveCounter;
   return at->second;
 }
 
@@ -18,9 +18,9 @@ int wsFirstCurveCounter() { return xyGetLastSeriesId() + 10000; }
 
 bool wsiWriteBcCurves(std::FILE* file, const EWsBcCurves& curves, double totalTime) {
   if (!file) return false;
-  for (int id : curves.SeriesIds()) xyWriteSeriesById(file, id);
+  for (int id : curves.seriesIds) xyWriteSeriesById(file, id);
   const int points = totalTime > 0.0 ? 2 : 1;
-  for (const auto& [value, id] : curves.ConstantCurves()) {
+  for (const auto& [value, id] : curves.constantCurves) {
     const std::string text = daFormatCardReal(value);
     std::fprintf(file, "XYS %d %d curve_%d\n", id, points, id);
     std::fprintf(file, "0.0 %s\n", text.c_str());

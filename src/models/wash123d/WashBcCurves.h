@@ -6,21 +6,15 @@
 #include <map>
 #include <set>
 
-class EWsBcCurves {
- public:
+struct EWsBcCurves {
   // counter: the save's curveCounter, shared by the files of the save.
-  explicit EWsBcCurves(int& counter) : curveCounter_(counter) {}
+  explicit EWsBcCurves(int& counter) : curveCounter(counter) {}
   // The curve number a card carries: the series id, or for -1 the generated id of the value.
   int Settle(int curveId, double value);
-  // Only the series joins (cross-section profiles and the like carry no constant).
-  void AddSeries(int curveId) { seriesIds_.insert(curveId); }
-  const std::set<int>& SeriesIds() const { return seriesIds_; }
-  const std::map<double, int>& ConstantCurves() const { return constantCurves_; }
 
- private:
-  int& curveCounter_;
-  std::set<int> seriesIds_;
-  std::map<double, int> constantCurves_;
+  int& curveCounter;
+  std::set<int> seriesIds;
+  std::map<double, int> constantCurves;  // exact values
 };
 
 // The first curveCounter of a save.

@@ -119,7 +119,7 @@ bool wsiWrite1DBcCards(const EWsSimulation& sim, const EWsBcKinds<EWs1DBcEntry>&
       int c = 0;
       if (kind == WS1D_CROSS_SECTIONS || kind == WS1D_LAKES) {
         for (int id : e.curveIdList)
-          if (id != -1) curves.AddSeries(id);
+          if (id != -1) curves.seriesIds.insert(id);
       } else if (kind != WS1D_CONVEYANCE) {
         c = curves.Settle(e.curveId, e.value);
       }

@@ -214,6 +214,19 @@ TEST_F(WashFilesTest, ThreeDElementsAreNamedByTheirNodeCount) {
             std::string::npos);
 }
 
+TEST_F(WashFilesTest, TheTopRimOfTheThreeDMeshIsItsInterfaceBoundary) {
+  std::vector<Point3d> points;
+  for (int k = 0; k < 2; ++k)
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 3; ++i) points.push_back({10.0 * i, 10.0 * j, 10.0 * k});
+  // Two hexahedra side by side: every top node (7 to 12) is on a side face too; the bottom nodes,
+  // on side faces as well, are not on top.
+  makeWashMesh(me3DMesh(), points, {{1, {0, 1, 4, 3, 6, 7, 10, 9}}, {1, {1, 2, 5, 4, 7, 8, 11, 10}}});
+  ASSERT_TRUE(write());
+  const std::string bc = text(".3bc");
+  EXPECT_NE(bc.find("SP1 1 -1 -1 -1 0.0 0.0\nIB1 7\nIB1 8\nIB1 9\nIB1 10\nIB1 11\nIB1 12\nEND"), std::string::npos) << bc;
+}
+
 TEST_F(WashFilesTest, ConveyanceCurvesOfAVShapedChannel) {
   const int profile = xyNewSeries(kWsBcCurveList, {0.0, 5.0, 10.0}, {10.0, 0.0, 10.0}, "xs");
   int area = -1, perimeter = -1, width = -1;

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "AllocationFailures.h"
+#include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
 #include "models/wash123d/WashMenu.h"
 #include "models/wash123d/WashOptionCodes.h"
@@ -143,6 +144,14 @@ TEST_F(WashSimulationTest, TheMenuFollowsTheSimulation) {
   EXPECT_TRUE(wsIsMenuItemEnabled(WS_CMD_CHEMICALS) && wsIsMenuItemEnabled(WS_CMD_TIME_CONTROL));
   wsDeleteSimulation();
   EXPECT_FALSE(wsIsMenuItemEnabled(WS_CMD_DELETE_SIMULATION));
+}
+
+TEST_F(WashSimulationTest, DeletingAllProjectDataDeletesTheSimulation) {
+  wsInstallWash123d();
+  ASSERT_TRUE(wsNewSimulation(""));
+  daDeleteAllData(0);
+  daResetDeletions();
+  EXPECT_FALSE(wsSimulation);
 }
 
 TEST_F(WashSimulationTest, ChemicalsTakeTheSmallestFreeId) {

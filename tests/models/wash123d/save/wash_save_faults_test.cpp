@@ -5,42 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
 
 #include "WashMeshes.h"
 #include "io/project/SaveTransaction.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "models/wash123d/WashSimulation.h"
+#include "support/FolderSnapshots.h"
 #include "support/LibcFaults.h"
 #include "support/ProjectRoundTrip.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-using Snapshot = std::map<std::string, std::string>;
-
-Snapshot snapshot(const fs::path& folder) {
-  Snapshot files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    if (entry.is_regular_file()) {
-      std::ifstream in(entry.path(), std::ios::binary);
-      files[fs::relative(entry.path(), folder).string()] = {std::istreambuf_iterator<char>(in),
-                                                           std::istreambuf_iterator<char>()};
-    }
-  return files;
-}
-
-void restore(const fs::path& folder, const Snapshot& files) {
-  fs::remove_all(folder);
-  for (const auto& [name, bytes] : files) {
-    fs::create_directories((folder / name).parent_path());
-    std::ofstream(folder / name, std::ios::binary) << bytes;
-  }
-}
 
 class WashSaveFaultsTest : public ProjectRoundTripTest {
  protected:
@@ -84,12 +61,7 @@ class WashSaveFaultsTest : public ProjectRoundTripTest {
     if (now == previous) return ::testing::AssertionSuccess();
     const bool hasProject = now.erase("model.kvj") > 0;
     if (hasProject && now == reference) return ::testing::AssertionSuccess();
-    std::string names;
-    for (const auto& [name, bytes] : now)
-      names += " " + name + (previous.count(name) && previous.at(name) == bytes     ? "(previous)"
-                             : reference.count(name) && reference.at(name) == bytes ? "(new)"
-                                                                                   : "(neither)");
-    return ::testing::AssertionFailure() << "the folder holds" << names;
+    return ::testing::AssertionFailure() << "the folder holds" << markedNames(now, previous, reference);
   }
 
   const fs::path projectFolder = folder / "site";

@@ -198,6 +198,52 @@ TEST_F(WashFilesTest, CardsOfWellsStagesAndTheOneDMesh) {
   EXPECT_NE(text(".2dm").find("GE3     1     1     2     5     1\n"), std::string::npos);
 }
 
+TEST_F(WashFilesTest, OneDKindsAndTransportChemicalsWriteTheirCards) {
+  sim().model1DFlow = sim().model3DTransport = true;
+  makeWash1DMesh({{0, 0, 0}, {5, 0, 0}}, {{0, 1}}, {1});
+  const int series = xyNewSeries(kWsBcCurveList, {0.0}, {3.0}, "lake");
+  const std::string s = std::to_string(series);
+  sim().bc1D.Reset(kWs1DKinds);
+  const auto add = [&](int kind, EWs1DBcEntry e) { sim().bc1D.Append(kind, e); };
+  EWs1DBcEntry e;
+  e.id = 4, e.value = 1.5;
+  add(WS1D_STAGE, e);
+  e.id = 5, e.value = 2.0;
+  add(WS1D_UPSTREAM_FLOW, e);
+  e.id = 6, e.value = 1.5;
+  add(WS1D_DOWNSTREAM_FLOW, e);
+  e.id = 7, e.value = 0.0;
+  add(WS1D_DEAD_END, e);
+  EWs1DBcEntry lake;
+  lake.int1 = 1, lake.int5 = 2, lake.curveIdList = {series}, lake.value2 = 0.5;
+  add(WS1D_LAKES, lake);
+  EWs1DBcEntry nodes;
+  nodes.int1 = 1, nodes.int6 = 3;
+  add(WS1D_LAKE_NODES, nodes);
+  EWs1DBcEntry gate;
+  gate.int2 = 1, gate.int3 = 2, gate.int4 = 3, gate.int7 = 4, gate.int8 = 5, gate.int9 = 1, gate.value = 1.5;
+  add(WS1D_SINGLE_GATES, gate);
+  gate.int9 = 0;
+  add(WS1D_MULTIPLE_GATES, gate);
+  for (int id : {1, 2}) sim().chemicals.push_back({"c", "Not Specified", 0.0, 0.0, 0.0, id});
+  sim().bc3DTransport.Reset(kWs3DTransportKinds);
+  EWs3DTransportBcEntry concentration;
+  concentration.nodeId = 3, concentration.values = {1.0, 0.0, 7.0}, concentration.curveIds = {-1, series, -1};
+  sim().bc3DTransport.Append(WS3T_SPECIFIED_CONCENTRATION, concentration);
+  ASSERT_TRUE(write());
+  // ".3tp" comes first and numbers its constants from 10001 + the series.
+  const std::string c1 = std::to_string(series + 10001), c2 = std::to_string(series + 10002),
+                    c3 = std::to_string(series + 10003), c4 = std::to_string(series + 10004);
+  EXPECT_NE(text(".3tp").find("DB2 3 2\n1 " + c1 + "\n2 " + s + "\nXYS"), std::string::npos)
+      << "a third curve without a chemical writes no line: " << text(".3tp");
+  const std::string bc = text(".1bc");
+  const std::string expected = "OB1 4 1 " + c2 + " 0 0 1\nOB1 5 2 0 " + c3 + " 0 0\nOB1 6 3 0 0 " + c2 +
+                               " 0\nOB1 7 4 0 0 0 0\nJT1 1 2 " + s + " -1 -1 -1 0.5 0.0\nJT2 1 3\nST1 1 2 4 3 5 101 1 " +
+                               c2 + " 0.0\n0.0\nST2 1 2 4 3 5 \nXYS " + s + " 1 \"lake\"\n";
+  EXPECT_NE(bc.find(expected), std::string::npos) << bc;
+  EXPECT_NE(bc.find("XYS " + c4 + " 1 curve_" + c4 + "\n0.0 0.0\n"), std::string::npos) << "the dead end's 0.0";
+}
+
 TEST_F(WashFilesTest, ThreeDElementsAreNamedByTheirNodeCount) {
   std::vector<Point3d> points;
   for (int k = 0; k < 2; ++k)

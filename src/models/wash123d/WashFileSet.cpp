@@ -42,8 +42,13 @@ class FileSetRun {
     utMessage(MSG_WARNING, text);
     return false;
   }
-  bool Step(bool ok, const char* extension) {
-    return ok || Fail(extension, std::string("Encountered problems while writing the *") + extension + " file");
+  // Runs one writer, which fails with the text (by default the file's own); errno starts clear so that
+  // only the disk's own refusal is named.
+  bool Step(const char* extension, const std::function<bool()>& writer, std::string text = {}) {
+    errno = 0;
+    if (writer()) return true;
+    return Fail(extension, text.empty() ? std::string("Encountered problems while writing the *") + extension + " file"
+                                        : text);
   }
   // False when the ".geo" file was made and its close failed.
   bool CloseGeometry() {
@@ -81,14 +86,15 @@ bool writeGlobalFile(const EWsSimulation& sim, FileSetRun& run) {
   EWsCardFile file;
   errno = 0;
   if (!file.Open(run.Path(".glb"), "PLVGLB")) return run.Fail(".glb", "error");
-  const bool units = wsiWriteGlobalCards(sim, file.get());
-  const bool written = file.Finish(false);
-  return run.Step(units && written, ".glb");
+  return run.Step(".glb", [&] {
+    const bool units = wsiWriteGlobalCards(sim, file.get());
+    return file.Finish(false) && units;
+  });
 }
 
 // A text mesh file the disk refuses fails the run too: a save must not keep a partial mesh file.
 bool writeMeshFile(FileSetRun& run, meshrec& mesh, const char* extension) {
-  return run.Step(wsiWriteMeshFile(run.Path(""), mesh, extension), extension);
+  return run.Step(extension, [&] { return wsiWriteMeshFile(run.Path(""), mesh, extension); });
 }
 
 // The 3D geometry is written whether or not a 3D domain is modelled.
@@ -96,28 +102,38 @@ bool write3DGeometry(const EWsSimulation& sim, FileSetRun& run) {
   if (!sim.saveGeometryZopa) return writeMeshFile(run, me3DMesh(), ".3dm");
   if (!sim.model3DFlow && !sim.model3DTransport) return true;
   const auto& writers = wsGeometryGroupWriters();
-  const bool written = run.GeometryGroup("3DMeshModule", [&](hid_t group) {
-    return me3DMesh().nodes.numNodes == 0 || !writers.mesh || writers.mesh(group, kMesh3D);
+  return run.Step(".geo", [&] {
+    return run.GeometryGroup("3DMeshModule", [&](hid_t group) {
+      return me3DMesh().nodes.numNodes == 0 || !writers.mesh || writers.mesh(group, kMesh3D);
+    });
   });
-  return run.Step(written, ".geo");
 }
 
 bool write2DGeometry(const EWsSimulation& sim, FileSetRun& run) {
   if (!sim.saveGeometryZopa) return writeMeshFile(run, me2DMesh(), ".2dm");
   const auto& writers = wsGeometryGroupWriters();
-  const bool written = run.GeometryGroup("2DMeshModule", [&](hid_t group) {
-    return me2DMesh().nodes.numNodes == 0 || !writers.mesh || writers.mesh(group, kMesh2D);
-  });
-  return written || run.Fail(".geo", "Encountered problems while writing the 2D mesh file");
+  return run.Step(
+      ".geo",
+      [&] {
+        return run.GeometryGroup("2DMeshModule", [&](hid_t group) {
+          return me2DMesh().nodes.numNodes == 0 || !writers.mesh || writers.mesh(group, kMesh2D);
+        });
+      },
+      "Encountered problems while writing the 2D mesh file");
 }
 
 bool write1DGeometry(const EWsSimulation& sim, FileSetRun& run) {
-  if (!sim.saveGeometryZopa) return !ptGet1DMesh() || run.Step(wsiWrite1DMeshFile(run.Path("")), ".1dm");
+  if (!sim.saveGeometryZopa)
+    return !ptGet1DMesh() || run.Step(".1dm", [&] { return wsiWrite1DMeshFile(run.Path("")); });
   const auto& writers = wsGeometryGroupWriters();
-  const bool written = run.GeometryGroup("1DMesh", [&](hid_t group) {
-    return !ptGet1DMesh() || !writers.mesh1D || writers.mesh1D(group);
-  });
-  return written || run.Fail(".geo", "Encountered problems while writing the 1D mesh file");
+  return run.Step(
+      ".geo",
+      [&] {
+        return run.GeometryGroup("1DMesh", [&](hid_t group) {
+          return !ptGet1DMesh() || !writers.mesh1D || writers.mesh1D(group);
+        });
+      },
+      "Encountered problems while writing the 1D mesh file");
 }
 
 bool writeSet(EWsSimulation& sim, FileSetRun& run) {
@@ -125,20 +141,22 @@ bool writeSet(EWsSimulation& sim, FileSetRun& run) {
   if (!writeGlobalFile(sim, run)) return false;
   // The chemistry file comes with the chemicals dialog.
   if (!write3DGeometry(sim, run)) return false;
-  if (sim.model3DFlow && !run.Step(wsiWrite3DFlowFile(sim, run.Path(".3bc"), curveCounter), ".3bc")) return false;
-  if (sim.model3DTransport && !run.Step(wsiWrite3DTransportFile(sim, run.Path(".3tp"), curveCounter), ".3tp"))
+  if (sim.model3DFlow && !run.Step(".3bc", [&] { return wsiWrite3DFlowFile(sim, run.Path(".3bc"), curveCounter); }))
+    return false;
+  if (sim.model3DTransport &&
+      !run.Step(".3tp", [&] { return wsiWrite3DTransportFile(sim, run.Path(".3tp"), curveCounter); }))
     return false;
   if (sim.model2DFlow) {
     if (!write2DGeometry(sim, run)) return false;
-    if (!run.Step(wsiWrite2DFlowFile(sim, run.Path(".2bc"), curveCounter), ".2bc")) return false;
+    if (!run.Step(".2bc", [&] { return wsiWrite2DFlowFile(sim, run.Path(".2bc"), curveCounter); })) return false;
   }
   if (sim.model1DFlow) {
     if (!write1DGeometry(sim, run)) return false;
-    if (!run.Step(wsiWrite1DFlowFile(sim, run.Path(".1bc"), curveCounter), ".1bc")) return false;
+    if (!run.Step(".1bc", [&] { return wsiWrite1DFlowFile(sim, run.Path(".1bc"), curveCounter); })) return false;
   }
   // The map, pipe and observation files come with the linkage, the pipes and the observations.
-  if (!run.Step(wsiWriteSuperFile(sim, run.Path("")), ".wss")) return false;
-  return run.Step(run.CloseGeometry(), ".geo");
+  if (!run.Step(".wss", [&] { return wsiWriteSuperFile(sim, run.Path("")); })) return false;
+  return run.Step(".geo", [&] { return run.CloseGeometry(); });
 }
 
 }  // namespace

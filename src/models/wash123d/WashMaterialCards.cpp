@@ -43,8 +43,9 @@ void write3DFlow(std::FILE* file) {
   for (int id : zonesOf3DMesh()) {
     const washmatrec* w = washProperties(id);
     if (!w) continue;
-    std::fprintf(file, "MP2 %d %s %s %s %s %s %s %s %s\n", id, real(w->kxx).c_str(), real(w->kyy).c_str(), real(w->kzz).c_str(), real(w->kxy).c_str(),
-                 real(w->kxz).c_str(), real(w->kyz).c_str(), real(w->compressibility).c_str(), real(w->effPorosity).c_str());
+    std::fprintf(file, "MP2 %d %s %s %s %s %s %s %s %s\n", id, real(w->kxx).c_str(), real(w->kyy).c_str(),
+                 real(w->kzz).c_str(), real(w->kxy).c_str(), real(w->kxz).c_str(), real(w->kyz).c_str(),
+                 real(w->compressibility).c_str(), real(w->effPorosity).c_str());
     std::fprintf(file, "SP1 %d %d %d %d %s %s\n", id, w->moistureCurve, w->relCondCurve, w->waterCapCurve,
                  real(w->pondingDepth).c_str(), real(w->minPressureHead).c_str());
     for (int curve : {w->moistureCurve, w->relCondCurve, w->waterCapCurve})
@@ -55,8 +56,9 @@ void write3DFlow(std::FILE* file) {
 void write3DTransport(std::FILE* file) {
   for (int id : zonesOf3DMesh())
     if (const washmatrec* w = washProperties(id))
-      std::fprintf(file, "MP5 %d %s %s %s %s %s 1.0 1.0 1.0\n", id, real(w->bulkDensity).c_str(), real(w->longDispersivity).c_str(),
-                   real(w->transLongDispRatio).c_str(), real(w->tortuosity).c_str(), real(w->effPorosity).c_str());
+      std::fprintf(file, "MP5 %d %s %s %s %s %s 1.0 1.0 1.0\n", id, real(w->bulkDensity).c_str(),
+                   real(w->longDispersivity).c_str(), real(w->transLongDispRatio).c_str(), real(w->tortuosity).c_str(),
+                   real(w->effPorosity).c_str());
 }
 
 void write2DFlow(std::FILE* file) {

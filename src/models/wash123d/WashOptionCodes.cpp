@@ -23,7 +23,8 @@ void wsInitOptionCodes() {
                    {"Incomplete Cholesky PCG", 2},
                    {"Bi-conjugate gradient", 3},
                    {"Incomplete Cholesky PCG ERDC", 4}};
-  wsQuadraturePairCodes = {{"Nodal/Nodal", 11}, {"Nodal/Gaussian", 12}, {"Gaussian/Nodal", 21}, {"Gaussian/Gaussian", 22}};
+  wsQuadraturePairCodes = {
+      {"Nodal/Nodal", 11}, {"Nodal/Gaussian", 12}, {"Gaussian/Nodal", 21}, {"Gaussian/Gaussian", 22}};
   wsQuadratureCodes = {{"Nodal", 1}, {"Gaussian", 2}};
   wsFlow3DSolutionCodes = {{"Use pre-defined flow solution", -10},
                            {"Galerkin FE", 1},
@@ -39,7 +40,8 @@ void wsInitOptionCodes() {
                         {"MOC for dynamic wave model", 3},
                         {"Diffusion wave model (FEM)", 4}};
   wsTimeWeightCodes = {{"Crank-Nicolson", 0.5f}, {"Backward difference", 1.0f}};
-  wsWaveDirectionCodes = {{"Use velocity direction", -1}, {"Solve diagonalization equations", 0}, {"User-specified", 1}};
+  wsWaveDirectionCodes = {
+      {"Use velocity direction", -1}, {"Solve diagonalization equations", 0}, {"User-specified", 1}};
 }
 
 double wsOptionValue(const EWsOptionTable& table, const std::string& text) {

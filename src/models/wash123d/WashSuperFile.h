@@ -5,5 +5,6 @@
 
 class EWsSimulation;
 
-// Writes prefix (folder and base name) + ".wss"; false (the open error shown) when it does not open, or when a write failed.
+// Writes prefix (folder and base name) + ".wss"; false (the open error shown) when it does not open,
+// or when a write failed.
 bool wsiWriteSuperFile(const EWsSimulation& sim, const std::string& prefix);

@@ -238,7 +238,8 @@ TEST_F(WashFilesTest, OneDKindsAndTransportChemicalsWriteTheirCards) {
       << "a third curve without a chemical writes no line: " << text(".3tp");
   const std::string bc = text(".1bc");
   const std::string expected = "OB1 4 1 " + c2 + " 0 0 1\nOB1 5 2 0 " + c3 + " 0 0\nOB1 6 3 0 0 " + c2 +
-                               " 0\nOB1 7 4 0 0 0 0\nJT1 1 2 " + s + " -1 -1 -1 0.5 0.0\nJT2 1 3\nST1 1 2 4 3 5 101 1 " +
+                               " 0\nOB1 7 4 0 0 0 0\nJT1 1 2 " + s +
+                               " -1 -1 -1 0.5 0.0\nJT2 1 3\nST1 1 2 4 3 5 101 1 " +
                                c2 + " 0.0\n0.0\nST2 1 2 4 3 5 \nXYS " + s + " 1 \"lake\"\n";
   EXPECT_NE(bc.find(expected), std::string::npos) << bc;
   EXPECT_NE(bc.find("XYS " + c4 + " 1 curve_" + c4 + "\n0.0 0.0\n"), std::string::npos) << "the dead end's 0.0";
@@ -270,7 +271,8 @@ TEST_F(WashFilesTest, TheTopRimOfTheThreeDMeshIsItsInterfaceBoundary) {
   makeWashMesh(me3DMesh(), points, {{1, {0, 1, 4, 3, 6, 7, 10, 9}}, {1, {1, 2, 5, 4, 7, 8, 11, 10}}});
   ASSERT_TRUE(write());
   const std::string bc = text(".3bc");
-  EXPECT_NE(bc.find("SP1 1 -1 -1 -1 0.0 0.0\nIB1 7\nIB1 8\nIB1 9\nIB1 10\nIB1 11\nIB1 12\nEND"), std::string::npos) << bc;
+  EXPECT_NE(bc.find("SP1 1 -1 -1 -1 0.0 0.0\nIB1 7\nIB1 8\nIB1 9\nIB1 10\nIB1 11\nIB1 12\nEND"), std::string::npos)
+      << bc;
 }
 
 TEST_F(WashFilesTest, ConveyanceCurvesOfAVShapedChannel) {

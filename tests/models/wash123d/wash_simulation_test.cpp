@@ -127,7 +127,8 @@ TEST_F(WashSimulationTest, StateTestsAnswerFromTheSwitchesAndToleratingNoRecord)
   const struct {
     const char* path;
     const char* name;
-  } names[] = {{"C:\\run.d\\model", "C:\\run.d\\model"}, {"/run.d/model.wss", "/run.d/model"}, {"/run/model", "/run/model"}};
+  } names[] = {
+      {"C:\\run.d\\model", "C:\\run.d\\model"}, {"/run.d/model.wss", "/run.d/model"}, {"/run/model", "/run/model"}};
   for (const auto& n : names) {
     wsSetSimulationName(n.path);
     EXPECT_EQ(wsSimulation->name, n.name) << n.path;

@@ -22,8 +22,8 @@ CMaterialPage* flowPage() {
                                  row("Kzz:", &washmatrec::kzz, kPerTime), row("Kxy:", &washmatrec::kxy, kPerTime),
                                  row("Kxz:", &washmatrec::kxz, kPerTime), row("Kyz:", &washmatrec::kyz, kPerTime),
                                  row("Compressibility:", &washmatrec::compressibility, kCompressibility),
-                                 row("Ponding depth:", &washmatrec::pondingDepth, kLength),
-                                 row("Minimum pressure head:", &washmatrec::minPressureHead, kLength)});
+                                 row("Ponding Depth:", &washmatrec::pondingDepth, kLength),
+                                 row("Minimum Pressure Head:", &washmatrec::minPressureHead, kLength)});
 }
 
 CMaterialPage* transportPage() {
@@ -37,12 +37,12 @@ CMaterialPage* transportPage() {
 
 CMaterialPage* surfacePage() {
   return new CMaterialSheetPage(436, "WASH 2D/1D Flow",
-                                {row("2D Manning's roughness:", &washmatrec::manning2D, 0),
-                                 row("2D xx-eddy viscosity:", &washmatrec::xxEddyViscosity2D, kAreaPerTime),
-                                 row("2D yy-eddy viscosity:", &washmatrec::yyEddyViscosity2D, kAreaPerTime),
-                                 row("2D xy-eddy viscosity:", &washmatrec::xyEddyViscosity2D, kAreaPerTime),
-                                 row("1D Manning's roughness:", &washmatrec::manning1D, 0),
-                                 row("1D xx-eddy viscosity:", &washmatrec::xxEddyViscosity1D, kAreaPerTime)});
+                                {row("2D Manning's roughness coefficient:", &washmatrec::manning2D, 0),
+                                 row("2D XX-eddy viscosity:", &washmatrec::xxEddyViscosity2D, kAreaPerTime),
+                                 row("2D YY-eddy viscosity:", &washmatrec::yyEddyViscosity2D, kAreaPerTime),
+                                 row("2D XY-eddy viscosity:", &washmatrec::xyEddyViscosity2D, kAreaPerTime),
+                                 row("1D Manning's roughness coefficient:", &washmatrec::manning1D, 0),
+                                 row("1D XX-eddy viscosity:", &washmatrec::xxEddyViscosity1D, kAreaPerTime)});
 }
 
 }  // namespace
@@ -51,6 +51,6 @@ void wsRegisterMaterialPages() {
   mlRegisterMaterialPage({MATPAGE_WASH3D_FLOW, [] { return wsSimulationExists() && wsIs3DFlowOn(); }, flowPage});
   mlRegisterMaterialPage(
       {MATPAGE_WASH3D_TRANSPORT, [] { return wsSimulationExists() && wsIs3DTransportOn(); }, transportPage});
-  mlRegisterMaterialPage({MATPAGE_WASH2D_FLOW, [] { return wsSimulationExists() && (wsIs2DFlowOn() || wsIs1DFlowOn()); },
-                          surfacePage});
+  mlRegisterMaterialPage(
+      {MATPAGE_WASH2D_FLOW, [] { return wsSimulationExists() && (wsIs2DFlowOn() || wsIs1DFlowOn()); }, surfacePage});
 }

@@ -1,5 +1,6 @@
-// The WASH123D menu in the running program: New Simulation enables the commands it has, File > Save writes the simulation's input files beside the project, Material Properties
-// opens the materials editor on its WASH123D page, Delete Simulation disables the menu again.
+// The WASH123D menu in the running program: New Simulation enables the commands it has, File > Save
+// writes the simulation's input files beside the project, Material Properties opens the materials
+// editor on its WASH123D page, Delete Simulation disables the menu again.
 #include <gtest/gtest.h>
 
 #include <QDialog>

@@ -1,5 +1,6 @@
 #include "data/RefTime.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "base/Messages.h"
@@ -158,6 +159,13 @@ void fnFormatRefTimeDate(const reftimerec& refTime, double time, std::string& te
 void fnWriteRefTimeCard(std::FILE* file, const reftimerec& r) {
   std::fprintf(file, "REFTIME  s %d %d %d %d %d %d %d\n", r.used ? 1 : 0, r.year, r.month, r.day, r.hour, r.minute,
                static_cast<int>(r.seconds));
+}
+
+void fnWriteRefTime(std::FILE* file, double refTime) {
+  // As "%lf" prints it, whatever the process locale.
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, refTime, std::chars_format::fixed, 6).ptr;
+  std::fprintf(file, "REFTIME %.*s\n", static_cast<int>(end - text), text);
 }
 
 bool fnReadRefTime(std::string& line, reftimerec& refTime) {

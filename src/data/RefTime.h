@@ -46,6 +46,8 @@ void fnFormatRefTimeDate(const reftimerec& refTime, double time, std::string& te
 
 // The REFTIME card of simulation files: "REFTIME  s used year month day hour minute seconds".
 void fnWriteRefTimeCard(std::FILE* file, const reftimerec& refTime);
+// The REFTIME card of super files: "REFTIME %lf" with the date number and a line break.
+void fnWriteRefTime(std::FILE* file, double refTime);
 // Reads the rest of that card (after its name) with the token readers; false on a bad token.
 bool fnReadRefTime(std::string& line, reftimerec& refTime);
 // The REFTIME card of dataset files: card 195 and the date as float64, or "REFTIME <date>" in text

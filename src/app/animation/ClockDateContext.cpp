@@ -5,6 +5,7 @@
 #include "data/tools/SolutionModels.h"
 #include "data/tools/SolutionQueries.h"
 #include "geom/grid/GridModels.h"
+#include "models/wash123d/WashSimulation.h"
 #include "models/times/SimulatorTimes.h"
 
 namespace {
@@ -19,8 +20,12 @@ flClockKind simulationClock(bool exists, bool (*referenceDate)(EDate&), flDateCo
   return flClockKind::Dated;
 }
 
-// WASH123D keeps no reference date the program can ask for yet.
-bool noReferenceDate(EDate&) { return false; }
+// WASH123D's reference date counts only while its times are shown as dates.
+bool washReferenceDate(EDate& date) {
+  if (!wsUseDates()) return false;
+  date = {wsGetReferenceTime(), true};
+  return true;
+}
 
 }  // namespace
 
@@ -38,6 +43,6 @@ flClockKind fliChooseClockContext(const EDataSet* driver, int module, flDateCont
     return simulationClock(mfSimulationExists(), mfGetReferenceTime, context);
   if (model == SOLUTION_UTCHEM || model == SOLUTION_ART3D) return flClockKind::Plain;
   if (model == SOLUTION_FEMWATER) return simulationClock(femwaterExists(), femwaterGetReferenceTime, context);
-  if (model == SOLUTION_WASH123D) return simulationClock(true, noReferenceDate, context);
+  if (model == SOLUTION_WASH123D) return simulationClock(true, washReferenceDate, context);
   return flClockKind::None;
 }

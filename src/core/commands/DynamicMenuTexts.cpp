@@ -3,14 +3,21 @@
 namespace {
 
 std::function<SimulationMenuFacts()> g_reader;
+std::function<bool()> g_wash123dExists;
 
-SimulationMenuFacts facts() { return g_reader ? g_reader() : SimulationMenuFacts{}; }
+SimulationMenuFacts facts() {
+  SimulationMenuFacts f = g_reader ? g_reader() : SimulationMenuFacts{};
+  if (g_wash123dExists) f.wash123dExists = f.wash123dExists || g_wash123dExists();
+  return f;
+}
 
 std::string mapItem(const std::string& model, bool inTreeMenu) { return inTreeMenu ? model : "Map -> " + model; }
 
 }  // namespace
 
 void cmSetSimulationMenuFacts(std::function<SimulationMenuFacts()> reader) { g_reader = std::move(reader); }
+
+void cmSetWash123dExists(std::function<bool()> query) { g_wash123dExists = std::move(query); }
 
 std::string GetInterpolateToModflowText(bool inTreeMenu) {
   return inTreeMenu ? "MODF&LOW Layers" : "Interpolate -> MODF&LOW Layers";

@@ -23,6 +23,8 @@ struct SimulationMenuFacts {
 
 // Installs the facts' reader; an empty one restores the no-simulation facts.
 void cmSetSimulationMenuFacts(std::function<SimulationMenuFacts()> reader);
+// The WASH123D module's own answer to wash123dExists, whichever reader is installed.
+void cmSetWash123dExists(std::function<bool()> query);
 
 std::string GetInterpolateToModflowText(bool inTreeMenu);
 std::string GetFlowPackageText();

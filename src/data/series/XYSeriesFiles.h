@@ -15,5 +15,8 @@ bool xyReadSeries(std::FILE* file, const std::string& listName, bool continuePas
 void xyWriteSeries(std::FILE* file, int mode, int id);
 // x relative to the reference time for calendar curves, in the current time units.
 void xyWriteSeriesXY1(std::FILE* file, reftimerec refTime, int mode, int id);
+// One curve as an XYS block: id, point count and quoted name, then one line per point; nothing for
+// an id that names no curve.
+inline void xyWriteSeriesById(std::FILE* file, int id) { xyWriteSeries(file, 1, id); }
 // The name the card-file writers of the map attributes use.
 inline void xyWriteSeriesCards(std::FILE* file, int mode, int id) { xyWriteSeries(file, mode, id); }

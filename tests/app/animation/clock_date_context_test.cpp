@@ -1,11 +1,14 @@
 // The calendar the film's clock reads: a plain number for a data set outside the solutions, the
-// simulation's reference date for particles only, and no clock for a simulation that does not exist.
+// simulation's reference date for particles only, and no clock for a simulation that does not exist;
+// a WASH123D solution reads its simulation's reference time while that shows dates.
 #include <gtest/gtest.h>
 
+#include "DataSetItemsFixture.h"
 #include "app/animation/ClockDateContext.h"
 #include "core/shell/CurrentModule.h"
 #include "data/DataSet.h"
 #include "models/times/SimulatorTimes.h"
+#include "models/wash123d/WashSimulation.h"
 
 namespace {
 
@@ -56,6 +59,29 @@ TEST_F(ClockDateContextTest, TheDrivingDataSetOrTheModuleChoosesTheCalendar) {
     EXPECT_EQ(context.refTime.hour, 5);
     EXPECT_EQ(context.refTime.minute, 6);
   }
+}
+
+class WashClockTest : public DataSetItemsFixture {
+ protected:
+  void TearDown() override {
+    wsSimulation.reset();
+    DataSetItemsFixture::TearDown();
+  }
+};
+
+TEST_F(WashClockTest, AWashSolutionReadsTheReferenceTimeWhileTheSimulationShowsDates) {
+  const functionrec* head = scalar("head", fnNewSolution(root, MK_GRID3D, "/runs/site.wss", SOLUTION_WASH123D));
+  flDateContext context;
+  EXPECT_EQ(fliChooseClockContext(head, MODULE_3DMESH, context), flClockKind::Plain) << "no simulation";
+  wsSimulation = std::make_unique<EWsSimulation>();
+  wsSimulation->timeControl.referenceTime = {2003, 7, 8, 9, 30, 0.0, true};
+  EXPECT_EQ(fliChooseClockContext(head, MODULE_3DMESH, context), flClockKind::Plain) << "no dates shown";
+  wsSimulation->timeControl.useDates = true;
+  ASSERT_EQ(fliChooseClockContext(head, MODULE_3DMESH, context), flClockKind::Dated);
+  EXPECT_TRUE(context.showDates);
+  EXPECT_EQ(context.refTime.year, 2003);
+  EXPECT_EQ(context.refTime.day, 8);
+  EXPECT_EQ(context.refTime.minute, 30);
 }
 
 }  // namespace

@@ -8,7 +8,10 @@ namespace {
 
 class DynamicMenuTextsTest : public ::testing::Test {
  protected:
-  void TearDown() override { cmSetSimulationMenuFacts({}); }
+  void TearDown() override {
+    cmSetSimulationMenuFacts({});
+    cmSetWash123dExists({});
+  }
   static void use(SimulationMenuFacts f) {
     cmSetSimulationMenuFacts([f] { return f; });
   }
@@ -55,6 +58,19 @@ TEST_F(DynamicMenuTextsTest, TheTextsFollowTheSimulations) {
     EXPECT_EQ(GetMapToTransportText(false), c.mapTransport);
     EXPECT_EQ(GetMapToMeshModelText(false), c.mapMesh);
   }
+}
+
+TEST_F(DynamicMenuTextsTest, TheWashModuleTellsOfItsSimulationWhicheverReaderIsInstalled) {
+  bool exists = true;
+  cmSetWash123dExists([&exists] { return exists; });
+  EXPECT_EQ(GetMapToMeshModelText(false), "Map -> WASH123D");
+  use({.modflowExists = true});
+  EXPECT_EQ(GetMapToMeshModelText(true), "WASH123D");
+  use({.seep2dExists = true});
+  EXPECT_EQ(GetMapToMeshModelText(true), "SEEP2D") << "SEEP2D comes first";
+  exists = false;
+  use({});
+  EXPECT_EQ(GetMapToMeshModelText(true), "FEMWATER");
 }
 
 TEST_F(DynamicMenuTextsTest, TheMainMenuItemsTakeTheTextsWhenUpdated) {

@@ -100,6 +100,7 @@
 #include "models/modpath/data/ui/ModpathCommands.h"
 #include "models/seep2d/ui/Seep2dCommands.h"
 #include "models/utchem/ui/UtchemCommands.h"
+#include "models/wash123d/ui/WashCommands.h"
 #include "models/observations/FlowObservationFiles.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
@@ -275,6 +276,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mtInstallTransportCommands();
   chInstallUtchemCommands();
   spInstallSeep2DCommands();
+  wsInstallWash123dCommands();
   mfInstallPackageCommands();
   mfInstallBarrierCommands();
   mfInstallLakeCommands();

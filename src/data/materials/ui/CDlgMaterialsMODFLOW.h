@@ -1,20 +1,9 @@
 #pragma once
 // The MODFLOW page of the materials editor: a spreadsheet of the material's MODFLOW properties
 // with their units; only the Value column is editable.
-#include "data/materials/ui/MaterialPage.h"
+#include "data/materials/ui/MaterialSheetPage.h"
 
-class CSpreadSheetZELT;
-
-class CDlgMaterialsMODFLOW : public CMaterialPage {
+class CDlgMaterialsMODFLOW : public CMaterialSheetPage {
  public:
   CDlgMaterialsMODFLOW();
-
-  void LoadMaterial(const materialrec& m) override;
-  void StoreMaterial(materialrec& m) override;
-  CSpreadSheetZELT* Grid() const { return m_grid; }
-
- private:
-  void FillLabels();
-
-  CSpreadSheetZELT* m_grid;
 };

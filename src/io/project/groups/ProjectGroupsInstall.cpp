@@ -24,6 +24,7 @@
 #include "io/project/groups/ModflowSolutions.h"
 #include "io/project/groups/Seep2dModelFiles.h"
 #include "io/project/groups/UtchemModelFiles.h"
+#include "io/project/groups/Wash123dModelFiles.h"
 #include "io/project/groups/ParticleGroups.h"
 #include "io/project/groups/ShapefileGroups.h"
 #include "io/project/groups/SolutionsGroup.h"
@@ -183,6 +184,7 @@ void daInstallProjectGroups() {
   daInstallModflowModelFiles();
   daInstallUtchemModelFiles();
   daInstallSeep2dModelFiles();
+  daInstallWash123dModelFiles();
   daInstallParticleGroups();
   daInstallSolutionsGroup();
   daInstallModflowSolutions();

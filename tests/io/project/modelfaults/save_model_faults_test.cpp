@@ -51,6 +51,7 @@
 #include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/modflow/tree/ZoneBudgetIds.h"
 #include "models/modpath/particles/Particles.h"
+#include "support/FolderSnapshots.h"
 #include "support/LibcFaults.h"
 #include "support/ProjectRoundTrip.h"
 
@@ -58,29 +59,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Snapshot = std::map<std::string, std::string>;  // file below the folder -> its bytes
-
 enum { kRiver = 0, kDrain = 1, kGeneralHead = 2, kWell = 3, kSpecHead = 5 };
-
-std::string contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-Snapshot snapshot(const fs::path& folder) {
-  Snapshot files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = contents(entry.path());
-  return files;
-}
-
-void restore(const fs::path& folder, const Snapshot& files) {
-  fs::remove_all(folder);
-  for (const auto& [name, bytes] : files) {
-    fs::create_directories((folder / name).parent_path());
-    std::ofstream(folder / name, std::ios::binary) << bytes;
-  }
-}
 
 herr_t listObject(hid_t, const char* name, const H5L_info_t*, void* names) {
   static_cast<std::vector<std::string>*>(names)->push_back(name);
@@ -242,12 +221,7 @@ class SaveModelFaultsTest : public ProjectRoundTripTest {
       if (isNew) *isNew = true;
       return ::testing::AssertionSuccess();
     }
-    std::string names;
-    for (const auto& [name, bytes] : now)
-      names += " " + name + (previous.count(name) && previous.at(name) == bytes     ? "(previous)"
-                             : reference.count(name) && reference.at(name) == bytes ? "(new)"
-                                                                                   : "(neither)");
-    return ::testing::AssertionFailure() << "the folder holds" << names;
+    return ::testing::AssertionFailure() << "the folder holds" << markedNames(now, previous, reference);
   }
 
   const fs::path projectFolder = folder / "site";

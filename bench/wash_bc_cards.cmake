@@ -1,0 +1,1 @@
+zelt_bench(bench_wash_bc_cards wash_bc_cards_bench.cpp LIBS zelt_wash123d zelt_base)

@@ -1,0 +1,55 @@
+#include "io/project/groups/Wash123dModelFiles.h"
+
+#include <filesystem>
+#include <string>
+
+#include "base/io/FileNames.h"
+#include "core/project/ProjectState.h"
+#include "io/project/ProjectWriter.h"
+#include "io/project/groups/MeshGroups.h"
+#include "io/project/groups/ModelFiles.h"
+#include "io/project/groups/OneDMeshGroup.h"
+#include "models/wash123d/WashFileSet.h"
+#include "models/wash123d/WashMeshFiles.h"
+#include "models/wash123d/WashSimulation.h"
+
+namespace {
+
+// A simulation not yet named is written beside the project, under the project's name.
+std::string superFileName() {
+  if (!wsSimulation) return {};
+  if (!wsSimulation->name.empty()) return wsSimulation->name + ".wss";
+  return daGetProjectFolder() + std::filesystem::path(daGetProjectFileName()).stem().string() + ".wss";
+}
+
+bool writeFileSet(const std::string& path, std::string& notWritten) {
+  if (!wsSimulation) return false;
+  std::string prefix = path;
+  ioRemoveExtension(prefix);
+  return wsiWriteAllFiles(*wsSimulation, prefix, &notWritten);
+}
+
+// The geometry file holds the meshes as the project file does, without their datasets' compression.
+bool writeMeshGroup(hid_t group, int kind) {
+  ProjectWriteContext context;
+  context.file = group;
+  return daiWriteHdf5Mesh(group, kind, context);
+}
+
+bool write1DMeshGroup(hid_t group) {
+  ProjectWriteContext context;
+  context.file = group;
+  return daiWriteHdf51DMesh(group, -1, context);
+}
+
+}  // namespace
+
+void daInstallWash123dModelFiles() {
+  ModelFileWriter writer;
+  writer.exists = wsSimulationExists;
+  writer.superFileName = superFileName;
+  writer.setSuperFileName = wsSetSimulationName;
+  writer.write = writeFileSet;
+  daSetModelFileWriter(MK_WASH123D, std::move(writer));
+  wsSetGeometryGroupWriters({writeMeshGroup, write1DMeshGroup});
+}

@@ -1,0 +1,64 @@
+// With ZOPA geometry a save writes the domains' meshes into one ".geo" file, in the groups the super
+// file's reader looks for and with the project file's mesh groups inside them.
+#include <gtest/gtest.h>
+#include <hdf5.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "WashMeshes.h"
+#include "io/project/groups/ProjectGroupsInstall.h"
+#include "models/wash123d/WashSimulation.h"
+#include "support/ProjectRoundTrip.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool hasObject(hid_t file, const char* path) {
+  htri_t found = 0;
+  H5E_BEGIN_TRY { found = H5Lexists(file, path, H5P_DEFAULT) > 0 && H5Oexists_by_name(file, path, H5P_DEFAULT); }
+  H5E_END_TRY;
+  return found > 0;
+}
+
+class WashGeometryFileTest : public ProjectRoundTripTest {
+ protected:
+  WashGeometryFileTest() : ProjectRoundTripTest("wash-geometry") {}
+  void dropObjects() override {
+    wsSimulation.reset();
+    me2DMesh().Reset();
+    me3DMesh().Reset();
+  }
+  void installObjects() override { daInstallProjectGroups(); }
+};
+
+TEST_F(WashGeometryFileTest, TheMeshesGoIntoTheGroupsOfOneGeometryFile) {
+  const fs::path project = folder / "site" / "model.kvj";
+  fs::create_directories(project.parent_path());
+  daSetProjectPath(project.string());
+  ASSERT_TRUE(wsNewSimulation(""));
+  wsSimulation->saveGeometryZopa = true;
+  wsSimulation->model2DFlow = true;
+  makeWashFan2DMesh();
+  ASSERT_TRUE(save(project.string())) << (ui.messages.empty() ? "" : ui.messages.back().text);
+  const fs::path model = project.parent_path() / "model_WASH123D";
+  EXPECT_FALSE(fs::exists(model / "model.2dm"));
+  std::ifstream in(model / "model.wss");
+  const std::string wss{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(wss.find("HDFGEO \"model.geo\"\nBC3F"), std::string::npos) << wss;
+
+  daUnlockProjectFiles();
+  zqCloseAllFiles();
+  const hid_t file = H5Fopen((model / "model.geo").c_str(), H5F_ACC_RDONLY, H5P_DEFAULT);
+  ASSERT_GE(file, 0);
+  EXPECT_TRUE(hasObject(file, "3DMeshModule"));
+  EXPECT_FALSE(hasObject(file, "3DMeshModule/3DMesh")) << "no 3D mesh to write";
+  EXPECT_TRUE(hasObject(file, "2DMeshModule/2DMesh"));
+  EXPECT_FALSE(hasObject(file, "1DMesh")) << "1D flow is not modelled";
+  H5Fclose(file);
+}
+
+}  // namespace

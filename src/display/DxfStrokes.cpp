@@ -91,9 +91,14 @@ void dxForEachStroke(const dxDrawing& drawing, const std::function<bool(const dx
   std::map<std::string, const dxRecord*> layers;
   for (const dxRecord* record : drawing.tableRecords("LAYER"))
     if (const std::string* name = dxGroupValue(record->groups, 2)) layers[dxUpper(*name)] = record;
+  // Entities come in runs on one layer: the last answer is kept.
+  std::string lastName;
+  const dxRecord* lastLayer = nullptr;
   const auto layerOf = [&](const std::string& name) -> const dxRecord* {
+    if (name == lastName && !lastName.empty()) return lastLayer;
     const auto found = layers.find(dxUpper(name));
-    return found == layers.end() ? nullptr : found->second;
+    lastName = name;
+    return lastLayer = found == layers.end() ? nullptr : found->second;
   };
   const auto colorOf = [&](const dxEntity& entity, const dxRecord* layer) {
     const int color = std::abs(integer(entity.groups, 62, kByLayer));

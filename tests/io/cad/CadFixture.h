@@ -21,7 +21,7 @@ class CadFixture : public ::testing::Test {
       ADD_FAILURE() << "ezdxf did not write the drawing";
       return false;
     }
-    const bool opened = dxOpenCADFile(folder.file("site.dxf"));
+    const bool opened = dxOpenCADFile(inFolder(folder, "site.dxf"));
     EXPECT_TRUE(opened);
     return opened;
   }

@@ -1,13 +1,14 @@
 #pragma once
 // Drawings for the tests written by ezdxf through a Python script (the test skips when the system
-// Python has no ezdxf), and a folder of the test's own for them.
+// Python has no ezdxf) into a folder of the test's own.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "platform/process/FakeProgram.h"
 
 inline bool ezdxfAvailable() {
   static const bool available = std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0;
@@ -17,29 +18,15 @@ inline bool ezdxfAvailable() {
 #define SKIP_WITHOUT_EZDXF() \
   if (!ezdxfAvailable()) GTEST_SKIP() << "ezdxf (python3-ezdxf) is not installed"
 
-class DrawingFolder {
- public:
-  DrawingFolder()
-      : m_path(std::filesystem::temp_directory_path() /
-               ("zelt-dxf-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++))) {
-    std::filesystem::create_directories(m_path);
-  }
-  ~DrawingFolder() { std::filesystem::remove_all(m_path); }
-  std::string file(const std::string& name) const { return (m_path / name).string(); }
-
- private:
-  static int& counter() {
-    static int n = 0;
-    return n;
-  }
-  std::filesystem::path m_path;
-};
+using DrawingFolder = FakeProgramFolder;
+// The path of a file in the folder (the file is not made).
+inline std::string inFolder(const DrawingFolder& folder, const std::string& name) { return folder.folder() + name; }
 
 // Runs the Python lines with ezdxf imported and `folder` set (with its separator); true on success.
 inline bool runEzdxf(const DrawingFolder& folder, const std::string& lines) {
-  const std::string script = folder.file("write.py");
-  std::ofstream(script) << "import ezdxf\nfolder = '" << folder.file("") << "'\n" << lines;
-  return std::system(("/usr/bin/python3 " + script + " >" + folder.file("python.log") + " 2>&1").c_str()) == 0;
+  const std::string script = inFolder(folder, "write.py");
+  std::ofstream(script) << "import ezdxf\nfolder = '" << inFolder(folder, "") << "'\n" << lines;
+  return std::system(("/usr/bin/python3 " + script + " >" + inFolder(folder, "python.log") + " 2>&1").c_str()) == 0;
 }
 
 // The drawing of the layer tests: layers "0", "walls" (red) and a frozen "pipes" (blue), a line on

@@ -32,7 +32,7 @@ TEST_F(CadFilesTest, AnEzdxfDrawingOpenedSavedAndOpenedAgainKeepsItsLayersEntiti
   EXPECT_EQ(dxGetCADData().entities().size(), 4u);
   EXPECT_EQ(dxGetCADData().version(), "AC1015");
   // The extension is taken in any case.
-  const std::string copy = folder.file("copy.DXF");
+  const std::string copy = inFolder(folder, "copy.DXF");
   ASSERT_TRUE(dxSaveCADFile(copy));
   ASSERT_TRUE(dxOpenCADFile(copy));
   EXPECT_EQ(contents(), opened);
@@ -48,7 +48,7 @@ assert handles(saved) == handles(original), (handles(saved), handles(original))
 assert saved.layers.get('pipes').is_frozen()
 assert 'DASHED' in saved.linetypes
 assert saved.header['$PDMODE'] == 32 and saved.header['$PDSIZE'] == -2.0
-)")) << "ezdxf's check of the saved drawing failed; see " << folder.file("python.log");
+)")) << "ezdxf's check of the saved drawing failed; see " << inFolder(folder, "python.log");
 }
 
 TEST_F(CadFilesTest, AFileThatCannotBeReadLeavesTheDrawingThatWasOpen) {
@@ -60,7 +60,7 @@ TEST_F(CadFilesTest, AFileThatCannotBeReadLeavesTheDrawingThatWasOpen) {
     std::string bytes;  // none: the file is missing
     std::string message;
   };
-  const std::string missing = folder.file("missing.dxf");
+  const std::string missing = inFolder(folder, "missing.dxf");
   const Case cases[] = {
       {"missing.dxf", "", "Could not find file " + missing + "."},
       {"code.dxf", "  0\nSECTION\n  2\nENTITIES\nten\nLINE\n  0\nENDSEC\n  0\nEOF\n", "Abnormal CAD file."},
@@ -74,8 +74,8 @@ TEST_F(CadFilesTest, AFileThatCannotBeReadLeavesTheDrawingThatWasOpen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     ui.messages.clear();
-    if (!c.bytes.empty()) std::ofstream(folder.file(c.file), std::ios::binary) << c.bytes;
-    EXPECT_FALSE(dxOpenCADFile(folder.file(c.file)));
+    if (!c.bytes.empty()) std::ofstream(inFolder(folder, c.file), std::ios::binary) << c.bytes;
+    EXPECT_FALSE(dxOpenCADFile(inFolder(folder, c.file)));
     EXPECT_EQ(messageTexts(), std::vector<std::string>{c.message});
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
@@ -84,20 +84,20 @@ TEST_F(CadFilesTest, AFileThatCannotBeReadLeavesTheDrawingThatWasOpen) {
 }
 
 TEST_F(CadFilesTest, SavingWritesDxfOnlyAndANewDrawingAsRelease14) {
-  EXPECT_TRUE(dxSaveCADFile(folder.file("none.dxf"))) << "no CAD data: nothing to save";
-  EXPECT_FALSE(std::filesystem::exists(folder.file("none.dxf")));
+  EXPECT_TRUE(dxSaveCADFile(inFolder(folder, "none.dxf"))) << "no CAD data: nothing to save";
+  EXPECT_FALSE(std::filesystem::exists(inFolder(folder, "none.dxf")));
   ASSERT_TRUE(dxNewCADData());
   dxGetCADData().addLayer("contours");
   dxGetCADData().addEntity({"LINE", "contours", {{10, "1.0"}, {20, "2.0"}, {30, "0.0"}, {11, "3.0"}, {21, "4.0"}, {31, "0.0"}}, {}});
-  EXPECT_FALSE(dxSaveCADFile(folder.file("a.txt")));
+  EXPECT_FALSE(dxSaveCADFile(inFolder(folder, "a.txt")));
   EXPECT_TRUE(ui.messages.empty()) << "another extension fails silently";
-  EXPECT_FALSE(dxSaveCADFile(folder.file("a.dwg")));
+  EXPECT_FALSE(dxSaveCADFile(inFolder(folder, "a.dwg")));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
-  EXPECT_FALSE(std::filesystem::exists(folder.file("a.dwg")));
+  EXPECT_FALSE(std::filesystem::exists(inFolder(folder, "a.dwg")));
   ui.messages.clear();
-  ASSERT_TRUE(dxSaveCADFile(folder.file("new.dxf")));
-  ASSERT_TRUE(dxOpenCADFile(folder.file("new.dxf")));
+  ASSERT_TRUE(dxSaveCADFile(inFolder(folder, "new.dxf")));
+  ASSERT_TRUE(dxOpenCADFile(inFolder(folder, "new.dxf")));
   const dxDrawing& drawing = dxGetCADData();
   EXPECT_EQ(drawing.version(), "AC1014");
   EXPECT_EQ(drawing.layers(), std::vector<std::string>{"contours"});
@@ -116,8 +116,8 @@ TEST_F(CadFilesTest, ADrawingKeepsItsVersionUnlessRecordingIntoItWasConfirmed) {
   SKIP_WITHOUT_EZDXF();
   ASSERT_TRUE(openLayeredDrawing());
   const auto savedVersion = [this](const char* name) {
-    EXPECT_TRUE(dxSaveCADFile(folder.file(name)));
-    std::ifstream in(folder.file(name));
+    EXPECT_TRUE(dxSaveCADFile(inFolder(folder, name)));
+    std::ifstream in(inFolder(folder, name));
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::string key = "$ACADVER\n  1\n";
     const auto at = text.find(key);
@@ -132,7 +132,7 @@ TEST_F(CadFilesTest, ADrawingKeepsItsVersionUnlessRecordingIntoItWasConfirmed) {
   EXPECT_EQ(ui.messages.back().text,
             "This operation will force the saved Cad file  format to be AutoCad Version 14. Continue...");
   EXPECT_EQ(savedVersion("forced.dxf"), "AC1014");
-  ASSERT_TRUE(dxOpenCADFile(folder.file("forced.dxf")));
+  ASSERT_TRUE(dxOpenCADFile(inFolder(folder, "forced.dxf")));
   ui.messages.clear();
   EXPECT_TRUE(dxConfirmVersionChange()) << "a Release 14 drawing is not asked about";
   EXPECT_TRUE(ui.messages.empty());

@@ -11,7 +11,7 @@ namespace {
 
 struct ReaderTest : ::testing::Test {
   DxfFile* open(const std::string& bytes) {
-    const std::string path = folder.file("data");
+    const std::string path = inFolder(folder, "data");
     std::ofstream(path, std::ios::binary) << bytes;
     file = dxiFileOpen(path);
     return file;
@@ -48,7 +48,7 @@ TEST_F(ReaderTest, AFileOfExactlyOneBlockEndsOnTheEmptySecondBlock) {
 
 TEST_F(ReaderTest, EmptyAndMissingFilesDoNotOpen) {
   EXPECT_EQ(open(""), nullptr);
-  EXPECT_EQ(dxiFileOpen(folder.file("none")), nullptr);
+  EXPECT_EQ(dxiFileOpen(inFolder(folder, "none")), nullptr);
 }
 
 TEST_F(ReaderTest, SeekingBackIntoACachedBlockReadsNothingFromTheDisk) {

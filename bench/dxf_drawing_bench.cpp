@@ -84,6 +84,8 @@ void BM_RedrawDxfDrawing(benchmark::State& state) {
   dxDrawing drawing;
   dxiReadDxfFile(drawingPath(), drawing);
   dxSetCADData(std::make_unique<ECADData>(std::move(drawing)));
+  // The first drawing turns the entities into strokes; redraws reuse them.
+  dxDrawCADData();
   for (auto _ : state) benchmark::DoNotOptimize(dxDrawCADData());
   dxSetCADData(nullptr);
 }

@@ -78,6 +78,9 @@ void dxDeleteCADData() {
 
 dxDrawing& dxGetCADData() {
   if (!current()) dxNewCADData();
+  // The caller may change the drawing.
+  current()->strokesDirty = true;
+  current()->extentsDirty = true;
   return current()->drawing;
 }
 

@@ -9,6 +9,7 @@
 
 #include "base/geom/Point3d.h"
 #include "display/DxfDrawing.h"
+#include "display/DxfStrokes.h"
 
 class ECADData {
  public:
@@ -23,6 +24,9 @@ class ECADData {
   std::string solidLineType;  // the first line type of the drawing's table
   double xmin = 0, ymin = 0, zmin = 0, xmax = 0, ymax = 0, zmax = 0;
   bool extentsDirty = true;
+  // The entities as strokes, made again after the drawing or its layer table changed.
+  std::vector<dxStroke> strokes;
+  bool strokesDirty = true;
 
  private:
   // The line type "DASHED" and the point style PDMODE 32, PDSIZE -2.0 of recorded drawings.

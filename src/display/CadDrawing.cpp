@@ -35,21 +35,54 @@ Point2d kitPixel(const Point3d& world) {
   return {x, view.height - y};
 }
 
-void render(const dxStroke& stroke) {
-  dxiKitSetColor(stroke.color);
-  std::vector<Point2d> pixels;
-  for (const Point3d& p : stroke.points) pixels.push_back(kitPixel(p));
+const std::vector<dxStroke>& strokesOf(ECADData& data) {
+  if (data.strokesDirty) {
+    data.strokes.clear();
+    dxForEachStroke(
+        data.drawing, [](const dxRecord*) { return true; },
+        [&data](const dxStroke& stroke) { data.strokes.push_back(stroke); });
+    data.strokesDirty = false;
+  }
+  return data.strokes;
+}
+
+// The filter's answer for the stroke's layer; strokes come in runs on one layer.
+class LayerFilter {
+ public:
+  explicit LayerFilter(bool (*accept)(const dxRecord*)) : accept_(accept) {}
+  bool operator()(const dxRecord* layer) {
+    if (!known_ || layer != last_) known_ = true, last_ = layer, answer_ = accept_(layer);
+    return answer_;
+  }
+
+ private:
+  bool (*accept_)(const dxRecord*);
+  bool known_ = false;
+  const dxRecord* last_ = nullptr;
+  bool answer_ = false;
+};
+
+bool notFrozen(const dxRecord* layer) { return !layer || !dxLayerIsFrozen(*layer); }
+
+void render(const dxStroke& stroke, int& color, std::vector<Point2d>& pixels) {
+  if (stroke.color != color) dxiKitSetColor(color = stroke.color);
   if (stroke.kind == dxStroke::Fill) {
+    pixels.clear();
+    for (const Point3d& p : stroke.points) pixels.push_back(kitPixel(p));
     dxiKitFillPolygon(0, static_cast<int>(pixels.size()) - 1, pixels.data());
     return;
   }
-  dxiKitMoveTo(pixels.front().x, pixels.front().y);
+  const Point2d first = kitPixel(stroke.points.front());
+  dxiKitMoveTo(first.x, first.y);
   if (stroke.kind == dxStroke::Point) {
-    dxiKitLineTo(pixels.front().x + 1.0, pixels.front().y);
+    dxiKitLineTo(first.x + 1.0, first.y);
     return;
   }
-  for (std::size_t i = 1; i < pixels.size(); ++i) dxiKitLineTo(pixels[i].x, pixels[i].y);
-  if (stroke.closed) dxiKitLineTo(pixels.front().x, pixels.front().y);
+  for (std::size_t i = 1; i < stroke.points.size(); ++i) {
+    const Point2d next = kitPixel(stroke.points[i]);
+    dxiKitLineTo(next.x, next.y);
+  }
+  if (stroke.closed) dxiKitLineTo(first.x, first.y);
 }
 
 }  // namespace
@@ -72,7 +105,11 @@ bool dxDrawCADData() {
   if (!displayable(data)) return false;
   dxiSetUpCADView();
   view.regenerate = false;
-  dxForEachStroke(data->drawing, visibleLayer, render);
+  LayerFilter shown(visibleLayer);
+  int color = -1;
+  std::vector<Point2d> pixels;
+  for (const dxStroke& stroke : strokesOf(*data))
+    if (shown(stroke.layer)) render(stroke, color, pixels);
   return true;
 }
 
@@ -83,17 +120,17 @@ void dxiComputeCADExtents() {
   dxiSetKitDrawingSilenced(true);
   double low[3] = {kFar, kFar, kFar}, high[3] = {-kFar, -kFar, -kFar};
   // Layers that are off count; frozen ones do not.
-  dxForEachStroke(
-      data->drawing, [](const dxRecord* layer) { return !layer || !dxLayerIsFrozen(*layer); },
-      [&](const dxStroke& stroke) {
-        for (const Point3d& p : stroke.points) {
-          const double c[3] = {p.x, p.y, p.z};
-          for (int k = 0; k < 3; ++k) {
-            low[k] = std::min(low[k], c[k]);
-            high[k] = std::max(high[k], c[k]);
-          }
-        }
-      });
+  LayerFilter counted(notFrozen);
+  for (const dxStroke& stroke : strokesOf(*data)) {
+    if (!counted(stroke.layer)) continue;
+    for (const Point3d& p : stroke.points) {
+      const double c[3] = {p.x, p.y, p.z};
+      for (int k = 0; k < 3; ++k) {
+        low[k] = std::min(low[k], c[k]);
+        high[k] = std::max(high[k], c[k]);
+      }
+    }
+  }
   if (low[0] > high[0]) std::fill(low, low + 3, 0.0), std::fill(high, high + 3, 0.0);
   data->xmin = low[0], data->ymin = low[1], data->zmin = low[2];
   data->xmax = high[0], data->ymax = high[1], data->zmax = high[2];

@@ -28,7 +28,7 @@ bool isModelSpace(const dxEntity& entity) {
 }
 
 void layersChanged() {
-  if (ECADData* data = dxGetCADDataObject()) data->extentsDirty = true;
+  if (ECADData* data = dxGetCADDataObject()) data->extentsDirty = data->strokesDirty = true;
   dxRequestCADRegen();
 }
 

@@ -113,6 +113,7 @@ void dxForEachStroke(const dxDrawing& drawing, const std::function<bool(const dx
     const bool shown = accept(layer);
     dxStroke stroke;
     stroke.color = colorOf(entity, layer);
+    stroke.layer = layer;
     if (entity.type == "POLYLINE") {
       stroke.closed = (integer(entity.groups, 70, 0) & 1) != 0;
       for (; i + 1 < entities.size() && entities[i + 1].type == "VERTEX"; ++i) {

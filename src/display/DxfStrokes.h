@@ -14,6 +14,7 @@ struct dxRecord;
 struct dxStroke {
   enum Kind { Line, Fill, Point } kind = Line;
   int color = 7;  // AutoCAD colour index
+  const dxRecord* layer = nullptr;  // its layer's table entry; null when the table lacks the layer
   std::vector<Point3d> points;
   bool closed = false;
 };

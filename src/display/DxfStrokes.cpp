@@ -31,8 +31,10 @@ bool inPaperSpace(const dxGroups& groups) { return integer(groups, 67, 0) == 1; 
 void arc(dxStroke& stroke, const dxGroups& groups, double startDegrees, double endDegrees) {
   const Point3d centre = point(groups, 10);
   const double radius = number(groups, 40);
-  double sweep = endDegrees - startDegrees;
-  while (sweep <= 0.0) sweep += 360.0;
+  // Angles from a file may be huge or not numbers at all.
+  double sweep = std::fmod(endDegrees - startDegrees, 360.0);
+  if (!std::isfinite(sweep)) sweep = 360.0;
+  if (sweep <= 0.0) sweep += 360.0;
   const int segments = std::max(2, static_cast<int>(std::ceil(kCircleSegments * sweep / 360.0)));
   for (int i = 0; i <= segments; ++i) {
     const double angle = (startDegrees + sweep * i / segments) * std::numbers::pi / 180.0;
@@ -80,6 +82,13 @@ bool simpleStroke(const dxEntity& entity, dxStroke& stroke) {
   return !stroke.points.empty();
 }
 
+// A stroke with a coordinate that is not a finite number is not drawn and has no extent.
+bool finite(const dxStroke& stroke) {
+  for (const Point3d& p : stroke.points)
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+  return true;
+}
+
 }  // namespace
 
 bool dxLayerIsOn(const dxRecord& layer) { return integer(layer.groups, 62, kDefaultColor) >= 0; }
@@ -122,8 +131,8 @@ void dxForEachStroke(const dxDrawing& drawing, const std::function<bool(const dx
         if (((flags & 128) != 0 && (flags & 64) == 0) || (flags & 16) != 0) continue;
         stroke.points.push_back(point(entities[i + 1].groups, 10));
       }
-      if (shown && !stroke.points.empty()) visit(stroke);
-    } else if (shown && simpleStroke(entity, stroke)) {
+      if (shown && !stroke.points.empty() && finite(stroke)) visit(stroke);
+    } else if (shown && simpleStroke(entity, stroke) && finite(stroke)) {
       visit(stroke);
     }
   }

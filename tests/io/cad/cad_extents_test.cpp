@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "CadFixture.h"
 #include "core/view/ViewRecord.h"
@@ -41,6 +42,18 @@ TEST_F(CadExtentsTest, ExtentsComeFromTheLayersThatAreNotFrozen) {
   EXPECT_EQ(e, (std::array<double, 6>{0, 100, 0, 100, -2, 5}));
   dxSetCADLayerVisibility({0, 0, 0});
   EXPECT_FALSE(extents(e)) << "every layer hidden";
+}
+
+TEST_F(CadExtentsTest, NumbersAFileShouldNotHoldGiveNoExtent) {
+  ASSERT_TRUE(dxNewCADData());
+  dxGetCADData().addEntity({"LINE", "0", {{10, "nan"}, {20, "0"}, {30, "0"}, {11, "1e400"}, {21, "5"}, {31, "0"}}, {}});
+  dxGetCADData().addEntity({"ARC", "0", {{10, "0"}, {20, "0"}, {30, "0"}, {40, "1"}, {50, "-1e300"}, {51, "0"}}, {}});
+  std::array<double, 6> e{};
+  ASSERT_TRUE(extents(e));
+  for (double v : e) {
+    EXPECT_TRUE(std::isfinite(v));
+    EXPECT_LE(std::abs(v), 1.0 + 1e-9);
+  }
 }
 
 TEST_F(CadExtentsTest, TheDrawingIsShownInPlanViewAndAtZMagnificationOneOnly) {

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "CadFixture.h"
+#include "core/settings/SettingsStore.h"
 #include "display/CadLayers.h"
 
 namespace {
@@ -136,6 +137,35 @@ TEST_F(CadFilesTest, ADrawingKeepsItsVersionUnlessRecordingIntoItWasConfirmed) {
   ui.messages.clear();
   EXPECT_TRUE(dxConfirmVersionChange()) << "a Release 14 drawing is not asked about";
   EXPECT_TRUE(ui.messages.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CadFilesTest, TheDisplayFlagIsReadFromTheSettingsWhenThereIsCadData) {
+  struct Case {
+    const char* stored;
+    bool display;
+  };
+  const std::string path = inFolder(folder, "settings.ini");
+  for (const Case& c : {Case{"[DXF]\nDXF Global Display=0\n", false}, Case{"[DXF]\nOther=1\n", true},
+                        Case{"[DXF]\nDXF Global Display=1\n", true}}) {
+    SCOPED_TRACE(c.stored);
+    std::ofstream(path) << c.stored;
+    ASSERT_TRUE(stReadSettingsFile(path));
+    dxSetCADData(nullptr);
+    dxExchangeCADSettings(0);
+    EXPECT_TRUE(dxGetCADDisplay()) << "nothing is read without CAD data";
+    ASSERT_TRUE(dxNewCADData());
+    dxSetCADDisplay(false);
+    dxExchangeCADSettings(0);
+    EXPECT_EQ(dxGetCADDisplay(), c.display);
+    stClearSettings();
+  }
+  dxSetCADDisplay(false);
+  dxExchangeCADSettings(2);
+  EXPECT_TRUE(dxGetCADDisplay()) << "reset";
 }
 
 }  // namespace

@@ -175,6 +175,7 @@ void writeDrawings(const fs::path& seeds) {
   cad.drawing.addEntity({"POLYLINE", "0", {{66, "1"}, {70, "8"}}, {}});
   cad.drawing.addEntity({"VERTEX", "0", {{10, "1.0"}, {20, "2.0"}, {30, "3.0"}, {70, "32"}}, {}});
   cad.drawing.addEntity({"SEQEND", "0", {}, {}});
+  fs::create_directories(seeds / "dxf_file");
   std::ofstream out(seeds / "dxf_file" / "drawing.dxf", std::ios::binary);
   cad.drawing.write(out);
 }
@@ -295,7 +296,7 @@ int main(int argc, char** argv) {
   for (const char* target :
        {"binary_dataset", "binary_step", "ascii_dataset", "zopa_dataset", "text_readers", "text_import", "guid",
         "tree_text", "avi", "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups",
-        "dataset_dispatch", "surfer_grid", "map_file", "conmod_file", "shapefile", "dbase_table", "dxf_file", "dem_usgs", "dem_dted", "dem_text_grids", "dem_bil",
+        "dataset_dispatch", "surfer_grid", "map_file", "conmod_file", "shapefile", "dbase_table", "dem_usgs", "dem_dted", "dem_text_grids", "dem_bil",
         "mf2k_arrays", "modflow_results", "modflow_packages", "mf2k_packages", "modpath_files", "budget_file", "query_file"}) {
     fs::create_directories(seeds / target);
   }

@@ -28,6 +28,7 @@
 #include "geom/tin/TinTriangulation.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
+#include "display/CadData.h"
 #include "geom/scatter/kriging/KrigingData.h"
 #include "io/datafiles/material/MaterialCardFile.h"
 #include "io/datafiles/tin/TinCardFile.h"
@@ -164,6 +165,21 @@ void writeVariograms(const fs::path& seeds) {
 
 // A map file as the writer makes it from a project of two coverages with every kind of feature, the
 // drawing objects and a grid frame; and two of the older generation, which no writer makes.
+// A drawing of the program's own making, with the entity kinds the reader draws.
+void writeDrawings(const fs::path& seeds) {
+  ECADData cad;
+  cad.drawing.addLayer("walls");
+  cad.drawing.addEntity({"LINE", "walls", {{10, "0.0"}, {20, "0.0"}, {30, "0.0"}, {11, "5.0"}, {21, "5.0"}, {31, "1.0"}}, {}});
+  cad.drawing.addEntity({"CIRCLE", "walls", {{10, "2.0"}, {20, "2.0"}, {30, "0.0"}, {40, "1.5"}}, {}});
+  cad.drawing.addEntity({"LWPOLYLINE", "0", {{90, "2"}, {70, "1"}, {10, "0.0"}, {20, "1.0"}, {10, "3.0"}, {20, "4.0"}}, {}});
+  cad.drawing.addEntity({"POLYLINE", "0", {{66, "1"}, {70, "8"}}, {}});
+  cad.drawing.addEntity({"VERTEX", "0", {{10, "1.0"}, {20, "2.0"}, {30, "3.0"}, {70, "32"}}, {}});
+  cad.drawing.addEntity({"SEQEND", "0", {}, {}});
+  fs::create_directories(seeds / "dxf_file");
+  std::ofstream out(seeds / "dxf_file" / "drawing.dxf", std::ios::binary);
+  cad.drawing.write(out);
+}
+
 void writeMapFiles(const fs::path& seeds) {
   const fs::path typed = seeds / "map_file" / "older.map";
   writeText(typed,
@@ -293,6 +309,7 @@ int main(int argc, char** argv) {
   writeVariograms(seeds);
   writeImageGroups(seeds);
   writeMapFiles(seeds);
+  writeDrawings(seeds);
   writeModflowFiles(seeds);
   writeModflowPackages(seeds);
   writeModpathAndBudgetFiles(seeds);

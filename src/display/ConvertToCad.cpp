@@ -4,7 +4,10 @@
 #include "core/drawing/DispAtt.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "core/view/ViewRecord.h"
+#include "data/tree/LayerItems.h"
 #include "display/CadData.h"
+#include "display/CadDrawing.h"
+#include "display/CadLayers.h"
 #include "display/DrawScene.h"
 #include "display/DxfRecorder.h"
 #include "wingui/os/GuiThreadCall.h"
@@ -21,13 +24,18 @@ void dpConvertToCad() {
     const int answer = utMessageYesNoCancel(MSG_QUESTION, "Do you wish to delete your existing CAD data");
     if (answer < 0) return;
     if (answer == 1) dxDeleteCADData();
+    if (answer == 0 && !dxConfirmVersionChange()) return;
   }
+  if (!dxHaveCADData()) dxNewCADData();
   dxBeginRecording(&dxGetCADData());
   dpSetDrawingTarget(true);
   dpSetRebuildAll(1);
   ouCallInGuiThread(dpDisplayAll);
   dpSetDrawingTarget(false);
   dxEndRecording();
+  dxPurgeUnusedCADLayers();
+  dxRequestCADRegen();
+  ptRebuildCadLayerItems();
   // The recording pass cleared the lists' rebuild flags without compiling the window's lists.
   dpSetRebuildAll(1);
   if (maGetViewMode() == kPlanView || maGetZMagnification() == 1.0)

@@ -60,7 +60,7 @@ void addPoint(Groups& groups, int code, const Point3d& p) {
 
 void emit(const char* type, Groups groups) {
   groups.insert(groups.begin(), {62, std::to_string(aciNumber(recorder.color))});
-  recorder.drawing->addEntity({type, recorder.layer, std::move(groups)});
+  recorder.drawing->addEntity({type, recorder.layer, std::move(groups), {}});
 }
 
 void emitLine(const Point3d& a, const Point3d& b) {

@@ -101,8 +101,9 @@ TEST_F(ConvertToCadTest, TwoTinsOfOneNameWriteToOneLayerAndTheWindowLayerIsBackA
   }
   std::ostringstream file;
   cad.write(file);
-  EXPECT_NE(file.str().find("$ACADVER\n  1\nAC1009"), std::string::npos);
-  EXPECT_NE(file.str().find("LAYER\n  2\nTIN_plane_tri\n"), std::string::npos);
+  EXPECT_NE(file.str().find("$ACADVER\n  1\nAC1014"), std::string::npos);
+  EXPECT_NE(file.str().find("LAYER\n  5\n"), std::string::npos);
+  EXPECT_NE(file.str().find("  2\nTIN_plane_tri\n 70\n"), std::string::npos);
   EXPECT_EQ(file.str().substr(file.str().size() - 8), "  0\nEOF\n");
 }
 

@@ -131,6 +131,10 @@ void ETreeItemCADLayer::SetVisible(int checkState, bool) {
 
 int ETreeItemCADLayer::GetModuleKind() const { return MK_MAP; }
 
+void ptDeleteCadData() {
+  if (g_services) g_services->DeleteCadData();
+}
+
 int ptRebuildCadLayerItems() {
   ETreeItem* root = ptGetRootItem(SLOT_CAD);
   ptDeleteItem(root, false);

@@ -37,6 +37,8 @@ class TreeDrawingServices {
   virtual bool HasCadData() = 0;
   // The loaded drawing's layer names in its layer order.
   virtual std::vector<std::string> GetCadLayerNames() = 0;
+  // The CAD root was deleted: the drawing goes with it.
+  virtual void DeleteCadData() {}
 };
 // Installs the services (not owned); null: image order and CAD layer changes reach nothing.
 void ptSetDrawingServices(TreeDrawingServices* services);
@@ -45,6 +47,8 @@ void ptSetDrawingServices(TreeDrawingServices* services);
 // nodes, then, when a drawing is loaded, one layer node per drawing layer is made in layer order
 // under a new CAD root. Returns 1.
 int ptRebuildCadLayerItems();
+// Deletes the loaded drawing through the services (the CAD root's Delete).
+void ptDeleteCadData();
 
 // A GIS layer that a GIS node holds and owns.
 class ETreeGisLayer {

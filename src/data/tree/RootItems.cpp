@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "data/tree/LayerItems.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 
@@ -109,6 +110,8 @@ std::unique_ptr<ETreeItem> ptNewRootItem(int slot) {
     default: return nullptr;
   }
 }
+
+void ETreeItemCADRoot::DeleteObject() { ptDeleteCadData(); }
 
 void ptSetDataSetImportRoutine(DataSetImportRoutine routine) { dataSetImport = routine; }
 

@@ -153,6 +153,7 @@ class ETreeItemCADRoot : public ETreeItemRoot {
  public:
   ETreeItemCADRoot() : ETreeItemRoot(13) {}
   bool KeepsChildChecks() const override { return true; }
+  void DeleteObject() override;
   bool IsPlain() const override { return true; }
 };
 class ETreeItemDisplayTemplatesRoot : public ETreeItemRoot {

@@ -1,15 +1,31 @@
 #include "io/project/CadFileReader.h"
 
 #include "base/Messages.h"
+#include "core/view/DataExtents.h"
+#include "data/tree/LayerItems.h"
+#include "display/CadData.h"
+#include "io/datafiles/cad/CadFiles.h"
 #include "io/project/OpenFile.h"
 #include "io/project/kinds/FileKinds.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 bool daiReadCADFile(const std::string& path) {
-  utMessage(MSG_ERROR, "KVX cannot read DWG or DXF drawings yet: " + path);
-  return false;
+  if (!dxOpenCADFile(path)) return false;
+  ptRebuildCadLayerItems();
+  drRequestRedraw(0);
+  return true;
 }
 
 void daInstallCADFileReader() {
   for (const int kind : {FK_DWG, FK_DXF})
-    daSetFileReader(kind, [](const FileReadRequest& request) { return daiReadCADFile(request.fullPath); });
+    daSetFileReader(kind, [](const FileReadRequest& request) {
+      if (dxHaveCADData()) {
+        bool proceed = false;
+        utMessageOkCancel(MSG_QUESTION, "This will delete all CAD data currently in memory.  Proceed?", &proceed);
+        if (!proceed) return false;
+      }
+      if (!daiReadCADFile(request.fullPath)) return false;
+      FrameAllData(0, kExtentsAllParts);
+      return true;
+    });
 }

@@ -1,10 +1,11 @@
 #pragma once
-// Opening DWG and DXF drawings. The drawing readers come with the CAD import; until then File > Open
-// of a drawing says so instead of calling the file unrecognisable.
+// Opening DXF drawings by their file type (File > Open, and the drawing a project names). DWG and
+// binary DXF drawings are refused with their message.
 #include <string>
 
-// Reads the drawing at path into the program's CAD data; false after its message when it was not
-// read (always, while the program has no drawing reader).
+// Reads the drawing at path into the program's CAD data, rebuilds the explorer's CAD layer nodes and
+// requests a redraw; false after its message when it was not read (the CAD data is then unchanged).
 bool daiReadCADFile(const std::string& path);
-// Makes daiReadCADFile the reader of kinds 53 (DWG) and 54 (DXF).
+// Makes the reader of kinds 53 (DWG) and 54 (DXF): with CAD data loaded it first asks whether that
+// may be replaced, and frames the data after the read.
 void daInstallCADFileReader();

@@ -8,6 +8,10 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -25,7 +29,10 @@
 #include "core/prefs/Preferences.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
+#include "data/tree/ExplorerMenus.h"
 #include "data/tree/ProjectTree.h"
+#include "data/tree/ui/DlgTreeKVX.h"
+#include "data/tree/ui/ExplorerTreeCtrl.h"
 #include "platform/BusyState.h"
 #include "platform/Profile.h"
 #include "support/ModalDialogs.h"
@@ -110,6 +117,45 @@ class RunningProgramFixture : public ::testing::Test {
       return command(id)->isEnabled();
     }));
     triggerWhenAccepted(id);
+  }
+  // The centre of the entry's check box, found as the tree control finds it.
+  QPoint checkBoxCentre(QTreeWidgetItem* entry) {
+    ExplorerTreeCtrl* tree = app->frame()->explorerTree()->Tree();
+    tree->scrollToItem(entry);
+    QStyleOptionViewItem option;
+    option.initFrom(tree->viewport());
+    option.rect = tree->visualItemRect(entry);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = entry->text(0);
+    return tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree).center();
+  }
+  // Right-clicks the node in the explorer, finds the item in the menu that comes up and runs its command
+  // through the explorer's routing once the program takes commands again.
+  void chooseFromMenu(ETreeItem* node, const QString& text) {
+    ExplorerTreeCtrl* tree = app->frame()->explorerTree()->Tree();
+    QTreeWidgetItem* entry = app->frame()->explorerTree()->EntryOf(node);
+    ASSERT_NE(entry, nullptr);
+    tree->SelectByClick(entry, Qt::NoModifier);
+    ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+    QStringList offered;
+    whenPopup([&offered](QWidget* popup) {
+      auto* menu = qobject_cast<QMenu*>(popup);
+      ASSERT_NE(menu, nullptr);
+      for (QAction* action : menu->actions()) offered << action->text();
+      menu->close();
+    });
+    const QPoint at = tree->visualItemRect(entry).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, tree->viewport()->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &press);
+    ASSERT_TRUE(processUntil([&offered] { return !offered.isEmpty(); }));
+    ASSERT_TRUE(offered.contains(text)) << text.toStdString() << " in " << offered.join(", ").toStdString();
+    const ContextMenu menu = ptPrepareContextMenu(node, 0, 0);
+    const auto chosen = std::find_if(menu.entries.begin(), menu.entries.end(),
+                                     [&text](const MenuEntry& e) { return e.text == text.toStdString(); });
+    ASSERT_NE(chosen, menu.entries.end());
+    ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+    ptRunContextCommand(menu, chosen->id);
   }
   // The frame swallows a command while it is busy: waits until it takes commands, then triggers it.
   void triggerWhenAccepted(int id) {

@@ -40,35 +40,6 @@ class GisShapefilesProgramTest : public RunningProgramFixture {
       if (dynamic_cast<CDlgGenericAttributeTable*>(window)) window->close();
     RunningProgramFixture::TearDown();
   }
-  ExplorerTreeCtrl* tree() { return app->frame()->explorerTree()->Tree(); }
-  QTreeWidgetItem* entryOf(ETreeItem* node) { return app->frame()->explorerTree()->EntryOf(node); }
-  // Right-clicks the node in the explorer, finds the item in the menu that comes up and runs its command
-  // through the explorer's routing once the program takes commands again.
-  void chooseFromMenu(ETreeItem* node, const QString& text) {
-    QTreeWidgetItem* entry = entryOf(node);
-    ASSERT_NE(entry, nullptr);
-    tree()->SelectByClick(entry, Qt::NoModifier);
-    ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
-    QStringList offered;
-    whenPopup([&offered](QWidget* popup) {
-      auto* menu = qobject_cast<QMenu*>(popup);
-      ASSERT_NE(menu, nullptr);
-      for (QAction* action : menu->actions()) offered << action->text();
-      menu->close();
-    });
-    const QPoint at = tree()->visualItemRect(entry).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, tree()->viewport()->mapToGlobal(at), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
-    QApplication::sendEvent(tree()->viewport(), &press);
-    ASSERT_TRUE(processUntil([&offered] { return !offered.isEmpty(); }));
-    ASSERT_TRUE(offered.contains(text)) << text.toStdString() << " in " << offered.join(", ").toStdString();
-    const ContextMenu menu = ptPrepareContextMenu(node, 0, 0);
-    const auto chosen = std::find_if(menu.entries.begin(), menu.entries.end(),
-                                     [&text](const MenuEntry& e) { return e.text == text.toStdString(); });
-    ASSERT_NE(chosen, menu.entries.end());
-    ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
-    ptRunContextCommand(menu, chosen->id);
-  }
   static int changedAround(const QImage& before, const QImage& after, const IntPoint2d& at) {
     int count = 0;
     for (int y = at.y - 6; y <= at.y + 6; ++y)

@@ -45,17 +45,6 @@ class ModflowTreeProgramTest : public RunningProgramFixture {
     for (int c = 0; entry && c < entry->childCount(); ++c) texts << entry->child(c)->text(0);
     return texts;
   }
-  // The centre of the entry's check box, found as the tree control finds it.
-  QPoint checkBoxCentre(QTreeWidgetItem* entry) {
-    ExplorerTreeCtrl* tree = explorer()->Tree();
-    tree->scrollToItem(entry);
-    QStyleOptionViewItem option;
-    option.initFrom(tree->viewport());
-    option.rect = tree->visualItemRect(entry);
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.text = entry->text(0);
-    return tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree).center();
-  }
   void buildGrid() {
     ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 3, 2, 40.0, 30.0, 20.0}));
   }

@@ -111,15 +111,19 @@ TEST_F(OpenFileTest, UnknownAndUnreadableKindsAreRefused) {
 }
 
 // Until the program reads drawings, their open fails with that reason, not as an unknown file.
-TEST_F(OpenFileTest, DrawingsAreRefusedAsNotYetReadable) {
+TEST_F(OpenFileTest, DrawingsThatCannotBeReadAreRefusedWithTheirReason) {
   daInstallCADFileReader();
-  for (const char* name : {"site.dxf", "plan.DWG"}) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"site.dxf", "Abnormal CAD file."},
+      {"plan.DWG", "DWG and binary DXF drawings cannot be read; save the drawing as ASCII DXF."},
+  };
+  for (const auto& [name, message] : cases) {
     SCOPED_TRACE(name);
     ui.messages.clear();
     const std::string drawing = write(name, "0\nSECTION\n");
     EXPECT_FALSE(daOpenFile(drawing, false));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages.back().text, "KVX cannot read DWG or DXF drawings yet: " + drawing);
+    EXPECT_EQ(ui.messages.back().text, message);
   }
   EXPECT_EQ(daGetProjectFileName(), "untitled.kvj");
   EXPECT_TRUE(recent.empty());

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/borehole/ui/BoreholeModuleInstall.h"
+#include "app/cad/CadModuleInstall.h"
 #include "app/frame/ui/CMainKVXFrame.h"
 #include "app/frame/ui/FrameMenuProvider.h"
 #include "app/frame/ui/MainFrameKit.h"
@@ -289,6 +290,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   bhInstallBoreholeModule();
   bhInstallHorizonsConversions();
   daInstallProjectFiles();
+  dxInstallCadModule();
   arInstallVectorOptionsCommand();
   dpInstallDisplayThemeCommands();
   dpInstallDisplayOptionsCommand();

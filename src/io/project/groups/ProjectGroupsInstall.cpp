@@ -14,6 +14,7 @@
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectWriter.h"
+#include "io/project/groups/CadDataGroup.h"
 #include "io/project/groups/DrawingObjectGroups.h"
 #include "io/project/groups/GridFrameGroup.h"
 #include "io/project/groups/ImageGroups.h"
@@ -180,6 +181,7 @@ void daInstallProjectGroups() {
   SetSettingsGroupExchange(SettingsGroup::FileSaving, daExchangeFileSavingDefaults);
   installWriters();
   installReaders();
+  daInstallCadDataGroup();
   daInstallMapDataGroups();
   daInstallModflowModelFiles();
   daInstallUtchemModelFiles();

@@ -38,16 +38,6 @@ class CoverageItemProgramTest : public RunningProgramFixture {
     return made;
   }
   CDlgTreeKVX* explorer() { return app->frame()->explorerTree(); }
-  QPoint checkBoxCentre(QTreeWidgetItem* entry) {
-    ExplorerTreeCtrl* tree = explorer()->Tree();
-    tree->scrollToItem(entry);
-    QStyleOptionViewItem option;
-    option.initFrom(tree->viewport());
-    option.rect = tree->visualItemRect(entry);
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.text = entry->text(0);
-    return tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree).center();
-  }
   void clickCheckBox(coveragerec* c) {
     QTest::mouseClick(explorer()->Tree()->viewport(), Qt::LeftButton, {}, checkBoxCentre(explorer()->EntryOf(c->treeItem)));
   }

@@ -90,17 +90,6 @@ class ModpathProgramTest : public ModflowProgramFixture {
     ASSERT_TRUE(offered) << id;
     ptRunContextCommand(menu, id);
   }
-  // The centre of the entry's check box, found as the tree control finds it.
-  QPoint checkBoxCentre(QTreeWidgetItem* entry) {
-    ExplorerTreeCtrl* tree = explorer()->Tree();
-    tree->scrollToItem(entry);
-    QStyleOptionViewItem option;
-    option.initFrom(tree->viewport());
-    option.rect = tree->visualItemRect(entry);
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.text = entry->text(0);
-    return tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree).center();
-  }
   // The title and button texts of the next modal dialog, closed with its Cancel button.
   static void noteAndCancel(QString& title, QString& cancelText) {
     whenModal([&title, &cancelText](QWidget* d) {

@@ -1,0 +1,1 @@
+zelt_bench(bench_dxf_drawing dxf_drawing_bench.cpp LIBS zelt_cadfiles zelt_display)

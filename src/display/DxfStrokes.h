@@ -1,0 +1,30 @@
+#pragma once
+// The model-space entities of a drawing as strokes in world coordinates: what the graphics window
+// draws and what the extents are taken from. Lines, polylines (light and heavy), circles, arcs,
+// 3D faces, solids and points are drawn; texts and block references are not.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/geom/Point3d.h"
+
+class dxDrawing;
+struct dxRecord;
+
+struct dxStroke {
+  enum Kind { Line, Fill, Point } kind = Line;
+  int color = 7;  // AutoCAD colour index
+  const dxRecord* layer = nullptr;  // its layer's table entry; null when the table lacks the layer
+  std::vector<Point3d> points;
+  bool closed = false;
+};
+
+// What a layer table entry says: on (a colour number of 0 or more), frozen (flag bit 1), its colour.
+bool dxLayerIsOn(const dxRecord& layer);
+bool dxLayerIsFrozen(const dxRecord& layer);
+int dxLayerColor(const dxRecord& layer);
+
+// Visits the strokes of the entities whose layer the filter accepts; entities on a layer the table
+// lacks count as on a layer that is on, not frozen, colour 7.
+void dxForEachStroke(const dxDrawing& drawing, const std::function<bool(const dxRecord* layer)>& accept,
+                     const std::function<void(const dxStroke&)>& visit);

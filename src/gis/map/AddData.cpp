@@ -42,6 +42,17 @@ HRESULT addMadeLayer(std::shared_ptr<aoLayer> layer, const aoChosenData& data, c
   return S_OK;
 }
 
+// Adds the set to the GIS map, made when missing; a map made here has the view fitted to all data.
+HRESULT addToMapFramingANewOne(aoChosenDataSet& set) {
+  bool isNew = false;
+  aoMap& map = aoMapForNewData(isNew);
+  const HRESULT added = aoAddDatasets(map, set);
+  if (aoFailed(added)) return added;
+  if (isNew) FrameAllData(0, 0);
+  aoRedrawNow();
+  return S_OK;
+}
+
 bool cannotStandInFileName(char c) {
   return c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
          c == '|' || static_cast<unsigned char>(c) < 32;
@@ -59,13 +70,7 @@ HRESULT aoAddData() {
   }
   if (!accepted) return S_FALSE;
   BusyScope busy;
-  bool isNew = false;
-  aoMap& map = aoMapForNewData(isNew);
-  const HRESULT added = aoAddDatasets(map, set);
-  if (aoFailed(added)) return added;
-  if (isNew) FrameAllData(0, 0);
-  aoRedrawNow();
-  return S_OK;
+  return addToMapFramingANewOne(set);
 }
 
 HRESULT aoAddDatasets(aoMap& map, aoChosenDataSet& set) {
@@ -126,13 +131,7 @@ HRESULT aoAddShapefile(const std::string& folder, const std::string& fileName) {
   std::shared_ptr<aoFeatureClass> featureClass = aoFindFeatureClass(source, className);
   if (!featureClass) return E_FAIL;
   aoChosenDataSet set{{aoChosenData::Kind::FeatureClass, featureClass, source, nullptr, source->Path()}};
-  bool isNew = false;
-  aoMap& map = aoMapForNewData(isNew);
-  const HRESULT added = aoAddDatasets(map, set);
-  if (aoFailed(added)) return added;
-  if (isNew) FrameAllData(0, 0);
-  aoRedrawNow();
-  return S_OK;
+  return addToMapFramingANewOne(set);
 }
 
 std::string aoLayerFilePath(const std::string& layerName, const std::string& folder) {

@@ -122,6 +122,47 @@ TEST_F(GisMapTest, ABrowserCancelledOrAFileGdalCannotReadAddsNothing) {
   EXPECT_EQ(warnings(), (std::vector<std::string>{"This interface is not supported."}));
 }
 
+TEST_F(GisMapTest, AShapefileNamedByFolderAndFileMakesTheMapAndFramesIt) {
+  EXPECT_EQ(aoAddShapefile(files.file(""), "none.shp"), E_FAIL);
+  EXPECT_EQ(aoGetGisMap(), nullptr);
+  ASSERT_EQ(aoAddShapefile(files.file(""), "spring.shp"), S_OK);
+  EXPECT_EQ(layerNames(), (std::vector<std::string>{"spring"}));
+  EXPECT_TRUE(map().View().IsActive());
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(GisMapTest, PointsComeInTheMapsSpatialReference) {
+  ASSERT_TRUE(runOgr(files, R"(
+from osgeo import osr
+geographic = osr.SpatialReference()
+geographic.ImportFromEPSG(4326)
+source = ogr.GetDriverByName('ESRI Shapefile').CreateDataSource(folder + 'geo.shp')
+out = source.CreateLayer('geo', srs=geographic, geom_type=ogr.wkbPoint)
+add(out, 'POINT (10 50)')
+source = None
+mercator = osr.SpatialReference()
+mercator.ImportFromEPSG(3857)
+open(folder + 'mercator.wkt', 'w').write(mercator.ExportToWkt())
+)"));
+  ASSERT_EQ(add({"geo.shp"}), S_OK);
+  const std::string mercator = readBytes(files.file("mercator.wkt"));
+  struct Case {
+    aoPoint point;
+    double x, y, z;
+    bool hasZ;
+  };
+  for (const Case& c : {Case{{1113194.9079327357, 6446275.841017158, 4.0, false, mercator}, 10.0, 50.0, 0.0, false},
+                        Case{{3.0, 4.0, 5.0, true, ""}, 3.0, 4.0, 5.0, true}}) {
+    double x = 0, y = 0, z = -1;
+    bool hasZ = !c.hasZ;
+    ASSERT_EQ(aoGeometryXYZ(c.point, x, y, z, hasZ), S_OK);
+    EXPECT_NEAR(x, c.x, 1e-6);
+    EXPECT_NEAR(y, c.y, 1e-6);
+    EXPECT_EQ(z, c.z);
+    EXPECT_EQ(hasZ, c.hasZ);
+  }
+}
+
 TEST_F(GisMapTest, RastersDrawingsAndTinsGetTheirOwnItemsAndNames) {
   aoMap& gis = aoCreateGisMap();
   aoChosenDataSet set;

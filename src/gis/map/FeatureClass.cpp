@@ -21,15 +21,14 @@ void addParts(OGRGeometryH geometry, aoFeatureShape& shape) {
   }
   const int count = OGR_G_GetPointCount(geometry);
   if (count == 0) return;
-  std::vector<Point3d> part(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) part[i] = {OGR_G_GetX(geometry, i), OGR_G_GetY(geometry, i), OGR_G_GetZ(geometry, i)};
-  if (type == wkbPoint) {
-    for (const Point3d& p : part) shape.parts.push_back({p});
-    return;
+  for (int i = 0; i < count; ++i) {
+    shape.points.push_back({OGR_G_GetX(geometry, i), OGR_G_GetY(geometry, i), OGR_G_GetZ(geometry, i)});
+    if (type == wkbPoint) shape.partEnds.push_back(shape.points.size());
   }
+  if (type == wkbPoint) return;
   if (shape.kind == aoFeatureShape::Points && type != wkbLinearRing) shape.kind = aoFeatureShape::Lines;
   if (type == wkbLinearRing) shape.kind = aoFeatureShape::Rings;
-  shape.parts.push_back(std::move(part));
+  shape.partEnds.push_back(shape.points.size());
 }
 
 }  // namespace
@@ -101,7 +100,7 @@ const std::vector<aoFeatureShape>& aoFeatureClass::GetShapes() const {
     shape.id = OGR_F_GetFID(feature);
     if (OGRGeometryH geometry = OGR_F_GetGeometryRef(feature)) addParts(geometry, shape);
     OGR_F_Destroy(feature);
-    if (!shape.parts.empty()) m_shapes.push_back(std::move(shape));
+    if (!shape.points.empty()) m_shapes.push_back(std::move(shape));
   }
   return m_shapes;
 }

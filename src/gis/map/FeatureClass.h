@@ -11,12 +11,16 @@
 
 class aoGdalSource;
 
-// One feature's geometry as parts: points, lines, or polygon rings.
+// One feature's geometry as parts (points, lines, or polygon rings), kept in one run of points.
 struct aoFeatureShape {
   enum Kind { Points, Lines, Rings };
   long long id = 0;
   Kind kind = Points;
-  std::vector<std::vector<Point3d>> parts;
+  std::vector<Point3d> points;
+  // One past the last point of each part; a part of a point shape is one point.
+  std::vector<std::size_t> partEnds;
+
+  std::size_t PartBegin(std::size_t part) const { return part == 0 ? 0 : partEnds[part - 1]; }
 };
 
 class aoFeatureClass {

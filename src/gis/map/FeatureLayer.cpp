@@ -21,13 +21,15 @@ void setPacked(std::uint32_t packed) {
 }
 
 void drawShape(const aoFeatureShape& shape) {
-  for (const std::vector<Point3d>& part : shape.parts) {
-    if (shape.kind == aoFeatureShape::Points) {
-      for (const Point3d& p : part) drPoint3DXYZ(p.x, p.y, p.z, 1);
-      continue;
-    }
-    drMoveTo3DPoint(part.front());
-    for (std::size_t i = 1; i < part.size(); ++i) drLine3D(part[i]);
+  const Point3d* points = shape.points.data();
+  if (shape.kind == aoFeatureShape::Points) {
+    for (std::size_t i = 0, n = shape.points.size(); i < n; ++i) drPoint3DXYZ(points[i].x, points[i].y, points[i].z, 1);
+    return;
+  }
+  for (std::size_t part = 0; part < shape.partEnds.size(); ++part) {
+    const std::size_t begin = shape.PartBegin(part), end = shape.partEnds[part];
+    drMoveTo3DPoint(points[begin]);
+    for (std::size_t i = begin + 1; i < end; ++i) drLine3D(points[i]);
   }
 }
 
@@ -40,20 +42,24 @@ double segmentDistance(const Point3d& a, const Point3d& b, double x, double y) {
 
 bool insideRings(const aoFeatureShape& shape, double x, double y) {
   bool inside = false;
-  for (const std::vector<Point3d>& ring : shape.parts)
-    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
-      if ((ring[i].y > y) != (ring[j].y > y) &&
-          x < (ring[j].x - ring[i].x) * (y - ring[i].y) / (ring[j].y - ring[i].y) + ring[i].x)
+  const std::vector<Point3d>& p = shape.points;
+  for (std::size_t part = 0; part < shape.partEnds.size(); ++part) {
+    const std::size_t begin = shape.PartBegin(part), end = shape.partEnds[part];
+    for (std::size_t i = begin, j = end - 1; i < end; j = i++)
+      if ((p[i].y > y) != (p[j].y > y) && x < (p[j].x - p[i].x) * (y - p[i].y) / (p[j].y - p[i].y) + p[i].x)
         inside = !inside;
+  }
   return inside;
 }
 
 bool hits(const aoFeatureShape& shape, double x, double y, double distance) {
   if (shape.kind == aoFeatureShape::Rings && insideRings(shape, x, y)) return true;
-  for (const std::vector<Point3d>& part : shape.parts) {
-    if (part.size() == 1 && std::hypot(part[0].x - x, part[0].y - y) <= distance) return true;
-    for (std::size_t i = 1; i < part.size(); ++i)
-      if (segmentDistance(part[i - 1], part[i], x, y) <= distance) return true;
+  const std::vector<Point3d>& p = shape.points;
+  for (std::size_t part = 0; part < shape.partEnds.size(); ++part) {
+    const std::size_t begin = shape.PartBegin(part), end = shape.partEnds[part];
+    if (end - begin == 1 && std::hypot(p[begin].x - x, p[begin].y - y) <= distance) return true;
+    for (std::size_t i = begin + 1; i < end; ++i)
+      if (segmentDistance(p[i - 1], p[i], x, y) <= distance) return true;
   }
   return false;
 }
@@ -75,13 +81,20 @@ void aoFeatureLayer::Draw() const {
   const double savedSize = drGetPointSize();
   drSetPointSize(settings.pointSize);
   const bool highlight = ShowsSelection() && !m_selection.empty();
+  // The colour is set only when it changes: most layers draw in one colour throughout.
+  std::uint32_t current = 0;
+  bool colourSet = false;
   for (const aoFeatureShape& shape : m_class->GetShapes()) {
-    if (highlight && m_selection.count(shape.id)) {
-      setPacked(aoSelectionColour());
-    } else {
-      setPacked(static_cast<std::uint32_t>(shape.kind == aoFeatureShape::Points  ? settings.pointColor
-                                           : shape.kind == aoFeatureShape::Lines ? settings.lineColor
-                                                                                 : settings.polygonColor));
+    const std::uint32_t colour =
+        highlight && m_selection.count(shape.id)
+            ? aoSelectionColour()
+            : static_cast<std::uint32_t>(shape.kind == aoFeatureShape::Points  ? settings.pointColor
+                                         : shape.kind == aoFeatureShape::Lines ? settings.lineColor
+                                                                               : settings.polygonColor);
+    if (!colourSet || colour != current) {
+      setPacked(colour);
+      current = colour;
+      colourSet = true;
     }
     drawShape(shape);
   }

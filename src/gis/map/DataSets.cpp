@@ -11,7 +11,8 @@
 namespace {
 
 bool isLayerFile(const std::string& path) {
-  return path.size() > 4 && (path.compare(path.size() - 4, 4, ".lyr") == 0 || path.compare(path.size() - 4, 4, ".LYR") == 0);
+  return path.size() > 4 &&
+         (path.compare(path.size() - 4, 4, ".lyr") == 0 || path.compare(path.size() - 4, 4, ".LYR") == 0);
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ bool aoAddFileToChosenData(const std::string& path, aoChosenDataSet& set) {
   }
   if (source->LayerCount() == 0) return false;
   for (int i = 0; i < source->LayerCount(); ++i)
-    set.push_back({aoChosenData::Kind::FeatureClass, std::make_shared<aoFeatureClass>(source, i), source, nullptr, path});
+    set.push_back(
+        {aoChosenData::Kind::FeatureClass, std::make_shared<aoFeatureClass>(source, i), source, nullptr, path});
   return true;
 }
 

@@ -7,7 +7,6 @@
 #include "data/tree/TreeServices.h"
 #include "gis/map/GisLayer.h"
 #include "gis/map/GisMap.h"
-#include "gis/map/LayerLists.h"
 #include "gis/map/MapLayerItems.h"
 #include "gis/map/MapWindows.h"
 #include "gis/map/SelectionEnvironment.h"

@@ -22,10 +22,14 @@ bool readFlag(const std::string& value, bool& flag) {
 
 const char* kindName(const aoLayer& layer) {
   switch (layer.Kind()) {
-    case aoLayerKind::Feature: return "feature";
-    case aoLayerKind::Raster: return "raster";
-    case aoLayerKind::Cad: return "cad";
-    case aoLayerKind::Tin: return "tin";
+    case aoLayerKind::Feature:
+      return "feature";
+    case aoLayerKind::Raster:
+      return "raster";
+    case aoLayerKind::Cad:
+      return "cad";
+    case aoLayerKind::Tin:
+      return "tin";
   }
   return "";
 }
@@ -81,8 +85,8 @@ std::string aoFormatLayerFile(const aoLayerFileRecord& record) {
 
 bool aoLayerFileRecordOf(const aoLayer& layer, aoLayerFileRecord& record) {
   if (layer.GetSource().empty()) return false;
-  record = {layer.GetSource(), layer.GetSourceClass(), kindName(layer), layer.GetName(), layer.IsVisible(),
-            layer.IsSelectable(), layer.GetTransparency()};
+  record = {layer.GetSource(), layer.GetSourceClass(), kindName(layer),        layer.GetName(),
+            layer.IsVisible(), layer.IsSelectable(),   layer.GetTransparency()};
   return true;
 }
 
@@ -110,7 +114,8 @@ std::shared_ptr<aoLayer> aoReadLayerFile(const std::string& path) {
   } else {
     std::shared_ptr<aoFeatureClass> featureClass = aoFindFeatureClass(source, record.layer);
     if (!featureClass) return nullptr;
-    layer = std::make_shared<aoFeatureLayer>(featureClass, record.kind == "cad" ? aoLayerKind::Cad : aoLayerKind::Feature);
+    layer =
+        std::make_shared<aoFeatureLayer>(featureClass, record.kind == "cad" ? aoLayerKind::Cad : aoLayerKind::Feature);
   }
   layer->SetName(record.name);
   layer->SetVisible(record.visible);

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "base/Messages.h"
-#include "base/text/PathParts.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "gis/map/GisMap.h"

@@ -190,7 +190,8 @@ TEST_F(GisMapTest, RastersDrawingsAndTinsGetTheirOwnItemsAndNames) {
 }
 
 TEST_F(GisMapTest, LayerListsFillByVariantAndDeleteWalksTheCheckedRows) {
-  for (aoLayerListVariant variant : {aoLayerListVariant::Delete, aoLayerListVariant::Select, aoLayerListVariant::Visible}) {
+  for (aoLayerListVariant variant :
+       {aoLayerListVariant::Delete, aoLayerListVariant::Select, aoLayerListVariant::Visible}) {
     const aoLayerListContent empty = aoFillLayerList(variant);
     EXPECT_TRUE(empty.rows.empty());
     EXPECT_FALSE(empty.checkBoxes);
@@ -386,7 +387,8 @@ source, out = layer('bad', ogr.wkbPoint, [])
 add(out, 'POINT (1 1)')
 source = None
 )"));
-  for (const char* name : {"spring.shp", "bad.shp", "pond.shp"}) ASSERT_TRUE(giAddShapefileLayer(files.file(name), true));
+  for (const char* name : {"spring.shp", "bad.shp", "pond.shp"})
+    ASSERT_TRUE(giAddShapefileLayer(files.file(name), true));
   std::vector<std::string> paths;
   giGetShapefileLayerPaths(paths, nullptr);
   writeBytes(files.file("bad.shp"), "broken");
@@ -427,8 +429,9 @@ TEST_F(GisMapTest, LayerFilesGoBesideTheProjectAndReadBack) {
 }
 
 TEST_F(GisMapTest, TheLayerFileReaderRefusesWhatItCannotRead) {
-  const std::string good = "ZELT Layer File 1\nsource /d/x.shp\nlayer x\nkind feature\nname x\nvisible 0\n"
-                           "selectable 1\ntransparency 40\n";
+  const std::string good =
+      "ZELT Layer File 1\nsource /d/x.shp\nlayer x\nkind feature\nname x\nvisible 0\n"
+      "selectable 1\ntransparency 40\n";
   aoLayerFileRecord record;
   ASSERT_TRUE(aoParseLayerFile(good, record));
   EXPECT_EQ(record.transparency, 40);
@@ -436,13 +439,13 @@ TEST_F(GisMapTest, TheLayerFileReaderRefusesWhatItCannotRead) {
   std::string crlf = good;
   for (std::size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2)) crlf.insert(at, "\r");
   EXPECT_TRUE(aoParseLayerFile(crlf, record));
-  for (const std::string& bad : {std::string(), std::string("ZELT Layer File 2\nsource a\nkind feature\n"),
-                                 std::string("ZELT Layer File 1\nkind feature\n"),
-                                 std::string("ZELT Layer File 1\nsource a\nkind tin\n"),
-                                 std::string("ZELT Layer File 1\nsource a\nkind feature\nvisible yes\n"),
-                                 std::string("ZELT Layer File 1\nsource a\nkind feature\ntransparency 101\n"),
-                                 std::string("ZELT Layer File 1\nsource a\nkind feature\ntransparency 4x\n"),
-                                 std::string("ZELT Layer File 1\nsource a\nkind feature\ncolour red\n")})
+  for (const std::string& bad :
+       {std::string(), std::string("ZELT Layer File 2\nsource a\nkind feature\n"),
+        std::string("ZELT Layer File 1\nkind feature\n"), std::string("ZELT Layer File 1\nsource a\nkind tin\n"),
+        std::string("ZELT Layer File 1\nsource a\nkind feature\nvisible yes\n"),
+        std::string("ZELT Layer File 1\nsource a\nkind feature\ntransparency 101\n"),
+        std::string("ZELT Layer File 1\nsource a\nkind feature\ntransparency 4x\n"),
+        std::string("ZELT Layer File 1\nsource a\nkind feature\ncolour red\n")})
     EXPECT_FALSE(aoParseLayerFile(bad, record)) << bad;
 }
 

@@ -26,10 +26,10 @@
 #include "gis/map/SelectionEnvironment.h"
 #include "gis/map/ui/CDlgArcGISSelectByAttributes.h"
 #include "gis/map/ui/CDlgArcGISSelectionEnv.h"
-#include "uikit/ui/ComboBoxZELT.h"
 #include "gis/shapefile/OgrFiles.h"
 #include "gis/shapefile/ShapefileLayers.h"
 #include "uikit/ui/CheckButtonsZELT.h"
+#include "uikit/ui/ComboBoxZELT.h"
 #include "uikit/ui/EditZELTInt.h"
 #include "wingui/dialogs/FileNames.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -37,9 +37,18 @@
 namespace {
 
 enum {
-  kEnableArcObjects = 40432, kAddData = 37864, kIdentify = 40331, kSelectByAttributes = 40309,
-  kClearSelected = 40308, kSelectionOptions = 40311, kVisibleLayers = 40348, kSelectableLayers = 40349,
-  kDeleteLayers = 40350, kMapProperties = 40377, kLayerProperties = 40375, kZoomToLayer = 38561,
+  kEnableArcObjects = 40432,
+  kAddData = 37864,
+  kIdentify = 40331,
+  kSelectByAttributes = 40309,
+  kClearSelected = 40308,
+  kSelectionOptions = 40311,
+  kVisibleLayers = 40348,
+  kSelectableLayers = 40349,
+  kDeleteLayers = 40350,
+  kMapProperties = 40377,
+  kLayerProperties = 40375,
+  kZoomToLayer = 38561,
   kTransparency = 38559,
 };
 
@@ -113,7 +122,9 @@ source = None
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x)
-        if (qBlue(image.pixel(x, y)) > qRed(image.pixel(x, y)) + 60 && qBlue(image.pixel(x, y)) > qGreen(image.pixel(x, y)) + 60) ++n;
+        if (qBlue(image.pixel(x, y)) > qRed(image.pixel(x, y)) + 60 &&
+            qBlue(image.pixel(x, y)) > qGreen(image.pixel(x, y)) + 60)
+          ++n;
     return n;
   }
   static int countPixels(const QImage& image, QRgb colour) {
@@ -166,15 +177,17 @@ TEST_F(GisMapProgramTest, AddedDataIsListedDrawnInPlanViewAndIdentified) {
   const int lakePixels = countBluish(picture);
   aoGetGisMap()->GetLayer(0)->SetVisible(false);
   drRequestRedraw(0);
-  EXPECT_TRUE(processUntil([&] { return countBluish(app->frame()->graphicsWindow()->graphics().grabPicture()) < lakePixels; }))
-      << "the lake's outline";
+  EXPECT_TRUE(processUntil([&] {
+    return countBluish(app->frame()->graphicsWindow()->graphics().grabPicture()) < lakePixels;
+  })) << "the lake's outline";
 
   triggerWhenAccepted(kIdentify);
   ASSERT_TRUE(processUntil([] { return tnGetCurrentTool() == kIdentify; }));
   QStringList seen;
   whenModal([&seen](QWidget* dialog) {
     seen << dialog->windowTitle();
-    for (QTreeWidgetItem* item : dialog->findChild<QTreeWidget*>()->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+    for (QTreeWidgetItem* item :
+         dialog->findChild<QTreeWidget*>()->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
       seen << item->text(0) + "=" + item->text(1);
     clickButton(dialog, "Close");
   });
@@ -233,12 +246,15 @@ TEST_F(GisMapProgramTest, TheLayerCommandsReachTheirDialogs) {
     EXPECT_EQ(dialog->windowTitle(), "Map Properties");
     clickButton(dialog, "OK");
   });
-  onDialogOf(kTransparency, [](QWidget* dialog) {
-    EXPECT_EQ(dialog->windowTitle(), "Layer Transparency");
-    dialog->findChild<QSlider*>()->setValue(40);
-    EXPECT_EQ(dialog->findChild<QLabel*>()->text(), "40 %");
-    clickButton(dialog, "OK");
-  }, false);
+  onDialogOf(
+      kTransparency,
+      [](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Layer Transparency");
+        dialog->findChild<QSlider*>()->setValue(40);
+        EXPECT_EQ(dialog->findChild<QLabel*>()->text(), "40 %");
+        clickButton(dialog, "OK");
+      },
+      false);
   EXPECT_EQ(aoGetGisMap()->GetLayer(0)->GetTransparency(), 40);
   runContextCommand(kZoomToLayer);
   EXPECT_TRUE(processUntil([] {
@@ -246,11 +262,14 @@ TEST_F(GisMapProgramTest, TheLayerCommandsReachTheirDialogs) {
     maGetViewExtents(&minX, &minY, nullptr, &maxX, &maxY, nullptr);
     return std::abs((minX + maxX) / 2 - 50) < 1e-6 && std::abs((minY + maxY) / 2 - 65) < 1e-6;
   })) << "the view is centred on the lake";
-  onDialogOf(kLayerProperties, [](QWidget* dialog) {
-    EXPECT_EQ(dialog->windowTitle(), "Layer Properties");
-    dialog->findChild<QLineEdit*>()->setText("ponds");
-    clickButton(dialog, "OK");
-  }, false);
+  onDialogOf(
+      kLayerProperties,
+      [](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Layer Properties");
+        dialog->findChild<QLineEdit*>()->setText("ponds");
+        clickButton(dialog, "OK");
+      },
+      false);
   EXPECT_EQ(aoGetGisMap()->GetLayer(0)->GetName(), "ponds");
   onDialogOf(kDeleteLayers, [](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), "Delete Checked Layers");

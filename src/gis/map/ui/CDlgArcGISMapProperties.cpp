@@ -16,7 +16,8 @@ CDlgArcGISMapProperties::CDlgArcGISMapProperties(aoMap& map, QWidget* parent) : 
   form->addRow("Extent:",
                new QLabel(QString("%1, %2 to %3, %4").arg(box.xmin).arg(box.ymin).arg(box.xmax).arg(box.ymax), this));
   auto* reference = new QPlainTextEdit(
-      map.GetSpatialReference().empty() ? QString("(unknown)") : QString::fromStdString(map.GetSpatialReference()), this);
+      map.GetSpatialReference().empty() ? QString("(unknown)") : QString::fromStdString(map.GetSpatialReference()),
+      this);
   reference->setReadOnly(true);
   form->addRow("Spatial Reference:", reference);
   auto* layout = new QVBoxLayout(this);

@@ -14,18 +14,24 @@
 
 namespace {
 enum {
-  IDD_SELECTION_OPTIONS = 157, IDC_PARTIALLY_WITHIN = 1443, IDC_COMPLETELY_WITHIN = 1444, IDC_BOX_WITHIN = 1445,
-  IDC_TOLERANCE = 1446, IDC_SELECTION_COLOUR = 1447,
+  IDD_SELECTION_OPTIONS = 157,
+  IDC_PARTIALLY_WITHIN = 1443,
+  IDC_COMPLETELY_WITHIN = 1444,
+  IDC_BOX_WITHIN = 1445,
+  IDC_TOLERANCE = 1446,
+  IDC_SELECTION_COLOUR = 1447,
 };
 constexpr int kMaxTolerance = 20;
 }  // namespace
 
 CDlgArcGISSelectionEnv::CDlgArcGISSelectionEnv(QWidget* parent)
     : CDialogZELT(IDD_SELECTION_OPTIONS, parent),
-      m_radios{new CRadioButtonZELT("Select features partially or completely within the box", IDC_PARTIALLY_WITHIN, this),
-               new CRadioButtonZELT("Select features completely within the box", IDC_COMPLETELY_WITHIN, this),
-               new CRadioButtonZELT("Select features that the box is completely within", IDC_BOX_WITHIN, this)},
-      m_tolerance(new CEditZELTInt(IDC_TOLERANCE, this)), m_colour(new CColorButton(IDC_SELECTION_COLOUR, this)) {
+      m_radios{
+          new CRadioButtonZELT("Select features partially or completely within the box", IDC_PARTIALLY_WITHIN, this),
+          new CRadioButtonZELT("Select features completely within the box", IDC_COMPLETELY_WITHIN, this),
+          new CRadioButtonZELT("Select features that the box is completely within", IDC_BOX_WITHIN, this)},
+      m_tolerance(new CEditZELTInt(IDC_TOLERANCE, this)),
+      m_colour(new CColorButton(IDC_SELECTION_COLOUR, this)) {
   setWindowTitle("Selection Options");
   auto* interactive = new QGroupBox("Interactive selection", this);
   auto* radios = new QVBoxLayout(interactive);

@@ -117,10 +117,12 @@ void aoOpenShapefiles(std::vector<std::string> paths) {
     }
     set.push_back({aoChosenData::Kind::FeatureClass, featureClass, source, nullptr, path});
   }
+  // When none could be reopened the module's own layers stay: removing them would leave the user nothing.
+  const bool reopened = !set.empty();
   aoMap& map = aoCreateGisMap();
   if (aoFailed(aoAddDatasets(map, set))) return;
   aoRedrawNow();
-  giDeleteAllShapefileLayers();
+  if (reopened) giDeleteAllShapefileLayers();
 }
 
 HRESULT aoAddShapefile(const std::string& folder, const std::string& fileName) {

@@ -392,6 +392,10 @@ source = None
   std::vector<std::string> paths;
   giGetShapefileLayerPaths(paths, nullptr);
   writeBytes(files.file("bad.shp"), "broken");
+  aoOpenShapefiles({files.file("bad.shp")});
+  EXPECT_TRUE(giHaveShapefileLayers()) << "none reopened: the own layers stay";
+  EXPECT_EQ(aoGetGisMap()->GetLayerCount(), 0);
+  ui.messages.clear();
   aoOpenShapefiles(paths);
   EXPECT_EQ(warnings(), (std::vector<std::string>{"The file bad.shp cannont be read in."}));
   EXPECT_EQ(layerNames(), (std::vector<std::string>{"pond", "spring"}));

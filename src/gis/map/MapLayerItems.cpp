@@ -5,6 +5,7 @@
 #include "gis/map/GisMap.h"
 #include "gis/map/LayerCommands.h"
 #include "gis/map/MapDisplay.h"
+#include "gis/map/MapLayerFeatures.h"
 
 aoTreeLayer::~aoTreeLayer() { aoReleaseLayerRef(m_ref); }
 
@@ -27,6 +28,12 @@ void aoTreeLayer::RemoveFromMap() {
 }
 
 void aoTreeLayer::MoveToIndex(int index) { aoMoveLayer(m_ref.layer.get(), index); }
+
+GisMapLayer* aoTreeLayer::GetMapLayer() {
+  if (!m_ref.layer || !m_ref.layer->IsFeatureLayer()) return nullptr;
+  if (!m_features) m_features = std::make_unique<aoMapLayerFeatures>(m_ref.layer);
+  return m_features.get();
+}
 
 bool aoIsMapLayerKind(int kind) { return kind >= TI_GISTIN && kind <= TI_SHAPEPOINT; }
 

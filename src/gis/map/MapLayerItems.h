@@ -8,6 +8,7 @@
 
 #include "data/tree/LayerItems.h"
 #include "gis/map/GisLayer.h"
+#include "gis/sources/GisMapLayer.h"
 
 class ETreeItem;
 
@@ -33,9 +34,12 @@ class aoTreeLayer : public ETreeGisLayer {
   void OpenLayer() override;
   void RemoveFromMap() override;
   void MoveToIndex(int index) override;
+  // The features of a feature layer, for the conversions that read them; null for other layers.
+  GisMapLayer* GetMapLayer() override;
 
  private:
   aoLayerRef m_ref;
+  std::unique_ptr<GisMapLayer> m_features;
 };
 
 // Tree kinds 25 to 30: the GIS map's layer items.

@@ -27,6 +27,7 @@
 #include "gis/map/Selection.h"
 #include "gis/map/SelectionEnvironment.h"
 #include "gis/shapefile/ShapefileLayers.h"
+#include "gis/sources/GisMapLayer.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -349,6 +350,34 @@ TEST_F(GisMapTest, IdentifyListsTheFieldsOfTheFeaturesAtThePoint) {
   EXPECT_TRUE(map().GetLayer(3)->Identify(15.0, 20.0, 1.0).empty());
   EXPECT_EQ(map().GetLayer(0)->Identify(60.0, 60.0, 0.1).size(), 1u) << "inside the lake";
   EXPECT_EQ(map().GetLayer(1)->Identify(50.0, 25.5, 1.0).size(), 1u) << "beside the river";
+}
+
+TEST_F(GisMapTest, APointLayersFeaturesAreReadWithTheirValuesAndPoints) {
+  ASSERT_EQ(add({"cities.gpkg", "dem.tif"}), S_OK);
+  std::vector<aoLayerRef*> refs = aoLayerRefsUnderRoot();
+  ASSERT_EQ(refs.size(), 2u);
+  auto* raster = dynamic_cast<ETreeItemGisLayerBase*>(refs[0]->item)->GetLayer();
+  EXPECT_EQ(raster->GetMapLayer(), nullptr);
+  GisMapLayer* cities = dynamic_cast<ETreeItemGisLayerBase*>(refs[1]->item)->GetLayer()->GetMapLayer();
+  ASSERT_NE(cities, nullptr);
+  EXPECT_EQ(cities->GetLayerName(), "cities");
+  std::vector<std::string> fields;
+  ASSERT_TRUE(cities->GetFieldNames(fields));
+  EXPECT_EQ(fields, (std::vector<std::string>{"POP"}));
+  std::unique_ptr<GisFeatureCursor> cursor = cities->Search();
+  std::vector<double> read;
+  std::unique_ptr<GisMapFeature> feature;
+  while (cursor->NextFeature(feature) && feature) {
+    double pop = 0, x = 0, y = 0, z = 0;
+    bool zAware = true;
+    ASSERT_TRUE(feature->GetFieldDouble(0, pop));
+    ASSERT_TRUE(feature->GetPoint(x, y));
+    ASSERT_TRUE(feature->GetPointZ(zAware, z));
+    EXPECT_FALSE(zAware);
+    EXPECT_FALSE(feature->GetFieldDouble(1, pop)) << "no second field";
+    read.insert(read.end(), {pop, x});
+  }
+  EXPECT_EQ(read, (std::vector<double>{50, 0, 150, 1, 200, 2, 90, 3, 300, 4}));
 }
 
 TEST_F(GisMapTest, PropertiesNeedAMapAndAChosenLayer) {

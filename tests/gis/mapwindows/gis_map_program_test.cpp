@@ -278,6 +278,10 @@ TEST_F(GisMapProgramTest, TheLayerCommandsReachTheirDialogs) {
   });
   EXPECT_TRUE(processUntil([this] { return itemNames() == std::vector<std::string>{"wells"}; }));
   EXPECT_EQ(aoGetGisMap()->GetLayerCount(), 1);
+  // The point layer left becomes a 2D scatter set through its menu.
+  runContextCommand(38560);
+  EXPECT_TRUE(
+      processUntil([] { return ptModuleRootExists(MK_SCAT2D) && ptGetFirstChildItem(ptGetModuleRoot(MK_SCAT2D)); }));
 }
 
 TEST_F(GisMapProgramTest, EnableArcObjectsReopensTheShapefileLayersAsMapLayers) {

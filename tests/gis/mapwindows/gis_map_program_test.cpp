@@ -300,6 +300,13 @@ source = None
   ASSERT_TRUE(processUntil([this] { return itemNames() == std::vector<std::string>{"springs", "roads"}; }));
   EXPECT_FALSE(giHaveShapefileLayers());
   EXPECT_TRUE(command(kEnableArcObjects)->isChecked());
+
+  // Clear All Data of the GIS root empties the map and ends the started state.
+  ETreeItem* root = ptGetModuleRoot(MK_GIS);
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  ptRunContextCommand(ptPrepareContextMenu(root, 0, 0), 38603);
+  ASSERT_TRUE(processUntil([this] { return itemNames().empty() && !aoStarted(false); }));
+  EXPECT_EQ(aoGetGisMap()->GetLayerCount(), 0);
 }
 
 }  // namespace

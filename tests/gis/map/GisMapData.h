@@ -4,8 +4,12 @@
 // shapefile, a GeoTIFF and a drawing. And a TIN layer double, since no GDAL driver reads TINs.
 #include <string>
 
+#include "data/tree/ProjectTree.h"
 #include "gis/map/GisLayer.h"
+#include "gis/map/LayerCommands.h"
+#include "gis/map/MapWindows.h"
 #include "gis/shapefile/OgrFiles.h"
+#include "platform/RecordingUserInterface.h"
 
 inline bool writeGisMapData(const ShapefileFolder& files) {
   return runOgr(files, R"(
@@ -42,6 +46,26 @@ add(out, 'LINESTRING (0 0,20 10)')
 source = None
 )");
 }
+
+// The data written, an empty tree and the GIS module as at program start, messages recorded.
+class GisMapFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SKIP_WITHOUT_OGR();
+    ASSERT_TRUE(writeGisMapData(files));
+    ptResetTree();
+    aoResetGisModule();
+    aoSetMapWindows({});
+  }
+  void TearDown() override {
+    ptResetTree();
+    aoResetGisModule();
+    aoSetMapWindows({});
+  }
+
+  ShapefileFolder files;
+  RecordingUserInterface ui;
+};
 
 // A TIN layer of the map: a fixed extent, nothing to draw, no transparency.
 class TinLayerDouble : public aoLayer {

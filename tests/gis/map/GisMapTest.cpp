@@ -32,22 +32,17 @@
 
 namespace {
 
-class GisMapTest : public ::testing::Test {
+class GisMapTest : public GisMapFixture {
  protected:
   void SetUp() override {
-    SKIP_WITHOUT_OGR();
-    ASSERT_TRUE(writeGisMapData(files));
-    ptResetTree();
-    aoResetGisModule();
-    aoSetMapWindows({});
+    GisMapFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     maResetViewRecord();
     maSetStandardView(kViewPlan);
   }
   void TearDown() override {
     giDeleteAllShapefileLayers();
-    ptResetTree();
-    aoResetGisModule();
-    aoSetMapWindows({});
+    GisMapFixture::TearDown();
   }
   // The data browser answers with the files (none: cancelled).
   void browse(std::vector<std::string> names, bool accept = true) {
@@ -79,9 +74,6 @@ class GisMapTest : public ::testing::Test {
     for (const MessageBoxRequest& message : ui.messages) texts.push_back(message.text);
     return texts;
   }
-
-  ShapefileFolder files;
-  RecordingUserInterface ui;
 };
 
 TEST_F(GisMapTest, EachClassOfADatasetBecomesTheFirstLayerWithTheItemOfItsGeometry) {

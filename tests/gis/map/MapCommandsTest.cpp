@@ -23,28 +23,22 @@ const std::vector<int> kMapCommands = {40350, 40375, 40377, 38561, 38559, 40309,
 // Options and the selection methods need only the started state.
 const std::vector<int> kStartedCommands = {40311, 40312, 40313, 40314, 40315, 37864};
 
-class MapCommandsTest : public ::testing::Test {
+class MapCommandsTest : public GisMapFixture {
  protected:
   void SetUp() override {
-    SKIP_WITHOUT_OGR();
-    ASSERT_TRUE(writeGisMapData(files));
-    ptResetTree();
-    aoResetGisModule();
+    GisMapFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     cmResetCommandHandlers();
     cmResetCommandRules();
     giInstallMapCommands();
   }
   void TearDown() override {
-    ptResetTree();
-    aoResetGisModule();
-    aoSetMapWindows({});
+    GisMapFixture::TearDown();
     cmResetCommandHandlers();
     cmResetCommandRules();
   }
   static bool enabled(int id) { return cmUpdateCommand(id).enabled.value_or(false); }
 
-  ShapefileFolder files;
-  RecordingUserInterface ui;
 };
 
 TEST_F(MapCommandsTest, MapCommandsWaitForTheStartedStateAndData) {

@@ -27,7 +27,16 @@ void aoTreeLayer::RemoveFromMap() {
   aoReleaseLayerRef(m_ref);
 }
 
-void aoTreeLayer::MoveToIndex(int index) { aoMoveLayer(m_ref.layer.get(), index); }
+void aoTreeLayer::MoveToIndex(int index) {
+  // The shapefile items under the same root are no layers of the map: only map items count.
+  if (m_ref.item) {
+    index = 0;
+    for (ETreeItem* sibling = ptGetFirstChildItem(ptGetParentItem(m_ref.item)); sibling && sibling != m_ref.item;
+         sibling = ptGetNextSiblingItem(sibling))
+      if (aoIsMapLayerKind(sibling->GetKind())) ++index;
+  }
+  aoMoveLayer(m_ref.layer.get(), index);
+}
 
 GisMapLayer* aoTreeLayer::GetMapLayer() {
   if (!m_ref.layer || !m_ref.layer->IsFeatureLayer()) return nullptr;

@@ -498,13 +498,20 @@ TEST_F(GisMapTest, TreeItemsFollowTheLayersTheyHold) {
   aoSetLayerVisible(refs[1], false, true);
   EXPECT_FALSE(map().GetLayer(1)->IsVisible());
   EXPECT_EQ(ptGetItemCheck(refs[1]->item), 0);
-  aoMoveLayer(map().GetLayer(1).get(), 0);
+  // Dragged first, after a shapefile item: first among the map's items, so first in the map.
+  ASSERT_TRUE(giAddShapefileLayer(files.file("spring.shp"), true));
+  ETreeItem* root = ptGetModuleRoot(MK_GIS);
+  ETreeItem* shapefile = ptFindDescendantOfKind(root, TI_GENERICPOINT, true);
+  ASSERT_TRUE(ptMoveItem(shapefile, root, nullptr));
+  ASSERT_TRUE(ptMoveItem(refs[1]->item, root, shapefile));
+  refs[1]->item->OnOrderChanged();
   EXPECT_EQ(layerNames(), (std::vector<std::string>{"spring", "cities"}));
   ETreeItem* item = refs[0]->item;
   item->SetName("towns");
   EXPECT_EQ(map().GetLayer(1)->GetName(), "towns");
   ptDeleteItemAndObject(item, true);
   EXPECT_EQ(layerNames(), (std::vector<std::string>{"spring"})) << "deleting the item removes its layer";
+  EXPECT_EQ(itemNames(), (std::vector<std::string>{"spring.shp", "spring"}));
   EXPECT_THROW(aoSetLayerName(nullptr, "x"), aoComError);
 }
 

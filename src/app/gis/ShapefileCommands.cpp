@@ -14,6 +14,8 @@
 #include "data/tree/TreeServices.h"
 #include "display/SceneSteps.h"
 #include "edit/selection/MouseGestures.h"
+#include "gis/map/LayerCommands.h"
+#include "gis/map/MapQueries.h"
 #include "gis/shapefile/Shapefile.h"
 #include "gis/shapefile/ShapefileLayers.h"
 #include "gis/sources/GisMapServices.h"
@@ -45,7 +47,10 @@ void addShapefileExtents(maExtentsScan& scan) {
 }
 
 void clearAllData() {
-  if (!giShapeListRegistry().empty()) giDeleteAllShapefileLayers();
+  if (aoMapReady())
+    aoClearAllData(0);
+  else if (!giShapeListRegistry().empty())
+    giDeleteAllShapefileLayers();
   drRequestRedraw(0);
 }
 

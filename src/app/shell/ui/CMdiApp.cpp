@@ -10,6 +10,7 @@
 #include "app/frame/ui/CMainKVXFrame.h"
 #include "app/frame/ui/FrameMenuProvider.h"
 #include "app/frame/ui/MainFrameKit.h"
+#include "app/gis/ui/GisMapModuleInstall.h"
 #include "app/gis/ui/ShapefileModuleInstall.h"
 #include "app/grid/GridModuleInstall.h"
 #include "app/grid/ui/GridInterfaceInstall.h"
@@ -252,6 +253,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   scInstallScatterModule();
   scInstallScatterInterface();
   giInstallShapefileModule();
+  giInstallGisMapModule();
   fdiInstallGridModule();
   fdiInstallGridInterface();
   fcInstallConceptualModels();

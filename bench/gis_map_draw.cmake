@@ -1,0 +1,1 @@
+zelt_bench(zelt_gis_map_draw_bench gis_map_draw_bench.cpp LIBS zelt_gismap)

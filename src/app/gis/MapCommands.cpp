@@ -1,0 +1,136 @@
+#include "app/gis/MapCommands.h"
+
+#include <functional>
+#include <vector>
+
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/project/DeleteAllData.h"
+#include "core/view/DataExtents.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "display/DrawScene.h"
+#include "display/SceneSteps.h"
+#include "gis/map/AddData.h"
+#include "gis/map/GisMap.h"
+#include "gis/map/LayerCommands.h"
+#include "gis/map/MapDisplay.h"
+#include "gis/map/MapLayerItems.h"
+#include "gis/map/MapQueries.h"
+#include "gis/map/MapWindows.h"
+#include "gis/map/Selection.h"
+#include "gis/shapefile/Shapefile.h"
+#include "gis/sources/GisMapServices.h"
+#include "platform/MessageBoxes.h"
+
+namespace {
+
+constexpr int kGisMapExtentsRank = 14;
+
+// A COM error ends the command with a beep; the map's state stays as the failing step left it.
+std::function<void()> guarded(std::function<void()> command) {
+  return [command = std::move(command)] {
+    try {
+      command();
+    } catch (const aoComError&) {
+      ouBeep();
+    }
+  };
+}
+
+// The record of the one selected tree item when it is a GIS map layer item; null otherwise.
+aoLayerRef* singleSelectedLayer() {
+  std::vector<ETreeItem*> items;
+  ptGetSelectedItems(items);
+  return items.size() == 1 ? aoFindLayerRef(items.front()) : nullptr;
+}
+
+aoLayerRef* firstSelectedLayer() {
+  std::vector<ETreeItem*> items;
+  ptGetSelectedItems(items);
+  return items.empty() ? nullptr : aoFindLayerRef(items.front());
+}
+
+// "Enable ArcObjects": the module's own shapefiles, point, arc and polygon layers in that order, are
+// opened again as layers of the GIS map.
+void enableArcObjects() {
+  aoStarted(true);
+  ETreeItem* root = ptGetModuleRoot(MK_GIS);
+  if (!root) return;
+  std::vector<std::string> paths;
+  for (int kind : {TI_GENERICPOLYGON, TI_GENERICARC, TI_GENERICPOINT}) {
+    std::vector<ETreeItem*> items;
+    ptFindItemsOfKind(root, kind, items);
+    for (ETreeItem* item : items)
+      if (auto* node = dynamic_cast<ETreeItemGisLayerBase*>(item))
+        if (auto* shapefile = dynamic_cast<EShapefile*>(node->GetLayer())) paths.push_back(shapefile->GetPath());
+  }
+  aoOpenShapefiles(paths);
+}
+
+void addMapExtents(maExtentsScan& scan) {
+  if (!aoMapReady()) return;
+  Point3d min, max;
+  if (aoFailed(aoVisibleLayersExtent(min, max))) return;
+  scan.add(min);
+  scan.add(max);
+}
+
+void setHandlerAndRule(int id, std::function<void()> handler, std::function<bool()> rule) {
+  cmSetCommandHandler(id, guarded(std::move(handler)));
+  cmSetEnableRule(id, std::move(rule));
+}
+
+}  // namespace
+
+void giInstallMapCommands() {
+  cmSetCommandHandler(CMD_GIS_ENABLE_ARCOBJECTS, guarded(enableArcObjects));
+  cmSetCheckRule(CMD_GIS_ENABLE_ARCOBJECTS, [] { return aoStarted(false); });
+  const auto started = [] { return aoStarted(false); };
+  setHandlerAndRule(CMD_GIS_ADD_DATA, [] { aoAddData(); }, started);
+  setHandlerAndRule(CMD_GIS_DELETE_LAYERS, [] { aoDeleteLayers(); }, aoMapReady);
+  setHandlerAndRule(CMD_GIS_MAP_PROPERTIES, [] { aoMapProperties(); }, aoMapReady);
+  setHandlerAndRule(CMD_GIS_SELECT_BY_ATTRIBUTES, [] { aoSelectByAttributes(); }, aoMapReady);
+  setHandlerAndRule(CMD_GIS_VISIBLE_LAYERS, aoVisibleLayers, aoMapReady);
+  setHandlerAndRule(CMD_GIS_SELECTABLE_LAYERS, aoSelectableLayers, aoMapReady);
+  setHandlerAndRule(CMD_GIS_CLEAR_SELECTED_FEATURES, [] { aoClearSelectedFeatures(); }, aoHasSelectedFeatures);
+  setHandlerAndRule(CMD_GIS_SELECTION_OPTIONS, aoSelectionOptions, started);
+  setHandlerAndRule(
+      CMD_GIS_LAYER_PROPERTIES,
+      [] {
+        if (aoLayerRef* ref = firstSelectedLayer(); ref && ref->layer) aoShowLayerProperties(*ref->layer);
+      },
+      aoMapReady);
+  const auto oneLayerSelected = [] { return aoMapReady() && singleSelectedLayer() != nullptr; };
+  setHandlerAndRule(
+      CMD_GIS_ZOOM_TO_LAYER,
+      [] {
+        if (aoLayerRef* ref = singleSelectedLayer()) aoZoomToLayer(ref->layer.get());
+      },
+      oneLayerSelected);
+  setHandlerAndRule(
+      CMD_GIS_LAYER_TRANSPARENCY,
+      [] {
+        if (aoLayerRef* ref = singleSelectedLayer()) aoLayerTransparency(ref->layer.get());
+      },
+      oneLayerSelected);
+  for (int id = CMD_GIS_CREATE_NEW_SELECTION; id <= CMD_GIS_SELECT_FROM_SELECTION; ++id) {
+    setHandlerAndRule(id, [id] { aoSetSelectionMethod(id - CMD_GIS_CREATE_NEW_SELECTION); }, started);
+    cmSetCheckRule(id, [id] { return aoIsSelectionMethod(id); });
+  }
+
+  CommandFacts facts = cmGetCommandFacts();
+  facts.gisMapAvailable = aoMapReady;
+  cmSetCommandFacts(std::move(facts));
+  gismapservices services = gisMapServices();
+  services.identify = [](IntPoint2d point) { aoIdentifyAtPoint(point.x, point.y); };
+  gisSetMapServices(std::move(services));
+  aoMapWindows windows = aoGetMapWindows();
+  windows.redrawNow = [] { dpUpdateDisplay(); };
+  aoSetMapWindows(std::move(windows));
+  dpAddSceneStep(dpSceneStep::GisLayers, [](unsigned char) { aoDrawMap(); });
+  maRegisterExtentsProvider("gis map", kGisMapExtentsRank, addMapExtents);
+  daRegisterDeletion(DeletionStep::GisLayers, [](int) {
+    if (aoMapReady()) aoClearAllData(1);
+  });
+}

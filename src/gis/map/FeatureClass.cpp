@@ -1,0 +1,139 @@
+#include "gis/map/FeatureClass.h"
+
+#include <cpl_conv.h>
+#include <cpl_error.h>
+#include <gdal.h>
+#include <ogr_api.h>
+#include <ogr_srs_api.h>
+
+#include "gis/map/GdalSource.h"
+
+namespace {
+
+// Adds the geometry's leaves to the shape: points, line strings, polygon rings; collections recurse.
+void addParts(OGRGeometryH geometry, aoFeatureShape& shape) {
+  const OGRwkbGeometryType type = wkbFlatten(OGR_G_GetGeometryType(geometry));
+  const int children = OGR_G_GetGeometryCount(geometry);
+  if (children > 0) {
+    if (type == wkbPolygon || type == wkbMultiPolygon) shape.kind = aoFeatureShape::Rings;
+    for (int i = 0; i < children; ++i) addParts(OGR_G_GetGeometryRef(geometry, i), shape);
+    return;
+  }
+  const int count = OGR_G_GetPointCount(geometry);
+  if (count == 0) return;
+  for (int i = 0; i < count; ++i) {
+    shape.points.push_back({OGR_G_GetX(geometry, i), OGR_G_GetY(geometry, i), OGR_G_GetZ(geometry, i)});
+    if (type == wkbPoint) shape.partEnds.push_back(shape.points.size());
+  }
+  if (type == wkbPoint) return;
+  if (shape.kind == aoFeatureShape::Points && type != wkbLinearRing) shape.kind = aoFeatureShape::Lines;
+  if (type == wkbLinearRing) shape.kind = aoFeatureShape::Rings;
+  shape.partEnds.push_back(shape.points.size());
+}
+
+}  // namespace
+
+int aoGeometryKindOfOgrType(int ogrType) {
+  switch (wkbFlatten(static_cast<OGRwkbGeometryType>(ogrType))) {
+    case wkbPoint: return kGeometryPoint;
+    case wkbMultiPoint: return kGeometryMultipoint;
+    case wkbLineString:
+    case wkbMultiLineString:
+    case wkbCircularString:
+    case wkbCompoundCurve:
+    case wkbMultiCurve: return kGeometryPolyline;
+    case wkbPolygon:
+    case wkbMultiPolygon:
+    case wkbCurvePolygon:
+    case wkbMultiSurface: return kGeometryPolygon;
+    default: return kGeometryNull;
+  }
+}
+
+aoFeatureClass::aoFeatureClass(std::shared_ptr<aoGdalSource> source, int layerIndex)
+    : m_source(std::move(source)), m_layerIndex(layerIndex) {
+  OGRLayerH layer = static_cast<OGRLayerH>(Layer());
+  if (!layer) return;
+  m_name = OGR_L_GetName(layer);
+  const OGRwkbGeometryType type = OGR_L_GetGeomType(layer);
+  m_geometryKind = aoGeometryKindOfOgrType(type);
+  m_zAware = OGR_GT_HasZ(type) != 0;
+}
+
+void* aoFeatureClass::Layer() const { return GDALDatasetGetLayer(m_source->Handle(), m_layerIndex); }
+
+const std::string& aoFeatureClass::GetSourcePath() const { return m_source->Path(); }
+
+std::string aoFeatureClass::GetSpatialReference() const {
+  OGRSpatialReferenceH reference = OGR_L_GetSpatialRef(static_cast<OGRLayerH>(Layer()));
+  if (!reference) return {};
+  char* wkt = nullptr;
+  std::string text;
+  if (OSRExportToWkt(reference, &wkt) == OGRERR_NONE && wkt) text = wkt;
+  CPLFree(wkt);
+  return text;
+}
+
+std::vector<std::string> aoFeatureClass::GetFieldNames() const {
+  std::vector<std::string> names;
+  OGRFeatureDefnH definition = OGR_L_GetLayerDefn(static_cast<OGRLayerH>(Layer()));
+  for (int i = 0; i < OGR_FD_GetFieldCount(definition); ++i)
+    names.push_back(OGR_Fld_GetNameRef(OGR_FD_GetFieldDefn(definition, i)));
+  return names;
+}
+
+bool aoFeatureClass::GetExtent(aoEnvelope& extent) const {
+  OGREnvelope box;
+  if (OGR_L_GetExtent(static_cast<OGRLayerH>(Layer()), &box, 1) != OGRERR_NONE) return false;
+  extent = {box.MinX, box.MinY, box.MaxX, box.MaxY};
+  return true;
+}
+
+const std::vector<aoFeatureShape>& aoFeatureClass::GetShapes() const {
+  if (m_read) return m_shapes;
+  m_read = true;
+  OGRLayerH layer = static_cast<OGRLayerH>(Layer());
+  OGR_L_SetAttributeFilter(layer, nullptr);
+  OGR_L_ResetReading(layer);
+  while (OGRFeatureH feature = OGR_L_GetNextFeature(layer)) {
+    aoFeatureShape shape;
+    shape.id = OGR_F_GetFID(feature);
+    if (OGRGeometryH geometry = OGR_F_GetGeometryRef(feature)) addParts(geometry, shape);
+    OGR_F_Destroy(feature);
+    if (!shape.points.empty()) m_shapes.push_back(std::move(shape));
+  }
+  return m_shapes;
+}
+
+bool aoFeatureClass::Search(const std::string& where, std::set<long long>& ids) const {
+  OGRLayerH layer = static_cast<OGRLayerH>(Layer());
+  CPLErrorReset();
+  if (OGR_L_SetAttributeFilter(layer, where.empty() ? nullptr : where.c_str()) != OGRERR_NONE) {
+    OGR_L_SetAttributeFilter(layer, nullptr);
+    return false;
+  }
+  std::set<long long> found;
+  OGR_L_ResetReading(layer);
+  while (OGRFeatureH feature = OGR_L_GetNextFeature(layer)) {
+    found.insert(OGR_F_GetFID(feature));
+    OGR_F_Destroy(feature);
+  }
+  // Some drivers take any filter and only fail when it is run.
+  const bool failed = CPLGetLastErrorType() == CE_Failure;
+  OGR_L_SetAttributeFilter(layer, nullptr);
+  if (failed) return false;
+  ids.insert(found.begin(), found.end());
+  return true;
+}
+
+std::vector<aoFieldValue> aoFeatureClass::GetValues(long long id) const {
+  std::vector<aoFieldValue> values;
+  OGRFeatureH feature = OGR_L_GetFeature(static_cast<OGRLayerH>(Layer()), id);
+  if (!feature) return values;
+  for (int i = 0; i < OGR_F_GetFieldCount(feature); ++i) {
+    const char* name = OGR_Fld_GetNameRef(OGR_F_GetFieldDefnRef(feature, i));
+    values.push_back({name, OGR_F_IsFieldSetAndNotNull(feature, i) ? OGR_F_GetFieldAsString(feature, i) : ""});
+  }
+  OGR_F_Destroy(feature);
+  return values;
+}

@@ -1,0 +1,69 @@
+// The enabling and check marks of the GIS map's commands: greyed before ArcObjects is started and
+// before any data, enabled once the map holds data.
+#include <gtest/gtest.h>
+
+#include "GisMapData.h"
+#include "app/gis/MapCommands.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "data/tree/ProjectTree.h"
+#include "gis/map/AddData.h"
+#include "gis/map/LayerCommands.h"
+#include "gis/map/MapQueries.h"
+#include "gis/map/MapWindows.h"
+#include "gis/map/Selection.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+// The commands that need the map: Delete Layer(s), Properties, Map Properties, Zoom To Layer, Set
+// Layer Transparency, Select By Attributes, Selectable and Visible Layers, and the Identify and
+// Select Features tools.
+const std::vector<int> kMapCommands = {40350, 40375, 40377, 38561, 38559, 40309, 40349, 40348, 40331, 40332};
+// Options and the selection methods need only the started state.
+const std::vector<int> kStartedCommands = {40311, 40312, 40313, 40314, 40315, 37864};
+
+class MapCommandsTest : public GisMapFixture {
+ protected:
+  void SetUp() override {
+    GisMapFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    cmResetCommandHandlers();
+    cmResetCommandRules();
+    giInstallMapCommands();
+  }
+  void TearDown() override {
+    GisMapFixture::TearDown();
+    cmResetCommandHandlers();
+    cmResetCommandRules();
+  }
+  static bool enabled(int id) { return cmUpdateCommand(id).enabled.value_or(false); }
+
+};
+
+TEST_F(MapCommandsTest, MapCommandsWaitForTheStartedStateAndData) {
+  for (int id : kMapCommands) EXPECT_FALSE(enabled(id)) << id;
+  for (int id : kStartedCommands) EXPECT_FALSE(enabled(id)) << id;
+  EXPECT_FALSE(cmUpdateCommand(CMD_GIS_ENABLE_ARCOBJECTS).checked.value_or(true));
+
+  aoStarted(true);
+  for (int id : kStartedCommands) EXPECT_TRUE(enabled(id)) << id;
+  for (int id : kMapCommands) EXPECT_FALSE(enabled(id)) << "no data yet: " << id;
+  EXPECT_TRUE(cmUpdateCommand(CMD_GIS_ENABLE_ARCOBJECTS).checked.value_or(false));
+
+  aoGetMapWindows().browseData = [this](std::vector<std::string>& paths) {
+    paths.push_back(files.file("cities.gpkg"));
+    return true;
+  };
+  ASSERT_EQ(aoAddData(), S_OK);
+  for (int id : kMapCommands)
+    EXPECT_EQ(enabled(id), id != CMD_GIS_ZOOM_TO_LAYER && id != CMD_GIS_LAYER_TRANSPARENCY)
+        << "zoom and transparency want one selected item: " << id;
+  EXPECT_FALSE(enabled(CMD_GIS_CLEAR_SELECTED_FEATURES)) << "nothing selected";
+
+  aoSetSelectionMethod(2);
+  for (int id = CMD_GIS_CREATE_NEW_SELECTION; id <= CMD_GIS_SELECT_FROM_SELECTION; ++id)
+    EXPECT_EQ(cmUpdateCommand(id).checked.value_or(false), id == CMD_GIS_REMOVE_FROM_SELECTION) << id;
+}
+
+}  // namespace

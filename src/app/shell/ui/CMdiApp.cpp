@@ -98,6 +98,7 @@
 #include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "models/modpath/data/ui/ModpathCommands.h"
 #include "models/utchem/ui/UtchemCommands.h"
+#include "models/femwater/ui/FemwaterCommands.h"
 #include "models/observations/FlowObservationFiles.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
@@ -271,6 +272,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mpInstallModpathCommands();
   mtInstallTransportCommands();
   chInstallUtchemCommands();
+  fwInstallFemwaterCommands();
   mfInstallPackageCommands();
   mfInstallBarrierCommands();
   mfInstallLakeCommands();

@@ -1,5 +1,7 @@
 #include "geom/mesh/edit/MeshDeletion.h"
 
+#include <map>
+
 #include "base/Messages.h"
 #include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
@@ -8,6 +10,11 @@
 #include "geom/mesh/record/MeshRecord.h"
 
 namespace {
+
+std::map<std::string, std::function<void()>>& meshDeletionHooks() {
+  static std::map<std::string, std::function<void()>> hooks;
+  return hooks;
+}
 
 void deleteMesh(meshrec& mesh) {
   mesh.Reset();
@@ -23,7 +30,15 @@ void daDelete2DMeshData() {
   mdSet2DMeshDispAttsChanged(true);
 }
 
+void daSet3DMeshDeletionHook(const std::string& owner, std::function<void()> hook) {
+  if (hook)
+    meshDeletionHooks()[owner] = std::move(hook);
+  else
+    meshDeletionHooks().erase(owner);
+}
+
 void daDelete3DMeshData() {
+  for (const auto& [owner, hook] : meshDeletionHooks()) hook();
   deleteMesh(me3DMesh());
   mdSet3DMeshDispAttsChanged(true);
 }

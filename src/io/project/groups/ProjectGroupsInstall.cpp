@@ -15,6 +15,7 @@
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/groups/DrawingObjectGroups.h"
+#include "io/project/groups/FemwaterModelFiles.h"
 #include "io/project/groups/GridFrameGroup.h"
 #include "io/project/groups/ImageGroups.h"
 #include "io/project/groups/MapDataGroups.h"
@@ -181,6 +182,7 @@ void daInstallProjectGroups() {
   daInstallMapDataGroups();
   daInstallModflowModelFiles();
   daInstallUtchemModelFiles();
+  daInstallFemwaterModelFiles();
   daInstallParticleGroups();
   daInstallSolutionsGroup();
   daInstallModflowSolutions();

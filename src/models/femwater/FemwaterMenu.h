@@ -13,7 +13,8 @@ enum fwcommand : int {
 };
 
 // The commands whose enabling follows fwIsMenuItemEnabled: every item of the menu but Run (always
-// enabled) and Point Source/Sink BC (which needs a selection).
+// enabled), Point Source/Sink BC (which needs a selection) and Check Simulation (the model checker's,
+// by the same rule).
 const std::vector<int>& fwMenuCommands();
 // "New Simulation..." needs a 3D mesh; the others a 3D mesh and a simulation, "Particle Tracking..."
 // also a run with transport and "Time Control..." a transient run.

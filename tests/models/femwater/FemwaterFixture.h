@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
 #include "core/settings/SettingsStore.h"
 #include "geom/mesh/GlobalMeshFixture.h"
@@ -19,6 +20,7 @@
 #include "models/femwater/FemwaterSimulation.h"
 #include "models/femwater/FemwaterSuperFile.h"
 #include "models/modpath/particles/Particles.h"
+#include "models/times/SimulatorTimes.h"
 #include "platform/RecordingUserInterface.h"
 
 class FemwaterFixture : public ::testing::Test {
@@ -41,6 +43,8 @@ class FemwaterFixture : public ::testing::Test {
     daDelete3DMeshData();
     me3DMesh().DeleteTreeItem();
     daSet3DMeshDeletionHook("FEMWATER", {});
+    daResetDeletions();
+    smResetSimulatorTimeQueries();
     fwSetFileHandlers({});
     fwRecord() = femwaterrec{};
     stClearSettings();

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "FemwaterFixture.h"
-#include "core/settings/SettingsExchange.h"
+#include "core/project/DeleteAllData.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/SubdomainManager.h"
 #include "models/femwater/FemwaterDefaults.h"
 #include "models/femwater/FemwaterMenu.h"
 #include "models/modpath/particles/Particle.h"
+#include "models/times/SimulatorTimes.h"
 #include "plots/series/XYSeries.h"
 #include "platform/UserInterface.h"
 
@@ -130,7 +131,7 @@ TEST_F(FemwaterSimulationTest, DeleteWithoutUnsavedChangesAsksNothing) {
   EXPECT_EQ(fwGetSuperFileName(), "");
 }
 
-TEST_F(FemwaterSimulationTest, DeletingTheMeshDeletesTheSimulation) {
+TEST_F(FemwaterSimulationTest, DeletingTheMeshOrTheProjectDeletesTheSimulation) {
   GlobalMesh mesh(me3DMesh());
   buildTetrahedron(mesh);
   ASSERT_TRUE(fwNewSimulation());
@@ -138,6 +139,26 @@ TEST_F(FemwaterSimulationTest, DeletingTheMeshDeletesTheSimulation) {
   daDelete3DMeshData();
   EXPECT_FALSE(fwSimulationExists());
   EXPECT_FALSE(fwIsMenuItemEnabled(FW_CMD_NEW_SIMULATION));
+
+  buildTetrahedron(mesh);
+  ASSERT_TRUE(fwNewSimulation());
+  fwSetSuperFileName("/runs/site.fws");
+  daDeleteAllData(0);
+  EXPECT_FALSE(fwSimulationExists());
+  EXPECT_EQ(fwGetSuperFileName(), "");
+}
+
+TEST_F(FemwaterSimulationTest, TheTimeQueriesAnswerForTheSimulation) {
+  GlobalMesh mesh(me3DMesh());
+  buildTetrahedron(mesh);
+  EDate date;
+  EXPECT_FALSE(femwaterExists());
+  ASSERT_TRUE(fwNewSimulation());
+  EXPECT_TRUE(femwaterExists());
+  EXPECT_FALSE(femwaterGetReferenceTime(date)) << "the reference time of a new simulation is not used";
+  fwRecord().referenceTime = {2000, 1, 2, 12, 0, 0.0, true};
+  ASSERT_TRUE(femwaterGetReferenceTime(date));
+  EXPECT_EQ(date.days, fnDateFromRefTime(fwRecord().referenceTime).days);
 }
 
 TEST_F(FemwaterSimulationTest, TheMenuFollowsTheMeshTheSimulationAndItsOptions) {

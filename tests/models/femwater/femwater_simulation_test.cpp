@@ -70,6 +70,9 @@ TEST_F(FemwaterSimulationTest, ANewSimulationOverAnOldOneAnsweredNoStartsAfresh)
   r.runOptions.solverOption = 2;
   r.runOptions.massLumping = false;
   r.referenceTime = {2001, 5, 6, 7, 8, 9.0, true};
+  r.output.variableTimeSteps = 1;
+  r.variableTimeStepSeries = xyNewSeries("no list", {5.0, 10.0}, {1.0, 2.0}, "steps");
+  const int steps = r.variableTimeStepSeries;
   fwSetSuperFileName("/runs/old.fws");
   ui.queueAnswer(IDNO);
   ASSERT_TRUE(fwNewSimulation());
@@ -85,6 +88,9 @@ TEST_F(FemwaterSimulationTest, ANewSimulationOverAnOldOneAnsweredNoStartsAfresh)
   EXPECT_TRUE(fwWellCells().empty());
   EXPECT_TRUE(fwWellMap().empty());
   EXPECT_FALSE(xySeriesExists(curve));
+  EXPECT_FALSE(xySeriesExists(steps));
+  EXPECT_EQ(r.variableTimeStepSeries, -1);
+  EXPECT_EQ(r.output.variableTimeSteps, 0);
   EXPECT_EQ(mpFemwaterParticles().GetNumSets(), 0);
   EXPECT_EQ(mpFemwaterParticles().GetActiveSet(), -1);
   EXPECT_EQ(r.maxNonlinearFlowIter, 40);

@@ -23,6 +23,7 @@
 #include "models/femwater/ui/CDlgGeometryFile.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/StaticFileName.h"
+#include "wingui/dialogs/FileNames.h"
 #include "wingui/events/EventWait.h"
 
 namespace {
@@ -118,6 +119,18 @@ TEST_F(FemwaterProgramTest, ANewSimulationIsSavedWithTheProjectAndComesBack) {
   EXPECT_TRUE(processUntil([] { return !fwSimulationExists(); }));
 }
 
+// Answers every file dialog with one file.
+class ChosenFile : public FileNameAsker {
+ public:
+  bool askFileNames(const FileNameRequest& request, std::string& folder, std::vector<std::string>& names) override {
+    title = request.title;
+    folder = "/data/chosen/";
+    names = {"picked.3dm"};
+    return true;
+  }
+  std::string title;
+};
+
 TEST_F(FemwaterProgramTest, TheGeometryFileDialogOffersAnExistingFile) {
   start({"zelt"});
   ASSERT_NO_FATAL_FAILURE(openMesh());
@@ -127,10 +140,12 @@ TEST_F(FemwaterProgramTest, TheGeometryFileDialogOffersAnExistingFile) {
   r.superFileName = "site.old.fws";
   r.geometryFolder = "/data/geometry/";
   r.geometryFileName = "kept.3dm";
-  static bool offered = false, withdrawn = false;
-  static std::string shown, title;
-  offered = withdrawn = false;
-  shown.clear(), title.clear();
+  static ChosenFile chooser;
+  setFileNameAsker(&chooser);
+  static bool offered = false;
+  static std::string shown, chosen, title;
+  offered = false;
+  shown.clear(), chosen.clear(), title.clear();
   whenModal([](QWidget* dialog) {
     title = dialog->windowTitle().toStdString();
     QWidget* choose = kitDialogItem(dialog, CDlgGeometryFile::IDC_CHOOSE_FILE);
@@ -139,19 +154,39 @@ TEST_F(FemwaterProgramTest, TheGeometryFileDialogOffersAnExistingFile) {
     qobject_cast<QAbstractButton*>(kitDialogItem(dialog, CDlgGeometryFile::IDC_USE_EXISTING))->click();
     offered = disabledFirst && choose->isEnabled() && path->isEnabled() && fwRecord().useExistingGeometry == 1;
     shown = path->GetFileName();
-    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, CDlgGeometryFile::IDC_SAVE_WITH_SIMULATION))->click();
-    withdrawn = !choose->isEnabled() && !path->isEnabled() && fwRecord().useExistingGeometry == 0;
+    qobject_cast<QAbstractButton*>(choose)->click();
+    chosen = path->GetFileName();
     static_cast<QDialog*>(dialog)->accept();
   });
   femwaterItem(FW_CMD_GEOMETRY_FILE)->trigger();
   ASSERT_TRUE(processUntil([] { return !title.empty() && !QApplication::activeModalWidget(); }));
+  setFileNameAsker(nullptr);
   EXPECT_EQ(title, "Geometry File");
   EXPECT_TRUE(offered);
   EXPECT_EQ(shown, "/data/geometry/kept.3dm");
+  EXPECT_EQ(chooser.title, "Select Geometry File");
+  EXPECT_EQ(chosen, "/data/chosen/picked.3dm");
+  EXPECT_EQ(r.geometryFolder, "/data/chosen/");
+  EXPECT_EQ(r.geometryFileName, "picked.3dm");
+  EXPECT_EQ(testProjectModifiedFlags(PM_FEMWATER), 2);
+
+  // Back to writing the geometry with the simulation: it takes the super file's name up to its first dot.
+  static bool withdrawn = false;
+  withdrawn = false;
+  title.clear();
+  whenModal([](QWidget* dialog) {
+    title = dialog->windowTitle().toStdString();
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, CDlgGeometryFile::IDC_SAVE_WITH_SIMULATION))->click();
+    withdrawn = !kitDialogItem(dialog, CDlgGeometryFile::IDC_CHOOSE_FILE)->isEnabled() &&
+                !kitDialogItem(dialog, CDlgGeometryFile::IDC_FILE_NAME)->isEnabled() &&
+                fwRecord().useExistingGeometry == 0;
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  femwaterItem(FW_CMD_GEOMETRY_FILE)->trigger();
+  ASSERT_TRUE(processUntil([] { return !title.empty() && !QApplication::activeModalWidget(); }));
   EXPECT_TRUE(withdrawn);
   EXPECT_EQ(r.geometryFileName, "site.3dm");
   EXPECT_EQ(r.geometryFolder, "");
-  EXPECT_EQ(testProjectModifiedFlags(PM_FEMWATER), 2);
 }
 
 }  // namespace

@@ -53,29 +53,43 @@ set(ZELT_WINDOW_HEADERS
 set(ZELT_WINDOW_TEST_HEADERS ${ZELT_WINDOW_HEADERS} <filesystem> <fstream> <gtest/gtest.h> <gmock/gmock.h>)
 
 # zelt_test(<target> [GUI [SCREEN <w>x<h>]] [LIBS <targets>...]): one test executable from the .cpp files
-# of the calling folder; GUI tests carry the label "gui", and each of them runs on a virtual X server of its own, with its
-# own settings and temporary folders (tests/on-own-display), so that they can run side by side.
+# of the calling folder, one CTest test per test suite (cmake/TestSuites.cmake); GUI tests carry the label
+# "gui", and each of them runs on a virtual X server of its own, with its own settings and temporary
+# folders (tests/on-own-display), so that they can run side by side.
 function(zelt_test target)
   cmake_parse_arguments(ARG "GUI" "SCREEN" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} zelt_test_main GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE ZELT_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  set(emulator "")
+  set(labels "")
+  set(environment "")
   if(ARG_GUI)
-    set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/on-own-display)
+    set(emulator ${PROJECT_SOURCE_DIR}/tests/on-own-display)
+    set(labels gui)
     if(ZELT_PCH AND zelt_gui IN_LIST ARG_LIBS)
       target_precompile_headers(${target} REUSE_FROM zelt_window_test_headers)
     endif()
     # SCREEN WIDTHxHEIGHT: the size of the test's virtual screen, when not the usual one.
     if(ARG_SCREEN)
-      gtest_discover_tests(${target} PROPERTIES LABELS gui ENVIRONMENT ZELT_TEST_SCREEN=${ARG_SCREEN} DISCOVERY_TIMEOUT 60)
-    else()
-      gtest_discover_tests(${target} PROPERTIES LABELS gui DISCOVERY_TIMEOUT 60)
+      set(environment ZELT_TEST_SCREEN=${ARG_SCREEN})
     endif()
-  else()
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
   endif()
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
+  set(suites_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  add_custom_command(TARGET ${target} POST_BUILD
+    BYPRODUCTS "${suites_file}"
+    COMMAND "${CMAKE_COMMAND}" -D "TEST_EXECUTABLE=$<TARGET_FILE:${target}>" -D "TEST_EMULATOR=${emulator}"
+            -D "TEST_LABELS=${labels}" -D "TEST_ENVIRONMENT=${environment}"
+            -D "TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}" -D "CTEST_FILE=${suites_file}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/TestSuites.cmake"
+    VERBATIM)
+  file(WRITE "${include_file}"
+    "if(EXISTS \"${suites_file}\")\n  include(\"${suites_file}\")\nelse()\n"
+    "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
 # The outermost folders below the calling folder that have a CMakeLists.txt of their own.

@@ -2,7 +2,7 @@
 // mesh in every dataset format, the tree cards of a project, a GUID text, a short AVI film, a TIN
 // card file, a UNITS card, a material card file, an ASCII variogram section, a map file and a saved-query
 // file; the calculator, the Surfer grid, the binary variogram section, the image groups and the MODFLOW
-// and MODPATH files, which no writer here makes, get a few typed ones.
+// and MODPATH files and the SEEP2D files, which no writer here makes, get a few typed ones.
 // Usage: fuzz_seeds <folder>; each target's seeds go into <folder>/<target>/.
 #include <hdf5.h>
 
@@ -281,7 +281,7 @@ int main(int argc, char** argv) {
        {"binary_dataset", "binary_step", "ascii_dataset", "zopa_dataset", "text_readers", "text_import", "guid",
         "tree_text", "avi", "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups",
         "dataset_dispatch", "surfer_grid", "map_file", "conmod_file", "shapefile", "dbase_table", "dem_usgs", "dem_dted", "dem_text_grids", "dem_bil",
-        "mf2k_arrays", "modflow_results", "modflow_packages", "mf2k_packages", "modpath_files", "budget_file", "query_file"}) {
+        "mf2k_arrays", "modflow_results", "modflow_packages", "mf2k_packages", "modpath_files", "budget_file", "query_file", "seep2d_files"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
@@ -303,6 +303,11 @@ int main(int argc, char** argv) {
   writeText(seeds / "dataset_dispatch" / "scalar", "SCALAR\nND 3\nSTAT 1\nTS 1\n1\n0\n1\n1\n2\n3\n");
   writeText(seeds / "dataset_dispatch" / "vector", "VECTOR\nND 3\nTS 1\n3 4 0\n0 2 0\n0 0 3\n");
   writeText(seeds / "units_card" / "units", gnFormatUnitsCard());
+  writeText(seeds / "seep2d_files" / "narrow",
+            "Dam\n    3    1    1    1 PLNE         0    F      62.4    0\n    1       0.5      0.25        10\n"
+            "    1 0  1         0         0       7.5\n    2 0  2        10         0\n    3 0 -1         5         8"
+            "     0.125\n    1    1    2    3    3    1\n    1    2       0.5\n");
+  writeText(seeds / "seep2d_files" / "super", "SEEPSUP\nSEEP\t\"dam.s2d\"\nODAT\t\"dam.out\"\nBSMT  1\n");
   writeText(seeds / "text_import" / "boreholes", std::string("\x0b\x01") + "Name,X,Y\n\"B 1\",1.5,2\nB2,3,4\n");
   writeText(seeds / "text_import" / "fixed", std::string("\x41\x04") + "abcde fghij klmno\nconc|1/2/2003 x\n");
   const char* expressions[] = {"a+b*2", "max(a:all)-ave(a)", "sqrt(abs(a:1/(b-1)))^2", "log(trunc(a))+ln(b)"};

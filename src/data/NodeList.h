@@ -12,6 +12,12 @@
 struct elementlinkrec;
 struct noderec;
 
+// A SEEP2D condition at a 2D mesh node; the node owns it and it dies with the node.
+struct seep2dnodebcrec {
+  int type = 0;  // 0 head, 1 exit face, 2 flow rate
+  double value = 0.0;
+};
+
 // Nodes come from the node record arena (base/memory/RecordArena.h): a refinement pass makes
 // hundreds of thousands of them, and one heap call each dominated it. The owning links give them back.
 struct noderecDeleter {
@@ -44,6 +50,7 @@ struct noderec {
   int subdomainRow = -1;         // 1-based row in the subdomain node store, -1 when not stored
   unsigned char shareCount = 0;  // how many subdomains use the node
   int nodeStringCount = 0;       // references to the node from the node strings made by nsCreateNodeString
+  std::unique_ptr<seep2dnodebcrec> seep2dBc;  // null without a SEEP2D condition
 };
 
 constexpr unsigned char NODE_SELECTED = 0x04;

@@ -34,6 +34,10 @@ class RecordingUserInterface : public UserInterface {
     return hasMainWindow;
   }
 
+  // The texts of the messages shown so far; take also forgets them.
+  std::vector<std::string> messageTexts() const;
+  std::vector<std::string> takeMessageTexts();
+
   std::vector<MessageBoxRequest> messages;
   std::vector<StatusText> statusTexts;
   int beeps = 0;

@@ -25,3 +25,5 @@ inline std::string testSimulatorPath(const char* variable, const char* name) {
 inline std::string testModflow2000Path() { return testSimulatorPath("ZELT_MF2K", "modflow-2000"); }
 // MODPATH 4 (ZELT_MPATH, or "modpath-4" of the script).
 inline std::string testModpath4Path() { return testSimulatorPath("ZELT_MPATH", "modpath-4"); }
+// ModAEM 1.8 (ZELT_MODAEM, or "modaem" of the script).
+inline std::string testModaemPath() { return testSimulatorPath("ZELT_MODAEM", "modaem"); }

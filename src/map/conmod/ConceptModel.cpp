@@ -25,6 +25,13 @@ bool fcSameSpecies(const std::vector<EMtSpecies>& a, const std::vector<EMtSpecie
   });
 }
 
+bool fcSameParameters(const std::vector<EMtReactionParameter>& a, const std::vector<EMtReactionParameter>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const EMtReactionParameter& x, const EMtReactionParameter& y) {
+                      return x.name == y.name && x.spatiallyVaried == y.spatiallyVaried;
+                    });
+}
+
 bool EConMod::operator==(const EConMod& other) const {
   return m_name == other.m_name && m_model == other.m_model && m_treeItem == other.m_treeItem;
 }
@@ -35,7 +42,7 @@ bool EConModKVX::operator==(const EConModKVX& other) const {
   return EConMod::operator==(other) && m_flowPackage == other.m_flowPackage &&
          m_transportModel == other.m_transportModel && m_reaction == other.m_reaction &&
          m_guidText == other.m_guidText && fcSameSpecies(m_species, other.m_species) && m_art3dSpecies == other.m_art3dSpecies &&
-         m_parameters == other.m_parameters && m_seam3d == other.m_seam3d && m_chemicals == other.m_chemicals &&
+         fcSameParameters(m_parameters, other.m_parameters) && m_seam3d == other.m_seam3d && m_chemicals == other.m_chemicals &&
          m_transport3d == other.m_transport3d && m_flow3d == other.m_flow3d && m_flow2d == other.m_flow2d &&
          m_id == other.m_id;
 }

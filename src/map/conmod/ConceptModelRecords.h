@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "map/conmod/records/ReactionParameterRecord.h"
+
 // One chemical species of a transport set-up: its name, whether it moves with the water, and the
 // reaction solver's absolute and relative tolerances. "speciesleak" stays only on a record nobody named.
 struct EMtSpecies {
@@ -17,13 +19,8 @@ using mtspeciesrec = EMtSpecies;
 
 // A conceptual model stores the name and the mobile flag only, so only they make its species differ.
 bool fcSameSpecies(const std::vector<EMtSpecies>& a, const std::vector<EMtSpecies>& b);
-
-struct EMtReactionParameter {
-  std::string name = "parameterleak";
-  unsigned char spatiallyVaried = 0;
-  double value = 0.0;  // when not spatially varied; a conceptual model keeps none
-  friend bool operator==(const EMtReactionParameter&, const EMtReactionParameter&) = default;
-};
+// Of its reaction parameters it stores the name and the flag, not their values and layer records.
+bool fcSameParameters(const std::vector<EMtReactionParameter>& a, const std::vector<EMtReactionParameter>& b);
 
 // The SEAM3D species definition: how many species of each group there are and which microbial
 // processes run. Made in its "on" form: one hydrocarbon substrate, aerobic degradation on.

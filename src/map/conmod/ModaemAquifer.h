@@ -1,8 +1,11 @@
 #pragma once
-// The global MODAEM aquifer properties by name ("base", "thickness", "hk", "porosity", any case);
-// 0.0 until the MODAEM interface sets them, and for any other name.
+// The background aquifer of the MODAEM interface, which initial values of new MODAEM polygons take:
+// "base", "thickness", "hk", "porosity" (any case). The interface installs where the values come
+// from; 0.0 without it, and for any other name.
+#include <functional>
 #include <string>
 
-double aemGetAquiferValue(const std::string& name);
-// Ignored for a name outside the four.
-void aemSetAquiferValue(const std::string& name, double value);
+using aemBackgroundSource = std::function<double(const std::string& name)>;
+// An empty source removes it.
+void aemSetBackgroundSource(aemBackgroundSource source);
+double aemGetBackgroundProperty(const std::string& name);

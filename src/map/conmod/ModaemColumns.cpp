@@ -112,15 +112,15 @@ void ECovAtts::SetModaemDefaults(EAttTable& table, int column, const std::vector
   else if (name == "Obs. flow std. dev.")
     attSetCells(table, column, rows, 0.51021);
   else if (name == "Elev.")
-    attSetCells(table, column, rows, aemGetAquiferValue("base"));
+    attSetCells(table, column, rows, aemGetBackgroundProperty("base"));
   else if (name == "Thickness")
-    attSetCells(table, column, rows, aemGetAquiferValue("thickness"));
+    attSetCells(table, column, rows, aemGetBackgroundProperty("thickness"));
   else if (name == "HK")
-    attSetCells(table, column, rows, aemGetAquiferValue("hk"));
+    attSetCells(table, column, rows, aemGetBackgroundProperty("hk"));
   else if (name == "Porosity")
-    attSetCells(table, column, rows, aemGetAquiferValue("porosity"));
+    attSetCells(table, column, rows, aemGetBackgroundProperty("porosity"));
   else if (name == "Init. Head")
-    attSetCells(table, column, rows, aemGetAquiferValue("base") + aemGetAquiferValue("thickness"));
+    attSetCells(table, column, rows, aemGetBackgroundProperty("base") + aemGetBackgroundProperty("thickness"));
   else if (name == "Obs. flow conf(%)")
     attSetCells(table, column, rows, 95);
   else if (name == "Num. paths")

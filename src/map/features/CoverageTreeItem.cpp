@@ -45,6 +45,14 @@ void changedDisplay() {
 
 }  // namespace
 
+std::vector<coveragerec*> feCoveragesOfItems(const std::vector<ETreeItem*>& items) {
+  std::vector<coveragerec*> coverages;
+  for (ETreeItem* item : items)
+    if (auto* entry = dynamic_cast<ETreeItemCover*>(item); entry && entry->Coverage())
+      coverages.push_back(entry->Coverage());
+  return coverages;
+}
+
 void feSetCoverageMoveHandler(CoverageMoveHandler handler) { moveHandler() = std::move(handler); }
 void feSetCoverageMenuFilter(CoverageMenuFilter filter) { menuFilter() = std::move(filter); }
 

@@ -85,3 +85,6 @@ class ETreeItemCover : public ETreeItemKVX {
  private:
   coveragerec* m_coverage;
 };
+
+// The coverages of the items that are coverage entries with a coverage, in the items' order.
+std::vector<coveragerec*> feCoveragesOfItems(const std::vector<ETreeItem*>& items);

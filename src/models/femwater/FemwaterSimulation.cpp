@@ -116,7 +116,7 @@ void fwInstallFemwater() {
   };
   smSetSimulatorTimeQueries(TimedSimulator::Femwater, std::move(queries));
   SetSettingsGroupExchange(SettingsGroup::FemwaterDefaults, fwExchangeDefaults);
-  daSet3DMeshDeletionHook("FEMWATER", fwDeleteFemwaterData);
+  daSet3DMeshDeletionFollower(fwDeleteFemwaterData);
   daRegisterDeletion(DeletionStep::Meshes, [](int) {
     fwDeleteFemwaterData();
     fwSetSuperFileName("");

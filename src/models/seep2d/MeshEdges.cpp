@@ -30,3 +30,8 @@ void spFreeMeshEdges() {
   }
   head = nullptr;
 }
+
+void spSetMeshEdges(meshedgerec* head) {
+  spFreeMeshEdges();
+  spGetMeshEdges() = head;
+}

@@ -16,6 +16,8 @@ struct meshedgerec {
 
 // The head of the program-wide list: the newest condition, null when there is none.
 meshedgerec*& spGetMeshEdges();
+// Frees the program-wide list and puts the given one in its place.
+void spSetMeshEdges(meshedgerec* head);
 // A record with no nodes, a rate of 0 and the flux kind, pushed on the front of the list; null after
 // an out-of-memory report "spNewMeshEdge".
 meshedgerec* spNewMeshEdge(meshedgerec*& list);

@@ -6,19 +6,6 @@
 
 namespace {
 
-struct GridShape {
-  int nx = 0, ny = 0, nz = 0;
-  bool empty() const { return nx == 0 || ny == 0 || nz == 0; }
-};
-
-// Columns along j, rows along i, as the 3D grid counts them.
-GridShape gridShape() {
-  GridShape s;
-  const gridrec& grid = ge3DGrid();
-  if (grid.exists()) grid.GetDimensions(&s.ny, &s.nx, &s.nz);
-  return s;
-}
-
 // -1 when every result was -1, 0 when one was 0, else 1.
 int combine(int sofar, int result) {
   if (sofar == 0 || result == 0) return 0;
@@ -27,8 +14,16 @@ int combine(int sofar, int result) {
 
 }  // namespace
 
+// Columns along j, rows along i, as the 3D grid counts them.
+chgridcounts chGetGridCounts() {
+  chgridcounts s;
+  const gridrec& grid = ge3DGrid();
+  if (grid.exists()) grid.GetDimensions(&s.ny, &s.nx, &s.nz);
+  return s;
+}
+
 int chFitArrayToGrid(double fill, chcellarray& array) {
-  const GridShape s = gridShape();
+  const chgridcounts s = chGetGridCounts();
   if (s.empty()) return 0;
   const bool shaped = static_cast<int>(array.size()) == s.nz && static_cast<int>(array[0].size()) == s.nx &&
                       static_cast<int>(array[0][0].size()) == s.ny;
@@ -45,7 +40,7 @@ int chFitSpeciesCellArrays(chspeciesrec& species) {
 }
 
 int chFitSpeciesArrays(chsimrec& sim) {
-  if (gridShape().empty()) return 0;
+  if (chGetGridCounts().empty()) return 0;
   int result = -1;
   for (auto* list : {&sim.standard, &sim.napl, &sim.waterTracers, &sim.otherTracers, &sim.otherSpecies})
     for (chspeciesrec& s : *list) result = combine(result, chFitSpeciesCellArrays(s));
@@ -74,7 +69,7 @@ int chFitCapPressArrays(chsimrec& sim) {
 
 bool chFitSimulationArrays(chsimrec& sim) {
   chFitReservoirArrays(sim);
-  if (!gridShape().empty()) {
+  if (!chGetGridCounts().empty()) {
     chFitCapPressArrays(sim);
     chFitRelPermArrays(sim);
   }

@@ -4,6 +4,14 @@
 // its values.
 #include "models/utchem/UtchemRecord.h"
 
+// The 3D grid's cell counts: NX columns, NY rows, NZ layers; all 0 without a grid.
+struct chgridcounts {
+  int nx = 0, ny = 0, nz = 0;
+  bool empty() const { return nx == 0 || ny == 0 || nz == 0; }
+  int cells() const { return nx * ny * nz; }
+};
+chgridcounts chGetGridCounts();
+
 // 0 when the grid has no cells along some axis, -1 unchanged, 1 rebuilt.
 int chFitArrayToGrid(double fill, chcellarray& array);
 // The five arrays of the species; the aqueous one is filled with 1 for water, all others with 0.

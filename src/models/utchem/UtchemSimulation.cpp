@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <new>
 
@@ -122,20 +121,6 @@ std::string chSuperFileText(chsimrec& sim) {
   std::snprintf(line, sizeof line, "REFTIME  s %d %d %d %d %d %d %d\n", t.used ? 1 : 0, t.year, t.month, t.day,
                 t.hour, t.minute, static_cast<int>(t.seconds));
   return text + line;
-}
-
-bool chWriteSimulation() {
-  const chsimrec* sim = chGetSimulation();
-  return sim && !sim->superFileName.empty() && chWriteSimulation(chGetSuperFilePath());
-}
-
-bool chWriteSimulation(const std::string& path) {
-  chsimrec* sim = chGetSimulation();
-  if (!sim) return false;
-  std::ofstream file(path, std::ios::binary);
-  file << chSuperFileText(*sim);
-  file.close();
-  return static_cast<bool>(file);
 }
 
 void chInstallUtchem() {

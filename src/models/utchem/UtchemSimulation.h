@@ -28,10 +28,6 @@ std::string chGetSuperFilePath();
 void chSetSuperFilePath(const std::string& path);
 // The super file's text: "UTCHEM", the grid's origin and rotation and the reference time.
 std::string chSuperFileText(chsimrec& sim);
-// Writes the super file at chGetSuperFilePath; false without a simulation or when it cannot be written.
-bool chWriteSimulation();
-// The same at the given path (a save stages its files under other names before they take their own).
-bool chWriteSimulation(const std::string& path);
 
 // Registers the simulation with the 3D grid: replacing or deleting the grid deletes it.
 void chInstallUtchem();

@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,32 @@ TEST(TokenReader, ExceptionsAreIoExceptionsWithTheirTexts) {
   EXPECT_STREQ(ioNoText().what(), "no text");
   EXPECT_STREQ(ioTextNotANumber().what(), "text not a number");
   ioSetThrowMode(previous);
+}
+
+TEST(TokenReader, ReaderHandlersCatchEveryIoFailureButNotAGeneralOne) {
+  const auto caughtAsIo = [](const auto& thrown) {
+    try {
+      throw thrown;
+    } catch (const ioexception& e) {
+      return std::string("io:") + e.what();
+    } catch (const std::exception& e) {
+      return std::string("other:") + e.what();
+    }
+  };
+  EXPECT_EQ(caughtAsIo(ioexception()), "io:");
+  EXPECT_EQ(caughtAsIo(ioError("bad card")), "io:bad card");
+  EXPECT_EQ(caughtAsIo(ioNoCloseQuote()), "io:no close quote");
+  EXPECT_EQ(caughtAsIo(ioNoText()), "io:no text");
+  EXPECT_EQ(caughtAsIo(ioTextNotANumber()), "io:text not a number");
+  EXPECT_EQ(caughtAsIo(EException("error")), "other:error");
+  const char* none = nullptr;
+  EXPECT_STREQ(ioError(none).what(), "");
+  EXPECT_STREQ(EException(none).what(), "");
+  // A copy keeps its own message once the original is gone.
+  auto original = std::make_unique<ioError>(std::string("lost?"));
+  const ioError copy(*original);
+  original.reset();
+  EXPECT_STREQ(copy.what(), "lost?");
 }
 
 TEST(TokenReader, ReadsAGuidToken) {

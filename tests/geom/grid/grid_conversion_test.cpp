@@ -49,11 +49,7 @@ class GridConversionTest : public GridFixture {
     fdiSetConvertGridDatasetDialog(nullptr);
     GridFixture::TearDown();
   }
-  std::vector<std::string> texts() const {
-    std::vector<std::string> out;
-    for (const MessageBoxRequest& m : ui.messages) out.push_back(m.text);
-    return out;
-  }
+  std::vector<std::string> texts() const { return ui.messageTexts(); }
   Answers answers;
 };
 

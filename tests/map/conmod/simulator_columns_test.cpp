@@ -214,11 +214,13 @@ TEST_F(SimulatorColumnsTest, OtherSimulatorsBuildTheirOwnColumns) {
 
 TEST_F(SimulatorColumnsTest, ModaemInitialValuesReadTheAquiferAtCreation) {
   MakeCoverage("MODAEM");
-  aemSetAquiferValue("BASE", 10.0);
-  aemSetAquiferValue("thickness", 5.0);
+  double base = 10.0, thickness = 5.0;
+  aemSetBackgroundSource([&](const std::string& name) {
+    return name == "base" ? base : name == "thickness" ? thickness : 0.0;
+  });
   Choose({"Wells"}, {"Aquifer properties", "Initial Head"});
   atts->AddFeatureRow(2, FK_POLYGON);
-  aemSetAquiferValue("base", 0.0);
+  base = 0.0;
   double head = 0.0;
   EXPECT_TRUE(atts->GetDoubleValue(FK_POLYGON, 2, "Init. Head", head));
   EXPECT_EQ(head, 15.0);
@@ -226,7 +228,8 @@ TEST_F(SimulatorColumnsTest, ModaemInitialValuesReadTheAquiferAtCreation) {
   int paths = 0;
   atts->GetIntValue(FK_POINT, 4, "Num. paths", paths);
   EXPECT_EQ(paths, 8);
-  aemSetAquiferValue("thickness", 0.0);
+  aemSetBackgroundSource({});
+  EXPECT_EQ(aemGetBackgroundProperty("base"), 0.0);
 }
 
 TEST_F(SimulatorColumnsTest, MovingFromModaemToModflowKeepsRechargeAndRiverValues) {

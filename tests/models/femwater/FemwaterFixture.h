@@ -42,7 +42,7 @@ class FemwaterFixture : public ::testing::Test {
   void TearDown() override {
     daDelete3DMeshData();
     me3DMesh().DeleteTreeItem();
-    daSet3DMeshDeletionHook("FEMWATER", {});
+    daSet3DMeshDeletionFollower({});
     daResetDeletions();
     smResetSimulatorTimeQueries();
     fwSetFileHandlers({});

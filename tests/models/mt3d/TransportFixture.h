@@ -34,10 +34,6 @@ class TransportFixture : public ModflowFixture {
     for (const auto& [name, mobile] : entries) list.push_back({name, static_cast<unsigned char>(mobile ? 1 : 0)});
     return list;
   }
-  std::vector<std::string> texts() const {
-    std::vector<std::string> out;
-    for (const MessageBoxRequest& m : ui.messages) out.push_back(m.text);
-    return out;
-  }
+  std::vector<std::string> texts() const { return ui.messageTexts(); }
   static mtcellrec& transport(int i, int j, int k) { return *geGet3DCell(i, j, k)->data->transport; }
 };

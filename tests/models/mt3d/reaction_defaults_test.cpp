@@ -1,9 +1,10 @@
-// The default parameters of the RT3D reaction models.
+// The default parameters of the RT3D reaction models, and the layer records of a reaction parameter.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "TransportFixture.h"
 #include "models/mt3d/Rt3dReactions.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
@@ -47,6 +48,51 @@ TEST(ReactionParameterNames, VariedParametersAreMarkedForTheUserDefinedModels) {
   EXPECT_EQ(name, "k_1");
   mtSimulation().reactionModel = 0;
   mtReactionParameters().clear();
+}
+
+class ReactionParameterLayers : public TransportFixture {};
+
+TEST_F(ReactionParameterLayers, ACopyHasOneRecordPerCurrentLayerAndAnAssignedOneKeepsItsOwn) {
+  build3D(2, 2, 2);
+  EMtReactionParameter p("k", 1, 2.5);
+  ASSERT_EQ(p.layerArrays.size(), 2u);
+  EXPECT_EQ(p.layerArrays[0].kind, kArrayConstant);
+  EXPECT_EQ(p.layerArrays[0].value, 1.0);
+  EXPECT_EQ(p.layerArrays[0].printCode, mfDefaults().floatPrintCode);
+  EXPECT_FALSE(p.layerArrays[0].hasValues());
+  p.layerArrays[1].value = 4.0;
+  p.layerArrays[1].values = {{1.0, 2.0}, {3.0, 4.0}};
+
+  daDelete3DGridData(0);
+  build3D(2, 2, 3);
+  const EMtReactionParameter copy(p);
+  ASSERT_EQ(copy.layerArrays.size(), 3u) << "the grid gained a layer";
+  EXPECT_EQ(copy.layerArrays[1].value, 4.0);
+  EXPECT_EQ(copy.layerArrays[1].values, p.layerArrays[1].values);
+  EXPECT_EQ(copy.layerArrays[2].value, 1.0);
+  EXPECT_EQ(copy.name, "k");
+  EXPECT_EQ(copy.spatiallyVaried, 1);
+  EXPECT_EQ(copy.value, 2.5);
+  EMtReactionParameter other(copy);
+  EXPECT_TRUE(other == copy);
+  other.layerArrays[0].value = 3.0;
+  EXPECT_FALSE(other == copy) << "the layers are compared one by one";
+
+  EMtReactionParameter without;
+  without.layerArrays.clear();
+  EXPECT_TRUE(EMtReactionParameter(without).layerArrays.empty());
+
+  EMtReactionParameter target = copy;
+  target.layerArrays[2].values = {{9.0}};
+  target = p;
+  ASSERT_EQ(target.layerArrays.size(), 3u) << "an assignment keeps the target's layers";
+  EXPECT_EQ(target.layerArrays[1].values, p.layerArrays[1].values);
+  EXPECT_FALSE(target.layerArrays[2].hasValues()) << "the target's own values go";
+  EXPECT_EQ(target.name, "k");
+
+  std::vector<EMtReactionParameter> defaults;
+  mtSetRT3DDefaultParameters(defaults, 1);
+  EXPECT_EQ(defaults[0].layerArrays.size(), 3u);
 }
 
 }  // namespace

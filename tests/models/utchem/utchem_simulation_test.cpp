@@ -11,6 +11,7 @@
 #include "base/Messages.h"
 #include "geom/meshrefine/AllocationFailures.h"
 #include "core/project/ProjectState.h"
+#include "models/utchem/UtchemInputFiles.h"
 #include "models/utchem/UtchemMenu.h"
 #include "models/utchem/UtchemSimulation.h"
 

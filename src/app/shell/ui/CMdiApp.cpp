@@ -96,7 +96,9 @@
 #include "models/modflow/packages/ui/PackageCommands.h"
 #include "models/mt3d/ui/TransportCommands.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
+#include "models/modaem/ui/ModaemCommands.h"
 #include "models/modpath/data/ui/ModpathCommands.h"
+#include "models/seep2d/ui/Seep2dCommands.h"
 #include "models/utchem/ui/UtchemCommands.h"
 #include "models/femwater/ui/FemwaterCommands.h"
 #include "models/observations/FlowObservationFiles.h"
@@ -270,9 +272,11 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   plInstallFlowDataOptions();
   mfInstallModflowCommands();
   mpInstallModpathCommands();
+  aemInstallModaemCommands();
   mtInstallTransportCommands();
   chInstallUtchemCommands();
   fwInstallFemwaterCommands();
+  spInstallSeep2DCommands();
   mfInstallPackageCommands();
   mfInstallBarrierCommands();
   mfInstallLakeCommands();

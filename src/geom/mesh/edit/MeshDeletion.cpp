@@ -1,6 +1,6 @@
 #include "geom/mesh/edit/MeshDeletion.h"
 
-#include <map>
+#include <utility>
 
 #include "base/Messages.h"
 #include "geom/mesh/display/MeshContours.h"
@@ -11,9 +11,14 @@
 
 namespace {
 
-std::map<std::string, std::function<void()>>& meshDeletionHooks() {
-  static std::map<std::string, std::function<void()>> hooks;
-  return hooks;
+std::function<void()>& meshDeletionFollower() {
+  static std::function<void()> follower;
+  return follower;
+}
+
+std::function<void()>& mesh3DDeletionFollower() {
+  static std::function<void()> follower;
+  return follower;
 }
 
 void deleteMesh(meshrec& mesh) {
@@ -23,22 +28,20 @@ void deleteMesh(meshrec& mesh) {
 
 }  // namespace
 
+void daSet2DMeshDeletionFollower(std::function<void()> follower) { meshDeletionFollower() = std::move(follower); }
+
 void daDelete2DMeshData() {
+  if (meshDeletionFollower()) meshDeletionFollower()();
   meForgetRememberedHandle();
   deleteMesh(me2DMesh());
   md2DMeshContours().FreePlaced();
   mdSet2DMeshDispAttsChanged(true);
 }
 
-void daSet3DMeshDeletionHook(const std::string& owner, std::function<void()> hook) {
-  if (hook)
-    meshDeletionHooks()[owner] = std::move(hook);
-  else
-    meshDeletionHooks().erase(owner);
-}
+void daSet3DMeshDeletionFollower(std::function<void()> follower) { mesh3DDeletionFollower() = std::move(follower); }
 
 void daDelete3DMeshData() {
-  for (const auto& [owner, hook] : meshDeletionHooks()) hook();
+  if (mesh3DDeletionFollower()) mesh3DDeletionFollower()();
   deleteMesh(me3DMesh());
   mdSet3DMeshDispAttsChanged(true);
 }

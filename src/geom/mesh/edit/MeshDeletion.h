@@ -3,15 +3,15 @@
 // and elements; the record stays, empty, for the next mesh. Readers of a mesh file or group read into
 // a fresh record and replace the project's mesh with it only once the whole mesh was read.
 #include <functional>
-#include <string>
 
 struct meshrec;
 
 void daDelete2DMeshData();
+// What a model on the 2D mesh drops before the mesh goes (one follower; empty removes it).
+void daSet2DMeshDeletionFollower(std::function<void()> follower);
 void daDelete3DMeshData();
-// What a model keeps with the 3D mesh goes first: its owner's hook runs before every deletion of the
-// 3D mesh (an empty hook removes it).
-void daSet3DMeshDeletionHook(const std::string& owner, std::function<void()> hook);
+// What a model on the 3D mesh drops before the mesh goes (one follower; empty removes it).
+void daSet3DMeshDeletionFollower(std::function<void()> follower);
 
 // With the mesh of that dimension holding nodes, asks "Only one 2D mesh can be displayed; delete
 // existing mesh?" (or 3D) with OK and Cancel; true when there is no mesh or the user chose OK.

@@ -23,6 +23,7 @@
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/ModflowModelFiles.h"
 #include "io/project/groups/ModflowSolutions.h"
+#include "io/project/groups/Seep2dModelFiles.h"
 #include "io/project/groups/UtchemModelFiles.h"
 #include "io/project/groups/ParticleGroups.h"
 #include "io/project/groups/ShapefileGroups.h"
@@ -183,6 +184,7 @@ void daInstallProjectGroups() {
   daInstallModflowModelFiles();
   daInstallUtchemModelFiles();
   daInstallFemwaterModelFiles();
+  daInstallSeep2dModelFiles();
   daInstallParticleGroups();
   daInstallSolutionsGroup();
   daInstallModflowSolutions();

@@ -1,19 +1,38 @@
 #include "io/project/groups/UtchemModelFiles.h"
 
+#include <filesystem>
 #include <string>
 
+#include "core/project/ProjectState.h"
+#include "io/project/SaveTransaction.h"
 #include "io/project/groups/ModelFiles.h"
+#include "models/utchem/UtchemInputFiles.h"
 #include "models/utchem/UtchemSimulation.h"
+
+namespace {
+
+// A simulation not yet named is written beside the project, under the project's name.
+std::string superFileName() {
+  const std::string named = chGetSuperFilePath();
+  if (!named.empty()) return named;
+  return daGetProjectFolder() + std::filesystem::path(daGetProjectFileName()).stem().string() + ".uts";
+}
+
+bool writeFileSet(const std::string& path, std::string& notWritten) {
+  chwritefailure failure;
+  if (chWriteSimulation(path, &failure)) return true;
+  if (!failure.path.empty())
+    notWritten = "The file " + failure.path + " could not be written: " + daSaveFailureReason(failure.error) + ".";
+  return false;
+}
+
+}  // namespace
 
 void daInstallUtchemModelFiles() {
   ModelFileWriter writer;
   writer.exists = chSimulationExists;
-  writer.superFileName = chGetSuperFilePath;
+  writer.superFileName = superFileName;
   writer.setSuperFileName = chSetSuperFilePath;
-  writer.write = [](const std::string& path, std::string& notWritten) {
-    if (chWriteSimulation(path)) return true;
-    notWritten = path;
-    return false;
-  };
+  writer.write = writeFileSet;
   daSetModelFileWriter(MK_UTCHEM, std::move(writer));
 }

@@ -31,11 +31,7 @@ void newConceptModel() {
 std::vector<coveragerec*> selectedCoverages() {
   std::vector<ETreeItem*> items;
   ptGetSelectedItemsOfKind(items, TI_COVER);
-  std::vector<coveragerec*> coverages;
-  for (ETreeItem* item : items)
-    if (auto* entry = dynamic_cast<ETreeItemCover*>(item); entry && entry->Coverage())
-      coverages.push_back(entry->Coverage());
-  return coverages;
+  return feCoveragesOfItems(items);
 }
 
 }  // namespace

@@ -46,7 +46,3 @@ void mfAssignArrayRec(arrayrec& target, const arrayrec& source) {
   if (!source.hasValues()) mfFreeArrayRecValues(target);
   mfCopyArrayRec(target, source);
 }
-
-bool mfArrayRecEquals(const arrayrec& a, const arrayrec& b) {
-  return a.kind == b.kind && a.value == b.value && a.printCode == b.printCode && a.hasValues() == b.hasValues();
-}

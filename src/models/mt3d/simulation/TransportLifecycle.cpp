@@ -14,6 +14,8 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridRenumber.h"
 #include "geom/grid/ModelDisplayOptions.h"
+#include "map/conmod/records/ReactionParameterRecord.h"
+#include "models/modflow/griddata/ArrayRecords.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/StressPeriods.h"
@@ -112,9 +114,19 @@ bool replaceSimulation() {
   return true;
 }
 
+// A new reaction parameter's layer records: MODFLOW's default real array, one per grid layer.
+std::vector<arrayrec> reactionParameterLayers() {
+  int rows = 0, columns = 0, layers = 0;
+  geGet3DGridDimensions(&rows, &columns, &layers);
+  std::vector<arrayrec> records;
+  mfInitializeArrayControl(records, layers, kRealArray);
+  return records;
+}
+
 }  // namespace
 
 void mtInstallTransportModel() {
+  fcSetReactionParameterLayerMaker(reactionParameterLayers);
   fdiSetGridModelHooks(GridModel::Transport, {[] { return mtSimulation().exists; }, mtDeleteSimulation});
   fdiSetTransportKindQuery([] {
     switch (mtSimulation().flavour) {

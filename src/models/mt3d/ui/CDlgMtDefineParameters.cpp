@@ -6,6 +6,7 @@
 
 #include "base/Messages.h"
 #include "core/project/ProjectState.h"
+#include "models/mt3d/SuperFileListImport.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "models/mt3d/ui/NamedListSheet.h"
@@ -42,9 +43,9 @@ CDlgMtDefineParameters::CDlgMtDefineParameters(const std::vector<EMtReactionPara
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body, 1);
   layout->addLayout(kitHelpOkCancelRow(this));
-  // Reading parameters from a super file comes with the super-file reader.
-  import->setEnabled(false);
+  import->setEnabled(mtHasParameterSuperFileReader());
   connect(added, &QPushButton::clicked, this, [this] { OnNew(); });
+  connect(import, &QPushButton::clicked, this, [this] { OnImport(); });
   connect(m_delete, &QPushButton::clicked, this, [this] { OnDelete(); });
   resize(360, 300);
 }
@@ -80,6 +81,22 @@ void CDlgMtDefineParameters::OnNew() {
 
 void CDlgMtDefineParameters::OnDelete() {
   mtiEraseRows(parameters, mtiRowsToDelete(m_grid, static_cast<int>(parameters.size())));
+  FillGrid();
+}
+
+void CDlgMtDefineParameters::OnImport() {
+  std::string path;
+  if (!mtiAskSuperFileToImport("This will delete all parameters that are currently defined.",
+                               !parameters.empty() || !mtReactionParameters().empty(), "*.rts", path))
+    return;
+  // The global list takes the file's parameters at once, whatever button ends the dialog; the cells'
+  // values belonged to the parameters that went, so each cell starts the new ones at 0.0.
+  mtReactionParameters().clear();
+  parameters.clear();
+  mtReadParametersFromSuperFile(path);
+  mtResetCellParameterValues(true);
+  parameters = mtReactionParameters();
+  mtiSetUpNamedListSheet(m_grid, "Spatially var.", "Name");
   FillGrid();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // "Define Parameters": the named reaction parameters of the user-defined RT3D reaction model on a
-// working copy: New, Delete, rename, and the "Spatially var." check, the varied ones first.
+// working copy: New, Delete, rename, and the "Spatially var." check, the varied ones first. Import...
+// takes the parameters of a super file once the transport files install their reader.
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class CDlgMtDefineParameters : public CDialogZELT, public GridNotifyHandler {
   int OnGridNotify(QWidget* grid, int code, int row, int column) override;
   void OnNew();
   void OnDelete();
+  void OnImport();
 
  protected:
   bool OnInitDialog() override;

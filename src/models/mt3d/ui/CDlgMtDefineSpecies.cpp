@@ -7,6 +7,7 @@
 #include "base/Messages.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeNames.h"
+#include "models/mt3d/SuperFileListImport.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/ui/NamedListSheet.h"
@@ -47,9 +48,9 @@ CDlgMtDefineSpecies::CDlgMtDefineSpecies(const std::vector<EMtSpecies>& list, in
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body, 1);
   layout->addLayout(kitHelpOkCancelRow(this));
-  // Reading species from a super file comes with the super-file reader.
-  m_import->setEnabled(false);
+  m_import->setEnabled(mtHasSpeciesSuperFileReader());
   connect(m_new, &QPushButton::clicked, this, [this] { OnNew(); });
+  connect(m_import, &QPushButton::clicked, this, [this] { OnImport(); });
   connect(m_delete, &QPushButton::clicked, this, [this] { OnDelete(); });
   resize(360, 300);
 }
@@ -91,6 +92,20 @@ void CDlgMtDefineSpecies::OnNew() {
 
 void CDlgMtDefineSpecies::OnDelete() {
   mtiEraseRows(species, mtiRowsToDelete(m_grid, static_cast<int>(species.size())));
+  refresh();
+}
+
+void CDlgMtDefineSpecies::OnImport() {
+  std::string path;
+  if (!mtiAskSuperFileToImport("This will delete all species that are currently defined.", !species.empty(),
+                               m_flavour == kMt3dms ? "*.mts" : "*.rts", path))
+    return;
+  // The global list takes the file's species at once, whatever button ends the dialog.
+  mtSpecies().clear();
+  species.clear();
+  mtReadSpeciesFromSuperFile(path);
+  species = mtSpecies();
+  buildGrid();
   refresh();
 }
 

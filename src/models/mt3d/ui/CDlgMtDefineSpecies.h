@@ -1,7 +1,8 @@
 #pragma once
 // "Define Species" for MT3DMS and RT3D: one row per species of a working copy of the list, its
 // Mobile check and its name, with New and Delete. The mobile species stay first; the Mobile column
-// is editable only for an RT3D reaction model that has immobile species.
+// is editable only for an RT3D reaction model that has immobile species. Import... takes the species
+// of a super file once the transport files install their reader.
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class CDlgMtDefineSpecies : public CDialogZELT, public GridNotifyHandler {
   int OnGridNotify(QWidget* grid, int code, int row, int column) override;
   void OnNew();
   void OnDelete();
+  void OnImport();
 
  protected:
   bool OnInitDialog() override;

@@ -76,11 +76,7 @@ class GridProjectTest : public ProjectRoundTripTest {
     zqReadDoubleArray(group, name, n, values.data());
     return values;
   }
-  std::vector<std::string> texts() const {
-    std::vector<std::string> out;
-    for (const MessageBoxRequest& m : ui.messages) out.push_back(m.text);
-    return out;
-  }
+  std::vector<std::string> texts() const { return ui.messageTexts(); }
 };
 
 TEST_F(GridProjectTest, EdgesAreStoredByTheAxisEachIndexRunsAlong) {

@@ -24,12 +24,7 @@ class DefineParametersDialogTest : public ::testing::Test {
     d.Grid()->SetItemText(row, 1, text);
     d.OnGridNotify(d.Grid(), GRID_END_EDIT, row, 1);
   }
-  std::vector<std::string> texts() {
-    std::vector<std::string> out;
-    for (const MessageBoxRequest& m : ui.messages) out.push_back(m.text);
-    ui.messages.clear();
-    return out;
-  }
+  std::vector<std::string> texts() { return ui.takeMessageTexts(); }
   RecordingUserInterface ui;
 };
 

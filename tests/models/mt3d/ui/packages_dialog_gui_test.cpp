@@ -20,12 +20,7 @@ class PackagesDialogTest : public ::testing::Test {
   static QAbstractButton* button(QWidget* dialog, int id) {
     return qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id));
   }
-  std::vector<std::string> warnings() {
-    std::vector<std::string> out;
-    for (const MessageBoxRequest& m : ui.messages) out.push_back(m.text);
-    ui.messages.clear();
-    return out;
-  }
+  std::vector<std::string> warnings() { return ui.takeMessageTexts(); }
   static constexpr bool kNone[mtpkg::count] = {};
   RecordingUserInterface ui;
 };

@@ -1,11 +1,17 @@
 // The UTCHEM menu in the running program: New Simulation on a cell-centred 3D grid opens General
 // Options, whose Define Species shows the used components; without a simulation only New is enabled.
+// File > Save writes the simulation's files into the model folder beside the project.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QMenuBar>
+#include <filesystem>
 
 #include "ModflowProgramFixture.h"
+#include "core/project/ProjectState.h"
+#include "io/project/FileSavingDefaults.h"
+#include "platform/process/FakeProgram.h"
 #include "models/utchem/UtchemMenu.h"
 #include "models/utchem/UtchemSimulation.h"
 #include "uikit/ControlHints.h"
@@ -14,7 +20,7 @@
 
 namespace {
 
-constexpr int kDefineSpecies = 17, kNames = 2257;
+constexpr int kDefineSpecies = 17, kNames = 2257, kFileSave = 37450;
 
 class UtchemProgramTest : public ModflowProgramFixture {
  protected:
@@ -80,6 +86,23 @@ TEST_F(UtchemProgramTest, NewSimulationOpensGeneralOptionsWithTheUsedComponents)
   ASSERT_TRUE(remove->isEnabled());
   remove->trigger();
   EXPECT_TRUE(processUntil([] { return !chSimulationExists(); }));
+}
+
+TEST_F(UtchemProgramTest, FileSaveWritesTheFileSetIntoTheModelFolder) {
+  FakeProgramFolder dir;
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({3, 2, 1, 30.0, 20.0, 10.0}));
+  ASSERT_TRUE(chNewSimulation(true));
+  daSetProjectName(dir.folder(), "site");
+  daSetModelSubfolders(true);
+  whenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+  triggerWhenAccepted(kFileSave);
+  ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
+  const std::filesystem::path model = std::filesystem::path(dir.folder()) / "site_UTCHEM";
+  for (const char* name : {"site.uts", "site.hdd", "site.utc"})
+    EXPECT_TRUE(std::filesystem::exists(model / name)) << name;
+  EXPECT_EQ(chGetSuperFilePath(), (model / "site.uts").string());
+  EXPECT_EQ(std::filesystem::file_size(model / "site.hdd"), 85u) << "the nine lines of the 3 x 2 x 1 grid";
 }
 
 }  // namespace

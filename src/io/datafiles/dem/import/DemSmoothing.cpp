@@ -43,6 +43,30 @@ int reach(int index, int count, int half, bool low) {
   return room < half ? room : half;
 }
 
+// The weighted sum of an interior cell whose whole neighbourhood holds values: the general sum
+// without its boundary and missing-value tests, in the same order, so the result is the same float.
+// The cells just updated south of it in its own column come last: the next cell waits only on them.
+template <int kHalf>
+float interiorSum(const demcellrec* const* columns, int j, const float* weights) {
+  constexpr int kSide = 2 * kHalf + 1;
+  float sum = 0.0f;
+  for (int a = 0; a < kSide; ++a) {
+    const demcellrec* neighbours = columns[a] + (j - kHalf);
+    const float* row = weights + a * kSide;
+    for (int b = a == kHalf ? kHalf : 0; b < kSide; ++b) sum += row[b] * neighbours[b].elevation;
+  }
+  for (int b = 0; b < kHalf; ++b) sum += weights[kHalf * kSide + b] * columns[kHalf][j - kHalf + b].elevation;
+  return sum;
+}
+
+// The new value of a cell: the sum, its change from the reference limited. Written as selections,
+// not branches: on rough ground the direction of the limit changes from cell to cell.
+float limitedChange(float smoothed, float reference, float limit) {
+  smoothed = std::fabs(smoothed) < 1e-6f ? 0.0f : smoothed;
+  const float raised = smoothed - reference > limit ? reference + limit : smoothed;
+  return reference - smoothed > limit ? reference - limit : raised;
+}
+
 }  // namespace
 
 DemSmoothingOptions& dmSmoothingOptions() {
@@ -107,7 +131,67 @@ void dmSmoothDEM() {
               if ((a != 0 || b != 0) && sum > 0.0f) filter[offset(a, b)] = (1.0f - ratio) / sum * raw.At(a, b);
         }
   std::vector<float> cleared(cellsPerFilter);
-  std::vector<const demcellrec*> columns(static_cast<std::size_t>(side));
+  // Most cells lie inside the grid with every neighbour holding a value; they take the interior
+  // filter directly. Which cells hold values does not change while smoothing.
+  const float* interior = &filters[situation(half, half, half, half) * cellsPerFilter];
+  const bool interiorAllPositive = std::all_of(interior, interior + cellsPerFilter, [](float w) { return w > 0.0f; });
+  std::vector<char> fullColumns(static_cast<std::size_t>(ncols));
+  for (int i = 0; i < ncols; ++i)
+    fullColumns[static_cast<std::size_t>(i)] = std::all_of(
+        state.cells[i].begin(), state.cells[i].begin() + nrows, [](const demcellrec& c) { return c.HasValue(); });
+  // One cell of a pass: the interior filter where the whole neighbourhood holds values, else the
+  // filter of its boundary situation with the neighbours that hold none left out.
+  std::vector<demcellrec*> columnData(static_cast<std::size_t>(ncols));
+  for (int i = 0; i < ncols; ++i) columnData[static_cast<std::size_t>(i)] = state.cells[i].data();
+  std::vector<char> fastColumns(static_cast<std::size_t>(ncols));
+  for (int i = half; i < ncols - half; ++i)
+    fastColumns[static_cast<std::size_t>(i)] =
+        interiorAllPositive && std::all_of(fullColumns.begin() + (i - half), fullColumns.begin() + (i + half + 1),
+                                           [](char full) { return full != 0; });
+  const auto smoothCell = [&](int i, int j) {
+    demcellrec& cell = columnData[static_cast<std::size_t>(i)][j];
+    const float reference = state.storedElevations.empty()
+                                ? cell.elevation
+                                : state.storedElevations[static_cast<std::size_t>(i) * nrows + j];
+    if (fastColumns[static_cast<std::size_t>(i)] && j >= half && j < nrows - half) {
+      const demcellrec* const* columns = &columnData[static_cast<std::size_t>(i - half)];
+      const float smoothed = half == 1 ? interiorSum<1>(columns, j, interior) : interiorSum<2>(columns, j, interior);
+      cell.elevation = limitedChange(smoothed, reference, limit);
+      return;
+    }
+    if (!cell.HasValue()) return;
+    const int west = reach(i, ncols, half, true), east = reach(i, ncols, half, false);
+    const int south = reach(j, nrows, half, true), north = reach(j, nrows, half, false);
+    const float* weights = &filters[situation(west, east, south, north) * cellsPerFilter];
+    // Neighbours without a value drop out; the rest, the cell's own weight included, sum to 1 again.
+    const auto column = [&](int a) { return columnData[static_cast<std::size_t>(i + a)]; };
+    bool missing = false;
+    for (int a = -west; a <= east && !missing; ++a)
+      for (int b = -south; b <= north; ++b)
+        if (!column(a)[j + b].HasValue()) missing = true;
+    if (missing) {
+      std::copy(weights, weights + cellsPerFilter, cleared.begin());
+      float total = 0.0f;
+      for (int a = -west; a <= east; ++a)
+        for (int b = -south; b <= north; ++b) {
+          if (!column(a)[j + b].HasValue()) cleared[offset(a, b)] = 0.0f;
+          total += cleared[offset(a, b)];
+        }
+      if (total > 0.0f)
+        for (float& w : cleared) w /= total;
+      weights = cleared.data();
+    }
+    // The same order as the interior sum: the cells just updated south of this one come last.
+    float smoothed = 0.0f;
+    const auto add = [&](int a, int b) {
+      const float w = weights[offset(a, b)];
+      if (w > 0.0f) smoothed += w * column(a)[j + b].elevation;
+    };
+    for (int a = -west; a <= east; ++a)
+      for (int b = a == 0 ? 0 : -south; b <= north; ++b) add(a, b);
+    for (int b = -south; b < 0; ++b) add(0, b);
+    cell.elevation = limitedChange(smoothed, reference, limit);
+  };
   for (int pass = 1; pass <= options.iterationCount; ++pass) {
     char text[64];
     std::snprintf(text, sizeof text, "Smoothing for iteration %d", pass);
@@ -115,50 +199,7 @@ void dmSmoothDEM() {
     const int every = ncols / 20;
     for (int i = 0; i < ncols; ++i) {
       if (every == 0 || i % every == 0) utShowProgress(static_cast<double>(i) / ncols, text, 1);
-      const int west = reach(i, ncols, half, true), east = reach(i, ncols, half, false);
-      for (int a = -west; a <= east; ++a) columns[static_cast<std::size_t>(a + half)] = state.cells[i + a].data();
-      demcellrec* column = state.cells[i].data();
-      for (int j = 0; j < nrows; ++j) {
-        demcellrec& cell = column[j];
-        if (!cell.HasValue()) continue;
-        const int south = reach(j, nrows, half, true), north = reach(j, nrows, half, false);
-        const float* weights = &filters[situation(west, east, south, north) * cellsPerFilter];
-        // Neighbours without a value drop out; the rest, the cell's own weight included, sum to 1 again.
-        bool missing = false;
-        for (int a = -west; a <= east && !missing; ++a)
-          for (int b = -south; b <= north; ++b)
-            if (!columns[static_cast<std::size_t>(a + half)][j + b].HasValue()) missing = true;
-        if (missing) {
-          std::copy(weights, weights + cellsPerFilter, cleared.begin());
-          float total = 0.0f;
-          for (int a = -west; a <= east; ++a)
-            for (int b = -south; b <= north; ++b) {
-              if (!columns[static_cast<std::size_t>(a + half)][j + b].HasValue()) cleared[offset(a, b)] = 0.0f;
-              total += cleared[offset(a, b)];
-            }
-          if (total > 0.0f)
-            for (float& w : cleared) w /= total;
-          weights = cleared.data();
-        }
-        float smoothed = 0.0f;
-        for (int a = -west; a <= east; ++a) {
-          const demcellrec* neighbours = columns[static_cast<std::size_t>(a + half)] + j;
-          const float* row = weights + offset(a, 0);
-          for (int b = -south; b <= north; ++b)
-            if (row[b] > 0.0f) smoothed += row[b] * neighbours[b].elevation;
-        }
-        if (std::fabs(smoothed) < 1e-6f) smoothed = 0.0f;
-        const float reference = state.storedElevations.empty()
-                                    ? cell.elevation
-                                    : state.storedElevations[static_cast<std::size_t>(i) * nrows + j];
-        if (smoothed - reference > limit) {
-          cell.elevation = reference + limit;
-        } else if (reference - smoothed > limit) {
-          cell.elevation = reference - limit;
-        } else {
-          cell.elevation = smoothed;
-        }
-      }
+      for (int j = 0; j < nrows; ++j) smoothCell(i, j);
     }
     utShowProgress(1.0, text, 2);
   }

@@ -95,4 +95,35 @@ TEST_F(DemSmoothingTest, TheLimitCountsFromTheStoredOrTheCurrentElevations) {
   EXPECT_FLOAT_EQ(at(1, 1), 10.0f);
 }
 
+TEST_F(DemSmoothingTest, EveryCellTakesTheCurrentValuesOfItsNeighboursInsideTheGrid) {
+  // A plain in-place weighted mean, column by column, as the reference for grids full of values: the
+  // interior cells and the boundary cells must agree with it alike.
+  const double dx = 2.0, dy = 3.0;
+  const int ncols = 9, nrows = 8;
+  std::vector<std::vector<float>> grid(ncols, std::vector<float>(nrows));
+  for (int i = 0; i < ncols; ++i)
+    for (int j = 0; j < nrows; ++j) grid[i][j] = static_cast<float>((i * 37 + j * 11) % 17);
+  dmSmoothingOptions().maxElevationChange = 1e9;
+  for (int size : {3, 5}) {
+    std::vector<std::vector<float>> expected = grid;
+    const int half = size / 2;
+    for (int i = 0; i < ncols; ++i)
+      for (int j = 0; j < nrows; ++j) {
+        double sum = 0.0, total = 0.0;
+        for (int a = -half; a <= half; ++a)
+          for (int b = -half; b <= half; ++b) {
+            if ((a == 0 && b == 0) || i + a < 0 || i + a >= ncols || j + b < 0 || j + b >= nrows) continue;
+            const double w = 1.0 / ((a * dx) * (a * dx) + (b * dy) * (b * dy));
+            sum += w * expected[i + a][j + b], total += w;
+          }
+        expected[i][j] = static_cast<float>(0.25 * expected[i][j] + 0.75 * sum / total);
+      }
+    makeGrid(grid, dx, dy);
+    dmSmoothingOptions().filterSize = size;
+    dmSmoothDEM();
+    for (int i = 0; i < ncols; ++i)
+      for (int j = 0; j < nrows; ++j) EXPECT_NEAR(at(i, j), expected[i][j], 1e-4) << size << " " << i << " " << j;
+  }
+}
+
 }  // namespace

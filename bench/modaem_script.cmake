@@ -1,0 +1,1 @@
+zelt_bench(bench_modaem_script modaem_script_bench.cpp LIBS zelt_modaem)

@@ -1,0 +1,1 @@
+zelt_bench(bench_utchem_input_file utchem_input_file_bench.cpp LIBS zelt_utchem zelt_grid zelt_base)

@@ -1,0 +1,48 @@
+#include "io/project/groups/Seep2dModelFiles.h"
+
+#include <filesystem>
+#include <string>
+
+#include "core/project/ProjectState.h"
+#include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
+#include "io/project/groups/ModelFiles.h"
+#include "models/seep2d/Seep2dSimulation.h"
+#include "models/seep2d/Seep2dSuperFile.h"
+
+namespace {
+
+// The open dispatcher's kind of SEEP2D super files and input files.
+constexpr int kSeep2dKind = 38;
+
+}  // namespace
+
+void daInstallSeep2dModelFiles() {
+  ModelFileWriter writer;
+  writer.exists = spSimulationExists;
+  // A new simulation has no file name of its own yet: it is written beside the project, under its name.
+  writer.superFileName = [] {
+    if (!spFiles().superFile.empty()) return spGetSuperFilePath();
+    return daGetProjectFolder() + std::filesystem::path(daGetProjectFileName()).stem().string() + ".sps";
+  };
+  writer.setSuperFileName = spSetFileNames;
+  writer.write = [](const std::string& path, std::string& notWritten) {
+    spSetFileNames(path);
+    bool inputWritten = false;
+    if (!spWriteSuperFile(&inputWritten)) {
+      notWritten = "The file " + path + " could not be written.";
+      return false;
+    }
+    if (inputWritten) return true;
+    notWritten = "The file " + spFiles().folder + spFiles().input + " could not be written.";
+    return false;
+  };
+  daSetModelFileWriter(MK_SEEP2D, std::move(writer));
+  daSetFileReader(kSeep2dKind, [](const FileReadRequest& request) {
+    const int mode = request.options & OPEN_NO_RECENT_FILE ? SEEP_OPEN_PROJECT_MODEL : SEEP_OPEN_BY_USER;
+    return spOpenSeep2DFile(request.file, request.fullPath, mode);
+  });
+  daSetProjectCardFileReader("seep2d", [](std::FILE* file, const std::string& path) {
+    spOpenSeep2DFile(file, path, SEEP_OPEN_TEXT_PROJECT);
+  });
+}

@@ -1,0 +1,174 @@
+// The SEEP2D conditions: which nodes Node BC changes, the adjacency of a node string's pairs, the
+// flux rates Flux BC asks for and sets, and Delete BC.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "Seep2dProfile.h"
+#include "wingui/dialogs/Questions.h"
+
+namespace {
+
+// Answers the rate question with the set value (none: cancelled) and keeps the value it was shown.
+class RateAnswer : public QuestionAsker {
+ public:
+  RateAnswer() { setQuestionAsker(this); }
+  ~RateAnswer() override { setQuestionAsker(nullptr); }
+  bool askText(const std::string&, const std::string&, std::string&) override { return false; }
+  bool askInt(const std::string&, const std::string&, int&, int, int) override { return false; }
+  bool askReal(const std::string& title, const std::string& prompt, double& value, int, double, double,
+               int) override {
+    shown = value;
+    titles.push_back(title + "|" + prompt);
+    if (answer) value = *answer;
+    return answer.has_value();
+  }
+  std::optional<double> answer;
+  std::optional<double> shown;
+  std::vector<std::string> titles;
+};
+
+class Seep2dConditionsTest : public Seep2dTest {
+ protected:
+  void SetUp() override {
+    Seep2dTest::SetUp();
+    buildProfile();
+  }
+  static double flux(int a, int b) {
+    for (const meshedgerec* e = spGetMeshEdges(); e; e = e->next)
+      if ((e->node1 == nodeId(a) && e->node2 == nodeId(b)) || (e->node1 == nodeId(b) && e->node2 == nodeId(a)))
+        return e->value;
+    return -1.0;
+  }
+  RateAnswer rate;
+};
+
+TEST_F(Seep2dConditionsTest, AdjacencyFollowsTheElementsSides) {
+  // A lone node, kept out of every element.
+  noderec* lone = mesh2D.nodes({{50, 50, 0}})[0];
+  // A triangle beside the right column: any two of its nodes are adjacent.
+  noderec* tip = mesh2D.nodes({{30, 5, 0}})[0];
+  mesh2D.element({nodeId(3), tip, nodeId(6)}, 1);
+  const struct {
+    noderec* a;
+    noderec* b;
+    bool adjacent;
+  } cases[] = {
+      {nodeId(1), nodeId(2), true},  {nodeId(2), nodeId(1), true}, {nodeId(1), nodeId(4), true},
+      {nodeId(1), nodeId(5), false},  // diagonal of a quadrilateral
+      {nodeId(2), nodeId(4), false},  {nodeId(1), nodeId(3), false}, {nodeId(3), tip, true},
+      {tip, nodeId(6), true},         {lone, nodeId(1), false},    {nodeId(1), lone, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(spiNodesAdjacent(c.a, c.b), c.adjacent) << c.a->id << "-" << c.b->id;
+}
+
+TEST_F(Seep2dConditionsTest, NodeBcUsesTheSelectedNodesBeforeTheNodeStrings) {
+  string({1, 4, 7});
+  EXPECT_EQ(spiNodesToChange(), (std::vector<noderec*>{nodeId(1), nodeId(4), nodeId(7)}));
+  seInsertNodeIntoSelected(me2DMesh(), nodeId(9), false);
+  EXPECT_EQ(spiNodesToChange(), (std::vector<noderec*>{nodeId(9)}));
+  ASSERT_TRUE(spiSetNodeBCs(spiNodesToChange(), SEEP_BC_FLOW_RATE, 2.5));
+  EXPECT_EQ(nodeId(9)->seep2dBc->type, SEEP_BC_FLOW_RATE);
+  EXPECT_EQ(nodeId(9)->seep2dBc->value, 2.5);
+  EXPECT_FALSE(nodeId(1)->seep2dBc);
+  seClearSelectedNodes(me2DMesh(), true);
+}
+
+TEST_F(Seep2dConditionsTest, ADiagonalPairFailsAndChangesNothingButTheStrings) {
+  string({1, 2});
+  rate.answer = 0.5;
+  spAssignSeep2DFluxBC();
+  ASSERT_EQ(edgeCount(), 1);
+  setProjectModifiedFlags(PM_ALL, 0);
+  string({2, 3, 5});  // 3-5 is no side of any quadrilateral
+  rate.answer = 9.0;
+  spAssignSeep2DFluxBC();
+  EXPECT_EQ(texts().back(), "Selected Nodes in string must be adjacent.");
+  EXPECT_TRUE(meGet2DNodeStrings().empty());
+  EXPECT_EQ(edgeCount(), 1);
+  EXPECT_EQ(flux(1, 2), 0.5);
+  EXPECT_EQ(rate.titles.size(), 1u) << "no rate is asked for";
+  EXPECT_FALSE(testProjectModifiedFlags(PM_SEEP2D));
+}
+
+// Each case: the fluxes on the segments before, the answer, and the fluxes after.
+TEST_F(Seep2dConditionsTest, FluxBcShowsACommonRateAndLeavesMixedSegmentsAlone) {
+  const struct {
+    const char* name;
+    std::vector<double> before;  // on 1-2 and 2-3; negative: no edge
+    double shown;
+    std::vector<double> after;
+  } cases[] = {
+      {"none yet", {-1, -1}, 0.0, {4, 4}},
+      {"one common rate", {1.5, 1.5}, 1.5, {4, 4}},
+      {"different rates", {1.5, 2.5}, 1.5, {1.5, 2.5}},
+      {"one with, one without", {1.5, -1}, 1.5, {1.5, -1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    spFreeMeshEdges();
+    if (c.before[0] >= 0) {
+      string({1, 2});
+      rate.answer = c.before[0];
+      spAssignSeep2DFluxBC();
+    }
+    if (c.before[1] >= 0) {
+      string({2, 3});
+      rate.answer = c.before[1];
+      spAssignSeep2DFluxBC();
+    }
+    string({1, 2, 3});
+    rate.answer = 4.0;
+    spAssignSeep2DFluxBC();
+    EXPECT_EQ(rate.shown, c.shown);
+    EXPECT_EQ(flux(1, 2), c.after[0]);
+    EXPECT_EQ(flux(2, 3), c.after[1]);
+    EXPECT_TRUE(meGet2DNodeStrings().empty());
+    EXPECT_TRUE(testProjectModifiedFlags(PM_SEEP2D));
+  }
+  EXPECT_EQ(rate.titles.back(), "Seep 2D Flux BC|Enter the flux rate   ");
+}
+
+TEST_F(Seep2dConditionsTest, ReapplyingAFluxInEitherDirectionKeepsOneEdge) {
+  for (const std::vector<int>& ids : {std::vector<int>{4, 7}, {4, 7}, {7, 4}}) {
+    string(ids);
+    rate.answer = 0.25 * ids[0];
+    spAssignSeep2DFluxBC();
+  }
+  EXPECT_EQ(edgeCount(), 1);
+  EXPECT_EQ(flux(4, 7), 1.75);
+}
+
+TEST_F(Seep2dConditionsTest, DeleteBcWithANodeStringRemovesItsEdgesAndItsNodesConditions) {
+  rate.answer = 1.0;
+  string({1, 2, 3});
+  spAssignSeep2DFluxBC();
+  string({4, 5});
+  spAssignSeep2DFluxBC();
+  for (int id : {1, 2, 3, 4}) condition(id, SEEP_BC_HEAD, id);
+  string({3, 2});
+  spDeleteBoundaryConditions();
+  EXPECT_EQ(flux(1, 2), 1.0);
+  EXPECT_EQ(flux(2, 3), -1.0);
+  EXPECT_EQ(flux(4, 5), 1.0);
+  EXPECT_TRUE(nodeId(1)->seep2dBc && nodeId(4)->seep2dBc);
+  EXPECT_FALSE(nodeId(2)->seep2dBc || nodeId(3)->seep2dBc);
+  EXPECT_TRUE(testProjectModifiedFlags(PM_SEEP2D));
+}
+
+TEST_F(Seep2dConditionsTest, DeleteBcWithoutASelectionAsksBeforeDeletingEverything) {
+  rate.answer = 1.0;
+  string({1, 2});
+  spAssignSeep2DFluxBC();
+  condition(5, SEEP_BC_EXIT_FACE, 0);
+  ui.queueAnswer(IDCANCEL);
+  spDeleteBoundaryConditions();
+  EXPECT_EQ(texts().back(), "Delete all Seep 2D Boundary Conditions?");
+  EXPECT_EQ(edgeCount(), 1);
+  ui.queueAnswer(IDOK);
+  spDeleteBoundaryConditions();
+  EXPECT_EQ(edgeCount(), 0);
+  EXPECT_FALSE(nodeId(5)->seep2dBc);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/datafiles/mesh/MeshCardFile.h"
 #include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
 #include "io/project/groups/ModelFiles.h"
 #include "models/femwater/FemwaterRecord.h"
 #include "models/femwater/FemwaterSimulation.h"
@@ -73,6 +74,10 @@ void daInstallFemwaterModelFiles() {
   daSetFileReader(kFemwaterFileKind, [](const FileReadRequest& request) {
     const bool listedByProject = (request.options & OPEN_NO_RECENT_FILE) != 0 && me3DMesh().nodes.numNodes > 0;
     return fwOpenFile(request.fullPath, listedByProject);
+  });
+  // A text project's card names the super file; a mesh read from an earlier card stays.
+  daSetProjectCardReader("femwater", [](const std::string& path, std::string&) {
+    fwOpenFile(path, me3DMesh().nodes.numNodes > 0);
   });
   fwfilehandlers handlers;
   handlers.readMesh = [](std::FILE* file, const std::string& path) { return !daRead3DMeshData(file, path); };

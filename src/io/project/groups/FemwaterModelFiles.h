@@ -4,5 +4,6 @@
 // file opened by its kind, is read back with the 3D mesh reader behind it.
 
 // Registers the FEMWATER writer with the model files (ModelFiles.h), the reader of FEMWATER files
-// with the open dispatcher, and the 3D mesh reader with the FEMWATER file reader.
+// with the open dispatcher and the text project's cards, and the 3D mesh reader with the FEMWATER
+// file reader.
 void daInstallFemwaterModelFiles();

@@ -53,6 +53,7 @@ void LoadDefaults(int mode, const std::string& fileName, int group) {
   if (mode == 1) {
     if (!openForWriting(file, group)) return;
     exchangeGroup(SettingsGroup::CreationDefaults, mode);
+    exchangeGroup(SettingsGroup::FemwaterDefaults, mode);
   } else {
     const bool toEmptyProject = fileName.empty() && !loaderHost->ProjectFileOpen();
     stClearSettings();
@@ -67,6 +68,7 @@ void LoadDefaults(int mode, const std::string& fileName, int group) {
     if (toEmptyProject) {
       loaderHost->ResetToEmptyProject();
       exchangeGroup(SettingsGroup::CreationDefaults, mode);
+      exchangeGroup(SettingsGroup::FemwaterDefaults, mode);
     }
   }
 

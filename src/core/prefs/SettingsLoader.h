@@ -8,7 +8,8 @@
 #include <string>
 
 enum class SettingsGroup {
-  CreationDefaults,  // grid creation and FEMWATER creation defaults
+  CreationDefaults,  // grid creation defaults
+  FemwaterDefaults,  // exchanged with the creation defaults
   Materials, TexturesAndImages, Animation, CadDisplay, Solids, Interpolation, MeshOptions,
   DatasetsAndHistograms, Modflow, Modpath, Mt3d, FlowTrace,
   // (units: exchanged by the loader itself)

@@ -1,5 +1,9 @@
 #include "models/femwater/FemwaterBcLists.h"
 
+#include "geom/mesh/record/BoundarySelectionLists.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "plots/series/XYSeries.h"
+
 namespace {
 
 struct FemwaterBcState {
@@ -29,6 +33,17 @@ void fwSetDisplayAttsDirty(unsigned char dirty) {
         static_cast<EDispAtt*>(&a.wellFlow), static_cast<EDispAtt*>(&a.wellTransport),
         static_cast<EDispAtt*>(&a.values)})
     att->SetDirty(dirty);
+}
+
+void fwFreeBcData() {
+  meshrec& mesh = me3DMesh();
+  for (bdnoderec* n = mesh.boundaryNodes; n; n = n->next) n->flowBc = n->transportBc = nullptr;
+  for (bdfacerec* f = mesh.boundaryFaces; f; f = f->next) f->flowBc = f->transportBc = nullptr;
+  FemwaterBcState& s = state();
+  s.nodeBcs.clear();
+  s.wellCells.clear();
+  s.wells.clear();
+  xyDeleteSeriesInList("fg_fwBcList");
 }
 
 void fwResetBcLists() { state() = FemwaterBcState{}; }

@@ -46,5 +46,8 @@ std::vector<std::vector<noderec*>>& fwWellMap();
 
 // Marks every attribute above changed, so that each list is built again.
 void fwSetDisplayAttsDirty(unsigned char dirty);
+// Forgets every condition on the 3D mesh's boundary records, empties the condition and well lists and
+// deletes the conditions' curves (the curve list "fg_fwBcList").
+void fwFreeBcData();
 // Empties the lists and restores the attributes; a new project and tests call it.
 void fwResetBcLists();

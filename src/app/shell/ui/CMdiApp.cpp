@@ -103,6 +103,7 @@
 #include "models/seep2d/ui/Seep2dCommands.h"
 #include "models/utchem/ui/UtchemCommands.h"
 #include "models/wash123d/ui/WashCommands.h"
+#include "models/femwater/ui/FemwaterCommands.h"
 #include "models/observations/FlowObservationFiles.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
@@ -278,6 +279,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   aemInstallModaemCommands();
   mtInstallTransportCommands();
   chInstallUtchemCommands();
+  fwInstallFemwaterCommands();
   spInstallSeep2DCommands();
   wsInstallWash123dCommands();
   mfInstallPackageCommands();

@@ -16,6 +16,11 @@ std::function<void()>& meshDeletionFollower() {
   return follower;
 }
 
+std::function<void()>& mesh3DDeletionFollower() {
+  static std::function<void()> follower;
+  return follower;
+}
+
 void deleteMesh(meshrec& mesh) {
   mesh.Reset();
   mesh.DeleteTreeItem();
@@ -33,7 +38,10 @@ void daDelete2DMeshData() {
   mdSet2DMeshDispAttsChanged(true);
 }
 
+void daSet3DMeshDeletionFollower(std::function<void()> follower) { mesh3DDeletionFollower() = std::move(follower); }
+
 void daDelete3DMeshData() {
+  if (mesh3DDeletionFollower()) mesh3DDeletionFollower()();
   deleteMesh(me3DMesh());
   mdSet3DMeshDispAttsChanged(true);
 }

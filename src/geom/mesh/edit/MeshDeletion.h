@@ -10,6 +10,8 @@ void daDelete2DMeshData();
 // What a model on the 2D mesh drops before the mesh goes (one follower; empty removes it).
 void daSet2DMeshDeletionFollower(std::function<void()> follower);
 void daDelete3DMeshData();
+// What a model on the 3D mesh drops before the mesh goes (one follower; empty removes it).
+void daSet3DMeshDeletionFollower(std::function<void()> follower);
 
 // With the mesh of that dimension holding nodes, asks "Only one 2D mesh can be displayed; delete
 // existing mesh?" (or 3D) with OK and Cancel; true when there is no mesh or the user chose OK.

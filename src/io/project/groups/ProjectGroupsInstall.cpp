@@ -16,6 +16,7 @@
 #include "io/project/ProjectWriter.h"
 #include "io/project/groups/CadDataGroup.h"
 #include "io/project/groups/DrawingObjectGroups.h"
+#include "io/project/groups/FemwaterModelFiles.h"
 #include "io/project/groups/GridFrameGroup.h"
 #include "io/project/groups/ImageGroups.h"
 #include "io/project/groups/MapDataGroups.h"
@@ -185,6 +186,7 @@ void daInstallProjectGroups() {
   daInstallMapDataGroups();
   daInstallModflowModelFiles();
   daInstallUtchemModelFiles();
+  daInstallFemwaterModelFiles();
   daInstallSeep2dModelFiles();
   daInstallWash123dModelFiles();
   daInstallParticleGroups();

@@ -1,0 +1,6 @@
+#include "models/femwater/FemwaterRecord.h"
+
+femwaterrec& fwRecord() {
+  static femwaterrec record;
+  return record;
+}

@@ -1,0 +1,124 @@
+#include "models/femwater/FemwaterSimulation.h"
+
+#include "base/Messages.h"
+#include "base/io/FileNames.h"
+#include "base/progress/Progress.h"
+#include "base/text/PathParts.h"
+#include "core/prefs/SettingsLoader.h"
+#include "core/project/DeleteAllData.h"
+#include "core/project/ProjectState.h"
+#include "geom/mesh/edit/MeshDeletion.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "models/femwater/FemwaterBcLists.h"
+#include "models/femwater/FemwaterDefaults.h"
+#include "models/femwater/FemwaterRecord.h"
+#include "models/femwater/FemwaterSuperFile.h"
+#include "models/modflow/simulation/ModflowServices.h"
+#include "models/modpath/data/ModpathData.h"
+#include "models/modpath/particles/Particles.h"
+#include "models/times/SimulatorTimes.h"
+#include "plots/series/XYSeries.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kFemwaterChecker = 2;
+
+}  // namespace
+
+bool fwSimulationExists() { return fwRecord().exists; }
+
+bool fwNewSimulation() {
+  if (me3DMesh().subdomains) {
+    utMessage(MSG_WARNING, std::string("FEMWATER can not be used with a 3D mesh that has subdomains. ") + "Aborting.");
+    return false;
+  }
+  if (fwSimulationExists()) {
+    const int answer = utMessageYesNoCancel(MSG_WARNING,
+                                            "This command will delete all current FEMWATER data.  Do you want to save "
+                                            "the changes you made to the current FEMWATER simulation first?");
+    if (answer < 0) return false;
+    if (answer == 1) fwWriteSuperFile();
+  }
+  setProjectModifiedFlags(PM_FEMWATER, 0);
+  fwDeleteFemwaterData();
+  fwExchangeDefaults(0);
+  fwResetReferenceTime();
+  fwSetSuperFileName("");
+  drRequestRedraw(0);
+  fwRecord().exists = true;
+  mpSetOwnsParticleTracking(false);
+  setProjectModifiedFlags(PM_FEMWATER, 1);
+  fwEditRunOptions();
+  return true;
+}
+
+bool fwDeleteSimulation() {
+  if (testProjectModifiedFlags(PM_FEMWATER) != 0) {
+    const int answer = utMessageYesNoCancel(
+        MSG_WARNING, std::string("Do you want to save the changes you made to ") + "the current FEMWATER simulation?");
+    if (answer < 0) return false;
+    if (answer == 1) fwWriteSuperFile();
+  }
+  mcCloseModelChecker(kFemwaterChecker);
+  setProjectModifiedFlags(PM_FEMWATER, 0);
+  fwDeleteFemwaterData();
+  fwSetSuperFileName("");
+  drRequestRedraw(0);
+  return true;
+}
+
+bool fwSaveSimulation() { return fwWriteSuperFile(); }
+
+// The Run Options dialog is not built yet: the command ends as after Cancel.
+bool fwEditRunOptions() { return false; }
+
+void fwSetSuperFileName(const std::string& path) {
+  femwaterrec& r = fwRecord();
+  r.modelFolder = ouGetFilePath(path);
+  std::string name = ouGetFileName(path);
+  ioRemoveExtension(name);
+  r.superFileName = name.empty() ? std::string() : name + ".fws";
+}
+
+std::string fwGetSuperFileName() { return fwRecord().superFileName; }
+std::string fwGetModelFolder() { return fwRecord().modelFolder; }
+
+void fwDeleteFemwaterData() {
+  EWaitCursor busy;
+  busy.Begin();
+  fwRecord().exists = false;
+  fwFreeBcData();
+  mpFemwaterParticles().Clear();
+  fwDeleteVariableTimeSteps();
+  fwSetDisplayAttsDirty(1);
+}
+
+void fwDeleteVariableTimeSteps() {
+  femwaterrec& r = fwRecord();
+  if (r.output.variableTimeSteps) xyDeleteSeries(r.variableTimeStepSeries);
+}
+
+void fwResetReferenceTime() {
+  reftimerec& t = fwRecord().referenceTime;
+  t = reftimerec{};
+  t.used = false;
+}
+
+void fwInstallFemwater() {
+  SimulatorTimeQueries queries;
+  queries.hasTimeSteps = fwSimulationExists;
+  queries.referenceDate = [](EDate& date) {
+    const reftimerec& t = fwRecord().referenceTime;
+    if (!fwSimulationExists() || !t.used) return false;
+    date = fnDateFromRefTime(t);
+    return date.valid;
+  };
+  smSetSimulatorTimeQueries(TimedSimulator::Femwater, std::move(queries));
+  SetSettingsGroupExchange(SettingsGroup::FemwaterDefaults, fwExchangeDefaults);
+  daSet3DMeshDeletionFollower(fwDeleteFemwaterData);
+  daRegisterDeletion(DeletionStep::Meshes, [](int) {
+    fwDeleteFemwaterData();
+    fwSetSuperFileName("");
+  });
+}

@@ -1,0 +1,192 @@
+// The FEMWATER menu in the running program: on a 3D mesh, New Simulation enables the other items,
+// File > Save writes the super and geometry files and reopening the project brings the simulation
+// back; the Geometry File dialog enables its file choice with "Use existing geometry file".
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QMenuBar>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "RunningProgramFixture.h"
+#include "core/project/ProjectFileEntries.h"
+#include "geom/mesh/edit/MeshDeletion.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "io/project/groups/ModelFiles.h"
+#include "io/project/FileSavingDefaults.h"
+#include "models/femwater/FemwaterMenu.h"
+#include "models/femwater/FemwaterRecord.h"
+#include "models/femwater/FemwaterSimulation.h"
+#include "models/femwater/ui/CDlgGeometryFile.h"
+#include "uikit/ui/KitControl.h"
+#include "uikit/ui/StaticFileName.h"
+#include "wingui/dialogs/FileNames.h"
+#include "wingui/events/EventWait.h"
+
+namespace {
+
+constexpr int kFileSave = 37450;
+
+class FemwaterProgramTest : public RunningProgramFixture {
+ protected:
+  void SetUp() override {
+    RunningProgramFixture::SetUp();
+    folder = std::filesystem::temp_directory_path() / ("zelt-femwater-program-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override {
+    processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; });
+    setProjectModifiedFlags(PM_ALL, 0);
+    daDelete3DMeshData();
+    RunningProgramFixture::TearDown();
+    std::filesystem::remove_all(folder);
+  }
+  // A tetrahedron opened as a user drops its file on the window.
+  void openMesh() {
+    const std::filesystem::path file = folder / "tet.3dm";
+    std::ofstream(file) << "MESH3D\nE4T 1 1 2 3 4 1\nND 1 0 0 0\nND 2 30 0 0\nND 3 0 30 0\nND 4 20 20 10\n";
+    std::vector<std::string> files{file.string()};
+    daOpenFiles(files);
+    ASSERT_TRUE(processUntil([] { return me3DMesh().nodes.numNodes == 4; }));
+  }
+  // The FEMWATER menu's item, brought up to date as opening the menu does, once the program takes
+  // commands.
+  QAction* femwaterItem(int id) {
+    tnSetCurrentModule(MODULE_3DMESH);
+    QAction* item = nullptr;
+    processUntil([&] {
+      item = nullptr;
+      for (QAction* menu : app->frame()->menuBar()->actions())
+        if (menu->menu() && menu->text().remove('&') == "FEMWATER") {
+          app->frame()->actions().updateMenu(menu->menu());
+          item = findMenuItem(menu->menu(), id);
+        }
+      return item && (wnWaitFlags() & WN_WAIT_COMMANDS) != 0 && FrameAcceptsCommands();
+    });
+    return item;
+  }
+  static std::string text(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  std::filesystem::path folder;
+};
+
+TEST_F(FemwaterProgramTest, ANewSimulationIsSavedWithTheProjectAndComesBack) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(openMesh());
+  for (int id : fwMenuCommands()) {
+    QAction* item = femwaterItem(id);
+    ASSERT_TRUE(item) << id;
+    EXPECT_EQ(item->isEnabled(), id == FW_CMD_NEW_SIMULATION) << id;
+  }
+  femwaterItem(FW_CMD_NEW_SIMULATION)->trigger();
+  ASSERT_TRUE(processUntil([] { return fwSimulationExists(); }));
+  // The items whose commands are built; the others stay disabled until theirs are.
+  for (int id : {FW_CMD_DELETE_SIMULATION, FW_CMD_CHECK_SIMULATION, FW_CMD_RUN_OPTIONS, FW_CMD_GEOMETRY_FILE})
+    EXPECT_TRUE(femwaterItem(id)->isEnabled()) << id;
+  femwaterItem(FW_CMD_RUN_OPTIONS)->trigger();
+
+  daSetProjectName(folder.string() + "/", "site");
+  whenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  command(kFileSave)->trigger();
+  ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
+  const std::filesystem::path model = daGetModelSubfolders() ? folder / "site_FEMWATER" : folder;
+  EXPECT_EQ(fwGetModelFolder() + fwGetSuperFileName(), (model / "site.fws").string());
+  const std::string super = text(model / "site.fws");
+  EXPECT_EQ(super.rfind("FEMSUP\n", 0), 0u) << super;
+  EXPECT_NE(super.find("GEOM\t\"site.3dm\"\n"), std::string::npos) << super;
+  EXPECT_EQ(text(model / "site.3dm").rfind("3DFEMGEO\n", 0), 0u);
+
+  // The boundary-condition data file stands in for its writer while that is not built.
+  if (!std::filesystem::exists(model / "site.3bc")) std::ofstream(model / "site.3bc") << "3DFEMWBC\n";
+  const std::string project = (folder / "site.kvj").string();
+  stop();
+  EXPECT_FALSE(fwSimulationExists());
+  start({"zelt", "-f", project});
+  ASSERT_TRUE(processUntil([] { return fwSimulationExists(); }));
+  EXPECT_EQ(me3DMesh().nodes.numNodes, 4);
+  EXPECT_EQ(fwGetSuperFileName(), "site.fws");
+  EXPECT_EQ(fwRecord().steadyTransient, 0) << "the run options travel in the boundary-condition file";
+  EXPECT_TRUE(femwaterItem(FW_CMD_DELETE_SIMULATION)->isEnabled());
+  femwaterItem(FW_CMD_DELETE_SIMULATION)->trigger();
+  EXPECT_TRUE(processUntil([] { return !fwSimulationExists(); }));
+}
+
+// Answers every file dialog with one file.
+class ChosenFile : public FileNameAsker {
+ public:
+  bool askFileNames(const FileNameRequest& request, std::string& folder, std::vector<std::string>& names) override {
+    title = request.title;
+    folder = "/data/chosen/";
+    names = {"picked.3dm"};
+    return true;
+  }
+  std::string title;
+};
+
+TEST_F(FemwaterProgramTest, TheGeometryFileDialogOffersAnExistingFile) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(openMesh());
+  femwaterItem(FW_CMD_NEW_SIMULATION)->trigger();
+  ASSERT_TRUE(processUntil([] { return fwSimulationExists(); }));
+  femwaterrec& r = fwRecord();
+  r.superFileName = "site.old.fws";
+  r.geometryFolder = "/data/geometry/";
+  r.geometryFileName = "kept.3dm";
+  static ChosenFile chooser;
+  setFileNameAsker(&chooser);
+  static bool offered = false;
+  static std::string shown, chosen, title;
+  offered = false;
+  shown.clear(), chosen.clear(), title.clear();
+  whenModal([](QWidget* dialog) {
+    title = dialog->windowTitle().toStdString();
+    QWidget* choose = kitDialogItem(dialog, CDlgGeometryFile::IDC_CHOOSE_FILE);
+    auto* path = static_cast<CStaticFileName*>(kitDialogItem(dialog, CDlgGeometryFile::IDC_FILE_NAME));
+    const bool disabledFirst = !choose->isEnabled() && !path->isEnabled();
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, CDlgGeometryFile::IDC_USE_EXISTING))->click();
+    offered = disabledFirst && choose->isEnabled() && path->isEnabled() && fwRecord().useExistingGeometry == 1;
+    shown = path->GetFileName();
+    qobject_cast<QAbstractButton*>(choose)->click();
+    chosen = path->GetFileName();
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  femwaterItem(FW_CMD_GEOMETRY_FILE)->trigger();
+  ASSERT_TRUE(processUntil([] { return !title.empty() && !QApplication::activeModalWidget(); }));
+  setFileNameAsker(nullptr);
+  EXPECT_EQ(title, "Geometry File");
+  EXPECT_TRUE(offered);
+  EXPECT_EQ(shown, "/data/geometry/kept.3dm");
+  EXPECT_EQ(chooser.title, "Select Geometry File");
+  EXPECT_EQ(chosen, "/data/chosen/picked.3dm");
+  EXPECT_EQ(r.geometryFolder, "/data/chosen/");
+  EXPECT_EQ(r.geometryFileName, "picked.3dm");
+  EXPECT_EQ(testProjectModifiedFlags(PM_FEMWATER), 2);
+
+  // Back to writing the geometry with the simulation: it takes the super file's name up to its first dot.
+  static bool withdrawn = false;
+  withdrawn = false;
+  title.clear();
+  whenModal([](QWidget* dialog) {
+    title = dialog->windowTitle().toStdString();
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, CDlgGeometryFile::IDC_SAVE_WITH_SIMULATION))->click();
+    withdrawn = !kitDialogItem(dialog, CDlgGeometryFile::IDC_CHOOSE_FILE)->isEnabled() &&
+                !kitDialogItem(dialog, CDlgGeometryFile::IDC_FILE_NAME)->isEnabled() &&
+                fwRecord().useExistingGeometry == 0;
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  femwaterItem(FW_CMD_GEOMETRY_FILE)->trigger();
+  ASSERT_TRUE(processUntil([] { return !title.empty() && !QApplication::activeModalWidget(); }));
+  EXPECT_TRUE(withdrawn);
+  EXPECT_EQ(r.geometryFileName, "site.3dm");
+  EXPECT_EQ(r.geometryFolder, "");
+}
+
+}  // namespace

@@ -49,13 +49,13 @@ mtcellsizes mtGetCellRecordSizes() {
 std::unique_ptr<mtcellrec> mtNewCellRecord(const mtcellsizes& sizes) {
   auto rec = std::make_unique<mtcellrec>();
   // A new simulation has no species yet: a million cells should not pay for filling empty lists.
-  if (sizes.species > 0) rec->sconc.assign(sizes.species, 0.0);
+  if (sizes.species > 0) rec->sconc().assign(sizes.species, 0.0);
   if (sizes.mobileSpecies > 0)
-    for (std::vector<double>* v : {&rec->srconc, &rec->sp1, &rec->sp2, &rec->rc1, &rec->rc2})
+    for (std::vector<double>* v : {&rec->srconc(), &rec->sp1(), &rec->sp2(), &rec->rc1(), &rec->rc2()})
       v->assign(sizes.mobileSpecies, 0.0);
-  if (sizes.variedParameters > 0) rec->reactionParams.assign(sizes.variedParameters, 0.0);
-  if (sizes.populations > 0) rec->populations.assign(sizes.populations, 0.0);
-  if (sizes.acceptors > 0) rec->acceptors.assign(sizes.acceptors, 0.0);
+  if (sizes.variedParameters > 0) rec->reactionParams().assign(sizes.variedParameters, 0.0);
+  if (sizes.populations > 0) rec->populations().assign(sizes.populations, 0.0);
+  if (sizes.acceptors > 0) rec->acceptors().assign(sizes.acceptors, 0.0);
   return rec;
 }
 
@@ -71,17 +71,17 @@ void mtCopyMT3DCellAtts(mtcellrec& target, const mtcellrec& source) {
   target.dechlorinators[1] = source.dechlorinators[1];
   const std::size_t n = count(mtGetNumSpecies()), m = count(mtGetNumMobileSpecies());
   const std::size_t sorption = mtSimulation().flavour == kRt3d ? m : n;
-  copySized(target.sconc, source.sconc, n);
-  copySized(target.srconc, source.srconc, n);
-  copySized(target.rc1, source.rc1, n);
-  copySized(target.rc2, source.rc2, n);
-  copySized(target.sp1, source.sp1, sorption);
-  copySized(target.sp2, source.sp2, sorption);
-  target.reactionParams = source.reactionParams;
+  copySized(target.sconc(), source.sconc(), n);
+  copySized(target.srconc(), source.srconc(), n);
+  copySized(target.rc1(), source.rc1(), n);
+  copySized(target.rc2(), source.rc2(), n);
+  copySized(target.sp1(), source.sp1(), sorption);
+  copySized(target.sp2(), source.sp2(), sorption);
+  target.reactionParams() = source.reactionParams();
   // Without a SEAM3D definition the cell has no populations or rates, whatever the source held.
   const bool seam3d = mtSeam3DDefineSpecies().has_value();
-  copySized(target.acceptors, seam3d ? source.acceptors : std::vector<double>{}, count(mtGetNumCellAcceptors()));
-  copySized(target.populations, seam3d ? source.populations : std::vector<double>{},
+  copySized(target.acceptors(), seam3d ? source.acceptors() : std::vector<double>{}, count(mtGetNumCellAcceptors()));
+  copySized(target.populations(), seam3d ? source.populations() : std::vector<double>{},
             count(mtGetNumCellPopulations()));
   // The pair is held in place, so copying it cannot run out of memory.
   target.napl = source.napl;

@@ -49,8 +49,8 @@ TEST_F(TransportSimulationTest, NewSimulationInTransportOrientationBuildsTheEmpt
   EXPECT_EQ(transport(2, 3, 2).icbund, 0);
   EXPECT_EQ(transport(1, 2, 1).icbund, 1);
   EXPECT_EQ(transport(1, 2, 1).prsity, 0.3);
-  EXPECT_EQ(transport(1, 2, 1).sconc.size(), 2u);
-  EXPECT_EQ(transport(1, 2, 1).srconc.size(), 1u) << "one per mobile species";
+  EXPECT_EQ(transport(1, 2, 1).sconc().size(), 2u);
+  EXPECT_EQ(transport(1, 2, 1).srconc().size(), 1u) << "one per mobile species";
 
   const mtbasicrec* fresh = sim.basic.get();
   mtNewSimulation();

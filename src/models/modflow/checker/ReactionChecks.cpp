@@ -44,11 +44,11 @@ void testCells(mcErrorList& list) {
     const mtcellrec& t = *cell->data->transport;
     const int id = static_cast<int>(cell->id);
     if (mtiIsNegative(t.rhob)) mcAddError(list, 79, id);
-    testCellValues(list, t.srconc, 82, id);
-    testCellValues(list, t.sp1, 80, id);
-    testCellValues(list, t.sp2, 81, id);
-    testCellValues(list, t.rc1, 83, id);
-    testCellValues(list, t.rc2, 84, id);
+    testCellValues(list, t.srconc(), 82, id);
+    testCellValues(list, t.sp1(), 80, id);
+    testCellValues(list, t.sp2(), 81, id);
+    testCellValues(list, t.rc1(), 83, id);
+    testCellValues(list, t.rc2(), 84, id);
   }
 }
 

@@ -51,7 +51,7 @@ void mtiCheckBiodegradation(mcErrorList& list) {
   testList(list, bio->nutrientHalfSaturation, 70);
   if (bio->deathRateOption == 2) testList(list, bio->deathRates, 71);
   if (bio->ratesPerCell)
-    forEachTransportCell([&](const mtcellrec& t, int) { testList(list, t.acceptors, 72); });
+    forEachTransportCell([&](const mtcellrec& t, int) { testList(list, t.acceptors(), 72); });
   else
     testList(list, bio->maxUtilizationRates, 72);
   const bool erred = list.count() != start;

@@ -168,11 +168,11 @@ double speciesValue(const std::vector<double>& values, int species) {
 bool reactionValue(const mtcellrec& t, int code, int species, double& value) {
   switch (code) {
     case kArrayBulkDensity: value = t.rhob; return true;
-    case kArrayInitialSorbed: value = speciesValue(t.srconc, species); return true;
-    case kArrayFirstSorption: value = speciesValue(t.sp1, species); return true;
-    case kArraySecondSorption: value = speciesValue(t.sp2, species); return true;
-    case kArrayDissolvedRate: value = speciesValue(t.rc1, species); return true;
-    case kArraySorbedRate: value = speciesValue(t.rc2, species); return true;
+    case kArrayInitialSorbed: value = speciesValue(t.srconc(), species); return true;
+    case kArrayFirstSorption: value = speciesValue(t.sp1(), species); return true;
+    case kArraySecondSorption: value = speciesValue(t.sp2(), species); return true;
+    case kArrayDissolvedRate: value = speciesValue(t.rc1(), species); return true;
+    case kArraySorbedRate: value = speciesValue(t.rc2(), species); return true;
     default: return false;
   }
 }

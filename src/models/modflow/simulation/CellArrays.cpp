@@ -62,9 +62,9 @@ double* transportField(mtcellrec& t, int kind, int species) {
   switch (kind) {
     case kArrayStartingConcentration:
       if (species < 0) return nullptr;
-      if (static_cast<size_t>(species) >= t.sconc.size())
-        t.sconc.resize(static_cast<size_t>(species) + 1, 0.0);
-      return &t.sconc[static_cast<size_t>(species)];
+      if (static_cast<size_t>(species) >= t.sconc().size())
+        t.sconc().resize(static_cast<size_t>(species) + 1, 0.0);
+      return &t.sconc()[static_cast<size_t>(species)];
     case kArrayHtop: return &t.htop;
     case kArrayThickness: return &t.dz;
     case kArrayTransportPorosity: return &t.prsity;
@@ -75,8 +75,8 @@ double* transportField(mtcellrec& t, int kind, int species) {
 double transportValue(const mtcellrec& t, int kind, int species) {
   if (kind == kArrayIcbund) return t.icbund;
   if (kind == kArrayStartingConcentration)
-    return species >= 0 && static_cast<size_t>(species) < t.sconc.size()
-               ? t.sconc[static_cast<size_t>(species)]
+    return species >= 0 && static_cast<size_t>(species) < t.sconc().size()
+               ? t.sconc()[static_cast<size_t>(species)]
                : 0.0;
   double* field = transportField(const_cast<mtcellrec&>(t), kind, species);
   return field ? *field : 0.0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "base/Messages.h"
@@ -82,7 +83,8 @@ void mtiInitializeBasicLayers(std::vector<mtlayerrec>& layers, int nlay) {
   const std::size_t n = mtSpecies().size();
   const bool modpath = fdiGridModelExists(GridModel::Modpath);
   forEachTransportCell([n, modpath](mtcellrec& t, gridcellrec& cell) {
-    t.sconc.assign(n, 0.0);
+    // A cell without lists stays without them while there are no species.
+    if (n > 0 || !std::as_const(t).sconc().empty()) t.sconc().assign(n, 0.0);
     t.prsity = modpath && cell.data->modflow ? cell.data->modflow->porosity : 0.3;
   });
 }
@@ -231,7 +233,7 @@ int mtInitializeCellData(int numCells) {
 void mtResetStartingConcentrations() {
   const std::size_t n = mtSpecies().size();
   if (mtbasicrec* basic = mtSimulation().basic.get()) resetLayerConcentrations(basic->layers);
-  forEachTransportCell([n](mtcellrec& t, gridcellrec&) { t.sconc.assign(n, 0.0); });
+  forEachTransportCell([n](mtcellrec& t, gridcellrec&) { t.sconc().assign(n, 0.0); });
 }
 
 void mtDeleteSimulation() {
@@ -263,7 +265,7 @@ void mtDeleteCellRecord(gridcelldata& data) { data.transport.reset(); }
 
 void mtResetCellParameterValues(bool values) {
   const std::size_t n = values ? mtReactionParameters().size() : 0;
-  forEachTransportCell([n](mtcellrec& t, gridcellrec&) { t.reactionParams.assign(n, 0.0); });
+  forEachTransportCell([n](mtcellrec& t, gridcellrec&) { t.reactionParams().assign(n, 0.0); });
 }
 
 void mtReplaceReactionParameters(const std::vector<EMtReactionParameter>& parameters) {
@@ -280,9 +282,9 @@ void mtReplaceReactionParameters(const std::vector<EMtReactionParameter>& parame
   forEachTransportCell([&from](mtcellrec& t, gridcellrec&) {
     std::vector<double> values(from.size(), 0.0);
     for (std::size_t n = 0; n < from.size(); ++n)
-      if (from[n] >= 0 && static_cast<std::size_t>(from[n]) < t.reactionParams.size())
-        values[n] = t.reactionParams[static_cast<std::size_t>(from[n])];
-    t.reactionParams = std::move(values);
+      if (from[n] >= 0 && static_cast<std::size_t>(from[n]) < t.reactionParams().size())
+        values[n] = t.reactionParams()[static_cast<std::size_t>(from[n])];
+    t.reactionParams() = std::move(values);
   });
 }
 
@@ -291,10 +293,10 @@ void mtResetCellReactionArrays() {
   const bool rt3d = mtSimulation().flavour == kRt3d;
   const std::size_t c = static_cast<std::size_t>(rt3d ? mtGetNumMobileSpecies() : mtGetNumSpecies());
   forEachTransportCell([c, rt3d](mtcellrec& t, gridcellrec&) {
-    t.sp1.assign(c, 0.0);
-    t.sp2.assign(c, 0.0);
+    t.sp1().assign(c, 0.0);
+    t.sp2().assign(c, 0.0);
     const std::size_t rates = rt3d ? 0 : c;
-    for (std::vector<double>* v : {&t.srconc, &t.rc1, &t.rc2}) v->assign(rates, 0.0);
+    for (std::vector<double>* v : {&t.srconc(), &t.rc1(), &t.rc2()}) v->assign(rates, 0.0);
   });
 }
 

@@ -114,9 +114,9 @@ TEST_F(TransportChecksTest, Mt3dmsReactionCellByCell) {
   EXPECT_EQ(reaction(true), (Records{{-7, -1, -1}, {-2, -1, -1}}));
   mtcellrec& t = transport(2, 1, 2);
   t.rhob = -1.0;
-  t.srconc = {0.0, -1.0};
-  t.sp1 = {-1.0};
-  t.rc2 = {-0.0};  // not below zero
+  t.srconc() = {0.0, -1.0};
+  t.sp1() = {-1.0};
+  t.rc2() = {-0.0};  // not below zero
   const int c = id(2, 1, 2);
   EXPECT_EQ(reaction(true), (Records{{-7, -1, -1}, {79, c, -1}, {82, c, -1}, {80, c, -1}}));
   for (gridcellrec* cell : ge3DGrid().cells) cell->data->transport.reset();
@@ -153,11 +153,11 @@ TEST_F(TransportChecksTest, Seam3dPackages) {
   seambiorec& bio = *mtBiodegradationRecord();
   bio.deathRates = {-1.0};  // option 0: not read
   bio.ratesPerCell = 1;
-  transport(2, 2, 3).acceptors = {1.0, -1.0};
+  transport(2, 2, 3).acceptors() = {1.0, -1.0};
   EXPECT_EQ(of(mtiCheckBiodegradation), (Records{{-9, -1, -1}, {72, 1, -1}, {-1, -1, -1}}));
   bio.outputK = 9;
   bio.deathRateOption = 2;
-  transport(2, 2, 3).acceptors.clear();
+  transport(2, 2, 3).acceptors().clear();
   EXPECT_EQ(of(mtiCheckBiodegradation), (Records{{-9, -1, -1}, {58, -1, -1}, {71, 0, -1}}));
 
   mtNaplRecord() = std::make_unique<seamnaplrec>();

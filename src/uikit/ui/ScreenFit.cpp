@@ -31,6 +31,15 @@ QScreen* screenOf(const QDialog* dialog) {
   return dialog->screen();
 }
 
+// Moves the dialog, at its size, to the nearest place where its frame lies within the free area.
+void placeWithin(QDialog* dialog, const QRect& free, const QSize& extra) {
+  const int left = std::clamp(dialog->x(), free.left(), free.right() + 1 - dialog->width() - extra.width());
+  const int top = std::clamp(dialog->y(), free.top(), free.bottom() + 1 - dialog->height() - extra.height());
+  // Without a frame yet the place is the inside's: the title bar goes above it.
+  const QPoint inset = frameMeasured(dialog) ? QPoint() : QPoint(kFrameWidth / 2, kFrameHeight - kFrameWidth / 2);
+  dialog->move(QPoint(left, top) + inset);
+}
+
 // The dialog's controls, with its layout if it has one, move onto one widget at their places.
 QWidget* takeControls(QDialog* dialog) {
   auto* content = new QWidget;
@@ -86,7 +95,12 @@ bool kitFitDialogToScreen(QDialog* dialog) {
   const QSize extra = frameExtra(dialog);
   const QSize room = free.size() - extra;
   const QSize natural = dialog->size().expandedTo(dialog->minimumSizeHint());
-  if (natural.width() <= room.width() && natural.height() <= room.height()) return false;
+  if (natural.width() <= room.width() && natural.height() <= room.height()) {
+    // Placed by its size before its pages filled, a dialog that fits may still reach past the screen.
+    const QRect frame(dialog->pos(), dialog->size() + extra);
+    if (!free.contains(frame)) placeWithin(dialog, free, extra);
+    return false;
+  }
 
   QWidget* controls = takeControls(dialog);
   auto* scroll = new QScrollArea(dialog);
@@ -109,10 +123,6 @@ bool kitFitDialogToScreen(QDialog* dialog) {
                      std::min(natural.height() + buttonRow + (natural.width() > room.width() ? bar : 0), room.height()));
   dialog->setMinimumSize(std::min(dialog->minimumWidth(), fitted.width()), std::min(dialog->minimumHeight(), fitted.height()));
   dialog->resize(fitted);
-  const int left = std::clamp(dialog->x(), free.left(), free.right() + 1 - fitted.width() - extra.width());
-  const int top = std::clamp(dialog->y(), free.top(), free.bottom() + 1 - fitted.height() - extra.height());
-  // Without a frame yet the place is the inside's: the title bar goes above it.
-  const QPoint inset = frameMeasured(dialog) ? QPoint() : QPoint(kFrameWidth / 2, kFrameHeight - kFrameWidth / 2);
-  dialog->move(QPoint(left, top) + inset);
+  placeWithin(dialog, free, extra);
   return true;
 }

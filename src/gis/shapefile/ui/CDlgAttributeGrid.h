@@ -25,8 +25,6 @@ class CDlgAttributeGrid : public CDialogZELT {
   void LayOutTable(const std::vector<std::string>& fields, int records);
   // "%d records." in the status line; the columns sized to their contents.
   void ShowRecordCount(int records);
-  void OnOK() override { close(); }
-  void OnCancel() override { close(); }
 
  private:
   CSpreadSheetZELT* m_sheet;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <new>
@@ -39,29 +40,46 @@ bool writeAt(dbaserec& table, long offset, const unsigned char* bytes, std::size
   return written;
 }
 
-// The text right-justified in the width, as printf's "%*" does; longer texts stay whole.
-std::string padLeft(std::string text, int width) {
-  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
-  return text;
+// Printed texts are made in a buffer of the writer's own: wide enough for any double in fixed form
+// with 255 decimals.
+struct Printed {
+  char text[1024];
+  std::size_t size = 0;
+};
+
+// The text right-justified in the width with the fill, after any sign, as printf's "%*" and "%0*" do;
+// longer texts stay whole.
+void justify(Printed& printed, int width, char fill) {
+  if (static_cast<int>(printed.size) >= width) return;
+  const std::size_t pad = width - printed.size;
+  const std::size_t from = fill == '0' && printed.text[0] == '-' ? 1 : 0;
+  std::memmove(printed.text + from + pad, printed.text + from, printed.size - from);
+  std::memset(printed.text + from, fill, pad);
+  printed.size += pad;
 }
 
-// "%*.*f" and "%*e" of the value in the "C" form, whatever the locale.
-std::string printFixed(double value, int width, int decimals) {
-  char buffer[1024];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
-  return padLeft(std::string(buffer, end), width);
+// "%*.*f", "%*e" and "%08.0f" of the value in the "C" form, whatever the locale.
+void printFixed(Printed& printed, double value, int width, int decimals) {
+  const char* end = std::to_chars(printed.text, printed.text + 700, value, std::chars_format::fixed, decimals).ptr;
+  printed.size = end - printed.text;
+  justify(printed, width, ' ');
 }
-std::string printExponent(double value, int width) {
-  char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6).ptr;
-  return padLeft(std::string(buffer, end), width);
+void printExponent(Printed& printed, double value, int width) {
+  const char* end = std::to_chars(printed.text, printed.text + 700, value, std::chars_format::scientific, 6).ptr;
+  printed.size = end - printed.text;
+  justify(printed, width, ' ');
+}
+void printDate(Printed& printed, double value) {
+  const char* end = std::to_chars(printed.text, printed.text + 700, value, std::chars_format::fixed, 0).ptr;
+  printed.size = end - printed.text;
+  justify(printed, 8, std::isfinite(value) ? '0' : ' ');  // printf pads "inf" and "nan" with spaces
 }
 
 // Copies what was printed into the field, cut at its width and padded with spaces.
-void putField(dbaserec& table, const dbasefieldrec& field, const std::string& text) {
+void putField(dbaserec& table, const dbasefieldrec& field, const char* text, std::size_t size) {
   unsigned char* at = table.record.data() + field.offset;
-  const std::size_t copied = std::min<std::size_t>(text.size(), field.width);
-  std::memcpy(at, text.data(), copied);
+  const std::size_t copied = std::min<std::size_t>(size, field.width);
+  std::memcpy(at, text, copied);
   std::memset(at + copied, ' ', field.width - copied);
 }
 
@@ -157,29 +175,27 @@ bool giAddField(dbaserec& table, const std::string& name, char type, int width, 
 }
 
 bool giSetDBaseFieldValue(dbaserec& table, const dbasefieldrec& field, const std::string& text, double value) {
+  Printed printed;
   switch (field.type) {
     case 'C':
-      putField(table, field, text);
+      putField(table, field, text.data(), text.size());
       return true;
-    case 'D': {
-      char printed[400];
-      std::snprintf(printed, sizeof printed, "%08.0f", value);
-      putField(table, field, printed);
+    case 'D':
+      printDate(printed, value);
+      putField(table, field, printed.text, printed.size);
       return true;
-    }
     case 'F':
-    case 'N': {
-      std::string printed = printFixed(value, field.width, field.decimals);
-      if (static_cast<int>(printed.size()) > field.width) printed = printExponent(value, field.width);
-      putField(table, field, printed);
+    case 'N':
+      printFixed(printed, value, field.width, field.decimals);
+      if (static_cast<int>(printed.size) > field.width) printExponent(printed, value, field.width);
+      putField(table, field, printed.text, printed.size);
       return true;
-    }
     case 'L':
       table.record[field.offset] = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
       if (field.width > 1) std::memset(table.record.data() + field.offset + 1, ' ', field.width - 1);
       return true;
     default:
-      putField(table, field, "");
+      putField(table, field, "", 0);
       return false;
   }
 }

@@ -38,7 +38,8 @@ class DbaseWriterTest : public ::testing::Test {
   std::unique_ptr<dbaserec> table(const std::vector<std::tuple<std::string, char, int, int>>& fields) {
     std::unique_ptr<dbaserec> made;
     EXPECT_TRUE(giInitDBaseFile(path, made));
-    for (const auto& [name, type, width, decimals] : fields) EXPECT_TRUE(giAddField(*made, name, type, width, decimals));
+    for (const auto& [name, type, width, decimals] : fields)
+      EXPECT_TRUE(giAddField(*made, name, type, width, decimals));
     return made;
   }
 
@@ -90,6 +91,9 @@ TEST_F(DbaseWriterTest, DeclarationsThatCannotBeHeldAreRefusedWithoutAMessage) {
   EXPECT_FALSE(giAddField(*made, "LATE", 'C', 4, 0)) << "a field after the first record";
   EXPECT_FALSE(giWriteDBaseRecord(*made, 2)) << "a record beyond the end would leave a gap";
   EXPECT_EQ(made->recordCount, 1);
+  ASSERT_TRUE(giWriteDBaseRecord(*made, 1));
+  ASSERT_TRUE(giWriteDBaseRecord(*made, 0));
+  EXPECT_EQ(made->recordCount, 2) << "a rewrite keeps the records behind it";
   EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -204,6 +208,21 @@ TEST_F(DbaseWriterTest, AFailedDescriptorWriteBeepsReportsAndKeepsTheCounts) {
   EXPECT_EQ(made->recordLength, 9);
   EXPECT_TRUE(giAddField(*made, "ELEV", 'N', 10, 2)) << "once the device takes writes again";
   EXPECT_EQ(made->headerLength, 97);
+  giCloseDBaseFile(made);
+}
+
+TEST_F(DbaseWriterTest, AFailedRecordWriteReportsWithoutABeepAndKeepsTheCount) {
+  // Records go out in the stream's blocks: the first block after the header and descriptor fails.
+  LibcFaults faults({2, true, ENOSPC});
+  std::unique_ptr<dbaserec> made = table({{"NOTE", 'C', 200, 0}});
+  int written = 0;
+  while (written < 1000 && giWriteDBaseRecord(*made, written)) ++written;
+  ASSERT_LT(written, 1000);
+  EXPECT_EQ(made->recordCount, written);
+  EXPECT_EQ(ui.beeps, 0);
+  EXPECT_EQ(ui.messageTexts(),
+            std::vector<std::string>{"Error writing to DBase Header Field. Scalar info not stored! (Check permissions "
+                                     "or disk space on current device)"});
   giCloseDBaseFile(made);
 }
 

@@ -59,19 +59,20 @@ void justify(Printed& printed, int width, char fill) {
 }
 
 // "%*.*f", "%*e" and "%08.0f" of the value in the "C" form, whatever the locale.
+void print(Printed& printed, double value, std::chars_format format, int precision) {
+  char* const first = printed.text;
+  printed.size = std::to_chars(first, first + sizeof printed.text, value, format, precision).ptr - first;
+}
 void printFixed(Printed& printed, double value, int width, int decimals) {
-  const char* end = std::to_chars(printed.text, printed.text + 700, value, std::chars_format::fixed, decimals).ptr;
-  printed.size = end - printed.text;
+  print(printed, value, std::chars_format::fixed, decimals);
   justify(printed, width, ' ');
 }
 void printExponent(Printed& printed, double value, int width) {
-  const char* end = std::to_chars(printed.text, printed.text + 700, value, std::chars_format::scientific, 6).ptr;
-  printed.size = end - printed.text;
+  print(printed, value, std::chars_format::scientific, 6);
   justify(printed, width, ' ');
 }
 void printDate(Printed& printed, double value) {
-  const char* end = std::to_chars(printed.text, printed.text + 700, value, std::chars_format::fixed, 0).ptr;
-  printed.size = end - printed.text;
+  print(printed, value, std::chars_format::fixed, 0);
   justify(printed, 8, std::isfinite(value) ? '0' : ' ');  // printf pads "inf" and "nan" with spaces
 }
 

@@ -5,6 +5,8 @@
 
 #include <QClipboard>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 
 #include "RunningProgramFixture.h"
 #include "data/tree/TreeItem.h"
@@ -131,6 +133,11 @@ TEST_F(RasterTableProgramTest, AttributeTableOfARasterItemShowsGrowsAndCopies) {
   EXPECT_EQ(rightClick(sheet, 2, 2, "&Copy"), QStringList{"&Copy"});
   EXPECT_TRUE(processUntil([] { return !QApplication::clipboard()->text().isEmpty(); }));
   EXPECT_EQ(QApplication::clipboard()->text(), "1\t3\tsilt\n2\t2\tsand");
+
+  QPointer<CDlgRasterGISTable> closing(table);
+  for (QPushButton* button : table->findChildren<QPushButton*>())
+    if (button->text() == "OK") button->click();
+  EXPECT_TRUE(processUntil([&closing] { return closing.isNull(); })) << "OK closes and frees the window";
 }
 
 TEST_F(RasterTableProgramTest, AHeaderRightClickSortsByItsColumn) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "core/commands/CommandRouter.h"
@@ -14,7 +15,10 @@
 #include "data/tree/TreeServices.h"
 #include "display/SceneSteps.h"
 #include "edit/selection/MouseGestures.h"
+#include "gis/arc/ArcRasterOps.h"
+#include "gis/map/GisMap.h"
 #include "gis/map/LayerCommands.h"
+#include "gis/map/MapLayerItems.h"
 #include "gis/map/MapQueries.h"
 #include "gis/shapefile/Shapefile.h"
 #include "gis/shapefile/ShapefileLayers.h"
@@ -37,6 +41,22 @@ EShapefile* firstSelectedLayer() {
   if (kind != TI_GENERICPOINT && kind != TI_GENERICARC && kind != TI_GENERICPOLYGON) return nullptr;
   auto* node = dynamic_cast<ETreeItemGisLayerBase*>(items.front());
   return node ? dynamic_cast<EShapefile*>(node->GetLayer()) : nullptr;
+}
+
+// The raster layer of the GIS map that the first selected tree item holds; null when it is none.
+std::shared_ptr<aoLayer> firstSelectedRasterLayer() {
+  std::vector<ETreeItem*> items;
+  ptGetSelectedItems(items);
+  if (items.empty() || items.front()->GetKind() != TI_GISRASTER) return nullptr;
+  aoLayerRef* ref = aoFindLayerRef(items.front());
+  return ref && ref->layer && ref->layer->Kind() == aoLayerKind::Raster ? ref->layer : nullptr;
+}
+
+void showAttributeTable() {
+  if (EShapefile* layer = firstSelectedLayer())
+    layer->ShowAttributeTable();
+  else if (std::shared_ptr<aoLayer> raster = firstSelectedRasterLayer())
+    EArcRasterOps(raster, aoGetGisMap()).ShowAttributeTable();
 }
 
 void addShapefileExtents(maExtentsScan& scan) {
@@ -88,9 +108,7 @@ void giInstallShapefileCommands() {
     if (giAddShapefileWithDialog()) FrameAllData(0, 0);
   });
   cmSetCommandHandler(CMD_GIS_CLEAR_ALL_DATA, clearAllData);
-  cmSetCommandHandler(CMD_GIS_ATTRIBUTE_TABLE, [] {
-    if (EShapefile* layer = firstSelectedLayer()) layer->ShowAttributeTable();
-  });
+  cmSetCommandHandler(CMD_GIS_ATTRIBUTE_TABLE, showAttributeTable);
   cmSetCommandHandler(CMD_GIS_JOIN_TABLE, [] {
     if (EShapefile* layer = firstSelectedLayer()) layer->JoinTableFromFile();
   });

@@ -19,6 +19,8 @@ class aoRasterLayer : public aoLayer {
   void Draw() const override;
   std::string GetSource() const override;
   std::string GetSpatialReference() const override;
+  // The raster data set the layer reads.
+  const std::shared_ptr<aoGdalSource>& Source() const { return m_source; }
 
  private:
   // The sampled cells of band 1, scaled to 0..1 (negative: no data), read once.

@@ -1,0 +1,1 @@
+zelt_bench(bench_dbase_write dbase_write_bench.cpp LIBS zelt_gisarc)

@@ -57,8 +57,9 @@ struct Transfer {
     };
     std::vector<Values> catalogue;
     for (const char* m : {"IDEN", "CATD", "IREF", "XREF", "SPDM", "LDEF", "RSDF", "DDSH", "DDOM", "CEL0"})
-      catalogue.push_back({"CATD", std::to_string(catalogue.size() + 1), m, name + m + ".DDF"});
-    put("CATD", module("CATD", "MODN!RCID!TYPE!FILE", "(A,I,A,A)", catalogue));
+      catalogue.push_back({"CATD", std::to_string(catalogue.size() + 1), m, std::string(m) == "CEL0" ? "Cell" : "Module",
+                           name + m + ".DDF"});
+    put("CATD", module("CATD", "MODN!RCID!NAME!TYPE!FILE", "(A,I,3A)", catalogue));
     put("IDEN", module("IDEN", "MODN!RCID!TITL", "(A,I,A)", {{"IDEN", "1", title}}));
     std::vector<Values> unitRecord{{"DDSH", "1", "ELEVATION"}};
     if (!unit.empty()) unitRecord[0].push_back(unit);
@@ -74,16 +75,26 @@ struct Transfer {
     Values dmsa;
     for (double p : points) dmsa.push_back(std::to_string(p));
     std::string spdm = ddr(2, {{"SPDM", "1600;&", "SPDM", "MODN!RCID!DTYP!DSTP", "(A,I,2A)"},
-                               {"DMSA", "2600;&", "DMSA", "X!Y", "(R)"}});
+                               {"DMSA", "2600;&", "DMSA", "X!Y", "(2R)"}});
     std::string coordinates;
     for (std::size_t v = 0; v < dmsa.size(); ++v) coordinates += (v ? UT : "") + dmsa[v];
     spdm += dataRecord({{"0001", "1" + FT},
                         {"SPDM", "SPDM" + UT + "1" + UT + "MINMAX" + UT + "INTERNAL" + FT},
                         {"DMSA", coordinates + FT}});
     put("SPDM", spdm);
-    put("LDEF", module("LDEF", "MODN!RCID!CMNM!NROW!NCOL!SORI!SCOR", "(A,I,A,2I,2A)",
-                       {{"LDEF", "1", "CELL", std::to_string(rows), std::to_string(columns), "UL", "TL"}}));
-    put("RSDF", module("RSDF", "MODN!RCID!OBRP!AREG!INTR", "(A,I,3A)", {{"RSDF", "1", "G2", "R", "TL"}}));
+    put("LDEF", module("LDEF", "MODN!RCID!CMNM!NROW!NCOL!SORI!SCOR!INTR", "(A,I,A,2I,3A)",
+                       {{"LDEF", "1", "CEL0", std::to_string(rows), std::to_string(columns), "UL", "TL", "CE"}}));
+    // The raster definition: its origin (the north-west post) and the layer it describes.
+    std::string rsdf = ddr(2, {{"RSDF", "1600;&", "RSDF", "MODN!RCID!OBRP!AREG", "(A,I,2A)"},
+                               {"SADR", "1600;&", "SADR", "X!Y", "(2R)"},
+                               {"LDEF", "1600;&", "LDEF", "MODN!RCID", "(A,I)"}});
+    const double originX = points.empty() ? 0.0 : points[2] - xhrs / 2;
+    const double originY = points.empty() ? 0.0 : points[3] + yhrs / 2;
+    rsdf += dataRecord({{"0001", "1" + FT},
+                        {"RSDF", "RSDF" + UT + "1" + UT + "G2" + UT + "R" + FT},
+                        {"SADR", std::to_string(originX) + UT + std::to_string(originY) + FT},
+                        {"LDEF", "LDEF" + UT + "1" + FT}});
+    put("RSDF", rsdf);
     std::string cel0 = ddr(2, {{"CELL", "1600;&", "CELL", "MODN!RCID!ROWI!COLI", "(A,3I)"},
                                {"CVLS", "2000;&", "CVLS", "*ELEVATION", "(B(16))"}});
     for (std::size_t r = 0; r < cells.size(); ++r) {

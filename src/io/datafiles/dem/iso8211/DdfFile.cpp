@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "io/datafiles/dem/iso8211/DdfFormatControls.h"
@@ -59,6 +61,7 @@ struct DdfFileRecord {
   Leader ddrLeader;
   std::string ddrText;
   std::vector<FieldDefinition> definitions;
+  std::map<std::string, std::size_t> definitionByTag;
   std::string title;
   std::vector<std::string> tagPairs;
   std::string userApplication;
@@ -245,6 +248,7 @@ bool readDefinition(DdfFileRecord& file, const std::string& tag, const std::stri
 bool validDefinitions(const std::vector<DirectoryEntry>& entries) {
   long lastControl = -1;
   bool otherSeen = false, identifier = false;
+  std::set<std::string> tags;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const long n = tagNumber(entries[i].tag);
     if (n >= 0 && n <= 9) {
@@ -254,8 +258,7 @@ bool validDefinitions(const std::vector<DirectoryEntry>& entries) {
     } else {
       otherSeen = true;
     }
-    for (std::size_t j = 0; j < i; ++j)
-      if (entries[j].tag == entries[i].tag) return false;
+    if (!tags.insert(entries[i].tag).second) return false;
   }
   return identifier;
 }
@@ -296,15 +299,16 @@ bool parseDDR(DdfFileRecord& file) {
     }
   }
   if (file.level < 3 && !validDefinitions(entries)) return false;
+  // A tag defined twice (allowed at level 3) reads by its first definition.
+  for (std::size_t d = 0; d < file.definitions.size(); ++d) file.definitionByTag.emplace(file.definitions[d].tag, d);
   file.ddrText = raw + area;
   file.ddrRead = true;
   return true;
 }
 
 const FieldDefinition* findDefinition(const DdfFileRecord& file, const std::string& tag) {
-  for (const FieldDefinition& definition : file.definitions)
-    if (definition.tag == tag) return &definition;
-  return nullptr;
+  const auto found = file.definitionByTag.find(tag);
+  return found == file.definitionByTag.end() ? nullptr : &file.definitions[found->second];
 }
 
 // Takes values from a field's bytes one at a time.
@@ -617,7 +621,7 @@ int ddfCheckSubfield(std::FILE* stream, const std::string& tag, std::string& lab
     return 1;
   }
   if (!definition->labels.empty()) label = labelOf(*definition, ordinal);
-  if (const DdfFormatItem* item = ddfFormatItemAt(definition->format, ordinal)) format = item->Text();
+  if (const DdfFormatItem* item = ddfFormatItemAt(definition->format, ordinal)) format = item->text;
   return 1;
 }
 

@@ -22,8 +22,18 @@ std::int64_t passLeaves(const DdfFormatItem& item) {
   return sum;
 }
 
+std::string leafText(const DdfFormatItem& item) {
+  std::string text(1, item.type);
+  if (item.delimiter != 0)
+    text += std::string("(") + item.delimiter + ")";
+  else if (item.width > 0)
+    text += "(" + std::to_string(item.width) + ")";
+  return text;
+}
+
 void countLeaves(DdfFormatItem& item) {
   for (DdfFormatItem& child : item.children) countLeaves(child);
+  if (!item.IsGroup()) item.text = leafText(item);
   item.leaves = saturatedProduct(item.repeat, item.IsGroup() ? passLeaves(item) : 1);
 }
 
@@ -95,15 +105,6 @@ const DdfFormatItem* leafAt(const DdfFormatItem& item, std::int64_t index) {
 }
 
 }  // namespace
-
-std::string DdfFormatItem::Text() const {
-  std::string text(1, type);
-  if (delimiter != 0)
-    text += std::string("(") + delimiter + ")";
-  else if (width > 0)
-    text += "(" + std::to_string(width) + ")";
-  return text;
-}
 
 bool ddfParseFormatControls(const std::string& text, DdfFormatControls& controls) {
   controls.root.reset();

@@ -14,9 +14,9 @@ struct DdfFormatItem {
   std::vector<DdfFormatItem> children;
   std::int64_t leaves = 0;  // leaves used by one pass over the item, its repeats included (saturated)
 
+  std::string text;          // of a leaf: "A", "I(6)", "B(16)", "A(,)"
+
   bool IsGroup() const { return type == 0; }
-  // "A", "I(6)", "B(16)", "A(,)".
-  std::string Text() const;
 };
 
 // The outermost list of the controls, a group used once; empty for controls that are blank.

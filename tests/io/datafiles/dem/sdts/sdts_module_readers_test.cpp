@@ -95,7 +95,9 @@ TEST_F(SdtsModulesTest, UnitsAndNoDataValuesDecideWhatTheCellsHold) {
     Grid(1, 1, 30);
     ASSERT_EQ(sdtsReadTransfer(prefix, c.choice, 1), 1) << c.name;
     EXPECT_EQ(Cell(0, 0).HasValue(), c.stored) << c.name;
-    if (c.stored) EXPECT_NEAR(Cell(0, 0).elevation, c.elevation, 1e-3) << c.name;
+    if (c.stored) {
+      EXPECT_NEAR(Cell(0, 0).elevation, c.elevation, 1e-3) << c.name;
+    }
   }
   EXPECT_TRUE(ui.messageTexts().empty());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <list>
 #include <map>
 #include <memory>
@@ -29,15 +30,23 @@ struct FieldDefinition {
   DdfFormatControls format;
 };
 
+// A value's bytes lie in its field's buffer, so that a record of many values costs few allocations.
 struct Value {
-  std::string bytes;
+  std::size_t offset = 0, length = 0;
   std::int64_t ordinal = 0;  // the value's place among its field's data values, or a kDimension code
 };
 
 struct RecordField {
   std::string tag;
   const FieldDefinition* definition = nullptr;
+  std::string bytes;
   std::vector<Value> values;
+
+  void Add(const std::string& value, std::int64_t ordinal, bool text) {
+    const std::size_t length = text ? std::min(value.size(), value.find('\0')) : value.size();
+    values.push_back({bytes.size(), length, ordinal});
+    bytes.append(value, 0, length);
+  }
 };
 
 struct Leader {
@@ -320,19 +329,23 @@ class FieldCursor {
 
   // The text up to the separator or the field terminator, whichever comes first, the separator
   // consumed; the terminator ends the field.
-  std::string Unit(char separator) {
+  void Unit(char separator, std::string& value) {
     Align();
-    std::string value;
+    value.clear();
     while (pos_ < s_.size()) {
       const char c = s_[pos_++];
       if (c == kDdfFieldTerminator) {
         ended_ = true;
-        return value;
+        return;
       }
-      if (c == separator) return value;
+      if (c == separator) return;
       value.push_back(c);
     }
     ended_ = true;
+  }
+  std::string Unit(char separator) {
+    std::string value;
+    Unit(separator, value);
     return value;
   }
 
@@ -348,7 +361,7 @@ class FieldCursor {
   bool Take(const DdfFormatItem& item, std::string& value) {
     if (item.type == 'B') return item.width > 0 ? Bits(item.width, value) : VariableBinary(value);
     if (item.width > 0) return Fixed(static_cast<std::size_t>(item.width), value);
-    value = Unit(item.delimiter != 0 ? item.delimiter : kDdfUnitTerminator);
+    Unit(item.delimiter != 0 ? item.delimiter : kDdfUnitTerminator, value);
     return true;
   }
 
@@ -362,13 +375,13 @@ class FieldCursor {
   bool Fixed(std::size_t width, std::string& value) {
     Align();
     if (s_.size() - pos_ < width) return false;
-    const std::size_t terminator = s_.find(kDdfFieldTerminator, pos_);
-    if (terminator < pos_ + width) {
-      if (terminator != pos_ + width - 1) return false;
-      value = s_.substr(pos_, width - 1);
+    const void* terminator = std::memchr(s_.data() + pos_, kDdfFieldTerminator, width);
+    if (terminator) {
+      if (static_cast<const char*>(terminator) != s_.data() + pos_ + width - 1) return false;
+      value.assign(s_, pos_, width - 1);
       ended_ = true;
     } else {
-      value = s_.substr(pos_, width);
+      value.assign(s_, pos_, width);
     }
     pos_ += width, bit_ = pos_ * 8;
     return true;
@@ -379,7 +392,7 @@ class FieldCursor {
     const std::size_t bytes = static_cast<std::size_t>(width + 7) / 8;
     if (bit_ + static_cast<std::size_t>(width) > s_.size() * 8) return false;
     if (bit_ % 8 == 0 && width % 8 == 0) {
-      value = s_.substr(bit_ / 8, bytes);
+      value.assign(s_, bit_ / 8, bytes);
     } else {
       value.assign(bytes, '\0');
       for (int b = 0; b < width; ++b) {
@@ -403,7 +416,7 @@ class FieldCursor {
     if (n < 0) return false;
     const std::size_t bytes = static_cast<std::size_t>(n / 8.0 + 0.99999999);
     if (s_.size() - pos_ - 1 - k < bytes) return false;
-    value = s_.substr(pos_, 1 + k + bytes);
+    value.assign(s_, pos_, 1 + k + bytes);
     pos_ += value.size(), bit_ = pos_ * 8;
     return true;
   }
@@ -414,17 +427,15 @@ class FieldCursor {
   bool ended_ = false;
 };
 
-std::string textValue(const std::string& bytes) { return bytes.substr(0, bytes.find('\0')); }
-
 // The dimensions that open an array field's data: their count (at least 2), then each extent.
 bool readDimensions(FieldCursor& cursor, RecordField& field) {
   const std::string count = cursor.Unit(kDdfUnitTerminator);
   const long n = number(count, 0, count.size());
   if (n < 2 || cursor.Ended()) return false;
-  field.values.push_back({textValue(count), kDimensionCount});
+  field.Add(count, kDimensionCount, true);
   for (long d = 0; d < n; ++d) {
     if (cursor.Ended()) return false;
-    field.values.push_back({textValue(cursor.Unit(kDdfUnitTerminator)), kDimensionLength});
+    field.Add(cursor.Unit(kDdfUnitTerminator), kDimensionLength, true);
   }
   return true;
 }
@@ -432,7 +443,7 @@ bool readDimensions(FieldCursor& cursor, RecordField& field) {
 bool parseField(const std::string& bytes, RecordField& field) {
   const FieldDefinition* definition = field.definition;
   if (!definition || (!definition->hasControls && definition->labels.empty() && definition->format.Empty())) {
-    field.values.push_back({bytes, 0});
+    field.Add(bytes, 0, false);
     return true;
   }
   const bool labels = !definition->labels.empty();
@@ -444,19 +455,19 @@ bool parseField(const std::string& bytes, RecordField& field) {
     if (bytes.size() > kDdfUnitFieldLimit && (labels || !vector)) return false;
     if (dimensionsFirst && !readDimensions(cursor, field)) return false;
     std::int64_t ordinal = 0;
-    do field.values.push_back({textValue(cursor.Unit(kDdfUnitTerminator)), ordinal++});
+    do field.Add(cursor.Unit(kDdfUnitTerminator), ordinal++, true);
     while (!cursor.Ended());
     return true;
   }
   if (dimensionsFirst && !readDimensions(cursor, field)) return false;
+  std::string value;
   for (std::int64_t ordinal = 0; !cursor.Ended(); ++ordinal) {
     const DdfFormatItem* item = ddfFormatItemAt(definition->format, ordinal);
     if (!item) return false;
     const bool binary = item->type == 'B';
     if (cursor.AtTerminator(binary)) break;
-    std::string value;
     if (!cursor.Take(*item, value)) return false;
-    field.values.push_back({binary ? value : textValue(value), ordinal});
+    field.Add(value, ordinal, !binary);
   }
   return true;
 }
@@ -497,11 +508,16 @@ bool readRecord(DdfFileRecord& file) {
 
 // The label of a data value: the current label of every label vector, joined with '!'; the first
 // vector turns fastest.
-std::string labelOf(const FieldDefinition& definition, std::int64_t ordinal) {
+void labelOf(const FieldDefinition& definition, std::int64_t ordinal, std::string& label) {
+  if (definition.labels.size() == 1) {
+    const auto& vector = definition.labels[0];
+    label.assign(vector[static_cast<std::size_t>(ordinal % static_cast<std::int64_t>(vector.size()))]);
+    return;
+  }
   std::int64_t turns = 1;
   for (const auto& vector : definition.labels) turns = std::min<std::int64_t>(turns * static_cast<std::int64_t>(vector.size()), std::int64_t{1} << 40);
   std::int64_t place = ordinal % turns;
-  std::string label;
+  label.clear();
   for (std::size_t v = 0; v < definition.labels.size(); ++v) {
     const auto& vector = definition.labels[v];
     const std::int64_t size = static_cast<std::int64_t>(vector.size());
@@ -509,7 +525,6 @@ std::string labelOf(const FieldDefinition& definition, std::int64_t ordinal) {
     label += vector[static_cast<std::size_t>(place % size)];
     place /= size;
   }
-  return label;
 }
 
 }  // namespace
@@ -594,7 +609,7 @@ int ddfReadSubfield(std::FILE* stream, std::string& tag, char& leaderId, std::st
   } else if (current.ordinal == 0 && status != DDF_RECORD_START) {
     status = DDF_FIELD_START;  // the field's first data value
   }
-  value = current.bytes;
+  value.assign(field.bytes, current.offset, current.length);
   length = static_cast<int>(value.size());
   file->lastField = &field, file->lastValue = &current;
   if (++file->valueIndex == field.values.size()) {
@@ -612,7 +627,8 @@ int ddfCheckSubfield(std::FILE* stream, const std::string& tag, std::string& lab
   format.clear();
   DdfFileRecord* file = findFile(stream);
   if (!file || !file->lastValue) return 0;
-  const FieldDefinition* definition = findDefinition(*file, tag);
+  const FieldDefinition* definition =
+      file->lastField && file->lastField->tag == tag ? file->lastField->definition : findDefinition(*file, tag);
   if (!definition) return 0;
   const std::int64_t ordinal = file->lastValue->ordinal;
   if (ordinal == kDimensionCount || ordinal == kDimensionLength) {
@@ -620,8 +636,8 @@ int ddfCheckSubfield(std::FILE* stream, const std::string& tag, std::string& lab
     format = "I";
     return 1;
   }
-  if (!definition->labels.empty()) label = labelOf(*definition, ordinal);
-  if (const DdfFormatItem* item = ddfFormatItemAt(definition->format, ordinal)) format = item->text;
+  if (!definition->labels.empty()) labelOf(*definition, ordinal, label);
+  if (const DdfFormatItem* item = ddfFormatItemAt(definition->format, ordinal)) format.assign(item->text);
   return 1;
 }
 

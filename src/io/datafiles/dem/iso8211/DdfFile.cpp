@@ -34,6 +34,7 @@ struct FieldDefinition {
 struct Value {
   std::size_t offset = 0, length = 0;
   std::int64_t ordinal = 0;  // the value's place among its field's data values, or a kDimension code
+  const DdfFormatItem* item = nullptr;  // the format item it was read with
 };
 
 struct RecordField {
@@ -42,9 +43,9 @@ struct RecordField {
   std::string bytes;
   std::vector<Value> values;
 
-  void Add(const std::string& value, std::int64_t ordinal, bool text) {
+  void Add(const std::string& value, std::int64_t ordinal, bool text, const DdfFormatItem* item = nullptr) {
     const std::size_t length = text ? std::min(value.size(), value.find('\0')) : value.size();
-    values.push_back({bytes.size(), length, ordinal});
+    values.push_back({bytes.size(), length, ordinal, item});
     bytes.append(value, 0, length);
   }
 };
@@ -92,10 +93,17 @@ std::list<std::unique_ptr<DdfFileRecord>>& registry() {
   return files;
 }
 
+// The file of the last operation, which the next one most often names again.
+DdfFileRecord*& currentFile() {
+  static DdfFileRecord* current = nullptr;
+  return current;
+}
+
 DdfFileRecord* findFile(std::FILE* stream) {
   if (!stream) return nullptr;
+  if (currentFile() && currentFile()->stream == stream) return currentFile();
   for (const auto& file : registry())
-    if (file->stream == stream) return file.get();
+    if (file->stream == stream) return currentFile() = file.get();
   return nullptr;
 }
 
@@ -467,7 +475,7 @@ bool parseField(const std::string& bytes, RecordField& field) {
     const bool binary = item->type == 'B';
     if (cursor.AtTerminator(binary)) break;
     if (!cursor.Take(*item, value)) return false;
-    field.Add(value, ordinal, !binary);
+    field.Add(value, ordinal, !binary, item);
   }
   return true;
 }
@@ -511,7 +519,7 @@ bool readRecord(DdfFileRecord& file) {
 void labelOf(const FieldDefinition& definition, std::int64_t ordinal, std::string& label) {
   if (definition.labels.size() == 1) {
     const auto& vector = definition.labels[0];
-    label.assign(vector[static_cast<std::size_t>(ordinal % static_cast<std::int64_t>(vector.size()))]);
+    label.assign(vector.size() == 1 ? vector[0] : vector[static_cast<std::size_t>(ordinal % static_cast<std::int64_t>(vector.size()))]);
     return;
   }
   std::int64_t turns = 1;
@@ -637,7 +645,11 @@ int ddfCheckSubfield(std::FILE* stream, const std::string& tag, std::string& lab
     return 1;
   }
   if (!definition->labels.empty()) labelOf(*definition, ordinal, label);
-  if (const DdfFormatItem* item = ddfFormatItemAt(definition->format, ordinal)) format.assign(item->text);
+  // The item the value was read with, unless the caller names another field's definition.
+  const DdfFormatItem* item = definition == file->lastField->definition && file->lastValue->item
+                                  ? file->lastValue->item
+                                  : ddfFormatItemAt(definition->format, ordinal);
+  if (item) format.assign(item->text);
   return 1;
 }
 
@@ -646,6 +658,7 @@ int ddfCloseFile(std::FILE*& stream) {
   for (auto it = files.begin(); it != files.end(); ++it) {
     if ((*it)->stream != stream || !stream) continue;
     std::fclose(stream);
+    if (currentFile() == it->get()) currentFile() = nullptr;
     files.erase(it);
     stream = nullptr;
     return 1;

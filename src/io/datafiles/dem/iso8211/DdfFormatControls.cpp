@@ -104,10 +104,31 @@ const DdfFormatItem* leafAt(const DdfFormatItem& item, std::int64_t index) {
   return nullptr;
 }
 
+const DdfFormatItem* walkAt(const DdfFormatControls& controls, std::int64_t index) {
+  const DdfFormatItem& root = *controls.root;
+  if (index < root.leaves) return leafAt(root, index);
+  const DdfFormatItem& last = root.children.back();
+  if (last.IsGroup()) return last.leaves == 0 ? nullptr : leafAt(last, (index - root.leaves) % last.leaves);
+  return leafAt(root, index % root.leaves);
+}
+
+// Short walks (the usual ones) are looked up by index instead of through the tree.
+constexpr std::int64_t kLaidOutLimit = 4096;
+
+void layOutWalk(DdfFormatControls& controls) {
+  const DdfFormatItem& root = *controls.root;
+  if (root.leaves == 0 || root.leaves > kLaidOutLimit) return;
+  const DdfFormatItem& last = root.children.back();
+  const std::int64_t cycle = last.IsGroup() ? last.leaves : root.leaves;
+  if (cycle == 0) return;
+  for (std::int64_t i = 0; i < root.leaves + cycle; ++i) controls.walk.push_back(walkAt(controls, i));
+  controls.cycleStart = static_cast<std::size_t>(root.leaves);
+}
+
 }  // namespace
 
 bool ddfParseFormatControls(const std::string& text, DdfFormatControls& controls) {
-  controls.root.reset();
+  controls = DdfFormatControls{};
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return true;
   const std::size_t last = text.find_last_not_of(' ');
@@ -118,14 +139,17 @@ bool ddfParseFormatControls(const std::string& text, DdfFormatControls& controls
   if (!parseList(inner, pos, root->children, 0)) return false;
   countLeaves(*root);
   controls.root = std::move(root);
+  layOutWalk(controls);
   return true;
 }
 
 const DdfFormatItem* ddfFormatItemAt(const DdfFormatControls& controls, std::int64_t index) {
   if (!controls.root || controls.root->leaves == 0) return nullptr;
-  const DdfFormatItem& root = *controls.root;
-  if (index < root.leaves) return leafAt(root, index);
-  const DdfFormatItem& last = root.children.back();
-  if (last.IsGroup()) return last.leaves == 0 ? nullptr : leafAt(last, (index - root.leaves) % last.leaves);
-  return leafAt(root, index % root.leaves);
+  if (!controls.walk.empty()) {
+    const auto start = static_cast<std::int64_t>(controls.cycleStart);
+    if (index < start) return controls.walk[static_cast<std::size_t>(index)];
+    const auto cycle = static_cast<std::int64_t>(controls.walk.size()) - start;
+    return controls.walk[static_cast<std::size_t>(start + (index - start) % cycle)];
+  }
+  return walkAt(controls, index);
 }

@@ -22,6 +22,10 @@ struct DdfFormatItem {
 // The outermost list of the controls, a group used once; empty for controls that are blank.
 struct DdfFormatControls {
   std::unique_ptr<DdfFormatItem> root;
+  // The walk laid out once when it is short: the leaves of the first pass, then those of the part
+  // that repeats, which starts at cycleStart.
+  std::vector<const DdfFormatItem*> walk;
+  std::size_t cycleStart = 0;
   bool Empty() const { return root == nullptr; }
 };
 

@@ -192,6 +192,14 @@ TEST_F(SdtsModulesTest, TheDemImportReadsATransferAsTypeFour) {
   EXPECT_EQ(Cell(0, 0).elevation, 4);
   EXPECT_FALSE(Cell(1, 0).HasValue());
   EXPECT_EQ(Cell(2, 0).elevation, 6);
+  EXPECT_EQ(state.dx, 30);
+  // Thinned, the grid keeps the spacing it was laid out with.
+  dmClearDEMData();
+  ASSERT_EQ(dmImportDEM(DEM_USGS_OR_SDTS, folder.string(), names, actual), 1);
+  dmGetDEMExtents(state.ymin, state.ymax, state.xmax, state.xmin);
+  ASSERT_TRUE(dmiReadDEMs(2, 0, DEM_SDTS));
+  EXPECT_EQ(state.dx, 60);
+  EXPECT_EQ(state.dy, 60);
   EXPECT_TRUE(ui.messageTexts().empty());
   dmSetSdtsDemReaders({});
 }

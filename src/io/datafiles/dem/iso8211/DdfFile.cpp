@@ -26,6 +26,8 @@ struct FieldDefinition {
   char structure = '0';  // '0' elementary, '1' vector, '2' array, '3' concatenated
   std::string name;
   std::vector<std::vector<std::string>> labels;  // label vectors, the first the fastest
+  bool constantLabel = false;                    // every vector holds one label
+  std::string label;                             // the label then
   std::vector<long> dimensions;                  // numeric dimensions given in the descriptive record
   DdfFormatControls format;
 };
@@ -47,6 +49,11 @@ struct RecordField {
     const std::size_t length = text ? std::min(value.size(), value.find('\0')) : value.size();
     values.push_back({bytes.size(), length, ordinal, item});
     bytes.append(value, 0, length);
+  }
+  void AddBytes(const std::string& source, std::size_t offset, std::size_t length, std::int64_t ordinal,
+                const DdfFormatItem* item) {
+    values.push_back({bytes.size(), length, ordinal, item});
+    bytes.append(source, offset, length);
   }
 };
 
@@ -217,12 +224,17 @@ std::vector<std::string> splitAt(const std::string& text, char separator) {
   return parts;
 }
 
+void labelOf(const FieldDefinition& definition, std::int64_t ordinal, std::string& label);
+
 bool readDescriptor(const std::string& descriptor, FieldDefinition& definition) {
   if (descriptor.empty()) return true;
   const bool numeric = definition.structure == '2' &&
                        descriptor.find_first_not_of("0123456789,") == std::string::npos;
   if (!numeric) {
     for (const std::string& vector : splitAt(descriptor, '*')) definition.labels.push_back(splitAt(vector, '!'));
+    labelOf(definition, 0, definition.label);
+    definition.constantLabel = std::all_of(definition.labels.begin(), definition.labels.end(),
+                                           [](const std::vector<std::string>& v) { return v.size() == 1; });
     return true;
   }
   const std::vector<std::string> parts = splitAt(descriptor, ',');
@@ -366,6 +378,15 @@ class FieldCursor {
     return binary ? at + 1 == s_.size() && s_[at] == kDdfFieldTerminator : s_[at] == kDdfFieldTerminator;
   }
 
+  // The next whole bytes of a binary value that starts on a byte: their offset in the field, or
+  // false when fewer remain.
+  bool TakeBytes(std::size_t count, std::size_t& offset) {
+    if (bit_ % 8 != 0 || s_.size() - bit_ / 8 < count) return false;
+    offset = bit_ / 8;
+    bit_ += count * 8, pos_ = bit_ / 8;
+    return true;
+  }
+
   bool Take(const DdfFormatItem& item, std::string& value) {
     if (item.type == 'B') return item.width > 0 ? Bits(item.width, value) : VariableBinary(value);
     if (item.width > 0) return Fixed(static_cast<std::size_t>(item.width), value);
@@ -474,6 +495,11 @@ bool parseField(const std::string& bytes, RecordField& field) {
     if (!item) return false;
     const bool binary = item->type == 'B';
     if (cursor.AtTerminator(binary)) break;
+    std::size_t offset = 0;
+    if (binary && item->width > 0 && item->width % 8 == 0 && cursor.TakeBytes(static_cast<std::size_t>(item->width) / 8, offset)) {
+      field.AddBytes(bytes, offset, static_cast<std::size_t>(item->width) / 8, ordinal, item);
+      continue;
+    }
     if (!cursor.Take(*item, value)) return false;
     field.Add(value, ordinal, !binary, item);
   }
@@ -517,6 +543,10 @@ bool readRecord(DdfFileRecord& file) {
 // The label of a data value: the current label of every label vector, joined with '!'; the first
 // vector turns fastest.
 void labelOf(const FieldDefinition& definition, std::int64_t ordinal, std::string& label) {
+  if (definition.constantLabel) {
+    label.assign(definition.label);
+    return;
+  }
   if (definition.labels.size() == 1) {
     const auto& vector = definition.labels[0];
     label.assign(vector.size() == 1 ? vector[0] : vector[static_cast<std::size_t>(ordinal % static_cast<std::int64_t>(vector.size()))]);

@@ -37,6 +37,7 @@
 #include "io/datafiles/map/MapFileReader.h"
 #include "io/datafiles/map/MapFileWriter.h"
 #include "io/dbimport/QueryFile.h"
+#include "io/datafiles/dem/SdtsTestTransfer.h"
 #include "io/dbimport/SavedQueries.h"
 #include "models/modflow/import/mf2k/Mf2kSmallSet.h"
 #include "zopa/H5Handle.h"
@@ -296,11 +297,15 @@ int main(int argc, char** argv) {
   for (const char* target :
        {"binary_dataset", "binary_step", "ascii_dataset", "zopa_dataset", "text_readers", "text_import", "guid",
         "tree_text", "avi", "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups",
-        "dataset_dispatch", "surfer_grid", "map_file", "conmod_file", "shapefile", "dbase_table", "dem_usgs", "dem_dted", "dem_text_grids", "dem_bil",
+        "dataset_dispatch", "surfer_grid", "map_file", "conmod_file", "shapefile", "dbase_table", "dem_usgs", "dem_dted", "dem_text_grids", "dem_bil", "iso8211",
         "mf2k_arrays", "modflow_results", "modflow_packages", "mf2k_packages", "modpath_files", "budget_file", "query_file", "seep2d_files"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
+  sdtstest::Transfer transfer;
+  transfer.cells = {{1, 2, 3}, {4, -32767, 6}};
+  transfer.Place(500000, 4000000);
+  transfer.Write(seeds / "iso8211", "SEED");
   writeText(seeds / "guid" / "guid", utGuidToText(newGuid()));
   writeTree(seeds);
   writeFilm(seeds);

@@ -12,6 +12,7 @@
 #include "io/datafiles/dem/import/DemSmoothing.h"
 #include "io/datafiles/dem/import/ui/CDlgDEMImport.h"
 #include "io/datafiles/dem/import/ui/CDlgDEMSmoothingOpts.h"
+#include "io/datafiles/dem/sdts/SdtsDemReaders.h"
 #include "io/project/OpenFile.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -64,4 +65,5 @@ void dmInstallDEMFiles() {
       return dmOpenDEMFile(request.fullPath, request.folder, request.fileName);
     });
   dmSetSmoothingOptionsEditor(dmRunSmoothingOptionsDialog);
+  sdtsInstallDemReaders();
 }

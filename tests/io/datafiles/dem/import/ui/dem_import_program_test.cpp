@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "GdalDemFiles.h"
 #include "RunningProgramFixture.h"
 #include "data/DataSet.h"
+#include "io/datafiles/dem/SdtsTestTransfer.h"
 #include "geom/scatter/ScatterSet.h"
 #include "io/datafiles/dem/import/DemImportState.h"
 #include "platform/process/FakeProgram.h"
@@ -115,6 +117,37 @@ TEST_F(DemImportProgramTest, AUsgsDemOpensIntoTheClipCanvasAndBecomesAScatterSet
   ASSERT_NE(contoured, nullptr);
   EXPECT_EQ(contoured->GetName(), "elevations");
   EXPECT_FALSE(dmDEMImportState().HasGrid());
+}
+
+// An SDTS transfer opens by any of its module files and lists that file; its cells, one record a row
+// from the north, become the scatter points.
+TEST_F(DemImportProgramTest, AnSdtsTransferOpensByItsCatalogueAndBecomesAScatterSet) {
+  sdtstest::Transfer transfer;
+  transfer.rows = 2, transfer.columns = 3, transfer.cells = {{1, 2, 3}, {4, 5, 6}};
+  transfer.Place(500000, 4000000);
+  transfer.Write(dir.folder());
+  start({"zelt"});
+  std::string title, entry;
+  openFile(dir.folder() + "1234CATD.DDF", [&](QWidget* dialog) {
+    title = dialog->windowTitle().toStdString();
+    entry = item<QListWidget>(dialog, 10)->item(0)->text().toStdString();
+    item<QCheckBox>(dialog, 76)->setChecked(false);  // the cells as read, not smoothed
+    whenModal([&](QWidget* question) { static_cast<QDialog*>(question)->accept(); });
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  ASSERT_TRUE(processUntil([] { return scGet2DScatterList().count == 1; }));
+  EXPECT_EQ(title, "Importing USGS DEMs");
+  EXPECT_EQ(entry, "1234CATD.DDF");
+  scatterrec* set = scGet2DScatterList().active;
+  ASSERT_NE(set, nullptr);
+  ASSERT_EQ(set->points.count, 6);
+  functionrec* elevations = set->points.scalars.GetActive(true);
+  ASSERT_NE(elevations, nullptr);
+  std::vector<float> values;
+  std::vector<unsigned char> active;
+  ASSERT_TRUE(elevations->GetScalarValues(0, values, active));
+  std::sort(values.begin(), values.end());
+  EXPECT_EQ(values, (std::vector<float>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(DemImportProgramTest, AnArcGridAsScatterPointsShowsItsTitleUnitsCountsAndGoesWithDelete) {

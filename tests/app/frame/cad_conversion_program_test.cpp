@@ -5,7 +5,11 @@
 #include <QAbstractButton>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <set>
+#include <sstream>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,7 +20,13 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/CadData.h"
+#include "display/CadDrawing.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/TinFromPoints.h"
+#include "io/datafiles/cad/CadFiles.h"
+#include "map/edit/ArcCreation.h"
+#include "map/features/FeatureAllocation.h"
+#include "wingui/redraw/RedrawRequests.h"
 #include "io/cad/EzdxfFiles.h"
 #include "io/datafiles/cad/ui/DlgDxfSelectLayers.h"
 #include "map/features/CoverageList.h"
@@ -29,7 +39,7 @@
 
 namespace {
 
-constexpr int kFileOpen = 37447, kOk = 1, kEdit = 125;
+constexpr int kFileOpen = 37447, kConvertToCad = 37343, kOk = 1, kEdit = 125;
 
 // Layers "0" (a far line), "roads" (two lines, an arc and a spline) and "notes" (two texts).
 const char* const kSitePlan = R"(
@@ -140,6 +150,55 @@ TEST_F(CadConversionProgramTest, ATinIsMadeOfTheChosenLayersVertices) {
   EXPECT_EQ(title, "CAD -> TIN");
   // The lines' three distinct corners and the arc's 158 points; the spline gives none.
   EXPECT_EQ(tnGetActiveTin()->vertices.count, 3 + 158);
+}
+
+TEST_F(CadConversionProgramTest, ConvertToCadWritesALayerPerDisplayListWhereTheDisplayDrewIt) {
+  SKIP_WITHOUT_EZDXF();
+  startAndShowGraphics();
+  tinrec* tin = tnNewTin(true, nullptr, "ground");
+  ASSERT_NE(tin, nullptr);
+  tnSetActiveTin(tin);
+  tnBuildTinFromPoints({{0, 0, 0}, {10, 0, 1}, {0, 10, 2}}, *tin);
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, true, nullptr);
+  const Point3d ends[2] = {{20, 20, 0}, {30, 25, 0}};
+  ASSERT_NE(feCreateArcFromPoints(coverage, ends, 2), nullptr);
+  feSetActiveCoverage(coverage, true);
+  drRequestRedraw(0);
+  triggerWhenAccepted(kConvertToCad);
+  ASSERT_TRUE(processUntil([] { return dxHaveCADData(); }));
+  const std::string path = inFolder(files, "display.dxf");
+  ASSERT_TRUE(dxSaveCADFile(path));
+
+  // ezdxf lists every polyline vertex by layer.
+  ASSERT_TRUE(runEzdxf(files, "doc = ezdxf.readfile(folder + 'display.dxf')\n"
+                              "out = open(folder + 'vertices.txt', 'w')\n"
+                              "for e in doc.modelspace():\n"
+                              "    if e.dxftype() == 'POLYLINE':\n"
+                              "        for p in e.points():\n"
+                              "            out.write('%s %g %g %g\\n' % (e.dxf.layer, p[0], p[1], p[2]))\n"));
+  std::map<std::string, std::set<std::vector<double>>> byLayer;
+  std::ifstream listed(inFolder(files, "vertices.txt"));
+  std::string layer;
+  double x = 0, y = 0, z = 0;
+  while (listed >> layer >> x >> y >> z) byLayer[layer].insert({x, y, z});
+  ASSERT_TRUE(byLayer.count("TIN_ground_tri")) << byLayer.size();
+  EXPECT_EQ(byLayer["TIN_ground_tri"], (std::set<std::vector<double>>{{0, 0, 0}, {10, 0, 1}, {0, 10, 2}}));
+  const auto arcLayer = std::find_if(byLayer.begin(), byLayer.end(),
+                                     [](const auto& entry) { return entry.second.count({20, 20, 0}) > 0; });
+  ASSERT_NE(arcLayer, byLayer.end());
+  EXPECT_NE(arcLayer->first, "TIN_ground_tri");
+  EXPECT_TRUE(arcLayer->second.count({30, 25, 0}));
+
+  // Opened again, the drawing spans what the display drew.
+  ASSERT_TRUE(dxOpenCADFile(path));
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0, z0 = 0, z1 = 0;
+  ASSERT_TRUE(dxGetCADExtents(&x0, &x1, &y0, &y1, &z0, &z1));
+  EXPECT_LE(x0, 0.0);
+  EXPECT_GE(x1, 30.0);
+  EXPECT_LE(y0, 0.0);
+  EXPECT_GE(y1, 25.0);
+  EXPECT_LT(x1, 40.0) << "nothing lies far from the objects";
 }
 
 }  // namespace

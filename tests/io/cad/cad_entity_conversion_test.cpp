@@ -19,10 +19,11 @@ namespace {
 const char* const kEntityDrawing = R"(
 doc = ezdxf.new('R2000')
 msp = doc.modelspace()
-for name in ('circle', 'arc', 'bulge', 'triangle', 'quad', 'insert', 'array'):
+for name in ('circle', 'arc', 'flipped', 'bulge', 'triangle', 'quad', 'insert', 'array'):
     doc.layers.add(name)
 msp.add_circle((0, 0), 1, dxfattribs={'layer': 'circle'})
 msp.add_arc((0, 0), 2, 350, 10, dxfattribs={'layer': 'arc'})
+msp.add_arc((5, 0, 3), 1, 0, 90, dxfattribs={'layer': 'flipped', 'extrusion': (0, 0, -1)})
 msp.add_lwpolyline([(0, 0, 0, 0, 1), (2, 0, 0, 0, 0)], format='xyseb', dxfattribs={'layer': 'bulge'})
 msp.add_3dface([(0, 0, 1), (4, 0, 1), (0, 3, 1), (0, 3, 1)], dxfattribs={'layer': 'triangle'})
 msp.add_3dface([(0, 0, 0), (4, 0, 0), (4, 3, 0), (0, 3, 0)], dxfattribs={'layer': 'quad'})
@@ -95,6 +96,12 @@ TEST_F(CadEntityConversionTest, CurvesArePointsOneHundredthOfARadianApart) {
   EXPECT_LT(last, end);
   expectNear(arc.back(), {2 * std::cos(last), 2 * std::sin(last), 0});
   for (const Point3d& p : arc) EXPECT_GT(p.x, 1.9);
+
+  // Seen from below (extrusion -z) the object x axis is the world's -x, and z is the world's -z.
+  const std::vector<Point3d> flipped = layerPoints("flipped");
+  ASSERT_EQ(flipped.size(), 158u);
+  expectNear(flipped.front(), {-6, 0, -3});
+  expectNear(flipped[100], {-5 - std::cos(1.0), std::sin(1.0), -3});
 }
 
 TEST_F(CadEntityConversionTest, ABulgeOfOneIsAHalfCircleFromPToQ) {

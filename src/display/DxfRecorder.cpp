@@ -10,7 +10,6 @@
 #include "core/view/ViewRecord.h"
 #include "display/CadTextOutput.h"
 #include "display/DxfDrawing.h"
-#include "wingui/draw/DrawState.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // The program's one CAD drawing, read from a DXF file or recorded by Display > Convert to CAD, with
 // the flags the program keeps beside it. There is at most one; every routine below works on it and
 // does nothing (false, empty) when there is none.
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +12,9 @@
 #include "base/geom/Point3d.h"
 #include "display/DxfDrawing.h"
 #include "display/DxfStrokes.h"
+
+// The kinds of entity a conversion to model data skips and counts.
+inline constexpr std::size_t kCadUnconvertedKinds = 21;
 
 class ECADData {
  public:
@@ -27,6 +32,8 @@ class ECADData {
   // The entities as strokes, made again after the drawing or its layer table changed.
   std::vector<dxStroke> strokes;
   bool strokesDirty = true;
+  // Entities the last conversion to model data skipped, by kind.
+  std::array<int, kCadUnconvertedKinds> unconverted{};
 
  private:
   // The line type "DASHED" and the point style PDMODE 32, PDSIZE -2.0 of recorded drawings.

@@ -6,10 +6,11 @@
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "display/DxfRecorder.h"
+#include "wingui/draw/DrawState.h"
 #include "wingui/draw/TextExtent.h"
 
-void dpDxfText(const char* text, const Point3d* point, const drColor*, const double* angle, FontHandle font, int,
-               int) {
+void dpDxfText(const char* text, const Point3d* point, const drColor* fill, const double* angle, FontHandle font,
+               int, int) {
   if (!text || !point) return;
   int width = 0, height = 0, depth = 0;
   drGetTextExtent(text, font, &width, &height, &depth, true);
@@ -28,7 +29,17 @@ void dpDxfText(const char* text, const Point3d* point, const drColor*, const dou
 
   const double scaleY = maGetScaleY();
   const double worldHeight = scaleY != 0.0 ? std::fabs(tall / scaleY) : tall;
-  dxRecordText(text, view, worldHeight, degrees);
+  drColor color;
+  if (fill)
+    color = *fill;
+  else
+    dxRecGetColor(&color);
+  dxRecText(view.x, view.y, view.z, text, font, color, worldHeight, radians);
 }
 
-void dpDxfPoint(double x, double y, double z, int marker) { dxRecordPoint(x, y, z, marker); }
+void dpDxfPoint(double x, double y, double z, int marker) {
+  if (dxRecordsPoints())
+    dxRecPoint(x, y, z);
+  else
+    dxiRecordSymbol(x, y, z, marker, static_cast<int>(std::lround(drGetPointSize())));
+}

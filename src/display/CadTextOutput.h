@@ -10,5 +10,6 @@
 // pixels have in world units of the current view.
 void dpDxfText(const char* text, const Point3d* point, const drColor* fill, const double* angle, FontHandle font,
                int dx, int dy);
-// Forwards to the recorder's point routine unchanged.
+// A DXF point with the recorder's points setting, otherwise the symbol of the marker kind at the
+// window layer's point size.
 void dpDxfPoint(double x, double y, double z, int marker);

@@ -12,25 +12,11 @@ namespace {
 constexpr int kByBlock = 0, kByLayer = 256, kDefaultColor = 7;
 constexpr int kCircleSegments = 72;
 
-double number(const dxGroups& groups, int code, double fallback = 0.0) {
-  const std::string* value = dxGroupValue(groups, code);
-  return value ? std::atof(value->c_str()) : fallback;
-}
-
-int integer(const dxGroups& groups, int code, int fallback) {
-  const std::string* value = dxGroupValue(groups, code);
-  return value ? std::atoi(value->c_str()) : fallback;
-}
-
-Point3d point(const dxGroups& groups, int code) {
-  return {number(groups, code), number(groups, code + 10), number(groups, code + 20)};
-}
-
-bool inPaperSpace(const dxGroups& groups) { return integer(groups, 67, 0) == 1; }
+bool inPaperSpace(const dxGroups& groups) { return dxGroupInteger(groups, 67, 0) == 1; }
 
 void arc(dxStroke& stroke, const dxGroups& groups, double startDegrees, double endDegrees) {
-  const Point3d centre = point(groups, 10);
-  const double radius = number(groups, 40);
+  const Point3d centre = dxGroupPoint(groups, 10);
+  const double radius = dxGroupReal(groups, 40);
   // Angles from a file may be huge or not numbers at all.
   double sweep = std::fmod(endDegrees - startDegrees, 360.0);
   if (!std::isfinite(sweep)) sweep = 360.0;
@@ -44,12 +30,12 @@ void arc(dxStroke& stroke, const dxGroups& groups, double startDegrees, double e
 
 // Light polyline: each 10 starts a vertex, its 20 follows; all at the elevation.
 void lightPolyline(dxStroke& stroke, const dxGroups& groups) {
-  const double elevation = number(groups, 38);
+  const double elevation = dxGroupReal(groups, 38);
   for (const auto& [code, value] : groups) {
     if (code == 10) stroke.points.push_back({std::atof(value.c_str()), 0.0, elevation});
     if (code == 20 && !stroke.points.empty()) stroke.points.back().y = std::atof(value.c_str());
   }
-  stroke.closed = (integer(groups, 70, 0) & 1) != 0;
+  stroke.closed = (dxGroupInteger(groups, 70, 0) & 1) != 0;
 }
 
 // The strokes of one entity; POLYLINE is gathered by the caller from its vertices.
@@ -57,25 +43,25 @@ bool simpleStroke(const dxEntity& entity, dxStroke& stroke) {
   const dxGroups& g = entity.groups;
   const std::string& type = entity.type;
   if (type == "LINE") {
-    stroke.points = {point(g, 10), point(g, 11)};
+    stroke.points = {dxGroupPoint(g, 10), dxGroupPoint(g, 11)};
   } else if (type == "POINT") {
     stroke.kind = dxStroke::Point;
-    stroke.points = {point(g, 10)};
+    stroke.points = {dxGroupPoint(g, 10)};
   } else if (type == "CIRCLE") {
     arc(stroke, g, 0.0, 360.0);
   } else if (type == "ARC") {
-    arc(stroke, g, number(g, 50), number(g, 51));
+    arc(stroke, g, dxGroupReal(g, 50), dxGroupReal(g, 51));
   } else if (type == "LWPOLYLINE") {
     lightPolyline(stroke, g);
   } else if (type == "3DFACE") {
-    stroke.points = {point(g, 10), point(g, 11), point(g, 12)};
-    const Point3d fourth = point(g, 13);
+    stroke.points = {dxGroupPoint(g, 10), dxGroupPoint(g, 11), dxGroupPoint(g, 12)};
+    const Point3d fourth = dxGroupPoint(g, 13);
     if (fourth.x != stroke.points[2].x || fourth.y != stroke.points[2].y || fourth.z != stroke.points[2].z)
       stroke.points.push_back(fourth);
     stroke.closed = true;
   } else if (type == "SOLID") {
     stroke.kind = dxStroke::Fill;
-    stroke.points = {point(g, 10), point(g, 11), point(g, 13), point(g, 12)};
+    stroke.points = {dxGroupPoint(g, 10), dxGroupPoint(g, 11), dxGroupPoint(g, 13), dxGroupPoint(g, 12)};
   } else {
     return false;
   }
@@ -91,9 +77,23 @@ bool finite(const dxStroke& stroke) {
 
 }  // namespace
 
-bool dxLayerIsOn(const dxRecord& layer) { return integer(layer.groups, 62, kDefaultColor) >= 0; }
-bool dxLayerIsFrozen(const dxRecord& layer) { return (integer(layer.groups, 70, 0) & 1) != 0; }
-int dxLayerColor(const dxRecord& layer) { return std::abs(integer(layer.groups, 62, kDefaultColor)); }
+double dxGroupReal(const dxGroups& groups, int code, double fallback) {
+  const std::string* value = dxGroupValue(groups, code);
+  return value ? std::atof(value->c_str()) : fallback;
+}
+
+int dxGroupInteger(const dxGroups& groups, int code, int fallback) {
+  const std::string* value = dxGroupValue(groups, code);
+  return value ? std::atoi(value->c_str()) : fallback;
+}
+
+Point3d dxGroupPoint(const dxGroups& groups, int code) {
+  return {dxGroupReal(groups, code), dxGroupReal(groups, code + 10), dxGroupReal(groups, code + 20)};
+}
+
+bool dxLayerIsOn(const dxRecord& layer) { return dxGroupInteger(layer.groups, 62, kDefaultColor) >= 0; }
+bool dxLayerIsFrozen(const dxRecord& layer) { return (dxGroupInteger(layer.groups, 70, 0) & 1) != 0; }
+int dxLayerColor(const dxRecord& layer) { return std::abs(dxGroupInteger(layer.groups, 62, kDefaultColor)); }
 
 void dxForEachStroke(const dxDrawing& drawing, const std::function<bool(const dxRecord* layer)>& accept,
                      const std::function<void(const dxStroke&)>& visit) {
@@ -110,7 +110,7 @@ void dxForEachStroke(const dxDrawing& drawing, const std::function<bool(const dx
     return lastLayer = found == layers.end() ? nullptr : found->second;
   };
   const auto colorOf = [&](const dxEntity& entity, const dxRecord* layer) {
-    const int color = std::abs(integer(entity.groups, 62, kByLayer));
+    const int color = std::abs(dxGroupInteger(entity.groups, 62, kByLayer));
     if (color == kByLayer) return layer ? dxLayerColor(*layer) : kDefaultColor;
     return color == kByBlock ? kDefaultColor : color;
   };
@@ -124,12 +124,12 @@ void dxForEachStroke(const dxDrawing& drawing, const std::function<bool(const dx
     stroke.color = colorOf(entity, layer);
     stroke.layer = layer;
     if (entity.type == "POLYLINE") {
-      stroke.closed = (integer(entity.groups, 70, 0) & 1) != 0;
+      stroke.closed = (dxGroupInteger(entity.groups, 70, 0) & 1) != 0;
       for (; i + 1 < entities.size() && entities[i + 1].type == "VERTEX"; ++i) {
         // Face records of polyface meshes (128 without 64) and spline frame points (16) hold no vertex.
-        const int flags = integer(entities[i + 1].groups, 70, 0);
+        const int flags = dxGroupInteger(entities[i + 1].groups, 70, 0);
         if (((flags & 128) != 0 && (flags & 64) == 0) || (flags & 16) != 0) continue;
-        stroke.points.push_back(point(entities[i + 1].groups, 10));
+        stroke.points.push_back(dxGroupPoint(entities[i + 1].groups, 10));
       }
       if (shown && !stroke.points.empty() && finite(stroke)) visit(stroke);
     } else if (shown && simpleStroke(entity, stroke) && finite(stroke)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/geom/Point3d.h"
+#include "display/DxfDrawing.h"
 
 class dxDrawing;
 struct dxRecord;
@@ -18,6 +19,12 @@ struct dxStroke {
   std::vector<Point3d> points;
   bool closed = false;
 };
+
+// The value of the first group of the code as a number (fallback when absent), and the point of codes
+// code, code + 10, code + 20.
+double dxGroupReal(const dxGroups& groups, int code, double fallback = 0.0);
+int dxGroupInteger(const dxGroups& groups, int code, int fallback);
+Point3d dxGroupPoint(const dxGroups& groups, int code);
 
 // What a layer table entry says: on (a colour number of 0 or more), frozen (flag bit 1), its colour.
 bool dxLayerIsOn(const dxRecord& layer);

@@ -44,6 +44,12 @@ double number(const dxEntity& e, int code) {
   return 0.0;
 }
 
+int polylines(const dxDrawing& drawing) {
+  int count = 0;
+  for (const dxEntity& e : drawing.entities()) count += e.type == "POLYLINE";
+  return count;
+}
+
 class ConvertToCadTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -94,11 +100,8 @@ TEST_F(ConvertToCadTest, TwoTinsOfOneNameWriteToOneLayerAndTheWindowLayerIsBackA
   EXPECT_EQ(&dpGetDrawingCallbacks(), &dpWindowLayerCallbacks());
   const dxDrawing& cad = dxGetCADData();
   EXPECT_EQ(cad.layers(), (std::vector<std::string>{"TIN_plane_tri"}));
-  ASSERT_EQ(cad.entities().size(), 2u);
-  for (const dxEntity& e : cad.entities()) {
-    EXPECT_EQ(e.type, "LINE");
-    EXPECT_EQ(e.layer, "TIN_plane_tri");
-  }
+  EXPECT_EQ(polylines(cad), 2);
+  for (const dxEntity& e : cad.entities()) EXPECT_EQ(e.layer, "TIN_plane_tri");
   std::ostringstream file;
   cad.write(file);
   EXPECT_NE(file.str().find("$ACADVER\n  1\nAC1014"), std::string::npos);
@@ -136,17 +139,17 @@ TEST_F(ConvertToCadTest, LabelIsRecordedCentredOnItsPointAndSizedInWorldUnits) {
 TEST_F(ConvertToCadTest, CancelKeepsTheCadDataYesReplacesItNoAppends) {
   addTinEdges("{g}", "first", 1.0);
   dpConvertToCad();
-  ASSERT_EQ(dxGetCADData().entities().size(), 1u);
+  ASSERT_EQ(polylines(dxGetCADData()), 1);
 
   ui.queueAnswer(IDCANCEL);
   dpConvertToCad();
-  EXPECT_EQ(dxGetCADData().entities().size(), 1u);
+  EXPECT_EQ(polylines(dxGetCADData()), 1);
   ui.queueAnswer(IDNO);
   dpConvertToCad();
-  EXPECT_EQ(dxGetCADData().entities().size(), 2u);
+  EXPECT_EQ(polylines(dxGetCADData()), 2);
   ui.queueAnswer(IDYES);
   dpConvertToCad();
-  EXPECT_EQ(dxGetCADData().entities().size(), 1u);
+  EXPECT_EQ(polylines(dxGetCADData()), 1);
   EXPECT_EQ(ui.messages.size(), 3u);
 }
 

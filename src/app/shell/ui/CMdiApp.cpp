@@ -7,6 +7,7 @@
 
 #include "app/borehole/ui/BoreholeModuleInstall.h"
 #include "app/cad/CadModuleInstall.h"
+#include "app/cad/ui/CadConversionInstall.h"
 #include "app/frame/ui/CMainKVXFrame.h"
 #include "app/frame/ui/FrameMenuProvider.h"
 #include "app/frame/ui/MainFrameKit.h"
@@ -295,6 +296,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   bhInstallHorizonsConversions();
   daInstallProjectFiles();
   dxInstallCadModule();
+  dxInstallCadConversionCommands();
   arInstallVectorOptionsCommand();
   dpInstallDisplayThemeCommands();
   dpInstallDisplayOptionsCommand();

@@ -143,9 +143,14 @@ TEST_F(TinDisplayTest, TwoTinsOfOneNameHaveTheirOwnListsButOneCadLayer) {
   dpConvertToCad();
   const dxDrawing& cad = dxGetCADData();
   EXPECT_EQ(cad.layers(), (std::vector<std::string>{"TIN_plane_tri", "TIN_plane_vert"}));
-  int lines = 0;
-  for (const dxEntity& e : cad.entities()) lines += e.type == "LINE" && e.layer == "TIN_plane_tri";
-  EXPECT_EQ(lines, 6);
+  // Each triangle's three edges continue one another: one polyline round it.
+  int lines = 0, vertices = 0;
+  for (const dxEntity& e : cad.entities()) {
+    lines += e.type == "POLYLINE" && e.layer == "TIN_plane_tri";
+    vertices += e.type == "VERTEX" && e.layer == "TIN_plane_tri";
+  }
+  EXPECT_EQ(lines, 2);
+  EXPECT_EQ(vertices, 8);
   EXPECT_EQ(&dpGetDrawingCallbacks(), &dpWindowLayerCallbacks());
 }
 

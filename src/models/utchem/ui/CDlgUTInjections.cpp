@@ -190,8 +190,11 @@ void CDlgUTInjections::refreshTimeLine() {
 }
 
 int CDlgUTInjections::OnGridNotify(QWidget*, int code, int row, int column) {
-  if (code == GRID_END_EDIT || code == GRID_CELL_CHANGED) applyCell(row, column);
-  else refreshTimeLine();
+  // The grid is refilled once its editor has closed.
+  if (code == GRID_END_EDIT || code == GRID_CELL_CHANGED)
+    QMetaObject::invokeMethod(this, [this, row, column] { applyCell(row, column); }, Qt::QueuedConnection);
+  else
+    refreshTimeLine();
   return 0;
 }
 

@@ -199,11 +199,14 @@ void CDlgUtWells::Select(int well) {
 
 int CDlgUtWells::OnGridNotify(QWidget*, int code, int row, int column) {
   if (row >= 1) Select(row - 1);
-  if (code == GRID_END_EDIT && row >= 1 && row <= static_cast<int>(m_wells.size())) applyCell(row, column);
+  // The grid is refilled once its editor has closed.
+  if (code == GRID_END_EDIT && row >= 1 && row <= static_cast<int>(m_wells.size()))
+    QMetaObject::invokeMethod(this, [this, row, column] { applyCell(row, column); }, Qt::QueuedConnection);
   return 0;
 }
 
 void CDlgUtWells::applyCell(int row, int column) {
+  if (row > static_cast<int>(m_wells.size())) return;
   std::string text = m_grid->GetItemText(row, column);
   std::string checked = text;
   if (!ptValidateItemName(checked)) {

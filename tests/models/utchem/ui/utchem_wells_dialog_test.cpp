@@ -97,6 +97,7 @@ TEST_F(UtchemWellsDialogTest, TheGridAndThePhasePanelFollowTheWell) {
   auto* grid = static_cast<CSpreadSheetZELT*>(kitDialogItem(&dialog, kGrid));
   EXPECT_EQ(static_cast<QLabel*>(kitDialogItem(&dialog, kRateUnits))->text(), "m^3/d");
   ASSERT_NO_FATAL_FAILURE(typeIntoSheet(grid, 1, kPressure, "3000"));
+  QApplication::processEvents();  // the edit is applied once the editor has closed
   EXPECT_EQ(yOf(dialog.Wells()[0].PWF.id()), std::vector<double>(3, 3000.0));
   EXPECT_EQ(grid->GetItemText(1, kPressure), "3000");
   const double other = 5;

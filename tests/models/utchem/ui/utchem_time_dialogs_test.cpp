@@ -1,0 +1,157 @@
+// Time Options, Injection Periods (with Initialize) and Boundaries: what the grid shows and its
+// edits do, what Cancel keeps, and the series buttons each setting allows.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "GridFixture.h"
+#include "models/utchem/UtchemSimulation.h"
+#include "models/utchem/ui/CDlgUTInjections.h"
+#include "models/utchem/ui/CDlgUtBounds.h"
+#include "models/utchem/ui/CDlgUtTimeOpts.h"
+#include "models/utchem/ui/UtInjectionTimeLine.h"
+#include "plots/series/XYSeries.h"
+#include "support/ModalDialogs.h"
+#include "support/SheetTyping.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+enum { kPeriodsGrid = 2545, kTotal = 54, kInitialize = 21, kInitCount = 30, kInitLength = 32, kMaxTimeUnits = 16,
+       kPeriodsButton = 13, kSaturated = 5, kLeftTable = 54, kRightTable = 59, kLeftPressure = 53 };
+enum { kStart = 2, kLength = 3, kDt = 4, kMinUnits = 8, kMaxUnits = 10 };
+
+class UtchemTimeDialogsTest : public GridFixture {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+  void SetUp() override {
+    GridFixture::SetUp();
+    chInstallUtchem();
+    build3D(2, 2, 1);
+    ASSERT_TRUE(chNewSimulation(true));
+  }
+  void TearDown() override {
+    chDeleteSimulation();
+    GridFixture::TearDown();
+  }
+  static chsimrec& sim() { return *chGetSimulation(); }
+  static chtimerec periods(const std::vector<double>& durations) {
+    chtimerec time;
+    time.periods.assign(durations.size(), chinjperiodrec{});
+    for (std::size_t k = 0; k < durations.size(); ++k) time.periods[k].duration = durations[k];
+    return time;
+  }
+  // Typing into a number field as a user does.
+  static void type(QWidget* dialog, int id, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(kitDialogItem(dialog, id));
+    edit->setFocus();
+    QApplication::processEvents();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+  }
+  static void click(QWidget* dialog, int id) { qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id))->click(); }
+};
+
+TEST_F(UtchemTimeDialogsTest, PeriodEditsKeepLaterBoundariesAndTheEndRowAppends) {
+  CDlgUTInjections dialog(periods({10, 20, 30}));
+  dialog.show();
+  auto* grid = static_cast<CSpreadSheetZELT*>(kitDialogItem(&dialog, kPeriodsGrid));
+  ASSERT_EQ(grid->GetRowCount(), 5);
+  EXPECT_EQ(grid->GetItemText(1, kStart), "0");
+  EXPECT_EQ(grid->GetItemText(2, kStart), "10");
+  EXPECT_EQ(grid->GetItemText(3, kStart), "30");
+  EXPECT_EQ(grid->GetItemText(4, 0), "End");
+  EXPECT_EQ(grid->GetItemText(4, kStart), "60");
+  EXPECT_EQ(static_cast<QLabel*>(kitDialogItem(&dialog, kTotal))->text(), "60");
+  ASSERT_NO_FATAL_FAILURE(typeIntoSheet(grid, 2, kLength, "15"));
+  QApplication::processEvents();  // the edit is applied once the editor has closed
+  EXPECT_EQ(grid->GetItemText(3, kLength), "35");
+  EXPECT_EQ(grid->GetItemText(4, kStart), "60");
+  ASSERT_NO_FATAL_FAILURE(typeIntoSheet(grid, 3, kLength, "40"));
+  QApplication::processEvents();  // the edit is applied once the editor has closed
+  EXPECT_EQ(grid->GetItemText(4, kStart), "65") << "the last length moves the end: 10 + 15 + 40";
+  EXPECT_EQ(dialog.record.TMAX, 65);
+  ASSERT_NO_FATAL_FAILURE(typeIntoSheet(grid, 4, kDt, "0.5"));
+  QApplication::processEvents();  // the edit is applied once the editor has closed
+  ASSERT_EQ(dialog.record.periods.size(), 4u);
+  EXPECT_EQ(dialog.record.periods[3].duration, 40) << "a copy of the third";
+  EXPECT_EQ(dialog.record.periods[3].DT, 0.5);
+  EXPECT_EQ(grid->GetItemText(5, 0), "End");
+  // The time line: a tick per boundary, and a click selects that period's row.
+  const std::vector<int> ticks = dialog.TimeLine()->TickPositions();
+  ASSERT_EQ(ticks.size(), 5u);
+  const int inThird = (ticks[2] + ticks[3]) / 2;
+  QTest::mouseClick(dialog.TimeLine(), Qt::LeftButton, {}, QPoint(inThird, dialog.TimeLine()->height() / 2));
+  EXPECT_EQ(dialog.SelectedPeriods(), std::vector<int>{2});
+  dialog.close();
+}
+
+TEST_F(UtchemTimeDialogsTest, InitializeMakesEqualPeriodsAndCourantHidesTheUnits) {
+  CDlgUTInjections dialog(periods({10, 20}));
+  dialog.show();
+  auto* grid = static_cast<CSpreadSheetZELT*>(kitDialogItem(&dialog, kPeriodsGrid));
+  EXPECT_FALSE(grid->isColumnHidden(kMinUnits));
+  whenModal([](QWidget* init) {
+    type(init, kInitCount, "5");
+    type(init, kInitLength, "2");
+    click(init, IDC_KIT_OK);
+  });
+  click(&dialog, kInitialize);
+  ASSERT_EQ(dialog.record.periods.size(), 5u);
+  for (const chinjperiodrec& p : dialog.record.periods) EXPECT_EQ(p.duration, 2);
+  EXPECT_EQ(static_cast<QLabel*>(kitDialogItem(&dialog, kTotal))->text(), "10");
+  for (chinjperiodrec& p : dialog.record.periods) p.ITIME = 1;
+  dialog.SetPeriodCount(5);
+  EXPECT_TRUE(grid->isColumnHidden(kMinUnits));
+  EXPECT_TRUE(grid->isColumnHidden(kMaxUnits));
+  dialog.close();
+}
+
+TEST_F(UtchemTimeDialogsTest, TimeOptionsShowTheUnitAndCancelDropsPeriodChanges) {
+  for (int stop : {0, 1}) {
+    chtimerec time;
+    time.ISTOP = stop;
+    CDlgUtTimeOpts dialog(time);
+    dialog.show();
+    EXPECT_EQ(static_cast<QLabel*>(kitDialogItem(&dialog, kMaxTimeUnits))->text(), stop ? "(pv)" : "(days)");
+    dialog.close();
+  }
+  const std::size_t before = sim().time.periods.size();
+  whenModal([](QWidget* options) {
+    whenModal([](QWidget* injections) {
+      static_cast<CDlgUTInjections*>(injections)->SetPeriodCount(4);
+      click(injections, IDC_KIT_OK);
+    });
+    click(options, kPeriodsButton);
+    click(options, IDC_KIT_CANCEL);
+  });
+  EXPECT_FALSE(chTimeOptionsCommand());
+  EXPECT_EQ(sim().time.periods.size(), before);
+}
+
+TEST_F(UtchemTimeDialogsTest, BoundariesMakeTheirSeriesAndZoneDisablesTheWaterTable) {
+  sim().time.periods.assign(2, chinjperiodrec{});
+  static bool tableOff = false, pressureOn = false;
+  sim().boundaries.IBL = sim().boundaries.IBR = 1;
+  whenModal([](QWidget* bounds) {
+    tableOff = !kitDialogItem(bounds, kLeftTable)->isEnabled() && !kitDialogItem(bounds, kRightTable)->isEnabled();
+    pressureOn = kitDialogItem(bounds, kLeftPressure)->isEnabled();
+    click(bounds, IDC_KIT_CANCEL);
+  });
+  EXPECT_FALSE(chBoundariesCommand());
+  EXPECT_TRUE(tableOff) << "saturated only";
+  EXPECT_TRUE(pressureOn);
+  for (const chownedseries& s : sim().boundaries.series) {
+    ASSERT_TRUE(xySeriesExists(s.id())) << "kept after Cancel";
+    std::vector<double> y;
+    xyGetYValues(s.id(), y);
+    EXPECT_EQ(y, std::vector<double>(3, 0.0));
+    EXPECT_EQ(xySeriesName(s.id()), "no list");
+  }
+}
+
+}  // namespace

@@ -14,12 +14,14 @@
 #include "base/text/UniqueName.h"
 #include "core/project/ProjectState.h"
 #include "data/series/ui/ButtonXYSeries.h"
+#include "data/series/ui/DlgXYSeries.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeNames.h"
 #include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/UtchemSpecies.h"
 #include "models/utchem/UtchemWellSeries.h"
 #include "plots/series/XYSeries.h"
+#include "uikit/sheet/CurveCell.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/SpreadSheetCellKind.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -124,6 +126,11 @@ CDlgUtWells::CDlgUtWells(chsimrec& sim, QWidget* parent)
   type->kind = SHEET_COMBO;
   type->options.assign(std::begin(kTypes), std::end(kTypes));
   m_grid->SetColumnKind(std::move(type));
+  auto pressure = std::make_unique<SpreadSheetCellKind>();
+  pressure->column = COL_PRESSURE;
+  pressure->kind = SHEET_CURVE;
+  pressure->options = {"<constant>", kTransient};
+  m_grid->SetColumnKind(std::move(pressure));
   for (int c = 0; c < COLS; ++c) m_grid->SetItemText(0, c, kHeaders[c]);
   m_grid->SetColumnWidth(COL_ID, 28);
   m_grid->SetColumnWidth(COL_TYPE, 145);
@@ -176,10 +183,18 @@ void CDlgUtWells::fillGrid() {
                                      std::to_string(well.IW),
                                      std::to_string(well.IFIRST),
                                      std::to_string(well.ILAST),
-                                     constant ? real(pressure.empty() ? 0.0 : pressure.front()) : kTransient,
+                                     "",
                                      real(well.RW),
                                      real(well.SWELL)};
-    for (int c = 0; c < COLS; ++c) m_grid->SetItemText(row, c, cells[c]);
+    for (int c = 0; c < COLS; ++c)
+      if (c != COL_PRESSURE) m_grid->SetItemText(row, c, cells[c]);
+    if (auto* cell = dynamic_cast<CGridCellFltXYCrv*>(m_grid->GetCell(row, COL_PRESSURE))) {
+      cell->SetMode(constant ? CURVE_CONSTANT : CURVE_TRANSIENT);
+      if (constant)
+        cell->SetConstant(pressure.empty() ? 0.0 : pressure.front());
+      else
+        cell->SetCurveId(well.PWF.id());
+    }
     const unsigned state = m_grid->GetItemState(row, COL_PRESSURE);
     m_grid->SetItemState(row, COL_PRESSURE, pressureConstrained(well.type)
                                                 ? state & ~static_cast<unsigned>(CELL_READONLY)
@@ -199,6 +214,12 @@ void CDlgUtWells::Select(int well) {
 
 int CDlgUtWells::OnGridNotify(QWidget*, int code, int row, int column) {
   if (row >= 1) Select(row - 1);
+  if (code == GRID_CELL_CHANGED && column == COL_PRESSURE && row >= 1 && row <= static_cast<int>(m_wells.size())) {
+    const auto* cell = dynamic_cast<const CGridCellFltXYCrv*>(m_grid->GetCell(row, column));
+    if (cell && cell->GetMode() == CURVE_TRANSIENT)
+      QMetaObject::invokeMethod(this, [this, row] { EditPressure(row - 1); }, Qt::QueuedConnection);
+    return 0;
+  }
   // The grid is refilled once its editor has closed.
   if (code == GRID_END_EDIT && row >= 1 && row <= static_cast<int>(m_wells.size()))
     QMetaObject::invokeMethod(this, [this, row, column] { applyCell(row, column); }, Qt::QueuedConnection);
@@ -236,14 +257,27 @@ void CDlgUtWells::applyCell(int row, int column) {
     case COL_LAST: well.ILAST = integer; break;
     case COL_RADIUS: well.RW = value; break;
     case COL_SKIN: well.SWELL = value; break;
-    case COL_PRESSURE:
-      if (text != kTransient) {
-        std::vector<double> y(m_times.size(), value);
+    case COL_PRESSURE: {
+      const auto* cell = dynamic_cast<const CGridCellFltXYCrv*>(m_grid->GetCell(row, column));
+      if (cell && cell->GetMode() == CURVE_CONSTANT) {
+        std::vector<double> y(m_times.size(), cell->GetConstant());
         xySetSeriesValues(well.PWF.id(), m_times, y);
       }
       break;
+    }
     default: break;
   }
+  fillGrid();
+}
+
+void CDlgUtWells::EditPressure(int well) {
+  if (well < 0 || well >= static_cast<int>(m_wells.size())) return;
+  chownedseries& pwf = m_wells[well].PWF;
+  if (pwf.id() < 0) pwf.reset(chNewScheduleSeries(m_times, 0.0));
+  int id = pwf.id();
+  if (xyEditSeries(XY_NO_LIST, &id, 5, "Time", "", static_cast<int>(m_times.size()), nullptr, nullptr) == 1 &&
+      id != pwf.id())
+    pwf.reset(id);
   fillGrid();
 }
 

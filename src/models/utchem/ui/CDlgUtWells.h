@@ -24,6 +24,8 @@ class CDlgUtWells : public CDialogZELT, public GridNotifyHandler {
   void OnNew();
   void OnCopy();
   void OnDelete();
+  // The XY series editor on the well's pressure schedule (the cell's "<transient>" button).
+  void EditPressure(int well);
 
  protected:
   bool OnInitDialog() override;

@@ -2,6 +2,7 @@
 // their injected series, the pressure cell and the phase panel each well type allows.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLabel>
 
 #include "GridFixture.h"
@@ -10,6 +11,7 @@
 #include "plots/series/XYSeries.h"
 #include "support/ModalDialogs.h"
 #include "support/SheetTyping.h"
+#include "uikit/sheet/CurveCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
 
@@ -99,7 +101,8 @@ TEST_F(UtchemWellsDialogTest, TheGridAndThePhasePanelFollowTheWell) {
   ASSERT_NO_FATAL_FAILURE(typeIntoSheet(grid, 1, kPressure, "3000"));
   QApplication::processEvents();  // the edit is applied once the editor has closed
   EXPECT_EQ(yOf(dialog.Wells()[0].PWF.id()), std::vector<double>(3, 3000.0));
-  EXPECT_EQ(grid->GetItemText(1, kPressure), "3000");
+  EXPECT_EQ(dynamic_cast<CGridCellFltXYCrv*>(grid->GetCell(1, kPressure))->GetMode(), CURVE_CONSTANT);
+  EXPECT_EQ(dynamic_cast<CGridCellFltXYCrv*>(grid->GetCell(1, kPressure))->GetConstant(), 3000);
   const double other = 5;
   xySetYValue(dialog.Wells()[0].PWF.id(), 1, &other);
   dialog.Select(0);
@@ -108,9 +111,19 @@ TEST_F(UtchemWellsDialogTest, TheGridAndThePhasePanelFollowTheWell) {
   dialog.OnNew();  // refills the grid and the panel
   dialog.Select(0);
   EXPECT_EQ(grid->GetItemText(1, kPressure), "<transient>");
+  EXPECT_EQ(dynamic_cast<CGridCellFltXYCrv*>(grid->GetCell(1, kPressure))->GetCurveId(), dialog.Wells()[0].PWF.id());
   EXPECT_FALSE(kitDialogItem(&dialog, kComponents)->isEnabled());
   EXPECT_FALSE(kitDialogItem(&dialog, kConcentration)->isEnabled());
   EXPECT_FALSE(kitDialogItem(&dialog, kPhases)->isEnabled());
+  static bool editorOpened = false;
+  whenModal([](QWidget* editor) {
+    editorOpened = true;
+    static_cast<QDialog*>(editor)->reject();
+  });
+  const int pressure = dialog.Wells()[0].PWF.id();
+  dialog.EditPressure(0);
+  EXPECT_TRUE(editorOpened) << "a transient pressure opens the series editor";
+  EXPECT_EQ(dialog.Wells()[0].PWF.id(), pressure) << "cancelled: the schedule stays";
   dialog.Select(1);
   EXPECT_TRUE(kitDialogItem(&dialog, kComponents)->isEnabled());
   EXPECT_TRUE(kitDialogItem(&dialog, kConcentration)->isEnabled());

@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <optional>
 #include <set>
 
 #include "models/utchem/UtchemInjectionPeriods.h"
 #include "models/utchem/ui/CDlgUtInitInj.h"
 #include "models/utchem/ui/UtInjectionTimeLine.h"
 #include "uikit/sheet/ButtonCells.h"
+#include "uikit/sheet/DateTimeText.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/SpreadSheetCellKind.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -63,6 +65,7 @@ CDlgUTInjections::CDlgUTInjections(const chtimerec& time, QWidget* parent)
       m_total(new QLabel(this)),
       m_units(new QLabel("(Units)", this)) {
   setWindowTitle("Injection Periods");
+  m_startDate = fnDateFromRefTime(record.referenceTime).days;
   m_nFlags |= 0x1;
   setKitControlId(m_grid, IDC_GRID);
   setKitControlId(m_timeLine, IDC_TIME_LINE);
@@ -117,6 +120,11 @@ void CDlgUTInjections::setUpColumns() {
   m_grid->SetColumnCount(COLS);
   m_grid->SetFixedRowCount(1);
   m_grid->SetFixedColumnCount(1);
+  auto date = std::make_unique<SpreadSheetCellKind>();
+  date->column = COL_DATE;
+  date->kind = SHEET_TIME;
+  date->withTime = true;
+  m_grid->SetColumnKind(std::move(date));
   auto courant = std::make_unique<SpreadSheetCellKind>();
   courant->column = COL_COURANT;
   courant->kind = SHEET_CHECKBOX;
@@ -151,6 +159,7 @@ void CDlgUTInjections::fillGrid() {
     const chinjperiodrec& p = record.periods[k];
     const int row = k + 1;
     m_grid->SetItemText(row, COL_LABEL, std::to_string(row));
+    m_grid->SetItemText(row, COL_DATE, formatGridDateTime(m_startDate + chPeriodStart(record, k), true));
     m_grid->SetItemText(row, COL_START, real(chPeriodStart(record, k)));
     m_grid->SetItemText(row, COL_LENGTH, real(p.duration));
     for (const ValueColumn& v : kValues) m_grid->SetItemText(row, v.column, real(p.*v.field));
@@ -161,6 +170,7 @@ void CDlgUTInjections::fillGrid() {
   }
   m_grid->SetItemText(n + 1, COL_LABEL, "End");
   m_grid->SetItemText(n + 1, COL_START, real(chPeriodStart(record, n)));
+  m_grid->SetItemText(n + 1, COL_DATE, formatGridDateTime(m_startDate + chPeriodStart(record, n), true));
   m_grid->setColumnHidden(COL_DATE, !m_useDates->isChecked());
   m_grid->setColumnHidden(COL_MIN_UNITS, allCourant);
   m_grid->setColumnHidden(COL_MAX_UNITS, allCourant);
@@ -209,6 +219,7 @@ void CDlgUTInjections::applyCell(int row, int column) {
   }
   chinjperiodrec& period = record.periods[std::min(row, static_cast<int>(record.periods.size())) - 1];
   switch (column) {
+    case COL_DATE: applyDate(row, text); break;
     case COL_START: chSetPeriodStart(record, row - 1, value); break;
     case COL_LENGTH: chSetPeriodLength(record, row - 1, value); break;
     case COL_COURANT:
@@ -220,6 +231,20 @@ void CDlgUTInjections::applyCell(int row, int column) {
         if (v.column == column) period.*v.field = value;
   }
   fillGrid();
+}
+
+// Row 1 moves the dialog's start date (the reference time stays) and the first period ends where it
+// did; a later row moves that period's start, the End row the end, later dates staying.
+void CDlgUTInjections::applyDate(int row, const std::string& text) {
+  const std::optional<double> date = parseGridDateTime(text);
+  if (!date || record.periods.empty()) return;
+  if (row == 1) {
+    record.periods[0].duration += m_startDate - *date;
+    m_startDate = *date;
+    chUpdateTotalTime(record);
+  } else {
+    chSetPeriodStart(record, row - 1, *date - m_startDate);
+  }
 }
 
 void CDlgUTInjections::SetPeriodCount(long long count) {

@@ -1,6 +1,7 @@
 #pragma once
 // "Injection Periods": the periods of a copy of the time options in a grid with an "End" row, their
 // count, a time line that shows and selects them, and "Initialize..." for equal periods.
+#include <string>
 #include <vector>
 
 #include "models/utchem/UtchemRecord.h"
@@ -38,6 +39,7 @@ class CDlgUTInjections : public CDialogZELT, public GridNotifyHandler {
   void setUpColumns();
   void fillGrid();
   void applyCell(int row, int column);
+  void applyDate(int row, const std::string& text);
   void selectPeriod(int period);
   void refreshTimeLine();
 
@@ -48,4 +50,5 @@ class CDlgUTInjections : public CDialogZELT, public GridNotifyHandler {
   CToggleBoxZELT* m_useDates;
   QLabel* m_total;
   QLabel* m_units;
+  double m_startDate = 0.0;  // the reference time as a date: the first period's start in the date column
 };

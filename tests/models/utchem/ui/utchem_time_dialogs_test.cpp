@@ -16,6 +16,7 @@
 #include "plots/series/XYSeries.h"
 #include "support/ModalDialogs.h"
 #include "support/SheetTyping.h"
+#include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 enum { kPeriodsGrid = 2545, kTotal = 54, kInitialize = 21, kInitCount = 30, kInitLength = 32, kMaxTimeUnits = 16,
        kPeriodsButton = 13, kSaturated = 5, kLeftTable = 54, kRightTable = 59, kLeftPressure = 53 };
-enum { kStart = 2, kLength = 3, kDt = 4, kMinUnits = 8, kMaxUnits = 10 };
+enum { kDate = 1, kStart = 2, kLength = 3, kDt = 4, kMinUnits = 8, kMaxUnits = 10 };
 
 class UtchemTimeDialogsTest : public GridFixture {
  protected:
@@ -87,6 +88,31 @@ TEST_F(UtchemTimeDialogsTest, PeriodEditsKeepLaterBoundariesAndTheEndRowAppends)
   const int inThird = (ticks[2] + ticks[3]) / 2;
   QTest::mouseClick(dialog.TimeLine(), Qt::LeftButton, {}, QPoint(inThird, dialog.TimeLine()->height() / 2));
   EXPECT_EQ(dialog.SelectedPeriods(), std::vector<int>{2});
+  dialog.close();
+}
+
+TEST_F(UtchemTimeDialogsTest, DatesMoveStartsAndKeepLaterDates) {
+  chtimerec time = periods({10, 20, 30});
+  time.referenceTime = {2000, 1, 1, 0, 0, 0.0, true};
+  time.useRefTime = 1;
+  CDlgUTInjections dialog(time);
+  dialog.show();
+  auto* grid = static_cast<CSpreadSheetZELT*>(kitDialogItem(&dialog, kPeriodsGrid));
+  EXPECT_FALSE(grid->isColumnHidden(kDate));
+  const std::string second = grid->GetItemText(2, kDate), end = grid->GetItemText(4, kDate);
+  // A date as the grid shows it, entered elsewhere.
+  const auto enter = [&](int row, const std::string& text) {
+    grid->SetItemText(row, kDate, text);
+    grid->gridNotify(GRID_END_EDIT, row, kDate);
+    QApplication::processEvents();
+  };
+  enter(3, second);  // period 3 starts where period 2 did
+  EXPECT_EQ(dialog.record.periods[1].duration, 0);
+  EXPECT_EQ(dialog.record.periods[2].duration, 50);
+  EXPECT_EQ(grid->GetItemText(4, kDate), end) << "later dates stay";
+  enter(1, second);  // the first row: the dialog's start date moves, the first period ends where it did
+  EXPECT_EQ(dialog.record.periods[0].duration, 0);
+  EXPECT_EQ(dialog.record.referenceTime.day, 1) << "the reference time is not changed";
   dialog.close();
 }
 

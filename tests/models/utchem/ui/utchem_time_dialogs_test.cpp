@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "GridFixture.h"
+#include "UtchemDialogFixture.h"
 #include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/ui/CDlgUTInjections.h"
 #include "models/utchem/ui/CDlgUtBounds.h"
@@ -26,35 +26,14 @@ enum { kPeriodsGrid = 2545, kTotal = 54, kInitialize = 21, kInitCount = 30, kIni
        kPeriodsButton = 13, kSaturated = 5, kLeftTable = 54, kRightTable = 59, kLeftPressure = 53 };
 enum { kDate = 1, kStart = 2, kLength = 3, kDt = 4, kMinUnits = 8, kMaxUnits = 10 };
 
-class UtchemTimeDialogsTest : public GridFixture {
+class UtchemTimeDialogsTest : public UtchemDialogFixture {
  protected:
-  static void SetUpTestSuite() { ensureApplication(); }
-  void SetUp() override {
-    GridFixture::SetUp();
-    chInstallUtchem();
-    build3D(2, 2, 1);
-    ASSERT_TRUE(chNewSimulation(true));
-  }
-  void TearDown() override {
-    chDeleteSimulation();
-    GridFixture::TearDown();
-  }
-  static chsimrec& sim() { return *chGetSimulation(); }
   static chtimerec periods(const std::vector<double>& durations) {
     chtimerec time;
     time.periods.assign(durations.size(), chinjperiodrec{});
     for (std::size_t k = 0; k < durations.size(); ++k) time.periods[k].duration = durations[k];
     return time;
   }
-  // Typing into a number field as a user does.
-  static void type(QWidget* dialog, int id, const QString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(kitDialogItem(dialog, id));
-    edit->setFocus();
-    QApplication::processEvents();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-  }
-  static void click(QWidget* dialog, int id) { qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id))->click(); }
 };
 
 TEST_F(UtchemTimeDialogsTest, PeriodEditsKeepLaterBoundariesAndTheEndRowAppends) {

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QLabel>
 
-#include "GridFixture.h"
+#include "UtchemDialogFixture.h"
 #include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/ui/CDlgUtWells.h"
 #include "plots/series/XYSeries.h"
@@ -20,22 +20,13 @@ namespace {
 enum { kGrid = 1783, kPhases = 26, kRateUnits = 20200, kComponents = 32, kConcentration = 1805, kPressure = 7,
        kType = 2 };
 
-class UtchemWellsDialogTest : public GridFixture {
+class UtchemWellsDialogTest : public UtchemDialogFixture {
  protected:
-  static void SetUpTestSuite() { ensureApplication(); }
   void SetUp() override {
-    GridFixture::SetUp();
-    chInstallUtchem();
-    build3D(2, 2, 1);
-    ASSERT_TRUE(chNewSimulation(true));
+    UtchemDialogFixture::SetUp();
     sim().time.periods.assign(2, chinjperiodrec{});
     sim().time.periods[0].duration = sim().time.periods[1].duration = 10;
   }
-  void TearDown() override {
-    chDeleteSimulation();
-    GridFixture::TearDown();
-  }
-  static chsimrec& sim() { return *chGetSimulation(); }
   static std::vector<double> yOf(int id) {
     std::vector<double> y;
     xyGetYValues(id, y);

@@ -102,6 +102,7 @@ CDlgUTInjections::CDlgUTInjections(const chtimerec& time, QWidget* parent)
   layout->addLayout(kitHelpOkCancelRow(this));
   setUpColumns();
   fillGrid();
+  connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { refreshTimeLine(); });
 }
 
 bool CDlgUTInjections::OnInitDialog() {
@@ -197,6 +198,9 @@ void CDlgUTInjections::selectPeriod(int period) {
 void CDlgUTInjections::refreshTimeLine() {
   m_timeLine->highlighted = SelectedPeriods();
   m_timeLine->update();
+  const bool any = !record.periods.empty() && !m_timeLine->highlighted.empty();
+  for (int id : {IDC_INSERT, IDC_DELETE})
+    if (QWidget* button = kitDialogItem(this, id)) button->setEnabled(any);
 }
 
 int CDlgUTInjections::OnGridNotify(QWidget*, int code, int row, int column) {

@@ -23,7 +23,7 @@
 namespace {
 
 enum { kPeriodsGrid = 2545, kTotal = 54, kInitialize = 21, kInitCount = 30, kInitLength = 32, kMaxTimeUnits = 16,
-       kPeriodsButton = 13, kSaturated = 5, kLeftTable = 54, kRightTable = 59, kLeftPressure = 53 };
+       kPeriodsButton = 13, kReferenceText = 18, kEditReference = 15, kUseDates = 30, kSaturated = 5, kLeftTable = 54, kRightTable = 59, kLeftPressure = 53 };
 enum { kDate = 1, kStart = 2, kLength = 3, kDt = 4, kMinUnits = 8, kMaxUnits = 10 };
 
 class UtchemTimeDialogsTest : public UtchemDialogFixture {
@@ -67,6 +67,14 @@ TEST_F(UtchemTimeDialogsTest, PeriodEditsKeepLaterBoundariesAndTheEndRowAppends)
   const int inThird = (ticks[2] + ticks[3]) / 2;
   QTest::mouseClick(dialog.TimeLine(), Qt::LeftButton, {}, QPoint(inThird, dialog.TimeLine()->height() / 2));
   EXPECT_EQ(dialog.SelectedPeriods(), std::vector<int>{2});
+  EXPECT_EQ(dialog.TimeLine()->highlighted, std::vector<int>{2});
+  dialog.OnInsert();
+  ASSERT_EQ(dialog.record.periods.size(), 5u);
+  EXPECT_EQ(dialog.record.periods[2].duration, 40) << "a copy of the selected period, before it";
+  EXPECT_EQ(dialog.SelectedPeriods(), std::vector<int>{2});
+  dialog.OnDeletePeriods();
+  EXPECT_EQ(dialog.record.periods.size(), 4u);
+  EXPECT_EQ(dialog.SelectedPeriods(), std::vector<int>{0});
   dialog.close();
 }
 
@@ -123,6 +131,10 @@ TEST_F(UtchemTimeDialogsTest, TimeOptionsShowTheUnitAndCancelDropsPeriodChanges)
     CDlgUtTimeOpts dialog(time);
     dialog.show();
     EXPECT_EQ(static_cast<QLabel*>(kitDialogItem(&dialog, kMaxTimeUnits))->text(), stop ? "(pv)" : "(days)");
+    EXPECT_FALSE(item(&dialog, kReferenceText)->isEnabled()) << "dates not used";
+    EXPECT_FALSE(item(&dialog, kEditReference)->isEnabled());
+    click(&dialog, kUseDates);
+    EXPECT_TRUE(item(&dialog, kEditReference)->isEnabled());
     dialog.close();
   }
   const std::size_t before = sim().time.periods.size();

@@ -148,6 +148,20 @@ TEST_F(UtchemTimeDialogsTest, TimeOptionsShowTheUnitAndCancelDropsPeriodChanges)
   });
   EXPECT_FALSE(chTimeOptionsCommand());
   EXPECT_EQ(sim().time.periods.size(), before);
+  // OK takes the periods over and puts the schedules on their times.
+  sim().wells.emplace_back();
+  whenModal([](QWidget* options) {
+    whenModal([](QWidget* injections) {
+      static_cast<CDlgUTInjections*>(injections)->SetPeriodCount(3);
+      click(injections, IDC_KIT_OK);
+    });
+    click(options, kPeriodsButton);
+    click(options, IDC_KIT_OK);
+  });
+  EXPECT_TRUE(chTimeOptionsCommand());
+  EXPECT_EQ(sim().time.periods.size(), 3u);
+  EXPECT_EQ(xyGetNumPoints(sim().wells[0].QI[0].id()), 4);
+  EXPECT_EQ(xyGetNumPoints(sim().boundaries.series[0].id()), 4);
 }
 
 TEST_F(UtchemTimeDialogsTest, BoundariesMakeTheirSeriesAndZoneDisablesTheWaterTable) {

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "models/utchem/UtchemInjectionPeriods.h"
+#include "uikit/ToolBarResources.h"
 #include "models/utchem/ui/CDlgUtInitInj.h"
 #include "models/utchem/ui/UtInjectionTimeLine.h"
 #include "uikit/sheet/ButtonCells.h"
@@ -25,12 +26,20 @@
 #include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/SpinButtonCtrlZELT.h"
+#include "uikit/ui/ToolBarInDialog.h"
 
 namespace {
 
 constexpr int IDD_INJECTIONS = 393, IDC_TIME_LINE = 30, IDC_COUNT = 31, IDC_SPIN = 1956, IDC_USE_DATES = 32,
-              IDC_TOTAL = 54, IDC_UNITS = 20053, IDC_GRID = 2545, IDC_INSERT = 63, IDC_DELETE = 64,
-              IDC_INITIALIZE = 21;
+              IDC_TOTAL = 54, IDC_UNITS = 20053, IDC_GRID = 2545, IDC_TOOLBAR = 62, IDC_INITIALIZE = 21,
+              IDR_PERIODS_TOOLBAR = 393, ID_INSERT_PERIOD = 1, ID_DELETE_PERIODS = 2;
+
+void addToolBarResource() {
+  if (kitFindToolBarResource(IDR_PERIODS_TOOLBAR)) return;
+  kitAddToolBarResource(IDR_PERIODS_TOOLBAR, {16, 15,
+                                              {{ID_INSERT_PERIOD, "Insert a period before the selected one\nInsert"},
+                                               {ID_DELETE_PERIODS, "Delete the selected periods\nDelete"}}});
+}
 enum {
   COL_LABEL, COL_DATE, COL_START, COL_LENGTH, COL_DT, COL_DCLIM, COL_COURANT, COL_DTMIN, COL_MIN_UNITS, COL_DTMAX,
   COL_MAX_UNITS, COL_PRINT, COL_PRODUCTION, COL_HISTORY, COL_PROFILE, COLS
@@ -63,7 +72,8 @@ CDlgUTInjections::CDlgUTInjections(const chtimerec& time, QWidget* parent)
       m_spin(new CSpinButtonCtrlZELT(IDC_SPIN, this)),
       m_useDates(new CToggleBoxZELT("Use dates/times", IDC_USE_DATES, this)),
       m_total(new QLabel(this)),
-      m_units(new QLabel("(Units)", this)) {
+      m_units(new QLabel("(Units)", this)),
+      m_toolBar(new CToolBarInDialog(this)) {
   setWindowTitle("Injection Periods");
   m_startDate = fnDateFromRefTime(record.referenceTime).days;
   m_nFlags |= 0x1;
@@ -72,11 +82,14 @@ CDlgUTInjections::CDlgUTInjections(const chtimerec& time, QWidget* parent)
   setKitControlId(m_total, IDC_TOTAL);
   setKitControlId(m_units, IDC_UNITS);
   m_timeLine->clicked = [this](int period) { selectPeriod(period); };
-  auto* insert = new CButtonZELT("Insert", IDC_INSERT, this);
-  auto* remove = new CButtonZELT("Delete", IDC_DELETE, this);
+  addToolBarResource();
+  m_toolBar->LoadToolBar(IDR_PERIODS_TOOLBAR);
+  setKitControlId(m_toolBar, IDC_TOOLBAR);
   auto* initialize = new CButtonZELT("Initialize...", IDC_INITIALIZE, this);
-  connect(insert, &QAbstractButton::clicked, this, [this] { OnInsert(); });
-  connect(remove, &QAbstractButton::clicked, this, [this] { OnDeletePeriods(); });
+  connect(m_toolBar, &QToolBar::actionTriggered, this, [this](QAction* action) {
+    if (action->data().toInt() == ID_INSERT_PERIOD) OnInsert();
+    if (action->data().toInt() == ID_DELETE_PERIODS) OnDeletePeriods();
+  });
   connect(initialize, &QAbstractButton::clicked, this, [this] { OnInitialize(); });
   connect(m_useDates, &QAbstractButton::clicked, this, [this] { fillGrid(); });
   connect(m_count, &QLineEdit::editingFinished, this, [this] { SetPeriodCount(m_count->GetInt()); });
@@ -90,8 +103,7 @@ CDlgUTInjections::CDlgUTInjections(const chtimerec& time, QWidget* parent)
   counts->addWidget(m_total);
   counts->addWidget(m_units);
   auto* tools = new QHBoxLayout;
-  tools->addWidget(insert);
-  tools->addWidget(remove);
+  tools->addWidget(m_toolBar);
   tools->addStretch();
   tools->addWidget(initialize);
   auto* layout = new QVBoxLayout(this);
@@ -199,8 +211,8 @@ void CDlgUTInjections::refreshTimeLine() {
   m_timeLine->highlighted = SelectedPeriods();
   m_timeLine->update();
   const bool any = !record.periods.empty() && !m_timeLine->highlighted.empty();
-  for (int id : {IDC_INSERT, IDC_DELETE})
-    if (QWidget* button = kitDialogItem(this, id)) button->setEnabled(any);
+  for (QAction* action : m_toolBar->actions())
+    if (action->data().toInt() != 0) action->setEnabled(any);
 }
 
 int CDlgUTInjections::OnGridNotify(QWidget*, int code, int row, int column) {

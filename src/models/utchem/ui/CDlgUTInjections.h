@@ -13,6 +13,7 @@ class CUtInjectionTimeLine;
 class CSpinButtonCtrlZELT;
 class CSpreadSheetZELT;
 class CToggleBoxZELT;
+class CToolBarInDialog;
 class QLabel;
 
 class CDlgUTInjections : public CDialogZELT, public GridNotifyHandler {
@@ -50,5 +51,6 @@ class CDlgUTInjections : public CDialogZELT, public GridNotifyHandler {
   CToggleBoxZELT* m_useDates;
   QLabel* m_total;
   QLabel* m_units;
+  CToolBarInDialog* m_toolBar;
   double m_startDate = 0.0;  // the reference time as a date: the first period's start in the date column
 };

@@ -23,7 +23,7 @@
 namespace {
 
 enum { kPeriodsGrid = 2545, kTotal = 54, kInitialize = 21, kInitCount = 30, kInitLength = 32, kMaxTimeUnits = 16,
-       kPeriodsButton = 13, kReferenceText = 18, kEditReference = 15, kUseDates = 30, kSaturated = 5, kLeftTable = 54, kRightTable = 59, kLeftPressure = 53 };
+       kPeriodsButton = 13, kReferenceText = 18, kToolBar = 62, kEditReference = 15, kUseDates = 30, kSaturated = 5, kLeftTable = 54, kRightTable = 59, kLeftPressure = 53 };
 enum { kDate = 1, kStart = 2, kLength = 3, kDt = 4, kMinUnits = 8, kMaxUnits = 10 };
 
 class UtchemTimeDialogsTest : public UtchemDialogFixture {
@@ -68,11 +68,13 @@ TEST_F(UtchemTimeDialogsTest, PeriodEditsKeepLaterBoundariesAndTheEndRowAppends)
   QTest::mouseClick(dialog.TimeLine(), Qt::LeftButton, {}, QPoint(inThird, dialog.TimeLine()->height() / 2));
   EXPECT_EQ(dialog.SelectedPeriods(), std::vector<int>{2});
   EXPECT_EQ(dialog.TimeLine()->highlighted, std::vector<int>{2});
-  dialog.OnInsert();
+  const auto tool = [&](int index) { return kitDialogItem(&dialog, kToolBar)->actions().at(index); };
+  ASSERT_TRUE(tool(0)->isEnabled());
+  tool(0)->trigger();
   ASSERT_EQ(dialog.record.periods.size(), 5u);
   EXPECT_EQ(dialog.record.periods[2].duration, 40) << "a copy of the selected period, before it";
   EXPECT_EQ(dialog.SelectedPeriods(), std::vector<int>{2});
-  dialog.OnDeletePeriods();
+  tool(1)->trigger();
   EXPECT_EQ(dialog.record.periods.size(), 4u);
   EXPECT_EQ(dialog.SelectedPeriods(), std::vector<int>{0});
   dialog.close();

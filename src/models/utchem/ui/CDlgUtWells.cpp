@@ -126,6 +126,12 @@ CDlgUtWells::CDlgUtWells(chsimrec& sim, QWidget* parent)
   type->kind = SHEET_COMBO;
   type->options.assign(std::begin(kTypes), std::end(kTypes));
   m_grid->SetColumnKind(std::move(type));
+  for (int c : {COL_ROW, COL_COL, COL_FIRST, COL_LAST, COL_RADIUS, COL_SKIN}) {
+    auto number = std::make_unique<SpreadSheetCellKind>();
+    number->column = c;
+    number->kind = c == COL_RADIUS || c == COL_SKIN ? SHEET_REAL : SHEET_INT;
+    m_grid->SetColumnKind(std::move(number));
+  }
   auto pressure = std::make_unique<SpreadSheetCellKind>();
   pressure->column = COL_PRESSURE;
   pressure->kind = SHEET_CURVE;

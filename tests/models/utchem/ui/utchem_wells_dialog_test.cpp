@@ -17,7 +17,7 @@
 
 namespace {
 
-enum { kGrid = 1783, kPhases = 26, kRateUnits = 20200, kComponents = 32, kConcentration = 1805, kPressure = 7,
+enum { kGrid = 1783, kPhases = 26, kRateUnits = 20200, kComponents = 32, kConcentration = 1805, kPressure = 7, kRow = 3, kRadius = 8,
        kType = 2 };
 
 class UtchemWellsDialogTest : public UtchemDialogFixture {
@@ -89,6 +89,12 @@ TEST_F(UtchemWellsDialogTest, TheGridAndThePhasePanelFollowTheWell) {
   dialog.show();
   auto* grid = static_cast<CSpreadSheetZELT*>(kitDialogItem(&dialog, kGrid));
   EXPECT_EQ(static_cast<QLabel*>(kitDialogItem(&dialog, kRateUnits))->text(), "m^3/d");
+  ASSERT_NO_FATAL_FAILURE(typeIntoSheet(grid, 1, kRow, "4"));
+  QApplication::processEvents();  // the edit is applied once the editor has closed
+  ASSERT_NO_FATAL_FAILURE(typeIntoSheet(grid, 1, kRadius, "0.25"));
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.Wells()[0].JW, 4);
+  EXPECT_EQ(dialog.Wells()[0].RW, 0.25);
   ASSERT_NO_FATAL_FAILURE(typeIntoSheet(grid, 1, kPressure, "3000"));
   QApplication::processEvents();  // the edit is applied once the editor has closed
   EXPECT_EQ(yOf(dialog.Wells()[0].PWF.id()), std::vector<double>(3, 3000.0));

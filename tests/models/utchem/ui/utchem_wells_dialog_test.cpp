@@ -7,17 +7,19 @@
 
 #include "UtchemDialogFixture.h"
 #include "models/utchem/UtchemSimulation.h"
+#include "models/utchem/UtchemWellSeries.h"
 #include "models/utchem/ui/CDlgUtWells.h"
 #include "plots/series/XYSeries.h"
 #include "support/ModalDialogs.h"
 #include "support/SheetTyping.h"
 #include "uikit/sheet/CurveCell.h"
+#include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
 
-enum { kGrid = 1783, kPhases = 26, kRateUnits = 20200, kComponents = 32, kConcentration = 1805, kPressure = 7, kRow = 3, kRadius = 8,
+enum { kGrid = 1783, kPhases = 26, kRateUnits = 20200, kComponents = 32, kConcentration = 1805, kPressure = 7, kRow = 3, kName = 1, kRadius = 8,
        kType = 2 };
 
 class UtchemWellsDialogTest : public UtchemDialogFixture {
@@ -125,6 +127,32 @@ TEST_F(UtchemWellsDialogTest, TheGridAndThePhasePanelFollowTheWell) {
   EXPECT_TRUE(kitDialogItem(&dialog, kComponents)->isEnabled());
   EXPECT_TRUE(kitDialogItem(&dialog, kConcentration)->isEnabled());
   dialog.close();
+}
+
+TEST_F(UtchemWellsDialogTest, OkNeedsEveryWellNamed) {
+  sim().wells.resize(2);
+  chSyncWellSeries(sim());
+  static bool openAfterWarning = false;
+  static std::string warning;
+  whenModal([this](QWidget* d) {
+    auto* grid = static_cast<CSpreadSheetZELT*>(item(d, kGrid));
+    grid->SetItemText(2, kName, "");
+    click(d, IDC_KIT_OK);
+    openAfterWarning = d->isVisible();
+    warning = ui.messages.empty() ? "" : ui.messages.back().text;
+    grid->SetItemText(2, kName, "producer");
+    grid->gridNotify(GRID_END_EDIT, 2, kName);
+    QApplication::processEvents();
+    static_cast<CDlgUtWells*>(d)->OnNew();
+    click(d, IDC_KIT_OK);
+  });
+  EXPECT_TRUE(chWellsCommand());
+  EXPECT_TRUE(openAfterWarning);
+  EXPECT_EQ(warning, "All species need a name");
+  ASSERT_EQ(sim().wells.size(), 3u);
+  EXPECT_EQ(sim().wells[1].WELLNAME, "producer");
+  for (const chspeciesrec& s : sim().standard)
+    if (s.ICF) EXPECT_EQ(s.injected[0].size(), 3u) << "the species copies are written back: " << s.SPNAME;
 }
 
 }  // namespace

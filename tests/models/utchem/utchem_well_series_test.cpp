@@ -79,6 +79,11 @@ TEST_F(UtchemWellSeriesTest, ANewWellGetsZeroSchedulesAndSalineInjection) {
   EXPECT_TRUE(chHasMultipleInjectionPeriods());
   sim.time.periods.resize(1);
   EXPECT_FALSE(chHasMultipleInjectionPeriods());
+  sim.time.useRefTime = 1;
+  EXPECT_TRUE(chUseDatesTimes());
+  chDeleteSimulation();
+  EXPECT_FALSE(chUseDatesTimes()) << "no simulation";
+  EXPECT_FALSE(chHasMultipleInjectionPeriods());
 }
 
 TEST_F(UtchemWellSeriesTest, WellsAddedAndRemovedKeepOneInjectedSeriesPerWell) {

@@ -9,6 +9,7 @@
 
 #include "UtchemDialogFixture.h"
 #include "models/utchem/UtchemSimulation.h"
+#include "models/utchem/UtchemWellSeries.h"
 #include "models/utchem/ui/CDlgUTInjections.h"
 #include "models/utchem/ui/CDlgUtBounds.h"
 #include "models/utchem/ui/CDlgUtTimeOpts.h"
@@ -23,7 +24,8 @@
 namespace {
 
 enum { kPeriodsGrid = 2545, kTotal = 54, kInitialize = 21, kInitCount = 30, kInitLength = 32, kMaxTimeUnits = 16,
-       kPeriodsButton = 13, kReferenceText = 18, kToolBar = 62, kEditReference = 15, kUseDates = 30, kSaturated = 5, kLeftTable = 54, kRightTable = 59, kLeftPressure = 53 };
+       kPeriodsButton = 13, kReferenceText = 18, kToolBar = 62, kEditReference = 15, kUseDates = 30, kSaturated = 5, kLeftTable = 54, kRightTable = 59, kLeftPressure = 53, kRightPressure = 58, kLeftChloride = 51,
+       kRightCalcium = 55 };
 enum { kDate = 1, kStart = 2, kLength = 3, kDt = 4, kMinUnits = 8, kMaxUnits = 10 };
 
 class UtchemTimeDialogsTest : public UtchemDialogFixture {
@@ -184,6 +186,36 @@ TEST_F(UtchemTimeDialogsTest, BoundariesMakeTheirSeriesAndZoneDisablesTheWaterTa
     xyGetYValues(s.id(), y);
     EXPECT_EQ(y, std::vector<double>(3, 0.0));
     EXPECT_EQ(xySeriesName(s.id()), "no list");
+  }
+}
+
+TEST_F(UtchemTimeDialogsTest, BoundarySeriesButtonsFollowSidesZoneAndSurfactant) {
+  chFitBoundarySeries(sim().boundaries, {0, 1});
+  struct Case {
+    int zone;
+    unsigned char left, right, surfactant;
+    bool leftTable, rightTable, leftPressure, rightPressure, leftChloride, rightCalcium;
+  };
+  const std::vector<Case> cases{
+      {0, 1, 1, 1, false, false, true, true, true, true},
+      {2, 1, 0, 1, true, false, true, false, true, false},
+      {1, 0, 1, 0, false, true, false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    chboundrec b = sim().boundaries;
+    b.IZONE = c.zone, b.IBL = c.left, b.IBR = c.right;
+    sim().standard[CH_SURFACTANT].ICF = c.surfactant;
+    CDlgUtBounds dialog(b, sim(), 2);
+    dialog.show();
+    const std::string what = "zone " + std::to_string(c.zone) + " sides " + std::to_string(c.left) +
+                             std::to_string(c.right) + " surfactant " + std::to_string(c.surfactant);
+    EXPECT_EQ(item(&dialog, kLeftTable)->isEnabled(), c.leftTable) << what;
+    EXPECT_EQ(item(&dialog, kRightTable)->isEnabled(), c.rightTable) << what;
+    EXPECT_EQ(item(&dialog, kLeftPressure)->isEnabled(), c.leftPressure) << what;
+    EXPECT_EQ(item(&dialog, kRightPressure)->isEnabled(), c.rightPressure) << what;
+    EXPECT_EQ(item(&dialog, kLeftChloride)->isEnabled(), c.leftChloride) << what;
+    EXPECT_EQ(item(&dialog, kRightCalcium)->isEnabled(), c.rightCalcium) << what;
+    dialog.close();
   }
 }
 

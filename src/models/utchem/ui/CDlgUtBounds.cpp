@@ -11,6 +11,7 @@
 #include "geom/grid/ModelDisplayOptions.h"
 #include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/UtchemWellSeries.h"
+#include "models/utchem/ui/UtchemRadioExchange.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/DialogItems.h"
@@ -103,7 +104,7 @@ bool CDlgUtBounds::GetUnitsText(int id, char* text) {
 
 void CDlgUtBounds::DoDataExchange(CDataExchange& dx) {
   CDialogZELT::DoDataExchange(dx);
-  dlgDDXRadio(dx, IDC_SATURATED, record.IZONE);
+  chDDXRadioIds(dx, {IDC_SATURATED, IDC_VADOSE, IDC_BOTH}, record.IZONE);
   dlgDDXCheckByte(dx, IDC_TOP, record.IBT);
   dlgDDXCheckByte(dx, IDC_LEFT, record.IBL);
   dlgDDXCheckByte(dx, IDC_RIGHT, record.IBR);

@@ -24,7 +24,7 @@
 namespace {
 
 enum { kPeriodsGrid = 2545, kTotal = 54, kInitialize = 21, kInitCount = 30, kInitLength = 32, kMaxTimeUnits = 16,
-       kPeriodsButton = 13, kReferenceText = 18, kToolBar = 62, kEditReference = 15, kUseDates = 30, kSaturated = 5, kLeftTable = 54, kRightTable = 59, kLeftPressure = 53, kRightPressure = 58, kLeftChloride = 51,
+       kPeriodsButton = 13, kReferenceText = 18, kToolBar = 62, kAutomatic = 12, kEditReference = 15, kUseDates = 30, kSaturated = 5, kLeftTable = 54, kRightTable = 59, kLeftPressure = 53, kRightPressure = 58, kLeftChloride = 51,
        kRightCalcium = 55 };
 enum { kDate = 1, kStart = 2, kLength = 3, kDt = 4, kMinUnits = 8, kMaxUnits = 10 };
 
@@ -139,6 +139,10 @@ TEST_F(UtchemTimeDialogsTest, TimeOptionsShowTheUnitAndCancelDropsPeriodChanges)
     EXPECT_FALSE(item(&dialog, kEditReference)->isEnabled());
     click(&dialog, kUseDates);
     EXPECT_TRUE(item(&dialog, kEditReference)->isEnabled());
+    click(&dialog, kAutomatic);
+    click(&dialog, kUseDates);
+    EXPECT_EQ(dialog.record.autoTimeStep, 1) << "the step radios are read with the others";
+    EXPECT_EQ(dialog.record.useRefTime, 0);
     dialog.close();
   }
   const std::size_t before = sim().time.periods.size();
@@ -216,6 +220,7 @@ TEST_F(UtchemTimeDialogsTest, BoundarySeriesButtonsFollowSidesZoneAndSurfactant)
     EXPECT_EQ(item(&dialog, kLeftChloride)->isEnabled(), c.leftChloride) << what;
     EXPECT_EQ(item(&dialog, kRightCalcium)->isEnabled(), c.rightCalcium) << what;
     dialog.close();
+    EXPECT_EQ(dialog.record.IZONE, c.zone) << what;
   }
 }
 

@@ -120,7 +120,7 @@ CDlgUTInjections::CDlgUTInjections(const chtimerec& time, QWidget* parent)
 bool CDlgUTInjections::OnInitDialog() {
   const bool result = CDialogZELT::OnInitDialog();
   m_units->setText(chTimeUnitText(record));
-  m_useDates->setChecked(record.referenceTime.used && record.useRefTime);
+  m_useDates->setChecked(record.referenceTime.used);
   m_count->SetIntRange(1, INT_MAX);
   m_spin->SetRange(1, INT_MAX);
   dlgPairControls(this, IDC_COUNT, IDC_SPIN);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -139,6 +140,14 @@ TEST_F(UtchemTimeDialogsTest, TimeOptionsShowTheUnitAndCancelDropsPeriodChanges)
     EXPECT_FALSE(item(&dialog, kEditReference)->isEnabled());
     click(&dialog, kUseDates);
     EXPECT_TRUE(item(&dialog, kEditReference)->isEnabled());
+    static bool referenceEditor = false;
+    referenceEditor = false;
+    whenModal([](QWidget* reference) {
+      referenceEditor = true;
+      static_cast<QDialog*>(reference)->reject();
+    });
+    click(&dialog, kEditReference);
+    EXPECT_TRUE(referenceEditor);
     click(&dialog, kAutomatic);
     click(&dialog, kUseDates);
     EXPECT_EQ(dialog.record.autoTimeStep, 1) << "the step radios are read with the others";

@@ -104,10 +104,12 @@ TEST_F(UtchemWellsDialogTest, TheGridAndThePhasePanelFollowTheWell) {
   EXPECT_EQ(dynamic_cast<CGridCellFltXYCrv*>(grid->GetCell(1, kPressure))->GetConstant(), 3000);
   const double other = 5;
   xySetYValue(dialog.Wells()[0].PWF.id(), 1, &other);
-  dialog.Select(0);
-  dialog.Wells()[0].type = 3;
   grid->SetItemText(1, kType, "Rate constrained production well");
-  dialog.OnNew();  // refills the grid and the panel
+  grid->gridNotify(GRID_END_EDIT, 1, kType);
+  QApplication::processEvents();  // the edit is applied once the editor has closed
+  EXPECT_EQ(dialog.Wells()[0].type, 3);
+  EXPECT_TRUE(grid->GetItemState(1, kPressure) & CELL_READONLY) << "a rate-constrained well has no pressure";
+  dialog.OnNew();
   dialog.Select(0);
   EXPECT_EQ(grid->GetItemText(1, kPressure), "<transient>");
   EXPECT_EQ(dynamic_cast<CGridCellFltXYCrv*>(grid->GetCell(1, kPressure))->GetCurveId(), dialog.Wells()[0].PWF.id());

@@ -76,6 +76,12 @@ bool chWriteInputFiles(chsimrec& sim, const std::string& superFilePath, chwritef
   const auto text = [](const std::string& content) {
     return [content](std::FILE* file) { std::fputs(content.c_str(), file); };
   };
+  // The well section reads the first period's flags; an imported file may have left none.
+  if (sim.time.periods.empty()) {
+    utMessage(MSG_ERROR, "The simulation needs at least one injection period.");
+    if (failure) *failure = {};
+    return false;
+  }
   if (superFilePath != inputPath && !writeFile(superFilePath, failure, text(chSuperFileText(sim)))) return false;
   if (!writeFile(base + ".hdd", failure, text(chDimensionFileText(sim)))) return false;
   return writeFile(inputPath, failure, [&sim](std::FILE* file) { writeInputFile(file, sim); });
@@ -86,7 +92,8 @@ bool chWriteSimulation() {
   if (!sim || sim->superFileName.empty()) return false;
   chwritefailure failure;
   if (!chWriteInputFiles(*sim, chGetSuperFilePath(), &failure)) {
-    utMessage(MSG_ERROR, "The file " + failure.path + " could not be written: " + std::strerror(failure.error) + ".");
+    if (!failure.path.empty())
+      utMessage(MSG_ERROR, "The file " + failure.path + " could not be written: " + std::strerror(failure.error) + ".");
     return false;
   }
   setProjectModifiedFlags(PM_UTCHEM, 0);

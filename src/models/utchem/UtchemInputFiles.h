@@ -16,7 +16,8 @@ struct chwritefailure {
 
 // Writes the super file (unless its path is the input file's own), then the dimension file, then
 // the input file. Stops at the first file that cannot be written: false with that file in failure
-// (when given); the files written before it stay.
+// (when given); the files written before it stay. A simulation without injection periods is refused
+// with an error before any file is written (failure left empty).
 bool chWriteInputFiles(chsimrec& sim, const std::string& superFilePath, chwritefailure* failure);
 // The dimension file's nine lines.
 std::string chDimensionFileText(const chsimrec& sim);

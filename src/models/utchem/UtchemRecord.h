@@ -234,11 +234,11 @@ struct chbiodatarec {
 };
 
 struct chwellrec {
-  std::string WELLNAME;
+  std::string WELLNAME = "well";
   int type = 0;  // IFLAG - 1
-  int JW = 0, IW = 0, IFIRST = 0, ILAST = 0;
+  int JW = 1, IW = 1, IFIRST = 1, ILAST = 1;
   chownedseries PWF;
-  double RW = 0.0, SWELL = 0.0;
+  double RW = 1.0, SWELL = 0.0;
   std::array<chownedseries, 3> QI;
 };
 

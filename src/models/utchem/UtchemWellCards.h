@@ -5,6 +5,8 @@
 
 #include "models/utchem/UtchemRecord.h"
 
-// For now the section of a simulation without wells and with its first injection period only: the
-// banner, the boundary cards, the well count and the first period's end and time-step cards.
+// The boundary cards, the well definitions, then for every injection period the rates, injected
+// concentrations, pressures, end time and time-step cards; period p reads point p - 1 of each
+// schedule series. The schedules are put on the period times first. The simulation must hold at
+// least one injection period (chWriteInputFiles refuses one without).
 void chiWriteWellData(std::FILE* file, chsimrec& sim);

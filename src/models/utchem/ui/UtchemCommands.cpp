@@ -7,6 +7,9 @@
 #include "models/utchem/ui/CDlgGeneralOptions.h"
 #include "models/utchem/ui/CDlgUTChemConvergeOpts.h"
 #include "models/utchem/ui/CDlgUTChemOutputControl.h"
+#include "models/utchem/ui/CDlgUtBounds.h"
+#include "models/utchem/ui/CDlgUtTimeOpts.h"
+#include "models/utchem/ui/CDlgUtWells.h"
 
 bool chNewSimulationCommand() { return chNewSimulation(true) && chGeneralOptionsCommand(); }
 
@@ -18,4 +21,7 @@ void chInstallUtchemCommands() {
   cmSetCommandHandler(CH_CMD_GENERAL_OPTIONS, [] { chGeneralOptionsCommand(); });
   cmSetCommandHandler(CH_CMD_OUTPUT_CONTROL, chOutputControlCommand);
   cmSetCommandHandler(CH_CMD_CONVERGENCE_OPTIONS, chConvergenceOptionsCommand);
+  cmSetCommandHandler(CH_CMD_WELLS, [] { chWellsCommand(); });
+  cmSetCommandHandler(CH_CMD_TIME_OPTIONS, [] { chTimeOptionsCommand(); });
+  cmSetCommandHandler(CH_CMD_BOUNDARIES, [] { chBoundariesCommand(); });
 }

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "GridFixture.h"
+#include "UtchemDialogFixture.h"
 #include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/ui/CDlgGeneralOptions.h"
 #include "models/utchem/ui/CDlgUTChemConvergeOpts.h"
@@ -27,31 +27,10 @@ enum {
   kPhasePressureData = 8,
 };
 
-class UtchemDialogsTest : public GridFixture {
+class UtchemDialogsTest : public UtchemDialogFixture {
  protected:
-  static void SetUpTestSuite() { ensureApplication(); }
-  void SetUp() override {
-    GridFixture::SetUp();
-    chInstallUtchem();
-    build3D(2, 2, 1);
-    ASSERT_TRUE(chNewSimulation(true));
-  }
-  void TearDown() override {
-    chDeleteSimulation();
-    GridFixture::TearDown();
-  }
-  static QWidget* item(QWidget* dialog, int id) { return kitDialogItem(dialog, id); }
-  static void click(QWidget* dialog, int id) { qobject_cast<QAbstractButton*>(item(dialog, id))->click(); }
   static void setText(QWidget* dialog, int id, const QString& text) {
     qobject_cast<QLineEdit*>(item(dialog, id))->setText(text);
-  }
-  // Typing into a number field as a user does: the field has the focus, its text is replaced key by key.
-  static void type(QWidget* dialog, int id, const QString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(item(dialog, id));
-    edit->setFocus();
-    QApplication::processEvents();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
   }
   static std::vector<std::string> rows(QWidget* dialog) {
     auto* sheet = static_cast<CSpreadSheetZELT*>(item(dialog, kNames));
@@ -59,7 +38,6 @@ class UtchemDialogsTest : public GridFixture {
     for (int r = 0; r < sheet->GetRowCount(); ++r) texts.push_back(sheet->GetItemText(r, 0));
     return texts;
   }
-  chsimrec& sim() { return *chGetSimulation(); }
 };
 
 TEST_F(UtchemDialogsTest, GeneralOptionsRefuseARestartWithoutAFile) {

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QMenuBar>
+#include <QTest>
 #include <filesystem>
 
 #include "ModflowProgramFixture.h"
@@ -14,6 +15,8 @@
 #include "platform/process/FakeProgram.h"
 #include "models/utchem/UtchemMenu.h"
 #include "models/utchem/UtchemSimulation.h"
+#include "models/utchem/ui/CDlgUTInjections.h"
+#include "models/utchem/ui/UtInjectionTimeLine.h"
 #include "uikit/ControlHints.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
@@ -103,6 +106,52 @@ TEST_F(UtchemProgramTest, FileSaveWritesTheFileSetIntoTheModelFolder) {
     EXPECT_TRUE(std::filesystem::exists(model / name)) << name;
   EXPECT_EQ(chGetSuperFilePath(), (model / "site.uts").string());
   EXPECT_EQ(std::filesystem::file_size(model / "site.hdd"), 85u) << "the nine lines of the 3 x 2 x 1 grid";
+}
+
+TEST_F(UtchemProgramTest, WellsTimeOptionsAndBoundariesOpenFromTheMenu) {
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({3, 2, 1, 30.0, 20.0, 10.0}));
+  ASSERT_TRUE(chNewSimulation(true));
+  chGetSimulation()->time.periods.assign(3, chinjperiodrec{});
+  static std::vector<std::string> headers;
+  static QString boundsTitle;
+  static std::size_t ticks = 0;
+  static std::vector<int> selected;
+  headers.clear(), boundsTitle.clear(), ticks = 0, selected.clear();
+  whenModal([](QWidget* wells) {
+    auto* grid = static_cast<CSpreadSheetZELT*>(kitDialogItem(wells, 1783));
+    for (int c = 0; c < grid->GetColumnCount(); ++c) headers.push_back(grid->GetItemText(0, c));
+    qobject_cast<QAbstractButton*>(kitDialogItem(wells, IDC_KIT_CANCEL))->click();
+  });
+  QAction* wells = utchemItem(CH_CMD_WELLS);
+  ASSERT_TRUE(wells && wells->isEnabled());
+  wells->trigger();
+  ASSERT_TRUE(processUntil([] { return !headers.empty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(headers, (std::vector<std::string>{"ID", "Name", "Type", "Row", "Col", "Start layer", "End layer",
+                                               "Pressure", "Radius", "Skin factor"}));
+  whenModal([](QWidget* options) {
+    whenModal([](QWidget* periods) {
+      auto* line = static_cast<CDlgUTInjections*>(periods)->TimeLine();
+      const std::vector<int> x = line->TickPositions();
+      ticks = x.size();
+      QTest::mouseClick(line, Qt::LeftButton, {}, QPoint((x[1] + x[2]) / 2, line->height() / 2));
+      selected = static_cast<CDlgUTInjections*>(periods)->SelectedPeriods();
+      qobject_cast<QAbstractButton*>(kitDialogItem(periods, IDC_KIT_CANCEL))->click();
+    });
+    qobject_cast<QAbstractButton*>(kitDialogItem(options, 13))->click();
+    qobject_cast<QAbstractButton*>(kitDialogItem(options, IDC_KIT_CANCEL))->click();
+  });
+  utchemItem(CH_CMD_TIME_OPTIONS)->trigger();
+  ASSERT_TRUE(processUntil([] { return ticks > 0 && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(ticks, 4u) << "one tick per period boundary";
+  EXPECT_EQ(selected, std::vector<int>{1});
+  whenModal([](QWidget* bounds) {
+    boundsTitle = bounds->windowTitle();
+    qobject_cast<QAbstractButton*>(kitDialogItem(bounds, IDC_KIT_CANCEL))->click();
+  });
+  utchemItem(CH_CMD_BOUNDARIES)->trigger();
+  ASSERT_TRUE(processUntil([] { return !boundsTitle.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(boundsTitle, "Boundaries");
 }
 
 }  // namespace

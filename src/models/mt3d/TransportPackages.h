@@ -28,20 +28,31 @@ using mtlayerarrays = std::vector<std::vector<arrayrec>>;  // [species][layer]
 // The MT3DMS/SEAM3D chemical reaction package. cellByCell 0: one value per layer (and species);
 // otherwise the values sit in the cells' transport records.
 struct chemicalrec {
-  int isothm = 0, ireact = 0, cellByCell = 0;
-  unsigned char initialSorbed = 0;
+  std::string fileName;
+  unsigned char isDefault = 1;  // the creation values, not yet read from a package file
+  // sorptionType: 0 none, 1 linear, 2 Freundlich, 3 Langmuir, 4 kinetic, 5 and 6 dual-domain
+  // without and with sorption; kineticReaction 1: first-order irreversible.
+  int sorptionType = 0, kineticReaction = 0, cellByCell = 0;
+  unsigned char specifyInitialPhase = 0;
   std::vector<double> bulkDensity, immobilePorosity;
-  mtlayerspecies initialSorbedConc, firstSorption, secondSorption, dissolvedRate, sorbedRate;
+  mtlayerspecies initialPhaseConc, sorptionConst1, sorptionConst2, rateConstDissolved, rateConstSorbed;
   // The arrays the writer fills: one per layer, and one per species and layer.
   std::vector<arrayrec> bulkDensityArrays, immobilePorosityArrays;
-  mtlayerarrays initialSorbedArrays, firstSorptionArrays, secondSorptionArrays, dissolvedRateArrays,
-      sorbedRateArrays;
+  mtlayerarrays initialPhaseConcArrays, sorptionConst1Arrays, sorptionConst2Arrays, rateConstDissolvedArrays,
+      rateConstSorbedArrays;
 };
 
+// The RT3D chemical reaction package; the sorption constants exist for the mobile species only.
 struct rt3dchemicalrec {
-  int sorptionType = 0, cellByCell = 0;
+  std::string fileName;
+  unsigned char isDefault = 1;
+  int sorptionType = 0;
+  int solver = 0;  // 0 general Gear, 1 Gear with explicit Jacobian, 2 Runge-Kutta, 3 purely stiff
+  int cellByCell = 0;
   std::vector<double> bulkDensity;
-  mtlayerspecies firstSorption, secondSorption;
+  mtlayerspecies sorptionConst1, sorptionConst2;
+  std::vector<arrayrec> bulkDensityArrays;
+  mtlayerarrays sorptionConst1Arrays, sorptionConst2Arrays;
 };
 
 struct biodegradationrec {

@@ -18,6 +18,7 @@
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/TransportPreferences.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
+#include "models/mt3d/ui/CDlgMt3dChemicalPackage.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -27,6 +28,7 @@ enum {
   CMD_RUN_OPTIONS = 37572, CMD_RUN = 37571, CMD_READ_SOLUTION = 37569, CMD_DISPLAY_OPTIONS = 37562,
   CMD_POINT_SOURCES = 37567, CMD_AREAL_SOURCES = 37553, CMD_CELL_PROPERTIES = 37556,
   CMD_MATERIAL_PROPERTIES = 37564, CMD_CALCULATE_MASS = 37899, CMD_BASIC_TRANSPORT = 37554,
+  CMD_CHEMICAL_REACTION = 37558,
 };
 
 // The MT3D code of the model checker.
@@ -96,6 +98,10 @@ void mtInstallTransportCommands() {
     cmSetEnableRule(id, simulationExists);
   for (const PackageItem& item : kPackageItems)
     cmSetEnableRule(item.id, [package = item.package] { return simulationExists() && packageOn(package); });
+  // The RT3D reaction dialog is not built yet: its flavour keeps the item greyed.
+  cmSetCommandHandler(CMD_CHEMICAL_REACTION, mtChemicalReactionDialog);
+  cmSetEnableRule(CMD_CHEMICAL_REACTION,
+                  [] { return simulationExists() && packageOn(mtpkg::rct) && mtSimulation().flavour != kRt3d; });
   cmSetEnableRule(CMD_POINT_SOURCES, [] {
     return simulationExists() && (packageOn(mtpkg::ssm) || packageOn(mtpkg::npl)) && cellsSelected();
   });

@@ -18,8 +18,8 @@
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/ReactionPackages.h"
+#include "models/mt3d/ui/SheetCells.h"
 #include "uikit/sheet/GridCell.h"
-#include "uikit/sheet/SpreadSheetCellKind.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
@@ -82,11 +82,6 @@ std::set<int> pairsOf(int sorption, bool initialPhase, bool kinetic) {
 bool seam3dNeedsBulkDensity(int flavour) {
   const mtsimulationrec& sim = mtSimulation();
   return flavour == kSeam3d && (sim.biodegradation || sim.napl);
-}
-
-void setCellEnabled(CSpreadSheetZELT* grid, int row, int column, bool on) {
-  const unsigned state = grid->GetItemState(row, column);
-  grid->SetItemState(row, column, on ? state & ~(CELL_READONLY | CELL_DISABLED) : state | CELL_READONLY | CELL_DISABLED);
 }
 
 double entry(const mtlayerspecies& table, int layer, int species) {
@@ -226,13 +221,7 @@ void CDlgMt3dChemicalPackage::FillGrid() {
     const int column = c + kFirstSpeciesColumn;
     m_grid->SetItemText(0, column, m_species[static_cast<std::size_t>(c)].name);
     m_grid->SetColumnWidth(column, kSpeciesWidth);
-    for (int pair = 0; pair < kPairs; ++pair) {
-      SpreadSheetCellKind button;
-      button.column = column;
-      button.kind = SHEET_BUTTON;
-      button.label = "Edit...";
-      m_grid->SetCellKind(2 * pair + 2, column, button);
-    }
+    for (int pair = 0; pair < kPairs; ++pair) mtiSetSheetButton(m_grid, 2 * pair + 2, column, "Edit...");
   }
   for (int pair = 0; pair < kPairs; ++pair) {
     m_grid->SetItemText(2 * pair + 1, 0, kPairTitles[pair]);
@@ -280,7 +269,7 @@ void CDlgMt3dChemicalPackage::UpdateControls() {
     for (int row : {2 * pair + 1, 2 * pair + 2}) {
       m_grid->SetItemText(row, 1, text);
       for (int c = 0; c < static_cast<int>(m_species.size()); ++c)
-        setCellEnabled(m_grid, row, c + kFirstSpeciesColumn, pairs.count(pair) != 0);
+        mtiSetSheetCellEnabled(m_grid, row, c + kFirstSpeciesColumn, pairs.count(pair) != 0);
     }
     m_grid->setRowHidden(2 * pair + 1, cells);
     m_grid->setRowHidden(2 * pair + 2, !cells);

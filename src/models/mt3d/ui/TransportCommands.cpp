@@ -19,6 +19,7 @@
 #include "models/mt3d/TransportPreferences.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "models/mt3d/ui/CDlgMt3dChemicalPackage.h"
+#include "models/mt3d/ui/CDlgRt3dChemReaction.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -98,10 +99,12 @@ void mtInstallTransportCommands() {
     cmSetEnableRule(id, simulationExists);
   for (const PackageItem& item : kPackageItems)
     cmSetEnableRule(item.id, [package = item.package] { return simulationExists() && packageOn(package); });
-  // The RT3D reaction dialog is not built yet: its flavour keeps the item greyed.
-  cmSetCommandHandler(CMD_CHEMICAL_REACTION, mtChemicalReactionDialog);
-  cmSetEnableRule(CMD_CHEMICAL_REACTION,
-                  [] { return simulationExists() && packageOn(mtpkg::rct) && mtSimulation().flavour != kRt3d; });
+  cmSetCommandHandler(CMD_CHEMICAL_REACTION, [] {
+    if (mtSimulation().flavour == kRt3d)
+      mtRt3dChemicalReactionDialog();
+    else
+      mtChemicalReactionDialog();
+  });
   cmSetEnableRule(CMD_POINT_SOURCES, [] {
     return simulationExists() && (packageOn(mtpkg::ssm) || packageOn(mtpkg::npl)) && cellsSelected();
   });

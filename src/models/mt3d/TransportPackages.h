@@ -122,3 +122,37 @@ using cometrec = std::array<double, 16>;
 struct mttransportobsrec {
   unsigned char concAtObsPoints = 1, massFluxAtSourceSinks = 0;
 };
+
+// The particle settings of the particle-tracking advection schemes.
+struct advparticlerec {
+  double numCellsMovePerStep = 1.0;  // PERCEL
+  int numTotalParticles = 75000;     // MXPART
+  double thresholdGradient = 0.00001;  // DCEPS
+  int thresholdPlacement = 0;        // 0 random, 1 fixed pattern
+  int thresholdPlanes = 2;
+  int numParticlesLowGradient = 0, numParticlesHighGradient = 16;  // NPL, NPH
+  int minParticles = 2, maxParticles = 32;
+  double multiplierAtSourceCells = 1.0;  // SRMULT
+  int sinkCellPlacement = 0;
+  int sinkCellPlanes = 2;
+  int sinkCellNumParticles = 16;  // NPSINK
+  double relativeGradient = 0.001;  // DCHMOC
+};
+
+// The advection package: scheme 0 TVD, 1 finite differences, 2 MOC, 3 MMOC, 4 HMOC; weighting 0
+// upstream, 1 central; tracking 0 Euler, 1 Runge-Kutta, 2 both.
+struct advectionrec {
+  int scheme = 0, weighting = 0, tracking = 0;
+  double concWeightingFactor = 0.5;
+  advparticlerec particles;
+};
+
+// The generalized conjugate gradient solver; preconditioner 0 Jacobi, 1 SSOR, 2 modified
+// incomplete Choleski.
+struct gcgrec {
+  std::string fileName;
+  unsigned char isDefault = 1;
+  int maxOuterIterations = 1, maxInnerIterations = 50, preconditioner = 0, fullDispersionTensor = 0;
+  double relaxationFactor = 1.0, convergenceCriterion = 0.0001;
+  int printInterval = 0;
+};

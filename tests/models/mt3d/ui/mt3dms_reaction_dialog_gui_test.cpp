@@ -144,8 +144,13 @@ TEST_F(Mt3dmsReactionDialogTest, Seam3dBiodegradationKeepsSorptionOnAndNoSpecies
   EXPECT_EQ(dialog.work.sorptionType, 1);
   choose(&dialog, kSorption, 0);
   EXPECT_EQ(ui.takeMessageTexts().size(), 1u);
-  click(&dialog, 4);  // Reset, answered OK by the recorder
+  choose(&dialog, kSorption, 3);
+  click(&dialog, 12 + 1);
+  ui.queueAnswer(1);
+  click(&dialog, 4);  // Reset
   EXPECT_EQ(dialog.work.sorptionType, 1);
+  EXPECT_EQ(dialog.work.cellByCell, 0);
+  EXPECT_TRUE(qobject_cast<QAbstractButton*>(kitDialogItem(&dialog, 12))->isChecked());
   dialog.OnCancel();
   mtSimulation().biodegradation.reset();
 

@@ -59,8 +59,8 @@ constexpr mtlayerspecies chemicalrec::*kPairTables[] = {&chemicalrec::initialPha
 int pairArrayKind(int pair, int sorption) {
   switch (pair) {
     case PAIR_INITIAL: return kArrayInitialSorbed;
-    case PAIR_SORPTION1: return sorption == 2 || sorption == 3 ? 46 : kArrayFirstSorption;
-    case PAIR_SORPTION2: return sorption < 4 ? 47 : kArraySecondSorption;
+    case PAIR_SORPTION1: return sorption == 2 || sorption == 3 ? kArrayNonlinearFirstSorption : kArrayFirstSorption;
+    case PAIR_SORPTION2: return sorption < 4 ? kArrayNonlinearSecondSorption : kArraySecondSorption;
     case PAIR_DISSOLVED: return kArrayDissolvedRate;
     default: return kArraySorbedRate;
   }

@@ -23,7 +23,6 @@ namespace {
 enum { IDD_DISPERSION = 1175, IDC_GRID = 2807, IDC_LONGITUDINAL = 14, IDC_RESET = 20 };
 enum { COL_LAYER, COL_TRPT, COL_TRVT, COL_DMCOEF };
 constexpr int kValueWidth = 95;
-constexpr int kArrayLongDispersivity = 35;
 
 void collect(const dispersionrec& rec, std::vector<double>& trpt, std::vector<double>& trvt,
              std::vector<double>& dmcoef) {

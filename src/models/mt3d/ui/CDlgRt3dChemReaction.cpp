@@ -313,14 +313,16 @@ int CDlgRt3dChemReaction::OnGridNotify(QWidget* grid, int code, int row, int col
     m_editedText = static_cast<CSpreadSheetZELT*>(grid)->GetItemText(row, column);
   } else if (grid == m_species && row <= static_cast<int>(species.size())) {
     if (code == GRID_CELL_CHANGED && (column == COL_EDIT1 || column == COL_EDIT2) && row <= mobileCount()) {
-      const int kind = column == COL_EDIT2 ? 47 : work.sorptionType == 2 ? kArrayFirstSorption : 46;
+      const int kind = column == COL_EDIT2                 ? kArrayNonlinearSecondSorption
+                       : work.sorptionType == 2 ? kArrayFirstSorption
+                                                : kArrayNonlinearFirstSorption;
       if (mfEditCellRealArray(kind, 1, row - 1, 0)) setProjectModifiedFlags(PM_TRANSPORT, 1);
     } else if (code == GRID_END_EDIT) {
       endSpeciesEdit(row, column);
     }
   } else if (grid == m_parameters && row <= static_cast<int>(parameters.size())) {
     if (code == GRID_CELL_CHANGED && column == COL_EDIT && m_parameters->GetItemText(row, COL_EDIT) == "edit") {
-      if (mfEditCellRealArray(36, 1, row - 1, 0)) setProjectModifiedFlags(PM_TRANSPORT, 1);
+      if (mfEditCellRealArray(kArrayReactionParameter, 1, row - 1, 0)) setProjectModifiedFlags(PM_TRANSPORT, 1);
     } else if (code == GRID_END_EDIT && column == COL_VALUE) {
       endParameterEdit(row);
     }

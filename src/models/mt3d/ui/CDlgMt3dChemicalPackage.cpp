@@ -160,7 +160,7 @@ CDlgMt3dChemicalPackage::CDlgMt3dChemicalPackage(std::unique_ptr<chemicalrec>& r
       work.specifyInitialPhase = dlgIsChecked(this, IDC_INITIAL_PHASE) ? 1 : 0;
       UpdateControls();
     });
-  connect(layerEdit, &QLineEdit::textEdited, this, [this, layerEdit] {
+  connect(layerEdit, &QLineEdit::textChanged, this, [this, layerEdit] {
     if (m_initialised) ShowLayer(layerEdit->GetInt());
   });
   connect(editDensity, &QPushButton::clicked, this, [this] { editArray(kArrayBulkDensity, -1); });
@@ -202,7 +202,7 @@ void CDlgMt3dChemicalPackage::DoDataExchange(CDataExchange& dx) {
   dlgDDXRadio(dx, IDC_LAYER_BY_LAYER, mode);
   work.cellByCell = mode == 1 ? 1 : 0;
   dlgDDXCheckByte(dx, IDC_INITIAL_PHASE, work.specifyInitialPhase);
-  dlgDDXInt(dx, IDC_LAYER, layer);
+  if (!dx.m_bSaveAndValidate) dlgSetItemInt(this, IDC_LAYER, layer);
   if (layer >= 1 && layer <= layerCount()) {
     dlgDDXDouble(dx, IDC_BULK_DENSITY, work.bulkDensity[static_cast<std::size_t>(layer - 1)], -1);
     dlgDDXDouble(dx, IDC_IMMOBILE_POROSITY, work.immobilePorosity[static_cast<std::size_t>(layer - 1)], -1);
@@ -314,6 +314,8 @@ void CDlgMt3dChemicalPackage::ShowLayer(int typed) {
     dlgSetItemDouble(this, IDC_IMMOBILE_POROSITY, work.immobilePorosity[k], -1);
   }
   showLayerValues();
+  // The edit shows the layer taken; its change comes back here and finds the values in place.
+  if (typed != layer) dlgSetItemInt(this, IDC_LAYER, layer);
 }
 
 int CDlgMt3dChemicalPackage::OnGridNotify(QWidget* grid, int code, int row, int column) {

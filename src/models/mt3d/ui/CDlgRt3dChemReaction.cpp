@@ -135,10 +135,10 @@ CDlgRt3dChemReaction::CDlgRt3dChemReaction(QWidget* parent)
       work.cellByCell = dlgIsChecked(this, IDC_CELL_BY_CELL) ? 1 : 0;
       UpdateControls();
     });
-  connect(layerEdit, &QLineEdit::textEdited, this, [this, layerEdit] {
+  connect(layerEdit, &QLineEdit::textChanged, this, [this, layerEdit] {
     if (m_initialised) ShowLayer(layerEdit->GetInt());
   });
-  connect(density, &QLineEdit::textEdited, this, [this, density] {
+  connect(density, &QLineEdit::textChanged, this, [this, density] {
     if (layer >= 1 && layer <= layerCount()) work.bulkDensity[static_cast<std::size_t>(layer - 1)] = density->GetDouble();
   });
   connect(editDensity, &QPushButton::clicked, this, [] {
@@ -245,6 +245,7 @@ void CDlgRt3dChemReaction::ShowLayer(int typed) {
   layer = std::clamp(typed, 1, std::max(1, layerCount()));
   showLayerValues();
   UpdateControls();
+  if (typed != layer) dlgSetItemInt(this, IDC_LAYER, layer);
 }
 
 void CDlgRt3dChemReaction::UpdateControls() {

@@ -132,7 +132,8 @@ TEST_F(Mt3dMenuProgramTest, PackageItemsOpenTheirDialogs) {
                     [&](QWidget* advection) {
                       whenModal([&](QWidget* dialog) {
                         particles = dialog->windowTitle();
-                        onlyCellsPerStep = kitDialogItem(dialog, 3)->isEnabled() && !kitDialogItem(dialog, 7)->isEnabled() &&
+                        onlyCellsPerStep = kitDialogItem(dialog, 3)->isEnabled() &&
+                                           !kitDialogItem(dialog, 7)->isEnabled() &&
                                            !kitDialogItem(dialog, 34)->isEnabled();
                         qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 2))->click();
                       });

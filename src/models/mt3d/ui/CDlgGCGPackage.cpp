@@ -41,7 +41,8 @@ CDlgGCGPackage::CDlgGCGPackage(const gcgrec& rec, bool outerLocked, QWidget* par
   grid->addWidget(new QLabel("Dispersion tensor", this), row, 0);
   grid->addWidget(new CRadioButtonZELT("Lump all cross terms to RHS", IDC_LUMP, this), row++, 1, 1, 2);
   grid->addWidget(new CRadioButtonZELT("Include full dispersion tensor", IDC_FULL_TENSOR, this), row++, 1, 1, 2);
-  for (auto [id, label] : {std::pair{IDC_RELAXATION, "Relaxation factor:"}, {IDC_CRITERION, "Convergence criterion:"}}) {
+  for (auto [id, label] :
+       {std::pair{IDC_RELAXATION, "Relaxation factor:"}, {IDC_CRITERION, "Convergence criterion:"}}) {
     grid->addWidget(new QLabel(label, this), row, 0);
     grid->addWidget(new CEditZELTFloat(id, this), row++, 1);
   }

@@ -290,7 +290,8 @@ void CDlgMt3dChemicalPackage::onSorptionChosen(int index) {
 void CDlgMt3dChemicalPackage::storeLayer() {
   if (layer < 1 || layer > layerCount()) return;
   const auto k = static_cast<std::size_t>(layer - 1);
-  if (auto* e = dynamic_cast<CEditZELTFloat*>(kitDialogItem(this, IDC_BULK_DENSITY))) work.bulkDensity[k] = e->GetDouble();
+  if (auto* e = dynamic_cast<CEditZELTFloat*>(kitDialogItem(this, IDC_BULK_DENSITY)))
+    work.bulkDensity[k] = e->GetDouble();
   if (auto* e = dynamic_cast<CEditZELTFloat*>(kitDialogItem(this, IDC_IMMOBILE_POROSITY)))
     work.immobilePorosity[k] = e->GetDouble();
   for (int pair = 0; pair < kPairs; ++pair) {

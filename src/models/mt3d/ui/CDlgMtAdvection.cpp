@@ -239,7 +239,8 @@ void CDlgMtParticlesPackage::updateEnabling() {
 }
 
 void CDlgMtParticlesPackage::OnOK() {
-  record.particles.thresholdPlacement = dynamic_cast<CComboBoxZELT*>(kitDialogItem(this, IDC_PLACEMENT))->currentIndex();
+  record.particles.thresholdPlacement =
+      dynamic_cast<CComboBoxZELT*>(kitDialogItem(this, IDC_PLACEMENT))->currentIndex();
   record.particles.sinkCellPlacement =
       dynamic_cast<CComboBoxZELT*>(kitDialogItem(this, IDC_SINK_PLACEMENT))->currentIndex();
   CDialogZELT::OnOK();

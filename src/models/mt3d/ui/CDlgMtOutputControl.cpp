@@ -72,7 +72,8 @@ CDlgMtOutputControl::CDlgMtOutputControl(const mtoutputrec& rec, QWidget* parent
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(formats);
   layout->addWidget(when);
-  layout->addWidget(new CToggleBoxZELT("Save binary concentration file (for postprocessing)", IDC_SAVE_CONCENTRATION, this));
+  layout->addWidget(
+      new CToggleBoxZELT("Save binary concentration file (for postprocessing)", IDC_SAVE_CONCENTRATION, this));
   layout->addWidget(new CToggleBoxZELT("Save mass balance file", IDC_SAVE_MASS, this));
   layout->addLayout(kitHelpOkCancelRow(this));
   for (QAbstractButton* radio : {static_cast<QAbstractButton*>(atTimes), static_cast<QAbstractButton*>(atEnd),

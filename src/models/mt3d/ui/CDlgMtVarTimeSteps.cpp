@@ -34,7 +34,8 @@ std::string timeText(double t) {
 CDlgMtVarTimeSteps::CDlgMtVarTimeSteps(int count, const std::vector<double>& list, const mttimegeneration& generation,
                                        QWidget* parent)
     : CDialogZELT(IDD_VAR_TIME_STEPS, parent),
-      times(list.begin(), list.begin() + std::clamp<std::ptrdiff_t>(count, 0, static_cast<std::ptrdiff_t>(list.size()))),
+      times(list.begin(),
+            list.begin() + std::clamp<std::ptrdiff_t>(count, 0, static_cast<std::ptrdiff_t>(list.size()))),
       settings(generation),
       m_grid(new CSpreadSheetZELT(this)) {
   setWindowTitle("Variable Time Steps");

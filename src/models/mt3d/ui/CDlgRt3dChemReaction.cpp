@@ -130,7 +130,8 @@ CDlgRt3dChemReaction::CDlgRt3dChemReaction(QWidget* parent)
     work.solver = index;
     UpdateControls();
   });
-  for (QAbstractButton* radio : {static_cast<QAbstractButton*>(layerByLayer), static_cast<QAbstractButton*>(cellByCell)})
+  for (QAbstractButton* radio :
+       {static_cast<QAbstractButton*>(layerByLayer), static_cast<QAbstractButton*>(cellByCell)})
     connect(radio, &QAbstractButton::clicked, this, [this] {
       work.cellByCell = dlgIsChecked(this, IDC_CELL_BY_CELL) ? 1 : 0;
       UpdateControls();
@@ -139,7 +140,8 @@ CDlgRt3dChemReaction::CDlgRt3dChemReaction(QWidget* parent)
     if (m_initialised) ShowLayer(layerEdit->GetInt());
   });
   connect(density, &QLineEdit::textChanged, this, [this, density] {
-    if (layer >= 1 && layer <= layerCount()) work.bulkDensity[static_cast<std::size_t>(layer - 1)] = density->GetDouble();
+    if (layer >= 1 && layer <= layerCount())
+      work.bulkDensity[static_cast<std::size_t>(layer - 1)] = density->GetDouble();
   });
   connect(editDensity, &QPushButton::clicked, this, [] {
     if (mfEditCellRealArray(kArrayBulkDensity, 1, -1, 0)) setProjectModifiedFlags(PM_TRANSPORT, 1);
@@ -200,7 +202,8 @@ void CDlgRt3dChemReaction::LoadData() {
   mtGetSpeciesNameList(IDD_RT3D_REACTION, true, names);
   for (int r = 1; r <= s; ++r) {
     const EMtSpecies& sp = species[static_cast<std::size_t>(r - 1)];
-    m_species->SetItemText(r, COL_NAME, r - 1 < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(r - 1)] : sp.name);
+    const bool named = r - 1 < static_cast<int>(names.size());
+    m_species->SetItemText(r, COL_NAME, named ? names[static_cast<std::size_t>(r - 1)] : sp.name);
     m_species->SetItemText(r, COL_ATOL, realText(sp.atol));
     m_species->SetItemText(r, COL_RTOL, realText(sp.rtol));
     mtiSetSheetButton(m_species, r, COL_EDIT1, "Edit..");
@@ -400,7 +403,8 @@ void mtRt3dChemicalReactionDialog() {
   const std::size_t m = static_cast<std::size_t>(mtGetNumMobileSpecies());
   for (std::size_t k = 0; k < rec.bulkDensity.size() && k < work.bulkDensity.size(); ++k) {
     rec.bulkDensity[k] = work.bulkDensity[k];
-    for (mtlayerspecies rt3dchemicalrec::*table : {&rt3dchemicalrec::sorptionConst1, &rt3dchemicalrec::sorptionConst2}) {
+    for (mtlayerspecies rt3dchemicalrec::*table :
+         {&rt3dchemicalrec::sorptionConst1, &rt3dchemicalrec::sorptionConst2}) {
       if (k >= (rec.*table).size()) continue;
       std::vector<double>& row = (rec.*table)[k];
       for (std::size_t s = 0; s < m && s < row.size() && s < (work.*table)[k].size(); ++s) row[s] = (work.*table)[k][s];

@@ -6,7 +6,8 @@
 
 void mtiSetSheetCellEnabled(CSpreadSheetZELT* grid, int row, int column, bool on) {
   const unsigned state = grid->GetItemState(row, column);
-  grid->SetItemState(row, column, on ? state & ~(CELL_READONLY | CELL_DISABLED) : state | CELL_READONLY | CELL_DISABLED);
+  constexpr unsigned kOff = CELL_READONLY | CELL_DISABLED;
+  grid->SetItemState(row, column, on ? state & ~kOff : state | kOff);
 }
 
 void mtiSetSheetButton(CSpreadSheetZELT* grid, int row, int column, const char* label) {

@@ -90,7 +90,8 @@ TEST_F(ReactionFileTest, FirstLineAndTheArraysOfEachSorptionType) {
        join({bulk, immobile, species(100), species(200), species(300), species(400), species(500)})},
   };
   for (const auto& c : cases) {
-    rct().sorptionType = c.sorptionType, rct().kineticReaction = c.kineticReaction, rct().specifyInitialPhase = c.sorbedFlag;
+    rct().sorptionType = c.sorptionType, rct().kineticReaction = c.kineticReaction;
+    rct().specifyInitialPhase = c.sorbedFlag;
     ASSERT_EQ(mtExportMt3dmsChemical(path), 1);
     ASSERT_FALSE(written().empty());
     EXPECT_EQ(written()[0], c.first) << "ISOTHM " << c.sorptionType;

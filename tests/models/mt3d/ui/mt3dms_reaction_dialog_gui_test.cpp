@@ -157,7 +157,8 @@ TEST_F(Mt3dmsReactionDialogTest, Seam3dBiodegradationKeepsSorptionOnAndNoSpecies
   mtSpecies().clear();
   mtChemicalReactionDialog();
   EXPECT_EQ(ui.takeMessageTexts(),
-            (std::vector<std::string>{"This will delete current Chemical Reaction Package data. Do you wish to continue?",
+            (std::vector<std::string>{"This will delete current Chemical Reaction Package data. "
+                                      "Do you wish to continue?",
                                       "You must define species before entering data in this package."}));
 }
 

@@ -37,18 +37,21 @@ void insertReactionLayer(chemicalrec& r, std::size_t k) {
   insertCopy(r.immobilePorosity, k);
   insertCopy(r.bulkDensityArrays, k);
   insertCopy(r.immobilePorosityArrays, k);
-  for (mtlayerspecies* t : {&r.initialSorbedConc, &r.firstSorption, &r.secondSorption, &r.dissolvedRate,
-                            &r.sorbedRate})
+  for (mtlayerspecies* t : {&r.initialPhaseConc, &r.sorptionConst1, &r.sorptionConst2, &r.rateConstDissolved,
+                            &r.rateConstSorbed})
     insertCopy(*t, k);
-  for (mtlayerarrays* t : {&r.initialSorbedArrays, &r.firstSorptionArrays, &r.secondSorptionArrays,
-                           &r.dissolvedRateArrays, &r.sorbedRateArrays})
+  for (mtlayerarrays* t : {&r.initialPhaseConcArrays, &r.sorptionConst1Arrays, &r.sorptionConst2Arrays,
+                           &r.rateConstDissolvedArrays, &r.rateConstSorbedArrays})
     insertCopyInEach(*t, k);
 }
 
 void insertReactionLayer(rt3dchemicalrec& r, std::size_t k) {
   insertCopy(r.bulkDensity, k);
-  insertCopy(r.firstSorption, k);
-  insertCopy(r.secondSorption, k);
+  insertCopy(r.sorptionConst1, k);
+  insertCopy(r.sorptionConst2, k);
+  insertCopy(r.bulkDensityArrays, k);
+  insertCopyInEach(r.sorptionConst1Arrays, k);
+  insertCopyInEach(r.sorptionConst2Arrays, k);
 }
 
 }  // namespace

@@ -28,20 +28,31 @@ using mtlayerarrays = std::vector<std::vector<arrayrec>>;  // [species][layer]
 // The MT3DMS/SEAM3D chemical reaction package. cellByCell 0: one value per layer (and species);
 // otherwise the values sit in the cells' transport records.
 struct chemicalrec {
-  int isothm = 0, ireact = 0, cellByCell = 0;
-  unsigned char initialSorbed = 0;
+  std::string fileName;
+  unsigned char isDefault = 1;  // the creation values, not yet read from a package file
+  // sorptionType: 0 none, 1 linear, 2 Freundlich, 3 Langmuir, 4 kinetic, 5 and 6 dual-domain
+  // without and with sorption; kineticReaction 1: first-order irreversible.
+  int sorptionType = 0, kineticReaction = 0, cellByCell = 0;
+  unsigned char specifyInitialPhase = 0;
   std::vector<double> bulkDensity, immobilePorosity;
-  mtlayerspecies initialSorbedConc, firstSorption, secondSorption, dissolvedRate, sorbedRate;
+  mtlayerspecies initialPhaseConc, sorptionConst1, sorptionConst2, rateConstDissolved, rateConstSorbed;
   // The arrays the writer fills: one per layer, and one per species and layer.
   std::vector<arrayrec> bulkDensityArrays, immobilePorosityArrays;
-  mtlayerarrays initialSorbedArrays, firstSorptionArrays, secondSorptionArrays, dissolvedRateArrays,
-      sorbedRateArrays;
+  mtlayerarrays initialPhaseConcArrays, sorptionConst1Arrays, sorptionConst2Arrays, rateConstDissolvedArrays,
+      rateConstSorbedArrays;
 };
 
+// The RT3D chemical reaction package; the sorption constants exist for the mobile species only.
 struct rt3dchemicalrec {
-  int sorptionType = 0, cellByCell = 0;
+  std::string fileName;
+  unsigned char isDefault = 1;
+  int sorptionType = 0;
+  int solver = 0;  // 0 general Gear, 1 Gear with explicit Jacobian, 2 Runge-Kutta, 3 purely stiff
+  int cellByCell = 0;
   std::vector<double> bulkDensity;
-  mtlayerspecies firstSorption, secondSorption;
+  mtlayerspecies sorptionConst1, sorptionConst2;
+  std::vector<arrayrec> bulkDensityArrays;
+  mtlayerarrays sorptionConst1Arrays, sorptionConst2Arrays;
 };
 
 struct biodegradationrec {
@@ -110,4 +121,38 @@ using cometrec = std::array<double, 16>;
 // The transport observation package: its two switches, created as 1 and 0.
 struct mttransportobsrec {
   unsigned char concAtObsPoints = 1, massFluxAtSourceSinks = 0;
+};
+
+// The particle settings of the particle-tracking advection schemes.
+struct advparticlerec {
+  double numCellsMovePerStep = 1.0;  // PERCEL
+  int numTotalParticles = 75000;     // MXPART
+  double thresholdGradient = 0.00001;  // DCEPS
+  int thresholdPlacement = 0;        // 0 random, 1 fixed pattern
+  int thresholdPlanes = 2;
+  int numParticlesLowGradient = 0, numParticlesHighGradient = 16;  // NPL, NPH
+  int minParticles = 2, maxParticles = 32;
+  double multiplierAtSourceCells = 1.0;  // SRMULT
+  int sinkCellPlacement = 0;
+  int sinkCellPlanes = 2;
+  int sinkCellNumParticles = 16;  // NPSINK
+  double relativeGradient = 0.001;  // DCHMOC
+};
+
+// The advection package: scheme 0 TVD, 1 finite differences, 2 MOC, 3 MMOC, 4 HMOC; weighting 0
+// upstream, 1 central; tracking 0 Euler, 1 Runge-Kutta, 2 both.
+struct advectionrec {
+  int scheme = 0, weighting = 0, tracking = 0;
+  double concWeightingFactor = 0.5;
+  advparticlerec particles;
+};
+
+// The generalized conjugate gradient solver; preconditioner 0 Jacobi, 1 SSOR, 2 modified
+// incomplete Choleski.
+struct gcgrec {
+  std::string fileName;
+  unsigned char isDefault = 1;
+  int maxOuterIterations = 1, maxInnerIterations = 50, preconditioner = 0, fullDispersionTensor = 0;
+  double relaxationFactor = 1.0, convergenceCriterion = 0.0001;
+  int printInterval = 0;
 };

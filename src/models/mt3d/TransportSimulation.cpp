@@ -72,8 +72,31 @@ bool mtInitializeDispersion() {
   return true;
 }
 
+bool mtInitializeMt3dmsGCG() {
+  mtsimulationrec& sim = mtSimulation();
+  if (sim.gcg) return true;
+  try {
+    auto rec = std::make_unique<gcgrec>();
+    rec->fileName = mtPackageFileName(".gcg");
+    sim.gcg = std::move(rec);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("mtInitializeMt3dmsGCG");
+    return false;
+  }
+  return true;
+}
+
+void mtInitAdvectionRec(advectionrec& rec) {
+  rec = advectionrec{};
+  mtSetAdvParticleDefaults(rec.particles);
+}
+
+void mtSetAdvParticleDefaults(advparticlerec& particles) { particles = advparticlerec{}; }
+
 void mtDeleteOutput() { mtSimulation().outputControl.reset(); }
 void mtDeleteDispersion() { mtSimulation().dispersion.reset(); }
+void mtDeleteMt3dmsGCG() { mtSimulation().gcg.reset(); }
+void mtDeleteAdvection() { mtSimulation().advection.reset(); }
 void mtDeleteMt3dmsChemical() { mtSimulation().mt3dmsReaction.reset(); }
 void mtrtDeleteChemical() { mtSimulation().rt3dReaction.reset(); }
 void mtDeleteSeam3DBiodegradationPackage() { mtSimulation().biodegradation.reset(); }

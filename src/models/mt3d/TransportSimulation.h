@@ -48,6 +48,8 @@ struct mtsimulationrec {
   std::unique_ptr<cometrec> cometabolism;
   std::unique_ptr<reductrec> reductiveDechlorination;
   std::unique_ptr<mtoutputrec> outputControl;
+  std::unique_ptr<advectionrec> advection;
+  std::unique_ptr<gcgrec> gcg;
 };
 
 mtsimulationrec& mtSimulation();
@@ -75,12 +77,18 @@ std::string mtPackageFileName(const std::string& extension);
 // out-of-memory report naming the routine.
 bool mtInitializeOutput();
 bool mtInitializeDispersion();
+bool mtInitializeMt3dmsGCG();
+// Every field of the record, the particle settings included, to its default.
+void mtInitAdvectionRec(advectionrec& rec);
+void mtSetAdvParticleDefaults(advparticlerec& particles);
 // The list becomes n default layer entries.
 void mtiInitDispersionLayers(std::vector<dispersionlayerrec>& layers, int n);
 
 // Each frees its record with everything it owns and nulls the state's pointer; nothing while null.
 void mtDeleteOutput();
 void mtDeleteDispersion();
+void mtDeleteMt3dmsGCG();
+void mtDeleteAdvection();
 void mtDeleteMt3dmsChemical();
 void mtrtDeleteChemical();
 void mtDeleteSeam3DBiodegradationPackage();

@@ -2,11 +2,15 @@
 // Simulation's question to save the transport changes first.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QMessageBox>
+#include <functional>
 
 #include "ModflowProgramFixture.h"
 #include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
+#include "uikit/ui/KitControl.h"
 
 namespace {
 
@@ -93,6 +97,59 @@ TEST_F(Mt3dMenuProgramTest, NewSimulationEnablesTheMenuAndDeleteAsksToSave) {
   EXPECT_FALSE(mtSimulation().basic);
   EXPECT_EQ(testProjectModifiedFlags(PM_TRANSPORT), 0);
   EXPECT_EQ(enabledItems(), (std::vector<int>{kNewTransport}));
+}
+
+// With their switches on, the package items open their dialogs; the reaction item opens the dialog
+// of the flavour, and the advection dialog's Particles... button the particle settings.
+TEST_F(Mt3dMenuProgramTest, PackageItemsOpenTheirDialogs) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({4, 4, 2, 100.0, 100.0, 10.0}));
+  QAction* item = findMenuItem(mt3dMenu(), kNewTransport);
+  ASSERT_TRUE(item);
+  item->trigger();
+  ASSERT_TRUE(processUntil([] { return mtSimulation().exists && commandsAccepted(); }));
+  for (int p : {mtpkg::adv, mtpkg::dsp, mtpkg::rct, mtpkg::gcg}) mtSimulation().packages[p] = true;
+  mtSpecies() = {{"a", 1}};
+
+  // Opens the item, runs inside on the dialog that comes up and closes it with Cancel; its title.
+  const auto titleOf = [this](int id, const std::function<void(QWidget*)>& inside = {}) {
+    QString title;
+    whenModal([&title, &inside](QWidget* dialog) {
+      title = dialog->windowTitle();
+      if (inside) inside(dialog);
+      qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 2))->click();
+    });
+    EXPECT_TRUE(enabled(id)) << id;
+    QAction* action = findMenuItem(mt3dMenu(), id);
+    EXPECT_TRUE(action);
+    if (action) action->trigger();
+    processUntil([&] { return !title.isEmpty() && commandsAccepted(); });
+    return title;
+  };
+  QString particles;
+  bool onlyCellsPerStep = false;
+  EXPECT_EQ(titleOf(37552,
+                    [&](QWidget* advection) {
+                      whenModal([&](QWidget* dialog) {
+                        particles = dialog->windowTitle();
+                        onlyCellsPerStep = kitDialogItem(dialog, 3)->isEnabled() &&
+                                           !kitDialogItem(dialog, 7)->isEnabled() &&
+                                           !kitDialogItem(dialog, 34)->isEnabled();
+                        qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 2))->click();
+                      });
+                      qobject_cast<QAbstractButton*>(kitDialogItem(advection, 4))->click();
+                    }),
+            "Advection Package");
+  EXPECT_EQ(particles, "Particles");
+  EXPECT_TRUE(onlyCellsPerStep);
+  EXPECT_EQ(titleOf(37561), "Dispersion Package");
+  EXPECT_EQ(titleOf(37558), "MT3DMS Chemical Reaction Package");
+  EXPECT_EQ(titleOf(37563), "GCG Solver");
+  mtSimulation().flavour = kRt3d;
+  EXPECT_EQ(titleOf(37558), "RT3D Chemical Reaction Package");
+  mtSimulation().flavour = kMt3dms;
+  for (bool& on : mtSimulation().packages) on = false;
+  mtSpecies().clear();
 }
 
 }  // namespace

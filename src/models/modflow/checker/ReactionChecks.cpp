@@ -64,11 +64,11 @@ void mtiCheckReaction(mcErrorList& list, mcCheckOptions options) {
   if (rct->cellByCell == 0) {
     for (int k = 1; k <= numLayers(); ++k)
       if (at(rct->bulkDensity, k - 1) < 0.0) mcAddError(list, 42, k);
-    testLayerSpecies(list, rct->initialSorbedConc, 52);
-    testLayerSpecies(list, rct->firstSorption, 43);
-    testLayerSpecies(list, rct->secondSorption, 44);
-    testLayerSpecies(list, rct->dissolvedRate, 45);
-    testLayerSpecies(list, rct->sorbedRate, 46);
+    testLayerSpecies(list, rct->initialPhaseConc, 52);
+    testLayerSpecies(list, rct->sorptionConst1, 43);
+    testLayerSpecies(list, rct->sorptionConst2, 44);
+    testLayerSpecies(list, rct->rateConstDissolved, 45);
+    testLayerSpecies(list, rct->rateConstSorbed, 46);
   } else {
     testCells(list);
   }
@@ -85,8 +85,8 @@ void mtiCheckRT3DReaction(mcErrorList& list) {
     for (int k = 1; k <= numLayers(); ++k) {
       if (at(rct.bulkDensity, k - 1) < 0.0) mcAddError(list, 47, k);
       for (int s = 0; s < species; ++s) {
-        if (rct.sorptionType > 0 && at(rct.firstSorption, k - 1, s) < 0.0) mcAddError(list, 48, k);
-        if (rct.sorptionType > 1 && at(rct.secondSorption, k - 1, s) < 0.0) mcAddError(list, 49, k);
+        if (rct.sorptionType > 0 && at(rct.sorptionConst1, k - 1, s) < 0.0) mcAddError(list, 48, k);
+        if (rct.sorptionType > 1 && at(rct.sorptionConst2, k - 1, s) < 0.0) mcAddError(list, 49, k);
       }
     }
   }

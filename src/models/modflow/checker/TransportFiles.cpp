@@ -73,10 +73,10 @@ int mtExportMt3dmsChemical(const std::string& fileName) {
     utMessage(MSG_ERROR, "Error opening file: " + fileName);
     return 0;
   }
-  const int isothm = rct->isothm, ireact = rct->ireact;
-  const int igetsc = (isothm >= 4 && isothm <= 6 && rct->initialSorbed) ? 1 : 0;
+  const int sorptionType = rct->sorptionType, kineticReaction = rct->kineticReaction;
+  const int igetsc = (sorptionType >= 4 && sorptionType <= 6 && rct->specifyInitialPhase) ? 1 : 0;
   // IRCTOP 2: the reaction variables are given layer by layer as 3-D arrays.
-  std::fprintf(file.get(), "%10d%10d%10d%10d\n", isothm, ireact, 2, igetsc);
+  std::fprintf(file.get(), "%10d%10d%10d%10d\n", sorptionType, kineticReaction, 2, igetsc);
   int ni = 0, nj = 0, nk = 0;
   geGet3DGridDimensions(&ni, &nj, &nk);
   const bool layerForm = rct->cellByCell == 0;
@@ -100,22 +100,22 @@ int mtExportMt3dmsChemical(const std::string& fileName) {
       for (int k = 1; k <= nk; ++k) write(layers[static_cast<size_t>(k - 1)], code, k, s, valueAt(values, k - 1, s));
     }
   };
-  if (isothm > 0 && isothm != 5) layerQuantity(rct->bulkDensityArrays, rct->bulkDensity, kArrayBulkDensity);
-  if (isothm == 5 || isothm == 6)
+  if (sorptionType > 0 && sorptionType != 5) layerQuantity(rct->bulkDensityArrays, rct->bulkDensity, kArrayBulkDensity);
+  if (sorptionType == 5 || sorptionType == 6)
     layerQuantity(rct->immobilePorosityArrays, rct->immobilePorosity, kArrayImmobilePorosity);
-  if (igetsc == 1) speciesQuantity(rct->initialSorbedArrays, rct->initialSorbedConc, kArrayInitialSorbed);
-  if (isothm > 0) {
-    speciesQuantity(rct->firstSorptionArrays, rct->firstSorption, kArrayFirstSorption);
-    speciesQuantity(rct->secondSorptionArrays, rct->secondSorption, kArraySecondSorption);
+  if (igetsc == 1) speciesQuantity(rct->initialPhaseConcArrays, rct->initialPhaseConc, kArrayInitialSorbed);
+  if (sorptionType > 0) {
+    speciesQuantity(rct->sorptionConst1Arrays, rct->sorptionConst1, kArrayFirstSorption);
+    speciesQuantity(rct->sorptionConst2Arrays, rct->sorptionConst2, kArraySecondSorption);
   }
-  if (ireact > 0) {
-    speciesQuantity(rct->dissolvedRateArrays, rct->dissolvedRate, kArrayDissolvedRate);
-    speciesQuantity(rct->sorbedRateArrays, rct->sorbedRate, kArraySorbedRate);
+  if (kineticReaction > 0) {
+    speciesQuantity(rct->rateConstDissolvedArrays, rct->rateConstDissolved, kArrayDissolvedRate);
+    speciesQuantity(rct->rateConstSorbedArrays, rct->rateConstSorbed, kArraySorbedRate);
   }
   for (std::vector<arrayrec>* list : {&rct->bulkDensityArrays, &rct->immobilePorosityArrays})
     for (arrayrec& rec : *list) mfFreeArrayRecValues(rec);
-  for (mtlayerarrays* arrays : {&rct->initialSorbedArrays, &rct->firstSorptionArrays, &rct->secondSorptionArrays,
-                                &rct->dissolvedRateArrays, &rct->sorbedRateArrays})
+  for (mtlayerarrays* arrays : {&rct->initialPhaseConcArrays, &rct->sorptionConst1Arrays, &rct->sorptionConst2Arrays,
+                                &rct->rateConstDissolvedArrays, &rct->rateConstSorbedArrays})
     for (std::vector<arrayrec>& layers : *arrays)
       for (arrayrec& rec : layers) mfFreeArrayRecValues(rec);
   return 1;

@@ -168,6 +168,7 @@ double speciesValue(const std::vector<double>& values, int species) {
 bool reactionValue(const mtcellrec& t, int code, int species, double& value) {
   switch (code) {
     case kArrayBulkDensity: value = t.rhob; return true;
+    case kArrayImmobilePorosity: value = t.prsity2; return true;
     case kArrayInitialSorbed: value = speciesValue(t.srconc(), species); return true;
     case kArrayFirstSorption: value = speciesValue(t.sp1(), species); return true;
     case kArraySecondSorption: value = speciesValue(t.sp2(), species); return true;

@@ -11,9 +11,11 @@ enum ArrayKind {
   kArrayTop = 18, kArrayWetDry = 19, kArrayHorizontalK = 20, kArrayVerticalK = 21, kArraySpecificStorage = 22,
   kArraySpecificYield = 23, kArrayLakeId = 24, kArrayMaterialIds = 25, kArrayHorizontalAnisotropy = 26,
   kArrayVerticalAnisotropy = 27, kArrayIcbund = 30, kArrayStartingConcentration = 31, kArrayHtop = 32,
-  kArrayThickness = 33, kArrayTransportPorosity = 34, kArrayBulkDensity = 37, kArrayFirstSorption = 38,
+  kArrayThickness = 33, kArrayTransportPorosity = 34, kArrayLongDispersivity = 35, kArrayReactionParameter = 36,
+  kArrayBulkDensity = 37, kArrayFirstSorption = 38,
   kArraySecondSorption = 39, kArrayDissolvedRate = 40, kArraySorbedRate = 41, kArrayInitialSorbed = 42,
-  kArrayImmobilePorosity = 45, kArrayZoneType = 50, kArrayAquiferPorosity = 51,
+  kArrayImmobilePorosity = 45, kArrayNonlinearFirstSorption = 46, kArrayNonlinearSecondSorption = 47,
+  kArrayZoneType = 50, kArrayAquiferPorosity = 51,
   kArrayZoneBudgetIds = 52, kArrayExtinctionDepth = -6, kArrayEtSurface = -8, kArrayRechargeRate = -10,
   kArrayEtRate = -11,
 };

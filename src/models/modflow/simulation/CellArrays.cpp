@@ -56,18 +56,51 @@ const T& entry(const mfarray3d<T>& array, const gridcellrec& cell, bool swap) {
 mfcellrec* modflowRecord(const gridcellrec* cell) { return cell->data ? cell->data->modflow.get() : nullptr; }
 mtcellrec* transportRecord(const gridcellrec* cell) { return cell->data ? cell->data->transport.get() : nullptr; }
 
-bool isTransportCellKind(int kind) { return kind >= kArrayIcbund && kind <= kArrayTransportPorosity; }
+// The kinds whose values sit in the cells' transport records: the basic-transport arrays, and the
+// dispersion, reaction-parameter and reaction arrays edited cell by cell.
+bool isReactionCellKind(int kind) {
+  switch (kind) {
+    case kArrayLongDispersivity:
+    case kArrayReactionParameter:
+    case kArrayBulkDensity:
+    case kArrayFirstSorption:
+    case kArraySecondSorption:
+    case kArrayDissolvedRate:
+    case kArraySorbedRate:
+    case kArrayInitialSorbed:
+    case kArrayImmobilePorosity:
+    case kArrayNonlinearFirstSorption:
+    case kArrayNonlinearSecondSorption: return true;
+    default: return false;
+  }
+}
+bool isTransportCellKind(int kind) {
+  return (kind >= kArrayIcbund && kind <= kArrayTransportPorosity) || isReactionCellKind(kind);
+}
+
+double* speciesField(std::vector<double>& values, int species) {
+  if (species < 0) return nullptr;
+  if (static_cast<size_t>(species) >= values.size()) values.resize(static_cast<size_t>(species) + 1, 0.0);
+  return &values[static_cast<size_t>(species)];
+}
 
 double* transportField(mtcellrec& t, int kind, int species) {
   switch (kind) {
-    case kArrayStartingConcentration:
-      if (species < 0) return nullptr;
-      if (static_cast<size_t>(species) >= t.sconc().size())
-        t.sconc().resize(static_cast<size_t>(species) + 1, 0.0);
-      return &t.sconc()[static_cast<size_t>(species)];
+    case kArrayStartingConcentration: return speciesField(t.sconc(), species);
     case kArrayHtop: return &t.htop;
     case kArrayThickness: return &t.dz;
     case kArrayTransportPorosity: return &t.prsity;
+    case kArrayLongDispersivity: return &t.al;
+    case kArrayReactionParameter: return speciesField(t.reactionParams(), species);
+    case kArrayBulkDensity: return &t.rhob;
+    case kArrayImmobilePorosity: return &t.prsity2;
+    case kArrayInitialSorbed: return speciesField(t.srconc(), species);
+    case kArrayFirstSorption:
+    case kArrayNonlinearFirstSorption: return speciesField(t.sp1(), species);
+    case kArraySecondSorption:
+    case kArrayNonlinearSecondSorption: return speciesField(t.sp2(), species);
+    case kArrayDissolvedRate: return speciesField(t.rc1(), species);
+    case kArraySorbedRate: return speciesField(t.rc2(), species);
     default: return nullptr;
   }
 }
@@ -135,7 +168,54 @@ int flowArrayIndex(int kind) {
   }
 }
 
+// The layer's record of a per-species table kept per species, then layer.
+arrayrec* speciesLayerOf(mtlayerarrays& arrays, int species, int layer) {
+  return species >= 0 && species < static_cast<int>(arrays.size())
+             ? layerOf(arrays[static_cast<size_t>(species)], layer)
+             : nullptr;
+}
+
+// The reaction package's record: RT3D's in that flavour, else the MT3DMS/SEAM3D one.
+arrayrec* reactionLayerArray(int kind, int species, int layer) {
+  mtsimulationrec& sim = mtSimulation();
+  if (sim.flavour == kRt3d) {
+    rt3dchemicalrec* rt = sim.rt3dReaction.get();
+    if (!rt) return nullptr;
+    if (kind == kArrayBulkDensity) return layerOf(rt->bulkDensityArrays, layer);
+    if (kind == kArrayFirstSorption || kind == kArrayNonlinearFirstSorption)
+      return speciesLayerOf(rt->sorptionConst1Arrays, species, layer);
+    if (kind == kArrayNonlinearSecondSorption || kind == kArraySecondSorption)
+      return speciesLayerOf(rt->sorptionConst2Arrays, species, layer);
+    return nullptr;
+  }
+  chemicalrec* r = sim.mt3dmsReaction.get();
+  if (!r) return nullptr;
+  switch (kind) {
+    case kArrayBulkDensity: return layerOf(r->bulkDensityArrays, layer);
+    case kArrayImmobilePorosity: return layerOf(r->immobilePorosityArrays, layer);
+    case kArrayInitialSorbed: return speciesLayerOf(r->initialPhaseConcArrays, species, layer);
+    case kArrayFirstSorption:
+    case kArrayNonlinearFirstSorption: return speciesLayerOf(r->sorptionConst1Arrays, species, layer);
+    case kArraySecondSorption:
+    case kArrayNonlinearSecondSorption: return speciesLayerOf(r->sorptionConst2Arrays, species, layer);
+    case kArrayDissolvedRate: return speciesLayerOf(r->rateConstDissolvedArrays, species, layer);
+    case kArraySorbedRate: return speciesLayerOf(r->rateConstSorbedArrays, species, layer);
+    default: return nullptr;
+  }
+}
+
 arrayrec* transportLayerArray(int kind, int species, int layer) {
+  if (kind == kArrayLongDispersivity) {
+    dispersionrec* dsp = mtSimulation().dispersion.get();
+    if (!dsp || layer < 0 || layer >= static_cast<int>(dsp->layers.size())) return nullptr;
+    return &dsp->layers[static_cast<size_t>(layer)].longDispersivity;
+  }
+  if (kind == kArrayReactionParameter) {
+    std::vector<EMtReactionParameter>& parameters = mtReactionParameters();
+    if (species < 0 || species >= static_cast<int>(parameters.size())) return nullptr;
+    return layerOf(parameters[static_cast<size_t>(species)].layerArrays, layer);
+  }
+  if (isReactionCellKind(kind)) return reactionLayerArray(kind, species, layer);
   mtbasicrec* basic = mtSimulation().basic.get();
   if (!basic || layer < 0 || layer >= static_cast<int>(basic->layers.size())) return nullptr;
   mtlayerrec& rec = basic->layers[static_cast<size_t>(layer)];
@@ -176,19 +256,24 @@ bool layerUsesVerticalAnisotropy(int k) {
 // The MODFLOW kinds whose values live in the cells' records (the files are written from there);
 // the records of their layers carry the multipliers.
 bool cellsHoldValues(int kind) {
-  return kind == kArrayStartingHeads ||
+  return kind == kArrayStartingHeads || isReactionCellKind(kind) ||
          (flowArrayIndex(kind) >= 0 && kind != kArrayHorizontalAnisotropy && !isTransportCellKind(kind));
 }
 
 // The cells' vertical field holds Kv or Kh/Kv, as the layer's choice says.
 int cellKindOf(int kind) { return kind == kArrayVerticalAnisotropy ? kArrayVerticalK : kind; }
 
-void storeLayerInCells(int kind, int k, const std::vector<std::vector<double>>& layer) {
-  for (gridcellrec* cell : ge3DGrid().cells)
-    if (mfcellrec* mf = modflowRecord(cell); mf && cell->k == k + 1) {
-      const double value = layer.at(static_cast<size_t>(cell->j - 1)).at(static_cast<size_t>(cell->i - 1));
+void storeLayerInCells(int kind, int species, int k, const std::vector<std::vector<double>>& layer) {
+  for (gridcellrec* cell : ge3DGrid().cells) {
+    if (cell->k != k + 1) continue;
+    const double value = layer.at(static_cast<size_t>(cell->j - 1)).at(static_cast<size_t>(cell->i - 1));
+    if (isReactionCellKind(kind)) {
+      if (mtcellrec* mt = transportRecord(cell))
+        if (double* field = transportField(*mt, kind, species)) *field = value;
+    } else if (mfcellrec* mf = modflowRecord(cell)) {
       mfSetCellArrayValue(*mf, cellKindOf(kind), value);
     }
+  }
 }
 
 }  // namespace
@@ -411,7 +496,7 @@ void mfGetPackageArray3D(int kind, mfrealarray3d& array, std::vector<double>& co
   mfrealarray3d cells;
   if (cellsHoldValues(kind)) {
     cells = newArray(0.0, false);
-    mfReadArrayValues(cellKindOf(kind), 0, cells);
+    mfReadArrayValues(cellKindOf(kind), index, cells);
   }
   for (int k = 0; k < d.nk; ++k) {
     const arrayrec* rec = mfGetLayerArrayRec(kind, index, k);
@@ -443,7 +528,7 @@ void mfSetPackageArray3D(int kind, const mfrealarray3d& array, const std::vector
     for (const auto& line : layer)
       for (double v : line) uniform = uniform && v == first;
     if (intoCells) {
-      storeLayerInCells(kind, k, layer);
+      storeLayerInCells(kind, index, k, layer);
       mfFreeArrayRecValues(*rec);
       rec->kind = constant == 1.0 ? kArrayConstant : kArrayUndefined;
       rec->value = constant == 1.0 && uniform ? first : constant;

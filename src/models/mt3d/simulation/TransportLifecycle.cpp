@@ -243,6 +243,8 @@ void mtDeleteSimulation() {
   mtDeleteMt3dmsChemical();
   mtrtDeleteChemical();
   mtDeleteDispersion();
+  mtDeleteMt3dmsGCG();
+  mtDeleteAdvection();
   sim.transportObservation.reset();
   mtDeleteOutput();
   mtiDeleteBasic(sim.basic);

@@ -18,6 +18,11 @@
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/TransportPreferences.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
+#include "models/mt3d/ui/CDlgGCGPackage.h"
+#include "models/mt3d/ui/CDlgMt3dChemicalPackage.h"
+#include "models/mt3d/ui/CDlgMt3dDispersionPackage.h"
+#include "models/mt3d/ui/CDlgMtAdvection.h"
+#include "models/mt3d/ui/CDlgRt3dChemReaction.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -27,6 +32,7 @@ enum {
   CMD_RUN_OPTIONS = 37572, CMD_RUN = 37571, CMD_READ_SOLUTION = 37569, CMD_DISPLAY_OPTIONS = 37562,
   CMD_POINT_SOURCES = 37567, CMD_AREAL_SOURCES = 37553, CMD_CELL_PROPERTIES = 37556,
   CMD_MATERIAL_PROPERTIES = 37564, CMD_CALCULATE_MASS = 37899, CMD_BASIC_TRANSPORT = 37554,
+  CMD_ADVECTION = 37552, CMD_DISPERSION = 37561, CMD_CHEMICAL_REACTION = 37558, CMD_GCG = 37563,
 };
 
 // The MT3D code of the model checker.
@@ -96,6 +102,15 @@ void mtInstallTransportCommands() {
     cmSetEnableRule(id, simulationExists);
   for (const PackageItem& item : kPackageItems)
     cmSetEnableRule(item.id, [package = item.package] { return simulationExists() && packageOn(package); });
+  cmSetCommandHandler(CMD_ADVECTION, mtAdvectionDialog);
+  cmSetCommandHandler(CMD_DISPERSION, mtDispersionDialog);
+  cmSetCommandHandler(CMD_GCG, mtGCGDialog);
+  cmSetCommandHandler(CMD_CHEMICAL_REACTION, [] {
+    if (mtSimulation().flavour == kRt3d)
+      mtRt3dChemicalReactionDialog();
+    else
+      mtChemicalReactionDialog();
+  });
   cmSetEnableRule(CMD_POINT_SOURCES, [] {
     return simulationExists() && (packageOn(mtpkg::ssm) || packageOn(mtpkg::npl)) && cellsSelected();
   });

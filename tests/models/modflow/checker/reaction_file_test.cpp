@@ -31,11 +31,11 @@ class ReactionFileTest : public CheckerFixture {
     for (int k = 1; k <= 3; ++k) {
       r.bulkDensity.push_back(1.0 * k);
       r.immobilePorosity.push_back(2.0 * k);
-      const std::pair<mtlayerspecies*, double> quantities[] = {{&r.initialSorbedConc, 100},
-                                                               {&r.firstSorption, 200},
-                                                               {&r.secondSorption, 300},
-                                                               {&r.dissolvedRate, 400},
-                                                               {&r.sorbedRate, 500}};
+      const std::pair<mtlayerspecies*, double> quantities[] = {{&r.initialPhaseConc, 100},
+                                                               {&r.sorptionConst1, 200},
+                                                               {&r.sorptionConst2, 300},
+                                                               {&r.rateConstDissolved, 400},
+                                                               {&r.rateConstSorbed, 500}};
       for (const auto& [q, base] : quantities) q->push_back({base + 10 + k, base + 20 + k});
     }
   }
@@ -78,7 +78,7 @@ TEST_F(ReactionFileTest, FirstLineAndTheArraysOfEachSorptionType) {
     return all;
   };
   const struct {
-    int isothm, ireact;
+    int sorptionType, kineticReaction;
     unsigned char sorbedFlag;
     std::string first;
     S arrays;
@@ -90,18 +90,19 @@ TEST_F(ReactionFileTest, FirstLineAndTheArraysOfEachSorptionType) {
        join({bulk, immobile, species(100), species(200), species(300), species(400), species(500)})},
   };
   for (const auto& c : cases) {
-    rct().isothm = c.isothm, rct().ireact = c.ireact, rct().initialSorbed = c.sorbedFlag;
+    rct().sorptionType = c.sorptionType, rct().kineticReaction = c.kineticReaction;
+    rct().specifyInitialPhase = c.sorbedFlag;
     ASSERT_EQ(mtExportMt3dmsChemical(path), 1);
     ASSERT_FALSE(written().empty());
-    EXPECT_EQ(written()[0], c.first) << "ISOTHM " << c.isothm;
-    EXPECT_EQ(arrays(), c.arrays) << "ISOTHM " << c.isothm;
+    EXPECT_EQ(written()[0], c.first) << "ISOTHM " << c.sorptionType;
+    EXPECT_EQ(arrays(), c.arrays) << "ISOTHM " << c.sorptionType;
   }
   EXPECT_EQ(written()[1], constantLine("1.0000000"));
   EXPECT_FALSE(rct().bulkDensityArrays[0].hasValues()) << "the values are freed after the write";
 }
 
 TEST_F(ReactionFileTest, CellByCellArraysComeFromTheCells) {
-  rct().isothm = 1;
+  rct().sorptionType = 1;
   rct().cellByCell = 1;
   for (gridcellrec* c : ge3DGrid().cells) c->data->transport = std::make_unique<mtcellrec>();
   geGet3DCell(1, 2, 1)->data->transport->rhob = 7.5;

@@ -97,8 +97,8 @@ TEST_F(TransportChecksTest, Mt3dmsReactionInLayerForm) {
   mtReactionRecord() = std::make_unique<mtrctrec>();
   mtrctrec& rct = *mtReactionRecord();
   rct.bulkDensity = {1.0, -1.0, 1.0};
-  rct.firstSorption = {{0.0, -1.0}, {0.0, 0.0}, {-2.0, -2.0}};
-  rct.sorbedRate = {{0.0, 0.0}, {0.0, 0.0}, {0.0, -1.0}};
+  rct.sorptionConst1 = {{0.0, -1.0}, {0.0, 0.0}, {-2.0, -2.0}};
+  rct.rateConstSorbed = {{0.0, 0.0}, {0.0, 0.0}, {0.0, -1.0}};
   EXPECT_EQ(reaction(), (Records{{-7, -1, -1}, {-1, -1, -1}, {42, 2, -1}, {43, 1, -1}, {43, 3, -1}, {43, 3, -1},
                                  {46, 3, -1}}));
   rct = mtrctrec();
@@ -128,8 +128,8 @@ TEST_F(TransportChecksTest, Rt3dReactionAndTolerances) {
   rt3drctrec& rct = *mtRt3dReactionRecord();
   rct.sorptionType = 1;
   rct.bulkDensity = {0.0, 0.0, -1.0};
-  rct.firstSorption = {{-1.0, 0.0}};
-  rct.secondSorption = {{-1.0, -1.0}};  // only read for sorption types above 1
+  rct.sorptionConst1 = {{-1.0, 0.0}};
+  rct.sorptionConst2 = {{-1.0, -1.0}};  // only read for sorption types above 1
   mtSpeciesList() = {{"a", 1, -1.0, 0.0}, {"b", 1, 0.0, -1.0}};
   EXPECT_EQ(of(mtiCheckRT3DReaction),
             (Records{{-7, -1, -1}, {48, 1, -1}, {47, 3, -1}, {50, -1, -1}, {51, -1, -1}}));

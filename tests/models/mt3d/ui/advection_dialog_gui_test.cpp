@@ -8,11 +8,14 @@
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/ui/CDlgMtAdvection.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/DialogControls.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
+
+using namespace dialogcontrols;
 
 enum { kScheme = 2361, kUpstream = 2885, kCentral = 2886, kEuler = 2887, kFactor = 10, kParticlesButton = 4,
        kReset = 13 };
@@ -33,7 +36,6 @@ class AdvectionDialogTest : public ::testing::Test {
     combo->setCurrentIndex(index);
     emit combo->activated(index);
   }
-  static bool on(QWidget* d, int id) { return kitDialogItem(d, id)->isEnabled(); }
   RecordingUserInterface ui;
 };
 

@@ -9,6 +9,7 @@
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/ui/CDlgMt3dChemicalPackage.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/DialogControls.h"
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -17,6 +18,8 @@
 #include "uikit/ui/KitControl.h"
 
 namespace {
+
+using namespace dialogcontrols;
 
 enum { kSorption = 5, kKinetic = 9, kCellByCell = 13, kInitialPhase = 14, kLayer = 1853, kBulkDensity = 19,
        kEditDensity = 31, kPorosity = 20, kEditPorosity = 37 };
@@ -35,13 +38,6 @@ class Mt3dmsReactionDialogTest : public ::testing::Test {
     mtSimulation().flavour = kMt3dms;
     mtSpecies().clear();
   }
-  static void choose(QWidget* d, int id, int index) {
-    auto* combo = qobject_cast<QComboBox*>(kitDialogItem(d, id));
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-  }
-  static bool on(QWidget* d, int id) { return kitDialogItem(d, id)->isEnabled(); }
-  static void click(QWidget* d, int id) { qobject_cast<QAbstractButton*>(kitDialogItem(d, id))->click(); }
   static double edit(QWidget* d, int id) { return dynamic_cast<CEditZELTFloat*>(kitDialogItem(d, id))->GetDouble(); }
   RecordingUserInterface ui;
 };

@@ -9,6 +9,7 @@
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/ui/CDlgRt3dChemReaction.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/DialogControls.h"
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -17,6 +18,8 @@
 #include "uikit/ui/KitControl.h"
 
 namespace {
+
+using namespace dialogcontrols;
 
 enum { kSorption = 5, kSolver = 7, kVaryAll = 28, kDefine = 29, kLayer = 1853, kBulkDensity = 18, kCellByCell = 14 };
 
@@ -38,13 +41,6 @@ class Rt3dReactionDialogTest : public ::testing::Test {
     mtSpecies().clear();
     mtReactionParameters().clear();
   }
-  static void choose(QWidget* d, int id, int index) {
-    auto* combo = qobject_cast<QComboBox*>(kitDialogItem(d, id));
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-  }
-  static bool on(QWidget* d, int id) { return kitDialogItem(d, id)->isEnabled(); }
-  static void click(QWidget* d, int id) { qobject_cast<QAbstractButton*>(kitDialogItem(d, id))->click(); }
   static void type(CSpreadSheetZELT* grid, CDlgRt3dChemReaction* d, int row, int column, const std::string& text) {
     d->OnGridNotify(grid, GRID_BEGIN_EDIT, row, column);
     grid->SetItemText(row, column, text);

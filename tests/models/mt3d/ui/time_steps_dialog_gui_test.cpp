@@ -7,6 +7,7 @@
 #include "models/mt3d/ui/CDlgMtInitTimeSteps.h"
 #include "models/mt3d/ui/CDlgMtVarTimeSteps.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/DialogControls.h"
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -14,6 +15,8 @@
 #include "uikit/ui/KitControl.h"
 
 namespace {
+
+using namespace dialogcontrols;
 
 class TimeStepsDialogTest : public ::testing::Test {
  protected:
@@ -23,7 +26,6 @@ class TimeStepsDialogTest : public ::testing::Test {
     d.Grid()->SetItemText(row, 1, text);
     d.OnGridNotify(d.Grid(), GRID_END_EDIT, row, 1);
   }
-  static void click(QWidget* dialog, int id) { qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id))->click(); }
   RecordingUserInterface ui;
 };
 

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "core/settings/SettingsExchange.h"
-#include "core/settings/SettingsStore.h"
+#include "core/settings/SettingsSectionExchange.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/femwater/FemwaterRecord.h"
 
@@ -44,115 +43,87 @@ void resetValues(femwaterrec& r) {
   r.minPressureHead = fresh.minPressureHead;
 }
 
-// Each call reads (write 0) or writes (write 1) one key of the section.
-class SectionExchange {
- public:
-  SectionExchange(const char* section, unsigned char write) : section_(section), write_(write) {
-    stBeginSection(section_);
-  }
-  SectionExchange& integer(const char* key, int& value) {
-    stExchangeInt(section_, key, &value, write_, 0);
-    return *this;
-  }
-  SectionExchange& real(const char* key, double& value) {
-    stExchangeDouble(section_, key, &value, write_, 0);
-    return *this;
-  }
-  SectionExchange& flag(const char* key, bool& value) {
-    stExchangeBool(section_, key, &value, write_, 0);
-    return *this;
-  }
-  SectionExchange& byte(const char* key, unsigned char& value) {
-    stExchangeChar(section_, key, &value, write_, 0);
-    return *this;
-  }
-
- private:
-  std::string section_;
-  unsigned char write_;
-};
-
 void exchangeValues(femwaterrec& r, unsigned char write) {
   fwrunoptionsrec& o = r.runOptions;
-  SectionExchange("Run Option Parameters", write)
-      .integer("Flow/Transport Simulation Option", r.simulationType)
-      .integer("Steady state/transient option", r.steadyTransient)
-      .flag("Mass lumping", o.massLumping)
-      .flag("Mid-difference", o.midDifference)
-      .flag("Spline smooth", o.splineSmooth)
-      .integer("Solver option", o.solverOption)
-      .integer("Quadrature option", o.quadratureOption)
-      .integer("Weighting factor", o.weightingFactor)
-      .real("Iter. parameter for non-linear flow and transport", o.nonlinearRelaxation)
-      .real("Min value", o.relaxationMin)
-      .real("Max value", o.relaxationMax)
-      .real("Increment step", o.relaxationIncrement)
-      .real("Reduction factor", o.relaxationReduction)
-      .real("Iter. parameter for linear flow and transport", o.linearRelaxation)
-      .integer("Sorption isotherm option", o.sorptionIsotherm);
-  SectionExchange("Initial Conditions", write)
-      .integer("Initial condition start type", r.icStartType)
-      .real("Hot start time", r.hotStartTime)
-      .integer("Initial pressure head conditions source", r.icHeadSource)
-      .real("Initial constant total head", r.icConstantHead)
-      .integer("Initial concentration conditions source", r.icConcSource)
-      .real("Initial constant concentration", r.icConstantConc);
-  SectionExchange("Iteration Parameters", write)
-      .integer("# iter. Non-linear Flow Equation", r.maxNonlinearFlowIter)
-      .integer("# Cycles Rain Seepage", r.maxRainSeepageCycles)
-      .integer("# iter. Linear Flow Equation", r.maxLinearFlowIter)
-      .real("Steady Convergence For Flow Simulation", r.steadyFlowTolerance)
-      .real("Transient Convergence For Flow Simulation", r.transientFlowTolerance)
-      .integer("# iter. Non-linear Transport Equation", r.maxNonlinearTransportIter)
-      .integer("# iter. Linear Transport Equation", r.maxLinearTransportIter)
-      .real("Transient Convergence For Transport Simulation", r.transportTolerance)
-      .integer("# iter. Coupled Transient", r.maxCoupledIter)
-      .real("Iter. Param. Coupled Transient", r.coupledIterParam)
-      .real("Transient convergence head", r.coupledHeadTolerance)
-      .real("Transient convergence concentration", r.coupledConcTolerance);
-  SectionExchange("Control Tracking Parameters", write)
-      .integer("Num. Grids in X-dir", r.trackGridsX)
-      .integer("Num. Grids in Y-dir", r.trackGridsY)
-      .integer("Num. Grids in Z-dir", r.trackGridsZ)
-      .integer("Particle Tracking Pattern", r.trackPattern);
+  SettingsSectionExchange("Run Option Parameters", write)
+      .key("Flow/Transport Simulation Option", r.simulationType)
+      .key("Steady state/transient option", r.steadyTransient)
+      .key("Mass lumping", o.massLumping)
+      .key("Mid-difference", o.midDifference)
+      .key("Spline smooth", o.splineSmooth)
+      .key("Solver option", o.solverOption)
+      .key("Quadrature option", o.quadratureOption)
+      .key("Weighting factor", o.weightingFactor)
+      .key("Iter. parameter for non-linear flow and transport", o.nonlinearRelaxation)
+      .key("Min value", o.relaxationMin)
+      .key("Max value", o.relaxationMax)
+      .key("Increment step", o.relaxationIncrement)
+      .key("Reduction factor", o.relaxationReduction)
+      .key("Iter. parameter for linear flow and transport", o.linearRelaxation)
+      .key("Sorption isotherm option", o.sorptionIsotherm);
+  SettingsSectionExchange("Initial Conditions", write)
+      .key("Initial condition start type", r.icStartType)
+      .key("Hot start time", r.hotStartTime)
+      .key("Initial pressure head conditions source", r.icHeadSource)
+      .key("Initial constant total head", r.icConstantHead)
+      .key("Initial concentration conditions source", r.icConcSource)
+      .key("Initial constant concentration", r.icConstantConc);
+  SettingsSectionExchange("Iteration Parameters", write)
+      .key("# iter. Non-linear Flow Equation", r.maxNonlinearFlowIter)
+      .key("# Cycles Rain Seepage", r.maxRainSeepageCycles)
+      .key("# iter. Linear Flow Equation", r.maxLinearFlowIter)
+      .key("Steady Convergence For Flow Simulation", r.steadyFlowTolerance)
+      .key("Transient Convergence For Flow Simulation", r.transientFlowTolerance)
+      .key("# iter. Non-linear Transport Equation", r.maxNonlinearTransportIter)
+      .key("# iter. Linear Transport Equation", r.maxLinearTransportIter)
+      .key("Transient Convergence For Transport Simulation", r.transportTolerance)
+      .key("# iter. Coupled Transient", r.maxCoupledIter)
+      .key("Iter. Param. Coupled Transient", r.coupledIterParam)
+      .key("Transient convergence head", r.coupledHeadTolerance)
+      .key("Transient convergence concentration", r.coupledConcTolerance);
+  SettingsSectionExchange("Control Tracking Parameters", write)
+      .key("Num. Grids in X-dir", r.trackGridsX)
+      .key("Num. Grids in Y-dir", r.trackGridsY)
+      .key("Num. Grids in Z-dir", r.trackGridsZ)
+      .key("Particle Tracking Pattern", r.trackPattern);
   fwoutputrec& out = r.output;
-  SectionExchange("Time Control", write)
-      .real("Max. simulation time", r.maxSimulationTime)
-      .integer("Constant/Variable time step", out.variableTimeSteps)
-      .real("Constant time step value", r.constantTimeStep);
-  SectionExchange("Output Control", write)
-      .flag("Print diagnostic output", out.printDiagnostics)
-      .flag("Print cyclic change", out.printCyclicChange)
-      .integer("Print times option", out.printTimesOption)
-      .integer("Print interval", out.printInterval)
-      .byte("Print flow information", out.printFlow)
-      .byte("Print total head", out.printTotalHead)
-      .byte("Print pressure head", out.printPressureHead)
-      .byte("Print concentration", out.printConcentration)
-      .byte("Print flux", out.printFlux)
-      .byte("Print moisture content", out.printMoisture)
-      .byte("Print darcy velocity", out.printVelocity)
-      .integer("ASCII/Binary format", out.binaryOutput)
-      .integer("Save options", out.saveTimesOption)
-      .integer("Save interval", out.saveInterval)
-      .byte("Save pressure head file", out.savePressureHead)
-      .byte("Save nodal moisture content file", out.saveMoisture)
-      .byte("Save velocity file", out.saveVelocity)
-      .byte("Save concentration file", out.saveConcentration);
-  SectionExchange("Initialize time steps", write)
-      .real("Initial time step size", out.initialTimeStep)
-      .real("Percent change in time step size", out.timeStepChange)
-      .real("Maximum delta time step", out.maxTimeStep);
-  SectionExchange("Fluid Properties", write)
-      .real("Density of water", r.waterDensity)
-      .real("Viscosity of water", r.waterViscosity)
-      .real("Compressibility of water", r.waterCompressibility)
-      .real("Acceleration of gravity", r.gravity);
-  SectionExchange coefficients("Fluid Coefficients", write);
-  for (int i = 0; i < 8; ++i) coefficients.real(("A" + std::to_string(i + 1)).c_str(), r.coeffA[i]);
-  SectionExchange("Rainfall/evaporation RS3", write)
-      .real("Ponding depth", r.pondingDepth)
-      .real("Minimum pressure head", r.minPressureHead);
+  SettingsSectionExchange("Time Control", write)
+      .key("Max. simulation time", r.maxSimulationTime)
+      .key("Constant/Variable time step", out.variableTimeSteps)
+      .key("Constant time step value", r.constantTimeStep);
+  SettingsSectionExchange("Output Control", write)
+      .key("Print diagnostic output", out.printDiagnostics)
+      .key("Print cyclic change", out.printCyclicChange)
+      .key("Print times option", out.printTimesOption)
+      .key("Print interval", out.printInterval)
+      .key("Print flow information", out.printFlow)
+      .key("Print total head", out.printTotalHead)
+      .key("Print pressure head", out.printPressureHead)
+      .key("Print concentration", out.printConcentration)
+      .key("Print flux", out.printFlux)
+      .key("Print moisture content", out.printMoisture)
+      .key("Print darcy velocity", out.printVelocity)
+      .key("ASCII/Binary format", out.binaryOutput)
+      .key("Save options", out.saveTimesOption)
+      .key("Save interval", out.saveInterval)
+      .key("Save pressure head file", out.savePressureHead)
+      .key("Save nodal moisture content file", out.saveMoisture)
+      .key("Save velocity file", out.saveVelocity)
+      .key("Save concentration file", out.saveConcentration);
+  SettingsSectionExchange("Initialize time steps", write)
+      .key("Initial time step size", out.initialTimeStep)
+      .key("Percent change in time step size", out.timeStepChange)
+      .key("Maximum delta time step", out.maxTimeStep);
+  SettingsSectionExchange("Fluid Properties", write)
+      .key("Density of water", r.waterDensity)
+      .key("Viscosity of water", r.waterViscosity)
+      .key("Compressibility of water", r.waterCompressibility)
+      .key("Acceleration of gravity", r.gravity);
+  SettingsSectionExchange coefficients("Fluid Coefficients", write);
+  for (int i = 0; i < 8; ++i) coefficients.key(("A" + std::to_string(i + 1)).c_str(), r.coeffA[i]);
+  SettingsSectionExchange("Rainfall/evaporation RS3", write)
+      .key("Ponding depth", r.pondingDepth)
+      .key("Minimum pressure head", r.minPressureHead);
 }
 
 // A choice read from the store that names no dialog choice takes its reset value, so that the

@@ -1,9 +1,6 @@
 #include "models/modflow/griddata/ModflowDefaults.h"
 
-#include <string>
-
-#include "core/settings/SettingsExchange.h"
-#include "core/settings/SettingsStore.h"
+#include "core/settings/SettingsSectionExchange.h"
 
 namespace {
 
@@ -11,39 +8,19 @@ mfdefaults defaults;
 mfiunitslots slots;
 mfstressperioddefaults periodDefaults;
 
-// One section of the store, exchanged key by key in the order given; reading keeps a value whose
-// key is missing or does not parse.
-class Section {
- public:
-  Section(const char* name, int mode) : name_(name), write_(mode == 1 ? 1 : 0) {
-    if (write_) stBeginSection(name_);
-  }
-  Section& key(const char* k, int& v) { return stExchangeInt(name_, k, &v, write_, 0), *this; }
-  Section& key(const char* k, double& v) { return stExchangeDouble(name_, k, &v, write_, 0), *this; }
-  Section& key(const char* k, float& v) { return stExchangeFloat(name_, k, &v, write_, 0), *this; }
-  Section& key(const char* k, bool& v) {
-    unsigned char c = v ? 1 : 0;
-    stExchangeChar(name_, k, &c, write_, 0);
-    v = c != 0;
-    return *this;
-  }
-
- private:
-  std::string name_;
-  unsigned char write_;
-};
-
 void exchangeList(const char* section, mflistdefaults& d, int mode) {
-  Section(section, mode).key("Cell by Cell Flow Option", d.cellByCellOption).key("File Unit Number", d.fileUnit);
+  SettingsSectionExchange(section, mode)
+      .key("Cell by Cell Flow Option", d.cellByCellOption)
+      .key("File Unit Number", d.fileUnit);
 }
 
 void exchangeDefaults(mfdefaults& d, int mode) {
-  Section("MODFLOW basic package", mode)
+  SettingsSectionExchange("MODFLOW basic package", mode)
       .key("Time Units", d.timeUnits)
       .key("No Flow Head", d.noFlowHead)
       .key("Separate BUFF/RHS", d.separateBuffRhs)
       .key("Save Starting Heads", d.saveStartingHeads);
-  Section("MODFLOW block centered flow package", mode)
+  SettingsSectionExchange("MODFLOW block centered flow package", mode)
       .key("Transient/Steady State", d.transientSteadyState)
       .key("Data Array/Material IDs", d.dataArraysOrMaterials)
       .key("Cell by Cell Flow Option", d.bcfCellByCellOption)
@@ -58,7 +35,7 @@ void exchangeDefaults(mfdefaults& d, int mode) {
       .key("Float Output Format", d.floatPrintCode)
       .key("Use starting heads to compute leakance", d.startingHeadsForLeakance);
   exchangeList("MODFLOW river package", d.river, mode);
-  Section("MODFLOW stream package", mode)
+  SettingsSectionExchange("MODFLOW stream package", mode)
       .key("Compute Stage", d.computeStage)
       .key("Stage Constant", d.stageConstant)
       .key("Cell by Cell Flow Option", d.stream.cellByCellOption)
@@ -68,15 +45,15 @@ void exchangeDefaults(mfdefaults& d, int mode) {
   exchangeList("MODFLOW drain package", d.drain, mode);
   exchangeList("MODFLOW general head boundary package", d.generalHead, mode);
   exchangeList("MODFLOW well package", d.well, mode);
-  Section("MODFLOW recharge package", mode)
+  SettingsSectionExchange("MODFLOW recharge package", mode)
       .key("Recharge Option", d.recharge.option)
       .key("Save To File", d.recharge.saveToFile)
       .key("File Unit Number", d.recharge.fileUnit);
-  Section("MODFLOW evapotranspiration package", mode)
+  SettingsSectionExchange("MODFLOW evapotranspiration package", mode)
       .key("Evapotranspiration Option", d.evapotranspiration.option)
       .key("Save To File", d.evapotranspiration.saveToFile)
       .key("File Unit Number", d.evapotranspiration.fileUnit);
-  Section("MODFLOW SIP Package", mode)
+  SettingsSectionExchange("MODFLOW SIP Package", mode)
       .key("Max. Iterations per Time Step", d.sipMaxIterations)
       .key("Number Of Iteration Parameters", d.sipNumParameters)
       .key("Acceleration Parameter", d.sipAcceleration)
@@ -84,7 +61,7 @@ void exchangeDefaults(mfdefaults& d, int mode) {
       .key("Print-Out Interval", d.sipPrintInterval)
       .key("Iteration Parameter Seed", d.sipSeedSwitch)
       .key("User Entered Seed", d.sipSeed);
-  Section("MODFLOW PCG2 Package", mode)
+  SettingsSectionExchange("MODFLOW PCG2 Package", mode)
       .key("Maximum Outer Iterations", d.pcgOuterIterations)
       .key("Maximum Inner Iterations", d.pcgInnerIterations)
       .key("Matrix Preconditioning Method", d.pcgPreconditioning)
@@ -95,12 +72,12 @@ void exchangeDefaults(mfdefaults& d, int mode) {
       .key("Residual Criterion For Convergence", d.pcgResidual)
       .key("Print-out Interval", d.pcgPrintInterval)
       .key("Solver Printing Controls", d.pcgPrintControls);
-  Section("MODFLOW SSOR Package", mode)
+  SettingsSectionExchange("MODFLOW SSOR Package", mode)
       .key("Maximum Iterations per Time Step", d.ssorMaxIterations)
       .key("Acceleration Parameter", d.ssorAcceleration)
       .key("Head Change Criteria For Convergence", d.ssorHeadChange)
       .key("Print-out Interval", d.ssorPrintInterval);
-  Section("MODFLOW output control", mode)
+  SettingsSectionExchange("MODFLOW output control", mode)
       .key("Head File Unit Number", d.headUnit)
       .key("Head Format", d.headFormat)
       .key("Drawdown File Unit Number", d.drawdownUnit)
@@ -116,7 +93,7 @@ void mfLoadIunitSettings(int mode) {
   if (mode == 0 || mode == 2) slots = mfiunitslots{};
   if (mode == 2) return;
   mfiunitslots& s = slots;
-  Section("MODFLOW IUNIT set up", mode)
+  SettingsSectionExchange("MODFLOW IUNIT set up", mode)
       .key("BAS1", s.bas1)
       .key("BCF3", s.bcf3)
       .key("WEL1", s.wel1)
@@ -143,7 +120,7 @@ void mfExchangeStressPeriodDefaults(int mode) {
   if (mode == 2) return;
   mfstressperiodrec& r = periodDefaults.record;
   bool steady = r.steadyState != 0;
-  Section("Stress Periods Init.", mode)
+  SettingsSectionExchange("Stress Periods Init.", mode)
       .key("Number Of Stress Periods", periodDefaults.count)
       .key("Length", r.length)
       .key("Number of Timesteps", r.numTimeSteps)

@@ -61,9 +61,11 @@ struct Transfer {
                            name + m + ".DDF"});
     put("CATD", module("CATD", "MODN!RCID!NAME!TYPE!FILE", "(A,I,3A)", catalogue));
     put("IDEN", module("IDEN", "MODN!RCID!TITL", "(A,I,A)", {{"IDEN", "1", title}}));
-    std::vector<Values> unitRecord{{"DDSH", "1", "ELEVATION"}};
+    // The header names the cell module it describes and the type of its values.
+    std::vector<Values> unitRecord{{"DDSH", "1", "CEL0", "ELEVATION", "BI16"}};
     if (!unit.empty()) unitRecord[0].push_back(unit);
-    put("DDSH", module("DDSH", unit.empty() ? "MODN!RCID!NAME" : "MODN!RCID!NAME!UNIT", "(A,I,A,A)", unitRecord));
+    put("DDSH", module("DDSH", unit.empty() ? "MODN!RCID!NAME!ATLB!FMT" : "MODN!RCID!NAME!ATLB!FMT!UNIT", "(A,I,4A)",
+                       unitRecord));
     std::vector<Values> domainRecords;
     for (const Values& d : domain) domainRecords.push_back({"DDOM", d[0], "ELEVATION", d[1]});
     put("DDOM", module("DDOM", "MODN!RCID!ATLB!DVAL", "(A,I,A,I)", domainRecords));
@@ -82,18 +84,19 @@ struct Transfer {
                         {"SPDM", "SPDM" + UT + "1" + UT + "MINMAX" + UT + "INTERNAL" + FT},
                         {"DMSA", coordinates + FT}});
     put("SPDM", spdm);
-    put("LDEF", module("LDEF", "MODN!RCID!CMNM!NROW!NCOL!SORI!SCOR!INTR", "(A,I,A,2I,3A)",
-                       {{"LDEF", "1", "CEL0", std::to_string(rows), std::to_string(columns), "UL", "TL", "CE"}}));
+    // Rows and columns count from 1, as the cell records' ROWI and COLI do.
+    put("LDEF", module("LDEF", "MODN!RCID!CMNM!NROW!NCOL!SORI!SOCI!SCOR!INTR", "(A,I,A,4I,2A)",
+                       {{"LDEF", "1", "CEL0", std::to_string(rows), std::to_string(columns), "1", "1", "TL", "CE"}}));
     // The raster definition: its origin (the north-west post) and the layer it describes.
-    std::string rsdf = ddr(2, {{"RSDF", "1600;&", "RSDF", "MODN!RCID!OBRP!AREG", "(A,I,2A)"},
+    std::string rsdf = ddr(2, {{"RSDF", "1600;&", "RSDF", "MODN!RCID!OBRP!AREG!SCOR", "(A,I,3A)"},
                                {"SADR", "1600;&", "SADR", "X!Y", "(2R)"},
-                               {"LDEF", "1600;&", "LDEF", "MODN!RCID", "(A,I)"}});
+                               {"LYID", "1600;&", "LYID", "MODN!RCID", "(A,I)"}});
     const double originX = points.empty() ? 0.0 : points[2] - xhrs / 2;
     const double originY = points.empty() ? 0.0 : points[3] + yhrs / 2;
     rsdf += dataRecord({{"0001", "1" + FT},
-                        {"RSDF", "RSDF" + UT + "1" + UT + "G2" + UT + "R" + FT},
+                        {"RSDF", "RSDF" + UT + "1" + UT + "G2" + UT + "R" + UT + "TL" + FT},
                         {"SADR", std::to_string(originX) + UT + std::to_string(originY) + FT},
-                        {"LDEF", "LDEF" + UT + "1" + FT}});
+                        {"LYID", "LDEF" + UT + "1" + FT}});
     put("RSDF", rsdf);
     std::string cel0 = ddr(2, {{"CELL", "1600;&", "CELL", "MODN!RCID!ROWI!COLI", "(A,3I)"},
                                {"CVLS", "2000;&", "CVLS", "*ELEVATION", "(B(16))"}});

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "io/datafiles/dem/iso8211/DdfFormatControls.h"
@@ -45,15 +46,15 @@ struct RecordField {
   std::string bytes;
   std::vector<Value> values;
 
-  void Add(const std::string& value, std::int64_t ordinal, bool text, const DdfFormatItem* item = nullptr) {
+  void Add(std::string_view value, std::int64_t ordinal, bool text, const DdfFormatItem* item = nullptr) {
     const std::size_t length = text ? std::min(value.size(), value.find('\0')) : value.size();
     values.push_back({bytes.size(), length, ordinal, item});
-    bytes.append(value, 0, length);
+    bytes.append(value.substr(0, length));
   }
-  void AddBytes(const std::string& source, std::size_t offset, std::size_t length, std::int64_t ordinal,
+  void AddBytes(std::string_view source, std::size_t offset, std::size_t length, std::int64_t ordinal,
                 const DdfFormatItem* item) {
     values.push_back({bytes.size(), length, ordinal, item});
-    bytes.append(source, offset, length);
+    bytes.append(source.substr(offset, length));
   }
 };
 
@@ -87,7 +88,9 @@ struct DdfFileRecord {
   bool haveRecord = false;
   Leader recordLeader;
   std::vector<DirectoryEntry> recordDirectory;
-  std::vector<RecordField> fields;
+  std::vector<RecordField> fields;  // the first fieldCount hold the record; the rest keep their buffers
+  std::size_t fieldCount = 0;
+  std::string area;  // the record's field area, kept from record to record
   // The subfield cursor.
   bool inField = false;
   std::size_t fieldIndex = 0, valueIndex = 0;
@@ -127,7 +130,7 @@ bool readBytes(std::FILE* stream, std::size_t n, std::string& out) {
 }
 
 // Decimal text; blanks count as nothing and a field terminator ends it early. -1 for other characters.
-long number(const std::string& text, std::size_t start, std::size_t count) {
+long number(std::string_view text, std::size_t start, std::size_t count) {
   long value = 0;
   for (std::size_t i = start; i < start + count && i < text.size(); ++i) {
     const char c = text[i];
@@ -343,7 +346,7 @@ const FieldDefinition* findDefinition(const DdfFileRecord& file, const std::stri
 // Takes values from a field's bytes one at a time.
 class FieldCursor {
  public:
-  explicit FieldCursor(const std::string& bytes) : s_(bytes) {}
+  explicit FieldCursor(std::string_view bytes) : s_(bytes) {}
 
   bool Ended() const { return ended_; }
 
@@ -407,10 +410,10 @@ class FieldCursor {
     const void* terminator = std::memchr(s_.data() + pos_, kDdfFieldTerminator, width);
     if (terminator) {
       if (static_cast<const char*>(terminator) != s_.data() + pos_ + width - 1) return false;
-      value.assign(s_, pos_, width - 1);
+      value.assign(s_.substr(pos_, width - 1));
       ended_ = true;
     } else {
-      value.assign(s_, pos_, width);
+      value.assign(s_.substr(pos_, width));
     }
     pos_ += width, bit_ = pos_ * 8;
     return true;
@@ -421,7 +424,7 @@ class FieldCursor {
     const std::size_t bytes = static_cast<std::size_t>(width + 7) / 8;
     if (bit_ + static_cast<std::size_t>(width) > s_.size() * 8) return false;
     if (bit_ % 8 == 0 && width % 8 == 0) {
-      value.assign(s_, bit_ / 8, bytes);
+      value.assign(s_.substr(bit_ / 8, bytes));
     } else {
       value.assign(bytes, '\0');
       for (int b = 0; b < width; ++b) {
@@ -445,12 +448,12 @@ class FieldCursor {
     if (n < 0) return false;
     const std::size_t bytes = static_cast<std::size_t>(n / 8.0 + 0.99999999);
     if (s_.size() - pos_ - 1 - k < bytes) return false;
-    value.assign(s_, pos_, 1 + k + bytes);
+    value.assign(s_.substr(pos_, 1 + k + bytes));
     pos_ += value.size(), bit_ = pos_ * 8;
     return true;
   }
 
-  const std::string& s_;
+  std::string_view s_;
   std::size_t pos_ = 0;  // the next byte of text
   std::size_t bit_ = 0;  // the next bit of binary values
   bool ended_ = false;
@@ -469,7 +472,7 @@ bool readDimensions(FieldCursor& cursor, RecordField& field) {
   return true;
 }
 
-bool parseField(const std::string& bytes, RecordField& field) {
+bool parseField(std::string_view bytes, RecordField& field) {
   const FieldDefinition* definition = field.definition;
   if (!definition || (!definition->hasControls && definition->labels.empty() && definition->format.Empty())) {
     field.Add(bytes, 0, false);
@@ -524,17 +527,21 @@ bool readRecord(DdfFileRecord& file) {
     }
   }
   file.haveRecord = false;
-  file.fields.clear();
+  file.fieldCount = 0;
   file.lastField = nullptr, file.lastValue = nullptr;
-  std::string area;
-  if (!readFieldArea(file.stream, leader, file.recordDirectory, area)) return false;
+  if (!readFieldArea(file.stream, leader, file.recordDirectory, file.area)) return false;
+  // The fields of the last record are refilled in place: a record of many values then costs no
+  // allocation once the first has sized the buffers.
+  if (file.fields.size() < file.recordDirectory.size()) file.fields.resize(file.recordDirectory.size());
   for (const DirectoryEntry& entry : file.recordDirectory) {
-    RecordField field;
+    RecordField& field = file.fields[file.fieldCount++];
     field.tag = entry.tag;
     field.definition = findDefinition(file, entry.tag);
-    const std::string bytes = area.substr(static_cast<std::size_t>(entry.position), static_cast<std::size_t>(entry.length));
+    field.bytes.clear();
+    field.values.clear();
+    const std::string_view bytes =
+        std::string_view(file.area).substr(static_cast<std::size_t>(entry.position), static_cast<std::size_t>(entry.length));
     if (!parseField(bytes, field)) return false;
-    file.fields.push_back(std::move(field));
   }
   file.haveRecord = true;
   return true;
@@ -619,7 +626,7 @@ int ddfReadSubfield(std::FILE* stream, std::string& tag, char& leaderId, std::st
     return 0;
   }
   if (!file->inField) {
-    if (file->haveRecord && file->fieldIndex + 1 < file->fields.size()) {
+    if (file->haveRecord && file->fieldIndex + 1 < file->fieldCount) {
       ++file->fieldIndex;
     } else {
       if (!readRecord(*file)) {
@@ -652,7 +659,7 @@ int ddfReadSubfield(std::FILE* stream, std::string& tag, char& leaderId, std::st
   file->lastField = &field, file->lastValue = &current;
   if (++file->valueIndex == field.values.size()) {
     file->inField = false;
-    if (file->fieldIndex + 1 == file->fields.size())
+    if (file->fieldIndex + 1 == file->fieldCount)
       status = atEnd(stream) ? DDF_FILE_END : DDF_RECORD_END;
     else if (status != DDF_RECORD_START)
       status = DDF_FIELD_END;

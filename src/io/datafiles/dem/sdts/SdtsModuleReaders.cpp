@@ -11,6 +11,7 @@
 #include "io/datafiles/dem/SdtsDemTransfer.h"
 #include "io/datafiles/dem/import/DemImportState.h"
 #include "io/datafiles/dem/iso8211/DdfFile.h"
+#include "io/datafiles/dem/sdts/SdtsCellBlock.h"
 #include "io/datafiles/dem/sdts/SdtsModuleFile.h"
 #include "io/datafiles/dem/sdts/SdtsTransferFiles.h"
 
@@ -158,10 +159,12 @@ int sdtsReadCEL0(const std::string& prefix, double xWest, double ySouth, double 
   long long column = c0, row = r0;
   double count = 0.0;
   int nextStep = 1;
+  double nextReport = 0.025 * total;
   bool begun = false;
+  SdtsCellBlock block(state);
   const int read = sdtsReadModule(prefix, "CEL0.DDF", false, [&](const SdtsSubfield& s) {
     if (!begun) utShowProgress(0.0, title.c_str(), 0), begun = true;
-    if (s.format.find('B') == std::string::npos) return;
+    if (s.format.empty() || s.format.front() != 'B') return;  // the binary cell values alone
     if (s.value.size() == 2 || s.value.size() == 4) {
       double elevation = 0.0;
       bool noData = false;
@@ -182,26 +185,28 @@ int sdtsReadCEL0(const std::string& prefix, double xWest, double ySouth, double 
         noData = equalsNoData(static_cast<double>(raw), noData1) || equalsNoData(static_cast<double>(raw), noData2);
         elevation = raw;
       }
-      const long long c = column / thinning, r = row / thinning;
-      if (!noData && row % thinning == 0 && column % thinning == 0 && column < columnLimit && row < rowLimit &&
+      // Without thinning no division: one per value was a third of the read.
+      const bool unthinned = thinning == 1;
+      const long long c = unthinned ? column : column / thinning, r = unthinned ? row : row / thinning;
+      const bool kept = unthinned || (row % thinning == 0 && column % thinning == 0);
+      if (!noData && kept && column < columnLimit && row < rowLimit &&
           column >= 0 && row >= 0 && c < state.ncols && r < state.nrows && c < gridColumns &&
           r < static_cast<long long>(state.cells[static_cast<std::size_t>(c)].size())) {
-        demcellrec& cell = state.cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
-        cell.elevation = static_cast<float>(elevation * factor);
-        cell.flags |= 1u;
+        block.Put(static_cast<std::size_t>(c), static_cast<std::size_t>(r), static_cast<float>(elevation * factor));
       }
       if (s.status == DDF_RECORD_END)
         --row, column = c0;
       else
         ++column;
     }
-    count += 1.0;
-    const double fraction = std::min(1.0, count / total);
-    if (fraction / 0.025 > nextStep) {
-      utShowProgress(fraction, title.c_str(), 1);
+    // Progress every 2.5 %: the next count to report at is kept, not divided out per value.
+    if (++count > nextReport) {
+      utShowProgress(std::min(1.0, count / total), title.c_str(), 1);
       ++nextStep;
+      nextReport = nextStep * 0.025 * total;
     }
   });
+  block.Flush();
   if (begun) utShowProgress(1.0, title.c_str(), 2);
   return read;
 }

@@ -13,6 +13,24 @@
 
 inline constexpr const char* kGdalPython = "/usr/bin/python3";
 
+// What GDAL reads of a file, written beside it as "<file>.oracle".
+inline constexpr const char* kGdalOracle = R"(
+def oracle(name):
+    ds = gdal.Open(out + name)
+    band = ds.GetRasterBand(1); nd = band.GetNoDataValue(); a = band.ReadAsArray()
+    with open(out + name + '.oracle', 'w') as f:
+        f.write('%d %d\n' % (a.shape[0], a.shape[1]))
+        for row in a:
+            f.write(' '.join('-' if nd is not None and v == nd else repr(float(v)) for v in row) + '\n')
+)";
+
+// Runs the script with the folder as its argument; false when GDAL's Python bindings are missing.
+inline bool runGdalScript(const std::filesystem::path& script, const std::filesystem::path& folder) {
+  const std::string command = std::string(kGdalPython) + " -c 'import osgeo' 2>/dev/null && " + kGdalPython + " " +
+                              script.string() + " " + folder.string();
+  return std::system(command.c_str()) == 0;
+}
+
 // Writes the files; false when GDAL's Python bindings are missing.
 inline bool writeGdalDemFiles(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
@@ -30,14 +48,7 @@ def source(values, gt, epsg, kind, nodata=None):
     if nodata is not None: band.SetNoDataValue(nodata)
     band.WriteArray(values)
     return ds
-def oracle(name):
-    ds = gdal.Open(out + name)
-    band = ds.GetRasterBand(1); nd = band.GetNoDataValue(); a = band.ReadAsArray()
-    with open(out + name + '.oracle', 'w') as f:
-        f.write('%d %d\n' % (a.shape[0], a.shape[1]))
-        for row in a:
-            f.write(' '.join('-' if nd is not None and v == nd else repr(float(v)) for v in row) + '\n')
-arc = np.array([[1.5, -9999, 3.25], [4, 5, 6]], dtype=np.float32)
+)" << kGdalOracle << R"(arc = np.array([[1.5, -9999, 3.25], [4, 5, 6]], dtype=np.float32)
 gdal.GetDriverByName('AAIGrid').CreateCopy(out + 'arc.asc', source(arc, [100, 10, 0, 220, 0, -10], 26915, gdal.GDT_Float32, -9999))
 oracle('arc.asc')
 n = 11
@@ -57,9 +68,16 @@ gdal.GetDriverByName('EHdr').CreateCopy(out + 'grid.bil', source(bil, [1000, 5, 
 with open(out + 'grid.blw', 'w') as f: f.write('5\n0\n0\n-5\n1000\n2015\n')
 oracle('grid.bil')
 )";
-  const std::string command = std::string(kGdalPython) + " -c 'import osgeo' 2>/dev/null && " + kGdalPython + " " +
-                              script.string() + " " + folder.string();
-  return std::system(command.c_str()) == 0;
+  return runGdalScript(script, folder);
+}
+
+// GDAL's reading of a file of the folder, written beside it as "<file>.oracle"; false when GDAL's
+// Python bindings are missing or GDAL cannot read the file.
+inline bool writeGdalOracle(const std::filesystem::path& folder, const std::string& file) {
+  const std::filesystem::path script = folder / "oracle.py";
+  std::ofstream(script) << "import sys\nfrom osgeo import gdal\ngdal.UseExceptions()\nout = sys.argv[1] + '/'\n"
+                        << kGdalOracle << "oracle('" << file << "')\n";
+  return runGdalScript(script, folder);
 }
 
 // GDAL's reading of a file: rows north to south; NaN for a missing value.

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -119,13 +120,21 @@ TEST_F(DemImportProgramTest, AUsgsDemOpensIntoTheClipCanvasAndBecomesAScatterSet
   EXPECT_FALSE(dmDEMImportState().HasGrid());
 }
 
-// An SDTS transfer opens by any of its module files and lists that file; its cells, one record a row
-// from the north, become the scatter points.
-TEST_F(DemImportProgramTest, AnSdtsTransferOpensByItsCatalogueAndBecomesAScatterSet) {
+// An SDTS transfer opens by its catalogue and lists that file; its cells, one record a row from the
+// north, become scatter points holding at each post what GDAL's SDTS driver reads there.
+TEST_F(DemImportProgramTest, AnSdtsTransferOpensByItsCatalogueAndHoldsWhatGdalReads) {
   sdtstest::Transfer transfer;
-  transfer.rows = 2, transfer.columns = 3, transfer.cells = {{1, 2, 3}, {4, 5, 6}};
-  transfer.Place(500000, 4000000);
+  transfer.rows = 20, transfer.columns = 30;
+  transfer.cells.assign(20, std::vector<int>(30));
+  for (int r = 0; r < 20; ++r)
+    for (int c = 0; c < 30; ++c) transfer.cells[r][c] = (r * 37 + c * 11) % 500 - 100;
+  const double west = 500000, north = 4000000;
+  transfer.Place(west, north);
   transfer.Write(dir.folder());
+  if (!writeGdalOracle(dir.folder(), "1234CATD.DDF")) GTEST_SKIP() << "GDAL's Python bindings are not installed";
+  const GdalBand band = readGdalOracle(dir.folder() + "1234CATD.DDF");
+  ASSERT_EQ(band.rows, 20);
+  ASSERT_EQ(band.cols, 30);
   start({"zelt"});
   std::string title, entry;
   openFile(dir.folder() + "1234CATD.DDF", [&](QWidget* dialog) {
@@ -140,14 +149,19 @@ TEST_F(DemImportProgramTest, AnSdtsTransferOpensByItsCatalogueAndBecomesAScatter
   EXPECT_EQ(entry, "1234CATD.DDF");
   scatterrec* set = scGet2DScatterList().active;
   ASSERT_NE(set, nullptr);
-  ASSERT_EQ(set->points.count, 6);
+  ASSERT_EQ(set->points.count, 20 * 30);
   functionrec* elevations = set->points.scalars.GetActive(true);
   ASSERT_NE(elevations, nullptr);
   std::vector<float> values;
   std::vector<unsigned char> active;
   ASSERT_TRUE(elevations->GetScalarValues(0, values, active));
-  std::sort(values.begin(), values.end());
-  EXPECT_EQ(values, (std::vector<float>{1, 2, 3, 4, 5, 6}));
+  int n = 0;
+  for (const vertexrec* v = set->points.head; v; v = v->next, ++n) {
+    const int column = static_cast<int>(std::lround((v->x - west) / transfer.xhrs));
+    const int row = static_cast<int>(std::lround((north - v->y) / transfer.yhrs));
+    ASSERT_TRUE(row >= 0 && row < 20 && column >= 0 && column < 30) << v->x << " " << v->y;
+    EXPECT_EQ(values[static_cast<std::size_t>(n)], band.values[row][column]) << row << " " << column;
+  }
 }
 
 TEST_F(DemImportProgramTest, AnArcGridAsScatterPointsShowsItsTitleUnitsCountsAndGoesWithDelete) {

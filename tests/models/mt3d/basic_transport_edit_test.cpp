@@ -79,6 +79,29 @@ TEST_F(BasicTransportEditTest, StartingConcentrationsFollowTheSpecies) {
   EXPECT_EQ(transport(2, 3, 2).sconc(), (std::vector<double>{0.0, 0.0})) << "a rename";
 }
 
+// A changed SEAM3D definition resizes the biodegradation record even when the species stay: the
+// methanotrophs alone add a starting-concentration row and their nutrient and rate values.
+TEST_F(BasicTransportEditTest, ADefinitionChangeResizesBiodegradation) {
+  mtbasictransportcopy copy = mtCopyBasicTransport();
+  mtSetBasicTransportFlavour(copy, kSeam3d);
+  EMtSeam3DDefineSpecies d;
+  d.numNutrients = 1;
+  copy.seam3dSpecies = d;
+  mtSetSeam3DDefaultSpecies(d, copy.species);
+  mtStoreBasicTransport(copy);
+  ASSERT_TRUE(mtSimulation().biodegradation);
+  EXPECT_EQ(mtSimulation().biodegradation->startConcArrays[0].size(), 1u);  // Aerobes
+
+  copy = mtCopyBasicTransport();
+  copy.seam3dSpecies->methanotrophs = 1;
+  mtStoreBasicTransport(copy);
+  const biodegradationrec& bio = *mtSimulation().biodegradation;
+  EXPECT_EQ(bio.startConcArrays[1].size(), 2u);
+  EXPECT_EQ(bio.akhalfn, (std::vector<double>{0.0}));
+  EXPECT_EQ(bio.methanotrophRateArrays.size(), 2u);
+  EXPECT_EQ(transport(1, 1, 1).populations().size(), 2u);
+}
+
 TEST_F(BasicTransportEditTest, HeadingsAreCutTo80Characters) {
   mtbasictransportcopy copy = mtCopyBasicTransport();
   copy.title = std::string(81, 't');

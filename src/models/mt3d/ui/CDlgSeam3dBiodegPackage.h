@@ -29,8 +29,8 @@ class CDlgSeam3dBiodegPage : public Seam3dTablePage {
   std::string UnitsHeader(int unitsId);
 
   biodegradationrec& m_rec;
-  const EMtSeam3DDefineSpecies& m_def;
-  const std::vector<EMtSpecies>& m_species;
+  const EMtSeam3DDefineSpecies m_def;
+  const std::vector<EMtSpecies> m_species;
 };
 
 class CDlgSeam3dBiodegMinConc : public CDlgSeam3dBiodegPage {

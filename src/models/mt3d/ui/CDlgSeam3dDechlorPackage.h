@@ -14,7 +14,7 @@ class CDlgSeam3dDechlorPage : public Seam3dTablePage {
 
  protected:
   reductrec& m_rec;
-  const EMtSeam3DDefineSpecies& m_def;
+  const EMtSeam3DDefineSpecies m_def;
 };
 
 class CDlgSeam3dDechlorConc : public CDlgSeam3dDechlorPage {

@@ -3,6 +3,7 @@
 // dechlorination pages' rows, with the commands' warnings.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QTabWidget>
 
@@ -15,6 +16,7 @@
 #include "models/mt3d/ui/CDlgSeam3dBiodegPackage.h"
 #include "models/mt3d/ui/CDlgSeam3dDechlorPackage.h"
 #include "support/ModalDialogs.h"
+#include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
 
@@ -139,6 +141,29 @@ TEST_F(Seam3dPackageDialogsTest, DechlorinationWithoutPceShowsSevenFactors) {
   static_cast<QDialog&>(dialog).accept();
   EXPECT_EQ(rd.stoichFactor[8], 0.5);
   EXPECT_EQ(rd.stoichFactor[0], 0.7923);
+}
+
+// Death rates are typed only under "Constant"; OK stores the option for both reducer populations.
+TEST_F(Seam3dPackageDialogsTest, DechlorinationDeathRatesFollowTheOption) {
+  ASSERT_NO_FATAL_FAILURE(seam3d(1, 1, 1, EMtSeam3DDefineSpecies{}));
+  ASSERT_TRUE(mtInitializeSeam3DReductPackage());
+  reductrec& rd = *mtSimulation().reductiveDechlorination;
+  CDlgSeam3dDechlorPackage dialog(rd, EMtSeam3DDefineSpecies{});
+  dialog.show();
+  auto* tabs = dialog.findChild<QTabWidget*>();
+  ASSERT_TRUE(tabs);
+  tabs->setCurrentIndex(2);
+  QWidget* rates = tabs->currentWidget();
+  CSpreadSheetZELT* death = sheet(rates, 2982);
+  const auto readOnly = [death](int row) { return (death->GetItemState(row, 1) & CELL_READONLY) != 0; };
+  EXPECT_TRUE(readOnly(1) && readOnly(2));
+  qobject_cast<QAbstractButton*>(kitDialogItem(rates, 13))->click();
+  EXPECT_FALSE(readOnly(1) || readOnly(2));
+  death->SetItemText(2, 1, "0.25");
+  static_cast<QDialog&>(dialog).accept();
+  EXPECT_EQ(rd.deathRateOption[0], 2);
+  EXPECT_EQ(rd.deathRateOption[1], 2);
+  EXPECT_EQ(rd.deathRate[1], 0.25);
 }
 
 }  // namespace

@@ -159,11 +159,14 @@ TEST_F(Seam3dPackagesTest, CometabolismAndNaplNamesStayInsideTheSpeciesList) {
   n.numTracers = 2;
   n.includePCE = 1;
   mtSetSeam3DDefaultSpecies(n, species);
-  const mtnapllimits limits = mtGetNAPLLimits(n, true);
+  n.numRecalcitrant = 1;
+  const mtnapllimits limits = mtGetNAPLLimits(n, true, true);
   EXPECT_EQ(limits.limit[naplgroup::tracers], 2);
   EXPECT_EQ(limits.limit[naplgroup::hydrocarbons], 1);
   EXPECT_EQ(limits.limit[naplgroup::chlorinated], 3);
-  EXPECT_EQ(mtGetNAPLLimits(n, false).limit[naplgroup::chlorinated], 0);
+  EXPECT_EQ(limits.limit[naplgroup::recalcitrants], 1);
+  EXPECT_EQ(mtGetNAPLLimits(n, false, false).limit[naplgroup::chlorinated], 0);
+  EXPECT_EQ(mtGetNAPLLimits(n, false, false).limit[naplgroup::recalcitrants], 0);
   EXPECT_EQ(mtGetNAPLComponentName(n, species, naplgroup::hydrocarbons, 0, true, false), "Substrate_1");
   EXPECT_EQ(mtGetNAPLComponentName(n, species, naplgroup::chlorinated, 1, true, false), "TCE");
   n.includePCE = 0;

@@ -66,12 +66,12 @@ std::vector<std::string> mtGetCometabolismCompounds(const EMtSeam3DDefineSpecies
   return names;
 }
 
-mtnapllimits mtGetNAPLLimits(const EMtSeam3DDefineSpecies& d, bool reductOn) {
+mtnapllimits mtGetNAPLLimits(const EMtSeam3DDefineSpecies& d, bool reductOn, bool cometOn) {
   mtnapllimits l;
   l.limit[naplgroup::tracers] = d.numTracers;
   l.limit[naplgroup::hydrocarbons] = d.numSubstrates;
   l.limit[naplgroup::chlorinated] = reductOn ? (d.includePCE ? 3 : 2) : 0;
-  l.limit[naplgroup::recalcitrants] = d.numRecalcitrant;
+  l.limit[naplgroup::recalcitrants] = cometOn ? d.numRecalcitrant : 0;
   return l;
 }
 

@@ -27,11 +27,12 @@ std::vector<std::string> mtGetCometabolismCompounds(const EMtSeam3DDefineSpecies
 namespace naplgroup {
 enum : int { tracers, hydrocarbons, chlorinated, recalcitrants, count };
 }
-// The largest count of each group the definition and the package switches allow.
+// The largest count of each group the definition and the package switches allow: no chlorinated
+// solvents without the dechlorination package, no recalcitrants without cometabolism.
 struct mtnapllimits {
   int limit[naplgroup::count] = {};
 };
-mtnapllimits mtGetNAPLLimits(const EMtSeam3DDefineSpecies& d, bool reductOn);
+mtnapllimits mtGetNAPLLimits(const EMtSeam3DDefineSpecies& d, bool reductOn, bool cometOn);
 // The name of component k of a group; chlorinated and recalcitrant names only while their package
 // is on, else empty.
 std::string mtGetNAPLComponentName(const EMtSeam3DDefineSpecies& d, const std::vector<EMtSpecies>& species,

@@ -57,7 +57,7 @@ CDlgSeam3DNAPL::CDlgSeam3DNAPL(const EMtSeam3DDefineSpecies& d, const std::vecto
   m_reductOn = sim.packages[mtpkg::rdp];
   m_cometOn = sim.packages[mtpkg::cmt];
   m_bioOn = sim.packages[mtpkg::bio];
-  m_limits = mtGetNAPLLimits(d, m_reductOn);
+  m_limits = mtGetNAPLLimits(d, m_reductOn, m_cometOn);
   inertMolecularWeight = rec.inertMolecularWeight;
   // The stored components group by group; each group keeps as many as its limit allows.
   std::size_t first = 0;

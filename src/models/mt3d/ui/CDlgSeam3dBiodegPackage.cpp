@@ -73,7 +73,7 @@ std::vector<std::string> CDlgSeam3dBiodegPage::AcceptorsBySubstrates(bool useRow
 std::string CDlgSeam3dBiodegPage::UnitsHeader(int unitsId) {
   char text[256] = {};
   if (!GetUnitsText(unitsId, text)) return "Value";
-  return std::string("Value  (") + text + ")";
+  return std::string("Value  ") + text;  // the units text stands in parentheses
 }
 
 // ---- Min. Conc. ----

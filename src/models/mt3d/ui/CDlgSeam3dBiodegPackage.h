@@ -25,7 +25,7 @@ class CDlgSeam3dBiodegPage : public Seam3dTablePage {
   std::vector<std::string> AcceptorsBySubstrates(bool useRows) const;
   std::vector<std::string> Substrates() const;
   std::vector<std::string> Nutrients() const;
-  // "Value  (" and the units text of the units-label id, ")".
+  // "Value  " and the units text of the units-label id.
   std::string UnitsHeader(int unitsId);
 
   biodegradationrec& m_rec;

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QTabWidget>
 
+#include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/mt3d/TransportFixture.h"
 #include "models/mt3d/simulation/BiodegradationPackage.h"
 #include "models/mt3d/simulation/CometNaplPackages.h"
@@ -141,6 +142,47 @@ TEST_F(Seam3dPackageDialogsTest, DechlorinationWithoutPceShowsSevenFactors) {
   static_cast<QDialog&>(dialog).accept();
   EXPECT_EQ(rd.stoichFactor[8], 0.5);
   EXPECT_EQ(rd.stoichFactor[0], 0.7923);
+}
+
+// The starting-concentration rows follow the minerals and populations; a row's "Edit..." edits that
+// array of every layer. "Vary spatially" trades the rate values for their arrays' buttons.
+TEST_F(Seam3dPackageDialogsTest, BiodegradationArraysOfStartAndRatePages) {
+  EMtSeam3DDefineSpecies d;
+  d.feIIIReduction = d.mnIVReduction = 1;
+  ASSERT_NO_FATAL_FAILURE(seam3d(2, 2, 2, d));
+  ASSERT_TRUE(mtInitializeSeam3DBiodegradationPackage());
+  int edited = -1;
+  std::string title;
+  mfSetArrayEditors({[&](ArrayEditRequest& r) {
+                       edited = r.column;
+                       title = r.title;
+                       return true;
+                     },
+                     {}});
+  CDlgSeam3dBiodegPackage dialog(*mtSimulation().biodegradation, d, mtSpecies());
+  dialog.show();
+  auto* tabs = dialog.findChild<QTabWidget*>();
+  ASSERT_TRUE(tabs);
+  tabs->setCurrentIndex(1);
+  auto* start = dynamic_cast<Seam3dTablePage*>(tabs->currentWidget());
+  ASSERT_TRUE(start);
+  EXPECT_EQ(column(sheet(start, 2973), 0),
+            (Strings{"Fe(III)", "Mn(IV)", "Aerobes", "Mn(IV) Reducers", "Fe(III) Reducers"}));
+  start->OnGridNotify(sheet(start, 2973), GRID_CELL_CHANGED, 3, 1);
+  EXPECT_EQ(edited, 2);
+  EXPECT_EQ(title, "Starting Concentration Array");
+
+  tabs->setCurrentIndex(6);
+  QWidget* rates = tabs->currentWidget();
+  CSpreadSheetZELT* grid = sheet(rates, 2983);
+  EXPECT_GT(grid->columnWidth(1), 0);
+  EXPECT_EQ(grid->columnWidth(2), 0);
+  qobject_cast<QAbstractButton*>(kitDialogItem(rates, 7))->click();
+  EXPECT_EQ(grid->columnWidth(1), 0);
+  EXPECT_GT(grid->columnWidth(2), 0);
+  static_cast<QDialog&>(dialog).accept();
+  EXPECT_TRUE(mtSimulation().biodegradation->stochopt);
+  mfSetArrayEditors({});
 }
 
 // Death rates are typed only under "Constant"; OK stores the option for both reducer populations.

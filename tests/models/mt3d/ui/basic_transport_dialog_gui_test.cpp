@@ -136,4 +136,29 @@ TEST_F(BasicTransportDialogTest, Seam3dModelSetupRunsPackagesThenSpecies) {
   EXPECT_EQ(mtSpecies().size(), dialog.copy.species.size());
 }
 
+// In RT3D another reaction model brings the model's species and parameters and clears the
+// spatially varied flag.
+TEST_F(BasicTransportDialogTest, AnotherRt3dModelBringsItsSpeciesAndParameters) {
+  mtSimulation().flavour = kRt3d;
+  mtSimulation().packages[mtpkg::rct] = true;
+  mtSimulation().variableParameters = true;
+  CDlgMtBasicTransport dialog;
+  dialog.show();
+  whenModal([](QWidget* packages) {
+    dialogcontrols::choose(packages, 23, 1);  // "Inst. Aerobic Deg. of BTEX"
+    click(packages, kOk);
+  });
+  click(&dialog, kPackages);
+  std::vector<EMtSpecies> expected;
+  mtSetRT3DDefaultSpecies(expected, 1);
+  EXPECT_EQ(dialog.copy.reactionModel, 1);
+  EXPECT_EQ(dialog.copy.species, expected);
+  ASSERT_EQ(dialog.copy.parameters.size(), 1u);
+  EXPECT_EQ(dialog.copy.parameters[0].name, "F1");
+  EXPECT_FALSE(dialog.copy.variableParameters);
+  EXPECT_EQ(qobject_cast<QListWidget*>(kitDialogItem(&dialog, kSpecies))->count(), static_cast<int>(expected.size()));
+  click(&dialog, kCancel);
+  EXPECT_TRUE(mtSpecies().empty()) << "Cancel keeps the simulation's species";
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "models/modflow/griddata/ArrayRecords.h"
+#include "models/mt3d/Seam3dPackageRecords.h"
 
 // The source/sink mixing package: which flow-model sources and sinks carry solute, the maximum
 // number of point sources/sinks (MXSS) and whether stream cells stand in for river cells.
@@ -55,36 +56,6 @@ struct rt3dchemicalrec {
   mtlayerarrays sorptionConst1Arrays, sorptionConst2Arrays;
 };
 
-struct biodegradationrec {
-  int outputI = 1, outputJ = 1, outputK = 1;  // the screen output cell
-  std::vector<double> minimumConcentrations, inhibition, yield, productGeneration, methaneGeneration,
-      daughterGeneration, electronAcceptorUse, nutrientUse, hydrocarbonHalfSaturation,
-      electronAcceptorHalfSaturation, nutrientHalfSaturation, deathRates;
-  double microcolonyMinimum = 0.0;
-  int deathRateOption = 0;
-  // 1: the maximum specific substrate-utilization rates sit in the cells' transport records.
-  int ratesPerCell = 0;
-  std::vector<double> maxUtilizationRates;
-};
-
-struct naplrec {
-  int numComponents = 0, numOtherComponents = 0;
-  std::vector<double> massFraction, solubility, molecularWeight;  // per component
-  double inertMolecularWeight = 0.0;
-};
-
-struct reductrec {
-  double microbeMinimum = 0.0;
-  double compoundMinimum[4] = {};
-  double deathRates[2] = {};
-  double maxDechlorinationRates[4] = {};
-  double yield[4] = {};
-  double methaneGeneration[2] = {};
-  double stoichiometry[9] = {};
-  std::vector<double> oxidationHalfSaturation, oxidationMaxRates;  // one length
-  std::vector<double> useCoefficients, inhibitionTerms;
-};
-
 using mtrctrec = chemicalrec;
 using rt3drctrec = rt3dchemicalrec;
 using seambiorec = biodegradationrec;
@@ -114,9 +85,6 @@ struct mtoutputrec {
   int printInterval = 1;
   bool saveConcentration = true, saveMassBalance = true, printHeadsAndFlow = true;
 };
-
-// The SEAM3D cometabolism package: sixteen coefficients.
-using cometrec = std::array<double, 16>;
 
 // The transport observation package: its two switches, created as 1 and 0.
 struct mttransportobsrec {

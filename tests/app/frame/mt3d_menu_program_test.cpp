@@ -81,8 +81,14 @@ TEST_F(Mt3dMenuProgramTest, NewSimulationEnablesTheMenuAndDeleteAsksToSave) {
   QAction* item = findMenuItem(mt3dMenu(), kNewTransport);
   ASSERT_TRUE(item);
   EXPECT_EQ(item->text(), "New Simulation...");
+  QString setUp;
+  whenModal([&setUp](QWidget* dialog) {
+    setUp = dialog->windowTitle();
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 2))->click();
+  });
   item->trigger();
   ASSERT_TRUE(processUntil([] { return mtSimulation().exists && commandsAccepted(); }));
+  EXPECT_EQ(setUp, "Basic Transport Package") << "the new simulation is set up at once";
   ASSERT_TRUE(mtSimulation().basic);
   EXPECT_EQ(mtSimulation().basic->layers.size(), 1u);
   EXPECT_EQ(testProjectModifiedFlags(PM_TRANSPORT), 2);
@@ -106,6 +112,7 @@ TEST_F(Mt3dMenuProgramTest, PackageItemsOpenTheirDialogs) {
   ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({4, 4, 2, 100.0, 100.0, 10.0}));
   QAction* item = findMenuItem(mt3dMenu(), kNewTransport);
   ASSERT_TRUE(item);
+  whenModal([](QWidget* dialog) { qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 2))->click(); });
   item->trigger();
   ASSERT_TRUE(processUntil([] { return mtSimulation().exists && commandsAccepted(); }));
   for (int p : {mtpkg::adv, mtpkg::dsp, mtpkg::rct, mtpkg::gcg}) mtSimulation().packages[p] = true;

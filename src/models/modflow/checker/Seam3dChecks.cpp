@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "geom/grid/GridQueries.h"
@@ -16,6 +17,10 @@ void testList(mcErrorList& list, const double* values, size_t n, int code) {
 void testList(mcErrorList& list, const std::vector<double>& values, int code) {
   testList(list, values.data(), values.size(), code);
 }
+// A counted list: the values its count covers.
+void testList(mcErrorList& list, const seamlist& values, int code) {
+  testList(list, values.values.data(), std::min(values.values.size(), static_cast<size_t>(values.count)), code);
+}
 template <size_t N>
 void testList(mcErrorList& list, const double (&values)[N], int code) {
   testList(list, values, N, code);
@@ -33,27 +38,27 @@ void mtiCheckBiodegradation(mcErrorList& list) {
   const seambiorec* bio = mtBiodegradationRecord().get();
   if (!bio) return;
   mcAddError(list, -9);
-  const gridcellrec* output = geGet3DCell(bio->outputI, bio->outputJ, bio->outputK);
+  const gridcellrec* output = geGet3DCell(bio->iscr, bio->jscr, bio->kscr);
   const bool warned = !output || !elIsGridCellActive(output);
   if (warned) mcAddError(list, 58);
   const int start = list.count();
-  testList(list, bio->minimumConcentrations, 59);
-  if (mtiIsNegative(bio->microcolonyMinimum)) mcAddError(list, 60, 0);
-  testList(list, bio->inhibition, 61);
+  testList(list, bio->minConc, 59);
+  if (mtiIsNegative(bio->xmmin)) mcAddError(list, 60, 0);
+  testList(list, bio->akini, 61);
   testList(list, bio->yield, 62);
-  testList(list, bio->productGeneration, 63);
-  testList(list, bio->methaneGeneration, 64);
-  testList(list, bio->daughterGeneration, 65);
-  testList(list, bio->electronAcceptorUse, 66);
-  testList(list, bio->nutrientUse, 67);
-  testList(list, bio->hydrocarbonHalfSaturation, 68);
-  testList(list, bio->electronAcceptorHalfSaturation, 69);
-  testList(list, bio->nutrientHalfSaturation, 70);
-  if (bio->deathRateOption == 2) testList(list, bio->deathRates, 71);
-  if (bio->ratesPerCell)
+  testList(list, bio->ende, 63);
+  testList(list, bio->endh, 64);
+  testList(list, bio->endd, 65);
+  testList(list, bio->agam, 66);
+  testList(list, bio->apsi, 67);
+  testList(list, bio->hydroHalfSat, 68);
+  testList(list, bio->acceptorHalfSat, 69);
+  testList(list, bio->nutrientHalfSat, 70);
+  if (bio->deathOption == 2) testList(list, bio->xkd, 71);
+  if (bio->stochopt)
     forEachTransportCell([&](const mtcellrec& t, int) { testList(list, t.acceptors(), 72); });
   else
-    testList(list, bio->maxUtilizationRates, 72);
+    testList(list, bio->vspmax, 72);
   const bool erred = list.count() != start;
   if (!warned) mcAddError(list, -1);
   if (!erred) mcAddError(list, -2);
@@ -63,10 +68,11 @@ void mtiCheckNAPL(mcErrorList& list) {
   mcAddError(list, -10);
   const int start = list.count();
   if (const seamnaplrec* napl = mtNaplRecord().get()) {
-    const size_t components = static_cast<size_t>(napl->numComponents + napl->numOtherComponents);
+    const size_t components = static_cast<size_t>(napl->numTracersInNapl + napl->numHydrocarbonsInNapl +
+                                                    napl->numChlorinatedInNapl + napl->numRecalcitrantsInNapl);
     for (size_t c = 0; c < components; ++c) {
       const auto value = [c](const std::vector<double>& v) { return c < v.size() ? v[c] : 0.0; };
-      if (mtiIsNegative(value(napl->massFraction))) mcAddError(list, 73, static_cast<int>(c));
+      if (mtiIsNegative(value(napl->initialMassFraction))) mcAddError(list, 73, static_cast<int>(c));
       if (mtiIsNegative(value(napl->solubility))) mcAddError(list, 74, static_cast<int>(c));
       if (mtiIsNegative(value(napl->molecularWeight))) mcAddError(list, 75, static_cast<int>(c));
     }
@@ -97,17 +103,17 @@ void mtiCheckReductiveDechlorination(mcErrorList& list) {
           if (start != 0.0 && mtiIsNegative(start)) mcAddError(list, 95, static_cast<int>(cell->id));
       }
   if (const seamrdrec* rd = mtReductiveDechlorinationRecord().get()) {
-    if (mtiIsNegative(rd->microbeMinimum)) mcAddError(list, 93, 0);
-    testList(list, rd->compoundMinimum, 94);
-    testList(list, rd->deathRates, 97);
-    testList(list, rd->maxDechlorinationRates, 98);
-    testList(list, rd->yield, 99);
-    testList(list, rd->methaneGeneration, 100);
-    testList(list, rd->stoichiometry, 101);
-    testList(list, rd->oxidationHalfSaturation, 102);
-    testList(list, rd->oxidationMaxRates, 103);
-    testList(list, rd->useCoefficients, 104);
-    testList(list, rd->inhibitionTerms, 105);
+    if (mtiIsNegative(rd->minMicrobeConc)) mcAddError(list, 93, 0);
+    testList(list, rd->minChlorinatedConc, 94);
+    testList(list, rd->deathRate, 97);
+    testList(list, rd->maxRateReductive, 98);
+    testList(list, rd->yieldCoeff, 99);
+    testList(list, rd->methaneGenCoeff, 100);
+    testList(list, rd->stoichFactor, 101);
+    testList(list, rd->halfSatDirectOx, 102);
+    testList(list, rd->maxRateDirectOx, 103);
+    testList(list, rd->useCoeff, 104);
+    testList(list, rd->inhibition, 105);
   }
   if (list.count() == start) mcAddError(list, -2);
   // The package has no warning tests: its section always closes with the no-warnings line.

@@ -14,7 +14,9 @@ namespace {
 
 ArrayEditors editors;
 
-ArrayEditRequest request(int kind, int layer, int column, int flag) {
+}  // namespace
+
+ArrayEditRequest mfNewArrayEditRequest(int kind, int layer, int column, int flag) {
   ArrayEditRequest r;
   mfGetArrayName(kind, r.title, false);
   mfGetArrayUnitsLabel(kind, r.units);
@@ -25,14 +27,12 @@ ArrayEditRequest request(int kind, int layer, int column, int flag) {
   return r;
 }
 
-}  // namespace
-
 void mfSetArrayEditors(ArrayEditors given) { editors = std::move(given); }
 
 bool mfRunArrayEditor(ArrayEditRequest& request) { return editors.editArray && editors.editArray(request); }
 
 int mfEditCellRealArray(int kind, int layer, int column, int flag) {
-  ArrayEditRequest r = request(kind, layer, column, flag);
+  ArrayEditRequest r = mfNewArrayEditRequest(kind, layer, column, flag);
   mfGetPackageArray3D(kind, r.reals, r.constants, column, flag);
   if (!mfRunArrayEditor(r)) return 0;
   mfSetPackageArray3D(kind, r.reals, r.constants, column, flag);
@@ -40,7 +40,7 @@ int mfEditCellRealArray(int kind, int layer, int column, int flag) {
 }
 
 int mfEditCellIntArray(int kind, int layer, int column, int flag) {
-  ArrayEditRequest r = request(kind, layer, column, flag);
+  ArrayEditRequest r = mfNewArrayEditRequest(kind, layer, column, flag);
   r.integer = true;
   r.integers = mfNewIntArray3D(0);
   mfFillIntArray3DFromCells(kind, r.integers, false);
@@ -61,6 +61,10 @@ int mfEditCellMaterialIds(int /*value*/, int layer) {
   }
   setProjectModifiedFlags(PM_DATA, 1);
   return 1;
+}
+
+int mfEditArray(int kind, int item) {
+  return mfIsIntegerArrayKind(kind) ? mfEditCellIntArray(kind, 1, item, 0) : mfEditCellRealArray(kind, 1, item, 0);
 }
 
 int mfEditArrayByCode(int code, int layer) {

@@ -30,6 +30,8 @@ void mfSetArrayEditors(ArrayEditors editors);
 // Runs the installed array editor on the request; false on Cancel or without an editor.
 bool mfRunArrayEditor(ArrayEditRequest& request);
 
+// The request the editor gets for a kind: its title, units and activity; no values yet.
+ArrayEditRequest mfNewArrayEditRequest(int kind, int layer, int column, int flag);
 // 1 after OK, the values written back (reals into the package arrays, integers into the cells); else 0.
 int mfEditCellRealArray(int kind, int layer, int column, int flag);
 int mfEditCellIntArray(int kind, int layer, int column, int flag);
@@ -38,6 +40,9 @@ int mfEditCellMaterialIds(int value, int layer);
 // The array sheet for an array code at the layer, integer codes in integers; after OK the values
 // are stored back and the project marked modified. 1 after OK, else 0.
 int mfEditArrayByCode(int code, int layer);
+// The editor for a kind from the first layer; item picks the species or the array of the kind's
+// list. 1 after OK, else 0.
+int mfEditArray(int kind, int item);
 // The MODPATH arrays in the array sheet from the first layer: porosity (code 51) and zone codes
 // (code 50, the size of IBOUND). 1 after OK, else 0.
 int mfEditPorosityArray();

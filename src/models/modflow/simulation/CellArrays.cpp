@@ -57,9 +57,12 @@ mfcellrec* modflowRecord(const gridcellrec* cell) { return cell->data ? cell->da
 mtcellrec* transportRecord(const gridcellrec* cell) { return cell->data ? cell->data->transport.get() : nullptr; }
 
 // The kinds whose values sit in the cells' transport records: the basic-transport arrays, and the
-// dispersion, reaction-parameter and reaction arrays edited cell by cell.
+// dispersion, reaction-parameter, reaction and SEAM3D arrays edited cell by cell.
 bool isReactionCellKind(int kind) {
   switch (kind) {
+    case kArrayMaxUtilizationRate:
+    case kArrayPopulationStartConc:
+    case kArrayReducerStartConc:
     case kArrayLongDispersivity:
     case kArrayReactionParameter:
     case kArrayBulkDensity:
@@ -101,6 +104,10 @@ double* transportField(mtcellrec& t, int kind, int species) {
     case kArrayNonlinearSecondSorption: return speciesField(t.sp2(), species);
     case kArrayDissolvedRate: return speciesField(t.rc1(), species);
     case kArraySorbedRate: return speciesField(t.rc2(), species);
+    // The SEAM3D kinds take the item of their list: a rate, a population, one of the two reducers.
+    case kArrayMaxUtilizationRate: return speciesField(t.acceptors(), species);
+    case kArrayPopulationStartConc: return speciesField(t.populations(), species);
+    case kArrayReducerStartConc: return species == 0 || species == 1 ? &t.dechlorinators[species] : nullptr;
     default: return nullptr;
   }
 }
@@ -214,6 +221,18 @@ arrayrec* transportLayerArray(int kind, int species, int layer) {
     std::vector<EMtReactionParameter>& parameters = mtReactionParameters();
     if (species < 0 || species >= static_cast<int>(parameters.size())) return nullptr;
     return layerOf(parameters[static_cast<size_t>(species)].layerArrays, layer);
+  }
+  if (kind == kArrayMaxUtilizationRate || kind == kArrayPopulationStartConc) {
+    biodegradationrec* bio = mtSimulation().biodegradation.get();
+    if (!bio) return nullptr;
+    auto& arrays = kind == kArrayMaxUtilizationRate ? bio->vspmaxArrays : bio->startConcArrays;
+    if (layer < 0 || layer >= static_cast<int>(arrays.size())) return nullptr;
+    return layerOf(arrays[static_cast<size_t>(layer)], species);
+  }
+  if (kind == kArrayReducerStartConc) {
+    reductrec* rd = mtSimulation().reductiveDechlorination.get();
+    if (!rd || layer < 0 || layer >= static_cast<int>(rd->startConc.size()) || species < 0 || species > 1) return nullptr;
+    return &rd->startConc[static_cast<size_t>(layer)][static_cast<size_t>(species)];
   }
   if (isReactionCellKind(kind)) return reactionLayerArray(kind, species, layer);
   mtbasicrec* basic = mtSimulation().basic.get();

@@ -19,10 +19,15 @@
 #include "models/mt3d/TransportPreferences.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "models/mt3d/ui/CDlgGCGPackage.h"
+#include "models/mt3d/ui/CDlgCometabolismPackage.h"
+#include "models/mt3d/ui/CDlgMtBasicTransport.h"
 #include "models/mt3d/ui/CDlgMt3dChemicalPackage.h"
 #include "models/mt3d/ui/CDlgMt3dDispersionPackage.h"
 #include "models/mt3d/ui/CDlgMtAdvection.h"
 #include "models/mt3d/ui/CDlgRt3dChemReaction.h"
+#include "models/mt3d/ui/CDlgSeam3DNAPL.h"
+#include "models/mt3d/ui/CDlgSeam3dBiodegPackage.h"
+#include "models/mt3d/ui/CDlgSeam3dDechlorPackage.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -33,6 +38,7 @@ enum {
   CMD_POINT_SOURCES = 37567, CMD_AREAL_SOURCES = 37553, CMD_CELL_PROPERTIES = 37556,
   CMD_MATERIAL_PROPERTIES = 37564, CMD_CALCULATE_MASS = 37899, CMD_BASIC_TRANSPORT = 37554,
   CMD_ADVECTION = 37552, CMD_DISPERSION = 37561, CMD_CHEMICAL_REACTION = 37558, CMD_GCG = 37563,
+  CMD_BIODEGRADATION = 37555, CMD_NAPL = 37565, CMD_DECHLORINATION = 37570, CMD_COMETABOLISM = 37559,
 };
 
 // The MT3D code of the model checker.
@@ -92,7 +98,12 @@ void mtInstallTransportCommands() {
   mtInstallTransportModel();
   SetSettingsGroupExchange(SettingsGroup::Mt3d, mtExchangeTransportPreferences);
 
-  cmSetCommandHandler(CMD_NEW_SIMULATION, mtNewSimulation);
+  // A new simulation is set up in the Basic Transport dialog at once.
+  cmSetCommandHandler(CMD_NEW_SIMULATION, [] {
+    mtNewSimulation();
+    if (mtSimulation().exists) mtBasicTransportDialog();
+  });
+  cmSetCommandHandler(CMD_BASIC_TRANSPORT, mtBasicTransportDialog);
   cmSetEnableRule(CMD_NEW_SIMULATION, [] { return ge3DGrid().exists() && mfSimulationExists(); });
   cmSetCommandHandler(CMD_DELETE_SIMULATION, deleteSimulation);
   cmSetCommandHandler(CMD_DISPLAY_OPTIONS, [] { dpDisplayOptions(kDisplayOptions3DGrid, kMt3dDisplayPage); });
@@ -105,6 +116,10 @@ void mtInstallTransportCommands() {
   cmSetCommandHandler(CMD_ADVECTION, mtAdvectionDialog);
   cmSetCommandHandler(CMD_DISPERSION, mtDispersionDialog);
   cmSetCommandHandler(CMD_GCG, mtGCGDialog);
+  cmSetCommandHandler(CMD_BIODEGRADATION, mtSeam3DBiodegradationDialog);
+  cmSetCommandHandler(CMD_NAPL, mtSeam3DNAPLDialog);
+  cmSetCommandHandler(CMD_DECHLORINATION, mtSeam3DReductDialog);
+  cmSetCommandHandler(CMD_COMETABOLISM, mtSeam3DCometabolismDialog);
   cmSetCommandHandler(CMD_CHEMICAL_REACTION, [] {
     if (mtSimulation().flavour == kRt3d)
       mtRt3dChemicalReactionDialog();

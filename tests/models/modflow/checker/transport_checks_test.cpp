@@ -144,25 +144,25 @@ TEST_F(TransportChecksTest, Seam3dPackages) {
   transport(1, 2, 1).dechlorinators[1] = -4.0;
   transport(2, 2, 1).dechlorinators[0] = -4.0;
   mtReductiveDechlorinationRecord() = std::make_unique<seamrdrec>();
-  mtReductiveDechlorinationRecord()->stoichiometry[8] = -1.0;
+  mtReductiveDechlorinationRecord()->stoichFactor[8] = -1.0;
   EXPECT_EQ(of(mtiCheckReductiveDechlorination),
             (Records{{-12, -1, -1}, {95, id(1, 2, 1), -1}, {95, id(2, 2, 1), -1}, {101, 8, -1}, {-1, -1, -1}}));
 
   EXPECT_TRUE(of(mtiCheckBiodegradation).empty());
   mtBiodegradationRecord() = std::make_unique<seambiorec>();
   seambiorec& bio = *mtBiodegradationRecord();
-  bio.deathRates = {-1.0};  // option 0: not read
-  bio.ratesPerCell = 1;
+  bio.xkd = {{-1.0}, 1};  // option 0: not read
+  bio.stochopt = true;
   transport(2, 2, 3).acceptors() = {1.0, -1.0};
   EXPECT_EQ(of(mtiCheckBiodegradation), (Records{{-9, -1, -1}, {72, 1, -1}, {-1, -1, -1}}));
-  bio.outputK = 9;
-  bio.deathRateOption = 2;
+  bio.kscr = 9;
+  bio.deathOption = 2;
   transport(2, 2, 3).acceptors().clear();
   EXPECT_EQ(of(mtiCheckBiodegradation), (Records{{-9, -1, -1}, {58, -1, -1}, {71, 0, -1}}));
 
   mtNaplRecord() = std::make_unique<seamnaplrec>();
-  mtNaplRecord()->numComponents = 1;
-  mtNaplRecord()->numOtherComponents = 1;
+  mtNaplRecord()->numTracersInNapl = 1;
+  mtNaplRecord()->numRecalcitrantsInNapl = 1;
   mtNaplRecord()->solubility = {0.0, -1.0};
   transport(1, 1, 1).napl = std::array<double, 2>{-1.0, -1.0};
   const int c = id(1, 1, 1);

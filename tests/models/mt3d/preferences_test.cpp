@@ -55,4 +55,17 @@ TEST_F(TransportPreferencesTest, DefaultsRoundTripAndOutOfRangeReadsFallBack) {
   EXPECT_EQ(mtOutputPreferences().printInterval, 1);
 }
 
+TEST_F(TransportPreferencesTest, StoreOnlyKeysRoundTripAndResetToTheirDefaults) {
+  mtSsmPreferences().activeRiver = true;
+  mtChemicalPreferences().sorptionOption = 3;
+  ASSERT_NO_FATAL_FAILURE(saveAndLoad());
+  mtExchangeTransportPreferences(0);
+  EXPECT_TRUE(mtSsmPreferences().activeRiver);
+  EXPECT_EQ(mtChemicalPreferences().sorptionOption, 3);
+
+  mtExchangeTransportPreferences(2);
+  EXPECT_FALSE(mtSsmPreferences().activeRiver);
+  EXPECT_EQ(mtChemicalPreferences().sorptionOption, 0);
+}
+
 }  // namespace

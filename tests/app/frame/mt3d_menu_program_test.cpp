@@ -167,8 +167,8 @@ TEST_F(Mt3dMenuProgramTest, FileOpenOfAWrittenSuperFileRebuildsTheSimulation) {
   ASSERT_TRUE(item);
   item->trigger();
   ASSERT_TRUE(processUntil([] { return mtSimulation().exists && commandsAccepted(); }));
-  mtSimulation().packages[mtpkg::dsp] = true;
-  ASSERT_TRUE(mtInitializeDispersion());
+  mtSimulation().packages[mtpkg::dsp] = mtSimulation().packages[mtpkg::gcg] = true;
+  ASSERT_TRUE(mtInitializeDispersion() && mtInitializeMt3dmsGCG());
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("zelt-mt3d-open-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);

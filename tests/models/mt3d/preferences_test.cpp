@@ -39,8 +39,8 @@ TEST_F(TransportPreferencesTest, DefaultsRoundTripAndOutOfRangeReadsFallBack) {
   mtSsmPreferences().maxPointSourceSinks = 7;
   mtOutputPreferences().floatPrintCode = 12;
   mtOutputPreferences().retardationFormat = 3;
-  mtOutputPreferences().printOption = -1;
-  mtOutputPreferences().printInterval = -4;
+  mtOutputPreferences().printOption = 5;
+  mtOutputPreferences().printInterval = -3;
   ASSERT_NO_FATAL_FAILURE(saveAndLoad());
   mtExchangeTransportPreferences(2);
   EXPECT_FALSE(mtBasicPreferences().dispersion);

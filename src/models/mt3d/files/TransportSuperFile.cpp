@@ -28,6 +28,7 @@
 #include "models/modflow/import/GridAxes.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
 #include "models/modflow/simulation/Simulation.h"
+#include "models/mt3d/Seam3dSpecies.h"
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
@@ -143,17 +144,16 @@ void writeSpeciesCards(std::FILE* file) {
                  species[n].mobile ? 1 : 0);
 }
 
-// The package cards with their writers, in the order of the super file; a card whose writer fails
-// or that has no writer here is left out. A package written goes into the name file.
+// The package cards with their writers, in the order of the super file: each card, then its file
+// (a writer reports its own failure and the super file goes on). A package written goes into the
+// name file.
 void writePackageCards(std::FILE* file, const std::string& base, const std::string& prefix, bool writeFiles,
                        std::vector<mtnamefileentry>& written) {
   mtsimulationrec& sim = mtSimulation();
   const auto card = [&](const char* keyword, const char* extension, int (*writer)(const std::string&)) {
     const std::string path = base + "." + extension;
-    if (writeFiles && !writer(path)) return;
     std::fprintf(file, "%s \"%s.%s\"\n", keyword, prefix.c_str(), extension);
-    std::string type = keyword;
-    written.push_back({type, path});
+    if (!writeFiles || writer(path)) written.push_back({keyword, path});
   };
   if (sim.advection && packageOn(mtpkg::adv)) card("ADV", "adv", mtExportAdvection);
   if (sim.dispersion && packageOn(mtpkg::dsp)) card("DSP", "dsp", mtExportDispersion);
@@ -214,9 +214,9 @@ bool mtWriteModel(int mode, int flowLink, int runIndex, const char* path) {
   std::fprintf(f, "%s\n", kHeaders[flavour()]);
   if (flavour() == kSeam3d) std::fprintf(f, "VERS 3\n");
   std::vector<mtnamefileentry> written;
-  if (sim.basic && (!writeFiles || mtExportBasic(base + ".btn"))) {
+  if (sim.basic) {
     std::fprintf(f, "BTN \"%s.btn\"\nFLO \"%s\"\n", prefix.c_str(), flowFile.c_str());
-    written.push_back({"BTN", base + ".btn"});
+    if (!writeFiles || mtExportBasic(base + ".btn")) written.push_back({"BTN", base + ".btn"});
   }
   writePackageCards(f, base, prefix, writeFiles, written);
   const mtoutputrec* out = sim.outputControl.get();
@@ -229,7 +229,18 @@ bool mtWriteModel(int mode, int flowLink, int runIndex, const char* path) {
   std::fprintf(f, "OUT \"%s.out\"\n", prefix.c_str());
   if (out && out->saveConcentration) std::fprintf(f, "CON \"%s.con\"\n", prefix.c_str());
   std::fprintf(f, "DSS \"%s.dss\"\n", prefix.c_str());
-  if (flavour() != kSeam3d) writeSpeciesCards(f);
+  if (flavour() != kSeam3d) {
+    writeSpeciesCards(f);
+  } else if (!mtSpecies().empty() && mtSeam3DDefineSpecies()) {
+    const EMtSeam3DDefineSpecies& d = *mtSeam3DDefineSpecies();
+    std::fprintf(f, "S3DSPEC %d %d %d %d %d %d %d %d %d\n", d.numTracers, d.numSubstrates, d.numNutrients,
+                 d.numDaughters, d.numRecalcitrant, d.includePCE, d.cometabolizeTCE, d.cometabolizeDCE,
+                 d.cometabolizeVC);
+    std::fprintf(f, "S3DMCOL %d %d %d %d %d %d %d\n", d.aerobicDegradation, d.no3Reduction, d.mnIVReduction,
+                 d.feIIIReduction, d.so4Reduction, d.methanogenesis, d.methanotrophs);
+    std::fprintf(f, "S3DPROD %d %d %d %d\n", d.trackNOX, d.trackMnII, d.trackFeII, d.trackH2S);
+    writeSpeciesCards(f);
+  }
   const std::vector<EMtReactionParameter>& parameters = mtReactionParameters();
   for (std::size_t n = 0; n < parameters.size(); ++n)
     std::fprintf(f, "RXNPARAM \"%s\" %d %d\n", parameters[n].name.c_str(), static_cast<int>(n + 1),
@@ -417,6 +428,31 @@ void readReactionParameter(std::string& line) {
   parameters[static_cast<std::size_t>(index - 1)].spatiallyVaried = varied != 0 ? 1 : 0;
 }
 
+// The SEAM3D species definition the S3DSPEC and S3DMCOL cards keep aside until S3DPROD applies it;
+// a card with fewer values leaves the rest 0.
+void readIntegers(std::string& line, int* values, int count) {
+  for (int n = 0; n < count; ++n) {
+    values[n] = 0;
+    if (!ioReadInt(line, values[n])) return;
+  }
+}
+
+void applySeam3dSpecies(const int (&kept)[20]) {
+  mtSpecies().clear();
+  mtDeleteSeam3DDefineSpecies();
+  mtInitializeSeam3DDefineSpecies(mtSeam3DDefineSpecies());
+  EMtSeam3DDefineSpecies& d = *mtSeam3DDefineSpecies();
+  int* counts[] = {&d.numTracers, &d.numSubstrates, &d.numNutrients, &d.numDaughters, &d.numRecalcitrant};
+  for (int n = 0; n < 5; ++n) *counts[n] = kept[n];
+  if (!packageOn(mtpkg::bio)) d.numSubstrates = 0;
+  unsigned char* flags[] = {&d.includePCE,     &d.cometabolizeTCE, &d.cometabolizeDCE, &d.cometabolizeVC,
+                            &d.aerobicDegradation, &d.no3Reduction, &d.mnIVReduction,  &d.feIIIReduction,
+                            &d.so4Reduction,   &d.methanogenesis,  &d.methanotrophs,   &d.trackNOX,
+                            &d.trackMnII,      &d.trackFeII,       &d.trackH2S};
+  for (int n = 0; n < 15; ++n) *flags[n] = kept[5 + n] != 0 ? 1 : 0;
+  mtSetSeam3DDefaultSpecies(d, mtSpecies());
+}
+
 // A package card after BTN: its record made with defaults, then its file read; before BTN the
 // record is still made and the card reported.
 struct PackageCard {
@@ -590,9 +626,16 @@ int mtReadSuperFile(const std::string& path) {
   mtSetSuperFileName(path);
   sim.useMaterials = false;
   std::string line;
+  int seam3dSpecies[20] = {};
   while (ioReadLine(line, f)) {
     const int card = mtiReadSuperFileCard(line);
     switch (card) {
+      case kS3dSpec: readIntegers(line, seam3dSpecies, 9); break;
+      case kS3dMcol: readIntegers(line, seam3dSpecies + 9, 7); break;
+      case kS3dProd:
+        readIntegers(line, seam3dSpecies + 16, 4);
+        applySeam3dSpecies(seam3dSpecies);
+        break;
       case kBtn: {
         const int result = mtImportBasic(packagePath(line));
         if (result == 1) {

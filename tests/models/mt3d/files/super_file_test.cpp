@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TransportFilesFixture.h"
+#include "models/mt3d/Seam3dSpecies.h"
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/files/TransportSuperFile.h"
 
@@ -136,6 +137,36 @@ TEST_F(SuperFileTest, PackageNamesWithBackslashesAreFoldersOrFullPaths) {
   std::replace(full.begin(), full.end(), '/', '\\');
   write("full.mts", "MT3DSUP\nBTN \"" + full + "\"\n");
   EXPECT_TRUE(mtCanImportSuperFile(path("full.mts"))) << ::testing::PrintToString(texts());
+}
+
+TEST_F(SuperFileTest, TheSeam3dSpeciesDefinitionTravelsInItsThreeCards) {
+  transportSimulation(2, 2, 1);
+  mtSimulation().packages[mtpkg::bio] = true;
+  ASSERT_TRUE(mtInitializeSeam3DDefineSpecies(mtSeam3DDefineSpecies()));
+  EMtSeam3DDefineSpecies& d = *mtSeam3DDefineSpecies();
+  d.numTracers = 2;
+  d.methanotrophs = 1;
+  d.trackH2S = 1;
+  ASSERT_TRUE(mtSetSeam3DDefaultSpecies(d, mtSpecies()));
+  const EMtSeam3DDefineSpecies written = d;
+  const std::size_t count = mtSpecies().size();
+  const std::vector<std::string> all = writeModel(kSeam3d);
+  EXPECT_TRUE(has(all, "S3DSPEC 2 1 0 0 0 0 0 0 0"));
+  EXPECT_TRUE(has(all, "S3DMCOL 1 0 0 0 0 0 1"));
+  EXPECT_TRUE(has(all, "S3DPROD 0 0 0 1"));
+
+  mtDeleteSimulation();
+  mtDeleteSeam3DDefineSpecies();
+  mtSpecies().clear();
+  ASSERT_EQ(mtReadSuperFile(path("model.viz")), 1);
+  ASSERT_TRUE(mtSeam3DDefineSpecies());
+  EXPECT_TRUE(*mtSeam3DDefineSpecies() == written);
+  EXPECT_EQ(mtSpecies().size(), count);
+
+  write("six.viz", "SEAM3DSUP\nS3DSPEC 1 0 0 0 0 0 0 0 0\nS3DMCOL 1 0 0 0 0 0\nS3DPROD 0 0 0 0\n");
+  ASSERT_EQ(mtReadSuperFile(path("six.viz")), 1);
+  EXPECT_EQ(mtSeam3DDefineSpecies()->methanotrophs, 0);
+  EXPECT_EQ(mtSeam3DDefineSpecies()->numTracers, 1);
 }
 
 }  // namespace

@@ -259,8 +259,8 @@ bool mtWriteModel(int mode, int flowLink, int runIndex, const char* path) {
   gnWriteUnitsCard(f);
   if (writeFiles) {
     const std::string folder = ouGetFilePath(base);
-    mtWriteNameFile(base, base + ".out", flowFile.empty() || flowFile[0] == '/' ? flowFile : folder + flowFile,
-                    written);
+    mtWriteNameFile(base, folder + prefix + ".out",
+                    flowFile.empty() || flowFile[0] == '/' ? flowFile : folder + flowFile, written);
   }
   sim.superFileWritten = true;
   setProjectModifiedFlags(4, 0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TransportFilesFixture.h"
+#include "data/materials/MaterialList.h"
 #include "models/mt3d/Seam3dSpecies.h"
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/files/TransportSuperFile.h"
@@ -36,6 +37,7 @@ class SuperFileTest : public TransportFilesFixture {
 
 TEST_F(SuperFileTest, CardsFollowTheFlavourAndTheSimulation) {
   transportSimulation(2, 2, 12);
+  mlClearMaterials();
   std::vector<double>& z = ge3DGrid().edgesZ;
   for (std::size_t n = 1; n < z.size(); ++n) z[n] = z[n - 1] + static_cast<double>(n);
   for (gridcellrec* cell : ge3DGrid().cells) cell->material = 3;
@@ -45,7 +47,17 @@ TEST_F(SuperFileTest, CardsFollowTheFlavourAndTheSimulation) {
   EXPECT_EQ(seam[0], "SEAM3DSUP");
   EXPECT_EQ(seam[1], "VERS 3");
   EXPECT_TRUE(texts().empty()) << "SEAM3D needs no GCG";
-  EXPECT_TRUE(has(seam, "DMAT 3"));
+  const std::size_t dmat = at(seam, "DMAT 3");
+  ASSERT_LT(dmat + 1, seam.size());
+  EXPECT_EQ(seam[dmat + 1].substr(0, 8), "HTOPEQ1 ") << "no material lines for an empty list";
+  mlAddMaterial(3);
+  const std::vector<std::string> withMaterial = writeModel(kSeam3d);
+  const std::size_t line = at(withMaterial, "DMAT 3");
+  ASSERT_LT(line + 4, withMaterial.size());
+  EXPECT_EQ(withMaterial[line + 1], "MTE 3 0 0");
+  EXPECT_EQ(withMaterial[line + 3].substr(0, 7), "MPOR 3 ");
+  EXPECT_EQ(withMaterial[line + 4], "MLD 3 0 0");
+  mlClearMaterials();
 
   const std::vector<std::string> mt3d = writeModel(kMt3dms);
   EXPECT_EQ(mt3d[0], "MT3DSUP");

@@ -27,3 +27,5 @@ inline std::string testModflow2000Path() { return testSimulatorPath("ZELT_MF2K",
 inline std::string testModpath4Path() { return testSimulatorPath("ZELT_MPATH", "modpath-4"); }
 // ModAEM 1.8 (ZELT_MODAEM, or "modaem" of the script).
 inline std::string testModaemPath() { return testSimulatorPath("ZELT_MODAEM", "modaem"); }
+// MT3DMS 5.3 (ZELT_MT3DMS, or "mt3dms" of the script).
+inline std::string testMt3dmsPath() { return testSimulatorPath("ZELT_MT3DMS", "mt3dms"); }

@@ -84,6 +84,7 @@ struct mtoutputrec {
   std::vector<double> printTimes;
   int printInterval = 1;
   bool saveConcentration = true, saveMassBalance = true, printHeadsAndFlow = true;
+  bool modelCheck = false;  // the super file's CHK card: the simulator checks the model first
 };
 
 // The transport observation package: its two switches, created as 1 and 0.

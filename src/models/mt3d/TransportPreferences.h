@@ -1,7 +1,8 @@
 #pragma once
 // The transport preferences: the defaults a new transport simulation and its package records start
-// with, kept in the settings store in the sections "MT3D basic package", "MT3D ssm package" and
-// "MT3D output control". Modes: 0 defaults then read, 1 write, 2 defaults only.
+// with, kept in the settings store in the sections "MT3D basic package", "MT3D ssm package",
+// "MT3D chemical package" and "MT3D output control". Modes: 0 defaults then read, 1 write,
+// 2 defaults only (the chemical section also writes its defaults in mode 2).
 
 struct mtbasicprefs {
   double inactiveConcentration = -999.0;
@@ -9,7 +10,17 @@ struct mtbasicprefs {
 };
 
 struct mtssmprefs {
+  // Kept in the store only: which flow-model sources and sinks start active.
+  bool activeWell = false, activeDrain = false, activeRiver = false, activeGeneralHead = false;
+  bool activeRecharge = false, activeEt = false;
   int maxPointSourceSinks = 50;  // when no MODFLOW simulation gives the count
+};
+
+// Kept in the store only.
+struct mtchemicalprefs {
+  bool sorption = false;
+  int sorptionOption = 0;
+  bool radioactiveBiologic = false;
 };
 
 struct mtoutputprefs {
@@ -24,10 +35,12 @@ struct mtoutputprefs {
 mtbasicprefs& mtBasicPreferences();
 mtssmprefs& mtSsmPreferences();
 mtoutputprefs& mtOutputPreferences();
+mtchemicalprefs& mtChemicalPreferences();
 
-void mtExchangeBasicPreferences(int mode);
-void mtExchangeSsmPreferences(int mode);
+void mtBasicDefaults(int mode);
+void mtSourceSinkDefaults(int mode);
+void mtChemicalDefaults(int mode);
 // Reading puts a format outside 0..2 to 0, a print option outside 0..2 to 2, a negative interval to 1.
-void mtExchangeOutputPreferences(int mode);
-// All three.
+void mtOutputControlDefaults(int mode);
+// All four, in that order.
 void mtExchangeTransportPreferences(int mode);

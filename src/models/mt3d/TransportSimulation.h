@@ -37,6 +37,7 @@ struct mtsimulationrec {
   int reactionModel = 0;  // RT3D reaction model, 0..10
   bool variableParameters = false;
   bool useMaterials = false;
+  bool superFileWritten = false;  // written or imported since the simulation was made
   std::unique_ptr<mtbasicrec> basic;
   std::unique_ptr<dispersionrec> dispersion;
   std::unique_ptr<mtsourcesinkrec> sourceSink;

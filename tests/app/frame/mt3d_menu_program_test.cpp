@@ -1,20 +1,28 @@
-// The MT3D menu of the running program: its enabling before and after New Simulation, and Delete
-// Simulation's question to save the transport changes first.
+// The MT3D menu of the running program: its enabling before and after New Simulation, Delete
+// Simulation's question to save the transport changes first, and a written super file opened with
+// File > Open.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QAbstractButton>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <filesystem>
 #include <functional>
 
 #include "ModflowProgramFixture.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
+#include "geom/grid/OrthoView.h"
+#include "models/mt3d/files/TransportSuperFile.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
 
-constexpr int kNewTransport = 37566, kDeleteTransport = 37560;
+constexpr int kNewTransport = 37566, kDeleteTransport = 37560, kDispersionPackage = 37561, kFileOpen = 37447;
 constexpr const char* kSaveQuestion = "Do you want to save the changes you made to your simulation?";
 // Items with a command of their own once a simulation exists, and the package items.
 constexpr int kSimulationItems[] = {37560, 37557, 37562, 37564};
@@ -157,6 +165,38 @@ TEST_F(Mt3dMenuProgramTest, PackageItemsOpenTheirDialogs) {
   mtSimulation().flavour = kMt3dms;
   for (bool& on : mtSimulation().packages) on = false;
   mtSpecies().clear();
+}
+
+TEST_F(Mt3dMenuProgramTest, FileOpenOfAWrittenSuperFileRebuildsTheSimulation) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({4, 3, 2, 40.0, 30.0, 20.0}));
+  QAction* item = findMenuItem(mt3dMenu(), kNewTransport);
+  ASSERT_TRUE(item);
+  item->trigger();
+  ASSERT_TRUE(processUntil([] { return mtSimulation().exists && commandsAccepted(); }));
+  mtSimulation().packages[mtpkg::dsp] = mtSimulation().packages[mtpkg::gcg] = true;
+  ASSERT_TRUE(mtInitializeDispersion() && mtInitializeMt3dmsGCG());
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zelt-mt3d-open-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(mtWriteModel(4, -1, 0, (folder / "transport").string().c_str()));
+  mtDeleteSimulation();
+  orSetOrthoMode(0);
+  ASSERT_FALSE(enabled(kDispersionPackage));
+
+  whenModal([path = (folder / "transport.mts").string()](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  command(kFileOpen)->trigger();
+  ASSERT_TRUE(processUntil([] { return mtSimulation().exists && commandsAccepted(); }));
+  EXPECT_TRUE(mtSimulation().dispersion);
+  EXPECT_TRUE(enabled(kDispersionPackage));
+  EXPECT_EQ(orGetOrthoMode(), 1);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ TEST_F(TransportPreferencesTest, DefaultsRoundTripAndOutOfRangeReadsFallBack) {
   mtSsmPreferences().maxPointSourceSinks = 7;
   mtOutputPreferences().floatPrintCode = 12;
   mtOutputPreferences().retardationFormat = 3;
-  mtOutputPreferences().printOption = -1;
-  mtOutputPreferences().printInterval = -4;
+  mtOutputPreferences().printOption = 5;
+  mtOutputPreferences().printInterval = -3;
   ASSERT_NO_FATAL_FAILURE(saveAndLoad());
   mtExchangeTransportPreferences(2);
   EXPECT_FALSE(mtBasicPreferences().dispersion);
@@ -53,6 +53,19 @@ TEST_F(TransportPreferencesTest, DefaultsRoundTripAndOutOfRangeReadsFallBack) {
   EXPECT_EQ(mtOutputPreferences().retardationFormat, 0);
   EXPECT_EQ(mtOutputPreferences().printOption, 2);
   EXPECT_EQ(mtOutputPreferences().printInterval, 1);
+}
+
+TEST_F(TransportPreferencesTest, StoreOnlyKeysRoundTripAndResetToTheirDefaults) {
+  mtSsmPreferences().activeRiver = true;
+  mtChemicalPreferences().sorptionOption = 3;
+  ASSERT_NO_FATAL_FAILURE(saveAndLoad());
+  mtExchangeTransportPreferences(0);
+  EXPECT_TRUE(mtSsmPreferences().activeRiver);
+  EXPECT_EQ(mtChemicalPreferences().sorptionOption, 3);
+
+  mtExchangeTransportPreferences(2);
+  EXPECT_FALSE(mtSsmPreferences().activeRiver);
+  EXPECT_EQ(mtChemicalPreferences().sorptionOption, 0);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "io/project/groups/ParticleGroups.h"
 #include "io/project/groups/ShapefileGroups.h"
 #include "io/project/groups/SolutionsGroup.h"
+#include "io/project/groups/TransportModelFiles.h"
 #include "io/project/groups/TinGroups.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ObjectHeaderCheck.h"
@@ -185,6 +186,7 @@ void daInstallProjectGroups() {
   daInstallCadDataGroup();
   daInstallMapDataGroups();
   daInstallModflowModelFiles();
+  daInstallTransportModelFiles();
   daInstallUtchemModelFiles();
   daInstallFemwaterModelFiles();
   daInstallSeep2dModelFiles();

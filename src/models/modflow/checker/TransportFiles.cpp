@@ -6,46 +6,16 @@
 
 #include "base/Messages.h"
 #include "geom/grid/GridQueries.h"
-#include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/ArrayGridExchange.h"
 #include "models/modflow/simulation/ArrayKinds.h"
+#include "models/mt3d/arrays/TransportArrays.h"
 #include "models/mt3d/TransportSimulation.h"
 
 namespace {
 
-bool uniform(const mfmatrix& values) {
-  std::vector<double> all;
-  for (const std::vector<double>& column : values) all.insert(all.end(), column.begin(), column.end());
-  return mfIsUniformReal(all.data(), all.size());
-}
-
-void writeValues(std::FILE* file, const mfmatrix& values) {
-  const int columns = static_cast<int>(values.size()), rows = columns > 0 ? static_cast<int>(values[0].size()) : 0;
-  if (rows == 0) return;
-  if (uniform(values)) {
-    std::fprintf(file, "%10d %s%30s\n", 0, mfFormatReal(values[0][0], 9, -1).c_str(), "");
-    return;
-  }
-  const int perLine = std::min(columns, 10);
-  char format[32];
-  std::snprintf(format, sizeof format, "(%dG15.6)", perLine);
-  std::fprintf(file, "%10d %s%20s%10d\n", 100, mfFormatReal(1.0, 9, -1).c_str(), format, -1);
-  for (int i = 0; i < rows; ++i) {
-    std::string line;
-    for (int j = 0; j < columns; ++j) {
-      line += mfFormatReal(values[static_cast<size_t>(j)][static_cast<size_t>(i)], 15, 6);
-      if ((j + 1) % perLine == 0 || j + 1 == columns) {
-        line += '\n';
-        std::fputs(line.c_str(), file);
-        line.clear();
-      }
-    }
-  }
-}
-
-// Makes room for one record per layer.
+// Makes room for one record per layer; a new record multiplies its values by 1.
 std::vector<arrayrec>& sized(std::vector<arrayrec>& records, int layers) {
-  if (static_cast<int>(records.size()) < layers) records.resize(static_cast<size_t>(layers));
+  while (static_cast<int>(records.size()) < layers) mtSetDefaultArrayRecord(records.emplace_back(), kRealArray);
   return records;
 }
 
@@ -56,13 +26,6 @@ double valueAt(const mtlayerspecies& values, int layer, int species) {
 }
 
 }  // namespace
-
-void mtWriteLayerArray(std::FILE* file, arrayrec& rec, int propertyCode, int layer, int species) {
-  const bool filled = !rec.hasValues();
-  if (filled && !mfFillArrayFromMaterials(rec, propertyCode, layer, species)) return;
-  writeValues(file, rec.values);
-  if (filled) mfFreeArrayRecValues(rec);
-}
 
 int mtExportMt3dmsChemical(const std::string& fileName) {
   const int numSpecies = static_cast<int>(mtSpeciesList().size());

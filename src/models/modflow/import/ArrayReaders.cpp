@@ -167,7 +167,7 @@ class ArrayReader {
     }
     if (locat == in_.unit || locat == kLocatThisFile) return readData(ownFile(), fmtin_, values_);
     const int index = in_.lookup ? in_.lookup(locat, in_.fileName) : mfiFindExternalFile(locat, in_.fileName);
-    std::vector<mfexternalarrayfile>& table = mfGetExternalArrayFiles();
+    std::vector<mfexternalarrayfile>& table = in_.table ? *in_.table : mfGetExternalArrayFiles();
     if (index < 0 || static_cast<std::size_t>(index) >= table.size() || !table[static_cast<std::size_t>(index)].file)
       return false;
     return readData({table[static_cast<std::size_t>(index)].file, false}, fmtin_, values_);

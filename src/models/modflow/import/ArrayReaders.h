@@ -11,6 +11,7 @@
 
 #include "models/modflow/griddata/ArrayControl.h"
 #include "models/modflow/griddata/ArrayRecords.h"
+#include "models/modflow/import/ExternalArrays.h"
 
 // Turns a unit number met in a record into an index of the external array file table; -1 after it
 // reported the problem itself. The readers call it for units other than the file's own and 100.
@@ -18,13 +19,14 @@ using mfiunitlookup = std::function<int(int unit, const std::string& readFileNam
 
 // The file being read: its name for messages, the open file, the line counter (raised before every
 // line read from this file), its unit, and the unit lookup (null: the external array file table's,
-// mfiFindExternalFile).
+// mfiFindExternalFile) with the table its indexes name (null: mfGetExternalArrayFiles).
 struct mfiarrayinput {
   std::string fileName;
   std::FILE* file = nullptr;
   int* line = nullptr;
   int unit = 0;
   mfiunitlookup lookup;
+  std::vector<mfexternalarrayfile>* table = nullptr;
 };
 
 // count values into values; the data are multiplied by the constant (when not 0).

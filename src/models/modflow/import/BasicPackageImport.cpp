@@ -56,7 +56,7 @@ class BasicReader {
   bool readReal(std::string& line, double& value) const {
     return mfiFreeFormat() ? ioReadDouble(line, value) : ioReadFixedReal(line, 10, value);
   }
-  mfiarrayinput arrays(int unit) { return {path_, file_, &line_, unit, nullptr}; }
+  mfiarrayinput arrays(int unit) { return {path_, file_, &line_, unit, nullptr, nullptr}; }
   // Large files show how far the reading got.
   void beginProgress(long size) {
     size_ = size;

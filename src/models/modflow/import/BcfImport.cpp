@@ -88,7 +88,7 @@ class BcfReader : public EMfiPackageReader {
   }
 
  private:
-  mfiarrayinput arrays() { return {path_, file_, &line_, unit_, nullptr}; }
+  mfiarrayinput arrays() { return {path_, file_, &line_, unit_, nullptr, nullptr}; }
 
   // LAYCON, 40 to a line: units digit the layer type, tens digit the averaging method.
   bool readLayerTypes(mfbcfrec& record, int layers) {

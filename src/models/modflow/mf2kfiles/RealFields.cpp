@@ -3,28 +3,42 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <string_view>
+#include <system_error>
 
 #include "base/text/FormatReal.h"
 
 namespace {
 
+// std::to_chars writes what printf's %.*f and %.*e write in the "C" locale, without printf's
+// multi-precision work: the array writers format a value this way per cell.
+std::string_view converted(char* buffer, std::size_t size, double value, std::chars_format form, int decimals) {
+  const std::to_chars_result result = std::to_chars(buffer, buffer + size, value, form, decimals);
+  return result.ec == std::errc() ? std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer))
+                                  : std::string_view();
+}
+
 // Characters before the decimal point of the value printed with 15 decimals, the sign included.
 int digitsBeforePoint(double value, int* decimalsLeft = nullptr) {
   char work[400];
-  std::snprintf(work, sizeof work, "%.15f", value);
-  const std::string text = work;
+  const std::string_view text = converted(work, sizeof work, value, std::chars_format::fixed, 15);
   const std::size_t point = text.find('.');
   if (decimalsLeft) {
     const std::size_t last = text.find_last_not_of('0');
-    *decimalsLeft = last == std::string::npos || last <= point ? 0 : static_cast<int>(last - point);
+    *decimalsLeft = last == std::string_view::npos || last <= point ? 0 : static_cast<int>(last - point);
   }
-  return static_cast<int>(point == std::string::npos ? text.size() : point);
+  return static_cast<int>(point == std::string_view::npos ? text.size() : point);
 }
 
+// "%*.*f" (fixed) or "%*.*e": the value right-aligned in width characters.
 std::string printed(const char* format, int width, int decimals, double value) {
-  char out[512];
-  std::snprintf(out, sizeof out, format, width, decimals, value);
+  char work[400];
+  const bool fixed = std::string_view(format).back() == 'f';
+  const std::string_view text =
+      converted(work, sizeof work, value, fixed ? std::chars_format::fixed : std::chars_format::scientific, decimals);
+  std::string out;
+  if (static_cast<int>(text.size()) < width) out.assign(static_cast<std::size_t>(width) - text.size(), ' ');
+  out += text;
   return out;
 }
 

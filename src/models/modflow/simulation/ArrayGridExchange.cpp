@@ -164,9 +164,16 @@ double speciesValue(const std::vector<double>& values, int species) {
   return species >= 0 && species < static_cast<int>(values.size()) ? values[static_cast<size_t>(species)] : 0.0;
 }
 
-// The cell-by-cell reaction values of a transport record; false for the other kinds.
+// The values of a transport record: the basic-transport and dispersion arrays and the cell-by-cell
+// reaction values; false for the other kinds.
 bool reactionValue(const mtcellrec& t, int code, int species, double& value) {
   switch (code) {
+    case kArrayIcbund: value = t.icbund; return true;
+    case kArrayStartingConcentration: value = speciesValue(t.sconc(), species); return true;
+    case kArrayHtop: value = t.htop; return true;
+    case kArrayThickness: value = t.dz; return true;
+    case kArrayTransportPorosity: value = t.prsity; return true;
+    case kArrayLongDispersivity: value = t.al; return true;
     case kArrayBulkDensity: value = t.rhob; return true;
     case kArrayImmobilePorosity: value = t.prsity2; return true;
     case kArrayInitialSorbed: value = speciesValue(t.srconc(), species); return true;

@@ -21,6 +21,7 @@
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/StressPeriods.h"
 #include "models/mt3d/TransportCellRecords.h"
+#include "models/mt3d/arrays/ExternalUnits.h"
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/TransportPreferences.h"
 #include "models/mt3d/TransportSpeciesLists.h"
@@ -196,6 +197,7 @@ int mtInitializeBasic(std::unique_ptr<mtbasicrec>& slot) {
 void mtiDeleteBasic(std::unique_ptr<mtbasicrec>& slot) {
   slot.reset();
   mtSimulation().exists = false;
+  mtSimulation().superFileWritten = false;
   if (!mfSimulationExists()) mfDeleteStressPeriodsIfUnused(kCallerTransport);
 }
 
@@ -302,5 +304,4 @@ void mtResetCellReactionArrays() {
   });
 }
 
-// The transport importer keeps no external array files open yet: there is nothing to close.
-void mtCloseImportArrayFiles() {}
+void mtCloseImportArrayFiles() { mtFreeExternalUnits(); }

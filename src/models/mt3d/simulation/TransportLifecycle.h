@@ -45,5 +45,5 @@ void mtReplaceReactionParameters(const std::vector<EMtReactionParameter>& parame
 // Every cell record's sorption and reaction lists refilled with zeros for the current species (the
 // mobile ones in RT3D, which keeps no sorbed or rate values); nothing without species.
 void mtResetCellReactionArrays();
-// Closes the external array files the transport importer keeps open and forgets them.
+// Closes the external array files of the transport package readers and forgets their units.
 void mtCloseImportArrayFiles();

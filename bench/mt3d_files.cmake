@@ -1,0 +1,1 @@
+zelt_bench(bench_mt3d_files mt3d_files_bench.cpp LIBS zelt_mt3dfiles zelt_mf2kfiles zelt_objectdeletion zelt_grid)

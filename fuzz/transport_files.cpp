@@ -1,0 +1,56 @@
+// The transport file readers on mutated input: the first byte picks the reader (basic, advection,
+// dispersion or solver package, super file, concentration file), the rest is the file, read into a
+// transport simulation on a 4 x 3 x 2 grid. Any file may be refused; none may crash a reader.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FuzzInput.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridRecord.h"
+#include "models/mt3d/arrays/ExternalUnits.h"
+#include "models/mt3d/files/AdvectionFile.h"
+#include "models/mt3d/files/BasicTransportFile.h"
+#include "models/mt3d/files/DispersionFile.h"
+#include "models/mt3d/files/GcgFile.h"
+#include "models/mt3d/files/TransportSuperFile.h"
+#include "models/mt3d/files/UcnFile.h"
+#include "models/mt3d/simulation/TransportLifecycle.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  static const bool installed = [] {
+    mtInstallTransportModel();
+    return true;
+  }();
+  (void)installed;
+  if (!ge3DGrid().exists()) fdiBuildUnit3DGrid(3, 4, 2);
+  const std::string path = fuzzInputFile(data + 1, size - 1);
+  switch (data[0] % 6) {
+    case 0: mtImportBasic(path); break;
+    case 1:
+      mtInitializeCellData(ge3DGrid().NumCells());
+      mtInitializeBasic(mtSimulation().basic);
+      mtSimulation().advection = std::make_unique<advectionrec>();
+      mtImportAdvection(path);
+      break;
+    case 2:
+      mtInitializeCellData(ge3DGrid().NumCells());
+      mtInitializeBasic(mtSimulation().basic);
+      mtImportDispersion(path);
+      break;
+    case 3: mtImportGCG(path); break;
+    case 4: mtReadSuperFile(path); break;
+    default: {
+      std::vector<mtucnrecord> records;
+      mtReadUcnFile(path, records);
+      break;
+    }
+  }
+  mtDeleteSimulation();
+  mtFreeExternalUnits();
+  daDelete3DGridData(0);
+  return 0;
+}

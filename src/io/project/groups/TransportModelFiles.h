@@ -1,0 +1,8 @@
+#pragma once
+// The transport simulation among the project's model files: saving the project writes its super
+// file and package files under the flavour's super file, and opening a super file (File > Open, or
+// a project that lists one) replaces the transport simulation by the file's.
+
+// Registers the MT3DMS, RT3D and SEAM3D writers with the model files and the readers of their super
+// files with the open dispatcher.
+void daInstallTransportModelFiles();

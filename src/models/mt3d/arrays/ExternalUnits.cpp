@@ -1,0 +1,56 @@
+#include "models/mt3d/arrays/ExternalUnits.h"
+
+#include "base/Messages.h"
+#include "base/text/PathParts.h"
+#include "core/files/FileDialogs.h"
+
+namespace {
+
+// The dialog kind that offers concentration files beside all files.
+constexpr int kConcentrationFileDialog = 35;
+
+// The units of the transport packages themselves (BTN 1, ADV 2, DSP 3, SSM 4, GCG 9).
+bool isPackageUnit(int unit) { return unit == 1 || unit == 2 || unit == 3 || unit == 4 || unit == 9; }
+
+bool openEntry(mfexternalarrayfile& entry) {
+  if (!entry.file) entry.file = std::fopen(entry.fileName.c_str(), "r");
+  if (entry.file) return true;
+  utMessage(MSG_ERROR, "Error opening file: " + entry.fileName);
+  return false;
+}
+
+}  // namespace
+
+std::vector<mfexternalarrayfile>& mtExternalUnits() {
+  static std::vector<mfexternalarrayfile> table;
+  return table;
+}
+
+int mtiResolveExternalUnit(int unit, const std::string& readFileName) {
+  if (isPackageUnit(unit)) {
+    utMessage(MSG_ERROR, "Error: IREAD value inconsistent with unit numbers.");
+    return -1;
+  }
+  std::vector<mfexternalarrayfile>& table = mtExternalUnits();
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (table[i].unit == unit) return openEntry(table[i]) ? static_cast<int>(i) : -1;
+  std::string folder = ouGetFilePath(readFileName), name;
+  if (!fiGetOpenFileName("Enter external filename for unit number " + std::to_string(unit), folder, name,
+                         kConcentrationFileDialog, nullptr))
+    return -1;
+  table.push_back({folder + name, nullptr, unit});
+  return openEntry(table.back()) ? static_cast<int>(table.size()) - 1 : -1;
+}
+
+void mtCloseExternalUnitFiles() {
+  for (mfexternalarrayfile& entry : mtExternalUnits())
+    if (entry.file) {
+      std::fclose(entry.file);
+      entry.file = nullptr;
+    }
+}
+
+void mtFreeExternalUnits() {
+  mtCloseExternalUnitFiles();
+  mtExternalUnits().clear();
+}

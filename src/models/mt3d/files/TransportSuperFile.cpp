@@ -1,0 +1,714 @@
+#include "models/mt3d/files/TransportSuperFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "base/Messages.h"
+#include "base/io/FileNames.h"
+#include "base/io/LineReader.h"
+#include "base/io/TokenReader.h"
+#include "base/text/FormatReal.h"
+#include "base/text/PathParts.h"
+#include "base/units/Units.h"
+#include "core/project/ProjectState.h"
+#include "core/view/DataExtents.h"
+#include "data/RefTime.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/GridRenumber.h"
+#include "geom/grid/OrthoView.h"
+#include "models/modflow/checker/TransportFiles.h"
+#include "models/modflow/import/GridAxes.h"
+#include "models/modflow/mf2kfiles/SuperFile.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/mt3d/Seam3dSpecies.h"
+#include "models/mt3d/TransportObservationData.h"
+#include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/TransportSpeciesLists.h"
+#include "models/mt3d/arrays/ExternalUnits.h"
+#include "models/mt3d/files/AdvectionFile.h"
+#include "models/mt3d/files/BasicTransportFile.h"
+#include "models/mt3d/files/DispersionFile.h"
+#include "models/mt3d/files/GcgFile.h"
+#include "models/mt3d/files/TransportNameFile.h"
+#include "models/mt3d/simulation/ReactionPackages.h"
+#include "models/mt3d/simulation/SourceSinkRecord.h"
+#include "models/mt3d/simulation/TransportLifecycle.h"
+#include "platform/MessageBoxes.h"
+
+namespace {
+
+using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+enum Card : int {
+  kBtn = 0, kAdv = 1, kDsp = 2, kSsm = 3, kRct = 4, kGcg = 5, kFlo = 6, kChk = 7, kOrig = 8, kLayer = 9,
+  kRotz = 10, kOut = 11, kCon = 12, kMas = 13, kSpc = 14, kRxnParam = 15, kDmat = 16, kMat = 17, kMte = 18,
+  kMthk = 19, kMpor = 20, kMld = 21, kStrss = 22, kMt3dSup = 23, kRt3dSup = 24, kSeam3dSup = 25, kS3dSpec = 26,
+  kS3dMcol = 27, kS3dProd = 28, kOther = 29, kNpl = 30, kBio = 31, kHtopEq1 = 32, kUnits = 33, kCmt = 34,
+  kRdp = 35, kRunOptions = 36, kUseMaterials = 37, kVers = 38, kTob = 39, kTobCo = 40, kTobCf = 41
+};
+
+constexpr struct {
+  const char* keyword;
+  int code;
+} kCards[] = {{"BTN", kBtn},         {"ADV", kAdv},          {"DSP", kDsp},          {"SSM", kSsm},
+              {"RCT", kRct},         {"GCG", kGcg},          {"FLO", kFlo},          {"CHK", kChk},
+              {"ORIG", kOrig},       {"LAYER", kLayer},      {"ROTZ", kRotz},        {"OUT", kOut},
+              {"CON", kCon},         {"MAS", kMas},          {"SPC", kSpc},          {"RXNPARAM", kRxnParam},
+              {"DMAT", kDmat},       {"MAT", kMat},          {"MTE", kMte},          {"MTHK", kMthk},
+              {"MPOR", kMpor},       {"MLD", kMld},          {"STRSS", kStrss},      {"MT3DSUP", kMt3dSup},
+              {"RT3DSUP", kRt3dSup}, {"SEAM3DSUP", kSeam3dSup}, {"S3DSPEC", kS3dSpec}, {"S3DMCOL", kS3dMcol},
+              {"S3DPROD", kS3dProd}, {"NPL", kNpl},          {"BIO", kBio},          {"HTOPEQ1", kHtopEq1},
+              {"UNITS", kUnits},     {"CMT", kCmt},          {"RDP", kRdp},          {"RUNOPTIONS", kRunOptions},
+              {"MT3DUSEMAT", kUseMaterials}, {"VERS", kVers}, {"TOB", kTob},         {"TOBCO", kTobCo},
+              {"TOBCF", kTobCf}};
+
+const char* const kHeaders[] = {"MT3DSUP", "RT3DSUP", "SEAM3DSUP"};
+const char* const kExtensions[] = {"mts", "rts", "viz"};
+constexpr int kValuesPerLine = 10;
+
+int flavour() {
+  const int f = mtSimulation().flavour;
+  return f >= kMt3dms && f <= kSeam3d ? f : kMt3dms;
+}
+
+bool packageOn(int package) { return mtSimulation().packages[package]; }
+
+// The edge array of the grid axis that a signed axis code names.
+const std::vector<double>& edgesOfAxis(const gridrec& grid, int code) {
+  const int axis = std::abs(code);
+  return axis == 1 ? grid.edgesX : axis == 2 ? grid.edgesY : grid.edgesZ;
+}
+
+// ------------------------------------------------------------------------------------------------
+// Writing
+// ------------------------------------------------------------------------------------------------
+
+void writeLayerCard(std::FILE* file) {
+  const gridrec& grid = ge3DGrid();
+  const std::vector<double>& edges = edgesOfAxis(grid, grid.kAxis);
+  std::vector<double> thickness;
+  for (std::size_t n = 1; n < edges.size(); ++n) thickness.push_back(edges[n] - edges[n - 1]);
+  const bool uniform = std::all_of(thickness.begin(), thickness.end(), [&](double t) { return t == thickness[0]; });
+  std::fprintf(file, "LAYER   %d\n", uniform ? 0 : 1);
+  const std::size_t count = uniform ? std::min<std::size_t>(thickness.size(), 1) : thickness.size();
+  for (std::size_t n = 0; n < count; ++n) {
+    std::fprintf(file, "%12.4lf ", thickness[n]);
+    if ((n + 1) % kValuesPerLine == 0 || n + 1 == count) std::fputc('\n', file);
+  }
+}
+
+// The four transport property lines of one material: top elevation, thickness, porosity (whose
+// value the material always gives) and longitudinal dispersivity.
+void writeMaterialProperty(std::FILE* file, const materialrec& material, int property) {
+  const modflowmatrec empty;
+  const modflowmatrec& m = material.modflow ? *material.modflow : empty;
+  switch (property) {
+    case 0: std::fprintf(file, "MTE %d %d %g\n", material.id, m.flags[0] ? 1 : 0, m.mt3dTopElevation); break;
+    case 1: std::fprintf(file, "MTHK %d %d %g\n", material.id, m.flags[1] ? 1 : 0, m.thickness); break;
+    case 2: std::fprintf(file, "MPOR %d %d %g\n", material.id, 1, m.porosity); break;
+    default: std::fprintf(file, "MLD %d %d %g\n", material.id, m.flags[2] ? 1 : 0, m.longDispersivity); break;
+  }
+}
+
+void writeMaterialCards(std::FILE* file) {
+  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  const std::vector<materialrec>& materials = mlGetMaterials();
+  const int first = cells.empty() || !cells[0] ? 0 : cells[0]->material;
+  const bool one = std::all_of(cells.begin(), cells.end(), [&](const gridcellrec* c) { return !c || c->material == first; });
+  if (one) {
+    std::fprintf(file, "DMAT %d\n", first);
+    // The first material's lines keep the file readable by the importer, which sets each line on
+    // the material it names; an empty list writes none.
+    if (!materials.empty())
+      for (int property = 0; property < 4; ++property) writeMaterialProperty(file, materials[0], property);
+    return;
+  }
+  std::fprintf(file, "MAT\n");
+  for (const gridcellrec* cell : cells) std::fprintf(file, " %d\n", cell ? cell->material : 0);
+  for (int property = 0; property < 4; ++property)
+    for (const materialrec& material : materials) writeMaterialProperty(file, material, property);
+}
+
+void writeSpeciesCards(std::FILE* file) {
+  const std::vector<EMtSpecies>& species = mtSpecies();
+  for (std::size_t n = 0; n < species.size(); ++n)
+    std::fprintf(file, "SPC \"%s\" %d %d\n", species[n].name.c_str(), static_cast<int>(n + 1),
+                 species[n].mobile ? 1 : 0);
+}
+
+// The package cards with their writers, in the order of the super file: each card, then its file
+// (a writer reports its own failure and the super file goes on). A package written goes into the
+// name file.
+void writePackageCards(std::FILE* file, const std::string& base, const std::string& prefix, bool writeFiles,
+                       std::vector<mtnamefileentry>& written) {
+  mtsimulationrec& sim = mtSimulation();
+  const auto card = [&](const char* keyword, const char* extension, int (*writer)(const std::string&)) {
+    const std::string path = base + "." + extension;
+    std::fprintf(file, "%s \"%s.%s\"\n", keyword, prefix.c_str(), extension);
+    if (!writeFiles || writer(path)) written.push_back({keyword, path});
+  };
+  if (sim.advection && packageOn(mtpkg::adv)) card("ADV", "adv", mtExportAdvection);
+  if (sim.dispersion && packageOn(mtpkg::dsp)) card("DSP", "dsp", mtExportDispersion);
+  if (flavour() != kRt3d && sim.mt3dmsReaction && packageOn(mtpkg::rct)) card("RCT", "rct", mtExportMt3dmsChemical);
+  if (flavour() == kMt3dms && !packageOn(mtpkg::gcg)) {
+    utMessage(MSG_WARNING,
+              "The GCG package has not been intialized. MT3DMS requires this package to be initialized for all MT3D "
+              "simulations, and will initialize it using the default values.");
+    sim.packages[mtpkg::gcg] = true;
+    mtInitializeMt3dmsGCG();
+  }
+  if (sim.gcg && packageOn(mtpkg::gcg)) card("GCG", "gcg", mtExportGCG);
+}
+
+}  // namespace
+
+mtrunoptionsrec& mtRunOptions() {
+  static mtrunoptionsrec options;
+  return options;
+}
+
+bool mtMt3dmsSimulationExists() { return mtSimulation().exists && mtSimulation().flavour == kMt3dms; }
+bool mtRt3dSimulationExists() { return mtSimulation().exists && mtSimulation().flavour == kRt3d; }
+bool mtSeam3dSimulationExists() { return mtSimulation().exists && mtSimulation().flavour == kSeam3d; }
+
+std::string mtGetSuperFileFolder() { return ouGetFilePath(mtGetSuperFileName()); }
+
+std::string mtGetHeadFlowFileName() {
+  std::string name = mtRunOptions().solution;
+  if (name.empty()) name = mfGetSuperFileName();
+  ioRemoveExtension(name);
+  return name + ".hff";
+}
+
+bool mtWriteModel(int mode, int flowLink, int runIndex, const char* path) {
+  if (mode == 4 && !path) return false;
+  mtsimulationrec& sim = mtSimulation();
+  std::string base, prefix;
+  if (mode == 4) {
+    base = path;
+  } else {
+    base = mtGetSuperFileName();
+    ioRemoveExtension(base);
+  }
+  prefix = ouGetFileName(base);
+  ioRemoveExtension(prefix);
+  const std::string superFile = base + "." + kExtensions[flavour()];
+  const FilePtr file(std::fopen(superFile.c_str(), "w"), std::fclose);
+  if (!file) {
+    utMessage(MSG_ERROR,
+              "Error opening super file: " + superFile + ".  No data will be saved (check permissions).");
+    return false;
+  }
+  std::FILE* f = file.get();
+  mtSetSuperFileName(base);
+  const std::string flowFile = flowLink == -1 ? mtGetHeadFlowFileName() : std::string(path ? path : "");
+  const bool writeFiles = mode != 3;
+  std::fprintf(f, "%s\n", kHeaders[flavour()]);
+  if (flavour() == kSeam3d) std::fprintf(f, "VERS 3\n");
+  std::vector<mtnamefileentry> written;
+  if (sim.basic) {
+    std::fprintf(f, "BTN \"%s.btn\"\nFLO \"%s\"\n", prefix.c_str(), flowFile.c_str());
+    if (!writeFiles || mtExportBasic(base + ".btn")) written.push_back({"BTN", base + ".btn"});
+  }
+  writePackageCards(f, base, prefix, writeFiles, written);
+  const mtoutputrec* out = sim.outputControl.get();
+  std::fprintf(f, "CHK %s\n", out && out->modelCheck ? "Y" : "N");
+  if (flowLink != -1) {
+    char run[16];
+    std::snprintf(run, sizeof run, "%03d", runIndex);
+    prefix += run;
+  }
+  std::fprintf(f, "OUT \"%s.out\"\n", prefix.c_str());
+  if (out && out->saveConcentration) std::fprintf(f, "CON \"%s.con\"\n", prefix.c_str());
+  std::fprintf(f, "DSS \"%s.dss\"\n", prefix.c_str());
+  if (flavour() != kSeam3d) {
+    writeSpeciesCards(f);
+  } else if (!mtSpecies().empty() && mtSeam3DDefineSpecies()) {
+    const EMtSeam3DDefineSpecies& d = *mtSeam3DDefineSpecies();
+    std::fprintf(f, "S3DSPEC %d %d %d %d %d %d %d %d %d\n", d.numTracers, d.numSubstrates, d.numNutrients,
+                 d.numDaughters, d.numRecalcitrant, d.includePCE, d.cometabolizeTCE, d.cometabolizeDCE,
+                 d.cometabolizeVC);
+    std::fprintf(f, "S3DMCOL %d %d %d %d %d %d %d\n", d.aerobicDegradation, d.no3Reduction, d.mnIVReduction,
+                 d.feIIIReduction, d.so4Reduction, d.methanogenesis, d.methanotrophs);
+    std::fprintf(f, "S3DPROD %d %d %d %d\n", d.trackNOX, d.trackMnII, d.trackFeII, d.trackH2S);
+    writeSpeciesCards(f);
+  }
+  const std::vector<EMtReactionParameter>& parameters = mtReactionParameters();
+  for (std::size_t n = 0; n < parameters.size(); ++n)
+    std::fprintf(f, "RXNPARAM \"%s\" %d %d\n", parameters[n].name.c_str(), static_cast<int>(n + 1),
+                 parameters[n].spatiallyVaried ? 1 : 0);
+  if (sim.useMaterials) std::fprintf(f, "MT3DUSEMAT\n");
+  const gridrec& grid = ge3DGrid();
+  std::fprintf(f, "ORIG    %s %s %s\n", ouFormatReal(grid.originX, -1, 15, 0).c_str(),
+               ouFormatReal(grid.originY, -1, 15, 0).c_str(), ouFormatReal(grid.originZ, -1, 15, 0).c_str());
+  std::fprintf(f, "ROTZ %g\n", grid.rotation);
+  if (sim.sourceSink) std::fprintf(f, "STRSS %d\n", sim.sourceSink->streamSourceSink);
+  writeLayerCard(f);
+  std::fprintf(f, "RUNOPTIONS %d \"%s\"\n", mtRunOptions().option, mtRunOptions().solution.c_str());
+  writeMaterialCards(f);
+  std::fprintf(f, "HTOPEQ1 %d\n", sim.basic && sim.basic->htopEqualsTop ? 1 : 0);
+  fnWriteRefTimeCard(f, mfReferenceTime());
+  gnWriteUnitsCard(f);
+  if (writeFiles) {
+    const std::string folder = ouGetFilePath(base);
+    mtWriteNameFile(base, folder + prefix + ".out",
+                    flowFile.empty() || flowFile[0] == '/' ? flowFile : folder + flowFile, written);
+  }
+  sim.superFileWritten = true;
+  setProjectModifiedFlags(4, 0);
+  return true;
+}
+
+bool mtWriteMt3dmsModel() { return mtWriteModel(2, -1, 0, nullptr); }
+bool mtWriteRt3dModel() { return mtWriteModel(2, -1, 0, nullptr); }
+bool mtWriteSeam3dModel() { return mtWriteModel(2, -1, 0, nullptr); }
+
+int mtiReadSuperFileCard(std::string& line) {
+  std::string rest = line, keyword;
+  if (!ioReadToken(rest, keyword)) return kOther;
+  for (char& c : keyword) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const auto& card : kCards)
+    if (keyword == card.keyword) {
+      line = rest;
+      return card.code;
+    }
+  return kOther;
+}
+
+// ------------------------------------------------------------------------------------------------
+// Reading
+// ------------------------------------------------------------------------------------------------
+
+namespace {
+
+// The numbering order the import found, put back when the import is abandoned.
+class GridOrder {
+ public:
+  GridOrder() {
+    const gridrec& grid = ge3DGrid();
+    i_ = grid.iAxis, j_ = grid.jAxis, k_ = grid.kAxis;
+    if (!mfiIsGridRightHanded()) {
+      geRenumber3DGrid(-2, 1, -3, i_, j_, k_);
+      renumbered_ = true;
+    }
+  }
+  void restore() {
+    if (!renumbered_) return;
+    const gridrec& grid = ge3DGrid();
+    geRenumber3DGrid(i_, j_, k_, grid.iAxis, grid.jAxis, grid.kAxis);
+    renumbered_ = false;
+  }
+
+ private:
+  int i_ = -2, j_ = 1, k_ = -3;
+  bool renumbered_ = false;
+};
+
+// A package file name of a card: '/' or '\' first is a full path; any other name lies in the super
+// file's folder, a '\' inside it separating folders.
+std::string packagePath(std::string& line) {
+  std::string name;
+  if (!ioReadToken(line, name)) return {};
+  std::replace(name.begin(), name.end(), '\\', '/');
+  return !name.empty() && name[0] == '/' ? name : mtGetSuperFileFolder() + name;
+}
+
+void warn(const std::string& text) {
+  ouBeep();
+  utMessage(MSG_WARNING, text);
+}
+
+// The header's flavour, -1 for a line that is no transport super file's header.
+int headerFlavour(std::string line) {
+  switch (mtiReadSuperFileCard(line)) {
+    case kMt3dSup: return kMt3dms;
+    case kRt3dSup: return kRt3d;
+    case kSeam3dSup: return kSeam3d;
+    default: return -1;
+  }
+}
+
+void readLayers(std::string& line, std::FILE* file) {
+  int uniform = 0;
+  ioReadInt(line, uniform);
+  int ni = 0, nj = 0, nk = 0;
+  geGet3DGridDimensions(&ni, &nj, &nk);
+  std::string values;
+  double thickness = 0.0;
+  if (uniform == 0) {
+    if (!ioReadLine(values, file)) {
+      utMessage(MSG_ERROR, "Premature end of file- uniform layer thickness not defined.");
+      return;
+    }
+    ioReadDouble(values, thickness);
+  }
+  for (int k = 1; k <= nk; ++k) {
+    if (uniform != 0) {
+      if ((k - 1) % kValuesPerLine == 0 && !ioReadLine(values, file)) {
+        utMessage(MSG_ERROR, "Premature end of file- layer thicknesses not defined.");
+        return;
+      }
+      thickness = 0.0;
+      ioReadDouble(values, thickness);
+    }
+    mfiAddGridAxisWidth(2, k, thickness);
+  }
+  ge3DGrid().geometryChanged = 1;
+  ge3DGrid().boundaryListsCurrent = 0;
+}
+
+void readMaterialIds(std::FILE* file) {
+  std::string line;
+  for (gridcellrec* cell : ge3DGrid().cells) {
+    if (!ioReadLine(line, file)) {
+      utMessage(MSG_ERROR, "Premature end of file- all material ids not defined.");
+      return;
+    }
+    int id = 0;
+    if (cell && ioReadInt(line, id)) cell->material = id;
+  }
+}
+
+void readMaterialProperty(std::string& line, int card) {
+  int id = 0, flag = 0;
+  double value = 0.0;
+  if (!ioReadInt(line, id) || !ioReadInt(line, flag) || !ioReadDouble(line, value)) return;
+  materialrec* material = mlFindMaterialById(id);
+  if (!material) return;
+  if (!material->modflow) material->modflow = std::make_unique<modflowmatrec>();
+  modflowmatrec& m = *material->modflow;
+  const unsigned char on = flag != 0 ? 1 : 0;
+  switch (card) {
+    case kMte: m.flags[0] = on, m.mt3dTopElevation = value; break;
+    case kMthk: m.flags[1] = on, m.thickness = value; break;
+    case kMpor: m.porosity = value; break;
+    default: m.flags[2] = on, m.longDispersivity = value; break;
+  }
+}
+
+void readSpecies(std::string& line) {
+  std::string name;
+  int index = 0, mobile = 1;
+  if (!ioReadToken(line, name) || !ioReadInt(line, index) || index < 1) return;
+  ioReadInt(line, mobile);
+  std::vector<EMtSpecies>& species = mtSpecies();
+  const bool exists = mtMakeUniqueSpeciesName(name, index, species);
+  const unsigned char isMobile = flavour() == kRt3d ? (mobile != 0 ? 1 : 0) : 1;
+  if (exists && static_cast<std::size_t>(index) <= species.size()) {
+    species[static_cast<std::size_t>(index - 1)].name = name;
+    species[static_cast<std::size_t>(index - 1)].mobile = isMobile;
+  } else {
+    EMtSpecies added;
+    added.name = name;
+    added.mobile = isMobile;
+    species.push_back(added);
+  }
+  mtSortSpeciesMobileFirst(species);
+}
+
+void readReactionParameter(std::string& line) {
+  std::string name;
+  int index = 0, varied = 0;
+  if (!ioReadToken(line, name) || !ioReadInt(line, index)) return;
+  ioReadInt(line, varied);
+  std::vector<EMtReactionParameter>& parameters = mtReactionParameters();
+  if (index < 1 || static_cast<std::size_t>(index) > parameters.size()) {
+    utMessage(MSG_WARNING, "The id for parameter \"" + name + "\" is invalid. The parameter name will be ignored.");
+    return;
+  }
+  parameters[static_cast<std::size_t>(index - 1)].name = name;
+  parameters[static_cast<std::size_t>(index - 1)].spatiallyVaried = varied != 0 ? 1 : 0;
+}
+
+// The SEAM3D species definition the S3DSPEC and S3DMCOL cards keep aside until S3DPROD applies it;
+// a card with fewer values leaves the rest 0.
+void readIntegers(std::string& line, int* values, int count) {
+  for (int n = 0; n < count; ++n) {
+    values[n] = 0;
+    if (!ioReadInt(line, values[n])) return;
+  }
+}
+
+void applySeam3dSpecies(const int (&kept)[20]) {
+  mtSpecies().clear();
+  mtDeleteSeam3DDefineSpecies();
+  mtInitializeSeam3DDefineSpecies(mtSeam3DDefineSpecies());
+  EMtSeam3DDefineSpecies& d = *mtSeam3DDefineSpecies();
+  int* counts[] = {&d.numTracers, &d.numSubstrates, &d.numNutrients, &d.numDaughters, &d.numRecalcitrant};
+  for (int n = 0; n < 5; ++n) *counts[n] = kept[n];
+  if (!packageOn(mtpkg::bio)) d.numSubstrates = 0;
+  unsigned char* flags[] = {&d.includePCE,     &d.cometabolizeTCE, &d.cometabolizeDCE, &d.cometabolizeVC,
+                            &d.aerobicDegradation, &d.no3Reduction, &d.mnIVReduction,  &d.feIIIReduction,
+                            &d.so4Reduction,   &d.methanogenesis,  &d.methanotrophs,   &d.trackNOX,
+                            &d.trackMnII,      &d.trackFeII,       &d.trackH2S};
+  for (int n = 0; n < 15; ++n) *flags[n] = kept[5 + n] != 0 ? 1 : 0;
+  mtSetSeam3DDefaultSpecies(d, mtSpecies());
+}
+
+// A package card after BTN: its record made with defaults, then its file read; before BTN the
+// record is still made and the card reported.
+struct PackageCard {
+  const char* name;          // in the "Multiple ..." warning
+  const char* card;          // in the "must follow" warning
+  bool (*exists)();
+  bool (*initialize)();
+  int (*import)(const std::string&);  // null: the record keeps its defaults
+  const char* failure;
+  void (*remove)();
+};
+
+void readPackageCard(const PackageCard& package, std::string& line) {
+  if (package.exists()) {
+    warn(std::string("Warning: Multiple ") + package.name + " packages encountered in super file. (Ignored)");
+    return;
+  }
+  package.initialize();
+  if (!mtSimulation().basic) {
+    warn(std::string("Warning: ") + package.card + " package must follow BTN package in the super file, (" +
+         package.card + " not read).");
+    return;
+  }
+  const std::string path = packagePath(line);
+  if (!package.import || package.import(path)) return;
+  utMessage(MSG_ERROR, package.failure);
+  if (package.remove) package.remove();
+}
+
+const PackageCard kDispersionCard{"dispersion", "DSP", [] { return mtSimulation().dispersion != nullptr; },
+                                  mtInitializeDispersion, mtImportDispersion,
+                                  "Error reading the specified dispersion package file.", mtDeleteDispersion};
+const PackageCard kSourceSinkCard{"source/sink", "SSM", [] { return mtSimulation().sourceSink != nullptr; },
+                                  [] { return mtInitializeSourceSink() != 0; }, nullptr, nullptr, nullptr};
+const PackageCard kReactionCard{"chemical reaction", "RCT", [] { return mtSimulation().mt3dmsReaction != nullptr; },
+                                [] { return mtInitializeMt3dmsChemical() != 0; }, nullptr, nullptr, nullptr};
+const PackageCard kRt3dReactionCard{"chemical reaction", "RCT", [] { return mtSimulation().rt3dReaction != nullptr; },
+                                    [] { return mtrtInitializeChemical() != 0; }, nullptr, nullptr, nullptr};
+const PackageCard kGcgCard{"gcg solver", "GCG", [] { return mtSimulation().gcg != nullptr; }, mtInitializeMt3dmsGCG,
+                           mtImportGCG, "Error reading the specified gcg solver package file.", mtDeleteMt3dmsGCG};
+
+void readAdvectionCard(std::string& line) {
+  mtsimulationrec& sim = mtSimulation();
+  if (sim.advection) {
+    warn("Warning: Multiple advection packages encountered in super file. (Ignored)");
+    return;
+  }
+  sim.advection = std::make_unique<advectionrec>();
+  mtInitAdvectionRec(*sim.advection);
+  if (!sim.basic) {
+    warn("Warning: ADV package must follow BTN package in the super file, (ADV not read).");
+    return;
+  }
+  mtImportAdvection(packagePath(line));
+}
+
+void readTransportObservationCard() {
+  mtsimulationrec& sim = mtSimulation();
+  if (sim.transportObservation) {
+    warn("Warning: Multiple TOB packages encountered in super file. (Ignored)");
+  } else if (sim.basic) {
+    sim.transportObservation = std::make_unique<mttransportobsrec>();
+    sim.packages[mtpkg::tob] = true;
+  } else {
+    warn("Warning: TOB package must follow BTN package in the super file, (TOB not read).");
+  }
+}
+
+void readCheckCard(const std::string& line) {
+  if (!mtSimulation().basic) {
+    utMessage(MSG_ERROR, "CHK card must come after basic (BTN) card.");
+    return;
+  }
+  mtInitializeOutput();
+  mtSimulation().outputControl->modelCheck = line.find_first_of("Yy") != std::string::npos;
+}
+
+void readOutputName(std::string& line, int card) {
+  mtoutputrec* out = mtSimulation().outputControl.get();
+  std::string name;
+  if (!out || !ioReadToken(line, name)) return;
+  if (card == kOut) out->listFile = name;
+  if (card == kMas) out->massFile = name;
+  if (card == kCon) {
+    ioRemoveExtension(name);
+    out->rootName = name;
+  }
+}
+
+// The package switches of the basic file whose packages the super file did not name.
+void checkPackageSwitches() {
+  mtsimulationrec& sim = mtSimulation();
+  if (packageOn(mtpkg::adv) && !sim.advection)
+    warn("Warning: advection package indicated in BASIC TRNOP array but no advection filename defined in super "
+         "file. (Default advection parameters used)");
+  if (packageOn(mtpkg::dsp) && !sim.dispersion) {
+    warn("Warning: dispersion package indicated in BASIC TRNOP array but no dispersion filename defined in super "
+         "file. (Default dispersion parameters used)");
+    mtInitializeDispersion();
+  }
+  if (packageOn(mtpkg::ssm) && !sim.sourceSink) {
+    warn("Warning: source/sink package indicated in BASIC TRNOP array but no source/sink filename defined in super "
+         "file. (Default source/sink parameters used)");
+    mtInitializeSourceSink();
+  }
+  if (packageOn(mtpkg::rct) && !sim.mt3dmsReaction && !sim.rt3dReaction) {
+    warn("Warning: chemical package indicated in BASIC TRNOP array but no chemical filename defined in super file. "
+         "(Default chemical parameters used)");
+    if (flavour() == kRt3d)
+      mtrtInitializeChemical();
+    else
+      mtInitializeMt3dmsChemical();
+  }
+}
+
+// The header line of an open super file: its flavour, or -1 after the message.
+int readHeader(std::FILE* file) {
+  std::string line;
+  if (!ioReadLine(line, file)) {
+    utMessage(MSG_ERROR, "This file is not a MT3D super file.");
+    return -1;
+  }
+  const int read = headerFlavour(line);
+  if (read < 0) utMessage(MSG_ERROR, "This file is not a MT3DMS, RT3D, or SEAM3D super file.");
+  return read;
+}
+
+}  // namespace
+
+bool mtCanImportSuperFile(const std::string& path) {
+  const FilePtr file(std::fopen(path.c_str(), "r"), std::fclose);
+  if (!file) {
+    utMessage(MSG_ERROR, path + " file does not exist.");
+    return false;
+  }
+  if (readHeader(file.get()) < 0) return false;
+  const std::string folder = ouGetFilePath(path);
+  std::string line;
+  while (ioReadLine(line, file.get())) {
+    if (mtiReadSuperFileCard(line) != kBtn) continue;
+    std::string name;
+    if (!ioReadToken(line, name)) break;
+    std::replace(name.begin(), name.end(), '\\', '/');
+    const std::string btn = !name.empty() && name[0] == '/' ? name : folder + name;
+    if (const FilePtr basic{std::fopen(btn.c_str(), "r"), std::fclose}; !basic) {
+      utMessage(MSG_ERROR, "Error opening file: " + btn);
+      return false;
+    }
+    break;
+  }
+  return true;
+}
+
+int mtReadSuperFile(const std::string& path) {
+  GridOrder order;
+  const FilePtr file(std::fopen(path.c_str(), "r"), std::fclose);
+  if (!file) {
+    utMessage(MSG_ERROR, path + " file does not exist.");
+    order.restore();
+    return 0;
+  }
+  std::FILE* f = file.get();
+  mtsimulationrec& sim = mtSimulation();
+  mtSetSuperFileName(path);
+  const int read = readHeader(f);
+  if (read < 0) {
+    order.restore();
+    return 0;
+  }
+  sim.flavour = read;
+  mtSetSuperFileName(path);
+  sim.useMaterials = false;
+  std::string line;
+  int seam3dSpecies[20] = {};
+  while (ioReadLine(line, f)) {
+    const int card = mtiReadSuperFileCard(line);
+    switch (card) {
+      case kS3dSpec: readIntegers(line, seam3dSpecies, 9); break;
+      case kS3dMcol: readIntegers(line, seam3dSpecies + 9, 7); break;
+      case kS3dProd:
+        readIntegers(line, seam3dSpecies + 16, 4);
+        applySeam3dSpecies(seam3dSpecies);
+        break;
+      case kBtn: {
+        const int result = mtImportBasic(packagePath(line));
+        if (result == 1) {
+          sim.basic->isNew = false;
+          break;
+        }
+        if (result == 0) utMessage(MSG_ERROR, "Error reading the specified basic package file.");
+        order.restore();
+        orSetOrthoMode(1);
+        return 0;
+      }
+      case kAdv: readAdvectionCard(line); break;
+      case kDsp: readPackageCard(kDispersionCard, line); break;
+      case kSsm: readPackageCard(kSourceSinkCard, line); break;
+      case kRct: readPackageCard(flavour() == kRt3d ? kRt3dReactionCard : kReactionCard, line); break;
+      case kGcg: readPackageCard(kGcgCard, line); break;
+      case kTob: readTransportObservationCard(); break;
+      case kTobCo:
+        if (sim.transportObservation) sim.transportObservation->concAtObsPoints = 1;
+        break;
+      case kTobCf:
+        if (sim.transportObservation) sim.transportObservation->massFluxAtSourceSinks = 1;
+        break;
+      case kChk: readCheckCard(line); break;
+      case kOut:
+      case kCon:
+      case kMas: readOutputName(line, card); break;
+      case kSpc: readSpecies(line); break;
+      case kRxnParam: readReactionParameter(line); break;
+      case kOrig:
+        ioReadDouble(line, ge3DGrid().originX);
+        ioReadDouble(line, ge3DGrid().originY);
+        ioReadDouble(line, ge3DGrid().originZ);
+        break;
+      case kRotz: ioReadDouble(line, ge3DGrid().rotation); break;
+      case kStrss:
+        if (sim.sourceSink) ioReadInt(line, sim.sourceSink->streamSourceSink);
+        break;
+      case kLayer: readLayers(line, f); break;
+      case kDmat: {
+        int id = 0;
+        if (ioReadInt(line, id))
+          for (gridcellrec* cell : ge3DGrid().cells)
+            if (cell) cell->material = id;
+        break;
+      }
+      case kMat: readMaterialIds(f); break;
+      case kMte:
+      case kMthk:
+      case kMpor:
+      case kMld: readMaterialProperty(line, card); break;
+      case kHtopEq1: {
+        int on = 0;
+        if (sim.basic && ioReadInt(line, on)) sim.basic->htopEqualsTop = on != 0;
+        break;
+      }
+      case kUnits: gnReadUnitsCard(line); break;
+      case kRunOptions:
+        ioReadInt(line, mtRunOptions().option);
+        ioReadToken(line, mtRunOptions().solution);
+        break;
+      case kUseMaterials: sim.useMaterials = true; break;
+      default: break;
+    }
+  }
+  if (!mtReactionParameters().empty()) mtiOrderParameters(mtReactionParameters());
+  gridrec& grid = ge3DGrid();
+  grid.gridType = kCellCentred;
+  mfiSetGridExtentsFromEdges();
+  orSetOrthoMode(1);
+  checkPackageSwitches();
+  mtCloseExternalUnitFiles();
+  FrameAllData(0, 0);
+  sim.superFileWritten = true;
+  return 1;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The transport super file (".mts", ".rts" or ".viz" by flavour): one card a line naming the package
+// files beside it and carrying what they cannot (species, reaction parameters, grid origin, rotation
+// and layer thicknesses, cell materials and their transport properties, run options, units). The
+// writer drives the package writers and the name file the simulator reads; the reader imports a
+// super file card by card into the current transport simulation.
+#include <string>
+
+// The run options the RUNOPTIONS card carries: the option code and the chosen MODFLOW solution.
+struct mtrunoptionsrec {
+  int option = 0;
+  std::string solution;
+};
+mtrunoptionsrec& mtRunOptions();
+
+// Whether a transport simulation of that flavour exists.
+bool mtMt3dmsSimulationExists();
+bool mtRt3dSimulationExists();
+bool mtSeam3dSimulationExists();
+
+// The folder of the super file, with its separator; empty without one.
+std::string mtGetSuperFileFolder();
+// The flow-transport link file of the FLO card: the run options' solution file, else the MODFLOW
+// simulation's base name, with the extension ".hff".
+std::string mtGetHeadFlowFileName();
+
+// Modes 0 to 2 write under the super file's name (the project save uses 2); mode 3 writes the
+// super file of a stochastic run only, no package files; mode 4 writes under path, a full path
+// without extension (null: false at once). Flow link -1 takes the FLO file from
+// mtGetHeadFlowFileName; any other takes path as the FLO file and gives the output files the run
+// number. True when the super file was written.
+bool mtWriteModel(int mode, int flowLink, int runIndex, const char* path);
+bool mtWriteMt3dmsModel();
+bool mtWriteRt3dModel();
+bool mtWriteSeam3dModel();
+
+// What an import needs before the current simulation may go: the file, its header and the file of
+// its BTN card. False after the message naming what is wrong.
+bool mtCanImportSuperFile(const std::string& path);
+// 1 when read into the current simulation; 0 when reading was abandoned (after its messages, the
+// grid's numbering order restored).
+int mtReadSuperFile(const std::string& path);
+// Takes the keyword off the line and returns its card code; an empty line or an unknown keyword
+// gives 29 and leaves the line whole.
+int mtiReadSuperFileCard(std::string& line);

@@ -1,0 +1,19 @@
+#pragma once
+// The concentration file the transport simulator saves (MT3Dnnn.UCN): one record per save and
+// layer, each a header (int32 NTRANS, KSTP, KPER, float32 TIME, 16 characters, int32 NCOL, NROW,
+// ILAY) and NCOL x NROW float32 values, little-endian and without record markers.
+#include <string>
+#include <vector>
+
+struct mtucnrecord {
+  int transportStep = 0, timeStep = 0, stressPeriod = 0;
+  float time = 0.0f;
+  std::string text;  // 16 characters
+  int columns = 0, rows = 0, layer = 0;
+  std::vector<float> values;  // by row, then column
+};
+
+// Every record of the file into records (emptied first). False after a message naming the file
+// when it does not open, is empty, ends inside a record or holds counts no concentration file has;
+// records are then left empty.
+bool mtReadUcnFile(const std::string& path, std::vector<mtucnrecord>& records);

@@ -1,0 +1,86 @@
+// The transport readers on damaged copies of files the writers made: cut short anywhere, or with
+// bytes replaced. Any copy may be refused; none may crash a reader or leave it reading past its
+// records (the sanitizers of the test build watch for both).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "TransportFilesFixture.h"
+#include "models/mt3d/files/AdvectionFile.h"
+#include "models/mt3d/files/BasicTransportFile.h"
+#include "models/mt3d/files/DispersionFile.h"
+#include "models/mt3d/files/GcgFile.h"
+#include "models/mt3d/files/TransportSuperFile.h"
+#include "models/mt3d/files/UcnFile.h"
+
+namespace {
+
+std::string contents(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Copies cut at a spread of lengths, and copies with one byte replaced by a digit, a minus, a
+// blank, a letter or a line end.
+std::vector<std::string> damagedCopies(const std::string& bytes) {
+  std::vector<std::string> copies;
+  const std::size_t step = bytes.size() / 40 + 1;
+  for (std::size_t n = 0; n < bytes.size(); n += step) copies.push_back(bytes.substr(0, n));
+  const char replacements[] = {'9', '-', ' ', 'x', '\n'};
+  for (std::size_t n = 0, r = 0; n < bytes.size(); n += step / 2 + 1, ++r) {
+    std::string copy = bytes;
+    copy[n] = replacements[r % sizeof replacements];
+    copies.push_back(copy);
+  }
+  return copies;
+}
+
+class MutatedFilesTest : public TransportFilesFixture {};
+
+TEST_F(MutatedFilesTest, DamagedCopiesAreReadOrRefused) {
+  transportSimulation(3, 2, 2);
+  mtSpecies() = speciesOf({{"tracer", true}});
+  mtResetStartingConcentrations();
+  transport(1, 2, 1).sconc()[0] = 5.0;
+  mtSimulation().packages[mtpkg::dsp] = mtSimulation().packages[mtpkg::adv] = true;
+  mtSimulation().advection = std::make_unique<advectionrec>();
+  mtInitAdvectionRec(*mtSimulation().advection);
+  mtSimulation().advection->scheme = 4;
+  ASSERT_TRUE(mtInitializeDispersion());
+  ASSERT_TRUE(mtWriteModel(4, -1, 0, path("model").c_str()));
+  const struct {
+    const char* file;
+    int (*read)(const std::string&);
+  } readers[] = {{"model.btn", mtImportBasic},       {"model.adv", mtImportAdvection},
+                 {"model.dsp", mtImportDispersion}, {"model.gcg", mtImportGCG},
+                 {"model.mts", mtReadSuperFile}};
+  for (const auto& reader : readers) {
+    const std::string original = contents(path(reader.file));
+    ASSERT_FALSE(original.empty()) << reader.file;
+    for (const std::string& copy : damagedCopies(original)) {
+      write(reader.file, copy);
+      if (!mtSimulation().basic) {
+        mtInitializeCellData(ge3DGrid().NumCells());
+        mtInitializeBasic(mtSimulation().basic);
+      }
+      if (!mtSimulation().advection) mtSimulation().advection = std::make_unique<advectionrec>();
+      reader.read(path(reader.file));
+    }
+    write(reader.file, original);
+  }
+  std::vector<mtucnrecord> records;
+  std::string ucn;
+  for (int v : {1, 1, 1}) ucn.append(reinterpret_cast<const char*>(&v), 4);
+  ucn += std::string(4, '\0') + "CONCENTRATION   ";
+  for (int v : {3, 2, 1}) ucn.append(reinterpret_cast<const char*>(&v), 4);
+  ucn += std::string(24, '\0');
+  for (const std::string& copy : damagedCopies(ucn)) {
+    std::ofstream(path("MT3D001.UCN"), std::ios::binary) << copy;
+    mtReadUcnFile(path("MT3D001.UCN"), records);
+  }
+}
+
+}  // namespace

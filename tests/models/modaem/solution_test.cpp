@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "ModaemModel.h"
+#include "data/tree/TextFileItem.h"
 #include "core/view/ViewFit.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
@@ -179,8 +180,22 @@ class ModaemSolution : public ModaemModel {
 TEST_F(ModaemSolution, ResultsReachTheMeshTheTablesTheDryWellsAndTheSets) {
   const std::string folder = writeModel();
   writeResults(folder, 5.0);
+  text(folder + "modaem.out.html", "<html/>");
+  for (const char* name : {"notes.txt", "modaem.out.html"}) {
+    auto item = std::make_unique<ETreeItemTxtFile>(folder + name);
+    item->SetName(name);
+    ptInsertItem(ptGetMapRoot(), std::move(item), false, nullptr);
+  }
   aemReadSolution(folder, maps);
 
+  std::vector<ETreeItem*> texts;
+  ptFindItemsOfKind(ptGetMapRoot(), TI_TXTFILE, texts);
+  std::vector<std::string> names;
+  for (const ETreeItem* item : texts) names.push_back(item->GetName());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"modaem.out.html", "notes.txt"}))
+      << "the earlier report's item replaced by one under the model; the user's text file stays";
+  EXPECT_EQ(ptFindAncestorOfKind(texts[0]->GetName() == "notes.txt" ? texts[1] : texts[0], TI_CONMOD), model);
   EXPECT_EQ(aemGetBackgroundMesh().GetHeads(), std::vector<double>(9, 5.0));
   EXPECT_EQ(computedHead(), 5.0);
   EXPECT_EQ(arcValue(listed, "Computed flow"), 2.0 * 5.0 + 1.0) << "two ls1 lines of one id add";

@@ -70,8 +70,9 @@ class CDlgDispOptsMap : public CPropertyPageZELT, public GridNotifyHandler {
 
 // The "Map" entry of the display options, present while the map module's root exists.
 void feRegisterMapDisplayOptionsPage();
-// Pages of a simulator interface that join the "Map" entry after its own page; the factory gives
-// null while they do not apply. They take the records back after the "Map" page does, and a page
-// code that their FirstPage answers (0 or more) opens the entry on them.
+// Pages of a simulator interface that join the "Map" entry after its own page, one set per owner
+// (a later call of the same owner replaces it); the factory gives null while they do not apply.
+// They take the records back after the "Map" page does, and a page code that their FirstPage
+// answers (0 or more) opens the entry on them.
 using MapDisplayPagesFactory = std::function<std::unique_ptr<DisplayOptionsPages>()>;
-void feAddMapDisplayOptionsPages(MapDisplayPagesFactory factory);
+void feSetMapDisplayOptionsPages(const std::string& owner, MapDisplayPagesFactory factory);

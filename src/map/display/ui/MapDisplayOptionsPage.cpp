@@ -1,7 +1,9 @@
 // The "Map" entry of the display options: besides the page's own records it carries the
 // observation display's calibration-target settings and the display's inactive colour mode, which
 // the page's table edits write at once; a closing without OK gives both back their opening values.
+#include <map>
 #include <memory>
+#include <string>
 
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
@@ -12,15 +14,15 @@
 
 namespace {
 
-std::vector<MapDisplayPagesFactory>& extraFactories() {
-  static std::vector<MapDisplayPagesFactory> factories;
+std::map<std::string, MapDisplayPagesFactory>& extraFactories() {
+  static std::map<std::string, MapDisplayPagesFactory> factories;
   return factories;
 }
 
 class MapDisplayOptionsPages : public DisplayOptionsPages {
  public:
   MapDisplayOptionsPages() : m_page(new CDlgDispOptsMap) {
-    for (const MapDisplayPagesFactory& make : extraFactories())
+    for (const auto& [owner, make] : extraFactories())
       if (std::unique_ptr<DisplayOptionsPages> pages = make()) {
         m_extraSizes.push_back(static_cast<int>(pages->Pages().size()));
         m_extras.push_back(std::move(pages));
@@ -77,8 +79,11 @@ class MapDisplayOptionsPages : public DisplayOptionsPages {
 
 }  // namespace
 
-void feAddMapDisplayOptionsPages(MapDisplayPagesFactory factory) {
-  if (factory) extraFactories().push_back(std::move(factory));
+void feSetMapDisplayOptionsPages(const std::string& owner, MapDisplayPagesFactory factory) {
+  if (factory)
+    extraFactories()[owner] = std::move(factory);
+  else
+    extraFactories().erase(owner);
 }
 
 void feRegisterMapDisplayOptionsPage() {

@@ -32,7 +32,7 @@ class AemDisplayPages : public DisplayOptionsPages {
 }  // namespace
 
 void aemInstallDisplayOptionsPage() {
-  feAddMapDisplayOptionsPages([]() -> std::unique_ptr<DisplayOptionsPages> {
+  feSetMapDisplayOptionsPages("MODAEM", []() -> std::unique_ptr<DisplayOptionsPages> {
     if (!feProjectHasModaemModel()) return nullptr;
     return std::make_unique<AemDisplayPages>();
   });

@@ -26,6 +26,7 @@
 #include "models/modaem/AemBackgroundMesh.h"
 #include "models/modaem/AemDisplayItems.h"
 #include "models/modaem/AemGlobal.h"
+#include "models/modaem/AemParticleSets.h"
 #include "models/modaem/AemSolution.h"
 #include "models/modaem/ui/CDlgAemWrapper.h"
 #include "platform/process/FakeProgram.h"
@@ -166,8 +167,11 @@ TEST_F(ModaemSolveProgram, TheDebugMarkerKeepsTheOffsetAtZeroAndEveryFile) {
   programs.file("modaem_debug.txt");
   SetModelExecutablePath(MODEL_MODAEM, program);
   buildModel();
+  // A trace of an earlier run: MODAEM would not shorten it, so Solve deletes it before running.
+  std::ofstream(ouGetTempDirectory() + "modaem.tr0") << "START 1 2 3 0 0 0 7\nEND 1 4 3 2 0 1 0 0 0\n";
   QString title;
   solveFromMenu(title);
+  EXPECT_TRUE(aemParticleSets().forward.particles.empty()) << "no old trace passes for new";
   EXPECT_TRUE(aemDebugMode);
   const std::string folder = ouGetTempDirectory();
   std::ifstream script(folder + "modaem.aem");

@@ -52,7 +52,7 @@ void CDlgFPropMA::UpdateDependentCells() {
   m_grid->Refresh();
 }
 
-void CDlgFPropMA::GetColumnOptions(std::vector<std::string>& options, int column) {
+void CDlgFPropMA::GetCellChoices(int column, std::vector<std::string>& options) {
   options.clear();
   std::string name;
   GetColumnName(name, column);
@@ -89,7 +89,7 @@ void CDlgFPropMA::FillTypeFilter() {
     combo->AddString(QString::fromStdString(type == CONMOD_NONE ? kAemAnyType : type));
 }
 
-int CDlgFPropMA::GetTypeFilterIndex() {
+int CDlgFPropMA::GetInitialTypeFilter() {
   const std::string kind = CurrentKind();
   const EAttTable* table = Table(kind);
   if (!table || !table->HasColumn(kType)) return 0;
@@ -106,11 +106,11 @@ int CDlgFPropMA::GetTypeFilterIndex() {
   return found < 0 ? 0 : found;
 }
 
-void CDlgFPropMA::GetColumnHeader(std::string& header, int column) {
+std::string CDlgFPropMA::GetColumnHeading(int column) {
   std::string name;
   GetColumnName(name, column);
-  header = aemColumnHeading(name);
-  if (header == name) CDlgFProp::GetColumnHeader(header, column);
+  const std::string header = aemColumnHeading(name);
+  return header == name ? CDlgFProp::GetColumnHeading(column) : header;
 }
 
 void CDlgFPropMA::ApplyTypeFilter() {

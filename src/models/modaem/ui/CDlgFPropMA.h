@@ -14,11 +14,11 @@ class CDlgFPropMA : public CDlgFProp {
   ~CDlgFPropMA() override;
 
   void UpdateDependentCells() override;
-  void GetColumnOptions(std::vector<std::string>& options, int column) override;
+  void GetCellChoices(int column, std::vector<std::string>& options) override;
   void OnCellChanged(int row, int column) override;
   void FillTypeFilter() override;
-  int GetTypeFilterIndex() override;
-  void GetColumnHeader(std::string& header, int column) override;
+  int GetInitialTypeFilter() override;
+  std::string GetColumnHeading(int column) override;
   void ApplyTypeFilter() override;
 
  private:

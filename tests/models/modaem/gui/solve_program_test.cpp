@@ -13,6 +13,8 @@
 #include "RunningProgramFixture.h"
 #include "core/view/ViewFit.h"
 #include "data/tree/TreeKinds.h"
+#include "display/ui/DlgDisplayOptions.h"
+#include "uikit/ui/TabDialogZELT.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "map/conmod/ConceptModel.h"
@@ -37,7 +39,7 @@
 
 namespace {
 
-constexpr int kSolve = 37769, kPathlinesToArcs = 37876, kContoursToArcs = 37878;
+constexpr int kDisplayOptions = 37768, kSolve = 37769, kPathlinesToArcs = 37876, kContoursToArcs = 37878;
 
 class ModaemSolveProgram : public RunningProgramFixture {
  public:
@@ -154,7 +156,34 @@ TEST_F(ModaemSolveProgram, SolveRunsModaemAndDrawsItsResults) {
   settledPicture();
   EXPECT_TRUE(displayListShown("Modaem grid"));
   EXPECT_TRUE(displayListShown("Modaem cont"));
-  EXPECT_TRUE(aemGetBackgroundMesh().GetContours()) << "the contours were made when drawn";
+  ASSERT_TRUE(aemGetBackgroundMesh().GetContours()) << "the contours were made when drawn";
+
+  // Contours -> Arcs makes a coverage of the lines the mesh holds.
+  ASSERT_TRUE(processUntil([&] {
+    app->frame()->actions().updateCommands();
+    return command(kContoursToArcs)->isEnabled() && FrameAcceptsCommands();
+  }));
+  command(kContoursToArcs)->trigger();
+  ASSERT_TRUE(processUntil([] { return feGetActiveCoverage() && feGetActiveCoverage()->GetName() == "MODAEM Contours"; }));
+  EXPECT_GT(feGetActiveCoverage()->arcs.count, 0);
+}
+
+TEST_F(ModaemSolveProgram, DisplayOptionsOpensOnTheModaemPage) {
+  start({"zelt"});
+  buildModel();
+  tnSetCurrentModule(MK_MAP);
+  QString shown;
+  whenModal([&](QWidget* modal) {
+    auto* dialog = dynamic_cast<CDlgDisplayOptions*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    CTabDialogZELT* tab = dialog->TabOf(" Map Data");
+    ASSERT_NE(tab, nullptr);
+    shown = tab->tabText(tab->currentIndex());
+    qobject_cast<QDialog*>(modal)->reject();
+  });
+  runInModule(MK_MAP, kDisplayOptions);
+  EXPECT_TRUE(processUntil([&] { return !shown.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(shown, "MODAEM");
 }
 
 TEST_F(ModaemSolveProgram, TheDebugMarkerKeepsTheOffsetAtZeroAndEveryFile) {

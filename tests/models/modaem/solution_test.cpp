@@ -81,6 +81,22 @@ TEST(ModaemResultFiles, InquiryLinesOfBothFormsGiveFlowsAndDryWells) {
   EXPECT_EQ(boundary, (std::map<long, double>{{6, 3.0}}));
 }
 
+TEST(ModaemResultFiles, MalformedFilesEndTheirReadersWithoutHarm) {
+  const std::string inputs[] = {std::string("\xff\x00ls1\n", 6), ",,,\n#\nLS1\n", "#LS1, ID, LENGTH, STRENGTH\nLS1, 1\n",
+                                "START\n", "START 1 2 3 4 5 -1\n1 2\nEND\n", "wl0\n#WL0, ID, DRY\nWL0, 2\n",
+                                std::string(3, '\0')};
+  for (const std::string& input : inputs) {
+    std::map<long, double> flows;
+    EXPECT_NO_THROW(aemReadDryWellIds(textFile(input).get()));
+    EXPECT_NO_THROW(aemReadLineSinkFlows(textFile(input).get(), false, flows));
+    EXPECT_NO_THROW(aemReadBoundaryFlows(textFile(input).get(), flows));
+    AemParticleSetPair sets;
+    EXPECT_NO_THROW(sets.ReadTraces(textFile(input).get()));
+    for (const EParticleSetAem* set : {&sets.forward, &sets.backward})
+      for (const EParticle& p : set->particles) EXPECT_GE(p.numPoints, 1);
+  }
+}
+
 TEST(ModaemResultFiles, DoublesAreReadOnlyWhenTheFileHoldsThemAll) {
   File file(std::tmpfile(), &std::fclose);
   ASSERT_TRUE(aemWriteDoubles(file.get(), {1.5, -2.0, 1e300}));

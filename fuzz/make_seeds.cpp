@@ -298,7 +298,7 @@ int main(int argc, char** argv) {
        {"binary_dataset", "binary_step", "ascii_dataset", "zopa_dataset", "text_readers", "text_import", "guid",
         "tree_text", "avi", "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups",
         "dataset_dispatch", "surfer_grid", "map_file", "conmod_file", "shapefile", "dbase_table", "dem_usgs", "dem_dted", "dem_text_grids", "dem_bil", "iso8211",
-        "mf2k_arrays", "modflow_results", "modflow_packages", "mf2k_packages", "modpath_files", "budget_file", "query_file", "seep2d_files"}) {
+        "mf2k_arrays", "modflow_results", "modflow_packages", "mf2k_packages", "modpath_files", "budget_file", "query_file", "seep2d_files", "modaem_results"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
@@ -330,6 +330,14 @@ int main(int argc, char** argv) {
             "    1 0  1         0         0       7.5\n    2 0  2        10         0\n    3 0 -1         5         8"
             "     0.125\n    1    1    2    3    3    1\n    1    2       0.5\n");
   writeText(seeds / "seep2d_files" / "super", "SEEPSUP\nSEEP\t\"dam.s2d\"\nODAT\t\"dam.out\"\nBSMT  1\n");
+  // ModAEM's inquiry and trace files, in its plain and its headed forms.
+  writeText(seeds / "modaem_results" / "plain", "wl0 3\nls1 4 0 9 9 2 9 3\nls2 2 0 0 x 9 9 9 3 9 9 4\n");
+  writeText(seeds / "modaem_results" / "headed",
+            "#LS1, ID, VTX, X1, Y1, X2, Y2, LENGTH, SPEC_HEAD, STRENGTH\nLS1, 2, 1, 0, 3, 3, 3, 3, 90, 9.2\n"
+            "#WL0, ID, X, Y, DISCHARGE, RADIUS, CHECK_HEAD, UN_HEAD, WT_HEAD, SCR_HEAD, DDN, DRY\n"
+            "WL0, 1, 2, 0, 1, 0.5, 9, 9, 9, 9, 0, T\n");
+  writeText(seeds / "modaem_results" / "traces",
+            "WL0 1\nSTART 1 2 3 0 0 -1 7\n 1 3 3 1 0\nEND 1 4 3 2 0 1 0 0 0\n");
   writeText(seeds / "text_import" / "boreholes", std::string("\x0b\x01") + "Name,X,Y\n\"B 1\",1.5,2\nB2,3,4\n");
   writeText(seeds / "text_import" / "fixed", std::string("\x41\x04") + "abcde fghij klmno\nconc|1/2/2003 x\n");
   const char* expressions[] = {"a+b*2", "max(a:all)-ave(a)", "sqrt(abs(a:1/(b-1)))^2", "log(trunc(a))+ln(b)"};

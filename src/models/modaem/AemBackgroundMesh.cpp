@@ -1,9 +1,10 @@
 #include "models/modaem/AemBackgroundMesh.h"
 
 #include "core/view/DataExtents.h"
+#include "display/ContourLabels.h"
 #include "display/contour/ContourLines.h"
 #include "display/contour/ContourOptionSlots.h"
-#include "map/display/MapDisplaySettings.h"
+#include "models/modaem/AemDisplayItems.h"
 #include "models/modaem/AemGlobal.h"
 
 namespace {
@@ -11,7 +12,6 @@ namespace {
 constexpr double kBig = 3.4028234663852886e38;
 constexpr double kNoHeads = -999.0;
 constexpr int kMapContourSlot = 5;
-constexpr int kMapElevationsFlag = 1;
 
 EAemBackgroundMesh mesh;
 
@@ -23,13 +23,22 @@ void aemGetHeadRange(double& maximum, double& minimum) { mesh.GetHeadRange(maxim
 
 void aemAddMeshToExtents(maExtentsScan& scan) {
   for (int k = 0; k < mesh.GetNumPoints(); ++k) scan.add(mesh.GetPoint(k));
-  if (feMapModaemBcDisplay().symbols[MapModaemBcDisplay::kMapSymbols + 1].IsOn())
+  if (aemRefPointAtt().IsOn())
     scan.add(aemGetGlobal().GetReferencePoint());
 }
 
+EAemBackgroundMesh::~EAemBackgroundMesh() { cnFreeLinkedList(m_labels); }
+
 void EAemBackgroundMesh::Clear() {
   m_contours.reset();
-  *this = EAemBackgroundMesh();
+  cnFreeLinkedList(m_labels);
+  m_min = m_max = Point3d{};
+  m_dx = m_dy = 0.0;
+  m_numRows = m_numCols = 0;
+  spacingDirty = true;
+  contoursValid = false;
+  m_active.clear();
+  m_heads.clear();
 }
 
 void EAemBackgroundMesh::SetNumRows(int rows) {
@@ -55,7 +64,7 @@ Point3d EAemBackgroundMesh::GetPoint(int row, int col) {
   if (spacingDirty) ComputeSpacing();
   Point3d p{m_min.x + (col - 1) * m_dx, m_max.y - (row - 1) * m_dy, 0.0};
   const auto index = static_cast<std::size_t>((row - 1) * m_numCols + col - 1);
-  if (feMapModaemBcDisplay().elementFlags[kMapElevationsFlag] && index < m_heads.size()) p.z = m_heads[index];
+  if (aemDisplayFlag(kAemMapElevations) && index < m_heads.size()) p.z = m_heads[index];
   return p;
 }
 
@@ -101,8 +110,8 @@ void EAemBackgroundMesh::RemoveIsolatedPoints() {
   contoursValid = false;
 }
 
-void EAemBackgroundMesh::SetHeads(const std::vector<double>& heads) {
-  m_heads = heads;
+void EAemBackgroundMesh::SetHeads(std::vector<double> heads) {
+  m_heads = std::move(heads);
   contoursValid = false;
 }
 
@@ -122,6 +131,7 @@ void EAemBackgroundMesh::GetHeadRange(double& maximum, double& minimum) const {
 
 void EAemBackgroundMesh::ComputeContours() {
   m_contours.reset();
+  cnFreeLinkedList(m_labels);
   if (m_heads.empty()) return;
   cnSelectContourOptions(kMapContourSlot);
   if (!cnNewContourListRecord(m_contours)) return;

@@ -8,9 +8,14 @@
 #include "base/geom/Point3d.h"
 #include "display/contour/ContourList.h"
 
+struct contourlabelrec;
+
 class EAemBackgroundMesh {
  public:
   EAemBackgroundMesh() = default;
+  ~EAemBackgroundMesh();
+  EAemBackgroundMesh(const EAemBackgroundMesh&) = delete;
+  EAemBackgroundMesh& operator=(const EAemBackgroundMesh&) = delete;
 
   // Back to the constructed state: no points, heads or contours.
   void Clear();
@@ -34,7 +39,7 @@ class EAemBackgroundMesh {
   // An active point stays active only when one of the cells it is a corner of has four active
   // corners; points are examined in index order, each clearing at once.
   void RemoveIsolatedPoints();
-  void SetHeads(const std::vector<double>& heads);
+  void SetHeads(std::vector<double> heads);
   const std::vector<double>& GetHeads() const { return m_heads; }
   bool HasHeads() const { return !m_heads.empty(); }
   // -999 twice without heads; else over the active points (the start values when none is).
@@ -42,7 +47,15 @@ class EAemBackgroundMesh {
   // The head contours of the map's contour options over the cells with four active corners.
   void ComputeContours();
   const contourlistrec* GetContours() const { return m_contours.get(); }
+  contourlistrec* GetContours() { return m_contours.get(); }
+  contourlabelrec*& ContourLabels() { return m_labels; }
   bool ContoursValid() const { return contoursValid; }
+  // Drawing (in the current list or window): the colour-filled head surface of the cells with four
+  // active corners; the list "Modaem grid" of rows and columns (runs of active points when some
+  // are inactive), hidden while "Display background mesh" is off; each head as "%g" text.
+  void DrawColorFill();
+  void DrawMesh();
+  void DrawHeads();
   void SetContoursValid(bool valid) { contoursValid = valid; }
 
  private:
@@ -56,6 +69,7 @@ class EAemBackgroundMesh {
   std::vector<bool> m_active;
   std::vector<double> m_heads;
   ContourListPtr m_contours;
+  contourlabelrec* m_labels = nullptr;
 };
 
 EAemBackgroundMesh& aemGetBackgroundMesh();

@@ -62,6 +62,8 @@ TEST_F(ModaemGlobal, DefaultsTravelThroughTheSettingsSectionInItsKeyOrder) {
   g.flowY = -2.5;
   g.numIterations = 9;
   feMapModaemBcDisplay().elementCounts[0] = 40;
+  EDispAttSymbol& reference = feMapModaemBcDisplay().symbols[MapModaemBcDisplay::kMapSymbols + 1];
+  reference.SetAll(1, 0x00ff00, 8, 3);
   writtenKeys(lines);
   aemExchangeSettings(2);
   EXPECT_EQ(g.baseElevation, 0.0);
@@ -74,6 +76,8 @@ TEST_F(ModaemGlobal, DefaultsTravelThroughTheSettingsSectionInItsKeyOrder) {
   EXPECT_EQ(g.flowY, -2.5);
   EXPECT_EQ(g.numIterations, 9);
   EXPECT_EQ(feMapModaemBcDisplay().elementCounts[0], 40);
+  EXPECT_TRUE(reference.IsOn()) << "the reference point's keys, leading blank and all, read back";
+  EXPECT_EQ(reference.size, 8);
   // A section without the keys leaves the defaults.
   stClearSettings();
   aemExchangeSettings(0);

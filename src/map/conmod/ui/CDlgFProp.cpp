@@ -268,7 +268,7 @@ bool CDlgFProp::OnInitDialog() {
   m_show->AddString("Selected");
   ChooseInitialFeatureType();
   FillTypeFilter();
-  m_typeFilter->setCurrentIndex(GetTypeFilterIndex());
+  m_typeFilter->setCurrentIndex(GetInitialTypeFilter());
   m_currentType = m_featureType->currentText().toStdString();
   UpdateObservationValues();
   if (EAttTable* table = Table(m_currentType)) SetWorkingTable(table);
@@ -324,7 +324,7 @@ void CDlgFProp::ShowCurrentTable() {
   BuildColumns();
   FillRows();
   FillTypeFilter();
-  m_typeFilter->setCurrentIndex(GetTypeFilterIndex());
+  m_typeFilter->setCurrentIndex(GetInitialTypeFilter());
   UpdateCellStates();
   ApplyVisibility();
   AutoSizeColumns();
@@ -381,17 +381,21 @@ void CDlgFProp::GetColumnName(std::string& name, int column) {
   name = table ? table->GetColumnName(column) : std::string();
 }
 
-void CDlgFProp::GetColumnHeader(std::string& header, int column) {
+std::string CDlgFProp::GetColumnHeading(int column) {
+  std::string header;
   GetColumnName(header, column);
-  if (m_currentType != POINTS || !IsObservationColumn(header)) return;
+  if (m_currentType != POINTS || !IsObservationColumn(header)) return header;
   for (const char* word : {"interval", "conf(%)", "std. dev"}) {
     if (const auto at = header.find(word); at != std::string::npos) {
       header.insert(at, "\n");
-      return;
+      return header;
     }
   }
   if (const auto blank = header.find(' '); blank != std::string::npos) header.insert(blank, "\n");
+  return header;
 }
+
+void CDlgFProp::GetCellChoices(int, std::vector<std::string>& choices) { choices.clear(); }
 
 void CDlgFProp::FormatDoubleCell(const EAttTable& table, int row, int column, std::string& text) {
   const std::string name = table.GetColumnName(column);
@@ -652,8 +656,8 @@ void CDlgFProp::OnCellChanged(int row, int column) {
   GetTypeColumnName(typeColumn);
   std::string title;
   GetColumnName(title, column);
-  if (title == typeColumn && m_typeFilter->currentIndex() != GetTypeFilterIndex()) {
-    m_typeFilter->setCurrentIndex(GetTypeFilterIndex());
+  if (title == typeColumn && m_typeFilter->currentIndex() != GetInitialTypeFilter()) {
+    m_typeFilter->setCurrentIndex(GetInitialTypeFilter());
     ApplyVisibility();
     UpdateCellStates();
   }
@@ -664,7 +668,7 @@ void CDlgFProp::OnCellChanged(int row, int column) {
 
 void CDlgFProp::GetTypeColumnName(std::string& name) { name = "Type"; }
 void CDlgFProp::FillTypeFilter() { m_typeFilter->clear(); }
-int CDlgFProp::GetTypeFilterIndex() { return 0; }
+int CDlgFProp::GetInitialTypeFilter() { return 0; }
 
 // ------------------------------------------------------------------------------------------------
 // Points

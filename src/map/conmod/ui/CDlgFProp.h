@@ -71,7 +71,12 @@ class CDlgFProp : public CDlgTable {
   virtual void StoreTables();
   virtual void GetTypeColumnName(std::string& name);
   virtual void FillTypeFilter();
-  virtual int GetTypeFilterIndex();
+  // The filter entry chosen when a table is shown.
+  virtual int GetInitialTypeFilter();
+  // The drop-down entries of a cell of the column; none by default.
+  virtual void GetCellChoices(int column, std::vector<std::string>& choices);
+  // The title of the column: its name, observation columns broken over two lines.
+  virtual std::string GetColumnHeading(int column);
   virtual void GetColumnName(std::string& name, int column);
   virtual void ApplyVisibility();
   virtual void ApplyTypeFilter();
@@ -92,7 +97,8 @@ class CDlgFProp : public CDlgTable {
   void UpdateDependentCells() override {}
   void OnColumnsBuilt() override;
   void AddRow() override { AddPoint(); }
-  void GetColumnHeader(std::string& header, int column) override;
+  void GetColumnHeader(std::string& header, int column) override { header = GetColumnHeading(column); }
+  void GetColumnOptions(std::vector<std::string>& options, int column) override { GetCellChoices(column, options); }
   void FormatDoubleCell(const EAttTable& table, int row, int column, std::string& text) override;
   void RefreshAllRow() override;
   void OnCellChanged(int row, int column) override;

@@ -51,7 +51,7 @@ bool CDlgFPropMesh::OnInitDialog() {
   return CDlgFProp::OnInitDialog();
 }
 
-void CDlgFPropMesh::GetColumnOptions(std::vector<std::string>& options, int column) {
+void CDlgFPropMesh::GetCellChoices(int column, std::vector<std::string>& options) {
   options.clear();
   std::string name;
   GetColumnName(name, column);

@@ -15,7 +15,7 @@ class CDlgFPropMesh : public CDlgFProp {
  public:
   explicit CDlgFPropMesh(coveragerec* coverage, QWidget* parent = nullptr) : CDlgFProp(coverage, parent) {}
 
-  void GetColumnOptions(std::vector<std::string>& options, int column) override;
+  void GetCellChoices(int column, std::vector<std::string>& options) override;
   // The "Mesh opts." button of a polygon row edits its method, bias and material.
   void OnCellControl(int row, int column) override;
   void OnCellChanged(int row, int column) override;

@@ -3,6 +3,8 @@
 // grid frame, the legend, inactive coverages, well screens and arc direction arrows on the left;
 // on the right a table of the point, arc and polygon attributes of one model's boundary
 // conditions at a time, chosen in the "Coverage Tye:" combo. Edits copies of the six records.
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,3 +70,9 @@ class CDlgDispOptsMap : public CPropertyPageZELT, public GridNotifyHandler {
 
 // The "Map" entry of the display options, present while the map module's root exists.
 void feRegisterMapDisplayOptionsPage();
+// Pages of a simulator interface that join the "Map" entry after its own page, one set per owner
+// (a later call of the same owner replaces it); the factory gives null while they do not apply.
+// They take the records back after the "Map" page does, and a page code that their FirstPage
+// answers (0 or more) opens the entry on them.
+using MapDisplayPagesFactory = std::function<std::unique_ptr<DisplayOptionsPages>()>;
+void feSetMapDisplayOptionsPages(const std::string& owner, MapDisplayPagesFactory factory);

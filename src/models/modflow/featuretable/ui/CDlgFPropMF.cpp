@@ -102,7 +102,7 @@ void CDlgFPropMF::ApplyStreamDiversionRule(const EAttTable& arcs) {
   }
 }
 
-void CDlgFPropMF::GetColumnOptions(std::vector<std::string>& options, int column) {
+void CDlgFPropMF::GetCellChoices(int column, std::vector<std::string>& options) {
   std::string name;
   GetColumnName(name, column);
   const std::string kind = CurrentKind();
@@ -149,7 +149,7 @@ void CDlgFPropMF::FillTypeFilter() {
     combo->AddString(QString::fromStdString(type == CONMOD_NONE ? kAnyType : type));
 }
 
-int CDlgFPropMF::GetTypeFilterIndex() {
+int CDlgFPropMF::GetInitialTypeFilter() {
   const std::string kind = CurrentKind();
   const EAttTable* table = Table(kind);
   if (!table || !table->HasColumn(kType)) return 0;
@@ -166,11 +166,11 @@ int CDlgFPropMF::GetTypeFilterIndex() {
   return 0;
 }
 
-void CDlgFPropMF::GetColumnHeader(std::string& header, int column) {
+std::string CDlgFPropMF::GetColumnHeading(int column) {
   std::string name;
   GetColumnName(name, column);
-  header = mfColumnTitle(CurrentKind(), name, m_model.species);
-  if (header == name) CDlgFProp::GetColumnHeader(header, column);
+  const std::string header = mfColumnTitle(CurrentKind(), name, m_model.species);
+  return header == name ? CDlgFProp::GetColumnHeading(column) : header;
 }
 
 void CDlgFPropMF::ApplyTypeFilter() {

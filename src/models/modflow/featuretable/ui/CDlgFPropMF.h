@@ -15,12 +15,12 @@ class CDlgFPropMF : public CDlgFProp {
   explicit CDlgFPropMF(coveragerec* coverage, QWidget* parent = nullptr);
 
   void UpdateDependentCells() override;
-  void GetColumnOptions(std::vector<std::string>& options, int column) override;
+  void GetCellChoices(int column, std::vector<std::string>& options) override;
   void OnCellChanged(int row, int column) override;
   void StoreTables() override;
   void FillTypeFilter() override;
-  int GetTypeFilterIndex() override;
-  void GetColumnHeader(std::string& header, int column) override;
+  int GetInitialTypeFilter() override;
+  std::string GetColumnHeading(int column) override;
   void ApplyTypeFilter() override;
 
  protected:

@@ -1,0 +1,1 @@
+zelt_bench(bench_modaem_heads modaem_heads_bench.cpp LIBS zelt_modaem)

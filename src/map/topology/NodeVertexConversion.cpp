@@ -183,6 +183,10 @@ void feToggleNodeVertex(fpointrec* point, feConversionObserver* observer) {
   joinAtNode(point, a->arc, a->next->arc, observer);
 }
 
+void feDissolveNode(fpointrec* node) {
+  if (node && node->info) feToggleNodeVertex(node, nullptr);
+}
+
 void feConvertSelectedVerticesToNodes(coveragerec* coverage, feConversionObserver* observer) {
   convertSelected(coverage, true, observer);
 }

@@ -20,6 +20,9 @@ class feConversionObserver {
 
 // Any other node (one arc, three or more, a closed arc twice) is left alone.
 void feToggleNodeVertex(fpointrec* point, feConversionObserver* observer);
+// A node where exactly two distinct arcs meet becomes a vertex of their joined arc; any other point
+// is left alone.
+void feDissolveNode(fpointrec* node);
 void feConvertSelectedVerticesToNodes(coveragerec* coverage, feConversionObserver* observer);
 void feConvertSelectedNodesToVertices(coveragerec* coverage, feConversionObserver* observer);
 void feSwapSelectedNodesAndVertices(coveragerec* coverage);

@@ -30,7 +30,7 @@ int kindOfGeometry(int type) {
 
 }  // namespace
 
-bool EArcGISMappingWizard::Collect() {
+bool EArcGISMappingWizard::CollectSelectedFeatures() {
   aoMap* map = aoChecked(aoGetGisMap());
   bool useAll = false;
   const bool useSelection = aoHasSelectedFeatures();

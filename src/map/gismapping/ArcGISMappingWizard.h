@@ -11,8 +11,7 @@ class EArcGISMappingWizard : public EGISMappingWizard {
   const EArcGISConversion& GetConversion() const { return m_conversion; }
 
  protected:
-  // Raises the COM error without a GIS map.
-  bool Collect() override;
+  bool Collect() override { return CollectSelectedFeatures(); }
   std::vector<std::string> RecordTexts(const Collected& entry, int page) const override;
   void SetConversionSources(int kind, const std::vector<std::size_t>& sources) override;
   giRecordSource RecordSource(std::size_t source) const override { return {nullptr, m_features[source].feature}; }
@@ -23,6 +22,9 @@ class EArcGISMappingWizard : public EGISMappingWizard {
   void FinishDrawing() override;
 
  private:
+  // Raises the COM error without a GIS map.
+  bool CollectSelectedFeatures();
+
   std::vector<giArcGISSource> m_features;
   EArcGISConversion m_conversion;
   EArcObjectMapping m_mapping;

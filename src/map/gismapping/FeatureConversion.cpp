@@ -73,14 +73,14 @@ std::size_t addExistingBounds(const coveragerec* coverage, giGeometryBox& box) {
 }
 
 // Every existing node and vertex goes into the table, its entry naming it.
-bool insertExisting(coveragerec* coverage, PointMerger& merger, std::size_t total, EProgress& progress) {
+bool insertExisting(coveragerec* coverage, PointMerger& pointMerger, std::size_t total, EProgress& progress) {
   progress.SetMessage("Initializing existing data");
   std::size_t done = 0;
   for (fpointrec* p = coverage->nodes.head; p; p = p->next) {
     bool found = false;
-    const int index = merger.Find({p->x, p->y, p->z}, found);
+    const int index = pointMerger.Find({p->x, p->y, p->z}, found);
     if (index < 0) return false;
-    if (!merger.Object(index)) merger.Object(index) = p;
+    if (!pointMerger.Object(index)) pointMerger.Object(index) = p;
     progress.Update(double(++done) / double(std::max<std::size_t>(total, 1)));
   }
   return true;
@@ -88,13 +88,13 @@ bool insertExisting(coveragerec* coverage, PointMerger& merger, std::size_t tota
 
 // The node at the table entry: the point there (made a node when it is a vertex) or a new node at
 // the stored location.
-fpointrec* nodeAt(coveragerec* coverage, PointMerger& merger, int index) {
-  fpointrec*& entry = merger.Object(index);
+fpointrec* nodeAt(coveragerec* coverage, PointMerger& pointMerger, int index) {
+  fpointrec*& entry = pointMerger.Object(index);
   if (entry) {
     if (!entry->info && !feSetPointKind(&coverage->nodes, entry, 'n')) return nullptr;
     return entry;
   }
-  const Point3d at = merger.Stored(index);
+  const Point3d at = pointMerger.Stored(index);
   feNewFeaturePoint(coverage, &entry, 'n', &at);
   return entry;
 }
@@ -111,7 +111,7 @@ bool hasVertices(const farcrec* arc) { return arc->vertices != nullptr; }
 
 // The arcs along a ring, found again through the table: between two nodes every vertex-free arc that
 // joins them, and for a run of vertices the arc that holds them.
-std::vector<farcrec*> collectRingArcs(const coveragerec* coverage, PointMerger& merger, const giPointList& ring) {
+std::vector<farcrec*> collectRingArcs(const coveragerec* coverage, PointMerger& pointMerger, const giPointList& ring) {
   std::vector<farcrec*> arcs;
   const auto add = [&arcs](farcrec* arc) {
     if (arc && std::find(arcs.begin(), arcs.end(), arc) == arcs.end()) arcs.push_back(arc);
@@ -120,8 +120,8 @@ std::vector<farcrec*> collectRingArcs(const coveragerec* coverage, PointMerger& 
   fpointrec* previous = nullptr;
   for (const Point3d& p : ring) {
     bool found = false;
-    const int index = merger.Find(p, found);
-    fpointrec* point = index >= 0 ? merger.Object(index) : nullptr;
+    const int index = pointMerger.Find(p, found);
+    fpointrec* point = index >= 0 ? pointMerger.Object(index) : nullptr;
     if (!point) continue;
     if (point->info) {
       if (!waiting)
@@ -242,10 +242,10 @@ bool EGISFeatureConversion::CreateFeatureArcs() {
     inputPoints = CountArcSourcePoints();
   }
   const std::size_t total = existing + inputPoints;
-  PointMerger merger;
-  if (!merger.Init(total, box) || !insertExisting(m_coverage, merger, total, progress)) return false;
+  PointMerger pointMerger;
+  if (!pointMerger.Init(total, box) || !insertExisting(m_coverage, pointMerger, total, progress)) return false;
   progress.SetMessage("Processing arc nodes and vertices");
-  if (!ReadsArcListsFirst()) lists = GetArcPointLists(merger.Tolerance(), box);
+  if (!ReadsArcListsFirst()) lists = GetArcPointLists(pointMerger.Tolerance(), box);
   std::size_t done = 0;
   for (const giPointList& list : lists) {
     if (list.size() < 2) {
@@ -262,10 +262,10 @@ bool EGISFeatureConversion::CreateFeatureArcs() {
     for (std::size_t j = 0; j < list.size(); ++j) {
       progress.Update(double(++done) / double(std::max<std::size_t>(total, 1)));
       bool found = false;
-      const int index = merger.Find(list[j], found);
+      const int index = pointMerger.Find(list[j], found);
       if (index < 0) return false;
       if (j == 0 || j + 1 == list.size()) {
-        fpointrec* node = nodeAt(m_coverage, merger, index);
+        fpointrec* node = nodeAt(m_coverage, pointMerger, index);
         if (!node) return false;
         if (j == 0) {
           arc->startNode = node;
@@ -284,9 +284,9 @@ bool EGISFeatureConversion::CreateFeatureArcs() {
         previous = node;
         continue;
       }
-      fpointrec*& entry = merger.Object(index);
+      fpointrec*& entry = pointMerger.Object(index);
       if (!entry) {
-        const Point3d at = merger.Stored(index);
+        const Point3d at = pointMerger.Stored(index);
         feNewFeaturePoint(m_coverage, &entry, 'v', &at);
         if (!entry) return false;
       }
@@ -316,8 +316,8 @@ bool EGISFeatureConversion::CreateFeaturePolygons() {
   const std::vector<giRingRecord> rings = GetPolygonRings(maxPolygonId, box, outerRingSource);
   std::size_t total = existing;
   for (const giRingRecord& ring : rings) total += ring.points.size();
-  PointMerger merger;
-  if (!merger.Init(total, box) || !insertExisting(m_coverage, merger, total, progress)) return false;
+  PointMerger pointMerger;
+  if (!pointMerger.Init(total, box) || !insertExisting(m_coverage, pointMerger, total, progress)) return false;
 
   // Every ring edge becomes a two-node arc, unless the two places are one point or already joined.
   progress.SetMessage("Processing nodes and vertices");
@@ -327,18 +327,18 @@ bool EGISFeatureConversion::CreateFeaturePolygons() {
     for (const Point3d& p : ring.points) {
       progress.Update(double(++done) / double(std::max<std::size_t>(total, 1)));
       bool found = false;
-      const int index = merger.Find(p, found);
+      const int index = pointMerger.Find(p, found);
       if (index < 0) return false;
       if (previous < 0 || previous == index) {
         previous = index;
         continue;
       }
-      fpointrec* from = merger.Object(previous);
-      fpointrec* to = merger.Object(index);
+      fpointrec* from = pointMerger.Object(previous);
+      fpointrec* to = pointMerger.Object(index);
       const bool joined = from && to && (from == to || (from->info && to->info && feFindArcBetweenNodes(from, to)));
       if (!joined) {
-        fpointrec* start = nodeAt(m_coverage, merger, previous);
-        fpointrec* end = start ? nodeAt(m_coverage, merger, index) : nullptr;
+        fpointrec* start = nodeAt(m_coverage, pointMerger, previous);
+        fpointrec* end = start ? nodeAt(m_coverage, pointMerger, index) : nullptr;
         farcrec* arc = nullptr;
         if (end) feNewFeatureArc(m_coverage, &arc);
         if (!arc) return false;
@@ -371,7 +371,7 @@ bool EGISFeatureConversion::CreateFeaturePolygons() {
     feNewFeaturePoly(m_coverage, &polygon);
     if (!polygon) return false;
     polygon->id = ring.ownId;
-    const std::vector<farcrec*> arcs = collectRingArcs(m_coverage, merger, ring.points);
+    const std::vector<farcrec*> arcs = collectRingArcs(m_coverage, pointMerger, ring.points);
     if (arcs.empty()) {
       // Deleted at once, it leaves no entry behind that a hole or the attribute mapping could reach.
       feDeleteFeaturePoly(m_coverage, polygon);
@@ -394,7 +394,7 @@ bool EGISFeatureConversion::CreateFeaturePolygons() {
                                  "inside polygon was not found.");
       continue;
     }
-    const std::vector<farcrec*> arcs = collectRingArcs(m_coverage, merger, ring.points);
+    const std::vector<farcrec*> arcs = collectRingArcs(m_coverage, pointMerger, ring.points);
     if (arcs.empty()) continue;
     feBuildInsidePolygonFromArcs(m_coverage, *parent, arcs.data(), int(arcs.size()));
     feComputePolygonCentroid(*parent);

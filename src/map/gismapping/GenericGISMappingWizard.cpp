@@ -22,7 +22,7 @@ int kindOfShapeType(int type) {
 
 }  // namespace
 
-bool EGenericGISMappingWizard::Collect() {
+bool EGenericGISMappingWizard::CollectSelectedShapes() {
   bool useAll = false;
   if (!giAnyShapeSelected())
     utAskYesNoBool(1, "No shapes selected.  Use all shapes in all visible shapefiles for mapping?", &useAll, nullptr);

@@ -11,7 +11,7 @@ class EGenericGISMappingWizard : public EGISMappingWizard {
   const EGenericGISConversion& GetConversion() const { return m_conversion; }
 
  protected:
-  bool Collect() override;
+  bool Collect() override { return CollectSelectedShapes(); }
   std::vector<std::string> RecordTexts(const Collected& entry, int page) const override;
   void SetConversionSources(int kind, const std::vector<std::size_t>& sources) override;
   giRecordSource RecordSource(std::size_t source) const override { return {m_shapes[source], -1}; }
@@ -22,6 +22,8 @@ class EGenericGISMappingWizard : public EGISMappingWizard {
   void FinishDrawing() override;
 
  private:
+  bool CollectSelectedShapes();
+
   std::vector<const ArcShape*> m_shapes;
   EGenericGISConversion m_conversion;
   EGenericShapeMapping m_mapping;

@@ -28,7 +28,7 @@ constexpr PageTexts kPageTexts[] = {
 
 bool EGISMappingWizard::Start() {
   if (!Collect()) return false;
-  feGetCoverageAttributeNames(m_coverage, m_choices[0], m_choices[1], m_choices[2]);
+  feGetCoverageAttributeNames(m_coverage, mappingChoices[0], mappingChoices[1], mappingChoices[2]);
   if (AsksForAnyEntry() && m_collected.empty()) {
     utMessage(MSG_WARNING, kNoRecords);
     return false;
@@ -39,7 +39,7 @@ bool EGISMappingWizard::Start() {
 }
 
 void EGISMappingWizard::SaveMappingColumn(int page, std::vector<std::string> names) {
-  if (page >= kGisPagePoints && page <= kGisPagePolygons) m_kinds[page - 1].committed = std::move(names);
+  if (page >= kGisPagePoints && page <= kGisPagePolygons) m_kinds[page - 1].committedMapping = std::move(names);
 }
 
 int EGISMappingWizard::NextPage() const {
@@ -132,8 +132,8 @@ giMappingGrid EGISMappingWizard::BuildGrid(int page) {
     }
     grid.rows.push_back(std::move(row));
   }
-  grid.choices = m_choices[kind];
-  grid.committed = pages.committed;
+  grid.choices = mappingChoices[kind];
+  grid.committedMapping = pages.committedMapping;
   return grid;
 }
 
@@ -142,7 +142,7 @@ GISFeatureMapping EGISMappingWizard::KindMapping(int kind) const {
   GISFeatureMapping mapping;
   mapping.firstName = pages.firstColumn;
   mapping.sourceIndex = pages.sourceFileIndex;
-  mapping.targetNames = pages.committed;
+  mapping.targetNames = pages.committedMapping;
   for (std::size_t source : pages.sources) mapping.sources.push_back(RecordSource(source));
   return mapping;
 }

@@ -23,7 +23,7 @@ struct giMappingGrid {
   std::vector<std::vector<std::string>> rows;
   std::vector<std::string> choices;
   // The names put back into the mapping row (empty: every column shows "Not mapped").
-  std::vector<std::string> committed;
+  std::vector<std::string> committedMapping;
 };
 
 class EGISMappingWizard {
@@ -40,7 +40,7 @@ class EGISMappingWizard {
   bool IsPresent(int kind) const { return m_present[kind]; }
   // The choices of the page's mapping row become the kind's committed mapping.
   void SaveMappingColumn(int page, std::vector<std::string> names);
-  const std::vector<std::string>& GetCommittedMapping(int page) const { return m_kinds[page - 1].committed; }
+  const std::vector<std::string>& GetCommittedMapping(int page) const { return m_kinds[page - 1].committedMapping; }
   // Next and Back move to the page they lead to (saving is the caller's, before the move).
   void Next();
   void Back();
@@ -95,12 +95,12 @@ class EGISMappingWizard {
     std::vector<std::size_t> sources;  // family indexes, in collection order
     std::vector<int> sourceFileIndex;
     std::vector<int> firstColumn;
-    std::vector<std::string> committed;
+    std::vector<std::string> committedMapping;
   };
   void BuildKindSources(int kind);
   GISFeatureMapping KindMapping(int kind) const;
 
   int m_page = kGisPageWelcome;
-  std::vector<std::string> m_choices[3];
+  std::vector<std::string> mappingChoices[3];
   KindPages m_kinds[3];
 };

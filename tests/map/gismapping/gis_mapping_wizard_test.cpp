@@ -116,7 +116,7 @@ TEST_F(GisMappingWizard, TwoShapefilesOnOnePageGiveTheirFieldsSideBySide) {
   EXPECT_EQ(grid.rows[3][1], "");
   EXPECT_EQ(grid.rows[3][2], "4");
   EXPECT_EQ(grid.choices, (std::vector<std::string>{"Not mapped", "Elevation", "HK", "Name"}));
-  EXPECT_TRUE(grid.committed.empty());
+  EXPECT_TRUE(grid.committedMapping.empty());
 }
 
 TEST_F(GisMappingWizard, NoToTheQuestionLeavesNoRecords) {

@@ -152,7 +152,7 @@ void CDlgGISMappingWizard::UpdateSpreadsheet(int page) {
     list.options = grid.choices;
     m_grid->SetCellKind(1, c, list);
     const std::size_t committed = std::size_t(c - 1);
-    m_grid->SetItemText(1, c, committed < grid.committed.size() ? grid.committed[committed] : kNotMapped);
+    m_grid->SetItemText(1, c, committed < grid.committedMapping.size() ? grid.committedMapping[committed] : kNotMapped);
   }
   m_grid->Refresh();
   userInterface().clearStatusBarMessage();

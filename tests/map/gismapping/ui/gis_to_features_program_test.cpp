@@ -20,7 +20,7 @@
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
 #include "map/gismapping/ui/CDlgGISMappingWizard.h"
-#include "uikit/sheet/SpreadSheetCellKind.h"
+#include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -45,6 +45,9 @@ source, out = layer('lakes', ogr.wkbPolygon, [('K', ogr.OFTReal)])
 add(out, 'POLYGON ((0 0,0 50,50 50,50 0,0 0))', K=3.5)
 add(out, 'POLYGON ((50 0,50 50,100 50,100 0,50 0))', K=7.0)
 source = None
+source, out = layer('wells', ogr.wkbPoint, [('TOP', ogr.OFTReal)])
+add(out, 'POINT (25 80)', TOP=12.5)
+source = None
 )"));
   }
   // Runs the command and the action on the modal window it opens; waits until it is closed.
@@ -64,6 +67,7 @@ source = None
 TEST_F(GisToFeaturesProgramTest, TheWizardMapsAShapefileFieldOntoNewPolygons) {
   startAndShowGraphics();
   ASSERT_TRUE(giAddShapefileLayer(files.file("lakes.shp"), true));
+  ASSERT_TRUE(giAddShapefileLayer(files.file("wells.shp"), true));
   feSetActiveCoverage(nullptr, false);
 
   QString warning;
@@ -79,34 +83,44 @@ TEST_F(GisToFeaturesProgramTest, TheWizardMapsAShapefileFieldOntoNewPolygons) {
   fcGetCoverageAtts(coverage)->GetTable(FK_POLYGON)->AddColumn(EAttColumn({"HK", ATT_DOUBLE, ATT_EDIT_DOUBLE, 0}));
   // The shapes are taken as selected, drawn only once they are feature objects.
   giSelectAllShapes();
-  giGetShapefileLayers().front()->SetShown(false, true);
+  for (EShapefile* layer : giGetShapefileLayers()) layer->SetShown(false, true);
   drRequestRedraw(0);
   const QImage before = settledPicture();
 
   QStringList seen;
   onDialogOf([&seen](QWidget* dialog) {
-    seen << dialog->windowTitle();
-    clickButton(dialog, "Next >");
-    seen << dialog->windowTitle();
     auto* frame = qobject_cast<QGroupBox*>(kitDialogItem(dialog, IDC_GIS_MAPPING_FRAME));
     auto* grid = dynamic_cast<CSpreadSheetZELT*>(kitDialogItem(dialog, IDC_GIS_MAPPING_GRID));
     ASSERT_TRUE(frame && grid);
-    seen << frame->title() << QString::fromStdString(grid->GetItemText(1, 0))
-         << QString::fromStdString(grid->GetItemText(0, 1)) << QString::fromStdString(grid->GetItemText(1, 1));
+    const auto cell = [grid](int row, int column) { return QString::fromStdString(grid->GetItemText(row, column)); };
+    seen << dialog->windowTitle();
+    clickButton(dialog, "Next >");
+    // The points page: its mapping row is a row of drop-down lists of the point targets.
+    seen << dialog->windowTitle() << frame->title() << cell(1, 0) << cell(0, 1) << cell(1, 1);
     EXPECT_TRUE(frame->isVisible());
     ASSERT_NE(grid->GetCell(1, 1), nullptr);
+    EXPECT_EQ(grid->GetCell(1, 1)->editorKind(), CellEditor::List);
+    EXPECT_EQ(grid->GetCell(1, 1)->GetListOptions(), (std::vector<std::string>{"Not mapped", "Elevation", "Name"}));
+    grid->SetItemText(1, 1, "Elevation");
+    clickButton(dialog, "Next >");
+    seen << dialog->windowTitle() << cell(0, 1) << cell(1, 1);
     grid->SetItemText(1, 1, "HK");
+    // Back from a mapping page keeps its choices, and so does Next.
+    clickButton(dialog, "< Back");
+    seen << cell(1, 1);
+    clickButton(dialog, "Next >");
+    seen << cell(1, 1);
     clickButton(dialog, "Next >");
     EXPECT_FALSE(frame->isVisible());
-    clickButton(dialog, "< Back");
-    seen << QString::fromStdString(grid->GetItemText(1, 1));
-    clickButton(dialog, "Next >");
     seen << dialog->windowTitle();
     clickButton(dialog, "Finish");
   });
-  EXPECT_EQ(seen, (QStringList{"GIS to Feature Objects Wizard", "GIS to Feature Objects Wizard -- Step 1 of 2",
-                               "Mapping Preview", "Mapping:", "K", "Not mapped", "HK",
-                               "GIS to Feature Objects Wizard -- Step 2 of 2 (Finished)"}));
+  EXPECT_EQ(seen, (QStringList{"GIS to Feature Objects Wizard", "GIS to Feature Objects Wizard -- Step 1 of 3",
+                               "Mapping Preview", "Mapping:", "TOP", "Not mapped",
+                               "GIS to Feature Objects Wizard -- Step 2 of 3", "K", "Not mapped", "Elevation", "HK",
+                               "GIS to Feature Objects Wizard -- Step 3 of 3 (Finished)"}));
+  ASSERT_EQ(coverage->points.count, 1);
+  EXPECT_EQ(coverage->points.head->z, 12.5);
   std::vector<double> hk;
   for (const fpolyrec* p = coverage->polygons.head->next; p; p = p->next) {
     double value = 0.0;

@@ -11,6 +11,11 @@
 
 #include "RunningProgramFixture.h"
 #include "data/tree/TreeLookups.h"
+#include "gis/map/FeatureClass.h"
+#include "gis/map/GdalSource.h"
+#include "gis/map/GisMap.h"
+#include "gis/map/LayerCommands.h"
+#include "gis/map/PutLayers.h"
 #include "gis/shapefile/OgrFiles.h"
 #include "gis/shapefile/Shapefile.h"
 #include "gis/shapefile/ShapefileLayers.h"
@@ -28,6 +33,7 @@
 namespace {
 
 constexpr int kShapesToFeatureObjects = 40446;
+constexpr int kArcObjectsToFeatureObjects = 40407;
 
 void clickButton(QWidget* dialog, const QString& text) {
   for (QPushButton* button : dialog->findChildren<QPushButton*>())
@@ -51,14 +57,19 @@ source = None
 )"));
   }
   // Runs the command and the action on the modal window it opens; waits until it is closed.
-  void onDialogOf(std::function<void(QWidget*)> action) {
+  void onDialogOf(std::function<void(QWidget*)> action, int command = kShapesToFeatureObjects) {
     bool done = false;
     whenModal([&done, action](QWidget* dialog) {
       action(dialog);
       done = true;
     });
-    runInModule(MODULE_GIS, kShapesToFeatureObjects);
+    runInModule(MODULE_GIS, command);
     ASSERT_TRUE(processUntil([&done] { return done && QApplication::activeModalWidget() == nullptr; }));
+  }
+
+  void TearDown() override {
+    RunningProgramFixture::TearDown();
+    aoResetGisModule();
   }
 
   ShapefileFolder files;
@@ -132,6 +143,36 @@ TEST_F(GisToFeaturesProgramTest, TheWizardMapsAShapefileFieldOntoNewPolygons) {
   EXPECT_EQ(coverage->arcs.count, 3);
   EXPECT_TRUE(processUntil([&] { return app->frame()->graphicsWindow()->graphics().grabPicture() != before; }))
       << "the new arcs are drawn";
+}
+
+TEST_F(GisToFeaturesProgramTest, ArcObjectsToFeatureObjectsMapsTheLayersOfTheGisMap) {
+  startAndShowGraphics();
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, true, ptGetMapRoot());
+  feSetActiveCoverage(coverage, true);
+  aoStarted(true);
+  ASSERT_EQ(aoAddFeatureClassToMap(std::make_shared<aoFeatureClass>(aoGdalSource::Open(files.file("lakes.shp")), 0),
+                                   aoCreateGisMap()),
+            S_OK);
+  // The question comes first; its Yes leads on to the wizard.
+  QStringList seen;
+  onDialogOf(
+      [&seen](QWidget* question) {
+        if (auto* message = qobject_cast<QMessageBox*>(question)) seen << message->text();
+        whenModal([&seen](QWidget* dialog) {
+          seen << dialog->windowTitle();
+          clickButton(dialog, "Next >");
+          seen << dialog->windowTitle();
+          clickButton(dialog, "Next >");
+          clickButton(dialog, "Finish");
+        });
+        qobject_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click();
+      },
+      kArcObjectsToFeatureObjects);
+  EXPECT_TRUE(processUntil([&seen] { return seen.size() == 3 && QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(seen, (QStringList{"No features selected.  Use all features in all visible layers for mapping?",
+                               "GIS to Feature Objects Wizard", "GIS to Feature Objects Wizard -- Step 1 of 2"}));
+  EXPECT_EQ(coverage->polygons.count, 3);  // the universal polygon and the two lakes
 }
 
 }  // namespace

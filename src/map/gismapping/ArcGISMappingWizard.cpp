@@ -79,6 +79,8 @@ void EArcGISMappingWizard::SetConversionSources(int kind, const std::vector<std:
   for (std::size_t source : sources) target.push_back(m_features[source]);
 }
 
-void EArcGISMappingWizard::SetMappingSource() { m_mapping.SetSource(aoChecked(aoGetGisMap()), m_coverage); }
+// Finish runs inside the dialog's event handling, where nothing may be thrown: without a map the
+// records read no values and the new objects keep their defaults.
+void EArcGISMappingWizard::SetMappingSource() { m_mapping.SetSource(aoGetGisMap(), m_coverage); }
 
 void EArcGISMappingWizard::FinishDrawing() { aoRedrawNow(); }

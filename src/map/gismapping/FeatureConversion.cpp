@@ -355,7 +355,7 @@ bool EGISFeatureConversion::CreateFeaturePolygons() {
   std::vector<fpointrec*> dissolvable;
   for (fpointrec* p = m_coverage->nodes.head; p; p = p->next)
     if (p->info && p->info->id > maxPointId) dissolvable.push_back(p);
-  for (fpointrec* node : dissolvable) feDissolveNode(node);
+  feDissolveNewNodes(m_coverage, dissolvable);
   feSortFeatureArcs(&m_coverage->arcs);
   progress.End();
 

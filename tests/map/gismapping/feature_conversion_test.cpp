@@ -125,6 +125,10 @@ TEST_F(FeatureConversion, RepeatedPointsMakeNoZeroLengthArc) {
   for (const farcrec* arc = coverage()->arcs.head; arc; arc = arc->next)
     EXPECT_FALSE(arc->startNode == arc->endNode && !arc->vertices) << "arc " << arc->id;
   EXPECT_NEAR(feGetPolygonNetArea(polygons().front()), 1.0, 1e-12);
+  // The ring's edges joined into one closed arc through its corners; its first node stays.
+  EXPECT_EQ(countArcs(), 1);
+  EXPECT_EQ(countNodes(), 1);
+  EXPECT_EQ(CoverageBuilder::VertexCount(coverage()->arcs.head), 3);
 }
 
 TEST_F(FeatureConversion, AnOuterRingWithoutArcsLeavesNoPolygonBehind) {

@@ -29,6 +29,13 @@ for name, driver in (('lakes.shp', 'ESRI Shapefile'), ('lakes.gpkg', 'GPKG')):
     add(out, 'POLYGON ((1 0,1 1,2 1,2 0,1 0))', K=2.25, ZONE='b')
     add(out, 'POLYGON ((5 0,5 3,8 3,8 0,5 0),(6 1,7 1,7 2,6 2,6 1))', K=0.1, ZONE='c')
     source = None
+source = ogr.GetDriverByName('GPKG').CreateDataSource(folder + 'flat.gpkg')
+out = source.CreateLayer('wells', geom_type=ogr.wkbPoint)
+out.CreateField(ogr.FieldDefn('NAME', ogr.OFTString))
+add(out, 'POINT (3 4)', NAME='w1')
+out = source.CreateLayer('rivers', geom_type=ogr.wkbLineString)
+add(out, 'LINESTRING (0 0,5 5,10 0)')
+source = None
 source, out = layer('ponds', ogr.wkbPolygon, [('DEPTH', ogr.OFTInteger)])
 add(out, 'POLYGON ((20 0,20 1,21 1,21 0,20 0))', DEPTH=4)
 source = None
@@ -150,6 +157,32 @@ TEST_F(GisMappingWizard, ShapefileAndGeoPackageGiveTheSameCoverageWithTheMappedF
   int otherNodes = 0;
   for (const fpointrec* p = other.coverage->nodes.head; p; p = p->next) otherNodes += p->info ? 1 : 0;
   EXPECT_EQ(otherNodes, nodes);
+}
+
+TEST_F(GisMappingWizard, MapFeaturesWithoutZTakeTheDefaultElevationForPointsAndZeroForArcs) {
+  coverage()->SetDefaultElevation(42.0);
+  aoMap& map = aoCreateGisMap();
+  const auto source = aoGdalSource::Open(files.file("flat.gpkg"));
+  for (int layer : {0, 1}) ASSERT_EQ(aoAddFeatureClassToMap(std::make_shared<aoFeatureClass>(source, layer), map), S_OK);
+  EArcGISMappingWizard wizard(coverage());
+  ui.queueAnswer(IDYES);
+  ASSERT_TRUE(wizard.Start());
+  EXPECT_EQ(ui.messages.at(0).text, "No features selected.  Use all features in all visible layers for mapping?");
+  wizard.Next();
+  EXPECT_EQ(wizard.GetPage(), kGisPagePoints);
+  EXPECT_EQ(wizard.BuildGrid(kGisPagePoints).rows, (std::vector<std::vector<std::string>>{{"w1"}}));
+  wizard.Next();
+  EXPECT_EQ(wizard.GetPage(), kGisPageArcs);
+  EXPECT_EQ(wizard.WindowTitle(), "GIS to Feature Objects Wizard -- Step 2 of 3");
+  wizard.Next();
+  wizard.Finish();
+  ASSERT_EQ(coverage()->points.count, 1);
+  EXPECT_EQ(coverage()->points.head->z, 42.0);
+  ASSERT_EQ(countArcs(), 1);
+  const farcrec* arc = coverage()->arcs.head;
+  EXPECT_EQ(arc->startNode->z, 0.0);
+  EXPECT_EQ(arc->endNode->z, 0.0);
+  EXPECT_EQ(CoverageBuilder::VertexCount(arc), 1);
 }
 
 }  // namespace

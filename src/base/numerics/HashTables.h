@@ -95,6 +95,13 @@ inline int utHashFindOrStorePoint(utHashTable& table, std::vector<Point3d>& poin
                                   const Point3d& extents, const Point3d& minima, int& found) {
   return utHashStoreNode(table, points, p, extents, minima, found);
 }
+// The point-merge name of the same find-or-store, used where GIS geometry becomes coverage points:
+// the index of the location, found set when an earlier one lay within the tolerance; points[index]
+// is the stored copy at which the caller makes its node or vertex.
+inline int utHashTableFindOrAdd(utHashTable& table, std::vector<Point3d>& points, const Point3d& location,
+                                const Point3d& extents, const Point3d& minima, int& found) {
+  return utHashStoreNode(table, points, location, extents, minima, found);
+}
 // The node of a 2D cell set equal to p within the tolerance in x and y (found 1), else p appended
 // (found 0); -1 when out of memory. A tolerance of 0 or less finds nothing. The cells are a quarter
 // tolerance wide over the smaller extent (at most 32767 a side); extents below 1e-6 count as 1.

@@ -7,28 +7,31 @@
 #include <ogr_srs_api.h>
 
 #include "gis/map/GdalSource.h"
+#include "gis/shapefile/DbaseFormat.h"
 
 namespace {
 
-// Adds the geometry's leaves to the shape: points, line strings, polygon rings; collections recurse.
-void addParts(OGRGeometryH geometry, aoFeatureShape& shape) {
+// Adds the geometry's leaves to the shape: points, line strings, polygon rings (all but a polygon's
+// first are its holes); collections recurse.
+void addParts(OGRGeometryH geometry, aoFeatureShape& shape, bool hole = false) {
   const OGRwkbGeometryType type = wkbFlatten(OGR_G_GetGeometryType(geometry));
   const int children = OGR_G_GetGeometryCount(geometry);
   if (children > 0) {
     if (type == wkbPolygon || type == wkbMultiPolygon) shape.kind = aoFeatureShape::Rings;
-    for (int i = 0; i < children; ++i) addParts(OGR_G_GetGeometryRef(geometry, i), shape);
+    for (int i = 0; i < children; ++i) addParts(OGR_G_GetGeometryRef(geometry, i), shape, type == wkbPolygon && i > 0);
     return;
   }
   const int count = OGR_G_GetPointCount(geometry);
   if (count == 0) return;
   for (int i = 0; i < count; ++i) {
     shape.points.push_back({OGR_G_GetX(geometry, i), OGR_G_GetY(geometry, i), OGR_G_GetZ(geometry, i)});
-    if (type == wkbPoint) shape.partEnds.push_back(shape.points.size());
+    if (type == wkbPoint) shape.partEnds.push_back(shape.points.size()), shape.holes.push_back(false);
   }
   if (type == wkbPoint) return;
   if (shape.kind == aoFeatureShape::Points && type != wkbLinearRing) shape.kind = aoFeatureShape::Lines;
   if (type == wkbLinearRing) shape.kind = aoFeatureShape::Rings;
   shape.partEnds.push_back(shape.points.size());
+  shape.holes.push_back(hole);
 }
 
 }  // namespace
@@ -124,6 +127,38 @@ bool aoFeatureClass::Search(const std::string& where, std::set<long long>& ids) 
   if (failed) return false;
   ids.insert(found.begin(), found.end());
   return true;
+}
+
+std::vector<giVariant> aoFeatureClass::GetVariantValues(long long id) const {
+  std::vector<giVariant> values;
+  OGRFeatureH feature = OGR_L_GetFeature(static_cast<OGRLayerH>(Layer()), id);
+  if (!feature) return values;
+  for (int i = 0; i < OGR_F_GetFieldCount(feature); ++i) {
+    giVariant value;
+    OGRFieldDefnH field = OGR_F_GetFieldDefnRef(feature, i);
+    if (!OGR_F_IsFieldSetAndNotNull(feature, i)) {
+      value.kind = giVariant::Null;
+    } else if (OGR_Fld_GetType(field) == OFTInteger) {
+      value.kind = giVariant::Integer;
+      value.integer = OGR_F_GetFieldAsInteger(feature, i);
+      value.number = value.integer;
+    } else if (OGR_Fld_GetType(field) == OFTReal || OGR_Fld_GetType(field) == OFTInteger64) {
+      value.kind = OGR_Fld_GetSubType(field) == OFSTFloat32 ? giVariant::Single : giVariant::Real;
+      value.number = OGR_F_GetFieldAsDouble(feature, i);
+    } else if (OGR_Fld_GetType(field) == OFTDate || OGR_Fld_GetType(field) == OFTDateTime) {
+      int year = 0, month = 0, day = 0, hour = 0, minute = 0, zone = 0;
+      float second = 0.0f;
+      OGR_F_GetFieldAsDateTimeEx(feature, i, &year, &month, &day, &hour, &minute, &second, &zone);
+      value.kind = giVariant::Date;
+      value.number = giAutomationDate(year, month, day) + (hour + (minute + second / 60.0) / 60.0) / 24.0;
+    } else {
+      value.kind = giVariant::Text;
+      value.text = OGR_F_GetFieldAsString(feature, i);
+    }
+    values.push_back(std::move(value));
+  }
+  OGR_F_Destroy(feature);
+  return values;
 }
 
 std::vector<aoFieldValue> aoFeatureClass::GetValues(long long id) const {

@@ -10,6 +10,7 @@
 #include "gis/map/GisLayer.h"
 
 class aoGdalSource;
+struct giVariant;
 
 // One feature's geometry as parts (points, lines, or polygon rings), kept in one run of points.
 struct aoFeatureShape {
@@ -19,6 +20,8 @@ struct aoFeatureShape {
   std::vector<Point3d> points;
   // One past the last point of each part; a part of a point shape is one point.
   std::vector<std::size_t> partEnds;
+  // One per part: whether it is a hole of the polygon whose outer ring came before it.
+  std::vector<bool> holes;
 
   std::size_t PartBegin(std::size_t part) const { return part == 0 ? 0 : partEnds[part - 1]; }
 };
@@ -39,6 +42,9 @@ class aoFeatureClass {
   // The ids of the features that match the filter; false when OGR does not take the filter.
   bool Search(const std::string& where, std::set<long long>& ids) const;
   std::vector<aoFieldValue> GetValues(long long id) const;
+  // The feature's field values in field order, typed as OGR holds them (null when unset); empty when
+  // there is no such feature.
+  std::vector<giVariant> GetVariantValues(long long id) const;
 
  private:
   void* Layer() const;

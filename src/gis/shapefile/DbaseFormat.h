@@ -31,10 +31,10 @@ enum class giDescriptorCheck { Kept, Dropped, Rejected };
 // (the terminator read as a descriptor). Rejected: any other type, which empties the whole field list.
 giDescriptorCheck giParseFieldDescriptor(const unsigned char* bytes, giFieldDescriptor& descriptor);
 
-// A value as the automation types hold it: text (BSTR), real (R8), integer (I4) or a date (days
-// since 30 December 1899).
+// A value as the automation types hold it: text (BSTR), real (R8), integer (I4), a date (days
+// since 30 December 1899), a single-precision real (R4, its value widened into number) or null.
 struct giVariant {
-  enum Kind { Text, Real, Integer, Date } kind = Real;
+  enum Kind { Text, Real, Integer, Date, Single, Null } kind = Real;
   std::string text;
   double number = 0.0;
   std::int32_t integer = 0;

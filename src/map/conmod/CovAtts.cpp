@@ -161,6 +161,12 @@ bool ECovAtts::SetDoubleValue(int kind, int featureId, const std::string& name, 
   return table && table->SetDoubleValueById(featureId, name, value);
 }
 
+bool ECovAtts::SetStringValue(int kind, int featureId, const std::string& name, const std::string& value) {
+  EAttTable* table = GetTable(kind);
+  const int row = table ? table->FindRowById(featureId) : -1;
+  return row != -1 && table->SetStringValueByName(row, name, value);
+}
+
 bool ECovAtts::SetPointDoubleValue(int kind, int featureId, const std::string& name, float value) {
   EAttTable* table = GetTable(kind);
   const int row = table ? table->FindRowById(featureId) : -1;

@@ -69,6 +69,7 @@ class ECovAtts {
   bool GetStringValue(int kind, int featureId, const std::string& name, std::string& value) const;
   bool SetIntValue(int kind, int featureId, const std::string& name, int value);
   bool SetDoubleValue(int kind, int featureId, const std::string& name, double value);
+  bool SetStringValue(int kind, int featureId, const std::string& name, const std::string& value);
   // An observation value (single precision, as datasets hold them) widened into the feature's row;
   // false when the table, the row or the column is missing.
   bool SetPointDoubleValue(int kind, int featureId, const std::string& name, float value);

@@ -57,3 +57,9 @@ void fcCopyCoverageAtts(const coveragerec* target, const coveragerec* source) {
     to->m_defineBoundary = false;
   }
 }
+
+void feInitArcAttributes(const farcrec* arc, const coveragerec* coverage) {
+  ECovAtts* atts = fcGetCoverageAtts(coverage);
+  if (!arc || !atts || atts->FindRow(FK_ARC, arc->id) != -1) return;
+  atts->AddFeatureRow(arc->id, FK_ARC);
+}

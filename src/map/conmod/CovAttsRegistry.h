@@ -8,9 +8,13 @@
 #include "map/conmod/CovAtts.h"
 
 class coveragerec;
+struct farcrec;
 
 // The coverage's set; null for a null coverage or one without a set.
 ECovAtts* fcGetCoverageAtts(const coveragerec* coverage);
+// A new arc's row of default values in the coverage's set, when the set has none for it yet (the
+// allocator's row is kept); nothing without a set.
+void feInitArcAttributes(const farcrec* arc, const coveragerec* coverage);
 // The observation items of a set (its measured types); 0 for none or a null set.
 int fcCountObservations(const ECovAtts* atts);
 // A new set under the coverage's GUID text; an existing set is kept as it is.

@@ -79,6 +79,15 @@ bool feArcBoundsOverlap(const double a[4], const double b[4]) {
   return b[0] <= a[1] + t && b[1] >= a[0] - t && b[2] <= a[3] + t && b[3] >= a[2] - t;
 }
 
+bool feGetNodeBounds(const coveragerec* coverage, Point3d& max, Point3d& min) {
+  if (!coverage || !coverage->nodes.head) return false;
+  for (const fpointrec* p = coverage->nodes.head; p; p = p->next) {
+    min = {std::min(min.x, p->x), std::min(min.y, p->y), std::min(min.z, p->z)};
+    max = {std::max(max.x, p->x), std::max(max.y, p->y), std::max(max.z, p->z)};
+  }
+  return true;
+}
+
 void feGetArcExtents2D(const farcrec* arc, Point2d& min, Point2d& max) {
   if (!arc) return;
   const std::vector<Point3d> points = feGetArcMpoints(arc);

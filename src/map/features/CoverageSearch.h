@@ -18,6 +18,8 @@ struct fpolyrec;
 // root of the largest double.
 double feFindNearestPoint2D(double x, double y, fpointrec** out, const coveragerec* coverage);
 double feFindNearestPoint3D(double x, double y, double z, fpointrec** out, const coveragerec* coverage);
+// Widens min and max by every node and vertex of the coverage; false, both untouched, without any.
+bool feGetNodeBounds(const coveragerec* coverage, Point3d& max, Point3d& min);
 bool fePointsCoincide2D(double x1, double y1, double x2, double y2);
 bool fePointsCoincide3D(double x1, double y1, double z1, double x2, double y2, double z2);
 // Boxes {min x, max x, min y, max y}.

@@ -30,6 +30,10 @@ void feNewFeaturePointByRef(coveragerec*& coverage, fpointrec** out, unsigned ch
 // feature data go, it stays where it is). Counts are the caller's. False, with the record unchanged,
 // when memory runs out.
 bool feSetFeaturePointType(fpointlist* list, fpointrec* record, unsigned char type);
+// The conversions' name for the same change of a point's kind within the coverage's node list.
+inline bool feSetPointKind(fpointlist* list, fpointrec* record, unsigned char kind) {
+  return feSetFeaturePointType(list, record, kind);
+}
 // An arc with no ends, no vertices and both sides free.
 void feNewFeatureArc(coveragerec* coverage, farcrec** out);
 // A polygon without loops; returns the coverage's new polygon count.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <new>
+#include <unordered_set>
 #include <vector>
 
 #include "base/Messages.h"
@@ -171,6 +173,69 @@ void convertSelected(coveragerec* coverage, bool vertices, feConversionObserver*
   feDropVertexArcIndex(coverage);
 }
 
+// The other distinct arc of a node where exactly two distinct arcs meet; null for any other point.
+farcrec* otherArcAt(const fpointrec* node, const farcrec* arc) {
+  const farcnodelink* a = node->info ? node->info->arcLinks : nullptr;
+  if (!a || !a->next || a->next->next || a->arc == a->next->arc) return nullptr;
+  return a->arc == arc ? a->next->arc : a->next->arc == arc ? a->arc : nullptr;
+}
+
+// One arc of a run and whether the run walks it from its end to its start.
+struct RunArc {
+  farcrec* arc;
+  bool reversed;
+};
+
+fpointrec* runStart(const RunArc& r) { return r.reversed ? r.arc->endNode : r.arc->startNode; }
+fpointrec* runEnd(const RunArc& r) { return r.reversed ? r.arc->startNode : r.arc->endNode; }
+
+// The arcs joined through dissolvable nodes on both sides of the first one, in walk order.
+std::deque<RunArc> runThrough(farcrec* first, const std::unordered_set<const fpointrec*>& dissolvable) {
+  std::deque<RunArc> run{{first, false}};
+  std::unordered_set<const farcrec*> inRun{first};
+  for (fpointrec* at = first->endNode; dissolvable.count(at);) {
+    farcrec* next = otherArcAt(at, run.back().arc);
+    if (!next || inRun.count(next)) break;
+    run.push_back({next, next->endNode == at && next->startNode != at});
+    inRun.insert(next);
+    at = runEnd(run.back());
+  }
+  for (fpointrec* at = first->startNode; dissolvable.count(at) && runEnd(run.back()) != runStart(run.front());) {
+    farcrec* previous = otherArcAt(at, run.front().arc);
+    if (!previous || inRun.count(previous)) break;
+    run.push_front({previous, previous->startNode == at && previous->endNode != at});
+    inRun.insert(previous);
+    at = runStart(run.front());
+  }
+  return run;
+}
+
+// The arcs of the run become its first; the others are deleted and noted as gone.
+void joinRun(coveragerec* coverage, const std::deque<RunArc>& run, std::unordered_set<const farcrec*>& gone) {
+  farcrec* survivor = run.front().arc;
+  fpointrec* start = runStart(run.front());
+  fpointrec* end = runEnd(run.back());
+  std::vector<fpointrec*> vertices, joints;
+  for (std::size_t k = 0; k < run.size(); ++k) {
+    if (k > 0) joints.push_back(runStart(run[k]));
+    if (k > 0) vertices.push_back(joints.back());
+    const std::vector<fpointrec*> own = takeVertices(run[k].arc, run[k].reversed);
+    vertices.insert(vertices.end(), own.begin(), own.end());
+  }
+  for (const RunArc& r : run) feUnlinkArcFromNodes(r.arc);
+  for (std::size_t k = 1; k < run.size(); ++k) {
+    farcrec* removed = run[k].arc;
+    gone.insert(removed);
+    feiDeleteArc(coverage, removed, false);
+  }
+  for (fpointrec* joint : joints) feSetFeaturePointType(&coverage->nodes, joint, 'v');
+  survivor->startNode = start;
+  survivor->endNode = end;
+  setVertices(coverage, survivor, vertices);
+  feLinkArcToNodes(survivor);
+  feComputeArcLabelPoint(coverage, survivor);
+}
+
 }  // namespace
 
 void feToggleNodeVertex(fpointrec* point, feConversionObserver* observer) {
@@ -181,6 +246,23 @@ void feToggleNodeVertex(fpointrec* point, feConversionObserver* observer) {
   const farcnodelink* a = point->info->arcLinks;
   if (!a || !a->next || a->next->next || a->arc == a->next->arc) return;
   joinAtNode(point, a->arc, a->next->arc, observer);
+}
+
+void feDissolveNewNodes(coveragerec* coverage, const std::vector<fpointrec*>& nodes) {
+  std::unordered_set<const fpointrec*> dissolvable;
+  for (const fpointrec* node : nodes)
+    if (node && node->info && node->info->arcLinks && otherArcAt(node, node->info->arcLinks->arc))
+      dissolvable.insert(node);
+  std::vector<farcrec*> firsts;
+  for (const fpointrec* node : nodes)
+    if (dissolvable.count(node)) firsts.push_back(node->info->arcLinks->arc);
+  std::unordered_set<const farcrec*> gone;
+  for (farcrec* first : firsts) {
+    // An arc already joined into another run has gone; only its address is compared.
+    if (gone.count(first)) continue;
+    const std::deque<RunArc> run = runThrough(first, dissolvable);
+    if (run.size() > 1) joinRun(coverage, run, gone);
+  }
 }
 
 void feConvertSelectedVerticesToNodes(coveragerec* coverage, feConversionObserver* observer) {

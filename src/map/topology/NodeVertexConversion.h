@@ -20,6 +20,11 @@ class feConversionObserver {
 
 // Any other node (one arc, three or more, a closed arc twice) is left alone.
 void feToggleNodeVertex(fpointrec* point, feConversionObserver* observer);
+// Nodes where exactly two distinct arcs meet become vertices of their joined arcs, for arcs just
+// made whose attribute rows still hold their defaults (node values are not carried across the
+// joins): each run of arcs through such nodes becomes one arc in one pass, so the cost stays linear
+// in the points. A run that closes a ring keeps its first node. Other nodes are left alone.
+void feDissolveNewNodes(coveragerec* coverage, const std::vector<fpointrec*>& nodes);
 void feConvertSelectedVerticesToNodes(coveragerec* coverage, feConversionObserver* observer);
 void feConvertSelectedNodesToVertices(coveragerec* coverage, feConversionObserver* observer);
 void feSwapSelectedNodesAndVertices(coveragerec* coverage);

@@ -4,9 +4,11 @@
 #include "gis/arc/ArcRasterOps.h"
 #include "gis/arc/ui/CDlgRasterGISTable.h"
 #include "gis/shapefile/ui/ShapefileWindows.h"
+#include "map/gismapping/ui/GisToFeatureCommands.h"
 
 void giInstallShapefileModule() {
   giInstallShapefileCommands();
   giInstallShapefileWindows();
+  giInstallGisToFeatureCommands();
   aoSetRasterTableWindow(aoShowRasterTableWindow);
 }

@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
@@ -218,6 +220,36 @@ TEST_F(UtchemProgramTest, RunUtchemRunsTheSimulatorAndCloseReadsItsSolutionIntoT
   for (ETreeItem* c = ptGetFirstChildItem(folders[0]); c; c = ptGetNextSiblingItem(c)) names.push_back(c->GetName());
   EXPECT_EQ(names, (std::vector<std::string>{"conc", "run.dss.echo"}));
   EXPECT_TRUE(gd3DGridDisp.gridContours.IsOn());
+}
+
+TEST_F(UtchemProgramTest, ReadSolutionAsksForTheSuperFileAndReadsTheListBesideIt) {
+  FakeProgramFolder dir;
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({3, 2, 1, 30.0, 20.0, 10.0}));
+  ASSERT_TRUE(chNewSimulation(true));
+  dir.file("run.uts", "UTCHEM\n");
+  dir.file("run.dss", "DATA conc.dat\n");
+  dir.file("conc.dat", "DATASET\nOBJTYPE \"grid3d\"\nBEGSCL\nND 6\nNC 6\nNAME \"conc\"\nTS 0 0.0\n1\n2\n3\n4\n5\n6\nENDDS\n");
+  static std::string superFile;
+  superFile = dir.folder() + "run.uts";
+  whenModal([](QWidget* browse) {
+    auto* dialog = qobject_cast<QFileDialog*>(browse);
+    ASSERT_NE(dialog, nullptr) << browse->metaObject()->className();
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(superFile));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  QAction* read = utchemItem(CH_CMD_READ_SOLUTION);
+  ASSERT_TRUE(read && read->isEnabled());
+  read->trigger();
+  std::vector<ETreeItem*> folders;
+  ASSERT_TRUE(processUntil([&folders] {
+    folders.clear();
+    ptFindItemsOfKind(ptGetModuleRoot(MK_GRID3D), TI_SOLUTION, folders);
+    return !folders.empty() && !QApplication::activeModalWidget();
+  }));
+  EXPECT_EQ(folders[0]->GetName(), "run (UTCHEM)");
+  ASSERT_TRUE(ptGetFirstChildItem(folders[0]));
+  EXPECT_EQ(ptGetFirstChildItem(folders[0])->GetName(), "conc");
 }
 
 TEST_F(UtchemProgramTest, DisplayOptionsOpensTheUtchemPage) {

@@ -12,6 +12,7 @@
 #include "GridFixture.h"
 #include "data/DataSet.h"
 #include "data/OpenFile.h"
+#include "data/RefTime.h"
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/SolutionModels.h"
 #include "data/tree/ProjectTree.h"
@@ -19,6 +20,7 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridDataSetOwners.h"
+#include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/UtchemSolutionList.h"
 #include "platform/process/FakeProgram.h"
 
@@ -143,6 +145,19 @@ TEST_F(UtchemSolutionTest, TheSuperFilesLastUsedReferenceTimeStampsTheDatasets) 
   ASSERT_TRUE(chReadSolution(path("run.uts")));
   ASSERT_TRUE(onlyDataset());
   EXPECT_DOUBLE_EQ(onlyDataset()->GetRefTime(), 36526.5) << "1 January 2000, noon";
+}
+
+// The card the super file is written with reads back as the date it was given.
+TEST_F(UtchemSolutionTest, TheSuperFilesOwnReferenceTimeCardReadsBack) {
+  chInstallUtchem();
+  ASSERT_TRUE(chNewSimulation(true));
+  chsimrec& sim = *chGetSimulation();
+  sim.time.useRefTime = 1;
+  sim.time.referenceTime = reftimerec{2001, 7, 4, 6, 30, 15.75, true};
+  FilePtr file = openFile(dir.file("run.uts", chSuperFileText(sim)), "rb");
+  ASSERT_TRUE(file);
+  EXPECT_DOUBLE_EQ(chReadSuperFileRefTime(file.get()), fnDateFromRefTime(sim.time.referenceTime).days);
+  chDeleteSimulation();
 }
 
 struct RefTimeCase {

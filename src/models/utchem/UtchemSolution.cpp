@@ -73,10 +73,11 @@ void loadSolutionDataset(functionrec& dataset, const std::string& path) {
   }
 }
 
-void addSolutionDataset(ETreeItem* folder, const std::string& path, double refTime, int numValues, int numActive) {
+functionrec* addSolutionDataset(ETreeItem* folder, const std::string& path, double refTime, int numValues,
+                                int numActive) {
   EDataSetNodePool pool;
   functionrec* dataset = fnNewFunction(ge3DGrid().scalarData, pool.Make(false), folder);
-  if (!dataset) return;
+  if (!dataset) return nullptr;
   dataset->SetName(storedDatasetName(path));
   dataset->valueKind = VALUE_KIND_SCALAR;
   dataset->loadMode = LOAD_SOLUTION_BACKED;
@@ -86,6 +87,7 @@ void addSolutionDataset(ETreeItem* folder, const std::string& path, double refTi
   dataset->SetNumValues(numValues);
   dataset->SetNumActive(numActive);
   dataset->SetSolutionLoader([path](functionrec& self) { loadSolutionDataset(self, path); });
+  return dataset;
 }
 
 double superFileRefTime(const std::string& path) {
@@ -111,13 +113,18 @@ void chiReadSolutionFiles(const std::string& path) {
   fnGetObjectSizes(OBJECT_GRID3D, numValues, numActive);
   if (FilePtr file = openFile(list, "rb")) {
     std::string missing;
+    functionrec* first = nullptr;
     for (const std::string& name : chReadSolutionListNames(file.get())) {
       const std::string listed = folder + name;
-      if (opensForReading(listed))
-        addSolutionDataset(solution, listed, refTime, numValues, numActive);
-      else
+      if (!opensForReading(listed)) {
         missing += name + "\n";
+        continue;
+      }
+      functionrec* dataset = addSolutionDataset(solution, listed, refTime, numValues, numActive);
+      if (!first) first = dataset;
     }
+    // The first file listed is the folder's active dataset, the one a finished run shows.
+    if (first) ge3DGrid().scalarData.SetActive(first);
     if (!missing.empty()) utMessage(MSG_WARNING, "The following solution files could not be found: " + missing);
   }
   ptInsertTextFileItem(solution, list + ".echo");

@@ -1,9 +1,10 @@
 #pragma once
 // Reading a UTCHEM solution back: the files its solution list (".dss") names become datasets of the
 // 3D grid in one solution folder "<name> (UTCHEM)", stamped with the reference time of the super file
-// (".uts"), with the echo file (".dss.echo") as a text item beside them. The datasets keep their files
-// and load their values the first time they are used; a file whose value or cell count is not the
-// grid's is then refused, naming the file, and the dataset stays unloaded.
+// (".uts"), with the echo file (".dss.echo") as a text item beside them; the first becomes the grid's
+// active dataset. The datasets keep their files and load their values the first time they are used;
+// a file whose value or cell count is not the grid's is then refused, naming the file, and the
+// dataset stays unloaded.
 #include <string>
 
 // The data code of the datasets this reader makes.

@@ -18,6 +18,8 @@
 #include "ModflowProgramFixture.h"
 #include "core/prefs/ModelExecutables.h"
 #include "core/project/ProjectState.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
 #include "data/tools/SolutionFolder.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -220,6 +222,10 @@ TEST_F(UtchemProgramTest, RunUtchemRunsTheSimulatorAndCloseReadsItsSolutionIntoT
   for (ETreeItem* c = ptGetFirstChildItem(folders[0]); c; c = ptGetNextSiblingItem(c)) names.push_back(c->GetName());
   EXPECT_EQ(names, (std::vector<std::string>{"conc", "run.dss.echo"}));
   EXPECT_TRUE(gd3DGridDisp.gridContours.IsOn());
+  functionrec* shown = ge3DGrid().scalarData.GetActive(false);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->GetName(), "conc");
+  EXPECT_EQ(shown->GetNumTimesteps(), 1) << "the solution's values are loaded to be contoured";
 }
 
 TEST_F(UtchemProgramTest, ReadSolutionAsksForTheSuperFileAndReadsTheListBesideIt) {

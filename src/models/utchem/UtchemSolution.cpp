@@ -57,10 +57,12 @@ void loadSolutionDataset(functionrec& dataset, const std::string& path) {
   fnGetObjectSizes(OBJECT_GRID3D, target.nd, target.nc);
   target.fill = &dataset;
   if (target.nd != dataset.GetNumValues() || target.nc != dataset.GetNumActive()) {
-    utMessage(MSG_ERROR, ouGetFileName(path) + " does not fit the 3D grid, which has changed since the solution was read.");
+    utMessage(MSG_ERROR,
+              ouGetFileName(path) + " does not fit the 3D grid, which has changed since the solution was read.");
     return;
   }
-  dataset.SetFilePath(ioUniqueFileName());
+  const std::string ownFile = ioUniqueFileName();
+  dataset.SetFilePath(ownFile);
   bool read = false;
   switch (fnGetDataSetFileKind(path)) {
     case DataSetFileKind::Ascii: read = daReadAsciiDatasetFile(path, target); break;
@@ -70,6 +72,7 @@ void loadSolutionDataset(functionrec& dataset, const std::string& path) {
   if (!read || dataset.NumTimestepRecords() == 0) {
     dataset.DeleteTimesteps();
     dataset.SetFilePath(path);
+    std::remove(ownFile.c_str());
   }
 }
 

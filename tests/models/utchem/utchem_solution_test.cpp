@@ -170,7 +170,8 @@ TEST(UtchemSolutionListTest, ReferenceTimeCards) {
   const RefTimeCase cases[] = {
       {"used flag 0", "REFTIME  s 0 2000 1 1 0 0 0\n", DATASET_NONE},
       {"none", "UTCHEM\nORIGIN 0 0 0\n", DATASET_NONE},
-      {"the last used card wins", "REFTIME s 1 2000 1 1 0 0 0\nREFTIME s 1 2000 1 2 0 0 59.9\n", 36527.0 + 59.0 / 86400},
+      {"the last used card wins, its seconds whole", "REFTIME s 1 2000 1 1 0 0 0\nREFTIME s 1 2000 1 2 0 0 59.9\n",
+       36527.0 + 59.0 / 86400},
       {"a card that does not read is passed over", "REFTIME s 1 2000 1 1 0 0 0\nREFTIME s 1 x\n", 36526.0},
       {"no calendar date", "REFTIME s 1 2000 2 30 0 0 0\n", DATASET_NONE},
       {"REFTIME only as a later word", "ORIGIN REFTIME s 1 2000 1 1 0 0 0\n", DATASET_NONE},
@@ -198,7 +199,8 @@ TEST(UtchemSolutionListTest, DataLinesNameTheirSecondTokenWithinTheLineLimit) {
 TEST_F(UtchemSolutionTest, ANameOnlyInTheSecondColumnIsLookedForAsAFile) {
   dir.file("run.dss", "FILE DATA\n");
   ASSERT_TRUE(chReadSolution(path("run.dss")));
-  EXPECT_EQ(ui.takeMessageTexts(), std::vector<std::string>{"The following solution files could not be found: DATA\n"});
+  EXPECT_EQ(ui.takeMessageTexts(),
+            std::vector<std::string>{"The following solution files could not be found: DATA\n"});
   EXPECT_TRUE(folders().empty());
 }
 

@@ -30,8 +30,9 @@ void installRun() {
     input.inputFile = chGetSuperFilePath();
     return input;
   });
-  lnSetRunDialogOpener(ModelRunDialog::Utchem,
-                       [](const ModelRunDialogRequest& request) { chRunUtchemDialog(request.command, request.onStarted); });
+  lnSetRunDialogOpener(ModelRunDialog::Utchem, [](const ModelRunDialogRequest& request) {
+    chRunUtchemDialog(request.command, request.onStarted);
+  });
   cmSetCommandHandler(CH_CMD_RUN, [] { RunModel(MODEL_UTCHEM, true); });
   cmSetCommandHandler(CH_CMD_READ_SOLUTION, [] { chReadSolution(""); });
 }

@@ -198,7 +198,9 @@ TEST_F(UtchemProgramTest, RunUtchemRunsTheSimulatorAndCloseReadsItsSolutionIntoT
     auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(run, kRunButton));
     auto* lines = qobject_cast<QListWidget*>(kitDialogItem(run, kRunLines));
     whenReady(
-        [button, lines] { return button->text() == "Close" && !lines->findItems("UTCHEM terminated", Qt::MatchExactly).isEmpty(); },
+        [button, lines] {
+          return button->text() == "Close" && !lines->findItems("UTCHEM terminated", Qt::MatchExactly).isEmpty();
+        },
         [button, lines] {
           for (int i = 0; i < lines->count(); ++i) listed << lines->item(i)->text();
           buttonText = button->text();
@@ -235,7 +237,8 @@ TEST_F(UtchemProgramTest, ReadSolutionAsksForTheSuperFileAndReadsTheListBesideIt
   ASSERT_TRUE(chNewSimulation(true));
   dir.file("run.uts", "UTCHEM\n");
   dir.file("run.dss", "DATA conc.dat\n");
-  dir.file("conc.dat", "DATASET\nOBJTYPE \"grid3d\"\nBEGSCL\nND 6\nNC 6\nNAME \"conc\"\nTS 0 0.0\n1\n2\n3\n4\n5\n6\nENDDS\n");
+  dir.file("conc.dat",
+           "DATASET\nOBJTYPE \"grid3d\"\nBEGSCL\nND 6\nNC 6\nNAME \"conc\"\nTS 0 0.0\n1\n2\n3\n4\n5\n6\nENDDS\n");
   static std::string superFile;
   superFile = dir.folder() + "run.uts";
   whenModal([](QWidget* browse) {

@@ -1,6 +1,11 @@
 #include "data/tree/TextFileItem.h"
 
+#include <cstdio>
+#include <memory>
+
+#include "base/text/PathParts.h"
 #include "data/tree/TextEditor.h"
+#include "data/tree/TreeServices.h"
 #include "platform/Profile.h"
 
 void ETreeItemTxtFile::Open() {
@@ -13,4 +18,13 @@ void ETreeItemTxtFile::Open() {
     return;
   }
   utStartEditor(program, m_path);
+}
+
+ETreeItem* ptInsertTextFileItem(ETreeItem* parent, const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return nullptr;
+  std::fclose(file);
+  auto item = std::make_unique<ETreeItemTxtFile>(path);
+  item->SetItemName(ouGetFileName(path));
+  return ptInsertItem(parent, std::move(item), false, nullptr);
 }

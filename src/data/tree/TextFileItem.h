@@ -1,5 +1,7 @@
 #pragma once
 // A text file attached to the project, opened in the user's editor (or HTML viewer) on a double click.
+#include <string>
+
 #include "data/tree/TreeItem.h"
 
 class ETreeItemTxtFile : public ETreeItemKVX {
@@ -18,3 +20,8 @@ class ETreeItemTxtFile : public ETreeItemKVX {
  private:
   std::string m_path;
 };
+
+// A text-file item named by the file's name (without its folder) under the parent, when the file
+// opens for reading; null otherwise or when the tree refuses it. Solution readers hang their
+// listings and echo files into their folders with it.
+ETreeItem* ptInsertTextFileItem(ETreeItem* parent, const std::string& path);

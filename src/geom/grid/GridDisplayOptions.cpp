@@ -299,3 +299,10 @@ void gdExchange2DGridDispOpts(int mode) {
 }
 
 bool gdIsTrueLayerDisplay() { return fdiGridModelExists(GridModel::Modflow) && gd3DGridDisp.trueLayerDisplay; }
+
+void gdContour3DGrid() {
+  if (gd3DGridDisp.gridContours.IsOn()) return;
+  gd3DGridDisp.contourType = kLayerContours;
+  gd3DGridDisp.gridContours.SetOn(1);
+  gd3DGridDisp.gridContours.SetDirty(1);
+}

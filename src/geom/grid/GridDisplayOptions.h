@@ -104,3 +104,6 @@ void gdExchange2DGridDispOpts(int mode);
 void gdExchange3DGridDispOpts(int mode);
 // A MODFLOW simulation exists and "True Layer Display" is on.
 bool gdIsTrueLayerDisplay();
+// After a solution was read: the 3D grid contours its active dataset (layer contours, when contours
+// were off), rebuilt at the next redraw.
+void gdContour3DGrid();

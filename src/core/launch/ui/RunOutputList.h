@@ -9,4 +9,9 @@ class QString;
 constexpr int kRunOutputLines = 2000;
 constexpr int kRunOutputLineLength = 500;
 
-void lnAddRunOutputLine(QListWidget* list, const QString& text, int pageLines);
+// farBack: what a list scrolled back two pages or more does with a new line: jump to it (Follow),
+// or stay where the user looks (Stay).
+enum class RunOutputFarBack { Follow, Stay };
+
+void lnAddRunOutputLine(QListWidget* list, const QString& text, int pageLines,
+                        RunOutputFarBack farBack = RunOutputFarBack::Follow);

@@ -3,11 +3,15 @@
 #include <filesystem>
 #include <string>
 
+#include "base/io/FileNames.h"
 #include "core/project/ProjectState.h"
+#include "io/project/ExternalFiles.h"
 #include "io/project/SaveTransaction.h"
 #include "io/project/groups/ModelFiles.h"
+#include "io/project/groups/SolutionsGroup.h"
 #include "models/utchem/UtchemInputFiles.h"
 #include "models/utchem/UtchemSimulation.h"
+#include "models/utchem/UtchemSolution.h"
 
 namespace {
 
@@ -35,4 +39,11 @@ void daInstallUtchemModelFiles() {
   writer.setSuperFileName = chSetSuperFilePath;
   writer.write = writeFileSet;
   daSetModelFileWriter(MK_UTCHEM, std::move(writer));
+  // A saved solution is read again from the list its run wrote.
+  daSetSolutionKindReader("utchemsol", [](const std::string& stored, bool& askAgain) {
+    std::string path = stored;
+    ioRemoveExtension(path);
+    path += ".dss";
+    if (daFindExternalFile(askAgain, path)) chReadSolution(path);
+  });
 }

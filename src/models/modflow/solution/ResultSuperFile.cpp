@@ -9,6 +9,7 @@
 #include "base/io/TokenReader.h"
 #include "base/text/PathParts.h"
 #include "data/tree/FolderItems.h"
+#include "data/tree/TextFileItem.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
@@ -118,7 +119,7 @@ bool mfReadResultSuperFile(int model, const std::string& path, ETreeItem* parent
       if (!mfReadResultSuperFile(model, file, realisations ? realisations : parent, nullptr)) return false;
     } else if (contains(card, "MFO") || contains(card, "MTO")) {
       // A listing met before any realisation, with no parent given, goes under the 3D grid's root.
-      mfAddSolutionTextItem(parent ? parent : ptGetOrCreateRootItem(ptGetRootIndex(kGridModule3D)), file);
+      ptInsertTextFileItem(parent ? parent : ptGetOrCreateRootItem(ptGetRootIndex(kGridModule3D)), file);
     } else if (contains(card, "DSS")) {
       dssFile = file;
       dssSeen = true;

@@ -136,13 +136,6 @@ functionrec* newDeferredDataSet(ETreeItem* folder, const std::string& name, int 
   return dataset;
 }
 
-void contourTheGrid() {
-  if (gd3DGridDisp.gridContours.IsOn()) return;
-  gd3DGridDisp.contourType = kLayerContours;
-  gd3DGridDisp.gridContours.SetOn(1);
-  gd3DGridDisp.gridContours.SetDirty(1);
-}
-
 }  // namespace
 
 void mfsolutionfiles::Set(std::size_t entry, const std::string& path, bool present) {
@@ -205,11 +198,11 @@ void mfReadSolutionFiles(const mfsolutionfiles& files, bool fromStoredList, ETre
   if (folder && mfSimulation()) folder->materialPath = materialSetPath ? *materialSetPath : simulationMaterialPath();
   const double refTime = referenceTime(files);
   if (folder) {
-    mfAddSolutionTextItem(folder, withExtension(files.fullPaths[0], ".glo"));
-    mfAddSolutionTextItem(folder, withExtension(files.fullPaths[0], ".out"));
+    ptInsertTextFileItem(folder, withExtension(files.fullPaths[0], ".glo"));
+    ptInsertTextFileItem(folder, withExtension(files.fullPaths[0], ".out"));
     if (files.fullPaths.size() > 4) {
       ETreeItem* gages = addFolder(folder, "Gage Files");
-      for (std::size_t n = 4; n < files.fullPaths.size(); ++n) mfAddSolutionTextItem(gages, withExtension(files.fullPaths[n], ".gag"));
+      for (std::size_t n = 4; n < files.fullPaths.size(); ++n) ptInsertTextFileItem(gages, withExtension(files.fullPaths[n], ".gag"));
     }
   }
   if (files.presence[1] && folder) {
@@ -227,7 +220,7 @@ void mfReadSolutionFiles(const mfsolutionfiles& files, bool fromStoredList, ETre
       utMessage(MSG_ERROR, "Error reading " + files.fullPaths[0]);
     } else {
       newDeferredDataSet(folder, "Head", MF_ARRAY_HEAD, files.fullPaths[0], refTime);
-      contourTheGrid();
+      gdContour3DGrid();
     }
   }
   if (files.presence[2] && folder) mfAddCCFFile(refTime, files.fullPaths[2], folder);
@@ -274,13 +267,6 @@ void mfBuildSolutionFileSet(const std::string& folder, const std::string& soluti
     files.presence[2] = holdsData(other);
     if (files.presence[2]) files.fullPaths[2] = other;
   }
-}
-
-void mfAddSolutionTextItem(ETreeItem* parent, const std::string& path) {
-  if (!canOpen(path)) return;
-  auto item = std::make_unique<ETreeItemTxtFile>(path);
-  item->SetItemName(ouGetFileName(path));
-  ptInsertItem(parent, std::move(item), false, nullptr);
 }
 
 void mfSetStochasticSolutionChooser(StochasticSolutionChooser chooser) {

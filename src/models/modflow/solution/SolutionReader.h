@@ -37,9 +37,6 @@ void mfReadSolutionFiles(const mfsolutionfiles& files, bool fromStoredList, ETre
 // The file set of a stored solution file name in the folder (with its trailing separator).
 void mfBuildSolutionFileSet(const std::string& folder, const std::string& solutionFileName, mfsolutionfiles& files);
 
-// A text-file item named after the file under the parent, when the file can be opened.
-void mfAddSolutionTextItem(ETreeItem* parent, const std::string& path);
-
 // The observation results of a run, which the observation code fills: the ten calibration statistics
 // of the heads, in the order that code computes them; false when it has none.
 using HeadObservationStatistics = bool (*)(const std::string& headPath, functionrec& heads, double statistics[10]);

@@ -17,6 +17,7 @@
 #include "data/series/ui/DlgXYSeries.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeNames.h"
+#include "geom/grid/ModelDisplayOptions.h"
 #include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/UtchemSpecies.h"
 #include "models/utchem/UtchemWellSeries.h"
@@ -29,6 +30,7 @@
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/ListBoxZELT.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -408,5 +410,8 @@ bool chWellsCommand() {
   if (dialog.DoModal() != 1) return false;
   sim->wells = dialog.Wells();
   setProjectModifiedFlags(PM_UTCHEM, 1);
+  // The wells and their names are drawn from the list just changed.
+  gdUtchemDisp.gdSetUtchemDisplayDirty(true);
+  drRequestRedraw(0);
   return chApplySpeciesList(*sim, dialog.Species());
 }

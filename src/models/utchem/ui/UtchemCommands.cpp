@@ -2,14 +2,42 @@
 
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/launch/ModelLauncher.h"
+#include "core/launch/ModelRunDispatch.h"
+#include "core/prefs/ModelExecutables.h"
+#include "display/ui/DlgDisplayOptions.h"
+#include "geom/grid/GridRecord.h"
 #include "models/utchem/UtchemMenu.h"
+#include "models/utchem/UtchemDrawing.h"
 #include "models/utchem/UtchemSimulation.h"
+#include "models/utchem/UtchemSolution.h"
 #include "models/utchem/ui/CDlgGeneralOptions.h"
 #include "models/utchem/ui/CDlgUTChemConvergeOpts.h"
 #include "models/utchem/ui/CDlgUTChemOutputControl.h"
 #include "models/utchem/ui/CDlgUtBounds.h"
+#include "models/utchem/ui/CDlgUtModel.h"
 #include "models/utchem/ui/CDlgUtTimeOpts.h"
 #include "models/utchem/ui/CDlgUtWells.h"
+
+namespace {
+
+// The UTCHEM page among the 3D grid's display options.
+constexpr int kUtchemDisplayPage = 4;
+
+void installRun() {
+  lnSetRunInputSource(MODEL_UTCHEM, [] {
+    ModelRunInput input;
+    input.inputFile = chGetSuperFilePath();
+    return input;
+  });
+  lnSetRunDialogOpener(ModelRunDialog::Utchem, [](const ModelRunDialogRequest& request) {
+    chRunUtchemDialog(request.command, request.onStarted);
+  });
+  cmSetCommandHandler(CH_CMD_RUN, [] { RunModel(MODEL_UTCHEM, true); });
+  cmSetCommandHandler(CH_CMD_READ_SOLUTION, [] { chReadSolution(""); });
+}
+
+}  // namespace
 
 bool chNewSimulationCommand() { return chNewSimulation(true) && chGeneralOptionsCommand(); }
 
@@ -24,4 +52,7 @@ void chInstallUtchemCommands() {
   cmSetCommandHandler(CH_CMD_WELLS, [] { chWellsCommand(); });
   cmSetCommandHandler(CH_CMD_TIME_OPTIONS, [] { chTimeOptionsCommand(); });
   cmSetCommandHandler(CH_CMD_BOUNDARIES, [] { chBoundariesCommand(); });
+  cmSetCommandHandler(CH_CMD_DISPLAY_OPTIONS, [] { dpDisplayOptions(kGridModule3D, kUtchemDisplayPage); });
+  installRun();
+  chInstallUtchemDrawing();
 }

@@ -1,25 +1,41 @@
 // The UTCHEM menu in the running program: New Simulation on a cell-centred 3D grid opens General
 // Options, whose Define Species shows the used components; without a simulation only New is enabled.
-// File > Save writes the simulation's files into the model folder beside the project.
+// File > Save writes the simulation's files into the model folder beside the project. Run UTCHEM...
+// runs the test's stand-in for the simulator under the run dialog, whose Close reads the solution
+// into the tree; Display Options... opens the UTCHEM page.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
 #include <filesystem>
 
 #include "ModflowProgramFixture.h"
+#include "core/prefs/ModelExecutables.h"
 #include "core/project/ProjectState.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "display/ui/DlgDisplayOptions.h"
+#include "geom/grid/GridDisplayOptions.h"
 #include "io/project/FileSavingDefaults.h"
 #include "platform/process/FakeProgram.h"
 #include "models/utchem/UtchemMenu.h"
 #include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/ui/CDlgUTInjections.h"
 #include "models/utchem/ui/UtInjectionTimeLine.h"
+#include "support/KeptModelExecutables.h"
 #include "uikit/ControlHints.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
+#include "uikit/ui/TabDialogZELT.h"
 
 namespace {
 
@@ -152,6 +168,121 @@ TEST_F(UtchemProgramTest, WellsTimeOptionsAndBoundariesOpenFromTheMenu) {
   utchemItem(CH_CMD_BOUNDARIES)->trigger();
   ASSERT_TRUE(processUntil([] { return !boundsTitle.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(boundsTitle, "Boundaries");
+}
+
+}  // namespace
+
+namespace {
+
+enum { kRunLines = 2268, kRunButton = 2269 };
+
+TEST_F(UtchemProgramTest, RunUtchemRunsTheSimulatorAndCloseReadsItsSolutionIntoTheTree) {
+  FakeProgramFolder dir;
+  KeptModelExecutables kept{MODEL_UTCHEM};
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({3, 2, 1, 30.0, 20.0, 10.0}));
+  ASSERT_TRUE(chNewSimulation(true));
+  chSetSuperFilePath(dir.file("run.uts", "UTCHEM\n"));
+  dir.file("run.hdd");
+  dir.file("run.utc");
+  dir.file("fake_utchem.txt", "UTCHEM 9.0\n!pause\n5.000E+01\nSimulation completed successfully\n!solution 6\n");
+  SetModelExecutablePath(MODEL_UTCHEM, FAKE_UTCHEM);
+  modelExecutables().useModelWrapper = 1;
+  gd3DGridDisp.gridContours.SetOn(0);
+  setProjectModifiedFlags(PM_ALL, 0);
+  static QStringList listed;
+  static QString title, buttonText;
+  listed.clear(), title.clear(), buttonText.clear();
+  whenModal([](QWidget* run) {
+    title = run->windowTitle();
+    auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(run, kRunButton));
+    auto* lines = qobject_cast<QListWidget*>(kitDialogItem(run, kRunLines));
+    whenReady(
+        [button, lines] {
+          return button->text() == "Close" && !lines->findItems("UTCHEM terminated", Qt::MatchExactly).isEmpty();
+        },
+        [button, lines] {
+          for (int i = 0; i < lines->count(); ++i) listed << lines->item(i)->text();
+          buttonText = button->text();
+          button->click();
+        },
+        "the run never ended");
+  });
+  QAction* run = utchemItem(CH_CMD_RUN);
+  ASSERT_TRUE(run && run->isEnabled());
+  run->trigger();
+  ASSERT_TRUE(processUntil([] { return !buttonText.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(title, "UTCHEM");
+  EXPECT_EQ(buttonText, "Close");
+  for (const char* line : {"UTCHEM started", "UTCHEM 9.0", "5.000E+01", "UTCHEM terminated"})
+    EXPECT_TRUE(listed.contains(line)) << line;
+  std::vector<ETreeItem*> folders;
+  ptFindItemsOfKind(ptGetModuleRoot(MK_GRID3D), TI_SOLUTION, folders);
+  ASSERT_EQ(folders.size(), 1u);
+  EXPECT_EQ(folders[0]->GetName(), "run (UTCHEM)");
+  std::vector<std::string> names;
+  for (ETreeItem* c = ptGetFirstChildItem(folders[0]); c; c = ptGetNextSiblingItem(c)) names.push_back(c->GetName());
+  EXPECT_EQ(names, (std::vector<std::string>{"conc", "run.dss.echo"}));
+  EXPECT_TRUE(gd3DGridDisp.gridContours.IsOn());
+  functionrec* shown = ge3DGrid().scalarData.GetActive(false);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->GetName(), "conc");
+  EXPECT_EQ(shown->GetNumTimesteps(), 1) << "the solution's values are loaded to be contoured";
+}
+
+TEST_F(UtchemProgramTest, ReadSolutionAsksForTheSuperFileAndReadsTheListBesideIt) {
+  FakeProgramFolder dir;
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({3, 2, 1, 30.0, 20.0, 10.0}));
+  ASSERT_TRUE(chNewSimulation(true));
+  dir.file("run.uts", "UTCHEM\n");
+  dir.file("run.dss", "DATA conc.dat\n");
+  dir.file("conc.dat",
+           "DATASET\nOBJTYPE \"grid3d\"\nBEGSCL\nND 6\nNC 6\nNAME \"conc\"\nTS 0 0.0\n1\n2\n3\n4\n5\n6\nENDDS\n");
+  static std::string superFile;
+  superFile = dir.folder() + "run.uts";
+  whenModal([](QWidget* browse) {
+    auto* dialog = qobject_cast<QFileDialog*>(browse);
+    ASSERT_NE(dialog, nullptr) << browse->metaObject()->className();
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(superFile));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  QAction* read = utchemItem(CH_CMD_READ_SOLUTION);
+  ASSERT_TRUE(read && read->isEnabled());
+  read->trigger();
+  std::vector<ETreeItem*> folders;
+  ASSERT_TRUE(processUntil([&folders] {
+    folders.clear();
+    ptFindItemsOfKind(ptGetModuleRoot(MK_GRID3D), TI_SOLUTION, folders);
+    return !folders.empty() && !QApplication::activeModalWidget();
+  }));
+  EXPECT_EQ(folders[0]->GetName(), "run (UTCHEM)");
+  ASSERT_TRUE(ptGetFirstChildItem(folders[0]));
+  EXPECT_EQ(ptGetFirstChildItem(folders[0])->GetName(), "conc");
+}
+
+TEST_F(UtchemProgramTest, DisplayOptionsOpensTheUtchemPage) {
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({3, 2, 1, 30.0, 20.0, 10.0}));
+  ASSERT_TRUE(chNewSimulation(true));
+  static QString tab;
+  static std::vector<std::string> boxes;
+  tab.clear(), boxes.clear();
+  whenModal([](QWidget* dialog) {
+    if (CTabDialogZELT* tabs = static_cast<CDlgDisplayOptions*>(dialog)->TabOf(" 3D Grid Data")) {
+      tab = tabs->tabText(tabs->currentIndex());
+      for (int id : {6, 7, 8, 9})
+        if (auto* box = qobject_cast<QAbstractButton*>(kitDialogItem(tabs->currentWidget(), id)))
+          boxes.push_back(box->text().toStdString());
+    }
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_CANCEL))->click();
+  });
+  QAction* options = utchemItem(CH_CMD_DISPLAY_OPTIONS);
+  ASSERT_TRUE(options && options->isEnabled());
+  options->trigger();
+  ASSERT_TRUE(processUntil([] { return !tab.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(tab, "UTCHEM");
+  EXPECT_EQ(boxes, (std::vector<std::string>{"Wells", "Well names", "Specified boundaries", "Display symbol legend"}));
 }
 
 }  // namespace

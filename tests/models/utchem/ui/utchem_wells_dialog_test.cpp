@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "UtchemDialogFixture.h"
+#include "geom/grid/ModelDisplayOptions.h"
 #include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/UtchemWellSeries.h"
 #include "models/utchem/ui/CDlgUtWells.h"
@@ -148,7 +149,9 @@ TEST_F(UtchemWellsDialogTest, OkNeedsEveryWellNamed) {
     static_cast<CDlgUtWells*>(d)->OnNew();
     click(d, IDC_KIT_OK);
   });
+  gdUtchemDisp.gdSetUtchemDisplayDirty(false);
   EXPECT_TRUE(chWellsCommand());
+  EXPECT_TRUE(gdUtchemDisp.wells.IsDirty() && gdUtchemDisp.wellNames.IsDirty()) << "the new wells are drawn";
   EXPECT_TRUE(openAfterWarning);
   EXPECT_EQ(warning, "All species need a name");
   ASSERT_EQ(sim().wells.size(), 3u);

@@ -41,9 +41,7 @@ EWsRunLine EWsRunMonitor::OnOutputLine(const std::string& text) {
     if (currentTime_ != 0) {
       line.progress = true;
       line.position = currentTime_;
-      line.steps = currentTime_ - previousTime_;
     }
-    previousTime_ = currentTime_;
   }
   if (contains(text, "ABSERR =") && numberAfterLast(text, '=', value)) {
     line.plot = true;

@@ -6,9 +6,8 @@
 
 struct EWsRunLine {
   bool answerPause = false;  // write "\n" to the simulator and show nothing
-  bool progress = false;     // the bar goes to position, advancing the step count by steps
+  bool progress = false;  // the bar and the step count go to position
   int position = 0;
-  int steps = 0;
   bool plot = false;  // the point (x, y) joins the plot
   double x = 0.0, y = 0.0;
   bool show = true;
@@ -25,6 +24,5 @@ class EWsRunMonitor {
  private:
   bool transient_;
   int currentTime_ = 0;
-  int previousTime_ = 0;
   int errorCount_ = 0;
 };

@@ -10,19 +10,19 @@ TEST(WashRunMonitorTest, OutputLinesInOrder) {
   struct Step {
     const char* line;
     bool answer, progress;
-    int position, steps;
+    int position;
     bool plot;
     double x, y;
   } steps[] = {
-      {"Press Enter to continue", true, false, 0, 0, false, 0, 0},
-      {"Fortran Pause - Enter command", true, false, 0, 0, false, 0, 0},
-      {"TIME: 5.0", false, true, 5, 5, false, 0, 0},
-      {"TIME: 0", false, false, 0, 0, false, 0, 0},
-      {"SIM TIME: 7.9", false, true, 7, 7, false, 0, 0},
-      {"TIME: soon", false, false, 0, 0, false, 0, 0},
-      {"ABSERR = 0.01", false, false, 0, 0, true, 0, 0.01},
-      {"ABSERR = x", false, false, 0, 0, false, 0, 0},
-      {"iter 2 ABSERR = 1e-3", false, false, 0, 0, true, 1, 0.001},
+      {"Press Enter to continue", true, false, 0, false, 0, 0},
+      {"Fortran Pause - Enter command", true, false, 0, false, 0, 0},
+      {"TIME: 5.0", false, true, 5, false, 0, 0},
+      {"TIME: 0", false, false, 0, false, 0, 0},
+      {"SIM TIME: 7.9", false, true, 7, false, 0, 0},
+      {"TIME: soon", false, false, 0, false, 0, 0},
+      {"ABSERR = 0.01", false, false, 0, true, 0, 0.01},
+      {"ABSERR = x", false, false, 0, false, 0, 0},
+      {"iter 2 ABSERR = 1e-3", false, false, 0, true, 1, 0.001},
   };
   EWsRunMonitor monitor(true);
   for (const Step& s : steps) {
@@ -31,7 +31,6 @@ TEST(WashRunMonitorTest, OutputLinesInOrder) {
     EXPECT_EQ(line.show, !s.answer) << s.line;
     EXPECT_EQ(line.progress, s.progress) << s.line;
     if (s.progress) EXPECT_EQ(line.position, s.position) << s.line;
-    if (s.progress) EXPECT_EQ(line.steps, s.steps) << s.line;
     EXPECT_EQ(line.plot, s.plot) << s.line;
     if (s.plot) EXPECT_EQ(line.x, s.x) << s.line;
     if (s.plot) EXPECT_DOUBLE_EQ(line.y, s.y) << s.line;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
@@ -111,10 +112,8 @@ void CDlgWsWrapper::OnOutputLine(const std::string& text) {
     m_pipe->WriteChildStdIn("\n");
     return;
   }
-  if (line.progress) {
-    m_bar->setValue(std::min(line.position, m_bar->maximum()));
-    m_progress.Step(line.steps);
-  }
+  // The tracker moves the bar to the time reached and counts the steps up to it.
+  if (line.progress) m_progress.StepTo(line.position);
   if (line.plot)
     if (auto* live = dynamic_cast<EPlotRealtime*>(m_plot.get())) live->AddPoint(line.x, line.y);
   if (line.show) AddLine(text);

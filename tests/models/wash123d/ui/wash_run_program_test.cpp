@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
 
 #include <filesystem>
@@ -156,8 +157,12 @@ TEST_F(WashRunProgramTest, ARunFollowsTimeAndErrorAnswersThePauseAndReadsTheSolu
     CPlotWidget* chart = chartOf(dialog);
     ASSERT_TRUE(chart);
     ASSERT_FALSE(chart->Data().series.empty());
-    EXPECT_EQ(chart->Data().series[0].x, std::vector<double>{0.0});
-    EXPECT_EQ(chart->Data().series[0].y, std::vector<double>{0.01});
+    // The subset's empty places hold the null value; the one reported point follows them.
+    std::vector<std::pair<double, double>> points;
+    const auto& series = chart->Data().series[0];
+    for (std::size_t i = 0; i < series.x.size() && i < series.y.size(); ++i)
+      if (series.y[i] != -9999.0) points.emplace_back(series.x[i], series.y[i]);
+    EXPECT_EQ(points, (std::vector<std::pair<double, double>>{{0.0, 0.01}}));
     programs.file("go");
     ASSERT_TRUE(processUntil([&] { return ended(dialog); }));
     const QStringList shown = lines(dialog);
@@ -193,15 +198,24 @@ TEST_F(WashRunProgramTest, FileOpenOfTheSuperFileBringsTheOptionsBack) {
   const std::string path = wsSimulation->name + ".wss";
   wsSimulation.reset();
   ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+  static QString question;
+  question.clear();
   whenModal([path](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
+    // The super file names the 3D mesh the program already shows: it is kept.
+    whenModal([](QWidget* box) {
+      if (auto* message = qobject_cast<QMessageBox*>(box)) question = message->text();
+      static_cast<QDialog*>(box)->reject();
+    });
     dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
     static_cast<QDialog*>(dialog)->accept();
   });
   triggerWhenAccepted(kFileOpen);
   ASSERT_TRUE(processUntil([] { return wsSimulation && wsSimulation->iter3DFlow.linearIterations == 77; }));
   EXPECT_TRUE(wsSimulation->transient);
+  EXPECT_EQ(question, "Only one 3D mesh can be displayed; delete existing mesh?");
+  EXPECT_EQ(me3DMesh().nodes.numNodes, 4);
 }
 
 }  // namespace

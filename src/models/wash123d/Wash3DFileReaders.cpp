@@ -137,7 +137,7 @@ bool read3DFlowCard(EWsSimulation& sim, const std::string& card, EWsTokenStream&
 
 enum TransportCard { kOp2, kOp3, kIp2, kPt1, kMp5, kIc1, kIc2, kIc3, kEnd = 9, kOther = 10 };
 
-int transportCardCode(const std::string& card) {
+int wsi3DTransportCardCode(const std::string& card) {
   static const char* const kCards[] = {"op2", "op3", "ip2", "pt1", "mp5", "ic1", "ic2", "ic3"};
   for (int k = 0; k < 8; ++k)
     if (card == kCards[k]) return k;
@@ -253,7 +253,7 @@ bool wsiRead3DTransportFile(EWsSimulation& sim, const std::string& path) {
   std::string line;
   while (ioReadLine(line, file.get())) {
     try {
-      const int card = transportCardCode(firstToken(line));
+      const int card = wsi3DTransportCardCode(firstToken(line));
       if (card == kEnd) break;
       read3DTransportCard(sim, card, line);
     } catch (const ioexception&) {

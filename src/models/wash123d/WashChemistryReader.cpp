@@ -13,7 +13,7 @@ namespace {
 
 enum CheCard { kRx1, kDy1, kDf1, kNm2, kEnd, kOther };
 
-int cheCardCode(std::string& line) {
+int wsiCheCardCode(std::string& line) {
   std::string token;
   const int mode = ioSetThrowMode(0);
   ioReadToken(line, token);
@@ -56,7 +56,7 @@ bool wsiReadCheFile(EWsSimulation& sim, const std::string& path) {
   std::string line;
   while (ioReadLine(line, file.get())) {
     try {
-      const int card = cheCardCode(line);
+      const int card = wsiCheCardCode(line);
       if (card == kEnd) break;
       int id = 0, count = 0;
       double value = 0.0;

@@ -22,7 +22,7 @@
 namespace {
 
 // Read Solution...: the super file whose solution is read, the simulation's by default.
-bool readSolutionCommand() {
+bool wsReadSolutionCommand() {
   if (!wsSimulation) return false;
   std::string folder = ouGetFilePath(wsSimulation->name), name = ouGetFileName(wsGetSuperFileName());
   if (!fiGetOpenFileName("Open", folder, name, FI_OPEN_ANY, nullptr)) return false;
@@ -42,7 +42,7 @@ void wsInstallWash123dCommands() {
   cmSetCommandHandler(WS_CMD_DELETE_SIMULATION, [] { wsDeleteSimulation(); });
   cmSetCommandHandler(WS_CMD_CHECK_SIMULATION, [] { wsCheckSimulation(); });
   cmSetCommandHandler(WS_CMD_RUN, [] { RunModel(MODEL_WASH123D, true); });
-  cmSetCommandHandler(WS_CMD_READ_SOLUTION, [] { readSolutionCommand(); });
+  cmSetCommandHandler(WS_CMD_READ_SOLUTION, [] { wsReadSolutionCommand(); });
   lnSetRunInputSource(MODEL_WASH123D, [] {
     ModelRunInput input;
     input.inputFile = wsGetSuperFileName();

@@ -31,7 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kOk = 1;
+constexpr int kOk = 1, kCancel = 2;
 
 class WashReadersTest : public ::testing::Test {
  protected:
@@ -242,6 +242,15 @@ TEST_F(WashReadersTest, AFailedSuperFileKeepsTheSimulationThatWasThere) {
   EXPECT_TRUE(wsOpenFile(file("good.wss", "WASHSUP\nGLOB \"g.glb\"\n"), true));
   EXPECT_TRUE(wsSimulation->model2DFlow);
   EXPECT_EQ(wsSimulation->conveyanceDivisions, 10) << "a new record replaced the old one";
+  EXPECT_EQ(wsSimulation->name, (folder / "good").string());
+
+  // Declining the replacement reads the file over a copy of the simulation that is there.
+  wsSimulation->conveyanceDivisions = 4;
+  file("h.glb", "PLVGLB\nOP1 1 0 0\nEND");
+  ui.queueAnswer(kCancel);
+  EXPECT_TRUE(wsOpenFile(file("other.wss", "WASHSUP\nGLOB \"h.glb\"\n"), true));
+  EXPECT_TRUE(wsSimulation->model1DFlow);
+  EXPECT_EQ(wsSimulation->conveyanceDivisions, 4);
   EXPECT_EQ(wsSimulation->name, (folder / "good").string());
 }
 

@@ -144,3 +144,19 @@ std::unique_ptr<functionrec> fnNewDoubleDataset(const std::vector<double>& value
   dataset->SetCurrentTimestep(0);
   return dataset;
 }
+
+functionrec* fnNewFunctionToScalarListFromVectors(functionlisttype* list, int moduleKind, const std::string& name,
+                                                  double refTime, std::vector<std::vector<float>> values,
+                                                  std::vector<float> minima, std::vector<float> maxima,
+                                                  std::vector<double> times,
+                                                  std::vector<std::vector<unsigned char>> flags, ETreeItem* folder) {
+  EDataSetList::ScalarSteps steps;
+  steps.name = name;
+  steps.refTime = refTime;
+  steps.values = std::move(values);
+  steps.minima = std::move(minima);
+  steps.maxima = std::move(maxima);
+  steps.times = std::move(times);
+  steps.flags = std::move(flags);
+  return fnNewFunctionToScalarList(list, moduleKind, steps, folder, nullptr, nullptr);
+}

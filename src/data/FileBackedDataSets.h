@@ -29,6 +29,13 @@ struct VectorSteps {
 // inconsistent input.
 functionrec* fnNewFunctionToScalarList(functionlisttype* list, int moduleKind, const EDataSetList::ScalarSteps& steps,
                                        ETreeItem* parent, EDataSetNode* item, functionrec* existing);
+// The same from the parts of a dataset: per-step values, minima and maxima, times and activity flags
+// (empty: none), shown in the folder.
+functionrec* fnNewFunctionToScalarListFromVectors(functionlisttype* list, int moduleKind, const std::string& name,
+                                                  double refTime, std::vector<std::vector<float>> values,
+                                                  std::vector<float> minima, std::vector<float> maxima,
+                                                  std::vector<double> times,
+                                                  std::vector<std::vector<unsigned char>> flags, ETreeItem* folder);
 // The vector twin, whose steps need at least one value; flags are written as 0 and 1.
 functionrec* fnNewFunctionToVectorList(functionlisttype* list, int moduleKind, const VectorSteps& steps,
                                        ETreeItem* parent, EDataSetNode* item, functionrec* existing);

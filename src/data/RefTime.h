@@ -14,6 +14,7 @@ struct reftimerec {
   int minute = 0;
   double seconds = 0.0;
   bool used = true;
+  friend bool operator==(const reftimerec&, const reftimerec&) = default;
 };
 
 // A date with its validity; a span is a plain number of days.

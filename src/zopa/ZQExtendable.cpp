@@ -113,6 +113,10 @@ int zqCreateUnlimitedDataset(hid_t loc, const char* name, hid_t fileType, int* c
   return zqCreateExtendableDataset(loc, name, fileType, chunks, rank, nullptr, 0);
 }
 
+void zqCreateChunkedDataset(hid_t loc, const char* name, hid_t fileType, int* chunks, int rank) {
+  zqCheckStatus(zqCreateUnlimitedDataset(loc, name, fileType, chunks, rank));
+}
+
 int zqWriteExtendableByteArray(hid_t loc, const char* name, int n, const unsigned char* values, int deflate) {
   const hsize_t size = static_cast<hsize_t>(std::max(n, 0));
   int chunk = static_cast<int>(xfiArrayChunkSize(size));

@@ -15,6 +15,8 @@ int zqCreateExtendableDataset(hid_t loc, const char* name, hid_t fileType, int* 
                               const hsize_t* maxDims, int deflate);
 // Unlimited in every dimension, deflate level 0.
 int zqCreateUnlimitedDataset(hid_t loc, const char* name, hid_t fileType, int* chunks, int rank);
+// As zqCreateUnlimitedDataset, throwing ZQFileError when the create fails.
+void zqCreateChunkedDataset(hid_t loc, const char* name, hid_t fileType, int* chunks, int rank);
 // Empty (every dimension 0) and unlimited in every dimension, without a filter: for data that is
 // only ever written block by block, where a first element of 1 would read back as a value.
 int zqCreateExtendibleDataSet(hid_t loc, const char* name, hid_t fileType, const int* chunks, int rank);

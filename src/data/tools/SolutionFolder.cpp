@@ -74,3 +74,11 @@ ETreeItemSolution* fnNewSolution(ETreeItem* parent, int moduleKind, const std::s
   folder->SetItemName(name);
   return static_cast<ETreeItemSolution*>(ptInsertItem(parent, std::move(folder), false, nullptr));
 }
+
+void ptGetSolutionItems(const ETreeItem* root, const std::string& modelName, std::vector<ETreeItemSolution*>& items) {
+  for (ETreeItem* child = ptGetFirstChildItem(root); child; child = ptGetNextSiblingItem(child)) {
+    const solutionrec* record = fnGetSolutionRecord(child);
+    if (record && fnGetModelName(record->modelType) == modelName) items.push_back(static_cast<ETreeItemSolution*>(child));
+    ptGetSolutionItems(child, modelName, items);
+  }
+}

@@ -64,3 +64,5 @@ void fnDeleteMatchingSolutionFolders(ETreeItem* node, const std::string& name, i
 ETreeItemSolution* fnFindSolutionFolder(const ETreeItem* node, const std::string& name, int modelType);
 // The folder's record when the node is a solution folder that has one, else null.
 solutionrec* fnGetSolutionRecord(const ETreeItem* node);
+// The solution folders of the named model ("WASH123D") below the node, in tree order.
+void ptGetSolutionItems(const ETreeItem* root, const std::string& modelName, std::vector<ETreeItemSolution*>& items);

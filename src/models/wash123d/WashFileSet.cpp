@@ -12,9 +12,11 @@
 #include "models/wash123d/Wash3DFiles.h"
 #include "models/wash123d/WashBcCurves.h"
 #include "models/wash123d/WashCardFile.h"
+#include "models/wash123d/WashConveyancePipes.h"
 #include "models/wash123d/WashGlobalFile.h"
 #include "models/wash123d/WashMeshFiles.h"
 #include "models/wash123d/WashSimulation.h"
+#include "models/wash123d/WashSmallFiles.h"
 #include "models/wash123d/WashSuperFile.h"
 #include "models/wash123d/WashSurfaceFiles.h"
 #include "zopa/ZQChecked.h"
@@ -139,7 +141,9 @@ bool write1DGeometry(const EWsSimulation& sim, FileSetRun& run) {
 bool writeSet(EWsSimulation& sim, FileSetRun& run) {
   int curveCounter = wsFirstCurveCounter();
   if (!writeGlobalFile(sim, run)) return false;
-  // The chemistry file comes with the chemicals dialog.
+  if (!sim.chemicals.empty() &&
+      !run.Step(".che", [&] { return wsiWriteChemistryFile(sim, run.Path(".che")); }))
+    return false;
   if (!write3DGeometry(sim, run)) return false;
   if (sim.model3DFlow && !run.Step(".3bc", [&] { return wsiWrite3DFlowFile(sim, run.Path(".3bc"), curveCounter); }))
     return false;
@@ -154,7 +158,11 @@ bool writeSet(EWsSimulation& sim, FileSetRun& run) {
     if (!write1DGeometry(sim, run)) return false;
     if (!run.Step(".1bc", [&] { return wsiWrite1DFlowFile(sim, run.Path(".1bc"), curveCounter); })) return false;
   }
-  // The map, pipe and observation files come with the linkage, the pipes and the observations.
+  const int domains = (sim.model3DFlow || sim.model3DTransport ? 1 : 0) + (sim.model2DFlow ? 1 : 0) +
+                      (sim.model1DFlow ? 1 : 0);
+  if (domains >= 2 && !run.Step(".wmap", [&] { return wsiWriteMapFileAt(sim, run.Path(".wmap")); })) return false;
+  if (!run.Step(".pmp", [&] { return wsiWritePipeFileAt(wsConveyancePipes(), run.Path(".pmp")); })) return false;
+  // The observation file comes with the observations.
   if (!run.Step(".wss", [&] { return wsiWriteSuperFile(sim, run.Path("")); })) return false;
   return run.Step(".geo", [&] { return run.CloseGeometry(); });
 }

@@ -77,6 +77,12 @@ bool EWs1DFlowSolvOpts::WriteCards(std::FILE* file) const {
   return true;
 }
 
+void EWs1DFlowSolvOpts::SetSolverByCode(int code) { wsiAssignOptionByCode(wsSolverCodes, code, solver); }
+void EWs1DFlowSolvOpts::SetQuadratureByCode(int code) { wsiAssignOptionByCode(wsQuadratureCodes, code, quadrature); }
+void EWs1DFlowSolvOpts::SetFlowModelByCode(int code) {
+  wsiAssignOptionByCode(wsFlow1DModelCodes, code, flowSolution);
+}
+
 bool EWs3DFlowInitConds::WriteCards(std::FILE* file) const {
   if (!file) return false;
   if (headFromFile)

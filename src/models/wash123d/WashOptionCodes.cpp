@@ -61,3 +61,14 @@ std::vector<std::string> wsOptionTextsByCode(const EWsOptionTable& table) {
   for (auto& entry : byCode) texts.push_back(std::move(entry.second));
   return texts;
 }
+
+std::string wsiOptionNameForCode(const EWsOptionTable& table, double code) {
+  for (const auto& [text, value] : table)
+    if (value == code) return text;
+  return table.empty() ? std::string() : table.begin()->first;
+}
+
+void wsiAssignOptionByCode(const EWsOptionTable& table, double code, std::string& text) {
+  for (const auto& [name, value] : table)
+    if (value == code) text = name;
+}

@@ -24,3 +24,10 @@ double wsOptionValue(const EWsOptionTable& table, const std::string& text);
 int wsOptionCode(const EWsOptionTable& table, const std::string& text);
 // The texts in ascending order of their codes, as the option lists show them.
 std::vector<std::string> wsOptionTextsByCode(const EWsOptionTable& table);
+
+// From a code back to a text, for the readers. The first text in ascending order whose code equals the
+// value; the table's first text when none has it.
+std::string wsiOptionNameForCode(const EWsOptionTable& table, double code);
+// Every text whose code equals the value is assigned in ascending order, so the last one stays; the
+// text is left as it was when none has it.
+void wsiAssignOptionByCode(const EWsOptionTable& table, double code, std::string& text);

@@ -11,6 +11,7 @@
 #include "platform/Guid.h"
 
 struct EWs3DFlowIterParams {
+  friend bool operator==(const EWs3DFlowIterParams&, const EWs3DFlowIterParams&) = default;
   std::int32_t linearIterations = 100;
   double steadyAbsCriterion = 0.01;
   double transientAbsCriterion = 0.01;
@@ -20,6 +21,7 @@ struct EWs3DFlowIterParams {
 };
 
 struct EWs3DTransIterParams {
+  friend bool operator==(const EWs3DTransIterParams&, const EWs3DTransIterParams&) = default;
   std::int32_t linearIterations = 100;
   double steadyRelCriterion = 1.0;
   double transientRelCriterion = 1.0;
@@ -28,6 +30,7 @@ struct EWs3DTransIterParams {
 
 // 2D and 1D flow.
 struct EWsFlowIterParams {
+  friend bool operator==(const EWsFlowIterParams&, const EWsFlowIterParams&) = default;
   std::int32_t linearIterations = 100;
   double depthAbsCriterion = 1.0;
   double velocityRelCriterion = 10.0;
@@ -39,6 +42,7 @@ struct EWsFlowIterParams {
 
 // The density and viscosity relations' first coefficients are fixed at 1.0.
 struct EWsFluidProps {
+  friend bool operator==(const EWsFluidProps&, const EWsFluidProps&) = default;
   double refDensity = 0.0;
   double densityA2 = 0.0, densityA3 = 0.0, densityA4 = 0.0;
   double refViscosity = 0.0;
@@ -49,12 +53,14 @@ struct EWsFluidProps {
 };
 
 struct EWsMassTracking {
+  friend bool operator==(const EWsMassTracking&, const EWsMassTracking&) = default;
   std::int32_t trackingGrids = 1;
   std::int32_t velocityChoice = 0;  // 0 mean of the starting and ending points, 1 the starting point
   bool WriteCard(std::FILE* file) const;  // PT1
 };
 
 struct EWsChemical {
+  friend bool operator==(const EWsChemical&, const EWsChemical&) = default;
   std::string name = "new species";
   std::string icFile = "Not Specified";
   double decayConst = 0.0;
@@ -66,6 +72,7 @@ struct EWsChemical {
 void wsAddChemical(std::vector<EWsChemical>& chemicals, EWsChemical chemical);
 
 struct EWs3DFlowSolvOpts {
+  friend bool operator==(const EWs3DFlowSolvOpts&, const EWs3DFlowSolvOpts&) = default;
   bool massLumping = false;
   std::string solver = "Point-wise iterative matrix solver";
   std::string quadrature = "Nodal/Nodal";
@@ -76,6 +83,7 @@ struct EWs3DFlowSolvOpts {
 };
 
 struct EWs3DTransSolvOpts {
+  friend bool operator==(const EWs3DTransSolvOpts&, const EWs3DTransSolvOpts&) = default;
   bool massLumping = false;
   bool adaptedPredictor = false;
   bool upstreamWeighting = false;
@@ -86,6 +94,7 @@ struct EWs3DTransSolvOpts {
 };
 
 struct EWs2DFlowSolvOpts {
+  friend bool operator==(const EWs2DFlowSolvOpts&, const EWs2DFlowSolvOpts&) = default;
   bool massLumping = false;
   bool eddyViscosity = false;
   std::string solver = "Point-wise iterative matrix solver";
@@ -98,6 +107,7 @@ struct EWs2DFlowSolvOpts {
 };
 
 struct EWs1DFlowSolvOpts {
+  friend bool operator==(const EWs1DFlowSolvOpts&, const EWs1DFlowSolvOpts&) = default;
   bool massLumping = false;
   bool eddyViscosity = false;
   std::string solver = "Direct Band";
@@ -105,15 +115,22 @@ struct EWs1DFlowSolvOpts {
   std::string flowSolution = "Kinematic wave model";
   double relaxation = 1.0;
   bool WriteCards(std::FILE* file) const;  // OP2, OP3
+  // The option of the code; left as it was for a code its table does not hold.
+  void SetSolverByCode(int code);
+  void SetQuadratureByCode(int code);
+  void SetFlowModelByCode(int code);
+  void SetRelaxation(double value) { relaxation = value; }
 };
 
 struct EWsNonlinearOpts {
+  friend bool operator==(const EWsNonlinearOpts&, const EWsNonlinearOpts&) = default;
   std::string weighting = "Crank-Nicolson";
   std::int32_t iterations1D = 10, iterations2D = 10, iterations3D = 10;
   double relaxStart = 0.0, relaxMin = 0.0, relaxMax = 0.0, relaxIncrement = 0.0, relaxReduction = 0.0;
 };
 
 struct EWsTimePeriod {
+  friend bool operator==(const EWsTimePeriod&, const EWsTimePeriod&) = default;
   double length = 1.0;
   std::int32_t steps3DFlow = 1;
   std::int32_t ratio3DTrans = 1;  // 3D transport steps per 3D flow step
@@ -122,6 +139,7 @@ struct EWsTimePeriod {
 };
 
 struct EWsTimeControl {
+  friend bool operator==(const EWsTimeControl&, const EWsTimeControl&) = default;
   bool useDates = false;
   reftimerec referenceTime;  // 1 January 1900, midnight
   std::vector<EWsTimePeriod> periods;
@@ -130,6 +148,7 @@ struct EWsTimeControl {
 };
 
 struct EWs3DFlowInitConds {
+  friend bool operator==(const EWs3DFlowInitConds&, const EWs3DFlowInitConds&) = default;
   std::int32_t icType = 0;      // 0 cold start, 1 hot start
   std::int32_t fileFormat = 0;  // 0 ASCII, 1 binary
   std::int32_t headType = 0;    // 0 pressure head, 1 total head
@@ -140,6 +159,7 @@ struct EWs3DFlowInitConds {
 };
 
 struct EWs3DTransInitConds {
+  friend bool operator==(const EWs3DTransInitConds&, const EWs3DTransInitConds&) = default;
   std::int32_t icType = 0;
   std::int32_t fileFormat = 0;
   double hotStartTime = 0.0;
@@ -149,6 +169,7 @@ struct EWs3DTransInitConds {
 };
 
 struct EWsFlowInitConds {
+  friend bool operator==(const EWsFlowInitConds&, const EWsFlowInitConds&) = default;
   virtual ~EWsFlowInitConds() = default;
   std::int32_t icType = 0;
   std::int32_t fileFormat = 0;
@@ -163,12 +184,14 @@ struct EWsFlowInitConds {
 struct EWs2DFlowInitConds : EWsFlowInitConds {};
 
 struct EWs1DFlowInitConds : EWsFlowInitConds {
+  friend bool operator==(const EWs1DFlowInitConds&, const EWs1DFlowInitConds&) = default;
   bool generateFromScatter = false;
   Guid scatterSetId;
   std::string scatterDatasetName;
 };
 
 struct EWs3DOutputControl {
+  friend bool operator==(const EWs3DOutputControl&, const EWs3DOutputControl&) = default;
   bool printFlowInfo = true, savePressureHead = true, saveMoisture = true, saveVelocity = true,
        saveConcentration = true;
   std::int32_t printMode = 0, saveMode = 0, xsectMode = 0;  // 0 every n-th time step, 1 at given times
@@ -179,6 +202,7 @@ struct EWs3DOutputControl {
 };
 
 struct EWsFlowOutputControl {
+  friend bool operator==(const EWsFlowOutputControl&, const EWsFlowOutputControl&) = default;
   bool saveDepth = true, saveVelocity = true;
   std::int32_t printMode = 0, saveMode = 0, xsectMode = 0;
   std::int32_t hasCrossSections = 0;

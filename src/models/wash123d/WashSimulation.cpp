@@ -1,10 +1,12 @@
 #include "models/wash123d/WashSimulation.h"
 
 #include <new>
+#include <set>
 
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
 #include "base/progress/Progress.h"
+#include "base/text/UniqueName.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
 #include "models/wash123d/WashOptionCodes.h"
@@ -37,6 +39,44 @@ void EWsSimulation::Clear() {
   bc2D.Clear();
   bc3DFlow.Clear();
   bc3DTransport.Clear();
+}
+
+namespace {
+
+// The chemicals with the id; a new one with it when there is none.
+template <class Assign>
+void setChemical(std::vector<EWsChemical>& chemicals, std::int32_t id, bool uniqueName, Assign assign) {
+  bool found = false;
+  for (EWsChemical& c : chemicals)
+    if (c.id == id) {
+      assign(c);
+      found = true;
+    }
+  if (found) return;
+  EWsChemical added;
+  if (uniqueName) {
+    std::set<std::string> names;
+    for (const EWsChemical& c : chemicals) names.insert(c.name);
+    utMakeUniqueName(names, added.name);
+  }
+  assign(added);
+  added.id = id;
+  chemicals.push_back(std::move(added));
+}
+
+}  // namespace
+
+void EWsSimulation::SetChemicalName(std::int32_t id, const std::string& chemicalName) {
+  setChemical(chemicals, id, false, [&](EWsChemical& c) { c.name = chemicalName; });
+}
+void EWsSimulation::SetChemicalDecay(std::int32_t id, double value) {
+  setChemical(chemicals, id, true, [&](EWsChemical& c) { c.decayConst = value; });
+}
+void EWsSimulation::SetChemicalDiffusion(std::int32_t id, double value) {
+  setChemical(chemicals, id, true, [&](EWsChemical& c) { c.diffusionConst = value; });
+}
+void EWsSimulation::SetChemicalInitialConc(std::int32_t id, double value) {
+  setChemical(chemicals, id, true, [&](EWsChemical& c) { c.icConcentration = value; });
 }
 
 bool wsNewSimulation(const std::string& name) {
@@ -85,6 +125,11 @@ bool wsIsTransient() { return wsSimulation && wsSimulation->transient; }
 
 void wsSetSimulationName(const std::string& path) {
   if (wsSimulation) wsSimulation->SetName(path);
+}
+
+std::string wsGetSuperFileName() {
+  if (!wsSimulation || wsSimulation->name.empty()) return {};
+  return wsSimulation->name + ".wss";
 }
 
 double wsGetReferenceTime() {

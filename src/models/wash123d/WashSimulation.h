@@ -18,6 +18,13 @@ class EWsSimulation {
   EWsTimeControl GetTimeControl() const { return timeControl; }
   // Empties the chemicals and the boundary-condition store.
   void Clear();
+  // Each chemical with the id gets the value. Without one, a chemical with the defaults is appended
+  // with the id, its default name made unique (but for the name setter, which stores the name as
+  // given) and the value.
+  void SetChemicalName(std::int32_t id, const std::string& chemicalName);
+  void SetChemicalDecay(std::int32_t id, double value);
+  void SetChemicalDiffusion(std::int32_t id, double value);
+  void SetChemicalInitialConc(std::int32_t id, double value);
   // Turns the cross-section profiles of kind 10 of the 1D lists into conveyance curves of the list
   // "Conveyance curves" (made afresh): each entry's curve ids become its area, wetted-perimeter and
   // top-width curves, and kind 11 gains the node's top width at its highest level.
@@ -91,6 +98,8 @@ bool wsIs2DFlowOn();
 bool wsIs1DFlowOn();
 bool wsIsTransient();
 void wsSetSimulationName(const std::string& path);
+// The simulation's name and ".wss"; empty without a simulation or a name.
+std::string wsGetSuperFileName();
 // The reference time as a date number (days since 30 December 1899); 0 without a record.
 double wsGetReferenceTime();
 bool wsUseDates();

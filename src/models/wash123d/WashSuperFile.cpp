@@ -9,6 +9,7 @@
 #include "data/RefTime.h"
 #include "data/tree/Questions.h"
 #include "models/wash123d/WashSimulation.h"
+#include "models/wash123d/WashSolution.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class SuperFileText {
   std::string text_;
 };
 
-// The cards that name files, and the run type.
+// The cards that name files.
 std::string fileNameCards(const EWsSimulation& sim, const std::string& prefix) {
   const std::filesystem::path path(prefix);
   const std::string base = path.filename().string();
@@ -82,8 +83,6 @@ std::string fileNameCards(const EWsSimulation& sim, const std::string& prefix) {
     if (sim.out1D.saveDepth) f.Name("SWD1", base + "_1.wd");
     if (sim.out1D.saveVelocity) f.Name("SVL1", base + "_1.vel");
   }
-  // The solutions' WSOL cards come with the solution reader.
-  f.Card("MODEL_TRANSIENT " + std::to_string(sim.transient ? 1 : 0));
   return f.Text();
 }
 
@@ -97,6 +96,8 @@ bool wsiWriteSuperFile(const EWsSimulation& sim, const std::string& prefix) {
     return false;
   }
   std::fputs(fileNameCards(sim, prefix).c_str(), file);
+  wsWriteSolutionCards(file);
+  std::fprintf(file, "MODEL_TRANSIENT %d\n", sim.transient ? 1 : 0);
   fnWriteRefTime(file, fnDateFromRefTime(sim.timeControl.referenceTime).days);
   std::fprintf(file, "USEDATE %d\nEND\n", sim.timeControl.useDates ? 1 : 0);
   std::fprintf(file, "1D_CONVEYANCE_CURVES %d %d %s\n", sim.conveyanceByDivisions ? 1 : 0, sim.conveyanceDivisions,

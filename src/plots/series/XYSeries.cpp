@@ -203,6 +203,13 @@ int xyFindSeriesByFileId(int fileId) {
   return -1;
 }
 
+int xyGetSeriesIdForFileId(int fileId) {
+  int id = -1;
+  for (const auto& curve : xyGlobalDatabase().Curves())
+    if (curve->fileId == fileId) id = curve->id;
+  return id;
+}
+
 void xySetAllSeriesFileIds(int fileId) {
   for (const auto& curve : xyGlobalDatabase().Curves()) curve->fileId = fileId;
 }

@@ -27,6 +27,7 @@
 #include "io/project/ui/CDlgKVXSaveDialog.h"
 #include "io/dbimport/ui/CDatabaseImportWizard.h"
 #include "io/textimport/ui/CTextImportWiz.h"
+#include "models/wash123d/WashSolution.h"
 #include "wingui/dialogs/BusyLift.h"
 #include "wingui/os/GuiThreadCall.h"
 
@@ -71,6 +72,7 @@ void daInstallProjectFiles() {
   daInstallMapFiles();
   daInstallImageFiles();
   daInstallDatasetFiles();
+  wsSetDatasetFileReader([](const std::string& path, ETreeItem* folder) { return daReadDatasetFile(path, folder); });
   dmInstallDEMFiles();
   tiInstallTextImport();
   odInstallDatabaseImport();

@@ -5,15 +5,23 @@
 
 #include "base/io/FileNames.h"
 #include "core/project/ProjectState.h"
+#include "io/datafiles/mesh/MeshCardFile.h"
+#include "io/project/ExternalFiles.h"
+#include "io/project/OpenFile.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/groups/MeshGroups.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/OneDMeshGroup.h"
+#include "io/project/groups/SolutionsGroup.h"
 #include "models/wash123d/WashFileSet.h"
 #include "models/wash123d/WashMeshFiles.h"
 #include "models/wash123d/WashSimulation.h"
+#include "models/wash123d/WashSolution.h"
+#include "models/wash123d/WashSuperFileReader.h"
 
 namespace {
+
+constexpr int kWashFileKind = 37;
 
 // A simulation not yet named is written beside the project, under the project's name.
 std::string superFileName() {
@@ -52,4 +60,18 @@ void daInstallWash123dModelFiles() {
   writer.write = writeFileSet;
   daSetModelFileWriter(MK_WASH123D, std::move(writer));
   wsSetGeometryGroupWriters({writeMeshGroup, write1DMeshGroup});
+
+  // A super file listed by an HDF5 project leaves the meshes the project brought alone.
+  daSetFileReader(kWashFileKind, [](const FileReadRequest& request) {
+    return wsOpenFile(request.fullPath, (request.options & OPEN_NO_RECENT_FILE) != 0);
+  });
+  // The solutions the project lists come back once the simulation is read.
+  daSetSolutionKindReader("washsol", [](const std::string& stored, bool& askAgain) {
+    std::string path = stored;
+    if (daFindExternalFile(askAgain, path)) wsReadSolutionFile(path);
+  });
+  EWsMeshReaders readers;
+  readers.read3DMesh = [](std::FILE* file, const std::string& path) { return !daRead3DMeshData(file, path); };
+  readers.read2DMesh = [](std::FILE* file, const std::string& path) { return daRead2DMeshData(file, path); };
+  wsSetMeshReaders(std::move(readers));
 }

@@ -3,12 +3,34 @@
 #include "core/commands/CommandRouter.h"
 #include "core/commands/DynamicMenuTexts.h"
 #include "core/commands/UpdateRules.h"
+#include "core/files/FileDialogs.h"
+#include "core/files/FileFilters.h"
+#include "core/launch/ModelLauncher.h"
+#include "core/launch/ModelRunDispatch.h"
+#include "core/prefs/ModelExecutables.h"
+#include "core/project/ProjectState.h"
+#include "base/text/PathParts.h"
 #include "data/materials/MaterialPageChoice.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "models/wash123d/WashMenu.h"
 #include "models/wash123d/WashSimulation.h"
+#include "models/wash123d/WashSolution.h"
+#include "models/wash123d/ui/CDlgWsWrapper.h"
 #include "models/wash123d/ui/WashMaterialPages.h"
 #include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+// Read Solution...: the super file whose solution is read, the simulation's by default.
+bool wsReadSolutionCommand() {
+  if (!wsSimulation) return false;
+  std::string folder = ouGetFilePath(wsSimulation->name), name = ouGetFileName(wsGetSuperFileName());
+  if (!fiGetOpenFileName("Open", folder, name, FI_OPEN_ANY, nullptr)) return false;
+  setProjectModifiedFlags(1, 1);
+  return wsReadSolution(*wsSimulation, folder + name);
+}
+
+}  // namespace
 
 void wsInstallWash123dCommands() {
   wsInstallWash123d();
@@ -19,6 +41,16 @@ void wsInstallWash123dCommands() {
   cmSetCommandHandler(WS_CMD_NEW_SIMULATION, [] { wsNewSimulation(""); });
   cmSetCommandHandler(WS_CMD_DELETE_SIMULATION, [] { wsDeleteSimulation(); });
   cmSetCommandHandler(WS_CMD_CHECK_SIMULATION, [] { wsCheckSimulation(); });
+  cmSetCommandHandler(WS_CMD_RUN, [] { RunModel(MODEL_WASH123D, true); });
+  cmSetCommandHandler(WS_CMD_READ_SOLUTION, [] { wsReadSolutionCommand(); });
+  lnSetRunInputSource(MODEL_WASH123D, [] {
+    ModelRunInput input;
+    input.inputFile = wsGetSuperFileName();
+    return input;
+  });
+  lnSetRunDialogOpener(ModelRunDialog::Wash123d, [](const ModelRunDialogRequest& request) {
+    wsRunWash123D(request.executable, request.onStarted);
+  });
   cmSetCommandHandler(WS_CMD_MATERIAL_PROPERTIES, [] {
     if (mlEditMaterials(-1)) drRequestRedraw(0);
   });

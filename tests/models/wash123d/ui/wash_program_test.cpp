@@ -52,7 +52,7 @@ class WashProgramTest : public RunningProgramFixture {
       QAction* item = washItem(id);
       ASSERT_TRUE(item) << id;
       const bool handled = id == WS_CMD_DELETE_SIMULATION || id == WS_CMD_CHECK_SIMULATION ||
-                           id == WS_CMD_MATERIAL_PROPERTIES;
+                           id == WS_CMD_MATERIAL_PROPERTIES || id == WS_CMD_RUN || id == WS_CMD_READ_SOLUTION;
       EXPECT_EQ(item->isEnabled(), id == WS_CMD_NEW_SIMULATION || (simulation && handled)) << id;
     }
   }

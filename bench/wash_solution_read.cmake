@@ -1,0 +1,1 @@
+zelt_bench(bench_wash_solution_read wash_solution_read_bench.cpp LIBS zelt_wash123d zelt_datasetfiles zelt_meshrec)

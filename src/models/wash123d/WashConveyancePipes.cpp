@@ -1,0 +1,58 @@
+#include "models/wash123d/WashConveyancePipes.h"
+
+namespace {
+
+// The name ends in the one character.
+bool endsWith(const std::string& name, char last) { return !name.empty() && name.back() == last; }
+
+}  // namespace
+
+EWsConveyancePipes::EWsConveyancePipes() { AddSite(kWsOutsideSite, WS_SITE_OUTSIDE, {}); }
+
+bool EWsConveyancePipes::AddSite(const std::string& name, std::int32_t kind, const std::vector<std::int32_t>& nodes) {
+  if (name.empty() || !siteNames.insert(name).second) return true;
+  sites.push_back({name, kind, nodes});
+  return true;
+}
+
+void EWsConveyancePipes::AddLinkage(const std::string& name1, const std::string& name2) {
+  if (name1 == name2) return;
+  int i1 = -1, i2 = -1;
+  for (std::size_t i = 0; i < sites.size(); ++i) {
+    if (sites[i].name == name1) i1 = static_cast<int>(i);
+    if (sites[i].name == name2) i2 = static_cast<int>(i);
+    if (i1 >= 0 && i2 >= 0) {
+      linkages.push_back({i1, i2});
+      return;
+    }
+  }
+}
+
+void EWsConveyancePipes::LinkSitesByName() {
+  const std::set<std::string> names = siteNames;
+  highlightActive = false;
+  linkages.clear();
+  for (const std::string& name : names) {
+    if (!endsWith(name, '1')) continue;
+    std::string partner = name;
+    partner.back() = '2';
+    if (names.count(partner)) AddLinkage(name, partner);
+  }
+  for (const std::string& name : names) {
+    const std::size_t out = name.find("OUT");
+    if (out == 0)
+      AddLinkage(kWsOutsideSite, name);
+    else if (out != std::string::npos && out + 3 == name.size())
+      AddLinkage(name, kWsOutsideSite);
+  }
+}
+
+EWsConveyancePipes& wsConveyancePipes() {
+  static EWsConveyancePipes pipes;
+  return pipes;
+}
+
+std::vector<bool>& wsPipeHighlightFlags() {
+  static std::vector<bool> flags;
+  return flags;
+}

@@ -349,7 +349,13 @@ bool daRead3DMeshBCData(std::FILE* file) {
   xyReadSeries(file, "no list", true, false);
   fwReadModelControlCards(file);
   std::rewind(file);
-  BcDataReader reader(file, me3DMesh());
+  // A mesh read from its card file has no boundary lists yet; the values hang on them.
+  meshrec& mesh = me3DMesh();
+  if (!mesh.boundaryNodes && !mesh.boundaryFaces && mesh.elements.head) {
+    bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);
+    bdUpdateBoundaryVisibility(mesh.boundaryNodes, mesh.boundaryFaces);
+  }
+  BcDataReader reader(file, mesh);
   if (!reader.MakeTables()) {
     utOutOfMemory("daRead3DMeshBCData");
     return true;

@@ -21,6 +21,7 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/FileSavingDefaults.h"
+#include "models/femwater/FemwaterBcLists.h"
 #include "models/femwater/FemwaterMenu.h"
 #include "models/femwater/FemwaterRecord.h"
 #include "models/femwater/FemwaterSimulation.h"
@@ -109,7 +110,7 @@ TEST_F(FemwaterProgramTest, ANewSimulationIsSavedWithTheProjectAndComesBack) {
   EXPECT_EQ(super.rfind("FEMSUP\n", 0), 0u) << super;
   EXPECT_NE(super.find("GEOM\t\"site.3dm\"\n"), std::string::npos) << super;
   EXPECT_EQ(text(model / "site.3dm").rfind("3DFEMGEO\n", 0), 0u);
-  EXPECT_NE(text(model / "site.3bc").find("TC1  55\n"), std::string::npos);
+  EXPECT_NE(text(model / "site.3bc").find("TC1  55.0\n"), std::string::npos);
 
   const std::string project = (folder / "site.kvj").string();
   stop();
@@ -218,21 +219,26 @@ TEST_F(FemwaterProgramTest, FluidPropertiesShowGravityAndAConditionFileDrawsItsH
   EXPECT_TRUE(gravity.readOnly);
 
   const std::filesystem::path file = folder / "heads.3bc";
-  std::ofstream(file) << "3DFEMWBC\nXY1 1 1 0 0 0 0.0 constant\n0.000 5\nDB1 1 1\nDB1 2 1\nEND\n";
+  std::ofstream(file) << "3DFEMWBC\nTC1  77\nXY1 1 1 0 0 0 0.0 constant\n0.000 5\nDB1 1 1\nDB1 2 1\nEND\n";
   static std::string question;
   question.clear();
   whenModal([](QWidget* box) {
-    question = qobject_cast<QMessageBox*>(box)->text().toStdString();
-    qobject_cast<QMessageBox*>(box)->accept();
+    auto* message = qobject_cast<QMessageBox*>(box);
+    question = message->text().toStdString();
+    message->button(QMessageBox::Ok)->click();
   });
   std::vector<std::string> files{file.string()};
   daOpenFiles(files);
   ASSERT_TRUE(processUntil([] { return !question.empty(); }));
   EXPECT_EQ(question, "Importing a BC file will delete any currently defined boundary conditions. ");
-  EXPECT_TRUE(processUntil([this] { return displayListShown("FW_Head"); }));
-  int heads = 0;
-  for (const bdnoderec* b = me3DMesh().boundaryNodes; b; b = b->next) heads += b->headBc != nullptr;
-  EXPECT_EQ(heads, 2);
+  EXPECT_TRUE(processUntil([] {
+    int heads = 0;
+    for (const bdnoderec* b = me3DMesh().boundaryNodes; b; b = b->next) heads += b->headBc != nullptr;
+    return heads == 2 && FrameAcceptsCommands();
+  }));
+  EXPECT_EQ(fwRecord().maxSimulationTime, 77.0);
+  EXPECT_TRUE(processUntil([this] { return !fwDispAtts().head.IsDirty() && displayListShown("FW_Head"); }))
+      << "the head symbols are drawn anew after the file was read";
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "models/femwater/FemwaterRecord.h"
 #include "models/femwater/FemwaterSimulation.h"
 #include "models/femwater/ui/CDlgGeometryFile.h"
+#include "models/modpath/data/ui/CDlgGenParticlesAtWells.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/StaticFileName.h"
 #include "wingui/dialogs/FileNames.h"
@@ -239,6 +240,23 @@ TEST_F(FemwaterProgramTest, FluidPropertiesShowGravityAndAConditionFileDrawsItsH
   EXPECT_EQ(fwRecord().maxSimulationTime, 77.0);
   EXPECT_TRUE(processUntil([this] { return !fwDispAtts().head.IsDirty() && displayListShown("FW_Head"); }))
       << "the head symbols are drawn anew after the file was read";
+
+  // Without wells the command says so and still offers its dialog.
+  static std::string warning;
+  static bool offered = false;
+  warning.clear();
+  offered = false;
+  whenModal([](QWidget* box) {
+    warning = qobject_cast<QMessageBox*>(box)->text().toStdString();
+    whenModal([](QWidget* dialog) {
+      offered = dynamic_cast<CDlgGenParticlesAtWells*>(dialog) != nullptr;
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+  });
+  triggerWhenAccepted(FW_CMD_PARTICLES_AT_WELLS);
+  ASSERT_TRUE(processUntil([] { return offered && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(warning, "There are no wells.");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "RunningProgramFixture.h"
 #include "core/project/ProjectFileEntries.h"
+#include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "edit/properties/ui/CDlgSelectionInfo.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/edit/MeshDeletion.h"
@@ -257,6 +258,27 @@ TEST_F(FemwaterProgramTest, FluidPropertiesShowGravityAndAConditionFileDrawsItsH
   triggerWhenAccepted(FW_CMD_PARTICLES_AT_WELLS);
   ASSERT_TRUE(processUntil([] { return offered && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(warning, "There are no wells.");
+
+  // Delete BC takes the heads of the selected boundary nodes.
+  for (noderec* n = me3DMesh().nodes.first.get(); n; n = n->next.get())
+    if (n->id == 1) n->flags |= NODE_SELECTED;
+  QAction* deleteBc = femwaterItem(FW_CMD_DELETE_BC);
+  ASSERT_TRUE(deleteBc && deleteBc->isEnabled());
+  deleteBc->trigger();
+  EXPECT_TRUE(processUntil([] {
+    int heads = 0;
+    for (const bdnoderec* b = me3DMesh().boundaryNodes; b; b = b->next) heads += b->headBc != nullptr;
+    return heads == 1;
+  }));
+
+  static bool materials = false;
+  materials = false;
+  whenModal([](QWidget* dialog) {
+    materials = dynamic_cast<CDlgMaterialsEditor*>(dialog) != nullptr;
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  femwaterItem(FW_CMD_MATERIAL_PROPERTIES)->trigger();
+  EXPECT_TRUE(processUntil([] { return materials && !QApplication::activeModalWidget(); }));
 }
 
 }  // namespace

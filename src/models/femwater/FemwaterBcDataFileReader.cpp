@@ -1,6 +1,7 @@
+#include "models/femwater/FemwaterBcDataFile.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <new>
 #include <unordered_map>
 
@@ -15,7 +16,6 @@
 #include "data/series/XYSeriesFiles.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "models/femwater/FemwaterBcDataFile.h"
 #include "models/femwater/FemwaterBcLists.h"
 #include "models/femwater/FemwaterControlCards.h"
 #include "models/femwater/FemwaterRecord.h"
@@ -214,17 +214,11 @@ class BcDataReader {
     }
   }
 
-  std::string Upper(const std::string& card) const {
-    std::string name = card;
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return name;
-  }
-
   // A node id outside the mesh's ids has no table entry: the card is reported and skipped.
   void ReadNodeCard(const std::string& card, NodeCard which, std::string& rest) {
     int node = 0, series = 0;
     if (!ioReadInt(rest, node) || !ioReadInt(rest, series) || node < 0 || node > m_lastNode)
-      return warnCard(Upper(card), node);
+      return warnCard(utUpperCase(card), node);
     m_nodes[static_cast<std::size_t>(node)][which] = series;
   }
 
@@ -233,7 +227,7 @@ class BcDataReader {
     int element = 0, face = 0, series = 0;
     if (!ioReadInt(rest, element) || !ioReadInt(rest, face) || !ioReadInt(rest, series) || element < 0 ||
         element > m_lastElement || face < 1 || face > kFacesPerElement)
-      return warnCard(Upper(card), element);
+      return warnCard(utUpperCase(card), element);
     FaceEntries(FaceKey(element, face - 1))[which] = series;
   }
 

@@ -1,3 +1,5 @@
+#include "models/femwater/FemwaterBcDataFile.h"
+
 #include <cmath>
 
 #include "base/Messages.h"
@@ -9,7 +11,6 @@
 #include "data/series/XYSeriesFiles.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "models/femwater/FemwaterBcDataFile.h"
 #include "models/femwater/FemwaterBcLists.h"
 #include "models/femwater/FemwaterControlCards.h"
 #include "models/femwater/FemwaterRecord.h"

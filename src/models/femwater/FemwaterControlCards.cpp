@@ -1,7 +1,6 @@
 #include "models/femwater/FemwaterControlCards.h"
 
 #include <algorithm>
-#include <cctype>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -95,10 +94,8 @@ class ControlCardReader {
 
  private:
   void Report() {
-    std::string name = m_card;
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     ouBeep();
-    utMessage(MSG_WARNING, "An error occurred reading the " + name + " card.");
+    utMessage(MSG_WARNING, "An error occurred reading the " + utUpperCase(m_card) + " card.");
   }
 
   // Each reads one field into the destination only when it reads; a failure marks the card.

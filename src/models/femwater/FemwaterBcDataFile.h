@@ -28,6 +28,7 @@ int fwiGetConstantSeriesId(fwconstantseries& series, bool withNames, double valu
 // curve takes the curve's last y as its porosity.
 bool fwWriteBCDataFile(const std::string& path);
 // Reads the open file from its start into the curve store, the FEMWATER record, the materials and
-// the values and wells of the 3D mesh, whose FEMWATER data the caller has emptied. False when read;
+// the values and wells of the 3D mesh, whose FEMWATER data the caller has emptied; the mesh's
+// boundary lists are built anew first. False when read;
 // true when memory for its tables ran out (only the curves and the model-control cards were taken).
 bool daRead3DMeshBCData(std::FILE* file);

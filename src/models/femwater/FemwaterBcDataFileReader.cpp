@@ -343,12 +343,11 @@ bool daRead3DMeshBCData(std::FILE* file) {
   xyReadSeries(file, "no list", true, false);
   fwReadModelControlCards(file);
   std::rewind(file);
-  // A mesh read from its card file has no boundary lists yet; the values hang on them.
+  // The values hang on the boundary lists, made anew from the elements as they are now: a mesh read
+  // from its card file has none yet, and an edit of the elements may have left them behind.
   meshrec& mesh = me3DMesh();
-  if (!mesh.boundaryNodes && !mesh.boundaryFaces && mesh.elements.head) {
-    bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);
-    bdUpdateBoundaryVisibility(mesh.boundaryNodes, mesh.boundaryFaces);
-  }
+  bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);
+  bdUpdateBoundaryVisibility(mesh.boundaryNodes, mesh.boundaryFaces);
   BcDataReader reader(file, mesh);
   if (!reader.MakeTables()) {
     utOutOfMemory("daRead3DMeshBCData");

@@ -235,6 +235,20 @@ TEST_F(FemwaterBcDataFileTest, CardsThatCannotBePlacedAreReportedAndSkipped) {
   EXPECT_EQ(face(0)->flowBc->value, 1.0);
 }
 
+TEST_F(FemwaterBcDataFileTest, TheValuesHangOnTheElementsAsTheyAreNow) {
+  // The lists built before the element was replaced name a freed element.
+  elementrec* old = mesh->elements.head;
+  std::vector<noderec*> corners(old->nodes.begin(), old->nodes.begin() + old->numNodes);
+  for (noderec* n : corners) noRemoveElementFromNode(n, old);
+  elDeleteElement(&mesh->elements, &old);
+  mesh.element(corners, 1)->id = 1;
+  readText("XY1 9 1 0 0 0 0.0 c\n0.0 1\nRS1 1 1 9\n");
+  ASSERT_NE(face(0), nullptr);
+  EXPECT_EQ(face(0)->element, mesh->elements.head);
+  ASSERT_NE(face(0)->flowBc, nullptr);
+  EXPECT_EQ(face(0)->flowBc->value, 1.0);
+}
+
 TEST_F(FemwaterBcDataFileTest, AFileThatCannotBeWrittenFailsNamingItsPath) {
   EXPECT_FALSE(fwWriteBCDataFile("/dev/full"));
   EXPECT_EQ(ui.takeMessageTexts(), (std::vector<std::string>{"Error: the file /dev/full could not be written."}));

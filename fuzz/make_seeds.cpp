@@ -298,7 +298,8 @@ int main(int argc, char** argv) {
        {"binary_dataset", "binary_step", "ascii_dataset", "zopa_dataset", "text_readers", "text_import", "guid",
         "tree_text", "avi", "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups",
         "dataset_dispatch", "surfer_grid", "map_file", "conmod_file", "shapefile", "dbase_table", "dem_usgs", "dem_dted", "dem_text_grids", "dem_bil", "iso8211",
-        "mf2k_arrays", "modflow_results", "modflow_packages", "mf2k_packages", "modpath_files", "budget_file", "query_file", "seep2d_files", "modaem_results"}) {
+        "mf2k_arrays", "modflow_results", "modflow_packages", "mf2k_packages", "modpath_files", "budget_file", "query_file", "seep2d_files", "modaem_results",
+        "femwater_bc_data"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
@@ -325,6 +326,10 @@ int main(int argc, char** argv) {
   writeText(seeds / "dataset_dispatch" / "scalar", "SCALAR\nND 3\nSTAT 1\nTS 1\n1\n0\n1\n1\n2\n3\n");
   writeText(seeds / "dataset_dispatch" / "vector", "VECTOR\nND 3\nTS 1\n3 4 0\n0 2 0\n0 0 3\n");
   writeText(seeds / "units_card" / "units", gnFormatUnitsCard());
+  writeText(seeds / "femwater_bc_data" / "cards",
+            "3DFEMWBC\nT1  a title\nOP1  11\nOC1  1 0 1 2\n1\n2\nMP2 1 1 1 1 0 0 0 0 0.3 1\nSP1 1 5 0 0\n"
+            "XY1 5 2 0 0 0 0.0 moist\n-1 0.1\n0 0.3\nXY1 6 1 0 0 0 0.0 constant\n0.000 2\nPS1 1 6\n"
+            "WSN 2 deep well\n1\n5\nDB1 2 6\nRS1 1 1 6\nCB2 1 2 5\nRS3   0     -1\nICH  0 1\nEND\nICHD\t\"x.phd\"\n");
   writeText(seeds / "seep2d_files" / "narrow",
             "Dam\n    3    1    1    1 PLNE         0    F      62.4    0\n    1       0.5      0.25        10\n"
             "    1 0  1         0         0       7.5\n    2 0  2        10         0\n    3 0 -1         5         8"

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "data/materials/ConductivityType.h"
 #include "data/materials/Material.h"
 #include "wingui/draw/Colors.h"
 
@@ -97,6 +98,7 @@ void mlClearMaterials() {
 }
 
 void mlDeleteAllMaterials() {
+  mlResetConductivityType();
   colorCounter = 1;
   mlClearMaterials();
 }

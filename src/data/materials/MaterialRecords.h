@@ -34,13 +34,16 @@ struct femwatermatrec {
   double compressibility = 0.0;   // L T^2/M
   double longDispersivity = 0.0;  // L
   double latDispersivity = 0.0;   // L
-  double molecDiffusion = 0.0;    // L^2/T
+  double molecularDiffusion = 0.0;  // L^2/T
   double decayConstant = 0.0;
   double distributionCoeff = 0.0;
-  double freundlichNOrLangmuirMax = 0.0;
-  double rateConstDissolved = 0.0;
-  double rateConstAdsorbed = 0.0;
+  double freundlichOrLangmuir = 0.0;  // Freundlich N or Langmuir maximum
+  double rateDissolved = 0.0;
+  double rateAdsorbed = 0.0;
   double effPorosityRatio = 1.0;
+  // The saturated moisture content: the last y of the moisture curve, set when the condition data
+  // file is written.
+  double porosity = 0.0;
   // Ids of the XY series of moisture content, relative conductivity and water capacity against
   // pressure head.
   int moistureCurve = 0, relCondCurve = 0, waterCapCurve = 0;

@@ -39,13 +39,13 @@ const DoubleKey<femwatermatrec> femwaterKeys[] = {
     {"Bulk Density", &femwatermatrec::bulkDensity},
     {"Longitudinal Disper.", &femwatermatrec::longDispersivity},
     {"Lateral Disper.", &femwatermatrec::latDispersivity},
-    {"Molec Diffsn Coeff.", &femwatermatrec::molecDiffusion},
+    {"Molec Diffsn Coeff.", &femwatermatrec::molecularDiffusion},
     {"Compressibility", &femwatermatrec::compressibility},
     {"Tortuosity", &femwatermatrec::tortuosity},
     {"Decay Constant", &femwatermatrec::decayConstant},
-    {"Frnd N or Lang SMAX", &femwatermatrec::freundlichNOrLangmuirMax},
-    {"Rate Const. Dissolved", &femwatermatrec::rateConstDissolved},
-    {"Rate Const. Adsorbed", &femwatermatrec::rateConstAdsorbed},
+    {"Frnd N or Lang SMAX", &femwatermatrec::freundlichOrLangmuir},
+    {"Rate Const. Dissolved", &femwatermatrec::rateDissolved},
+    {"Rate Const. Adsorbed", &femwatermatrec::rateAdsorbed},
     {"Effective Porosity Ratio", &femwatermatrec::effPorosityRatio},
 };
 

@@ -12,6 +12,8 @@ struct reftimerec;
 // first curve; continuePastOthers skips other cards instead. True when it ended at the end of the
 // file or after the first curve, right after a block with points; a bad block adds nothing.
 bool xyReadSeries(std::FILE* file, const std::string& listName, bool continuePastOthers, bool stopAfterFirst);
+// The id that the last xyReadSeries gave the curve read under the file's id; -1 when it read none so.
+int xyGetSeriesIdForFileId(int fileId);
 void xyWriteSeries(std::FILE* file, int mode, int id);
 // x relative to the reference time for calendar curves, in the current time units.
 void xyWriteSeriesXY1(std::FILE* file, reftimerec refTime, int mode, int id);

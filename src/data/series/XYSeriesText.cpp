@@ -2,6 +2,8 @@
 // optional REFTIME line, and the XY1 writer of simulator files.
 #include <cstdio>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
@@ -195,8 +197,28 @@ void CTimeSeriesDatabase::WriteXY1(std::FILE* file, const reftimerec& refTime, i
   }
 }
 
+namespace {
+
+std::unordered_map<int, int>& lastReadFileIds() {
+  static std::unordered_map<int, int> ids;
+  return ids;
+}
+
+}  // namespace
+
 bool xyReadSeries(std::FILE* file, const std::string& listName, bool continuePastOthers, bool stopAfterFirst) {
-  return xyGlobalDatabase().ReadXys(file, listName, nullptr, continuePastOthers, stopAfterFirst);
+  std::vector<int> ids;
+  const bool ended = xyGlobalDatabase().ReadXys(file, listName, &ids, continuePastOthers, stopAfterFirst);
+  // A file id used twice names its first curve, as a reader of the file's cards would take it.
+  std::unordered_map<int, int>& map = lastReadFileIds();
+  map.clear();
+  for (int id : ids) map.emplace(xyGlobalDatabase().FindCurve(id)->fileId, id);
+  return ended;
+}
+
+int xyGetSeriesIdForFileId(int fileId) {
+  const auto it = lastReadFileIds().find(fileId);
+  return it == lastReadFileIds().end() ? -1 : it->second;
 }
 
 void xyWriteSeries(std::FILE* file, int mode, int id) { xyGlobalDatabase().WriteXys(file, mode, id); }

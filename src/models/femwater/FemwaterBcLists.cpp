@@ -1,28 +1,22 @@
 #include "models/femwater/FemwaterBcLists.h"
 
+#include <new>
+
+#include "base/Messages.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "plots/series/XYSeries.h"
 
 namespace {
 
-struct FemwaterBcState {
-  fwdispatts atts;
-  std::vector<fwnodebc> nodeBcs, wellCells;
-  std::vector<std::vector<noderec*>> wells;
-};
-
-FemwaterBcState& state() {
-  static FemwaterBcState s;
-  return s;
+fwdispatts& atts() {
+  static fwdispatts a;
+  return a;
 }
 
 }  // namespace
 
-fwdispatts& fwDispAtts() { return state().atts; }
-std::vector<fwnodebc>& fwNodeBcList() { return state().nodeBcs; }
-std::vector<fwnodebc>& fwWellCells() { return state().wellCells; }
-std::vector<std::vector<noderec*>>& fwWellMap() { return state().wells; }
+fwdispatts& fwDispAtts() { return atts(); }
 
 void fwSetDisplayAttsDirty(unsigned char dirty) {
   fwdispatts& a = fwDispAtts();
@@ -35,15 +29,47 @@ void fwSetDisplayAttsDirty(unsigned char dirty) {
     att->SetDirty(dirty);
 }
 
-void fwFreeBcData() {
-  meshrec& mesh = me3DMesh();
-  for (bdnoderec* n = mesh.boundaryNodes; n; n = n->next) n->flowBc = n->transportBc = nullptr;
-  for (bdfacerec* f = mesh.boundaryFaces; f; f = f->next) f->flowBc = f->transportBc = nullptr;
-  FemwaterBcState& s = state();
-  s.nodeBcs.clear();
-  s.wellCells.clear();
-  s.wells.clear();
-  xyDeleteSeriesInList("fg_fwBcList");
+std::unique_ptr<fwbcrec> fwNewConstantBc(int bcType, double value) {
+  auto bc = std::make_unique<fwbcrec>();
+  bc->bcType = bcType;
+  bc->valueType = FW_CONSTANT;
+  bc->value = value;
+  return bc;
 }
 
-void fwResetBcLists() { state() = FemwaterBcState{}; }
+std::unique_ptr<fwbcrec> fwNewTransientBc(int bcType, int curveId) {
+  auto bc = std::make_unique<fwbcrec>();
+  bc->bcType = bcType;
+  bc->valueType = FW_TRANSIENT;
+  bc->curveId = curveId;
+  xySetSeriesList(curveId, kFwBcCurveList);
+  return bc;
+}
+
+void fwNewWell(fwwellrec*& out) {
+  out = new (std::nothrow) fwwellrec;
+  if (!out) {
+    utOutOfMemory("fwNewWell");
+    return;
+  }
+  meshrec& mesh = me3DMesh();
+  out->next = mesh.fwWells;
+  mesh.fwWells = out;
+}
+
+void fwFreeBcData() {
+  meshrec& mesh = me3DMesh();
+  for (bdnoderec* n = mesh.boundaryNodes; n; n = n->next) n->headBc.reset(), n->concBc.reset();
+  for (bdfacerec* f = mesh.boundaryFaces; f; f = f->next) f->flowBc.reset(), f->concBc.reset();
+  fwFreeWells();
+  xyDeleteSeriesInList(kFwBcCurveList);
+}
+
+void fwFreeWells() { meFreeWellList(me3DMesh().fwWells); }
+
+void fwGroupSuperNodeWells(std::map<std::string, std::vector<noderec*>>& groups, const fwwellrec* first) {
+  for (const fwwellrec* w = first; w; w = w->next)
+    if (w->superNode) groups[w->name].push_back(w->node);
+}
+
+void fwResetBcLists() { atts() = fwdispatts{}; }

@@ -1,31 +1,18 @@
 #pragma once
-// The FEMWATER boundary conditions and wells on the 3D mesh, as the mesh drawing reads them, and the
-// display attributes that say how each kind is drawn. The condition records themselves belong to
-// the FEMWATER model code that fills these lists; the lists only name them. Face conditions hang on
-// the 3D mesh's boundary-face records, and the node values on its boundary-node records.
+// The FEMWATER boundary values and wells on the 3D mesh: making and freeing them, and the display
+// attributes that say how each kind is drawn. Node values hang on the mesh's boundary-node records
+// (`headBc`, `concBc`), face values on its boundary-face records (`flowBc`, `concBc`) and the wells
+// in its list `fwWells`. Every curve a transient value names is in the curve list "fg_fwBcList".
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/drawing/DispAtt.h"
+#include "geom/mesh/record/FemwaterMeshValues.h"
 #include "wingui/draw/Colors.h"
 
-struct noderec;
-
-// The kind of a face condition.
-enum fwFaceBcKind { FW_RAIN_SEEP = 0, FW_FLUX = 1, FW_GRAD_FLUX = 2 };
-
-// One flow or transport condition; kind matters on faces only.
-struct fwbcrec {
-  int kind = FW_RAIN_SEEP;
-  double value = 0.0;
-};
-
-// A node with its flow and transport condition (each null when it has none): a cell of the node
-// condition list, or of the well list, where the records are the well's.
-struct fwnodebc {
-  noderec* node = nullptr;
-  fwbcrec* flow = nullptr;
-  fwbcrec* transport = nullptr;
-};
+inline constexpr const char* kFwBcCurveList = "fg_fwBcList";
 
 struct fwdispatts {
   EDispAttSymbol head, headConc;
@@ -39,15 +26,24 @@ struct fwdispatts {
 };
 
 fwdispatts& fwDispAtts();
-std::vector<fwnodebc>& fwNodeBcList();
-std::vector<fwnodebc>& fwWellCells();
-// The wells of the 3D mesh, each its nodes from top to bottom.
-std::vector<std::vector<noderec*>>& fwWellMap();
 
 // Marks every attribute above changed, so that each list is built again.
 void fwSetDisplayAttsDirty(unsigned char dirty);
-// Forgets every condition on the 3D mesh's boundary records, empties the condition and well lists and
-// deletes the conditions' curves (the curve list "fg_fwBcList").
+
+// A constant value, and a transient one whose curve joins "fg_fwBcList".
+std::unique_ptr<fwbcrec> fwNewConstantBc(int bcType, double value);
+std::unique_ptr<fwbcrec> fwNewTransientBc(int bcType, int curveId);
+
+// A well with no values at the head of the 3D mesh's `fwWells`, returned in out; on out of memory
+// out is null (reported naming "fwNewWell") and the list is unchanged.
+void fwNewWell(fwwellrec*& out);
+// Empties every value slot of the boundary records and the well list, then deletes the curves of
+// "fg_fwBcList". Harmless when there is nothing.
 void fwFreeBcData();
-// Empties the lists and restores the attributes; a new project and tests call it.
+// Frees every well and empties `fwWells`.
+void fwFreeWells();
+// The super-node wells of the list from first on, by name (byte order), each its nodes in list order.
+void fwGroupSuperNodeWells(std::map<std::string, std::vector<noderec*>>& groups, const fwwellrec* first);
+
+// Restores the display attributes; a new project and tests call it.
 void fwResetBcLists();

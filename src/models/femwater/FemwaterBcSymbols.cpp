@@ -1,5 +1,8 @@
 #include "models/femwater/FemwaterBcSymbols.h"
 
+#include <map>
+#include <string>
+
 #include "base/text/FormatReal.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "display/DisplayListBuild.h"
@@ -15,23 +18,25 @@ namespace {
 
 bool nodeShown(const noderec* node) { return node && (node->flags & NODE_SHOWN); }
 
-// One node symbol list: the cells whose record (flow or transport) the member names.
-void drawNodeSymbolList(const char* name, EDispAttSymbol& att, const std::vector<fwnodebc>& list,
-                        fwbcrec* fwnodebc::*record, bool rebuild) {
+using BcSlot = std::unique_ptr<fwbcrec>;
+
+// One node symbol list: the boundary nodes whose slot (head or concentration) holds a value.
+void drawNodeSymbolList(const char* name, EDispAttSymbol& att, bdnoderec* list, BcSlot bdnoderec::*slot,
+                        bool rebuild) {
   mdBuildMeshList(name, att, me3DMesh(), rebuild, [&] {
-    for (const fwnodebc& cell : list)
-      if (cell.*record && nodeShown(cell.node)) dpDrawAttSymbol(cell.node->x, cell.node->y, cell.node->z, att);
+    for (const bdnoderec* cell = list; cell; cell = cell->next)
+      if (cell->*slot && nodeShown(cell->node)) dpDrawAttSymbol(cell->node->x, cell->node->y, cell->node->z, att);
     return false;
   });
 }
 
-// One face symbol list: the shown faces whose flow or transport condition is of the kind.
-void drawFaceSymbolList(const char* name, EDispAttSymbol& att, bdfacerec* list, fwbcrec* bdfacerec::*record, int kind,
+// One face symbol list: the shown faces whose flow or concentration value is of the kind.
+void drawFaceSymbolList(const char* name, EDispAttSymbol& att, bdfacerec* list, BcSlot bdfacerec::*slot, int kind,
                         bool rebuild) {
   mdBuildMeshList(name, att, me3DMesh(), rebuild, [&] {
     for (const bdfacerec* face = list; face; face = face->next) {
-      const fwbcrec* bc = face->*record;
-      if (!bc || bc->kind != kind || !(face->flags & BD_SHOWN)) continue;
+      const fwbcrec* bc = (face->*slot).get();
+      if (!bc || bc->bcType != kind || !(face->flags & BD_SHOWN)) continue;
       const Point3d center = mdGetBoundaryFaceCenter(*face);
       dpDrawAttSymbol(center.x, center.y, center.z, att);
     }
@@ -41,7 +46,10 @@ void drawFaceSymbolList(const char* name, EDispAttSymbol& att, bdfacerec* list, 
 
 void drawWellScreens() {
   const fwdispatts& a = fwDispAtts();
-  for (const std::vector<noderec*>& well : fwWellMap()) {
+  std::map<std::string, std::vector<noderec*>> groups;
+  fwGroupSuperNodeWells(groups, me3DMesh().fwWells);
+  for (const auto& group : groups) {
+    const std::vector<noderec*>& well = group.second;
     dpSetColor(a.wellScreenColor);
     dpSetLineStyle(0, a.wellScreenWidth);
     for (std::size_t i = 1; i < well.size(); ++i)
@@ -58,7 +66,7 @@ void drawWellList(unsigned char force) {
   b.optionOn = a.wellFlow.IsOn() || a.wellScreens;
   b.objectShown = me3DMesh().visible;
   b.body = [] {
-    mdDrawFemwaterWells(fwWellCells());
+    mdDrawFemwaterWells(me3DMesh().fwWells);
     return false;
   };
   b.markBuilt = [&a] {
@@ -69,7 +77,7 @@ void drawWellList(unsigned char force) {
 }
 
 void dpDisplayFemwaterLists(unsigned char force) {
-  mdDrawFemwaterNodeBcs(fwNodeBcList(), force);
+  mdDrawFemwaterNodeBcs(me3DMesh().boundaryNodes, force);
   mdDrawFemwaterFaceBcs(me3DMesh().boundaryFaces, force);
   mdDrawFemwaterBcValues(force);
   drawWellList(force);
@@ -79,12 +87,12 @@ void dpDisplayFemwaterLists(unsigned char force) {
 
 Point3d mdGetBoundaryFaceCenter(const bdfacerec& face) { return mdGetFaceCentroid(face.element, face.face); }
 
-void mdDrawFemwaterHeadBcs(const std::vector<fwnodebc>& list, bool rebuild) {
-  drawNodeSymbolList("FW_Head", fwDispAtts().head, list, &fwnodebc::flow, rebuild);
+void mdDrawFemwaterHeadBcs(bdnoderec* list, bool rebuild) {
+  drawNodeSymbolList("FW_Head", fwDispAtts().head, list, &bdnoderec::headBc, rebuild);
 }
 
-void mdDrawFemwaterHeadConcBcs(const std::vector<fwnodebc>& list, bool rebuild) {
-  drawNodeSymbolList("FW_HeadConc", fwDispAtts().headConc, list, &fwnodebc::transport, rebuild);
+void mdDrawFemwaterHeadConcBcs(bdnoderec* list, bool rebuild) {
+  drawNodeSymbolList("FW_HeadConc", fwDispAtts().headConc, list, &bdnoderec::concBc, rebuild);
 }
 
 void mdDrawFemwaterRainSeepBcs(bdfacerec* list, bool rebuild) {
@@ -100,20 +108,20 @@ void mdDrawFemwaterGradFluxBcs(bdfacerec* list, bool rebuild) {
 }
 
 void mdDrawFemwaterRainSeepConcBcs(bdfacerec* list, bool rebuild) {
-  drawFaceSymbolList("FW_RainSeepConc", fwDispAtts().rainSeepConc, list, &bdfacerec::transportBc, FW_RAIN_SEEP,
+  drawFaceSymbolList("FW_RainSeepConc", fwDispAtts().rainSeepConc, list, &bdfacerec::concBc, FW_RAIN_SEEP,
                      rebuild);
 }
 
 void mdDrawFemwaterFluxConcBcs(bdfacerec* list, bool rebuild) {
-  drawFaceSymbolList("FW_FluxConc", fwDispAtts().fluxConc, list, &bdfacerec::transportBc, FW_FLUX, rebuild);
+  drawFaceSymbolList("FW_FluxConc", fwDispAtts().fluxConc, list, &bdfacerec::concBc, FW_FLUX, rebuild);
 }
 
 void mdDrawFemwaterGradFluxConcBcs(bdfacerec* list, bool rebuild) {
-  drawFaceSymbolList("FW_GradFluxConc", fwDispAtts().gradFluxConc, list, &bdfacerec::transportBc, FW_GRAD_FLUX,
+  drawFaceSymbolList("FW_GradFluxConc", fwDispAtts().gradFluxConc, list, &bdfacerec::concBc, FW_GRAD_FLUX,
                      rebuild);
 }
 
-void mdDrawFemwaterNodeBcs(const std::vector<fwnodebc>& list, bool rebuild) {
+void mdDrawFemwaterNodeBcs(bdnoderec* list, bool rebuild) {
   mdDrawFemwaterHeadBcs(list, rebuild);
   mdDrawFemwaterHeadConcBcs(list, rebuild);
 }
@@ -129,8 +137,8 @@ void mdDrawFemwaterFaceBcs(bdfacerec* list, bool rebuild) {
 
 void mdDrawFemwaterBcValue(const bdnoderec& cell, bool flow) {
   const EDispAttFontKVX& format = fwDispAtts().values;
-  const fwbcrec* bc = flow ? cell.flowBc : cell.transportBc;
-  if (!bc || !cell.node) return;
+  const fwbcrec* bc = (flow ? cell.headBc : cell.concBc).get();
+  if (!bc || !cell.node || bc->valueType == FW_TRANSIENT) return;
   const int digits = format.autoformat ? -1 : format.precision;
   const int flags = format.scientific && !format.autoformat ? FORMAT_EXPONENT : 0;
   const Point3d at{cell.node->x - 1.0, cell.node->y - 1.0, cell.node->z - 2.0};
@@ -152,8 +160,8 @@ void mdDrawFemwaterBcValues(bool rebuild) {
     drSetFont(a.values.font);
     for (const bdnoderec* cell = mesh.boundaryNodes; cell; cell = cell->next) {
       if (!nodeShown(cell->node)) continue;
-      if (cell->flowBc && a.head.IsOn()) mdDrawFemwaterBcValue(*cell, true);
-      if (cell->transportBc && a.fluxConc.IsOn()) mdDrawFemwaterBcValue(*cell, false);
+      if (cell->headBc && a.head.IsOn()) mdDrawFemwaterBcValue(*cell, true);
+      if (cell->concBc && a.fluxConc.IsOn()) mdDrawFemwaterBcValue(*cell, false);
     }
     return false;
   };
@@ -163,17 +171,17 @@ void mdDrawFemwaterBcValues(bool rebuild) {
   dpBuildList(b, rebuild);
 }
 
-void mdDrawFemwaterWellSymbols(const fwnodebc& cell) {
+void mdDrawFemwaterWellSymbols(const fwwellrec& well) {
   const fwdispatts& a = fwDispAtts();
-  const noderec& n = *cell.node;
-  if (a.wellFlow.IsOn() && cell.flow) dpDrawAttSymbol(n.x, n.y, n.z, a.wellFlow);
-  if (a.wellTransport.IsOn() && cell.transport) dpDrawAttSymbol(n.x, n.y, n.z, a.wellTransport);
+  const noderec& n = *well.node;
+  if (a.wellFlow.IsOn() && well.flow) dpDrawAttSymbol(n.x, n.y, n.z, a.wellFlow);
+  if (a.wellTransport.IsOn() && well.conc) dpDrawAttSymbol(n.x, n.y, n.z, a.wellTransport);
 }
 
-void mdDrawFemwaterWells(const std::vector<fwnodebc>& wells) {
+void mdDrawFemwaterWells(const fwwellrec* wells) {
   if (fwDispAtts().wellFlow.IsOn())
-    for (const fwnodebc& cell : wells)
-      if (cell.flow && nodeShown(cell.node)) mdDrawFemwaterWellSymbols(cell);
+    for (const fwwellrec* well = wells; well; well = well->next)
+      if (well->flow && nodeShown(well->node)) mdDrawFemwaterWellSymbols(*well);
   if (fwDispAtts().wellScreens) drawWellScreens();
 }
 

@@ -18,6 +18,8 @@
 #include "data/tools/MeshNodeElevation.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "models/femwater/FemwaterBcDataFile.h"
+#include "models/femwater/FemwaterBcLists.h"
 #include "models/femwater/FemwaterDefaults.h"
 #include "models/femwater/FemwaterGeometryFile.h"
 #include "models/femwater/FemwaterRecord.h"
@@ -57,8 +59,12 @@ bool readMesh(std::FILE* file, const std::string& name) {
   return handlers().readMesh && handlers().readMesh(file, name);
 }
 
-bool readBcData(std::FILE* file, const std::string& name) {
-  return handlers().readBcData && handlers().readBcData(file, name);
+// Reads the open condition data file; its symbols are drawn anew.
+bool readBcData(std::FILE* file) {
+  const bool read = !daRead3DMeshBCData(file);
+  fwSetDisplayAttsDirty(1);
+  drRequestRedraw(0);
+  return read;
 }
 
 // The output name an initial-condition file would be overwritten by: in the model folder when the
@@ -137,7 +143,7 @@ void readBcLine(std::string& line) {
   }
   fwDeleteFemwaterData();
   fwExchangeDefaults(0);
-  readBcData(bc.get(), r.bcFileName);
+  readBcData(bc.get());
 }
 
 }  // namespace
@@ -205,7 +211,7 @@ bool fwWriteSuperFile() {
   writeNameCard(out, "GEOM",
                 r.geometryFolder == r.modelFolder ? r.geometryFileName : r.geometryFolder + r.geometryFileName);
   writeNameCard(out, "BCFT", r.bcFileName);
-  if (handlers().writeBcData) handlers().writeBcData(r.modelFolder + r.bcFileName);
+  const bool bcWritten = fwWriteBCDataFile(r.modelFolder + r.bcFileName);
   writeNameCard(out, "PRTF", r.printFileName);
   if (initialHead) {
     std::string copy;
@@ -230,6 +236,7 @@ bool fwWriteSuperFile() {
     utMessage(MSG_ERROR, "Error: the file " + path + " could not be written.");
     return false;
   }
+  if (!bcWritten) return false;
   setProjectModifiedFlags(PM_FEMWATER, 0);
   return true;
 }
@@ -305,7 +312,7 @@ bool fwOpenFile(const std::string& path, bool skipGeometry) {
       if (!ok) return false;
       fwDeleteFemwaterData();
       fwExchangeDefaults(0);
-      return readBcData(file.get(), name);
+      return readBcData(file.get());
     }
     case FW_KIND_SUPER: fwReadSuperFile(file.get(), skipGeometry); return true;
     default:

@@ -2,7 +2,7 @@
 // The FEMWATER super file (".fws", first line "FEMSUP"): one card a line naming the other files of
 // a run, which the writer also writes beside it, and the opening of any FEMWATER file by its kind.
 // File names are stored without folder and resolved against the model folder. The 3D mesh reader
-// and the boundary-condition data file live above this module and are installed into it.
+// lives above this module and is installed into it.
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -20,10 +20,6 @@ enum fwsupercard : int {
 struct fwfilehandlers {
   // Reads the open file as the project's 3D mesh; true when it was read.
   std::function<bool(std::FILE* file, const std::string& path)> readMesh;
-  // The boundary-condition data file (".3bc"): read from an open file after its first token, and
-  // written at a path.
-  std::function<bool(std::FILE* file, const std::string& path)> readBcData;
-  std::function<void(const std::string& path)> writeBcData;
 };
 void fwSetFileHandlers(fwfilehandlers handlers);
 
@@ -33,7 +29,8 @@ void fwSetFileHandlers(fwfilehandlers handlers);
 int fwReadFileType(std::FILE* file);
 // Writes the super file at the model folder under the super file's base name, and the geometry and
 // boundary-condition data files beside it; initial-condition files from other folders are copied
-// there. False when the user cancelled an overwrite question or the super file was not written.
+// there. False when the user cancelled an overwrite question or the super file or the
+// boundary-condition data file was not written.
 bool fwWriteSuperFile();
 // Reads an open super file whose first token has been read; with skipGeometry its "GEOM" line is
 // left alone (the project already holds the mesh).

@@ -230,3 +230,6 @@ void xySetAllSeriesFlags(int mask, int set) {
 int xyGetLastSeriesId() { return xyGlobalDatabase().LastId(); }
 
 void xySetIndexed(bool indexed) { xyGlobalDatabase().SetIndexed(indexed); }
+
+XYIndexedScope::XYIndexedScope() : m_was(xyGlobalDatabase().Indexed()) { xySetIndexed(true); }
+XYIndexedScope::~XYIndexedScope() { xySetIndexed(m_was); }

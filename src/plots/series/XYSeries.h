@@ -25,6 +25,7 @@ std::string xyGetSeriesName(int id);
 std::string xySeriesName(int id);
 void xySetSeriesName(int id, const std::string& name);
 void xySetSeriesList(int id, const std::string& listName);
+inline void xySetSeriesListName(int id, const std::string& listName) { xySetSeriesList(id, listName); }
 // Deletes the curve and sets the id to -1.
 void xyDeleteSeries(int& id);
 void xyDeleteSeriesInList(const std::string& listName);
@@ -93,6 +94,17 @@ inline void xyClearSeriesFlags(int mask) { xySetAllSeriesFlags(mask, 0); }
 int xyGetLastSeriesId();
 // Index on: lookups by id no longer walk the store.
 void xySetIndexed(bool indexed);
+// The index on while it lives; then as it was.
+class XYIndexedScope {
+ public:
+  XYIndexedScope();
+  ~XYIndexedScope();
+  XYIndexedScope(const XYIndexedScope&) = delete;
+  XYIndexedScope& operator=(const XYIndexedScope&) = delete;
+
+ private:
+  bool m_was;
+};
 
 // A curve between A and B at the fraction (0: A, 1: B) on the merged x of both, added to the list;
 // A itself when A is B, -1 when either is no curve.

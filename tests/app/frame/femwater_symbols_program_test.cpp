@@ -26,7 +26,6 @@ class FemwaterSymbolsProgramTest : public RunningProgramFixture {
   const drDisplayList* list(const char* name) {
     return app->frame()->graphicsWindow()->graphics().record().lists.find(name);
   }
-  fwbcrec flux{FW_FLUX, 2.0};
 };
 
 TEST_F(FemwaterSymbolsProgramTest, AFluxFaceShowsItsKindsListUntilTheKindIsSwitchedOff) {
@@ -37,7 +36,7 @@ TEST_F(FemwaterSymbolsProgramTest, AFluxFaceShowsItsKindsListUntilTheKindIsSwitc
   meshrec& mesh = me3DMesh();
   bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, true);
   ASSERT_NE(mesh.boundaryFaces, nullptr);
-  mesh.boundaryFaces->flowBc = &flux;
+  mesh.boundaryFaces->flowBc = fwNewConstantBc(FW_FLUX, 2.0);
   mesh.boundaryFaces->flags |= BD_SHOWN;
   fwSetDisplayAttsDirty(1);
   drRequestRedraw(0);
@@ -49,7 +48,6 @@ TEST_F(FemwaterSymbolsProgramTest, AFluxFaceShowsItsKindsListUntilTheKindIsSwitc
   drRequestRedraw(0);
   EXPECT_TRUE(processUntil([this] { return !list("FW_Flux")->shown; }));
   EXPECT_EQ(fwDispAtts().flux.IsDirty(), 1) << "hidden, not rebuilt";
-  mesh.boundaryFaces->flowBc = nullptr;
 }
 
 }  // namespace

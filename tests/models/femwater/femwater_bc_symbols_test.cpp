@@ -30,6 +30,7 @@ class FemwaterBcSymbolsTest : public ::testing::Test {
     for (bdfacerec* f = mesh->boundaryFaces; f; f = f->next) f->flags |= BD_SHOWN, faces.push_back(f);
   }
   void TearDown() override {
+    fwFreeWells();
     bdFreeBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, true);
     dpSetDrawingCallbacks(nullptr);
     fwResetBcLists();
@@ -79,13 +80,12 @@ class FemwaterBcSymbolsTest : public ::testing::Test {
 };
 
 TEST_F(FemwaterBcSymbolsTest, EachFaceConditionIsDrawnInTheListOfItsKind) {
-  fwbcrec flux{FW_FLUX, 1.0}, seepage{FW_RAIN_SEEP, 2.0}, gradientConc{FW_GRAD_FLUX, 3.0};
   fwDispAtts().flux.SetAll(1, 0, 4, 17);
-  faces[0]->flowBc = &flux;
-  // A face with a flow and a transport condition is drawn once in each group.
-  faces[1]->flowBc = &seepage;
-  faces[1]->transportBc = &gradientConc;
-  faces[2]->flowBc = &flux;
+  faces[0]->flowBc = fwNewConstantBc(FW_FLUX, 1.0);
+  // A face with a flow and a concentration value is drawn once in each group.
+  faces[1]->flowBc = fwNewConstantBc(FW_RAIN_SEEP, 2.0);
+  faces[1]->concBc = fwNewConstantBc(FW_GRAD_FLUX, 3.0);
+  faces[2]->flowBc = fwNewConstantBc(FW_FLUX, 1.0);
   faces[2]->flags &= ~BD_SHOWN;
   mdDrawFemwaterFaceBcs(mesh->boundaryFaces, true);
   auto lists = listsBuilt();
@@ -112,11 +112,10 @@ TEST_F(FemwaterBcSymbolsTest, FaceCentreIsTheMeanOfItsCorners) {
 }
 
 TEST_F(FemwaterBcSymbolsTest, ValuesStandOneLeftOneBackTwoBelowTheirNode) {
-  fwbcrec head{0, 2.5}, concentration{0, 0.125};
   bdnoderec* corner = boundaryNodeOf(nodes[0]);
   ASSERT_NE(corner, nullptr);
-  corner->flowBc = &head;
-  corner->transportBc = &concentration;
+  corner->headBc = fwNewConstantBc(0, 2.5);
+  corner->concBc = fwNewConstantBc(0, 0.125);
   fwdispatts& a = fwDispAtts();
   a.values.autoformat = 1;
 
@@ -133,54 +132,70 @@ TEST_F(FemwaterBcSymbolsTest, ValuesStandOneLeftOneBackTwoBelowTheirNode) {
   a.fluxConc.SetOn(1);
   mdDrawFemwaterBcValues(true);
   const std::vector<std::string> both = listsBuilt()["FW_BCValues"];
-  EXPECT_EQ(both.back(), "text 0.125 9 9 3") << "the transport value after the flow value";
+  EXPECT_EQ(both.back(), "text 0.125 9 9 3") << "the concentration after the head";
+
+  corner->headBc = fwNewTransientBc(0, -1);
+  a.fluxConc.SetOn(0);
+  mdDrawFemwaterBcValues(true);
+  EXPECT_EQ(listsBuilt()["FW_BCValues"], (std::vector<std::string>{"color 0,0,0"})) << "a curve has no one value";
 }
 
 TEST_F(FemwaterBcSymbolsTest, SwitchingAKindOffHidesItsListWithoutRebuildingIt) {
-  fwbcrec head{0, 1.0};
-  fwNodeBcList() = {{nodes[0], &head, nullptr}, {nodes[1], nullptr, &head}};
+  boundaryNodeOf(nodes[0])->headBc = fwNewConstantBc(0, 1.0);
+  boundaryNodeOf(nodes[1])->concBc = fwNewConstantBc(0, 1.0);
+  bdnoderec* list = mesh->boundaryNodes;
   EDispAttSymbol& att = fwDispAtts().head;
-  mdDrawFemwaterNodeBcs(fwNodeBcList(), false);
+  mdDrawFemwaterNodeBcs(list, false);
   auto built = listsBuilt();
   EXPECT_EQ(symbols(built["FW_Head"]), 1u);
   EXPECT_EQ(symbols(built["FW_HeadConc"]), 1u);
 
   att.SetOn(0);
   att.SetDirty(1);
-  mdDrawFemwaterHeadBcs(fwNodeBcList(), false);
+  mdDrawFemwaterHeadBcs(list, false);
   EXPECT_FALSE(listsBuilt().count("FW_Head")) << "switched off, the list is only hidden";
   EXPECT_TRUE(att.IsDirty());
 
   att.SetOn(1);
   att.SetDirty(0);
-  mdDrawFemwaterHeadBcs(fwNodeBcList(), false);
+  mdDrawFemwaterHeadBcs(list, false);
   EXPECT_FALSE(listsBuilt().count("FW_Head")) << "on again, the old list is shown";
 
   mesh->visible = false;
   fwSetDisplayAttsDirty(1);
-  mdDrawFemwaterNodeBcs(fwNodeBcList(), false);
+  mdDrawFemwaterNodeBcs(list, false);
   EXPECT_TRUE(listsBuilt().empty()) << "a hidden mesh builds nothing";
-  mdDrawFemwaterNodeBcs(fwNodeBcList(), true);
+  mdDrawFemwaterNodeBcs(list, true);
   EXPECT_EQ(listsBuilt().size(), 2u) << "a rebuild asked for builds even so";
   mesh->visible = true;
 }
 
 TEST_F(FemwaterBcSymbolsTest, WellsDrawTheirSymbolsThenTheirScreens) {
-  fwbcrec pumping{0, -5.0}, tracer{0, 1.0};
   fwdispatts& a = fwDispAtts();
   a.wellFlow.SetAll(1, 0, 3, 5);
   a.wellTransport.SetAll(1, 0, 3, 6);
   a.wellScreens = true;
   a.wellScreenWidth = 4;
   nodes[7]->flags &= ~NODE_SHOWN;
-  const std::vector<fwnodebc> wells = {
-      {nodes[4], &pumping, &tracer}, {nodes[0], nullptr, &tracer}, {nodes[7], &pumping, nullptr}};
-  fwWellMap() = {{nodes[4], nodes[0]}};
-  mdDrawFemwaterWells(wells);
+  // Made last to first, as the list puts each new well at its head.
+  const struct {
+    noderec* node;
+    bool flow, conc, superNode;
+  } made[] = {{nodes[7], true, false, false}, {nodes[0], false, true, true}, {nodes[4], true, true, true}};
+  for (const auto& m : made) {
+    fwwellrec* well = nullptr;
+    fwNewWell(well);
+    well->node = m.node;
+    if (m.flow) well->flow = fwNewConstantBc(0, -5.0);
+    if (m.conc) well->conc = fwNewConstantBc(0, 1.0);
+    well->SetName("W");
+    well->SetSuperNode(m.superNode);
+  }
+  mdDrawFemwaterWells(mesh->fwWells);
   const std::vector<std::string> expected = {"color 0,0,0", "symbol 10 10 6 5 3", "color 0,0,0",  "symbol 10 10 6 6 3",
                                              "color 0,0,0", "line-style 0 4",     "move 10 10 6", "draw 10 10 5"};
   EXPECT_EQ(recordedCalls(), expected)
-      << "a cell without a flow well record, and a hidden node, draw no symbol; the screen joins the well's nodes";
+      << "a well without a rate, and a hidden node, draw no symbol; the screen joins the super node's wells";
 }
 
 }  // namespace

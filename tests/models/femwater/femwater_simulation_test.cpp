@@ -56,12 +56,12 @@ TEST_F(FemwaterSimulationTest, ANewSimulationOverAnOldOneAnsweredNoStartsAfresh)
   EXPECT_TRUE(ui.messages.empty()) << "the first simulation asks nothing";
   // The old simulation: conditions on the mesh, a well, a particle set, changed values and names.
   bdBuildBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, true);
-  fwbcrec head, flux;
-  mesh->boundaryNodes->flowBc = &head;
-  mesh->boundaryFaces->flowBc = &flux;
-  fwNodeBcList().push_back({mesh->boundaryNodes->node, &head, nullptr});
-  fwWellCells().push_back({mesh->boundaryNodes->node, &head, nullptr});
-  fwWellMap().push_back({mesh->boundaryNodes->node});
+  mesh->boundaryNodes->headBc = fwNewConstantBc(0, 1.0);
+  mesh->boundaryFaces->flowBc = fwNewConstantBc(FW_FLUX, 2.0);
+  fwwellrec* well = nullptr;
+  fwNewWell(well);
+  well->node = mesh->boundaryNodes->node;
+  well->flow = fwNewConstantBc(0, 3.0);
   const int curve = xyNewSeries("fg_fwBcList", {0.0, 1.0}, {2.0, 3.0}, "rate");
   mpFemwaterParticles().AddParticle(EParticle(1, 1, 1, 1, -1, -1, 0), -1);
   femwaterrec& r = fwRecord();
@@ -82,11 +82,9 @@ TEST_F(FemwaterSimulationTest, ANewSimulationOverAnOldOneAnsweredNoStartsAfresh)
             "current FEMWATER simulation first?");
   EXPECT_FALSE(std::filesystem::exists("/runs/old.fws"));
   EXPECT_TRUE(fwSimulationExists());
-  EXPECT_EQ(mesh->boundaryNodes->flowBc, nullptr);
+  EXPECT_EQ(mesh->boundaryNodes->headBc, nullptr);
   EXPECT_EQ(mesh->boundaryFaces->flowBc, nullptr);
-  EXPECT_TRUE(fwNodeBcList().empty());
-  EXPECT_TRUE(fwWellCells().empty());
-  EXPECT_TRUE(fwWellMap().empty());
+  EXPECT_EQ(mesh->fwWells, nullptr);
   EXPECT_FALSE(xySeriesExists(curve));
   EXPECT_FALSE(xySeriesExists(steps));
   EXPECT_EQ(r.variableTimeStepSeries, -1);

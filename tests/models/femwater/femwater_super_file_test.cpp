@@ -181,6 +181,16 @@ TEST_F(FemwaterSuperFileTest, AWrittenSimulationReadsBackWithItsFluxFile) {
   EXPECT_TRUE(fwRecord().exists);
 }
 
+TEST_F(FemwaterSuperFileTest, AConditionFileThatCannotBeWrittenFailsTheWrite) {
+  nameSimulation();
+  std::filesystem::create_directory(folder / "site.3bc");
+  setProjectModifiedFlags(PM_FEMWATER, 1);
+  EXPECT_FALSE(fwWriteSuperFile());
+  EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Error: Could not open the file, " + modelFolder() +
+                                                         "site.3bc, for writing.  Check permission."}));
+  EXPECT_NE(testProjectModifiedFlags(PM_FEMWATER), 0) << "the simulation is still unsaved";
+}
+
 TEST_F(FemwaterSuperFileTest, AnInitialHeadFromAnotherFolderIsCopiedIn) {
   const std::filesystem::path elsewhere = folder / "elsewhere";
   std::filesystem::create_directories(elsewhere);

@@ -3,12 +3,13 @@
 // neighbour, and every node of those faces, cross-linked so that each boundary node knows its
 // faces. Both lists are singly linked, newest first.
 #include <functional>
+#include <memory>
 
 #include "base/geom/Point3d.h"
+#include "geom/mesh/record/FemwaterMeshValues.h"
 
 struct bdfacerec;
 struct elementrec;
-struct fwbcrec;
 struct noderec;
 
 constexpr int BD_SHOWN = 0x02;
@@ -28,8 +29,8 @@ struct bdfacerec {
   int face = 0;
   int flags = BD_NEW;
   bdfacelink corners[4];
-  fwbcrec* flowBc = nullptr;  // the FEMWATER conditions on the face, not owned
-  fwbcrec* transportBc = nullptr;
+  std::unique_ptr<fwbcrec> flowBc;  // the FEMWATER values on the face; bcType says which kind
+  std::unique_ptr<fwbcrec> concBc;
 };
 
 struct bdnoderec {
@@ -37,8 +38,8 @@ struct bdnoderec {
   int flags = BD_NEW;
   bdfacelink* faces = nullptr;
   noderec* node = nullptr;
-  fwbcrec* flowBc = nullptr;  // the FEMWATER conditions at the node, not owned
-  fwbcrec* transportBc = nullptr;
+  std::unique_ptr<fwbcrec> headBc;  // the FEMWATER values at the node
+  std::unique_ptr<fwbcrec> concBc;
 };
 
 // The node flag of a node that is or was on the boundary (the lists leave it set).

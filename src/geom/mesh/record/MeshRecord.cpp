@@ -65,6 +65,7 @@ meshrec::~meshrec() {
 }
 
 void meshrec::FreeNodesAndElements() {
+  meFreeWellList(fwWells);
   bdFreeBoundarySelectionLists(boundaryNodes, boundaryFaces, false, false);
   boundaryListsCurrent = shellListCurrent = false;
   soFreeTriList(arrows);
@@ -98,6 +99,7 @@ void meshrec::TakeNodesAndElementsFrom(meshrec& source) {
   shell = std::exchange(source.shell, nullptr);
   boundaryNodes = std::exchange(source.boundaryNodes, nullptr);
   boundaryFaces = std::exchange(source.boundaryFaces, nullptr);
+  fwWells = std::exchange(source.fwWells, nullptr);
   numMaterialZones = std::exchange(source.numMaterialZones, 0);
   materialZones = std::move(source.materialZones);
 }

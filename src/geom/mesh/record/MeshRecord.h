@@ -25,6 +25,7 @@ struct MeshCardNames;
 struct trilistrec;
 struct bdfacerec;
 struct bdnoderec;
+struct fwwellrec;
 
 // The node flag of a quadratic element's midside node; such nodes are never triangulated.
 inline constexpr unsigned char NODE_MIDSIDE = 0x10;
@@ -46,6 +47,7 @@ struct meshrec : ENodeElevationMesh {
   elementlisttype elements;
   bdnoderec* boundaryNodes = nullptr;  // 3D only: the boundary selection lists, owned
   bdfacerec* boundaryFaces = nullptr;
+  fwwellrec* fwWells = nullptr;  // 3D only, owned: the FEMWATER point sources/sinks, newest first
   trilistrec* shell = nullptr;   // 3D only, owned: the feature edges of the outer surface
   trilistrec* arrows = nullptr;  // owned: the arrows of the active vector dataset, built by the display
   int numMaterialZones = 0;

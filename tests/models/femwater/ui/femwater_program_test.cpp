@@ -1,26 +1,33 @@
 // The FEMWATER menu in the running program: on a 3D mesh, New Simulation enables the other items,
-// File > Save writes the super and geometry files and reopening the project brings the simulation
-// back; the Geometry File dialog enables its file choice with "Use existing geometry file".
+// File > Save writes the super, geometry and condition data files and reopening the project brings
+// the simulation back; the Geometry File dialog enables its file choice with "Use existing geometry
+// file"; Fluid Properties shows gravity read-only; opening a ".3bc" file draws its heads.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "RunningProgramFixture.h"
 #include "core/project/ProjectFileEntries.h"
+#include "data/materials/ui/CDlgMaterialsEditor.h"
+#include "edit/properties/ui/CDlgSelectionInfo.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/FileSavingDefaults.h"
+#include "models/femwater/FemwaterBcLists.h"
 #include "models/femwater/FemwaterMenu.h"
 #include "models/femwater/FemwaterRecord.h"
 #include "models/femwater/FemwaterSimulation.h"
 #include "models/femwater/ui/CDlgGeometryFile.h"
+#include "models/modpath/data/ui/CDlgGenParticlesAtWells.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/StaticFileName.h"
 #include "wingui/dialogs/FileNames.h"
@@ -91,6 +98,8 @@ TEST_F(FemwaterProgramTest, ANewSimulationIsSavedWithTheProjectAndComesBack) {
   for (int id : {FW_CMD_DELETE_SIMULATION, FW_CMD_CHECK_SIMULATION, FW_CMD_RUN_OPTIONS, FW_CMD_GEOMETRY_FILE})
     EXPECT_TRUE(femwaterItem(id)->isEnabled()) << id;
   femwaterItem(FW_CMD_RUN_OPTIONS)->trigger();
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  fwRecord().maxSimulationTime = 55.0;
 
   daSetProjectName(folder.string() + "/", "site");
   whenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
@@ -103,9 +112,8 @@ TEST_F(FemwaterProgramTest, ANewSimulationIsSavedWithTheProjectAndComesBack) {
   EXPECT_EQ(super.rfind("FEMSUP\n", 0), 0u) << super;
   EXPECT_NE(super.find("GEOM\t\"site.3dm\"\n"), std::string::npos) << super;
   EXPECT_EQ(text(model / "site.3dm").rfind("3DFEMGEO\n", 0), 0u);
+  EXPECT_NE(text(model / "site.3bc").find("TC1  55.0\n"), std::string::npos);
 
-  // The boundary-condition data file stands in for its writer while that is not built.
-  if (!std::filesystem::exists(model / "site.3bc")) std::ofstream(model / "site.3bc") << "3DFEMWBC\n";
   const std::string project = (folder / "site.kvj").string();
   stop();
   EXPECT_FALSE(fwSimulationExists());
@@ -113,7 +121,7 @@ TEST_F(FemwaterProgramTest, ANewSimulationIsSavedWithTheProjectAndComesBack) {
   ASSERT_TRUE(processUntil([] { return fwSimulationExists(); }));
   EXPECT_EQ(me3DMesh().nodes.numNodes, 4);
   EXPECT_EQ(fwGetSuperFileName(), "site.fws");
-  EXPECT_EQ(fwRecord().steadyTransient, 0) << "the run options travel in the boundary-condition file";
+  EXPECT_EQ(fwRecord().maxSimulationTime, 55.0) << "the time control travels in the condition data file";
   EXPECT_TRUE(femwaterItem(FW_CMD_DELETE_SIMULATION)->isEnabled());
   femwaterItem(FW_CMD_DELETE_SIMULATION)->trigger();
   EXPECT_TRUE(processUntil([] { return !fwSimulationExists(); }));
@@ -187,6 +195,90 @@ TEST_F(FemwaterProgramTest, TheGeometryFileDialogOffersAnExistingFile) {
   EXPECT_TRUE(withdrawn);
   EXPECT_EQ(r.geometryFileName, "site.3dm");
   EXPECT_EQ(r.geometryFolder, "");
+}
+
+TEST_F(FemwaterProgramTest, FluidPropertiesShowGravityAndAConditionFileDrawsItsHeads) {
+  startAndShowGraphics();
+  ASSERT_NO_FATAL_FAILURE(openMesh());
+  femwaterItem(FW_CMD_NEW_SIMULATION)->trigger();
+  ASSERT_TRUE(processUntil([] { return fwSimulationExists(); }));
+  static std::string title;
+  static PropertyItem gravity;
+  title.clear();
+  whenModal([](QWidget* modal) {
+    auto* sheet = dynamic_cast<CDlgSelectionInfo*>(modal);
+    if (!sheet) return static_cast<QDialog*>(modal)->reject();
+    title = modal->windowTitle().toStdString();
+    gravity = sheet->Items().at(3);
+    static_cast<QDialog*>(modal)->reject();
+  });
+  QAction* fluid = femwaterItem(FW_CMD_FLUID_PROPERTIES);
+  ASSERT_TRUE(fluid && fluid->isEnabled());
+  fluid->trigger();
+  ASSERT_TRUE(processUntil([] { return !title.empty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(title, "FEMWATER Fluid Properties");
+  EXPECT_EQ(gravity.label, "Acceleration of gravity:");
+  EXPECT_TRUE(gravity.readOnly);
+
+  const std::filesystem::path file = folder / "heads.3bc";
+  std::ofstream(file) << "3DFEMWBC\nTC1  77\nXY1 1 1 0 0 0 0.0 constant\n0.000 5\nDB1 1 1\nDB1 2 1\nEND\n";
+  static std::string question;
+  question.clear();
+  whenModal([](QWidget* box) {
+    auto* message = qobject_cast<QMessageBox*>(box);
+    question = message->text().toStdString();
+    message->button(QMessageBox::Ok)->click();
+  });
+  std::vector<std::string> files{file.string()};
+  daOpenFiles(files);
+  ASSERT_TRUE(processUntil([] { return !question.empty(); }));
+  EXPECT_EQ(question, "Importing a BC file will delete any currently defined boundary conditions. ");
+  EXPECT_TRUE(processUntil([] {
+    int heads = 0;
+    for (const bdnoderec* b = me3DMesh().boundaryNodes; b; b = b->next) heads += b->headBc != nullptr;
+    return heads == 2 && FrameAcceptsCommands();
+  }));
+  EXPECT_EQ(fwRecord().maxSimulationTime, 77.0);
+  EXPECT_TRUE(processUntil([this] { return !fwDispAtts().head.IsDirty() && displayListShown("FW_Head"); }))
+      << "the head symbols are drawn anew after the file was read";
+
+  // Without wells the command says so and still offers its dialog.
+  static std::string warning;
+  static bool offered = false;
+  warning.clear();
+  offered = false;
+  whenModal([](QWidget* box) {
+    warning = qobject_cast<QMessageBox*>(box)->text().toStdString();
+    whenModal([](QWidget* dialog) {
+      offered = dynamic_cast<CDlgGenParticlesAtWells*>(dialog) != nullptr;
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+  });
+  triggerWhenAccepted(FW_CMD_PARTICLES_AT_WELLS);
+  ASSERT_TRUE(processUntil([] { return offered && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(warning, "There are no wells.");
+
+  // Delete BC takes the heads of the selected boundary nodes.
+  for (noderec* n = me3DMesh().nodes.first.get(); n; n = n->next.get())
+    if (n->id == 1) n->flags |= NODE_SELECTED;
+  QAction* deleteBc = femwaterItem(FW_CMD_DELETE_BC);
+  ASSERT_TRUE(deleteBc && deleteBc->isEnabled());
+  deleteBc->trigger();
+  EXPECT_TRUE(processUntil([] {
+    int heads = 0;
+    for (const bdnoderec* b = me3DMesh().boundaryNodes; b; b = b->next) heads += b->headBc != nullptr;
+    return heads == 1;
+  }));
+
+  static bool materials = false;
+  materials = false;
+  whenModal([](QWidget* dialog) {
+    materials = dynamic_cast<CDlgMaterialsEditor*>(dialog) != nullptr;
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  femwaterItem(FW_CMD_MATERIAL_PROPERTIES)->trigger();
+  EXPECT_TRUE(processUntil([] { return materials && !QApplication::activeModalWidget(); }));
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// The "FEMWATER BC Symbols" legend: one row per kind of boundary value that a shown part of the 3D
+// mesh carries and whose symbol is on.
+#include <string>
+#include <vector>
+
+class EDispAtt;
+
+// Empties both vectors, then appends the attribute and label of each kind present, in legend order;
+// nothing for a mesh without nodes.
+void fwBuildBcLegend(std::vector<EDispAtt*>& attributes, std::vector<std::string>& labels);
+std::string fwGetBcLegendTitle();

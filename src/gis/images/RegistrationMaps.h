@@ -1,0 +1,29 @@
+#pragma once
+// The maps from image pixel positions (column, row counted down from the top edge) to world positions
+// that a registration defines: two points give a rotation with uniform scale, three an affine map.
+#include "data/tree/ImageRegistration.h"
+
+// The registration record of the image code: up to four points and lastPoint, the index of the last
+// point in use (0: not registered).
+using EImageRegistration = imageregrec;
+
+// world = origin + column * perColumn + row * perRow.
+struct imPixelMap {
+  double originX = 0.0, originY = 0.0;
+  double perColumnX = 0.0, perColumnY = 0.0;
+  double perRowX = 0.0, perRowY = 0.0;
+
+  void Apply(double column, double row, double& x, double& y) const {
+    x = originX + perColumnX * column + perRowX * row;
+    y = originY + perColumnY * column + perRowY * row;
+  }
+};
+
+// The rotation with uniform scale that takes point 1 to point 2 (rows run down, world y up); false when
+// the two share one pixel position.
+bool imTwoPointMap(const EImageRegistration& registration, imPixelMap& map);
+// The affine map through points 1 to 3; false when their pixel positions lie on one line.
+bool imThreePointMap(const EImageRegistration& registration, imPixelMap& map);
+// The pixel position of the point that a two-point registration adds on an image of W x H pixels, with
+// its world position by the two points' map; false when that map is undefined.
+bool imThirdRegistrationPoint(const EImageRegistration& registration, int width, int height, imageregpoint& third);

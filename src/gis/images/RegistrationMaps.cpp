@@ -1,36 +1,67 @@
 #include "gis/images/RegistrationMaps.h"
 
-bool imTwoPointMap(const EImageRegistration& registration, imPixelMap& map) {
-  const imageregpoint& p1 = registration.points[0];
-  const imageregpoint& p2 = registration.points[1];
-  const double dc = static_cast<double>(p2.column) - p1.column, dr = static_cast<double>(p2.row) - p1.row;
-  const double dX = p2.x - p1.x, dY = p2.y - p1.y;
-  const double length2 = dc * dc + dr * dr;
-  if (length2 == 0.0) return false;
-  const double s = (dX * dc - dY * dr) / length2, t = (dX * dr + dY * dc) / length2;
-  // world = W1 + (s c + t r, t c - s r) for offsets (c, r) from point 1.
-  map.perColumnX = s, map.perRowX = t;
-  map.perColumnY = t, map.perRowY = -s;
-  map.originX = p1.x - s * p1.column - t * p1.row;
-  map.originY = p1.y - t * p1.column + s * p1.row;
+#include <cmath>
+
+bool imFitPixelMap(const double (*pixel)[2], const double (*world)[2], int count, imPixelMap& map) {
+  if (count == 2) {
+    const double dc = pixel[1][0] - pixel[0][0], dr = pixel[1][1] - pixel[0][1];
+    const double dX = world[1][0] - world[0][0], dY = world[1][1] - world[0][1];
+    const double length2 = dc * dc + dr * dr;
+    if (length2 == 0.0) return false;
+    // world = W1 + (s c + t r, t c - s r) for offsets (c, r) from the first point: rows run down.
+    const double s = (dX * dc - dY * dr) / length2, t = (dX * dr + dY * dc) / length2;
+    map.perColumnX = s, map.perRowX = t;
+    map.perColumnY = t, map.perRowY = -s;
+    map.originX = world[0][0] - s * pixel[0][0] - t * pixel[0][1];
+    map.originY = world[0][1] - t * pixel[0][0] + s * pixel[0][1];
+    return true;
+  }
+  if (count < 3) return false;
+  // Least squares about the points' mean, which keeps the normal equations well scaled.
+  double mc = 0, mr = 0, mx = 0, my = 0;
+  for (int i = 0; i < count; ++i) mc += pixel[i][0], mr += pixel[i][1], mx += world[i][0], my += world[i][1];
+  mc /= count, mr /= count, mx /= count, my /= count;
+  double cc = 0, cr = 0, rr = 0, cx = 0, rx = 0, cy = 0, ry = 0;
+  for (int i = 0; i < count; ++i) {
+    const double c = pixel[i][0] - mc, r = pixel[i][1] - mr, x = world[i][0] - mx, y = world[i][1] - my;
+    cc += c * c, cr += c * r, rr += r * r, cx += c * x, rx += r * x, cy += c * y, ry += r * y;
+  }
+  const double det = cc * rr - cr * cr;
+  if (!(std::fabs(det) > 1e-12 * (cc * rr))) return false;
+  map.perColumnX = (cx * rr - rx * cr) / det, map.perRowX = (rx * cc - cx * cr) / det;
+  map.perColumnY = (cy * rr - ry * cr) / det, map.perRowY = (ry * cc - cy * cr) / det;
+  map.originX = mx - map.perColumnX * mc - map.perRowX * mr;
+  map.originY = my - map.perColumnY * mc - map.perRowY * mr;
   return true;
 }
 
-bool imThreePointMap(const EImageRegistration& registration, imPixelMap& map) {
-  const imageregpoint* p = registration.points;
-  const double c1 = static_cast<double>(p[1].column) - p[0].column, r1 = static_cast<double>(p[1].row) - p[0].row;
-  const double c2 = static_cast<double>(p[2].column) - p[0].column, r2 = static_cast<double>(p[2].row) - p[0].row;
-  const double det = c1 * r2 - c2 * r1;
-  if (det == 0.0) return false;
-  // Solve [c1 r1; c2 r2] [perColumn; perRow] = [world offsets] for x and for y.
-  const double x1 = p[1].x - p[0].x, x2 = p[2].x - p[0].x, y1 = p[1].y - p[0].y, y2 = p[2].y - p[0].y;
-  map.perColumnX = (x1 * r2 - x2 * r1) / det;
-  map.perRowX = (c1 * x2 - c2 * x1) / det;
-  map.perColumnY = (y1 * r2 - y2 * r1) / det;
-  map.perRowY = (c1 * y2 - c2 * y1) / det;
-  map.originX = p[0].x - map.perColumnX * p[0].column - map.perRowX * p[0].row;
-  map.originY = p[0].y - map.perColumnY * p[0].column - map.perRowY * p[0].row;
+bool imInvertPixelMap(const imPixelMap& map, imPixelMap& inverse) {
+  const double det = map.perColumnX * map.perRowY - map.perRowX * map.perColumnY;
+  if (det == 0.0 || !std::isfinite(det)) return false;
+  inverse.perColumnX = map.perRowY / det, inverse.perRowX = -map.perRowX / det;
+  inverse.perColumnY = -map.perColumnY / det, inverse.perRowY = map.perColumnX / det;
+  inverse.originX = -(inverse.perColumnX * map.originX + inverse.perRowX * map.originY);
+  inverse.originY = -(inverse.perColumnY * map.originX + inverse.perRowY * map.originY);
   return true;
+}
+
+namespace {
+
+bool fitPoints(const EImageRegistration& registration, int count, imPixelMap& map) {
+  double pixel[3][2], world[3][2];
+  for (int i = 0; i < count; ++i) {
+    const imageregpoint& p = registration.points[i];
+    pixel[i][0] = p.column, pixel[i][1] = p.row, world[i][0] = p.x, world[i][1] = p.y;
+  }
+  return imFitPixelMap(pixel, world, count, map);
+}
+
+}  // namespace
+
+bool imTwoPointMap(const EImageRegistration& registration, imPixelMap& map) { return fitPoints(registration, 2, map); }
+
+bool imThreePointMap(const EImageRegistration& registration, imPixelMap& map) {
+  return fitPoints(registration, 3, map);
 }
 
 bool imThirdRegistrationPoint(const EImageRegistration& registration, int width, int height, imageregpoint& third) {

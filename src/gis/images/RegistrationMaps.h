@@ -19,6 +19,13 @@ struct imPixelMap {
   }
 };
 
+// The map through pixel and world positions: two give the rotation with uniform scale that takes the
+// first to the second, three or more the affine map that fits them best (exactly for three). False when
+// they define no map: two at one pixel position, or all on one line.
+bool imFitPixelMap(const double (*pixel)[2], const double (*world)[2], int count, imPixelMap& map);
+// The inverse of an affine map; false when it has none.
+bool imInvertPixelMap(const imPixelMap& map, imPixelMap& inverse);
+
 // The rotation with uniform scale that takes point 1 to point 2 (rows run down, world y up); false when
 // the two share one pixel position.
 bool imTwoPointMap(const EImageRegistration& registration, imPixelMap& map);

@@ -138,8 +138,10 @@ void imDrawImages() {
   const double pixel = maGetPixelSize();
   minX -= pixel, minY -= pixel, maxX += pixel, maxY += pixel;
   const Point3d corners[4] = {{minX, minY, 0.0}, {minX, maxY, 0.0}, {maxX, maxY, 0.0}, {maxX, minY, 0.0}};
+  drColor current;
+  drGetColor(&current);  // given as the polygon's colour, so that the transparency's alpha goes with it
   drSetTransparency(1, 1.0 - transparency);
-  drPolygon3D(4, corners, nullptr, 0, nullptr, 0, 1);
+  drPolygon3D(4, corners, nullptr, 1, &current, 0, 1);
   drSetTransparency(0, 1.0);
 }
 

@@ -74,7 +74,7 @@ int drImageOverWorldRect(double minX, double minY, double maxX, double maxY, dou
     if (!drCurrentGLRecord() || width < 1 || height < 1 || rgba.size() < static_cast<size_t>(width) * height * 4)
       return 1;
     drClosePrimitive();
-    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
+    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     GLuint texture = 0;
@@ -91,6 +91,8 @@ int drImageOverWorldRect(double minX, double minY, double maxX, double maxY, dou
     glDisable(GL_BLEND);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0.5f);
+    // An underlay: what is drawn later at its height, its wash included, is drawn over it.
+    glDepthMask(GL_FALSE);
     // Texture rows run from the top of the picture, world y up.
     const Point3d corners[4] = {drViewToOffsetSpace(minX, maxY, z), drViewToOffsetSpace(maxX, maxY, z),
                                 drViewToOffsetSpace(maxX, minY, z), drViewToOffsetSpace(minX, minY, z)};

@@ -6,6 +6,8 @@
 // The registration record of the image code: up to four points and lastPoint, the index of the last
 // point in use (0: not registered).
 using EImageRegistration = imageregrec;
+// A point of it: pixel column and row (counted down from the top edge), world x and y.
+using EImageRegPoint = imageregpoint;
 
 // world = origin + column * perColumn + row * perRow.
 struct imPixelMap {

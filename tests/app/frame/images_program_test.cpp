@@ -1,6 +1,7 @@
 // Images in the running program: a project whose image card names a GeoTIFF written by GDAL shows the
-// image at its world place under a TIN in plan view; the image root's Transparency... washes it, and
-// Export World File... writes a world file that gives GDAL the GeoTIFF's own placement.
+// image at its world place under a TIN in plan view; the image root's Transparency... washes it,
+// Export World File... writes a world file that gives GDAL the GeoTIFF's own placement, and the collar
+// and zoom commands reach the image.
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "RunningProgramFixture.h"
+#include "core/view/ViewFit.h"
 #include "core/view/ViewTransform.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"
@@ -22,6 +24,7 @@
 #include "gis/images/ImageList.h"
 #include "gis/map/ui/CDlgArcGISTransparency.h"
 #include "uikit/ui/SliderCtrlZELT.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -117,6 +120,21 @@ import shutil
 shutil.copy(out + 'x.tfw', out + 'raw.tfw')
 with open(out + 'placed.txt', 'w') as f: f.write(' '.join(repr(v) for v in gdal.Open(out + 'raw.tif').GetGeoTransform()))
 )"));
+  // Crop Collar reaches the image (a GeoTIFF without a neatline stays whole); Zoom To Image Extents
+  // frames it; a transparency of 1 hides it.
+  chooseFromMenu(images.front(), "Crop Collar");
+  ASSERT_TRUE(processUntil([] { return imGetCropCollar(imageList().front().id); }));
+  maSetViewBounds(1, 1, 0, 0, -1, 2000, 2000, 1, 0);
+  chooseFromMenu(images.front(), "Zoom To Image Extents");
+  ASSERT_TRUE(processUntil([] {
+    double minX, minY, minZ, maxX, maxY, maxZ;
+    maGetViewExtents(&minX, &minY, &minZ, &maxX, &maxY, &maxZ);
+    return maxX - minX < 1000;
+  }));
+  imSetImageTransparency(1.0);
+  drRequestRedraw(0);
+  EXPECT_NE(qRed(colourAt(settledPicture(), 120, 500)), 255) << "a transparency of 1 draws no image";
+
   std::ifstream placed(file("placed.txt"));
   std::vector<double> transform;
   for (double v; placed >> v;) transform.push_back(v);

@@ -7,18 +7,12 @@
 #include "base/Messages.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
+#include "gis/images/ImageFileTypes.h"
 #include "gis/images/WorldFiles.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/WorldImages.h"
 
 namespace {
-
-bool endsWithSid(const std::string& path) {
-  if (path.size() < 3) return false;
-  std::string tail = path.substr(path.size() - 3);
-  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return tail == "sid";
-}
 
 GMControlPoint controlPoint(const imageregpoint& p) {
   return {static_cast<double>(p.column), static_cast<double>(p.row), p.x, p.y};
@@ -82,7 +76,7 @@ void EImage::SetRegistration(const EImageRegistration& given) {
   if (result == 0 && registration.pointMode == 2) {
     const GMControlPoint points[3] = {controlPoint(registration.points[0]), controlPoint(registration.points[1]),
                                       controlPoint(registration.points[2])};
-    if (endsWithSid(path)) {
+    if (imPathEndsWith(path, "sid")) {
       SetLayer(0);
       GMLayerHandle reloaded = 0;
       result = GM_LoadRectifiedLayer(path, reloaded, 1, points, 3, projection);

@@ -23,3 +23,9 @@ void imGetImageFileFilter(std::string& filter) {
   filter += "Image File (*.img)|*.img|";
   filter += "All Files |*.*||";
 }
+
+bool imPathEndsWith(const std::string& path, const std::string& ending) {
+  if (path.size() < ending.size()) return false;
+  return std::equal(ending.begin(), ending.end(), path.end() - static_cast<std::ptrdiff_t>(ending.size()),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
+}

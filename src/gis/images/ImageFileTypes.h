@@ -10,3 +10,5 @@ int imGetImageFileType(const std::string& extension);
 // "jpw" for JPEG, "tfw" for TIFF, empty for any other type.
 std::string imGetWorldFileExtension(int type);
 void imGetImageFileFilter(std::string& filter);
+// Whether the path ends in the text, ignoring case ("img" for a registration card, "sid" for MrSID).
+bool imPathEndsWith(const std::string& path, const std::string& ending);

@@ -1,6 +1,5 @@
 // Loading an image file into an image, finding its registration beside it, and closing it again with
 // the temporary files that belong to it.
-#include <cctype>
 #include <cstdio>
 
 #include "base/Messages.h"
@@ -16,13 +15,6 @@
 #include "wingui/os/TempFolder.h"
 
 namespace {
-
-bool isCardPath(const std::string& path) {
-  if (path.size() < 3) return false;
-  std::string tail = path.substr(path.size() - 3);
-  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return tail == "img";
-}
 
 // One world unit a pixel, no rotation: the placement of an image that places nothing itself.
 void setDefaultRegistration(EImageRegistration& registration) {
@@ -57,7 +49,7 @@ void removeFile(const std::string& path) { std::remove(path.c_str()); }
 }  // namespace
 
 bool EImage::Load(std::string& file, bool applyRegistration) {
-  const bool fromCard = isCardPath(file);
+  const bool fromCard = imPathEndsWith(file, "img");
   if (fromCard && !imReadImageFile(registration, file, 0)) return false;
   const int binary = ioIsBinaryFile(file);
   if (binary < 0) return false;
@@ -108,7 +100,7 @@ bool EImage::Load(std::string& file, bool applyRegistration) {
 bool EImage::FindRegistration() {
   int width = 0, height = 0;
   GetPixelDimensions(width, height);
-  if (isCardPath(path)) {
+  if (imPathEndsWith(path, "img")) {
     std::string card = path;
     if (!imReadImageFile(registration, card, height)) return false;
   }

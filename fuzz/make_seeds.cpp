@@ -299,7 +299,7 @@ int main(int argc, char** argv) {
         "tree_text", "avi", "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups",
         "dataset_dispatch", "surfer_grid", "map_file", "conmod_file", "shapefile", "dbase_table", "dem_usgs", "dem_dted", "dem_text_grids", "dem_bil", "iso8211",
         "mf2k_arrays", "modflow_results", "modflow_packages", "mf2k_packages", "modpath_files", "budget_file", "query_file", "seep2d_files", "modaem_results",
-        "femwater_bc_data"}) {
+        "femwater_bc_data", "image_cards", "world_files"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
@@ -350,5 +350,8 @@ int main(int argc, char** argv) {
   const char* surferGrids[] = {"DSAA\n3 2\n0 10\n0 5\n1 2\n-5 1 2\n3 4 9\n",
                                "title\r\nDSAA\r\n4 3\r\n-1.5e3 2e3\r\n7 8\r\n0 1.70141e38\r\n1 2 3 4 5\r\n6 7 8 9 10 11 12\r\n"};
   for (int i = 0; i < 2; ++i) writeText(seeds / "surfer_grid" / std::to_string(i), surferGrids[i]);
+  writeText(seeds / "image_cards" / "card", "IMAGE\nTIFF \"photo.tif\"\nIMREGPTS\nPT1 10 10 1.0 2.0\nPT2 20, 10, 3, 4\nPT3 20 30 5 6\n");
+  writeText(seeds / "world_files" / "north_up", "2\n0\n0\n-2\n100\n500\n");
+  writeText(seeds / "world_files" / "rotated", "0.5\n0.25\n-0.125\n-0.5\n1000.75\n2000.5\n");
   return 0;
 }

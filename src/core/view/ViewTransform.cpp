@@ -301,3 +301,14 @@ void maAddBoxMargin(double& minX, double& minY, double& maxX, double& maxY) {
   minY -= 0.05 * dy;
   maxY += 0.05 * dy;
 }
+
+bool maGetVisibleRect(double& minX, double& minY, double& maxX, double& maxY) {
+  const viewrec& v = maGetView();
+  if (v.mode != kViewPlan) return false;
+  int width = 0, height = 0;
+  drGetWindowSize(&width, &height);
+  const double x0 = maScreenToViewX(0) + v.offset.x, x1 = maScreenToViewX(width) + v.offset.x;
+  const double y0 = maScreenToViewY(0) + v.offset.y, y1 = maScreenToViewY(height) + v.offset.y;
+  minX = std::min(x0, x1), maxX = std::max(x0, x1), minY = std::min(y0, y1), maxY = std::max(y0, y1);
+  return width > 0 && height > 0;
+}

@@ -36,6 +36,8 @@ inline constexpr auto& maIntersectViewLineWithPlane = maScreenToPlane;
 // The world z for a view y at (x, y); failure 1 when the view's y axis has no z component.
 void maViewYToWorldZ(double x, double y, double viewY, double* z, int* failure);
 void maMagnifyNormal(Point3d& normal);
+// The world rectangle the current window shows in plan view; false in any other view.
+bool maGetVisibleRect(double& minX, double& minY, double& maxX, double& maxY);
 // Each output may be null.
 void maGetViewExtents(double* minX, double* minY, double* minZ, double* maxX, double* maxY, double* maxZ);
 // 1 outside plan view (nothing written), else 0.

@@ -73,7 +73,7 @@ const std::map<int, std::vector<MenuEntry>>& resources() {
       {665, {cmd("Delete", CMD_DELETE)}},
       {693, {cmd("New Folder", CMD_NEW_FOLDER), cmd("Delete", CMD_DELETE), cmd("Display Options...", CMD_DISPLAY_OPTIONS),
              cmd("New Conceptual Model...", 38508), cmd("New Coverage...", 38394)}},
-      {718, {cmd("Delete", CMD_DELETE)}},
+      {718, {cmd("Delete", CMD_DELETE), cmd("Transparency...", 38590)}},
       {721, {cmd("Delete", CMD_DELETE), cmd("Export...", 38621), cmd("Zoom To CAD Extents", 38589),
              sub("CAD To", {cmd("Feature Objects...", 38586), cmd("TIN...", 38587)})}},
       {716, {cmd("Delete", CMD_DELETE), separator(), cmd("Attribute Table...", 40374),

@@ -67,3 +67,45 @@ drBitmap drBitmapFromColumns(const std::vector<uint32_t>& pixels, int width, int
       rows[static_cast<size_t>(y) * width + x] = pixels[static_cast<size_t>(x) * height + y];
   return drBitmapFromPixels(rows, width, height);
 }
+
+int drImageOverWorldRect(double minX, double minY, double maxX, double maxY, double z, int width, int height,
+                         const std::vector<unsigned char>& rgba) {
+  return ouCallInGuiThread([&] {
+    if (!drCurrentGLRecord() || width < 1 || height < 1 || rgba.size() < static_cast<size_t>(width) * height * 4)
+      return 1;
+    drClosePrimitive();
+    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_BLEND);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.5f);
+    // An underlay: what is drawn later at its height, its wash included, is drawn over it.
+    glDepthMask(GL_FALSE);
+    // Texture rows run from the top of the picture, world y up.
+    const Point3d corners[4] = {drViewToOffsetSpace(minX, maxY, z), drViewToOffsetSpace(maxX, maxY, z),
+                                drViewToOffsetSpace(maxX, minY, z), drViewToOffsetSpace(minX, minY, z)};
+    const float texture2[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    glBegin(GL_QUADS);
+    for (int i = 0; i < 4; ++i) {
+      glTexCoord2f(texture2[i][0], texture2[i][1]);
+      glVertex3d(corners[i].x, corners[i].y, corners[i].z);
+    }
+    glEnd();
+    glDeleteTextures(1, &texture);
+    glPopClientAttrib();
+    glPopAttrib();
+    return 0;
+  });
+}

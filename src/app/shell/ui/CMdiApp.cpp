@@ -13,6 +13,7 @@
 #include "app/frame/ui/MainFrameKit.h"
 #include "app/gis/ui/GisMapModuleInstall.h"
 #include "app/gis/ui/ShapefileModuleInstall.h"
+#include "app/images/ui/ImageCommandsInstall.h"
 #include "app/grid/GridModuleInstall.h"
 #include "app/grid/ui/GridInterfaceInstall.h"
 #include "app/horizons/ui/HorizonsModuleInstall.h"
@@ -256,6 +257,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   scInstallScatterInterface();
   giInstallShapefileModule();
   giInstallGisMapModule();
+  imInstallImageModule();
   fdiInstallGridModule();
   fdiInstallGridInterface();
   fcInstallConceptualModels();

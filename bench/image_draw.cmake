@@ -1,0 +1,1 @@
+zelt_bench(bench_image_draw image_draw_bench.cpp LIBS zelt_images GDAL::GDAL)

@@ -1,0 +1,120 @@
+#include "app/images/ImageModule.h"
+
+#include <map>
+#include <memory>
+
+#include "core/view/DataExtents.h"
+#include "data/tree/ImageServices.h"
+#include "data/tree/LayerItems.h"
+#include "display/ImageSettings.h"
+#include "display/SceneSteps.h"
+#include "gis/images/ImageList.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kImageExtentsRank = 12;
+
+// What the explorer's item of an image holds: the image's id.
+class ImageTreeObject : public ETreeImageObject {
+ public:
+  explicit ImageTreeObject(int id) : id(id) {}
+  std::string GetImageName() const override {
+    std::string name;
+    imGetImageName(name, id);
+    return name;
+  }
+  bool IsImageVisible() const override { return imIsImageVisible(id); }
+  void SetImageVisible(bool visible) override { imSetImageVisible(visible, id); }
+  bool IsCollarCropped() const override { return imGetCropCollar(id); }
+  void DeleteImage() override;
+
+  const int id;
+};
+
+std::map<int, std::unique_ptr<ImageTreeObject>>& treeObjects() {
+  static std::map<int, std::unique_ptr<ImageTreeObject>> objects;
+  return objects;
+}
+
+void ImageTreeObject::DeleteImage() {
+  const int image = id;
+  imRemoveImage(image);
+  treeObjects().erase(image);  // this object goes with it
+  drRequestRedraw(0);
+}
+
+class ModuleServices : public ImageServices {
+ public:
+  ETreeImageObject* OpenImage(const std::string& path, const std::string& name,
+                              const imageregrec* registration) override {
+    EImage& image = imAppendImage(name);
+    std::string file = path;
+    if (!image.Load(file, registration == nullptr)) {
+      imRemoveImage(image.id);
+      return nullptr;
+    }
+    if (registration) image.SetRegistration(*registration);
+    auto& object = treeObjects()[image.id];
+    object = std::make_unique<ImageTreeObject>(image.id);
+    return object.get();
+  }
+  void SetRegistration(ETreeImageObject* object, const imageregrec& registration) override {
+    imSetImageRegistration(registration, imImageIdOf(object));
+  }
+  void CropCollar(ETreeImageObject* object, bool crop) override { imSetCropCollar(imImageIdOf(object), crop); }
+  std::vector<ETreeImageObject*> GetImages() override {
+    std::vector<ETreeImageObject*> images;
+    for (const EImage& image : imageList()) {
+      auto at = treeObjects().find(image.id);
+      if (at != treeObjects().end()) images.push_back(at->second.get());
+    }
+    return images;
+  }
+  std::string GetImagePath(const ETreeImageObject* object) override {
+    std::string path;
+    imGetImagePath(path, imImageIdOf(object));
+    return path;
+  }
+  imageregrec GetRegistration(const ETreeImageObject* object) override {
+    imageregrec registration;
+    imGetImageRegistration(imImageIdOf(object), &registration);
+    return registration;
+  }
+  // Copies beside a saved project come with the project copies of images; until then every image
+  // stays where it is and the project names it there.
+  void CopyImagesToProject(const std::string&, std::map<const ETreeImageObject*, std::string>&) override {}
+  void HoldImageUpdates(bool) override {}
+};
+
+ModuleServices services;
+
+bool visibleImagesBox(maExtentsBox& box) {
+  double minX, maxX, minY, maxY;
+  if (!imGetImagesBounds(minX, maxX, minY, maxY, false) || minX > maxX) return false;
+  box.min = {minX, minY, 0.0}, box.max = {maxX, maxY, 0.0};
+  return true;
+}
+
+}  // namespace
+
+int imImageIdOf(const ETreeImageObject* object) {
+  const auto* image = dynamic_cast<const ImageTreeObject*>(object);
+  return image ? image->id : 0;
+}
+
+void imInstallImages() {
+  imSetImageServices(&services);
+  dpAddSceneStep(dpSceneStep::Images, [](unsigned char) { imDrawImages(); });
+  dpImageLink link;
+  link.getTransparency = imGetImageTransparency;
+  link.setTransparency = imSetImageTransparency;
+  dpSetImageLink(std::move(link));
+  maRegisterExtentsProvider("images", kImageExtentsRank, [](maExtentsScan& scan) {
+    maExtentsBox box;
+    if (!visibleImagesBox(box)) return;
+    scan.add(box.min);
+    scan.add(box.max);
+  });
+  maSetImageExtentsSource(visibleImagesBox);
+}

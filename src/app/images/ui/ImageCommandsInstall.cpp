@@ -1,0 +1,110 @@
+#include "app/images/ui/ImageCommandsInstall.h"
+
+#include <cmath>
+#include <vector>
+
+#include "app/images/ImageModule.h"
+#include "base/Messages.h"
+#include "base/io/FileNames.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/view/ViewFit.h"
+#include "core/view/ViewTransform.h"
+#include "data/tree/LayerItems.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "gis/images/ImageFileTypes.h"
+#include "gis/images/ImageList.h"
+#include "gis/map/ui/CDlgArcGISTransparency.h"
+#include "wingui/dialogs/FileNames.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr double kZoomMargin = 0.1;
+
+// The ids of the images whose explorer items are selected, in explorer order.
+std::vector<int> selectedImages() {
+  std::vector<ETreeItem*> items;
+  ptGetSelectedItemsOfKind(items, TI_IMAGE);
+  std::vector<int> ids;
+  for (ETreeItem* item : items)
+    if (auto* node = dynamic_cast<ETreeItemImage*>(item))
+      if (const int id = imImageIdOf(node->GetImage())) ids.push_back(id);
+  return ids;
+}
+
+void cropCollars(bool on) {
+  for (int id : selectedImages()) imSetCropCollar(id, on);
+  drRequestRedraw(0);
+}
+
+void exportWorldFile() {
+  const std::vector<int> ids = selectedImages();
+  if (ids.empty()) return;
+  std::string imagePath;
+  imGetImagePath(imagePath, ids.front());
+  std::string extension = imagePath;
+  ioGetExtension(extension);
+  std::string worldExtension = imGetWorldFileExtension(imGetImageFileType(extension));
+  if (worldExtension.empty()) worldExtension = "wld";
+  std::string proposed = imagePath;
+  ioRemoveExtension(proposed);
+  std::string folder;
+  ioExtractFilePath(proposed, folder);
+  ioStripFilePath(proposed);
+  FileNameRequest request;
+  request.open = false;
+  request.title = "Export World File";
+  request.path = folder;
+  request.initialName = proposed + "." + worldExtension;
+  request.filter = "World Files (*." + worldExtension + ")|*." + worldExtension + "|All Files (*.*)|*.*||";
+  request.defaultExtension = worldExtension;
+  std::string chosenFolder;
+  std::vector<std::string> names;
+  if (!ouAskFileNames(request, chosenFolder, names) || names.empty()) return;
+  const std::string path = chosenFolder + names.front();
+  if (!imExportWorldFile(path, ids.front())) utMessage(MSG_ERROR, "The world file " + path + " could not be written.");
+}
+
+void zoomToImages() {
+  double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
+  for (int id : selectedImages()) {
+    double x0, x1, y0, y1;
+    if (!imGetImageBounds(x0, x1, y0, y1, id)) continue;
+    minX = std::min(minX, x0), maxX = std::max(maxX, x1), minY = std::min(minY, y0), maxY = std::max(maxY, y1);
+  }
+  if (!(minX < maxX && minY < maxY)) return;
+  drSetCurrentGraphicsWindow(0, -1);
+  double minZ = 0.0, maxZ = 0.0;
+  maGetViewExtents(nullptr, nullptr, &minZ, nullptr, nullptr, &maxZ);
+  const double dx = (maxX - minX) * kZoomMargin, dy = (maxY - minY) * kZoomMargin;
+  maSetViewBounds(1, 1, minX - dx, minY - dy, minZ, maxX + dx, maxY + dy, maxZ, 0);
+  drRequestRedraw(0);
+}
+
+// The dialog shows a percentage; the images keep a fraction.
+void editTransparency() {
+  int percent = static_cast<int>(std::lround(imGetImageTransparency() * 100.0));
+  if (!giRunTransparency(percent)) return;
+  imSetImageTransparency(percent / 100.0);
+  drRequestRedraw(0);
+}
+
+void install(int id, std::function<void()> handler, std::function<bool()> rule) {
+  cmSetCommandHandler(id, std::move(handler));
+  cmSetEnableRule(id, std::move(rule));
+}
+
+}  // namespace
+
+void imInstallImageModule() {
+  imInstallImages();
+  const auto imageSelected = [] { return !selectedImages().empty(); };
+  install(CMD_IMAGE_CROP_COLLAR, [] { cropCollars(true); }, imageSelected);
+  install(CMD_IMAGE_UNCROP_COLLAR, [] { cropCollars(false); }, imageSelected);
+  install(CMD_IMAGE_EXPORT_WORLD_FILE, exportWorldFile, imageSelected);
+  install(CMD_IMAGE_ZOOM_TO_EXTENTS, zoomToImages, imageSelected);
+  install(CMD_IMAGE_TRANSPARENCY, editTransparency, [] { return imGetImageCount() > 0; });
+}

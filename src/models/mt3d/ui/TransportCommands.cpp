@@ -17,11 +17,14 @@
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/TransportPreferences.h"
+#include "models/mt3d/display/TransportDrawing.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "models/mt3d/ui/CDlgGCGPackage.h"
 #include "models/mt3d/ui/CDlgMt3dChemicalPackage.h"
 #include "models/mt3d/ui/CDlgMt3dDispersionPackage.h"
 #include "models/mt3d/ui/CDlgMtAdvection.h"
+#include "models/mt3d/ui/CDlgMtMixingPackage.h"
+#include "models/mt3d/ui/CDlgPointSourceSink.h"
 #include "models/mt3d/ui/CDlgRt3dChemReaction.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -33,6 +36,7 @@ enum {
   CMD_POINT_SOURCES = 37567, CMD_AREAL_SOURCES = 37553, CMD_CELL_PROPERTIES = 37556,
   CMD_MATERIAL_PROPERTIES = 37564, CMD_CALCULATE_MASS = 37899, CMD_BASIC_TRANSPORT = 37554,
   CMD_ADVECTION = 37552, CMD_DISPERSION = 37561, CMD_CHEMICAL_REACTION = 37558, CMD_GCG = 37563,
+  CMD_MIXING = 37575,
 };
 
 // The MT3D code of the model checker.
@@ -90,6 +94,7 @@ void editMaterials() {
 
 void mtInstallTransportCommands() {
   mtInstallTransportModel();
+  mtInstallTransportDrawing();
   SetSettingsGroupExchange(SettingsGroup::Mt3d, mtExchangeTransportPreferences);
 
   cmSetCommandHandler(CMD_NEW_SIMULATION, mtNewSimulation);
@@ -105,12 +110,14 @@ void mtInstallTransportCommands() {
   cmSetCommandHandler(CMD_ADVECTION, mtAdvectionDialog);
   cmSetCommandHandler(CMD_DISPERSION, mtDispersionDialog);
   cmSetCommandHandler(CMD_GCG, mtGCGDialog);
+  cmSetCommandHandler(CMD_MIXING, [] { mtMixingPackageDialog(); });
   cmSetCommandHandler(CMD_CHEMICAL_REACTION, [] {
     if (mtSimulation().flavour == kRt3d)
       mtRt3dChemicalReactionDialog();
     else
       mtChemicalReactionDialog();
   });
+  cmSetCommandHandler(CMD_POINT_SOURCES, mtCellPointSourceSinkDialog);
   cmSetEnableRule(CMD_POINT_SOURCES, [] {
     return simulationExists() && (packageOn(mtpkg::ssm) || packageOn(mtpkg::npl)) && cellsSelected();
   });

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -343,9 +344,8 @@ void CDlgMtMixingPackage::OnAdd() {
 
 void CDlgMtMixingPackage::OnDelete() {
   std::set<int> rows;
-  for (int row = 1; row <= copy.numEntries(); ++row)
-    for (int c = 0; c < m_grid->GetColumnCount(); ++c)
-      if (m_grid->GetItemState(row, c) & CELL_SELECTED) rows.insert(row);
+  for (const QModelIndex& index : m_grid->selectionModel()->selectedIndexes())
+    if (index.row() >= 1 && index.row() <= copy.numEntries()) rows.insert(index.row());
   if (rows.empty() && copy.numEntries() > 0) rows.insert(copy.numEntries());
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) copy.RemoveEntry(*row - 1);
   m_grid->SetRowCount(copy.numEntries() + 1);

@@ -19,6 +19,7 @@
 #include "models/mt3d/TransportPreferences.h"
 #include "models/mt3d/display/TransportDrawing.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
+#include "models/mt3d/ui/CDlgArealSourceSink.h"
 #include "models/mt3d/ui/CDlgGCGPackage.h"
 #include "models/mt3d/ui/CDlgMt3dChemicalPackage.h"
 #include "models/mt3d/ui/CDlgMt3dDispersionPackage.h"
@@ -121,6 +122,7 @@ void mtInstallTransportCommands() {
   cmSetEnableRule(CMD_POINT_SOURCES, [] {
     return simulationExists() && (packageOn(mtpkg::ssm) || packageOn(mtpkg::npl)) && cellsSelected();
   });
+  cmSetCommandHandler(CMD_AREAL_SOURCES, mtCellArealSourceSinkDialog);
   cmSetEnableRule(CMD_AREAL_SOURCES, [] {
     return simulationExists() && packageOn(mtpkg::ssm) && arealSourcesDefined() && cellsSelected();
   });

@@ -25,6 +25,7 @@
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/PointSources.h"
 #include "models/mt3d/simulation/SourceSinkRecord.h"
+#include "models/mt3d/ui/CDlgMtArealSS.h"
 #include "uikit/sheet/ComboCell.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/SpreadSheetCellKind.h"
@@ -155,6 +156,8 @@ CDlgMtMixingPackage::CDlgMtMixingPackage(int firstPeriod, QWidget* parent)
   onClick(IDC_INIT_WELLS, [this] { OnInitialize(kPointSourceWell); });
   onClick(IDC_INIT_RIVERS, [this] { OnInitialize(kPointSourceRiver); });
   onClick(IDC_INIT_GHB, [this] { OnInitialize(kPointSourceGeneralHead); });
+  onClick(IDC_RECHARGE, [this] { OnArealConcentrations(kRechargeConcentration); });
+  onClick(IDC_EVT, [this] { OnArealConcentrations(kEtConcentration); });
   onClick(IDC_RIVER, [] { ssm().streamSourceSink = 0; });
   onClick(IDC_STREAM, [] { ssm().streamSourceSink = 1; });
   connect(periodEdit, &QLineEdit::textChanged, this, [this] { OnStressPeriodChange(); });
@@ -362,6 +365,12 @@ void CDlgMtMixingPackage::OnInitialize(int kind) {
   loadData();
   fillGrid();
   updateControls();
+}
+
+void CDlgMtMixingPackage::OnArealConcentrations(int kind) {
+  const int species = qobject_cast<QListWidget*>(kitDialogItem(this, IDC_SPECIES))->currentRow();
+  CDlgMtArealSS dialog(kind, std::max(0, species), this);
+  if (dialog.DoModal() == 1) setProjectModifiedFlags(PM_DATA, 1);
 }
 
 void CDlgMtMixingPackage::OnReset() {

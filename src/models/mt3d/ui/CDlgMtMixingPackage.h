@@ -34,6 +34,8 @@ class CDlgMtMixingPackage : public CDialogZELT, public GridNotifyHandler {
   // Kind 0 constant head, 1 well, 2 river or stream, 3 general head.
   void OnInitialize(int kind);
   void OnStressPeriodChange();
+  // "Recharge..." (kind 0) and "Evapotrans..." (kind 1) for the species chosen in the list.
+  void OnArealConcentrations(int kind);
   CSpreadSheetZELT* Grid() const { return m_grid; }
   // The stress period shown, 1-based.
   int CurrentPeriod() const;

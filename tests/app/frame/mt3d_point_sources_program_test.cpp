@@ -1,6 +1,6 @@
 // Transport point sources in the running program: selected cells with a well source show their
 // symbol and, with the legend on, the transport symbol legend; MT3D > Point Sources/Sinks... opens
-// the dialog on those cells.
+// the dialog on those cells, and the mixing and areal items open theirs.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,7 +10,9 @@
 #include "geom/grid/ModelDisplayOptions.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 #include "models/mt3d/simulation/PointSources.h"
+#include "models/mt3d/simulation/SourceSinkRecord.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "models/mt3d/ui/CDlgPointSourceSink.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -19,7 +21,7 @@
 
 namespace {
 
-constexpr int kPointSources = 37567;
+constexpr int kPointSources = 37567, kMixing = 37575, kArealSources = 37553;
 
 class Mt3dPointSourcesProgramTest : public ModflowProgramFixture {
  protected:
@@ -61,6 +63,21 @@ TEST_F(Mt3dPointSourcesProgramTest, WellSourcesShowTheirSymbolsAndTheMenuItemOpe
   EXPECT_EQ(title, "Point Source/Sink BC");
   EXPECT_EQ(rows, 2 + 2) << "titles, All and the two selected cells";
   EXPECT_EQ(mfModelData()->GetNumMt3dSources(), 2) << "Cancel changes nothing";
+
+  // The mixing package and, once recharge carries concentrations, the areal sources of the cells.
+  mfGetGridData()->rechargeInUse = true;
+  ASSERT_EQ(mtInitializeSourceSink(), 1);
+  ASSERT_EQ(mtiInitializeRechargeConcentrations(), 1);
+  for (const auto& [id, expected] : {std::pair{kMixing, "Source/Sink Mixing Package"}, {kArealSources, "Properties"}}) {
+    QString shown;
+    whenModal([&shown](QWidget* dialog) {
+      shown = dialog->windowTitle();
+      qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 2))->click();
+    });
+    ASSERT_NO_FATAL_FAILURE(runInModule(MODULE_3DGRID, id));
+    ASSERT_TRUE(processUntil([&] { return !shown.isEmpty() && commandsAccepted(); }));
+    EXPECT_EQ(shown, expected);
+  }
 }
 
 }  // namespace

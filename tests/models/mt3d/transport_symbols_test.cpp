@@ -15,6 +15,7 @@
 #include "models/mt3d/display/TransportDrawing.h"
 #include "models/mt3d/display/TransportSymbols.h"
 #include "models/mt3d/simulation/PointSources.h"
+#include "models/mt3d/simulation/TransportCellActivity.h"
 
 namespace {
 
@@ -103,6 +104,22 @@ TEST_F(TransportSymbolsTest, TheLegendNamesTheKindsThatShow) {
   EXPECT_EQ(legend(), (std::vector<std::string>{"Point Source/Sink", "NAPL Point Source/Sink", "Constant Conc."}));
   mtDeleteSimulation();
   EXPECT_TRUE(legend().empty()) << "no simulation";
+}
+
+TEST_F(TransportSymbolsTest, TheGridShowsActivityByIcbundWhileTheOptionSaysSo) {
+  mtInstallCellActivity();
+  transport(1, 1, 1).icbund = 0;
+  const int id = static_cast<int>(geGet3DCell(1, 1, 1)->id);
+  const auto activeNow = [id] {
+    ge3DGrid().activeCells.clear();
+    return ge3DGrid().IsCellActive(id);
+  };
+  EXPECT_FALSE(activeNow());
+  gdMt3dDisp.displayIcbund = 0;
+  EXPECT_TRUE(activeNow()) << "with MODFLOW the option decides";
+  mtDeleteSimulation();
+  EXPECT_TRUE(mtGetCellActivity().empty()) << "no transport simulation";
+  fdiSetGridActivitySource(nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/TransportPreferences.h"
 #include "models/mt3d/display/TransportDrawing.h"
+#include "models/mt3d/simulation/TransportCellActivity.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "models/mt3d/ui/CDlgArealSourceSink.h"
 #include "models/mt3d/ui/CDlgGCGPackage.h"
@@ -96,6 +97,7 @@ void editMaterials() {
 void mtInstallTransportCommands() {
   mtInstallTransportModel();
   mtInstallTransportDrawing();
+  mtInstallCellActivity();
   SetSettingsGroupExchange(SettingsGroup::Mt3d, mtExchangeTransportPreferences);
 
   cmSetCommandHandler(CMD_NEW_SIMULATION, mtNewSimulation);

@@ -244,12 +244,14 @@ void CDlgPointSourceSink::applyEnabling() {
     for (int type = 0; type < kNumPointSourceTypes; ++type)
       if (isFlowHead(type)) flowHead = flowHead || checked(m_grid, row, checkColumn(type));
     for (int type = 0; type < kNumPointSourceTypes; ++type) {
-      bool on = true;
-      if (type == kPointSourceMassLoading) on = massLoading;
+      // Without species (a NAPL-only opening) a source would have no concentration to hold.
+      bool on = !speciesNames.empty();
+      if (type == kPointSourceMassLoading) on = on && massLoading;
       if (isFlowHead(type) && constantHead) on = false;
       if (isConstantHead(type) && flowHead) on = false;
       mtiSetSheetCellEnabled(m_grid, row, checkColumn(type), on);
-      mtiSetSheetCellEnabled(m_grid, row, valueColumn(type), checked(m_grid, row, checkColumn(type)));
+      mtiSetSheetCellEnabled(m_grid, row, valueColumn(type),
+                             !speciesNames.empty() && checked(m_grid, row, checkColumn(type)));
     }
   }
   if (naplMode)

@@ -132,4 +132,26 @@ TEST_F(PointSourceDialogTest, MassLoadingIsOffOutsideMt3dmsAndNoSpeciesIsRefused
                          "You must define species before you can assign the concentrations to a point source/sink."}));
 }
 
+TEST_F(PointSourceDialogTest, Seam3dNaplOnlyEditsTheNaplSourcesOfTheCells) {
+  simulation(1);
+  mtSimulation().flavour = kSeam3d;
+  mtSimulation().packages[mtpkg::npl] = true;
+  mtSpecies().clear();
+  cell(2)->data->transport->napl = std::array<double, 2>{3.0, 0.5};
+  select({1, 2});
+  run([](Dlg* d) {
+    ASSERT_TRUE(d->NaplGrid()->isVisible());
+    EXPECT_EQ(d->NaplGrid()->GetItemText(Dlg::kFirstCellRow + 1, Dlg::kNaplInitialConc), "3.0");
+    EXPECT_FALSE(enabled(d, Dlg::kFirstCellRow, Dlg::checkColumn(kPointSourceWell))) << "no species to hold";
+    dynamic_cast<CGridCellCheckbox*>(d->NaplGrid()->GetCell(Dlg::kFirstCellRow, Dlg::kNaplUsed))->SetData(1);
+    d->OnGridNotify(d->NaplGrid(), GRID_CELL_CHANGED, Dlg::kFirstCellRow, Dlg::kNaplUsed);
+    d->NaplGrid()->SetItemText(Dlg::kFirstCellRow, Dlg::kNaplRate, "0.25");
+    dynamic_cast<CGridCellCheckbox*>(d->NaplGrid()->GetCell(Dlg::kFirstCellRow + 1, Dlg::kNaplUsed))->SetData(0);
+    ok(d);
+  });
+  ASSERT_TRUE(cell(1)->data->transport->napl);
+  EXPECT_EQ(*cell(1)->data->transport->napl, (std::array<double, 2>{0.0, 0.25}));
+  EXPECT_FALSE(cell(2)->data->transport->napl) << "unticked: the pair goes";
+}
+
 }  // namespace

@@ -92,10 +92,12 @@ void mtgriddisprec::Exchange(int mode) {
     pointSources.SetAll(1, color(kWhite), s, 5);
     naplPointSources.SetAll(1, color(9), s, 9);
     constantConcentration.SetAll(1, color(kBlue), s, 8);
+    displayIcbund = 1;
   }
   if (mode == 2) return;
   const char* section = "MT3D Display Options";
   if (mode == 1) stBeginSection(section);
+  stExchangeInt(section, "Display Active/Inactive using ICBUND array", &displayIcbund, mode == 1 ? 1 : 0, 0);
   pointSources.Exchange(section, "Point Sources/Sinks", mode);
   naplPointSources.Exchange(section, "NAPL Point Sources/Sinks", mode);
   constantConcentration.Exchange(section, "Constant Concentration", mode);

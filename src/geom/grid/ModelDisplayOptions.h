@@ -37,6 +37,9 @@ struct mtgriddisprec {
   EDispAttSymbol naplPointSources;
   EDispAttSymbol constantConcentration;
   EDispAtt symbolLegend;  // off at start-up; a reset leaves it as it is
+  // While a transport simulation exists (and when no MODFLOW simulation does), the grid shows cells
+  // active or inactive by their transport ICBUND rather than by IBOUND.
+  int displayIcbund = 1;
 
   // Reset unless keep.
   explicit mtgriddisprec(bool keep = false);

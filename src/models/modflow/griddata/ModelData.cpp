@@ -29,8 +29,13 @@ void removeIf(std::vector<mfperiodrec>& periods, const auto& goes) {
 
 std::unique_ptr<EMfModelData>& mfModelData() { return modelData; }
 
-mfperiodrec* EMfModelData::Period(int i) {
+mfperiodrec* EMfModelData::period(int i) {
   return i >= 0 && i < GetNumStressPeriods() ? &periods_[static_cast<size_t>(i)] : nullptr;
+}
+
+mfperiodrec* EMfModelData::Period(int i) {
+  dropSourceIndex();
+  return period(i);
 }
 
 const mfperiodrec* EMfModelData::Period(int i) const {
@@ -40,6 +45,7 @@ const mfperiodrec* EMfModelData::Period(int i) const {
 void EMfModelData::SetNumStressPeriods(int n) {
   const int c = GetNumStressPeriods();
   if (n == c || n < 0) return;
+  dropSourceIndex();
   if (mflakrec* lakes = mfGetLakeData()) lakes->Resize(n);
   if (n < c) {
     periods_.resize(static_cast<size_t>(n));
@@ -52,7 +58,7 @@ void EMfModelData::SetNumStressPeriods(int n) {
 }
 
 void EMfModelData::SetStressPeriod(int i, const mfstressperiodrec& r) {
-  mfperiodrec* p = Period(i);
+  mfperiodrec* p = period(i);
   if (!p) return;
   p->length = r.length;
   p->numTimeSteps = r.numTimeSteps;
@@ -65,40 +71,40 @@ void EMfModelData::SetStressPeriod(int i, const mfstressperiodrec& r) {
 }
 
 double EMfModelData::GetPeriodLength(int i) const { return getField(Period(i), &mfperiodrec::length); }
-void EMfModelData::SetPeriodLength(int i, double v) { setField(Period(i), &mfperiodrec::length, v); }
+void EMfModelData::SetPeriodLength(int i, double v) { setField(period(i), &mfperiodrec::length, v); }
 int EMfModelData::GetNumTimeSteps(int i) const { return getField(Period(i), &mfperiodrec::numTimeSteps); }
-void EMfModelData::SetNumTimeSteps(int i, int v) { setField(Period(i), &mfperiodrec::numTimeSteps, v); }
+void EMfModelData::SetNumTimeSteps(int i, int v) { setField(period(i), &mfperiodrec::numTimeSteps, v); }
 double EMfModelData::GetTimeStepMultiplier(int i) const { return getField(Period(i), &mfperiodrec::multiplier); }
-void EMfModelData::SetTimeStepMultiplier(int i, double v) { setField(Period(i), &mfperiodrec::multiplier, v); }
+void EMfModelData::SetTimeStepMultiplier(int i, double v) { setField(period(i), &mfperiodrec::multiplier, v); }
 bool EMfModelData::IsSteadyState(int i) const { return getField(Period(i), &mfperiodrec::steadyState); }
-void EMfModelData::SetSteadyState(int i, bool v) { setField(Period(i), &mfperiodrec::steadyState, v); }
+void EMfModelData::SetSteadyState(int i, bool v) { setField(period(i), &mfperiodrec::steadyState, v); }
 double EMfModelData::GetTransportStepSize(int i) const {
   return getField(Period(i), &mfperiodrec::transportStepSize);
 }
-void EMfModelData::SetTransportStepSize(int i, double v) { setField(Period(i), &mfperiodrec::transportStepSize, v); }
+void EMfModelData::SetTransportStepSize(int i, double v) { setField(period(i), &mfperiodrec::transportStepSize, v); }
 int EMfModelData::GetMaxTransportSteps(int i) const { return getField(Period(i), &mfperiodrec::maxTransportSteps); }
-void EMfModelData::SetMaxTransportSteps(int i, int v) { setField(Period(i), &mfperiodrec::maxTransportSteps, v); }
+void EMfModelData::SetMaxTransportSteps(int i, int v) { setField(period(i), &mfperiodrec::maxTransportSteps, v); }
 double EMfModelData::GetTransportStepMultiplier(int i) const {
   return getField(Period(i), &mfperiodrec::transportMultiplier);
 }
 void EMfModelData::SetTransportStepMultiplier(int i, double v) {
-  setField(Period(i), &mfperiodrec::transportMultiplier, v);
+  setField(period(i), &mfperiodrec::transportMultiplier, v);
 }
 double EMfModelData::GetMaxTransportStepSize(int i) const {
   return getField(Period(i), &mfperiodrec::maxTransportStepSize);
 }
 void EMfModelData::SetMaxTransportStepSize(int i, double v) {
-  setField(Period(i), &mfperiodrec::maxTransportStepSize, v);
+  setField(period(i), &mfperiodrec::maxTransportStepSize, v);
 }
 bool EMfModelData::GetPointSourceFlag(int i) const { return getField(Period(i), &mfperiodrec::pointSourceFlag); }
-void EMfModelData::SetPointSourceFlag(int i, bool v) { setField(Period(i), &mfperiodrec::pointSourceFlag, v); }
+void EMfModelData::SetPointSourceFlag(int i, bool v) { setField(period(i), &mfperiodrec::pointSourceFlag, v); }
 bool EMfModelData::GetRechargeConcFlag(int i) const { return getField(Period(i), &mfperiodrec::rechargeConcFlag); }
-void EMfModelData::SetRechargeConcFlag(int i, bool v) { setField(Period(i), &mfperiodrec::rechargeConcFlag, v); }
+void EMfModelData::SetRechargeConcFlag(int i, bool v) { setField(period(i), &mfperiodrec::rechargeConcFlag, v); }
 bool EMfModelData::GetEtConcFlag(int i) const { return getField(Period(i), &mfperiodrec::etConcFlag); }
-void EMfModelData::SetEtConcFlag(int i, bool v) { setField(Period(i), &mfperiodrec::etConcFlag, v); }
+void EMfModelData::SetEtConcFlag(int i, bool v) { setField(period(i), &mfperiodrec::etConcFlag, v); }
 
 void EMfModelData::AddMt3dPointSource(const std::string& token, const mfpointsourcerec& record, int i) {
-  mfperiodrec* p = Period(i);
+  mfperiodrec* p = period(i);
   if (p && token == kMt3dPointSourceToken) p->pointSources.push_back(record);
 }
 
@@ -115,8 +121,36 @@ void EMfModelData::AddMt3dPointSourceToAllPeriods(const mfpointsourcerec& record
   for (mfperiodrec& p : periods_) p.pointSources.push_back(record);
 }
 
+std::size_t EMfModelData::SourceKeyHash::operator()(const SourceKey& k) const noexcept {
+  return std::hash<const void*>()(k.cell) ^ (static_cast<std::size_t>(k.typeCode) * 0x9e3779b97f4a7c15ull);
+}
+
+void EMfModelData::dropSourceIndex() const {
+  sourceIndex_.clear();
+  indexedSources_ = 0;
+}
+
+int EMfModelData::FindMt3dPointSource(const gridcellrec* cell, int typeCode) const {
+  if (periods_.empty()) return -1;
+  const std::vector<mfpointsourcerec>& first = periods_.front().pointSources;
+  if (indexedSources_ > first.size()) dropSourceIndex();
+  for (; indexedSources_ < first.size(); ++indexedSources_) {
+    const mfpointsourcerec& s = first[indexedSources_];
+    sourceIndex_.try_emplace({s.cell, s.typeCode}, indexedSources_);
+  }
+  const auto found = sourceIndex_.find({cell, typeCode});
+  return found == sourceIndex_.end() ? -1 : static_cast<int>(found->second);
+}
+
+mfpointsourcerec* EMfModelData::Mt3dSource(int i, int n) {
+  mfperiodrec* p = period(i);
+  if (!p || n < 0 || n >= static_cast<int>(p->pointSources.size())) return nullptr;
+  return &p->pointSources[static_cast<size_t>(n)];
+}
+
 bool EMfModelData::RemoveMt3dPointSource(const gridcellrec* cell, int typeCode) {
   if (!cell) return false;
+  dropSourceIndex();
   bool removed = false;
   removeIf(periods_, [&](const mfpointsourcerec& s) {
     const bool goes = s.cell == cell && s.typeCode == typeCode;
@@ -128,6 +162,7 @@ bool EMfModelData::RemoveMt3dPointSource(const gridcellrec* cell, int typeCode) 
 
 void EMfModelData::RemoveMt3dPointSourcesAtCells(const std::vector<int>& cellIds) {
   if (cellIds.empty()) return;
+  dropSourceIndex();
   std::vector<int> sorted = cellIds;
   std::sort(sorted.begin(), sorted.end());
   removeIf(periods_, [&](const mfpointsourcerec& s) {
@@ -136,11 +171,13 @@ void EMfModelData::RemoveMt3dPointSourcesAtCells(const std::vector<int>& cellIds
 }
 
 void EMfModelData::FreeMt3dPointSources() {
+  dropSourceIndex();
   for (mfperiodrec& p : periods_) p.pointSources.clear();
 }
 
 void EMfModelData::MergeMt3dPointSources() {
   if (periods_.empty()) return;
+  dropSourceIndex();
   // Groups by (cell, type code) of the first period, each keeping its indices in list order; by the
   // invariant of the lists the same indices hold the same sources in every period.
   std::map<std::pair<const gridcellrec*, int>, std::vector<size_t>> groups;
@@ -177,6 +214,7 @@ void EMfModelData::FreeEtConcArrays() {
 
 void EMfModelData::CopyWithPeriodMap(const EMfModelData& source, const std::vector<int>& map) {
   if (map.size() != periods_.size()) return;
+  dropSourceIndex();
   int used = 0;
   for (size_t i = 0; i < map.size(); ++i) {
     if (map[i] != -1) used = map[i];

@@ -3,8 +3,10 @@
 // per-period source data: point sources and recharge and evapotranspiration concentration arrays.
 // One instance exists at a time. Each period's fields sit together in one record, so every
 // per-period field always has one entry per period. Periods are numbered from 0.
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "models/modflow/griddata/ArrayControl.h"
@@ -50,7 +52,7 @@ struct mfperiodrec {
   double transportStepSize = 0.0, transportMultiplier = 1.0, maxTransportStepSize = 0.0;
   int maxTransportSteps = 1000;
   bool pointSourceFlag = false, rechargeConcFlag = false, etConcFlag = false;
-  std::vector<mfpointsourcerec> pointSources;
+  std::vector<mfpointsourcerec> pointSources;  // list order and keys change only through EMfModelData
 };
 
 // Only the map-to-transport transfer adds point sources one period at a time; it passes this text.
@@ -69,7 +71,8 @@ class EMfModelData {
   void SetNumStressPeriods(int n);
   // Copies the record's fields into period i; nothing outside the table.
   void SetStressPeriod(int i, const mfstressperiodrec& record);
-  // Period i; null outside the table.
+  // Period i; null outside the table. Writable access may change the point-source lists, so it
+  // drops their index (FindMt3dPointSource).
   mfperiodrec* Period(int i);
   const mfperiodrec* Period(int i) const;
 
@@ -104,6 +107,11 @@ class EMfModelData {
   // The number in the first period (0 without periods).
   int GetNumMt3dSources() const;
   void AddMt3dPointSourceToAllPeriods(const mfpointsourcerec& record);
+  // The position of the first record of the cell and type code, the same in every period's list,
+  // or -1. An index kept beside the lists answers in constant time; appended records join it.
+  int FindMt3dPointSource(const gridcellrec* cell, int typeCode) const;
+  // Record n of period i's list, null outside; its cell and type code must stay as they are.
+  mfpointsourcerec* Mt3dSource(int i, int n);
   // Every record of the cell and type code, from every period; true when one went.
   bool RemoveMt3dPointSource(const gridcellrec* cell, int typeCode);
   // Every record whose cell has one of the ids, from every period.
@@ -204,7 +212,21 @@ class EMfModelData {
   };
 
  private:
+  mfperiodrec* period(int i);
+  void dropSourceIndex() const;
+
   std::vector<mfperiodrec> periods_;
+  // First position by (cell, type code) of the first period's first `indexedSources_` records.
+  struct SourceKey {
+    const gridcellrec* cell;
+    int typeCode;
+    bool operator==(const SourceKey&) const = default;
+  };
+  struct SourceKeyHash {
+    std::size_t operator()(const SourceKey& k) const noexcept;
+  };
+  mutable std::unordered_map<SourceKey, std::size_t, SourceKeyHash> sourceIndex_;
+  mutable std::size_t indexedSources_ = 0;
   // Shared only so that this record destroys the store without knowing its type.
   std::shared_ptr<EMfBcStore> bcStore_;
   BcStoreHooks bcHooks_;

@@ -17,13 +17,18 @@
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/TransportPreferences.h"
+#include "models/mt3d/display/TransportDrawing.h"
+#include "models/mt3d/simulation/TransportCellActivity.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
+#include "models/mt3d/ui/CDlgArealSourceSink.h"
 #include "models/mt3d/ui/CDlgGCGPackage.h"
 #include "models/mt3d/ui/CDlgCometabolismPackage.h"
 #include "models/mt3d/ui/CDlgMtBasicTransport.h"
 #include "models/mt3d/ui/CDlgMt3dChemicalPackage.h"
 #include "models/mt3d/ui/CDlgMt3dDispersionPackage.h"
 #include "models/mt3d/ui/CDlgMtAdvection.h"
+#include "models/mt3d/ui/CDlgMtMixingPackage.h"
+#include "models/mt3d/ui/CDlgPointSourceSink.h"
 #include "models/mt3d/ui/CDlgRt3dChemReaction.h"
 #include "models/mt3d/ui/CDlgSeam3DNAPL.h"
 #include "models/mt3d/ui/CDlgSeam3dBiodegPackage.h"
@@ -39,6 +44,7 @@ enum {
   CMD_MATERIAL_PROPERTIES = 37564, CMD_CALCULATE_MASS = 37899, CMD_BASIC_TRANSPORT = 37554,
   CMD_ADVECTION = 37552, CMD_DISPERSION = 37561, CMD_CHEMICAL_REACTION = 37558, CMD_GCG = 37563,
   CMD_BIODEGRADATION = 37555, CMD_NAPL = 37565, CMD_DECHLORINATION = 37570, CMD_COMETABOLISM = 37559,
+  CMD_MIXING = 37575,
 };
 
 // The MT3D code of the model checker.
@@ -96,6 +102,8 @@ void editMaterials() {
 
 void mtInstallTransportCommands() {
   mtInstallTransportModel();
+  mtInstallTransportDrawing();
+  mtInstallCellActivity();
   SetSettingsGroupExchange(SettingsGroup::Mt3d, mtExchangeTransportPreferences);
 
   // A new simulation is set up in the Basic Transport dialog at once.
@@ -120,15 +128,18 @@ void mtInstallTransportCommands() {
   cmSetCommandHandler(CMD_NAPL, mtSeam3DNAPLDialog);
   cmSetCommandHandler(CMD_DECHLORINATION, mtSeam3DReductDialog);
   cmSetCommandHandler(CMD_COMETABOLISM, mtSeam3DCometabolismDialog);
+  cmSetCommandHandler(CMD_MIXING, [] { mtMixingPackageDialog(); });
   cmSetCommandHandler(CMD_CHEMICAL_REACTION, [] {
     if (mtSimulation().flavour == kRt3d)
       mtRt3dChemicalReactionDialog();
     else
       mtChemicalReactionDialog();
   });
+  cmSetCommandHandler(CMD_POINT_SOURCES, mtCellPointSourceSinkDialog);
   cmSetEnableRule(CMD_POINT_SOURCES, [] {
     return simulationExists() && (packageOn(mtpkg::ssm) || packageOn(mtpkg::npl)) && cellsSelected();
   });
+  cmSetCommandHandler(CMD_AREAL_SOURCES, mtCellArealSourceSinkDialog);
   cmSetEnableRule(CMD_AREAL_SOURCES, [] {
     return simulationExists() && packageOn(mtpkg::ssm) && arealSourcesDefined() && cellsSelected();
   });

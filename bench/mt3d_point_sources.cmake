@@ -1,0 +1,1 @@
+zelt_bench(bench_mt3d_point_sources mt3d_point_sources_bench.cpp LIBS zelt_mt3d zelt_objectdeletion zelt_grid)

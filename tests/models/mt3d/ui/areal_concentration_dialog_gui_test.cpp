@@ -1,0 +1,67 @@
+// "Areal Source/Sink" on screen: a typed number in exponent form is shown reformatted and stored,
+// letters restore the cell, "Use previous" is off in the first period and copies the previous
+// period in a later one, and OK writes the arrays and flags back.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+
+#include "models/modflow/griddata/ModelData.h"
+#include "models/mt3d/TransportFixture.h"
+#include "models/mt3d/simulation/SourceSinkRecord.h"
+#include "models/mt3d/ui/CDlgMtArealSS.h"
+#include "support/ModalDialogs.h"
+#include "uikit/sheet/GridCell.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/EditZELTInt.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+class ArealConcentrationDialogTest : public TransportFixture {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+  static void type(CDlgMtArealSS* d, int row, int column, const std::string& text) {
+    d->OnGridNotify(d->Grid(), GRID_BEGIN_EDIT, row, column);
+    d->Grid()->SetItemText(row, column, text);
+    d->OnGridNotify(d->Grid(), GRID_END_EDIT, row, column);
+  }
+};
+
+TEST_F(ArealConcentrationDialogTest, EditsPerPeriodAndOkWritesBack) {
+  newSimulation(3, 2, 1);
+  mfSimulation()->steadyState = 0;
+  mfSetNumStressPeriods(2);
+  mtNewSimulation();
+  mtSpecies() = speciesOf({{"a", true}});
+  mfGetGridData()->rechargeInUse = true;
+  ASSERT_EQ(mtInitializeSourceSink(), 1);
+  whenModal([](QWidget* w) {
+    auto* d = dynamic_cast<CDlgMtArealSS*>(w);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(w->windowTitle(), "Areal Source/Sink");
+    EXPECT_FALSE(kitDialogItem(w, 19)->isEnabled()) << "period 1 has no previous";
+    type(d, 1, 1, "2.5e-3");
+    EXPECT_EQ(d->Grid()->GetItemText(1, 1), "0.0025");
+    type(d, 1, 2, "abc");
+    EXPECT_EQ(d->Grid()->GetItemText(1, 2), "0.0");
+    dynamic_cast<CEditZELTInt*>(kitDialogItem(w, 16))->SetInt(2);
+    EXPECT_EQ(d->currentPeriod, 1);
+    auto* usePrevious = qobject_cast<QAbstractButton*>(kitDialogItem(w, 19));
+    EXPECT_TRUE(usePrevious->isEnabled());
+    if (!usePrevious->isChecked()) usePrevious->click();
+    EXPECT_EQ(d->Grid()->GetItemText(1, 1), "0.0025") << "period 1's values";
+    EXPECT_TRUE(d->Grid()->GetItemState(1, 1) & CELL_READONLY);
+    EXPECT_FALSE(kitDialogItem(w, 42)->isEnabled());
+    qobject_cast<QAbstractButton*>(kitDialogItem(w, 1))->click();
+  });
+  CDlgMtArealSS dialog(kRechargeConcentration, 0);
+  ASSERT_EQ(dialog.DoModal(), 1);
+  for (int p = 0; p < 2; ++p) {
+    double value = 0.0;
+    mfModelData()->Period(p)->rechargeConcentration[0].GetValue(0, 0, value);
+    EXPECT_EQ(value, 0.0025) << p;
+  }
+  EXPECT_TRUE(mfModelData()->GetRechargeConcFlag(1));
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <new>
 #include <unordered_map>
 
@@ -10,6 +11,7 @@
 #include "base/io/TokenReader.h"
 #include "base/progress/Progress.h"
 #include "base/text/LowerCase.h"
+#include "base/text/PathParts.h"
 #include "data/materials/ConductivityType.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
@@ -24,6 +26,14 @@
 #include "plots/series/XYSeries.h"
 
 namespace {
+
+// The initial pressure head file the ICHD line names. A project saved elsewhere wrote the folder it was
+// saved through, so a named file that is gone is looked for in the model folder under its own name.
+std::string initialHeadFile(const std::string& named) {
+  if (std::filesystem::exists(named)) return named;
+  const std::string beside = fwRecord().modelFolder + ouGetFileName(named);
+  return !fwRecord().modelFolder.empty() && std::filesystem::exists(beside) ? beside : named;
+}
 
 constexpr int kNoCard = -1;
 constexpr int kFacesPerElement = 8;
@@ -143,7 +153,7 @@ class BcDataReader {
       ReadWsn(rest);
     } else if (card == "ichd") {
       std::string name;
-      if (ioReadToken(rest, name)) fwRecord().icPressureHeadFile = name;
+      if (ioReadToken(rest, name)) fwRecord().icPressureHeadFile = initialHeadFile(name);
     }
   }
 

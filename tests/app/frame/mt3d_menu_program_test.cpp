@@ -172,6 +172,8 @@ TEST_F(Mt3dMenuProgramTest, FileOpenOfAWrittenSuperFileRebuildsTheSimulation) {
   ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({4, 3, 2, 40.0, 30.0, 20.0}));
   QAction* item = findMenuItem(mt3dMenu(), kNewTransport);
   ASSERT_TRUE(item);
+  // New Simulation sets the simulation up in the Basic Transport dialog, cancelled here.
+  whenModal([](QWidget* dialog) { qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 2))->click(); });
   item->trigger();
   ASSERT_TRUE(processUntil([] { return mtSimulation().exists && commandsAccepted(); }));
   mtSimulation().packages[mtpkg::dsp] = mtSimulation().packages[mtpkg::gcg] = true;

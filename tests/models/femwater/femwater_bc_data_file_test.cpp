@@ -188,6 +188,18 @@ TEST_F(FemwaterBcDataFileTest, AMeshWithoutValuesStillGetsTheClosingCards) {
   EXPECT_EQ(file.substr(end), "END\nICHD\t\"" + modelFolder() + "start.phd\"\n");
 }
 
+// A project saved through another folder names that folder in the ICHD line: once the folder is gone,
+// the file of that name in the model folder is the one meant; a file that is there stays named.
+TEST_F(FemwaterBcDataFileTest, TheInitialHeadFileOfAGoneFolderIsTakenFromTheModelFolder) {
+  fwRecord().modelFolder = modelFolder();
+  std::ofstream(modelFolder() + "start.phd") << "heads";
+  readText("END\nICHD\t\"/gone/staging/start.phd\"\n");
+  EXPECT_EQ(fwRecord().icPressureHeadFile, modelFolder() + "start.phd");
+  fwRecord().modelFolder = modelFolder();
+  readText("END\nICHD\t\"/gone/staging/other.phd\"\n");
+  EXPECT_EQ(fwRecord().icPressureHeadFile, "/gone/staging/other.phd") << "no such file beside the model either";
+}
+
 TEST_F(FemwaterBcDataFileTest, ANewMaterialWritesZeroCurvesAndPorosity) {
   mlNewMaterialzone(mesh->materialZones, mesh->numMaterialZones, 1);
   mlGetMaterialById(1)->femwater->porosity = 0.4;

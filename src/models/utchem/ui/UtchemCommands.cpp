@@ -7,7 +7,11 @@
 #include "models/utchem/ui/CDlgGeneralOptions.h"
 #include "models/utchem/ui/CDlgUTChemConvergeOpts.h"
 #include "models/utchem/ui/CDlgUTChemOutputControl.h"
+#include "models/utchem/ui/CDlgReservoir.h"
+#include "models/utchem/ui/CDlgUTChemCapPressure.h"
+#include "models/utchem/ui/CDlgUTChemRelativePerm.h"
 #include "models/utchem/ui/CDlgUtBounds.h"
+#include "models/utchem/ui/CDlgUtCellAtts.h"
 #include "models/utchem/ui/CDlgUtTimeOpts.h"
 #include "models/utchem/ui/CDlgUtWells.h"
 
@@ -24,4 +28,8 @@ void chInstallUtchemCommands() {
   cmSetCommandHandler(CH_CMD_WELLS, [] { chWellsCommand(); });
   cmSetCommandHandler(CH_CMD_TIME_OPTIONS, [] { chTimeOptionsCommand(); });
   cmSetCommandHandler(CH_CMD_BOUNDARIES, [] { chBoundariesCommand(); });
+  cmSetCommandHandler(CH_CMD_RESERVOIR_PROPERTIES, [] { chReservoirPropertiesCommand(); });
+  cmSetCommandHandler(CH_CMD_CELL_PROPERTIES, [] { chCellPropertiesCommand(); });
+  cmSetCommandHandler(CH_CMD_CAPILLARY_PRESSURE, [] { chCapillaryPressureCommand(); });
+  cmSetCommandHandler(CH_CMD_RELATIVE_PERMEABILITY, [] { chRelativePermeabilityCommand(); });
 }

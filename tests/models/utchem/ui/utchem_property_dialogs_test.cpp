@@ -1,0 +1,190 @@
+// The UTCHEM reservoir, cell-property and rock-fluid dialogs: the unit texts they show, what they
+// enable, and which cell-array edits survive the spreadsheet's and the dialog's Cancel.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "UtchemDialogFixture.h"
+#include "edit/selection/GridSelections.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/mesh/ElementRecords.h"
+#include "models/utchem/UtchemArrays.h"
+#include "models/utchem/ui/CDlgReservoir.h"
+#include "models/utchem/ui/CDlgUTChemRelativePerm.h"
+#include "models/utchem/ui/CDlgUtCellAtts.h"
+#include "models/utchem/ui/UtchemCellArrayEditor.h"
+#include "support/DialogControls.h"
+#include "support/SheetTyping.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+
+namespace {
+
+using dialogcontrols::on;
+constexpr int kArraySheet = 1783;
+
+class UtchemPropertyDialogsTest : public UtchemDialogFixture {
+ protected:
+  static QString text(QWidget* dialog, int id) {
+    QWidget* w = item(dialog, id);
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+    return qobject_cast<QLineEdit*>(w)->text();
+  }
+  static CSpreadSheetZELT* sheet(QWidget* dialog, int id) { return static_cast<CSpreadSheetZELT*>(item(dialog, id)); }
+  // The value of an array at a grid cell (layer, column, row as the cell gives them).
+  static double& at(chcellarray& array, const gridcellrec* cell) { return array[cell->k - 1][cell->j - 1][cell->i - 1]; }
+  static gridcellrec* cell(int i, int j) { return geGet3DCell(i, j, 1); }
+  static void select(std::initializer_list<gridcellrec*> cells) {
+    for (gridcellrec* c : cells) seSelectGridCell(static_cast<int>(c->id), false, false);
+  }
+};
+
+TEST_F(UtchemPropertyDialogsTest, ReservoirUnitsFollowIunitAndSurfactantGatesTheSalts) {
+  struct Case {
+    int IUNIT;
+    unsigned char surfactant;
+    const char *compressibility, *pressure;
+  };
+  for (const Case& c : {Case{0, 0, "1/psi", "psi"}, Case{1, 1, "1/kPa", "kPa"}}) {
+    sim().title.IUNIT = c.IUNIT;
+    sim().standard[CH_SURFACTANT].ICF = c.surfactant;
+    sim().reservoir.initialChloride = 0.5;
+    CDlgReservoir dialog(sim().reservoir, sim());
+    QString compressibility, pressure;
+    bool chloride = true, calcium = true;
+    whenModal([&](QWidget* d) {
+      compressibility = text(d, 5), pressure = text(d, 8);
+      chloride = on(d, 18), calcium = on(d, 22);
+      click(d, IDC_KIT_OK);
+    });
+    ASSERT_EQ(dialog.DoModal(), 1);
+    EXPECT_EQ(compressibility, c.compressibility);
+    EXPECT_EQ(pressure, c.pressure);
+    EXPECT_EQ(chloride, c.surfactant != 0);
+    EXPECT_EQ(calcium, c.surfactant != 0);
+    EXPECT_DOUBLE_EQ(dialog.record.initialChloride, 0.5) << "a disabled edit keeps its value";
+  }
+}
+
+TEST_F(UtchemPropertyDialogsTest, ArrayEditsReachOnlyTheDialogsCopyAndOnlyOnTheSheetsOk) {
+  sim().reservoir.POR = chcellarray(1, std::vector<std::vector<double>>(1, std::vector<double>(1, 0.5)));
+  const chcellarray before = sim().reservoir.POR;
+  CDlgReservoir dialog(sim().reservoir, sim());
+  std::string rebuilt;
+  whenModal([&](QWidget* d) {
+    whenModal([&](QWidget* spreadsheet) {
+      rebuilt = sheet(spreadsheet, kArraySheet)->GetItemText(1, 1);
+      typeIntoSheet(sheet(spreadsheet, kArraySheet), 1, 1, "0.7");
+      click(spreadsheet, IDC_KIT_CANCEL);
+    });
+    click(d, 9);
+    whenModal([&](QWidget* spreadsheet) {
+      typeIntoSheet(sheet(spreadsheet, kArraySheet), 2, 1, "0.35");
+      click(spreadsheet, IDC_KIT_OK);
+    });
+    click(d, 9);
+    click(d, IDC_KIT_CANCEL);
+  });
+  EXPECT_EQ(dialog.DoModal(), 2);
+  EXPECT_EQ(rebuilt, "0.0") << "the porosity of a grid refined since opens rebuilt with 0";
+  const chcellarray edited{{{0.0, 0.35}, {0.0, 0.0}}};
+  EXPECT_EQ(dialog.record.POR, edited) << "the first sheet was cancelled, the second kept";
+  EXPECT_EQ(sim().reservoir.POR, before) << "the dialog's Cancel drops every array edit";
+}
+
+TEST_F(UtchemPropertyDialogsTest, AWaterCompositionOfOneEverywhereIsEmptied) {
+  CDlgReservoir dialog(sim().reservoir, sim());
+  ASSERT_EQ(dialog.species.front().kind, CH_WATER);
+  dialog.species.front().aqueous.clear();
+  whenModal([&](QWidget* d) {
+    whenModal([](QWidget* spreadsheet) { click(spreadsheet, IDC_KIT_OK); });
+    click(d, 35);
+    click(d, IDC_KIT_OK);
+  });
+  ASSERT_EQ(dialog.DoModal(), 1);
+  EXPECT_TRUE(dialog.species.front().aqueous.empty());
+}
+
+TEST_F(UtchemPropertyDialogsTest, MixedCellValuesShowBlankAndOnlyTypedValuesAreWritten) {
+  chFitSimulationArrays(sim());
+  gridcellrec *a = cell(1, 1), *b = cell(1, 2), *other = cell(2, 2);
+  at(sim().reservoir.POR, a) = 0.2, at(sim().reservoir.POR, b) = 0.3, at(sim().reservoir.POR, other) = 0.9;
+  chrelpermrec& k = sim().physical.relPerm;
+  for (chcellarray* array : {&k.S2RW, &k.P2RW, &k.E2W})
+    for (gridcellrec* c : {a, b}) at(*array, c) = 0.1;
+  select({a, b});
+  struct Case {
+    QString porosity;
+    double expectA, expectB;
+  };
+  for (const Case& c : {Case{"", 0.2, 0.3}, Case{"0.25", 0.25, 0.25}}) {
+    chFitSpeciesArrays(sim());
+    std::vector<chcellindex> cells{{a->k, a->j, a->i}, {b->k, b->j, b->i}};
+    CDlgUtCellAtts dialog(sim().physical, sim().reservoir, sim().napl, cells, 0);
+    QString shown;
+    int naplRows = -1;
+    whenModal([&](QWidget* d) {
+      shown = text(d, 4);
+      naplRows = sheet(d, 1785)->GetRowCount();
+      if (!c.porosity.isEmpty()) type(d, 4, c.porosity);
+      typeIntoSheet(sheet(d, 3022), 2, 2, "0.6");
+      click(d, IDC_KIT_OK);
+    });
+    ASSERT_EQ(dialog.DoModal(), 1);
+    EXPECT_EQ(shown, "") << "0.2 and 0.3 disagree";
+    EXPECT_EQ(naplRows, 1) << "no NAPL: the header row only";
+    EXPECT_DOUBLE_EQ(at(dialog.reservoir.POR, a), c.expectA);
+    EXPECT_DOUBLE_EQ(at(dialog.reservoir.POR, b), c.expectB);
+    EXPECT_DOUBLE_EQ(at(dialog.reservoir.POR, other), 0.9) << "an unselected cell";
+    const chrelpermrec& edited = dialog.physical.relPerm;
+    EXPECT_DOUBLE_EQ(at(const_cast<chcellarray&>(edited.P2RW), b), 0.6);
+    EXPECT_DOUBLE_EQ(at(const_cast<chcellarray&>(edited.S2RW), b), 0.1);
+    EXPECT_DOUBLE_EQ(at(const_cast<chcellarray&>(edited.E2W), a), 0.1);
+  }
+}
+
+TEST_F(UtchemPropertyDialogsTest, ACellOutsideTheArraysIsSkipped) {
+  chFitSimulationArrays(sim());
+  std::vector<chcellindex> cells{{1, 1, 1}, {1, 5, 7}};
+  CDlgUtCellAtts dialog(sim().physical, sim().reservoir, sim().napl, cells, 0);
+  whenModal([&](QWidget* d) {
+    type(d, 4, "0.4");
+    click(d, IDC_KIT_OK);
+  });
+  ASSERT_EQ(dialog.DoModal(), 1);
+  EXPECT_DOUBLE_EQ(dialog.reservoir.POR[0][0][0], 0.4);
+  EXPECT_EQ(dialog.reservoir.POR.size(), 1u);
+  EXPECT_EQ(dialog.reservoir.POR[0].size(), 2u);
+}
+
+TEST_F(UtchemPropertyDialogsTest, CellPropertiesWithoutASelectionWarnsAndFitsNothing) {
+  sim().napl.clear();
+  chspeciesrec napl;
+  napl.kind = CH_NAPL;
+  sim().napl.push_back(napl);
+  EXPECT_FALSE(chCellPropertiesCommand());
+  EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Must first select cells to edit attributes "});
+  EXPECT_TRUE(sim().napl.front().COI.empty());
+}
+
+TEST_F(UtchemPropertyDialogsTest, RelativePermeabilityGatesItsFieldsAndItsFittingOutlivesCancel) {
+  for (chcellarray* array : sim().physical.relPerm.Arrays()) array->assign(1, {{0.5}});
+  sim().physical.massTransfer.ITRAP = 0;
+  sim().physical.relPerm.S1RC = 0.3;
+  sim().standard[CH_SURFACTANT].ICF = 0;
+  sim().standard[CH_ALCOHOL2].ICF = 0;
+  bool high = true, micro = true, gas = true;
+  whenModal([&](QWidget* d) {
+    high = on(d, 26) || on(d, 34), micro = on(d, 16), gas = on(d, 20);
+    click(d, IDC_KIT_CANCEL);
+  });
+  EXPECT_FALSE(chRelativePermeabilityCommand());
+  EXPECT_FALSE(high);
+  EXPECT_FALSE(micro);
+  EXPECT_FALSE(gas);
+  const chcellarray zeros(1, std::vector<std::vector<double>>(2, std::vector<double>(2, 0.0)));
+  for (chcellarray* array : sim().physical.relPerm.Arrays()) EXPECT_EQ(*array, zeros);
+  EXPECT_DOUBLE_EQ(sim().physical.relPerm.S1RC, 0.3);
+}
+
+}  // namespace

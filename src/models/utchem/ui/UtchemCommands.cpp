@@ -9,7 +9,11 @@
 #include "models/utchem/ui/CDlgUTChemOutputControl.h"
 #include "models/utchem/ui/CDlgReservoir.h"
 #include "models/utchem/ui/CDlgUTChemCapPressure.h"
+#include "models/utchem/ui/CDlgUTChemCompDensity.h"
+#include "models/utchem/ui/CDlgUTChemFluidCompress.h"
+#include "models/utchem/ui/CDlgUTChemInterTension.h"
 #include "models/utchem/ui/CDlgUTChemRelativePerm.h"
+#include "models/utchem/ui/CDlgUTChemViscosity.h"
 #include "models/utchem/ui/CDlgUtBounds.h"
 #include "models/utchem/ui/CDlgUtCellAtts.h"
 #include "models/utchem/ui/CDlgUtTimeOpts.h"
@@ -32,4 +36,8 @@ void chInstallUtchemCommands() {
   cmSetCommandHandler(CH_CMD_CELL_PROPERTIES, [] { chCellPropertiesCommand(); });
   cmSetCommandHandler(CH_CMD_CAPILLARY_PRESSURE, [] { chCapillaryPressureCommand(); });
   cmSetCommandHandler(CH_CMD_RELATIVE_PERMEABILITY, [] { chRelativePermeabilityCommand(); });
+  cmSetCommandHandler(CH_CMD_INTERFACIAL_TENSION, [] { chInterfacialTensionCommand(); });
+  cmSetCommandHandler(CH_CMD_VISCOSITY, [] { chViscosityCommand(); });
+  cmSetCommandHandler(CH_CMD_COMPONENT_DENSITY, [] { chComponentDensityCommand(); });
+  cmSetCommandHandler(CH_CMD_COMPRESSIBILITY, [] { chFluidCompressibilityCommand(); });
 }

@@ -11,7 +11,11 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/utchem/UtchemArrays.h"
 #include "models/utchem/ui/CDlgReservoir.h"
+#include "models/utchem/ui/CDlgUTChemCompDensity.h"
+#include "models/utchem/ui/CDlgUTChemFluidCompress.h"
+#include "models/utchem/ui/CDlgUTChemInterTension.h"
 #include "models/utchem/ui/CDlgUTChemRelativePerm.h"
+#include "models/utchem/ui/CDlgUTChemViscosity.h"
 #include "models/utchem/ui/CDlgUtCellAtts.h"
 #include "models/utchem/ui/UtchemCellArrayEditor.h"
 #include "support/DialogControls.h"
@@ -185,6 +189,69 @@ TEST_F(UtchemPropertyDialogsTest, RelativePermeabilityGatesItsFieldsAndItsFittin
   const chcellarray zeros(1, std::vector<std::vector<double>>(2, std::vector<double>(2, 0.0)));
   for (chcellarray* array : sim().physical.relPerm.Arrays()) EXPECT_EQ(*array, zeros);
   EXPECT_DOUBLE_EQ(sim().physical.relPerm.S1RC, 0.3);
+}
+
+TEST_F(UtchemPropertyDialogsTest, HuhsCorrelationSwapsTheEnabledFieldsAndKeepsTheGValues) {
+  chiftrec ift;
+  ift.G12 = 4.5;
+  CDlgUTChemInterTension dialog(ift);
+  std::vector<bool> g, constants;
+  whenModal([&](QWidget* d) {
+    click(d, 6);
+    for (int id : {19, 20, 21, 23, 24, 25}) g.push_back(on(d, id));
+    for (int id : {9, 11}) constants.push_back(on(d, id));
+    click(d, IDC_KIT_OK);
+  });
+  ASSERT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(g, std::vector<bool>(6, false));
+  EXPECT_EQ(constants, std::vector<bool>(2, true));
+  EXPECT_EQ(dialog.record.IFT, 1);
+  EXPECT_DOUBLE_EQ(dialog.record.G12, 4.5);
+}
+
+TEST_F(UtchemPropertyDialogsTest, FluidUnitLabelsFollowIunitAndGasFieldsNeedComponentSeven) {
+  struct Case {
+    int IUNIT;
+    const char *compress, *density, *temperature, *slope;
+  };
+  std::array<bool, 8> used{};
+  used.fill(true);
+  used[CH_ALCOHOL2] = false;
+  for (const Case& c : {Case{1, "(1/kPa)", "(g/cm^3)", "(C)", "(kPa^-1)"},
+                        Case{0, "(1/psi)", "(psi/ft)", "(F)", "(psi^-1)"}}) {
+    QString compress, density, temperature, slope;
+    bool gasViscosity = true, gasSlope = true, alcohol2 = true;
+    chviscrec viscosity;
+    viscosity.VIS4 = 0.02;
+    CDlgUTChemViscosity visc(viscosity, c.IUNIT, false);
+    whenModal([&](QWidget* d) {
+      temperature = text(d, 32), slope = text(d, 33);
+      gasViscosity = on(d, 21), gasSlope = on(d, 22);
+      click(d, IDC_KIT_OK);
+    });
+    ASSERT_EQ(visc.DoModal(), 1);
+    CDlgUTChemCompDensity dens(chdensityrec{}, c.IUNIT, used);
+    whenModal([&](QWidget* d) {
+      density = text(d, 5);
+      alcohol2 = on(d, 19);
+      click(d, IDC_KIT_CANCEL);
+    });
+    dens.DoModal();
+    CDlgUTChemFluidCompress comp(chcompressrec{}, c.IUNIT, used);
+    whenModal([&](QWidget* d) {
+      compress = text(d, 17);
+      click(d, IDC_KIT_CANCEL);
+    });
+    comp.DoModal();
+    EXPECT_EQ(compress, c.compress);
+    EXPECT_EQ(density, c.density);
+    EXPECT_EQ(temperature, c.temperature);
+    EXPECT_EQ(slope, c.slope);
+    EXPECT_FALSE(gasViscosity);
+    EXPECT_FALSE(gasSlope);
+    EXPECT_FALSE(alcohol2);
+    EXPECT_DOUBLE_EQ(visc.record.VIS4, 0.02) << "a disabled field keeps its value";
+  }
 }
 
 }  // namespace

@@ -159,6 +159,7 @@ bool chReservoirPropertiesCommand() {
   if (!sim) return false;
   CDlgReservoir dialog(sim->reservoir, *sim);
   if (dialog.DoModal() != 1) return false;
+  if (!chApplySpeciesList(*sim, dialog.species)) return false;
   sim->reservoir = dialog.record;
-  return chApplySpeciesList(*sim, dialog.species);
+  return true;
 }

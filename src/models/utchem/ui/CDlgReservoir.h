@@ -35,6 +35,6 @@ class CDlgReservoir : public CDialogZELT {
   CListBoxZELT* m_components;
 };
 
-// UTCHEM > Reservoir Properties...: on OK the record and the species are written back, and the
-// species' result is returned.
+// UTCHEM > Reservoir Properties...: on OK the species are written back (all or none: a species of an
+// unknown kind changes nothing), then the record; true when both happened.
 bool chReservoirPropertiesCommand();

@@ -8,10 +8,13 @@
 #include "models/utchem/ui/CDlgUTChemConvergeOpts.h"
 #include "models/utchem/ui/CDlgUTChemOutputControl.h"
 #include "models/utchem/ui/CDlgReservoir.h"
+#include "models/utchem/ui/CDlgUTChemAdsorption.h"
 #include "models/utchem/ui/CDlgUTChemCapPressure.h"
 #include "models/utchem/ui/CDlgUTChemCompDensity.h"
+#include "models/utchem/ui/CDlgUTChemDiffDisp.h"
 #include "models/utchem/ui/CDlgUTChemFluidCompress.h"
 #include "models/utchem/ui/CDlgUTChemInterTension.h"
+#include "models/utchem/ui/CDlgUTChemOrganicMassTrans.h"
 #include "models/utchem/ui/CDlgUTChemRelativePerm.h"
 #include "models/utchem/ui/CDlgUTChemViscosity.h"
 #include "models/utchem/ui/CDlgUtBounds.h"
@@ -40,4 +43,7 @@ void chInstallUtchemCommands() {
   cmSetCommandHandler(CH_CMD_VISCOSITY, [] { chViscosityCommand(); });
   cmSetCommandHandler(CH_CMD_COMPONENT_DENSITY, [] { chComponentDensityCommand(); });
   cmSetCommandHandler(CH_CMD_COMPRESSIBILITY, [] { chFluidCompressibilityCommand(); });
+  cmSetCommandHandler(CH_CMD_MASS_TRANSFER, [] { chOrganicMassTransferCommand(); });
+  cmSetCommandHandler(CH_CMD_DIFFUSION, [] { chDiffusionDispersionCommand(); });
+  cmSetCommandHandler(CH_CMD_ADSORPTION, [] { chAdsorptionCommand(); });
 }

@@ -2,6 +2,7 @@
 // enable, and which cell-array edits survive the spreadsheet's and the dialog's Cancel.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -11,9 +12,12 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/utchem/UtchemArrays.h"
 #include "models/utchem/ui/CDlgReservoir.h"
+#include "models/utchem/ui/CDlgUTChemAdsorption.h"
 #include "models/utchem/ui/CDlgUTChemCompDensity.h"
+#include "models/utchem/ui/CDlgUTChemDiffDisp.h"
 #include "models/utchem/ui/CDlgUTChemFluidCompress.h"
 #include "models/utchem/ui/CDlgUTChemInterTension.h"
+#include "models/utchem/ui/CDlgUTChemOrganicMassTrans.h"
 #include "models/utchem/ui/CDlgUTChemRelativePerm.h"
 #include "models/utchem/ui/CDlgUTChemViscosity.h"
 #include "models/utchem/ui/CDlgUtCellAtts.h"
@@ -252,6 +256,75 @@ TEST_F(UtchemPropertyDialogsTest, FluidUnitLabelsFollowIunitAndGasFieldsNeedComp
     EXPECT_FALSE(alcohol2);
     EXPECT_DOUBLE_EQ(visc.record.VIS4, 0.02) << "a disabled field keeps its value";
   }
+}
+
+TEST_F(UtchemPropertyDialogsTest, MassTransferChoicesFollowTheNaplsAndTheCorrelationSwapsTheConstants) {
+  struct Case {
+    int napls, choices;
+  };
+  for (const Case& c : {Case{0, 2}, Case{1, 3}}) {
+    std::vector<chspeciesrec> napl(c.napls);
+    CDlgUTChemOrganicMassTrans dialog(chmasstransrec{}, napl);
+    int solubility = 0, trapping = 0;
+    std::vector<bool> calculated, constant;
+    whenModal([&](QWidget* d) {
+      solubility = qobject_cast<QComboBox*>(item(d, 2572))->count();
+      trapping = qobject_cast<QComboBox*>(item(d, 2880))->count();
+      if (c.napls > 0) {
+        dialogcontrols::choose(d, 2572, 2);
+        click(d, 10);
+        calculated = {on(d, 14), on(d, 16), on(d, 18), on(d, 20), on(d, 12)};
+        click(d, 10);
+        constant = {on(d, 14), on(d, 16), on(d, 18), on(d, 20), on(d, 12)};
+      }
+      click(d, IDC_KIT_OK);
+    });
+    ASSERT_EQ(dialog.DoModal(), 1);
+    EXPECT_EQ(solubility, c.choices);
+    EXPECT_EQ(trapping, c.choices);
+    if (c.napls == 0) continue;
+    EXPECT_EQ(calculated, (std::vector<bool>{true, true, true, true, false}));
+    EXPECT_EQ(constant, (std::vector<bool>{false, false, false, false, true}));
+    EXPECT_EQ(dialog.record.IMASS, 2);
+  }
+}
+
+TEST_F(UtchemPropertyDialogsTest, TextInADiffusionCellKeepsTheCoefficientAndDispersivitiesShowALength) {
+  chspeciesrec water;
+  water.kind = CH_WATER;
+  water.D = {0.1, 0.2, 0.3, 0.4};
+  CDlgUTChemDiffDisp dialog(chdisprec{}, 1, {water});
+  QString units;
+  whenModal([&](QWidget* d) {
+    units = text(d, 29);
+    typeIntoSheet(sheet(d, 1783), 1, 3, "abc");
+    typeIntoSheet(sheet(d, 1783), 1, 2, "0.9");
+    click(d, IDC_KIT_OK);
+  });
+  ASSERT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(units, "(m)");
+  EXPECT_DOUBLE_EQ(dialog.species[0].D[0], 0.1) << "the aqueous column got text";
+  EXPECT_DOUBLE_EQ(dialog.species[0].D[3], 0.9) << "the gas column, first of the four";
+}
+
+TEST_F(UtchemPropertyDialogsTest, UncheckingLinearSorptionDisablesItsFields) {
+  chadsorbrec adsorption;
+  adsorption.IADSO = 1;
+  std::vector<chspeciesrec> napl(1);
+  CDlgUTChemAdsorption dialog(adsorption, true, 0, napl);
+  std::vector<bool> before, after;
+  QString density;
+  whenModal([&](QWidget* d) {
+    density = text(d, 1856);
+    before = {on(d, 4), on(d, 6), on(d, 1783)};
+    click(d, 3);
+    after = {on(d, 4), on(d, 6), on(d, 1783)};
+    click(d, IDC_KIT_CANCEL);
+  });
+  dialog.DoModal();
+  EXPECT_EQ(density, "(lbs/ft^3)");
+  EXPECT_EQ(before, std::vector<bool>(3, true));
+  EXPECT_EQ(after, std::vector<bool>(3, false));
 }
 
 }  // namespace

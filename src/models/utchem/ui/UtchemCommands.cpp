@@ -19,6 +19,7 @@
 #include "models/utchem/ui/CDlgUTChemViscosity.h"
 #include "models/utchem/ui/CDlgUtBounds.h"
 #include "models/utchem/ui/CDlgUtCellAtts.h"
+#include "models/utchem/ui/CDlgUtPhaseBehavior.h"
 #include "models/utchem/ui/CDlgUtTimeOpts.h"
 #include "models/utchem/ui/CDlgUtWells.h"
 
@@ -46,4 +47,5 @@ void chInstallUtchemCommands() {
   cmSetCommandHandler(CH_CMD_MASS_TRANSFER, [] { chOrganicMassTransferCommand(); });
   cmSetCommandHandler(CH_CMD_DIFFUSION, [] { chDiffusionDispersionCommand(); });
   cmSetCommandHandler(CH_CMD_ADSORPTION, [] { chAdsorptionCommand(); });
+  cmSetCommandHandler(CH_CMD_PHASE_BEHAVIOR, [] { chPhaseBehaviorCommand(); });
 }

@@ -21,6 +21,7 @@
 #include "models/utchem/ui/CDlgUTChemRelativePerm.h"
 #include "models/utchem/ui/CDlgUTChemViscosity.h"
 #include "models/utchem/ui/CDlgUtCellAtts.h"
+#include "models/utchem/ui/CDlgUtPhaseBehavior.h"
 #include "models/utchem/ui/UtchemCellArrayEditor.h"
 #include "support/DialogControls.h"
 #include "support/SheetTyping.h"
@@ -325,6 +326,51 @@ TEST_F(UtchemPropertyDialogsTest, UncheckingLinearSorptionDisablesItsFields) {
   EXPECT_EQ(density, "(lbs/ft^3)");
   EXPECT_EQ(before, std::vector<bool>(3, true));
   EXPECT_EQ(after, std::vector<bool>(3, false));
+}
+
+TEST_F(UtchemPropertyDialogsTest, PhasePagesEnableTheFieldsOfTheUsedComponents) {
+  enum Page { BINODAL, SALINITY, PARTITION, ALCOHOL, CONCENTRATIONS };
+  struct Case {
+    const char* name;
+    std::vector<int> usedKinds;
+    Page page;
+    std::vector<int> enabled, disabled;
+  };
+  const Case cases[] = {
+      {"water, oil, surfactant: binodal", {CH_WATER, CH_OIL, CH_SURFACTANT}, BINODAL, {6, 9, 12, 15, 18, 21},
+       {7, 10, 13, 16, 19, 22}},
+      {"water, oil, surfactant: alcohol partitioning", {CH_WATER, CH_OIL, CH_SURFACTANT}, ALCOHOL, {},
+       {10, 12, 21, 13, 5, 6, 20, 17}},
+      {"alcohol 2 without alcohol 1", {CH_WATER, CH_OIL, CH_ALCOHOL2}, ALCOHOL, {5, 6, 20, 17, 21}, {10, 12, 13}},
+      {"no calcium: salinity", {CH_WATER, CH_OIL, CH_SURFACTANT, CH_ALCOHOL1}, SALINITY, {6, 9, 12}, {15, 7}},
+      {"no oil: concentrations", {CH_WATER}, CONCENTRATIONS, {}, {4, 6, 8}},
+  };
+  for (const Case& c : cases) {
+    std::array<bool, 8> used{};
+    for (int kind : c.usedKinds) used[kind] = true;
+    chphaserec phase;
+    phase.HBNS80 = 2.5;
+    CDlgUtPhaseBehavior dialog(phase, used);
+    QString caption;
+    std::vector<int> enabled, disabled;
+    whenModal([&](QWidget* d) {
+      caption = d->windowTitle();
+      auto* sheet = static_cast<CDlgUtPhaseBehavior*>(d);
+      sheet->SetActivePage(c.page);
+      QWidget* page = sheet->GetActivePage();
+      for (int id : c.enabled)
+        if (on(page, id)) enabled.push_back(id);
+      for (int id : c.disabled)
+        if (!on(page, id)) disabled.push_back(id);
+      sheet->SetActivePage(BINODAL);
+      static_cast<QDialog*>(sheet)->accept();
+    });
+    ASSERT_EQ(dialog.DoModal(), 1) << c.name;
+    EXPECT_EQ(caption, "Surfactant/Cosolvent Phase Behavior Data");
+    EXPECT_EQ(enabled, c.enabled) << c.name;
+    EXPECT_EQ(disabled, c.disabled) << c.name;
+    EXPECT_DOUBLE_EQ(dialog.record.HBNS80, 2.5) << c.name << ": a disabled field returns its value";
+  }
 }
 
 }  // namespace

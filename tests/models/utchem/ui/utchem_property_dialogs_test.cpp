@@ -25,6 +25,7 @@
 #include "models/utchem/ui/UtchemCellArrayEditor.h"
 #include "support/DialogControls.h"
 #include "support/SheetTyping.h"
+#include "uikit/ui/DialogItems.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 
 namespace {
@@ -371,6 +372,26 @@ TEST_F(UtchemPropertyDialogsTest, PhasePagesEnableTheFieldsOfTheUsedComponents) 
     EXPECT_EQ(disabled, c.disabled) << c.name;
     EXPECT_DOUBLE_EQ(dialog.record.HBNS80, 2.5) << c.name << ": a disabled field returns its value";
   }
+}
+
+TEST_F(UtchemPropertyDialogsTest, ASpeciesOfAnUnknownKindLeavesTheSimulationAsItWas) {
+  chspeciesrec odd;
+  odd.kind = 42;
+  odd.D = {1, 1, 1, 1};
+  sim().otherSpecies.push_back(odd);
+  sim().napl.push_back(chspeciesrec{});
+  sim().napl.back().kind = CH_NAPL;
+  const std::size_t napls = sim().napl.size();
+  whenModal([](QWidget* d) {
+    dlgSetItemText(d, 16, "7");
+    typeIntoSheet(sheet(d, 1783), 1, 2, "0.9");
+    click(d, IDC_KIT_OK);
+  });
+  EXPECT_FALSE(chDiffusionDispersionCommand());
+  EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Unhandled error, species type not defined"});
+  EXPECT_DOUBLE_EQ(sim().physical.dispersivity.ALPHAL[0], 0.0) << "the dispersivities wait for the species";
+  EXPECT_DOUBLE_EQ(sim().standard[CH_WATER].D[3], 0.0);
+  EXPECT_EQ(sim().napl.size(), napls);
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ bool CDlgUTChemDiffDisp::OnInitDialog() {
                      {"", "Component:", "Gas Phase:" + units, "Aqueous Phase:" + units, "Oleic Phase:" + units,
                       "Microem. Phase:" + units},
                      names);
+  m_table->setRowHeight(0, 2 * m_table->GetDefaultRowHeight());
   for (int r = 0; r < static_cast<int>(species.size()); ++r)
     for (int c = 0; c < 4; ++c) m_table->SetItemText(r + 1, c + 2, chSheetReal(species[r].D[kColumnPhase[c]]));
   // Dispersivities are lengths; their one-line labels show the length unit alone.

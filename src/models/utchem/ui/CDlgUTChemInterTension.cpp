@@ -44,12 +44,13 @@ CDlgUTChemInterTension::CDlgUTChemInterTension(const chiftrec& ift, QWidget* par
   auto* tension = new QGridLayout;
   chAddFieldRow(this, tension, 0, {"XIFTW:", IDC_XIFTW, IDC_XIFTW_UNITS, "(dynes/cm)", 12});
   auto* g = new QGridLayout;
-  for (int c = 0; c < 3; ++c) g->addWidget(new QLabel(QString("G1%1").arg(c + 1), this), 0, c + 1);
+  // Each row of G edits stands under its own column labels.
   for (int r = 0; r < 2; ++r) {
+    for (int c = 0; c < 3; ++c) g->addWidget(new QLabel(QString("G%1%2").arg(r + 1).arg(c + 1), this), 2 * r, c + 1);
     auto* caption = new QLabel(r == 0 ? "Water/micro-emulsion:" : "Oil/micro-emulsion:", this);
     setKitControlId(caption, IDC_FIRST_G + 4 * r);
-    g->addWidget(caption, r + 1, 0);
-    for (int c = 0; c < 3; ++c) g->addWidget(new CEditZELTFloat(IDC_FIRST_G + 4 * r + 1 + c, this), r + 1, c + 1);
+    g->addWidget(caption, 2 * r + 1, 0);
+    for (int c = 0; c < 3; ++c) g->addWidget(new CEditZELTFloat(IDC_FIRST_G + 4 * r + 1 + c, this), 2 * r + 1, c + 1);
   }
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(correlation);

@@ -29,7 +29,7 @@ enum {
 constexpr int kEditIds[6] = {IDC_POROSITY, IDC_KX, IDC_ENDPOINT, IDC_EXPONENT, IDC_PRESSURE, IDC_WATER_SAT};
 constexpr int kEditCount = 6;
 
-// The value at a cell; false when the cell lies outside the array (the grid changed since).
+// The value at a cell; null when the cell lies outside the array (the grid changed since).
 double* valueAt(chcellarray& array, const chcellindex& cell) {
   const auto k = static_cast<std::size_t>(cell.layer - 1), c = static_cast<std::size_t>(cell.column - 1),
              r = static_cast<std::size_t>(cell.row - 1);

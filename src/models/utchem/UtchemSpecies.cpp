@@ -76,6 +76,12 @@ bool chApplySpeciesList(chsimrec& sim, const std::vector<chspeciesrec>& edited) 
   return true;
 }
 
+std::array<bool, 8> chUsedStandardComponents(const chsimrec& sim) {
+  std::array<bool, 8> used{};
+  for (int k = 0; k < 8 && k < static_cast<int>(sim.standard.size()); ++k) used[k] = sim.standard[k].ICF != 0;
+  return used;
+}
+
 const char* chSpeciesSuffix(int kind) { return kind >= CH_NAPL && kind <= CH_OTHER ? kSuffixes[kind - CH_NAPL] : ""; }
 
 std::string chGetSpeciesName(const chspeciesrec& species, bool whole) {

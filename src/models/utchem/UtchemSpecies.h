@@ -3,6 +3,7 @@
 // the NAPL species, the water/oil tracers, the oil/gas tracers and the other species; every species
 // table and card that loops over components uses it. Names of the four further kinds carry a suffix
 // ("_nl", "_wo", "_og", "_bo") that display names strip.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ std::string chGetSpeciesName(const chspeciesrec& species, bool whole);
 void chSetSpeciesName(chspeciesrec& species, const std::string& name, int kind);
 // Gives every species the suffix and kind of the place it is held in; running it twice changes nothing.
 void chRefreshSpeciesNames(chsimrec& sim);
+
+// The used flags (ICF) of the eight standard components, by kind.
+std::array<bool, 8> chUsedStandardComponents(const chsimrec& sim);
 
 // A species of the component list (used standard components and every further species) has ITYPE 2
 // (biological) or 1 (chemical).

@@ -14,8 +14,20 @@
 #include "models/utchem/ui/CDlgGeneralOptions.h"
 #include "models/utchem/ui/CDlgUTChemConvergeOpts.h"
 #include "models/utchem/ui/CDlgUTChemOutputControl.h"
+#include "models/utchem/ui/CDlgReservoir.h"
+#include "models/utchem/ui/CDlgUTChemAdsorption.h"
+#include "models/utchem/ui/CDlgUTChemCapPressure.h"
+#include "models/utchem/ui/CDlgUTChemCompDensity.h"
+#include "models/utchem/ui/CDlgUTChemDiffDisp.h"
+#include "models/utchem/ui/CDlgUTChemFluidCompress.h"
+#include "models/utchem/ui/CDlgUTChemInterTension.h"
+#include "models/utchem/ui/CDlgUTChemOrganicMassTrans.h"
+#include "models/utchem/ui/CDlgUTChemRelativePerm.h"
+#include "models/utchem/ui/CDlgUTChemViscosity.h"
 #include "models/utchem/ui/CDlgUtBounds.h"
 #include "models/utchem/ui/CDlgUtModel.h"
+#include "models/utchem/ui/CDlgUtCellAtts.h"
+#include "models/utchem/ui/CDlgUtPhaseBehavior.h"
 #include "models/utchem/ui/CDlgUtTimeOpts.h"
 #include "models/utchem/ui/CDlgUtWells.h"
 
@@ -55,4 +67,16 @@ void chInstallUtchemCommands() {
   cmSetCommandHandler(CH_CMD_DISPLAY_OPTIONS, [] { dpDisplayOptions(kGridModule3D, kUtchemDisplayPage); });
   installRun();
   chInstallUtchemDrawing();
+  cmSetCommandHandler(CH_CMD_RESERVOIR_PROPERTIES, [] { chReservoirPropertiesCommand(); });
+  cmSetCommandHandler(CH_CMD_CELL_PROPERTIES, [] { chCellPropertiesCommand(); });
+  cmSetCommandHandler(CH_CMD_CAPILLARY_PRESSURE, [] { chCapillaryPressureCommand(); });
+  cmSetCommandHandler(CH_CMD_RELATIVE_PERMEABILITY, [] { chRelativePermeabilityCommand(); });
+  cmSetCommandHandler(CH_CMD_INTERFACIAL_TENSION, [] { chInterfacialTensionCommand(); });
+  cmSetCommandHandler(CH_CMD_VISCOSITY, [] { chViscosityCommand(); });
+  cmSetCommandHandler(CH_CMD_COMPONENT_DENSITY, [] { chComponentDensityCommand(); });
+  cmSetCommandHandler(CH_CMD_COMPRESSIBILITY, [] { chFluidCompressibilityCommand(); });
+  cmSetCommandHandler(CH_CMD_MASS_TRANSFER, [] { chOrganicMassTransferCommand(); });
+  cmSetCommandHandler(CH_CMD_DIFFUSION, [] { chDiffusionDispersionCommand(); });
+  cmSetCommandHandler(CH_CMD_ADSORPTION, [] { chAdsorptionCommand(); });
+  cmSetCommandHandler(CH_CMD_PHASE_BEHAVIOR, [] { chPhaseBehaviorCommand(); });
 }

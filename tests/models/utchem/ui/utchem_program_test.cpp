@@ -15,7 +15,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "ModflowProgramFixture.h"
+#include "UtchemProgramFixture.h"
 #include "core/prefs/ModelExecutables.h"
 #include "core/project/ProjectState.h"
 #include "data/DataSet.h"
@@ -40,31 +40,6 @@
 namespace {
 
 constexpr int kDefineSpecies = 17, kNames = 2257, kFileSave = 37450;
-
-class UtchemProgramTest : public ModflowProgramFixture {
- protected:
-  void TearDown() override {
-    chDeleteSimulation();
-    ModflowProgramFixture::TearDown();
-  }
-  // The UTCHEM menu's item with its submenus brought up to date, once the program takes commands.
-  QAction* utchemItem(int id) {
-    tnSetCurrentModule(MODULE_3DGRID);
-    QAction* item = nullptr;
-    processUntil([&] {
-      item = nullptr;
-      for (QAction* menu : app->frame()->menuBar()->actions())
-        if (menu->menu() && menu->text().remove('&') == "UTCHEM") {
-          app->frame()->actions().updateMenu(menu->menu());
-          for (QAction* sub : menu->menu()->actions())
-            if (sub->menu()) app->frame()->actions().updateMenu(sub->menu());
-          item = findMenuItem(menu->menu(), id);
-        }
-      return item && commandsAccepted();
-    });
-    return item;
-  }
-};
 
 TEST_F(UtchemProgramTest, NewSimulationOpensGeneralOptionsWithTheUsedComponents) {
   start({"zelt", "-dm", "3dgrid"});

@@ -63,16 +63,45 @@ class UtchemImportTest : public UtchemFilesFixture {
     }
     return sim;
   }
-  // Writes the simulation, empties the project and imports the files again.
-  void writeAndImport(const std::string& name = "run.uts") {
-    ASSERT_TRUE(chWriteSimulation());
-    chDeleteSimulation();
-    daDelete3DGridData(0);
-    ASSERT_TRUE(chImportSimulation(kChSuperFileKind, (folder / name).string()));
-  }
   std::filesystem::path writeFile(const std::string& name, const std::string& text) {
     std::ofstream(folder / name, std::ios::binary) << text;
     return folder / name;
+  }
+  // The written input file with the line at offset after the n-th line equal to marker replaced.
+  struct edit {
+    std::string marker;
+    std::string line;
+    int n = 0, offset = 1;
+  };
+  void editInput(const std::vector<edit>& edits) {
+    std::vector<std::string> lines = linesOf(contents(folder / "run.utc"));
+    for (const edit& e : edits) {
+      int n = e.n;
+      for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == e.marker && n-- == 0) {
+          ASSERT_LT(i + e.offset, lines.size()) << e.marker;
+          lines[i + e.offset] = e.line;
+          break;
+        }
+      ASSERT_LT(n, 0) << "no marker " << e.marker;
+    }
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    writeFile("run.utc", text);
+  }
+  // Writes the simulation, edits its input file and imports it into the same grid.
+  bool importEdited(const std::vector<edit>& edits, int kind = kChSuperFileKind) {
+    EXPECT_TRUE(chWriteSimulation());
+    editInput(edits);
+    return import(kind, folder / "run.uts");
+  }
+  // Imports the file, confirming the replacement of the simulation; the messages are the import's own.
+  bool import(int kind, const std::filesystem::path& path) {
+    if (chSimulationExists()) ui.queueAnswer(IDOK);
+    ui.messages.clear();
+    const bool imported = chImportSimulation(kind, path.string());
+    std::erase_if(ui.messages, [](const MessageBoxRequest& m) { return m.text == "Delete existing UTCHEM data?"; });
+    return imported;
   }
   RecordingUserInterface ui;
 };
@@ -84,7 +113,7 @@ TEST_F(UtchemImportTest, AWrittenSimulationImportsIntoAnEmptyProjectAndWritesThe
   chDeleteSimulation();
   daDelete3DGridData(0);
   ASSERT_FALSE(ge3DGrid().exists());
-  ASSERT_TRUE(chImportSimulation(kChSuperFileKind, (folder / "run.uts").string()));
+  ASSERT_TRUE(import(kChSuperFileKind, folder / "run.uts"));
   ASSERT_TRUE(chSimulationExists());
   EXPECT_EQ(chGetSuperFilePath(), (folder / "run.uts").string());
   std::filesystem::remove(folder / "run.utc");
@@ -92,6 +121,156 @@ TEST_F(UtchemImportTest, AWrittenSimulationImportsIntoAnEmptyProjectAndWritesThe
   EXPECT_EQ(contents(folder / "run.hdd"), hdd);
   EXPECT_EQ(contents(folder / "run.utc"), utc);
   EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{});
+}
+
+constexpr const char* kFlags = "*----IMODE IMES IDISPC ICWM ICAP IREACT IBIO ICOORD ITREAC ITC IGAS IENG";
+
+TEST_F(UtchemImportTest, TheFlagsCardSetsRestartAndDispersionAndRefusesTracerReactions) {
+  const struct {
+    const char* flags;
+    unsigned char restart;
+    int dispersion;
+  } cases[] = {
+      {"  1 1 2 0 0 0 0 1 0 0 0 0", 0, 1},
+      {"  1 1 3 0 0 0 0 1 0 0 0 0", 0, 2},
+      {"  1 1 1 0 0 0 0 1 0 0 0 0", 0, 0},
+      {"  2 1 1 0 0 0 0 1 0 0 0 0", 1, 0},
+  };
+  newSimulation(3, 2, 1);
+  for (const auto& c : cases) {
+    ASSERT_TRUE(importEdited({{kFlags, c.flags}, {"*----ICUMTM ISTOP IOUTKVX", "  0  0  0"}})) << c.flags;
+    const chsimrec& sim = *chGetSimulation();
+    EXPECT_EQ(sim.title.restart, c.restart) << c.flags;
+    EXPECT_EQ(sim.title.dispersionMethod, c.dispersion) << c.flags;
+    EXPECT_TRUE(sim.title.restartFile.empty()) << "IOUTKVX 0 reads no restart file";
+    EXPECT_EQ(sim.wells.size(), 0u);
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{}) << c.flags;
+  }
+  chGetSimulation()->title.restart = 1, chGetSimulation()->title.restartFile = "prev.rst";
+  chGetSimulation()->title.runNumber = "kept";
+  ASSERT_TRUE(importEdited({}));
+  EXPECT_EQ(chGetSimulation()->title.restartFile, "prev.rst");
+  EXPECT_FALSE(importEdited({{kFlags, "  1 1 3 0 0 0 0 1 1 0 0 0"}}));
+  EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"KVX does not support tracer reactions."});
+  ASSERT_TRUE(chSimulationExists()) << "a refused file leaves the simulation as it was";
+  EXPECT_EQ(chGetSimulation()->title.runNumber, "kept");
+}
+
+TEST_F(UtchemImportTest, TheSuperFileGivesOriginRotationAndReferenceTimeOnlyWhenOpenedThroughIt) {
+  chsimrec& sim = newSimulation(3, 2, 1);
+  ASSERT_TRUE(chWriteSimulation());
+  writeFile("run.uts", "UTCHEM\nORIGIN 100 200 5\nROTZ  30\nREFTIME  s 1 2001 2 3 4 5 6\n");
+  sim.title.runNumber = "direct";
+  ASSERT_TRUE(import(0, folder / "run.utc"));
+  EXPECT_EQ(ge3DGrid().originX, 0.0);
+  EXPECT_EQ(ge3DGrid().rotation, 0.0);
+  EXPECT_NE(chGetSimulation()->time.referenceTime.year, 2001);
+  ASSERT_TRUE(import(kChSuperFileKind, folder / "run.uts"));
+  EXPECT_EQ(ge3DGrid().originX, 100.0);
+  EXPECT_EQ(ge3DGrid().originY, 200.0);
+  EXPECT_EQ(ge3DGrid().rotation, 30.0);
+  EXPECT_EQ(chGetSimulation()->time.referenceTime.year, 2001);
+  EXPECT_EQ(chGetSimulation()->time.useRefTime, 1);
+  chGetSimulation()->title.runNumber = "kept";
+  writeFile("run.uts", "not a super file\n");
+  EXPECT_FALSE(import(kChSuperFileKind, folder / "run.uts"));
+  EXPECT_EQ(ui.messageTexts().back(), "This is not a utchem superfile.");
+  EXPECT_EQ(chGetSimulation()->title.runNumber, "kept");
+}
+
+TEST_F(UtchemImportTest, AGridCardOfTheSameCountsKeepsTheGridAndOtherCountsRebuildIt) {
+  newSimulation(3, 2, 1);
+  ASSERT_TRUE(importEdited({{"*----DX(I) FOR I=1,NX", "5 5 5"}}));
+  EXPECT_EQ(ge3DGrid().lengthX, 30.0);
+  ASSERT_TRUE(importEdited({{"*----NX NY NZ IDXYZ IUNIT", " 4  2  1  2  0"}, {"*----DX(I) FOR I=1,NX", "1 2*2 3"}}));
+  EXPECT_EQ(chGetGridCounts().nx, 4);
+  EXPECT_EQ(ge3DGrid().edgesX, (std::vector<double>{0, 1, 3, 5, 8}));
+  EXPECT_EQ(chGetSimulation()->reservoir.POR.size(), 1u);
+  EXPECT_EQ(chGetSimulation()->reservoir.POR[0].size(), 4u) << "arrays fitted to the new grid";
+  chGetSimulation()->title.runNumber = "kept";
+  EXPECT_FALSE(importEdited({{"*----NX NY NZ IDXYZ IUNIT", " 40000  2  1  2  0"}}));
+  EXPECT_EQ(chGetGridCounts().nx, 4) << "counts beyond the grid builder's limit change nothing";
+  EXPECT_EQ(chGetSimulation()->title.runNumber, "kept");
+}
+
+TEST_F(UtchemImportTest, TheFourthComponentIsNeverUsedAndAMissingWellSectionKeepsTheRest) {
+  chsimrec& sim = newSimulation(3, 2, 1);
+  sim.time.TMAX = 7;
+  ASSERT_TRUE(chWriteSimulation());
+  std::string text = contents(folder / "run.utc");
+  text = text.substr(0, text.find("CC  WELL DATA"));
+  writeFile("run.utc", text);
+  ASSERT_TRUE(import(kChSuperFileKind, folder / "run.uts"));
+  EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Error reading well data."});
+  EXPECT_EQ(chGetSimulation()->time.TMAX, 7.0);
+  EXPECT_TRUE(chGetSimulation()->standard[CH_WATER].aqueous.empty()) << "a uniform 1.0 of water is the default";
+  ASSERT_TRUE(importEdited({{"*----ICF(KC) FOR KC=1,N", "  1  1  1  1  1  1  1  1"},
+                            {"*----SPNAME", "polymer", 0, 4}}));
+  EXPECT_EQ(chGetSimulation()->standard[CH_POLYMER].ICF, 0);
+  EXPECT_EQ(chGetSimulation()->standard[CH_ALCOHOL2].ICF, 1);
+}
+
+TEST_F(UtchemImportTest, OnlyTheThirdYPermeabilityOptionIsReadAndTheZOptionStillIs) {
+  newSimulation(3, 2, 1);
+  ASSERT_TRUE(importEdited({{"*----IPOR1 IPERMX IPERMY IPERMZ IMOD", "  2  2  0  3  0"}, {"*----FACTZ", "  2.5"}}));
+  EXPECT_EQ(ui.messageTexts(),
+            std::vector<std::string>{"KVX only supports IPERMY=3 option. (permeability dependant on X direction)"});
+  EXPECT_EQ(chGetSimulation()->reservoir.FACTZ, 2.5);
+}
+
+TEST_F(UtchemImportTest, WellCardsBuildPeriodsRatesAndWarnings) {
+  chsimrec& sim = goldenSimulation();
+  sim.wells[1].type = 3;  // rate production: one rate for all phases
+  chSyncWellSeries(sim);
+  const double rate = -50;
+  xySetYValue(sim.wells[1].QI[0].id(), 1, &rate);
+  ASSERT_TRUE(importEdited({{"*----NWELL IRO ITIME NWREL", "  2  1  0  2"},
+                            {"*----IDW IW JW IFLAG RW SWELL IDIR IFIRST ILAST IPRF", "  3  3  2  4  1  0  3  1  1  0", 1}}));
+  const chsimrec& back = *chGetSimulation();
+  ASSERT_EQ(back.time.periods.size(), 3u);
+  EXPECT_EQ(back.time.periods[0].duration, 10.0);
+  EXPECT_EQ(back.time.periods[1].duration, 5.0);
+  EXPECT_EQ(back.time.periods[2].duration, 5.0);
+  EXPECT_EQ(back.time.periods[1].DT, 0.5);
+  ASSERT_EQ(back.wells.size(), 2u);
+  for (int phase = 0; phase < 3; ++phase) EXPECT_EQ(xyGetYValue(back.wells[1].QI[phase].id(), 1), -50.0) << phase;
+  EXPECT_EQ(xyGetYValue(chInjectedSeries(back.napl[1], 0, 0), 2), 0.25);
+  EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{
+                                   "KVX only allows Peaceman equivalent well radius model.  The Babu and Odeh model "
+                                   "will be changed to Peaceman.",
+                                   "Non-consecutive well ID's not handled"}));
+  ASSERT_TRUE(importEdited({{kFlags, "       1     3    2      0    0    0      1    1   0    0   1    0"},
+                            {"*----DT", "  0.25  3*0.1 1 1 1 1 1 2 4", 1}}));
+  // Every period has its "DT" card; each names its own period.
+  ASSERT_EQ(ui.messageTexts().size(), 3u);
+  EXPECT_EQ(ui.messageTexts()[1],
+            "KVX doesn't support IMES greater than 2.  Re-enter concentration tolerance for injection period2");
+  EXPECT_EQ(chGetSimulation()->time.periods[1].DT, 0.25);
+  EXPECT_EQ(chGetSimulation()->time.periods[1].DTMAX, 2.0);
+  EXPECT_EQ(chGetSimulation()->time.periods[1].DTMIN, 4.0);
+}
+
+TEST_F(UtchemImportTest, BiodegradationCombinationsAreToldApartByTheirBiologicalSpecies) {
+  chsimrec& sim = goldenSimulation();
+  sim.otherSpecies.emplace_back(chspeciesdef{"more_bo", CH_OTHER, 1});
+  sim.otherSpecies.back().bio.ITYPE = 2;
+  chmetcomborec other = sim.biology.combinations[0];
+  other.biomass = {sim.otherSpecies.back().id}, other.BRMAX = 9, other.inhibitors.clear();
+  sim.biology.combinations.push_back(other);
+  chSyncWellSeries(sim);
+  ASSERT_TRUE(importEdited({}));
+  const auto& back = chGetSimulation()->biology.combinations;
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[0].inhibitors.size(), 1u);
+  EXPECT_EQ(back[1].inhibitors.size(), 0u);
+  EXPECT_EQ(chSpeciesRefName(*chGetSimulation(), back[1].biomass), "more_bo");
+  EXPECT_EQ(back[1].BRMAX, 9.0);
+  EXPECT_FALSE(chGetSimulation()->wells.empty());
+  ASSERT_TRUE(importEdited({{"*----ISUB  IEA   IBS   IHB  BSIHB", "     12   5   12  9   0.500000"}}));
+  EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"The id numbers for the ISUB, IEA, and IBS of the inhibitors "
+                                                        "don't match the existing ids of the metabolic combinations."});
+  EXPECT_EQ(chGetSimulation()->biology.combinations.size(), 2u) << "the combinations made stay";
+  EXPECT_TRUE(chGetSimulation()->wells.empty()) << "the import stops at the failed section";
 }
 
 }  // namespace

@@ -42,21 +42,19 @@ bool chiReadArrayByLayer(std::FILE* file, chcellarray& array) {
 bool chiReadArrayByCell(std::FILE* file, chcellarray& array) {
   shape(array, 0.0);
   const chgridcounts n = chGetGridCounts();
-  const long long cells = n.empty() ? 0 : n.cells();
   std::string line;
-  if (cells == 0) return chiReadLine(file, line);
-  const auto cell = [&](long long index) -> double& {
-    const long long i = index % n.nx, j = (index / n.nx) % n.ny, k = index / (static_cast<long long>(n.nx) * n.ny);
-    return array[k][i][j];
-  };
-  for (long long index = 0; index < cells; ++index) {
-    double value = 0.0;
-    int repeat = 0;
-    if (!chiReadListValue(file, line, value, repeat)) return false;
-    // A repeat group stands for the rest of the array, whatever its count.
-    for (long long last = repeat == 0 ? index : cells - 1; index <= last; ++index) cell(index) = value;
-    --index;
-  }
+  if (n.empty()) return chiReadLine(file, line);
+  chilistreader list(file);
+  bool filling = false;  // a repeat group stands for the rest of the array, whatever its count
+  double value = 0.0;
+  for (auto& layer : array)
+    for (int j = 0; j < n.ny; ++j)
+      for (auto& column : layer) {
+        int repeat = 0;
+        if (!filling && !list.Next(value, repeat)) return false;
+        filling = filling || repeat != 0;
+        column[j] = value;
+      }
   return true;
 }
 

@@ -23,11 +23,11 @@ namespace {
 
 // Widths read one per cell, a repeat group giving its value to the next cells.
 bool readWidthList(std::FILE* file, std::vector<double>& edges, int n) {
-  std::string line;
+  chilistreader list(file);
   for (int i = 1; i <= n;) {
     double width = 0.0;
     int repeat = 0;
-    if (!chiReadListValue(file, line, width, repeat)) return false;
+    if (!list.Next(width, repeat)) return false;
     for (int r = 0; r <= repeat && i <= n; ++r, ++i) edges[i] = edges[i - 1] + width;
   }
   return true;
@@ -77,12 +77,12 @@ bool readCartesian(std::FILE* file, int idxyz, chigridblock& g) {
 bool readCoord3(std::FILE* file, int idxyz, chigridblock& g) {
   if (idxyz != 2) return true;
   if (!chiSkipLines(file, 3) || !readWidthList(file, g.x, g.nx) || !chiSkipLines(file, 3)) return false;
-  std::string line;
+  chilistreader list(file);
   double largest = 0.0;
   for (int i = 0; i < g.nx;) {
     double value = 0.0;
     int repeat = 0;
-    if (!chiReadListValue(file, line, value, repeat)) return false;
+    if (!list.Next(value, repeat)) return false;
     largest = std::max(largest, value);
     i += repeat + 1;
   }

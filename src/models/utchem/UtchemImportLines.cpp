@@ -47,18 +47,26 @@ int chiParseRepeat(const std::string& token, double& value) {
   return count > 0 ? count - 1 : count;
 }
 
-bool chiReadListValue(std::FILE* file, std::string& line, double& value, int& repeat) {
-  std::string token;
+bool chilistreader::Next(double& value, int& repeat) {
+  const auto delimiter = [](char c) { return c == ' ' || c == ',' || c == '\t' || c == '\r' || c == '\n'; };
   while (true) {
-    if (ioReadToken(line, token) && !token.empty()) break;
-    if (!chiReadLine(file, line)) return false;
+    while (position_ < line_.size() && delimiter(line_[position_])) ++position_;
+    if (position_ < line_.size()) break;
+    if (!chiReadLine(file_, line_)) return false;
+    position_ = 0;
   }
-  if (token.find('*') == std::string::npos) {
+  std::size_t end = position_;
+  while (end < line_.size() && !delimiter(line_[end])) ++end;
+  const char* first = line_.data() + position_;
+  const char* last = line_.data() + end;
+  position_ = end;
+  // Plain numbers, nearly every token of a per-cell array, are converted where they stand.
+  const auto [stop, error] = std::from_chars(first, last, value);
+  if (error == std::errc() && stop == last) {
     repeat = 0;
-    std::string text = token;
-    return ioReadDouble(text, value);
+    return true;
   }
-  repeat = chiParseRepeat(token, value);
+  repeat = chiParseRepeat(std::string(first, last), value);
   return value != kChNotImported;
 }
 

@@ -22,10 +22,20 @@ bool chiReadCardLine(std::FILE* file, std::string& line);
 // and the number (-9999999 when it is none).
 int chiParseRepeat(const std::string& token, double& value);
 
-// Reads the next value of a list that may run over several lines: takes the next token of line,
-// reading further lines when it is used up. A repeat group gives its count in repeat (0 for a plain
-// number). False at the end of the file or on a token that is no number.
-bool chiReadListValue(std::FILE* file, std::string& line, double& value, int& repeat);
+// The values of a list that may run over several lines, taken token by token. Tokens are read in
+// place, so that a line of every cell of a large grid costs its length once.
+class chilistreader {
+ public:
+  explicit chilistreader(std::FILE* file) : file_(file) {}
+  // The next value; a repeat group gives its count in repeat (0 for a plain number). False at the
+  // end of the file or on a token that is no number.
+  bool Next(double& value, int& repeat);
+
+ private:
+  std::FILE* file_;
+  std::string line_;
+  std::size_t position_ = 0;
+};
 // Whether the count read lies in 0..limit.
 inline bool chiCountInRange(int count, int limit) { return count >= 0 && count <= limit; }
 

@@ -250,6 +250,23 @@ TEST_F(UtchemImportTest, WellCardsBuildPeriodsRatesAndWarnings) {
   EXPECT_EQ(chGetSimulation()->time.periods[1].DTMIN, 4.0);
 }
 
+TEST_F(UtchemImportTest, LinesNamingNoWellOrBeyondTheirListAreDroppedWithAWarning) {
+  chsimrec& sim = goldenSimulation();
+  chmetcomborec second = sim.biology.combinations[0];
+  second.substrate = {sim.napl[0].id}, second.inhibitors.clear();
+  sim.biology.combinations.push_back(second);
+  ASSERT_TRUE(importEdited({{"*----ID(M) PWF(M)", "  7  99"},
+                            // The inhibitor line names the first combination, which announces none.
+                            {"*----ISUB IEA  IBS  COMPBIO  NIHB  NPROD  NNUT  ICOMET", "     12   5   13  0  0  0  0  0", 0, 1},
+                            {"*----ISUB IEA  IBS  COMPBIO  NIHB  NPROD  NNUT  ICOMET", "     9   5   13  0  1  0  0  0", 0, 2}}));
+  EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Lines beyond the announced inhibitors were dropped.",
+                                                         "A rate card names no well; its line was dropped."}));
+  const chsimrec& back = *chGetSimulation();
+  EXPECT_EQ(xyGetYValue(back.wells[1].PWF.id(), 0), 0.0) << "no well took the rate";
+  EXPECT_EQ(back.biology.combinations[0].inhibitors.size(), 0u);
+  EXPECT_EQ(back.biology.combinations[1].inhibitors.size(), 0u);
+}
+
 TEST_F(UtchemImportTest, BiodegradationCombinationsAreToldApartByTheirBiologicalSpecies) {
   chsimrec& sim = goldenSimulation();
   sim.otherSpecies.emplace_back(chspeciesdef{"more_bo", CH_OTHER, 1});

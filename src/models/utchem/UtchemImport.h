@@ -14,6 +14,7 @@ inline constexpr int kChSuperFileKind = 34;
 // read first; without it (or with another kind) the grid keeps its origin and rotation and the
 // simulation the default reference time. False when nothing was imported.
 bool chImportSimulation(int kind, const std::string& path);
-// Reads the input file into the current simulation, replacing the 3D grid when needed; false when
-// it stops before the well data.
+// Reads the input file into a new simulation that replaces the project's once the opening cards
+// have read (after "Delete existing UTCHEM data?"), rebuilding the 3D grid when needed. False when
+// nothing was replaced; a later section that fails ends the reading and keeps what was read.
 bool chiReadInputFile(std::FILE* file);

@@ -6,9 +6,11 @@
 #include "base/io/FileNames.h"
 #include "core/project/ProjectState.h"
 #include "io/project/ExternalFiles.h"
+#include "io/project/OpenFile.h"
 #include "io/project/SaveTransaction.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/SolutionsGroup.h"
+#include "models/utchem/UtchemImport.h"
 #include "models/utchem/UtchemInputFiles.h"
 #include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/UtchemSolution.h"
@@ -39,6 +41,9 @@ void daInstallUtchemModelFiles() {
   writer.setSuperFileName = chSetSuperFilePath;
   writer.write = writeFileSet;
   daSetModelFileWriter(MK_UTCHEM, std::move(writer));
+  // File > Open and a reopened project hand a super file to the importer, which opens its files itself.
+  daSetFileReader(kChSuperFileKind,
+                  [](const FileReadRequest& request) { return chImportSimulation(request.kind, request.fullPath); });
   // A saved solution is read again from the list its run wrote.
   daSetSolutionKindReader("utchemsol", [](const std::string& stored, bool& askAgain) {
     std::string path = stored;

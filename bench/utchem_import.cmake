@@ -1,0 +1,1 @@
+zelt_bench(bench_utchem_import utchem_import_bench.cpp LIBS zelt_utchem zelt_objectdeletion)

@@ -240,27 +240,11 @@ bool wsiRead3DFlowFile(EWsSimulation& sim, const std::string& path) {
 }
 
 bool wsiRead3DTransportFile(EWsSimulation& sim, const std::string& path) {
-  WsFile file = wsiOpenForReading(path);
-  if (!file) {
-    utReportFileOpenError(path);
-    return false;
-  }
   if (wsSolver3DCodes.empty()) wsInitOptionCodes();
-  EWsFileProgress progress(file.get(), "Reading 3TP file (%s)", path);
-  ioSetLineNumber(file.get(), 0);
-  ioThrowModeScope throwing;
-  bool result = true;
-  std::string line;
-  while (ioReadLine(line, file.get())) {
-    try {
-      const int card = wsi3DTransportCardCode(firstToken(line));
-      if (card == kEnd) break;
-      read3DTransportCard(sim, card, line);
-    } catch (const ioexception&) {
-      wsiWarnLineError("3tp", ioGetLineNumber(file.get()));
-      result = false;
-    }
-    progress.Update();
-  }
-  return result;
+  return wsiReadCardLines(path, "3tp", "Reading 3TP file (%s)", [&sim](std::string& line) {
+    const int card = wsi3DTransportCardCode(firstToken(line));
+    if (card == kEnd) return false;
+    read3DTransportCard(sim, card, line);
+    return true;
+  });
 }

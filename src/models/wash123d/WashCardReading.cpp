@@ -4,6 +4,7 @@
 #include "base/io/IoExceptions.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
+#include "data/tree/Questions.h"
 
 namespace {
 
@@ -84,4 +85,28 @@ bool EWsTokenStream::TryReadReal(double& value) {
   pending_ = std::move(token);
   hasPending_ = true;
   return false;
+}
+
+bool wsiReadCardLines(const std::string& path, const char* extension, const char* progressFormat,
+                      const std::function<bool(std::string& line)>& readCard) {
+  WsFile file = wsiOpenForReading(path);
+  if (!file) {
+    utReportFileOpenError(path);
+    return false;
+  }
+  EWsFileProgress progress(file.get(), progressFormat, path);
+  ioSetLineNumber(file.get(), 0);
+  ioThrowModeScope throwing;
+  bool result = true;
+  std::string line;
+  while (ioReadLine(line, file.get())) {
+    try {
+      if (!readCard(line)) break;
+    } catch (const ioexception&) {
+      wsiWarnLineError(extension, ioGetLineNumber(file.get()));
+      result = false;
+    }
+    progress.Update();
+  }
+  return result;
 }

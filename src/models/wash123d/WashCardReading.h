@@ -2,6 +2,7 @@
 // What the readers of the WASH123D card files share: the line-numbered warning, the progress display
 // of a long file, and a token stream that reads across lines.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,13 @@ class EWsFileProgress {
   long length_ = 0;
   EProgress progress_;
 };
+
+// Reads the card file line by line with the token readers throwing, showing the progress format:
+// readCard takes each line and returns false at the file's last card. A line that does not read is
+// warned of by its number and the reading goes on. False when the file does not open (reported) or a
+// line did not read.
+bool wsiReadCardLines(const std::string& path, const char* extension, const char* progressFormat,
+                      const std::function<bool(std::string& line)>& readCard);
 
 // Tokens of a whole file, line after line (blank, comma, tab and line break separate them). The
 // typed reads take the next token and throw the token readers' exceptions, ioNoText at the end.

@@ -185,27 +185,9 @@ void read1DCard(EWsSimulation& sim, int card, EWsTokenStream& in) {
 }  // namespace
 
 bool wsiRead2DFile(EWsSimulation& sim, const std::string& path) {
-  WsFile file = wsiOpenForReading(path);
-  if (!file) {
-    utReportFileOpenError(path);
-    return false;
-  }
   if (wsSolver3DCodes.empty()) wsInitOptionCodes();
-  EWsFileProgress progress(file.get(), "Reading 2BC file (%s)", path);
-  ioSetLineNumber(file.get(), 0);
-  ioThrowModeScope throwing;
-  bool result = true;
-  std::string line;
-  while (ioReadLine(line, file.get())) {
-    try {
-      if (!read2DCard(sim, wsi2DCardCode(firstToken(line)), line)) break;
-    } catch (const ioexception&) {
-      wsiWarnLineError("2bc", ioGetLineNumber(file.get()));
-      result = false;
-    }
-    progress.Update();
-  }
-  return result;
+  return wsiReadCardLines(path, "2bc", "Reading 2BC file (%s)",
+                          [&sim](std::string& line) { return read2DCard(sim, wsi2DCardCode(firstToken(line)), line); });
 }
 
 bool wsiRead1DFile(EWsSimulation& sim, const std::string& path) {

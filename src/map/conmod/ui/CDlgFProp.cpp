@@ -800,3 +800,9 @@ void CDlgFProp::StoreTables() {
     }
   }
 }
+
+std::string CDlgFProp::TypeOfRow(const EAttTable& table, int row) {
+  std::string type;
+  table.GetStringValueByName(row, kTypeColumn, type);
+  return type;
+}

@@ -56,6 +56,10 @@ class CDlgFProp : public CDlgTable {
  public:
   explicit CDlgFProp(coveragerec* coverage, QWidget* parent = nullptr);
 
+  // The column of a row's boundary-condition type, and the type a row holds.
+  static constexpr const char* kTypeColumn = "Type";
+  static std::string TypeOfRow(const EAttTable& table, int row);
+
   void AddFeatureType(const std::string& name);
   void CollectSelections();
   void GetCurrentFeatureType(std::string& type) const;

@@ -10,18 +10,6 @@
 #include "models/modaem/AemFeatureTableRules.h"
 #include "uikit/ui/ComboBoxZELT.h"
 
-namespace {
-
-constexpr const char* kType = "Type";
-
-std::string typeOfRow(const EAttTable& table, int row) {
-  std::string type;
-  table.GetStringValueByName(row, kType, type);
-  return type;
-}
-
-}  // namespace
-
 CDlgFPropMA::CDlgFPropMA(coveragerec* coverage, QWidget* parent) : CDlgFProp(coverage, parent) {
   if (!m_atts) return;
   for (const char* kind : {"Points", "Arcs"}) m_atts->GetFeatureTypes(m_types[kind], kind);
@@ -45,7 +33,7 @@ void CDlgFPropMA::UpdateDependentCells() {
       int value = 0;
       return table->GetIntValueByName(t, column, value) && value != 0;
     };
-    for (const auto& [column, on] : aemRowCellStates(kind, typeOfRow(*table, t), ticked))
+    for (const auto& [column, on] : aemRowCellStates(kind, CDlgFProp::TypeOfRow(*table, t), ticked))
       if (const int c = table->GetColumnIndex(column); c >= 0) EnableCell(t + f, c, on);
   }
   if (kind == "Arc Groups") TypeFilterCombo()->setEnabled(false);
@@ -57,7 +45,7 @@ void CDlgFPropMA::GetCellChoices(int column, std::vector<std::string>& options) 
   std::string name;
   GetColumnName(name, column);
   const std::string kind = CurrentKind();
-  if (name != kType || (kind != "Points" && kind != "Arcs")) return;
+  if (name != CDlgFProp::kTypeColumn || (kind != "Points" && kind != "Arcs")) return;
   options = m_types[kind];
 }
 
@@ -69,7 +57,7 @@ void CDlgFPropMA::OnCellChanged(int row, int column) {
   // A type that cannot use a box clears it, on the edited row or on every row the All row reached.
   for (int t = 0; t < table->GetNumRows(); ++t) {
     if (row >= first && t != row - first) continue;
-    const std::string cleared = aemBoxClearedByType(CurrentKind(), typeOfRow(*table, t));
+    const std::string cleared = aemBoxClearedByType(CurrentKind(), CDlgFProp::TypeOfRow(*table, t));
     int ticked = 0;
     if (cleared.empty() || !table->GetIntValueByName(t, cleared, ticked) || ticked == 0) continue;
     table->SetIntValueByName(t, cleared, 0);
@@ -92,14 +80,14 @@ void CDlgFPropMA::FillTypeFilter() {
 int CDlgFPropMA::GetInitialTypeFilter() {
   const std::string kind = CurrentKind();
   const EAttTable* table = Table(kind);
-  if (!table || !table->HasColumn(kType)) return 0;
+  if (!table || !table->HasColumn(CDlgFProp::kTypeColumn)) return 0;
   const std::vector<int>* selected = ShowCombo()->currentIndex() == 1 ? SelectionFlags(kind) : nullptr;
   std::set<std::string> types;
   std::string first;
   for (int r = 0; r < table->GetNumRows(); ++r) {
     if (selected && (r >= static_cast<int>(selected->size()) || !(*selected)[static_cast<std::size_t>(r)])) continue;
-    if (types.empty()) first = typeOfRow(*table, r);
-    types.insert(typeOfRow(*table, r));
+    if (types.empty()) first = CDlgFProp::TypeOfRow(*table, r);
+    types.insert(CDlgFProp::TypeOfRow(*table, r));
   }
   if (types.size() >= 2) return 0;
   const int found = TypeFilterCombo()->findText(QString::fromStdString(first));
@@ -120,9 +108,9 @@ void CDlgFPropMA::ApplyTypeFilter() {
     for (const std::string& name : aemColumnsHiddenByType(CurrentKind(), type))
       if (const int c = table->GetColumnIndex(name); c >= 0) HideColumn(c);
     const int f = FirstDataRow();
-    if (table->HasColumn(kType))
+    if (table->HasColumn(CDlgFProp::kTypeColumn))
       for (int t = 0; t < table->GetNumRows() && t + f < m_grid->GetRowCount(); ++t)
-        if (m_grid->rowHeight(t + f) > 0 && typeOfRow(*table, t) != type) m_grid->setRowHeight(t + f, 0);
+        if (m_grid->rowHeight(t + f) > 0 && CDlgFProp::TypeOfRow(*table, t) != type) m_grid->setRowHeight(t + f, 0);
   }
   CDlgFProp::ApplyTypeFilter();
   m_grid->Refresh();

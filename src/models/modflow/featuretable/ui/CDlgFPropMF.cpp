@@ -10,18 +10,6 @@
 #include "map/features/TopologyLinks.h"
 #include "uikit/ui/ComboBoxZELT.h"
 
-namespace {
-
-constexpr const char* kType = "Type";
-
-std::string typeOfRow(const EAttTable& table, int row) {
-  std::string type;
-  table.GetStringValueByName(row, kType, type);
-  return type;
-}
-
-}  // namespace
-
 CDlgFPropMF::CDlgFPropMF(coveragerec* coverage, QWidget* parent) : CDlgFProp(coverage, parent) {
   if (!m_atts) return;
   for (const char* kind : {"Points", "Arcs", "Polygons"}) m_atts->GetFeatureTypes(m_types[kind], kind);
@@ -49,7 +37,7 @@ void CDlgFPropMF::StoreTables() {
 
 FeatureTableRow CDlgFPropMF::RowOf(const EAttTable& table, int tableRow) const {
   FeatureTableRow row;
-  row.type = typeOfRow(table, tableRow);
+  row.type = CDlgFProp::TypeOfRow(table, tableRow);
   row.isSet = [&table, tableRow](const std::string& column) {
     const int c = table.GetColumnIndex(column);
     if (c < 0) return false;
@@ -80,7 +68,7 @@ void CDlgFPropMF::ApplyStreamDiversionRule(const EAttTable& arcs) {
   const int diversion = arcs.GetColumnIndex("Diversion"), incoming = arcs.GetColumnIndex("Inc. flow");
   const auto isStream = [&](const farcrec* arc) {
     const int row = arcs.FindRowById(arc->id);
-    return row >= 0 && typeOfRow(arcs, row) == "stream";
+    return row >= 0 && CDlgFProp::TypeOfRow(arcs, row) == "stream";
   };
   const int f = FirstDataRow();
   for (const farcrec* arc = m_coverage->arcs.head; arc; arc = arc->next) {
@@ -121,7 +109,7 @@ void CDlgFPropMF::OnCellChanged(int row, int column) {
   GetColumnName(name, column);
   int autoAssign = 0;
   // A well takes its layers from its screen or its layer range, never from an automatic choice.
-  if (CurrentKind() == "Points" && name == "Auto assign layer" && typeOfRow(*table, t) == "well" &&
+  if (CurrentKind() == "Points" && name == "Auto assign layer" && CDlgFProp::TypeOfRow(*table, t) == "well" &&
       table->GetIntValue(t, column, autoAssign) && autoAssign != 0) {
     table->SetIntValue(t, column, 0);
     FillRow(*table, t, FirstDataRow());
@@ -136,7 +124,7 @@ void CDlgFPropMF::FillTypeFilter() {
   if (kind == "Nodes") {
     const EAttTable* nodes = Table(kind);
     std::set<std::string> distinct;
-    for (int r = 0; nodes && r < nodes->GetNumRows(); ++r) distinct.insert(typeOfRow(*nodes, r));
+    for (int r = 0; nodes && r < nodes->GetNumRows(); ++r) distinct.insert(CDlgFProp::TypeOfRow(*nodes, r));
     distinct.erase(CONMOD_NONE);
     if (distinct.empty()) return;
     combo->AddString(kAnyType);
@@ -152,12 +140,12 @@ void CDlgFPropMF::FillTypeFilter() {
 int CDlgFPropMF::GetInitialTypeFilter() {
   const std::string kind = CurrentKind();
   const EAttTable* table = Table(kind);
-  if (!table || !table->HasColumn(kType)) return 0;
+  if (!table || !table->HasColumn(CDlgFProp::kTypeColumn)) return 0;
   const std::vector<int>* selected = ShowCombo()->currentIndex() == 1 ? SelectionFlags(kind) : nullptr;
   std::set<std::string> types;
   for (int r = 0; r < table->GetNumRows(); ++r)
     if (!selected || (r < static_cast<int>(selected->size()) && (*selected)[static_cast<std::size_t>(r)]))
-      types.insert(typeOfRow(*table, r));
+      types.insert(CDlgFProp::TypeOfRow(*table, r));
   if (types.size() != 1) return 0;
   const QString only = QString::fromStdString(*types.begin());
   CComboBoxZELT* combo = TypeFilterCombo();
@@ -176,14 +164,14 @@ std::string CDlgFPropMF::GetColumnHeading(int column) {
 void CDlgFPropMF::ApplyTypeFilter() {
   const EAttTable* table = GetWorkingTable();
   const std::string type = TypeFilterCombo()->currentText().toStdString();
-  const int typeColumn = table ? table->GetColumnIndex(kType) : -1;
+  const int typeColumn = table ? table->GetColumnIndex(CDlgFProp::kTypeColumn) : -1;
   if (!type.empty() && typeColumn >= 0) {
     for (const std::string& name : mfColumnsHiddenByType(CurrentKind(), type, m_model))
       HideColumn(table->GetColumnIndex(name));
     const int f = FirstDataRow();
     if (type != kAnyType)
       for (int t = 0; t < table->GetNumRows() && t + f < m_grid->GetRowCount(); ++t)
-        if (typeOfRow(*table, t) != type) m_grid->setRowHeight(t + f, 0);
+        if (CDlgFProp::TypeOfRow(*table, t) != type) m_grid->setRowHeight(t + f, 0);
   }
   CDlgFProp::ApplyTypeFilter();
   m_grid->Refresh();

@@ -14,6 +14,24 @@
 #include <string>
 #include <vector>
 
+inline std::vector<unsigned char> bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+inline std::int32_t big32(const std::vector<unsigned char>& b, std::size_t at) {
+  return static_cast<std::int32_t>(std::uint32_t(b.at(at)) << 24 | std::uint32_t(b.at(at + 1)) << 16 |
+                                   std::uint32_t(b.at(at + 2)) << 8 | b.at(at + 3));
+}
+inline std::int32_t little32(const std::vector<unsigned char>& b, std::size_t at) {
+  return static_cast<std::int32_t>(std::uint32_t(b.at(at + 3)) << 24 | std::uint32_t(b.at(at + 2)) << 16 |
+                                   std::uint32_t(b.at(at + 1)) << 8 | b.at(at));
+}
+inline double littleDouble(const std::vector<unsigned char>& b, std::size_t at) {
+  double v = 0.0;
+  std::memcpy(&v, &b.at(at), sizeof v);
+  return v;
+}
+
 class ScratchFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -25,24 +43,6 @@ class ScratchFolderTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
   std::string at(const std::string& name) const { return (folder / name).string(); }
-
-  static std::vector<unsigned char> bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  static std::int32_t big32(const std::vector<unsigned char>& b, std::size_t at) {
-    return static_cast<std::int32_t>(std::uint32_t(b.at(at)) << 24 | std::uint32_t(b.at(at + 1)) << 16 |
-                                     std::uint32_t(b.at(at + 2)) << 8 | b.at(at + 3));
-  }
-  static std::int32_t little32(const std::vector<unsigned char>& b, std::size_t at) {
-    return static_cast<std::int32_t>(std::uint32_t(b.at(at + 3)) << 24 | std::uint32_t(b.at(at + 2)) << 16 |
-                                     std::uint32_t(b.at(at + 1)) << 8 | b.at(at));
-  }
-  static double littleDouble(const std::vector<unsigned char>& b, std::size_t at) {
-    double v = 0.0;
-    std::memcpy(&v, &b.at(at), sizeof v);
-    return v;
-  }
 
   std::filesystem::path folder;
 };

@@ -9,6 +9,7 @@
 #include "core/launch/ModelRunDispatch.h"
 #include "core/project/ProjectFileEntries.h"
 #include "core/project/ProjectState.h"
+#include "geom/gisgrids/AsciiGridImport.h"
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
 #include "io/datafiles/dem/import/ui/DemFileOpening.h"
 #include "io/datafiles/image/ImageOpening.h"
@@ -72,6 +73,7 @@ void daInstallProjectFiles() {
   daInstallImageFiles();
   daInstallDatasetFiles();
   dmInstallDEMFiles();
+  giSetGIS2DGridReader([](int format, const std::string& path) { return giReadGIS2DGrid(path, format); });
   tiInstallTextImport();
   odInstallDatabaseImport();
   for (int id : {kFileOpen, kFileOpenButton}) cmSetCommandHandler(id, [] { OpenAnyFile(std::nullopt); });

@@ -1,6 +1,6 @@
 // Export... of a coverage in the running program: "Export Coverage" asks for the name, "Export
 // Shapefile" shows the files and the float field definition (width 16, 3 decimals, a polygon row
-// unavailable for a coverage of arcs), and OK writes the point and arc files.
+// unavailable for a coverage of arcs; a width of 0 refused), and OK writes the point and arc files.
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
@@ -9,6 +9,7 @@
 
 #include "RunningProgramFixture.h"
 #include "data/tree/TreeLookups.h"
+#include "gis/export/GisExportSettings.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
@@ -65,6 +66,12 @@ TEST_F(CoverageExportProgramTest, ExportShowsTheFieldDefinitionAndWritesTheCover
       CSpreadSheetZELT* sheet = dialog->Sheet();
       for (int row : {3, 4, 5, 7, 8}) cells.push_back(sheet->GetItemText(row, 0) + "=" + sheet->GetItemText(row, 1));
       polygonState = sheet->GetItemState(5, 2);
+      // A width of 0 puts the previous width back; decimals of 0 are kept.
+      sheet->SetItemText(7, 1, "0");
+      dialog->OnGridNotify(sheet, GRID_END_EDIT, 7, 1);
+      sheet->SetItemText(8, 1, "0");
+      dialog->OnGridNotify(sheet, GRID_END_EDIT, 8, 1);
+      cells.push_back(sheet->GetItemText(7, 1) + "," + sheet->GetItemText(8, 1));
       shown = true;
       dialog->OnOK();
     });
@@ -75,7 +82,9 @@ TEST_F(CoverageExportProgramTest, ExportShowsTheFieldDefinitionAndWritesTheCover
   EXPECT_EQ(fileTitle, "Export Coverage");
   EXPECT_EQ(title, "Export Shapefile");
   EXPECT_EQ(cells, (std::vector<std::string>{"Point File:=site_pts.shp", "Arc File:=site_arcs.shp", "Polygon File:=",
-                                             "Width:=16", "Decimal Places:=3"}));
+                                             "Width:=16", "Decimal Places:=3", "16,0"}));
+  EXPECT_EQ(giExportSettings().numberWidth, 16);
+  EXPECT_EQ(giExportSettings().numberDecimals, 0);
   EXPECT_TRUE(polygonState & CELL_DISABLED);
   EXPECT_TRUE(std::filesystem::exists(folder / "site_pts.shp"));
   EXPECT_TRUE(std::filesystem::exists(folder / "site_arcs.dbf"));

@@ -36,6 +36,10 @@ std::vector<functionrec*> steadyDataSets(const scatterrec& set) {
 
 }  // namespace
 
+bool giiWriteScatterPointRecord(shapefilepair& files, const vertexrec* vertex) {
+  return giiWritePointShape(files, vertex->x, vertex->y);
+}
+
 bool giExportScatterPointsToGIS(const std::string& path, const scatterrec* set) {
   if (!set) {
     utMessage(MSG_WARNING, "There are no 2d scatter points to export!");
@@ -79,7 +83,7 @@ bool giExportScatterPointsToGIS(const std::string& path, const scatterrec* set) 
   int record = 0;
   giiBlankDBaseRecord(*table);
   for (const vertexrec* v = set->points.head; v; v = v->next, ++record) {
-    if (!giiWritePointShape(shapes, v->x, v->y)) return fail(nullptr);
+    if (!giiWriteScatterPointRecord(shapes, v)) return fail(nullptr);
     if (label) giSetDBaseFieldValue(*table, *label, v->name, 0.0);
     for (const exporteddataset& e : exported)
       giSetDBaseFieldValue(*table, *e.field, "",

@@ -5,6 +5,11 @@
 #include <string>
 
 struct scatterrec;
+struct shapefilepair;
+struct vertexrec;
+
+// One point record of the vertex: its x and y.
+bool giiWriteScatterPointRecord(shapefilepair& files, const vertexrec* vertex);
 
 // Writes the path without its extension + ".shp", ".shx" and ".dbf", then says "Shapefile exported.".
 // False after the message of the failing step; once the table exists a failure deletes all three

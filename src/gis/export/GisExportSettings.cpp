@@ -1,6 +1,7 @@
 #include "gis/export/GisExportSettings.h"
 
 #include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
 
 gisexportsettings& giExportSettings() {
   static gisexportsettings settings;
@@ -12,6 +13,7 @@ void giExchangeSettings(int mode) {
   if (mode != 1) settings = gisexportsettings{};
   if (mode == 2) return;
   const unsigned char write = mode == 1 ? 1 : 0;
+  if (write) stBeginSection("GIS");
   stExchangeInt("GIS", "Number Width", &settings.numberWidth, write, 0);
   stExchangeInt("GIS", "Number Decimal Places", &settings.numberDecimals, write, 0);
 }

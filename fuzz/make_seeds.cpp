@@ -297,7 +297,7 @@ int main(int argc, char** argv) {
   for (const char* target :
        {"binary_dataset", "binary_step", "ascii_dataset", "zopa_dataset", "text_readers", "text_import", "guid",
         "tree_text", "avi", "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups",
-        "dataset_dispatch", "surfer_grid", "map_file", "conmod_file", "shapefile", "dbase_table", "dem_usgs", "dem_dted", "dem_text_grids", "dem_bil", "iso8211",
+        "dataset_dispatch", "surfer_grid", "map_file", "conmod_file", "shapefile", "dbase_table", "ascii_grid", "dem_usgs", "dem_dted", "dem_text_grids", "dem_bil", "iso8211",
         "mf2k_arrays", "modflow_results", "modflow_packages", "mf2k_packages", "modpath_files", "budget_file", "query_file", "seep2d_files", "modaem_results",
         "femwater_bc_data", "image_cards", "world_files"}) {
     fs::create_directories(seeds / target);
@@ -308,6 +308,11 @@ int main(int argc, char** argv) {
   transfer.Place(500000, 4000000);
   transfer.Write(seeds / "iso8211", "SEED");
   writeText(seeds / "guid" / "guid", utGuidToText(newGuid()));
+  // The first byte picks the reader: odd ARC/INFO, even GRASS.
+  writeText(seeds / "ascii_grid" / "arc",
+            "\x01ncols 3\nnrows 2\nxllcorner 0\nyllcorner 0\ncellsize 1\nNODATA_value -9999\n1 2 3\n4 -9999 6\n");
+  writeText(seeds / "ascii_grid" / "grass",
+            std::string(1, '\0') + "north: 2\nsouth: 0\neast: 3\nwest: 0\nrows: 2\ncols: 3\n1 2 3\n4 5 6\n");
   writeTree(seeds);
   writeFilm(seeds);
   writeTins(seeds);

@@ -8,6 +8,7 @@
 #include "data/tree/RootItems.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "geom/gisgrids/AsciiGridExport.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
@@ -36,7 +37,12 @@ void exportGrid(ETreeItem* root) {
   request.files = {ptGetItemText(root) + (is2D ? ".2dg" : ".3dg")};
   if (!request.DoModal() || request.files.empty() || request.files.front().empty()) return;
   const std::string path = request.folder + request.files.front();
-  if (is2D)
+  // The 2D grid's file types: its card file, an ARC/INFO grid, a GRASS grid.
+  if (is2D && request.filterIndex == 1)
+    giExport2DGrid(path, GRID_FORMAT_ARC);
+  else if (is2D && request.filterIndex == 2)
+    giExport2DGrid(path, GRID_FORMAT_GRASS);
+  else if (is2D)
     daWrite2DGridFile(path);
   else
     daWrite3DGridFile(path);

@@ -264,3 +264,21 @@ void ECovAtts::GetTransientArcColumns(std::vector<std::string>& names) const {
 void ECovAtts::GetTransientPolygonColumns(std::vector<std::string>& names) const {
   columnNamesWhere(m_polygonTable, [](const std::string& n) { return contains(n, "TS"); }, names);
 }
+
+namespace {
+constexpr const char* kArcElevationColumn = "Arc_elev";
+}
+
+bool ECovAtts::AddArcElevationColumn(const coveragerec* coverage) {
+  EAttTable* table = GetTable(FK_ARC);
+  if (!table || !coverage || table->HasColumn(kArcElevationColumn)) return false;
+  if (!table->AddColumn(EAttColumn({kArcElevationColumn, ATT_DOUBLE, ATT_EDIT_DOUBLE, 0}))) return false;
+  const int column = table->GetColumnIndex(kArcElevationColumn);
+  for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
+    if (arc->startNode) table->SetDoubleValue(table->FindRowById(arc->id), column, arc->startNode->z);
+  return true;
+}
+
+void ECovAtts::RemoveArcElevationColumn() {
+  if (EAttTable* table = GetTable(FK_ARC)) table->RemoveColumn(table->GetColumnIndex(kArcElevationColumn));
+}

@@ -61,6 +61,10 @@ class ECovAtts {
   bool GetColumnValueType(int kind, const std::string& name, int& type) const;
   bool IsXYSeriesColumn(int kind, const std::string& name) const;
   void GetColumnNames(int kind, std::vector<std::string>& names) const;
+  // The arc table's temporary real column "Arc_elev", the z of each arc's start node, for the
+  // shapefile export; false, nothing added, without an arc table or when the column exists.
+  bool AddArcElevationColumn(const coveragerec* coverage);
+  void RemoveArcElevationColumn();
   int FindRow(int kind, int featureId) const;
   void BuildValueIndex(int kind, const std::string& name);
   void ClearValueIndex(int kind, const std::string& name);

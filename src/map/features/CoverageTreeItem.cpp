@@ -29,6 +29,11 @@ CoverageMenuFilter& menuFilter() {
   return filter;
 }
 
+CoverageExporter& exporter() {
+  static CoverageExporter routine;
+  return routine;
+}
+
 // The conceptual-model entry an entry stands in: itself when it is one, else its nearest ancestor.
 ETreeItem* conceptModelOf(ETreeItem* item) {
   if (!item) return nullptr;
@@ -55,6 +60,7 @@ std::vector<coveragerec*> feCoveragesOfItems(const std::vector<ETreeItem*>& item
 
 void feSetCoverageMoveHandler(CoverageMoveHandler handler) { moveHandler() = std::move(handler); }
 void feSetCoverageMenuFilter(CoverageMenuFilter filter) { menuFilter() = std::move(filter); }
+void feSetCoverageExporter(CoverageExporter routine) { exporter() = std::move(routine); }
 
 void feSetCoverageItemOperations(CoverageItemOperations operations) { installed() = std::move(operations); }
 
@@ -113,7 +119,11 @@ void ETreeItemCover::GetMainMenuCommands(std::vector<int>& commands, int) const 
 
 void ETreeItemCover::GetDisabledCommands(std::vector<int>& commands) const {
   enum { CMD_EXPORT = 38312 };
-  commands.push_back(CMD_EXPORT);
+  if (!exporter()) commands.push_back(CMD_EXPORT);
+}
+
+void ETreeItemCover::Export() {
+  if (m_coverage && exporter()) exporter()(m_coverage);
 }
 
 bool ETreeItemCover::ShowProperties() {

@@ -37,6 +37,10 @@ void feSetCoverageMoveHandler(CoverageMoveHandler handler);
 // The commands the coverage's model takes out of its menu; the attribute layer installs it.
 using CoverageMenuFilter = std::function<void(const coveragerec*, std::vector<int>& removed)>;
 void feSetCoverageMenuFilter(CoverageMenuFilter filter);
+// What Export... of a coverage entry does; the shapefile export installs it, and the entry offers
+// no Export... until then.
+using CoverageExporter = std::function<void(coveragerec*)>;
+void feSetCoverageExporter(CoverageExporter routine);
 
 class ETreeItemCover : public ETreeItemKVX {
  public:
@@ -73,8 +77,9 @@ class ETreeItemCover : public ETreeItemKVX {
   int GetContextMenuId() const override { return 677; }
   // The model's mesh commands.
   void GetMainMenuCommands(std::vector<int>& commands, int selectedCount) const override;
-  // Export... until shapefiles can be written.
+  // Export... while no exporter is installed.
   void GetDisabledCommands(std::vector<int>& commands) const override;
+  void Export() override;
   bool ShowProperties() override;
   int GetMultiSelectMenuId() const override { return 678; }
   void* GetObject() const override { return m_coverage; }

@@ -5,10 +5,12 @@
 #include "gis/arc/ui/CDlgRasterGISTable.h"
 #include "gis/shapefile/ui/ShapefileWindows.h"
 #include "map/gismapping/ui/GisToFeatureCommands.h"
+#include "map/gisexport/ui/CoverageExportInstall.h"
 
 void giInstallShapefileModule() {
   giInstallShapefileCommands();
   giInstallShapefileWindows();
   giInstallGisToFeatureCommands();
+  giInstallCoverageExport();
   aoSetRasterTableWindow(aoShowRasterTableWindow);
 }

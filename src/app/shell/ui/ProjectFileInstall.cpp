@@ -9,6 +9,7 @@
 #include "core/launch/ModelRunDispatch.h"
 #include "core/project/ProjectFileEntries.h"
 #include "core/project/ProjectState.h"
+#include "geom/gisgrids/AsciiGridImport.h"
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
 #include "io/datafiles/dem/import/ui/DemFileOpening.h"
 #include "io/datafiles/image/ImageOpening.h"
@@ -74,6 +75,7 @@ void daInstallProjectFiles() {
   daInstallDatasetFiles();
   wsSetDatasetFileReader([](const std::string& path, ETreeItem* folder) { return daReadDatasetFile(path, folder); });
   dmInstallDEMFiles();
+  giSetGIS2DGridReader([](int format, const std::string& path) { return giReadGIS2DGrid(path, format); });
   tiInstallTextImport();
   odInstallDatabaseImport();
   for (int id : {kFileOpen, kFileOpenButton}) cmSetCommandHandler(id, [] { OpenAnyFile(std::nullopt); });

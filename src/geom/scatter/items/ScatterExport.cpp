@@ -1,11 +1,11 @@
 #include "geom/scatter/items/ScatterExport.h"
 
-#include "base/Messages.h"
 #include "core/files/FileDialogs.h"
 #include "data/DataSetNode.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeKinds.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/ScatterShapefile.h"
 #include "geom/scatter/items/ScatterTreeItem.h"
 #include "io/datafiles/scatter/ScatterCardFile.h"
 #include "io/datafiles/scatter/ScatterTableWriter.h"
@@ -51,8 +51,7 @@ void scExport2DScatterSets(const std::string& defaultName, const std::vector<sca
       daWrite2DScatterFile(path, sets);
       break;
     case TYPE_SHAPEFILE:
-      // Shapefiles are written by the GIS layer, which the program does not have yet.
-      utMessage(MSG_WARNING, "Shapefiles cannot be written yet.");
+      giExportScatterPointsToGIS(path, sets.front());
       break;
   }
 }

@@ -1,6 +1,6 @@
 // A coverage's explorer entry in the running program: its check box hides and shows the coverage, a
 // click on the entry makes the coverage active, and with inactive coverages not drawn the entries
-// lose their boxes and the coverage active before is hidden; Export... stays in the menu, greyed.
+// lose their boxes and the coverage active before is hidden; Export... is in the menu, enabled.
 #include <gtest/gtest.h>
 
 #include <QMenu>
@@ -84,7 +84,7 @@ TEST_F(CoverageItemProgramTest, WithoutInactiveCoveragesTheBoxesGoAndActivationH
   EXPECT_EQ(ptGetItemCheck(rivers->treeItem), -1) << "still no box";
 }
 
-TEST_F(CoverageItemProgramTest, ExportStaysInTheMenuGreyedOut) {
+TEST_F(CoverageItemProgramTest, ExportIsOfferedInTheMenu) {
   start({"zelt"});
   coveragerec* wells = coverage("Wells");
   clickEntry(wells);
@@ -96,7 +96,7 @@ TEST_F(CoverageItemProgramTest, ExportStaysInTheMenuGreyedOut) {
     if (action->data().toInt() == kExport) exportAction = action;
   ASSERT_NE(exportAction, nullptr);
   EXPECT_EQ(exportAction->text(), "Export...");
-  EXPECT_FALSE(exportAction->isEnabled());
+  EXPECT_TRUE(exportAction->isEnabled());
   delete popup;
 }
 

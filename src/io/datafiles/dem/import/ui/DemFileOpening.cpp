@@ -30,7 +30,7 @@ GIS2DGridReader& gridReader() {
 
 void giSetGIS2DGridReader(GIS2DGridReader reader) { gridReader() = std::move(reader); }
 
-bool giReadGIS2DGrid(int format, const std::string& path) {
+bool dmImportASCIIGrid(int format, const std::string& path) {
   if (gridReader()) return gridReader()(format, path);
   utMessage(MSG_INFO, "ASCII grids are imported as scatter points only.");
   return false;
@@ -49,7 +49,7 @@ bool dmOpenDEMFile(const std::string& fullPath, const std::string& folder, const
     if (!utAskRadioGroup(type == DEM_ARC ? "ARCINFO data" : "GRASS data", "Import as scatter points",
                          "Import as a grid", &choice, nullptr))
       return false;
-    if (choice == 1) return giReadGIS2DGrid(type == DEM_ARC ? 1 : 0, fullPath);
+    if (choice == 1) return dmImportASCIIGrid(type == DEM_ARC ? 1 : 0, fullPath);
   }
   if (!dmRunDEMImportDialog(type, folder, {fileName})) return false;
   if (!dmDEMToScatterSet(fileName)) return false;

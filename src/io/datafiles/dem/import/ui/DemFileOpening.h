@@ -14,7 +14,7 @@ bool dmOpenDEMFile(const std::string& fullPath, const std::string& folder, const
 // exchange; until then such grids are imported as scatter points only.
 using GIS2DGridReader = std::function<bool(int format, const std::string& path)>;
 void giSetGIS2DGridReader(GIS2DGridReader reader);
-bool giReadGIS2DGrid(int format, const std::string& path);
+bool dmImportASCIIGrid(int format, const std::string& path);
 
 // The open dispatch of the DEM kinds and the smoothing options dialog.
 void dmInstallDEMFiles();

@@ -1,7 +1,7 @@
 // DEM files in the running program: File > Open of a DEM written by GDAL shows the import dialog for
 // its type with the DEM's rectangle on the clip canvas; dragging the clip rectangle moves it, and OK
 // with a name makes a 2D scatter set contoured by "elevations". An Arc grid opened as scatter points
-// shows its own title, units and counts.
+// shows its own title, units and counts; one opened as a grid becomes the 2D grid.
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
@@ -23,6 +23,7 @@
 #include "RunningProgramFixture.h"
 #include "data/DataSet.h"
 #include "io/datafiles/dem/SdtsTestTransfer.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/scatter/ScatterSet.h"
 #include "io/datafiles/dem/import/DemImportState.h"
 #include "platform/process/FakeProgram.h"
@@ -203,25 +204,28 @@ TEST_F(DemImportProgramTest, AnArcGridAsScatterPointsShowsItsTitleUnitsCountsAnd
   EXPECT_EQ(dmDEMImportState().demCount(), 0) << "Cancel leaves no DEMs";
 }
 
-TEST_F(DemImportProgramTest, AGrassGridAsAGridSaysGridsComeAsScatterPoints) {
-  std::ofstream(dir.folder() + "site.ggd") << "north: 2\nsouth: 0\neast: 2\nwest: 0\nrows: 2\ncols: 2\n1 2\n3 4\n";
+TEST_F(DemImportProgramTest, AnArcGridAsAGridBecomesThe2DGridShowingItsDataSet) {
+  std::ofstream(dir.folder() + "site.asc") << "ncols 3\nnrows 2\nxllcorner 1000\nyllcorner 2000\ncellsize 5\n"
+                                              "NODATA_value -9999\n1 2 3\n4 -9999 6\n";
   start({"zelt"});
-  std::string asked, told = "none";
-  openFile(dir.folder() + "site.ggd", [&](QWidget* question) {
+  std::string asked;
+  openFile(dir.folder() + "site.asc", [&](QWidget* question) {
     asked = question->windowTitle().toStdString();
     for (QRadioButton* choice : question->findChildren<QRadioButton*>())
       if (choice->text() == "Import as a grid") choice->setChecked(true);
-    whenModal([&](QWidget* message) {
-      const auto* text = message->findChild<QLabel*>("qt_msgbox_label");
-      told = text ? text->text().toStdString() : "";
-      static_cast<QDialog*>(message)->accept();
-    });
     static_cast<QDialog*>(question)->accept();
   });
-  ASSERT_TRUE(processUntil([&] { return told != "none" && !QApplication::activeModalWidget(); }));
-  EXPECT_EQ(asked, "GRASS data");
-  EXPECT_EQ(told, "ASCII grids are imported as scatter points only.");
-  EXPECT_EQ(dmDEMImportState().demCount(), 0);
+  ASSERT_TRUE(processUntil([&] { return ge2DGrid().exists() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(asked, "ARCINFO data");
+  gridrec& grid = ge2DGrid();
+  EXPECT_EQ(grid.countX, 3);
+  EXPECT_EQ(grid.countY, 2);
+  EXPECT_EQ(grid.originX, 1000.0);
+  functionrec* shown = grid.scalarData.GetActive(false);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->GetName(), "site");
+  EXPECT_EQ(shown->GetTimestepMax(0), 6.0);
+  EXPECT_EQ(scGet2DScatterList().count, 0);
 }
 
 TEST_F(DemImportProgramTest, AKeptGridIsOfferedToTheNextImportAndOneOfAnotherTypeClosesIt) {

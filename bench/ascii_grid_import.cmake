@@ -1,0 +1,1 @@
+zelt_bench(bench_ascii_grid_import ascii_grid_import_bench.cpp LIBS zelt_gisgrids zelt_grid zelt_platform)

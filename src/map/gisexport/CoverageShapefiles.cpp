@@ -1,0 +1,116 @@
+#include "map/gisexport/CoverageShapefiles.h"
+
+#include "base/Messages.h"
+#include "base/io/FileNames.h"
+#include "gis/export/GisExportSettings.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/features/FeatureRecords.h"
+#include "map/features/PointLists.h"
+
+namespace {
+
+constexpr int kShapeTypeOfKind[] = {SHAPE_POINT, 0, SHAPE_POLYLINE, SHAPE_POLYGON};
+
+struct fielddefinition {
+  char type;
+  int width;
+  int decimals;
+};
+
+fielddefinition fieldOfColumnType(int valueType) {
+  if (valueType == ATT_INT) return {'N', 4, 0};
+  if (valueType == ATT_DOUBLE) return {'N', giExportSettings().numberWidth, giExportSettings().numberDecimals};
+  return {'C', 8, 0};
+}
+
+void addPoints(const fpointlist& list, std::vector<Point3d>& points) {
+  for (const fpointrec* p = list.head; p; p = p->next) points.push_back({p->x, p->y, p->z});
+}
+
+bool fail(shapefiletrio& trio, const std::string& message) {
+  if (!message.empty()) utMessage(MSG_ERROR, message);
+  giiCloseShapefile(trio.shapes);
+  giCloseDBaseFile(trio.table);
+  return false;
+}
+
+}  // namespace
+
+shapeextents giiComputeShapefileExtents(const coveragerec* coverage, int kind) {
+  std::vector<Point3d> points;
+  if (kind == FK_POINT) addPoints(coverage->points, points);
+  addPoints(coverage->nodes, points);
+  return giiComputePointExtents(points);
+}
+
+bool giOpenShapefileTrio(const coveragerec* coverage, const std::string& folder, const std::string& fileName,
+                         int kind, shapefiletrio& trio) {
+  std::string base = folder + fileName;
+  ioRemoveExtension(base);
+  trio.columns.clear();
+  trio.fieldNames.clear();
+  trio.fields.clear();
+  if (!giiOpenShapefilePair(base, trio.shapes)) return false;
+  if (!giiWriteShapefileHeaders(kShapeTypeOfKind[kind], giiComputeShapefileExtents(coverage, kind), trio.shapes))
+    return fail(trio, "");
+  if (!giInitDBaseFile(base + ".dbf", trio.table)) return fail(trio, "");
+
+  const ECovAtts* atts = fcGetCoverageAtts(coverage);
+  if (atts) atts->GetColumnNames(kind, trio.columns);
+  std::vector<std::string> used;
+  for (const std::string& column : trio.columns) {
+    int valueType = ATT_STRING;
+    atts->GetColumnValueType(kind, column, valueType);
+    const fielddefinition field = fieldOfColumnType(valueType);
+    trio.fieldNames.push_back(giiShapefileFieldName(column, used));
+    if (!giAddField(*trio.table, trio.fieldNames.back(), field.type, field.width, field.decimals))
+      return fail(trio, "Error adding " + column + " field.");
+  }
+  for (const std::string& name : trio.fieldNames) {
+    dbasefieldrec* field = giFindDBaseField(*trio.table, name);
+    if (!field) return fail(trio, "Error getting Type field definition.");
+    trio.fields.push_back(field);
+  }
+  return true;
+}
+
+bool giiWritePointRecord(shapefilepair& files, const fpointrec* point) {
+  return giiWritePointShape(files, point->x, point->y);
+}
+
+bool giiWriteArcRecord(shapefilepair& files, const farcrec* arc) {
+  return giiWritePolylineShape(files, feGetArcMpoints(arc));
+}
+
+bool giiWritePolygonRecord(shapefilepair& files, const fpolyrec* polygon) {
+  std::unique_ptr<fpolyloopsrec> loops = feGetPolygonMpointArrays(polygon);
+  if (!loops) return false;
+  std::vector<std::vector<Point3d>> rings;
+  rings.push_back(std::move(loops->outside));
+  for (std::vector<Point3d>& hole : loops->inside) rings.push_back(std::move(hole));
+  feFreePolygonMpointArrays(loops);
+  return giiWritePolygonShape(files, rings);
+}
+
+void giWriteFeatureAttributes(const coveragerec* coverage, shapefiletrio& trio, int kind, int featureId) {
+  giiBlankDBaseRecord(*trio.table);
+  const ECovAtts* atts = fcGetCoverageAtts(coverage);
+  const EAttTable* table = atts ? atts->GetTable(kind) : nullptr;
+  if (!table) return;
+  const int row = table->FindRowById(featureId);
+  if (row < 0) return;
+  for (std::size_t i = 0; i < trio.columns.size(); ++i) {
+    const int column = table->GetColumnIndex(trio.columns[i]);
+    const int valueType = table->GetColumnValueType(column);
+    int whole = 0;
+    double real = 0.0;
+    std::string text;
+    if (valueType == ATT_INT && table->GetIntValue(row, column, whole))
+      giSetDBaseFieldValue(*trio.table, *trio.fields[i], "", whole);
+    else if (valueType == ATT_DOUBLE && table->GetDoubleValue(row, column, real))
+      giSetDBaseFieldValue(*trio.table, *trio.fields[i], "", real);
+    else if (valueType == ATT_STRING && table->GetStringValue(row, column, text))
+      giSetDBaseFieldValue(*trio.table, *trio.fields[i], text, 0.0);
+  }
+}

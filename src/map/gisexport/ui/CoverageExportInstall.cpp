@@ -1,0 +1,21 @@
+#include "map/gisexport/ui/CoverageExportInstall.h"
+
+#include "core/files/FileDialogs.h"
+#include "core/prefs/SettingsLoader.h"
+#include "gis/export/GisExportSettings.h"
+#include "map/features/CoverageTreeItem.h"
+#include "map/features/FeatureRecords.h"
+#include "map/gisexport/ui/CDlgExportShapeFile.h"
+
+namespace {
+constexpr int kShapefileDialogKind = 67;
+}
+
+void giInstallCoverageExport() {
+  feSetCoverageExporter([](coveragerec* coverage) {
+    std::string folder, fileName = coverage->GetName() + ".shp";
+    if (!fiGetSaveFileName("Export Coverage", folder, fileName, kShapefileDialogKind, nullptr)) return;
+    giExportCoverageToShapefiles(folder + fileName, coverage);
+  });
+  SetSettingsGroupExchange(SettingsGroup::GisExports, giExchangeSettings);
+}

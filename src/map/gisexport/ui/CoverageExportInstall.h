@@ -1,0 +1,4 @@
+#pragma once
+// Export... of a coverage entry in the running program: "Export Coverage" asks for a ".shp" name,
+// then the "Export Shapefile" dialog runs; and the "GIS" settings join the settings exchange.
+void giInstallCoverageExport();

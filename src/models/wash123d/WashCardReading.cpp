@@ -1,6 +1,7 @@
 #include "models/wash123d/WashCardReading.h"
 
 #include "base/Messages.h"
+#include "base/io/CardBlockReader.h"
 #include "base/io/IoExceptions.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"

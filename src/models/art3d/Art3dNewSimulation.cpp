@@ -1,0 +1,90 @@
+#include "models/art3d/Art3dNewSimulation.h"
+
+#include <utility>
+
+#include "base/Messages.h"
+#include "base/text/GuidText.h"
+#include "core/project/ProjectState.h"
+#include "geom/grid/GridRecord.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureRecords.h"
+#include "models/art3d/Art3dSimulation.h"
+#include "models/art3d/Art3dTemplates.h"
+
+namespace {
+
+Art3dNewSimulationDialog newSimulationDialog;
+
+bool gridSuitsArt3d() {
+  const gridrec& grid = ge3DGrid();
+  if (grid.gridType == kCellCentred) {
+    utMessage(MSG_ERROR, "You must use a mesh-centered grid in order to run ART3D.");
+    return false;
+  }
+  if (grid.countY % 2 != 0) {
+    utMessage(MSG_ERROR, "The grid must have an even number of cells in the Y direction.");
+    return false;
+  }
+  return true;
+}
+
+bool hasArt3dMeasurement(const coveragerec* coverage) {
+  const ECovAtts* atts = fcGetCoverageAtts(coverage);
+  const int count = fcCountObservations(atts);
+  for (int i = 0; i < count; ++i) {
+    std::string model;
+    if (atts->GetObsMeasureModel(i, model) && model == "ART3D") return true;
+  }
+  return false;
+}
+
+// The simulation replaced by the template's: species, yields, parameters and output control.
+void buildSimulation(const Art3dTemplate* chosen) {
+  setProjectModifiedFlags(PM_DATA, 1);
+  artDeleteSimulation();
+  artSimulationRecord& s = artSimulation();
+  s.exists = true;
+  if (chosen)
+    for (const std::string& name : chosen->species) artAppendSpecies(name);
+  s.runOpts = std::make_unique<EArt3dRunOpts>();
+  if (s.runOpts->obsCoverage.empty()) s.runOpts->obsCoverage = artPickObservationCoverage();
+  artFitYieldRows();
+  s.parameters = artDefaultParameters();
+  if (chosen) {
+    for (const Art3dYield& y : chosen->yields) s.species[y.daughter].yields[y.parent] = y.value;
+    for (std::size_t i = 0; i < chosen->decay.size(); ++i) s.species[i].decay.value = chosen->decay[i];
+    if (!s.species.empty()) s.species[0].sourceConc.value = chosen->sourceConc;
+  }
+  s.outputControl = std::make_unique<EArt3dOutputControl>();
+}
+
+}  // namespace
+
+void artSetNewSimulationDialog(Art3dNewSimulationDialog dialog) { newSimulationDialog = std::move(dialog); }
+
+bool artNewSimulation(bool showDialog) {
+  if (!gridSuitsArt3d()) return false;
+  if (!showDialog) {
+    buildSimulation(nullptr);
+    return true;
+  }
+  int index = ART_USER_DEFINED;
+  if (!newSimulationDialog || !newSimulationDialog(index)) return false;
+  buildSimulation(&artTemplate(index));
+  return true;
+}
+
+bool artNewSimulationFromTemplate(int templateIndex) {
+  if (!gridSuitsArt3d()) return false;
+  buildSimulation(&artTemplate(templateIndex));
+  return true;
+}
+
+std::string artPickObservationCoverage() {
+  for (const coveragerec* c = feCoverageList.head; c; c = c->next)
+    if (hasArt3dMeasurement(c)) return utGuidToText(c->guid);
+  return {};
+}
+
+void artDeleteSimulationCommand() { artDeleteSimulation(); }

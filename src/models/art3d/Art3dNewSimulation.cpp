@@ -3,12 +3,9 @@
 #include <utility>
 
 #include "base/Messages.h"
-#include "base/text/GuidText.h"
 #include "core/project/ProjectState.h"
 #include "geom/grid/GridRecord.h"
-#include "map/conmod/CovAttsRegistry.h"
-#include "map/features/CoverageList.h"
-#include "map/features/FeatureRecords.h"
+#include "models/art3d/Art3dObservationCoverages.h"
 #include "models/art3d/Art3dSimulation.h"
 #include "models/art3d/Art3dTemplates.h"
 
@@ -27,16 +24,6 @@ bool gridSuitsArt3d() {
     return false;
   }
   return true;
-}
-
-bool hasArt3dMeasurement(const coveragerec* coverage) {
-  const ECovAtts* atts = fcGetCoverageAtts(coverage);
-  const int count = fcCountObservations(atts);
-  for (int i = 0; i < count; ++i) {
-    std::string model;
-    if (atts->GetObsMeasureModel(i, model) && model == "ART3D") return true;
-  }
-  return false;
 }
 
 // The simulation replaced by the template's: species, yields, parameters and output control.
@@ -79,12 +66,6 @@ bool artNewSimulationFromTemplate(int templateIndex) {
   if (!gridSuitsArt3d()) return false;
   buildSimulation(&artTemplate(templateIndex));
   return true;
-}
-
-std::string artPickObservationCoverage() {
-  for (const coveragerec* c = feCoverageList.head; c; c = c->next)
-    if (hasArt3dMeasurement(c)) return utGuidToText(c->guid);
-  return {};
 }
 
 void artDeleteSimulationCommand() { artDeleteSimulation(); }

@@ -2,7 +2,6 @@
 // New Simulation on the current 3D grid: the grid checks, the template chosen in the dialog, and
 // the silent form the simulation-file reader uses. Delete Simulation.
 #include <functional>
-#include <string>
 
 // Shows the New Simulation dialog with the template index (ART_USER_DEFINED at first); false on
 // Cancel. The GUI installs it; without it the dialog answers Cancel.
@@ -16,7 +15,4 @@ void artSetNewSimulationDialog(Art3dNewSimulationDialog dialog);
 bool artNewSimulation(bool showDialog);
 // The same with a template chosen by the caller, no dialog.
 bool artNewSimulationFromTemplate(int templateIndex);
-// The first coverage (in coverage order) with an "ART3D" observation measurement: its GUID text,
-// or empty.
-std::string artPickObservationCoverage();
 void artDeleteSimulationCommand();

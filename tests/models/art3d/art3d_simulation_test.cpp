@@ -4,6 +4,7 @@
 
 #include "Art3dFixture.h"
 #include "models/art3d/Art3dNewSimulation.h"
+#include "models/art3d/Art3dSpeciesEdits.h"
 #include "models/art3d/Art3dTemplates.h"
 
 namespace {
@@ -142,6 +143,33 @@ TEST_F(Art3dSimulationTest, DeletingTheGridDeletesTheSimulation) {
   daDelete3DGridData(0);
   EXPECT_FALSE(artSimulationExists());
   EXPECT_TRUE(artSimulation().species.empty());
+}
+
+TEST_F(Art3dSimulationTest, SpeciesRowsDeleteAddAndRenameByIdKeepingTheirData) {
+  buildMeshCentred(4, 2, 2);
+  ASSERT_TRUE(artNewSimulationFromTemplate(ART_ETHENES));
+  std::vector<Art3dSpeciesRow> rows = artSpeciesRows();
+  rows.erase(rows.begin() + 1);  // TCE
+  rows[0].name = "P";
+  rows.push_back({"new", artNextSpeciesId(rows)});
+  EXPECT_EQ(rows.back().id, 5);
+  artApplySpeciesRows(rows);
+  const std::vector<EArt3dSpecies>& s = artSimulation().species;
+  ASSERT_EQ(s.size(), 4u);
+  EXPECT_EQ(s[0].name, "P");
+  EXPECT_EQ(s[0].decay.value, 2.3);
+  EXPECT_EQ(s[1].name, "DCE");
+  EXPECT_EQ(s[1].decay.value, 0.015);
+  EXPECT_EQ(s[2].name, "VC");
+  EXPECT_EQ(s[3].name, "new");
+  EXPECT_EQ(s[3].speciesId, 5);
+  // The second row and column are gone: DCE's yield from TCE went with them.
+  EXPECT_EQ(s[1].yields, (std::vector<double>{0.0, 0.0, 0.0, 0.0}));
+  EXPECT_EQ(s[2].yields, (std::vector<double>{0.0, 0.645, 0.0, 0.0}));
+  EXPECT_EQ(s[3].yields, (std::vector<double>(4, 0.0)));
+
+  EXPECT_EQ(artNextSpeciesId({}), 1);
+  EXPECT_FALSE(artAllSpeciesNamed({{"a", 1}, {"", 2}}));
 }
 
 }  // namespace

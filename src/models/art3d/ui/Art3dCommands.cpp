@@ -1,13 +1,18 @@
 #include "models/art3d/ui/Art3dCommands.h"
 
 #include <QApplication>
+#include <utility>
 
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
 #include "geom/grid/GridRecord.h"
 #include "models/art3d/Art3dNewSimulation.h"
 #include "models/art3d/Art3dSimulation.h"
+#include "models/art3d/ui/CDlgART3DConstants.h"
+#include "models/art3d/ui/CDlgART3DDefineSpecies.h"
 #include "models/art3d/ui/CDlgART3DNewSim.h"
+#include "models/art3d/ui/CDlgART3DOutputControl.h"
+#include "models/art3d/ui/CDlgART3DRunOpts.h"
 
 namespace {
 
@@ -25,6 +30,13 @@ void artInstallArt3dCommands() {
   });
   cmSetCommandHandler(ART_CMD_NEW_SIMULATION, [] { artNewSimulation(true); });
   cmSetEnableRule(ART_CMD_NEW_SIMULATION, [] { return ge3DGrid().exists(); });
-  cmSetCommandHandler(ART_CMD_DELETE_SIMULATION, artDeleteSimulationCommand);
-  cmSetEnableRule(ART_CMD_DELETE_SIMULATION, simulationOnGrid);
+  const std::pair<int, void (*)()> commands[] = {
+      {ART_CMD_DELETE_SIMULATION, artDeleteSimulationCommand}, {ART_CMD_DEFINE_SPECIES, artDefineSpeciesCommand},
+      {ART_CMD_GENERAL_OPTIONS, artGeneralOptionsCommand},     {ART_CMD_OUTPUT_CONTROL, artOutputControlCommand},
+      {ART_CMD_YIELD_COEFFICIENTS, artYieldCoefficientsCommand},
+  };
+  for (const auto& [id, handler] : commands) {
+    cmSetCommandHandler(id, handler);
+    cmSetEnableRule(id, simulationOnGrid);
+  }
 }

@@ -12,6 +12,7 @@
 #include "models/art3d/ui/CDlgART3DDefineSpecies.h"
 #include "models/art3d/ui/CDlgART3DNewSim.h"
 #include "models/art3d/ui/CDlgART3DOutputControl.h"
+#include "models/art3d/ui/CDlgART3DParameters.h"
 #include "models/art3d/ui/CDlgART3DRunOpts.h"
 
 namespace {
@@ -33,7 +34,7 @@ void artInstallArt3dCommands() {
   const std::pair<int, void (*)()> commands[] = {
       {ART_CMD_DELETE_SIMULATION, artDeleteSimulationCommand}, {ART_CMD_DEFINE_SPECIES, artDefineSpeciesCommand},
       {ART_CMD_GENERAL_OPTIONS, artGeneralOptionsCommand},     {ART_CMD_OUTPUT_CONTROL, artOutputControlCommand},
-      {ART_CMD_YIELD_COEFFICIENTS, artYieldCoefficientsCommand},
+      {ART_CMD_YIELD_COEFFICIENTS, artYieldCoefficientsCommand}, {ART_CMD_PARAMETERS, artParametersCommand},
   };
   for (const auto& [id, handler] : commands) {
     cmSetCommandHandler(id, handler);

@@ -12,6 +12,7 @@
 #include "models/art3d/ui/CDlgART3DConstants.h"
 #include "models/art3d/ui/CDlgART3DDefineSpecies.h"
 #include "models/art3d/ui/CDlgART3DOutputControl.h"
+#include "models/art3d/ui/CDlgART3DParameters.h"
 #include "models/art3d/ui/CDlgART3DRunOpts.h"
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/GridCell.h"
@@ -110,6 +111,63 @@ TEST_F(Art3dDialogsTest, OutputControlCancelKeepsAndOkStores) {
   EXPECT_EQ(dialog.control.totalTime, 1000.0);
   EXPECT_EQ(dialog.control.numSteps, 20);
   EXPECT_EQ(fnRefTimeFromDate(dialog.control.refDate).year, 1900);
+}
+
+TEST_F(Art3dDialogsTest, ParametersTableKeepsTheRangeAroundTypedValues) {
+  artSimulation().runOpts->simType = 1;
+  artClampParameterRanges();  // as choosing the mode in General Options does
+  artSimulation().parameters[ART_ALPHAX] = {15.0, 12.0, 20.0, true, 0, 1.0};
+  CDlgART3DParameters dialog;
+  dialog.show();
+  CSpreadSheetZELT* table = grid(&dialog, CDlgART3DParameters::IDC_PARAMETERS);
+  ASSERT_EQ(table->GetColumnCount(), 5);
+  ASSERT_EQ(table->GetRowCount(), 14);
+  EXPECT_EQ(table->GetItemText(0, 2), "Start Value");
+  EXPECT_EQ(table->GetItemText(6, 0).rfind("PCE K ", 0), 0u) << table->GetItemText(6, 0);
+  EXPECT_TRUE(kitDialogItem(&dialog, CDlgART3DParameters::IDC_IMPORT)) << "estimation mode can import";
+  const auto type = [&](int row, int column, const char* text) {
+    table->gridNotify(GRID_BEGIN_EDIT, row, column);
+    table->SetItemText(row, column, text);
+    table->gridNotify(GRID_END_EDIT, row, column);
+  };
+  type(3, 2, "10");
+  EXPECT_EQ(table->GetItemText(3, 3), "9.5");
+  EXPECT_EQ(dialog.parameters[ART_ALPHAX].minValue, 9.5);
+  type(3, 2, "-1");
+  EXPECT_EQ(table->GetItemText(3, 2), "10.0") << "-1 restores the cell";
+  EXPECT_EQ(dialog.parameters[ART_ALPHAX].value, 10.0);
+  ui.messages.clear();
+  type(3, 3, "11");
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Min Value must be less than the Start Value");
+  EXPECT_EQ(table->GetItemText(3, 3), "9.5");
+
+  // Two species with k 0.01: OK asks, and Cancel keeps the dialog open.
+  type(6, 2, "0.01");
+  type(7, 2, "0.01");
+  ui.messages.clear();
+  ui.queueAnswer(IDCANCEL);
+  click(&dialog, IDC_KIT_OK);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "If the k values are the same ART3D may not converge.");
+  EXPECT_TRUE(dialog.isVisible());
+  ui.queueAnswer(IDOK);
+  click(&dialog, IDC_KIT_OK);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.species[1].decay.value, 0.01);
+}
+
+TEST_F(Art3dDialogsTest, AForwardRunShowsOneValueColumn) {
+  CDlgART3DParameters dialog;
+  dialog.show();
+  CSpreadSheetZELT* table = grid(&dialog, CDlgART3DParameters::IDC_PARAMETERS);
+  EXPECT_EQ(table->GetColumnCount(), 3);
+  EXPECT_EQ(table->columnWidth(1), 0);
+  EXPECT_EQ(table->GetItemText(0, 2), "Value");
+  EXPECT_FALSE(kitDialogItem(&dialog, CDlgART3DParameters::IDC_IMPORT));
+  artSimulation().species[1].decay.value = 2.3;
+  ui.messages.clear();
+  click(&dialog, IDC_KIT_CANCEL);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kOtherItems[] = {ART_CMD_DELETE_SIMULATION, ART_CMD_DEFINE_SPECIES, ART_CMD_GENERAL_OPTIONS,
-                               ART_CMD_OUTPUT_CONTROL, ART_CMD_YIELD_COEFFICIENTS};
+                               ART_CMD_OUTPUT_CONTROL, ART_CMD_YIELD_COEFFICIENTS, ART_CMD_PARAMETERS};
 
 class Art3dProgramTest : public ModflowProgramFixture {
  protected:

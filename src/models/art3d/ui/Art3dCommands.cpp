@@ -9,6 +9,7 @@
 #include "models/art3d/Art3dNewSimulation.h"
 #include "models/art3d/Art3dSimulation.h"
 #include "models/art3d/ui/CDlgART3DConstants.h"
+#include "models/art3d/ui/CDlgART3DFProp.h"
 #include "models/art3d/ui/CDlgART3DDefineSpecies.h"
 #include "models/art3d/ui/CDlgART3DNewSim.h"
 #include "models/art3d/ui/CDlgART3DOutputControl.h"
@@ -23,6 +24,7 @@ bool simulationOnGrid() { return ge3DGrid().exists() && artSimulationExists(); }
 
 void artInstallArt3dCommands() {
   artInstallSimulation();
+  artInstallFeatureProperties();
   artSetNewSimulationDialog([](int& templateIndex) {
     CDlgART3DNewSim dialog(templateIndex, QApplication::activeWindow());
     if (dialog.DoModal() != 1) return false;

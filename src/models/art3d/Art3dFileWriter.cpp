@@ -7,6 +7,8 @@
 #include "base/io/RelativePaths.h"
 #include "base/text/PathParts.h"
 #include "base/units/Units.h"
+#include "models/art3d/Art3dObservationCoverages.h"
+#include "models/art3d/Art3dObservationSection.h"
 #include "models/art3d/Art3dSimulation.h"
 
 namespace {
@@ -68,6 +70,8 @@ void writeCards(std::FILE* f, const artSimulationRecord& s, const std::string& g
   for (int i = 0; i < ART_NUM_PARAMETERS; ++i) writeParam(f, artParameterName(i), params[i], run.simType);
   for (const EArt3dSpecies& species : s.species) writeParam(f, "k" + species.name, species.decay, run.simType);
   for (const EArt3dSpecies& species : s.species) writeParam(f, "c" + species.name, species.sourceConc, run.simType);
+  if (const coveragerec* coverage = artFindObservationCoverage(run.obsCoverage))
+    artWriteObservationSection(f, *coverage, s);
 }
 
 }  // namespace

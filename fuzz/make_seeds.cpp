@@ -299,7 +299,7 @@ int main(int argc, char** argv) {
         "tree_text", "avi", "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups",
         "dataset_dispatch", "surfer_grid", "map_file", "conmod_file", "shapefile", "dbase_table", "ascii_grid", "dem_usgs", "dem_dted", "dem_text_grids", "dem_bil", "iso8211",
         "mf2k_arrays", "modflow_results", "modflow_packages", "mf2k_packages", "modpath_files", "budget_file", "query_file", "seep2d_files", "modaem_results",
-        "femwater_bc_data", "image_cards", "world_files"}) {
+        "femwater_bc_data", "image_cards", "world_files", "art3d_file"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
@@ -348,6 +348,14 @@ int main(int argc, char** argv) {
             "WL0, 1, 2, 0, 1, 0.5, 9, 9, 9, 9, 0, T\n");
   writeText(seeds / "modaem_results" / "traces",
             "WL0 1\nSTART 1 2 3 0 0 -1 7\n 1 3 3 1 0\nEND 1 4 3 2 0 1 0 0 0\n");
+  // An ART3D simulation file of each run type, as the writer sets them down.
+  const std::string art3d = "ART3D\nGRIDFILE \"site.3dg\"\nOBSCOV \"\"\nSOURCE 50 20\nNUMSPEC 2\nSPECNAMES \"PCE\" \"TCE\" \n"
+                            "YIELD\n0 0 \n0.792 0 \nTIME 1000 20\n" + gnFormatUnitsCard() + "REFTIME d 0 1900 1 1 0 0 0\n";
+  writeText(seeds / "art3d_file" / "forward", art3d + "SIMTYPE 0\nPARAM retard 2.8\nPARAM kPCE 2.3\nPARAM cPCE 100\n");
+  writeText(seeds / "art3d_file" / "estimation", art3d + "SIMTYPE 1\nMAXITER 250\nMAXFUNCALLS 300\nABSTOL 0.001\n"
+                                                        "RELTOL 0.001\nPARAM retard 2.8 2.6 3 1\nPARAM kTCE 0.03 0 0 1\n");
+  writeText(seeds / "art3d_file" / "stochastic", art3d + "SIMTYPE 2\nSTOCH 100\nPARAM velocity 1.5 1 2 1 0 0.15\n"
+                                                        "PARAM cTCE 0 0 0 1 1 0\n");
   writeText(seeds / "text_import" / "boreholes", std::string("\x0b\x01") + "Name,X,Y\n\"B 1\",1.5,2\nB2,3,4\n");
   writeText(seeds / "text_import" / "fixed", std::string("\x41\x04") + "abcde fghij klmno\nconc|1/2/2003 x\n");
   const char* expressions[] = {"a+b*2", "max(a:all)-ave(a)", "sqrt(abs(a:1/(b-1)))^2", "log(trunc(a))+ln(b)"};

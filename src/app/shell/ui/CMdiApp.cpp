@@ -100,6 +100,7 @@
 #include "models/modflow/packages/ui/PackageCommands.h"
 #include "models/mt3d/ui/TransportCommands.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
+#include "models/art3d/ui/Art3dCommands.h"
 #include "models/modaem/ui/ModaemCommands.h"
 #include "models/modpath/data/ui/ModpathCommands.h"
 #include "models/seep2d/ui/Seep2dCommands.h"
@@ -282,6 +283,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   aemInstallModaemCommands();
   mtInstallTransportCommands();
   chInstallUtchemCommands();
+  artInstallArt3dCommands();
   fwInstallFemwaterCommands();
   spInstallSeep2DCommands();
   wsInstallWash123dCommands();

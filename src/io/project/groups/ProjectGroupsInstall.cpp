@@ -24,6 +24,7 @@
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/ModflowModelFiles.h"
 #include "io/project/groups/ModflowSolutions.h"
+#include "io/project/groups/Art3dModelFiles.h"
 #include "io/project/groups/Seep2dModelFiles.h"
 #include "io/project/groups/UtchemModelFiles.h"
 #include "io/project/groups/Wash123dModelFiles.h"
@@ -191,6 +192,7 @@ void daInstallProjectGroups() {
   daInstallFemwaterModelFiles();
   daInstallSeep2dModelFiles();
   daInstallWash123dModelFiles();
+  daInstallArt3dModelFiles();
   daInstallParticleGroups();
   daInstallSolutionsGroup();
   daInstallModflowSolutions();

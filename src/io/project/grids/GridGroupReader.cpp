@@ -88,6 +88,7 @@ void readProperties(hid_t group, bool is2D, GridGroupContents& s) {
       s.visible = daiReadIntItem(props.get(), "Visible", 1) != 0;
       s.hasNumbering = daiHasItem(props.get(), "Numbering");
       s.numbering = daiReadIntItem(props.get(), "Numbering", 0);
+      s.gridType = daiReadIntItem(props.get(), "Grid Type", -1);
       if (daiHasItem(props.get(), "GUID")) s.hasGuid = zqReadGuid(props.get(), &s.guid) >= 0;
     }
   }
@@ -135,8 +136,12 @@ bool buildGridGroupContents(GridGroupContents& s, bool is2D) {
     geSet3DGridCodesFromOrientation(s.orientation, s.corner, s.direction, p);
   if (s.hasBearing) p.rotation = s.bearing;
   if (s.hasNumbering && !is2D) p.numbering = s.numbering;
-  // Values per cell (or no values at all) mean a cell-centred grid.
-  g.gridType = s.firstScalarSize < 0 || s.firstScalarSize == s.cellCount(is2D) ? kCellCentred : kMeshCentred;
+  // The stored type; a file without one tells it by its first dataset: values per cell (or no values
+  // at all) mean a cell-centred grid.
+  if (s.gridType == kCellCentred || s.gridType == kMeshCentred)
+    g.gridType = s.gridType;
+  else
+    g.gridType = s.firstScalarSize < 0 || s.firstScalarSize == s.cellCount(is2D) ? kCellCentred : kMeshCentred;
   placeEdges(g, p, s, is2D);
   for (int id : std::set<int>(s.materials.begin(), s.materials.end())) mlEnsureMaterial(id);
   const int* materials = s.materials.empty() ? nullptr : s.materials.data();

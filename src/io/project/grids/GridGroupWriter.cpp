@@ -65,6 +65,8 @@ void writeProperties(hid_t grid, const gridrec& g, bool is2D, int compression) {
   zqWriteGuid(props.get(), g.guid);
   daiWriteIntItem(props.get(), "Visible", g.visible ? 1 : 0);
   if (!is2D) daiWriteIntItem(props.get(), "Numbering", g.numbering);
+  // Stored, not told from the datasets: a mesh-centred grid without datasets reopened cell-centred.
+  daiWriteIntItem(props.get(), "Grid Type", g.gridType);
 }
 
 bool writeGrid(hid_t module, bool is2D, const ProjectWriteContext& context) {

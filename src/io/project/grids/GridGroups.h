@@ -38,6 +38,7 @@ struct GridGroupContents {
   bool visible = true;
   bool hasNumbering = false;
   int numbering = 0;
+  int gridType = -1;  // the stored kCellCentred or kMeshCentred; -1 when the file has none
   Guid guid{};
   bool hasGuid = false;
   int firstScalarSize = -1;  // values of the first scalar dataset; -1 without one

@@ -46,14 +46,6 @@ std::vector<mfexternalarrayfile> listedFiles(const std::string& folder) {
   return listed;
 }
 
-// The entry's file open for reading; false after naming the file when it does not open.
-bool openEntry(mfexternalarrayfile& entry) {
-  if (!entry.file) entry.file = std::fopen(entry.fileName.c_str(), "r");
-  if (entry.file) return true;
-  utMessage(MSG_ERROR, "Error opening file: " + entry.fileName);
-  return false;
-}
-
 }  // namespace
 
 std::vector<mfexternalarrayfile>& mfGetExternalArrayFiles() {
@@ -61,12 +53,21 @@ std::vector<mfexternalarrayfile>& mfGetExternalArrayFiles() {
   return table;
 }
 
-void mfCloseExternalArrayFiles() {
-  for (mfexternalarrayfile& entry : mfGetExternalArrayFiles())
+void mfCloseExternalArrayFiles() { mfCloseExternalArrayFiles(mfGetExternalArrayFiles()); }
+
+void mfCloseExternalArrayFiles(std::vector<mfexternalarrayfile>& table) {
+  for (mfexternalarrayfile& entry : table)
     if (entry.file) {
       std::fclose(entry.file);
       entry.file = nullptr;
     }
+}
+
+bool mfiOpenExternalArrayFile(mfexternalarrayfile& entry) {
+  if (!entry.file) entry.file = std::fopen(entry.fileName.c_str(), "r");
+  if (entry.file) return true;
+  utMessage(MSG_ERROR, "Error opening file: " + entry.fileName);
+  return false;
 }
 
 void mfFreeExternalArrayFiles() {
@@ -82,12 +83,12 @@ int mfiFindExternalFile(int unit, const std::string& readFileName) {
   std::vector<mfexternalarrayfile>& table = mfGetExternalArrayFiles();
   if (table.empty()) table = listedFiles(ouGetFilePath(readFileName));
   for (std::size_t i = 0; i < table.size(); ++i)
-    if (table[i].unit == unit) return openEntry(table[i]) ? static_cast<int>(i) : -1;
+    if (table[i].unit == unit) return mfiOpenExternalArrayFile(table[i]) ? static_cast<int>(i) : -1;
   ouBeep();
   std::string folder = ouGetFilePath(readFileName), name;
   if (!fiGetOpenFileName("Select the external file for unit number " + std::to_string(unit) + ".", folder, name,
                          FI_ALL_FILES, nullptr))
     return -1;
   table.push_back({folder + name, nullptr, unit});
-  return openEntry(table.back()) ? static_cast<int>(table.size()) - 1 : -1;
+  return mfiOpenExternalArrayFile(table.back()) ? static_cast<int>(table.size()) - 1 : -1;
 }

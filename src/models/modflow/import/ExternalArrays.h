@@ -16,6 +16,10 @@ struct mfexternalarrayfile {
 std::vector<mfexternalarrayfile>& mfGetExternalArrayFiles();
 // Closes every open file; the entries stay.
 void mfCloseExternalArrayFiles();
+// The same for another table of external files (the transport packages keep their own).
+void mfCloseExternalArrayFiles(std::vector<mfexternalarrayfile>& table);
+// The entry's file open for reading; false after naming the file when it does not open.
+bool mfiOpenExternalArrayFile(mfexternalarrayfile& entry);
 // Closes the files and empties the table.
 void mfFreeExternalArrayFiles();
 

@@ -12,13 +12,6 @@ constexpr int kConcentrationFileDialog = 35;
 // The units of the transport packages themselves (BTN 1, ADV 2, DSP 3, SSM 4, GCG 9).
 bool isPackageUnit(int unit) { return unit == 1 || unit == 2 || unit == 3 || unit == 4 || unit == 9; }
 
-bool openEntry(mfexternalarrayfile& entry) {
-  if (!entry.file) entry.file = std::fopen(entry.fileName.c_str(), "r");
-  if (entry.file) return true;
-  utMessage(MSG_ERROR, "Error opening file: " + entry.fileName);
-  return false;
-}
-
 }  // namespace
 
 std::vector<mfexternalarrayfile>& mtExternalUnits() {
@@ -33,22 +26,16 @@ int mtiResolveExternalUnit(int unit, const std::string& readFileName) {
   }
   std::vector<mfexternalarrayfile>& table = mtExternalUnits();
   for (std::size_t i = 0; i < table.size(); ++i)
-    if (table[i].unit == unit) return openEntry(table[i]) ? static_cast<int>(i) : -1;
+    if (table[i].unit == unit) return mfiOpenExternalArrayFile(table[i]) ? static_cast<int>(i) : -1;
   std::string folder = ouGetFilePath(readFileName), name;
   if (!fiGetOpenFileName("Enter external filename for unit number " + std::to_string(unit), folder, name,
                          kConcentrationFileDialog, nullptr))
     return -1;
   table.push_back({folder + name, nullptr, unit});
-  return openEntry(table.back()) ? static_cast<int>(table.size()) - 1 : -1;
+  return mfiOpenExternalArrayFile(table.back()) ? static_cast<int>(table.size()) - 1 : -1;
 }
 
-void mtCloseExternalUnitFiles() {
-  for (mfexternalarrayfile& entry : mtExternalUnits())
-    if (entry.file) {
-      std::fclose(entry.file);
-      entry.file = nullptr;
-    }
-}
+void mtCloseExternalUnitFiles() { mfCloseExternalArrayFiles(mtExternalUnits()); }
 
 void mtFreeExternalUnits() {
   mtCloseExternalUnitFiles();

@@ -135,6 +135,24 @@ TEST_F(GridProjectTest, BothGridsComeBackAsTheyWereSaved) {
   EXPECT_TRUE(texts().empty());
 }
 
+// A mesh-centred grid without datasets, as Create Grid makes one, comes back mesh-centred; a file
+// without the stored type still tells it by its first dataset.
+TEST_F(GridProjectTest, AMeshCentredGridWithoutDataSetsStaysMeshCentred) {
+  build2D(1, 2);
+  ge2DGrid().gridType = kMeshCentred;
+  ASSERT_EQ(ge2DGrid().scalarData.count(), 0);
+  ASSERT_TRUE(save(path("g.h5")));
+  ASSERT_TRUE(read(path("g.h5")));
+  EXPECT_EQ(ge2DGrid().gridType, kMeshCentred);
+  {
+    OpenGroup grid(path("g.h5"), "2DGridModule/2DGrid/PROPERTIES");
+    ASSERT_TRUE(grid.group.valid());
+    ASSERT_GE(H5Ldelete(grid.group.get(), "Grid Type", H5P_DEFAULT), 0);
+  }
+  ASSERT_TRUE(read(path("g.h5")));
+  EXPECT_EQ(ge2DGrid().gridType, kCellCentred) << "no values: cell-centred, as before the type was stored";
+}
+
 TEST_F(GridProjectTest, TheGridDataSetsKeepTheirNames) {
   build2D(1, 2);
   Grid2DElevationAdapter elevation;

@@ -179,6 +179,26 @@ bool mtMt3dmsSimulationExists() { return mtSimulation().exists && mtSimulation()
 bool mtRt3dSimulationExists() { return mtSimulation().exists && mtSimulation().flavour == kRt3d; }
 bool mtSeam3dSimulationExists() { return mtSimulation().exists && mtSimulation().flavour == kSeam3d; }
 
+bool mtSetMt3dmsSimulationExists(bool exists) {
+  mtSimulation().exists = exists;
+  return mtMt3dmsSimulationExists();
+}
+
+bool mtSetRt3dSimulationExists(bool exists) {
+  mtSimulation().exists = exists;
+  return mtRt3dSimulationExists();
+}
+
+bool mtSetSeam3dSimulationExists(bool exists) {
+  mtSimulation().exists = exists;
+  return mtSeam3dSimulationExists();
+}
+
+std::string mtGetRt3dSuperFileName() { return mtGetSuperFileName(); }
+std::string mtGetSeam3dSuperFileName() { return mtGetSuperFileName(); }
+void mtSetRt3dSuperFileName(const std::string& name) { mtSetSuperFileName(name); }
+void mtSetSeam3dSuperFileName(const std::string& name) { mtSetSuperFileName(name); }
+
 std::string mtGetSuperFileFolder() { return ouGetFilePath(mtGetSuperFileName()); }
 
 std::string mtGetHeadFlowFileName() {

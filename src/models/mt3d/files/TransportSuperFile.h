@@ -17,6 +17,15 @@ mtrunoptionsrec& mtRunOptions();
 bool mtMt3dmsSimulationExists();
 bool mtRt3dSimulationExists();
 bool mtSeam3dSimulationExists();
+// Each sets whether the simulation exists, then answers as the question of its flavour.
+bool mtSetMt3dmsSimulationExists(bool exists);
+bool mtSetRt3dSimulationExists(bool exists);
+bool mtSetSeam3dSimulationExists(bool exists);
+// The super file's name under the entry names of the other flavours: one name serves all three.
+std::string mtGetRt3dSuperFileName();
+std::string mtGetSeam3dSuperFileName();
+void mtSetRt3dSuperFileName(const std::string& name);
+void mtSetSeam3dSuperFileName(const std::string& name);
 
 // The folder of the super file, with its separator; empty without one.
 std::string mtGetSuperFileFolder();

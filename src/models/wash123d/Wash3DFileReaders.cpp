@@ -61,7 +61,7 @@ void readWantedSeries(std::FILE* file, const std::set<int>& wanted) {
   ioSetThrowMode(mode);
 }
 
-int seriesFor(int fileId) { return fileId < 0 ? -1 : xyGetSeriesIdForFileId(fileId); }
+int seriesFor(int fileId) { return fileId < 0 ? -1 : xyFindNewestSeriesByFileId(fileId); }
 
 // One card of the flow file; false for "end".
 bool read3DFlowCard(EWsSimulation& sim, const std::string& card, EWsTokenStream& in) {

@@ -203,7 +203,7 @@ int xyFindSeriesByFileId(int fileId) {
   return -1;
 }
 
-int xyGetSeriesIdForFileId(int fileId) {
+int xyFindNewestSeriesByFileId(int fileId) {
   int id = -1;
   for (const auto& curve : xyGlobalDatabase().Curves())
     if (curve->fileId == fileId) id = curve->id;

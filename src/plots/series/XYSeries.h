@@ -75,8 +75,9 @@ void xySetFileId(int id, int fileId);
 // The id of the oldest curve with the file number, or -1 when none has it.
 int xyFindSeriesByFileId(int fileId);
 void xySetAllSeriesFileIds(int fileId);
-// The id of the newest curve read under the file number, or -1 when none was.
-int xyGetSeriesIdForFileId(int fileId);
+// The id of the newest curve with the file number, or -1 when none has it: a reader that reads a file's
+// curves one at a time finds each by its number.
+int xyFindNewestSeriesByFileId(int fileId);
 // The names the map-file reader uses: every file id set to the value, and the curves of a file
 // (those whose file id is not the key) deleted.
 inline void xyClearFileIds(int fileId) { xySetAllSeriesFileIds(fileId); }

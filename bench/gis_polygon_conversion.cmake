@@ -1,1 +1,1 @@
-zelt_bench(zelt_gis_polygon_conversion_bench gis_polygon_conversion_bench.cpp LIBS zelt_gistofeatures zelt_base)
+zelt_bench(bench_gis_polygon_conversion gis_polygon_conversion_bench.cpp LIBS zelt_gistofeatures zelt_base)

@@ -47,9 +47,15 @@ class Simulation {
   std::filesystem::path folder_;
 };
 
-const Simulation simulation;
+// Made on first use: a fixture made during static initialisation would build the grid before the
+// display records it marks exist.
+const Simulation& simulation() {
+  static const Simulation made;
+  return made;
+}
 
 void WriteInputFiles(benchmark::State& state) {
+  simulation();
   for (auto _ : state) benchmark::DoNotOptimize(chWriteSimulation());
 }
 BENCHMARK(WriteInputFiles)->Unit(benchmark::kMillisecond)->MinTime(3.0);
@@ -59,7 +65,7 @@ void ImportInputFiles(benchmark::State& state) {
     state.PauseTiming();
     chDeleteSimulation();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(chImportSimulation(kChSuperFileKind, simulation.superFile()));
+    benchmark::DoNotOptimize(chImportSimulation(kChSuperFileKind, simulation().superFile()));
   }
 }
 BENCHMARK(ImportInputFiles)->Unit(benchmark::kMillisecond)->MinTime(3.0);

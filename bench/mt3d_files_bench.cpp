@@ -25,6 +25,7 @@
 #include "models/mt3d/files/BasicTransportFile.h"
 #include "models/mt3d/files/DispersionFile.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
+#include "flow_model_grid.h"
 #include "paired_timing.h"
 
 namespace {
@@ -70,14 +71,7 @@ bool readBasicArrays(const std::string& path) {
 }
 
 void BM_TransportFilesAgainstBasicFlowFile(benchmark::State& state) {
-  gridcreaterec p;
-  p.lengthX = p.lengthY = 10.0 * kSide, p.lengthZ = 10.0 * kLayers;
-  p.numCellsX = p.numCellsY = kSide, p.numCellsZ = kLayers;
-  p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
-  mfInstallModflowModel();
-  mtInstallTransportModel();
-  fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false);
-  mfNewSimulation();
+  buildFlowModelGrid(kSide, kLayers);
   mtSpecies() = {{"a", 1}, {"b", 1}};
   mtNewSimulation();
   mtInitializeDispersion();

@@ -15,6 +15,7 @@
 #include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
+#include "flow_model_grid.h"
 #include "paired_timing.h"
 
 namespace {
@@ -22,14 +23,7 @@ namespace {
 constexpr int kSide = 200, kLayers = 25;
 
 void BM_NewTransportSimulationAgainstModflowCellRecords(benchmark::State& state) {
-  gridcreaterec p;
-  p.lengthX = p.lengthY = 10.0 * kSide, p.lengthZ = 10.0 * kLayers;
-  p.numCellsX = p.numCellsY = kSide, p.numCellsZ = kLayers;
-  p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
-  mfInstallModflowModel();
-  mtInstallTransportModel();
-  fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false);
-  mfNewSimulation();
+  buildFlowModelGrid(kSide, kLayers);
   std::vector<gridcellrec*>& cells = ge3DGrid().cells;
   timeAgainstReference(
       state, mtDeleteSimulation, mtNewSimulation,

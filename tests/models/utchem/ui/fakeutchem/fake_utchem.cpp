@@ -3,18 +3,19 @@
 // script "fake_utchem.txt" of that folder line by line:
 //   !pause        prints a Fortran pause prompt and waits for the answer on standard input
 //   !hold         waits until standard input ends (the run is stopped from outside)
-//   !await <file> waits, up to a minute, until the file exists in the folder
+//   !await <file> waits until the test writes the file: it is made a named pipe, whose opening waits for
+//                 the writer (a file the test wrote first opens at once)
 //   !err <text>   prints the text on standard error
 //   !solution <n> writes run.dss listing conc.dat, conc.dat with n values, and run.dss.echo
 //   anything else is printed on standard output.
 // Errors are reported as the Fortran run-time lines the real program prints.
-#include <chrono>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -53,9 +54,9 @@ int main(int argc, char** argv) {
       for (std::string ignored; std::getline(std::cin, ignored);) {
       }
     } else if (line.rfind("!await ", 0) == 0) {
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-      while (!fs::exists(line.substr(7)) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      const std::string signal = line.substr(7);
+      ::mkfifo(signal.c_str(), 0600);
+      std::ifstream opened(signal);
     } else if (line.rfind("!err ", 0) == 0) {
       std::fprintf(stderr, "%s\n", line.substr(5).c_str());
     } else if (line.rfind("!solution ", 0) == 0) {

@@ -7,6 +7,8 @@
 #include "core/prefs/ModelExecutables.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
+#include "models/utchem/UtchemBulkDensity.h"
+#include "models/utchem/UtchemCombinations.h"
 #include "models/utchem/UtchemMenu.h"
 #include "models/utchem/UtchemDrawing.h"
 #include "models/utchem/UtchemSimulation.h"
@@ -24,7 +26,16 @@
 #include "models/utchem/ui/CDlgUTChemOrganicMassTrans.h"
 #include "models/utchem/ui/CDlgUTChemRelativePerm.h"
 #include "models/utchem/ui/CDlgUTChemViscosity.h"
+#include "models/utchem/ui/CDlgUTChemKineticsParam.h"
+#include "models/utchem/ui/CDlgUtBioSpec.h"
 #include "models/utchem/ui/CDlgUtBounds.h"
+#include "models/utchem/ui/CDlgUtChemSpec.h"
+#include "models/utchem/ui/CDlgUtComboParam.h"
+#include "models/utchem/ui/CDlgUtGenSpec.h"
+#include "models/utchem/ui/CDlgUtMetAerobic.h"
+#include "models/utchem/ui/CDlgUtMetProd.h"
+#include "models/utchem/ui/CDlgUtMetaCombo.h"
+#include "models/utchem/ui/CDlgUtTracers.h"
 #include "models/utchem/ui/CDlgUtModel.h"
 #include "models/utchem/ui/CDlgUtCellAtts.h"
 #include "models/utchem/ui/CDlgUtPhaseBehavior.h"
@@ -35,6 +46,22 @@ namespace {
 
 // The UTCHEM page among the 3D grid's display options.
 constexpr int kUtchemDisplayPage = 4;
+
+void installBiodegradation() {
+  cmSetCommandHandler(CH_CMD_TRACER_PROPERTIES, [] { chTracerPropertiesCommand(); });
+  cmSetCommandHandler(CH_CMD_BULK_DENSITY, [] { chBulkDensityCommand(); });
+  cmSetCommandHandler(CH_CMD_GENERAL_SPECIES_OPTIONS, [] { chGeneralSpeciesOptionsCommand(); });
+  cmSetCommandHandler(CH_CMD_BIOLOGICAL_SPECIES, [] { chBiologicalSpeciesCommand(); });
+  cmSetCommandHandler(CH_CMD_CHEMICAL_SPECIES, [] { chChemicalSpeciesCommand(); });
+  cmSetCommandHandler(CH_CMD_KINETICS, [] { chKineticsParametersCommand(); });
+  cmSetCommandHandler(CH_CMD_DEFINE_COMBINATIONS, [] { chDefineCombinationsCommand(); });
+  cmSetCommandHandler(CH_CMD_COMBINATION_PARAMETERS, [] { chCombinationParametersCommand(); });
+  cmSetCommandHandler(CH_CMD_AEROBIC_COMETABOLISM, [] { chAerobicCometabolismCommand(); });
+  cmSetCommandHandler(CH_CMD_PRODUCTS, [] { chSubstrateTable(CH_PRODUCTS); });
+  cmSetCommandHandler(CH_CMD_COMPETING_SUBSTRATES, [] { chSubstrateTable(CH_COMPETING); });
+  cmSetCommandHandler(CH_CMD_INHIBITORS, [] { chSubstrateTable(CH_INHIBITORS); });
+  cmSetCommandHandler(CH_CMD_LIMITING_NUTRIENTS, [] { chSubstrateTable(CH_NUTRIENTS); });
+}
 
 void installRun() {
   lnSetRunInputSource(MODEL_UTCHEM, [] {
@@ -79,4 +106,5 @@ void chInstallUtchemCommands() {
   cmSetCommandHandler(CH_CMD_DIFFUSION, [] { chDiffusionDispersionCommand(); });
   cmSetCommandHandler(CH_CMD_ADSORPTION, [] { chAdsorptionCommand(); });
   cmSetCommandHandler(CH_CMD_PHASE_BEHAVIOR, [] { chPhaseBehaviorCommand(); });
+  installBiodegradation();
 }

@@ -3,11 +3,11 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <memory>
 
 #include "models/utchem/ui/UtchemSheetNumbers.h"
 #include "models/utchem/ui/UtchemSpeciesPicker.h"
+#include "models/utchem/ui/UtchemSpeciesTable.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/SpreadSheetCellKind.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -19,8 +19,6 @@ namespace {
 
 constexpr int IDD_CHEMICAL_SPECIES = 1429;
 constexpr int kNumberWidth = 28, kMinimumWidth = 80;
-// The grid has no pictures: the current item's number cell is marked by its colour.
-constexpr GridColor kMarkerColor = gridRgb(255, 255, 160);
 
 void setRealColumn(CSpreadSheetZELT* grid, int column) {
   auto kind = std::make_unique<SpreadSheetCellKind>();
@@ -109,20 +107,13 @@ void CDlgUtEntryGrids::FillLeft() {
     m_left->SetItemState(item + 1, 1, m_left->GetItemState(item + 1, 1) | CELL_READONLY);
   }
   fitColumns(m_left);
-  markCurrent();
-}
-
-void CDlgUtEntryGrids::markCurrent() {
-  for (int row = 1; row < m_left->GetRowCount(); ++row)
-    if (CGridCell* cell = m_left->GetCell(row, 0))
-      cell->SetBackColor(row - 1 == m_current ? kMarkerColor : GRID_DEFAULT_COLOR);
-  m_left->Refresh();
+  chMarkCurrentRow(m_left, 0, m_current + 1);
 }
 
 void CDlgUtEntryGrids::MakeCurrent(int row) {
   if (!inside(row, ItemCount()) || row - 1 == m_current) return;
   m_current = row - 1;
-  markCurrent();
+  chMarkCurrentRow(m_left, 0, m_current + 1);
   RebuildRight();
 }
 

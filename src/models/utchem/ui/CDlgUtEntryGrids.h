@@ -56,7 +56,6 @@ class CDlgUtEntryGrids : public CDialogZELT, public GridNotifyHandler {
   void RebuildRight();
 
  private:
-  void markCurrent();
   // False when the text is no number: the cell gets its old text back.
   bool endRightEdit(int row, int column);
 

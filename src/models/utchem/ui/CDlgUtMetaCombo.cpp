@@ -81,7 +81,7 @@ void CDlgUtMetaCombo::rebuild() {
     m_grid->SetItemText(i + 1, COL_ACCEPTOR, chSpeciesDisplayName(m_sim, c.acceptor));
     m_grid->SetItemText(i + 1, COL_BIOLOGICAL, chSpeciesDisplayName(m_sim, c.biomass));
   }
-  for (int c = COL_NUMBER; c <= COL_SUBSTRATE; ++c) m_grid->resizeColumnToContents(c);
+  for (int c = COL_NAME; c <= COL_ACCEPTOR; ++c) m_grid->resizeColumnToContents(c);
   m_grid->Refresh();
 }
 

@@ -21,6 +21,7 @@
 #include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/UtchemSpecies.h"
 #include "models/utchem/UtchemWellSeries.h"
+#include "models/utchem/ui/UtchemSpeciesTable.h"
 #include "plots/series/XYSeries.h"
 #include "uikit/sheet/CurveCell.h"
 #include "uikit/sheet/GridCell.h"
@@ -45,7 +46,6 @@ const char* const kTypes[4] = {"Rate constrained injection well", "Pressure cons
 const char* const kPhases[3] = {"aqueous", "oleic", "microemulsion"};
 constexpr const char* kError = "Unhandled error in UtWells dialog";
 constexpr const char* kTransient = "<transient>";
-constexpr GridColor kMarkerColor = gridRgb(255, 255, 160);
 
 std::string real(double value) {
   char text[32];
@@ -299,11 +299,7 @@ void CDlgUtWells::updatePhasePanel() {
   m_phases->setEnabled(any);
   m_components->setEnabled(any);
   if (any && m_selected < 0) m_selected = 0;
-  // The grid has no pictures: the selected well's number cell is marked by its colour.
-  for (int row = 1; row < m_grid->GetRowCount(); ++row)
-    if (CGridCell* cell = m_grid->GetCell(row, COL_ID))
-      cell->SetBackColor(row - 1 == m_selected ? kMarkerColor : GRID_DEFAULT_COLOR);
-  m_grid->viewport()->update();
+  chMarkCurrentRow(m_grid, COL_ID, m_selected + 1);
   if (m_phases->currentRow() < 0) {
     if (m_selected >= 0) {
       const QSignalBlocker block(m_phases);

@@ -3,6 +3,12 @@
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 
+namespace {
+
+constexpr GridColor kMarkerColor = gridRgb(255, 255, 160);
+
+}  // namespace
+
 void chFillSpeciesTable(CSpreadSheetZELT* sheet, const std::vector<std::string>& headers,
                         const std::vector<std::string>& names) {
   const int rows = static_cast<int>(names.size());
@@ -16,4 +22,10 @@ void chFillSpeciesTable(CSpreadSheetZELT* sheet, const std::vector<std::string>&
     sheet->SetItemText(r, 1, names[r - 1]);
     sheet->SetItemState(r, 1, sheet->GetItemState(r, 1) | CELL_READONLY);
   }
+}
+
+void chMarkCurrentRow(CSpreadSheetZELT* sheet, int column, int row) {
+  for (int r = 1; r < sheet->GetRowCount(); ++r)
+    if (CGridCell* cell = sheet->GetCell(r, column)) cell->SetBackColor(r == row ? kMarkerColor : GRID_DEFAULT_COLOR);
+  sheet->viewport()->update();
 }

@@ -220,6 +220,31 @@ TEST_F(UtchemBiodegradationDialogsTest, EachListKindHasItsTitleAndColumns) {
   EXPECT_EQ(sim().biology.combinations[0].products.size(), 1u) << "Cancel";
 }
 
+TEST_F(UtchemBiodegradationDialogsTest, MovingToAnotherCombinationShowsItsEntriesAndMarksItsRow) {
+  chmetcomborec first, second;
+  first.inhibitors.push_back({ref(oxygen()), 0.5});
+  second.inhibitors = {{ref(bugs()), 1.5}, {chspeciesref{987654}, 2.5}};
+  sim().biology.combinations = {first, second};
+  CDlgUtMetProd dialog(sim(), CH_INHIBITORS);
+  std::vector<std::string> shown;
+  bool marked = false, unmarked = false;
+  whenModal([&](QWidget* d) {
+    CSpreadSheetZELT *left = grid(d, Grids::IDC_LEFT_GRID), *right = grid(d, Grids::IDC_RIGHT_GRID);
+    const GridColor before = left->GetCell(1, 0)->GetBackColor();
+    left->SetFocusCell(0, 1);
+    EXPECT_EQ(dialog.Current(), 0) << "the header row names no combination";
+    left->SetFocusCell(2, 1);
+    for (int r = 1; r < right->GetRowCount(); ++r) shown.push_back(right->GetItemText(r, 1) + " " + right->GetItemText(r, 2));
+    marked = left->GetCell(2, 0)->GetBackColor() == before;
+    unmarked = left->GetCell(1, 0)->GetBackColor() != before;
+    click(d, IDC_KIT_CANCEL);
+  });
+  dialog.DoModal();
+  EXPECT_EQ(shown, (std::vector<std::string>{"bugs 1.5", " 2.5"})) << "a species that is gone shows no name";
+  EXPECT_TRUE(marked);
+  EXPECT_TRUE(unmarked);
+}
+
 TEST_F(UtchemBiodegradationDialogsTest, AnInhibitorMadeThroughTheDialogsIsWrittenWithItsCombination) {
   CDlgUtMetaCombo define(sim());
   whenModal([&](QWidget* d) {

@@ -46,8 +46,8 @@ CDlgUTChemKineticsParam::CDlgUTChemKineticsParam(const chkineticsrec& kinetics, 
 
 bool CDlgUTChemKineticsParam::OnInitDialog() {
   const bool result = CDialogZELT::OnInitDialog();
-  m_model->setCurrentIndex(record.IBKIN >= 0 && record.IBKIN < static_cast<int>(chKineticsModels().size()) ? record.IBKIN
-                                                                                                          : 0);
+  const bool known = record.IBKIN >= 0 && record.IBKIN < static_cast<int>(chKineticsModels().size());
+  m_model->setCurrentIndex(known ? record.IBKIN : 0);
   qobject_cast<QAbstractButton*>(kitDialogItem(this, record.IMTVAR == 2 ? IDC_EFFECTIVENESS : IDC_DAMKOHLER))
       ->setChecked(true);
   update();

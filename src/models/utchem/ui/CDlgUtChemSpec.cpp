@@ -47,6 +47,7 @@ bool chChemicalSpeciesCommand() {
   CDlgUtChemSpec dialog(*sim);
   if (dialog.DoModal() != 1) return false;
   const std::vector<chspeciesrec*> chemical = chListedSpecies(*sim, 1);
-  for (std::size_t i = 0; i < chemical.size() && i < dialog.Records().size(); ++i) chemical[i]->bio = dialog.Records()[i];
+  for (std::size_t i = 0; i < chemical.size() && i < dialog.Records().size(); ++i)
+    chemical[i]->bio = dialog.Records()[i];
   return true;
 }

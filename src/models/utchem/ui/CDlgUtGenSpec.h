@@ -1,5 +1,6 @@
 #pragma once
-// "General Species Options": the biodegradation type and initial concentration of every listed species.
+// "General Species Options": the biodegradation type and initial concentration of every listed
+// species.
 #include "models/utchem/ui/CDlgUtPropertyTable.h"
 
 class CDlgUtGenSpec : public CDlgUtPropertyTable {

@@ -1,5 +1,6 @@
 #pragma once
-// "Aerobic Cometabolism": cometabolism and reducing-power values per combination, each value open only while the choices of its row use it.
+// "Aerobic Cometabolism": cometabolism and reducing-power values per combination, each value open
+// only while the choices of its row use it.
 #include "models/utchem/ui/CDlgUtPropertyTable.h"
 
 class CDlgUtMetAerobic : public CDlgUtPropertyTable {

@@ -70,7 +70,9 @@ class UtchemBiodegradationDialogsTest : public UtchemDialogFixture {
     return isEditableCell(*sheet->GetCell(row, column));
   }
   // Check boxes are toggled, never typed into: only their disabled state counts.
-  static bool enabled(CSpreadSheetZELT* sheet, int row, int column) { return !sheet->GetCell(row, column)->IsDisabled(); }
+  static bool enabled(CSpreadSheetZELT* sheet, int row, int column) {
+    return !sheet->GetCell(row, column)->IsDisabled();
+  }
 };
 
 TEST_F(UtchemBiodegradationDialogsTest, ASpeciesMadeNeitherIsNoLongerAChemicalSpecies) {
@@ -146,7 +148,9 @@ TEST_F(UtchemBiodegradationDialogsTest, CombinationsAreDefinedByNameAndCancelKee
   CDlgUtMetaCombo dialog(sim());
   whenModal([&](QWidget* d) {
     CSpreadSheetZELT* g = grid(d, CDlgUtMetaCombo::IDC_GRID);
-    const auto seen = [&] { return Seen{g->isEnabled(), g->GetRowCount() - 1, g->GetRowCount() > 1 ? g->GetItemText(1, 1) : ""}; };
+    const auto seen = [&] {
+      return Seen{g->isEnabled(), g->GetRowCount() - 1, g->GetRowCount() > 1 ? g->GetItemText(1, 1) : ""};
+    };
     empty = seen();
     click(d, CDlgUtMetaCombo::IDC_ADD);
     added = seen();
@@ -234,7 +238,8 @@ TEST_F(UtchemBiodegradationDialogsTest, MovingToAnotherCombinationShowsItsEntrie
     left->SetFocusCell(0, 1);
     EXPECT_EQ(dialog.Current(), 0) << "the header row names no combination";
     left->SetFocusCell(2, 1);
-    for (int r = 1; r < right->GetRowCount(); ++r) shown.push_back(right->GetItemText(r, 1) + " " + right->GetItemText(r, 2));
+    for (int r = 1; r < right->GetRowCount(); ++r)
+      shown.push_back(right->GetItemText(r, 1) + " " + right->GetItemText(r, 2));
     marked = left->GetCell(2, 0)->GetBackColor() == before;
     unmarked = left->GetCell(1, 0)->GetBackColor() != before;
     click(d, IDC_KIT_CANCEL);

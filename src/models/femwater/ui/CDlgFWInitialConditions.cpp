@@ -127,7 +127,7 @@ void CDlgFWInitialConditions::DoDataExchange(CDataExchange& dx) {
   fwDDXRadioPair(dx, IDC_FLOW_STEADY, IDC_FLOW_TRANSIENT, record.flowFileTransient);
 }
 
-void CDlgFWInitialConditions::Enable(std::initializer_list<int> ids, bool enable) {
+void CDlgFWInitialConditions::Enable(const std::vector<int>& ids, bool enable) {
   for (int id : ids) dlgEnableItem(this, id, enable);
 }
 
@@ -137,11 +137,11 @@ void CDlgFWInitialConditions::UpdateControls() {
          false);
   const bool hot = dlgIsChecked(this, IDC_HOT_START);
   const bool headFile = dlgIsChecked(this, IDC_HEAD_FROM_FILE), concFile = dlgIsChecked(this, IDC_CONC_FROM_FILE);
-  const auto headControls = {IDC_HEAD_LABEL, IDC_HEAD_CONSTANT, IDC_HEAD_FROM_FILE, IDC_TOTAL_HEAD_LABEL,
+  const std::vector<int> headControls{IDC_HEAD_LABEL, IDC_HEAD_CONSTANT, IDC_HEAD_FROM_FILE, IDC_TOTAL_HEAD_LABEL,
                              IDC_TOTAL_HEAD};
-  const auto concControls = {IDC_CONC_GROUP_LABEL, IDC_CONC_CONSTANT, IDC_CONC_FROM_FILE, IDC_CONCENTRATION_LABEL,
+  const std::vector<int> concControls{IDC_CONC_GROUP_LABEL, IDC_CONC_CONSTANT, IDC_CONC_FROM_FILE, IDC_CONCENTRATION_LABEL,
                              IDC_CONCENTRATION};
-  const auto flowFormat = {IDC_FLOW_ASCII, IDC_FLOW_BINARY, IDC_FLOW_STEADY, IDC_FLOW_TRANSIENT};
+  const std::vector<int> flowFormat{IDC_FLOW_ASCII, IDC_FLOW_BINARY, IDC_FLOW_STEADY, IDC_FLOW_TRANSIENT};
   Enable({IDC_HOT_START_LABEL, IDC_HOT_START_TIME}, hot);
   const int type = record.simulationType;
   if (type != 1) Enable(flowFormat, false);

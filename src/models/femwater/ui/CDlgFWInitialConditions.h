@@ -3,6 +3,8 @@
 // head and the concentration, or a hot start from an earlier run; the formats of those files and,
 // for a transport-only run, the flow field it is driven by. Only the controls the run type and the
 // current choices use are enabled, and OK refuses while a file they need does not exist.
+#include <vector>
+
 #include "models/femwater/FemwaterRecord.h"
 #include "uikit/ui/DialogZELT.h"
 
@@ -32,7 +34,7 @@ class CDlgFWInitialConditions : public CDialogZELT {
   void DoDataExchange(CDataExchange& dx) override;
 
  private:
-  void Enable(std::initializer_list<int> ids, bool enable);
+  void Enable(const std::vector<int>& ids, bool enable);
   void TakePaths();
 };
 

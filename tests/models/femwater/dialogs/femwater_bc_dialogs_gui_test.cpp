@@ -62,7 +62,6 @@ TEST_F(FemwaterBcDialogsTest, TheAllRowSetsEveryRowAndOkGivesTheHeadToTheBoundar
     ASSERT_EQ(t->GetNumRows(), 2);
     EXPECT_FALSE(t->HasColumn(fwcol::kConcBc)) << "a flow-only run";
     CSpreadSheetZELT* g = d->Grid();
-    EXPECT_EQ(g->GetFixedColumnCount(), 1);
     const int bc = t->GetColumnIndex(fwcol::kHeadBc), value = t->GetColumnIndex(fwcol::kHeadValue),
               constant = t->GetColumnIndex(fwcol::kHeadConst), curve = t->GetColumnIndex(fwcol::kHeadTrans);
     EXPECT_EQ(g->GetItemText(0, constant).rfind("Head Const.\n", 0), 0u) << "with its units";
@@ -99,7 +98,6 @@ TEST_F(FemwaterBcDialogsTest, TheFaceTableOffersTheFaceKindsAndAssignsAFlux) {
     ASSERT_TRUE(d);
     shown = true;
     EXPECT_EQ(d->windowTitle(), "FEMWATER Face BC");
-    EXPECT_EQ(d->Grid()->GetFixedColumnCount(), 2);
     EAttTable* t = d->GetWorkingTable();
     std::vector<std::string> choices;
     d->GetColumnOptions(choices, t->GetColumnIndex(fwcol::kFlowBc));

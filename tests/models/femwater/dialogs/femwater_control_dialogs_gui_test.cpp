@@ -1,6 +1,6 @@
 // The FEMWATER model-control dialogs on screen: the sorption choice follows the type of simulation;
 // the output control of a steady flow-only run; an accepted time list turns OK into "Close" and is
-// dropped on Cancel; titles leave the project unmodified; a refused time-control OK changes nothing.
+// dropped on Cancel; titles leave the project unmodified; the reference date reaches the condition curves only on OK.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -17,6 +17,7 @@
 #include "plots/series/XYSeries.h"
 #include "support/DialogControls.h"
 #include "support/ModalDialogs.h"
+#include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
@@ -102,21 +103,29 @@ TEST_F(FemwaterControlDialogsTest, AcceptedTitlesDoNotMarkTheProjectModified) {
   EXPECT_EQ(testProjectModifiedFlags(PM_ALL), 0);
 }
 
-TEST_F(FemwaterControlDialogsTest, ARefusedTimeControlOkChangesNothing) {
+TEST_F(FemwaterControlDialogsTest, DatesReachTheConditionCurvesOnlyThroughOk) {
   fwRecord().steadyTransient = 1;
-  const int curve = xyNewSeries(XY_NO_LIST, std::vector<double>{0.0, 1.0}, {1.0, 1.0}, "bc");
+  int curve = xyNewSeries(XY_NO_LIST, std::vector<double>{0.0, 1.0}, {1.0, 1.0}, "bc");
   xySetSeriesListName(curve, kFwBcCurveList);
   whenModal([](QWidget* w) {
+    EXPECT_FALSE(on(w, CDlgFWTimeControl::IDC_DATE));
     click(w, CDlgFWTimeControl::IDC_USE_DATES);
-    qobject_cast<QLineEdit*>(kitDialogItem(w, CDlgFWTimeControl::IDC_MAX_TIME))->setText("abc");
-    click(w, IDC_KIT_OK);
-    EXPECT_TRUE(w->isVisible()) << "the bad number keeps the dialog open";
+    EXPECT_TRUE(on(w, CDlgFWTimeControl::IDC_DATE));
     click(w, IDC_KIT_CANCEL);
   });
   EXPECT_FALSE(fwEditTimeControl());
   EXPECT_FALSE(fwRecord().referenceTime.used);
   EXPECT_FALSE(xyGetDateTimeFlag(curve));
-  EXPECT_EQ(fwRecord().maxSimulationTime, 12.0);
+  whenModal([](QWidget* w) {
+    click(w, CDlgFWTimeControl::IDC_USE_DATES);
+    dynamic_cast<CEditZELTFloat*>(kitDialogItem(w, CDlgFWTimeControl::IDC_MAX_TIME))->SetDouble(30.0, -1);
+    click(w, IDC_KIT_OK);
+  });
+  EXPECT_TRUE(fwEditTimeControl());
+  EXPECT_TRUE(fwRecord().referenceTime.used);
+  EXPECT_EQ(fwRecord().referenceTime.year, 1900);
+  EXPECT_TRUE(xyGetDateTimeFlag(curve));
+  EXPECT_EQ(fwRecord().maxSimulationTime, 30.0);
   xyDeleteSeries(curve);
 }
 

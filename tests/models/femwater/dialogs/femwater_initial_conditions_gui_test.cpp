@@ -54,7 +54,7 @@ TEST_F(FemwaterInitialConditionsDialogTest, OkChecksTheFilesOfTheCurrentChoices)
   EXPECT_EQ(ui.takeMessageTexts(), (std::vector<std::string>{"Attention: the file initial.phd does not exist"}));
   click(&fromFile, D::IDC_HOT_START);
   EXPECT_FALSE(on(&fromFile, D::IDC_GENERATE)) << "a hot start generates nothing";
-  fromFile.reject();
+  click(&fromFile, IDC_KIT_CANCEL);
 }
 
 TEST_F(FemwaterInitialConditionsDialogTest, ATransportRunNeedsItsFlowFile) {

@@ -10,12 +10,17 @@
 
 #include "FemwaterFixture.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/tools/MeshNodeElevation.h"
+#include "geom/scatter/ScatterSet.h"
 #include "hexahedron_lattice.h"
 #include "models/femwater/FemwaterBcTables.h"
 #include "models/femwater/FemwaterInitialConditions.h"
 #include "models/femwater/FemwaterTitles.h"
 #include "plots/series/TimeSeriesCurve.h"
 #include "plots/series/XYSeries.h"
+#include "wingui/dialogs/FileNames.h"
 
 namespace {
 
@@ -216,6 +221,73 @@ TEST_F(FemwaterInitialConditionsTest, TheTitleSettersReplaceAllThreeLines) {
   fwSetModelTitles("m1", "m2", "m3");
   EXPECT_EQ(fwRecord().geometryTitles, (std::array<std::string, 3>{"g1", "", "g3"}));
   EXPECT_EQ(fwRecord().modelTitles, (std::array<std::string, 3>{"m1", "m2", "m3"}));
+}
+
+// Answers the save dialog with a name of another extension in the test's folder.
+class SaveAs : public FileNameAsker {
+ public:
+  explicit SaveAs(std::string where) : folder_(std::move(where)) {}
+  bool askFileNames(const FileNameRequest& request, std::string& folder, std::vector<std::string>& names) override {
+    title = request.title;
+    folder = folder_;
+    names = {"heads.txt"};
+    return true;
+  }
+  std::string title;
+
+ private:
+  std::string folder_;
+};
+
+TEST_F(FemwaterInitialConditionsTest, TheGeneratorWritesFlooredHeadsFromTheChosenStep) {
+  GlobalMesh mesh{me3DMesh()};
+  buildTetrahedron(mesh);  // node 4 at z 10, the others at z 0
+  noBuildNodeElevationFunction(&*mesh);
+  scatterlisttype& list = scGet2DScatterList();
+  scatterrec* set = scCreateScatterSet(list, false);
+  EDataSetList::ScalarSteps table;
+  table.name = "water table";
+  table.values = {{1.0f}, {5.0f}};
+  table.times = {0.0, 1.0};
+  functionrec* water = set->points.scalars.NewScalarDataSet(5, table, nullptr, nullptr);
+  ASSERT_TRUE(water);
+  set->points.scalars.SetActive(water);
+  water->SetCurrentTimestep(0);
+  int stepSeen = -1;
+  fwSetScatterToMeshInterpolation([&] {
+    functionrec* active = set->points.scalars.GetActive(false);
+    stepSeen = active->GetCurrentTimestep();
+    std::vector<float> v;
+    std::vector<unsigned char> flags;
+    active->GetScalarValues(stepSeen, v, flags);
+    EDataSetList::ScalarSteps onMesh;
+    onMesh.name = "interpolated";
+    onMesh.values = {std::vector<float>(4, v[0])};
+    onMesh.times = {0.0};
+    functionlisttype& meshSets = me3DMesh().nodes.scalarDataSets;
+    meshSets.SetActive(meshSets.NewScalarDataSet(6, onMesh, nullptr, nullptr));
+  });
+  SaveAs chooser(modelFolder());
+  setFileNameAsker(&chooser);
+  fwRecord().modelFolder = modelFolder();
+  std::string name = "old.phd";
+
+  EXPECT_EQ(fwWriteInitialHeads(set, water, 1, 0.0, name), FwGenerateResult::Written);
+  setFileNameAsker(nullptr);
+  fwSetScatterToMeshInterpolation({});
+  EXPECT_EQ(stepSeen, 1) << "the chosen step is interpolated";
+  EXPECT_EQ(water->GetCurrentTimestep(), 0) << "and the set shows its former step again";
+  EXPECT_EQ(chooser.title, "Select name and path of pressure head file:");
+  EXPECT_EQ(name, modelFolder() + "heads.phd");
+  EXPECT_TRUE(std::filesystem::exists(folder / "heads.phd"));
+  functionrec* heads = me3DMesh().nodes.scalarDataSets.GetActive(false);
+  ASSERT_TRUE(heads);
+  EXPECT_EQ(heads->GetName(), "Fem-Init-Heads");
+  std::vector<float> values;
+  std::vector<unsigned char> flags;
+  ASSERT_TRUE(heads->GetScalarValues(0, values, flags));
+  EXPECT_EQ(values, (std::vector<float>{5.0f, 5.0f, 5.0f, 0.0f}));
+  scDeleteAllScatterSets(list);
 }
 
 }  // namespace

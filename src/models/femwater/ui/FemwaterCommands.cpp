@@ -50,6 +50,12 @@ void fwInstallModelControlCommands() {
   cmSetCommandHandler(FW_CMD_OUTPUT_CONTROL, [] { fwEditOutputControl(); });
   cmSetCommandHandler(FW_CMD_VARIABLE_BC_OPTIONS, [] { fwEditVariableBcOptions(); });
   cmSetCommandHandler(FW_CMD_INITIAL_CONDITIONS, [] { fwEditInitialConditions(); });
+  // Properties and a double click of the boundary and well tools open the same tables.
+  for (int tool : {kToolSelect3DMeshBoundaryNodes, kToolSelect3DMeshBoundaryFaces})
+    seSetToolAttributesEditor(tool, [] { return fwSimulationExists() && boundaryValuesSelected(); }, fwAssignBoundaryBC);
+  seSetToolAttributesEditor(
+      kToolSelect3DMeshWells, [] { return fwSimulationExists() && !fwSelectedWells().empty(); },
+      [] { fwiAssignPointSourceBC(); });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The FEMWATER initial conditions on screen: OK refuses while a file the current choices need is
 // missing (naming it without its folder) and accepts a missing file they do not need; the controls a
-// run type uses; the generator and the chooser without a 2D scatter set.
+// run type uses; Cancel takes back a generated file name; the generator and the chooser without a 2D
+// scatter set.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -81,15 +82,21 @@ TEST_F(FemwaterInitialConditionsDialogTest, ACoupledColdStartFromConstantsHasNoF
   EXPECT_FALSE(on(&coupled, D::IDC_GENERATE));
 }
 
-TEST_F(FemwaterInitialConditionsDialogTest, AStoredNameIsShownInTheModelFolderAndCancelKeepsTheRecord) {
+TEST_F(FemwaterInitialConditionsDialogTest, AStoredNameIsShownInTheModelFolderAndCancelUndoesAGeneratedFile) {
   fwRecord() = record(0);
   fwRecord().icPressureHeadFile = "bare.phd";
   whenModal([this](QWidget* w) {
     EXPECT_EQ(dynamic_cast<D*>(w)->record.icPressureHeadFile, modelFolder() + "bare.phd");
+    // What Generate IC... stores at once.
+    fwRecord().icPressureHeadFile = modelFolder() + "generated.phd";
     click(w, IDC_KIT_CANCEL);
   });
   EXPECT_FALSE(fwEditInitialConditions());
   EXPECT_EQ(fwRecord().icPressureHeadFile, "bare.phd");
+  whenModal([](QWidget* w) { click(w, IDC_KIT_OK); });
+  EXPECT_TRUE(fwEditInitialConditions());
+  EXPECT_EQ(fwRecord().icPressureHeadFile, modelFolder() + "bare.phd") << "stored back as shown";
+  EXPECT_TRUE(testProjectModifiedFlags(PM_DATA));
 }
 
 TEST_F(FemwaterInitialConditionsDialogTest, TheGeneratorAndTheChooserNeedAScatterSet) {

@@ -293,9 +293,9 @@ TEST_F(FemwaterProgramTest, FluidPropertiesShowGravityAndAConditionFileDrawsItsH
 }
 
 // Two boundary faces selected: Assign Node/Face BC... opens the face table, whose "Flux" of 0.5 goes
-// onto both faces; Run Options... lists the types of simulation.
+// onto both faces and is drawn; Run Options... lists the types of simulation.
 TEST_F(FemwaterProgramTest, TheFaceTableAndTheRunOptionsOpenFromTheMenu) {
-  start({"zelt"});
+  startAndShowGraphics();
   ASSERT_NO_FATAL_FAILURE(openMesh());
   ASSERT_NO_FATAL_FAILURE(newSimulation());
   meshrec& mesh = me3DMesh();
@@ -324,6 +324,8 @@ TEST_F(FemwaterProgramTest, TheFaceTableAndTheRunOptionsOpenFromTheMenu) {
     EXPECT_EQ(face->flowBc->value, 0.5);
   }
   EXPECT_TRUE(testProjectModifiedFlags(PM_FEMWATER));
+  EXPECT_TRUE(processUntil([this] { return !fwDispAtts().flux.IsDirty() && displayListShown("FW_Flux"); }))
+      << "the flux symbols are drawn";
 
   static std::string title, coupled;
   whenModal([](QWidget* dialog) {

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <fstream>
 
 #include "FemwaterFixture.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "geom/scatter/ScatterSet.h"
 #include "models/femwater/ui/CDlgFWGenerateIC.h"
 #include "models/femwater/ui/CDlgFWInitialConditions.h"
 #include "support/DialogControls.h"
@@ -107,6 +111,28 @@ TEST_F(FemwaterInitialConditionsDialogTest, TheGeneratorAndTheChooserNeedAScatte
   EXPECT_EQ(name, "kept");
   EXPECT_EQ(ui.messageTexts(),
             (std::vector<std::string>(2, "There must be a 2D scatter point set in memory to access this feature.")));
+}
+
+TEST_F(FemwaterInitialConditionsDialogTest, TheChooserHandsBackTheActiveSetAndDataSet) {
+  scatterlisttype& list = scGet2DScatterList();
+  scatterrec* set = scCreateScatterSet(list, false);
+  EDataSetList::ScalarSteps steps;
+  steps.name = "water table";
+  steps.values = {{1.0f}};
+  steps.times = {0.0};
+  set->points.scalars.SetActive(set->points.scalars.NewScalarDataSet(5, steps, nullptr, nullptr));
+  whenModal([](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), "Select Scatter Set and Data Set");
+    EXPECT_TRUE(kitDialogItem(w, CDlgFWGenerateIC::IDC_MINIMUM)->isHidden());
+    EXPECT_EQ(qobject_cast<QLabel*>(kitDialogItem(w, CDlgFWGenerateIC::IDC_DATA_SET))->text(), "water table");
+    click(w, IDC_KIT_OK);
+  });
+  Guid id;
+  std::string name;
+  EXPECT_TRUE(fwSelectScatterDataSet(id, name));
+  EXPECT_EQ(id, set->guid);
+  EXPECT_EQ(name, "water table");
+  scDeleteAllScatterSets(list);
 }
 
 }  // namespace

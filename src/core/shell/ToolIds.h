@@ -38,6 +38,7 @@ enum : int {
   kToolSelect3DMeshMaterialZones = 0x8702,
   kToolSelect3DMeshElements = 0x8703,
   kToolSelect3DMeshNodes = 0x8704,
+  kToolSelect3DMeshWells = 0x8705,
   kToolSelectMeshXSections = 0x8706,
   kToolSelect3DGridCells = 0x8800,
   kToolSelectGridXSections = 0x8801,

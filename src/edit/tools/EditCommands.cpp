@@ -525,6 +525,17 @@ MapAttributesBranch& mapAttributes() {
   return branch;
 }
 
+// The tools of modules above this layer whose selection has properties of the module's.
+std::map<int, MapAttributesBranch>& toolAttributes() {
+  static std::map<int, MapAttributesBranch> branches;
+  return branches;
+}
+
+const MapAttributesBranch* toolAttributesOf(int tool) {
+  const auto found = toolAttributes().find(tool);
+  return found == toolAttributes().end() ? nullptr : &found->second;
+}
+
 // The map answers for every tool that has no properties of its own.
 bool mapAttributesApply() { return mapAttributes().applies && mapAttributes().applies(); }
 
@@ -541,8 +552,13 @@ void seSetMapAttributesEditor(std::function<bool()> applies, std::function<void(
 }
 void seSetDrawingAttributesEditor(std::function<void()> editor) { drawingAttributesEditor() = std::move(editor); }
 
+void seSetToolAttributesEditor(int tool, std::function<bool()> applies, std::function<void()> editor) {
+  toolAttributes()[tool] = {std::move(applies), std::move(editor)};
+}
+
 bool seHasSelectionProperties() {
   const int tool = tnGetCurrentTool();
+  if (const MapAttributesBranch* branch = toolAttributesOf(tool)) return branch->applies();
   if (isMeshElementTool(tool))
     return elementAttributesEditor() &&
            seCountSelectedElements((tool == kToolSelect2DMeshElements ? me2DMesh() : me3DMesh()).elements) > 0;
@@ -553,6 +569,10 @@ bool seHasSelectionProperties() {
 
 void utEditSelectionProperties(int /*fromExplorer*/) {
   const int tool = tnGetCurrentTool();
+  if (const MapAttributesBranch* branch = toolAttributesOf(tool)) {
+    if (branch->applies()) branch->editor();
+    return;
+  }
   if ((isMeshElementTool(tool) || is2DGridCellTool(tool)) && seHasSelectionProperties()) {
     elementAttributesEditor()();
     return;

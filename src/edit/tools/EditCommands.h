@@ -41,6 +41,9 @@ void seSetBoreholeXSectSelectAll(std::function<void()> selectAll);
 void seSetDrawingSelectionDeletion(std::function<void()> deleteSelected);
 // The element attributes dialog, which the mesh interface installs.
 void seSetElementAttributesEditor(std::function<int()> editor);
+// What Properties (and a double click) does under a tool of a module above this layer: whether the
+// selection has properties there, and their editor; the module installs both.
+void seSetToolAttributesEditor(int tool, std::function<bool()> applies, std::function<void()> editor);
 // The attribute dialog of the selected drawing objects, which the drawing objects install: it is
 // what Properties does under the drawing tools.
 void seSetDrawingAttributesEditor(std::function<void()> editor);

@@ -21,6 +21,7 @@
 #include "models/femwater/FemwaterBcLists.h"
 #include "models/femwater/FemwaterControlCards.h"
 #include "models/femwater/FemwaterRecord.h"
+#include "models/femwater/FemwaterTitles.h"
 #include "models/modpath/data/ModpathData.h"
 #include "platform/MessageBoxes.h"
 #include "plots/series/XYSeries.h"
@@ -114,12 +115,11 @@ class BcDataReader {
   }
 
   void MakeValues() {
-    femwaterrec& r = fwRecord();
     MakeWells();
     MakeNodeValues();
     MakeFaceValues();
     ReportInteriorHeads();
-    r.modelTitles = m_titles;
+    fwSetModelTitles(m_titles[0], m_titles[1], m_titles[2]);
   }
 
  private:

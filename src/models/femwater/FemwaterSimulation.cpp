@@ -70,8 +70,19 @@ bool fwDeleteSimulation() {
 
 bool fwSaveSimulation() { return fwWriteSuperFile(); }
 
-// The Run Options dialog is not built yet: the command ends as after Cancel.
-bool fwEditRunOptions() { return false; }
+namespace {
+
+std::function<bool()>& runOptionsEditor() {
+  static std::function<bool()> editor;
+  return editor;
+}
+
+}  // namespace
+
+void fwSetRunOptionsEditor(std::function<bool()> editor) { runOptionsEditor() = std::move(editor); }
+
+// Without the dialog (tests of the model alone) the command ends as after Cancel.
+bool fwEditRunOptions() { return runOptionsEditor() && runOptionsEditor()(); }
 
 void fwSetSuperFileName(const std::string& path) {
   femwaterrec& r = fwRecord();

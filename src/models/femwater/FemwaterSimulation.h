@@ -3,6 +3,7 @@
 // save hook of the project, the folder and name of its super file (".fws"), and the deletion of
 // everything FEMWATER keeps with the mesh. Bit PM_FEMWATER of the project-modified flags marks an
 // unsaved change of the simulation.
+#include <functional>
 #include <string>
 
 bool fwSimulationExists();
@@ -16,8 +17,9 @@ bool fwNewSimulation();
 bool fwDeleteSimulation();
 // The project save's hook: writes the super file and the files beside it; true when written.
 bool fwSaveSimulation();
-// FEMWATER > Run Options...: true when the options were accepted.
+// FEMWATER > Run Options...: true when the options were accepted. The dialog installs its editor.
 bool fwEditRunOptions();
+void fwSetRunOptionsEditor(std::function<bool()> editor);
 
 // The folder of the path (with its separator) becomes the model folder and the path's base name
 // with ".fws" the super file's name; an empty path empties both.

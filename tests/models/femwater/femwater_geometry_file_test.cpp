@@ -79,6 +79,7 @@ TEST_F(FemwaterGeometryFileTest, TitlesAndEveryShapeReadBackThroughTheMeshReader
   EXPECT_EQ(lines[3], "T3  third title");
 
   daDelete3DMeshData();
+  fwRecord().geometryTitles = {};
   std::FILE* file = std::fopen((folder / "g.3dm").c_str(), "rb");
   ASSERT_TRUE(file);
   ASSERT_EQ(fwReadFileType(file), FW_KIND_GEOMETRY);
@@ -94,6 +95,7 @@ TEST_F(FemwaterGeometryFileTest, TitlesAndEveryShapeReadBackThroughTheMeshReader
   }
   EXPECT_EQ(readNodes, nodes);
   EXPECT_EQ(readElements, elements);
+  EXPECT_EQ(fwRecord().geometryTitles, (std::array<std::string, 3>{"site", "", "third title"}));
 }
 
 TEST_F(FemwaterGeometryFileTest, ThePathThatTakesNoFileIsReported) {

@@ -22,6 +22,7 @@
 #include "app/observe/CoverageObservations.h"
 #include "app/observe/ObservationPointCommands.h"
 #include "app/observe/ui/MeasurementChooser.h"
+#include "app/scatter/InterpolateToMesh.h"
 #include "app/scatter/ui/ScatterModuleInstall.h"
 #include "app/shell/ApplicationMain.h"
 #include "app/shell/ProgramSettingsHost.h"
@@ -73,6 +74,7 @@
 #include "display/ui/VectorOptionsCommand.h"
 #include "edit/tools/EditCommands.h"
 #include "geom/scatter/ScatterModule.h"
+#include "geom/scatter/ScatterSet.h"
 #include "geom/tin/TinDisplayLists.h"
 #include "geom/tin/TinModule.h"
 #include "gis/coords/LatLonFolder.h"
@@ -106,6 +108,7 @@
 #include "models/seep2d/ui/Seep2dCommands.h"
 #include "models/utchem/ui/UtchemCommands.h"
 #include "models/wash123d/ui/WashCommands.h"
+#include "models/femwater/FemwaterInitialConditions.h"
 #include "models/femwater/ui/FemwaterCommands.h"
 #include "models/observations/FlowObservationFiles.h"
 #include "platform/Profile.h"
@@ -285,6 +288,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   chInstallUtchemCommands();
   artInstallArt3dCommands();
   fwInstallFemwaterCommands();
+  fwSetScatterToMeshInterpolation([] { scInterpolateFromScatteredDataToNodelist(true, 6, SCATTER_KIND_2D, false, true); });
   spInstallSeep2DCommands();
   wsInstallWash123dCommands();
   mfInstallPackageCommands();

@@ -1,6 +1,8 @@
 #include "io/datafiles/mesh/MeshCardFile.h"
 
+#include <array>
 #include <charconv>
+#include <string>
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +19,7 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/datafiles/CardKeywords.h"
 #include "io/datafiles/FileReadingHelpers.h"
+#include "models/femwater/FemwaterTitles.h"
 
 namespace {
 
@@ -65,6 +68,14 @@ std::vector<std::string_view> tokens(std::string_view text) {
   return out;
 }
 
+// What follows a title card's keyword, without the blanks around it.
+std::string titleText(const std::string& rest) {
+  const size_t first = rest.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  const size_t last = rest.find_last_not_of(" \t\r\n");
+  return rest.substr(first, last - first + 1);
+}
+
 bool parseInt(std::string_view token, int& value) {
   const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
   return error == std::errc() && end == token.data() + token.size();
@@ -98,6 +109,9 @@ class MeshCardReader {
         if (!ReadElement(line, n)) return false;
       } else if (card == kind_.nodeCard) {
         if (!ReadNode(line)) return false;
+      } else if (!kind_.is2D && card >= 0 && card < 3) {
+        titles_[card] = titleText(line);
+        titled_ = true;
       } else if (card == kind_.hiddenCard && !elements_.empty()) {
         if (!ReadVisibility(line)) break;
         pendingLine = !line.empty();
@@ -116,6 +130,9 @@ class MeshCardReader {
   }
 
   meshrec& Mesh() { return mesh_; }
+  // The title cards of a FEMWATER geometry file, when the file had any.
+  bool Titled() const { return titled_; }
+  const std::array<std::string, 3>& Titles() const { return titles_; }
 
  private:
   bool LineError() {
@@ -235,6 +252,8 @@ class MeshCardReader {
   std::vector<PendingElement> elements_;
   std::unordered_map<int, noderec*> nodes_;
   int nodeCount_ = 0;
+  std::array<std::string, 3> titles_;
+  bool titled_ = false;
 };
 
 // Replaces the project's mesh with what the file holds; the mesh is untouched when the read fails.
@@ -244,6 +263,7 @@ bool readInto(std::FILE* file, const std::string& path, const MeshCardKind& kind
   MeshCardReader reader(file, path, kind);
   if (!reader.Read()) return false;
   noBuildNodeElevationFunction(&daReplaceMeshWith(kind.is2D, reader.Mesh()));
+  if (reader.Titled()) fwSetGeometryTitles(reader.Titles()[0], reader.Titles()[1], reader.Titles()[2]);
   return true;
 }
 

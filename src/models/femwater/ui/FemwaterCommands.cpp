@@ -9,11 +9,21 @@
 #include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/tools/EditCommands.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "models/femwater/FemwaterBcDeletion.h"
+#include "models/femwater/FemwaterBcTables.h"
 #include "models/femwater/FemwaterFluidProperties.h"
 #include "models/femwater/FemwaterMenu.h"
 #include "models/femwater/FemwaterSimulation.h"
+#include "models/femwater/ui/CDlgFWInitialConditions.h"
+#include "models/femwater/ui/CDlgFWIterationParam.h"
+#include "models/femwater/ui/CDlgFWOutputControl.h"
+#include "models/femwater/ui/CDlgFWRunOptions.h"
+#include "models/femwater/ui/CDlgFWTimeControl.h"
+#include "models/femwater/ui/CDlgFWTitles.h"
+#include "models/femwater/ui/CDlgFWVariableBCOpts.h"
 #include "models/femwater/ui/CDlgGeometryFile.h"
+#include "models/femwater/ui/FemwaterBcAssignment.h"
 #include "models/femwater/ui/FemwaterParticlesAtWellsCommand.h"
 
 namespace {
@@ -24,6 +34,28 @@ bool boundaryValuesSelected() { return seGetFirstSelectedBoundaryNode() || seCou
 void deleteSelectedBcsByKey() {
   fwDeleteSelectedBcs();
   mdSet3DMeshDispAttsChanged(true);
+}
+
+// The boundary-condition tables and the model-control dialogs.
+void fwInstallModelControlCommands() {
+  fwSetRunOptionsEditor(fwRunOptionsDialog);
+  cmSetCommandHandler(FW_CMD_ASSIGN_BC, fwAssignBoundaryBC);
+  cmSetEnableRule(FW_CMD_POINT_SOURCE_BC, [] {
+    return me3DMesh().nodes.numNodes > 0 && (!fwSelectedNodes().empty() || seCountSelectedBoundaryFaces() > 0);
+  });
+  cmSetCommandHandler(FW_CMD_POINT_SOURCE_BC, [] { fwiAssignPointSourceBC(); });
+  cmSetCommandHandler(FW_CMD_TITLES, [] { fwEditTitles(); });
+  cmSetCommandHandler(FW_CMD_ITERATION_PARAMETERS, [] { fwEditIterationParameters(); });
+  cmSetCommandHandler(FW_CMD_TIME_CONTROL, [] { fwEditTimeControl(); });
+  cmSetCommandHandler(FW_CMD_OUTPUT_CONTROL, [] { fwEditOutputControl(); });
+  cmSetCommandHandler(FW_CMD_VARIABLE_BC_OPTIONS, [] { fwEditVariableBcOptions(); });
+  cmSetCommandHandler(FW_CMD_INITIAL_CONDITIONS, [] { fwEditInitialConditions(); });
+  // Properties and a double click of the boundary and well tools open the same tables.
+  for (int tool : {kToolSelect3DMeshBoundaryNodes, kToolSelect3DMeshBoundaryFaces})
+    seSetToolAttributesEditor(tool, [] { return fwSimulationExists() && boundaryValuesSelected(); }, fwAssignBoundaryBC);
+  seSetToolAttributesEditor(
+      kToolSelect3DMeshWells, [] { return fwSimulationExists() && !fwSelectedWells().empty(); },
+      [] { fwiAssignPointSourceBC(); });
 }
 
 }  // namespace
@@ -40,6 +72,7 @@ void fwInstallFemwaterCommands() {
   cmSetCommandHandler(FW_CMD_MATERIAL_PROPERTIES, [] { mlEditMaterials(OPEN_FEMWATER_FLOW); });
   cmSetEnableRule(FW_CMD_PARTICLES_AT_WELLS, [] { return fwIsMenuItemEnabled(FW_CMD_PARTICLES_AT_WELLS); });
   cmSetCommandHandler(FW_CMD_PARTICLES_AT_WELLS, fwGenerateParticlesAtWells);
+  fwInstallModelControlCommands();
   for (int tool : {kToolSelect3DMeshBoundaryNodes, kToolSelect3DMeshBoundaryFaces})
     seSetToolSelectionDeletion(tool, boundaryValuesSelected, deleteSelectedBcsByKey);
 }

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QApplication>
 #include <QDialog>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -26,6 +28,9 @@
 #include "models/femwater/FemwaterMenu.h"
 #include "models/femwater/FemwaterRecord.h"
 #include "models/femwater/FemwaterSimulation.h"
+#include "data/attributes/ui/DlgTable.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "models/femwater/ui/CDlgFWRunOptions.h"
 #include "models/femwater/ui/CDlgGeometryFile.h"
 #include "models/modpath/data/ui/CDlgGenParticlesAtWells.h"
 #include "uikit/ui/KitControl.h"
@@ -76,6 +81,14 @@ class FemwaterProgramTest : public RunningProgramFixture {
     });
     return item;
   }
+  // New Simulation goes on into Run Options, accepted as they come.
+  void newSimulation() {
+    whenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    femwaterItem(FW_CMD_NEW_SIMULATION)->trigger();
+    ASSERT_TRUE(processUntil([] {
+      return fwSimulationExists() && !QApplication::activeModalWidget() && FrameAcceptsCommands();
+    }));
+  }
   static std::string text(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -92,13 +105,13 @@ TEST_F(FemwaterProgramTest, ANewSimulationIsSavedWithTheProjectAndComesBack) {
     ASSERT_TRUE(item) << id;
     EXPECT_EQ(item->isEnabled(), id == FW_CMD_NEW_SIMULATION) << id;
   }
-  femwaterItem(FW_CMD_NEW_SIMULATION)->trigger();
-  ASSERT_TRUE(processUntil([] { return fwSimulationExists(); }));
+  ASSERT_NO_FATAL_FAILURE(newSimulation());
   // The items whose commands are built; the others stay disabled until theirs are.
   for (int id : {FW_CMD_DELETE_SIMULATION, FW_CMD_CHECK_SIMULATION, FW_CMD_RUN_OPTIONS, FW_CMD_GEOMETRY_FILE})
     EXPECT_TRUE(femwaterItem(id)->isEnabled()) << id;
+  whenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
   femwaterItem(FW_CMD_RUN_OPTIONS)->trigger();
-  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  ASSERT_TRUE(processUntil([] { return !QApplication::activeModalWidget() && FrameAcceptsCommands(); }));
   fwRecord().maxSimulationTime = 55.0;
 
   daSetProjectName(folder.string() + "/", "site");
@@ -142,8 +155,7 @@ class ChosenFile : public FileNameAsker {
 TEST_F(FemwaterProgramTest, TheGeometryFileDialogOffersAnExistingFile) {
   start({"zelt"});
   ASSERT_NO_FATAL_FAILURE(openMesh());
-  femwaterItem(FW_CMD_NEW_SIMULATION)->trigger();
-  ASSERT_TRUE(processUntil([] { return fwSimulationExists(); }));
+  ASSERT_NO_FATAL_FAILURE(newSimulation());
   femwaterrec& r = fwRecord();
   r.superFileName = "site.old.fws";
   r.geometryFolder = "/data/geometry/";
@@ -200,8 +212,7 @@ TEST_F(FemwaterProgramTest, TheGeometryFileDialogOffersAnExistingFile) {
 TEST_F(FemwaterProgramTest, FluidPropertiesShowGravityAndAConditionFileDrawsItsHeads) {
   startAndShowGraphics();
   ASSERT_NO_FATAL_FAILURE(openMesh());
-  femwaterItem(FW_CMD_NEW_SIMULATION)->trigger();
-  ASSERT_TRUE(processUntil([] { return fwSimulationExists(); }));
+  ASSERT_NO_FATAL_FAILURE(newSimulation());
   static std::string title;
   static PropertyItem gravity;
   title.clear();
@@ -279,6 +290,53 @@ TEST_F(FemwaterProgramTest, FluidPropertiesShowGravityAndAConditionFileDrawsItsH
   });
   femwaterItem(FW_CMD_MATERIAL_PROPERTIES)->trigger();
   EXPECT_TRUE(processUntil([] { return materials && !QApplication::activeModalWidget(); }));
+}
+
+// Two boundary faces selected: Assign Node/Face BC... opens the face table, whose "Flux" of 0.5 goes
+// onto both faces and is drawn; Run Options... lists the types of simulation.
+TEST_F(FemwaterProgramTest, TheFaceTableAndTheRunOptionsOpenFromTheMenu) {
+  startAndShowGraphics();
+  ASSERT_NO_FATAL_FAILURE(openMesh());
+  ASSERT_NO_FATAL_FAILURE(newSimulation());
+  meshrec& mesh = me3DMesh();
+  if (!mesh.boundaryFaces) bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, true);
+  ASSERT_TRUE(mesh.boundaryFaces && mesh.boundaryFaces->next);
+  bdfacerec* faces[] = {mesh.boundaryFaces, mesh.boundaryFaces->next};
+  for (bdfacerec* face : faces) face->flags |= BD_SELECTED;
+  static std::vector<std::string> headers;
+  headers.clear();
+  whenModal([](QWidget* dialog) {
+    auto* table = dynamic_cast<CDlgTable*>(dialog);
+    ASSERT_TRUE(table);
+    for (int c = 0; c < 3; ++c) headers.push_back(table->Grid()->GetItemText(0, c));
+    for (int row = 0; row < 2; ++row) {
+      table->GetWorkingTable()->SetStringValueByName(row, "Flow BC", "Flux");
+      table->GetWorkingTable()->SetDoubleValueByName(row, "Flow Const.", 0.5);
+    }
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_OK))->click();
+  });
+  femwaterItem(FW_CMD_ASSIGN_BC)->trigger();
+  ASSERT_TRUE(processUntil([&] { return faces[1]->flowBc != nullptr && FrameAcceptsCommands(); }));
+  EXPECT_EQ(headers, (std::vector<std::string>{"Element ID", "Face Index", "Flow BC"}));
+  for (bdfacerec* face : faces) {
+    ASSERT_TRUE(face->flowBc);
+    EXPECT_EQ(face->flowBc->bcType, FW_FLUX);
+    EXPECT_EQ(face->flowBc->value, 0.5);
+  }
+  EXPECT_TRUE(testProjectModifiedFlags(PM_FEMWATER));
+  EXPECT_TRUE(processUntil([this] { return !fwDispAtts().flux.IsDirty() && displayListShown("FW_Flux"); }))
+      << "the flux symbols are drawn";
+
+  static std::string title, coupled;
+  whenModal([](QWidget* dialog) {
+    title = dialog->windowTitle().toStdString();
+    coupled = qobject_cast<QComboBox*>(kitDialogItem(dialog, CDlgFWRunOptions::IDC_SIMULATION_TYPE))->itemText(2).toStdString();
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  femwaterItem(FW_CMD_RUN_OPTIONS)->trigger();
+  ASSERT_TRUE(processUntil([] { return !title.empty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(title, "FEMWATER Run Options");
+  EXPECT_EQ(coupled, "Coupled flow and transport ");
 }
 
 }  // namespace

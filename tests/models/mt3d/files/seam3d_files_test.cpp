@@ -111,4 +111,179 @@ TEST_F(Seam3dFilesTest, OneHydrocarbonAerobicOnlyWritesItsLayoutLineByLine) {
   EXPECT_EQ(*mtSeam3DDefineSpecies(), definition(0, 1, 0, 0));
 }
 
+TEST_F(Seam3dFilesTest, NitrateReducersOwnTwoBlocksAndAerobicDegradationIsAlwaysOn) {
+  EMtSeam3DDefineSpecies d = definition(0, 1, 0, 0);
+  d.no3Reduction = 1;
+  seam3d(2, 2, 1, d);
+  ASSERT_EQ(mtExportSeam3dBiodegradation(path("a.bio")), 1);
+  const std::vector<std::string> all = lines(path("a.bio"));
+  EXPECT_EQ(valuesAfter(all, "Inhibition of NO3").size(), 1u);
+  // The aerobes' block, then the nitrate reducers' with two substrate and two acceptor constants.
+  EXPECT_EQ(valuesAfter(all, "Half Saturation Constants", 0).size(), 2u);
+  EXPECT_EQ(valuesAfter(all, "Half Saturation Constants", 1).size(), 4u);
+  EXPECT_EQ(valuesAfter(all, "Yield Coefficients", 1).size(), 2u);
+  EXPECT_EQ(valuesAfter(all, "Electron Acceptor Starting Concentrations").size(), 2u) << "oxygen and nitrate";
+
+  // Aerobic degradation off beside nitrate reduction is laid out, and read back, as on.
+  mtSeam3DDefineSpecies()->aerobicDegradation = 0;
+  biodegradationrec& r = bio();
+  for (seamlist* list : {&r.minConc, &r.akini, &r.hydroHalfSat, &r.acceptorHalfSat, &r.yield, &r.xkd}) number(*list, 1.0);
+  ASSERT_EQ(mtExportSeam3dBiodegradation(path("b.bio")), 1);
+  EXPECT_EQ(lines(path("b.bio"))[2], "T T F F F F F");
+  const biodegradationrec written = bio();
+  bio() = biodegradationrec{};
+  ASSERT_EQ(mtImportSeam3dBiodegradation(path("b.bio")), 1) << ::testing::PrintToString(texts());
+  EXPECT_EQ(mtSeam3DDefineSpecies()->aerobicDegradation, 1);
+  EXPECT_EQ(bio().minConc.values, written.minConc.values);
+  EXPECT_EQ(bio().akini.values, written.akini.values);
+  EXPECT_EQ(bio().acceptorHalfSat.values, written.acceptorHalfSat.values);
+}
+
+TEST_F(Seam3dFilesTest, EveryProcessAndSpatialRatesReadBackValueForValue) {
+  EMtSeam3DDefineSpecies d = definition(1, 2, 1, 1);
+  d.no3Reduction = d.mnIVReduction = d.feIIIReduction = d.so4Reduction = d.methanogenesis = d.methanotrophs = 1;
+  d.trackNOX = d.trackMnII = d.trackFeII = d.trackH2S = 1;
+  seam3d(3, 2, 2, d);
+  biodegradationrec& r = bio();
+  mtFitSeam3DBiodegradationPackage(r);
+  r.stochopt = true;
+  r.deathOption = 2;
+  r.nutrientLimit = 1;
+  r.niter = 4;
+  r.xmmin = 0.125;
+  double first = 1.0;
+  for (seamlist* list : {&r.minConc, &r.akini, &r.ende, &r.endh, &r.endd, &r.agam, &r.apsi, &r.hydroHalfSat,
+                         &r.acceptorHalfSat, &r.nutrientHalfSat, &r.xkd, &r.vspmax, &r.yield}) {
+    number(*list, first);
+    first += 100.0;
+  }
+  r.xkd.values.resize(r.xkd.values.size() + 1, 0.0);
+  r.xkd.values.back() = 0.75;  // the methanotrophs'
+  r.akhalfm = 0.5, r.akhalfe = 0.25, r.akhalfn = {0.0625}, r.yieldm = 3.0, r.ahminm = 0.375;
+  // Cell values that vary, so every array is written with its values.
+  double v = 0.0;
+  for (gridcellrec* cell : ge3DGrid().cells) {
+    for (double& x : cell->data->transport->populations()) x = (v += 0.5);
+    for (double& x : cell->data->transport->acceptors()) x = (v += 0.25);
+  }
+  ASSERT_EQ(mtExportSeam3dBiodegradation(path("a.bio")), 1);
+  const std::vector<std::string> all = lines(path("a.bio"));
+  // With stochopt each block holds one array per substrate and layer: 2 x 2 array-control lines.
+  const auto arraysOfBlock = [&](std::size_t occurrence) {
+    auto at = all.begin();
+    for (std::size_t n = 0; n <= occurrence; ++n) at = std::find(n == 0 ? at : at + 1, all.end(), "Max. Spec. Util. Rates");
+    const auto end = std::find(at, all.end(), "Yield Coefficients");
+    return std::count_if(at, end, [](const std::string& l) { return l.rfind("       100", 0) == 0; });
+  };
+  EXPECT_EQ(arraysOfBlock(0), 4) << "aerobes";
+  EXPECT_EQ(arraysOfBlock(1), 8) << "nitrate reducers, two blocks";
+  EXPECT_EQ(valuesAfter(all, "Nutrient Use Coeffs"), std::vector<double>{2.0}) << "the option written 1-based";
+
+  const biodegradationrec written = bio();
+  std::vector<std::vector<double>> cells;
+  for (gridcellrec* cell : ge3DGrid().cells) {
+    cells.push_back(cell->data->transport->populations());
+    cells.push_back(cell->data->transport->acceptors());
+    std::fill(cell->data->transport->populations().begin(), cell->data->transport->populations().end(), 0.0);
+  }
+  bio() = biodegradationrec{};
+  mtDeleteSeam3DDefineSpecies();
+  ASSERT_EQ(mtImportSeam3dBiodegradation(path("a.bio")), 1) << ::testing::PrintToString(texts());
+  EXPECT_TRUE(texts().empty()) << ::testing::PrintToString(texts());
+  EXPECT_EQ(*mtSeam3DDefineSpecies(), d);
+  const biodegradationrec& read = bio();
+  for (auto list : {&biodegradationrec::minConc, &biodegradationrec::akini, &biodegradationrec::ende,
+                    &biodegradationrec::endh, &biodegradationrec::endd, &biodegradationrec::agam,
+                    &biodegradationrec::apsi, &biodegradationrec::hydroHalfSat, &biodegradationrec::acceptorHalfSat,
+                    &biodegradationrec::nutrientHalfSat, &biodegradationrec::xkd, &biodegradationrec::yield})
+    EXPECT_EQ((read.*list).values, (written.*list).values);
+  EXPECT_TRUE(read.stochopt);
+  EXPECT_EQ(read.deathOption, 2);
+  EXPECT_EQ(read.nutrientLimit, 1);
+  EXPECT_EQ(read.niter, 4);
+  EXPECT_EQ(read.xmmin, 0.125);
+  EXPECT_EQ(read.akhalfn, written.akhalfn);
+  EXPECT_EQ(std::vector<double>({read.akhalfm, read.akhalfe, read.yieldm, read.ahminm}),
+            std::vector<double>({0.5, 0.25, 3.0, 0.375}));
+  std::size_t n = 0;
+  for (gridcellrec* cell : ge3DGrid().cells) {
+    EXPECT_EQ(cell->data->transport->populations(), cells[n++]);
+    EXPECT_EQ(cell->data->transport->acceptors(), cells[n++]);
+  }
+}
+
+TEST_F(Seam3dFilesTest, DeathRateNutrientAndScreenOptionsAsWrittenAndRead) {
+  EMtSeam3DDefineSpecies d = definition(0, 1, 1, 0);
+  d.so4Reduction = 1;
+  seam3d(2, 2, 1, d);
+  struct Case {
+    int option;
+    double rate;
+    const char* line;
+  } cases[] = {{0, 0.05, " -1.0"}, {1, 0.05, " 0.0"}, {2, 0.05, "0.05000000"}};
+  for (const Case& c : cases) {
+    bio().deathOption = c.option;
+    mtFitSeam3DBiodegradationPackage(bio());
+    std::fill(bio().xkd.values.begin(), bio().xkd.values.end(), c.rate);
+    bio().nutrientLimit = 2;
+    ASSERT_EQ(mtExportSeam3dBiodegradation(path("a.bio")), 1);
+    const std::vector<std::string> all = lines(path("a.bio"));
+    EXPECT_EQ(count(all, c.line), 2u) << "one a population: " << c.option;
+    EXPECT_EQ(valuesAfter(all, "Nutrient Use Coeffs").front(), 3.0);
+    ASSERT_EQ(mtImportSeam3dBiodegradation(path("a.bio")), 1) << ::testing::PrintToString(texts());
+    EXPECT_EQ(bio().deathOption, c.option);
+    EXPECT_EQ(bio().nutrientLimit, 2);
+  }
+
+  std::vector<std::string> all = lines(path("a.bio"));
+  *std::find(all.begin(), all.end(), "         1         1         1") = "         0         0         0";
+  std::string text;
+  for (const std::string& l : all) text += l + "\n";
+  write("screen.bio", text);
+  ui.messages.clear();
+  ASSERT_EQ(mtImportSeam3dBiodegradation(path("screen.bio")), 1);
+  EXPECT_EQ(texts(), (std::vector<std::string>{
+                         "The K index for the screen output cell cannot be 0.  The K index has been switched to 1.",
+                         "The I index for the screen output cell cannot be 0.  The I index has been switched to 1.",
+                         "The J index for the screen output cell cannot be 0.  The J index has been switched to 1."}));
+  EXPECT_EQ(std::vector<int>({bio().kscr, bio().iscr, bio().jscr}), std::vector<int>({1, 1, 1}));
+}
+
+TEST_F(Seam3dFilesTest, BiodegradationReaderRefusesBadCountsAndShortFilesLeavingDefaults) {
+  seam3d(2, 2, 1, definition(0, 1, 0, 0));
+  ASSERT_EQ(mtExportSeam3dBiodegradation(path("a.bio")), 1);
+  std::string head;
+  const std::vector<std::string> all = lines(path("a.bio"));
+  for (std::size_t n = 0; n < 12; ++n) head += all[n] + "\n";  // up to xmmin
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"        -1         1         0         0\n", "Error reading a.bio at line 1. Failed reading ntrac."},
+      {"         0         1        -2         0\n", "Error reading a.bio at line 1. Failed reading nnutr."},
+      {"         0         1         0        -1\n", "Error reading a.bio at line 1. Failed reading ndaut."},
+      {"         0         1         0         0\n\n", "Error reading a.bio at line 2. Failed reading stochopt."},
+      {"         0         1         0         0\nF\nT F\n", "Error reading a.bio at line 3. Failed reading clnopt."},
+      {"", "Error reading a.bio. Premature end of file. Cannot read line containing ntrac, nhcar, nnutr, and ndaut."},
+      {head.c_str(), "Error reading a.bio. Premature end of file. Cannot read line containing niter."},
+  };
+  for (const Case& c : cases) {
+    write("a.bio", c.text);
+    bio().xmmin = 5.0;
+    ui.messages.clear();
+    EXPECT_EQ(mtImportSeam3dBiodegradation(path("a.bio")), 0) << c.message;
+    EXPECT_EQ(texts(), std::vector<std::string>{c.message});
+    ASSERT_TRUE(mtSimulation().biodegradation);
+    EXPECT_EQ(bio().xmmin, 0.0) << "the record back at its defaults";
+  }
+
+  // Without a definition the file is empty; without species there is none.
+  mtDeleteSeam3DDefineSpecies();
+  ASSERT_EQ(mtExportSeam3dBiodegradation(path("empty.bio")), 1);
+  EXPECT_TRUE(lines(path("empty.bio")).empty());
+  mtSpecies().clear();
+  EXPECT_EQ(mtExportSeam3dBiodegradation(path("none.bio")), 0);
+  EXPECT_FALSE(std::filesystem::exists(path("none.bio")));
+}
+
 }  // namespace

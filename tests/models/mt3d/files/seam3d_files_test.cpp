@@ -25,6 +25,14 @@ namespace {
 
 class Seam3dFilesTest : public TransportFilesFixture {
  protected:
+  void SetUp() override {
+    TransportFilesFixture::SetUp();
+    mtImportedNcdis() = mtImportedNrdis() = 0;
+  }
+  void TearDown() override {
+    mtImportedNcdis() = mtImportedNrdis() = 0;
+    TransportFilesFixture::TearDown();
+  }
   // A SEAM3D simulation on the grid with the definition, its species and the package records.
   EMtSeam3DDefineSpecies& seam3d(int columns, int rows, int layers, const EMtSeam3DDefineSpecies& definition) {
     transportSimulation(columns, rows, layers);
@@ -284,6 +292,320 @@ TEST_F(Seam3dFilesTest, BiodegradationReaderRefusesBadCountsAndShortFilesLeaving
   mtSpecies().clear();
   EXPECT_EQ(mtExportSeam3dBiodegradation(path("none.bio")), 0);
   EXPECT_FALSE(std::filesystem::exists(path("none.bio")));
+}
+
+TEST_F(Seam3dFilesTest, CometabolismLayoutCountsAndVersions) {
+  EMtSeam3DDefineSpecies d = definition(0, 1, 0, 0);
+  d.cometabolizeTCE = 1;
+  seam3d(2, 2, 1, d);
+  cometrec& rec = *mtSimulation().cometabolism;
+  for (std::size_t n = 0; n < rec.size(); ++n) rec[n] = 0.5 + static_cast<double>(n);
+  ASSERT_EQ(mtExportSeam3dComet(path("a.cmt")), 1);
+  const std::vector<std::string> expected = {"T F F", "         1         0         0",
+                                             "Recalcitrant Compound Minimum Concs.", "0.50000000",
+                                             "Enzyme Half Saturation Constants for Recalcitrant Compounds", "3.50000000",
+                                             "Maximum specific rate of cometabolism", "6.50000000",
+                                             "Enzyme half saturation constants for growth substrate", "13.5000000",
+                                             "Haldine constant for growth substrate", "12.5000000", "Death Rate",
+                                             "14.5000000", "Fraction of aerobic population active towards cometabolism",
+                                             "15.5000000", "Transformation capacity for growth", "9.50000000"};
+  EXPECT_EQ(lines(path("a.cmt")), expected);
+
+  // One recalcitrant compound beside TCE, one of them dissolving from the NAPL.
+  mtSeam3DDefineSpecies()->numRecalcitrant = 1;
+  mtSimulation().napl->numRecalcitrantsInNapl = 1;
+  ASSERT_EQ(mtExportSeam3dComet(path("b.cmt")), 1);
+  std::vector<std::string> all = lines(path("b.cmt"));
+  EXPECT_EQ(all[1], "         2         1         1");
+  // Two compounds fill two of the three slots of each group; the third is not in the file.
+  cometrec written = rec;
+  for (int group : {cometvalue::armin, cometvalue::akhalfr, cometvalue::vspmaxr, cometvalue::trcap})
+    written[static_cast<std::size_t>(group + 2)] = 0.0;
+  // Version 2 holds the counts on line 1 after the switches.
+  std::string older = all[0] + all[1] + "\n";
+  for (std::size_t n = 2; n < all.size(); ++n) older += all[n] + "\n";
+  write("old.cmt", older);
+  for (const auto& [file, version] : {std::pair{"b.cmt", 3}, {"old.cmt", 2}}) {
+    rec.fill(0.0);
+    mtSeam3DDefineSpecies()->numRecalcitrant = 0;
+    mtImportedNrdis() = 0;
+    ASSERT_EQ(mtImportSeam3dComet(path(file), version), 1) << file << ::testing::PrintToString(texts());
+    EXPECT_EQ(*mtSimulation().cometabolism, written) << file;
+    EXPECT_EQ(mtSeam3DDefineSpecies()->numRecalcitrant, 1) << file;
+    EXPECT_EQ(mtImportedNrdis(), 1) << file;
+  }
+  EXPECT_TRUE(texts().empty()) << ::testing::PrintToString(texts());
+}
+
+TEST_F(Seam3dFilesTest, CometabolismRefusesMoreThanThreeCompoundsAndShortFiles) {
+  EMtSeam3DDefineSpecies d = definition(0, 1, 0, 0);
+  d.cometabolizeTCE = d.cometabolizeDCE = d.cometabolizeVC = 1;
+  d.numRecalcitrant = 1;
+  seam3d(2, 2, 1, d);
+  EXPECT_EQ(mtExportSeam3dComet(path("four.cmt")), 0);
+  EXPECT_FALSE(std::filesystem::exists(path("four.cmt")));
+  EXPECT_EQ(texts(), std::vector<std::string>{
+                         "The cometabolism package takes at most 3 cometabolized and recalcitrant compounds; the "
+                         "simulation defines 4.  The cometabolism package file was not written."});
+
+  mtSeam3DDefineSpecies()->numRecalcitrant = 0;
+  ASSERT_EQ(mtExportSeam3dComet(path("a.cmt")), 1);
+  const std::vector<std::string> all = lines(path("a.cmt"));
+  std::string short_;
+  for (std::size_t n = 0; n + 2 < all.size(); ++n) short_ += all[n] + "\n";  // up to the capacities
+  struct Case {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"T T T\n         4         1         0\n", "Error reading a.cmt at line 2. Cannot read line containing "
+                                               "rdpopt, nrcom, nrcomnc, and nrdis."},
+      {"\n", "Error reading a.cmt. Premature end of file. Cannot read line containing rdpopt."},
+      {short_, "Error reading a.cmt. Premature end of file. Cannot read line containing trcap."},
+  };
+  for (const Case& c : cases) {
+    write("a.cmt", c.text);
+    mtSimulation().cometabolism->fill(2.0);
+    ui.messages.clear();
+    EXPECT_EQ(mtImportSeam3dComet(path("a.cmt"), 3), 0) << c.message;
+    EXPECT_EQ(texts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(*mtSimulation().cometabolism, cometrec{}) << c.message;
+  }
+  EXPECT_EQ(mtSeam3DDefineSpecies()->cometabolizeVC, 1) << "the switches read stay";
+}
+
+TEST_F(Seam3dFilesTest, ReductiveDechlorinationLayoutWithoutPceAndDeathRates) {
+  EMtSeam3DDefineSpecies d = definition(0, 1, 0, 0);
+  d.no3Reduction = 1;
+  seam3d(2, 2, 1, d);
+  reductrec& rec = *mtSimulation().reductiveDechlorination;
+  rec.deathRateOption[0] = 0, rec.deathRateOption[1] = 1;
+  ASSERT_EQ(mtExportSeam3dReduct(path("a.rdp")), 1);
+  std::vector<std::string> all = lines(path("a.rdp"));
+  EXPECT_EQ(all[0], "F          0");
+  EXPECT_EQ(valuesAfter(all, "Chlorinated Compound Minimum Concs.").size(), 5u);
+  EXPECT_EQ(valuesAfter(all, "Yield Coefficients").size(), 3u);
+  EXPECT_EQ(count(all, "Inhibition of PCE"), 0u);
+  EXPECT_EQ(valuesAfter(all, "Inhibition of TCE").size(), 2u) << "oxygen and nitrate";
+  EXPECT_EQ(valuesAfter(all, "Inhibition of DCE").size(), 3u);
+  EXPECT_EQ(valuesAfter(all, "Inhibition of VC").size(), 4u);
+  EXPECT_EQ(valuesAfter(all, "Chlorinated Ethene Stoichiometric Factors").size(), 7u);
+  EXPECT_EQ(valuesAfter(all, "Half saturation constants for reductive dechlorination").size(), 3u);
+  EXPECT_EQ(valuesAfter(all, "Maximum specific rate of reductive dechlorination").size(), 3u);
+  EXPECT_EQ(valuesAfter(all, "Use of O2").size(), 2u);
+  EXPECT_EQ(valuesAfter(all, "Use of NO3").size(), 2u);
+  EXPECT_EQ(valuesAfter(all, "Death Rate"), (std::vector<double>{-1.0, 0.0}));
+  EXPECT_EQ(count(all, " -1.0"), 1u);
+
+  struct Case {
+    double rate;
+    int option;
+  } cases[] = {{-1.0, 0}, {0.0, 1}, {0.05, 2}};
+  for (const Case& c : cases) {
+    rec.deathRateOption[0] = rec.deathRateOption[1] = 2;
+    rec.deathRate[0] = rec.deathRate[1] = c.rate;
+    ASSERT_EQ(mtExportSeam3dReduct(path("b.rdp")), 1);
+    ASSERT_EQ(mtImportSeam3dReduct(path("b.rdp")), 1) << ::testing::PrintToString(texts());
+    const reductrec& read = *mtSimulation().reductiveDechlorination;
+    EXPECT_EQ(read.deathRateOption[0], c.option) << c.rate;
+    EXPECT_EQ(read.deathRateOption[1], c.option) << c.rate;
+  }
+  EXPECT_EQ(mtSimulation().reductiveDechlorination->deathRate[0], 0.05);
+}
+
+TEST_F(Seam3dFilesTest, ReductiveDechlorinationWithPceReadsBackValueForValue) {
+  EMtSeam3DDefineSpecies d = definition(0, 1, 0, 0);
+  d.includePCE = d.so4Reduction = d.methanogenesis = 1;
+  seam3d(3, 2, 2, d);
+  reductrec& rec = *mtSimulation().reductiveDechlorination;
+  double v = 0.0;
+  const auto fill = [&v](double* values, int n) {
+    for (int k = 0; k < n; ++k) values[k] = (v += 0.25);
+  };
+  fill(rec.minChlorinatedConc, 6), fill(rec.halfSatReductive, 4), fill(rec.maxRateReductive, 4);
+  fill(rec.yieldCoeff, 4), fill(rec.methaneGenCoeff, 2), fill(rec.stoichFactor, 9), fill(rec.deathRate, 2);
+  rec.deathRateOption[0] = rec.deathRateOption[1] = 2;
+  rec.minMicrobeConc = 8.0;
+  for (std::vector<double>* list : {&rec.halfSatDirectOx, &rec.maxRateDirectOx, &rec.useCoeff, &rec.inhibition})
+    fill(list->data(), static_cast<int>(list->size()));
+  EXPECT_EQ(rec.inhibition.size(), 4u * 2 + 6) << "oxygen and sulfate";
+  for (gridcellrec* cell : ge3DGrid().cells) fill(cell->data->transport->dechlorinators, 2);
+  ASSERT_EQ(mtExportSeam3dReduct(path("a.rdp")), 1);
+  const std::vector<std::string> all = lines(path("a.rdp"));
+  EXPECT_EQ(valuesAfter(all, "Inhibition of PCE").size(), 2u);
+  EXPECT_EQ(valuesAfter(all, "Inhibition of VC").size(), 5u);
+  EXPECT_EQ(valuesAfter(all, "Methane generation coefficients").size(), 2u);
+  EXPECT_EQ(valuesAfter(all, "Chlorinated Ethene Stoichiometric Factors").size(), 9u);
+
+  const reductrec written = rec;
+  std::vector<std::array<double, 2>> reducers;
+  for (gridcellrec* cell : ge3DGrid().cells) {
+    reducers.push_back({cell->data->transport->dechlorinators[0], cell->data->transport->dechlorinators[1]});
+    cell->data->transport->dechlorinators[0] = cell->data->transport->dechlorinators[1] = 0.0;
+  }
+  mtDeleteSeam3DReductPackage(mtSimulation().reductiveDechlorination);
+  mtSeam3DDefineSpecies()->includePCE = 0;
+  ASSERT_EQ(mtImportSeam3dReduct(path("a.rdp")), 1) << ::testing::PrintToString(texts());
+  EXPECT_TRUE(texts().empty()) << ::testing::PrintToString(texts());
+  EXPECT_EQ(mtSeam3DDefineSpecies()->includePCE, 1);
+  const reductrec& read = *mtSimulation().reductiveDechlorination;
+  EXPECT_TRUE(std::equal(read.minChlorinatedConc, read.minChlorinatedConc + 6, written.minChlorinatedConc));
+  EXPECT_TRUE(std::equal(read.stoichFactor, read.stoichFactor + 9, written.stoichFactor));
+  EXPECT_TRUE(std::equal(read.yieldCoeff, read.yieldCoeff + 4, written.yieldCoeff));
+  EXPECT_TRUE(std::equal(read.deathRate, read.deathRate + 2, written.deathRate));
+  EXPECT_TRUE(std::equal(read.methaneGenCoeff, read.methaneGenCoeff + 2, written.methaneGenCoeff));
+  EXPECT_EQ(read.minMicrobeConc, 8.0);
+  EXPECT_EQ(read.inhibition, written.inhibition);
+  EXPECT_EQ(read.useCoeff, written.useCoeff);
+  EXPECT_EQ(read.halfSatDirectOx, written.halfSatDirectOx);
+  EXPECT_EQ(read.maxRateDirectOx, written.maxRateDirectOx);
+  std::size_t n = 0;
+  for (gridcellrec* cell : ge3DGrid().cells) {
+    const std::array<double, 2>& r = reducers[n++];
+    EXPECT_EQ(cell->data->transport->dechlorinators[0], r[0]);
+    EXPECT_EQ(cell->data->transport->dechlorinators[1], r[1]);
+  }
+
+  write("cut.rdp", "T          0\nChlorinated Compound Minimum Concs.\n0.5\n");
+  mtSimulation().reductiveDechlorination->minMicrobeConc = 3.0;
+  ui.messages.clear();
+  EXPECT_EQ(mtImportSeam3dReduct(path("cut.rdp")), 0);
+  EXPECT_EQ(texts(), std::vector<std::string>{
+                         "Error reading cut.rdp. Premature end of file. Cannot read line containing ymmin."});
+  EXPECT_EQ(mtSimulation().reductiveDechlorination->minMicrobeConc, 0.0);
+  EXPECT_EQ(mtSimulation().reductiveDechlorination->stoichFactor[0], 0.7923);
+}
+
+TEST_F(Seam3dFilesTest, NaplCompositionCellsAndTheirReading) {
+  seam3d(7, 5, 3, definition(1, 2, 0, 0));
+  naplrec& rec = *mtSimulation().napl;
+  rec.numTracersInNapl = 1, rec.numHydrocarbonsInNapl = 2;
+  rec.initialMassFraction = {0.1, 0.2, 0.3};  // the tracer, then the two hydrocarbons
+  rec.solubility = {1.0, 2.0, 3.0};
+  rec.molecularWeight = {10.0, 20.0, 30.0};
+  rec.inertMolecularWeight = 99.0;
+  ASSERT_EQ(mtExportSeam3dNapl(path("a.npl")), 1);
+  const std::vector<std::string> expected = {
+      "         0         0         2         1", "Initial Mass Fractions in NAPL", "0.20000000", "0.30000000",
+      "0.10000000", "Solubility", "2.00000000", "3.00000000", "1.00000000", "Molecular Weight", "20.0000000",
+      "30.0000000", "10.0000000", "99.0000000", "NAPL Parameters"};
+  EXPECT_EQ(lines(path("a.npl")), expected);
+
+  EMfModelData& data = *mfModelData();
+  data.SetNumStressPeriods(2);
+  data.SetPeriodLength(0, 10.0);
+  data.SetPeriodLength(1, 20.0);
+  transport(5, 7, 3).napl = std::array<double, 2>{0.25, 0.5};
+  ASSERT_EQ(mtExportSeam3dNapl(path("b.npl")), 1);
+  const std::vector<std::string> all = lines(path("b.npl"));
+  EXPECT_EQ(all[0], "         1         0         2         1");
+  EXPECT_EQ(all.back(), "         3         5         7         00.250000000.50000000901.000000");
+  transport(5, 7, 3).napl.reset();
+  rec = naplrec{};
+  ASSERT_EQ(mtImportSeam3dNapl(path("b.npl"), 3), 1) << ::testing::PrintToString(texts());
+  EXPECT_EQ(transport(5, 7, 3).napl, (std::array<double, 2>{0.25, 0.5}));
+  int blocks = 0;
+  for (gridcellrec* cell : ge3DGrid().cells) blocks += cell->data->transport->napl ? 1 : 0;
+  EXPECT_EQ(blocks, 1);
+  const naplrec& read = *mtSimulation().napl;
+  EXPECT_EQ(read.initialMassFraction, (std::vector<double>{0.1, 0.2, 0.3}));
+  EXPECT_EQ(read.molecularWeight, (std::vector<double>{10.0, 20.0, 30.0}));
+  EXPECT_EQ(read.inertMolecularWeight, 99.0);
+
+  // An older file holds a title before the tracers and no recalcitrant entries; the count comes
+  // from the cometabolism file read before.
+  write("old.npl", "         0         0         1         1\nInitial Mass Fractions in NAPL\n0.6\nTracers\n0.4\n"
+                   "Solubility\n6.0\nTracers\n4.0\nMolecular Weight\n60\nTracers\n40\nInert\n77\nNAPL Parameters\n");
+  mtImportedNrdis() = 1;
+  mtImportedNcdis() = 0;
+  ASSERT_EQ(mtImportSeam3dNapl(path("old.npl"), 2), 1) << ::testing::PrintToString(texts());
+  EXPECT_EQ(read.numRecalcitrantsInNapl, 1);
+  EXPECT_EQ(read.initialMassFraction, (std::vector<double>{0.4, 0.6, 0.0}));
+  EXPECT_EQ(read.inertMolecularWeight, 77.0);
+}
+
+TEST_F(Seam3dFilesTest, NaplReaderRefusesCountsAndCellsOutsideTheGrid) {
+  seam3d(3, 2, 2, definition(0, 1, 0, 0));
+  const std::string composition = "Initial Mass Fractions in NAPL\nSolubility\nMolecular Weight\n1.0\nNAPL Parameters\n";
+  struct Case {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"        13         0         0         0\n", "Error reading a.npl at line 1. Failed reading mxdis."},
+      {"        -1         0         0         0\n", "Error reading a.npl at line 1. Failed reading mxdis."},
+      {"         0         0        -1         0\n", "Error reading a.npl at line 1. Failed reading nhdis."},
+      {"         0         0         0        -3\n", "Error reading a.npl at line 1. Failed reading ntdis."},
+      {"         1         0         0         0\n" + composition + "         3         1         1         0\n",
+       "Error reading a.npl at line 7. Failed reading kk."},
+      {"         1         0         0         0\n" + composition + "         1         3         1         0\n",
+       "Error reading a.npl at line 7. Failed reading ii."},
+      {"         1         0         0         0\n" + composition + "         1         1         0         0\n",
+       "Error reading a.npl at line 7. Failed reading jj."},
+      {"         1         0         0         0\n" + composition, "Error reading a.npl. Premature end of file. "},
+  };
+  for (const Case& c : cases) {
+    write("a.npl", c.text);
+    mtSimulation().napl->inertMolecularWeight = 5.0;
+    ui.messages.clear();
+    EXPECT_EQ(mtImportSeam3dNapl(path("a.npl"), 3), 0) << c.message;
+    EXPECT_EQ(texts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(mtSimulation().napl->inertMolecularWeight, 0.0) << c.message;
+  }
+  for (gridcellrec* cell : ge3DGrid().cells) EXPECT_FALSE(cell->data->transport->napl);
+}
+
+TEST_F(Seam3dFilesTest, TheFourFilesTravelWithTheSuperFile) {
+  EMtSeam3DDefineSpecies d = definition(0, 1, 0, 0);
+  d.no3Reduction = d.includePCE = d.cometabolizeTCE = 1;
+  seam3d(3, 2, 2, d);
+  mtFitSeam3DBiodegradationPackage(bio());
+  number(bio().minConc, 1.0);
+  (*mtSimulation().cometabolism)[cometvalue::trcap] = 0.5;
+  mtSimulation().reductiveDechlorination->minMicrobeConc = 0.25;
+  naplrec& napl = *mtSimulation().napl;
+  napl.numHydrocarbonsInNapl = 1, napl.numChlorinatedInNapl = 1;
+  napl.initialMassFraction = {0.75, 0.125}, napl.solubility = {1.0, 2.0}, napl.molecularWeight = {3.0, 4.0};
+  const std::size_t species = mtSpecies().size();
+  const std::string base = path("model");
+  ASSERT_TRUE(mtWriteModel(4, -1, 0, base.c_str()));
+  std::vector<std::string> all = lines(base + ".viz");
+  const auto at = [&all](const std::string& line) { return std::find(all.begin(), all.end(), line) - all.begin(); };
+  EXPECT_LT(at("BIO \"model.bio\""), at("CMT \"model.cmt\""));
+  EXPECT_LT(at("CMT \"model.cmt\""), at("RDP \"model.rdp\""));
+  EXPECT_LT(at("RDP \"model.rdp\""), at("NPL \"model.npl\""));
+  EXPECT_LT(at("NPL \"model.npl\""), static_cast<long>(all.size()));
+
+  const auto reread = [&](const std::string& file) {
+    mtDeleteSimulation();
+    mtDeleteSeam3DDefineSpecies();
+    mtSpecies().clear();
+    ui.messages.clear();
+    return mtReadSuperFile(file);
+  };
+  ASSERT_EQ(reread(base + ".viz"), 1) << ::testing::PrintToString(texts());
+  EXPECT_TRUE(texts().empty()) << ::testing::PrintToString(texts());
+  const mtsimulationrec& sim = mtSimulation();
+  ASSERT_TRUE(sim.biodegradation && sim.cometabolism && sim.reductiveDechlorination && sim.napl);
+  ASSERT_TRUE(mtSeam3DDefineSpecies());
+  EXPECT_EQ(*mtSeam3DDefineSpecies(), d);
+  EXPECT_EQ(mtSpecies().size(), species);
+  EXPECT_EQ(sim.biodegradation->minConc.values, (std::vector<double>{1.0, 2.0, 3.0}));
+  EXPECT_EQ((*sim.cometabolism)[cometvalue::trcap], 0.5);
+  EXPECT_EQ(sim.reductiveDechlorination->minMicrobeConc, 0.25);
+  EXPECT_EQ(sim.napl->numChlorinatedInNapl, 1);
+  EXPECT_EQ(sim.napl->initialMassFraction, (std::vector<double>{0.75, 0.125}));
+
+  // An NPL card without CMT and RDP cards takes no counts from an earlier import.
+  all.erase(std::remove_if(all.begin(), all.end(),
+                           [](const std::string& l) { return l.rfind("CMT ", 0) == 0 || l.rfind("RDP ", 0) == 0; }),
+            all.end());
+  std::string text;
+  for (const std::string& l : all) text += l + "\n";
+  write("model.viz", text);
+  write("model.npl", "         0         0         1         0\nInitial Mass Fractions in NAPL\n0.75\nSolubility\n1.0\n"
+                     "Molecular Weight\n3.0\n0.0\nNAPL Parameters\n");
+  ASSERT_EQ(reread(base + ".viz"), 1) << ::testing::PrintToString(texts());
+  EXPECT_EQ(sim.napl->numChlorinatedInNapl, 0);
+  EXPECT_EQ(sim.napl->initialMassFraction, std::vector<double>{0.75});
 }
 
 }  // namespace

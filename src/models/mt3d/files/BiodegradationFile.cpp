@@ -305,9 +305,12 @@ class BioReader : public BioSections {
       const char* failed;
     } counts[] = {{d.numTracers, "Failed reading ntrac."}, {d.numSubstrates, "Failed reading nhcar."},
                   {d.numNutrients, "Failed reading nnutr."}, {d.numDaughters, "Failed reading ndaut."}};
-    for (const auto& entry : counts)
-      if (!lines_.readInt(entry.count) || entry.count < 0 || entry.count > kMaxGroupCount)
-        return lines_.fail(lines_.line(), entry.failed);
+    // A count is kept only once it is known good: the defaults that follow a failure size by it.
+    for (const auto& entry : counts) {
+      int count = 0;
+      if (!lines_.readInt(count) || count < 0 || count > kMaxGroupCount) return lines_.fail(lines_.line(), entry.failed);
+      entry.count = count;
+    }
     if (!lines_.next()) return lines_.fail(-1, "Cannot read line containing stochopt.");
     if (!lines_.flag(stochopt)) return lines_.fail(lines_.line(), "Failed reading stochopt.");
     bool on[7] = {};

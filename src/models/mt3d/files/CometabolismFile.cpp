@@ -87,8 +87,10 @@ class CometReader : public CometSections {
     int ignored = 0, recalcitrant = 0, nrdis = 0;
     std::string& text = lines_.text();
     if (!ioReadInt(text, ignored) || !ioReadInt(text, recalcitrant) || !ioReadInt(text, nrdis)) return false;
+    if (recalcitrant < 0 || recalcitrant > kSlots || nrdis < 0 || nrdis > kSlots)
+      return lines_.fail(lines_.line(), kCountsMissing);
     nrcom = mtGetCometabolismCount(recalcitrant, on[0], on[1], on[2]);
-    if (recalcitrant < 0 || nrdis < 0 || nrcom > kSlots) return lines_.fail(lines_.line(), kCountsMissing);
+    if (nrcom > kSlots) return lines_.fail(lines_.line(), kCountsMissing);
     d.numRecalcitrant = recalcitrant;
     mtImportedNrdis() = nrdis;
     return true;

@@ -19,6 +19,8 @@ namespace {
 
 // The file's own unit for its arrays.
 constexpr int kRdpUnit = 16;
+// PCE, TCE, DCE and VC: the most chlorinated compounds a NAPL can release.
+constexpr int kChainCompounds = 4;
 constexpr const char* kText = "Cannot read line containing descriptive text.";
 
 int numLayers() {
@@ -179,7 +181,7 @@ class ReductReader : public ReductSections {
     if (!lines_.flag(pce)) return lines_.fail(-1, "Cannot read line containing pceopt.");
     d.includePCE = pce ? 1 : 0;
     int ncdis = 0;
-    if (!ioReadInt(lines_.text(), ncdis) || ncdis < 0) return false;
+    if (!ioReadInt(lines_.text(), ncdis) || ncdis < 0 || ncdis > kChainCompounds) return false;
     mtImportedNcdis() = ncdis;
     return true;
   }

@@ -270,6 +270,8 @@ TEST_F(Seam3dFilesTest, BiodegradationReaderRefusesBadCountsAndShortFilesLeaving
       {"        -1         1         0         0\n", "Error reading a.bio at line 1. Failed reading ntrac."},
       {"         0         1        -2         0\n", "Error reading a.bio at line 1. Failed reading nnutr."},
       {"         0         1         0        -1\n", "Error reading a.bio at line 1. Failed reading ndaut."},
+      // A count no file holds would only exhaust memory.
+      {"         0 999999999         0         0\n", "Error reading a.bio at line 1. Failed reading nhcar."},
       {"         0         1         0         0\n\n", "Error reading a.bio at line 2. Failed reading stochopt."},
       {"         0         1         0         0\nF\nT F\n", "Error reading a.bio at line 3. Failed reading clnopt."},
       {"", "Error reading a.bio. Premature end of file. Cannot read line containing ntrac, nhcar, nnutr, and ndaut."},

@@ -7,7 +7,6 @@
 
 #include "base/Messages.h"
 #include "base/io/FixedFields.h"
-#include "geom/grid/GridQueries.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/mt3d/Seam3dSpecies.h"
 #include "models/mt3d/TransportSimulation.h"
@@ -26,12 +25,6 @@ constexpr int kBioUnit = 14;
 // A count above this is no count a file of this kind holds; it would only exhaust memory.
 constexpr int kMaxGroupCount = 10000;
 constexpr const char* kText = "Cannot read line containing text.";
-
-int numLayers() {
-  int ni = 0, nj = 0, nk = 0;
-  geGet3DGridDimensions(&ni, &nj, &nk);
-  return nk;
-}
 
 // A microbial population of a process that is on: its name, how many coefficient blocks it owns
 // (the nitrate reducers use oxygen and nitrate) and whether it has acceptor half-saturation constants.
@@ -225,26 +218,15 @@ bool BioSections::walk(biodegradationrec& r, const EMtSeam3DDefineSpecies& d, co
          value(r.ahminm, "Cannot read line containing ahminm.");
 }
 
-class BioWriter : public BioSections {
+class BioWriter : public EMtSeam3dWriter<BioSections> {
  public:
-  explicit BioWriter(std::FILE* file) : file_(file) {}
-  bool title(const std::string& text) override {
-    mtWriteSeam3dTitle(file_, text.c_str());
-    return true;
-  }
-  bool value(double& value, const char*) override {
-    mtWriteSeam3dValue(file_, value);
-    return true;
-  }
+  using EMtSeam3dWriter::EMtSeam3dWriter;
   bool array(arrayrec& rec, int code, int layer, int slot) override {
     mtWriteLayerArray(file_, rec, code, layer, slot);
     return true;
   }
   bool deathRate(double& rate, int option) override {
-    if (option == 2)
-      mtWriteSeam3dValue(file_, rate);
-    else
-      std::fputs(option == 0 ? " -1.0\n" : " 0.0\n", file_);
+    mtWriteSeam3dDeathRate(file_, option, rate);
     return true;
   }
   bool iterationsAndScreenCell(biodegradationrec& rec) override {
@@ -255,17 +237,12 @@ class BioWriter : public BioSections {
     std::fprintf(file_, "%10d\n", option + 1);
     return true;
   }
-
- private:
-  std::FILE* file_;
 };
 
-class BioReader : public BioSections {
+class BioReader : public EMtSeam3dReader<BioSections> {
  public:
-  BioReader(const std::string& path, std::FILE* file) : lines_(path, file, true) {}
+  BioReader(const std::string& path, std::FILE* file) : EMtSeam3dReader(path, file, true, kText) {}
 
-  bool title(const std::string&) override { return lines_.title(kText); }
-  bool value(double& value, const char* missing) override { return lines_.value(value, missing); }
   bool array(arrayrec& rec, int code, int layer, int slot) override {
     return mfRead2DFloatArray(lines_.arrays(kBioUnit), rec, code, layer, slot) != 0;
   }
@@ -329,16 +306,13 @@ class BioReader : public BioSections {
     }
     return true;
   }
-
- private:
-  EMtSeam3dLineReader lines_;
 };
 
 // The record fitted to the definition for a pass: every list, array layer and the methanotrophs'
 // death rate in place.
 void fitRecord(biodegradationrec& rec, const EMtSeam3DDefineSpecies& d) {
   mtFitSeam3DBiodegradationPackage(rec);
-  const int nlay = numLayers();
+  const int nlay = mtGetNumTransportLayers();
   if (rec.startConcArrays.size() < static_cast<std::size_t>(nlay)) rec.startConcArrays.resize(static_cast<std::size_t>(nlay));
   if (rec.vspmaxArrays.size() < static_cast<std::size_t>(nlay)) rec.vspmaxArrays.resize(static_cast<std::size_t>(nlay));
   if (d.methanotrophs) {
@@ -374,7 +348,7 @@ int mtExportSeam3dBiodegradation(const std::string& path) {
   const unsigned char products[] = {d.trackNOX, d.trackMnII, d.trackFeII, d.trackH2S};
   for (int n = 0; n < 4; ++n) mtWriteSeam3dFlag(f, products[n] != 0, n == 0);
   std::fputc('\n', f);
-  BioWriter(f).walk(*rec, d, mtSpecies(), numLayers());
+  BioWriter(f).walk(*rec, d, mtSpecies(), mtGetNumTransportLayers());
   return 1;
 }
 
@@ -394,10 +368,9 @@ int mtImportSeam3dBiodegradation(const std::string& path) {
     biodegradationrec& rec = *mtSimulation().biodegradation;
     rec.stochopt = stochopt;
     fitRecord(rec, d);
-    read = reader.walk(rec, d, mtSpecies(), numLayers());
+    read = reader.walk(rec, d, mtSpecies(), mtGetNumTransportLayers());
     if (read && !rec.xkd.values.empty()) {
-      const double first = rec.xkd.values[0];
-      rec.deathOption = first < 0.0 ? 0 : first == 0.0 ? 1 : 2;
+      rec.deathOption = mtSeam3dDeathRateOption(rec.xkd.values[0]);
     }
   }
   if (read) return 1;

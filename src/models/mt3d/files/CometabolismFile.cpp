@@ -22,7 +22,7 @@ constexpr const char* kText = "Cannot read line containing descriptive text.";
 class CometSections {
  public:
   virtual ~CometSections() = default;
-  virtual bool title(const char* text) = 0;
+  virtual bool title(const std::string& text) = 0;
   virtual bool value(double& value, const char* missing) = 0;
 
   bool walk(cometrec& rec, int nrcom) {
@@ -51,27 +51,11 @@ class CometSections {
   }
 };
 
-class CometWriter : public CometSections {
- public:
-  explicit CometWriter(std::FILE* file) : file_(file) {}
-  bool title(const char* text) override {
-    mtWriteSeam3dTitle(file_, text);
-    return true;
-  }
-  bool value(double& value, const char*) override {
-    mtWriteSeam3dValue(file_, value);
-    return true;
-  }
+using CometWriter = EMtSeam3dWriter<CometSections>;
 
- private:
-  std::FILE* file_;
-};
-
-class CometReader : public CometSections {
+class CometReader : public EMtSeam3dReader<CometSections> {
  public:
-  CometReader(const std::string& path, std::FILE* file) : lines_(path, file, false) {}
-  bool title(const char*) override { return lines_.title(kText); }
-  bool value(double& value, const char* missing) override { return lines_.value(value, missing); }
+  CometReader(const std::string& path, std::FILE* file) : EMtSeam3dReader(path, file, false, kText) {}
 
   // Line 1 and the counts into the definition; false when the file ends, a switch or count cannot
   // be read, or the compounds do not fit the record.
@@ -95,9 +79,6 @@ class CometReader : public CometSections {
     mtImportedNrdis() = nrdis;
     return true;
   }
-
- private:
-  EMtSeam3dLineReader lines_;
 };
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/io/TokenReader.h"
-#include "geom/grid/GridQueries.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/mt3d/Seam3dRows.h"
 #include "models/mt3d/Seam3dSpecies.h"
@@ -22,12 +21,6 @@ constexpr int kRdpUnit = 16;
 // PCE, TCE, DCE and VC: the most chlorinated compounds a NAPL can release.
 constexpr int kChainCompounds = 4;
 constexpr const char* kText = "Cannot read line containing descriptive text.";
-
-int numLayers() {
-  int ni = 0, nj = 0, nk = 0;
-  geGet3DGridDimensions(&ni, &nj, &nk);
-  return nk;
-}
 
 // The electron acceptors in file order, oxygen with aerobic degradation or nitrate reduction.
 std::vector<const char*> acceptorUseTitles(const EMtSeam3DDefineSpecies& d) {
@@ -53,7 +46,7 @@ void fitRecord(reductrec& rec, const EMtSeam3DDefineSpecies& d) {
   fitList(rec.maxRateDirectOx, 2 * populations);
   fitList(rec.useCoeff, 2 * acceptors);
   fitList(rec.inhibition, d.includePCE ? 4 * acceptors + 6 : 3 * acceptors + 3);
-  const std::size_t nlay = static_cast<std::size_t>(numLayers());
+  const std::size_t nlay = static_cast<std::size_t>(mtGetNumTransportLayers());
   if (rec.startConc.size() < nlay) {
     std::array<arrayrec, 2> reducers;
     for (arrayrec& a : reducers) mtSetDefaultArrayRecord(a, kRealArray);
@@ -131,45 +124,29 @@ class ReductSections {
   }
 };
 
-class ReductWriter : public ReductSections {
+class ReductWriter : public EMtSeam3dWriter<ReductSections> {
  public:
-  explicit ReductWriter(std::FILE* file) : file_(file) {}
-  bool title(const std::string& text) override {
-    mtWriteSeam3dTitle(file_, text.c_str());
-    return true;
-  }
-  bool value(double& value, const char*) override {
-    mtWriteSeam3dValue(file_, value);
-    return true;
-  }
+  using EMtSeam3dWriter::EMtSeam3dWriter;
   bool array(arrayrec& rec, int layer, int slot) override {
     mtWriteLayerArray(file_, rec, kArrayReducerStartConc, layer, slot);
     return true;
   }
   bool deathRate(double& rate, int& option) override {
-    if (option == 2)
-      mtWriteSeam3dValue(file_, rate);
-    else
-      std::fputs(option == 0 ? " -1.0\n" : " 0.0\n", file_);
+    mtWriteSeam3dDeathRate(file_, option, rate);
     return true;
   }
-
- private:
-  std::FILE* file_;
 };
 
-class ReductReader : public ReductSections {
+class ReductReader : public EMtSeam3dReader<ReductSections> {
  public:
-  ReductReader(const std::string& path, std::FILE* file) : lines_(path, file, false) {}
-  bool title(const std::string&) override { return lines_.title(kText); }
-  bool value(double& value, const char* missing) override { return lines_.value(value, missing); }
+  ReductReader(const std::string& path, std::FILE* file) : EMtSeam3dReader(path, file, false, kText) {}
   bool array(arrayrec& rec, int layer, int slot) override {
     return mfRead2DFloatArray(lines_.arrays(kRdpUnit), rec, kArrayReducerStartConc, layer, slot) != 0;
   }
   bool deathRate(double& rate, int& option) override {
     double read = 0.0;
     if (!lines_.value(read, "")) return false;
-    option = read < 0.0 ? 0 : read == 0.0 ? 1 : 2;
+    option = mtSeam3dDeathRateOption(read);
     if (option == 2) rate = read;
     return true;
   }
@@ -185,9 +162,6 @@ class ReductReader : public ReductSections {
     mtImportedNcdis() = ncdis;
     return true;
   }
-
- private:
-  EMtSeam3dLineReader lines_;
 };
 
 }  // namespace
@@ -207,7 +181,7 @@ int mtExportSeam3dReduct(const std::string& path) {
   std::FILE* f = file.get();
   const naplrec* napl = mtSimulation().napl.get();
   std::fprintf(f, "%s%10d\n", definition->includePCE ? "T " : "F ", napl ? napl->numChlorinatedInNapl : 0);
-  ReductWriter(f).walk(*rec, *definition, numLayers());
+  ReductWriter(f).walk(*rec, *definition, mtGetNumTransportLayers());
   return 1;
 }
 
@@ -226,7 +200,7 @@ int mtImportSeam3dReduct(const std::string& path) {
     mtSizeReductTables();
     reductrec& rec = *mtSimulation().reductiveDechlorination;
     fitRecord(rec, d);
-    if (reader.walk(rec, d, numLayers())) return 1;
+    if (reader.walk(rec, d, mtGetNumTransportLayers())) return 1;
   }
   mtDeleteSeam3DReductPackage(mtSimulation().reductiveDechlorination);
   mtInitializeSeam3DReductPackage();

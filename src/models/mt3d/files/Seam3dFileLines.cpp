@@ -30,6 +30,15 @@ void mtWriteSeam3dFlag(std::FILE* file, bool on, bool first) {
   std::fputs(first ? (on ? "T" : "F") : (on ? " T" : " F"), file);
 }
 
+void mtWriteSeam3dDeathRate(std::FILE* file, int option, double rate) {
+  if (option == 2)
+    mtWriteSeam3dValue(file, rate);
+  else
+    std::fputs(option == 0 ? " -1.0\n" : " 0.0\n", file);
+}
+
+int mtSeam3dDeathRateOption(double read) { return read < 0.0 ? 0 : read == 0.0 ? 1 : 2; }
+
 EMtSeam3dLineReader::EMtSeam3dLineReader(const std::string& path, std::FILE* file, bool numberedValues)
     : EMfiPackageReader(path, file, false), numberedValues_(numberedValues) {}
 

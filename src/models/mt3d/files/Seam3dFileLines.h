@@ -21,6 +21,10 @@ void mtWriteSeam3dValues(std::FILE* file, const double* values, int count);
 void mtWriteSeam3dTitle(std::FILE* file, const char* title);
 // "T"/"F", or " T"/" F" when not the first of its line.
 void mtWriteSeam3dFlag(std::FILE* file, bool on, bool first);
+// A population's death rate by its option: " -1.0" (0, the model computes it), " 0.0" (1, none) or
+// the rate as a value (2); read back, the option follows the sign of the value.
+void mtWriteSeam3dDeathRate(std::FILE* file, int option, double rate);
+int mtSeam3dDeathRateOption(double read);
 
 class EMtSeam3dLineReader : public EMfiPackageReader {
  public:
@@ -41,4 +45,36 @@ class EMtSeam3dLineReader : public EMfiPackageReader {
 
  private:
   bool numberedValues_;
+};
+
+// The items every SEAM3D file's sections share, as the writer puts them and the reader takes them;
+// Sections declares title and value and walks the file with them.
+template <class Sections>
+class EMtSeam3dWriter : public Sections {
+ public:
+  explicit EMtSeam3dWriter(std::FILE* file) : file_(file) {}
+  bool title(const std::string& text) override {
+    mtWriteSeam3dTitle(file_, text.c_str());
+    return true;
+  }
+  bool value(double& value, const char*) override {
+    mtWriteSeam3dValue(file_, value);
+    return true;
+  }
+
+ protected:
+  std::FILE* file_;
+};
+
+template <class Sections>
+class EMtSeam3dReader : public Sections {
+ public:
+  EMtSeam3dReader(const std::string& path, std::FILE* file, bool numberedValues, const char* missingTitle)
+      : lines_(path, file, numberedValues), missingTitle_(missingTitle) {}
+  bool title(const std::string&) override { return lines_.title(missingTitle_); }
+  bool value(double& value, const char* missing) override { return lines_.value(value, missing); }
+
+ protected:
+  EMtSeam3dLineReader lines_;
+  const char* missingTitle_;
 };

@@ -1,12 +1,10 @@
 #include "models/mt3d/files/BiodegradationFile.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <vector>
 
 #include "base/Messages.h"
-#include "base/io/FixedFields.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/mt3d/Seam3dSpecies.h"
 #include "models/mt3d/TransportSimulation.h"
@@ -26,22 +24,21 @@ constexpr int kBioUnit = 14;
 constexpr int kMaxGroupCount = 10000;
 constexpr const char* kText = "Cannot read line containing text.";
 
-// A microbial population of a process that is on: its name, how many coefficient blocks it owns
-// (the nitrate reducers use oxygen and nitrate) and whether it has acceptor half-saturation constants.
+// A microbial population of a process that is on: how many coefficient blocks it owns (the nitrate
+// reducers use oxygen and nitrate) and whether it has acceptor half-saturation constants.
 struct Population {
-  const char* name;
   int blocks;
   bool acceptorHalfSat;
 };
 
 std::vector<Population> populationsOf(const EMtSeam3DDefineSpecies& d) {
   std::vector<Population> all;
-  if (d.aerobicDegradation) all.push_back({"Aerobes", 1, true});
-  if (d.no3Reduction) all.push_back({"NO3 Reducers", 2, true});
-  if (d.mnIVReduction) all.push_back({"Mn(IV) Reducers", 1, false});
-  if (d.feIIIReduction) all.push_back({"Fe(III) Reducers", 1, false});
-  if (d.so4Reduction) all.push_back({"SO4 Reducers", 1, true});
-  if (d.methanogenesis) all.push_back({"Methanogens", 1, false});
+  if (d.aerobicDegradation) all.push_back({1, true});
+  if (d.no3Reduction) all.push_back({2, true});
+  if (d.mnIVReduction) all.push_back({1, false});
+  if (d.feIIIReduction) all.push_back({1, false});
+  if (d.so4Reduction) all.push_back({1, true});
+  if (d.methanogenesis) all.push_back({1, false});
   return all;
 }
 

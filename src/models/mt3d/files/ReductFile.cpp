@@ -1,5 +1,6 @@
 #include "models/mt3d/files/ReductFile.h"
 
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <string>

@@ -333,8 +333,10 @@ int mtExportSeam3dBiodegradation(const std::string& path) {
   std::optional<EMtSeam3DDefineSpecies>& definition = mtSeam3DDefineSpecies();
   if (!definition) return 1;
   EMtSeam3DDefineSpecies& d = *definition;
+  const bool aerobesAdded = !d.aerobicDegradation;
   d.aerobicDegradation = 1;
   fitRecord(*rec, d);
+  if (aerobesAdded) mtResizeSeam3DCellData();
   std::FILE* f = file.get();
   std::fprintf(f, "%10d%10d%10d%10d\n", d.numTracers, d.numSubstrates, d.numNutrients, d.numDaughters);
   std::fputs(rec->stochopt ? "T\n" : "F\n", f);

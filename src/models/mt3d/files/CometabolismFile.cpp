@@ -17,6 +17,11 @@ constexpr int kSlots = 3;
 constexpr const char* kCountsMissing = "Cannot read line containing rdpopt, nrcom, nrcomnc, and nrdis.";
 constexpr const char* kText = "Cannot read line containing descriptive text.";
 
+// The number of cometabolised compounds: the switches on plus the recalcitrant compounds.
+int cometabolismCount(int numRecalcitrant, bool tce, bool dce, bool vc) {
+  return numRecalcitrant + (tce ? 1 : 0) + (dce ? 1 : 0) + (vc ? 1 : 0);
+}
+
 // The sections after the counts: the three groups of nrcom values, the four growth-substrate
 // values, the transformation capacities.
 class CometSections {
@@ -73,7 +78,7 @@ class CometReader : public EMtSeam3dReader<CometSections> {
     if (!ioReadInt(text, ignored) || !ioReadInt(text, recalcitrant) || !ioReadInt(text, nrdis)) return false;
     if (recalcitrant < 0 || recalcitrant > kSlots || nrdis < 0 || nrdis > kSlots)
       return lines_.fail(lines_.line(), kCountsMissing);
-    nrcom = mtGetCometabolismCount(recalcitrant, on[0], on[1], on[2]);
+    nrcom = cometabolismCount(recalcitrant, on[0], on[1], on[2]);
     if (nrcom > kSlots) return lines_.fail(lines_.line(), kCountsMissing);
     d.numRecalcitrant = recalcitrant;
     mtImportedNrdis() = nrdis;
@@ -88,16 +93,12 @@ int& mtImportedNrdis() {
   return nrdis;
 }
 
-int mtGetCometabolismCount(int numRecalcitrant, bool tce, bool dce, bool vc) {
-  return numRecalcitrant + (tce ? 1 : 0) + (dce ? 1 : 0) + (vc ? 1 : 0);
-}
-
 int mtExportSeam3dComet(const std::string& path) {
   const std::optional<EMtSeam3DDefineSpecies>& definition = mtSeam3DDefineSpecies();
   cometrec* rec = mtSimulation().cometabolism.get();
   if (!definition || !rec) return 0;
   const EMtSeam3DDefineSpecies& d = *definition;
-  const int nrcom = mtGetCometabolismCount(std::max(d.numRecalcitrant, 0), d.cometabolizeTCE != 0,
+  const int nrcom = cometabolismCount(std::max(d.numRecalcitrant, 0), d.cometabolizeTCE != 0,
                                            d.cometabolizeDCE != 0, d.cometabolizeVC != 0);
   if (nrcom > kSlots) {
     utMessage(MSG_ERROR,

@@ -8,8 +8,6 @@
 // The dissolving recalcitrant count of the last CMT file imported, which the NAPL import takes;
 // 0 before any import and again when a super-file import starts.
 int& mtImportedNrdis();
-// The number of cometabolised compounds: the switches on plus the recalcitrant compounds.
-int mtGetCometabolismCount(int numRecalcitrant, bool tce, bool dce, bool vc);
 
 // 1 when written; 0 without a SEAM3D species definition or a CMT record (no file), with more than
 // three compounds (after its message, no file) or after "Error opening file: " and the path.

@@ -1,6 +1,7 @@
 // The transport file readers on mutated input: the first byte picks the reader (basic, advection,
-// dispersion or solver package, super file, concentration file), the rest is the file, read into a
-// transport simulation on a 4 x 3 x 2 grid. Any file may be refused; none may crash a reader.
+// dispersion or solver package, super file, the SEAM3D biodegradation, cometabolism, reductive
+// dechlorination and NAPL files, concentration file), the rest is the file, read into a transport
+// simulation on a 4 x 3 x 2 grid. Any file may be refused; none may crash a reader.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,10 +14,15 @@
 #include "models/mt3d/arrays/ExternalUnits.h"
 #include "models/mt3d/files/AdvectionFile.h"
 #include "models/mt3d/files/BasicTransportFile.h"
+#include "models/mt3d/files/BiodegradationFile.h"
+#include "models/mt3d/files/CometabolismFile.h"
 #include "models/mt3d/files/DispersionFile.h"
 #include "models/mt3d/files/GcgFile.h"
+#include "models/mt3d/files/NaplFile.h"
+#include "models/mt3d/files/ReductFile.h"
 #include "models/mt3d/files/TransportSuperFile.h"
 #include "models/mt3d/files/UcnFile.h"
+#include "models/mt3d/Seam3dSpecies.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -28,7 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)installed;
   if (!ge3DGrid().exists()) fdiBuildUnit3DGrid(3, 4, 2);
   const std::string path = fuzzInputFile(data + 1, size - 1);
-  switch (data[0] % 6) {
+  // The SEAM3D files are read into a simulation with cell data and a species definition.
+  const auto seam3d = [] {
+    mtInitializeCellData(ge3DGrid().NumCells());
+    mtInitializeBasic(mtSimulation().basic);
+    mtInitializeSeam3DDefineSpecies(mtSeam3DDefineSpecies());
+  };
+  switch (data[0] % 10) {
     case 0: mtImportBasic(path); break;
     case 1:
       mtInitializeCellData(ge3DGrid().NumCells());
@@ -43,6 +55,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     case 3: mtImportGCG(path); break;
     case 4: mtReadSuperFile(path); break;
+    case 5:
+      seam3d();
+      mtImportSeam3dBiodegradation(path);
+      break;
+    case 6:
+      seam3d();
+      mtImportSeam3dComet(path, data[0] / 10 % 4);
+      break;
+    case 7:
+      seam3d();
+      mtImportSeam3dReduct(path);
+      break;
+    case 8:
+      seam3d();
+      mtImportSeam3dNapl(path, data[0] / 10 % 4);
+      break;
     default: {
       std::vector<mtucnrecord> records;
       mtReadUcnFile(path, records);
@@ -50,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   mtDeleteSimulation();
+  mtDeleteSeam3DDefineSpecies();
   mtFreeExternalUnits();
   daDelete3DGridData(0);
   return 0;

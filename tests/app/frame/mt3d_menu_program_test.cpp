@@ -13,15 +13,20 @@
 #include <functional>
 
 #include "ModflowProgramFixture.h"
+#include "models/mt3d/Seam3dSpecies.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "geom/grid/OrthoView.h"
 #include "models/mt3d/files/TransportSuperFile.h"
+#include "models/mt3d/simulation/BiodegradationPackage.h"
+#include "models/mt3d/simulation/CometNaplPackages.h"
+#include "models/mt3d/simulation/ReductPackage.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
 
+constexpr int kBiodegradation = 37555, kNapl = 37565, kDechlorination = 37570, kCometabolism = 37559;
 constexpr int kNewTransport = 37566, kDeleteTransport = 37560, kDispersionPackage = 37561, kFileOpen = 37447;
 constexpr const char* kSaveQuestion = "Do you want to save the changes you made to your simulation?";
 // Items with a command of their own once a simulation exists, and the package items.
@@ -32,6 +37,10 @@ class Mt3dMenuProgramTest : public ModflowProgramFixture {
  protected:
   void TearDown() override {
     mtDeleteSimulation();
+    mtDeleteSeam3DDefineSpecies();
+    mtSimulation().flavour = kMt3dms;
+    for (bool& on : mtSimulation().packages) on = false;
+    mtSpecies().clear();
     ModflowProgramFixture::TearDown();
   }
   // The MT3D menu brought up to date as opening it does, once the program takes commands.
@@ -59,6 +68,26 @@ class Mt3dMenuProgramTest : public ModflowProgramFixture {
     QMenu* menu = mt3dMenu();
     QAction* item = menu ? findMenuItem(menu, id) : nullptr;
     return item && item->isEnabled();
+  }
+  // New Simulation from the MT3D menu, its Basic Transport dialog cancelled.
+  void newTransportFromMenu() {
+    QAction* item = findMenuItem(mt3dMenu(), kNewTransport);
+    ASSERT_TRUE(item);
+    whenModal([](QWidget* dialog) { qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 2))->click(); });
+    item->trigger();
+    ASSERT_TRUE(processUntil([] { return mtSimulation().exists && commandsAccepted(); }));
+  }
+  // File > Open with the file named in its dialog.
+  void openFromFileMenu(const std::string& path) {
+    whenModal([path](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+    command(kFileOpen)->trigger();
+    ASSERT_TRUE(processUntil([] { return mtSimulation().exists && commandsAccepted(); }));
   }
   // Triggers the item with the next message box answered by the button; returns the box's text.
   QString triggerAnswering(int id, QMessageBox::StandardButton button) {
@@ -170,12 +199,8 @@ TEST_F(Mt3dMenuProgramTest, PackageItemsOpenTheirDialogs) {
 TEST_F(Mt3dMenuProgramTest, FileOpenOfAWrittenSuperFileRebuildsTheSimulation) {
   start({"zelt"});
   ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({4, 3, 2, 40.0, 30.0, 20.0}));
-  QAction* item = findMenuItem(mt3dMenu(), kNewTransport);
-  ASSERT_TRUE(item);
   // New Simulation sets the simulation up in the Basic Transport dialog, cancelled here.
-  whenModal([](QWidget* dialog) { qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 2))->click(); });
-  item->trigger();
-  ASSERT_TRUE(processUntil([] { return mtSimulation().exists && commandsAccepted(); }));
+  ASSERT_NO_FATAL_FAILURE(newTransportFromMenu());
   mtSimulation().packages[mtpkg::dsp] = mtSimulation().packages[mtpkg::gcg] = true;
   ASSERT_TRUE(mtInitializeDispersion() && mtInitializeMt3dmsGCG());
   const std::filesystem::path folder =
@@ -186,18 +211,44 @@ TEST_F(Mt3dMenuProgramTest, FileOpenOfAWrittenSuperFileRebuildsTheSimulation) {
   orSetOrthoMode(0);
   ASSERT_FALSE(enabled(kDispersionPackage));
 
-  whenModal([path = (folder / "transport.mts").string()](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
-    static_cast<QDialog*>(dialog)->accept();
-  });
-  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
-  command(kFileOpen)->trigger();
-  ASSERT_TRUE(processUntil([] { return mtSimulation().exists && commandsAccepted(); }));
+  ASSERT_NO_FATAL_FAILURE(openFromFileMenu((folder / "transport.mts").string()));
   EXPECT_TRUE(mtSimulation().dispersion);
   EXPECT_TRUE(enabled(kDispersionPackage));
   EXPECT_EQ(orGetOrthoMode(), 1);
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(Mt3dMenuProgramTest, FileOpenOfAWrittenSeam3dSuperFileBringsItsPackagesBack) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({4, 3, 2, 40.0, 30.0, 20.0}));
+  ASSERT_NO_FATAL_FAILURE(newTransportFromMenu());
+  mtsimulationrec& sim = mtSimulation();
+  sim.flavour = kSeam3d;
+  for (int p : {mtpkg::bio, mtpkg::npl, mtpkg::cmt, mtpkg::rdp}) sim.packages[p] = true;
+  EMtSeam3DDefineSpecies d;
+  d.no3Reduction = d.cometabolizeTCE = 1;
+  mtSeam3DDefineSpecies() = d;
+  mtSetSeam3DDefaultSpecies(d, mtSpecies());
+  ASSERT_TRUE(mtInitializeSeam3DBiodegradationPackage() && mtInitializeSeam3DCometPackage() &&
+              mtInitializeSeam3DReductPackage() && mtInitializeSeam3DNAPLDissolutionPackage());
+  sim.biodegradation->xmmin = 0.5;
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zelt-seam3d-open-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(mtWriteModel(4, -1, 0, (folder / "transport").string().c_str()));
+  mtDeleteSimulation();
+  mtDeleteSeam3DDefineSpecies();
+  mtSpecies().clear();
+  orSetOrthoMode(0);
+  for (int id : {kBiodegradation, kNapl, kDechlorination, kCometabolism}) ASSERT_FALSE(enabled(id)) << id;
+
+  ASSERT_NO_FATAL_FAILURE(openFromFileMenu((folder / "transport.viz").string()));
+  EXPECT_EQ(sim.flavour, kSeam3d);
+  ASSERT_TRUE(sim.biodegradation && sim.cometabolism && sim.reductiveDechlorination && sim.napl);
+  EXPECT_EQ(sim.biodegradation->xmmin, 0.5);
+  ASSERT_TRUE(mtSeam3DDefineSpecies());
+  EXPECT_EQ(*mtSeam3DDefineSpecies(), d);
+  for (int id : {kBiodegradation, kNapl, kDechlorination, kCometabolism}) EXPECT_TRUE(enabled(id)) << id;
   std::filesystem::remove_all(folder);
 }
 

@@ -164,8 +164,8 @@ double speciesValue(const std::vector<double>& values, int species) {
   return species >= 0 && species < static_cast<int>(values.size()) ? values[static_cast<size_t>(species)] : 0.0;
 }
 
-// The values of a transport record: the basic-transport and dispersion arrays and the cell-by-cell
-// reaction values; false for the other kinds.
+// The values of a transport record: the basic-transport and dispersion arrays, the cell-by-cell
+// reaction values and the SEAM3D rates, populations and reducers; false for the other kinds.
 bool reactionValue(const mtcellrec& t, int code, int species, double& value) {
   switch (code) {
     case kArrayIcbund: value = t.icbund; return true;
@@ -181,6 +181,9 @@ bool reactionValue(const mtcellrec& t, int code, int species, double& value) {
     case kArraySecondSorption: value = speciesValue(t.sp2(), species); return true;
     case kArrayDissolvedRate: value = speciesValue(t.rc1(), species); return true;
     case kArraySorbedRate: value = speciesValue(t.rc2(), species); return true;
+    case kArrayMaxUtilizationRate: value = speciesValue(t.acceptors(), species); return true;
+    case kArrayPopulationStartConc: value = speciesValue(t.populations(), species); return true;
+    case kArrayReducerStartConc: value = species == 0 || species == 1 ? t.dechlorinators[species] : 0.0; return true;
     default: return false;
   }
 }

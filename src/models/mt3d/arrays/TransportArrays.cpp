@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "geom/grid/GridQueries.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/ArrayGridExchange.h"
 
@@ -51,6 +52,12 @@ bool fillForWrite(arrayrec& rec, int propertyCode, int layer, int species, bool&
 }
 
 }  // namespace
+
+int mtGetNumTransportLayers() {
+  int nk = 0;
+  geGet3DGridDimensions(nullptr, nullptr, &nk);
+  return nk;
+}
 
 void mtWriteRealArray(std::FILE* file, const double* values, int count) {
   if (count < 1) return;

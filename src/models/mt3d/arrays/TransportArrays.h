@@ -9,6 +9,8 @@
 
 #include "models/modflow/griddata/ArrayRecords.h"
 
+// The layer count of the 3D grid, the NLAY of the package files.
+int mtGetNumTransportLayers();
 // A list of count reals (one per layer, column or row) as one array: "(nG15.6)", n = min(count, 10),
 // multiplier 1, print code 0.
 void mtWriteRealArray(std::FILE* file, const double* values, int count);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "base/Messages.h"
-#include "geom/grid/GridQueries.h"
 #include "models/modflow/import/ArrayReaders.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/mt3d/TransportSimulation.h"
@@ -17,16 +16,10 @@ namespace {
 
 constexpr int kDispersionUnit = 3;
 
-int numLayers() {
-  int ni = 0, nj = 0, nk = 0;
-  geGet3DGridDimensions(&ni, &nj, &nk);
-  return nk;
-}
-
 bool readDispersion(const std::string& path, std::FILE* file, dispersionrec& rec) {
   int line = 0;
   const mfiarrayinput input{path, file, &line, kDispersionUnit, mtiResolveExternalUnit, &mtExternalUnits()};
-  const int nlay = numLayers();
+  const int nlay = mtGetNumTransportLayers();
   if (static_cast<int>(rec.layers.size()) != nlay) mtiInitDispersionLayers(rec.layers, nlay);
   for (int k = 1; k <= nlay; ++k)
     if (!mfRead2DFloatArray(input, rec.layers[static_cast<std::size_t>(k - 1)].longDispersivity,
@@ -52,7 +45,7 @@ int mtExportDispersion(const std::string& path) {
     return 0;
   }
   if (sim.useMaterials) mtAssignMaterialPropertyToCells("LONGDISP");
-  const int nlay = numLayers();
+  const int nlay = mtGetNumTransportLayers();
   std::vector<dispersionlayerrec>& layers = sim.dispersion->layers;
   if (static_cast<int>(layers.size()) != nlay) mtiInitDispersionLayers(layers, nlay);
   for (int k = 1; k <= nlay; ++k)

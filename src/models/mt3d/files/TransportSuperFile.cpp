@@ -35,10 +35,17 @@
 #include "models/mt3d/arrays/ExternalUnits.h"
 #include "models/mt3d/files/AdvectionFile.h"
 #include "models/mt3d/files/BasicTransportFile.h"
+#include "models/mt3d/files/BiodegradationFile.h"
+#include "models/mt3d/files/CometabolismFile.h"
 #include "models/mt3d/files/DispersionFile.h"
 #include "models/mt3d/files/GcgFile.h"
+#include "models/mt3d/files/NaplFile.h"
+#include "models/mt3d/files/ReductFile.h"
 #include "models/mt3d/files/TransportNameFile.h"
+#include "models/mt3d/simulation/BiodegradationPackage.h"
+#include "models/mt3d/simulation/CometNaplPackages.h"
 #include "models/mt3d/simulation/ReactionPackages.h"
+#include "models/mt3d/simulation/ReductPackage.h"
 #include "models/mt3d/simulation/SourceSinkRecord.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "platform/MessageBoxes.h"
@@ -166,6 +173,10 @@ void writePackageCards(std::FILE* file, const std::string& base, const std::stri
     mtInitializeMt3dmsGCG();
   }
   if (sim.gcg && packageOn(mtpkg::gcg)) card("GCG", "gcg", mtExportGCG);
+  if (sim.biodegradation && packageOn(mtpkg::bio)) card("BIO", "bio", mtExportSeam3dBiodegradation);
+  if (sim.cometabolism && packageOn(mtpkg::cmt)) card("CMT", "cmt", mtExportSeam3dComet);
+  if (sim.reductiveDechlorination && packageOn(mtpkg::rdp)) card("RDP", "rdp", mtExportSeam3dReduct);
+  if (sim.napl && packageOn(mtpkg::npl)) card("NPL", "npl", mtExportSeam3dNapl);
 }
 
 }  // namespace
@@ -457,8 +468,13 @@ void readIntegers(std::string& line, int* values, int count) {
   }
 }
 
-void applySeam3dSpecies(const int (&kept)[20]) {
+// A BIO file read before gave the definition: the species list is only rebuilt from it.
+void applySeam3dSpecies(const int (&kept)[20], bool bioRead) {
   mtSpecies().clear();
+  if (bioRead && mtSeam3DDefineSpecies()) {
+    mtSetSeam3DDefaultSpecies(*mtSeam3DDefineSpecies(), mtSpecies());
+    return;
+  }
   mtDeleteSeam3DDefineSpecies();
   mtInitializeSeam3DDefineSpecies(mtSeam3DDefineSpecies());
   EMtSeam3DDefineSpecies& d = *mtSeam3DDefineSpecies();
@@ -513,6 +529,27 @@ const PackageCard kRt3dReactionCard{"chemical reaction", "RCT", [] { return mtSi
                                     [] { return mtrtInitializeChemical() != 0; }, nullptr, nullptr, nullptr};
 const PackageCard kGcgCard{"gcg solver", "GCG", [] { return mtSimulation().gcg != nullptr; }, mtInitializeMt3dmsGCG,
                            mtImportGCG, "Error reading the specified gcg solver package file.", mtDeleteMt3dmsGCG};
+
+// The VERS card's number, which the CMT and NPL files are read by; 0 without the card.
+int superFileVersion = 0;
+
+const PackageCard kBiodegradationCard{"biodegradation", "BIO", [] { return mtSimulation().biodegradation != nullptr; },
+                                      mtInitializeSeam3DBiodegradationPackage, mtImportSeam3dBiodegradation,
+                                      "Error reading the biodegradation package file.",
+                                      mtDeleteSeam3DBiodegradationPackage};
+const PackageCard kCometCard{"cometabolism", "CMT", [] { return mtSimulation().cometabolism != nullptr; },
+                             mtInitializeSeam3DCometPackage,
+                             [](const std::string& path) { return mtImportSeam3dComet(path, superFileVersion); },
+                             "Error reading the cometabolism package file.", mtDeleteSeam3DCometPackage};
+const PackageCard kReductCard{"reductive dechlorination", "RDP",
+                              [] { return mtSimulation().reductiveDechlorination != nullptr; },
+                              mtInitializeSeam3DReductPackage, mtImportSeam3dReduct,
+                              "Error reading the reductive dechlorination package file.",
+                              [] { mtDeleteSeam3DReductPackage(mtSimulation().reductiveDechlorination); }};
+const PackageCard kNaplCard{"napl", "NPL", [] { return mtSimulation().napl != nullptr; },
+                            mtInitializeSeam3DNAPLDissolutionPackage,
+                            [](const std::string& path) { return mtImportSeam3dNapl(path, superFileVersion); },
+                            "Error reading the napl package file.", mtDeleteSeam3DNAPLPackage};
 
 void readAdvectionCard(std::string& line) {
   mtsimulationrec& sim = mtSimulation();
@@ -647,6 +684,10 @@ int mtReadSuperFile(const std::string& path) {
   sim.useMaterials = false;
   std::string line;
   int seam3dSpecies[20] = {};
+  bool bioRead = false;
+  superFileVersion = 0;
+  mtImportedNcdis() = 0;
+  mtImportedNrdis() = 0;
   while (ioReadLine(line, f)) {
     const int card = mtiReadSuperFileCard(line);
     switch (card) {
@@ -654,7 +695,7 @@ int mtReadSuperFile(const std::string& path) {
       case kS3dMcol: readIntegers(line, seam3dSpecies + 9, 7); break;
       case kS3dProd:
         readIntegers(line, seam3dSpecies + 16, 4);
-        applySeam3dSpecies(seam3dSpecies);
+        applySeam3dSpecies(seam3dSpecies, bioRead);
         break;
       case kBtn: {
         const int result = mtImportBasic(packagePath(line));
@@ -672,6 +713,20 @@ int mtReadSuperFile(const std::string& path) {
       case kSsm: readPackageCard(kSourceSinkCard, line); break;
       case kRct: readPackageCard(flavour() == kRt3d ? kRt3dReactionCard : kReactionCard, line); break;
       case kGcg: readPackageCard(kGcgCard, line); break;
+      case kBio: {
+        const bool first = !sim.biodegradation && sim.basic;
+        readPackageCard(kBiodegradationCard, line);
+        if (first && sim.biodegradation) bioRead = true;
+        break;
+      }
+      case kCmt: readPackageCard(kCometCard, line); break;
+      case kRdp: readPackageCard(kReductCard, line); break;
+      case kNpl: readPackageCard(kNaplCard, line); break;
+      case kVers: {
+        long version = 0;
+        superFileVersion = ioReadLong(line, version) ? static_cast<int>(version) : 0;
+        break;
+      }
       case kTob: readTransportObservationCard(); break;
       case kTobCo:
         if (sim.transportObservation) sim.transportObservation->concAtObsPoints = 1;

@@ -1,0 +1,1 @@
+zelt_bench(bench_seam3d_biodegradation seam3d_biodegradation_bench.cpp LIBS zelt_mt3dfiles zelt_objectdeletion zelt_grid)

@@ -37,6 +37,8 @@
 #include "models/mt3d/files/BasicTransportFile.h"
 #include "models/mt3d/files/DispersionFile.h"
 #include "models/mt3d/files/GcgFile.h"
+#include "models/mt3d/files/ReactionFile.h"
+#include "models/mt3d/files/SourceSinkFile.h"
 #include "models/mt3d/files/TransportNameFile.h"
 #include "models/mt3d/simulation/ReactionPackages.h"
 #include "models/mt3d/simulation/SourceSinkRecord.h"
@@ -157,7 +159,13 @@ void writePackageCards(std::FILE* file, const std::string& base, const std::stri
   };
   if (sim.advection && packageOn(mtpkg::adv)) card("ADV", "adv", mtExportAdvection);
   if (sim.dispersion && packageOn(mtpkg::dsp)) card("DSP", "dsp", mtExportDispersion);
+  // The SSM writer runs first: its card follows only when the file was written.
+  if (sim.sourceSink && packageOn(mtpkg::ssm) && (!writeFiles || mtExportSourceSink(base + ".ssm"))) {
+    std::fprintf(file, "SSM \"%s.ssm\"\n", prefix.c_str());
+    written.push_back({"SSM", base + ".ssm"});
+  }
   if (flavour() != kRt3d && sim.mt3dmsReaction && packageOn(mtpkg::rct)) card("RCT", "rct", mtExportMt3dmsChemical);
+  if (flavour() == kRt3d && sim.rt3dReaction && packageOn(mtpkg::rct)) card("RCT", "rct", mtExportChemical);
   if (flavour() == kMt3dms && !packageOn(mtpkg::gcg)) {
     utMessage(MSG_WARNING,
               "The GCG package has not been intialized. MT3DMS requires this package to be initialized for all MT3D "
@@ -506,11 +514,15 @@ const PackageCard kDispersionCard{"dispersion", "DSP", [] { return mtSimulation(
                                   mtInitializeDispersion, mtImportDispersion,
                                   "Error reading the specified dispersion package file.", mtDeleteDispersion};
 const PackageCard kSourceSinkCard{"source/sink", "SSM", [] { return mtSimulation().sourceSink != nullptr; },
-                                  [] { return mtInitializeSourceSink() != 0; }, nullptr, nullptr, nullptr};
+                                  [] { return mtInitializeSourceSink() != 0; }, mtImportSourceSink,
+                                  "Error reading the specified source/sink package file.", mtDeleteSourceSink};
 const PackageCard kReactionCard{"chemical reaction", "RCT", [] { return mtSimulation().mt3dmsReaction != nullptr; },
-                                [] { return mtInitializeMt3dmsChemical() != 0; }, nullptr, nullptr, nullptr};
+                                [] { return mtInitializeMt3dmsChemical() != 0; }, mtImportChemical,
+                                "Error reading the specified chemical reaction package file.", nullptr};
 const PackageCard kRt3dReactionCard{"chemical reaction", "RCT", [] { return mtSimulation().rt3dReaction != nullptr; },
-                                    [] { return mtrtInitializeChemical() != 0; }, nullptr, nullptr, nullptr};
+                                    [] { return mtrtInitializeChemical() != 0; },
+                                    [](const std::string& path) { return mtImportRT3DChemical(path, true); },
+                                    "Error reading the specified chemical reaction package file.", mtrtDeleteChemical};
 const PackageCard kGcgCard{"gcg solver", "GCG", [] { return mtSimulation().gcg != nullptr; }, mtInitializeMt3dmsGCG,
                            mtImportGCG, "Error reading the specified gcg solver package file.", mtDeleteMt3dmsGCG};
 

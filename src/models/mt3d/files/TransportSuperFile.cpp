@@ -39,6 +39,7 @@
 #include "models/mt3d/files/GcgFile.h"
 #include "models/mt3d/files/ReactionFile.h"
 #include "models/mt3d/files/SourceSinkFile.h"
+#include "models/mt3d/files/SuperFileListCards.h"
 #include "models/mt3d/files/TransportNameFile.h"
 #include "models/mt3d/simulation/ReactionPackages.h"
 #include "models/mt3d/simulation/SourceSinkRecord.h"
@@ -422,26 +423,6 @@ void readMaterialProperty(std::string& line, int card) {
   }
 }
 
-void readSpecies(std::string& line) {
-  std::string name;
-  int index = 0, mobile = 1;
-  if (!ioReadToken(line, name) || !ioReadInt(line, index) || index < 1) return;
-  ioReadInt(line, mobile);
-  std::vector<EMtSpecies>& species = mtSpecies();
-  const bool exists = mtMakeUniqueSpeciesName(name, index, species);
-  const unsigned char isMobile = flavour() == kRt3d ? (mobile != 0 ? 1 : 0) : 1;
-  if (exists && static_cast<std::size_t>(index) <= species.size()) {
-    species[static_cast<std::size_t>(index - 1)].name = name;
-    species[static_cast<std::size_t>(index - 1)].mobile = isMobile;
-  } else {
-    EMtSpecies added;
-    added.name = name;
-    added.mobile = isMobile;
-    species.push_back(added);
-  }
-  mtSortSpeciesMobileFirst(species);
-}
-
 void readReactionParameter(std::string& line) {
   std::string name;
   int index = 0, varied = 0;
@@ -695,7 +676,7 @@ int mtReadSuperFile(const std::string& path) {
       case kOut:
       case kCon:
       case kMas: readOutputName(line, card); break;
-      case kSpc: readSpecies(line); break;
+      case kSpc: mtiReadSpeciesCard(line); break;
       case kRxnParam: readReactionParameter(line); break;
       case kOrig:
         ioReadDouble(line, ge3DGrid().originX);

@@ -96,6 +96,7 @@ TEST_F(SourceSinkFileTest, WithoutModflowTheWrittenMxssDoesNotGrowFromOneWriteTo
 TEST_F(SourceSinkFileTest, ASecondPeriodReusingRechargeWritesMinusOneAndReadsBackItsFlag) {
   ASSERT_NO_FATAL_FAILURE(simulation({{"a", true}}, 2, true));
   mfModelData()->SetRechargeConcFlag(1, true);
+  mfModelData()->SetRechargeConcFlag(0, true);  // the first period has nothing to reuse
   mfperiodrec& first = *mfModelData()->Period(0);
   ASSERT_EQ(first.rechargeConcentration.size(), 1u);
   first.rechargeConcentration[0].createAndInitCells(4.0, 3, 2);
@@ -124,6 +125,15 @@ TEST_F(SourceSinkFileTest, ASecondPeriodReusingRechargeWritesMinusOneAndReadsBac
   EXPECT_EQ(sources(1)[0].values, std::vector<double>{6.0});
   EXPECT_TRUE(mtSimulation().sourceSink->useRecharge);
   EXPECT_FALSE(mtSimulation().sourceSink->isNew);
+
+  // A period without its species' array still gives the simulator one to read.
+  mfModelData()->SetRechargeConcFlag(1, false);
+  mfModelData()->Period(1)->rechargeConcentration.clear();
+  ASSERT_EQ(mtExportSourceSink(path("b.ssm")), 1);
+  const std::vector<std::string> second = lines(path("b.ssm"));
+  ASSERT_EQ(second.size(), 10u);
+  EXPECT_EQ(second[6], "         1");
+  EXPECT_EQ(second[7], "         0       0.0" + std::string(30, ' '));
 }
 
 TEST_F(SourceSinkFileTest, PointLinesByTypeCode) {

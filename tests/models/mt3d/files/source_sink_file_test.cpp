@@ -9,6 +9,7 @@
 #include "TransportFilesFixture.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/mt3d/files/SourceSinkFile.h"
+#include "models/mt3d/simulation/ReactionPackages.h"
 #include "models/mt3d/files/TransportSuperFile.h"
 #include "models/mt3d/simulation/PointSources.h"
 #include "models/mt3d/simulation/SourceSinkRecord.h"
@@ -261,6 +262,47 @@ TEST_F(SourceSinkFileTest, ThirtySpeciesOnOnePointLineRoundTrip) {
   ASSERT_EQ(sources(0)[0].values.size(), 30u);
   EXPECT_EQ(sources(0)[0].values[29], 29.5);
   EXPECT_TRUE(texts().empty());
+}
+
+TEST_F(SourceSinkFileTest, TheSuperFileCarriesTheMixingAndReactionFilesBothWays) {
+  for (int flavour : {kMt3dms, kRt3d}) {
+    mtSimulation().flavour = flavour;
+    ASSERT_NO_FATAL_FAILURE(simulation({{"a", true}}, 1));
+    mtResetStartingConcentrations();
+    mtSetCellPointSource(0, 2, 1, 1, 1, {{8.0}}, kPointSourceSpecifiedConc);
+    mtSimulation().packages[mtpkg::rct] = true;
+    if (flavour == kRt3d) {
+      ASSERT_EQ(mtrtInitializeChemical(), 1);
+      mtSimulation().rt3dReaction->sorptionType = 1;
+    } else {
+      ASSERT_EQ(mtInitializeMt3dmsChemical(), 1);
+      mtSimulation().mt3dmsReaction->sorptionType = 1;
+    }
+    ASSERT_TRUE(mtWriteModel(4, -1, 0, path("model").c_str()));
+    const std::string superFile = path(flavour == kRt3d ? "model.rts" : "model.mts");
+    const std::vector<std::string> cards = lines(superFile);
+    EXPECT_NE(std::find(cards.begin(), cards.end(), "SSM \"model.ssm\""), cards.end()) << flavour;
+    EXPECT_NE(std::find(cards.begin(), cards.end(), "RCT \"model.rct\""), cards.end()) << flavour;
+    mtDeleteSimulation();
+    ui.messages.clear();
+    ASSERT_EQ(mtReadSuperFile(superFile), 1) << flavour;
+    EXPECT_TRUE(texts().empty()) << ::testing::PrintToString(texts());
+    ASSERT_TRUE(mtSimulation().sourceSink);
+    EXPECT_FALSE(mtSimulation().sourceSink->isNew);
+    ASSERT_EQ(sources(0).size(), 1u);
+    EXPECT_EQ(sources(0)[0].values, std::vector<double>{8.0});
+    if (flavour == kRt3d) {
+      ASSERT_TRUE(mtSimulation().rt3dReaction);
+      EXPECT_EQ(mtSimulation().rt3dReaction->sorptionType, 1);
+      EXPECT_FALSE(mtSimulation().rt3dReaction->isDefault);
+    } else {
+      ASSERT_TRUE(mtSimulation().mt3dmsReaction);
+      EXPECT_EQ(mtSimulation().mt3dmsReaction->sorptionType, 1);
+      EXPECT_FALSE(mtSimulation().mt3dmsReaction->isDefault);
+    }
+    TearDown();
+    SetUp();
+  }
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(ModflowCheckerProgramTest, OpeningForTheShownModelFocusesAndForAnotherRep
   EXPECT_EQ(second->Model(), 4);
   EXPECT_TRUE(processUntil([] { return checkerWindows() == 1; }));
   press(second, kRunCheck);
-  EXPECT_EQ(lines(second)->count(), 0) << "the transport checks have no run yet";
+  EXPECT_EQ(lines(second)->count(), 0) << "without a transport simulation there is nothing to check";
   EXPECT_FALSE(kitDialogItem(second, kSave)->isEnabled());
   mcCloseModelChecker(1);
   EXPECT_EQ(mcCurrentModelChecker(), second) << "closing MODFLOW's leaves the MT3D window";

@@ -9,7 +9,9 @@
 #include "io/project/OpenFile.h"
 #include "io/project/groups/ModelFiles.h"
 #include "models/mt3d/TransportObservationData.h"
+#include "models/mt3d/SuperFileListImport.h"
 #include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/files/SuperFileListCards.h"
 #include "models/mt3d/files/TransportSuperFile.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 
@@ -60,4 +62,6 @@ void daInstallTransportModelFiles() {
   installWriter(MK_RT3D, mtRt3dSimulationExists);
   installWriter(MK_SEAM3D, mtSeam3dSimulationExists);
   for (int kind : kSuperFileKinds) daSetFileReader(kind, readSuperFile);
+  mtSetSpeciesSuperFileReader(mtImportSpeciesFromSuperFile);
+  mtSetParameterSuperFileReader(mtImportReactionParametersFromSuperFile);
 }

@@ -4,5 +4,6 @@
 // a project that lists one) replaces the transport simulation by the file's.
 
 // Registers the MT3DMS, RT3D and SEAM3D writers with the model files and the readers of their super
-// files with the open dispatcher.
+// files with the open dispatcher, and the super-file species and parameter readers with the
+// Define Species and Define Parameters dialogs.
 void daInstallTransportModelFiles();

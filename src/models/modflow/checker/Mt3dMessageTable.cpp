@@ -5,7 +5,7 @@
 
 namespace {
 
-// Codes 2, 3, 7 and 8 have no text. 79 to 84 are the cell-by-cell reaction findings.
+// Codes 7 and 8 have no text. 79 to 84 are the cell-by-cell reaction findings.
 constexpr mcMessageRow kRows[] = {
     {-12, "REDUCTIVE DECHLORINATION PACKAGE:"},
     {-11, "COMETABOLISM PACKAGE:"},
@@ -21,6 +21,8 @@ constexpr mcMessageRow kRows[] = {
     {-1, " No warnings detected in this package."},
     {0, " Warning:  HTOP value is zero in cell i=%d, j=%d, k=%d."},
     {1, " Warning:  HTOP values are all zero in layer #%d."},
+    {2, " Warning:  Thickness value is zero in cell i=%d, j=%d, k=%d."},
+    {3, " Warning:  Thickness values are all zero in layer #%d."},
     {4, " Warning:  Porosity value is zero in cell i=%d, j=%d, k=%d."},
     {5, " Warning:  Porosity values are all zero in layer #%d."},
     {6, " Warning:  Option to save binary concentration file is not selected."},
@@ -85,7 +87,7 @@ constexpr mcMessageRow kRows[] = {
     {50, " Error:  ATOL value is negative for species."},
     {51, " Error:  RTOL value is negative for species."},
     {52, " Error:  IC sorp constant values are all negative in layer #%d."},
-    {53, " Error: The Max # of outer iterations is >1 and no nonlinear isotherm is used."},
+    {53, " Error: The Max # of outer iterations is not >1 and a nonlinear isotherm is used."},
     {54, " Error: The Max # of inner iterations is negative."},
     {55, " Error: The Relaxation factor is negative."},
     {56, " Error: The Convergence criterion is negative."},

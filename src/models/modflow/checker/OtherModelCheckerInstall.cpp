@@ -1,9 +1,10 @@
 #include "models/modflow/checker/OtherModelCheckers.h"
+#include "models/modflow/checker/TransportCheckRun.h"
 
 void mcInstallOtherModelCheckers() {
   mcSetCheckCallbacks(2, {nullptr, fwBuildFemwaterCheck, fwSelectFemwaterCheckObjects});
   mcSetCheckCallbacks(3, {mpRunModpathCheck, mpBuildModpathCheck, mpSelectModpathCheckObjects});
-  mcSetCheckCallbacks(4, {nullptr, mtBuildMt3dCheck, mtSelectMt3dCheckObjects});
+  mcSetCheckCallbacks(4, {mtRunMt3dCheck, mtBuildMt3dCheck, mtSelectMt3dCheckObjects});
   mcSetCheckCallbacks(5, {nullptr, cmBuildMeshQualityCheck, cmSelectMeshQualityCheckObjects});
   mcSetCheckCallbacks(6, {nullptr, spBuildSeep2DCheck, spSelectSeep2DCheckObjects});
 }

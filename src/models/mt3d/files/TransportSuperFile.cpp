@@ -40,7 +40,10 @@
 #include "models/mt3d/files/DispersionFile.h"
 #include "models/mt3d/files/GcgFile.h"
 #include "models/mt3d/files/NaplFile.h"
+#include "models/mt3d/files/ReactionFile.h"
 #include "models/mt3d/files/ReductFile.h"
+#include "models/mt3d/files/SourceSinkFile.h"
+#include "models/mt3d/files/SuperFileListCards.h"
 #include "models/mt3d/files/TransportNameFile.h"
 #include "models/mt3d/simulation/BiodegradationPackage.h"
 #include "models/mt3d/simulation/CometNaplPackages.h"
@@ -164,7 +167,13 @@ void writePackageCards(std::FILE* file, const std::string& base, const std::stri
   };
   if (sim.advection && packageOn(mtpkg::adv)) card("ADV", "adv", mtExportAdvection);
   if (sim.dispersion && packageOn(mtpkg::dsp)) card("DSP", "dsp", mtExportDispersion);
+  // The SSM writer runs first: its card follows only when the file was written.
+  if (sim.sourceSink && packageOn(mtpkg::ssm) && (!writeFiles || mtExportSourceSink(base + ".ssm"))) {
+    std::fprintf(file, "SSM \"%s.ssm\"\n", prefix.c_str());
+    written.push_back({"SSM", base + ".ssm"});
+  }
   if (flavour() != kRt3d && sim.mt3dmsReaction && packageOn(mtpkg::rct)) card("RCT", "rct", mtExportMt3dmsChemical);
+  if (flavour() == kRt3d && sim.rt3dReaction && packageOn(mtpkg::rct)) card("RCT", "rct", mtExportChemical);
   if (flavour() == kMt3dms && !packageOn(mtpkg::gcg)) {
     utMessage(MSG_WARNING,
               "The GCG package has not been intialized. MT3DMS requires this package to be initialized for all MT3D "
@@ -425,26 +434,6 @@ void readMaterialProperty(std::string& line, int card) {
   }
 }
 
-void readSpecies(std::string& line) {
-  std::string name;
-  int index = 0, mobile = 1;
-  if (!ioReadToken(line, name) || !ioReadInt(line, index) || index < 1) return;
-  ioReadInt(line, mobile);
-  std::vector<EMtSpecies>& species = mtSpecies();
-  const bool exists = mtMakeUniqueSpeciesName(name, index, species);
-  const unsigned char isMobile = flavour() == kRt3d ? (mobile != 0 ? 1 : 0) : 1;
-  if (exists && static_cast<std::size_t>(index) <= species.size()) {
-    species[static_cast<std::size_t>(index - 1)].name = name;
-    species[static_cast<std::size_t>(index - 1)].mobile = isMobile;
-  } else {
-    EMtSpecies added;
-    added.name = name;
-    added.mobile = isMobile;
-    species.push_back(added);
-  }
-  mtSortSpeciesMobileFirst(species);
-}
-
 void readReactionParameter(std::string& line) {
   std::string name;
   int index = 0, varied = 0;
@@ -522,11 +511,15 @@ const PackageCard kDispersionCard{"dispersion", "DSP", [] { return mtSimulation(
                                   mtInitializeDispersion, mtImportDispersion,
                                   "Error reading the specified dispersion package file.", mtDeleteDispersion};
 const PackageCard kSourceSinkCard{"source/sink", "SSM", [] { return mtSimulation().sourceSink != nullptr; },
-                                  [] { return mtInitializeSourceSink() != 0; }, nullptr, nullptr, nullptr};
+                                  [] { return mtInitializeSourceSink() != 0; }, mtImportSourceSink,
+                                  "Error reading the specified source/sink package file.", mtDeleteSourceSink};
 const PackageCard kReactionCard{"chemical reaction", "RCT", [] { return mtSimulation().mt3dmsReaction != nullptr; },
-                                [] { return mtInitializeMt3dmsChemical() != 0; }, nullptr, nullptr, nullptr};
+                                [] { return mtInitializeMt3dmsChemical() != 0; }, mtImportChemical,
+                                "Error reading the specified chemical reaction package file.", nullptr};
 const PackageCard kRt3dReactionCard{"chemical reaction", "RCT", [] { return mtSimulation().rt3dReaction != nullptr; },
-                                    [] { return mtrtInitializeChemical() != 0; }, nullptr, nullptr, nullptr};
+                                    [] { return mtrtInitializeChemical() != 0; },
+                                    [](const std::string& path) { return mtImportRT3DChemical(path, true); },
+                                    "Error reading the specified chemical reaction package file.", mtrtDeleteChemical};
 const PackageCard kGcgCard{"gcg solver", "GCG", [] { return mtSimulation().gcg != nullptr; }, mtInitializeMt3dmsGCG,
                            mtImportGCG, "Error reading the specified gcg solver package file.", mtDeleteMt3dmsGCG};
 
@@ -738,7 +731,7 @@ int mtReadSuperFile(const std::string& path) {
       case kOut:
       case kCon:
       case kMas: readOutputName(line, card); break;
-      case kSpc: readSpecies(line); break;
+      case kSpc: mtiReadSpeciesCard(line); break;
       case kRxnParam: readReactionParameter(line); break;
       case kOrig:
         ioReadDouble(line, ge3DGrid().originX);

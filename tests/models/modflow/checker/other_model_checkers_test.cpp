@@ -88,7 +88,11 @@ TEST_F(OtherModelCheckersTest, TablesPrintTheirNumbersAndTheirTextsForUnknownCod
       {mpGetModpathCheckMessage, 22, cell, -1,
        " Error:  Zone code is not within the 1 - 1000 range in cell i=2, j=3, k=1."},
       {mpGetModpathCheckMessage, 23, 2, -1, " Error:  Zone codes are not within the 1-1000 range in layer 2."},
-      {mtGetMt3dCheckMessage, 2, cell, -1, " Error:  Unsupported error id in MT3D model checker."},
+      {mtGetMt3dCheckMessage, 7, cell, -1, " Error:  Unsupported error id in MT3D model checker."},
+      {mtGetMt3dCheckMessage, 2, cell, -1, " Warning:  Thickness value is zero in cell i=2, j=3, k=1."},
+      {mtGetMt3dCheckMessage, 3, 2, -1, " Warning:  Thickness values are all zero in layer #2."},
+      {mtGetMt3dCheckMessage, 53, -1, -1,
+       " Error: The Max # of outer iterations is not >1 and a nonlinear isotherm is used."},
       {mtGetMt3dCheckMessage, 17, cell, 4,
        " Warning:  Concentration of zero found in well point source sink for stress period 4 in cell i=2, j=3, "
        "k=1."},

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,26 +24,6 @@
 #include "models/mt3d/simulation/ReductPackage.h"
 
 namespace {
-
-std::string contents(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// Copies cut at a spread of lengths, and copies with one byte replaced by a digit, a minus, a
-// blank, a letter or a line end.
-std::vector<std::string> damagedCopies(const std::string& bytes) {
-  std::vector<std::string> copies;
-  const std::size_t step = bytes.size() / 40 + 1;
-  for (std::size_t n = 0; n < bytes.size(); n += step) copies.push_back(bytes.substr(0, n));
-  const char replacements[] = {'9', '-', ' ', 'x', '\n'};
-  for (std::size_t n = 0, r = 0; n < bytes.size(); n += step / 2 + 1, ++r) {
-    std::string copy = bytes;
-    copy[n] = replacements[r % sizeof replacements];
-    copies.push_back(copy);
-  }
-  return copies;
-}
 
 class MutatedFilesTest : public TransportFilesFixture {};
 

@@ -1,0 +1,1 @@
+zelt_bench(bench_mt3d_source_sink_import mt3d_source_sink_import_bench.cpp LIBS zelt_mt3dfiles zelt_modflowimportmf2k zelt_objectdeletion zelt_grid)

@@ -100,6 +100,8 @@ ETreeItemConMod* washModel(ETreeItem* item) {
 
 }  // namespace
 
+std::string wsiRenewLinkFileName() { return linkFile().Renew(); }
+
 void wsSetConceptualModelChooser(std::function<int(const std::vector<std::string>&)> routine) {
   chooser() = std::move(routine);
 }
@@ -183,7 +185,7 @@ bool EWsSimulation::MapConceptualModel() {
   const bool link1D = model1DFlow && ptGet1DMesh();
   const bool link2D = model2DFlow && me2DMesh().nodes.numNodes > 0;
   const bool link3D = model3DFlow && me3DMesh().nodes.numNodes > 0;
-  linkageDataPath = linkFile().Renew();
+  linkageDataPath = wsiRenewLinkFileName();
   if (!fmWashLinkMeshes(linkageDataPath, model, 0, link1D, link2D, link3D)) linkageDataPath.clear();
 
   EWsConveyancePipes& pipes = wsConveyancePipes();

@@ -26,7 +26,7 @@ std::optional<StageDepthKind> kindOf(const std::string& type, bool arc) {
   if (type == "spec. depth") return StageDepthKind{WS2D_DEPTH, "Depth"};
   if (type == "spec. stage tidal") return StageDepthKind{WS2D_TIDAL_STAGE, "Stage"};
   if (type == "spec. depth tidal") return StageDepthKind{WS2D_TIDAL_DEPTH, "Depth"};
-  if (arc && type == "downstream variable bndy") return StageDepthKind{WS2D_DOWNSTREAM_VARIABLE, "Stage"};
+  if (arc && type == "downstream variable bndy") return StageDepthKind{WS2D_VARIABLE, "Stage"};
   return std::nullopt;
 }
 

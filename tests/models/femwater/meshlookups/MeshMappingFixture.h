@@ -9,6 +9,7 @@
 #include "data/tree/TreeLookups.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
+#include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/OneDMeshStore.h"
 #include "map/conmod/ConModFixture.h"

@@ -48,8 +48,14 @@ void fmGet2DNodesAlongArc(const farcrec* arc, double tolerance, std::vector<node
 
 void fmGet2DNodeAtPoint(const fpointrec* point, std::vector<noderec*>& nodes) {
   if (!point) return;
+  // Closest in plan: the point's elevation says nothing about the mesh's, so a 3D distance could
+  // pass over the node right under the point.
   noderec* closest = nullptr;
-  noFindClosestNode(&me2DMesh().nodes, point->x, point->y, point->z, &closest);
+  double best = 0.0;
+  for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) {
+    const double d = (n->x - point->x) * (n->x - point->x) + (n->y - point->y) * (n->y - point->y);
+    if (!closest || d < best) closest = n, best = d;
+  }
   if (closest && coincides(point->x, closest->x) && coincides(point->y, closest->y)) nodes.push_back(closest);
 }
 

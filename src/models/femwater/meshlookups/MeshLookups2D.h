@@ -20,7 +20,8 @@ double fmCompute2DNodeTolerance();
 // (fractions is replaced, one per node found); with elevations, the arc's z at each node too.
 void fmGet2DNodesAlongArc(const farcrec* arc, double tolerance, std::vector<noderec*>& nodes,
                           std::vector<double>& fractions, std::vector<double>* elevations = nullptr);
-// The node closest to the point when it coincides with it within the relative tolerance gmTolerance.
+// The node closest to the point in plan when it coincides with it in x and y within the relative
+// tolerance gmTolerance.
 void fmGet2DNodeAtPoint(const fpointrec* point, std::vector<noderec*>& nodes);
 // The nodes inside the polygon or on its outer loop, and neither inside nor on a hole.
 void fmGet2DNodesInPolygon(const fpolyrec* polygon, std::vector<noderec*>& nodes);

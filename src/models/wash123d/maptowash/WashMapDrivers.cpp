@@ -1,5 +1,7 @@
 #include "models/wash123d/maptowash/WashMapDrivers.h"
 
+#include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "base/Messages.h"

@@ -77,8 +77,10 @@ TEST_F(MeshLookups, PolygonsHoldNodesOnTheirOuterEdgeButNoneInOrOnAHole) {
   delete outer->insideLoops;
   outer->insideLoops = nullptr;
 
-  // A point takes the node it coincides with, however near another is.
+  // A point takes the node it coincides with in plan, whatever the node's elevation; one off in x by
+  // more than the relative tolerance gets none, however near.
   gmTolerance = 1e-9;
+  meshNode(me2DMesh(), 2, 3)->z = 100.0;
   std::vector<noderec*> at;
   fmGet2DNodeAtPoint(point(c, 2, 3, "spec. stage"), at);
   fmGet2DNodeAtPoint(point(c, 2 + 1e-6, 3, "spec. stage"), at);

@@ -13,6 +13,9 @@
 #include "RunningProgramFixture.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
+#include "data/tree/ExplorerMenus.h"
+#include "data/tree/ui/DlgTreeKVX.h"
+#include "data/tree/ui/ExplorerTreeCtrl.h"
 #include "map/features/CoverageBuilder.h"
 #include "models/femwater/meshlookups/MeshMappingShapes.h"
 #include "models/wash123d/WashSimulation.h"
@@ -23,6 +26,15 @@
 namespace {
 
 constexpr int kFileSave = 37450, kMapToMeshModel = 37400;
+
+// The entry of the command in the menu or its submenus; null when none.
+const MenuEntry* findEntry(const std::vector<MenuEntry>& entries, int id) {
+  for (const MenuEntry& e : entries) {
+    if (e.kind == MenuEntry::Command && e.id == id) return &e;
+    if (const MenuEntry* found = findEntry(e.children, id)) return found;
+  }
+  return nullptr;
+}
 
 std::string read(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -111,6 +123,31 @@ TEST_F(WashMapProgramTest, FeatureObjectsMapsToWash123dAndTheSaveWritesTheCards)
   const std::string subsurfaceCards = read(files / "site.3bc");
   EXPECT_NE(subsurfaceCards.find("\nDB1 "), std::string::npos);
   EXPECT_NE(subsurfaceCards.find("\nPS1 "), std::string::npos);
+}
+
+TEST_F(WashMapProgramTest, TheCoveragesMapToItemNamesTheModelAndMaps) {
+  start({"zelt"});
+  grid2D(me2DMesh(), 3);
+  coveragerec* c = coverage(washModel(), "2D", {"Specified Stage"});
+  farcrec* stage = arc(c, {{0, 0}, {2, 0}}, "spec. stage");
+  real(c, FK_ARC, stage->id, "Node1 Stage", 1.0);
+  app->frame()->explorerTree()->Tree()->SelectByClick(app->frame()->explorerTree()->EntryOf(c->treeItem),
+                                                      Qt::NoModifier);
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  ContextMenu menu = ptPrepareContextMenu(c->treeItem, 0, 0);
+  const MenuEntry* item = findEntry(menu.entries, kMapToMeshModel);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text, "FEMWATER");
+  EXPECT_FALSE(item->enabled) << "no mesh-model simulation";
+
+  ASSERT_TRUE(wsNewSimulation("site"));
+  menu = ptPrepareContextMenu(c->treeItem, 0, 0);
+  item = findEntry(menu.entries, kMapToMeshModel);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text, "WASH123D");
+  EXPECT_TRUE(item->enabled);
+  ptRunContextCommand(menu, kMapToMeshModel);
+  EXPECT_TRUE(processUntil([] { return wsSimulation->bc2D.HasKind(WS2D_STAGE) && wsSimulation->bc2D.Entries(WS2D_STAGE).size() == 3; }));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/commands/CommandRouter.h"
+#include "core/commands/DynamicMenuTexts.h"
 #include "core/commands/UpdateRules.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeItem.h"
@@ -48,9 +49,11 @@ bool meshModelWithFeatures(const ETreeItem* item) {
   return false;
 }
 
-bool enabled() {
-  if (!fwSimulationExists() && !wsSimulationExists() && !spSimulationExists()) return false;
-  if (hasPointsOrArcs(feGetActiveCoverage())) return true;
+bool simulationExists() { return fwSimulationExists() || wsSimulationExists() || spSimulationExists(); }
+
+// From the explorer: a selected coverage with points or arcs, or a selected mesh-model conceptual
+// model that has such a coverage.
+bool selectionMaps() {
   std::vector<ETreeItem*> selected;
   ptGetSelectedItems(selected);
   for (const ETreeItem* item : selected)
@@ -75,5 +78,7 @@ void fmInstallMapToMeshModelCommand() {
     fmMapToMeshModel(items);
     drRequestRedraw(0);
   });
-  cmSetEnableRule(kMapToMeshModel, enabled);
+  cmSetEnableRule(kMapToMeshModel, [] { return simulationExists() && hasPointsOrArcs(feGetActiveCoverage()); });
+  ptSetContextCommandState(kMapToMeshModel, {[] { return simulationExists() && selectionMaps(); },
+                                             [] { return GetMapToMeshModelText(true); }});
 }

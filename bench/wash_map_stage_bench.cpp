@@ -85,8 +85,8 @@ void BoxTestPasses(benchmark::State& state) {
     for (int a = 0; a < kArcs; ++a) {
       const double y = a % kSide, x0 = (a / kSide) * 100.0, tolerance = 1e-6;
       for (const noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get())
-        inside += !(n->x < x0 - tolerance || n->y < y - tolerance || n->x > x0 + 9.0 + tolerance ||
-                    n->y > y + tolerance);
+        inside +=
+            !(n->x < x0 - tolerance || n->y < y - tolerance || n->x > x0 + 9.0 + tolerance || n->y > y + tolerance);
     }
     benchmark::DoNotOptimize(inside);
   }

@@ -35,8 +35,7 @@ void fmClearMixedEndArcs() { record().clear(); }
 
 std::string fmArcEndWarningText() {
   if (record().empty()) return {};
-  std::string text = std::string("The following arc(s) have constant values at one end and ") +
-                     "transient data on the other.\n\n";
+  std::string text = "The following arc(s) have constant values at one end and transient data on the other.\n\n";
   for (const auto& [path, ids] : record()) {
     std::string list;
     for (int id : ids) list += std::to_string(id) + ",  ";

@@ -29,7 +29,8 @@ double& nodeTolerance() {
 // The arc's "Zones" value; -1 (every material) when it has none.
 int arcZone(const farcrec* arc) {
   int zone = -1;
-  if (const ECovAtts* atts = arc ? fcGetCoverageAtts(arc->owner) : nullptr) atts->GetIntValue(FK_ARC, arc->id, "Zones", zone);
+  if (const ECovAtts* atts = arc ? fcGetCoverageAtts(arc->owner) : nullptr)
+    atts->GetIntValue(FK_ARC, arc->id, "Zones", zone);
   return zone;
 }
 
@@ -69,8 +70,8 @@ void fmComputeNodeTolerance() {
 
 double fmNodeTolerance() { return nodeTolerance(); }
 
-bool fmiNodeOnArc(const farcrec* arc, bool zoneFilter, const noderec* node, double& fraction,
-                  const FmArcPolyline& line, bool orientation) {
+bool fmiNodeOnArc(const farcrec* arc, bool zoneFilter, const noderec* node, double& fraction, const FmArcPolyline& line,
+                  bool orientation) {
   if (zoneFilter) {
     const int zone = arcZone(arc);
     if (zone != -1 && !usedByMaterial(node, zone)) return false;
@@ -147,8 +148,8 @@ void fmGetFaceNodes(const std::vector<bdfacerec*>& faces, std::vector<bdnoderec*
   for (const auto& [id, entry] : byId) nodes.push_back(entry);
 }
 
-bool fmGetWellScreenNodes(std::vector<noderec*>& nodes, std::vector<double>& shares, const fpointrec* well,
-                          double top, double bottom, bool warn) {
+bool fmGetWellScreenNodes(std::vector<noderec*>& nodes, std::vector<double>& shares, const fpointrec* well, double top,
+                          double bottom, bool warn) {
   nodes.clear();
   shares.clear();
   if (!well) return false;

@@ -23,8 +23,8 @@ void fmGetNodesAlongArc(const farcrec* arc, std::vector<bdnoderec*>& nodes, std:
                         bool zoneFilter, const std::vector<bdnoderec*>* candidates = nullptr);
 // The on-arc test of one node: the zone filter, the segment test and (with orientation) that one of
 // the node's boundary faces is less than 91 degrees from +z.
-bool fmiNodeOnArc(const farcrec* arc, bool zoneFilter, const noderec* node, double& fraction,
-                  const FmArcPolyline& line, bool orientation);
+bool fmiNodeOnArc(const farcrec* arc, bool zoneFilter, const noderec* node, double& fraction, const FmArcPolyline& line,
+                  bool orientation);
 // The boundary faces, of any orientation, whose centroid lies on the arc (and, with a "Zones" value,
 // whose element has that material).
 void fmGetFacesAlongArc(const farcrec* arc, std::vector<bdfacerec*>& faces);
@@ -39,5 +39,5 @@ void fmGetFaceNodes(const std::vector<bdfacerec*>& faces, std::vector<bdnoderec*
 // The 3D mesh nodes at the well's plan position strictly between bottom and top, by ascending z, and
 // each one's share of the screen cut at the midpoints between them (nodes and shares replaced).
 // False, with the warning when warn is set, when there is none.
-bool fmGetWellScreenNodes(std::vector<noderec*>& nodes, std::vector<double>& shares, const fpointrec* well,
-                          double top, double bottom, bool warn);
+bool fmGetWellScreenNodes(std::vector<noderec*>& nodes, std::vector<double>& shares, const fpointrec* well, double top,
+                          double bottom, bool warn);

@@ -25,6 +25,8 @@ void FmSubdomainPasses::Switch(int index, bool active) {
   // are built again for the working mesh that follows.
   if (mesh_.boundaryNodes || mesh_.boundaryFaces)
     bdFreeBoundarySelectionLists(mesh_.boundaryNodes, mesh_.boundaryFaces, false, false);
-  if (active) mesh_.ShowSubdomain(index);
-  else mesh_.HideSubdomain(index);
+  if (active)
+    mesh_.ShowSubdomain(index);
+  else
+    mesh_.HideSubdomain(index);
 }

@@ -2,9 +2,9 @@
 // strictly inside them, arcs interpolate theirs along the nodes on them; a node keeps the first.
 #include <cstdio>
 
-#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "data/NodeList.h"
 #include "geom/mesh/ElementRecords.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "map/conmod/CovAtts.h"
 #include "map/features/FeatureRecords.h"
 #include "models/femwater/meshlookups/MeshLookups3D.h"
@@ -38,8 +38,10 @@ void fmiWash3DEnforcedHead(const coveragerec* coverage, const ECovAtts& atts, EW
     EWs3DFlowBcEntry entry;
     entry.value = 0.0, entry.id = 0, entry.curveId = -1;
     const int series = fmiIntValue(atts, FK_POLYGON, p->id, "Head TS");
-    if (series == -1) entry.value = fmiDoubleValue(atts, FK_POLYGON, p->id, "Head");
-    else entry.curveId = fmiSharedCurve(series);
+    if (series == -1)
+      entry.value = fmiDoubleValue(atts, FK_POLYGON, p->id, "Head");
+    else
+      entry.curveId = fmiSharedCurve(series);
     std::vector<bdnoderec*> nodes;
     fmGetNodesInPolygon(p, nodes, topNodes);
     for (const bdnoderec* b : nodes) appendUntaken(flow, kind, entry, b->node->id, taken);

@@ -3,10 +3,10 @@
 // nodes never take.
 #include <cstdio>
 
-#include "geom/mesh/ElementShapes3D.h"
-#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "data/NodeList.h"
 #include "geom/mesh/ElementRecords.h"
+#include "geom/mesh/ElementShapes3D.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "map/conmod/CovAtts.h"
 #include "map/features/FeatureRecords.h"
 #include "models/femwater/meshlookups/MeshLookups3D.h"
@@ -33,8 +33,10 @@ void appendFaces(EWsBcKinds<EWs3DFlowBcEntry>& flow, int kind, EWs3DFlowBcEntry 
 
 void readFlux(const ECovAtts& atts, int table, int id, EWs3DFlowBcEntry& entry) {
   const int series = fmiIntValue(atts, table, id, "Flux rate TS");
-  if (series == -1) entry.value = fmiDoubleValue(atts, table, id, "Flux rate");
-  else entry.curveId = fmiSharedCurve(series);
+  if (series == -1)
+    entry.value = fmiDoubleValue(atts, table, id, "Flux rate");
+  else
+    entry.curveId = fmiSharedCurve(series);
 }
 
 int headKind(const std::string& type) {
@@ -76,8 +78,10 @@ void fmiWash3DFlux(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds
     readFlux(atts, FK_ARC, a->id, entry);
     if (type == "variable flux") {
       const int series = fmiIntValue(atts, FK_ARC, a->id, "Head TS");
-      if (series == -1) entry.value2 = fmiDoubleValue(atts, FK_ARC, a->id, "Head");
-      else entry.curveId2 = fmiSharedCurve(series);
+      if (series == -1)
+        entry.value2 = fmiDoubleValue(atts, FK_ARC, a->id, "Head");
+      else
+        entry.curveId2 = fmiSharedCurve(series);
     }
     std::vector<bdfacerec*> faces;
     fmGetFacesAlongArc(a, faces);
@@ -95,8 +99,10 @@ void fmiWash3DHead(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds
     EWs3DFlowBcEntry entry;
     entry.value = 0.0, entry.curveId = -1;
     const int series = fmiIntValue(atts, FK_POLYGON, p->id, "Head TS");
-    if (series == -1) entry.value = fmiDoubleValue(atts, FK_POLYGON, p->id, "Head");
-    else entry.curveId = fmiSharedCurve(series);
+    if (series == -1)
+      entry.value = fmiDoubleValue(atts, FK_POLYGON, p->id, "Head");
+    else
+      entry.curveId = fmiSharedCurve(series);
     std::vector<bdnoderec*> nodes;
     fmGetNodesInPolygon(p, nodes, topNodes);
     for (const bdnoderec* b : nodes) appendHead(flow, kind, entry, b->node->id, fluxNodes, headNodes);

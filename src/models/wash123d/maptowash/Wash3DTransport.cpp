@@ -3,9 +3,9 @@
 // chemical of the model.
 #include <optional>
 
-#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "data/NodeList.h"
 #include "geom/mesh/ElementRecords.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "map/conmod/CovAtts.h"
 #include "map/features/FeatureRecords.h"
 #include "models/femwater/meshlookups/MeshLookups3D.h"

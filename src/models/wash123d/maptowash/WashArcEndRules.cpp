@@ -30,8 +30,10 @@ void fmiArcEndValue(const FmArcEnds& ends, double t, const std::string& curveNam
 void FmStackedArcValues::Apply(double x, double y, double t, const std::string& curveName, double& value,
                                int& curveId) {
   const bool curveNeeded = ends_.series[0] != -1 || ends_.series[1] != -1;
-  if (curveNeeded && havePrevious_ && x == x_ && y == y_ && t == t_) curveId = curve_;
-  else fmiArcEndValue(ends_, t, curveName, atts_, arcId_, value, curveId);
+  if (curveNeeded && havePrevious_ && x == x_ && y == y_ && t == t_)
+    curveId = curve_;
+  else
+    fmiArcEndValue(ends_, t, curveName, atts_, arcId_, value, curveId);
   havePrevious_ = true;
   x_ = x, y_ = y, t_ = t;
   curve_ = curveId;

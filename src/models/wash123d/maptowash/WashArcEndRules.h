@@ -19,7 +19,8 @@ void fmiArcEndValue(const FmArcEnds& ends, double t, const std::string& curveNam
 // one, so the nodes of one vertical column share their curve.
 class FmStackedArcValues {
  public:
-  FmStackedArcValues(const FmArcEnds& ends, const ECovAtts& atts, int arcId) : ends_(ends), atts_(atts), arcId_(arcId) {}
+  FmStackedArcValues(const FmArcEnds& ends, const ECovAtts& atts, int arcId)
+      : ends_(ends), atts_(atts), arcId_(arcId) {}
   void Apply(double x, double y, double t, const std::string& curveName, double& value, int& curveId);
 
  private:

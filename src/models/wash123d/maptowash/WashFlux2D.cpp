@@ -35,8 +35,10 @@ void fmiWash2DFlux(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds
     EWs2DBcEntry entry;
     entry.value = -1.0, entry.id = 0, entry.secondNodeId = 0, entry.curveId = -1;
     const int series = fmiIntValue(atts, FK_ARC, a->id, "Flux TS");
-    if (series == -1) entry.value = fmiDoubleValue(atts, FK_ARC, a->id, "Flux", -1.0);
-    else entry.curveId = fmiSharedCurve(series);
+    if (series == -1)
+      entry.value = fmiDoubleValue(atts, FK_ARC, a->id, "Flux", -1.0);
+    else
+      entry.curveId = fmiSharedCurve(series);
     for (const FmMeshEdge& edge : edges) {
       entry.id = edge[0]->id;
       entry.secondNodeId = edge[1]->id;

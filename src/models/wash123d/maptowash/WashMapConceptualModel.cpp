@@ -162,7 +162,8 @@ bool EWsSimulation::MapConceptualModel() {
     } else if (type == "2D") {
       list2D.push_back(item);
     } else if (type == "1D") {
-      if (!have1D) list1D.push_back(item);
+      if (!have1D)
+        list1D.push_back(item);
       else
         utMessage(MSG_WARNING,
                   "Only one 1D Wash coverage can be used with each conceptual model. The first 1D coverage that was "

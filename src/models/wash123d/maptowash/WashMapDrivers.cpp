@@ -60,8 +60,10 @@ bool fmMapWash1DBoundaryConditions(const std::vector<ETreeItem*>& items, EWsBcKi
   progress.Begin("Mapping 1D boundary conditions...", 0.01);
   std::vector<FmWashCoverage> rainfall, river;
   for (const FmWashCoverage& c : fmiWashCoverages(items)) {
-    if (isRainfall(c.type)) rainfall.push_back(c);
-    else if (c.type == "1D") river.push_back(c);
+    if (isRainfall(c.type))
+      rainfall.push_back(c);
+    else if (c.type == "1D")
+      river.push_back(c);
   }
   try {
     for (std::size_t k = 0; k < rainfall.size(); ++k) {
@@ -77,10 +79,10 @@ bool fmMapWash1DBoundaryConditions(const std::vector<ETreeItem*>& items, EWsBcKi
     FmIdIndexes indexes;
     indexes.Build(network.atts);
     using Step = void (*)(const coveragerec*, const ECovAtts&, EWsBcKinds<EWs1DBcEntry>&);
-    const std::pair<Step, double> steps[] = {
-        {fmWashBuildRiverReaches, 0.2}, {fmiWash1DSourceSink, 0.3},  {fmiWash1DArcEndBcs, 0.4},
-        {fmiWash1DCrossSectionCheck, 0.55}, {fmiWash1DReachCheck, 0.7}, {fmiWash1DLakes, 0.85},
-        {fmiWash1DGateStructures, 1.0}};
+    const std::pair<Step, double> steps[] = {{fmWashBuildRiverReaches, 0.2}, {fmiWash1DSourceSink, 0.3},
+                                             {fmiWash1DArcEndBcs, 0.4},      {fmiWash1DCrossSectionCheck, 0.55},
+                                             {fmiWash1DReachCheck, 0.7},     {fmiWash1DLakes, 0.85},
+                                             {fmiWash1DGateStructures, 1.0}};
     for (const auto& [step, fraction] : steps) {
       step(network.coverage, *network.atts, bc1D);
       progress.Update(fraction);
@@ -204,7 +206,6 @@ bool fmMapWash3DBoundaryConditions(const std::vector<ETreeItem*>& items, EWsBcKi
     return false;
   }
   const std::string missed = missedWellIds(wells);
-  if (!missed.empty())
-    utMessage(MSG_WARNING, std::string("Warning. The following wells did not intersect any mesh ") + "nodes: " + missed);
+  if (!missed.empty()) utMessage(MSG_WARNING, "Warning. The following wells did not intersect any mesh nodes: " + missed);
   return true;
 }

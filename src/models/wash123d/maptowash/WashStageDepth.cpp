@@ -42,8 +42,10 @@ EWs2DBcEntry featureEntry(const ECovAtts& atts, int table, int id, const char* v
   EWs2DBcEntry entry;
   entry.value = 0.0, entry.id = 0, entry.curveId = -1;
   const int series = fmiIntValue(atts, table, id, std::string(value) + " TS");
-  if (series == -1) entry.value = fmiDoubleValue(atts, table, id, value);
-  else entry.curveId = fmiSharedCurve(series);
+  if (series == -1)
+    entry.value = fmiDoubleValue(atts, table, id, value);
+  else
+    entry.curveId = fmiSharedCurve(series);
   return entry;
 }
 

@@ -172,5 +172,4 @@ struct MeshMappingShapes {
       if (n->x == x && n->y == y && n->z == z) return n;
     return nullptr;
   }
-
 };

@@ -42,10 +42,15 @@ TEST_F(MeshLookups, NodesAlongAnArcTakeTheirFractionOfItsPlanLength) {
   };
   const Case cases[] = {
       // A vertex at (2, 0): the node there takes the cumulative length at the vertex.
-      {{{0, 0}, {2, 0}, {2, 2}}, {{id2D(5, 0, 0), 0.0}, {id2D(5, 1, 0), 0.25}, {id2D(5, 2, 0), 0.5},
-                                  {id2D(5, 2, 1), 0.75}, {id2D(5, 2, 2), 1.0}}},
+      {{{0, 0}, {2, 0}, {2, 2}},
+       {{id2D(5, 0, 0), 0.0},
+        {id2D(5, 1, 0), 0.25},
+        {id2D(5, 2, 0), 0.5},
+        {id2D(5, 2, 1), 0.75},
+        {id2D(5, 2, 2), 1.0}}},
       // Off the nodes by less than the tolerance: the node's own distance from the start counts.
-      {{{0.5, 1 + 1e-9}, {3.5, 1 + 1e-9}}, {{id2D(5, 1, 1), 0.5 / 3}, {id2D(5, 2, 1), 1.5 / 3}, {id2D(5, 3, 1), 2.5 / 3}}},
+      {{{0.5, 1 + 1e-9}, {3.5, 1 + 1e-9}},
+       {{id2D(5, 1, 1), 0.5 / 3}, {id2D(5, 2, 1), 1.5 / 3}, {id2D(5, 3, 1), 2.5 / 3}}},
       // An arc of no length puts its node at the start.
       {{{3, 3}, {3, 3}}, {{id2D(5, 3, 3), 0.0}}},
   };
@@ -142,8 +147,8 @@ TEST_F(MeshLookups, AWellScreenIsSharedAtTheMidpointsBetweenItsNodes) {
   dry->info->id = 7;
   EXPECT_FALSE(fmGetWellScreenNodes(nodes, shares, dry, 5.0, 0.0, true));
   EXPECT_TRUE(nodes.empty());
-  EXPECT_EQ(warnings(), (std::vector<std::string>{
-                            "Warning: No 3D mesh nodes lie within the screened interval of well id = 7."}));
+  EXPECT_EQ(warnings(),
+            (std::vector<std::string>{"Warning: No 3D mesh nodes lie within the screened interval of well id = 7."}));
 }
 
 TEST_F(MeshLookups, TopNodesAndFacesUnderPolygonsAndArcs) {

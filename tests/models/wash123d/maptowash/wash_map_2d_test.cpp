@@ -76,15 +76,15 @@ TEST_F(WashMap2D, FluxArcsGiveEdgesAndTakeTheirNodesButTheVariableBoundary) {
   ASSERT_TRUE(map());
   EXPECT_TRUE(kind(WS2D_UPSTREAM_FLUX).empty()) << "arc " << inside->id << " lies off the boundary";
   EXPECT_EQ(edges(WS2D_DOWNSTREAM_VARIABLE),
-            (std::vector<std::pair<int, int>>{{at(0, 0), at(1, 0)}, {at(1, 0), at(2, 0)}, {at(2, 0), at(3, 0)},
-                                              {at(3, 0), at(4, 0)}}));
+            (std::vector<std::pair<int, int>>{
+                {at(0, 0), at(1, 0)}, {at(1, 0), at(2, 0)}, {at(2, 0), at(3, 0)}, {at(3, 0), at(4, 0)}}));
   EXPECT_DOUBLE_EQ(kind(WS2D_DOWNSTREAM_VARIABLE).front().value, 1.5);
   EXPECT_EQ(values(WS2D_VARIABLE).size(), 5u) << "kind 12: the variable boundary's nodes stay free";
   // Along the top the boundary runs right to left, taken from the nodes in list order; across the
   // middle the chain follows the arc.
   EXPECT_EQ(edges(WS2D_DOWNSTREAM_FLUX),
-            (std::vector<std::pair<int, int>>{{at(1, 4), at(0, 4)}, {at(2, 4), at(1, 4)}, {at(3, 4), at(2, 4)},
-                                              {at(4, 4), at(3, 4)}}));
+            (std::vector<std::pair<int, int>>{
+                {at(1, 4), at(0, 4)}, {at(2, 4), at(1, 4)}, {at(3, 4), at(2, 4)}, {at(4, 4), at(3, 4)}}));
   EXPECT_EQ(edges(WS2D_RIVER_FLUX).size(), 4u);
   EXPECT_EQ(edges(WS2D_RIVER_FLUX).front(), (std::pair<int, int>{at(0, 2), at(1, 2)}));
   EXPECT_TRUE(kind(WS2D_STAGE).empty()) << "the middle row's nodes are taken by the flux chain";

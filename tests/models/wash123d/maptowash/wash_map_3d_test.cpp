@@ -48,8 +48,10 @@ TEST_F(WashMap3D, WellsShareTheirRateOverTheScreenOrPutItOnASuperNode) {
   std::map<int, double> plain;
   const EWs3DFlowBcEntry* superEntry = nullptr;
   for (const EWs3DFlowBcEntry& e : flow(WS3D_WELLS)) {
-    if (e.idList.empty()) plain[e.id] = e.value;
-    else superEntry = &e;
+    if (e.idList.empty())
+      plain[e.id] = e.value;
+    else
+      superEntry = &e;
   }
   EXPECT_EQ(flow(WS3D_WELLS).size(), 4u);
   EXPECT_EQ(plain, (std::map<int, double>{{meshNode(me3DMesh(), 0, 0, 3)->id, 5.0},
@@ -60,10 +62,11 @@ TEST_F(WashMap3D, WellsShareTheirRateOverTheScreenOrPutItOnASuperNode) {
   std::string name;
   atts(c).GetStringValue(FK_POINT, super->info->id, "Name", name);
   EXPECT_EQ(superEntry->name, name);
-  EXPECT_EQ(superEntry->idList, (std::vector<std::int32_t>{meshNode(me3DMesh(), 1, 1, 3)->id, meshNode(me3DMesh(), 1, 1, 7)->id,
-                                                           meshNode(me3DMesh(), 1, 1, 9)->id}));
-  EXPECT_EQ(warnings(), (std::vector<std::string>{
-                            "Warning. The following wells did not intersect any mesh nodes: 3, 7. "}));
+  EXPECT_EQ(superEntry->idList,
+            (std::vector<std::int32_t>{meshNode(me3DMesh(), 1, 1, 3)->id, meshNode(me3DMesh(), 1, 1, 7)->id,
+                                       meshNode(me3DMesh(), 1, 1, 9)->id}));
+  EXPECT_EQ(warnings(),
+            (std::vector<std::string>{"Warning. The following wells did not intersect any mesh nodes: 3, 7. "}));
 
   // When every well meets a node there is no warning.
   ui.messages.clear();

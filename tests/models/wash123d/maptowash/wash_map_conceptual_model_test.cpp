@@ -61,10 +61,11 @@ TEST_F(WashMapModel, TheDispatcherListsMixedEndArcsOncePerRunByPath) {
   a->SetName("a cov");
   const farcrec* a1 = mixedArc(a, 1, series);
   ASSERT_TRUE(fmMapToMeshModel({}));
-  const std::string expected = "The following arc(s) have constant values at one end and transient data on the "
-                               "other.\n\nCoverage path:\tWASH\\a cov\n          Arc id(s):\t" +
-                               std::to_string(a1->id) + "\nCoverage path:\tWASH\\b cov\n          Arc id(s):\t" +
-                               std::to_string(b1->id) + ",  " + std::to_string(b2->id) + "\n";
+  const std::string expected =
+      "The following arc(s) have constant values at one end and transient data on the "
+      "other.\n\nCoverage path:\tWASH\\a cov\n          Arc id(s):\t" +
+      std::to_string(a1->id) + "\nCoverage path:\tWASH\\b cov\n          Arc id(s):\t" + std::to_string(b1->id) +
+      ",  " + std::to_string(b2->id) + "\n";
   EXPECT_EQ(warnings(), (std::vector<std::string>{expected}));
   EXPECT_EQ(wsSimulation->bc2D.Entries(WS2D_STAGE).size(), 9u);
 

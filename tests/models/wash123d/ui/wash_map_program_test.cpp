@@ -110,7 +110,8 @@ TEST_F(WashMapProgramTest, FeatureObjectsMapsToWash123dAndTheSaveWritesTheCards)
   item->trigger();
   ASSERT_TRUE(processUntil([] { return !warning.empty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(warning.rfind("The following arc(s) have constant values at one end and transient data", 0), 0u);
-  EXPECT_FALSE(statusTexts.filter("Mapping 2D boundary conditions...").isEmpty()) << statusTexts.join("|").toStdString();
+  EXPECT_FALSE(statusTexts.filter("Mapping 2D boundary conditions...").isEmpty())
+      << statusTexts.join("|").toStdString();
   EXPECT_EQ(wsSimulation->bc3DFlow.Entries(WS3D_WELLS).size(), 2u) << "the well's nodes at z 0 and 1";
 
   FakeProgramFolder dir;
@@ -147,7 +148,8 @@ TEST_F(WashMapProgramTest, TheCoveragesMapToItemNamesTheModelAndMaps) {
   EXPECT_EQ(item->text, "WASH123D");
   EXPECT_TRUE(item->enabled);
   ptRunContextCommand(menu, kMapToMeshModel);
-  EXPECT_TRUE(processUntil([] { return wsSimulation->bc2D.HasKind(WS2D_STAGE) && wsSimulation->bc2D.Entries(WS2D_STAGE).size() == 3; }));
+  EXPECT_TRUE(processUntil(
+      [] { return wsSimulation->bc2D.HasKind(WS2D_STAGE) && wsSimulation->bc2D.Entries(WS2D_STAGE).size() == 3; }));
 }
 
 }  // namespace

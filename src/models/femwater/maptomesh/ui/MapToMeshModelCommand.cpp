@@ -9,7 +9,6 @@
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
-#include "wingui/redraw/RedrawRequests.h"
 #include "map/conmod/ConceptModel.h"
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/features/CoverageList.h"
@@ -22,6 +21,7 @@
 #include "models/wash123d/maptowash/WashMapConceptualModel.h"
 #include "wingui/legacy/GetData.h"
 #include "wingui/legacy/ui/DlgSelectFromList.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 

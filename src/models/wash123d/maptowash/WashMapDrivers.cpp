@@ -206,6 +206,7 @@ bool fmMapWash3DBoundaryConditions(const std::vector<ETreeItem*>& items, EWsBcKi
     return false;
   }
   const std::string missed = missedWellIds(wells);
-  if (!missed.empty()) utMessage(MSG_WARNING, "Warning. The following wells did not intersect any mesh nodes: " + missed);
+  if (!missed.empty())
+    utMessage(MSG_WARNING, "Warning. The following wells did not intersect any mesh nodes: " + missed);
   return true;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "models/wash123d/maptowash/WashMapDrivers.h"
 #include "models/wash123d/maptowash/WashMapFixture.h"
@@ -62,6 +63,15 @@ TEST_F(WashMap2D, StageInterpolatesAlongArcsAndPolygonsAreServedFirst) {
   EXPECT_EQ(xyGetSeriesName(quarter.curveId), "spec. stage_" + std::to_string(at(1, 0)));
   EXPECT_DOUBLE_EQ(xyGetYValue(quarter.curveId, 0), 0.25 * 10.0 + 0.75 * 2.0);
   EXPECT_EQ(fmCountMixedEndArcPaths(), 1);
+
+  // The same series at both ends: one shared copy for every node, named as the copy is.
+  integer(c, FK_ARC, stage->id, "Node1 Stage TS", series);
+  ASSERT_TRUE(map());
+  std::set<int> curves;
+  for (const EWs2DBcEntry& e : kind(WS2D_STAGE)) curves.insert(e.curveId);
+  ASSERT_EQ(curves.size(), 1u);
+  EXPECT_NE(*curves.begin(), -1);
+  EXPECT_EQ(xyGetSeriesName(*curves.begin()), "s");
 }
 
 TEST_F(WashMap2D, FluxArcsGiveEdgesAndTakeTheirNodesButTheVariableBoundary) {

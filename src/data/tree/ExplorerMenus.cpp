@@ -1,6 +1,7 @@
 #include "data/tree/ExplorerMenus.h"
 
 #include <algorithm>
+#include <map>
 
 #include "base/Messages.h"
 #include "data/tree/ExplorerActions.h"
@@ -59,6 +60,22 @@ void deleteSelected() {
   ptDeleteNodes(selected);
 }
 
+std::map<int, ContextCommandState>& commandStates() {
+  static std::map<int, ContextCommandState> states;
+  return states;
+}
+
+// The texts and enabled states the modules give their commands.
+void applyCommandStates(std::vector<MenuEntry>& entries) {
+  for (MenuEntry& e : entries) {
+    applyCommandStates(e.children);
+    const auto found = e.kind == MenuEntry::Command ? commandStates().find(e.id) : commandStates().end();
+    if (found == commandStates().end()) continue;
+    if (found->second.text) e.text = found->second.text();
+    if (found->second.enabled && !found->second.enabled()) e.enabled = false;
+  }
+}
+
 // A node's disabled commands stay in its menu, greyed out.
 void greyOut(std::vector<MenuEntry>& entries, const std::vector<int>& disabled) {
   for (MenuEntry& e : entries) {
@@ -70,6 +87,8 @@ void greyOut(std::vector<MenuEntry>& entries, const std::vector<int>& disabled) 
 }  // namespace
 
 void ptSetCommandRouter(CommandRouter router) { g_router = router; }
+
+void ptSetContextCommandState(int id, ContextCommandState state) { commandStates()[id] = std::move(state); }
 
 bool ptRunningContextCommand() { return g_routingContextCommand; }
 
@@ -160,6 +179,7 @@ ContextMenu ptPrepareContextMenu(ETreeItem* node, int screenX, int screenY) {
     menu.kind = ContextMenu::Resource;
     menu.entries = ptMenuResource(resource, removed);
     greyOut(menu.entries, disabled);
+    applyCommandStates(menu.entries);
   } else {
     menu.kind = ContextMenu::Text;
     menu.entries = ptBuildTextMenu(menu.texts);

@@ -24,6 +24,14 @@ ContextMenu ptPrepareContextMenu(ETreeItem* node, int screenX, int screenY);
 // Folder", "Rename", "Delete") are done here; the others go to the main frame's command router.
 void ptRunContextCommand(const ContextMenu& menu, int id);
 
+// What a model module tells the node menus of one of its commands: whether the item is enabled
+// (greyed out when not) and its text, each read when a menu is made; either may be empty.
+struct ContextCommandState {
+  std::function<bool()> enabled;
+  std::function<std::string()> text;
+};
+void ptSetContextCommandState(int id, ContextCommandState state);
+
 // The main frame's command handling for menu-resource commands.
 using CommandRouter = void (*)(int commandId);
 void ptSetCommandRouter(CommandRouter router);

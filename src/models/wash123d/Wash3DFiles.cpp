@@ -4,7 +4,6 @@
 #include <set>
 #include <vector>
 
-#include "base/geom/Planes.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -15,7 +14,6 @@
 
 namespace {
 
-constexpr double kDegrees = 57.29577951308232;
 constexpr double kFloatEpsilon = 1.1920928955078125e-07;
 
 bool above(double bound, double angle) { return bound - angle > std::fabs(angle + bound) * kFloatEpsilon; }
@@ -60,9 +58,7 @@ void wsiWriteInterfaceBoundaryNodes(std::FILE* file) {
     int count = 0;
     elGetFaceNodes(face->element, face->face, &n[0], &n[1], &n[2], &n[3], &count);
     if (count < 3 || !n[0] || !n[1] || !n[2]) continue;
-    Point3d normal;
-    gmTriangleUnitNormal(normal, {n[0]->x, n[0]->y, n[0]->z}, {n[1]->x, n[1]->y, n[1]->z}, {n[2]->x, n[2]->y, n[2]->z});
-    const double angle = std::acos(std::fmax(-1.0, std::fmin(1.0, normal.z))) * kDegrees;
+    const double angle = bdFaceAngleFromUp(face->element, face->face);
     std::set<int>* into = above(89.9, angle) ? &top : above(90.1, angle) ? &side : nullptr;
     if (!into) continue;
     for (int i = 0; i < count; ++i)

@@ -10,6 +10,8 @@
 #include "models/wash123d/WashBcStore.h"
 #include "models/wash123d/WashOptions.h"
 
+class ETreeItemConMod;
+
 class EWsSimulation {
  public:
   // Stores the path with its extension removed as name.
@@ -33,6 +35,12 @@ class EWsSimulation {
   // the outputs stay as they were when the profile makes none.
   void MakeConveyanceCurves(int profileId, int& areaCurve, int& perimeterCurve, int& topWidthCurve,
                             double& topWidth) const;
+  // Map -> WASH123D, defined with the mapping (maptowash/WashMapConceptualModel.cpp): the WASH123D
+  // conceptual model's coverages become the boundary-condition store. False when it was aborted
+  // (2D and 3D subdomains that do not match, no WASH123D conceptual model).
+  bool MapConceptualModel();
+  // The conceptual model to map, checking its chemicals against the simulation's; null for none.
+  ETreeItemConMod* SelectConceptualModel();
 
   std::string name;  // base of the files' names: a path without its extension
   bool initialised = false;

@@ -85,6 +85,7 @@
 #include "map/conmod/ui/CDlgFPropMesh.h"
 #include "map/autobuild/ui/AutoBuildCommand.h"
 #include "map/conmod/ui/ConceptModelDialogs.h"
+#include "models/femwater/maptomesh/ui/MapToMeshModelCommand.h"
 #include "models/observations/CalibrationTargets.h"
 #include "map/conmod/SimulatorServices.h"
 #include "map/display/MapDisplaySettings.h"
@@ -296,6 +297,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mfInstallLakeCommands();
   mfInstallSourcesSinksCommand();
   mfInstallMapToModflowCommand();
+  fmInstallMapToMeshModelCommand();
   mfInstallFlowBudgetCommand();
   mfInstallActivateCellsCommand();
   mfInstallFeatureAttributeTable();

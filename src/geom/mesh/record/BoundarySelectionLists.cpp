@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Messages.h"
+#include "base/geom/Planes.h"
 #include "base/progress/Progress.h"
 #include "core/view/ViewRecord.h"
 #include "data/materials/MaterialZones.h"
@@ -166,6 +167,26 @@ double bdBoundaryFaceAngle(const bdfacerec* a, const bdfacerec* b) {
 bool bdFaceFacesUp(const elementrec* element, int face) { return magnifiedNormalUp(element, face, 1e-6); }
 
 bool bdBoundaryFaceFacesUp(const bdfacerec* face) { return magnifiedNormalUp(face->element, face->face, 0.0); }
+
+double bdFaceAngleFromUp(const elementrec* element, int face) {
+  noderec* n[4] = {};
+  int count = 0;
+  elGetFaceNodes(element, face, &n[0], &n[1], &n[2], &n[3], &count);
+  if (count < 3 || !n[0] || !n[1] || !n[2]) return 180.0;
+  Point3d normal;
+  gmTriangleUnitNormal(normal, {n[0]->x, n[0]->y, n[0]->z}, {n[1]->x, n[1]->y, n[1]->z}, {n[2]->x, n[2]->y, n[2]->z});
+  return std::acos(std::fmax(-1.0, std::fmin(1.0, normal.z))) * (180.0 / 3.14159265358979323846);
+}
+
+bool bdAngleBelow(double angle, double limit, bool orEqual) {
+  const double tolerance = std::fabs(limit) * 0x1p-52;
+  return orEqual ? angle - limit <= tolerance : limit - angle > tolerance;
+}
+
+void elGetUpwardBoundaryFaces(const meshrec& mesh, std::vector<bdfacerec*>& faces) {
+  for (bdfacerec* face = mesh.boundaryFaces; face; face = face->next)
+    if (bdAngleBelow(bdFaceAngleFromUp(face->element, face->face), 89.0, true)) faces.push_back(face);
+}
 
 bool bdBoundaryNodeOnTopFace(const bdnoderec* node) {
   for (const bdfacelink* link = node->faces; link; link = link->next)

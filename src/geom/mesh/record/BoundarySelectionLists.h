@@ -4,6 +4,7 @@
 // faces. Both lists are singly linked, newest first.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "base/geom/Point3d.h"
 #include "geom/mesh/record/FemwaterMeshValues.h"
@@ -11,6 +12,7 @@
 struct bdfacerec;
 struct elementrec;
 struct noderec;
+struct meshrec;
 
 constexpr int BD_SHOWN = 0x02;
 constexpr int BD_SELECTED = 0x04;  // picked with "Select Boundary Faces"
@@ -64,6 +66,13 @@ bool bdFaceFacesUp(const elementrec* element, int face);
 bool bdBoundaryFaceFacesUp(const bdfacerec* face);
 bool bdBoundaryNodeOnTopFace(const bdnoderec* node);
 bool bdIsTopSurfaceNode(const noderec* node);
+// Degrees between +z and the unit normal of the face's first three corners (no view magnification);
+// 180 for a face with fewer corners.
+double bdFaceAngleFromUp(const elementrec* element, int face);
+// a < limit (a <= limit with orEqual), where values within |limit| x 2^-52 of each other are equal.
+bool bdAngleBelow(double angle, double limit, bool orEqual);
+// The boundary faces of the mesh's face list within 89 degrees of +z, in list order.
+void elGetUpwardBoundaryFaces(const meshrec& mesh, std::vector<bdfacerec*>& faces);
 // The other boundary face on edge k (corner k to the next); null with a warning naming the
 // element when the edge is open.
 bdfacerec* bdGetNeighborBoundaryFace(const bdfacerec* face, int edge);

@@ -101,8 +101,3 @@ std::string mfiFeatureType(const ECovAtts& atts, int kind, int id);
 // or past the IBOUND array get nothing. False when the routine refused the cell.
 bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& excluded, const std::vector<int>& ibound);
 
-// The record of arcs with a series at one end and a constant at the other, by coverage tree path.
-void mfiNoteConstantEndArc(const ECovAtts& atts, int arcId);
-int mfiHasConstantEndArcs();
-std::string mfiFormatConstantEndArcWarning();
-void mfiClearConstantEndArcs();

@@ -16,6 +16,7 @@
 #include "geom/grid/TrueLayers.h"
 #include "map/conmod/ConceptModel.h"
 #include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/MixedEndArcs.h"
 #include "map/features/CoverageList.h"
 #include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureRecords.h"
@@ -157,8 +158,8 @@ bool mfiRunMapToModflow(const std::vector<coveragerec*>& coverages) {
   ptInvalidateModflowArrays(-1);
   setProjectModifiedFlags(PM_DATA, 1);
   setProjectModifiedFlags(PM_MODFLOW, 1);
-  if (mfiHasConstantEndArcs()) utMessage(MSG_WARNING, mfiFormatConstantEndArcWarning());
-  mfiClearConstantEndArcs();
+  if (fmCountMixedEndArcPaths()) utMessage(MSG_WARNING, fmArcEndWarningText());
+  fmClearMixedEndArcs();
   drRequestRedraw(0);
   return true;
 }

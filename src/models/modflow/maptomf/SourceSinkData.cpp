@@ -6,6 +6,7 @@
 #include "geom/tin/Tin.h"
 #include "map/conmod/ColumnScheme.h"
 #include "map/conmod/CovAtts.h"
+#include "map/conmod/MixedEndArcs.h"
 #include "models/modflow/maptomf/MapContext.h"
 #include "models/modflow/maptomf/TinValues.h"
 #include "plots/series/XYSeries.h"
@@ -116,7 +117,7 @@ int EMFSSData::SeriesAt(EndValues& ends, double position) {
   } else {
     made = s != -1 ? xyInterpolateToConstant(s, ends.value[1], "", position)
                    : xyInterpolateToConstant(e, ends.value[0], "", 1.0 - position);
-    mfiNoteConstantEndArc(*atts, featureId);
+    fmiAddMixedEndArc(*atts, featureId);
   }
   if (made != -1 && made != s && made != e) madeSeries_.push_back(made);
   ends.cellSeries = made;

@@ -8,6 +8,7 @@
 #include "geom/tin/Tin.h"
 #include "geom/tin/TriangleRecords.h"
 #include "geom/tin/VertexList.h"
+#include "map/conmod/MixedEndArcs.h"
 #include "models/modflow/maptomf/FeatureCellLinks.h"
 #include "models/modflow/maptomf/MapContext.h"
 #include "models/modflow/maptomf/MapToModflow.h"
@@ -27,7 +28,7 @@ class MapToModflowFixture : public ObservationFixture {
   void TearDown() override {
     mfiFreeFeatureCells();
     tnResetTinModule();
-    mfiClearConstantEndArcs();
+    fmClearMixedEndArcs();
     ObservationFixture::TearDown();
   }
 

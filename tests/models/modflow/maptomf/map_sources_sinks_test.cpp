@@ -92,7 +92,7 @@ TEST_F(MapSourcesSinks, ThePeriodValueOfAnArcIsInterpolatedAtTheCellsPosition) {
     return context;
   };
   EXPECT_DOUBLE_EQ(contextAtQuarter().PeriodValue("Head-Stage"), 12.5);
-  EXPECT_EQ(mfiHasConstantEndArcs(), 0);
+  EXPECT_EQ(fmCountMixedEndArcPaths(), 0);
 
   // A series of 8 at the start node, 5.0 at the end: 0.75 x 8 + 1.25, and the arc noted once.
   const int series = xyNewSeries("", std::vector<double>{0.0, 10.0}, std::vector<double>{8.0, 8.0}, "stage");
@@ -101,8 +101,8 @@ TEST_F(MapSourcesSinks, ThePeriodValueOfAnArcIsInterpolatedAtTheCellsPosition) {
   EMfMapContext context = contextAtQuarter();
   EXPECT_DOUBLE_EQ(context.PeriodValue("Head-Stage"), 7.25);
   context.PeriodValue("Head-Stage");
-  ASSERT_EQ(mfiHasConstantEndArcs(), 1);
-  const std::string warning = mfiFormatConstantEndArcWarning();
+  ASSERT_EQ(fmCountMixedEndArcPaths(), 1);
+  const std::string warning = fmArcEndWarningText();
   EXPECT_EQ(warning.substr(warning.find("Arc id(s):\t")), "Arc id(s):\t" + std::to_string(a->id) + "\n");
   EXPECT_EQ(warning.rfind("The following arc(s) have constant values at one end and transient data on the other."
                           "\n\nCoverage path:\t",
@@ -124,7 +124,7 @@ TEST_F(MapSourcesSinks, TheConstantEndWarningListsEachPathsArcsInOrderAndARunSho
         std::string::npos)
       ++shown;
   EXPECT_EQ(shown, 1);
-  EXPECT_EQ(mfiHasConstantEndArcs(), 0);
+  EXPECT_EQ(fmCountMixedEndArcPaths(), 0);
   ui.messages.clear();
   ASSERT_TRUE(mfiRunMapToModflow({sources({"General Head"})}));
   EXPECT_TRUE(ui.messages.empty());

@@ -1,10 +1,13 @@
+#include "map/conmod/MixedEndArcs.h"
+
 #include <map>
+#include <set>
+#include <vector>
 
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "map/conmod/CovAtts.h"
 #include "map/features/FeatureRecords.h"
-#include "models/modflow/maptomf/MapContext.h"
 
 namespace {
 
@@ -24,16 +27,15 @@ std::string coveragePath(const ECovAtts& atts) {
 
 }  // namespace
 
-void mfiNoteConstantEndArc(const ECovAtts& atts, int arcId) { record()[coveragePath(atts)].insert(arcId); }
+void fmiAddMixedEndArc(const ECovAtts& atts, int arcId) { record()[coveragePath(atts)].insert(arcId); }
 
-int mfiHasConstantEndArcs() { return static_cast<int>(record().size()); }
+int fmCountMixedEndArcPaths() { return static_cast<int>(record().size()); }
 
-void mfiClearConstantEndArcs() { record().clear(); }
+void fmClearMixedEndArcs() { record().clear(); }
 
-std::string mfiFormatConstantEndArcWarning() {
+std::string fmArcEndWarningText() {
   if (record().empty()) return {};
-  std::string text = std::string("The following arc(s) have constant values at one end and ") +
-                     "transient data on the other.\n\n";
+  std::string text = "The following arc(s) have constant values at one end and transient data on the other.\n\n";
   for (const auto& [path, ids] : record()) {
     std::string list;
     for (int id : ids) list += std::to_string(id) + ",  ";

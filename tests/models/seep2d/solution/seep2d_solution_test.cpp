@@ -1,0 +1,172 @@
+// A SEEP2D solution read back through the program's readers: the dataset files' SEEP2D sections with
+// their counts, names and total flow rate, the solution kinds, the files a project reads again, and a
+// deformed mesh that cannot be read.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Seep2dProfile.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/DataSetImport.h"
+#include "data/DataSetOwner.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/SolutionQueries.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/ProjectTree.h"
+#include "data/tree/TextFileItem.h"
+#include "data/tree/TreeServices.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/record/MeshDataSetOwners.h"
+#include "io/datafiles/dataset/DatasetFileDispatch.h"
+#include "io/datafiles/mesh/MeshCardFile.h"
+#include "models/seep2d/Seep2dSolution.h"
+#include "models/seep2d/Seep2dSolutionBlocks.h"
+#include "models/seep2d/Seep2dSolutionKinds.h"
+#include "platform/UserInterface.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kHeader = "DATASET\nOBJTYPE \"mesh2d\"\n";
+
+std::string values(const std::vector<double>& v) {
+  std::string text;
+  for (double x : v) text += std::to_string(x) + "\n";
+  return text;
+}
+
+class Seep2dSolutionTest : public Seep2dTest {
+ protected:
+  void SetUp() override {
+    Seep2dTest::SetUp();
+    fs::create_directories(folder);
+    meInstallMeshDataSetOwners();
+    spInstallSolutionSectionReaders();
+    spSetSolutionReaders({[](const std::string& path, ETreeItem* item) { return daReadDatasetFile(path, item); },
+                          daRead2DMeshData});
+    buildProfile();
+  }
+  void TearDown() override {
+    spSetSolutionReaders({});
+    fnSetSeepSectionReader({});
+    fnSetSeepBinarySectionReader({});
+    fnResetDataSetOwners();
+    Seep2dTest::TearDown();
+    ptResetTree();
+    fs::remove_all(folder);
+  }
+  std::string write(const std::string& name, const std::string& text) const {
+    const std::string path = (folder / name).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  static std::vector<functionrec*> datasets() {
+    std::vector<functionrec*> all;
+    for (functionrec* d = me2DMesh().nodes.scalarDataSets.head(); d; d = d->next.get()) all.push_back(d);
+    return all;
+  }
+  static ETreeItem* solutionFolder(const std::string& name) {
+    return fnFindSolutionFolder(ptGetModuleRoot(3), name, 7);
+  }
+
+  const fs::path folder = fs::temp_directory_path() / ("zelt-seep-sol-" + std::to_string(::getpid()));
+};
+
+TEST_F(Seep2dSolutionTest, SolutionKindsFollowTheExactNames) {
+  const struct {
+    const char* name;
+    int kind;
+  } cases[] = {{"pressure head", 5}, {"flowrate", 2}, {"Total Head", 7}, {"total head", 3},
+               {"pore pressure", 4}, {"flowline", 1}, {"velocity", 6},  {"head", 7}};
+  for (const auto& c : cases) EXPECT_EQ(spSolutionKindOfName(c.name), c.kind) << c.name;
+}
+
+// Each section is one dataset file on the 3 x 3 profile (nine nodes).
+TEST_F(Seep2dSolutionTest, AsciiSectionsCheckTheirCardsAndKeepTheTotalFlowRate) {
+  const std::vector<double> flows = {-2, 3, 5, 0, 0, 0, 0, 0, 0};
+  const struct {
+    const char* what;
+    std::string body;
+    int datasets;  // made by the section
+    int kind;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"flowrate", "BEGSEEP\nND 9\nNAME \"flowrate\"\nTS 0 1.0\n" + values(flows) + "ENDDS\n", 1, 2, {}},
+      {"other name", "BEGSEEP\nND 9\nNAME flow\nTS 0 1.0\n" + values(flows) + "ENDDS\n", 1, 1, {}},
+      {"wrong count", "BEGSEEP\nND 4\nNAME \"flowrate\"\nTS 0 1.0\n1\n2\n3\n4\nENDDS\n", 0, 0,
+       {"s.ssl is not compatible with corresponding object.  Number of data values is not correct on line 4."}},
+      {"step before its count", "BEGSEEP\nNAME \"flowrate\"\nTS 0 1.0\n1\nENDDS\n", 0, 0,
+       {"Error reading dataset file on line 5 (syntax error)"}},
+      {"cut short", "BEGSEEP\nND 9\nNAME x\nTS 0 1.0\n1\n2\n", 0, 0,
+       {"Error reading dataset file on line 9 (premature end of file)"}},
+  };
+  for (const auto& c : cases) {
+    spAnalysis().totalFlowRate = -1;
+    const std::string path = write("s.ssl", kHeader + c.body);
+    const size_t before = datasets().size();
+    daReadDatasetFile(path, nullptr);
+    const std::vector<functionrec*> after = datasets();
+    ASSERT_EQ(after.size() - before, static_cast<size_t>(c.datasets)) << c.what;
+    if (c.datasets) EXPECT_EQ(solutionKind(*after.back()), c.kind) << c.what;
+    EXPECT_EQ(ui.takeMessageTexts(), c.messages) << c.what;
+  }
+  EXPECT_EQ(datasets().front()->GetName(), "flowrate");
+  EXPECT_EQ(datasets().front()->GetTimestepMax(0), 5.0);
+  spAnalysis().totalFlowRate = -1;
+  write("s.ssl", kHeader + cases[0].body);
+  daReadDatasetFile((folder / "s.ssl").string(), nullptr);
+  EXPECT_EQ(spAnalysis().totalFlowRate, 8.0) << "the positive values -2, 3 and 5 give 8";
+}
+
+TEST_F(Seep2dSolutionTest, ASolutionFillsItsFolderWithKindsAndTheOutputText) {
+  const std::vector<double> nine(9, 1.0), flows = {-2, 3, 5, 0, 0, 0, 0, 0, 0};
+  write("run.ssl", kHeader + "BEGSCL\nND 9\nNC 4\nNAME \"pressure head\"\nTS 0 0\n" + values(nine) +
+                       "ENDDS\nBEGSCL\nND 9\nNC 4\nNAME \"Total Head\"\nTS 0 0\n" + values(nine) +
+                       "ENDDS\nBEGSEEP\nND 9\nNAME flowrate\nTS 0 0\n" + values(flows) + "ENDDS\n");
+  write("run.out", "SEEP2D output\n");
+  mdGet2DMeshDispOpts().contours.SetOn(0);
+  spReadSolutionFiles((folder / "run.sps").string());
+  ETreeItem* solution = solutionFolder("run (SEEP2D)");
+  ASSERT_TRUE(solution);
+  std::vector<int> kinds;
+  for (ETreeItemFunc* node : fnGetSolutionFunctions(solution)) kinds.push_back(solutionKind(*node->GetDataSet()));
+  EXPECT_EQ(kinds, (std::vector<int>{5, 7, 2}));
+  bool hasText = false;
+  for (ETreeItem* c = ptGetFirstChildItem(solution); c; c = ptGetNextSiblingItem(c))
+    hasText = hasText || dynamic_cast<ETreeItemTxtFile*>(c);
+  EXPECT_TRUE(hasText) << "the .out beside it";
+  EXPECT_TRUE(mdGet2DMeshDispOpts().contours.IsOn());
+  EXPECT_TRUE(spSimulationExists());
+  EXPECT_EQ(spFiles().dataset, "run.ssl");
+}
+
+TEST_F(Seep2dSolutionTest, TheProjectReadsOnlyTheTextFileWhenBothArePresent) {
+  write("run.ssl", kHeader);
+  write("run.sol", "");
+  seep2dsolutionpaths paths;
+  seep2dsolutionflags flags;
+  spGetSolutionFileList(folder.string() + "/", "run", paths, flags);
+  EXPECT_EQ(flags, (seep2dsolutionflags{true, false, false}));
+  EXPECT_EQ(paths[SEEP_SOLUTION_SOL], folder.string() + "/run.sol");
+  fs::remove(folder / "run.ssl");
+  spGetSolutionFileList(folder.string() + "/", "run", paths, flags);
+  EXPECT_EQ(flags, (seep2dsolutionflags{false, true, false}));
+}
+
+// The deformed mesh is read before the old one goes: a file that cannot be read leaves the mesh.
+TEST_F(Seep2dSolutionTest, AnUnreadableDeformedMeshKeepsTheMeshAndReadsNoDatasets) {
+  write("run.ssl", kHeader + "BEGSEEP\nND 9\nNAME flowrate\nTS 0 0\n" + values(std::vector<double>(9, 1)) + "ENDDS\n");
+  write("run.geo", "not a mesh\n");
+  ui.queueAnswer(IDOK);
+  spReadSolutionFiles((folder / "run.sps").string());
+  EXPECT_EQ(me2DMesh().nodes.numNodes, 9);
+  EXPECT_EQ(me2DMesh().elements.count, 4);
+  EXPECT_TRUE(datasets().empty());
+  EXPECT_FALSE(solutionFolder("run (SEEP2D)")) << "an empty folder is removed";
+}
+
+}  // namespace

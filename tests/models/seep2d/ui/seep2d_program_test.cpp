@@ -3,10 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 
 #include "RunningProgramFixture.h"
+#include "core/prefs/ModelExecutables.h"
+#include "core/project/ProjectState.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tree/TreeServices.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "models/modflow/checker/ui/CDlgModelChecker.h"
+#include "models/seep2d/Seep2dSuperFile.h"
+#include "platform/process/FakeProgram.h"
+#include "support/KeptModelExecutables.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -114,6 +124,63 @@ TEST_F(Seep2dProgramTest, EveryCommandReachesItsHandler) {
   // Flux BC set the unsaved-changes bit: deleting asks whether to save first.
   EXPECT_FALSE(trigger(SP_CMD_DELETE_SIMULATION, IDNO).isEmpty());
   EXPECT_TRUE(processUntil([] { return !spSimulationExists(); }));
+}
+
+enum { kRunLines = 2268, kRunButton = 2269, kCheckLines = 3, kRunCheck = 1798 };
+
+TEST_F(Seep2dProgramTest, RunSeep2dReadsTheSolutionOnCloseAndCheckSimulationListsTheMesh) {
+  FakeProgramFolder dir;
+  KeptModelExecutables kept{MODEL_SEEP2D};
+  start({"zelt", "-dm", "2dmesh"});
+  buildQuad();
+  ASSERT_TRUE(spNewSimulation());
+  spSetFileNames(dir.file("run.sps", "SEEP2DSUP\n"));
+  dir.file("fake_seep2d.txt", "SEEP2D stand-in\n!solution 4\n!press\n");
+  SetModelExecutablePath(MODEL_SEEP2D, FAKE_SEEP2D);
+  modelExecutables().useModelWrapper = 1;
+  mdGet2DMeshDispOpts().contours.SetOn(0);
+  setProjectModifiedFlags(PM_ALL, 0);
+  static QStringList listed;
+  static QString title;
+  listed.clear(), title.clear();
+  whenModal([](QWidget* run) {
+    title = run->windowTitle();
+    auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(run, kRunButton));
+    auto* lines = qobject_cast<QListWidget*>(kitDialogItem(run, kRunLines));
+    whenReady(
+        [button, lines] {
+          return button->text() == "Close" && !lines->findItems("Seep2d finished.", Qt::MatchExactly).isEmpty();
+        },
+        [button, lines] {
+          for (int i = 0; i < lines->count(); ++i) listed << lines->item(i)->text();
+          button->click();
+        },
+        "the run never ended");
+  });
+  QAction* run = seep2dItem(SP_CMD_RUN);
+  ASSERT_TRUE(run && run->isEnabled());
+  run->trigger();
+  ASSERT_TRUE(processUntil([] { return !listed.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(title, "Seep2d");
+  for (const char* line : {"Executable started", "SEEP2D stand-in", "Seep2d finished."})
+    EXPECT_TRUE(listed.contains(line)) << line;
+  ETreeItem* folder = fnFindSolutionFolder(ptGetModuleRoot(3), "run (SEEP2D)", 7);
+  ASSERT_TRUE(folder);
+  std::vector<std::string> names;
+  for (ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c)) names.push_back(c->GetName());
+  EXPECT_EQ(names, (std::vector<std::string>{"total head", "flowrate", "run.out"}));
+  EXPECT_TRUE(mdGet2DMeshDispOpts().contours.IsOn()) << "the mesh contours the solution";
+
+  QAction* check = seep2dItem(SP_CMD_CHECK_SIMULATION);
+  ASSERT_TRUE(check && check->isEnabled());
+  check->trigger();
+  ASSERT_TRUE(processUntil([] { return mcCurrentModelChecker() && mcCurrentModelChecker()->isVisible(); }));
+  CDlgModelChecker* window = mcCurrentModelChecker();
+  qobject_cast<QAbstractButton*>(kitDialogItem(window, kRunCheck))->click();
+  auto* lines = qobject_cast<QListWidget*>(kitDialogItem(window, kCheckLines));
+  ASSERT_TRUE(lines);
+  EXPECT_FALSE(lines->findItems("MESH QUALITY:", Qt::MatchExactly).isEmpty());
+  window->close();
 }
 
 }  // namespace

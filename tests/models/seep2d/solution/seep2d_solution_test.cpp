@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "Seep2dProfile.h"
+#include "data/BinaryDatasetWriter.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/DataSetImport.h"
@@ -37,6 +38,29 @@ std::string values(const std::vector<double>& v) {
   std::string text;
   for (double x : v) text += std::to_string(x) + "\n";
   return text;
+}
+
+void writeInt(std::FILE* file, std::int32_t value) {
+  const unsigned char bytes[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
+                                  static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
+  std::fwrite(bytes, 1, 4, file);
+}
+
+// A binary dataset file of the 2D mesh holding one SEEP2D section.
+void writeBinarySection(const std::string& path, int nd, int nc, const std::string& name,
+                        const std::vector<float>& values) {
+  FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, 3, path, 4);
+  ASSERT_TRUE(file);
+  writeInt(file.get(), 145);
+  writeInt(file.get(), 170), writeInt(file.get(), nd);
+  writeInt(file.get(), 180), writeInt(file.get(), nc);
+  writeInt(file.get(), 190);
+  std::string padded = name;
+  padded.resize(40, ' ');
+  std::fwrite(padded.data(), 1, 40, file.get());
+  fnWriteBinaryScalarTimestep(static_cast<int>(values.size()), nc, std::vector<unsigned char>{}, values, 2.0,
+                              file.get());
+  fnWriteBinaryDatasetEnd(file.get());
 }
 
 class Seep2dSolutionTest : public Seep2dTest {
@@ -120,6 +144,49 @@ TEST_F(Seep2dSolutionTest, AsciiSectionsCheckTheirCardsAndKeepTheTotalFlowRate) 
   write("s.ssl", kHeader + cases[0].body);
   daReadDatasetFile((folder / "s.ssl").string(), nullptr);
   EXPECT_EQ(spAnalysis().totalFlowRate, 8.0) << "the positive values -2, 3 and 5 give 8";
+}
+
+TEST_F(Seep2dSolutionTest, BinarySectionsNameTheirDatasetsAndRefuseOtherCounts) {
+  const std::vector<float> flows = {-2, 3, 5, 0, 0, 0, 0, 0, 0};
+  const struct {
+    const char* what;
+    int nd, nc;
+    const char* name;
+    int datasets;
+    const char* madeName;
+    int kind;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"flowrate", 9, 4, "flowrate (cfs)", 1, "flowrate", 2, {}},
+      {"any other name", 9, 4, "stream function", 1, "flowline", 1, {}},
+      {"dry nodes", 7, 4, "flowrate", 0, "", 0,
+       {"Number of nodes in dataset binary file s.sol (7) does not match the number of nodes required for current "
+        "object (9).",
+        "Number of nodes in solution does not match mesh.  Nodes may have gone dry. Try changing the analysis "
+        "option to unconfined."}},
+      {"other cells", 9, 3, "flowrate", 0, "", 0,
+       {"Number of elements in solution does not match mesh.  Elements may have gone dry. Try changing the "
+        "analysis option to unconfined."}},
+  };
+  for (const auto& c : cases) {
+    spAnalysis().totalFlowRate = -1;
+    const std::string path = (folder / "s.sol").string();
+    writeBinarySection(path, c.nd, c.nc, c.name, std::vector<float>(flows.begin(), flows.begin() + c.nd));
+    const size_t before = datasets().size();
+    daReadDatasetFile(path, nullptr);
+    const std::vector<functionrec*> after = datasets();
+    ASSERT_EQ(after.size() - before, static_cast<size_t>(c.datasets)) << c.what;
+    if (c.datasets) {
+      EXPECT_EQ(after.back()->GetName(), c.madeName) << c.what;
+      EXPECT_EQ(solutionKind(*after.back()), c.kind) << c.what;
+      EXPECT_EQ(after.back()->GetTime(0), 2.0) << c.what;
+      EXPECT_EQ(spAnalysis().totalFlowRate, c.kind == 2 ? 8.0 : -1.0) << c.what;
+    }
+    const std::vector<std::string> messages = ui.takeMessageTexts();
+    EXPECT_EQ(std::vector<std::string>(messages.begin(), messages.begin() + std::min(messages.size(), c.messages.size())),
+              c.messages)
+        << c.what;
+  }
 }
 
 TEST_F(Seep2dSolutionTest, ASolutionFillsItsFolderWithKindsAndTheOutputText) {

@@ -15,6 +15,7 @@
 #include "models/seep2d/Seep2dCheck.h"
 #include "models/seep2d/Seep2dConditions.h"
 #include "models/seep2d/Seep2dDisplayOptions.h"
+#include "models/seep2d/Seep2dDrawing.h"
 #include "models/seep2d/Seep2dMenu.h"
 #include "models/seep2d/Seep2dSimulation.h"
 #include "models/seep2d/Seep2dSolution.h"
@@ -22,13 +23,13 @@
 #include "models/seep2d/Seep2dSuperFile.h"
 #include "models/seep2d/ui/CDlgSeep2dAnalysis.h"
 #include "models/seep2d/ui/CDlgSeep2dBC.h"
+#include "models/seep2d/ui/CDlgDispOptsSEEP2D.h"
 #include "models/seep2d/ui/CDlgSpWrapper.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
-// The SEEP2D page among the 2D mesh's display options.
-constexpr int kMesh2DDisplayKind = 3, kSeep2dDisplayPage = 6;
+constexpr int kMesh2DDisplayKind = 3;
 
 void installRun() {
   lnSetRunInputSource(MODEL_SEEP2D, [] {
@@ -53,7 +54,9 @@ void installDisplayOptions() {
     mdExchange2DMeshDispOpts(mode);
     spExchangeDisplayOptions(mode);
   });
-  cmSetCommandHandler(SP_CMD_DISPLAY_OPTIONS, [] { dpDisplayOptions(kMesh2DDisplayKind, kSeep2dDisplayPage); });
+  spInstallDisplayOptionsPage();
+  spInstallSeep2DDrawing();
+  cmSetCommandHandler(SP_CMD_DISPLAY_OPTIONS, [] { dpDisplayOptions(kMesh2DDisplayKind, kSeep2dDisplayPageCode); });
 }
 
 }  // namespace

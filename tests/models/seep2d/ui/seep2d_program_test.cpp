@@ -14,7 +14,14 @@
 #include "data/tree/TreeServices.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "models/modflow/checker/ui/CDlgModelChecker.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialRecords.h"
+#include "display/ui/DlgDisplayOptions.h"
+#include "models/seep2d/Seep2dDisplayOptions.h"
 #include "models/seep2d/Seep2dSuperFile.h"
+#include "models/seep2d/ui/CDlgDispOptsSEEP2D.h"
+#include "uikit/ui/TabDialogZELT.h"
 #include "platform/process/FakeProgram.h"
 #include "support/KeptModelExecutables.h"
 #include "geom/mesh/edit/MeshDeletion.h"
@@ -181,6 +188,40 @@ TEST_F(Seep2dProgramTest, RunSeep2dReadsTheSolutionOnCloseAndCheckSimulationList
   ASSERT_TRUE(lines);
   EXPECT_FALSE(lines->findItems("MESH QUALITY:", Qt::MatchExactly).isEmpty());
   window->close();
+}
+
+// Display Options... opens on the SEEP2D page; OK with flow lines of a base material whose k1 is 0 warns
+// and switches them off.
+TEST_F(Seep2dProgramTest, DisplayOptionsOpenOnTheSeep2dPageAndRefuseFlowLinesOfAZeroConductivity) {
+  start({"zelt", "-dm", "2dmesh"});
+  buildQuad();
+  ASSERT_TRUE(spNewSimulation());
+  mlEnsureMaterial(1);
+  materialrec* material = mlFindMaterialById(1);
+  if (!material->seep2d) material->seep2d = std::make_unique<seep2dmatrec>();
+  material->seep2d->k1 = 0.0;
+  spDisplayOptions().baseMaterial = 1;
+  spDisplayOptions().flowLines.SetOn(1);
+  static bool onSeep2dPage = false;
+  static QString warning;
+  onSeep2dPage = false, warning.clear();
+  whenModal([](QWidget* modal) {
+    auto* dialog = dynamic_cast<CDlgDisplayOptions*>(modal);
+    CTabDialogZELT* tab = dialog ? dialog->TabOf(dpDisplayOptionsKindText(kDispOpts2DMesh)) : nullptr;
+    onSeep2dPage = tab && dynamic_cast<CDlgDispOptsSEEP2D*>(tab->currentWidget());
+    whenModal([](QWidget* box) {
+      warning = qobject_cast<QMessageBox*>(box) ? qobject_cast<QMessageBox*>(box)->text() : QString();
+      if (auto* ok = qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)) ok->click();
+    });
+    if (auto* ok = qobject_cast<QAbstractButton*>(kitDialogItem(modal, IDC_KIT_OK))) ok->click();
+  });
+  QAction* item = seep2dItem(SP_CMD_DISPLAY_OPTIONS);
+  ASSERT_TRUE(item && item->isEnabled());
+  item->trigger();
+  ASSERT_TRUE(processUntil([] { return !warning.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_TRUE(onSeep2dPage);
+  EXPECT_EQ(warning, "No flow lines will be displayed because at least one k value equals zero.");
+  EXPECT_FALSE(spDisplayOptions().flowLines.IsOn());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "models/seep2d/Seep2dConditions.h"
 #include "models/seep2d/Seep2dDisplayOptions.h"
 #include "models/seep2d/Seep2dDrawing.h"
+#include "models/seep2d/Seep2dFlowLines.h"
 #include "models/seep2d/Seep2dMenu.h"
 #include "models/seep2d/Seep2dSimulation.h"
 #include "models/seep2d/Seep2dSolution.h"
@@ -56,6 +57,7 @@ void installDisplayOptions() {
   });
   spInstallDisplayOptionsPage();
   spInstallSeep2DDrawing();
+  spInstallSeep2DFlowLines();
   cmSetCommandHandler(SP_CMD_DISPLAY_OPTIONS, [] { dpDisplayOptions(kMesh2DDisplayKind, kSeep2dDisplayPageCode); });
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "Seep2dProfile.h"
 #include "data/BinaryDatasetWriter.h"
@@ -23,6 +24,11 @@
 #include "geom/mesh/record/MeshDataSetOwners.h"
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
 #include "io/datafiles/mesh/MeshCardFile.h"
+#include "display/contour/ContourOptions.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialRecords.h"
+#include "models/seep2d/Seep2dDisplayOptions.h"
+#include "models/seep2d/Seep2dFlowLines.h"
 #include "models/seep2d/Seep2dSolution.h"
 #include "models/seep2d/Seep2dSolutionBlocks.h"
 #include "models/seep2d/Seep2dSolutionKinds.h"
@@ -234,6 +240,52 @@ TEST_F(Seep2dSolutionTest, AnUnreadableDeformedMeshKeepsTheMeshAndReadsNoDataset
   EXPECT_EQ(me2DMesh().elements.count, 4);
   EXPECT_TRUE(datasets().empty());
   EXPECT_FALSE(solutionFolder("run (SEEP2D)")) << "an empty folder is removed";
+}
+
+// Ten head contours over 0 to 11 drop the head by 1; with k1 = k2 = 4 and a flow range equal to the
+// total flow, each channel is 4 of the flow function wide.
+TEST_F(Seep2dSolutionTest, TheFlowLineIntervalMakesANetOfSquares) {
+  EContourOptions heads;
+  heads.dataMin = 0.0, heads.dataMax = 11.0;
+  heads.computedValues.assign(10, 1.0);
+  EXPECT_DOUBLE_EQ(spFlowLineInterval(heads, 8.0, 4.0, 4.0, 8.0), 4.0);
+  EXPECT_EQ(spFlowLineInterval(heads, 0.0, 4.0, 4.0, 8.0), 0.0) << "no flow, no channel";
+}
+
+TEST_F(Seep2dSolutionTest, FlowLinesNeedTheTotalHeadShownAndAConductiveBaseMaterial) {
+  const std::vector<double> nine(9, 1.0), ramp = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+  write("run.ssl", kHeader + "BEGSCL\nND 9\nNAME \"total head\"\nTS 0 0\n" + values(ramp) +
+                       "ENDDS\nBEGSCL\nND 9\nNAME \"pressure head\"\nTS 0 0\n" + values(nine) +
+                       "ENDDS\nBEGSEEP\nND 9\nNAME flowline\nTS 0 0\n" + values(ramp) + "ENDDS\n");
+  spReadSolutionFiles((folder / "run.sps").string());
+  std::map<std::string, functionrec*> byName;
+  for (functionrec* d : datasets()) byName[d->GetName()] = d;
+  ASSERT_EQ(byName.size(), 3u);
+  EXPECT_EQ(spGetFlowLineDataset(1), byName["flowline"]);
+  materialrec* base = mlFindMaterialById(1);
+  if (!base->seep2d) base->seep2d = std::make_unique<seep2dmatrec>();
+  spDisplayOptions().baseMaterial = 1;
+  spAnalysis().totalFlowRate = 8.0;
+  const struct {
+    const char* what;
+    const char* shown;
+    double k1;
+    bool drawn, stillOn;
+  } cases[] = {
+      {"total head", "total head", 4.0, true, true},
+      {"pressure head shown", "pressure head", 4.0, false, true},
+      {"k1 of 0", "total head", 0.0, false, false},
+  };
+  for (const auto& c : cases) {
+    base->seep2d->k1 = c.k1;
+    spDisplayOptions().flowLines.SetOn(1);
+    me2DMesh().nodes.scalarDataSets.SetActive(byName[c.shown]);
+    bool drawn = false;
+    dpDrawSeep2dFlowLines(drawn);
+    EXPECT_EQ(drawn, c.drawn) << c.what;
+    EXPECT_EQ(spDisplayOptions().flowLines.IsOn() != 0, c.stillOn) << c.what;
+    EXPECT_EQ(me2DMesh().nodes.scalarDataSets.GetActive(false), byName[c.shown]) << c.what << ": shown again";
+  }
 }
 
 }  // namespace

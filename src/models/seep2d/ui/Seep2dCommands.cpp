@@ -26,6 +26,7 @@
 #include "models/seep2d/ui/CDlgSeep2dBC.h"
 #include "models/seep2d/ui/CDlgDispOptsSEEP2D.h"
 #include "models/seep2d/ui/CDlgSpWrapper.h"
+#include "models/seep2d/ui/Seep2dUtexasCommand.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -58,6 +59,7 @@ void installDisplayOptions() {
   spInstallDisplayOptionsPage();
   spInstallSeep2DDrawing();
   spInstallSeep2DFlowLines();
+  spInstallUtexasExportCommand();
   cmSetCommandHandler(SP_CMD_DISPLAY_OPTIONS, [] { dpDisplayOptions(kMesh2DDisplayKind, kSeep2dDisplayPageCode); });
 }
 

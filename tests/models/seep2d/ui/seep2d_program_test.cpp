@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
+#include <fstream>
 #include <QMenuBar>
 #include <QMessageBox>
 
@@ -17,7 +20,10 @@
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
+#include "data/tree/ui/DlgTreeKVX.h"
+#include "data/tree/ui/ExplorerTreeCtrl.h"
 #include "display/ui/DlgDisplayOptions.h"
+#include "models/seep2d/Seep2dSolution.h"
 #include "models/seep2d/Seep2dDisplayOptions.h"
 #include "models/seep2d/Seep2dSuperFile.h"
 #include "models/seep2d/ui/CDlgDispOptsSEEP2D.h"
@@ -222,6 +228,50 @@ TEST_F(Seep2dProgramTest, DisplayOptionsOpenOnTheSeep2dPageAndRefuseFlowLinesOfA
   EXPECT_TRUE(onSeep2dPage);
   EXPECT_EQ(warning, "No flow lines will be displayed because at least one k value equals zero.");
   EXPECT_FALSE(spDisplayOptions().flowLines.IsOn());
+}
+
+// Export UTEXAS... writes the pore pressures of the pore-pressure dataset and, from the 2D mesh folder,
+// the profile lines, each in the file type the save dialog starts with.
+TEST_F(Seep2dProgramTest, ExportUtexasWritesThePorePressuresAndTheProfileLines) {
+  FakeProgramFolder dir;
+  start({"zelt", "-dm", "2dmesh"});
+  buildQuad();
+  dir.file("run.ssl", "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND 4\nNAME \"pore pressure\"\nTS 0 0\n1\n2\n3\n4\nENDDS\n");
+  spReadSolutionFiles(dir.folder() + "run.sps");
+  ETreeItem* folder = fnFindSolutionFolder(ptGetModuleRoot(3), "run (SEEP2D)", 7);
+  ASSERT_TRUE(folder && ptGetFirstChildItem(folder));
+  const struct {
+    ETreeItem* node;
+    const char* file;
+    const char* firstLine;
+  } cases[] = {{ptGetFirstChildItem(folder), "pressures.upp", "INT"}, {ptGetRootItem(4), "profile.upl", "PRO"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    ExplorerTreeCtrl* tree = app->frame()->explorerTree()->Tree();
+    tree->SelectByClick(app->frame()->explorerTree()->EntryOf(c.node), Qt::NoModifier);
+    static QString title;
+    static std::string path;
+    title.clear();
+    path = dir.folder() + c.file;
+    whenModal([](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      title = dialog->windowTitle();
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    ASSERT_TRUE(processUntil([&] {
+      app->frame()->actions().updateCommands();
+      return command(38636)->isEnabled();
+    }));
+    triggerWhenAccepted(38636);
+    ASSERT_TRUE(processUntil([] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(title, "Export UTEXAS Files");
+    std::ifstream written(path);
+    std::string first;
+    std::getline(written, first);
+    EXPECT_EQ(first, c.firstLine);
+  }
 }
 
 }  // namespace

@@ -1,16 +1,13 @@
 #include "models/seep2d/Seep2dFlowLines.h"
 
 #include <cmath>
-#include <vector>
 
 #include "core/drawing/DrawCallbacks.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
-#include "data/DataSetNode.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
-#include "data/tools/SolutionQueries.h"
 #include "data/tools/items/DataSetItems.h"
 #include "display/DisplayListBuild.h"
 #include "display/SceneSteps.h"
@@ -48,18 +45,6 @@ void buildFlowLinesList(unsigned char force) {
 }
 
 }  // namespace
-
-functionrec* spGetFlowLineDataset(int key) {
-  meshrec& mesh = me2DMesh();
-  if (mesh.nodes.numNodes == 0) return nullptr;
-  const functionrec* active = mesh.nodes.scalarDataSets.GetActive(false);
-  const EDataSetNode* node = active ? active->GetTreeItem() : nullptr;
-  std::vector<functionrec*> datasets;
-  fnGetSolutionFunctions(node ? node->GetParentItem() : nullptr, datasets);
-  for (functionrec* dataset : datasets)
-    if (solutionKind(*dataset) == key) return dataset;
-  return nullptr;
-}
 
 double spFlowLineInterval(const EContourOptions& heads, double totalFlowRate, double k1, double k2, double flowRange) {
   const double drop = (heads.GetMaxValue() - heads.GetMinValue()) / (heads.GetNumValues(kValuesInUse) + 1);

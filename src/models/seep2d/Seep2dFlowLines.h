@@ -2,11 +2,7 @@
 // The SEEP2D flow lines: contours of the solution's flow-line dataset, drawn over the total-head
 // contours of the 2D mesh with an interval that makes the two a net of squares in the base material.
 class EContourOptions;
-class functionrec;
 
-// The dataset of kind key among those under the tree node of the 2D mesh's active dataset; null
-// without a 2D mesh or such a dataset.
-functionrec* spGetFlowLineDataset(int key);
 // F / N: the flow range over the number of flow channels N = Q / (dh x sqrt(k1 x k2)), with dh the
 // head drop between the head contours (their range over their number plus one); 0 when that gives no
 // channel.

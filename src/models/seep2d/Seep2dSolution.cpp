@@ -97,7 +97,6 @@ void spLoadSolutionFiles(const seep2dsolutionflags& flags, const seep2dsolutionp
   if (!ptGetFirstChildItem(folder)) ptDeleteItem(folder, false);
   spDisplayOptions().flowLines.SetDirty(1);
   fnRefreshActiveFunction(false, kMesh2DModule);
-  spUpdateTotalFlowRate();
   spSetSimulationExists(true);
   if (geometryFailed) drRequestRedraw(0);
 }

@@ -28,17 +28,24 @@ int spSectionKindOfName(const std::string& name) {
 
 int solutionKind(const functionrec& dataset) { return dataset.dataCode; }
 
-functionrec* spGetSolutionDataset(int kind) {
+functionrec* spGetFlowLineDataset(int key) {
   meshrec& mesh = me2DMesh();
-  if (mesh.nodes.numNodes == 0 || mesh.nodes.scalarDataSets.count() == 0) return nullptr;
-  functionrec* active = mesh.nodes.scalarDataSets.GetActive(false);
-  if (!active || (!fnIsSolutionFunction(active) && fnGetSolutionModel(active) != SOLUTION_SEEP2D)) return nullptr;
-  const EDataSetNode* node = active->GetTreeItem();
+  if (mesh.nodes.numNodes == 0) return nullptr;
+  const functionrec* active = mesh.nodes.scalarDataSets.GetActive(false);
+  const EDataSetNode* node = active ? active->GetTreeItem() : nullptr;
   std::vector<functionrec*> datasets;
   fnGetSolutionFunctions(node ? node->GetParentItem() : nullptr, datasets);
   for (functionrec* dataset : datasets)
-    if (solutionKind(*dataset) == kind) return dataset;
+    if (solutionKind(*dataset) == key) return dataset;
   return nullptr;
+}
+
+functionrec* spGetSolutionDataset(int kind) {
+  meshrec& mesh = me2DMesh();
+  if (mesh.nodes.numNodes == 0 || mesh.nodes.scalarDataSets.count() == 0) return nullptr;
+  const functionrec* active = mesh.nodes.scalarDataSets.GetActive(false);
+  if (!active || (!fnIsSolutionFunction(active) && fnGetSolutionModel(active) != SOLUTION_SEEP2D)) return nullptr;
+  return spGetFlowLineDataset(kind);
 }
 
 void spUpdateTotalFlowRate() {

@@ -18,8 +18,10 @@ int spSolutionKindOfName(const std::string& name);
 int spSectionKindOfName(const std::string& name);
 int solutionKind(const functionrec& dataset);
 
-// The first dataset of kind in the folder of the 2D mesh's active dataset, while that dataset belongs
-// to a solution; null otherwise.
+// The first dataset of kind key among those under the tree node of the 2D mesh's active dataset (the
+// flow lines ask for key 1); null without a 2D mesh or such a dataset.
+functionrec* spGetFlowLineDataset(int key);
+// spGetFlowLineDataset while the active dataset belongs to a solution; null otherwise.
 functionrec* spGetSolutionDataset(int kind);
 // The sum of the positive values of the current step of the active solution's flowrate dataset over
 // its active values, into totalFlowRate; 0 without one.

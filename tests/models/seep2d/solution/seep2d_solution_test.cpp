@@ -215,6 +215,13 @@ TEST_F(Seep2dSolutionTest, ASolutionFillsItsFolderWithKindsAndTheOutputText) {
   EXPECT_TRUE(mdGet2DMeshDispOpts().contours.IsOn());
   EXPECT_TRUE(spSimulationExists());
   EXPECT_EQ(spFiles().dataset, "run.ssl");
+  // The flowrate dataset of the active solution gives the total of its current step again.
+  spAnalysis().totalFlowRate = 0.0;
+  spUpdateTotalFlowRate();
+  EXPECT_EQ(spAnalysis().totalFlowRate, 8.0);
+  me2DMesh().nodes.scalarDataSets.SetActive(nullptr);
+  spUpdateTotalFlowRate();
+  EXPECT_EQ(spAnalysis().totalFlowRate, 0.0) << "no solution shown";
 }
 
 TEST_F(Seep2dSolutionTest, TheProjectReadsOnlyTheTextFileWhenBothArePresent) {

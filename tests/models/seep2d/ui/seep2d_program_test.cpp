@@ -274,4 +274,35 @@ TEST_F(Seep2dProgramTest, ExportUtexasWritesThePorePressuresAndTheProfileLines) 
   }
 }
 
+// Read Solution... asks for the super file and reads the solution files beside it.
+TEST_F(Seep2dProgramTest, ReadSolutionAsksForTheSuperFileAndReadsTheFilesBesideIt) {
+  FakeProgramFolder dir;
+  start({"zelt", "-dm", "2dmesh"});
+  buildQuad();
+  ASSERT_TRUE(spNewSimulation());
+  dir.file("dam.sps", "SEEP2DSUP\n");
+  dir.file("dam.ssl", "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND 4\nNAME \"total head\"\nTS 0 0\n1\n2\n3\n4\nENDDS\n");
+  dir.file("dam.out", "output\n");
+  static std::string path;
+  static QString title;
+  path = dir.folder() + "dam.sps";
+  title.clear();
+  whenModal([](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  QAction* read = seep2dItem(SP_CMD_READ_SOLUTION);
+  ASSERT_TRUE(read && read->isEnabled());
+  read->trigger();
+  ASSERT_TRUE(processUntil([] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
+  ETreeItem* folder = nullptr;
+  ASSERT_TRUE(processUntil([&] { return (folder = fnFindSolutionFolder(ptGetModuleRoot(3), "dam (SEEP2D)", 7)); }));
+  std::vector<std::string> names;
+  for (ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c)) names.push_back(c->GetName());
+  EXPECT_EQ(names, (std::vector<std::string>{"total head", "dam.out"}));
+}
+
 }  // namespace

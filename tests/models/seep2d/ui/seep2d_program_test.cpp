@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <filesystem>
 #include <fstream>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -149,6 +150,7 @@ TEST_F(Seep2dProgramTest, RunSeep2dReadsTheSolutionOnCloseAndCheckSimulationList
   ASSERT_TRUE(spNewSimulation());
   spSetFileNames(dir.file("run.sps", "SEEP2DSUP\n"));
   dir.file("fake_seep2d.txt", "SEEP2D stand-in\n!solution 4\n!press\n");
+  dir.file("run.geo", "a deformed mesh of an earlier run\n");
   SetModelExecutablePath(MODEL_SEEP2D, FAKE_SEEP2D);
   modelExecutables().useModelWrapper = 1;
   mdGet2DMeshDispOpts().contours.SetOn(0);
@@ -183,6 +185,8 @@ TEST_F(Seep2dProgramTest, RunSeep2dReadsTheSolutionOnCloseAndCheckSimulationList
   for (ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c)) names.push_back(c->GetName());
   EXPECT_EQ(names, (std::vector<std::string>{"total head", "flowrate", "run.out"}));
   EXPECT_TRUE(mdGet2DMeshDispOpts().contours.IsOn()) << "the mesh contours the solution";
+  EXPECT_FALSE(std::filesystem::exists(dir.folder() + "run.geo")) << "an earlier run's mesh is never read as this one's";
+  EXPECT_EQ(me2DMesh().nodes.numNodes, 4);
 
   QAction* check = seep2dItem(SP_CMD_CHECK_SIMULATION);
   ASSERT_TRUE(check && check->isEnabled());

@@ -64,11 +64,11 @@ class AsciiSection {
     bool failed = false;
     try {
       failed = readCards();
+      if (!buildDataSet(read_, target_, spSectionKindOfName(read_.name))) failed = true;
     } catch (const std::bad_alloc&) {
       utOutOfMemory("spReadSeep2DAsciiScalarFile");
       failed = true;
     }
-    if (!buildDataSet(read_, target_, spSectionKindOfName(read_.name))) failed = true;
     if (isFlowrate(read_.name)) spAnalysis().totalFlowRate = total_;
     progress_.End();
     return failed;
@@ -170,11 +170,12 @@ class BinarySection {
     bool failed = false;
     try {
       failed = readCards(length);
+      if (named_ && !buildDataSet(read_, target_, spSectionKindOfName(read_.name))) failed = true;
     } catch (const std::bad_alloc&) {
+      // The values' room could not be made: the section fails, under this routine's name.
       utOutOfMemory("spReadSeep2DBinaryScalarFile");
       failed = true;
     }
-    if (named_ && !buildDataSet(read_, target_, spSectionKindOfName(read_.name))) failed = true;
     if (isFlowrate(read_.name)) spAnalysis().totalFlowRate = total_;
     return failed;
   }

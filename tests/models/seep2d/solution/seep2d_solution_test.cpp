@@ -9,10 +9,13 @@
 #include <map>
 
 #include "Seep2dProfile.h"
+#include "AllocationFailures.h"
+#include "data/BinaryDatasetReader.h"
 #include "data/BinaryDatasetWriter.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/DataSetImport.h"
+#include "data/DataSetImportBuild.h"
 #include "data/DataSetOwner.h"
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/SolutionQueries.h"
@@ -193,6 +196,48 @@ TEST_F(Seep2dSolutionTest, BinarySectionsNameTheirDatasetsAndRefuseOtherCounts) 
               c.messages)
         << c.what;
   }
+}
+
+// Memory running out anywhere in a binary section fails the section with a report, unless what ran out
+// was got round and the dataset is whole.
+TEST_F(Seep2dSolutionTest, ABinarySectionThatRunsOutOfMemoryFails) {
+  const std::string path = (folder / "s.sol").string();
+  writeBinarySection(path, 9, 4, "flowrate", std::vector<float>(9, 1.0f));
+  const auto length = static_cast<std::int64_t>(fs::file_size(path));
+  bool finished = false;
+  for (long n = 1; n < 500 && !finished; ++n) {
+    FilePtr file = openFile(path, "rb");
+    BinaryDatasetHeader header;
+    ASSERT_TRUE(daReadBinaryHeader(file.get(), header));
+    std::int32_t card = 0;
+    ASSERT_TRUE(daReadInt32(file.get(), header.swapped, card));
+    ASSERT_EQ(card, 145);
+    DataSetImportTarget target;
+    ASSERT_TRUE(fniFindImportTarget(OBJECT_MESH2D, target));
+    ui.takeMessageTexts();
+    failAllocationAfter(n);
+    const bool failed = spReadSeep2DBinaryScalarFile(file.get(), "s.sol", header, length, target);
+    const bool ranOut = allocationFailed();
+    failAllocationAfter(0);
+    finished = !ranOut;
+    if (finished) {
+      EXPECT_FALSE(failed) << "read whole after " << n << " allocations";
+      EXPECT_GT(n, 2) << "the read allocates";
+    } else if (failed) {
+      EXPECT_FALSE(ui.takeMessageTexts().empty()) << "allocation " << n << " is reported";
+    } else {
+      // A failure the library got round (a file name made another way) leaves a whole dataset.
+      const functionrec* made = me2DMesh().nodes.scalarDataSets.head();
+      ASSERT_TRUE(made) << "allocation " << n << ": not failed, yet nothing read";
+      EXPECT_EQ(const_cast<functionrec*>(made)->GetNumTimesteps(), 1) << "allocation " << n;
+    }
+    for (functionrec* d = me2DMesh().nodes.scalarDataSets.head(); d;) {
+      functionrec* next = d->next.get();
+      me2DMesh().nodes.scalarDataSets.DeleteDataSet(&d);
+      d = next;
+    }
+  }
+  EXPECT_TRUE(finished);
 }
 
 TEST_F(Seep2dSolutionTest, ASolutionFillsItsFolderWithKindsAndTheOutputText) {

@@ -17,11 +17,13 @@
 
 #include "base/text/GuidText.h"
 #include "base/units/Units.h"
+#include "data/BinaryDatasetWriter.h"
 #include "data/DataSetExport.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetList.h"
 #include "data/DataSetOwner.h"
 #include "data/FileBackedDataSets.h"
+#include "data/OpenFile.h"
 #include "data/tree/TreeFile.h"
 #include "data/tree/TreeServices.h"
 #include "geom/tin/Tin.h"
@@ -288,6 +290,19 @@ void writeModpathAndBudgetFiles(const fs::path& seeds) {
   odQueryListDefaults(list, (seeds / "query_file" / "queries.ini").string(), true);
 }
 
+// Card 145 with the counts of the fuzz mesh, a name, one step and the end card.
+void writeSeep2dBinarySection(const fs::path& path) {
+  FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, 3, path.string(), 4);
+  if (!file) return;
+  const auto word = [&](std::int32_t value) { std::fwrite(&value, 4, 1, file.get()); };
+  word(145), word(170), word(3), word(180), word(2), word(190);
+  char name[40] = "flowrate";
+  std::fwrite(name, 1, sizeof name, file.get());
+  const float values[] = {-2.0f, 3.0f, 5.0f};
+  fnWriteBinaryScalarTimestep(3, 2, static_cast<const unsigned char*>(nullptr), values, 1.0, file.get());
+  fnWriteBinaryDatasetEnd(file.get());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -298,7 +313,7 @@ int main(int argc, char** argv) {
        {"binary_dataset", "binary_step", "ascii_dataset", "zopa_dataset", "text_readers", "text_import", "guid",
         "tree_text", "avi", "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups",
         "dataset_dispatch", "surfer_grid", "map_file", "conmod_file", "shapefile", "dbase_table", "ascii_grid", "dem_usgs", "dem_dted", "dem_text_grids", "dem_bil", "iso8211",
-        "mf2k_arrays", "modflow_results", "modflow_packages", "mf2k_packages", "modpath_files", "budget_file", "query_file", "seep2d_files", "modaem_results",
+        "mf2k_arrays", "modflow_results", "modflow_packages", "mf2k_packages", "modpath_files", "budget_file", "query_file", "seep2d_files", "seep2d_solution_ascii", "seep2d_solution_binary", "modaem_results",
         "femwater_bc_data", "image_cards", "world_files", "art3d_file"}) {
     fs::create_directories(seeds / target);
   }
@@ -339,6 +354,10 @@ int main(int argc, char** argv) {
             "Dam\n    3    1    1    1 PLNE         0    F      62.4    0\n    1       0.5      0.25        10\n"
             "    1 0  1         0         0       7.5\n    2 0  2        10         0\n    3 0 -1         5         8"
             "     0.125\n    1    1    2    3    3    1\n    1    2       0.5\n");
+  // A SEEP2D section on the fuzz mesh of 3 points, and the binary form of the same cards.
+  writeText(seeds / "seep2d_solution_ascii" / "section",
+            "DATASET\nOBJTYPE \"mesh2d\"\nBEGSEEP\nND 3\nNAME \"flowrate\"\nTS 0 1.0\n-2\n3\n5\nENDDS\n");
+  writeSeep2dBinarySection(seeds / "seep2d_solution_binary" / "section");
   writeText(seeds / "seep2d_files" / "super", "SEEPSUP\nSEEP\t\"dam.s2d\"\nODAT\t\"dam.out\"\nBSMT  1\n");
   // ModAEM's inquiry and trace files, in its plain and its headed forms.
   writeText(seeds / "modaem_results" / "plain", "wl0 3\nls1 4 0 9 9 2 9 3\nls2 2 0 0 x 9 9 9 3 9 9 4\n");

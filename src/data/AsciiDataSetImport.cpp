@@ -23,8 +23,8 @@ std::function<void(int)>& followUp() {
   return registered;
 }
 
-std::function<bool(std::FILE*, const std::string&, int&)>& seepReader() {
-  static std::function<bool(std::FILE*, const std::string&, int&)> registered;
+SeepSectionReader& seepReader() {
+  static SeepSectionReader registered;
   return registered;
 }
 
@@ -354,12 +354,14 @@ class AsciiImport {
     return true;
   }
 
-  // The rest of the file belongs to the SEEP2D interface; without it the section is passed over.
+  // The section belongs to the SEEP2D interface; without it the rest of the file is passed over.
   bool seepSection() {
     int line = lineNumber();
     if (seepReader()) {
-      const bool read = seepReader()(file_, fileName_, line);
+      const bool read = seepReader()(file_, fileName_, line, target_);
       ioSetLineNumber(file_, line);
+      // The section's dataset counts as one found, so a file of SEEP2D sections alone is no empty file.
+      foundDataSet_ = foundDataSet_ || read;
       return read;
     }
     utMessage(MSG_WARNING, "No SEEP2D reader for the section" + onLine() + "  It was passed over.");
@@ -405,7 +407,7 @@ class AsciiImport {
 
 void fnSetDataSetFileFollowUp(std::function<void(int objectType)> follow) { followUp() = std::move(follow); }
 
-void fnSetSeepSectionReader(std::function<bool(std::FILE*, const std::string&, int&)> reader) {
+void fnSetSeepSectionReader(SeepSectionReader reader) {
   seepReader() = std::move(reader);
 }
 

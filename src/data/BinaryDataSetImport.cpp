@@ -17,6 +17,14 @@
 
 namespace {
 
+// Card 145 begins a SEEP2D section, which the SEEP2D interface reads.
+constexpr std::int32_t CARD_SEEP2D = 145;
+
+SeepBinarySectionReader& seepBinaryReader() {
+  static SeepBinarySectionReader registered;
+  return registered;
+}
+
 // ACTTS and MAPTS name a step by its time in 4-byte floats: matched within 2^-23.
 constexpr double STEP_TIME_TOLERANCE = 1.1920929e-7;
 
@@ -65,10 +73,10 @@ bool readText(std::FILE* file, std::size_t width, std::string& text) {
 class BinaryImport {
  public:
   // named: the object cards of the file choose the target among the objects of its kind.
-  BinaryImport(std::FILE* file, std::string fileName, const BinaryDatasetHeader& header,
+  BinaryImport(std::FILE* file, std::string fileName, const BinaryDatasetHeader& header, std::int64_t length,
                DataSetImportTarget& target, const BinaryObjectKind* named)
-      : file_(file), fileName_(std::move(fileName)), header_(header), target_(target), givenParent_(target.parent),
-        named_(named) {}
+      : file_(file), fileName_(std::move(fileName)), header_(header), length_(length), target_(target),
+        givenParent_(target.parent), named_(named) {}
 
   // Acts on one card; false stops the read.
   bool card(std::int32_t code) {
@@ -129,6 +137,7 @@ class BinaryImport {
       }
       case CARD_BEGVAR: return readVariogramSection();
       case CARD_KRIGOPTS: return readSearchValues();
+      case CARD_SEEP2D: return seepSection();
       default: return true;
     }
   }
@@ -229,6 +238,17 @@ class BinaryImport {
     return true;
   }
 
+  // Without the SEEP2D reader the section's records cannot be told from cards, so the read stops.
+  bool seepSection() {
+    if (!seepBinaryReader()) {
+      reportError("Error reading binary file: " + fileName_ + " holds a SEEP2D section that cannot be read here.");
+      return false;
+    }
+    const bool read = seepBinaryReader()(file_, fileName_, header_, length_, target_);
+    foundDataSet_ = foundDataSet_ || read;
+    return read;
+  }
+
   bool endDataSet() {
     inDataSet_ = false;
     vectorType_ = 0;
@@ -239,6 +259,7 @@ class BinaryImport {
   std::FILE* file_;
   std::string fileName_;
   BinaryDatasetHeader header_;
+  std::int64_t length_;
   DataSetImportTarget& target_;
   ETreeItem* givenParent_;
   const BinaryObjectKind* named_;
@@ -273,6 +294,8 @@ bool readCards(std::FILE* file, const BinaryDatasetHeader& header, std::int64_t 
 }
 
 }  // namespace
+
+void fnSetSeepBinarySectionReader(SeepBinarySectionReader reader) { seepBinaryReader() = std::move(reader); }
 
 bool fnReadBinaryDataSetFile(const std::string& path, const DataSetImportTarget& target) {
   const std::string fileName = ouGetFileName(path);
@@ -309,7 +332,7 @@ bool fnReadBinaryDataSetFile(const std::string& path, const DataSetImportTarget&
   EProgress progress;
   const bool shown = length > PROGRESS_FILE_SIZE;
   if (shown) progress.Begin(("Reading binary data set file (" + fileName + ")").c_str());
-  BinaryImport import(file.get(), fileName, header, named, routed ? kind : nullptr);
+  BinaryImport import(file.get(), fileName, header, length, named, routed ? kind : nullptr);
   const bool read = readCards(file.get(), header, length, import, shown ? &progress : nullptr);
   import.applyActiveSteps();
   progress.End();

@@ -12,6 +12,7 @@
 class ETreeItem;
 class functionlisttype;
 class functionrec;
+struct BinaryDatasetHeader;
 
 struct DataSetImportTarget {
   functionlisttype* scalars = nullptr;
@@ -37,10 +38,18 @@ bool daReadAsciiDatasetFile(const std::string& path, const DataSetImportTarget& 
 // Called after each dataset of a dataset file is built, with its object current: the object's
 // dataset flags and the elevations of its mapped dataset follow (installed by the file layer).
 void fnSetDataSetFileFollowUp(std::function<void(int objectType)> followUp);
-// The reader of the SEEP2D section that a BEGSEEP card begins (the rest of the file), installed by
-// the SEEP2D interface: the open file, its name and the line counter; false stops the reading.
-// Without one the section is passed over with a warning.
-void fnSetSeepSectionReader(std::function<bool(std::FILE*, const std::string& fileName, int& line)> reader);
+// The reader of the SEEP2D section that a BEGSEEP card begins (up to its ENDDS), installed by the
+// SEEP2D interface: the open file, its name, the line counter and the object the file's datasets go
+// to; false stops the reading. Without one the rest of the file is passed over with a warning.
+using SeepSectionReader =
+    std::function<bool(std::FILE*, const std::string& fileName, int& line, const DataSetImportTarget& target)>;
+void fnSetSeepSectionReader(SeepSectionReader reader);
+// The same for the SEEP2D section of a binary file (card 145, up to card 210), given the file's header
+// and length; the card loop skips the marker after card 210. Without one the read stops there.
+using SeepBinarySectionReader = std::function<bool(std::FILE*, const std::string& fileName,
+                                                   const BinaryDatasetHeader& header, std::int64_t length,
+                                                   const DataSetImportTarget& target)>;
+void fnSetSeepBinarySectionReader(SeepBinarySectionReader reader);
 // Every dataset of a ZOPA file, each copied into a backing file of its own; the one stored with an
 // active step becomes its list's active dataset. Refused with a warning when the file's first dataset
 // has another number of values than the object.

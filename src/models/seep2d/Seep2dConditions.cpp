@@ -12,6 +12,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/seep2d/MeshEdges.h"
+#include "models/seep2d/Seep2dDisplayOptions.h"
 #include "wingui/dialogs/UserQuestions.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -53,6 +54,7 @@ std::vector<noderec*> spiNodesToChange() {
 }
 
 bool spiSetNodeBCs(const std::vector<noderec*>& nodes, int type, double value) {
+  spSetDisplayAttsDirty(1);
   for (noderec* node : nodes) {
     seep2dnodebcrec* bc = spiEnsureNodeBC(node, "spAssignSeep2DNodeBC");
     if (!bc) return false;
@@ -63,6 +65,7 @@ bool spiSetNodeBCs(const std::vector<noderec*>& nodes, int type, double value) {
 }
 
 void spiClearNodeBCs(bool all) {
+  spSetDisplayAttsDirty(1);
   if (all) {
     for (noderec* node = me2DMesh().nodes.first.get(); node; node = node->next.get()) node->seep2dBc.reset();
     return;
@@ -71,6 +74,7 @@ void spiClearNodeBCs(bool all) {
 }
 
 void spiClearSelectedBCs(bool all) {
+  spSetDisplayAttsDirty(1);
   if (all) {
     spFreeMeshEdges();
     return;
@@ -134,6 +138,7 @@ seep2dfluxsurvey spiSurveyFluxStrings(const std::vector<MeshNodeString>& strings
 }
 
 bool spiSetFluxes(const std::vector<MeshNodeString>& strings, double value) {
+  spSetDisplayAttsDirty(1);
   bool ok = true;
   forEachPair(strings, [&](noderec* a, noderec* b) {
     if (!ok) return;

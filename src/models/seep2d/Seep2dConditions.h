@@ -1,7 +1,7 @@
 #pragma once
 // The SEEP2D conditions: node conditions (head, exit face, flow rate) owned by the 2D mesh nodes,
 // and flux conditions on mesh edges (MeshEdges.h), edited from the node selection and the node
-// strings of the 2D mesh.
+// strings of the 2D mesh. Every change marks the SEEP2D display lists for rebuilding.
 #include <vector>
 
 #include "geom/mesh/edit/MeshNodeStrings.h"

@@ -9,7 +9,8 @@ enum spcommand : int {
   SP_CMD_READ_SOLUTION = 37621, SP_CMD_RUN = 37622,
 };
 
-// The commands that have their handlers here.
+// The commands that have their handlers here (Check Simulation has the model checker's, enabled by the
+// same rule as Run).
 const std::vector<int>& spMenuCommands();
 // "New Simulation..." with a 2D mesh, "Material Properties..." always, every other command with a
 // 2D mesh and a simulation.

@@ -8,6 +8,7 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/seep2d/Seep2dConditions.h"
+#include "models/seep2d/Seep2dDisplayOptions.h"
 #include "models/seep2d/Seep2dSuperFile.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -42,10 +43,7 @@ seep2danalysisrec& spAnalysis() {
 bool spSimulationExists() { return exists; }
 void spSetSimulationExists(bool value) { exists = value; }
 
-int& spBaseMaterial() {
-  static int id = -1;
-  return id;
-}
+int& spBaseMaterial() { return spDisplayOptions().baseMaterial; }
 
 bool spMeshExists() {
   const meshrec& mesh = me2DMesh();

@@ -21,7 +21,8 @@ enum { SEEP_DEFORMING_MESH = 0, SEEP_LINEAR_FRONT = 1, SEEP_VAN_GENUCHTEN = 2 };
 seep2danalysisrec& spAnalysis();
 bool spSimulationExists();
 void spSetSimulationExists(bool exists);
-// The material whose flow lines the display draws; the super file's BSMT card.
+// The material whose flow lines the display draws (the display options' base material); the super
+// file's BSMT card.
 int& spBaseMaterial();
 
 // Whether the 2D mesh has nodes or elements (the menu's rule for New Simulation).

@@ -86,12 +86,13 @@ TEST_F(Seep2dSimulationTest, TheMenuFollowsTheMeshAndTheSimulation) {
     for (int command : spMenuCommands()) states.push_back(spIsMenuItemEnabled(command));
     return states;
   };
-  // New, Delete, Analysis Options, Node BC, Flux BC, Delete BC, Material Properties.
-  EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false, false, false, true}));
+  // New, Delete, Analysis Options, Node BC, Flux BC, Delete BC, Material Properties, Run, Read Solution,
+  // Display Options.
+  EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false, false, false, true, false, false, false}));
   buildProfile();
-  EXPECT_EQ(enabled(), (std::vector<bool>{true, false, false, false, false, false, true}));
+  EXPECT_EQ(enabled(), (std::vector<bool>{true, false, false, false, false, false, true, false, false, false}));
   ASSERT_TRUE(spNewSimulation());
-  EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true, true, true, true}));
+  EXPECT_EQ(enabled(), std::vector<bool>(10, true));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/project/ProjectState.h"
 #include "geom/gisgrids/AsciiGridImport.h"
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
+#include "io/datafiles/mesh/MeshCardFile.h"
 #include "io/datafiles/dem/import/ui/DemFileOpening.h"
 #include "io/datafiles/image/ImageOpening.h"
 #include "io/datafiles/map/MapFileInstall.h"
@@ -28,6 +29,7 @@
 #include "io/project/ui/CDlgKVXSaveDialog.h"
 #include "io/dbimport/ui/CDatabaseImportWizard.h"
 #include "io/textimport/ui/CTextImportWiz.h"
+#include "models/seep2d/Seep2dSolution.h"
 #include "models/wash123d/WashSolution.h"
 #include "wingui/dialogs/BusyLift.h"
 #include "wingui/os/GuiThreadCall.h"
@@ -74,6 +76,8 @@ void daInstallProjectFiles() {
   daInstallImageFiles();
   daInstallDatasetFiles();
   wsSetDatasetFileReader([](const std::string& path, ETreeItem* folder) { return daReadDatasetFile(path, folder); });
+  spSetSolutionReaders({[](const std::string& path, ETreeItem* folder) { return daReadDatasetFile(path, folder); },
+                        daRead2DMeshData});
   dmInstallDEMFiles();
   giSetGIS2DGridReader([](int format, const std::string& path) { return giReadGIS2DGrid(path, format); });
   tiInstallTextImport();

@@ -5,14 +5,8 @@
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 
-namespace {
-
-constexpr int kModule3DGrid = 7;
-
-}  // namespace
-
-CDlgModelSymbolsPage::CDlgModelSymbolsPage(int templateId, const char* caption, QWidget* parent)
-    : CDlgDispOptsMeshPage(templateId, caption, kModule3DGrid, parent) {}
+CDlgModelSymbolsPage::CDlgModelSymbolsPage(int templateId, const char* caption, QWidget* parent, int moduleKind)
+    : CDlgDispOptsMeshPage(templateId, caption, moduleKind, parent) {}
 
 void CDlgModelSymbolsPage::AddCheckButtons() {
   auto* row = new QHBoxLayout;

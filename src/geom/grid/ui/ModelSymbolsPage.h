@@ -1,5 +1,5 @@
 #pragma once
-// What the MODFLOW, MT3D and UTCHEM pages of the display options share: rows of a check box with its
+// What the MODFLOW, MT3D, UTCHEM and SEEP2D pages of the display options share: rows of a check box with its
 // symbol button, and "Check All" and "Check None" for every check box of the page.
 #include "geom/mesh/display/ui/MeshDispOptsPage.h"
 
@@ -8,7 +8,8 @@ class CDlgModelSymbolsPage : public CDlgDispOptsMeshPage {
   enum { IDC_CHECK_ALL = 2316, IDC_CHECK_NONE = 2417 };
 
  protected:
-  CDlgModelSymbolsPage(int templateId, const char* caption, QWidget* parent);
+  // moduleKind: the module whose contour options the page's base opens (the 3D grid's by default).
+  CDlgModelSymbolsPage(int templateId, const char* caption, QWidget* parent, int moduleKind = 7);
   // The two buttons below the rows added so far.
   void AddCheckButtons();
   void UpdateEnabled() override {}

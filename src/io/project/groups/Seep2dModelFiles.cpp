@@ -3,11 +3,16 @@
 #include <filesystem>
 #include <string>
 
+#include "base/io/FileNames.h"
+#include "base/text/PathParts.h"
 #include "core/project/ProjectState.h"
+#include "io/project/ExternalFiles.h"
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/groups/ModelFiles.h"
+#include "io/project/groups/SolutionsGroup.h"
 #include "models/seep2d/Seep2dSimulation.h"
+#include "models/seep2d/Seep2dSolution.h"
 #include "models/seep2d/Seep2dSuperFile.h"
 
 namespace {
@@ -44,5 +49,16 @@ void daInstallSeep2dModelFiles() {
   });
   daSetProjectCardFileReader("seep2d", [](std::FILE* file, const std::string& path) {
     spOpenSeep2DFile(file, path, SEEP_OPEN_TEXT_PROJECT);
+  });
+  // A saved solution is read again from the files beside its super file, the ".ssl" before the ".sol".
+  daSetSolutionKindReader("seepsol", [](const std::string& stored, bool& askAgain) {
+    std::string path = stored;
+    if (!daFindExternalFile(askAgain, path)) return;
+    std::string name = ouGetFileName(path);
+    ioRemoveExtension(name);
+    seep2dsolutionpaths paths;
+    seep2dsolutionflags flags;
+    spGetSolutionFileList(ouGetFilePath(path), name, paths, flags);
+    spLoadSolutionFiles(flags, paths, name);
   });
 }

@@ -6,5 +6,6 @@ void mcInstallOtherModelCheckers() {
   mcSetCheckCallbacks(3, {mpRunModpathCheck, mpBuildModpathCheck, mpSelectModpathCheckObjects});
   mcSetCheckCallbacks(4, {mtRunMt3dCheck, mtBuildMt3dCheck, mtSelectMt3dCheckObjects});
   mcSetCheckCallbacks(5, {nullptr, cmBuildMeshQualityCheck, cmSelectMeshQualityCheckObjects});
-  mcSetCheckCallbacks(6, {nullptr, spBuildSeep2DCheck, spSelectSeep2DCheckObjects});
+  // The SEEP2D interface installs its run; it may have done so already.
+  mcSetCheckCallbacks(6, {mcGetCheckCallbacks(6).run, spBuildSeep2DCheck, spSelectSeep2DCheckObjects});
 }

@@ -3,10 +3,34 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <filesystem>
+#include <fstream>
 #include <QMenuBar>
 #include <QMessageBox>
 
 #include "RunningProgramFixture.h"
+#include "core/prefs/ModelExecutables.h"
+#include "core/project/ProjectState.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tree/TreeServices.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "models/modflow/checker/ui/CDlgModelChecker.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialRecords.h"
+#include "data/tree/ui/DlgTreeKVX.h"
+#include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "display/ui/DlgDisplayOptions.h"
+#include "models/seep2d/Seep2dSolution.h"
+#include "models/seep2d/Seep2dDisplayOptions.h"
+#include "models/seep2d/Seep2dSuperFile.h"
+#include "models/seep2d/ui/CDlgDispOptsSEEP2D.h"
+#include "uikit/ui/TabDialogZELT.h"
+#include "platform/process/FakeProgram.h"
+#include "support/KeptModelExecutables.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -114,6 +138,175 @@ TEST_F(Seep2dProgramTest, EveryCommandReachesItsHandler) {
   // Flux BC set the unsaved-changes bit: deleting asks whether to save first.
   EXPECT_FALSE(trigger(SP_CMD_DELETE_SIMULATION, IDNO).isEmpty());
   EXPECT_TRUE(processUntil([] { return !spSimulationExists(); }));
+}
+
+enum { kRunLines = 2268, kRunButton = 2269, kCheckLines = 3, kRunCheck = 1798 };
+
+TEST_F(Seep2dProgramTest, RunSeep2dReadsTheSolutionOnCloseAndCheckSimulationListsTheMesh) {
+  FakeProgramFolder dir;
+  KeptModelExecutables kept{MODEL_SEEP2D};
+  start({"zelt", "-dm", "2dmesh"});
+  buildQuad();
+  ASSERT_TRUE(spNewSimulation());
+  spSetFileNames(dir.file("run.sps", "SEEP2DSUP\n"));
+  dir.file("fake_seep2d.txt", "SEEP2D stand-in\n!solution 4\n!press\n");
+  dir.file("run.geo", "a deformed mesh of an earlier run\n");
+  SetModelExecutablePath(MODEL_SEEP2D, FAKE_SEEP2D);
+  modelExecutables().useModelWrapper = 1;
+  mdGet2DMeshDispOpts().contours.SetOn(0);
+  setProjectModifiedFlags(PM_ALL, 0);
+  static QStringList listed;
+  static QString title;
+  listed.clear(), title.clear();
+  whenModal([](QWidget* run) {
+    title = run->windowTitle();
+    auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(run, kRunButton));
+    auto* lines = qobject_cast<QListWidget*>(kitDialogItem(run, kRunLines));
+    whenReady(
+        [button, lines] {
+          return button->text() == "Close" && !lines->findItems("Seep2d finished.", Qt::MatchExactly).isEmpty();
+        },
+        [button, lines] {
+          for (int i = 0; i < lines->count(); ++i) listed << lines->item(i)->text();
+          button->click();
+        },
+        "the run never ended");
+  });
+  QAction* run = seep2dItem(SP_CMD_RUN);
+  ASSERT_TRUE(run && run->isEnabled());
+  run->trigger();
+  ASSERT_TRUE(processUntil([] { return !listed.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(title, "Seep2d");
+  for (const char* line : {"Executable started", "SEEP2D stand-in", "Seep2d finished."})
+    EXPECT_TRUE(listed.contains(line)) << line;
+  ETreeItem* folder = fnFindSolutionFolder(ptGetModuleRoot(3), "run (SEEP2D)", 7);
+  ASSERT_TRUE(folder);
+  std::vector<std::string> names;
+  for (ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c)) names.push_back(c->GetName());
+  EXPECT_EQ(names, (std::vector<std::string>{"total head", "flowrate", "run.out"}));
+  EXPECT_TRUE(mdGet2DMeshDispOpts().contours.IsOn()) << "the mesh contours the solution";
+  EXPECT_FALSE(std::filesystem::exists(dir.folder() + "run.geo")) << "an earlier run's mesh is never read as this one's";
+  EXPECT_EQ(me2DMesh().nodes.numNodes, 4);
+
+  QAction* check = seep2dItem(SP_CMD_CHECK_SIMULATION);
+  ASSERT_TRUE(check && check->isEnabled());
+  check->trigger();
+  ASSERT_TRUE(processUntil([] { return mcCurrentModelChecker() && mcCurrentModelChecker()->isVisible(); }));
+  CDlgModelChecker* window = mcCurrentModelChecker();
+  qobject_cast<QAbstractButton*>(kitDialogItem(window, kRunCheck))->click();
+  auto* lines = qobject_cast<QListWidget*>(kitDialogItem(window, kCheckLines));
+  ASSERT_TRUE(lines);
+  EXPECT_FALSE(lines->findItems("MESH QUALITY:", Qt::MatchExactly).isEmpty());
+  window->close();
+}
+
+// Display Options... opens on the SEEP2D page; OK with flow lines of a base material whose k1 is 0 warns
+// and switches them off.
+TEST_F(Seep2dProgramTest, DisplayOptionsOpenOnTheSeep2dPageAndRefuseFlowLinesOfAZeroConductivity) {
+  start({"zelt", "-dm", "2dmesh"});
+  buildQuad();
+  ASSERT_TRUE(spNewSimulation());
+  mlEnsureMaterial(1);
+  materialrec* material = mlFindMaterialById(1);
+  if (!material->seep2d) material->seep2d = std::make_unique<seep2dmatrec>();
+  material->seep2d->k1 = 0.0;
+  spDisplayOptions().baseMaterial = 1;
+  spDisplayOptions().flowLines.SetOn(1);
+  static bool onSeep2dPage = false;
+  static QString warning;
+  onSeep2dPage = false, warning.clear();
+  whenModal([](QWidget* modal) {
+    auto* dialog = dynamic_cast<CDlgDisplayOptions*>(modal);
+    CTabDialogZELT* tab = dialog ? dialog->TabOf(dpDisplayOptionsKindText(kDispOpts2DMesh)) : nullptr;
+    onSeep2dPage = tab && dynamic_cast<CDlgDispOptsSEEP2D*>(tab->currentWidget());
+    whenModal([](QWidget* box) {
+      warning = qobject_cast<QMessageBox*>(box) ? qobject_cast<QMessageBox*>(box)->text() : QString();
+      if (auto* ok = qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)) ok->click();
+    });
+    if (auto* ok = qobject_cast<QAbstractButton*>(kitDialogItem(modal, IDC_KIT_OK))) ok->click();
+  });
+  QAction* item = seep2dItem(SP_CMD_DISPLAY_OPTIONS);
+  ASSERT_TRUE(item && item->isEnabled());
+  item->trigger();
+  ASSERT_TRUE(processUntil([] { return !warning.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_TRUE(onSeep2dPage);
+  EXPECT_EQ(warning, "No flow lines will be displayed because at least one k value equals zero.");
+  EXPECT_FALSE(spDisplayOptions().flowLines.IsOn());
+}
+
+// Export UTEXAS... writes the pore pressures of the pore-pressure dataset and, from the 2D mesh folder,
+// the profile lines, each in the file type the save dialog starts with.
+TEST_F(Seep2dProgramTest, ExportUtexasWritesThePorePressuresAndTheProfileLines) {
+  FakeProgramFolder dir;
+  start({"zelt", "-dm", "2dmesh"});
+  buildQuad();
+  dir.file("run.ssl", "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND 4\nNAME \"pore pressure\"\nTS 0 0\n1\n2\n3\n4\nENDDS\n");
+  spReadSolutionFiles(dir.folder() + "run.sps");
+  ETreeItem* folder = fnFindSolutionFolder(ptGetModuleRoot(3), "run (SEEP2D)", 7);
+  ASSERT_TRUE(folder && ptGetFirstChildItem(folder));
+  const struct {
+    ETreeItem* node;
+    const char* file;
+    const char* firstLine;
+  } cases[] = {{ptGetFirstChildItem(folder), "pressures.upp", "INT"}, {ptGetRootItem(4), "profile.upl", "PRO"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    ExplorerTreeCtrl* tree = app->frame()->explorerTree()->Tree();
+    tree->SelectByClick(app->frame()->explorerTree()->EntryOf(c.node), Qt::NoModifier);
+    static QString title;
+    static std::string path;
+    title.clear();
+    path = dir.folder() + c.file;
+    whenModal([](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      title = dialog->windowTitle();
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    ASSERT_TRUE(processUntil([&] {
+      app->frame()->actions().updateCommands();
+      return command(38636)->isEnabled();
+    }));
+    triggerWhenAccepted(38636);
+    ASSERT_TRUE(processUntil([] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(title, "Export UTEXAS Files");
+    std::ifstream written(path);
+    std::string first;
+    std::getline(written, first);
+    EXPECT_EQ(first, c.firstLine);
+  }
+}
+
+// Read Solution... asks for the super file and reads the solution files beside it.
+TEST_F(Seep2dProgramTest, ReadSolutionAsksForTheSuperFileAndReadsTheFilesBesideIt) {
+  FakeProgramFolder dir;
+  start({"zelt", "-dm", "2dmesh"});
+  buildQuad();
+  ASSERT_TRUE(spNewSimulation());
+  dir.file("dam.sps", "SEEP2DSUP\n");
+  dir.file("dam.ssl", "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND 4\nNAME \"total head\"\nTS 0 0\n1\n2\n3\n4\nENDDS\n");
+  dir.file("dam.out", "output\n");
+  static std::string path;
+  static QString title;
+  path = dir.folder() + "dam.sps";
+  title.clear();
+  whenModal([](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  QAction* read = seep2dItem(SP_CMD_READ_SOLUTION);
+  ASSERT_TRUE(read && read->isEnabled());
+  read->trigger();
+  ASSERT_TRUE(processUntil([] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
+  ETreeItem* folder = nullptr;
+  ASSERT_TRUE(processUntil([&] { return (folder = fnFindSolutionFolder(ptGetModuleRoot(3), "dam (SEEP2D)", 7)); }));
+  std::vector<std::string> names;
+  for (ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c)) names.push_back(c->GetName());
+  EXPECT_EQ(names, (std::vector<std::string>{"total head", "dam.out"}));
 }
 
 }  // namespace

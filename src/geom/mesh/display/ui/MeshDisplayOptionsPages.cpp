@@ -26,7 +26,40 @@ class MeshPage : public DisplayOptionsPages {
   Page* m_page;  // owned by the tab control once attached
 };
 
+std::function<std::unique_ptr<DisplayOptionsPages>()>& modelPages2D() {
+  static std::function<std::unique_ptr<DisplayOptionsPages>()> make;
+  return make;
+}
+
+// The 2D mesh's own page, then the pages of the model on it.
+class Mesh2DPages : public DisplayOptionsPages {
+ public:
+  Mesh2DPages() : m_model(modelPages2D() ? modelPages2D()() : nullptr) {}
+  std::vector<CPropertyPageZELT*> Pages() override {
+    std::vector<CPropertyPageZELT*> pages = m_mesh.Pages();
+    if (m_model)
+      for (CPropertyPageZELT* page : m_model->Pages()) pages.push_back(page);
+    return pages;
+  }
+  void Exchange(DisplayOptionsDirection direction) override {
+    m_mesh.Exchange(direction);
+    if (m_model) m_model->Exchange(direction);
+  }
+  int FirstPage(int pageCode) const override {
+    const int page = m_model ? m_model->FirstPage(pageCode) : -1;
+    return page < 0 ? 0 : 1 + page;
+  }
+
+ private:
+  MeshPage<CDlgDispOpts2DMesh, EMesh2DDispOpts> m_mesh{&mdGet2DMeshDispOpts};
+  std::unique_ptr<DisplayOptionsPages> m_model;
+};
+
 }  // namespace
+
+void mdSet2DMeshModelPages(std::function<std::unique_ptr<DisplayOptionsPages>()> make) {
+  modelPages2D() = std::move(make);
+}
 
 void mdRegisterDisplayOptionsPages() {
   dpRegisterDisplayOptionsKind(
@@ -34,7 +67,7 @@ void mdRegisterDisplayOptionsPages() {
        [] { return std::make_unique<MeshPage<CDlgDispOpts1DMesh, EMesh1DDispOpts>>(&mdGet1DMeshDispOpts); }});
   dpRegisterDisplayOptionsKind(
       {kDispOpts2DMesh, [] { return me2DMesh().nodes.numNodes > 0; },
-       [] { return std::make_unique<MeshPage<CDlgDispOpts2DMesh, EMesh2DDispOpts>>(&mdGet2DMeshDispOpts); }});
+       [] { return std::make_unique<Mesh2DPages>(); }});
   dpRegisterDisplayOptionsKind(
       {kDispOpts3DMesh, [] { return me3DMesh().nodes.numNodes > 0; },
        [] { return std::make_unique<MeshPage<CDlgDispOpts3DMesh, EMesh3DDispOpts>>(&mdGet3DMeshDispOpts); }});

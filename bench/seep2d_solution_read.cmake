@@ -1,0 +1,1 @@
+zelt_bench(bench_seep2d_solution_read seep2d_solution_read_bench.cpp LIBS zelt_seep2d zelt_data)

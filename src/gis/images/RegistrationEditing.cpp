@@ -103,7 +103,8 @@ void imRegistrationEdit::MoveToScreen(int point, const imCanvasView& view, int x
   x = std::clamp(x, 0, view.width), y = std::clamp(y, 0, view.height);
   double wx, wy;
   view.ToWorld(x, y, wx, wy);
-  MoveTo(point, std::trunc(wx + 0.5), std::trunc(wy + 0.5));
+  // Whole pixels of the image, counted from its lower-left edge.
+  MoveTo(point, minX + std::trunc(wx - minX + 0.5), minY + std::trunc(wy - minY + 0.5));
 }
 
 void imRegistrationEdit::MoveTo(int point, double x, double y) {
@@ -112,8 +113,18 @@ void imRegistrationEdit::MoveTo(int point, double x, double y) {
   shownY[point] = std::clamp(y, minY, maxY);
 }
 
-int imRegistrationEdit::PixelX(int point) const { return static_cast<int>(std::lround(shownX[point])); }
-int imRegistrationEdit::PixelY(int point) const { return static_cast<int>(std::lround(shownY[point])); }
+int imRegistrationEdit::PixelX(int point) const {
+  return maxX > minX ? static_cast<int>(std::lround((shownX[point] - minX) / (maxX - minX) * width)) : 0;
+}
+
+int imRegistrationEdit::PixelY(int point) const {
+  return maxY > minY ? static_cast<int>(std::lround((shownY[point] - minY) / (maxY - minY) * height)) : 0;
+}
+
+void imRegistrationEdit::MoveToPixel(int point, double column, double rowFromBottom) {
+  MoveTo(point, width > 0 ? minX + column / width * (maxX - minX) : minX,
+         height > 0 ? minY + rowFromBottom / height * (maxY - minY) : minY);
+}
 
 bool imRegistrationEdit::ImportWorldFile(const std::string& path) {
   imWorldFileValues file;

@@ -46,7 +46,9 @@ struct imRegistrationEdit {
   void MoveToScreen(int point, const imCanvasView& view, int x, int y);
   // The point to a typed displayed position, clamped to the displayed bounds.
   void MoveTo(int point, double x, double y);
-  // The "Pixels" cells: the displayed position rounded half away from zero.
+  // A typed column and row (from the bottom edge) as the point's displayed position, clamped.
+  void MoveToPixel(int point, double column, double rowFromBottom);
+  // The "Pixels" cells: the column and the row from the bottom edge, rounded half away from zero.
   int PixelX(int point) const;
   int PixelY(int point) const;
   // The three points at 10 % and 90 % of the image placed by a world file; false after "Error reading

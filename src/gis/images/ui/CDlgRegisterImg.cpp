@@ -81,7 +81,7 @@ CDlgRegisterImg::CDlgRegisterImg(EImage* image, QWidget* parent)
   if (m_image) {
     m_image->GetPixelDimensions(m_points.width, m_points.height);
     const EImageRegistration fallback = imDefaultDialogRegistration(m_points.width, m_points.height);
-    m_savedRegistration = m_image->registration.pointMode != 0 ? m_image->registration : fallback;
+    savedRegistration = m_image->registration.pointMode != 0 ? m_image->registration : fallback;
     m_image->SetRegistration(fallback);
     m_image->GetBounds(m_points.minX, m_points.minY, m_points.maxX, m_points.maxY);
     m_name = m_image->name;
@@ -157,7 +157,7 @@ bool CDlgRegisterImg::OnInitDialog() {
     ++m_busyLevels;
   }
   m_canvas->SetBackgroundColor(QApplication::palette().color(QPalette::Base));
-  m_points.Start(m_savedRegistration);
+  m_points.Start(savedRegistration);
   for (int i = 0; i < 3; ++i) SetUpGrid(i);
   static_cast<QAbstractButton*>(kitDialogItem(this, kEditPixels))->setChecked(false);
   static_cast<QAbstractButton*>(kitDialogItem(this, m_points.threePoints ? kThreePoints : kTwoPoints))
@@ -305,7 +305,7 @@ void CDlgRegisterImg::OnCanvasButtonUp(int, int x, int y, mouseeventrec*) {
     if (!m_moved || (box.width() < kSmallBoxPixels && box.height() < kSmallBoxPixels))
       m_view.ZoomAt(x, y, !out);
     else
-      m_view.ZoomBox(box.left(), box.top(), box.right(), box.bottom(), !out);
+      m_view.ZoomBox(box.left(), box.top(), box.left() + box.width(), box.top() + box.height(), !out);
   } else if (m_tool == kPan) {
     if (!m_moved)
       m_view.Pan(m_view.width / 2 - x, m_view.height / 2 - y);
@@ -317,8 +317,8 @@ void CDlgRegisterImg::OnCanvasButtonUp(int, int x, int y, mouseeventrec*) {
 }
 
 void CDlgRegisterImg::TrackZoomBox(const QPoint& start, QRect& box) {
-  box = QRect(start, QPoint(m_lastX, m_lastY)).normalized();
-  box.setSize(QSize(std::abs(m_lastX - start.x()), std::abs(m_lastY - start.y())));
+  box = QRect(std::min(start.x(), m_lastX), std::min(start.y(), m_lastY), std::abs(m_lastX - start.x()),
+               std::abs(m_lastY - start.y()));
 }
 
 long CDlgRegisterImg::OnKitNotice(KitNotice notice, int controlId, QWidget* control, int value) {
@@ -343,7 +343,7 @@ int CDlgRegisterImg::OnGridNotify(QWidget* grid, int code, int row, int column) 
     const double x = std::atof(Grid(i)->GetItemText(1, 2).c_str());
     const double y = std::atof(Grid(i)->GetItemText(2, 2).c_str());
     m_currentPoint = i;
-    m_points.MoveTo(i, x, y);
+    m_points.MoveToPixel(i, x, y);
     RefreshPixelCells();
     Redraw();
   }
@@ -383,15 +383,15 @@ void CDlgRegisterImg::RaiseBusyAgain() {
 void CDlgRegisterImg::OnOK() {
   ReadWorldCells();
   m_points.threePoints = dlgIsChecked(this, kThreePoints);
-  m_savedRegistration = m_points.Registration();
-  m_image->SetRegistration(m_savedRegistration);
+  savedRegistration = m_points.Registration();
+  m_image->SetRegistration(savedRegistration);
   m_image->SetName(static_cast<QLineEdit*>(kitDialogItem(this, kNameEdit))->text().toStdString());
   RaiseBusyAgain();
   CDialogZELT::OnOK();
 }
 
 void CDlgRegisterImg::OnCancel() {
-  if (m_image) m_image->SetRegistration(m_savedRegistration);
+  if (m_image) m_image->SetRegistration(savedRegistration);
   RaiseBusyAgain();
   CDialogZELT::OnCancel();
 }

@@ -63,7 +63,7 @@ class CDlgRegisterImg : public CDialogZELT, public GridNotifyHandler {
   void RaiseBusyAgain();
 
   EImage* m_image;
-  EImageRegistration m_savedRegistration;
+  EImageRegistration savedRegistration;
   imRegistrationEdit m_points;
   imCanvasView m_view;
   std::string m_name;

@@ -32,7 +32,10 @@ class ImageTreeObject : public ETreeImageObject {
     return name;
   }
   bool IsImageVisible() const override { return imIsImageVisible(id); }
-  void SetImageVisible(bool visible) override { imSetImageVisible(visible, id); }
+  void SetImageVisible(bool visible) override {
+    imSetImageVisible(visible, id);
+    txInvalidateTextures();
+  }
   bool IsCollarCropped() const override { return imGetCropCollar(id); }
   void DeleteImage() override;
 

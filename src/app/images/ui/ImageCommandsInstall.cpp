@@ -16,6 +16,7 @@
 #include "data/tree/TreeServices.h"
 #include "gis/images/ImageFileTypes.h"
 #include "gis/images/ImageList.h"
+#include "gis/images/ImageTextures.h"
 #include "gis/images/OpenImage.h"
 #include "gis/images/ui/CDlgRegisterImg.h"
 #include "gis/map/ui/CDlgArcGISTransparency.h"
@@ -99,6 +100,7 @@ void editTransparency() {
   int percent = static_cast<int>(std::lround(imGetImageTransparency() * 100.0));
   if (!giRunTransparency(percent)) return;
   imSetImageTransparency(percent / 100.0);
+  txInvalidateTextures();
   drRequestRedraw(0);
 }
 

@@ -17,13 +17,6 @@ namespace {
 // A name tried for a free copy beside another project's file stops here, as a failed copy.
 constexpr int kLastFreeNameNumber = 9999;
 
-bool opensForReading(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  std::fclose(file);
-  return true;
-}
-
 void warnCopyFailed(const std::string& from, const std::string& to) {
   utMessage(MSG_WARNING, "An error occurred while copying " + from + " to " + to + ". Check write permissions.");
 }
@@ -40,7 +33,7 @@ std::string freeName(const std::string& destination) {
   ioRemoveExtension(base);
   for (int n = 1; n <= kLastFreeNameNumber; ++n) {
     const std::string name = base + std::to_string(n) + "." + extension;
-    if (!opensForReading(name)) return name;
+    if (!ioFileOpensForReading(name)) return name;
   }
   return {};
 }
@@ -88,7 +81,7 @@ bool imCopyImagesToFolder(const std::string& folder, std::map<int, std::string>&
   for (EImage& image : imageList()) {
     if (ouGetFilePath(image.path) != temporary) continue;
     std::string destination = folder + ouGetFileName(image.path);
-    if (!image.WasCopiedTo(destination) && opensForReading(destination)) {
+    if (!image.WasCopiedTo(destination) && ioFileOpensForReading(destination)) {
       bool overwrite = false;
       utAskYesNo(MSG_WARNING,
                  "Attempting to save " + destination + ", but the file already exists. Would you like to overwrite?",
@@ -104,7 +97,7 @@ bool imCopyImagesToFolder(const std::string& folder, std::map<int, std::string>&
     }
     if (destination.empty()) continue;
     const std::string worldFrom = withExtension(image.path, ".wld"), worldTo = withExtension(destination, ".wld");
-    if (opensForReading(worldFrom)) {
+    if (ioFileOpensForReading(worldFrom)) {
       if (!ouCopyFile(worldFrom, worldTo, false)) {
         warnCopyFailed(worldFrom, worldTo);
         result = false;

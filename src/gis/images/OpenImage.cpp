@@ -36,13 +36,6 @@ std::function<int(EImage&)>& registerDialogRunner() {
   return runner;
 }
 
-bool opensForReading(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  std::fclose(file);
-  return true;
-}
-
 std::string withoutExtension(std::string path) {
   ioRemoveExtension(path);
   return path;
@@ -91,7 +84,7 @@ EImage* appendLoaded(std::string& path) {
 // image removed, when the copy cannot be written or loaded.
 EImage* replaceByJpegCopy(EImage* tiff, std::string& path) {
   std::string jpeg = withoutExtension(path) + ".jpg";
-  if (!opensForReading(jpeg)) {
+  if (!ioFileOpensForReading(jpeg)) {
     const JpegLocation& location = jpegLocationSettings();
     bool beside = location.jpegLocation == 0;
     if (location.askJpegLocation)
@@ -133,7 +126,7 @@ bool imOpenImage(std::string& path, int* id, const EImageRegistration* registrat
   if (extension == "sid")
     ask = false;
   else if (ask)
-    storedLevels = opensForReading(withoutExtension(path) + "_pyramid0.jpg");
+    storedLevels = ioFileOpensForReading(withoutExtension(path) + "_pyramid0.jpg");
   extension = utLowerCase(extension);
   if (extension == "tif" || extension == "tiff") {
     if (ask && !storedLevels) askPyramidQuestion(build, ask);
@@ -143,7 +136,7 @@ bool imOpenImage(std::string& path, int* id, const EImageRegistration* registrat
   if (ask && !storedLevels) askPyramidQuestion(build, ask);
   if (registration) image->SetRegistration(*registration);
   const std::string prefix = withoutExtension(path) + "_pyramid";
-  if (opensForReading(prefix + "0.jpg")) {
+  if (ioFileOpensForReading(prefix + "0.jpg")) {
     image->BuildPyramidsFromFiles(prefix, kPyramidLevels);
   } else if (build && extension != "sid") {
     EWaitCursor busy;

@@ -5,41 +5,18 @@
 
 #include <gdal.h>
 
-#include <filesystem>
-#include <string>
 #include <vector>
 
 #include "gis/images/RasterLibrary.h"
+#include "large_image_file.h"
 #include "paired_timing.h"
 
 namespace {
 
-constexpr int kSide = 4096, kWidth = 800, kHeight = 600;
-
-class ImageFile {
- public:
-  ImageFile() : path_((std::filesystem::temp_directory_path() / "zelt_image_draw_bench.tif").string()) {
-    GDALAllRegister();
-    GDALDatasetH image = GDALCreate(GDALGetDriverByName("GTiff"), path_.c_str(), kSide, kSide, 3, GDT_Byte, nullptr);
-    std::vector<unsigned char> row(kSide);
-    for (int band = 1; band <= 3; ++band)
-      for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) row[x] = static_cast<unsigned char>((x * band + y) & 0xFF);
-        GDALRasterIO(GDALGetRasterBand(image, band), GF_Write, 0, y, kSide, 1, row.data(), kSide, 1, GDT_Byte, 0, 0);
-      }
-    double transform[6] = {0, 1, 0, kSide, 0, -1};
-    GDALSetGeoTransform(image, transform);
-    GDALClose(image);
-  }
-  ~ImageFile() { std::filesystem::remove(path_); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+constexpr int kSide = kLargeImageSide, kWidth = 800, kHeight = 600;
 
 void BM_DrawImageAgainstRasterIO(benchmark::State& state) {
-  const ImageFile file;
+  const LargeImageFile file("zelt_image_draw_bench.tif");
   GMLayerHandle layer = 0;
   GM_LoadLayer(file.path(), layer, 3);
   GDALDatasetH dataset = GDALOpen(file.path().c_str(), GA_ReadOnly);

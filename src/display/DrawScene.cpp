@@ -15,6 +15,7 @@
 #include "display/DisplayListBuild.h"
 #include "display/DisplaySwitches.h"
 #include "display/SceneSteps.h"
+#include "display/ImageSettings.h"
 #include "wingui/draw/AxisTriad.h"
 #include "wingui/draw/DisplayLists.h"
 #include "wingui/draw/Primitive.h"
@@ -92,6 +93,8 @@ int dpDisplayAll() {
   dpClearLegendFlags();
   dpSetDrawingInProgress(true);
   passForce = dpTakeShiftRefresh() ? 1 : 0;
+  // Textures laid on surfaces go with the lists they are drawn in.
+  if (passForce || dpGetRebuildAll()) dpSetImagesRebuild(true);
 
   bool aborted = false;
   const bool cutShort = runPhase([] { buildPhase(passForce); }, aborted);

@@ -2,6 +2,7 @@
 
 #include "core/settings/SettingsExchange.h"
 #include "core/settings/SettingsStore.h"
+#include "gis/images/ImageTextures.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ void setTransparency(double value) {
 }  // namespace
 
 void dpSetImageLink(dpImageLink link) { imageLink() = std::move(link); }
+
+void dpSetImagesRebuild(bool on) {
+  if (on) txInvalidateTextures();
+}
 
 bool dpTextureImageAvailable() { return imageLink().textureImageAvailable && imageLink().textureImageAvailable(); }
 

@@ -14,6 +14,9 @@ struct dpImageLink {
 void dpSetImageLink(dpImageLink link);
 bool dpTextureImageAvailable();
 
+// Marks the image textures out of date (with on); the images themselves are drawn anew every pass.
+void dpSetImagesRebuild(bool on);
+
 // Mode 0 loads, 1 saves, 2 only resets the transparency to 0. Saving writes "Texture Mapping" and
 // "Texture Map" as 1 (loading reads and ignores them) and the transparency under "Ttansparency".
 void dpExchangeImageSettings(int mode);

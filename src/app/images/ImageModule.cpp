@@ -3,17 +3,24 @@
 #include <map>
 #include <memory>
 
+#include "core/prefs/Preferences.h"
 #include "core/view/DataExtents.h"
 #include "data/tree/ImageServices.h"
 #include "data/tree/LayerItems.h"
 #include "display/ImageSettings.h"
 #include "display/SceneSteps.h"
+#include "gis/images/ImageCopies.h"
 #include "gis/images/ImageList.h"
+#include "gis/images/ImageTextures.h"
+#include "gis/images/OpenImage.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
 constexpr int kImageExtentsRank = 12;
+constexpr const char* kPreferencesPyramidQuestion =
+    "Would you like to generate image pyramids (resample the image at several resolutions for increased "
+    "rendering speed)?  If so, a JPEG copy of the image will be generated (if necessary).";
 
 // What the explorer's item of an image holds: the image's id.
 class ImageTreeObject : public ETreeImageObject {
@@ -25,7 +32,10 @@ class ImageTreeObject : public ETreeImageObject {
     return name;
   }
   bool IsImageVisible() const override { return imIsImageVisible(id); }
-  void SetImageVisible(bool visible) override { imSetImageVisible(visible, id); }
+  void SetImageVisible(bool visible) override {
+    imSetImageVisible(visible, id);
+    txInvalidateTextures();
+  }
   bool IsCollarCropped() const override { return imGetCropCollar(id); }
   void DeleteImage() override;
 
@@ -39,24 +49,19 @@ std::map<int, std::unique_ptr<ImageTreeObject>>& treeObjects() {
 
 void ImageTreeObject::DeleteImage() {
   const int image = id;
-  imRemoveImage(image);
+  imDeleteImage(image);
   treeObjects().erase(image);  // this object goes with it
-  drRequestRedraw(0);
 }
 
 class ModuleServices : public ImageServices {
  public:
-  ETreeImageObject* OpenImage(const std::string& path, const std::string& name,
+  ETreeImageObject* OpenImage(const std::string& path, const std::string&,
                               const imageregrec* registration) override {
-    EImage& image = imAppendImage(name);
     std::string file = path;
-    if (!image.Load(file, registration == nullptr)) {
-      imRemoveImage(image.id);
-      return nullptr;
-    }
-    if (registration) image.SetRegistration(*registration);
-    auto& object = treeObjects()[image.id];
-    object = std::make_unique<ImageTreeObject>(image.id);
+    int id = 0;
+    if (!imOpenImage(file, &id, registration, true)) return nullptr;
+    auto& object = treeObjects()[id];
+    object = std::make_unique<ImageTreeObject>(id);
     return object.get();
   }
   void SetRegistration(ETreeImageObject* object, const imageregrec& registration) override {
@@ -81,9 +86,17 @@ class ModuleServices : public ImageServices {
     imGetImageRegistration(imImageIdOf(object), &registration);
     return registration;
   }
-  // Copies beside a saved project come with the project copies of images; until then every image
-  // stays where it is and the project names it there.
-  void CopyImagesToProject(const std::string&, std::map<const ETreeImageObject*, std::string>&) override {}
+  void CopyImagesToProject(const std::string& projectFolder,
+                           std::map<const ETreeImageObject*, std::string>& copies) override {
+    std::string folder = projectFolder;
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    std::map<int, std::string> copied;
+    imCopyImagesToFolder(folder, copied);
+    for (const auto& [id, path] : copied) {
+      auto at = treeObjects().find(id);
+      if (at != treeObjects().end()) copies[at->second.get()] = path;
+    }
+  }
   void HoldImageUpdates(bool) override {}
 };
 
@@ -105,10 +118,13 @@ int imImageIdOf(const ETreeImageObject* object) {
 
 void imInstallImages() {
   imSetImageServices(&services);
+  // The preferences hand on whether to ask; the answer to the question decides whether to build.
+  imSetPyramidOptions(false, prefsrec().images.askToBuildPyramids, kPreferencesPyramidQuestion);
   dpAddSceneStep(dpSceneStep::Images, [](unsigned char) { imDrawImages(); });
   dpImageLink link;
   link.getTransparency = imGetImageTransparency;
   link.setTransparency = imSetImageTransparency;
+  link.textureImageAvailable = [] { return imGetImageCount() > 0; };
   dpSetImageLink(std::move(link));
   maRegisterExtentsProvider("images", kImageExtentsRank, [](maExtentsScan& scan) {
     maExtentsBox box;

@@ -1,5 +1,7 @@
 #include "base/io/FileNames.h"
 
+#include <cstdio>
+
 #include "base/text/PathParts.h"
 
 namespace {
@@ -26,4 +28,11 @@ void ioRemoveExtension(std::string& path) {
 void ioGetExtension(std::string& path) {
   const std::size_t dot = extensionDot(path);
   path = dot == std::string::npos ? std::string() : path.substr(dot + 1);
+}
+
+bool ioFileOpensForReading(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  std::fclose(file);
+  return true;
 }

@@ -10,3 +10,5 @@ void ioExtractFilePath(const std::string& path, std::string& folder);
 void ioRemoveExtension(std::string& path);
 // The path becomes the text after the last dot of its file-name part; empty without one.
 void ioGetExtension(std::string& path);
+// Whether the file exists and can be opened for reading now.
+bool ioFileOpensForReading(const std::string& path);

@@ -32,6 +32,9 @@
 #include "geom/tin/TinDrawing.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/VertexDataSets.h"
+#include "gis/images/ImageCopies.h"
+#include "gis/images/ImageTextures.h"
+#include "gis/images/TexturedDrawing.h"
 #include "platform/BusyState.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/DrawState.h"
@@ -100,6 +103,51 @@ bool drawFaces(tinrec& tin) {
   drIncrementPolygonOffset(0);
   drIncrementPolygonOffset(0);
   return stopped;
+}
+
+// The triangles of the TIN with the first image laid on them over the TIN's box.
+struct TinTexturePolygons {
+  std::vector<Point3d> corners;
+  std::vector<int> counts;
+  double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
+};
+
+TinTexturePolygons texturePolygons(const tinrec& tin) {
+  TinTexturePolygons polygons;
+  for (const tintrianglerec* t = tin.triangles.head; t; t = t->next) {
+    for (int i = 0; i < 3; ++i) {
+      const Point3d p{t->corner[i]->x, t->corner[i]->y, t->corner[i]->z};
+      polygons.corners.push_back(p);
+      polygons.minX = std::min(polygons.minX, p.x), polygons.maxX = std::max(polygons.maxX, p.x);
+      polygons.minY = std::min(polygons.minY, p.y), polygons.maxY = std::max(polygons.maxY, p.y);
+    }
+    polygons.counts.push_back(3);
+  }
+  return polygons;
+}
+
+int textureImageId() {
+  const std::vector<int> ids = imGetImageIds();
+  return ids.empty() ? 0 : ids.front();
+}
+
+bool drawTexture(tinrec& tin) {
+  if (!hasTriangles(tin) || &tin != tnGetActiveTin() || !textureImageId()) return false;
+  const TinTexturePolygons p = texturePolygons(tin);
+  txDrawTexturedPolygons(static_cast<int>(p.counts.size()), p.corners.data(), nullptr, p.counts.data(), p.minX, p.minY,
+                         p.maxX, p.maxY, textureImageId(), nullptr);
+  return false;
+}
+
+// The textures are made before the list records, so that their pixels go to OpenGL once and not into
+// the list; a rebuilt texture list rebuilds the TIN's textured list with it.
+void prepareTexture(tinrec& tin, const EDispAtt& option) {
+  if (!option.IsOn() || !isVisible(tin) || !hasTriangles(tin) || &tin != tnGetActiveTin() || !textureImageId() ||
+      imageTextures().built)
+    return;
+  const TinTexturePolygons p = texturePolygons(tin);
+  imageTextures().Build(p.minX, p.minY, p.maxX, p.maxY, textureImageId(), nullptr);
+  tin.rebuildFlags |= TIN_REBUILD_TEXTURE;
 }
 
 bool drawEdges(tinrec& tin) {
@@ -271,6 +319,8 @@ bool tnDrawTinContourLines(tinrec& tin) {
 void tnDisplayTinLists(tinrec& tin, unsigned char force) {
   tinDisplayOptions& o = tnGetDisplayOptions();
   buildTinList(tin, force, "TIN_%s_faces", TIN_REBUILD_FACES, o.faces, [&tin] { return drawFaces(tin); });
+  prepareTexture(tin, o.textureMap);
+  buildTinList(tin, force, "tin_%s_TextureMap", TIN_REBUILD_TEXTURE, o.textureMap, [&tin] { return drawTexture(tin); });
   buildTinList(tin, force, "TIN_%s_tri", TIN_REBUILD_TRIANGLES, o.triangles, [&tin] { return drawEdges(tin); });
   buildTinList(tin, force, "TIN_%s_vert", TIN_REBUILD_VERTICES, o.vertices, [&tin, &o] {
     if (hasVertices(tin)) dpDisplayVertices(tin.vertices, o.vertices);

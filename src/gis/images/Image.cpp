@@ -173,8 +173,8 @@ unsigned char* EImage::RenderToDIB(double minX, double minY, double maxX, double
 bool EImage::ExportRaster(const std::string& file, bool tiff, int sizeFactor) {
   const GMLayerInfo* info = GM_GetLayerInfo(layer);
   if (!info) return false;
-  GM_ExportRaster(file, tiff ? 0 : 1, layer, nullptr, info->pixelWidth * sizeFactor, info->pixelHeight * sizeFactor, 0);
-  return true;
+  return GM_ExportRaster(file, tiff ? 0 : 1, layer, nullptr, info->pixelWidth * sizeFactor,
+                         info->pixelHeight * sizeFactor, 0) == GM_OK;
 }
 
 bool EImage::WriteWorldFile(const std::string& file, double scale) const {

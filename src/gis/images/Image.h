@@ -36,6 +36,7 @@ class EImage {
   // Renders the world rectangle into a new 24-bit bitmap (rows from the bottom, blue, green, red, rows
   // padded to four bytes), from the level whose height is nearest 1024 pixels; its pixels.
   unsigned char* RenderToDIB(double minX, double minY, double maxX, double maxY, int width, int height);
+  // False also when the file could not be written.
   bool ExportRaster(const std::string& path, bool tiff, int sizeFactor);
   bool WriteWorldFile(const std::string& path, double scale) const;
   static bool WriteWorldFileFromRegistration(const std::string& path, int width, int height,
@@ -45,6 +46,20 @@ class EImage {
   // Fills the registration from the image's card or its companion file; false when the card does not
   // read or no companion exists.
   bool FindRegistration();
+
+  // Replaces the levels by that many new ones written to temporary files; "Pyramids not built for
+  // image." when they could not be made (an image under 320 pixels wide gets none).
+  void BuildPyramids(int levels);
+  // The levels, one a file, each half the size of the one before, with their world files (file + "w");
+  // false without a layer, under 320 pixels wide, or when a level does not write.
+  bool WritePyramidLevels(const std::vector<std::string>& files);
+  // Loads prefix0.jpg, prefix1.jpg, ...; a level that does not load is warned of and left out.
+  void BuildPyramidsFromFiles(const std::string& prefix, int levels);
+  std::vector<std::string> GetPyramidFileNames() const;
+
+  bool WasCopiedTo(const std::string& destination) const { return copiedFiles.count(destination) != 0; }
+  // Copies the image file over the destination; remembers it on success.
+  bool CopyFileTo(const std::string& destination);
 
   GMLayerHandle layer = 0;
   std::string name;

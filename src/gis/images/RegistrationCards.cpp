@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "base/io/FileNames.h"
 #include "base/io/LineReader.h"
 #include "base/io/RelativePaths.h"
 #include "base/io/TokenReader.h"
@@ -16,22 +17,15 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-bool opens(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  std::fclose(file);
-  return true;
-}
-
 // The image file a card names, looked for as the name says from the card's folder, then by its bare
 // name in that folder.
 bool findImage(const std::string& name, const std::string& cardFolder, std::string& found) {
   std::string path = name;
   ioMakeFullPath(cardFolder, path);
   ioAddFolderToBareName(path, cardFolder);
-  if (opens(path)) return found = path, true;
+  if (ioFileOpensForReading(path)) return found = path, true;
   path = cardFolder + ouGetFileName(name);
-  if (opens(path)) return found = path, true;
+  if (ioFileOpensForReading(path)) return found = path, true;
   return false;
 }
 

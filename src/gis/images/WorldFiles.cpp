@@ -8,22 +8,27 @@
 #include "base/io/TokenReader.h"
 #include "base/text/FormatReal.h"
 
-bool imReadWorldFileValues(const std::string& path, imWorldFileValues& values) {
+int imReadWorldFileLines(const std::string& path, imWorldFileValues& values) {
   std::FILE* file = std::fopen(path.c_str(), "r");
-  if (!file) return false;
+  if (!file) return -1;
   double* fields[6] = {&values.a, &values.d, &values.b, &values.e, &values.x0, &values.y0};
   std::string line;
   for (double* field : fields) {
     if (!ioReadLine(line, file)) {
       std::fclose(file);
-      utMessage(MSG_INFO, "Error reading world file.");
-      return false;
+      return 0;
     }
     *field = 0.0;
     ioReadDouble(line, *field);
   }
   std::fclose(file);
-  return true;
+  return 1;
+}
+
+bool imReadWorldFileValues(const std::string& path, imWorldFileValues& values) {
+  const int read = imReadWorldFileLines(path, values);
+  if (read == 0) utMessage(MSG_INFO, "Error reading world file.");
+  return read == 1;
 }
 
 bool imReadWorldFile(const std::string& path, EImageRegistration& registration, int width, int height) {

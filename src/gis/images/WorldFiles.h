@@ -10,6 +10,9 @@ struct imWorldFileValues {
   double a = 0.0, d = 0.0, b = 0.0, e = 0.0, x0 = 0.0, y0 = 0.0;
 };
 
+// The first number of each of the six lines (0 for a line without one): 1 read, 0 fewer than six
+// lines, -1 the file does not open; no message.
+int imReadWorldFileLines(const std::string& path, imWorldFileValues& values);
 // The first number of each of the six lines (0 for a line without one). False without a message when
 // the file does not open; false after "Error reading world file." when it has fewer than six lines.
 bool imReadWorldFileValues(const std::string& path, imWorldFileValues& values);

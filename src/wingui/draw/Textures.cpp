@@ -90,7 +90,7 @@ void drBeginTexture2D(int width, int height, const unsigned char* rgb) {
   drState().imageLoaded = true;
 }
 
-void drMakeTexture(unsigned* texture, int size, const unsigned char* bgr) {
+void drCreateTexture(unsigned* texture, int size, const unsigned char* bgr) {
   if (!drCurrentGLRecord()) return;
   drClosePrimitive();
   if (texture) glGenTextures(1, texture);
@@ -106,6 +106,44 @@ void drMakeTexture(unsigned* texture, int size, const unsigned char* bgr) {
 
 void drDeleteTextures(int count, const unsigned* textures) {
   if (count > 0 && drCurrentGLRecord()) glDeleteTextures(count, textures);
+}
+
+void drBeginImageTexturing(int modes[2]) {
+  modes[0] = modes[1] = GL_FILL;
+  if (!drCurrentGLRecord()) return;
+  drClosePrimitive();
+  GLint current[2] = {GL_FILL, GL_FILL};
+  glGetIntegerv(GL_POLYGON_MODE, current);
+  modes[0] = current[0], modes[1] = current[1];
+  glEnable(GL_TEXTURE_2D);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  whiteWithAlpha();
+}
+
+void drEndImageTexturing(const int modes[2]) {
+  if (!drCurrentGLRecord()) return;
+  drClosePrimitive();
+  glDisable(GL_TEXTURE_2D);
+  glPolygonMode(GL_FRONT, static_cast<GLenum>(modes[0]));
+  glPolygonMode(GL_BACK, static_cast<GLenum>(modes[1]));
+}
+
+void drTexturedPolygonOf(unsigned texture, int count, const Point3d* points, const Point3d* normals,
+                         const double* texCoords) {
+  if (!drCurrentGLRecord() || count < 1) return;
+  drClosePrimitive();
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glEnable(GL_TEXTURE_2D);
+  glBegin(GL_POLYGON);
+  for (int i = 0; i < count; ++i) {
+    glTexCoord2d(texCoords[2 * i], texCoords[2 * i + 1]);
+    if (normals) glNormal3d(normals[i].x, normals[i].y, normals[i].z);
+    drVertexWorld(points[i]);
+  }
+  glEnd();
 }
 
 void drDrawTexturedQuads(int count, const unsigned* textures, const unsigned char* shown, bool smooth,

@@ -36,8 +36,17 @@ double drValueToRampCoordinate(double value);
 void drBeginTexture2D(int width, int height, const unsigned char* rgb);
 // Makes a texture object in *texture (or, for null, fills the shared image texture) from a size x
 // size image of blue-green-red bytes, clamped at the edges.
-void drMakeTexture(unsigned* texture, int size, const unsigned char* bgr);
+void drCreateTexture(unsigned* texture, int size, const unsigned char* bgr);
 void drDeleteTextures(int count, const unsigned* textures);
+// The image texturing state of draped images: the front and back polygon modes saved into modes,
+// texturing on with the texture modulating a white of the layer's alpha over filled faces; the end
+// puts the modes back and turns texturing off.
+void drBeginImageTexturing(int modes[2]);
+void drEndImageTexturing(const int modes[2]);
+// One polygon of the texture, nearest texels, with the texture coordinates two per vertex; normals
+// (may be null) one per vertex.
+void drTexturedPolygonOf(unsigned texture, int count, const Point3d* points, const Point3d* normals,
+                         const double* texCoords);
 // Each shown texture replaces the colour of a filled quadrilateral: corners 4i..4i+3 (less the
 // rotation centre, all at the first corner's z) with the four texture coordinate pairs. Linear
 // filtering when smooth, else nearest. Texturing is off afterwards.

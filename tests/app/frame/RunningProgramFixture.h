@@ -62,6 +62,8 @@ class RunningProgramFixture : public ::testing::Test {
     daResetProjectState();
     tnResetModuleState();
     ouResetBusy();
+    // ... and has told it not to ask about image pyramids.
+    prefsrec().images.askToBuildPyramids = false;
   }
   void TearDown() override { stop(); }
   // Closes the program as File > Exit does on an unmodified project.

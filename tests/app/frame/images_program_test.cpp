@@ -22,13 +22,18 @@
 #include "data/tree/TreeServices.h"
 #include "geom/tin/Tin.h"
 #include "gis/images/ImageList.h"
+#include "gis/images/ui/CDlgRegisterImg.h"
+#include "geom/tin/TinDisplayOptions.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/KitControl.h"
+#include "core/project/ProjectState.h"
 #include "gis/map/ui/CDlgArcGISTransparency.h"
 #include "uikit/ui/SliderCtrlZELT.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
-constexpr int kFileOpen = 37447;
+constexpr int kFileOpen = 37447, kFileSaveAs = 37451;
 
 // Runs the Python script with the folder as its argument; false without GDAL's bindings.
 bool runGdal(const QTemporaryDir& folder, const std::string& script) {
@@ -141,6 +146,87 @@ with open(out + 'placed.txt', 'w') as f: f.write(' '.join(repr(v) for v in gdal.
   const std::vector<double> expected{100, 10, 0, 520, 0, -10};
   ASSERT_EQ(transform.size(), 6u);
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(transform[i], expected[i], 1e-9) << i;
+}
+
+// File > Open of a JPEG that nothing places opens "Register Image"; three typed points place it; the
+// TIN's texture option lays it on the TIN; the project saved and opened again has both.
+TEST_F(ImagesProgramTest, AnUnplacedImageIsRegisteredLaidOnTheTinAndSavedWithTheProject) {
+  if (!runGdal(folder, R"(ds = gdal.GetDriverByName('MEM').Create('', 64, 32, 3, gdal.GDT_Byte)
+ds.GetRasterBand(1).Fill(255)
+gdal.GetDriverByName('JPEG').CreateCopy(out + 'loose.jpg', ds)
+)"))
+    GTEST_SKIP() << "GDAL's Python bindings are not installed";
+  std::ofstream(file("t.tin")) << "TIN\nBEGT\nTNAM \"t\"\nVERT 3\n1100 1750 1 0\n1500 1750 1 0\n1300 1950 1 0\nTRI 1\n1 2 3\nENDT\n";
+  startAndShowGraphics();
+  // Pixel (c, r) is to lie at (1000 + 10 c, 2000 - 10 r): the default points at 10 % and 90 % of the
+  // image, columns 6 and 58 and rows 3 and 29, are given those places.
+  const double world[3][2] = {{1060, 1970}, {1060, 1710}, {1580, 1710}};
+  bool registered = false;
+  whenModal([this, &world, &registered](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file("loose.jpg")));
+    whenModal([&world, &registered](QWidget* next) {
+      auto* registration = dynamic_cast<CDlgRegisterImg*>(next);
+      ASSERT_NE(registration, nullptr);
+      EXPECT_EQ(registration->windowTitle(), "Register Image");
+      static_cast<QAbstractButton*>(kitDialogItem(registration, CDlgRegisterImg::kThreePoints))->click();
+      const int grids[3] = {CDlgRegisterImg::kGrid1, CDlgRegisterImg::kGrid2, CDlgRegisterImg::kGrid3};
+      for (int i = 0; i < 3; ++i) {
+        auto* grid = static_cast<CSpreadSheetZELT*>(kitDialogItem(registration, grids[i]));
+        grid->SetItemText(1, 1, std::to_string(world[i][0]));
+        grid->SetItemText(2, 1, std::to_string(world[i][1]));
+      }
+      registered = true;
+      static_cast<QAbstractButton*>(kitDialogItem(registration, 1))->click();
+    });
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  triggerWhenAccepted(kFileOpen);
+  ASSERT_TRUE(processUntil([] { return imGetImageCount() == 1 && imageList().front().registration.pointMode == 2; }));
+  EXPECT_TRUE(registered);
+  double minX, maxX, minY, maxY;
+  ASSERT_TRUE(imGetImageBounds(minX, maxX, minY, maxY, imageList().front().id));
+  EXPECT_NEAR(minX, 995, 1e-6);
+  EXPECT_NEAR(maxY, 2005, 1e-6);
+
+  // The image hidden, the TIN shows it as its texture, and nothing red lies beside the TIN.
+  whenModal([this](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file("t.tin")));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  triggerWhenAccepted(kFileOpen);
+  ASSERT_TRUE(processUntil([] { return tnGetTins().size() == 1; }));
+  imSetImageVisible(false, imageList().front().id);
+  tnGetDisplayOptions().textureMap.SetOn(1);
+  tnGetTins().front()->rebuildFlags = TIN_REBUILD_ALL;
+  maSetViewBounds(1, 1, 950, 1650, -1, 1650, 2050, 10, 0);
+  drRequestRedraw(0);
+  const QImage textured = settledPicture();
+  // The texture modulates the lit white of the faces, so its red comes out darker than the image's.
+  const auto reddish = [](QRgb c) { return qRed(c) > 100 && qRed(c) > 2 * qGreen(c) && qRed(c) > 2 * qBlue(c); };
+  EXPECT_TRUE(reddish(colourAt(textured, 1300, 1800))) << "the image on the TIN";
+  EXPECT_FALSE(reddish(colourAt(textured, 1020, 1700))) << "the hidden image is not drawn beside the TIN";
+
+  const std::string project = file("site.kvj");
+  daSetProjectName(folder.path().toStdString() + "/", "site");
+  setProjectModifiedFlags(PM_DATA, 1);
+  whenModal([](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  triggerWhenAccepted(kFileSaveAs);
+  ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0; }));
+  stop();
+  while (!imageList().empty()) imRemoveImage(imageList().front().id);
+  start({"zelt", "-f", project});
+  ASSERT_TRUE(processUntil([] { return imGetImageCount() == 1 && tnGetTins().size() == 1; }));
+  EXPECT_EQ(imageList().front().registration.pointMode, 2);
+  ASSERT_TRUE(imGetImageBounds(minX, maxX, minY, maxY, imageList().front().id));
+  EXPECT_NEAR(minX, 995, 1e-6);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "base/io/FileNames.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/view/DataExtents.h"
 #include "core/view/ViewFit.h"
 #include "core/view/ViewTransform.h"
 #include "data/tree/LayerItems.h"
@@ -15,6 +16,9 @@
 #include "data/tree/TreeServices.h"
 #include "gis/images/ImageFileTypes.h"
 #include "gis/images/ImageList.h"
+#include "gis/images/ImageTextures.h"
+#include "gis/images/OpenImage.h"
+#include "gis/images/ui/CDlgRegisterImg.h"
 #include "gis/map/ui/CDlgArcGISTransparency.h"
 #include "wingui/dialogs/FileNames.h"
 #include "wingui/draw/CurrentWindow.h"
@@ -33,6 +37,13 @@ std::vector<int> selectedImages() {
     if (auto* node = dynamic_cast<ETreeItemImage*>(item))
       if (const int id = imImageIdOf(node->GetImage())) ids.push_back(id);
   return ids;
+}
+
+void registerImage() {
+  const std::vector<int> ids = selectedImages();
+  if (ids.empty() || !imRegisterImage(ids.front(), nullptr)) return;
+  drRequestRedraw(0);
+  FrameAllData(0, 0);
 }
 
 void cropCollars(bool on) {
@@ -89,6 +100,7 @@ void editTransparency() {
   int percent = static_cast<int>(std::lround(imGetImageTransparency() * 100.0));
   if (!giRunTransparency(percent)) return;
   imSetImageTransparency(percent / 100.0);
+  txInvalidateTextures();
   drRequestRedraw(0);
 }
 
@@ -101,7 +113,9 @@ void install(int id, std::function<void()> handler, std::function<bool()> rule) 
 
 void imInstallImageModule() {
   imInstallImages();
+  imSetRegisterDialogRunner(imRunRegisterDialog);
   const auto imageSelected = [] { return !selectedImages().empty(); };
+  install(CMD_IMAGE_REGISTER, registerImage, imageSelected);
   install(CMD_IMAGE_CROP_COLLAR, [] { cropCollars(true); }, imageSelected);
   install(CMD_IMAGE_UNCROP_COLLAR, [] { cropCollars(false); }, imageSelected);
   install(CMD_IMAGE_EXPORT_WORLD_FILE, exportWorldFile, imageSelected);

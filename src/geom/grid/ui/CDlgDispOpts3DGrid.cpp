@@ -6,7 +6,6 @@
 
 #include "base/Messages.h"
 #include "core/drawing/ui/DispAttExchange.h"
-#include "display/ImageSettings.h"
 #include "display/ui/ContourOptionsCommand.h"
 #include "display/ui/VectorOptionsCommand.h"
 #include "geom/grid/GridDisplayLists.h"
@@ -155,7 +154,7 @@ void CDlgDispOpts3DGrid::UpdateEnabled() {
   dlgEnableItem(this, IDC_VECTOR_BUTTON, dlgIsChecked(this, IDC_GRID_VECTORS));
   dlgEnableItem(this, IDC_ISOSURFACES, !ortho);
   dlgEnableItem(this, IDC_ISO_BUTTON, dlgIsChecked(this, IDC_ISOSURFACES));
-  dlgEnableItem(this, IDC_TEXTURE, dpTextureImageAvailable());
+  dlgEnableItem(this, IDC_TEXTURE, false);  // images are laid on TINs only
 }
 
 void CDlgDispOpts3DGrid::OnOK() {

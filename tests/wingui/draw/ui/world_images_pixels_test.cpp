@@ -68,8 +68,8 @@ TEST_F(WorldImagesPixelsTest, TexturedQuadsShowOnlyTheShownTextures) {
   const std::vector<unsigned char> blueGreenRed(2 * 2 * 3, 0);  // black, 2 x 2
   std::vector<unsigned char> red(2 * 2 * 3, 0);
   for (size_t i = 2; i < red.size(); i += 3) red[i] = 255;
-  drMakeTexture(&textures[0], 2, red.data());
-  drMakeTexture(&textures[1], 2, blueGreenRed.data());
+  drCreateTexture(&textures[0], 2, red.data());
+  drCreateTexture(&textures[1], 2, blueGreenRed.data());
   const Point3d corners[8] = {{10, 10, 0}, {50, 10, 0}, {50, 50, 0}, {10, 50, 0},
                               {90, 10, 0}, {130, 10, 0}, {130, 50, 0}, {90, 50, 0}};
   const double coords[8] = {0, 0, 1, 0, 1, 1, 0, 1};

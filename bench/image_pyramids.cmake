@@ -1,0 +1,1 @@
+zelt_bench(bench_image_pyramids image_pyramids_bench.cpp LIBS zelt_images GDAL::GDAL)

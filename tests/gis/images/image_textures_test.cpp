@@ -1,0 +1,66 @@
+// Image textures without a window: the squaring of the rectangle, the map to texture coordinates, the
+// one-texel margin and the build that happens once until the textures are marked out of date.
+#include <gtest/gtest.h>
+
+#include "gis/images/ImageTextures.h"
+#include "gis/images/TexturedDrawing.h"
+
+namespace {
+
+TEST(ImageTexturesTest, ARectangleIsMadeSquareUnlessNearlySo) {
+  const std::vector<unsigned char> pixels(16 * 16 * 3, 0);
+  const struct {
+    double x1, y1, expectedX1, expectedY1;
+  } cases[] = {{100, 50, 100, 100}, {50, 100, 100, 100}, {100, 100.005, 100, 100.005}};
+  for (const auto& c : cases) {
+    ETextureList list;
+    list.Build(0, 0, c.x1, c.y1, 7, pixels.data());
+    ASSERT_EQ(list.count, 1);
+    EXPECT_DOUBLE_EQ(list.textures[0]->worldCorners[2][0], c.expectedX1);
+    EXPECT_DOUBLE_EQ(list.textures[0]->worldCorners[2][1], c.expectedY1);
+  }
+}
+
+TEST(ImageTexturesTest, TheCornersGiveTheMapAndAllZeroXKeepsIt) {
+  ETexture texture;
+  const double world[4][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  const double uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  texture.SetTextureBounds(world, uv);
+  double u, v;
+  texture.Apply(3, 7, u, v);
+  EXPECT_NEAR(u, 0.3, 1e-12);
+  EXPECT_NEAR(v, 0.7, 1e-12);
+  const double zeroX[4][2] = {{0, 5}, {0, 6}, {0, 7}, {0, 8}};
+  texture.SetTextureBounds(zeroX, uv);
+  texture.Apply(3, 7, u, v);
+  EXPECT_NEAR(u, 0.3, 1e-12) << "the map stays";
+}
+
+TEST(ImageTexturesTest, TheMarginKeepsTheRangeInsideTheEdgeTexels) {
+  EXPECT_DOUBLE_EQ(txMarginCoordinate(0.0, 1024), 1.0 / 1024);
+  EXPECT_DOUBLE_EQ(txMarginCoordinate(1.0, 1024), 1023.0 / 1024);
+  EXPECT_DOUBLE_EQ(txMarginCoordinate(0.5, 1024), 0.5);
+}
+
+TEST(ImageTexturesTest, ABuiltListIsNotBuiltAgainUntilInvalidated) {
+  ETextureList& list = imageTextures();
+  list.Clear();
+  const std::vector<unsigned char> pixels(16 * 16 * 3, 0);
+  list.Build(0, 0, 1, 1, -1, pixels.data());
+  ASSERT_EQ(list.count, 1);
+  const ETexture* first = list.textures[0].get();
+  list.Build(0, 0, 1, 1, -1, pixels.data());
+  EXPECT_EQ(list.textures[0].get(), first);
+  txInvalidateTextures();
+  list.Build(0, 0, 1, 1, -1, pixels.data());
+  EXPECT_NE(list.textures[0].get(), nullptr);
+  EXPECT_TRUE(list.built);
+  // Without images, building for all of them makes none, and drawing has nothing to draw with.
+  txInvalidateTextures();
+  const Point3d triangle[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  const int counts[1] = {3};
+  EXPECT_EQ(txDrawTexturedPolygons(1, triangle, nullptr, counts, 0, 0, 1, 1, 0, nullptr), 1);
+  EXPECT_EQ(list.count, 0);
+}
+
+}  // namespace

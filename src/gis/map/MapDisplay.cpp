@@ -8,6 +8,7 @@
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "gis/map/GisMap.h"
+#include "gis/map/LayerProperties.h"
 #include "gis/map/MapWindows.h"
 #include "gis/map/SelectionEnvironment.h"
 
@@ -110,7 +111,7 @@ HRESULT aoGeometryXYZ(const aoPoint& geometry, double& x, double& y, double& z, 
 }
 
 void aoShowLayerProperties(aoLayer& layer) {
-  if (aoGetMapWindows().layerProperties && aoGetMapWindows().layerProperties(layer)) {
+  if (aoGetMapWindows().layerProperties && aoGetMapWindows().layerProperties(layer, aoPropertyPagesOf(layer))) {
     if (aoMap* map = aoGetGisMap()) map->View().Refresh(kPhaseGeography);
     aoRedrawNow();
   }

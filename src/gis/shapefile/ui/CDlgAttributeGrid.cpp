@@ -62,18 +62,24 @@ void CDlgAttributeGrid::OnGridRightClick(const QPoint& at) {
   for (const QModelIndex& selected : m_sheet->selectionModel()->selectedIndexes()) rows.insert(selected.row());
   const bool header = cell.row() == 0 || cell.column() == 0;
   if (rows.empty() && !header) return;
+  const bool identify = cell.row() != 0 && cell.column() == 0 && IdentifiesRecords();
   QMenu menu(this);
   if (cell.row() == 0) {
     menu.addAction("Sort &Ascending")->setData(MENU_FIRST);
     menu.addAction("Sort &Descending")->setData(MENU_SECOND);
   } else {
-    menu.addAction("&Copy")->setData(MENU_FIRST);
+    menu.addAction(identify ? "&Identify" : "&Copy")->setData(MENU_FIRST);
   }
   QAction* chosen = menu.exec(m_sheet->viewport()->mapToGlobal(at));
   if (!chosen) return;
-  if (cell.row() == 0)
+  if (cell.row() == 0) {
+    // The view's selection marks cells, not rows: it would stay on the old places.
+    m_sheet->clearSelection();
     m_sheet->SortTextItems(cell.column(), chosen->data().toInt() == MENU_FIRST);
-  else
+  } else if (identify) {
+    OnIdentify(cell.row());
+  } else {
     m_sheet->CopySelectedCells();
+  }
   m_sheet->Refresh();
 }

@@ -11,6 +11,7 @@
 #include "gis/map/LayerProperties.h"
 #include "gis/map/MapWindows.h"
 #include "gis/map/SelectionEnvironment.h"
+#include "wingui/draw/Lighting.h"
 
 namespace {
 
@@ -45,7 +46,12 @@ int aoDrawMap() {
   if (maGetViewMode() != kViewPlan || maGetPlanViewExtents(&minX, &minY, &maxX, &maxY) != 0) return 1;
   map->View().SetExtent({minX, minY, maxX, maxY});
   map->View().Refresh(kPhaseAll);
+  // The map's features are flat marks in their own colours: lit, their lines came out in the light's
+  // grey and the selection colour did not show.
+  const drLighting saved = drGetLightingState();
+  if (saved.lighting) drSetLighting(0, 0, saved.smooth, saved.fourth, saved.ambient, saved.lightX, saved.lightY);
   map->Draw();
+  if (saved.lighting) drApplyLighting(saved);
   return 0;
 }
 

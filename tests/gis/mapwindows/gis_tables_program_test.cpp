@@ -15,6 +15,7 @@
 #include "core/drawing/ShapeDrawingSettings.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "gis/map/AddData.h"
 #include "gis/map/DataSets.h"

@@ -12,7 +12,9 @@
 #include <QTest>
 
 #include "RunningProgramFixture.h"
+#include "core/commands/CommandRouter.h"
 #include "core/drawing/ShapeDrawingSettings.h"
+#include "core/view/ViewTransform.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
@@ -33,7 +35,10 @@
 
 namespace {
 
-enum { kEnableArcObjects = 40432, kAddData = 37864, kSelectByLocation = 40307, kAttributeTable = 40374 };
+enum {
+  kEnableArcObjects = 40432, kAddData = 37864, kSelectByLocation = 40307, kAttributeTable = 40374,
+  kSelectFeaturesTool = 40332, kSelectAll = 37358,
+};
 
 class OneFileAsker : public FileNameAsker {
  public:
@@ -211,6 +216,20 @@ TEST_F(GisTablesProgramTest, SelectByLocationDrawsTheSelectionAndTheTableMarksIt
   EXPECT_EQ(sorted, (std::vector<std::pair<std::string, std::string>>{
                         {"2", "10"}, {"3", "3"}, {"4", "4"}, {"5", "5"}, {"1", "9"}}));
   table->close();
+
+  // Under the select tool a click picks the square under it, and Select All takes everything shown.
+  CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
+  triggerWhenAccepted(kSelectFeaturesTool);
+  ASSERT_TRUE(processUntil([] { return tnGetCurrentTool() == kSelectFeaturesTool; }));
+  const IntPoint2d at = maWorldToScreenRounded({3.5, 0.5, 0});
+  postMouse(graphics, QEvent::MouseMove, {at.x, at.y}, Qt::NoButton);
+  postMouse(graphics, QEvent::MouseButtonPress, {at.x, at.y}, Qt::LeftButton);
+  postMouse(graphics, QEvent::MouseButtonRelease, {at.x, at.y}, Qt::LeftButton);
+  EXPECT_TRUE(processUntil([this] { return squares().GetSelection() == std::set<long long>{4}; }));
+  // The Edit menu's item waits for its state record: its handler is run as the frame runs it.
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  EXPECT_TRUE(cmRunCommand(kSelectAll));
+  EXPECT_TRUE(processUntil([] { return aoGetGisMap()->GetSelectionCount() == 6; })) << "five squares and the zone";
 }
 
 }  // namespace

@@ -45,8 +45,9 @@ void CDlgAttributeGrid::LayOutTable(const std::vector<std::string>& fields, int 
   m_sheet->SetColumnCount(static_cast<int>(fields.size()) + 1);
   m_sheet->SetFixedRowCount(1);
   m_sheet->SetFixedColumnCount(1);
-  for (std::size_t c = 0; c < fields.size(); ++c) m_sheet->SetItemText(0, static_cast<int>(c) + 1, fields[c]);
-  for (int r = 1; r <= records; ++r) m_sheet->SetItemText(r, 0, std::to_string(r));
+  // Stored without a redraw each: ShowRecordCount shows the filled grid once.
+  for (std::size_t c = 0; c < fields.size(); ++c) m_sheet->StoreItemText(0, static_cast<int>(c) + 1, fields[c]);
+  for (int r = 1; r <= records; ++r) m_sheet->StoreItemText(r, 0, std::to_string(r));
 }
 
 void CDlgAttributeGrid::ShowRecordCount(int records) {

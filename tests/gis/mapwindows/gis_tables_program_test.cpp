@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -24,6 +27,7 @@
 #include "gis/map/FeatureLayer.h"
 #include "gis/map/GisMap.h"
 #include "gis/map/LayerCommands.h"
+#include "gis/map/MapLayerItems.h"
 #include "gis/map/OgrVectorFiles.h"
 #include "gis/map/SelectionEnvironment.h"
 #include "gis/map/ui/CDialogArcGISTable.h"
@@ -37,7 +41,7 @@ namespace {
 
 enum {
   kEnableArcObjects = 40432, kAddData = 37864, kSelectByLocation = 40307, kAttributeTable = 40374,
-  kSelectFeaturesTool = 40332, kSelectAll = 37358,
+  kSelectFeaturesTool = 40332, kSelectAll = 37358, kJoinTable = 40413, kLayerProperties = 40375,
 };
 
 class OneFileAsker : public FileNameAsker {
@@ -94,7 +98,7 @@ class GisTablesProgramTest : public RunningProgramFixture {
     CDlgTreeKVX* explorer = app->frame()->explorerTree();
     ETreeItem* item = nullptr;
     for (ETreeItem* child = ptGetFirstChildItem(ptGetModuleRoot(MK_GIS)); child; child = ptGetNextSiblingItem(child))
-      if (child->GetName() == "squares") item = child;
+      if (aoFindLayerRef(child) && aoFindLayerRef(child)->layer == aoGetGisMap()->GetLayer(0)) item = child;
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(processUntil([&] { return explorer->EntryOf(item) != nullptr && FrameAcceptsCommands(); }));
     explorer->Tree()->SelectByClick(explorer->EntryOf(item), Qt::NoModifier);
@@ -230,6 +234,65 @@ TEST_F(GisTablesProgramTest, SelectByLocationDrawsTheSelectionAndTheTableMarksIt
   ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
   EXPECT_TRUE(cmRunCommand(kSelectAll));
   EXPECT_TRUE(processUntil([] { return aoGetGisMap()->GetSelectionCount() == 6; })) << "five squares and the zone";
+}
+
+// Join Table To Layer... through the layer item's menu: the table chosen in the file dialog, the two
+// fields in the questions; the layer's table then shows the joined fields. Properties... renames the
+// item and its check box follows the layer's visibility.
+TEST_F(GisTablesProgramTest, TheLayerMenuJoinsATableAndEditsTheProperties) {
+  startWithSquares();
+  ASSERT_TRUE(writeOgrLayer(files.file("codes.dbf"), "ESRI Shapefile", "codes", wkbNone,
+                            {{"ID", OFTInteger}, {"LABEL", OFTString}}, {{"", {"10", "ten"}}}));
+  asker = std::make_unique<OneFileAsker>(files.file("codes.dbf"));
+  setFileNameAsker(asker.get());
+  QStringList prompts;
+  const auto chooseId = [&prompts](QWidget* dialog) {
+    prompts << dialog->windowTitle();
+    auto* choices = dialog->findChild<QComboBox*>();
+    ASSERT_NE(choices, nullptr);
+    choices->setCurrentText("ID");
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+      if (button->text() == "OK") button->click();
+  };
+  whenModal([&](QWidget* dialog) {
+    whenModal(chooseId);
+    chooseId(dialog);
+  });
+  runOnSquaresItem(kJoinTable);
+  ASSERT_TRUE(processUntil([this] { return squares().GetJoin() != nullptr; }));
+  EXPECT_EQ(prompts, (QStringList{"Join", "Join"}));
+  runOnSquaresItem(kAttributeTable);
+  CDialogArcGISTable* table = nullptr;
+  ASSERT_TRUE(processUntil([&table] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if ((table = dynamic_cast<CDialogArcGISTable*>(window)) && window->isVisible()) return true;
+    return false;
+  }));
+  CSpreadSheetZELT* sheet = table->Sheet();
+  ASSERT_EQ(sheet->GetColumnCount(), 6);
+  EXPECT_EQ(sheet->GetItemText(0, 2), "squares.Shape");
+  EXPECT_EQ(sheet->GetItemText(1, 2), "Polygon") << "the qualified geometry field still shows the shape";
+  EXPECT_EQ(sheet->GetItemText(0, 5), "codes.LABEL");
+  EXPECT_EQ(sheet->GetItemText(2, 5), "ten");
+  table->close();
+
+  bool edited = false;
+  whenModal([&edited](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), "Layer Properties");
+    dialog->findChild<QLineEdit*>()->setText("blocks");
+    for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+      if (box->text() == "Show this layer") box->setChecked(false);
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+      if (button->text() == "OK") button->click();
+    edited = true;
+  });
+  runOnSquaresItem(kLayerProperties);
+  ASSERT_TRUE(processUntil([&edited] { return edited && QApplication::activeModalWidget() == nullptr; }));
+  CDlgTreeKVX* explorer = app->frame()->explorerTree();
+  ETreeItem* item = ptGetFirstChildItem(ptGetModuleRoot(MK_GIS));
+  EXPECT_TRUE(processUntil([&] { return explorer->EntryOf(item) && explorer->EntryOf(item)->text(0) == "blocks"; }));
+  EXPECT_EQ(ptGetItemCheck(item), 0);
+  EXPECT_FALSE(squares().IsVisible());
 }
 
 }  // namespace

@@ -175,6 +175,12 @@ TEST_F(GisTablesProgramTest, SelectByLocationDrawsTheSelectionAndTheTableMarksIt
     QTest::mouseClick(sheet->viewport(), Qt::LeftButton, row == 2 ? Qt::NoModifier : Qt::ControlModifier, at);
   }
   EXPECT_EQ(squares().GetSelection(), (std::set<long long>{2, 4}));
+  // An object id cell that holds no integer selects nothing.
+  sheet->StoreItemText(5, 1, "5a");
+  QTest::mouseClick(sheet->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    sheet->visualRect(sheet->model()->index(5, 0)).center());
+  EXPECT_TRUE(squares().GetSelection().empty());
+  sheet->StoreItemText(5, 1, "5");
 
   // A right click on a data cell: no menu with nothing selected, "&Copy" with a selection; on the
   // header the sort, which keeps each row's object id beside its values and sorts as text.

@@ -3,25 +3,34 @@
 #include <functional>
 #include <vector>
 
+#include "app/gis/ShapefileCommands.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
 #include "core/project/DeleteAllData.h"
+#include "core/shell/ToolIds.h"
 #include "core/view/DataExtents.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/DrawScene.h"
 #include "display/SceneSteps.h"
+#include "edit/selection/MouseGestures.h"
+#include "edit/tools/EditCommands.h"
+#include "gis/arc/ArcRasterOps.h"
 #include "gis/map/AddData.h"
+#include "gis/map/FeatureSelection.h"
 #include "gis/map/GisMap.h"
 #include "gis/map/LayerCommands.h"
+#include "gis/map/LayerProperties.h"
 #include "gis/map/MapDisplay.h"
 #include "gis/map/MapLayerItems.h"
 #include "gis/map/MapQueries.h"
 #include "gis/map/MapWindows.h"
+#include "gis/map/SelectByLocation.h"
 #include "gis/map/Selection.h"
 #include "gis/shapefile/Shapefile.h"
 #include "gis/sources/GisMapServices.h"
 #include "platform/MessageBoxes.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 
@@ -81,7 +90,22 @@ void setHandlerAndRule(int id, std::function<void()> handler, std::function<bool
   cmSetEnableRule(id, std::move(rule));
 }
 
+// The select tool's rubber band: a drag of at most 2 pixels each way is a click.
+bool dragBox(int x, int y, aoPixelBox& box) {
+  ScreenRect rect;
+  inDragRectangle(x, y, rect);
+  box = {rect.left, rect.top, rect.right, rect.bottom};
+  return !inIsClickRectangle(rect);
+}
+
 }  // namespace
+
+void giSelectWithGisTool(IntPoint2d click, bool dragged) {
+  if (aoMapReady())
+    guarded([click, dragged] { aoSelectFeaturesAt(click.x, click.y, dragged); })();
+  else
+    giSelectShapes(click, dragged);
+}
 
 void giInstallMapCommands() {
   cmSetCommandHandler(CMD_GIS_ENABLE_ARCOBJECTS, guarded(enableArcObjects));
@@ -95,12 +119,15 @@ void giInstallMapCommands() {
   setHandlerAndRule(CMD_GIS_SELECTABLE_LAYERS, aoSelectableLayers, aoMapReady);
   setHandlerAndRule(CMD_GIS_CLEAR_SELECTED_FEATURES, [] { aoClearSelectedFeatures(); }, aoHasSelectedFeatures);
   setHandlerAndRule(CMD_GIS_SELECTION_OPTIONS, aoSelectionOptions, started);
+  setHandlerAndRule(CMD_GIS_SELECT_BY_LOCATION, [] { aoSelectByLocation(); }, aoMapReady);
   setHandlerAndRule(
       CMD_GIS_LAYER_PROPERTIES,
       [] {
-        if (aoLayerRef* ref = firstSelectedLayer(); ref && ref->layer) aoShowLayerProperties(*ref->layer);
+        if (aoLayerRef* ref = firstSelectedLayer()) aoEditLayerProperties(*ref);
       },
       aoMapReady);
+  for (int tool : {kToolGisIdentify, kToolGisSelectFeatures, kToolGisSelectElements})
+    seSetToolSelectAll(tool, [] { ouCallInGuiThread([] { return static_cast<int>(aoSelectAllFeatures()); }); });
   const auto oneLayerSelected = [] { return aoMapReady() && singleSelectedLayer() != nullptr; };
   setHandlerAndRule(
       CMD_GIS_ZOOM_TO_LAYER,
@@ -124,9 +151,15 @@ void giInstallMapCommands() {
   cmSetCommandFacts(std::move(facts));
   gismapservices services = gisMapServices();
   services.identify = [](IntPoint2d point) { aoIdentifyAtPoint(point.x, point.y); };
+  services.selectFeatures = giSelectWithGisTool;
+  services.selectElements = giSelectWithGisTool;
   gisSetMapServices(std::move(services));
   aoMapWindows windows = aoGetMapWindows();
   windows.redrawNow = [] { dpUpdateDisplay(); };
+  windows.dragBox = dragBox;
+  windows.rasterTable = [](std::shared_ptr<aoLayer> layer) {
+    EArcRasterOps(std::move(layer), aoGetGisMap()).ShowAttributeTable();
+  };
   aoSetMapWindows(std::move(windows));
   dpAddSceneStep(dpSceneStep::GisLayers, [](unsigned char) { aoDrawMap(); });
   maRegisterExtentsProvider("gis map", kGisMapExtentsRank, addMapExtents);

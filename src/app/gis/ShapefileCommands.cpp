@@ -15,14 +15,14 @@
 #include "data/tree/TreeServices.h"
 #include "display/SceneSteps.h"
 #include "edit/selection/MouseGestures.h"
-#include "gis/arc/ArcRasterOps.h"
+#include "gis/map/AttributeTables.h"
 #include "gis/map/GisMap.h"
+#include "gis/map/JoinTable.h"
 #include "gis/map/LayerCommands.h"
 #include "gis/map/MapLayerItems.h"
 #include "gis/map/MapQueries.h"
 #include "gis/shapefile/Shapefile.h"
 #include "gis/shapefile/ShapefileLayers.h"
-#include "gis/sources/GisMapServices.h"
 #include "platform/MessageBoxes.h"
 #include "wingui/os/KeyboardMouse.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -43,20 +43,30 @@ EShapefile* firstSelectedLayer() {
   return node ? dynamic_cast<EShapefile*>(node->GetLayer()) : nullptr;
 }
 
-// The raster layer of the GIS map that the first selected tree item holds; null when it is none.
-std::shared_ptr<aoLayer> firstSelectedRasterLayer() {
+// The record of the first selected tree item when it is a GIS map layer item (kinds 25 to 30).
+aoLayerRef* firstSelectedMapLayer() {
   std::vector<ETreeItem*> items;
   ptGetSelectedItems(items);
-  if (items.empty() || items.front()->GetKind() != TI_GISRASTER) return nullptr;
-  aoLayerRef* ref = aoFindLayerRef(items.front());
-  return ref && ref->layer && ref->layer->Kind() == aoLayerKind::Raster ? ref->layer : nullptr;
+  return items.empty() ? nullptr : aoFindLayerRef(items.front());
 }
 
 void showAttributeTable() {
   if (EShapefile* layer = firstSelectedLayer())
     layer->ShowAttributeTable();
-  else if (std::shared_ptr<aoLayer> raster = firstSelectedRasterLayer())
-    EArcRasterOps(raster, aoGetGisMap()).ShowAttributeTable();
+  else if (aoLayerRef* ref = firstSelectedMapLayer())
+    aoShowAttributeTable(*ref);
+}
+
+// A COM error of the map's join ends it with a beep.
+void joinTable() {
+  if (EShapefile* layer = firstSelectedLayer()) return layer->JoinTableFromFile();
+  aoLayerRef* ref = firstSelectedMapLayer();
+  if (!ref) return;
+  try {
+    aoJoinTableToLayer(ref);
+  } catch (const aoComError&) {
+    ouBeep();
+  }
 }
 
 void addShapefileExtents(maExtentsScan& scan) {
@@ -109,12 +119,7 @@ void giInstallShapefileCommands() {
   });
   cmSetCommandHandler(CMD_GIS_CLEAR_ALL_DATA, clearAllData);
   cmSetCommandHandler(CMD_GIS_ATTRIBUTE_TABLE, showAttributeTable);
-  cmSetCommandHandler(CMD_GIS_JOIN_TABLE, [] {
-    if (EShapefile* layer = firstSelectedLayer()) layer->JoinTableFromFile();
-  });
-  gismapservices services = gisMapServices();
-  services.selectFeatures = giSelectShapes;
-  gisSetMapServices(std::move(services));
+  cmSetCommandHandler(CMD_GIS_JOIN_TABLE, joinTable);
   dpAddSceneStep(dpSceneStep::GisLayers, [](unsigned char) { giDrawShapefileLayers(); });
   maRegisterExtentsProvider("shapefile layers", kShapefileExtentsRank, addShapefileExtents);
   daRegisterDeletion(DeletionStep::GisLayers, [](int) { giDeleteAllShapefileLayers(); });

@@ -1,7 +1,8 @@
 #pragma once
 // The shapefile layers in the running program: the GIS tree's commands (Add Shapefile Data..., Clear
-// All Data, Attribute Table..., Join Table To Layer...), the GIS select tool over their shapes, their
-// drawing, extents and deletion with the project's data.
+// All Data, Attribute Table..., Join Table To Layer...; the last two also for the GIS map's layer
+// items), the select tool's work on their shapes, their drawing, extents and deletion with the
+// project's data.
 #include "base/geom/Point3d.h"
 
 enum : int {

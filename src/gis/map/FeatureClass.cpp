@@ -6,7 +6,11 @@
 #include <ogr_api.h>
 #include <ogr_srs_api.h>
 
+#include <charconv>
+#include <cmath>
+
 #include "gis/map/GdalSource.h"
+#include "gis/map/Geometry.h"
 #include "gis/shapefile/DbaseFormat.h"
 
 namespace {
@@ -61,6 +65,7 @@ aoFeatureClass::aoFeatureClass(std::shared_ptr<aoGdalSource> source, int layerIn
   const OGRwkbGeometryType type = OGR_L_GetGeomType(layer);
   m_geometryKind = aoGeometryKindOfOgrType(type);
   m_zAware = OGR_GT_HasZ(type) != 0;
+  m_table = type == wkbNone;
 }
 
 void* aoFeatureClass::Layer() const { return GDALDatasetGetLayer(m_source->Handle(), m_layerIndex); }
@@ -171,4 +176,126 @@ std::vector<aoFieldValue> aoFeatureClass::GetValues(long long id) const {
   }
   OGR_F_Destroy(feature);
   return values;
+}
+
+namespace {
+
+int fieldTypeOf(OGRFieldDefnH field) {
+  switch (OGR_Fld_GetType(field)) {
+    case OFTInteger: return OGR_Fld_GetSubType(field) == OFSTInt16 ? kFieldSmallInteger : kFieldInteger;
+    case OFTInteger64: return kFieldInteger;
+    case OFTReal: return OGR_Fld_GetSubType(field) == OFSTFloat32 ? kFieldSingle : kFieldDouble;
+    case OFTDate:
+    case OFTTime:
+    case OFTDateTime: return kFieldDate;
+    case OFTBinary: return kFieldBlob;
+    default: return kFieldString;
+  }
+}
+
+}  // namespace
+
+std::string aoFeatureClass::GetObjectIdFieldName() const {
+  const char* column = OGR_L_GetFIDColumn(static_cast<OGRLayerH>(Layer()));
+  return column && *column ? column : "FID";
+}
+
+std::vector<aoTableField> aoFeatureClass::GetTableFields() const {
+  std::vector<aoTableField> fields{{GetObjectIdFieldName(), kFieldObjectId}};
+  OGRLayerH layer = static_cast<OGRLayerH>(Layer());
+  if (OGR_L_GetGeomType(layer) != wkbNone) fields.push_back({"Shape", kFieldGeometry});
+  OGRFeatureDefnH definition = OGR_L_GetLayerDefn(layer);
+  for (int i = 0; i < OGR_FD_GetFieldCount(definition); ++i) {
+    OGRFieldDefnH field = OGR_FD_GetFieldDefn(definition, i);
+    fields.push_back({OGR_Fld_GetNameRef(field), fieldTypeOf(field)});
+  }
+  return fields;
+}
+
+long long aoFeatureClass::GetRecordCount() const {
+  OGRLayerH layer = static_cast<OGRLayerH>(Layer());
+  OGR_L_SetAttributeFilter(layer, nullptr);
+  OGR_L_SetSpatialFilter(layer, nullptr);
+  return OGR_L_GetFeatureCount(layer, 1);
+}
+
+void aoFeatureClass::ReadTableRows(
+    const std::function<void(long long id, const std::vector<aoTableValue>& row)>& each) const {
+  OGRLayerH layer = static_cast<OGRLayerH>(Layer());
+  const bool hasShape = OGR_L_GetGeomType(layer) != wkbNone;
+  const int attributes = OGR_FD_GetFieldCount(OGR_L_GetLayerDefn(layer));
+  const std::size_t first = hasShape ? 2 : 1;
+  std::vector<aoTableValue> row(first + static_cast<std::size_t>(attributes));
+  OGR_L_SetAttributeFilter(layer, nullptr);
+  OGR_L_SetSpatialFilter(layer, nullptr);
+  OGR_L_ResetReading(layer);
+  char number[24];
+  while (OGRFeatureH feature = OGR_L_GetNextFeature(layer)) {
+    const long long id = OGR_F_GetFID(feature);
+    const auto written = std::to_chars(number, number + sizeof number, id);
+    row[0].kind = aoTableValue::Text;
+    row[0].text.assign(number, written.ptr);
+    if (hasShape) row[1].kind = OGR_F_GetGeometryRef(feature) ? aoTableValue::Object : aoTableValue::Null;
+    for (int i = 0; i < attributes; ++i) {
+      aoTableValue& cell = row[first + static_cast<std::size_t>(i)];
+      if (OGR_F_IsFieldSetAndNotNull(feature, i)) {
+        cell.kind = aoTableValue::Text;
+        cell.text = OGR_F_GetFieldAsString(feature, i);
+      } else {
+        cell.kind = aoTableValue::Null;
+        cell.text.clear();
+      }
+    }
+    OGR_F_Destroy(feature);
+    each(id, row);
+  }
+}
+
+aoGeometry aoFeatureClass::GetGeometry(long long id) const {
+  OGRFeatureH feature = OGR_L_GetFeature(static_cast<OGRLayerH>(Layer()), id);
+  if (!feature) return {};
+  aoGeometry geometry(OGR_F_StealGeometry(feature));
+  OGR_F_Destroy(feature);
+  return geometry;
+}
+
+void aoFeatureClass::ReadGeometries(const std::function<void(long long id, aoGeometry& geometry)>& each,
+                                    const std::set<long long>* ids) const {
+  if (ids) {
+    for (long long id : *ids) {
+      aoGeometry geometry = GetGeometry(id);
+      each(id, geometry);
+    }
+    return;
+  }
+  OGRLayerH layer = static_cast<OGRLayerH>(Layer());
+  OGR_L_SetAttributeFilter(layer, nullptr);
+  OGR_L_SetSpatialFilter(layer, nullptr);
+  OGR_L_ResetReading(layer);
+  while (OGRFeatureH feature = OGR_L_GetNextFeature(layer)) {
+    const long long id = OGR_F_GetFID(feature);
+    aoGeometry geometry(OGR_F_StealGeometry(feature));
+    OGR_F_Destroy(feature);
+    each(id, geometry);
+  }
+}
+
+void aoFeatureClass::SearchByGeometry(const aoGeometry& query, int relation, std::set<long long>& ids) const {
+  if (query.Empty()) return;
+  OGRLayerH layer = static_cast<OGRLayerH>(Layer());
+  if (OGR_L_GetGeomType(layer) == wkbNone) return;
+  const aoEnvelope box = query.Envelope();
+  OGR_L_SetAttributeFilter(layer, nullptr);
+  // The box only narrows what is read; the relation itself decides. A point's box is widened a little
+  // so that no driver takes it for an empty one.
+  const double margin = 1e-9 * (1.0 + std::fabs(box.xmax) + std::fabs(box.ymax));
+  OGR_L_SetSpatialFilterRect(layer, box.xmin - margin, box.ymin - margin, box.xmax + margin, box.ymax + margin);
+  OGR_L_ResetReading(layer);
+  while (OGRFeatureH feature = OGR_L_GetNextFeature(layer)) {
+    const long long id = OGR_F_GetFID(feature);
+    aoGeometry geometry(OGR_F_StealGeometry(feature));
+    OGR_F_Destroy(feature);
+    if (query.Relates(relation, geometry)) ids.insert(id);
+  }
+  OGR_L_SetSpatialFilter(layer, nullptr);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// A feature class: one OGR layer of a data source. Its shapes are read once and kept for drawing and
-// identify; attribute filters and field values are asked of OGR each time.
+// A feature class: one OGR layer of a data source (a layer without geometry is a table). Its shapes
+// are read once and kept for drawing and identify; attribute filters, field values, table rows and
+// geometries for spatial queries are asked of OGR each time.
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -8,8 +10,10 @@
 
 #include "base/geom/Point3d.h"
 #include "gis/map/GisLayer.h"
+#include "gis/map/TableValues.h"
 
 class aoGdalSource;
+class aoGeometry;
 struct giVariant;
 
 // One feature's geometry as parts (points, lines, or polygon rings), kept in one run of points.
@@ -32,6 +36,8 @@ class aoFeatureClass {
 
   const std::string& GetAliasName() const { return m_name; }
   int GetGeometryKind() const { return m_geometryKind; }
+  // An OGR layer without geometry: a table, not a feature class.
+  bool IsTable() const { return m_table; }
   int GetFeatureType() const { return kFeatureSimple; }
   bool IsZAware() const { return m_zAware; }
   const std::string& GetSourcePath() const;
@@ -46,6 +52,21 @@ class aoFeatureClass {
   // there is no such feature.
   std::vector<giVariant> GetVariantValues(long long id) const;
 
+  // The table as the attribute table shows it: the object id field (OGR's FID column, "FID" when the
+  // driver names none), "Shape" when the class has geometry, then the attribute fields.
+  std::vector<aoTableField> GetTableFields() const;
+  std::string GetObjectIdFieldName() const;
+  long long GetRecordCount() const;
+  // Each feature's cells in table field order, in OGR's reading order; the row vector is reused.
+  void ReadTableRows(const std::function<void(long long id, const std::vector<aoTableValue>& row)>& each) const;
+  // The feature's geometry; empty when there is none.
+  aoGeometry GetGeometry(long long id) const;
+  // Every feature's geometry (only those of ids when given), in reading order.
+  void ReadGeometries(const std::function<void(long long id, aoGeometry& geometry)>& each,
+                      const std::set<long long>* ids = nullptr) const;
+  // The ids of the features that the query geometry has the relation to.
+  void SearchByGeometry(const aoGeometry& query, int relation, std::set<long long>& ids) const;
+
  private:
   void* Layer() const;
 
@@ -54,6 +75,7 @@ class aoFeatureClass {
   std::string m_name;
   int m_geometryKind = kGeometryNull;
   bool m_zAware = false;
+  bool m_table = false;
   mutable bool m_read = false;
   mutable std::vector<aoFeatureShape> m_shapes;
 };

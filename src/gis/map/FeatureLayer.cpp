@@ -4,6 +4,8 @@
 
 #include "core/drawing/ShapeDrawingSettings.h"
 #include "gis/map/FeatureClass.h"
+#include "gis/map/Geometry.h"
+#include "gis/map/TableJoin.h"
 #include "gis/map/SelectionEnvironment.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/Colors.h"
@@ -71,6 +73,8 @@ aoFeatureLayer::aoFeatureLayer(std::shared_ptr<aoFeatureClass> featureClass, aoL
   if (m_class) SetName(m_class->GetAliasName());
 }
 
+aoFeatureLayer::~aoFeatureLayer() = default;
+
 bool aoFeatureLayer::GetExtent(aoEnvelope& extent) const { return m_class && m_class->GetExtent(extent); }
 
 void aoFeatureLayer::Draw() const {
@@ -128,4 +132,43 @@ std::vector<aoIdentifiedFeature> aoFeatureLayer::Identify(double x, double y, do
 
 std::vector<std::string> aoFeatureLayer::GetFieldNames() const {
   return m_class ? m_class->GetFieldNames() : std::vector<std::string>();
+}
+
+HRESULT aoFeatureLayer::SelectByGeometry(const aoGeometry& query, int relation, int method) {
+  if (!m_class) return E_FAIL;
+  std::set<long long> found;
+  m_class->SearchByGeometry(query, relation, found);
+  aoCombineSelection(m_selection, found, method);
+  return S_OK;
+}
+
+std::vector<aoTableField> aoFeatureLayer::GetDisplayFields() const {
+  if (!m_class) return {};
+  std::vector<aoTableField> fields = m_class->GetTableFields();
+  if (!m_join) return fields;
+  for (aoTableField& field : fields) field.name = m_class->GetAliasName() + "." + field.name;
+  for (const aoTableField& field : m_join->Fields()) fields.push_back({m_join->TableName() + "." + field.name, field.type});
+  return fields;
+}
+
+void aoFeatureLayer::ReadDisplayRows(
+    const std::function<void(long long id, const std::vector<aoTableValue>& row)>& each) const {
+  if (!m_class) return;
+  if (!m_join) return m_class->ReadTableRows(each);
+  const std::size_t joined = m_join->Fields().size();
+  std::vector<aoTableValue> row;
+  m_class->ReadTableRows([&](long long id, const std::vector<aoTableValue>& own) {
+    row.assign(own.begin(), own.end());
+    if (const std::vector<aoTableValue>* values = m_join->Find(own))
+      row.insert(row.end(), values->begin(), values->end());
+    else
+      row.resize(own.size() + joined);
+    each(id, row);
+  });
+}
+
+void aoFeatureLayer::SetJoin(std::unique_ptr<aoTableJoin> join) { m_join = std::move(join); }
+
+aoFeatureLayer* aoAsFeatureLayer(aoLayer* layer) {
+  return layer && layer->IsFeatureLayer() ? dynamic_cast<aoFeatureLayer*>(layer) : nullptr;
 }

@@ -44,6 +44,10 @@ HRESULT aoMap::MoveLayer(const aoLayer* layer, int index) {
   return S_OK;
 }
 
+void aoMap::RemoveTable(const aoFeatureClass* table) {
+  std::erase_if(m_tables, [table](const std::shared_ptr<aoFeatureClass>& held) { return held.get() == table; });
+}
+
 long aoMap::GetSelectionCount() const {
   long count = 0;
   for (const auto& layer : m_layers) count += layer->GetSelectionCount();

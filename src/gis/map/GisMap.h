@@ -1,6 +1,6 @@
 #pragma once
-// The GIS map: its layers (index 0 is the layer added last and is drawn on top), the spatial
-// reference taken from its first layer, the feature selection of its layers, and its view (active
+// The GIS map: its layers (index 0 is the layer added last and is drawn on top), its stand-alone
+// tables (those joined to its layers), the spatial reference taken from its first layer, the feature selection of its layers, and its view (active
 // on a window or not, the extent it shows, the refreshes asked of it). One process-wide map, empty
 // until the first data are added.
 #include <memory>
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "gis/map/GisLayer.h"
+
+class aoFeatureClass;
 
 // Draw phases a refresh names: geography 2, selection 4, both 6, all three of 2, 4 and 8: 14.
 enum : int { kPhaseGeography = 2, kPhaseSelection = 4, kPhaseGeographyAndSelection = 6, kPhaseAll = 14 };
@@ -45,6 +47,10 @@ class aoMap {
   HRESULT DeleteLayer(const aoLayer* layer);
   HRESULT MoveLayer(const aoLayer* layer, int index);
   void ClearLayers() { m_layers.clear(); }
+  void AddTable(std::shared_ptr<aoFeatureClass> table) { m_tables.push_back(std::move(table)); }
+  void RemoveTable(const aoFeatureClass* table);
+  int GetTableCount() const { return static_cast<int>(m_tables.size()); }
+  void ClearTables() { m_tables.clear(); }
   const std::string& GetSpatialReference() const { return m_spatialReference; }
   long GetSelectionCount() const;
   void ClearSelection();
@@ -54,6 +60,7 @@ class aoMap {
 
  private:
   std::vector<std::shared_ptr<aoLayer>> m_layers;
+  std::vector<std::shared_ptr<aoFeatureClass>> m_tables;
   std::string m_spatialReference;
   aoMapView m_view;
 };

@@ -77,7 +77,6 @@ void aoDeleteLayer(aoLayerRef& ref) {
   aoMap* map = aoGetGisMap();
   if (map && ref.layer && aoFailed(map->DeleteLayer(ref.layer.get()))) return;
   ETreeItem* item = ref.item;
-  if (ref.closeTableWindow) ref.closeTableWindow();
   aoReleaseLayerRef(ref);
   // The record lives in the item's layer object: it is gone with the item.
   if (item) ptDeleteItem(item, true);
@@ -85,9 +84,12 @@ void aoDeleteLayer(aoLayerRef& ref) {
 }
 
 void aoReleaseLayerRef(aoLayerRef& ref) {
+  if (aoTableWindow* window = ref.tableWindow) {
+    ref.tableWindow = nullptr;
+    window->CloseWindow();
+  }
   ref.layer.reset();
   ref.item = nullptr;
-  ref.closeTableWindow = nullptr;
 }
 
 void aoSetLayerName(aoLayer* layer, const std::string& name) { aoChecked(layer)->SetName(name); }
@@ -149,6 +151,7 @@ HRESULT aoClearMap(aoMap& map, bool keepTree) {
   }
   map.ClearSelection();
   map.ClearLayers();
+  map.ClearTables();
   map.View().Refresh(kPhaseAll);
   map.View().Deactivate();
   if (!keepTree) aoRedrawNow();

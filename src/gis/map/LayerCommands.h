@@ -24,9 +24,10 @@ void aoSelectableLayers();
 void aoVisibleLayers();
 void aoSetLayerVisible(aoLayerRef* ref, bool visible, bool updateCheck);
 void aoMoveLayer(aoLayer* layer, int newIndex);
-// Removes the layer from the map (stops when that fails), releases the record, closes the layer's
-// table window and deletes its tree item.
+// Removes the layer from the map (stops when that fails), releases the record and deletes its tree
+// item.
 void aoDeleteLayer(aoLayerRef& ref);
+// Closes the layer's table window and lets the layer and the item go.
 void aoReleaseLayerRef(aoLayerRef& ref);
 void aoSetLayerName(aoLayer* layer, const std::string& name);
 // Fits the view to the layer's extent widened by a tenth on each side; the current z range stays.

@@ -8,8 +8,10 @@
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "gis/map/GisMap.h"
+#include "gis/map/LayerProperties.h"
 #include "gis/map/MapWindows.h"
 #include "gis/map/SelectionEnvironment.h"
+#include "wingui/draw/Lighting.h"
 
 namespace {
 
@@ -44,7 +46,12 @@ int aoDrawMap() {
   if (maGetViewMode() != kViewPlan || maGetPlanViewExtents(&minX, &minY, &maxX, &maxY) != 0) return 1;
   map->View().SetExtent({minX, minY, maxX, maxY});
   map->View().Refresh(kPhaseAll);
+  // The map's features are flat marks in their own colours: lit, their lines came out in the light's
+  // grey and the selection colour did not show.
+  const drLighting saved = drGetLightingState();
+  if (saved.lighting) drSetLighting(0, 0, saved.smooth, saved.fourth, saved.ambient, saved.lightX, saved.lightY);
   map->Draw();
+  if (saved.lighting) drApplyLighting(saved);
   return 0;
 }
 
@@ -110,7 +117,7 @@ HRESULT aoGeometryXYZ(const aoPoint& geometry, double& x, double& y, double& z, 
 }
 
 void aoShowLayerProperties(aoLayer& layer) {
-  if (aoGetMapWindows().layerProperties && aoGetMapWindows().layerProperties(layer)) {
+  if (aoGetMapWindows().layerProperties && aoGetMapWindows().layerProperties(layer, aoPropertyPagesOf(layer))) {
     if (aoMap* map = aoGetGisMap()) map->View().Refresh(kPhaseGeography);
     aoRedrawNow();
   }

@@ -4,7 +4,7 @@
 #include "data/tree/TreeServices.h"
 #include "gis/map/GisMap.h"
 #include "gis/map/LayerCommands.h"
-#include "gis/map/MapDisplay.h"
+#include "gis/map/LayerProperties.h"
 #include "gis/map/MapLayerFeatures.h"
 
 aoTreeLayer::~aoTreeLayer() { aoReleaseLayerRef(m_ref); }
@@ -17,13 +17,10 @@ bool aoTreeLayer::IsLayerVisible() const { return m_ref.layer && m_ref.layer->Is
 
 void aoTreeLayer::SetLayerVisible(bool visible, bool) { aoSetLayerVisible(&m_ref, visible, false); }
 
-void aoTreeLayer::OpenLayer() {
-  if (m_ref.layer) aoShowLayerProperties(*m_ref.layer);
-}
+void aoTreeLayer::OpenLayer() { aoEditLayerProperties(m_ref); }
 
 void aoTreeLayer::RemoveFromMap() {
   if (aoMap* map = aoGetGisMap(); map && m_ref.layer) map->DeleteLayer(m_ref.layer.get());
-  if (m_ref.closeTableWindow) m_ref.closeTableWindow();
   aoReleaseLayerRef(m_ref);
 }
 

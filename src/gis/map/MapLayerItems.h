@@ -2,7 +2,6 @@
 // The tree side of a GIS map layer: aoLayerRef, the record a layer's tree item keeps (the layer, the
 // item, the layer's open attribute table window), held by the layer object the item owns; and the
 // lookups from items to records.
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,11 +11,22 @@
 
 class ETreeItem;
 
+// A layer's open attribute table window as its record knows it. The window clears the record's hold
+// when it goes.
+class aoTableWindow {
+ public:
+  virtual ~aoTableWindow() = default;
+  virtual void BringForward() = 0;
+  // Marks the rows of the features with these object ids as the selected ones, and only those.
+  virtual void SelectFeatureRows(std::vector<long long> ids) = 0;
+  // Closes the window; it forgets its record first.
+  virtual void CloseWindow() = 0;
+};
+
 struct aoLayerRef {
   std::shared_ptr<aoLayer> layer;
   ETreeItem* item = nullptr;
-  // Closes the layer's open attribute table window; empty when none is open.
-  std::function<void()> closeTableWindow;
+  aoTableWindow* tableWindow = nullptr;
 };
 
 // What a GIS map layer's tree item owns: the record, and the item's questions answered from the layer.

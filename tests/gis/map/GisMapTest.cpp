@@ -385,8 +385,9 @@ TEST_F(GisMapTest, PropertiesNeedAMapAndAChosenLayer) {
     index = 1;
     return choose;
   };
-  aoGetMapWindows().layerProperties = [&](aoLayer& layer) {
+  aoGetMapWindows().layerProperties = [&](aoLayer& layer, aoPropertyPages pages) {
     EXPECT_EQ(layer.GetName(), "spring");
+    EXPECT_EQ(pages, aoPropertyPages::All);
     ++sheets;
     return true;
   };

@@ -18,8 +18,8 @@ namespace {
 
 // The commands that need the map: Delete Layer(s), Properties, Map Properties, Zoom To Layer, Set
 // Layer Transparency, Select By Attributes, Selectable and Visible Layers, and the Identify and
-// Select Features tools.
-const std::vector<int> kMapCommands = {40350, 40375, 40377, 38561, 38559, 40309, 40349, 40348, 40331, 40332};
+// Select Features tools, and Select By Location.
+const std::vector<int> kMapCommands = {40350, 40375, 40377, 38561, 38559, 40309, 40349, 40348, 40331, 40332, 40307};
 // Options and the selection methods need only the started state.
 const std::vector<int> kStartedCommands = {40311, 40312, 40313, 40314, 40315, 37864};
 

@@ -20,13 +20,12 @@ QString extentText(const aoLayer& layer) {
 }
 }  // namespace
 
-CDlgArcGISLayerProperties::CDlgArcGISLayerProperties(aoLayer& layer, QWidget* parent)
-    : CDialogZELT(-1, parent), m_layer(&layer), m_name(new QLineEdit(QString::fromStdString(layer.GetName()), this)),
+CDlgArcGISLayerProperties::CDlgArcGISLayerProperties(aoLayer& layer, aoPropertyPages pages, QWidget* parent)
+    : CDialogZELT(-1, parent), m_layer(&layer), m_shown(pages), m_pages(new QTabWidget(this)), m_name(new QLineEdit(QString::fromStdString(layer.GetName()), this)),
       m_visible(new QCheckBox("Show this layer", this)), m_selectable(new QCheckBox("Selectable", this)),
       m_transparency(new QSpinBox(this)) {
   setWindowTitle("Layer Properties");
-  auto* pages = new QTabWidget(this);
-  auto* general = new QWidget(pages);
+  auto* general = new QWidget(m_pages);
   auto* generalForm = new QFormLayout(general);
   generalForm->addRow("Layer Name:", m_name);
   generalForm->addRow(m_visible);
@@ -39,8 +38,8 @@ CDlgArcGISLayerProperties::CDlgArcGISLayerProperties(aoLayer& layer, QWidget* pa
   m_selectable->setVisible(layer.IsFeatureLayer());
   m_transparency->setValue(layer.GetTransparency());
   m_transparency->setEnabled(layer.SupportsTransparency());
-  pages->addTab(general, "General");
-  auto* source = new QWidget(pages);
+  if (pages != aoPropertyPages::None) m_pages->addTab(general, "General");
+  auto* source = new QWidget(m_pages);
   auto* sourceForm = new QFormLayout(source);
   sourceForm->addRow("Data Source:", new QLabel(QString::fromStdString(layer.GetSource()), source));
   sourceForm->addRow("Class:", new QLabel(QString::fromStdString(layer.GetSourceClass()), source));
@@ -48,13 +47,16 @@ CDlgArcGISLayerProperties::CDlgArcGISLayerProperties(aoLayer& layer, QWidget* pa
   auto* fields = new QListWidget(source);
   for (const std::string& name : layer.GetFieldNames()) fields->addItem(QString::fromStdString(name));
   sourceForm->addRow("Fields:", fields);
-  pages->addTab(source, "Source");
+  if (pages == aoPropertyPages::All) m_pages->addTab(source, "Source");
+  general->setVisible(pages != aoPropertyPages::None);
+  source->setVisible(pages == aoPropertyPages::All);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(pages);
+  layout->addWidget(m_pages);
   layout->addLayout(kitOkCancelRow(this));
 }
 
 void CDlgArcGISLayerProperties::OnOK() {
+  if (m_shown == aoPropertyPages::None) return CDialogZELT::OnOK();
   if (!m_name->text().trimmed().isEmpty()) m_layer->SetName(m_name->text().toStdString());
   m_layer->SetVisible(m_visible->isChecked());
   if (m_layer->IsFeatureLayer()) m_layer->SetSelectable(m_selectable->isChecked());
@@ -62,4 +64,6 @@ void CDlgArcGISLayerProperties::OnOK() {
   CDialogZELT::OnOK();
 }
 
-bool giRunLayerProperties(aoLayer& layer) { return CDlgArcGISLayerProperties(layer).DoModal() == 1; }
+bool giRunLayerProperties(aoLayer& layer, aoPropertyPages pages) {
+  return CDlgArcGISLayerProperties(layer, pages).DoModal() == 1;
+}

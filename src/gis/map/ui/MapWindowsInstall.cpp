@@ -2,7 +2,12 @@
 
 #include "core/files/FileDialogs.h"
 #include "core/files/FileFilters.h"
+#include "data/tree/Questions.h"
+#include "gis/map/FeatureClass.h"
+#include "gis/map/GdalSource.h"
 #include "gis/map/MapWindows.h"
+#include "gis/map/ui/CDialogArcGISTable.h"
+#include "gis/map/ui/CDlgArcGISQueryLocation.h"
 #include "gis/map/ui/CDialogArcGISLayers.h"
 #include "gis/map/ui/CDlgArcGISIdentify.h"
 #include "gis/map/ui/CDlgArcGISLayerProperties.h"
@@ -21,6 +26,23 @@ bool browseData(std::vector<std::string>& paths) {
   for (const std::string& name : names) paths.push_back(folder + name);
   return true;
 }
+
+// "Select Table to join to": a file, and in a file of several data sets the one chosen from them.
+bool browseTable(std::string& path, std::string& dataSet) {
+  std::string folder, name;
+  if (!fiGetOpenFileName("Select Table to join to", folder, name, FI_ALL_FILES, nullptr)) return false;
+  path = folder + name;
+  dataSet.clear();
+  const std::shared_ptr<aoGdalSource> source = aoGdalSource::Open(path);
+  if (!source || source->LayerCount() < 2) return true;
+  std::vector<std::string> names;
+  for (int i = 0; i < source->LayerCount(); ++i) names.push_back(aoFeatureClass(source, i).GetAliasName());
+  int chosen = 0;
+  if (!utAskComboBox("Select Table to join to", "Choose a table of the file", names, &chosen)) return false;
+  dataSet = names[static_cast<std::size_t>(chosen)];
+  return true;
+}
+
 }  // namespace
 
 void giInstallMapWindows() {
@@ -34,5 +56,8 @@ void giInstallMapWindows() {
   windows.layerProperties = giRunLayerProperties;
   windows.mapProperties = giRunMapProperties;
   windows.browseData = browseData;
+  windows.browseTable = browseTable;
+  windows.openAttributeTable = giOpenArcGISTable;
+  windows.selectByLocation = giRunSelectByLocation;
   aoSetMapWindows(std::move(windows));
 }

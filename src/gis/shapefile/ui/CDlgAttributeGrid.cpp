@@ -45,8 +45,9 @@ void CDlgAttributeGrid::LayOutTable(const std::vector<std::string>& fields, int 
   m_sheet->SetColumnCount(static_cast<int>(fields.size()) + 1);
   m_sheet->SetFixedRowCount(1);
   m_sheet->SetFixedColumnCount(1);
-  for (std::size_t c = 0; c < fields.size(); ++c) m_sheet->SetItemText(0, static_cast<int>(c) + 1, fields[c]);
-  for (int r = 1; r <= records; ++r) m_sheet->SetItemText(r, 0, std::to_string(r));
+  // Stored without a redraw each: ShowRecordCount shows the filled grid once.
+  for (std::size_t c = 0; c < fields.size(); ++c) m_sheet->StoreItemText(0, static_cast<int>(c) + 1, fields[c]);
+  for (int r = 1; r <= records; ++r) m_sheet->StoreItemText(r, 0, std::to_string(r));
 }
 
 void CDlgAttributeGrid::ShowRecordCount(int records) {
@@ -62,18 +63,24 @@ void CDlgAttributeGrid::OnGridRightClick(const QPoint& at) {
   for (const QModelIndex& selected : m_sheet->selectionModel()->selectedIndexes()) rows.insert(selected.row());
   const bool header = cell.row() == 0 || cell.column() == 0;
   if (rows.empty() && !header) return;
+  const bool identify = cell.row() != 0 && cell.column() == 0 && IdentifiesRecords();
   QMenu menu(this);
   if (cell.row() == 0) {
     menu.addAction("Sort &Ascending")->setData(MENU_FIRST);
     menu.addAction("Sort &Descending")->setData(MENU_SECOND);
   } else {
-    menu.addAction("&Copy")->setData(MENU_FIRST);
+    menu.addAction(identify ? "&Identify" : "&Copy")->setData(MENU_FIRST);
   }
   QAction* chosen = menu.exec(m_sheet->viewport()->mapToGlobal(at));
   if (!chosen) return;
-  if (cell.row() == 0)
+  if (cell.row() == 0) {
+    // The view's selection marks cells, not rows: it would stay on the old places.
+    m_sheet->clearSelection();
     m_sheet->SortTextItems(cell.column(), chosen->data().toInt() == MENU_FIRST);
-  else
+  } else if (identify) {
+    OnIdentify(cell.row());
+  } else {
     m_sheet->CopySelectedCells();
+  }
   m_sheet->Refresh();
 }

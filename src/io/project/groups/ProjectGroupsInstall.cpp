@@ -14,6 +14,7 @@
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectWriter.h"
+#include "io/project/groups/ArcObjectsGroup.h"
 #include "io/project/groups/CadDataGroup.h"
 #include "io/project/groups/DrawingObjectGroups.h"
 #include "io/project/groups/FemwaterModelFiles.h"
@@ -185,6 +186,7 @@ void daInstallProjectGroups() {
   installWriters();
   installReaders();
   daInstallCadDataGroup();
+  daInstallArcObjectsGroup();
   daInstallMapDataGroups();
   daInstallModflowModelFiles();
   daInstallTransportModelFiles();

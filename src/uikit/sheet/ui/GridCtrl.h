@@ -28,6 +28,8 @@ class CGridCtrl : public QTableView, public GridNotifyTarget, public ColourPicke
   void SetDefaultRowHeight(int height);
   int GetDefaultRowHeight() const;
   bool SetItemText(int row, int column, const std::string& text);
+  // Sets the text without redrawing, for filling many cells: Refresh() shows them.
+  bool StoreItemText(int row, int column, const std::string& text) { return m_table->SetItemText(row, column, text); }
   std::string GetItemText(int row, int column) const { return m_table->GetItemText(row, column); }
   bool SetItemState(int row, int column, unsigned state);
   unsigned GetItemState(int row, int column) const { return m_table->GetItemState(row, column); }

@@ -1,0 +1,49 @@
+#include "io/project/groups/ArcObjectsGroup.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gis/map/ProjectLayerFiles.h"
+#include "io/project/ExternalFiles.h"
+#include "io/project/GroupItems.h"
+#include "io/project/ProjectReader.h"
+#include "io/project/ProjectWriter.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZQStrings.h"
+
+namespace {
+
+constexpr const char* kGroup = "ArcObjects";
+constexpr const char* kFiles = "Files";
+
+bool writeGroup(ProjectWriteContext& context) {
+  std::vector<std::string> names;
+  aoSaveLayerFiles(std::filesystem::path(context.path).parent_path().string(), names);
+  if (names.empty()) return true;
+  hid_t id = -1;
+  zqCreateGenericGroup(context.file, kGroup, &id);
+  const H5Handle group{id, H5Gclose};
+  return zqWriteStringList(group.get(), kFiles, names) > 0;
+}
+
+bool readGroup(ProjectReadContext& context) {
+  if (!daiHasItem(context.file, kGroup)) return true;
+  const H5Handle group = h5OpenGroup(context.file, kGroup);
+  std::vector<std::string> paths;
+  if (!group.valid() || !daiHasItem(group.get(), kFiles) || zqReadStringList(group.get(), kFiles, &paths) < 0)
+    return true;
+  std::vector<std::string> found;
+  for (std::string& path : paths)
+    if (daFindExternalFile(context.askAgain, path)) found.push_back(path);
+  aoAddProjectLayerFiles(found);
+  return true;
+}
+
+}  // namespace
+
+void daInstallArcObjectsGroup() {
+  daSetProjectGroupWriter(ProjectWriteStep::ArcObjects, writeGroup);
+  daSetProjectGroupReader(ProjectReadStep::ArcObjects, readGroup);
+}

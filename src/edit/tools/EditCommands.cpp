@@ -614,6 +614,8 @@ void edInstallEditCommands() {
   cmSetCommandHandler(CMD_DELETE, gnDeleteSelection);
   cmSetEnableRule(CMD_DELETE, seCanDeleteSelection);
   cmSetCommandHandler(CMD_SELECT_ALL, seSelectAllByTool);
+  // Always offered: without a select tool the command itself says to choose one.
+  cmSetEnableRule(CMD_SELECT_ALL, [] { return true; });
   cmSetCommandHandler(CMD_SELECT_WITH_POLY, seSelectWithPolyByTool);
   cmSetCommandHandler(CMD_SELECT_BOUNDARY_TRIANGLES, seSelectBoundaryTrianglesCommand);
   cmSetEnableRule(CMD_SELECT_BOUNDARY_TRIANGLES, [] {

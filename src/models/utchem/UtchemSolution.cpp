@@ -5,7 +5,6 @@
 
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
-#include "base/io/UniqueFileName.h"
 #include "base/text/PathParts.h"
 #include "core/project/ProjectState.h"
 #include "data/DataSet.h"
@@ -15,6 +14,7 @@
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetOwner.h"
 #include "data/ObjectSizes.h"
+#include "data/SolutionDataSetFile.h"
 #include "data/OpenFile.h"
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/SolutionModels.h"
@@ -55,25 +55,12 @@ void loadSolutionDataset(functionrec& dataset, const std::string& path) {
   target.scalars = &grid.scalarData;
   target.moduleKind = kGridModule3D;
   fnGetObjectSizes(OBJECT_GRID3D, target.nd, target.nc);
-  target.fill = &dataset;
   if (target.nd != dataset.GetNumValues() || target.nc != dataset.GetNumActive()) {
     utMessage(MSG_ERROR,
               ouGetFileName(path) + " does not fit the 3D grid, which has changed since the solution was read.");
     return;
   }
-  const std::string ownFile = ioUniqueFileName();
-  dataset.SetFilePath(ownFile);
-  bool read = false;
-  switch (fnGetDataSetFileKind(path)) {
-    case DataSetFileKind::Ascii: read = daReadAsciiDatasetFile(path, target); break;
-    case DataSetFileKind::Binary: read = fnReadBinaryDataSetFile(path, target); break;
-    default: utMessage(MSG_ERROR, ouGetFileName(path) + " is not a dataset file."); break;
-  }
-  if (!read || dataset.NumTimestepRecords() == 0) {
-    dataset.DeleteTimesteps();
-    dataset.SetFilePath(path);
-    std::remove(ownFile.c_str());
-  }
+  fnFillFromSolutionFile(dataset, path, target);
 }
 
 functionrec* addSolutionDataset(ETreeItem* folder, const std::string& path, double refTime, int numValues,

@@ -15,6 +15,7 @@
 #include "models/femwater/FemwaterSimulation.h"
 #include "models/femwater/ui/CDlgGeometryFile.h"
 #include "models/femwater/ui/FemwaterParticlesAtWellsCommand.h"
+#include "models/femwater/ui/FemwaterRunCommands.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void fwInstallFemwaterCommands() {
   cmSetCommandHandler(FW_CMD_MATERIAL_PROPERTIES, [] { mlEditMaterials(OPEN_FEMWATER_FLOW); });
   cmSetEnableRule(FW_CMD_PARTICLES_AT_WELLS, [] { return fwIsMenuItemEnabled(FW_CMD_PARTICLES_AT_WELLS); });
   cmSetCommandHandler(FW_CMD_PARTICLES_AT_WELLS, fwGenerateParticlesAtWells);
+  fwInstallRunCommands();
   for (int tool : {kToolSelect3DMeshBoundaryNodes, kToolSelect3DMeshBoundaryFaces})
     seSetToolSelectionDeletion(tool, boundaryValuesSelected, deleteSelectedBcsByKey);
 }

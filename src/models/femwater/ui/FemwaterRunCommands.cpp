@@ -1,6 +1,7 @@
 #include "models/femwater/ui/FemwaterRunCommands.h"
 
 #include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
 #include "core/files/FileDialogs.h"
 #include "core/launch/ModelLauncher.h"
 #include "core/launch/ModelRunDispatch.h"
@@ -36,6 +37,8 @@ void fwReadSolutionCommand() {
 
 void fwInstallRunCommands() {
   fwInstallFemwaterCheck();
+  // Run is always enabled: the launcher says what is missing.
+  cmSetEnableRule(FW_CMD_RUN, [] { return true; });
   cmSetCommandHandler(FW_CMD_RUN, [] { RunModel(MODEL_FEMWATER, true); });
   cmSetCommandHandler(FW_CMD_READ_SOLUTION, fwReadSolutionCommand);
   lnSetRunInputSource(MODEL_FEMWATER, [] {

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "FemwaterFixture.h"
+#include "data/BinaryDatasetWriter.h"
 #include "data/DataSet.h"
+#include "data/DataSetOwner.h"
 #include "data/FileBackedDataSets.h"
 #include "data/RefTime.h"
 #include "data/tools/SolutionFolder.h"
@@ -169,6 +171,42 @@ TEST_F(FemwaterSolutionTest, TheVelocityIsReadWholeAndMadeActive) {
   EXPECT_EQ(velocity->GetNumTimesteps(), 2);
   EXPECT_TRUE(velocity->IsActive());
   EXPECT_EQ(fwRecord().velocityFileName, "run.vel");
+}
+
+// A binary pressure head of two steps, cut short at every length and with every byte of its header
+// spoilt in turn: reading it and asking every dataset for its values never crashes.
+TEST_F(FemwaterSolutionTest, MutatedSolutionFilesAreReadWithoutHarm) {
+  const std::string path = (folder / "good.phd").string();
+  {
+    FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, OBJECT_MESH3D, path, 4);
+    ASSERT_TRUE(file);
+    fnWriteBinaryScalarHeader(4, 1, 0, "pressure head", DATASET_NONE, Guid{}, file.get(), Guid{});
+    const std::vector<float> values{-2.5f, -2.5f, -2.5f, -2.5f};
+    const std::vector<unsigned char> active{1};
+    for (double time : {1.0, 2.0}) fnWriteBinaryScalarTimestep(4, 1, active, values, time, file.get());
+    fnWriteBinaryDatasetEnd(file.get());
+  }
+  const std::string good = text(path);
+  std::vector<std::string> mutations;
+  for (std::size_t length = 0; length < good.size(); length += 3) mutations.push_back(good.substr(0, length));
+  for (std::size_t at = 0; at < std::min<std::size_t>(good.size(), 120); ++at) {
+    std::string spoilt = good;
+    spoilt[at] = static_cast<char>(spoilt[at] ^ 0x5a);
+    mutations.push_back(spoilt);
+  }
+  for (const std::string& mutation : mutations) {
+    file("run.phd", mutation);
+    read();
+    for (functionrec* dataset = mesh->nodes.scalarDataSets.head(); dataset; dataset = dataset->next.get())
+      for (int step = 0; step < std::min(dataset->GetNumTimesteps(), 3); ++step) values(dataset, step);
+    ui.takeMessageTexts();
+    for (ETreeItem* folder : folders()) ptDeleteItemAndObject(folder, false);
+  }
+  file("run.phd", good);
+  read();
+  functionrec* total = datasets(folders().back()).back();
+  ASSERT_EQ(total->GetName(), "total_head");
+  EXPECT_EQ(values(total, 1), (std::vector<float>{7.5f, 17.5f, 7.5f, 17.5f})) << "the good file still reads";
 }
 
 TEST_F(FemwaterSolutionTest, NothingWithoutASolutionFile) {

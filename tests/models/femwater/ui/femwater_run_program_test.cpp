@@ -1,14 +1,17 @@
 // FEMWATER > Run FEMWATER... in the running program: the launcher opens the "FEMWATER" run dialog on
 // the saved super file, run by the test's stand-in program (not FEMWATER), with its "Error vs.
 // Iteration" plot; Close after "Finished" puts the solution folder with "total_head" in the tree and
-// contours the 3D mesh, and a reopened project reads the solution again. FEMWATER > Check
-// Simulation... lists the FEMWATER check, its run options first.
+// contours the 3D mesh, and a reopened project reads the solution again. Read Solution... reads the
+// solution of a chosen super file, and FEMWATER > Check Simulation... lists the FEMWATER check, its
+// run options first.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -157,6 +160,30 @@ TEST_F(FemwaterRunProgramTest, RunFemwaterFollowsTheRunAndCloseReadsTheSolutionI
   start({"zelt", "-f", project});
   ASSERT_TRUE(processUntil([] { return solutionFolders().size() == 1; }));
   EXPECT_EQ(childNames(solutionFolders()[0]), (std::vector<std::string>{"pressure head", "total_head", "site.out"}));
+}
+
+TEST_F(FemwaterRunProgramTest, ReadSolutionAsksForTheSuperFileAndReadsTheFilesBesideIt) {
+  ASSERT_NO_FATAL_FAILURE(savedSimulation());
+  const std::filesystem::path other = folder / "other";
+  std::filesystem::create_directories(other);
+  std::ofstream(other / "earlier.fws") << "FEMSUP\n";
+  std::ofstream(other / "earlier.con")
+      << "DATASET\nOBJTYPE \"mesh3d\"\nBEGSCL\nND 4\nNC 1\nNAME \"conc\"\nTS 0 1.0\n1\n2\n3\n4\nENDDS\n";
+  static std::string chosen;
+  chosen = (other / "earlier.fws").string();
+  whenModal([](QWidget* browse) {
+    auto* dialog = qobject_cast<QFileDialog*>(browse);
+    ASSERT_NE(dialog, nullptr) << browse->metaObject()->className();
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(chosen));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  QAction* read = femwaterItem(FW_CMD_READ_SOLUTION);
+  ASSERT_TRUE(read);
+  read->trigger();
+  ASSERT_TRUE(processUntil([] { return solutionFolders().size() == 1 && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(solutionFolders()[0]->GetName(), "earlier (FEMWATER)");
+  EXPECT_EQ(childNames(solutionFolders()[0]), std::vector<std::string>{"conc"});
+  EXPECT_TRUE(testProjectModifiedFlags(PM_DATA));
 }
 
 TEST_F(FemwaterRunProgramTest, CheckSimulationListsTheFemwaterCheck) {

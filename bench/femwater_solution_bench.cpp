@@ -15,10 +15,10 @@
 #include "data/DataSetOwner.h"
 #include "data/tools/MeshNodeElevation.h"
 #include "data/tree/ProjectTree.h"
-#include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/record/MeshDataSetOwners.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/femwater/FemwaterSolution.h"
+#include "line_mesh.h"
 #include "paired_timing.h"
 #include "platform/RecordingUserInterface.h"
 
@@ -52,22 +52,10 @@ class SolutionFiles {
   std::filesystem::path folder_;
 };
 
-// A 3D mesh of kNodes nodes on a line, with one element over its first four, and its elevations.
+// The line mesh with its elevations.
 void makeMesh() {
-  meshrec& mesh = me3DMesh();
-  std::vector<noderec*> nodes;
-  for (int i = 0; i < kNodes; ++i) {
-    noderec* n = noNewListNode(&mesh.nodes, true, true);
-    n->id = i + 1;
-    n->x = i, n->y = 0.0, n->z = 0.1 * (i % 100);
-    nodes.push_back(n);
-  }
-  mesh.nodes.maxNodeId = kNodes;
-  elementrec* e = nullptr;
-  elNewElement(&mesh.elements, &e, 1, 4, -1);
-  for (int k = 0; k < 4; ++k) e->nodes[k] = nodes[k];
-  noAddElementToNodes(e);
-  noBuildNodeElevationFunction(&mesh);
+  buildLineMesh(me3DMesh(), kNodes);
+  noBuildNodeElevationFunction(&me3DMesh());
 }
 
 // The mesh with its elevations alone.

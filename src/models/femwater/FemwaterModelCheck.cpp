@@ -89,7 +89,7 @@ std::vector<fwwellrec*> wells() {
 
 int nodeId(const noderec* node) { return node ? node->id : -1; }
 
-void checkRunOptions(mcErrorList& list, bool suppress) {
+void fwiCheckRunOptions(mcErrorList& list, bool suppress) {
   const femwaterrec& r = fwRecord();
   Section s;
   if (r.simulationType == kCoupled && r.steadyTransient == 0) s.warn(5, -1);
@@ -150,7 +150,7 @@ void numberingGaps(Section& s, int code, const std::vector<int>& ids, int lastId
     if (!present[id]) s.error(code, id);
 }
 
-void checkMeshQuality(mcErrorList& list, bool suppress) {
+void fwiCheckMeshQuality(mcErrorList& list, bool suppress) {
   const meshrec& mesh = me3DMesh();
   Section s;
   if (fwRecord().simulationType != kFlowOnly)
@@ -174,7 +174,7 @@ void checkMeshQuality(mcErrorList& list, bool suppress) {
   appendSection(list, MESH_QUALITY, s, suppress);
 }
 
-void checkTimeControl(mcErrorList& list, bool suppress) {
+void fwiCheckTimeControl(mcErrorList& list, bool suppress) {
   const femwaterrec& r = fwRecord();
   Section s;
   if (r.output.variableTimeSteps == 0) {
@@ -202,7 +202,7 @@ void checkTimeList(Section& s, const std::vector<double>& times, int firstCode) 
   if (times.back() > fwRecord().maxSimulationTime) s.error(firstCode + 2);
 }
 
-void checkOutputControl(mcErrorList& list, bool suppress) {
+void fwiCheckOutputControl(mcErrorList& list, bool suppress) {
   const fwoutputrec& o = fwRecord().output;
   Section s;
   if (o.printTimesOption == 1) checkTimeList(s, o.printTimes, 17);
@@ -244,7 +244,7 @@ void compareNeighbours(Section& s, const meshrec& mesh) {
   }
 }
 
-void checkMaterials(mcErrorList& list, bool suppress) {
+void fwiCheckMaterials(mcErrorList& list, bool suppress) {
   const meshrec& mesh = me3DMesh();
   Section s;
   compareNeighbours(s, mesh);
@@ -282,7 +282,7 @@ void checkMaterials(mcErrorList& list, bool suppress) {
 
 bool isZeroConstant(const fwbcrec* bc) { return isConstant(bc) && bc->value == 0.0; }
 
-void checkBoundaryConditions(mcErrorList& list) {
+void fwiCheckBoundaryConditions(mcErrorList& list) {
   const meshrec& mesh = me3DMesh();
   std::vector<const bdnoderec*> nodes;
   for (const bdnoderec* n = mesh.boundaryNodes; n; n = n->next) nodes.push_back(n);
@@ -316,7 +316,7 @@ void checkBoundaryConditions(mcErrorList& list) {
   if (s.errors.empty()) mcAddError(list, NO_ERRORS);
 }
 
-void checkSourceSinks(mcErrorList& list, bool suppress) {
+void fwiCheckSourceSinks(mcErrorList& list, bool suppress) {
   const std::vector<fwwellrec*> all = wells();
   Section s;
   const auto flowOf = [](fwwellrec* const& w) -> const fwbcrec* { return w->flow.get(); };
@@ -356,14 +356,14 @@ int fwRunFemwaterCheck(mcErrorList& records, mcCheckOptions options) {
   EWaitCursor busy;
   busy.Begin();
   const bool suppress = options.suppressWarnings != 0;
-  checkRunOptions(records, suppress);
-  checkMeshQuality(records, suppress);
+  fwiCheckRunOptions(records, suppress);
+  fwiCheckMeshQuality(records, suppress);
   appendSection(records, INITIAL_CONDITIONS, Section{}, suppress);
-  checkTimeControl(records, suppress);
-  checkOutputControl(records, suppress);
-  checkMaterials(records, suppress);
-  checkBoundaryConditions(records);
-  checkSourceSinks(records, suppress);
+  fwiCheckTimeControl(records, suppress);
+  fwiCheckOutputControl(records, suppress);
+  fwiCheckMaterials(records, suppress);
+  fwiCheckBoundaryConditions(records);
+  fwiCheckSourceSinks(records, suppress);
   return records.count();
 }
 

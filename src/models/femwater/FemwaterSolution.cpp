@@ -13,7 +13,6 @@
 #include "base/text/PathParts.h"
 #include "core/shell/CurrentModule.h"
 #include "data/BinaryDatasetWriter.h"
-#include "data/DataSetFileKind.h"
 #include "data/DataSetFileNames.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetOwner.h"
@@ -75,17 +74,6 @@ double superFileRefTime(const std::string& superFile) {
     if (date.valid) refTime = date.days;
   }
   return refTime;
-}
-
-// The name the dataset file stores; its file name when it stores none.
-std::string storedDatasetName(const std::string& path) {
-  std::string name;
-  switch (fnGetDataSetFileKind(path)) {
-    case DataSetFileKind::Ascii: name = daGetAsciiDatasetName(path); break;
-    case DataSetFileKind::Binary: name = daGetBinaryDatasetName(path); break;
-    default: break;
-  }
-  return name.empty() ? ouGetFileName(path) : name;
 }
 
 DataSetImportTarget meshTarget() {
@@ -205,7 +193,7 @@ void fwReadFWSolutionFiles(const fwsolutionfiles& files, ETreeItem* root) {
     if (!files.found[index]) continue;
     const std::string& path = files.paths[index];
     functionrec* dataset =
-        newSolutionDataset(folder, storedDatasetName(path), path, kKinds[index], refTime, numValues, numActive);
+        newSolutionDataset(folder, daGetStoredDatasetName(path), path, kKinds[index], refTime, numValues, numActive);
     if (!dataset) continue;
     fileNameField(index) = baseName + kExtensions[index];
     if (index != PHD) continue;

@@ -8,7 +8,6 @@
 #include "base/text/PathParts.h"
 #include "core/project/ProjectState.h"
 #include "data/DataSet.h"
-#include "data/DataSetFileKind.h"
 #include "data/DataSetFileNames.h"
 #include "data/DataSetImport.h"
 #include "data/DataSetLifecycle.h"
@@ -35,17 +34,6 @@ std::string withoutExtension(std::string path) {
   return path;
 }
 
-// The name the dataset file stores; its file name when it stores none.
-std::string storedDatasetName(const std::string& path) {
-  std::string name;
-  switch (fnGetDataSetFileKind(path)) {
-    case DataSetFileKind::Ascii: name = daGetAsciiDatasetName(path); break;
-    case DataSetFileKind::Binary: name = daGetBinaryDatasetName(path); break;
-    default: break;
-  }
-  return name.empty() ? ouGetFileName(path) : name;
-}
-
 // Fills the dataset from its solution file on first use. The reader is given the grid's counts, so
 // that a file of other counts is refused (with its name) before any values are read; the values go
 // to a binary file of the dataset's own, never over the solution file.
@@ -68,7 +56,7 @@ functionrec* addSolutionDataset(ETreeItem* folder, const std::string& path, doub
   EDataSetNodePool pool;
   functionrec* dataset = fnNewFunction(ge3DGrid().scalarData, pool.Make(false), folder);
   if (!dataset) return nullptr;
-  dataset->SetName(storedDatasetName(path));
+  dataset->SetName(daGetStoredDatasetName(path));
   dataset->valueKind = VALUE_KIND_SCALAR;
   dataset->loadMode = LOAD_SOLUTION_BACKED;
   dataset->SetFilePath(path);

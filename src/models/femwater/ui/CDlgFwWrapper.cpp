@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QVBoxLayout>
 #include <vector>
 
 #include "core/launch/ui/RunOutputList.h"
@@ -14,9 +13,7 @@
 #include "models/femwater/FemwaterRecord.h"
 #include "models/femwater/FemwaterSimulationTimes.h"
 #include "models/femwater/FemwaterSolution.h"
-#include "plots/factory/PlotFactory.h"
 #include "plots/widget/EPlotRealtime.h"
-#include "plots/widget/ui/PlotCanvas.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/DialogItems.h"
 
@@ -41,20 +38,7 @@ CDlgFwWrapper::CDlgFwWrapper(const std::string& executable, const std::string& f
       m_steps(steps > 0 ? steps : 1),
       m_monitor(steps > 0, m_steps),
       m_pipe(std::make_unique<MfChainPipe>()) {
-  QLabel* executableText = NewLabel(IDC_EXECUTABLE);
-  QLabel* superFileText = NewLabel(IDC_SUPER_FILE);
-  for (QLabel* path : {executableText, superFileText}) path->setWordWrap(true);
-  QWidget* canvas = plNewPlotCanvas(this, IDC_PLOT);
-  canvas->setMinimumHeight(160);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(executableText);
-  layout->addWidget(superFileText);
-  layout->addWidget(m_status);
-  layout->addWidget(canvas, 1);
-  layout->addLayout(NewTimesRow());
-  layout->addWidget(m_bar);
-  layout->addWidget(m_lines, 1);
-  AddClosingRows(layout);
+  LayOutPlotRun(IDC_EXECUTABLE, IDC_SUPER_FILE, IDC_PLOT);
   resize(570, 580);
   connect(m_button, &QAbstractButton::clicked, this, [this] { OnAbortClose(); });
 }
@@ -65,14 +49,7 @@ CommandLine CDlgFwWrapper::Command() const { return CommandLine{{m_executable, m
 
 bool CDlgFwWrapper::OnInitDialog() {
   CDialogZELT::OnInitDialog();
-  m_plot = NewPlotByType("Plot Realtime", "Error vs. Iteration", IDC_PLOT, IDD_FW_WRAPPER, this);
-  if (m_plot) {
-    m_plot->SetTitle("Error vs. Iteration");
-    m_plot->SetXAxisTitle("Reported Iterations");
-    m_plot->SetYAxisTitle("Error");
-    m_plot->SetNumPoints(kPointsPerSubset);
-    m_plot->Redraw();
-  }
+  m_plot = NewIterationErrorPlot(IDC_PLOT, IDD_FW_WRAPPER, kPointsPerSubset);
   ResetRunControls();
   m_pipe->SetOwner(this);
   m_pipe->SetNotifyMessage(kRunMessage);

@@ -1,7 +1,7 @@
 // FEMWATER > Run FEMWATER... in the running program: the launcher opens the "FEMWATER" run dialog on
 // the saved super file, run by the test's stand-in program (not FEMWATER), with its "Error vs.
 // Iteration" plot; Close after "Finished" puts the solution folder with "total_head" in the tree and
-// contours the 3D mesh, and a reopened project reads the solution again. Read Solution... reads the
+// contours the 3D mesh, a second run replaces it, and a reopened project reads the solution again. Read Solution... reads the
 // solution of a chosen super file, and FEMWATER > Check Simulation... lists the FEMWATER check, its
 // run options first.
 #include <gtest/gtest.h>
@@ -150,6 +150,26 @@ TEST_F(FemwaterRunProgramTest, RunFemwaterFollowsTheRunAndCloseReadsTheSolutionI
   EXPECT_EQ(found[0]->GetName(), "site (FEMWATER)");
   EXPECT_EQ(childNames(found[0]), (std::vector<std::string>{"pressure head", "total_head", "site.out"}));
   EXPECT_TRUE(mdGet3DMeshDispOpts().contours.IsOn());
+
+  // A second run replaces the first run's folder once it has started.
+  finished.clear();
+  setProjectModifiedFlags(PM_ALL, 0);
+  whenModal([](QWidget* w) {
+    ASSERT_TRUE(dynamic_cast<CDlgFwWrapper*>(w)) << "not the run dialog";
+    auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(w, kAbortClose));
+    auto* status = qobject_cast<QLabel*>(kitDialogItem(w, kStatus));
+    whenReady([button, status] { return button->text() == "Close" && status->text() != "Running FEMWATER..."; },
+              [button, status] {
+                finished = status->text();
+                button->click();
+              },
+              "the second run never ended");
+  });
+  femwaterItem(FW_CMD_RUN)->trigger();
+  ASSERT_TRUE(processUntil([] { return !finished.isEmpty() && !QApplication::activeModalWidget(); },
+                           std::chrono::seconds(60)));
+  ASSERT_EQ(solutionFolders().size(), 1u);
+  EXPECT_EQ(childNames(solutionFolders()[0]), (std::vector<std::string>{"pressure head", "total_head", "site.out"}));
 
   // The saved project lists the solution, and reopening it reads the files again.
   setProjectModifiedFlags(PM_ALL, 1);

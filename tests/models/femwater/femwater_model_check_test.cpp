@@ -103,7 +103,8 @@ TEST_F(FemwaterModelCheckTest, NonplanarFacesCountOnlyWhenTransportIsSimulated) 
     int simulationType;
     std::vector<std::string> expected;
   };
-  for (const Case& c : {Case{{-0.5, 0, 0}, 0, {}}, Case{{-0.5, 0, 0}, kCoupled, {" Error: Element 7 has 1 nonplanar face."}},
+  for (const Case& c : {Case{{-0.5, 0, 0}, 0, {}},
+                        Case{{-0.5, 0, 0}, kCoupled, {" Error: Element 7 has 1 nonplanar face."}},
                         Case{{-0.5, 0, -0.5}, kCoupled, {" Error: Element 7 has 2 nonplanar faces."}},
                         Case{{0, 0, 0}, kCoupled, {}}}) {
     GlobalMesh hex(me3DMesh());

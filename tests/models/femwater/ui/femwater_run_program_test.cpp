@@ -1,9 +1,9 @@
 // FEMWATER > Run FEMWATER... in the running program: the launcher opens the "FEMWATER" run dialog on
 // the saved super file, run by the test's stand-in program (not FEMWATER), with its "Error vs.
 // Iteration" plot; Close after "Finished" puts the solution folder with "total_head" in the tree and
-// contours the 3D mesh, a second run replaces it, and a reopened project reads the solution again. Read Solution... reads the
-// solution of a chosen super file, and FEMWATER > Check Simulation... lists the FEMWATER check, its
-// run options first.
+// contours the 3D mesh, a second run replaces it, and a reopened project reads the solution again.
+// Read Solution... reads the solution of a chosen super file, and FEMWATER > Check Simulation...
+// lists the FEMWATER check, its run options first.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

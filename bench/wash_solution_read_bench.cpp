@@ -13,12 +13,12 @@
 #include "data/DataSetList.h"
 #include "data/tools/MeshNodeElevation.h"
 #include "data/tree/ProjectTree.h"
-#include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/record/MeshDataSetOwners.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
 #include "models/wash123d/WashSimulation.h"
 #include "models/wash123d/WashSolution.h"
+#include "line_mesh.h"
 #include "paired_timing.h"
 #include "platform/RecordingUserInterface.h"
 
@@ -55,22 +55,7 @@ class SolutionFiles {
   std::filesystem::path folder_;
 };
 
-// A 3D mesh of kNodes nodes on a line, with one element over its first four.
-void makeMesh() {
-  meshrec& mesh = me3DMesh();
-  std::vector<noderec*> nodes;
-  for (int i = 0; i < kNodes; ++i) {
-    noderec* n = noNewListNode(&mesh.nodes, true, true);
-    n->id = i + 1;
-    n->x = i, n->y = 0.0, n->z = 0.1 * (i % 100);
-    nodes.push_back(n);
-  }
-  mesh.nodes.maxNodeId = kNodes;
-  elementrec* e = nullptr;
-  elNewElement(&mesh.elements, &e, 1, 4, -1);
-  for (int k = 0; k < 4; ++k) e->nodes[k] = nodes[k];
-  noAddElementToNodes(e);
-}
+void makeMesh() { buildLineMesh(me3DMesh(), kNodes); }
 
 // The mesh with its elevations alone, and no solution folder.
 void clearSolution() {

@@ -6,8 +6,10 @@
 
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
+#include "base/text/PathParts.h"
 #include "data/BinaryDatasetReader.h"
 #include "data/BinaryDatasetWriter.h"
+#include "data/DataSetFileKind.h"
 #include "data/OpenFile.h"
 
 namespace {
@@ -83,4 +85,14 @@ std::string daGetBinaryDatasetName(const std::string& path) {
     if (header.markers && !daSkipMarker(stream)) return {};
   }
   return {};
+}
+
+std::string daGetStoredDatasetName(const std::string& path) {
+  std::string name;
+  switch (fnGetDataSetFileKind(path)) {
+    case DataSetFileKind::Ascii: name = daGetAsciiDatasetName(path); break;
+    case DataSetFileKind::Binary: name = daGetBinaryDatasetName(path); break;
+    default: break;
+  }
+  return name.empty() ? ouGetFileName(path) : name;
 }

@@ -7,3 +7,6 @@
 std::string daGetAsciiDatasetName(const std::string& path);
 // The NAME card of a binary dataset file of version 3000; empty for any other version.
 std::string daGetBinaryDatasetName(const std::string& path);
+// The name the binary or text dataset file stores; the file's name (without folder) when it stores
+// none or is of neither kind.
+std::string daGetStoredDatasetName(const std::string& path);

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
+#include <hdf5.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "DataSetItemsFixture.h"
 
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/SolutionModels.h"
 #include "data/tree/FolderItems.h"
 #include "data/tree/ProjectTree.h"
+#include "data/tree/TreeFile.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "platform/RecordingUserInterface.h"
@@ -88,6 +95,45 @@ TEST(SolutionModelsTest, PropertiesOnlyForModflowWithTenStatistics) {
   ETreeItemSolution seepFolder(std::move(seep));
   seepFolder.GetMainMenuCommands(hidden, 1);
   EXPECT_EQ(hidden, std::vector<int>{COMMAND_SOLUTION_PROPERTIES});
+}
+
+}  // namespace
+
+namespace {
+
+class SolutionTreeFileTest : public DataSetItemsFixture {};
+
+// A solution reader's datasets carry no id; reading the saved tree again places each by its name in
+// its folder, whatever order the reader made them in, and renames none of them.
+TEST_F(SolutionTreeFileTest, ASolutionReadersDatasetsKeepTheirNamesInTheirFolder) {
+  const auto readSolution = [this](const std::vector<std::string>& names) {
+    ETreeItemSolution* folder = fnAddSolution(root, MK_GRID3D, "/runs/site.fws", SOLUTION_FEMWATER);
+    for (const std::string& name : names) scalar(name, folder)->dataCode = 12;
+    return folder;
+  };
+  readSolution({"pressure head", "total_head"});
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("solution-tree-" + std::to_string(::getpid()) + ".h5");
+  const hid_t file = H5Fcreate(path.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, H5P_DEFAULT);
+  ptWriteTreeHdf5(file, 1);
+  ptResetTree();
+  fnDeleteFunctionList(grid.scalars);
+  root = ptGetOrCreateRootItem(ptGetRootIndex(MK_GRID3D));
+  ETreeItemSolution* folder = readSolution({"total_head", "pressure head"});
+  EXPECT_TRUE(ptReadTreeHdf5(file));
+  H5Fclose(file);
+  std::filesystem::remove(path);
+  std::vector<std::string> names;
+  for (ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c)) names.push_back(c->GetName());
+  EXPECT_EQ(names, (std::vector<std::string>{"pressure head", "total_head"}));
+}
+
+TEST_F(SolutionTreeFileTest, AnAddedSolutionStandsBesideOneOfTheSameName) {
+  fnAddSolution(root, MK_GRID3D, "/runs/site.fws", SOLUTION_FEMWATER);
+  fnAddSolution(root, MK_GRID3D, "/runs/site.fws", SOLUTION_FEMWATER);
+  std::vector<ETreeItem*> folders;
+  ptFindItemsOfKind(root, TI_SOLUTION, folders);
+  EXPECT_EQ(folders.size(), 2u);
 }
 
 }  // namespace

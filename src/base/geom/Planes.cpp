@@ -115,6 +115,10 @@ double gmDistanceToPlane(const Point3d& a, const Point3d& b, const Point3d& c, c
   return n.x * (p.x - b.x) + n.y * (p.y - b.y) + n.z * (p.z - b.z);
 }
 
+bool gmQuadIsPlanar(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d, double tol) {
+  return std::fabs(gmDistanceToPlane(a, b, c, d)) <= tol;
+}
+
 int gmSideOfPlane(double pa, double pb, double pc, double pd, const Point3d& p, const Point3d& q,
                   double tol) {
   double e = pa * q.x + pb * q.y + pc * q.z + pd;

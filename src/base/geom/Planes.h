@@ -29,6 +29,10 @@ void gmPlaneThroughPointsTol6(const Point3d& a, const Point3d& b, const Point3d&
 // 0 for a degenerate triangle.
 double gmDistanceToPlane(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& p);
 
+// True when the fourth corner d lies within tol of the plane through a, b and c (a degenerate
+// triangle has every point on its plane).
+bool gmQuadIsPlanar(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d, double tol);
+
 // Answers of the side tests.
 enum gmPlaneSide { GM_ON_PLANE = 0, GM_SAME_SIDE = 1, GM_OTHER_SIDE = 2 };
 // 0 when q lies within tol of the plane, 1 when p and q lie strictly on the same side, else 2.

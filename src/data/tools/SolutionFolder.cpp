@@ -64,9 +64,14 @@ ETreeItemSolution* fnFindSolutionFolder(const ETreeItem* node, const std::string
 }
 
 ETreeItemSolution* fnNewSolution(ETreeItem* parent, int moduleKind, const std::string& filePath, int modelType) {
-  if (!parent) parent = ptGetOrCreateRootItem(ptGetRootIndex(moduleKind));
   const std::string name = fnGetSolutionFolderName(filePath, modelType, false);
   if (ETreeItem* root = ptGetModuleRoot(moduleKind)) fnDeleteMatchingSolutionFolders(root, name, modelType);
+  return fnAddSolution(parent, moduleKind, filePath, modelType);
+}
+
+ETreeItemSolution* fnAddSolution(ETreeItem* parent, int moduleKind, const std::string& filePath, int modelType) {
+  if (!parent) parent = ptGetOrCreateRootItem(ptGetRootIndex(moduleKind));
+  const std::string name = fnGetSolutionFolderName(filePath, modelType, false);
   auto record = std::make_unique<solutionrec>();
   record->filePath = filePath;
   record->modelType = modelType;

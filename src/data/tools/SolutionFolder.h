@@ -57,6 +57,8 @@ class ETreeItemSolution : public ETreeItemKVX {
 // when missing), after deleting the folders of that name and model anywhere under the module's root.
 // Null when the tree refuses the node.
 ETreeItemSolution* fnNewSolution(ETreeItem* parent, int moduleKind, const std::string& filePath, int modelType);
+// The same folder beside any of that name and model, which stay.
+ETreeItemSolution* fnAddSolution(ETreeItem* parent, int moduleKind, const std::string& filePath, int modelType);
 // Deletes, below the node, the solution folders of that name and model and stochastic folders of that
 // name; other folders are searched inside, those two kinds are not.
 void fnDeleteMatchingSolutionFolders(ETreeItem* node, const std::string& name, int modelType);

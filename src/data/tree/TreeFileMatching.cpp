@@ -35,6 +35,8 @@ Test ofKindWithId(int kind, int id) {
 }
 
 ETreeItem* findDataset(ETreeItem* parent, int kind, const std::string& name, int id) {
+  // A solution reader's dataset carries no id (-1): only its name tells it within its folder.
+  if (id == -1) return parent->GetKind() == TI_SOLUTION ? childOfKindNamed(parent, kind, name) : nullptr;
   // The datasets of the object the parent stands for lie below its owner.
   ETreeItem* owner = parent->IsPartOfParent() ? ptGetOwnerItem(parent) : parent;
   if (ETreeItem* found = findBelow(owner ? owner : parent, ofKindWithId(kind, id))) return found;

@@ -9,6 +9,10 @@
 #include "core/launch/ModelRunDispatch.h"
 #include "core/project/ProjectFileEntries.h"
 #include "core/project/ProjectState.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/SolutionModels.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
 #include "geom/gisgrids/AsciiGridImport.h"
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
 #include "io/datafiles/mesh/MeshCardFile.h"
@@ -94,6 +98,12 @@ void daInstallProjectFiles() {
   ModelRunHooks runHooks;
   runHooks.projectModified = [] { return testProjectModifiedFlags(PM_ALL) != 0; };
   runHooks.saveProject = [] { SaveProjectCommand(false); };
+  // A run that has started replaces the solution folders of its name and model, wherever they lie.
+  runHooks.removeSolution = [](int code, const std::string& name) {
+    const int model = fnGetSolutionModelFromModelCode(code);
+    for (int slot = 0; slot < TREE_ROOT_SLOTS; ++slot)
+      if (ETreeItem* root = ptGetRootItem(slot)) fnDeleteMatchingSolutionFolders(root, name, model);
+  };
   lnSetModelRunHooks(std::move(runHooks));
   for (int id : {kFileSave, kFileSaveAs}) cmSetEnableRule(id, [] { return true; });
 }

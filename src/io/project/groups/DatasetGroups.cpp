@@ -10,6 +10,8 @@
 #include "data/DataSetImport.h"
 #include "data/DataSetList.h"
 #include "data/DataSetNode.h"
+#include "data/tools/SolutionModels.h"
+#include "data/tools/SolutionQueries.h"
 #include "data/tools/items/DataSetItems.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/groups/DatasetsChangedFlags.h"
@@ -30,9 +32,13 @@ std::string uniqueName(const std::string& name, std::set<std::string>& taken) {
   return unique;
 }
 
+// A FEMWATER solution comes back from the files the project's solution list names, so its datasets
+// are not stored a second time.
+bool readWithItsSolution(const functionrec& dataset) { return fnGetSolutionModel(&dataset) == SOLUTION_FEMWATER; }
+
 bool isSavedScalar(const functionrec& dataset) {
   const EDataSetNode* node = dataset.GetTreeItem();
-  return node && node->GetTreeKind() == TREE_KIND_SCALAR_DATASET;
+  return node && node->GetTreeKind() == TREE_KIND_SCALAR_DATASET && !readWithItsSolution(dataset);
 }
 
 // The dataset loads its values from the project file from now on; its own temporary file goes.
@@ -110,6 +116,7 @@ bool daiWriteHdf5VectorDatasets(hid_t datasets, functionlisttype& list, const Pr
   for (functionrec* dataset = list.head(); dataset; dataset = dataset->next.get(), ++position) {
     dataset->id = position;
     keepOutOfProjectFile(*dataset, context.path);
+    if (readWithItsSolution(*dataset)) continue;
     const std::string name = uniqueName(dataset->GetName(), taken);
     all = dataset->WriteVectorToZopa(datasets, context.compression, dataset == active, name) && all;
   }

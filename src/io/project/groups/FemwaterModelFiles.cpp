@@ -3,14 +3,19 @@
 #include <filesystem>
 #include <string>
 
+#include "base/io/FileNames.h"
 #include "core/project/ProjectState.h"
+#include "data/tree/TreeServices.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/datafiles/mesh/MeshCardFile.h"
+#include "io/project/ExternalFiles.h"
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/groups/ModelFiles.h"
+#include "io/project/groups/SolutionsGroup.h"
 #include "models/femwater/FemwaterRecord.h"
 #include "models/femwater/FemwaterSimulation.h"
+#include "models/femwater/FemwaterSolution.h"
 #include "models/femwater/FemwaterSuperFile.h"
 
 namespace {
@@ -78,6 +83,19 @@ void daInstallFemwaterModelFiles() {
   // A text project's card names the super file; a mesh read from an earlier card stays.
   daSetProjectCardReader("femwater", [](const std::string& path, std::string&) {
     fwOpenFile(path, me3DMesh().nodes.numNodes > 0);
+  });
+  // A saved solution is read again from the files beside its super file; when none is there, the
+  // super file is looked for (and may be browsed for).
+  daSetSolutionKindReader("femwsol", [](const std::string& stored, bool& askAgain) {
+    std::string path = stored;
+    ioRemoveExtension(path);
+    path += ".fws";
+    fwsolutionfiles files;
+    fwFindSolutionFiles(path, files);
+    bool found = false;
+    for (bool f : files.found) found = found || f;
+    if (!found && daFindExternalFile(askAgain, path)) fwFindSolutionFiles(path, files);
+    fwReadFWSolutionFiles(files, ptGetModuleRoot(6));
   });
   fwfilehandlers handlers;
   handlers.readMesh = [](std::FILE* file, const std::string& path) { return !daRead3DMeshData(file, path); };

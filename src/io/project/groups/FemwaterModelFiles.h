@@ -5,5 +5,5 @@
 
 // Registers the FEMWATER writer with the model files (ModelFiles.h), the reader of FEMWATER files
 // with the open dispatcher and the text project's cards, and the 3D mesh reader with the FEMWATER
-// file reader.
+// file reader, and the reader of the FEMWATER solutions the project lists.
 void daInstallFemwaterModelFiles();

@@ -25,6 +25,7 @@
 #include "models/femwater/ui/CDlgGeometryFile.h"
 #include "models/femwater/ui/FemwaterBcAssignment.h"
 #include "models/femwater/ui/FemwaterParticlesAtWellsCommand.h"
+#include "models/femwater/ui/FemwaterRunCommands.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void fwInstallFemwaterCommands() {
   cmSetEnableRule(FW_CMD_PARTICLES_AT_WELLS, [] { return fwIsMenuItemEnabled(FW_CMD_PARTICLES_AT_WELLS); });
   cmSetCommandHandler(FW_CMD_PARTICLES_AT_WELLS, fwGenerateParticlesAtWells);
   fwInstallModelControlCommands();
+  fwInstallRunCommands();
   for (int tool : {kToolSelect3DMeshBoundaryNodes, kToolSelect3DMeshBoundaryFaces})
     seSetToolSelectionDeletion(tool, boundaryValuesSelected, deleteSelectedBcsByKey);
 }

@@ -2,7 +2,8 @@
 #include "models/modflow/checker/TransportCheckRun.h"
 
 void mcInstallOtherModelCheckers() {
-  mcSetCheckCallbacks(2, {nullptr, fwBuildFemwaterCheck, fwSelectFemwaterCheckObjects});
+  // FEMWATER's run is its own module's, installed before or after this.
+  mcSetCheckCallbacks(2, {mcGetCheckCallbacks(2).run, fwBuildFemwaterCheck, fwSelectFemwaterCheckObjects});
   mcSetCheckCallbacks(3, {mpRunModpathCheck, mpBuildModpathCheck, mpSelectModpathCheckObjects});
   mcSetCheckCallbacks(4, {mtRunMt3dCheck, mtBuildMt3dCheck, mtSelectMt3dCheckObjects});
   mcSetCheckCallbacks(5, {nullptr, cmBuildMeshQualityCheck, cmSelectMeshQualityCheckObjects});

@@ -31,5 +31,6 @@ bool cmSelectMeshQualityCheckObjects(const mcErrorRecord* record);
 int mpRunModpathCheck(mcErrorList& records, mcCheckOptions options);
 
 // Installs the callbacks these models have here: MODPATH (3) all three; MT3D (4), FEMWATER (2),
-// mesh quality (5) and SEEP2D (6) their build and select, their runs being those models' own.
+// mesh quality (5) and SEEP2D (6) their build and select, their runs being those models' own (an
+// installed FEMWATER run stays).
 void mcInstallOtherModelCheckers();

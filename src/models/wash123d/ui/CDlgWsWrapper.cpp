@@ -2,18 +2,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QVBoxLayout>
 
 #include "base/text/PathParts.h"
 #include "models/wash123d/WashSimulation.h"
 #include "models/wash123d/WashSolution.h"
-#include "plots/factory/PlotFactory.h"
 #include "plots/widget/EPlotRealtime.h"
-#include "plots/widget/ui/PlotCanvas.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/DialogItems.h"
 
@@ -36,20 +32,7 @@ CDlgWsWrapper::CDlgWsWrapper(const std::string& executable, const std::string& s
       m_totalTime(transient ? totalTime : 1),
       m_monitor(transient),
       m_pipe(std::make_unique<MfChainPipe>()) {
-  QLabel* executableText = NewLabel(IDC_EXECUTABLE);
-  QLabel* superFileText = NewLabel(IDC_SUPER_FILE);
-  for (QLabel* path : {executableText, superFileText}) path->setWordWrap(true);
-  QWidget* canvas = plNewPlotCanvas(this, IDC_PLOT);
-  canvas->setMinimumHeight(160);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(executableText);
-  layout->addWidget(superFileText);
-  layout->addWidget(m_status);
-  layout->addWidget(canvas, 1);
-  layout->addLayout(NewTimesRow());
-  layout->addWidget(m_bar);
-  layout->addWidget(m_lines, 1);
-  AddClosingRows(layout);
+  LayOutPlotRun(IDC_EXECUTABLE, IDC_SUPER_FILE, IDC_PLOT);
   resize(570, 580);
   connect(m_button, &QAbstractButton::clicked, this, [this] { OnAbortClose(); });
 }
@@ -62,15 +45,7 @@ CommandLine CDlgWsWrapper::Command() const {
 
 bool CDlgWsWrapper::OnInitDialog() {
   CDialogZELT::OnInitDialog();
-  m_plot = NewPlotByType("Plot Realtime", "Error vs. Iteration", IDC_PLOT, IDD_WS_WRAPPER, this);
-  if (m_plot) {
-    m_plot->SetNumPoints(kPointsPerSubset);
-    m_plot->Legend().SetLocation(false, -1);
-    m_plot->SetTitle("Error vs. Iteration");
-    m_plot->SetXAxisTitle("Reported Iterations");
-    m_plot->SetYAxisTitle("Error");
-    m_plot->Redraw();
-  }
+  m_plot = NewIterationErrorPlot(IDC_PLOT, IDD_WS_WRAPPER, kPointsPerSubset);
   ResetRunControls();
   m_pipe->SetOwner(this);
   m_pipe->SetNotifyMessage(kRunMessage);

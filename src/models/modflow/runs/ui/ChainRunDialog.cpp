@@ -12,6 +12,9 @@
 #include <fstream>
 
 #include "core/launch/ui/RunOutputList.h"
+#include "plots/factory/PlotFactory.h"
+#include "plots/widget/EPlot.h"
+#include "plots/widget/ui/PlotCanvas.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/KitControl.h"
@@ -79,6 +82,35 @@ void CDlgMfChainRun::AddClosingRows(QVBoxLayout* layout) {
   buttons->addWidget(m_button);
   buttons->addWidget(m_help);
   layout->addLayout(buttons);
+}
+
+void CDlgMfChainRun::LayOutPlotRun(int executableId, int superFileId, int plotId) {
+  QLabel* executableText = NewLabel(executableId);
+  QLabel* superFileText = NewLabel(superFileId);
+  for (QLabel* path : {executableText, superFileText}) path->setWordWrap(true);
+  QWidget* canvas = plNewPlotCanvas(this, plotId);
+  canvas->setMinimumHeight(160);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(executableText);
+  layout->addWidget(superFileText);
+  layout->addWidget(m_status);
+  layout->addWidget(canvas, 1);
+  layout->addLayout(NewTimesRow());
+  if (m_bar) layout->addWidget(m_bar);
+  layout->addWidget(m_lines, 1);
+  AddClosingRows(layout);
+}
+
+std::unique_ptr<EPlot> CDlgMfChainRun::NewIterationErrorPlot(int plotId, int dialogId, int points) {
+  std::unique_ptr<EPlot> plot = NewPlotByType("Plot Realtime", "Error vs. Iteration", plotId, dialogId, this);
+  if (!plot) return plot;
+  plot->SetNumPoints(points);
+  plot->Legend().SetLocation(false, -1);
+  plot->SetTitle("Error vs. Iteration");
+  plot->SetXAxisTitle("Reported Iterations");
+  plot->SetYAxisTitle("Error");
+  plot->Redraw();
+  return plot;
 }
 
 void CDlgMfChainRun::ResetRunControls() {

@@ -2,6 +2,7 @@
 // What the estimation and stochastic run dialogs share: the status text, the progress tracker's
 // texts (and bar, where there is one), the output list, "Read solution on exit", Abort/Close and
 // Help, and the launcher events handed to the dialog's own thread. Each dialog lays them out.
+#include <memory>
 #include <string>
 
 #include "core/launch/RedirectOwner.h"
@@ -11,6 +12,7 @@
 #include "uikit/ui/DialogZELT.h"
 
 class CButtonZELT;
+class EPlot;
 class QCheckBox;
 class QHBoxLayout;
 class QVBoxLayout;
@@ -53,6 +55,12 @@ class CDlgMfChainRun : public CDialogZELT, public CRedirectOwner, public RunProg
   QHBoxLayout* NewTimesRow();
   // "Read solution on exit", then Abort/Close and Help at the right.
   void AddClosingRows(QVBoxLayout* layout);
+  // The layout of the wrappers with an error plot: the executable's and the super file's paths
+  // (wrapped), the status, the plot's canvas, the times, the bar, the output list and the closing rows.
+  void LayOutPlotRun(int executableId, int superFileId, int plotId);
+  // The live "Error vs. Iteration" plot in the canvas, its points per subset given, x titled
+  // "Reported Iterations" and y "Error"; null when the plot kind is missing.
+  std::unique_ptr<EPlot> NewIterationErrorPlot(int plotId, int dialogId, int points);
   // Nine blank lines, "Abort", the check box cleared.
   void ResetRunControls();
   // The tracker on the elapsed and remaining texts (and the bar), with its two timers and steps.

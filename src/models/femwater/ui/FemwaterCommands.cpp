@@ -1,3 +1,4 @@
+#include "models/femwater/ui/CDlgFPropFW.h"
 #include "models/femwater/ui/FemwaterCommands.h"
 
 #include "core/commands/CommandRouter.h"
@@ -73,6 +74,7 @@ void fwInstallFemwaterCommands() {
   cmSetEnableRule(FW_CMD_PARTICLES_AT_WELLS, [] { return fwIsMenuItemEnabled(FW_CMD_PARTICLES_AT_WELLS); });
   cmSetCommandHandler(FW_CMD_PARTICLES_AT_WELLS, fwGenerateParticlesAtWells);
   fwInstallModelControlCommands();
+  fwInstallFeatureProperties();
   for (int tool : {kToolSelect3DMeshBoundaryNodes, kToolSelect3DMeshBoundaryFaces})
     seSetToolSelectionDeletion(tool, boundaryValuesSelected, deleteSelectedBcsByKey);
 }

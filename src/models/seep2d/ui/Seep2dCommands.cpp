@@ -1,3 +1,4 @@
+#include "models/seep2d/ui/CDlgFPropSP.h"
 #include "models/seep2d/ui/Seep2dCommands.h"
 
 #include "core/commands/CommandRouter.h"
@@ -13,6 +14,7 @@
 
 void spInstallSeep2DCommands() {
   spInstallSeep2D();
+  spInstallFeatureProperties();
   for (int command : spMenuCommands()) cmSetEnableRule(command, [command] { return spIsMenuItemEnabled(command); });
   cmSetCommandHandler(SP_CMD_NEW_SIMULATION, [] {
     if (spNewSimulation()) spDoAnalysisOptions();

@@ -83,10 +83,10 @@ class MeshFeatureProps : public ConModTest {
     for (const auto& [column, value] : values) setText(c, FK_ARC, a->id, column, value);
     return a;
   }
-  static int box(coveragerec* c, double x0, const std::string& flowBc) {
+  static int box(coveragerec* c, double x0, const std::string& flowBc = "") {
     fpolyrec* polygon = CoverageBuilder::Box(c, x0, 0.0, x0 + 5.0, 5.0);
     atts(c).AddFeatureRow(polygon->id, FK_POLYGON);
-    setText(c, FK_POLYGON, polygon->id, "Flow bc", flowBc);
+    if (!flowBc.empty()) setText(c, FK_POLYGON, polygon->id, "Flow bc", flowBc);
     return polygon->id;
   }
 

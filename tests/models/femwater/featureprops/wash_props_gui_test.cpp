@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/units/Units.h"
+#include "data/series/ui/DlgXYSeries.h"
 #include "map/conmod/ConceptModelRecords.h"
 #include "models/wash123d/ui/CDlgFPropWS1D.h"
 #include "models/wash123d/ui/CDlgFPropWS2D.h"
@@ -231,6 +232,39 @@ TEST_F(Wash1DProps, AGateStructureTakesAFlowOnlyByTheSpecifiedFlowRuleAndArcGrou
   EXPECT_TRUE(enabled(dialog, gateRow, "Structure Flow"));
   showKind(dialog, "Arc Groups");
   EXPECT_FALSE(dialog.TypeFilterCombo()->isEnabled());
+  dialog.hide();
+}
+
+}  // namespace
+
+namespace {
+
+// The x title of the curve editor that the dialog's curve button opens for the row.
+std::string curveAxisOf(CDlgFPropWS2D& dialog, int column, int tableRow) {
+  std::string title;
+  whenModal([&title](QWidget* modal) {
+    auto* editor = dynamic_cast<CDlgXyseries*>(modal);
+    ASSERT_NE(editor, nullptr);
+    title = editor->Grid()->GetItemText(0, 1);
+    editor->OnCancel();
+  });
+  int id = -1;
+  dialog.EditXYSeries(id, column, tableRow);
+  return title;
+}
+
+TEST_F(Wash2DProps, TheDownstreamFluxIsARatingCurveAgainstDepth) {
+  conmod().m_flow2d = 1;
+  coveragerec* c = coverage("WASH123D", {"Flux Boundary"}, "2D");
+  arc(c, 0.0, {{"Flow bc", "downstream variable bndy"}});
+  arc(c, 10.0, {{"Flow bc", "upstream flux bndy"}});
+  CDlgFPropWS2D dialog(c);
+  open(dialog, MESH_KINDS);
+  showKind(dialog, "Arcs");
+  std::string length;
+  gnFormatLengthUnits(length);
+  EXPECT_EQ(curveAxisOf(dialog, column(dialog, "Flux"), 0), "Depth (" + length + ")");
+  EXPECT_EQ(curveAxisOf(dialog, column(dialog, "Flux"), 1), "Time");
   dialog.hide();
 }
 

@@ -1,6 +1,11 @@
 #include "map/conmod/ui/CDlgFPropMesh.h"
 
+#include <algorithm>
+#include <cctype>
+#include <set>
+
 #include "base/Messages.h"
+#include "base/units/Units.h"
 #include "data/attributes/ui/AttSheet.h"
 #include "data/materials/MaterialList.h"
 #include "map/conmod/ColumnScheme.h"
@@ -9,6 +14,7 @@
 #include "map/features/PatchMeshing.h"
 #include "map/meshgen/ArcPointSets.h"
 #include "uikit/sheet/ComboCell.h"
+#include "uikit/ui/ComboBoxZELT.h"
 
 namespace {
 
@@ -157,4 +163,112 @@ void CDlgFPropMesh::ExchangeNodeOptions(const fpolyrec& polygon, bool intoNodes)
       else
         nodes->SetIntValueByName(r, NODE_OPTIONS, node->info->patchOption);
     }
+}
+
+// ------------------------------------------------------------------------------------------------
+// The type filter and the row rules of the mesh models
+
+void CDlgFPropMesh::StoreTypeList(const std::string& key) {
+  if (m_atts) m_atts->GetFeatureTypes(m_bcTypeLists[key], key);
+}
+
+const std::vector<std::string>* CDlgFPropMesh::TypeList(const std::string& key) const {
+  const auto found = m_bcTypeLists.find(key);
+  return found == m_bcTypeLists.end() ? nullptr : &found->second;
+}
+
+void CDlgFPropMesh::AddTypesToFilter(const std::string& key) {
+  const std::vector<std::string>* types = TypeList(key);
+  CComboBoxZELT* combo = TypeFilterCombo();
+  for (std::size_t i = 0; types && i < types->size(); ++i) {
+    const std::string& type = (*types)[i];
+    if (type != CONMOD_NONE)
+      combo->AddString(QString::fromStdString(type));
+    else if (combo->count() == 0)
+      combo->AddString(kAnyType);
+  }
+}
+
+int CDlgFPropMesh::FilterIndexOfRowTypes(const std::vector<std::string>& columns) {
+  const std::string kind = CurrentKind();
+  const EAttTable* table = Table(kind);
+  if (!table) return 0;
+  const std::vector<int>* selected = ShowCombo()->currentIndex() == 1 ? SelectionFlags(kind) : nullptr;
+  std::set<std::string> values;
+  for (const std::string& column : columns) {
+    if (!table->HasColumn(column)) return 0;
+    for (int r = 0; r < table->GetNumRows(); ++r) {
+      if (selected && (r >= static_cast<int>(selected->size()) || !(*selected)[static_cast<std::size_t>(r)])) continue;
+      std::string value;
+      table->GetStringValueByName(r, column, value);
+      values.insert(value);
+    }
+  }
+  if (values.size() != 1) return 0;
+  const auto lower = [](std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+  };
+  const std::string value = lower(*values.begin());
+  CComboBoxZELT* combo = TypeFilterCombo();
+  for (int i = 0; i < combo->count(); ++i)
+    if (lower(combo->itemText(i).toStdString()).rfind(value, 0) == 0) return i;
+  return 0;
+}
+
+std::string CDlgFPropMesh::FilterType() const {
+  const CComboBoxZELT* combo = TypeFilterCombo();
+  return combo->currentIndex() < 0 ? std::string() : combo->currentText().toStdString();
+}
+
+std::string CDlgFPropMesh::CurrentKind() const {
+  std::string kind;
+  GetCurrentFeatureType(kind);
+  return kind;
+}
+
+std::string CDlgFPropMesh::RowText(int tableRow, const std::string& column) const {
+  std::string text;
+  if (const EAttTable* table = GetWorkingTable()) table->GetStringValueByName(tableRow, column, text);
+  return text;
+}
+
+bool CDlgFPropMesh::RowTicked(int tableRow, const std::string& column) const {
+  int value = 0;
+  const EAttTable* table = GetWorkingTable();
+  return table && table->GetIntValueByName(tableRow, column, value) && value != 0;
+}
+
+void CDlgFPropMesh::EnableByName(int gridRow, const std::string& column, bool enable) {
+  if (const EAttTable* table = GetWorkingTable()) EnableCell(gridRow, table->GetColumnIndex(column), enable);
+}
+
+void CDlgFPropMesh::HideColumnsByName(const std::vector<std::string>& columns) {
+  const EAttTable* table = GetWorkingTable();
+  for (const std::string& column : columns)
+    if (table) HideColumn(table->GetColumnIndex(column));
+}
+
+void CDlgFPropMesh::HideRowsNotOfType(const std::string& column, const std::string& type) {
+  const EAttTable* table = GetWorkingTable();
+  if (!table || !table->HasColumn(column)) return;
+  const int f = FirstDataRow();
+  for (int t = 0; t < table->GetNumRows() && t + f < m_grid->GetRowCount(); ++t)
+    if (m_grid->rowHeight(t + f) > 0 && RowText(t, column) != type) m_grid->setRowHeight(t + f, 0);
+}
+
+std::string CDlgFPropMesh::OwnHeading(int column, std::string& name) {
+  GetColumnName(name, column);
+  const std::string heading = CDlgFProp::GetColumnHeading(column);
+  return heading == name ? std::string() : heading;
+}
+
+std::string CDlgFPropMesh::HeadingWithUnits(const std::string& name, int unitsCode) {
+  std::string units;
+  gnGetUnitsLabel(unitsCode, units);
+  return name + "\n" + units;
+}
+
+bool CDlgFPropMesh::IsOneOf(const std::string& text, std::initializer_list<const char*> names) {
+  return std::any_of(names.begin(), names.end(), [&text](const char* name) { return text == name; });
 }

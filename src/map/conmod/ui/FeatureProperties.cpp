@@ -1,20 +1,18 @@
 #include "map/conmod/ui/FeatureProperties.h"
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
-#include "map/conmod/ui/CDlgFPropMesh.h"
+#include "map/conmod/ui/CDlgFProp.h"
 #include "map/display/MapDisplaySettings.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
 const std::vector<std::string> ALL_TYPES = {"Points", "Nodes", "Arcs", "Arc Groups", "Polygons"};
-const std::vector<std::string> MESH_TYPES = {"Points", "Nodes", "Arcs", "Polygons"};
 
 std::map<std::string, std::function<bool(coveragerec*)>>& modelTables() {
   static std::map<std::string, std::function<bool(coveragerec*)>> tables;
@@ -27,36 +25,24 @@ void fcSetModelAttributeTable(const std::string& model, std::function<bool(cover
   modelTables()[model] = std::move(show);
 }
 
+bool fcRunFeatureProperties(CDlgFProp& dialog, const std::vector<std::string>& kinds) {
+  for (const std::string& kind : kinds) dialog.AddFeatureType(kind);
+  dialog.CollectSelections();
+  if (dialog.DoModal() != 1) return false;
+  dialog.StoreTables();
+  feSetMapDisplayDirty();
+  return true;
+}
+
 bool fcDoFeaturePropertiesDialog(coveragerec* coverage) {
   ECovAtts* atts = fcGetCoverageAtts(coverage);
   if (!coverage || !atts) return false;
-  // The mesh models open the mesh base with their feature types and every other model without a
-  // table of its own the generic dialog.
+  // A simulator with a table of its own opens it; every other model opens the generic dialog.
   const std::string model = atts->GetConModName();
   if (const auto own = modelTables().find(model); own != modelTables().end() && own->second)
     return own->second(coverage);
-  std::unique_ptr<CDlgFProp> dialog;
-  const std::vector<std::string>* types = &ALL_TYPES;
-  if (model == "FEMWATER" || model == "SEEP2D") {
-    dialog = std::make_unique<CDlgFPropMesh>(coverage);
-    types = &MESH_TYPES;
-  } else if (model == "WASH123D") {
-    std::string coverageType;
-    atts->GetCoverageType(coverageType);
-    if (coverageType == "3D" || coverageType == "2D")
-      types = &MESH_TYPES;
-    else if (coverageType != "1D" && coverageType != "Rainfall" && coverageType != "ET")
-      return false;
-    dialog = std::make_unique<CDlgFPropMesh>(coverage);
-  } else {
-    dialog = std::make_unique<CDlgFProp>(coverage);
-  }
-  for (const std::string& type : *types) dialog->AddFeatureType(type);
-  dialog->CollectSelections();
-  if (dialog->DoModal() != 1) return false;
-  dialog->StoreTables();
-  feSetMapDisplayDirty();
-  return true;
+  CDlgFProp dialog(coverage);
+  return fcRunFeatureProperties(dialog, ALL_TYPES);
 }
 
 void fcAttributeTable(coveragerec* coverage) {

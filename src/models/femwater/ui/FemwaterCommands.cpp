@@ -1,3 +1,4 @@
+#include "models/femwater/ui/CDlgFPropFW.h"
 #include "models/femwater/ui/FemwaterCommands.h"
 
 #include "core/commands/CommandRouter.h"
@@ -75,6 +76,7 @@ void fwInstallFemwaterCommands() {
   cmSetCommandHandler(FW_CMD_PARTICLES_AT_WELLS, fwGenerateParticlesAtWells);
   fwInstallModelControlCommands();
   fwInstallRunCommands();
+  fwInstallFeatureProperties();
   for (int tool : {kToolSelect3DMeshBoundaryNodes, kToolSelect3DMeshBoundaryFaces})
     seSetToolSelectionDeletion(tool, boundaryValuesSelected, deleteSelectedBcsByKey);
 }

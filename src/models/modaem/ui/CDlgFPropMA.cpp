@@ -6,7 +6,6 @@
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/conmod/ui/FeatureProperties.h"
-#include "map/display/MapDisplaySettings.h"
 #include "models/modaem/AemFeatureTableRules.h"
 #include "uikit/ui/ComboBoxZELT.h"
 
@@ -119,12 +118,7 @@ void CDlgFPropMA::ApplyTypeFilter() {
 bool aemOpenFeatureProperties(coveragerec* coverage) {
   if (!coverage || !fcGetCoverageAtts(coverage)) return false;
   CDlgFPropMA dialog(coverage);
-  for (const char* kind : {"Points", "Nodes", "Arcs", "Arc Groups", "Polygons"}) dialog.AddFeatureType(kind);
-  dialog.CollectSelections();
-  if (dialog.DoModal() != 1) return false;
-  dialog.StoreTables();
-  feSetMapDisplayDirty();
-  return true;
+  return fcRunFeatureProperties(dialog, {"Points", "Nodes", "Arcs", "Arc Groups", "Polygons"});
 }
 
 void aemInstallFeatureProperties() { fcSetModelAttributeTable("MODAEM", aemOpenFeatureProperties); }

@@ -1,3 +1,4 @@
+#include "models/seep2d/ui/CDlgFPropSP.h"
 #include "models/seep2d/ui/Seep2dCommands.h"
 
 #include "core/commands/CommandRouter.h"
@@ -72,6 +73,7 @@ void spInstallSeep2DCommands() {
   installRun();
   installDisplayOptions();
   cmSetEnableRule(SP_CMD_CHECK_SIMULATION, [] { return spIsMenuItemEnabled(SP_CMD_CHECK_SIMULATION); });
+  spInstallFeatureProperties();
   for (int command : spMenuCommands()) cmSetEnableRule(command, [command] { return spIsMenuItemEnabled(command); });
   cmSetCommandHandler(SP_CMD_NEW_SIMULATION, [] {
     if (spNewSimulation()) spDoAnalysisOptions();

@@ -16,6 +16,7 @@
 #include "models/wash123d/WashSimulation.h"
 #include "models/wash123d/WashSolution.h"
 #include "models/wash123d/ui/CDlgWsWrapper.h"
+#include "models/wash123d/ui/WashFeatureProperties.h"
 #include "models/wash123d/ui/WashMaterialPages.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -35,6 +36,7 @@ bool wsReadSolutionCommand() {
 void wsInstallWash123dCommands() {
   wsInstallWash123d();
   wsRegisterMaterialPages();
+  wsInstallFeatureProperties();
   cmSetWash123dExists(wsSimulationExists);
   for (int command : wsMenuCommands()) cmSetEnableRule(command, [command] { return wsIsMenuItemEnabled(command); });
   // The Global Options dialog follows New Simulation once it exists.

@@ -186,7 +186,8 @@ farcrec* feFindPolygonArcAtNode(const farcrec* arc, const fpointrec* node, const
 }
 
 double feGetPolygonArea(const fpolyrec* polygon) {
-  const std::unique_ptr<fpolyloopsrec> loops = polygon && polygon->outside ? feGetPolygonMpointArrays(polygon) : nullptr;
+  if (!polygon || !polygon->outside) return 0.0;
+  const std::unique_ptr<fpolyloopsrec> loops = feGetPolygonMpointArrays(polygon);
   if (!loops) return 0.0;
   double area = std::fabs(gmPolygonArea(loops->outside.data(), static_cast<int>(loops->outside.size())));
   for (const std::vector<Point3d>& hole : loops->inside)

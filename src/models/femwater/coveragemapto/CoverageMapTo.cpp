@@ -46,7 +46,8 @@ bool materialsCanBeMapped(const coveragerec* coverage, const meshrec& mesh, cons
     return false;
   }
   bool anyShown = false;
-  for (const elementrec* e = mesh.elements.head; e && !anyShown; e = e->next) anyShown = (e->flags & ELEMENT_SHOWN) != 0;
+  for (const elementrec* e = mesh.elements.head; e && !anyShown; e = e->next)
+    anyShown = (e->flags & ELEMENT_SHOWN) != 0;
   if (!anyShown || !mesh.visible) {
     utMessage(MSG_WARNING,
               "At least one " + dimension + " mesh element must be visible to execute this command. Aborting.");

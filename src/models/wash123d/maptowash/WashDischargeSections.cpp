@@ -2,8 +2,8 @@
 // subdomain pass, the 2D nodes along them by position or the 3D faces they cut, under one key per
 // arc ("<name>" id GUID) so that a second pass over the same arc extends its entry.
 #include "base/text/GuidText.h"
-#include "geom/mesh/ElementShapes3D.h"
 #include "data/NodeList.h"
+#include "geom/mesh/ElementShapes3D.h"
 #include "map/conmod/CovAtts.h"
 #include "map/features/FeatureRecords.h"
 #include "models/femwater/meshlookups/MeshLookups2D.h"

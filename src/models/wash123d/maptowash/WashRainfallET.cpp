@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "geom/mesh/ElementRecords.h"
 #include "map/conmod/CovAtts.h"
 #include "map/features/FeatureRecords.h"
 #include "models/femwater/meshlookups/MeshLookups2D.h"
@@ -13,7 +14,6 @@
 #include "models/wash123d/maptowash/WashMapCoverages.h"
 #include "models/wash123d/maptowash/WashRainfallColumns.h"
 #include "plots/series/XYSeries.h"
-#include "geom/mesh/ElementRecords.h"
 
 namespace {
 

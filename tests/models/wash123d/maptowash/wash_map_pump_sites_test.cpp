@@ -129,6 +129,36 @@ TEST_F(WashPumpSites, ArcsAndPolygonsOn3DTakeTheTopNodesAndPointsTheirScreens) {
   EXPECT_EQ(site("Screen")->nodes.size(), 3u);
 }
 
+TEST_F(WashPumpSites, EachSubdomainPassAddsItsNodesToTheOneSite) {
+  buildTwoSquares(me2DMesh(), "A", "B");
+  ESubDomainMeshBuilder builder(false);
+  for (int piece = 0; piece < 2; ++piece) {
+    meshrec part(6);
+    std::vector<noderec*> corners;
+    for (const double z : {0.0, 1.0})
+      for (const auto& [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}})
+        corners.push_back(newNode(part, x + piece, y, z));
+    element(part, 1, corners);
+    ASSERT_TRUE(builder.AddMesh(&part, piece == 0 ? "A" : "B"));
+  }
+  me3DMesh().AdoptSubdomainBuilder(&builder, false);
+  for (meshrec* mesh : {&me2DMesh(), &me3DMesh()}) {
+    mesh->ShowSubdomain(0);
+    mesh->HideSubdomain(1);
+  }
+  coveragerec* c = coverage(washModel(), "2D", {"Conveyance Pipes", "Source/Sink"});
+  const fpolyrec* p = box(c, -1, -1, 3, 2, "NONE");
+  mark(c, FK_POLYGON, p->id, "Both");
+  ASSERT_TRUE(fmMapPumpSites({c->treeItem}, wsConveyancePipes()));
+  ASSERT_NE(site("Both"), nullptr);
+  EXPECT_EQ(site("Both")->nodes.size(), 6u) << "both squares' nodes, the shared edge once";
+  for (meshrec* mesh : {&me2DMesh(), &me3DMesh()}) {
+    std::vector<bool> shown;
+    mesh->GetSubdomainVisibility(shown);
+    EXPECT_EQ(shown, (std::vector<bool>{true, false})) << "the activation as before";
+  }
+}
+
 TEST_F(WashPumpSites, SubdomainsOnlyOnThe2DMeshStopWithAWarning) {
   buildTwoSquares(me2DMesh(), "A", "B");
   coveragerec* c = coverage(washModel(), "2D", {"Conveyance Pipes", "Source/Sink"});

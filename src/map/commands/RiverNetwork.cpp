@@ -88,19 +88,20 @@ void fmBuildRiverReaches(const coveragerec* coverage, const ECovAtts* atts, std:
 
 void fmSetGateStructureEnd(const ECovAtts* atts, E1DMeshStruct& structure, const fpointrec* node,
                            const std::vector<Point3d>& points, int start) {
-  int rivers = 0, gates = 0, all = 0;
+  if (!node || !atts) return;
+  // Only the network's own arcs make a junction: other arcs at the node are not counted.
+  int rivers = 0, gates = 0;
   for (const farcrec* arc : arcsAt(node)) {
-    ++all;
     rivers += fmIsRiverArc(atts, arc) ? 1 : 0;
     gates += fmIsGateStructureArc(atts, arc) ? 1 : 0;
   }
   int code = kEndJunction, index = 1;
   if (rivers == 1 && gates == 1) {
     code = kEndGate, index = -1;
-  } else if (all < 3) {
+  } else if (rivers + gates < 3) {
     code = kEndOpen, index = -1;
     for (const Point3d& p : points)
-      if (p.x == node->x && p.y == node->y) code = kEndJunction, index = 2;
+      if (p.x == node->x && p.y == node->y && p.z == node->z) code = kEndJunction, index = 2;
   }
   if (start)
     structure.SetHeadwater(code, node->x, node->y, node->z, index);

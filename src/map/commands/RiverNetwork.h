@@ -25,9 +25,10 @@ bool fmNodeContinuesReach(const farcrec* arc, const ECovAtts* atts, int end);
 // The other river arc at the arc's node in that direction (1 its start, 0 its end) when the reach
 // continues there, else null.
 farcrec* fmNextReachArc(int direction, const farcrec* arc, const ECovAtts* atts);
-// Sets the structure's headwater (start 1) or tailwater (start 0) from the node: one river arc and one
-// structure there give end code 1; fewer than three arcs give 2 (11 with index 2 when the node's place
-// is one of the points); three or more give 11 with index 1.
+// Sets the structure's headwater (start 1) or tailwater (start 0) from the river and structure arcs
+// at the node: one of each gives end code 1; fewer than three give 2 (11 with index 2 when the node's
+// x, y and z are those of one of the points, the lake outlines'); three or more give 11 with index 1.
+// Nothing without a node or attributes.
 void fmSetGateStructureEnd(const ECovAtts* atts, E1DMeshStruct& structure, const fpointrec* node,
                            const std::vector<Point3d>& points, int start);
 // The places of the coverage's free points, and the outside loop of every polygon after the universal

@@ -48,6 +48,13 @@ int xyCopySeriesToList(const std::string& listName, int id, bool unique) {
   return xyNewSeries(listName, source->xValues.data(), source->yValues.data(), source->NumPoints(), source->name);
 }
 
+int xyNewSeriesInList(const std::string& listName, const std::vector<double>& x, const std::vector<double>& y,
+                      const std::string& name, bool unique) {
+  if (!unique || x.empty()) return xyNewSeries(listName, x, y, name);
+  return xyAddUniqueSeries(listName, x.data(), y.data(), static_cast<int>(std::min(x.size(), y.size())), name,
+                           XY_UNIQUE_SAME_NAME | XY_UNIQUE_SAME_COUNT);
+}
+
 bool xySeriesExists(int id) { return findSeries(id) != nullptr; }
 
 std::string xyGetSeriesName(int id) {

@@ -14,6 +14,10 @@ int xyNewSeries(const std::string& listName, const std::vector<double>& x, const
                 const std::string& name);
 // count 0 with no arrays makes an empty curve.
 int xyNewSeries(const std::string& listName, const double* x, const double* y, int count, const std::string& name);
+// A new curve of the list; with unique a curve of the list with the same name and points is taken
+// instead.
+int xyNewSeriesInList(const std::string& listName, const std::vector<double>& x, const std::vector<double>& y,
+                      const std::string& name, bool unique);
 // A new curve with the source's list, name, points, date flag and flags; -1 when the id is not a curve.
 int xyCopySeries(int id);
 // A new curve of the list with the source's points and name; with unique an equal curve of the

@@ -115,6 +115,32 @@ TEST_F(MapTo1DMeshTest, GateEndsByTheArcsAtTheirNodes) {
   EXPECT_EQ(structure.headwater.junctionType, 2);
 }
 
+TEST_F(MapTo1DMeshTest, GateEndsCountOnlyNetworkArcsAndMatchOutlinePointsInXYAndZ) {
+  const struct {
+    std::vector<std::string> others;  // the arcs at the gate's end node besides the gate
+    std::vector<Point3d> outline;
+    int type, subType;
+  } cases[] = {
+      {{"river", "river"}, {}, 11, 1},
+      {{"river"}, {}, 1, -1},
+      {{"river"}, {{10, 0, 1}}, 1, -1},  // one river wins over the lake outline
+      {{}, {{10, 0, 1}}, 11, 2},
+      {{}, {{10, 0, 0}}, 2, -1},  // the outline point lies below the node
+      {{"NONE", "NONE"}, {}, 2, -1},
+  };
+  for (const auto& k : cases) {
+    MakeCoverage("1D");
+    farcrec* gate = Arc(0, 10, "single gate structure");
+    double to = 20;
+    for (const std::string& bc : k.others) Arc(10, to += 10, bc);
+    E1DMeshStruct structure(0);
+    fmSetGateStructureEnd(atts, structure, gate->endNode, k.outline, 0);
+    EXPECT_EQ(structure.tailwater.attribute, k.type) << k.others.size();
+    EXPECT_EQ(structure.tailwater.junctionType, k.subType) << k.others.size();
+    EXPECT_EQ(structure.tailwater.at.z, 1.0);
+  }
+}
+
 TEST_F(MapTo1DMeshTest, RefusalsAndTheReplaceQuestion) {
   MakeCoverage("2D");
   EXPECT_FALSE(feMapTo1DMesh(coverage));

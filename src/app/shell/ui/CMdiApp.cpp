@@ -85,6 +85,7 @@
 #include "map/conmod/ui/CDlgFPropMesh.h"
 #include "map/autobuild/ui/AutoBuildCommand.h"
 #include "map/conmod/ui/ConceptModelDialogs.h"
+#include "models/femwater/coveragemapto/ui/CoverageMapToCommands.h"
 #include "models/femwater/maptomesh/ui/MapToMeshModelCommand.h"
 #include "models/observations/CalibrationTargets.h"
 #include "map/conmod/SimulatorServices.h"
@@ -298,6 +299,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mfInstallSourcesSinksCommand();
   mfInstallMapToModflowCommand();
   fmInstallMapToMeshModelCommand();
+  fmInstallCoverageMapToCommands();
   mfInstallFlowBudgetCommand();
   mfInstallActivateCellsCommand();
   mfInstallFeatureAttributeTable();

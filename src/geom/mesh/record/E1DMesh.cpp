@@ -125,3 +125,14 @@ E1DMeshWASH::E1DMeshWASH() { modelKind = 1; }
 void E1DMeshWASH::AddStructure(const E1DMeshStruct& structure) { structures.push_back(structure); }
 
 void E1DMeshWASH::AddStructurePoint(double x, double y, double z) { structurePoints.push_back({x, y, z}); }
+
+int noFindNearest1DMeshNode(const E1DMesh& mesh, double x, double y, double z) {
+  int nearest = -1;
+  double best = 0.0;
+  for (std::size_t i = 0; i < mesh.points.size(); ++i) {
+    const Point3d& p = mesh.points[i];
+    const double d = (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y) + (p.z - z) * (p.z - z);
+    if (nearest < 0 || d < best) nearest = static_cast<int>(i), best = d;
+  }
+  return nearest;
+}

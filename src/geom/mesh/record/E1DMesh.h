@@ -90,6 +90,9 @@ class E1DMeshStruct {
   End tailwater;
 };
 
+// The 0-based index of the point nearest (x, y, z) in 3D (the first of equals); -1 without points.
+int noFindNearest1DMeshNode(const E1DMesh& mesh, double x, double y, double z);
+
 class E1DMeshWASH : public E1DMesh {
  public:
   E1DMeshWASH();

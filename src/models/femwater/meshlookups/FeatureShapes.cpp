@@ -80,3 +80,14 @@ bool FmPolygonLoops::Contains(double x, double y, bool onEdgeInside) const {
     if (bxPointInPolygon(hole.data(), static_cast<int>(hole.size()), x, y, gmTolerance) != GM_OUTSIDE) return false;
   return true;
 }
+
+int FmPolygonLoops::Test(double x, double y) const {
+  if (outer_.empty() || x < min_.x || x > max_.x || y < min_.y || y > max_.y) return GM_OUTSIDE;
+  const int outer = bxPointInPolygon(outer_.data(), static_cast<int>(outer_.size()), x, y, gmTolerance);
+  if (outer != GM_INSIDE) return outer;
+  for (const std::vector<Point3d>& hole : holes_) {
+    const int inHole = bxPointInPolygon(hole.data(), static_cast<int>(hole.size()), x, y, gmTolerance);
+    if (inHole != GM_OUTSIDE) return inHole == GM_ON_BORDER ? GM_ON_BORDER : GM_OUTSIDE;
+  }
+  return GM_INSIDE;
+}

@@ -31,6 +31,11 @@ class FmPolygonLoops {
   // On the outer loop's edge (within gmTolerance) counts as inside only when onEdgeInside is set;
   // inside a hole or on its edge is outside.
   bool Contains(double x, double y, bool onEdgeInside) const;
+  // 1 inside the outer loop and off every hole, 0 on the outer loop or a hole's edge, -1 elsewhere.
+  int Test(double x, double y) const;
+  // The plan extents of the outer loop.
+  const Point3d& Min() const { return min_; }
+  const Point3d& Max() const { return max_; }
 
  private:
   std::vector<Point3d> outer_;

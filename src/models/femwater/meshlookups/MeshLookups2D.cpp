@@ -7,6 +7,7 @@
 
 #include "base/geom/Tolerance.h"
 #include "data/NodeList.h"
+#include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -64,6 +65,13 @@ void fmGet2DNodesInPolygon(const fpolyrec* polygon, std::vector<noderec*>& nodes
   const FmPolygonLoops loops(polygon);
   for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get())
     if (loops.Contains(n->x, n->y, true)) nodes.push_back(n);
+}
+
+void fmGet2DElementsInPolygon(const fpolyrec* polygon, std::vector<elementrec*>& elements, unsigned char mask) {
+  if (!polygon) return;
+  const FmPolygonLoops loops(polygon);
+  for (elementrec* e = me2DMesh().elements.head; e; e = e->next)
+    if ((mask == 0 || (e->flags & mask)) && loops.Contains(e->centroid.x, e->centroid.y, true)) elements.push_back(e);
 }
 
 Point3d fmGet1DElementMidpoint(int index) {

@@ -11,6 +11,7 @@ struct farcrec;
 struct fpointrec;
 struct fpolyrec;
 struct noderec;
+struct elementrec;
 
 using FmMeshEdge = std::array<noderec*, 2>;
 
@@ -25,6 +26,9 @@ void fmGet2DNodesAlongArc(const farcrec* arc, double tolerance, std::vector<node
 void fmGet2DNodeAtPoint(const fpointrec* point, std::vector<noderec*>& nodes);
 // The nodes inside the polygon or on its outer loop, and neither inside nor on a hole.
 void fmGet2DNodesInPolygon(const fpolyrec* polygon, std::vector<noderec*>& nodes);
+// The 2D elements whose stored centroid the polygon holds as it holds nodes and whose flags meet the
+// mask (0: every element), in mesh order.
+void fmGet2DElementsInPolygon(const fpolyrec* polygon, std::vector<elementrec*>& elements, unsigned char mask);
 // The 1-based numbers of the 1D mesh elements whose midpoint the polygon holds as it holds nodes.
 void fmGet1DElementsInPolygon(const fpolyrec* polygon, std::vector<int>& elements);
 // The mean of the element's two node positions; the origin without a 1D mesh or such an element.

@@ -7,7 +7,9 @@
 #include <numeric>
 
 #include "base/Messages.h"
+#include "base/geom/Polygons.h"
 #include "base/geom/Tolerance.h"
+#include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -175,4 +177,16 @@ bool fmGetWellScreenNodes(std::vector<noderec*>& nodes, std::vector<double>& sha
     below = above;
   }
   return true;
+}
+
+void fmGet3DElementsInPolygon(const fpolyrec* polygon, std::vector<elementrec*>& elements, bool recompute,
+                              unsigned char mask) {
+  elements.clear();
+  if (!polygon) return;
+  const FmPolygonLoops loops(polygon);
+  for (elementrec* e = me3DMesh().elements.head; e; e = e->next) {
+    if (!(e->flags & mask)) continue;
+    if (recompute) elComputeCentroid(e);
+    if (loops.Test(e->centroid.x, e->centroid.y) == GM_INSIDE) elements.push_back(e);
+  }
 }

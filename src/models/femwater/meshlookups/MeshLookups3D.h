@@ -10,6 +10,7 @@ struct farcrec;
 struct fpointrec;
 struct fpolyrec;
 struct noderec;
+struct elementrec;
 struct FmArcPolyline;
 
 // The mesh-node tolerance: the plan diagonal of the 3D boundary nodes' extents divided by 1e8.
@@ -34,6 +35,10 @@ void fmGetTopFacesInPolygon(const fpolyrec* polygon, std::vector<bdfacerec*>& fa
 // The candidates strictly inside the polygon, off every hole.
 void fmGetNodesInPolygon(const fpolyrec* polygon, std::vector<bdnoderec*>& nodes,
                          const std::vector<bdnoderec*>& candidates);
+// The 3D elements whose flags meet the mask and whose centroid (recomputed first when asked) lies
+// strictly inside the polygon and off its holes, in mesh order; elements is replaced.
+void fmGet3DElementsInPolygon(const fpolyrec* polygon, std::vector<elementrec*>& elements, bool recompute,
+                              unsigned char mask);
 // The distinct boundary-node entries of the faces' corners, by ascending node id.
 void fmGetFaceNodes(const std::vector<bdfacerec*>& faces, std::vector<bdnoderec*>& nodes);
 // The 3D mesh nodes at the well's plan position strictly between bottom and top, by ascending z, and

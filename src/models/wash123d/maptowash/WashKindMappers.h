@@ -15,8 +15,9 @@ struct bdfacerec;
 struct bdnoderec;
 
 using FmWashNodeFlags = std::vector<bool>;  // bit id - 1: the 2D node already holds a condition
-// Discharge cross sections by key (its first token is the section's name).
-using FmWash2DSections = std::map<std::string, std::vector<std::int32_t>>;
+// Discharge cross sections by key (its first token is the section's name): 2D node ids by position
+// along the arc, 3D faces as their node ids.
+using FmWash2DSections = std::map<std::string, std::map<double, std::int32_t>>;
 using FmWash3DSections = std::map<std::string, std::vector<std::vector<std::int32_t>>>;
 // Well key ("<point id> <name> <coverage GUID>") -> whether its screen met a mesh node.
 using FmWashWellMap = std::map<std::string, bool>;

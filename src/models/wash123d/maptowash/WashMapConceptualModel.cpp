@@ -27,6 +27,7 @@
 #include "models/wash123d/maptowash/WashFeatureValues.h"
 #include "models/wash123d/maptowash/WashMapCoverages.h"
 #include "models/wash123d/maptowash/WashMapDrivers.h"
+#include "models/wash123d/maptowash/WashPumpSites.h"
 #include "plots/series/XYSeries.h"
 
 namespace {
@@ -190,6 +191,7 @@ bool EWsSimulation::MapConceptualModel() {
   if (!fmWashLinkMeshes(linkageDataPath, model, 0, link1D, link2D, link3D)) linkageDataPath.clear();
 
   EWsConveyancePipes& pipes = wsConveyancePipes();
+  fmMapPumpSites(coverageItems(model), pipes);
   pipes.LinkSitesByName();
   wsPipeHighlightFlags().resize(wsPipeHighlightFlags().size() + pipes.linkages.size(), false);
   pipes.display1D.SetDirty(1);

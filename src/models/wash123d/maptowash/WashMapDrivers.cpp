@@ -134,7 +134,8 @@ bool fmMapWash2DBoundaryConditions(const std::vector<ETreeItem*>& items, EWsBcKi
     EWs2DBcEntry entry;
     for (const auto& [key, nodes] : sections) {
       entry.name = sectionName(key);
-      entry.idList = nodes;
+      entry.idList.clear();
+      for (const auto& [position, id] : nodes) entry.idList.push_back(id);
       bc2D.Append(WS2D_DISCHARGE_SECTION, entry);
     }
   } catch (const std::out_of_range&) {

@@ -1,1 +1,1 @@
-zelt_bench(zelt_bench_mesh_feature_props ${CMAKE_CURRENT_LIST_DIR}/mesh_feature_props_bench.cpp LIBS zelt_gui)
+zelt_bench(bench_mesh_feature_props mesh_feature_props_bench.cpp LIBS zelt_gui)

@@ -86,6 +86,7 @@
 #include "map/autobuild/ui/AutoBuildCommand.h"
 #include "map/conmod/ui/ConceptModelDialogs.h"
 #include "models/femwater/maptomesh/ui/MapToMeshModelCommand.h"
+#include "models/femwater/maptomesh/ui/MeshMapCommands.h"
 #include "models/observations/CalibrationTargets.h"
 #include "map/conmod/SimulatorServices.h"
 #include "map/display/MapDisplaySettings.h"
@@ -298,6 +299,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mfInstallSourcesSinksCommand();
   mfInstallMapToModflowCommand();
   fmInstallMapToMeshModelCommand();
+  fmInstallMeshMapCommands();
   mfInstallFlowBudgetCommand();
   mfInstallActivateCellsCommand();
   mfInstallFeatureAttributeTable();

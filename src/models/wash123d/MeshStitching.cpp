@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory_resource>
 #include <system_error>
 
 #include "base/Messages.h"
@@ -77,10 +78,19 @@ void wsStitchMeshArrays(const std::vector<WsStitchMesh>& inputs, const std::vect
                         WsStitchMesh& joined, std::vector<WsStitchMaps>& maps) {
   joined = {};
   maps.assign(inputs.size(), {});
+  std::size_t nodes = 0, elements = 0;
   for (const WsStitchMesh& mesh : inputs)
-    if (mesh.NodeCount() > 0 && mesh.ElementCount() > 0) joined.stride = std::max(joined.stride, mesh.stride);
+    if (mesh.NodeCount() > 0 && mesh.ElementCount() > 0) {
+      joined.stride = std::max(joined.stride, mesh.stride);
+      nodes += mesh.x.size(), elements += mesh.types.size();
+    }
+  for (auto* v : {&joined.x, &joined.y, &joined.z}) v->reserve(nodes);
+  joined.types.reserve(elements), joined.materials.reserve(elements);
+  joined.nodes.reserve(elements * static_cast<std::size_t>(joined.stride));
   double xyTolerance = 0.0, zTolerance = 0.0;
-  std::map<Point, int, PointLess> dictionary(PointLess{&xyTolerance, &zTolerance});
+  // One arena for the dictionary's entries: a node each, freed all at once.
+  std::pmr::monotonic_buffer_resource arena;
+  std::pmr::map<Point, int, PointLess> dictionary(PointLess{&xyTolerance, &zTolerance}, &arena);
   Point min{FLT_MAX, FLT_MAX, FLT_MAX}, max{-FLT_MAX, -FLT_MAX, -FLT_MAX};
   int elementsBefore = 0;
   for (std::size_t k = 0; k < inputs.size(); ++k) {
@@ -101,7 +111,7 @@ void wsStitchMeshArrays(const std::vector<WsStitchMesh>& inputs, const std::vect
     for (int i = 0; i < mesh.NodeCount(); ++i) {
       const auto n = static_cast<std::size_t>(i);
       const Point p{mesh.x[n], mesh.y[n], mesh.z[n]};
-      auto [entry, added] = dictionary.emplace(p, joined.NodeCount() + 1);
+      auto [entry, added] = dictionary.try_emplace(p, joined.NodeCount() + 1);
       if (added) joined.x.push_back(p.x), joined.y.push_back(p.y), joined.z.push_back(p.z);
       newIdAt[n] = entry->second;
       map.nodes.emplace_back(mesh.nodeIds.empty() ? i + 1 : mesh.nodeIds[n], entry->second);
@@ -136,6 +146,7 @@ void wsSetStitchMeshFiles(WsStitchMeshFiles f) { files() = std::move(f); }
 bool wsStitchMeshFiles(const std::string& folder, const std::vector<std::string>& names, const std::string& output) {
   if (!files().read || !files().write) return false;
   EWaitCursor wait;
+  wait.Begin();
   EProgress progress;
   progress.Begin("Stitching meshes...", 0.01, 0.01);
   std::vector<std::string> paths;

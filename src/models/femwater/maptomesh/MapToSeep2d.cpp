@@ -98,6 +98,7 @@ bool fmMapToSEEP2D(const std::vector<ETreeItem*>& items) {
   if (coverages.empty()) return false;
   {
     EWaitCursor wait;
+    wait.Begin();
     spiClearNodeBCs(true);
     const double tolerance = fmCompute2DNodeTolerance();
     try {

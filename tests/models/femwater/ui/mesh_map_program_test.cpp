@@ -1,6 +1,7 @@
 // The mesh-model mapping commands in the running program: with a FEMWATER simulation, Feature
 // Objects > Map -> FEMWATER asks "Map -> Model" and draws the mapped fluxes; WASH123D > Stitch
-// Meshes... lists the chosen input files and refuses OK without an output file.
+// Meshes... lists the chosen input files and refuses OK without an output file; Snap 2DMesh -> Map
+// asks its options.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,14 +11,17 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <filesystem>
 #include <fstream>
 
 #include "RunningProgramFixture.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
+#include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "map/features/CoverageBuilder.h"
+#include "map/features/FeatureAllocation.h"
 #include "models/femwater/FemwaterBcLists.h"
 #include "models/femwater/FemwaterMenu.h"
 #include "models/femwater/FemwaterSimulation.h"
@@ -40,6 +44,7 @@ class MeshMapProgramTest : public RunningProgramFixture, public MeshMappingShape
     CoverageBuilder::FreeCoverageList();
     fcDeleteAllCoverageAtts();
     daDelete3DMeshData();
+    freeMesh(me2DMesh());
     RunningProgramFixture::TearDown();
   }
   // The item of the top menu, brought up to date as opening the menu does.
@@ -133,6 +138,43 @@ TEST_F(MeshMapProgramTest, StitchMeshesListsTheInputFilesAndAsksForAnOutput) {
   EXPECT_EQ(rows[1], "Files:|a.h5");
   EXPECT_EQ(rows[2], "|b.h5");
   EXPECT_EQ(warning, "You must specify an output file.");
+
+  CDlgStitchMesh dialog;
+  dialog.names = {"a.h5"}, dialog.output = "joined.h5";
+  EXPECT_EQ(dialog.CheckInputs(), "You must specify at least 2 input files");
+  dialog.output.clear();
+  EXPECT_EQ(dialog.CheckInputs(), "You must specify an output file.") << "the output is asked for first";
+}
+
+// Snap 2DMesh -> Map asks its options with the direction's texts; every visible coverage cannot go
+// with a selection, and OK moves the nearby node onto the map.
+TEST_F(MeshMapProgramTest, SnappingAsksItsOptionsAndMovesTheNode) {
+  start({"zelt"});
+  grid2D(me2DMesh(), 2);
+  coveragerec* c = coverage(washModel(), "2D", {});
+  fpointrec* p = nullptr;
+  const Point3d at{1.00005, 0.0, 4.0};
+  feNewFeaturePoint(c, &p, 'p', &at);
+  // The program starts with the 2D mesh nodes locked.
+  const bool locked = mdGetMeshNodesLocked(true);
+  if (locked) mdToggleMeshNodesLocked(true);
+  static std::string title;
+  static bool selectedOffered = true;
+  title.clear();
+  whenModal([](QWidget* dialog) {
+    title = dialog->windowTitle().toStdString();
+    for (QRadioButton* b : dialog->findChildren<QRadioButton*>())
+      if (b->text() == "Snap all visible coverages") b->click();
+    for (QRadioButton* b : dialog->findChildren<QRadioButton*>())
+      if (b->text() == "Snap Selected 2DMesh Nodes") selectedOffered = b->isEnabled();
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  triggerWhenAccepted(WS_CMD_SNAP_2DMESH);
+  ASSERT_TRUE(processUntil([] { return !title.empty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(title, "Snap 2DMesh -> Map");
+  EXPECT_FALSE(selectedOffered);
+  EXPECT_TRUE(processUntil([] { return meshNode(me2DMesh(), 1.00005, 0.0, 4.0) != nullptr; }));
+  if (locked) mdToggleMeshNodesLocked(true);
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ void writeElements(hid_t group, const meshrec& mesh, const std::unordered_map<co
                    int compression) {
   const bool is2D = mesh.moduleKind == MESH_KIND_2D;
   MeshGroupElements elements;
-  for (const elementrec* e = mesh.elements.head; e; e = e->next) elements.maxNodes = std::max(elements.maxNodes, e->numNodes);
+  for (const elementrec* e = mesh.elements.head; e; e = e->next)
+    elements.maxNodes = std::max(elements.maxNodes, e->numNodes);
   elements.nodes.reserve(static_cast<std::size_t>(mesh.elements.count) * static_cast<std::size_t>(elements.maxNodes));
   for (const elementrec* e = mesh.elements.head; e; e = e->next) {
     elements.types.push_back(elTypeCodeOfNodeCount(e->numNodes, is2D));

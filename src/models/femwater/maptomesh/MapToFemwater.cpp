@@ -81,7 +81,8 @@ bool fmMapToFEMWATER(const std::vector<ETreeItem*>& coverageItems) {
   for (fwwellrec* w = mesh.fwWells; w; w = w->next) wells.emplace(w->node, w);
   std::vector<std::pair<const coveragerec*, ECovAtts*>> coverages;
   for (const ETreeItem* item : coverageItems)
-    if (const coveragerec* coverage = fmiCoverageOf(item)) coverages.emplace_back(coverage, fcGetCoverageAtts(coverage));
+    if (const coveragerec* coverage = fmiCoverageOf(item))
+      coverages.emplace_back(coverage, fcGetCoverageAtts(coverage));
   FmIdIndexes indexes;
   const double steps = 7.0 * double(coverages.size());
   for (std::size_t i = 0; i < coverages.size(); ++i) {
@@ -130,11 +131,12 @@ bool fmRunMapToFEMWATER(const std::vector<ETreeItem*>& items) {
     return false;
   }
   std::vector<ETreeItem*> coverages;
-  switch (start) {
-    case FmSelectionStart::Coverage: coverages = fmiSelectedCoverageItems(items); break;
-    case FmSelectionStart::ConceptualModel: coverages = coveragesInScope(fmiCoverageItemsUnderModels(items), scope); break;
-    case FmSelectionStart::Other: coverages = coveragesInScope(fmiCoverageItemsOfModelOf(checked), scope); break;
-  }
+  if (start == FmSelectionStart::Coverage)
+    coverages = fmiSelectedCoverageItems(items);
+  else if (start == FmSelectionStart::ConceptualModel)
+    coverages = coveragesInScope(fmiCoverageItemsUnderModels(items), scope);
+  else
+    coverages = coveragesInScope(fmiCoverageItemsOfModelOf(checked), scope);
   bool empty = false;
   ComputeDataExtents(&empty, 0, 0);
   fmComputeNodeTolerance();

@@ -40,6 +40,7 @@
 #include "geom/scatter/ScatterSet.h"
 #include "io/datafiles/mesh/MeshCardFile.h"
 #include "io/project/groups/MeshGroups.h"
+#include "io/project/groups/StitchMeshGroups.h"
 #include "io/project/groups/OneDMeshGroup.h"
 #include "io/project/kinds/FileDialogRequest.h"
 #include "models/femwater/FemwaterBcLists.h"
@@ -140,6 +141,7 @@ void meInstallMeshModule() {
   meInstallMeshDataSetOwners();
   daInstallMeshFileReaders();
   daInstallMeshProjectGroups();
+  daInstallStitchMeshFiles();
   meInstallMeshTimeSeriesSources();
   daInstall1DMeshProjectGroup();
   ptSetMeshExportRoutine(exportMesh);

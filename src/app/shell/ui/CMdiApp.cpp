@@ -87,6 +87,7 @@
 #include "map/conmod/ui/ConceptModelDialogs.h"
 #include "models/femwater/coveragemapto/ui/CoverageMapToCommands.h"
 #include "models/femwater/maptomesh/ui/MapToMeshModelCommand.h"
+#include "models/femwater/maptomesh/ui/MeshMapCommands.h"
 #include "models/observations/CalibrationTargets.h"
 #include "map/conmod/SimulatorServices.h"
 #include "map/display/MapDisplaySettings.h"
@@ -300,6 +301,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mfInstallMapToModflowCommand();
   fmInstallMapToMeshModelCommand();
   fmInstallCoverageMapToCommands();
+  fmInstallMeshMapCommands();
   mfInstallFlowBudgetCommand();
   mfInstallActivateCellsCommand();
   mfInstallFeatureAttributeTable();

@@ -42,46 +42,31 @@ H5Handle openPropertyGroup(hid_t (*open)(hid_t, hid_t*), hid_t mesh) {
 // Nodes in the order of their ids; the place of each node (from 1), by the node itself so that two
 // nodes under one id still keep their own elements.
 std::unordered_map<const noderec*, int> writeNodes(hid_t group, meshrec& mesh, int compression) {
-  std::vector<double> x, y, z;
-  std::vector<int> ids;
+  MeshGroupNodes nodes;
   std::unordered_map<const noderec*, int> places;
   for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
-    x.push_back(n->x), y.push_back(n->y), z.push_back(n->z);
-    ids.push_back(n->id);
-    places[n] = static_cast<int>(ids.size());
+    nodes.x.push_back(n->x), nodes.y.push_back(n->y), nodes.z.push_back(n->z);
+    nodes.ids.push_back(n->id);
+    places[n] = static_cast<int>(nodes.ids.size());
   }
-  const int count = static_cast<int>(ids.size());
-  zqSetNodeCount(group, count);
-  if (count == 0) return places;
-  zqWriteNodeX(group, count, x.data(), compression);
-  zqWriteNodeY(group, count, y.data());
-  zqWriteNodeZ(group, count, z.data());
-  const H5Handle properties = openPropertyGroup(xfOpenNodePropertyGroup, group);
-  zqWriteIntArray(properties.get(), "Id", count, ids.data(), compression);
+  daiWriteHdf5MeshNodes(group, nodes, compression);
   return places;
 }
 
 void writeElements(hid_t group, const meshrec& mesh, const std::unordered_map<const noderec*, int>& places,
                    int compression) {
-  const int count = mesh.elements.count;
-  zqSetElementCount(group, count);
-  if (count == 0) return;
   const bool is2D = mesh.moduleKind == MESH_KIND_2D;
-  int maxNodes = 0;
-  for (const elementrec* e = mesh.elements.head; e; e = e->next) maxNodes = std::max(maxNodes, e->numNodes);
-  std::vector<int> types, materials, ids, nodes;
-  nodes.reserve(static_cast<std::size_t>(count) * static_cast<std::size_t>(maxNodes));
+  MeshGroupElements elements;
+  for (const elementrec* e = mesh.elements.head; e; e = e->next)
+    elements.maxNodes = std::max(elements.maxNodes, e->numNodes);
+  elements.nodes.reserve(static_cast<std::size_t>(mesh.elements.count) * static_cast<std::size_t>(elements.maxNodes));
   for (const elementrec* e = mesh.elements.head; e; e = e->next) {
-    types.push_back(elTypeCodeOfNodeCount(e->numNodes, is2D));
-    materials.push_back(e->material);
-    ids.push_back(e->id);
-    for (int k = 0; k < maxNodes; ++k) nodes.push_back(k < e->numNodes ? places.at(e->nodes[k]) : 0);
+    elements.types.push_back(elTypeCodeOfNodeCount(e->numNodes, is2D));
+    elements.materials.push_back(e->material);
+    elements.ids.push_back(e->id);
+    for (int k = 0; k < elements.maxNodes; ++k) elements.nodes.push_back(k < e->numNodes ? places.at(e->nodes[k]) : 0);
   }
-  zqWriteElementTypes(group, count, types.data(), compression);
-  zqWriteElementNodeIds(group, count, maxNodes, nodes.data(), compression);
-  const H5Handle properties = openPropertyGroup(xfOpenElementPropertyGroup, group);
-  zqWriteIntArray(properties.get(), "Material", count, materials.data(), compression);
-  zqWriteIntArray(properties.get(), "Id", count, ids.data(), compression);
+  daiWriteHdf5MeshElements(group, elements, compression);
 }
 
 // The node count of a stored type code; 0 for a code no shape has.
@@ -204,6 +189,31 @@ bool writeMeshModule(ProjectWriteContext& context, int kind) {
 }
 
 }  // namespace
+
+void daiWriteHdf5MeshNodes(hid_t mesh, const MeshGroupNodes& nodes, int compression) {
+  const int count = nodes.count();
+  zqSetNodeCount(mesh, count);
+  if (count == 0) return;
+  zqWriteNodeX(mesh, count, nodes.x.data(), compression);
+  zqWriteNodeY(mesh, count, nodes.y.data());
+  zqWriteNodeZ(mesh, count, nodes.z.data());
+  if (nodes.ids.size() != nodes.x.size()) return;
+  const H5Handle properties = openPropertyGroup(xfOpenNodePropertyGroup, mesh);
+  zqWriteIntArray(properties.get(), "Id", count, nodes.ids.data(), compression);
+}
+
+void daiWriteHdf5MeshElements(hid_t mesh, const MeshGroupElements& elements, int compression) {
+  const int count = elements.count();
+  zqSetElementCount(mesh, count);
+  if (count == 0) return;
+  zqWriteElementTypes(mesh, count, elements.types.data(), compression);
+  zqWriteElementNodeIds(mesh, count, elements.maxNodes, elements.nodes.data(), compression);
+  const H5Handle properties = openPropertyGroup(xfOpenElementPropertyGroup, mesh);
+  if (elements.materials.size() == elements.types.size())
+    zqWriteIntArray(properties.get(), "Material", count, elements.materials.data(), compression);
+  if (elements.ids.size() == elements.types.size())
+    zqWriteIntArray(properties.get(), "Id", count, elements.ids.data(), compression);
+}
 
 void daiWriteHdf5MeshProperties(hid_t mesh, bool visible, const Guid& guid, const std::string& readAs) {
   hid_t opened = -1;

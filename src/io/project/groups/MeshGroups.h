@@ -43,6 +43,11 @@ struct MeshGroupElements {
 // False when the stored element count does not match the arrays. Throws ZQFileError.
 bool daiReadHdf5MeshElements(hid_t mesh, MeshGroupElements& elements);
 
+// Writes the arrays into the mesh group: the node ids and element materials and ids only when there
+// is one per node or element. Throws ZQFileError.
+void daiWriteHdf5MeshNodes(hid_t mesh, const MeshGroupNodes& nodes, int compression);
+void daiWriteHdf5MeshElements(hid_t mesh, const MeshGroupElements& elements, int compression);
+
 // The paths of every group of type "MESH" below the group; empty when there are none.
 void daiListHdf5MeshGroups(hid_t group, std::vector<std::string>& paths);
 // The first of those groups whose "ReadAs" is "Mesh3D", opened (the caller closes it); -1 when none.

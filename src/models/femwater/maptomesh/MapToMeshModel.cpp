@@ -2,17 +2,15 @@
 
 #include "base/Messages.h"
 #include "map/conmod/MixedEndArcs.h"
+#include "models/femwater/maptomesh/MapToFemwater.h"
+#include "models/femwater/maptomesh/MapToSeep2d.h"
 #include "models/seep2d/Seep2dSimulation.h"
 #include "models/wash123d/WashSimulation.h"
 #include "models/wash123d/maptowash/WashMapConceptualModel.h"
 
-bool fmMapToSEEP2D(const std::vector<ETreeItem*>&) { return false; }
-
-bool fmMapToFEMWATER(const std::vector<ETreeItem*>&) { return false; }
-
 bool fmMapToMeshModel(const std::vector<ETreeItem*>& items) {
   if (spSimulationExists()) return fmMapToSEEP2D(items);
-  const bool mapped = wsSimulationExists() ? wsMapToWASH123D() : fmMapToFEMWATER(items);
+  const bool mapped = wsSimulationExists() ? wsMapToWASH123D() : fmRunMapToFEMWATER(items);
   if (fmCountMixedEndArcPaths() > 0) utMessage(MSG_WARNING, fmArcEndWarningText());
   fmClearMixedEndArcs();
   return mapped;

@@ -9,7 +9,3 @@ class ETreeItem;
 // items: the explorer's selected items when the command came from its menu, else empty. True when
 // the chosen model's mapping succeeded.
 bool fmMapToMeshModel(const std::vector<ETreeItem*>& items);
-
-// The SEEP2D and FEMWATER mappings of the selected items; they map nothing yet and answer false.
-bool fmMapToSEEP2D(const std::vector<ETreeItem*>& items);
-bool fmMapToFEMWATER(const std::vector<ETreeItem*>& items);

@@ -1,28 +1,27 @@
 #include "models/wash123d/maptowash/WashArcEndRules.h"
 
 #include "map/conmod/MixedEndArcs.h"
-#include "models/wash123d/WashBcStore.h"
 #include "models/wash123d/maptowash/WashFeatureValues.h"
 #include "plots/series/XYSeries.h"
 
 void fmiArcEndValue(const FmArcEnds& ends, double t, const std::string& curveName, const ECovAtts& atts, int arcId,
-                    double& value, int& curveId) {
+                    double& value, int& curveId, const char* list) {
   const int s1 = ends.series[0], s2 = ends.series[1];
   if (s1 == -1 && s2 == -1) {
     value = ends.value[0] + t * (ends.value[1] - ends.value[0]);
     return;
   }
   if (s1 != -1 && s1 == s2) {
-    curveId = fmiSharedCurve(s1);
+    curveId = fmiSharedCurve(s1, list);
     return;
   }
   if (ends.Mixed()) {
     // The fraction weighs the constant: the start's constant counts 1 - t, the end's t.
-    curveId = s1 == -1 ? xyInterpolateToConstant(s2, ends.value[0], kWsBcCurveList, 1.0 - t)
-                       : xyInterpolateToConstant(s1, ends.value[1], kWsBcCurveList, t);
+    curveId = s1 == -1 ? xyInterpolateToConstant(s2, ends.value[0], list, 1.0 - t)
+                       : xyInterpolateToConstant(s1, ends.value[1], list, t);
     fmiAddMixedEndArc(atts, arcId);
   } else {
-    curveId = xyInterpolateSeries(s1, s2, kWsBcCurveList, t);
+    curveId = xyInterpolateSeries(s1, s2, list, t);
   }
   if (curveId != -1) xySetSeriesName(curveId, curveName);
 }
@@ -33,7 +32,7 @@ void FmStackedArcValues::Apply(double x, double y, double t, const std::string& 
   if (curveNeeded && havePrevious_ && x == x_ && y == y_ && t == t_)
     curveId = curve_;
   else
-    fmiArcEndValue(ends_, t, curveName, atts_, arcId_, value, curveId);
+    fmiArcEndValue(ends_, t, curveName, atts_, arcId_, value, curveId, list_);
   havePrevious_ = true;
   x_ = x, y_ = y, t_ = t;
   curve_ = curveId;

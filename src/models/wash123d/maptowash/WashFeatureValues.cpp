@@ -30,4 +30,6 @@ FmArcEnds fmiReadArcEnds(const ECovAtts& atts, int arcId, const std::string& val
   return ends;
 }
 
-int fmiSharedCurve(int seriesId) { return seriesId == -1 ? -1 : xyCopySeriesToList(kWsBcCurveList, seriesId, true); }
+int fmiSharedCurve(int seriesId, const char* list) {
+  return seriesId == -1 ? -1 : xyCopySeriesToList(list, seriesId, true);
+}

@@ -4,6 +4,8 @@
 // "Node2 <name>" (end node); a column named "<name> TS" holds a series id, -1 for none.
 #include <string>
 
+#include "models/wash123d/WashBcStore.h"
+
 class ECovAtts;
 
 std::string fmiTextValue(const ECovAtts& atts, int kind, int id, const std::string& column);
@@ -19,5 +21,6 @@ struct FmArcEnds {
 };
 FmArcEnds fmiReadArcEnds(const ECovAtts& atts, int arcId, const std::string& valueName);
 
-// The copy of the series in "WASH123D BC Curve", an equal one already there reused; -1 for -1.
-int fmiSharedCurve(int seriesId);
+// The copy of the series in the curve list ("WASH123D BC Curve" unless named), an equal one already
+// there reused; -1 for -1.
+int fmiSharedCurve(int seriesId, const char* list = kWsBcCurveList);

@@ -12,9 +12,11 @@
 #include "base/text/PathParts.h"
 #include "data/materials/MaterialPageChoice.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
+#include "models/wash123d/MeshStitching.h"
 #include "models/wash123d/WashMenu.h"
 #include "models/wash123d/WashSimulation.h"
 #include "models/wash123d/WashSolution.h"
+#include "models/wash123d/ui/CDlgStitchMesh.h"
 #include "models/wash123d/ui/CDlgWsWrapper.h"
 #include "models/wash123d/ui/WashFeatureProperties.h"
 #include "models/wash123d/ui/WashMaterialPages.h"
@@ -45,6 +47,8 @@ void wsInstallWash123dCommands() {
   cmSetCommandHandler(WS_CMD_CHECK_SIMULATION, [] { wsCheckSimulation(); });
   cmSetCommandHandler(WS_CMD_RUN, [] { RunModel(MODEL_WASH123D, true); });
   cmSetCommandHandler(WS_CMD_READ_SOLUTION, [] { wsReadSolutionCommand(); });
+  wsSetStitchMeshDialog(wsDoStitchMeshDialog);
+  cmSetCommandHandler(WS_CMD_STITCH_MESHES, wsStitchMeshes);
   lnSetRunInputSource(MODEL_WASH123D, [] {
     ModelRunInput input;
     input.inputFile = wsGetSuperFileName();

@@ -69,8 +69,9 @@ struct MeshMappingShapes {
     feNewFeaturePoint(c, &p, 'n', &at);
     return p;
   }
-  // An arc through the points (start node, vertices, end node) of the given "Flow bc".
-  static farcrec* arc(coveragerec* c, const std::vector<std::pair<double, double>>& points, const std::string& type) {
+  // An arc through the points (start node, vertices, end node) of the given "Flow bc" (or the column given).
+  static farcrec* arc(coveragerec* c, const std::vector<std::pair<double, double>>& points, const std::string& type,
+                      const std::string& column = "Flow bc") {
     farcrec* r = nullptr;
     feNewFeatureArc(c, &r);
     r->startNode = node(c, points.front().first, points.front().second);
@@ -86,7 +87,7 @@ struct MeshMappingShapes {
     }
     feLinkArcToNodes(r);
     atts(c).AddFeatureRow(r->id, FK_ARC);
-    text(c, FK_ARC, r->id, "Flow bc", type);
+    text(c, FK_ARC, r->id, column, type);
     return r;
   }
   // A polygon over the box of the given "Flow bc" (or the column given), its loop run counter-clockwise.

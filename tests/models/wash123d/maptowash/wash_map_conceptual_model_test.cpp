@@ -75,11 +75,13 @@ TEST_F(WashMapModel, TheDispatcherListsMixedEndArcsOncePerRunByPath) {
   ASSERT_TRUE(fmMapToMeshModel({}));
   EXPECT_TRUE(ui.messages.empty());
 
-  // With a SEEP2D simulation nothing reaches WASH123D and no arc-end warning is shown.
+  // With a SEEP2D simulation the coverages go to SEEP2D: nothing reaches WASH123D and no arc-end
+  // warning is shown.
   spSetSimulationExists(true);
   mixedArc(a, 1, series);
-  EXPECT_FALSE(fmMapToMeshModel({}));
+  EXPECT_TRUE(fmMapToMeshModel({}));
   EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(wsSimulation->bc2D.Entries(WS2D_STAGE).size(), 9u);
 }
 
 TEST_F(WashMapModel, EverySubdomainIsMappedInItsOwnPassAndTheActivationIsKept) {

@@ -9,12 +9,14 @@
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "map/commands/ui/CDlgMapToModel.h"
 #include "map/conmod/ConceptModel.h"
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/features/CoverageList.h"
 #include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureRecords.h"
 #include "models/femwater/FemwaterSimulation.h"
+#include "models/femwater/maptomesh/MapToFemwater.h"
 #include "models/femwater/maptomesh/MapToMeshModel.h"
 #include "models/seep2d/Seep2dSimulation.h"
 #include "models/wash123d/WashSimulation.h"
@@ -64,6 +66,7 @@ bool selectionMaps() {
 }  // namespace
 
 void fmInstallMapToMeshModelCommand() {
+  fmSetFemwaterScopeDialog([](int& scope) { return feDoMapToModelDialog(scope); });
   wsSetConceptualModelChooser([](const std::vector<std::string>& names) {
     SelectFromListRecord record;
     record.caption = "Select WASH123D Conceptual Model";

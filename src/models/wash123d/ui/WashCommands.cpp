@@ -15,6 +15,7 @@
 #include "models/wash123d/WashMenu.h"
 #include "models/wash123d/WashSimulation.h"
 #include "models/wash123d/WashSolution.h"
+#include "models/wash123d/observations/WashObservationFile.h"
 #include "models/wash123d/ui/CDlgWsWrapper.h"
 #include "models/wash123d/ui/WashOptionDialogs.h"
 #include "models/wash123d/ui/WashMaterialPages.h"
@@ -35,6 +36,7 @@ bool wsReadSolutionCommand() {
 
 void wsInstallWash123dCommands() {
   wsInstallWash123d();
+  wsInstallObservationFile();
   wsRegisterMaterialPages();
   cmSetWash123dExists(wsSimulationExists);
   for (int command : wsMenuCommands()) cmSetEnableRule(command, [command] { return wsIsMenuItemEnabled(command); });

@@ -39,10 +39,8 @@ CWsOutputPage::CWsOutputPage(int templateId, const char* caption, Fields fields,
                        std::vector<double>* times) {
     const int row = grid->rowCount();
     auto* first = new CRadioButtonZELT(every, id, this);
-    auto* second = new CRadioButtonZELT(id == IDC_XSECT_EVERY ? "Save at specified times"
-                                        : id == IDC_PRINT_EVERY ? "Print at specified times"
-                                                                : "Save at specified times",
-                                        id + 3, this);
+    auto* second =
+        new CRadioButtonZELT(id == IDC_PRINT_EVERY ? "Print at specified times" : "Save at specified times", id + 3, this);
     fwPairRadios(this, first, second);
     auto* label = new QLabel("th time step", this);
     setKitControlId(label, id + 2);

@@ -11,6 +11,7 @@
 
 #include "data/tree/TreeLookups.h"
 #include "geom/mesh/GlobalMeshFixture.h"
+#include "geom/mesh/record/SubdomainManager.h"
 #include "map/conmod/ConModFixture.h"
 #include "map/conmod/ConceptModel.h"
 #include "map/conmod/ConceptModelTreeItem.h"
@@ -101,6 +102,25 @@ TEST_F(WashObservationFileTest, APointOutsideTheMeshIsNamedAndNotWritten) {
   EXPECT_EQ(written(), "");
   EXPECT_EQ(ui.takeMessageTexts(),
             std::vector<std::string>{"The following observation points were not found within the Mesh:\nFar. "});
+}
+
+TEST_F(WashObservationFileTest, DifferentSubdomainCountsWriteNothing) {
+  GlobalMesh mesh2D(me2DMesh()), mesh3D(me3DMesh());
+  mesh2D.element(mesh2D.nodes({{0, 0, 0}, {3, 0, 0}, {0, 3, 0}}), 1);
+  observationPoint("2D", "Water Surf. Elev.", {1, 1, 0}, "P1");
+  mesh2D->subdomains = std::make_unique<ESubDomainManager>(false);
+  mesh3D->subdomains = std::make_unique<ESubDomainManager>(false);
+  for (const char* name : {"a", "b", "c"}) mesh2D->subdomains->AddSubdomain(name);
+  for (const char* name : {"a", "b"}) mesh3D->subdomains->AddSubdomain(name);
+  sim.model3DFlow = true;
+  EXPECT_FALSE(wsiWriteObservationFile(sim, prefix()));
+  EXPECT_EQ(written(), "");
+  EXPECT_EQ(ui.takeMessageTexts(), std::vector<std::string>{"The number of domains is different in the 2D and 3D "
+                                                              "meshes. WASH observation information will not be saved."});
+  sim.model3DFlow = false;
+  EXPECT_TRUE(wsiWriteObservationFile(sim, prefix())) << "only modelled meshes count";
+  mesh2D->subdomains.reset();
+  mesh3D->subdomains.reset();
 }
 
 TEST_F(WashObservationFileTest, AnUnopenableFileIsNamed) {

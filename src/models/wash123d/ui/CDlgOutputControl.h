@@ -20,6 +20,8 @@ class CWsOutputPage : public CPropertyPageZELT {
     IDC_XSECT_EVERY, IDC_XSECT_INTERVAL, IDC_XSECT_STEP_LABEL, IDC_XSECT_AT_TIMES, IDC_XSECT_TIMES,
     IDC_FIRST_SAVE_SWITCH = 1030,
   };
+  // Each timing group's ids follow one another: "every" radio, its edit, its label, "at times" radio,
+  // times button.
   struct Fields {
     bool* printDiagnostic;
     std::int32_t *printMode, *printEvery, *saveMode, *saveEvery, *xsectMode, *xsectEvery, *hasCrossSections;

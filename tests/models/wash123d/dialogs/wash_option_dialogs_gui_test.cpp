@@ -9,6 +9,17 @@
 #include <QTest>
 
 #include "core/project/DeleteAllData.h"
+#include "data/tree/TreeLookups.h"
+#include "map/conmod/ConceptModel.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/ConceptModels.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/features/CoverageBuilder.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureAllocation.h"
+#include "map/features/FeatureRecords.h"
+#include "uikit/sheet/ButtonCells.h"
 #include "core/project/ProjectState.h"
 #include "models/wash123d/WashOptionCodes.h"
 #include "models/wash123d/WashSimulation.h"
@@ -239,6 +250,34 @@ TEST_F(WashOptionDialogsTest, ObservationsWithoutCoveragesSaySo) {
   EXPECT_FALSE(dialog.Grid()->isVisible());
   EXPECT_EQ(static_cast<QLabel*>(kitDialogItem(&dialog, CDlgObservationCovs::IDC_NONE_TEXT))->text(),
             "There are No Observation Coverages");
+}
+
+TEST_F(WashOptionDialogsTest, AChangedUseIsStoredIntoTheCoverageOnOk) {
+  ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+  model->GetModel()->m_model = "WASH123D";
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, true, model);
+  if (!fcGetCoverageAtts(coverage)) fcNewCoverageAtts(coverage);
+  ECovAtts& atts = *fcGetCoverageAtts(coverage);
+  atts.m_coverageType = "2D";
+  atts.SetObsTypes({"Water Depth"});
+  atts.RebuildTables();
+  whenModal([](QWidget* w) {
+    CSpreadSheetZELT* grid = static_cast<CDlgObservationCovs*>(w)->Grid();
+    EXPECT_TRUE(grid->isVisible());
+    ASSERT_EQ(grid->GetRowCount(), 2);
+    EXPECT_EQ(grid->GetItemText(1, CDlgObservationCovs::COL_DIMENSION), "2");
+    auto* use = dynamic_cast<CGridCellCheckbox*>(grid->GetCell(1, CDlgObservationCovs::COL_USE));
+    ASSERT_TRUE(use);
+    EXPECT_EQ(use->GetData(), 1);
+    use->SetData(0);
+    static_cast<CDialogZELT*>(w)->OnOK();
+  });
+  EXPECT_TRUE(wsDoObservations());
+  EXPECT_FALSE(atts.m_includeCoverage);
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0);
+  CoverageBuilder::FreeCoverageList();
+  fcDeleteAllCoverageAtts();
 }
 
 TEST_F(WashOptionDialogsTest, Binary1DInitialConditionsCannotBeGenerated) {

@@ -13,3 +13,12 @@ void utAppendFile(const std::string& destination, const std::string& source) {
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.write(bytes.data(), in.gcount());
 }
+
+bool ioAppendFileContents(const std::string& destination, const std::string& source) {
+  std::ifstream in(source, std::ios::binary);
+  if (!in) return false;
+  std::ofstream out(destination, std::ios::binary | std::ios::app);
+  if (!out) return false;
+  out << in.rdbuf();
+  return static_cast<bool>(out.flush());
+}

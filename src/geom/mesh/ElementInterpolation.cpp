@@ -294,3 +294,11 @@ bool meInterpolateInHexahedronPoints(double x, double y, double z, const Point3d
                                      const float* values, double* value, std::map<int, double>* weights) {
   return interpolateIso(kHexahedron, corners, ids, {x, y, z}, values, value, weights, true);
 }
+
+bool elGetInterpolationWeights3D(const elementrec* element, double x, double y, double z,
+                                 std::map<int, double>& weights) {
+  weights.clear();
+  if (meInterpolateIn3DElement(x, y, z, element, nullptr, nullptr, &weights)) return true;
+  weights.clear();
+  return false;
+}

@@ -51,3 +51,8 @@ bool meInterpolateInHexahedron(double x, double y, double z, const elementrec* e
 // single precision.
 bool meInterpolateInHexahedronPoints(double x, double y, double z, const Point3d corners[8], const int ids[8],
                                      const float* values, double* value, std::map<int, double>* weights);
+
+// The corners' weights (node id -> weight, ascending by id) of a point in a 3D element; false, with
+// the weights left empty, when the element does not hold the point.
+bool elGetInterpolationWeights3D(const elementrec* element, double x, double y, double z,
+                                 std::map<int, double>& weights);

@@ -162,18 +162,29 @@ bool writeSet(EWsSimulation& sim, FileSetRun& run) {
                       (sim.model1DFlow ? 1 : 0);
   if (domains >= 2 && !run.Step(".wmap", [&] { return wsiWriteMapFileAt(sim, run.Path(".wmap")); })) return false;
   if (!run.Step(".pmp", [&] { return wsiWritePipeFileAt(wsConveyancePipes(), run.Path(".pmp")); })) return false;
-  // The observation file comes with the observations.
   if (!run.Step(".wss", [&] { return wsiWriteSuperFile(sim, run.Path("")); })) return false;
   return run.Step(".geo", [&] { return run.CloseGeometry(); });
 }
 
+EWsObservationFileWriter& observationFileWriter() {
+  static EWsObservationFileWriter writer;
+  return writer;
+}
+
 }  // namespace
+
+void wsSetObservationFileWriter(EWsObservationFileWriter writer) { observationFileWriter() = std::move(writer); }
 
 bool wsiWriteAllFiles(EWsSimulation& sim, const std::string& prefix, std::string* notWritten) {
   EWaitCursor busy;
   busy.Begin();
-  FileSetRun run(prefix, notWritten);
-  return writeSet(sim, run);
+  bool written = false;
+  {
+    FileSetRun run(prefix, notWritten);
+    written = writeSet(sim, run);
+  }
+  if (const EWsObservationFileWriter& writer = observationFileWriter()) writer(sim, prefix);
+  return written;
 }
 
 bool wsWriteSimulationFiles() {

@@ -183,11 +183,25 @@ struct EWsFlowInitConds {
 
 struct EWs2DFlowInitConds : EWsFlowInitConds {};
 
+struct EWs1DBcEntry;
+template <class Entry>
+class EWsBcKinds;
+
 struct EWs1DFlowInitConds : EWsFlowInitConds {
   friend bool operator==(const EWs1DFlowInitConds&, const EWs1DFlowInitConds&) = default;
   bool generateFromScatter = false;
   Guid scatterSetId;
   std::string scatterDatasetName;
+  // Set by the 1D writer for one write: the simulation's name and its 1D boundary conditions.
+  std::string outputPath;
+  const EWsBcKinds<EWs1DBcEntry>* bc1DLists = nullptr;
+  // With a chosen scatter set and data set the starting stage is generated into outputPath's
+  // ".1stg" first; when that works the cards read the level from it and levelFile keeps its name.
+  // Then the cards as the base writes them.
+  bool Write(std::FILE* file, int velocityComponents);
+  // The starting stage-depth file of the 1D mesh, interpolated from the scatter set; false, with
+  // the reason shown, when it could not be made.
+  bool GenerateStageFile(const std::string& path);
 };
 
 struct EWs3DOutputControl {

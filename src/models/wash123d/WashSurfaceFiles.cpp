@@ -140,12 +140,14 @@ bool wsiWrite2DFlowFile(const EWsSimulation& sim, const std::string& path, int& 
   return file.Finish(false) && cards;
 }
 
-bool wsiWrite1DFlowFile(const EWsSimulation& sim, const std::string& path, int& curveCounter) {
+bool wsiWrite1DFlowFile(EWsSimulation& sim, const std::string& path, int& curveCounter) {
   EWsCardFile file;
   if (!file.Open(path, "PLV1BC")) return false;
   sim.solv1DFlow.WriteCards(file.get());
   sim.iter1DFlow.WriteCard(file.get());
   sim.track1DFlow.WriteCard(file.get());
+  sim.ic1DFlow.outputPath = sim.name;
+  sim.ic1DFlow.bc1DLists = &sim.bc1D;
   sim.ic1DFlow.Write(file.get(), 1);
   wsiWriteMaterialCards(file.get(), "1bc");
   // The conveyance curves are built on a copy: the store keeps its profiles for the next save.

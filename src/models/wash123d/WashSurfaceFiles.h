@@ -16,4 +16,5 @@ bool wsiWrite1DBcCards(const EWsSimulation& sim, const EWsBcKinds<EWs1DBcEntry>&
                        int& curveCounter);
 // The whole file at path; false when it did not open or a write failed (errno tells why).
 bool wsiWrite2DFlowFile(const EWsSimulation& sim, const std::string& path, int& curveCounter);
-bool wsiWrite1DFlowFile(const EWsSimulation& sim, const std::string& path, int& curveCounter);
+// The 1D file may first generate the starting stage file, which the record then names.
+bool wsiWrite1DFlowFile(EWsSimulation& sim, const std::string& path, int& curveCounter);

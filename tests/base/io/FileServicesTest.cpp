@@ -62,6 +62,13 @@ TEST_F(FileServicesTest, AppendFile) {
   EXPECT_EQ(contentsOf(folder_ / "a"), "head;tail");
   utAppendFile((folder_ / "a").string(), (folder_ / "missing").string());
   EXPECT_EQ(contentsOf(folder_ / "a"), "head;tail");
+  // The whole file, however long.
+  const std::string big(1'500'000, 'x');
+  std::ofstream(folder_ / "big") << big;
+  EXPECT_TRUE(ioAppendFileContents((folder_ / "a").string(), (folder_ / "big").string()));
+  EXPECT_EQ(contentsOf(folder_ / "a"), "head;tail" + big);
+  EXPECT_FALSE(ioAppendFileContents((folder_ / "a").string(), (folder_ / "missing").string()));
+  EXPECT_FALSE(ioAppendFileContents((folder_ / "no" / "a").string(), (folder_ / "b").string()));
 }
 
 TEST_F(FileServicesTest, DatesAndSizes) {

@@ -72,6 +72,12 @@ TEST_P(ElementInterpolationTest, ALinearFieldIsReproducedInsideAndAPointBeyondAF
   EXPECT_FALSE(meInterpolateIn3DElement(q.x, q.y, q.z, e, values.data(), &value, nullptr));
   // Without values the routine only tests containment.
   EXPECT_TRUE(meInterpolateIn3DElement(p.x, p.y, p.z, e, nullptr, nullptr, nullptr));
+  // The weights alone, by node id; none for a point outside.
+  std::map<int, double> alone{{99, 1.0}};
+  ASSERT_TRUE(elGetInterpolationWeights3D(e, p.x, p.y, p.z, alone));
+  EXPECT_EQ(alone, weights);
+  EXPECT_FALSE(elGetInterpolationWeights3D(e, q.x, q.y, q.z, alone));
+  EXPECT_TRUE(alone.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ElementInterpolationTest, ::testing::ValuesIn(kShapes),

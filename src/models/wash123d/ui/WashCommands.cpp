@@ -16,9 +16,11 @@
 #include "models/wash123d/WashMenu.h"
 #include "models/wash123d/WashSimulation.h"
 #include "models/wash123d/WashSolution.h"
+#include "models/wash123d/observations/WashObservationFile.h"
 #include "models/wash123d/ui/CDlgStitchMesh.h"
 #include "models/wash123d/ui/CDlgWsWrapper.h"
 #include "models/wash123d/ui/WashFeatureProperties.h"
+#include "models/wash123d/ui/WashOptionDialogs.h"
 #include "models/wash123d/ui/WashMaterialPages.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -37,12 +39,16 @@ bool wsReadSolutionCommand() {
 
 void wsInstallWash123dCommands() {
   wsInstallWash123d();
+  wsInstallObservationFile();
   wsRegisterMaterialPages();
   wsInstallFeatureProperties();
   cmSetWash123dExists(wsSimulationExists);
   for (int command : wsMenuCommands()) cmSetEnableRule(command, [command] { return wsIsMenuItemEnabled(command); });
-  // The Global Options dialog follows New Simulation once it exists.
-  cmSetCommandHandler(WS_CMD_NEW_SIMULATION, [] { wsNewSimulation(""); });
+  // The Global Options dialog follows New Simulation, whatever its answer.
+  cmSetCommandHandler(WS_CMD_NEW_SIMULATION, [] {
+    wsNewSimulation("");
+    wsDoGlobalOptions();
+  });
   cmSetCommandHandler(WS_CMD_DELETE_SIMULATION, [] { wsDeleteSimulation(); });
   cmSetCommandHandler(WS_CMD_CHECK_SIMULATION, [] { wsCheckSimulation(); });
   cmSetCommandHandler(WS_CMD_RUN, [] { RunModel(MODEL_WASH123D, true); });
@@ -57,6 +63,7 @@ void wsInstallWash123dCommands() {
   lnSetRunDialogOpener(ModelRunDialog::Wash123d, [](const ModelRunDialogRequest& request) {
     wsRunWash123D(request.executable, request.onStarted);
   });
+  wsInstallOptionDialogCommands();
   cmSetCommandHandler(WS_CMD_MATERIAL_PROPERTIES, [] {
     if (mlEditMaterials(-1)) drRequestRedraw(0);
   });

@@ -75,8 +75,10 @@ class WashRunProgramTest : public RunningProgramFixture {
     start({"zelt", "-dm", "3dmesh"});
     QAction* item = washItem(WS_CMD_NEW_SIMULATION);
     ASSERT_TRUE(item);
+    // New Simulation opens the Global Options.
+    whenModal([](QWidget* options) { static_cast<QDialog*>(options)->accept(); });
     item->trigger();
-    ASSERT_TRUE(processUntil([] { return wsSimulationExists(); }));
+    ASSERT_TRUE(processUntil([] { return wsSimulationExists() && !QApplication::activeModalWidget(); }));
     ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
     makeWashMesh(me3DMesh(), {{0, 0, 10}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{1, {0, 1, 2, 3}}});
     noBuildNodeElevationFunction(&me3DMesh());
@@ -156,12 +158,17 @@ TEST_F(WashRunProgramTest, ARunFollowsTimeAndErrorAnswersThePauseAndReadsTheSolu
     EXPECT_EQ(status(dialog), "Running WASH123D...");
     CPlotWidget* chart = chartOf(dialog);
     ASSERT_TRUE(chart);
-    ASSERT_FALSE(chart->Data().series.empty());
-    // The subset's empty places hold the null value; the one reported point follows them.
+    // The subset's empty places hold the null value; the one reported point follows them. The error
+    // line may reach the chart after the time line moved the bar.
     std::vector<std::pair<double, double>> points;
-    const auto& series = chart->Data().series[0];
-    for (std::size_t i = 0; i < series.x.size() && i < series.y.size(); ++i)
-      if (series.y[i] != -9999.0) points.emplace_back(series.x[i], series.y[i]);
+    processUntil([&] {
+      points.clear();
+      if (chart->Data().series.empty()) return false;
+      const auto& series = chart->Data().series[0];
+      for (std::size_t i = 0; i < series.x.size() && i < series.y.size(); ++i)
+        if (series.y[i] != -9999.0) points.emplace_back(series.x[i], series.y[i]);
+      return !points.empty();
+    });
     EXPECT_EQ(points, (std::vector<std::pair<double, double>>{{0.0, 0.01}}));
     programs.file("go");
     ASSERT_TRUE(processUntil([&] { return ended(dialog); }));

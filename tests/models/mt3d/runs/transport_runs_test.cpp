@@ -33,9 +33,9 @@ class TransportRunsTest : public TransportFilesFixture {
     mtInstallTransportSolutionReader();
   }
   void TearDown() override {
-    ptResetTree();
     mtRunOptions() = {};
     TransportFilesFixture::TearDown();
+    ptResetTree();
   }
   static ETreeItem* gridRoot() { return ptGetOrCreateRootItem(ptGetRootIndex(kGridModule3D)); }
   static ETreeItem* folderItem(ETreeItem* parent, const std::string& name) {

@@ -178,6 +178,35 @@ TEST_F(TransportRunsTest, ADatasetSuperFileGivesItsDatasetsListingAndMassFiles) 
   EXPECT_EQ(mtReadTransportSolution(path("model.dss"), nullptr, SOLUTION_MT3DMS), nullptr);
 }
 
+// Damaged dataset super files, result super files and UCN files are read or refused, never a crash.
+TEST_F(TransportRunsTest, DamagedRunFilesAreReadOrRefused) {
+  transportSimulation(3, 2, 1);
+  mtSpecies() = speciesOf({{"tracer", true}});
+  std::string ucn;
+  appendRecord(ucn, 1.0f, 3, 2, 1, {1, 2, 3, 4, 5, 6});
+  appendRecord(ucn, 2.0f, 3, 2, 1, {6, 5, 4, 3, 2, 1});
+  const struct {
+    const char* file;
+    std::string bytes;
+  } originals[] = {
+      {"run.dss", "DATA \"conc.dat\"\nDATA \"more data.dat\"\n"},
+      {"run.mtr", "KVX RESULT FILE\nRSL \"run001.mtr\"\nMTO \"run.mto\"\n"},
+      {"MT3D001.UCN", ucn},
+  };
+  write("run001.mtr", "KVX RESULT FILE\nDSS \"run001.dss\"\n");
+  write("run.mto", "KVX STOCHASTIC RESULTS\nNUMSIMS 1\n \nRUN CONVERGED\nRun0 converged \n");
+  for (const auto& original : originals)
+    for (const std::string& copy : damagedCopies(original.bytes)) {
+      for (const char* stale : {"run.dss", "run.mtr", "MT3D001.UCN"}) std::filesystem::remove(path(stale));
+      write(original.file, copy);
+      if (std::string(original.file) == "MT3D001.UCN") mtConvertUcnFiles(path("run"));
+      mtReadSolution(path("run.mts"));
+      for (ETreeItem* child = ptGetFirstChildItem(gridRoot()); child; child = ptGetFirstChildItem(gridRoot()))
+        ptDeleteItem(child, false);
+    }
+  ui.messages.clear();
+}
+
 TEST_F(TransportRunsTest, AResultSuperFileOfOneDssLineIsReadDirectly) {
   transportSimulation(2, 2, 1);
   write("model.mtr", "KVX RESULT FILE\nDSS \"model.dss\"\n");

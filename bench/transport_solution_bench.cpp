@@ -13,7 +13,7 @@
 #include "data/DataSet.h"
 #include "data/DataSetLifecycle.h"
 #include "data/tools/items/DataSetItems.h"
-#include "data/tree/ProjectTree.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
@@ -83,10 +83,8 @@ void BM_UcnConversionAgainstHeadFile(benchmark::State& state) {
   functionrec* heads = nullptr;
   timeAgainstReference(
       state,
-      [] {
-        std::filesystem::remove(Solution::base() + ".dss");
-        ptResetTree();
-      },
+      // Reading the solution again replaces the folder the last round read.
+      [] { std::filesystem::remove(Solution::base() + ".dss"); },
       [&] {
         mtConvertUcnFiles(Solution::base());
         ETreeItem* folder = mtReadTransportSolution(Solution::base() + ".dss", ptGetOrCreateRootItem(ptGetRootIndex(kGridModule3D)), 3);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "FuzzInput.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridDataSetOwners.h"

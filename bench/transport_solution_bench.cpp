@@ -87,7 +87,8 @@ void BM_UcnConversionAgainstHeadFile(benchmark::State& state) {
       [] { std::filesystem::remove(Solution::base() + ".dss"); },
       [&] {
         mtConvertUcnFiles(Solution::base());
-        ETreeItem* folder = mtReadTransportSolution(Solution::base() + ".dss", ptGetOrCreateRootItem(ptGetRootIndex(kGridModule3D)), 3);
+        ETreeItem* folder =
+            mtReadTransportSolution(Solution::base() + ".dss", ptGetOrCreateRootItem(ptGetRootIndex(kGridModule3D)), 3);
         const std::vector<ETreeItemFunc*> datasets = fnGetSolutionFunctions(folder);
         std::vector<float> values;
         std::vector<unsigned char> active;

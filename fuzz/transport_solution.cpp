@@ -54,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // What was read goes again; the grid keeps its root item for the next input.
   ETreeItem* root = ptGetOrCreateRootItem(ptGetRootIndex(kGridModule3D));
-  for (ETreeItem* child = ptGetFirstChildItem(root); child; child = ptGetFirstChildItem(root)) ptDeleteItem(child, false);
+  for (ETreeItem* child = ptGetFirstChildItem(root); child; child = ptGetFirstChildItem(root))
+    ptDeleteItem(child, false);
   return 0;
 }

@@ -21,9 +21,14 @@ namespace {
 std::string storedDatasetName(const std::string& path) {
   std::string name;
   switch (fnGetDataSetFileKind(path)) {
-    case DataSetFileKind::Ascii: name = daGetAsciiDatasetName(path); break;
-    case DataSetFileKind::Binary: name = daGetBinaryDatasetName(path); break;
-    default: break;
+    case DataSetFileKind::Ascii:
+      name = daGetAsciiDatasetName(path);
+      break;
+    case DataSetFileKind::Binary:
+      name = daGetBinaryDatasetName(path);
+      break;
+    default:
+      break;
   }
   return name.empty() ? ouGetFileName(path) : name;
 }
@@ -47,9 +52,15 @@ void loadSolutionDataset(functionrec& dataset, const std::string& path) {
   dataset.SetFilePath(ownFile);
   bool read = false;
   switch (fnGetDataSetFileKind(path)) {
-    case DataSetFileKind::Ascii: read = daReadAsciiDatasetFile(path, target); break;
-    case DataSetFileKind::Binary: read = fnReadBinaryDataSetFile(path, target); break;
-    default: utMessage(MSG_ERROR, ouGetFileName(path) + " is not a dataset file."); break;
+    case DataSetFileKind::Ascii:
+      read = daReadAsciiDatasetFile(path, target);
+      break;
+    case DataSetFileKind::Binary:
+      read = fnReadBinaryDataSetFile(path, target);
+      break;
+    default:
+      utMessage(MSG_ERROR, ouGetFileName(path) + " is not a dataset file.");
+      break;
   }
   if (!read || dataset.NumTimestepRecords() == 0) {
     dataset.DeleteTimesteps();

@@ -43,8 +43,8 @@ bool mtWriteStochasticResults(const std::vector<unsigned char>& converged, const
   if (!file) return false;
   std::string upper = elapsed;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  std::fprintf(file.get(), "KVX STOCHASTIC RESULTS\nNUMSIMS %d\n%s\nRUN CONVERGED\n",
-               static_cast<int>(runNames.size()), upper.c_str());
+  std::fprintf(file.get(), "KVX STOCHASTIC RESULTS\nNUMSIMS %d\n%s\nRUN CONVERGED\n", static_cast<int>(runNames.size()),
+               upper.c_str());
   for (std::size_t k = 0; k < runNames.size(); ++k)
     std::fprintf(file.get(), "Run%d %s\n", static_cast<int>(k),
                  k < converged.size() && converged[k] ? "converged " : "failed ");

@@ -27,7 +27,8 @@ struct GridCells {
       for (int i = 1; i <= rows; ++i)
         for (int j = 1; j <= columns; ++j)
           if (const gridcellrec* cell = geGet3DCell(i, j, k))
-            if (cell->id >= 1 && cell->id <= static_cast<unsigned>(count)) index[at(i, j, k)] = static_cast<int>(cell->id) - 1;
+            if (cell->id >= 1 && cell->id <= static_cast<unsigned>(count))
+              index[at(i, j, k)] = static_cast<int>(cell->id) - 1;
     return true;
   }
   std::size_t at(int i, int j, int k) const {
@@ -60,7 +61,8 @@ bool fits(const std::vector<mtucnrecord>& records, const GridCells& grid, const 
 bool writeDataset(const std::vector<mtucnrecord>& records, const GridCells& grid, const std::string& name,
                   const std::string& path) {
   FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, fnGetBinaryObjectType(kGridModule3D), path, 4);
-  if (!file || fnWriteBinaryScalarHeader(grid.count, grid.count, 0, name, DATASET_NONE, Guid{}, file.get(), Guid{}) == 0)
+  if (!file ||
+      fnWriteBinaryScalarHeader(grid.count, grid.count, 0, name, DATASET_NONE, Guid{}, file.get(), Guid{}) == 0)
     return false;
   std::vector<float> values(static_cast<std::size_t>(grid.count), 0.0f);
   for (std::size_t n = 0; n < records.size(); ++n) {
@@ -68,7 +70,8 @@ bool writeDataset(const std::vector<mtucnrecord>& records, const GridCells& grid
     for (int i = 1; i <= r.rows; ++i)
       for (int j = 1; j <= r.columns; ++j) {
         const int index = grid.index[grid.at(i, j, r.layer)];
-        if (index >= 0) values[static_cast<std::size_t>(index)] = r.values[static_cast<std::size_t>(i - 1) * r.columns + j - 1];
+        if (index >= 0)
+          values[static_cast<std::size_t>(index)] = r.values[static_cast<std::size_t>(i - 1) * r.columns + j - 1];
       }
     if (n + 1 < records.size() && records[n + 1].time == r.time) continue;
     if (fnWriteBinaryScalarTimestep(grid.count, grid.count, nullptr, values.data(), r.time, file.get()) == 0)

@@ -16,7 +16,14 @@
 
 namespace {
 
-enum { IDD_RUN_OPTIONS = 3410, IDC_CURRENT = 9, IDC_SINGLE = 2090, IDC_BATCH = 2091, IDC_SOLUTIONS = 2361, IDC_SETS = 2362 };
+enum {
+  IDD_RUN_OPTIONS = 3410,
+  IDC_CURRENT = 9,
+  IDC_SINGLE = 2090,
+  IDC_BATCH = 2091,
+  IDC_SOLUTIONS = 2361,
+  IDC_SETS = 2362
+};
 
 int indexOf(const std::vector<ETreeItem*>& items, const ETreeItem* item) {
   const auto found = std::find(items.begin(), items.end(), item);

@@ -24,15 +24,21 @@
 namespace {
 
 enum {
-  IDD_MT_STO_WRAPPER = 4345, IDC_SHEET = 2286, kElapsedTimer = 140, kRemainingTimer = 141,
+  IDD_MT_STO_WRAPPER = 4345,
+  IDC_SHEET = 2286,
+  kElapsedTimer = 140,
+  kRemainingTimer = 141,
   kTransportMessage = 1024 + 408,
 };
 
 const char* flavourName() {
   switch (mtSimulation().flavour) {
-    case kRt3d: return "RT3D";
-    case kSeam3d: return "SEAM3D";
-    default: return "MT3DMS";
+    case kRt3d:
+      return "RT3D";
+    case kSeam3d:
+      return "SEAM3D";
+    default:
+      return "MT3DMS";
   }
 }
 
@@ -105,8 +111,12 @@ void CDlgMtStoWrapper::startRun(int run) {
 void CDlgMtStoWrapper::OnModelMessage(int, ERedirectEvent event) {
   RedirectLine line;
   switch (event) {
-    case REDIRECT_STARTED: AddLine(QString("Started")); break;
-    case REDIRECT_ENDED: onEnded(); break;
+    case REDIRECT_STARTED:
+      AddLine(QString("Started"));
+      break;
+    case REDIRECT_ENDED:
+      onEnded();
+      break;
     case REDIRECT_OUTPUT_LINE:
       if (!m_pipe->TakeLine(line)) break;
       if (MtRunMonitor::IsPrompt(line.text))

@@ -18,8 +18,13 @@
 namespace {
 
 enum {
-  IDD_MT_WRAPPER = 4344, IDC_EXECUTABLE = 2342, IDC_SUPER_FILE = 2343, kElapsedTimer = 135, kRemainingTimer = 136,
-  kTransportMessage = 1024 + 408, kTotalSteps = 100,
+  IDD_MT_WRAPPER = 4344,
+  IDC_EXECUTABLE = 2342,
+  IDC_SUPER_FILE = 2343,
+  kElapsedTimer = 135,
+  kRemainingTimer = 136,
+  kTransportMessage = 1024 + 408,
+  kTotalSteps = 100,
 };
 
 std::string withoutExtension(std::string path) {
@@ -29,8 +34,8 @@ std::string withoutExtension(std::string path) {
 
 }  // namespace
 
-CDlgMtWrapper::CDlgMtWrapper(const std::string& modelName, const std::string& superFile,
-                             const std::string& executable, double endTime, QWidget* parent)
+CDlgMtWrapper::CDlgMtWrapper(const std::string& modelName, const std::string& superFile, const std::string& executable,
+                             double endTime, QWidget* parent)
     : CDlgMfChainRun(IDD_MT_WRAPPER, true, parent),
       m_modelName(modelName),
       m_superFile(superFile),

@@ -35,9 +35,12 @@ struct RunFlavour {
 
 RunFlavour runFlavour() {
   switch (mtSimulation().flavour) {
-    case kRt3d: return {"RT3D", MODEL_RT3D, SOLUTION_RT3D};
-    case kSeam3d: return {"SEAM3D", MODEL_SEAM3D, SOLUTION_SEAM3D};
-    default: return {"MT3DMS", MODEL_MT3D, SOLUTION_MT3DMS};
+    case kRt3d:
+      return {"RT3D", MODEL_RT3D, SOLUTION_RT3D};
+    case kSeam3d:
+      return {"SEAM3D", MODEL_SEAM3D, SOLUTION_SEAM3D};
+    default:
+      return {"MT3DMS", MODEL_MT3D, SOLUTION_MT3DMS};
   }
 }
 

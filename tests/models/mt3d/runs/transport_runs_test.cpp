@@ -116,12 +116,9 @@ TEST_F(TransportRunsTest, TheRunOptionsNameTheSolutionOrSetTheyChose) {
     std::string path;
     ETreeItem* expected;
   } cases[] = {
-      {0, "Undefined", current},
-      {1, ptGetItemNamePath(inSet), inSet},
-      {2, ptGetItemNamePath(set), set},
-      {2, ptGetItemNamePath(empty), nullptr},  // no MODFLOW solution in it
-      {1, "Undefined", nullptr},
-      {3, ptGetItemNamePath(inSet), nullptr},
+      {0, "Undefined", current},        {1, ptGetItemNamePath(inSet), inSet},
+      {2, ptGetItemNamePath(set), set}, {2, ptGetItemNamePath(empty), nullptr},  // no MODFLOW solution in it
+      {1, "Undefined", nullptr},        {3, ptGetItemNamePath(inSet), nullptr},
   };
   for (const auto& c : cases) {
     mtRunOptions() = {c.option, c.path};
@@ -133,8 +130,8 @@ TEST_F(TransportRunsTest, TheRunOptionsNameTheSolutionOrSetTheyChose) {
 
 TEST_F(TransportRunsTest, TheStochasticResultsListEveryRunFromZero) {
   const std::vector<std::string> names = {"a.dss", "b.dss", "c.dss", "d.dss", "e.dss"};
-  ASSERT_TRUE(mtWriteStochasticResults({1, 0, 1, 0, 0}, "Total Elapsed Time: 0 hrs 0 min 3 sec", names,
-                                       path("model.mts")));
+  ASSERT_TRUE(
+      mtWriteStochasticResults({1, 0, 1, 0, 0}, "Total Elapsed Time: 0 hrs 0 min 3 sec", names, path("model.mts")));
   EXPECT_EQ(contents(path("model.mto")),
             "KVX STOCHASTIC RESULTS\nNUMSIMS 5\nTOTAL ELAPSED TIME: 0 HRS 0 MIN 3 SEC\nRUN CONVERGED\n"
             "Run0 converged \nRun1 failed \nRun2 converged \nRun3 failed \nRun4 failed \n");
@@ -249,12 +246,11 @@ TEST_F(TransportRunsTest, EachSpeciesUcnFileBecomesADatasetListedByTheDss) {
 TEST_F(TransportRunsTest, AUcnFileOfAnotherGridIsRefusedByName) {
   transportSimulation(2, 2, 1);
   mtSpecies() = speciesOf({{"tracer", true}});
-  const struct {
-    int columns, rows, layer;
-  } cases[] = {{3, 2, 1}, {2, 3, 1}, {2, 2, 2}, {2, 2, 0}};
+  const struct { int columns, rows, layer; } cases[] = {{3, 2, 1}, {2, 3, 1}, {2, 2, 2}, {2, 2, 0}};
   for (const auto& c : cases) {
     std::string bytes;
-    appendRecord(bytes, 1.0f, c.columns, c.rows, c.layer, std::vector<float>(static_cast<std::size_t>(c.columns * c.rows), 1.0f));
+    appendRecord(bytes, 1.0f, c.columns, c.rows, c.layer,
+                 std::vector<float>(static_cast<std::size_t>(c.columns * c.rows), 1.0f));
     write("MT3D001.UCN", bytes);
     ui.messages.clear();
     EXPECT_FALSE(mtConvertUcnFiles(path("model")));

@@ -26,6 +26,7 @@
 #include "geom/grid/GridDataSetOwners.h"
 #include "models/modflow/mf2kfiles/OutputControlFile.h"
 #include "models/mt3d/TransportFixture.h"
+#include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/files/TransportRunSolution.h"
 #include "models/mt3d/files/TransportSuperFile.h"
@@ -35,7 +36,6 @@
 #include "models/mt3d/ui/CDlgMt3dRunOptions.h"
 #include "models/mt3d/ui/CDlgMtStoWrapper.h"
 #include "models/mt3d/ui/CDlgMtWrapper.h"
-#include "models/mt3d/TransportObservationData.h"
 #include "platform/process/FakeProgram.h"
 #include "support/ModalDialogs.h"
 #include "support/Simulators.h"
@@ -45,8 +45,17 @@
 namespace {
 
 enum {
-  kStatus = 2178, kBar = 2320, kLines = 2268, kReadSolution = 2246, kAbortClose = 2269, kSheet = 2286,
-  kCurrent = 9, kSingle = 2090, kBatch = 2091, kSolutions = 2361, kSets = 2362,
+  kStatus = 2178,
+  kBar = 2320,
+  kLines = 2268,
+  kReadSolution = 2246,
+  kAbortClose = 2269,
+  kSheet = 2286,
+  kCurrent = 9,
+  kSingle = 2090,
+  kBatch = 2091,
+  kSolutions = 2361,
+  kSets = 2362,
 };
 
 class TransportRunDialogsTest : public TransportFixture {
@@ -93,7 +102,9 @@ class TransportRunDialogsTest : public TransportFixture {
     dialog->show();
     return dialog;
   }
-  static bool ended(QWidget* dialog) { return button(dialog, kAbortClose)->text() == "Close" && lines(dialog).contains("RT3D finished."); }
+  static bool ended(QWidget* dialog) {
+    return button(dialog, kAbortClose)->text() == "Close" && lines(dialog).contains("RT3D finished.");
+  }
   static std::vector<ETreeItem*> solutionFolders() {
     std::vector<ETreeItem*> found;
     if (ETreeItem* root = ptGetModuleRoot(kGridModule3D)) ptFindItemsOfKind(root, TI_SOLUTION, found);
@@ -115,9 +126,11 @@ TEST_F(TransportRunDialogsTest, OnlyASuccessLineFinishesARun) {
     const char* status;
     QStringList listed;
   } cases[] = {
-      {"start\nxx TERMINATED SUCCESSFULLY xx\nbye\n", "Finished",
+      {"start\nxx TERMINATED SUCCESSFULLY xx\nbye\n",
+       "Finished",
        {"Executable started", "start", "xx TERMINATED SUCCESSFULLY xx", "bye", "RT3D finished."}},
-      {"start\n!pause\nrun terminated successfully\n", "Finished",
+      {"start\n!pause\nrun terminated successfully\n",
+       "Finished",
        {"Executable started", "start", "run terminated successfully", "RT3D finished."}},
       {"start\nbye\n", "Aborted", {"Executable started", "start", "bye", "RT3D finished."}},
       {"!err forrtl: severe (157)\n", "Aborted", {"Executable started", "Executable crashed!", "RT3D finished."}},
@@ -127,7 +140,8 @@ TEST_F(TransportRunDialogsTest, OnlyASuccessLineFinishesARun) {
     ASSERT_TRUE(processUntil([&] { return ended(dialog.get()); })) << c.script;
     EXPECT_EQ(lines(dialog.get()), c.listed) << c.script;
     EXPECT_EQ(text(dialog.get(), kStatus), c.status) << c.script;
-    EXPECT_EQ(qobject_cast<QCheckBox*>(item(dialog.get(), kReadSolution))->isChecked(), std::string(c.status) == "Finished");
+    EXPECT_EQ(qobject_cast<QCheckBox*>(item(dialog.get(), kReadSolution))->isChecked(),
+              std::string(c.status) == "Finished");
     EXPECT_EQ(bar(dialog.get()), 100);
     EXPECT_EQ(dialog->windowTitle(), "RT3D");
   }
@@ -174,7 +188,9 @@ TEST_F(TransportRunDialogsTest, TheRunOptionsOfferWhatTheTreeHolds) {
     inside(dialog);
     dialog.close();
   };
-  const auto checked = [](QWidget* d, int id) { return qobject_cast<QRadioButton*>(kitDialogItem(d, id))->isChecked(); };
+  const auto checked = [](QWidget* d, int id) {
+    return qobject_cast<QRadioButton*>(kitDialogItem(d, id))->isChecked();
+  };
   for (int code : {1, 2}) {
     mtRunOptions() = {code, "somewhere"};
     shown([&](CDlgMt3dRunOptions& d) {
@@ -222,9 +238,12 @@ TEST_F(TransportRunDialogsTest, AbortInTheSecondOfFiveRunsStartsNoThirdAndTheRes
   CDlgMtStoWrapper dialog(FAKE_TRANSPORT, dir.folder() + "run.rts", solutions);
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "RT3D Using Stochastic MODFLOW-2000");
-  ASSERT_TRUE(processUntil([&] { return text(&dialog, kStatus) == "Running Simulation 1..." && std::filesystem::exists(dir.folder() + "go"); }));
+  ASSERT_TRUE(processUntil([&] {
+    return text(&dialog, kStatus) == "Running Simulation 1..." && std::filesystem::exists(dir.folder() + "go");
+  }));
   dir.file("go");  // the first run goes on; the second waits at the named pipe again
-  ASSERT_TRUE(processUntil([&] { return text(&dialog, kStatus) == "Running Simulation 2..." && dir.read("runs.txt") == "run\nrun\n"; }));
+  ASSERT_TRUE(processUntil(
+      [&] { return text(&dialog, kStatus) == "Running Simulation 2..." && dir.read("runs.txt") == "run\nrun\n"; }));
   EXPECT_EQ(static_cast<CSpreadSheetZELT*>(item(&dialog, kSheet))->GetItemText(1, 1), "YES");
   button(&dialog, kAbortClose)->click();
   ASSERT_TRUE(processUntil([&] { return lines(&dialog).contains("Stochastic runs finished."); }));
@@ -232,7 +251,8 @@ TEST_F(TransportRunDialogsTest, AbortInTheSecondOfFiveRunsStartsNoThirdAndTheRes
   EXPECT_EQ(dir.read("runs.txt"), "run\nrun\n") << "no third run";
   qobject_cast<QCheckBox*>(item(&dialog, kReadSolution))->setChecked(true);
   button(&dialog, kAbortClose)->click();
-  const std::vector<std::string> expected = {"Run0 converged ", "Run1 failed ", "Run2 failed ", "Run3 failed ", "Run4 failed "};
+  const std::vector<std::string> expected = {"Run0 converged ", "Run1 failed ", "Run2 failed ", "Run3 failed ",
+                                             "Run4 failed "};
   std::ifstream in(dir.folder() + "run.mto");
   std::vector<std::string> got;
   for (std::string line; std::getline(in, line);) got.push_back(line);
@@ -269,8 +289,9 @@ void writeSteadyFlowModel(const std::string& folder) {
     ibound += "-1 1 1 1 1 1 1 1 1 -1\n";
     heads += "10.0 9.5 9.5 9.5 9.5 9.5 9.5 9.5 9.5 9.0\n";
   }
-  std::ofstream(folder + "flow.ba6") << "# fixed heads at both ends\nFREE\nINTERNAL 1 (FREE) 0\n" << ibound
-                                     << "-999.0\nINTERNAL 1.0 (FREE) 0\n" << heads;
+  std::ofstream(folder + "flow.ba6") << "# fixed heads at both ends\nFREE\nINTERNAL 1 (FREE) 0\n"
+                                     << ibound << "-999.0\nINTERNAL 1.0 (FREE) 0\n"
+                                     << heads;
   std::ofstream(folder + "flow.lpf") << "0 -999.0 0\n0\n0\n1.0\n0\n0\nCONSTANT 10.0\nCONSTANT 10.0\n";
   std::ofstream(folder + "flow.pcg") << "50 30 1\n0.0001 0.0001 1.0 2 1 0 1.0\n";
   std::ofstream(folder + "flow.oc") << "PERIOD 1 STEP 1\n    PRINT BUDGET\n";
@@ -313,7 +334,8 @@ TEST_F(TransportRunDialogsTest, Mt3dmsRunsThroughItsNameFileAndItsConcentrations
   CDlgMtWrapper dialog("MT3DMS", dir.folder() + "model.mts", mt3dms, 200.0);
   EXPECT_EQ(dialog.Command().arguments[1], "model.mtn");
   dialog.show();
-  ASSERT_TRUE(processUntil([&] { return button(&dialog, kAbortClose)->text() == "Close" && lines(&dialog).contains("MT3DMS finished."); }));
+  ASSERT_TRUE(processUntil(
+      [&] { return button(&dialog, kAbortClose)->text() == "Close" && lines(&dialog).contains("MT3DMS finished."); }));
   EXPECT_EQ(text(&dialog, kStatus), "Finished") << lines(&dialog).join("\n").toStdString();
   button(&dialog, kAbortClose)->click();
   ASSERT_TRUE(processUntil([&] { return !dialog.isVisible(); }));

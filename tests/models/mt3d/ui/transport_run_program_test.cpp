@@ -60,9 +60,8 @@ class TransportRunProgramTest : public ModflowProgramFixture {
 TEST_F(TransportRunProgramTest, RunOptionsAndRunOpenTheirDialogs) {
   start({"zelt"});
   ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({2, 2, 1, 20.0, 20.0, 10.0}));
-  ASSERT_NO_FATAL_FAILURE(runDialog(kNewTransport, [](QWidget* basic) {
-    qobject_cast<QAbstractButton*>(kitDialogItem(basic, 2))->click();
-  }));
+  ASSERT_NO_FATAL_FAILURE(runDialog(
+      kNewTransport, [](QWidget* basic) { qobject_cast<QAbstractButton*>(kitDialogItem(basic, 2))->click(); }));
   ASSERT_TRUE(mtSimulation().exists);
 
   QString title;
@@ -89,9 +88,8 @@ TEST_F(TransportRunProgramTest, RunOptionsAndRunOpenTheirDialogs) {
   ASSERT_NO_FATAL_FAILURE(runDialog(kRun, [&](QWidget* dialog) {
     auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 2269));
     auto* list = qobject_cast<QListWidget*>(kitDialogItem(dialog, 2268));
-    processUntil([&] {
-      return button->text() == "Close" && list->item(list->count() - 1)->text() == "MT3DMS finished.";
-    });
+    processUntil(
+        [&] { return button->text() == "Close" && list->item(list->count() - 1)->text() == "MT3DMS finished."; });
     title = dialog->windowTitle();
     for (int i = 9; i < list->count(); ++i) listed << list->item(i)->text();
     bar = qobject_cast<QProgressBar*>(kitDialogItem(dialog, 2320))->value();

@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
       std::ofstream("runs.txt", std::ios::app) << base << "\n";
     } else if (line == "!dss") {
       std::ofstream(base + ".dss") << "DATA conc.dat\n";
-      std::ofstream("conc.dat") << "DATASET\nOBJTYPE \"grid3d\"\nBEGSCL\nND 4\nNC 4\nNAME \"conc\"\nTS 0 1.0\n1\n2\n3\n4\nENDDS\n";
+      std::ofstream("conc.dat")
+          << "DATASET\nOBJTYPE \"grid3d\"\nBEGSCL\nND 4\nNC 4\nNAME \"conc\"\nTS 0 1.0\n1\n2\n3\n4\nENDDS\n";
     } else {
       std::printf("%s\n", line.c_str());
     }

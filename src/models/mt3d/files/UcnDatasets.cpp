@@ -80,7 +80,20 @@ bool writeDataset(const std::vector<mtucnrecord>& records, const GridCells& grid
   return fnWriteBinaryDatasetEnd(file.get());
 }
 
+std::string ucnName(std::size_t species) {
+  char name[32];
+  std::snprintf(name, sizeof name, "MT3D%03d.UCN", static_cast<int>(species + 1));
+  return name;
+}
+
 }  // namespace
+
+void mtClearUcnResults(const std::string& basePath) {
+  std::error_code ignored;
+  std::filesystem::remove(basePath + ".dss", ignored);
+  const std::string folder = ouGetFilePath(basePath);
+  for (std::size_t s = 0; s < mtSpecies().size(); ++s) std::filesystem::remove(folder + ucnName(s), ignored);
+}
 
 bool mtConvertUcnFiles(const std::string& basePath) {
   const std::string dss = basePath + ".dss";
@@ -93,9 +106,7 @@ bool mtConvertUcnFiles(const std::string& basePath) {
   bool allConverted = true;
   const std::vector<EMtSpecies>& species = mtSpecies();
   for (std::size_t s = 0; s < species.size(); ++s) {
-    char ucnName[32];
-    std::snprintf(ucnName, sizeof ucnName, "MT3D%03d.UCN", static_cast<int>(s + 1));
-    const std::string ucn = folder + ucnName;
+    const std::string ucn = folder + ucnName(s);
     if (!std::filesystem::exists(ucn)) continue;
     std::vector<mtucnrecord> records;
     if (!mtReadUcnFile(ucn, records) || !fits(records, grid, ucn)) {

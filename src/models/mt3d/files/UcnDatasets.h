@@ -10,3 +10,7 @@
 // refused with a message naming it and what the grid expects, and gives no dataset. False when
 // something could not be converted or written.
 bool mtConvertUcnFiles(const std::string& basePath);
+
+// Removes the ".dss" and the species' UCN files an earlier run left, before a run starts: MT3DMS 5.3
+// writes no ".dss", so one left from an earlier run would hide this run's concentrations.
+void mtClearUcnResults(const std::string& basePath);

@@ -13,6 +13,7 @@
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/files/TransportResultFiles.h"
 #include "models/mt3d/files/TransportRunSolution.h"
+#include "models/mt3d/files/UcnDatasets.h"
 #include "models/mt3d/runs/StochasticTransportRuns.h"
 #include "models/mt3d/runs/TransportRunMonitor.h"
 #include "models/mt3d/runs/TransportSolution.h"
@@ -69,6 +70,12 @@ CDlgMtStoWrapper::CDlgMtStoWrapper(const std::string& executable, const std::str
 
 CDlgMtStoWrapper::~CDlgMtStoWrapper() { m_pipe.reset(); }
 
+std::string CDlgMtStoWrapper::runBase(int run) const {
+  std::string base = m_superFile;
+  ioRemoveExtension(base);
+  return base + mtGetRunSuffix(run);
+}
+
 CommandLine CDlgMtStoWrapper::Command() const {
   std::string file = ouGetFileName(m_superFile);
   if (mtSimulation().flavour == kMt3dms) {
@@ -105,6 +112,7 @@ void CDlgMtStoWrapper::startRun(int run) {
   m_status->setText(QString("Running Simulation %1...").arg(run));
   if (!mtWriteStochasticRun(run, m_solutions[static_cast<std::size_t>(run - 1)]))
     AddLine("The super file of run " + std::to_string(run) + " could not be written.");
+  if (mtSimulation().flavour == kMt3dms) mtClearUcnResults(runBase(run));
   m_pipe->StartChildProcess(Command(), m_folder);
 }
 
@@ -150,8 +158,11 @@ void CDlgMtStoWrapper::onEnded() {
   if (m_ended) return;
   // A run that could not start or was ended by a signal has not converged, whatever it printed.
   const int exitCode = m_pipe->ExitCode();
-  if ((exitCode < 0 || exitCode >= 128) && m_current <= static_cast<int>(m_converged.size()))
+  const bool ranToItsEnd = exitCode >= 0 && exitCode < 128;
+  if (!ranToItsEnd && m_current <= static_cast<int>(m_converged.size()))
     m_converged[static_cast<std::size_t>(m_current - 1)] = 0;
+  // MT3DMS 5.3 writes the same UCN files in every run: each run's become its own datasets at once.
+  if (ranToItsEnd && mtSimulation().flavour == kMt3dms) mtConvertUcnFiles(runBase(m_current));
   if (m_current >= static_cast<int>(m_solutions.size()) || m_aborted) {
     m_ended = true;
     AddLine(QString("Stochastic runs finished."));

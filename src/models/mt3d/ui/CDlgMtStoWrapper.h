@@ -29,6 +29,8 @@ class CDlgMtStoWrapper : public CDlgMfChainRun {
   void OnModelMessage(int message, ERedirectEvent event) override;
 
  private:
+  // The super file's path without extension and with the run's suffix: the run's own files.
+  std::string runBase(int run) const;
   void startRun(int run);
   void onOutputLine(const std::string& text);
   void markRun(int converged);

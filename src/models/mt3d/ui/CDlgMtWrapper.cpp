@@ -71,6 +71,7 @@ bool CDlgMtWrapper::OnInitDialog() {
   ResetRunControls();
   m_pipe->SetOwner(this);
   m_pipe->SetNotifyMessage(kTransportMessage);
+  if (m_modelName == "MT3DMS") mtClearUcnResults(withoutExtension(m_superFile));
   m_running = true;
   m_pipe->StartChildProcess(Command(), m_folder);
   StartProgress(kElapsedTimer, kRemainingTimer, kTotalSteps);

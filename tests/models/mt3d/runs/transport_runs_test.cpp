@@ -241,6 +241,16 @@ TEST_F(TransportRunsTest, EachSpeciesUcnFileBecomesADatasetListedByTheDss) {
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(sorted, (std::vector<float>{5, 6, 7, 8})) << "the second saved time";
   EXPECT_TRUE(texts().empty()) << ::testing::PrintToString(texts());
+
+  // The next run starts without the last run's results, so its own are converted.
+  mtClearUcnResults(path("model"));
+  for (const char* gone : {"model.dss", "MT3D001.UCN", "MT3D002.UCN"})
+    EXPECT_FALSE(std::filesystem::exists(path(gone))) << gone;
+  std::string next;
+  appendRecord(next, 10.0f, 2, 2, 1, {9, 9, 9, 9});
+  write("MT3D001.UCN", next);
+  ASSERT_TRUE(mtConvertUcnFiles(path("model")));
+  EXPECT_EQ(lines(path("model.dss")), std::vector<std::string>{"DATA \"model_tracer.dat\""});
 }
 
 TEST_F(TransportRunsTest, AUcnFileOfAnotherGridIsRefusedByName) {

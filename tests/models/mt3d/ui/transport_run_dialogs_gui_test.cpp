@@ -134,6 +134,8 @@ TEST_F(TransportRunDialogsTest, OnlyASuccessLineFinishesARun) {
        {"Executable started", "start", "run terminated successfully", "RT3D finished."}},
       {"start\nbye\n", "Aborted", {"Executable started", "start", "bye", "RT3D finished."}},
       {"!err forrtl: severe (157)\n", "Aborted", {"Executable started", "Executable crashed!", "RT3D finished."}},
+      {"start\nTERMINATED SUCCESSFULLY\n!die\n", "Aborted",
+       {"Executable started", "start", "TERMINATED SUCCESSFULLY", "RT3D finished."}},
   };
   for (const auto& c : cases) {
     const auto dialog = start(c.script);
@@ -145,6 +147,15 @@ TEST_F(TransportRunDialogsTest, OnlyASuccessLineFinishesARun) {
     EXPECT_EQ(bar(dialog.get()), 100);
     EXPECT_EQ(dialog->windowTitle(), "RT3D");
   }
+}
+
+TEST_F(TransportRunDialogsTest, AnExecutableThatCannotStartEndsAborted) {
+  CDlgMtWrapper dialog("RT3D", dir.folder() + "run.rts", dir.folder() + "missing program", 100.0);
+  dialog.show();
+  ASSERT_TRUE(processUntil([&] { return ended(&dialog); }));
+  ASSERT_FALSE(lines(&dialog).isEmpty());
+  EXPECT_TRUE(lines(&dialog).front().startsWith("Unable to start")) << lines(&dialog).join("\n").toStdString();
+  EXPECT_EQ(text(&dialog, kStatus), "Aborted");
 }
 
 TEST_F(TransportRunDialogsTest, StepLinesMoveTheBarOneStepAtMostAndAbortEndsAborted) {

@@ -7,9 +7,12 @@
 //                 the writer (a file the test wrote first opens at once)
 //   !err <text>   prints the text on standard error
 //   !count        appends one line to "runs.txt", so a test sees how many runs started
+//   !die          ends the program by a signal
 //   !dss          writes "<input base>.dss" listing conc.dat, a dataset of the 3D grid's 4 cells
 //   anything else is printed on standard output.
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <filesystem>
@@ -40,6 +43,8 @@ int main(int argc, char** argv) {
       std::ifstream opened(signal);
     } else if (line.rfind("!err ", 0) == 0) {
       std::fprintf(stderr, "%s\n", line.substr(5).c_str());
+    } else if (line == "!die") {
+      std::raise(SIGKILL);
     } else if (line == "!count") {
       std::ofstream("runs.txt", std::ios::app) << base << "\n";
     } else if (line == "!dss") {

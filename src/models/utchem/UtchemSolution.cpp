@@ -8,12 +8,6 @@
 #include "base/text/PathParts.h"
 #include "core/project/ProjectState.h"
 #include "data/DataSet.h"
-#include "data/DataSetFileNames.h"
-#include "data/DataSetImport.h"
-#include "data/DataSetLifecycle.h"
-#include "data/DataSetOwner.h"
-#include "data/ObjectSizes.h"
-#include "data/SolutionDataSetFile.h"
 #include "data/OpenFile.h"
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/SolutionModels.h"
@@ -21,6 +15,7 @@
 #include "data/tree/TextFileItem.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/GridSolutionDatasets.h"
 #include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/UtchemSolutionList.h"
 #include "wingui/dialogs/FileNames.h"
@@ -32,40 +27,6 @@ bool opensForReading(const std::string& path) { return static_cast<bool>(openFil
 std::string withoutExtension(std::string path) {
   ioRemoveExtension(path);
   return path;
-}
-
-// Fills the dataset from its solution file on first use. The reader is given the grid's counts, so
-// that a file of other counts is refused (with its name) before any values are read; the values go
-// to a binary file of the dataset's own, never over the solution file.
-void loadSolutionDataset(functionrec& dataset, const std::string& path) {
-  gridrec& grid = ge3DGrid();
-  DataSetImportTarget target;
-  target.scalars = &grid.scalarData;
-  target.moduleKind = kGridModule3D;
-  fnGetObjectSizes(OBJECT_GRID3D, target.nd, target.nc);
-  if (target.nd != dataset.GetNumValues() || target.nc != dataset.GetNumActive()) {
-    utMessage(MSG_ERROR,
-              ouGetFileName(path) + " does not fit the 3D grid, which has changed since the solution was read.");
-    return;
-  }
-  fnFillFromSolutionFile(dataset, path, target);
-}
-
-functionrec* addSolutionDataset(ETreeItem* folder, const std::string& path, double refTime, int numValues,
-                                int numActive) {
-  EDataSetNodePool pool;
-  functionrec* dataset = fnNewFunction(ge3DGrid().scalarData, pool.Make(false), folder);
-  if (!dataset) return nullptr;
-  dataset->SetName(daGetStoredDatasetName(path));
-  dataset->valueKind = VALUE_KIND_SCALAR;
-  dataset->loadMode = LOAD_SOLUTION_BACKED;
-  dataset->SetFilePath(path);
-  dataset->dataCode = kChSolutionDataCode;
-  dataset->SetRefTime(refTime);
-  dataset->SetNumValues(numValues);
-  dataset->SetNumActive(numActive);
-  dataset->SetSolutionLoader([path](functionrec& self) { loadSolutionDataset(self, path); });
-  return dataset;
 }
 
 double superFileRefTime(const std::string& path) {
@@ -87,8 +48,6 @@ void chiReadSolutionFiles(const std::string& path) {
   ETreeItem* solution = fnNewSolution(nullptr, kGridModule3D, list, SOLUTION_UTCHEM);
   if (!solution || !fnGetSolutionRecord(solution)) return;
   const double refTime = superFileRefTime(base + ".uts");
-  int numValues = 0, numActive = 0;
-  fnGetObjectSizes(OBJECT_GRID3D, numValues, numActive);
   if (FilePtr file = openFile(list, "rb")) {
     std::string missing;
     functionrec* first = nullptr;
@@ -98,7 +57,7 @@ void chiReadSolutionFiles(const std::string& path) {
         missing += name + "\n";
         continue;
       }
-      functionrec* dataset = addSolutionDataset(solution, listed, refTime, numValues, numActive);
+      functionrec* dataset = geAddGridSolutionDataset(solution, listed, refTime, kChSolutionDataCode);
       if (!first) first = dataset;
     }
     // The first file listed is the folder's active dataset, the one a finished run shows.

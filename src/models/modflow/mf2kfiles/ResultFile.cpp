@@ -195,12 +195,14 @@ bool mfReadStochasticResults(std::istream& file, const std::string& path, std::v
     return refuse(path, "the line \"numsims\" with the number of realisations is missing");
   if (!getLine(file, line)) return refuse(path, "it ends early");
   std::istringstream third(line);
+  // A run set closed within its first second has a blank elapsed-time line.
+  word.clear();
   third >> word;
   word = lower(word);
   if (word == "seed") {
     if (!(third >> seed)) return refuse(path, "the seed does not read");
     if (!getLine(file, line)) return refuse(path, "it ends early");
-  } else if (word != "elapsed" && word != "total") {
+  } else if (!word.empty() && word != "elapsed" && word != "total") {
     return refuse(path, "the line after \"numsims\" is unknown");
   }
   if (!getLine(file, line)) return refuse(path, "it ends early");

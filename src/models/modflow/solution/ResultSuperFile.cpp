@@ -39,6 +39,11 @@ struct ChainEntry {
   bool added_ = false;
 };
 
+TransportSolutionReader& transportSolutionReader() {
+  static TransportSolutionReader reader;
+  return reader;
+}
+
 bool canOpen(const std::string& path) { return std::ifstream(path).good(); }
 
 const char* modelLabel(int model) {
@@ -82,7 +87,7 @@ std::string materialPath(std::string line) {
 
 }  // namespace
 
-ETreeItem* mtReadTransportSolution(const std::string&, ETreeItem*, int) { return nullptr; }
+void mfSetTransportSolutionReader(TransportSolutionReader reader) { transportSolutionReader() = std::move(reader); }
 
 bool mfReadResultSolutions(int model, const std::vector<unsigned char>& selection, const std::string& path) {
   return mfReadResultSuperFile(model, path, nullptr, &selection);
@@ -139,8 +144,8 @@ bool mfReadResultSuperFile(int model, const std::string& path, ETreeItem* parent
   ETreeItem* target = parentItem ? parentItem : realisations ? realisations : ptGetModuleRoot(kGridModule3D);
   if (model != 2 && model != 3 && model != 4) {
     mfReadSolutionFiles(files, true, target, &material);
-  } else if (dssSeen) {
-    if (ETreeItem* item = mtReadTransportSolution(dssFile, target, model + 1)) {
+  } else if (dssSeen && transportSolutionReader()) {
+    if (ETreeItem* item = transportSolutionReader()(dssFile, target, model + 1)) {
       item->MakeActive();
       ptActivateItem(item);
     }

@@ -3,6 +3,7 @@
 // (HED, DRW, CCF, SAR, MFO, MTO, DSS), a realisation's own result file (RSL), the material set the
 // run used (SIM) or a block of gage files (GAGE ... ENDG). File names are taken in the result file's
 // folder, so a result set can move as a whole.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ bool mfReadResultSuperFile(int model, const std::string& path, ETreeItem* parent
 // 3D grid's root; model codes as above.
 bool mfReadResultSolutions(int model, const std::vector<unsigned char>& selection, const std::string& path);
 
-// The transport solution of a dissolved-species file (solution models 3 MT3DMS, 4 RT3D, 5 SEAM3D):
-// the tree item of what it read, or null. Transport solutions are not read yet: it answers null.
-ETreeItem* mtReadTransportSolution(const std::string& path, ETreeItem* parent, int solutionModel);
+// The reader of a transport run's dataset super file (solution models 3 MT3DMS, 4 RT3D, 5 SEAM3D):
+// the tree item of what it read, or null. The transport model installs it; until then a DSS card
+// reads nothing.
+using TransportSolutionReader = std::function<ETreeItem*(const std::string& path, ETreeItem* parent, int solutionModel)>;
+void mfSetTransportSolutionReader(TransportSolutionReader reader);

@@ -168,11 +168,7 @@ void mfReadSolution(const std::string& superFile) {
       std::vector<int> flags;
       double seed = 0.0;
       if (!mfReadResultFile(base + ".mfr", realisations, flags, seed)) return;
-      if (!realisations.empty()) {
-        if (flags.size() != realisations.size()) flags.clear();
-        stochasticSolutionChooser()(0, realisations, flags, base + ".mfr");
-        return;
-      }
+      if (!realisations.empty() && mfOfferStochasticSolutions(0, realisations, flags, base + ".mfr")) return;
     }
     mfReadResultSuperFile(0, base + ".mfr", nullptr, nullptr);
     fnRefreshActiveFunction(false, kGridModule3D);
@@ -267,6 +263,15 @@ void mfBuildSolutionFileSet(const std::string& folder, const std::string& soluti
     files.presence[2] = holdsData(other);
     if (files.presence[2]) files.fullPaths[2] = other;
   }
+}
+
+bool mfOfferStochasticSolutions(int model, const std::vector<std::string>& files,
+                                const std::vector<int>& convergedFlags, const std::string& path) {
+  if (!stochasticSolutionChooser()) return false;
+  std::vector<int> flags = convergedFlags;
+  if (flags.size() != files.size()) flags.clear();
+  stochasticSolutionChooser()(model, files, flags, path);
+  return true;
 }
 
 void mfSetStochasticSolutionChooser(StochasticSolutionChooser chooser) {

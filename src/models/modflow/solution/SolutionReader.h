@@ -30,6 +30,9 @@ void mfReadSolution(const std::string& superFile);
 using StochasticSolutionChooser = std::function<void(int model, const std::vector<std::string>& files,
                                                      const std::vector<int>& convergedFlags, const std::string& path)>;
 void mfSetStochasticSolutionChooser(StochasticSolutionChooser chooser);
+// Hands the realisations to the installed chooser; false when none is installed.
+bool mfOfferStochasticSolutions(int model, const std::vector<std::string>& files,
+                                const std::vector<int>& convergedFlags, const std::string& path);
 // One solution folder under the parent (null: the 3D grid's root) from the file set. A null
 // materialSetPath takes the simulation's material set or HUF data.
 void mfReadSolutionFiles(const mfsolutionfiles& files, bool fromStoredList, ETreeItem* parentItem,

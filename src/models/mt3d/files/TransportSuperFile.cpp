@@ -18,6 +18,7 @@
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
 #include "data/RefTime.h"
+#include "data/tools/SolutionFolder.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "geom/grid/GridQueries.h"
@@ -44,6 +45,8 @@
 #include "models/mt3d/files/ReductFile.h"
 #include "models/mt3d/files/SourceSinkFile.h"
 #include "models/mt3d/files/SuperFileListCards.h"
+#include "models/mt3d/files/TransportResultFiles.h"
+#include "models/mt3d/files/TransportRunSolution.h"
 #include "models/mt3d/files/TransportNameFile.h"
 #include "models/mt3d/simulation/BiodegradationPackage.h"
 #include "models/mt3d/simulation/CometNaplPackages.h"
@@ -221,9 +224,16 @@ void mtSetSeam3dSuperFileName(const std::string& name) { mtSetSuperFileName(name
 
 std::string mtGetSuperFileFolder() { return ouGetFilePath(mtGetSuperFileName()); }
 
+std::string mtGetSuperFilePath() {
+  std::string base = mtGetSuperFileName();
+  if (base.empty()) return base;
+  ioRemoveExtension(base);
+  return base + "." + kExtensions[flavour()];
+}
+
 std::string mtGetHeadFlowFileName() {
-  std::string name = mtRunOptions().solution;
-  if (name.empty()) name = mfGetSuperFileName();
+  const solutionrec* solution = fnGetSolutionRecord(mtGetRunSolution());
+  std::string name = solution && !solution->filePath.empty() ? solution->filePath : mfGetSuperFileName();
   ioRemoveExtension(name);
   return name + ".hff";
 }
@@ -241,6 +251,8 @@ bool mtWriteModel(int mode, int flowLink, int runIndex, const char* path) {
   prefix = ouGetFileName(base);
   ioRemoveExtension(prefix);
   const std::string superFile = base + "." + kExtensions[flavour()];
+  // The result super file tells the solution reader which of the run's files to read.
+  mtWriteResultSuperFile(base, flowLink == -1 ? -1 : runIndex);
   const FilePtr file(std::fopen(superFile.c_str(), "w"), std::fclose);
   if (!file) {
     utMessage(MSG_ERROR,
@@ -297,11 +309,10 @@ bool mtWriteModel(int mode, int flowLink, int runIndex, const char* path) {
   std::fprintf(f, "HTOPEQ1 %d\n", sim.basic && sim.basic->htopEqualsTop ? 1 : 0);
   fnWriteRefTimeCard(f, mfReferenceTime());
   gnWriteUnitsCard(f);
-  if (writeFiles) {
-    const std::string folder = ouGetFilePath(base);
-    mtWriteNameFile(base, folder + prefix + ".out",
-                    flowFile.empty() || flowFile[0] == '/' ? flowFile : folder + flowFile, written);
-  }
+  // A run of a set rewrites the name file too: the simulator finds the run's flow file through it.
+  const std::string folder = ouGetFilePath(base);
+  mtWriteNameFile(base, folder + prefix + ".out",
+                  flowFile.empty() || flowFile[0] == '/' ? flowFile : folder + flowFile, written);
   sim.superFileWritten = true;
   setProjectModifiedFlags(4, 0);
   return true;

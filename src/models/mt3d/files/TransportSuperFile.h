@@ -9,7 +9,7 @@
 // The run options the RUNOPTIONS card carries: the option code and the chosen MODFLOW solution.
 struct mtrunoptionsrec {
   int option = 0;
-  std::string solution;
+  std::string solution = "Undefined";  // the tree name path of the chosen solution or set
 };
 mtrunoptionsrec& mtRunOptions();
 
@@ -29,8 +29,10 @@ void mtSetSeam3dSuperFileName(const std::string& name);
 
 // The folder of the super file, with its separator; empty without one.
 std::string mtGetSuperFileFolder();
-// The flow-transport link file of the FLO card: the run options' solution file, else the MODFLOW
-// simulation's base name, with the extension ".hff".
+// The super file's path with the flavour's extension (".mts", ".rts", ".viz"); empty without one.
+std::string mtGetSuperFilePath();
+// The flow-transport link file of the FLO card: the file of the run options' MODFLOW solution, else
+// the MODFLOW simulation's base name, with the extension ".hff".
 std::string mtGetHeadFlowFileName();
 
 // Modes 0 to 2 write under the super file's name (the project save uses 2); mode 3 writes the

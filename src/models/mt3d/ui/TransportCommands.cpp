@@ -33,6 +33,7 @@
 #include "models/mt3d/ui/CDlgSeam3DNAPL.h"
 #include "models/mt3d/ui/CDlgSeam3dBiodegPackage.h"
 #include "models/mt3d/ui/CDlgSeam3dDechlorPackage.h"
+#include "models/mt3d/ui/TransportRunCommands.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -105,6 +106,7 @@ void mtInstallTransportCommands() {
   mtInstallTransportDrawing();
   mtInstallCellActivity();
   SetSettingsGroupExchange(SettingsGroup::Mt3d, mtExchangeTransportPreferences);
+  mtInstallTransportRunCommands();
 
   // A new simulation is set up in the Basic Transport dialog at once.
   cmSetCommandHandler(CMD_NEW_SIMULATION, [] {

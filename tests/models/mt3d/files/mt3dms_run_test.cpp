@@ -58,7 +58,7 @@ TEST_F(Mt3dmsRunTest, DiffusionFromAFixedSourceStaysWithinItsConcentration) {
   ASSERT_TRUE(mtInitializeDispersion());
   for (dispersionlayerrec& layer : mtSimulation().dispersion->layers) layer.dmcoef = 0.1;
   ASSERT_TRUE(mtInitializeMt3dmsGCG());
-  mtRunOptions().solution = path("flow.hed");
+  mfSimulation()->name = path("flow");
   ASSERT_TRUE(mtWriteModel(4, -1, 0, path("model").c_str()));
   EXPECT_TRUE(texts().empty()) << ::testing::PrintToString(texts());
 

@@ -87,7 +87,7 @@ TEST_F(Mt3dmsTransportRunTest, AFixedConcentrationIsCarriedDownTheFlow) {
   rct.bulkDensity[0] = 1.6;
   rct.sorptionConst1[0][0] = 0.05;
   ASSERT_TRUE(mtInitializeMt3dmsGCG());
-  mtRunOptions().solution = path("flow.hed");
+  mfSimulation()->name = path("flow");
   ASSERT_TRUE(mtWriteModel(4, -1, 0, path("model").c_str()));
   EXPECT_TRUE(texts().empty()) << ::testing::PrintToString(texts());
   for (const char* file : {"model.adv", "model.dsp", "model.ssm", "model.rct", "model.gcg"})

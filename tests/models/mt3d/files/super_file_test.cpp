@@ -84,6 +84,9 @@ TEST_F(SuperFileTest, AStochasticRunNamesItsOutputsAndWritesNoPackageFile) {
   EXPECT_TRUE(has(all, "BTN \"run.btn\""));
   EXPECT_TRUE(has(all, "FLO \"flow007.hff\""));
   EXPECT_FALSE(std::filesystem::exists(path("run.btn")));
+  const std::vector<std::string> names = lines(path("run.mtn"));
+  EXPECT_TRUE(has(names, "FTL 10 flow007.hff")) << "the simulator reads the run's flow through the name file";
+  EXPECT_TRUE(has(names, "LIST 16 run007.out"));
 }
 
 TEST_F(SuperFileTest, AWrittenSimulationReadsBack) {

@@ -1,0 +1,1 @@
+zelt_bench(bench_transport_solution transport_solution_bench.cpp LIBS zelt_mt3druns zelt_mfsolution zelt_objectdeletion zelt_grid)

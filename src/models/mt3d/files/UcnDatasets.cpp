@@ -1,0 +1,131 @@
+#include "models/mt3d/files/UcnDatasets.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "base/Messages.h"
+#include "base/text/PathParts.h"
+#include "data/BinaryDatasetWriter.h"
+#include "data/DataSet.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "models/mt3d/TransportSpeciesLists.h"
+#include "models/mt3d/files/UcnFile.h"
+
+namespace {
+
+struct GridCells {
+  int rows = 0, columns = 0, layers = 0, count = 0;
+  std::vector<int> index;  // value index of (layer, row, column), -1 for none
+
+  bool Build() {
+    count = geGet3DGridDimensions(&rows, &columns, &layers);
+    if (count <= 0) return false;
+    index.assign(static_cast<std::size_t>(rows) * columns * layers, -1);
+    for (int k = 1; k <= layers; ++k)
+      for (int i = 1; i <= rows; ++i)
+        for (int j = 1; j <= columns; ++j)
+          if (const gridcellrec* cell = geGet3DCell(i, j, k))
+            if (cell->id >= 1 && cell->id <= static_cast<unsigned>(count))
+              index[at(i, j, k)] = static_cast<int>(cell->id) - 1;
+    return true;
+  }
+  std::size_t at(int i, int j, int k) const {
+    return (static_cast<std::size_t>(k - 1) * rows + (i - 1)) * columns + (j - 1);
+  }
+};
+
+// The species name as a file name: characters a folder could not hold become '_'.
+std::string fileSafe(std::string name) {
+  for (char& c : name)
+    if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|' ||
+        c == ' ')
+      c = '_';
+  return name;
+}
+
+bool fits(const std::vector<mtucnrecord>& records, const GridCells& grid, const std::string& path) {
+  for (const mtucnrecord& r : records) {
+    if (r.columns == grid.columns && r.rows == grid.rows && r.layer >= 1 && r.layer <= grid.layers) continue;
+    utMessage(MSG_ERROR, ouGetFileName(path) + " holds " + std::to_string(r.columns) + " columns, " +
+                             std::to_string(r.rows) + " rows and layer " + std::to_string(r.layer) +
+                             "; the 3D grid has " + std::to_string(grid.columns) + " columns, " +
+                             std::to_string(grid.rows) + " rows and layers 1 to " + std::to_string(grid.layers) + ".");
+    return false;
+  }
+  return true;
+}
+
+// One dataset file of the species: the layers saved at one time make one step.
+bool writeDataset(const std::vector<mtucnrecord>& records, const GridCells& grid, const std::string& name,
+                  const std::string& path) {
+  FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, fnGetBinaryObjectType(kGridModule3D), path, 4);
+  if (!file ||
+      fnWriteBinaryScalarHeader(grid.count, grid.count, 0, name, DATASET_NONE, Guid{}, file.get(), Guid{}) == 0)
+    return false;
+  std::vector<float> values(static_cast<std::size_t>(grid.count), 0.0f);
+  for (std::size_t n = 0; n < records.size(); ++n) {
+    const mtucnrecord& r = records[n];
+    for (int i = 1; i <= r.rows; ++i)
+      for (int j = 1; j <= r.columns; ++j) {
+        const int index = grid.index[grid.at(i, j, r.layer)];
+        if (index >= 0)
+          values[static_cast<std::size_t>(index)] = r.values[static_cast<std::size_t>(i - 1) * r.columns + j - 1];
+      }
+    if (n + 1 < records.size() && records[n + 1].time == r.time) continue;
+    if (fnWriteBinaryScalarTimestep(grid.count, grid.count, nullptr, values.data(), r.time, file.get()) == 0)
+      return false;
+  }
+  return fnWriteBinaryDatasetEnd(file.get());
+}
+
+std::string ucnName(std::size_t species) {
+  char name[32];
+  std::snprintf(name, sizeof name, "MT3D%03d.UCN", static_cast<int>(species + 1));
+  return name;
+}
+
+}  // namespace
+
+void mtClearUcnResults(const std::string& basePath) {
+  std::error_code ignored;
+  std::filesystem::remove(basePath + ".dss", ignored);
+  const std::string folder = ouGetFilePath(basePath);
+  for (std::size_t s = 0; s < mtSpecies().size(); ++s) std::filesystem::remove(folder + ucnName(s), ignored);
+}
+
+bool mtConvertUcnFiles(const std::string& basePath) {
+  const std::string dss = basePath + ".dss";
+  if (std::filesystem::exists(dss)) return true;
+  GridCells grid;
+  if (!grid.Build()) return false;
+  const std::string folder = ouGetFilePath(basePath);
+  const std::string prefix = ouGetFileName(basePath);
+  std::string lines;
+  bool allConverted = true;
+  const std::vector<EMtSpecies>& species = mtSpecies();
+  for (std::size_t s = 0; s < species.size(); ++s) {
+    const std::string ucn = folder + ucnName(s);
+    if (!std::filesystem::exists(ucn)) continue;
+    std::vector<mtucnrecord> records;
+    if (!mtReadUcnFile(ucn, records) || !fits(records, grid, ucn)) {
+      allConverted = false;
+      continue;
+    }
+    const std::string datasetFile = prefix + "_" + fileSafe(species[s].name) + ".dat";
+    if (!writeDataset(records, grid, species[s].name, folder + datasetFile)) {
+      allConverted = false;
+      continue;
+    }
+    lines += "DATA \"" + datasetFile + "\"\n";
+  }
+  if (lines.empty()) return allConverted;
+  std::FILE* file = std::fopen(dss.c_str(), "w");
+  if (!file) {
+    utMessage(MSG_ERROR, "Error opening file: " + dss);
+    return false;
+  }
+  const bool written = std::fputs(lines.c_str(), file) >= 0;
+  return std::fclose(file) == 0 && written && allConverted;
+}

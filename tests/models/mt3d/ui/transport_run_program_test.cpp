@@ -1,0 +1,105 @@
+// The run commands of the MT3D menu in the running program: Run Options... opens its dialog on the
+// current MODFLOW solution, and Run MT3DMS... goes through the model launcher to the run dialog,
+// here on the test's stand-in for the simulator, which plays its script from the name file.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QRadioButton>
+
+#include "ModflowProgramFixture.h"
+#include "core/prefs/ModelExecutables.h"
+#include "models/mt3d/TransportObservationData.h"
+#include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/files/TransportSuperFile.h"
+#include "models/mt3d/simulation/TransportLifecycle.h"
+#include "platform/process/FakeProgram.h"
+
+namespace {
+
+constexpr int kNewTransport = 37566, kRunOptions = 37572, kRun = 37571;
+
+class TransportRunProgramTest : public ModflowProgramFixture {
+ protected:
+  void TearDown() override {
+    mtDeleteSimulation();
+    mtRunOptions() = {};
+    ModflowProgramFixture::TearDown();
+  }
+  // The MT3D menu's item brought up to date as opening the menu does, once it is enabled.
+  QAction* mt3dItem(int id) {
+    tnSetCurrentModule(MODULE_3DGRID);
+    QAction* item = nullptr;
+    processUntil([&] {
+      item = nullptr;
+      for (QAction* menu : app->frame()->menuBar()->actions())
+        if (menu->menu() && menu->text().remove('&') == "MT3D") {
+          app->frame()->actions().updateMenu(menu->menu());
+          item = findMenuItem(menu->menu(), id);
+        }
+      return item && item->isEnabled() && commandsAccepted();
+    });
+    return item;
+  }
+  // Triggers the item; inside runs on the dialog that comes up, which it closes.
+  void runDialog(int id, const std::function<void(QWidget*)>& inside) {
+    bool done = false;
+    whenModal([&](QWidget* dialog) {
+      inside(dialog);
+      done = true;
+    });
+    QAction* item = mt3dItem(id);
+    ASSERT_TRUE(item && item->isEnabled()) << id;
+    item->trigger();
+    ASSERT_TRUE(processUntil([&] { return done && commandsAccepted(); }));
+  }
+};
+
+TEST_F(TransportRunProgramTest, RunOptionsAndRunOpenTheirDialogs) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({2, 2, 1, 20.0, 20.0, 10.0}));
+  ASSERT_NO_FATAL_FAILURE(runDialog(
+      kNewTransport, [](QWidget* basic) { qobject_cast<QAbstractButton*>(kitDialogItem(basic, 2))->click(); }));
+  ASSERT_TRUE(mtSimulation().exists);
+
+  QString title;
+  bool currentChecked = false;
+  ASSERT_NO_FATAL_FAILURE(runDialog(kRunOptions, [&](QWidget* dialog) {
+    title = dialog->windowTitle();
+    auto* current = qobject_cast<QRadioButton*>(kitDialogItem(dialog, 9));
+    currentChecked = current && current->isChecked() && current->text() == "Use current MODFLOW solution/solution set.";
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 2))->click();
+  }));
+  EXPECT_EQ(title, "Run Options");
+  EXPECT_TRUE(currentChecked);
+
+  FakeProgramFolder dir;
+  dir.file("run.mtn");
+  dir.file("fake_transport.txt", "MT3DMS stand-in\n Program completed.\n");
+  mtSetSuperFileName(dir.folder() + "run");
+  const std::string executable = GetModelExecutablePath(MODEL_MT3D);
+  SetModelExecutablePath(MODEL_MT3D, FAKE_TRANSPORT);
+  setProjectModifiedFlags(PM_ALL, 0);
+  QStringList listed;
+  int bar = -1;
+  title.clear();
+  ASSERT_NO_FATAL_FAILURE(runDialog(kRun, [&](QWidget* dialog) {
+    auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 2269));
+    auto* list = qobject_cast<QListWidget*>(kitDialogItem(dialog, 2268));
+    processUntil(
+        [&] { return button->text() == "Close" && list->item(list->count() - 1)->text() == "MT3DMS finished."; });
+    title = dialog->windowTitle();
+    for (int i = 9; i < list->count(); ++i) listed << list->item(i)->text();
+    bar = qobject_cast<QProgressBar*>(kitDialogItem(dialog, 2320))->value();
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 2246))->setChecked(false);
+    button->click();
+  }));
+  SetModelExecutablePath(MODEL_MT3D, executable);
+  EXPECT_EQ(title, "MT3DMS");
+  EXPECT_EQ(listed, (QStringList{"Executable started", "MT3DMS stand-in", " Program completed.", "MT3DMS finished."}));
+  EXPECT_EQ(bar, 100);
+}
+
+}  // namespace

@@ -35,6 +35,6 @@ struct PlanExtents {
 bool ptGetTargetsExtents(const TransformTargets& targets, PlanExtents& extents);
 
 // Converts the objects, TINs first, then boreholes, solids, scatter sets and coverages, each with its own
-// progress display; the first object that fails stops the run (false). Marks the project modified
-// and asks for a redraw once anything was tried.
+// progress display and by its kind's rule (KindConversions.h); a kind that fails ends the run (false).
+// Marks the project modified and asks for a redraw once anything was tried.
 bool ptConvertTargets(const TransformTargets& targets, const ECoordinateSystem& from, const ECoordinateSystem& to);

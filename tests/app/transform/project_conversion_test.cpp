@@ -4,7 +4,10 @@
 // progress texts.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include "app/transform/AllCoordConversion.h"
@@ -35,6 +38,7 @@
 #include "geom/xsect/records/XSection.h"
 #include "gis/coords/CoordState.h"
 #include "gis/coords/LocalTransform.h"
+#include "gis/export/ShapefileWriter.h"
 #include "gis/shapefile/Shapefile.h"
 #include "map/conmod/AttributeLayer.h"
 #include "map/conmod/ConceptModel.h"
@@ -46,6 +50,7 @@
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
+#include "models/modpath/particles/Particles.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/SmallTins.h"
@@ -219,6 +224,17 @@ TEST_F(ProjectConversionTest, A3DGridWithItsOwnLayersKeepsEachCellsThickness) {
   }
   EXPECT_NEAR(ge3DGrid().originX, 100.0, 1e-9);
   EXPECT_NEAR(ge3DGrid().lengthX, 20.0, 1e-9);
+  EXPECT_TRUE(ui.messages.empty());
+
+  // Pathlines traced through the old cells no longer fit the grid.
+  mpModflowParticles().AddParticle(EParticle(), 0);
+  EParticle& traced = mpModflowParticles().GetSet(0).particles.back();
+  traced.AddPathPoint(0, 0, 0, 0);
+  traced.AddPathPoint(1, 0, 0, 5);
+  gnConvert3DGridCoordinates(localSystem(), localSystem());
+  mpModflowParticles().Clear();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "The MODPATH solution is not valid for the converted grid.");
 }
 
 TEST_F(ProjectConversionTest, FeetToMetresAddsANewActiveElevationDataset) {
@@ -338,6 +354,35 @@ TEST_F(ProjectConversionTest, TheRunReportsEachStepAndEndsWithTheDrawingObjects)
   for (const char* t : {"Performing coordinate conversions...", "TINs converted.", "2D grids converted.",
                         "Xsections converted.", "Drawing objects converted.  Coordinate conversion complete."})
     EXPECT_TRUE(seen(t)) << t;
+}
+
+TEST_F(ProjectConversionTest, AShapefileLayerTakesItsBoxFromTheConvertedPoints) {
+  const std::string base =
+      (std::filesystem::temp_directory_path() / ("zelt-convert-layer-" + std::to_string(::getpid()))).string();
+  {
+    shapefilepair files;
+    ASSERT_TRUE(giiOpenShapefilePair(base, files));
+    ASSERT_TRUE(giiWriteShapefileHeaders(SHAPE_POINT, {-5, -8, -2, -3}, files));
+    ASSERT_TRUE(giiWritePointShape(files, -5, -3));
+    ASSERT_TRUE(giiWritePointShape(files, -2, -8));
+    ASSERT_TRUE(giiFinishShapefile(files));
+  }
+  auto layer = std::make_unique<EShapefile>();
+  ASSERT_TRUE(layer->Open(base + ".shp"));
+  EShapefile& shapefile = *layer;
+  std::unique_ptr<ETreeItem> item = ptNewGenericPointItem(std::move(layer));
+  translate(-10, 0);
+
+  EXPECT_TRUE(gnConvertShapefileCoordinates(*item, localSystem(), localSystem()));
+  Point3d min, max;
+  shapefile.GetBounds(min, max);
+  EXPECT_EQ(min.x, -15.0);
+  EXPECT_EQ(min.y, -8.0);
+  EXPECT_EQ(max.x, -12.0) << "a box of negative points has negative maxima";
+  EXPECT_EQ(max.y, -3.0);
+  for (const ArcShape* shape = shapefile.GetShapeList(); shape; shape = shape->next)
+    EXPECT_LE(shape->Points()[0].x, -12.0) << "the shapes hold the converted points";
+  for (const char* extension : {".shp", ".shx"}) std::filesystem::remove(base + extension);
 }
 
 }  // namespace

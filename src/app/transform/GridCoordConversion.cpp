@@ -8,6 +8,7 @@
 #include "base/geom/Distances.h"
 #include "core/project/ProjectState.h"
 #include "data/tools/items/DataSetItems.h"
+#include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
@@ -145,6 +146,7 @@ bool gnConvert3DGridCoordinates(const ECoordinateSystem& from, const ECoordinate
         if (node) node->z = grid.originZ + (node->z - oldZ) * ratio;
     }
     fnRefreshActiveFunction(false, kGridModule3D);
+    isRefreshIsoSurfaces();
     if (mpModflowParticles().HasPathlines())
       utMessage(MSG_WARNING, "The MODPATH solution is not valid for the converted grid.");
   }

@@ -5,6 +5,7 @@
 #include "app/transform/PointConversionRun.h"
 #include "data/tools/MeshNodeElevation.h"
 #include "data/tools/items/DataSetItems.h"
+#include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/observations/FlowObservationFiles.h"
@@ -42,6 +43,7 @@ bool gnConvert3DMeshCoordinates(const ECoordinateSystem& from, const ECoordinate
     constexpr int k3DMeshModule = 6;
     noBuildNodeElevationFunction(&mesh);
     fnRefreshActiveFunction(false, k3DMeshModule);
+    isRefreshIsoSurfaces();
   }
   mdSet3DMeshDispAttsChanged(true);
   obDeleteFlowObsFiles();

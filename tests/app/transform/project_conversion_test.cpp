@@ -31,6 +31,7 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ProgressCounter.h"
+#include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
@@ -215,8 +216,13 @@ TEST_F(ProjectConversionTest, A3DGridWithItsOwnLayersKeepsEachCellsThickness) {
     c->data->modflow->bottom = c->k == 1 ? 40.0 + c->i : 25.0 + c->i;
   }
   translate(100, 50, 7);
+  ASSERT_TRUE(isInitIsoSurface());
+  isIsoState.surfaces[0]->value = 30;
 
   ASSERT_TRUE(gnConvert3DGridCoordinates(localSystem(), localSystem()));
+  EXPECT_EQ(isIsoState.surfaces[0]->rebuild, 1) << "a surface with a value is computed again";
+  EXPECT_EQ(isIsoState.surfaces[1]->rebuild, 0);
+  isFreeIsoSurfaces();
   for (gridcellrec* c : ge3DGrid().cells) {
     const mfcellrec& m = *c->data->modflow;
     EXPECT_NEAR(m.top - m.bottom, c->k == 1 ? 10.0 : 15.0, 1e-9) << c->i << c->j << c->k;

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/geom/Angles.h"
 #include "base/geom/Distances.h"
 #include "geom/grid/GridFrame.h"
 #include "gis/coords/ConvertPoint.h"
@@ -19,7 +20,8 @@ bool gridframerec::ConvertCoordinates(const ECoordinateSystem& from, const ECoor
   if (dimensions.x != 0.0) dimensions.x = gmDistance3D(start, xEnd);
   if (dimensions.y != 0.0) dimensions.y = gmDistance3D(start, yEnd);
   if (dimensions.z != 0.0) dimensions.z = top.z - start.z;
-  if (dimensions.x != 0.0) RotateTowards(xEnd.x, xEnd.y);
+  // The true direction of the new x axis, counter-clockwise from east in [0, 360), as the grids take it.
+  if (dimensions.x != 0.0) angle = gmNormalizeDegrees(std::atan2(xEnd.y - start.y, xEnd.x - start.x), false);
   line.SetDirty(1);
   return converted;
 }

@@ -27,6 +27,7 @@
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridFrame.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
@@ -199,6 +200,32 @@ TEST_F(ProjectConversionTest, A2DGridKeepsItsShapeAndFollowsTheTurn) {
     for (size_t i = 0; i < edgesX.size(); ++i) EXPECT_NEAR(g.edgesX[i], edgesX[i], 1e-9) << c.what;
     for (size_t i = 0; i < edgesY.size(); ++i) EXPECT_NEAR(g.edgesY[i], edgesY[i], 1e-9) << c.what;
     EXPECT_NEAR(g.rotMatrix[0][0], std::cos(c.rotation * M_PI / 180), 1e-9) << "the matrices follow";
+  }
+}
+
+// The grid frame turns with the same rule; an extent of zero stays zero rather than dividing by it.
+TEST_F(ProjectConversionTest, TheGridFrameFollowsTheTurnAndKeepsAFlatExtent) {
+  struct Case {
+    int op;
+    double angle, dx;
+    double frameAngle, originX;
+  };
+  for (const Case& c : {Case{CS_TRANSLATE, 0, 100, 150, 105}, Case{CS_ROTATE_ABOUT_ORIGIN, 30, 0, 180, 0}}) {
+    gridframerec frame;
+    frame.Init();
+    frame.origin = {c.op == CS_TRANSLATE ? 5.0 : 0.0, 0, 2};
+    frame.dimensions = {30, 20, 0};
+    frame.angle = 150;
+    csLocalTransform.tx = c.dx, csLocalTransform.angle = c.angle;
+    csApplyLocalOp(c.op, c.angle, c.dx, 0, 0, 0, 0);
+
+    ASSERT_TRUE(frame.ConvertCoordinates(localSystem(), localSystem()));
+    EXPECT_NEAR(frame.angle, c.frameAngle, 1e-9);
+    EXPECT_NEAR(frame.origin.x, c.originX, 1e-9);
+    EXPECT_NEAR(frame.dimensions.x, 30, 1e-9);
+    EXPECT_NEAR(frame.dimensions.y, 20, 1e-9);
+    EXPECT_EQ(frame.dimensions.z, 0.0);
+    csResetCoordState();
   }
 }
 

@@ -40,7 +40,7 @@
 namespace {
 
 constexpr int kTransformTins = 38195, kTransformBoreholes = 38197, kTransformSolids = 38199;
-constexpr int kCoordinateTransformation = 37351, kSinglePointTransformation = 37803;
+constexpr int kCoordinateTransformation = 37351, kSinglePointTransformation = 37803, kTransformImages = 38579;
 constexpr int kLocalChoice = 2771 + 1, kTranslateX = 2778, kScale = 2772, kScaleX = 128;
 constexpr int kFromTabs = 2550, kKindList = 8;
 
@@ -78,8 +78,23 @@ class TransformProgramTest : public RunningProgramFixture {
     mwFreeAllDrawingObjects();
     feDeleteAllCoverages(&feCoverageList);
     csResetCoordState();
+    if (!imagePath.isEmpty()) QFile::remove(imagePath);
     RunningProgramFixture::TearDown();
   }
+  // A 40 x 20 grey picture laid over [0, 40] x [0, 20]; its image id, 0 when it did not open.
+  int openGreyImage() {
+    imagePath = QDir::temp().filePath(QString("zelt-transform-%1.png").arg(QCoreApplication::applicationPid()));
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    if (!picture.save(imagePath)) return 0;
+    imSetPyramidOptions(false, false, nullptr);
+    EImageRegistration placed;
+    placed.points[0] = {0, 0, 0, 20}, placed.points[1] = {40, 20, 40, 0}, placed.pointMode = 1;
+    std::string file = imagePath.toStdString();
+    int id = 0;
+    return imOpenImage(file, &id, &placed, true) ? id : 0;
+  }
+  QString imagePath;
   // Answers step 1 with the choice, then lets step2 act on the second dialog.
   void runWizard(int commandId, bool localChoice, std::function<void(QWidget*)> step2) {
     bool done = false;
@@ -205,16 +220,8 @@ TEST_F(TransformProgramTest, CoordinateTransformationMovesEveryKindOfObject) {
   ASSERT_NE(gdCreateGridFrame(), nullptr);
   const Point3d frameOrigin = gdGetGridFrame()->origin;
 
-  const QString imagePath = QDir::temp().filePath(QString("zelt-transform-%1.png").arg(QCoreApplication::applicationPid()));
-  QImage picture(40, 20, QImage::Format_RGB32);
-  picture.fill(Qt::gray);
-  ASSERT_TRUE(picture.save(imagePath));
-  imSetPyramidOptions(false, false, nullptr);
-  EImageRegistration placed;
-  placed.points[0] = {0, 0, 0, 20}, placed.points[1] = {40, 20, 40, 0}, placed.pointMode = 1;
-  std::string file = imagePath.toStdString();
-  int imageId = 0;
-  ASSERT_TRUE(imOpenImage(file, &imageId, &placed, true));
+  const int imageId = openGreyImage();
+  ASSERT_NE(imageId, 0);
 
   QStringList texts;
   QObject::connect(app->frame()->statusBar(), &QStatusBar::messageChanged,
@@ -237,7 +244,19 @@ TEST_F(TransformProgramTest, CoordinateTransformationMovesEveryKindOfObject) {
   for (const QString& text : texts)
     finished = finished || text.startsWith("Drawing objects converted.  Coordinate conversion complete.");
   EXPECT_TRUE(finished) << texts.join(" | ").toStdString();
-  QFile::remove(imagePath);
+}
+
+TEST_F(TransformProgramTest, ImageTransformMovesTheImagesRegistration) {
+  start({"zelt"});
+  const int imageId = openGreyImage();
+  ASSERT_NE(imageId, 0);
+  runWizard(kTransformImages, true, [](QWidget* local) {
+    type(local, kTranslateX, 100);
+    clickButton(local, "Finish");
+  });
+  EXPECT_TRUE(processUntil([imageId] { return imFindImage(imageId)->registration.points[0].x == 100.0; }));
+  EXPECT_EQ(imFindImage(imageId)->registration.points[1].x, 140.0);
+  EXPECT_EQ(imFindImage(imageId)->registration.points[1].y, 0.0);
 }
 
 TEST_F(TransformProgramTest, ASinglePointWithoutACoverageGoesIntoTheDefaultCoverage) {

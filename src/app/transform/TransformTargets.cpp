@@ -12,7 +12,6 @@
 #include "geom/scatter/ScatterSet.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
-#include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -60,19 +59,6 @@ void addVertices(const vertexlistrec& list, ExtentsAccumulator& extents) {
 TransformTargets ptCollectTransformTargets(const std::vector<ETreeItem*>& items) {
   TransformTargets targets;
   for (const ETreeItem* item : items) collect(item, targets);
-  return targets;
-}
-
-TransformTargets ptCollectAllTargets() {
-  TransformTargets targets;
-  targets.tins = tnGetTins();
-  for (boreholerec* borehole = bhGetBoreholeList(); borehole; borehole = borehole->next)
-    targets.boreholes.push_back(borehole);
-  targets.solids = soGetSolids();
-  for (scatterlisttype* list : {&scGet2DScatterList(), &scGet3DScatterList()})
-    for (scatterrec* set : scGetScatterSets(*list)) targets.scatterSets.push_back(set);
-  for (coveragerec* coverage = feCoverageList.head; coverage; coverage = coverage->next)
-    targets.coverages.push_back(coverage);
   return targets;
 }
 

@@ -25,8 +25,6 @@ struct TransformTargets {
 // The objects of the nodes and of the object nodes below them (a folder or a root stands for its
 // contents), each once, in node order.
 TransformTargets ptCollectTransformTargets(const std::vector<ETreeItem*>& items);
-// Every TIN, borehole, solid, scatter set and map coverage of the project.
-TransformTargets ptCollectAllTargets();
 
 struct PlanExtents {
   double xmin = 0.0, xmax = 0.0, ymin = 0.0, ymax = 0.0;

@@ -4,13 +4,13 @@
 #include "gis/coords/CoordinateSystem.h"
 
 PointConversionRun::PointConversionRun(const ECoordinateSystem& from, const ECoordinateSystem& to,
-                                       const char* progressText, int total)
-    : m_from(from), m_to(to), m_showProgress(progressText != nullptr), m_total(total) {
+                                       const char* progressText, int total, OnFailure onFailure)
+    : m_from(from), m_to(to), m_showProgress(progressText != nullptr), m_total(total), m_onFailure(onFailure) {
   if (m_showProgress) m_progress.Begin(progressText, 0.01);
 }
 
 bool PointConversionRun::Convert(double& x, double& y, double& z) {
-  if (!m_ok) return false;
+  if (!m_ok && m_onFailure == Stop) return false;
   Point3d point{x, y, z};
   m_ok = csConvertPoint(point, m_from, m_to);
   x = point.x;

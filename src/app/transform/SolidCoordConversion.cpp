@@ -8,13 +8,12 @@ bool gnConvertSolidCoordinates(solidrec& solid, const ECoordinateSystem& from, c
   trilistrec* list = soGetSolidTriList(&solid);
   if (!list) return false;
   PointConversionRun run(from, to, progress ? "Performing solid coordinate conversion..." : nullptr,
-                         static_cast<int>(list->points.size()) + 1);
-  for (Point3d& point : list->points)
-    if (!run.Convert(point)) break;
-  run.Convert(solid.centroid);
+                         static_cast<int>(list->points.size()) + 1, PointConversionRun::GoOn);
+  for (Point3d& point : list->points) run.Convert(point);
+  const bool converted = run.Convert(solid.centroid);
   // The stored copy no longer matches: the next save writes the list anew.
   solid.triangles.SetPlace("", "");
   soUpdateSolidMeasures(&solid);
   solid.displayFlags = SOLID_ALL_LISTS;
-  return run.Ok();
+  return converted;
 }

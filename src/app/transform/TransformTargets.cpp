@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 
-#include "app/transform/ObjectCoordConversion.h"
+#include "app/transform/KindConversions.h"
 #include "core/project/ProjectState.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
@@ -12,7 +12,6 @@
 #include "geom/scatter/ScatterSet.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
-#include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -63,19 +62,6 @@ TransformTargets ptCollectTransformTargets(const std::vector<ETreeItem*>& items)
   return targets;
 }
 
-TransformTargets ptCollectAllTargets() {
-  TransformTargets targets;
-  targets.tins = tnGetTins();
-  for (boreholerec* borehole = bhGetBoreholeList(); borehole; borehole = borehole->next)
-    targets.boreholes.push_back(borehole);
-  targets.solids = soGetSolids();
-  for (scatterlisttype* list : {&scGet2DScatterList(), &scGet3DScatterList()})
-    for (scatterrec* set : scGetScatterSets(*list)) targets.scatterSets.push_back(set);
-  for (coveragerec* coverage = feCoverageList.head; coverage; coverage = coverage->next)
-    targets.coverages.push_back(coverage);
-  return targets;
-}
-
 bool ptGetTargetsExtents(const TransformTargets& targets, PlanExtents& out) {
   ExtentsAccumulator extents;
   for (const tinrec* tin : targets.tins) addVertices(tin->vertices, extents);
@@ -102,19 +88,11 @@ bool ptGetTargetsExtents(const TransformTargets& targets, PlanExtents& out) {
 
 bool ptConvertTargets(const TransformTargets& targets, const ECoordinateSystem& from, const ECoordinateSystem& to) {
   if (targets.empty()) return false;
-  bool ok = true;
-  for (size_t i = 0; ok && i < targets.tins.size(); ++i) ok = gnConvertTinCoordinates(*targets.tins[i], from, to, true);
-  for (size_t i = 0; ok && i < targets.boreholes.size(); ++i)
-    ok = gnConvertBoreholeCoordinates(*targets.boreholes[i], from, to);
-  for (size_t i = 0; ok && i < targets.solids.size(); ++i)
-    ok = gnConvertSolidCoordinates(*targets.solids[i], from, to, true);
-  for (size_t i = 0; ok && i < targets.scatterSets.size(); ++i) {
-    scatterrec& set = *targets.scatterSets[i];
-    ok = set.kind == SCATTER_KIND_2D ? gnConvert2DScatterCoordinates(set, from, to, true)
-                                     : gnConvert3DScatterCoordinates(set, from, to, true);
-  }
-  for (size_t i = 0; ok && i < targets.coverages.size(); ++i)
-    ok = utConvertCoverageCoordinates(*targets.coverages[i], from, to, true);
+  bool ok = gnConvertTins(targets.tins, from, to, true);
+  ok = ok && gnConvertBoreholes(targets.boreholes, from, to);
+  ok = ok && gnConvertSolids(targets.solids, from, to, true);
+  ok = ok && gnConvertScatterSets(targets.scatterSets, from, to, true);
+  ok = ok && gnConvertCoverages(targets.coverages, from, to, true);
   setProjectModifiedFlags(0x73F, 1);
   drRequestRedraw(0);
   return ok;

@@ -25,8 +25,6 @@ struct TransformTargets {
 // The objects of the nodes and of the object nodes below them (a folder or a root stands for its
 // contents), each once, in node order.
 TransformTargets ptCollectTransformTargets(const std::vector<ETreeItem*>& items);
-// Every TIN, borehole, solid, scatter set and map coverage of the project.
-TransformTargets ptCollectAllTargets();
 
 struct PlanExtents {
   double xmin = 0.0, xmax = 0.0, ymin = 0.0, ymax = 0.0;
@@ -35,6 +33,6 @@ struct PlanExtents {
 bool ptGetTargetsExtents(const TransformTargets& targets, PlanExtents& extents);
 
 // Converts the objects, TINs first, then boreholes, solids, scatter sets and coverages, each with its own
-// progress display; the first object that fails stops the run (false). Marks the project modified
-// and asks for a redraw once anything was tried.
+// progress display and by its kind's rule (KindConversions.h); a kind that fails ends the run (false).
+// Marks the project modified and asks for a redraw once anything was tried.
 bool ptConvertTargets(const TransformTargets& targets, const ECoordinateSystem& from, const ECoordinateSystem& to);

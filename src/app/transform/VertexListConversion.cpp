@@ -1,9 +1,8 @@
 #include "app/transform/VertexListConversion.h"
 
-#include <set>
 #include <string>
 
-#include "base/text/UniqueName.h"
+#include "app/transform/ElevationDatasetName.h"
 #include "geom/tin/VertexDataSets.h"
 #include "geom/tin/VertexList.h"
 
@@ -14,13 +13,8 @@ void gnConvertVertexList(vertexlistrec& list, PointConversionRun& run) {
 }
 
 bool gnRebuildElevationDataset(vertexlistrec& list, int ownerKind, ETreeItem* parent) {
-  functionrec* active = list.scalars.GetActive(false);
-  if (!active) return false;
-  std::set<std::string> names;
-  for (functionrec* dataset = list.scalars.head(); dataset; dataset = dataset->next.get())
-    names.insert(dataset->GetName());
-  std::string name = active->GetName();
-  utMakeUniqueName(names, name);
+  std::string name;
+  if (!gnNewElevationDatasetName(list.scalars, name)) return false;
   for (vertexrec* vertex = list.head; vertex; vertex = vertex->next)
     vertex->scalarValue = static_cast<float>(vertex->z);
   functionrec* elevations = vrBuildFuncFromScalars(list, name, ownerKind, parent);

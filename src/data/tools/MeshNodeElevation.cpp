@@ -15,8 +15,9 @@ namespace {
 
 constexpr const char* BUILDER = "noBuildNodeElevationFunction";
 
-// The 1D mesh keeps its ids as they are and has no vector elevation role to set.
-void buildMeshElevation(ENodeElevationMesh& mesh, bool oneDimensional) {
+// The 1D mesh keeps its ids as they are and has no vector elevation role to set. A name makes a new
+// dataset of that name beside the old elevation dataset, which is kept.
+void buildMeshElevation(ENodeElevationMesh& mesh, bool oneDimensional, const std::string* newName = nullptr) {
   if (!oneDimensional) mesh.UpdateIds();
   const std::vector<NodeElevation> nodes = mesh.GetNodeElevations();
   if (nodes.empty()) return;
@@ -24,8 +25,9 @@ void buildMeshElevation(ENodeElevationMesh& mesh, bool oneDimensional) {
   const int moduleKind = mesh.GetModuleKind();
   functionlisttype& scalars = mesh.GetScalarDataSetList();
   bool created = false;
-  functionrec* dataset =
-      fnPrepareElevationDataSet(scalars, moduleKind, "default", numNodes, mesh.NumElements(), created);
+  if (newName) scalars.setSecondActive(nullptr);
+  functionrec* dataset = fnPrepareElevationDataSet(scalars, moduleKind, newName ? *newName : "default", numNodes,
+                                                   mesh.NumElements(), created);
   if (!dataset) return;
   if (created && !oneDimensional) mesh.GetVectorDataSetList().setSecondActive(mesh.GetVectorDataSetList().head());
 
@@ -56,6 +58,10 @@ void buildMeshElevation(ENodeElevationMesh& mesh, bool oneDimensional) {
 
 void noBuildNodeElevationFunction(ENodeElevationMesh* mesh) {
   if (mesh) buildMeshElevation(*mesh, false);
+}
+
+void noBuildNodeElevationFunction(ENodeElevationMesh* mesh, const std::string& name) {
+  if (mesh) buildMeshElevation(*mesh, false, &name);
 }
 
 void noBuild1DMeshNodeElevationFunction() {

@@ -2,6 +2,7 @@
 // The node elevation datasets of the meshes: builders that (re)write the dataset holding the z of
 // every node, called by the mesh code whenever a mesh is created, read or edited. The 2D and 3D
 // dataset is named "default" and numbered by node id; the 1D mesh's follows its node order.
+#include <string>
 #include <vector>
 
 class functionlisttype;
@@ -38,6 +39,8 @@ class ENodeElevationMesh {
 // without nodes: nothing. A node whose id lies outside 1..number of nodes has no value to fill and
 // is skipped.
 void noBuildNodeElevationFunction(ENodeElevationMesh* mesh);
+// The same into a new dataset of the name, which becomes the elevation dataset; the old one stays.
+void noBuildNodeElevationFunction(ENodeElevationMesh* mesh, const std::string& name);
 // The same for the project's 1D mesh (the registered owner of object type 13, when it implements
 // ENodeElevationMesh); no ids are recomputed and the vector list is left alone.
 void noBuild1DMeshNodeElevationFunction();

@@ -8,6 +8,7 @@
 #include "base/geom/Point3d.h"
 #include "core/drawing/DispAtt.h"
 
+class ECoordinateSystem;
 class ETreeItem;
 
 // Handle codes of the frame: corners 0..3 and edge midpoints 4..7 of the plan view, the bottom
@@ -51,6 +52,10 @@ struct gridframerec {
   // A move by a world step in x and y, and a turn that points the frame's x axis at (x, y).
   void Move(double dx, double dy);
   void RotateTowards(double x, double y);
+  // Moves the frame to another coordinate system: its origin and the ends of its three axes are
+  // converted, the extents follow the new axis lengths (a zero extent stays zero) and the turn the
+  // new x axis. The display is rebuilt. False when a point could not be converted.
+  bool ConvertCoordinates(const ECoordinateSystem& from, const ECoordinateSystem& to);
 
   // Resizing by a handle in the plan view: the corner opposite the handle stays, the dragged
   // corner (or edge) goes to the world point. A step that would give an extent of zero or less

@@ -158,6 +158,12 @@ bool isiAnyIsoCapDue() {
 
 bool inAnyIsoDisplayBuilt() { return isAnyIsoSurfaceExists(); }
 
+void isRefreshIsoSurfaces() {
+  if (!isIsoState.allocated) return;
+  for (auto& r : isIsoState.surfaces)
+    if (isIsoValueSet(r->value)) r->rebuild = 1;
+}
+
 void isUpdateIsoSurfaces(int fromMesh) {
   isomodulestate& s = isIsoState;
   if (!s.allocated) return;

@@ -86,6 +86,9 @@ bool isiAnyIsoCapDue();
 // Flags every set value and every existing cap for rebuilding and builds from the mesh (1) or the
 // grid (0).
 void isUpdateIsoSurfaces(int fromMesh);
+// Flags every surface that has a value for rebuilding without building it: its model moved, and the
+// next display computes it again.
+void isRefreshIsoSurfaces();
 // A film frame of an iso-surface sweep: surface 1 at the value, with the caps below and above it
 // when asked, built from the mesh (1) or the grid (0).
 void isSetAnimationIsoSurface(double value, int fromMesh, bool fillBelow, bool fillAbove);

@@ -325,6 +325,14 @@ void EShapefile::SetBounds(const Point3d& min, const Point3d& max) {
   m_boundsMax = max;
 }
 
+void EShapefile::EditShapePoints(const std::function<void(std::vector<Point3d>& points)>& visit) {
+  for (ArcShape* shape = m_shapes; shape; shape = shape->next) {
+    std::vector<Point3d> points = shape->GetPoints();
+    visit(points);
+    shape->SetPoints(std::move(points));
+  }
+}
+
 void EShapefile::SetShown(bool shown, bool setCheck) {
   m_shown = shown;
   if (setCheck && m_treeItem) ptSetItemCheck(m_treeItem, shown ? 1 : 0);

@@ -91,6 +91,8 @@ class EShapefile : public EGenericfile, public GisShapefile, public ETreeGisLaye
   std::string GetFileName() const override { return m_name; }
   const GisShape* GetFirstShape() const override { return m_shapes; }
   std::vector<std::vector<std::string>> GetAllShapeAttributes() const override;
+  void EditShapePoints(const std::function<void(std::vector<Point3d>& points)>& visit) override;
+  void SetExtents(const Point3d& min, const Point3d& max) override { SetBounds(min, max); }
 
   // ETreeGisLayer, for the layer's tree item.
   std::string GetLayerName() const override { return m_name; }

@@ -2,6 +2,7 @@
 // A shapefile as the program's own shapefile classes hand it to the code that reads its shapes: the
 // attribute table's field names, the shapes in file order with their points, and their attribute
 // values as texts. The GIS module implements it; the object belongs to the GIS node that holds it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,4 +30,8 @@ class GisShapefile {
   virtual const GisShape* GetFirstShape() const = 0;
   // The attribute values of every shape as texts: one row per shape, in shape order.
   virtual std::vector<std::vector<std::string>> GetAllShapeAttributes() const = 0;
+  // The write-back of a coordinate conversion: every shape's points, with their z, handed in file
+  // order to the visitor, which changes them in place; then the layer's box.
+  virtual void EditShapePoints(const std::function<void(std::vector<Point3d>& points)>& visit) = 0;
+  virtual void SetExtents(const Point3d& min, const Point3d& max) = 0;
 };

@@ -14,6 +14,7 @@
 #include "geom/tin/Tin.h"
 #include "gis/coords/CoordState.h"
 #include "gis/coords/LocalTransform.h"
+#include "map/conmod/CovAttsRegistry.h"
 #include "map/coverages/CoverageDeletion.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
@@ -42,6 +43,7 @@ class ObjectConversionTest : public ::testing::Test {
     soResetSolidModule();
     scResetScatterModule();
     feDeleteAllCoverages(&feCoverageList);
+    fcDeleteAllCoverageAtts();
     csResetCoordState();
   }
 
@@ -80,6 +82,7 @@ class ObjectConversionTest : public ::testing::Test {
   coveragerec* coverage() {
     coveragerec* made = nullptr;
     feNewFeatureCoverage(&made, &feCoverageList, false, nullptr);
+    fcNewCoverageAtts(made);
     fpointrec* p = nullptr;
     for (auto [type, at] : {std::pair{'p', Point3d{2, 2, 1}}, {'n', Point3d{0, 0, 0}}, {'v', Point3d{4, -6, 2}}}) {
       feNewFeaturePoint(made, &p, static_cast<unsigned char>(type), &at);

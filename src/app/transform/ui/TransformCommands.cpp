@@ -1,11 +1,18 @@
 #include "app/transform/ui/TransformCommands.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "app/images/ImageModule.h"
+#include "app/transform/AllCoordConversion.h"
+#include "app/transform/ObjectCoordConversion.h"
 #include "app/transform/TransformTargets.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
 #include "core/view/DataExtents.h"
+#include "data/tree/LayerItems.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -19,6 +26,10 @@
 #include "gis/coords/ui/CoordTransformWizard.h"
 #include "gis/coords/ui/DlgCoordSystem.h"
 #include "gis/coords/ui/DlgSingleCoordConvOpts.h"
+#include "gis/images/ImageList.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureAllocation.h"
+#include "map/features/FeatureRecords.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -27,6 +38,7 @@ enum {
   CMD_COORDINATE_TRANSFORMATION = 37351, CMD_COORDINATE_SYSTEM = 37354, CMD_TRANSFORM_TINS = 38195,
   CMD_TRANSFORM_BOREHOLES = 38197, CMD_TRANSFORM_SOLIDS = 38199, CMD_TRANSFORM_3D_SCATTER = 38201,
   CMD_TRANSFORM_OBJECTS = 38332, CMD_TRANSFORM_2D_SCATTER = 38531, CMD_SINGLE_POINT_TRANSFORMATION = 37803,
+  CMD_TRANSFORM_IMAGES = 38579,
 };
 
 // Before the wizard: both systems are the project's own, taken as local so that a translation,
@@ -105,26 +117,62 @@ void editCoordinateSystem() {
   csEditProjectCoordSys(minX, maxX, minY, maxY);
 }
 
-// Edit > Coordinate Transformation...: every object of the project, the project system being the
-// one converted from.
-void convertAllCoordinates() {
-  const TransformTargets targets = ptCollectAllTargets();
-  PlanExtents extents;
-  if (targets.empty() || !ptGetTargetsExtents(targets, extents)) {
-    utMessage(MSG_ERROR, "There is nothing to convert.");
-    return;
-  }
-  transformTargets(targets, true, "");
+// The wizard of Edit > Coordinate Transformation...: the project's system is the one converted from.
+bool runProjectWizard(double xmin, double xmax, double ymin, double ymax, ECoordinateSystem& from,
+                      ECoordinateSystem& to) {
+  from = localSystemOfProject();
+  to = localSystemOfProject();
+  return csCoordTransformWizard(xmin, xmax, ymin, ymax, from, to, true, "");
 }
 
-// Edit > Single Point Transformation...: converts a typed point. Placing a feature point at the
-// result waits for the map coverages, so the create box is not acted on yet.
+// The images of the selected image items; all images when none is selected.
+std::vector<int> imagesToTransform() {
+  std::vector<int> ids;
+  for (ETreeItem* item : selectedItems(TI_IMAGE))
+    if (auto* node = dynamic_cast<ETreeItemImage*>(item))
+      if (const int id = imImageIdOf(node->GetImage())) ids.push_back(id);
+  if (ids.empty())
+    for (const EImage& image : imageList()) ids.push_back(image.id);
+  return ids;
+}
+
+// Image > Transform...: the images' registration points through the wizard.
+void transformImages() {
+  const std::vector<int> ids = imagesToTransform();
+  double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
+  for (int id : ids) {
+    double x0, x1, y0, y1;
+    if (!imGetImageBounds(x0, x1, y0, y1, id)) continue;
+    minX = std::min(minX, x0), maxX = std::max(maxX, x1), minY = std::min(minY, y0), maxY = std::max(maxY, y1);
+  }
+  if (!(minX <= maxX)) return;
+  ECoordinateSystem from = localSystemOfProject(), to = localSystemOfProject();
+  if (!csCoordTransformWizard(minX, maxX, minY, maxY, from, to, false, "Images")) return;
+  EWaitCursor busy;
+  busy.Begin();
+  for (int id : ids) gnConvertImageCoordinates(true, from, to, id);
+  FrameAllData(0, 0);
+  drRequestRedraw(0);
+}
+
+// Edit > Single Point Transformation...: converts a typed point; "Create Feature Point" places a free
+// point there in the active coverage, made as "default coverage" when there is none.
 void singlePointTransformation() {
-  constexpr int kFeaturePoint = 9;
+  constexpr unsigned char kFreePoint = 'p';
   const Point3d typed{0, 0, 0};
   Point3d converted;
   bool createPoint = false;
-  csSinglePointDialog(&typed, converted, createPoint, kFeaturePoint);
+  if (!csSinglePointDialog(&typed, converted, createPoint, kFreePoint) || !createPoint) return;
+  coveragerec* coverage = feGetActiveCoverage();
+  if (!coverage) {
+    feNewFeatureCoverage(&coverage, &feCoverageList, true, nullptr);
+    if (!coverage) return;
+    coverage->SetName("default coverage");
+    feSetActiveCoverage(coverage, true);
+  }
+  fpointrec* point = nullptr;
+  feNewFeaturePoint(coverage, &point, kFreePoint, &converted);
+  drRequestRedraw(0);
 }
 
 }  // namespace
@@ -143,7 +191,9 @@ void ptInstallTransformCommands() {
   cmSetCommandHandler(CMD_TRANSFORM_3D_SCATTER, [] { transformScatterSets(SCATTER_KIND_3D); });
   cmSetCommandHandler(CMD_TRANSFORM_OBJECTS, transformExplorerSelection);
   cmSetCommandHandler(CMD_COORDINATE_SYSTEM, editCoordinateSystem);
-  cmSetCommandHandler(CMD_COORDINATE_TRANSFORMATION, convertAllCoordinates);
+  gnSetCoordConversionWizard(runProjectWizard);
+  cmSetCommandHandler(CMD_COORDINATE_TRANSFORMATION, gnConvertAllCoordinates);
+  cmSetCommandHandler(CMD_TRANSFORM_IMAGES, transformImages);
   cmSetCommandHandler(CMD_SINGLE_POINT_TRANSFORMATION, singlePointTransformation);
   const auto always = [] { return true; };
   for (int id : {CMD_TRANSFORM_TINS, CMD_TRANSFORM_OBJECTS, CMD_COORDINATE_SYSTEM, CMD_COORDINATE_TRANSFORMATION,
@@ -153,4 +203,5 @@ void ptInstallTransformCommands() {
   cmSetEnableRule(CMD_TRANSFORM_SOLIDS, [] { return soGetSolidCount() > 0; });
   cmSetEnableRule(CMD_TRANSFORM_2D_SCATTER, [] { return scGet2DScatterList().head != nullptr; });
   cmSetEnableRule(CMD_TRANSFORM_3D_SCATTER, [] { return scGet3DScatterList().head != nullptr; });
+  cmSetEnableRule(CMD_TRANSFORM_IMAGES, [] { return imGetImageCount() > 0; });
 }

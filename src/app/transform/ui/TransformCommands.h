@@ -13,6 +13,7 @@ class ETreeItem;
 bool ptTransformObjects(const std::vector<ETreeItem*>& items, const std::string& label);
 
 // Binds 38195 (TINs), 38197 (boreholes), 38199 (solids), 38531 and 38201 (2D and 3D scatter sets),
-// 38332 (any explorer selection), 37354 (Edit > Coordinate System...), 37351 (Edit > Coordinate
-// Transformation...) and 37803 (Edit > Single Point Transformation...).
+// 38332 (any explorer selection), 38579 (Image > Transform...), 37354 (Edit > Coordinate System...),
+// 37351 (Edit > Coordinate Transformation..., whose wizard it installs) and 37803 (Edit > Single Point
+// Transformation...).
 void ptInstallTransformCommands();

@@ -56,6 +56,9 @@ class FakeShapefile : public GisShapefile {
     for (const FakeFeature& f : data_.features) rows.push_back(f.texts);
     return rows;
   }
+  // The point conversions do not write back.
+  void EditShapePoints(const std::function<void(std::vector<Point3d>&)>&) override {}
+  void SetExtents(const Point3d&, const Point3d&) override {}
 
  private:
   FakeLayerData data_;

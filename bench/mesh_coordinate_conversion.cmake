@@ -1,0 +1,1 @@
+zelt_bench(zelt_mesh_coordinate_conversion_bench mesh_coordinate_conversion_bench.cpp LIBS zelt_transform zelt_base)

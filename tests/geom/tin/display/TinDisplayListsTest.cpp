@@ -121,7 +121,7 @@ TEST_F(TinDisplayTest, FreeingATinEmptiesItsLists) {
   tinrec* tin = makeTin("square", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
   tnFreeTinData(*tin);
   const std::vector<std::string> lists = begun();
-  EXPECT_EQ(lists.size(), 11u) << "every list of the TIN, the arrows too";
+  EXPECT_EQ(lists.size(), 12u) << "every list of the TIN, the arrows and the draped image too";
   for (const std::string& call : recordedCalls())
     EXPECT_TRUE(call.rfind("begin ", 0) == 0 || call == "end" || call.rfind("color", 0) == 0 ||
                 call.rfind("line-style", 0) == 0)

@@ -1,5 +1,6 @@
 #include "models/wash123d/ui/CDlgSolvOpts.h"
 
+#include <QComboBox>
 #include <QVBoxLayout>
 
 #include "core/project/ProjectState.h"

@@ -74,8 +74,8 @@ class FemwaterRunProgramTest : public RunningProgramFixture {
     });
     return item;
   }
-  // A tetrahedron dropped on the window, a new simulation from the menu, and the project saved as
-  // site.kvj, which writes the super file.
+  // A tetrahedron dropped on the window, a new simulation from the menu (its Run Options accepted), and
+  // the project saved as site.kvj, which writes the super file.
   void savedSimulation() {
     start({"zelt"});
     const std::filesystem::path mesh = folder / "tet.3dm";
@@ -86,7 +86,9 @@ class FemwaterRunProgramTest : public RunningProgramFixture {
     whenModal([](QWidget* options) { static_cast<QDialog*>(options)->accept(); });
     femwaterItem(FW_CMD_NEW_SIMULATION)->trigger();
     ASSERT_TRUE(processUntil([] { return fwSimulationExists() && FrameAcceptsCommands(); }));
+    // A project named but never saved is saved through the Save As dialog, which proposes the name.
     daSetProjectName(folder.string() + "/", "site");
+    whenModal([](QWidget* saveAs) { static_cast<QDialog*>(saveAs)->accept(); });
     command(kFileSave)->trigger();
     ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
     ASSERT_TRUE(std::filesystem::exists(fwGetModelFolder() + fwGetSuperFileName()));

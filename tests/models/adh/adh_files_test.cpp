@@ -143,7 +143,7 @@ TEST_F(AdhFilesTest, SuperFileNamesItsFilesBesideItAndTheSets) {
 }
 
 TEST_F(AdhFilesTest, SuperFileReading) {
-  put("ok.adb", "NDS 3 1\n");
+  put("ok.adb", "NDS 3 1\nBEGTS\nXYS 1 1 \"s\"\n0 1\nLEND\n");
   put("lower.ads", "adhsup\nadhbc \"ok.adb\"\nnset 1 \"in\" 1\neset 7 \"empty\" 0\n");
   ASSERT_TRUE(adReadSuperFile(path("lower.ads"), true));
   EXPECT_EQ(adSimulation().nodeSets[0].name, "in");
@@ -152,8 +152,11 @@ TEST_F(AdhFilesTest, SuperFileReading) {
   EXPECT_EQ(adSimulation().edgeSets[0].name, "empty");
   EXPECT_EQ(adGetSimulationPath(), path("lower.ads"));
   EXPECT_EQ(testProjectModifiedFlags(PM_ADH), 0);
+  std::vector<int> series;
+  xyGetSeriesInList(kAdhSeriesList, series);
+  ASSERT_EQ(series.size(), 1u);
 
-  // A bad file keeps the simulation there.
+  // A bad file keeps the simulation there, with its series.
   struct Case {
     const char* content;
     const char* message;
@@ -167,6 +170,9 @@ TEST_F(AdhFilesTest, SuperFileReading) {
     EXPECT_EQ(ui.takeMessageTexts(), std::vector<std::string>{c.message});
     ASSERT_EQ(adSimulation().nodeSets.size(), 1u) << c.content;
     EXPECT_EQ(adGetSimulationPath(), path("lower.ads"));
+    std::vector<int> kept;
+    xyGetSeriesInList(kAdhSeriesList, kept);
+    EXPECT_EQ(kept, series) << c.content;
   }
 }
 

@@ -1,11 +1,11 @@
 #include "models/adh/AdhBcFile.h"
 
 #include <cstdio>
-#include <memory>
 
 #include "base/Messages.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
+#include "core/files/CardFiles.h"
 #include "data/NodeList.h"
 #include "data/series/XYSeriesFiles.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -16,11 +16,6 @@
 #include "plots/series/XYSeries.h"
 
 namespace {
-
-struct fileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using filehandle = std::unique_ptr<std::FILE, fileCloser>;
 
 template <class... Args>
 std::string format(const char* pattern, Args... args) {
@@ -176,7 +171,7 @@ cardoutcome readCard(std::FILE* file, std::string line, int lineNumber, std::str
 }  // namespace
 
 bool adWriteBCFile(const std::string& path) {
-  filehandle file(std::fopen(path.c_str(), "w"));
+  CardFile file(std::fopen(path.c_str(), "w"));
   if (!file) {
     utMessage(MSG_WARNING, format("Can not open file %s. Aborting save.", path.c_str()));
     return false;
@@ -255,7 +250,7 @@ bool adiReadBCCard(int type, std::string& rest, int lineNumber) {
 }
 
 bool adiReadADHBCFile(const std::string& path) {
-  filehandle file(std::fopen(path.c_str(), "r"));
+  CardFile file(std::fopen(path.c_str(), "r"));
   if (!file) {
     utMessage(MSG_ERROR, format("Can not open the file: %s.", path.c_str()));
     return false;

@@ -1,6 +1,6 @@
 #include "models/adh/AdhSuperFile.h"
 
-#include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "base/Messages.h"
@@ -8,6 +8,7 @@
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
 #include "base/text/PathParts.h"
+#include "core/files/CardFiles.h"
 #include "core/project/ProjectState.h"
 #include "models/adh/AdhBcFile.h"
 #include "models/adh/AdhCards.h"
@@ -16,11 +17,6 @@
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
-
-struct fileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using filehandle = std::unique_ptr<std::FILE, fileCloser>;
 
 adhmeshfiles& meshFiles() {
   static adhmeshfiles files;
@@ -81,7 +77,7 @@ bool readCards(std::FILE* file, const std::string& folder, bool skipGeometry, st
         if (skipGeometry) break;
         ioReadToken(line, name);
         const std::string path = besideSuperFile(name, folder);
-        filehandle mesh(std::fopen(path.c_str(), "r"));
+        CardFile mesh(std::fopen(path.c_str(), "r"));
         if (!mesh) {
           message = "Could not open the file: " + name + ". Cannot finish reading ADH superfile.";
           return false;
@@ -118,7 +114,7 @@ bool readCards(std::FILE* file, const std::string& folder, bool skipGeometry, st
 void adSetMeshFiles(adhmeshfiles files) { meshFiles() = std::move(files); }
 
 bool adWriteSuperFile(const std::string& path) {
-  filehandle file(std::fopen(path.c_str(), "w"));
+  CardFile file(std::fopen(path.c_str(), "w"));
   if (!file) {
     utMessage(MSG_WARNING, "Can not open file " + path + ".  Aborting save.");
     return false;
@@ -155,7 +151,7 @@ void adSetSimulationPath(const std::string& path) {
 bool adSaveSimulationFiles() { return adWriteADHFiles(adGetSimulationPath()); }
 
 bool adReadSuperFile(const std::string& path, bool skipGeometry) {
-  filehandle file(std::fopen(path.c_str(), "r"));
+  CardFile file(std::fopen(path.c_str(), "r"));
   if (!file) {
     utMessage(MSG_WARNING, "Could not open " + path + ". Aborting.");
     return false;

@@ -85,6 +85,7 @@
 #include "map/conmod/ui/CDlgFPropMesh.h"
 #include "map/autobuild/ui/AutoBuildCommand.h"
 #include "map/conmod/ui/ConceptModelDialogs.h"
+#include "models/adh/AdhMenu.h"
 #include "models/femwater/coveragemapto/ui/CoverageMapToCommands.h"
 #include "models/femwater/maptomesh/ui/MapToMeshModelCommand.h"
 #include "models/femwater/maptomesh/ui/MeshMapCommands.h"
@@ -293,6 +294,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fwInstallFemwaterCommands();
   fwSetScatterToMeshInterpolation([] { scInterpolateFromScatteredDataToNodelist(true, 6, SCATTER_KIND_2D, false, true); });
   spInstallSeep2DCommands();
+  adInstallAdhCommands();
   wsInstallWash123dCommands();
   mfInstallPackageCommands();
   mfInstallBarrierCommands();

@@ -27,6 +27,7 @@
 #include "io/project/groups/ModflowSolutions.h"
 #include "io/project/groups/Art3dModelFiles.h"
 #include "io/project/groups/Seep2dModelFiles.h"
+#include "io/project/groups/AdhModelFiles.h"
 #include "io/project/groups/UtchemModelFiles.h"
 #include "io/project/groups/Wash123dModelFiles.h"
 #include "io/project/groups/ParticleGroups.h"
@@ -193,6 +194,7 @@ void daInstallProjectGroups() {
   daInstallUtchemModelFiles();
   daInstallFemwaterModelFiles();
   daInstallSeep2dModelFiles();
+  daInstallAdhModelFiles();
   daInstallWash123dModelFiles();
   daInstallArt3dModelFiles();
   daInstallParticleGroups();

@@ -10,7 +10,8 @@ namespace {
 
 OGRGeometryH ringOf(const std::vector<Point3d>& points) {
   OGRGeometryH ring = OGR_G_CreateGeometry(wkbLinearRing);
-  for (const Point3d& p : points) OGR_G_AddPoint(ring, p.x, p.y, p.z);
+  // The classes are not z-aware, so the loops go in plan.
+  for (const Point3d& p : points) OGR_G_AddPoint_2D(ring, p.x, p.y);
   OGR_G_CloseRings(ring);
   return ring;
 }

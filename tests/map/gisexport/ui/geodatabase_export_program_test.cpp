@@ -89,4 +89,21 @@ TEST_F(GeodatabaseExportProgramTest, MappingDialogPerCoverageAndKindAndStatusPer
   EXPECT_TRUE(std::filesystem::exists(folder / "site.gdb"));
 }
 
+TEST_F(GeodatabaseExportProgramTest, MappingGridOffersEachAttributeOrNotMappedAndFinishKeepsTheChoices) {
+  start({"zelt"});
+  coveragerec* wells = coverage("wells");
+  CDlgGeodatabaseMapping dialog(wells, 4, {"depth", "owner"}, nullptr);
+  QStringList header;
+  whenModal([&](QWidget*) {
+    for (int c = 0; c < dialog.Grid()->GetColumnCount(); ++c)
+      header << QString::fromStdString(dialog.Grid()->GetItemText(0, c) + "=" + dialog.Grid()->GetItemText(1, c));
+    header << dialog.Subtitle();
+    dialog.Grid()->SetItemText(1, 1, "Not mapped");
+    dialog.OnOK();
+  });
+  EXPECT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(header, (QStringList{"Attribute 1=depth", "Attribute 2=owner", "Feature objects type:  Polygons"}));
+  EXPECT_EQ(dialog.Result(), (std::vector<std::string>{"depth", "Not mapped"}));
+}
+
 }  // namespace

@@ -85,4 +85,34 @@ TEST(SpatialReferenceTest, TablesEndWhereTheirZoneListsEnd) {
   EXPECT_EQ(aoGeographicCSCode(33), 0);
 }
 
+// Every code of every table is one PROJ knows, so no zone with a code fails at export time.
+TEST(SpatialReferenceTest, EveryTableCodeResolves) {
+  struct table {
+    int kind;
+    int units;
+    int count;
+  };
+  for (const table t : {table{CS_GEOGRAPHIC, CS_METERS, 33}, {CS_STATE_PLANE_NAD27, CS_US_SURVEY_FEET, 135},
+                        {CS_STATE_PLANE_NAD83, CS_METERS, 126}, {CS_STATE_PLANE_NAD83, CS_US_SURVEY_FEET, 126},
+                        {CS_STATE_PLANE_HPGN, CS_METERS, 126}, {CS_UTM_NAD27, CS_METERS, 20},
+                        {CS_UTM_NAD83, CS_METERS, 21}}) {
+    for (int i = 0; i < t.count; ++i) {
+      ECoordinateSystem system;
+      system.horizDatum = t.kind;
+      system.horizUnits = t.units;
+      system.ellipse = system.utmZoneIndex = system.spcZoneIndex = i;
+      OGRSpatialReferenceH reference = nullptr;
+      const HRESULT result = aoBuildSpatialReference(system, reference);
+      const bool hasCode = (t.kind == CS_GEOGRAPHIC && aoGeographicCSCode(i)) ||
+                           (t.kind == CS_STATE_PLANE_NAD27 && aoStatePlaneNAD27Code(i)) ||
+                           (t.kind == CS_STATE_PLANE_NAD83 && t.units == CS_METERS && aoStatePlaneNAD83MetersCode(i)) ||
+                           (t.kind == CS_STATE_PLANE_NAD83 && t.units != CS_METERS && aoStatePlaneNAD83FeetCode(i)) ||
+                           (t.kind == CS_STATE_PLANE_HPGN && aoStatePlaneHPGNCode(i)) || t.kind == CS_UTM_NAD27 ||
+                           t.kind == CS_UTM_NAD83;
+      EXPECT_EQ(result == S_OK && reference, hasCode) << "kind " << t.kind << " units " << t.units << " index " << i;
+      if (reference) OSRRelease(reference);
+    }
+  }
+}
+
 }  // namespace

@@ -1,0 +1,99 @@
+// The river arcs chained into reaches, and the sources and sinks of the river arcs and their ends
+// gathered by place onto the 1D mesh nodes.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "models/wash123d/WashMeshes.h"
+#include "models/wash123d/maptowash/WashKindMappers.h"
+#include "models/wash123d/maptowash/WashMapFixture.h"
+
+namespace {
+
+class WashRiverSources : public WashMapFixture {
+ protected:
+  void SetUp() override {
+    WashMapFixture::SetUp();
+    bc.Reset(kWs1DKinds);
+    c = coverage(washModel(), "1D", {"Source/Sink"});
+    for (int i = 0; i < 4; ++i) nodes.push_back(node(c, i, 0));
+  }
+  // An arc between existing nodes of the coverage, of the given "Flow bc".
+  farcrec* link(fpointrec* from, fpointrec* to, const std::string& type) {
+    farcrec* r = nullptr;
+    feNewFeatureArc(c, &r);
+    r->startNode = from, r->endNode = to;
+    feLinkArcToNodes(r);
+    atts(c).AddFeatureRow(r->id, FK_ARC);
+    text(c, FK_ARC, r->id, "Flow bc", type);
+    return r;
+  }
+  void map() {
+    fmWashBuildRiverReaches(c, atts(c), bc, network);
+    fmiWash1DSourceSink(c, atts(c), bc, network);
+  }
+  // (node id, the series' first y) of each point source/sink entry.
+  std::vector<std::pair<int, double>> sources() const {
+    std::vector<std::pair<int, double>> out;
+    for (const EWs1DBcEntry& e : bc.Entries(WS1D_SOURCE_SINK)) {
+      std::vector<double> y;
+      xyGetYValues(e.curveId, y);
+      out.push_back({e.id, y.empty() ? -1.0 : y.front()});
+    }
+    return out;
+  }
+
+  coveragerec* c = nullptr;
+  std::vector<fpointrec*> nodes;
+  EWsBcKinds<EWs1DBcEntry> bc;
+  FmWashRiverNetwork network;
+};
+
+TEST_F(WashRiverSources, ArcsJoinedEndToStartMakeOneReachInAnyListOrder) {
+  farcrec* third = link(nodes[2], nodes[3], "river");
+  farcrec* first = link(nodes[0], nodes[1], "river");
+  farcrec* second = link(nodes[1], nodes[2], "river");
+  link(nodes[3], node(c, 9, 9), "NONE");
+  map();
+  EXPECT_EQ(network, (FmWashRiverNetwork{{first, second, third}}));
+}
+
+TEST_F(WashRiverSources, AJunctionOfThreeRiversOrAGateStructureEndsTheReaches) {
+  // The same fork twice, its side arc a river, then a gate structure.
+  std::set<RiverReach> expected;
+  for (const char* type : {"river", "single gate structure"}) {
+    const double y = expected.empty() ? 10.0 : 20.0;
+    fpointrec* fork = node(c, 1, y);
+    farcrec* a = link(node(c, 0, y), fork, "river");
+    farcrec* b = link(fork, node(c, 2, y), "river");
+    farcrec* side = link(fork, node(c, 1, y + 1), type);
+    expected.insert({{a}, {b}});
+    if (std::string(type) == "river") expected.insert({side});
+  }
+  map();
+  EXPECT_EQ(std::set<RiverReach>(network.begin(), network.end()), expected);
+  EXPECT_EQ(network.size(), expected.size());
+}
+
+TEST_F(WashRiverSources, AConstantRateAlongAnArcIsSharedByItsNodes) {
+  makeWash1DMesh({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, {{0, 1}, {1, 2}, {2, 3}}, {});
+  farcrec* river = arc(c, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, "river");
+  integer(c, FK_ARC, river->id, "Source/sink", 1);
+  real(c, FK_ARC, river->id, "Flow rate", 8.0);
+  map();
+  EXPECT_EQ(sources(), (std::vector<std::pair<int, double>>{{1, 2.0}, {2, 2.0}, {3, 2.0}, {4, 2.0}}));
+}
+
+TEST_F(WashRiverSources, TwoSourceEndsAtOneFeatureNodeAreTakenOnce) {
+  makeWash1DMesh({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {{0, 1}, {1, 2}}, {});
+  farcrec* up = link(nodes[0], nodes[1], "river");
+  farcrec* down = link(nodes[1], nodes[2], "river");
+  text(c, FK_ARC, up->id, "Node2 Node bc", "source/sink");
+  real(c, FK_ARC, up->id, "Node2 Flow rate", 3.0);
+  text(c, FK_ARC, down->id, "Node1 Node bc", "source/sink");
+  real(c, FK_ARC, down->id, "Node1 Flow rate", 5.0);
+  map();
+  EXPECT_EQ(sources(), (std::vector<std::pair<int, double>>{{2, 3.0}}));
+}
+
+}  // namespace

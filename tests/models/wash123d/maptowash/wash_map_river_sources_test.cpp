@@ -1,7 +1,8 @@
-// The river arcs chained into reaches, and the sources and sinks of the river arcs and their ends
-// gathered by place onto the 1D mesh nodes.
+// The river arcs chained into reaches, the sources and sinks of the river arcs and their ends
+// gathered by place onto the 1D mesh nodes, and the other conditions at the river arcs' ends.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "models/wash123d/WashMeshes.h"
@@ -94,6 +95,47 @@ TEST_F(WashRiverSources, TwoSourceEndsAtOneFeatureNodeAreTakenOnce) {
   real(c, FK_ARC, down->id, "Node1 Flow rate", 5.0);
   map();
   EXPECT_EQ(sources(), (std::vector<std::pair<int, double>>{{2, 3.0}}));
+}
+
+TEST_F(WashRiverSources, EndConditionsRunAlongTheArcOrSitAtItsEndNodes) {
+  makeWash1DMesh({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {{0, 1}, {1, 2}}, {});
+  using Entries = std::map<int, std::vector<std::pair<int, double>>>;  // kind -> (node id, value)
+  struct Case {
+    const char* start;
+    const char* startColumn;
+    double startValue;
+    const char* end;
+    const char* endColumn;
+    double endValue;
+    Entries expected;
+  };
+  const std::vector<Case> cases = {
+      {"spec. stage", "Stage", 10.0, "spec. stage", "Stage", 12.0, {{WS1D_STAGE, {{1, 10.0}, {2, 11.0}, {3, 12.0}}}}},
+      {"spec. stage", "Stage", 10.0, "spec. depth", "Depth", 2.0, {{WS1D_STAGE, {{1, 10.0}}}, {WS1D_DEPTH, {{3, 2.0}}}}},
+      {"spec. flow", "Flow rate", 4.0, "spec. flow", "Flow rate", 5.0,
+       {{WS1D_UPSTREAM_FLOW, {{1, 4.0}}}, {WS1D_DOWNSTREAM_FLOW, {{3, 5.0}}}}},
+      {"dead end", "Stage", 7.0, "NONE", "Stage", 7.0, {{WS1D_DEAD_END, {{1, 0.0}}}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.start) + " / " + k.end);
+    coveragerec* river = coverage(washModel(), "1D", {"Specified Stage", "Specified Depth", "Flow Boundary"});
+    farcrec* a = arc(river, {{0, 0}, {1, 0}, {2, 0}}, "river");
+    text(river, FK_ARC, a->id, "Node1 Node bc", k.start);
+    real(river, FK_ARC, a->id, std::string("Node1 ") + k.startColumn, k.startValue);
+    text(river, FK_ARC, a->id, "Node2 Node bc", k.end);
+    real(river, FK_ARC, a->id, std::string("Node2 ") + k.endColumn, k.endValue);
+    bc.Reset(kWs1DKinds);
+    network.clear();
+    fmWashBuildRiverReaches(river, atts(river), bc, network);
+    fmiWash1DArcEndBcs(river, atts(river), bc, network);
+    Entries mapped;
+    for (int kind = WS1D_STAGE; kind <= WS1D_TIDAL_DEPTH; ++kind)
+      for (const EWs1DBcEntry& e : bc.Entries(static_cast<std::size_t>(kind))) {
+        EXPECT_EQ(e.curveId, -1);
+        mapped[kind].push_back({e.id, e.value});
+      }
+    EXPECT_EQ(mapped, k.expected);
+  }
 }
 
 }  // namespace

@@ -59,10 +59,12 @@ void fmiWash1DSourceSink(const coveragerec* coverage, const ECovAtts& atts, EWsB
                          FmWashRiverNetwork& network);
 void fmiWash1DArcEndBcs(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists,
                         FmWashRiverNetwork& network);
-void fmiWash1DCrossSectionCheck(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists,
-                                FmWashRiverNetwork& network);
-void fmiWash1DReachCheck(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists,
-                         FmWashRiverNetwork& network);
+void fmiWashMapCrossSections(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists,
+                             FmWashRiverNetwork& network);
+void fmiWashMapReaches(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists,
+                       FmWashRiverNetwork& network);
+// The two series have the same points, x and y alike, in order.
+bool fmWashSameSeries(int a, int b);
 void fmiWash1DLakes(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists,
                     FmWashRiverNetwork& network);
 void fmiWash1DGateStructures(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists,

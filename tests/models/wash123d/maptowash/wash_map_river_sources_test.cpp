@@ -1,5 +1,6 @@
 // The river arcs chained into reaches, the sources and sinks of the river arcs and their ends
-// gathered by place onto the 1D mesh nodes, and the other conditions at the river arcs' ends.
+// gathered by place onto the 1D mesh nodes, the other conditions at the river arcs' ends, and the
+// cross sections and node lists of the reaches.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,11 +20,19 @@ class WashRiverSources : public WashMapFixture {
     c = coverage(washModel(), "1D", {"Source/Sink"});
     for (int i = 0; i < 4; ++i) nodes.push_back(node(c, i, 0));
   }
-  // An arc between existing nodes of the coverage, of the given "Flow bc".
-  farcrec* link(fpointrec* from, fpointrec* to, const std::string& type) {
+  // An arc between existing nodes of the coverage through the vertices, of the given "Flow bc".
+  farcrec* link(fpointrec* from, fpointrec* to, const std::string& type, const std::vector<Point3d>& vertices = {}) {
     farcrec* r = nullptr;
     feNewFeatureArc(c, &r);
     r->startNode = from, r->endNode = to;
+    fvertexlink* last = nullptr;
+    for (const Point3d& at : vertices) {
+      fpointrec* v = nullptr;
+      feNewFeaturePoint(c, &v, 'v', &at);
+      auto* vertex = new fvertexlink{v, nullptr, last};
+      (last ? last->next : r->vertices) = vertex;
+      last = vertex;
+    }
     feLinkArcToNodes(r);
     atts(c).AddFeatureRow(r->id, FK_ARC);
     text(c, FK_ARC, r->id, "Flow bc", type);
@@ -136,6 +145,57 @@ TEST_F(WashRiverSources, EndConditionsRunAlongTheArcOrSitAtItsEndNodes) {
       }
     EXPECT_EQ(mapped, k.expected);
   }
+}
+
+TEST_F(WashRiverSources, CrossSectionsWeighTheDownstreamSeriesByPositionAndAJunctionTakesTheFirst) {
+  makeWash1DMesh({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}, {{0, 1}, {1, 2}, {2, 3}, {3, 4}}, {});
+  const int narrow = xyNewSeries("XS", {0, 1}, {0, 1}, "narrow"), wide = xyNewSeries("XS", {0, 4}, {0, 1}, "wide");
+  const int alsoNarrow = xyNewSeries("XS", {0, 1}, {0, 1}, "copy");
+  fpointrec* far = node(c, 4, 0);
+  farcrec* up = link(nodes[0], nodes[2], "river", {{1, 0, 0}});
+  farcrec* down = link(nodes[2], far, "river", {{3, 0, 0}});
+  integer(c, FK_ARC, up->id, "Upstream XSection", narrow);
+  integer(c, FK_ARC, up->id, "Downstream XSection", wide);
+  integer(c, FK_ARC, down->id, "Upstream XSection", narrow);
+  integer(c, FK_ARC, down->id, "Downstream XSection", alsoNarrow);
+  fmWashBuildRiverReaches(c, atts(c), bc, network);
+  ASSERT_EQ(network.size(), 1u);
+  fmiWashMapCrossSections(c, atts(c), bc, network);
+  const std::vector<EWs1DBcEntry>& sections = bc.Entries(WS1D_CROSS_SECTIONS);
+  ASSERT_EQ(sections.size(), 5u);
+  const std::vector<std::pair<std::size_t, double>> expected = {{2, 0.0}, {2, 0.5}, {2, 1.0}, {1, 0.0}, {1, 0.0}};
+  std::set<int> copies;
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    EXPECT_EQ(sections[i].id, static_cast<int>(i) + 1);
+    ASSERT_EQ(sections[i].curveIdList.size(), expected[i].first) << i;
+    EXPECT_DOUBLE_EQ(sections[i].value, expected[i].second) << i;
+    EXPECT_TRUE(fmWashSameSeries(sections[i].curveIdList[0], narrow)) << i;
+    copies.insert(sections[i].curveIdList.begin(), sections[i].curveIdList.end());
+  }
+  EXPECT_EQ(copies.size(), 8u) << "each entry holds its own copies";
+  EXPECT_TRUE(ui.messageTexts().empty());
+}
+
+TEST_F(WashRiverSources, UnusableArcsAreNamedAndShortReachesStillListed) {
+  makeWash1DMesh({{0, 0, 0}, {1, 0, 0}, {5, 5, 0}, {6, 5, 0}, {7, 5, 0}}, {{0, 1}, {2, 3}, {3, 4}}, {});
+  farcrec* twoPoints = arc(c, {{0, 0}, {1, 0}}, "river");
+  farcrec* noDownstream = arc(c, {{5, 5}, {6, 5}, {7, 5}}, "river");
+  const int section = xyNewSeries("XS", {0, 1}, {0, 1}, "section");
+  integer(c, FK_ARC, twoPoints->id, "Upstream XSection", section);
+  integer(c, FK_ARC, twoPoints->id, "Downstream XSection", section);
+  integer(c, FK_ARC, noDownstream->id, "Upstream XSection", section);
+  fmWashBuildRiverReaches(c, atts(c), bc, network);
+  fmiWashMapCrossSections(c, atts(c), bc, network);
+  fmiWashMapReaches(c, atts(c), bc, network);
+  std::vector<std::vector<int>> reaches;
+  for (const EWs1DBcEntry& e : bc.Entries(WS1D_REACHES)) reaches.push_back(e.idList);
+  EXPECT_EQ(reaches, (std::vector<std::vector<int>>{{1, 2}, {3, 4, 5}}));
+  EXPECT_EQ(ui.messageTexts(),
+            (std::vector<std::string>{
+                "The following arcs do not have both the upstream and downstream cross sections defined: " +
+                    std::to_string(noDownstream->id) + ".",
+                "The river reaches containing the following river arcs are not made up of at least 3 points: " +
+                    std::to_string(twoPoints->id) + "."}));
 }
 
 }  // namespace

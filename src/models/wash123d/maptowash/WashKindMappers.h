@@ -65,7 +65,7 @@ void fmiWashMapReaches(const coveragerec* coverage, const ECovAtts& atts, EWsBcK
                        FmWashRiverNetwork& network);
 // The two series have the same points, x and y alike, in order.
 bool fmWashSameSeries(int a, int b);
-void fmiWash1DLakes(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists,
-                    FmWashRiverNetwork& network);
-void fmiWash1DGateStructures(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists,
-                             FmWashRiverNetwork& network);
+void fmiWashMapLakes(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists,
+                     FmWashRiverNetwork& network);
+void fmiWashMapGateStructures(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists,
+                              FmWashRiverNetwork& network);

@@ -82,8 +82,8 @@ bool fmMapWash1DBoundaryConditions(const std::vector<ETreeItem*>& items, EWsBcKi
     FmWashRiverNetwork reaches;
     const std::pair<Step, double> steps[] = {{fmWashBuildRiverReaches, 0.2}, {fmiWash1DSourceSink, 0.3},
                                              {fmiWash1DArcEndBcs, 0.4},      {fmiWashMapCrossSections, 0.55},
-                                             {fmiWashMapReaches, 0.7},       {fmiWash1DLakes, 0.85},
-                                             {fmiWash1DGateStructures, 1.0}};
+                                             {fmiWashMapReaches, 0.7},       {fmiWashMapLakes, 0.85},
+                                             {fmiWashMapGateStructures, 1.0}};
     for (const auto& [step, fraction] : steps) {
       step(network.coverage, *network.atts, bc1D, reaches);
       progress.Update(fraction);

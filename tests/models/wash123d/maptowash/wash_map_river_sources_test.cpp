@@ -1,6 +1,6 @@
 // The river arcs chained into reaches, the sources and sinks of the river arcs and their ends
 // gathered by place onto the 1D mesh nodes, the other conditions at the river arcs' ends, and the
-// cross sections and node lists of the reaches.
+// cross sections and node lists of the reaches, and the gate structures.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -196,6 +196,35 @@ TEST_F(WashRiverSources, UnusableArcsAreNamedAndShortReachesStillListed) {
                     std::to_string(noDownstream->id) + ".",
                 "The river reaches containing the following river arcs are not made up of at least 3 points: " +
                     std::to_string(twoPoints->id) + "."}));
+}
+
+TEST_F(WashRiverSources, GateStructuresLinkTheirEndsAndAReversedArcMatchesNoElement) {
+  grid2D(me2DMesh(), 5);
+  makeWash1DMesh({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, {{0, 1}, {2, 3}}, {});
+  auto structure = [](int kind, int headType, Point3d head, int tailType, Point3d tail) {
+    E1DMeshStruct s(static_cast<unsigned char>(kind));
+    s.SetHeadwater(headType, head.x, head.y, head.z, -1);
+    s.SetTailwater(tailType, tail.x, tail.y, tail.z, -1);
+    ptGetWash1DMesh()->AddStructure(s);
+  };
+  structure(0, 1, {1, 0, 0}, 1, {2, 0, 0});
+  structure(1, 1, {3, 0, 0}, 2, {3.9, 0.1, 0});
+  structure(0, 1, {2, 0, 0}, 1, {1, 0, 0});  // its arc was reversed since
+  coveragerec* gates = coverage(washModel(), "1D", {"Structures"});
+  farcrec* single = arc(gates, {{1, 0}, {2, 0}}, "single gate structure");
+  integer(gates, FK_ARC, single->id, "Structure Rule", 3);
+  real(gates, FK_ARC, single->id, "Structure Flow", 2.5);
+  arc(gates, {{3, 0}, {3.9, 0.1}}, "mutiple gate structure");
+  fmiWashMapGateStructures(gates, atts(gates), bc, network);
+  ASSERT_EQ(bc.Entries(WS1D_SINGLE_GATES).size(), 1u);
+  const EWs1DBcEntry& s = bc.Entries(WS1D_SINGLE_GATES)[0];
+  EXPECT_EQ(std::vector<int>({s.int2, s.int3, s.int4, s.int7, s.int8, s.int9, s.curveId}),
+            std::vector<int>({1, 2, 3, 1, 1, 3, -1}));
+  EXPECT_EQ(s.value, 2.5);
+  ASSERT_EQ(bc.Entries(WS1D_MULTIPLE_GATES).size(), 1u);
+  const EWs1DBcEntry& m = bc.Entries(WS1D_MULTIPLE_GATES)[0];
+  EXPECT_EQ(std::vector<int>({m.int2, m.int3, m.int4, m.int7, m.int8}), std::vector<int>({2, 4, 5, 1, 2}))
+      << "its free end links the nearest 2D node";
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ void fmiWashMapReaches(const coveragerec*, const ECovAtts&, EWsBcKinds<EWs1DBcEn
     EWs1DBcEntry entry;
     std::vector<double> positions;
     // Every arc after the first leaves out its start, the node it shares with the arc before.
-    for (std::size_t i = 0; i < reach.size(); ++i) fmWashArcMeshNodes(FM_MESH_1D, reach[i], entry.idList, positions, i > 0);
+    for (std::size_t i = 0; i < reach.size(); ++i)
+      fmWashArcMeshNodes(FM_MESH_1D, reach[i], entry.idList, positions, i > 0);
     if (entry.idList.size() < 3) shortReaches.push_back(reach.back()->id);
     lists.Append(WS1D_REACHES, entry);
   }

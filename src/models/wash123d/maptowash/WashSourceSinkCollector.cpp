@@ -22,7 +22,9 @@ void EWsSourceSinkCollector::AddSeriesAtNode(std::int32_t node, std::int32_t ser
     points_.push_back({at, {node}, series});
 }
 
-void EWsSourceSinkCollector::AddRateAtNode(std::int32_t node, double rate) { AddSeriesAtNode(node, fmiRateCurve(rate)); }
+void EWsSourceSinkCollector::AddRateAtNode(std::int32_t node, double rate) {
+  AddSeriesAtNode(node, fmiRateCurve(rate));
+}
 
 void EWsSourceSinkCollector::AddSeriesAlongNodes(const std::vector<std::int32_t>& nodes, std::int32_t series) {
   const int share = fmWashSplitCurve(series, static_cast<double>(nodes.size()));
@@ -35,8 +37,8 @@ void EWsSourceSinkCollector::AddRateAlongNodes(const std::vector<std::int32_t>& 
 
 void EWsSourceSinkCollector::Flush(EWsBcKinds<EWs1DBcEntry>& lists) const {
   for (const SourcePoint& point : points_) {
-    const int series =
-        point.nodes.size() >= 2 ? fmWashSplitCurve(point.series, static_cast<double>(point.nodes.size())) : point.series;
+    const std::size_t count = point.nodes.size();
+    const int series = count >= 2 ? fmWashSplitCurve(point.series, static_cast<double>(count)) : point.series;
     for (std::int32_t node : point.nodes) {
       EWs1DBcEntry entry;
       entry.id = node;

@@ -9,6 +9,7 @@
 #include "models/wash123d/WashMeshes.h"
 #include "models/wash123d/maptowash/WashKindMappers.h"
 #include "models/wash123d/maptowash/WashMapFixture.h"
+#include "models/wash123d/maptowash/WashSourceSinkCollector.h"
 
 namespace {
 
@@ -94,6 +95,22 @@ TEST_F(WashRiverSources, AConstantRateAlongAnArcIsSharedByItsNodes) {
   EXPECT_EQ(sources(), (std::vector<std::pair<int, double>>{{1, 2.0}, {2, 2.0}, {3, 2.0}, {4, 2.0}}));
 }
 
+TEST_F(WashRiverSources, NodesAtOnePlaceShareTheFirstSeriesOfThePlace) {
+  // Nodes 2 and 3 lie at one place, as where two reaches meet.
+  makeWash1DMesh({{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {{0, 1}, {2, 3}}, {});
+  EWsSourceSinkCollector collector;
+  collector.AddRateAlongNodes({1, 2, 3, 4}, 8.0);
+  collector.AddRateAtNode(3, 100.0);
+  collector.Flush(bc);
+  std::vector<std::pair<int, double>> mapped = sources();
+  ASSERT_EQ(mapped.size(), 5u);
+  EXPECT_EQ(mapped[0], (std::pair{1, 2.0}));
+  EXPECT_EQ(mapped[4], (std::pair{4, 2.0}));
+  // The place keeps its first series (2.0), shared by the place's three entries; the rate added later is not taken.
+  for (std::size_t i = 1; i < 4; ++i) EXPECT_NEAR(mapped[i].second, 2.0 / 3.0, 1e-12) << i;
+  EXPECT_EQ(std::vector<int>({mapped[1].first, mapped[2].first, mapped[3].first}), std::vector<int>({2, 3, 3}));
+}
+
 TEST_F(WashRiverSources, TwoSourceEndsAtOneFeatureNodeAreTakenOnce) {
   makeWash1DMesh({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {{0, 1}, {1, 2}}, {});
   farcrec* up = link(nodes[0], nodes[1], "river");
@@ -120,7 +137,8 @@ TEST_F(WashRiverSources, EndConditionsRunAlongTheArcOrSitAtItsEndNodes) {
   };
   const std::vector<Case> cases = {
       {"spec. stage", "Stage", 10.0, "spec. stage", "Stage", 12.0, {{WS1D_STAGE, {{1, 10.0}, {2, 11.0}, {3, 12.0}}}}},
-      {"spec. stage", "Stage", 10.0, "spec. depth", "Depth", 2.0, {{WS1D_STAGE, {{1, 10.0}}}, {WS1D_DEPTH, {{3, 2.0}}}}},
+      {"spec. stage", "Stage", 10.0, "spec. depth", "Depth", 2.0,
+       {{WS1D_STAGE, {{1, 10.0}}}, {WS1D_DEPTH, {{3, 2.0}}}}},
       {"spec. flow", "Flow rate", 4.0, "spec. flow", "Flow rate", 5.0,
        {{WS1D_UPSTREAM_FLOW, {{1, 4.0}}}, {WS1D_DOWNSTREAM_FLOW, {{3, 5.0}}}}},
       {"dead end", "Stage", 7.0, "NONE", "Stage", 7.0, {{WS1D_DEAD_END, {{1, 0.0}}}}},

@@ -186,6 +186,9 @@ struct EWs2DFlowInitConds : EWsFlowInitConds {};
 struct EWs1DBcEntry;
 template <class Entry>
 class EWsBcKinds;
+class E1DMesh;
+struct scatterrec;
+struct trianglelistrec;
 
 struct EWs1DFlowInitConds : EWsFlowInitConds {
   friend bool operator==(const EWs1DFlowInitConds&, const EWs1DFlowInitConds&) = default;
@@ -202,6 +205,11 @@ struct EWs1DFlowInitConds : EWsFlowInitConds {
   // The starting stage-depth file of the 1D mesh, interpolated from the scatter set; false, with
   // the reason shown, when it could not be made.
   bool GenerateStageFile(const std::string& path);
+  // One starting value per 1D node, then one per lake of bc1DLists in ascending lake number, from
+  // the triangulated scatter set's values (by point number). A point number outside the values
+  // throws std::out_of_range.
+  void InterpolateFromScatter(const E1DMesh& mesh, const scatterrec& set, const trianglelistrec& triangles,
+                              const std::vector<float>& values, std::vector<double>& out) const;
 };
 
 struct EWs3DOutputControl {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
@@ -19,8 +20,19 @@
 
 namespace {
 
+// A point or node number outside its list ends the generation like a data set that cannot be read.
+bool interpolateFromScatter(const EWs1DFlowInitConds& ic, const E1DMeshWASH& mesh, scatterrec& set,
+                            trianglelistrec& triangles, const std::vector<float>& values, std::vector<double>& out) {
+  try {
+    ic.InterpolateFromScatter(mesh, set, triangles, values, out);
+    return true;
+  } catch (const std::out_of_range&) {
+    return false;
+  }
+}
+
 EWsStageInterpolation& stageInterpolation() {
-  static EWsStageInterpolation interpolation;
+  static EWsStageInterpolation interpolation = interpolateFromScatter;
   return interpolation;
 }
 
@@ -57,7 +69,9 @@ bool fail(const std::string& reason) {
 
 }  // namespace
 
-void wsSetStageInterpolation(EWsStageInterpolation interpolation) { stageInterpolation() = std::move(interpolation); }
+void wsSetStageInterpolation(EWsStageInterpolation interpolation) {
+  stageInterpolation() = interpolation ? std::move(interpolation) : interpolateFromScatter;
+}
 
 void wsiFormatStageFile(int nodes, int elements, const std::vector<double>& values,
                         const std::function<void(const std::string&)>& sink) {
@@ -83,10 +97,10 @@ bool EWs1DFlowInitConds::GenerateStageFile(const std::string& path) {
   trianglelistrec triangles;
   trTriangulateTinVertices(sources.set->points, triangles);
   std::vector<double> values;
-  bool interpolated = false;
+  bool interpolated = false, unreadable = false;
   if (triangles.head) {
-    const EWsStageInterpolation& interpolate = stageInterpolation();
-    interpolated = interpolate && interpolate(*this, *sources.mesh, *sources.set, triangles, sources.values, values);
+    interpolated = stageInterpolation()(*this, *sources.mesh, *sources.set, triangles, sources.values, values);
+    unreadable = !interpolated;
   }
   // The scatter set keeps no trace of the triangulation.
   vrClearTriangleLinks(sources.set->points);
@@ -104,6 +118,7 @@ bool EWs1DFlowInitConds::GenerateStageFile(const std::string& path) {
   // A file that holds no stage must not be taken for one.
   if (!written) std::remove(path.c_str());
   if (!triangulated) return fail("Unable to triangulate scatter points for interpolation. Aborting");
+  if (unreadable) return fail("Unable to get data from data set. Aborting.");
   return written;
 }
 

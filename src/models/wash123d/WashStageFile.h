@@ -15,7 +15,7 @@ struct trianglelistrec;
 using EWsStageInterpolation =
     std::function<bool(const EWs1DFlowInitConds& ic, const E1DMeshWASH& mesh, scatterrec& set,
                        trianglelistrec& triangles, const std::vector<float>& values, std::vector<double>& out)>;
-// Until the river network installs it, every generation fails.
+// EWs1DFlowInitConds::InterpolateFromScatter unless replaced; an empty one restores it.
 void wsSetStageInterpolation(EWsStageInterpolation interpolation);
 
 // The file's text for the mesh's node and element counts and the values, handed to sink in pieces

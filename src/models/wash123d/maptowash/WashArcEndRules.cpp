@@ -5,7 +5,7 @@
 #include "plots/series/XYSeries.h"
 
 void fmiArcEndValue(const FmArcEnds& ends, double t, const std::string& curveName, const ECovAtts& atts, int arcId,
-                    double& value, int& curveId, const char* list) {
+                    double& value, int& curveId, const char* list, bool recordMixed) {
   const int s1 = ends.series[0], s2 = ends.series[1];
   if (s1 == -1 && s2 == -1) {
     value = ends.value[0] + t * (ends.value[1] - ends.value[0]);
@@ -19,7 +19,7 @@ void fmiArcEndValue(const FmArcEnds& ends, double t, const std::string& curveNam
     // The fraction weighs the constant: the start's constant counts 1 - t, the end's t.
     curveId = s1 == -1 ? xyInterpolateToConstant(s2, ends.value[0], list, 1.0 - t)
                        : xyInterpolateToConstant(s1, ends.value[1], list, t);
-    fmiAddMixedEndArc(atts, arcId);
+    if (recordMixed) fmiAddMixedEndArc(atts, arcId);
   } else {
     curveId = xyInterpolateSeries(s1, s2, list, t);
   }

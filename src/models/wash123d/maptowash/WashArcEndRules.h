@@ -12,9 +12,9 @@ class ECovAtts;
 struct FmArcEnds;
 
 // value is set for constant ends, curveId otherwise (-1 when a series id names no series); the
-// other is left as it was.
+// other is left as it was. The river network keeps no record of its arcs with mixed ends.
 void fmiArcEndValue(const FmArcEnds& ends, double t, const std::string& curveName, const ECovAtts& atts, int arcId,
-                    double& value, int& curveId, const char* list = kWsBcCurveList);
+                    double& value, int& curveId, const char* list = kWsBcCurveList, bool recordMixed = true);
 
 // The end rules over the nodes of one 3D arc taken in order: a node at exactly the plan place and
 // fraction of the node before it, where a curve is needed, takes that node's curve instead of a new

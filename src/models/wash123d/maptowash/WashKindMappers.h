@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "map/commands/RiverNetwork.h"
 #include "models/wash123d/WashBcStore.h"
 
 class coveragerec;
@@ -49,11 +50,22 @@ void fmiWash3DTransportBcs(const coveragerec* coverage, const ECovAtts& atts, co
                            const std::vector<bdnoderec*>& topNodes, EWsBcKinds<EWs3DTransportBcEntry>& transport);
 void fmiWash3DDischargeSections(const coveragerec* coverage, const ECovAtts& atts, FmWash3DSections& sections);
 
-// The river network of the one "1D" coverage, step by step.
-void fmWashBuildRiverReaches(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists);
-void fmiWash1DSourceSink(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists);
-void fmiWash1DArcEndBcs(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists);
-void fmiWash1DCrossSectionCheck(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists);
-void fmiWash1DReachCheck(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists);
-void fmiWash1DLakes(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists);
-void fmiWash1DGateStructures(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists);
+// The river network of the one "1D" coverage, step by step: the first step builds the reaches that
+// the later ones share.
+using FmWashRiverNetwork = std::vector<RiverReach>;
+void fmWashBuildRiverReaches(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists,
+                             FmWashRiverNetwork& network);
+void fmiWash1DSourceSink(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists,
+                         FmWashRiverNetwork& network);
+void fmiWash1DArcEndBcs(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists,
+                        FmWashRiverNetwork& network);
+void fmiWashMapCrossSections(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists,
+                             FmWashRiverNetwork& network);
+void fmiWashMapReaches(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists,
+                       FmWashRiverNetwork& network);
+// The two series have the same points, x and y alike, in order.
+bool fmWashSameSeries(int a, int b);
+void fmiWashMapLakes(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists,
+                     FmWashRiverNetwork& network);
+void fmiWashMapGateStructures(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists,
+                              FmWashRiverNetwork& network);

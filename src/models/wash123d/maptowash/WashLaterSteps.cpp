@@ -1,11 +1,6 @@
-// Placeholders of the kind mappers that later work fills: the steps of the river network. Until
-// then they map nothing, so the passes run their other steps as they will with them.
+// Placeholders of the kind mappers that later work fills: the later steps of the river network.
+// Until then they map nothing, so the passes run their other steps as they will with them.
 #include "models/wash123d/maptowash/WashKindMappers.h"
 
-void fmWashBuildRiverReaches(const coveragerec*, const ECovAtts&, EWsBcKinds<EWs1DBcEntry>&) {}
-void fmiWash1DSourceSink(const coveragerec*, const ECovAtts&, EWsBcKinds<EWs1DBcEntry>&) {}
-void fmiWash1DArcEndBcs(const coveragerec*, const ECovAtts&, EWsBcKinds<EWs1DBcEntry>&) {}
-void fmiWash1DCrossSectionCheck(const coveragerec*, const ECovAtts&, EWsBcKinds<EWs1DBcEntry>&) {}
-void fmiWash1DReachCheck(const coveragerec*, const ECovAtts&, EWsBcKinds<EWs1DBcEntry>&) {}
-void fmiWash1DLakes(const coveragerec*, const ECovAtts&, EWsBcKinds<EWs1DBcEntry>&) {}
-void fmiWash1DGateStructures(const coveragerec*, const ECovAtts&, EWsBcKinds<EWs1DBcEntry>&) {}
+void fmiWashMapLakes(const coveragerec*, const ECovAtts&, EWsBcKinds<EWs1DBcEntry>&, FmWashRiverNetwork&) {}
+

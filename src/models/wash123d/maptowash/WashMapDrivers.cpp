@@ -78,13 +78,14 @@ bool fmMapWash1DBoundaryConditions(const std::vector<ETreeItem*>& items, EWsBcKi
     const FmWashCoverage& network = river.front();
     FmIdIndexes indexes;
     indexes.Build(network.atts);
-    using Step = void (*)(const coveragerec*, const ECovAtts&, EWsBcKinds<EWs1DBcEntry>&);
+    using Step = void (*)(const coveragerec*, const ECovAtts&, EWsBcKinds<EWs1DBcEntry>&, FmWashRiverNetwork&);
+    FmWashRiverNetwork reaches;
     const std::pair<Step, double> steps[] = {{fmWashBuildRiverReaches, 0.2}, {fmiWash1DSourceSink, 0.3},
-                                             {fmiWash1DArcEndBcs, 0.4},      {fmiWash1DCrossSectionCheck, 0.55},
-                                             {fmiWash1DReachCheck, 0.7},     {fmiWash1DLakes, 0.85},
-                                             {fmiWash1DGateStructures, 1.0}};
+                                             {fmiWash1DArcEndBcs, 0.4},      {fmiWashMapCrossSections, 0.55},
+                                             {fmiWashMapReaches, 0.7},       {fmiWashMapLakes, 0.85},
+                                             {fmiWashMapGateStructures, 1.0}};
     for (const auto& [step, fraction] : steps) {
-      step(network.coverage, *network.atts, bc1D);
+      step(network.coverage, *network.atts, bc1D, reaches);
       progress.Update(fraction);
     }
   } catch (const std::out_of_range&) {

@@ -25,6 +25,7 @@
 #include "models/mt3d/ui/CDlgCometabolismPackage.h"
 #include "models/mt3d/ui/CDlgMtBasicTransport.h"
 #include "models/mt3d/ui/CDlgMt3dChemicalPackage.h"
+#include "models/mt3d/ui/CDlgMt3dComputeMass.h"
 #include "models/mt3d/ui/CDlgMt3dDispersionPackage.h"
 #include "models/mt3d/ui/CDlgMtAdvection.h"
 #include "models/mt3d/ui/CDlgMtMixingPackage.h"
@@ -118,6 +119,7 @@ void mtInstallTransportCommands() {
   cmSetCommandHandler(CMD_DELETE_SIMULATION, deleteSimulation);
   cmSetCommandHandler(CMD_DISPLAY_OPTIONS, [] { dpDisplayOptions(kDisplayOptions3DGrid, kMt3dDisplayPage); });
   cmSetCommandHandler(CMD_MATERIAL_PROPERTIES, editMaterials);
+  cmSetCommandHandler(CMD_CALCULATE_MASS, mtCalculateMass);
   for (int id : {CMD_DELETE_SIMULATION, CMD_RUN_OPTIONS, CMD_RUN, CMD_READ_SOLUTION,
                  CMD_DISPLAY_OPTIONS, CMD_MATERIAL_PROPERTIES, CMD_CALCULATE_MASS, CMD_BASIC_TRANSPORT})
     cmSetEnableRule(id, simulationExists);

@@ -29,6 +29,7 @@
 #include "models/mt3d/ui/CDlgMt3dDispersionPackage.h"
 #include "models/mt3d/ui/CDlgMtAdvection.h"
 #include "models/mt3d/ui/CDlgMtMixingPackage.h"
+#include "models/mt3d/ui/CDlgMtTobsPackage.h"
 #include "models/mt3d/ui/CDlgPointSourceSink.h"
 #include "models/mt3d/ui/CDlgRt3dChemReaction.h"
 #include "models/mt3d/ui/CDlgSeam3DNAPL.h"
@@ -46,7 +47,7 @@ enum {
   CMD_MATERIAL_PROPERTIES = 37564, CMD_CALCULATE_MASS = 37899, CMD_BASIC_TRANSPORT = 37554,
   CMD_ADVECTION = 37552, CMD_DISPERSION = 37561, CMD_CHEMICAL_REACTION = 37558, CMD_GCG = 37563,
   CMD_BIODEGRADATION = 37555, CMD_NAPL = 37565, CMD_DECHLORINATION = 37570, CMD_COMETABOLISM = 37559,
-  CMD_MIXING = 37575,
+  CMD_MIXING = 37575, CMD_TRANSPORT_OBSERVATION = 37950,
 };
 
 // The MT3D code of the model checker.
@@ -133,6 +134,7 @@ void mtInstallTransportCommands() {
   cmSetCommandHandler(CMD_DECHLORINATION, mtSeam3DReductDialog);
   cmSetCommandHandler(CMD_COMETABOLISM, mtSeam3DCometabolismDialog);
   cmSetCommandHandler(CMD_MIXING, [] { mtMixingPackageDialog(); });
+  cmSetCommandHandler(CMD_TRANSPORT_OBSERVATION, [] { mtTransportObservationDialog(); });
   cmSetCommandHandler(CMD_CHEMICAL_REACTION, [] {
     if (mtSimulation().flavour == kRt3d)
       mtRt3dChemicalReactionDialog();

@@ -4,7 +4,22 @@
 
 #include <QAbstractButton>
 
+#include "data/tree/ProjectTree.h"
+#include "data/tree/TreeLookups.h"
+#include "map/conmod/AttributeLayer.h"
+#include "map/conmod/ConceptModel.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/ConceptModels.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/features/CoverageBuilder.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureAllocation.h"
+#include "map/features/FeatureRecords.h"
 #include "models/mt3d/TransportSimulation.h"
+#include "uikit/sheet/ButtonCells.h"
+#include "uikit/sheet/ui/GridNotifyHandler.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "models/mt3d/ui/CDlgMtTobsPackage.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
@@ -44,6 +59,41 @@ TEST_F(TransportObservationDialogTest, WithoutCoveragesTheNoteShowsAndOkStoresTh
   });
   EXPECT_FALSE(mtTransportObservationDialog());
   EXPECT_EQ(mtSimulation().transportObservation->concAtObsPoints, 0) << "Cancel keeps the switches";
+}
+
+TEST_F(TransportObservationDialogTest, CoveragesObservingASpeciesAreListedAndOkStoresTheirUse) {
+  fcInstallAttributeLayer();
+  auto coverageOf = [](const std::string& name, const std::set<std::string>& measured) {
+    ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+    model->GetModel()->m_model = "MODFLOW";
+    model->GetModel()->SetSpecies({{"benzene", 1}});
+    coveragerec* coverage = nullptr;
+    feNewFeatureCoverage(&coverage, &feCoverageList, true, model);
+    coverage->name = name;
+    if (!fcGetCoverageAtts(coverage)) fcNewCoverageAtts(coverage);
+    fcGetCoverageAtts(coverage)->SetObsTypes(measured);
+    fcGetCoverageAtts(coverage)->RebuildTables();
+    return coverage;
+  };
+  coveragerec* listed = coverageOf("plume wells", {"benzene"});
+  coverageOf("head wells", {"Head"});
+  std::vector<std::string> cells;
+  whenModal([&](QWidget* d) {
+    auto* grid = dynamic_cast<CSpreadSheetZELT*>(kitDialogItem(d, 2086));
+    for (int r = 0; r < grid->GetRowCount(); ++r)
+      for (int c = 0; c < grid->GetColumnCount(); ++c) cells.push_back(grid->GetItemText(r, c));
+    auto* box = dynamic_cast<CGridCellCheckbox*>(grid->GetCell(1, 0));
+    ASSERT_TRUE(box && box->GetData());
+    box->SetData(0);
+    dynamic_cast<GridNotifyHandler*>(d)->OnGridNotify(grid, 0, 1, 0);
+    qobject_cast<QAbstractButton*>(kitDialogItem(d, 1))->click();
+  });
+  EXPECT_TRUE(mtTransportObservationDialog());
+  EXPECT_EQ(cells, (std::vector<std::string>{"Use", "Coverage", "", "plume wells"}));
+  EXPECT_FALSE(fcGetCoverageAtts(listed)->m_useForMt3d);
+  CoverageBuilder::FreeCoverageList();
+  fcDeleteAllCoverageAtts();
+  ptResetTree();
 }
 
 }  // namespace

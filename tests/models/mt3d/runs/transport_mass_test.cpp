@@ -6,6 +6,7 @@
 #include "data/DataSetLifecycle.h"
 #include "data/FileBackedDataSets.h"
 #include "data/tools/SolutionFolder.h"
+#include "edit/selection/GridSelections.h"
 #include "data/tools/SolutionModels.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/ProjectTree.h"
@@ -83,6 +84,10 @@ TEST_F(TransportMassTest, SaturatedThicknessAndRangeDecideWhatCounts) {
     ASSERT_TRUE(mass) << c.head;
     EXPECT_NEAR(*mass, c.mass, 1e-9) << c.head << " " << c.options.rangeMin << " " << c.options.factor;
   }
+  geGet3DCell(1, 1, 1)->gridFlags |= GRID_CELL_SELECTED;
+  mtmassoptions selected;
+  selected.selectedOnly = true;
+  EXPECT_NEAR(mtComputeStepMass(*concentration({{2.0f}}), 0, *heads({{5.0f}}), 0, selected).value_or(-1), 300.0, 1e-9);
 }
 
 TEST_F(TransportMassTest, MismatchedValueCountsGiveNoMass) {

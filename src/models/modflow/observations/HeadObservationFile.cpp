@@ -48,16 +48,6 @@ bool headMeasurement(const ECovAtts& atts, std::string& name, bool& transient) {
   return false;
 }
 
-// The layer of the column whose cell holds z, walked from the bottom up: a face between two
-// layers is in the lower one. 0 when none.
-int screenLayer(double z, int row, int column, int layers) {
-  for (int k = layers; k >= 1; --k) {
-    double top = 0.0, bottom = 0.0;
-    if (geGetCellTopBottom(geGet3DCell(row, column, k), &top, &bottom) && top >= z && bottom <= z) return k;
-  }
-  return 0;
-}
-
 class headfilewriter {
  public:
   explicit headfilewriter(double evh) : times_(mfGetObservationTimes()) {
@@ -114,9 +104,9 @@ class headfilewriter {
       default: {
         atts.GetDoubleValue(FK_POINT, id, "Top scr.", screenTop);
         atts.GetDoubleValue(FK_POINT, id, "Bot. scr.", screenBottom);
-        const int top = screenLayer(screenTop, row, column, layers_);
+        const int top = mfScreenLayerAt(screenTop, row, column, layers_);
         if (top == 0) return;
-        int bottom = screenLayer(screenBottom, row, column, layers_);
+        int bottom = mfScreenLayerAt(screenBottom, row, column, layers_);
         if (bottom == 0) bottom = top;
         cell = geGet3DCell(row, column, top);
         layer = top - bottom - 1;

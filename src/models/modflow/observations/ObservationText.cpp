@@ -32,6 +32,11 @@ void mfobsfilelines::Write(std::FILE* file) const {
 }
 
 void mfForEachModflowCoverage(const std::function<void(coveragerec& coverage, ECovAtts& atts)>& visit) {
+  mfForEachModflowCoverageOfModel([&](coveragerec& coverage, ECovAtts& atts, const EConModKVX&) { visit(coverage, atts); });
+}
+
+void mfForEachModflowCoverageOfModel(
+    const std::function<void(coveragerec& coverage, ECovAtts& atts, const EConModKVX& model)>& visit) {
   const ETreeItem* root = ptGetModuleRoot(MK_MAP);
   if (!root) return;
   std::vector<ETreeItem*> models;
@@ -44,7 +49,7 @@ void mfForEachModflowCoverage(const std::function<void(coveragerec& coverage, EC
     for (ETreeItem* c : coverages) {
       const auto* entry = dynamic_cast<ETreeItemCover*>(c);
       coveragerec* coverage = entry ? entry->Coverage() : nullptr;
-      if (ECovAtts* atts = coverage ? fcGetCoverageAtts(coverage) : nullptr) visit(*coverage, *atts);
+      if (ECovAtts* atts = coverage ? fcGetCoverageAtts(coverage) : nullptr) visit(*coverage, *atts, *model->GetModel());
     }
   }
 }

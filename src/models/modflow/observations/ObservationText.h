@@ -9,6 +9,7 @@
 
 class coveragerec;
 class ECovAtts;
+class EConModKVX;
 
 // Automatic decimals, 15 significant digits, trailing zeros trimmed.
 std::string mfObsReal(double value);
@@ -26,3 +27,6 @@ struct mfobsfilelines {
 // Every coverage under a conceptual model of the type "MODFLOW" below the map root, in tree order,
 // with its attribute set.
 void mfForEachModflowCoverage(const std::function<void(coveragerec& coverage, ECovAtts& atts)>& visit);
+// The same with the conceptual model that holds the coverage.
+void mfForEachModflowCoverageOfModel(
+    const std::function<void(coveragerec& coverage, ECovAtts& atts, const EConModKVX& model)>& visit);

@@ -83,3 +83,11 @@ void mfComputeScreenLayerWeights(double screenTop, double screenBottom, int row,
   }
   for (double& w : weights) w /= sum;
 }
+
+int mfScreenLayerAt(double z, int row, int column, int layers) {
+  for (int k = layers; k >= 1; --k) {
+    double top = 0.0, bottom = 0.0;
+    if (geGetCellTopBottom(geGet3DCell(row, column, k), &top, &bottom) && top >= z && bottom <= z) return k;
+  }
+  return 0;
+}

@@ -18,3 +18,7 @@ mfscreenreports& mfScreenReports();
 // topLayer to bottomLayer (all 0 when every conductivity is 0).
 void mfComputeScreenLayerWeights(double screenTop, double screenBottom, int row, int column, int layers,
                                  int& topLayer, int& bottomLayer, bool computeWeights, std::vector<double>& weights);
+
+// The layer of the column (row, column) whose cell holds z, walked from the bottom up: a face
+// between two layers is in the lower one. 0 when none.
+int mfScreenLayerAt(double z, int row, int column, int layers);

@@ -48,6 +48,7 @@
 #include "models/mt3d/files/TransportResultFiles.h"
 #include "models/mt3d/files/TransportRunSolution.h"
 #include "models/mt3d/files/TransportNameFile.h"
+#include "models/mt3d/files/TransportObservationFile.h"
 #include "models/mt3d/simulation/BiodegradationPackage.h"
 #include "models/mt3d/simulation/CometNaplPackages.h"
 #include "models/mt3d/simulation/ReactionPackages.h"
@@ -189,6 +190,14 @@ void writePackageCards(std::FILE* file, const std::string& base, const std::stri
   if (sim.cometabolism && packageOn(mtpkg::cmt)) card("CMT", "cmt", mtExportSeam3dComet);
   if (sim.reductiveDechlorination && packageOn(mtpkg::rdp)) card("RDP", "rdp", mtExportSeam3dReduct);
   if (sim.napl && packageOn(mtpkg::npl)) card("NPL", "npl", mtExportSeam3dNapl);
+  if (sim.transportObservation && packageOn(mtpkg::tob)) {
+    const mttransportobsrec& tob = *sim.transportObservation;
+    const std::string path = base + ".tob";
+    std::fprintf(file, "TOB \"%s.tob\"\n", prefix.c_str());
+    if (!writeFiles || mtExportTransportObs(tob, path)) written.push_back({"TOB", path});
+    if (tob.concAtObsPoints) std::fprintf(file, "TOBCO\n");
+    if (tob.massFluxAtSourceSinks) std::fprintf(file, "TOBCF\n");
+  }
 }
 
 }  // namespace
@@ -575,7 +584,9 @@ void readTransportObservationCard() {
   if (sim.transportObservation) {
     warn("Warning: Multiple TOB packages encountered in super file. (Ignored)");
   } else if (sim.basic) {
+    // The TOBCO and TOBCF cards that follow switch on what the file holds.
     sim.transportObservation = std::make_unique<mttransportobsrec>();
+    sim.transportObservation->concAtObsPoints = 0;
     sim.packages[mtpkg::tob] = true;
   } else {
     warn("Warning: TOB package must follow BTN package in the super file, (TOB not read).");

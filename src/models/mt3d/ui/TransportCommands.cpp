@@ -25,9 +25,11 @@
 #include "models/mt3d/ui/CDlgCometabolismPackage.h"
 #include "models/mt3d/ui/CDlgMtBasicTransport.h"
 #include "models/mt3d/ui/CDlgMt3dChemicalPackage.h"
+#include "models/mt3d/ui/CDlgMt3dComputeMass.h"
 #include "models/mt3d/ui/CDlgMt3dDispersionPackage.h"
 #include "models/mt3d/ui/CDlgMtAdvection.h"
 #include "models/mt3d/ui/CDlgMtMixingPackage.h"
+#include "models/mt3d/ui/CDlgMtTobsPackage.h"
 #include "models/mt3d/ui/CDlgPointSourceSink.h"
 #include "models/mt3d/ui/CDlgRt3dChemReaction.h"
 #include "models/mt3d/ui/CDlgSeam3DNAPL.h"
@@ -45,7 +47,7 @@ enum {
   CMD_MATERIAL_PROPERTIES = 37564, CMD_CALCULATE_MASS = 37899, CMD_BASIC_TRANSPORT = 37554,
   CMD_ADVECTION = 37552, CMD_DISPERSION = 37561, CMD_CHEMICAL_REACTION = 37558, CMD_GCG = 37563,
   CMD_BIODEGRADATION = 37555, CMD_NAPL = 37565, CMD_DECHLORINATION = 37570, CMD_COMETABOLISM = 37559,
-  CMD_MIXING = 37575,
+  CMD_MIXING = 37575, CMD_TRANSPORT_OBSERVATION = 37950,
 };
 
 // The MT3D code of the model checker.
@@ -118,6 +120,7 @@ void mtInstallTransportCommands() {
   cmSetCommandHandler(CMD_DELETE_SIMULATION, deleteSimulation);
   cmSetCommandHandler(CMD_DISPLAY_OPTIONS, [] { dpDisplayOptions(kDisplayOptions3DGrid, kMt3dDisplayPage); });
   cmSetCommandHandler(CMD_MATERIAL_PROPERTIES, editMaterials);
+  cmSetCommandHandler(CMD_CALCULATE_MASS, mtCalculateMass);
   for (int id : {CMD_DELETE_SIMULATION, CMD_RUN_OPTIONS, CMD_RUN, CMD_READ_SOLUTION,
                  CMD_DISPLAY_OPTIONS, CMD_MATERIAL_PROPERTIES, CMD_CALCULATE_MASS, CMD_BASIC_TRANSPORT})
     cmSetEnableRule(id, simulationExists);
@@ -131,6 +134,7 @@ void mtInstallTransportCommands() {
   cmSetCommandHandler(CMD_DECHLORINATION, mtSeam3DReductDialog);
   cmSetCommandHandler(CMD_COMETABOLISM, mtSeam3DCometabolismDialog);
   cmSetCommandHandler(CMD_MIXING, [] { mtMixingPackageDialog(); });
+  cmSetCommandHandler(CMD_TRANSPORT_OBSERVATION, [] { mtTransportObservationDialog(); });
   cmSetCommandHandler(CMD_CHEMICAL_REACTION, [] {
     if (mtSimulation().flavour == kRt3d)
       mtRt3dChemicalReactionDialog();

@@ -1,6 +1,7 @@
 // The run commands of the MT3D menu in the running program: Run Options... opens its dialog on the
 // current MODFLOW solution, and Run MT3DMS... goes through the model launcher to the run dialog,
-// here on the test's stand-in for the simulator, which plays its script from the name file.
+// here on the test's stand-in for the simulator, which plays its script from the name file; and
+// Calculate Mass... on the solutions of a run.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,6 +11,15 @@
 #include <QRadioButton>
 
 #include "ModflowProgramFixture.h"
+#include "data/DataSet.h"
+#include "data/FileBackedDataSets.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/SolutionModels.h"
+#include "data/tools/items/DataSetItems.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/mesh/ElementRecords.h"
+#include "models/modflow/display/ModflowHeads.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "core/prefs/ModelExecutables.h"
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/TransportSimulation.h"
@@ -19,7 +29,7 @@
 
 namespace {
 
-constexpr int kNewTransport = 37566, kRunOptions = 37572, kRun = 37571;
+constexpr int kNewTransport = 37566, kRunOptions = 37572, kRun = 37571, kCalculateMass = 37899;
 
 class TransportRunProgramTest : public ModflowProgramFixture {
  protected:
@@ -27,6 +37,17 @@ class TransportRunProgramTest : public ModflowProgramFixture {
     mtDeleteSimulation();
     mtRunOptions() = {};
     ModflowProgramFixture::TearDown();
+  }
+  // A one-step dataset of the 3D grid in a solution folder of the model.
+  functionrec* solutionDataset(int model, const std::string& name, int code, float value) {
+    ETreeItem* folder = fnNewSolution(ge3DGrid().treeItem, kGridModule3D, name + ".sol", model);
+    EDataSetList::ScalarSteps s;
+    s.name = name;
+    s.nc = 1;
+    s.values = {{value}}, s.times = {0.0}, s.minima = {value}, s.maxima = {value};
+    functionrec* d = fnNewFunctionToScalarList(&ge3DGrid().scalarData, kGridModule3D, s, folder, pool.Make(false), nullptr);
+    if (d) d->dataCode = code;
+    return d;
   }
   // The MT3D menu's item brought up to date as opening the menu does, once it is enabled.
   QAction* mt3dItem(int id) {
@@ -43,6 +64,7 @@ class TransportRunProgramTest : public ModflowProgramFixture {
     });
     return item;
   }
+  EDataSetNodePool pool;
   // Triggers the item; inside runs on the dialog that comes up, which it closes.
   void runDialog(int id, const std::function<void(QWidget*)>& inside) {
     bool done = false;
@@ -100,6 +122,29 @@ TEST_F(TransportRunProgramTest, RunOptionsAndRunOpenTheirDialogs) {
   EXPECT_EQ(title, "MT3DMS");
   EXPECT_EQ(listed, (QStringList{"Executable started", "MT3DMS stand-in", " Program completed.", "MT3DMS finished."}));
   EXPECT_EQ(bar, 100);
+}
+
+TEST_F(TransportRunProgramTest, CalculateMassShowsTheMassOfTheSolutions) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({1, 1, 1, 10.0, 10.0, 10.0}));
+  ASSERT_NO_FATAL_FAILURE(runDialog(
+      kNewTransport, [](QWidget* basic) { qobject_cast<QAbstractButton*>(kitDialogItem(basic, 2))->click(); }));
+  gridcellrec* cell = geGet3DCell(1, 1, 1);
+  ASSERT_TRUE(cell && cell->data && cell->data->modflow && cell->data->transport);
+  cell->data->modflow->top = 10.0, cell->data->modflow->bottom = 0.0;
+  cell->data->transport->prsity = 0.3;
+  ASSERT_TRUE(solutionDataset(SOLUTION_MODFLOW, "heads", kSolutionHeads, 5.0f));
+  ASSERT_TRUE(solutionDataset(SOLUTION_MT3DMS, "conc", kSolutionTransport, 2.0f));
+  QString title, mass;
+  ASSERT_NO_FATAL_FAILURE(runDialog(kCalculateMass, [&](QWidget* dialog) {
+    title = dialog->windowTitle();
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 1807))->click();
+    auto* results = dynamic_cast<CSpreadSheetZELT*>(kitDialogItem(dialog, 2893));
+    if (results && results->GetRowCount() == 2) mass = QString::fromStdString(results->GetItemText(1, 2));
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 1))->click();
+  }));
+  EXPECT_EQ(title, "Calculate Mass");
+  EXPECT_EQ(mass, "300.000000");
 }
 
 }  // namespace

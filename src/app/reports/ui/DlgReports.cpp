@@ -8,13 +8,13 @@
 
 #include "app/reports/ReportRows.h"
 #include "core/commands/CommandRouter.h"
-#include "core/commands/UpdateRules.h"
 #include "display/ContourListing.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinDisplayLists.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/ListCtrlZELT.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 
@@ -71,13 +71,15 @@ void CDlgReports::OnCreateReport() {
 }
 
 void gnDoReportsDialog() {
-  CDlgReports dialog;
-  dialog.DoModal();
+  // Commands run on the application thread; the dialog lives on the UI thread.
+  ouCallInGuiThread([] {
+    CDlgReports dialog;
+    return dialog.DoModal();
+  });
 }
 
 void ptInstallReportsCommand() {
   cmSetCommandHandler(kReportsCommand, gnDoReportsDialog);
-  cmSetEnableRule(kReportsCommand, [] { return true; });
   cnSetContourListingSource([](int module) {
     ContourListing listing;
     tinrec* tin = module == kTinModule ? tnGetActiveTin() : nullptr;

@@ -20,7 +20,7 @@ class CDlgReports : public CDialogZELT {
   QPlainTextEdit* m_text;
 };
 
-// Runs the dialog modally.
+// Runs the dialog modally on the UI thread, from either thread.
 void gnDoReportsDialog();
 
 // Binds the accelerator command 37824 (Ctrl+Shift+Alt+R, on no menu) to the dialog and gives the

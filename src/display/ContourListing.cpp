@@ -49,7 +49,7 @@ void cnGetContourListText(std::string& text, const contourlistrec& list) {
 
 void cnSetContourListingSource(ContourListingSource newSource) { source = std::move(newSource); }
 
-void cnGetContourSummaryText(std::string& text, int module) {
+void cnWriteContourReport(std::string& text, int module) {
   const char* title = heading(module);
   if (!title) return;
   text += title;

@@ -21,4 +21,4 @@ void cnSetContourListingSource(ContourListingSource source);
 
 // Appends the listing of a module (the caller passes the current one): a heading for the TIN, 2D
 // and 3D mesh and grid modules, then the list or "No contours"; nothing for the other modules.
-void cnGetContourSummaryText(std::string& text, int module);
+void cnWriteContourReport(std::string& text, int module);

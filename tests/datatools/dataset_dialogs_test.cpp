@@ -2,6 +2,7 @@
 
 #include "DataSetItemsFixture.h"
 #include "data/tools/DataSetDialogs.h"
+#include "platform/RecordingUserInterface.h"
 
 namespace {
 
@@ -128,9 +129,14 @@ TEST_F(DataSetDialogsTest, WhatTheInformationDialogLetsBeEdited) {
 }
 
 TEST_F(DataSetDialogsTest, CalculatorTextsAndOrder) {
-  EXPECT_EQ(gnCheckDataSetName("Elevation"), "");
-  EXPECT_EQ(gnCheckDataSetName("elevation"),
-            "The name \"elevation\" is reserved by KVX for internal use.  Please choose another name.");
+  RecordingUserInterface messages;
+  EXPECT_TRUE(gnCheckReservedName("Elevation"));
+  EXPECT_TRUE(gnCheckReservedName("elevation2"));
+  EXPECT_TRUE(messages.takeMessageTexts().empty());
+  EXPECT_FALSE(gnCheckReservedName("elevation"));
+  EXPECT_EQ(messages.takeMessageTexts(), std::vector<std::string>{
+                                             "The name \"elevation\" is reserved by KVX for internal use.  Please "
+                                             "choose another name."});
   CalculatorInsertion insertion;
   ASSERT_TRUE(fnCalculatorButtonText(25, insertion));
   EXPECT_EQ(insertion.text, "trunc(??,??,?\?)");

@@ -47,7 +47,7 @@ TEST(ContourListing, SummaryNamesTheModuleAndSaysWhenThereAreNoContours) {
                {1, ""}};                                // boreholes list nothing
   for (const auto& c : cases) {
     std::string text;
-    cnGetContourSummaryText(text, c.module);
+    cnWriteContourReport(text, c.module);
     EXPECT_EQ(text, c.text) << c.module;
   }
   cnSetContourListingSource(nullptr);

@@ -7,9 +7,13 @@
 #include "app/solid/SolidPrimitives.h"
 #include "app/solid/TinExtrusion.h"
 #include "app/tin/TinCommands.h"
+#include "base/Messages.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/shell/ToolIds.h"
 #include "core/view/DataExtents.h"
+#include "edit/tools/EditCommands.h"
+#include "geom/solid/items/SolidProperties.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/solid/convert/ClassifyElements.h"
 #include "geom/solid/convert/LayeredMesh.h"
@@ -66,6 +70,13 @@ void soExportSelectedSolidsCommand() { soExportSolids("solids", soGetSelectedIte
 
 void soInstallSolidCommands(std::function<void()> editMaterials) {
   cmSetCommandHandler(CMD_SOLID_CUBE, soCube);
+  // Properties... under Select Solids: with none selected nothing opens and nothing is said.
+  seSetToolAttributesEditor(kToolSelectSolids, [] { return !seSelectedSolids().empty(); }, [] {
+    if (seSelectedSolids().size() == 1)
+      soEditSolidProperties(seSelectedSolids().front());
+    else
+      utMessage(MSG_WARNING, "You must select only one solid to change the properties");
+  });
   cmSetCommandHandler(CMD_SOLID_SPHERE, soSphere);
   cmSetCommandHandler(CMD_SOLID_SET_OPERATIONS, soSetOperations);
   cmSetEnableRule(CMD_SOLID_SET_OPERATIONS, [] { return soGetSolidMenuState().setOperations; });

@@ -14,7 +14,9 @@
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinDisplayOptions.h"
 #include "geom/tin/TinTriangulation.h"
+#include "core/shell/ToolIds.h"
 #include "geom/tin/items/TinObjectCommands.h"
+#include "geom/tin/items/TinProperties.h"
 #include "geom/tin/items/TinTreeItem.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -113,7 +115,7 @@ void tnPropertiesCommand() {
   if (ETreeItem* node = tnPropertiesNode())
     node->ShowProperties();
   else
-    utEditSelectionProperties(0);
+    gnEditSelectionAttributes(false);
 }
 
 void tnLockAllVerticesCommand() { tnSetLockAllVertices(tnGetLockAllVertices() ? 0 : 1); }
@@ -140,6 +142,13 @@ void tnInstallTinCommands(std::function<void()> openTinSettings) {
   cmSetCommandHandler(CMD_TRIANGULATE_TIN, tnTriangulateCommand);
   cmSetCommandHandler(CMD_TIN_SETTINGS, std::move(openTinSettings));
   cmSetCommandHandler(CMD_PROPERTIES, tnPropertiesCommand);
+  seSetToolAttributesEditor(kToolSelectTinsId, [] { return true; }, [] {
+    const std::vector<tinrec*>& selected = seSelectedTins();
+    if (selected.size() == 1)
+      tnEditTinProperties(selected.front());
+    else
+      utMessage(MSG_WARNING, "You must select only one TIN to change the properties.");
+  });
   cmSetEnableRule(CMD_PROPERTIES, [] { return tnPropertiesNode() != nullptr || seHasSelectionProperties(); });
   cmSetEnableRule(CMD_NEW_TIN, [] { return tnGetTinMenuState().newTin; });
   cmSetEnableRule(CMD_MAKE_TIN_ACTIVE, [] { return tnGetTinMenuState().makeActive; });

@@ -136,6 +136,8 @@ double ioTextReader::FractionRead() const {
   return static_cast<double>(ftello(file_.get())) / fileSize_;
 }
 
+bool ioTextReader::ReadFailed() const { return file_ && std::ferror(file_.get()); }
+
 bool ioTextReader::ReadLine(std::string* line) {
   if (!file_) return false;
   ClearLine();

@@ -46,6 +46,8 @@ class ioTextReader {
   // Reads the next line, without its line end and cut at a NUL byte, as the current line; copies
   // it to line when one is given. False at the end of the file.
   bool ReadLine(std::string* line = nullptr);
+  // Whether reading stopped on an error rather than at the end of the file.
+  bool ReadFailed() const;
   void ClearLine();
   bool NextChar(char& c);
   // Takes the next token from the position. A missing closing quote makes the token the rest of

@@ -2,9 +2,11 @@
 
 #include "platform/UserInterface.h"
 
-void sbShowPathlineProgress(int state) {
-  if (state == 1)
-    userInterface().setStatusBarMessage("Recomputing pathlines...", 0);
-  else if (state == -1)
-    userInterface().clearStatusBarMessage();
+bool gnShowPathlineStatus(int state) {
+  switch (state) {
+    case 1: userInterface().setStatusBarMessage("Recomputing pathlines...", 0); return true;
+    case 0: userInterface().setStatusBarMessage("Pathlines updated", 0); return true;
+    case -1: userInterface().clearStatusBarMessage(); return true;
+    default: return false;
+  }
 }

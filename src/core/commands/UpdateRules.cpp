@@ -24,7 +24,7 @@ const std::vector<ShapeIds>& shapeLists() {
   static const std::vector<ShapeIds> lists{
       {UpdateShape::Untouched,
        {32816, 32818, 32819, 32823, 32825, 32826, 32832, 32834, 32835, 32848, 32849, 37727,
-        37728}},
+        37728, 37824}},
       {UpdateShape::EnabledAlways,
        {37357, 37707, 37729}},
       {UpdateShape::Enabled,

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 
+#include "base/Messages.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/tools/CalculatorLetters.h"
@@ -206,9 +207,10 @@ bool fnInfoValuesEditable(const functionrec& dataset) {
   return !((mk == MK_MESH3D || mk == MK_GRID3D) && list && list->secondActive() == &dataset);
 }
 
-std::string gnCheckDataSetName(const std::string& name) {
-  if (name != "elevation") return {};
-  return "The name \"" + name + "\" is reserved by KVX for internal use.  Please choose another name.";
+bool gnCheckReservedName(const std::string& name) {
+  if (name != "elevation") return true;
+  utMessage(MSG_WARNING, "The name \"" + name + "\" is reserved by KVX for internal use.  Please choose another name.");
+  return false;
 }
 
 bool fnCalculatorButtonText(int buttonId, CalculatorInsertion& insertion) {

@@ -69,8 +69,9 @@ bool fnInfoNameEditable(const functionrec& dataset);
 bool fnInfoValuesEditable(const functionrec& dataset);
 
 // --- Data calculator
-// "The name "elevation" is reserved ..." for that exact name; empty when the name may be used.
-std::string gnCheckDataSetName(const std::string& name);
+// False, after the warning "The name "elevation" is reserved ...", for that exact name (the
+// elevations of the object modules use it); true when the name may be used.
+bool gnCheckReservedName(const std::string& name);
 // The text a calculator button inserts and the part of it selected afterwards (offset, length).
 struct CalculatorInsertion {
   std::string text;

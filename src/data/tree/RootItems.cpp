@@ -70,12 +70,14 @@ void ptSetModuleStatistics(int moduleKind, std::function<void()> show) {
   moduleStatistics()[moduleKind] = std::move(show);
 }
 
-bool ETreeItemRoot::ShowProperties() {
-  const auto found = moduleStatistics().find(m_moduleKind);
+bool gnShowModuleProperties(int moduleKind) {
+  const auto found = moduleStatistics().find(moduleKind);
   if (found == moduleStatistics().end() || !found->second) return false;
   found->second();
   return true;
 }
+
+bool ETreeItemRoot::ShowProperties() { return gnShowModuleProperties(m_moduleKind); }
 
 int ETreeItemRoot::IsVisible() const { return ptGetItemCheck(this) == 1 ? 1 : 0; }
 

@@ -10,6 +10,8 @@
 // The summary of a module's data that its root shows as its properties, by module kind; each module
 // installs its own. A root without one shows nothing.
 void ptSetModuleStatistics(int moduleKind, std::function<void()> show);
+// Shows the statistics of the module kind; false when it has none installed.
+bool gnShowModuleProperties(int moduleKind);
 
 // Reads a dataset file into the object of a mesh or grid root; the dataset tools install it.
 using DataSetImportRoutine = void (*)(ETreeItem* item);

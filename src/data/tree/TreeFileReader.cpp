@@ -13,6 +13,7 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeNames.h"
 #include "data/tree/TreeServices.h"
+#include "data/tree/UniqueItemGuids.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQStrings.h"
 #include "zopa/ZopaGroups.h"
@@ -178,6 +179,9 @@ bool readTree(CardSource& source, Form form, double version) {
   ptSetDuplicateNameOverride(-1);
   if (form == Form::Hdf5) ptCollapseAll();
   ptMakeNamesUnique(nullptr);
+  std::vector<ETreeItem*> items;
+  for (ETreeIterator it(nullptr); it.Current(); it.Next()) items.push_back(it.Current());
+  gnMakeItemGuidsUnique(items);
   ptTreeReadState() = TreeReadState{};
   return ok;
 }

@@ -13,6 +13,9 @@
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
 #include "display/contour/ContourListOwners.h"
 #include "edit/selection/BoreholePicking.h"
 #include "edit/selection/BoreholeSelections.h"
@@ -567,38 +570,47 @@ bool seHasSelectionProperties() {
   return isScatterPointTool(tool) || mapAttributesApply();
 }
 
-void utEditSelectionProperties(int /*fromExplorer*/) {
-  const int tool = tnGetCurrentTool();
+bool gnEditSelectionAttributes(bool fromTree) {
+  // From the explorer the first selected item decides; only a TIN item is handled, by the TIN row.
+  if (fromTree) {
+    std::vector<ETreeItem*> items;
+    ptGetSelectedItems(items);
+    if (items.empty() || items.front()->GetKind() != TI_TIN) return false;
+  }
+  const int tool = fromTree ? kToolSelectTinsId : tnGetCurrentTool();
   if (const MapAttributesBranch* branch = toolAttributesOf(tool)) {
-    if (branch->applies()) branch->editor();
-    return;
+    if (!branch->applies()) return false;
+    branch->editor();
+    return true;
   }
   if ((isMeshElementTool(tool) || is2DGridCellTool(tool)) && seHasSelectionProperties()) {
     elementAttributesEditor()();
-    return;
+    return true;
   }
   if (isDrawingTool(tool) && drawingAttributesEditor() && hasSelectedDrawingObjects()) {
     drawingAttributesEditor()();
-    return;
+    return true;
   }
   if (!isScatterPointTool(tool)) {
-    if (mapAttributesApply()) mapAttributes().editor();
-    return;
+    if (!mapAttributesApply()) return false;
+    mapAttributes().editor();
+    return true;
   }
   const std::vector<vertexrec*> points = seSelectedVertices();
   if (points.empty()) {
     utMessage(MSG_WARNING, "You must first select a scatter point in order to change its attributes.");
-    return;
+    return false;
   }
   if (points.size() > 1) {
     utMessage(MSG_WARNING, "You must select only one scatter point to change the attributes.");
-    return;
+    return false;
   }
-  if (!scEditScatterPointProperties(points, scatterKindOf(tool))) return;
+  if (!scEditScatterPointProperties(points, scatterKindOf(tool))) return true;
   seClearSelectedVertices(true);
   setProjectModifiedFlags(0x1, 1);
   drRequestRedraw(0);
   ewUpdateXYZFBar();
+  return true;
 }
 
 void seSelectBoundaryTrianglesCommand() {

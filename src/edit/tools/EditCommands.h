@@ -26,8 +26,10 @@ void seSetToolSelectionDeletion(int tool, std::function<bool()> canDelete, std::
 // Properties of what is selected with the current tool: the label and fixed flag of one selected
 // scatter point (a warning for none or several), the material of the selected mesh elements, the
 // look of the selected drawing objects under a drawing tool, or,
-// under any other tool, the meshing of the selected map polygons. The argument is 0 from the Edit menu.
-void utEditSelectionProperties(int fromExplorer);
+// under any other tool, the meshing of the selected map polygons; the rows modules install per tool
+// come first. fromTree: the explorer's TIN properties, the TIN row whatever the tool. True when a
+// properties dialog was opened.
+bool gnEditSelectionAttributes(bool fromTree);
 // True for the tools whose selection has properties here.
 bool seHasSelectionProperties();
 // What Delete does with the map's feature objects (points, nodes, vertices, arcs, arc groups) of the

@@ -123,7 +123,7 @@ void edToolDoubleClick(int flags, int x, int y) {
   edDispatchToolEvent(event, flags, x, y);
   edFlushToolFeedback();
   // A double click on an object with a select tool opens its properties, as Edit > Properties does.
-  if (event.button == 1 && seAnythingSelected() && seHasSelectionProperties()) utEditSelectionProperties(0);
+  if (event.button == 1 && seAnythingSelected() && seHasSelectionProperties()) gnEditSelectionAttributes(false);
 }
 
 bool edToolKey(int action) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/solid/SolidCommands.h"
 #include "app/solid/SolidPrimitives.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
+#include "edit/tools/EditCommands.h"
+#include "geom/solid/records/SolidSelection.h"
 #include "core/properties/PropertyItem.h"
 #include "data/materials/MaterialList.h"
 #include "geom/solid/items/SolidProperties.h"
@@ -60,6 +65,32 @@ TEST_F(SolidPropertiesTest, AMaterialOutsideTheListIsKept) {
   rows[ROW_MATERIAL].intValue = 1;
   soApplySolidPropertyRows(*solid, rows);
   EXPECT_EQ(solid->material, mlGetMaterialId(1));
+}
+
+}  // namespace
+
+namespace {
+
+// Properties... under Select Solids: nothing with none selected, the sheet of one, a warning for two.
+TEST_F(SolidPropertiesTest, SelectSolidsOpensTheOneSelectedSolid) {
+  soInstallSolidCommands({});
+  tnSetCurrentTool(kToolSelectSolids);
+  int sheets = 0;
+  seSetPropertySheetRunner([&sheets](std::vector<PropertyItem>&, const std::string&) { return ++sheets, false; });
+  EXPECT_FALSE(gnEditSelectionAttributes(false));
+  EXPECT_TRUE(ui.messages.empty());
+  solidrec* first = spAddPrimitiveSolid("a", spBuildCubeList({}));
+  solidrec* second = spAddPrimitiveSolid("b", spBuildCubeList({}));
+  seInsertSolidIntoSelectedSolids(first, false);
+  EXPECT_TRUE(gnEditSelectionAttributes(false));
+  EXPECT_EQ(sheets, 1);
+  seInsertSolidIntoSelectedSolids(second, false);
+  gnEditSelectionAttributes(false);
+  EXPECT_EQ(sheets, 1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "You must select only one solid to change the properties");
+  seClearSelectedSolids(false);
+  tnSetCurrentTool(0);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "app/shell/ui/ProjectFileInstall.h"
 #include "app/solid/ui/SolidModuleInstall.h"
 #include "app/tin/ui/TinModuleInstall.h"
+#include "app/reports/ui/DlgReports.h"
 #include "app/transform/ui/TransformCommands.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/ui/graphics/QtGlyphRasterizer.h"
@@ -323,6 +324,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   flInstallAnimationCommands();
   flInstallAnimateCommand();
   ptInstallTransformCommands();
+  ptInstallReportsCommand();
   dpInstallHighlightSteps();
   wnInstallFileDialogs();
   kitInstallFolderChooser();

@@ -213,10 +213,7 @@ void CDlgDataCalculator::AddSelectedToExpression() {
 void CDlgDataCalculator::Compute() {
   const std::string name = m_name->text().toStdString();
   const std::string expression = m_expression->text().toStdString();
-  if (const std::string refusal = gnCheckDataSetName(name); !refusal.empty()) {
-    utMessage(MSG_WARNING, refusal);
-    return;
-  }
+  if (!gnCheckReservedName(name)) return;
   CalculatorTarget target;
   target.list = m_list;
   target.numValues = m_numValues;

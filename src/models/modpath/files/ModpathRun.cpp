@@ -19,7 +19,7 @@ std::function<void(std::unique_ptr<mpRunResult>)>& finishedHandler() {
 
 void endRun() {
   mpSetRunning(false);
-  sbShowPathlineProgress(-1);
+  gnShowPathlineStatus(-1);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ int mpRunModpath(int start) {
   std::filesystem::remove(pathlines.replace_extension(".pth"), ignored);
   mpSetCaptureZoneFlag(false);
   mpSetRunning(true);
-  sbShowPathlineProgress(1);
+  gnShowPathlineStatus(1);
   CRedirectMODPATH& launcher = mpModpathLauncher();
   launcher.SetRunInfo(base, index);
   // An argument list, so that no quoting rule can change what MODPATH is given; MODPATH takes its

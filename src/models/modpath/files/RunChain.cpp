@@ -53,7 +53,7 @@ void mpSetRunEndObserver(std::function<bool(const mpRunResult& result)> observer
 
 void mpOnModpathFinished(std::unique_ptr<mpRunResult> result) {
   mpSetRunning(false);
-  sbShowPathlineProgress(-1);
+  gnShowPathlineStatus(-1);
   if (runEndObserver() && runEndObserver()(*result)) return;
   if (!result->success) {
     showListing(result->setIndex);

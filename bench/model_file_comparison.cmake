@@ -1,0 +1,1 @@
+zelt_bench(bench_model_file_comparison model_file_comparison_bench.cpp LIBS zelt_base)

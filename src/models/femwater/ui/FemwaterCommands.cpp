@@ -5,6 +5,7 @@
 #include "core/commands/UpdateRules.h"
 #include "core/shell/ToolIds.h"
 #include "data/materials/MaterialPageChoice.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/BoundaryNodeSelections.h"
@@ -16,6 +17,7 @@
 #include "models/femwater/FemwaterFluidProperties.h"
 #include "models/femwater/FemwaterMenu.h"
 #include "models/femwater/FemwaterSimulation.h"
+#include "models/femwater/WaterTableExtraction.h"
 #include "models/femwater/ui/CDlgFWInitialConditions.h"
 #include "models/femwater/ui/CDlgFWIterationParam.h"
 #include "models/femwater/ui/CDlgFWOutputControl.h"
@@ -74,6 +76,7 @@ void fwInstallFemwaterCommands() {
   cmSetCommandHandler(FW_CMD_MATERIAL_PROPERTIES, [] { mlEditMaterials(OPEN_FEMWATER_FLOW); });
   cmSetEnableRule(FW_CMD_PARTICLES_AT_WELLS, [] { return fwIsMenuItemEnabled(FW_CMD_PARTICLES_AT_WELLS); });
   cmSetCommandHandler(FW_CMD_PARTICLES_AT_WELLS, fwGenerateParticlesAtWells);
+  cmSetCommandHandler(CMD_DATASET_EXTRACT_WATER_TABLE, fwExtractWaterTable);
   fwInstallModelControlCommands();
   fwInstallRunCommands();
   fwInstallFeatureProperties();

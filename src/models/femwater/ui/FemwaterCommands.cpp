@@ -10,10 +10,13 @@
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/tools/EditCommands.h"
+#include "display/DisplaySettingsExchange.h"
+#include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/femwater/FemwaterBcDeletion.h"
 #include "models/femwater/FemwaterBcTables.h"
+#include "models/femwater/FemwaterDisplayOptions.h"
 #include "models/femwater/FemwaterFluidProperties.h"
 #include "models/femwater/FemwaterMenu.h"
 #include "models/femwater/FemwaterSimulation.h"
@@ -62,10 +65,20 @@ void fwInstallModelControlCommands() {
       [] { fwiAssignPointSourceBC(); });
 }
 
+// The FEMWATER display options are kept with the 3D mesh's.
+void fwInstallDisplayOptions() {
+  mdInstallMeshDisplay();
+  dpSetDisplaySettingsExchange(DisplayCategory::Mesh3D, [](int mode) {
+    mdExchange3DMeshDispOpts(mode);
+    fwExchangeDisplayOptions(mode);
+  });
+}
+
 }  // namespace
 
 void fwInstallFemwaterCommands() {
   fwInstallFemwater();
+  fwInstallDisplayOptions();
   for (int command : fwMenuCommands()) cmSetEnableRule(command, [command] { return fwIsMenuItemEnabled(command); });
   cmSetCommandHandler(FW_CMD_NEW_SIMULATION, [] { fwNewSimulation(); });
   cmSetCommandHandler(FW_CMD_DELETE_SIMULATION, [] { fwDeleteSimulation(); });

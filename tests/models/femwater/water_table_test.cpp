@@ -2,6 +2,7 @@
 // 3D mesh of unit cubes beneath it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "data/tree/Questions.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
+#include "geom/mesh/record/SubdomainManager.h"
 #include "hexahedron_lattice.h"
 #include "models/femwater/WaterTableColumns.h"
 #include "models/femwater/WaterTableExtraction.h"
@@ -150,6 +152,17 @@ TEST_F(WaterTableTest, TheActiveStepAloneAndRefusals) {
   EXPECT_DOUBLE_EQ(result->GetTime(0), 2.0);
   EXPECT_EQ(values(result, 0)[0], 3.0f);
   EXPECT_TRUE(ui.takeMessageTexts().empty());
+
+  // As many subdomains in each mesh, but under other names.
+  mesh2->subdomains = std::make_unique<ESubDomainManager>(true);
+  mesh3->subdomains = std::make_unique<ESubDomainManager>(false);
+  for (const char* name : {"a", "b"}) mesh2->subdomains->AddSubdomain(name);
+  for (const char* name : {"a", "c"}) mesh3->subdomains->AddSubdomain(name);
+  fwExtractWaterTable();
+  EXPECT_EQ(ui.takeMessageTexts(), (std::vector<std::string>{"The 2D mesh subdomains and the 3D mesh subdomains must "
+                                                             "match to perform this command."}));
+  mesh2->subdomains.reset();
+  mesh3->subdomains.reset();
 
   mesh2->Reset();
   fwExtractWaterTable();

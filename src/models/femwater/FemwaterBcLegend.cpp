@@ -42,7 +42,7 @@ void fwBuildBcLegend(std::vector<EDispAtt*>& attributes, std::vector<std::string
   const meshrec& mesh = me3DMesh();
   if (!mesh.nodes.first) return;
   const PresentKinds k = presentKinds(mesh);
-  fwdispatts& a = fwDispAtts();
+  fwdispoptsrec& a = fwDispAtts();
   const struct {
     EDispAtt* att;
     bool present;
@@ -56,8 +56,8 @@ void fwBuildBcLegend(std::vector<EDispAtt*>& attributes, std::vector<std::string
       {&a.head, k.head, "Head"},
       {&a.rainSeepConc, k.faceConc[FW_RAIN_SEEP], "Variable conc."},
       {&a.rainSeep, k.faceFlow[FW_RAIN_SEEP], "Variable"},
-      {&a.wellTransport, k.wellConc, "Well conc."},
-      {&a.wellFlow, k.well, "Well"},
+      {&a.wellConc, k.wellConc, "Well conc."},
+      {&a.wells, k.well, "Well"},
   };
   for (const auto& row : rows) {
     if (!row.present || !row.att->IsOn()) continue;

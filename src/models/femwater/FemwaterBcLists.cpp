@@ -7,28 +7,6 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "plots/series/XYSeries.h"
 
-namespace {
-
-fwdispatts& atts() {
-  static fwdispatts a;
-  return a;
-}
-
-}  // namespace
-
-fwdispatts& fwDispAtts() { return atts(); }
-
-void fwSetDisplayAttsDirty(unsigned char dirty) {
-  fwdispatts& a = fwDispAtts();
-  for (EDispAtt* att :
-       {static_cast<EDispAtt*>(&a.head), static_cast<EDispAtt*>(&a.headConc), static_cast<EDispAtt*>(&a.rainSeep),
-        static_cast<EDispAtt*>(&a.flux), static_cast<EDispAtt*>(&a.gradFlux), static_cast<EDispAtt*>(&a.rainSeepConc),
-        static_cast<EDispAtt*>(&a.fluxConc), static_cast<EDispAtt*>(&a.gradFluxConc),
-        static_cast<EDispAtt*>(&a.wellFlow), static_cast<EDispAtt*>(&a.wellTransport),
-        static_cast<EDispAtt*>(&a.values)})
-    att->SetDirty(dirty);
-}
-
 std::unique_ptr<fwbcrec> fwNewConstantBc(int bcType, double value) {
   auto bc = std::make_unique<fwbcrec>();
   bc->bcType = bcType;
@@ -72,4 +50,4 @@ void fwGroupSuperNodeWells(std::map<std::string, std::vector<noderec*>>& groups,
     if (w->superNode) groups[w->name].push_back(w->node);
 }
 
-void fwResetBcLists() { atts() = fwdispatts{}; }
+void fwResetBcLists() { fwDispAtts() = fwdispoptsrec{}; }

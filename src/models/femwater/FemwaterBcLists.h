@@ -8,27 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/drawing/DispAtt.h"
 #include "geom/mesh/record/FemwaterMeshValues.h"
+#include "models/femwater/FemwaterDisplayOptions.h"
 #include "wingui/draw/Colors.h"
 
 inline constexpr const char* kFwBcCurveList = "fg_fwBcList";
-
-struct fwdispatts {
-  EDispAttSymbol head, headConc;
-  EDispAttSymbol rainSeep, flux, gradFlux;
-  EDispAttSymbol rainSeepConc, fluxConc, gradFluxConc;
-  EDispAttSymbol wellFlow, wellTransport;
-  EDispAttFontKVX values;  // its on flag is the show-values switch
-  bool wellScreens = false;
-  drColor wellScreenColor{0, 0, 0, 0};
-  int wellScreenWidth = 1;  // pixels
-};
-
-fwdispatts& fwDispAtts();
-
-// Marks every attribute above changed, so that each list is built again.
-void fwSetDisplayAttsDirty(unsigned char dirty);
 
 // A constant value, and a transient one whose curve joins "fg_fwBcList".
 std::unique_ptr<fwbcrec> fwNewConstantBc(int bcType, double value);

@@ -45,13 +45,13 @@ void drawFaceSymbolList(const char* name, EDispAttSymbol& att, bdfacerec* list, 
 }
 
 void drawWellScreens() {
-  const fwdispatts& a = fwDispAtts();
+  const fwdispoptsrec& a = fwDispAtts();
   std::map<std::string, std::vector<noderec*>> groups;
   fwGroupSuperNodeWells(groups, me3DMesh().fwWells);
   for (const auto& group : groups) {
     const std::vector<noderec*>& well = group.second;
-    dpSetColor(a.wellScreenColor);
-    dpSetLineStyle(0, a.wellScreenWidth);
+    dpSetColor(a.wellSuperNode.GetColor());
+    dpSetLineStyle(a.wellSuperNode.style, a.wellSuperNode.width);
     for (std::size_t i = 1; i < well.size(); ++i)
       dpDrawLine({well[i - 1]->x, well[i - 1]->y, well[i - 1]->z}, {well[i]->x, well[i]->y, well[i]->z});
   }
@@ -59,19 +59,20 @@ void drawWellScreens() {
 
 // "FW_WellBC", rebuilt when a well attribute changed.
 void drawWellList(unsigned char force) {
-  fwdispatts& a = fwDispAtts();
+  fwdispoptsrec& a = fwDispAtts();
   dpListBuild b;
   b.name = "FW_WellBC";
-  b.needsRebuild = a.wellFlow.IsDirty() || a.wellTransport.IsDirty();
-  b.optionOn = a.wellFlow.IsOn() || a.wellScreens;
+  b.needsRebuild = a.wells.IsDirty() || a.wellConc.IsDirty() || a.wellSuperNode.IsDirty();
+  b.optionOn = a.wells.IsOn() || a.wellSuperNode.IsOn();
   b.objectShown = me3DMesh().visible;
   b.body = [] {
     mdDrawFemwaterWells(me3DMesh().fwWells);
     return false;
   };
   b.markBuilt = [&a] {
-    a.wellFlow.SetDirty(0);
-    a.wellTransport.SetDirty(0);
+    a.wells.SetDirty(0);
+    a.wellConc.SetDirty(0);
+    a.wellSuperNode.SetDirty(0);
   };
   dpBuildList(b, force);
 }
@@ -136,7 +137,7 @@ void mdDrawFemwaterFaceBcs(bdfacerec* list, bool rebuild) {
 }
 
 void mdDrawFemwaterBcValue(const bdnoderec& cell, bool flow) {
-  const EDispAttFontKVX& format = fwDispAtts().values;
+  const EDispAttFontKVX& format = fwDispAtts().bcValues;
   const fwbcrec* bc = (flow ? cell.headBc : cell.concBc).get();
   if (!bc || !cell.node || bc->valueType == FW_TRANSIENT) return;
   const int digits = format.autoformat ? -1 : format.precision;
@@ -146,18 +147,18 @@ void mdDrawFemwaterBcValue(const bdnoderec& cell, bool flow) {
 }
 
 void mdDrawFemwaterBcValues(bool rebuild) {
-  fwdispatts& a = fwDispAtts();
+  fwdispoptsrec& a = fwDispAtts();
   meshrec& mesh = me3DMesh();
   dpListBuild b;
   b.name = "FW_BCValues";
   // The values stand beside the head or flux-concentration symbols; without either there is nothing to write.
-  b.needsRebuild = a.values.IsDirty() && (a.head.IsOn() || a.fluxConc.IsOn());
-  b.optionOn = a.values.IsOn() != 0;
+  b.needsRebuild = a.bcValues.IsDirty() && (a.head.IsOn() || a.fluxConc.IsOn());
+  b.optionOn = a.bcValues.IsOn() != 0;
   b.objectShown = mesh.visible;
   b.body = [&a, &mesh] {
     if (!mesh.nodes.first) return false;
-    dpSetDispAtt(a.values);
-    drSetFont(a.values.font);
+    dpSetDispAtt(a.bcValues);
+    drSetFont(a.bcValues.font);
     for (const bdnoderec* cell = mesh.boundaryNodes; cell; cell = cell->next) {
       if (!nodeShown(cell->node)) continue;
       if (cell->headBc && a.head.IsOn()) mdDrawFemwaterBcValue(*cell, true);
@@ -165,24 +166,24 @@ void mdDrawFemwaterBcValues(bool rebuild) {
     }
     return false;
   };
-  b.markBuilt = [&a] { a.values.SetDirty(0); };
+  b.markBuilt = [&a] { a.bcValues.SetDirty(0); };
   // The font is selected before the list is begun, so its glyph lists are not made inside it.
-  drSetFont(a.values.font);
+  drSetFont(a.bcValues.font);
   dpBuildList(b, rebuild);
 }
 
 void mdDrawFemwaterWellSymbols(const fwwellrec& well) {
-  const fwdispatts& a = fwDispAtts();
+  const fwdispoptsrec& a = fwDispAtts();
   const noderec& n = *well.node;
-  if (a.wellFlow.IsOn() && well.flow) dpDrawAttSymbol(n.x, n.y, n.z, a.wellFlow);
-  if (a.wellTransport.IsOn() && well.conc) dpDrawAttSymbol(n.x, n.y, n.z, a.wellTransport);
+  if (a.wells.IsOn() && well.flow) dpDrawAttSymbol(n.x, n.y, n.z, a.wells);
+  if (a.wellConc.IsOn() && well.conc) dpDrawAttSymbol(n.x, n.y, n.z, a.wellConc);
 }
 
 void mdDrawFemwaterWells(const fwwellrec* wells) {
-  if (fwDispAtts().wellFlow.IsOn())
+  if (fwDispAtts().wells.IsOn())
     for (const fwwellrec* well = wells; well; well = well->next)
       if (well->flow && nodeShown(well->node)) mdDrawFemwaterWellSymbols(*well);
-  if (fwDispAtts().wellScreens) drawWellScreens();
+  if (fwDispAtts().wellSuperNode.IsOn()) drawWellScreens();
 }
 
 void mdInstallFemwaterDrawing() {

@@ -119,7 +119,7 @@ TEST_F(FemwaterBcListsTest, TheLegendListsTheKindsShownInItsOrder) {
   mesh->boundaryFaces->next->concBc = fwNewConstantBc(FW_RAIN_SEEP, 2.0);
   mesh->boundaryFaces->next->flags &= ~BD_SHOWN;
   well(14, nullptr, fwNewConstantBc(0, 1.0));
-  fwDispAtts().wellTransport.SetOn(0);
+  fwDispAtts().wellConc.SetOn(0);
   fwBuildBcLegend(atts, labels);
   EXPECT_EQ(labels, (std::vector<std::string>{"Flux", "Head"}));
   EXPECT_EQ(atts, (std::vector<EDispAtt*>{&fwDispAtts().flux, &fwDispAtts().head}));

@@ -116,8 +116,9 @@ TEST_F(FemwaterBcSymbolsTest, ValuesStandOneLeftOneBackTwoBelowTheirNode) {
   ASSERT_NE(corner, nullptr);
   corner->headBc = fwNewConstantBc(0, 2.5);
   corner->concBc = fwNewConstantBc(0, 0.125);
-  fwdispatts& a = fwDispAtts();
-  a.values.autoformat = 1;
+  fwdispoptsrec& a = fwDispAtts();
+  a.bcValues.autoformat = 1;
+  a.bcValues.SetOn(1);
 
   // Only the head-concentration symbols on: the values are not written.
   a.head.SetOn(0);
@@ -171,11 +172,11 @@ TEST_F(FemwaterBcSymbolsTest, SwitchingAKindOffHidesItsListWithoutRebuildingIt) 
 }
 
 TEST_F(FemwaterBcSymbolsTest, WellsDrawTheirSymbolsThenTheirScreens) {
-  fwdispatts& a = fwDispAtts();
-  a.wellFlow.SetAll(1, 0, 3, 5);
-  a.wellTransport.SetAll(1, 0, 3, 6);
-  a.wellScreens = true;
-  a.wellScreenWidth = 4;
+  fwdispoptsrec& a = fwDispAtts();
+  a.wells.SetAll(1, 0, 3, 5);
+  a.wellConc.SetAll(1, 0, 3, 6);
+  a.wellSuperNode.SetOn(1);
+  a.wellSuperNode.width = 4;
   nodes[7]->flags &= ~NODE_SHOWN;
   // Made last to first, as the list puts each new well at its head.
   const struct {
@@ -193,7 +194,7 @@ TEST_F(FemwaterBcSymbolsTest, WellsDrawTheirSymbolsThenTheirScreens) {
   }
   mdDrawFemwaterWells(mesh->fwWells);
   const std::vector<std::string> expected = {"color 0,0,0", "symbol 10 10 6 5 3", "color 0,0,0",  "symbol 10 10 6 6 3",
-                                             "color 0,0,0", "line-style 0 4",     "move 10 10 6", "draw 10 10 5"};
+                                             "color 255,0,0", "line-style 0 4",     "move 10 10 6", "draw 10 10 5"};
   EXPECT_EQ(recordedCalls(), expected)
       << "a well without a rate, and a hidden node, draw no symbol; the screen joins the super node's wells";
 }

@@ -79,7 +79,7 @@ int fwiAssignPointSourceBC() {
   if (tool != kToolSelect3DMeshWells)
     for (fwwellrec* well = mesh.fwWells; well; well = well->next) well->selected = false;
   mdSet3DMeshDispAttsChanged(true);
-  fwDispAtts().wellFlow.SetDirty(1);
+  fwDispAtts().wells.SetDirty(1);
   drRequestRedraw(0);
   return 0;
 }

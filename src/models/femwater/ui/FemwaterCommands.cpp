@@ -5,17 +5,22 @@
 #include "core/commands/UpdateRules.h"
 #include "core/shell/ToolIds.h"
 #include "data/materials/MaterialPageChoice.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/tools/EditCommands.h"
+#include "display/DisplaySettingsExchange.h"
+#include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/femwater/FemwaterBcDeletion.h"
 #include "models/femwater/FemwaterBcTables.h"
+#include "models/femwater/FemwaterDisplayOptions.h"
 #include "models/femwater/FemwaterFluidProperties.h"
 #include "models/femwater/FemwaterMenu.h"
 #include "models/femwater/FemwaterSimulation.h"
+#include "models/femwater/WaterTableExtraction.h"
 #include "models/femwater/ui/CDlgFWInitialConditions.h"
 #include "models/femwater/ui/CDlgFWIterationParam.h"
 #include "models/femwater/ui/CDlgFWOutputControl.h"
@@ -60,10 +65,20 @@ void fwInstallModelControlCommands() {
       [] { fwiAssignPointSourceBC(); });
 }
 
+// The FEMWATER display options are kept with the 3D mesh's.
+void fwInstallDisplayOptions() {
+  mdInstallMeshDisplay();
+  dpSetDisplaySettingsExchange(DisplayCategory::Mesh3D, [](int mode) {
+    mdExchange3DMeshDispOpts(mode);
+    fwExchangeDisplayOptions(mode);
+  });
+}
+
 }  // namespace
 
 void fwInstallFemwaterCommands() {
   fwInstallFemwater();
+  fwInstallDisplayOptions();
   for (int command : fwMenuCommands()) cmSetEnableRule(command, [command] { return fwIsMenuItemEnabled(command); });
   cmSetCommandHandler(FW_CMD_NEW_SIMULATION, [] { fwNewSimulation(); });
   cmSetCommandHandler(FW_CMD_DELETE_SIMULATION, [] { fwDeleteSimulation(); });
@@ -74,6 +89,7 @@ void fwInstallFemwaterCommands() {
   cmSetCommandHandler(FW_CMD_MATERIAL_PROPERTIES, [] { mlEditMaterials(OPEN_FEMWATER_FLOW); });
   cmSetEnableRule(FW_CMD_PARTICLES_AT_WELLS, [] { return fwIsMenuItemEnabled(FW_CMD_PARTICLES_AT_WELLS); });
   cmSetCommandHandler(FW_CMD_PARTICLES_AT_WELLS, fwGenerateParticlesAtWells);
+  cmSetCommandHandler(CMD_DATASET_EXTRACT_WATER_TABLE, fwExtractWaterTable);
   fwInstallModelControlCommands();
   fwInstallRunCommands();
   fwInstallFeatureProperties();

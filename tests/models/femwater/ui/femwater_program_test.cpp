@@ -28,6 +28,10 @@
 #include "models/femwater/FemwaterMenu.h"
 #include "models/femwater/FemwaterRecord.h"
 #include "models/femwater/FemwaterSimulation.h"
+#include "data/DataSet.h"
+#include "data/FileBackedDataSets.h"
+#include "data/tools/items/DataSetItems.h"
+#include "core/commands/CommandRouter.h"
 #include "data/attributes/ui/DlgTable.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "models/femwater/ui/CDlgFWRunOptions.h"
@@ -337,6 +341,42 @@ TEST_F(FemwaterProgramTest, TheFaceTableAndTheRunOptionsOpenFromTheMenu) {
   ASSERT_TRUE(processUntil([] { return !title.empty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(title, "FEMWATER Run Options");
   EXPECT_EQ(coupled, "Coupled flow and transport ");
+}
+
+// Over a column of two cubes under the one 2D square, the dataset command brings up the question and
+// shows "Water table" on the 2D mesh: -1 at z 2 over 1 at z 1 crosses at 1.5.
+TEST_F(FemwaterProgramTest, ExtractingTheWaterTableShowsItOnThe2DMesh) {
+  start({"zelt"});
+  const std::filesystem::path mesh2 = folder / "top.2dm", mesh3 = folder / "column.3dm";
+  std::ofstream(mesh2) << "MESH2D\nE4Q 1 1 2 3 4 1\nND 1 0 0 0\nND 2 1 0 0\nND 3 1 1 0\nND 4 0 1 0\n";
+  {
+    std::ofstream out(mesh3);
+    out << "MESH3D\nE8H 1 1 2 3 4 5 6 7 8 1\nE8H 2 5 6 7 8 9 10 11 12 1\n";
+    for (int k = 0, id = 1; k < 3; ++k)
+      for (const char* xy : {"0 0", "1 0", "1 1", "0 1"}) out << "ND " << id++ << ' ' << xy << ' ' << k << '\n';
+  }
+  std::vector<std::string> files{mesh2.string(), mesh3.string()};
+  daOpenFiles(files);
+  ASSERT_TRUE(processUntil([] {
+    return me2DMesh().nodes.numNodes == 4 && me3DMesh().nodes.numNodes == 12 && FrameAcceptsCommands();
+  }));
+  std::vector<std::vector<float>> heads{{1, 1, 1, 1, 1, 1, 1, 1, -1, -1, -1, -1}};
+  functionrec* pressure = fnNewFunctionToScalarListFromVectors(&me3DMesh().nodes.scalarDataSets, 6, "pressure",
+                                                               DATASET_NONE, heads, {-1}, {1}, {0.0}, {}, nullptr);
+  me3DMesh().nodes.scalarDataSets.SetActive(pressure);
+  static std::string question;
+  question.clear();
+  whenModal([](QWidget* dialog) {
+    question = dialog->windowTitle().toStdString();
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  ASSERT_TRUE(cmRunCommand(CMD_DATASET_EXTRACT_WATER_TABLE));
+  ASSERT_TRUE(processUntil([] {
+    functionrec* active = me2DMesh().nodes.scalarDataSets.GetActive(false);
+    return active && active->GetName() == "Water table" && FrameAcceptsCommands();
+  }));
+  EXPECT_EQ(question, "Extract Water Table");
+  for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) EXPECT_FLOAT_EQ(n->value, 1.5f) << n->id;
 }
 
 }  // namespace

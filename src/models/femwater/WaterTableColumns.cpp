@@ -1,0 +1,101 @@
+#include "models/femwater/WaterTableColumns.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "base/geom/Tolerance.h"
+#include "geom/mesh/ElementRecords.h"
+#include "geom/mesh/edit/ElementUtilities.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
+#include "geom/mesh/record/MeshRecord.h"
+
+namespace {
+
+bool sameXY(const noderec* a, double x, double y) {
+  return std::fabs(a->x - x) <= gmTolerance && std::fabs(a->y - y) <= gmTolerance;
+}
+
+// The node below the current one: of each element not yet visited, the first edge neighbour at the
+// same x, y and lower by more than the z tolerance; the last element offering one wins.
+noderec* nodeBelow(const noderec* current, const std::set<const elementrec*>& visited) {
+  noderec* below = nullptr;
+  for (const elementlinkrec* use = current->elementUses; use; use = use->next) {
+    if (visited.count(use->element)) continue;
+    noderec* adjacent[4] = {};
+    int count = 0;
+    if (!elGetNodesAdjacentToNode(use->element, current, &adjacent[0], &adjacent[1], &adjacent[2], &adjacent[3],
+                                  &count))
+      continue;
+    for (int k = 0; k < count; ++k) {
+      noderec* n = adjacent[k];
+      if (n && sameXY(n, current->x, current->y) && current->z - n->z > gmToleranceZ) {
+        below = n;
+        break;
+      }
+    }
+  }
+  return below;
+}
+
+void extendDown(fwwatercolumn& column, noderec* top) {
+  std::set<const elementrec*> visited;
+  for (noderec* current = top;;) {
+    noderec* below = nodeBelow(current, visited);
+    if (!below) return;
+    column.ids.push_back(below->id);
+    column.z.push_back(below->z);
+    for (const elementlinkrec* use = current->elementUses; use; use = use->next) visited.insert(use->element);
+    current = below;
+  }
+}
+
+}  // namespace
+
+void fwFindWaterTableColumns(const meshrec& mesh2d, const meshrec& mesh3d, std::vector<fwwatercolumn>& columns,
+                             const std::function<bool()>& stop, const std::function<void(double)>& progress) {
+  columns.clear();
+  std::vector<bdfacerec*> faces;
+  elGetUpwardBoundaryFaces(mesh3d, faces);
+  std::vector<bdnoderec*> boundary;
+  elGetBoundaryNodesOfFaces(faces, boundary);
+  std::vector<noderec*> candidates;
+  for (bdnoderec* b : boundary)
+    if (b->node) candidates.push_back(b->node);
+  std::vector<bool> used(candidates.size(), false);
+  std::vector<noderec*> tops;
+  const double count = mesh2d.nodes.numNodes > 0 ? mesh2d.nodes.numNodes : 1;
+  int position = 0;
+  for (const noderec* n = mesh2d.nodes.first.get(); n; n = n->next.get(), ++position) {
+    if (progress) progress(position / count);
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+      if (used[c] || !sameXY(candidates[c], n->x, n->y)) continue;
+      used[c] = true;
+      columns.push_back({n->id, {candidates[c]->id}, {candidates[c]->z}});
+      tops.push_back(candidates[c]);
+      break;
+    }
+  }
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    if (progress) progress(c / count);
+    extendDown(columns[c], tops[c]);
+    if (stop && stop()) return;
+  }
+}
+
+double fwWaterTableInColumn(const std::vector<double>& z, const std::vector<float>& head) {
+  const std::size_t n = std::min(z.size(), head.size());
+  if (n == 0) return kFwNoWaterTable;
+  const double top = head[0];
+  if (!(top < 0.0)) return z[0] + top;
+  const std::size_t q = n - 1;
+  if (head[q] <= 0.0f) return z[q] + head[q];
+  for (std::size_t k = 1; k <= q; ++k) {
+    const double above = head[k - 1], below = head[k];
+    if (above <= 0.0 && below >= 0.0) {
+      const double r = above / (below - above);
+      return z[k - 1] + (z[k - 1] - z[k]) * r;
+    }
+  }
+  return kFwNoWaterTable;
+}

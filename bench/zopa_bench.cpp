@@ -1,5 +1,6 @@
 // Writing and reading 100 time steps of 10^6 float values through the ZOPA dataset routines, against
-// raw HDF5 calls that write the same bytes with the same chunking ([1, 10^6], no filter).
+// raw HDF5 calls that write the same bytes with the same chunking ([1, 10^6]), without a filter
+// (argument -1) and deflated at level 1, where the ZOPA reads also check every chunk they touch.
 #include <benchmark/benchmark.h>
 #include <hdf5.h>
 
@@ -34,7 +35,7 @@ void BM_ZopaTimesteps(benchmark::State& state) {
     hid_t file = -1;
     xfCreateFile(name.c_str(), &file, true);
     hid_t group = -1;
-    xfCreateScalarDataset(file, "Head", "m", "d", -1, &group);
+    xfCreateScalarDataset(file, "Head", "m", "d", static_cast<int>(state.range(0)), &group);
     for (int step = 0; step < kSteps; ++step) xfWriteScalarTimestepMinMax(group, step, kValues, values.data(), 0, 976);
     for (int step = 0; step < kSteps; ++step) xfReadScalarValuesTimestep(group, step, kValues, read.data());
     benchmark::DoNotOptimize(read.data());
@@ -58,6 +59,7 @@ void BM_RawHdf5Timesteps(benchmark::State& state) {
     const hid_t space = H5Screate_simple(2, dims, maxDims);
     const hid_t plist = H5Pcreate(H5P_DATASET_CREATE);
     H5Pset_chunk(plist, 2, chunk);
+    if (state.range(0) >= 0) H5Pset_deflate(plist, static_cast<unsigned>(state.range(0)));
     const hid_t dataset = H5Dcreate2(file, "Values", H5T_IEEE_F32LE, space, H5P_DEFAULT, plist, H5P_DEFAULT);
     const hid_t memSpace = H5Screate_simple(2, row, nullptr);
     for (hsize_t step = 0; step < kSteps; ++step) {
@@ -89,5 +91,5 @@ void BM_RawHdf5Timesteps(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ZopaTimesteps)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawHdf5Timesteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZopaTimesteps)->Arg(-1)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawHdf5Timesteps)->Arg(-1)->Arg(1)->Unit(benchmark::kMillisecond);

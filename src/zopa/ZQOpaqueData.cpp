@@ -1,6 +1,7 @@
 #include "zopa/ZQOpaqueData.h"
 
 #include "base/Messages.h"
+#include "zopa/CheckedDeflate.h"
 #include "zopa/CreateProps.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQexception.h"
@@ -93,7 +94,7 @@ void exportFile(const char* filePath, hid_t loc, const char* name, bool* opened)
     require(H5Sselect_hyperslab(space.get(), H5S_SELECT_SET, &offset, nullptr, &count, nullptr) >= 0);
     H5Handle memSpace = h5Space(1, &count, nullptr);
     require(memSpace.valid() && H5Sselect_valid(space.get()) > 0);
-    require(H5Dread(dataset.get(), type.get(), memSpace.get(), space.get(), H5P_DEFAULT, buffer.data()) >= 0);
+    require(xfiReadDataset(dataset.get(), type.get(), memSpace.get(), space.get(), buffer.data()) >= 0);
     require(std::fwrite(buffer.data(), 1, count, file.get()) == count);
   }
   require(std::fclose(file.release()) == 0);

@@ -1,5 +1,6 @@
 #include "zopa/ZQPolylines.h"
 
+#include "zopa/CheckedDeflate.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZopaQueries.h"
 
@@ -42,7 +43,7 @@ bool zqReadPolylines(hid_t loc, const char* name, std::vector<std::vector<Point2
   std::vector<hsize_t> dims;
   if (!space.valid() || !xfiSimpleExtent(space.get(), &dims, nullptr) || dims.size() != 1) return false;
   std::vector<hvl_t> sequences(static_cast<size_t>(dims[0]), hvl_t{0, nullptr});
-  if (H5Dread(dataset.get(), type.get(), H5S_ALL, H5S_ALL, H5P_DEFAULT, sequences.data()) < 0) return false;
+  if (xfiReadDataset(dataset.get(), type.get(), H5S_ALL, H5S_ALL, sequences.data()) < 0) return false;
   polylines->resize(sequences.size());
   for (size_t i = 0; i < sequences.size(); ++i) {
     const auto* points = static_cast<const Point2d*>(sequences[i].p);

@@ -1,5 +1,6 @@
 #include "zopa/ZQStrings.h"
 
+#include "zopa/CheckedDeflate.h"
 #include "zopa/CreateProps.h"
 #include "zopa/ZopaArrays.h"
 #include "zopa/H5Handle.h"
@@ -103,7 +104,7 @@ int zqReadVarStringList(hid_t loc, const char* name, std::vector<std::string>* l
     return -1;
   if (H5Tis_variable_str(type.get()) <= 0) return -1;
   std::vector<char*> texts(static_cast<size_t>(H5Sget_simple_extent_npoints(space.get())), nullptr);
-  if (H5Dread(dataset.get(), type.get(), H5S_ALL, H5S_ALL, H5P_DEFAULT, texts.data()) < 0) return -1;
+  if (xfiReadDataset(dataset.get(), type.get(), H5S_ALL, H5S_ALL, texts.data()) < 0) return -1;
   for (const char* text : texts) list->emplace_back(text ? text : "");
   H5Dvlen_reclaim(type.get(), space.get(), H5P_DEFAULT, texts.data());
   return 0;

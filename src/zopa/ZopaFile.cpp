@@ -1,5 +1,6 @@
 #include "zopa/ZopaFile.h"
 
+#include "zopa/CheckedDeflate.h"
 #include "zopa/H5Handle.h"
 #include "zopa/WriteFailureDriver.h"
 #include "zopa/ZopaResult.h"
@@ -130,7 +131,7 @@ int xfGetFileVersion(hid_t loc, float* version) {
   H5Handle space = h5DatasetSpace(dataset.get());
   if (!type.valid() || H5Tget_class(type.get()) != H5T_FLOAT) return XF_BAD_CLASS;
   if (!space.valid() || H5Sget_simple_extent_npoints(space.get()) != 1) return XF_BAD_COUNT;
-  return H5Dread(dataset.get(), H5T_NATIVE_FLOAT, H5S_ALL, H5S_ALL, H5P_DEFAULT, version);
+  return xfiReadDataset(dataset.get(), H5T_NATIVE_FLOAT, H5S_ALL, H5S_ALL, version);
 }
 
 int xfGetLibraryVersion(float* version) {

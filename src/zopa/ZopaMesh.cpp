@@ -1,5 +1,6 @@
 #include "zopa/ZopaMesh.h"
 
+#include "zopa/CheckedDeflate.h"
 #include "zopa/CreateProps.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZopaArrays.h"
@@ -81,7 +82,7 @@ int nodeColumn(hid_t mesh, int column, int n, double* values, bool write) {
   const hsize_t length = static_cast<hsize_t>(n);
   H5Handle memSpace = h5Space(1, &length, nullptr);
   if (write) return H5Dwrite(dataset.get(), H5T_NATIVE_DOUBLE, memSpace.get(), space.get(), H5P_DEFAULT, values);
-  return H5Dread(dataset.get(), H5T_NATIVE_DOUBLE, memSpace.get(), space.get(), H5P_DEFAULT, values);
+  return xfiReadDataset(dataset.get(), H5T_NATIVE_DOUBLE, memSpace.get(), space.get(), values);
 }
 
 int writeColumn(hid_t mesh, int column, int n, const double* values) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "zopa/CheckedDeflate.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZopaResult.h"
 #include "zopa/ZopaState.h"
@@ -113,7 +114,7 @@ int readExactShape(hid_t dataset, H5T_class_t wanted, hid_t memType, int rank, c
   if (static_cast<int>(dims.size()) != rank) return XF_BAD_DATASET;
   for (int i = 0; i < rank; ++i)
     if (dims[i] != sizes[i]) return XF_BAD_DATASET;
-  const herr_t status = H5Dread(dataset, memType, H5S_ALL, H5S_ALL, H5P_DEFAULT, values);
+  const herr_t status = xfiReadDataset(dataset, memType, H5S_ALL, H5S_ALL, values);
   return status < 0 ? XF_BAD_DATASET : status;
 }
 

@@ -1,5 +1,6 @@
 #include "zopa/ZopaSlabs.h"
 
+#include "zopa/CheckedDeflate.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZopaQueries.h"
 #include "zopa/ZopaResult.h"
@@ -46,7 +47,7 @@ int readBoxes(hid_t loc, const char* name, const SlabRequest& request, int k, co
   for (size_t d = 0; d < counts.size(); ++d) boxShape[d] = counts[d][0];
   H5Handle memSpace = k == 1 ? h5Space(request.rank, boxShape.data(), nullptr) : h5Space(1, &selectedPoints, nullptr);
   if (!memSpace.valid()) return static_cast<int>(memSpace.get());
-  return H5Dread(dataset.get(), request.memType, memSpace.get(), space.get(), H5P_DEFAULT, values);
+  return xfiReadDataset(dataset.get(), request.memType, memSpace.get(), space.get(), values);
 }
 
 int readBox(hid_t loc, const char* name, const SlabRequest& request, const hsize_t* start, const hsize_t* count,

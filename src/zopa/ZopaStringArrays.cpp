@@ -1,5 +1,6 @@
 #include "zopa/ZopaStringArrays.h"
 
+#include "zopa/CheckedDeflate.h"
 #include "zopa/CreateProps.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZopaArrays.h"
@@ -59,7 +60,7 @@ int xfReadStringArray(hid_t loc, const char* name, int count, int size, char* bu
       dims[0] != static_cast<hsize_t>(count))
     return XF_BAD_DATASET;
   H5Handle memType = fixedStringType(stored);
-  return H5Dread(dataset.get(), memType.get(), H5S_ALL, H5S_ALL, H5P_DEFAULT, buffer);
+  return xfiReadDataset(dataset.get(), memType.get(), H5S_ALL, H5S_ALL, buffer);
 }
 
 int xfiWriteStringDataset(hid_t loc, const char* name, const std::string& text) {
@@ -88,7 +89,7 @@ int xfiReadStringDataset(hid_t loc, const char* name, std::string* text) {
   if (!xfiFileCanHold(dataset.get(), size)) return XF_BAD_DATASET;
   H5Handle memType = fixedStringType(size);
   std::vector<char> buffer(size + 1, '\0');
-  const herr_t status = H5Dread(dataset.get(), memType.get(), H5S_ALL, H5S_ALL, H5P_DEFAULT, buffer.data());
+  const herr_t status = xfiReadDataset(dataset.get(), memType.get(), H5S_ALL, H5S_ALL, buffer.data());
   if (status >= 0) *text = buffer.data();
   return status;
 }

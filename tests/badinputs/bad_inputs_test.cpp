@@ -115,6 +115,8 @@ TEST_F(BadInputTest, EveryBadInputEndsInAClearErrorAndLeavesTheProjectAsItWas) {
        "Could not read data set"},
       {"zopa-hdf5-1.bin", [](BadInputTest& t) { return t.importDataSets(fnReadZopaDataSetFile, "zopa-hdf5-1.bin"); },
        ""},
+      {"zopa-hdf5-chunk-shape.bin",
+       [](BadInputTest& t) { return t.importDataSets(fnReadZopaDataSetFile, "zopa-hdf5-chunk-shape.bin"); }, ""},
   };
   for (const Case& c : cases) {
     ui.messages.clear();

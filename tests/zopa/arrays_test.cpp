@@ -10,7 +10,10 @@
 #include "zopa/ZopaSlabs.h"
 #include "zopa/ZopaStringArrays.h"
 
+#include <zlib.h>
+
 #include <numeric>
+#include <string>
 
 namespace {
 
@@ -110,6 +113,96 @@ TEST_F(ArraysTest, CreatePropsRejectAnIndexBeyondTheRank) {
   XfCreateProps props;
   xfiInitCreateProps(&props, 2, false, -1);
   EXPECT_EQ(xfiSetCreateDim(&props, 2, 1, 1, 1), XF_BAD_COUNT);
+}
+
+// Writes eight ints in chunks of four with the given filters set up; the raw chunk at index 0, when
+// given, replaces what the library stored there.
+void writeChunked(hid_t file, const char* name, void (*filters)(hid_t), const std::string* rawFirstChunk) {
+  const hsize_t dims = 8;
+  const hsize_t chunk = 4;
+  const hid_t space = H5Screate_simple(1, &dims, nullptr);
+  const hid_t create = H5Pcreate(H5P_DATASET_CREATE);
+  H5Pset_chunk(create, 1, &chunk);
+  filters(create);
+  const hid_t dataset = H5Dcreate2(file, name, H5T_NATIVE_INT, space, H5P_DEFAULT, create, H5P_DEFAULT);
+  std::vector<int> values(8);
+  std::iota(values.begin(), values.end(), 1);
+  H5Dwrite(dataset, H5T_NATIVE_INT, H5S_ALL, H5S_ALL, H5P_DEFAULT, values.data());
+  if (rawFirstChunk) {
+    const hsize_t offset = 0;
+    H5Dwrite_chunk(dataset, H5P_DEFAULT, 0, &offset, rawFirstChunk->size(), rawFirstChunk->data());
+  }
+  H5Dclose(dataset);
+  H5Pclose(create);
+  H5Sclose(space);
+}
+
+// Deflate alone, after the byte shuffle, and before a checksum all read back; a stored chunk that
+// inflates to fewer bytes than a chunk holds is refused (the library's own filter read past it).
+TEST_F(ArraysTest, DeflatedChunksReadBackAndAChunkOfTheWrongSizeIsRefused) {
+  const hid_t file = newFile();
+  using Filters = void (*)(hid_t);
+  const struct {
+    const char* name;
+    Filters filters;
+  } pipelines[] = {
+      {"deflate", [](hid_t create) { H5Pset_deflate(create, 6); }},
+      {"shuffled", [](hid_t create) { H5Pset_shuffle(create); H5Pset_deflate(create, 6); }},
+      {"checksummed", [](hid_t create) { H5Pset_fletcher32(create); H5Pset_deflate(create, 6); }},
+  };
+  for (const auto& p : pipelines) {
+    writeChunked(file, p.name, p.filters, nullptr);
+    std::vector<int> read(8);
+    ASSERT_GE(xfReadIntArray(file, p.name, 8, read.data()), 0) << p.name;
+    EXPECT_EQ(read, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << p.name;
+  }
+  const int two[2] = {9, 9};
+  std::string shortChunk(compressBound(sizeof two), '\0');
+  uLongf stored = shortChunk.size();
+  compress2(reinterpret_cast<Bytef*>(shortChunk.data()), &stored, reinterpret_cast<const Bytef*>(two), sizeof two, 6);
+  shortChunk.resize(stored);
+  writeChunked(file, "damaged", pipelines[0].filters, &shortChunk);
+  std::vector<int> read(8, 0);
+  XfErrorsOff quiet;
+  EXPECT_LT(xfReadIntArray(file, "damaged", 8, read.data()), 0);
+}
+
+// A box across chunk edges of a 5 x 7 array in deflated 2 x 3 chunks, with and without the shuffle,
+// reads as the library reads it; so does one touching a chunk never written (the fill value).
+TEST_F(ArraysTest, BoxesAcrossDeflatedChunksReadAsTheLibraryReadsThem) {
+  const hid_t file = newFile();
+  const hsize_t dims[2] = {5, 7};
+  const hsize_t chunk[2] = {2, 3};
+  std::vector<int> values(35);
+  std::iota(values.begin(), values.end(), 0);
+  for (const bool shuffled : {false, true}) {
+    for (const bool partlyWritten : {false, true}) {
+      const std::string name = std::string(shuffled ? "s" : "p") + (partlyWritten ? "_part" : "_full");
+      const hid_t space = H5Screate_simple(2, dims, nullptr);
+      const hid_t create = H5Pcreate(H5P_DATASET_CREATE);
+      H5Pset_chunk(create, 2, chunk);
+      if (shuffled) H5Pset_shuffle(create);
+      H5Pset_deflate(create, 6);
+      const hid_t dataset = H5Dcreate2(file, name.c_str(), H5T_NATIVE_INT, space, H5P_DEFAULT, create, H5P_DEFAULT);
+      const hsize_t rows[2] = {partlyWritten ? 2u : 5u, 7};
+      const hsize_t origin[2] = {0, 0};
+      const hid_t memory = H5Screate_simple(2, rows, nullptr);
+      H5Sselect_hyperslab(space, H5S_SELECT_SET, origin, nullptr, rows, nullptr);
+      H5Dwrite(dataset, H5T_NATIVE_INT, memory, space, H5P_DEFAULT, values.data());
+      H5Sclose(memory);
+      H5Dclose(dataset);
+      H5Pclose(create);
+      H5Sclose(space);
+      std::vector<int> read(12, -1);
+      ASSERT_GE(xfiReadIntSlab2D(file, name.c_str(), 1, 3, 2, 4, read.data()), 0) << name;
+      for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) {
+          const int row = 1 + r;
+          const int expected = partlyWritten && row >= 2 ? 0 : row * 7 + 2 + c;
+          EXPECT_EQ(read[r * 4 + c], expected) << name << " " << r << "," << c;
+        }
+    }
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "io/project/ProjectWriter.h"
 #include "io/project/grids/ModflowGridGroup.h"
 #include "io/project/groups/DatasetGroups.h"
+#include "zopa/CheckedDeflate.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQGroupLists.h"
@@ -163,7 +164,7 @@ bool readMatrixRow(hid_t location, int row, int columns, std::vector<int>& ids) 
   if (H5Sselect_hyperslab(space.get(), H5S_SELECT_SET, start, nullptr, count, nullptr) < 0) return false;
   const H5Handle memory(H5Screate_simple(2, count, nullptr), H5Sclose);
   ids.assign(static_cast<std::size_t>(columns), 0);
-  return H5Dread(data.get(), H5T_NATIVE_INT, memory.get(), space.get(), H5P_DEFAULT, ids.data()) >= 0;
+  return xfiReadDataset(data.get(), H5T_NATIVE_INT, memory.get(), space.get(), ids.data()) >= 0;
 }
 
 // The rows of "Mat. Sets" named by "Mat. Set Names"; reading stops at the first row that fails.

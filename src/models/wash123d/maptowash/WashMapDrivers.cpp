@@ -29,10 +29,6 @@ std::string sectionName(const std::string& key) {
   return token;
 }
 
-int lastNodeId(const meshrec& mesh) {
-  return mesh.subdomains ? std::max(mesh.GetSubdomainLastNodeId(), mesh.nodes.maxNodeId) : mesh.nodes.maxNodeId;
-}
-
 // "3, 7. ": the ids of the wells whose keys start with an integer and whose screens met no node.
 std::string missedWellIds(const FmWashWellMap& wells) {
   std::string ids;
@@ -98,7 +94,7 @@ bool fmMapWash2DBoundaryConditions(const std::vector<ETreeItem*>& items, EWsBcKi
   meshrec& mesh = me2DMesh();
   if (!feGetActiveCoverage() || mesh.nodes.numNodes == 0 || !wsSimulationExists()) return false;
   FmSubdomainPasses passes(mesh);
-  FmWashNodeFlags flags(static_cast<std::size_t>(std::max(0, lastNodeId(mesh))), false);
+  FmWashNodeFlags flags(static_cast<std::size_t>(std::max(0, fmiLastNodeId(mesh))), false);
   bc2D.Reset(kWs2DKinds);
   const std::vector<FmWashCoverage> coverages = fmiWashCoverages(items);
   FmIdIndexes indexes;

@@ -78,12 +78,17 @@ bool fmMapWash1DBoundaryConditions(const std::vector<ETreeItem*>& items, EWsBcKi
     FmWashRiverNetwork reaches;
     const std::pair<Step, double> steps[] = {{fmWashBuildRiverReaches, 0.2}, {fmiWash1DSourceSink, 0.3},
                                              {fmiWash1DArcEndBcs, 0.4},      {fmiWashMapCrossSections, 0.55},
-                                             {fmiWashMapReaches, 0.7},       {fmiWashMapLakes, 0.85},
-                                             {fmiWashMapGateStructures, 1.0}};
+                                             {fmiWashMapReaches, 0.7}};
     for (const auto& [step, fraction] : steps) {
       step(network.coverage, *network.atts, bc1D, reaches);
       progress.Update(fraction);
     }
+    std::vector<const coveragerec*> rainfallCoverages;
+    for (const FmWashCoverage& c : rainfall) rainfallCoverages.push_back(c.coverage);
+    fmiWashMapLakes(network.coverage, *network.atts, rainfallCoverages, bc1D);
+    progress.Update(0.85);
+    fmiWashMapGateStructures(network.coverage, *network.atts, bc1D, reaches);
+    progress.Update(1.0);
   } catch (const std::out_of_range&) {
     return false;
   }

@@ -8,11 +8,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/project/ProjectState.h"
 #include "models/wash123d/WashLinkCards.h"
 #include "models/wash123d/WashMeshes.h"
 #include "models/wash123d/maptowash/WashMapFixture.h"
 #include "models/wash123d/maptowash/WashMeshLinks.h"
 #include "models/wash123d/maptowash/WashMeshNodes.h"
+#include "models/wash123d/maptowash/WashNetworkHelpers.h"
 #include "support/SubdomainMeshes.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQFileRegistry.h"
@@ -120,6 +122,7 @@ class WashMeshLinks : public WashMapFixture {
 
 TEST_F(WashMeshLinks, OneDAndTwoDLinkRiversLakesAndDeadEndsWithoutSurfaceGroups) {
   riverAndLake();
+  setProjectModifiedFlags(PM_ALL, 0);
   ASSERT_TRUE(fmWashLinkMeshes(path, model, true, true, false));
   EXPECT_EQ(cards(),
             "CO1 1 17 25 9\nCO1 2 18 26 10\nCO1 3 19 27 11\nCO1 4 20 28 12\nCO1 5 21 29 13\n"
@@ -129,6 +132,7 @@ TEST_F(WashMeshLinks, OneDAndTwoDLinkRiversLakesAndDeadEndsWithoutSurfaceGroups)
   EXPECT_FALSE(hasGroup("CO2"));
   EXPECT_FALSE(hasGroup("CO3"));
   EXPECT_EQ(south->startNode->x, 0.0) << "the bank drawn against the river was turned round";
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0);
   EXPECT_TRUE(warnings().empty());
 
   // The dead end's arc now leads where no 2D node is: no pair, and the arc is named.
@@ -151,6 +155,25 @@ TEST_F(WashMeshLinks, OneDAndTwoDLinkRiversLakesAndDeadEndsWithoutSurfaceGroups)
                 std::to_string(river->id) +
                 ".  This could be because the river arcs and bank arcs don't match up correctly or because the "
                 "meshes are not properly aligned.");
+}
+
+TEST_F(WashMeshLinks, AnUpstreamRiverListsTheNodeItSharesWithTheNext) {
+  riverAndLake();
+  // A second river from the first one's end: its start node is left to the first.
+  makeWash1DMesh({{0, 2, 0}, {1, 2, 0}, {2, 2, 0}, {3, 2, 0}, {4, 2, 0}, {4, 2, 0}, {5, 2, 0}},
+                 {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {5, 6}}, {});
+  farcrec* next = link(river->endNode, deadEndArc->endNode, "river");
+  EXPECT_TRUE(fmWashArcEndJoinsOneRiver(next, atts(c), true));
+  EXPECT_FALSE(fmWashArcEndJoinsOneRiver(river, atts(c), true)) << "no river at its start";
+  const std::vector<int> ids = [&] {
+    std::vector<int> out;
+    std::vector<double> positions;
+    fmWashArcMeshNodes(FM_MESH_1D, next, out, positions, fmWashArcEndJoinsOneRiver(next, atts(c), true));
+    return out;
+  }();
+  EXPECT_EQ(ids, std::vector<int>{7});
+  link(river->endNode, at(4, 9), "single gate structure");
+  EXPECT_FALSE(fmWashArcEndJoinsOneRiver(next, atts(c), true)) << "a gate structure there too";
 }
 
 TEST_F(WashMeshLinks, EachNodeSharedByTwoLakesGoesToTheLowerNumber) {

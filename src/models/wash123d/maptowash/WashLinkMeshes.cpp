@@ -118,7 +118,7 @@ bool fmWashLinkMeshes(const std::string& path, ETreeItem* modelItem, bool link1D
   try {
     hid_t created = -1;
     zqCreateGenericGroup(file, kLinkingData, &created);
-    linking = H5Handle(created, zqCloseGroup);
+    linking = H5Handle(created, H5Gclose);
     const bool surfaceLinks = link2D && link3D;
     if (surfaceLinks)
       for (const char* name : {"CO2", "CO3"}) {

@@ -7,11 +7,7 @@
 
 namespace {
 
-struct BucketGrid {
-  double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-  int nx = 1, ny = 1;
-  double width = 1, height = 1;
-};
+using BucketGrid = NodeGridGeometry;
 
 BucketGrid& grid() {
   static BucketGrid current;
@@ -27,10 +23,7 @@ int bucketOf(const BucketGrid& g, double x, double y) {
   return clampedIndex(x - g.xmin, g.width, g.nx) * g.ny + clampedIndex(y - g.ymin, g.height, g.ny);
 }
 
-}  // namespace
-
-void noBuildNodeBuckets(const std::vector<noderec*>& nodes, bool linkedOnly, NodeBuckets& buckets) {
-  if (nodes.empty()) return;
+void build(const std::vector<noderec*>& nodes, bool linkedOnly, BucketGrid& geometry, NodeBuckets& buckets) {
   auto counts = [&](const noderec* n) { return !linkedOnly || n->link; };
   BucketGrid g;
   g.xmin = g.ymin = DBL_MAX;
@@ -56,26 +49,51 @@ void noBuildNodeBuckets(const std::vector<noderec*>& nodes, bool linkedOnly, Nod
   for (noderec* n : nodes) {
     if (counts(n)) buckets[bucketOf(g, n->x, n->y)].push_back(n);
   }
-  grid() = g;
+  geometry = g;
 }
 
-void noBuildMeshNodeBuckets(const nodelistrec* mesh, bool linkedOnly, NodeBuckets& buckets) {
-  if (!mesh) return;
-  std::vector<noderec*> nodes;
-  for (noderec* n = mesh->first.get(); n; n = n->next.get()) nodes.push_back(n);
-  noBuildNodeBuckets(nodes, linkedOnly, buckets);
-}
-
-noderec* noFindNearestNodeInBucket(const NodeBuckets& buckets, double x, double y, double z) {
-  const std::size_t index = bucketOf(grid(), x, y);
+noderec* nearest(const BucketGrid& g, const NodeBuckets& buckets, double x, double y, double z) {
+  const std::size_t index = bucketOf(g, x, y);
   if (index >= buckets.size()) return nullptr;
-  noderec* nearest = nullptr;
+  noderec* found = nullptr;
   double best = 3.4028234663852886e38;
   for (noderec* n : buckets[index]) {
     const double d = (n->x - x) * (n->x - x) + (n->y - y) * (n->y - y) + (n->z - z) * (n->z - z);
-    if (d < best) best = d, nearest = n;
+    if (d < best) best = d, found = n;
   }
-  return nearest;
+  return found;
+}
+
+std::vector<noderec*> listed(const nodelistrec* mesh) {
+  std::vector<noderec*> nodes;
+  for (noderec* n = mesh->first.get(); n; n = n->next.get()) nodes.push_back(n);
+  return nodes;
+}
+
+}  // namespace
+
+void noBuildNodeBuckets(const std::vector<noderec*>& nodes, bool linkedOnly, NodeBuckets& buckets) {
+  if (!nodes.empty()) build(nodes, linkedOnly, grid(), buckets);
+}
+
+void noBuildMeshNodeBuckets(const nodelistrec* mesh, bool linkedOnly, NodeBuckets& buckets) {
+  if (mesh) noBuildNodeBuckets(listed(mesh), linkedOnly, buckets);
+}
+
+noderec* noFindNearestNodeInBucket(const NodeBuckets& buckets, double x, double y, double z) {
+  return nearest(grid(), buckets, x, y, z);
+}
+
+void noBuildPointLocator(const std::vector<noderec*>& nodes, NodePointLocator& locator, bool linkedOnly) {
+  if (!nodes.empty()) build(nodes, linkedOnly, locator.geometry, locator.buckets);
+}
+
+void noBuildMeshPointLocator(const nodelistrec* mesh, NodePointLocator& locator) {
+  if (mesh) noBuildPointLocator(listed(mesh), locator, false);
+}
+
+noderec* noFindNearestNode(const NodePointLocator& locator, double x, double y, double z) {
+  return nearest(locator.geometry, locator.buckets, x, y, z);
 }
 
 void noGetNodeBucketCounts(int& nx, int& ny) {

@@ -146,3 +146,28 @@ TEST(NodeBuckets, GridOfTenNodesPerBucket) {
   EXPECT_EQ(noFindNearestNodeInBucket(buckets, 1, 1, 0), p);
   noResetNodeBuckets();
 }
+
+TEST(NodeBuckets, PointLocatorsEachKeepTheirOwnGrid) {
+  // A 10 x 10 field near the origin and a far one of other cells: built one after the other, each is
+  // still searched in its own cells.
+  nodelistrec nearField, farField;
+  for (int i = 0; i < 100; ++i) {
+    noderec* n = noNewNode(&nearField, true, false);
+    n->x = i % 10, n->y = i / 10;
+    noderec* f = noNewNode(&farField, true, false);
+    f->x = 1000 + 7 * (i % 10), f->y = 500 + 3 * (i / 10);
+  }
+  NodePointLocator nearGrid, farGrid;
+  noBuildMeshPointLocator(&nearField, nearGrid);
+  noBuildMeshPointLocator(&farField, farGrid);
+  for (const auto& [x, y] : {std::pair{3.0, 4.0}, {9.0, 0.0}, {0.0, 9.0}}) {
+    const noderec* found = noFindNearestNode(nearGrid, x, y, 0);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->x, x);
+    EXPECT_EQ(found->y, y);
+  }
+  const noderec* far = noFindNearestNode(farGrid, 1007, 503, 0);
+  ASSERT_NE(far, nullptr);
+  EXPECT_EQ(far->x, 1007);
+  EXPECT_EQ(noFindNearestNode(NodePointLocator{}, 1, 1, 0), nullptr) << "a locator never built";
+}

@@ -179,8 +179,13 @@ bool fmiWashWriteRiverLinks(const std::map<int, EWsRiverLink>& links, std::set<i
   for (const auto& [arc, link] : links) {
     EWsIdRows rows(4);
     for (int k = 0; k < 4; ++k) rows[k] = idsByPosition(link.ids[k], link.positions[k]);
+    // A list of another length than the 1D list is reported and fitted to it, -1 filling the gaps,
+    // so that the columns of the arcs after it stay aligned.
     for (int k = 1; k < 4; ++k)
-      if (rows[k].size() != rows[0].size()) errorArcs.insert(arc);
+      if (rows[k].size() != rows[0].size()) {
+        errorArcs.insert(arc);
+        rows[k].resize(rows[0].size(), -1);
+      }
     written = table.AppendRows(rows) && written;
   }
   return table.Flush() && written;

@@ -59,8 +59,8 @@ struct EWsRiverLink {
 };
 
 // CO1 or CO4: a fixed table of four rows, one column per node of each arc's lists in position
-// order; arcs whose bank or overland lists differ in length from the 1D list go to errorArcs. False
-// when a write failed.
+// order; arcs whose bank or overland lists differ in length from the 1D list go to errorArcs, those
+// lists padded with -1 or cut to the 1D list's length. False when a write failed.
 bool fmiWashWriteRiverLinks(const std::map<int, EWsRiverLink>& links, std::set<int>& errorArcs, hid_t group);
 // CO5, CO6, CO7: a ragged table, one row per junction number. Throws ZQOtherError when a write fails.
 bool fmiWashWriteJunctionLinks(hid_t group, const std::map<int, std::vector<int>>& junctions);

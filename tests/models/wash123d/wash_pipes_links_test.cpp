@@ -166,6 +166,22 @@ TEST_F(WashLinkFileTest, FixedTablesGiveOneCardPerLinkInPositionOrder) {
   EXPECT_EQ(cards(), "CO1 1 10 30 40\nCO1 2 20 31 41\nCO8 1 10\nCO8 3 30\n");
 }
 
+TEST_F(WashLinkFileTest, ListsOfAnotherLengthThanTheRiversAreFittedToItAndReported) {
+  std::set<int> errors;
+  makeLinkFile([&](auto group) {
+    group("CO4", [&](hid_t g) {
+      EWsRiverLink ragged, next;
+      ragged.ids = {{{1, 2, 3}, {10, 20, 30}, {31}, {40, 41, 42, 43}}};
+      ragged.positions = {{{0.0, 0.5, 1.0}, {0.0, 0.5, 1.0}, {0.0}, {0.0, 0.2, 0.4, 1.0}}};
+      next.ids = {{{4}, {50}, {60}, {70}}};
+      next.positions = {{{0.0}, {0.0}, {0.0}, {0.0}}};
+      EXPECT_TRUE(fmiWashWriteRiverLinks({{5, ragged}, {6, next}}, errors, g));
+    });
+  });
+  EXPECT_EQ(cards(), "CO4 1 10 31 40\nCO4 2 20 -1 41\nCO4 3 30 -1 42\nCO4 4 50 60 70\n");
+  EXPECT_EQ(errors, std::set<int>{5});
+}
+
 TEST_F(WashLinkFileTest, ATableReopenedGrowsAfterItsLastColumn) {
   makeLinkFile([](auto group) {
     group("CO9", [](hid_t g) {

@@ -1,7 +1,21 @@
 #include "models/wash123d/maptowash/SubdomainPasses.h"
 
+#include <algorithm>
+#include <string>
+
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
+
+bool fmiWashSubdomainsMatch() {
+  std::vector<std::string> names3D, names2D;
+  if (me3DMesh().subdomains) me3DMesh().GetSubdomainNames(names3D);
+  if (me2DMesh().subdomains) me2DMesh().GetSubdomainNames(names2D);
+  return names3D == names2D;
+}
+
+int fmiLastNodeId(const meshrec& mesh) {
+  return mesh.subdomains ? std::max(mesh.GetSubdomainLastNodeId(), mesh.nodes.maxNodeId) : mesh.nodes.maxNodeId;
+}
 
 FmSubdomainPasses::FmSubdomainPasses(meshrec& mesh) : mesh_(mesh) {
   if (!mesh_.subdomains) return;

@@ -7,6 +7,11 @@
 
 struct meshrec;
 
+// The 2D and 3D meshes have the same subdomain names in the same order (none on both counts).
+bool fmiWashSubdomainsMatch();
+// The largest node id of the mesh, over all of its subdomains.
+int fmiLastNodeId(const meshrec& mesh);
+
 class FmSubdomainPasses {
  public:
   explicit FmSubdomainPasses(meshrec& mesh);

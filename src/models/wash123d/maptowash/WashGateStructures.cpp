@@ -28,7 +28,7 @@ struct EndLinks {
   const E1DMeshWASH& mesh;
   std::map<int, const fpolyrec*> lakes;
   std::map<int, std::vector<int>> lakePointNodes;
-  NodeBuckets overland;
+  NodePointLocator overland;
 
   int Link(const E1DMeshStruct::End& end) const {
     if (end.attribute == kRiverEnd) {
@@ -47,13 +47,11 @@ struct EndLinks {
         if (where == 0) return number;
       }
     } else if (end.attribute == kPlainEnd) {
-      if (const noderec* node = noFindNearestNodeInBucket(overland, end.at.x, end.at.y, end.at.z)) return node->id;
+      if (const noderec* node = noFindNearestNode(overland, end.at.x, end.at.y, end.at.z)) return node->id;
     }
     return 0;
   }
 };
-
-bool isGateStructure(const std::string& bc) { return bc == "single gate structure" || bc == "mutiple gate structure"; }
 
 }  // namespace
 
@@ -63,10 +61,10 @@ void fmiWashMapGateStructures(const coveragerec* coverage, const ECovAtts& atts,
   if (!mesh || !coverage || mesh->structures.empty()) return;
   EndLinks links{*mesh, {}, {}, {}};
   fmWashCollectLakes(coverage, links.lakes, links.lakePointNodes);
-  noBuildMeshNodeBuckets(&me2DMesh().nodes, false, links.overland);
+  noBuildMeshPointLocator(&me2DMesh().nodes, links.overland);
   std::map<std::array<double, 4>, const farcrec*> byEnds;
   for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
-    if (isGateStructure(fmiTextValue(atts, FK_ARC, arc->id, "Flow bc")) && arc->startNode && arc->endNode)
+    if (fmiIsGateStructure(fmiTextValue(atts, FK_ARC, arc->id, "Flow bc")) && arc->startNode && arc->endNode)
       byEnds.emplace(std::array{arc->startNode->x, arc->startNode->y, arc->endNode->x, arc->endNode->y}, arc);
   for (std::size_t i = 0; i < mesh->structures.size(); ++i) {
     const E1DMeshStruct& s = mesh->structures[i];

@@ -65,7 +65,8 @@ void fmiWashMapReaches(const coveragerec* coverage, const ECovAtts& atts, EWsBcK
                        FmWashRiverNetwork& network);
 // The two series have the same points, x and y alike, in order.
 bool fmWashSameSeries(int a, int b);
-void fmiWashMapLakes(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists,
-                     FmWashRiverNetwork& network);
+// The lakes' rainfall and evapotranspiration come from the polygons of the "Rainfall" and "ET" coverages.
+void fmiWashMapLakes(const coveragerec* coverage, const ECovAtts& atts, const std::vector<const coveragerec*>& rainfall,
+                     EWsBcKinds<EWs1DBcEntry>& lists);
 void fmiWashMapGateStructures(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists,
                               FmWashRiverNetwork& network);

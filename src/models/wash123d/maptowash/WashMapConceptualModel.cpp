@@ -24,9 +24,11 @@
 #include "map/features/FeatureRecords.h"
 #include "models/wash123d/WashConveyancePipes.h"
 #include "models/wash123d/WashSimulation.h"
+#include "models/wash123d/maptowash/SubdomainPasses.h"
 #include "models/wash123d/maptowash/WashFeatureValues.h"
 #include "models/wash123d/maptowash/WashMapCoverages.h"
 #include "models/wash123d/maptowash/WashMapDrivers.h"
+#include "models/wash123d/maptowash/WashMeshLinks.h"
 #include "models/wash123d/maptowash/WashPumpSites.h"
 #include "plots/series/XYSeries.h"
 
@@ -58,16 +60,6 @@ class LinkFile {
 LinkFile& linkFile() {
   static LinkFile file;
   return file;
-}
-
-bool matchingSubdomains() {
-  meshrec& mesh3D = me3DMesh();
-  meshrec& mesh2D = me2DMesh();
-  if (!mesh3D.subdomains && !mesh2D.subdomains) return true;
-  std::vector<std::string> names3D, names2D;
-  mesh3D.GetSubdomainNames(names3D);
-  mesh2D.GetSubdomainNames(names2D);
-  return names3D == names2D;
 }
 
 std::vector<ETreeItem*> coverageItems(const ETreeItem* model) {
@@ -107,8 +99,6 @@ void wsSetConceptualModelChooser(std::function<int(const std::vector<std::string
   chooser() = std::move(routine);
 }
 
-bool fmWashLinkMeshes(std::string, ETreeItem*, int, bool, bool, bool) { return false; }
-
 bool wsMapToWASH123D() { return wsSimulation && wsSimulation->MapConceptualModel(); }
 
 ETreeItemConMod* EWsSimulation::SelectConceptualModel() {
@@ -138,7 +128,7 @@ ETreeItemConMod* EWsSimulation::SelectConceptualModel() {
 }
 
 bool EWsSimulation::MapConceptualModel() {
-  if (!matchingSubdomains()) {
+  if (!fmiWashSubdomainsMatch()) {
     utMessage(MSG_WARNING, "The current 2D and 3D meshes must have matching subdomains. Aborting.");
     return false;
   }
@@ -188,7 +178,7 @@ bool EWsSimulation::MapConceptualModel() {
   const bool link2D = model2DFlow && me2DMesh().nodes.numNodes > 0;
   const bool link3D = model3DFlow && me3DMesh().nodes.numNodes > 0;
   linkageDataPath = wsiRenewLinkFileName();
-  if (!fmWashLinkMeshes(linkageDataPath, model, 0, link1D, link2D, link3D)) linkageDataPath.clear();
+  if (!fmWashLinkMeshes(linkageDataPath, model, link1D, link2D, link3D)) linkageDataPath.clear();
 
   EWsConveyancePipes& pipes = wsConveyancePipes();
   fmMapPumpSites(coverageItems(model), pipes);

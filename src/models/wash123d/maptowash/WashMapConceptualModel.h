@@ -23,7 +23,3 @@ bool wsIsRiverEndNode(const coveragerec* coverage, int nodeId, const std::string
 // A new name for the temporary link file; the file named before is removed, as is the last one
 // when the program ends.
 std::string wsiRenewLinkFileName();
-
-// Links the 1D, 2D and 3D meshes into the link file at the path; the river network fills it.
-// False until then, so the mapping empties the link path.
-bool fmWashLinkMeshes(std::string path, ETreeItem* modelItem, int option, bool link1D, bool link2D, bool link3D);

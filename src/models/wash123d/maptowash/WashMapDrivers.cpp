@@ -29,10 +29,6 @@ std::string sectionName(const std::string& key) {
   return token;
 }
 
-int lastNodeId(const meshrec& mesh) {
-  return mesh.subdomains ? std::max(mesh.GetSubdomainLastNodeId(), mesh.nodes.maxNodeId) : mesh.nodes.maxNodeId;
-}
-
 // "3, 7. ": the ids of the wells whose keys start with an integer and whose screens met no node.
 std::string missedWellIds(const FmWashWellMap& wells) {
   std::string ids;
@@ -82,12 +78,17 @@ bool fmMapWash1DBoundaryConditions(const std::vector<ETreeItem*>& items, EWsBcKi
     FmWashRiverNetwork reaches;
     const std::pair<Step, double> steps[] = {{fmWashBuildRiverReaches, 0.2}, {fmiWash1DSourceSink, 0.3},
                                              {fmiWash1DArcEndBcs, 0.4},      {fmiWashMapCrossSections, 0.55},
-                                             {fmiWashMapReaches, 0.7},       {fmiWashMapLakes, 0.85},
-                                             {fmiWashMapGateStructures, 1.0}};
+                                             {fmiWashMapReaches, 0.7}};
     for (const auto& [step, fraction] : steps) {
       step(network.coverage, *network.atts, bc1D, reaches);
       progress.Update(fraction);
     }
+    std::vector<const coveragerec*> rainfallCoverages;
+    for (const FmWashCoverage& c : rainfall) rainfallCoverages.push_back(c.coverage);
+    fmiWashMapLakes(network.coverage, *network.atts, rainfallCoverages, bc1D);
+    progress.Update(0.85);
+    fmiWashMapGateStructures(network.coverage, *network.atts, bc1D, reaches);
+    progress.Update(1.0);
   } catch (const std::out_of_range&) {
     return false;
   }
@@ -98,7 +99,7 @@ bool fmMapWash2DBoundaryConditions(const std::vector<ETreeItem*>& items, EWsBcKi
   meshrec& mesh = me2DMesh();
   if (!feGetActiveCoverage() || mesh.nodes.numNodes == 0 || !wsSimulationExists()) return false;
   FmSubdomainPasses passes(mesh);
-  FmWashNodeFlags flags(static_cast<std::size_t>(std::max(0, lastNodeId(mesh))), false);
+  FmWashNodeFlags flags(static_cast<std::size_t>(std::max(0, fmiLastNodeId(mesh))), false);
   bc2D.Reset(kWs2DKinds);
   const std::vector<FmWashCoverage> coverages = fmiWashCoverages(items);
   FmIdIndexes indexes;

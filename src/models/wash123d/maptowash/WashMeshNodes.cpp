@@ -119,6 +119,17 @@ void fmGetMeshNodesInPolygon(const std::vector<bdnoderec*>* candidates, int mesh
   }
 }
 
+std::vector<bdnoderec*> fmiWashTopSurfaceNodes() {
+  meshrec& mesh = me3DMesh();
+  if (!mesh.boundaryFaces && mesh.elements.count > 0)
+    bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);
+  std::vector<bdfacerec*> faces;
+  std::vector<bdnoderec*> nodes;
+  elGetUpwardBoundaryFaces(mesh, faces);
+  fmGetFaceNodes(faces, nodes);
+  return nodes;
+}
+
 void fmiMeshNodesOnAndInPolygon(const std::vector<bdnoderec*>* candidates, int meshKind, const fpolyrec* polygon,
                                 std::vector<int>& nodes) {
   fmGetMeshNodesInPolygon(candidates, meshKind, polygon, nodes, 0);

@@ -21,6 +21,9 @@ void fmWashArcMeshNodes(int meshKind, const farcrec* arc, std::vector<int>& ids,
 // wanted: every 1D node, every 2D node, or the 3D candidates (none without them).
 void fmGetMeshNodesInPolygon(const std::vector<bdnoderec*>* candidates, int meshKind, const fpolyrec* polygon,
                              std::vector<int>& nodes, int wanted);
+// The upward-facing boundary nodes of the working 3D mesh (its boundary lists built again when a
+// subdomain switch freed them), by ascending id.
+std::vector<bdnoderec*> fmiWashTopSurfaceNodes();
 // The nodes on the polygon's edge, then those inside it.
 void fmiMeshNodesOnAndInPolygon(const std::vector<bdnoderec*>* candidates, int meshKind, const fpolyrec* polygon,
                                 std::vector<int>& nodes);

@@ -9,6 +9,23 @@
 #include "models/wash123d/maptowash/WashFeatureValues.h"
 #include "models/wash123d/maptowash/WashLakes.h"
 
+bool fmiIsGateStructure(const std::string& flowBc) {
+  return flowBc == "single gate structure" || flowBc == "mutiple gate structure";
+}
+
+bool fmWashArcEndJoinsOneRiver(const farcrec* arc, const ECovAtts& atts, bool atStart) {
+  const fpointrec* node = arc ? (atStart ? arc->startNode : arc->endNode) : nullptr;
+  if (!node || !node->info) return false;
+  int rivers = 0, gates = 0;
+  for (const farcnodelink* link = node->info->arcLinks; link; link = link->next) {
+    if (!link->arc || link->arc == arc) continue;
+    const std::string type = fmiTextValue(atts, FK_ARC, link->arc->id, "Flow bc");
+    rivers += type == "river";
+    gates += fmiIsGateStructure(type);
+  }
+  return rivers == 1 && gates == 0;
+}
+
 bool fmWashFindBankArcs(const farcrec* river, const ECovAtts& atts, const farcrec* banks[2]) {
   banks[0] = banks[1] = nullptr;
   if (!river) return false;
@@ -51,13 +68,13 @@ void fmWashCollectLakes(const coveragerec* coverage, std::map<int, const fpolyre
     if (const int number = lakes.PointNumber(mesh->points[i])) pointNodes[number].push_back(static_cast<int>(i) + 1);
 }
 
-void fmWashJunctionEndNodes(const NodeBuckets& buckets, std::vector<noderec*>& nodes) {
+void fmWashJunctionEndNodes(const NodePointLocator& locator, std::vector<noderec*>& nodes) {
   const E1DMeshWASH* mesh = ptGetWash1DMesh();
   if (!mesh) return;
   for (const E1DMeshStruct& s : mesh->structures)
     for (const E1DMeshStruct::End* end : {&s.headwater, &s.tailwater}) {
       if (end->junctionType != 2) continue;
-      if (noderec* nearest = noFindNearestNodeInBucket(buckets, end->at.x, end->at.y, end->at.z))
+      if (noderec* nearest = noFindNearestNode(locator, end->at.x, end->at.y, end->at.z))
         nodes.push_back(nearest);
     }
 }

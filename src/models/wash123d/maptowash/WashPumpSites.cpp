@@ -28,13 +28,6 @@ namespace {
 constexpr const char* kPipe = "Conveyance pipe";
 constexpr const char* kPipeName = "Pipe name";
 
-bool subdomainsMatch() {
-  std::vector<std::string> names3D, names2D;
-  if (me3DMesh().subdomains) me3DMesh().GetSubdomainNames(names3D);
-  if (me2DMesh().subdomains) me2DMesh().GetSubdomainNames(names2D);
-  return names3D == names2D;
-}
-
 std::string siteKey(const coveragerec* coverage, int featureId, const std::string& name, int kind) {
   return utGuidToText(coverage->guid) + " " + std::to_string(featureId) + " \"" + name + "\" " + std::to_string(kind);
 }
@@ -46,18 +39,6 @@ void enter(FmPumpSiteMap& map, const std::string& key, const std::vector<int>& n
 
 int meshKindOf(const std::string& type) {
   return type == "1D" ? FM_MESH_1D : type == "2D" ? FM_MESH_2D : type == "3D" ? FM_MESH_3D : 0;
-}
-
-// The upward-facing boundary nodes of the working 3D mesh.
-std::vector<bdnoderec*> topNodes() {
-  meshrec& mesh = me3DMesh();
-  if (!mesh.boundaryFaces && mesh.elements.count > 0)
-    bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);
-  std::vector<bdfacerec*> faces;
-  std::vector<bdnoderec*> nodes;
-  elGetUpwardBoundaryFaces(mesh, faces);
-  fmGetFaceNodes(faces, nodes);
-  return nodes;
 }
 
 // The sites of one coverage in this pass, into the maps of points, arc ends, arcs and polygons.
@@ -98,7 +79,7 @@ void coverageSites(const coveragerec* coverage, const ECovAtts& atts, const std:
 }  // namespace
 
 bool fmMapPumpSites(const std::vector<ETreeItem*>& coverageItems, EWsConveyancePipes& pipes) {
-  if (!subdomainsMatch()) {
+  if (!fmiWashSubdomainsMatch()) {
     utMessage(MSG_WARNING, "The subdomains on the 2D and 3D meshes must match. Aborting.");
     return false;
   }
@@ -109,7 +90,7 @@ bool fmMapPumpSites(const std::vector<ETreeItem*>& coverageItems, EWsConveyanceP
     for (int i = 0; i < passes2D.Count(); ++i) {
       passes2D.Activate(i);
       passes3D.Activate(i);
-      const std::vector<bdnoderec*> top = topNodes();
+      const std::vector<bdnoderec*> top = fmiWashTopSurfaceNodes();
       for (const FmWashCoverage& c : coverages)
         if (c.atts && meshKindOf(c.type) != 0) coverageSites(c.coverage, *c.atts, top, maps);
       passes2D.Deactivate(i);

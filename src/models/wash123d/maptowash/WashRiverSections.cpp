@@ -4,26 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "base/Messages.h"
 #include "map/conmod/CovAtts.h"
 #include "map/features/FeatureRecords.h"
 #include "models/wash123d/maptowash/WashFeatureValues.h"
+#include "models/wash123d/maptowash/WashIdWarning.h"
 #include "models/wash123d/maptowash/WashKindMappers.h"
 #include "models/wash123d/maptowash/WashMeshNodes.h"
 #include "plots/series/XYSeries.h"
-
-namespace {
-
-// The text followed by " <id>," for each arc, the last comma a full stop.
-void warnArcs(const std::string& text, const std::vector<int>& arcs) {
-  if (arcs.empty()) return;
-  std::string message = text;
-  for (int id : arcs) message += " " + std::to_string(id) + ",";
-  message.back() = '.';
-  utMessage(MSG_WARNING, message);
-}
-
-}  // namespace
 
 bool fmWashSameSeries(int a, int b) {
   std::vector<double> ax, ay, bx, by;
@@ -60,7 +47,7 @@ void fmiWashMapCrossSections(const coveragerec*, const ECovAtts& atts, EWsBcKind
         lists.Append(WS1D_CROSS_SECTIONS, entry);
       }
     }
-  warnArcs("The following arcs do not have both the upstream and downstream cross sections defined:", missing);
+  fmiWarnIds("The following arcs do not have both the upstream and downstream cross sections defined:", missing);
 }
 
 void fmiWashMapReaches(const coveragerec*, const ECovAtts&, EWsBcKinds<EWs1DBcEntry>& lists,
@@ -76,5 +63,6 @@ void fmiWashMapReaches(const coveragerec*, const ECovAtts&, EWsBcKinds<EWs1DBcEn
     if (entry.idList.size() < 3) shortReaches.push_back(reach.back()->id);
     lists.Append(WS1D_REACHES, entry);
   }
-  warnArcs("The river reaches containing the following river arcs are not made up of at least 3 points:", shortReaches);
+  fmiWarnIds("The river reaches containing the following river arcs are not made up of at least 3 points:",
+             shortReaches);
 }

@@ -128,7 +128,7 @@ TEST_F(WashMapModel, TheModelsCoveragesAndChemicalsAreChecked) {
                             "that was found will be used."}));
   EXPECT_DOUBLE_EQ(wsSimulation->chemicals[0].decayConst, 0.5);
   EXPECT_EQ(wsSimulation->bc1D.KindCount(), kWs1DKinds);
-  EXPECT_TRUE(wsSimulation->linkageDataPath.empty()) << "no mesh links yet";
+  EXPECT_TRUE(std::filesystem::exists(wsSimulation->linkageDataPath)) << "the link file";
 
   // Rainfall alone still makes a 1D pass that runs to its end.
   EXPECT_TRUE(fmMapWash1DBoundaryConditions({rain->treeItem}, wsSimulation->bc1D));

@@ -121,13 +121,13 @@ TEST_F(WashMapRainfall, ALakeBoxMeetsAPolygonWhenOneHoldsTheOtherOrTheirEdgesCro
   const int series = xyNewSeries("", std::vector<double>{0.0}, std::vector<double>{1.0}, "e");
   const fpolyrec* far = rain(et, 30, 30, 40, 40, 0.0, series);
   const fpolyrec* near = rain(et, 5, 5, 15, 15, 0.0, series);
-  const EWsLakeRainET lake(lower, upper, {c, et});
+  const EWsLakeRainET lake(box(coverage(washModel("L"), "1D", {"Lakes"}), 0, 0, 10, 10, "lake"), {c, et});
   EXPECT_EQ(lake.rainfall.size(), 3u);
   ASSERT_EQ(lake.et.size(), 1u);
   EXPECT_EQ(lake.et.front().polygon, near);
   EXPECT_NE(lake.et.front().polygon, far);
   EXPECT_EQ(lake.et.front().curveId, series);
-  EXPECT_EQ(lake.et.front().samples, 0);
+  EXPECT_EQ(lake.et.front().samples, 2500) << "the quarter of the lake it covers";
   EXPECT_EQ(xyGetYValue(lake.rainfall.front().curveId, 0), 1.0);
 }
 

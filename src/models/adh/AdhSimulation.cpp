@@ -79,7 +79,7 @@ void adReinitNodeFlags() {
   }
 }
 
-void adSetDisplayDirty(bool on) { adSimulation().displayDirty = on; }
+void adSetDisplayDirty(bool on) { adSimulation().dispOpts.SetDirty(on ? 1 : 0); }
 
 int adFindNodeSet(int id) { return findSet(adSimulation().nodeSets, id); }
 int adFindFaceSet(int id) { return findSet(adSimulation().faceSets, id); }

@@ -116,6 +116,23 @@ TEST_F(AdhProgramTest, CreateSetOfTheSelectedNodesIsViewedAndDrawn) {
   ASSERT_TRUE(processUntil([&highlighted] { return highlighted > 0; }));
   EXPECT_EQ(highlighted, 3u);
   EXPECT_EQ(adSimulation().nodeSets.size(), 1u);
+
+  // The other dialogs of the menu come up from their items.
+  seSelectMeshNodeById(*mesh, 4);
+  const std::pair<int, const char*> dialogs[] = {{AD_CMD_DISPLAY_OPTIONS, "Display Options"},
+                                                 {AD_CMD_ANALYSIS_OPTIONS, "ADH Analysis Options"},
+                                                 {AD_CMD_BOUNDARY_CONDITIONS, "Boundary Conditions"},
+                                                 {AD_CMD_NODE_PROPERTIES, "Node Properties"}};
+  for (const auto& [id, title] : dialogs) {
+    QString shown;
+    whenModal([&shown](QWidget* dialog) {
+      shown = dialog->windowTitle();
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    ASSERT_NO_FATAL_FAILURE(runInModule(MODULE_3DMESH, id));
+    ASSERT_TRUE(processUntil([&shown] { return !shown.isEmpty() && FrameAcceptsCommands(); })) << title;
+    EXPECT_EQ(shown, title);
+  }
 }
 
 }  // namespace

@@ -73,11 +73,6 @@ void adCreateEdgeSet(const std::string& name) {
   adSimulation().edgeSets.push_back(std::move(set));
 }
 
-int adCountSelectedEdges() {
-  std::vector<std::pair<int, int>> edges;
-  return seCollectNodeStringEdges(edges);
-}
-
 void adDeleteNodeSet(int index) { eraseAt(adSimulation().nodeSets, index); }
 
 void adDeleteFaceSet(int index) {

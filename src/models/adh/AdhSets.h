@@ -23,16 +23,14 @@ void adCreateFaceSet(const std::string& name);
 // another edge.
 void adCreateEdgeSet(const std::string& name);
 std::vector<std::pair<int, int>>& adKnownEdges();
-// The number of distinct edges in the 3D mesh's node strings.
-int adCountSelectedEdges();
 
 // Remove the set at that position (nothing outside the list); the face set takes its face list along.
 void adDeleteNodeSet(int index);
 void adDeleteFaceSet(int index);
 void adDeleteEdgeSet(int index);
 
-// The edge set whose edges are drawn highlighted: an index into edgeSets, -1 for none. An index that
-// the list no longer reaches (the simulation was deleted or replaced) counts as none.
+// The edge set whose edges are drawn highlighted: an index into edgeSets, -1 for none; New and Delete
+// Simulation reset it. An index that the list does not reach counts as none.
 int adCurrentEdgeSet();
 void adSetCurrentEdgeSet(int index);
 

@@ -7,6 +7,7 @@
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/NodeStrings.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
@@ -98,13 +99,13 @@ TEST_F(AdhSetsTest, AFaceSetKeepsItsFaceListInStep) {
 
 TEST_F(AdhSetsTest, AnEdgeGoesIntoOneEdgeSetOnly) {
   nodeString({1, 2, 3});
-  EXPECT_EQ(adCountSelectedEdges(), 2);
+  EXPECT_EQ(seCountSelectedEdges(), 2);
   adCreateEdgeSet("first");
   adDeleteEdgeSet(0);  // its edges stay taken
   meGet3DNodeStrings().clear();
   nodeString({3, 2, 3, 4});
   nodeString({2, 3});
-  EXPECT_EQ(adCountSelectedEdges(), 3) << "(3,2), (2,3), (3,4): the repeat counts once";
+  EXPECT_EQ(seCountSelectedEdges(), 3) << "(3,2), (2,3), (3,4): the repeat counts once";
   adCreateEdgeSet("second");
   ASSERT_EQ(adSimulation().edgeSets.size(), 1u);
   EXPECT_EQ(adSimulation().edgeSets[0].edges, (Edges{{3, 2}, {3, 4}}));
@@ -113,10 +114,14 @@ TEST_F(AdhSetsTest, AnEdgeGoesIntoOneEdgeSetOnly) {
 
 TEST_F(AdhSetsTest, ACurrentEdgeSetBeyondTheListIsNone) {
   adSimulation().edgeSets.push_back({{{1, 2}}, 1, "e"});
+  adSetCurrentEdgeSet(3);
+  EXPECT_EQ(adCurrentEdgeSet(), -1) << "beyond the one set";
   adSetCurrentEdgeSet(0);
   EXPECT_EQ(adCurrentEdgeSet(), 0);
   adDeleteSimulation();
-  EXPECT_EQ(adCurrentEdgeSet(), -1);
+  adNewSimulation();
+  adSimulation().edgeSets.push_back({{{1, 2}}, 1, "again"});
+  EXPECT_EQ(adCurrentEdgeSet(), -1) << "a set of the old simulation is not current in the new";
   adDrawEdgeSetHighlight(5);  // outside the list: draws nothing and does not fail
 }
 

@@ -8,6 +8,7 @@
 #include "core/shell/ToolIds.h"
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/NodeStrings.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/adh/AdhSets.h"
 #include "models/adh/ui/CDlgADHViewSets.h"
@@ -51,7 +52,7 @@ bool CDlgADHCreateSet::OnInitDialog() {
   int count = 0;
   switch (tnGetCurrentTool()) {
     case kToolSelect3DMeshNodeStrings:
-      nameLabel = "Edge set name:", countLabel = "Number of selected edges:", count = adCountSelectedEdges();
+      nameLabel = "Edge set name:", countLabel = "Number of selected edges:", count = seCountSelectedEdges();
       break;
     case kToolSelect3DMeshBoundaryFaces:
       nameLabel = "Face set name:", countLabel = "Number of selected faces:", count = seCountSelectedBoundaryFaces();

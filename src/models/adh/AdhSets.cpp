@@ -136,8 +136,9 @@ unsigned char adGetNodeFlags(int nodeId) {
 bool adSetNodeFlags(int nodeId, unsigned char value) {
   if (nodeId < 1) return false;
   auto& flags = adSimulation().nodeFlags;
-  if (!flags) flags.emplace();
   const int count = me3DMesh().nodes.numNodes;
+  if (!flags && count <= 0) return false;
+  if (!flags) flags.emplace();
   if (nodeId > static_cast<int>(flags->size()) && count > static_cast<int>(flags->size()))
     flags->resize(static_cast<std::size_t>(count), 0);
   if (nodeId > static_cast<int>(flags->size())) return false;

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/Messages.h"
@@ -74,10 +75,6 @@ QLabel* label(const char* text, int id, QWidget* parent) {
   auto* l = new QLabel(text, parent);
   setKitControlId(l, id);
   return l;
-}
-
-bool beginsWithIgnoringCase(const std::string& text, const std::string& start) {
-  return QString::fromStdString(text).startsWith(QString::fromStdString(start), Qt::CaseInsensitive);
 }
 
 }  // namespace
@@ -268,16 +265,12 @@ void CDlgADHBoundaryConditions::ShowType(int type) {
   m_kind = kind;
   m_setLabel->setText(kind == AD_NODE_SET ? "Node Set:" : kind == AD_FACE_SET ? "Face Set:" : "Set:");
   adhbcrec* bc = selected();
+  // The condition's own set, found by its id: a match by name could show another set whose name
+  // begins the same or repeats it. A set id that names no set shows the first.
   int entry = 0;
   if (bc) {
     const int id = kind == AD_NODE_SET ? bc->nodeSetId : kind == AD_FACE_SET ? bc->faceSetId : bc->edgeSetId;
-    const int at = setIndexOfId(kind, id);
-    if (at >= 0)
-      for (int i = 0; i < m_set->count(); ++i)
-        if (beginsWithIgnoringCase(m_set->itemText(i).toStdString(), setName(kind, at))) {
-          entry = i;
-          break;
-        }
+    entry = std::max(setIndexOfId(kind, id), 0);
   }
   m_set->setCurrentIndex(m_set->count() > 0 ? entry : -1);
   highlight(kind, m_set->currentIndex());

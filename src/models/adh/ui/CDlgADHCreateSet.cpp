@@ -72,15 +72,15 @@ bool CDlgADHCreateSet::OnInitDialog() {
 
 void CDlgADHCreateSet::createOnce() {
   if (m_created) return;
-  m_created = true;
   const std::string name = m_name->text().toStdString();
   switch (tnGetCurrentTool()) {
     case kToolSelect3DMeshNodes:
     case kToolSelect3DMeshBoundaryNodes: adCreateNodeSet(name); break;
     case kToolSelect3DMeshBoundaryFaces: adCreateFaceSet(name); break;
     case kToolSelect3DMeshNodeStrings: adCreateEdgeSet(name); break;
-    default: break;
+    default: return;  // no set for any other tool
   }
+  m_created = true;
 }
 
 void CDlgADHCreateSet::OnOK() {

@@ -11,6 +11,7 @@
 #include "core/shell/ToolIds.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "geom/mesh/GlobalMeshFixture.h"
+#include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "models/adh/AdhSets.h"
 #include "models/adh/AdhSimulation.h"
@@ -281,6 +282,65 @@ TEST_F(AdhDialogsTest, ViewSetsFromCreateSetMakesTheSetOnce) {
   ASSERT_EQ(adSimulation().nodeSets.size(), 1u);
   EXPECT_EQ(adSimulation().nodeSets[0].name, "inlet");
   EXPECT_EQ(adSimulation().nodeSets[0].nodes, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(AdhDialogsTest, CreateSetNamesTheKindOfTheCurrentTool) {
+  seSelectMeshNodeById(*mesh, 1);
+  seSelectMeshNodeById(*mesh, 2);
+  mesh->boundaryFaces->flags |= BD_SELECTED;
+  meGet3DNodeStrings().push_back({noFindNodeById(&mesh->nodes, 1), noFindNodeById(&mesh->nodes, 2),
+                                  noFindNodeById(&mesh->nodes, 3)});
+  struct Case {
+    int tool;
+    const char* name;
+    const char* count;
+    const char* number;
+  };
+  const Case cases[] = {
+      {kToolSelect3DMeshBoundaryNodes, "Node set name:", "Number of selected nodes:", "2"},
+      {kToolSelect3DMeshBoundaryFaces, "Face set name:", "Number of selected faces:", "1"},
+      {kToolSelect3DMeshNodeStrings, "Edge set name:", "Number of selected edges:", "2"},
+      {kToolSelect3DMeshElements, "Node set name:", "Number of selected nodes:", "123"},
+  };
+  for (const Case& c : cases) {
+    tnSetCurrentTool(c.tool);
+    CDlgADHCreateSet dialog;
+    dialog.show();
+    EXPECT_EQ(text(&dialog, IDC_ADH_CREATE_NAME_LABEL), c.name) << c.tool;
+    EXPECT_EQ(text(&dialog, IDC_ADH_CREATE_COUNT_LABEL), c.count) << c.tool;
+    EXPECT_EQ(text(&dialog, IDC_ADH_CREATE_COUNT), c.number) << c.tool;
+    click(&dialog, IDC_KIT_OK);
+  }
+  const adhsimrec& sim = adSimulation();
+  EXPECT_EQ(sim.nodeSets.size(), 1u);
+  EXPECT_EQ(sim.faceSets.size(), 1u);
+  ASSERT_EQ(sim.edgeSets.size(), 1u);
+  EXPECT_EQ(sim.edgeSets[0].edges, (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}}));
+  meGet3DNodeStrings().clear();
+}
+
+TEST_F(AdhDialogsTest, AConditionShowsItsOwnSetWhateverTheNames) {
+  addNodeSet(1, "Inlet", {1});
+  addNodeSet(2, "inlet north", {2});
+  addNodeSet(3, "Inlet", {3});
+  addNodeSet(4, "spare", {4});
+  struct Case {
+    int setId;
+    int shown;  // entry of the set list
+  };
+  for (const Case& c : {Case{2, 1}, Case{3, 2}, Case{1, 0}, Case{9, 0}}) {
+    adhbcrec bc;
+    bc.type = 1;
+    bc.nodeSetId = c.setId;
+    adSimulation().bcs = {bc};
+    CDlgADHBoundaryConditions dialog(adSimulation());
+    dialog.show();
+    EXPECT_EQ(qobject_cast<QComboBox*>(kitDialogItem(&dialog, IDC_ADH_BC_SET))->currentIndex(), c.shown) << c.setId;
+    EXPECT_EQ(dialog.bcs[0].nodeSetId, c.setId) << "showing changes no set id";
+    std::vector<int> selected;
+    for (const noderec* n : seSelectedMeshNodes(*mesh)) selected.push_back(n->id);
+    EXPECT_EQ(selected, std::vector<int>{c.shown + 1}) << "the set shown is the one highlighted";
+  }
 }
 
 }  // namespace

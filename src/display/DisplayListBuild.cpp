@@ -40,7 +40,7 @@ void dpBuildList(const dpListBuild& build, unsigned char force) {
   const bool compile = force || (build.needsRebuild && build.optionOn && build.objectShown);
   if (!force && build.needsRebuild && !build.optionOn) {
     drHideDisplayList(build.name);
-    dpCheckEscape();
+    if (build.checkEscape) dpCheckEscape();
     return;
   }
   if (compile) {
@@ -52,5 +52,5 @@ void dpBuildList(const dpListBuild& build, unsigned char force) {
     if (build.markBuilt) build.markBuilt();
   }
   showOrHide(build);
-  dpCheckEscape();
+  if (build.checkEscape) dpCheckEscape();
 }

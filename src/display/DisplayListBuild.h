@@ -27,6 +27,7 @@ struct dpListBuild {
   bool optionOn = false;        // the list's display option
   bool objectShown = false;     // the object exists and is visible
   bool shownExtra = true;       // the list's own further conditions for being shown
+  bool checkEscape = true;      // false: a group of lists tests Escape once, after its last list
   // Draws the list's contents; returns true when it stopped for Escape.
   std::function<bool()> body;
   // Clears the rebuild bit or dirty flags the test looked at; runs only after a complete build.

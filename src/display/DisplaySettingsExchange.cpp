@@ -88,6 +88,18 @@ void dpSetDisplaySettingsExchange(DisplayCategory category, std::function<void(i
   exchanges()[static_cast<int>(category)] = std::move(exchange);
 }
 
+void dpAddDisplaySettingsExchange(DisplayCategory category, std::function<void(int mode)> exchange) {
+  std::function<void(int)>& slot = exchanges()[static_cast<int>(category)];
+  if (!slot) {
+    slot = std::move(exchange);
+    return;
+  }
+  slot = [first = std::move(slot), then = std::move(exchange)](int mode) {
+    first(mode);
+    then(mode);
+  };
+}
+
 void dpExchangeDisplaySettings(int mode, const EDisplayThemeData* choice) {
   if (mode == 1) choice = nullptr;
   const bool zChosen = !choice || choice->generalFlags[kThemeZMagnification];

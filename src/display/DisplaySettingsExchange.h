@@ -17,6 +17,9 @@ enum class DisplayCategory {
 
 // An empty routine unplugs the category (built-in ones too).
 void dpSetDisplaySettingsExchange(DisplayCategory category, std::function<void(int mode)> exchange);
+// Runs the routine after what the category already exchanges (a model's options kept with its
+// object's); a later dpSetDisplaySettingsExchange of the category drops it.
+void dpAddDisplaySettingsExchange(DisplayCategory category, std::function<void(int mode)> exchange);
 
 // Every category, then contour-option slots 0 to 8. With no choice, or in mode 1, all of them;
 // otherwise only those whose flag is on. Reading the view resets the z magnification, so while the

@@ -25,6 +25,7 @@ enum class dpSceneStep {
   Mesh3D,
   Femwater,
   FemwaterParticles,
+  Adh,
   Wash,
   IsoSurfaces,
   CrossSections,

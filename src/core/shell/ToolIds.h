@@ -40,6 +40,7 @@ enum : int {
   kToolSelect3DMeshNodes = 0x8704,
   kToolSelect3DMeshWells = 0x8705,
   kToolSelectMeshXSections = 0x8706,
+  kToolSelect3DMeshNodeStrings = 0x870d,
   kToolSelect3DGridCells = 0x8800,
   kToolSelectGridXSections = 0x8801,
   kToolSelect3DGridI = 0x8803,

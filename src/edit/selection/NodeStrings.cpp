@@ -151,6 +151,11 @@ int seCollectNodeStringEdges(std::vector<std::pair<int, int>>& edges) {
   return static_cast<int>(edges.size() - before);
 }
 
+int seCountSelectedEdges() {
+  std::vector<std::pair<int, int>> edges;
+  return seCollectNodeStringEdges(edges);
+}
+
 void seInstallNodeStringHighlights() {
   dpSetSelectionDrawing(dpSelectionKind::NodeStrings, [] {
     for (std::vector<MeshNodeString>* list : {&meGet2DNodeStrings(), &meGet3DNodeStrings()})

@@ -29,6 +29,8 @@ bool seIsNodeStringOpen();
 // strings, as (id of the earlier node, id of the later node), unless the list holds that pair;
 // returns the number appended.
 int seCollectNodeStringEdges(std::vector<std::pair<int, int>>& edges);
+// The number of distinct such pairs in the 3D mesh's strings.
+int seCountSelectedEdges();
 
 // Installs the drawing of both lists' strings into the selection drawing; start-up calls it.
 void seInstallNodeStringHighlights();

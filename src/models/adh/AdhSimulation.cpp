@@ -8,11 +8,13 @@
 #include "core/prefs/ModelExecutables.h"
 #include "core/project/ProjectState.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "models/adh/AdhSets.h"
 #include "plots/series/XYSeries.h"
 
 namespace {
 
 void clearSetsAndConditions(adhsimrec& sim) {
+  adSetCurrentEdgeSet(-1);
   sim.nodeSets.clear();
   sim.faceSets.clear();
   sim.edgeSets.clear();
@@ -79,7 +81,7 @@ void adReinitNodeFlags() {
   }
 }
 
-void adSetDisplayDirty(bool on) { adSimulation().displayDirty = on; }
+void adSetDisplayDirty(bool on) { adSimulation().dispOpts.SetDirty(on ? 1 : 0); }
 
 int adFindNodeSet(int id) { return findSet(adSimulation().nodeSets, id); }
 int adFindFaceSet(int id) { return findSet(adSimulation().faceSets, id); }

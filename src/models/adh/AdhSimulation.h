@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "models/adh/AdhDisplayOptions.h"
+
 inline constexpr const char* kAdhSeriesList = "fg_adhbctslist";
 
 enum : unsigned char { ADH_BORDER_NODE = 1, ADH_GHOST_NODE = 2 };
@@ -55,9 +57,9 @@ struct adhsimrec {
   std::vector<adhbcrec> bcs;
   // One list of (element id, local face) per face set, in the order of faceSets.
   std::vector<std::vector<std::pair<int, int>>> faceSetFaceLists;
-  bool displayDirty = true;  // every ADH display list is rebuilt at the next drawing
-  std::string folder;        // with its trailing separator
-  std::string name;          // the super file's name; empty for a new simulation
+  adhdispoptsrec dispOpts;
+  std::string folder;  // with its trailing separator
+  std::string name;    // the super file's name; empty for a new simulation
 };
 
 adhsimrec& adSimulation();
@@ -70,6 +72,7 @@ bool adSimulationExists();
 bool adAnySetExists();
 // One zero flag byte per 3D-mesh node, none without nodes.
 void adReinitNodeFlags();
+// Marks (or clears) every ADH display attribute dirty, so that each list is rebuilt at the next drawing.
 void adSetDisplayDirty(bool on);
 
 // The position of the first set of the kind with the id, -1 when none.

@@ -79,7 +79,7 @@ TEST_F(AdhSimulationTest, DeleteLeavesOnlySolverFolderAndName) {
   adSimulation().groundwater = true;
   adSimulation().folder = "/f/";
   adSimulation().name = "a.ads";
-  adSimulation().displayDirty = false;
+  adSetDisplayDirty(false);
   EXPECT_TRUE(adIsMenuItemEnabled(AD_CMD_VIEW_SETS));
 
   adDeleteSimulation();
@@ -91,7 +91,7 @@ TEST_F(AdhSimulationTest, DeleteLeavesOnlySolverFolderAndName) {
   EXPECT_TRUE(sim.groundwater);
   EXPECT_EQ(sim.folder, "/f/");
   EXPECT_EQ(sim.name, "a.ads");
-  EXPECT_TRUE(sim.displayDirty);
+  EXPECT_TRUE(adSimulation().dispOpts.At(AD_ATT_EDGE_SETS).IsDirty());
   for (int command : {AD_CMD_VIEW_SETS, AD_CMD_BOUNDARY_CONDITIONS, AD_CMD_DELETE_SIMULATION, AD_CMD_RUN})
     EXPECT_FALSE(adIsMenuItemEnabled(command)) << command;
   EXPECT_TRUE(adIsMenuItemEnabled(AD_CMD_NEW_SIMULATION));
@@ -156,7 +156,7 @@ TEST_F(AdhSimulationTest, RunAsksToSaveUnsavedChanges) {
   for (const Case& c : {Case{IDCANCEL, 0, false}, Case{IDYES, 1, true}, Case{IDNO, 0, true}}) {
     saves = 0;
     adNewSimulation();
-    adSimulation().displayDirty = false;
+    adSetDisplayDirty(false);
     ui.messages.clear();
     ui.beeps = 0;
     ui.queueAnswer(c.answer);
@@ -166,7 +166,7 @@ TEST_F(AdhSimulationTest, RunAsksToSaveUnsavedChanges) {
     EXPECT_EQ(ui.messages[0].text,
               "You have not saved your changes.  Do you want to save them before running ADH?");
     EXPECT_EQ(saves, c.saves) << c.answer;
-    EXPECT_EQ(adSimulation().displayDirty, c.runs) << c.answer;
+    EXPECT_EQ(adSimulation().dispOpts.At(0).IsDirty() != 0, c.runs) << c.answer;
   }
   // Nothing unsaved: no question.
   setProjectModifiedFlags(PM_ALL, 0);

@@ -87,6 +87,7 @@
 #include "map/autobuild/ui/AutoBuildCommand.h"
 #include "map/conmod/ui/ConceptModelDialogs.h"
 #include "models/adh/AdhMenu.h"
+#include "models/adh/ui/AdhDialogCommands.h"
 #include "models/femwater/coveragemapto/ui/CoverageMapToCommands.h"
 #include "models/femwater/maptomesh/ui/MapToMeshModelCommand.h"
 #include "models/femwater/maptomesh/ui/MeshMapCommands.h"
@@ -296,6 +297,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fwSetScatterToMeshInterpolation([] { scInterpolateFromScatteredDataToNodelist(true, 6, SCATTER_KIND_2D, false, true); });
   spInstallSeep2DCommands();
   adInstallAdhCommands();
+  adInstallAdhDialogCommands();
   wsInstallWash123dCommands();
   mfInstallPackageCommands();
   mfInstallBarrierCommands();

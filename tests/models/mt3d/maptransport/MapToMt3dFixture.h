@@ -50,8 +50,9 @@ class MapToMt3dFixture : public MapToModflowFixture {
   // A coverage of the source types and areal properties under a conceptual model of the transport
   // model with the species; made active.
   coveragerec* transportCoverage(std::set<std::string> bcs, const std::vector<std::string>& species,
-                                 std::set<std::string> areal = {}, const std::string& model = "MT3DMS") {
-    coveragerec* c = coverage({}, std::move(bcs));
+                                 std::set<std::string> areal = {}, const std::string& model = "MT3DMS",
+                                 std::set<std::string> observed = {}) {
+    coveragerec* c = coverage(std::move(observed), std::move(bcs));
     EConModKVX& conmod = *atts(c).GetConMod();
     conmod.m_transport3d = 1;
     conmod.m_transportModel = model;

@@ -13,7 +13,6 @@
 #include "models/modflow/maptomf/PolygonCellProperties.h"
 #include "models/modflow/maptomf/TransportSourceValues.h"
 #include "models/mt3d/TransportSimulation.h"
-#include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/PointSources.h"
 #include "models/mt3d/simulation/ReactionPackages.h"
 #include "models/mt3d/simulation/SourceSinkRecord.h"

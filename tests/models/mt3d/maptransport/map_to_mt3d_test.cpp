@@ -2,6 +2,7 @@
 // rule for two sources in one cell, which cells take sources by their ICBUND, and the transport
 // properties of polygons.
 #include "MapToMt3dFixture.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 
 namespace {
 
@@ -114,6 +115,34 @@ TEST_F(MapToMt3dTest, PolygonsGiveTheirTransportPropertiesToTheCellsOfTheirLayer
   EXPECT_TRUE(mtSimulation().dispersion);
   ASSERT_TRUE(mtSimulation().mt3dmsReaction);
   EXPECT_EQ(mtSimulation().mt3dmsReaction->cellByCell, 1);
+}
+
+// A polygon's recharge concentration goes into each period's array at its columns; a series gives
+// each period its mean and makes the period's array its own.
+TEST_F(MapToMt3dTest, PolygonsGiveTheRechargeConcentrationOfEachPeriod) {
+  transportSimulation(10, 10, 1, {"a"}, {{10.0, 1}, {10.0, 1}});
+  mfGetGridData()->rechargeInUse = true;
+  coveragerec* c = transportCoverage({}, {"a"}, {"Recharge conc."});
+  fpolyrec* constant = box(c, 0.0, 80.0, 20.0, 100.0);
+  set(c, FK_POLYGON, constant->id, "a Recharge conc.", 3.0);
+  fpolyrec* varying = box(c, 80.0, 0.0, 100.0, 20.0);
+  const int series = xyNewSeries("", std::vector<double>{0.0, 10.0, 10.0, 20.0}, std::vector<double>{1.0, 1.0, 5.0, 5.0},
+                                 "conc");
+  setInt(c, FK_POLYGON, varying->id, "a Recharge conc. TS", series);
+  ASSERT_TRUE(mtMapToMt3d({itemOf(c)})) << ::testing::PrintToString(texts());
+  const auto value = [](int period, int row, int column) {
+    double v = -1.0;
+    mfModelData()->Period(period)->rechargeConcentration.at(0).GetValue(row - 1, column - 1, v);
+    return v;
+  };
+  for (int p : {0, 1}) {
+    EXPECT_DOUBLE_EQ(value(p, 2, 2), 3.0) << p;
+    EXPECT_DOUBLE_EQ(value(p, 5, 5), 0.0) << "outside the polygons";
+  }
+  EXPECT_DOUBLE_EQ(value(0, 10, 10), 1.0);
+  EXPECT_DOUBLE_EQ(value(1, 10, 10), 5.0);
+  EXPECT_FALSE(mfModelData()->GetRechargeConcFlag(1));
+  EXPECT_TRUE(sources().empty()) << "a polygon without a type makes no point source";
 }
 
 }  // namespace

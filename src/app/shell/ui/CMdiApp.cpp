@@ -101,6 +101,7 @@
 #include "models/modflow/packages/ui/BarrierCommands.h"
 #include "models/modflow/packages/ui/SourcesSinksCommand.h"
 #include "models/modflow/maptomf/ui/MapToModflowCommand.h"
+#include "models/mt3d/maptransport/ui/MapToTransportCommand.h"
 #include "models/modflow/solution/ui/FlowBudgetCommand.h"
 #include "models/modflow/activation/ui/ActivateCellsCommand.h"
 #include "models/modflow/featuretable/ui/FeatureAttributeTable.h"
@@ -304,6 +305,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mfInstallLakeCommands();
   mfInstallSourcesSinksCommand();
   mfInstallMapToModflowCommand();
+  mtInstallMapToMt3dCommand();
   fmInstallMapToMeshModelCommand();
   fmInstallCoverageMapToCommands();
   fmInstallMeshMapCommands();

@@ -85,6 +85,9 @@ struct EMfMapContext {
   double EdgeValue(int series, bool atStart);
 };
 
+// The warning that a feature's series did not cover the stress periods, once while the program runs.
+void mfiWarnExtrapolatedOnce();
+
 // The stage constant of the stream package a run found before it reset the packages (0 without one);
 // a stream package the run makes anew takes it back.
 double& mfiSavedStreamConstant();

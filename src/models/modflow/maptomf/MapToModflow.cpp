@@ -164,21 +164,19 @@ bool mfiRunMapToModflow(const std::vector<coveragerec*>& coverages) {
   return true;
 }
 
-bool mfMapToModflow(bool modflow, const std::vector<ETreeItem*>& items) {
-  const std::string name = modflow ? "MODFLOW" : "MODPATH";
-  if (!mfModflowPresent() || !mfSimulation()) {
-    utMessage(MSG_WARNING, name + " is not initialized. Unable to proceed with Map->" + name + " command.");
-    return false;
-  }
-  std::vector<coveragerec*> coverages;
-  if (!items.empty() && items.front()->GetKind() == TI_COVER) {
-    for (ETreeItem* item : items)
-      if (item->GetKind() == TI_COVER)
-        if (coveragerec* coverage = coverageOf(item)) coverages.push_back(coverage);
-    return mfiRunMapToModflow(coverages);
-  }
+bool mfiSelectedCoverageItems(const std::vector<ETreeItem*>& items, std::vector<coveragerec*>& coverages) {
+  if (items.empty() || items.front()->GetKind() != TI_COVER) return false;
+  for (ETreeItem* item : items)
+    if (item->GetKind() == TI_COVER)
+      if (coveragerec* coverage = coverageOf(item)) coverages.push_back(coverage);
+  return true;
+}
+
+bool mfAskMapToModelScope(int& scope) { return scopeDialog() && scopeDialog()(scope); }
+
+bool mfiCoveragesInScope(const std::vector<ETreeItem*>& items, std::vector<coveragerec*>& coverages) {
   int scope = kScopeApplicable;
-  if (!scopeDialog() || !scopeDialog()(scope)) return false;
+  if (!mfAskMapToModelScope(scope)) return false;
   std::vector<ETreeItem*> models;
   if (!items.empty() && items.front()->GetKind() == TI_CONMOD) {
     for (ETreeItem* item : items)
@@ -200,5 +198,17 @@ bool mfMapToModflow(bool modflow, const std::vector<ETreeItem*>& items) {
       coverages.push_back(coverage);
     }
   }
+  return true;
+}
+
+bool mfMapToModflow(bool modflow, const std::vector<ETreeItem*>& items) {
+  const std::string name = modflow ? "MODFLOW" : "MODPATH";
+  if (!mfModflowPresent() || !mfSimulation()) {
+    utMessage(MSG_WARNING, name + " is not initialized. Unable to proceed with Map->" + name + " command.");
+    return false;
+  }
+  std::vector<coveragerec*> coverages;
+  if (mfiSelectedCoverageItems(items, coverages)) return mfiRunMapToModflow(coverages);
+  if (!mfiCoveragesInScope(items, coverages)) return false;
   return mfiRunMapToModflow(coverages);
 }

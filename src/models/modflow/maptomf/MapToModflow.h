@@ -16,6 +16,14 @@ bool mfMapToModflow(bool modflow, const std::vector<ETreeItem*>& items);
 bool mfiRunMapToModflow(const std::vector<coveragerec*>& coverages);
 bool mfiCheckMapToModflow(const EConModKVX& model, bool skipFlowPackageCheck);
 
+// The coverages a Map -> model command runs on. With a selection of coverage items, those (true;
+// false for any other selection).
+bool mfiSelectedCoverageItems(const std::vector<ETreeItem*>& items, std::vector<coveragerec*>& coverages);
+// Otherwise those of the selected conceptual models (or the active coverage's) that the scope the
+// dialog asks for admits; false on Cancel or without a model.
+bool mfiCoveragesInScope(const std::vector<ETreeItem*>& items, std::vector<coveragerec*>& coverages);
+bool mfAskMapToModelScope(int& scope);
+
 // The scope dialog (0 active coverage only, 1 all applicable, 2 all visible), installed by its
 // window; false on Cancel or when none is installed.
 void mfSetMapToModelScopeDialog(std::function<bool(int& scope)> dialog);

@@ -48,15 +48,16 @@ int layvka(int layer) {
   return lpf && layer >= 1 && layer <= static_cast<int>(lpf->layers.size()) ? lpf->layers[layer - 1].layvka : 0;
 }
 
-// Material ids go into the material folder's sets: one of a material simulation is left for "default".
-void activateFolderMaterialSet() {
-  ETreeItem* active = ptGetActiveMaterialSetItem();
-  ETreeItem* parent = active ? ptGetParentItem(active) : nullptr;
-  if (!parent || parent->GetKind() != TI_3DGRIDMATSIM) return;
-  if (ETreeItem* standard = ptGetDefaultMaterialSet()) ptActivateMaterialSet(standard);
-}
-
 }  // namespace
+
+bool mfiActivateFolderMaterialSet() {
+  ETreeItem* active = ptGetActiveMaterialSetItem();
+  if (!active) return false;
+  ETreeItem* parent = ptGetParentItem(active);
+  if (!parent || parent->GetKind() != TI_3DGRIDMATSIM) return true;
+  if (ETreeItem* standard = ptGetDefaultMaterialSet()) ptActivateMaterialSet(standard);
+  return true;
+}
 
 bool& mfCellPropertiesChanged() {
   static bool changed = false;
@@ -104,7 +105,7 @@ void mfiAssignPolygonCellProperties(const ECovAtts& atts, const fpolyrec& polygo
     read.Double("Spec. yield", &mfcellrec::secondaryStorage);
     int material = 0;
     if (read.Int("Material", material)) {
-      activateFolderMaterialSet();
+      mfiActivateFolderMaterialSet();
       for (gridcellrec* cell : withRecords) cell->material = material;
     }
   } else if (package == "BCF") {

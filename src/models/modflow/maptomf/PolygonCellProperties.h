@@ -15,6 +15,10 @@ void mfiAssignPolygonCellProperties(const ECovAtts& atts, const fpolyrec& polygo
                                     const std::vector<gridcellrec*>& cells, std::vector<int>& ibound,
                                     std::vector<int>& zones);
 
+// Material ids go into the material folder's sets: an active set of a material simulation gives
+// way to "default". False without an active set.
+bool mfiActivateFolderMaterialSet();
+
 // Raised when a zone code changed cells during the run, which then marks the grid's boundary lists
 // out of date; the driver clears it before the transfer.
 bool& mfCellPropertiesChanged();

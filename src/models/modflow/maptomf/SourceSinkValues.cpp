@@ -39,8 +39,9 @@ void store(EMfBcCache& cache, const EMfMapContext& c, double factor, const std::
     cache.AppendValues(values);
 }
 
-// Once while the program runs.
-void warnExtrapolatedOnce() {
+}  // namespace
+
+void mfiWarnExtrapolatedOnce() {
   static bool shown = false;
   if (shown) return;
   shown = true;
@@ -48,8 +49,6 @@ void warnExtrapolatedOnce() {
                              "the MODFLOW stress periods. Values will be extrapolated from " +
                              "the information that is available.");
 }
-
-}  // namespace
 
 double EMfMapContext::Average(int series) {
   bool outside = false;
@@ -286,7 +285,7 @@ bool mfiTransferCellPeriods(EMfMapContext& context, const std::set<int>& exclude
     context.periodStart = times[p].first;
     context.periodEnd = times[p].second;
     (context.*routine)();
-    if (context.extrapolated) warnExtrapolatedOnce();
+    if (context.extrapolated) mfiWarnExtrapolatedOnce();
     context.extrapolated = false;
   }
   return !context.refused;

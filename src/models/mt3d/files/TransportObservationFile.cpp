@@ -12,6 +12,8 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
+#include "data/attributes/AttTable.h"
+#include "map/conmod/ColumnScheme.h"
 #include "map/conmod/ConceptModel.h"
 #include "map/conmod/CovAtts.h"
 #include "map/features/FeatureRecords.h"
@@ -91,8 +93,12 @@ std::vector<concobservation> gatherConcentrations() {
     std::vector<std::string> names;
     model.GetSpeciesNames(names);
     const std::string guid = utGuidToText(coverage.guid);
+    const EAttTable* points = atts.GetTable(FK_POINT);
     for (const std::string& s : names) {
       if (!atts.GetObsTypes().count(s) || !atts.m_useForMt3d) continue;
+      // The observed concentrations of a point are a series; a table without one observes nothing.
+      const int observed = points ? points->GetColumnIndex(attJoin("Obs.", s)) : -1;
+      if (observed == -1 || !points->GetColumnXYSeriesFlag(observed)) continue;
       const int species = speciesNumber(s);
       if (species == 0) continue;
       for (fpointrec* p = coverage.points.head; p; p = p->next) {

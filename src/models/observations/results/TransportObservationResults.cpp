@@ -28,8 +28,11 @@
 
 namespace {
 
+// MT3DMS 5.3's post-processing file: a 15-byte header, then per record the 12-character name of
+// the observation, its time and its value (4-byte reals). The species of a name is the one its
+// line in the ".tob" input gave.
 constexpr long kPstHeader = 15;
-constexpr std::size_t kNameField = 50;
+constexpr std::size_t kNameField = 12;
 
 EObsResultTable& globalResults() {
   static EObsResultTable table;
@@ -93,7 +96,8 @@ bool valueColumn(std::string line, const std::string& datasetName, int& column) 
 }  // namespace
 
 bool obReadPstFile(const std::string& path, const std::map<std::string, std::string>& names,
-                   const std::set<std::string>& outputTimes, int speciesCount, double refTime, EObsResultTable& table) {
+                   const std::map<std::string, int>& speciesOf, const std::set<std::string>& outputTimes,
+                   int speciesCount, double refTime, EObsResultTable& table) {
   table.clear();
   FilePtr file = openFile(path, "rb");
   if (!file) return false;
@@ -102,23 +106,65 @@ bool obReadPstFile(const std::string& path, const std::map<std::string, std::str
   for (int c = std::fgetc(file.get()); c != EOF; c = std::fgetc(file.get())) {
     std::ungetc(c, file.get());
     char field[kNameField + 1] = {};
-    std::int32_t species = 0;
     float time = 0.0f, value = 0.0f;
-    if (std::fread(field, 1, kNameField, file.get()) != kNameField || !readValue(file.get(), species) ||
-        !readValue(file.get(), time) || !readValue(file.get(), value)) {
+    if (std::fread(field, 1, kNameField, file.get()) != kNameField || !readValue(file.get(), time) ||
+        !readValue(file.get(), value)) {
       table.clear();
       return false;
     }
     std::string nameField(field, ::strnlen(field, kNameField));
     const std::string name = nextToken(nameField);
     const auto mapped = names.find(name);
+    const auto species = speciesOf.find(name);
     const std::string timeText = obTimeText(asDate(double(time), refTime));
-    if (mapped == names.end() || !outputTimes.count(timeText) || species < 1 || species > speciesCount) continue;
+    if (mapped == names.end() || species == speciesOf.end() || !outputTimes.count(timeText) || species->second < 1 ||
+        species->second > speciesCount)
+      continue;
     std::vector<double>& entry = table[keyOf(mapped->second)][timeText];
     if (entry.empty()) entry.assign(static_cast<std::size_t>(speciesCount), 0.0);
-    entry[static_cast<std::size_t>(species - 1)] = double(value);
+    entry[static_cast<std::size_t>(species->second - 1)] = double(value);
   }
   return true;
+}
+
+void obReadTobSpecies(std::FILE* file, std::map<std::string, int>& species) {
+  std::string line;
+  auto next = [&]() {
+    while (ioReadLine(line, file))
+      if (line.empty() || line[0] != '#') return true;
+    return false;
+  };
+  long concentrations = 0, fluxes = 0;
+  if (!next() || !next()) return;
+  std::string header = line;
+  nextToken(header);
+  ioReadLong(header, concentrations);
+  ioReadLong(header, fluxes);
+  long count = 0;
+  if (concentrations > 0 && next()) {
+    ioReadLong(line, count);
+    for (long n = 0; n < count && next(); ++n) {
+      const std::string name = nextToken(line);
+      long layer = 0, row = 0, column = 0, component = 0;
+      ioReadLong(line, layer), ioReadLong(line, row), ioReadLong(line, column), ioReadLong(line, component);
+      species[name] = static_cast<int>(component);
+      if (layer < 0 && !next()) return;  // the screen's layer and share pairs
+    }
+  }
+  if (fluxes > 0 && next()) {
+    ioReadLong(line, count);
+    for (long n = 0; n < count && next(); ++n) {
+      long times = 0, cells = 0;
+      ioReadLong(line, times), ioReadLong(line, cells);
+      for (long t = 0; t < times && next(); ++t) {
+        const std::string name = nextToken(line);
+        long component = 0;
+        ioReadLong(line, component);
+        species[name] = static_cast<int>(component);
+      }
+      for (long c = 0; c < cells && next(); ++c) continue;  // the group's cells
+    }
+  }
 }
 
 bool obReadTransportObservations(functionrec* dataset, EObsResultTable& table) {
@@ -127,12 +173,17 @@ bool obReadTransportObservations(functionrec* dataset, EObsResultTable& table) {
   const std::string superFile = mtGetSuperFileName();
   if (superFile.empty() || !mtHasTransportObservations()) return false;
   std::map<std::string, std::string> names;
-  if (FilePtr tob = openFile(withExtension(superFile, ".tob"), "r")) obReadObsComments(tob.get(), names);
+  std::map<std::string, int> speciesOf;
+  if (FilePtr tob = openFile(withExtension(superFile, ".tob"), "r")) {
+    obReadObsComments(tob.get(), names);
+    std::rewind(tob.get());
+    obReadTobSpecies(tob.get(), speciesOf);
+  }
   std::set<std::string> outputTimes;
   for (int s = 0; s < dataset->GetNumTimesteps(); ++s) outputTimes.insert(obTimeText(dataset->GetTimestepTime(s, true)));
   std::vector<std::string> species;
   mtGetSpeciesNames(species);
-  return obReadPstFile(withExtension(superFile, ".pst"), names, outputTimes, static_cast<int>(species.size()),
+  return obReadPstFile(withExtension(superFile, ".pst"), names, speciesOf, outputTimes, static_cast<int>(species.size()),
                        dataset->GetRefTime(), table);
 }
 

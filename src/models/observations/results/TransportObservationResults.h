@@ -4,6 +4,7 @@
 // features through the comments of the ".tob" input) and the ART3D time-series file (".ats", one
 // text line per point, time and species values). Both give the observation result form, one value
 // per species.
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -14,12 +15,16 @@
 class coveragerec;
 class functionrec;
 
-// Clears the table and fills it from the ".pst" records whose name is mapped and whose time's text
-// is one of the output times; each entry holds one value per species. With a reference time (not
-// -9999999) record times are turned into dates first. False, the table emptied, when the file does
-// not open or ends inside the header or a record.
+// Clears the table and fills it from the ".pst" records whose name is mapped, has a species, and
+// whose time's text is one of the output times; each entry holds one value per species. With a
+// reference time (not -9999999) record times are turned into dates first. False, the table emptied,
+// when the file does not open or ends inside the header or a record.
 bool obReadPstFile(const std::string& path, const std::map<std::string, std::string>& names,
-                   const std::set<std::string>& outputTimes, int speciesCount, double refTime, EObsResultTable& table);
+                   const std::map<std::string, int>& speciesOf, const std::set<std::string>& outputTimes,
+                   int speciesCount, double refTime, EObsResultTable& table);
+// The species number (from 1) of each concentration and mass-flux observation of a ".tob" file,
+// read from its start.
+void obReadTobSpecies(std::FILE* file, std::map<std::string, int>& species);
 // The results of an MT3DMS solution dataset from the transport simulation's ".pst" and ".tob" files;
 // false for any other dataset, or when the simulation has no transport observations.
 bool obReadTransportObservations(functionrec* dataset, EObsResultTable& table);

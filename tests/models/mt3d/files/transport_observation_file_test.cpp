@@ -88,6 +88,7 @@ TEST_F(TransportObservationFileTest, AScreenOverThreeLayersWeighsEachOfThem) {
   mtSpecies() = speciesOf({{"tracer", true}, {"benzene", true}});
   ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
   model->GetModel()->m_model = "MODFLOW";
+  model->GetModel()->m_transport3d = 1;
   model->GetModel()->SetSpecies(speciesOf({{"benzene", true}, {"unknown", true}}));
   coveragerec* coverage = nullptr;
   feNewFeatureCoverage(&coverage, &feCoverageList, true, model);
@@ -121,6 +122,56 @@ TEST_F(TransportObservationFileTest, AScreenOverThreeLayersWeighsEachOfThem) {
   while (pairs >> layer >> share) layers.push_back(layer), sum += share;
   EXPECT_EQ(layers, (std::vector<int>{2, 3, 4}));
   EXPECT_NEAR(sum, 1.0, 1e-5);
+}
+
+// A coverage whose point table has no series column for the species (its tables were not rebuilt
+// since the species became an observation) observes nothing.
+TEST_F(TransportObservationFileTest, OnlyAPointTableWithTheSpeciesSeriesObservesIt) {
+  fcInstallAttributeLayer();
+  for (const bool rebuilt : {true, false}) {
+    SCOPED_TRACE(rebuilt);
+    transportSimulation(1, 1, 1);
+    mtSpecies() = speciesOf({{"tracer", true}});
+    ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+    model->GetModel()->m_transport3d = 1;
+    model->GetModel()->SetSpecies(speciesOf({{"tracer", true}}));
+    coveragerec* coverage = nullptr;
+    feNewFeatureCoverage(&coverage, &feCoverageList, true, model);
+    if (!fcGetCoverageAtts(coverage)) fcNewCoverageAtts(coverage);
+    ECovAtts& atts = *fcGetCoverageAtts(coverage);
+    atts.SetObsTypes({"Head"});
+    atts.RebuildTables();
+    atts.SetObsTypes({"tracer"});
+    if (rebuilt) atts.RebuildTables();
+    fpointrec* point = nullptr;
+    Point3d at{5.0, 5.0, 5.0};
+    feNewFeaturePoint(coverage, &point, 'p', &at);
+    EAttTable& table = *atts.GetTable(FK_POINT);
+    table.SetStringValueByName(table.FindRowById(point->info->id), "Type", "obs. pt");
+    const std::vector<std::string> all = written(1, 0);
+    CoverageBuilder::FreeCoverageList();
+    fcDeleteAllCoverageAtts();
+    EXPECT_EQ(has(all, "1 1.0 1 0 0"), rebuilt) << ::testing::PrintToString(all);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(TransportObservationFileTest, TwoSpeciesAndThreeFluxGroupsGiveSixBlocks) {
+  transportSimulation(3, 1, 1);
+  mtSpecies() = speciesOf({{"a", true}, {"b", true}});
+  const std::vector<std::string> keys = {"g ARC 1 0.0 0.0", "g ARC 2 0.0 0.0", "g ARC 3 0.0 0.0"};
+  const BcCellSeries values(3, std::vector<double>(1, 1.0));
+  ASSERT_TRUE(mfModelData()->AddBcCells(1, {1, 2, 3}, keys, std::vector<std::string>(3), std::vector<double>(3, 1.0),
+                                        std::vector<int>(3, 0), &values, &values));
+  const std::vector<std::string> all = written(0, 1);
+  std::vector<std::string> names;
+  for (const std::string& line : all)
+    if (line.rfind("no_drnf", 0) == 0) names.push_back(line);
+  EXPECT_EQ(names, (std::vector<std::string>{"no_drnf0 1 -1 -1 0", "no_drnf1 1 -1 -1 0", "no_drnf2 1 -1 -1 0",
+                                             "no_drnf3 2 -1 -1 0", "no_drnf4 2 -1 -1 0", "no_drnf5 2 -1 -1 0"}));
+  EXPECT_TRUE(has(all, "6 1 0")) << ::testing::PrintToString(all);
+  EXPECT_EQ(std::count(all.begin(), all.end(), "1 1 3"), 6) << "one drain cell per block";
 }
 
 TEST_F(TransportObservationFileTest, AFileThatCannotBeOpenedIsReported) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "base/text/GuidText.h"
 #include "models/observations/ObservationFixture.h"
@@ -28,14 +29,13 @@ class TransportResults : public ObservationFixture {
     ObservationFixture::TearDown();
   }
   std::string path(const std::string& name) const { return (folder / name).string(); }
-  // The 15-byte header and the records (name, species, time, value).
-  void writePst(const std::vector<std::tuple<std::string, int32_t, float, float>>& records, std::size_t cut = 0) const {
-    std::string bytes(15, 'h');
-    for (const auto& [name, species, time, value] : records) {
-      std::string field(50, ' ');
+  // The 15-byte header and the records (12-character name, time, value).
+  void writePst(const std::vector<std::tuple<std::string, float, float>>& records, std::size_t cut = 0) const {
+    std::string bytes = "MT3DMS_TOB_5.00";
+    for (const auto& [name, time, value] : records) {
+      std::string field(12, ' ');
       field.replace(0, name.size(), name);
       bytes += field;
-      bytes.append(reinterpret_cast<const char*>(&species), 4);
       bytes.append(reinterpret_cast<const char*>(&time), 4);
       bytes.append(reinterpret_cast<const char*>(&value), 4);
     }
@@ -44,25 +44,42 @@ class TransportResults : public ObservationFixture {
   }
 
   std::filesystem::path folder;
-  const std::map<std::string, std::string> names{{"c1", "abc POINT 3 1.0 2.0"}, {"c2", "abc POINT 4 1.0 2.0"}};
+  const std::map<std::string, std::string> names{
+      {"c1", "abc POINT 3 1.0 2.0"}, {"c2", "abc POINT 4 1.0 2.0"}, {"c3", "abc POINT 5 1.0 2.0"}};
+  // c3 names a species past the two.
+  const std::map<std::string, int> species{{"c1", 2}, {"c2", 1}, {"c3", 3}, {"other", 1}};
 };
 
 TEST_F(TransportResults, PstRecordsFillTheirSpeciesAtTheOutputTimes) {
   EObsResultTable table;
   writePst({});
-  EXPECT_TRUE(obReadPstFile(path("run.pst"), names, {"1.0"}, 2, kNone, table));
+  EXPECT_TRUE(obReadPstFile(path("run.pst"), names, species, {"1.0"}, 2, kNone, table));
   EXPECT_TRUE(table.empty());
-  writePst({{"c1", 2, 1.0f, 0.5f}, {"c2", 1, 1.5f, 9.0f}, {"c2", 3, 1.0f, 9.0f}, {"other", 1, 1.0f, 9.0f},
-            {"c2", 1, 2.0f, 0.25f}});
-  ASSERT_TRUE(obReadPstFile(path("run.pst"), names, {"1.0", "2.0"}, 2, kNone, table));
+  writePst({{"c1", 1.0f, 0.5f}, {"c2", 1.5f, 9.0f}, {"c3", 1.0f, 9.0f}, {"other", 1.0f, 9.0f}, {"c2", 2.0f, 0.25f}});
+  ASSERT_TRUE(obReadPstFile(path("run.pst"), names, species, {"1.0", "2.0"}, 2, kNone, table));
   EXPECT_EQ(table, (EObsResultTable{{"abc POINT 3 1.0 2.0", {{"1.0", {0.0, 0.5}}}},
                                     {"abc POINT 4 1.0 2.0", {{"2.0", {0.25, 0.0}}}}}));
   // A file cut inside a record loses every value.
-  writePst({{"c1", 1, 1.0f, 0.5f}, {"c1", 1, 2.0f, 0.5f}}, 3);
-  EXPECT_FALSE(obReadPstFile(path("run.pst"), names, {"1.0", "2.0"}, 2, kNone, table));
+  writePst({{"c1", 1.0f, 0.5f}, {"c1", 2.0f, 0.5f}}, 3);
+  EXPECT_FALSE(obReadPstFile(path("run.pst"), names, species, {"1.0", "2.0"}, 2, kNone, table));
   EXPECT_TRUE(table.empty());
   std::ofstream(path("run.pst"), std::ios::binary) << "short";
-  EXPECT_FALSE(obReadPstFile(path("run.pst"), names, {"1.0"}, 2, kNone, table));
+  EXPECT_FALSE(obReadPstFile(path("run.pst"), names, species, {"1.0"}, 2, kNone, table));
+}
+
+// The species of each observation comes from its line of the input: a screened point's pair line and
+// a flux group's cells are passed over.
+TEST_F(TransportResults, TheTobInputGivesEachObservationItsSpecies) {
+  std::ofstream(path("run.tob")) << "# TOBS package input file (KVX - 6.0)\n#KVXCOMMENT abc POINT 3 1.0 2.0 conc0\n"
+                                    "20 20 2\nrun 33 35 36\n2 1.0 1 0 0\n"
+                                    "conc0 -2 1 1 2 -1 0.0 0.0 -1 0\n1 0.5 2 0.5\n"
+                                    "conc1 1 1 1 1 -1 0.0 0.0 -1 0\n"
+                                    "2 1 0\n1 2 1\nno_chdf0 1 -1 -1 0\n1 1 1 1\n1 1 2 1\n1 1 1\nno_chdf1 2 -1 -1 0\n1 1 1 1\n";
+  std::unique_ptr<FILE, int (*)(FILE*)> tob(std::fopen(path("run.tob").c_str(), "r"), &std::fclose);
+  ASSERT_TRUE(tob);
+  std::map<std::string, int> found;
+  obReadTobSpecies(tob.get(), found);
+  EXPECT_EQ(found, (std::map<std::string, int>{{"conc0", 2}, {"conc1", 1}, {"no_chdf0", 1}, {"no_chdf1", 2}}));
 }
 
 TEST_F(TransportResults, TheArt3dFileGivesTheDatasetsColumnAtExactTimesForItsPoints) {

@@ -1,5 +1,6 @@
 #include "models/wash123d/WashBcDisplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -26,6 +27,7 @@ constexpr int kCylinderStyle = 2, kCylinderFacets = 8;
 template <class Record>
 class IdTable {
  public:
+  void Reserve(int largestId) { table_.assign(static_cast<std::size_t>(std::max(largestId, 0)) + 1, nullptr); }
   void Add(const Record* record) {
     if (record->id < 0) return;
     if (static_cast<std::size_t>(record->id) >= table_.size()) table_.resize(record->id + 1, nullptr);
@@ -44,10 +46,13 @@ Point3d midpoint(const Point3d& a, const Point3d& b) { return {(a.x + b.x) / 2, 
 
 // The places of one mesh that the boundary conditions name.
 struct MeshPlaces {
-  explicit MeshPlaces(const meshrec& mesh, bool withElements) : visible(mesh.visible) {
+  // Node passes need no elements.
+  MeshPlaces(const meshrec& mesh, bool withElements) : visible(mesh.visible) {
+    nodes.Reserve(std::max(mesh.nodes.maxNodeId, mesh.nodes.numNodes));
     for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) nodes.Add(n);
-    if (withElements)
-      for (const elementrec* e = mesh.elements.head; e; e = e->next) elements.Add(e);
+    if (!withElements) return;
+    elements.Reserve(std::max(mesh.elements.lastId, mesh.elements.count));
+    for (const elementrec* e = mesh.elements.head; e; e = e->next) elements.Add(e);
   }
   bool Node(int id, Point3d& p) const {
     const noderec* n = nodes.Find(id);
@@ -101,9 +106,21 @@ struct Places1D {
   bool visible;
 };
 
-// Each place of a kind with the value its label shows (null: no label).
-using Visit = std::function<void(const Point3d&, const double*)>;
-using Places = std::function<void(const Visit&)>;
+// What is done at each place of a kind, given the value its label shows (null: no label). It is
+// called once per entry, so it refers to the caller's lambda instead of holding a copy.
+class Visit {
+ public:
+  template <class F>
+  Visit(const F& f) : target_(&f), call_([](const void* t, const Point3d& p, const double* v) {
+                         (*static_cast<const F*>(t))(p, v);
+                       }) {}
+  void operator()(const Point3d& p, const double* value) const { call_(target_, p, value); }
+
+ private:
+  const void* target_;
+  void (*call_)(const void*, const Point3d&, const double*);
+};
+using Places = std::function<void(Visit)>;
 
 // One kind of one group: its lists, its attribute and its places.
 struct KindLists {
@@ -119,7 +136,7 @@ struct KindLists {
 
 template <class Entry, class Place>
 Places entryPlaces(const EWsBcKinds<Entry>& store, int kind, Place place) {
-  return [&store, kind, place](const Visit& visit) {
+  return [&store, kind, place](Visit visit) {
     if (!store.HasKind(kind)) return;
     for (const Entry& e : store.Entries(kind)) {
       Point3d p;
@@ -131,7 +148,7 @@ Places entryPlaces(const EWsBcKinds<Entry>& store, int kind, Place place) {
 // Transport entries show the first chemical's value.
 Places transportPlaces(const EWsBcKinds<EWs3DTransportBcEntry>& store, int kind,
                        std::function<bool(const EWs3DTransportBcEntry&, Point3d&)> place) {
-  return [&store, kind, place](const Visit& visit) {
+  return [&store, kind, place](Visit visit) {
     if (!store.HasKind(kind)) return;
     for (const EWs3DTransportBcEntry& e : store.Entries(kind)) {
       Point3d p;
@@ -162,7 +179,7 @@ void drawWells(const EWsSimulation& sim, const MeshPlaces& mesh, const EWs3DBcDi
 
 // Every distinct node of the 3D cross sections, once.
 Places sections3D(const EWsSimulation& sim, const MeshPlaces& mesh) {
-  return [&sim, &mesh](const Visit& visit) {
+  return [&sim, &mesh](Visit visit) {
     if (!sim.bc3DFlow.HasKind(WS3D_DISCHARGE_SECTION)) return;
     std::set<int> ids;
     for (const EWs3DFlowBcEntry& e : sim.bc3DFlow.Entries(WS3D_DISCHARGE_SECTION)) {
@@ -177,7 +194,7 @@ Places sections3D(const EWsSimulation& sim, const MeshPlaces& mesh) {
 }
 
 Places sections2D(const EWsSimulation& sim, const MeshPlaces& mesh) {
-  return [&sim, &mesh](const Visit& visit) {
+  return [&sim, &mesh](Visit visit) {
     if (!sim.bc2D.HasKind(WS2D_DISCHARGE_SECTION)) return;
     for (const EWs2DBcEntry& e : sim.bc2D.Entries(WS2D_DISCHARGE_SECTION))
       for (int id : e.idList) {
@@ -351,7 +368,7 @@ void drawValueList(const KindLists& k, unsigned char force) {
 
 // The places of the three meshes for one pass.
 struct Scene {
-  Scene() : m3(me3DMesh(), true), m2(me2DMesh(), true) {
+  explicit Scene(bool withElements) : m3(me3DMesh(), withElements), m2(me2DMesh(), withElements) {
     if (const E1DMesh* mesh = ptGet1DMesh()) m1.emplace(*mesh);
   }
   const Places1D* OneD() const { return m1 ? &*m1 : nullptr; }
@@ -362,23 +379,23 @@ struct Scene {
 }  // namespace
 
 void EWsSimulation::DrawAreaBcSymbols(unsigned char force) const {
-  const Scene s;
+  const Scene s(true);
   for (const KindLists& k : areaKinds(*this, s.m3, s.m2, s.OneD())) drawSymbolList(k, force);
 }
 
 void EWsSimulation::DrawNodeBcSymbols(unsigned char force) const {
-  const Scene s;
+  const Scene s(false);
   for (const KindLists& k : nodeKinds(*this, s.m3, s.m2, s.OneD())) drawSymbolList(k, force);
 }
 
 void EWsSimulation::DrawNodeBcValues(unsigned char force) const {
-  const Scene s;
+  const Scene s(false);
   for (const KindLists& k : nodeKinds(*this, s.m3, s.m2, s.OneD()))
     if (k.valueKey) drawValueList(k, force);
 }
 
 void EWsSimulation::DrawAreaBcValues(unsigned char force) const {
-  const Scene s;
+  const Scene s(true);
   for (const KindLists& k : areaKinds(*this, s.m3, s.m2, s.OneD())) drawValueList(k, force);
   // The value attributes serve the node labels too, which were drawn before; both are now current.
   EWsBcDisplayOptions& o = wsBcDisplayOptions();

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <mutex>
 
 #include "RunningProgramFixture.h"
@@ -213,8 +214,11 @@ TEST_F(WashDisplayProgramTest, MappedConditionsShowTheirSymbolsValuesPipesAndRep
     std::lock_guard<std::mutex> hold(drawn().lock);
     drawn().calls.clear();
   }
-  pipes->OnToggleDisplay(1);
-  EXPECT_TRUE(wasDrawn("point " + rgb(15))) << "the pipe's 2D nodes in its 2D colour";
+  // A click on the row's "Display" box; the box stands at the cell's top left corner.
+  const QRect cell = grid->visualRect(grid->model()->index(1, CDlgMagicPipeLinkages::COLUMN_DISPLAY));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.topLeft() + QPoint(5, 5));
+  ASSERT_TRUE(processUntil([] { return wasDrawn("point " + rgb(15)); })) << "the pipe's 2D nodes in its 2D colour";
+  EXPECT_TRUE(wsPipeHighlightFlags()[0]);
   pipes->OnCancel();
   ASSERT_TRUE(processUntil([] { return wsPipeLinkageDialog() == nullptr; }));
 

@@ -1,5 +1,8 @@
 #include "models/wash123d/WashConveyancePipes.h"
 
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "wingui/draw/Attributes.h"
+
 namespace {
 
 // The name ends in the one character.
@@ -7,7 +10,22 @@ bool endsWith(const std::string& name, char last) { return !name.empty() && name
 
 }  // namespace
 
-EWsConveyancePipes::EWsConveyancePipes() { AddSite(kWsOutsideSite, WS_SITE_OUTSIDE, {}); }
+EWsConveyancePipes::EWsConveyancePipes() {
+  SetDisplayDefaults();
+  AddSite(kWsOutsideSite, WS_SITE_OUTSIDE, {});
+}
+
+void EWsConveyancePipes::SetDisplayDefaults() {
+  display1D.SetAll(0, drGetStandardColorPacked(1), 10);
+  display2D.SetAll(0, drGetStandardColorPacked(15), 10);
+  display3D.SetAll(0, drGetStandardColorPacked(6), 10);
+}
+
+void EWsConveyancePipes::ResetDisplay() {
+  display1D.SetAll(0, drGetStandardColorPacked(11), mdGet1DMeshDispOpts().node.radius + 2);
+  display2D.SetAll(0, drGetStandardColorPacked(15), mdGet2DMeshDispOpts().node.radius + 2);
+  display3D.SetAll(0, drGetStandardColorPacked(6), mdGet3DMeshDispOpts().node.radius + 2);
+}
 
 bool EWsConveyancePipes::AddSite(const std::string& name, std::int32_t kind, const std::vector<std::int32_t>& nodes) {
   if (name.empty() || !siteNames.insert(name).second) return true;

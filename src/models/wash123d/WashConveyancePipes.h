@@ -46,6 +46,11 @@ class EWsConveyancePipes {
   // Rebuilds the pipes from the names: X1 to X2 for every pair, "OUT..." from the outside, "...OUT"
   // to it.
   void LinkSitesByName();
+  // The highlight attributes off, point radius 10, in standard colours 1, 15 and 6.
+  void SetDisplayDefaults();
+  // After sites came from the map: the attributes off, in standard colours 11, 15 and 6, two pixels
+  // larger than their mesh's nodes.
+  void ResetDisplay();
 
   EDispAttPoint display1D, display2D, display3D;
   bool highlightActive = false;
@@ -56,5 +61,5 @@ class EWsConveyancePipes {
 
 // The program's one set.
 EWsConveyancePipes& wsConveyancePipes();
-// The highlight flag of each linkage position.
+// The highlight flag of each linkage position (WashPipeDisplay.h keeps it as long as the linkages).
 std::vector<bool>& wsPipeHighlightFlags();

@@ -22,7 +22,7 @@ void markModified() { setProjectModifiedFlags(kProjectModified, 1); }
 
 void destroySimulation() {
   if (!wsSimulation) return;
-  wsSimulation->Clear();
+  wsSimulation->DiscardBcDrawings();
   wsSimulation.reset();
 }
 

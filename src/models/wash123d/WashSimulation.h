@@ -41,6 +41,17 @@ class EWsSimulation {
   bool MapConceptualModel();
   // The conceptual model to map, checking its chemicals against the simulation's; null for none.
   ETreeItemConMod* SelectConceptualModel();
+  // The boundary-condition lists of the redraw (WashBcDisplay.cpp); force rebuilds every list.
+  void DrawAreaBcSymbols(unsigned char force) const;
+  void DrawNodeBcSymbols(unsigned char force) const;
+  void DrawNodeBcValues(unsigned char force) const;
+  void DrawAreaBcValues(unsigned char force) const;
+  // Empties the store and rebuilds every list empty, so no symbol outlives the record.
+  void DiscardBcDrawings();
+  // The boundary-condition reports (WashBcReports.cpp), appended to the text: the 3D flow (flow
+  // true) or transport conditions, and the 2D flow conditions.
+  void Report3DBcs(std::string& text, bool flow) const;
+  void Report2DBcs(std::string& text) const;
 
   std::string name;  // base of the files' names: a path without its extension
   bool initialised = false;

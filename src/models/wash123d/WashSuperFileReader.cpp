@@ -19,6 +19,7 @@
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/wash123d/Wash3DFileReaders.h"
+#include "models/wash123d/WashBcDisplayOptions.h"
 #include "models/wash123d/WashCardReading.h"
 #include "models/wash123d/WashGlobalFileReader.h"
 #include "models/wash123d/WashOptionCodes.h"
@@ -206,6 +207,8 @@ bool wsReadFile(EWsSimulation& sim, const std::string& path, bool skipGeometry) 
     }
   }
   setProjectModifiedFlags(kProjectModified, 1);
+  // The conditions read replace those drawn.
+  wsSetAllDisplayAttsDirty(1);
   return result;
 }
 

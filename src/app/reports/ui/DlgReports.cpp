@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/reports/ReportRows.h"
+#include "app/reports/WashReportRows.h"
 #include "core/commands/CommandRouter.h"
 #include "display/ContourListing.h"
 #include "geom/tin/Tin.h"
@@ -80,6 +81,7 @@ void gnDoReportsDialog() {
 
 void ptInstallReportsCommand() {
   cmSetCommandHandler(kReportsCommand, gnDoReportsDialog);
+  gnInstallWashReportRows();
   cnSetContourListingSource([](int module) {
     ContourListing listing;
     tinrec* tin = module == kTinModule ? tnGetActiveTin() : nullptr;

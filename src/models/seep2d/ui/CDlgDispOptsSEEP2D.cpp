@@ -97,7 +97,7 @@ void CDlgDispOptsSEEP2D::OnOK() {
 }
 
 void spInstallDisplayOptionsPage() {
-  mdSet2DMeshModelPages([]() -> std::unique_ptr<DisplayOptionsPages> {
+  mdSetMeshModelPages(kMesh2DModule, "SEEP2D", []() -> std::unique_ptr<DisplayOptionsPages> {
     if (!spSimulationExists()) return nullptr;
     return std::make_unique<Seep2dDisplayPages>();
   });

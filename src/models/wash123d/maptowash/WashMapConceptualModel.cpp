@@ -22,6 +22,7 @@
 #include "map/features/CoverageList.h"
 #include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureRecords.h"
+#include "models/wash123d/WashBcDisplayOptions.h"
 #include "models/wash123d/WashConveyancePipes.h"
 #include "models/wash123d/WashSimulation.h"
 #include "models/wash123d/maptowash/SubdomainPasses.h"
@@ -187,6 +188,7 @@ bool EWsSimulation::MapConceptualModel() {
   pipes.display1D.SetDirty(1);
   pipes.display2D.SetDirty(1);
   pipes.display3D.SetDirty(1);
+  wsSetAllDisplayAttsDirty(1);
 
   out1D.hasCrossSections = 0;
   out2D.hasCrossSections = bc2D.HasKind(WS2D_DISCHARGE_SECTION) && !bc2D.Entries(WS2D_DISCHARGE_SECTION).empty();

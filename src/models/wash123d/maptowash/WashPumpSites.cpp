@@ -98,6 +98,7 @@ bool fmMapPumpSites(const std::vector<ETreeItem*>& coverageItems, EWsConveyanceP
     }
   }
   for (const FmPumpSiteMap& map : maps) fmiAddPumpSites(pipes, map);
+  pipes.ResetDisplay();
   return true;
 }
 

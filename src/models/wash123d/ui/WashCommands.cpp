@@ -12,11 +12,19 @@
 #include "base/text/PathParts.h"
 #include "data/materials/MaterialPageChoice.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
+#include "display/DisplaySettingsExchange.h"
+#include "geom/mesh/display/MeshDisplayLists.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "models/wash123d/MeshStitching.h"
+#include "models/wash123d/WashBcDisplay.h"
+#include "models/wash123d/WashBcDisplayOptions.h"
+#include "models/wash123d/WashPipeDisplay.h"
 #include "models/wash123d/WashMenu.h"
 #include "models/wash123d/WashSimulation.h"
 #include "models/wash123d/WashSolution.h"
 #include "models/wash123d/observations/WashObservationFile.h"
+#include "models/wash123d/ui/CDlgDispOptsWash.h"
+#include "models/wash123d/ui/CDlgMagicPipeLinkages.h"
 #include "models/wash123d/ui/CDlgStitchMesh.h"
 #include "models/wash123d/ui/CDlgWsWrapper.h"
 #include "models/wash123d/ui/WashFeatureProperties.h"
@@ -35,10 +43,24 @@ bool wsReadSolutionCommand() {
   return wsReadSolution(*wsSimulation, folder + name);
 }
 
+// The WASH123D display options are kept with the 1D mesh's, the mesh only that model uses.
+void wsInstallDisplay() {
+  mdInstallMeshDisplay();
+  dpSetDisplaySettingsExchange(DisplayCategory::Mesh1D, [](int mode) {
+    mdExchange1DMeshDispOpts(mode);
+    wsExchangeBcDisplayOptions(mode);
+    wsExchangePipeDisplayOptions(mode);
+  });
+  wsInstallBcDrawing();
+  wsInstallDisplayOptionsPages();
+}
+
 }  // namespace
 
 void wsInstallWash123dCommands() {
   wsInstallWash123d();
+  wsInstallDisplay();
+  cmSetCommandHandler(WS_CMD_CONVEYANCE_PIPES, wsShowPipeLinkageDialog);
   wsInstallObservationFile();
   wsRegisterMaterialPages();
   wsInstallFeatureProperties();

@@ -52,13 +52,12 @@ class WashProgramTest : public RunningProgramFixture {
     return item;
   }
   // The commands that reach a handler follow the simulation; Chemicals and Time Control wait for
-  // 3D transport and a transient run, the conveyance pipes for their dialog.
+  // 3D transport and a transient run.
   void expectEnabling(bool simulation) {
     for (int id : wsMenuCommands()) {
       QAction* item = washItem(id);
       ASSERT_TRUE(item) << id;
-      const bool handled =
-          id != WS_CMD_CONVEYANCE_PIPES && id != WS_CMD_CHEMICALS && id != WS_CMD_TIME_CONTROL;
+      const bool handled = id != WS_CMD_CHEMICALS && id != WS_CMD_TIME_CONTROL;
       EXPECT_EQ(item->isEnabled(), id == WS_CMD_NEW_SIMULATION || (simulation && handled)) << id;
     }
   }

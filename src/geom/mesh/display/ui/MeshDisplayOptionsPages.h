@@ -2,10 +2,13 @@
 // Puts the 1D, 2D and 3D mesh pages into the display options while the project holds that mesh.
 #include <functional>
 #include <memory>
+#include <string>
 
 class DisplayOptionsPages;
 
 void mdRegisterDisplayOptionsPages();
-// The pages a model on the 2D mesh adds after the mesh's own page (null while it has none to show);
-// their page codes open the dialog on them. An empty maker removes them.
-void mdSet2DMeshModelPages(std::function<std::unique_ptr<DisplayOptionsPages>()> make);
+// The pages a model adds after the own page of the mesh of that module kind (11, 3, 6), after those
+// of models of lower names; the maker gives null while the model has none to show. Their page codes
+// open the dialog on them. An empty maker removes the model's pages.
+void mdSetMeshModelPages(int moduleKind, const std::string& model,
+                         std::function<std::unique_ptr<DisplayOptionsPages>()> make);

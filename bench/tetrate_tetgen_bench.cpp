@@ -3,7 +3,10 @@
 // read back). Each side reports the median of its rounds (a shared machine is noisy); "ratio" is ours
 // over tetgen's, and both tetrahedron counts are shown, which must agree for points in general position;
 // "non_delaunay_faces" counts the interior faces of our first round that fail the exact in-sphere test
-// and "count_difference" is our count less tetgen's (the counts themselves are shown rounded).
+// and "count_difference" is our count less tetgen's (the counts themselves are shown rounded);
+// "reflex_hull_edges" counts the hull edges at which the hull folds inwards. A run with any such face
+// or edge, or a count unlike tetgen's, ends with an error: the figures are of a tetrahedralization
+// that is not Delaunay.
 // "memory_ratio" is this process's peak resident size over tetgen's (as /usr/bin/time reports it), both
 // with their copy of the points; run one size at a time for a size's own figure. One run on the shared
 // machine, before the filtered side tests, the Cramer circumsphere and the record walk: 2.39 s and
@@ -51,9 +54,14 @@ std::vector<Point> randomPoints(int n) {
   return points;
 }
 
-// Seconds of one ttTetrate run over the points, its tetrahedron count and, when asked for, the number of
-// its interior faces that fail the exact in-sphere test (counted from both sides; untimed).
-double ours(const std::vector<Point>& points, int& tetraCount, long long* nonDelaunayFaces = nullptr) {
+// The exact checks of a run, untimed: interior faces failing the in-sphere test and reflex hull edges
+// (each counted from both sides).
+struct Faults {
+  long long nonDelaunayFaces = -1, reflexHullEdges = -1;
+};
+
+// Seconds of one ttTetrate run over the points, its tetrahedron count and, when asked for, its faults.
+double ours(const std::vector<Point>& points, int& tetraCount, Faults* faults = nullptr) {
   vertexlistrec list;
   for (const Point& p : points) {
     vertexrec* v = nullptr;
@@ -66,7 +74,7 @@ double ours(const std::vector<Point>& points, int& tetraCount, long long* nonDel
   ttTetrate(list, tetras);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   tetraCount = tetras.count;
-  if (nonDelaunayFaces) *nonDelaunayFaces = taCountNonDelaunayFaces(tetras);
+  if (faults) *faults = {taCountNonDelaunayFaces(tetras), taCountReflexHullEdges(tetras)};
   taFreeTetraList(tetras);
   vrClearTetraLinks(list);
   faFreeFacePool();
@@ -115,10 +123,10 @@ void BM_TetrateOverTetgen(benchmark::State& state) {
   std::vector<double> ourRounds, tetgenRounds;
   int ourCount = 0, tetgenCount = 0;
   double tetgenPeakKb = -1.0;
-  long long nonDelaunayFaces = -1;
+  Faults faults;
   for (auto _ : state)
     for (int r = 0; r < kRounds; ++r) {
-      ourRounds.push_back(ours(points, ourCount, r == 0 ? &nonDelaunayFaces : nullptr));
+      ourRounds.push_back(ours(points, ourCount, r == 0 ? &faults : nullptr));
       tetgenRounds.push_back(tetgen(points, tetgenCount, tetgenPeakKb));
     }
   state.counters["routine_ms"] = 1e3 * median(ourRounds);
@@ -129,8 +137,13 @@ void BM_TetrateOverTetgen(benchmark::State& state) {
   if (tetgenPeakKb > 0) state.counters["memory_ratio"] = double(self.ru_maxrss) / tetgenPeakKb;
   state.counters["tetrahedra"] = ourCount;
   state.counters["reference_tetrahedra"] = tetgenCount;
-  state.counters["non_delaunay_faces"] = double(nonDelaunayFaces);
+  state.counters["non_delaunay_faces"] = double(faults.nonDelaunayFaces);
+  state.counters["reflex_hull_edges"] = double(faults.reflexHullEdges);
   state.counters["count_difference"] = ourCount - tetgenCount;
+  if (faults.nonDelaunayFaces != 0 || faults.reflexHullEdges != 0)
+    state.SkipWithError("the tetrahedra are not Delaunay (see non_delaunay_faces, reflex_hull_edges)");
+  else if (tetgenCount > 0 && ourCount != tetgenCount)
+    state.SkipWithError("the tetrahedron count differs from tetgen's");
 }
 
 }  // namespace

@@ -210,6 +210,9 @@ TEST(TetraInSphere, TheExactTestGivesTheTrueSignOnTiesAndNearTies) {
       {"a bit past the sphere", {1, 1, 1 + tiny}, -1},
       {"a bit short of it", {1, 1, 1 - tiny}, 1},
       {"a bit below a corner's plane", {1, 1, -tiny}, -1},
+      // Differences from 1 that need more than a double's digits: the points' own determinant decides.
+      {"a hair below a corner's plane", {1, 1, -0x1p-60}, -1},
+      {"a hair above it", {1, 1, 0x1p-60}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -14,6 +14,6 @@ std::vector<std::string> taCheckTetrahedralization(const tetralistrec& tetras);
 // side, by the exact test: none in a Delaunay tetrahedralization. Each face is counted from both sides.
 long long taCountNonDelaunayFaces(const tetralistrec& tetras);
 // The edges between two hull faces at which the hull folds inwards, by the exact side test: the far
-// corner of one face strictly beyond the other's plane. None when the tetrahedra fill the convex hull.
-// Each edge is counted from both faces.
+// corner of one face strictly beyond the other's plane (or the turn about the edge breaks off). None
+// when the tetrahedra fill the convex hull. Each edge is counted from both faces.
 long long taCountReflexHullEdges(const tetralistrec& tetras);

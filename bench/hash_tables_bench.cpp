@@ -28,7 +28,9 @@ BENCHMARK(BM_StoreGridNodesTwice)->RangeMultiplier(2)->Range(32, 512)->Complexit
 // grid display offers its triangles' edges (lower node number first, the table sized for two triangles
 // a cell): the cost per edge offered must not grow with the grid (10^6 and 4 x 10^6 cells within 5x).
 // Once the key kept 15 bits of each end: 1.0 s and 15 s; with both ends mixed in full, on the shared
-// machine, 92 and 109 ns an edge (0.37 s and 1.75 s).
+// machine, 92 and 109 ns an edge (0.37 s and 1.75 s). The bucket count's prime found by trial
+// division up to its square root, on the shared machine under load: 98-108 and 146-154 ns an edge,
+// from 124 and 163.
 static void BM_StoreGridCellEdges(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   const auto node = [side](int i, int j) { return j * (side + 1) + i; };

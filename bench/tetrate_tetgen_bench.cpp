@@ -1,9 +1,12 @@
-// ttTetrate on 10^5 and 10^6 random points in the unit cube against tetgen's Delaunay step on the same
-// points (tetgen -NEFV, which builds the tetrahedra and writes nothing; its "Delaunay seconds" line is
+// ttTetrate on 10^5 and 10^6 random points in the unit cube, and on a lattice, against tetgen's Delaunay
+// step on the same points (tetgen -NEFV, which builds the tetrahedra and writes nothing; its "Delaunay seconds" line is
 // read back). Each side reports the median of its rounds (a shared machine is noisy); "ratio" is ours
 // over tetgen's, and both tetrahedron counts are shown, which must agree for points in general position;
 // "non_delaunay_faces" counts the interior faces of our first round that fail the exact in-sphere test
-// and "count_difference" is our count less tetgen's (the counts themselves are shown rounded).
+// and "count_difference" is our count less tetgen's (the counts themselves are shown rounded);
+// "reflex_hull_edges" counts the hull edges at which the hull folds inwards. A run with any such face
+// or edge, or a count unlike tetgen's, ends with an error: the figures are of a tetrahedralization
+// that is not Delaunay.
 // "memory_ratio" is this process's peak resident size over tetgen's (as /usr/bin/time reports it), both
 // with their copy of the points; run one size at a time for a size's own figure. One run on the shared
 // machine, before the filtered side tests, the Cramer circumsphere and the record walk: 2.39 s and
@@ -14,7 +17,10 @@
 // and 1.87x, 1.63 s and 15.5 s (2.2x, 1.95x), the same counts. A vertex naming one tetrahedron in place
 // of a list of links in them (120 bytes): memory 1.48x and 1.32x, 1.71x and 1.69x; the cavity recycled
 // without unlinking its inner faces, the degeneracy test's rounding bound shared and the small tests
-// inline: 0.73 s and 7.3 s (1.31x, 1.23x), the same counts.
+// inline: 0.73 s and 7.3 s (1.31x, 1.23x), the same counts. With the exact tests on a machine under
+// load (tetgen 0.86-0.91 s and 9.7-10.7 s): 1.15-1.22 s and 12.6-13.0 s (1.19x-1.34x), no faulty
+// face or hull edge, the same counts. The 30^3 lattice (one size alone for its memory): 6.5 s with the
+// exact in-sphere test on the points themselves, 2.05 s (1.57x tetgen's 1.30 s) on their differences.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -51,9 +57,14 @@ std::vector<Point> randomPoints(int n) {
   return points;
 }
 
-// Seconds of one ttTetrate run over the points, its tetrahedron count and, when asked for, the number of
-// its interior faces that fail the exact in-sphere test (counted from both sides; untimed).
-double ours(const std::vector<Point>& points, int& tetraCount, long long* nonDelaunayFaces = nullptr) {
+// The exact checks of a run, untimed: interior faces failing the in-sphere test and reflex hull edges
+// (each counted from both sides).
+struct Faults {
+  long long nonDelaunayFaces = -1, reflexHullEdges = -1;
+};
+
+// Seconds of one ttTetrate run over the points, its tetrahedron count and, when asked for, its faults.
+double ours(const std::vector<Point>& points, int& tetraCount, Faults* faults = nullptr) {
   vertexlistrec list;
   for (const Point& p : points) {
     vertexrec* v = nullptr;
@@ -66,7 +77,7 @@ double ours(const std::vector<Point>& points, int& tetraCount, long long* nonDel
   ttTetrate(list, tetras);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   tetraCount = tetras.count;
-  if (nonDelaunayFaces) *nonDelaunayFaces = taCountNonDelaunayFaces(tetras);
+  if (faults) *faults = {taCountNonDelaunayFaces(tetras), taCountReflexHullEdges(tetras)};
   taFreeTetraList(tetras);
   vrClearTetraLinks(list);
   faFreeFacePool();
@@ -110,15 +121,25 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-void BM_TetrateOverTetgen(benchmark::State& state) {
-  const std::vector<Point> points = randomPoints(int(state.range(0)));
+// A side x side x side lattice of spacing 0.1: every cell's corners on one sphere, so that nearly every
+// insertion takes the exact in-sphere test.
+std::vector<Point> latticePoints(int side) {
+  std::vector<Point> points;
+  for (int i = 0; i < side; ++i)
+    for (int j = 0; j < side; ++j)
+      for (int k = 0; k < side; ++k) points.push_back({0.1 * i, 0.1 * j, 0.1 * k});
+  return points;
+}
+
+// Our run against tetgen's on the points; the counts must agree when no five points are on one sphere.
+void compareWithTetgen(benchmark::State& state, const std::vector<Point>& points, bool generalPosition) {
   std::vector<double> ourRounds, tetgenRounds;
   int ourCount = 0, tetgenCount = 0;
   double tetgenPeakKb = -1.0;
-  long long nonDelaunayFaces = -1;
+  Faults faults;
   for (auto _ : state)
     for (int r = 0; r < kRounds; ++r) {
-      ourRounds.push_back(ours(points, ourCount, r == 0 ? &nonDelaunayFaces : nullptr));
+      ourRounds.push_back(ours(points, ourCount, r == 0 ? &faults : nullptr));
       tetgenRounds.push_back(tetgen(points, tetgenCount, tetgenPeakKb));
     }
   state.counters["routine_ms"] = 1e3 * median(ourRounds);
@@ -129,10 +150,22 @@ void BM_TetrateOverTetgen(benchmark::State& state) {
   if (tetgenPeakKb > 0) state.counters["memory_ratio"] = double(self.ru_maxrss) / tetgenPeakKb;
   state.counters["tetrahedra"] = ourCount;
   state.counters["reference_tetrahedra"] = tetgenCount;
-  state.counters["non_delaunay_faces"] = double(nonDelaunayFaces);
+  state.counters["non_delaunay_faces"] = double(faults.nonDelaunayFaces);
+  state.counters["reflex_hull_edges"] = double(faults.reflexHullEdges);
   state.counters["count_difference"] = ourCount - tetgenCount;
+  if (faults.nonDelaunayFaces != 0 || faults.reflexHullEdges != 0)
+    state.SkipWithError("the tetrahedra are not Delaunay (see non_delaunay_faces, reflex_hull_edges)");
+  else if (generalPosition && tetgenCount > 0 && ourCount != tetgenCount)
+    state.SkipWithError("the tetrahedron count differs from tetgen's");
+}
+
+void BM_TetrateOverTetgen(benchmark::State& state) { compareWithTetgen(state, randomPoints(int(state.range(0))), true); }
+
+void BM_TetrateLatticeOverTetgen(benchmark::State& state) {
+  compareWithTetgen(state, latticePoints(int(state.range(0))), false);
 }
 
 }  // namespace
 
 BENCHMARK(BM_TetrateOverTetgen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TetrateLatticeOverTetgen)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);

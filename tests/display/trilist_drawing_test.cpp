@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/drawing/DispAtt.h"
@@ -128,6 +131,46 @@ TEST_F(TriListDrawingTest, SuppressedEdgesAndLineRecords) {
   list.triangles[1].type = 4;  // a segment 1-3
   dpDisplayMtriListEdges(&list, 0.0);
   EXPECT_EQ(recordedCalls(), (std::vector<std::string>{"move 0 0 0", "draw 1 0 0", "move 1 0 0", "draw 1 1 0"}));
+}
+
+// A 2D grid's cells as two triangles each, the diagonal last and hidden (type 1), neighbours running
+// their shared side the other way: every cell side is drawn exactly once and no diagonal is, with node
+// numbers well past 32767 so that ends far apart in number meet in the edge store.
+TEST_F(TriListDrawingTest, AGridsCellSidesAreEachDrawnOnceAndItsDiagonalsNever) {
+  constexpr int kSide = 200;
+  const auto node = [](int i, int j) { return j * (kSide + 1) + i; };
+  trilistrec list;
+  for (int j = 0; j <= kSide; ++j)
+    for (int i = 0; i <= kSide; ++i) list.points.push_back({double(i), double(j), 0.0});
+  for (int j = 0; j < kSide; ++j)
+    for (int i = 0; i < kSide; ++i) {
+      trianglerec lower, upper;
+      lower.corner[0] = node(i, j), lower.corner[1] = node(i + 1, j), lower.corner[2] = node(i + 1, j + 1);
+      upper.corner[0] = node(i + 1, j + 1), upper.corner[1] = node(i, j + 1), upper.corner[2] = node(i, j);
+      lower.type = upper.type = 1;
+      list.triangles.push_back(lower);
+      list.triangles.push_back(upper);
+    }
+  list.numPoints = int(list.points.size());
+  list.numTriangles = int(list.triangles.size());
+  std::map<std::pair<int, int>, int> drawn;  // by lower end, then upper end, in node numbers
+  static Point3d from;
+  static std::map<std::pair<int, int>, int>* sink;
+  sink = &drawn;
+  table.moveTo = [](double x, double y, double) { from = {x, y, 0.0}; };
+  table.drawTo = [](double x, double y, double) {
+    const int a = int(from.y) * (kSide + 1) + int(from.x), b = int(y) * (kSide + 1) + int(x);
+    ++(*sink)[{std::min(a, b), std::max(a, b)}];
+  };
+  EXPECT_TRUE(dpDisplayMtriListEdges(&list, 0.0));
+  std::map<std::pair<int, int>, int> sides;
+  for (int j = 0; j <= kSide; ++j)
+    for (int i = 0; i <= kSide; ++i) {
+      if (i < kSide) sides[{node(i, j), node(i + 1, j)}] = 1;
+      if (j < kSide) sides[{node(i, j), node(i, j + 1)}] = 1;
+    }
+  EXPECT_EQ(drawn.size(), sides.size());
+  EXPECT_TRUE(drawn == sides) << "each side once, nothing else";
 }
 
 }  // namespace

@@ -20,8 +20,10 @@ constexpr int kMaxCellNodeCells = 32767;
 constexpr int kMapPointCells = 16383;
 constexpr double kMinBoxSize = 1e-6;
 
+// Trial division up to the square root: a table for a large grid's edges wants tens of millions of
+// buckets, where a search down from n / 2 took seconds.
 bool isPrime(int n) {
-  for (int d = n / 2; d >= 2; --d)
+  for (int d = 2; d <= n / d; ++d)
     if (n % d == 0) return false;
   return true;
 }

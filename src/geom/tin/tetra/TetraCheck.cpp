@@ -2,18 +2,33 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "geom/tin/VertexList.h"
+#include "geom/tin/tetra/FaceLists.h"
 #include "geom/tin/tetra/TetraPredicates.h"
 #include "geom/tin/tetra/TetraRecords.h"
 
 namespace {
 
-// The tetrahedron is among those reached around its vertex.
-bool linkedAt(const vertexrec* v, const tetrarec* t) {
+// For every tetrahedron, a bit for each corner around which it is reached: each vertex's tetrahedra
+// are gathered once, not once for each tetrahedron of it, which made a check of 10^5 tetrahedra take
+// minutes.
+std::unordered_map<const tetrarec*, unsigned> cornersReached(const tetralistrec& tetras) {
+  std::unordered_map<const tetrarec*, unsigned> reached;
+  reached.reserve(std::size_t(std::max(tetras.count, 0)));
+  std::unordered_set<const vertexrec*> gathered;
   std::vector<tetrarec*> around;
-  taTetrasAroundVertex(v, around);
-  return std::find(around.begin(), around.end(), t) != around.end();
+  for (const tetrarec* t = tetras.head; t; t = t->next)
+    for (const vertexrec* v : t->vertex) {
+      if (!gathered.insert(v).second) continue;
+      taTetrasAroundVertex(v, around);
+      for (const tetrarec* u : around)
+        for (int i = 0; i < 4; ++i)
+          if (u->vertex[i] == v) reached[u] |= 1u << i;
+    }
+  return reached;
 }
 
 // The other tetrahedron holds the face of t the other way round and points back across it.
@@ -35,12 +50,15 @@ bool sharesFaceBack(const tetrarec* t, int face) {
 
 std::vector<std::string> taCheckTetrahedralization(const tetralistrec& tetras) {
   std::vector<std::string> faults;
+  const auto reached = cornersReached(tetras);
   int count = 0;
   for (const tetrarec* t = tetras.head; t; t = t->next, ++count) {
     const std::string name = "tetrahedron " + std::to_string(t->id);
     if (taTetraVolume(t) <= 0) faults.push_back(name + " has no positive volume");
+    const auto at = reached.find(t);
+    const unsigned corners = at == reached.end() ? 0u : at->second;
     for (int i = 0; i < 4; ++i) {
-      if (!linkedAt(t->vertex[i], t)) faults.push_back(name + " is missing from its vertex " + std::to_string(i));
+      if (!(corners >> i & 1u)) faults.push_back(name + " is missing from its vertex " + std::to_string(i));
       if (t->neighbor[i] && !sharesFaceBack(t, i))
         faults.push_back(name + " and its neighbour across face " + std::to_string(i) + " disagree");
     }
@@ -61,6 +79,32 @@ long long taCountNonDelaunayFaces(const tetralistrec& tetras) {
       if (far && taInSphere(taVertexLocation(t->vertex[0]), taVertexLocation(t->vertex[1]),
                             taVertexLocation(t->vertex[2]), taVertexLocation(t->vertex[3]), taVertexLocation(far)) > 0)
         ++faults;
+    }
+  return faults;
+}
+
+long long taCountReflexHullEdges(const tetralistrec& tetras) {
+  long long faults = 0;
+  for (tetrarec* t = tetras.head; t; t = t->next)
+    for (int f = 0; f < 4; ++f) {
+      if (t->neighbor[f]) continue;
+      vertexrec* face[3];
+      taGetFaceVertices(t, f, face);
+      // The hull face across each edge, reached by turning about it through the tetrahedra.
+      for (const vertexrec* corner : face) {
+        tetrarec* other = nullptr;
+        int otherFace = -1;
+        if (!faWalkToHullFace(t, f, corner, other, otherFace)) {
+          ++faults;
+          continue;
+        }
+        vertexrec* beside[3];
+        taGetFaceVertices(other, otherFace, beside);
+        for (const vertexrec* v : beside)
+          if (std::find(std::begin(face), std::end(face), v) == std::end(face) &&
+              taPointBeyondFace(t, f, taVertexLocation(v)))
+            ++faults;
+      }
     }
   return faults;
 }

@@ -1,5 +1,6 @@
 #include "geom/tin/tetra/TetraPredicates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -54,6 +55,50 @@ double determinant3(const double* u, const double* v, const double* w, double& m
 
 constexpr double kEpsilon = 0x1p-53;
 
+// The sign of the lifted determinant of the rows p - e (exact differences) and their squared lengths,
+// expanded along the lengths as in taInSphere, on expansions kept on the stack: a fraction of the work
+// of the determinant of the points themselves, which points near a lattice need at most insertions.
+int liftedSignOfExactRows(const double row[4][3]) {
+  // The cross products of every pair of rows, a four-component expansion an axis.
+  double cross[4][4][3][4];
+  for (int j = 0; j < 4; ++j)
+    for (int k = j + 1; k < 4; ++k) {
+      const double* u = row[j];
+      const double* v = row[k];
+      tri::productDifference(u[1], v[2], u[2], v[1], cross[j][k][0]);
+      tri::productDifference(u[2], v[0], u[0], v[2], cross[j][k][1]);
+      tri::productDifference(u[0], v[1], u[1], v[0], cross[j][k][2]);
+    }
+  double total[1152] = {0.0}, next[1152];
+  int totalLength = 1;
+  for (int i = 0; i < 4; ++i) {
+    int o[3];
+    for (int r = 0, n = 0; r < 4; ++r)
+      if (r != i) o[n++] = r;
+    // The minor det(row o0, row o1, row o2) = row o0 . (row o1 x row o2).
+    double part[3][8], pair[16], minor[24];
+    int partLength[3];
+    for (int a = 0; a < 3; ++a) partLength[a] = triScaleExpansion(4, cross[o[1]][o[2]][a], row[o[0]][a], part[a]);
+    const int pairLength = triExpansionSum(partLength[0], part[0], partLength[1], part[1], pair);
+    const int minorLength = triExpansionSum(pairLength, pair, partLength[2], part[2], minor);
+    // The minor times the squared length of row i, one axis at a time.
+    double term[288] = {0.0}, sum[288], once[48], twice[96];
+    int termLength = 1;
+    for (int a = 0; a < 3; ++a) {
+      const int onceLength = triScaleExpansion(minorLength, minor, row[i][a], once);
+      const int twiceLength = triScaleExpansion(onceLength, once, row[i][a], twice);
+      termLength = triExpansionSum(termLength, term, twiceLength, twice, sum);
+      std::copy(sum, sum + termLength, term);
+    }
+    if (i % 2 == 0)
+      for (int c = 0; c < termLength; ++c) term[c] = -term[c];
+    totalLength = triExpansionSum(totalLength, total, termLength, term, next);
+    std::copy(next, next + totalLength, total);
+  }
+  const double top = total[totalLength - 1];
+  return top > 0.0 ? 1 : top < 0.0 ? -1 : 0;
+}
+
 }  // namespace
 
 int taOrientation(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d) {
@@ -76,6 +121,18 @@ int taOrientation(const Point3d& a, const Point3d& b, const Point3d& c, const Po
 
 int taInSphereExact(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d, const Point3d& e) {
   const Point3d* p[5] = {&a, &b, &c, &d, &e};
+  // Near neighbours mostly differ exactly (their coordinates within a factor of two of each other):
+  // then the determinant of the differences decides, as in taInSphere.
+  double row[4][3];
+  bool exactRows = true;
+  for (int i = 0; i < 4 && exactRows; ++i) {
+    const double from[3] = {p[i]->x, p[i]->y, p[i]->z}, to[3] = {e.x, e.y, e.z};
+    for (int k = 0; k < 3; ++k) {
+      row[i][k] = from[k] - to[k];
+      exactRows = exactRows && tri::twoDiffTail(from[k], to[k], row[i][k]) == 0.0;
+    }
+  }
+  if (exactRows) return liftedSignOfExactRows(row) * taOrientation(a, b, c, d);
   // Plan minors of every pair, then the 3 x 3 determinants of every triple (expanded along z).
   Expansion minor[5][5];
   for (int i = 0; i < 5; ++i)

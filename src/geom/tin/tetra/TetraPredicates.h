@@ -5,7 +5,9 @@
 // A tetrahedron keeps its circumcentre, squared radius and a band around that radius within which the
 // comparison of squared distances cannot be trusted (TetraRecords.h); a point clearly inside or outside
 // the band is decided by the comparison, and only a point within it takes the exact determinant of the
-// lifted points, evaluated on floating-point expansions (TriExpansion.h). Points on the sphere count
+// lifted points, evaluated on floating-point expansions (TriExpansion.h): that of the differences
+// from the point when they are exact, as they mostly are between neighbours, else that of the points
+// themselves. Points on the sphere count
 // as inside, so that a cavity always takes in every tetrahedron whose sphere passes through the point.
 #include "base/geom/Point3d.h"
 #include "geom/tin/tetra/TetraRecords.h"

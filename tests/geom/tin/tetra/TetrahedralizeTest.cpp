@@ -210,6 +210,9 @@ TEST(TetraInSphere, TheExactTestGivesTheTrueSignOnTiesAndNearTies) {
       {"a bit past the sphere", {1, 1, 1 + tiny}, -1},
       {"a bit short of it", {1, 1, 1 - tiny}, 1},
       {"a bit below a corner's plane", {1, 1, -tiny}, -1},
+      // Differences from 1 that need more than a double's digits: the points' own determinant decides.
+      {"a hair below a corner's plane", {1, 1, -0x1p-60}, -1},
+      {"a hair above it", {1, 1, 0x1p-60}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -275,9 +278,44 @@ TEST_F(TetraTest, EveryInteriorFacePassesTheExactInSphereTest) {
     ASSERT_EQ(vertices.count, int(c.points.size()));
     EXPECT_TRUE(taCheckTetrahedralization(tetras).empty());
     EXPECT_EQ(taCountNonDelaunayFaces(tetras), 0);
+    EXPECT_EQ(taCountReflexHullEdges(tetras), 0);
     if (c.hullVolume > 0) {
       EXPECT_NEAR(totalVolume(), c.hullVolume, 1e-9 * c.hullVolume);
     }
     EXPECT_TRUE(ui.messages.empty());
   }
+}
+
+// Enough points in the unit cube that a sphere test trusting a rounding band or tolerance a little
+// too far, or a cavity or hull flood stopping early, shows on some face: every interior face passes
+// the exact in-sphere test, the hull is convex, and every point is a corner of some tetrahedron.
+TEST_F(TetraTest, ALargeUniformSetIsDelaunayOnEveryFaceAndFillsItsConvexHull) {
+  std::mt19937_64 random(17);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::vector<Point3d> points(40000);
+  for (Point3d& p : points) p = {unit(random), unit(random), unit(random)};
+  addPoints(points);
+  ttTetrate(vertices, tetras);
+  ASSERT_EQ(vertices.count, int(points.size()));
+  EXPECT_TRUE(taCheckTetrahedralization(tetras).empty());
+  EXPECT_EQ(taCountNonDelaunayFaces(tetras), 0);
+  EXPECT_EQ(taCountReflexHullEdges(tetras), 0);
+  int unused = 0;
+  for (const vertexrec* v = vertices.head; v; v = v->next) unused += v->tetraLinks == nullptr;
+  EXPECT_EQ(unused, 0);
+  // One closed surface of triangles bounds the tetrahedra (no void inside): by Euler's relation its
+  // faces number twice its corners less four.
+  int hullFaces = 0;
+  std::vector<const vertexrec*> hullCorners;
+  for (const tetrarec* t = tetras.head; t; t = t->next)
+    for (int f = 0; f < 4; ++f) {
+      if (t->neighbor[f]) continue;
+      ++hullFaces;
+      for (int k = 0; k < 4; ++k)
+        if (k != f) hullCorners.push_back(t->vertex[k]);
+    }
+  std::sort(hullCorners.begin(), hullCorners.end());
+  hullCorners.erase(std::unique(hullCorners.begin(), hullCorners.end()), hullCorners.end());
+  EXPECT_EQ(hullFaces, 2 * int(hullCorners.size()) - 4);
+  EXPECT_TRUE(ui.messages.empty());
 }

@@ -30,6 +30,7 @@
 #include "models/femwater/ui/CDlgFWVariableBCOpts.h"
 #include "models/femwater/ui/CDlgGeometryFile.h"
 #include "models/femwater/ui/FemwaterBcAssignment.h"
+#include "models/femwater/ui/FemwaterParticleCommands.h"
 #include "models/femwater/ui/FemwaterParticlesAtWellsCommand.h"
 #include "models/femwater/ui/FemwaterRunCommands.h"
 
@@ -91,6 +92,7 @@ void fwInstallFemwaterCommands() {
   cmSetCommandHandler(FW_CMD_PARTICLES_AT_WELLS, fwGenerateParticlesAtWells);
   cmSetCommandHandler(CMD_DATASET_EXTRACT_WATER_TABLE, fwExtractWaterTable);
   fwInstallModelControlCommands();
+  fwInstallParticleCommands();
   fwInstallRunCommands();
   fwInstallFeatureProperties();
   for (int tool : {kToolSelect3DMeshBoundaryNodes, kToolSelect3DMeshBoundaryFaces})

@@ -9,20 +9,20 @@
 #include "models/femwater/FemwaterMenu.h"
 #include "models/femwater/FemwaterPathlines.h"
 #include "models/femwater/FemwaterSimulation.h"
+#include "models/femwater/ui/CDlgDispOptsFemwater.h"
 #include "models/femwater/ui/CDlgFWParticleTracking.h"
 
 namespace {
 
-// The display options of the 3D mesh module, on the page of the FEMWATER particles.
+// The display options of the 3D mesh module.
 constexpr int kModule3DMesh = 6;
-constexpr int kParticlePageCode = 9;
 
 }  // namespace
 
 void fwInstallParticleCommands() {
   fwInstallPathlines();
   cmSetCommandHandler(FW_CMD_PARTICLE_TRACKING, [] { fwEditParticleTracking(); });
-  cmSetCommandHandler(FW_CMD_PARTICLE_DISPLAY_OPTIONS, [] { dpDisplayOptions(kModule3DMesh, kParticlePageCode); });
+  cmSetCommandHandler(FW_CMD_PARTICLE_DISPLAY_OPTIONS, [] { dpDisplayOptions(kModule3DMesh, kFemwaterParticlePageCode); });
   cmSetEnableRule(FW_CMD_PARTICLE_DISPLAY_OPTIONS, fwSimulationExists);
   cmSetCommandHandler(FW_CMD_UPDATE_PATHLINES, fwRequestPathlineUpdate);
   cmSetEnableRule(FW_CMD_UPDATE_PATHLINES, fwSimulationExists);

@@ -1,6 +1,7 @@
 #include "geom/mesh/display/ui/MeshDisplayOptionsPages.h"
 
 #include <memory>
+#include <utility>
 
 #include "display/ui/DisplayOptionsKinds.h"
 #include "geom/mesh/display/ui/CDlgDispOpts1DMesh.h"
@@ -26,15 +27,24 @@ class MeshPage : public DisplayOptionsPages {
   Page* m_page;  // owned by the tab control once attached
 };
 
-std::function<std::unique_ptr<DisplayOptionsPages>()>& modelPages2D() {
-  static std::function<std::unique_ptr<DisplayOptionsPages>()> make;
+using ModelPagesMaker = std::function<std::unique_ptr<DisplayOptionsPages>()>;
+
+ModelPagesMaker& modelPages2D() {
+  static ModelPagesMaker make;
   return make;
 }
 
-// The 2D mesh's own page, then the pages of the model on it.
-class Mesh2DPages : public DisplayOptionsPages {
+ModelPagesMaker& modelPages3D() {
+  static ModelPagesMaker make;
+  return make;
+}
+
+// The mesh's own page, then the pages of the model on it.
+template <class Page, class Record>
+class MeshWithModelPages : public DisplayOptionsPages {
  public:
-  Mesh2DPages() : m_model(modelPages2D() ? modelPages2D()() : nullptr) {}
+  MeshWithModelPages(Record& (*record)(), const ModelPagesMaker& model)
+      : m_mesh(record), m_model(model ? model() : nullptr) {}
   std::vector<CPropertyPageZELT*> Pages() override {
     std::vector<CPropertyPageZELT*> pages = m_mesh.Pages();
     if (m_model)
@@ -51,7 +61,7 @@ class Mesh2DPages : public DisplayOptionsPages {
   }
 
  private:
-  MeshPage<CDlgDispOpts2DMesh, EMesh2DDispOpts> m_mesh{&mdGet2DMeshDispOpts};
+  MeshPage<Page, Record> m_mesh;
   std::unique_ptr<DisplayOptionsPages> m_model;
 };
 
@@ -61,14 +71,24 @@ void mdSet2DMeshModelPages(std::function<std::unique_ptr<DisplayOptionsPages>()>
   modelPages2D() = std::move(make);
 }
 
+void mdSet3DMeshModelPages(std::function<std::unique_ptr<DisplayOptionsPages>()> make) {
+  modelPages3D() = std::move(make);
+}
+
 void mdRegisterDisplayOptionsPages() {
   dpRegisterDisplayOptionsKind(
       {kDispOpts1DMesh, [] { return ptGet1DMesh() != nullptr; },
        [] { return std::make_unique<MeshPage<CDlgDispOpts1DMesh, EMesh1DDispOpts>>(&mdGet1DMeshDispOpts); }});
   dpRegisterDisplayOptionsKind(
       {kDispOpts2DMesh, [] { return me2DMesh().nodes.numNodes > 0; },
-       [] { return std::make_unique<Mesh2DPages>(); }});
+       [] {
+         return std::make_unique<MeshWithModelPages<CDlgDispOpts2DMesh, EMesh2DDispOpts>>(&mdGet2DMeshDispOpts,
+                                                                                          modelPages2D());
+       }});
   dpRegisterDisplayOptionsKind(
       {kDispOpts3DMesh, [] { return me3DMesh().nodes.numNodes > 0; },
-       [] { return std::make_unique<MeshPage<CDlgDispOpts3DMesh, EMesh3DDispOpts>>(&mdGet3DMeshDispOpts); }});
+       [] {
+         return std::make_unique<MeshWithModelPages<CDlgDispOpts3DMesh, EMesh3DDispOpts>>(&mdGet3DMeshDispOpts,
+                                                                                          modelPages3D());
+       }});
 }

@@ -9,3 +9,5 @@ void mdRegisterDisplayOptionsPages();
 // The pages a model on the 2D mesh adds after the mesh's own page (null while it has none to show);
 // their page codes open the dialog on them. An empty maker removes them.
 void mdSet2DMeshModelPages(std::function<std::unique_ptr<DisplayOptionsPages>()> make);
+// The same for a model on the 3D mesh.
+void mdSet3DMeshModelPages(std::function<std::unique_ptr<DisplayOptionsPages>()> make);

@@ -24,7 +24,9 @@ class FemwaterDisplayPages : public DisplayOptionsPages {
   std::vector<CPropertyPageZELT*> Pages() override { return {m_page, m_particles}; }
   void Exchange(DisplayOptionsDirection direction) override {
     m_page->Exchange(direction == kToDialog, fwDispAtts());
-    m_particles->ExchangeRecord(direction, gdParticleDisp);
+    // The 3D grid has a page of the same record: a page left unopened gives nothing back, so that
+    // it cannot undo the other's edits.
+    if (direction == kToDialog || m_particles->WasActivated()) m_particles->ExchangeRecord(direction, gdParticleDisp);
   }
   int FirstPage(int pageCode) const override {
     return pageCode == kFemwaterBcPageCode ? 0 : pageCode == kFemwaterParticlePageCode ? 1 : -1;

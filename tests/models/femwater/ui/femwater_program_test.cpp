@@ -37,6 +37,7 @@
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
 #include "display/ui/DlgDisplayOptions.h"
+#include "geom/grid/ui/CDlgDispOptsParticles.h"
 #include "uikit/ui/TabDialogZELT.h"
 #include "data/DataSet.h"
 #include "data/FileBackedDataSets.h"
@@ -445,7 +446,8 @@ TEST_F(FemwaterProgramTest, ParticlesAtASelectedElementDrawTheirPathlineThroughT
 }
 
 // BC Display Options... opens the 3D mesh's "Femwater" page: Check None clears the legend switch and
-// Check All sets it again; after OK the symbol legend of the head condition is drawn.
+// Check All sets it again; after OK the symbol legend of the head condition is drawn. The particle
+// display options open on the particle page next to it.
 TEST_F(FemwaterProgramTest, BcDisplayOptionsOpenOnTheFemwaterPageAndShowTheSymbolLegend) {
   startAndShowGraphics();
   ASSERT_NO_FATAL_FAILURE(openMesh());
@@ -484,6 +486,18 @@ TEST_F(FemwaterProgramTest, BcDisplayOptionsOpenOnTheFemwaterPageAndShowTheSymbo
   fwBuildBcLegend(attributes, labels);
   EXPECT_EQ(labels, std::vector<std::string>{"Head"});
   EXPECT_EQ(fwGetBcLegendTitle(), "FEMWATER BC Symbols");
+  // Particle Tracking > Display Options... opens the particle page beside it.
+  static bool onParticlePage = false;
+  onParticlePage = false;
+  whenModal([](QWidget* modal) {
+    auto* dialog = dynamic_cast<CDlgDisplayOptions*>(modal);
+    CTabDialogZELT* tab = dialog ? dialog->TabOf(dpDisplayOptionsKindText(kDispOpts3DMesh)) : nullptr;
+    onParticlePage = tab && dynamic_cast<CDlgDispOptsParticles*>(tab->currentWidget()) != nullptr;
+    static_cast<QDialog*>(modal)->reject();
+  });
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  ASSERT_TRUE(cmRunCommand(FW_CMD_PARTICLE_DISPLAY_OPTIONS));
+  EXPECT_TRUE(processUntil([] { return onParticlePage && !QApplication::activeModalWidget(); }));
 }
 
 }  // namespace

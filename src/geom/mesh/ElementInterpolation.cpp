@@ -295,6 +295,28 @@ bool meInterpolateInHexahedronPoints(double x, double y, double z, const Point3d
   return interpolateIso(kHexahedron, corners, ids, {x, y, z}, values, value, weights, true);
 }
 
+bool meCornerWeights3D(int count, const Point3d* corners, const Point3d& p, double weights[8]) {
+  if (count == 4) {
+    const double m[9] = {corners[1].x - corners[0].x, corners[2].x - corners[0].x, corners[3].x - corners[0].x,
+                         corners[1].y - corners[0].y, corners[2].y - corners[0].y, corners[3].y - corners[0].y,
+                         corners[1].z - corners[0].z, corners[2].z - corners[0].z, corners[3].z - corners[0].z};
+    double w[3] = {p.x - corners[0].x, p.y - corners[0].y, p.z - corners[0].z};
+    meSolve3x3(m, w);
+    weights[0] = 1 - w[0] - w[1] - w[2];
+    weights[1] = w[0], weights[2] = w[1], weights[3] = w[2];
+    for (int k = 0; k < 4; ++k)
+      if (!(weights[k] >= 0.0 && weights[k] <= 1.0)) return false;
+    return true;
+  }
+  const IsoShape* shape = count == 5 ? &kPyramid : count == 6 ? &kWedge : count == 8 ? &kHexahedron : nullptr;
+  if (!shape) return false;
+  double s[3], n[8], dn[8][3];
+  naturalCoordinates(*shape, corners, p, s);
+  shape->functions(s, n, dn);
+  for (int k = 0; k < count; ++k) weights[k] = n[k] / shape->scale;
+  return shape->inside(s);
+}
+
 bool elGetInterpolationWeights3D(const elementrec* element, double x, double y, double z,
                                  std::map<int, double>& weights) {
   weights.clear();

@@ -52,6 +52,11 @@ bool meInterpolateInHexahedron(double x, double y, double z, const elementrec* e
 bool meInterpolateInHexahedronPoints(double x, double y, double z, const Point3d corners[8], const int ids[8],
                                      const float* values, double* value, std::map<int, double>* weights);
 
+// The weights of a 3D shape's corners (4, 5, 6 or 8 points in shape order) at a point, also a little
+// outside the shape, where they extrapolate; true when the point lies in the shape. Other counts
+// give false with nothing written.
+bool meCornerWeights3D(int count, const Point3d* corners, const Point3d& p, double weights[8]);
+
 // The corners' weights (node id -> weight, ascending by id) of a point in a 3D element; false, with
 // the weights left empty, when the element does not hold the point.
 bool elGetInterpolationWeights3D(const elementrec* element, double x, double y, double z,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "base/geom/Tetrahedra.h"
 #include "core/view/ViewRecord.h"
@@ -244,6 +245,14 @@ int elGetNodePositionInFace(const elementrec* element, int face, const noderec* 
   for (int i = 0; i < n; ++i)
     if (elGetFaceNode(element, face, i) == node) return i;
   return -1;
+}
+
+void elGetEdgeElements(const elementrec* element, int a, int b, std::vector<elementrec*>& elements) {
+  elements.clear();
+  const noderec* first = element->nodes[static_cast<std::size_t>(a)];
+  const noderec* second = element->nodes[static_cast<std::size_t>(b)];
+  for (const elementlinkrec* use = first->elementUses; use; use = use->next)
+    if (elGetNodeIndex(use->element, second) < use->element->numNodes) elements.push_back(use->element);
 }
 
 elementrec* elGetAdjacentElement(const elementrec* element, int face) {

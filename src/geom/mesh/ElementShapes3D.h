@@ -4,6 +4,8 @@
 // algorithm that walks the mesh by faces. Hexahedron: bottom 0-3 counter-clockwise from above, top
 // 4-7 above them; wedge: bottom 0-2, top 3-5; pyramid: base 0-3, apex 4. Face corners run so that
 // their right-hand normal points out of the element.
+#include <vector>
+
 #include "core/geometry/TriList.h"
 #include "geom/mesh/ElementRecords.h"
 
@@ -35,6 +37,9 @@ int elGetNodePositionInFace(const elementrec* element, int face, const noderec* 
 // The other element across the face, found through the use list of the face's first corner; null on
 // the mesh boundary. A quadrilateral face is identified by its diagonal corner, not by a side.
 elementrec* elGetAdjacentElement(const elementrec* element, int face);
+// The elements that use both the element's nodes at positions a and b (the element among them), in
+// the use-list order of the first; the positions must exist.
+void elGetEdgeElements(const elementrec* element, int a, int b, std::vector<elementrec*>& elements);
 // The face of the element whose adjacent element is the neighbour; -1 when none.
 int elGetNeighborFace(const elementrec* element, const elementrec* neighbor);
 // For two elements sharing a face: the face of the element that meets the shared face along the edge

@@ -1,8 +1,15 @@
 #include "models/femwater/FemwaterBcLegend.h"
 
+#include <utility>
+
+#include "display/AttributeLegend.h"
+#include "display/DisplayListBuild.h"
+#include "display/LegendLayout.h"
+#include "display/LegendLists.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/femwater/FemwaterBcLists.h"
+#include "models/femwater/FemwaterDisplayOptions.h"
 
 namespace {
 
@@ -32,6 +39,30 @@ PresentKinds presentKinds(const meshrec& mesh) {
     k.wellConc = k.wellConc || well->conc;
   }
   return k;
+}
+
+int labelWidth() {
+  if (!fwDispAtts().symbolLegend.IsOn()) return 0;
+  std::vector<EDispAtt*> attributes;
+  std::vector<std::string> labels;
+  fwBuildBcLegend(attributes, labels);
+  return attributes.empty() ? 0 : dpAttributeLegendWidth(fwGetBcLegendTitle(), labels);
+}
+
+void buildLegend(dpLegendPosition& position, unsigned char force) {
+  EDispAtt& legend = fwDispAtts().symbolLegend;
+  dpListBuild b;
+  b.name = "Legend_Femwater";
+  // Built anew each pass, as the other model legends: its place moves with the legends below it.
+  b.needsRebuild = true;
+  b.optionOn = legend.IsOn() != 0;
+  b.objectShown = me3DMesh().visible && me3DMesh().nodes.numNodes > 0;
+  b.body = [&position] {
+    fwDrawBcLegend(position);
+    return false;
+  };
+  b.markBuilt = [&legend] { legend.SetDirty(0); };
+  dpBuildLegendList(std::move(b), kAttributeLegendFont, force);
 }
 
 }  // namespace
@@ -67,3 +98,12 @@ void fwBuildBcLegend(std::vector<EDispAtt*>& attributes, std::vector<std::string
 }
 
 std::string fwGetBcLegendTitle() { return "FEMWATER BC Symbols"; }
+
+void fwDrawBcLegend(dpLegendPosition& position) {
+  std::vector<EDispAtt*> attributes;
+  std::vector<std::string> labels;
+  fwBuildBcLegend(attributes, labels);
+  if (!attributes.empty()) dpDrawAttributeLegend(position, fwGetBcLegendTitle(), labels, attributes);
+}
+
+void fwInstallBcLegend() { dpSetModelLegend(dpModelLegend::Femwater, {labelWidth, buildLegend}); }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <set>
+#include <utility>
 
 #include "base/geom/Tolerance.h"
 #include "geom/mesh/ElementRecords.h"
@@ -50,6 +53,39 @@ void extendDown(fwwatercolumn& column, noderec* top) {
   }
 }
 
+// The candidates by square cells of the xy tolerance (at least a tiny share of their extent), so that
+// a 2D node looks at the nine cells around it rather than at every candidate.
+class CandidateCells {
+ public:
+  explicit CandidateCells(const std::vector<noderec*>& candidates) {
+    double extent = 0.0;
+    for (const noderec* n : candidates) extent = std::max({extent, std::fabs(n->x), std::fabs(n->y)});
+    size_ = std::max(gmTolerance, 1e-9 * (1.0 + extent));
+    for (std::size_t c = 0; c < candidates.size(); ++c) cells_[key(cell(candidates[c]->x), cell(candidates[c]->y))].push_back(c);
+  }
+  // The first candidate in order that is unused and within the tolerance; the count for none.
+  std::size_t FirstUnused(const std::vector<noderec*>& candidates, const std::vector<bool>& used, double x,
+                          double y) const {
+    std::size_t best = candidates.size();
+    const std::int64_t i = cell(x), j = cell(y);
+    for (std::int64_t di = -1; di <= 1; ++di)
+      for (std::int64_t dj = -1; dj <= 1; ++dj) {
+        const auto found = cells_.find(key(i + di, j + dj));
+        if (found == cells_.end()) continue;
+        for (std::size_t c : found->second)
+          if (c < best && !used[c] && sameXY(candidates[c], x, y)) best = c;
+      }
+    return best;
+  }
+
+ private:
+  std::int64_t cell(double v) const { return static_cast<std::int64_t>(std::floor(v / size_)); }
+  static std::pair<std::int64_t, std::int64_t> key(std::int64_t i, std::int64_t j) { return {i, j}; }
+
+  double size_ = 1.0;
+  std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>> cells_;
+};
+
 }  // namespace
 
 void fwFindWaterTableColumns(const meshrec& mesh2d, const meshrec& mesh3d, std::vector<fwwatercolumn>& columns,
@@ -62,19 +98,18 @@ void fwFindWaterTableColumns(const meshrec& mesh2d, const meshrec& mesh3d, std::
   std::vector<noderec*> candidates;
   for (bdnoderec* b : boundary)
     if (b->node) candidates.push_back(b->node);
+  const CandidateCells cells(candidates);
   std::vector<bool> used(candidates.size(), false);
   std::vector<noderec*> tops;
   const double count = mesh2d.nodes.numNodes > 0 ? mesh2d.nodes.numNodes : 1;
   int position = 0;
   for (const noderec* n = mesh2d.nodes.first.get(); n; n = n->next.get(), ++position) {
     if (progress) progress(position / count);
-    for (std::size_t c = 0; c < candidates.size(); ++c) {
-      if (used[c] || !sameXY(candidates[c], n->x, n->y)) continue;
-      used[c] = true;
-      columns.push_back({n->id, {candidates[c]->id}, {candidates[c]->z}});
-      tops.push_back(candidates[c]);
-      break;
-    }
+    const std::size_t c = cells.FirstUnused(candidates, used, n->x, n->y);
+    if (c == candidates.size()) continue;
+    used[c] = true;
+    columns.push_back({n->id, {candidates[c]->id}, {candidates[c]->z}});
+    tops.push_back(candidates[c]);
   }
   for (std::size_t c = 0; c < columns.size(); ++c) {
     if (progress) progress(c / count);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FemwaterFixture.h"
+#include "base/geom/Tolerance.h"
 #include "data/DataSet.h"
 #include "data/FileBackedDataSets.h"
 #include "data/tree/Questions.h"
@@ -120,6 +121,19 @@ TEST_F(WaterTableTest, ColumnsRunDownTheMeshUnderEveryMatched2DNode) {
   EXPECT_EQ(columns[0].ids, (std::vector<int>{13, 7, 1}));
   EXPECT_EQ(columns[0].z, (std::vector<double>{2.0, 1.0, 0.0}));
   EXPECT_EQ(columns[5].ids, (std::vector<int>{18, 12, 6}));
+
+  // Within the xy tolerance a node still finds its top node, beyond it not; either side of a node.
+  const double tolerance = gmTolerance;
+  gmTolerance = 0.25;
+  noderec* first = mesh2->nodes.first.get();
+  noderec* second = first->next.get();
+  first->x -= 0.2;
+  second->x += 0.3;
+  fwFindWaterTableColumns(*mesh2, *mesh3, columns, {}, {});
+  gmTolerance = tolerance;
+  ASSERT_EQ(columns.size(), 5u);
+  EXPECT_EQ(columns[0].node2d, first->id);
+  EXPECT_EQ(columns[1].node2d, first->next->next->id);
 }
 
 TEST_F(WaterTableTest, AllStepsGiveOneStepEachWithTheMarkersLeftOutOfTheRange) {

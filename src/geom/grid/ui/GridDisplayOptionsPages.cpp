@@ -37,7 +37,8 @@ class Grid3DPages : public DisplayOptionsPages {
     m_modflow->ExchangeRecord(direction, gdModflowDisp);
     m_mt3d->ExchangeRecord(direction, gdMt3dDisp);
     m_utchem->ExchangeRecord(direction, gdUtchemDisp);
-    m_particles->ExchangeRecord(direction, gdParticleDisp);
+    // The FEMWATER pages of the 3D mesh edit the same record; only an opened page gives it back.
+    if (direction == kToDialog || m_particles->WasActivated()) m_particles->ExchangeRecord(direction, gdParticleDisp);
   }
 
  private:

@@ -1,4 +1,3 @@
-#include "models/femwater/ui/CDlgFPropFW.h"
 #include "models/femwater/ui/FemwaterCommands.h"
 
 #include "core/commands/CommandRouter.h"
@@ -11,16 +10,20 @@
 #include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/tools/EditCommands.h"
 #include "display/DisplaySettingsExchange.h"
+#include "display/ui/DlgDisplayOptions.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/femwater/FemwaterBcDeletion.h"
+#include "models/femwater/FemwaterBcLegend.h"
 #include "models/femwater/FemwaterBcTables.h"
 #include "models/femwater/FemwaterDisplayOptions.h"
 #include "models/femwater/FemwaterFluidProperties.h"
 #include "models/femwater/FemwaterMenu.h"
 #include "models/femwater/FemwaterSimulation.h"
 #include "models/femwater/WaterTableExtraction.h"
+#include "models/femwater/ui/CDlgDispOptsFemwater.h"
+#include "models/femwater/ui/CDlgFPropFW.h"
 #include "models/femwater/ui/CDlgFWInitialConditions.h"
 #include "models/femwater/ui/CDlgFWIterationParam.h"
 #include "models/femwater/ui/CDlgFWOutputControl.h"
@@ -30,10 +33,13 @@
 #include "models/femwater/ui/CDlgFWVariableBCOpts.h"
 #include "models/femwater/ui/CDlgGeometryFile.h"
 #include "models/femwater/ui/FemwaterBcAssignment.h"
+#include "models/femwater/ui/FemwaterParticleCommands.h"
 #include "models/femwater/ui/FemwaterParticlesAtWellsCommand.h"
 #include "models/femwater/ui/FemwaterRunCommands.h"
 
 namespace {
+
+constexpr int kModule3DMesh = 6;
 
 bool boundaryValuesSelected() { return seGetFirstSelectedBoundaryNode() || seCountSelectedBoundaryFaces() > 0; }
 
@@ -68,6 +74,9 @@ void fwInstallModelControlCommands() {
 // The FEMWATER display options are kept with the 3D mesh's.
 void fwInstallDisplayOptions() {
   mdInstallMeshDisplay();
+  fwInstallBcLegend();
+  fwInstallDisplayOptionsPages();
+  cmSetCommandHandler(FW_CMD_BC_DISPLAY_OPTIONS, [] { dpDisplayOptions(kModule3DMesh, kFemwaterBcPageCode); });
   dpSetDisplaySettingsExchange(DisplayCategory::Mesh3D, [](int mode) {
     mdExchange3DMeshDispOpts(mode);
     fwExchangeDisplayOptions(mode);
@@ -91,6 +100,7 @@ void fwInstallFemwaterCommands() {
   cmSetCommandHandler(FW_CMD_PARTICLES_AT_WELLS, fwGenerateParticlesAtWells);
   cmSetCommandHandler(CMD_DATASET_EXTRACT_WATER_TABLE, fwExtractWaterTable);
   fwInstallModelControlCommands();
+  fwInstallParticleCommands();
   fwInstallRunCommands();
   fwInstallFeatureProperties();
   for (int tool : {kToolSelect3DMeshBoundaryNodes, kToolSelect3DMeshBoundaryFaces})

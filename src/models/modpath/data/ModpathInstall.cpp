@@ -1,5 +1,7 @@
 #include "models/modpath/data/ModpathInstall.h"
 
+#include <utility>
+
 #include "core/drawing/DispAtt.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "core/prefs/SettingsLoader.h"
@@ -42,6 +44,17 @@ void buildStartLocIndexList(unsigned char force) {
   dpBuildList(b, force);
 }
 
+std::function<void(bool&)>& femwaterPathlineUpdate() {
+  static std::function<void(bool&)> update;
+  return update;
+}
+
+void drawFemwaterParticles(unsigned char force) {
+  bool stop = false;
+  if (femwaterPathlineUpdate()) femwaterPathlineUpdate()(stop);
+  if (!stop) mpFemwaterParticles().Draw(force != 0);
+}
+
 void drawModflowParticles(unsigned char force) {
   if (mpIsRunning()) return;
   buildStartLocIndexList(force);
@@ -49,6 +62,10 @@ void drawModflowParticles(unsigned char force) {
 }
 
 }  // namespace
+
+void mpSetFemwaterPathlineUpdate(std::function<void(bool& stop)> update) {
+  femwaterPathlineUpdate() = std::move(update);
+}
 
 void mpInstallModpath() {
   mfSetModpathServices([] { mpNewSimulation(); },
@@ -60,7 +77,7 @@ void mpInstallModpath() {
   // Scene steps add up, so each routine goes in once however often the program starts.
   static const bool stepsAdded = [] {
     dpAddSceneStep(dpSceneStep::Modpath, drawModflowParticles);
-    dpAddSceneStep(dpSceneStep::FemwaterParticles, [](unsigned char force) { mpFemwaterParticles().Draw(force != 0); });
+    dpAddSceneStep(dpSceneStep::FemwaterParticles, drawFemwaterParticles);
     return true;
   }();
   (void)stepsAdded;

@@ -2,4 +2,9 @@
 // Hooks the MODPATH data and the particle containers into the modules that reach them through
 // registrations: the MODFLOW simulation, the grid models, the settings loader, the grid display,
 // the scene and the selection highlights.
+#include <functional>
+
 void mpInstallModpath();
+
+// Runs just before the FEMWATER particle sets are drawn; a stop it reports ends their drawing.
+void mpSetFemwaterPathlineUpdate(std::function<void(bool& stop)> update);

@@ -3,6 +3,7 @@
 // otherwise) and an optional pathline of points (x, y, z, tracking time).
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/geom/Point3d.h"
@@ -19,6 +20,8 @@ enum : unsigned char {
   kParticleNearNode = 8,  // near, but not on, its node
 };
 
+// Points a tracked path holds at most.
+inline constexpr int kTrackedPathPoints = 10000;
 // Points a path grows to on its first point when nothing was reserved.
 inline constexpr int kParticlePathReserve = 500;
 
@@ -52,6 +55,11 @@ class EParticle {
   void ShrinkPath();
   void ClearPath();
   bool IsSelected() const { return (flags & kParticleSelected) != 0; }
+  // Tracks the particle through the 3D mesh with the tracker (its callbacks set, its run started) for
+  // the duration (0 for no limit), forward (direction 0) or backward (1); the path becomes the points
+  // returned, at most kTrackedPathPoints, the earlier path let go. On failure the error text takes
+  // the tracker's text and the result is false; the points returned are kept.
+  bool BuildPath(double duration, int direction, std::string& errorText);
   const mpPathPoint* Path() const { return path.get(); }
 
   // Drawing (in the current list or window). The pathline up to the display time, coloured by the

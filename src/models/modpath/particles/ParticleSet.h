@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "models/modpath/particles/Particle.h"
+#include "models/modpath/particles/ParticleTracker.h"
 #include "platform/Guid.h"
 
 class EParticles;
@@ -45,6 +46,9 @@ class EParticleSet {
   bool HasPathlines() const;
   void DeleteSelected();
   void DeleteAllParticles();
+  // Tracks every particle in order with the installed mesh callbacks, while abort stays false (Escape
+  // sets it). The run's failures are shown once at the end; without any the set becomes current.
+  void ComputePathlines(bool& abort);
   // Per-particle path operations; an index outside the array does nothing.
   void ClearParticlePath(int particle);
   void ReserveParticlePath(int particle);
@@ -98,3 +102,6 @@ class EParticleSet {
  private:
   bool validParticle(int index) const { return index >= 0 && index < static_cast<int>(particles.size()); }
 };
+
+// The mesh callbacks the sets track with; the FEMWATER interface installs its own.
+void mpSetTrackingCallbacks(const ptcallbacks& callbacks);

@@ -64,6 +64,8 @@ class EParticles {
   void SetPathlinesCurrent(int index);
   void InvalidatePathlines(int index);
   int InvalidateAllPathlines();
+  // The pathlines of one set (EParticleSet::ComputePathlines).
+  void ComputePathlines(bool& abort, int index);
   void DeletePathlines(int index);
   void ClearParticlePath(int particle, int index);
   void ReserveParticlePath(int particle, int index);

@@ -28,6 +28,17 @@
 #include "models/femwater/FemwaterMenu.h"
 #include "models/femwater/FemwaterRecord.h"
 #include "models/femwater/FemwaterSimulation.h"
+#include "models/femwater/FemwaterBcLegend.h"
+#include "models/femwater/FemwaterDisplayOptions.h"
+#include "models/femwater/FemwaterSolution.h"
+#include "models/femwater/ui/CDlgDispOptsFemwater.h"
+#include "models/modpath/particles/Particles.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialRecords.h"
+#include "display/ui/DlgDisplayOptions.h"
+#include "geom/grid/ui/CDlgDispOptsParticles.h"
+#include "uikit/ui/TabDialogZELT.h"
 #include "data/DataSet.h"
 #include "data/FileBackedDataSets.h"
 #include "data/tools/items/DataSetItems.h"
@@ -377,6 +388,116 @@ TEST_F(FemwaterProgramTest, ExtractingTheWaterTableShowsItOnThe2DMesh) {
   }));
   EXPECT_EQ(question, "Extract Water Table");
   for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) EXPECT_FLOAT_EQ(n->value, 1.5f) << n->id;
+}
+
+// A row of ten unit cubes with a FEMWATER solution of velocity 0.5 and moisture 0.5 read back over
+// a material of effective porosity ratio 1: Generate particles at selected elements on the first
+// cube draws a pathline along the row to its far end.
+TEST_F(FemwaterProgramTest, ParticlesAtASelectedElementDrawTheirPathlineThroughTheMesh) {
+  startAndShowGraphics();
+  const std::filesystem::path mesh3 = folder / "row.3dm";
+  {
+    std::ofstream out(mesh3);
+    out << "MESH3D\n";
+    auto id = [](int i, int j, int k) { return 1 + i * 4 + j * 2 + k; };
+    for (int i = 0; i < 10; ++i)
+      out << "E8H " << i + 1 << ' ' << id(i, 0, 0) << ' ' << id(i + 1, 0, 0) << ' ' << id(i + 1, 1, 0) << ' '
+          << id(i, 1, 0) << ' ' << id(i, 0, 1) << ' ' << id(i + 1, 0, 1) << ' ' << id(i + 1, 1, 1) << ' '
+          << id(i, 1, 1) << " 1\n";
+    for (int i = 0; i <= 10; ++i)
+      for (int j = 0; j <= 1; ++j)
+        for (int k = 0; k <= 1; ++k) out << "ND " << id(i, j, k) << ' ' << i << ' ' << j << ' ' << k << '\n';
+  }
+  std::vector<std::string> files{mesh3.string()};
+  daOpenFiles(files);
+  ASSERT_TRUE(processUntil([] { return me3DMesh().nodes.numNodes == 44 && FrameAcceptsCommands(); }));
+  ASSERT_NO_FATAL_FAILURE(newSimulation());
+  materialrec* material = mlGetMaterialById(1);
+  if (!material->femwater) mlNewFemwaterMatRec(material->femwater);
+  material->femwater->effPorosityRatio = 1.0;
+  auto dataset = [&](const char* name, const char* kind, const std::string& value) {
+    std::ofstream out(folder / name);
+    out << "DATASET\nOBJTYPE \"mesh3d\"\n" << kind << "\nND 44\nNC 10\nNAME \"" << name << "\"\nTS 0 1.0\n";
+    for (int n = 0; n < 44; ++n) out << value << '\n';
+    out << "ENDDS\n";
+  };
+  dataset("run.phd", "BEGSCL", "0.0");
+  dataset("run.mcn", "BEGSCL", "0.5");
+  dataset("run.vel", "BEGVEC\nVECTYPE 0", "0.5 0.0 0.0");
+  fwsolutionfiles solution;
+  fwFindSolutionFiles((folder / "run.fws").string(), solution);
+  fwReadFWSolutionFiles(solution, me3DMesh().GetTreeItem());
+  elFindElementById(&me3DMesh().elements, 1)->flags |= ELEMENT_SELECTED;
+  ASSERT_TRUE(cmRunCommand(FW_CMD_PARTICLES_AT_ELEMENTS));
+  EParticles& particles = mpFemwaterParticles();
+  ASSERT_TRUE(processUntil([&] {
+    return particles.GetNumSets() == 1 && particles.GetNumSetParticles(-1) == 1 &&
+           particles.GetSet(-1).particles[0].numPoints > 1 &&
+           displayListShown(particles.GetSet(-1).ListName("paths").c_str());
+  })) << "the pathline is computed and drawn";
+  const EParticle& p = particles.GetSet(-1).particles[0];
+  EXPECT_NEAR(p.GetLocation(true).x, 10.0, 1e-9);
+  EXPECT_NEAR(p.GetTrackingTime(), 9.5, 1e-8);
+  EXPECT_TRUE(particles.AllPathlinesCurrent());
+  EXPECT_TRUE(testProjectModifiedFlags(PM_MODPATH));
+  // Update Pathlines forgets them and the next drawing tracks again.
+  ASSERT_TRUE(cmRunCommand(FW_CMD_UPDATE_PATHLINES));
+  EXPECT_TRUE(processUntil([&] { return particles.AllPathlinesCurrent() && p.numPoints > 1; }));
+}
+
+// BC Display Options... opens the 3D mesh's "Femwater" page: Check None clears the legend switch and
+// Check All sets it again; after OK the symbol legend of the head condition is drawn. The particle
+// display options open on the particle page next to it.
+TEST_F(FemwaterProgramTest, BcDisplayOptionsOpenOnTheFemwaterPageAndShowTheSymbolLegend) {
+  startAndShowGraphics();
+  ASSERT_NO_FATAL_FAILURE(openMesh());
+  ASSERT_NO_FATAL_FAILURE(newSimulation());
+  meshrec& mesh = me3DMesh();
+  if (!mesh.boundaryNodes) bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, true);
+  ASSERT_TRUE(mesh.boundaryNodes);
+  mesh.boundaryNodes->headBc = std::make_unique<fwbcrec>();
+  fwDispAtts().symbolLegend.SetOn(0);
+  static bool onPage = false;
+  static bool clearedByNone = false;
+  onPage = false, clearedByNone = false;
+  whenModal([](QWidget* modal) {
+    auto* dialog = dynamic_cast<CDlgDisplayOptions*>(modal);
+    CTabDialogZELT* tab = dialog ? dialog->TabOf(dpDisplayOptionsKindText(kDispOpts3DMesh)) : nullptr;
+    auto* page = tab ? dynamic_cast<CDlgDispOptsFemwater*>(tab->currentWidget()) : nullptr;
+    onPage = page != nullptr;
+    if (page) {
+      auto* legend = qobject_cast<QAbstractButton*>(kitDialogItem(page, CDlgDispOptsFemwater::IDC_SYMBOL_LEGEND));
+      qobject_cast<QAbstractButton*>(kitDialogItem(page, CDlgDispOptsFemwater::IDC_CHECK_ALL))->click();
+      qobject_cast<QAbstractButton*>(kitDialogItem(page, CDlgDispOptsFemwater::IDC_CHECK_NONE))->click();
+      clearedByNone = !legend->isChecked();
+      qobject_cast<QAbstractButton*>(kitDialogItem(page, CDlgDispOptsFemwater::IDC_CHECK_ALL))->click();
+    }
+    qobject_cast<QAbstractButton*>(kitDialogItem(modal, IDC_KIT_OK))->click();
+  });
+  QAction* item = femwaterItem(FW_CMD_BC_DISPLAY_OPTIONS);
+  ASSERT_TRUE(item && item->isEnabled());
+  item->trigger();
+  ASSERT_TRUE(processUntil([] { return onPage && !QApplication::activeModalWidget() && FrameAcceptsCommands(); }));
+  EXPECT_TRUE(clearedByNone);
+  EXPECT_TRUE(fwDispAtts().symbolLegend.IsOn());
+  EXPECT_TRUE(processUntil([this] { return displayListShown("Legend_Femwater") && displayListShown("FW_Head"); }));
+  std::vector<EDispAtt*> attributes;
+  std::vector<std::string> labels;
+  fwBuildBcLegend(attributes, labels);
+  EXPECT_EQ(labels, std::vector<std::string>{"Head"});
+  EXPECT_EQ(fwGetBcLegendTitle(), "FEMWATER BC Symbols");
+  // Particle Tracking > Display Options... opens the particle page beside it.
+  static bool onParticlePage = false;
+  onParticlePage = false;
+  whenModal([](QWidget* modal) {
+    auto* dialog = dynamic_cast<CDlgDisplayOptions*>(modal);
+    CTabDialogZELT* tab = dialog ? dialog->TabOf(dpDisplayOptionsKindText(kDispOpts3DMesh)) : nullptr;
+    onParticlePage = tab && dynamic_cast<CDlgDispOptsParticles*>(tab->currentWidget()) != nullptr;
+    static_cast<QDialog*>(modal)->reject();
+  });
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  ASSERT_TRUE(cmRunCommand(FW_CMD_PARTICLE_DISPLAY_OPTIONS));
+  EXPECT_TRUE(processUntil([] { return onParticlePage && !QApplication::activeModalWidget(); }));
 }
 
 }  // namespace

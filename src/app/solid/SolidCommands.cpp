@@ -72,10 +72,12 @@ void soInstallSolidCommands(std::function<void()> editMaterials) {
   cmSetCommandHandler(CMD_SOLID_CUBE, soCube);
   // Properties... under Select Solids: with none selected nothing opens and nothing is said.
   seSetToolAttributesEditor(kToolSelectSolids, [] { return !seSelectedSolids().empty(); }, [] {
-    if (seSelectedSolids().size() == 1)
-      soEditSolidProperties(seSelectedSolids().front());
-    else
+    if (seSelectedSolids().size() != 1) {
       utMessage(MSG_WARNING, "You must select only one solid to change the properties");
+      return false;
+    }
+    soEditSolidProperties(seSelectedSolids().front());
+    return true;
   });
   cmSetCommandHandler(CMD_SOLID_SPHERE, soSphere);
   cmSetCommandHandler(CMD_SOLID_SET_OPERATIONS, soSetOperations);

@@ -30,6 +30,15 @@ std::vector<ETreeItem*> explorerTinNodes() {
   return nodes;
 }
 
+// The TINs whose properties the TIN row opens: those of the explorer's TIN nodes when there are
+// any, else the TINs selected in the graphics window.
+std::vector<tinrec*> propertiesTins() {
+  std::vector<tinrec*> tins;
+  for (const ETreeItem* node : explorerTinNodes())
+    if (tinrec* tin = tnGetItemTin(node)) tins.push_back(tin);
+  return tins.empty() ? seSelectedTins() : tins;
+}
+
 // The one TIN node selected in the explorer, else the one material set (its information box), else
 // the one MODFLOW package node (its package dialog), else the "TIN Data" root when it alone is
 // selected.
@@ -112,7 +121,10 @@ void tnDuplicateCommand() {
 }
 
 void tnPropertiesCommand() {
-  if (ETreeItem* node = tnPropertiesNode())
+  // Several TIN nodes in the explorer: the TIN row says to pick one.
+  if (explorerTinNodes().size() > 1)
+    gnEditSelectionAttributes(true);
+  else if (ETreeItem* node = tnPropertiesNode())
     node->ShowProperties();
   else
     gnEditSelectionAttributes(false);
@@ -143,11 +155,13 @@ void tnInstallTinCommands(std::function<void()> openTinSettings) {
   cmSetCommandHandler(CMD_TIN_SETTINGS, std::move(openTinSettings));
   cmSetCommandHandler(CMD_PROPERTIES, tnPropertiesCommand);
   seSetToolAttributesEditor(kToolSelectTinsId, [] { return true; }, [] {
-    const std::vector<tinrec*>& selected = seSelectedTins();
-    if (selected.size() == 1)
-      tnEditTinProperties(selected.front());
-    else
+    const std::vector<tinrec*> selected = propertiesTins();
+    if (selected.size() != 1) {
       utMessage(MSG_WARNING, "You must select only one TIN to change the properties.");
+      return false;
+    }
+    tnEditTinProperties(selected.front());
+    return true;
   });
   cmSetEnableRule(CMD_PROPERTIES, [] { return tnPropertiesNode() != nullptr || seHasSelectionProperties(); });
   cmSetEnableRule(CMD_NEW_TIN, [] { return tnGetTinMenuState().newTin; });

@@ -43,3 +43,17 @@ std::unique_ptr<materialzone> mlCopyMaterialzoneList(const materialzone* source,
   }
   return copy;
 }
+
+int mlSelectedZonesMaterial(const materialzone* head) {
+  int shared = -1;
+  bool first = true;
+  for (const materialzone* zone = head; zone; zone = zone->next.get()) {
+    if (!zone->selected) continue;
+    if (first)
+      shared = zone->id;
+    else if (zone->id != shared)
+      return -1;
+    first = false;
+  }
+  return shared;
+}

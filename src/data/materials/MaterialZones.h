@@ -30,3 +30,5 @@ void mlFreeMaterialzoneList(std::unique_ptr<materialzone>& head, int& count);
 // A new list with one zone per zone of the source, each made as a new zone (so the order reverses and
 // the flags and centroid are a new zone's) with a copy of the source zone's triangle list.
 std::unique_ptr<materialzone> mlCopyMaterialzoneList(const materialzone* source, int& count);
+// The material all selected zones share; -1 when they differ or none is selected.
+int mlSelectedZonesMaterial(const materialzone* head);

@@ -179,9 +179,7 @@ bool readTree(CardSource& source, Form form, double version) {
   ptSetDuplicateNameOverride(-1);
   if (form == Form::Hdf5) ptCollapseAll();
   ptMakeNamesUnique(nullptr);
-  std::vector<ETreeItem*> items;
-  for (ETreeIterator it(nullptr); it.Current(); it.Next()) items.push_back(it.Current());
-  gnMakeItemGuidsUnique(items);
+  gnMakeTreeItemGuidsUnique();
   ptTreeReadState() = TreeReadState{};
   return ok;
 }

@@ -52,6 +52,7 @@
 #include "geom/scatter/ScatterPointEditing.h"
 #include "geom/scatter/ScatterPointProperties.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/items/ScatterProperties.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
 #include "geom/xsect/records/XSectSelection.h"
@@ -60,6 +61,7 @@
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/Primitives2D.h"
 #include "wingui/draw/RubberTracking.h"
+#include "wingui/os/GuiThreadCall.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -528,13 +530,18 @@ MapAttributesBranch& mapAttributes() {
   return branch;
 }
 
+struct ToolAttributesRow {
+  std::function<bool()> applies;
+  std::function<bool()> editor;
+};
+
 // The tools of modules above this layer whose selection has properties of the module's.
-std::map<int, MapAttributesBranch>& toolAttributes() {
-  static std::map<int, MapAttributesBranch> branches;
-  return branches;
+std::map<int, ToolAttributesRow>& toolAttributes() {
+  static std::map<int, ToolAttributesRow> rows;
+  return rows;
 }
 
-const MapAttributesBranch* toolAttributesOf(int tool) {
+const ToolAttributesRow* toolAttributesOf(int tool) {
   const auto found = toolAttributes().find(tool);
   return found == toolAttributes().end() ? nullptr : &found->second;
 }
@@ -547,6 +554,17 @@ bool is2DGridCellTool(int tool) {
   return tool == kToolSelect2DGridCells || tool == kToolSelect2DGridI || tool == kToolSelect2DGridJ;
 }
 
+// Only the active set's properties open: the sheet shows the active set's datasets.
+bool editSelectedScatterSet(scatterlisttype& list) {
+  const int selected = seCountSelectedScatterSets(list);
+  if (selected > 1) {
+    utMessage(MSG_WARNING, std::string("You must select only one scatter set to change the") + " properties.");
+    return false;
+  }
+  if (selected == 0 || !list.active || !list.active->selected) return false;
+  return scShowScatterSetProperties(list.active), true;
+}
+
 }  // namespace
 
 void seSetElementAttributesEditor(std::function<int()> editor) { elementAttributesEditor() = std::move(editor); }
@@ -555,18 +573,17 @@ void seSetMapAttributesEditor(std::function<bool()> applies, std::function<void(
 }
 void seSetDrawingAttributesEditor(std::function<void()> editor) { drawingAttributesEditor() = std::move(editor); }
 
-void seSetToolAttributesEditor(int tool, std::function<bool()> applies, std::function<void()> editor) {
+void seSetToolAttributesEditor(int tool, std::function<bool()> applies, std::function<bool()> editor) {
   toolAttributes()[tool] = {std::move(applies), std::move(editor)};
 }
 
 bool seHasSelectionProperties() {
   const int tool = tnGetCurrentTool();
-  if (const MapAttributesBranch* branch = toolAttributesOf(tool)) return branch->applies();
-  if (isMeshElementTool(tool))
-    return elementAttributesEditor() &&
-           seCountSelectedElements((tool == kToolSelect2DMeshElements ? me2DMesh() : me3DMesh()).elements) > 0;
-  if (is2DGridCellTool(tool)) return elementAttributesEditor() && seCountSelected2DGridCells() > 0;
+  if (const ToolAttributesRow* row = toolAttributesOf(tool); row && row->applies()) return true;
+  // The element and cell tools offer their dialog even with nothing selected: Properties then says why not.
+  if (isMeshElementTool(tool) || is2DGridCellTool(tool)) return elementAttributesEditor() != nullptr;
   if (isDrawingTool(tool) && drawingAttributesEditor() && hasSelectedDrawingObjects()) return true;
+  if (isScatterSetTool(tool)) return seCountSelectedScatterSets(scGetScatterList(scatterKindOf(tool))) > 0;
   return isScatterPointTool(tool) || mapAttributesApply();
 }
 
@@ -578,19 +595,26 @@ bool gnEditSelectionAttributes(bool fromTree) {
     if (items.empty() || items.front()->GetKind() != TI_TIN) return false;
   }
   const int tool = fromTree ? kToolSelectTinsId : tnGetCurrentTool();
-  if (const MapAttributesBranch* branch = toolAttributesOf(tool)) {
-    if (!branch->applies()) return false;
-    branch->editor();
-    return true;
-  }
-  if ((isMeshElementTool(tool) || is2DGridCellTool(tool)) && seHasSelectionProperties()) {
-    elementAttributesEditor()();
+  // A module's row that does not apply leaves the tool to the rows below (Select Objects to the map).
+  if (const ToolAttributesRow* row = toolAttributesOf(tool); row && row->applies()) return row->editor();
+  if ((isMeshElementTool(tool) || is2DGridCellTool(tool)) && elementAttributesEditor()) {
+    const bool selected =
+        is2DGridCellTool(tool)
+            ? seCountSelected2DGridCells() > 0
+            : seCountSelectedElements((tool == kToolSelect2DMeshElements ? me2DMesh() : me3DMesh()).elements) > 0;
+    if (!selected) {
+      utMessage(MSG_WARNING, is2DGridCellTool(tool) ? kNoGridCellSelected : kNoMeshElementSelected);
+      return false;
+    }
+    // Whichever thread asks, the dialog runs on the UI thread.
+    ouCallInGuiThread([] { return elementAttributesEditor()(); });
     return true;
   }
   if (isDrawingTool(tool) && drawingAttributesEditor() && hasSelectedDrawingObjects()) {
     drawingAttributesEditor()();
     return true;
   }
+  if (isScatterSetTool(tool)) return editSelectedScatterSet(scGetScatterList(scatterKindOf(tool)));
   if (!isScatterPointTool(tool)) {
     if (!mapAttributesApply()) return false;
     mapAttributes().editor();

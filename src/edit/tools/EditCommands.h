@@ -24,8 +24,8 @@ void seSetToolSelectAll(int tool, std::function<void()> selectAll);
 void seSetToolSelectionDeletion(int tool, std::function<bool()> canDelete, std::function<void()> deleteSelected);
 
 // Properties of what is selected with the current tool: the label and fixed flag of one selected
-// scatter point (a warning for none or several), the material of the selected mesh elements, the
-// look of the selected drawing objects under a drawing tool, or,
+// scatter point (a warning for none or several), the material of the selected mesh elements or 2D
+// grid cells (a warning for none), the look of the selected drawing objects under a drawing tool, or,
 // under any other tool, the meshing of the selected map polygons; the rows modules install per tool
 // come first. fromTree: the explorer's TIN properties, the TIN row whatever the tool. True when a
 // properties dialog was opened.
@@ -44,8 +44,13 @@ void seSetDrawingSelectionDeletion(std::function<void()> deleteSelected);
 // The element attributes dialog, which the mesh interface installs.
 void seSetElementAttributesEditor(std::function<int()> editor);
 // What Properties (and a double click) does under a tool of a module above this layer: whether the
-// selection has properties there, and their editor; the module installs both.
-void seSetToolAttributesEditor(int tool, std::function<bool()> applies, std::function<void()> editor);
+// tool offers properties now, and their editor, which answers whether a dialog opened (false after
+// a warning); the module installs both.
+void seSetToolAttributesEditor(int tool, std::function<bool()> applies, std::function<bool()> editor);
+// The warnings of the element and cell tools when nothing is selected.
+inline constexpr const char* kNoMeshElementSelected =
+    "You must first select a meshelement(s) in order to change its attributes.";
+inline constexpr const char* kNoGridCellSelected = "You must first select a gridcell(s) in order to change its attributes.";
 // The attribute dialog of the selected drawing objects, which the drawing objects install: it is
 // what Properties does under the drawing tools.
 void seSetDrawingAttributesEditor(std::function<void()> editor);

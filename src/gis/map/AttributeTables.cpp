@@ -79,3 +79,16 @@ bool aoListLayerFields(const aoLayerRef& ref, std::vector<std::string>& names, s
   }
   return !names.empty();
 }
+
+bool giAnyFeaturesSelected() {
+  const aoMap* map = aoGetGisMap();
+  return map && map->GetSelectionCount() > 0;
+}
+
+void giEditSelectedFeatures() {
+  for (aoLayerRef* ref : aoLayerRefsUnderRoot())
+    if (ref->layer && ref->layer->GetSelectionCount() > 0) {
+      aoShowAttributeTable(*ref);
+      aoShowSelectionInTable(*ref);
+    }
+}

@@ -20,3 +20,7 @@ void aoRefreshAttributeTables();
 HRESULT aoShowAttributeTableOfChosenLayer();
 // The display table's field names and their type names; false when there is none.
 bool aoListLayerFields(const aoLayerRef& ref, std::vector<std::string>& names, std::vector<std::string>& typeNames);
+// Whether any feature of the GIS map is selected.
+bool giAnyFeaturesSelected();
+// Opens (or brings forward) the table of every layer that has selected features, their rows marked.
+void giEditSelectedFeatures();

@@ -10,6 +10,7 @@
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
 #include "base/Messages.h"
+#include "data/tree/UniqueItemGuids.h"
 #include "data/series/XYSeriesFiles.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
@@ -139,5 +140,7 @@ bool fcReadConceptModelFile(std::FILE* file, const std::string& path) {
     else if (keyword == "BEGCOVATTS") readAttributeSet(file, path, version);
   }
   giveCoveragesSets();
+  // Sections may have moved coverages under models of this file: links by GUID must find one item.
+  gnMakeTreeItemGuidsUnique();
   return true;
 }

@@ -27,7 +27,8 @@ void EChunkPlan::Plan(long long memoryKB, long long availableKB) {
 }
 
 void EChunkPlan::Range(int index, int& first, int& end) const {
-  first = index * m_perChunk;
+  // A count the cap divides leaves the last planned chunk empty: it starts and ends at the count.
+  first = std::min(index * m_perChunk, m_count);
   end = std::min(first + m_perChunk, m_count);
 }
 

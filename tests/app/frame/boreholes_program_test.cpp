@@ -2,6 +2,7 @@
 // "Boreholes" folder, the Boreholes menu's and the nodes' commands act on them, and a project saved
 // with File > Save As brings them back.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include "core/view/ViewTransform.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "data/materials/MaterialList.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
@@ -345,6 +347,69 @@ TEST_F(BoreholesProgramTest, FrameShowsEveryHole) {
     maWorldToScreen(b->top, &x, &y);
     EXPECT_TRUE(window.contains(static_cast<int>(x), static_cast<int>(y))) << b->name << " at " << x << ", " << y;
   }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kSelectSegments = 33281, kEditProperties = 37349;
+
+// A double click on a region with the region tool opens its materials under "Borehole Region
+// Attributes"; Edit > Properties over two regions of different soils shows no soil, and OK keeps each.
+TEST_F(BoreholesProgramTest, ADoubleClickOnARegionOpensTheRegionAttributes) {
+  CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
+  ASSERT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; }));
+  triggerWhenAccepted(kFrontView);
+  triggerWhenAccepted(kSelectSegments);
+  ASSERT_TRUE(processUntil([] { return tnGetCurrentTool() == kSelectSegments; }));
+  boreholerec* north = bhGetBoreholeList();
+  boreholerec* south = north->next;
+  IntPoint2d at{-1, -1};
+  int unchanged = 0;
+  ASSERT_TRUE(processUntil([&] {
+    const IntPoint2d now = seiScreenPoint({0, 0, 5});  // half way down north's only region
+    unchanged = now.x == at.x && now.y == at.y ? unchanged + 1 : 0;
+    at = now;
+    return maGetViewMode() == kViewFront && unchanged >= 5;
+  }));
+  QString caption;
+  int soilShown = -2;
+  whenModal([&](QWidget* dialog) {
+    caption = dialog->windowTitle();
+    auto* soil = qobject_cast<QComboBox*>(kitDialogItem(dialog, 2953));
+    ASSERT_NE(soil, nullptr);
+    soilShown = soil->currentIndex();
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  const QPoint point(at.x, at.y);
+  postMouse(graphics, QEvent::MouseButtonPress, point, Qt::LeftButton);
+  postMouse(graphics, QEvent::MouseButtonRelease, point, Qt::LeftButton);
+  postMouse(graphics, QEvent::MouseButtonDblClick, point, Qt::LeftButton);
+  postMouse(graphics, QEvent::MouseButtonRelease, point, Qt::LeftButton);
+  ASSERT_TRUE(processUntil([&] { return !caption.isEmpty(); }));
+  EXPECT_EQ(caption, "Borehole Region Attributes");
+  ASSERT_EQ(seSelectedBhRegions().size(), 1u);
+  EXPECT_EQ(seSelectedBhRegions().front(), north->contacts);
+  EXPECT_EQ(soilShown, mlGetMaterialIndex(north->contacts->soilId));
+
+  south->contacts->soilId = 2;  // north's region has soil 1
+  seInsertBhRegionIntoSelectedRegions(south->contacts, false);
+  soilShown = -2;
+  whenModal([&](QWidget* dialog) {
+    soilShown = qobject_cast<QComboBox*>(kitDialogItem(dialog, 2953))->currentIndex();
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(kEditProperties)->isEnabled();
+  }));
+  triggerWhenAccepted(kEditProperties);
+  ASSERT_TRUE(processUntil([&] { return soilShown != -2; }));
+  EXPECT_EQ(soilShown, -1) << "the regions' soils differ";
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  EXPECT_EQ(north->contacts->soilId, 1);
+  EXPECT_EQ(south->contacts->soilId, 2);
 }
 
 }  // namespace

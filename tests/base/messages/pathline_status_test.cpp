@@ -1,12 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/progress/PathlineProgress.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
 
-TEST(PathlineStatusTest, StatesShowTheirTextsAndClear) {
+struct RecordingIndicator : PathlineIndicator {
+  std::string calls;
+  void Play() override { calls += "play "; }
+  void Stop() override { calls += "stop "; }
+  void Close() override { calls += "close "; }
+};
+
+TEST(PathlineStatusTest, StatesShowTheirTextsAndDriveTheIndicator) {
   RecordingUserInterface ui;
+  RecordingIndicator indicator;
+  gnSetPathlineAnimation(&indicator);
   EXPECT_TRUE(gnShowPathlineStatus(1));
   EXPECT_TRUE(gnShowPathlineStatus(0));
   ASSERT_EQ(ui.statusTexts.size(), 2u);
@@ -15,6 +26,17 @@ TEST(PathlineStatusTest, StatesShowTheirTextsAndClear) {
   EXPECT_TRUE(gnShowPathlineStatus(-1));
   EXPECT_EQ(ui.statusClears, 1);
   EXPECT_FALSE(gnShowPathlineStatus(2));
+  EXPECT_EQ(indicator.calls, "play stop close ");
+  gnSetPathlineAnimation(nullptr);
+}
+
+TEST(PathlineStatusTest, AGivenIndicatorServesAndWithoutAnyNothingShows) {
+  RecordingUserInterface ui;
+  EXPECT_FALSE(gnShowPathlineStatus(1));
+  EXPECT_TRUE(ui.statusTexts.empty());
+  RecordingIndicator given;
+  EXPECT_TRUE(gnShowPathlineStatus(1, &given));
+  EXPECT_EQ(given.calls, "play ");
 }
 
 }  // namespace

@@ -206,3 +206,20 @@ TEST_F(ConceptModelFileTest, TheTextImportIsOfferedTheActiveCoveragesNodeCurveCo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConceptModelFileTest, AfterTheReadARepeatedItemGuidIsRenewed) {
+  MakeCoverage("MODFLOW");
+  coveragerec* other = nullptr;
+  feNewFeatureCoverage(&other, &feCoverageList, true, ptGetMapRoot());
+  auto* first = static_cast<ETreeItemKVX*>(coverage->treeItem);
+  auto* second = static_cast<ETreeItemKVX*>(other->treeItem);
+  second->SetGuid(first->GetGuid());
+  const Guid kept = first->GetGuid();
+  readFile("VERSION 1.0\n");
+  EXPECT_FALSE(first->GetGuid() == second->GetGuid());
+  EXPECT_TRUE(first->GetGuid() == kept || second->GetGuid() == kept) << "the earlier one keeps its GUID";
+}
+
+}  // namespace

@@ -39,6 +39,13 @@ TEST(ChunkPlanTest, RangesStopAtTheLastItem) {
   plan.Range(0, first, end);
   EXPECT_EQ(first, 0);
   EXPECT_EQ(end, 5);
+  // The cap divides 4 items: the third chunk planned holds none, and no range runs backwards.
+  plan.Init(0, 4, 2);
+  plan.Plan(10, 100);
+  ASSERT_EQ(plan.NumChunks(), 3);
+  plan.Range(2, first, end);
+  EXPECT_EQ(first, 4);
+  EXPECT_EQ(end, 4);
   int count = -1;
   EChunkRange(5, 2).Range(2, first, count);
   EXPECT_EQ(first, 4);

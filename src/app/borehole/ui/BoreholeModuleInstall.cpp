@@ -7,6 +7,7 @@
 #include "app/borehole/HorizonCommands.h"
 #include "app/borehole/TprogsCommands.h"
 #include "app/borehole/XSectCommands.h"
+#include "app/borehole/ui/BoreholeAttributes.h"
 #include "app/borehole/ui/BoreholeAutoSelectCommand.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
@@ -63,6 +64,7 @@ void bhInstallBoreholeModule() {
   bhInstallBoreholeTreeItems();
   bhInstallBoreholeProjectData();
   bhInstallBoreholeCommands();
+  bhInstallBoreholeAttributes();
   bhInstallBoreholeVisibility();
   ptSetModuleStatistics(MK_BOREHOLE, dpShowBoreholeStatistics);
   cmSetCommandHandler(kBoreholeDataCalculator, dataCalculatorCommand);

@@ -14,6 +14,11 @@
 #include "core/shell/ToolIds.h"
 #include "data/tools/items/DataSetItemCommands.h"
 #include "data/tree/ExplorerMenus.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreePaths.h"
+#include "base/Messages.h"
+#include "edit/tools/EditCommands.h"
+#include "wingui/os/GuiThreadCall.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/tools/GridContourLabels.h"
@@ -39,6 +44,7 @@ enum {
   CMD_MODPATH_CELL_PROPERTIES = 37525,
   CMD_MT3D_CELL_PROPERTIES = 37556,
 };
+constexpr int kToolSelectGridFrame = 35341, kToolSelectObjects = 37981;
 // The flags a change of the grid frame sets (bits 0x73F).
 constexpr unsigned kFrameModified = 0x73F;
 
@@ -64,6 +70,37 @@ bool oneNodeSelected() {
   std::vector<ETreeItem*> selected;
   ptGetSelectedItems(selected);
   return selected.size() == 1;
+}
+
+// The cells' materials come from the active material set; a set of a simulation keeps its ids.
+bool activeSetOfSimulation() {
+  const ETreeItem* set = ptGetActiveMaterialSetItem();
+  const ETreeItem* parent = set ? ptGetParentItem(set) : nullptr;
+  return parent && parent->GetKind() == TI_3DGRIDMATSIM;
+}
+
+bool edit3DCellAttributes() {
+  if (seCountSelectedGridCells() == 0) {
+    utMessage(MSG_WARNING, kNoGridCellSelected);
+    return false;
+  }
+  if (activeSetOfSimulation()) {
+    utMessage(MSG_INFO, "Simulation material sets cannot be altered");
+    return false;
+  }
+  ouCallInGuiThread([] {
+    fdiEditCellProperties(false);
+    return 1;
+  });
+  return true;
+}
+
+// Properties... under Select grid frame, and under Select Objects while the frame is selected.
+bool editGridFrame() {
+  gridframerec* frame = gdGetGridFrame();
+  if (!frame) return false;
+  if (frame->EditProperties()) setProjectModifiedFlags(kFrameModified, 1);
+  return true;
 }
 
 }  // namespace
@@ -101,6 +138,12 @@ void fdiInstallGridEditCommands() {
   cmSetEnableRule(CMD_MERGE_3D_CELLS, [] { return mergeable(false); });
   cmSetCommandHandler(CMD_REDISTRIBUTE_LAYERS, geRedistributeLayers);
   cmSetEnableRule(CMD_REDISTRIBUTE_LAYERS, [] { return ge3DGrid().exists() && ge3DGrid().countZ > 1; });
+  for (const int tool : {kToolSelect3DGridCells, kToolSelect3DGridI, kToolSelect3DGridJ, kToolSelect3DGridK})
+    seSetToolAttributesEditor(tool, [] { return ge3DGrid().exists(); }, edit3DCellAttributes);
+  seSetToolAttributesEditor(kToolSelectGridFrame, [] { return gdGetGridFrame() != nullptr; }, editGridFrame);
+  // Under Select Objects the map's features answer unless the frame is selected.
+  seSetToolAttributesEditor(
+      kToolSelectObjects, [] { return gdGetGridFrame() && gdGetGridFrame()->selected; }, editGridFrame);
   cmSetCommandHandler(CMD_MODFLOW_CELL_PROPERTIES, [] { fdiEditCellProperties(false); });
   cmSetCommandHandler(CMD_MODPATH_CELL_PROPERTIES, [] { fdiEditCellProperties(false); });
   cmSetCommandHandler(CMD_MT3D_CELL_PROPERTIES, [] { fdiEditCellProperties(true); });

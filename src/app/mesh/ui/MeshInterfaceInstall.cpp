@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "edit/tools/ui/MaterialZoneAttributes.h"
 #include "app/mesh/MeshModule.h"
 #include "app/mesh/MeshObjectVisibility.h"
 #include "app/mesh/MeshTo3DTets.h"
@@ -76,6 +77,7 @@ void meInstallMeshInterface() {
   mdRegisterDisplayOptionsPages();
   seInstallMeshElementSelectionHighlights();
   seSetElementAttributesEditor(mdEditElementAttributes);
+  edInstallMaterialZoneAttributes();
   meInstallNodeDuplicateOptionsDialog();
   bmInstallFillBetweenTinsDialog();
   meSetMeshTo3DTetsDialog(meRunMeshTo3DTetsDialog);

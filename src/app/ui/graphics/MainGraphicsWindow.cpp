@@ -6,6 +6,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "app/ui/graphics/PathlineAnimation.h"
+#include "base/progress/PathlineProgress.h"
 #include "core/view/ViewTransform.h"
 #include "platform/BusyState.h"
 #include "platform/UserInterface.h"
@@ -45,13 +47,21 @@ CMainGraphicsWindow::CMainGraphicsWindow(QWidget* parent)
   animationPane_ = new QLabel(statusBar_);
   animationPane_->setFixedWidth(kAnimationPaneWidth);
   statusBar_->addPermanentWidget(animationPane_);
+  pathlines_ = new CPathlineAnimation(animationPane_);
+  auto* paneLayout = new QVBoxLayout(animationPane_);
+  paneLayout->setContentsMargins(0, 0, 0, 0);
+  paneLayout->addWidget(pathlines_);
+  gnSetPathlineAnimation(pathlines_);
   surface_->setMinimumSize(kMinimumDrawingArea);
   surface_->installEventFilter(this);
   UpdateCoordinatePanes(-1, -1);
   shSetGraphicsStatusTarget(this);
 }
 
-CMainGraphicsWindow::~CMainGraphicsWindow() { shSetGraphicsStatusTarget(nullptr); }
+CMainGraphicsWindow::~CMainGraphicsWindow() {
+  gnSetPathlineAnimation(nullptr);
+  shSetGraphicsStatusTarget(nullptr);
+}
 
 QSize CMainGraphicsWindow::sizeHint() const {
   return kPreferredDrawingArea + QSize(0, statusBar_->sizeHint().height());

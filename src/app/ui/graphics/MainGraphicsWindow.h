@@ -12,6 +12,7 @@
 #include "base/geom/Point3d.h"
 #include "core/shell/GraphicsStatus.h"
 
+class CPathlineAnimation;
 class QLabel;
 class QStatusBar;
 
@@ -38,6 +39,7 @@ class CMainGraphicsWindow final : public QWidget, public GraphicsStatusTarget {
   const QString& infoText() const { return infoText_; }
   // The tool tip over the status bar's animation pane.
   QString tipText() const;
+  CPathlineAnimation& pathlineIndicator() { return *pathlines_; }
 
   // GraphicsStatusTarget
   void ShowStatusText(const std::string& text) override;
@@ -56,6 +58,7 @@ class CMainGraphicsWindow final : public QWidget, public GraphicsStatusTarget {
   QStatusBar* statusBar_;
   std::array<QLabel*, 6> panes_{};
   QLabel* animationPane_;
+  CPathlineAnimation* pathlines_;  // inside the animation pane
   QString infoText_;
   std::function<GraphicsPointInfo(int, int)> pointInfo_;
 };

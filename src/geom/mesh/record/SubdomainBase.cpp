@@ -1,7 +1,5 @@
 #include "geom/mesh/record/SubdomainBase.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -17,13 +15,15 @@
 namespace {
 
 constexpr int kChunkRows = 500;
-constexpr long long kMaxBlockRows = 2000000;
+constexpr int kMaxBlockRows = 2000000;
 constexpr long long kBytesPerRow = 24;
 
-int blockSizeForFreeMemory() {
-  const long long pages = sysconf(_SC_AVPHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
-  if (pages <= 0 || pageSize <= 0) return static_cast<int>(kMaxBlockRows);
-  return static_cast<int>(std::clamp(pages * pageSize / 2 / kBytesPerRow, 1LL, kMaxBlockRows));
+// Blocks of node rows small enough for the memory free now, and never above the cap.
+EChunkPlan nodeBlockPlan(int rows) {
+  EChunkPlan plan;
+  plan.Init(0, rows, kMaxBlockRows);
+  plan.Plan(static_cast<long long>(rows) * kBytesPerRow / 1024);
+  return plan;
 }
 
 }  // namespace
@@ -97,17 +97,18 @@ EMeshNodeBlockReader::EMeshNodeBlockReader(hid_t file, int rows, std::string loc
                                            std::string shares)
     : m_file(file),
       m_rows(std::max(rows, 0)),
-      m_blockSize(blockSizeForFreeMemory()),
+      m_plan(nodeBlockPlan(m_rows)),
       m_locs(std::move(locs)),
       m_ids(std::move(ids)),
       m_shares(std::move(shares)) {}
 
-int EMeshNodeBlockReader::BlockCount() const { return (m_rows + m_blockSize - 1) / m_blockSize; }
+int EMeshNodeBlockReader::BlockCount() const { return m_rows == 0 ? 0 : m_plan.NumChunks(); }
 
 bool EMeshNodeBlockReader::Read(int block, MeshNodeBlock& out) const {
   if (block < 0 || block >= BlockCount()) return false;
-  out.first = block * m_blockSize;
-  const int n = std::min(m_rows - out.first, m_blockSize);
+  int end = 0;
+  m_plan.Range(block, out.first, end);
+  const int n = end - out.first;
   const auto size = static_cast<std::size_t>(n);
   out.xyz.assign(size * 3, 0.0);
   out.ids.assign(size, 0);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "wingui/os/ChunkPlan.h"
+
 class ESubDomainBase {
  public:
   explicit ESubDomainBase(bool is2D);
@@ -64,8 +66,8 @@ class EMeshNodeBlockReader {
   // An empty shares path reads no share counts (they are then 0) and writes none.
   EMeshNodeBlockReader(hid_t file, int rows, std::string locs, std::string ids, std::string shares);
   int BlockCount() const;
-  int BlockSize() const { return m_blockSize; }
-  int BlockOfRow(int row) const { return row / m_blockSize; }
+  int BlockSize() const { return m_plan.ItemsPerChunk(); }
+  int BlockOfRow(int row) const { return m_plan.ItemsPerChunk() > 0 ? row / m_plan.ItemsPerChunk() : 0; }
   // False when the block cannot be read.
   bool Read(int block, MeshNodeBlock& out) const;
   bool Write(const MeshNodeBlock& block) const;
@@ -73,7 +75,7 @@ class EMeshNodeBlockReader {
  private:
   hid_t m_file;
   int m_rows;
-  int m_blockSize;
+  EChunkPlan m_plan;
   std::string m_locs, m_ids, m_shares;
 };
 

@@ -65,10 +65,15 @@ void fwInstallModelControlCommands() {
   cmSetCommandHandler(FW_CMD_INITIAL_CONDITIONS, [] { fwEditInitialConditions(); });
   // Properties and a double click of the boundary and well tools open the same tables.
   for (int tool : {kToolSelect3DMeshBoundaryNodes, kToolSelect3DMeshBoundaryFaces})
-    seSetToolAttributesEditor(tool, [] { return fwSimulationExists() && boundaryValuesSelected(); }, fwAssignBoundaryBC);
+    seSetToolAttributesEditor(tool, [] { return fwSimulationExists() && boundaryValuesSelected(); }, [] {
+      fwAssignBoundaryBC();
+      return true;
+    });
   seSetToolAttributesEditor(
-      kToolSelect3DMeshWells, [] { return fwSimulationExists() && !fwSelectedWells().empty(); },
-      [] { fwiAssignPointSourceBC(); });
+      kToolSelect3DMeshWells, [] { return fwSimulationExists() && !fwSelectedWells().empty(); }, [] {
+        fwiAssignPointSourceBC();
+        return true;
+      });
 }
 
 // The FEMWATER display options are kept with the 3D mesh's.

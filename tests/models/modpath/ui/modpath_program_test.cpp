@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/ui/graphics/PathlineAnimation.h"
 #include "ModflowProgramFixture.h"
 #include "core/commands/FrameGate.h"
 #include "core/prefs/ModelExecutables.h"
@@ -284,12 +285,15 @@ TEST_F(ModpathProgramTest, RecomputedPathlinesComeInFromTheRunAndAreDrawn) {
   ASSERT_TRUE(item) << "MODPATH > Recompute Pathlines";
   item->trigger();
   EXPECT_TRUE(processUntil([&] { return statusShows("Recomputing pathlines..."); }));
+  const CPathlineAnimation& indicator = app->frame()->graphicsWindow()->pathlineIndicator();
+  EXPECT_TRUE(indicator.playing() && !indicator.isHidden()) << "the status bar's indicator runs meanwhile";
   const std::string paths = particles.GetSet(0).ListName("paths");
   ASSERT_TRUE(processUntil([&] { return particles.ArePathlinesCurrent(0) && listShown(paths); }))
       << "the run's pathlines are drawn";
   EXPECT_EQ(particles.GetSet(0).particles[0].numPoints, 2);
   EXPECT_EQ(particles.GetSet(0).particles[0].endCell, 6);
   EXPECT_FALSE(statusShows("Recomputing pathlines..."));
+  EXPECT_TRUE(indicator.isHidden());
   std::filesystem::remove_all(folder);
 }
 

@@ -14,6 +14,8 @@ class CRedirectART3D;
 
 class CDlgART3DRun : public CDlgMfChainRun {
  public:
+  ~CDlgART3DRun() override;
+
   // Called once the solver has started (the launcher removes the previous solution).
   std::function<void()> onStarted;
   // One line of the solver's output, as the launcher hands it on; public so that tests and
@@ -25,7 +27,6 @@ class CDlgART3DRun : public CDlgMfChainRun {
   // withBar: the progress tracker also moves the bar (2320).
   CDlgART3DRun(int resource, bool withBar, const std::string& executable, const std::string& simulationFile,
                int buttonId, int listId, QWidget* parent);
-  ~CDlgART3DRun() override;
 
   // What the dialog does with a line that is no pause prompt, and at the solver's end.
   virtual void OnOutputLine(const std::string& text) = 0;

@@ -1,6 +1,8 @@
 #include "models/art3d/ui/CDlgART3DForwardWrap.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QVBoxLayout>
 

@@ -1,6 +1,7 @@
 #include "models/art3d/ui/CDlgART3DStochWrap.h"
 
 #include <QCheckBox>
+#include <QListWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>

@@ -67,6 +67,8 @@ void readSingleSolution(const std::string& base, double refTime) {
   }
   const std::vector<ETreeItemFunc*> datasets = fnGetSolutionFunctions(solution);
   if (!datasets.empty()) datasets.front()->MakeActive();
+  // The first dataset may have been active from its insertion on; its values reach the nodes here.
+  fnRefreshActiveFunction(false, kGridModule3D);
   addListing(solution, base);
 }
 

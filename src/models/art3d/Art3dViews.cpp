@@ -4,6 +4,7 @@
 #include "data/DataSet.h"
 #include "data/tools/SolutionModels.h"
 #include "data/tools/SolutionQueries.h"
+#include "data/tools/items/DataSetItems.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoCommands.h"
@@ -24,7 +25,8 @@ void showContouredCells(bool on) {
   d.gridContours.SetOn(on ? 1 : 0);
   d.cells.SetOn(on ? 1 : 0);
   d.SetDirty(true);
-  ge3DGrid().displayDirty = ~0u;
+  // Every list of the grid is drawn again and its contours traced anew for the view's slice.
+  fnRefreshActiveFunction(false, kGridModule3D);
 }
 
 void enterOrthoView(int view) {

@@ -8,6 +8,11 @@ namespace {
 
 bool has(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
 
+std::string trimLeft(const std::string& line) {
+  const std::size_t first = line.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : line.substr(first);
+}
+
 // The number from the line's first digit on.
 bool readFromFirstDigit(const std::string& line, double& value) {
   const std::size_t digit = line.find_first_of("0123456789");
@@ -29,7 +34,7 @@ Art3dStochasticLine valueLine(const std::string& line, std::string head, int las
 std::string headBeforeEquals(const std::string& line) {
   const std::size_t equals = line.find('=');
   if (equals == std::string::npos || equals == 0) return {};
-  return artTrimLeft(line.substr(0, equals - 1));
+  return trimLeft(line.substr(0, equals - 1));
 }
 
 // The line after its first token and `skip` more.
@@ -61,11 +66,6 @@ std::vector<std::string> artVariedParameterHeads(bool estimation) {
 
 bool artIsPausePrompt(const std::string& line) { return has(line, "Fortran P") || has(line, "Press E"); }
 
-std::string artTrimLeft(const std::string& line) {
-  const std::size_t first = line.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : line.substr(first);
-}
-
 Art3dStochasticLine artParseStochasticLine(const std::string& line, int numSpecies) {
   Art3dStochasticLine parsed;
   if (artIsPausePrompt(line)) {
@@ -92,7 +92,7 @@ Art3dStochasticLine artParseStochasticLine(const std::string& line, int numSpeci
     return valueLine(line, "alpha x", 4);
   }
   if (has(line, "k_") || has(line, "Co_")) return valueLine(line, headBeforeEquals(line), 2 * numSpecies + 5);
-  parsed.text = artTrimLeft(line);
+  parsed.text = trimLeft(line);
   return parsed;
 }
 
@@ -152,7 +152,7 @@ Art3dEstimationLine artParseEstimationLine(const std::string& line) {
       parsed.kind = Art3dEstimationLine::Dropped;
       return parsed;
     }
-  const std::string trimmed = artTrimLeft(line);
+  const std::string trimmed = trimLeft(line);
   if (trimmed.empty())
     parsed.kind = Art3dEstimationLine::Dropped;
   else

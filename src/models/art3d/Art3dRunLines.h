@@ -12,8 +12,6 @@ std::vector<std::string> artVariedParameterHeads(bool estimation);
 
 // The prompts with which the solver waits for a key at its end.
 bool artIsPausePrompt(const std::string& line);
-// The line without its leading blanks.
-std::string artTrimLeft(const std::string& line);
 
 // A stochastic run's line.
 struct Art3dStochasticLine {

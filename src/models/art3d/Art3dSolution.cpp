@@ -45,21 +45,22 @@ ETreeItem* emptyRunsFolder(ETreeItem* root) {
   return ptInsertItem(root, std::move(folder), false, nullptr);
 }
 
-void readStochasticSolution(std::FILE* sto, const std::string& base) {
+// False when there is no folder to read into: the reading ends.
+bool readStochasticSolution(std::FILE* sto, const std::string& base) {
   ETreeItem* root = ptGetModuleRoot(kGridModule3D);
-  if (!root) return;
-  ETreeItem* folder = emptyRunsFolder(root);
-  if (!folder) return;
+  ETreeItem* folder = root ? emptyRunsFolder(root) : nullptr;
+  if (!folder) return false;
   const std::string simulationFolder = ouGetFilePath(base);
   for (const std::string& name : artReadStochasticRunNames(sto))
     mtReadTransportSolution(simulationFolder + name, folder, SOLUTION_ART3D);
   addListing(folder, base);
+  return true;
 }
 
-void readSingleSolution(const std::string& base, double refTime) {
+bool readSingleSolution(const std::string& base, double refTime) {
   const std::string dss = base + ".dss";
   ETreeItemSolution* solution = fnNewSolution(ptGetModuleRoot(kGridModule3D), kGridModule3D, dss, SOLUTION_ART3D);
-  if (!solution) return;
+  if (!solution) return false;
   if (FilePtr list = openFile(dss, "rb")) {
     const std::string folder = ouGetFilePath(dss);
     for (const std::string& name : chReadSolutionListNames(list.get()))
@@ -70,6 +71,7 @@ void readSingleSolution(const std::string& base, double refTime) {
   // The first dataset may have been active from its insertion on; its values reach the nodes here.
   fnRefreshActiveFunction(false, kGridModule3D);
   addListing(solution, base);
+  return true;
 }
 
 }  // namespace
@@ -103,10 +105,8 @@ void artReadSolution(const std::string& path) {
   std::string base = path;
   ioRemoveExtension(base);
   const double refTime = artReadSolutionRefTime(base + ".art");
-  if (FilePtr sto = openFile(base + ".sto", "rb"))
-    readStochasticSolution(sto.get(), base);
-  else
-    readSingleSolution(base, refTime);
+  FilePtr sto = openFile(base + ".sto", "rb");
+  if (!(sto ? readStochasticSolution(sto.get(), base) : readSingleSolution(base, refTime))) return;
   gd3DGridDisp.gridContours.SetOn(1);
   gd3DGridDisp.contourType = kLayerContours;
   gd3DGridDisp.gridContours.SetDirty(1);

@@ -49,7 +49,7 @@ CDlgART3DParamestWrap::CDlgART3DParamestWrap(const std::string& executable, cons
 
   QWidget* canvas = plNewPlotCanvas(this, IDC_PLOT);
   canvas->setMinimumHeight(160);
-  m_plot.reset(dynamic_cast<EPlotRealtime*>(NewPlotByType("Plot Realtime", "", IDC_PLOT, IDD_ART3D_ESTIMATION, this).release()));
+  m_plot = NewPlotByType("Plot Realtime", "", IDC_PLOT, IDD_ART3D_ESTIMATION, this);
   if (m_plot) {
     m_plot->SetXAxisTitle("Iteration");
     m_plot->SetYAxisTitle("Error");
@@ -74,6 +74,8 @@ CDlgART3DParamestWrap::CDlgART3DParamestWrap(const std::string& executable, cons
 }
 
 CDlgART3DParamestWrap::~CDlgART3DParamestWrap() = default;
+
+EPlotRealtime* CDlgART3DParamestWrap::Plot() const { return dynamic_cast<EPlotRealtime*>(m_plot.get()); }
 
 bool CDlgART3DParamestWrap::OnInitDialog() {
   CDialogZELT::OnInitDialog();
@@ -109,7 +111,7 @@ void CDlgART3DParamestWrap::CompleteIteration(double objective) {
     m_table->SetItemState(m_iteration, lastColumn, CELL_READONLY);
   }
   m_iterationText->setText(QString::number(m_iteration));
-  if (m_plot) m_plot->AddPoint(m_iteration, objective);
+  if (EPlotRealtime* plot = Plot()) plot->AddPoint(m_iteration, objective);
   ++m_iteration;
 }
 

@@ -8,6 +8,7 @@
 #include "models/art3d/ui/Art3dRunDialog.h"
 
 class CGridCtrl;
+class EPlot;
 class EPlotRealtime;
 
 class CDlgART3DParamestWrap : public CDlgART3DRun {
@@ -16,7 +17,8 @@ class CDlgART3DParamestWrap : public CDlgART3DRun {
   ~CDlgART3DParamestWrap() override;
 
   CGridCtrl* Table() const { return m_table; }
-  EPlotRealtime* Plot() const { return m_plot.get(); }
+  // Null when the live plot could not be made.
+  EPlotRealtime* Plot() const;
   int Iteration() const { return m_iteration; }
 
  protected:
@@ -31,6 +33,6 @@ class CDlgART3DParamestWrap : public CDlgART3DRun {
   std::vector<std::string> m_heads;
   CGridCtrl* m_table;
   QLabel* m_iterationText;
-  std::unique_ptr<EPlotRealtime> m_plot;
+  std::unique_ptr<EPlot> m_plot;
   int m_iteration = 1;
 };

@@ -314,7 +314,7 @@ int main(int argc, char** argv) {
         "tree_text", "avi", "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups",
         "dataset_dispatch", "surfer_grid", "map_file", "conmod_file", "shapefile", "dbase_table", "ascii_grid", "dem_usgs", "dem_dted", "dem_text_grids", "dem_bil", "iso8211",
         "mf2k_arrays", "modflow_results", "modflow_packages", "mf2k_packages", "modpath_files", "budget_file", "query_file", "seep2d_files", "seep2d_solution_ascii", "seep2d_solution_binary", "modaem_results",
-        "femwater_bc_data", "image_cards", "world_files", "art3d_file"}) {
+        "femwater_bc_data", "image_cards", "world_files", "art3d_file", "art3d_solution"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
@@ -375,6 +375,10 @@ int main(int argc, char** argv) {
                                                         "RELTOL 0.001\nPARAM retard 2.8 2.6 3 1\nPARAM kTCE 0.03 0 0 1\n");
   writeText(seeds / "art3d_file" / "stochastic", art3d + "SIMTYPE 2\nSTOCH 100\nPARAM velocity 1.5 1 2 1 0 0.15\n"
                                                         "PARAM cTCE 0 0 0 1 1 0\n");
+  // The ART3D solution files, the first byte choosing ".dss", ".sto" or ".art".
+  writeText(seeds / "art3d_solution" / "dss", std::string(1, '\0') + "DATA \"tce.dat\"\r\nDATA\nDATA dce.dat\n");
+  writeText(seeds / "art3d_solution" / "sto", std::string(1, '\1') + "STORUN run1.dss\nSTORUN\nSTORUN \"run 2.dss\"\n");
+  writeText(seeds / "art3d_solution" / "art", std::string(1, '\2') + art3d);
   writeText(seeds / "text_import" / "boreholes", std::string("\x0b\x01") + "Name,X,Y\n\"B 1\",1.5,2\nB2,3,4\n");
   writeText(seeds / "text_import" / "fixed", std::string("\x41\x04") + "abcde fghij klmno\nconc|1/2/2003 x\n");
   const char* expressions[] = {"a+b*2", "max(a:all)-ave(a)", "sqrt(abs(a:1/(b-1)))^2", "log(trunc(a))+ln(b)"};

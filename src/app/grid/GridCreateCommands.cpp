@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/grid/OrthoCommands.h"
+#include "geom/grid/OrthoCommands.h"
 #include "base/Messages.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"

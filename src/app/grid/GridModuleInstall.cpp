@@ -101,12 +101,15 @@ void fdiInstallGridModule() {
     });
     daRegisterDeletion(DeletionStep::RemainingCrossSectionsAndIsoSurfaces, [](int) { isFreeIsoSurfaces(); });
     maRegisterExtentsProvider("grids", kGridExtentsRank, addGridExtents);
-    // A newly chosen scalar dataset of a grid becomes the 2D grid's node values and redraws every list
-    // of the grid, its contours traced anew.
+    // A newly chosen scalar dataset of a grid becomes its node values (a cell-centred 3D grid's nodes
+    // keep theirs) and redraws every list of the grid, its contours traced anew.
     fnAddActiveRefresh([](bool vector, int moduleKind) {
       if (vector || (moduleKind != kGridModule2D && moduleKind != kGridModule3D)) return false;
       gridrec& g = geGrid(moduleKind == kGridModule2D);
-      if (moduleKind == kGridModule2D) geSet2DNodeScalarsFromActiveDataSet();
+      if (moduleKind == kGridModule2D)
+        geSet2DNodeScalarsFromActiveDataSet();
+      else
+        geSet3DNodeScalarsFromActiveDataSet();
       cnFreeContourListRecord(g.contourList);
       cnFreeLinkedList(g.contourLabels);
       g.displayDirty = ~0u;

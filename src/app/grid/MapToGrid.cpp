@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/grid/GridCreateCommands.h"
-#include "app/grid/OrthoCommands.h"
+#include "geom/grid/OrthoCommands.h"
 #include "base/Messages.h"
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"

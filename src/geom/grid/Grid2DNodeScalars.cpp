@@ -7,15 +7,28 @@
 #include "geom/grid/GridNodeCells.h"
 #include "geom/grid/GridRecord.h"
 
+namespace {
+
+// The shown values of the grid's active scalar dataset; false without one.
+bool activeValues(gridrec& g, std::vector<float>& values, std::vector<unsigned char>& active) {
+  functionrec* data = g.exists() ? g.scalarData.GetActive(true) : nullptr;
+  return data && data->GetShownScalarValues(values, active) && !values.empty();
+}
+
+void copyByNodeId(gridrec& g, const std::vector<float>& values) {
+  for (gridnoderec* node : g.nodes)
+    if (node && node->id >= 1 && static_cast<size_t>(node->id) <= values.size()) node->scalar = values[node->id - 1];
+}
+
+}  // namespace
+
 void geSet2DNodeScalarsFromActiveDataSet() {
   gridrec& g = ge2DGrid();
-  functionrec* data = g.exists() ? g.scalarData.GetActive(true) : nullptr;
   std::vector<float> values;
   std::vector<unsigned char> active;
-  if (!data || !data->GetShownScalarValues(values, active) || values.empty()) return;
+  if (!activeValues(g, values, active)) return;
   if (g.gridType != kCellCentred) {
-    for (gridnoderec* node : g.nodes)
-      if (node && node->id >= 1 && static_cast<size_t>(node->id) <= values.size()) node->scalar = values[node->id - 1];
+    copyByNodeId(g, values);
     return;
   }
   const auto [low, high] = std::minmax_element(values.begin(), values.end());
@@ -23,4 +36,12 @@ void geSet2DNodeScalarsFromActiveDataSet() {
   for (gridnoderec* node : g.nodes)
     if (node && node->id >= 1 && static_cast<size_t>(node->id) <= mapped.size())
       node->scalar = mapped[node->id - 1].value;
+}
+
+void geSet3DNodeScalarsFromActiveDataSet() {
+  gridrec& g = ge3DGrid();
+  std::vector<float> values;
+  std::vector<unsigned char> active;
+  if (g.gridType == kCellCentred || !activeValues(g, values, active)) return;
+  copyByNodeId(g, values);
 }

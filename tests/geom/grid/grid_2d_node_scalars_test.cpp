@@ -1,6 +1,7 @@
 // The 2D grid's node scalars follow its active dataset: a mesh-centred grid takes the node values,
 // a cell-centred grid's nodes the mean of the cells around them; the contours read the nodes. A
-// film frame's values stand in for the current step while they are installed.
+// film frame's values stand in for the current step while they are installed. A mesh-centred 3D
+// grid's nodes take its active dataset too; a cell-centred one's keep their values.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -89,6 +90,31 @@ TEST_F(Grid2DNodeScalarsTest, WithoutADataSetTheNodesKeepTheirValues) {
   ge2DGrid().scalarData.Clear();
   geSet2DNodeScalarsFromActiveDataSet();
   for (const gridnoderec* node : ge2DGrid().nodes) EXPECT_FLOAT_EQ(node->scalar, ge2DGrid().elevation);
+}
+
+TEST_F(Grid2DNodeScalarsTest, AMeshCentred3DGridsNodesTakeTheActiveDataSet) {
+  for (const int gridType : {kMeshCentred, kCellCentred}) {
+    ge3DGrid().gridType = gridType;
+    build3D(2, 2, 1);
+    gridrec& g = ge3DGrid();
+    std::vector<float> before;
+    for (const gridnoderec* node : g.nodes) before.push_back(node->scalar);
+    EDataSetList::ScalarSteps steps;
+    steps.name = "ids";
+    steps.times = {0.0};
+    steps.values.emplace_back();
+    const int count = gridType == kMeshCentred ? g.NumNodes() : g.NumCells();
+    for (int id = 1; id <= count; ++id) steps.values[0].push_back(100.0f + id);
+    functionrec* d = g.scalarData.NewScalarDataSet(kGridModule3D, steps, nullptr, nullptr);
+    ASSERT_NE(d, nullptr);
+    d->SetCurrentTimestep(0);
+    g.scalarData.SetActive(d);
+    geSet3DNodeScalarsFromActiveDataSet();
+    for (const gridnoderec* node : g.nodes)
+      EXPECT_FLOAT_EQ(node->scalar, gridType == kMeshCentred ? 100.0f + node->id : before[node->id - 1])
+          << gridType << ", node " << node->id;
+    daDelete3DGridData(0);
+  }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "app/grid/GridCreateCommands.h"
 #include "app/grid/MaterialSetCommands.h"
-#include "app/grid/OrthoCommands.h"
+#include "geom/grid/OrthoCommands.h"
 #include "app/grid/ui/CDlgConvertGridDataset.h"
 #include "app/grid/ui/CDlgCreateGrid.h"
 #include "app/grid/ui/GridEditCommands.h"

@@ -6,8 +6,11 @@
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
 #include "geom/grid/GridRecord.h"
+#include "models/art3d/Art3dCenterlinePlot.h"
 #include "models/art3d/Art3dNewSimulation.h"
 #include "models/art3d/Art3dSimulation.h"
+#include "models/art3d/Art3dViews.h"
+#include "models/art3d/ui/Art3dRunCommands.h"
 #include "models/art3d/ui/CDlgART3DConstants.h"
 #include "models/art3d/ui/CDlgART3DFProp.h"
 #include "models/art3d/ui/CDlgART3DDefineSpecies.h"
@@ -19,6 +22,7 @@
 namespace {
 
 bool simulationOnGrid() { return ge3DGrid().exists() && artSimulationExists(); }
+bool solutionShown() { return simulationOnGrid() && artActiveSolutionDataset(); }
 
 }  // namespace
 
@@ -37,9 +41,21 @@ void artInstallArt3dCommands() {
       {ART_CMD_DELETE_SIMULATION, artDeleteSimulationCommand}, {ART_CMD_DEFINE_SPECIES, artDefineSpeciesCommand},
       {ART_CMD_GENERAL_OPTIONS, artGeneralOptionsCommand},     {ART_CMD_OUTPUT_CONTROL, artOutputControlCommand},
       {ART_CMD_YIELD_COEFFICIENTS, artYieldCoefficientsCommand}, {ART_CMD_PARAMETERS, artParametersCommand},
+      {ART_CMD_RUN, artRunCommand},                            {ART_CMD_READ_SOLUTION, artReadSolutionCommand},
   };
   for (const auto& [id, handler] : commands) {
     cmSetCommandHandler(id, handler);
     cmSetEnableRule(id, simulationOnGrid);
   }
+  const std::pair<int, void (*)()> views[] = {
+      {ART_CMD_VIEW_TOP, artViewTop},
+      {ART_CMD_VIEW_PROFILE, artViewProfile},
+      {ART_CMD_VIEW_ISO_SURFACES, artViewIsoSurfaces},
+      {ART_CMD_CENTERLINE_PLOT, artCenterlinePlot},
+  };
+  for (const auto& [id, handler] : views) {
+    cmSetCommandHandler(id, handler);
+    cmSetEnableRule(id, solutionShown);
+  }
+  artInstallRunCommands();
 }

@@ -1,4 +1,4 @@
-#include "app/grid/OrthoCommands.h"
+#include "geom/grid/OrthoCommands.h"
 
 #include <algorithm>
 

@@ -1,0 +1,1 @@
+zelt_bench(bench_art3d_stochastic_run art3d_stochastic_run_bench.cpp LIBS zelt_gui)

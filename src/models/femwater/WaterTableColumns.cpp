@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
-#include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "base/geom/Tolerance.h"
@@ -21,10 +20,10 @@ bool sameXY(const noderec* a, double x, double y) {
 
 // The node below the current one: of each element not yet visited, the first edge neighbour at the
 // same x, y and lower by more than the z tolerance; the last element offering one wins.
-noderec* nodeBelow(const noderec* current, const std::set<const elementrec*>& visited) {
+noderec* nodeBelow(const noderec* current, const std::vector<const elementrec*>& visited) {
   noderec* below = nullptr;
   for (const elementlinkrec* use = current->elementUses; use; use = use->next) {
-    if (visited.count(use->element)) continue;
+    if (std::find(visited.begin(), visited.end(), use->element) != visited.end()) continue;
     noderec* adjacent[4] = {};
     int count = 0;
     if (!elGetNodesAdjacentToNode(use->element, current, &adjacent[0], &adjacent[1], &adjacent[2], &adjacent[3],
@@ -41,14 +40,15 @@ noderec* nodeBelow(const noderec* current, const std::set<const elementrec*>& vi
   return below;
 }
 
-void extendDown(fwwatercolumn& column, noderec* top) {
-  std::set<const elementrec*> visited;
+// The elements met so far; a column meets a few per node, so a plain list beats a tree.
+void extendDown(fwwatercolumn& column, noderec* top, std::vector<const elementrec*>& visited) {
+  visited.clear();
   for (noderec* current = top;;) {
     noderec* below = nodeBelow(current, visited);
     if (!below) return;
     column.ids.push_back(below->id);
     column.z.push_back(below->z);
-    for (const elementlinkrec* use = current->elementUses; use; use = use->next) visited.insert(use->element);
+    for (const elementlinkrec* use = current->elementUses; use; use = use->next) visited.push_back(use->element);
     current = below;
   }
 }
@@ -80,10 +80,16 @@ class CandidateCells {
 
  private:
   std::int64_t cell(double v) const { return static_cast<std::int64_t>(std::floor(v / size_)); }
-  static std::pair<std::int64_t, std::int64_t> key(std::int64_t i, std::int64_t j) { return {i, j}; }
+  using Key = std::pair<std::int64_t, std::int64_t>;
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      return std::hash<std::int64_t>()(k.first * 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint64_t>(k.second));
+    }
+  };
+  static Key key(std::int64_t i, std::int64_t j) { return {i, j}; }
 
   double size_ = 1.0;
-  std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>> cells_;
+  std::unordered_map<Key, std::vector<std::size_t>, KeyHash> cells_;
 };
 
 }  // namespace
@@ -111,9 +117,10 @@ void fwFindWaterTableColumns(const meshrec& mesh2d, const meshrec& mesh3d, std::
     columns.push_back({n->id, {candidates[c]->id}, {candidates[c]->z}});
     tops.push_back(candidates[c]);
   }
+  std::vector<const elementrec*> visited;
   for (std::size_t c = 0; c < columns.size(); ++c) {
     if (progress) progress(c / count);
-    extendDown(columns[c], tops[c]);
+    extendDown(columns[c], tops[c], visited);
     if (stop && stop()) return;
   }
 }

@@ -91,11 +91,7 @@ void joinLayersUnderLpfOrHuf() {
 
 void mfSetMapToModelScopeDialog(std::function<bool(int& scope)> dialog) { scopeDialog() = std::move(dialog); }
 
-bool mfiCheckMapToModflow(const EConModKVX& model, bool skipFlowPackageCheck) {
-  if (model.GetModel() != "MODFLOW") {
-    utMessage(MSG_ERROR, std::string("The current conceptual model is not a MODFLOW conceptual model.") + " Aborting.");
-    return false;
-  }
+bool mfiCheckGridForMapping() {
   const gridrec& grid = ge3DGrid();
   if (!grid.exists()) {
     utMessage(MSG_WARNING, "You must have a 3D grid in memory.");
@@ -105,6 +101,15 @@ bool mfiCheckMapToModflow(const EConModKVX& model, bool skipFlowPackageCheck) {
     utMessage(MSG_WARNING, "The 3D grid must have a 'k' orientation along the z-direction.");
     return false;
   }
+  return true;
+}
+
+bool mfiCheckMapToModflow(const EConModKVX& model, bool skipFlowPackageCheck) {
+  if (model.GetModel() != "MODFLOW") {
+    utMessage(MSG_ERROR, std::string("The current conceptual model is not a MODFLOW conceptual model.") + " Aborting.");
+    return false;
+  }
+  if (!mfiCheckGridForMapping()) return false;
   const EMfSimulation* simulation = mfSimulation().get();
   if (!skipFlowPackageCheck && simulation) {
     const char* package = !simulation->UsesLPF() && !simulation->UsesHUF() ? "BCF"

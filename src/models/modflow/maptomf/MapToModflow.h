@@ -15,6 +15,8 @@ bool mfMapToModflow(bool modflow, const std::vector<ETreeItem*>& items);
 // False when a check failed before anything changed; true otherwise, also for no coverages.
 bool mfiRunMapToModflow(const std::vector<coveragerec*>& coverages);
 bool mfiCheckMapToModflow(const EConModKVX& model, bool skipFlowPackageCheck);
+// The 3D grid the map commands need: there, with its k direction along z; warns and answers false else.
+bool mfiCheckGridForMapping();
 
 // The coverages a Map -> model command runs on. With a selection of coverage items, those (true;
 // false for any other selection).

@@ -155,15 +155,7 @@ void mapPolygons(coveragerec& coverage, ECovAtts& atts, int layers) {
 }  // namespace
 
 bool mtiCheckMapToMt3d(const EConModKVX& model) {
-  const gridrec& grid = ge3DGrid();
-  if (!grid.exists()) {
-    utMessage(MSG_WARNING, "You must have a 3D grid in memory.");
-    return false;
-  }
-  if (grid.kAxis != 3 && grid.kAxis != -3) {
-    utMessage(MSG_WARNING, "The 3D grid must have a 'k' orientation along the z-direction.");
-    return false;
-  }
+  if (!mfiCheckGridForMapping()) return false;
   const mtsimulationrec& sim = mtSimulation();
   if (!sim.exists) {
     utMessage(MSG_WARNING, std::string("MT3D is not initialized.  Unable to proceed with Map->MT3D ") + "command.");

@@ -1,1 +1,1 @@
-zelt_bench(zelt_arc_redistribution_bench arc_redistribution_bench.cpp LIBS zelt_mapedit zelt_base)
+zelt_bench(bench_arc_redistribution arc_redistribution_bench.cpp LIBS zelt_mapedit zelt_base)

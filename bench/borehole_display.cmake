@@ -1,1 +1,1 @@
-zelt_bench(zelt_borehole_display_bench borehole_display_bench.cpp LIBS zelt_borehole zelt_base)
+zelt_bench(bench_borehole_display borehole_display_bench.cpp LIBS zelt_borehole zelt_base)

@@ -1,1 +1,1 @@
-zelt_bench(zelt_cad_to_features_bench cad_to_features_bench.cpp LIBS zelt_cadfiles zelt_coverages zelt_features zelt_base)
+zelt_bench(bench_cad_to_features cad_to_features_bench.cpp LIBS zelt_cadfiles zelt_coverages zelt_features zelt_base)

@@ -1,1 +1,1 @@
-zelt_bench(zelt_coverage_arcs_bench coverage_arcs_bench.cpp LIBS zelt_featuredisplay zelt_conmod zelt_base)
+zelt_bench(bench_coverage_arcs coverage_arcs_bench.cpp LIBS zelt_featuredisplay zelt_conmod zelt_base)

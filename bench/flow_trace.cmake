@@ -1,1 +1,1 @@
-zelt_bench(zelt_flow_trace_bench flow_trace_bench.cpp LIBS zelt_xsect zelt_animation zelt_base)
+zelt_bench(bench_flow_trace flow_trace_bench.cpp LIBS zelt_xsect zelt_animation zelt_base)

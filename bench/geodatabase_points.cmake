@@ -1,1 +1,1 @@
-zelt_bench(zelt_geodatabase_points_bench geodatabase_points_bench.cpp LIBS zelt_coverageexport zelt_gismap zelt_features zelt_base GDAL::GDAL)
+zelt_bench(bench_geodatabase_points geodatabase_points_bench.cpp LIBS zelt_coverageexport zelt_gismap zelt_features zelt_base GDAL::GDAL)

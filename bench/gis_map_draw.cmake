@@ -1,1 +1,1 @@
-zelt_bench(zelt_gis_map_draw_bench gis_map_draw_bench.cpp LIBS zelt_gismap)
+zelt_bench(bench_gis_map_draw gis_map_draw_bench.cpp LIBS zelt_gismap)

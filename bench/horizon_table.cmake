@@ -1,1 +1,1 @@
-zelt_bench(zelt_horizon_table_bench horizon_table_bench.cpp LIBS zelt_boreholehorizons zelt_borehole zelt_base)
+zelt_bench(bench_horizon_table horizon_table_bench.cpp LIBS zelt_boreholehorizons zelt_borehole zelt_base)

@@ -1,1 +1,1 @@
-zelt_bench(zelt_layer_repair_bench layer_repair_bench.cpp LIBS zelt_modflowchecks zelt_objectdeletion zelt_datafiles)
+zelt_bench(bench_layer_repair layer_repair_bench.cpp LIBS zelt_modflowchecks zelt_objectdeletion zelt_datafiles)

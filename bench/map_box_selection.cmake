@@ -1,1 +1,1 @@
-zelt_bench(zelt_map_box_selection_bench map_box_selection_bench.cpp LIBS zelt_mapedit zelt_base)
+zelt_bench(bench_map_box_selection map_box_selection_bench.cpp LIBS zelt_mapedit zelt_base)

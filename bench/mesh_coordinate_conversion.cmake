@@ -1,1 +1,1 @@
-zelt_bench(zelt_mesh_coordinate_conversion_bench mesh_coordinate_conversion_bench.cpp LIBS zelt_transform zelt_base)
+zelt_bench(bench_mesh_coordinate_conversion mesh_coordinate_conversion_bench.cpp LIBS zelt_transform zelt_base)

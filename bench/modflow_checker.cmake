@@ -1,1 +1,1 @@
-zelt_bench(zelt_modflow_checker_bench modflow_checker_bench.cpp LIBS zelt_modflowchecker zelt_objectdeletion zelt_datafiles)
+zelt_bench(bench_modflow_checker modflow_checker_bench.cpp LIBS zelt_modflowchecker zelt_objectdeletion zelt_datafiles)

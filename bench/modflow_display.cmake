@@ -1,1 +1,1 @@
-zelt_bench(zelt_modflow_display_bench modflow_display_bench.cpp LIBS zelt_modflowdisplay zelt_objectdeletion zelt_datafiles)
+zelt_bench(bench_modflow_display modflow_display_bench.cpp LIBS zelt_modflowdisplay zelt_objectdeletion zelt_datafiles)

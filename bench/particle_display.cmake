@@ -1,1 +1,1 @@
-zelt_bench(zelt_particle_display_bench particle_display_bench.cpp LIBS zelt_particles)
+zelt_bench(bench_particle_display particle_display_bench.cpp LIBS zelt_particles)

@@ -1,1 +1,1 @@
-zelt_bench(zelt_sample_filter_bench sample_filter_bench.cpp LIBS zelt_borehole zelt_base)
+zelt_bench(bench_sample_filter sample_filter_bench.cpp LIBS zelt_borehole zelt_base)

@@ -64,6 +64,7 @@ struct LayerCache {
   int corners[3] = {-1, -1, -1};
   bool valid = false;
   std::vector<CachedNode> nodes;  // layer after layer, each in the order the walk reaches them
+  int size = 0;                   // the nodes in use
   std::vector<int> layerEnd;      // one past each layer's last node
   std::vector<int> mark;          // by position: == stamp when in the layers
   int stamp = 0;
@@ -265,20 +266,21 @@ int beginSearch() {
 bool startLayers(const int (&corners)[3]) {
   LayerCache& c = layerCache;
   try {
+    // Every vertex enters the layers at most once, so the node array is sized once for the index.
     if (c.mark.size() != static_cast<size_t>(ringIndex.count) || c.stamp >= kMarkResetLimit) {
       c.mark.assign(static_cast<size_t>(ringIndex.count), 0);
+      c.nodes.resize(static_cast<size_t>(ringIndex.count));
       c.stamp = 0;
     }
     ++c.stamp;
-    c.nodes.clear();
-    c.layerEnd.clear();
+    c.size = 0;
     for (const int p : corners) {
       if (p < 0 || c.mark[static_cast<size_t>(p)] == c.stamp) continue;
       c.mark[static_cast<size_t>(p)] = c.stamp;
       const RingNode& node = ringIndex.nodes[static_cast<size_t>(p)];
-      c.nodes.push_back({node.x, node.y, p});
+      c.nodes[static_cast<size_t>(c.size++)] = {node.x, node.y, p};
     }
-    c.layerEnd.push_back(static_cast<int>(c.nodes.size()));
+    c.layerEnd.assign(1, c.size);
   } catch (const std::bad_alloc&) {
     utOutOfMemory("iniFindClosestLocal");
     c = LayerCache{};
@@ -293,22 +295,27 @@ bool startLayers(const int (&corners)[3]) {
 // of the last layer and of each node's neighbours. False after an out-of-memory report.
 bool addLayer() {
   LayerCache& c = layerCache;
+  // Locals, so that the compiler keeps them in registers across the stores to the marks.
   const RingNode* nodes = ringIndex.nodes.data();
   const int* adjacent = ringIndex.adjacent.data();
-  const size_t layers = c.layerEnd.size();
-  const int begin = layers >= 2 ? c.layerEnd[layers - 2] : 0, end = c.layerEnd[layers - 1];
-  try {
-    for (int i = begin; i < end; ++i) {
-      const int v = c.nodes[static_cast<size_t>(i)].position;
-      for (int a = nodes[v].firstAdjacent, last = nodes[v + 1].firstAdjacent; a < last; ++a) {
-        const int w = adjacent[a];
-        int& mark = c.mark[static_cast<size_t>(w)];
-        if (mark == c.stamp) continue;
-        mark = c.stamp;
-        c.nodes.push_back({nodes[w].x, nodes[w].y, w});
-      }
+  CachedNode* layers = c.nodes.data();
+  int* mark = c.mark.data();
+  const int stamp = c.stamp;
+  const size_t count = c.layerEnd.size();
+  const int begin = count >= 2 ? c.layerEnd[count - 2] : 0, end = c.layerEnd[count - 1];
+  int size = c.size;
+  for (int i = begin; i < end; ++i) {
+    const int v = layers[i].position;
+    for (int a = nodes[v].firstAdjacent, last = nodes[v + 1].firstAdjacent; a < last; ++a) {
+      const int w = adjacent[a];
+      if (mark[w] == stamp) continue;
+      mark[w] = stamp;
+      layers[size++] = {nodes[w].x, nodes[w].y, w};
     }
-    c.layerEnd.push_back(static_cast<int>(c.nodes.size()));
+  }
+  c.size = size;
+  try {
+    c.layerEnd.push_back(size);
   } catch (const std::bad_alloc&) {
     utOutOfMemory("iniInsertNextLevelNeighbors");
     c = LayerCache{};
@@ -325,13 +332,26 @@ bool offerLayer(int layer, closestrec* heap, int n, int& heapCount, double x, do
   const int begin = layer > 0 ? c.layerEnd[static_cast<size_t>(layer) - 1] : 0;
   const int end = c.layerEnd[static_cast<size_t>(layer)];
   bool changed = false;
-  for (int i = begin; i < end; ++i) {
+  int i = begin;
+  for (; i < end && heapCount <= n; ++i) {  // filling the heap
     const CachedNode& node = nodes[i];
     if (quadrant != -1 && !iniIsInQuadrant(x, y, quadrant, vertexAt[node.position])) continue;
     const double dx = node.x - x, dy = node.y - y;
+    offerToHeap(heap, n, heapCount, vertexAt[node.position], dx * dx + dy * dy);
+    changed = true;
+  }
+  if (i == end) return changed;
+  // A full heap: only a candidate nearer than its root replaces it.
+  double farthest = heap[1].distance2;
+  for (; i < end; ++i) {
+    const CachedNode& node = nodes[i];
+    const double dx = node.x - x, dy = node.y - y;
     const double d = dx * dx + dy * dy;
-    if (heapCount > n && !(d < heap[1].distance2)) continue;
-    offerToHeap(heap, n, heapCount, vertexAt[node.position], d);
+    if (quadrant != -1 && !iniIsInQuadrant(x, y, quadrant, vertexAt[node.position])) continue;
+    if (!(d < farthest)) continue;
+    heap[1] = {vertexAt[node.position], d};
+    siftDown(heap, n, 1);
+    farthest = heap[1].distance2;
     changed = true;
   }
   return changed;

@@ -2,7 +2,7 @@
 // nearest points with the Franke-Nielson weights: once through the engine, whose local search walks
 // the triangulation's rings from the previous target's triangle, and once taking the 12 nearest from
 // a k-d tree and weighting them alike. The counter "ratio" is the engine's time over the k-d tree's,
-// measured in the same run; the goal is at most 2.
+// measured in the same run; the goal is at most 1.2.
 #include <benchmark/benchmark.h>
 #include <nanoflann.hpp>
 

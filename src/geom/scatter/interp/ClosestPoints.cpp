@@ -51,6 +51,29 @@ struct RingIndex {
 
 RingIndex ringIndex;
 
+// The breadth-first layers of the last local search's start triangle: the layers depend only on the
+// triangle's corners and the adjacency, so the next targets in the same triangle (a grid row's nodes
+// mostly are) replay them, in the same order, instead of walking the adjacency and its marks again.
+// Deeper layers are added when a target needs them.
+struct CachedNode {
+  double x, y;
+  int position;
+};
+
+struct LayerCache {
+  int corners[3] = {-1, -1, -1};
+  bool valid = false;
+  std::vector<CachedNode> nodes;  // layer after layer, each in the order the walk reaches them
+  int size = 0;                   // the nodes in use
+  std::vector<int> layerEnd;      // one past each layer's last node
+  std::vector<int> mark;          // by position: == stamp when in the layers
+  int stamp = 0;
+};
+
+LayerCache layerCache;
+
+void invalidateLayerCache() { layerCache.valid = false; }
+
 int positionOf(const vertexrec* v) {
   const size_t id = static_cast<size_t>(v->id);
   return v->id >= 0 && id < ringIndex.positionById.size() ? ringIndex.positionById[id] : -1;
@@ -73,6 +96,7 @@ uint32_t zOrderKey(double x, double y, double x0, double y0, double sx, double s
 // order its triangle links give them. False after an out-of-memory report.
 bool buildRingIndex(const vertexlistrec& vertices) {
   RingIndex& r = ringIndex;
+  invalidateLayerCache();
   try {
     int largestId = 0;
     double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
@@ -235,6 +259,102 @@ int beginSearch() {
   ++searchCounter;
   searchBase = searchCounter;
   return searchCounter;
+}
+
+// Starts the layers of the triangle with these corner positions (-1: not in the index): layer 0
+// holds the distinct corners. False after an out-of-memory report.
+bool startLayers(const int (&corners)[3]) {
+  LayerCache& c = layerCache;
+  try {
+    // Every vertex enters the layers at most once, so the node array is sized once for the index.
+    if (c.mark.size() != static_cast<size_t>(ringIndex.count) || c.stamp >= kMarkResetLimit) {
+      c.mark.assign(static_cast<size_t>(ringIndex.count), 0);
+      c.nodes.resize(static_cast<size_t>(ringIndex.count));
+      c.stamp = 0;
+    }
+    ++c.stamp;
+    c.size = 0;
+    for (const int p : corners) {
+      if (p < 0 || c.mark[static_cast<size_t>(p)] == c.stamp) continue;
+      c.mark[static_cast<size_t>(p)] = c.stamp;
+      const RingNode& node = ringIndex.nodes[static_cast<size_t>(p)];
+      c.nodes[static_cast<size_t>(c.size++)] = {node.x, node.y, p};
+    }
+    c.layerEnd.assign(1, c.size);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("iniFindClosestLocal");
+    c = LayerCache{};
+    return false;
+  }
+  std::copy(std::begin(corners), std::end(corners), std::begin(c.corners));
+  c.valid = true;
+  return true;
+}
+
+// Adds the next layer: the neighbours of the last layer's nodes not in the layers yet, in the order
+// of the last layer and of each node's neighbours. False after an out-of-memory report.
+bool addLayer() {
+  LayerCache& c = layerCache;
+  // Locals, so that the compiler keeps them in registers across the stores to the marks.
+  const RingNode* nodes = ringIndex.nodes.data();
+  const int* adjacent = ringIndex.adjacent.data();
+  CachedNode* layers = c.nodes.data();
+  int* mark = c.mark.data();
+  const int stamp = c.stamp;
+  const size_t count = c.layerEnd.size();
+  const int begin = count >= 2 ? c.layerEnd[count - 2] : 0, end = c.layerEnd[count - 1];
+  int size = c.size;
+  for (int i = begin; i < end; ++i) {
+    const int v = layers[i].position;
+    for (int a = nodes[v].firstAdjacent, last = nodes[v + 1].firstAdjacent; a < last; ++a) {
+      const int w = adjacent[a];
+      if (mark[w] == stamp) continue;
+      mark[w] = stamp;
+      layers[size++] = {nodes[w].x, nodes[w].y, w};
+    }
+  }
+  c.size = size;
+  try {
+    c.layerEnd.push_back(size);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("iniInsertNextLevelNeighbors");
+    c = LayerCache{};
+    return false;
+  }
+  return true;
+}
+
+// Offers layer's nodes (those in the quadrant, -1 any) to the heap; true when the heap changed.
+bool offerLayer(int layer, closestrec* heap, int n, int& heapCount, double x, double y, int quadrant) {
+  const LayerCache& c = layerCache;
+  vertexrec* const* vertexAt = ringIndex.vertex.data();
+  const CachedNode* nodes = c.nodes.data();
+  const int begin = layer > 0 ? c.layerEnd[static_cast<size_t>(layer) - 1] : 0;
+  const int end = c.layerEnd[static_cast<size_t>(layer)];
+  bool changed = false;
+  int i = begin;
+  for (; i < end && heapCount <= n; ++i) {  // filling the heap
+    const CachedNode& node = nodes[i];
+    if (quadrant != -1 && !iniIsInQuadrant(x, y, quadrant, vertexAt[node.position])) continue;
+    const double dx = node.x - x, dy = node.y - y;
+    offerToHeap(heap, n, heapCount, vertexAt[node.position], dx * dx + dy * dy);
+    changed = true;
+  }
+  if (i == end) return changed;
+  // A full heap: only a candidate nearer than its root replaces it.
+  double farthest = heap[1].distance2;
+  for (; i < end; ++i) {
+    const CachedNode& node = nodes[i];
+    const double dx = node.x - x, dy = node.y - y;
+    const double d = dx * dx + dy * dy;
+    if (quadrant != -1 && !iniIsInQuadrant(x, y, quadrant, vertexAt[node.position])) continue;
+    if (!(d < farthest)) continue;
+    heap[1] = {vertexAt[node.position], d};
+    siftDown(heap, n, 1);
+    farthest = heap[1].distance2;
+    changed = true;
+  }
+  return changed;
 }
 
 }  // namespace
@@ -486,21 +606,19 @@ int iniFindClosestLocal(trianglelistrec& triangles, vertexlistrec& vertices, dou
     return 0;
   }
   searchStart = t;
-  if (rings[0].size() < static_cast<size_t>(ringCapacity) && !iniAllocateRingArrays()) return 0;
   if (ringIndex.count != vertices.count && !buildRingIndex(vertices)) return 0;
-  const int level = beginSearch();
-  int heapCount = 1, ringCount = 0;
-  for (vertexrec* corner : t->corner) {
-    const int c = positionOf(corner);
-    if (c < 0) continue;
-    RingNode& node = ringIndex.nodes[static_cast<size_t>(c)];
-    if (reached(node)) continue;
-    node.mark = level;
-    if (!appendToRing(0, ringCount, c)) return 0;
-    if (quadrant == -1 || iniIsInQuadrant(x, y, quadrant, corner))
-      offerToHeap(array, n, heapCount, corner, planDistance2(node, x, y));
+  const int corners[3] = {positionOf(t->corner[0]), positionOf(t->corner[1]), positionOf(t->corner[2])};
+  LayerCache& c = layerCache;
+  if (!c.valid || !std::equal(std::begin(corners), std::end(corners), std::begin(c.corners))) {
+    if (!startLayers(corners)) return 0;
   }
-  expandRings(n, ringCount, array, heapCount, x, y, quadrant);
+  int heapCount = 1;
+  offerLayer(0, array, n, heapCount, x, y, quadrant);
+  // Layer after layer until one changes nothing.
+  for (int layer = 1;; ++layer) {
+    if (static_cast<size_t>(layer) == c.layerEnd.size() && !addLayer()) break;
+    if (!offerLayer(layer, array, n, heapCount, x, y, quadrant)) break;
+  }
   return finishHeap(array, heapCount, n);
 }
 

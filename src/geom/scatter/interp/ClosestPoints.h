@@ -34,7 +34,7 @@ double* inGetUArray();
 // The vertex's nine coefficients.
 double* iniCoefficients(const vertexrec& vertex);
 
-// --- Ring arrays of the local search (capacity 300 at start, doubled as needed, never reduced)
+// --- Ring arrays of the local search around a vertex (capacity 300 at start, doubled as needed, never reduced)
 bool iniAllocateRingArrays();
 void iniFreeRingArrays();
 
@@ -60,7 +60,8 @@ void iniFindClosest3D(const vertexlistrec& vertices, double x, double y, double 
 int iniFindClosestPerQuadrant(const vertexlistrec& vertices, double x, double y, int n, closestrec* array);
 int iniFindClosestPerOctant(const vertexlistrec& vertices, double x, double y, double z, int n, closestrec* array);
 
-// --- Local searches over the triangles (quadrant -1: any); the farthest found is last.
+// --- Local searches over the triangles (quadrant -1: any); the farthest found is last. Searches from
+// the same start triangle share its breadth-first layers, so a row of nearby targets walks them once.
 int iniFindClosestLocal(trianglelistrec& triangles, vertexlistrec& vertices, double x, double y, int n,
                         closestrec* array, int quadrant);
 void iniFindClosestToVertexLocal(int n, vertexlistrec& vertices, vertexrec* vertex, closestrec* array);

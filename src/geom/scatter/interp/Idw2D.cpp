@@ -1,6 +1,7 @@
 #include "geom/scatter/interp/Idw2D.h"
 
 #include <cmath>
+#include <vector>
 
 #include "geom/scatter/interp/ClosestPoints.h"
 #include "geom/scatter/interp/CurrentInterpOptions.h"
@@ -35,15 +36,18 @@ double interpolate(NodalKind kind, trianglelistrec& triangles, vertexlistrec& ve
   if (failed || k <= 0) return 0.0;
   const double R2 = selection[k - 1].distance2;
   const bool classic = kind == NodalKind::Constant && idw.useConstantExponent;
+  // Each weight once: the square roots and powers are much of a target's cost.
+  static std::vector<double> weights;
+  if (weights.size() < static_cast<size_t>(k)) weights.resize(static_cast<size_t>(k));
   double sum = 0.0;
   for (int i = 0; i < k; ++i) {
     const double d2 = selection[i].distance2;
-    sum += classic ? iniClassicWeight(d2, idw.exponent) : iniFrankeNielsonWeight(R2, d2);
+    weights[static_cast<size_t>(i)] = classic ? iniClassicWeight(d2, idw.exponent) : iniFrankeNielsonWeight(R2, d2);
+    sum += weights[static_cast<size_t>(i)];
   }
   double result = 0.0;
   for (int i = 0; i < k; ++i) {
-    const double d2 = selection[i].distance2;
-    const double w = classic ? iniClassicWeight(d2, idw.exponent) : iniFrankeNielsonWeight(R2, d2);
+    const double w = weights[static_cast<size_t>(i)];
     const double normalised = sum != 0.0 ? w / sum : 1.0 / k;
     const vertexrec& v = *selection[i].vertex;
     if (kind == NodalKind::Constant) inRecordWeight(v.id, normalised);

@@ -34,6 +34,7 @@ struct NNState {
   std::vector<int> triangleStamp;  // circumcircle search: the evaluation that buffered the triangle
   int stamp = 0;
   std::vector<int> buffer;
+  std::vector<int> pending;  // circumcircle search: triangles whose neighbours wait to be tried
   nbRunTolerance tolerance;
   bool stealing = false;                     // Thiessen-area stealing (method switch 1)
   std::vector<double> area;                  // stealing: every point's Thiessen area
@@ -64,7 +65,9 @@ bool insideCircle(int t, double x, double y) {
 
 // Appends to the buffer the triangles reachable from t whose circumcircle strictly holds (x, y).
 void nbiTrianglesWithPointInsideCircumcircle(int t, double x, double y) {
-  std::vector<int> pending{t};
+  // Kept across evaluations: an allocation per target cost more than the search itself.
+  std::vector<int>& pending = gRun.pending;
+  pending.assign(1, t);
   while (!pending.empty()) {
     int at = pending.back();
     pending.pop_back();

@@ -1,7 +1,5 @@
 #include "geom/scatter/natneigh/PlanarTriangulation.h"
 
-#include <cstdint>
-#include <unordered_map>
 #include <utility>
 
 #include "base/geom/Tetrahedra.h"
@@ -28,8 +26,6 @@ class ArrayClient : public ETriangulateClient {
   int cursor_ = 0;
 };
 
-std::uint64_t edgeKey(int from, int to) { return (std::uint64_t(std::uint32_t(from)) << 32) | std::uint32_t(to); }
-
 }  // namespace
 
 bool gmTriangulatePoints(const std::vector<Point3d>& points, PlanarTriangulation& out) {
@@ -42,18 +38,33 @@ bool gmTriangulatePoints(const std::vector<Point3d>& points, PlanarTriangulation
   out.across.assign(n, {-1, -1, -1});
   out.vertexTriangle.assign(out.points.size(), -1);
   out.circles.resize(n);
-  std::unordered_map<std::uint64_t, int> edgeOwner;  // directed edge -> triangle * 3 + edge
-  edgeOwner.reserve(3 * std::size_t(n));
+  // Every directed edge by its start vertex (ids t * 3 + e, ascending within a vertex): a triangle
+  // finds its neighbour across (from, to) among the few edges leaving to, without a hash table.
+  const std::size_t vertexCount = out.points.size();
+  std::vector<int> firstEdge(vertexCount + 1, 0);
+  for (const auto& c : out.corners)
+    for (int from : c) ++firstEdge[std::size_t(from) + 1];
+  for (std::size_t v = 0; v < vertexCount; ++v) firstEdge[v + 1] += firstEdge[v];
+  std::vector<std::pair<int, int>> leaving(3 * std::size_t(n));  // (to, t * 3 + e)
+  {
+    std::vector<int> next(firstEdge.begin(), firstEdge.end() - 1);
+    for (int t = 0; t < n; ++t)
+      for (int e = 0; e < 3; ++e)
+        leaving[std::size_t(next[std::size_t(out.corners[t][e])]++)] = {out.corners[t][(e + 1) % 3], t * 3 + e};
+  }
   for (int t = 0; t < n; ++t) {
     for (int e = 0; e < 3; ++e) {
-      int from = out.corners[t][e], to = out.corners[t][(e + 1) % 3];
+      const int from = out.corners[t][e], to = out.corners[t][(e + 1) % 3];
       out.vertexTriangle[from] = t;
-      auto twin = edgeOwner.find(edgeKey(to, from));
-      if (twin != edgeOwner.end()) {
-        out.across[t][e] = twin->second / 3;
-        out.across[twin->second / 3][twin->second % 3] = t;
+      // The twin (to, from) of an earlier triangle, the first one should there be several.
+      for (int i = firstEdge[std::size_t(to)], end = firstEdge[std::size_t(to) + 1]; i < end; ++i) {
+        const auto [target, owner] = leaving[std::size_t(i)];
+        if (owner >= t * 3 + e) break;
+        if (target != from) continue;
+        out.across[t][e] = owner / 3;
+        out.across[owner / 3][owner % 3] = t;
+        break;
       }
-      edgeOwner.emplace(edgeKey(from, to), t * 3 + e);
     }
     const auto& c = out.corners[t];
     Point3d& circle = out.circles[t];

@@ -82,6 +82,39 @@ TEST_F(EngineTest, LocalSearchesFindWhatTheExhaustiveOnesFind) {
   EXPECT_FALSE(chosen(local.data(), n).count(v));
 }
 
+// Targets close together share start triangles, whose layers the searches reuse: a later target may
+// need more of them than the first, and moved vertices must not be searched at their old places.
+TEST_F(EngineTest, NearbyTargetsFindWhatTheExhaustiveSearchFinds) {
+  std::mt19937 random(3);
+  std::uniform_real_distribution<double> coordinate(0, 100);
+  for (int i = 0; i < 300; ++i) add({coordinate(random), coordinate(random), 0, 0});
+  std::vector<closestrec> local(4 * 30 + 1), global(4 * 30 + 1);
+  auto searchAlongARow = [&](double scale) {
+    trTriangulateTinVertices(vertices, triangles);
+    ASSERT_GT(triangles.count, 0);
+    iniResetSearchMarks(vertices);
+    for (int t = 0; t <= 200; ++t) {
+      const int i = t < 200 ? t : 0;  // back to the start: its triangle's layers are there already
+      const double x = scale * (30 + 0.2 * i), y = scale * (40 + 0.03 * i);
+      const int n = 1 + (7 * t) % 30;
+      ASSERT_EQ(iniFindClosestLocal(triangles, vertices, x, y, n, local.data(), -1), n);
+      iniFindClosestVertices(vertices, x, y, n, global.data());
+      EXPECT_EQ(chosen(local.data(), n), chosen(global.data(), n)) << scale << ": " << t;
+      EXPECT_EQ(local[n - 1].distance2, global[n - 1].distance2) << scale << ": " << t;
+      const int q = 1 + n / 4;
+      const int a = iniFindClosestPerQuadrantLocal(triangles, vertices, x, y, q, local.data());
+      const int b = iniFindClosestPerQuadrant(vertices, x, y, q, global.data());
+      ASSERT_EQ(a, b);
+      EXPECT_EQ(chosen(local.data(), a), chosen(global.data(), b)) << scale << ": " << t;
+    }
+  };
+  searchAlongARow(1.0);
+  // Scaled, the triangulation keeps its shape and every vertex its place in the search index.
+  inFinishStep2D(&vertices, triangles);
+  for (vertexrec* v = vertices.head; v; v = v->next) v->x *= 2, v->y *= 2;
+  searchAlongARow(2.0);
+}
+
 TEST_F(EngineTest, ALocalSearchThatFindsTooFewStillEndsWithTheFarthest) {
   add({{0, 0, 0, 0}, {10, 0, 0, 0}, {0, 10, 0, 0}});
   trTriangulateTinVertices(vertices, triangles);

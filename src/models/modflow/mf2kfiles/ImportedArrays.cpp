@@ -21,26 +21,41 @@ bool recordCovers(const arrayrec& rec, int rows, int columns) {
 }  // namespace
 
 void mfGetImportedArrays(int kind, std::vector<mfRealLayer>& arrays, std::vector<double>& multipliers) {
+  mfImportedArrays one{kind, &arrays, &multipliers};
+  mfGetImportedArrays(&one, 1);
+}
+
+void mfGetImportedArrays(mfImportedArrays* wanted, std::size_t count) {
   int rows = 0, columns = 0, layers = 0;
   geGet3DGridDimensions(&rows, &columns, &layers);
-  arrays.assign(layers, mfRealLayer(rows, std::vector<double>(columns, 0.0)));
-  multipliers.assign(layers, 1.0);
+  bool fromCells = false;
+  for (std::size_t q = 0; q < count; ++q) {
+    wanted[q].arrays->assign(layers, mfRealLayer(rows, std::vector<double>(columns, 0.0)));
+    wanted[q].multipliers->assign(layers, 1.0);
+    fromCells = fromCells || cellsHoldKind(wanted[q].kind);
+  }
   if (rows <= 0 || columns <= 0) return;
-  // The cells' values go straight into the layers in one pass over the cells, without a 3D array
-  // in column order to transpose: a large grid's write spends its time here otherwise.
-  if (cellsHoldKind(kind))
+  // The cells' values go straight into the layers, every kind in one pass over the cells: a large
+  // grid's write spends its time reaching each cell's record.
+  if (fromCells)
     for (const gridcellrec* cell : ge3DGrid().cells)
       if (const mfcellrec* mf = cell->data ? cell->data->modflow.get() : nullptr)
-        arrays.at(static_cast<std::size_t>(cell->k - 1))
-            .at(static_cast<std::size_t>(cell->i - 1))
-            .at(static_cast<std::size_t>(cell->j - 1)) = mfCellArrayValue(*mf, kind);
-  for (int k = 0; k < layers; ++k) {
-    const arrayrec* rec = mfGetLayerArrayRec(kind, 0, k);
-    mfRealLayer& layer = arrays[k];
-    const bool ownValues = rec && recordCovers(*rec, rows, columns);
-    if (ownValues || !cellsHoldKind(kind))
-      for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < columns; ++j) layer[i][j] = ownValues ? rec->values[j][i] : rec ? rec->value : 1.0;
-    if (rec && (ownValues || (cellsHoldKind(kind) && rec->kind != kArrayConstant))) multipliers[k] = rec->value;
+        for (std::size_t q = 0; q < count; ++q)
+          if (cellsHoldKind(wanted[q].kind))
+            wanted[q].arrays->at(static_cast<std::size_t>(cell->k - 1))
+                .at(static_cast<std::size_t>(cell->i - 1))
+                .at(static_cast<std::size_t>(cell->j - 1)) = mfCellArrayValue(*mf, wanted[q].kind);
+  for (std::size_t q = 0; q < count; ++q) {
+    const int kind = wanted[q].kind;
+    for (int k = 0; k < layers; ++k) {
+      const arrayrec* rec = mfGetLayerArrayRec(kind, 0, k);
+      mfRealLayer& layer = (*wanted[q].arrays)[k];
+      const bool ownValues = rec && recordCovers(*rec, rows, columns);
+      if (ownValues || !cellsHoldKind(kind))
+        for (int i = 0; i < rows; ++i)
+          for (int j = 0; j < columns; ++j) layer[i][j] = ownValues ? rec->values[j][i] : rec ? rec->value : 1.0;
+      if (rec && (ownValues || (cellsHoldKind(kind) && rec->kind != kArrayConstant)))
+        (*wanted[q].multipliers)[k] = rec->value;
+    }
   }
 }

@@ -45,7 +45,7 @@ void buildModel() {
   }
   const int cells = static_cast<int>(ge3DGrid().cells.size());
   std::vector<int> wellIds(kWells), riverIds(kRiverCells);
-  for (int n = 0; n < kWells; ++n) wellIds[n] = 1 + static_cast<int>((n * 24.0 + 7) ) % cells;
+  for (int n = 0; n < kWells; ++n) wellIds[n] = 1 + (n * 24 + 7) % cells;
   for (int n = 0; n < kRiverCells; ++n) riverIds[n] = 1 + (n * 25) % (kSide * kSide);
   BcCellSeries rates(kWells, std::vector<double>(kPeriods)), stage(kRiverCells, std::vector<double>(kPeriods));
   BcCellSeries cond = stage, bottom = stage;

@@ -1,6 +1,7 @@
 // A MODFLOW solution of a 200 x 200 x 5 grid with 20 saved steps, in the same run: reading its head
 // file into a dataset against copying the file with fread and fwrite (target: within 3x), and
-// indexing its cell-by-cell flow file against one fread pass over it (target: within 2x). Counter
+// indexing its cell-by-cell flow file against one fread pass over it (target: within 2x); the head
+// file read also against one fread of the file into memory (target: within 1.5x). Counter
 // "ratio" is the routine's time over the reference's.
 #include <benchmark/benchmark.h>
 
@@ -98,6 +99,30 @@ void BM_HeadFileAgainstCopy(benchmark::State& state) {
   fnDeleteFunction(ge3DGrid().scalarData, &dataset);
 }
 BENCHMARK(BM_HeadFileAgainstCopy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same read against one fread of the whole file into memory.
+void BM_HeadFileAgainstFread(benchmark::State& state) {
+  solution();
+  functionrec* dataset = nullptr;
+  std::vector<char> buffer(std::filesystem::file_size(Solution::headPath()));
+  timeAgainstReference(
+      state, [&] { fnDeleteFunction(ge3DGrid().scalarData, &dataset); },
+      [&] {
+        std::FILE* file = std::fopen(Solution::headPath().c_str(), "rb");
+        dataset = mfReadModflowScalarFile(file, Solution::headPath(), nullptr, DATASET_NONE, -1, nullptr);
+        std::fclose(file);
+        benchmark::DoNotOptimize(dataset);
+      },
+      [] {},
+      [&] {
+        std::FILE* in = std::fopen(Solution::headPath().c_str(), "rb");
+        benchmark::DoNotOptimize(std::fread(buffer.data(), 1, buffer.size(), in));
+        std::fclose(in);
+      });
+  if (!dataset || dataset->GetNumTimesteps() != kSteps) state.SkipWithError("the head file was not read");
+  fnDeleteFunction(ge3DGrid().scalarData, &dataset);
+}
+BENCHMARK(BM_HeadFileAgainstFread)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_CcfIndexAgainstRead(benchmark::State& state) {
   solution();

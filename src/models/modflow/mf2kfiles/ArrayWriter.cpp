@@ -9,6 +9,7 @@
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
 #include "base/io/FinishWriting.h"
+#include "models/modflow/mf2kfiles/LineBuffer.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/mf2kfiles/UniformArrays.h"
 
@@ -94,15 +95,13 @@ void mfWrite2DRealArray(std::FILE* file, const mfRealLayer& layer, double multip
     writeControl = true;  // the layer goes inside the file, so it needs its record
   }
   if (writeControl) std::fprintf(file, "INTERNAL %s (free) %d\n", mfFormatReal(multiplier).c_str(), printCode);
-  std::string line;
+  mfLineBuffer text(file);
   for (const auto& values : layer) {
-    line.clear();
     for (double v : values) {
-      mfAppendReal(line, v);
-      line += ' ';
+      text.AppendReal(v);
+      text.Append(' ');
     }
-    line += '\n';
-    std::fputs(line.c_str(), file);
+    text.EndLine();
   }
 }
 
@@ -129,8 +128,12 @@ void mfWrite2DIntArray(std::FILE* file, const mfIntLayer& layer, int multiplier,
     writeControl = true;
   }
   if (writeControl) std::fprintf(file, "INTERNAL %d (free) %d\n", multiplier, printCode);
+  mfLineBuffer text(file);
   for (const auto& values : layer) {
-    for (int v : values) std::fprintf(file, "%d ", v);
-    std::fputc('\n', file);
+    for (int v : values) {
+      text.AppendInt(v);
+      text.Append(' ');
+    }
+    text.EndLine();
   }
 }

@@ -75,11 +75,11 @@ bool mfExportDIS(const EMfSimulation& s, const std::string& baseName) {
   writeWidths(f, grid, grid.iAxis, rows, s.echoArrays);
 
   const mfarraytarget target{baseName};
-  std::vector<mfRealLayer> arrays;
-  std::vector<double> multipliers;
-  mfGetImportedArrays(kArrayTop, arrays, multipliers);
-  if (!arrays.empty()) mfWrite2DRealArray(f, arrays[0], multipliers[0], s.useBinary, "dis1", true, -1, target);
-  mfGetImportedArrays(kArrayBottom, arrays, multipliers);
+  std::vector<mfRealLayer> tops, arrays;
+  std::vector<double> topMultipliers, multipliers;
+  mfImportedArrays wanted[] = {{kArrayTop, &tops, &topMultipliers}, {kArrayBottom, &arrays, &multipliers}};
+  mfGetImportedArrays(wanted, 2);
+  if (!tops.empty()) mfWrite2DRealArray(f, tops[0], topMultipliers[0], s.useBinary, "dis1", true, -1, target);
   for (int k = 0; k < static_cast<int>(arrays.size()); ++k)
     mfWrite2DRealArray(f, arrays[k], multipliers[k], s.useBinary, "dis" + std::to_string(k + 2), true, -1, target);
   writeStressPeriods(f, s);

@@ -1,7 +1,10 @@
 #include "models/modflow/mf2kfiles/ImportedArrays.h"
 
 #include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
 #include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrayValues.h"
 #include "models/modflow/simulation/CellArrays.h"
 
 namespace {
@@ -18,23 +21,41 @@ bool recordCovers(const arrayrec& rec, int rows, int columns) {
 }  // namespace
 
 void mfGetImportedArrays(int kind, std::vector<mfRealLayer>& arrays, std::vector<double>& multipliers) {
+  mfImportedArrays one{kind, &arrays, &multipliers};
+  mfGetImportedArrays(&one, 1);
+}
+
+void mfGetImportedArrays(mfImportedArrays* wanted, std::size_t count) {
   int rows = 0, columns = 0, layers = 0;
   geGet3DGridDimensions(&rows, &columns, &layers);
-  arrays.assign(layers, mfRealLayer(rows, std::vector<double>(columns, 0.0)));
-  multipliers.assign(layers, 1.0);
-  if (rows <= 0 || columns <= 0) return;
-  mfrealarray3d cells;
-  if (cellsHoldKind(kind)) {
-    cells = mfNewRealArray3D(0.0);
-    mfReadArrayValues(kind, 0, cells);
+  bool fromCells = false;
+  for (std::size_t q = 0; q < count; ++q) {
+    wanted[q].arrays->assign(layers, mfRealLayer(rows, std::vector<double>(columns, 0.0)));
+    wanted[q].multipliers->assign(layers, 1.0);
+    fromCells = fromCells || cellsHoldKind(wanted[q].kind);
   }
-  for (int k = 0; k < layers; ++k) {
-    const arrayrec* rec = mfGetLayerArrayRec(kind, 0, k);
-    mfRealLayer& layer = arrays[k];
-    const bool ownValues = rec && recordCovers(*rec, rows, columns);
-    for (int i = 0; i < rows; ++i)
-      for (int j = 0; j < columns; ++j)
-        layer[i][j] = ownValues ? rec->values[j][i] : cellsHoldKind(kind) ? cells[k][j][i] : rec ? rec->value : 1.0;
-    if (rec && (ownValues || (cellsHoldKind(kind) && rec->kind != kArrayConstant))) multipliers[k] = rec->value;
+  if (rows <= 0 || columns <= 0) return;
+  // The cells' values go straight into the layers, every kind in one pass over the cells: a large
+  // grid's write spends its time reaching each cell's record.
+  if (fromCells)
+    for (const gridcellrec* cell : ge3DGrid().cells)
+      if (const mfcellrec* mf = cell->data ? cell->data->modflow.get() : nullptr)
+        for (std::size_t q = 0; q < count; ++q)
+          if (cellsHoldKind(wanted[q].kind))
+            wanted[q].arrays->at(static_cast<std::size_t>(cell->k - 1))
+                .at(static_cast<std::size_t>(cell->i - 1))
+                .at(static_cast<std::size_t>(cell->j - 1)) = mfCellArrayValue(*mf, wanted[q].kind);
+  for (std::size_t q = 0; q < count; ++q) {
+    const int kind = wanted[q].kind;
+    for (int k = 0; k < layers; ++k) {
+      const arrayrec* rec = mfGetLayerArrayRec(kind, 0, k);
+      mfRealLayer& layer = (*wanted[q].arrays)[k];
+      const bool ownValues = rec && recordCovers(*rec, rows, columns);
+      if (ownValues || !cellsHoldKind(kind))
+        for (int i = 0; i < rows; ++i)
+          for (int j = 0; j < columns; ++j) layer[i][j] = ownValues ? rec->values[j][i] : rec ? rec->value : 1.0;
+      if (rec && (ownValues || (cellsHoldKind(kind) && rec->kind != kArrayConstant)))
+        (*wanted[q].multipliers)[k] = rec->value;
+    }
   }
 }

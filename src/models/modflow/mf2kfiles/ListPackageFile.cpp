@@ -14,6 +14,7 @@
 #include "models/modflow/bccache/BcIOCache.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/mf2kfiles/LineBuffer.h"
 #include "models/modflow/mf2kfiles/MapIdBlock.h"
 #include "models/modflow/mf2kfiles/NameFileEntries.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
@@ -382,11 +383,13 @@ bool mfWriteListPackageFile(const mflistpackage& package, EMfSimulation& simulat
       std::fprintf(f, "-1 %d\n", static_cast<int>(named.size()));
     } else {
       std::fprintf(f, "%d %d\n", conditions - linesPerPeriod[static_cast<size_t>(t)], static_cast<int>(named.size()));
+      mfLineBuffer text(f);
       for (int e = 0; e < conditions; ++e) {
         if (parameterOf(package, list, c.Value(package.columnValue[package.conductanceColumn], e, t))) continue;
         out.clear();
         appendLine(out, package, c, e, t, nullptr, blockIds);
-        std::fprintf(f, "%s\n", out.c_str());
+        text.Append(out);
+        text.EndLine();
         progress.Update(periods > 0 ? (t + static_cast<double>(e) / conditions) / periods : 1.0);
       }
     }

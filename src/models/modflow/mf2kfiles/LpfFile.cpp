@@ -67,13 +67,17 @@ lpfarrays fillArrays(const mfbcfrec* bcf) {
     ids = mfNewIntArray3D(0);
     mfFillIntArray3DFromCells(kArrayMaterialIds, ids, false);
   }
+  std::vector<mfImportedArrays> wanted;
+  for (int t = 0; t < kNumLpfTypes; ++t)
+    if (t != kVANI) wanted.push_back({arrayKindOf(t), &a.values[t], &a.multipliers[t]});
+  wanted.push_back({kArrayWetDry, &a.wetDry, &a.wetDryMultipliers});
+  mfGetImportedArrays(wanted.data(), wanted.size());
   for (int t = 0; t < kNumLpfTypes; ++t) {
     if (t == kVANI) {  // one vertical array, Kv or anisotropy by LAYVKA
       a.values[t] = a.values[kVK];
       a.multipliers[t] = a.multipliers[kVK];
       continue;
     }
-    mfGetImportedArrays(arrayKindOf(t), a.values[t], a.multipliers[t]);
     if (!fromMaterials) continue;
     mfrealarray3d byColumn = mfNewRealArray3D(0.0);
     mfFillRealArray3DFromMaterials(arrayKindOf(t), ids, byColumn);
@@ -83,7 +87,6 @@ lpfarrays fillArrays(const mfbcfrec* bcf) {
         for (std::size_t j = 0; j < a.values[t][k][i].size(); ++j) a.values[t][k][i][j] = byColumn[k][j][i];
     }
   }
-  mfGetImportedArrays(kArrayWetDry, a.wetDry, a.wetDryMultipliers);
   return a;
 }
 

@@ -5,6 +5,7 @@
 
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
+#include "models/modflow/mf2kfiles/LineBuffer.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/ArrayGridExchange.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -39,17 +40,13 @@ bool covers(const auto& values, int rows, int columns) {
 // Ends the line after every perLine values and at the end of each row.
 template <class Value, class Append>
 void writeRows(std::FILE* file, const Value& values, int rows, int columns, int perLine, Append append) {
-  std::string line;
+  mfLineBuffer text(file);
   for (int i = 0; i < rows; ++i) {
     int count = 0;
     for (int j = 0; j < columns; ++j) {
-      append(line, values[j][i]);
+      append(text, values[j][i]);
       ++count;
-      if (count % perLine == 0 || count == columns) {
-        line += '\n';
-        std::fputs(line.c_str(), file);
-        line.clear();
-      }
+      if (count % perLine == 0 || count == columns) text.EndLine();
     }
   }
 }
@@ -88,7 +85,7 @@ void writeFixedReal(std::FILE* file, const mfmatrix& values, int rows, int colum
   std::snprintf(format, sizeof format, "(%dG15.6)", perLine);
   std::fprintf(file, "%10d %s%20s%10d\n", unit, mfFormatReal(multiplier, 9, -1).c_str(), format, printCode);
   writeRows(file, values, rows, columns, perLine,
-            [](std::string& line, double v) { line += mfFormatReal(v, 15, 6); });
+            [](mfLineBuffer& text, double v) { text.Append(mfFormatReal(v, 15, 6)); });
 }
 
 }  // namespace
@@ -101,9 +98,9 @@ void mfWriteFreeArray2D(std::FILE* file, const mfmatrix& values, int rows, int c
     return;
   }
   std::fprintf(file, "INTERNAL %s (free) %d\n", mfFormatReal(multiplier).c_str(), printCode);
-  writeRows(file, values, rows, columns, std::min(columns, 10), [](std::string& line, double v) {
-    mfAppendReal(line, v);
-    line += ' ';
+  writeRows(file, values, rows, columns, std::min(columns, 10), [](mfLineBuffer& text, double v) {
+    text.AppendReal(v);
+    text.Append(' ');
   });
 }
 
@@ -145,10 +142,10 @@ void mfiWriteIntArray(int multiplier, std::FILE* file, const std::vector<std::ve
     std::snprintf(format, sizeof format, "(%dI3)", perLine);
     std::fprintf(file, "%10d%10d%20s%10d\n", unit, multiplier, format, printCode);
   }
-  writeRows(file, values, rows, columns, perLine, [free](std::string& line, int v) {
-    char text[16];
-    std::snprintf(text, sizeof text, free ? "%d " : "%3d", v);
-    line += text;
+  writeRows(file, values, rows, columns, perLine, [free](mfLineBuffer& text, int v) {
+    char field[16];
+    std::snprintf(field, sizeof field, free ? "%d " : "%3d", v);
+    text.Append(field);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <system_error>
 
@@ -64,6 +65,22 @@ std::string givenDecimals(double x, int w, int d) {
   return printed("%*.*e", w, std::max(0, std::min(expDecimals, w - 7)), x);
 }
 
+// magnitude x 10^decimals rounded to the nearest integer, ties to even, as printf's "%.*f" rounds
+// the exact binary value: the product's own rounding error, recovered with an fma, decides the
+// halfway cases. Needs a product below 2^52, so that 0.5 and the fraction are exact multiples of
+// its spacing and the error (at most half of it) can only tip an exact half.
+std::uint64_t roundedScaled(double magnitude, int decimals) {
+  static constexpr double kScales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double scale = kScales[decimals];
+  const double product = magnitude * scale;
+  const double error = std::fma(magnitude, scale, -product);
+  const double whole = std::floor(product);
+  const double fraction = product - whole;
+  auto rounded = static_cast<std::uint64_t>(whole);
+  if (fraction > 0.5 || (fraction == 0.5 && (error > 0.0 || (error == 0.0 && (rounded & 1) != 0)))) ++rounded;
+  return rounded;
+}
+
 }  // namespace
 
 std::string mfFormatReal(double value) {
@@ -87,12 +104,25 @@ void mfAppendReal(std::string& out, double value) {
   while (exponent < 10 && magnitude >= kPowers[exponent + 5]) ++exponent;
   const int sign = value < 0 ? 1 : 0;
   const int decimals = std::min(14 - exponent, 15 - sign - std::max(1, exponent + 1) - 1);
-  char buffer[64];
-  const char* begin = buffer;
-  const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
-  const char* point = std::find(begin, end, '.');
-  while (end > point + 2 && end[-1] == '0') --end;
-  out.append(begin, end);
+  // At most 14 significant digits: the scaled value stays below 2^52, where the integer rounding
+  // below is exact.
+  const std::uint64_t digits = roundedScaled(magnitude, decimals);
+  char buffer[32];
+  char* text = buffer;
+  if (sign) *text++ = '-';
+  char number[24];
+  const char* numberEnd = std::to_chars(number, number + sizeof number, digits).ptr;
+  const int length = static_cast<int>(numberEnd - number);
+  const int whole = std::max(1, length - decimals);
+  for (int n = 0; n < whole; ++n) *text++ = length - decimals > n ? number[n] : '0';
+  *text++ = '.';
+  const char* point = text - 1;
+  for (int n = 0; n < decimals; ++n) {
+    const int at = length - decimals + n;
+    *text++ = at >= 0 ? number[at] : '0';
+  }
+  while (text > point + 2 && text[-1] == '0') --text;
+  out.append(buffer, text);
 }
 
 std::string mfFormatReal(double value, int width, int decimals) {

@@ -11,6 +11,7 @@
 #include "models/modflow/bccache/BcIOCache.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/mf2kfiles/LineBuffer.h"
 #include "models/modflow/mf2kfiles/NameFileEntries.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/mf2kfiles/PackageReader.h"
@@ -238,11 +239,15 @@ bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
       std::fprintf(f, "-1 %d\n", np);
     } else {
       std::fprintf(f, "%d %d\n", count - linesPerPeriod[static_cast<size_t>(t)], np);
+      mfLineBuffer text(f);
       for (int e = 0; e < count; ++e) {
         if (wellParameterOf(list, w.Rate(e, t))) continue;
-        std::fprintf(f, "%s %s %d \"%s\"\n", cellText(w.ids[static_cast<size_t>(e)]).c_str(),
-                     mfFormatReal(w.Rate(e, t)).c_str(), w.ifaces[static_cast<size_t>(e)],
-                     w.names[static_cast<size_t>(e)].c_str());
+        int layer = 0, row = 0, column = 0;
+        mfCellPosition(w.ids[static_cast<size_t>(e)], layer, row, column);
+        text.AppendInt(layer), text.Append(' '), text.AppendInt(row), text.Append(' '), text.AppendInt(column);
+        text.Append(' '), text.AppendReal(w.Rate(e, t)), text.Append(' ');
+        text.AppendInt(w.ifaces[static_cast<size_t>(e)]), text.Append(" \""), text.Append(w.names[static_cast<size_t>(e)]);
+        text.Append('"'), text.EndLine();
         progress.Update(periods > 0 ? (t + static_cast<double>(e) / count) / periods : 1.0);
       }
     }

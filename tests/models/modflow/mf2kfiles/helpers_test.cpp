@@ -199,6 +199,12 @@ TEST_F(Mf2kHelpers, FastRealTextEqualsTheProgramsFormatting) {
   std::vector<double> values = {0.0, -0.0, 2e-5, 1e11, 99999.99999999999, 0.30000000000000004, -123.456, 1e-300, 1e-4, 1e-3, 0.01, 0.1, 1.0, 10.0, 9.9999999999999995e-3, -0.001, 1e10, 9999999999.9999995};
   for (double p = 1e-5; p < 1e12; p *= 10) values.insert(values.end(), {std::nextafter(p, 0.0), p, std::nextafter(p, 1e300), -p});
   for (int i = 0; i < 20000; ++i) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+  // Exact halfway cases of the last decimal shown (m / 2^14 at 13 decimals, m / 2^k near 10^10 at 3
+  // or 2), which round to even, and the values either side of them; NaN and infinities as before.
+  for (double m = 1.0; m < 2000.0; m += 1.0)
+    for (double v : {m / 16384.0, 1e10 + m / 16.0, -(1e10 + m / 8.0), 1.0 + m / 8192.0 / 1024.0})
+      values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300), -v});
+  values.insert(values.end(), {std::nan(""), HUGE_VAL, -HUGE_VAL, 5e-324, -1e-5, 1e15, -9.99999999999995e10});
   for (double v : values) ASSERT_EQ(mfFormatReal(v), ouFormatReal(v, -1, 15, 0)) << v;
 }
 

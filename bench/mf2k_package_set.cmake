@@ -1,0 +1,1 @@
+zelt_bench(bench_mf2k_package_set mf2k_package_set_bench.cpp LIBS zelt_mf2kfiles zelt_objectdeletion zelt_grid)

@@ -1,0 +1,105 @@
+// The MODFLOW-2000 package set of a 500 x 500 x 10 grid with distinct cell values, 10^5 wells and
+// 10^4 river cells over 12 stress periods, against one fwrite of the same number of bytes to the
+// same folder in the same run. The target: the set within 5x of the single write (counter "ratio").
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/mf2kfiles/PackageSetWriter.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/modflow/simulation/StressPeriods.h"
+#include "paired_timing.h"
+
+namespace {
+
+constexpr int kSide = 500, kLayers = 10, kPeriods = 12, kWells = 100000, kRiverCells = 10000;
+constexpr int kRiver = 0, kWell = 3;
+
+void buildModel() {
+  gridcreaterec p;
+  p.lengthX = p.lengthY = 5000.0, p.lengthZ = 100.0;
+  p.numCellsX = p.numCellsY = kSide, p.numCellsZ = kLayers;
+  p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
+  fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false);
+  mfNewSimulation();
+  mfSimulation()->steadyState = 0;
+  mfSetNumStressPeriods(kPeriods);
+  for (gridcellrec* cell : ge3DGrid().cells) {
+    mfcellrec& m = *cell->data->modflow;
+    const double wave = 1.0e-3 * cell->i + 7.0e-4 * cell->j;
+    m.top = 100.0 - 10.0 * (cell->k - 1) + wave;
+    m.bottom = 90.0 - 10.0 * (cell->k - 1) + wave;
+    m.horizontalConductivity = 1.5 + 1.0e-4 * cell->id;
+    m.startingHead = 95.0 - wave;
+  }
+  const int cells = static_cast<int>(ge3DGrid().cells.size());
+  std::vector<int> wellIds(kWells), riverIds(kRiverCells);
+  for (int n = 0; n < kWells; ++n) wellIds[n] = 1 + (n * 24 + 7) % cells;
+  for (int n = 0; n < kRiverCells; ++n) riverIds[n] = 1 + (n * 25) % (kSide * kSide);
+  BcCellSeries rates(kWells, std::vector<double>(kPeriods)), stage(kRiverCells, std::vector<double>(kPeriods));
+  BcCellSeries cond = stage, bottom = stage;
+  for (int n = 0; n < kWells; ++n)
+    for (int t = 0; t < kPeriods; ++t) rates[n][t] = -100.0 - 0.37 * n - 1.25 * t;
+  for (int n = 0; n < kRiverCells; ++n)
+    for (int t = 0; t < kPeriods; ++t) {
+      stage[n][t] = 98.0 + 1.0e-3 * n + 0.1 * t;
+      cond[n][t] = 12.5 + 1.0e-2 * n;
+      bottom[n][t] = 96.0 + 1.0e-3 * n;
+    }
+  EMfModelData& data = *mfModelData();
+  data.AddBcCells(kWell, wellIds, std::vector<std::string>(kWells), std::vector<std::string>(kWells, "w"),
+                  std::vector<double>(kWells, 1.0), std::vector<int>(kWells, 0), &rates);
+  data.AddBcCells(kRiver, riverIds, std::vector<std::string>(kRiverCells), std::vector<std::string>(kRiverCells),
+                  std::vector<double>(kRiverCells, 1.0), std::vector<int>(kRiverCells, 6), &stage, &cond, &bottom);
+  mfbasicrec& basic = *mfPackages().basic;
+  basic.iunit[mfIunitSlots().wel1] = basic.iunit[mfIunitSlots().riv1] = 1;
+}
+
+std::uintmax_t folderBytes(const std::filesystem::path& folder) {
+  std::uintmax_t bytes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.is_regular_file()) bytes += entry.file_size();
+  return bytes;
+}
+
+void BM_PackageSetAgainstOneFwrite(benchmark::State& state) {
+  buildModel();
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bench_mf2k_package_set";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::string base = (folder / "model").string();
+  const std::filesystem::path plain = std::filesystem::temp_directory_path() / "bench_mf2k_package_set.bytes";
+  mfExportRequest request;
+  request.mode = 4;
+  request.name = &base;
+  bool written = mfExportSimulation(*mfSimulation(), request);
+  const std::vector<char> bytes(folderBytes(folder), '7');
+  timeAgainstReference(
+      state, [] {}, [&] { written = mfExportSimulation(*mfSimulation(), request) && written; }, [] {},
+      [&] {
+        std::FILE* f = std::fopen(plain.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+      });
+  if (!written) state.SkipWithError("the set was not written");
+  state.counters["MB"] = static_cast<double>(bytes.size()) / 1.0e6;
+  mfDeleteSimulation(true);
+  mfModelData().reset();
+  daDelete3DGridData(0);
+  std::filesystem::remove_all(folder);
+  std::filesystem::remove(plain);
+}
+BENCHMARK(BM_PackageSetAgainstOneFwrite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

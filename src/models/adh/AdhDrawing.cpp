@@ -126,22 +126,46 @@ void drawAdhStep(unsigned char force) { adDrawADH(force); }
 
 }  // namespace
 
-void adDrawNodeGroup(unsigned char force) {
+void adDrawNodeSets(unsigned char force) {
+  buildSymbolList("ADH_NodeSets", adSimulation().dispOpts.nodeSets, force, drawNodeSets);
+}
+
+void adDrawNodeBCs(unsigned char force) {
   adhdispoptsrec& o = adSimulation().dispOpts;
-  buildSymbolList("ADH_NodeSets", o.nodeSets, force, drawNodeSets);
   for (std::size_t i = 0; i < std::size(kNodeConditionLists); ++i)
     buildSymbolList(kNodeConditionLists[i].name, o.bcTypes[kNodeConditionLists[i].type], force,
                     kNodeConditionRoutines[i]);
-  buildSymbolList("ADH_NodeBorder", o.borderNodes, force, drawFlaggedNodes<ADH_BORDER_NODE>);
-  buildSymbolList("ADH_NodeGhost", o.ghostNodes, force, drawFlaggedNodes<ADH_GHOST_NODE>);
 }
 
-void adDrawFaceGroup(unsigned char force) {
+void adDrawBorderNodes(unsigned char force) {
+  buildSymbolList("ADH_NodeBorder", adSimulation().dispOpts.borderNodes, force, drawFlaggedNodes<ADH_BORDER_NODE>);
+}
+
+void adDrawGhostNodes(unsigned char force) {
+  buildSymbolList("ADH_NodeGhost", adSimulation().dispOpts.ghostNodes, force, drawFlaggedNodes<ADH_GHOST_NODE>);
+}
+
+void adDrawFaceSets(unsigned char force) {
+  buildSymbolList("ADH_FaceSets", adSimulation().dispOpts.faceSets, force, drawFaceSets);
+}
+
+void adDrawFaceBCs(unsigned char force) {
   adhdispoptsrec& o = adSimulation().dispOpts;
-  buildSymbolList("ADH_FaceSets", o.faceSets, force, drawFaceSets);
   for (std::size_t i = 0; i < std::size(kFaceConditionLists); ++i)
     buildSymbolList(kFaceConditionLists[i].name, o.bcTypes[kFaceConditionLists[i].type], force,
                     kFaceConditionRoutines[i]);
+}
+
+void adDrawNodeGroup(unsigned char force) {
+  adDrawNodeSets(force);
+  adDrawNodeBCs(force);
+  adDrawBorderNodes(force);
+  adDrawGhostNodes(force);
+}
+
+void adDrawFaceGroup(unsigned char force) {
+  adDrawFaceSets(force);
+  adDrawFaceBCs(force);
 }
 
 void adDrawEdgeData(unsigned char force) {

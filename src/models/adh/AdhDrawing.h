@@ -10,6 +10,13 @@
 void adDrawADH(unsigned char force);
 void adDrawNodeGroup(unsigned char force);
 void adDrawFaceGroup(unsigned char force);
+// One list each ("ADH_NodeSets", ...); the condition routines make one list per condition type.
+void adDrawNodeSets(unsigned char force);
+void adDrawNodeBCs(unsigned char force);
+void adDrawBorderNodes(unsigned char force);
+void adDrawGhostNodes(unsigned char force);
+void adDrawFaceSets(unsigned char force);
+void adDrawFaceBCs(unsigned char force);
 void adDrawEdgeData(unsigned char force);
 
 // Puts adDrawADH into the draw routine's ADH step and the ADH attributes into the 3D mesh's display

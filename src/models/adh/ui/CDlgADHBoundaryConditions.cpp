@@ -114,11 +114,14 @@ CDlgADHBoundaryConditions::CDlgADHBoundaryConditions(const adhsimrec& sim, QWidg
   values->addWidget(label("Roughness:", IDC_ADH_BC_ROUGHNESS_LABEL, this), 3, 0);
   values->addWidget(m_roughness, 3, 1);
   const char* const seriesLabels[] = {"Velocity X:", "Velocity Y:", "Velocity Z:"};
+  void (CDlgADHBoundaryConditions::*const seriesHandlers[])() = {&CDlgADHBoundaryConditions::OnSeriesX,
+                                                                 &CDlgADHBoundaryConditions::OnSeriesY,
+                                                                 &CDlgADHBoundaryConditions::OnSeriesZ};
   for (int r = 0; r < 3; ++r) {
     values->addWidget(label(seriesLabels[r], kSeriesLabelIds[r], this), 4 + r, 0);
     values->addWidget(m_series[r], 4 + r, 1);
     // The button runs the editor first (its own handler); the condition takes what it holds then.
-    connect(m_series[r], &QAbstractButton::clicked, this, [this, r] { OnSeries(r); });
+    connect(m_series[r], &QAbstractButton::clicked, this, seriesHandlers[r]);
   }
   auto* columns = new QHBoxLayout;
   columns->addLayout(conditions);

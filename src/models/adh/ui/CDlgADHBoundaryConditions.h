@@ -47,6 +47,9 @@ class CDlgADHBoundaryConditions : public CDialogZELT {
   void OnDelete();
   void OnKillfocusName();
   void OnChangeRoughness();
+  void OnSeriesX() { OnSeries(0); }
+  void OnSeriesY() { OnSeries(1); }
+  void OnSeriesZ() { OnSeries(2); }
   void OnSeries(int row);
 
  protected:

@@ -1,5 +1,7 @@
 #include "models/modflow/import/mf2k/Mf2kPackageImport.h"
 
+#include <limits>
+
 #include "base/io/TokenReader.h"
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/mf2kfiles/ArrayReader.h"
@@ -30,10 +32,14 @@ bool mf2kpackagefile::realValues(std::vector<double>& values, int count, double&
 bool mf2kpackagefile::intLayer(mfIntLayer& layer) const {
   int multiplier = 1;
   if (!mf2kRead2DIntArray(file(), layer, rows, columns, multiplier, source_)) return false;
-  // MODFLOW-2000 applies ICONST to every value it reads.
+  // MODFLOW-2000 applies ICONST to every value it reads; a product beyond an integer refuses the array.
   if (multiplier != 1)
     for (auto& row : layer)
-      for (int& v : row) v *= multiplier;
+      for (int& v : row) {
+        const long long product = static_cast<long long>(v) * multiplier;
+        if (product > std::numeric_limits<int>::max() || product < std::numeric_limits<int>::min()) return false;
+        v = static_cast<int>(product);
+      }
   return true;
 }
 

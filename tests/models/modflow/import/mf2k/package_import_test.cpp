@@ -184,6 +184,7 @@ TEST_F(PackageImport, TruncatedAndMutatedFilesFailTheirStep) {
                            {"m.dis", "3 3 3 2000000000 4 2\n0 0 0\n"},
                            {"m.mlt", "2000000000\n"},
                            {"m.zon", "-5\n"},
+                           {"m.zon", "1\nZ1\nINTERNAL 2147483647 (FREE) 0\n4 4 9\n4 9 9\n0 0 0\n"},
                            {"m.lpf", "0 -888.0 2000000000\n"}};
   for (const auto& [name, text] : huge) {
     reset();

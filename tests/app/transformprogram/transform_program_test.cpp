@@ -224,7 +224,8 @@ TEST_F(TransformProgramTest, CoordinateTransformationMovesEveryKindOfObject) {
   ASSERT_NE(imageId, 0);
 
   QStringList texts;
-  QObject::connect(app->frame()->statusBar(), &QStatusBar::messageChanged,
+  QObject statusWatch;  // ends the connection with the test, before the list it fills
+  QObject::connect(app->frame()->statusBar(), &QStatusBar::messageChanged, &statusWatch,
                    [&texts](const QString& text) { texts << text; });
   runWizard(kCoordinateTransformation, true, [](QWidget* local) {
     type(local, kTranslateX, 100);

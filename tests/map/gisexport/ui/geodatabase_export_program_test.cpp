@@ -54,7 +54,8 @@ TEST_F(GeodatabaseExportProgramTest, MappingDialogPerCoverageAndKindAndStatusPer
   node(coverage("springs"), 3, 4);
 
   QStringList status;
-  QObject::connect(app->frame()->statusBar(), &QStatusBar::messageChanged,
+  QObject statusWatch;  // ends the connection with the test, before the list it fills
+  QObject::connect(app->frame()->statusBar(), &QStatusBar::messageChanged, &statusWatch,
                    [&status](const QString& text) { status << text; });
   QStringList seen;
   std::function<void(QWidget*)> onMapping = [&](QWidget* window) {

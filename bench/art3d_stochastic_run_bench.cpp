@@ -4,7 +4,6 @@
 // dialog within 3x of the bare list (counter "ratio").
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QListWidget>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "models/art3d/ui/CDlgART3DStochWrap.h"
 #include "paired_timing.h"
 #include "platform/RecordingUserInterface.h"
+#include "offscreen_application.h"
 
 namespace {
 
@@ -27,11 +27,7 @@ void setUp() {
   static bool done = false;
   if (done) return;
   done = true;
-  static int argc = 1;
-  static char name[] = "zelt-bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(argc, argv);
+  benchStartOffscreenApplication();
   static RecordingUserInterface ui;
   artSimulationRecord& s = artSimulation();
   s.exists = true;

@@ -6,7 +6,6 @@
 #include <ogr_api.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "gis/map/GdalSource.h"
 #include "gis/map/ui/CDialogArcGISTable.h"
 #include "paired_timing.h"
+#include "offscreen_application.h"
 
 namespace {
 
@@ -48,11 +48,7 @@ std::string writeFeatures() {
 }
 
 void BM_FillTableAgainstOgrRead(benchmark::State& state) {
-  static int argc = 1;
-  static char name[] = "zelt-bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (!qApp) new QApplication(argc, argv);
+  benchStartOffscreenApplication();
   const std::string path = writeFeatures();
   const std::shared_ptr<aoGdalSource> source = aoGdalSource::Open(path);
   auto layer = std::make_shared<aoFeatureLayer>(std::make_shared<aoFeatureClass>(source, 0));

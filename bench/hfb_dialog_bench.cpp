@@ -2,7 +2,6 @@
 // and rebuilding the barrier data), beside sorting the same pairs with std::sort.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <algorithm>
 #include <random>
 
@@ -19,6 +18,7 @@
 #include "platform/RecordingUserInterface.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "offscreen_application.h"
 
 namespace {
 
@@ -34,11 +34,7 @@ void buildBarriers() {
   static bool built = false;
   if (built) return;
   built = true;
-  static int argc = 1;
-  static char name[] = "zelt-bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(argc, argv);
+  benchStartOffscreenApplication();
   static RecordingUserInterface ui;
   gridcreaterec p;
   p.numCellsX = 100, p.numCellsY = 100, p.numCellsZ = 11;

@@ -3,8 +3,6 @@
 // coverage: the FEMWATER rules should cost at most as much again.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeLookups.h"
 #include "map/conmod/AttributeLayer.h"
@@ -20,6 +18,7 @@
 #include "models/femwater/ui/CDlgFPropFW.h"
 #include "platform/RecordingUserInterface.h"
 #include "uikit/ui/ComboBoxZELT.h"
+#include "offscreen_application.h"
 
 namespace {
 
@@ -28,11 +27,7 @@ constexpr int kArcs = 10000;
 coveragerec* femwaterCoverage() {
   static coveragerec* coverage = nullptr;
   if (coverage) return coverage;
-  static int argc = 1;
-  static char name[] = "zelt-bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(argc, argv);
+  benchStartOffscreenApplication();
   static RecordingUserInterface ui;
   fcInstallAttributeLayer();
   ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,8 @@ void copyFile(const std::string& from, const std::string& to) {
   std::fclose(out);
 }
 
-void BM_HeadFileAgainstCopy(benchmark::State& state) {
+// Reading the head file into a dataset, timed against the reference given.
+void timeHeadFileRead(benchmark::State& state, const std::function<void()>& reference) {
   solution();
   functionrec* dataset = nullptr;
   timeAgainstReference(
@@ -94,33 +96,25 @@ void BM_HeadFileAgainstCopy(benchmark::State& state) {
         std::fclose(file);
         benchmark::DoNotOptimize(dataset);
       },
-      [] {}, [] { copyFile(Solution::headPath(), (kFolder / "copy.hed").string()); });
+      [] {}, reference);
   if (!dataset || dataset->GetNumTimesteps() != kSteps) state.SkipWithError("the head file was not read");
   fnDeleteFunction(ge3DGrid().scalarData, &dataset);
+}
+
+void BM_HeadFileAgainstCopy(benchmark::State& state) {
+  timeHeadFileRead(state, [] { copyFile(Solution::headPath(), (kFolder / "copy.hed").string()); });
 }
 BENCHMARK(BM_HeadFileAgainstCopy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same read against one fread of the whole file into memory.
 void BM_HeadFileAgainstFread(benchmark::State& state) {
-  solution();
-  functionrec* dataset = nullptr;
+  solution();  // the file must exist before its size is taken
   std::vector<char> buffer(std::filesystem::file_size(Solution::headPath()));
-  timeAgainstReference(
-      state, [&] { fnDeleteFunction(ge3DGrid().scalarData, &dataset); },
-      [&] {
-        std::FILE* file = std::fopen(Solution::headPath().c_str(), "rb");
-        dataset = mfReadModflowScalarFile(file, Solution::headPath(), nullptr, DATASET_NONE, -1, nullptr);
-        std::fclose(file);
-        benchmark::DoNotOptimize(dataset);
-      },
-      [] {},
-      [&] {
-        std::FILE* in = std::fopen(Solution::headPath().c_str(), "rb");
-        benchmark::DoNotOptimize(std::fread(buffer.data(), 1, buffer.size(), in));
-        std::fclose(in);
-      });
-  if (!dataset || dataset->GetNumTimesteps() != kSteps) state.SkipWithError("the head file was not read");
-  fnDeleteFunction(ge3DGrid().scalarData, &dataset);
+  timeHeadFileRead(state, [&] {
+    std::FILE* in = std::fopen(Solution::headPath().c_str(), "rb");
+    benchmark::DoNotOptimize(std::fread(buffer.data(), 1, buffer.size(), in));
+    std::fclose(in);
+  });
 }
 BENCHMARK(BM_HeadFileAgainstFread)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -2,8 +2,6 @@
 // the working copy of the store's wells and one read of period 1's flows.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "models/modflow/bc/BcStore.h"
@@ -15,6 +13,7 @@
 #include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/modflow/simulation/StressPeriods.h"
 #include "platform/RecordingUserInterface.h"
+#include "offscreen_application.h"
 
 namespace {
 
@@ -25,11 +24,7 @@ void buildWells() {
   static bool built = false;
   if (built) return;
   built = true;
-  static int argc = 1;
-  static char name[] = "zelt-bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(argc, argv);
+  benchStartOffscreenApplication();
   static RecordingUserInterface ui;
   gridcreaterec p;
   p.numCellsX = 100, p.numCellsY = 100, p.numCellsZ = 10;

@@ -105,18 +105,13 @@ void unshuffle(std::vector<unsigned char>& chunk, size_t elementBytes, std::vect
     for (size_t i = 0; i < count; ++i) chunk[i * elementBytes + b] = scratch[b * count + i];
 }
 
-// Checks each stored chunk within the bounds of the selection; chunks never written are skipped
-// (the library gives them the fill value).
-bool storedChunksWhole(hid_t dataset, const DeflatedChunks& chunks, hid_t fileSpace) {
-  H5Handle whole = h5DatasetSpace(dataset);
-  if (!whole.valid() || H5Sget_simple_extent_ndims(whole.get()) != chunks.rank) return false;
-  const hid_t space = fileSpace == H5S_ALL ? whole.get() : fileSpace;
-  if (H5Sget_select_npoints(space) <= 0) return true;
-  hsize_t first[H5S_MAX_RANK];
-  hsize_t last[H5S_MAX_RANK];
-  if (H5Sget_select_bounds(space, first, last) < 0) return false;
+// Walks the chunks that touch the box [low, end) in row-major order, handing each to visit with its
+// stored bytes and filter mask (no bytes for a chunk never written). visit answers 1 to go on, or the
+// walk's answer (0 or -1); -1 too for a chunk the library cannot hand over; 1 after the last chunk.
+template <typename Visit>
+int walkStoredChunks(hid_t dataset, const DeflatedChunks& chunks, const hsize_t* low, const hsize_t* end, Visit visit) {
   hsize_t offset[H5S_MAX_RANK];
-  for (int d = 0; d < chunks.rank; ++d) offset[d] = first[d] / chunks.dims[d] * chunks.dims[d];
+  for (int d = 0; d < chunks.rank; ++d) offset[d] = low[d] / chunks.dims[d] * chunks.dims[d];
   std::vector<unsigned char> stored;
   while (true) {
     hsize_t storedBytes = 0;
@@ -125,23 +120,41 @@ bool storedChunksWhole(hid_t dataset, const DeflatedChunks& chunks, hid_t fileSp
       XfErrorsOff quiet;  // an unwritten chunk is an answer, not an error
       allocated = H5Dget_chunk_storage_size(dataset, offset, &storedBytes) >= 0 && storedBytes > 0;
     }
+    uint32_t skipped = 0;
     if (allocated) {
-      if (storedBytes > kMaxChunkBytes) return false;
+      if (storedBytes > kMaxChunkBytes) return -1;
       stored.resize(storedBytes);
-      uint32_t skipped = 0;
-      if (H5Dread_chunk(dataset, H5P_DEFAULT, offset, &skipped, stored.data()) < 0) return false;
-      const bool ok = (skipped & chunks.deflateBit) ? storedBytes == chunks.bytes : inflatesTo(stored, chunks.bytes);
-      if (!ok) return false;
+      if (H5Dread_chunk(dataset, H5P_DEFAULT, offset, &skipped, stored.data()) < 0) return -1;
     }
-    // The next chunk in row-major order within the bounds.
+    const int answer = visit(offset, allocated ? &stored : nullptr, skipped);
+    if (answer != 1) return answer;
     int d = chunks.rank - 1;
     for (; d >= 0; --d) {
       offset[d] += chunks.dims[d];
-      if (offset[d] <= last[d]) break;
-      offset[d] = first[d] / chunks.dims[d] * chunks.dims[d];
+      if (offset[d] < end[d]) break;
+      offset[d] = low[d] / chunks.dims[d] * chunks.dims[d];
     }
-    if (d < 0) return true;
+    if (d < 0) return 1;
   }
+}
+
+// Checks each stored chunk within the bounds of the selection; chunks never written are skipped
+// (the library gives them the fill value).
+bool storedChunksWhole(hid_t dataset, const DeflatedChunks& chunks, hid_t fileSpace) {
+  H5Handle whole = h5DatasetSpace(dataset);
+  if (!whole.valid() || H5Sget_simple_extent_ndims(whole.get()) != chunks.rank) return false;
+  const hid_t space = fileSpace == H5S_ALL ? whole.get() : fileSpace;
+  if (H5Sget_select_npoints(space) <= 0) return true;
+  hsize_t first[H5S_MAX_RANK];
+  hsize_t end[H5S_MAX_RANK];
+  if (H5Sget_select_bounds(space, first, end) < 0) return false;
+  for (int d = 0; d < chunks.rank; ++d) ++end[d];
+  const auto check = [&](const hsize_t*, const std::vector<unsigned char>* stored, uint32_t skipped) {
+    if (!stored) return 1;
+    const bool ok = (skipped & chunks.deflateBit) ? stored->size() == chunks.bytes : inflatesTo(*stored, chunks.bytes);
+    return ok ? 1 : -1;
+  };
+  return walkStoredChunks(dataset, chunks, first, end, check) == 1;
 }
 
 // A file selection that is one box of the extent: its first element and counts.
@@ -183,25 +196,16 @@ int readBoxChunks(hid_t dataset, const DeflatedChunks& chunks, const hsize_t* st
     chunkStride[d] = chunkStride[d + 1] * chunks.dims[d + 1];
     boxStride[d] = boxStride[d + 1] * count[d + 1];
   }
-  hsize_t offset[H5S_MAX_RANK];
-  for (int d = 0; d < rank; ++d) offset[d] = start[d] / chunks.dims[d] * chunks.dims[d];
-  std::vector<unsigned char> stored;
+  hsize_t end[H5S_MAX_RANK];
+  for (int d = 0; d < rank; ++d) end[d] = start[d] + count[d];
   std::vector<unsigned char> chunk(chunks.bytes);
   std::vector<unsigned char> scratch;
-  while (true) {
-    hsize_t storedBytes = 0;
-    {
-      XfErrorsOff quiet;  // an unwritten chunk is an answer, not an error
-      if (H5Dget_chunk_storage_size(dataset, offset, &storedBytes) < 0 || storedBytes == 0) return 0;
-    }
-    if (storedBytes > kMaxChunkBytes) return -1;
-    stored.resize(storedBytes);
-    uint32_t skipped = 0;
-    if (H5Dread_chunk(dataset, H5P_DEFAULT, offset, &skipped, stored.data()) < 0) return -1;
+  const auto copy = [&](const hsize_t* offset, std::vector<unsigned char>* stored, uint32_t skipped) {
+    if (!stored) return 0;
     if (skipped & chunks.deflateBit) {
-      if (storedBytes != chunks.bytes) return -1;
-      chunk.swap(stored);
-    } else if (!inflateInto(stored, chunk)) {
+      if (stored->size() != chunks.bytes) return -1;
+      chunk.swap(*stored);
+    } else if (!inflateInto(*stored, chunk)) {
       return -1;
     }
     if (chunks.shuffleBit && !(skipped & chunks.shuffleBit)) unshuffle(chunk, es, scratch);
@@ -210,7 +214,7 @@ int readBoxChunks(hid_t dataset, const DeflatedChunks& chunks, const hsize_t* st
     hsize_t high[H5S_MAX_RANK];
     for (int d = 0; d < rank; ++d) {
       low[d] = std::max(offset[d], start[d]);
-      high[d] = std::min(offset[d] + chunks.dims[d], start[d] + count[d]);
+      high[d] = std::min(offset[d] + chunks.dims[d], end[d]);
     }
     const size_t runBytes = (high[rank - 1] - low[rank - 1]) * es;
     hsize_t at[H5S_MAX_RANK];
@@ -228,16 +232,10 @@ int readBoxChunks(hid_t dataset, const DeflatedChunks& chunks, const hsize_t* st
         if (++at[d] < high[d]) break;
         at[d] = low[d];
       }
-      if (d < 0) break;
+      if (d < 0) return 1;
     }
-    int d = rank - 1;
-    for (; d >= 0; --d) {
-      offset[d] += chunks.dims[d];
-      if (offset[d] < start[d] + count[d]) break;
-      offset[d] = start[d] / chunks.dims[d] * chunks.dims[d];
-    }
-    if (d < 0) return 1;
-  }
+  };
+  return walkStoredChunks(dataset, chunks, start, end, copy);
 }
 
 // Whether the read can go through readBoxChunks: one box, memory taking all of it in order, and

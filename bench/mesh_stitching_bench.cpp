@@ -1,6 +1,9 @@
 // Stitching two 3D meshes of 50,000 nodes each that share a face, against reading the two files
 // alone: merging, numbering and writing the output and the id maps should cost no more than about
 // twice the reading (planned: the stitch within three times the read).
+// Release, shared machine: the stitch 199 ms against 24 ms reading (8.2x) while the id maps were
+// written a pair per fprintf; written from one block of text, 158-169 ms against 20 ms (about 8x;
+// the rest is the joined mesh's HDF5 write and the point dictionary).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory_resource>
+#include <string>
 #include <system_error>
 
 #include "base/Messages.h"
@@ -68,7 +70,18 @@ void writeMap(const std::filesystem::path& path, const std::string& input, const
   if (!file) return;  // a map that cannot be made is passed over
   std::fprintf(file, "# Orig File: %s\n# New File: %s\n %s\n# %s %d\n", input.c_str(), output.c_str(), heading,
                countName, static_cast<int>(pairs.size()));
-  for (const auto& [from, to] : pairs) std::fprintf(file, "%d, %d\n", from, to);
+  // The pairs as text in one block: a stream call per pair cost more than the stitch itself.
+  std::string text;
+  text.reserve(pairs.size() * 16);
+  char number[16];
+  const auto append = [&](int value) { text.append(number, std::to_chars(number, number + sizeof number, value).ptr); };
+  for (const auto& [from, to] : pairs) {
+    append(from);
+    text += ", ";
+    append(to);
+    text += '\n';
+  }
+  std::fwrite(text.data(), 1, text.size(), file);
   std::fclose(file);
 }
 

@@ -28,7 +28,7 @@ constexpr float kFloatMaxF = static_cast<float>(kFloatMax);
 constexpr std::uint32_t kHeaderBytes = 44;
 constexpr const char* kSizeMismatch = "Rows and columns of head file do not match the current grid.";
 constexpr double kInactiveTolerance = 0.001;
-constexpr std::uint32_t kNoCell = 0xFFFFFFFFu, kBadCell = 0xFFFFFFFEu;
+constexpr std::uint32_t kNoRun = 0xFFFFFFFFu;
 
 InactiveHeadSource& inactiveHeadSource() {
   static InactiveHeadSource source = nullptr;
@@ -90,12 +90,12 @@ class ArrayStream {
     return true;
   }
 
-  // The next count values of the current array, crossing into continuation sub-records.
-  void ReadValues(float* values, int count) {
-    raw_.resize(static_cast<std::size_t>(count));
+  // The next count values of the current array, crossing into continuation sub-records, read
+  // straight into values and put in the host's byte order there.
+  void ReadValues(float* values, std::size_t count) {
     std::size_t done = 0;
-    while (done < raw_.size()) {
-      std::size_t take = raw_.size() - done;
+    while (done < count) {
+      std::size_t take = count - done;
       if (markers_) {
         if (valueBytes_ < 4) {
           readWord();  // trailing marker of the full sub-record
@@ -105,10 +105,15 @@ class ArrayStream {
         take = std::min<std::size_t>(take, valueBytes_ / 4);
         valueBytes_ -= static_cast<std::uint32_t>(take * 4);
       }
-      if (std::fread(raw_.data() + done, 4, take, file_) != take) throw shortRead();
+      if (std::fread(values + done, 4, take, file_) != take) throw shortRead();
       done += take;
     }
-    for (int n = 0; n < count; ++n) values[n] = toFloat(swap_ ? ioSwap32(raw_[n]) : raw_[n]);
+    if (!swap_) return;
+    for (std::size_t n = 0; n < count; ++n) {
+      std::uint32_t bits;
+      std::memcpy(&bits, values + n, 4);
+      values[n] = toFloat(ioSwap32(bits));
+    }
   }
 
   // Ends the current array (its trailing marker).
@@ -142,7 +147,6 @@ class ArrayStream {
   bool swap_ = false, markers_ = false, havePending_ = false;
   std::uint32_t pending_ = 0;
   std::uint32_t valueBytes_ = 0;
-  std::vector<std::uint32_t> raw_;
 };
 
 // The dataset name and file kind of a label; an unknown label keeps the previous ones.
@@ -158,6 +162,59 @@ void nameFromLabel(const char (&text)[16], std::string& name, int& kind) {
     name = label.substr(start, end - start);
     kind = MF_ARRAY_SENSITIVITY;
   }
+}
+
+// Where the values of a layer go: the value index (cell id - 1) of every row and column, and the
+// first of them when they follow one another, so that the values are read straight into place.
+struct LayerCells {
+  std::vector<std::uint32_t> indices;
+  std::uint32_t start = kNoRun;
+  const char* fault = nullptr;  // the message of the first position without a sound cell
+};
+
+struct ValueRange {
+  float low = kFloatMaxF, high = -kFloatMaxF;
+};
+
+// The first zero among the values that count (a zero of either sign).
+template <bool kFlagged>
+float firstZero(const float* values, const unsigned char* flags, std::size_t count) {
+  for (std::size_t n = 0; n < count; ++n)
+    if ((!kFlagged || flags[n]) && values[n] == 0.0f) return values[n];
+  return 0.0f;
+}
+
+// The least and greatest of the values whose flag is set (of all of them without flags), equal to
+// what a running std::min and std::max in file order keep. Eight independent lanes let the compiler
+// use vector instructions; the lanes could pick another zero than the running search, so a zero
+// result is the first zero of the values.
+template <bool kFlagged>
+ValueRange rangeOf(const float* values, const unsigned char* flags, std::size_t count) {
+  constexpr std::size_t kLanes = 8;
+  float low[kLanes], high[kLanes];
+  std::fill_n(low, kLanes, kFloatMaxF);
+  std::fill_n(high, kLanes, -kFloatMaxF);
+  std::size_t n = 0;
+  for (; n + kLanes <= count; n += kLanes)
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+      const float value = values[n + lane];
+      const bool counts = !kFlagged || flags[n + lane];
+      low[lane] = counts && value < low[lane] ? value : low[lane];
+      high[lane] = counts && high[lane] < value ? value : high[lane];
+    }
+  ValueRange range;
+  for (std::size_t lane = 0; lane < kLanes; ++lane) {
+    range.low = std::min(range.low, low[lane]);
+    range.high = std::max(range.high, high[lane]);
+  }
+  for (; n < count; ++n)
+    if (!kFlagged || flags[n]) {
+      range.low = std::min(range.low, values[n]);
+      range.high = std::max(range.high, values[n]);
+    }
+  if (range.low == 0.0f) range.low = firstZero<kFlagged>(values, flags, count);
+  if (range.high == 0.0f) range.high = firstZero<kFlagged>(values, flags, count);
+  return range;
 }
 
 struct OpenDataSet {
@@ -188,7 +245,8 @@ class HeadFileRead {
       return nullptr;
     }
     gridLayers_ = nk;
-    layerIndices_.assign(static_cast<std::size_t>(nk), {});
+    layerCells_.assign(static_cast<std::size_t>(nk), {});
+    layerHeld_.assign(static_cast<std::size_t>(nk), kCleared);
     layers_ = layerCount < 0 ? nk : layerCount;
     values_.assign(static_cast<std::size_t>(cells), 0.0f);
     active_.assign(static_cast<std::size_t>(cells), 1);
@@ -229,21 +287,31 @@ class HeadFileRead {
     ArrayHeader header;
     std::string name;
     int kind = MF_ARRAY_OTHER;
-    std::vector<float> layer(static_cast<std::size_t>(rows_) * columns_);
+    const std::size_t count = static_cast<std::size_t>(rows_) * columns_;
+    // A layer whose cells are not numbered one after another is read here and then spread out.
+    std::vector<float> layer;
+    std::vector<unsigned char> flags;
     while (stream_.NextHeader(header)) {
       nameFromLabel(header.text, name, kind);
       // A layer outside the grid has no cells (checked before any cell is looked up).
       if (header.ncol != columns_ || header.nrow != rows_ || header.ilay < 1 || header.ilay > gridLayers_)
         throw ArrayFileError(kSizeMismatch);
       if (header.ilay == 1) inactiveSeen_ = false;
-      const double start = static_cast<double>(std::ftell(file_));
-      stream_.ReadValues(layer.data(), rows_ * columns_);
-      const std::vector<std::uint32_t>& indices = layerCells(header.ilay);
-      for (int i = 0; i < rows_; ++i) {
-        const std::size_t first = static_cast<std::size_t>(i) * columns_;
-        for (std::size_t n = first; n < first + columns_; ++n) store(indices[n], layer[n]);
-        if (showProgress_) progress_.Update((start + 4.0 * (first + columns_)) / static_cast<double>(size));
+      const LayerCells& cells = layerCells(header.ilay);
+      if (cells.start != kNoRun) {
+        stream_.ReadValues(values_.data() + cells.start, count);
+        scanLayer(values_.data() + cells.start, active_.data() + cells.start, count);
+      } else {
+        layer.resize(count), flags.resize(count);
+        stream_.ReadValues(layer.data(), count);
+        if (cells.fault) throw ArrayFileError(cells.fault);
+        scanLayer(layer.data(), flags.data(), count);
+        for (std::size_t n = 0; n < count; ++n) values_[cells.indices[n]] = layer[n];
+        if (testInactive_)
+          for (std::size_t n = 0; n < count; ++n) active_[cells.indices[n]] = flags[n];
       }
+      layerHeld_[static_cast<std::size_t>(header.ilay - 1)] = kHeldThisStep;
+      if (showProgress_) progress_.Update(static_cast<double>(std::ftell(file_)) / static_cast<double>(size));
       stream_.EndArray();
       current_ = &datasetNamed(name, kind);
       layersPending_ = header.ilay == layers_ ? 0 : header.ilay;
@@ -251,33 +319,57 @@ class HeadFileRead {
     }
   }
 
-  // The value index (cell id - 1) of every row and column of a layer, looked up once per read.
-  const std::vector<std::uint32_t>& layerCells(int k) {
-    std::vector<std::uint32_t>& indices = layerIndices_[static_cast<std::size_t>(k - 1)];
-    if (!indices.empty()) return indices;
-    indices.resize(static_cast<std::size_t>(rows_) * columns_);
+  // Looked up once per read.
+  const LayerCells& layerCells(int k) {
+    LayerCells& cells = layerCells_[static_cast<std::size_t>(k - 1)];
+    if (!cells.indices.empty()) return cells;
+    cells.indices.resize(static_cast<std::size_t>(rows_) * columns_);
+    bool run = true;
     for (int i = 1; i <= rows_; ++i)
       for (int j = 1; j <= columns_; ++j) {
+        const std::size_t n = static_cast<std::size_t>(i - 1) * columns_ + (j - 1);
         const gridcellrec* cell = geGet3DCell(i, j, k);
-        indices[static_cast<std::size_t>(i - 1) * columns_ + (j - 1)] =
-            !cell ? kNoCell : cell->id < 1 || cell->id > values_.size() ? kBadCell : cell->id - 1;
+        const char* fault = !cell                                             ? kSizeMismatch
+                            : cell->id < 1 || cell->id > values_.size() ? "Problem in mfReadModflowScalarFile"
+                                                                              : nullptr;
+        if (fault && !cells.fault) cells.fault = fault;
+        cells.indices[n] = fault ? 0 : cell->id - 1;
+        run = run && !fault && cells.indices[n] == cells.indices[0] + n;
       }
-    return indices;
+    if (run) cells.start = cells.indices[0];
+    return cells;
   }
 
-  void store(std::uint32_t index, float value) {
-    if (index == kNoCell) throw ArrayFileError(kSizeMismatch);
-    if (index == kBadCell) throw ArrayFileError("Problem in mfReadModflowScalarFile");
-    values_[index] = value;
-    const bool inactive = testInactive_ && (std::abs(value - noFlow_) <= kInactiveTolerance ||
-                                            std::abs(value - dry_) <= kInactiveTolerance);
-    active_[index] = inactive ? 0 : 1;
-    if (inactive) {
-      inactiveSeen_ = true;
+  // Marks the layer's inactive values (flag 0, the others 1) while inactive heads are tested, and
+  // widens the step's range with the active ones.
+  void scanLayer(const float* values, unsigned char* flags, std::size_t count) {
+    bool inactive = false;
+    if (testInactive_) {
+      for (std::size_t n = 0; n < count; ++n) {
+        const bool off = std::abs(values[n] - noFlow_) <= kInactiveTolerance ||
+                         std::abs(values[n] - dry_) <= kInactiveTolerance;
+        flags[n] = off ? 0 : 1;
+        inactive = inactive || off;
+      }
+      if (inactive) {
+        inactiveSeen_ = true;
+        flagsCleared_ = false;
+      }
+    }
+    const ValueRange range = inactive ? rangeOf<true>(values, flags, count) : rangeOf<false>(values, flags, count);
+    stepMin_ = std::min(stepMin_, range.low);
+    stepMax_ = std::max(stepMax_, range.high);
+  }
+
+  // A layer not read since the last step was written has the value 0 in the next.
+  void clearLayer(int k) {
+    const LayerCells& cells = layerCells(k);
+    if (cells.start != kNoRun) {
+      std::fill_n(values_.begin() + cells.start, cells.indices.size(), 0.0f);
       return;
     }
-    stepMin_ = std::min(stepMin_, value);
-    stepMax_ = std::max(stepMax_, value);
+    if (!cells.fault)
+      for (std::uint32_t index : cells.indices) values_[index] = 0.0f;
   }
 
   OpenDataSet& datasetNamed(const std::string& name, int kind) {
@@ -325,13 +417,17 @@ class HeadFileRead {
     }
     dataset->minimum = std::min(dataset->minimum, step->minimum);
     dataset->maximum = std::max(dataset->maximum, step->maximum);
+    for (std::size_t k = 0; k < layerHeld_.size(); ++k) {
+      if (layerHeld_[k] == kHeldBefore) clearLayer(static_cast<int>(k) + 1);
+      layerHeld_[k] = layerHeld_[k] == kHeldThisStep ? kHeldBefore : kCleared;
+    }
     const int cells = static_cast<int>(values_.size());
     step->filePosition = fnWriteBinaryScalarTimestep(cells, cells, inactiveSeen_ ? active_.data() : nullptr,
                                                      values_.data(), totim, current_->file.get());
     if (step->filePosition == 0) throw ArrayFileError("");
     last_ = dataset;
-    std::fill(values_.begin(), values_.end(), 0.0f);
-    std::fill(active_.begin(), active_.end(), 1);
+    if (!flagsCleared_) std::fill(active_.begin(), active_.end(), 1);
+    flagsCleared_ = true;
     stepMin_ = kFloatMaxF;
     stepMax_ = -kFloatMaxF;
   }
@@ -368,8 +464,12 @@ class HeadFileRead {
   int layersPending_ = 0;  // the layers read of a step the file has not completed
   std::vector<float> values_;
   std::vector<unsigned char> active_;
-  std::vector<std::vector<std::uint32_t>> layerIndices_;
+  std::vector<LayerCells> layerCells_;
+  // Per layer: whether values_ holds its values, read for the step being gathered or an earlier one.
+  enum : unsigned char { kCleared, kHeldThisStep, kHeldBefore };
+  std::vector<unsigned char> layerHeld_;
   bool testInactive_ = false, inactiveSeen_ = false;
+  bool flagsCleared_ = true;  // every flag in active_ is 1
   float noFlow_ = 0.0f, dry_ = 0.0f;
   // Single precision, as the values: the largest float is the initial minimum.
   float stepMin_ = kFloatMaxF, stepMax_ = -kFloatMaxF;

@@ -176,44 +176,84 @@ struct ValueRange {
   float low = kFloatMaxF, high = -kFloatMaxF;
 };
 
-// The first zero among the values that count (a zero of either sign).
-template <bool kFlagged>
+// The largest float within the tolerance, so that single-precision tests agree with it.
+float floatWithin(double tolerance) {
+  const float within = static_cast<float>(tolerance);
+  return within > tolerance ? std::nextafter(within, 0.0f) : within;
+}
+
+// The heads that make a cell inactive: within the tolerance of the no-flow or the dry head.
+struct InactiveHeads {
+  float noFlow = 0.0f, dry = 0.0f;
+  float within = floatWithin(kInactiveTolerance);
+  bool Off(float value) const {
+    const float a = value - noFlow, b = value - dry;
+    return (a <= within && a >= -within) || (b <= within && b >= -within);
+  }
+};
+
+// Four values at a time in the compiler's vector types, which need no instruction set of their own;
+// two of them per pass keep the processor's vector units busy.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneMask = int __attribute__((vector_size(16)));
+using LaneFlags = unsigned char __attribute__((vector_size(4)));
+constexpr std::size_t kLanes = 4;
+
+// The first zero (of either sign) among the values that count.
+template <bool kTested>
 float firstZero(const float* values, const unsigned char* flags, std::size_t count) {
   for (std::size_t n = 0; n < count; ++n)
-    if ((!kFlagged || flags[n]) && values[n] == 0.0f) return values[n];
+    if ((!kTested || flags[n]) && values[n] == 0.0f) return values[n];
   return 0.0f;
 }
 
-// The least and greatest of the values whose flag is set (of all of them without flags), equal to
-// what a running std::min and std::max in file order keep. Eight independent lanes let the compiler
-// use vector instructions; the lanes could pick another zero than the running search, so a zero
-// result is the first zero of the values.
-template <bool kFlagged>
-ValueRange rangeOf(const float* values, const unsigned char* flags, std::size_t count) {
-  constexpr std::size_t kLanes = 8;
-  float low[kLanes], high[kLanes];
-  std::fill_n(low, kLanes, kFloatMaxF);
-  std::fill_n(high, kLanes, -kFloatMaxF);
+// One pass over a layer's values: with kTested their flags (0 inactive, 1 active) and whether any is
+// inactive; the least and greatest active value, equal to what a running std::min and std::max in
+// file order keep. The lanes could keep another zero than the running search, so a zero result is
+// the first zero of the values.
+template <bool kTested>
+ValueRange scanValues(const float* values, unsigned char* flags, std::size_t count, const InactiveHeads& heads,
+                      bool& anyOff) {
+  Lanes low[2] = {Lanes{} + kFloatMaxF, Lanes{} + kFloatMaxF}, high[2] = {-low[0], -low[0]};
+  LaneMask offSeen = LaneMask{};
   std::size_t n = 0;
-  for (; n + kLanes <= count; n += kLanes)
-    for (std::size_t lane = 0; lane < kLanes; ++lane) {
-      const float value = values[n + lane];
-      const bool counts = !kFlagged || flags[n + lane];
-      low[lane] = counts && value < low[lane] ? value : low[lane];
-      high[lane] = counts && high[lane] < value ? value : high[lane];
+  for (; n + 2 * kLanes <= count; n += 2 * kLanes)
+    for (int half = 0; half < 2; ++half) {
+      const std::size_t first = n + half * kLanes;
+      Lanes v;
+      std::memcpy(&v, values + first, sizeof v);
+      LaneMask on = LaneMask{} - 1;
+      if constexpr (kTested) {
+        const Lanes a = v - heads.noFlow, b = v - heads.dry;
+        const LaneMask off =
+            ((a <= heads.within) & (a >= -heads.within)) | ((b <= heads.within) & (b >= -heads.within));
+        offSeen |= off;
+        on = ~off;
+        const LaneFlags set = __builtin_convertvector(on & 1, LaneFlags);
+        std::memcpy(flags + first, &set, sizeof set);
+      }
+      low[half] = ((v < low[half]) & on) ? v : low[half];
+      high[half] = ((high[half] < v) & on) ? v : high[half];
     }
   ValueRange range;
-  for (std::size_t lane = 0; lane < kLanes; ++lane) {
-    range.low = std::min(range.low, low[lane]);
-    range.high = std::max(range.high, high[lane]);
-  }
-  for (; n < count; ++n)
-    if (!kFlagged || flags[n]) {
-      range.low = std::min(range.low, values[n]);
-      range.high = std::max(range.high, values[n]);
+  for (int half = 0; half < 2; ++half)
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+      range.low = std::min(range.low, low[half][lane]);
+      range.high = std::max(range.high, high[half][lane]);
+      anyOff = anyOff || offSeen[lane];
     }
-  if (range.low == 0.0f) range.low = firstZero<kFlagged>(values, flags, count);
-  if (range.high == 0.0f) range.high = firstZero<kFlagged>(values, flags, count);
+  for (; n < count; ++n) {
+    if constexpr (kTested) {
+      const bool off = heads.Off(values[n]);
+      flags[n] = off ? 0 : 1;
+      anyOff = anyOff || off;
+      if (off) continue;
+    }
+    range.low = std::min(range.low, values[n]);
+    range.high = std::max(range.high, values[n]);
+  }
+  if (range.low == 0.0f) range.low = firstZero<kTested>(values, flags, count);
+  if (range.high == 0.0f) range.high = firstZero<kTested>(values, flags, count);
   return range;
 }
 
@@ -250,7 +290,7 @@ class HeadFileRead {
     layers_ = layerCount < 0 ? nk : layerCount;
     values_.assign(static_cast<std::size_t>(cells), 0.0f);
     active_.assign(static_cast<std::size_t>(cells), 1);
-    if (InactiveHeadSource source = inactiveHeadSource()) testInactive_ = source(noFlow_, dry_);
+    if (InactiveHeadSource source = inactiveHeadSource()) testInactive_ = source(heads_.noFlow, heads_.dry);
     try {
       if (!stream_.Open()) throw ArrayFileError("Error reading " + path_);
       readArrays(size);
@@ -343,20 +383,13 @@ class HeadFileRead {
   // Marks the layer's inactive values (flag 0, the others 1) while inactive heads are tested, and
   // widens the step's range with the active ones.
   void scanLayer(const float* values, unsigned char* flags, std::size_t count) {
-    bool inactive = false;
-    if (testInactive_) {
-      for (std::size_t n = 0; n < count; ++n) {
-        const bool off = std::abs(values[n] - noFlow_) <= kInactiveTolerance ||
-                         std::abs(values[n] - dry_) <= kInactiveTolerance;
-        flags[n] = off ? 0 : 1;
-        inactive = inactive || off;
-      }
-      if (inactive) {
-        inactiveSeen_ = true;
-        flagsCleared_ = false;
-      }
+    bool anyOff = false;
+    const ValueRange range = testInactive_ ? scanValues<true>(values, flags, count, heads_, anyOff)
+                                           : scanValues<false>(values, flags, count, heads_, anyOff);
+    if (anyOff) {
+      inactiveSeen_ = true;
+      flagsCleared_ = false;
     }
-    const ValueRange range = inactive ? rangeOf<true>(values, flags, count) : rangeOf<false>(values, flags, count);
     stepMin_ = std::min(stepMin_, range.low);
     stepMax_ = std::max(stepMax_, range.high);
   }
@@ -470,7 +503,7 @@ class HeadFileRead {
   std::vector<unsigned char> layerHeld_;
   bool testInactive_ = false, inactiveSeen_ = false;
   bool flagsCleared_ = true;  // every flag in active_ is 1
-  float noFlow_ = 0.0f, dry_ = 0.0f;
+  InactiveHeads heads_;
   // Single precision, as the values: the largest float is the initial minimum.
   float stepMin_ = kFloatMaxF, stepMax_ = -kFloatMaxF;
   std::map<std::string, OpenDataSet> open_;  // in name order

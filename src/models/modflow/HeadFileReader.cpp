@@ -366,18 +366,18 @@ class HeadFileRead {
     cells.indices.resize(static_cast<std::size_t>(rows_) * columns_);
     // The grid keeps its cells by id - 1, so the id names the cell without reading its record.
     const std::vector<gridcellrec*>& records = ge3DGrid().cells;
+    std::vector<int> ids(cells.indices.size());
+    geGet3DLayerCellIds(k, ids.data());
     bool run = true;
-    for (int i = 1; i <= rows_; ++i)
-      for (int j = 1; j <= columns_; ++j) {
-        const std::size_t n = static_cast<std::size_t>(i - 1) * columns_ + (j - 1);
-        const int id = geGet3DCellId(i, j, k, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
-        const char* fault = id < 1 || !records[static_cast<std::size_t>(id - 1)] ? kSizeMismatch
-                            : static_cast<std::size_t>(id) > values_.size()     ? "Problem in mfReadModflowScalarFile"
-                                                                                : nullptr;
-        if (fault && !cells.fault) cells.fault = fault;
-        cells.indices[n] = fault ? 0 : static_cast<std::uint32_t>(id - 1);
-        run = run && !fault && cells.indices[n] == cells.indices[0] + n;
-      }
+    for (std::size_t n = 0; n < ids.size(); ++n) {
+      const int id = ids[n];
+      const char* fault = id < 1 || !records[static_cast<std::size_t>(id - 1)] ? kSizeMismatch
+                          : static_cast<std::size_t>(id) > values_.size()     ? "Problem in mfReadModflowScalarFile"
+                                                                              : nullptr;
+      if (fault && !cells.fault) cells.fault = fault;
+      cells.indices[n] = fault ? 0 : static_cast<std::uint32_t>(id - 1);
+      run = run && !fault && cells.indices[n] == cells.indices[0] + n;
+    }
     if (run) cells.start = cells.indices[0];
     return cells;
   }

@@ -280,7 +280,9 @@ TEST_F(HeadFileReaderTest, LargeLayersLandInTheirCellsWithTheRunningRange) {
             const std::uint32_t index = geGet3DCell(n / kColumns + 1, n % kColumns + 1, k)->id - 1;
             EXPECT_TRUE(same(v[index], value)) << "layer " << k << " value " << n;
             const bool off = tested && (std::abs(value + 999.0f) <= 0.001 || std::abs(value + 888.0f) <= 0.001);
-            if (!active.empty()) EXPECT_EQ(active[index], off ? 0 : 1) << "layer " << k << " value " << n;
+            if (!active.empty()) {
+              EXPECT_EQ(active[index], off ? 0 : 1) << "layer " << k << " value " << n;
+            }
             if (off || (step == 1 && k == 1)) continue;  // the missing layer's zeros were not read
             low = std::min(low, value), high = std::max(high, value);
           }

@@ -164,11 +164,12 @@ void nameFromLabel(const char (&text)[16], std::string& name, int& kind) {
   }
 }
 
-// Where the values of a layer go: the value index (cell id - 1) of every row and column, and the
-// first of them when they follow one another, so that the values are read straight into place.
+// Where the values of a layer go: the first value index (cell id - 1) when the indices follow one
+// another, so that the values are read straight into place, else the index of every row and column.
 struct LayerCells {
-  std::vector<std::uint32_t> indices;
+  bool known = false;
   std::uint32_t start = kNoRun;
+  std::vector<std::uint32_t> indices;
   const char* fault = nullptr;  // the message of the first position without a sound cell
 };
 
@@ -362,23 +363,25 @@ class HeadFileRead {
   // Looked up once per read.
   const LayerCells& layerCells(int k) {
     LayerCells& cells = layerCells_[static_cast<std::size_t>(k - 1)];
-    if (!cells.indices.empty()) return cells;
-    cells.indices.resize(static_cast<std::size_t>(rows_) * columns_);
+    if (cells.known) return cells;
+    cells.known = true;
+    ids_.resize(static_cast<std::size_t>(rows_) * columns_);
+    geGet3DLayerCellIds(k, ids_.data());
     // The grid keeps its cells by id - 1, so the id names the cell without reading its record.
     const std::vector<gridcellrec*>& records = ge3DGrid().cells;
-    std::vector<int> ids(cells.indices.size());
-    geGet3DLayerCellIds(k, ids.data());
     bool run = true;
-    for (std::size_t n = 0; n < ids.size(); ++n) {
-      const int id = ids[n];
+    for (std::size_t n = 0; n < ids_.size(); ++n) {
+      const int id = ids_[n];
       const char* fault = id < 1 || !records[static_cast<std::size_t>(id - 1)] ? kSizeMismatch
                           : static_cast<std::size_t>(id) > values_.size()     ? "Problem in mfReadModflowScalarFile"
                                                                               : nullptr;
       if (fault && !cells.fault) cells.fault = fault;
-      cells.indices[n] = fault ? 0 : static_cast<std::uint32_t>(id - 1);
-      run = run && !fault && cells.indices[n] == cells.indices[0] + n;
+      run = run && !fault && ids_[n] == ids_[0] + static_cast<int>(n);
     }
-    if (run) cells.start = cells.indices[0];
+    if (run)
+      cells.start = static_cast<std::uint32_t>(ids_[0] - 1);
+    else if (!cells.fault)
+      for (int id : ids_) cells.indices.push_back(static_cast<std::uint32_t>(id - 1));
     return cells;
   }
 
@@ -399,12 +402,9 @@ class HeadFileRead {
   // A layer not read since the last step was written has the value 0 in the next.
   void clearLayer(int k) {
     const LayerCells& cells = layerCells(k);
-    if (cells.start != kNoRun) {
-      std::fill_n(values_.begin() + cells.start, cells.indices.size(), 0.0f);
-      return;
-    }
-    if (!cells.fault)
-      for (std::uint32_t index : cells.indices) values_[index] = 0.0f;
+    if (cells.start != kNoRun)
+      std::fill_n(values_.begin() + cells.start, static_cast<std::size_t>(rows_) * columns_, 0.0f);
+    for (std::uint32_t index : cells.indices) values_[index] = 0.0f;
   }
 
   OpenDataSet& datasetNamed(const std::string& name, int kind) {
@@ -500,6 +500,7 @@ class HeadFileRead {
   std::vector<float> values_;
   std::vector<unsigned char> active_;
   std::vector<LayerCells> layerCells_;
+  std::vector<int> ids_;  // the cell ids of the layer being looked up
   // Per layer: whether values_ holds its values, read for the step being gathered or an earlier one.
   enum : unsigned char { kCleared, kHeldThisStep, kHeldBefore };
   std::vector<unsigned char> layerHeld_;

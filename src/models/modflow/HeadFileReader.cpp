@@ -197,41 +197,44 @@ struct InactiveHeads {
 // two of them per pass keep the processor's vector units busy.
 using Lanes = float __attribute__((vector_size(16)));
 using LaneMask = int __attribute__((vector_size(16)));
-using LaneFlags = unsigned char __attribute__((vector_size(4)));
 constexpr std::size_t kLanes = 4;
+
+// Flags the values (0 inactive, 1 active); true when any is inactive. A plain loop the compiler
+// turns into vector instructions.
+bool flagInactive(const float* values, unsigned char* flags, std::size_t count, const InactiveHeads& heads) {
+  unsigned char anyOff = 0;
+  for (std::size_t n = 0; n < count; ++n) {
+    const float a = values[n] - heads.noFlow, b = values[n] - heads.dry;
+    const unsigned char off = ((a <= heads.within) & (a >= -heads.within)) | ((b <= heads.within) & (b >= -heads.within));
+    flags[n] = off ^ 1;
+    anyOff |= off;
+  }
+  return anyOff != 0;
+}
 
 // The first zero (of either sign) among the values that count.
 template <bool kTested>
-float firstZero(const float* values, const unsigned char* flags, std::size_t count) {
+float firstZero(const float* values, std::size_t count, const InactiveHeads& heads) {
   for (std::size_t n = 0; n < count; ++n)
-    if ((!kTested || flags[n]) && values[n] == 0.0f) return values[n];
+    if (values[n] == 0.0f && !(kTested && heads.Off(values[n]))) return values[n];
   return 0.0f;
 }
 
-// One pass over a layer's values: with kTested their flags (0 inactive, 1 active) and whether any is
-// inactive; the least and greatest active value, equal to what a running std::min and std::max in
-// file order keep. The lanes could keep another zero than the running search, so a zero result is
-// the first zero of the values.
+// The least and greatest of the values, without the inactive ones with kTested, equal to what a
+// running std::min and std::max in file order keep. The lanes could keep another zero than the
+// running search, so a zero result is the first zero of the values.
 template <bool kTested>
-ValueRange scanValues(const float* values, unsigned char* flags, std::size_t count, const InactiveHeads& heads,
-                      bool& anyOff) {
+ValueRange rangeOf(const float* values, std::size_t count, const InactiveHeads& heads) {
   Lanes low[2] = {Lanes{} + kFloatMaxF, Lanes{} + kFloatMaxF}, high[2] = {-low[0], -low[0]};
-  LaneMask offSeen = LaneMask{};
   std::size_t n = 0;
   for (; n + 2 * kLanes <= count; n += 2 * kLanes)
     for (int half = 0; half < 2; ++half) {
-      const std::size_t first = n + half * kLanes;
       Lanes v;
-      std::memcpy(&v, values + first, sizeof v);
+      std::memcpy(&v, values + n + half * kLanes, sizeof v);
       LaneMask on = LaneMask{} - 1;
       if constexpr (kTested) {
         const Lanes a = v - heads.noFlow, b = v - heads.dry;
-        const LaneMask off =
-            ((a <= heads.within) & (a >= -heads.within)) | ((b <= heads.within) & (b >= -heads.within));
-        offSeen |= off;
-        on = ~off;
-        const LaneFlags set = __builtin_convertvector(on & 1, LaneFlags);
-        std::memcpy(flags + first, &set, sizeof set);
+        on = ~(((a <= heads.within) & (a >= -heads.within)) | ((b <= heads.within) & (b >= -heads.within)));
       }
       low[half] = ((v < low[half]) & on) ? v : low[half];
       high[half] = ((high[half] < v) & on) ? v : high[half];
@@ -241,20 +244,14 @@ ValueRange scanValues(const float* values, unsigned char* flags, std::size_t cou
     for (std::size_t lane = 0; lane < kLanes; ++lane) {
       range.low = std::min(range.low, low[half][lane]);
       range.high = std::max(range.high, high[half][lane]);
-      anyOff = anyOff || offSeen[lane];
     }
   for (; n < count; ++n) {
-    if constexpr (kTested) {
-      const bool off = heads.Off(values[n]);
-      flags[n] = off ? 0 : 1;
-      anyOff = anyOff || off;
-      if (off) continue;
-    }
+    if (kTested && heads.Off(values[n])) continue;
     range.low = std::min(range.low, values[n]);
     range.high = std::max(range.high, values[n]);
   }
-  if (range.low == 0.0f) range.low = firstZero<kTested>(values, flags, count);
-  if (range.high == 0.0f) range.high = firstZero<kTested>(values, flags, count);
+  if (range.low == 0.0f) range.low = firstZero<kTested>(values, count, heads);
+  if (range.high == 0.0f) range.high = firstZero<kTested>(values, count, heads);
   return range;
 }
 
@@ -388,13 +385,12 @@ class HeadFileRead {
   // Marks the layer's inactive values (flag 0, the others 1) while inactive heads are tested, and
   // widens the step's range with the active ones.
   void scanLayer(const float* values, unsigned char* flags, std::size_t count) {
-    bool anyOff = false;
-    const ValueRange range = testInactive_ ? scanValues<true>(values, flags, count, heads_, anyOff)
-                                           : scanValues<false>(values, flags, count, heads_, anyOff);
+    const bool anyOff = testInactive_ && flagInactive(values, flags, count, heads_);
     if (anyOff) {
       inactiveSeen_ = true;
       flagsCleared_ = false;
     }
+    const ValueRange range = anyOff ? rangeOf<true>(values, count, heads_) : rangeOf<false>(values, count, heads_);
     stepMin_ = std::min(stepMin_, range.low);
     stepMax_ = std::max(stepMax_, range.high);
   }

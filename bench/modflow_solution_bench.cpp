@@ -6,15 +6,17 @@
 //
 // Reached on this machine (Release, medians of two sets of 15 runs [range]): against fread+fwrite
 // 0.82 and 0.78 [0.71-0.86], against one fread 2.62 and 2.70 [2.50-2.89] (12.5-13.2 ms against
-// 4.7-4.9 ms); before, 2.5 [2.48-2.61] and 8.2 [7.7-10.9]. What did it: a layer whose cells are numbered in one run is read straight into the
-// step's values, the inactive test and the step's range are one vector pass, only a layer missing
-// from a step is cleared, and a layer's cell ids come in one call. Eight-float vectors without AVX
-// ran slower than the old loop (two four-float vectors are used). What is left: the step's write to
-// the dataset's own file about 1.3x the fread alone (fresh page-cache pages), the read 0.95x, the
-// rest 0.35x. Outside the program, writing the 16 MB to a new file alone took 1.6-2x one fread, and
-// mapping the head file (no read copy) gave 1.9-2.0x against 2.9x for block reads; the reader keeps
-// fread, since a head file cut short by another run while mapped would end the program (SIGBUS)
-// where a read reports it. So 1.5x is out of reach while the dataset keeps its own copy.
+// 4.7-4.9 ms); before, 2.5 [2.48-2.61] and 8.2 [7.7-10.9]. What did it: a layer whose cells are
+// numbered in one run is read straight into the step's values, the step's range is one vector pass
+// (inactive heads flagged in another when they are tested: 3.0x then, where one pass storing the
+// flags lane by lane gave 3.5x), only a layer missing from a step is cleared, and a layer's cell ids
+// come in one call. Eight-float vectors without AVX ran slower than the old loop (two four-float
+// vectors are used). What is left: the step's write to the dataset's own file about 1.3x the fread
+// alone (fresh page-cache pages), the read 0.95x, the rest 0.35x. Outside the program, writing the
+// 16 MB to a new file alone took 1.6-2x one fread, and mapping the head file (no read copy) gave
+// 1.9-2.0x against 2.9x for block reads; the reader keeps fread, since a head file cut short by
+// another run while mapped would end the program (SIGBUS) where a read reports it. So 1.5x is out of
+// reach while the dataset keeps its own copy.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -129,6 +131,20 @@ void BM_HeadFileAgainstFread(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_HeadFileAgainstFread)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// No-flow head 0 (one cell in 977 of each layer) and a dry head none has.
+bool someNoFlowCells(float& noFlow, float& dry) {
+  noFlow = 0.0f, dry = -888.0f;
+  return true;
+}
+
+// As the program reads a model's heads: no-flow and dry heads tested, so every step keeps activity.
+void BM_HeadFileInactiveAgainstFread(benchmark::State& state) {
+  mfSetInactiveHeadSource(someNoFlowCells);
+  BM_HeadFileAgainstFread(state);
+  mfSetInactiveHeadSource(nullptr);
+}
+BENCHMARK(BM_HeadFileInactiveAgainstFread)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_CcfIndexAgainstRead(benchmark::State& state) {
   solution();

@@ -187,25 +187,24 @@ float floatWithin(double tolerance) {
 struct InactiveHeads {
   float noFlow = 0.0f, dry = 0.0f;
   float within = floatWithin(kInactiveTolerance);
-  bool Off(float value) const {
-    const float a = value - noFlow, b = value - dry;
-    return (a <= within && a >= -within) || (b <= within && b >= -within);
-  }
+  bool Off(float value) const { return std::abs(value - noFlow) <= within || std::abs(value - dry) <= within; }
 };
 
-// Four values at a time in the compiler's vector types, which need no instruction set of their own;
-// two of them per pass keep the processor's vector units busy.
+// Four values at a time in the compiler's vector types, which need no instruction set of their own.
 using Lanes = float __attribute__((vector_size(16)));
 using LaneMask = int __attribute__((vector_size(16)));
 constexpr std::size_t kLanes = 4;
+
+// The lanes without their sign bits.
+Lanes magnitude(Lanes v) { return reinterpret_cast<Lanes>(reinterpret_cast<LaneMask>(v) & 0x7FFFFFFF); }
 
 // Flags the values (0 inactive, 1 active); true when any is inactive. A plain loop the compiler
 // turns into vector instructions.
 bool flagInactive(const float* values, unsigned char* flags, std::size_t count, const InactiveHeads& heads) {
   unsigned char anyOff = 0;
   for (std::size_t n = 0; n < count; ++n) {
-    const float a = values[n] - heads.noFlow, b = values[n] - heads.dry;
-    const unsigned char off = ((a <= heads.within) & (a >= -heads.within)) | ((b <= heads.within) & (b >= -heads.within));
+    const unsigned char off =
+        (std::abs(values[n] - heads.noFlow) <= heads.within) | (std::abs(values[n] - heads.dry) <= heads.within);
     flags[n] = off ^ 1;
     anyOff |= off;
   }
@@ -221,29 +220,36 @@ float firstZero(const float* values, std::size_t count, const InactiveHeads& hea
 }
 
 // The least and greatest of the values, without the inactive ones with kTested, equal to what a
-// running std::min and std::max in file order keep. The lanes could keep another zero than the
+// running std::min and std::max in file order keep. An inactive value stands in as the largest
+// float for the least and the smallest for the greatest, which never displaces a lane's value, so
+// each lane is a plain vector minimum and maximum. The lanes could keep another zero than the
 // running search, so a zero result is the first zero of the values.
 template <bool kTested>
 ValueRange rangeOf(const float* values, std::size_t count, const InactiveHeads& heads) {
-  Lanes low[2] = {Lanes{} + kFloatMaxF, Lanes{} + kFloatMaxF}, high[2] = {-low[0], -low[0]};
+  constexpr int kGroups = 4;
+  const Lanes largest = Lanes{} + kFloatMaxF;
+  Lanes low[kGroups], high[kGroups];
+  std::fill_n(low, kGroups, largest);
+  std::fill_n(high, kGroups, -largest);
   std::size_t n = 0;
-  for (; n + 2 * kLanes <= count; n += 2 * kLanes)
-    for (int half = 0; half < 2; ++half) {
+  for (; n + kGroups * kLanes <= count; n += kGroups * kLanes)
+    for (int group = 0; group < kGroups; ++group) {
       Lanes v;
-      std::memcpy(&v, values + n + half * kLanes, sizeof v);
-      LaneMask on = LaneMask{} - 1;
+      std::memcpy(&v, values + n + group * kLanes, sizeof v);
+      Lanes forLow = v, forHigh = v;
       if constexpr (kTested) {
-        const Lanes a = v - heads.noFlow, b = v - heads.dry;
-        on = ~(((a <= heads.within) & (a >= -heads.within)) | ((b <= heads.within) & (b >= -heads.within)));
+        const LaneMask off = (magnitude(v - heads.noFlow) <= heads.within) | (magnitude(v - heads.dry) <= heads.within);
+        forLow = off ? largest : v;
+        forHigh = off ? -largest : v;
       }
-      low[half] = ((v < low[half]) & on) ? v : low[half];
-      high[half] = ((high[half] < v) & on) ? v : high[half];
+      low[group] = forLow < low[group] ? forLow : low[group];
+      high[group] = high[group] < forHigh ? forHigh : high[group];
     }
   ValueRange range;
-  for (int half = 0; half < 2; ++half)
+  for (int group = 0; group < kGroups; ++group)
     for (std::size_t lane = 0; lane < kLanes; ++lane) {
-      range.low = std::min(range.low, low[half][lane]);
-      range.high = std::max(range.high, high[half][lane]);
+      range.low = std::min(range.low, low[group][lane]);
+      range.high = std::max(range.high, high[group][lane]);
     }
   for (; n < count; ++n) {
     if (kTested && heads.Off(values[n])) continue;

@@ -392,21 +392,22 @@ class HeadFileRead {
   // widens the step's range with the active ones.
   void scanLayer(const float* values, unsigned char* flags, std::size_t count) {
     const bool anyOff = testInactive_ && flagInactive(values, flags, count, heads_);
-    if (anyOff) {
-      inactiveSeen_ = true;
-      flagsCleared_ = false;
-    }
+    if (anyOff) inactiveSeen_ = true;
     const ValueRange range = anyOff ? rangeOf<true>(values, count, heads_) : rangeOf<false>(values, count, heads_);
     stepMin_ = std::min(stepMin_, range.low);
     stepMax_ = std::max(stepMax_, range.high);
   }
 
-  // A layer not read since the last step was written has the value 0 in the next.
+  // A layer not read since the last step was written has the value 0 in the next, its cells active.
+  // (A layer read sets every flag of its cells, so no other flag needs resetting.)
   void clearLayer(int k) {
     const LayerCells& cells = layerCells(k);
-    if (cells.start != kNoRun)
-      std::fill_n(values_.begin() + cells.start, static_cast<std::size_t>(rows_) * columns_, 0.0f);
-    for (std::uint32_t index : cells.indices) values_[index] = 0.0f;
+    if (cells.start != kNoRun) {
+      const std::size_t count = static_cast<std::size_t>(rows_) * columns_;
+      std::fill_n(values_.begin() + cells.start, count, 0.0f);
+      std::fill_n(active_.begin() + cells.start, count, 1);
+    }
+    for (std::uint32_t index : cells.indices) values_[index] = 0.0f, active_[index] = 1;
   }
 
   OpenDataSet& datasetNamed(const std::string& name, int kind) {
@@ -463,8 +464,6 @@ class HeadFileRead {
                                                      values_.data(), totim, current_->file.get());
     if (step->filePosition == 0) throw ArrayFileError("");
     last_ = dataset;
-    if (!flagsCleared_) std::fill(active_.begin(), active_.end(), 1);
-    flagsCleared_ = true;
     stepMin_ = kFloatMaxF;
     stepMax_ = -kFloatMaxF;
   }
@@ -507,7 +506,6 @@ class HeadFileRead {
   enum : unsigned char { kCleared, kHeldThisStep, kHeldBefore };
   std::vector<unsigned char> layerHeld_;
   bool testInactive_ = false, inactiveSeen_ = false;
-  bool flagsCleared_ = true;  // every flag in active_ is 1
   InactiveHeads heads_;
   // Single precision, as the values: the largest float is the initial minimum.
   float stepMin_ = kFloatMaxF, stepMax_ = -kFloatMaxF;

@@ -3,6 +3,23 @@
 // indexing its cell-by-cell flow file against one fread pass over it (target: within 2x); the head
 // file read also against one fread of the file into memory (target: within 1.5x). Counter
 // "ratio" is the routine's time over the reference's.
+//
+// Reached on this machine (Release, median [range] of 15 runs): against fread+fwrite 0.79
+// [0.50-0.84], against one fread 2.48 [2.40-2.71] (11.4 ms against 4.7 ms), with no-flow cells
+// tested 3.53 [3.47-3.77]; before, 2.48, 7.69 and 8.08. What did it: a layer whose cells are
+// numbered in one run is read straight into the step's values, the step's range is one vector pass
+// of plain minima and maxima (an inactive head stands in as the extreme float), inactive heads are
+// flagged in a plain loop the compiler vectorises, only a layer missing from a step is cleared (its
+// flags with it), and a layer's cell ids come in one call. Tried and dropped: eight-float vectors
+// (without AVX they ran slower than the old loop), selecting each lane's value by mask in place of
+// the stand-in (about 1.2x slower with no-flow cells), and flags made in the range pass, lane by
+// lane (slower) or from vectors turned four by four (no measurable change). What is left: the
+// step's write to the dataset's own file about 1.3x the fread alone (fresh page-cache pages; more
+// with the activity arrays), the read 0.95x, the rest 0.3x. Outside the program, writing the 16 MB
+// to a new file alone took 1.6-2x one fread, and mapping the head file (no read copy) gave 1.9-2.0x
+// against 2.9x for block reads; the reader keeps fread, since a head file cut short by another run
+// while mapped would end the program (SIGBUS) where a read reports it. So 1.5x is out of reach
+// while the dataset keeps its own copy.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -117,6 +134,20 @@ void BM_HeadFileAgainstFread(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_HeadFileAgainstFread)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// No-flow head 0 (one cell in 977 of each layer) and a dry head none has.
+bool someNoFlowCells(float& noFlow, float& dry) {
+  noFlow = 0.0f, dry = -888.0f;
+  return true;
+}
+
+// As the program reads a model's heads: no-flow and dry heads tested, so every step keeps activity.
+void BM_HeadFileInactiveAgainstFread(benchmark::State& state) {
+  mfSetInactiveHeadSource(someNoFlowCells);
+  BM_HeadFileAgainstFread(state);
+  mfSetInactiveHeadSource(nullptr);
+}
+BENCHMARK(BM_HeadFileInactiveAgainstFread)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_CcfIndexAgainstRead(benchmark::State& state) {
   solution();

@@ -68,6 +68,16 @@ int geGet3DCellId(int i, int j, int k, int iCode, int jCode, int) {
   return id < 1 || id > g.NumCells() ? -1 : id;
 }
 
+void geGet3DLayerCellIds(int k, int* ids) {
+  const gridrec& g = ge3DGrid();
+  const int ni = geAxisCellCount(g, g.iAxis), nj = geAxisCellCount(g, g.jAxis), cells = g.NumCells();
+  for (int i = 1; i <= ni; ++i)
+    for (int j = 1; j <= nj; ++j) {
+      const int id = idFromCounts(g.numbering, i, j, k, ni, nj);
+      *ids++ = id < 1 || id > cells ? -1 : id;
+    }
+}
+
 int geGet3DNodeIdInOrder(int i, int j, int k, int iCode, int jCode) {
   const gridrec& g = ge3DGrid();
   const int ni = geAxisCellCount(g, codeOr(iCode, kGrid3DNodeOwnOrder, g.iAxis)) + 1;

@@ -24,6 +24,9 @@ int geGet2DCellId(int i, int j, int iCode, int jCode);
 int geGet2DNodeId(int i, int j, int iCode, int jCode);
 // -1 when the id falls outside 1..cells (indices are not tested one by one).
 int geGet3DCellId(int i, int j, int k, int iCode, int jCode, int kCode);
+// The ids of layer k's cells in the grid's own order, row by row (i, then j within a row), -1 where
+// an id falls outside 1..cells; ids holds rows x columns of them.
+void geGet3DLayerCellIds(int k, int* ids);
 // No range check.
 int geGet3DNodeIdInOrder(int i, int j, int k, int iCode, int jCode);
 // The node id in the grid's own order.

@@ -28,7 +28,7 @@ constexpr float kFloatMaxF = static_cast<float>(kFloatMax);
 constexpr std::uint32_t kHeaderBytes = 44;
 constexpr const char* kSizeMismatch = "Rows and columns of head file do not match the current grid.";
 constexpr double kInactiveTolerance = 0.001;
-constexpr std::uint32_t kNoCell = 0xFFFFFFFFu, kBadCell = 0xFFFFFFFEu;
+constexpr std::uint32_t kNoRun = 0xFFFFFFFFu;
 
 InactiveHeadSource& inactiveHeadSource() {
   static InactiveHeadSource source = nullptr;
@@ -90,12 +90,12 @@ class ArrayStream {
     return true;
   }
 
-  // The next count values of the current array, crossing into continuation sub-records.
-  void ReadValues(float* values, int count) {
-    raw_.resize(static_cast<std::size_t>(count));
+  // The next count values of the current array, crossing into continuation sub-records, read
+  // straight into values and put in the host's byte order there.
+  void ReadValues(float* values, std::size_t count) {
     std::size_t done = 0;
-    while (done < raw_.size()) {
-      std::size_t take = raw_.size() - done;
+    while (done < count) {
+      std::size_t take = count - done;
       if (markers_) {
         if (valueBytes_ < 4) {
           readWord();  // trailing marker of the full sub-record
@@ -105,10 +105,15 @@ class ArrayStream {
         take = std::min<std::size_t>(take, valueBytes_ / 4);
         valueBytes_ -= static_cast<std::uint32_t>(take * 4);
       }
-      if (std::fread(raw_.data() + done, 4, take, file_) != take) throw shortRead();
+      if (std::fread(values + done, 4, take, file_) != take) throw shortRead();
       done += take;
     }
-    for (int n = 0; n < count; ++n) values[n] = toFloat(swap_ ? ioSwap32(raw_[n]) : raw_[n]);
+    if (!swap_) return;
+    for (std::size_t n = 0; n < count; ++n) {
+      std::uint32_t bits;
+      std::memcpy(&bits, values + n, 4);
+      values[n] = toFloat(ioSwap32(bits));
+    }
   }
 
   // Ends the current array (its trailing marker).
@@ -142,7 +147,6 @@ class ArrayStream {
   bool swap_ = false, markers_ = false, havePending_ = false;
   std::uint32_t pending_ = 0;
   std::uint32_t valueBytes_ = 0;
-  std::vector<std::uint32_t> raw_;
 };
 
 // The dataset name and file kind of a label; an unknown label keeps the previous ones.
@@ -158,6 +162,103 @@ void nameFromLabel(const char (&text)[16], std::string& name, int& kind) {
     name = label.substr(start, end - start);
     kind = MF_ARRAY_SENSITIVITY;
   }
+}
+
+// Where the values of a layer go: the first value index (cell id - 1) when the indices follow one
+// another, so that the values are read straight into place, else the index of every row and column.
+struct LayerCells {
+  bool known = false;
+  std::uint32_t start = kNoRun;
+  std::vector<std::uint32_t> indices;
+  const char* fault = nullptr;  // the message of the first position without a sound cell
+};
+
+struct ValueRange {
+  float low = kFloatMaxF, high = -kFloatMaxF;
+};
+
+// The largest float within the tolerance, so that single-precision tests agree with it.
+float floatWithin(double tolerance) {
+  const float within = static_cast<float>(tolerance);
+  return within > tolerance ? std::nextafter(within, 0.0f) : within;
+}
+
+// The heads that make a cell inactive: within the tolerance of the no-flow or the dry head.
+struct InactiveHeads {
+  float noFlow = 0.0f, dry = 0.0f;
+  float within = floatWithin(kInactiveTolerance);
+  bool Off(float value) const { return std::abs(value - noFlow) <= within || std::abs(value - dry) <= within; }
+};
+
+// Four values at a time in the compiler's vector types, which need no instruction set of their own.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneMask = int __attribute__((vector_size(16)));
+constexpr std::size_t kLanes = 4;
+
+// The lanes without their sign bits.
+Lanes magnitude(Lanes v) { return reinterpret_cast<Lanes>(reinterpret_cast<LaneMask>(v) & 0x7FFFFFFF); }
+
+// Flags the values (0 inactive, 1 active); true when any is inactive. A plain loop the compiler
+// turns into vector instructions.
+bool flagInactive(const float* values, unsigned char* flags, std::size_t count, const InactiveHeads& heads) {
+  unsigned char anyOff = 0;
+  for (std::size_t n = 0; n < count; ++n) {
+    const unsigned char off =
+        (std::abs(values[n] - heads.noFlow) <= heads.within) | (std::abs(values[n] - heads.dry) <= heads.within);
+    flags[n] = off ^ 1;
+    anyOff |= off;
+  }
+  return anyOff != 0;
+}
+
+// The first zero (of either sign) among the values that count.
+template <bool kTested>
+float firstZero(const float* values, std::size_t count, const InactiveHeads& heads) {
+  for (std::size_t n = 0; n < count; ++n)
+    if (values[n] == 0.0f && !(kTested && heads.Off(values[n]))) return values[n];
+  return 0.0f;
+}
+
+// The least and greatest of the values, without the inactive ones with kTested, equal to what a
+// running std::min and std::max in file order keep. An inactive value stands in as the largest
+// float for the least and the smallest for the greatest, which never displaces a lane's value, so
+// each lane is a plain vector minimum and maximum. The lanes could keep another zero than the
+// running search, so a zero result is the first zero of the values.
+template <bool kTested>
+ValueRange rangeOf(const float* values, std::size_t count, const InactiveHeads& heads) {
+  constexpr int kGroups = 4;
+  const Lanes largest = Lanes{} + kFloatMaxF;
+  Lanes low[kGroups], high[kGroups];
+  std::fill_n(low, kGroups, largest);
+  std::fill_n(high, kGroups, -largest);
+  std::size_t n = 0;
+  for (; n + kGroups * kLanes <= count; n += kGroups * kLanes)
+    for (int group = 0; group < kGroups; ++group) {
+      Lanes v;
+      std::memcpy(&v, values + n + group * kLanes, sizeof v);
+      Lanes forLow = v, forHigh = v;
+      if constexpr (kTested) {
+        const LaneMask off = (magnitude(v - heads.noFlow) <= heads.within) | (magnitude(v - heads.dry) <= heads.within);
+        forLow = off ? largest : v;
+        forHigh = off ? -largest : v;
+      }
+      low[group] = forLow < low[group] ? forLow : low[group];
+      high[group] = high[group] < forHigh ? forHigh : high[group];
+    }
+  ValueRange range;
+  for (int group = 0; group < kGroups; ++group)
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+      range.low = std::min(range.low, low[group][lane]);
+      range.high = std::max(range.high, high[group][lane]);
+    }
+  for (; n < count; ++n) {
+    if (kTested && heads.Off(values[n])) continue;
+    range.low = std::min(range.low, values[n]);
+    range.high = std::max(range.high, values[n]);
+  }
+  if (range.low == 0.0f) range.low = firstZero<kTested>(values, count, heads);
+  if (range.high == 0.0f) range.high = firstZero<kTested>(values, count, heads);
+  return range;
 }
 
 struct OpenDataSet {
@@ -188,11 +289,12 @@ class HeadFileRead {
       return nullptr;
     }
     gridLayers_ = nk;
-    layerIndices_.assign(static_cast<std::size_t>(nk), {});
+    layerCells_.assign(static_cast<std::size_t>(nk), {});
+    layerHeld_.assign(static_cast<std::size_t>(nk), kCleared);
     layers_ = layerCount < 0 ? nk : layerCount;
     values_.assign(static_cast<std::size_t>(cells), 0.0f);
     active_.assign(static_cast<std::size_t>(cells), 1);
-    if (InactiveHeadSource source = inactiveHeadSource()) testInactive_ = source(noFlow_, dry_);
+    if (InactiveHeadSource source = inactiveHeadSource()) testInactive_ = source(heads_.noFlow, heads_.dry);
     try {
       if (!stream_.Open()) throw ArrayFileError("Error reading " + path_);
       readArrays(size);
@@ -229,21 +331,31 @@ class HeadFileRead {
     ArrayHeader header;
     std::string name;
     int kind = MF_ARRAY_OTHER;
-    std::vector<float> layer(static_cast<std::size_t>(rows_) * columns_);
+    const std::size_t count = static_cast<std::size_t>(rows_) * columns_;
+    // A layer whose cells are not numbered one after another is read here and then spread out.
+    std::vector<float> layer;
+    std::vector<unsigned char> flags;
     while (stream_.NextHeader(header)) {
       nameFromLabel(header.text, name, kind);
       // A layer outside the grid has no cells (checked before any cell is looked up).
       if (header.ncol != columns_ || header.nrow != rows_ || header.ilay < 1 || header.ilay > gridLayers_)
         throw ArrayFileError(kSizeMismatch);
       if (header.ilay == 1) inactiveSeen_ = false;
-      const double start = static_cast<double>(std::ftell(file_));
-      stream_.ReadValues(layer.data(), rows_ * columns_);
-      const std::vector<std::uint32_t>& indices = layerCells(header.ilay);
-      for (int i = 0; i < rows_; ++i) {
-        const std::size_t first = static_cast<std::size_t>(i) * columns_;
-        for (std::size_t n = first; n < first + columns_; ++n) store(indices[n], layer[n]);
-        if (showProgress_) progress_.Update((start + 4.0 * (first + columns_)) / static_cast<double>(size));
+      const LayerCells& cells = layerCells(header.ilay);
+      if (cells.start != kNoRun) {
+        stream_.ReadValues(values_.data() + cells.start, count);
+        scanLayer(values_.data() + cells.start, active_.data() + cells.start, count);
+      } else {
+        layer.resize(count), flags.resize(count);
+        stream_.ReadValues(layer.data(), count);
+        if (cells.fault) throw ArrayFileError(cells.fault);
+        scanLayer(layer.data(), flags.data(), count);
+        for (std::size_t n = 0; n < count; ++n) values_[cells.indices[n]] = layer[n];
+        if (testInactive_)
+          for (std::size_t n = 0; n < count; ++n) active_[cells.indices[n]] = flags[n];
       }
+      layerHeld_[static_cast<std::size_t>(header.ilay - 1)] = kHeldThisStep;
+      if (showProgress_) progress_.Update(static_cast<double>(std::ftell(file_)) / static_cast<double>(size));
       stream_.EndArray();
       current_ = &datasetNamed(name, kind);
       layersPending_ = header.ilay == layers_ ? 0 : header.ilay;
@@ -251,33 +363,51 @@ class HeadFileRead {
     }
   }
 
-  // The value index (cell id - 1) of every row and column of a layer, looked up once per read.
-  const std::vector<std::uint32_t>& layerCells(int k) {
-    std::vector<std::uint32_t>& indices = layerIndices_[static_cast<std::size_t>(k - 1)];
-    if (!indices.empty()) return indices;
-    indices.resize(static_cast<std::size_t>(rows_) * columns_);
-    for (int i = 1; i <= rows_; ++i)
-      for (int j = 1; j <= columns_; ++j) {
-        const gridcellrec* cell = geGet3DCell(i, j, k);
-        indices[static_cast<std::size_t>(i - 1) * columns_ + (j - 1)] =
-            !cell ? kNoCell : cell->id < 1 || cell->id > values_.size() ? kBadCell : cell->id - 1;
-      }
-    return indices;
+  // Looked up once per read.
+  const LayerCells& layerCells(int k) {
+    LayerCells& cells = layerCells_[static_cast<std::size_t>(k - 1)];
+    if (cells.known) return cells;
+    cells.known = true;
+    ids_.resize(static_cast<std::size_t>(rows_) * columns_);
+    geGet3DLayerCellIds(k, ids_.data());
+    // The grid keeps its cells by id - 1, so the id names the cell without reading its record.
+    const std::vector<gridcellrec*>& records = ge3DGrid().cells;
+    bool run = true;
+    for (std::size_t n = 0; n < ids_.size(); ++n) {
+      const int id = ids_[n];
+      const char* fault = id < 1 || !records[static_cast<std::size_t>(id - 1)] ? kSizeMismatch
+                          : static_cast<std::size_t>(id) > values_.size()     ? "Problem in mfReadModflowScalarFile"
+                                                                              : nullptr;
+      if (fault && !cells.fault) cells.fault = fault;
+      run = run && !fault && ids_[n] == ids_[0] + static_cast<int>(n);
+    }
+    if (run)
+      cells.start = static_cast<std::uint32_t>(ids_[0] - 1);
+    else if (!cells.fault)
+      for (int id : ids_) cells.indices.push_back(static_cast<std::uint32_t>(id - 1));
+    return cells;
   }
 
-  void store(std::uint32_t index, float value) {
-    if (index == kNoCell) throw ArrayFileError(kSizeMismatch);
-    if (index == kBadCell) throw ArrayFileError("Problem in mfReadModflowScalarFile");
-    values_[index] = value;
-    const bool inactive = testInactive_ && (std::abs(value - noFlow_) <= kInactiveTolerance ||
-                                            std::abs(value - dry_) <= kInactiveTolerance);
-    active_[index] = inactive ? 0 : 1;
-    if (inactive) {
-      inactiveSeen_ = true;
-      return;
+  // Marks the layer's inactive values (flag 0, the others 1) while inactive heads are tested, and
+  // widens the step's range with the active ones.
+  void scanLayer(const float* values, unsigned char* flags, std::size_t count) {
+    const bool anyOff = testInactive_ && flagInactive(values, flags, count, heads_);
+    if (anyOff) inactiveSeen_ = true;
+    const ValueRange range = anyOff ? rangeOf<true>(values, count, heads_) : rangeOf<false>(values, count, heads_);
+    stepMin_ = std::min(stepMin_, range.low);
+    stepMax_ = std::max(stepMax_, range.high);
+  }
+
+  // A layer not read since the last step was written has the value 0 in the next, its cells active.
+  // (A layer read sets every flag of its cells, so no other flag needs resetting.)
+  void clearLayer(int k) {
+    const LayerCells& cells = layerCells(k);
+    if (cells.start != kNoRun) {
+      const std::size_t count = static_cast<std::size_t>(rows_) * columns_;
+      std::fill_n(values_.begin() + cells.start, count, 0.0f);
+      std::fill_n(active_.begin() + cells.start, count, 1);
     }
-    stepMin_ = std::min(stepMin_, value);
-    stepMax_ = std::max(stepMax_, value);
+    for (std::uint32_t index : cells.indices) values_[index] = 0.0f, active_[index] = 1;
   }
 
   OpenDataSet& datasetNamed(const std::string& name, int kind) {
@@ -325,13 +455,15 @@ class HeadFileRead {
     }
     dataset->minimum = std::min(dataset->minimum, step->minimum);
     dataset->maximum = std::max(dataset->maximum, step->maximum);
+    for (std::size_t k = 0; k < layerHeld_.size(); ++k) {
+      if (layerHeld_[k] == kHeldBefore) clearLayer(static_cast<int>(k) + 1);
+      layerHeld_[k] = layerHeld_[k] == kHeldThisStep ? kHeldBefore : kCleared;
+    }
     const int cells = static_cast<int>(values_.size());
     step->filePosition = fnWriteBinaryScalarTimestep(cells, cells, inactiveSeen_ ? active_.data() : nullptr,
                                                      values_.data(), totim, current_->file.get());
     if (step->filePosition == 0) throw ArrayFileError("");
     last_ = dataset;
-    std::fill(values_.begin(), values_.end(), 0.0f);
-    std::fill(active_.begin(), active_.end(), 1);
     stepMin_ = kFloatMaxF;
     stepMax_ = -kFloatMaxF;
   }
@@ -368,9 +500,13 @@ class HeadFileRead {
   int layersPending_ = 0;  // the layers read of a step the file has not completed
   std::vector<float> values_;
   std::vector<unsigned char> active_;
-  std::vector<std::vector<std::uint32_t>> layerIndices_;
+  std::vector<LayerCells> layerCells_;
+  std::vector<int> ids_;  // the cell ids of the layer being looked up
+  // Per layer: whether values_ holds its values, read for the step being gathered or an earlier one.
+  enum : unsigned char { kCleared, kHeldThisStep, kHeldBefore };
+  std::vector<unsigned char> layerHeld_;
   bool testInactive_ = false, inactiveSeen_ = false;
-  float noFlow_ = 0.0f, dry_ = 0.0f;
+  InactiveHeads heads_;
   // Single precision, as the values: the largest float is the initial minimum.
   float stepMin_ = kFloatMaxF, stepMax_ = -kFloatMaxF;
   std::map<std::string, OpenDataSet> open_;  // in name order

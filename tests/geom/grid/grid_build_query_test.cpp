@@ -32,6 +32,14 @@ TEST_F(GridBuildQueryTest, CellIdsFollowTheNumberingAndInvertForBothOrders) {
       EXPECT_EQ(cell->j, j);
       EXPECT_EQ(cell->k, k);
     }
+    // A layer's ids in one call, row by row; a layer beyond the grid has none.
+    for (int k = 1; k <= 3; ++k) {
+      int ids[12];
+      geGet3DLayerCellIds(k, ids);
+      for (int n = 0; n < 12; ++n)
+        EXPECT_EQ(ids[n], geGet3DCellId(n / 4 + 1, n % 4 + 1, k, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder))
+            << k << " " << n;
+    }
     for (int id = 1; id <= 60; ++id) {
       const gridnoderec* node = g.nodes[id - 1];
       EXPECT_EQ(node->id, id);

@@ -1,8 +1,11 @@
 // MODFLOW array files read into 3D grid datasets: both byte orders, with and without record
 // markers (and with values split over sub-records), steps completed by the last layer, labels
-// choosing the datasets, and files that do not fit the grid.
+// choosing the datasets, files that do not fit the grid, inactive heads, and layers of many values
+// in either cell numbering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +17,7 @@
 #include "data/DataSetLifecycle.h"
 #include "data/OpenFile.h"
 #include "geom/grid/GridFixture.h"
+#include "geom/grid/GridQueries.h"
 #include "models/modflow/HeadFileReader.h"
 
 namespace {
@@ -235,6 +239,59 @@ TEST_F(HeadFileReaderTest, NoFlowAndDryHeadsMakeCellsInactive) {
   ASSERT_TRUE(dataset->GetScalarValues(1, v, active));
   EXPECT_TRUE(active.empty());
   EXPECT_FLOAT_EQ(v[5], -998.9f);
+}
+
+// Layers of more values than one vector pass takes, numbered row by row (read straight into place)
+// or column by column (spread out): every value lands in its cell bit for bit, the step's range is
+// what a running std::min/std::max over the active heads in file order keeps (down to the sign of a
+// zero), and a layer missing from a later step has the value 0.
+TEST_F(HeadFileReaderTest, LargeLayersLandInTheirCellsWithTheRunningRange) {
+  constexpr int kColumns = 5, kRows = 4, kCount = kColumns * kRows;
+  std::vector<float> top(kCount), bottom(kCount);
+  for (int n = 0; n < kCount; ++n) top[n] = 1.5f + 0.25f * n, bottom[n] = 100.0f - n;
+  top[2] = 0.0f, top[9] = -0.0f;         // the first zero is the positive one
+  top[5] = -999.0f, top[17] = -888.0f;   // inactive in the vector part and in the tail
+  bottom[3] = -998.9995f, bottom[19] = -999.0f, bottom[12] = 250.0f;
+  auto same = [](float a, float b) { return std::memcmp(&a, &b, 4) == 0; };
+  for (int numbering : {0, 1})
+    for (bool tested : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "numbering " << numbering << ", inactive heads tested " << tested);
+      build3D(kColumns, kRows, 2, -2, 1, -3, numbering);
+      if (tested) mfSetInactiveHeadSource(noFlowAndDry);
+      ArrayFileWriter writer(false, true);
+      writer.Add({1, 1.0f, "HEAD", top, kRows, kColumns});
+      writer.Add({2, 1.0f, "HEAD", bottom, kRows, kColumns});
+      writer.Add({2, 2.0f, "HEAD", bottom, kRows, kColumns});
+      functionrec* dataset = read(writer);
+      mfSetInactiveHeadSource(nullptr);
+      ASSERT_NE(dataset, nullptr);
+      ASSERT_EQ(dataset->GetNumTimesteps(), 2);
+      const std::vector<float> empty(kCount, 0.0f);
+      const std::vector<float>* layers[2][2] = {{&top, &bottom}, {&empty, &bottom}};
+      for (int step = 0; step < 2; ++step) {
+        std::vector<float> v;
+        std::vector<unsigned char> active;
+        ASSERT_TRUE(dataset->GetScalarValues(step, v, active));
+        EXPECT_EQ(active.empty(), !tested);
+        float low = 3.4028235e38f, high = -3.4028235e38f;
+        for (int k = 1; k <= 2; ++k)
+          for (int n = 0; n < kCount; ++n) {
+            const float value = (*layers[step][k - 1])[n];
+            const std::uint32_t index = geGet3DCell(n / kColumns + 1, n % kColumns + 1, k)->id - 1;
+            EXPECT_TRUE(same(v[index], value)) << "layer " << k << " value " << n;
+            const bool off = tested && (std::abs(value + 999.0f) <= 0.001 || std::abs(value + 888.0f) <= 0.001);
+            if (!active.empty()) {
+              EXPECT_EQ(active[index], off ? 0 : 1) << "layer " << k << " value " << n;
+            }
+            if (off || (step == 1 && k == 1)) continue;  // the missing layer's zeros were not read
+            low = std::min(low, value), high = std::max(high, value);
+          }
+        EXPECT_TRUE(same(static_cast<float>(dataset->GetTimestepMin(step)), low)) << step;
+        EXPECT_TRUE(same(static_cast<float>(dataset->GetTimestepMax(step)), high)) << step;
+      }
+      EXPECT_FALSE(std::signbit(dataset->GetTimestepMin(0)) && tested);
+      daDelete3DGridData(0);
+    }
 }
 
 }  // namespace

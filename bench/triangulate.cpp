@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -20,7 +22,7 @@
 
 namespace {
 
-enum PointSet { UNIFORM, LATTICE };
+enum PointSet { UNIFORM, LATTICE, CIRCLE };
 
 // The same points for both triangulators, made once per size.
 const std::vector<Point3d>& pointsOf(PointSet set, int n) {
@@ -32,6 +34,13 @@ const std::vector<Point3d>& pointsOf(PointSet set, int n) {
   if (set == UNIFORM) {
     std::uniform_real_distribution<double> u(0.0, 1.0);
     for (int i = 0; i < n; ++i) cached.push_back({u(random), u(random), 0.0});
+  } else if (set == CIRCLE) {
+    // Cocircular up to the rounding of the sines and cosines: nearly every in-circle test is a near tie.
+    for (int i = 0; i < n; ++i) {
+      const double angle = 2.0 * M_PI * i / n;
+      cached.push_back({std::cos(angle), std::sin(angle), 0.0});
+    }
+    std::shuffle(cached.begin(), cached.end(), random);
   } else {
     const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(n))));
     for (int i = 0; i < side; ++i) {
@@ -86,6 +95,41 @@ std::size_t cgalTriangulate(const std::vector<Kernel::Point_2>& points) {
   return triangulation.number_of_faces();
 }
 
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+template <class Triangulate>
+double secondsOf(Triangulate triangulate, std::size_t& triangles) {
+  const auto start = std::chrono::steady_clock::now();
+  triangles = triangulate();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Both triangulators on the same points, one after the other in every round: "ratio" is the median of our
+// rounds over the median of CGAL's, "ratio_low" and "ratio_high" the range of the rounds' own ratios.
+void BM_TriangulateOverCgal(benchmark::State& state, PointSet set, int rounds) {
+  const std::vector<Point3d>& points = pointsOf(set, static_cast<int>(state.range(0)));
+  const std::vector<Kernel::Point_2> reference = cgalPoints(points);
+  std::vector<double> ourRounds, cgalRounds, ratios;
+  std::size_t ourTriangles = 0, cgalTriangles = 0;
+  for (auto _ : state) {
+    for (int r = 0; r < rounds; ++r) {
+      ourRounds.push_back(secondsOf([&] { return zeltTriangulate(points); }, ourTriangles));
+      cgalRounds.push_back(secondsOf([&] { return cgalTriangulate(reference); }, cgalTriangles));
+      ratios.push_back(ourRounds.back() / cgalRounds.back());
+    }
+  }
+  state.counters["routine_ms"] = 1e3 * median(ourRounds);
+  state.counters["reference_ms"] = 1e3 * median(cgalRounds);
+  state.counters["ratio"] = median(ourRounds) / median(cgalRounds);
+  state.counters["ratio_low"] = *std::min_element(ratios.begin(), ratios.end());
+  state.counters["ratio_high"] = *std::max_element(ratios.begin(), ratios.end());
+  state.counters["triangles"] = static_cast<double>(ourTriangles);
+  state.counters["reference_triangles"] = static_cast<double>(cgalTriangles);
+}
+
 void BM_CgalTriangulate(benchmark::State& state, PointSet set) {
   const std::vector<Kernel::Point_2> points = cgalPoints(pointsOf(set, static_cast<int>(state.range(0))));
   for (auto _ : state) benchmark::DoNotOptimize(cgalTriangulate(points));
@@ -101,4 +145,12 @@ BENCHMARK_CAPTURE(BM_ZeltTriangulate, lattice, LATTICE)->Arg(1000000)->Unit(benc
 #ifdef ZELT_BENCH_CGAL
 BENCHMARK_CAPTURE(BM_CgalTriangulate, uniform, UNIFORM)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CgalTriangulate, lattice, LATTICE)->Arg(1000000)->Unit(benchmark::kMillisecond);
+#endif
+BENCHMARK_CAPTURE(BM_ZeltTriangulate, circle, CIRCLE)->Arg(10000)->Unit(benchmark::kMillisecond);
+#ifdef ZELT_BENCH_CGAL
+BENCHMARK_CAPTURE(BM_CgalTriangulate, circle, CIRCLE)->Arg(10000)->Unit(benchmark::kMillisecond);
+#endif
+#ifdef ZELT_BENCH_CGAL
+BENCHMARK_CAPTURE(BM_TriangulateOverCgal, uniform, UNIFORM, 7)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_TriangulateOverCgal, circle, CIRCLE, 51)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 #endif

@@ -142,15 +142,14 @@ void BM_CgalTriangulate(benchmark::State& state, PointSet set) {
 
 BENCHMARK_CAPTURE(BM_ZeltTriangulate, uniform, UNIFORM)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZeltTriangulate, lattice, LATTICE)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZeltTriangulate, circle, CIRCLE)->Arg(10000)->Unit(benchmark::kMillisecond);
 #ifdef ZELT_BENCH_CGAL
 BENCHMARK_CAPTURE(BM_CgalTriangulate, uniform, UNIFORM)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CgalTriangulate, lattice, LATTICE)->Arg(1000000)->Unit(benchmark::kMillisecond);
-#endif
-BENCHMARK_CAPTURE(BM_ZeltTriangulate, circle, CIRCLE)->Arg(10000)->Unit(benchmark::kMillisecond);
-#ifdef ZELT_BENCH_CGAL
 BENCHMARK_CAPTURE(BM_CgalTriangulate, circle, CIRCLE)->Arg(10000)->Unit(benchmark::kMillisecond);
-#endif
-#ifdef ZELT_BENCH_CGAL
-BENCHMARK_CAPTURE(BM_TriangulateOverCgal, uniform, UNIFORM, 7)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_TriangulateOverCgal, uniform, UNIFORM, 7)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_TriangulateOverCgal, circle, CIRCLE, 51)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 #endif

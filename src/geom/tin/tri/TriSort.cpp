@@ -89,11 +89,12 @@ void cut(RankPair* along, RankPair* across, RankPair* scratch, int count, std::i
   int low = 0;
   int high = lower;
   for (int k = 0; k < count; ++k) {
-    // Branch-free: the outcome is as good as random, so a branch would be mispredicted half of the time.
-    const bool below = across[k].rank[Axis] <= boundary;
-    scratch[below ? low : high] = across[k];
+    // Branch-free, the slot picked by a mask: the outcome is as good as random, so a branch would be
+    // mispredicted half of the time.
+    const int below = across[k].rank[Axis] <= boundary;
+    scratch[high ^ ((high ^ low) & -below)] = across[k];
     low += below;
-    high += !below;
+    high += 1 - below;
   }
   cut<1 - Axis>(scratch, along, across, lower, arranged);
   cut<1 - Axis>(scratch + lower, along + lower, across + lower, count - lower, arranged + lower);

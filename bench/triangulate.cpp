@@ -1,5 +1,25 @@
 // Points per second and peak heap of the Delaunay triangulator, side by side with CGAL's
-// Delaunay_triangulation_2 on the same points (when CGAL is installed).
+// Delaunay_triangulation_2 on the same points (when CGAL is installed): 10^6 uniform points, a shuffled
+// 1000 x 1000 lattice, and 10^4 points of the unit circle (cosines and sines, so every in-circle test is
+// a near tie). BM_TriangulateOverCgal times both in the same rounds; "ratio" is ours over CGAL's.
+// Single thread, Release, a shared and loaded machine; medians of rounds [range of the rounds' ratios]:
+// - At the start: uniform 1.12 [1.01-1.20] (1070 ms, CGAL 954 ms), circle 1.31 [1.11-1.43] (11.7 ms,
+//   CGAL 9.0 ms). The profile put 47 % of the uniform run in the random-pivot quicksort by x (188 ms) and
+//   the median splits of the alternating cuts (350-390 ms), the merge itself 350-420 ms; on the circle
+//   60 % went to the exact expansions of the in-circle test's second stage (6447 refinements per run, 37 %
+//   decided there, the rest by the first-order tail correction, 2 by the last stage).
+// - Sorting by bit-pattern keys instead: an LSD radix sort, a byte per pass, took 85 ms per axis; one pass
+//   into equal-width buckets and an insertion sort per bucket no less (the deal to 250000 buckets misses
+//   cache and TLB on every slot); a coarse deal to 1024 buckets, then each in cache to its fine ones: about
+//   50 ms. The cuts by a stable partition of the y order on 24-byte slots took 164 ms, on 8-byte pairs of
+//   ranks 115 ms, branch-free 93 ms. Uniform 0.80 [0.75-0.84] (830 ms, CGAL 1036 ms) in three runs of 7
+//   rounds, the same triangles in the same order as before; the lattice 609 ms (CGAL 1051 ms), was 985 ms.
+// - The in-circle test's rounded-difference determinant in double-double arithmetic with an error bound,
+//   before its exact expansion: circle 0.43 [0.33-0.60] (4.5 ms, CGAL 10.3 ms) in three runs of 51 rounds,
+//   the same triangles.
+// - Left: the merge is 39 % of the uniform run with a flat profile; the kernel's page faults on fresh
+//   memory about 12 %. Huge pages for every allocation (GLIBC_TUNABLES=glibc.malloc.hugetlb=1) gave 0.72
+//   (713 ms, CGAL 989 ms); the pools' blocks are too small for them, so this is not built in.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

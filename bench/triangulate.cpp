@@ -1,7 +1,7 @@
 // Points per second and peak heap of the Delaunay triangulator, side by side with CGAL's
 // Delaunay_triangulation_2 on the same points (when CGAL is installed): 10^6 uniform points, a shuffled
-// 1000 x 1000 lattice, and 10^4 points of the unit circle (cosines and sines, so every in-circle test is
-// a near tie). BM_TriangulateOverCgal times both in the same rounds; "ratio" is ours over CGAL's.
+// 1000 x 1000 lattice, 10^4 points of the unit circle (cosines and sines, so every in-circle test is a
+// near tie) and 8748 exactly cocircular integer points (every in-circle test an exact zero). BM_TriangulateOverCgal times both in the same rounds; "ratio" is ours over CGAL's.
 // Single thread, Release, a shared and loaded machine; medians of rounds [range of the rounds' ratios]:
 // - At the start: uniform 1.12 [1.01-1.20] (1070 ms, CGAL 954 ms), circle 1.31 [1.11-1.43] (11.7 ms,
 //   CGAL 9.0 ms). The profile put 47 % of the uniform run in the random-pivot quicksort by x (188 ms) and
@@ -16,7 +16,7 @@
 //   rounds, the same triangles in the same order as before; the lattice 609 ms (CGAL 1051 ms), was 985 ms.
 // - The in-circle test's rounded-difference determinant in double-double arithmetic with an error bound,
 //   before its exact expansion: circle 0.43 [0.33-0.60] (4.5 ms, CGAL 10.3 ms) in three runs of 51 rounds,
-//   the same triangles.
+//   the same triangles. The exactly cocircular points: 0.26 [0.24-0.33] (10.1 ms, CGAL 38.4 ms).
 // - Left: the merge is 39 % of the uniform run with a flat profile; the kernel's page faults on fresh
 //   memory about 12 %. Huge pages for every allocation (GLIBC_TUNABLES=glibc.malloc.hugetlb=1) gave 0.72
 //   (713 ms, CGAL 989 ms); the pools' blocks are too small for them, so this is not built in.
@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -42,7 +43,25 @@
 
 namespace {
 
-enum PointSet { UNIFORM, LATTICE, CIRCLE };
+enum PointSet { UNIFORM, LATTICE, CIRCLE, COCIRCULAR };
+
+// The 8748 integer points of the circle of radius 5 13 17 29 37 41 53, exactly cocircular: the products
+// of a unit and, for each of those primes p = a^2 + b^2, one of (a + bi)^2, (a + bi)(a - bi), (a - bi)^2.
+std::vector<Point3d> exactlyCocircularPoints() {
+  using Gaussian = std::complex<long long>;
+  const Gaussian primes[] = {{2, 1}, {3, 2}, {4, 1}, {5, 2}, {6, 1}, {5, 4}, {7, 2}};
+  std::vector<Gaussian> products = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+  for (const Gaussian p : primes) {
+    std::vector<Gaussian> next;
+    for (const Gaussian z : products) {
+      for (const Gaussian factor : {p * p, p * std::conj(p), std::conj(p) * std::conj(p)}) next.push_back(z * factor);
+    }
+    products = std::move(next);
+  }
+  std::vector<Point3d> points;
+  for (const Gaussian z : products) points.push_back({double(z.real()), double(z.imag()), 0.0});
+  return points;
+}
 
 // The same points for both triangulators, made once per size.
 const std::vector<Point3d>& pointsOf(PointSet set, int n) {
@@ -54,6 +73,9 @@ const std::vector<Point3d>& pointsOf(PointSet set, int n) {
   if (set == UNIFORM) {
     std::uniform_real_distribution<double> u(0.0, 1.0);
     for (int i = 0; i < n; ++i) cached.push_back({u(random), u(random), 0.0});
+  } else if (set == COCIRCULAR) {
+    cached = exactlyCocircularPoints();
+    std::shuffle(cached.begin(), cached.end(), random);
   } else if (set == CIRCLE) {
     // Cocircular up to the rounding of the sines and cosines: nearly every in-circle test is a near tie.
     for (int i = 0; i < n; ++i) {
@@ -163,13 +185,19 @@ void BM_CgalTriangulate(benchmark::State& state, PointSet set) {
 BENCHMARK_CAPTURE(BM_ZeltTriangulate, uniform, UNIFORM)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZeltTriangulate, lattice, LATTICE)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZeltTriangulate, circle, CIRCLE)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZeltTriangulate, cocircular, COCIRCULAR)->Arg(8748)->Unit(benchmark::kMillisecond);
 #ifdef ZELT_BENCH_CGAL
 BENCHMARK_CAPTURE(BM_CgalTriangulate, uniform, UNIFORM)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CgalTriangulate, lattice, LATTICE)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CgalTriangulate, circle, CIRCLE)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CgalTriangulate, cocircular, COCIRCULAR)->Arg(8748)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TriangulateOverCgal, uniform, UNIFORM, 7)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_TriangulateOverCgal, circle, CIRCLE, 51)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_TriangulateOverCgal, cocircular, COCIRCULAR, 51)
+    ->Arg(8748)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 #endif

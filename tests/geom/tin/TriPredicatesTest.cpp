@@ -197,6 +197,33 @@ TEST_F(TriPredicatesTest, SignsMatchExactArithmeticWhenOnlyTheLastStageDecides) 
   EXPECT_GT(zeros, 500);
 }
 
+// Points of the unit circle as doubles, scaled by 2^60 to integers (the few tiny coordinates rounded): every
+// quadruple is cocircular to within the rounding of the sines and cosines, the differences are inexact, and
+// the in-circle test is decided by the refinement, mostly before its exact expansions.
+TEST_F(TriPredicatesTest, SignsMatchExactArithmeticOnARoundedCircle) {
+  std::mt19937_64 random(31);
+  std::uniform_real_distribution<double> angle(0.0, 2.0 * M_PI);
+  std::uniform_int_distribution<int> nudge(-1, 1);
+  auto point = [&](std::array<double, 2>& p) {
+    const double t = angle(random);
+    p = {std::nearbyint(std::ldexp(std::cos(t), 60)), std::nearbyint(std::ldexp(std::sin(t), 60))};
+  };
+  int zeros = 0;
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::array<std::array<double, 2>, 4> p;
+    for (auto& q : p) point(q);
+    // A unit step on a small coordinate keeps it exact and moves the point off the circle by a hair.
+    if (trial % 4 == 0 && std::fabs(p[3][0]) < std::ldexp(1.0, 52)) p[3][0] += nudge(random);
+    const double *a = p[0].data(), *b = p[1].data(), *c = p[2].data(), *d = p[3].data();
+    const int expected = exactInCircle(a, b, c, d);
+    ASSERT_EQ(sign(triInCircle(a, b, c, d)), expected) << trial;
+    ASSERT_EQ(sign(triInCircle(b, a, c, d)), -expected) << trial;
+    ASSERT_EQ(sign(triInCircle(d, b, c, a)), -expected) << trial;
+    zeros += expected == 0;
+  }
+  EXPECT_LT(zeros, 100);
+}
+
 // Grid points, the usual cocircular input: rectangles and near-rectangles whose sides straddle 2^12 grid
 // steps, on grids of several powers of two and far from the origin, where the exactness of the plain
 // evaluation has to be proven before it can be trusted.

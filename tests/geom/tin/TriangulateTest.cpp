@@ -57,19 +57,17 @@ TEST_F(TriangulateTest, EdgeCases) {
   }
 }
 
-// Coincident points keep their reading numbers: only one copy of each group appears, and the numbers of
-// the points after them do not shift.
+// Of coincident points the first read appears, in every run, and the numbers of the points after them do
+// not shift.
 TEST_F(TriangulateTest, DuplicatesKeepTheirNumbers) {
   const std::vector<Point3d> points = {{0, 0, 0}, {0, 1, 0}, {0, 0, 5}, {1, 0, 0}, {0, 1, 9}, {1, 1, 0}};
-  for (int run = 0; run < 5; ++run) {  // the generator state carries over, so other copies may survive
+  for (int run = 0; run < 3; ++run) {
     const RecordingClient client = triangulate(points);
     ASSERT_EQ(client.triangles.size(), 2u);
     EXPECT_EQ(checkDelaunay(points, client.triangles), "");
     std::set<int> used;
     for (const auto& t : client.triangles) used.insert(t.begin(), t.end());
-    EXPECT_TRUE(used.count(4) && used.count(6));
-    EXPECT_NE(used.count(1), used.count(3));
-    EXPECT_NE(used.count(2), used.count(5));
+    EXPECT_EQ(used, (std::set<int>{1, 2, 4, 6}));
   }
 }
 

@@ -11,20 +11,9 @@
 
 namespace {
 
-bool samePoint(const trisortrec& a, const trisortrec& b) { return a.xy[0] == b.xy[0] && a.xy[1] == b.xy[1]; }
-
-// Keeps the first of every run of coincident vertices in the sorted array; returns the distinct count.
-int dropDuplicates(trisortrec* array, int count) {
-  int kept = 0;
-  for (int j = 1; j < count; ++j) {
-    if (!samePoint(array[j], array[kept])) array[++kept] = array[j];
-  }
-  return kept + 1;
-}
-
 // An edge held by two bounding triangles.
-void triangulateEdge(const trisortrec* s, trihandlerec& farLeft, trihandlerec& farRight) {
-  trivertexrec* const p[2] = {s[0].vertex, s[1].vertex};
+void triangulateEdge(trivertexrec* const* s, trihandlerec& farLeft, trihandlerec& farRight) {
+  trivertexrec* const p[2] = {s[0], s[1]};
   farLeft = triNewTriangle();
   triSetOrigin(farLeft, p[0]);
   triSetDestination(farLeft, p[1]);
@@ -43,8 +32,8 @@ void triangulateEdge(const trisortrec* s, trihandlerec& farLeft, trihandlerec& f
 
 // Three vertices sorted by x: one triangle and three bounding triangles, or, when collinear, two edges
 // and four bounding triangles.
-void triangulateTriple(const trisortrec* s, trihandlerec& farLeft, trihandlerec& farRight) {
-  trivertexrec* const p[3] = {s[0].vertex, s[1].vertex, s[2].vertex};
+void triangulateTriple(trivertexrec* const* s, trihandlerec& farLeft, trihandlerec& farRight) {
+  trivertexrec* const p[3] = {s[0], s[1], s[2]};
   trihandlerec mid = triNewTriangle();
   trihandlerec t1 = triNewTriangle();
   trihandlerec t2 = triNewTriangle();
@@ -107,31 +96,36 @@ void triangulateTriple(const trisortrec* s, trihandlerec& farLeft, trihandlerec&
   farRight = area > 0.0 ? t2 : triNextEdge(farLeft);
 }
 
-// Rewrites the vertex pool in the order of the arranged array, whose halves at every level are the halves
-// of the recursion, so that the merges find the vertices of one region close together in memory instead of
-// scattered in reading order. The vertices carry their numbers along. Only an optimisation: skipped when
-// the temporary array of numbers cannot be had.
-void gatherVertices(trisortrec* array, int count) {
-  std::vector<std::int32_t> numbers;
-  try {
-    numbers.resize(static_cast<std::size_t>(count));
-  } catch (const std::bad_alloc&) {
-    return;
-  }
-  for (int k = 0; k < count; ++k) numbers[k] = array[k].vertex->number;
+// Reads the vertex pool into sort slots, arranges them and rewrites the pool in the arranged order, whose
+// halves at every level are the halves of the recursion, so that the merges find the vertices of one
+// region close together in memory instead of scattered in reading order; vertices[k] becomes the k-th
+// slot. The vertices carry their numbers along. Returns the distinct count; throws std::bad_alloc when
+// the work arrays cannot be had.
+int arrangeVertices(std::vector<trivertexrec*>& vertices) {
+  std::vector<trisortrec> slots(static_cast<std::size_t>(triState.pointCount));
   triPoolRewind(&triState.vertexPool);
-  for (int k = 0; k < count; ++k) {
-    trivertexrec* vertex = triNextVertex();
-    vertex->xy[0] = array[k].xy[0];
-    vertex->xy[1] = array[k].xy[1];
-    vertex->number = numbers[k];
-    array[k].vertex = vertex;
+  for (trisortrec& slot : slots) {
+    const trivertexrec* vertex = triNextVertex();
+    slot = {{triSortKey(vertex->xy[0]), triSortKey(vertex->xy[1])}, vertex->number};
   }
+  std::vector<std::int32_t> arranged;
+  const int distinct = triArrangeVertices(slots, arranged);
+  vertices.resize(static_cast<std::size_t>(distinct));
+  triPoolRewind(&triState.vertexPool);
+  for (int k = 0; k < distinct; ++k) {
+    const trisortrec& slot = slots[arranged[k]];
+    trivertexrec* vertex = triNextVertex();
+    vertex->xy[0] = triSortValue(slot.key[0]);
+    vertex->xy[1] = triSortValue(slot.key[1]);
+    vertex->number = slot.number;
+    vertices[k] = vertex;
+  }
+  return distinct;
 }
 
 }  // namespace
 
-void triTriangulateRange(trisortrec* array, int count, int axis, trihandlerec& farLeft, trihandlerec& farRight) {
+void triTriangulateRange(trivertexrec** array, int count, int axis, trihandlerec& farLeft, trihandlerec& farRight) {
   if (count == 2) {
     triangulateEdge(array, farLeft, farRight);
     return;
@@ -159,32 +153,19 @@ void triDeleteBoundingTriangles(trihandlerec farLeft) {
 }
 
 bool triDivConqDelaunay() {
-  std::vector<trisortrec> sorted;
+  std::vector<trivertexrec*> vertices;
+  int distinct;
   try {
-    sorted.resize(static_cast<std::size_t>(triState.pointCount));
+    distinct = arrangeVertices(vertices);
   } catch (const std::bad_alloc&) {
     utOutOfMemory("triDivConqDelaunay");
     return false;
   }
-  triPoolRewind(&triState.vertexPool);
-  for (trisortrec& slot : sorted) {
-    trivertexrec* vertex = triNextVertex();
-    slot = {{vertex->xy[0], vertex->xy[1]}, vertex};
-  }
-
-  triSortVertices(sorted.data(), triState.pointCount);
-  const int distinct = dropDuplicates(sorted.data(), triState.pointCount);
   if (distinct == 1) return true;
 
-  const int divider = distinct >> 1;
-  if (distinct - divider >= 2) {
-    if (divider >= 2) triAlternateCuts(sorted.data(), divider, 1);
-    triAlternateCuts(sorted.data() + divider, distinct - divider, 1);
-  }
-  gatherVertices(sorted.data(), distinct);
   trihandlerec farLeft, farRight;
   try {
-    triTriangulateRange(sorted.data(), distinct, 0, farLeft, farRight);
+    triTriangulateRange(vertices.data(), distinct, 0, farLeft, farRight);
   } catch (const TriOutOfMemory&) {
     return false;
   }

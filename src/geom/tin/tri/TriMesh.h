@@ -19,13 +19,6 @@ struct trivertexrec {
   std::int32_t number;  // 1-based position in the reading order, set before output
 };
 
-// A slot of the sort array: the vertex with a copy of its coordinates, so that sorting and splitting
-// read their keys from the array itself instead of from vertices scattered over the pool.
-struct trisortrec {
-  double xy[2];
-  trivertexrec* vertex;
-};
-
 struct tritrianglerec {
   std::uintptr_t neighbour[3];  // neighbour triangle address | neighbour orientation, per edge
   trivertexrec* vertex[3];      // vertex slots, null when empty

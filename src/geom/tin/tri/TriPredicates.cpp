@@ -327,6 +327,72 @@ bool plainEvaluationIsExact(const double* a, const double* b, const double* c, c
   return !inexact;
 }
 
+// The first-order part of the determinant in the rounding errors (tails) of the differences, in plain
+// floating point.
+double firstOrderTailTerms(double adx, double ady, double bdx, double bdy, double cdx, double cdy, double adxTail,
+                           double adyTail, double bdxTail, double bdyTail, double cdxTail, double cdyTail) {
+  return ((adx * adx + ady * ady) * ((bdx * cdyTail + cdy * bdxTail) - (bdy * cdxTail + cdx * bdyTail)) +
+          2.0 * (adx * adxTail + ady * adyTail) * (bdx * cdy - bdy * cdx)) +
+         ((bdx * bdx + bdy * bdy) * ((cdx * adyTail + ady * cdxTail) - (cdy * adxTail + adx * cdyTail)) +
+          2.0 * (bdx * bdxTail + bdy * bdyTail) * (cdx * ady - cdy * adx)) +
+         ((cdx * cdx + cdy * cdy) * ((adx * bdyTail + bdy * adxTail) - (ady * bdxTail + bdx * adyTail)) +
+          2.0 * (cdx * cdxTail + cdy * cdyTail) * (adx * bdy - ady * bdx));
+}
+
+// x1 y2 - x2 y1 as head + tail: the products exact, their tails summed in floating point. Within 3.01 eps^2 Q
+// of the minor, Q = |x1 y2| + |x2 y1|, with |tail| <= 2.01 eps Q.
+void doubleDoubleMinor(double x1, double y2, double x2, double y1, double& head, double& tail) {
+  double p1, e1, p2, e2, difference;
+  twoProduct(x1, y2, p1, e1);
+  twoProduct(x2, y1, p2, e2);
+  twoDiff(p1, p2, head, difference);
+  tail = (e1 - e2) + difference;
+}
+
+// x^2 + y^2 as head + tail, within 3.01 eps^2 of it, with |tail| <= 2.01 eps (x^2 + y^2).
+void doubleDoubleLift(double x, double y, double& head, double& tail) {
+  double xx, xxTail, yy, yyTail, sumTail;
+  square(x, xx, xxTail);
+  square(y, yy, yyTail);
+  twoSum(xx, yy, head, sumTail);
+  tail = (xxTail + yyTail) + sumTail;
+}
+
+// (lift * minor) as head + tail from their double-double forms, the product of the tails dropped: within
+// 22.1 eps^2 L Q of the exact product of the lift L and the minor, with |tail| <= 5.03 eps L Q.
+void doubleDoubleTerm(double liftHead, double liftTail, double minorHead, double minorTail, double& head,
+                      double& tail) {
+  double productTail;
+  twoProduct(liftHead, minorHead, head, productTail);
+  tail = (productTail + liftHead * minorTail) + liftTail * minorHead;
+}
+
+// The determinant of the rounded differences in double-double arithmetic, and in error a bound on its
+// distance from the exact value: the three terms' heads summed exactly and everything else in floating
+// point, within 50.3 eps^2 P + 1.01 eps |result| for the exact permanent P, which the computed one
+// underestimates by less than a factor 1 + 8 eps.
+double roundedDifferencesDeterminant(double adx, double ady, double bdx, double bdy, double cdx, double cdy,
+                                     double permanent, double& error) {
+  double lift[3][2], minor[3][2], term[3][2];
+  doubleDoubleLift(adx, ady, lift[0][0], lift[0][1]);
+  doubleDoubleLift(bdx, bdy, lift[1][0], lift[1][1]);
+  doubleDoubleLift(cdx, cdy, lift[2][0], lift[2][1]);
+  doubleDoubleMinor(bdx, cdy, cdx, bdy, minor[0][0], minor[0][1]);
+  doubleDoubleMinor(cdx, ady, adx, cdy, minor[1][0], minor[1][1]);
+  doubleDoubleMinor(adx, bdy, bdx, ady, minor[2][0], minor[2][1]);
+  for (int i = 0; i < 3; ++i) {
+    doubleDoubleTerm(lift[i][0], lift[i][1], minor[i][0], minor[i][1], term[i][0], term[i][1]);
+  }
+  double partial, partialTail, head, headTail;
+  twoSum(term[0][0], term[1][0], partial, partialTail);
+  twoSum(partial, term[2][0], head, headTail);
+  const double tail = (((partialTail + headTail) + term[0][1]) + term[1][1]) + term[2][1];
+  const double det = head + tail;
+  const double epsilon = bounds.epsilon;
+  error = 64.0 * epsilon * epsilon * permanent + 2.0 * epsilon * std::fabs(det);
+  return det;
+}
+
 }  // namespace
 
 double triInCircleAdapt(const double* a, const double* b, const double* c, const double* d, double permanent) {
@@ -339,6 +405,36 @@ double triInCircleAdapt(const double* a, const double* b, const double* c, const
 
   double plain;
   if (plainEvaluationIsExact(a, b, c, d, plain)) return plain;
+
+  const double adxTail = twoDiffTail(a[0], d[0], adx);
+  const double adyTail = twoDiffTail(a[1], d[1], ady);
+  const double bdxTail = twoDiffTail(b[0], d[0], bdx);
+  const double bdyTail = twoDiffTail(b[1], d[1], bdy);
+  const double cdxTail = twoDiffTail(c[0], d[0], cdx);
+  const double cdyTail = twoDiffTail(c[1], d[1], cdy);
+  const bool exactDifferences = adxTail == 0.0 && bdxTail == 0.0 && cdxTail == 0.0 && adyTail == 0.0 &&
+                                bdyTail == 0.0 && cdyTail == 0.0;
+
+  // Stages 2 and 3 first with the determinant of the rounded differences in double-double arithmetic, which
+  // decides nearly every test of points near a common circle for a tenth of the cost of its exact
+  // expansion; its error bound widens both stages' bounds.
+  {
+    double error;
+    const double approximate = roundedDifferencesDeterminant(adx, ady, bdx, bdy, cdx, cdy, permanent, error);
+    if (exactDifferences) {
+      if (approximate > error || -approximate > error) return approximate;
+    } else {
+      double bound = bounds.inCircle[1] * permanent + error;
+      if (approximate > bound || -approximate > bound) return approximate;
+      const double corrected = approximate + firstOrderTailTerms(adx, ady, bdx, bdy, cdx, cdy, adxTail, adyTail,
+                                                                 bdxTail, bdyTail, cdxTail, cdyTail);
+      // The exact stage 3 bound, its result term taken on the approximation, widened by the approximation's
+      // error and by the rounding of the sum.
+      bound = bounds.inCircle[2] * permanent + (bounds.result + 2.0 * bounds.epsilon) * std::fabs(approximate) +
+              4.0 * bounds.epsilon * std::fabs(corrected) + 2.0 * error;
+      if (corrected > bound || -corrected > bound) return corrected;
+    }
+  }
 
   // Stage 2: the determinant of the rounded differences, exactly.
   const Expansion<4> bc = exactMinor(bdx, cdy, cdx, bdy);
@@ -357,24 +453,13 @@ double triInCircleAdapt(const double* a, const double* b, const double* c, const
   if (det >= errorBound || -det >= errorBound) return det;
 
   // Stage 3: first-order correction by the rounding errors of the differences.
-  const double adxTail = twoDiffTail(a[0], d[0], adx);
-  const double adyTail = twoDiffTail(a[1], d[1], ady);
-  const double bdxTail = twoDiffTail(b[0], d[0], bdx);
-  const double bdyTail = twoDiffTail(b[1], d[1], bdy);
-  const double cdxTail = twoDiffTail(c[0], d[0], cdx);
-  const double cdyTail = twoDiffTail(c[1], d[1], cdy);
   if (adxTail == 0.0 && bdxTail == 0.0 && cdxTail == 0.0 && adyTail == 0.0 && bdyTail == 0.0 &&
       cdyTail == 0.0) {
     return det;
   }
 
   errorBound = bounds.inCircle[2] * permanent + bounds.result * std::fabs(det);
-  det += ((adx * adx + ady * ady) * ((bdx * cdyTail + cdy * bdxTail) - (bdy * cdxTail + cdx * bdyTail)) +
-          2.0 * (adx * adxTail + ady * adyTail) * (bdx * cdy - bdy * cdx)) +
-         ((bdx * bdx + bdy * bdy) * ((cdx * adyTail + ady * cdxTail) - (cdy * adxTail + adx * cdyTail)) +
-          2.0 * (bdx * bdxTail + bdy * bdyTail) * (cdx * ady - cdy * adx)) +
-         ((cdx * cdx + cdy * cdy) * ((adx * bdyTail + bdy * adxTail) - (ady * bdxTail + bdx * adyTail)) +
-          2.0 * (cdx * cdxTail + cdy * cdyTail) * (adx * bdy - ady * bdx));
+  det += firstOrderTailTerms(adx, ady, bdx, bdy, cdx, cdy, adxTail, adyTail, bdxTail, bdyTail, cdxTail, cdyTail);
   if (det >= errorBound || -det >= errorBound) return det;
 
   // Stage 4: every tail term, exactly.

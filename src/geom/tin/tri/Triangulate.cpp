@@ -4,7 +4,6 @@
 #include "geom/tin/ETriangulateClient.h"
 #include "geom/tin/tri/TriDivConq.h"
 #include "geom/tin/tri/TriPredicates.h"
-#include "geom/tin/tri/TriSort.h"
 
 bool triReadVertices(ETriangulateClient& client) {
   const bool pooled =
@@ -61,6 +60,5 @@ void triTriangulate(ETriangulateClient& client) {
 }
 
 void triReset() {
-  triResetRandom();
   triState = TriState{};
 }

@@ -7,14 +7,16 @@
 //
 // Working state is module-global (TriMesh.h) and rebuilt on every run: one run at a time, and a client
 // must not start another run from inside its callbacks. Memory: one pool slot per point and per triangle
-// (24 and 48 bytes) plus a 24-byte sort slot per point; no heap call per point or triangle.
+// (24 and 48 bytes), three 24-byte sort slots per point while they are ordered and a pointer per point
+// while they are merged; no heap call per point or triangle.
 class ETriangulateClient;
 
 // Reads the client's points and delivers the Delaunay triangles: GetNumPoints; GetCurrentPoint,
 // GetCurrentPointIndex, NextPoint per point; when more than two points were announced, PrepareVertexArray
 // and AddTriangle(i, j, k) per triangle, i, j, k being 1-based reading positions, counter-clockwise;
-// Finish always. Of coincident points only one appears in triangles. Too few, coincident or collinear
-// points give no triangle and no message. After an out-of-memory report the run delivers no triangles.
+// Finish always. Of coincident points only the first read appears in triangles. Too few, coincident or
+// collinear points give no triangle and no message. After an out-of-memory report the run delivers no
+// triangles.
 void triTriangulate(ETriangulateClient& client);
 
 // Initialises the vertex pool and reads every point. False, after an out-of-memory report, when the pool

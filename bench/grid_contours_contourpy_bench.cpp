@@ -29,6 +29,7 @@
 #include <sys/resource.h>
 
 #include "base/geom/Point3d.h"
+#include "display/contour/ContourChaining.h"
 #include "display/contour/ContourList.h"
 #include "geom/grid/Grid2DContours.h"
 #include "geom/grid/GridDeletion.h"
@@ -39,6 +40,8 @@
 namespace {
 
 constexpr int kLevels = 20, kRounds = 3;
+// The program's tolerances for a drawing about 2 units across: its geometric and its z tolerance.
+constexpr double kChainXYTolerance = 1e-9, kChainZTolerance = 1e-6;
 
 // The paraboloid grid; its node values, row by row, go into the file for contourpy. They are the
 // nodes' floats, so the file holds floats, one row at a time: a whole copy of the values would add to
@@ -123,7 +126,9 @@ void BM_GridContoursOverContourpy(benchmark::State& state) {
     return;
   }
   gridrec& g = ge2DGrid();
-  std::vector<double> ourRounds;
+  std::vector<double> ourRounds, tracedRounds;
+  double lines = 0, points = 0;
+  const double zTolerance = kChainZTolerance;
   double reference = -1.0, referencePeakKb = -1.0;
   for (auto _ : state) {
     for (int r = 0; r < kRounds; ++r) {
@@ -131,8 +136,15 @@ void BM_GridContoursOverContourpy(benchmark::State& state) {
       cnNewContourListRecord(g.contourList);
       bool abort = false;
       gdiTrace2DGridContours(&abort);
+      const auto traced = std::chrono::steady_clock::now();
+      cnSortContourListRecord(*g.contourList, kChainXYTolerance, &zTolerance);
       benchmark::DoNotOptimize(g.contourList.get());
-      ourRounds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      const auto chained = std::chrono::steady_clock::now();
+      lines = points = 0;
+      for (const contourvalueentry& value : g.contourList->values)
+        for (const contourlooprec& line : value.loops) ++lines, points += double(line.points.size());
+      tracedRounds.push_back(std::chrono::duration<double>(traced - start).count());
+      ourRounds.push_back(std::chrono::duration<double>(chained - start).count());
       cnFreeContourListRecord(g.contourList);
     }
     reference = contourpy(cells, dir / "z.bin", dir / "report.txt", referencePeakKb);
@@ -140,6 +152,9 @@ void BM_GridContoursOverContourpy(benchmark::State& state) {
   daDelete2DGridData();
   std::filesystem::remove_all(dir);
   state.counters["routine_ms"] = 1e3 * median(ourRounds);
+  state.counters["traced_ms"] = 1e3 * median(tracedRounds);
+  state.counters["lines"] = lines;
+  state.counters["points"] = points;
   state.counters["reference_ms"] = 1e3 * reference;
   state.counters["ratio"] = median(ourRounds) / reference;
   rusage self{};

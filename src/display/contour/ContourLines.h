@@ -4,6 +4,8 @@
 // lines are drawn with the current contour options (bold every n-th, colour by value, splines).
 // The display-list builders of the object kinds select their contour options first and hand in
 // the triangles they want contoured.
+#include <vector>
+
 #include "base/geom/Point3d.h"
 #include "display/contour/ContourList.h"
 
@@ -25,6 +27,21 @@ void cnContourTriangle(contourlistrec* list, const Point3d& a, const Point3d& b,
 // range of the given values (with room for rounding): a caller may then skip such triangles without
 // making them. Cost: one bisection over the contour values.
 bool cnValuesMayCrossContours(const contourlistrec* list, const double* values, int count);
+// The gaps between consecutive contour values, for callers that test many ranges made of shared
+// values (a grid's nodes): each value's gap is found once, and cnValuesMayCrossContours is false for
+// any range of values that all lie clear inside one gap.
+class ContourValueGaps {
+ public:
+  explicit ContourValueGaps(const contourlistrec& list);
+  // k when the value lies between contour values k - 1 and k, farther from both than the rounding
+  // room of any range within that gap; -1 below the first value, above the last, near a value or
+  // for an unknown value.
+  int clearGap(double value) const;
+
+ private:
+  std::vector<double> values_;
+  double tolerance_;
+};
 // The twin for the single-precision values of grids, with the coarse tolerance.
 void cnContourTriangleFloat(contourlistrec* list, const Point3d& a, const Point3d& b, const Point3d& c, float fa,
                             float fb, float fc);

@@ -105,7 +105,7 @@ TEST_F(ContourLinesTest, RangesBetweenContourValuesAreKnownToGiveNothing) {
   select();
   ContourListPtr list;
   ASSERT_TRUE(cnNewContourListRecord(list));
-  const ContourValueGaps gaps(*list);
+  ContourValueGaps gaps(*list);
   const double tol = static_cast<float>(cnGetValueTolerance());
   struct Case {
     const char* name;

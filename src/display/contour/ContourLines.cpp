@@ -128,9 +128,14 @@ ContourValueGaps::ContourValueGaps(const contourlistrec& list) : tolerance_(valu
   for (const contourvalueentry& e : list.values) values_.push_back(e.value);
 }
 
-int ContourValueGaps::clearGap(double value) const {
+int ContourValueGaps::clearGap(double value) {
   if (std::isnan(value)) return -1;
-  const auto above = std::lower_bound(values_.begin(), values_.end(), value);
+  // Values asked in turn are mostly neighbours: the last gap found is tried before the bisection.
+  const std::size_t last = lastAbove_;
+  const bool inLast = last > 0 && last < values_.size() && values_[last - 1] < value && !(values_[last] < value);
+  const auto above = inLast ? values_.begin() + static_cast<std::ptrdiff_t>(last)
+                            : std::lower_bound(values_.begin(), values_.end(), value);
+  lastAbove_ = static_cast<std::size_t>(above - values_.begin());
   if (above == values_.begin() || above == values_.end()) return -1;
   const double below = above[-1];
   // Every value of a range within the gap is no larger in magnitude than the gap's larger end, so

@@ -4,6 +4,7 @@
 // lines are drawn with the current contour options (bold every n-th, colour by value, splines).
 // The display-list builders of the object kinds select their contour options first and hand in
 // the triangles they want contoured.
+#include <cstddef>
 #include <vector>
 
 #include "base/geom/Point3d.h"
@@ -36,11 +37,12 @@ class ContourValueGaps {
   // k when the value lies between contour values k - 1 and k, farther from both than the rounding
   // room of any range within that gap; -1 below the first value, above the last, near a value or
   // for an unknown value.
-  int clearGap(double value) const;
+  int clearGap(double value);
 
  private:
   std::vector<double> values_;
   double tolerance_;
+  std::size_t lastAbove_ = 0;  // index of the value above the last one asked
 };
 // The twin for the single-precision values of grids, with the coarse tolerance.
 void cnContourTriangleFloat(contourlistrec* list, const Point3d& a, const Point3d& b, const Point3d& c, float fa,

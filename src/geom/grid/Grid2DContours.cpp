@@ -62,8 +62,13 @@ class NodeGapCache {
   bool skips(const gridcellrec& cell) {
     if (!gaps_) return false;
     const int first = cell.j + column_ * (cell.i - 1);
-    const int gap = gapOf(first);
-    return gap >= 0 && gapOf(first + 1) == gap && gapOf(first + column_) == gap && gapOf(first + column_ + 1) == gap;
+    // The cell after one along its node column shares that cell's far nodes.
+    const bool next = first == first_ + 1;
+    const int near = next ? far_ : gapOf(first), nearUp = next ? farUp_ : gapOf(first + column_);
+    first_ = first;
+    far_ = gapOf(first + 1);
+    farUp_ = gapOf(first + column_ + 1);
+    return near >= 0 && nearUp == near && far_ == near && farUp_ == near;
   }
 
  private:
@@ -79,6 +84,7 @@ class NodeGapCache {
 
   const gridrec& g_;
   const int column_;
+  int first_ = -1, far_ = -1, farUp_ = -1;  // the last cell's first node and the gaps of its far nodes
   std::optional<ContourValueGaps> gaps_;
   std::vector<Slot> slots_;
 };

@@ -123,26 +123,25 @@ bool cnValuesMayCrossContours(const contourlistrec* list, const double* values, 
   return first != list->values.end() && !(first->value > hi + margin);
 }
 
-ContourValueGaps::ContourValueGaps(const contourlistrec& list) : tolerance_(valueTolerance()) {
+ContourValueGaps::ContourValueGaps(const contourlistrec& list) {
+  const double tolerance = valueTolerance();
   values_.reserve(list.values.size());
-  for (const contourvalueentry& e : list.values) values_.push_back(e.value);
+  margins_.reserve(list.values.size());
+  for (const contourvalueentry& e : list.values) {
+    // Every value of a range within the gap is no larger in magnitude than the gap's larger end, so
+    // this margin holds the range's own margin in cnValuesMayCrossContours.
+    margins_.push_back(values_.empty() ? 0.0
+                                       : crossingMargin(tolerance, std::max(std::fabs(values_.back()), std::fabs(e.value))));
+    values_.push_back(e.value);
+  }
 }
 
-int ContourValueGaps::clearGap(double value) {
+int ContourValueGaps::searchedClearGap(double value) {
   if (std::isnan(value)) return -1;
-  // Values asked in turn are mostly neighbours: the last gap found is tried before the bisection.
-  const std::size_t last = lastAbove_;
-  const bool inLast = last > 0 && last < values_.size() && values_[last - 1] < value && !(values_[last] < value);
-  const auto above = inLast ? values_.begin() + static_cast<std::ptrdiff_t>(last)
-                            : std::lower_bound(values_.begin(), values_.end(), value);
+  const auto above = std::lower_bound(values_.begin(), values_.end(), value);
   lastAbove_ = static_cast<std::size_t>(above - values_.begin());
   if (above == values_.begin() || above == values_.end()) return -1;
-  const double below = above[-1];
-  // Every value of a range within the gap is no larger in magnitude than the gap's larger end, so
-  // this margin holds the range's own margin in cnValuesMayCrossContours.
-  const double margin = crossingMargin(tolerance_, std::max(std::fabs(below), std::fabs(*above)));
-  if (!(value - margin > below) || !(value + margin < *above)) return -1;
-  return static_cast<int>(above - values_.begin());
+  return clearIn(lastAbove_, value);
 }
 
 void cnContourTriangleFloat(contourlistrec* list, const Point3d& a, const Point3d& b, const Point3d& c, float fa,

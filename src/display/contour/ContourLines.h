@@ -37,12 +37,23 @@ class ContourValueGaps {
   // k when the value lies between contour values k - 1 and k, farther from both than the rounding
   // room of any range within that gap; -1 below the first value, above the last, near a value or
   // for an unknown value.
-  int clearGap(double value);
+  int clearGap(double value) {
+    // Values asked in turn are mostly neighbours: the last gap found is tried before the bisection.
+    const std::size_t k = lastAbove_;
+    if (k > 0 && k < values_.size() && values_[k - 1] < value && !(values_[k] < value)) return clearIn(k, value);
+    return searchedClearGap(value);
+  }
 
  private:
+  int clearIn(std::size_t above, double value) const {
+    const double margin = margins_[above];
+    return value - margin > values_[above - 1] && value + margin < values_[above] ? static_cast<int>(above) : -1;
+  }
+  int searchedClearGap(double value);
+
   std::vector<double> values_;
-  double tolerance_;
-  std::size_t lastAbove_ = 0;  // index of the value above the last one asked
+  std::vector<double> margins_;  // per gap (by the index of the value above it): its rounding room
+  std::size_t lastAbove_ = 0;    // index of the value above the last one asked
 };
 // The twin for the single-precision values of grids, with the coarse tolerance.
 void cnContourTriangleFloat(contourlistrec* list, const Point3d& a, const Point3d& b, const Point3d& c, float fa,

@@ -187,7 +187,8 @@ void gdiContour2DGridCell(const gridcellrec* cell, const float* cellValues, int 
     else
       geGet2DNodeLocation(&corner[c], nodes[c]);
   }
-  geGet2DCellCentroid(&q, id);
+  // The corners are in the centroid's own order (first, one node column on, opposite, one up).
+  geGet2DCellCentroidFromCorners(&q, id, nodes, corner[0], corner[2]);
   if (fromNodes) {
     const double centre = (value[0] + value[1] + value[2] + value[3]) / 4.0;
     for (int k = 0; k < 4; ++k)

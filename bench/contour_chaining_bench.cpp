@@ -1,6 +1,11 @@
 // Chaining the contour segments of a paraboloid on a triangulated grid into lines, at about 10^5 and
 // 10^6 segments: the ends are matched through a hash grid and every line is walked once, so the larger
 // should take about ten times as long (within 15 times). The segments come from the contouring itself.
+// Three runs alternating with the previous build: 45 ms and 528 ms [502-582] before; with a segment's
+// repeat known from the segments kept at one of its nodes (not a hash set of node pairs, which cost a
+// heap node per segment) and each line's points made straight from the bag (not its segments copied
+// first), 31 ms and 340 ms [314-369], the same lines and points. What is left is mostly the end hash
+// (about half) and the scaling of the ends.
 #include <benchmark/benchmark.h>
 
 #include "display/contour/ContourChaining.h"

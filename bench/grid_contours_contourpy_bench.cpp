@@ -1,10 +1,12 @@
 // Line contours, 20 levels, of z = x^2 + y^2 on a mesh-centred 2D grid of 1000^2 and 4000^2 cells over
-// [-1, 1]^2, traced into the grid's contour list, against contourpy's serial line contours of the same
-// node values at as many evenly spaced levels. contourpy runs in the system Python, which reads the
-// values from a file and reports its own median; ours is the median of as many rounds. The counter
-// "ratio" is ours over contourpy's; "memory_ratio" this process's peak resident size over the Python
-// process's (both holding the grid's values), so run one size at a time for a size's own figure. The
-// shared machine is noisy: rerun before trusting one figure.
+// [-1, 1]^2, traced into the grid's contour list and chained into lines with the program's tolerances,
+// against contourpy's serial line contours (lines, not segments) of the same node values at as many
+// evenly spaced levels. contourpy runs in the system Python, which reads the values from a file and
+// reports its own median; ours is the median of as many rounds ("traced_ms" the tracing alone; "lines"
+// and "points" what the chaining made, the same for every change below). The counter "ratio" is ours
+// over contourpy's; "memory_ratio" this process's peak resident size over the Python process's (both
+// holding the grid's values), so run one size at a time for a size's own figure. The shared machine
+// is noisy: rerun before trusting one figure.
 // One run there: tracing every cell's four triangles from a snapshot of every location, 219 ms and
 // 3.68 s (1.62x, 1.77x); skipping cells no value cuts, without the snapshot, 70 ms and 0.79 s (0.43x,
 // 0.26x). The 4000^2 run's peak went from 3.31 to 2.27 GB, nearly all of it the grid's own records;
@@ -14,6 +16,17 @@
 // Values written a row at a time, cells without their unread scratch word (24 bytes) and nodes
 // without a vector (24 bytes): 1.05 GB, 2.15x (1000^2: 1.38x), 0.35x-0.36x its time; what is left is
 // the records (0.77 GB) and the two pointer arrays (0.26 GB).
+// Timed with the chaining (runs alternating with the previous build, five at 1000^2, three at 4000^2;
+// median [range]): before, 118 ms (89 traced) 0.79x [0.63-0.79] and 1.19 s (1.04 traced) 0.49x
+// [0.49-0.51]. Each node's gap between contour values found once (a two-column cache by node id, the
+// last gap tried before the bisection, each gap's margin kept) and cells whose four nodes share a clear
+// gap skipped before their value test, the chaining's repeated segments known from a node's few
+// (not a set of node pairs), lines made straight into points, and a crossed cell's centre from its
+// corners: 67 ms (46 traced) 0.43x [0.43-0.48] and 0.52 s (0.42 traced) 0.22x [0.19-0.24]. The peak is
+// unchanged, 1.39x and 2.16x: after the build 1.02 GB are the grid (records and pointer arrays), the
+// contour list adds 20 MB (its segments, 48 bytes each) and the chaining nothing further; 2x wants a
+// grid without a record per node and per cell. Prefetching the records ahead of the cell loop did not
+// help (4000^2, three runs alternating: 0.55 s against 0.51 s without).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,6 +42,7 @@
 #include <sys/resource.h>
 
 #include "base/geom/Point3d.h"
+#include "display/contour/ContourChaining.h"
 #include "display/contour/ContourList.h"
 #include "geom/grid/Grid2DContours.h"
 #include "geom/grid/GridDeletion.h"
@@ -39,6 +53,8 @@
 namespace {
 
 constexpr int kLevels = 20, kRounds = 3;
+// The program's tolerances for a drawing about 2 units across: its geometric and its z tolerance.
+constexpr double kChainXYTolerance = 1e-9, kChainZTolerance = 1e-6;
 
 // The paraboloid grid; its node values, row by row, go into the file for contourpy. They are the
 // nodes' floats, so the file holds floats, one row at a time: a whole copy of the values would add to
@@ -123,7 +139,9 @@ void BM_GridContoursOverContourpy(benchmark::State& state) {
     return;
   }
   gridrec& g = ge2DGrid();
-  std::vector<double> ourRounds;
+  std::vector<double> ourRounds, tracedRounds;
+  double lines = 0, points = 0;
+  const double zTolerance = kChainZTolerance;
   double reference = -1.0, referencePeakKb = -1.0;
   for (auto _ : state) {
     for (int r = 0; r < kRounds; ++r) {
@@ -131,8 +149,15 @@ void BM_GridContoursOverContourpy(benchmark::State& state) {
       cnNewContourListRecord(g.contourList);
       bool abort = false;
       gdiTrace2DGridContours(&abort);
+      const auto traced = std::chrono::steady_clock::now();
+      cnSortContourListRecord(*g.contourList, kChainXYTolerance, &zTolerance);
       benchmark::DoNotOptimize(g.contourList.get());
-      ourRounds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      const auto chained = std::chrono::steady_clock::now();
+      lines = points = 0;
+      for (const contourvalueentry& value : g.contourList->values)
+        for (const contourlooprec& line : value.loops) ++lines, points += double(line.points.size());
+      tracedRounds.push_back(std::chrono::duration<double>(traced - start).count());
+      ourRounds.push_back(std::chrono::duration<double>(chained - start).count());
       cnFreeContourListRecord(g.contourList);
     }
     reference = contourpy(cells, dir / "z.bin", dir / "report.txt", referencePeakKb);
@@ -140,6 +165,9 @@ void BM_GridContoursOverContourpy(benchmark::State& state) {
   daDelete2DGridData();
   std::filesystem::remove_all(dir);
   state.counters["routine_ms"] = 1e3 * median(ourRounds);
+  state.counters["traced_ms"] = 1e3 * median(tracedRounds);
+  state.counters["lines"] = lines;
+  state.counters["points"] = points;
   state.counters["reference_ms"] = 1e3 * reference;
   state.counters["ratio"] = median(ourRounds) / reference;
   rusage self{};

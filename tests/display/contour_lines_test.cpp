@@ -98,28 +98,37 @@ TEST_F(ContourLinesTest, TrianglesAddTheirSegmentsAtEachContourValue) {
 }
 
 // A range no contour value comes near lets its triangles be skipped; one touching a value within the
-// tolerance, crossing one, or holding an unknown value does not.
+// tolerance, crossing one, or holding an unknown value does not. Values that all lie clear inside one
+// gap between two contour values make such a range; a range below or above every value may still
+// reach one through its margin, so those outer gaps never count as clear.
 TEST_F(ContourLinesTest, RangesBetweenContourValuesAreKnownToGiveNothing) {
   select();
   ContourListPtr list;
   ASSERT_TRUE(cnNewContourListRecord(list));
+  ContourValueGaps gaps(*list);
   const double tol = static_cast<float>(cnGetValueTolerance());
   struct Case {
     const char* name;
     std::vector<double> values;
     bool mayCross;
+    bool inOneClearGap;
   } cases[] = {
-      {"between two values", {4.2, 4.5, 4.9}, false},
-      {"below every value", {-3, -2}, false},
-      {"above every value", {20, 30}, false},
-      {"crossing a value", {4.5, 5.5}, true},
-      {"touching a value", {5.0 + tol / 2, 5.5}, true},
-      {"just under a value", {4.5, 5.0 - tol / 2}, true},
-      {"an unknown value", {4.2, std::nan(""), 4.3}, true},
+      {"between two values", {4.2, 4.5, 4.9}, false, true},
+      {"below every value", {-3, -2}, false, false},
+      {"above every value", {20, 30}, false, false},
+      {"crossing a value", {4.5, 5.5}, true, false},
+      {"touching a value", {5.0 + tol / 2, 5.5}, true, false},
+      {"just under a value", {4.5, 5.0 - tol / 2}, true, false},
+      {"an unknown value", {4.2, std::nan(""), 4.3}, true, false},
+      {"far below, the margin reaching a value", {-1e9, 0.5}, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(cnValuesMayCrossContours(list.get(), c.values.data(), int(c.values.size())), c.mayCross);
+    const int gap = gaps.clearGap(c.values.front());
+    const bool oneGap = gap >= 0 && std::all_of(c.values.begin(), c.values.end(),
+                                                [&](double v) { return gaps.clearGap(v) == gap; });
+    EXPECT_EQ(c.inOneClearGap, oneGap);
     if (c.mayCross) continue;
     // What cnContourTriangle makes of such a range: nothing.
     cnContourTriangle(list.get(), {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, c.values.front(), c.values[c.values.size() / 2],

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <new>
-#include <unordered_set>
 
 #include "base/Messages.h"
 #include "base/numerics/HashTables.h"
@@ -56,12 +54,35 @@ struct EndMatching {
   std::vector<std::array<int, 2>> endRecords;  // per segment: record at its start and at its end
 };
 
-std::uint64_t unorderedPair(int a, int b) {
-  return static_cast<std::uint64_t>(std::min(a, b)) << 32 | static_cast<std::uint32_t>(std::max(a, b));
-}
+// The segments kept at each node, so that a segment repeating a kept one (either direction) is known
+// from the few at one of its nodes: per node the last kept end there, per kept end the one before.
+class NodeIncidence {
+ public:
+  bool joins(int a, int b, const std::vector<std::array<int, 2>>& nodesOfKept) const {
+    if (static_cast<std::size_t>(a) >= lastEnd_.size()) return false;
+    for (int end = lastEnd_[static_cast<std::size_t>(a)]; end >= 0; end = previousEnd_[static_cast<std::size_t>(end)]) {
+      const std::array<int, 2>& nodes = nodesOfKept[static_cast<std::size_t>(end / 2)];
+      if (nodes[1 - end % 2] == b) return true;
+    }
+    return false;
+  }
+  // Adds the ends of the next kept segment (its index among the kept) at nodes a and b.
+  void add(int keptIndex, int a, int b, std::size_t nodeCount) {
+    lastEnd_.resize(nodeCount, -1);
+    for (int side = 0; side < 2; ++side) {
+      int& last = lastEnd_[static_cast<std::size_t>(side == 0 ? a : b)];
+      previousEnd_.push_back(last);
+      last = 2 * keptIndex + side;
+    }
+  }
+
+ private:
+  std::vector<int> lastEnd_;
+  std::vector<int> previousEnd_;
+};
 
 // Gives every distinct end position a node, drops segments whose nodes repeat a segment already
-// seen, and pairs the ends at each node into records of at most two segments.
+// kept, and pairs the ends at each node into records of at most two segments.
 bool matchEnds(const std::vector<contoursegmentrec>& segments, EndMatching& m) {
   const int n = static_cast<int>(segments.size());
   std::unique_ptr<utHashTable> table = utHashTableInit(2 * n);
@@ -71,15 +92,20 @@ bool matchEnds(const std::vector<contoursegmentrec>& segments, EndMatching& m) {
   try {
     std::vector<Point3d> nodes;
     std::vector<int> openRecord;  // per node: the record still waiting for a second segment, or -1
-    std::unordered_set<std::uint64_t> seen;
-    seen.reserve(static_cast<std::size_t>(n));
+    std::vector<std::array<int, 2>> nodesOfKept;
+    NodeIncidence incidence;
+    nodesOfKept.reserve(static_cast<std::size_t>(n));
+    m.kept.reserve(static_cast<std::size_t>(n));
+    m.records.reserve(static_cast<std::size_t>(n));
     m.endRecords.assign(static_cast<std::size_t>(n), {-1, -1});
     for (int s = 0; s < n; ++s) {
       int found = 0;
       const int a = utHashStoreNode(*table, nodes, scaled(segments[s].start), box.size, box.min, found);
       const int b = utHashStoreNode(*table, nodes, scaled(segments[s].end), box.size, box.min, found);
       if (a < 0 || b < 0) return false;
-      if (!seen.insert(unorderedPair(a, b)).second) continue;
+      if (incidence.joins(a, b, nodesOfKept)) continue;
+      incidence.add(static_cast<int>(m.kept.size()), a, b, nodes.size());
+      nodesOfKept.push_back({a, b});
       m.kept.push_back(s);
       openRecord.resize(nodes.size(), -1);
       for (int side = 0; side < 2; ++side) {
@@ -102,7 +128,36 @@ bool matchEnds(const std::vector<contoursegmentrec>& segments, EndMatching& m) {
   return true;
 }
 
-// Walks from record to record along shared segments, collecting the segments of each line in order.
+// The points of a chained line from its segments in order (at(i) gives the i-th): each segment
+// turned so that it continues from the last point, the first one so that it meets the second.
+template <class SegmentAt>
+void setPointsAlong(std::size_t count, SegmentAt at, contourlooprec& line) {
+  std::vector<Point3d> points;
+  points.reserve(count + 1);
+  if (count == 1) {
+    points = {at(0).start, at(0).end};
+  } else {
+    const contoursegmentrec& first = at(0);
+    const contoursegmentrec& second = at(1);
+    const bool endMeets = cnPointsCoincide(first.end, second.start) || cnPointsCoincide(first.end, second.end);
+    points.push_back(endMeets ? first.start : first.end);
+    points.push_back(endMeets ? first.end : first.start);
+    for (std::size_t i = 1; i < count; ++i) {
+      const contoursegmentrec& s = at(i);
+      points.push_back(cnPointsCoincide(s.start, points.back()) ? s.end : s.start);
+    }
+    line.closed = cnPointsCoincide(points.front(), points.back());
+  }
+  line.points = std::move(points);
+}
+
+void convertSorted(contourlooprec& line) {
+  setPointsAlong(line.segments.size(), [&line](std::size_t i) -> const contoursegmentrec& { return line.segments[i]; },
+                 line);
+}
+
+// Walks from record to record along shared segments, collecting the segments of each line in order,
+// and makes each line's points straight from the bag.
 class LineWalker {
  public:
   LineWalker(const std::vector<contoursegmentrec>& segments, EndMatching& m) : segments_(segments), m_(m) {}
@@ -130,62 +185,35 @@ class LineWalker {
 
   // Follows the line from the record over the segment until a loose end, a walked record or the stop
   // segment (which closes a loop and is added last).
-  void follow(contourlooprec& line, int segment, int fromRecord, int stopSegment) {
+  void follow(int segment, int fromRecord, int stopSegment) {
     for (EndRecord* r = farRecord(segment, fromRecord); r; r = farRecord(segment, fromRecord)) {
       r->used = true;
       if (r->second < 0) return;
       const int next = r->first == segment ? r->second : r->first;
-      line.segments.push_back(segments_[next]);
+      order_.push_back(next);
       if (next == stopSegment) return;
       segment = next;
       fromRecord = recordIndex(*r);
     }
   }
 
-  contourlooprec openLine(EndRecord& start) {
-    contourlooprec line;
+  contourlooprec lineFrom(EndRecord& start, int firstSegment, int stopSegment) {
     start.used = true;
-    line.segments.push_back(segments_[start.first]);
-    follow(line, start.first, recordIndex(start), -1);
+    order_.assign(1, firstSegment);
+    follow(firstSegment, recordIndex(start), stopSegment);
+    contourlooprec line;
+    setPointsAlong(
+        order_.size(), [this](std::size_t i) -> const contoursegmentrec& { return segments_[order_[i]]; }, line);
     return line;
   }
 
-  contourlooprec loop(EndRecord& start) {
-    contourlooprec line;
-    start.used = true;
-    line.segments.push_back(segments_[start.second]);
-    follow(line, start.second, recordIndex(start), start.first);
-    return line;
-  }
+  contourlooprec openLine(EndRecord& start) { return lineFrom(start, start.first, -1); }
+  contourlooprec loop(EndRecord& start) { return lineFrom(start, start.second, start.first); }
 
   const std::vector<contoursegmentrec>& segments_;
   EndMatching& m_;
+  std::vector<int> order_;  // the segments of the line being walked
 };
-
-// The first segment's points in the order that makes its end meet the second segment.
-void appendFirstSegment(const contourlooprec& line, std::vector<Point3d>& points) {
-  const contoursegmentrec& first = line.segments[0];
-  const contoursegmentrec& second = line.segments[1];
-  const bool endMeets = cnPointsCoincide(first.end, second.start) || cnPointsCoincide(first.end, second.end);
-  points.push_back(endMeets ? first.start : first.end);
-  points.push_back(endMeets ? first.end : first.start);
-}
-
-void convertSorted(contourlooprec& line) {
-  std::vector<Point3d> points;
-  points.reserve(line.segments.size() + 1);
-  if (line.segments.size() == 1) {
-    points = {line.segments[0].start, line.segments[0].end};
-  } else {
-    appendFirstSegment(line, points);
-    for (std::size_t i = 1; i < line.segments.size(); ++i) {
-      const contoursegmentrec& s = line.segments[i];
-      points.push_back(cnPointsCoincide(s.start, points.back()) ? s.end : s.start);
-    }
-    line.closed = cnPointsCoincide(points.front(), points.back());
-  }
-  line.points = std::move(points);
-}
 
 }  // namespace
 

@@ -90,6 +90,14 @@ class ContourColoring {
   double min_ = 0.0, scale_ = 1.0, logFirst_ = 0.0, logSpan_ = 0.0;
 };
 
+// The tolerance of the value comparisons, as the triangles use it.
+double valueTolerance() { return static_cast<float>(cnGetValueTolerance()); }
+
+// The triangles take the values from lo - tol up to hi + tol, the upper ones rounded to single
+// precision: the margin holds both, and a centre value rounded past the corners' range. It grows
+// with the magnitude, which the gaps rely on.
+double crossingMargin(double tolerance, double magnitude) { return std::fabs(tolerance) + 1e-6 * magnitude + 1e-300; }
+
 bool isUnknownLength(double length) {
   return std::fabs(length - kUnknownContourLength) <= std::fabs(kUnknownContourLength) * std::ldexp(1.0, -23);
 }
@@ -109,13 +117,31 @@ bool cnValuesMayCrossContours(const contourlistrec* list, const double* values, 
     if (std::isnan(values[i])) return true;
     lo = std::min(lo, values[i]), hi = std::max(hi, values[i]);
   }
-  // The triangles take the values from lo - tol up to hi + tol, the upper ones rounded to single
-  // precision: the margin holds both, and a centre value rounded past the corners' range.
-  const double tol = static_cast<float>(cnGetValueTolerance());
-  const double margin = std::fabs(tol) + 1e-6 * std::max(std::fabs(lo), std::fabs(hi)) + 1e-300;
+  const double margin = crossingMargin(valueTolerance(), std::max(std::fabs(lo), std::fabs(hi)));
   const auto first = std::lower_bound(list->values.begin(), list->values.end(), lo - margin,
                                       [](const contourvalueentry& e, double v) { return e.value < v; });
   return first != list->values.end() && !(first->value > hi + margin);
+}
+
+ContourValueGaps::ContourValueGaps(const contourlistrec& list) {
+  const double tolerance = valueTolerance();
+  values_.reserve(list.values.size());
+  margins_.reserve(list.values.size());
+  for (const contourvalueentry& e : list.values) {
+    // Every value of a range within the gap is no larger in magnitude than the gap's larger end, so
+    // this margin holds the range's own margin in cnValuesMayCrossContours.
+    margins_.push_back(values_.empty() ? 0.0
+                                       : crossingMargin(tolerance, std::max(std::fabs(values_.back()), std::fabs(e.value))));
+    values_.push_back(e.value);
+  }
+}
+
+int ContourValueGaps::searchedClearGap(double value) {
+  if (std::isnan(value)) return -1;
+  const auto above = std::lower_bound(values_.begin(), values_.end(), value);
+  lastAbove_ = static_cast<std::size_t>(above - values_.begin());
+  if (above == values_.begin() || above == values_.end()) return -1;
+  return clearIn(lastAbove_, value);
 }
 
 void cnContourTriangleFloat(contourlistrec* list, const Point3d& a, const Point3d& b, const Point3d& c, float fa,

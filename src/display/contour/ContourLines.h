@@ -4,6 +4,9 @@
 // lines are drawn with the current contour options (bold every n-th, colour by value, splines).
 // The display-list builders of the object kinds select their contour options first and hand in
 // the triangles they want contoured.
+#include <cstddef>
+#include <vector>
+
 #include "base/geom/Point3d.h"
 #include "display/contour/ContourList.h"
 
@@ -25,6 +28,33 @@ void cnContourTriangle(contourlistrec* list, const Point3d& a, const Point3d& b,
 // range of the given values (with room for rounding): a caller may then skip such triangles without
 // making them. Cost: one bisection over the contour values.
 bool cnValuesMayCrossContours(const contourlistrec* list, const double* values, int count);
+// The gaps between consecutive contour values, for callers that test many ranges made of shared
+// values (a grid's nodes): each value's gap is found once, and cnValuesMayCrossContours is false for
+// any range of values that all lie clear inside one gap.
+class ContourValueGaps {
+ public:
+  explicit ContourValueGaps(const contourlistrec& list);
+  // k when the value lies between contour values k - 1 and k, farther from both than the rounding
+  // room of any range within that gap; -1 below the first value, above the last, near a value or
+  // for an unknown value.
+  int clearGap(double value) {
+    // Values asked in turn are mostly neighbours: the last gap found is tried before the bisection.
+    const std::size_t k = lastAbove_;
+    if (k > 0 && k < values_.size() && values_[k - 1] < value && !(values_[k] < value)) return clearIn(k, value);
+    return searchedClearGap(value);
+  }
+
+ private:
+  int clearIn(std::size_t above, double value) const {
+    const double margin = margins_[above];
+    return value - margin > values_[above - 1] && value + margin < values_[above] ? static_cast<int>(above) : -1;
+  }
+  int searchedClearGap(double value);
+
+  std::vector<double> values_;
+  std::vector<double> margins_;  // per gap (by the index of the value above it): its rounding room
+  std::size_t lastAbove_ = 0;    // index of the value above the last one asked
+};
 // The twin for the single-precision values of grids, with the coarse tolerance.
 void cnContourTriangleFloat(contourlistrec* list, const Point3d& a, const Point3d& b, const Point3d& c, float fa,
                             float fb, float fc);

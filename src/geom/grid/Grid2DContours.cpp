@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "base/geom/Vectors.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int k2DContourSlot = 2;
 constexpr int kProgressCells = 2000;
+constexpr int kCheckEvery = 1024;  // cells between looks at the progress and at Escape
 
 bool cellActive(int id) { return id >= 1 && elIsGridCellActive(ge2DGrid().cells[id - 1]); }
 
@@ -41,6 +43,51 @@ Point3d midpoint(const Point3d& a, const Point3d& b) {
   gmMidpoint(a, b, m);
   return m;
 }
+
+// Cells traced from node values whose four nodes lie clear inside one gap between contour values
+// cross none, so they are skipped without their triangles. Each node's gap is found once: a
+// direct-mapped cache keyed by node id (a power of two of slots, so no division) holds two node
+// columns, all that a run of cells in id order touches (a cell's nodes are its first node, one node
+// column on, and the next one up).
+class NodeGapCache {
+ public:
+  NodeGapCache(const gridrec& g, bool fromNodes) : g_(g), column_(geAxisCellCount(g, g.jAxis) + 1) {
+    if (!fromNodes || !g.contourList) return;
+    gaps_.emplace(*g.contourList);
+    size_t size = 1;
+    while (size < 2 * static_cast<size_t>(column_)) size *= 2;
+    slots_.assign(size, Slot{});
+  }
+
+  bool skips(const gridcellrec& cell) {
+    if (!gaps_) return false;
+    const int first = cell.j + column_ * (cell.i - 1);
+    // The cell after one along its node column shares that cell's far nodes.
+    const bool next = first == first_ + 1;
+    const int near = next ? far_ : gapOf(first), nearUp = next ? farUp_ : gapOf(first + column_);
+    first_ = first;
+    far_ = gapOf(first + 1);
+    farUp_ = gapOf(first + column_ + 1);
+    return near >= 0 && nearUp == near && far_ == near && farUp_ == near;
+  }
+
+ private:
+  struct Slot {
+    int id = 0, gap = -1;
+  };
+
+  int gapOf(int id) {
+    Slot& s = slots_[static_cast<size_t>(id) & (slots_.size() - 1)];
+    if (s.id != id) s = {id, gaps_->clearGap(g_.nodes[id - 1]->scalar)};
+    return s.gap;
+  }
+
+  const gridrec& g_;
+  const int column_;
+  int first_ = -1, far_ = -1, farUp_ = -1;  // the last cell's first node and the gaps of its far nodes
+  std::optional<ContourValueGaps> gaps_;
+  std::vector<Slot> slots_;
+};
 
 }  // namespace
 
@@ -140,7 +187,8 @@ void gdiContour2DGridCell(const gridcellrec* cell, const float* cellValues, int 
     else
       geGet2DNodeLocation(&corner[c], nodes[c]);
   }
-  geGet2DCellCentroid(&q, id);
+  // The corners are in the centroid's own order (first, one node column on, opposite, one up).
+  geGet2DCellCentroidFromCorners(&q, id, nodes, corner[0], corner[2]);
   if (fromNodes) {
     const double centre = (value[0] + value[1] + value[2] + value[3]) / 4.0;
     for (int k = 0; k < 4; ++k)
@@ -201,9 +249,14 @@ void gdiTrace2DGridContours(bool* abort) {
   // Cells contoured from cell values all need their locations, so a snapshot of them pays; cells
   // contoured from node values are mostly skipped unseen, and the few crossed find their own.
   const bool snapshot = g.gridType != kMeshCentred && cellValues && geTemp2DLocations(1);
+  NodeGapCache gaps(g, g.gridType == kMeshCentred || !cellValues);
   for (int id = 1; id <= cells && !*abort; ++id) {
-    progress.Update(static_cast<double>(id) / cells);
     const gridcellrec* cell = g.cells[id - 1];
+    if (id % kCheckEvery == 0) {
+      progress.Update(static_cast<double>(id) / cells);
+      *abort = ouEscapePressed() != 0;
+    }
+    if (gaps.skips(*cell)) continue;
     if (!elIsGridCellActive(cell) || !(cell->gridFlags & GRID_CELL_VISIBLE)) continue;
     *abort = ouEscapePressed() != 0;
     gdiContour2DGridCell(cell, cellValues, ni, nj, static_cast<float>(lower), static_cast<float>(upper));

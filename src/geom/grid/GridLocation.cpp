@@ -200,14 +200,23 @@ void geGet2DCellCentroid(Point3d* point, int cellId) {
     *point = *cached;
     return;
   }
-  const gridrec& g = ge2DGrid();
   int corners[4];
   geGet2DCellNodeIds(cellId, corners);
   Point3d a, c;
   geGet2DNodeLocation(&a, corners[0]);
   geGet2DNodeLocation(&c, corners[2]);
+  geGet2DCellCentroidFromCorners(point, cellId, corners, a, c);
+}
+
+void geGet2DCellCentroidFromCorners(Point3d* point, int cellId, const int corners[4], const Point3d& a,
+                                    const Point3d& c) {
+  if (const Point3d* cached = geiTemp2DCellCentre(cellId)) {
+    *point = *cached;
+    return;
+  }
+  const gridrec& g = ge2DGrid();
   double z = 0.0;
-  for (int id : corners) z += g.nodes[id - 1]->z;
+  for (int k = 0; k < 4; ++k) z += g.nodes[corners[k] - 1]->z;
   *point = {(a.x + c.x) / 2.0, (a.y + c.y) / 2.0, z / 4.0};
   if (std::abs(g.iAxis) + std::abs(g.jAxis) != 3) point->z = (a.z + c.z) / 2.0;
 }

@@ -45,6 +45,10 @@ void geGet3DCellCentroid(Point3d* point, int cellId);
 // The eight corner locations of a 3D cell in the order of geGet3DCellNodes; false for an unknown id.
 bool geGet3DCellCornerLocations(uint32_t cellId, Point3d corners[8]);
 void geGet2DCellCentroid(Point3d* point, int cellId);
+// The same for a caller that has the cell's corner ids (in geGet2DCellNodeIds order) and the
+// locations of corners 0 and 2.
+void geGet2DCellCentroidFromCorners(Point3d* point, int cellId, const int corners[4], const Point3d& first,
+                                    const Point3d& opposite);
 // The centre of the 3D grid's box, translated but not rotated.
 void geGet3DGridCentre(Point3d* point);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "geom/grid/Grid2DContours.h"
 #include "geom/grid/GridContourBuffers.h"
 #include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
 #include "platform/UserInterface.h"
 
 namespace {
@@ -134,6 +136,62 @@ TEST_F(Grid2DContoursTest, TracedPointsLieOnTheLevelLinesOfPlanarNodeValues) {
     const double along = std::max(0.0, std::min(30.0, level.value) - std::max(0.0, level.value - 100.0));
     EXPECT_NEAR(length, along * std::sqrt(1.25), 1e-4) << level.value;
   }
+  cnFreeContourListRecord(g.contourList);
+  cnResetContourOptions();
+  daDelete2DGridData();
+}
+
+// Cells whose four node values lie clear of every contour value are skipped before their
+// triangles are made: the traced list must be the one that contouring every cell gives, segment for
+// segment. Node values on a value, a few float steps off it (inside and past the rounding room),
+// between values, beyond the first and the last (also far, where the room grows) and unknown; runs
+// of equal values give cells with a whole edge on a contour value.
+TEST_F(Grid2DContoursTest, SkippedCellsAreThoseNoContourValueCrosses) {
+  build2D(40, 30);
+  gridrec& g = ge2DGrid();
+  cnResetContourOptions();
+  cnSetContourDataSource(2, [](ContourDataInfo& info) {
+    info = {"z", true, 0, 1, 0, 1};
+    return true;
+  });
+  cnGetContourOptions(2).numContours = 3;
+  cnSelectContourOptions(2);
+  ASSERT_TRUE(cnNewContourListRecord(g.contourList));
+  std::vector<float> table = {-1e9f, -0.5f, std::nanf(""), 2.0f, 1e9f};
+  const auto step = [](float v, int steps) {
+    for (int k = 0; k < std::abs(steps); ++k) v = std::nextafter(v, steps > 0 ? 2.0f : -2.0f);
+    return v;
+  };
+  double previous = -1.0;
+  for (const contourvalueentry& level : g.contourList->values) {
+    table.push_back(static_cast<float>((previous + level.value) / 2));
+    const float v = static_cast<float>(level.value);
+    for (int steps : {-20, -8, -1, 0, 0, 1, 8, 20}) table.push_back(step(v, steps));
+    previous = level.value;
+  }
+  for (gridnoderec* node : g.nodes) node->scalar = table[static_cast<size_t>(node->i + node->j / 3) % table.size()];
+  bool abort = false;
+  gdiTrace2DGridContours(&abort);
+  ContourListPtr traced = std::move(g.contourList);
+  ASSERT_TRUE(cnNewContourListRecord(g.contourList));
+  int ni = 0, nj = 0;
+  const int cells = geGet2DGridDimensions(&ni, &nj);
+  for (int id = 1; id <= cells; ++id) gdiContour2DGridCell(g.cells[id - 1], nullptr, ni, nj, 0.0f, 1.0f);
+  size_t segments = 0;
+  ASSERT_EQ(traced->values.size(), g.contourList->values.size());
+  for (size_t v = 0; v < traced->values.size(); ++v) {
+    const auto& got = traced->values[v].loops;
+    const auto& want = g.contourList->values[v].loops;
+    ASSERT_EQ(got.size(), want.size()) << v;
+    if (want.empty()) continue;
+    ASSERT_EQ(got[0].segments.size(), want[0].segments.size()) << v;
+    // Bit for bit: an unknown value's triangles give segments of unknown coordinates on both sides.
+    EXPECT_EQ(0, std::memcmp(got[0].segments.data(), want[0].segments.data(),
+                             want[0].segments.size() * sizeof(contoursegmentrec)))
+        << v;
+    segments += want[0].segments.size();
+  }
+  EXPECT_GT(segments, 0u);
   cnFreeContourListRecord(g.contourList);
   cnResetContourOptions();
   daDelete2DGridData();

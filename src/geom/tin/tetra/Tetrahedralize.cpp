@@ -1,6 +1,7 @@
 #include "geom/tin/tetra/Tetrahedralize.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -27,6 +28,10 @@ namespace {
 int gVisitCounter = INT_MIN + 1;
 double gPlaneTol = kDefaultGeometricTolerance;
 std::vector<char> gInserted;  // by vertex id, for one run
+// By pool slot, the records a run has made (in use or freed again since), whose circumspheres move
+// back with the points at its end; empty outside a run.
+std::vector<bool> gMadeInRun;
+bool gInRun = false;
 // Memory ran out in an insertion: the hole it may leave would send the next point's walk round in
 // circles, so the run stops.
 bool gOutOfMemory = false;
@@ -58,6 +63,10 @@ tetrarec* addTetra(tetralistrec& tetras, vertexrec* a, vertexrec* b, vertexrec* 
     return nullptr;
   }
   t->vertex[0] = a, t->vertex[1] = b, t->vertex[2] = c, t->vertex[3] = d;
+  if (gInRun) {
+    if (t->id >= gMadeInRun.size()) gMadeInRun.resize(2 * std::size_t(t->id) + 1);
+    gMadeInRun[t->id] = true;
+  }
   return t;
 }
 
@@ -124,12 +133,12 @@ class StarLinker {
       Slot& slot = slots_[at];
       if (slot.generation != generation_) {
         slot = {a, b, t, face, generation_};
-        t->neighbor[face] = nullptr;
+        t->neighbor.set(face, nullptr);
         return;
       }
       if (slot.a == a && slot.b == b && slot.tetra) {
-        t->neighbor[face] = slot.tetra;
-        slot.tetra->neighbor[slot.face] = t;
+        t->neighbor.set(face, slot.tetra);
+        slot.tetra->neighbor.set(slot.face, t);
         slot.tetra = nullptr;
         return;
       }
@@ -142,8 +151,8 @@ class StarLinker {
     tetrarec* far = boundary->tetra;
     const int back = boundary->faceIndex;
     if (far && far != t && back >= 0 && back < 4 && !far->neighbor[back] && sameFace(t, face, far, back)) {
-      t->neighbor[face] = far;
-      far->neighbor[back] = t;
+      t->neighbor.set(face, far);
+      far->neighbor.set(back, t);
       return;
     }
     taLinkFaceNeighbor(t, face);
@@ -183,18 +192,22 @@ double exactShift(double lo, double hi) {
   return std::round((lo + hi) / 2.0 / spacing) * spacing;
 }
 
-// Puts the points and the program-wide tolerance back however a run ends. The points get their
-// stored coordinates back, not the centre added again, so that they are exactly where they were.
+// Puts the points and the program-wide tolerance back however a run ends. A point whose centred
+// coordinates give back its stored ones with the centre added (every point, when the shift is exact)
+// gets them so; only any other keeps a copy, which a run of a million points would otherwise hold
+// for all of them.
 class RunGuard {
  public:
-  RunGuard(vertexlistrec& list, const Point3d& centre) : list_(list), savedTol_(gmTolerance) {
-    original_.reserve(std::size_t(list.count));
+  RunGuard(vertexlistrec& list, const Point3d& centre) : list_(list), centre_(centre), savedTol_(gmTolerance) {
     for (vertexrec* v = list.head; v; v = v->next) {
-      original_.push_back({v, Point3d{v->x, v->y, v->z}});
+      const Point3d stored{v->x, v->y, v->z};
       v->x -= centre.x, v->y -= centre.y, v->z -= centre.z;
+      if (!restores(v->x, centre.x, stored.x) || !restores(v->y, centre.y, stored.y) ||
+          !restores(v->z, centre.z, stored.z))
+        inexact_.push_back({v, stored});
     }
     // By address, for the look-ups of the restore (the run reorders the list).
-    std::sort(original_.begin(), original_.end(), [](const Saved& a, const Saved& b) { return a.vertex < b.vertex; });
+    std::sort(inexact_.begin(), inexact_.end(), [](const Saved& a, const Saved& b) { return a.vertex < b.vertex; });
     vrForgetExtents(list_);
   }
   ~RunGuard() { restore(); }
@@ -203,9 +216,11 @@ class RunGuard {
     restored_ = true;
     // Vertices deleted during the run are no longer in the list, so their entries are never read.
     for (vertexrec* v = list_.head; v; v = v->next) {
-      const auto at = std::lower_bound(original_.begin(), original_.end(), v,
+      v->x += centre_.x, v->y += centre_.y, v->z += centre_.z;
+      if (inexact_.empty()) continue;
+      const auto at = std::lower_bound(inexact_.begin(), inexact_.end(), v,
                                        [](const Saved& s, const vertexrec* w) { return s.vertex < w; });
-      if (at == original_.end() || at->vertex != v) continue;
+      if (at == inexact_.end() || at->vertex != v) continue;
       v->x = at->location.x, v->y = at->location.y, v->z = at->location.z;
     }
     vrForgetExtents(list_);
@@ -216,12 +231,17 @@ class RunGuard {
   RunGuard& operator=(const RunGuard&) = delete;
 
  private:
+  // Bit for bit, so that a negative zero stays one.
+  static bool restores(double centred, double shift, double stored) {
+    return std::bit_cast<std::uint64_t>(centred + shift) == std::bit_cast<std::uint64_t>(stored);
+  }
   struct Saved {
     const vertexrec* vertex;
     Point3d location;
   };
   vertexlistrec& list_;
-  std::vector<Saved> original_;
+  Point3d centre_;
+  std::vector<Saved> inexact_;
   double savedTol_;
   bool restored_ = false;
 };
@@ -271,7 +291,7 @@ namespace {
 void releaseCavity(tetralistrec& tetras, std::vector<tetrarec*>& cavity, const facerec* boundary, int inCavity) {
   for (const facerec* f = boundary; f; f = f->next)
     if (f->tetra && f->faceIndex >= 0 && f->faceIndex < 4 && f->tetra->neighbor[f->faceIndex])
-      f->tetra->neighbor[f->faceIndex] = nullptr;
+      f->tetra->neighbor.set(f->faceIndex, nullptr);
   for (tetrarec* t : cavity)
     for (vertexrec* v : t->vertex)
       if (v->tetraLinks == t) vrUnlinkTetraFromVertex(v, t, inCavity);
@@ -371,17 +391,21 @@ void ttMoveExtremePointsFirst(vertexlistrec& list, double windowPercent) {
   // x, y, z of each corner: false for the minimum, true for the maximum.
   constexpr bool kCorners[8][3] = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {1, 1, 1},
                                    {0, 1, 0}, {1, 1, 0}, {0, 1, 1}, {1, 0, 1}};
-  std::vector<vertexrec*> chosen;
-  for (const auto& corner : kCorners) {
-    Point3d c{corner[0] ? hi[0] : lo[0], corner[1] ? hi[1] : lo[1], corner[2] ? hi[2] : lo[2]};
-    vertexrec* nearest = nullptr;
-    double best = 0.0;
-    for (vertexrec* v = list.head; v; v = v->next) {
-      double d = (v->x - c.x) * (v->x - c.x) + (v->y - c.y) * (v->y - c.y) + (v->z - c.z) * (v->z - c.z);
-      if (!nearest || d < best) nearest = v, best = d;
+  Point3d c[8];
+  for (int k = 0; k < 8; ++k)
+    c[k] = {kCorners[k][0] ? hi[0] : lo[0], kCorners[k][1] ? hi[1] : lo[1], kCorners[k][2] ? hi[2] : lo[2]};
+  // One pass for the eight corners: the list of a large run is far from the cache.
+  vertexrec* nearest[8] = {};
+  double best[8] = {};
+  for (vertexrec* v = list.head; v; v = v->next)
+    for (int k = 0; k < 8; ++k) {
+      const double d =
+          (v->x - c[k].x) * (v->x - c[k].x) + (v->y - c[k].y) * (v->y - c[k].y) + (v->z - c[k].z) * (v->z - c[k].z);
+      if (!nearest[k] || d < best[k]) nearest[k] = v, best[k] = d;
     }
-    if (nearest && std::find(chosen.begin(), chosen.end(), nearest) == chosen.end()) chosen.push_back(nearest);
-  }
+  std::vector<vertexrec*> chosen;
+  for (vertexrec* v : nearest)
+    if (v && std::find(chosen.begin(), chosen.end(), v) == chosen.end()) chosen.push_back(v);
   for (vertexrec* v : chosen) vrMoveVertex(v, list, &list);
 }
 
@@ -465,18 +489,22 @@ void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent) 
   ttMoveExtremePointsFirst(list, windowPercent);
   gInserted.assign(maxId + 1, 0);
   gOutOfMemory = false;
-  const int firstId = taNextTetraId();
+  gMadeInRun.assign(std::size_t(taPoolSize()), false);
+  gInRun = true;
   if (ttMakeFirstTetra(list, tetras)) ttiInsertPoints(tetras, list);
+  gInRun = false;
   if (gOutOfMemory) {
+    gMadeInRun.clear();
     vrClearTetraLinks(list);
     taFreeTetraList(tetras);
     return;
   }
   // The circumspheres move with the points: solving them again in stored coordinates took a tenth of
   // a run and is no nearer, since the centred frame keeps more digits. The run's records are those
-  // with its ids (free ones among them are reset when reused), taken in memory order.
+  // it marked (free ones among them are reset when reused), taken in memory order.
   guard.restore();
   taForEachPooledTetra([&](tetrarec& t) {
-    if (t.id >= firstId) t.cx += centre.x, t.cy += centre.y, t.cz += centre.z;
+    if (t.id < gMadeInRun.size() && gMadeInRun[t.id]) t.cx += centre.x, t.cy += centre.y, t.cz += centre.z;
   });
+  gMadeInRun.clear();
 }

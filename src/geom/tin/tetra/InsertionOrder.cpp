@@ -40,11 +40,30 @@ Box boxOf(const std::vector<vertexrec*>& points) {
   return box;
 }
 
-std::uint64_t mortonKey(const Box& box, const vertexrec* v) {
+// The point's place along a Hilbert curve through the box's 2^21 cells an axis (Skilling, 2004: the
+// cell's coordinates turned into the curve's transposed index, whose bits interleaved are the index).
+// Unlike a Morton curve, consecutive cells always touch, so the points of a round follow each other
+// without the curve's long jumps.
+std::uint64_t hilbertKey(const Box& box, const vertexrec* v) {
   const double c[3] = {v->x, v->y, v->z};
-  std::uint64_t key = 0;
-  for (int a = 0; a < 3; ++a) key |= spread(std::uint64_t((c[a] - box.lo[a]) * box.scale[a])) << a;
-  return key;
+  std::uint32_t x[3];
+  for (int a = 0; a < 3; ++a) x[a] = std::uint32_t((c[a] - box.lo[a]) * box.scale[a]);
+  for (std::uint32_t q = 1u << (kBits - 1); q > 1; q >>= 1) {
+    const std::uint32_t p = q - 1;
+    for (int a = 0; a < 3; ++a)
+      if (x[a] & q) {
+        x[0] ^= p;
+      } else {
+        const std::uint32_t t = (x[0] ^ x[a]) & p;
+        x[0] ^= t, x[a] ^= t;
+      }
+  }
+  x[1] ^= x[0], x[2] ^= x[1];
+  std::uint32_t t = 0;
+  for (std::uint32_t q = 1u << (kBits - 1); q > 1; q >>= 1)
+    if (x[2] & q) t ^= q - 1;
+  for (std::uint32_t& axis : x) axis ^= t;
+  return spread(x[0]) << 2 | spread(x[1]) << 1 | spread(x[2]);
 }
 
 }  // namespace
@@ -55,7 +74,7 @@ void ttSortForInsertion(std::vector<vertexrec*>& points) {
   std::shuffle(points.begin(), points.end(), random);
   const Box box = boxOf(points);
   std::vector<std::pair<std::uint64_t, vertexrec*>> keyed(points.size());
-  for (std::size_t i = 0; i < points.size(); ++i) keyed[i] = {mortonKey(box, points[i]), points[i]};
+  for (std::size_t i = 0; i < points.size(); ++i) keyed[i] = {hilbertKey(box, points[i]), points[i]};
   // Rounds from the back: the last half, the quarter before it, ..., and what is left at the front.
   auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
   std::size_t end = keyed.size();

@@ -48,20 +48,20 @@ std::uint64_t hilbertKey(const Box& box, const vertexrec* v) {
   const double c[3] = {v->x, v->y, v->z};
   std::uint32_t x[3];
   for (int a = 0; a < 3; ++a) x[a] = std::uint32_t((c[a] - box.lo[a]) * box.scale[a]);
-  for (std::uint32_t q = 1u << (kBits - 1); q > 1; q >>= 1) {
-    const std::uint32_t p = q - 1;
-    for (int a = 0; a < 3; ++a)
-      if (x[a] & q) {
-        x[0] ^= p;
-      } else {
-        const std::uint32_t t = (x[0] ^ x[a]) & p;
-        x[0] ^= t, x[a] ^= t;
-      }
+  // Without branches: the bits tested are as good as random, and a mispredicted branch for each
+  // made the keys cost more than the sort.
+  for (int bit = kBits - 1; bit > 0; --bit) {
+    const std::uint32_t p = (1u << bit) - 1;
+    for (int a = 0; a < 3; ++a) {
+      const std::uint32_t set = 0u - (x[a] >> bit & 1u);  // all ones when the bit is set
+      const std::uint32_t t = (x[0] ^ x[a]) & p & ~set;  // the low bits swapped when it is clear
+      x[0] ^= (p & set) ^ t;
+      x[a] ^= t;
+    }
   }
   x[1] ^= x[0], x[2] ^= x[1];
   std::uint32_t t = 0;
-  for (std::uint32_t q = 1u << (kBits - 1); q > 1; q >>= 1)
-    if (x[2] & q) t ^= q - 1;
+  for (int bit = kBits - 1; bit > 0; --bit) t ^= ((1u << bit) - 1) & (0u - (x[2] >> bit & 1u));
   for (std::uint32_t& axis : x) axis ^= t;
   return spread(x[0]) << 2 | spread(x[1]) << 1 | spread(x[2]);
 }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <new>
 #include <vector>
 #include <utility>
 
@@ -95,14 +96,14 @@ class StarLinker {
     mask_ = size - 1;
   }
 
-  // t joins the point to the boundary face, whose record names the tetrahedron beyond it; its
-  // maker has left out the faces the point is coplanar with.
-  void link(tetrarec* t, const vertexrec* point, const facerec* boundary) {
+  // t joins the point to a boundary face, beyond which lies face `back` of `far` (none on the hull);
+  // its maker has left out the faces the point is coplanar with.
+  void link(tetrarec* t, const vertexrec* point, tetrarec* far, int back) {
     taSolveCircumsphere(t);
     taLinkTetraToVertices(t);
     for (int f = 0; f < 4; ++f) {
       if (t->vertex[f] == point) {
-        linkBeyond(t, f, boundary);
+        linkBeyond(t, f, far, back);
         continue;
       }
       // The face opposite vertex f holds the point and the edge of the other two vertices (kept in
@@ -147,9 +148,7 @@ class StarLinker {
 
   // The record's tetrahedron when it still has that face open; otherwise (a hull face, say) the
   // search around the face's vertices.
-  static void linkBeyond(tetrarec* t, int face, const facerec* boundary) {
-    tetrarec* far = boundary->tetra;
-    const int back = boundary->faceIndex;
+  static void linkBeyond(tetrarec* t, int face, tetrarec* far, int back) {
     if (far && far != t && back >= 0 && back < 4 && !far->neighbor[back] && sameFace(t, face, far, back)) {
       t->neighbor.set(face, far);
       far->neighbor.set(back, t);
@@ -174,6 +173,14 @@ class StarLinker {
 };
 
 StarLinker gStar;
+
+// A face of the boundary of an interior point's cavity: its corners clockwise seen from the point, and
+// face `back` of the tetrahedron `far` beyond it (none on the hull).
+struct CavityFace {
+  vertexrec* node[3];
+  tetrarec* far;
+  int back;
+};
 
 int countFaces(const facerec* faces) {
   int n = 0;
@@ -288,10 +295,10 @@ namespace {
 // outside, and a corner naming a cavity tetrahedron names one outside across a face through it (or
 // none until the star names one). The links among the cavity's own records die with them, so they
 // are not undone one by one.
-void releaseCavity(tetralistrec& tetras, std::vector<tetrarec*>& cavity, const facerec* boundary, int inCavity) {
-  for (const facerec* f = boundary; f; f = f->next)
-    if (f->tetra && f->faceIndex >= 0 && f->faceIndex < 4 && f->tetra->neighbor[f->faceIndex])
-      f->tetra->neighbor.set(f->faceIndex, nullptr);
+void releaseCavity(tetralistrec& tetras, std::vector<tetrarec*>& cavity, const std::vector<CavityFace>& boundary,
+                   int inCavity) {
+  for (const CavityFace& f : boundary)
+    if (f.far && f.back >= 0 && f.back < 4) f.far->neighbor.set(f.back, nullptr);
   for (tetrarec* t : cavity)
     for (vertexrec* v : t->vertex)
       if (v->tetraLinks == t) vrUnlinkTetraFromVertex(v, t, inCavity);
@@ -308,15 +315,28 @@ void ttInsertInteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec& te
   ttTetraWithPointInsideCircumsphere(p, tetra, tetra->visit, cavity);
   int inCavity = ttIncrementFlag();
   for (tetrarec* t : cavity) t->visit = inCavity;
-  facerec* faces = nullptr;
-  if (!faBuildCavityFacelist(faces, cavity.data(), int(cavity.size()), p, inCavity)) {
-    faFreeFacelist(faces);
+  // The boundary in a vector kept from insertion to insertion, not a list of pooled faces: the list's
+  // records, scattered over the pool, cost a cache miss each. Taken back to front, as such a list.
+  static std::vector<CavityFace> boundary;
+  boundary.clear();
+  try {
+    for (tetrarec* t : cavity)
+      for (int f = 0; f < 4; ++f) {
+        tetrarec* n = t->neighbor[f];
+        if (n && n->visit == inCavity) continue;
+        CavityFace face{{}, n, n ? taAdjacentTetraFace(t, n) : -1};
+        taGetFaceVertices(t, f, face.node);
+        if (!n && orientation(face.node, vertex) == 0) continue;
+        boundary.push_back(face);
+      }
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("ttInsertInteriorPoint");
     gOutOfMemory = true;
     return;
   }
-  releaseCavity(tetras, cavity, faces, inCavity);
-  gStar.begin(countFaces(faces));
-  for (const facerec* f = faces; f; f = f->next) {
+  releaseCavity(tetras, cavity, boundary, inCavity);
+  gStar.begin(int(boundary.size()));
+  for (auto f = boundary.rbegin(); f != boundary.rend(); ++f) {
     // The face runs clockwise seen from the point, so (point, 0, 2, 1) has positive volume exactly when
     // the orientation is -1.
     const int side = orientation(f->node, vertex);
@@ -324,10 +344,9 @@ void ttInsertInteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec& te
     tetrarec* t = addTetra(tetras, vertex, f->node[0], f->node[2], f->node[1]);
     if (!t) break;
     if (side > 0) std::swap(t->vertex[0], t->vertex[1]);
-    gStar.link(t, vertex, f);
+    gStar.link(t, vertex, f->far, f->back);
     tetra = t;
   }
-  faFreeFacelist(faces);
 }
 
 namespace {
@@ -374,7 +393,7 @@ bool ttInsertExteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec* ke
         utMessage(MSG_ERROR, "INVERTED NEW ELEMENT!");
         std::swap(t->vertex[0], t->vertex[1]);
       }
-      gStar.link(t, vertex, f);
+      gStar.link(t, vertex, f->tetra, f->faceIndex);
       tetra = t;
     }
   }

@@ -40,30 +40,11 @@ Box boxOf(const std::vector<vertexrec*>& points) {
   return box;
 }
 
-// The point's place along a Hilbert curve through the box's 2^21 cells an axis (Skilling, 2004: the
-// cell's coordinates turned into the curve's transposed index, whose bits interleaved are the index).
-// Unlike a Morton curve, consecutive cells always touch, so the points of a round follow each other
-// without the curve's long jumps.
-std::uint64_t hilbertKey(const Box& box, const vertexrec* v) {
+std::uint64_t mortonKey(const Box& box, const vertexrec* v) {
   const double c[3] = {v->x, v->y, v->z};
-  std::uint32_t x[3];
-  for (int a = 0; a < 3; ++a) x[a] = std::uint32_t((c[a] - box.lo[a]) * box.scale[a]);
-  // Without branches: the bits tested are as good as random, and a mispredicted branch for each
-  // made the keys cost more than the sort.
-  for (int bit = kBits - 1; bit > 0; --bit) {
-    const std::uint32_t p = (1u << bit) - 1;
-    for (int a = 0; a < 3; ++a) {
-      const std::uint32_t set = 0u - (x[a] >> bit & 1u);  // all ones when the bit is set
-      const std::uint32_t t = (x[0] ^ x[a]) & p & ~set;  // the low bits swapped when it is clear
-      x[0] ^= (p & set) ^ t;
-      x[a] ^= t;
-    }
-  }
-  x[1] ^= x[0], x[2] ^= x[1];
-  std::uint32_t t = 0;
-  for (int bit = kBits - 1; bit > 0; --bit) t ^= ((1u << bit) - 1) & (0u - (x[2] >> bit & 1u));
-  for (std::uint32_t& axis : x) axis ^= t;
-  return spread(x[0]) << 2 | spread(x[1]) << 1 | spread(x[2]);
+  std::uint64_t key = 0;
+  for (int a = 0; a < 3; ++a) key |= spread(std::uint64_t((c[a] - box.lo[a]) * box.scale[a])) << a;
+  return key;
 }
 
 }  // namespace
@@ -74,7 +55,7 @@ void ttSortForInsertion(std::vector<vertexrec*>& points) {
   std::shuffle(points.begin(), points.end(), random);
   const Box box = boxOf(points);
   std::vector<std::pair<std::uint64_t, vertexrec*>> keyed(points.size());
-  for (std::size_t i = 0; i < points.size(); ++i) keyed[i] = {hilbertKey(box, points[i]), points[i]};
+  for (std::size_t i = 0; i < points.size(); ++i) keyed[i] = {mortonKey(box, points[i]), points[i]};
   // Rounds from the back: the last half, the quarter before it, ..., and what is left at the front.
   auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
   std::size_t end = keyed.size();

@@ -262,8 +262,8 @@ tetrarec* taTetraFromFace(const vertexrec* a, const vertexrec* b, const vertexre
 }
 
 int taAdjacentTetraFace(const tetrarec* neighbor, const tetrarec* tetra) {
-  for (int face = 0; face < 4; ++face)
-    if (tetra->neighbor[face] == neighbor) return face;
+  const int face = tetra->neighbor.faceOf(neighbor);
+  if (face < 4) return face;
   utMessage(MSG_WARNING, "Error: taAdjacentTetraFace() failed");
   return 4;
 }

@@ -36,6 +36,9 @@ class TetraNeighbours {
   tetrarec* operator[](int f) const;
   void set(int f, const tetrarec* tetra);
   void clear() { slot_[0] = slot_[1] = slot_[2] = slot_[3] = 0; }
+  // The face across which the tetrahedron lies, 4 when it is no neighbour; the slots compared, no
+  // record read.
+  int faceOf(const tetrarec* tetra) const;
 
   class iterator {
    public:
@@ -89,6 +92,10 @@ inline tetrarec* taTetraAtSlot(std::uint32_t slot) {
 }
 inline tetrarec* TetraNeighbours::operator[](int f) const { return taTetraAtSlot(slot_[f]); }
 inline void TetraNeighbours::set(int f, const tetrarec* tetra) { slot_[f] = tetra ? tetra->id : 0; }
+inline int TetraNeighbours::faceOf(const tetrarec* tetra) const {
+  const std::uint32_t slot = tetra ? tetra->id : 0;
+  return slot_[0] == slot ? 0 : slot_[1] == slot ? 1 : slot_[2] == slot ? 2 : slot_[3] == slot ? 3 : 4;
+}
 inline tetrarec* TetraNeighbours::iterator::operator*() const { return taTetraAtSlot(*at_); }
 
 // --- Vertex links

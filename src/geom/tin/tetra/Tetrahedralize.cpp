@@ -324,10 +324,13 @@ void ttInsertInteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec& te
       for (int f = 0; f < 4; ++f) {
         tetrarec* n = t->neighbor[f];
         if (n && n->visit == inCavity) continue;
-        CavityFace face{{}, n, n ? taAdjacentTetraFace(t, n) : -1};
+        // Filled in place: a face built aside and copied in was stored in parts and read whole,
+        // which stalled the stores.
+        CavityFace& face = boundary.emplace_back();
         taGetFaceVertices(t, f, face.node);
-        if (!n && orientation(face.node, vertex) == 0) continue;
-        boundary.push_back(face);
+        face.far = n;
+        face.back = n ? n->neighbor.faceOf(t) : -1;
+        if (!n && orientation(face.node, vertex) == 0) boundary.pop_back();
       }
   } catch (const std::bad_alloc&) {
     utOutOfMemory("ttInsertInteriorPoint");

@@ -21,6 +21,18 @@
 // load (tetgen 0.86-0.91 s and 9.7-10.7 s): 1.15-1.22 s and 12.6-13.0 s (1.19x-1.34x), no faulty
 // face or hull edge, the same counts. The 30^3 lattice (one size alone for its memory): 6.5 s with the
 // exact in-sphere test on the points themselves, 2.05 s (1.57x tetgen's 1.30 s) on their differences.
+// Neighbours named by 32-bit pool slot (a 104-byte record, from 128) and no copy of the points kept
+// when the shift gives them back exactly: memory 1.39x to 1.14x-1.15x at 10^6; at 10^5 1.32x, of
+// which the program's own 16 MB resident before any point (its libraries) is a fifth of tetgen's
+// 79 MB. The cavity boundary in a reused vector filled in place, not pooled face records, and back
+// faces found by slot: 2.04 s to 1.93 s at 2 x 10^5 (medians of 8 paired runs, ranges 1.96-2.51 and
+// 1.88-2.41). Tried without gain in paired runs: a Hilbert curve in place of the Morton one (12.6 s
+// and 12.7 s medians at 10^6), prefetching a cavity tetrahedron's four neighbours, the star's side
+// edges from a table. Four runs at 10^6 on the loaded machine (tetgen 9.5-9.9 s): 11.8-12.1 s,
+// ratio 1.23 [1.19-1.28], memory 1.14x; 10^5 1.25x-1.34x; lattice 1.57x; the same counts, no faulty
+// face or hull edge. Left of a run at 10^6 (perf): the star's pairing of side faces 11 %, the
+// cavity search's neighbour loads 18 %, the circumsphere solve 13 %, whose bits the 3D natural
+// neighbours read and which therefore stays as it is.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

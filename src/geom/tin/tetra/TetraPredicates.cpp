@@ -203,6 +203,9 @@ float taSphereBand(double r2, double centreError) {
   // is off by at most 2 |p - a| times the centre's error (|p - a| below 3.2 r) plus the rounding of
   // the two squared lengths; beyond twice the radius the point is outside whatever the error. Doubled
   // for safety, and rounded up to a float.
+  // Widened before the rounding so that the float is nearly always above it without a call to
+  // nextafter, which took a tenth of the solving of a sphere.
   const double band = 2.0 * (8.0 * centreError * r + centreError * centreError + 32.0 * kEpsilon * r2);
-  return std::nextafter(float(band), std::numeric_limits<float>::infinity());
+  const float wide = float(band * (1.0 + 0x1p-20));
+  return double(wide) >= band ? wide : std::nextafter(wide, std::numeric_limits<float>::infinity());
 }

@@ -16,11 +16,11 @@ namespace {
 
 // Every record ever made, in blocks that never move; slot s is record s % kBlock of block s / kBlock.
 // Blocks, not one allocation a record, save the allocator's overhead and keep neighbours close.
-constexpr int kBlock = 4096;
+constexpr int kBlock = 1 << ta_detail::kBlockBits;
 std::vector<std::unique_ptr<tetrarec[]>> gPool;
-int gPoolSize = 0;
+std::vector<tetrarec*> gBlockTable;  // the blocks' records, for the look-up by slot
+int gPoolSize = 1;                   // slot 0 stands for no tetrahedron
 tetrarec* gFreeList = nullptr;
-int gNextId = 0;
 // kFaceAfter[i][j]: the index that follows j on the face where j follows i clockwise from outside.
 constexpr int kFaceAfter[4][4] = {{-1, 2, 3, 1}, {3, -1, 0, 2}, {1, 3, -1, 0}, {2, 0, 1, -1}};
 tetrarec* gLocationHint = nullptr;
@@ -39,6 +39,8 @@ int indexOf(const tetrarec* tetra, const vertexrec* vertex) {
 }
 
 }  // namespace
+
+tetrarec** ta_detail::blocks = nullptr;
 
 void taTetrasAroundVertex(const vertexrec* vertex, std::vector<tetrarec*>& around) {
   around.clear();
@@ -73,21 +75,25 @@ void taNewTetra(tetralistrec& list, tetrarec*& tetra) {
     tetra = gFreeList;
     gFreeList = gFreeList->next;
   } else {
-    if (gPoolSize == int(gPool.size()) * kBlock) {
+    if (gPoolSize >= int(gPool.size()) * kBlock) {
       auto block = std::unique_ptr<tetrarec[]>(new (std::nothrow) tetrarec[kBlock]);
       if (!block) {
         utOutOfMemory("taNewTetra");
         return;
       }
+      gBlockTable.push_back(block.get());
+      ta_detail::blocks = gBlockTable.data();
       gPool.push_back(std::move(block));
     }
     const int slot = gPoolSize++;
     tetra = &gPool[slot / kBlock][slot % kBlock];
+    tetra->id = std::uint32_t(slot);
   }
+  const std::uint32_t slot = tetra->id;
   *tetra = tetrarec{};
-  tetra->id = gNextId++;
+  tetra->id = slot;
   tetra->next = list.head;
-  if (list.head) list.head->prev = tetra;
+  if (list.head) list.head->prev = slot;
   list.head = tetra;
   ++list.count;
 }
@@ -129,10 +135,10 @@ void taLinkFaceNeighbor(tetrarec* tetra, int face) {
   taGetFaceVertices(tetra, face, v);
   // The other tetrahedron sees the same face the other way round.
   tetrarec* other = taTetraFromFace(v[2], v[1], v[0]);
-  tetra->neighbor[face] = other;
+  tetra->neighbor.set(face, other);
   if (!other) return;
   int back = taGetFaceFromVertices(other, v[2], v[1], v[0]);
-  if (back >= 0) other->neighbor[back] = tetra;
+  if (back >= 0) other->neighbor.set(back, tetra);
 }
 
 void taLinkAllNeighbors(tetrarec* tetra) {
@@ -164,8 +170,8 @@ void taLinkFacesAmong(const std::vector<tetrarec*>& tetras, const std::vector<st
     const Face& a = faces[k];
     const Face& b = faces[k + 1];
     if (byKey(a, b) || a.tetra == b.tetra) continue;
-    a.tetra->neighbor[a.face] = b.tetra;
-    b.tetra->neighbor[b.face] = a.tetra;
+    a.tetra->neighbor.set(a.face, b.tetra);
+    b.tetra->neighbor.set(b.face, a.tetra);
     ++k;
   }
 }
@@ -173,9 +179,9 @@ void taLinkFacesAmong(const std::vector<tetrarec*>& tetras, const std::vector<st
 void taUnlinkFaceNeighbor(tetrarec* tetra, int face) {
   tetrarec* other = tetra->neighbor[face];
   if (!other) return;
-  for (tetrarec*& back : other->neighbor)
-    if (back == tetra) back = nullptr;
-  tetra->neighbor[face] = nullptr;
+  for (int f = 0; f < 4; ++f)
+    if (other->neighbor[f] == tetra) other->neighbor.set(f, nullptr);
+  tetra->neighbor.set(face, nullptr);
 }
 
 void taUnlinkAllNeighbors(tetrarec* tetra) {
@@ -192,7 +198,7 @@ void taDeleteTetra(tetralistrec& list, tetrarec*& tetra) {
 void taRecycleTetra(tetralistrec& list, tetrarec*& tetra) {
   if (!tetra) return;
   if (tetra->prev)
-    tetra->prev->next = tetra->next;
+    taTetraAtSlot(tetra->prev)->next = tetra->next;
   else
     list.head = tetra->next;
   if (tetra->next) tetra->next->prev = tetra->prev;
@@ -218,14 +224,15 @@ void taResetTetraModule() {
   gFreeList = nullptr;
   gLocationHint = nullptr;
   gPool.clear();
-  gPoolSize = 0;
+  gBlockTable.clear();
+  ta_detail::blocks = nullptr;
+  gPoolSize = 1;
 }
 
 tetrarec*& taLocationHint() { return gLocationHint; }
 
 int taPoolSize() { return gPoolSize; }
 
-int taNextTetraId() { return gNextId; }
 
 tetrarec* taPoolBlock(int b, int& size) {
   if (b < 0 || b >= int(gPool.size())) return nullptr;
@@ -255,8 +262,8 @@ tetrarec* taTetraFromFace(const vertexrec* a, const vertexrec* b, const vertexre
 }
 
 int taAdjacentTetraFace(const tetrarec* neighbor, const tetrarec* tetra) {
-  for (int face = 0; face < 4; ++face)
-    if (tetra->neighbor[face] == neighbor) return face;
+  const int face = tetra->neighbor.faceOf(neighbor);
+  if (face < 4) return face;
   utMessage(MSG_WARNING, "Error: taAdjacentTetraFace() failed");
   return 4;
 }

@@ -25,24 +25,78 @@
 // Clockwise order from outside of each face, starting at vertex (f + 1) mod 4.
 inline constexpr int kTetraFaceOrder[4][3] = {{1, 3, 2}, {2, 3, 0}, {3, 1, 0}, {0, 1, 2}};
 
+struct tetrarec;
+
+// The four face neighbours of a tetrahedron, kept as pool slots (32 bits each, 0 for none) rather
+// than pointers: a run holds some seven records a point, and half the neighbours' bytes were a sixth
+// of each.
+class TetraNeighbours {
+ public:
+  // The tetrahedron across face f; null on the hull.
+  tetrarec* operator[](int f) const;
+  void set(int f, const tetrarec* tetra);
+  void clear() { slot_[0] = slot_[1] = slot_[2] = slot_[3] = 0; }
+  // The face across which the tetrahedron lies, 4 when it is no neighbour; the slots compared, no
+  // record read.
+  int faceOf(const tetrarec* tetra) const;
+
+  class iterator {
+   public:
+    explicit iterator(const std::uint32_t* at) : at_(at) {}
+    tetrarec* operator*() const;
+    iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    bool operator!=(const iterator& other) const { return at_ != other.at_; }
+
+   private:
+    const std::uint32_t* at_;
+  };
+  iterator begin() const { return iterator(slot_); }
+  iterator end() const { return iterator(slot_ + 4); }
+
+ private:
+  std::uint32_t slot_[4] = {0, 0, 0, 0};
+};
+
 struct tetrarec {
   // What the walk and the cavity search read first, together at the front of the record.
-  tetrarec* neighbor[4] = {nullptr, nullptr, nullptr, nullptr};  // across face i; null on the hull
+  TetraNeighbours neighbor;  // across face i; null on the hull
   vertexrec* vertex[4] = {nullptr, nullptr, nullptr, nullptr};
+  int visit = INT_MIN;  // visit stamp, compared with the tetrahedralizer's visit counter
+  // The record's slot in the pool, fixed for its life (slot 0 is never handed out, so that 0 names no
+  // tetrahedron); the neighbours name each other by it.
+  std::uint32_t id = 0;
   double cx = 0.0, cy = 0.0, cz = 0.0, r2 = 0.0;  // circumsphere centre and squared radius
   // Within this of r2 a point's squared distance from the centre does not tell inside from outside
   // (TetraPredicates.h); infinite until the sphere is solved.
   float sphereBand = std::numeric_limits<float>::infinity();
-  int visit = INT_MIN;  // visit stamp, compared with the tetrahedralizer's visit counter
-  int id = 0;           // from a program-wide counter that is never reset
+  std::uint32_t prev = 0;    // the slot of the one before in its list (0 at the head), so that deleting never searches the list
   tetrarec* next = nullptr;  // the next tetrahedron of its list (newest first)
-  tetrarec* prev = nullptr;  // the one before, so that deleting never searches the list
 };
 
 struct tetralistrec {
   int count = 0;
   tetrarec* head = nullptr;
 };
+
+// The record in pool slot `slot`; null for slot 0 (inline: every step of a walk reads a neighbour).
+namespace ta_detail {
+inline constexpr int kBlockBits = 13;  // records a pool block, as a power of two
+extern tetrarec** blocks;             // the pool's blocks by number
+}  // namespace ta_detail
+inline tetrarec* taTetraAtSlot(std::uint32_t slot) {
+  return slot ? ta_detail::blocks[slot >> ta_detail::kBlockBits] + (slot & ((1u << ta_detail::kBlockBits) - 1))
+              : nullptr;
+}
+inline tetrarec* TetraNeighbours::operator[](int f) const { return taTetraAtSlot(slot_[f]); }
+inline void TetraNeighbours::set(int f, const tetrarec* tetra) { slot_[f] = tetra ? tetra->id : 0; }
+inline int TetraNeighbours::faceOf(const tetrarec* tetra) const {
+  const std::uint32_t slot = tetra ? tetra->id : 0;
+  return slot_[0] == slot ? 0 : slot_[1] == slot ? 1 : slot_[2] == slot ? 2 : slot_[3] == slot ? 3 : 4;
+}
+inline tetrarec* TetraNeighbours::iterator::operator*() const { return taTetraAtSlot(*at_); }
 
 // --- Vertex links
 // The vertex names the tetrahedron when it names none yet.
@@ -88,8 +142,6 @@ void taResetTetraModule();
 
 // The number of records the pool has made (in use or free): no walk takes more steps.
 int taPoolSize();
-// The id the next new record takes: the records made from now on have this id or a larger one.
-int taNextTetraId();
 // Calls visit on every record of the pool, in use or free, in memory order: a pass over all the
 // records of a run without the cache misses of following their list.
 template <typename Visit>

@@ -1,9 +1,11 @@
 #include "geom/tin/tetra/Tetrahedralize.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <new>
 #include <vector>
 #include <utility>
 
@@ -27,6 +29,10 @@ namespace {
 int gVisitCounter = INT_MIN + 1;
 double gPlaneTol = kDefaultGeometricTolerance;
 std::vector<char> gInserted;  // by vertex id, for one run
+// By pool slot, the records a run has made (in use or freed again since), whose circumspheres move
+// back with the points at its end; empty outside a run.
+std::vector<bool> gMadeInRun;
+bool gInRun = false;
 // Memory ran out in an insertion: the hole it may leave would send the next point's walk round in
 // circles, so the run stops.
 bool gOutOfMemory = false;
@@ -58,6 +64,10 @@ tetrarec* addTetra(tetralistrec& tetras, vertexrec* a, vertexrec* b, vertexrec* 
     return nullptr;
   }
   t->vertex[0] = a, t->vertex[1] = b, t->vertex[2] = c, t->vertex[3] = d;
+  if (gInRun) {
+    if (t->id >= gMadeInRun.size()) gMadeInRun.resize(2 * std::size_t(t->id) + 1);
+    gMadeInRun[t->id] = true;
+  }
   return t;
 }
 
@@ -86,14 +96,14 @@ class StarLinker {
     mask_ = size - 1;
   }
 
-  // t joins the point to the boundary face, whose record names the tetrahedron beyond it; its
-  // maker has left out the faces the point is coplanar with.
-  void link(tetrarec* t, const vertexrec* point, const facerec* boundary) {
+  // t joins the point to a boundary face, beyond which lies face `back` of `far` (none on the hull);
+  // its maker has left out the faces the point is coplanar with.
+  void link(tetrarec* t, const vertexrec* point, tetrarec* far, int back) {
     taSolveCircumsphere(t);
     taLinkTetraToVertices(t);
     for (int f = 0; f < 4; ++f) {
       if (t->vertex[f] == point) {
-        linkBeyond(t, f, boundary);
+        linkBeyond(t, f, far, back);
         continue;
       }
       // The face opposite vertex f holds the point and the edge of the other two vertices (kept in
@@ -124,12 +134,12 @@ class StarLinker {
       Slot& slot = slots_[at];
       if (slot.generation != generation_) {
         slot = {a, b, t, face, generation_};
-        t->neighbor[face] = nullptr;
+        t->neighbor.set(face, nullptr);
         return;
       }
       if (slot.a == a && slot.b == b && slot.tetra) {
-        t->neighbor[face] = slot.tetra;
-        slot.tetra->neighbor[slot.face] = t;
+        t->neighbor.set(face, slot.tetra);
+        slot.tetra->neighbor.set(slot.face, t);
         slot.tetra = nullptr;
         return;
       }
@@ -138,12 +148,10 @@ class StarLinker {
 
   // The record's tetrahedron when it still has that face open; otherwise (a hull face, say) the
   // search around the face's vertices.
-  static void linkBeyond(tetrarec* t, int face, const facerec* boundary) {
-    tetrarec* far = boundary->tetra;
-    const int back = boundary->faceIndex;
+  static void linkBeyond(tetrarec* t, int face, tetrarec* far, int back) {
     if (far && far != t && back >= 0 && back < 4 && !far->neighbor[back] && sameFace(t, face, far, back)) {
-      t->neighbor[face] = far;
-      far->neighbor[back] = t;
+      t->neighbor.set(face, far);
+      far->neighbor.set(back, t);
       return;
     }
     taLinkFaceNeighbor(t, face);
@@ -166,6 +174,14 @@ class StarLinker {
 
 StarLinker gStar;
 
+// A face of the boundary of an interior point's cavity: its corners clockwise seen from the point, and
+// face `back` of the tetrahedron `far` beyond it (none on the hull).
+struct CavityFace {
+  vertexrec* node[3];
+  tetrarec* far;
+  int back;
+};
+
 int countFaces(const facerec* faces) {
   int n = 0;
   for (; faces; faces = faces->next) ++n;
@@ -183,18 +199,22 @@ double exactShift(double lo, double hi) {
   return std::round((lo + hi) / 2.0 / spacing) * spacing;
 }
 
-// Puts the points and the program-wide tolerance back however a run ends. The points get their
-// stored coordinates back, not the centre added again, so that they are exactly where they were.
+// Puts the points and the program-wide tolerance back however a run ends. A point whose centred
+// coordinates give back its stored ones with the centre added (every point, when the shift is exact)
+// gets them so; only any other keeps a copy, which a run of a million points would otherwise hold
+// for all of them.
 class RunGuard {
  public:
-  RunGuard(vertexlistrec& list, const Point3d& centre) : list_(list), savedTol_(gmTolerance) {
-    original_.reserve(std::size_t(list.count));
+  RunGuard(vertexlistrec& list, const Point3d& centre) : list_(list), centre_(centre), savedTol_(gmTolerance) {
     for (vertexrec* v = list.head; v; v = v->next) {
-      original_.push_back({v, Point3d{v->x, v->y, v->z}});
+      const Point3d stored{v->x, v->y, v->z};
       v->x -= centre.x, v->y -= centre.y, v->z -= centre.z;
+      if (!restores(v->x, centre.x, stored.x) || !restores(v->y, centre.y, stored.y) ||
+          !restores(v->z, centre.z, stored.z))
+        inexact_.push_back({v, stored});
     }
     // By address, for the look-ups of the restore (the run reorders the list).
-    std::sort(original_.begin(), original_.end(), [](const Saved& a, const Saved& b) { return a.vertex < b.vertex; });
+    std::sort(inexact_.begin(), inexact_.end(), [](const Saved& a, const Saved& b) { return a.vertex < b.vertex; });
     vrForgetExtents(list_);
   }
   ~RunGuard() { restore(); }
@@ -203,9 +223,11 @@ class RunGuard {
     restored_ = true;
     // Vertices deleted during the run are no longer in the list, so their entries are never read.
     for (vertexrec* v = list_.head; v; v = v->next) {
-      const auto at = std::lower_bound(original_.begin(), original_.end(), v,
+      v->x += centre_.x, v->y += centre_.y, v->z += centre_.z;
+      if (inexact_.empty()) continue;
+      const auto at = std::lower_bound(inexact_.begin(), inexact_.end(), v,
                                        [](const Saved& s, const vertexrec* w) { return s.vertex < w; });
-      if (at == original_.end() || at->vertex != v) continue;
+      if (at == inexact_.end() || at->vertex != v) continue;
       v->x = at->location.x, v->y = at->location.y, v->z = at->location.z;
     }
     vrForgetExtents(list_);
@@ -216,12 +238,17 @@ class RunGuard {
   RunGuard& operator=(const RunGuard&) = delete;
 
  private:
+  // Bit for bit, so that a negative zero stays one.
+  static bool restores(double centred, double shift, double stored) {
+    return std::bit_cast<std::uint64_t>(centred + shift) == std::bit_cast<std::uint64_t>(stored);
+  }
   struct Saved {
     const vertexrec* vertex;
     Point3d location;
   };
   vertexlistrec& list_;
-  std::vector<Saved> original_;
+  Point3d centre_;
+  std::vector<Saved> inexact_;
   double savedTol_;
   bool restored_ = false;
 };
@@ -268,10 +295,10 @@ namespace {
 // outside, and a corner naming a cavity tetrahedron names one outside across a face through it (or
 // none until the star names one). The links among the cavity's own records die with them, so they
 // are not undone one by one.
-void releaseCavity(tetralistrec& tetras, std::vector<tetrarec*>& cavity, const facerec* boundary, int inCavity) {
-  for (const facerec* f = boundary; f; f = f->next)
-    if (f->tetra && f->faceIndex >= 0 && f->faceIndex < 4 && f->tetra->neighbor[f->faceIndex])
-      f->tetra->neighbor[f->faceIndex] = nullptr;
+void releaseCavity(tetralistrec& tetras, std::vector<tetrarec*>& cavity, const std::vector<CavityFace>& boundary,
+                   int inCavity) {
+  for (const CavityFace& f : boundary)
+    if (f.far && f.back >= 0 && f.back < 4) f.far->neighbor.set(f.back, nullptr);
   for (tetrarec* t : cavity)
     for (vertexrec* v : t->vertex)
       if (v->tetraLinks == t) vrUnlinkTetraFromVertex(v, t, inCavity);
@@ -288,15 +315,31 @@ void ttInsertInteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec& te
   ttTetraWithPointInsideCircumsphere(p, tetra, tetra->visit, cavity);
   int inCavity = ttIncrementFlag();
   for (tetrarec* t : cavity) t->visit = inCavity;
-  facerec* faces = nullptr;
-  if (!faBuildCavityFacelist(faces, cavity.data(), int(cavity.size()), p, inCavity)) {
-    faFreeFacelist(faces);
+  // The boundary in a vector kept from insertion to insertion, not a list of pooled faces: the list's
+  // records, scattered over the pool, cost a cache miss each. Taken back to front, as such a list.
+  static std::vector<CavityFace> boundary;
+  boundary.clear();
+  try {
+    for (tetrarec* t : cavity)
+      for (int f = 0; f < 4; ++f) {
+        tetrarec* n = t->neighbor[f];
+        if (n && n->visit == inCavity) continue;
+        // Filled in place: a face built aside and copied in was stored in parts and read whole,
+        // which stalled the stores.
+        CavityFace& face = boundary.emplace_back();
+        taGetFaceVertices(t, f, face.node);
+        face.far = n;
+        face.back = n ? n->neighbor.faceOf(t) : -1;
+        if (!n && orientation(face.node, vertex) == 0) boundary.pop_back();
+      }
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("ttInsertInteriorPoint");
     gOutOfMemory = true;
     return;
   }
-  releaseCavity(tetras, cavity, faces, inCavity);
-  gStar.begin(countFaces(faces));
-  for (const facerec* f = faces; f; f = f->next) {
+  releaseCavity(tetras, cavity, boundary, inCavity);
+  gStar.begin(int(boundary.size()));
+  for (auto f = boundary.rbegin(); f != boundary.rend(); ++f) {
     // The face runs clockwise seen from the point, so (point, 0, 2, 1) has positive volume exactly when
     // the orientation is -1.
     const int side = orientation(f->node, vertex);
@@ -304,10 +347,9 @@ void ttInsertInteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec& te
     tetrarec* t = addTetra(tetras, vertex, f->node[0], f->node[2], f->node[1]);
     if (!t) break;
     if (side > 0) std::swap(t->vertex[0], t->vertex[1]);
-    gStar.link(t, vertex, f);
+    gStar.link(t, vertex, f->far, f->back);
     tetra = t;
   }
-  faFreeFacelist(faces);
 }
 
 namespace {
@@ -354,7 +396,7 @@ bool ttInsertExteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec* ke
         utMessage(MSG_ERROR, "INVERTED NEW ELEMENT!");
         std::swap(t->vertex[0], t->vertex[1]);
       }
-      gStar.link(t, vertex, f);
+      gStar.link(t, vertex, f->tetra, f->faceIndex);
       tetra = t;
     }
   }
@@ -371,17 +413,21 @@ void ttMoveExtremePointsFirst(vertexlistrec& list, double windowPercent) {
   // x, y, z of each corner: false for the minimum, true for the maximum.
   constexpr bool kCorners[8][3] = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {1, 1, 1},
                                    {0, 1, 0}, {1, 1, 0}, {0, 1, 1}, {1, 0, 1}};
-  std::vector<vertexrec*> chosen;
-  for (const auto& corner : kCorners) {
-    Point3d c{corner[0] ? hi[0] : lo[0], corner[1] ? hi[1] : lo[1], corner[2] ? hi[2] : lo[2]};
-    vertexrec* nearest = nullptr;
-    double best = 0.0;
-    for (vertexrec* v = list.head; v; v = v->next) {
-      double d = (v->x - c.x) * (v->x - c.x) + (v->y - c.y) * (v->y - c.y) + (v->z - c.z) * (v->z - c.z);
-      if (!nearest || d < best) nearest = v, best = d;
+  Point3d c[8];
+  for (int k = 0; k < 8; ++k)
+    c[k] = {kCorners[k][0] ? hi[0] : lo[0], kCorners[k][1] ? hi[1] : lo[1], kCorners[k][2] ? hi[2] : lo[2]};
+  // One pass for the eight corners: the list of a large run is far from the cache.
+  vertexrec* nearest[8] = {};
+  double best[8] = {};
+  for (vertexrec* v = list.head; v; v = v->next)
+    for (int k = 0; k < 8; ++k) {
+      const double d =
+          (v->x - c[k].x) * (v->x - c[k].x) + (v->y - c[k].y) * (v->y - c[k].y) + (v->z - c[k].z) * (v->z - c[k].z);
+      if (!nearest[k] || d < best[k]) nearest[k] = v, best[k] = d;
     }
-    if (nearest && std::find(chosen.begin(), chosen.end(), nearest) == chosen.end()) chosen.push_back(nearest);
-  }
+  std::vector<vertexrec*> chosen;
+  for (vertexrec* v : nearest)
+    if (v && std::find(chosen.begin(), chosen.end(), v) == chosen.end()) chosen.push_back(v);
   for (vertexrec* v : chosen) vrMoveVertex(v, list, &list);
 }
 
@@ -465,18 +511,22 @@ void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent) 
   ttMoveExtremePointsFirst(list, windowPercent);
   gInserted.assign(maxId + 1, 0);
   gOutOfMemory = false;
-  const int firstId = taNextTetraId();
+  gMadeInRun.assign(std::size_t(taPoolSize()), false);
+  gInRun = true;
   if (ttMakeFirstTetra(list, tetras)) ttiInsertPoints(tetras, list);
+  gInRun = false;
   if (gOutOfMemory) {
+    gMadeInRun.clear();
     vrClearTetraLinks(list);
     taFreeTetraList(tetras);
     return;
   }
   // The circumspheres move with the points: solving them again in stored coordinates took a tenth of
   // a run and is no nearer, since the centred frame keeps more digits. The run's records are those
-  // with its ids (free ones among them are reset when reused), taken in memory order.
+  // it marked (free ones among them are reset when reused), taken in memory order.
   guard.restore();
   taForEachPooledTetra([&](tetrarec& t) {
-    if (t.id >= firstId) t.cx += centre.x, t.cy += centre.y, t.cz += centre.z;
+    if (t.id < gMadeInRun.size() && gMadeInRun[t.id]) t.cx += centre.x, t.cy += centre.y, t.cz += centre.z;
   });
+  gMadeInRun.clear();
 }

@@ -53,8 +53,8 @@ TEST_F(TetraTest, NeighboursAreLinkedWhateverOrderTheTetrahedraAreMadeIn) {
   EXPECT_EQ(taNextTetraAroundEdge(nullptr, v[0], v[4]), lower);
   EXPECT_TRUE(taCheckTetrahedralization(tetras).empty());
 
-  // Deleting one leaves the other on the hull; the record comes back with a new id.
-  int oldId = lower->id;
+  // Deleting one leaves the other on the hull; the record comes back, in its pool slot.
+  const std::uint32_t oldId = lower->id;
   tetrarec* reused = lower;
   taDeleteTetra(tetras, lower);
   EXPECT_EQ(lower, nullptr);
@@ -62,7 +62,7 @@ TEST_F(TetraTest, NeighboursAreLinkedWhateverOrderTheTetrahedraAreMadeIn) {
   taUnlinkFaceNeighbor(upper, 3);  // a hull face: nothing to undo
   tetrarec* fresh = makeLinked(tetras, v[1], v[0], v[2], v[4]);
   EXPECT_EQ(fresh, reused);
-  EXPECT_GT(fresh->id, oldId);
+  EXPECT_EQ(fresh->id, oldId);
   EXPECT_EQ(upper->neighbor[3], fresh);
   EXPECT_EQ(tetras.count, 2);
   EXPECT_TRUE(ui.messages.empty());

@@ -28,23 +28,32 @@ void mfGetImportedArrays(int kind, std::vector<mfRealLayer>& arrays, std::vector
 void mfGetImportedArrays(mfImportedArrays* wanted, std::size_t count) {
   int rows = 0, columns = 0, layers = 0;
   geGet3DGridDimensions(&rows, &columns, &layers);
-  bool fromCells = false;
   for (std::size_t q = 0; q < count; ++q) {
     wanted[q].arrays->assign(layers, mfRealLayer(rows, std::vector<double>(columns, 0.0)));
     wanted[q].multipliers->assign(layers, 1.0);
-    fromCells = fromCells || cellsHoldKind(wanted[q].kind);
   }
   if (rows <= 0 || columns <= 0) return;
-  // The cells' values go straight into the layers, every kind in one pass over the cells: a large
-  // grid's write spends its time reaching each cell's record.
-  if (fromCells)
-    for (const gridcellrec* cell : ge3DGrid().cells)
-      if (const mfcellrec* mf = cell->data ? cell->data->modflow.get() : nullptr)
-        for (std::size_t q = 0; q < count; ++q)
-          if (cellsHoldKind(wanted[q].kind))
-            wanted[q].arrays->at(static_cast<std::size_t>(cell->k - 1))
-                .at(static_cast<std::size_t>(cell->i - 1))
-                .at(static_cast<std::size_t>(cell->j - 1)) = mfCellArrayValue(*mf, wanted[q].kind);
+  // The cells' values go straight into the layers, every kind in one pass over the cells, each
+  // kind's field found once: a large grid's write spends its time reaching each cell's record.
+  struct target {
+    double mfcellrec::*field;
+    int kind;
+    std::vector<mfRealLayer>* arrays;
+  };
+  std::vector<target> targets;
+  for (std::size_t q = 0; q < count; ++q)
+    if (cellsHoldKind(wanted[q].kind))
+      targets.push_back({mfCellArrayField(wanted[q].kind), wanted[q].kind, wanted[q].arrays});
+  if (!targets.empty())
+    for (const gridcellrec* cell : ge3DGrid().cells) {
+      const mfcellrec* mf = cell->data ? cell->data->modflow.get() : nullptr;
+      const auto k = static_cast<std::size_t>(cell->k - 1), i = static_cast<std::size_t>(cell->i - 1),
+                 j = static_cast<std::size_t>(cell->j - 1);
+      if (!mf || k >= static_cast<std::size_t>(layers) || i >= static_cast<std::size_t>(rows) ||
+          j >= static_cast<std::size_t>(columns))
+        continue;
+      for (const target& t : targets) (*t.arrays)[k][i][j] = t.field ? mf->*t.field : mfCellArrayValue(*mf, t.kind);
+    }
   for (std::size_t q = 0; q < count; ++q) {
     const int kind = wanted[q].kind;
     for (int k = 0; k < layers; ++k) {

@@ -25,9 +25,10 @@ void mfGetImportedArrays(int kind, std::vector<mfRealLayer>& arrays, std::vector
   mfGetImportedArrays(&one, 1);
 }
 
-void mfGetImportedArrays(mfImportedArrays* wanted, std::size_t count) {
+void mfGetImportedArrays(mfImportedArrays* wanted, std::size_t count, std::vector<mfIntLayer>* ibound) {
   int rows = 0, columns = 0, layers = 0;
   geGet3DGridDimensions(&rows, &columns, &layers);
+  if (ibound) ibound->assign(layers, mfIntLayer(rows, std::vector<int>(columns, 1)));
   for (std::size_t q = 0; q < count; ++q) {
     wanted[q].arrays->assign(layers, mfRealLayer(rows, std::vector<double>(columns, 0.0)));
     wanted[q].multipliers->assign(layers, 1.0);
@@ -44,7 +45,7 @@ void mfGetImportedArrays(mfImportedArrays* wanted, std::size_t count) {
   for (std::size_t q = 0; q < count; ++q)
     if (cellsHoldKind(wanted[q].kind))
       targets.push_back({mfCellArrayField(wanted[q].kind), wanted[q].kind, wanted[q].arrays});
-  if (!targets.empty())
+  if (!targets.empty() || ibound)
     for (const gridcellrec* cell : ge3DGrid().cells) {
       const mfcellrec* mf = cell->data ? cell->data->modflow.get() : nullptr;
       const auto k = static_cast<std::size_t>(cell->k - 1), i = static_cast<std::size_t>(cell->i - 1),
@@ -53,6 +54,7 @@ void mfGetImportedArrays(mfImportedArrays* wanted, std::size_t count) {
           j >= static_cast<std::size_t>(columns))
         continue;
       for (const target& t : targets) (*t.arrays)[k][i][j] = t.field ? mf->*t.field : mfCellArrayValue(*mf, t.kind);
+      if (ibound) (*ibound)[k][i][j] = mf->ibound;
     }
   for (std::size_t q = 0; q < count; ++q) {
     const int kind = wanted[q].kind;

@@ -12,10 +12,11 @@
 // gives the record's constant. Empty without a 3D grid.
 void mfGetImportedArrays(int kind, std::vector<mfRealLayer>& arrays, std::vector<double>& multipliers);
 
-// Several kinds at once, the cells visited once for all of them.
+// Several kinds at once, the cells visited once for all of them; with ibound, the cells' IBOUND
+// ([layer][row][column], 1 for a cell without a MODFLOW record) is taken in the same pass.
 struct mfImportedArrays {
   int kind = 0;
   std::vector<mfRealLayer>* arrays = nullptr;
   std::vector<double>* multipliers = nullptr;
 };
-void mfGetImportedArrays(mfImportedArrays* wanted, std::size_t count);
+void mfGetImportedArrays(mfImportedArrays* wanted, std::size_t count, std::vector<mfIntLayer>* ibound = nullptr);

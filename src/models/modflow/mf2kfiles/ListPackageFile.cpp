@@ -1,6 +1,7 @@
 #include "models/modflow/mf2kfiles/ListPackageFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <set>
 
@@ -91,11 +92,16 @@ const EMf2kParam* parameterOf(const mflistpackage& package, const mfparameterlis
 
 // "Layer Row Column", the value columns (the conductance column replaced when asked), IFACE,
 // CONDFACT and CELLGRP.
+void appendInt(std::string& out, long long value) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
 void appendLine(std::string& out, const mflistpackage& package, const listconditions& c, int condition, int period,
                 const double* conductance, const std::vector<std::string>& mapIdNumbers) {
   int layer = 0, row = 0, column = 0;
   mfCellPosition(c.ids[static_cast<size_t>(condition)], layer, row, column);
-  out += std::to_string(layer) + ' ' + std::to_string(row) + ' ' + std::to_string(column);
+  appendInt(out, layer), out += ' ', appendInt(out, row), out += ' ', appendInt(out, column);
   for (int col = 0; col < package.numColumns; ++col) {
     out += ' ';
     const double v = col == package.conductanceColumn && conductance
@@ -103,9 +109,9 @@ void appendLine(std::string& out, const mflistpackage& package, const listcondit
                          : c.Value(package.columnValue[col], condition, period);
     mfAppendReal(out, v);
   }
-  out += ' ' + std::to_string(c.ifaces[static_cast<size_t>(condition)]) + ' ';
+  out += ' ', appendInt(out, c.ifaces[static_cast<size_t>(condition)]), out += ' ';
   mfAppendReal(out, c.factors[static_cast<size_t>(condition)]);
-  out += ' ' + std::to_string(mfMapIdNumber(mapIdNumbers, c.mapIds[static_cast<size_t>(condition)]));
+  out += ' ', appendInt(out, mfMapIdNumber(mapIdNumbers, c.mapIds[static_cast<size_t>(condition)]));
 }
 
 void switchOn(int slot, int value) {

@@ -255,11 +255,17 @@ bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
   }
   const EMfModelData* data = mfModelData().get();
   const welltexts texts = wellTextsOf(w);
+  // The rates period by period, read from the wells' series once: a period's pass over the wells
+  // reads one contiguous run in place of a value from each well's own block.
+  std::vector<double> rates(static_cast<size_t>(std::max(periods, 0)) * static_cast<size_t>(count));
+  for (int e = 0; e < count; ++e)
+    for (int t = 0; t < periods; ++t) rates[static_cast<size_t>(t) * count + e] = w.Rate(e, t);
   for (int t = 0; t < periods; ++t) {
+    const double* rate = rates.data() + static_cast<size_t>(t) * count;
     // Mend: NP counts the parameters in use, whose names follow, not their lines.
     std::set<std::string> named;
     for (int e = 0; e < count; ++e)
-      if (const EMf2kParam* p = wellParameterOf(list, w.Rate(e, t))) named.insert(p->name);
+      if (const EMf2kParam* p = wellParameterOf(list, rate[e])) named.insert(p->name);
     const int np = static_cast<int>(named.size());
     if (data && data->GetBcUseLast(t, kWell)) {
       std::fprintf(f, "-1 %d\n", np);
@@ -267,9 +273,8 @@ bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
       std::fprintf(f, "%d %d\n", count - linesPerPeriod[static_cast<size_t>(t)], np);
       mfLineBuffer text(f);
       for (int e = 0; e < count; ++e) {
-        const double rate = w.Rate(e, t);
-        if (wellParameterOf(list, rate)) continue;
-        text.Append(texts.Cell(e)), text.AppendReal(rate), text.Append(texts.Rest(e)), text.EndLine();
+        if (wellParameterOf(list, rate[e])) continue;
+        text.Append(texts.Cell(e)), text.AppendReal(rate[e]), text.Append(texts.Rest(e)), text.EndLine();
         progress.Update(periods > 0 ? (t + static_cast<double>(e) / count) / periods : 1.0);
       }
     }

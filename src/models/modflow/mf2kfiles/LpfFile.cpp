@@ -74,7 +74,8 @@ lpfarrays fillArrays(const mfbcfrec* bcf) {
   std::vector<mfImportedArrays> wanted;
   for (int t = 0; t < kNumLpfTypes; ++t)
     if (t != kVANI) wanted.push_back({arrayKindOf(t), &a.values[t], &a.multipliers[t]});
-  wanted.push_back({kArrayWetDry, &a.wetDry, &a.wetDryMultipliers});
+  // Wetting values are written only where wetting is allowed.
+  if (!bcf || bcf->wettingAllowed) wanted.push_back({kArrayWetDry, &a.wetDry, &a.wetDryMultipliers});
   mfGetImportedArrays(wanted.data(), wanted.size());
   for (int t = 0; t < kNumLpfTypes; ++t) {
     if (t == kVANI || !fromMaterials) continue;

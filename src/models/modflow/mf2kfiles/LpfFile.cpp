@@ -63,6 +63,16 @@ int arrayKindOf(int type) {
   }
 }
 
+// The arrays the file takes from the cells: one per property type (VANI reads VK's), and the
+// wetting values only where wetting is allowed.
+std::vector<mfImportedArrays> wantedArrays(lpfarrays& a, const mfbcfrec* bcf) {
+  std::vector<mfImportedArrays> wanted;
+  for (int t = 0; t < kNumLpfTypes; ++t)
+    if (t != kVANI) wanted.push_back({arrayKindOf(t), &a.values[t], &a.multipliers[t]});
+  if (!bcf || bcf->wettingAllowed) wanted.push_back({kArrayWetDry, &a.wetDry, &a.wetDryMultipliers});
+  return wanted;
+}
+
 lpfarrays fillArrays(const mfbcfrec* bcf) {
   lpfarrays a;
   const bool fromMaterials = bcf && bcf->dataArraysOrMaterials != 0;
@@ -71,11 +81,7 @@ lpfarrays fillArrays(const mfbcfrec* bcf) {
     ids = mfNewIntArray3D(0);
     mfFillIntArray3DFromCells(kArrayMaterialIds, ids, false);
   }
-  std::vector<mfImportedArrays> wanted;
-  for (int t = 0; t < kNumLpfTypes; ++t)
-    if (t != kVANI) wanted.push_back({arrayKindOf(t), &a.values[t], &a.multipliers[t]});
-  // Wetting values are written only where wetting is allowed.
-  if (!bcf || bcf->wettingAllowed) wanted.push_back({kArrayWetDry, &a.wetDry, &a.wetDryMultipliers});
+  std::vector<mfImportedArrays> wanted = wantedArrays(a, bcf);
   mfGetImportedArrays(wanted.data(), wanted.size());
   for (int t = 0; t < kNumLpfTypes; ++t) {
     if (t == kVANI || !fromMaterials) continue;
@@ -257,6 +263,13 @@ class lpfwriter {
 };
 
 }  // namespace
+
+std::vector<int> mfLpfArrayKinds() {
+  lpfarrays none;
+  std::vector<int> kinds;
+  for (const mfImportedArrays& w : wantedArrays(none, mfBcfRecord().get())) kinds.push_back(w.kind);
+  return kinds;
+}
 
 bool mfExportLPF(const EMfSimulation& s, const std::string& baseName, int runIndex, mfparameterarrays* zoneMult) {
   const mfbcfrec* bcf = mfBcfRecord().get();

@@ -1,5 +1,6 @@
 #include "models/modflow/mf2kfiles/ImportedArrays.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "geom/grid/GridQueries.h"
@@ -42,11 +43,15 @@ struct celltarget {
 };
 
 // The cells' values go straight into the layers, every kind in one pass over the cells, each
-// kind's field found once: a large grid's write spends its time reaching each cell's record.
+// kind's field found once: a large grid's write spends its time reaching each cell's record. The
+// cells come a row at a time, so the rows written to are looked up when the row changes.
 void takeFromCells(const griddims& d, const std::vector<celltarget>& targets, std::vector<mfIntLayer>* ibound) {
   if (d.rows <= 0 || d.columns <= 0 || (targets.empty() && !ibound)) return;
   std::vector<double mfcellrec::*> fields;
   for (const celltarget& t : targets) fields.push_back(mfCellArrayField(t.kind));
+  std::vector<double*> rows(targets.size());
+  int* iboundRow = nullptr;
+  std::size_t rowK = SIZE_MAX, rowI = SIZE_MAX;
   for (const gridcellrec* cell : ge3DGrid().cells) {
     const mfcellrec* mf = cell->data ? cell->data->modflow.get() : nullptr;
     const auto k = static_cast<std::size_t>(cell->k - 1), i = static_cast<std::size_t>(cell->i - 1),
@@ -54,9 +59,14 @@ void takeFromCells(const griddims& d, const std::vector<celltarget>& targets, st
     if (!mf || k >= static_cast<std::size_t>(d.layers) || i >= static_cast<std::size_t>(d.rows) ||
         j >= static_cast<std::size_t>(d.columns))
       continue;
+    if (k != rowK || i != rowI) {
+      rowK = k, rowI = i;
+      for (std::size_t q = 0; q < targets.size(); ++q) rows[q] = (*targets[q].arrays)[k][i].data();
+      if (ibound) iboundRow = (*ibound)[k][i].data();
+    }
     for (std::size_t q = 0; q < targets.size(); ++q)
-      (*targets[q].arrays)[k][i][j] = fields[q] ? mf->*fields[q] : mfCellArrayValue(*mf, targets[q].kind);
-    if (ibound) (*ibound)[k][i][j] = mf->ibound;
+      rows[q][j] = fields[q] ? mf->*fields[q] : mfCellArrayValue(*mf, targets[q].kind);
+    if (iboundRow) iboundRow[j] = mf->ibound;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "models/modflow/mf2kfiles/RealFields.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -87,14 +88,16 @@ std::uint64_t roundedScaled(double magnitude, int decimals) {
 }
 
 // The eight decimal digits of value < 10^8 as byte values 0 to 9, the first digit in the lowest
-// byte: the four-digit halves, then their two-digit halves, then their digits, side by side in
-// one word, each split by a multiply and shift that is exact in its range.
+// byte, from a table of the digit pairs of 0 to 99.
 std::uint64_t eightDigits(std::uint32_t value) {
-  const std::uint64_t fours = value / 10000u | static_cast<std::uint64_t>(value % 10000u) << 32;
-  const std::uint64_t hundreds = (fours * 10486u >> 20) & 0x0000007F0000007Fu;
-  const std::uint64_t twos = hundreds | (fours - 100u * hundreds) << 16;
-  const std::uint64_t tens = (twos * 103u >> 10) & 0x000F000F000F000Fu;
-  return tens | (twos - 10u * tens) << 8;
+  static constexpr auto kPairs = [] {
+    std::array<std::uint16_t, 100> pairs{};
+    for (int n = 0; n < 100; ++n) pairs[n] = static_cast<std::uint16_t>(n / 10 | n % 10 << 8);
+    return pairs;
+  }();
+  const std::uint32_t high = value / 10000u, low = value % 10000u;
+  return static_cast<std::uint64_t>(kPairs[high / 100u]) | static_cast<std::uint64_t>(kPairs[high % 100u]) << 16 |
+         static_cast<std::uint64_t>(kPairs[low / 100u]) << 32 | static_cast<std::uint64_t>(kPairs[low % 100u]) << 48;
 }
 
 }  // namespace

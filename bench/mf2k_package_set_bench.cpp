@@ -4,8 +4,8 @@
 // The counter "checksum" (FNV-1a of the files; exact in --benchmark_format=json) must not change.
 //
 // Reached (Release, shared loaded machine, 5 rounds alternating with the writers as they were,
-// median [range]): set 1.27 s [1.27-1.40], one fwrite 93-130 ms, ratio 13.7 [11.8-14.3]; the
-// writers as they were took 2.11 s [1.83-2.68], ratio 20.0 [15.8-21.6] in the same runs (1.67x).
+// median [range]): set 1.31 s [1.27-1.41], one fwrite 98-149 ms, ratio 12.8 [9.4-12.9]; the
+// writers as they were took 2.14 s [2.08-2.53], ratio 18.4 [17.7-21.1] in the same runs (1.66x).
 // Missed. Where an export spends its time now (perf): real number text 32 % (9.2 million values,
 // about 42 ns each here), the one pass over the cells 12 % and the fresh pages of its arrays 11 %,
 // the boundary-condition store's reads of the wells and rivers 12 %, writing 5 %.
@@ -13,7 +13,7 @@
 // straight into the line buffer (text -30 %); the discretisation, basic and layer-property files
 // sharing one pass over the cells, with the rows looked up once a row (passes -50 %); the well lines
 // from each well's cell text made once and the rates read period by period; VANI reading VK's
-// array in place of a copy. No gain: a branch-free rounding step, a formatter looping over a row,
+// array in place of a copy; the list files' cell texts made once. No gain: a branch-free rounding step, a formatter looping over a row,
 // making each row of the cell arrays as the pass reaches it.
 #include <benchmark/benchmark.h>
 

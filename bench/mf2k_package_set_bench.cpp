@@ -13,8 +13,8 @@
 // straight into the line buffer (text -30 %); the discretisation, basic and layer-property files
 // sharing one pass over the cells, with the rows looked up once a row (passes -50 %); the well lines
 // from each well's cell text made once and the rates read period by period; VANI reading VK's
-// array in place of a copy; the list files' cell texts made once. No gain: a branch-free rounding step, a formatter looping over a row,
-// making each row of the cell arrays as the pass reaches it.
+// array in place of a copy; the list files' cell texts made once. No gain: a branch-free rounding
+// step, a formatter looping over a row, making each row of the cell arrays as the pass reaches it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -1,8 +1,24 @@
 // The MODFLOW-2000 package set of a 500 x 500 x 10 grid with distinct cell values, 10^5 wells and
 // 10^4 river cells over 12 stress periods, against one fwrite of the same number of bytes to the
 // same folder in the same run. The target: the set within 5x of the single write (counter "ratio").
+// The counter "checksum" (FNV-1a of the files; exact in --benchmark_format=json) must not change.
+//
+// Reached (Release, shared loaded machine, 5 rounds alternating with the writers as they were,
+// median [range]): set 1.31 s [1.27-1.41], one fwrite 98-149 ms, ratio 12.8 [9.4-12.9]; the
+// writers as they were took 2.14 s [2.08-2.53], ratio 18.4 [17.7-21.1] in the same runs (1.66x).
+// Missed. Where an export spends its time now (perf): real number text 32 % (9.2 million values,
+// about 42 ns each here), the one pass over the cells 12 % and the fresh pages of its arrays 11 %,
+// the boundary-condition store's reads of the wells and rivers 12 %, writing 5 %.
+// Helped: the real text from sixteen digits made in registers and digit pairs from a table, written
+// straight into the line buffer (text -30 %); the discretisation, basic and layer-property files
+// sharing one pass over the cells, with the rows looked up once a row (passes -50 %); the well lines
+// from each well's cell text made once and the rates read period by period; VANI reading VK's
+// array in place of a copy; the list files' cell texts made once. No gain: a branch-free rounding
+// step, a formatter looping over a row, making each row of the cell arrays as the pass reaches it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -66,6 +82,24 @@ void buildModel() {
   basic.iunit[mfIunitSlots().wel1] = basic.iunit[mfIunitSlots().riv1] = 1;
 }
 
+// FNV-1a over the files' bytes in name order, cut to 52 bits so that the counter shows it exactly:
+// a change to the writers must leave it as it was (the basic file's title carries the date).
+double folderChecksum(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  std::uint64_t hash = 14695981039346656037ull;
+  std::vector<char> block(1 << 20);
+  for (const auto& path : files) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    for (std::size_t n; f && (n = std::fread(block.data(), 1, block.size(), f)) > 0;)
+      for (std::size_t i = 0; i < n; ++i) hash = (hash ^ static_cast<unsigned char>(block[i])) * 1099511628211ull;
+    if (f) std::fclose(f);
+  }
+  return static_cast<double>(hash & ((std::uint64_t{1} << 52) - 1));
+}
+
 std::uintmax_t folderBytes(const std::filesystem::path& folder) {
   std::uintmax_t bytes = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -94,6 +128,7 @@ void BM_PackageSetAgainstOneFwrite(benchmark::State& state) {
       });
   if (!written) state.SkipWithError("the set was not written");
   state.counters["MB"] = static_cast<double>(bytes.size()) / 1.0e6;
+  state.counters["checksum"] = folderChecksum(folder);
   mfDeleteSimulation(true);
   mfModelData().reset();
   daDelete3DGridData(0);

@@ -9,9 +9,9 @@
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
 #include "models/modflow/mf2kfiles/ImportedArrays.h"
+#include "models/modflow/mf2kfiles/LineBuffer.h"
 #include "models/modflow/mf2kfiles/UniformArrays.h"
 #include "models/modflow/simulation/ArrayKinds.h"
-#include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 
@@ -20,14 +20,6 @@ namespace {
 using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 constexpr int kProgressCells = 500;
-
-// Layer k's IBOUND as rows of columns.
-mfIntLayer iboundLayer(const mfintarray3d& cells, int k, int rows, int columns) {
-  mfIntLayer layer(rows, std::vector<int>(columns, 0));
-  for (int i = 0; i < rows; ++i)
-    for (int j = 0; j < columns; ++j) layer[i][j] = cells[k][j][i];
-  return layer;
-}
 
 }  // namespace
 
@@ -44,19 +36,26 @@ bool mfExportBAS6(const EMfSimulation& s, const std::string& baseName) {
   const mfbasicrec* basic = mfPackages().basic.get();
 
   std::fprintf(f, "#%s\n#%s\nFREE\n", basic ? basic->title1.c_str() : "", basic ? basic->title2.c_str() : "");
-  mfintarray3d ibound = mfNewIntArray3D(1);
-  mfFillIntArray3DFromCells(kArrayIbound, ibound, false);
+  // IBOUND and the starting heads in one pass over the cells; without a simulation every cell
+  // is active.
+  std::vector<mfIntLayer> ibound;
+  std::vector<mfRealLayer> heads;
+  std::vector<double> multipliers;
+  mfImportedArrays startingHeads{kArrayStartingHeads, &heads, &multipliers};
+  mfGetImportedArrays(&startingHeads, 1, mfSimulation() ? &ibound : nullptr);
+  if (!mfSimulation()) ibound.assign(layers, mfIntLayer(rows, std::vector<int>(columns, 1)));
   long written = 0;
   for (int k = 0; k < layers; ++k) {
-    const mfIntLayer layer = iboundLayer(ibound, k, rows, columns);
+    const mfIntLayer& layer = ibound[k];
     if (mfIsUniformIntArray(layer)) {
       std::fprintf(f, "CONSTANT %d\n", layer.empty() || layer[0].empty() ? 1 : layer[0][0]);
       written += static_cast<long>(rows) * columns;
     } else {
       std::fprintf(f, "INTERNAL %d (free) %d\n", 1, s.echoArrays);
+      mfLineBuffer text(f);
       for (const auto& row : layer) {
-        for (int v : row) std::fprintf(f, "%d ", v);
-        std::fprintf(f, "\n");
+        for (int v : row) text.AppendInt(v), text.Append(' ');
+        text.EndLine();
         written += columns;
         if (showProgress) progress.Update(written / (2.0 * cells));
       }
@@ -66,9 +65,6 @@ bool mfExportBAS6(const EMfSimulation& s, const std::string& baseName) {
   std::fprintf(f, "%f\n", basic ? static_cast<double>(basic->noFlowHead) : -999.0);
   if (showProgress) progress.Update(0.5);
 
-  std::vector<mfRealLayer> heads;
-  std::vector<double> multipliers;
-  mfGetImportedArrays(kArrayStartingHeads, heads, multipliers);
   const mfarraytarget target{baseName};
   for (int k = 0; k < static_cast<int>(heads.size()); ++k)
     mfWrite2DRealArray(f, heads[k], multipliers[k], s.useBinary, "bas" + std::to_string(k + 1), true, -1, target);

@@ -2,31 +2,48 @@
 // Text of a package file gathered in memory and written in large blocks: one fwrite per block in
 // place of a stream call per value or line, for the writers of arrays and lists of millions of cells.
 #include <cstdio>
-#include <string>
+#include <cstring>
+#include <memory>
 #include <string_view>
+
+#include "models/modflow/mf2kfiles/RealFields.h"
 
 class mfLineBuffer {
  public:
-  explicit mfLineBuffer(std::FILE* file) : file_(file) {}
+  explicit mfLineBuffer(std::FILE* file) : file_(file), text_(new char[kBlock + kRoom]), end_(text_.get()) {}
   ~mfLineBuffer() { Flush(); }
   mfLineBuffer(const mfLineBuffer&) = delete;
   mfLineBuffer& operator=(const mfLineBuffer&) = delete;
 
-  void Append(std::string_view text) { text_ += text; }
-  void Append(char c) { text_ += c; }
+  void Append(std::string_view text) {
+    if (text.size() > kRoom) {
+      Flush();
+      if (file_) std::fwrite(text.data(), 1, text.size(), file_);
+      return;
+    }
+    std::memcpy(end_, text.data(), text.size());
+    end_ += text.size();
+    MakeRoom();
+  }
+  void Append(char c) {
+    *end_++ = c;
+    MakeRoom();
+  }
   void AppendInt(long long value);
   // mfAppendReal's text.
   void AppendReal(double value);
-  // Ends the line; the block goes to the file once it is large.
-  void EndLine() {
-    text_ += '\n';
-    if (text_.size() >= kBlock) Flush();
-  }
+  void EndLine() { Append('\n'); }
   // Writes what is held; the caller flushes before it writes to the file any other way.
   void Flush();
 
  private:
-  static constexpr std::size_t kBlock = 1 << 20;
+  // Every append leaves room for one more number or short text, so appends check only afterwards.
+  static constexpr std::size_t kBlock = 1 << 20, kRoom = 256;
+  static_assert(kRoom >= kMfRealTextRoom);
+  void MakeRoom() {
+    if (end_ >= text_.get() + kBlock) Flush();
+  }
   std::FILE* file_;
-  std::string text_;
+  std::unique_ptr<char[]> text_;
+  char* end_;
 };

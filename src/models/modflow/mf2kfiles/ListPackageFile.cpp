@@ -1,6 +1,7 @@
 #include "models/modflow/mf2kfiles/ListPackageFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <set>
 
@@ -89,13 +90,21 @@ const EMf2kParam* parameterOf(const mflistpackage& package, const mfparameterlis
   return nullptr;
 }
 
-// "Layer Row Column", the value columns (the conductance column replaced when asked), IFACE,
-// CONDFACT and CELLGRP.
-void appendLine(std::string& out, const mflistpackage& package, const listconditions& c, int condition, int period,
-                const double* conductance, const std::vector<std::string>& mapIdNumbers) {
+void appendInt(std::string& out, long long value) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+// "Layer Row Column".
+void appendCell(std::string& out, const listconditions& c, int condition) {
   int layer = 0, row = 0, column = 0;
   mfCellPosition(c.ids[static_cast<size_t>(condition)], layer, row, column);
-  out += std::to_string(layer) + ' ' + std::to_string(row) + ' ' + std::to_string(column);
+  appendInt(out, layer), out += ' ', appendInt(out, row), out += ' ', appendInt(out, column);
+}
+
+// The value columns, the conductance column replaced when asked.
+void appendValues(std::string& out, const mflistpackage& package, const listconditions& c, int condition, int period,
+                  const double* conductance) {
   for (int col = 0; col < package.numColumns; ++col) {
     out += ' ';
     const double v = col == package.conductanceColumn && conductance
@@ -103,9 +112,20 @@ void appendLine(std::string& out, const mflistpackage& package, const listcondit
                          : c.Value(package.columnValue[col], condition, period);
     mfAppendReal(out, v);
   }
-  out += ' ' + std::to_string(c.ifaces[static_cast<size_t>(condition)]) + ' ';
+}
+
+// IFACE, CONDFACT and CELLGRP.
+void appendTail(std::string& out, const listconditions& c, int condition, const std::vector<std::string>& mapIdNumbers) {
+  out += ' ', appendInt(out, c.ifaces[static_cast<size_t>(condition)]), out += ' ';
   mfAppendReal(out, c.factors[static_cast<size_t>(condition)]);
-  out += ' ' + std::to_string(mfMapIdNumber(mapIdNumbers, c.mapIds[static_cast<size_t>(condition)]));
+  out += ' ', appendInt(out, mfMapIdNumber(mapIdNumbers, c.mapIds[static_cast<size_t>(condition)]));
+}
+
+void appendLine(std::string& out, const mflistpackage& package, const listconditions& c, int condition, int period,
+                const double* conductance, const std::vector<std::string>& mapIdNumbers) {
+  appendCell(out, c, condition);
+  appendValues(out, package, c, condition, period, conductance);
+  appendTail(out, c, condition, mapIdNumbers);
 }
 
 void switchOn(int slot, int value) {
@@ -372,6 +392,13 @@ bool mfWriteListPackageFile(const mflistpackage& package, EMfSimulation& simulat
   }
 
   const EMfModelData* data = mfModelData().get();
+  // Each condition's cell and trailing text, made once for all periods: the periods' lines differ
+  // only in their values.
+  std::vector<std::string> cells(static_cast<size_t>(conditions)), tails(cells.size());
+  for (int e = 0; e < conditions; ++e) {
+    appendCell(cells[static_cast<size_t>(e)], c, e);
+    appendTail(tails[static_cast<size_t>(e)], c, e, blockIds);
+  }
   std::string out;
   for (int t = 0; t < periods; ++t) {
     std::set<std::string> named;
@@ -386,8 +413,9 @@ bool mfWriteListPackageFile(const mflistpackage& package, EMfSimulation& simulat
       mfLineBuffer text(f);
       for (int e = 0; e < conditions; ++e) {
         if (parameterOf(package, list, c.Value(package.columnValue[package.conductanceColumn], e, t))) continue;
-        out.clear();
-        appendLine(out, package, c, e, t, nullptr, blockIds);
+        out = cells[static_cast<size_t>(e)];
+        appendValues(out, package, c, e, t, nullptr);
+        out += tails[static_cast<size_t>(e)];
         text.Append(out);
         text.EndLine();
         progress.Update(periods > 0 ? (t + static_cast<double>(e) / conditions) / periods : 1.0);

@@ -46,6 +46,10 @@ struct lpfarrays {
   std::array<std::vector<double>, kNumLpfTypes> multipliers;
   std::vector<mfRealLayer> wetDry;
   std::vector<double> wetDryMultipliers;
+
+  // VANI reads the one vertical array of VK, Kv or anisotropy by LAYVKA.
+  const std::vector<mfRealLayer>& Values(int t) const { return values[t == kVANI ? kVK : t]; }
+  double Multiplier(int t, int k) const { return multipliers[t == kVANI ? kVK : t][k]; }
 };
 
 int arrayKindOf(int type) {
@@ -59,6 +63,16 @@ int arrayKindOf(int type) {
   }
 }
 
+// The arrays the file takes from the cells: one per property type (VANI reads VK's), and the
+// wetting values only where wetting is allowed.
+std::vector<mfImportedArrays> wantedArrays(lpfarrays& a, const mfbcfrec* bcf) {
+  std::vector<mfImportedArrays> wanted;
+  for (int t = 0; t < kNumLpfTypes; ++t)
+    if (t != kVANI) wanted.push_back({arrayKindOf(t), &a.values[t], &a.multipliers[t]});
+  if (!bcf || bcf->wettingAllowed) wanted.push_back({kArrayWetDry, &a.wetDry, &a.wetDryMultipliers});
+  return wanted;
+}
+
 lpfarrays fillArrays(const mfbcfrec* bcf) {
   lpfarrays a;
   const bool fromMaterials = bcf && bcf->dataArraysOrMaterials != 0;
@@ -67,18 +81,10 @@ lpfarrays fillArrays(const mfbcfrec* bcf) {
     ids = mfNewIntArray3D(0);
     mfFillIntArray3DFromCells(kArrayMaterialIds, ids, false);
   }
-  std::vector<mfImportedArrays> wanted;
-  for (int t = 0; t < kNumLpfTypes; ++t)
-    if (t != kVANI) wanted.push_back({arrayKindOf(t), &a.values[t], &a.multipliers[t]});
-  wanted.push_back({kArrayWetDry, &a.wetDry, &a.wetDryMultipliers});
+  std::vector<mfImportedArrays> wanted = wantedArrays(a, bcf);
   mfGetImportedArrays(wanted.data(), wanted.size());
   for (int t = 0; t < kNumLpfTypes; ++t) {
-    if (t == kVANI) {  // one vertical array, Kv or anisotropy by LAYVKA
-      a.values[t] = a.values[kVK];
-      a.multipliers[t] = a.multipliers[kVK];
-      continue;
-    }
-    if (!fromMaterials) continue;
+    if (t == kVANI || !fromMaterials) continue;
     mfrealarray3d byColumn = mfNewRealArray3D(0.0);
     mfFillRealArray3DFromMaterials(arrayKindOf(t), ids, byColumn);
     for (std::size_t k = 0; k < a.values[t].size(); ++k) {
@@ -164,7 +170,7 @@ class lpfwriter {
     geGet3DGridDimensions(&rows, &columns, &layers);
     mflpfcatchallflags flags(static_cast<size_t>(layers_), std::array<int, kLpfNumFlags>{});
     mflpfkeyarrays keys{};
-    for (int t = 0; t < kNumLpfTypes; ++t) keys[t] = &arrays_.values[t];
+    for (int t = 0; t < kNumLpfTypes; ++t) keys[t] = &arrays_.Values(t);
     int written = mfWriteLpfParameterDefinitions(s_.parameters, f_, flags, keys, rows, columns, layers_, zoneMult_);
     if (written < 0) return -1;
     for (int t = 0; t < kNumLpfTypes; ++t) {
@@ -215,16 +221,16 @@ class lpfwriter {
     if (t == kVK || t == kVANI) {
       if (!ParameterDefined(kVK) && !ParameterDefined(kVANI)) return false;
       const int other = t == kVK ? kVANI : kVK;
-      return ParameterDefined(other) || !layerCovered(arrays_.values[t][k], params_[t]);
+      return ParameterDefined(other) || !layerCovered(arrays_.Values(t)[k], params_[t]);
     }
-    return ParameterDefined(t) && !layerCovered(arrays_.values[t][k], params_[t]);
+    return ParameterDefined(t) && !layerCovered(arrays_.Values(t)[k], params_[t]);
   }
   std::string Plain(int& n) const { return "lpf" + std::to_string(n++); }
 
   void Write(int t, int k, bool byParameters, int& n) {
-    const mfRealLayer& layer = arrays_.values[t][k];
+    const mfRealLayer& layer = arrays_.Values(t)[k];
     if (!byParameters) {
-      mfWrite2DRealArray(f_, layer, arrays_.multipliers[t][k], s_.useBinary, Plain(n), true, -1, target_);
+      mfWrite2DRealArray(f_, layer, arrays_.Multiplier(t, k), s_.useBinary, Plain(n), true, -1, target_);
       return;
     }
     std::fprintf(f_, "20\n");
@@ -257,6 +263,13 @@ class lpfwriter {
 };
 
 }  // namespace
+
+std::vector<int> mfLpfArrayKinds() {
+  lpfarrays none;
+  std::vector<int> kinds;
+  for (const mfImportedArrays& w : wantedArrays(none, mfBcfRecord().get())) kinds.push_back(w.kind);
+  return kinds;
+}
 
 bool mfExportLPF(const EMfSimulation& s, const std::string& baseName, int runIndex, mfparameterarrays* zoneMult) {
   const mfbcfrec* bcf = mfBcfRecord().get();

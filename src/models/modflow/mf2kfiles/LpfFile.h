@@ -4,6 +4,7 @@
 // whose clusters name per-layer multiplier and zone arrays: MODFLOW-2000 wants an array defined by
 // parameters to be defined by parameters on every layer.
 #include <string>
+#include <vector>
 
 class EMfSimulation;
 struct mfparameterarrays;
@@ -13,3 +14,5 @@ struct mfparameterarrays;
 // realisation (not yet used by the parameter definitions). False, without a message, when the file
 // cannot be created; false after the warning of a parameter definition that could not be written.
 bool mfExportLPF(const EMfSimulation& simulation, const std::string& baseName, int runIndex, mfparameterarrays* zoneMult);
+// The array kinds mfExportLPF takes from the cells with the current flow package record.
+std::vector<int> mfLpfArrayKinds();

@@ -271,6 +271,12 @@ bool mfExportSimulation(EMfSimulation& s, const mfExportRequest& r) {
   const mfiunitslots& unit = mfIunitSlots();
   const bool linkFile = !output || output->transportLinkFile;
 
+  // The discretisation, basic and layer-property files share one pass over the cells.
+  std::vector<int> cellKinds = {kArrayTop, kArrayBottom, kArrayStartingHeads};
+  if (s.UsesLPF())
+    for (int kind : mfLpfArrayKinds()) cellKinds.push_back(kind);
+  const mfHeldCellArrays heldCellArrays(cellKinds, mfSimulation() != nullptr);
+
   report.Check(mfWriteModel(s, base, r.mode == 3), base + ".mfs");
   const int nameRun = r.mode != 3 ? -1 : r.numbered == 1 ? -1 : r.index;
   const int resultRun = r.mode != 3 ? -1 : r.numbered == 1 ? -2 : r.index;

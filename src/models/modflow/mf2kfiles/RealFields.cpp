@@ -1,9 +1,12 @@
 #include "models/modflow/mf2kfiles/RealFields.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 
@@ -73,12 +76,28 @@ std::uint64_t roundedScaled(double magnitude, int decimals) {
   static constexpr double kScales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const double scale = kScales[decimals];
   const double product = magnitude * scale;
-  const double error = std::fma(magnitude, scale, -product);
-  const double whole = std::floor(product);
-  const double fraction = product - whole;
-  auto rounded = static_cast<std::uint64_t>(whole);
-  if (fraction > 0.5 || (fraction == 0.5 && (error > 0.0 || (error == 0.0 && (rounded & 1) != 0)))) ++rounded;
+  // Truncation is the floor of a positive product, and exact on the way back below 2^52.
+  auto rounded = static_cast<std::uint64_t>(static_cast<std::int64_t>(product));
+  const double fraction = product - static_cast<double>(static_cast<std::int64_t>(rounded));
+  if (fraction > 0.5) return rounded + 1;
+  if (fraction == 0.5) {
+    const double error = std::fma(magnitude, scale, -product);
+    if (error > 0.0 || (error == 0.0 && (rounded & 1) != 0)) ++rounded;
+  }
   return rounded;
+}
+
+// The eight decimal digits of value < 10^8 as byte values 0 to 9, the first digit in the lowest
+// byte, from a table of the digit pairs of 0 to 99.
+std::uint64_t eightDigits(std::uint32_t value) {
+  static constexpr auto kPairs = [] {
+    std::array<std::uint16_t, 100> pairs{};
+    for (int n = 0; n < 100; ++n) pairs[n] = static_cast<std::uint16_t>(n / 10 | n % 10 << 8);
+    return pairs;
+  }();
+  const std::uint32_t high = value / 10000u, low = value % 10000u;
+  return static_cast<std::uint64_t>(kPairs[high / 100u]) | static_cast<std::uint64_t>(kPairs[high % 100u]) << 16 |
+         static_cast<std::uint64_t>(kPairs[low / 100u]) << 32 | static_cast<std::uint64_t>(kPairs[low % 100u]) << 48;
 }
 
 }  // namespace
@@ -90,39 +109,53 @@ std::string mfFormatReal(double value) {
 }
 
 void mfAppendReal(std::string& out, double value) {
+  char text[kMfRealTextRoom];
+  if (char* end = mfRealText(text, value))
+    out.append(text, end);
+  else
+    out += ouFormatReal(value, -1, 15, 0);
+}
+
+char* mfRealText(char* text, double value) {
   const double magnitude = std::fabs(value);
   // Inside the fixed range ouFormatReal shows 15 significant digits with trailing zeros trimmed;
-  // doing the same on a stack buffer saves its allocations. Outside it, it decides.
-  if (!(magnitude >= 2e-5 && magnitude < 1e11)) {
-    out += ouFormatReal(value, -1, 15, 0);
-    return;
-  }
-  // The decimal exponent from the magnitude: when rounding carries into the next power, the extra
-  // decimal printed is a zero and is trimmed like the others.
-  static constexpr double kPowers[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
-  int exponent = -5;
-  while (exponent < 10 && magnitude >= kPowers[exponent + 5]) ++exponent;
+  // outside it, it decides.
+  if (!(magnitude >= 2e-5 && magnitude < 1e11)) return nullptr;
+  // The decimal exponent: the count of these powers at or below the magnitude, less 5, estimated
+  // from the binary exponent and settled by one comparison either way. When rounding carries into
+  // the next power, the extra decimal printed is a zero and is trimmed like the others.
+  static constexpr double kPowers[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
+  const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+  int exponent = std::clamp((binaryExponent * 1233) >> 12, -5, 10);
+  if (exponent > -5 && magnitude < kPowers[exponent + 5]) --exponent;
+  if (exponent < 10 && magnitude >= kPowers[exponent + 6]) ++exponent;
   const int sign = value < 0 ? 1 : 0;
+  // 2 to 13 decimals.
   const int decimals = std::min(14 - exponent, 15 - sign - std::max(1, exponent + 1) - 1);
-  // At most 14 significant digits: the scaled value stays below 2^52, where the integer rounding
-  // below is exact.
-  const std::uint64_t digits = roundedScaled(magnitude, decimals);
-  char buffer[32];
-  char* text = buffer;
-  if (sign) *text++ = '-';
-  char number[24];
-  const char* numberEnd = std::to_chars(number, number + sizeof number, digits).ptr;
-  const int length = static_cast<int>(numberEnd - number);
-  const int whole = std::max(1, length - decimals);
-  for (int n = 0; n < whole; ++n) *text++ = length - decimals > n ? number[n] : '0';
-  *text++ = '.';
-  const char* point = text - 1;
-  for (int n = 0; n < decimals; ++n) {
-    const int at = length - decimals + n;
-    *text++ = at >= 0 ? number[at] : '0';
-  }
-  while (text > point + 2 && text[-1] == '0') --text;
-  out.append(buffer, text);
+  // At most 14 significant digits (15 when rounding carries): the scaled value stays below 2^52,
+  // where the integer rounding below is exact, and below 10^16, so its sixteen digits (leading
+  // zeros included) come from two eight-digit halves without a division by a varying power.
+  const std::uint64_t scaled = roundedScaled(magnitude, decimals);
+  const std::uint64_t high = eightDigits(static_cast<std::uint32_t>(scaled / 100000000u));
+  const std::uint64_t low = eightDigits(static_cast<std::uint32_t>(scaled % 100000000u));
+  // The sixteen digits in one 128-bit word, shifted into place and stored whole: copying from a
+  // stack copy of them at a varying offset would stall on the reload.
+  const std::uint64_t zeros = 0x3030303030303030u;
+  const unsigned __int128 digits = static_cast<unsigned __int128>(low + zeros) << 64 | (high + zeros);
+  // A zero digit is a zero byte of the halves, the first digit in the lowest byte: leading zeros of
+  // the whole part count from the low end, trailing zeros of the decimals from the high end.
+  const int leading = high ? std::countr_zero(high) / 8 : 8 + (low ? std::countr_zero(low) / 8 : 8);
+  const int trailing = low ? std::countl_zero(low) / 8 : 8 + (high ? std::countl_zero(high) / 8 : 8);
+  const int wholeStart = std::min(leading, 15 - decimals);
+  char* end = text;
+  *end = '-';
+  end += sign;
+  const unsigned __int128 whole = digits >> (8 * wholeStart), fraction = digits >> (8 * (16 - decimals));
+  std::memcpy(end, &whole, 16);
+  end += 16 - decimals - wholeStart;
+  *end++ = '.';
+  std::memcpy(end, &fraction, 16);
+  return end + std::max(1, decimals - trailing);
 }
 
 std::string mfFormatReal(double value, int width, int decimals) {

@@ -7,6 +7,10 @@
 std::string mfFormatReal(double value);
 // Appends mfFormatReal's text; the array writers' path for a million values a layer.
 void mfAppendReal(std::string& out, double value);
+// Writes mfFormatReal's text at text, which has kMfRealTextRoom characters of room, and returns its
+// end; null (nothing written) for values outside the fixed range, which mfFormatReal formats.
+inline constexpr std::size_t kMfRealTextRoom = 48;
+char* mfRealText(char* text, double value);
 
 // The value in a field of width characters with the given decimals (below 0: chosen), in exponent
 // form when the fixed form does not fit or 0 < |value| < 1e-14; the field always shows a point or

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 #include "base/io/FinishWriting.h"
 #include "base/io/TokenReader.h"
@@ -50,6 +51,30 @@ wells wellsOf() {
   w.ifaces.resize(w.ids.size(), 0);
   w.names.resize(w.ids.size());
   return w;
+}
+
+// Each well's text before its rate ("layer row column ") and after it (" IFACE \"name\""), made
+// once for all periods: the periods' lines differ only in their rates.
+struct welltexts {
+  std::string text;
+  std::vector<std::size_t> ends{0};  // where each part ends, two parts a well
+
+  std::string_view Cell(int well) const { return Part(2 * static_cast<std::size_t>(well)); }
+  std::string_view Rest(int well) const { return Part(2 * static_cast<std::size_t>(well) + 1); }
+  std::string_view Part(std::size_t n) const { return std::string_view(text).substr(ends[n], ends[n + 1] - ends[n]); }
+};
+
+welltexts wellTextsOf(const wells& w) {
+  welltexts t;
+  for (std::size_t e = 0; e < w.ids.size(); ++e) {
+    int layer = 0, row = 0, column = 0;
+    mfCellPosition(w.ids[e], layer, row, column);
+    t.text += std::to_string(layer) + ' ' + std::to_string(row) + ' ' + std::to_string(column) + ' ';
+    t.ends.push_back(t.text.size());
+    t.text += ' ' + std::to_string(w.ifaces[e]) + " \"" + w.names[e] + '"';
+    t.ends.push_back(t.text.size());
+  }
+  return t;
 }
 
 const EMf2kParam* wellParameterOf(const mfparameterlist& list, double rate) {
@@ -229,11 +254,18 @@ bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
     mfAppendScratchFile(f, definitions.get());
   }
   const EMfModelData* data = mfModelData().get();
+  const welltexts texts = wellTextsOf(w);
+  // The rates period by period, read from the wells' series once: a period's pass over the wells
+  // reads one contiguous run in place of a value from each well's own block.
+  std::vector<double> rates(static_cast<size_t>(std::max(periods, 0)) * static_cast<size_t>(count));
+  for (int e = 0; e < count; ++e)
+    for (int t = 0; t < periods; ++t) rates[static_cast<size_t>(t) * count + e] = w.Rate(e, t);
   for (int t = 0; t < periods; ++t) {
+    const double* rate = rates.data() + static_cast<size_t>(t) * count;
     // Mend: NP counts the parameters in use, whose names follow, not their lines.
     std::set<std::string> named;
     for (int e = 0; e < count; ++e)
-      if (const EMf2kParam* p = wellParameterOf(list, w.Rate(e, t))) named.insert(p->name);
+      if (const EMf2kParam* p = wellParameterOf(list, rate[e])) named.insert(p->name);
     const int np = static_cast<int>(named.size());
     if (data && data->GetBcUseLast(t, kWell)) {
       std::fprintf(f, "-1 %d\n", np);
@@ -241,13 +273,8 @@ bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
       std::fprintf(f, "%d %d\n", count - linesPerPeriod[static_cast<size_t>(t)], np);
       mfLineBuffer text(f);
       for (int e = 0; e < count; ++e) {
-        if (wellParameterOf(list, w.Rate(e, t))) continue;
-        int layer = 0, row = 0, column = 0;
-        mfCellPosition(w.ids[static_cast<size_t>(e)], layer, row, column);
-        text.AppendInt(layer), text.Append(' '), text.AppendInt(row), text.Append(' '), text.AppendInt(column);
-        text.Append(' '), text.AppendReal(w.Rate(e, t)), text.Append(' ');
-        text.AppendInt(w.ifaces[static_cast<size_t>(e)]), text.Append(" \""), text.Append(w.names[static_cast<size_t>(e)]);
-        text.Append('"'), text.EndLine();
+        if (wellParameterOf(list, rate[e])) continue;
+        text.Append(texts.Cell(e)), text.AppendReal(rate[e]), text.Append(texts.Rest(e)), text.EndLine();
         progress.Update(periods > 0 ? (t + static_cast<double>(e) / count) / periods : 1.0);
       }
     }

@@ -9,26 +9,31 @@ namespace {
 // The real field of a kind; null for IBOUND and kinds the record does not hold.
 template <class Cell>
 auto realField(Cell& c, int code) -> decltype(&c.top) {
-  switch (code) {
-    case 11: return &c.startingHead;
-    case 18: return &c.top;
-    case 15: return &c.bottom;
-    case 13: return &c.transmissivity;
-    case 14:
-    case 20: return &c.horizontalConductivity;
-    case 16:
-    case 21: return &c.verticalConductivity;
-    case 12:
-    case 22: return &c.primaryStorage;
-    case 17:
-    case 23: return &c.secondaryStorage;
-    case 19: return &c.wetDry;
-    case 51: return &c.porosity;
-    default: return nullptr;
-  }
+  const auto field = mfCellArrayField(code);
+  return field ? &(c.*field) : nullptr;
 }
 
 }  // namespace
+
+double mfcellrec::*mfCellArrayField(int code) {
+  switch (code) {
+    case 11: return &mfcellrec::startingHead;
+    case 18: return &mfcellrec::top;
+    case 15: return &mfcellrec::bottom;
+    case 13: return &mfcellrec::transmissivity;
+    case 14:
+    case 20: return &mfcellrec::horizontalConductivity;
+    case 16:
+    case 21: return &mfcellrec::verticalConductivity;
+    case 12:
+    case 22: return &mfcellrec::primaryStorage;
+    case 17:
+    case 23: return &mfcellrec::secondaryStorage;
+    case 19: return &mfcellrec::wetDry;
+    case 51: return &mfcellrec::porosity;
+    default: return nullptr;
+  }
+}
 
 double mfCellArrayValue(const mfcellrec& cell, int code) {
   if (code == 10) return cell.ibound;

@@ -3,6 +3,9 @@
 // starting head, 12 to 23 the flow properties, 51 porosity.
 struct mfcellrec;
 
+// The real field of a kind, for loops over millions of cells; null for IBOUND (10, 50) and kinds
+// the record does not hold.
+double mfcellrec::*mfCellArrayField(int code);
 // 0 for a kind the record does not hold (the transport arrays live with the transport model).
 double mfCellArrayValue(const mfcellrec& cell, int code);
 // False for a kind the record does not hold, or one that cannot be set (50).

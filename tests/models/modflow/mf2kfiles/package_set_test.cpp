@@ -15,6 +15,8 @@
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/LakeRecord.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/mf2kfiles/ImportedArrays.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
 #include "models/modflow/simulation/ModflowFixture.h"
@@ -103,6 +105,39 @@ TEST_F(Mf2kPackageSet, ForwardRunWritesTheSetUnderOneBaseName) {
   EXPECT_TRUE(has(lpf, "\n-1.0 -1.0 -1.0 \n")) << lpf;
   for (const char* array : {"lpf1", "lpf9"}) EXPECT_FALSE(has(lpf, array));  // all CONSTANT here
   EXPECT_FALSE(has(lpf, "_999"));
+}
+
+// The writers' shared pass: a held kind is handed out once as the cells were when it was taken;
+// asked again, or not held, it comes from the cells as they are. A cell without a MODFLOW record
+// gives 0 (IBOUND 1), a whole row of them too.
+TEST_F(Mf2kPackageSet, HeldCellArraysAreHandedOutOnce) {
+  simulation(3, 2, 2);
+  forCells([](gridcellrec& c) { record(c).top = 10.0 * c.k + c.j, record(c).ibound = c.i == 2 ? -1 : 1; });
+  forCells([](gridcellrec& c) {
+    if (c.k == 1 && (c.i == 1 || c.j == 2)) c.data->modflow.reset();
+  });
+  std::vector<mfRealLayer> tops, heads;
+  std::vector<double> multipliers;
+  std::vector<mfIntLayer> ibound;
+  {
+    const mfHeldCellArrays held({kArrayTop}, true);
+    forCells([](gridcellrec& c) {
+      if (c.data->modflow) record(c).top = 0.5, record(c).ibound = 0;
+    });
+    mfImportedArrays wanted[] = {{kArrayTop, &tops, &multipliers}, {kArrayStartingHeads, &heads, &multipliers}};
+    mfGetImportedArrays(wanted, 2, &ibound);
+    ASSERT_EQ(tops.size(), 2u);
+    EXPECT_EQ(tops[0], (mfRealLayer{{0.0, 0.0, 0.0}, {11.0, 0.0, 13.0}}));
+    EXPECT_EQ(tops[1], (mfRealLayer{{21.0, 22.0, 23.0}, {21.0, 22.0, 23.0}}));
+    EXPECT_EQ(ibound[0], (mfIntLayer{{1, 1, 1}, {-1, 1, -1}}));
+    EXPECT_EQ(heads[0][0], (std::vector<double>{0.0, 0.0, 0.0}));
+    EXPECT_EQ(heads[0][1][1], 0.0);
+    mfGetImportedArrays(kArrayTop, tops, multipliers);
+    EXPECT_EQ(tops[1], (mfRealLayer{{0.5, 0.5, 0.5}, {0.5, 0.5, 0.5}}));
+  }
+  mfGetImportedArrays(nullptr, 0, &ibound);
+  EXPECT_EQ(ibound[0], (mfIntLayer{{1, 1, 1}, {0, 1, 0}}));
+  EXPECT_EQ(ibound[1], (mfIntLayer{{0, 0, 0}, {0, 0, 0}}));
 }
 
 TEST_F(Mf2kPackageSet, DiscretizationOptions) {

@@ -15,17 +15,22 @@
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
+#include <QMenuBar>
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/frame/ui/CMainKVXFrame.h"
 #include "app/shell/ui/CMdiApp.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/ui/graphics/SurfaceFormat.h"
+#include "base/text/GuidText.h"
 #include "core/prefs/Preferences.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
@@ -38,6 +43,7 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectWriter.h"
+#include "lattice_tin.h"
 #include "platform/BusyState.h"
 #include "platform/Profile.h"
 #include "wingui/draw/DisplayLists.h"
@@ -122,6 +128,50 @@ class PaintTimes : public QObject {
   QWidget* window_;
 };
 
+// How long the menu bar waits for its input: a thread posts an event to the menu bar, waits until the
+// bar has it, and starts again 10 ms later; the longest wait is the longest stretch in which a click
+// on a menu title could not have opened its menu.
+class MenuBarProbe : public QObject {
+ public:
+  explicit MenuBarProbe(QWidget* bar) : bar_(bar) {
+    bar_->installEventFilter(this);
+    thread_ = std::thread([this] { run(); });
+  }
+  ~MenuBarProbe() override {
+    running_ = false;
+    thread_.join();
+    bar_->removeEventFilter(this);
+  }
+  double longestWait() const { return longest_.load(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == kProbe) {
+      delivered_ = true;
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  static constexpr QEvent::Type kProbe = static_cast<QEvent::Type>(QEvent::User + 911);
+  void run() {
+    while (running_) {
+      delivered_ = false;
+      const auto posted = Clock::now();
+      QCoreApplication::postEvent(bar_, new QEvent(kProbe));
+      while (!delivered_ && running_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      const double wait = std::chrono::duration<double>(Clock::now() - posted).count();
+      if (wait > longest_.load()) longest_ = wait;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  QWidget* bar_;
+  std::atomic<bool> running_{true}, delivered_{false};
+  std::atomic<double> longest_{0.0};
+  std::thread thread_;
+};
+
 // Whether the picture is one colour: the mesh's lines would show.
 bool pictureIsBlank(const QImage& picture) {
   for (int y = 0; y < picture.height(); ++y)
@@ -161,6 +211,7 @@ bool measureOpen(benchmark::State& state, const std::string& project, const std:
   CGraphicsWindow& graphics = program.frame().graphicsWindow()->graphics();
   processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; });
   PaintTimes paints(&program.frame());
+  MenuBarProbe menuBar(program.frame().menuBar());
   const auto start = Clock::now();
   daOpenFile(project, true);
   // The lists are seen shown once the whole drawing is done and the window takes events again.
@@ -176,6 +227,7 @@ bool measureOpen(benchmark::State& state, const std::string& project, const std:
   longest = std::max(longest, std::chrono::duration<double>(end - last).count());
   state.counters["longest_unpainted_s"] = longest;
   state.counters["paints"] = static_cast<double>(paints.times.size());
+  state.counters["longest_menu_wait_s"] = menuBar.longestWait();
   state.counters["open_s"] = std::chrono::duration<double>(end - start).count();
   return true;
 }
@@ -236,7 +288,53 @@ void BM_OpenLarge2DGridProject(benchmark::State& state) {
   }
 }
 
+// The large project: the squares mesh of 10^6 elements, a 2D grid of 4000 x 2500 cells and
+// a lattice TIN of 1000 x 1000 vertices, until the mesh's, the grid's and the TIN's lists are shown.
+void BM_OpenLargeCombinedProject(benchmark::State& state) {
+  BenchFolder folder;
+  const std::string meshFile = folder.path("squares.2dm"), project = folder.path("large.kvj");
+  constexpr int kGridColumns = 4000, kGridRows = 2500, kTinSide = 1000;
+  writeSquaresMeshFile(meshFile);
+  {
+    RunningProgram writer({"zelt", "-f", meshFile});
+    gridcreaterec p;
+    p.is2D = 1;
+    p.numCellsX = kGridColumns;
+    p.numCellsY = kGridRows;
+    p.lengthX = double(kGridColumns);
+    p.lengthY = double(kGridRows);
+    makeLatticeTin(kTinSide);
+    if (me2DMesh().elements.count != kElements || !fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false) ||
+        !daiWriteHdf5Project(project, -1, PW_PROJECT)) {
+      state.SkipWithError("the project could not be written");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    std::size_t cells = 0, vertices = 0;
+    int elements = 0;
+    const bool shown = measureOpen(state, project, [&](CGraphicsWindow& graphics) {
+      const std::vector<drDisplayList>& lists = graphics.record().lists.lists();
+      cells = ge2DGrid().cells.size();
+      elements = me2DMesh().elements.count;
+      const tinrec* tin = tnGetFirstTin();
+      vertices = tin ? std::size_t(tin->vertices.count) : 0;
+      const auto shownList = [&lists](const std::string& name) {
+        return std::any_of(lists.begin(), lists.end(), [&name](const drDisplayList& l) { return l.shown && l.name == name; });
+      };
+      return shownList("2dGrid_Cells") && !(ge2DGrid().displayDirty & kGridListCells) && shownList("2dMesh_Cells") &&
+             !mdGet2DMeshDispOpts().meshElement.IsDirty() && tin && shownList("TIN_" + utGuidToText(tin->guid) + "_tri");
+    });
+    if (!shown || cells != std::size_t(kGridColumns) * kGridRows || elements != kElements ||
+        vertices != std::size_t(kTinSide) * kTinSide) {
+      state.SkipWithError("the project was not read or not drawn");
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_OpenLargeMeshProject)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenLarge2DGridProject)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenLargeCombinedProject)->Unit(benchmark::kMillisecond)->Iterations(1);

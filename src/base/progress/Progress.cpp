@@ -1,5 +1,6 @@
 #include "base/progress/Progress.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,14 +39,20 @@ void EWaitCursor::End() {
 void EProgress::Begin(const char* message, double step, double startFraction) {
   message_ = message ? message : "";
   step_ = step;
-  current_ = startFraction;
+  answerStep_ = std::min(step, 0.001);
+  current_ = shown_ = startFraction;
   utShowProgress(startFraction, message_.c_str(), 0);
   active_ = true;
 }
 
 void EProgress::ShowUpdate(double fraction) {
   current_ = fraction;
-  utShowProgress(fraction, message_.c_str(), 1);
+  if (shown_ + step_ <= fraction) {
+    shown_ = fraction;
+    utShowProgress(fraction, message_.c_str(), 1);
+  } else {
+    utAnswerDuringProgress();
+  }
 }
 
 void EProgress::SetMessage(const char* text) {
@@ -107,6 +114,11 @@ bool utShowProgress(double fraction, const char* message, int mode) {
       return true;
     default: return false;
   }
+}
+
+void utAnswerDuringProgress() {
+  if (nestingCount == 0) return;
+  if (ProgressControl* control = utGetProgressWindow()) control->answer();
 }
 
 void utResetProgress() {

@@ -158,12 +158,20 @@ void QtUserInterface::setRange(int low, int high) {
 }
 
 void QtUserInterface::setPosition(int position) {
+  const bool fromUiThread = QThread::currentThread() == frame_->thread();
   onUiThread(frame_, [&] { keepingOpenGLContext([&] { progress_->setValue(position); }); });
+  if (fromUiThread) answer();
+}
+
+// Work on another thread leaves the UI thread's own loop free: only work on the UI thread needs the gate.
+void QtUserInterface::answer() {
+  if (QThread::currentThread() == frame_->thread()) keepingOpenGLContext([this] { gate_.answer(); });
 }
 
 bool QtUserInterface::setVisible(bool visible) {
   return onUiThread(frame_, [&] {
     const bool was = progress_->isVisible();
+    if (visible && !was) gate_.restart();
     keepingOpenGLContext([&] { progress_->setVisible(visible); });
     return was;
   });

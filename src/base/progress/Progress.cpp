@@ -41,6 +41,7 @@ void EProgress::Begin(const char* message, double step, double startFraction) {
   step_ = step;
   answerStep_ = std::min(step, 0.001);
   current_ = shown_ = startFraction;
+  busy_.Begin();
   utShowProgress(startFraction, message_.c_str(), 0);
   active_ = true;
 }
@@ -64,6 +65,7 @@ void EProgress::End() {
   if (!active_) return;
   utShowProgress(1.0, message_.c_str(), 2);
   active_ = false;
+  busy_.End();
 }
 
 void EStatusBarPrompt::Set(const char* text) {

@@ -19,6 +19,7 @@ class EWaitCursor {
 };
 
 // Reports the progress of one long operation in the status bar: "message (45%)" and the progress bar.
+// The program is busy while it runs: commands are refused, the window answers only its menus.
 class EProgress {
  public:
   EProgress() = default;
@@ -44,6 +45,7 @@ class EProgress {
   double step_ = 0.01;
   double answerStep_ = 0.001;
   bool active_ = false;
+  EWaitCursor busy_;
 };
 
 // Keeps a highlighted prompt in the status bar for the length of a scope.

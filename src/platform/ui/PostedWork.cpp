@@ -1,6 +1,8 @@
 #include "platform/ui/PostedWork.h"
 
 #include <QCoreApplication>
+#include <QSemaphore>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -15,12 +17,12 @@ class WorkRunner final : public QObject {
   }
 };
 
-// Made on first use by whichever thread posts first, and again for a later application.
+// Made on first use by whichever thread posts first, and again for a later application; none without one.
 WorkRunner* runner() {
   static std::mutex guard;
   static QPointer<WorkRunner> made;
   std::lock_guard<std::mutex> lock(guard);
-  if (!made) {
+  if (!made && QCoreApplication::instance()) {
     auto* r = new WorkRunner;
     r->moveToThread(QCoreApplication::instance()->thread());
     r->setParent(QCoreApplication::instance());
@@ -44,5 +46,15 @@ QEvent::Type PostedWorkEvent::kind() {
 }
 
 void ouPostUiWork(QObject* context, std::function<void()> work) {
-  QCoreApplication::postEvent(runner(), new PostedWorkEvent(context, std::move(work)));
+  if (WorkRunner* r = runner()) QCoreApplication::postEvent(r, new PostedWorkEvent(context, std::move(work)));
+}
+
+void ouRunPostedUiWork(QObject* context, const std::function<void()>& work) {
+  QSemaphore done;
+  {
+    // The last copy of the posted work lets the caller go: once it has run, or when it is dropped unrun.
+    std::shared_ptr<void> release(nullptr, [&done](void*) { done.release(); });
+    ouPostUiWork(context, [&work, release] { work(); });
+  }
+  done.acquire();
 }

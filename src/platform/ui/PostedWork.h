@@ -9,6 +9,8 @@
 
 // Runs the work on the UI thread once the event loop gets to it; dropped when context is gone first.
 void ouPostUiWork(QObject* context, std::function<void()> work);
+// From another thread: posts the work and waits until it has run on the UI thread, or has been dropped.
+void ouRunPostedUiWork(QObject* context, const std::function<void()>& work);
 
 // The event that carries the work; a copy holds the same work, so the event can be held and posted again.
 class PostedWorkEvent final : public QEvent {

@@ -12,18 +12,21 @@
 #include <QThread>
 #include <QWidget>
 
+#include "platform/ui/PostedWork.h"
+
 namespace {
 
-// Runs the call on the UI thread and waits for it, so the model code may speak from any thread.
+// Runs the call on the UI thread and waits for it, so the model code may speak from any thread. As the
+// program's own posted work, it waits while a busy operation on the UI thread lets the window answer.
 template <typename F>
 auto onUiThread(QObject* context, F call) {
   using Result = decltype(call());
   if (QThread::currentThread() == context->thread()) return call();
   if constexpr (std::is_void_v<Result>) {
-    QMetaObject::invokeMethod(context, call, Qt::BlockingQueuedConnection);
+    ouRunPostedUiWork(context, call);
   } else {
     Result result{};
-    QMetaObject::invokeMethod(context, [&] { result = call(); }, Qt::BlockingQueuedConnection);
+    ouRunPostedUiWork(context, [&] { result = call(); });
     return result;
   }
 }

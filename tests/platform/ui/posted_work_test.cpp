@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QObject>
+#include <QThread>
+#include <atomic>
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include "platform/ui/PostedWork.h"
 
@@ -36,6 +39,20 @@ TEST(PostedWorkTest, RunsLaterInOrderAndNotAfterItsContext) {
   ASSERT_TRUE(processUntil([&ran] { return ran.size() >= 2; }));
   QApplication::processEvents();
   EXPECT_EQ(ran, (std::vector<int>{1, 3}));
+}
+
+// A caller on another thread waits until its work has run on the UI thread.
+TEST(PostedWorkTest, ACallerOnAnotherThreadWaitsForItsWorkOnTheUiThread) {
+  if (!qApp) new QApplication(argc, argv);
+  QObject context;
+  std::atomic<bool> ranOnUiThread{false}, returned{false};
+  std::thread caller([&] {
+    ouRunPostedUiWork(&context, [&] { ranOnUiThread = QThread::currentThread() == qApp->thread(); });
+    returned = true;
+  });
+  ASSERT_TRUE(processUntil([&returned] { return returned.load(); }));
+  caller.join();
+  EXPECT_TRUE(ranOnUiThread);
 }
 
 // A copy of the event carries the same work, so it can be held back and posted again.

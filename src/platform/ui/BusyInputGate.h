@@ -3,8 +3,9 @@
 // now and then the window's pending events are let through, but only so far as is safe while the
 // operation holds the program's data half built. The menu bar and its menus get their input (a menu
 // opens; its commands are refused while busy); every other widget's input is dropped, as a busy
-// program does; the program's own posted work (its events of the user range: redraw requests and
-// PostedWork) is held and posted again, so it runs after the operation; timers wait too.
+// program does; the program's own posted work (its events of the user range: redraw requests, and
+// PostedWork, which carries the calls other threads make on the UI thread) is held and posted again,
+// so it runs after the operation; timers wait too.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>

@@ -1,31 +1,52 @@
 // Opening a project that holds a 2D mesh of 10^6 triangles (1000 x 500 squares, each cut in two) in the
 // running program, File > Open's path from the shown window to the mesh drawn: the longest stretch in
-// which the main window paints nothing (the goal: under a second), the number of paints and the whole
-// time. Run it where Qt finds a display (e.g. under xvfb-run). The project is written first by the
-// program itself, from a MESH2D file, into the temporary folder, and removed afterwards. Runs on the
-// shared machine (Xvfb, Mesa's software renderer, load ~13 of 15 cores): longest unpainted stretch
-// 0.48-0.58 s (the cells' list compiling), the open 1.2-1.5 s of which the read 0.25-0.33 s, 60-75
-// paints; with progress in the read only (none while the lists compiled), 1.04-1.09 s unpainted.
-// The same for projects with a 2D grid of 1000 x 1000 and 2000 x 2000 cells, until the cells' list
-// is shown. Without progress in the lists' building, 10^6 cells: 3.16 s unpainted (the whole open);
-// with the cells' triangles, edges and faces showing their progress every 2 %: 0.35 s and 1.16 s
-// unpainted, the open 4.4 s and 21.7 s, 300-370 paints.
+// which the main window paints nothing (the goal: under a second), the longest wait of an event posted
+// to the menu bar (how long a click on a menu title could go unanswered), the number of paints and the
+// whole time. Run it where Qt finds a display (e.g. under xvfb-run). The project is written first by the
+// program itself, from a MESH2D file, into the temporary folder, and removed afterwards. The same for
+// projects with a 2D grid of 1000 x 1000 and 2000 x 2000 cells, until the cells' list is shown, and for
+// the large project of a 4000 x 2500 cell 2D grid, a 1000 x 1000 vertex lattice TIN and the mesh, until
+// all three are drawn (7.7 GB at its peak: run it alone).
+// Runs on the shared machine (Xvfb, Mesa's software renderer, load 5-13 of 15 cores), one run a line:
+// - Before the progress let the menu bar answer (the window painted its progress bar only): the large
+//   project 3.76 s unpainted, the menu bar's longest wait 56.8 s (the whole open of 56.8 s); the mesh
+//   0.94-1.09 s unpainted, menu 2.1-2.2 s; grid 10^6 cells 0.20 s unpainted, menu 5.3-5.4 s (the whole
+//   open, the lists' build was not busy).
+// - Now (every progress display is busy and lets the menu bar answer every 50 ms; the TIN's read and
+//   edges, the mesh's cells and boundary show progress; the grid's zone lists are sized once, which
+//   took 2.3 s of copying without progress; the grid lists' progress every 1 % instead of 2 %):
+//   mesh 0.73-0.88 s unpainted, menu 0.17-0.26 s, open 3.2-3.5 s; grid 10^6 cells 0.18-0.20 s and menu
+//   0.18-0.20 s; grid 4 x 10^6 cells 0.61-0.70 s and menu 0.61-0.70 s, open 22-27 s; the large project
+//   2.28-4.60 s unpainted and menu 0.92-4.59 s (both at their longest in the first picture), open
+//   58.5-61.7 s. On the way: with only the busy reads answering (a redraw's lists were not busy), the
+//   large project's menu waited 1.1-1.6 s and the mesh's 2.1-2.2 s; the grid lists' 2 % steps took
+//   1-1.3 s each, unpainted.
+//   What stays unpainted longest in the large project: the first picture of the whole scene, 2-4 s
+//   in Mesa's software renderer (a single frame of 2 x 10^7 grid edges, the TIN's and the mesh's),
+//   which no progress can divide; then the data extents and the selection scans over the grid's 10^7
+//   nodes between the reads and the first list (0.6-0.9 s).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
+#include <QMenuBar>
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "app/frame/ui/CMainKVXFrame.h"
 #include "app/shell/ui/CMdiApp.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/ui/graphics/SurfaceFormat.h"
+#include "base/text/GuidText.h"
 #include "core/prefs/Preferences.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
@@ -38,6 +59,7 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectWriter.h"
+#include "lattice_tin.h"
 #include "platform/BusyState.h"
 #include "platform/Profile.h"
 #include "wingui/draw/DisplayLists.h"
@@ -122,6 +144,50 @@ class PaintTimes : public QObject {
   QWidget* window_;
 };
 
+// How long the menu bar waits for its input: a thread posts an event to the menu bar, waits until the
+// bar has it, and starts again 10 ms later; the longest wait is the longest stretch in which a click
+// on a menu title could not have opened its menu.
+class MenuBarProbe : public QObject {
+ public:
+  explicit MenuBarProbe(QWidget* bar) : bar_(bar) {
+    bar_->installEventFilter(this);
+    thread_ = std::thread([this] { run(); });
+  }
+  ~MenuBarProbe() override {
+    running_ = false;
+    thread_.join();
+    bar_->removeEventFilter(this);
+  }
+  double longestWait() const { return longest_.load(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == kProbe) {
+      delivered_ = true;
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  static constexpr QEvent::Type kProbe = static_cast<QEvent::Type>(QEvent::User + 911);
+  void run() {
+    while (running_) {
+      delivered_ = false;
+      const auto posted = Clock::now();
+      QCoreApplication::postEvent(bar_, new QEvent(kProbe));
+      while (!delivered_ && running_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      const double wait = std::chrono::duration<double>(Clock::now() - posted).count();
+      if (wait > longest_.load()) longest_ = wait;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  QWidget* bar_;
+  std::atomic<bool> running_{true}, delivered_{false};
+  std::atomic<double> longest_{0.0};
+  std::thread thread_;
+};
+
 // Whether the picture is one colour: the mesh's lines would show.
 bool pictureIsBlank(const QImage& picture) {
   for (int y = 0; y < picture.height(); ++y)
@@ -160,7 +226,17 @@ bool measureOpen(benchmark::State& state, const std::string& project, const std:
   RunningProgram program({"zelt"});
   CGraphicsWindow& graphics = program.frame().graphicsWindow()->graphics();
   processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; });
+  // The window's last resizes are taken before the open: one in the middle of the drawing would
+  // leave its picture to the redraw that follows.
+  auto size = std::make_pair(graphics.record().width, graphics.record().height);
+  auto sameSince = Clock::now();
+  processUntil([&] {
+    const auto now = std::make_pair(graphics.record().width, graphics.record().height);
+    if (now != size) size = now, sameSince = Clock::now();
+    return Clock::now() - sameSince > std::chrono::milliseconds(500);
+  });
   PaintTimes paints(&program.frame());
+  MenuBarProbe menuBar(program.frame().menuBar());
   const auto start = Clock::now();
   daOpenFile(project, true);
   // The lists are seen shown once the whole drawing is done and the window takes events again.
@@ -176,6 +252,7 @@ bool measureOpen(benchmark::State& state, const std::string& project, const std:
   longest = std::max(longest, std::chrono::duration<double>(end - last).count());
   state.counters["longest_unpainted_s"] = longest;
   state.counters["paints"] = static_cast<double>(paints.times.size());
+  state.counters["longest_menu_wait_s"] = menuBar.longestWait();
   state.counters["open_s"] = std::chrono::duration<double>(end - start).count();
   return true;
 }
@@ -230,7 +307,52 @@ void BM_OpenLarge2DGridProject(benchmark::State& state) {
       return cells && cells->shown && !(ge2DGrid().displayDirty & kGridListCells);
     });
     if (!shown || cellCount != std::size_t(side) * std::size_t(side)) {
-      state.SkipWithError("the grid was not read or not drawn");
+      state.SkipWithError(shown ? "the grid was not read whole" : "the grid was not drawn");
+      break;
+    }
+  }
+}
+
+// The large project: the squares mesh of 10^6 elements, a 2D grid of 4000 x 2500 cells and
+// a lattice TIN of 1000 x 1000 vertices, until the mesh's, the grid's and the TIN's lists are shown.
+void BM_OpenLargeCombinedProject(benchmark::State& state) {
+  BenchFolder folder;
+  const std::string meshFile = folder.path("squares.2dm"), project = folder.path("large.kvj");
+  constexpr int kGridColumns = 4000, kGridRows = 2500, kTinSide = 1000;
+  writeSquaresMeshFile(meshFile);
+  {
+    RunningProgram writer({"zelt", "-f", meshFile});
+    gridcreaterec p;
+    p.is2D = 1;
+    p.numCellsX = kGridColumns;
+    p.numCellsY = kGridRows;
+    p.lengthX = double(kGridColumns);
+    p.lengthY = double(kGridRows);
+    makeLatticeTin(kTinSide);
+    if (me2DMesh().elements.count != kElements || !fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false) ||
+        !daiWriteHdf5Project(project, -1, PW_PROJECT)) {
+      state.SkipWithError("the project could not be written");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    std::size_t cells = 0, vertices = 0;
+    int elements = 0;
+    const bool shown = measureOpen(state, project, [&](CGraphicsWindow& graphics) {
+      const std::vector<drDisplayList>& lists = graphics.record().lists.lists();
+      cells = ge2DGrid().cells.size();
+      elements = me2DMesh().elements.count;
+      const tinrec* tin = tnGetFirstTin();
+      vertices = tin ? std::size_t(tin->vertices.count) : 0;
+      const auto shownList = [&lists](const std::string& name) {
+        return std::any_of(lists.begin(), lists.end(), [&name](const drDisplayList& l) { return l.shown && l.name == name; });
+      };
+      return shownList("2dGrid_Cells") && !(ge2DGrid().displayDirty & kGridListCells) && shownList("2dMesh_Cells") &&
+             !mdGet2DMeshDispOpts().meshElement.IsDirty() && tin && shownList("TIN_" + utGuidToText(tin->guid) + "_tri");
+    });
+    if (!shown || cells != std::size_t(kGridColumns) * kGridRows || elements != kElements ||
+        vertices != std::size_t(kTinSide) * kTinSide) {
+      state.SkipWithError("the project was not read or not drawn");
       break;
     }
   }
@@ -240,3 +362,4 @@ void BM_OpenLarge2DGridProject(benchmark::State& state) {
 
 BENCHMARK(BM_OpenLargeMeshProject)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenLarge2DGridProject)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenLargeCombinedProject)->Unit(benchmark::kMillisecond)->Iterations(1);

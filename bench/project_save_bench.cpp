@@ -11,11 +11,10 @@
 #include <vector>
 
 #include "data/tree/ProjectTree.h"
-#include "geom/tin/Tin.h"
-#include "geom/tin/VertexDataSets.h"
 #include "geom/tin/items/TinTreeItem.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
+#include "lattice_tin.h"
 
 namespace {
 
@@ -23,37 +22,12 @@ constexpr int kSide = 1000;
 
 std::string benchFile(const char* name) { return "/tmp/" + std::string(name) + std::to_string(getpid()) + ".h5"; }
 
-tinrec* makeLatticeTin() {
-  tinrec* tin = tnNewTin(true, nullptr, "lattice");
-  std::vector<vertexrec*> vertices;
-  vertices.reserve(kSide * kSide);
-  for (int j = 0; j < kSide; ++j)
-    for (int i = 0; i < kSide; ++i) {
-      vertexrec* v = nullptr;
-      vrAddVertex(tin->vertices, v, true);
-      v->x = i, v->y = j, v->z = (i * 7 + j * 3) % 101;
-      vertices.push_back(v);
-    }
-  auto at = [&](int i, int j) { return vertices[static_cast<std::size_t>(j * kSide + i)]; };
-  for (int j = 0; j + 1 < kSide; ++j)
-    for (int i = 0; i + 1 < kSide; ++i)
-      for (const auto& corners : {std::array{at(i, j), at(i + 1, j), at(i + 1, j + 1)},
-                                  std::array{at(i, j), at(i + 1, j + 1), at(i, j + 1)}}) {
-        tintrianglerec* t = nullptr;
-        trNewTriangle(tin->triangles, t);
-        for (int k = 0; k < 3; ++k) t->corner[k] = corners[static_cast<std::size_t>(k)];
-        trLinkTriangleToVertices(t);
-      }
-  vrBuildVertexElevationFunction(tin->vertices, tin->treeItem);
-  return tin;
-}
-
 void BM_SaveTinProject(benchmark::State& state) {
   ptResetTree();
   tnResetTinModule();
   tnInstallTinTreeItems();
   daInstallProjectGroups();
-  makeLatticeTin();
+  makeLatticeTin(kSide);
   const std::string path = benchFile("project-save-bench-");
   for (auto _ : state) benchmark::DoNotOptimize(daiWriteHdf5Project(path, -1, PW_PROJECT));
   std::remove(path.c_str());
@@ -72,7 +46,7 @@ void writeArray(hid_t file, const char* name, hid_t type, hsize_t rows, hsize_t 
 
 void BM_RawHdf5TinArrays(benchmark::State& state) {
   tnResetTinModule();
-  tinrec* tin = makeLatticeTin();
+  tinrec* tin = makeLatticeTin(kSide);
   const std::string path = benchFile("project-save-raw-");
   for (auto _ : state) {
     // The same gathering from the TIN's lists as a save does, then one write per array.

@@ -42,7 +42,7 @@ bool dpDisplayMtriListEdges(trilistrec* list, double featureAngle) {
   if (!edges) return false;
 
   EProgress progress;
-  if (list->numTriangles >= kProgressTriangles) progress.Begin("Building display lists", 0.02);
+  if (list->numTriangles >= kProgressTriangles) progress.Begin("Building display lists", 0.01);
   bool drawn = false;
   for (int i = 0; i < list->numTriangles && !ouEscapePressed(); ++i) {
     progress.Update(double(i) / list->numTriangles);

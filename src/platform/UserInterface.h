@@ -29,6 +29,8 @@ class ProgressControl {
   virtual void setPosition(int position) = 0;
   // Shows or hides the control; returns whether it was visible before.
   virtual bool setVisible(bool visible) = 0;
+  // Lets the window answer the user meanwhile, as far as is safe (called often: cheap when not due).
+  virtual void answer() {}
 };
 
 class UserInterface {

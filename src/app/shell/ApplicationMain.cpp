@@ -10,6 +10,7 @@
 #include "platform/UserInterface.h"
 #include "wingui/events/EventQueue.h"
 #include "wingui/events/EventWait.h"
+#include "wingui/os/GuiThreadCall.h"
 #include "wingui/redraw/DisplayDirty.h"
 #include "wingui/startup/LayerShutdown.h"
 #include "wingui/startup/LayerStartup.h"
@@ -62,6 +63,11 @@ void ApplicationMain() {
     }
   }
   wnHideMainWindow();
-  daDeleteAllData(-1);
+  // On the UI thread, so the data is never freed under a redraw that started before the close.
+  if (ouCallInGuiThread([] {
+        daDeleteAllData(-1);
+        return 1;
+      }) == 0)
+    daDeleteAllData(-1);
   drShutdown();
 }

@@ -1,5 +1,6 @@
 #include "base/progress/Progress.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,14 +39,21 @@ void EWaitCursor::End() {
 void EProgress::Begin(const char* message, double step, double startFraction) {
   message_ = message ? message : "";
   step_ = step;
-  current_ = startFraction;
+  answerStep_ = std::min(step, 0.001);
+  current_ = shown_ = startFraction;
+  busy_.Begin();
   utShowProgress(startFraction, message_.c_str(), 0);
   active_ = true;
 }
 
 void EProgress::ShowUpdate(double fraction) {
   current_ = fraction;
-  utShowProgress(fraction, message_.c_str(), 1);
+  if (shown_ + step_ <= fraction) {
+    shown_ = fraction;
+    utShowProgress(fraction, message_.c_str(), 1);
+  } else {
+    utAnswerDuringProgress();
+  }
 }
 
 void EProgress::SetMessage(const char* text) {
@@ -57,6 +65,7 @@ void EProgress::End() {
   if (!active_) return;
   utShowProgress(1.0, message_.c_str(), 2);
   active_ = false;
+  busy_.End();
 }
 
 void EStatusBarPrompt::Set(const char* text) {
@@ -107,6 +116,11 @@ bool utShowProgress(double fraction, const char* message, int mode) {
       return true;
     default: return false;
   }
+}
+
+void utAnswerDuringProgress() {
+  if (nestingCount == 0) return;
+  if (ProgressControl* control = utGetProgressWindow()) control->answer();
 }
 
 void utResetProgress() {

@@ -107,7 +107,7 @@ void gdDrawAll2DCellFaces(bool* abort) {
   const bool inactiveShown = gd2DGridDisp.inactiveCell.IsOn() != 0;
   const std::size_t cells = ge2DGrid().cells.size();
   EProgress progress;
-  if (cells >= kProgressCells) progress.Begin("Building display lists", 0.02);
+  if (cells >= kProgressCells) progress.Begin("Building display lists", 0.01);
   int drawn = 0;
   for (const gridcellrec* cell : ge2DGrid().cells) {
     // Escape is polled every few hundred cells, cheap against the faces themselves.

@@ -256,7 +256,7 @@ trilistrec* bdiBuild2DGridMaterialTrilist(int zoneId) {
   // Two passes over the nodes and one over the cells, the window showing their progress on a large grid.
   const double steps = 2.0 * double(g.nodes.size()) + double(g.cells.size());
   EProgress progress;
-  if (g.cells.size() >= std::size_t(kProgressCells)) progress.Begin("Building display lists", 0.02);
+  if (g.cells.size() >= std::size_t(kProgressCells)) progress.Begin("Building display lists", 0.01);
   double step = 0.0;
   std::vector<int> cells;
   for (gridcellrec* c : g.cells)
@@ -279,6 +279,13 @@ trilistrec* bdiBuild2DGridMaterialTrilist(int zoneId) {
   const bool scalars = g.scalarData.GetActive(true) != nullptr;
   const bool vectors = g.vectorData.GetActive(true) != nullptr;
   const std::vector<NodeVector> nodeVectors = geGridNodeVectors(true);
+  // Sized once: growing lists of 10^7 cells copy gigabytes at a time, seconds without progress.
+  const std::size_t points = std::size_t(used) + cells.size();
+  list->points.reserve(points);
+  list->elementIds.reserve(points);
+  if (scalars) list->pointValues.reserve(points);
+  if (vectors) list->pointVectors.reserve(points);
+  list->triangles.reserve(4 * cells.size());
   for (const gridnoderec* node : g.nodes) {
     progress.Update(++step / steps);
     if (pointOfNode[node->id - 1] < 0) continue;

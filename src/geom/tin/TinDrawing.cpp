@@ -6,6 +6,7 @@
 
 #include "base/geom/DisplayNormals.h"
 #include "base/geom/Point3d.h"
+#include "base/progress/Progress.h"
 #include "core/drawing/DispAtt.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "core/view/ViewRecord.h"
@@ -59,7 +60,13 @@ void dpiDrawTriangleEdges(const tintrianglerec& triangle, dpEdgeSet* edges) {
 void dpDisplayAllTriangles(const trianglelistrec& list, bool* stopped) {
   auto edges = dpEdgeSet::create(list.count, "dpDisplayAllTriangles");
   if (!edges) return;
+  // From this size on the edges take long enough to draw that the window shows their progress.
+  constexpr int kProgressTriangles = 100000;
+  EProgress progress;
+  if (list.count >= kProgressTriangles) progress.Begin("Building display lists", 0.01);
+  int done = 0;
   for (const tintrianglerec* t = list.head; t; t = t->next) {
+    progress.Update(double(++done) / list.count);
     dpiDrawTriangleEdges(*t, edges.get());
     if (ouEscapePressed()) {
       if (stopped) *stopped = true;

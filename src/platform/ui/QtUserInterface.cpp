@@ -12,18 +12,21 @@
 #include <QThread>
 #include <QWidget>
 
+#include "platform/ui/PostedWork.h"
+
 namespace {
 
-// Runs the call on the UI thread and waits for it, so the model code may speak from any thread.
+// Runs the call on the UI thread and waits for it, so the model code may speak from any thread. As the
+// program's own posted work, it waits while a busy operation on the UI thread lets the window answer.
 template <typename F>
 auto onUiThread(QObject* context, F call) {
   using Result = decltype(call());
   if (QThread::currentThread() == context->thread()) return call();
   if constexpr (std::is_void_v<Result>) {
-    QMetaObject::invokeMethod(context, call, Qt::BlockingQueuedConnection);
+    ouRunPostedUiWork(context, call);
   } else {
     Result result{};
-    QMetaObject::invokeMethod(context, [&] { result = call(); }, Qt::BlockingQueuedConnection);
+    ouRunPostedUiWork(context, [&] { result = call(); });
     return result;
   }
 }
@@ -158,12 +161,20 @@ void QtUserInterface::setRange(int low, int high) {
 }
 
 void QtUserInterface::setPosition(int position) {
+  const bool fromUiThread = QThread::currentThread() == frame_->thread();
   onUiThread(frame_, [&] { keepingOpenGLContext([&] { progress_->setValue(position); }); });
+  if (fromUiThread) answer();
+}
+
+// Work on another thread leaves the UI thread's own loop free: only work on the UI thread needs the gate.
+void QtUserInterface::answer() {
+  if (QThread::currentThread() == frame_->thread()) keepingOpenGLContext([this] { gate_.answer(); });
 }
 
 bool QtUserInterface::setVisible(bool visible) {
   return onUiThread(frame_, [&] {
     const bool was = progress_->isVisible();
+    if (visible && !was) gate_.restart();
     keepingOpenGLContext([&] { progress_->setVisible(visible); });
     return was;
   });

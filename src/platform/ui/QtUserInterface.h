@@ -1,11 +1,13 @@
 #pragma once
 // The program's user-interface service: Qt message boxes over the main window, the wait cursor, the
-// status bar and its progress bar. Calls from other threads are carried out on the UI thread.
+// status bar and its progress bar. Calls from other threads are carried out on the UI thread. While a
+// busy operation on the UI thread shows progress, the window answers its menu bar between updates.
 #include <QObject>
 #include <atomic>
 #include <functional>
 
 #include "platform/UserInterface.h"
+#include "platform/ui/BusyInputGate.h"
 
 class QMainWindow;
 class QProgressBar;
@@ -28,6 +30,7 @@ class QtUserInterface final : public QObject, public UserInterface, public Progr
   void setRange(int low, int high) override;
   void setPosition(int position) override;
   bool setVisible(bool visible) override;
+  void answer() override;
 
   // The main frame rebuilds its title through this (project name, modified and busy markers).
   std::function<void()> titleUpdater;
@@ -43,5 +46,7 @@ class QtUserInterface final : public QObject, public UserInterface, public Progr
  private:
   QMainWindow* frame_;
   QProgressBar* progress_;
+  // Made before this service's own filter, which then sees the Escape key first.
+  BusyInputGate gate_;
   std::atomic<bool> escapeHeld_{false};
 };

@@ -1,11 +1,14 @@
 #include "wingui/ui/QtGuiThreadCaller.h"
 
+#include "platform/ui/PostedWork.h"
+
 QtGuiThreadCaller::QtGuiThreadCaller() { ouSetGuiThreadCaller(this); }
 
 QtGuiThreadCaller::~QtGuiThreadCaller() { ouSetGuiThreadCaller(nullptr); }
 
 int QtGuiThreadCaller::callBlocking(const std::function<int()>& routine) {
   int result = 0;
-  QMetaObject::invokeMethod(this, [&] { result = routine(); }, Qt::BlockingQueuedConnection);
+  // As the program's own posted work, the call waits while a busy operation on the UI thread answers.
+  ouRunPostedUiWork(this, [&] { result = routine(); });
   return result;
 }

@@ -1,14 +1,15 @@
 // Opening a project with a large 2D mesh in the running program: the read runs on the UI thread, yet
-// the main window keeps painting its progress while it reads, nothing else (input, timers, posted
-// work) runs before the read is over, and the mesh is drawn once its lists are built. A large 2D
-// grid's lists show their progress too.
+// the main window keeps painting its progress while it reads and a menu of its menu bar opens, its
+// items greyed; nothing else runs before the read is over (input to other windows is dropped, the
+// program's own posted work waits), and the mesh is drawn once its lists are built. A large 2D grid's
+// lists show their progress too.
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -24,6 +25,7 @@
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/process/FakeProgram.h"
+#include "platform/ui/PostedWork.h"
 #include "support/Flat2DGrid.h"
 #include "support/ModalDialogs.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -80,6 +82,44 @@ class PaintsDuringRead : public QObject {
   QWidget* graphics_;
 };
 
+// Watches, while the status bar's progress bar is up, for the menu being shown (noting whether all its
+// command items are greyed then) and for mouse presses that reach the graphics window's own handling.
+class InputDuringRead : public QObject {
+ public:
+  InputDuringRead(QProgressBar* bar, QMenu* menu, QWidget* graphics) : bar_(bar), menu_(menu), graphics_(graphics) {
+    menu_->installEventFilter(this);
+    graphics_->installEventFilter(this);
+  }
+  ~InputDuringRead() override {
+    graphics_->removeEventFilter(this);
+    menu_->removeEventFilter(this);
+  }
+  bool menuShown = false;
+  bool itemsGreyed = false;
+  int elementsWhenShown = -1;
+  int graphicsPresses = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!bar_->isVisible()) return QObject::eventFilter(watched, event);
+    if (watched == menu_ && event->type() == QEvent::Show && !menuShown) {
+      menuShown = true;
+      elementsWhenShown = me2DMesh().elements.count;
+      itemsGreyed = true;
+      for (QAction* item : menu_->actions())
+        if (CommandActions::commandIdOf(item) && item->isEnabled()) itemsGreyed = false;
+    } else if (watched == graphics_ && event->type() == QEvent::MouseButtonPress) {
+      ++graphicsPresses;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QProgressBar* bar_;
+  QMenu* menu_;
+  QWidget* graphics_;
+};
+
 class LargeProjectOpenTest : public RunningProgramFixture {};
 
 TEST_F(LargeProjectOpenTest, WindowPaintsProgressWhileTheMeshIsReadAndRunsNothingElse) {
@@ -105,11 +145,24 @@ TEST_F(LargeProjectOpenTest, WindowPaintsProgressWhileTheMeshIsReadAndRunsNothin
   ASSERT_NE(bar, nullptr);
   QWidget& graphics = app->frame()->graphicsWindow()->graphics();
   PaintsDuringRead paints(bar, &graphics);
-  // A repaint asked for during the read is done during it; other work posted then waits for its end.
+  QMenuBar* menuBar = app->frame()->menuBar();
+  QAction* fileMenu = nullptr;
+  for (QAction* title : menuBar->actions())
+    if (title->menu() && findMenuItem(title->menu(), kFileOpen)) fileMenu = title;
+  ASSERT_NE(fileMenu, nullptr);
+  InputDuringRead input(bar, fileMenu->menu(), &graphics);
+  // A repaint asked for during the read is done during it, and a click on a menu title opens its menu;
+  // a click in the graphics window is dropped, and the program's own work posted then waits for its end.
   int elementsSeenByPostedWork = -1;
   paints.onFirstPaint = [&] {
     graphics.update();
-    QTimer::singleShot(0, [&] { elementsSeenByPostedWork = me2DMesh().elements.count; });
+    const QPoint title = menuBar->actionGeometry(fileMenu).center();
+    postMouse(*menuBar, QEvent::MouseButtonPress, title, Qt::LeftButton);
+    postMouse(*menuBar, QEvent::MouseButtonRelease, title, Qt::LeftButton);
+    const QPoint middle(graphics.width() / 2, graphics.height() / 2);
+    postMouse(graphics, QEvent::MouseButtonPress, middle, Qt::LeftButton);
+    postMouse(graphics, QEvent::MouseButtonRelease, middle, Qt::LeftButton);
+    ouPostUiWork(app->frame(), [&] { elementsSeenByPostedWork = me2DMesh().elements.count; });
   };
   whenModal([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -128,6 +181,12 @@ TEST_F(LargeProjectOpenTest, WindowPaintsProgressWhileTheMeshIsReadAndRunsNothin
   ASSERT_FALSE(paints.percents.empty());
   ASSERT_TRUE(processUntil([&] { return elementsSeenByPostedWork >= 0; }));
   EXPECT_EQ(elementsSeenByPostedWork, kElements);
+  // The File menu was open while the mesh was still being read, its commands greyed.
+  EXPECT_TRUE(input.menuShown);
+  EXPECT_NE(input.elementsWhenShown, kElements);
+  EXPECT_TRUE(input.itemsGreyed);
+  EXPECT_EQ(input.graphicsPresses, 0);
+  fileMenu->menu()->close();
   // Progress painted while the lists compiled leaves their drawing in the graphics window's context.
   const auto cellsBuilt = [this] {
     return displayListShown("2dMesh_Cells") && !mdGet2DMeshDispOpts().meshElement.IsDirty();

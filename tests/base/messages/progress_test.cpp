@@ -9,11 +9,12 @@ namespace {
 
 class FakeProgressControl : public ProgressControl {
  public:
-  int low = -1, high = -1, position = -1, positionChanges = 0;
+  int low = -1, high = -1, position = -1, positionChanges = 0, answers = 0;
   bool visible = false;
   void setRange(int l, int h) override { low = l, high = h; }
   void setPosition(int p) override { position = p, ++positionChanges; }
   bool setVisible(bool v) override { return std::exchange(visible, v); }
+  void answer() override { ++answers; }
 };
 
 class ProgressTest : public ::testing::Test {
@@ -59,6 +60,27 @@ TEST_F(ProgressTest, UpdatesPassOnlyWholeStepsAndPercentages) {
   EXPECT_EQ(ui.statusClears, 1);
   progress.End();  // inactive: nothing more
   EXPECT_EQ(ui.statusClears, 1);
+}
+
+// Between its steps a display lets the window answer every thousandth, and not once it is closed.
+TEST_F(ProgressTest, UpdatesBetweenStepsLetTheWindowAnswerEveryThousandth) {
+  EProgress progress;
+  progress.Begin("Reading", 0.02, 0.0);
+  const int changes = control.positionChanges;
+  progress.Update(0.0005);
+  EXPECT_EQ(control.answers, 0);
+  progress.Update(0.001);
+  progress.Update(0.0015);
+  EXPECT_EQ(control.answers, 1);
+  progress.Update(0.005);
+  EXPECT_EQ(control.answers, 2);
+  EXPECT_EQ(control.positionChanges, changes);
+  progress.Update(0.02);  // a whole step: shown, not answered
+  EXPECT_EQ(control.position, 2);
+  EXPECT_EQ(control.answers, 2);
+  progress.End();
+  utAnswerDuringProgress();
+  EXPECT_EQ(control.answers, 2);
 }
 
 TEST_F(ProgressTest, SetMessageWaitsForTheNextWholePercentage) {

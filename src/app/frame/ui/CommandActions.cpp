@@ -11,6 +11,7 @@
 #include "core/commands/CommandTable.h"
 #include "core/commands/MenuNode.h"
 #include "core/commands/UpdateRules.h"
+#include "platform/BusyState.h"
 
 namespace {
 
@@ -125,11 +126,15 @@ void CommandActions::updateCommands() {
 }
 
 void CommandActions::updateMenu(QMenu* menu) {
+  // A menu opened while the program is busy shows its commands greyed: they would be refused.
+  const bool busy = ouIsBusy() != 0;
   for (QAction* action : menu->actions()) {
-    if (QMenu* sub = action->menu())
+    if (QMenu* sub = action->menu()) {
       updateMenu(sub);
-    else if (const int id = commandIdOf(action))
-      apply(action, id);
+    } else if (const int id = commandIdOf(action)) {
+      action->setEnabled(!busy);
+      if (!busy) apply(action, id);
+    }
   }
 }
 

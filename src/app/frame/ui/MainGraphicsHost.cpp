@@ -3,6 +3,7 @@
 #include <QMdiSubWindow>
 
 #include "app/ui/graphics/MainGraphicsWindow.h"
+#include "platform/ui/PostedWork.h"
 #include "wingui/events/EventQueue.h"
 #include "wingui/redraw/RedrawRequests.h"
 #include "wingui/windows/ui/LayerCursors.h"
@@ -42,7 +43,7 @@ void MainGraphicsHost::activate() {
 }
 
 void MainGraphicsHost::postRedrawMessage(int number) {
-  if (window_) QMetaObject::invokeMethod(window_, [number] { wnDeliverRedraw(number); }, Qt::QueuedConnection);
+  if (window_) ouPostUiWork(window_, [number] { wnDeliverRedraw(number); });
 }
 
 void MainGraphicsHost::validate() {

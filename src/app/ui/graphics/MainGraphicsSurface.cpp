@@ -66,7 +66,9 @@ int CMainGraphicsSurface::HandleDroppedFiles() {
 }
 
 bool CMainGraphicsSurface::IsRefreshPaused() {
-  redrawNow();
+  // Once the program closes, the application thread frees the data: a redraw asked for before would
+  // read it as it goes.
+  if (!wnIsClosing()) redrawNow();
   return true;
 }
 

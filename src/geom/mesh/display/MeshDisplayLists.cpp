@@ -1,6 +1,7 @@
 #include "geom/mesh/display/MeshDisplayLists.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -55,13 +56,18 @@ void refreshElevation(meshrec& mesh) {
   noBuildNodeElevationFunction(&mesh);
 }
 
-bool draw2DCells(const meshrec& mesh, const EMesh2DDispOpts& o) {
+// advance is told the fraction of the elements drawn.
+bool draw2DCells(const meshrec& mesh, const EMesh2DDispOpts& o, const std::function<void(double)>& advance) {
   std::map<int, std::vector<const elementrec*>> groups;
   for (const elementrec* e = mesh.elements.head; e; e = e->next) groups[e->material].push_back(e);
   dpSetDispAtt(o.meshElement);
+  int done = 0;
   for (const auto& [material, elements] : groups) {
     dpSetColor(md2DElementEdgeColor(material));
-    for (const elementrec* e : elements) dpDrawElementEdges(*e, true);
+    for (const elementrec* e : elements) {
+      dpDrawElementEdges(*e, true);
+      advance(double(++done) / mesh.elements.count);
+    }
   }
   return false;
 }
@@ -205,6 +211,10 @@ void dpDisplay2DMeshLists(unsigned char force) {
   const auto listBuilt = [&] {
     if (showProgress) progress.Update(++built / std::size(listOptions));
   };
+  // The large lists move the progress within their own step.
+  const auto withinList = [&](double fraction) {
+    if (showProgress) progress.Update((built + fraction) / std::size(listOptions));
+  };
   mdBuildMeshList("2dMesh_ElementFaces", o.elementMaterials, mesh, force, [&] {
     if (!hasElements(mesh)) return false;
     bool aborted = false;
@@ -215,11 +225,15 @@ void dpDisplay2DMeshLists(unsigned char force) {
   });
   listBuilt();
   mdBuildMeshList("2dMesh_Cells", o.meshElement, mesh, force,
-                  [&] { return hasElements(mesh) && draw2DCells(mesh, o); });
+                  [&] { return hasElements(mesh) && draw2DCells(mesh, o, withinList); });
   listBuilt();
   mdBuildMeshList("2dMesh_Boundary", o.meshBoundary, mesh, force, [&] {
     dpSetDispAtt(o.meshBoundary);
-    for (const elementrec* e = mesh.elements.head; e; e = e->next) dpDrawElementEdges(*e, false);
+    int done = 0;
+    for (const elementrec* e = mesh.elements.head; e; e = e->next) {
+      dpDrawElementEdges(*e, false);
+      withinList(double(++done) / mesh.elements.count);
+    }
     return false;
   });
   listBuilt();

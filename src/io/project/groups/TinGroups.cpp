@@ -1,9 +1,11 @@
 #include "io/project/groups/TinGroups.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/progress/Progress.h"
 #include "base/text/GuidText.h"
 #include "data/materials/MaterialList.h"
 #include "geom/tin/Tin.h"
@@ -117,9 +119,15 @@ bool readGeometry(hid_t mesh, StoredTin& stored) {
 
 // Builds the TIN's vertices and triangles; false when a triangle names a vertex outside the TIN.
 // A triangle with a missing corner (place 0) is dropped.
+// Each vertex is one step, each triangle two: made, then linked to its corners.
 bool buildSurface(tinrec& tin, const StoredTin& stored) {
+  EProgress progress;
+  progress.Begin("Reading TIN");
+  const double steps = std::max(1.0, double(stored.x.size()) + 2.0 * double(stored.corners.size() / 3));
+  double done = 0.0;
   std::vector<vertexrec*> places(stored.x.size() + 1, nullptr);
   for (std::size_t i = 0; i < stored.x.size(); ++i) {
+    progress.Update(++done / steps);
     vertexrec* vertex = nullptr;
     if (!vrAddVertex(tin.vertices, vertex, true) || !vertex) return false;
     vertex->x = stored.x[i];
@@ -132,6 +140,7 @@ bool buildSurface(tinrec& tin, const StoredTin& stored) {
     if (place < 0 || static_cast<std::size_t>(place) >= places.size()) return false;
   trInitTriangleList(tin.triangles);
   for (std::size_t i = 0; i < stored.corners.size(); i += 3) {
+    progress.Update(++done / steps);
     vertexrec* a = places[static_cast<std::size_t>(stored.corners[i])];
     vertexrec* b = places[static_cast<std::size_t>(stored.corners[i + 1])];
     vertexrec* c = places[static_cast<std::size_t>(stored.corners[i + 2])];
@@ -142,7 +151,10 @@ bool buildSurface(tinrec& tin, const StoredTin& stored) {
     triangle->corner[0] = a, triangle->corner[1] = b, triangle->corner[2] = c;
   }
   trReverseTriangleList(tin.triangles);
-  for (tintrianglerec* t = tin.triangles.head; t; t = t->next) trLinkTriangleToVertices(t);
+  for (tintrianglerec* t = tin.triangles.head; t; t = t->next) {
+    progress.Update(++done / steps);
+    trLinkTriangleToVertices(t);
+  }
   return true;
 }
 

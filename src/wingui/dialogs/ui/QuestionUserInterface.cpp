@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QThread>
 
+#include "platform/ui/PostedWork.h"
 #include "wingui/dialogs/ui/DlgYesNoCancel.h"
 
 namespace {
@@ -29,6 +30,6 @@ int QuestionUserInterface::messageBox(const MessageBoxRequest& request) {
   if (request.buttons != MessageButtons::YesNoCancel || !ownCaptions) return inner_.messageBox(request);
   if (QThread::currentThread() == thread()) return askOnThisThread(request);
   int answer = IDCANCEL;
-  QMetaObject::invokeMethod(this, [&] { answer = askOnThisThread(request); }, Qt::BlockingQueuedConnection);
+  ouRunPostedUiWork(this, [&] { answer = askOnThisThread(request); });
   return answer;
 }

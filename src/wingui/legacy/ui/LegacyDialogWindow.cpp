@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include "platform/BusyState.h"
+#include "platform/ui/PostedWork.h"
 #include "wingui/dialogs/DroppedFiles.h"
 #include "wingui/dialogs/ui/DroppedFileNames.h"
 #include "wingui/events/Event.h"
@@ -46,7 +47,7 @@ void LegacyDialogWindow::activate() {
 }
 
 void LegacyDialogWindow::postRedrawMessage(int number) {
-  QMetaObject::invokeMethod(this, [number] { wnDeliverRedraw(number); }, Qt::QueuedConnection);
+  ouPostUiWork(this, [number] { wnDeliverRedraw(number); });
 }
 
 void LegacyDialogWindow::destroy() {

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/ui/PostedWork.h"
 #include "wingui/events/Event.h"
 #include "wingui/events/EventQueue.h"
 #include "wingui/legacy/ui/CanvasSurface.h"
@@ -58,7 +59,7 @@ void LegacyGraphicsWindow::activate() {
 }
 
 void LegacyGraphicsWindow::postRedrawMessage(int number) {
-  QMetaObject::invokeMethod(this, [number] { wnDeliverRedraw(number); }, Qt::QueuedConnection);
+  ouPostUiWork(this, [number] { wnDeliverRedraw(number); });
 }
 
 void LegacyGraphicsWindow::destroy() {

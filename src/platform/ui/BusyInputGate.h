@@ -21,7 +21,8 @@ class BusyInputGate final : public QObject {
   ~BusyInputGate() override;
 
   // Lets the pending events through when the last pass is long enough ago, while busy and never from
-  // within a pass; called by the operation's own progress on the UI thread. Painting may leave another OpenGL context current.
+  // within a pass; called by the operation's own progress on the UI thread. Painting may leave
+  // another OpenGL context current.
   void answer();
   // The next answer passes at once (a new operation's progress has just been shown).
   void restart() { sinceLastPass_.invalidate(); }

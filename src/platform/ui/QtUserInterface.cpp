@@ -161,9 +161,8 @@ void QtUserInterface::setRange(int low, int high) {
 }
 
 void QtUserInterface::setPosition(int position) {
-  const bool fromUiThread = QThread::currentThread() == frame_->thread();
   onUiThread(frame_, [&] { keepingOpenGLContext([&] { progress_->setValue(position); }); });
-  if (fromUiThread) answer();
+  answer();
 }
 
 // Work on another thread leaves the UI thread's own loop free: only work on the UI thread needs the gate.

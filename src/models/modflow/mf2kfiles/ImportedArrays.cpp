@@ -34,7 +34,8 @@ griddims gridDims() {
 
 template <class T>
 std::vector<std::vector<std::vector<T>>> layersOf(const griddims& d, T value) {
-  return std::vector<std::vector<std::vector<T>>>(d.layers, std::vector<std::vector<T>>(d.rows, std::vector<T>(d.columns, value)));
+  const std::vector<std::vector<T>> layer(d.rows, std::vector<T>(d.columns, value));
+  return std::vector<std::vector<std::vector<T>>>(d.layers, layer);
 }
 
 struct celltarget {

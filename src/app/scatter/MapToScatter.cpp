@@ -1,5 +1,7 @@
 #include "app/scatter/MapToScatter.h"
 
+#include <utility>
+
 #include "app/scatter/CoveragePointsToScatter.h"
 #include "core/project/ProjectState.h"
 #include "data/tree/TreeServices.h"
@@ -19,7 +21,15 @@ CoveragePoints scReadCoveragePoints(const coveragerec* coverage) {
     if (n->type == 'n' && n->info) form.nodes.push_back({n->x, n->y, n->z, n->info->id, false});
   const ECovAtts* atts = fcGetCoverageAtts(coverage);
   form.hasAttributes = atts != nullptr;
-  if (atts) form.pointAttributes = *atts->GetTable(FK_POINT);
+  if (!atts) return form;
+  form.pointAttributes = *atts->GetTable(FK_POINT);
+  for (int index = 0; index < atts->GetNumObservationTypes(); ++index) {
+    ObservationMeasurement measurement;
+    atts->GetObsMeasureName(index, measurement.name);
+    atts->GetObsMeasureModel(index, measurement.model);
+    atts->IsObsMeasureSeries(index, measurement.transient);
+    form.measurements.push_back(std::move(measurement));
+  }
   return form;
 }
 

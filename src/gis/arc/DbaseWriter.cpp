@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <new>
 
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr unsigned char kDbaseVersion = 0x03;
-constexpr unsigned char kLastUpdate[3] = {99, 9, 9};
 constexpr unsigned char kDescriptorEnd = 0x0D;
 constexpr unsigned char kFileEnd = 0x1A;
 constexpr int kMaxLength = 0xFFFF;  // header and record lengths are 16-bit
@@ -23,6 +23,16 @@ constexpr const char* kFieldWriteError =
     "Error writing to DBase Header Field. Scalar info not stored! (Check permissions or disk space on current device)";
 constexpr const char* kHeaderWriteError =
     "Error writing to DBase file. Scalar info not stored! (Check permissions or disk space on current device)";
+
+// The header's date of last update: years since 1900, month, day, today in local time as a GIS shows it.
+void setLastUpdate(unsigned char* at) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  at[0] = static_cast<unsigned char>(local.tm_year);
+  at[1] = static_cast<unsigned char>(local.tm_mon + 1);
+  at[2] = static_cast<unsigned char>(local.tm_mday);
+}
 
 void putLittleEndian(unsigned char* at, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
@@ -220,7 +230,7 @@ bool giWriteDBaseRecord(dbaserec& table, int number) {
 bool giWriteDBaseHeader(dbaserec& table) {
   unsigned char bytes[kDbaseHeaderBytes] = {};
   bytes[0] = kDbaseVersion;
-  std::memcpy(bytes + 1, kLastUpdate, sizeof kLastUpdate);
+  setLastUpdate(bytes + 1);
   putLittleEndian(bytes + 4, static_cast<std::uint32_t>(table.recordCount), 4);
   putLittleEndian(bytes + 8, static_cast<std::uint32_t>(table.headerLength), 2);
   putLittleEndian(bytes + 10, static_cast<std::uint32_t>(table.recordLength), 2);

@@ -1,5 +1,6 @@
 #include "gis/map/SpatialReference.h"
 
+#include <cpl_conv.h>
 #include <cpl_error.h>
 
 #include <array>
@@ -60,6 +61,18 @@ int codeOf(const ECoordinateSystem& system) {
 }
 
 }  // namespace
+
+std::string aoProjectionFileText(const ECoordinateSystem& system) {
+  OGRSpatialReferenceH reference = nullptr;
+  if (aoFailed(aoBuildSpatialReference(system, reference)) || !reference) return "";
+  const char* const options[] = {"FORMAT=WKT1_ESRI", nullptr};
+  char* wkt = nullptr;
+  std::string text;
+  if (OSRExportToWktEx(reference, &wkt, options) == OGRERR_NONE && wkt) text = wkt;
+  CPLFree(wkt);
+  OSRRelease(reference);
+  return text;
+}
 
 int aoGeographicCSCode(unsigned ellipsoid) {
   static constexpr std::array<int, 33> kCodes = {

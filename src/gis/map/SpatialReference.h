@@ -4,6 +4,8 @@
 // PROJ's database ("EPSG:<code>", else the code under its other authority there).
 #include <ogr_srs_api.h>
 
+#include <string>
+
 #include "gis/map/ComResult.h"
 
 class ECoordinateSystem;
@@ -12,6 +14,10 @@ class ECoordinateSystem;
 // code PROJ does not know: E_FAIL and out null. Else S_OK and out a reference the caller releases
 // with OSRRelease. Kind 8 (UTM HPGN) takes the State Plane HPGN code of the State Plane zone index.
 HRESULT aoBuildSpatialReference(const ECoordinateSystem& system, OGRSpatialReferenceH& out);
+
+// The text of a shapefile's projection file (.prj, ESRI's form of WKT) for the system; empty for a system
+// without a spatial reference (local, UTM without datum, CPP) or one PROJ does not know.
+std::string aoProjectionFileText(const ECoordinateSystem& system);
 
 // The code tables, from an index to a code; 0 when the index has none.
 int aoGeographicCSCode(unsigned ellipsoid);

@@ -39,7 +39,7 @@ bool exportFeatures(const coveragerec* coverage, const std::string& folder, cons
     return false;
   }
   const bool header = giWriteDBaseHeader(*trio.table);
-  return giCloseDBaseFile(trio.table) && header;
+  return giCloseDBaseFile(trio.table) && header && giWriteShapefileProjection(folder, fileName);
 }
 
 int pointId(const fpointrec* p) { return p->info ? p->info->id : 0; }

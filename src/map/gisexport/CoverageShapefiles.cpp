@@ -1,8 +1,13 @@
 #include "map/gisexport/CoverageShapefiles.h"
 
+#include <algorithm>
+#include <fstream>
+
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
+#include "gis/coords/CoordState.h"
 #include "gis/export/GisExportSettings.h"
+#include "gis/map/SpatialReference.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/features/FeatureRecords.h"
@@ -18,10 +23,25 @@ struct fielddefinition {
   int decimals;
 };
 
-fielddefinition fieldOfColumnType(int valueType) {
+constexpr int kTextFieldWidth = 8;
+constexpr int kLongestTextField = 254;
+
+// A text column's field is as wide as its longest value (at least the usual 8 characters), so no value is cut;
+// dBase holds at most 254.
+int textFieldWidth(const EAttTable* table, const std::string& column) {
+  int width = kTextFieldWidth;
+  const int index = table ? table->GetColumnIndex(column) : -1;
+  if (index < 0) return width;
+  std::string text;
+  for (int row = 0; row < table->GetNumRows(); ++row)
+    if (table->GetStringValue(row, index, text)) width = std::max(width, static_cast<int>(text.size()));
+  return std::min(width, kLongestTextField);
+}
+
+fielddefinition fieldOfColumn(const EAttTable* table, const std::string& column, int valueType) {
   if (valueType == ATT_INT) return {'N', 4, 0};
   if (valueType == ATT_DOUBLE) return {'N', giExportSettings().numberWidth, giExportSettings().numberDecimals};
-  return {'C', 8, 0};
+  return {'C', textFieldWidth(table, column), 0};
 }
 
 void addPoints(const fpointlist& list, std::vector<Point3d>& points) {
@@ -62,7 +82,7 @@ bool giOpenShapefileTrio(const coveragerec* coverage, const std::string& folder,
   for (const std::string& column : trio.columns) {
     int valueType = ATT_STRING;
     atts->GetColumnValueType(kind, column, valueType);
-    const fielddefinition field = fieldOfColumnType(valueType);
+    const fielddefinition field = fieldOfColumn(atts->GetTable(kind), column, valueType);
     trio.fieldNames.push_back(giiShapefileFieldName(column, used));
     if (!giAddField(*trio.table, trio.fieldNames.back(), field.type, field.width, field.decimals))
       return fail(trio, "Error adding " + column + " field.");
@@ -73,6 +93,20 @@ bool giOpenShapefileTrio(const coveragerec* coverage, const std::string& folder,
     trio.fields.push_back(field);
   }
   return true;
+}
+
+bool giWriteShapefileProjection(const std::string& folder, const std::string& fileName) {
+  const std::string text = aoProjectionFileText(csGetProjectCoordSys());
+  if (text.empty()) return true;
+  std::string path = folder + fileName;
+  ioRemoveExtension(path);
+  path += ".prj";
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.close();
+  if (file) return true;
+  utMessage(MSG_ERROR, "Could not write to file.  Check permissions or disk space.");
+  return false;
 }
 
 bool giiWritePointRecord(shapefilepair& files, const fpointrec* point) {

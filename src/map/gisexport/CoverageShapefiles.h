@@ -24,10 +24,13 @@ struct shapefiletrio {
 
 // Opens folder + file name (extension replaced) as the trio of the kind (0 points, 2 arcs,
 // 3 polygons) with the headers written and every field made: integer columns N 4.0, real columns N
-// with the "GIS" width and decimals, text columns C 8. False after the message of the step that
+// with the "GIS" width and decimals, text columns C as wide as their longest value (8 to 254). False after the message of the step that
 // failed; what was opened is closed, files made stay on disk.
 bool giOpenShapefileTrio(const coveragerec* coverage, const std::string& folder, const std::string& fileName,
                          int kind, shapefiletrio& trio);
+// Writes folder + file name (extension replaced by ".prj") with the project coordinate system's spatial
+// reference, so a GIS places the shapes; nothing when the system has none. False after the write-error message.
+bool giWriteShapefileProjection(const std::string& folder, const std::string& fileName);
 // The header box of a kind's file: free points, nodes and vertices for points; nodes and vertices
 // for arcs and polygons; zeros when there is none.
 shapeextents giiComputeShapefileExtents(const coveragerec* coverage, int kind);

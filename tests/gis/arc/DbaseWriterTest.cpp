@@ -6,7 +6,9 @@
 #include <ogr_api.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -43,6 +45,16 @@ class DbaseWriterTest : public ::testing::Test {
     return made;
   }
 
+  // Years since 1900, month and day, as the header stores the date of last update.
+  static std::array<unsigned char, 3> todayInHeaderForm() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {static_cast<unsigned char>(local.tm_year), static_cast<unsigned char>(local.tm_mon + 1),
+            static_cast<unsigned char>(local.tm_mday)};
+  }
+
+  const std::array<unsigned char, 3> today = todayInHeaderForm();
   RecordingUserInterface ui;
   std::filesystem::path folder;
   std::string path;
@@ -53,7 +65,8 @@ TEST_F(DbaseWriterTest, AnEmptyTableIsTheHeaderAloneAndTheFirstFieldBringsTheTer
   const std::vector<unsigned char> header = bytes();
   ASSERT_EQ(header.size(), 32u);
   EXPECT_EQ(std::vector<unsigned char>(header.begin(), header.begin() + 12),
-            (std::vector<unsigned char>{0x03, 99, 9, 9, 0, 0, 0, 0, 33, 0, 1, 0}));
+            (std::vector<unsigned char>{0x03, today[0], today[1], today[2], 0, 0, 0, 0, 33, 0, 1, 0}))
+      << "the date of last update is today's";
   EXPECT_EQ(std::vector<unsigned char>(header.begin() + 12, header.end()), std::vector<unsigned char>(20, 0));
 
   ASSERT_TRUE(giAddField(*made, "Temperature", 'N', 7, 2));
@@ -152,7 +165,7 @@ TEST_F(DbaseWriterTest, OgrReadsTheFieldsAndValuesBack) {
   ASSERT_TRUE(giWriteDBaseHeader(*made));
   ASSERT_TRUE(giCloseDBaseFile(made));
   const std::vector<unsigned char> all = bytes();
-  EXPECT_EQ(std::vector<unsigned char>(all.begin(), all.begin() + 4), (std::vector<unsigned char>{0x03, 99, 9, 9}));
+  EXPECT_EQ(std::vector<unsigned char>(all.begin(), all.begin() + 4), (std::vector<unsigned char>{0x03, today[0], today[1], today[2]}));
 
   OGRRegisterAll();
   OGRDataSourceH source = OGROpen(path.c_str(), 0, nullptr);

@@ -2,7 +2,14 @@
 // kinds a coverage offers, the question before replacing files and the arc table left as it was.
 #include "map/gisexport/CoverageExport.h"
 
+#include <ogr_srs_api.h>
+
+#include <ctime>
+
 #include "ShapefileTestFiles.h"
+#include "gis/coords/CoordState.h"
+#include "gis/coords/CoordinateSystem.h"
+#include "gis/map/SpatialReference.h"
 #include "gis/export/GisExportSettings.h"
 #include "map/conmod/ConModFixture.h"
 #include "map/conmod/CovAtts.h"
@@ -86,6 +93,54 @@ TEST_F(CoverageExportTest, PointsArcsAndPolygonsReadBackInOgrWithTheirAttributes
   const OgrLayerContents polygons = read(dir() + "site_polys.shp");
   ASSERT_EQ(polygons.wkt.size(), 1u);
   EXPECT_EQ(polygons.wkt[0].rfind("POLYGON ((", 0), 0u) << polygons.wkt[0];
+}
+
+// What a GIS checks first: text values whole, the table's date of last update, and where the shapes lie.
+TEST_F(CoverageExportTest, TextValuesAreWholeTheTableIsDatedTodayAndTheProjectSystemGoesToThePrjFile) {
+  const std::string longText = "specified head, stage from the river gauge";
+  fpointrec* gauge = b->Point('p', 500000, 4000000);
+  b->Point('p', 500100, 4000100);
+  table(FK_POINT).AddColumn(EAttColumn({"Remark", ATT_STRING, ATT_EDIT_NONE, 0}));
+  atts->SetStringValue(FK_POINT, gauge->info->id, "Remark", longText);
+  ECoordinateSystem& system = csGetProjectCoordSys();
+  const ECoordinateSystem saved = system;
+  system.horizDatum = CS_UTM_NAD83;
+  system.horizUnits = CS_METERS;
+  system.utmZoneIndex = 14;
+
+  ASSERT_TRUE(giExportPointsToShapefile(b->coverage, dir(), "site_pts.shp"));
+  system = saved;
+  const OgrLayerContents points = read(dir() + "site_pts.shp");
+  const long remark =
+      std::find(points.fieldNames.begin(), points.fieldNames.end(), "REMARK") - points.fieldNames.begin();
+  ASSERT_LT(remark, static_cast<long>(points.fieldNames.size()));
+  EXPECT_EQ(points.values[1][remark], longText);
+  EXPECT_EQ(points.values[0][remark], "");
+
+  const std::vector<unsigned char> header = bytes(dir() + "site_pts.dbf");
+  const std::time_t now = std::time(nullptr);
+  std::tm today{};
+  localtime_r(&now, &today);
+  EXPECT_EQ(std::vector<unsigned char>(header.begin() + 1, header.begin() + 4),
+            (std::vector<unsigned char>{static_cast<unsigned char>(today.tm_year),
+                                        static_cast<unsigned char>(today.tm_mon + 1),
+                                        static_cast<unsigned char>(today.tm_mday)}));
+
+  OGRDataSourceH source = OGROpen((dir() + "site_pts.shp").c_str(), 0, nullptr);
+  ASSERT_NE(source, nullptr);
+  OGRSpatialReferenceH reference = OGR_L_GetSpatialRef(OGR_DS_GetLayer(source, 0));
+  ASSERT_NE(reference, nullptr) << "no .prj beside the shapes";
+  const char* code = OSRGetAuthorityCode(reference, nullptr);
+  EXPECT_EQ(code ? std::string(code) : "", std::to_string(aoUTMNAD83Code(14)));
+  OGR_DS_Destroy(source);
+}
+
+TEST_F(CoverageExportTest, ALocalProjectWritesNoPrjFile) {
+  b->Point('p', 1, 2);
+  ASSERT_TRUE(csGetProjectCoordSys().isLocal());
+  ASSERT_TRUE(giExportPointsToShapefile(b->coverage, dir(), "local_pts.shp"));
+  EXPECT_TRUE(std::filesystem::exists(dir() + "local_pts.dbf"));
+  EXPECT_FALSE(std::filesystem::exists(dir() + "local_pts.prj"));
 }
 
 TEST_F(CoverageExportTest, ArcsAloneOfferNoPolygonsAndAPointFileOfItsHeaderOnly) {

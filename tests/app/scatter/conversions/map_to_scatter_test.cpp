@@ -1,0 +1,47 @@
+// Map -> 2D Scatter Points reads a coverage into the conversions' form: its points, nodes and, from its
+// attribute set, the observed measurements that send it to the observation conversion.
+#include <gtest/gtest.h>
+
+#include "SimulatorCoverage.h"
+#include "app/scatter/MapToScatter.h"
+
+namespace {
+
+using MapToScatterTest = SimulatorCoverageTest;
+
+TEST_F(MapToScatterTest, AnObservationCoverageBringsItsMeasurementsWithTheirModelAndKind) {
+  MakeCoverage("MODFLOW");
+  Choose({}, {}, {"Color", "Head", "Trans. Head"});
+  fpointrec* well = Point(10, 20);
+  atts->AddFeatureRow(well->info->id, FK_POINT);
+  Node(5, 5);
+
+  const CoveragePoints form = scReadCoveragePoints(coverage);
+  ASSERT_EQ(form.points.size(), 1u);
+  EXPECT_EQ(form.points[0].id, well->info->id);
+  ASSERT_EQ(form.measurements.size(), 2u) << "the colour is no measurement";
+  std::vector<std::string> names;
+  for (const ObservationMeasurement& m : form.measurements) {
+    names.push_back(m.name);
+    EXPECT_EQ(m.model, "MODFLOW") << m.name;
+  }
+  std::string first, second;
+  atts->GetObsMeasureName(0, first);
+  atts->GetObsMeasureName(1, second);
+  EXPECT_EQ(names, (std::vector<std::string>{first, second})) << "in the attribute set's order";
+  bool firstIsSeries = false;
+  atts->IsObsMeasureSeries(0, firstIsSeries);
+  EXPECT_EQ(form.measurements[0].transient, firstIsSeries);
+  EXPECT_TRUE(form.pointAttributes.HasColumn("Obs. Head"));
+}
+
+TEST_F(MapToScatterTest, ACoverageWithoutObservationsHasNoMeasurements) {
+  MakeCoverage("MODFLOW");
+  Choose({}, {}, {"Color"});
+  Point(1, 2);
+  const CoveragePoints form = scReadCoveragePoints(coverage);
+  EXPECT_TRUE(form.hasAttributes);
+  EXPECT_TRUE(form.measurements.empty());
+}
+
+}  // namespace

@@ -78,6 +78,10 @@ TEST_F(SourceSinkFileTest, TheWriterDerivesFlagsAndMxssAndFiltersThePointSources
   EXPECT_TRUE(ssm.useWells && ssm.useGeneralHeads);
   EXPECT_EQ(ssm.maxPointSourceSinks, 21);
 
+  mtSimulation().sourceSink->importedMaxPointSourceSinks = 40;
+  ASSERT_EQ(mtExportSourceSink(path("a.ssm")), 1);
+  EXPECT_EQ(lines(path("a.ssm"))[1], "        40") << "never below the MXSS of the file read";
+
   mfSetNumStressPeriods(0);
   ASSERT_EQ(mtExportSourceSink(path("b.ssm")), 1);
   EXPECT_EQ(lines(path("b.ssm")).size(), 2u) << "no stress periods: lines 1 and 2 only";

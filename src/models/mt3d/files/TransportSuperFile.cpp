@@ -162,20 +162,21 @@ void writeSpeciesCards(std::FILE* file) {
 
 // The package cards with their writers, in the order of the super file: each card, then its file
 // (a writer reports its own failure and the super file goes on). A package written goes into the
-// name file. False when a writer failed; the source/sink and reaction writers write nothing, and
-// do not fail, without species.
+// name file. False when a writer of an MT3DMS package failed; the source/sink and reaction writers
+// write nothing, and do not fail, without species. The SEAM3D writers report their own failures.
 bool writePackageCards(std::FILE* file, const std::string& base, const std::string& prefix, bool writeFiles,
                        std::vector<mtnamefileentry>& written) {
   mtsimulationrec& sim = mtSimulation();
   bool allWritten = true;
   const bool species = mtGetNumSpecies() > 0;
+  enum Failure { kFails, kFailsWithSpecies, kReported };
   const auto card = [&](const char* keyword, const char* extension, int (*writer)(const std::string&),
-                        bool needsSpecies = false) {
+                        Failure failure = kFails) {
     const std::string path = base + "." + extension;
     std::fprintf(file, "%s \"%s.%s\"\n", keyword, prefix.c_str(), extension);
     if (!writeFiles || writer(path))
       written.push_back({keyword, path});
-    else if (species || !needsSpecies)
+    else if (failure == kFails || (failure == kFailsWithSpecies && species))
       allWritten = false;
   };
   if (sim.advection && packageOn(mtpkg::adv)) card("ADV", "adv", mtExportAdvection);
@@ -190,7 +191,7 @@ bool writePackageCards(std::FILE* file, const std::string& base, const std::stri
     }
   }
   if (flavour() != kRt3d && sim.mt3dmsReaction && packageOn(mtpkg::rct))
-    card("RCT", "rct", mtExportMt3dmsChemical, true);
+    card("RCT", "rct", mtExportMt3dmsChemical, kFailsWithSpecies);
   if (flavour() == kRt3d && sim.rt3dReaction && packageOn(mtpkg::rct)) card("RCT", "rct", mtExportChemical);
   if (flavour() == kMt3dms && !packageOn(mtpkg::gcg)) {
     utMessage(MSG_WARNING,
@@ -200,10 +201,10 @@ bool writePackageCards(std::FILE* file, const std::string& base, const std::stri
     mtInitializeMt3dmsGCG();
   }
   if (sim.gcg && packageOn(mtpkg::gcg)) card("GCG", "gcg", mtExportGCG);
-  if (sim.biodegradation && packageOn(mtpkg::bio)) card("BIO", "bio", mtExportSeam3dBiodegradation);
-  if (sim.cometabolism && packageOn(mtpkg::cmt)) card("CMT", "cmt", mtExportSeam3dComet);
-  if (sim.reductiveDechlorination && packageOn(mtpkg::rdp)) card("RDP", "rdp", mtExportSeam3dReduct);
-  if (sim.napl && packageOn(mtpkg::npl)) card("NPL", "npl", mtExportSeam3dNapl);
+  if (sim.biodegradation && packageOn(mtpkg::bio)) card("BIO", "bio", mtExportSeam3dBiodegradation, kReported);
+  if (sim.cometabolism && packageOn(mtpkg::cmt)) card("CMT", "cmt", mtExportSeam3dComet, kReported);
+  if (sim.reductiveDechlorination && packageOn(mtpkg::rdp)) card("RDP", "rdp", mtExportSeam3dReduct, kReported);
+  if (sim.napl && packageOn(mtpkg::npl)) card("NPL", "npl", mtExportSeam3dNapl, kReported);
   if (sim.transportObservation && packageOn(mtpkg::tob)) {
     const mttransportobsrec& tob = *sim.transportObservation;
     const std::string path = base + ".tob";

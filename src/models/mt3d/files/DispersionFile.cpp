@@ -10,6 +10,7 @@
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
 #include "base/text/LowerCase.h"
+#include "geom/grid/GridQueries.h"
 #include "models/modflow/import/ArrayReaders.h"
 #include "models/modflow/import/ReadErrors.h"
 #include "models/modflow/simulation/ArrayKinds.h"
@@ -89,6 +90,29 @@ bool readDispersion(const std::string& path, std::FILE* file, dispersionrec& rec
   return true;
 }
 
+// One DMCOEF array per mobile species and layer, as the simulator reads them: a species or layer
+// added since the file was read takes the layer's single DMCOEF everywhere.
+void writeDiffusionArrays(std::FILE* file, dispersionrec& rec, int nlay) {
+  int rows = 0, columns = 0;
+  geGet3DGridDimensions(&rows, &columns, nullptr);
+  const std::size_t species = static_cast<std::size_t>(std::max(mtGetNumMobileSpecies(), 1));
+  for (std::size_t s = 0; s < species; ++s)
+    for (int k = 1; k <= nlay; ++k) {
+      const std::size_t at = static_cast<std::size_t>(k - 1);
+      if (s < rec.diffusionArrays.size() && at < rec.diffusionArrays[s].size()) {
+        mtWriteLayerArray(file, rec.diffusionArrays[s][at], 0, k, -1);
+        continue;
+      }
+      arrayrec layerValue;
+      layerValue.kind = kArrayConstant;
+      layerValue.value = rec.layers[at].dmcoef;
+      layerValue.printCode = -1;
+      layerValue.values.assign(static_cast<std::size_t>(std::max(columns, 1)),
+                               std::vector<double>(static_cast<std::size_t>(std::max(rows, 1)), 1.0));
+      mtWriteLayerArray(file, layerValue, 0, k, -1);
+    }
+}
+
 }  // namespace
 
 int mtExportDispersion(const std::string& path) {
@@ -114,9 +138,7 @@ int mtExportDispersion(const std::string& path) {
     for (int k = 0; k < nlay; ++k) values[static_cast<std::size_t>(k)] = layers[static_cast<std::size_t>(k)].*field;
     mtWriteRealArray(file.get(), values.data(), nlay);
   }
-  for (std::vector<arrayrec>& species : sim.dispersion->diffusionArrays)
-    for (int k = 1; k <= nlay && k <= static_cast<int>(species.size()); ++k)
-      mtWriteLayerArray(file.get(), species[static_cast<std::size_t>(k - 1)], 0, k, -1);
+  if (multiDiffusion) writeDiffusionArrays(file.get(), *sim.dispersion, nlay);
   return ioCloseWritten(file.release()) ? 1 : 0;
 }
 

@@ -94,7 +94,8 @@ class AdvectionReader : public EMfiPackageReader {
       if (!readInt(*value)) return fail(line_, message);
     // SRMULT, which MT3DMS takes as 1.0, stood after NPMAX in older files.
     p.multiplierAtSourceCells = 1.0;
-    if (!blank(text_.substr(0, 10)) && !readReal(p.multiplierAtSourceCells)) return fail(line_, "Failed reading srmult.");
+    if (!blank(text_.substr(0, 10)) && !readReal(p.multiplierAtSourceCells))
+      return fail(line_, "Failed reading srmult.");
     return true;
   }
 

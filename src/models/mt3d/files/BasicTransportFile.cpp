@@ -142,7 +142,9 @@ class BasicReader : public EMfiPackageReader {
  private:
   long long bytesLeft() const { return std::max(0LL, size_ - static_cast<long long>(std::ftell(file_))); }
 
-  mfiarrayinput arrays() { return {path_, file_, &line_, mtPackageUnit("BTN"), mtiResolveExternalUnit, &mtExternalUnits()}; }
+  mfiarrayinput arrays() {
+    return {path_, file_, &line_, mtPackageUnit("BTN"), mtiResolveExternalUnit, &mtExternalUnits()};
+  }
 
   // A count the rest of the file could not hold is refused as unreadable.
   bool positiveCount(int& value, const char* message) {

@@ -66,7 +66,9 @@ class ReactionReader : public EMfiPackageReader {
     return true;
   }
   long long bytesLeft() const { return std::max(0LL, size_ - static_cast<long long>(std::ftell(file_))); }
-  mfiarrayinput arrays() { return {path_, file_, &line_, mtPackageUnit("RCT"), mtiResolveExternalUnit, &mtExternalUnits()}; }
+  mfiarrayinput arrays() {
+    return {path_, file_, &line_, mtPackageUnit("RCT"), mtiResolveExternalUnit, &mtExternalUnits()};
+  }
   // One layer array per layer into the records, which are sized first; values are kept.
   bool readLayers(std::vector<arrayrec>& records, int code, int species) {
     int rows = 0, columns = 0;

@@ -110,8 +110,8 @@ int maxPointSources(mtsourcesinkrec& ssm, const EMfModelData* data, int species)
         return s.typeCode == kPointSourceSpecifiedConc || s.typeCode == kPointSourceMassLoading;
       });
   }
-  ssm.maxPointSourceSinks =
-      static_cast<int>(std::min<long long>(std::max<long long>(count * species, ssm.importedMaxPointSourceSinks), INT32_MAX));
+  const long long needed = std::max<long long>(count * species, ssm.importedMaxPointSourceSinks);
+  ssm.maxPointSourceSinks = static_cast<int>(std::min<long long>(needed, INT32_MAX));
   return ssm.maxPointSourceSinks;
 }
 
@@ -176,7 +176,9 @@ class SourceSinkReader : public EMfiPackageReader {
 
   long long bytesLeft() const { return std::max(0LL, size_ - static_cast<long long>(std::ftell(file_))); }
 
-  mfiarrayinput arrays() { return {path_, file_, &line_, mtPackageUnit("SSM"), mtiResolveExternalUnit, &mtExternalUnits()}; }
+  mfiarrayinput arrays() {
+    return {path_, file_, &line_, mtPackageUnit("SSM"), mtiResolveExternalUnit, &mtExternalUnits()};
+  }
 
   bool readAll() {
     mtsourcesinkrec& ssm = *mtSimulation().sourceSink;
@@ -231,7 +233,8 @@ class SourceSinkReader : public EMfiPackageReader {
     const std::vector<mfpointsourcerec>* previous = period > 0 ? data.GetMt3dSources(period - 1) : nullptr;
     if (!previous) return;
     for (std::size_t n = 0; n < previous->size(); ++n)
-      if (mfpointsourcerec* record = data.Mt3dSource(period, static_cast<int>(n))) record->values = (*previous)[n].values;
+      if (mfpointsourcerec* record = data.Mt3dSource(period, static_cast<int>(n)))
+        record->values = (*previous)[n].values;
     mtUpdatePointSourceReuse(period);
   }
 

@@ -871,6 +871,12 @@ struct NameFileEntry {
 // The package types of a name file that are read, in the simulator's order.
 constexpr const char* kNameFilePackages[] = {"BTN", "ADV", "DSP", "SSM", "RCT", "GCG", "TOB"};
 
+using NameFileEntries = std::vector<NameFileEntry>;
+
+NameFileEntries::const_iterator findEntry(const NameFileEntries& entries, const std::string& type) {
+  return std::find_if(entries.begin(), entries.end(), [&](const NameFileEntry& e) { return e.type == type; });
+}
+
 bool isNameFilePackage(const std::string& type) {
   return std::find(std::begin(kNameFilePackages), std::end(kNameFilePackages), type) != std::end(kNameFilePackages);
 }
@@ -905,7 +911,7 @@ std::vector<NameFileEntry> readableNameFile(const std::string& path) {
     }
     entries = readNameFileEntries(file.get(), ouGetFilePath(path));
   }
-  const auto basic = std::find_if(entries.begin(), entries.end(), [](const NameFileEntry& e) { return e.type == "BTN"; });
+  const auto basic = findEntry(entries, "BTN");
   if (basic == entries.end()) {
     utMessage(MSG_ERROR, "This file is not a MT3DMS name file.");
     return {};
@@ -924,7 +930,7 @@ bool mtCanImportNameFile(const std::string& path) { return !readableNameFile(pat
 int mtReadNameFile(const std::string& path) {
   const std::vector<NameFileEntry> entries = readableNameFile(path);
   if (entries.empty()) return 0;
-  const auto basic = std::find_if(entries.begin(), entries.end(), [](const NameFileEntry& e) { return e.type == "BTN"; });
+  const auto basic = findEntry(entries, "BTN");
   GridOrder order;
   mtsimulationrec& sim = mtSimulation();
   sim.flavour = kMt3dms;
@@ -940,7 +946,8 @@ int mtReadNameFile(const std::string& path) {
       mtSetPackageUnit(entry.type, entry.unit);
     } else if (entry.type != "LIST" && entry.type != "FTL") {
       std::vector<mfexternalarrayfile>& table = mtExternalUnits();
-      const auto known = std::find_if(table.begin(), table.end(), [&](const mfexternalarrayfile& f) { return f.unit == entry.unit; });
+      const auto known =
+          std::find_if(table.begin(), table.end(), [&](const mfexternalarrayfile& f) { return f.unit == entry.unit; });
       if (known == table.end()) table.push_back({entry.path, nullptr, entry.unit});
     }
   }
@@ -955,7 +962,7 @@ int mtReadNameFile(const std::string& path) {
     if (mtSpecies()[n].name == unnamed) mtSpecies()[n].name = "species" + std::to_string(n + 1);
   for (std::size_t n = 1; n < std::size(kNameFilePackages); ++n) {
     const std::string type = kNameFilePackages[n];
-    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const NameFileEntry& e) { return e.type == type; });
+    const auto entry = findEntry(entries, type);
     if (entry == entries.end()) continue;
     std::string line = "\"" + entry->path + "\"";
     if (type == "ADV") readAdvectionCard(line);

@@ -30,7 +30,9 @@ std::string i10(int value) {
   std::snprintf(text, sizeof text, "%10d", value);
   return text;
 }
-std::string field(const std::string& text, std::size_t width = 10) { return std::string(width - text.size(), ' ') + text; }
+std::string field(const std::string& text, std::size_t width = 10) {
+  return std::string(width - text.size(), ' ') + text;
+}
 std::string constant(const char* value) { return i10(0) + field(value) + "\n"; }
 // A point source: layer, row, column, CSS, ITYPE and what follows on the line.
 std::string source(int column, const char* css, int itype, const std::string& rest = "") {
@@ -93,7 +95,8 @@ const Variant kVariants[] = {
     {"five package switches", [](TransportSet& s) { s.trnop = " T T T F T\n"; }},
     {"no package switches", [](TransportSet& s) { s.trnop = "(optional)\n"; }},
     {"free-format solver records", [](TransportSet& s) { s.gcg = "1, 50, 3, 0\n1.0 1.0E-6 0\n"; }},
-    {"central finite-difference weighting", [](TransportSet& s) { s.adv = i10(0) + field("1.0") + i10(0) + i10(2) + "\n"; }},
+    {"central finite-difference weighting",
+     [](TransportSet& s) { s.adv = i10(0) + field("1.0") + i10(0) + i10(2) + "\n"; }},
     {"characteristics without SRMULT",
      [](TransportSet& s) {
        s.adv = i10(1) + field("1.0") + i10(5000) + i10(0) + "\n" + i10(1) + field("0.5") + "\n" + field("1.0E-05") +
@@ -119,7 +122,10 @@ const Variant kVariants[] = {
        s.sources = i10(1) + "\n" + source(2, "100.0", -1, " 100.0, 25.0");
      }},
     {"dispersion comments and MultiDiffusion",
-     [](TransportSet& s) { s.dsp = "# dispersion\n$ MultiDiffusion\n" + constant("1.0") + constant("0.1") + constant("0.01") + constant("0.5"); }},
+     [](TransportSet& s) {
+       s.dsp = "# dispersion\n$ MultiDiffusion\n" + constant("1.0") + constant("0.1") + constant("0.01") +
+               constant("0.5");
+     }},
 };
 
 std::string console(const std::filesystem::path& where, const std::string& command) {

@@ -5,3 +5,6 @@
 
 // Flushes the file; false when that or any earlier write to it failed.
 bool ioFinishWriting(std::FILE* file);
+// ioFinishWriting, then closes the file (which it takes over, whatever the outcome); false when
+// either failed: a close can report the last write's failure too.
+bool ioCloseWritten(std::FILE* file);

@@ -19,6 +19,9 @@ struct mtsourcesinkrec {
   unsigned char hasConstantConcentrations = 0;  // set by the writer only
   unsigned char useRecharge = 0, useEvapotranspiration = 0;
   int maxPointSourceSinks = 0;
+  // MXSS of the file imported: the count from the flow model misses the sinks of packages the
+  // program does not read, so the file written never gives fewer.
+  int importedMaxPointSourceSinks = 0;
   int streamSourceSink = 0;
 };
 using mtssmrec = mtsourcesinkrec;
@@ -72,6 +75,9 @@ struct dispersionrec {
   std::string fileName;
   unsigned char isDefault = 1;
   std::vector<dispersionlayerrec> layers;
+  // The MultiDiffusion keyword's DMCOEF arrays, [mobile species][layer], in place of the layers'
+  // single DMCOEF; empty without the keyword.
+  std::vector<std::vector<arrayrec>> diffusionArrays;
 };
 
 // The output control: what the transport model prints and saves, and when.

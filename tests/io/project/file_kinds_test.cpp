@@ -47,6 +47,9 @@ TEST_F(FileKindsTest, FirstTokenThenExtension) {
       {"noextension", "", FK_UNKNOWN},
       {"l.csv", "\n1,2\n", FK_DELIMITED_TEXT},
       {"m.txt", "bas\n", 28},
+      {"flow.nam", "LIST 2 flow.lst\nBAS6 1 flow.ba6\n", 27},
+      {"transport.nam", "# MT3DMS name file\nLIST 16 t.lst\nFTL 10 flow.hff\nbtn 31 t.btn\n", FK_MT3DMS_NAME_FILE},
+      {"written.mtn", "LIST 16 t.out\nFTL 10 flow.hff\nBTN 1 t.btn\n", FK_MT3DMS_NAME_FILE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include "core/project/ProjectState.h"
 #include "io/project/OpenFile.h"
 #include "io/project/groups/ModelFiles.h"
+#include "io/project/kinds/FileKinds.h"
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/SuperFileListImport.h"
 #include "models/mt3d/TransportSimulation.h"
@@ -46,6 +47,12 @@ bool readSuperFile(const FileReadRequest& request) {
   return mtReadSuperFile(request.fullPath) == 1;
 }
 
+bool readNameFile(const FileReadRequest& request) {
+  if (!mtCanImportNameFile(request.fullPath)) return false;
+  mtDeleteSimulation();
+  return mtReadNameFile(request.fullPath) == 1;
+}
+
 void installWriter(int kind, bool (*exists)()) {
   ModelFileWriter writer;
   writer.exists = exists;
@@ -62,6 +69,7 @@ void daInstallTransportModelFiles() {
   installWriter(MK_RT3D, mtRt3dSimulationExists);
   installWriter(MK_SEAM3D, mtSeam3dSimulationExists);
   for (int kind : kSuperFileKinds) daSetFileReader(kind, readSuperFile);
+  daSetFileReader(FK_MT3DMS_NAME_FILE, readNameFile);
   mtSetSpeciesSuperFileReader(mtImportSpeciesFromSuperFile);
   mtSetParameterSuperFileReader(mtImportReactionParametersFromSuperFile);
 }

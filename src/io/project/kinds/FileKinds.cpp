@@ -34,8 +34,10 @@ constexpr KindWord kExtensions[] = {
     {"dat", 18},  {"con", 72},  {"dss", 23},  {"hed", 69},  {"drw", 70},  {"ccf", 71},  {"art", 39},
     {"ads", 40},  {"utc", 35},  {"txt", 41},  {"csv", 41},  {"tab", 41},  {"plt", 25},  {"rsp", 32},
     {"kvj", 2},   {"kvm", 3},   {"h5", 61},   {"hdf5", 61}, {"bgr", 2},   {"dt0", 48},  {"dt1", 48},
-    {"dt2", 48},  {"s2d", 38},  {"wss", 37},
+    {"dt2", 48},  {"s2d", 38},  {"wss", 37},  {"mtn", 79},
 };
+
+constexpr int kNameFileKind = 27;
 
 template <std::size_t N>
 int lookUp(const KindWord (&table)[N], const std::string& word) {
@@ -51,6 +53,14 @@ std::string firstToken(std::FILE* file) {
   return utLowerCase(token);
 }
 
+// Whether a line of the name file gives a BTN file: the transport simulator's, not MODFLOW's.
+bool namesBasicTransportFile(std::FILE* file) {
+  std::string line, token;
+  while (ioReadLine(line, file))
+    if (ioReadToken(line, token) && utLowerCase(token) == "btn") return true;
+  return false;
+}
+
 }  // namespace
 
 int daGetFileKindFromExtension(const std::string& extension) { return lookUp(kExtensions, utLowerCase(extension)); }
@@ -62,9 +72,17 @@ int daGetFileKind(const std::string& path) {
     return FK_CANNOT_OPEN;
   }
   const std::string token = firstToken(file);
-  std::fclose(file);
-  if (const int kind = lookUp(kFirstTokens, token); kind != FK_UNKNOWN) return kind;
+  if (const int kind = lookUp(kFirstTokens, token); kind != FK_UNKNOWN) {
+    std::fclose(file);
+    return kind;
+  }
   std::string extension = path;
   ioGetExtension(extension);
-  return daGetFileKindFromExtension(extension);
+  int kind = daGetFileKindFromExtension(extension);
+  if (kind == kNameFileKind) {
+    std::rewind(file);
+    if (namesBasicTransportFile(file)) kind = FK_MT3DMS_NAME_FILE;
+  }
+  std::fclose(file);
+  return kind;
 }

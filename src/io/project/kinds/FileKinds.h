@@ -41,7 +41,8 @@ enum FileKind : int {
   FK_OLD_BINARY_VECTOR = 65,  // version 2000
   FK_MODFLOW_HEAD = 69,
   FK_MODFLOW_DRAWDOWN = 70,
-  FK_LAST = 78,
+  FK_MT3DMS_NAME_FILE = 79,  // a name file (".nam", ".mtn") that names a BTN file
+  FK_LAST = 79,
 };
 
 // The kind of the file at path; FK_CANNOT_OPEN (after the error "Could not open %s") when it

@@ -98,9 +98,9 @@ bool checkByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::functio
 
 bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::function<bool(int k)>& layers,
                      const mfCellFinding& finding, const mfLayerCode& layerCode,
-                     const std::function<bool(int cellId)>& counted) {
+                     const std::function<bool(int cellId)>& counted, int noneCode) {
   std::vector<mcErrorRecord> scratch;
-  return checkByLayer(list, grid, layers, finding, 0, layerCode, counted, scratch);
+  return checkByLayer(list, grid, layers, finding, noneCode, layerCode, counted, scratch);
 }
 
 bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, int cellCode, int layerCode,

@@ -47,10 +47,11 @@ using mfCellFinding = std::function<int(int cellId)>;
 using mfLayerCode = std::function<int(const std::vector<mcErrorRecord>& cells)>;
 
 // The per-layer test over the layers the filter takes (null: all); counted (null: the active cells)
-// says which cells take part. True when it appended a record.
+// says which cells take part; a finding of noneCode is no finding (-1 lets a cell code be 0). True
+// when it appended a record.
 bool mfiCheckByLayer(mcErrorList& list, const mfCheckGrid& grid, const std::function<bool(int k)>& layers,
                      const mfCellFinding& finding, const mfLayerCode& layerCode,
-                     const std::function<bool(int cellId)>& counted = nullptr);
+                     const std::function<bool(int cellId)>& counted = nullptr, int noneCode = 0);
 // Over every layer and the active cells, with one cell code (0 allowed) and one layer code,
 // collecting each layer's cell records in the caller's scratch list: with room for a layer's cells
 // reserved it needs no memory of its own.

@@ -41,12 +41,14 @@ bool activeTransportCell(int cellId) {
 
 bool isNegative(double v) { return v < 0.0; }
 
-// The layer rule over the active transport cells of the layers the filter takes (null: all).
+// The layer rule over the active transport cells of the layers the filter takes (null: all); a cell
+// code may be 0 (HTOP).
 bool checkCells(mcErrorList& list, const mfCheckGrid& grid, int cellCode, int layerCode,
                 const std::function<bool(const mtcellrec&)>& fails, const std::function<bool(int k)>& layers = nullptr) {
+  constexpr int kNone = -1;
   return mfiCheckByLayer(
-      list, grid, layers, [&](int id) { return fails(*transportOf(id)) ? cellCode : 0; },
-      [layerCode](const std::vector<mcErrorRecord>&) { return layerCode; }, activeTransportCell);
+      list, grid, layers, [&](int id) { return fails(*transportOf(id)) ? cellCode : kNone; },
+      [layerCode](const std::vector<mcErrorRecord>&) { return layerCode; }, activeTransportCell, kNone);
 }
 
 bool modflowHasSourceOrSink() {

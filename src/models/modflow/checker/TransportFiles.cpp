@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/simulation/ArrayGridExchange.h"
 #include "models/modflow/simulation/ArrayKinds.h"
@@ -31,7 +32,7 @@ int mtExportMt3dmsChemical(const std::string& fileName) {
   const int numSpecies = static_cast<int>(mtSpeciesList().size());
   mtrctrec* rct = mtReactionRecord().get();
   if (numSpecies == 0 || !rct) return 0;
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName.c_str(), "w"), std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName.c_str(), "w"), std::fclose);
   if (!file) {
     utMessage(MSG_ERROR, "Error opening file: " + fileName);
     return 0;
@@ -81,5 +82,5 @@ int mtExportMt3dmsChemical(const std::string& fileName) {
                                 &rct->rateConstDissolvedArrays, &rct->rateConstSorbedArrays})
     for (std::vector<arrayrec>& layers : *arrays)
       for (arrayrec& rec : layers) mfFreeArrayRecValues(rec);
-  return 1;
+  return ioCloseWritten(file.release()) ? 1 : 0;
 }

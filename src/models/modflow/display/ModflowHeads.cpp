@@ -121,8 +121,8 @@ int mfGetLayerType(int k) {
   }
   const mfbcfrec* bcf = mfBcfRecord().get();
   if (!bcf || static_cast<std::size_t>(k) > bcf->layers.size()) return 0;
-  // LPF keeps only whether the layer converts; BCF its own code, less the averaging tens.
-  if (s->UsesLPF()) return bcf->layers[k - 1].layerType != 0 ? 3 : 0;
+  // LPF keeps only whether the layer converts (its LAYTYP); BCF its own code, less the averaging tens.
+  if (s->UsesLPF()) return bcf->layers[k - 1].laytyp != 0 ? 3 : 0;
   return bcf->layers[k - 1].layerType % 10;
 }
 

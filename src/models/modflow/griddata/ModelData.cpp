@@ -68,6 +68,7 @@ void EMfModelData::SetStressPeriod(int i, const mfstressperiodrec& r) {
   p->transportMultiplier = r.transportStepMultiplier;
   p->maxTransportStepSize = r.maxTransportStepSize;
   p->steadyState = r.steadyState != 0;
+  p->transportSteadyState = r.transportSteadyState;
 }
 
 double EMfModelData::GetPeriodLength(int i) const { return getField(Period(i), &mfperiodrec::length); }
@@ -78,6 +79,9 @@ double EMfModelData::GetTimeStepMultiplier(int i) const { return getField(Period
 void EMfModelData::SetTimeStepMultiplier(int i, double v) { setField(period(i), &mfperiodrec::multiplier, v); }
 bool EMfModelData::IsSteadyState(int i) const { return getField(Period(i), &mfperiodrec::steadyState); }
 void EMfModelData::SetSteadyState(int i, bool v) { setField(period(i), &mfperiodrec::steadyState, v); }
+bool EMfModelData::IsTransportSteadyState(int i) const {
+  return getField(Period(i), &mfperiodrec::transportSteadyState);
+}
 double EMfModelData::GetTransportStepSize(int i) const {
   return getField(Period(i), &mfperiodrec::transportStepSize);
 }

@@ -25,6 +25,7 @@ struct mfpointsourcerec {
   gridcellrec* cell = nullptr;
   int typeCode = 6;
   std::vector<double> values;
+  int fileType = 0;  // the transport file's ITYPE when the kind's own does not name it (e.g. 27); 0: none
 
   bool operator==(const mfpointsourcerec&) const = default;
 };
@@ -40,6 +41,7 @@ struct mfstressperiodrec {
   double transportStepMultiplier = 1.0;
   double maxTransportStepSize = 0.0;
   unsigned char steadyState = 0;  // 0 transient, 1 steady state, 2 keep the period's value
+  bool transportSteadyState = false;  // the transport simulator solves the period for steady state
 };
 
 // What a period holds.
@@ -51,6 +53,7 @@ struct mfperiodrec {
   bool steadyState = false;
   double transportStepSize = 0.0, transportMultiplier = 1.0, maxTransportStepSize = 0.0;
   int maxTransportSteps = 1000;
+  bool transportSteadyState = false;
   bool pointSourceFlag = false, rechargeConcFlag = false, etConcFlag = false;
   std::vector<mfpointsourcerec> pointSources;  // list order and keys change only through EMfModelData
 };
@@ -85,6 +88,7 @@ class EMfModelData {
   void SetTimeStepMultiplier(int i, double v);
   bool IsSteadyState(int i) const;
   void SetSteadyState(int i, bool v);
+  bool IsTransportSteadyState(int i) const;
   double GetTransportStepSize(int i) const;
   void SetTransportStepSize(int i, double v);
   int GetMaxTransportSteps(int i) const;

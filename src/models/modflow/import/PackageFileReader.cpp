@@ -34,6 +34,16 @@ bool EMfiPackageReader::readReal(double& value, int width) {
   return free_ ? ioReadDouble(text_, value) : ioReadFixedReal(text_, width, value);
 }
 
+bool EMfiPackageReader::moreListed() {
+  while (text_.find_first_not_of(" ,\t\r\n") == std::string::npos)
+    if (!next()) return false;
+  return true;
+}
+
+bool EMfiPackageReader::readListed(int& value) { return moreListed() && ioReadInt(text_, value); }
+
+bool EMfiPackageReader::readListed(double& value) { return moreListed() && ioReadDouble(text_, value); }
+
 void EMfiPackageReader::beginProgress(const char* message) {
   std::error_code error;
   size_ = static_cast<double>(std::filesystem::file_size(path_, error));

@@ -18,6 +18,10 @@ class EMfiPackageReader {
   // In fixed format from a field of the width.
   bool readInt(int& value, int width = 10);
   bool readReal(double& value, int width = 10);
+  // List-directed, as Fortran's READ(*): the next blank- or comma-separated value, from the lines
+  // that follow when the current one holds no more.
+  bool readListed(int& value);
+  bool readListed(double& value);
   // The progress message holds "%s" for the file name.
   void beginProgress(const char* message);
   void advance();
@@ -30,6 +34,8 @@ class EMfiPackageReader {
   int line_ = 0;
 
  private:
+  bool moreListed();
+
   double size_ = 0.0;
   EProgress progress_;
 };

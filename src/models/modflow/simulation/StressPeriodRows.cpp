@@ -61,6 +61,7 @@ void StressPeriodRows::LoadPeriods() {
       r.transportStepMultiplier = data->GetTransportStepMultiplier(i);
       r.maxTransportStepSize = data->GetMaxTransportStepSize(i);
       r.steadyState = data->IsSteadyState(i) ? 1 : 0;
+      r.transportSteadyState = data->IsTransportSteadyState(i);
       rows.push_back(r);
     }
   }

@@ -1,5 +1,7 @@
 #include "models/mt3d/arrays/ExternalUnits.h"
 
+#include <map>
+
 #include "base/Messages.h"
 #include "base/text/PathParts.h"
 #include "core/files/FileDialogs.h"
@@ -9,10 +11,30 @@ namespace {
 // The dialog kind that offers concentration files beside all files.
 constexpr int kConcentrationFileDialog = 35;
 
-// The units of the transport packages themselves (BTN 1, ADV 2, DSP 3, SSM 4, GCG 9).
-bool isPackageUnit(int unit) { return unit == 1 || unit == 2 || unit == 3 || unit == 4 || unit == 9; }
+const std::map<std::string, int> kOwnUnits{{"BTN", 1}, {"ADV", 2}, {"DSP", 3}, {"SSM", 4}, {"RCT", 9}, {"GCG", 9}};
+
+std::map<std::string, int>& packageUnits() {
+  static std::map<std::string, int> units = kOwnUnits;
+  return units;
+}
+
+// The units of the transport packages themselves.
+bool isPackageUnit(int unit) {
+  for (const auto& [type, own] : packageUnits())
+    if (own == unit) return true;
+  return false;
+}
 
 }  // namespace
+
+int mtPackageUnit(const std::string& type) {
+  const auto found = packageUnits().find(type);
+  return found == packageUnits().end() ? 0 : found->second;
+}
+
+void mtSetPackageUnit(const std::string& type, int unit) { packageUnits()[type] = unit; }
+
+void mtResetPackageUnits() { packageUnits() = kOwnUnits; }
 
 std::vector<mfexternalarrayfile>& mtExternalUnits() {
   static std::vector<mfexternalarrayfile> table;

@@ -1,9 +1,11 @@
 #include "models/mt3d/files/AdvectionFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "models/modflow/import/PackageFileReader.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/mt3d/TransportSimulation.h"
@@ -31,8 +33,7 @@ class AdvectionReader : public EMfiPackageReader {
     if (!readInt(mixelm) || mixelm < -1 || mixelm > 3) return fail(line_, "Failed reading mixelm.");
     rec_.scheme = mixelm + 1;
     if (!readReal(p.numCellsMovePerStep)) return fail(line_, "Failed reading percel.");
-    if (tracksParticles(rec_.scheme) && !readInt(p.numTotalParticles)) return fail(line_, "Failed reading mxpart.");
-    if (rec_.scheme == kFiniteDifference && !readWeighting()) return false;
+    if (!readWeighting()) return false;
     if (usesCharacteristics(rec_.scheme)) {
       int itrack = 0;
       if (!next()) return fail(-1, "Cannot read line containing itrack, wd.");
@@ -57,17 +58,27 @@ class AdvectionReader : public EMfiPackageReader {
   }
 
  private:
-  // An old file has no weighting field; the user may keep the current weighting.
+  // MIXELM PERCEL MXPART NADVFD in 10 columns each, blank fields 0; NADVFD 2 is central weighting of
+  // the finite-difference scheme, anything else upstream. An older layout held the weighting in the
+  // MXPART column: a finite-difference line without a fourth field whose third is 1 or 2.
   bool readWeighting() {
-    int weighting = 0;
-    if (readInt(weighting)) {
-      rec_.weighting = weighting - 1;
-      return true;
+    advparticlerec& p = rec_.particles;
+    int mxpart = 0, nadvfd = 0;
+    const bool third = !blank(text_.substr(0, 10));
+    if (third && !readInt(mxpart)) return fail(line_, "Failed reading mxpart.");
+    text_.erase(0, std::min<std::size_t>(third ? 0 : 10, text_.size()));
+    const bool fourth = !blank(text_.substr(0, 10));
+    if (fourth && !readInt(nadvfd)) return fail(line_, "Failed reading nadvfd.");
+    if (rec_.scheme == kFiniteDifference && !fourth && (mxpart == 1 || mxpart == 2)) {
+      nadvfd = mxpart;
+    } else if (third) {
+      p.numTotalParticles = mxpart;
     }
-    bool ok = false;
-    utMessageOkCancel(MSG_QUESTION, "Reading an old Advection Package File?", &ok);
-    return ok || fail(line_, "Failed reading mxpart.");
+    if (rec_.scheme == kFiniteDifference) rec_.weighting = nadvfd == 2 ? 1 : 0;
+    return true;
   }
+
+  static bool blank(const std::string& field) { return field.find_first_not_of(" \t\r\n") == std::string::npos; }
 
   bool readParticles() {
     advparticlerec& p = rec_.particles;
@@ -81,7 +92,10 @@ class AdvectionReader : public EMfiPackageReader {
                                                     {&p.maxParticles, "Failed reading npmax."}};
     for (const auto& [value, message] : counts)
       if (!readInt(*value)) return fail(line_, message);
-    if (!readReal(p.multiplierAtSourceCells)) return fail(line_, "Failed reading srmult.");
+    // SRMULT, which MT3DMS takes as 1.0, stood after NPMAX in older files.
+    p.multiplierAtSourceCells = 1.0;
+    if (!blank(text_.substr(0, 10)) && !readReal(p.multiplierAtSourceCells))
+      return fail(line_, "Failed reading srmult.");
     return true;
   }
 
@@ -93,7 +107,7 @@ class AdvectionReader : public EMfiPackageReader {
 int mtExportAdvection(const std::string& path) {
   const advectionrec* rec = mtSimulation().advection.get();
   if (!rec) return 0;
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "w"), std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "w"), std::fclose);
   if (!file) {
     utMessage(MSG_ERROR, "Error opening file: " + path);
     return 0;
@@ -108,13 +122,8 @@ int mtExportAdvection(const std::string& path) {
               "PERCEL exported as 1.0.");
     percel = 1.0;
   }
-  std::fprintf(f, "%10d%s", scheme - 1, real(percel).c_str());
-  if (tracksParticles(scheme))
-    std::fprintf(f, "%10d\n", p.numTotalParticles);
-  else if (scheme == kFiniteDifference)
-    std::fprintf(f, "%10d\n", rec->weighting + 1);
-  else
-    std::fputc('\n', f);
+  std::fprintf(f, "%10d%s%10d%10d\n", scheme - 1, real(percel).c_str(), p.numTotalParticles,
+               scheme == kFiniteDifference ? rec->weighting + 1 : 0);
   if (usesCharacteristics(scheme)) std::fprintf(f, "%10d%s\n", rec->tracking + 1, real(rec->concWeightingFactor).c_str());
   if (tracksParticles(scheme))
     std::fprintf(f, "%s%10d%10d%10d%10d%10d%s\n", real(p.thresholdGradient).c_str(),
@@ -124,7 +133,7 @@ int mtExportAdvection(const std::string& path) {
     std::fprintf(f, "%10d%10d%10d\n", 1, p.sinkCellPlacement ? p.sinkCellPlanes : 0, p.sinkCellNumParticles);
   if (scheme == kHmoc) std::fprintf(f, "%s\n", real(p.relativeGradient).c_str());
   std::fputc('\n', f);
-  return 1;
+  return ioCloseWritten(file.release()) ? 1 : 0;
 }
 
 int mtImportAdvection(const std::string& path) {

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/FixedFields.h"
+#include "base/io/TokenReader.h"
+#include "base/text/LowerCase.h"
 #include "base/text/PathParts.h"
 #include "base/units/Units.h"
 #include "data/materials/Material.h"
@@ -41,7 +44,6 @@ namespace {
 
 using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-constexpr int kBasicUnit = 1;
 constexpr int kLayconPerLine = 40, kPrintTimesPerLine = 8;
 
 // Print-format choices 0, 1, 2 are the file codes 1, -1, 0.
@@ -84,8 +86,8 @@ void writeStressPeriods(std::FILE* file) {
   for (int p = 0; p < data->GetNumStressPeriods(); ++p) {
     const mfperiodrec* period = data->Period(p);
     if (period->multiplier <= 0.0) utMessage(MSG_WARNING, "Unsupported stress period multiplier encountered!");
-    std::fprintf(file, " %s%10d %s\n", mfFormatReal(period->length, 9, -1).c_str(), period->numTimeSteps,
-                 mfFormatReal(period->multiplier, 9, -1).c_str());
+    std::fprintf(file, " %s%10d %s%s\n", mfFormatReal(period->length, 9, -1).c_str(), period->numTimeSteps,
+                 mfFormatReal(period->multiplier, 9, -1).c_str(), period->transportSteadyState ? " SSTATE" : "");
     std::fprintf(file, " %s%10d %s %s\n", mfFormatReal(period->transportStepSize, 9, -1).c_str(),
                  period->maxTransportSteps, mfFormatReal(period->transportMultiplier, 9, -1).c_str(),
                  mfFormatReal(period->maxTransportStepSize, 9, -1).c_str());
@@ -140,7 +142,9 @@ class BasicReader : public EMfiPackageReader {
  private:
   long long bytesLeft() const { return std::max(0LL, size_ - static_cast<long long>(std::ftell(file_))); }
 
-  mfiarrayinput arrays() { return {path_, file_, &line_, kBasicUnit, mtiResolveExternalUnit, &mtExternalUnits()}; }
+  mfiarrayinput arrays() {
+    return {path_, file_, &line_, mtPackageUnit("BTN"), mtiResolveExternalUnit, &mtExternalUnits()};
+  }
 
   // A count the rest of the file could not hold is refused as unreadable.
   bool positiveCount(int& value, const char* message) {
@@ -162,7 +166,6 @@ class BasicReader : public EMfiPackageReader {
       bool ok = false;
       utMessageOkCancel(MSG_WARNING, "Reading an old MT3D file.", &ok);
       if (!ok) return fail(line_, "Failed reading ncomp.");
-      old_ = true;
       ncomp_ = mcomp_ = 1;
       EMtSpecies species;
       species.name = "default";
@@ -232,13 +235,15 @@ class BasicReader : public EMfiPackageReader {
     return true;
   }
 
+  // The simulator takes its packages from the name file and skips this line, which may hold fewer
+  // switches or none ("(optional)"); a switch it holds turns its package on, the files that the super
+  // or name file names decide the rest.
   bool readPackageSwitches() {
     if (!next()) return fail(-1, "Cannot read line containing trnop.");
-    static const char* const names[] = {"adv", "dsp", "ssm", "rct", "gcg", "bio", "npl", "cmt", "rdp"};
-    for (int n = 0; n < 9; ++n) {
-      if (text_.size() <= static_cast<std::size_t>(2 * n))
-        return fail(line_, std::string("Failed reading trnop[") + names[n] + "].");
-      mtSimulation().packages[n] = text_.substr(2 * n, 2).find('T') != std::string::npos;
+    constexpr int kSwitches = 9;
+    for (int n = 0; n < kSwitches; ++n) {
+      const std::size_t at = static_cast<std::size_t>(2 * n);
+      mtSimulation().packages[n] = text_.size() > at && text_.substr(at, 2).find('T') != std::string::npos;
     }
     return true;
   }
@@ -362,31 +367,35 @@ class BasicReader : public EMfiPackageReader {
         utMessage(MSG_WARNING, "Non geometric progression of time steps not supported");
         return false;
       }
+      std::string word;
+      ioReadToken(text_, word);
+      period.transportSteadyState = utUpperCase(word) == "SSTATE";
       if (!next()) return fail(-1, "Cannot read line containing dt0, mxstrn.");
       if (!readReal(period.transportStepSize)) return fail(line_, "Failed reading dt0.");
       if (!readInt(period.maxTransportSteps)) return fail(line_, "Failed reading mxstrn.");
-      if (!old_ && !readReal(period.transportStepMultiplier)) {
-        bool ok = false;
-        utMessageOkCancel(MSG_WARNING, "Reading an old MT3D/RT3D file?", &ok);
-        if (!ok) return fail(line_, "Failed reading ttsmult.");
-        old_ = true;
-      }
-      if (old_) {
-        period.transportStepMultiplier = 0.0;
-        period.maxTransportStepSize = 1000.0;
-      } else if (!readReal(period.maxTransportStepSize)) {
-        return fail(line_, "Failed reading ttsmax.");
-      }
+      // Blank (as in older files, which end after MXSTRN) is 0: no multiplier, no limit.
+      if (!optionalReal(period.transportStepMultiplier)) return fail(line_, "Failed reading ttsmult.");
+      if (!optionalReal(period.maxTransportStepSize)) return fail(line_, "Failed reading ttsmax.");
       mfSetStressPeriod(p, kCallerTransport, period);
       advance();
     }
     return true;
   }
 
+  // A 10-column real that may be blank (0).
+  bool optionalReal(double& value) {
+    value = 0.0;
+    if (text_.substr(0, 10).find_first_not_of(" \t\r\n") == std::string::npos) {
+      text_.erase(0, std::min<std::size_t>(10, text_.size()));
+      return true;
+    }
+    return readReal(value);
+  }
+
   long long size_ = 0;
   std::string title_, subtitle_;
   int nlay_ = 0, nrow_ = 0, ncol_ = 0, nper_ = 0, ncomp_ = 0, mcomp_ = 0;
-  bool old_ = false, created_ = false;
+  bool created_ = false;
 };
 
 }  // namespace
@@ -394,7 +403,7 @@ class BasicReader : public EMfiPackageReader {
 int mtExportBasic(const std::string& path) {
   mtsimulationrec& sim = mtSimulation();
   if (!sim.basic || !sim.outputControl) return 0;
-  const FilePtr file(std::fopen(path.c_str(), "w"), std::fclose);
+  FilePtr file(std::fopen(path.c_str(), "w"), std::fclose);
   if (!file) {
     utMessage(MSG_ERROR, "Error opening file: " + path);
     return 0;
@@ -462,7 +471,7 @@ int mtExportBasic(const std::string& path) {
   std::fprintf(f, " %s\n", mfFormatReal(basic.cinact, 9, -1).c_str());
   writeOutputControl(f, *sim.outputControl);
   writeStressPeriods(f);
-  return 1;
+  return ioCloseWritten(file.release()) ? 1 : 0;
 }
 
 int mtImportBasic(const std::string& path) {

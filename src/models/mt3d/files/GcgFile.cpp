@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "base/Messages.h"
-#include "base/io/TokenReader.h"
+#include "base/io/FinishWriting.h"
 #include "base/text/FormatReal.h"
 #include "models/modflow/import/PackageFileReader.h"
 #include "models/mt3d/TransportSimulation.h"
@@ -17,18 +17,20 @@ class GcgReader : public EMfiPackageReader {
  public:
   GcgReader(const std::string& path, std::FILE* file) : EMfiPackageReader(path, file, false) {}
 
+  // Both records are list-directed: values apart by blanks or commas, a record running on over
+  // further lines when its first holds too few.
   bool read(gcgrec& rec) {
     if (!next()) return fail(-1, "Cannot read line containing mxiter, iter1, isolve, ncrs.");
     int isolve = 0;
-    if (!readInt(rec.maxOuterIterations)) return fail(line_, "Failed reading mxiter.");
-    if (!readInt(rec.maxInnerIterations)) return fail(line_, "Failed reading iter1.");
-    if (!readInt(isolve) || isolve < 1 || isolve > 3) return fail(line_, "Failed reading isolve.");
-    if (!readInt(rec.fullDispersionTensor)) return fail(line_, "Failed reading ncrs.");
+    if (!readListed(rec.maxOuterIterations)) return fail(line_, "Failed reading mxiter.");
+    if (!readListed(rec.maxInnerIterations)) return fail(line_, "Failed reading iter1.");
+    if (!readListed(isolve) || isolve < 1 || isolve > 3) return fail(line_, "Failed reading isolve.");
+    if (!readListed(rec.fullDispersionTensor)) return fail(line_, "Failed reading ncrs.");
     rec.preconditioner = isolve - 1;
     if (!next()) return fail(-1, "Cannot read line containing accl, cclose, igcgpr.");
-    if (!ioReadDouble(text_, rec.relaxationFactor)) return fail(line_, "Failed reading accl.");
-    if (!ioReadDouble(text_, rec.convergenceCriterion)) return fail(line_, "Failed reading cclose.");
-    if (!ioReadInt(text_, rec.printInterval)) return fail(line_, "Failed reading igcgpr.");
+    if (!readListed(rec.relaxationFactor)) return fail(line_, "Failed reading accl.");
+    if (!readListed(rec.convergenceCriterion)) return fail(line_, "Failed reading cclose.");
+    if (!readListed(rec.printInterval)) return fail(line_, "Failed reading igcgpr.");
     return true;
   }
 };
@@ -38,7 +40,7 @@ class GcgReader : public EMfiPackageReader {
 int mtExportGCG(const std::string& path) {
   const mtsimulationrec& sim = mtSimulation();
   if (!sim.gcg) return 0;
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "w"), std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "w"), std::fclose);
   if (!file) {
     utMessage(MSG_ERROR, "Error opening file: " + path);
     return 0;
@@ -51,7 +53,7 @@ int mtExportGCG(const std::string& path) {
   const double accl = rec.preconditioner == kSsor ? rec.relaxationFactor : 1.0;
   std::fprintf(file.get(), "%s %s %10d\n", ouFormatReal(accl, -1, 15, 0).c_str(),
                ouFormatReal(rec.convergenceCriterion, -1, 15, 0).c_str(), rec.printInterval);
-  return 1;
+  return ioCloseWritten(file.release()) ? 1 : 0;
 }
 
 int mtImportGCG(const std::string& path) {

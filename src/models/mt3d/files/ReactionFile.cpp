@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/FixedFields.h"
 #include "base/io/TokenReader.h"
 #include "base/text/FormatReal.h"
@@ -30,7 +31,6 @@ namespace {
 
 using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-constexpr int kReactionUnit = 9;
 
 int numLayers() {
   int ni = 0, nj = 0, nk = 0;
@@ -66,7 +66,9 @@ class ReactionReader : public EMfiPackageReader {
     return true;
   }
   long long bytesLeft() const { return std::max(0LL, size_ - static_cast<long long>(std::ftell(file_))); }
-  mfiarrayinput arrays() { return {path_, file_, &line_, kReactionUnit, mtiResolveExternalUnit, &mtExternalUnits()}; }
+  mfiarrayinput arrays() {
+    return {path_, file_, &line_, mtPackageUnit("RCT"), mtiResolveExternalUnit, &mtExternalUnits()};
+  }
   // One layer array per layer into the records, which are sized first; values are kept.
   bool readLayers(std::vector<arrayrec>& records, int code, int species) {
     int rows = 0, columns = 0;
@@ -479,7 +481,7 @@ int mtExportChemical(const std::string& path) {
   mtsimulationrec& sim = mtSimulation();
   rt3dchemicalrec* rt = sim.rt3dReaction.get();
   if (!rt) return 0;
-  const FilePtr file(std::fopen(path.c_str(), "w"), std::fclose);
+  FilePtr file(std::fopen(path.c_str(), "w"), std::fclose);
   if (!file) {
     utMessage(MSG_ERROR, "Error opening file: " + path);
     return 0;
@@ -524,7 +526,7 @@ int mtExportChemical(const std::string& path) {
       for (std::size_t w = 0; w < parameters.size(); ++w) writeParameterArrays(f, parameters[w], static_cast<int>(w), nlay);
     for (const EMtReactionParameter& p : parameters) std::fprintf(f, "%s\n", real15(p.value).c_str());
   }
-  return 1;
+  return ioCloseWritten(file.release()) ? 1 : 0;
 }
 
 int mtImportRT3DChemical(const std::string& path, bool takeReactionType) {

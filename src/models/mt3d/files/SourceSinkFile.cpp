@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
+#include "base/io/TokenReader.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
@@ -31,7 +33,6 @@ namespace {
 
 using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-constexpr int kSourceSinkUnit = 4;
 // The MODFLOW list boundary conditions that count towards MXSS: river, drain, general head, well,
 // stream and specified head.
 constexpr int kFirstCountedBc = 0, kLastCountedBc = 5;
@@ -54,10 +55,13 @@ int kindOfItype(int itype) {
   }
 }
 
-bool isKnownItype(int itype) {
-  for (int code : kItypeOfKind)
-    if (code == itype) return true;
-  return itype == -2 || itype == 3;
+// The codes the simulator reads: -1 (constant concentration), 15 (mass loading) and the sink and
+// source types 1 to 100; -2 is an older constant concentration with a decay line.
+bool isKnownItype(int itype) { return itype == -1 || itype == -2 || itype == 15 || (itype >= 1 && itype <= 100); }
+
+// An ITYPE the simulator reads that its kind's own code does not give back is kept with the source.
+int fileTypeOf(int itype, int kind) {
+  return !isKnownItype(itype) || itype == kItypeOfKind[kind] || itype == -2 ? 0 : itype;
 }
 
 // The point sources a file carries: constant heads, constant concentrations and mass loadings
@@ -88,7 +92,8 @@ void updateFlags(mtsourcesinkrec& ssm, const std::vector<mfpointsourcerec>* firs
 }
 
 // With MODFLOW the count of its fixed-head cells and list boundary cells and of the first period's
-// constant-concentration and mass-loading sources, times the species; the record keeps it.
+// constant-concentration and mass-loading sources, times the species, and at least the MXSS
+// imported; the record keeps it.
 // Without MODFLOW the record's own count times the species is written and the record keeps its
 // count, so that writing twice does not multiply it twice.
 int maxPointSources(mtsourcesinkrec& ssm, const EMfModelData* data, int species) {
@@ -105,7 +110,8 @@ int maxPointSources(mtsourcesinkrec& ssm, const EMfModelData* data, int species)
         return s.typeCode == kPointSourceSpecifiedConc || s.typeCode == kPointSourceMassLoading;
       });
   }
-  ssm.maxPointSourceSinks = static_cast<int>(std::min<long long>(count * species, INT32_MAX));
+  const long long needed = std::max<long long>(count * species, ssm.importedMaxPointSourceSinks);
+  ssm.maxPointSourceSinks = static_cast<int>(std::min<long long>(needed, INT32_MAX));
   return ssm.maxPointSourceSinks;
 }
 
@@ -137,7 +143,8 @@ void writePointSource(std::FILE* file, const mfpointsourcerec& source, int speci
     return static_cast<std::size_t>(s) < source.values.size() ? source.values[static_cast<std::size_t>(s)] : 0.0;
   };
   std::fprintf(file, "%10d%10d%10d %s%10d", source.cell->k, source.cell->i, source.cell->j,
-               mfFormatReal(value(0), 9, -1).c_str(), kItypeOfKind[source.typeCode]);
+               mfFormatReal(value(0), 9, -1).c_str(),
+               source.fileType != 0 ? source.fileType : kItypeOfKind[source.typeCode]);
   for (int s = 0; s < species; ++s) std::fprintf(file, " %s", mfFormatReal(value(s), 9, -1).c_str());
   std::fputc('\n', file);
 }
@@ -169,7 +176,9 @@ class SourceSinkReader : public EMfiPackageReader {
 
   long long bytesLeft() const { return std::max(0LL, size_ - static_cast<long long>(std::ftell(file_))); }
 
-  mfiarrayinput arrays() { return {path_, file_, &line_, kSourceSinkUnit, mtiResolveExternalUnit, &mtExternalUnits()}; }
+  mfiarrayinput arrays() {
+    return {path_, file_, &line_, mtPackageUnit("SSM"), mtiResolveExternalUnit, &mtExternalUnits()};
+  }
 
   bool readAll() {
     mtsourcesinkrec& ssm = *mtSimulation().sourceSink;
@@ -182,7 +191,7 @@ class SourceSinkReader : public EMfiPackageReader {
     if (!next()) return error(-1, "Cannot read line containing mxss.");
     int mxss = 0;
     if (!readInt(mxss) || mxss < 0) return error(line_, "Failed reading mxss.");
-    ssm.maxPointSourceSinks = mxss;
+    ssm.maxPointSourceSinks = ssm.importedMaxPointSourceSinks = mxss;
     species_ = mtGetNumSpecies();
     mobile_ = mtGetNumMobileSpecies();
     if (species_ < 1) return false;
@@ -211,10 +220,22 @@ class SourceSinkReader : public EMfiPackageReader {
     if (!next()) return error(-1, "Cannot read line containing nss.");
     int nss = 0;
     // Each point-source line takes at least two bytes of what is left.
-    if (!readInt(nss) || nss < 0 || nss > bytesLeft() / 2) return error(line_, "Failed reading nss.");
+    if (!readInt(nss) || nss > bytesLeft() / 2) return error(line_, "Failed reading nss.");
+    if (nss < 0) reusePreviousSources(period);
     for (int n = 0; n < nss; ++n)
       if (!readPointSource(period)) return false;
     return true;
+  }
+
+  // NSS below 0: the period's point sources are the previous period's.
+  static void reusePreviousSources(int period) {
+    EMfModelData& data = *mfModelData();
+    const std::vector<mfpointsourcerec>* previous = period > 0 ? data.GetMt3dSources(period - 1) : nullptr;
+    if (!previous) return;
+    for (std::size_t n = 0; n < previous->size(); ++n)
+      if (mfpointsourcerec* record = data.Mt3dSource(period, static_cast<int>(n)))
+        record->values = (*previous)[n].values;
+    mtUpdatePointSourceReuse(period);
   }
 
   struct ArealMessages {
@@ -289,18 +310,34 @@ class SourceSinkReader : public EMfiPackageReader {
     }
     if (!readReal(css)) return error(line_, "Failed reading css.");
     if (!readInt(itype)) return error(line_, "Failed reading itype.");
-    for (int s = 0; s < species_; ++s) {
-      if (readReal(values_[static_cast<std::size_t>(s)])) continue;
-      if (s == 0) {
-        if (!oldMt3d_) {
-          bool ok = false;
-          utMessageOkCancel(MSG_WARNING, "Reading an old MT3D Source Sink file?", &ok);
-          if (!ok) return error(line_, "Failed reading css.");
-          oldMt3d_ = true;
-        }
-        values_[0] = css;
-        break;
+    if (!readSpeciesValues(css)) return false;
+    if (itype != 3) {
+      if (!isKnownItype(itype)) {
+        char text[96];
+        std::snprintf(text, sizeof text, "Unknown ITYPE of value %d found on line %d", itype, line_);
+        utMessage(MSG_WARNING, text);
       }
+      std::vector<std::vector<double>> concentrations(static_cast<std::size_t>(species_));
+      for (int s = 0; s < species_; ++s) concentrations[static_cast<std::size_t>(s)] = {values_[static_cast<std::size_t>(s)]};
+      const int kind = kindOfItype(itype);
+      mtSetCellPointSource(period, iss, jss, kss, species_, std::move(concentrations), kind);
+      keepFileType(geGet3DCell(iss, jss, kss), kind, fileTypeOf(itype, kind));
+    }
+    if (itype == -2 && !next()) return error(-1, "itype -2 read: missing line containing source decay.");
+    return true;
+  }
+
+  // One species: CSS is its concentration and the rest of the line is not read. More: one value per
+  // species after ITYPE, list-directed (running on over further lines); an RT3D file may stop at
+  // the immobile species, whose values then keep the previous line's.
+  bool readSpeciesValues(double css) {
+    if (species_ == 1) {
+      values_[0] = css;
+      return true;
+    }
+    for (int s = 0; s < species_; ++s) {
+      double& value = values_[static_cast<std::size_t>(s)];
+      if (rt3d_ ? ioReadDouble(text_, value) : readListed(value)) continue;
       if (!rt3d_ || s != mobile_) return false;
       if (!oldRt3d_) {
         bool ok = false;
@@ -310,23 +347,21 @@ class SourceSinkReader : public EMfiPackageReader {
       }
       break;
     }
-    if (itype != 3) {
-      if (!isKnownItype(itype)) {
-        char text[96];
-        std::snprintf(text, sizeof text, "Unknown ITYPE of value %d found on line %d", itype, line_);
-        utMessage(MSG_WARNING, text);
-      }
-      std::vector<std::vector<double>> concentrations(static_cast<std::size_t>(species_));
-      for (int s = 0; s < species_; ++s) concentrations[static_cast<std::size_t>(s)] = {values_[static_cast<std::size_t>(s)]};
-      mtSetCellPointSource(period, iss, jss, kss, species_, std::move(concentrations), kindOfItype(itype));
-    }
-    if (itype == -2 && !next()) return error(-1, "itype -2 read: missing line containing source decay.");
     return true;
+  }
+
+  // The ITYPE the kind does not give back goes with the source in every period, as the source does.
+  static void keepFileType(const gridcellrec* cell, int kind, int fileType) {
+    EMfModelData& data = *mfModelData();
+    const int n = cell ? data.FindMt3dPointSource(cell, kind) : -1;
+    if (n < 0) return;
+    for (int p = 0; p < data.GetNumStressPeriods(); ++p)
+      if (mfpointsourcerec* record = data.Mt3dSource(p, n)) record->fileType = fileType;
   }
 
   long long size_ = 0;
   int species_ = 0, mobile_ = 0, rows_ = 0, columns_ = 0, layers_ = 0;
-  bool rt3d_ = false, oldRt3d_ = false, oldMt3d_ = false;
+  bool rt3d_ = false, oldRt3d_ = false;
   std::vector<double> values_;  // carried from one point-source line to the next
   std::unique_ptr<EArrayControl> zero_;
 };
@@ -342,7 +377,7 @@ int mtExportSourceSink(const std::string& path) {
   }
   mtsourcesinkrec* ssm = mtSourceSinkRecord().get();
   if (!ssm) return 0;
-  const FilePtr file(std::fopen(path.c_str(), "w"), std::fclose);
+  FilePtr file(std::fopen(path.c_str(), "w"), std::fclose);
   if (!file) {
     utMessage(MSG_ERROR, "Error opening file: " + path);
     return 0;
@@ -375,7 +410,7 @@ int mtExportSourceSink(const std::string& path) {
     for (const mfpointsourcerec& source : period.pointSources)
       if (written(source, *ssm)) writePointSource(f, source, species);
   }
-  return 1;
+  return ioCloseWritten(file.release()) ? 1 : 0;
 }
 
 int mtImportSourceSink(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/io/FinishWriting.h"
 #include "base/text/PathParts.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::string relative(const std::string& path, const std::string& folder) {
 
 bool mtWriteNameFile(const std::string& base, const std::string& listFile, const std::string& flowFile,
                      const std::vector<mtnamefileentry>& packages) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen((base + ".mtn").c_str(), "w"), std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen((base + ".mtn").c_str(), "w"), std::fclose);
   if (!file) return false;
   const std::string folder = ouGetFilePath(base);
   std::fprintf(file.get(), "LIST 16 %s\n", relative(listFile, folder).c_str());
@@ -35,5 +36,5 @@ bool mtWriteNameFile(const std::string& base, const std::string& listFile, const
   for (const mtnamefileentry& entry : packages)
     if (const int unit = unitOf(entry.type))
       std::fprintf(file.get(), "%s %d %s\n", entry.type.c_str(), unit, relative(entry.path, folder).c_str());
-  return std::ferror(file.get()) == 0;
+  return ioCloseWritten(file.release());
 }

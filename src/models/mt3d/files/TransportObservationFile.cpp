@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/FileNames.h"
 #include "base/text/PathParts.h"
 #include "base/text/GuidText.h"
@@ -203,6 +204,5 @@ bool mtExportTransportObs(const mttransportobsrec& options, const std::string& p
           std::fprintf(file, "%d %d %d 1\n", g.layers[c], g.rows[c], g.cols[c]);
       }
   }
-  std::fclose(file);
-  return true;
+  return ioCloseWritten(file);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/io/FileNames.h"
+#include "base/io/FinishWriting.h"
 #include "base/text/PathParts.h"
 #include "models/mt3d/files/TransportRunSolution.h"
 
@@ -20,7 +21,7 @@ bool mtWriteResultSuperFile(const std::string& basePath, int runIndex) {
   const std::string baseName = ouGetFileName(basePath);
   const bool stochastic = mtIsStochasticRun();
   const std::string suffix = stochastic && runIndex >= 0 ? mtGetRunSuffix(runIndex) : std::string();
-  const FilePtr file = create(basePath + suffix + ".mtr");
+  FilePtr file = create(basePath + suffix + ".mtr");
   if (!file) return false;
   std::fprintf(file.get(), "KVX RESULT FILE\n");
   if (stochastic && runIndex < 0) {
@@ -32,14 +33,14 @@ bool mtWriteResultSuperFile(const std::string& basePath, int runIndex) {
   } else {
     std::fprintf(file.get(), "DSS \"%s%s.dss\"\n", baseName.c_str(), suffix.c_str());
   }
-  return std::fflush(file.get()) == 0;
+  return ioCloseWritten(file.release());
 }
 
 bool mtWriteStochasticResults(const std::vector<unsigned char>& converged, const std::string& elapsed,
                               const std::vector<std::string>& runNames, const std::string& superFile) {
   std::string path = superFile;
   ioRemoveExtension(path);
-  const FilePtr file = create(path + ".mto");
+  FilePtr file = create(path + ".mto");
   if (!file) return false;
   std::string upper = elapsed;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -48,5 +49,5 @@ bool mtWriteStochasticResults(const std::vector<unsigned char>& converged, const
   for (std::size_t k = 0; k < runNames.size(); ++k)
     std::fprintf(file.get(), "Run%d %s\n", static_cast<int>(k),
                  k < converged.size() && converged[k] ? "converged " : "failed ");
-  return std::fflush(file.get()) == 0;
+  return ioCloseWritten(file.release());
 }

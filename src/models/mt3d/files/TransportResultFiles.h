@@ -6,10 +6,10 @@
 #include <vector>
 
 // basePath: the transport super file's path without extension; runIndex from 1 for the file of one
-// run of a set, -1 for none. False when the file cannot be created.
+// run of a set, -1 for none. False when the file cannot be created or written.
 bool mtWriteResultSuperFile(const std::string& basePath, int runIndex);
 
 // The ".mto" beside the super file: the run count, the elapsed-time text in upper case, then one
-// line per run counted from 0. False when it cannot be created.
+// line per run counted from 0. False when it cannot be created or written.
 bool mtWriteStochasticResults(const std::vector<unsigned char>& converged, const std::string& elapsed,
                               const std::vector<std::string>& runNames, const std::string& superFile);

@@ -10,9 +10,11 @@
 
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
 #include "base/text/FormatReal.h"
+#include "base/text/LowerCase.h"
 #include "base/text/PathParts.h"
 #include "base/units/Units.h"
 #include "core/project/ProjectState.h"
@@ -160,23 +162,36 @@ void writeSpeciesCards(std::FILE* file) {
 
 // The package cards with their writers, in the order of the super file: each card, then its file
 // (a writer reports its own failure and the super file goes on). A package written goes into the
-// name file.
-void writePackageCards(std::FILE* file, const std::string& base, const std::string& prefix, bool writeFiles,
+// name file. False when a writer of an MT3DMS package failed; the source/sink and reaction writers
+// write nothing, and do not fail, without species. The SEAM3D writers report their own failures.
+bool writePackageCards(std::FILE* file, const std::string& base, const std::string& prefix, bool writeFiles,
                        std::vector<mtnamefileentry>& written) {
   mtsimulationrec& sim = mtSimulation();
-  const auto card = [&](const char* keyword, const char* extension, int (*writer)(const std::string&)) {
+  bool allWritten = true;
+  const bool species = mtGetNumSpecies() > 0;
+  enum Failure { kFails, kFailsWithSpecies, kReported };
+  const auto card = [&](const char* keyword, const char* extension, int (*writer)(const std::string&),
+                        Failure failure = kFails) {
     const std::string path = base + "." + extension;
     std::fprintf(file, "%s \"%s.%s\"\n", keyword, prefix.c_str(), extension);
-    if (!writeFiles || writer(path)) written.push_back({keyword, path});
+    if (!writeFiles || writer(path))
+      written.push_back({keyword, path});
+    else if (failure == kFails || (failure == kFailsWithSpecies && species))
+      allWritten = false;
   };
   if (sim.advection && packageOn(mtpkg::adv)) card("ADV", "adv", mtExportAdvection);
   if (sim.dispersion && packageOn(mtpkg::dsp)) card("DSP", "dsp", mtExportDispersion);
   // The SSM writer runs first: its card follows only when the file was written.
-  if (sim.sourceSink && packageOn(mtpkg::ssm) && (!writeFiles || mtExportSourceSink(base + ".ssm"))) {
-    std::fprintf(file, "SSM \"%s.ssm\"\n", prefix.c_str());
-    written.push_back({"SSM", base + ".ssm"});
+  if (sim.sourceSink && packageOn(mtpkg::ssm)) {
+    if (!writeFiles || mtExportSourceSink(base + ".ssm")) {
+      std::fprintf(file, "SSM \"%s.ssm\"\n", prefix.c_str());
+      written.push_back({"SSM", base + ".ssm"});
+    } else if (species) {
+      allWritten = false;
+    }
   }
-  if (flavour() != kRt3d && sim.mt3dmsReaction && packageOn(mtpkg::rct)) card("RCT", "rct", mtExportMt3dmsChemical);
+  if (flavour() != kRt3d && sim.mt3dmsReaction && packageOn(mtpkg::rct))
+    card("RCT", "rct", mtExportMt3dmsChemical, kFailsWithSpecies);
   if (flavour() == kRt3d && sim.rt3dReaction && packageOn(mtpkg::rct)) card("RCT", "rct", mtExportChemical);
   if (flavour() == kMt3dms && !packageOn(mtpkg::gcg)) {
     utMessage(MSG_WARNING,
@@ -186,18 +201,22 @@ void writePackageCards(std::FILE* file, const std::string& base, const std::stri
     mtInitializeMt3dmsGCG();
   }
   if (sim.gcg && packageOn(mtpkg::gcg)) card("GCG", "gcg", mtExportGCG);
-  if (sim.biodegradation && packageOn(mtpkg::bio)) card("BIO", "bio", mtExportSeam3dBiodegradation);
-  if (sim.cometabolism && packageOn(mtpkg::cmt)) card("CMT", "cmt", mtExportSeam3dComet);
-  if (sim.reductiveDechlorination && packageOn(mtpkg::rdp)) card("RDP", "rdp", mtExportSeam3dReduct);
-  if (sim.napl && packageOn(mtpkg::npl)) card("NPL", "npl", mtExportSeam3dNapl);
+  if (sim.biodegradation && packageOn(mtpkg::bio)) card("BIO", "bio", mtExportSeam3dBiodegradation, kReported);
+  if (sim.cometabolism && packageOn(mtpkg::cmt)) card("CMT", "cmt", mtExportSeam3dComet, kReported);
+  if (sim.reductiveDechlorination && packageOn(mtpkg::rdp)) card("RDP", "rdp", mtExportSeam3dReduct, kReported);
+  if (sim.napl && packageOn(mtpkg::npl)) card("NPL", "npl", mtExportSeam3dNapl, kReported);
   if (sim.transportObservation && packageOn(mtpkg::tob)) {
     const mttransportobsrec& tob = *sim.transportObservation;
     const std::string path = base + ".tob";
     std::fprintf(file, "TOB \"%s.tob\"\n", prefix.c_str());
-    if (!writeFiles || mtExportTransportObs(tob, path)) written.push_back({"TOB", path});
+    if (!writeFiles || mtExportTransportObs(tob, path))
+      written.push_back({"TOB", path});
+    else
+      allWritten = false;
     if (tob.concAtObsPoints) std::fprintf(file, "TOBCO\n");
     if (tob.massFluxAtSourceSinks) std::fprintf(file, "TOBCF\n");
   }
+  return allWritten;
 }
 
 }  // namespace
@@ -261,8 +280,8 @@ bool mtWriteModel(int mode, int flowLink, int runIndex, const char* path) {
   ioRemoveExtension(prefix);
   const std::string superFile = base + "." + kExtensions[flavour()];
   // The result super file tells the solution reader which of the run's files to read.
-  mtWriteResultSuperFile(base, flowLink == -1 ? -1 : runIndex);
-  const FilePtr file(std::fopen(superFile.c_str(), "w"), std::fclose);
+  bool allWritten = mtWriteResultSuperFile(base, flowLink == -1 ? -1 : runIndex);
+  FilePtr file(std::fopen(superFile.c_str(), "w"), std::fclose);
   if (!file) {
     utMessage(MSG_ERROR,
               "Error opening super file: " + superFile + ".  No data will be saved (check permissions).");
@@ -277,9 +296,12 @@ bool mtWriteModel(int mode, int flowLink, int runIndex, const char* path) {
   std::vector<mtnamefileentry> written;
   if (sim.basic) {
     std::fprintf(f, "BTN \"%s.btn\"\nFLO \"%s\"\n", prefix.c_str(), flowFile.c_str());
-    if (!writeFiles || mtExportBasic(base + ".btn")) written.push_back({"BTN", base + ".btn"});
+    if (!writeFiles || mtExportBasic(base + ".btn"))
+      written.push_back({"BTN", base + ".btn"});
+    else
+      allWritten = false;
   }
-  writePackageCards(f, base, prefix, writeFiles, written);
+  allWritten = writePackageCards(f, base, prefix, writeFiles, written) && allWritten;
   const mtoutputrec* out = sim.outputControl.get();
   std::fprintf(f, "CHK %s\n", out && out->modelCheck ? "Y" : "N");
   if (flowLink != -1) {
@@ -318,10 +340,14 @@ bool mtWriteModel(int mode, int flowLink, int runIndex, const char* path) {
   std::fprintf(f, "HTOPEQ1 %d\n", sim.basic && sim.basic->htopEqualsTop ? 1 : 0);
   fnWriteRefTimeCard(f, mfReferenceTime());
   gnWriteUnitsCard(f);
+  allWritten = ioCloseWritten(file.release()) && allWritten;
   // A run of a set rewrites the name file too: the simulator finds the run's flow file through it.
   const std::string folder = ouGetFilePath(base);
-  mtWriteNameFile(base, folder + prefix + ".out",
-                  flowFile.empty() || flowFile[0] == '/' ? flowFile : folder + flowFile, written);
+  allWritten = mtWriteNameFile(base, folder + prefix + ".out",
+                               flowFile.empty() || flowFile[0] == '/' ? flowFile : folder + flowFile, written) &&
+               allWritten;
+  // A set that is not whole on disk stays to be saved.
+  if (!allWritten) return false;
   sim.superFileWritten = true;
   setProjectModifiedFlags(4, 0);
   return true;
@@ -640,6 +666,53 @@ void checkPackageSwitches() {
   }
 }
 
+// The simulator reads the packages that its name file names, whatever the basic file's switches say:
+// a package whose file was read is on.
+void switchOnPackagesRead() {
+  mtsimulationrec& sim = mtSimulation();
+  const std::pair<int, bool> read[] = {
+      {mtpkg::adv, sim.advection != nullptr},
+      {mtpkg::dsp, sim.dispersion != nullptr},
+      {mtpkg::ssm, sim.sourceSink != nullptr},
+      {mtpkg::rct, sim.mt3dmsReaction != nullptr || sim.rt3dReaction != nullptr},
+      {mtpkg::gcg, sim.gcg != nullptr},
+      {mtpkg::bio, sim.biodegradation != nullptr},
+      {mtpkg::npl, sim.napl != nullptr},
+      {mtpkg::cmt, sim.cometabolism != nullptr},
+      {mtpkg::rdp, sim.reductiveDechlorination != nullptr}};
+  for (const auto& [package, exists] : read)
+    if (exists) sim.packages[package] = true;
+}
+
+// The BTN card's file; false when the import is abandoned (the grid's order restored).
+bool readBasicCard(std::string& line, GridOrder& order) {
+  const int result = mtImportBasic(packagePath(line));
+  if (result == 1) {
+    mtSimulation().basic->isNew = false;
+    return true;
+  }
+  if (result == 0) utMessage(MSG_ERROR, "Error reading the specified basic package file.");
+  order.restore();
+  orSetOrthoMode(1);
+  mtResetPackageUnits();
+  return false;
+}
+
+// What follows the last card of an import.
+void finishImport() {
+  if (!mtReactionParameters().empty()) mtiOrderParameters(mtReactionParameters());
+  gridrec& grid = ge3DGrid();
+  grid.gridType = kCellCentred;
+  mfiSetGridExtentsFromEdges();
+  orSetOrthoMode(1);
+  checkPackageSwitches();
+  switchOnPackagesRead();
+  mtCloseExternalUnitFiles();
+  mtResetPackageUnits();
+  FrameAllData(0, 0);
+  mtSimulation().superFileWritten = true;
+}
+
 // The header line of an open super file: its flavour, or -1 after the message.
 int readHeader(std::FILE* file) {
   std::string line;
@@ -689,6 +762,7 @@ int mtReadSuperFile(const std::string& path) {
   std::FILE* f = file.get();
   mtsimulationrec& sim = mtSimulation();
   mtSetSuperFileName(path);
+  mtResetPackageUnits();
   const int read = readHeader(f);
   if (read < 0) {
     order.restore();
@@ -712,17 +786,9 @@ int mtReadSuperFile(const std::string& path) {
         readIntegers(line, seam3dSpecies + 16, 4);
         applySeam3dSpecies(seam3dSpecies, bioRead);
         break;
-      case kBtn: {
-        const int result = mtImportBasic(packagePath(line));
-        if (result == 1) {
-          sim.basic->isNew = false;
-          break;
-        }
-        if (result == 0) utMessage(MSG_ERROR, "Error reading the specified basic package file.");
-        order.restore();
-        orSetOrthoMode(1);
-        return 0;
-      }
+      case kBtn:
+        if (!readBasicCard(line, order)) return 0;
+        break;
       case kAdv: readAdvectionCard(line); break;
       case kDsp: readPackageCard(kDispersionCard, line); break;
       case kSsm: readPackageCard(kSourceSinkCard, line); break;
@@ -791,14 +857,121 @@ int mtReadSuperFile(const std::string& path) {
       default: break;
     }
   }
-  if (!mtReactionParameters().empty()) mtiOrderParameters(mtReactionParameters());
-  gridrec& grid = ge3DGrid();
-  grid.gridType = kCellCentred;
-  mfiSetGridExtentsFromEdges();
-  orSetOrthoMode(1);
-  checkPackageSwitches();
-  mtCloseExternalUnitFiles();
-  FrameAllData(0, 0);
-  sim.superFileWritten = true;
+  finishImport();
+  return 1;
+}
+
+namespace {
+
+struct NameFileEntry {
+  std::string type, path;
+  int unit = 0;
+};
+
+// The package types of a name file that are read, in the simulator's order.
+constexpr const char* kNameFilePackages[] = {"BTN", "ADV", "DSP", "SSM", "RCT", "GCG", "TOB"};
+
+using NameFileEntries = std::vector<NameFileEntry>;
+
+NameFileEntries::const_iterator findEntry(const NameFileEntries& entries, const std::string& type) {
+  return std::find_if(entries.begin(), entries.end(), [&](const NameFileEntry& e) { return e.type == type; });
+}
+
+bool isNameFilePackage(const std::string& type) {
+  return std::find(std::begin(kNameFilePackages), std::end(kNameFilePackages), type) != std::end(kNameFilePackages);
+}
+
+// The entries of a name file: type (upper case), unit and file (beside the name file unless its path
+// is absolute); comment lines ("#") and lines without the three are skipped.
+std::vector<NameFileEntry> readNameFileEntries(std::FILE* file, const std::string& folder) {
+  std::vector<NameFileEntry> entries;
+  std::string line;
+  while (ioReadLine(line, file)) {
+    if (line.find_first_not_of(" \t") != std::string::npos && line[line.find_first_not_of(" \t")] == '#') continue;
+    NameFileEntry entry;
+    std::string name;
+    if (!ioReadToken(line, entry.type) || !ioReadInt(line, entry.unit) || !ioReadToken(line, name)) continue;
+    entry.type = utUpperCase(entry.type);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    entry.path = !name.empty() && name[0] == '/' ? name : folder + name;
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+// The entries, the BTN entry among them and its file there; empty after the message naming what is
+// wrong.
+std::vector<NameFileEntry> readableNameFile(const std::string& path) {
+  std::vector<NameFileEntry> entries;
+  {
+    const FilePtr file(std::fopen(path.c_str(), "r"), std::fclose);
+    if (!file) {
+      utMessage(MSG_ERROR, path + " file does not exist.");
+      return {};
+    }
+    entries = readNameFileEntries(file.get(), ouGetFilePath(path));
+  }
+  const auto basic = findEntry(entries, "BTN");
+  if (basic == entries.end()) {
+    utMessage(MSG_ERROR, "This file is not a MT3DMS name file.");
+    return {};
+  }
+  if (const FilePtr btn{std::fopen(basic->path.c_str(), "r"), std::fclose}; !btn) {
+    utMessage(MSG_ERROR, "Error opening file: " + basic->path);
+    return {};
+  }
+  return entries;
+}
+
+}  // namespace
+
+bool mtCanImportNameFile(const std::string& path) { return !readableNameFile(path).empty(); }
+
+int mtReadNameFile(const std::string& path) {
+  const std::vector<NameFileEntry> entries = readableNameFile(path);
+  if (entries.empty()) return 0;
+  const auto basic = findEntry(entries, "BTN");
+  GridOrder order;
+  mtsimulationrec& sim = mtSimulation();
+  sim.flavour = kMt3dms;
+  mtSetSuperFileName(path);
+  sim.useMaterials = false;
+  mtImportedNcdis() = 0;
+  mtImportedNrdis() = 0;
+  // The units the name file gives: a package's own, which its array records may name to read on in
+  // its file, and the external array files of the others.
+  mtResetPackageUnits();
+  for (const NameFileEntry& entry : entries) {
+    if (isNameFilePackage(entry.type)) {
+      mtSetPackageUnit(entry.type, entry.unit);
+    } else if (entry.type != "LIST" && entry.type != "FTL") {
+      std::vector<mfexternalarrayfile>& table = mtExternalUnits();
+      const auto known =
+          std::find_if(table.begin(), table.end(), [&](const mfexternalarrayfile& f) { return f.unit == entry.unit; });
+      if (known == table.end()) table.push_back({entry.path, nullptr, entry.unit});
+    }
+  }
+  // The simulator reads the basic package first, then the others in its own order.
+  std::string card = "\"" + basic->path + "\"";
+  if (!readBasicCard(card, order)) return 0;
+  // Without the super file's HTOPEQ1 card the top elevations read are the ones written back, and
+  // without its SPC cards the species are named by their number.
+  sim.basic->htopEqualsTop = false;
+  const std::string unnamed = EMtSpecies{}.name;
+  for (std::size_t n = 0; n < mtSpecies().size(); ++n)
+    if (mtSpecies()[n].name == unnamed) mtSpecies()[n].name = "species" + std::to_string(n + 1);
+  for (std::size_t n = 1; n < std::size(kNameFilePackages); ++n) {
+    const std::string type = kNameFilePackages[n];
+    const auto entry = findEntry(entries, type);
+    if (entry == entries.end()) continue;
+    std::string line = "\"" + entry->path + "\"";
+    if (type == "ADV") readAdvectionCard(line);
+    if (type == "DSP") readPackageCard(kDispersionCard, line);
+    if (type == "SSM") readPackageCard(kSourceSinkCard, line);
+    if (type == "RCT") readPackageCard(kReactionCard, line);
+    if (type == "GCG") readPackageCard(kGcgCard, line);
+    if (type == "TOB") readTransportObservationCard();
+  }
+  finishImport();
   return 1;
 }

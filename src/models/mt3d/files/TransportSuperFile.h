@@ -39,7 +39,8 @@ std::string mtGetHeadFlowFileName();
 // super file of a stochastic run only, no package files; mode 4 writes under path, a full path
 // without extension (null: false at once). Flow link -1 takes the FLO file from
 // mtGetHeadFlowFileName; any other takes path as the FLO file and gives the output files the run
-// number. True when the super file was written.
+// number. True when the super file, the name file and every package file it names were written
+// whole (each write and close checked).
 bool mtWriteModel(int mode, int flowLink, int runIndex, const char* path);
 bool mtWriteMt3dmsModel();
 bool mtWriteRt3dModel();
@@ -51,6 +52,13 @@ bool mtCanImportSuperFile(const std::string& path);
 // 1 when read into the current simulation; 0 when reading was abandoned (after its messages, the
 // grid's numbering order restored).
 int mtReadSuperFile(const std::string& path);
+// As mtCanImportSuperFile for a transport simulator's name file: it opens, names a BTN file and that
+// file opens.
+bool mtCanImportNameFile(const std::string& path);
+// Imports the simulation a transport simulator's name file names (BTN first, then ADV, DSP, SSM, RCT,
+// GCG and TOB) into the current simulation, as the super file's import does, reading array records
+// on the units the name file gives. 1 when read; 0 after the messages when abandoned.
+int mtReadNameFile(const std::string& path);
 // Takes the keyword off the line and returns its card code; an empty line or an unknown keyword
 // gives 29 and leaves the line whole.
 int mtiReadSuperFileCard(std::string& line);

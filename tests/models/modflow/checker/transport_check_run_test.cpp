@@ -63,6 +63,12 @@ TEST_F(TransportCheckRunTest, BasicTransportFollowsTheLayerRule) {
   });
   const auto basic = [](mcCheckOptions o) { return records([o](mcErrorList& l) { mtCheckBasicTransport(l, o); }); };
   EXPECT_EQ(basic(kAll), (Records{{-3, -1, -1}, {5, 2, -1}, {-2, -1, -1}}));
+  transport(1, 2, 1).htop = 0.0;
+  EXPECT_EQ(basic(kAll), (Records{{-3, -1, -1}, {0, id(1, 2, 1), -1}, {5, 2, -1}, {-2, -1, -1}}))
+      << "the HTOP cell code is 0";
+  forEachTransportCell([](mtcellrec& t, int k) { t.htop = k == 1 ? 0.0 : t.htop; });
+  EXPECT_EQ(basic(kAll), (Records{{-3, -1, -1}, {1, 1, -1}, {5, 2, -1}, {-2, -1, -1}}));
+  forEachTransportCell([](mtcellrec& t, int) { t.htop = 1.0; });
 
   transport(1, 1, 2).icbund = 0;
   transport(1, 1, 2).prsity = 0.3;

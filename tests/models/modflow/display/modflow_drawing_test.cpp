@@ -206,8 +206,9 @@ TEST_F(ModflowDrawingTest, BarriersInTheSliceAndBetweenNeighboursOnly) {
 TEST_F(ModflowDrawingTest, FloodedCellsStandAboveTheTopOfTheFirstActiveCell) {
   newSimulation(2, 1, 2);
   gd3DGridDisp.trueLayerDisplay = true;
-  mfBcfRecord()->layers[0].layerType = 1;
-  mfBcfRecord()->layers[1].layerType = 1;
+  ASSERT_TRUE(mfSimulation()->UsesLPF()) << "the layer types are LPF's LAYTYP";
+  mfBcfRecord()->layers[0].laytyp = 1;
+  mfBcfRecord()->layers[1].laytyp = 1;
   const int top = id(1, 1, 1), below = id(1, 1, 2), other = id(2, 1, 1);
   const double topElevation = ge3DGrid().cells[top - 1]->data->modflow->top;
   std::vector<int32_t> ibound;
@@ -222,7 +223,7 @@ TEST_F(ModflowDrawingTest, FloodedCellsStandAboveTheTopOfTheFirstActiveCell) {
   EXPECT_FALSE(mfCheckFloodedCell(other, 1e6, false, none, ibound)) << "IBOUND 0";
   ibound[other - 1] = -1;
   EXPECT_FALSE(mfCheckFloodedCell(other, 1e6, false, none, ibound)) << "constant head";
-  mfBcfRecord()->layers[0].layerType = 0;
+  mfBcfRecord()->layers[0].laytyp = 0;
   EXPECT_FALSE(mfCheckFloodedCell(top, 1e6, false, none, ibound)) << "a confined layer";
 }
 

@@ -100,7 +100,8 @@ TEST_F(ModpathFiles, LayerTypeLinesAndHeadUnit) {
     std::getline(lines, line1), std::getline(lines, line2), std::getline(lines, line3), std::getline(lines, line4);
     EXPECT_EQ(line2, "COMPACT BINARY");
     EXPECT_EQ(line3.size(), 2u * 19) << line3;
-    EXPECT_EQ(layers == 20 ? line4 : line4.substr(0, 8), layers == 20 ? " 0" : "CONSTANT");
+    // A new simulation's LPF layers are convertible (LAYTYP 1), the 20th too.
+    EXPECT_EQ(layers == 20 ? line4 : line4.substr(0, 8), layers == 20 ? " 1" : "CONSTANT");
     mpDeleteSimulation();
     mfDeleteSimulation(true);
     daDelete3DGridData(0);

@@ -67,6 +67,25 @@ TEST_F(BasicFileTest, WrittenLinesFollowTheUnitsLayersAndOutputControl) {
   EXPECT_EQ(all[nprs + 2].size(), 40u);
 }
 
+TEST_F(BasicFileTest, LayconFollowsTheFlowPackagesLayerTypes) {
+  const struct {
+    bool lpf;
+    int bcfType, lpfType;
+    const char* laycon;
+  } cases[] = {{false, 1, 0, " 1"}, {false, 0, 1, " 0"}, {true, 1, 0, " 0"}, {true, 0, 1, " 3"}};
+  for (const auto& c : cases) {
+    transportSimulation(2, 2, 1);
+    mfSimulation()->usesLpf = c.lpf;
+    mfBcfRecord()->layers[0].layerType = c.bcfType;
+    mfBcfRecord()->layers[0].laytyp = c.lpfType;
+    const std::vector<std::string> all = exported();
+    ASSERT_GT(all.size(), 5u);
+    EXPECT_EQ(all[5], c.laycon) << (c.lpf ? "LPF " : "BCF ") << c.bcfType << " " << c.lpfType;
+    TearDown();
+    SetUp();
+  }
+}
+
 TEST_F(BasicFileTest, AWrittenFileReadsBackIntoTheCellsAndRecords) {
   transportSimulation(3, 2, 1);
   mtSpecies() = speciesOf({{"tracer", true}});

@@ -58,7 +58,7 @@ TEST_F(PackageFilesTest, AdvectionRecordsFollowTheSchemeAndReadBack) {
 
   advection(1).particles.numCellsMovePerStep = 1.5;
   ASSERT_EQ(mtExportAdvection(path("a.adv")), 1);
-  EXPECT_EQ(lines(path("a.adv"))[0], "         0 1.0000000         1");
+  EXPECT_EQ(lines(path("a.adv"))[0], "         0 1.0000000     75000         1") << "MXPART, then NADVFD";
   EXPECT_EQ(texts(), std::vector<std::string>{kPercelWarning});
   ui.messages.clear();
   advection(1).particles.numCellsMovePerStep = 1.0;

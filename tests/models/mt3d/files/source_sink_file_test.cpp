@@ -78,6 +78,10 @@ TEST_F(SourceSinkFileTest, TheWriterDerivesFlagsAndMxssAndFiltersThePointSources
   EXPECT_TRUE(ssm.useWells && ssm.useGeneralHeads);
   EXPECT_EQ(ssm.maxPointSourceSinks, 21);
 
+  mtSimulation().sourceSink->importedMaxPointSourceSinks = 40;
+  ASSERT_EQ(mtExportSourceSink(path("a.ssm")), 1);
+  EXPECT_EQ(lines(path("a.ssm"))[1], "        40") << "never below the MXSS of the file read";
+
   mfSetNumStressPeriods(0);
   ASSERT_EQ(mtExportSourceSink(path("b.ssm")), 1);
   EXPECT_EQ(lines(path("b.ssm")).size(), 2u) << "no stress periods: lines 1 and 2 only";
@@ -145,8 +149,9 @@ TEST_F(SourceSinkFileTest, PointLinesByTypeCode) {
     std::string warning;
   } cases[] = {
       {{"         1         1         1 1.0000000         3 1.0000000"}, 0, -1, ""},
-      {{"         1         2         3 1.0000000         7 1.0000000"}, 1, kPointSourceConstantHead,
-       "Unknown ITYPE of value 7 found on line 4"},
+      {{"         1         2         3 1.0000000         7 1.0000000"}, 1, kPointSourceConstantHead, ""},
+      {{"         1         2         3 1.0000000       200 1.0000000"}, 1, kPointSourceConstantHead,
+       "Unknown ITYPE of value 200 found on line 4"},
       {{"         1         2         3 2.0000000        -2 2.0000000", "decay"}, 1, kPointSourceSpecifiedConc, ""},
       {{"         1         2         3 2.0000000        15 2.0000000"}, 1, kPointSourceMassLoading, ""},
   };
@@ -172,23 +177,16 @@ TEST_F(SourceSinkFileTest, PointLinesByTypeCode) {
   EXPECT_FALSE(mtSimulation().sourceSink);
 }
 
-TEST_F(SourceSinkFileTest, AnOldMt3dFileTakesCssAfterOkAndFailsAfterCancel) {
+TEST_F(SourceSinkFileTest, OneSpeciesTakesCssWhateverFollowsIt) {
   ASSERT_NO_FATAL_FAILURE(simulation({{"a", true}}, 1));
-  pointFile({"         1         2         3 5.0000000        -1", "         1         1         1 6.0000000        -1"},
+  pointFile({"         1         2         3 5.0000000        -1", "         1         1         1 6.0000000        -1 7.0"},
             "T F F F F F ");
-  ui.queueAnswer(IDOK);
   ASSERT_EQ(mtImportSourceSink(path("in.ssm")), 1) << ::testing::PrintToString(texts());
-  EXPECT_EQ(texts(), std::vector<std::string>{"Reading an old MT3D Source Sink file?"}) << "asked once";
+  EXPECT_TRUE(texts().empty()) << ::testing::PrintToString(texts());
   ASSERT_EQ(sources(0).size(), 2u);
   EXPECT_EQ(sources(0)[0].values, std::vector<double>{5.0});
   EXPECT_EQ(sources(0)[1].values, std::vector<double>{6.0});
   EXPECT_TRUE(mtSimulation().sourceSink->useWells) << "a letter in the first column of its field";
-
-  ui.messages.clear();
-  ui.queueAnswer(IDCANCEL);
-  EXPECT_EQ(mtImportSourceSink(path("in.ssm")), 0);
-  EXPECT_EQ(texts().back(), "Error reading in.ssm at line 4. Failed reading css.");
-  EXPECT_FALSE(mtSimulation().sourceSink);
 }
 
 TEST_F(SourceSinkFileTest, AnOldRt3dFileGivesTheImmobileSpeciesZeros) {
@@ -228,7 +226,6 @@ TEST_F(SourceSinkFileTest, GridMismatchesAndBadCountsDropEverySourceSinkDatum) {
       {" F F F F F F\n        10\n         1\n         1         3         1 1.0000000        -1 1.0000000\n",
        "This source sink mixing package does not correspond to the current grid."},
       {" F F F F F F\n       -10\n", "Error reading in.ssm at line 2. Failed reading mxss."},
-      {" F F F F F F\n        10\n        -1\n", "Error reading in.ssm at line 3. Failed reading nss."},
       {" F F F F F F\n        10\n 999999999\n         1         1         1 1.0000000        -1 1.0000000\n",
        "Error reading in.ssm at line 3. Failed reading nss."},
       {" F F F F F F\n", "Error reading in.ssm. Premature end of file. Cannot read line containing mxss."},

@@ -53,10 +53,14 @@ TEST_F(PackageImport, DisCodesAndBedsAsTheFileGivesThem) {
     bool imports;
     int timeUnit;
   } cases[] = {
-      {"3 3 3 1 0 2", "0 0 2", true, -1},  // LAYCBD 2 is no confining bed; ITMUNI 0 keeps the unit
+      {"3 3 3 1 0 2", "0 0 2", true, -1},  // the last layer has no bed below; ITMUNI 0 keeps the unit
       {"3 3 3 1 9 2", "0 0 0", true, -1},  // a code outside MODFLOW's table keeps it too
       {"3 3 3 1 1 2", "0 0 0", true, 4},   // seconds
       {"3 3 3 1 4 2", "0 0 1", false, 1},
+      {"3 3 3 1 4 2", "0\n0\n0", true, 1},   // list-directed: the values run over lines
+      {"3 3 3 1 4 2", "0\n1 0", false, 1},   // a bed below layer 2
+      {"3 3 3 1 4 2", "2 0 0", false, 1},     // any value but 0 above the last layer is a bed
+      {"3 3 3 1 4 2", "0 0\nword", false, 1},
   };
   for (const auto& c : cases) {
     reset();
@@ -98,7 +102,8 @@ TEST_F(PackageImport, LpfClustersChaniAndParameterRecords) {
   ASSERT_EQ(hk.size(), 3u);
   EXPECT_EQ(hk[0][0][0], 4.0) << "zone 4 takes the key";
   EXPECT_NE(hk[0][0][2], 4.0) << "zone 9 is not in the first cluster";
-  EXPECT_EQ(hk[1][0][2], 4.0) << "the second cluster runs with zones 4 and 9, key 4";
+  EXPECT_EQ(hk[1][0][2], 4.0) << "the second cluster's zone 9 takes the parameter's key";
+  EXPECT_NE(hk[1][0][0], 4.0) << "the second cluster has zone 9 alone";
   ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
   EXPECT_EQ(mfSimulation()->parameters.front().key, 4);
   EXPECT_EQ(mfSimulation()->parameters.front().startValue, 3.0);

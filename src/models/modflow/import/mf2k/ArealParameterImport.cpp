@@ -28,8 +28,8 @@ std::string upper(std::string text) {
 
 // The definition's record, keyed by the cluster's first zone that is not the all-cells marker (the
 // first zone only, for EVT); none when the list holds a parameter of the name. The key the
-// cluster's cells take: the record's of the name, or, for the recharge pilot-point names that keep
-// no record, the zone's, pinned; none otherwise.
+// cluster's cells take: the record's of the name (pinned for an array parameter), or, for the
+// recharge pilot-point names that keep no record, the zone's, pinned; none otherwise.
 std::optional<int> recordParameter(EMfSimulation& simulation, const mf2karealparameters& package,
                                    const std::string& name, double value, const std::vector<int>& zones, bool& pinned) {
   const size_t considered = package.everyClusterZone ? zones.size() : std::min<size_t>(zones.size(), 1);
@@ -44,6 +44,8 @@ std::optional<int> recordParameter(EMfSimulation& simulation, const mf2karealpar
     record = EMf2kParam::FindByName(simulation.parameters, name);
   }
   if (!record || record->type != package.parameterType) return std::nullopt;
+  // An array parameter's multiplier is its data set, which the record keeps.
+  pinned = record->arrayType != kArrayTypeNone;
   return record->key;
 }
 

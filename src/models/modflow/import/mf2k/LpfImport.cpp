@@ -174,8 +174,9 @@ class lpfreader {
 
   // The parameter's record, keyed by the first zone of its clusters that is not the catch-all; the
   // key its cells take, none when no record of the name holds it. Scaled parameters ("sc" names, the
-  // pilot points) leave no record and pin their key in the cells; of several parameters with the
-  // same type and key the first keeps the record and the others' cells their values.
+  // pilot points) leave no record and pin their key in the cells, as array parameters do; of several
+  // parameters with the same type and key the first keeps the record and the others' cells their
+  // values.
   std::optional<int> record(const std::string& name, int type, double value, const std::vector<lpfcluster>& clusters,
                             bool& pinned) {
     std::optional<int> key;
@@ -188,7 +189,12 @@ class lpfreader {
       return key;
     }
     for (const EMf2kParam& p : simulation_.parameters)
-      if (p.type == type && p.key == *key) return mfSameWord(p.name, name.c_str()) ? key : std::nullopt;
+      if (p.type == type && p.key == *key) {
+        if (!mfSameWord(p.name, name.c_str())) return std::nullopt;
+        // An array parameter's multiplier is its data set, which the record keeps.
+        pinned = p.arrayType != kArrayTypeNone;
+        return key;
+      }
     EMf2kParam::Append(simulation_.parameters, EMf2kParam(name, type, *key, value));
     return key;
   }

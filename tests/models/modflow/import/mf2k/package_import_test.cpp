@@ -7,11 +7,13 @@
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/mf2kfiles/ImportedArrays.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/StressPeriods.h"
 #include "Mf2kImportFixture.h"
 
 namespace {
@@ -71,6 +73,36 @@ TEST_F(PackageImport, DisCodesAndBedsAsTheFileGivesThem) {
     const std::string shown = importSet();
     EXPECT_EQ(mfSimulation() != nullptr, c.imports) << c.counts << " / " << c.beds << "\n" << shown;
     EXPECT_EQ(gnCurrentUnitsIndex(UNITS_TIME), c.timeUnit < 0 ? 0 : c.timeUnit) << c.counts;
+  }
+}
+
+// A transport simulation that no longer matches the flow periods goes, with a warning; a DIS file of
+// one period, or of the periods it has, keeps it.
+TEST_F(PackageImport, DisOfAnotherPeriodCountDeletesTheTransportSimulation) {
+  static bool transport;
+  for (const int periods : {1, 2, 3}) {
+    reset();
+    ASSERT_EQ(importSet(), "");  // the grid the transport simulation lies on, and its two periods
+    mfSimulation()->steadyState = 0;
+    mfSetNumStressPeriods(2);
+    transport = true;
+    fdiSetGridModelHooks(GridModel::Transport, {[] { return transport; }, [] { transport = false; }});
+    files["m.dis"] = "3 3 3 " + std::to_string(periods) +
+                     " 4 2\n0 0 0\nCONSTANT 1.0\nCONSTANT 1.0\nCONSTANT 10.0\nCONSTANT 0.0\nCONSTANT -10.0\n"
+                     "CONSTANT -20.0\n";
+    files["m.oc"] = "HEAD SAVE UNIT 30\n";
+    for (int p = 1; p <= periods; ++p) {
+      files["m.dis"] += "1.0 1 1.0 TR\n";
+      files["m.oc"] += "PERIOD " + std::to_string(p) + " STEP 1\n    SAVE HEAD\n";
+    }
+    files["m.lpf"] = "0 -888.0 0\n0 0 0\n0 0 0\n1 1 1\n0 0 0\n0 0 0\n";
+    for (int k = 0; k < 3; ++k) files["m.lpf"] += "CONSTANT 1.0\nCONSTANT 1.0\nCONSTANT 1.0E-4\n";
+    const bool kept = periods != 3;
+    const std::string shown = importSet();
+    fdiSetGridModelHooks(GridModel::Transport, {});
+    EXPECT_NE(mfSimulation(), nullptr) << shown;
+    EXPECT_EQ(transport, kept) << periods;
+    EXPECT_EQ(shown.find("All MT3D data will be deleted.") == std::string::npos, kept) << shown;
   }
 }
 

@@ -111,20 +111,31 @@ TEST_F(ListPackageFiles, AParameterLineAndAPeriodLineOfOneCellStayTwoConditions)
   ASSERT_TRUE(ReadRivFile(table("RIV", "model.riv"), *mfSimulation()));
   const std::vector<BcCellSeries> v = riverValues();
   ASSERT_EQ(v[1].size(), 2u);
-  EXPECT_EQ(v[1][0][0], -1.0);
-  EXPECT_EQ(v[1][1][0], 30.0);
-  EXPECT_EQ(v[0][1][0], 8.0);
+  // The period's own line comes first, then the parameter's, as MODFLOW-2000 lists them.
+  EXPECT_EQ(v[1][0][0], 30.0);
+  EXPECT_EQ(v[1][1][0], -1.0);
+  EXPECT_EQ(v[0][0][0], 8.0);
 }
 
-TEST_F(ListPackageFiles, AReusedPeriodCopiesEveryConditionParametersIncluded) {
-  simulation(3, 2, 1, 2);
-  ASSERT_TRUE(readRiver("PARAMETER 1 1\n2 40\nRIV_7 RIV 3.0 1\n1 1 1 4.0 1.0 2.0\n1 1\n1 1 3 9.0 8.0 7.0\nRIV_7\n"
-                        "-1 1\nRIV_7\n"));
-  const std::vector<BcCellSeries> v = riverValues();
-  ASSERT_EQ(v[1].size(), 2u);
-  EXPECT_EQ(v[1][0], (std::vector<double>{-7.0, -7.0}));
-  EXPECT_EQ(v[1][1], (std::vector<double>{8.0, 8.0}));
-  EXPECT_TRUE(mfModelData()->GetBcUseLast(1, kRiver));
+// A period reusing the one before takes its own lines again and only the parameters it names, as
+// MODFLOW-2000 applies them; each period is then listed in full.
+TEST_F(ListPackageFiles, AReusedPeriodTakesTheLinesBeforeAndTheParametersItNames) {
+  const struct {
+    const char* secondPeriod;
+    std::vector<double> parameterCell;  // the conductance by period of the parameter's cell
+  } cases[] = {{"-1 1\nRIV_7\n", {-7.0, -7.0}}, {"-1 0\n", {-7.0, 0.0}}, {"0 1\nriv_7\n", {-7.0, -7.0}}};
+  for (const auto& c : cases) {
+    emptyAgain(3, 2, 1, 2);
+    ASSERT_TRUE(readRiver(std::string("PARAMETER 1 1\n2 40\nRIV_7 RIV 3.0 1\n1 1 1 4.0 1.0 2.0\n1 1\n1 1 3 9.0 8.0 7.0\n"
+                                      "RIV_7\n") + c.secondPeriod))
+        << c.secondPeriod;
+    const std::vector<BcCellSeries> v = riverValues();
+    ASSERT_EQ(v[1].size(), 2u) << c.secondPeriod;
+    const bool ownLine = std::string(c.secondPeriod).rfind("-1", 0) == 0;
+    EXPECT_EQ(v[1][0], (std::vector<double>{8.0, ownLine ? 8.0 : 0.0})) << c.secondPeriod;
+    EXPECT_EQ(v[1][1], c.parameterCell) << c.secondPeriod;
+    EXPECT_FALSE(mfModelData()->GetBcUseLast(1, kRiver)) << c.secondPeriod;
+  }
   ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
   EXPECT_EQ(mfSimulation()->parameters.front().type, kParamRIV);
   EXPECT_EQ(mfSimulation()->parameters.front().startValue, 3.0);

@@ -283,6 +283,10 @@ TEST_F(PackageFormsRoundTrip, PeriodsBedsAndSpecifiedHeadsAsMf2kReadsThem) {
       {"specified-head parameters",
        {{"m.chd", "PARAMETER 1 1\n1\nCH_1 CHD 2.0 1\n3 3 3 3.0 3.0\n0 1\nCH_1\n"}},
        "CHD 25 m.chd\n"},
+      {"list parameters named period by period",
+       with(transientFiles(), {{"m.riv", "PARAMETER 1 1\n1 0\nRV RIV 50.0 1\n1 3 3 4.0 1.0 3.0\n0 1\nRV\n0 1\nRV\n"},
+                               {"m.wel", "PARAMETER 1 1\n1 0\nQW Q -20.0 1\n2 2 2 1.0\n0 0\n0 1\nQW\n"}}),
+       "RIV 22 m.riv\nWEL 21 m.wel\n"},
   };
   for (const formcase& c : cases) check(c);
   if (testModflow2000Path().empty()) GTEST_SKIP() << "the imports are checked; MODFLOW-2000 is not here: set ZELT_MF2K";

@@ -126,8 +126,9 @@ TEST_F(ListPackageFiles, AReusedPeriodTakesTheLinesBeforeAndTheParametersItNames
   } cases[] = {{"-1 1\nRIV_7\n", {-7.0, -7.0}}, {"-1 0\n", {-7.0, 0.0}}, {"0 1\nriv_7\n", {-7.0, -7.0}}};
   for (const auto& c : cases) {
     emptyAgain(3, 2, 1, 2);
-    ASSERT_TRUE(readRiver(std::string("PARAMETER 1 1\n2 40\nRIV_7 RIV 3.0 1\n1 1 1 4.0 1.0 2.0\n1 1\n1 1 3 9.0 8.0 7.0\n"
-                                      "RIV_7\n") + c.secondPeriod))
+    ASSERT_TRUE(readRiver(std::string("PARAMETER 1 1\n2 40\nRIV_7 RIV 3.0 1\n1 1 1 4.0 1.0 2.0\n1 1\n"
+                                      "1 1 3 9.0 8.0 7.0\nRIV_7\n") +
+                          c.secondPeriod))
         << c.secondPeriod;
     const std::vector<BcCellSeries> v = riverValues();
     ASSERT_EQ(v[1].size(), 2u) << c.secondPeriod;

@@ -34,14 +34,15 @@ using mf2karealparameterlayers = std::map<std::string, mf2kclusterlayer>;
 bool mf2kReadArealOptions(const mf2kpackagefile& in, int& count, int& option);
 
 // One definition with its clusters (a time-varying one: each instance's), into its layers and the
-// simulation's parameter list; the progress, when given, moves after each cluster. False, without a message, for a missing or
-// unreadable item, another PARTYP, an empty zone list over a zone array other than ALL, and an
-// array name the simulation does not hold; what was stored stays.
+// simulation's parameter list; the progress, when given, moves after each cluster. False, without a
+// message, for a missing or unreadable item, another PARTYP, an empty zone list over a zone array
+// other than ALL, and an array name the simulation does not hold; what was stored stays.
 bool mf2kReadArealParameter(const mf2kpackagefile& in, EMfSimulation& simulation,
                             const mf2karealparameters& package, mf2karealparameterlayers& layers,
                             EMfFileProgress* progress);
 
 // A period's count parameter-usage lines ("Pname [Iname]"): the rates MODFLOW-2000 makes of them
-// (a cell several parameters cover takes their sum), zero where no named parameter puts anything. False for a missing line or an undefined name.
+// (a cell several parameters cover takes their sum), zero where no named parameter puts anything.
+// False for a missing line or an undefined name.
 bool mf2kReadArealParameterUse(const mf2kpackagefile& in, int count, const mf2karealparameterlayers& layers,
                                mfRealLayer& rates);

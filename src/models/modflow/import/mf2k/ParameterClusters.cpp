@@ -1,5 +1,6 @@
 #include "models/modflow/import/mf2k/ParameterClusters.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/io/TokenReader.h"

@@ -7,7 +7,6 @@
 #include <optional>
 #include <set>
 
-#include "base/Messages.h"
 #include "base/io/FinishWriting.h"
 #include "base/io/TokenReader.h"
 #include "base/progress/Progress.h"
@@ -273,17 +272,21 @@ class listreader : EMfPackageReader {
     if (!NextLine() || !ioReadToken(line, name) || !ioReadToken(line, word) || !ioReadDouble(line, value) ||
         !ioReadInt(line, count) || !mfSameWord(word, package.word))
       return false;
-    if (ioReadToken(line, extra) && mfSameWord(extra, "instances")) {
-      utMessage(MSG_WARNING, "The " + std::string(package.word) + " parameter " + name +
-                                 " varies in time (INSTANCES), which is not supported.");
-      return false;
-    }
-    listparameter& parameter = parameters[upper(name)];
-    parameter.key = mfKeyOfFileParameter(simulation.parameters, name, package.paramType, value);
-    for (int i = 0; i < count; ++i) {
-      listline l;
-      if (!NextListLine(i) || !readListLine(package, line, aux, l)) return false;
-      parameter.lines.push_back(l);
+    // A time-varying parameter: INSTANCES and their count, then each instance's name and lines.
+    int instances = 0;
+    const bool timeVarying = ioReadToken(line, extra) && mfSameWord(extra, "instances");
+    if (timeVarying && (!ioReadInt(line, instances) || instances < 1 || !mfCountFits(instances, file))) return false;
+    const int key = mfKeyOfFileParameter(simulation.parameters, name, package.paramType, value);
+    for (int n = 0; n < (timeVarying ? instances : 1); ++n) {
+      std::string instance;
+      if (timeVarying && (!NextLine() || !ioReadToken(line, instance))) return false;
+      listparameter& parameter = parameters[upper(name) + (timeVarying ? " " + upper(instance) : "")];
+      parameter.key = key;
+      for (int i = 0; i < count; ++i) {
+        listline l;
+        if (!NextListLine(i) || !readListLine(package, line, aux, l)) return false;
+        parameter.lines.push_back(l);
+      }
     }
     return true;
   }
@@ -318,9 +321,12 @@ class listreader : EMfPackageReader {
     for (const listline& l : plain) Add(l, nullptr);
     if (np > 0 && !mfCountFits(np, file)) return false;
     for (int i = 0; i < np; ++i) {
-      std::string name;
+      std::string name, instance;
       if (!NextLine() || !ioReadToken(line, name)) return false;
-      const auto parameter = parameters.find(upper(name));
+      // A time-varying parameter's line names its instance too.
+      auto parameter = parameters.find(upper(name));
+      if (parameter == parameters.end() && ioReadToken(line, instance))
+        parameter = parameters.find(upper(name) + " " + upper(instance));
       if (parameter == parameters.end()) return false;
       const double conductance = parameter->second.key;
       for (const listline& l : parameter->second.lines) Add(l, &conductance);
@@ -345,7 +351,7 @@ class listreader : EMfPackageReader {
   listimport import;
   std::vector<int> occurrences;
   std::vector<std::string> mapIds;
-  std::map<std::string, listparameter> parameters;  // by upper-case name
+  std::map<std::string, listparameter> parameters;  // by upper-case name (and instance)
   std::vector<listline> plain;                       // the last period's own lines
   int numParams = 0;
   bool aux = false;
@@ -355,7 +361,7 @@ class listreader : EMfPackageReader {
 
 int mfWriteListParamLines(const mflistpackage& package, mfparameterlist& list, std::FILE* file,
                           std::vector<int>& linesPerPeriod, std::vector<int>& paramsPerPeriod,
-                          const std::vector<std::string>& mapIdNumbers) {
+                          const std::vector<std::string>& mapIdNumbers, mflistinstances* instances) {
   const listconditions c = conditionsOf(package);
   const int periods = std::min(mfGetNumStressPeriods(), static_cast<int>(linesPerPeriod.size()));
   const EMfModelData* data = mfModelData().get();
@@ -375,12 +381,14 @@ int mfWriteListParamLines(const mflistpackage& package, mfparameterlist& list, s
         ++periodLines[static_cast<size_t>(t)].count;
       }
     }
-    const mflistperiodlines written = mfListParameterLines(periodLines, linesPerPeriod, paramsPerPeriod);
+    const mflistdefinition written = mfListParameterLines(periodLines, linesPerPeriod, paramsPerPeriod);
     if (written.count > 0) p.used = true;
-    std::fprintf(file, "%s %s %s %d\n", p.name.c_str(), package.word, mfFormatReal(p.currentValue).c_str(),
-                 written.count);
+    const std::string timeVarying = written.instances > 0 ? " INSTANCES " + std::to_string(written.instances) : "";
+    std::fprintf(file, "%s %s %s %d%s\n", p.name.c_str(), package.word, mfFormatReal(p.currentValue).c_str(),
+                 written.count, timeVarying.c_str());
     std::fputs(written.text.c_str(), file);
-    total += written.count;
+    if (instances) (*instances)[p.name] = written.instanceOf;
+    total += written.lines;
   }
   return total;
 }
@@ -402,11 +410,13 @@ bool mfWriteListPackageFile(const mflistpackage& package, EMfSimulation& simulat
   const bool hasParams = std::any_of(list.begin(), list.end(), [&](const EMf2kParam& p) { return p.type == package.paramType; });
   // The definitions go to a scratch file first: the PARAMETER line before them carries their count.
   std::vector<int> linesPerPeriod(static_cast<size_t>(std::max(periods, 0)), 0), paramsPerPeriod = linesPerPeriod;
+  mflistinstances instances;
   mfFilePtr definitions(hasParams ? std::tmpfile() : nullptr, &std::fclose);
   if (hasParams && !definitions) return false;
   int mxl = 0;
   if (hasParams) {
-    mxl = mfWriteListParamLines(package, list, definitions.get(), linesPerPeriod, paramsPerPeriod, blockIds);
+    mxl = mfWriteListParamLines(package, list, definitions.get(), linesPerPeriod, paramsPerPeriod, blockIds,
+                                &instances);
     int npar = 0;
     for (const EMf2kParam& p : list) npar += p.type == package.paramType ? 1 : 0;
     std::fprintf(f, "%-*s\n", package.parameterWidth, ("PARAMETER " + std::to_string(npar) + " " + std::to_string(mxl)).c_str());
@@ -448,7 +458,7 @@ bool mfWriteListPackageFile(const mflistpackage& package, EMfSimulation& simulat
         progress.Update(periods > 0 ? (t + static_cast<double>(e) / conditions) / periods : 1.0);
       }
     }
-    for (const std::string& name : named) std::fprintf(f, "%s\n", name.c_str());
+    for (const std::string& name : named) std::fprintf(f, "%s\n", mfListParameterUse(instances, name, t).c_str());
   }
   return ioFinishWriting(f);
 }

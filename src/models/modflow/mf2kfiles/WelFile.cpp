@@ -149,21 +149,30 @@ class welreader : EMfPackageReader {
     if (!NextLine() || !ioReadToken(line, name) || !ioReadToken(line, word) || !ioReadDouble(line, value) ||
         !ioReadDouble(line, count) || !mfSameWord(word, "Q"))
       return false;
+    // A time-varying parameter: INSTANCES and their count, then each instance's name and wells.
+    std::string extra;
+    int instances = 0;
+    const bool timeVarying = ioReadToken(line, extra) && mfSameWord(extra, "instances");
+    if (timeVarying && (!ioReadInt(line, instances) || instances < 1 || !mfCountFits(instances, file))) return false;
     const int key = mfKeyOfFileParameter(simulation.parameters, name, kParamWELL, value);
-    std::vector<welline>& lines = parameters[upper(name)];
-    for (int i = 0; i < count; ++i) {
-      welline w;
-      double factor = 0.0;
-      if (!NextListLine(i) || !ioReadInt(line, w.layer) || !ioReadInt(line, w.row) || !ioReadInt(line, w.column) ||
-          !ioReadDouble(line, factor))
-        return false;
-      if (ifaceColumn && !ioReadInt(line, w.iface)) return false;
-      if (!nameColumn)
-        w.name = DefaultName();
-      else if (!ioReadToken(line, w.name))
-        return false;
-      w.rate = key;
-      lines.push_back(w);
+    for (int n = 0; n < (timeVarying ? instances : 1); ++n) {
+      std::string instance;
+      if (timeVarying && (!NextLine() || !ioReadToken(line, instance))) return false;
+      std::vector<welline>& lines = parameters[upper(name) + (timeVarying ? " " + upper(instance) : "")];
+      for (int i = 0; i < count; ++i) {
+        welline w;
+        double factor = 0.0;
+        if (!NextListLine(i) || !ioReadInt(line, w.layer) || !ioReadInt(line, w.row) || !ioReadInt(line, w.column) ||
+            !ioReadDouble(line, factor))
+          return false;
+        if (ifaceColumn && !ioReadInt(line, w.iface)) return false;
+        if (!nameColumn)
+          w.name = DefaultName();
+        else if (!ioReadToken(line, w.name))
+          return false;
+        w.rate = key;
+        lines.push_back(w);
+      }
     }
     return true;
   }
@@ -202,9 +211,12 @@ class welreader : EMfPackageReader {
     for (const welline& w : plain) Add(w);
     if (np > 0 && !mfCountFits(np, file)) return false;
     for (int i = 0; i < np; ++i) {
-      std::string name;
+      std::string name, instance;
       if (!NextLine() || !ioReadToken(line, name)) return false;
-      const auto parameter = parameters.find(upper(name));
+      // A time-varying parameter's line names its instance too.
+      auto parameter = parameters.find(upper(name));
+      if (parameter == parameters.end() && ioReadToken(line, instance))
+        parameter = parameters.find(upper(name) + " " + upper(instance));
       if (parameter == parameters.end()) return false;
       for (const welline& w : parameter->second) Add(w);
     }
@@ -220,14 +232,16 @@ class welreader : EMfPackageReader {
   EMfBcIOCacheWell cache;
   std::vector<int> occurrences;
   std::map<std::string, std::vector<welline>> parameters;  // each definition's wells, by upper-case name
+                                                           // (and instance)
   std::vector<welline> plain;                              // the last period's own wells
   int numParams = 0, defaultNames = 0;
   bool ifaceColumn = false, nameColumn = false;
 };
 
-}  // namespace
-
-int EMf2kParam::WriteWelLines(mfparameterlist& list, std::FILE* file, std::vector<int>& linesPerPeriod) {
+// The well parameters' definitions; instances takes the instance each period names of the
+// time-varying ones. The number of lines written.
+int writeWelDefinitions(mfparameterlist& list, std::FILE* file, std::vector<int>& linesPerPeriod,
+                        mflistinstances& instances) {
   const wells w = wellsOf();
   const int periods = std::min(mfGetNumStressPeriods(), static_cast<int>(linesPerPeriod.size()));
   const EMfModelData* data = mfModelData().get();
@@ -247,13 +261,23 @@ int EMf2kParam::WriteWelLines(mfparameterlist& list, std::FILE* file, std::vecto
         ++periodLines[static_cast<size_t>(t)].count;
       }
     }
-    const mflistperiodlines written = mfListParameterLines(periodLines, linesPerPeriod, paramsPerPeriod);
+    const mflistdefinition written = mfListParameterLines(periodLines, linesPerPeriod, paramsPerPeriod);
     if (written.count > 0) p.used = true;
-    std::fprintf(file, "%s Q %s %d\n", p.name.c_str(), mfFormatReal(p.currentValue).c_str(), written.count);
+    const std::string timeVarying = written.instances > 0 ? " INSTANCES " + std::to_string(written.instances) : "";
+    std::fprintf(file, "%s Q %s %d%s\n", p.name.c_str(), mfFormatReal(p.currentValue).c_str(), written.count,
+                 timeVarying.c_str());
     std::fputs(written.text.c_str(), file);
-    total += written.count;
+    instances[p.name] = written.instanceOf;
+    total += written.lines;
   }
   return total;
+}
+
+}  // namespace
+
+int EMf2kParam::WriteWelLines(mfparameterlist& list, std::FILE* file, std::vector<int>& linesPerPeriod) {
+  mflistinstances instances;
+  return writeWelDefinitions(list, file, linesPerPeriod, instances);
 }
 
 bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
@@ -269,13 +293,14 @@ bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
 
   std::fprintf(f, "# Generated by KVX WEL file\n");
   std::vector<int> linesPerPeriod(static_cast<size_t>(std::max(periods, 0)), 0);
+  mflistinstances instances;
   int npar = 0;
   for (const EMf2kParam& p : list) npar += p.type == kParamWELL ? 1 : 0;
   // The definitions go to a scratch file first: the PARAMETER line before them carries their count.
   mfFilePtr definitions(npar > 0 ? std::tmpfile() : nullptr, &std::fclose);
   if (npar > 0 && !definitions) return false;
   if (npar > 0) {
-    const int mxl = EMf2kParam::WriteWelLines(list, definitions.get(), linesPerPeriod);
+    const int mxl = writeWelDefinitions(list, definitions.get(), linesPerPeriod, instances);
     std::fprintf(f, "%-*s\n", kParameterWidth, ("PARAMETER " + std::to_string(npar) + " " + std::to_string(mxl)).c_str());
   }
   const mfwelrec* record = mfPackages().well.get();
@@ -308,7 +333,7 @@ bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
         progress.Update(periods > 0 ? (t + static_cast<double>(e) / count) / periods : 1.0);
       }
     }
-    for (const std::string& name : named) std::fprintf(f, "%s\n", name.c_str());
+    for (const std::string& name : named) std::fprintf(f, "%s\n", mfListParameterUse(instances, name, t).c_str());
   }
   return ioFinishWriting(f);
 }

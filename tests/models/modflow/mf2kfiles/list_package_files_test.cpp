@@ -71,7 +71,9 @@ TEST_F(ListPackageFiles, CellGroupsOutsideTheBlockGiveNoMapIdentifier) {
             (std::vector<std::string>{"{g} ARC 4 0.0 0.0", "", ""}));
 }
 
-TEST_F(ListPackageFiles, AKeyInThreePeriodsWritesThreeLinesAndReadsBackAsThreeConditions) {
+// The key in three periods, each with its own values: a time-varying parameter of an instance per
+// period, which reads back as the one condition.
+TEST_F(ListPackageFiles, AKeyInThreePeriodsWritesAnInstanceEachAndReadsBackAsOneCondition) {
   simulation(3, 2, 1, 3);
   mfSimulation()->parameters = {{"RIV_1", kParamRIV, -1, 2.0}};
   const int id = cell(1, 1, 2);
@@ -80,8 +82,8 @@ TEST_F(ListPackageFiles, AKeyInThreePeriodsWritesThreeLinesAndReadsBackAsThreeCo
   ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
   const std::string text = read("model.riv");
   EXPECT_NE(text.find("PARAMETER 1 3" + std::string(37, ' ') + "\n1 40 AUX IFACE AUX CONDFACT AUX CELLGRP\n"
-                      "RIV_1 RIV 2.0 3\n1 1 2 5.0 0.5 1.0 0 0.5 -1\n1 1 2 6.0 0.5 2.0 0 0.5 -1\n"
-                      "1 1 2 7.0 0.5 3.0 0 0.5 -1\n0 1\nRIV_1\n0 1\nRIV_1\n0 1\nRIV_1\n"),
+                      "RIV_1 RIV 2.0 1 INSTANCES 3\nSP1\n1 1 2 5.0 0.5 1.0 0 0.5 -1\nSP2\n1 1 2 6.0 0.5 2.0 0 0.5 -1\n"
+                      "SP3\n1 1 2 7.0 0.5 3.0 0 0.5 -1\n0 1\nRIV_1 SP1\n0 1\nRIV_1 SP2\n0 1\nRIV_1 SP3\n"),
             std::string::npos)
       << text;
   EXPECT_TRUE(mfSimulation()->parameters.front().used);
@@ -92,11 +94,9 @@ TEST_F(ListPackageFiles, AKeyInThreePeriodsWritesThreeLinesAndReadsBackAsThreeCo
   EXPECT_EQ(mfSimulation()->parameters.front().key, -1);
   EXPECT_EQ(mfSimulation()->parameters.front().startValue, 2.0);
   const std::vector<BcCellSeries> v = riverValues();
-  ASSERT_EQ(v[1].size(), 3u);
-  for (int e = 0; e < 3; ++e) {
-    EXPECT_EQ(v[1][e][0], -1.0) << e;
-    EXPECT_EQ(v[0][e][0], 5.0 + e) << e;
-  }
+  ASSERT_EQ(v[1].size(), 1u);
+  EXPECT_EQ(v[1][0], (std::vector<double>{-1.0, -1.0, -1.0}));
+  EXPECT_EQ(v[0][0], (std::vector<double>{5.0, 6.0, 7.0}));
 }
 
 TEST_F(ListPackageFiles, AParameterLineAndAPeriodLineOfOneCellStayTwoConditions) {
@@ -156,7 +156,8 @@ TEST_F(ListPackageFiles, ReadsThatFail) {
     const char* name;
     const char* text;
   } cases[] = {
-      {"time-varying parameter", "PARAMETER 1 1\n1 40\nRIV_1 RIV 3.0 1 INSTANCES 1\nJAN\n1 1 1 4.0 1.0 2.0\n0 1\nJAN\n"},
+      {"an instance the parameter lacks",
+       "PARAMETER 1 1\n1 40\nRIV_1 RIV 3.0 1 INSTANCES 1\nJAN\n1 1 1 4.0 1.0 2.0\n0 1\nRIV_1 FEB\n"},
       {"wrong type word", "PARAMETER 1 1\n1 40\nRIV_1 DRN 3.0 1\n1 1 1 4.0 1.0 2.0\n0 1\nRIV_1\n"},
       {"missing line", "1 40\n2 0\n1 1 1 4.0 1.0 2.0\n"},
       {"row beyond the grid", "1 40\n1 0\n1 3 1 4.0 1.0 2.0\n"},
@@ -170,12 +171,6 @@ TEST_F(ListPackageFiles, ReadsThatFail) {
     EXPECT_FALSE(readRiver(c.text)) << c.name;
     dropSimulation();
   }
-  simulation(3, 2, 1, 1);
-  ui.messages.clear();
-  readRiver(cases[0].text);
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_NE(ui.messages[0].text.find("INSTANCES"), std::string::npos);
-  EXPECT_NE(ui.messages[0].text.find("RIV_1"), std::string::npos);
 }
 
 TEST_F(ListPackageFiles, ADrainLineWithoutAuxColumnsEndsTheAuxiliaryFormWhereRiverAndGhbFail) {

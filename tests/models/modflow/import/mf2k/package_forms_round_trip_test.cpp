@@ -287,6 +287,12 @@ TEST_F(PackageFormsRoundTrip, PeriodsBedsAndSpecifiedHeadsAsMf2kReadsThem) {
        with(transientFiles(), {{"m.riv", "PARAMETER 1 1\n1 0\nRV RIV 50.0 1\n1 3 3 4.0 1.0 3.0\n0 1\nRV\n0 1\nRV\n"},
                                {"m.wel", "PARAMETER 1 1\n1 0\nQW Q -20.0 1\n2 2 2 1.0\n0 0\n0 1\nQW\n"}}),
        "RIV 22 m.riv\nWEL 21 m.wel\n"},
+      {"time-varying list parameters",
+       with(transientFiles(), {{"m.riv", "PARAMETER 1 2\n1 0\nRV RIV 50.0 1 INSTANCES 2\nA\n1 3 3 4.0 1.0 3.0\nb\n"
+                                         "1 1 3 4.5 1.0 3.0\n0 1\nRV a\n0 1\nRV B\n"},
+                               {"m.wel", "PARAMETER 1 2\n1 0\nQW Q -20.0 1 INSTANCES 2\nX\n2 2 2 1.0\nY\n3 2 2 1.0\n"
+                                         "0 1\nQW Y\n0 1\nQW X\n"}}),
+       "RIV 22 m.riv\nWEL 21 m.wel\n"},
   };
   for (const formcase& c : cases) check(c);
   if (testModflow2000Path().empty()) GTEST_SKIP() << "the imports are checked; MODFLOW-2000 is not here: set ZELT_MF2K";

@@ -1,5 +1,7 @@
 #include "models/modflow/mf2kfiles/ListParameterLines.h"
 
+#include <algorithm>
+
 mflistdefinition mfListParameterLines(const std::vector<mflistperiodlines>& periods, std::vector<int>& linesPerPeriod,
                                       std::vector<int>& paramsPerPeriod) {
   mflistdefinition d;
@@ -40,8 +42,9 @@ mflistdefinition mfListParameterLines(const std::vector<mflistperiodlines>& peri
 
 std::string mfListParameterUse(const mflistinstances& instances, const std::string& name, int period) {
   const auto found = instances.find(name);
-  if (found == instances.end() || period < 0 || static_cast<size_t>(period) >= found->second.size() ||
-      found->second[static_cast<size_t>(period)].empty())
-    return name;
-  return name + " " + found->second[static_cast<size_t>(period)];
+  if (found == instances.end()) return name;
+  // A period that reuses the one before has no lines of its own: it names the instance before it.
+  for (int t = std::min(period, static_cast<int>(found->second.size()) - 1); t >= 0; --t)
+    if (!found->second[static_cast<size_t>(t)].empty()) return name + " " + found->second[static_cast<size_t>(t)];
+  return name;
 }

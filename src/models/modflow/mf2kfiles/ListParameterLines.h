@@ -28,7 +28,8 @@ struct mflistdefinition {
 // Per parameter name, the instance each period names (see mflistdefinition::instanceOf).
 using mflistinstances = std::map<std::string, std::vector<std::string>>;
 
-// The period's usage line of the parameter: its name, and the instance of a time-varying one.
+// The period's usage line of the parameter: its name, and the instance of a time-varying one (for a
+// period that reuses the one before, the instance of the last period with lines).
 std::string mfListParameterUse(const mflistinstances& instances, const std::string& name, int period);
 
 mflistdefinition mfListParameterLines(const std::vector<mflistperiodlines>& periods, std::vector<int>& linesPerPeriod,

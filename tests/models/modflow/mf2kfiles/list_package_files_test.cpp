@@ -97,6 +97,12 @@ TEST_F(ListPackageFiles, AKeyInThreePeriodsWritesAnInstanceEachAndReadsBackAsOne
   ASSERT_EQ(v[1].size(), 1u);
   EXPECT_EQ(v[1][0], (std::vector<double>{-1.0, -1.0, -1.0}));
   EXPECT_EQ(v[0][0], (std::vector<double>{5.0, 6.0, 7.0}));
+
+  // A reused period names the instance of the period before.
+  mfModelData()->SetBcUseLast(2, kRiver, true);
+  ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
+  EXPECT_NE(read("model.riv").find("INSTANCES 2\nSP1\n"), std::string::npos) << read("model.riv");
+  EXPECT_NE(read("model.riv").find("0 1\nRIV_1 SP2\n-1 1\nRIV_1 SP2\n"), std::string::npos) << read("model.riv");
 }
 
 TEST_F(ListPackageFiles, AParameterLineAndAPeriodLineOfOneCellStayTwoConditions) {

@@ -136,13 +136,7 @@ void readIunit(std::string& line, mfbasicrec& basic) {
 }
 
 bool readStressPeriods(BasicReader& in, long periods) {
-  // The transport simulation follows the flow periods; another count leaves it without meaning.
-  if (mtSimulationExists() && periods != 1 && mfGetNumStressPeriods() != periods) {
-    utMessage(MSG_WARNING,
-              "The number of stress periods specified in the Discretization file do not match the number of MT3D "
-              "stressperiods. All MT3D data will be deleted.");
-    fdiDeleteGridModel(GridModel::Transport);
-  }
+  mfiReconcileTransportPeriods(periods);
   mfSetNumStressPeriods(static_cast<int>(periods));
   for (long p = 0; p < periods; ++p) {
     std::string line;
@@ -227,6 +221,14 @@ void mfiAddNoFlowValue(double value) {
   for (double known : mfiNoFlowValues())
     if (std::fabs(known - value) <= 0.0001) return;
   mfiNoFlowValues().push_back(value);
+}
+
+void mfiReconcileTransportPeriods(long periods) {
+  if (!mtSimulationExists() || periods == 1 || mfGetNumStressPeriods() == periods) return;
+  utMessage(MSG_WARNING,
+            "The number of stress periods specified in the Discretization file do not match the number of MT3D "
+            "stressperiods. All MT3D data will be deleted.");
+  fdiDeleteGridModel(GridModel::Transport);
 }
 
 bool mfiImportBasicPackage(const std::string& path, std::unique_ptr<mfbasicrec>& basic, int unit) {

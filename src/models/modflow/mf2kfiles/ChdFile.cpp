@@ -1,6 +1,8 @@
 #include "models/modflow/mf2kfiles/ChdFile.h"
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 
 #include "base/Messages.h"
 #include "base/io/FinishWriting.h"
@@ -22,6 +24,14 @@ namespace {
 
 constexpr int kSpecHead = 5;
 
+// A list line of the file: the cell, its two heads (or, in a parameter's list, the factors its
+// value scales) and the map id its CELLGRP names.
+struct chdentry {
+  int layer = 0, row = 0, column = 0;
+  double start = 0.0, end = 0.0;
+  std::string mapId;
+};
+
 class chdreader : EMfPackageReader {
  public:
   chdreader(std::FILE* file, mfarraysource lists)
@@ -32,6 +42,8 @@ class chdreader : EMfPackageReader {
     mfReadMapIdComments(file, mapIds);
     std::rewind(file);
     if (!ReadHeading()) return false;
+    for (int p = 0; p < numParams; ++p)
+      if (!ReadParameter()) return false;
     for (int t = 0; t < mfGetNumStressPeriods(); ++t)
       if (!ReadPeriod(t)) return false;
     if (mfbasicrec* basic = mfPackages().basic.get()) basic->iunit[mfIunitSlots().chd1] = 1;
@@ -40,14 +52,10 @@ class chdreader : EMfPackageReader {
   }
 
  private:
+  // PARAMETER NPCHD MXL, then item 2: MXACTC and the auxiliary words.
   bool ReadHeading() {
-    int numParams = 0, mxl = 0;
-    if (!ReadFirstLine(numParams, mxl)) return false;
-    if (numParams > 0) {
-      utMessage(MSG_WARNING, std::string("CHD parameters are not supported in this version of ") +
-                                 "KVX. All CHD parameters will be ignored.");
-      if (!SkipParameters(line, numParams)) return false;
-    }
+    int mxl = 0;
+    if (!ReadFirstLine(numParams, mxl) || (numParams > 0 && !mfCountFits(numParams, file))) return false;
     int mxact = 0;
     std::string first, second;
     if (!ioReadInt(line, mxact)) return false;
@@ -56,59 +64,97 @@ class chdreader : EMfPackageReader {
     return true;
   }
 
-  // The definitions after the PARAMETER line; the line after them is item 2, left in item2.
-  bool SkipParameters(std::string& item2, int numParams) {
-    if (numParams > 0 && !mfCountFits(numParams, file)) return false;
-    for (int p = 0; p < numParams; ++p) {
-      std::string name, word;
-      double value = 0.0;
-      int count = 0;
-      if (!ioReadToken(item2, name) || !ioReadToken(item2, word) || !ioReadDouble(item2, value) ||
-          !ioReadInt(item2, count) || (count > 0 && !mfCountFits(count, file)))
-        return false;
-      for (int i = 0; i < count; ++i)
-        if (!NextLine()) return false;
-      if (!NextLine()) return false;
-      item2 = line;
+  // A definition "PARNAM CHD Parval NLST [INSTANCES NUMINST]" with its lists, one per instance, each
+  // after its instance name; the heads are kept scaled by Parval, as MODFLOW-2000 applies them.
+  bool ReadParameter() {
+    std::string name, type, word;
+    double value = 0.0;
+    int count = 0, instances = 0;
+    if (!NextLine() || !ioReadToken(line, name) || !ioReadToken(line, type) || !mfSameWord(type, "CHD") ||
+        !ioReadDouble(line, value) || !ioReadInt(line, count) || count < 0 || !mfCountFits(count, file))
+      return false;
+    const bool timeVarying = ioReadToken(line, word) && mfSameWord(word, "INSTANCES");
+    if (timeVarying && (!ioReadInt(line, instances) || instances < 1 || !mfCountFits(instances, file))) return false;
+    for (int n = 0; n < (timeVarying ? instances : 1); ++n) {
+      std::string instance;
+      if (timeVarying && (!NextLine() || !ioReadToken(line, instance))) return false;
+      std::vector<chdentry>& list = parameterLists[upper(name) + (timeVarying ? " " + upper(instance) : "")];
+      for (int i = 0; i < count; ++i) {
+        chdentry e;
+        if (!NextListLine(i) || !ReadEntry(e)) return false;
+        e.start *= value;
+        e.end *= value;
+        list.push_back(e);
+      }
     }
     return true;
   }
 
+  bool ReadEntry(chdentry& e) {
+    int group = -1;
+    if (!ioReadInt(line, e.layer) || !ioReadInt(line, e.row) || !ioReadInt(line, e.column) ||
+        !ioReadDouble(line, e.start) || !ioReadDouble(line, e.end))
+      return false;
+    e.start *= listScale;
+    e.end *= listScale;
+    if (aux && !ioReadInt(line, group)) aux = false;
+    const bool named = aux && group >= 1 && group <= static_cast<int>(mapIds.size());
+    e.mapId = named ? mapIds[static_cast<size_t>(group - 1)] : "";
+    return true;
+  }
+
+  void Add(const chdentry& e) {
+    if (gridcellrec* cell = mfCellAt(e.layer, e.row, e.column))
+      cache.AddCell(static_cast<int>(cell->id), 1.0, e.mapId, e.start, e.end, occurrences);
+  }
+
+  // ITMP and NP, the ITMP plain cells (ITMP < 0: the period before's), then the NP parameters whose
+  // cells join them. With parameters in the file a period reusing the one before takes only its plain
+  // cells, as MODFLOW-2000 does, so its cells are listed anew.
   bool ReadPeriod(int t) {
     cache.NextStressPeriod();
     std::fill(occurrences.begin(), occurrences.end(), 0);
     int itmp = 0, np = 0;
     if (!NextLine() || !ioReadInt(line, itmp)) return false;
-    EMfModelData* data = mfModelData().get();
-    if (data) data->SetBcUseLast(t, kSpecHead, itmp < 0);
-    if (itmp < 0) {
+    if (numParams > 0 && !ioReadInt(line, np)) np = 0;
+    const bool reuse = itmp < 0 && numParams == 0;
+    if (EMfModelData* data = mfModelData().get()) data->SetBcUseLast(t, kSpecHead, reuse);
+    if (reuse) {
       cache.RepeatLastPeriod(t);
-    } else if (!ioReadInt(line, np)) {
-      np = 0;
+      return true;
     }
-    for (int i = 0; i < itmp; ++i) {
-      int layer = 0, row = 0, column = 0, group = -1;
-      double start = 0.0, end = 0.0;
-      if (!NextListLine(i) || !ioReadInt(line, layer) || !ioReadInt(line, row) || !ioReadInt(line, column) ||
-          !ioReadDouble(line, start) || !ioReadDouble(line, end))
-        return false;
-      start *= listScale;
-      end *= listScale;
-      if (aux && !ioReadInt(line, group)) aux = false;
-      const bool named = aux && group >= 1 && group <= static_cast<int>(mapIds.size());
-      if (gridcellrec* cell = mfCellAt(layer, row, column))
-        cache.AddCell(static_cast<int>(cell->id), 1.0, named ? mapIds[static_cast<size_t>(group - 1)] : "", start, end,
-                      occurrences);
+    if (itmp >= 0) {
+      if (itmp > 0 && !mfCountFits(itmp, file)) return false;
+      plain.assign(static_cast<size_t>(itmp), chdentry());
+      for (int i = 0; i < itmp; ++i)
+        if (!NextListLine(i) || !ReadEntry(plain[static_cast<size_t>(i)])) return false;
     }
+    for (const chdentry& e : plain) Add(e);
     if (np > 0 && !mfCountFits(np, file)) return false;
-    for (int i = 0; i < np; ++i)
-      if (!NextLine()) return false;
+    for (int i = 0; i < np; ++i) {
+      std::string name, instance;
+      if (!NextLine() || !ioReadToken(line, name)) return false;
+      // A time-varying parameter's line names its instance too.
+      auto list = parameterLists.find(upper(name));
+      if (list == parameterLists.end() && ioReadToken(line, instance))
+        list = parameterLists.find(upper(name) + " " + upper(instance));
+      if (list == parameterLists.end()) return false;
+      for (const chdentry& e : list->second) Add(e);
+    }
     return true;
+  }
+
+  static std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
   }
 
   EMfBcIOCacheChd cache;
   std::vector<int> occurrences;
   std::vector<std::string> mapIds;
+  std::map<std::string, std::vector<chdentry>> parameterLists;  // by upper-case name and instance
+  std::vector<chdentry> plain;                                  // the last period's own cells
+  int numParams = 0;
   bool aux = false;
 };
 

@@ -20,7 +20,8 @@ bool mfExportEstimationFiles(EMfSimulation& s, const std::string& base, std::str
   // The pilot-point sets are numbered once: their points keep their names ("sc3v1") from run to run.
   for (EMf2kParam& p : s.parameters)
     if (p.usesPilotPoints && p.scatterIndex < 0) p.scatterIndex = EMf2kParam::GetNextScatterIndex(s.parameters);
-  if (s.runFlags[kPesFlag] && !s.WritePesFile(base + ".pes"))
+  const bool estimation = s.runFlags[kPesFlag] && !s.WritesForwardRunForLackOfObservations();
+  if (estimation && !s.WritePesFile(base + ".pes"))
     return failed(base + ".pes", "nor the PEST, SEN and parameter files", failedFile);
   if (s.runFlags[kPesFlag] && s.inverseModel) {
     if (!s.WriteMf2PestFile(base + ".m2p"))

@@ -1,11 +1,12 @@
 #include "models/modflow/mf2kfiles/ListPackageFile.h"
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 #include <charconv>
 #include <optional>
 #include <set>
 
-#include "base/Messages.h"
 #include "base/io/FinishWriting.h"
 #include "base/io/TokenReader.h"
 #include "base/progress/Progress.h"
@@ -16,6 +17,7 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/mf2kfiles/LineBuffer.h"
+#include "models/modflow/mf2kfiles/ListParameterLines.h"
 #include "models/modflow/mf2kfiles/MapIdBlock.h"
 #include "models/modflow/mf2kfiles/NameFileEntries.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
@@ -230,7 +232,6 @@ class listreader : EMfPackageReader {
     mfReadMapIdComments(file, mapIds);
     std::rewind(file);
     if (!ReadHeading()) return false;
-    import.Cache().NextStressPeriod();
     for (int p = 0; p < numParams; ++p)
       if (!ReadParameter()) return false;
     const int periods = mfGetNumStressPeriods();
@@ -271,46 +272,78 @@ class listreader : EMfPackageReader {
     if (!NextLine() || !ioReadToken(line, name) || !ioReadToken(line, word) || !ioReadDouble(line, value) ||
         !ioReadInt(line, count) || !mfSameWord(word, package.word))
       return false;
-    if (ioReadToken(line, extra) && mfSameWord(extra, "instances")) {
-      utMessage(MSG_WARNING, "The " + std::string(package.word) + " parameter " + name +
-                                 " varies in time (INSTANCES), which is not supported.");
-      return false;
-    }
+    // A time-varying parameter: INSTANCES and their count, then each instance's name and lines.
+    int instances = 0;
+    const bool timeVarying = ioReadToken(line, extra) && mfSameWord(extra, "instances");
+    if (timeVarying && (!ioReadInt(line, instances) || instances < 1 || !mfCountFits(instances, file))) return false;
     const int key = mfKeyOfFileParameter(simulation.parameters, name, package.paramType, value);
-    const double conductance = key;
-    for (int i = 0; i < count; ++i) {
-      listline l;
-      if (!NextListLine(i) || !readListLine(package, line, aux, l)) return false;
-      Add(l, &conductance);
+    for (int n = 0; n < (timeVarying ? instances : 1); ++n) {
+      std::string instance;
+      if (timeVarying && (!NextLine() || !ioReadToken(line, instance))) return false;
+      listparameter& parameter = parameters[upper(name) + (timeVarying ? " " + upper(instance) : "")];
+      parameter.key = key;
+      for (int i = 0; i < count; ++i) {
+        listline l;
+        if (!NextListLine(i) || !readListLine(package, line, aux, l)) return false;
+        parameter.lines.push_back(l);
+      }
     }
     return true;
   }
 
+  // ITMP (and NP) and the period's own lines (ITMP < 0: the period before's), then the lines of the NP
+  // parameters it names, their key as the conductance, as MODFLOW-2000 applies them period by
+  // period. With parameters in the file a period reusing the one before takes only its own lines,
+  // so they are listed anew; a cell listed twice in a period gets a second condition.
   bool ReadPeriod(int t) {
-    // Mend: the parameter lines count in period 1, so a cell listed there again gets a second
-    // condition instead of overwriting the parameter's.
-    if (t > 0) {
-      import.Cache().NextStressPeriod();
-      std::fill(occurrences.begin(), occurrences.end(), 0);
-    }
+    import.Cache().NextStressPeriod();
+    std::fill(occurrences.begin(), occurrences.end(), 0);
     int itmp = 0, np = 0;
     if (!NextLine() || !ioReadInt(line, itmp) || (numParams != 0 && !ioReadInt(line, np))) return false;
-    EMfModelData* data = mfModelData().get();
-    if (data) data->SetBcUseLast(t, package.bcType, itmp < 0);
-    if (itmp < 0) import.Cache().RepeatLastPeriod(t);
+    const bool reuse = itmp < 0 && numParams == 0;
+    if (EMfModelData* data = mfModelData().get()) data->SetBcUseLast(t, package.bcType, reuse);
+    if (reuse) {
+      import.Cache().RepeatLastPeriod(t);
+      return true;
+    }
     int rows = 0, columns = 0, layers = 0;
     geGet3DGridDimensions(&rows, &columns, &layers);
-    for (int i = 0; i < itmp; ++i) {
-      listline l;
-      if (!NextListLine(i) || !readListLine(package, line, aux, l)) return false;
-      l.columns[package.conductanceColumn] *= listScale;
-      if (l.layer > layers || l.row > rows || l.column > columns) return false;
-      Add(l, nullptr);
+    if (itmp >= 0) {
+      if (itmp > 0 && !mfCountFits(itmp, file)) return false;
+      plain.assign(static_cast<size_t>(itmp), listline());
+      for (int i = 0; i < itmp; ++i) {
+        listline& l = plain[static_cast<size_t>(i)];
+        if (!NextListLine(i) || !readListLine(package, line, aux, l)) return false;
+        l.columns[package.conductanceColumn] *= listScale;
+        if (l.layer > layers || l.row > rows || l.column > columns) return false;
+      }
     }
-    for (int i = 0; i < np; ++i)
-      if (!NextLine()) return false;
+    for (const listline& l : plain) Add(l, nullptr);
+    if (np > 0 && !mfCountFits(np, file)) return false;
+    for (int i = 0; i < np; ++i) {
+      std::string name, instance;
+      if (!NextLine() || !ioReadToken(line, name)) return false;
+      // A time-varying parameter's line names its instance too.
+      auto parameter = parameters.find(upper(name));
+      if (parameter == parameters.end() && ioReadToken(line, instance))
+        parameter = parameters.find(upper(name) + " " + upper(instance));
+      if (parameter == parameters.end()) return false;
+      const double conductance = parameter->second.key;
+      for (const listline& l : parameter->second.lines) Add(l, &conductance);
+    }
     return true;
   }
+
+  static std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+  }
+
+  // A definition's key and lines, applied in the periods that name it.
+  struct listparameter {
+    int key = 0;
+    std::vector<listline> lines;
+  };
 
   const mflistpackage& package;
   EMfSimulation& simulation;
@@ -318,6 +351,8 @@ class listreader : EMfPackageReader {
   listimport import;
   std::vector<int> occurrences;
   std::vector<std::string> mapIds;
+  std::map<std::string, listparameter> parameters;  // by upper-case name (and instance)
+  std::vector<listline> plain;                       // the last period's own lines
   int numParams = 0;
   bool aux = false;
 };
@@ -326,34 +361,34 @@ class listreader : EMfPackageReader {
 
 int mfWriteListParamLines(const mflistpackage& package, mfparameterlist& list, std::FILE* file,
                           std::vector<int>& linesPerPeriod, std::vector<int>& paramsPerPeriod,
-                          const std::vector<std::string>& mapIdNumbers) {
+                          const std::vector<std::string>& mapIdNumbers, mflistinstances* instances) {
   const listconditions c = conditionsOf(package);
   const int periods = std::min(mfGetNumStressPeriods(), static_cast<int>(linesPerPeriod.size()));
   const EMfModelData* data = mfModelData().get();
   int total = 0;
-  std::string lines;
   for (EMf2kParam& p : list) {
     if (p.type != package.paramType) continue;
-    lines.clear();
-    int held = 0;
+    std::vector<mflistperiodlines> periodLines(static_cast<size_t>(periods));
     for (int t = 0; t < periods; ++t) {
       // Mend: a reused period reads no list of its own, and the simulator applies a parameter's
       // lines all at once, so lines for it would double the period before.
       if (data && data->GetBcUseLast(t, package.bcType)) continue;
-      const int before = held;
       for (int e = 0; e < static_cast<int>(c.ids.size()); ++e) {
         if (!mfMatchesKeyValue(c.Value(package.columnValue[package.conductanceColumn], e, t), p.key)) continue;
-        appendLine(lines, package, c, e, t, &c.factors[static_cast<size_t>(e)], mapIdNumbers);
-        lines += '\n';
-        ++held;
-        ++linesPerPeriod[static_cast<size_t>(t)];
-        p.used = true;
+        std::string& text = periodLines[static_cast<size_t>(t)].text;
+        appendLine(text, package, c, e, t, &c.factors[static_cast<size_t>(e)], mapIdNumbers);
+        text += '\n';
+        ++periodLines[static_cast<size_t>(t)].count;
       }
-      if (held > before) ++paramsPerPeriod[static_cast<size_t>(t)];
     }
-    std::fprintf(file, "%s %s %s %d\n", p.name.c_str(), package.word, mfFormatReal(p.currentValue).c_str(), held);
-    std::fputs(lines.c_str(), file);
-    total += held;
+    const mflistdefinition written = mfListParameterLines(periodLines, linesPerPeriod, paramsPerPeriod);
+    if (written.count > 0) p.used = true;
+    const std::string timeVarying = written.instances > 0 ? " INSTANCES " + std::to_string(written.instances) : "";
+    std::fprintf(file, "%s %s %s %d%s\n", p.name.c_str(), package.word, mfFormatReal(p.currentValue).c_str(),
+                 written.count, timeVarying.c_str());
+    std::fputs(written.text.c_str(), file);
+    if (instances) (*instances)[p.name] = written.instanceOf;
+    total += written.lines;
   }
   return total;
 }
@@ -375,11 +410,13 @@ bool mfWriteListPackageFile(const mflistpackage& package, EMfSimulation& simulat
   const bool hasParams = std::any_of(list.begin(), list.end(), [&](const EMf2kParam& p) { return p.type == package.paramType; });
   // The definitions go to a scratch file first: the PARAMETER line before them carries their count.
   std::vector<int> linesPerPeriod(static_cast<size_t>(std::max(periods, 0)), 0), paramsPerPeriod = linesPerPeriod;
+  mflistinstances instances;
   mfFilePtr definitions(hasParams ? std::tmpfile() : nullptr, &std::fclose);
   if (hasParams && !definitions) return false;
   int mxl = 0;
   if (hasParams) {
-    mxl = mfWriteListParamLines(package, list, definitions.get(), linesPerPeriod, paramsPerPeriod, blockIds);
+    mxl = mfWriteListParamLines(package, list, definitions.get(), linesPerPeriod, paramsPerPeriod, blockIds,
+                                &instances);
     int npar = 0;
     for (const EMf2kParam& p : list) npar += p.type == package.paramType ? 1 : 0;
     std::fprintf(f, "%-*s\n", package.parameterWidth, ("PARAMETER " + std::to_string(npar) + " " + std::to_string(mxl)).c_str());
@@ -421,7 +458,7 @@ bool mfWriteListPackageFile(const mflistpackage& package, EMfSimulation& simulat
         progress.Update(periods > 0 ? (t + static_cast<double>(e) / conditions) / periods : 1.0);
       }
     }
-    for (const std::string& name : named) std::fprintf(f, "%s\n", name.c_str());
+    for (const std::string& name : named) std::fprintf(f, "%s\n", mfListParameterUse(instances, name, t).c_str());
   }
   return ioFinishWriting(f);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/mf2kfiles/ListParameterLines.h"
 
 class EMfSimulation;
 struct mfnamefile;
@@ -31,9 +32,10 @@ struct mflistpackage {
 extern const mflistpackage kRiverPackage, kDrainPackage, kGeneralHeadPackage;
 
 // The parameter definitions (items 3 and 4) of the package's parameters; see EMf2kParam::WriteRivLines.
+// instances, when given, takes the instance each period names of the time-varying ones.
 int mfWriteListParamLines(const mflistpackage& package, mfparameterlist& list, std::FILE* file,
                           std::vector<int>& linesPerPeriod, std::vector<int>& paramsPerPeriod,
-                          const std::vector<std::string>& mapIdNumbers);
+                          const std::vector<std::string>& mapIdNumbers, mflistinstances* instances = nullptr);
 // The whole file basePath + extension; false when it cannot be made.
 bool mfWriteListPackageFile(const mflistpackage& package, EMfSimulation& simulation, const std::string& basePath);
 // Reads the name file's entry of the package into the store; true without an entry; false on a

@@ -100,6 +100,9 @@ constexpr const char* kSlotFiles[kNumPackageSlots] = {
     " (sensitivity and estimation files)", ".asp", ".huf", ".lak", ".rch", ".evt", ".riv",
     ".wel", ".drn", ".hfb", ".ghb", ".str", ".chd", " (observation files)"};
 
+const char* kForwardRunWarning =
+    "The simulation has no observations: it is written as a forward run, without the SEN and PES processes, "
+    "since MODFLOW-2000 estimates parameters only with observations.";
 const char* kLakeHeaderWarning =
     "The lake package requires the extended headers format "
     "to run MODFLOW and MT3D for the .hff file. This option can be "
@@ -277,6 +280,7 @@ bool mfExportSimulation(EMfSimulation& s, const mfExportRequest& r) {
     for (int kind : mfLpfArrayKinds()) cellKinds.push_back(kind);
   const mfHeldCellArrays heldCellArrays(cellKinds, mfSimulation() != nullptr);
 
+  if (s.WritesForwardRunForLackOfObservations() && r.mode != 3) utMessage(MSG_WARNING, kForwardRunWarning);
   report.Check(mfWriteModel(s, base, r.mode == 3), base + ".mfs");
   const int nameRun = r.mode != 3 ? -1 : r.numbered == 1 ? -1 : r.index;
   const int resultRun = r.mode != 3 ? -1 : r.numbered == 1 ? -2 : r.index;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 #include "base/io/FinishWriting.h"
@@ -23,6 +24,8 @@ constexpr int kLayerOption = 2;  // NRCHOP 2: the layer the IRCH array names
 constexpr int kParameterLineWidth = 19;
 
 std::string periodArrayName(int period) { return "RCHLAY" + std::to_string(period + 1); }
+// The catch-all's instance of a period (from 0).
+std::string instanceName(int period) { return "SP" + std::to_string(period + 1); }
 
 mfRealLayer layerOf(const std::vector<double>& values, int rows, int columns) {
   mfRealLayer layer(rows, std::vector<double>(columns, 0.0));
@@ -95,7 +98,8 @@ bool mfExportRCH(const EMfSimulation& s, const std::string& baseName, int runInd
 
   if (withParameters) writeParameterLine(f, nprch);
   std::fprintf(f, "%d %d %d\n", record->option, mfArealCellByCellUnit(), record->itop);
-  bool catchAll = false;
+  bool catchAll = false, catchAllInstances = false;
+  std::set<int> catchAllPeriods;  // the periods whose rates the catch-all gives
   if (withParameters) {
     std::vector<mfRealLayer> keyArrays;
     for (const mfarealperiod& t : rates) keyArrays.push_back(layerOf(t.values, rows, columns));
@@ -110,11 +114,20 @@ bool mfExportRCH(const EMfSimulation& s, const std::string& baseName, int runInd
       if ((t == 0 || !mfArealPeriodReused(t, kRateKind)) && periodUncovered(rates[t].values, parameters))
         needing.push_back(t);
     catchAll = !needing.empty();
-    if (catchAll) {
-      std::fprintf(f, "RCH_999 RCH 1.0 %d\n", static_cast<int>(needing.size()));
-      for (int t : needing) std::fprintf(f, "%s %s -999\n", periodArrayName(t).c_str(), periodArrayName(t).c_str());
-      ++nprch;
+    // Each period takes the catch-all of its own rates: over several periods it varies in time, with
+    // an instance for each.
+    catchAllInstances = needing.size() > 1;
+    if (catchAllInstances) {
+      std::fprintf(f, "RCH_999 RCH 1.0 1 INSTANCES %d\n", static_cast<int>(needing.size()));
+      for (int t : needing)
+        std::fprintf(f, "%s\n%s %s -999\n", instanceName(t).c_str(), periodArrayName(t).c_str(),
+                     periodArrayName(t).c_str());
+    } else if (catchAll) {
+      std::fprintf(f, "RCH_999 RCH 1.0 1\n%s %s -999\n", periodArrayName(needing[0]).c_str(),
+                   periodArrayName(needing[0]).c_str());
     }
+    if (catchAll) ++nprch;
+    for (int t : needing) catchAllPeriods.insert(t);
   }
 
   for (int t = 0; t < periods; ++t) {
@@ -126,9 +139,13 @@ bool mfExportRCH(const EMfSimulation& s, const std::string& baseName, int runInd
     } else if (withParameters) {
       // INRECH counts the names listed: a parameter is named in every period its key occurs in.
       const std::string names = periodNames(s.parameters, t);
-      std::fprintf(f, "%d %d\n", lineCount(names) + (catchAll ? 1 : 0), inirch);
+      const bool takesCatchAll = catchAllPeriods.count(t) != 0;
+      std::fprintf(f, "%d %d\n", lineCount(names) + (takesCatchAll ? 1 : 0), inirch);
       std::fputs(names.c_str(), f);
-      if (catchAll) std::fprintf(f, "RCH_999 20\n");
+      if (takesCatchAll && catchAllInstances)
+        std::fprintf(f, "RCH_999 %s 20\n", instanceName(t).c_str());
+      else if (takesCatchAll)
+        std::fprintf(f, "RCH_999 20\n");
       if (zoneMult)
         mfWriteArealParameterArrays(*zoneMult, rates[t], rows, columns, keys, periodArrayName(t),
                                     values.empty() ? nullptr : &values);

@@ -107,15 +107,16 @@ bool EMfSimulation::ImportSen(const mfnamefile& table) {
   sensitivityArrayUnit = isensu;
   sensitivityArrayText = isenpu;
   for (const senline& s : lines) {
+    const bool flag = isenall > 0 || (isenall == 0 && s.isens != 0);
     if (EMf2kParam* p = EMf2kParam::FindByName(parameters, s.name)) {
       p->startValue = p->currentValue = s.b;
+      p->analyze = p->solve = flag;
       p->logTransform = s.ln != 0;
       p->max = s.bu;
       p->min = s.bl;
       p->bscal = s.bscal;
       continue;
     }
-    const bool flag = isenall > 0 || (isenall == 0 && s.isens != 0);
     mf2kparamfields f;
     f.name = s.name;
     f.key = GetKeyForParamName(parameters, s.name);

@@ -259,12 +259,13 @@ bool mfWriteNameFile(const EMfSimulation& s, const std::string& basePath, int ru
     w.line("OBS          50 %s.%s", w.out, "obs");
     for (const mfobservationfile& o : mfObservationInputFiles()) w.line(o.format, w.in, o.extension);
   }
-  if (s.runFlags[0] || runNumber != -1) {
+  const bool forward = s.WritesForwardRunForLackOfObservations();
+  if ((s.runFlags[0] && !forward) || runNumber != -1) {
     w.line("SEN          56 %s.%s", w.in, "snn");
     if (s.sensitivityArrayUnit != 0 && s.runMethod == 1) w.line("DATA(BINARY) 60 %s.%s", w.in, "_sar1");
     if (s.sensitivityArrayText != 0) w.line("DATA         61 %s.%s", w.in, "_sar2");
   }
-  if (s.runFlags[1]) w.line("PES          57 %s.%s", w.in, "pes");
+  if (s.runFlags[1] && !forward) w.line("PES          57 %s.%s", w.in, "pes");
   std::fprintf(f, "#\n# Global Input Files\n");
   w.line("DIS          19 %s.%s", w.in, "dis");
   if (!s.parameters.empty()) {

@@ -1,6 +1,8 @@
 #include "models/modflow/mf2kfiles/WelFile.h"
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -13,6 +15,7 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/mf2kfiles/LineBuffer.h"
+#include "models/modflow/mf2kfiles/ListParameterLines.h"
 #include "models/modflow/mf2kfiles/NameFileEntries.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/mf2kfiles/PackageReader.h"
@@ -103,7 +106,6 @@ class welreader : EMfPackageReader {
 
   bool Read() {
     if (!mfInitializeWell() || !ReadHeading()) return false;
-    cache.NextStressPeriod();
     for (int p = 0; p < numParams; ++p)
       if (!ReadParameter()) return false;
     for (int t = 0; t < mfGetNumStressPeriods(); ++t)
@@ -129,9 +131,16 @@ class welreader : EMfPackageReader {
     return true;
   }
 
-  void Add(int layer, int row, int column, const std::string& name, int iface, double rate) {
-    if (gridcellrec* cell = mfCellAt(layer, row, column))
-      cache.AddCell(static_cast<int>(cell->id), "", name, iface, rate, occurrences);
+  // A list line of the file: the cell, its rate (a parameter's key) and its auxiliary columns.
+  struct welline {
+    int layer = 0, row = 0, column = 0, iface = 0;
+    double rate = 0.0;
+    std::string name;
+  };
+
+  void Add(const welline& w) {
+    if (gridcellrec* cell = mfCellAt(w.layer, w.row, w.column))
+      cache.AddCell(static_cast<int>(cell->id), "", w.name, w.iface, w.rate, occurrences);
   }
 
   bool ReadParameter() {
@@ -140,90 +149,135 @@ class welreader : EMfPackageReader {
     if (!NextLine() || !ioReadToken(line, name) || !ioReadToken(line, word) || !ioReadDouble(line, value) ||
         !ioReadDouble(line, count) || !mfSameWord(word, "Q"))
       return false;
+    // A time-varying parameter: INSTANCES and their count, then each instance's name and wells.
+    std::string extra;
+    int instances = 0;
+    const bool timeVarying = ioReadToken(line, extra) && mfSameWord(extra, "instances");
+    if (timeVarying && (!ioReadInt(line, instances) || instances < 1 || !mfCountFits(instances, file))) return false;
     const int key = mfKeyOfFileParameter(simulation.parameters, name, kParamWELL, value);
-    for (int i = 0; i < count; ++i) {
-      int layer = 0, row = 0, column = 0, iface = 0;
-      double factor = 0.0;
-      std::string wellName;
-      if (!NextListLine(i) || !ioReadInt(line, layer) || !ioReadInt(line, row) || !ioReadInt(line, column) ||
-          !ioReadDouble(line, factor))
-        return false;
-      if (ifaceColumn && !ioReadInt(line, iface)) return false;
-      if (!nameColumn)
-        wellName = DefaultName();
-      else if (!ioReadToken(line, wellName))
-        return false;
-      Add(layer, row, column, wellName, iface, key);
+    for (int n = 0; n < (timeVarying ? instances : 1); ++n) {
+      std::string instance;
+      if (timeVarying && (!NextLine() || !ioReadToken(line, instance))) return false;
+      std::vector<welline>& lines = parameters[upper(name) + (timeVarying ? " " + upper(instance) : "")];
+      for (int i = 0; i < count; ++i) {
+        welline w;
+        double factor = 0.0;
+        if (!NextListLine(i) || !ioReadInt(line, w.layer) || !ioReadInt(line, w.row) || !ioReadInt(line, w.column) ||
+            !ioReadDouble(line, factor))
+          return false;
+        if (ifaceColumn && !ioReadInt(line, w.iface)) return false;
+        if (!nameColumn)
+          w.name = DefaultName();
+        else if (!ioReadToken(line, w.name))
+          return false;
+        w.rate = key;
+        lines.push_back(w);
+      }
     }
     return true;
   }
 
+  // As in the river file: the period's own wells (ITMP < 0: the period before's), then those of the
+  // parameters it names, period by period as MODFLOW-2000 applies them.
   bool ReadPeriod(int t) {
-    // As in the river file, the parameter lines count in period 1.
-    if (t > 0) {
-      cache.NextStressPeriod();
-      std::fill(occurrences.begin(), occurrences.end(), 0);
-    }
+    cache.NextStressPeriod();
+    std::fill(occurrences.begin(), occurrences.end(), 0);
     int itmp = 0, np = 0;
     if (!NextLine() || !ioReadInt(line, itmp) || (numParams != 0 && !ioReadInt(line, np))) return false;
-    if (EMfModelData* data = mfModelData().get()) data->SetBcUseLast(t, kWell, itmp < 0);
-    if (itmp < 0) cache.RepeatLastPeriod(t);
+    const bool reuse = itmp < 0 && numParams == 0;
+    if (EMfModelData* data = mfModelData().get()) data->SetBcUseLast(t, kWell, reuse);
+    if (reuse) {
+      cache.RepeatLastPeriod(t);
+      return true;
+    }
     int rows = 0, columns = 0, layers = 0;
     geGet3DGridDimensions(&rows, &columns, &layers);
-    for (int i = 0; i < itmp; ++i) {
-      int layer = 0, row = 0, column = 0, iface = 0;
-      double rate = 0.0;
-      if (!NextListLine(i) || !ioReadInt(line, layer) || !ioReadInt(line, row) || !ioReadInt(line, column) ||
-          !ioReadDouble(line, rate))
-        return false;
-      rate *= listScale;
-      if (layer > layers || row > rows || column > columns) return false;
-      if (ifaceColumn && !ioReadInt(line, iface)) ifaceColumn = false;
-      std::string name;
-      if (nameColumn && !ioReadToken(line, name)) nameColumn = false;
-      if (!nameColumn) name = DefaultName();
-      std::replace(name.begin(), name.end(), '"', ' ');
-      Add(layer, row, column, name, iface, rate);
+    if (itmp >= 0) {
+      if (itmp > 0 && !mfCountFits(itmp, file)) return false;
+      plain.assign(static_cast<size_t>(itmp), welline());
+      for (int i = 0; i < itmp; ++i) {
+        welline& w = plain[static_cast<size_t>(i)];
+        if (!NextListLine(i) || !ioReadInt(line, w.layer) || !ioReadInt(line, w.row) || !ioReadInt(line, w.column) ||
+            !ioReadDouble(line, w.rate))
+          return false;
+        w.rate *= listScale;
+        if (w.layer > layers || w.row > rows || w.column > columns) return false;
+        if (ifaceColumn && !ioReadInt(line, w.iface)) ifaceColumn = false;
+        if (nameColumn && !ioReadToken(line, w.name)) nameColumn = false;
+        if (!nameColumn) w.name = DefaultName();
+        std::replace(w.name.begin(), w.name.end(), '"', ' ');
+      }
     }
-    for (int i = 0; i < np; ++i)
-      if (!NextLine()) return false;
+    for (const welline& w : plain) Add(w);
+    if (np > 0 && !mfCountFits(np, file)) return false;
+    for (int i = 0; i < np; ++i) {
+      std::string name, instance;
+      if (!NextLine() || !ioReadToken(line, name)) return false;
+      // A time-varying parameter's line names its instance too.
+      auto parameter = parameters.find(upper(name));
+      if (parameter == parameters.end() && ioReadToken(line, instance))
+        parameter = parameters.find(upper(name) + " " + upper(instance));
+      if (parameter == parameters.end()) return false;
+      for (const welline& w : parameter->second) Add(w);
+    }
     return true;
+  }
+
+  static std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
   }
 
   EMfSimulation& simulation;
   EMfBcIOCacheWell cache;
   std::vector<int> occurrences;
+  std::map<std::string, std::vector<welline>> parameters;  // each definition's wells, by upper-case name
+                                                           // (and instance)
+  std::vector<welline> plain;                              // the last period's own wells
   int numParams = 0, defaultNames = 0;
   bool ifaceColumn = false, nameColumn = false;
 };
 
-}  // namespace
-
-int EMf2kParam::WriteWelLines(mfparameterlist& list, std::FILE* file, std::vector<int>& linesPerPeriod) {
+// The well parameters' definitions; instances takes the instance each period names of the
+// time-varying ones. The number of lines written.
+int writeWelDefinitions(mfparameterlist& list, std::FILE* file, std::vector<int>& linesPerPeriod,
+                        mflistinstances& instances) {
   const wells w = wellsOf();
   const int periods = std::min(mfGetNumStressPeriods(), static_cast<int>(linesPerPeriod.size()));
   const EMfModelData* data = mfModelData().get();
   int total = 0;
-  std::string lines;
+  std::vector<int> paramsPerPeriod(linesPerPeriod.size(), 0);
   for (EMf2kParam& p : list) {
     if (p.type != kParamWELL) continue;
-    lines.clear();
-    int held = 0;
-    for (int e = 0; e < static_cast<int>(w.ids.size()); ++e)
-      for (int t = 0; t < periods; ++t) {
-        // A reused period has no lines of its own, as in the river file.
-        if ((data && data->GetBcUseLast(t, kWell)) || !mfMatchesKeyValue(w.Rate(e, t), p.key)) continue;
-        lines += cellText(w.ids[static_cast<size_t>(e)]) + " 1.0 " + std::to_string(w.ifaces[static_cast<size_t>(e)]) +
-                 " \"" + w.names[static_cast<size_t>(e)] + "\"\n";
-        ++held;
-        ++linesPerPeriod[static_cast<size_t>(t)];
-        p.used = true;
+    std::vector<mflistperiodlines> periodLines(static_cast<size_t>(std::max(periods, 0)));
+    for (int t = 0; t < periods; ++t) {
+      // A reused period has no lines of its own, as in the river file.
+      if (data && data->GetBcUseLast(t, kWell)) continue;
+      for (int e = 0; e < static_cast<int>(w.ids.size()); ++e) {
+        if (!mfMatchesKeyValue(w.Rate(e, t), p.key)) continue;
+        periodLines[static_cast<size_t>(t)].text += cellText(w.ids[static_cast<size_t>(e)]) + " 1.0 " +
+                                                    std::to_string(w.ifaces[static_cast<size_t>(e)]) + " \"" +
+                                                    w.names[static_cast<size_t>(e)] + "\"\n";
+        ++periodLines[static_cast<size_t>(t)].count;
       }
-    std::fprintf(file, "%s Q %s %d\n", p.name.c_str(), mfFormatReal(p.currentValue).c_str(), held);
-    std::fputs(lines.c_str(), file);
-    total += held;
+    }
+    const mflistdefinition written = mfListParameterLines(periodLines, linesPerPeriod, paramsPerPeriod);
+    if (written.count > 0) p.used = true;
+    const std::string timeVarying = written.instances > 0 ? " INSTANCES " + std::to_string(written.instances) : "";
+    std::fprintf(file, "%s Q %s %d%s\n", p.name.c_str(), mfFormatReal(p.currentValue).c_str(), written.count,
+                 timeVarying.c_str());
+    std::fputs(written.text.c_str(), file);
+    instances[p.name] = written.instanceOf;
+    total += written.lines;
   }
   return total;
+}
+
+}  // namespace
+
+int EMf2kParam::WriteWelLines(mfparameterlist& list, std::FILE* file, std::vector<int>& linesPerPeriod) {
+  mflistinstances instances;
+  return writeWelDefinitions(list, file, linesPerPeriod, instances);
 }
 
 bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
@@ -239,13 +293,14 @@ bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
 
   std::fprintf(f, "# Generated by KVX WEL file\n");
   std::vector<int> linesPerPeriod(static_cast<size_t>(std::max(periods, 0)), 0);
+  mflistinstances instances;
   int npar = 0;
   for (const EMf2kParam& p : list) npar += p.type == kParamWELL ? 1 : 0;
   // The definitions go to a scratch file first: the PARAMETER line before them carries their count.
   mfFilePtr definitions(npar > 0 ? std::tmpfile() : nullptr, &std::fclose);
   if (npar > 0 && !definitions) return false;
   if (npar > 0) {
-    const int mxl = EMf2kParam::WriteWelLines(list, definitions.get(), linesPerPeriod);
+    const int mxl = writeWelDefinitions(list, definitions.get(), linesPerPeriod, instances);
     std::fprintf(f, "%-*s\n", kParameterWidth, ("PARAMETER " + std::to_string(npar) + " " + std::to_string(mxl)).c_str());
   }
   const mfwelrec* record = mfPackages().well.get();
@@ -278,7 +333,7 @@ bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
         progress.Update(periods > 0 ? (t + static_cast<double>(e) / count) / periods : 1.0);
       }
     }
-    for (const std::string& name : named) std::fprintf(f, "%s\n", name.c_str());
+    for (const std::string& name : named) std::fprintf(f, "%s\n", mfListParameterUse(instances, name, t).c_str());
   }
   return ioFinishWriting(f);
 }

@@ -1,8 +1,5 @@
 #include "models/modflow/simulation/ImportedArrayStore.h"
 
-#include <cmath>
-#include <set>
-
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
@@ -111,29 +108,4 @@ void mfStoreImportedIntArray(int kind, const mfintarray3d& array, bool rowsFirst
     mfStoreIntArrayInCells(kind, array, rowsFirst);
   }
   ptInvalidateModflowArrays(kind);
-}
-
-void mfApplyZoneCluster(mfrealarray3d& destination, const std::vector<std::vector<int>>& zones,
-                        const std::vector<std::vector<double>>& multipliers, const std::vector<int>& clusterZones,
-                        int layer) {
-  if (layer < 0 || static_cast<size_t>(layer) >= destination.size()) return;
-  std::set<double> inCluster;
-  double key = -999.0;
-  for (int z : clusterZones) {
-    inCluster.insert(z);
-    if (key == -999.0 && z != -999) key = z;
-  }
-  int rows = 0, columns = 0, layers = 0;
-  geGet3DGridDimensions(&rows, &columns, &layers);
-  auto& target = destination[static_cast<size_t>(layer)];
-  for (size_t r = 0; r < static_cast<size_t>(rows) && r < target.size() && r < zones.size(); ++r)
-    for (size_t c = 0; c < static_cast<size_t>(columns) && c < target[r].size() && c < zones[r].size(); ++c) {
-      const double z = zones[r][c];
-      if (!inCluster.count(z)) continue;
-      const bool catchAll = std::fabs(z + 999.0) <= std::fabs((z - 999.0) * 2.220446049250313e-16);
-      if (!catchAll)
-        target[r][c] = key;
-      else if (r < multipliers.size() && c < multipliers[r].size())
-        target[r][c] = multipliers[r][c];
-    }
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Arrays read from imported package files stored into the model by array kind: the cells' values,
-// the layers' multipliers, or the areal recharge and ET data; and parameter clusters turned into the
-// key values of a property layer.
+// the layers' multipliers, or the areal recharge and ET data.
 #include <vector>
 
 #include "models/modflow/simulation/CellArrays.h"
@@ -14,8 +13,3 @@ void mfStoreImportedRealArray(int kind, const mfrealarray3d& array, const std::v
 // Kind 50 sets IBOUND to the value over cells whose IBOUND is >= 0 and to minus the value elsewhere;
 // 10, 24, 25, 30 and 52 go to their cell fields.
 void mfStoreImportedIntArray(int kind, const mfintarray3d& array, bool rowsFirst);
-// One cluster into layer k of destination ([layer][row][column]): cells whose zone is in the list
-// take the multiplier where the zone is -999, else the cluster's key (its first zone other than -999).
-void mfApplyZoneCluster(mfrealarray3d& destination, const std::vector<std::vector<int>>& zones,
-                        const std::vector<std::vector<double>>& multipliers, const std::vector<int>& clusterZones,
-                        int layer);

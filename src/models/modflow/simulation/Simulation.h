@@ -294,6 +294,9 @@ class EMfSimulation {
   // Head observations, or flow observations of a drain, river, general-head or specified-head
   // package in use.
   bool HasObservations(int value) const;
+  // MODFLOW-2000 runs the PES process only beside observations: without them a simulation that
+  // estimates parameters is written as a forward run, without the SEN and PES processes.
+  bool WritesForwardRunForLackOfObservations() const { return runFlags[1] && !HasObservations(0); }
   // "NONE" (any case) fills with 1.0, "ALL" with -9999.0; else the named array (any case) is copied
   // in; an unknown name leaves the array as it is.
   void FillMultiplierArray(const std::string& name, mfmatrix& array) const;

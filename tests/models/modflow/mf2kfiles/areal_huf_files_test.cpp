@@ -75,11 +75,11 @@ TEST_F(ArealHufFiles, RechargeParametersAddTheCatchAllForThePeriodsTheyLeaveUnco
   setPeriod(1, kRechargeRate, {-4.0, -4.0});
   setPeriod(2, kRechargeRate, {0.2, -4.0});
   ASSERT_TRUE(writeRechargeWithArrays());
-  // The key occurs in every period, so every period names the parameter.
-  const std::string period = "2 1\nRCH_4 0\nRCH_999 20\n";
+  // The key occurs in every period, so every period names the parameter; the catch-all varies in
+  // time, each period uncovered naming the instance of its own rates.
   EXPECT_EQ(read("model.rch"), "PARAMETER 2        \n1 40 1\nRCH_4 RCH 0.002 1\nRCHLAY1 RCHLAY1 -4\n"
-                               "RCH_999 RCH 1.0 2\nRCHLAY1 RCHLAY1 -999\nRCHLAY3 RCHLAY3 -999\n" +
-                                   period + period + period);
+                               "RCH_999 RCH 1.0 1 INSTANCES 2\nSP1\nRCHLAY1 RCHLAY1 -999\nSP3\nRCHLAY3 RCHLAY3 -999\n"
+                               "2 1\nRCH_4 0\nRCH_999 SP1 20\n1 1\nRCH_4 0\n2 1\nRCH_4 0\nRCH_999 SP3 20\n");
   const std::string zones = read("model.zon"), multipliers = read("model.mlt");
   EXPECT_TRUE(has(zones, "RCHLAY1\nINTERNAL 1 (free) -1\n-4 -999 \nRCHLAY2\nCONSTANT -4\nRCHLAY3\n")) << zones;
   EXPECT_TRUE(has(multipliers, "RCHLAY1\nINTERNAL 1.0 (free) -1\n1.0 0.1 \n")) << multipliers;

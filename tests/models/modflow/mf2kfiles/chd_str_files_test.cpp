@@ -1,7 +1,9 @@
-// Specified-head and stream files: parameters refused or skipped, use-last periods, map identifiers
+// Specified-head and stream files: parameters applied by period, use-last periods, map identifiers
 // by CELLGRP, cells without flow left out, the stream's fixed columns, CONST from the flow unit, the
 // cell-by-cell units and the reach ordering.
 #include "models/modflow/mf2kfiles/Mf2kBcFixture.h"
+
+#include <map>
 
 #include "base/units/Units.h"
 #include "models/modflow/mf2kfiles/ChdFile.h"
@@ -57,20 +59,47 @@ class ChdStrFiles : public Mf2kBcFixture {
   }
 };
 
-TEST_F(ChdStrFiles, SpecifiedHeadParametersAreSkippedWithOneWarning) {
-  simulation(3, 2, 1, 2);
-  ASSERT_TRUE(readChd("PARAMETER 2 2\nCH_1 CHD 1.0 1\n1 1 1 1.0 1.0\nCH_2 CHD 1.0 1\n1 1 2 1.0 1.0\n2\n"
-                      "2 0\n1 1 1 10.0 9.0\n1 2 3 5.0 4.0\n-1\n"));
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text,
-            "CHD parameters are not supported in this version of KVX. All CHD parameters will be ignored.");
-  const std::vector<BcCellSeries> v = heads();
-  ASSERT_EQ(v[0].size(), 2u);
-  EXPECT_EQ(v[0][0], (std::vector<double>{10.0, 10.0}));
-  EXPECT_EQ(v[1][1], (std::vector<double>{4.0, 4.0}));
-  EXPECT_TRUE(mfModelData()->GetBcUseLast(1, kSpecHead));
-  EXPECT_EQ(chdMapIds(), (std::vector<std::string>{"", ""}));
-  EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().chd1], 1);
+// Parameter cells join the plain cells of the periods that name them, their heads scaled by the
+// parameter's value; a period reusing the one before takes only its plain cells.
+TEST_F(ChdStrFiles, SpecifiedHeadParametersApplyInThePeriodsThatNameThem) {
+  const struct {
+    const char* file;
+    // Per condition (in cell order): start and end heads of the two periods, 0 where the cell has none.
+    std::vector<std::vector<double>> start, end;
+  } cases[] = {
+      {"PARAMETER 2 2\n2\nCH_1 CHD 2.0 1\n1 1 1 5.0 4.5\nch_2 chd 1.0 1\n1 1 2 1.0 1.5\n1 1\n1 2 3 5.0 4.0\n"
+       "CH_1\n-1 1\nCH_2\n",
+       {{10.0, 0.0}, {0.0, 1.0}, {5.0, 5.0}},
+       {{9.0, 0.0}, {0.0, 1.5}, {4.0, 4.0}}},
+      // A time-varying parameter: each period names the instance it applies.
+      {"PARAMETER 1 2\n0\nCH_1 CHD 1.0 1 INSTANCES 2\nwet\n1 1 1 5.0 4.5\ndry\n1 1 2 3.0 3.0\n0 1\nCH_1 dry\n"
+       "0 1\nCH_1 WET\n",
+       {{0.0, 5.0}, {3.0, 0.0}},
+       {{0.0, 4.5}, {3.0, 0.0}}},
+  };
+  for (const auto& c : cases) {
+    dropSimulation();
+    simulation(3, 2, 1, 2);
+    ui.messages.clear();
+    ASSERT_TRUE(readChd(c.file)) << c.file;
+    EXPECT_TRUE(ui.messages.empty()) << c.file;
+    std::vector<int> ids;
+    mfModelData()->GetBcCellIds(kSpecHead, &ids);
+    const std::vector<BcCellSeries> v = heads();
+    std::map<int, std::vector<double>> start, end;
+    for (size_t e = 0; e < ids.size(); ++e) {
+      start[ids[e]] = v[0][e];
+      end[ids[e]] = v[1][e];
+    }
+    std::vector<std::vector<double>> startByCell, endByCell;
+    for (const auto& [id, series] : start) startByCell.push_back(series);
+    for (const auto& [id, series] : end) endByCell.push_back(series);
+    EXPECT_EQ(startByCell, c.start) << c.file;
+    EXPECT_EQ(endByCell, c.end) << c.file;
+    EXPECT_FALSE(mfModelData()->GetBcUseLast(1, kSpecHead)) << c.file;
+  }
+  EXPECT_FALSE(readChd("PARAMETER 1 1\n0\nCH_1 CHD 1.0 1\n1 1 1 5.0 4.5\n0 1\nCH_9\n0 0\n"))
+      << "a period naming no parameter of the file";
 }
 
 TEST_F(ChdStrFiles, CellGroupsNameMapIdentifiersOneLineAtATime) {

@@ -12,6 +12,7 @@
 #include "models/modflow/mf2kfiles/ParameterArrays.h"
 #include "models/modflow/mf2kfiles/ZoneMultFiles.h"
 #include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/SimulationPackages.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ class EstimationFilesTest : public Mf2kBcFixture {
  protected:
   void TearDown() override {
     mfResetPackageFileWriters();
+    mfSetObservationTests({});
     Mf2kBcFixture::TearDown();
   }
   static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -60,6 +62,8 @@ TEST_F(EstimationFilesTest, AFailedPesFileIsNamedAndTheLaterEstimationFilesAreNo
   s.name = base();
   s.SetRunMode(kRunEstimation);
   s.parameters.push_back(EMf2kParam("HK_7", kParamHK, -7, 3.0));
+  // The estimation is written only beside observations.
+  mfSetObservationTests({[](int) { return true; }, [](const std::vector<std::string>&) { return false; }});
   std::filesystem::create_directories(base() + ".pes");  // a folder where the file should go
   EXPECT_FALSE(mfExportCurrentSimulation());
   EXPECT_FALSE(std::filesystem::exists(base() + ".snn"));

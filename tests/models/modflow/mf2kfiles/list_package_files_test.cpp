@@ -71,7 +71,9 @@ TEST_F(ListPackageFiles, CellGroupsOutsideTheBlockGiveNoMapIdentifier) {
             (std::vector<std::string>{"{g} ARC 4 0.0 0.0", "", ""}));
 }
 
-TEST_F(ListPackageFiles, AKeyInThreePeriodsWritesThreeLinesAndReadsBackAsThreeConditions) {
+// The key in three periods, each with its own values: a time-varying parameter of an instance per
+// period, which reads back as the one condition.
+TEST_F(ListPackageFiles, AKeyInThreePeriodsWritesAnInstanceEachAndReadsBackAsOneCondition) {
   simulation(3, 2, 1, 3);
   mfSimulation()->parameters = {{"RIV_1", kParamRIV, -1, 2.0}};
   const int id = cell(1, 1, 2);
@@ -80,8 +82,8 @@ TEST_F(ListPackageFiles, AKeyInThreePeriodsWritesThreeLinesAndReadsBackAsThreeCo
   ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
   const std::string text = read("model.riv");
   EXPECT_NE(text.find("PARAMETER 1 3" + std::string(37, ' ') + "\n1 40 AUX IFACE AUX CONDFACT AUX CELLGRP\n"
-                      "RIV_1 RIV 2.0 3\n1 1 2 5.0 0.5 1.0 0 0.5 -1\n1 1 2 6.0 0.5 2.0 0 0.5 -1\n"
-                      "1 1 2 7.0 0.5 3.0 0 0.5 -1\n0 1\nRIV_1\n0 1\nRIV_1\n0 1\nRIV_1\n"),
+                      "RIV_1 RIV 2.0 1 INSTANCES 3\nSP1\n1 1 2 5.0 0.5 1.0 0 0.5 -1\nSP2\n1 1 2 6.0 0.5 2.0 0 0.5 -1\n"
+                      "SP3\n1 1 2 7.0 0.5 3.0 0 0.5 -1\n0 1\nRIV_1 SP1\n0 1\nRIV_1 SP2\n0 1\nRIV_1 SP3\n"),
             std::string::npos)
       << text;
   EXPECT_TRUE(mfSimulation()->parameters.front().used);
@@ -92,11 +94,15 @@ TEST_F(ListPackageFiles, AKeyInThreePeriodsWritesThreeLinesAndReadsBackAsThreeCo
   EXPECT_EQ(mfSimulation()->parameters.front().key, -1);
   EXPECT_EQ(mfSimulation()->parameters.front().startValue, 2.0);
   const std::vector<BcCellSeries> v = riverValues();
-  ASSERT_EQ(v[1].size(), 3u);
-  for (int e = 0; e < 3; ++e) {
-    EXPECT_EQ(v[1][e][0], -1.0) << e;
-    EXPECT_EQ(v[0][e][0], 5.0 + e) << e;
-  }
+  ASSERT_EQ(v[1].size(), 1u);
+  EXPECT_EQ(v[1][0], (std::vector<double>{-1.0, -1.0, -1.0}));
+  EXPECT_EQ(v[0][0], (std::vector<double>{5.0, 6.0, 7.0}));
+
+  // A reused period names the instance of the period before.
+  mfModelData()->SetBcUseLast(2, kRiver, true);
+  ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
+  EXPECT_NE(read("model.riv").find("INSTANCES 2\nSP1\n"), std::string::npos) << read("model.riv");
+  EXPECT_NE(read("model.riv").find("0 1\nRIV_1 SP2\n-1 1\nRIV_1 SP2\n"), std::string::npos) << read("model.riv");
 }
 
 TEST_F(ListPackageFiles, AParameterLineAndAPeriodLineOfOneCellStayTwoConditions) {
@@ -111,20 +117,32 @@ TEST_F(ListPackageFiles, AParameterLineAndAPeriodLineOfOneCellStayTwoConditions)
   ASSERT_TRUE(ReadRivFile(table("RIV", "model.riv"), *mfSimulation()));
   const std::vector<BcCellSeries> v = riverValues();
   ASSERT_EQ(v[1].size(), 2u);
-  EXPECT_EQ(v[1][0][0], -1.0);
-  EXPECT_EQ(v[1][1][0], 30.0);
-  EXPECT_EQ(v[0][1][0], 8.0);
+  // The period's own line comes first, then the parameter's, as MODFLOW-2000 lists them.
+  EXPECT_EQ(v[1][0][0], 30.0);
+  EXPECT_EQ(v[1][1][0], -1.0);
+  EXPECT_EQ(v[0][0][0], 8.0);
 }
 
-TEST_F(ListPackageFiles, AReusedPeriodCopiesEveryConditionParametersIncluded) {
-  simulation(3, 2, 1, 2);
-  ASSERT_TRUE(readRiver("PARAMETER 1 1\n2 40\nRIV_7 RIV 3.0 1\n1 1 1 4.0 1.0 2.0\n1 1\n1 1 3 9.0 8.0 7.0\nRIV_7\n"
-                        "-1 1\nRIV_7\n"));
-  const std::vector<BcCellSeries> v = riverValues();
-  ASSERT_EQ(v[1].size(), 2u);
-  EXPECT_EQ(v[1][0], (std::vector<double>{-7.0, -7.0}));
-  EXPECT_EQ(v[1][1], (std::vector<double>{8.0, 8.0}));
-  EXPECT_TRUE(mfModelData()->GetBcUseLast(1, kRiver));
+// A period reusing the one before takes its own lines again and only the parameters it names, as
+// MODFLOW-2000 applies them; each period is then listed in full.
+TEST_F(ListPackageFiles, AReusedPeriodTakesTheLinesBeforeAndTheParametersItNames) {
+  const struct {
+    const char* secondPeriod;
+    std::vector<double> parameterCell;  // the conductance by period of the parameter's cell
+  } cases[] = {{"-1 1\nRIV_7\n", {-7.0, -7.0}}, {"-1 0\n", {-7.0, 0.0}}, {"0 1\nriv_7\n", {-7.0, -7.0}}};
+  for (const auto& c : cases) {
+    emptyAgain(3, 2, 1, 2);
+    ASSERT_TRUE(readRiver(std::string("PARAMETER 1 1\n2 40\nRIV_7 RIV 3.0 1\n1 1 1 4.0 1.0 2.0\n1 1\n"
+                                      "1 1 3 9.0 8.0 7.0\nRIV_7\n") +
+                          c.secondPeriod))
+        << c.secondPeriod;
+    const std::vector<BcCellSeries> v = riverValues();
+    ASSERT_EQ(v[1].size(), 2u) << c.secondPeriod;
+    const bool ownLine = std::string(c.secondPeriod).rfind("-1", 0) == 0;
+    EXPECT_EQ(v[1][0], (std::vector<double>{8.0, ownLine ? 8.0 : 0.0})) << c.secondPeriod;
+    EXPECT_EQ(v[1][1], c.parameterCell) << c.secondPeriod;
+    EXPECT_FALSE(mfModelData()->GetBcUseLast(1, kRiver)) << c.secondPeriod;
+  }
   ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
   EXPECT_EQ(mfSimulation()->parameters.front().type, kParamRIV);
   EXPECT_EQ(mfSimulation()->parameters.front().startValue, 3.0);
@@ -144,7 +162,8 @@ TEST_F(ListPackageFiles, ReadsThatFail) {
     const char* name;
     const char* text;
   } cases[] = {
-      {"time-varying parameter", "PARAMETER 1 1\n1 40\nRIV_1 RIV 3.0 1 INSTANCES 1\nJAN\n1 1 1 4.0 1.0 2.0\n0 1\nJAN\n"},
+      {"an instance the parameter lacks",
+       "PARAMETER 1 1\n1 40\nRIV_1 RIV 3.0 1 INSTANCES 1\nJAN\n1 1 1 4.0 1.0 2.0\n0 1\nRIV_1 FEB\n"},
       {"wrong type word", "PARAMETER 1 1\n1 40\nRIV_1 DRN 3.0 1\n1 1 1 4.0 1.0 2.0\n0 1\nRIV_1\n"},
       {"missing line", "1 40\n2 0\n1 1 1 4.0 1.0 2.0\n"},
       {"row beyond the grid", "1 40\n1 0\n1 3 1 4.0 1.0 2.0\n"},
@@ -158,12 +177,6 @@ TEST_F(ListPackageFiles, ReadsThatFail) {
     EXPECT_FALSE(readRiver(c.text)) << c.name;
     dropSimulation();
   }
-  simulation(3, 2, 1, 1);
-  ui.messages.clear();
-  readRiver(cases[0].text);
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_NE(ui.messages[0].text.find("INSTANCES"), std::string::npos);
-  EXPECT_NE(ui.messages[0].text.find("RIV_1"), std::string::npos);
 }
 
 TEST_F(ListPackageFiles, ADrainLineWithoutAuxColumnsEndsTheAuxiliaryFormWhereRiverAndGhbFail) {

@@ -58,21 +58,23 @@ TEST_F(WellBarrierFiles, AWrittenWellFileReadsBackWithItsNamesIfaceAndParameterK
                                         {0, 2, 5}, &q));
   ASSERT_TRUE(WriteWelFile(*mfSimulation(), base()));
   const std::string text = read("model.wel");
-  EXPECT_NE(text.find("PARAMETER 1 2      \n3 40 AUX IFACE NAME\nWELL_4 Q -250.0 2\n1 2 3 1.0 2 \"p,2\"\n"
-                      "1 2 3 1.0 2 \"p,2\"\n2 1\n1 1 1 -100.0 0 \"supply 1\"\n1 2 2 12.5 5 \"w3\"\nWELL_4\n"),
+  // The well holds the key in both periods: its one line serves every period that names the
+  // parameter, which MODFLOW-2000 applies whole in each.
+  EXPECT_NE(text.find("PARAMETER 1 1      \n3 40 AUX IFACE NAME\nWELL_4 Q -250.0 1\n1 2 3 1.0 2 \"p,2\"\n"
+                      "2 1\n1 1 1 -100.0 0 \"supply 1\"\n1 2 2 12.5 5 \"w3\"\nWELL_4\n"
+                      "2 1\n1 1 1 -110.0 0 \"supply 1\"\n1 2 2 0.0 5 \"w3\"\nWELL_4\n"),
             std::string::npos)
       << text;
 
   emptyAgain(3, 2, 1, 2);
   ASSERT_TRUE(ReadWelFile(table("WEL", "model.wel"), *mfSimulation()));
-  // The parameter's two lines of one well make two wells holding the key in period 1.
-  EXPECT_EQ(names(), (std::vector<std::string>{"p,2", "p,2", "supply 1", "w3"}));
-  EXPECT_EQ(ifaces(), (std::vector<int>{2, 2, 0, 5}));
+  // The parameter's well follows each period's own wells and holds the key in both.
+  EXPECT_EQ(names(), (std::vector<std::string>{"supply 1", "w3", "p,2"}));
+  EXPECT_EQ(ifaces(), (std::vector<int>{0, 5, 2}));
   const BcCellSeries back = rates();
-  ASSERT_EQ(back.size(), 4u);
-  EXPECT_EQ(back[0][0], -4.0);
-  EXPECT_EQ(back[1][0], -4.0);
-  EXPECT_EQ(back[2], (std::vector<double>{-100.0, -110.0}));
+  ASSERT_EQ(back.size(), 3u);
+  EXPECT_EQ(back[0], (std::vector<double>{-100.0, -110.0}));
+  EXPECT_EQ(back[2], (std::vector<double>{-4.0, -4.0}));
   ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
   EXPECT_EQ(mfSimulation()->parameters.front().startValue, -250.0);
 }

@@ -74,35 +74,4 @@ TEST_F(ImportedArrayStoreTest, ARowsFirstFlagClearStoresTheArrayTransposed) {
     for (int j = 1; j <= columns; ++j) EXPECT_EQ(mf(i, j, 1).horizontalConductivity, 10.0 * i + j);
 }
 
-TEST_F(ImportedArrayStoreTest, AClusterGivesItsKeyOrTheMultiplierToCellsOfItsZones) {
-  newSimulation(3, 1, 1);
-  int rows = 0, columns = 0, layers = 0;
-  geGet3DGridDimensions(&rows, &columns, &layers);
-  ASSERT_EQ(rows * columns, 3);
-  auto layerOf = [&](std::vector<double> flat) {
-    std::vector<std::vector<double>> l(rows, std::vector<double>(columns));
-    for (int n = 0; n < 3; ++n) l[n / columns][n % columns] = flat[n];
-    return l;
-  };
-  auto zonesOf = [&](std::vector<int> flat) {
-    std::vector<std::vector<int>> l(rows, std::vector<int>(columns));
-    for (int n = 0; n < 3; ++n) l[n / columns][n % columns] = flat[n];
-    return l;
-  };
-  struct Case {
-    std::vector<int> clusterZones;
-    std::vector<double> expected;
-  } cases[] = {
-      {{-999}, {7.0, 8.0, 0.5}},        // only the catch-all: multipliers into its cells
-      {{2, -999}, {7.0, 8.0, 2.0}},     // the key: the first other zone
-      {{-999, -5, 2}, {7.0, 8.0, -5.0}},  // zone 2 takes the first key of the list
-      {{4}, {0.5, 0.5, 0.5}},           // no zone of the layer: nothing changes
-  };
-  for (const Case& c : cases) {
-    mfrealarray3d destination(1, layerOf({0.5, 0.5, 0.5}));
-    mfApplyZoneCluster(destination, zonesOf({-999, -999, 2}), layerOf({7.0, 8.0, 9.0}), c.clusterZones, 0);
-    EXPECT_EQ(destination[0], layerOf(c.expected)) << c.clusterZones.size();
-  }
-}
-
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <limits>
+#include <optional>
 #include <vector>
 
 #include "base/io/TokenReader.h"
@@ -27,17 +27,26 @@ std::string upper(std::string text) {
 }
 
 // The definition's record, keyed by the cluster's first zone that is not the all-cells marker (the
-// first zone only, for EVT); none when the list holds a parameter of the name.
-void recordParameter(EMfSimulation& simulation, const mf2karealparameters& package, const std::string& name,
-                     double value, const std::vector<int>& zones) {
-  if (!package.scaledNamesKept && name.rfind("sc", 0) == 0) return;
+// first zone only, for EVT); none when the list holds a parameter of the name. The key the
+// cluster's cells take: the record's of the name (pinned for an array parameter), or, for the
+// recharge pilot-point names that keep no record, the zone's, pinned; none otherwise.
+std::optional<int> recordParameter(EMfSimulation& simulation, const mf2karealparameters& package,
+                                   const std::string& name, double value, const std::vector<int>& zones, bool& pinned) {
   const size_t considered = package.everyClusterZone ? zones.size() : std::min<size_t>(zones.size(), 1);
-  for (size_t n = 0; n < considered; ++n) {
-    if (zones[n] == kAllCells) continue;
-    if (!EMf2kParam::FindByName(simulation.parameters, name))
-      EMf2kParam::Append(simulation.parameters, EMf2kParam(name, package.parameterType, zones[n], value));
-    return;
+  std::optional<int> zone;
+  for (size_t n = 0; n < considered && !zone; ++n)
+    if (zones[n] != kAllCells) zone = zones[n];
+  pinned = !package.scaledNamesKept && name.rfind("sc", 0) == 0;
+  if (pinned) return zone;
+  const EMf2kParam* record = EMf2kParam::FindByName(simulation.parameters, name);
+  if (!record && zone) {
+    EMf2kParam::Append(simulation.parameters, EMf2kParam(name, package.parameterType, *zone, value));
+    record = EMf2kParam::FindByName(simulation.parameters, name);
   }
+  if (!record || record->type != package.parameterType) return std::nullopt;
+  // An array parameter's multiplier is its data set, which the record keeps.
+  pinned = record->arrayType != kArrayTypeNone;
+  return record->key;
 }
 
 }  // namespace
@@ -62,36 +71,52 @@ bool mf2kReadArealParameter(const mf2kpackagefile& in, EMfSimulation& simulation
       !mfSameWord(partyp, package.typeName) || !ioReadDouble(line, value) || !ioReadInt(line, clusters) ||
       clusters > kMaxClusters)
     return false;
-  // A second definition of a name adds its cells to the first one's.
-  const std::vector<double> nothing(static_cast<size_t>(in.columns), std::numeric_limits<double>::quiet_NaN());
-  const auto defined = layers.find(upper(name));
-  mfrealarray3d target(1, defined != layers.end() ? defined->second
-                                                  : mfRealLayer(static_cast<size_t>(in.rows), nothing));
-  for (int c = 0; c < clusters; ++c) {
-    std::string multiplierName, zoneName;
-    std::vector<int> zones;
-    if (!in.line(line) || !ioReadToken(line, multiplierName) || !ioReadToken(line, zoneName) ||
-        !mf2kReadClusterZones(line, zoneName, zones) ||
-        !mf2kApplyCluster(simulation, multiplierName, zoneName, value, zones, &target, 0))
-      return false;
-    recordParameter(simulation, package, name, value, zones);
-    if (progress) progress->Line();
+  // A time-varying parameter: INSTANCES and their count, then each instance's name and clusters.
+  std::string word;
+  int instances = 0;
+  const bool timeVarying = ioReadToken(line, word) && mfSameWord(word, "INSTANCES");
+  if (timeVarying && (!ioReadInt(line, instances) || instances < 1 || instances > kMaxParameters)) return false;
+  for (int n = 0; n < (timeVarying ? instances : 1); ++n) {
+    std::string instance;
+    if (timeVarying && (!in.line(line) || !ioReadToken(line, instance))) return false;
+    const std::string layerName = upper(name) + (timeVarying ? " " + upper(instance) : "");
+    // A second definition of a name adds its cells to the first one's.
+    const auto defined = layers.find(layerName);
+    mf2kclusterlayer target = defined != layers.end() ? defined->second : mf2kClusterLayer(in.rows, in.columns);
+    for (int c = 0; c < clusters; ++c) {
+      std::string multiplierName, zoneName;
+      std::vector<int> zones;
+      if (!in.line(line) || !ioReadToken(line, multiplierName) || !ioReadToken(line, zoneName) ||
+          !mf2kReadClusterZones(line, zoneName, zones))
+        return false;
+      // A time-varying parameter leaves its rates in the cells and no record: the model holds a
+      // parameter's key in the same cells in every period.
+      bool pinned = false;
+      const std::optional<int> key =
+          timeVarying ? std::nullopt : recordParameter(simulation, package, name, value, zones, pinned);
+      if (!mf2kApplyCluster(simulation, multiplierName, zoneName, value, zones, key, pinned, target)) return false;
+      if (progress) progress->Line();
+    }
+    layers[layerName] = std::move(target);
   }
-  layers[upper(name)] = std::move(target[0]);
   return true;
 }
 
 bool mf2kReadArealParameterUse(const mf2kpackagefile& in, int count, const mf2karealparameterlayers& layers,
                                mfRealLayer& rates) {
-  rates.assign(static_cast<size_t>(in.rows), std::vector<double>(static_cast<size_t>(in.columns), 0.0));
+  mf2kclusterlayer used = mf2kClusterLayer(in.rows, in.columns);
   std::string line, name;
   for (int n = 0; n < count; ++n) {
     if (!in.line(line) || !ioReadToken(line, name)) return false;
-    const auto found = layers.find(upper(name));
+    // A time-varying parameter's line names its instance too.
+    std::string instance;
+    auto found = layers.find(upper(name));
+    if (found == layers.end() && ioReadToken(line, instance)) found = layers.find(upper(name) + " " + upper(instance));
     if (found == layers.end()) return false;
-    for (size_t r = 0; r < rates.size() && r < found->second.size(); ++r)
-      for (size_t c = 0; c < rates[r].size() && c < found->second[r].size(); ++c)
-        if (!std::isnan(found->second[r][c])) rates[r][c] = found->second[r][c];
+    mf2kAddClusterLayer(used, found->second);
   }
+  rates.assign(used.size(), {});
+  for (size_t r = 0; r < used.size(); ++r)
+    for (const mf2kclustercell& cell : used[r]) rates[r].push_back(mf2kClusterCellValue(cell, 0.0));
   return true;
 }

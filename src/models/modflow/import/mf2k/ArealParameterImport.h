@@ -1,11 +1,13 @@
 #pragma once
 // The parameter block of a MODFLOW-2000 recharge or ET file. The model keeps no parameter arrays:
-// each definition makes a layer of its key value (or its scaled multiplier, over ALL) in the cells
-// it covers and at most one parameter record with that key; a stress period's rates are the layers
-// of the parameters it names.
+// each definition gives the cells it covers its key value (or MODFLOW-2000's value where the cell's
+// multiplier is not 1 or the zone is ALL) and makes at most one parameter record with that key; a
+// stress period's rates are the sum MODFLOW-2000 makes of the parameters it names, the key kept
+// where one parameter alone covers a cell.
 #include <map>
 #include <string>
 
+#include "models/modflow/import/mf2k/ParameterClusters.h"
 #include "models/modflow/mf2kfiles/ArrayLayers.h"
 
 class EMfSimulation;
@@ -22,23 +24,25 @@ struct mf2karealparameters {
 };
 extern const mf2karealparameters kRchParameters, kEvtParameters;
 
-// The definitions' layers by upper-case parameter name; NaN where a parameter puts nothing.
-using mf2karealparameterlayers = std::map<std::string, mfRealLayer>;
+// What each definition's clusters give the cells, by upper-case parameter name (and, for a
+// time-varying parameter, a blank and the upper-case instance name).
+using mf2karealparameterlayers = std::map<std::string, mf2kclusterlayer>;
 
 // Item 1 and 2: an optional "PARAMETER count" line (count 0 without it; a count above kMaxParameters
 // fails) and the package option, the first number of the line after it. The rest of the line is
 // not read.
 bool mf2kReadArealOptions(const mf2kpackagefile& in, int& count, int& option);
 
-// One definition with its clusters, into its layer and the simulation's parameter list; the
-// progress, when given, moves after each cluster. False, without a message, for a missing or
-// unreadable item, another PARTYP, an empty zone list over a zone array other than ALL, and an
-// array name the simulation does not hold; what was stored stays.
+// One definition with its clusters (a time-varying one: each instance's), into its layers and the
+// simulation's parameter list; the progress, when given, moves after each cluster. False, without a
+// message, for a missing or unreadable item, another PARTYP, an empty zone list over a zone array
+// other than ALL, and an array name the simulation does not hold; what was stored stays.
 bool mf2kReadArealParameter(const mf2kpackagefile& in, EMfSimulation& simulation,
                             const mf2karealparameters& package, mf2karealparameterlayers& layers,
                             EMfFileProgress* progress);
 
-// A period's count parameter-usage lines ("Pname [Iname]"): the rates MODFLOW-2000 makes of them,
-// zero where no named parameter puts anything. False for a missing line or an undefined name.
+// A period's count parameter-usage lines ("Pname [Iname]"): the rates MODFLOW-2000 makes of them
+// (a cell several parameters cover takes their sum), zero where no named parameter puts anything.
+// False for a missing line or an undefined name.
 bool mf2kReadArealParameterUse(const mf2kpackagefile& in, int count, const mf2karealparameterlayers& layers,
                                mfRealLayer& rates);

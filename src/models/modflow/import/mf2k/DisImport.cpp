@@ -49,13 +49,17 @@ void setUnits(const discounts& d) {
   if (d.lengthUnit >= 1 && d.lengthUnit <= 3) gnSetLengthUnits(kLengthIndex[d.lengthUnit]);
 }
 
+// LAYCBD as MODFLOW-2000 reads it, list-directed: the values may run over several lines. Any value
+// but 0 above the last layer is a confining bed, which the grid cannot hold; so is a 1 on the last.
 bool readConfiningBeds(mf2kpackagefile& in, int layers) {
   std::string line;
-  if (!in.line(line)) return false;
   for (int k = 0; k < layers; ++k) {
     int laycbd = 0;
-    if (!ioReadInt(line, laycbd)) return false;
-    if (laycbd == 1) {
+    while (!ioReadInt(line, laycbd)) {
+      std::string rest;
+      if (ioReadToken(line, rest) || !in.line(line)) return false;
+    }
+    if (laycbd == 1 || (laycbd != 0 && k + 1 < layers)) {
       utMessage(MSG_WARNING, "KVX doesn't support quasi-3D confined beds.");
       return false;
     }
@@ -114,6 +118,7 @@ bool readElevations(mf2kpackagefile& in, EMfSimulation& simulation, int layers) 
 }
 
 bool readStressPeriods(mf2kpackagefile& in, EMfSimulation& simulation, int periods) {
+  mfiReconcileTransportPeriods(periods);
   if (!mfModelData()) mfSetNumStressPeriods(periods);
   else if (mfGetNumStressPeriods() != periods) mfSetNumStressPeriods(periods);
   int steps = 0;
@@ -131,8 +136,9 @@ bool readStressPeriods(mf2kpackagefile& in, EMfSimulation& simulation, int perio
     record.steadyState = mfSameWord(word, "SS") ? 1 : 0;
     mfSetStressPeriod(p, kCallerModflow, record);
   }
-  // One period of one step is steady whatever its word says.
-  simulation.steadyState = periods == 1 && steps == 1 ? 1 : 0;
+  // One steady period of one step makes a steady simulation; a transient one keeps its length and
+  // storage, as MODFLOW-2000 runs it.
+  simulation.steadyState = periods == 1 && steps == 1 && mfModelData() && mfModelData()->IsSteadyState(0) ? 1 : 0;
   return true;
 }
 

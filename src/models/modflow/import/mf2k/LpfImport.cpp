@@ -1,6 +1,7 @@
 // The LPF package file of a MODFLOW-2000 name file: the layer settings, the parameters with their
 // clusters over the zone and multiplier arrays, and the property arrays no parameter defines.
 #include <cmath>
+#include <optional>
 
 #include "base/io/TokenReader.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
@@ -39,6 +40,13 @@ struct propertyset {
   mfrealarray3d values;
   std::vector<double> multipliers;
   bool byParameters = false;
+  std::vector<mf2kclusterlayer> clusters;  // per layer, what the parameters' clusters give the cells
+};
+
+struct lpfcluster {
+  int layer = 0;
+  std::string multiplierName, zoneName;
+  std::vector<int> zones;
 };
 
 struct lpflayers {
@@ -119,13 +127,21 @@ class lpfreader {
       if (!in_.line(line) || !ioReadToken(line, name) || !ioReadToken(line, partyp) || !ioReadDouble(line, value) ||
           !mf2kReadCount(line, clusters, kMaxClusters))
         return false;
+      std::vector<lpfcluster> read(static_cast<size_t>(clusters));
+      for (lpfcluster& c : read)
+        if (!cluster(c)) return false;
       const int type = mfGetParameterType(partyp);
       const int set = setOfType(type);
+      bool pinned = false;
+      const std::optional<int> key = record(name, type, value, read, pinned);
       if (set >= 0) startFromModel(static_cast<lpfset>(set));
-      std::vector<int> zones;
-      for (int c = 0; c < clusters; ++c)
-        if (!cluster(set, value, zones)) return false;
-      record(name, type, value, zones);
+      for (const lpfcluster& c : read) {
+        mf2kclusterlayer* layer = set >= 0 ? layerOf(static_cast<lpfset>(set), c.layer - 1) : nullptr;
+        mf2kclusterlayer scratch = layer ? mf2kclusterlayer() : mf2kClusterLayer(in_.rows, in_.columns);
+        if (!mf2kApplyCluster(simulation_, c.multiplierName, c.zoneName, value, c.zones, key, pinned,
+                              layer ? *layer : scratch))
+          return false;
+      }
     }
     return true;
   }
@@ -135,6 +151,7 @@ class lpfreader {
     propertyset& s = sets_[set];
     if (s.byParameters) return;
     s.byParameters = true;
+    s.clusters.assign(s.values.size(), mf2kClusterLayer(in_.rows, in_.columns));
     std::vector<mfRealLayer> current;
     std::vector<double> multipliers;
     mfGetImportedArrays(kSetKind[set], current, multipliers);
@@ -142,33 +159,52 @@ class lpfreader {
       if (current[k].size() == s.values[k].size()) s.values[k] = current[k];
   }
 
-  // One cluster line: layer, multiplier array, zone array and the zone values; the zone values add
-  // to those of the parameter's earlier clusters.
-  bool cluster(int set, double value, std::vector<int>& zones) {
-    std::string line, multiplierName, zoneName;
-    int layer = 0;
-    if (!in_.line(line) || !ioReadInt(line, layer) || !ioReadToken(line, multiplierName) ||
-        !ioReadToken(line, zoneName))
-      return false;
-    if (!mf2kReadClusterZones(line, zoneName, zones)) return false;
-    return mf2kApplyCluster(simulation_, multiplierName, zoneName, value, zones,
-                            set < 0 ? nullptr : &sets_[static_cast<size_t>(set)].values, layer - 1);
+  // The clusters of layer (from 0) of the set; null for a layer the grid does not have.
+  mf2kclusterlayer* layerOf(lpfset set, int layer) {
+    std::vector<mf2kclusterlayer>& layers = sets_[set].clusters;
+    return layer >= 0 && static_cast<size_t>(layer) < layers.size() ? &layers[static_cast<size_t>(layer)] : nullptr;
   }
 
-  // Scaled parameters ("sc" names) and catch-all clusters leave no record; of several with the same
-  // type and key the first stays.
-  void record(const std::string& name, int type, double value, const std::vector<int>& zones) {
-    if (name.rfind("sc", 0) == 0) return;
-    int key = -999;
-    for (int z : zones)
-      if (z != -999) {
-        key = z;
-        break;
-      }
-    if (key == -999) return;
+  // One cluster line: layer, multiplier array, zone array and the cluster's own zone values.
+  bool cluster(lpfcluster& c) {
+    std::string line;
+    return in_.line(line) && ioReadInt(line, c.layer) && ioReadToken(line, c.multiplierName) &&
+           ioReadToken(line, c.zoneName) && mf2kReadClusterZones(line, c.zoneName, c.zones);
+  }
+
+  // The parameter's record, keyed by the first zone of its clusters that is not the catch-all; the
+  // key its cells take, none when no record of the name holds it. Scaled parameters ("sc" names, the
+  // pilot points) leave no record and pin their key in the cells, as array parameters do; of several
+  // parameters with the same type and key the first keeps the record and the others' cells their
+  // values.
+  std::optional<int> record(const std::string& name, int type, double value, const std::vector<lpfcluster>& clusters,
+                            bool& pinned) {
+    std::optional<int> key;
+    for (const lpfcluster& c : clusters)
+      for (int z : c.zones)
+        if (!key && z != -999) key = z;
+    if (!key) return key;
+    if (name.rfind("sc", 0) == 0) {
+      pinned = true;
+      return key;
+    }
     for (const EMf2kParam& p : simulation_.parameters)
-      if (p.type == type && p.key == key) return;
-    EMf2kParam::Append(simulation_.parameters, EMf2kParam(name, type, key, value));
+      if (p.type == type && p.key == *key) {
+        if (!mfSameWord(p.name, name.c_str())) return std::nullopt;
+        // An array parameter's multiplier is its data set, which the record keeps.
+        pinned = p.arrayType != kArrayTypeNone;
+        return key;
+      }
+    EMf2kParam::Append(simulation_.parameters, EMf2kParam(name, type, *key, value));
+    return key;
+  }
+
+  // What the clusters gave the cells of the set, into its values.
+  void resolveClusters(propertyset& s) {
+    for (size_t k = 0; k < s.clusters.size() && k < s.values.size(); ++k)
+      for (size_t r = 0; r < s.clusters[k].size() && r < s.values[k].size(); ++r)
+        for (size_t c = 0; c < s.clusters[k][r].size() && c < s.values[k][r].size(); ++c)
+          s.values[k][r][c] = mf2kClusterCellValue(s.clusters[k][r][c], s.values[k][r][c]);
   }
 
   bool layerArray(lpfset set, size_t k) {
@@ -209,7 +245,10 @@ class lpfreader {
   bool store() {
     // The parameters' key values go in first; the arrays read afterwards replace the rest.
     for (int set = kSetHK; set <= kSetSY; ++set)
-      if (sets_[static_cast<size_t>(set)].byParameters) storeSet(static_cast<lpfset>(set));
+      if (sets_[static_cast<size_t>(set)].byParameters) {
+        resolveClusters(sets_[static_cast<size_t>(set)]);
+        storeSet(static_cast<lpfset>(set));
+      }
     if (!sets_[kSetHK].byParameters) storeSet(kSetHK);
     bool chaniGiven = false;
     for (double c : layers_.chani) chaniGiven = chaniGiven || c > 1e-6;

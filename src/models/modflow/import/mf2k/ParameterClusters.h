@@ -1,10 +1,11 @@
 #pragma once
 // The cluster lines of the MODFLOW-2000 parameter definitions (LPF, RCH, EVT): their zone values and
-// the key values they put into the cells of the zones they name.
+// what they give the cells of the zones they name. MODFLOW-2000 sums, cell by cell, each covering
+// cluster's multiplier times its parameter's value; the model keeps a parameter's key in the cells
+// only one plain cluster covers, and MODFLOW-2000's value in the others.
+#include <optional>
 #include <string>
 #include <vector>
-
-#include "models/modflow/simulation/CellArrays.h"
 
 class EMfSimulation;
 
@@ -16,10 +17,29 @@ inline constexpr int kMaxParameters = 100000, kMaxClusters = 100000;
 // "ALL" (any case), and become the all-cells marker -999; false for any other zone array.
 bool mf2kReadClusterZones(std::string& line, const std::string& zoneName, std::vector<int>& zones);
 
-// Applies a cluster to layer `layer` of destination ([layer][row][column]) through the simulation's
-// zone array zoneName ("ALL": -999 in every cell): zoned cells take the key, the others of an ALL
-// cluster parameterValue times the multiplier array multiplierName ("NONE": 1). False, changing
-// nothing, when the simulation holds no array of a name; a null destination only checks the names.
+// What the clusters of a property layer have given one cell so far.
+struct mf2kclustercell {
+  double value = 0.0;      // MODFLOW-2000's value: the covering clusters' multiplier times value, summed
+  int covers = 0;          // how many times a cluster covered the cell
+  std::optional<int> key;  // the parameter key of the last cluster that covered it at multiplier 1
+  bool pinned = false;     // a scaled ("sc") parameter's key: the cell keeps it however often covered
+};
+using mf2kclusterlayer = std::vector<std::vector<mf2kclustercell>>;  // [row][column]
+
+mf2kclusterlayer mf2kClusterLayer(int rows, int columns);
+
+// One cluster through the simulation's zone array zoneName ("ALL": every cell) and multiplier array
+// multiplierName ("NONE": 1) into layer: each covered cell adds multiplier times parameterValue, and
+// takes key (when given) where the multiplier is 1 and the zone is not the catch-all -999. Pinned
+// marks the cells with the key whatever the multiplier. False, changing nothing, when the
+// simulation holds no array of a name.
 bool mf2kApplyCluster(const EMfSimulation& simulation, const std::string& multiplierName,
                       const std::string& zoneName, double parameterValue, const std::vector<int>& zones,
-                      mfrealarray3d* destination, int layer);
+                      std::optional<int> key, bool pinned, mf2kclusterlayer& layer);
+
+// Adds what more's clusters gave each cell to into's, as MODFLOW-2000 adds the parameters of a layer.
+void mf2kAddClusterLayer(mf2kclusterlayer& into, const mf2kclusterlayer& more);
+
+// The value the model keeps for the cell: the key of a pinned cell or of a cell one keyed cluster
+// covers, MODFLOW-2000's value for any other covered cell, uncovered where no cluster came.
+double mf2kClusterCellValue(const mf2kclustercell& cell, double uncovered);

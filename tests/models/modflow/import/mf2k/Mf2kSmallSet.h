@@ -9,7 +9,7 @@ inline std::map<std::string, std::string> mf2kSmallSet() {
       {"m.mfn", "# name file\nlist 6 m.lst\nDIS 11 m.dis\nMULT 12 m.mlt\nZONE 13 m.zon\nBAS6 14 m.ba6\n"
                 "LPF 15 m.lpf\nPCG 16 m.pcg\nOC 17 m.oc\nDATA(BINARY) 30 m.hed\n"},
       {"m.dis", "# dis\n3 3 3 1 4 2\n0 0 0\nCONSTANT 1.0\nINTERNAL 1.0 (FREE) 0\n1 2 3\nCONSTANT 10.0\n"
-                "CONSTANT 0.0\nCONSTANT -10.0\nCONSTANT -20.0\n1.0 1 1.0 TR\n"},
+                "CONSTANT 0.0\nCONSTANT -10.0\nCONSTANT -20.0\n1.0 1 1.0 SS\n"},
       {"m.mlt", "2\nM1\nCONSTANT 2.0\nM2 FUNCTION\nM1 * M1 + M1\n"},
       {"m.zon", "1\nZ1\nINTERNAL 1 (FREE) 0\n4 4 9\n4 9 9\n0 0 0\n"},
       {"m.ba6", "#Model A\nFREE\nCONSTANT 1\nCONSTANT 1\nCONSTANT 1\n-999.0\nCONSTANT 5.0\nCONSTANT 5.0\n"

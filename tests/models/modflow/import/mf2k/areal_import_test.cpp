@@ -94,9 +94,11 @@ TEST_F(ArealImport, ParameterClustersKeyPeriodOneAndMakeOneRecordPerName) {
       {"P X 5.0 1\nNONE Z1 3 7\n", 1, {0, 0, 3, 3, 3, 0, 3, 0, 0}, {0, 0, 3, 3, 3, 0, 3, 0, 0}, 3, 3},
       // The writers' pilot-point names: no recharge record, an ET one.
       {"sc2v17 X 5.0 1\nNONE Z1 3 7\n", 1, {0, 0, 3, 3, 3, 0, 3, 0, 0}, {0, 0, 3, 3, 3, 0, 3, 0, 0}, 0, 3},
-      // A second definition of the name changes the rates, not the record.
-      {"P X 5.0 1\nNONE Z1 3\np X 9.0 1\nNONE Z1 7\n", 2, {0, 0, 3, 3, 7, 0, 7, 0, 0}, {0, 0, 3, 3, 7, 0, 7, 0, 0},
+      // A second definition of the name (which MODFLOW-2000 refuses) adds cells keyed to the record.
+      {"P X 5.0 1\nNONE Z1 3\np X 9.0 1\nNONE Z1 7\n", 2, {0, 0, 3, 3, 3, 0, 3, 0, 0}, {0, 0, 3, 3, 3, 0, 3, 0, 0},
        3, 3},
+      // A zone cluster through a multiplier array: MODFLOW-2000's rates, and still the record.
+      {"P X 5.0 1\nM1 Z1 3\n", 1, {0, 0, 10, 10, 0, 0, 0, 0, 0}, {0, 0, 10, 10, 0, 0, 0, 0, 0}, 3, 3},
       {"P X 5.0 1\nNONE Z1 1 2 word 3\n", 1, {1, 1, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0, 0, 0}, 1, 1},
       // A zone 0 ends the list.
       {"P X 5.0 1\nNONE Z1 3 0 7\n", 1, {0, 0, 3, 3, 0, 0, 0, 0, 0}, {0, 0, 3, 3, 0, 0, 0, 0, 0}, 3, 3},
@@ -145,6 +147,31 @@ TEST_F(ArealImport, ParameterClustersKeyPeriodOneAndMakeOneRecordPerName) {
       EXPECT_EQ(records[0]->key, key) << label;
       EXPECT_EQ(records[0]->startValue, 5.0) << label;
     }
+  }
+}
+
+// A period's rates are what MODFLOW-2000 makes of the parameters it names: their sum where several
+// cover a cell, and of a time-varying parameter the instance named.
+TEST_F(ArealImport, PeriodsTakeTheSumOfTheParametersTheyName) {
+  const struct {
+    const char* rch;
+    std::vector<double> first, second;
+  } cases[] = {
+      {"PARAMETER 2\n1 0\nA RCH 5.0 1\nNONE ALL\nB RCH 2.0 1\nNONE Z1 3\n2\nA\nB\n1\nA\n",
+       {5, 5, 7, 7, 5, 5, 5, 5, 5},
+       {5, 5, 5, 5, 5, 5, 5, 5, 5}},
+      {"PARAMETER 1\n1 0\nT RCH 1.0 1 INSTANCES 2\nwet\nNONE Z1 3\ndry\nNONE Z1 7\n1\nT dry\n1\nT WET\n",
+       {0, 0, 0, 0, 1, 0, 1, 0, 0},
+       {0, 0, 1, 1, 0, 0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    reset();
+    useZones();
+    usePeriods(2);
+    withRch(c.rch);
+    ASSERT_EQ(importSet(), "") << c.rch;
+    EXPECT_EQ(periodArray(0, kRecharge).values, c.first) << c.rch;
+    EXPECT_EQ(periodArray(1, kRecharge).values, c.second) << c.rch;
   }
 }
 
@@ -349,8 +376,9 @@ arealstate captureAreal(int periods) {
 // imported again, gives the same recharge and ET and the same recharge parameter.
 TEST_F(ArealImport, WrittenRechargeAndEtReadBackTheSame) {
   usePeriods(2);
-  files["m.zon"] = std::string(kZones).replace(0, 1, "2") + "Z2\nINTERNAL 1 (FREE) 0\n-1 0 0\n0 -1 0\n0 0 -1\n";
-  withRch("PARAMETER 2\n2 0\nR0 RCH 1.0 1\nM1 ALL\nRCH_1 RCH 0.5 1\nNONE Z2 -1\n2 1\nR0\nRCH_1\nCONSTANT 1\n-1 -1\n");
+  // R0's cells go through the multiplier array: they hold its rates, not its key.
+  files["m.zon"] = std::string(kZones).replace(0, 1, "2") + "Z2\nINTERNAL 1 (FREE) 0\n-1 1 1\n1 -1 1\n1 1 -1\n";
+  withRch("PARAMETER 2\n2 0\nR0 RCH 1.0 1\nM1 Z2 1\nRCH_1 RCH 0.5 1\nNONE Z2 -1\n2 1\nR0\nRCH_1\nCONSTANT 1\n-1 -1\n");
   withEvt("2 0\n1 1 1 1\n" + internalArray(1) + internalArray(10, 0.5) + "CONSTANT 3.0\nCONSTANT 2\n-1 1 -1 1\n" +
           internalArray(20) + "CONSTANT 1\n");
   ASSERT_EQ(importSet(), "");
@@ -377,10 +405,9 @@ TEST_F(ArealImport, WrittenRechargeAndEtReadBackTheSame) {
     EXPECT_EQ(again.values[n], imported.values[n]) << "period " << n / 6 + 1 << ", kind " << n % 6;
     EXPECT_EQ(again.reuse[n], imported.reuse[n]) << "period " << n / 6 + 1 << ", kind " << n % 6;
   }
-  std::vector<EMf2kParam*> recharge;
-  EMf2kParam::CollectByType(mfSimulation()->parameters, kParamRecharge, recharge);
-  ASSERT_EQ(recharge.size(), 1u);
-  EXPECT_EQ(recharge[0]->name, "RCH_1");
-  EXPECT_EQ(recharge[0]->key, -1);
-  EXPECT_EQ(recharge[0]->startValue, 0.5);
+  const EMf2kParam* recharge = EMf2kParam::FindByName(mfSimulation()->parameters, "RCH_1");
+  ASSERT_NE(recharge, nullptr);
+  EXPECT_EQ(recharge->type, kParamRecharge);
+  EXPECT_EQ(recharge->key, -1);
+  EXPECT_EQ(recharge->startValue, 0.5);
 }

@@ -16,6 +16,10 @@
 #include "data/materials/MaterialList.h"
 #include "models/modflow/import/mf2k/Mf2kImportFixture.h"
 #include "models/modflow/import/mf2k/Mf2kSetRuns.h"
+#include "models/modflow/mf2kfiles/ImportedArrays.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/Parameters.h"
 
 namespace {
 
@@ -62,33 +66,34 @@ Files with(Files files, const Files& more) {
   return files;
 }
 
-// The heads of every layer record of a MODFLOW-2000 head file: a 44-byte header (NCOL and NROW at
-// bytes 32 and 36) and NCOL x NROW reals.
-std::vector<float> headsOf(const std::string& file) {
-  std::vector<float> heads;
-  for (std::size_t at = 0; at + 44 <= file.size();) {
-    std::int32_t columns = 0, rows = 0;
-    std::memcpy(&columns, file.data() + at + 32, 4);
-    std::memcpy(&rows, file.data() + at + 36, 4);
-    const std::size_t count = static_cast<std::size_t>(std::max(columns, 0)) * std::max(rows, 0);
-    at += 44;
-    if (count == 0 || at + 4 * count > file.size()) break;
-    for (std::size_t n = 0; n < count; ++n, at += 4) {
-      float head = 0.0f;
-      std::memcpy(&head, file.data() + at, 4);
-      heads.push_back(head);
-    }
-  }
-  return heads;
-}
-
 struct formcase {
   const char* name;
   Files changes;        // files replaced or added; an empty text removes the file
   std::string entries;  // name-file lines added
   bool relativePath = false;
-  std::string warning;  // the one message the import shows, if any
+  std::string warning = {};  // the one message the import shows, if any
+  std::vector<std::vector<double>> hk = {};  // when given, the HK of each layer's cells MODFLOW-2000 reads
 };
+
+// The HK each layer's cells stand for in the imported model, row by row: a cell holding an HK
+// parameter's key stands for the parameter's value.
+std::vector<std::vector<double>> hkStoodFor() {
+  std::vector<mfRealLayer> hk;
+  std::vector<double> multipliers;
+  mfGetImportedArrays(kArrayHorizontalK, hk, multipliers);
+  std::vector<std::vector<double>> out;
+  for (std::size_t k = 0; k < hk.size(); ++k) {
+    out.emplace_back();
+    for (const auto& row : hk[k])
+      for (double v : row) {
+        double value = v * multipliers[k];
+        for (const EMf2kParam& p : mfSimulation()->parameters)
+          if (p.type == kParamHK && mfMatchesKeyValue(v, p.key)) value = p.startValue;
+        out.back().push_back(value);
+      }
+  }
+  return out;
+}
 
 class PackageFormsRoundTrip : public Mf2kImportFixture {
  protected:
@@ -112,16 +117,23 @@ class PackageFormsRoundTrip : public Mf2kImportFixture {
     reset();
     files = set(c);
     writeAll();
-    const std::vector<float> original = headsOf(mf2kRunSet(folder, "m"));
+    const std::vector<float> original = mf2kHeadsOf(mf2kRunSet(folder, "m"));
     const std::filesystem::path nameFile = folder / "m.mfn";
     mfImportModflowFile(c.relativePath ? std::filesystem::relative(nameFile).string() : nameFile.string());
     ASSERT_NE(mfSimulation(), nullptr) << messages();
+    if (!c.hk.empty()) {
+      const std::vector<std::vector<double>> hk = hkStoodFor();
+      ASSERT_EQ(hk.size(), c.hk.size());
+      for (std::size_t k = 0; k < hk.size(); ++k)
+        for (std::size_t n = 0; n < hk[k].size() && n < c.hk[k].size(); ++n)
+          EXPECT_NEAR(hk[k][n], c.hk[k][n], 1e-9) << "layer " << k + 1 << ", cell " << n + 1;
+    }
     if (c.warning.empty())
       EXPECT_EQ(messages(), "");
     else
       EXPECT_NE(messages().find(c.warning), std::string::npos) << messages();
     ASSERT_TRUE(mf2kWriteSetAs(folder, "back")) << messages();
-    const std::vector<float> back = headsOf(mf2kRunSet(folder, "back"));
+    const std::vector<float> back = mf2kHeadsOf(mf2kRunSet(folder, "back"));
     ASSERT_EQ(back.size(), original.size());
     if (!testModflow2000Path().empty()) EXPECT_FALSE(original.empty());
     double largest = 0.0;
@@ -209,6 +221,114 @@ TEST_F(PackageFormsRoundTrip, PackageItemsReadAsTheProgramReadsThem) {
   };
   for (const formcase& c : cases) check(c);
   if (testModflow2000Path().empty()) GTEST_SKIP() << "the imports are checked; MODFLOW-2000 is not here: set ZELT_MF2K";
+}
+
+// An LPF file of the base set whose HK is given by the parameters, each layer's VKA a constant.
+std::string lpfByParameters(int count, const std::string& definitions) {
+  std::string lpf = "0 -888.0 " + std::to_string(count) + "\n0 0 0\n0 0 0\n1 1 1\n0 0 0\n0 0 0\n" + definitions;
+  for (int k = 0; k < 3; ++k) lpf += "0\nCONSTANT 1.0\n";
+  return lpf;
+}
+
+const std::string kLayerZones = "1\nZN1\nINTERNAL 1 (FREE) 0\n1 1 2\n1 2 3\n3 3 3\n";
+
+TEST_F(PackageFormsRoundTrip, LpfParametersGiveTheHkMf2kReads) {
+  const std::vector<double> four(9, 4.0), two(9, 2.0);
+  const formcase cases[] = {
+      {"clusters that differ by layer",
+       {{"m.zon", kLayerZones},
+        {"m.lpf", lpfByParameters(2, "HK_A HK 4.0 3\n1 NONE ZN1 1 2\n2 NONE ALL\n3 NONE ALL\nHK_B HK 10.0 1\n"
+                                     "1 NONE ZN1 3\n")}},
+       "ZONE 13 m.zon\n",
+       false,
+       "",
+       {{4, 4, 4, 4, 4, 10, 10, 10, 10}, four, four}},
+      {"a zone cluster through a multiplier array",
+       {{"m.zon", "1\nZN1\nINTERNAL 1 (FREE) 0\n1 1 1\n1 1 1\n1 1 3\n"},
+        {"m.mlt", "1\nMULT1\nINTERNAL 1.0 (FREE) 0\n1.0 1.1 1.2\n1.3 1.4 1.5\n1.6 1.7 1.0\n"},
+        {"m.lpf", lpfByParameters(2, "HK_M HK 10.0 1\n1 MULT1 ZN1 1\nHK_R HK 2.0 3\n1 NONE ZN1 3\n2 NONE ALL\n"
+                                     "3 NONE ALL\n")}},
+       "MULT 12 m.mlt\nZONE 13 m.zon\n",
+       false,
+       "",
+       {{10, 11, 12, 13, 14, 15, 16, 17, 2}, two, two}},
+      {"two parameters over a cell add",
+       {{"m.zon", kLayerZones},
+        {"m.lpf", lpfByParameters(2, "HK_S HK 4.0 3\n1 NONE ALL\n2 NONE ALL\n3 NONE ALL\nHK_T HK 6.0 1\n"
+                                     "1 NONE ZN1 3\n")}},
+       "ZONE 13 m.zon\n",
+       false,
+       "",
+       {{4, 4, 4, 4, 4, 10, 10, 10, 10}, four, four}},
+  };
+  for (const formcase& c : cases) check(c);
+  if (testModflow2000Path().empty()) GTEST_SKIP() << "the imports are checked; MODFLOW-2000 is not here: set ZELT_MF2K";
+}
+
+TEST_F(PackageFormsRoundTrip, PeriodsBedsAndSpecifiedHeadsAsMf2kReadsThem) {
+  std::string storage = "0 -888.0 0\n1 0 0\n0 0 0\n1 1 1\n0 0 0\n0 0 0\nCONSTANT 10.0\nCONSTANT 1.0\n"
+                        "CONSTANT 1.0E-4\nCONSTANT 0.2\n";
+  for (int k = 1; k < 3; ++k) storage += "CONSTANT 10.0\nCONSTANT 1.0\nCONSTANT 1.0E-4\n";
+  const formcase cases[] = {
+      {"LAYCBD over several lines",
+       {{"m.dis", "3 3 3 1 4 2\n0\n0 0\nCONSTANT 100.0\nCONSTANT 100.0\nCONSTANT 10.0\nCONSTANT 0.0\n"
+                  "CONSTANT -10.0\nCONSTANT -20.0\n1.0 1 1.0 SS\n"}},
+       ""},
+      {"one transient period of one step",
+       {{"m.dis", "3 3 3 1 4 2\n0 0 0\nCONSTANT 100.0\nCONSTANT 100.0\nCONSTANT 10.0\nCONSTANT 0.0\n"
+                  "CONSTANT -10.0\nCONSTANT -20.0\n5.0 1 1.0 TR\n"},
+        {"m.lpf", storage},
+        {"m.wel", "1 0\n1\n1 2 2 -20.0\n"}},
+       "WEL 21 m.wel\n"},
+      {"specified-head parameters",
+       {{"m.chd", "PARAMETER 1 1\n1\nCH_1 CHD 2.0 1\n3 3 3 3.0 3.0\n0 1\nCH_1\n"}},
+       "CHD 25 m.chd\n"},
+      {"list parameters named period by period",
+       with(transientFiles(), {{"m.riv", "PARAMETER 1 1\n1 0\nRV RIV 50.0 1\n1 3 3 4.0 1.0 3.0\n0 1\nRV\n0 1\nRV\n"},
+                               {"m.wel", "PARAMETER 1 1\n1 0\nQW Q -20.0 1\n2 2 2 1.0\n0 0\n0 1\nQW\n"}}),
+       "RIV 22 m.riv\nWEL 21 m.wel\n"},
+      {"time-varying list parameters",
+       with(transientFiles(), {{"m.riv", "PARAMETER 1 2\n1 0\nRV RIV 50.0 1 INSTANCES 2\nA\n1 3 3 4.0 1.0 3.0\nb\n"
+                                         "1 1 3 4.5 1.0 3.0\n0 1\nRV a\n0 1\nRV B\n"},
+                               {"m.wel", "PARAMETER 1 2\n1 0\nQW Q -20.0 1 INSTANCES 2\nX\n2 2 2 1.0\nY\n3 2 2 1.0\n"
+                                         "0 1\nQW Y\n0 1\nQW X\n"}}),
+       "RIV 22 m.riv\nWEL 21 m.wel\n"},
+  };
+  for (const formcase& c : cases) check(c);
+  if (testModflow2000Path().empty()) GTEST_SKIP() << "the imports are checked; MODFLOW-2000 is not here: set ZELT_MF2K";
+}
+
+// MODFLOW-2000 runs PES only with observations: a set without them is written as a forward run, with
+// one warning, and runs as the original does without its SEN and PES lines.
+TEST_F(PackageFormsRoundTrip, EstimationWithoutObservationsIsWrittenAsAForwardRun) {
+  reset();
+  files = baseSet();
+  files["m.zon"] = "1\nZ1\nINTERNAL 1 (FREE) 0\n4 4 9\n4 9 9\n4 4 4\n";
+  files["m.lpf"] = lpfByParameters(1, "HK_1 HK 10.0 3\n1 NONE Z1 4 9\n2 NONE ALL\n3 NONE ALL\n");
+  files["m.snn"] = "1 0 0 1\n0 0 0 0\nHK_1 1 0 10.0 1.0 100.0 1.0\n";
+  files["m.pes"] = "10 2.0 0.01 0.01\n0 0 0 0 0 0.0 0.001 1.5 0\n2 1 0\n0.8 0.0 1\n0 0 0\n";
+  const std::string forward = files["m.mfn"] + "ZONE 13 m.zon\n";
+  // The forward run's own output files.
+  std::string own = forward;
+  own.replace(own.find("m.lst"), 5, "f.lst");
+  own.replace(own.find("m.hed"), 5, "f.hed");
+  files["f.mfn"] = own;
+  files["m.mfn"] = forward + "SEN 56 m.snn\nPES 57 m.pes\n";
+  writeAll();
+  const std::vector<float> original = mf2kHeadsOf(mf2kRunSet(folder, "f"));
+  mfImportModflowFile(path("m.mfn"));
+  ASSERT_NE(mfSimulation(), nullptr) << messages();
+  EXPECT_EQ(messages(), "");
+  ASSERT_TRUE(mf2kWriteSetAs(folder, "back")) << messages();
+  EXPECT_EQ(ui.messages.size(), 1u) << messages();
+  EXPECT_NE(messages().find("written as a forward run"), std::string::npos) << messages();
+  const std::string names = mf2kReadSetFile(folder, "back.mfn");
+  EXPECT_EQ(names.find("PES "), std::string::npos) << names;
+  EXPECT_EQ(names.find("SEN "), std::string::npos) << names;
+  const std::vector<float> back = mf2kHeadsOf(mf2kRunSet(folder, "back"));
+  if (testModflow2000Path().empty()) GTEST_SKIP() << "the set is checked; MODFLOW-2000 is not here: set ZELT_MF2K";
+  EXPECT_FALSE(original.empty());
+  EXPECT_LE(mf2kLargestHeadDifference(back, original), 1e-6);
 }
 
 // A HUF unit holds one value of a property: a cluster that varies within the unit is refused.

@@ -7,11 +7,13 @@
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/mf2kfiles/ImportedArrays.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/StressPeriods.h"
 #include "Mf2kImportFixture.h"
 
 namespace {
@@ -53,10 +55,14 @@ TEST_F(PackageImport, DisCodesAndBedsAsTheFileGivesThem) {
     bool imports;
     int timeUnit;
   } cases[] = {
-      {"3 3 3 1 0 2", "0 0 2", true, -1},  // LAYCBD 2 is no confining bed; ITMUNI 0 keeps the unit
+      {"3 3 3 1 0 2", "0 0 2", true, -1},  // the last layer has no bed below; ITMUNI 0 keeps the unit
       {"3 3 3 1 9 2", "0 0 0", true, -1},  // a code outside MODFLOW's table keeps it too
       {"3 3 3 1 1 2", "0 0 0", true, 4},   // seconds
       {"3 3 3 1 4 2", "0 0 1", false, 1},
+      {"3 3 3 1 4 2", "0\n0\n0", true, 1},   // list-directed: the values run over lines
+      {"3 3 3 1 4 2", "0\n1 0", false, 1},   // a bed below layer 2
+      {"3 3 3 1 4 2", "2 0 0", false, 1},     // any value but 0 above the last layer is a bed
+      {"3 3 3 1 4 2", "0 0\nword", false, 1},
   };
   for (const auto& c : cases) {
     reset();
@@ -67,6 +73,36 @@ TEST_F(PackageImport, DisCodesAndBedsAsTheFileGivesThem) {
     const std::string shown = importSet();
     EXPECT_EQ(mfSimulation() != nullptr, c.imports) << c.counts << " / " << c.beds << "\n" << shown;
     EXPECT_EQ(gnCurrentUnitsIndex(UNITS_TIME), c.timeUnit < 0 ? 0 : c.timeUnit) << c.counts;
+  }
+}
+
+// A transport simulation that no longer matches the flow periods goes, with a warning; a DIS file of
+// one period, or of the periods it has, keeps it.
+TEST_F(PackageImport, DisOfAnotherPeriodCountDeletesTheTransportSimulation) {
+  static bool transport;
+  for (const int periods : {1, 2, 3}) {
+    reset();
+    ASSERT_EQ(importSet(), "");  // the grid the transport simulation lies on, and its two periods
+    mfSimulation()->steadyState = 0;
+    mfSetNumStressPeriods(2);
+    transport = true;
+    fdiSetGridModelHooks(GridModel::Transport, {[] { return transport; }, [] { transport = false; }});
+    files["m.dis"] = "3 3 3 " + std::to_string(periods) +
+                     " 4 2\n0 0 0\nCONSTANT 1.0\nCONSTANT 1.0\nCONSTANT 10.0\nCONSTANT 0.0\nCONSTANT -10.0\n"
+                     "CONSTANT -20.0\n";
+    files["m.oc"] = "HEAD SAVE UNIT 30\n";
+    for (int p = 1; p <= periods; ++p) {
+      files["m.dis"] += "1.0 1 1.0 TR\n";
+      files["m.oc"] += "PERIOD " + std::to_string(p) + " STEP 1\n    SAVE HEAD\n";
+    }
+    files["m.lpf"] = "0 -888.0 0\n0 0 0\n0 0 0\n1 1 1\n0 0 0\n0 0 0\n";
+    for (int k = 0; k < 3; ++k) files["m.lpf"] += "CONSTANT 1.0\nCONSTANT 1.0\nCONSTANT 1.0E-4\n";
+    const bool kept = periods != 3;
+    const std::string shown = importSet();
+    fdiSetGridModelHooks(GridModel::Transport, {});
+    EXPECT_NE(mfSimulation(), nullptr) << shown;
+    EXPECT_EQ(transport, kept) << periods;
+    EXPECT_EQ(shown.find("All MT3D data will be deleted.") == std::string::npos, kept) << shown;
   }
 }
 
@@ -98,7 +134,8 @@ TEST_F(PackageImport, LpfClustersChaniAndParameterRecords) {
   ASSERT_EQ(hk.size(), 3u);
   EXPECT_EQ(hk[0][0][0], 4.0) << "zone 4 takes the key";
   EXPECT_NE(hk[0][0][2], 4.0) << "zone 9 is not in the first cluster";
-  EXPECT_EQ(hk[1][0][2], 4.0) << "the second cluster runs with zones 4 and 9, key 4";
+  EXPECT_EQ(hk[1][0][2], 4.0) << "the second cluster's zone 9 takes the parameter's key";
+  EXPECT_NE(hk[1][0][0], 4.0) << "the second cluster has zone 9 alone";
   ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
   EXPECT_EQ(mfSimulation()->parameters.front().key, 4);
   EXPECT_EQ(mfSimulation()->parameters.front().startValue, 3.0);

@@ -2,7 +2,7 @@
 // HUF2, WEL, RIV, DRN, GHB, CHD, HFB, RCH, EVT, LAK, OC, PCG, SIP, SOR and the super file), written,
 // imported from their super file into an empty project and written again into another folder: every
 // file is the same, byte for byte, the super file's material cards too, and both run in the real
-// MODFLOW-2000 with the same heads.
+// MODFLOW-2000 with the heads of the original set's run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,7 +18,10 @@
 namespace {
 
 std::map<std::string, std::string> everyPackage() {
-  std::string lpf = "0 -888.0 1\n0 0 0\n0 0 0\n1 1 1\n0 0 0\n0 0 0\nHK_4 HK 3.0 3\n1 NONE Z1 4\n2 M1 ALL\n3 NONE ALL\n";
+  // HK parameters on every layer, their clusters differing by layer, cover every active cell, as
+  // MODFLOW-2000 requires.
+  std::string lpf = "0 -888.0 2\n0 0 0\n0 0 0\n1 1 1\n0 0 0\n0 0 0\nHK_4 HK 3.0 3\n1 NONE Z1 4\n2 M1 ALL\n3 NONE ALL\n"
+                    "HK_9 HK 2.0 1\n1 NONE Z1 9\n";
   for (int k = 0; k < 3; ++k) lpf += "0\nCONSTANT 1.0\nCONSTANT 1.0E-4\n";
   return {
       {"m.mfn", "LIST 2 m.lst\nDIS 11 m.dis\nMULT 12 m.mlt\nZONE 13 m.zon\nBAS6 14 m.ba6\nLPF 15 m.lpf\nPCG 16 m.pcg\n"
@@ -27,7 +30,7 @@ std::map<std::string, std::string> everyPackage() {
       {"m.dis", "3 3 3 2 4 2\n0 0 0\nINTERNAL 1.0 (FREE) 0\n50 100 150\nCONSTANT 100.0\nCONSTANT 10.0\n"
                 "CONSTANT 0.0\nCONSTANT -10.0\nCONSTANT -20.0\n1.0 2 1.0 TR\n2.0 2 1.2 TR\n"},
       {"m.mlt", "1\nM1\nCONSTANT 2.0\n"},
-      {"m.zon", "1\nZ1\nINTERNAL 1 (FREE) 0\n4 4 9\n4 9 9\n0 0 0\n"},
+      {"m.zon", "1\nZ1\nINTERNAL 1 (FREE) 0\n4 4 9\n4 9 9\n9 9 9\n"},
       {"m.ba6", "FREE\nINTERNAL 1 (FREE) 0\n-1 1 1\n1 1 1\n1 1 0\nCONSTANT 1\nCONSTANT 1\n-999.0\n"
                 "CONSTANT 5.0\nCONSTANT 5.0\nCONSTANT 5.0\n"},
       {"m.lpf", lpf},
@@ -118,6 +121,9 @@ TEST_F(WrittenSetRoundTrip, WriteImportWriteIsByteIdentical) {
     files = set.set;
     importSet();
     ASSERT_NE(mfSimulation(), nullptr) << messages();
+    // What the program writes is held against MODFLOW-2000's run of the original, not only against
+    // a second write.
+    const std::vector<float> original = mf2kHeadsOf(mf2kRunSet(folder, "m"));
     // Without materials, the one the import makes for the grid's cells writes no cards.
     if (set.withoutMaterials) mlDeleteAllMaterials();
     const std::filesystem::path first = folder / (std::string(set.name).substr(0, 3) + "a"),
@@ -142,6 +148,7 @@ TEST_F(WrittenSetRoundTrip, WriteImportWriteIsByteIdentical) {
     const std::string secondHeads = mf2kRunSet(second, "set");
     if (testModflow2000Path().empty()) continue;
     EXPECT_FALSE(firstHeads.empty());
+    EXPECT_LE(mf2kLargestHeadDifference(mf2kHeadsOf(firstHeads), original), 1e-6) << "against the original's run";
     EXPECT_EQ(secondHeads, firstHeads);
   }
   if (testModflow2000Path().empty())

@@ -6,8 +6,13 @@
 #include <utility>
 
 #include "base/Messages.h"
+#include "base/io/LogFile.h"
 #include "base/io/ProgramFolders.h"
 #include "base/io/TokenReader.h"
+#include "core/prefs/Preferences.h"
+#include "core/settings/SettingsStore.h"
+#include "map/features/AttributeHooks.h"
+#include "map/features/CoverageSearch.h"
 #include "wingui/os/TempFolder.h"
 
 const char* const kStartupSwitchErrorText =
@@ -124,4 +129,10 @@ void ReadStartupSwitches(const std::vector<std::string>& arguments) {
   state.templatePath = ouGetProgramDirectory() + "normal.kvm";
   wnSetTempDirectory(gTempFolderNotDefined);
   if (arguments.size() > 1) ParseStartupSwitches(arguments);
+  // The template's folder is where the help file and the log are looked for.
+  stSetStartPath(state.templatePath);
+  utSetLogFolder(stGetStartDirectory());
+  utDeleteLogFile();
+  ExchangePreferences(prefsrec(), 0);
+  feSetHookRoutine(feStoreHookValue);
 }

@@ -32,7 +32,9 @@ int ModuleFromKeyword(const std::string& keyword);
 // A switch that lacks its value ends the reading without an error.
 bool ParseStartupSwitches(const std::vector<std::string>& arguments);
 // Sets the defaults (template "normal.kvm" in the program folder, no temporary folder), clears stale
-// temporary folders and parses the arguments, warning with the list of switches on an error.
+// temporary folders and parses the arguments, warning with the list of switches on an error. Then
+// makes the template the start path, deletes the old log beside it, reads the preferences and gives
+// the map coverages their busy hook.
 void ReadStartupSwitches(const std::vector<std::string>& arguments);
 
 extern const char* const kStartupSwitchErrorText;

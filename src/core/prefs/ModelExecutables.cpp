@@ -23,7 +23,7 @@ constexpr std::array<SlotInfo, EXE_SLOT_COUNT> kSlots = {{
     {"PERL", "perl"},          {"UTCHEM", "utchem91"},   {"MF2PEST", "mf2pest"},   {"MRDRIVE", "mrdrive"},
     {"GAMEAS", "gameas"},      {"MCMOD", "mcmod"},       {"TSIM", "tsim"},         {"PAR2SEN", "par2sen"},
     {"MODAEM", "modaem"},      {"WASH123D", "wash123d"}, {nullptr, "ppinterp"},    {"FIELDGEN", "fieldgen"},
-    {nullptr, nullptr},
+    {"ADH", nullptr},
 }};
 
 struct CodeInfo {
@@ -86,7 +86,7 @@ void ExchangeModelExecutables(int mode) {
   stExchangeChar(kSection, "Use Model Wrapper", &record.useModelWrapper, write, 1);
   for (size_t i = 0; i < kSlots.size(); ++i) {
     if (!kSlots[i].key) continue;
-    if (write && record.paths[i] == NOT_DEFINED_PATH) continue;
+    if (write && (record.paths[i] == NOT_DEFINED_PATH || record.paths[i].empty())) continue;
     stExchangeString(kSection, kSlots[i].key, &record.paths[i], write, 1);
   }
 }

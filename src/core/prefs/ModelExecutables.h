@@ -42,7 +42,8 @@ std::string GetExecutableSlotPath(ModelExecutableSlot slot);
 
 // Mode 0 read (defaults first), 1 write, 2 defaults only. The defaults are the program's folder
 // followed by "models/" and the program's file; a default that is missing becomes "NOT DEFINED".
-// "NOT DEFINED" is never written; ADH and the pilot-point interpolator have no key.
+// "NOT DEFINED" and an empty path are never written; the pilot-point interpolator has no key, and
+// ADH has no default (its path is only what the user gave).
 void ExchangeModelExecutables(int mode);
 
 // True when the path names a readable file; otherwise shows why (error) and answers false.

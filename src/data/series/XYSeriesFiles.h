@@ -12,6 +12,10 @@ struct reftimerec;
 // first curve; continuePastOthers skips other cards instead. True when it ended at the end of the
 // file or after the first curve, right after a block with points; a bad block adds nothing.
 bool xyReadSeries(std::FILE* file, const std::string& listName, bool continuePastOthers, bool stopAfterFirst);
+// Drops each curve the last xyReadSeries added that the store already held, under the same file id and
+// with the same points (a project's curves and a model file written with them), for the one held,
+// which the file id then names.
+void xyReuseStoredSeriesOfLastRead();
 // The id that the last xyReadSeries gave the curve read under the file's id; -1 when it read none so.
 int xyGetSeriesIdForFileId(int fileId);
 void xyWriteSeries(std::FILE* file, int mode, int id);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/io/LineReader.h"
@@ -214,6 +215,25 @@ bool xyReadSeries(std::FILE* file, const std::string& listName, bool continuePas
   map.clear();
   for (int id : ids) map.emplace(xyGlobalDatabase().FindCurve(id)->fileId, id);
   return ended;
+}
+
+void xyReuseStoredSeriesOfLastRead() {
+  CTimeSeriesDatabase& store = xyGlobalDatabase();
+  std::unordered_set<int> read;
+  for (const auto& [fileId, id] : lastReadFileIds()) read.insert(id);
+  for (auto& [fileId, id] : lastReadFileIds()) {
+    const CTimeSeriesCurve* added = store.FindCurve(id);
+    if (!added) continue;
+    for (const std::unique_ptr<CTimeSeriesCurve>& held : store.Curves()) {
+      if (read.count(held->id) || held->fileId != fileId || held->isDateTime != added->isDateTime ||
+          held->xValues != added->xValues || held->yValues != added->yValues)
+        continue;
+      const int kept = held->id;
+      store.DeleteCurve(added);
+      id = kept;
+      break;
+    }
+  }
 }
 
 int xyGetSeriesIdForFileId(int fileId) {

@@ -123,7 +123,8 @@ bool imOpenImage(std::string& path, int* id, const EImageRegistration* registrat
   bool build = false, ask = false;
   imGetPyramidOptions(build, ask);
   bool storedLevels = false;
-  if (extension == "sid")
+  // An image a project brings, registration and all, was asked about when it was imported.
+  if (extension == "sid" || registration)
     ask = false;
   else if (ask)
     storedLevels = ioFileOpensForReading(withoutExtension(path) + "_pyramid0.jpg");

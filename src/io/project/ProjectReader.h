@@ -12,7 +12,8 @@
 // The groups of an HDF5 project, in the order they are read.
 enum class ProjectReadStep {
   Materials, DisplayTemplates, Grids, ObjectMeshes, BoreholeModule, XSects, MapData, ModelFiles, GridModule3D,
-  Particles, Solutions, Palettes, Images, Plots, DxfData, ArcObjects, GenericShapefiles, DrawingObjects, Tree, Ini,
+  Particles, Solutions, ModaemSolution, Palettes, Images, Plots, DxfData, ArcObjects, GenericShapefiles,
+  DrawingObjects, Tree, Ini,
   Gridframe, Count
 };
 

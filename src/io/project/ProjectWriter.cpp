@@ -56,6 +56,7 @@ constexpr std::array<StepRule, kStepCount> kStepRules{{
     {kProject, nullptr},  // particles
     {kProject, nullptr},  // model files
     {kProject, nullptr},  // solutions
+    {kProject, nullptr},  // MODAEM solution
     {kProject, nullptr},  // images
     {kProject, nullptr},  // palettes
     {kProject, nullptr},  // plots

@@ -17,8 +17,8 @@ enum ProjectWriteMode : int { PW_ZOPA = 0, PW_PROJECT = 1, PW_TEMPLATE = 2 };
 // The items of an HDF5 project, in the order they are written.
 enum class ProjectWriteStep {
   Grid2D, Grid3D, Mesh1D, Mesh2D, Mesh3D, DisplayTemplates, Materials, MapData, ConceptualModels, Tins,
-  Scatter2D, Scatter3D, Solids, Boreholes, XSects, Particles, ModelFiles, Solutions, Images, Palettes, Plots,
-  DxfData, ArcObjects, GenericShapefiles, DrawingObjects, Gridframe, Tree, Ini, Count
+  Scatter2D, Scatter3D, Solids, Boreholes, XSects, Particles, ModelFiles, Solutions, ModaemSolution, Images,
+  Palettes, Plots, DxfData, ArcObjects, GenericShapefiles, DrawingObjects, Gridframe, Tree, Ini, Count
 };
 
 class ESaveTransaction;

@@ -28,6 +28,18 @@ void freeCells(Cells& arrays, std::int32_t& count) {
 void feSetAttributeHooksSuspended(bool on) { suspended = on; }
 bool feAttributeHooksSuspended() { return suspended; }
 
+int feStoreHookValue(int busy) {
+  // A rebuild inside a suspended bulk change (Build Polygons) leaves it suspended.
+  static bool before = false;
+  if (busy) {
+    before = suspended;
+    suspended = true;
+  } else {
+    suspended = before;
+  }
+  return 0;
+}
+
 void feiInitArcModelBlock(farcproprec& block) {
   block.beginLayer = block.endLayer = 1;
   block.values[0] = 1;

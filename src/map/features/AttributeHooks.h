@@ -55,6 +55,10 @@ class feAttributeHooks {
 void feSetAttributeHooksSuspended(bool suspended);
 bool feAttributeHooksSuspended();
 
+// The coverages' busy hook (feSetHookRoutine): 1 suspends the hooks, 0 puts back the state they had
+// before the 1. Answers 0.
+int feStoreHookValue(int busy);
+
 // Suspends the hooks for its lifetime and puts the previous state back on every way out.
 class feAttributeHookSuspension {
  public:

@@ -77,6 +77,7 @@ void adInstallAdhCommands() {
   });
   cmSetCommandHandler(AD_CMD_DELETE_SIMULATION, [] {
     adDeleteSimulation();
+    setProjectModifiedFlags(PM_ADH, 1);
     drRequestRedraw(0);
   });
   cmSetCommandHandler(AD_CMD_RUN, adRunCommand);

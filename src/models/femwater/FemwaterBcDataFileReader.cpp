@@ -351,6 +351,8 @@ bool daRead3DMeshBCData(std::FILE* file) {
   const XYIndexedScope indexed;
   std::rewind(file);
   xyReadSeries(file, "no list", true, false);
+  // Opened with its project, the file's curves are the project's own: they keep their ids.
+  xyReuseStoredSeriesOfLastRead();
   fwReadModelControlCards(file);
   std::rewind(file);
   // The values hang on the boundary lists, made anew from the elements as they are now: a mesh read

@@ -61,9 +61,10 @@ bool fwDeleteSimulation() {
     if (answer == 1) fwWriteSuperFile();
   }
   mcCloseModelChecker(kFemwaterChecker);
-  setProjectModifiedFlags(PM_FEMWATER, 0);
   fwDeleteFemwaterData();
   fwSetSuperFileName("");
+  // The project no longer holds the simulation: a change the next save takes.
+  setProjectModifiedFlags(PM_FEMWATER, 1);
   drRequestRedraw(0);
   return true;
 }

@@ -94,8 +94,12 @@ void readTraces(const std::string& folder) {
   aemPathlineAtt().SetDirty(1);
 }
 
+}  // namespace
+
+const char* const kAemReportName = kReport;
+
 // Only the report items of earlier runs go; other text files the user attached stay.
-void replaceReportItem(const std::string& folder) {
+void aemShowReport(const std::string& folder) {
   std::vector<ETreeItem*> texts;
   if (ETreeItem* root = ptGetModuleRoot(MK_MAP)) ptFindItemsOfKind(root, TI_TXTFILE, texts);
   for (ETreeItem* item : texts)
@@ -108,8 +112,6 @@ void replaceReportItem(const std::string& folder) {
   item->SetName(kReport);
   ptInsertItem(model, std::move(item), false, nullptr);
 }
-
-}  // namespace
 
 std::vector<Point3d>& aemDryWells() {
   static std::vector<Point3d> wells;
@@ -130,7 +132,7 @@ void aemReadSolution(const std::string& folder, const AemElementMaps& maps) {
   readFlows(folder, lineSinks, boundary);
   storeFlows(maps, lineSinks, boundary);
   readTraces(folder);
-  replaceReportItem(folder);
+  aemShowReport(folder);
   aemDisplayFlag(kAemContours) = 1;
   aemRemoveWorkFiles(folder);
 }

@@ -15,5 +15,10 @@ std::vector<Point3d>& aemDryWells();
 // working files. A "mypoints.out" short of the mesh's points warns and changes nothing, so a failed
 // run never shows an earlier run's results as its own.
 void aemReadSolution(const std::string& folder, const AemElementMaps& maps);
+// The name of the report MODAEM writes, and of its entry in the project tree.
+extern const char* const kAemReportName;
+// The report of the folder (ending with a separator) as the entry under the MODAEM conceptual model
+// of the active coverage, in place of the report entries of earlier runs; nothing without the file.
+void aemShowReport(const std::string& folder);
 // On deleting all data: the mesh back to empty, no particles, no dry wells.
 void aemClearResults();

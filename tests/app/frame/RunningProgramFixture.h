@@ -62,7 +62,9 @@ class RunningProgramFixture : public ::testing::Test {
     daResetProjectState();
     tnResetModuleState();
     ouResetBusy();
-    // ... and has told it not to ask about image pyramids.
+    // ... and has told it not to ask about image pyramids, which the start-up reads back.
+    bool askPyramids = false;
+    ExchangePyramidQuestion(1, &askPyramids);
     prefsrec().images.askToBuildPyramids = false;
   }
   void TearDown() override { stop(); }

@@ -1,7 +1,17 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "app/shell/StartupSwitches.h"
 #include "base/io/ProgramFolders.h"
+#include "core/prefs/ModelExecutables.h"
+#include "core/prefs/Preferences.h"
+#include "core/settings/SettingsStore.h"
+#include "map/features/AttributeHooks.h"
+#include "map/features/CoverageSearch.h"
+#include "platform/Profile.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/os/TempFolder.h"
 
@@ -69,6 +79,38 @@ TEST(StartupSwitches, TemplateTempdirAndLaunchTests) {
   EXPECT_EQ(wnGetTempDirectorySetting(), "/scratch/");
   EXPECT_TRUE(ui.messages.empty());
   ouResetTempFolder();
+}
+
+// What the start-up does once the switches are read: the template becomes the start path, the old
+// log beside it goes, the stored preferences come in and the coverages get their busy hook.
+TEST(StartupSwitches, TheStartPathLogPreferencesAndCoverageHookFollowTheSwitches) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zelt-startup-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  ouSetProfileFile((folder / "profile.ini").string());
+  ouWriteProfileString("Model Executables", "FEMWATER", "/opt/sims/femwater");
+  ouWriteProfileString("Preferences", "Confirm Deletions", "1");
+  ouWriteProfileString("Preferences", "Rows per Lift", "7");
+  std::ofstream(folder / "log.txt") << "an earlier run\n";
+  prefsrec() = PreferencesRecord{};
+
+  ReadStartupSwitches({"zelt", "-template", (folder / "site.kvm").string()});
+  EXPECT_EQ(stGetStartPath(), (folder / "site.kvm").string());
+  EXPECT_EQ(stGetStartDirectory(), folder.string() + "/");
+  EXPECT_FALSE(std::filesystem::exists(folder / "log.txt"));
+  EXPECT_EQ(GetModelExecutablePath(MODEL_FEMWATER), "/opt/sims/femwater");
+  EXPECT_TRUE(prefsrec().general.confirmDeletions);
+  EXPECT_EQ(prefsrec().boreholes.rowsPerLift, 7);
+  feCallBusyHook(1);
+  EXPECT_TRUE(feAttributeHooksSuspended());
+  feCallBusyHook(0);
+  EXPECT_FALSE(feAttributeHooksSuspended());
+
+  feSetHookRoutine(nullptr);
+  prefsrec() = PreferencesRecord{};
+  ExchangeModelExecutables(2);
+  ouSetProfileFile("");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

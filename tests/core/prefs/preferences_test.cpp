@@ -101,15 +101,17 @@ TEST_F(ModelExecutablesTest, UndefinedPathsAreNotStoredAndStoredPathsAreReadUnch
   SetModelExecutablePath(MODEL_SEEP2D, NOT_DEFINED_PATH);
   SetModelExecutablePath(MODEL_ADH, fake);
   ExchangeModelExecutables(1);
+  EXPECT_EQ(ouGetProfileString("Model Executables", "ADH", "<absent>"), fake);
   EXPECT_EQ(ouGetProfileString("Model Executables", "SEEP2D", "<absent>"), "<absent>");
   EXPECT_EQ(ouGetProfileString("Model Executables", "MODFLOW", "<absent>"), fake);
 
   std::filesystem::remove(fake);  // deleted after it was stored: read as it is, the run check reports it
   SetModelExecutablePath(MODEL_MODFLOW, "other");
+  SetModelExecutablePath(MODEL_ADH, "other");
   ExchangeModelExecutables(0);
   EXPECT_EQ(GetModelExecutablePath(MODEL_MODFLOW), fake);
   EXPECT_EQ(GetModelExecutablePath(MODEL_SEEP2D), NOT_DEFINED_PATH);
-  EXPECT_EQ(GetModelExecutablePath(MODEL_ADH), fake);  // never stored, so a new run loses it
+  EXPECT_EQ(GetModelExecutablePath(MODEL_ADH), fake);
   EXPECT_EQ(GetModelExecutablePath(MODEL_CODE_COUNT), "");
   EXPECT_EQ(GetModelName(MODEL_FIELDGEN), "FIELDGEN");
   EXPECT_EQ(GetModelName(-1), "");

@@ -86,6 +86,15 @@ TEST_F(OpenImageTest, TheFlagClearKeepsTheTiffWithoutLevels) {
   EXPECT_FALSE(imFindImage(id)->visible);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Would you like to generate image pyramids?");
+
+  // Opened again by its project, which keeps its registration, the image is not asked about again.
+  EImageRegistration registration = imFindImage(id)->registration;
+  imDeleteImage(id);
+  imSetPyramidOptions(false, true, "");
+  file = path("x.tif");
+  ASSERT_TRUE(imOpenImage(file, &id, &registration, false));
+  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_TRUE(imFindImage(id)->pyramids.empty());
 }
 
 TEST_F(OpenImageTest, StoredLevelsBesideAJpegLoadWithoutTheQuestion) {

@@ -6,6 +6,7 @@
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/conmod/SimulatorServices.h"
+#include "map/features/CoverageSearch.h"
 #include "map/features/MeshPolygonBlock.h"
 #include "map/topology/FeatureDeletion.h"
 #include "geom/scatter/ScatterDataSets.h"
@@ -72,6 +73,19 @@ TEST_F(AttributeHooksTest, ASuspensionPutsThePreviousStateBackOnEveryWayOut) {
   feSetAttributeHooksSuspended(true);
   { const feAttributeHookSuspension nested; }
   EXPECT_TRUE(feAttributeHooksSuspended());
+  feSetAttributeHooksSuspended(false);
+}
+
+TEST_F(AttributeHooksTest, TheBusyHookSuspendsAroundARebuildAndPutsTheStateItFoundBack) {
+  for (const bool before : {false, true}) {
+    feSetAttributeHooksSuspended(before);
+    feSetHookRoutine(feStoreHookValue);
+    EXPECT_EQ(feCallBusyHook(1), 0);
+    EXPECT_TRUE(feAttributeHooksSuspended()) << before;
+    feCallBusyHook(0);
+    EXPECT_EQ(feAttributeHooksSuspended(), before);
+    feSetHookRoutine(nullptr);
+  }
   feSetAttributeHooksSuspended(false);
 }
 

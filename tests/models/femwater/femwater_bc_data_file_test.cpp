@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <tuple>
 
 #include "FemwaterFixture.h"
 #include "data/materials/Material.h"
@@ -13,6 +14,7 @@
 #include "data/materials/MaterialZones.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "models/femwater/FemwaterBcDataFile.h"
+#include "plots/series/TimeSeriesDatabase.h"
 #include "plots/series/XYSeries.h"
 
 namespace {
@@ -136,6 +138,37 @@ TEST_F(FemwaterBcDataFileTest, AWrittenSimulationReadsBackTheSameValues) {
   EXPECT_EQ(xyGetYValue(r.variableTimeStepSeries, 1), 0.25);
   EXPECT_TRUE(fwSimulationExists());
   EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().front();
+}
+
+// Opened with its project, whose curves the store already holds under the ids they were saved with,
+// the file's curves are those: no copies, the same ids, written so again.
+TEST_F(FemwaterBcDataFileTest, CurvesTheProjectHoldsKeepTheirIds) {
+  const std::vector<double> x{0.0, 1.0, 3.0}, y{1.0, 2.0, 0.5}, stepX{1.0, 2.0}, stepY{0.5, 0.25};
+  boundaryNode(2)->concBc = fwNewTransientBc(0, xyNewSeries("no list", x, y, "inflow"));
+  femwaterrec& r = fwRecord();
+  r.output.variableTimeSteps = 1;
+  r.variableTimeStepSeries = xyNewSeries("no list", stepX, stepY, "steps");
+  ASSERT_EQ(boundaryNode(2)->concBc->curveId, 1);
+  ASSERT_EQ(r.variableTimeStepSeries, 2);
+  write();
+
+  // The project's read: an empty store, then its curves under their saved ids, each saved id its file id.
+  fwDeleteFemwaterData();
+  xyDeleteAllSeries();
+  for (const auto& [px, py, name] : {std::tuple{x, y, "inflow"}, std::tuple{stepX, stepY, "steps"}}) {
+    const int id = xyNewSeries("no list", px, py, name);
+    xySetFileId(id, id);
+  }
+  std::FILE* file = std::fopen(path().c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  EXPECT_FALSE(daRead3DMeshBCData(file));
+  std::fclose(file);
+  EXPECT_EQ(boundaryNode(2)->concBc->curveId, 1);
+  EXPECT_EQ(r.variableTimeStepSeries, 2);
+  EXPECT_EQ(xyGlobalDatabase().NumCurves(), 2);
+  const std::string again = write();
+  EXPECT_EQ(count(again, "XY1 1 3 "), 1u) << again;
+  EXPECT_EQ(count(again, "XY1 2 2 "), 1u) << again;
 }
 
 TEST_F(FemwaterBcDataFileTest, EqualConstantsShareOneBlockNamedAfterTheFirstWell) {

@@ -133,6 +133,7 @@ TEST_F(FemwaterSimulationTest, DeleteWithoutUnsavedChangesAsksNothing) {
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_FALSE(fwSimulationExists());
   EXPECT_EQ(fwGetSuperFileName(), "");
+  EXPECT_NE(testProjectModifiedFlags(PM_FEMWATER), 0) << "the deletion is a change to save";
 }
 
 TEST_F(FemwaterSimulationTest, DeletingTheMeshOrTheProjectDeletesTheSimulation) {

@@ -41,6 +41,7 @@
 #include "edit/tools/CursorReadout.h"
 #include "edit/tools/ToolDispatch.h"
 #include "edit/tools/ui/CEditWindowXYZFBar.h"
+#include "gis/images/ImageList.h"
 #include "plots/widget/ui/PlotWindows.h"
 #include "uikit/ui/DlgUnits.h"
 #include "uikit/ui/SizingControlBarCFZELT.h"
@@ -154,6 +155,10 @@ void CMainKVXFrame::setExplorerWidget(QWidget* explorer) { explorer_->setWidget(
 
 void CMainKVXFrame::preferencesChanged() {
   explorerTree_->SetSwitchesModuleOnSelect(prefsrec().general.changeModuleOnTreeSelection);
+  // The image import asks about pyramids as the preference now says; its last answer stays.
+  bool build = false, ask = false;
+  imGetPyramidOptions(build, ask);
+  imSetPyramidOptions(build, prefsrec().images.askToBuildPyramids, nullptr);
 }
 
 void CMainKVXFrame::createGraphicsWindow() {

@@ -3,12 +3,16 @@
 #include <filesystem>
 #include <string>
 
+#include "base/io/FileNames.h"
 #include "core/project/ProjectState.h"
 #include "io/datafiles/grid/GridCardFile.h"
+#include "io/project/ExternalFiles.h"
 #include "io/project/OpenFile.h"
 #include "io/project/groups/ModelFiles.h"
+#include "io/project/groups/SolutionsGroup.h"
 #include "models/art3d/Art3dSimulation.h"
 #include "models/art3d/Art3dSimulationFile.h"
+#include "models/art3d/Art3dSolution.h"
 
 namespace {
 
@@ -39,5 +43,12 @@ void daInstallArt3dModelFiles() {
   // A project's model file lives on the project's grid; a file the user opens brings its own.
   daSetFileReader(kArt3dKind, [](const FileReadRequest& request) {
     return artReadSimulation(request.fullPath, (request.options & OPEN_NO_RECENT_FILE) != 0);
+  });
+  // A saved solution is read again from the dataset super file of its run.
+  daSetSolutionKindReader("art3dsol", [](const std::string& stored, bool& askAgain) {
+    std::string path = stored;
+    ioRemoveExtension(path);
+    path += ".dss";
+    if (daFindExternalFile(askAgain, path)) artReadSolution(path);
   });
 }

@@ -168,12 +168,19 @@ class CoverageFeatureReader {
       if (columns.rows() == 0) return;
       const std::vector<int> ids = columns.ints("Id"), node1 = columns.ints("Node1 Id"),
                              node2 = columns.ints("Node2 Id");
+      // The meshing options' node distribution; files of older versions have none.
+      const FeatureColumns meshing(group, {"Id", "Node Count", "Distribution", "Bias"});
+      const bool withMeshing = meshing.rows() == columns.rows();
+      const std::vector<int> counts = withMeshing ? meshing.ints("Node Count") : std::vector<int>{},
+                             distributions = withMeshing ? meshing.ints("Distribution") : std::vector<int>{};
+      const std::vector<double> biases = withMeshing ? meshing.doubles("Bias") : std::vector<double>{};
       arcs_.reserve(ids.size());
       for (std::size_t i = 0; i < ids.size(); ++i) {
         farcrec* made = nullptr;
         feNewFeatureArc(coverage_, &made);
         if (!made) throw OutOfRecords{};
         made->id = ids[i];
+        if (withMeshing) made->nodeCount = counts[i], made->distribution = distributions[i], made->bias = biases[i];
         fpointrec* start = node(node1[i]);
         fpointrec* end = node(node2[i]);
         if (start && end) {
@@ -259,14 +266,33 @@ class CoverageFeatureReader {
                              loops = columns.ints("Inner Poly");
       std::vector<int> materials;
       if (readMaterials && daiHasItem(group, "Material")) zqReadIntVector(group, "Material", &materials);
+      const FeatureColumns meshing(group, {"Id", "Node1 Option", "Node2 Option"});
+      const bool withOptions = meshing.rows() == columns.rows();
+      const std::vector<int> startOptions = withOptions ? meshing.ints("Node1 Option") : std::vector<int>{},
+                             endOptions = withOptions ? meshing.ints("Node2 Option") : std::vector<int>{};
       std::size_t run = 0;
       for (std::size_t first = 0, end = 0; first < ids.size(); first = end, ++run) {
         end = runEnd(ids, first);
         fpolyrec* polygon = polygonFor(ids[first]);
         if (!buildLoops(polygon, arcIds, loops, first, end)) continue;
         if (run < materials.size()) polygon->props.materialId = materials[run];
+        if (withOptions) setNodeOptions(polygon, arcIds, startOptions, endOptions, first, end);
       }
     });
+  }
+
+  // Each row's node options go to the side of its arc that the polygon's loops use.
+  void setNodeOptions(const fpolyrec* polygon, const std::vector<int>& arcIds, const std::vector<int>& startOptions,
+                      const std::vector<int>& endOptions, std::size_t first, std::size_t end) const {
+    for (std::size_t i = first; i < end; ++i) {
+      farcrec* found = arc(arcIds[i]);
+      if (!found) continue;
+      for (farcsiderec* side : {&found->side1, &found->side2})
+        if (side->polygon == polygon) {
+          side->nodeOptions[0] = startOptions[i];
+          side->nodeOptions[1] = endOptions[i];
+        }
+    }
   }
 
   fpolyrec* polygonFor(int id) {

@@ -82,7 +82,8 @@ void writePointGroup(hid_t coverage, const char* name, const fpointlist& list, i
 void writeArcsAndVertices(hid_t coverage, const coveragerec& c, int compression) {
   const H5Handle arcGroup = createGroup(coverage, "Arcs");
   const H5Handle vertexGroup = createGroup(coverage, "Vertices");
-  std::vector<int> ids, node1, node2, vertexArcs;
+  std::vector<int> ids, node1, node2, vertexArcs, nodeCounts, distributions;
+  std::vector<double> biases;
   Coordinates vertices;
   const auto arcs = static_cast<std::size_t>(std::max(c.arcs.count, 0));
   ids.reserve(arcs), node1.reserve(arcs), node2.reserve(arcs);
@@ -90,6 +91,9 @@ void writeArcsAndVertices(hid_t coverage, const coveragerec& c, int compression)
     ids.push_back(arc->id);
     node1.push_back(arc->startNode && arc->startNode->info ? arc->startNode->info->id : 0);
     node2.push_back(arc->endNode && arc->endNode->info ? arc->endNode->info->id : 0);
+    nodeCounts.push_back(arc->nodeCount);
+    distributions.push_back(arc->distribution);
+    biases.push_back(arc->bias);
     for (const fvertexlink* v = arc->vertices; v; v = v->next) {
       vertexArcs.push_back(arc->id);
       vertices.add(v->vertex);
@@ -99,6 +103,10 @@ void writeArcsAndVertices(hid_t coverage, const coveragerec& c, int compression)
     writeInts(arcGroup.get(), "Id", ids, compression);
     writeInts(arcGroup.get(), "Node1 Id", node1, compression);
     writeInts(arcGroup.get(), "Node2 Id", node2, compression);
+    // The node distribution of the meshing options.
+    writeInts(arcGroup.get(), "Node Count", nodeCounts, compression);
+    writeInts(arcGroup.get(), "Distribution", distributions, compression);
+    zqWriteDoubleArray(arcGroup.get(), "Bias", static_cast<int>(biases.size()), biases.data(), compression);
   }
   if (vertexArcs.empty()) return;
   writeInts(vertexGroup.get(), "Arc Id", vertexArcs, compression);
@@ -118,13 +126,16 @@ void writeArcGroups(hid_t coverage, const coveragerec& c, int compression) {
   writeInts(group.get(), "Arc Id", arcs, compression);
 }
 
+// One row per side of a loop, with the meshing options of the side's two nodes for the polygon.
 struct PolygonRows {
-  std::vector<int> ids, arcs, loops;
+  std::vector<int> ids, arcs, loops, startOptions, endOptions;
   void addLoop(const fpolyrec* polygon, const farcsiderec* head, int loop) {
     for (const farcsiderec* side = head; side; side = side->next) {
       ids.push_back(polygon->id);
       arcs.push_back(side->arc->id);
       loops.push_back(loop);
+      startOptions.push_back(side->nodeOptions[0]);
+      endOptions.push_back(side->nodeOptions[1]);
     }
   }
 };
@@ -144,6 +155,8 @@ void writePolygons(hid_t coverage, const coveragerec& c, int compression, bool w
   writeInts(group.get(), "Id", rows.ids, compression);
   writeInts(group.get(), "Arc Id", rows.arcs, compression);
   writeInts(group.get(), "Inner Poly", rows.loops, compression);
+  writeInts(group.get(), "Node1 Option", rows.startOptions, compression);
+  writeInts(group.get(), "Node2 Option", rows.endOptions, compression);
   if (!materials.empty()) writeInts(group.get(), "Material", materials, compression);
 }
 

@@ -10,6 +10,7 @@
 #include "base/io/RelativePaths.h"
 #include "base/text/PathParts.h"
 #include "core/project/ProjectState.h"
+#include "data/tools/SolutionList.h"
 #include "io/project/ExternalFiles.h"
 #include "io/project/GroupItems.h"
 #include "io/project/OpenFile.h"
@@ -101,6 +102,40 @@ class FollowingList {
   FollowingList& operator=(const FollowingList&) = delete;
 };
 
+// Where a model's files were last saved or opened, for the project they belong to.
+struct ModelPlace {
+  std::string project;
+  fs::path folder;
+};
+// By model kind, while the model's simulation existed at the last save or open.
+std::map<int, ModelPlace>& modelPlaces() {
+  static std::map<int, ModelPlace> places;
+  return places;
+}
+
+fs::path normalFolder(const std::string& path) { return fs::path(path).parent_path().lexically_normal(); }
+
+bool holdsSolution(const fs::path& folder, const std::string& projectFolder) {
+  for (const SolutionListEntry& entry : ptGetSolutionList(projectFolder)) {
+    std::string file = entry.file;
+    ioMakeFullPath(projectFolder, file);
+    const fs::path inside = fs::path(file).lexically_normal().lexically_relative(folder);
+    if (!inside.empty() && *inside.begin() != "..") return true;
+  }
+  return false;
+}
+
+// The folder goes only when it is the model's own beside the same project and holds no solution.
+void removeDeletedModelFolder(const ModelName& model, const ModelPlace& place, const std::string& projectPath) {
+  if (identity(place.project) != identity(projectPath)) return;
+  const std::string stem = fs::path(projectPath).stem().string();
+  if (place.folder.filename() != stem + "_" + model.name || place.folder.parent_path() != normalFolder(projectPath))
+    return;
+  if (holdsSolution(place.folder, ouGetFilePath(projectPath))) return;
+  std::error_code ignored;
+  fs::remove_all(place.folder, ignored);
+}
+
 }  // namespace
 
 void daSetModelFileWriter(int kind, ModelFileWriter writer) {
@@ -126,6 +161,18 @@ std::string daGetModelSuperFileName(int kind) {
   return {};
 }
 
+void daiRemoveDeletedModelFolders() {
+  for (const ModelName& model : kModels) {
+    const auto found = modelWriters().find(model.kind);
+    if (found != modelWriters().end() && found->second.exists()) continue;
+    if (const auto place = modelPlaces().find(model.kind); place != modelPlaces().end())
+      daiOnProjectFileRenamed([model, place = place->second](const std::string& projectPath) {
+        removeDeletedModelFolder(model, place, projectPath);
+        modelPlaces().erase(model.kind);
+      });
+  }
+}
+
 bool daiWriteHdf5ModelFiles(hid_t group, ESaveTransaction& transaction) {
   std::vector<std::string> list;
   for (const ModelName& model : kModels) {
@@ -146,8 +193,10 @@ bool daiWriteHdf5ModelFiles(hid_t group, ESaveTransaction& transaction) {
                                           : notWritten);
       return false;
     }
-    daiOnProjectFileRenamed([setSuperFileName = writer.setSuperFileName, name](const std::string&) {
+    daiOnProjectFileRenamed([setSuperFileName = writer.setSuperFileName, name, kind = model.kind](
+                                const std::string& projectPath) {
       setSuperFileName(name);
+      modelPlaces()[kind] = {projectPath, normalFolder(name)};
     });
     std::string entry = name;
     ioMakeRelativePath(ouGetFilePath(transaction.ProjectPath()), entry);
@@ -176,6 +225,11 @@ bool daiReadModelFiles(hid_t group, bool& askAgain) {
     // A save killed while writing the model's files left them in a folder of its own there.
     daRemoveStaleSaveFiles(ouGetFilePath(path));
     daOpenFile(path, true);
+  }
+  for (const ModelName& model : kModels) {
+    const auto found = modelWriters().find(model.kind);
+    if (found != modelWriters().end() && found->second.exists())
+      modelPlaces()[model.kind] = {reading, normalFolder(found->second.superFileName())};
   }
   return true;
 }

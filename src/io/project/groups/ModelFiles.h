@@ -40,6 +40,10 @@ std::string daGetModelSuperFileName(int kind);
 // list "Model Files", relative to the project, into the open group. A writer that fails fails the
 // save; once the save is in place each simulation takes its super file's final name.
 bool daiWriteHdf5ModelFiles(hid_t group, ESaveTransaction& transaction);
+// Once the save in progress is in place, removes the model folder of each simulation that was saved
+// or opened with this project and has since been deleted: only a folder of the model's own name
+// beside the project, and only while no solution of the project lies in it.
+void daiRemoveDeletedModelFolders();
 // Opens every super file the open group lists (made absolute against the folder of the file that
 // holds the group) with the open dispatcher, without recent-file entries; for a listed file that is
 // gone the user may browse. A listed file whose own list is being followed (the file itself, or a

@@ -22,6 +22,7 @@
 #include "io/project/groups/ImageGroups.h"
 #include "io/project/groups/MapDataGroups.h"
 #include "io/project/groups/MaterialGroup.h"
+#include "io/project/groups/ModaemSolutionGroup.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/ModflowModelFiles.h"
 #include "io/project/groups/ModflowSolutions.h"
@@ -82,6 +83,7 @@ void installWriters() {
     return daiWriteHdf5Tins(group.get(), context);
   });
   daSetProjectGroupWriter(ProjectWriteStep::ModelFiles, [](ProjectWriteContext& context) {
+    daiRemoveDeletedModelFolders();
     if (!daAnyModelSimulationExists()) return true;
     const H5Handle group = createGroup(context.file, "Model Files");
     return daiWriteHdf5ModelFiles(group.get(), *context.transaction);
@@ -199,5 +201,6 @@ void daInstallProjectGroups() {
   daInstallArt3dModelFiles();
   daInstallParticleGroups();
   daInstallSolutionsGroup();
+  daInstallModaemSolutionGroup();
   daInstallModflowSolutions();
 }

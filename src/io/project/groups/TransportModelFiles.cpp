@@ -6,14 +6,20 @@
 
 #include "base/io/FileNames.h"
 #include "core/project/ProjectState.h"
+#include "data/tools/SolutionModels.h"
+#include "data/tree/TreeServices.h"
+#include "geom/grid/GridRecord.h"
+#include "io/project/ExternalFiles.h"
 #include "io/project/OpenFile.h"
 #include "io/project/groups/ModelFiles.h"
+#include "io/project/groups/SolutionsGroup.h"
 #include "io/project/kinds/FileKinds.h"
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/SuperFileListImport.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/files/SuperFileListCards.h"
 #include "models/mt3d/files/TransportSuperFile.h"
+#include "models/mt3d/runs/TransportSolution.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 
 namespace {
@@ -62,6 +68,16 @@ void installWriter(int kind, bool (*exists)()) {
   daSetModelFileWriter(kind, std::move(writer));
 }
 
+// A saved solution is read again from the dataset super file its run left beside the super file.
+void installSolutionReader(const char* kind, int model) {
+  daSetSolutionKindReader(kind, [model](const std::string& stored, bool& askAgain) {
+    std::string path = stored;
+    ioRemoveExtension(path);
+    path += ".dss";
+    if (daFindExternalFile(askAgain, path)) mtReadTransportSolution(path, ptGetModuleRoot(kGridModule3D), model);
+  });
+}
+
 }  // namespace
 
 void daInstallTransportModelFiles() {
@@ -70,6 +86,9 @@ void daInstallTransportModelFiles() {
   installWriter(MK_SEAM3D, mtSeam3dSimulationExists);
   for (int kind : kSuperFileKinds) daSetFileReader(kind, readSuperFile);
   daSetFileReader(FK_MT3DMS_NAME_FILE, readNameFile);
+  installSolutionReader("mt3dsol", SOLUTION_MT3DMS);
+  installSolutionReader("rt3dsol", SOLUTION_RT3D);
+  installSolutionReader("seam3dsol", SOLUTION_SEAM3D);
   mtSetSpeciesSuperFileReader(mtImportSpeciesFromSuperFile);
   mtSetParameterSuperFileReader(mtImportReactionParametersFromSuperFile);
 }

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/Messages.h"
@@ -244,6 +246,43 @@ TEST_F(CoverageProjectTest, FeaturesComeBackWithTheirIdsOrderAndLoops) {
   fpointrec* next = nullptr;
   feNewFeaturePoint(feCoverageList.head, &next, 'n', nullptr);
   EXPECT_GT(next->info->id, 2000000000);
+}
+
+// The meshing options come back: each arc's node distribution, and the node options of the sides
+// of each polygon's loops, the side of an arc between two polygons keeping each polygon's own.
+TEST_F(CoverageProjectTest, TheMeshingOptionsOfArcsAndPolygonSidesComeBack) {
+  coveragerec* c = newCoverage("mesh");
+  square(c, 0, 0, 100);
+  square(c, 10, 10, 10);  // a polygon in a hole of the other: its arcs lie between the two
+  ASSERT_EQ(feBuildPolygonsFromArcs(true, c), 1);
+  // By arc id: nodes, distribution, bias; and per side the options as polygon id times ten plus the end.
+  std::map<int, std::tuple<int, int, double>> distributions;
+  for (farcrec* x = c->arcs.head; x; x = x->next) {
+    x->nodeCount = 3 + x->id, x->distribution = x->id % 2, x->bias = 0.5 * x->id;
+    distributions[x->id] = {x->nodeCount, x->distribution, x->bias};
+    for (farcsiderec* side : {&x->side1, &x->side2})
+      if (side->polygon) {
+        side->nodeOptions[0] = side->polygon->id * 10 + 1;
+        side->nodeOptions[1] = side->polygon->id * 10 + 2;
+      }
+  }
+
+  roundTrip();
+  ASSERT_EQ(feCoverageList.count, 1);
+  const coveragerec* back = feCoverageList.head;
+  std::map<int, std::tuple<int, int, double>> read;
+  int sides = 0;
+  for (const farcrec* x = back->arcs.head; x; x = x->next) {
+    read[x->id] = {x->nodeCount, x->distribution, x->bias};
+    for (const farcsiderec* side : {&x->side1, &x->side2}) {
+      if (!side->polygon || side->polygon->id == 0) continue;
+      ++sides;
+      EXPECT_EQ(side->nodeOptions[0], side->polygon->id * 10 + 1) << x->id;
+      EXPECT_EQ(side->nodeOptions[1], side->polygon->id * 10 + 2) << x->id;
+    }
+  }
+  EXPECT_EQ(read, distributions);
+  EXPECT_GE(sides, 8);
 }
 
 TEST_F(CoverageProjectTest, CoverageGroupsAreFoundByGuid) {

@@ -9,6 +9,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/project/ProjectState.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/SolutionModels.h"
+#include "data/tree/TreeKinds.h"
+#include "io/project/FileSavingDefaults.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "support/ProjectRoundTrip.h"
@@ -89,6 +94,44 @@ TEST_F(ModelFilesListTest, AListNamingAFileBeingOpenedIsRefusedWithAMessage) {
     clearProject();
     daResetProjectState();
   }
+}
+
+// The folder of a simulation deleted after a save goes with the next save of the same project: not
+// with a save elsewhere, and not while a solution of the project lies in it.
+TEST_F(ModelFilesListTest, ADeletedSimulationsFolderGoesWithTheNextSaveOfItsProject) {
+  const struct {
+    const char* name;
+    bool solutionInside;
+    bool savedElsewhere;
+    bool removed;
+  } cases[] = {{"deleted", false, false, true}, {"with a solution", true, false, false}, {"saved elsewhere", false, true, false}};
+  const bool subfolders = daGetModelSubfolders();
+  daSetModelSubfolders(true);
+  for (const auto& c : cases) {
+    bool exists = true;
+    ModelFileWriter writer;
+    writer.exists = [&exists] { return exists; };
+    writer.superFileName = [this] { return (folder / "site.fws").string(); };
+    writer.setSuperFileName = [](const std::string&) {};
+    writer.write = [](const std::string& path, std::string&) { return static_cast<bool>(std::ofstream(path) << "FWS\n"); };
+    daSetModelFileWriter(MK_FEMWATER, writer);
+    daSetProjectName(folder.string() + "/", "site");
+    const fs::path modelFolder = folder / "site_FEMWATER";
+    ASSERT_TRUE(save(path("site.kvj"))) << c.name;
+    ASSERT_TRUE(fs::exists(modelFolder / "site.fws")) << c.name;
+    if (c.solutionInside) ASSERT_TRUE(fnNewSolution(nullptr, MK_MESH3D, (modelFolder / "site.fws").string(), SOLUTION_FEMWATER));
+    exists = false;
+    if (c.savedElsewhere) {
+      fs::create_directories(folder / "copy");
+      daSetProjectName((folder / "copy").string() + "/", "site");
+    }
+    ASSERT_TRUE(save(c.savedElsewhere ? (folder / "copy" / "site.kvj").string() : path("site.kvj"))) << c.name;
+    EXPECT_EQ(!fs::exists(modelFolder), c.removed) << c.name;
+    clearProject();
+    fs::remove_all(modelFolder);
+  }
+  daSetModelFileWriter(MK_FEMWATER, {});
+  daSetModelSubfolders(subfolders);
 }
 
 }  // namespace

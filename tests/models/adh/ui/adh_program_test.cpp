@@ -65,6 +65,37 @@ TEST_F(AdhProgramTest, NewSimulationEnablesItsCommandsAndSaveWritesItsFiles) {
     EXPECT_TRUE(std::filesystem::exists(model / (std::string("site") + extension))) << extension;
 }
 
+// Delete Simulation is a change: the title shows it, the next save takes it, the simulation's model
+// folder goes with that save, and the project opened again has no ADH simulation.
+TEST_F(AdhProgramTest, DeleteSimulationIsAChangeTheNextSaveTakesWithItsFolder) {
+  start({"zelt"});
+  GlobalMesh mesh{me3DMesh()};
+  mesh.element(mesh.nodes(unitCubeCorners(0)), 1);
+  mesh->UpdateIds();
+  ASSERT_NO_FATAL_FAILURE(runInModule(MODULE_3DMESH, AD_CMD_NEW_SIMULATION));
+  ASSERT_TRUE(processUntil([this] { return FrameAcceptsCommands() && adSimulationExists(); }));
+  FakeProgramFolder dir;
+  daSetProjectName(dir.folder(), "site");
+  whenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+  triggerWhenAccepted(kFileSave);
+  ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
+  const std::filesystem::path model = std::filesystem::path(dir.folder()) / "site_ADH";
+  ASSERT_TRUE(std::filesystem::exists(model / "site.ads"));
+
+  ASSERT_NO_FATAL_FAILURE(runInModule(MODULE_3DMESH, AD_CMD_DELETE_SIMULATION));
+  ASSERT_TRUE(processUntil([this] { return FrameAcceptsCommands() && !adSimulationExists(); }));
+  EXPECT_NE(testProjectModifiedFlags(PM_ALL), 0);
+  EXPECT_NE(daWindowTitle().find(" *"), std::string::npos) << daWindowTitle();
+  triggerWhenAccepted(kFileSave);
+  ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0; }));
+  EXPECT_FALSE(std::filesystem::exists(model));
+
+  stop();
+  start({"zelt", "-f", dir.folder() + "site.kvj"});
+  ASSERT_TRUE(processUntil([] { return me3DMesh().nodes.numNodes > 0 && FrameAcceptsCommands(); }));
+  EXPECT_FALSE(adSimulationExists());
+}
+
 TEST_F(AdhProgramTest, CreateSetOfTheSelectedNodesIsViewedAndDrawn) {
   start({"zelt"});
   GlobalMesh mesh{me3DMesh()};

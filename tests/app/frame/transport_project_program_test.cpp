@@ -1,0 +1,146 @@
+// A transport simulation saved with its project comes back when the project is opened in a program
+// started again: every package switch, the records of the packages with the values set in them, and
+// the species. MT3DMS with advection, dispersion, source/sink mixing, reactions and the GCG solver;
+// RT3D with its reaction package and the transport observations; SEAM3D with its four packages.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <filesystem>
+
+#include "ModflowProgramFixture.h"
+#include "models/mt3d/Seam3dSpecies.h"
+#include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/TransportSpeciesLists.h"
+#include "models/mt3d/simulation/BasicTransportEdit.h"
+#include "models/mt3d/simulation/TransportLifecycle.h"
+#include "platform/process/FakeProgram.h"
+
+namespace {
+
+constexpr int kNewTransport = 37566, kFileSaveAs = 37451;
+
+// What a case switches on and sets, and checks again after the reopen.
+struct TransportCase {
+  const char* name;
+  int flavour;
+  std::vector<int> packages;
+  std::function<void(mtsimulationrec&)> set;
+  std::function<void(const mtsimulationrec&)> check;
+};
+
+class TransportProjectProgramTest : public ModflowProgramFixture {
+ protected:
+  void TearDown() override {
+    forgetTransport();
+    ModflowProgramFixture::TearDown();
+  }
+  // What a fresh program holds of the transport state: no simulation, no switch, no species.
+  static void forgetTransport() {
+    mtDeleteSimulation();
+    mtDeleteSeam3DDefineSpecies();
+    mtSimulation().flavour = kMt3dms;
+    for (bool& on : mtSimulation().packages) on = false;
+    mtSpecies().clear();
+  }
+  // MT3D > New Simulation; the Basic Transport dialog's choices are stored as its OK stores them.
+  void newTransport(const TransportCase& c) {
+    tnSetCurrentModule(MODULE_3DGRID);
+    whenModal([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+    triggerWhenAccepted(kNewTransport);
+    ASSERT_TRUE(processUntil([] { return mtSimulation().exists && !QApplication::activeModalWidget() && commandsAccepted(); }));
+    mtbasictransportcopy copy = mtCopyBasicTransport();
+    mtSetBasicTransportFlavour(copy, c.flavour);
+    for (int p = mtpkg::adv; p < mtpkg::count; ++p) copy.packages[p] = false;
+    for (int p : c.packages) copy.packages[p] = true;
+    if (c.flavour == kSeam3d) {
+      EMtSeam3DDefineSpecies d;
+      d.no3Reduction = d.cometabolizeTCE = 1;
+      copy.seam3dSpecies = d;
+      std::vector<EMtSpecies> species;
+      mtSetSeam3DDefaultSpecies(d, species);
+      mtTakeEditedSpecies(copy, species);
+    } else {
+      mtTakeEditedSpecies(copy, {{"tce", 1}, {"dce", 1}});
+    }
+    mtStoreBasicTransport(copy);
+    c.set(mtSimulation());
+  }
+  void saveAs(const std::string& folder) {
+    daSetProjectName(folder, "site");
+    setProjectModifiedFlags(PM_TRANSPORT, 1);
+    whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    triggerWhenAccepted(kFileSaveAs);
+    ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; },
+                             std::chrono::seconds(60)));
+  }
+};
+
+const TransportCase kCases[] = {
+    {"MT3DMS", kMt3dms, {mtpkg::adv, mtpkg::dsp, mtpkg::ssm, mtpkg::rct, mtpkg::gcg},
+     [](mtsimulationrec& s) {
+       s.advection->scheme = 2;  // MOC, which tracks particles
+       s.advection->particles.numTotalParticles = 1234;
+       s.dispersion->layers[1].trpt = 0.25;
+       s.sourceSink->useWells = 1;
+       s.mt3dmsReaction->sorptionType = 1;
+       s.gcg->maxInnerIterations = 77;
+     },
+     [](const mtsimulationrec& s) {
+       ASSERT_TRUE(s.advection && s.dispersion && s.sourceSink && s.mt3dmsReaction && s.gcg);
+       EXPECT_EQ(s.advection->scheme, 2);
+       EXPECT_EQ(s.advection->particles.numTotalParticles, 1234);
+       ASSERT_EQ(s.dispersion->layers.size(), 2u);
+       EXPECT_EQ(s.dispersion->layers[1].trpt, 0.25);
+       EXPECT_EQ(s.sourceSink->useWells, 1);
+       EXPECT_EQ(s.mt3dmsReaction->sorptionType, 1);
+       EXPECT_EQ(s.gcg->maxInnerIterations, 77);
+     }},
+    {"RT3D", kRt3d, {mtpkg::adv, mtpkg::rct, mtpkg::tob},
+     [](mtsimulationrec& s) {
+       s.rt3dReaction->sorptionType = 1;
+       s.transportObservation->massFluxAtSourceSinks = 1;
+     },
+     [](const mtsimulationrec& s) {
+       ASSERT_TRUE(s.advection && s.rt3dReaction && s.transportObservation);
+       EXPECT_EQ(s.rt3dReaction->sorptionType, 1);
+       EXPECT_EQ(s.transportObservation->concAtObsPoints, 1);
+       EXPECT_EQ(s.transportObservation->massFluxAtSourceSinks, 1);
+     }},
+    {"SEAM3D", kSeam3d, {mtpkg::adv, mtpkg::rct, mtpkg::gcg, mtpkg::bio, mtpkg::npl, mtpkg::cmt, mtpkg::rdp},
+     [](mtsimulationrec& s) { s.biodegradation->xmmin = 0.5; },
+     [](const mtsimulationrec& s) {
+       ASSERT_TRUE(s.biodegradation && s.napl && s.cometabolism && s.reductiveDechlorination && s.gcg);
+       EXPECT_EQ(s.biodegradation->xmmin, 0.5);
+     }},
+};
+
+TEST_F(TransportProjectProgramTest, EveryPackageSwitchAndRecordComesBackWithTheProject) {
+  for (const TransportCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    FakeProgramFolder dir;
+    start({"zelt"});
+    ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({4, 3, 2, 40.0, 30.0, 20.0}));
+    ASSERT_NO_FATAL_FAILURE(newTransport(c));
+    bool packages[mtpkg::count];
+    std::copy(std::begin(mtSimulation().packages), std::end(mtSimulation().packages), packages);
+    const std::vector<EMtSpecies> species = mtSpecies();
+    ASSERT_NO_FATAL_FAILURE(saveAs(dir.folder()));
+
+    // The project opens in a program of its own, which has no transport state yet.
+    stop();
+    forgetTransport();
+    mfDeleteSimulation(true);
+    start({"zelt", "-f", dir.folder() + "site.kvj"});
+    ASSERT_TRUE(processUntil([] { return mtSimulation().exists && commandsAccepted(); }, std::chrono::seconds(60)));
+    EXPECT_EQ(mtSimulation().flavour, c.flavour);
+    for (int p = 0; p < mtpkg::count; ++p) EXPECT_EQ(mtSimulation().packages[p], packages[p]) << "package " << p;
+    ASSERT_EQ(mtSpecies().size(), species.size());
+    for (std::size_t n = 0; n < species.size(); ++n) EXPECT_EQ(mtSpecies()[n].name, species[n].name);
+    c.check(mtSimulation());
+    forgetTransport();
+    stop();
+    mfDeleteSimulation(true);
+  }
+}
+
+}  // namespace

@@ -41,6 +41,7 @@
 #include "gis/map/LayerFiles.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
+#include "data/materials/MaterialRecords.h"
 #include "display/CadData.h"
 #include "geom/scatter/kriging/KrigingData.h"
 #include "io/datafiles/material/MaterialCardFile.h"
@@ -57,6 +58,9 @@
 #include "models/adh/AdhSimulation.h"
 #include "models/adh/AdhSuperFile.h"
 #include "models/modflow/import/mf2k/Mf2kSmallSet.h"
+#include "models/wash123d/WashFileSet.h"
+#include "models/wash123d/WashMeshes.h"
+#include "models/wash123d/WashSimulation.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "platform/RecordingUserInterface.h"
@@ -513,6 +517,41 @@ void writeConceptModels(const fs::path& seeds) {
   ptResetTree();
 }
 
+// A WASH123D simulation of every domain, with two chemicals, on the smallest meshes, as a save writes
+// it: each of its files is the seed of its reader.
+void writeWashFiles(const fs::path& seeds) {
+  const fs::path scratch = seeds / "wash-scratch";
+  fs::create_directories(scratch);
+  const std::string prefix = (scratch / "site").string();
+  if (!wsNewSimulation(prefix)) return;
+  EWsSimulation& sim = *wsSimulation;
+  sim.model3DFlow = sim.model3DTransport = sim.model2DFlow = sim.model1DFlow = true;
+  sim.transient = true;
+  sim.timeControl.periods = {{2.5, 3, 2, 4, 5}};
+  sim.chemicals = {{"Salt", "Not Specified", 0.01, 2.0, 5.0, 1}, {"Tracer", "Not Specified", 0.02, 3.0, 6.0, 2}};
+  makeWashMesh(me3DMesh(), {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{1, {0, 1, 2, 3}}});
+  makeWashFan2DMesh();
+  makeWash1DMesh({{0, 0, 0}, {1, 0, 0}}, {{0, 1}}, {1});
+  for (int id : {1, 2})
+    if (materialrec* material = mlGetMaterialById(id)) mlNewWASHMatRec(material->wash);
+  wsiWriteAllFiles(sim, prefix);
+  // The super file's first byte skips the meshes it names, which lie beside it only here.
+  const std::pair<const char*, const char*> files[] = {
+      {".glb", "wash_global_file"}, {".3bc", "wash_3d_flow_file"}, {".3tp", "wash_3d_transport_file"},
+      {".2bc", "wash_2d_file"},     {".1bc", "wash_1d_file"},      {".che", "wash_chemistry_file"}};
+  for (const auto& [extension, target] : files)
+    if (fs::exists(prefix + extension)) writeText(seeds / target / "site", fileBytes(prefix + extension));
+  writeText(seeds / "wash_super_file" / "site", std::string(1, '\1') + fileBytes(prefix + ".wss"));
+  wsSimulation.reset();
+  me2DMesh().Reset();
+  me3DMesh().Reset();
+  meSet1DMesh(nullptr);
+  mlClearMaterials();
+  ptResetTree();
+  xyDeleteAllSeries();
+  fs::remove_all(scratch);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -525,7 +564,8 @@ int main(int argc, char** argv) {
         "dataset_dispatch", "surfer_grid", "map_file", "conmod_file", "shapefile", "dbase_table", "ascii_grid", "dem_usgs", "dem_dted", "dem_text_grids", "dem_bil", "iso8211",
         "mf2k_arrays", "modflow_results", "modflow_packages", "mf2k_packages", "modpath_files", "budget_file", "query_file", "seep2d_files", "seep2d_solution_ascii", "seep2d_solution_binary", "modaem_results",
         "femwater_bc_data", "image_cards", "world_files", "art3d_file", "art3d_solution", "layer_file", "adh_super_file",
-        "adh_bc_file", "femwater_solution"}) {
+        "adh_bc_file", "femwater_solution", "wash_super_file", "wash_global_file", "wash_3d_flow_file",
+        "wash_3d_transport_file", "wash_2d_file", "wash_1d_file", "wash_chemistry_file"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
@@ -557,6 +597,7 @@ int main(int argc, char** argv) {
   writeAdhFiles(seeds);
   writeConceptModels(seeds);
   writeFemwaterSolutions(seeds);
+  writeWashFiles(seeds);
   // The dataset files of the other targets serve here too, with the older text files.
   for (const char* kind : {"ascii_dataset", "binary_dataset"})
     for (const auto& seed : fs::directory_iterator(seeds / kind))

@@ -57,6 +57,9 @@
 #include "map/conmod/ConceptModels.h"
 #include "models/adh/AdhSimulation.h"
 #include "models/adh/AdhSuperFile.h"
+#include "models/femwater/FemwaterRecord.h"
+#include "models/femwater/FemwaterSimulation.h"
+#include "models/femwater/FemwaterSuperFile.h"
 #include "models/modflow/import/mf2k/Mf2kSmallSet.h"
 #include "models/wash123d/WashFileSet.h"
 #include "models/wash123d/WashMeshes.h"
@@ -517,6 +520,29 @@ void writeConceptModels(const fs::path& seeds) {
   ptResetTree();
 }
 
+// A FEMWATER super file of each kind of run (flow, transport, both) as the writer saves it, behind the
+// byte that has the opener skip the geometry it names.
+void writeFemwaterSuperFiles(const fs::path& seeds) {
+  const fs::path scratch = seeds / "femwater-scratch";
+  fs::create_directories(scratch);
+  fwInstallFemwater();
+  for (int type : {0, 1, 2}) {
+    femwaterrec& r = fwRecord();
+    r = femwaterrec{};
+    r.exists = true;
+    fwSetSuperFileName((scratch / "site.fws").string());
+    r.useExistingGeometry = 1;
+    r.simulationType = type;
+    r.output.saveMoisture = r.output.saveFlux = 1;
+    r.flowPressureHeadFile = "flow.phd";
+    if (fwWriteSuperFile())
+      writeText(seeds / "femwater_super_file" / ("run" + std::to_string(type)),
+                std::string(1, '\1') + fileBytes(scratch / "site.fws"));
+  }
+  fwRecord() = femwaterrec{};
+  fs::remove_all(scratch);
+}
+
 // A WASH123D simulation of every domain, with two chemicals, on the smallest meshes, as a save writes
 // it: each of its files is the seed of its reader.
 void writeWashFiles(const fs::path& seeds) {
@@ -565,7 +591,7 @@ int main(int argc, char** argv) {
         "mf2k_arrays", "modflow_results", "modflow_packages", "mf2k_packages", "modpath_files", "budget_file", "query_file", "seep2d_files", "seep2d_solution_ascii", "seep2d_solution_binary", "modaem_results",
         "femwater_bc_data", "image_cards", "world_files", "art3d_file", "art3d_solution", "layer_file", "adh_super_file",
         "adh_bc_file", "femwater_solution", "wash_super_file", "wash_global_file", "wash_3d_flow_file",
-        "wash_3d_transport_file", "wash_2d_file", "wash_1d_file", "wash_chemistry_file"}) {
+        "wash_3d_transport_file", "wash_2d_file", "wash_1d_file", "wash_chemistry_file", "femwater_super_file"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
@@ -598,6 +624,7 @@ int main(int argc, char** argv) {
   writeConceptModels(seeds);
   writeFemwaterSolutions(seeds);
   writeWashFiles(seeds);
+  writeFemwaterSuperFiles(seeds);
   // The dataset files of the other targets serve here too, with the older text files.
   for (const char* kind : {"ascii_dataset", "binary_dataset"})
     for (const auto& seed : fs::directory_iterator(seeds / kind))

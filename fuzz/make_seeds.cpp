@@ -36,6 +36,9 @@
 #include "data/tree/TreeFile.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinTriangulation.h"
 #include "gis/map/LayerFiles.h"
@@ -61,6 +64,8 @@
 #include "models/femwater/FemwaterSimulation.h"
 #include "models/femwater/FemwaterSuperFile.h"
 #include "models/modflow/import/mf2k/Mf2kSmallSet.h"
+#include "models/utchem/UtchemInputFiles.h"
+#include "models/utchem/UtchemSimulation.h"
 #include "models/wash123d/WashFileSet.h"
 #include "models/wash123d/WashMeshes.h"
 #include "models/wash123d/WashSimulation.h"
@@ -543,6 +548,29 @@ void writeFemwaterSuperFiles(const fs::path& seeds) {
   fs::remove_all(scratch);
 }
 
+// A new UTCHEM simulation on a small grid as a save writes it: the super file and the input file,
+// behind the byte that tells the importer which of the two it is.
+void writeUtchemFiles(const fs::path& seeds) {
+  const fs::path scratch = seeds / "utchem-scratch";
+  fs::create_directories(scratch);
+  chInstallUtchem();
+  gridcreaterec grid;
+  grid.numCellsX = 3, grid.numCellsY = 2, grid.numCellsZ = 2;
+  grid.lengthX = 30.0, grid.lengthY = 20.0, grid.lengthZ = 20.0;
+  const std::string superFile = (scratch / "run.uts").string();
+  if (fdiBuild3DGrid(grid, 1, nullptr, nullptr, nullptr, false) && chNewSimulation(true)) {
+    chSetSuperFilePath(superFile);
+    if (chWriteInputFiles(*chGetSimulation(), superFile, nullptr)) {
+      writeText(seeds / "utchem_input_file" / "super", std::string(1, '\1') + fileBytes(superFile));
+      writeText(seeds / "utchem_input_file" / "input", std::string(1, '\0') + fileBytes(scratch / "run.utc"));
+      writeText(seeds / "utchem_solution_list" / "super", fileBytes(superFile));
+    }
+  }
+  chDeleteSimulation();
+  daDelete3DGridData(0);
+  fs::remove_all(scratch);
+}
+
 // A WASH123D simulation of every domain, with two chemicals, on the smallest meshes, as a save writes
 // it: each of its files is the seed of its reader.
 void writeWashFiles(const fs::path& seeds) {
@@ -591,7 +619,8 @@ int main(int argc, char** argv) {
         "mf2k_arrays", "modflow_results", "modflow_packages", "mf2k_packages", "modpath_files", "budget_file", "query_file", "seep2d_files", "seep2d_solution_ascii", "seep2d_solution_binary", "modaem_results",
         "femwater_bc_data", "image_cards", "world_files", "art3d_file", "art3d_solution", "layer_file", "adh_super_file",
         "adh_bc_file", "femwater_solution", "wash_super_file", "wash_global_file", "wash_3d_flow_file",
-        "wash_3d_transport_file", "wash_2d_file", "wash_1d_file", "wash_chemistry_file", "femwater_super_file"}) {
+        "wash_3d_transport_file", "wash_2d_file", "wash_1d_file", "wash_chemistry_file", "femwater_super_file",
+        "utchem_input_file", "utchem_solution_list"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
@@ -625,6 +654,7 @@ int main(int argc, char** argv) {
   writeFemwaterSolutions(seeds);
   writeWashFiles(seeds);
   writeFemwaterSuperFiles(seeds);
+  writeUtchemFiles(seeds);
   // The dataset files of the other targets serve here too, with the older text files.
   for (const char* kind : {"ascii_dataset", "binary_dataset"})
     for (const auto& seed : fs::directory_iterator(seeds / kind))

@@ -39,6 +39,7 @@
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinTriangulation.h"
 #include "gis/map/LayerFiles.h"
@@ -63,7 +64,17 @@
 #include "models/femwater/FemwaterRecord.h"
 #include "models/femwater/FemwaterSimulation.h"
 #include "models/femwater/FemwaterSuperFile.h"
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/import/mf2k/Mf2kSmallSet.h"
+#include "models/modflow/simulation/ModflowModelInstall.h"
+#include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/TransportSpeciesLists.h"
+#include "models/mt3d/files/TransportSuperFile.h"
+#include "models/mt3d/simulation/PointSources.h"
+#include "models/mt3d/simulation/SourceSinkRecord.h"
+#include "models/mt3d/simulation/TransportLifecycle.h"
 #include "models/utchem/UtchemInputFiles.h"
 #include "models/utchem/UtchemSimulation.h"
 #include "models/wash123d/WashFileSet.h"
@@ -571,6 +582,51 @@ void writeUtchemFiles(const fs::path& seeds) {
   fs::remove_all(scratch);
 }
 
+// An MT3DMS simulation of one species with a point source on a MODFLOW grid, as a save writes it:
+// its basic, advection, dispersion, solver, source/sink and super files behind their readers' bytes.
+void writeTransportFiles(const fs::path& seeds) {
+  const fs::path scratch = seeds / "transport-scratch";
+  fs::create_directories(scratch);
+  gridcreaterec grid;
+  grid.numCellsX = 3, grid.numCellsY = 4, grid.numCellsZ = 2;
+  grid.lengthX = 30.0, grid.lengthY = 40.0, grid.lengthZ = 20.0;
+  // Rows from north to south and layers from the top: the numbering of MODFLOW and the transport models.
+  grid.iAxis = -2, grid.jAxis = 1, grid.kAxis = -3;
+  mfLoadModflowSettings(2);
+  mfInstallModflowModel();
+  mtInstallTransportModel();
+  if (fdiBuild3DGrid(grid, 1, nullptr, nullptr, nullptr, false) && mfNewSimulation()) {
+    mtNewSimulation();
+    mtSimulation().flavour = kMt3dms;
+    mtSpecies() = {{"tracer", 1}};
+    mtResetStartingConcentrations();
+    for (gridcellrec* cell : ge3DGrid().cells) {
+      cell->data->transport->prsity = 0.3;
+      cell->data->transport->al = 5.0;
+    }
+    for (int package : {mtpkg::adv, mtpkg::dsp, mtpkg::ssm, mtpkg::gcg}) mtSimulation().packages[package] = true;
+    mtSimulation().advection = std::make_unique<advectionrec>();
+    mtInitAdvectionRec(*mtSimulation().advection);
+    const std::string base = (scratch / "site").string();
+    if (mtInitializeDispersion() && mtInitializeSourceSink() == 1 && mtInitializeMt3dmsGCG()) {
+      mtSetCellPointSource(0, 2, 2, 1, 1, {{100.0}}, kPointSourceSpecifiedConc);
+      mtWriteModel(4, -1, 0, base.c_str());
+    }
+    const std::pair<const char*, char> packages[] = {{".btn", 0}, {".adv", 1}, {".dsp", 2}, {".gcg", 3}, {".mts", 4}};
+    for (const auto& [extension, reader] : packages)
+      if (fs::exists(base + extension))
+        writeText(seeds / "transport_files" / (extension + 1), std::string(1, reader) + fileBytes(base + extension));
+    if (fs::exists(base + ".ssm"))
+      writeText(seeds / "transport_mixing_reaction" / "ssm", std::string(1, '\0') + fileBytes(base + ".ssm"));
+  }
+  mtDeleteSimulation();
+  mtSpecies().clear();
+  mfDeleteSimulation(true);
+  mfModelData().reset();
+  daDelete3DGridData(0);
+  fs::remove_all(scratch);
+}
+
 // A WASH123D simulation of every domain, with two chemicals, on the smallest meshes, as a save writes
 // it: each of its files is the seed of its reader.
 void writeWashFiles(const fs::path& seeds) {
@@ -620,7 +676,7 @@ int main(int argc, char** argv) {
         "femwater_bc_data", "image_cards", "world_files", "art3d_file", "art3d_solution", "layer_file", "adh_super_file",
         "adh_bc_file", "femwater_solution", "wash_super_file", "wash_global_file", "wash_3d_flow_file",
         "wash_3d_transport_file", "wash_2d_file", "wash_1d_file", "wash_chemistry_file", "femwater_super_file",
-        "utchem_input_file", "utchem_solution_list"}) {
+        "utchem_input_file", "utchem_solution_list", "transport_files", "transport_mixing_reaction"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
@@ -655,6 +711,7 @@ int main(int argc, char** argv) {
   writeWashFiles(seeds);
   writeFemwaterSuperFiles(seeds);
   writeUtchemFiles(seeds);
+  writeTransportFiles(seeds);
   // The dataset files of the other targets serve here too, with the older text files.
   for (const char* kind : {"ascii_dataset", "binary_dataset"})
     for (const auto& seed : fs::directory_iterator(seeds / kind))

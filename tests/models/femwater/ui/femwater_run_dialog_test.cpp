@@ -158,6 +158,19 @@ TEST_F(FemwaterRunDialogTest, CrashesFailedStartsAndSignalsEndTheRunInErrorWithT
   }
 }
 
+TEST_F(FemwaterRunDialogTest, CloseAfterARunThatLeftNoSolutionSaysSoAndChangesNothing) {
+  setProjectModifiedFlags(PM_ALL, 0);
+  start("done\n");
+  ASSERT_TRUE(processUntil([this] { return ended(); }));
+  ASSERT_TRUE(readSolution()->isChecked());
+  button()->click();
+  ASSERT_TRUE(processUntil([this] { return !dialog->isVisible(); }));
+  EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"No FEMWATER solution was found beside " + dir.folder() +
+                                                        "run.fws."});
+  EXPECT_FALSE(testProjectModifiedFlags(PM_ALL));
+  EXPECT_EQ(ptGetModuleRoot(MK_MESH3D), nullptr);
+}
+
 TEST_F(FemwaterRunDialogTest, CloseAfterAFinishedRunReadsTheSolutionWithItsTotalHead) {
   meInstallMeshDataSetOwners();
   GlobalMesh mesh(me3DMesh());

@@ -2,14 +2,22 @@
 // mesh in every dataset format, the tree cards of a project, a GUID text, a short AVI film, a TIN
 // card file, a UNITS card, a material card file, an ASCII variogram section, a map file and a saved-query
 // file; the calculator, the Surfer grid, the binary variogram section, the image groups and the MODFLOW
-// and MODPATH files and the SEEP2D files, which no writer here makes, get a few typed ones.
+// and MODPATH files and the SEEP2D files, which no writer here makes, get a few typed ones; GDAL's
+// drivers write the DEM files, the shapefiles and their dBase tables.
 // Usage: fuzz_seeds <folder>; each target's seeds go into <folder>/<target>/.
+#include <cpl_conv.h>
+#include <gdal.h>
 #include <hdf5.h>
+#include <ogr_api.h>
+#include <ogr_srs_api.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <utility>
 #include <string>
@@ -24,12 +32,20 @@
 #include "data/DataSetOwner.h"
 #include "data/FileBackedDataSets.h"
 #include "data/OpenFile.h"
+#include "data/tree/ProjectTree.h"
 #include "data/tree/TreeFile.h"
+#include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinTriangulation.h"
+#include "gis/map/LayerFiles.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
+#include "data/materials/MaterialRecords.h"
 #include "display/CadData.h"
 #include "geom/scatter/kriging/KrigingData.h"
 #include "io/datafiles/material/MaterialCardFile.h"
@@ -41,10 +57,33 @@
 #include "io/dbimport/QueryFile.h"
 #include "io/datafiles/dem/SdtsTestTransfer.h"
 #include "io/dbimport/SavedQueries.h"
+#include "map/conmod/ConceptModelFile.h"
+#include "map/conmod/ConceptModels.h"
+#include "models/adh/AdhSimulation.h"
+#include "models/adh/AdhSuperFile.h"
+#include "models/femwater/FemwaterRecord.h"
+#include "models/femwater/FemwaterSimulation.h"
+#include "models/femwater/FemwaterSuperFile.h"
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/import/mf2k/Mf2kSmallSet.h"
+#include "models/modflow/simulation/ModflowModelInstall.h"
+#include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/TransportSpeciesLists.h"
+#include "models/mt3d/files/TransportSuperFile.h"
+#include "models/mt3d/simulation/PointSources.h"
+#include "models/mt3d/simulation/SourceSinkRecord.h"
+#include "models/mt3d/simulation/TransportLifecycle.h"
+#include "models/utchem/UtchemInputFiles.h"
+#include "models/utchem/UtchemSimulation.h"
+#include "models/wash123d/WashFileSet.h"
+#include "models/wash123d/WashMeshes.h"
+#include "models/wash123d/WashSimulation.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "platform/RecordingUserInterface.h"
+#include "plots/series/XYSeries.h"
 #include "wingui/output/AviWriter.h"
 #include "zopa/ZQStrings.h"
 
@@ -303,6 +342,326 @@ void writeSeep2dBinarySection(const fs::path& path) {
   fnWriteBinaryDatasetEnd(file.get());
 }
 
+std::string fileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A one-band raster in memory, placed by the geotransform in the EPSG system, of a value per pixel.
+GDALDatasetH memoryRaster(int columns, int rows, GDALDataType kind, const double* geotransform, int epsg,
+                          const std::function<double(int, int)>& value) {
+  GDALDatasetH raster = GDALCreate(GDALGetDriverByName("MEM"), "", columns, rows, 1, kind, nullptr);
+  std::vector<double> values(static_cast<std::size_t>(columns) * rows);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c) values[static_cast<std::size_t>(r) * columns + c] = value(c, r);
+  if (GDALRasterIO(GDALGetRasterBand(raster, 1), GF_Write, 0, 0, columns, rows, values.data(), columns, rows,
+                   GDT_Float64, 0, 0) != CE_None)
+    return raster;
+  GDALSetGeoTransform(raster, const_cast<double*>(geotransform));
+  OGRSpatialReferenceH reference = OSRNewSpatialReference(nullptr);
+  char* wkt = nullptr;
+  if (OSRImportFromEPSG(reference, epsg) == OGRERR_NONE && OSRExportToWkt(reference, &wkt) == OGRERR_NONE)
+    GDALSetProjection(raster, wkt);
+  CPLFree(wkt);
+  OSRDestroySpatialReference(reference);
+  return raster;
+}
+
+bool copyRaster(GDALDatasetH source, const char* driver, const fs::path& path, const char* const* options = nullptr) {
+  GDALDatasetH copy = GDALCreateCopy(GDALGetDriverByName(driver), path.c_str(), source, FALSE,
+                                     const_cast<char**>(options), nullptr, nullptr);
+  GDALClose(source);
+  if (!copy) return false;
+  GDALClose(copy);
+  return true;
+}
+
+// The DEM readers' files as GDAL's drivers write them: a USGS DEM, a level-0 DTED tile, a BIL grid
+// with its header and world file (the target's input: the lengths of both, then both, then the
+// samples), an Arc ASCII grid and a GRIDFLOAT header (behind their readers' bytes).
+void writeDems(const fs::path& seeds) {
+  const fs::path scratch = seeds / "dem-scratch";
+  fs::create_directories(scratch);
+  const double utm[] = {499985, 30, 0, 4000315, 0, -30};
+  copyRaster(memoryRaster(11, 11, GDT_Int16, utm, 26915, [](int c, int r) { return 7 + 3 * (11 * r + c); }), "USGSDEM",
+             seeds / "dem_usgs" / "usgs.dem", std::array<const char*, 2>{"PRODUCT=DEFAULT", nullptr}.data());
+  const int posts = 121;
+  const double d = 1.0 / (posts - 1);
+  const double geographic[] = {10 - d / 2, d, 0, 46 + d / 2, 0, -d};
+  copyRaster(memoryRaster(posts, posts, GDT_Int16, geographic, 4326, [](int c, int r) { return (c * 7 + r) % 977; }),
+             "DTED", seeds / "dem_dted" / "tile.dt0");
+  const double grid[] = {1000, 5, 0, 2015, 0, -5};
+  const auto bil = [](int c, int r) { return r * 4 + c + 1; };
+  if (copyRaster(memoryRaster(4, 3, GDT_Int16, grid, 26915, bil), "EHdr", scratch / "grid.bil")) {
+    const std::string header = fileBytes(scratch / "grid.hdr");
+    const std::string world = "5\n0\n0\n-5\n1000\n2015\n";
+    if (header.size() < 256)
+      writeText(seeds / "dem_bil" / "grid", std::string(1, static_cast<char>(header.size())) +
+                                               std::string(1, static_cast<char>(world.size())) + header + world +
+                                               fileBytes(scratch / "grid.bil"));
+  }
+  GDALDatasetH arc =
+      memoryRaster(3, 2, GDT_Float32, grid, 26915, [](int c, int r) { return c == 1 && r == 0 ? -9999 : 1.5 * c + r; });
+  GDALSetRasterNoDataValue(GDALGetRasterBand(arc, 1), -9999);
+  if (copyRaster(arc, "AAIGrid", scratch / "arc.asc"))
+    writeText(seeds / "dem_text_grids" / "arc", std::string(1, '\0') + fileBytes(scratch / "arc.asc"));
+  if (copyRaster(memoryRaster(3, 2, GDT_Float32, grid, 26915, bil), "EHdr", scratch / "float.flt"))
+    writeText(seeds / "dem_text_grids" / "gridfloat", std::string(1, '\2') + fileBytes(scratch / "float.hdr"));
+  fs::remove_all(scratch);
+}
+
+// The FEMWATER solution files of the target's tetrahedron as the dataset writers save them, behind
+// the byte that names their kind: a pressure head of two steps (binary) and a velocity (text).
+void writeFemwaterSolutions(const fs::path& seeds) {
+  functionlisttype list;
+  EDataSetList::ScalarSteps head;
+  head.name = "pressure head";
+  head.values = {{-2.5f, 0.0f, 1.0f, 3.5f}, {-1.0f, 0.5f, 2.0f, 4.0f}};
+  head.flags = {{1}, {}};
+  head.times = {0.0, 10.0};
+  head.nc = 1;
+  VectorSteps velocity;
+  velocity.name = "velocity";
+  velocity.values = {{{0.1f, 1, 0}, {0.2f, 2, 0}, {0, 2, -0.5f}, {-0.1f, 0, 0}}};
+  velocity.flags = {{1}};
+  velocity.times = {10.0};
+  velocity.minima = {0};
+  velocity.maxima = {2};
+  velocity.nc = 1;
+  functionrec* pressure = list.NewScalarDataSet(4, head, nullptr, nullptr);
+  functionrec* flow = fnNewFunctionToVectorList(&list, 4, velocity, nullptr, nullptr, nullptr);
+  const fs::path scratch = seeds / "femwater_solution" / "scratch";
+  fnWriteBinaryDataset(scratch.string(), pressure, OBJECT_MESH3D, VALUE_KIND_SCALAR);
+  writeText(seeds / "femwater_solution" / "pressure_head", std::string(1, '\0') + fileBytes(scratch));
+  fnWriteAsciiDataset(scratch.string(), flow, OBJECT_MESH3D, VALUE_KIND_VECTOR);
+  writeText(seeds / "femwater_solution" / "velocity", std::string(1, '\2') + fileBytes(scratch));
+  fs::remove(scratch);
+  fnDeleteFunctionList(list);
+}
+
+// Point, line and polygon shapefiles by GDAL's shapefile driver, with a table of every field kind
+// the dBase reader knows: the main files are the shapefile reader's seeds, the tables the dBase one's.
+void writeShapefiles(const fs::path& seeds) {
+  const fs::path scratch = seeds / "shape-scratch";
+  fs::create_directories(scratch);
+  const struct {
+    const char* name;
+    OGRwkbGeometryType kind;
+    const char* wkt[2];
+  } layers[] = {{"wells", wkbPoint, {"POINT (1 1)", "POINT (2.5 -3)"}},
+                {"roads", wkbLineString, {"LINESTRING (0 0,1 1,2 0)", "LINESTRING (5 5,6 6)"}},
+                {"lots", wkbPolygon, {"POLYGON ((0 0,4 0,4 4,0 4,0 0),(1 1,1 2,2 2,1 1))", "POLYGON ((5 5,6 5,6 6,5 5))"}}};
+  for (const auto& layer : layers) {
+    const fs::path file = scratch / (std::string(layer.name) + ".shp");
+    GDALDatasetH source =
+        GDALCreate(GDALGetDriverByName("ESRI Shapefile"), file.c_str(), 0, 0, 0, GDT_Unknown, nullptr);
+    if (!source) continue;
+    OGRLayerH out = GDALDatasetCreateLayer(source, layer.name, nullptr, layer.kind, nullptr);
+    const std::pair<const char*, OGRFieldType> fields[] = {
+        {"NAME", OFTString}, {"DEPTH", OFTReal}, {"COUNT", OFTInteger}, {"DUG", OFTDate}};
+    for (const auto& [name, kind] : fields) {
+      OGRFieldDefnH field = OGR_Fld_Create(name, kind);
+      OGR_L_CreateField(out, field, TRUE);
+      OGR_Fld_Destroy(field);
+    }
+    for (int i = 0; i < 2; ++i) {
+      OGRFeatureH feature = OGR_F_Create(OGR_L_GetLayerDefn(out));
+      OGR_F_SetFieldString(feature, 0, i == 0 ? "first" : "second one");
+      OGR_F_SetFieldDouble(feature, 1, 12.5 * (i + 1));
+      OGR_F_SetFieldInteger(feature, 2, 7 - i);
+      OGR_F_SetFieldDateTime(feature, 3, 2007 + i, 3, 15, 0, 0, 0, 0);
+      OGRGeometryH geometry = nullptr;
+      char* text = const_cast<char*>(layer.wkt[i]);
+      if (OGR_G_CreateFromWkt(&text, nullptr, &geometry) == OGRERR_NONE) OGR_F_SetGeometryDirectly(feature, geometry);
+      const bool created = OGR_L_CreateFeature(out, feature) == OGRERR_NONE;
+      OGR_F_Destroy(feature);
+      if (!created) break;
+    }
+    GDALClose(source);
+    fs::copy_file(file, seeds / "shapefile" / file.filename());
+    fs::copy_file(fs::path(file).replace_extension(".dbf"), seeds / "dbase_table" / (std::string(layer.name) + ".dbf"));
+  }
+  fs::remove_all(scratch);
+}
+
+// Layer files as the GIS map writes them: a feature layer, a hidden raster one and a drawing.
+void writeLayerFiles(const fs::path& seeds) {
+  aoLayerFileRecord features;
+  features.source = "../gis/roads.shp", features.layer = "roads", features.kind = "feature", features.name = "Roads";
+  aoLayerFileRecord raster;
+  raster.source = "air photo.tif", raster.kind = "raster", raster.name = "Air photo";
+  raster.visible = false, raster.selectable = false, raster.transparency = 40;
+  aoLayerFileRecord drawing;
+  drawing.source = "site.dxf", drawing.layer = "walls", drawing.kind = "cad", drawing.name = "Site plan";
+  writeText(seeds / "layer_file" / "features", aoFormatLayerFile(features));
+  writeText(seeds / "layer_file" / "raster", aoFormatLayerFile(raster));
+  writeText(seeds / "layer_file" / "drawing", aoFormatLayerFile(drawing));
+}
+
+// An ADH simulation with a set of each kind and a condition on each, as the ADH writer saves it: the
+// super file and the boundary-condition file beside it.
+void writeAdhFiles(const fs::path& seeds) {
+  adhsimrec& sim = adSimulation();
+  sim.exists = true;
+  sim.groundwater = true;
+  sim.nodeSets.push_back({{1, 2, 3, 4}, 3, "bottom"});
+  sim.faceSets.push_back({{5}, {1}, 4, "top"});
+  sim.faceSetFaceLists.push_back({{1, 5}});
+  sim.edgeSets.push_back({{{1, 2}, {2, 3}}, 9, "rim"});
+  const int head = xyNewSeries(kAdhSeriesList, {0, 1}, {1.5, 2.5}, "head");
+  const int concentration = xyNewSeries(kAdhSeriesList, {0, 2, 4}, {3, 4, 5}, "conc");
+  const auto condition = [](int type, const char* name, int series) {
+    adhbcrec bc;
+    bc.type = type;
+    bc.name = name;
+    bc.series1 = series;
+    return bc;
+  };
+  adhbcrec pressure = condition(1, "pressure", head), inflow = condition(8, "inflow", concentration),
+           wall = condition(15, "wall", head);
+  pressure.nodeSetId = 3, inflow.faceSetId = 4, wall.edgeSetId = 9;
+  sim.bcs = {pressure, inflow, wall};
+  adWriteADHFiles((seeds / "adh_super_file" / "site.ads").string());
+  std::error_code ignored;
+  fs::rename(seeds / "adh_super_file" / "site.adb", seeds / "adh_bc_file" / "site.adb", ignored);
+  adSimulation() = adhsimrec{};
+  xyDeleteAllSeries();
+}
+
+// Two conceptual models as the map's writer saves them.
+void writeConceptModels(const fs::path& seeds) {
+  fcNewConceptModel(ptGetMapRoot());
+  fcNewConceptModel(ptGetMapRoot());
+  fcWriteConceptModelFile((seeds / "conmod_file" / "models.mapatt").string());
+  ptResetTree();
+}
+
+// A FEMWATER super file of each kind of run (flow, transport, both) as the writer saves it, behind the
+// byte that has the opener skip the geometry it names.
+void writeFemwaterSuperFiles(const fs::path& seeds) {
+  const fs::path scratch = seeds / "femwater-scratch";
+  fs::create_directories(scratch);
+  fwInstallFemwater();
+  for (int type : {0, 1, 2}) {
+    femwaterrec& r = fwRecord();
+    r = femwaterrec{};
+    r.exists = true;
+    fwSetSuperFileName((scratch / "site.fws").string());
+    r.useExistingGeometry = 1;
+    r.simulationType = type;
+    r.output.saveMoisture = r.output.saveFlux = 1;
+    r.flowPressureHeadFile = "flow.phd";
+    if (fwWriteSuperFile())
+      writeText(seeds / "femwater_super_file" / ("run" + std::to_string(type)),
+                std::string(1, '\1') + fileBytes(scratch / "site.fws"));
+  }
+  fwRecord() = femwaterrec{};
+  fs::remove_all(scratch);
+}
+
+// A new UTCHEM simulation on a small grid as a save writes it: the super file and the input file,
+// behind the byte that tells the importer which of the two it is.
+void writeUtchemFiles(const fs::path& seeds) {
+  const fs::path scratch = seeds / "utchem-scratch";
+  fs::create_directories(scratch);
+  chInstallUtchem();
+  gridcreaterec grid;
+  grid.numCellsX = 3, grid.numCellsY = 2, grid.numCellsZ = 2;
+  grid.lengthX = 30.0, grid.lengthY = 20.0, grid.lengthZ = 20.0;
+  const std::string superFile = (scratch / "run.uts").string();
+  if (fdiBuild3DGrid(grid, 1, nullptr, nullptr, nullptr, false) && chNewSimulation(true)) {
+    chSetSuperFilePath(superFile);
+    if (chWriteInputFiles(*chGetSimulation(), superFile, nullptr)) {
+      writeText(seeds / "utchem_input_file" / "super", std::string(1, '\1') + fileBytes(superFile));
+      writeText(seeds / "utchem_input_file" / "input", std::string(1, '\0') + fileBytes(scratch / "run.utc"));
+      writeText(seeds / "utchem_solution_list" / "super", fileBytes(superFile));
+    }
+  }
+  chDeleteSimulation();
+  daDelete3DGridData(0);
+  fs::remove_all(scratch);
+}
+
+// An MT3DMS simulation of one species with a point source on a MODFLOW grid, as a save writes it:
+// its basic, advection, dispersion, solver, source/sink and super files behind their readers' bytes.
+void writeTransportFiles(const fs::path& seeds) {
+  const fs::path scratch = seeds / "transport-scratch";
+  fs::create_directories(scratch);
+  gridcreaterec grid;
+  grid.numCellsX = 3, grid.numCellsY = 4, grid.numCellsZ = 2;
+  grid.lengthX = 30.0, grid.lengthY = 40.0, grid.lengthZ = 20.0;
+  // Rows from north to south and layers from the top: the numbering of MODFLOW and the transport models.
+  grid.iAxis = -2, grid.jAxis = 1, grid.kAxis = -3;
+  mfLoadModflowSettings(2);
+  mfInstallModflowModel();
+  mtInstallTransportModel();
+  if (fdiBuild3DGrid(grid, 1, nullptr, nullptr, nullptr, false) && mfNewSimulation()) {
+    mtNewSimulation();
+    mtSimulation().flavour = kMt3dms;
+    mtSpecies() = {{"tracer", 1}};
+    mtResetStartingConcentrations();
+    for (gridcellrec* cell : ge3DGrid().cells) {
+      cell->data->transport->prsity = 0.3;
+      cell->data->transport->al = 5.0;
+    }
+    for (int package : {mtpkg::adv, mtpkg::dsp, mtpkg::ssm, mtpkg::gcg}) mtSimulation().packages[package] = true;
+    mtSimulation().advection = std::make_unique<advectionrec>();
+    mtInitAdvectionRec(*mtSimulation().advection);
+    const std::string base = (scratch / "site").string();
+    if (mtInitializeDispersion() && mtInitializeSourceSink() == 1 && mtInitializeMt3dmsGCG()) {
+      mtSetCellPointSource(0, 2, 2, 1, 1, {{100.0}}, kPointSourceSpecifiedConc);
+      mtWriteModel(4, -1, 0, base.c_str());
+    }
+    const std::pair<const char*, char> packages[] = {{".btn", 0}, {".adv", 1}, {".dsp", 2}, {".gcg", 3}, {".mts", 4}};
+    for (const auto& [extension, reader] : packages)
+      if (fs::exists(base + extension))
+        writeText(seeds / "transport_files" / (extension + 1), std::string(1, reader) + fileBytes(base + extension));
+    if (fs::exists(base + ".ssm"))
+      writeText(seeds / "transport_mixing_reaction" / "ssm", std::string(1, '\0') + fileBytes(base + ".ssm"));
+  }
+  mtDeleteSimulation();
+  mtSpecies().clear();
+  mfDeleteSimulation(true);
+  mfModelData().reset();
+  daDelete3DGridData(0);
+  fs::remove_all(scratch);
+}
+
+// A WASH123D simulation of every domain, with two chemicals, on the smallest meshes, as a save writes
+// it: each of its files is the seed of its reader.
+void writeWashFiles(const fs::path& seeds) {
+  const fs::path scratch = seeds / "wash-scratch";
+  fs::create_directories(scratch);
+  const std::string prefix = (scratch / "site").string();
+  if (!wsNewSimulation(prefix)) return;
+  EWsSimulation& sim = *wsSimulation;
+  sim.model3DFlow = sim.model3DTransport = sim.model2DFlow = sim.model1DFlow = true;
+  sim.transient = true;
+  sim.timeControl.periods = {{2.5, 3, 2, 4, 5}};
+  sim.chemicals = {{"Salt", "Not Specified", 0.01, 2.0, 5.0, 1}, {"Tracer", "Not Specified", 0.02, 3.0, 6.0, 2}};
+  makeWashMesh(me3DMesh(), {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{1, {0, 1, 2, 3}}});
+  makeWashFan2DMesh();
+  makeWash1DMesh({{0, 0, 0}, {1, 0, 0}}, {{0, 1}}, {1});
+  for (int id : {1, 2})
+    if (materialrec* material = mlGetMaterialById(id)) mlNewWASHMatRec(material->wash);
+  wsiWriteAllFiles(sim, prefix);
+  // The super file's first byte skips the meshes it names, which lie beside it only here.
+  const std::pair<const char*, const char*> files[] = {
+      {".glb", "wash_global_file"}, {".3bc", "wash_3d_flow_file"}, {".3tp", "wash_3d_transport_file"},
+      {".2bc", "wash_2d_file"},     {".1bc", "wash_1d_file"},      {".che", "wash_chemistry_file"}};
+  for (const auto& [extension, target] : files)
+    if (fs::exists(prefix + extension)) writeText(seeds / target / "site", fileBytes(prefix + extension));
+  writeText(seeds / "wash_super_file" / "site", std::string(1, '\1') + fileBytes(prefix + ".wss"));
+  wsSimulation.reset();
+  me2DMesh().Reset();
+  me3DMesh().Reset();
+  meSet1DMesh(nullptr);
+  mlClearMaterials();
+  ptResetTree();
+  xyDeleteAllSeries();
+  fs::remove_all(scratch);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -314,7 +673,10 @@ int main(int argc, char** argv) {
         "tree_text", "avi", "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups",
         "dataset_dispatch", "surfer_grid", "map_file", "conmod_file", "shapefile", "dbase_table", "ascii_grid", "dem_usgs", "dem_dted", "dem_text_grids", "dem_bil", "iso8211",
         "mf2k_arrays", "modflow_results", "modflow_packages", "mf2k_packages", "modpath_files", "budget_file", "query_file", "seep2d_files", "seep2d_solution_ascii", "seep2d_solution_binary", "modaem_results",
-        "femwater_bc_data", "image_cards", "world_files", "art3d_file", "art3d_solution"}) {
+        "femwater_bc_data", "image_cards", "world_files", "art3d_file", "art3d_solution", "layer_file", "adh_super_file",
+        "adh_bc_file", "femwater_solution", "wash_super_file", "wash_global_file", "wash_3d_flow_file",
+        "wash_3d_transport_file", "wash_2d_file", "wash_1d_file", "wash_chemistry_file", "femwater_super_file",
+        "utchem_input_file", "utchem_solution_list", "transport_files", "transport_mixing_reaction"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
@@ -339,6 +701,17 @@ int main(int argc, char** argv) {
   writeModflowFiles(seeds);
   writeModflowPackages(seeds);
   writeModpathAndBudgetFiles(seeds);
+  GDALAllRegister();
+  writeDems(seeds);
+  writeShapefiles(seeds);
+  writeLayerFiles(seeds);
+  writeAdhFiles(seeds);
+  writeConceptModels(seeds);
+  writeFemwaterSolutions(seeds);
+  writeWashFiles(seeds);
+  writeFemwaterSuperFiles(seeds);
+  writeUtchemFiles(seeds);
+  writeTransportFiles(seeds);
   // The dataset files of the other targets serve here too, with the older text files.
   for (const char* kind : {"ascii_dataset", "binary_dataset"})
     for (const auto& seed : fs::directory_iterator(seeds / kind))

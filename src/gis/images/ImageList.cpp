@@ -31,7 +31,12 @@ ImageOptions& options() {
 }  // namespace
 
 std::list<EImage>& imageList() {
-  static std::list<EImage> images;
+  // Statics go at exit in the reverse order of their making, and the images still listed then close
+  // their layers: the raster library's state is made first, so that it outlives the list.
+  static std::list<EImage> images = [] {
+    GM_OpenLayerCount();
+    return std::list<EImage>{};
+  }();
   return images;
 }
 

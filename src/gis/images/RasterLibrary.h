@@ -64,5 +64,5 @@ int GM_CropLayerCollar(GMLayerHandle handle, bool on);
 void GM_ShareLayer(GMLayerHandle handle);
 // The owner lets go; the layer closes with its last owner.
 void GM_CloseLayer(GMLayerHandle handle);
-// Open layers, for the tests of their owners.
+// Open layers, for the tests of their owners. Makes the library's state, which lasts until exit.
 int GM_OpenLayerCount();

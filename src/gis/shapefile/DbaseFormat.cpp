@@ -1,5 +1,6 @@
 #include "gis/shapefile/DbaseFormat.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "base/text/ScanNumber.h"
@@ -15,6 +16,13 @@ std::int32_t int32At(const unsigned char* bytes) {
 double leadingNumber(const std::string& text) {
   double value = 0.0;
   return scanDouble(text, value) == ScanResult::Converted ? value : 0.0;
+}
+
+// A year, month or day of a date field: at most four characters, so any finite number beyond four
+// digits came from an exponent or "inf" and reads as no date part.
+int datePart(const std::string& text) {
+  const double value = leadingNumber(text);
+  return std::isfinite(value) && std::fabs(value) <= 9999.0 ? static_cast<int>(value) : 0;
 }
 
 bool isKnownType(char type) { return type == 'C' || type == 'D' || type == 'F' || type == 'L' || type == 'N'; }
@@ -97,7 +105,7 @@ bool giParseFieldVariant(const giFieldDescriptor& field, const unsigned char* re
       break;
     case 'D': {
       auto part = [&text](std::size_t at, std::size_t count) {
-        return at < text.size() ? static_cast<int>(leadingNumber(text.substr(at, count))) : 0;
+        return at < text.size() ? datePart(text.substr(at, count)) : 0;
       };
       value.kind = giVariant::Date;
       value.number = giAutomationDate(part(0, 4), part(5, 2), part(8, 2));

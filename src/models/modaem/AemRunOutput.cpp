@@ -4,8 +4,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "base/io/IoExceptions.h"
-
 bool aemIsPausePrompt(const std::string& line) {
   return line.find("Fortran P") != std::string::npos || line.find("Press E") != std::string::npos;
 }
@@ -26,8 +24,8 @@ std::vector<std::string> aemAssertionLines(const std::string& folder) {
   return lines;
 }
 
-void aemCheckRunFinished(const std::string& folder) {
+bool aemRunFinished(const std::string& folder) {
   std::error_code error;
   const auto size = std::filesystem::file_size(folder + "modaem.out.html", error);
-  if (error || size == 0) throw EException("error");
+  return !error && size > 0;
 }

@@ -11,5 +11,5 @@ bool aemIsCrashLine(const std::string& line);
 // The lines of the folder's "modaem.err" in which MODAEM told of an input error before it crashed
 // on purpose.
 std::vector<std::string> aemAssertionLines(const std::string& folder);
-// Raises EException "error" unless the folder holds a non-empty "modaem.out.html".
-void aemCheckRunFinished(const std::string& folder);
+// True when the folder holds a non-empty "modaem.out.html", the report of a run that finished.
+bool aemRunFinished(const std::string& folder);

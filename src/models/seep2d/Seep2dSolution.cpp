@@ -111,14 +111,20 @@ void spGetSolutionFileList(const std::string& path, const std::string& name, see
 }
 
 void spReadSolutionFiles(const std::string& superFile) {
-  setProjectModifiedFlags(PM_DATA, 1);
   const std::string base = withoutExtension(superFile);
   seep2dsolutionpaths paths;
   seep2dsolutionflags flags;
+  bool found = false;
   for (int i = 0; i < 3; ++i) {
     paths[i] = base + kExtensions[i];
     flags[i] = opens(paths[i], "r");
+    found = found || flags[i];
   }
+  if (!found) {
+    utMessage(MSG_WARNING, "No SEEP2D solution was found beside " + superFile + ".");
+    return;
+  }
+  setProjectModifiedFlags(PM_DATA, 1);
   spLoadSolutionFiles(flags, paths, withoutExtension(ouGetFileName(superFile)));
 }
 

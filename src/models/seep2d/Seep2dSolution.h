@@ -30,7 +30,7 @@ void spLoadSolutionFiles(const seep2dsolutionflags& flags, const seep2dsolutionp
 void spGetSolutionFileList(const std::string& path, const std::string& name, seep2dsolutionpaths& paths,
                            seep2dsolutionflags& flags);
 // The paths beside the super file and whether each opens for reading; then spLoadSolutionFiles under
-// the super file's base name. Marks the project modified.
+// the super file's base name, which marks the project modified. None opens: a warning, nothing read.
 void spReadSolutionFiles(const std::string& superFile);
 // Read Solution...: the super file asked for; false on Cancel.
 bool spReadSolution();

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <cfloat>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "GdalImages.h"
+#include "GdalRasters.h"
 #include "gis/images/Image.h"
 #include "gis/images/ImageList.h"
 #include "platform/RecordingUserInterface.h"
@@ -202,6 +204,23 @@ TEST_F(ImageTest, ClosingDeletesOnlyTheImagesOwnTemporaryFiles) {
   EXPECT_FALSE(fs::exists(jpeg));
   EXPECT_FALSE(fs::exists(world));
   EXPECT_TRUE(fs::exists(folder / "x.tif"));
+}
+
+// The list's images close their layers when the program's statics go at exit; the list made before
+// the first layer opened must not outlive the raster library's layers.
+TEST(ImageAtExitTest, AProgramThatExitsWithAnImageOpenEndsCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const fs::path file = fs::temp_directory_path() / ("zelt-exit-" + std::to_string(::getpid()) + ".tif");
+  ASSERT_TRUE(writeGreyRaster(file.string(), "GTiff", 4, 3, 128));
+  EXPECT_EXIT(
+      {
+        EImage& image = imAppendImage("open at exit");
+        std::string path = file.string();
+        const bool loaded = image.Load(path, true);
+        std::exit(loaded && GM_OpenLayerCount() == 1 ? 0 : 2);
+      },
+      ::testing::ExitedWithCode(0), "");
+  fs::remove(file);
 }
 
 }  // namespace

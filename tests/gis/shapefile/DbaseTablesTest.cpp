@@ -219,4 +219,28 @@ source = None
   gaps.FreeShapes();
 }
 
+// Date fields whose year reads as a number no date has ("1e99", "inf", "nan"): each still reads as a
+// date, of no such year, beside a good one.
+TEST(DbaseDateFieldTest, AYearOfExponentOrInfinityReadsAsNoYear) {
+  RecordingUserInterface ui;
+  EShapefileDbase table(std::string(ZELT_TEST_DATA) + "/bad-inputs/dbase-date-digits-inf.dbf");
+  ASSERT_EQ(table.GetFieldNames(), (std::vector<std::string>{"DUG", "WHEN"}));
+  ASSERT_EQ(table.GetRecordCount(), 2);
+  std::vector<double> dates;
+  for (int record = 0; record < 2; ++record)
+    for (int field = 0; field < 2; ++field) {
+      char type = 0;
+      std::string text, name;
+      double number = 0;
+      ASSERT_TRUE(table.ReadValue(record, field, type, text, number, name));
+      giVariant value;
+      ASSERT_TRUE(table.ParseVariant(*table.GetField(field), value));
+      EXPECT_EQ(value.kind, giVariant::Date);
+      dates.push_back(value.number);
+    }
+  EXPECT_EQ(dates[3], giAutomationDate(2007, 3, 15));
+  EXPECT_EQ(dates[0], giAutomationDate(0, 1, 1));
+  EXPECT_EQ(dates[1], giAutomationDate(0, 99, 99));
+}
+
 }  // namespace

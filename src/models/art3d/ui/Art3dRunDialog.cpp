@@ -37,6 +37,7 @@ CDlgART3DRun::~CDlgART3DRun() { m_pipe.reset(); }
 void CDlgART3DRun::StartChild() {
   m_pipe->SetOwner(this);
   m_pipe->SetNotifyMessage(kArt3dMessage);
+  if (RefuseUnwritableFolder("ART3D", ouGetFilePath(m_simulationFile))) return;
   m_pipe->StartChildProcess(m_command, ouGetFilePath(m_simulationFile));
 }
 
@@ -59,9 +60,13 @@ void CDlgART3DRun::OnModelMessage(int, ERedirectEvent event) {
     case REDIRECT_STARTED:
       if (onStarted) onStarted();
       break;
-    case REDIRECT_ENDED:
-      OnChildEnded();
+    case REDIRECT_ENDED: {
+      RunEnd end;
+      end.exitCode = m_pipe->ExitCode();
+      end.aborted = m_aborted;
+      ShowRunEnd("ART3D", end, "ART3D finished.", "Finished");
       break;
+    }
     case REDIRECT_OUTPUT_LINE:
       if (m_pipe->TakeLine(line)) TakeOutputLine(line.text);
       break;
@@ -72,6 +77,7 @@ void CDlgART3DRun::OnModelMessage(int, ERedirectEvent event) {
 
 void CDlgART3DRun::OnAbortClose() {
   if (m_pipe->IsChildRunning()) {
+    m_aborted = true;
     m_pipe->TerminateChildProcess();
     m_button->setText("Close");
     m_progress.Stop();

@@ -1,8 +1,9 @@
 #pragma once
 // What the three ART3D run dialogs share: the solver started on the simulation file in the
 // simulation's folder (an argument list, never a shell line), its output lines taken one at a time,
-// its pause prompts answered, Abort/Close, "Read solution on exit" read at Close, and Escape ending
-// the dialog without reading. Each dialog lays out its controls and reads its lines.
+// its pause prompts answered, Abort/Close, the solver's end (the reason when it failed; "Read solution
+// on exit" checked only after a good run), the solution read at Close, and Escape ending the dialog
+// without reading. Each dialog lays out its controls and reads its lines.
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,10 +29,11 @@ class CDlgART3DRun : public CDlgMfChainRun {
   CDlgART3DRun(int resource, bool withBar, const std::string& executable, const std::string& simulationFile,
                int buttonId, int listId, QWidget* parent);
 
-  // What the dialog does with a line that is no pause prompt, and at the solver's end.
+  // What the dialog does with a line that is no pause prompt.
   virtual void OnOutputLine(const std::string& text) = 0;
-  virtual void OnChildEnded() = 0;
 
+  // Starts the solver once the dialog's button and tracker are set: a folder it cannot write ends the
+  // run at once with the reason.
   void StartChild();
   // Appended; the list then shows its last pageLines lines.
   void ListLine(const std::string& text, int pageLines);
@@ -45,4 +47,5 @@ class CDlgART3DRun : public CDlgMfChainRun {
 
   CommandLine m_command;
   std::unique_ptr<CRedirectART3D> m_pipe;
+  bool m_aborted = false;
 };

@@ -30,9 +30,9 @@ CDlgART3DForwardWrap::CDlgART3DForwardWrap(const std::string& executable, const 
 
 bool CDlgART3DForwardWrap::OnInitDialog() {
   CDialogZELT::OnInitDialog();
-  StartChild();
   m_button->setText("Abort");
   StartProgress(kElapsedTimer, kRemainingTimer, m_numSteps);
+  StartChild();
   return true;
 }
 
@@ -42,10 +42,4 @@ void CDlgART3DForwardWrap::OnOutputLine(const std::string& text) {
   m_progress.Step(1);
   ++m_solved;
   m_bar->setValue(std::min(m_solved, m_bar->maximum()));
-}
-
-void CDlgART3DForwardWrap::OnChildEnded() {
-  m_progress.Stop();
-  m_bar->setValue(m_numSteps);
-  m_readSolution->setChecked(true);
 }

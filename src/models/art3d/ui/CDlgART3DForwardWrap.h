@@ -14,7 +14,6 @@ class CDlgART3DForwardWrap : public CDlgART3DRun {
  protected:
   bool OnInitDialog() override;
   void OnOutputLine(const std::string& text) override;
-  void OnChildEnded() override;
 
  private:
   int m_numSteps;

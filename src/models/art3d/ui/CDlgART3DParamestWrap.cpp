@@ -80,12 +80,12 @@ EPlotRealtime* CDlgART3DParamestWrap::Plot() const { return dynamic_cast<EPlotRe
 bool CDlgART3DParamestWrap::OnInitDialog() {
   CDialogZELT::OnInitDialog();
   m_button->setText("Abort");
-  StartChild();
   m_progress.Init();
   m_progress.owner = this;
   m_progress.SetTotalElapsedId(IDC_ELAPSED);
   m_progress.SetElapsedTimer(kElapsedTimer, 1000);
   m_progress.Start();
+  StartChild();
   return true;
 }
 
@@ -126,9 +126,4 @@ void CDlgART3DParamestWrap::OnOutputLine(const std::string& text) {
     case Art3dEstimationLine::Prompt:
     case Art3dEstimationLine::Dropped: break;
   }
-}
-
-void CDlgART3DParamestWrap::OnChildEnded() {
-  m_progress.Stop();
-  m_readSolution->setChecked(true);
 }

@@ -24,7 +24,6 @@ class CDlgART3DParamestWrap : public CDlgART3DRun {
  protected:
   bool OnInitDialog() override;
   void OnOutputLine(const std::string& text) override;
-  void OnChildEnded() override;
 
  private:
   void SetValue(int column, double value);

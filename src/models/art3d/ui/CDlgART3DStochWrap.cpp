@@ -104,8 +104,3 @@ void CDlgART3DStochWrap::OnOutputLine(const std::string& text) {
       break;
   }
 }
-
-void CDlgART3DStochWrap::OnChildEnded() {
-  m_progress.Stop();
-  m_readSolution->setChecked(true);
-}

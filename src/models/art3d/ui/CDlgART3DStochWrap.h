@@ -20,7 +20,6 @@ class CDlgART3DStochWrap : public CDlgART3DRun {
  protected:
   bool OnInitDialog() override;
   void OnOutputLine(const std::string& text) override;
-  void OnChildEnded() override;
 
  private:
   void StepOnce();

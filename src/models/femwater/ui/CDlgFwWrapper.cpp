@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <algorithm>
 #include <vector>
 
+#include "base/Messages.h"
 #include "core/launch/ui/RunOutputList.h"
 #include "core/project/ProjectState.h"
 #include "data/tree/TreeServices.h"
@@ -23,9 +25,6 @@ enum {
   IDD_FW_WRAPPER = 3404, IDC_EXECUTABLE = 2342, IDC_SUPER_FILE = 2343, IDC_PLOT = 2292, kElapsedTimer = 139,
   kRemainingTimer = 140, kRunMessage = 1024 + 408, kPointsPerSubset = 50, kPageLines = 18, kMeshModule3D = 6,
 };
-// A child ended by a signal reports 128 plus the signal.
-constexpr int kSignalExit = 128;
-
 }  // namespace
 
 CDlgFwWrapper::CDlgFwWrapper(const std::string& executable, const std::string& folder,
@@ -53,17 +52,18 @@ bool CDlgFwWrapper::OnInitDialog() {
   ResetRunControls();
   m_pipe->SetOwner(this);
   m_pipe->SetNotifyMessage(kRunMessage);
-  // A program that cannot start still ends the run with its end event.
-  if (!m_pipe->StartChildProcess(Command(), m_folder)) m_aborted = true;
   if (!m_transient) m_bar->hide();
+  setWindowTitle("FEMWATER");
+  dlgSetItemText(this, IDC_EXECUTABLE, QString::fromStdString(m_executable));
+  dlgSetItemText(this, IDC_SUPER_FILE, QString::fromStdString(m_superFileName));
+  if (RefuseUnwritableFolder("FEMWATER", m_folder)) return true;
+  m_status->setText("Running FEMWATER...");
+  // A program that cannot start still ends the run with its end event.
+  m_pipe->StartChildProcess(Command(), m_folder);
   StartProgress(kElapsedTimer, kRemainingTimer, m_steps);
   m_bar->setValue(0);
   m_remaining->setText(" ");
   m_elapsed->setText(" ");
-  setWindowTitle("FEMWATER");
-  m_status->setText("Running FEMWATER...");
-  dlgSetItemText(this, IDC_EXECUTABLE, QString::fromStdString(m_executable));
-  dlgSetItemText(this, IDC_SUPER_FILE, QString::fromStdString(m_superFileName));
   return true;
 }
 
@@ -85,7 +85,7 @@ void CDlgFwWrapper::OnModelMessage(int, ERedirectEvent event) {
     case REDIRECT_ERROR_LINE:
       if (m_pipe->TakeLine(line) && EFwRunMonitor::IsCrashLine(line.text)) {
         AddOutputLine("Executable crashed!");
-        m_aborted = true;
+        m_crashed = true;
       }
       break;
   }
@@ -108,17 +108,11 @@ void CDlgFwWrapper::OnOutputLine(const std::string& text) {
 }
 
 void CDlgFwWrapper::OnEnded() {
-  if (m_pipe->ExitCode() > kSignalExit) m_aborted = true;
-  AddOutputLine("FEMWATER finished.");
-  ShowEnded();
-  if (m_aborted) {
-    m_status->setText("Aborted");
-    m_readSolution->setChecked(false);
-  } else {
-    m_status->setText("Finished");
-    m_readSolution->setChecked(true);
-  }
-  m_bar->setValue(m_steps);
+  RunEnd end;
+  end.exitCode = m_pipe->ExitCode();
+  end.aborted = m_aborted;
+  end.crashed = m_crashed;
+  ShowRunEnd("FEMWATER", end, "FEMWATER finished.", "Finished");
 }
 
 void CDlgFwWrapper::OnAbortClose() {
@@ -132,9 +126,14 @@ void CDlgFwWrapper::OnAbortClose() {
   const bool read = m_readSolution->isChecked();
   CDialogZELT::OnOK();
   if (!read) return;
-  setProjectModifiedFlags(PM_DATA, 1);
+  const std::string superFile = m_folder + m_superFileName;
   fwsolutionfiles files;
-  fwFindSolutionFiles(m_folder + m_superFileName, files);
+  fwFindSolutionFiles(superFile, files);
+  if (std::none_of(files.found.begin(), files.found.end(), [](bool found) { return found; })) {
+    utMessage(MSG_WARNING, "No FEMWATER solution was found beside " + superFile + ".");
+    return;
+  }
+  setProjectModifiedFlags(PM_DATA, 1);
   fwReadFWSolutionFiles(files, ptGetModuleRoot(kMeshModule3D));
 }
 

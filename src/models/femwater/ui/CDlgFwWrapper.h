@@ -3,7 +3,8 @@
 // console output, the "Error vs. Iteration" plot of its "Residual Error" and "NPITER =" lines, the
 // time steps of a transient run in the progress bar with the elapsed and remaining times, the pause
 // prompts answered, Abort/Close, and "Read solution on exit", checked when the run ends normally. A
-// run that crashed, could not start or was ended by a signal ends "Aborted" like an aborted one.
+// run that crashed, could not start, was ended by a signal or exited with an error code ends "Error"
+// and says why.
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,7 @@ class CDlgFwWrapper : public CDlgMfChainRun {
   std::unique_ptr<MfChainPipe> m_pipe;
   std::unique_ptr<EPlot> m_plot;
   bool m_aborted = false;
+  bool m_crashed = false;
 };
 
 // The run dialog on the simulation's super file in its model folder, counting the simulation times

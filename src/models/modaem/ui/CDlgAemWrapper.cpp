@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "base/io/IoExceptions.h"
 #include "core/launch/RedirectPipe.h"
+#include "core/launch/RunEnd.h"
 #include "core/launch/ui/RunOutputList.h"
 #include "core/prefs/ModelExecutables.h"
 #include "models/modaem/AemRunOutput.h"
@@ -110,21 +110,24 @@ void CDlgAemWrapper::OnRunMessage(ERedirectEvent event) {
 }
 
 void CDlgAemWrapper::Finished() {
+  RunEnd end;
+  end.exitCode = m_pipe->ExitCode();
+  end.aborted = m_aborted;
+  end.crashed = m_crashed || (!m_aborted && end.exitCode > kSignalExit);
+  end.normalEnd = aemRunFinished(m_runFolder);
   // MODAEM tells of an input error in its error file and then crashes on purpose.
-  if (!m_aborted && m_pipe->ExitCode() > kSignalExit) {
-    if (!m_crashed) AddLine("Executable crashed!");
-    m_crashed = true;
+  if (end.crashed && !m_crashed)
     for (const std::string& text : aemAssertionLines(m_runFolder)) AddLine(text);
-  }
-  try {
-    aemCheckRunFinished(m_runFolder);
-    AddLine(" ");
+  m_succeeded = lnRunSucceeded(end);
+  AddLine(" ");
+  if (m_succeeded) {
     AddLine("MODAEM finished.");
-  } catch (const EException&) {
+  } else {
+    if (const std::string failure = lnRunFailure("MODAEM", end); !failure.empty()) AddLine(failure);
     for (const std::string& text :
-         {std::string(" "), std::string("MODAEM did NOT terminate successfully."),
-          std::string("Check for errors in the following file:"), m_runFolder + "modaem.err",
-          std::string("Note: This is a temporary file and will be deleted when"), std::string("you exit this dialog.")})
+         {std::string("MODAEM did NOT terminate successfully."), std::string("Check for errors in the following file:"),
+          m_runFolder + "modaem.err", std::string("Note: This is a temporary file and will be deleted when"),
+          std::string("you exit this dialog.")})
       AddLine(text);
   }
   m_abortClose->setText("Close");
@@ -143,10 +146,11 @@ void CDlgAemWrapper::OnAbortClose() {
     m_saveFiles->setEnabled(true);
     return;
   }
-  if (m_aborted || m_crashed)
-    EndDialog(2);
-  else
+  // Only a run that ended well has results to read.
+  if (m_succeeded)
     CDialogZELT::OnOK();
+  else
+    EndDialog(2);
 }
 
 void CDlgAemWrapper::OnCancel() {

@@ -1,7 +1,7 @@
 #pragma once
 // The MODAEM run dialog: runs the solver in the working folder, lists its output, answers its
-// pause prompts, recognises a crash, says whether MODAEM finished, stops it on request and saves
-// the input files elsewhere. OK (Close after a good run) tells the caller to read the results.
+// pause prompts, recognises a crash, says whether MODAEM finished and, if not, why, stops it on request
+// and saves the input files elsewhere. OK (Close after a good run) tells the caller to read the results.
 #include <memory>
 #include <string>
 
@@ -45,6 +45,7 @@ class CDlgAemWrapper : public CDialogZELT, public CRedirectOwner {
   CStaticFileName* m_path;
   bool m_aborted = false;
   bool m_crashed = false;
+  bool m_succeeded = false;  // the run ended with exit code 0 and its report written
 };
 
 // Shows the run dialog for the folder; true when it ended with OK.

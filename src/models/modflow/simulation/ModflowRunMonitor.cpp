@@ -89,17 +89,18 @@ MfRunLine MfRunMonitor::OnOutputLine(const std::string& text) {
   return result;
 }
 
-std::string MfRunMonitor::EndFailure(int exitCode) const {
-  if (exitCode < 0) return "MODFLOW 2000 could not be started.";
-  if (exitCode > 128) return "MODFLOW 2000 was ended by signal " + std::to_string(exitCode - 128) + ".";
-  if (exitCode != 0) return "MODFLOW 2000 ended with exit code " + std::to_string(exitCode) + ".";
-  // A failure MODFLOW reported itself is shown by its own lines.
-  if (!normalEnd_ && !error) return "MODFLOW 2000 ended without its normal termination.";
-  return {};
+RunEnd MfRunMonitor::End(int exitCode, bool aborted) const {
+  RunEnd end;
+  end.exitCode = exitCode;
+  end.aborted = aborted;
+  end.normalEnd = normalEnd_;
+  end.reportedError = error;
+  end.crashed = crashed_;
+  return end;
 }
 
 bool MfRunMonitor::OnErrorLine(const std::string& text) {
   if (!mfIsCrashLine(text)) return false;
-  error = true;
+  error = crashed_ = true;
   return true;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/launch/RunEnd.h"
+
 // What to do with one output line.
 struct MfRunLine {
   bool answerPause = false;  // write a line break to the simulator's input; nothing else
@@ -26,10 +28,9 @@ class MfRunMonitor {
   bool OnErrorLine(const std::string& text);
 
   int TotalSteps() const;
-  // Why a run that ended with the exit code (-1: it never started; 128 + N: signal N) did not end
-  // normally: "MODFLOW 2000 ..." and the reason, or empty for an exit code 0 after MODFLOW's
-  // "Normal termination" line or after a failure MODFLOW reported itself (error).
-  std::string EndFailure(int exitCode) const;
+  // The end of a run with the exit code (-1: it never started; 128 + N: signal N): normal only after
+  // MODFLOW's "Normal termination" line; a failure MODFLOW reported itself (error) is its own.
+  RunEnd End(int exitCode, bool aborted) const;
   bool transient;
   bool error = false;
 
@@ -37,6 +38,7 @@ class MfRunMonitor {
   std::vector<int> steps_;
   int plotted_ = 0;
   bool normalEnd_ = false;
+  bool crashed_ = false;
   int lastPeriod_ = -1, lastStep_ = -1;
 };
 

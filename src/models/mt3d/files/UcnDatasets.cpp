@@ -80,6 +80,17 @@ bool writeDataset(const std::vector<mtucnrecord>& records, const GridCells& grid
   return fnWriteBinaryDatasetEnd(file.get());
 }
 
+// Drops the records of a last saved time that holds fewer layers than the first; true when some
+// complete time is left.
+bool keepCompleteTimes(std::vector<mtucnrecord>& records) {
+  std::size_t layers = 0;
+  while (layers < records.size() && records[layers].time == records.front().time) ++layers;
+  std::size_t last = records.size();
+  while (last > 0 && records[last - 1].time == records.back().time) --last;
+  if (records.size() - last < layers) records.resize(last);
+  return !records.empty();
+}
+
 std::string ucnName(std::size_t species) {
   char name[32];
   std::snprintf(name, sizeof name, "MT3D%03d.UCN", static_cast<int>(species + 1));
@@ -107,11 +118,26 @@ bool mtConvertUcnFiles(const std::string& basePath) {
   const std::vector<EMtSpecies>& species = mtSpecies();
   for (std::size_t s = 0; s < species.size(); ++s) {
     const std::string ucn = folder + ucnName(s);
-    if (!std::filesystem::exists(ucn)) continue;
-    std::vector<mtucnrecord> records;
-    if (!mtReadUcnFile(ucn, records) || !fits(records, grid, ucn)) {
+    if (!std::filesystem::exists(ucn)) {
+      utMessage(MSG_WARNING, "The MT3DMS file " + ucn + " is missing: the run saved no concentrations of " +
+                                 species[s].name + ".");
       allConverted = false;
       continue;
+    }
+    std::vector<mtucnrecord> records;
+    bool truncated = false;
+    if (!mtReadUcnFile(ucn, records, &truncated) || !fits(records, grid, ucn)) {
+      allConverted = false;
+      continue;
+    }
+    if (truncated) {
+      const bool kept = keepCompleteTimes(records);
+      const char* what = kept ? "only its complete saved times were read." : "it holds no complete saved time.";
+      utMessage(MSG_WARNING, "The MT3DMS file " + ucn + " is truncated: " + what);
+      if (!kept) {
+        allConverted = false;
+        continue;
+      }
     }
     const std::string datasetFile = prefix + "_" + fileSafe(species[s].name) + ".dat";
     if (!writeDataset(records, grid, species[s].name, folder + datasetFile)) {

@@ -7,8 +7,9 @@
 
 // basePath: the transport super file's path without extension. Does nothing (true) when the ".dss"
 // exists. A UCN file whose columns or rows are not the grid's, or whose layer lies outside it, is
-// refused with a message naming it and what the grid expects, and gives no dataset. False when
-// something could not be converted or written.
+// refused with a message naming it and what the grid expects, and gives no dataset; a species
+// without its UCN file, and one whose file was cut short (its complete saved times are kept), are
+// told of by name. False when something could not be converted or written.
 bool mtConvertUcnFiles(const std::string& basePath);
 
 // Removes the ".dss" and the species' UCN files an earlier run left, before a run starts: MT3DMS 5.3

@@ -33,8 +33,15 @@ bool refuse(const std::string& path, std::vector<mtucnrecord>& records) {
 
 }  // namespace
 
-bool mtReadUcnFile(const std::string& path, std::vector<mtucnrecord>& records) {
+bool mtReadUcnFile(const std::string& path, std::vector<mtucnrecord>& records, bool* truncated) {
   records.clear();
+  if (truncated) *truncated = false;
+  // A run that stopped while saving leaves its last record cut: the records before it stand.
+  const auto cut = [&] {
+    if (records.empty()) return refuse(path, records);
+    if (truncated) *truncated = true;
+    return true;
+  };
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     utMessage(MSG_ERROR, "Error opening file: " + path);
@@ -43,7 +50,7 @@ bool mtReadUcnFile(const std::string& path, std::vector<mtucnrecord>& records) {
   const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (bytes.empty()) return refuse(path, records);
   for (std::size_t at = 0; at < bytes.size();) {
-    if (bytes.size() - at < kHeaderBytes) return refuse(path, records);
+    if (bytes.size() - at < kHeaderBytes) return cut();
     const unsigned char* h = bytes.data() + at;
     mtucnrecord record;
     record.transportStep = int32At(h);
@@ -59,7 +66,7 @@ bool mtReadUcnFile(const std::string& path, std::vector<mtucnrecord>& records) {
     if (record.columns < 1 || record.rows < 1 || record.layer < 1 || record.transportStep < 0)
       return refuse(path, records);
     const std::size_t count = static_cast<std::size_t>(record.columns) * static_cast<std::size_t>(record.rows);
-    if (count > (bytes.size() - at) / 4) return refuse(path, records);
+    if (count > (bytes.size() - at) / 4) return cut();
     record.values.resize(count);
     for (std::size_t n = 0; n < count; ++n) record.values[n] = float32At(bytes.data() + at + 4 * n);
     at += 4 * count;

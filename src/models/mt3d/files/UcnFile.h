@@ -14,6 +14,7 @@ struct mtucnrecord {
 };
 
 // Every record of the file into records (emptied first). False after a message naming the file
-// when it does not open, is empty, ends inside a record or holds counts no concentration file has;
-// records are then left empty.
-bool mtReadUcnFile(const std::string& path, std::vector<mtucnrecord>& records);
+// when it does not open, is empty, ends inside its first record or holds counts no concentration file
+// has; records are then left empty. A file cut inside a later record gives its complete records and
+// sets truncated (when given), leaving the caller to tell of it.
+bool mtReadUcnFile(const std::string& path, std::vector<mtucnrecord>& records, bool* truncated = nullptr);

@@ -6,7 +6,9 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <filesystem>
 
+#include "base/Messages.h"
 #include "base/io/FileNames.h"
 #include "base/text/PathParts.h"
 #include "core/project/ProjectState.h"
@@ -71,6 +73,10 @@ bool CDlgMtWrapper::OnInitDialog() {
   ResetRunControls();
   m_pipe->SetOwner(this);
   m_pipe->SetNotifyMessage(kTransportMessage);
+  setWindowTitle(QString::fromStdString(m_modelName));
+  dlgSetItemText(this, IDC_EXECUTABLE, QString::fromStdString(m_executable));
+  dlgSetItemText(this, IDC_SUPER_FILE, QString::fromStdString(m_superFile));
+  if (RefuseUnwritableFolder(m_modelName, m_folder)) return true;
   if (m_modelName == "MT3DMS") mtClearUcnResults(withoutExtension(m_superFile));
   m_running = true;
   m_pipe->StartChildProcess(Command(), m_folder);
@@ -79,10 +85,7 @@ bool CDlgMtWrapper::OnInitDialog() {
   m_elapsed->setText(" ");
   m_bar->setRange(0, kTotalSteps);
   m_bar->setValue(0);
-  setWindowTitle(QString::fromStdString(m_modelName));
   if (m_running) m_status->setText(QString::fromStdString("Running " + m_modelName + "..."));
-  dlgSetItemText(this, IDC_EXECUTABLE, QString::fromStdString(m_executable));
-  dlgSetItemText(this, IDC_SUPER_FILE, QString::fromStdString(m_superFile));
   return true;
 }
 
@@ -100,14 +103,17 @@ void CDlgMtWrapper::OnModelMessage(int, ERedirectEvent event) {
       if (m_pipe->TakeLine(line)) onOutputLine(line.text);
       break;
     case REDIRECT_ERROR_LINE:
-      if (m_pipe->TakeLine(line) && MtRunMonitor::IsCrashLine(line.text)) AddLine(QString("Executable crashed!"));
+      if (m_pipe->TakeLine(line) && MtRunMonitor::IsCrashLine(line.text)) {
+        AddLine(QString("Executable crashed!"));
+        m_crashed = true;
+      }
       break;
   }
 }
 
 void CDlgMtWrapper::onOutputLine(const std::string& text) {
   const mtrunline line = m_monitor.OnOutputLine(text, m_bar->value());
-  if (line.success) m_aborted = false;
+  if (line.success) m_successSeen = true;
   if (line.answerPrompt) {
     m_pipe->WriteChildStdIn("\n");
     return;
@@ -118,18 +124,12 @@ void CDlgMtWrapper::onOutputLine(const std::string& text) {
 
 void CDlgMtWrapper::onEnded() {
   m_running = false;
-  // A child that could not start or was ended by a signal has not finished, whatever it printed.
-  const int exitCode = m_pipe->ExitCode();
-  if (exitCode < 0 || exitCode >= 128) m_aborted = true;
-  AddLine(m_modelName + " finished.");
-  ShowEnded();
-  if (m_aborted) {
-    m_status->setText("Aborted");
-  } else {
-    m_status->setText("Finished");
-    m_readSolution->setChecked(true);
-  }
-  m_bar->setValue(m_bar->maximum());
+  RunEnd end;
+  end.exitCode = m_pipe->ExitCode();
+  end.aborted = m_aborted;
+  end.normalEnd = m_successSeen;
+  end.crashed = m_crashed;
+  ShowRunEnd(m_modelName, end, m_modelName + " finished.", "Finished");
 }
 
 void CDlgMtWrapper::OnAbortClose() {
@@ -144,7 +144,13 @@ void CDlgMtWrapper::OnAbortClose() {
   CDialogZELT::OnOK();
   if (!read) return;
   const std::string base = withoutExtension(m_superFile);
-  if (m_modelName == "MT3DMS") mtConvertUcnFiles(base);
+  const bool mt3dms = m_modelName == "MT3DMS";
+  if (mt3dms) mtConvertUcnFiles(base);
+  // The conversion has told why MT3DMS left nothing to read.
+  if (!std::filesystem::exists(base + ".dss")) {
+    if (!mt3dms) utMessage(MSG_WARNING, "The " + m_modelName + " run left no solution: " + base + ".dss is missing.");
+    return;
+  }
   mtReadSolution(base + ".dss");
   setProjectModifiedFlags(PM_DATA, 1);
 }

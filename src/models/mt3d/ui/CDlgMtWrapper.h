@@ -1,7 +1,7 @@
 #pragma once
 // The transport run dialog: the simulator's console output as it runs, the progress of its
 // "Transport Step:" lines with elapsed and remaining times, Abort/Close, and "Read solution on
-// exit", checked when a success line was seen.
+// exit", checked when the simulator printed a success line and exited with code 0.
 #include <memory>
 #include <string>
 
@@ -36,5 +36,7 @@ class CDlgMtWrapper : public CDlgMfChainRun {
   MtRunMonitor m_monitor;
   std::unique_ptr<MfChainPipe> m_pipe;
   bool m_running = false;
-  bool m_aborted = true;  // cleared only by a success line
+  bool m_aborted = false;
+  bool m_successSeen = false;
+  bool m_crashed = false;
 };

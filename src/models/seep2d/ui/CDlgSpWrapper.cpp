@@ -65,12 +65,13 @@ bool CDlgSpWrapper::OnInitDialog() {
   m_start = wallClock();
   m_pipe->SetOwner(this);
   m_pipe->SetNotifyMessage(kRunMessage);
-  m_pipe->StartChildProcess(Command(), ouGetFilePath(m_superFile));
-  m_timer->start();
   m_elapsed->setText(" ");
-  m_status->setText("Running Seep2d...");
   dlgSetItemText(this, IDC_EXECUTABLE, QString::fromStdString(m_executable));
   dlgSetItemText(this, IDC_SUPER_FILE, QString::fromStdString(m_superFile));
+  if (RefuseUnwritableFolder("Seep2d", ouGetFilePath(m_superFile))) return true;
+  m_pipe->StartChildProcess(Command(), ouGetFilePath(m_superFile));
+  m_timer->start();
+  m_status->setText("Running Seep2d...");
   return true;
 }
 
@@ -98,8 +99,10 @@ void CDlgSpWrapper::OnModelMessage(int, ERedirectEvent event) {
       break;
     case REDIRECT_ERROR_LINE:
       // Error lines are not listed: only what they say about the run.
-      if (m_pipe->TakeLine(line) && containsAny(line.text, {"run-time", "forrt", "fort"}))
+      if (m_pipe->TakeLine(line) && containsAny(line.text, {"run-time", "forrt", "fort"})) {
         AddLine(std::string("Executable crashed!"));
+        m_crashed = true;
+      }
       break;
   }
 }
@@ -114,14 +117,11 @@ void CDlgSpWrapper::OnOutputLine(const std::string& text) {
 }
 
 void CDlgSpWrapper::OnEnded() {
-  AddLine(std::string("Seep2d finished."));
-  m_button->setText("Close");
-  if (m_aborted) {
-    m_status->setText("Aborted");
-  } else {
-    m_status->setText("Finished");
-    m_readSolution->setChecked(true);
-  }
+  RunEnd end;
+  end.exitCode = m_pipe->ExitCode();
+  end.aborted = m_aborted;
+  end.crashed = m_crashed;
+  ShowRunEnd("Seep2d", end, "Seep2d finished.", "Finished");
   StopTimer();
 }
 

@@ -40,6 +40,7 @@ class CDlgSpWrapper : public CDlgMfChainRun {
   QTimer* m_timer;
   double m_start = 0.0;
   bool m_aborted = false;
+  bool m_crashed = false;
 };
 
 // Run SEEP2D under the dialog: an old deformed mesh beside the super file is deleted first, so that it

@@ -26,8 +26,8 @@
 namespace {
 
 enum {
-  IDD_UT_MODEL = 321, kElapsedTimer = 121, kRemainingTimer = 122, kStepTotal = 100,
-  kUtchemMessage = 1024 + 420, kPageLines = 18,
+  IDD_UT_MODEL = 321, IDC_EXECUTABLE = 2342, IDC_INPUT_FILES = 2343, kElapsedTimer = 121, kRemainingTimer = 122,
+  kStepTotal = 100, kUtchemMessage = 1024 + 420, kPageLines = 18,
 };
 constexpr double kSecondsPerDay = 86400.0;
 
@@ -63,9 +63,13 @@ CDlgUtModel::CDlgUtModel(const CommandLine& command, const std::string& folder, 
       m_clock(tmax, restart),
       m_pipe(std::make_unique<MfChainPipe>()) {
   setWindowTitle("UTCHEM");
-  // This dialog shows no status line.
-  m_status->hide();
+  QLabel* executableText = NewLabel(IDC_EXECUTABLE);
+  QLabel* inputFilesText = NewLabel(IDC_INPUT_FILES);
+  for (QLabel* path : {executableText, inputFilesText}) path->setWordWrap(true);
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(executableText);
+  layout->addWidget(inputFilesText);
+  layout->addWidget(m_status);
   layout->addWidget(m_lines, 1);
   layout->addLayout(NewTimesRow());
   AddClosingRows(layout);
@@ -81,6 +85,14 @@ bool CDlgUtModel::OnInitDialog() {
   m_remaining->setText(" ");
   m_pipe->SetOwner(this);
   m_pipe->SetNotifyMessage(kUtchemMessage);
+  // The program, then the input files it is given, in the folder it runs in.
+  const std::vector<std::string>& arguments = m_command.arguments;
+  std::string files;
+  for (std::size_t i = 1; i < arguments.size(); ++i) files += (i > 1 ? " " : "") + m_folder + arguments[i];
+  SetItemText(IDC_EXECUTABLE, arguments.empty() ? std::string() : arguments.front());
+  SetItemText(IDC_INPUT_FILES, files);
+  if (RefuseUnwritableFolder("UTCHEM", m_folder)) return true;
+  m_status->setText("Running UTCHEM...");
   m_pipe->StartChildProcess(m_command, m_folder);
   StartProgress(kElapsedTimer, kRemainingTimer, kStepTotal);
   m_wallStart = wallClock();
@@ -94,10 +106,15 @@ void CDlgUtModel::OnModelMessage(int, ERedirectEvent event) {
       AddOutputLine("UTCHEM started");
       if (onStarted) onStarted();
       break;
-    case REDIRECT_ENDED:
-      AddOutputLine("UTCHEM terminated");
-      ShowEnded();
+    case REDIRECT_ENDED: {
+      RunEnd end;
+      end.exitCode = m_pipe->ExitCode();
+      end.aborted = m_aborted;
+      end.normalEnd = m_successSeen;
+      end.crashed = m_crashed;
+      ShowRunEnd("UTCHEM", end, "UTCHEM terminated", "Finished");
       break;
+    }
     case REDIRECT_OUTPUT_LINE:
       if (m_pipe->TakeLine(line)) onOutputLine(line.text);
       break;
@@ -112,7 +129,7 @@ void CDlgUtModel::onOutputLine(const std::string& text) {
     m_pipe->WriteChildStdIn("\n");
     return;
   }
-  if (chReportsSuccess(text)) m_readSolution->setChecked(true);
+  if (chReportsSuccess(text)) m_successSeen = true;
   if (const std::optional<double> fraction = m_clock.FractionDone(text)) ShowTimeRemaining(*fraction);
   AddOutputLine(QString::fromStdString(text));
 }
@@ -121,7 +138,7 @@ void CDlgUtModel::onOutputLine(const std::string& text) {
 void CDlgUtModel::onErrorLine(const std::string& text) {
   if (!chIsCrashLine(text)) return;
   AddOutputLine("UTCHEM crashed!");
-  m_readSolution->setChecked(false);
+  m_crashed = true;
 }
 
 void CDlgUtModel::AddOutputLine(const QString& text) {
@@ -143,7 +160,7 @@ bool CDlgUtModel::killRunningChild() {
 
 void CDlgUtModel::OnAbortClose() {
   if (killRunningChild()) {
-    m_readSolution->setChecked(false);
+    m_aborted = true;
     return;
   }
   m_progress.Stop();

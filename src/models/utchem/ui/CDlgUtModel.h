@@ -1,8 +1,9 @@
 #pragma once
-// "UTCHEM": the run of the simulator on the input files of the last save. Lists its console output,
-// answers its pause prompts, estimates the remaining time from the simulation times it prints,
-// tells a crash from its standard error, and on Close reads the solution when "Read solution on
-// exit" is checked (a line holding "successfully" checks it; a crash or Abort clears it).
+// "UTCHEM": the run of the simulator on the input files of the last save. Shows the program and its
+// input files, lists its console output, answers its pause prompts, estimates the remaining time
+// from the simulation times it prints, tells a crash from its standard error, and on Close reads the
+// solution when "Read solution on exit" is checked (the run's end checks it when a line held
+// "successfully" and the program exited with code 0).
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,9 @@ class CDlgUtModel : public CDlgMfChainRun {
   chRunClock m_clock;
   double m_wallStart = 0.0;
   std::unique_ptr<MfChainPipe> m_pipe;
+  bool m_aborted = false;
+  bool m_successSeen = false;
+  bool m_crashed = false;
 };
 
 // Runs the command line in the simulation's folder under the dialog; Close marks the project

@@ -49,13 +49,14 @@ bool CDlgWsWrapper::OnInitDialog() {
   ResetRunControls();
   m_pipe->SetOwner(this);
   m_pipe->SetNotifyMessage(kRunMessage);
-  m_pipe->StartChildProcess(Command(), m_folder);
   if (!m_transient) m_bar->hide();
-  StartProgress(kElapsedTimer, kRemainingTimer, m_totalTime);
   setWindowTitle("WASH123D");
-  m_status->setText("Running WASH123D...");
   dlgSetItemText(this, IDC_EXECUTABLE, QString::fromStdString(m_executable));
   dlgSetItemText(this, IDC_SUPER_FILE, QString::fromStdString(m_superFile));
+  if (RefuseUnwritableFolder("WASH123D", m_folder)) return true;
+  m_pipe->StartChildProcess(Command(), m_folder);
+  StartProgress(kElapsedTimer, kRemainingTimer, m_totalTime);
+  m_status->setText("Running WASH123D...");
   return true;
 }
 
@@ -75,7 +76,7 @@ void CDlgWsWrapper::OnModelMessage(int, ERedirectEvent event) {
       m_pipe->TakeLine(line);
       if (EWsRunMonitor::IsCrashLine(line.text)) {
         AddLine(std::string("Executable crashed!"));
-        m_aborted = true;
+        m_crashed = true;
       }
       break;
   }
@@ -95,15 +96,11 @@ void CDlgWsWrapper::OnOutputLine(const std::string& text) {
 }
 
 void CDlgWsWrapper::OnEnded() {
-  AddLine(std::string("WASH123D finished."));
-  ShowEnded();
-  if (m_aborted) {
-    m_status->setText("Aborted");
-  } else {
-    m_status->setText("Finished");
-    m_readSolution->setChecked(true);
-  }
-  m_bar->setValue(m_bar->maximum());
+  RunEnd end;
+  end.exitCode = m_pipe->ExitCode();
+  end.aborted = m_aborted;
+  end.crashed = m_crashed;
+  ShowRunEnd("WASH123D", end, "WASH123D finished.", "Finished");
 }
 
 void CDlgWsWrapper::OnAbortClose() {

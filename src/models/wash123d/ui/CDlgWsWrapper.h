@@ -43,6 +43,7 @@ class CDlgWsWrapper : public CDlgMfChainRun {
   std::unique_ptr<MfChainPipe> m_pipe;
   std::unique_ptr<EPlot> m_plot;
   bool m_aborted = false;
+  bool m_crashed = false;
 };
 
 // The run dialog on the simulation's super file; Close with "Read solution on exit" reads its solution.

@@ -153,7 +153,7 @@ TEST_F(Art3dProgramTest, RunArt3dShowsTheForwardRunAndViewTopTheContouredLayer) 
   run->trigger();
   ASSERT_TRUE(processUntil([] { return !listed.isEmpty() && !QApplication::activeModalWidget() && commandsAccepted(); }));
   EXPECT_EQ(title, "ART3D Forward Run");
-  EXPECT_EQ(listed, (QStringList{"ART3D stand-in", " Solving timestep 1", " Solving timestep 2"}));
+  EXPECT_EQ(listed, (QStringList{"ART3D stand-in", " Solving timestep 1", " Solving timestep 2", "ART3D finished."}));
   EXPECT_EQ(progress, artSimulation().outputControl->numSteps) << "full at the run's end";
   EXPECT_EQ(foldersWhileRunning, 0u) << "the earlier solution goes once the run has started";
   const std::vector<ETreeItem*> folders = solutionFolders();

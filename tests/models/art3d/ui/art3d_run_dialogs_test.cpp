@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <chrono>
@@ -38,6 +39,7 @@
 namespace {
 
 enum { kForwardList = 107, kForwardButton = 2166, kReadSolution = 2246, kRunList = 2147, kRunBar = 2146, kButton = 1 };
+enum { kStatus = 2178 };
 
 class Art3dRunDialogsTest : public Art3dFixture {
  protected:
@@ -81,8 +83,12 @@ class Art3dRunDialogsTest : public Art3dFixture {
     for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
     return texts;
   }
-  // The solver's end checks "Read solution on exit"; the button reads "Close" only after a prompt or Abort.
-  static bool ended(QWidget* dialog) { return button(dialog, kReadSolution)->isChecked(); }
+  // The solver's end sets the run's status (the ART3D dialogs do not show it).
+  static QString status(QWidget* dialog) { return qobject_cast<QLabel*>(kitDialogItem(dialog, kStatus))->text(); }
+  static bool ended(QWidget* dialog) {
+    const QString text = status(dialog);
+    return text == "Finished" || text == "Error" || text == "Aborted";
+  }
   static std::vector<ETreeItem*> solutionFolders() {
     std::vector<ETreeItem*> found;
     if (ETreeItem* root = ptGetModuleRoot(kGridModule3D)) ptFindItemsOfKind(root, TI_SOLUTION, found);
@@ -100,10 +106,12 @@ TEST_F(Art3dRunDialogsTest, AForwardRunIsListedAnsweredAndItsSolutionReadOnClose
   EXPECT_EQ(dialog->Command().arguments, (std::vector<std::string>{FAKE_ART3D, path("my sim.art")}));
   ASSERT_TRUE(processUntil([&] { return ended(dialog.get()) && lines(dialog.get(), kForwardList).contains("answered"); }))
       << lines(dialog.get(), kForwardList).join("\n").toStdString();
-  EXPECT_EQ(lines(dialog.get(), kForwardList), (QStringList{"ART3D stand-in", "  Solving timestep 1", "Done ", "answered"}))
+  EXPECT_EQ(lines(dialog.get(), kForwardList),
+            (QStringList{"ART3D stand-in", "  Solving timestep 1", "Done ", "answered", "ART3D finished."}))
       << "the prompt is answered with a line break and not listed";
   EXPECT_EQ(dialog->SolvedSteps(), 1);
-  EXPECT_EQ(button(dialog.get(), kForwardButton)->text(), "Close") << "after the prompt";
+  EXPECT_EQ(button(dialog.get(), kForwardButton)->text(), "Close");
+  EXPECT_TRUE(button(dialog.get(), kReadSolution)->isChecked());
   EXPECT_EQ(qobject_cast<QProgressBar*>(kitDialogItem(dialog.get(), 2320))->value(), 20) << "full once the run ended";
   EXPECT_EQ(started, 1);
   button(dialog.get(), kForwardButton)->click();
@@ -125,19 +133,23 @@ TEST_F(Art3dRunDialogsTest, AbortLeavesTheDialogOpenAndTheNextPressClosesIt) {
   button(dialog.get(), kForwardButton)->click();
   EXPECT_EQ(button(dialog.get(), kForwardButton)->text(), "Close");
   EXPECT_TRUE(dialog->isVisible());
-  ASSERT_TRUE(processUntil([&] { return button(dialog.get(), kReadSolution)->isChecked(); })) << "the child ended";
-  button(dialog.get(), kReadSolution)->setChecked(false);
+  ASSERT_TRUE(processUntil([&] { return ended(dialog.get()); })) << "the child ended";
+  EXPECT_EQ(status(dialog.get()), "Aborted");
+  EXPECT_FALSE(button(dialog.get(), kReadSolution)->isChecked());
   button(dialog.get(), kForwardButton)->click();
   ASSERT_TRUE(processUntil([&] { return !dialog->isVisible(); }));
-  EXPECT_TRUE(solutionFolders().empty()) << "nothing read with the box cleared";
+  EXPECT_TRUE(solutionFolders().empty()) << "nothing read after an Abort";
 }
 
 TEST_F(Art3dRunDialogsTest, TheStandInRefusesToRunWithoutItsSimulationFile) {
   std::filesystem::remove(path("my sim.art"));
   auto dialog = startForward("never printed\n");
   ASSERT_TRUE(processUntil([&] { return ended(dialog.get()); }));
-  EXPECT_TRUE(lines(dialog.get(), kForwardList).isEmpty()) << "standard error is not shown";
-  EXPECT_EQ(button(dialog.get(), kForwardButton)->text(), "Abort");
+  EXPECT_EQ(lines(dialog.get(), kForwardList), QStringList{"ART3D ended with exit code 1."})
+      << "standard error is not shown";
+  EXPECT_EQ(status(dialog.get()), "Error");
+  EXPECT_FALSE(button(dialog.get(), kReadSolution)->isChecked());
+  EXPECT_EQ(button(dialog.get(), kForwardButton)->text(), "Close") << "the program has ended";
 }
 
 TEST_F(Art3dRunDialogsTest, StochasticValuesGoToTheRowOfTheRunNumber) {

@@ -1,7 +1,7 @@
 // The FEMWATER run dialog against the test's own stand-in program: a steady run lists its "Time:"
 // lines without a bar, a transient one steps its bar up to the last step before the end fills it,
 // pauses are answered and not listed, iteration errors become plot points, Abort then Close reads
-// nothing, a crash, a failed start or a signal end the run "Aborted", and Close after a finished
+// nothing, a crash, a failed start or a signal end the run "Error" with the reason, and Close after a finished
 // run reads the solution with its total head into the 3D mesh.
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ class FemwaterRunDialogTest : public FemwaterFixture {
     for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
     return texts;
   }
-  bool ended() { return lines().contains("FEMWATER finished."); }
+  bool ended() { return button()->text() == "Close" && !status().startsWith("Running"); }
   std::vector<std::pair<double, double>> plotted() {
     std::vector<std::pair<double, double>> points;
     for (QWidget* w : dialog->findChildren<QWidget*>())
@@ -137,22 +137,38 @@ TEST_F(FemwaterRunDialogTest, AbortThenCloseReadsNothing) {
   EXPECT_EQ(ptGetModuleRoot(MK_MESH3D), nullptr) << "no solution folder was made";
 }
 
-TEST_F(FemwaterRunDialogTest, CrashesFailedStartsAndSignalsEndTheRunAborted) {
+TEST_F(FemwaterRunDialogTest, CrashesFailedStartsAndSignalsEndTheRunInErrorWithTheReason) {
   struct Case {
     const char* name;
     std::string script;
     std::string program;
+    const char* reason;
   };
-  for (const Case& c : {Case{"crash line", "!err forrtl: severe (174): SIGSEGV\n", FAKE_FEMWATER},
-                        Case{"signal", "before\n!signal\n", FAKE_FEMWATER},
-                        Case{"no start", "", dir.folder() + "missing-program"}}) {
+  for (const Case& c :
+       {Case{"crash line", "!err forrtl: severe (174): SIGSEGV\n", FAKE_FEMWATER, "FEMWATER crashed."},
+        Case{"signal", "before\n!signal\n", FAKE_FEMWATER, "FEMWATER was ended by signal"},
+        Case{"no start", "", dir.folder() + "missing-program", "FEMWATER could not be started."}}) {
     start(c.script, 0, c.program);
     ASSERT_TRUE(processUntil([this] { return ended(); })) << c.name;
-    EXPECT_EQ(status(), "Aborted") << c.name;
+    EXPECT_EQ(status(), "Error") << c.name;
+    EXPECT_TRUE(lines().last().startsWith(c.reason)) << c.name << ": " << lines().last().toStdString();
     EXPECT_FALSE(readSolution()->isChecked()) << c.name;
     if (c.script.rfind("!err", 0) == 0) EXPECT_TRUE(lines().contains("Executable crashed!"));
     dialog.reset();
   }
+}
+
+TEST_F(FemwaterRunDialogTest, CloseAfterARunThatLeftNoSolutionSaysSoAndChangesNothing) {
+  setProjectModifiedFlags(PM_ALL, 0);
+  start("done\n");
+  ASSERT_TRUE(processUntil([this] { return ended(); }));
+  ASSERT_TRUE(readSolution()->isChecked());
+  button()->click();
+  ASSERT_TRUE(processUntil([this] { return !dialog->isVisible(); }));
+  EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"No FEMWATER solution was found beside " + dir.folder() +
+                                                        "run.fws."});
+  EXPECT_FALSE(testProjectModifiedFlags(PM_ALL));
+  EXPECT_EQ(ptGetModuleRoot(MK_MESH3D), nullptr);
 }
 
 TEST_F(FemwaterRunDialogTest, CloseAfterAFinishedRunReadsTheSolutionWithItsTotalHead) {

@@ -84,19 +84,20 @@ TEST_F(ModaemRunDialog, StandInProgramsAreListedJudgedAndEnded) {
       {"a crash line",
        "echo 'forrtl: severe (24): end-of-file' >&2\necho 'other trouble' >&2\n" + report,
        2,
-       {"Executable crashed!", "MODAEM finished."},
-       {"other trouble", "forrtl: severe (24): end-of-file"}},
+       {"Executable crashed!", "MODAEM crashed.", "MODAEM did NOT terminate successfully."},
+       {"other trouble", "forrtl: severe (24): end-of-file", "MODAEM finished."}},
       {"an empty report",
        ": > modaem.out.html\n",
-       1,
-       {"MODAEM did NOT terminate successfully.", "Check for errors in the following file:",
-        QString::fromStdString(programs.folder() + "run/modaem.err"), "you exit this dialog."},
+       2,
+       {"MODAEM ended without its normal termination.", "MODAEM did NOT terminate successfully.",
+        "Check for errors in the following file:", QString::fromStdString(programs.folder() + "run/modaem.err"),
+        "you exit this dialog."},
        {"MODAEM finished."}},
       {"a deliberate crash after an input error",
        "echo ' Assertion failed:  Value for rRad below minimum' > modaem.err\n" + report + "kill -SEGV $$\n",
        2,
-       {"Executable crashed!", " Assertion failed:  Value for rRad below minimum"},
-       {}},
+       {"MODAEM was ended by signal 11.", " Assertion failed:  Value for rRad below minimum"},
+       {"MODAEM finished."}},
   };
   programs.file("run/modaem.aem");
   const std::string folder = programs.folder() + "run/";
@@ -108,13 +109,14 @@ TEST_F(ModaemRunDialog, StandInProgramsAreListedJudgedAndEnded) {
   }
 }
 
-TEST_F(ModaemRunDialog, AMissingExecutableIsReportedAndAbortEndsWithOk) {
+TEST_F(ModaemRunDialog, AMissingExecutableIsReportedAndNothingIsRead) {
   const std::string missing = programs.folder() + "not-there";
   const auto [result, lines] = run(missing, programs.folder());
   ASSERT_FALSE(lines.isEmpty());
   EXPECT_TRUE(lines.front().startsWith("Unable to start ")) << lines.front().toStdString();
   EXPECT_TRUE(lines.front().contains(QString::fromStdString(missing)));
-  EXPECT_EQ(result, 1);
+  EXPECT_TRUE(lines.contains("MODAEM could not be started."));
+  EXPECT_EQ(result, 2);
 }
 
 // Answers the folder question with the folder set, keeping the titles asked.

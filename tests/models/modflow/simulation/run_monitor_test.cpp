@@ -93,7 +93,8 @@ TEST(ModflowRunMonitor, ARunEndsNormallyOnlyWithExitCodeZeroAfterItsNormalTermin
   for (const auto& c : cases) {
     MfRunMonitor monitor(false, {});
     monitor.OnOutputLine(c.lastLine);
-    EXPECT_EQ(monitor.EndFailure(c.exitCode), c.failure) << c.lastLine << " " << c.exitCode;
+    EXPECT_EQ(lnRunFailure("MODFLOW 2000", monitor.End(c.exitCode, false)), c.failure)
+        << c.lastLine << " " << c.exitCode;
   }
 }
 

@@ -249,8 +249,42 @@ TEST_F(TransportRunsTest, EachSpeciesUcnFileBecomesADatasetListedByTheDss) {
   std::string next;
   appendRecord(next, 10.0f, 2, 2, 1, {9, 9, 9, 9});
   write("MT3D001.UCN", next);
+  write("MT3D002.UCN", next);
   ASSERT_TRUE(mtConvertUcnFiles(path("model")));
+  EXPECT_EQ(lines(path("model.dss")),
+            (std::vector<std::string>{"DATA \"model_tracer.dat\"", "DATA \"model_second_one.dat\""}));
+}
+
+// A run that stopped while saving: a species without its file and one whose file ends inside its
+// last saved time are told of by name; the complete times of the cut file are still read.
+TEST_F(TransportRunsTest, AMissingOrTruncatedUcnFileIsToldOfAndItsCompleteTimesRead) {
+  transportSimulation(2, 2, 2);
+  mtSpecies() = speciesOf({{"tracer", true}, {"second", true}});
+  std::string cut;
+  for (float time : {10.0f, 20.0f})
+    for (int layer : {1, 2}) appendRecord(cut, time, 2, 2, layer, std::vector<float>(4, time + layer));
+  cut.resize(cut.size() - 6);
+  write("MT3D001.UCN", cut);
+  EXPECT_FALSE(mtConvertUcnFiles(path("model")));
+  EXPECT_EQ(texts(),
+            (std::vector<std::string>{
+                "The MT3DMS file " + path("MT3D001.UCN") + " is truncated: only its complete saved times were read.",
+                "The MT3DMS file " + path("MT3D002.UCN") + " is missing: the run saved no concentrations of second."}));
   EXPECT_EQ(lines(path("model.dss")), std::vector<std::string>{"DATA \"model_tracer.dat\""});
+  ETreeItem* solution = mtReadTransportSolution(path("model.dss"), gridRoot(), SOLUTION_MT3DMS);
+  ASSERT_NE(solution, nullptr);
+  const std::vector<ETreeItemFunc*> datasets = fnGetSolutionFunctions(solution);
+  ASSERT_EQ(datasets.size(), 1u);
+  EXPECT_EQ(datasets[0]->GetDataSet()->GetNumTimesteps(), 1) << "the time cut inside its second layer is dropped";
+
+  // Cut inside its first record, the file holds no saved time at all.
+  write("MT3D001.UCN", cut.substr(0, 40));
+  std::filesystem::remove(path("model.dss"));
+  ui.messages.clear();
+  EXPECT_FALSE(mtConvertUcnFiles(path("model")));
+  EXPECT_FALSE(std::filesystem::exists(path("model.dss")));
+  ASSERT_FALSE(texts().empty());
+  EXPECT_NE(texts()[0].find("MT3D001.UCN"), std::string::npos) << texts()[0];
 }
 
 TEST_F(TransportRunsTest, AUcnFileOfAnotherGridIsRefusedByName) {

@@ -103,7 +103,7 @@ class TransportRunDialogsTest : public TransportFixture {
     return dialog;
   }
   static bool ended(QWidget* dialog) {
-    return button(dialog, kAbortClose)->text() == "Close" && lines(dialog).contains("RT3D finished.");
+    return button(dialog, kAbortClose)->text() == "Close" && !text(dialog, kStatus).startsWith("Running");
   }
   static std::vector<ETreeItem*> solutionFolders() {
     std::vector<ETreeItem*> found;
@@ -120,7 +120,7 @@ class TransportRunDialogsTest : public TransportFixture {
   FakeProgramFolder dir;
 };
 
-TEST_F(TransportRunDialogsTest, OnlyASuccessLineFinishesARun) {
+TEST_F(TransportRunDialogsTest, OnlyASuccessLineAndExitCodeZeroFinishARun) {
   const struct {
     const char* script;
     const char* status;
@@ -132,10 +132,10 @@ TEST_F(TransportRunDialogsTest, OnlyASuccessLineFinishesARun) {
       {"start\n!pause\nrun terminated successfully\n",
        "Finished",
        {"Executable started", "start", "run terminated successfully", "RT3D finished."}},
-      {"start\nbye\n", "Aborted", {"Executable started", "start", "bye", "RT3D finished."}},
-      {"!err forrtl: severe (157)\n", "Aborted", {"Executable started", "Executable crashed!", "RT3D finished."}},
-      {"start\nTERMINATED SUCCESSFULLY\n!die\n", "Aborted",
-       {"Executable started", "start", "TERMINATED SUCCESSFULLY", "RT3D finished."}},
+      {"start\nbye\n", "Error", {"Executable started", "start", "bye", "RT3D ended without its normal termination."}},
+      {"!err forrtl: severe (157)\n", "Error", {"Executable started", "Executable crashed!", "RT3D crashed."}},
+      {"start\nTERMINATED SUCCESSFULLY\n!die\n", "Error",
+       {"Executable started", "start", "TERMINATED SUCCESSFULLY", "RT3D was ended by signal 9."}},
   };
   for (const auto& c : cases) {
     const auto dialog = start(c.script);
@@ -149,13 +149,14 @@ TEST_F(TransportRunDialogsTest, OnlyASuccessLineFinishesARun) {
   }
 }
 
-TEST_F(TransportRunDialogsTest, AnExecutableThatCannotStartEndsAborted) {
+TEST_F(TransportRunDialogsTest, AnExecutableThatCannotStartEndsInError) {
   CDlgMtWrapper dialog("RT3D", dir.folder() + "run.rts", dir.folder() + "missing program", 100.0);
   dialog.show();
   ASSERT_TRUE(processUntil([&] { return ended(&dialog); }));
   ASSERT_FALSE(lines(&dialog).isEmpty());
   EXPECT_TRUE(lines(&dialog).front().startsWith("Unable to start")) << lines(&dialog).join("\n").toStdString();
-  EXPECT_EQ(text(&dialog, kStatus), "Aborted");
+  EXPECT_EQ(lines(&dialog).last(), "RT3D could not be started.");
+  EXPECT_EQ(text(&dialog, kStatus), "Error");
 }
 
 TEST_F(TransportRunDialogsTest, StepLinesMoveTheBarOneStepAtMostAndAbortEndsAborted) {

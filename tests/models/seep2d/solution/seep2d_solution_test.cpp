@@ -240,6 +240,16 @@ TEST_F(Seep2dSolutionTest, ABinarySectionThatRunsOutOfMemoryFails) {
   EXPECT_TRUE(finished);
 }
 
+TEST_F(Seep2dSolutionTest, ARunThatLeftNoSolutionIsToldOfAndChangesNothing) {
+  setProjectModifiedFlags(PM_ALL, 0);
+  ui.takeMessageTexts();
+  spReadSolutionFiles((folder / "run.sps").string());
+  EXPECT_EQ(ui.takeMessageTexts(),
+            std::vector<std::string>{"No SEEP2D solution was found beside " + (folder / "run.sps").string() + "."});
+  EXPECT_FALSE(testProjectModifiedFlags(PM_ALL));
+  EXPECT_FALSE(solutionFolder("run (SEEP2D)"));
+}
+
 TEST_F(Seep2dSolutionTest, ASolutionFillsItsFolderWithKindsAndTheOutputText) {
   const std::vector<double> nine(9, 1.0), flows = {-2, 3, 5, 0, 0, 0, 0, 0, 0};
   write("run.ssl", kHeader + "BEGSCL\nND 9\nNC 4\nNAME \"pressure head\"\nTS 0 0\n" + values(nine) +

@@ -58,7 +58,7 @@ class Seep2dRunDialogTest : public Seep2dTest {
     dialog->wallClock = [calls = 0]() mutable { return calls++ == 0 ? 1000.0 : 4725.0; };
     dialog->show();
   }
-  bool ended() { return button()->text() == "Close" && lines().contains("Seep2d finished."); }
+  bool ended() { return button()->text() == "Close" && !text(kStatus).startsWith("Running"); }
   QAbstractButton* button() { return qobject_cast<QAbstractButton*>(kitDialogItem(dialog.get(), kAbortClose)); }
   QCheckBox* readSolution() { return qobject_cast<QCheckBox*>(kitDialogItem(dialog.get(), kReadSolution)); }
   QString text(int id) { return qobject_cast<QLabel*>(kitDialogItem(dialog.get(), id))->text(); }
@@ -118,6 +118,9 @@ TEST_F(Seep2dRunDialogTest, AMissingSuperFileIsACrashAndErrorLinesAreNotListed) 
   start("never printed\n", "other.sps");
   ASSERT_TRUE(processUntil([this] { return ended(); }));
   EXPECT_TRUE(lines().contains("Executable crashed!"));
+  EXPECT_EQ(lines().last(), "Seep2d ended with exit code 1.");
+  EXPECT_EQ(text(kStatus), "Error");
+  EXPECT_FALSE(readSolution()->isChecked());
   EXPECT_FALSE(lines().filter("forrtl").size());
   EXPECT_FALSE(lines().contains("never printed"));
 }

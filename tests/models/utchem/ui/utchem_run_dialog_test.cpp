@@ -22,7 +22,7 @@
 
 namespace {
 
-enum { kLines = 2268, kRemaining = 2271, kReadSolution = 2246, kAbortClose = 2269 };
+enum { kStatus = 2178, kLines = 2268, kRemaining = 2271, kReadSolution = 2246, kAbortClose = 2269 };
 
 class UtchemRunDialogTest : public UtchemDialogFixture {
  protected:
@@ -49,7 +49,8 @@ class UtchemRunDialogTest : public UtchemDialogFixture {
     dialog->wallClock = [calls = 0]() mutable { return calls++ == 0 ? 1000.0 : 1030.0; };
     dialog->show();
   }
-  bool ended() { return button()->text() == "Close" && lines().contains("UTCHEM terminated"); }
+  bool ended() { return button()->text() == "Close" && !status().startsWith("Running"); }
+  QString status() { return qobject_cast<QLabel*>(item(dialog.get(), kStatus))->text(); }
   QAbstractButton* button() { return qobject_cast<QAbstractButton*>(item(dialog.get(), kAbortClose)); }
   QCheckBox* readSolution() { return qobject_cast<QCheckBox*>(item(dialog.get(), kReadSolution)); }
   QString remaining() { return qobject_cast<QLabel*>(item(dialog.get(), kRemaining))->text(); }
@@ -127,7 +128,10 @@ TEST_F(UtchemRunDialogTest, ACrashOnStandardErrorClearsReadingAndCloseWithoutALi
 
 TEST_F(UtchemRunDialogTest, AbortThenCloseReadsNothing) {
   start("Simulation completed successfully\n!solution 4\n!hold\n");
-  ASSERT_TRUE(processUntil([this] { return dir.read("run.dss.echo").size() > 0 && readSolution()->isChecked(); }));
+  ASSERT_TRUE(processUntil([this] {
+    return dir.read("run.dss.echo").size() > 0 && lines().contains("Simulation completed successfully");
+  }));
+  EXPECT_FALSE(readSolution()->isChecked()) << "only the end of a good run checks it";
   ASSERT_EQ(button()->text(), "Abort");
   button()->click();
   EXPECT_EQ(button()->text(), "Close");
@@ -144,6 +148,7 @@ TEST_F(UtchemRunDialogTest, TheStandInRefusesToRunWithoutItsInputFiles) {
   ASSERT_TRUE(processUntil([this] { return ended(); }));
   EXPECT_TRUE(lines().contains("UTCHEM crashed!"));
   EXPECT_FALSE(lines().contains("never printed"));
+  EXPECT_EQ(status(), "Error");
 }
 
 // The list follows new lines while the user looks near its end, and stays where he scrolled back to.

@@ -187,13 +187,14 @@ TEST_F(WashRunProgramTest, ARunFollowsTimeAndErrorAnswersThePauseAndReadsTheSolu
   EXPECT_EQ(total->GetName(), "total_head");
 }
 
-TEST_F(WashRunProgramTest, ACrashLineEndsTheRunAsAborted) {
+TEST_F(WashRunProgramTest, ACrashLineEndsTheRunInError) {
   const std::string fake = programs.script("wash", "echo 'forrtl: severe (174)' >&2\necho done\n");
   ASSERT_NO_FATAL_FAILURE(newSavedSimulationRunBy(fake));
   runWash([&](CDlgWsWrapper& dialog) {
     ASSERT_TRUE(processUntil([&] { return ended(dialog); }));
     EXPECT_TRUE(lines(dialog).contains("Executable crashed!"));
-    EXPECT_EQ(status(dialog), "Aborted");
+    EXPECT_EQ(lines(dialog).last(), "WASH123D crashed.");
+    EXPECT_EQ(status(dialog), "Error");
     EXPECT_FALSE(qobject_cast<QCheckBox*>(kitDialogItem(&dialog, kReadSolution))->isChecked());
     button(dialog, kAbortClose)->click();
   });

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <list>
 #include <map>
 #include <memory>
@@ -129,7 +130,8 @@ bool readBytes(std::FILE* stream, std::size_t n, std::string& out) {
   return true;
 }
 
-// Decimal text; blanks count as nothing and a field terminator ends it early. -1 for other characters.
+// Decimal text; blanks count as nothing and a field terminator ends it early. -1 for other characters
+// and for digits beyond the range of a long.
 long number(std::string_view text, std::size_t start, std::size_t count) {
   long value = 0;
   for (std::size_t i = start; i < start + count && i < text.size(); ++i) {
@@ -137,7 +139,9 @@ long number(std::string_view text, std::size_t start, std::size_t count) {
     if (c == kDdfFieldTerminator) break;
     if (c == ' ') continue;
     if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
-    value = value * 10 + (c - '0');
+    const int digit = c - '0';
+    if (value > (std::numeric_limits<long>::max() - digit) / 10) return -1;
+    value = value * 10 + digit;
   }
   return value;
 }
@@ -243,7 +247,11 @@ bool readDescriptor(const std::string& descriptor, FieldDefinition& definition) 
   const std::vector<std::string> parts = splitAt(descriptor, ',');
   const long count = number(parts[0], 0, parts[0].size());
   if (count < 2 || parts.size() < static_cast<std::size_t>(count) + 1) return false;
-  for (long d = 1; d <= count; ++d) definition.dimensions.push_back(number(parts[d], 0, parts[d].size()));
+  for (long d = 1; d <= count; ++d) {
+    const long extent = number(parts[d], 0, parts[d].size());
+    if (extent < 0) return false;
+    definition.dimensions.push_back(extent);
+  }
   return true;
 }
 

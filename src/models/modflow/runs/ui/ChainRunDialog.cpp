@@ -150,6 +150,27 @@ void CDlgMfChainRun::ShowEnded() {
   m_progress.Stop();
 }
 
+bool CDlgMfChainRun::RefuseUnwritableFolder(const std::string& program, const std::string& folder) {
+  const std::string reason = lnUnwritableFolder(program, folder);
+  if (reason.empty()) return false;
+  AddLine(reason);
+  ShowEnded();
+  m_status->setText("Error");
+  return true;
+}
+
+bool CDlgMfChainRun::ShowRunEnd(const std::string& program, const RunEnd& end, const std::string& finishedLine,
+                                const QString& successStatus) {
+  const std::string failure = lnRunFailure(program, end);
+  AddLine(failure.empty() ? finishedLine : failure);
+  ShowEnded();
+  const bool succeeded = lnRunSucceeded(end);
+  m_status->setText(end.aborted ? QString("Aborted") : succeeded ? successStatus : QString("Error"));
+  m_readSolution->setChecked(succeeded);
+  if (m_bar) m_bar->setValue(m_bar->maximum());
+  return succeeded;
+}
+
 std::string CDlgMfChainRun::ElapsedText() const { return m_elapsed->text().toStdString(); }
 
 void CDlgMfChainRun::SetItemText(int id, const std::string& text) {

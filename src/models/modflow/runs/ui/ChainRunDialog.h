@@ -7,6 +7,7 @@
 
 #include "core/launch/RedirectOwner.h"
 #include "core/launch/RedirectPipe.h"
+#include "core/launch/RunEnd.h"
 #include "core/launch/RunProgress.h"
 #include "core/launch/ui/RunProgressTimers.h"
 #include "uikit/ui/DialogZELT.h"
@@ -71,6 +72,14 @@ class CDlgMfChainRun : public CDialogZELT, public CRedirectOwner, public RunProg
   void ListFile(const std::string& path);
   // The run's end: the button reads "Close" and the tracker stops.
   void ShowEnded();
+  // A run refused before its start because its folder cannot be written: the reason, "Close" and the
+  // status "Error". True when refused.
+  bool RefuseUnwritableFolder(const std::string& program, const std::string& folder);
+  // The run's end: the reason it failed (finishedLine after a good or aborted run) as the last line,
+  // "Close", the status "Aborted", "Error" or successStatus, "Read solution on exit" checked only
+  // after a good run, and the bar, where there is one, full. True for a good run.
+  bool ShowRunEnd(const std::string& program, const RunEnd& end, const std::string& finishedLine,
+                  const QString& successStatus);
   // The text of the elapsed-time control.
   std::string ElapsedText() const;
 

@@ -1,7 +1,5 @@
 #include "models/modflow/simulation/ui/CDlgMfWrapper.h"
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <cmath>
 #include <filesystem>
@@ -96,13 +94,7 @@ bool CDlgMfWrapper::OnInitDialog() {
   dlgSetItemText(this, IDC_SUPER_FILE, QString::fromStdString(m_basePath));
   if (!m_monitor.transient) m_bar->hide();
   // MODFLOW writes its list, head and budget files beside the name file.
-  const std::string folder = m_folder.empty() ? "." : m_folder;
-  if (::access(folder.c_str(), W_OK) != 0) {
-    AddLine("The folder " + folder + " cannot be written: MODFLOW 2000 could not store its results there.");
-    ShowEnded();
-    m_status->setText("Error");
-    return true;
-  }
+  if (RefuseUnwritableFolder("MODFLOW 2000", m_folder)) return true;
   m_running = true;
   m_pipe->StartChildProcess(Command(), m_folder);
   StartProgress(kElapsedTimer, kRemainingTimer, m_monitor.TotalSteps());
@@ -154,18 +146,7 @@ void CDlgMfWrapper::plotListedIterations() {
 void CDlgMfWrapper::onEnded() {
   plotListedIterations();
   m_running = false;
-  const std::string failure = m_aborted ? std::string() : m_monitor.EndFailure(m_pipe->ExitCode());
-  AddLine(failure.empty() ? std::string("MODFLOW 2000 finished.") : failure);
-  ShowEnded();
-  if (m_aborted) {
-    m_status->setText("Aborted");
-  } else if (m_monitor.error || !failure.empty()) {
-    m_status->setText("Error");
-  } else {
-    m_status->setText("");
-    m_readSolution->setChecked(true);
-  }
-  m_bar->setValue(m_bar->maximum());
+  ShowRunEnd("MODFLOW 2000", m_monitor.End(m_pipe->ExitCode(), m_aborted), "MODFLOW 2000 finished.", "");
 }
 
 void CDlgMfWrapper::OnAbortClose() {

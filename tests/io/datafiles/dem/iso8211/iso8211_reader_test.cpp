@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,11 @@ std::vector<std::string> column(const std::vector<Subfield>& s, std::string Subf
 }
 
 using Strings = std::vector<std::string>;
+
+std::string fileBytes(const std::string& badInput) {
+  std::ifstream in(std::string(ZELT_TEST_DATA) + "/bad-inputs/" + badInput, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // Values, labels and formats of one field of a level-3 file, under its format controls and descriptor.
 TEST_F(Iso8211Test, FormatControlsAndLabelsGiveEachValueItsItem) {
@@ -187,6 +194,9 @@ TEST_F(Iso8211Test, MalformedDescriptiveRecordsAreRefused) {
       {"a field past the field area", pastArea, false},
       {"cut inside its directory", good.substr(0, 40), false},
       {"level 3 skips the order rules", ddr(3, {field, field}, false), true},
+      {"an array extent of more digits than a long holds", fileBytes("iso8211-dimension-digits.ddf"), false},
+      {"as many dimensions as a long holds", ddr(3, {{"ONE ", "2000;&", "ONE", "9223372036854775807,1", "(I)"}}, false),
+       false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(open(c.bytes), c.accepted) << c.name;

@@ -423,7 +423,7 @@ bool mfWriteListPackageFile(const mflistpackage& package, EMfSimulation& simulat
     }
     for (const std::string& name : named) std::fprintf(f, "%s\n", name.c_str());
   }
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }
 
 bool mfReadListPackageFile(const mflistpackage& package, const mfnamefile& table, EMfSimulation& simulation) {

@@ -280,7 +280,7 @@ bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
     }
     for (const std::string& name : named) std::fprintf(f, "%s\n", name.c_str());
   }
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }
 
 bool ReadWelFile(const mfnamefile& table, EMfSimulation& simulation) {

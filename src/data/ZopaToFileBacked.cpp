@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/UniqueFileName.h"
 #include "data/BinaryDatasetWriter.h"
 #include "data/DataSet.h"
@@ -55,8 +56,8 @@ bool functionrec::ConvertToFileBacked() {
   }
   std::vector<std::int64_t> offsets;
   const bool copied = copyDataSet(*this, file.get(), offsets);
-  file.reset();
-  if (!copied) {
+  // A copy the disk did not take whole must not replace the dataset's values.
+  if (!ioCloseWrittenFile(file.release()) || !copied) {
     // The dataset stays as it was, reading from its ZOPA group.
     std::error_code ignored;
     std::filesystem::remove(path, ignored);

@@ -19,6 +19,8 @@ bool ioAppendFileContents(const std::string& destination, const std::string& sou
   if (!in) return false;
   std::ofstream out(destination, std::ios::binary | std::ios::app);
   if (!out) return false;
-  out << in.rdbuf();
-  return static_cast<bool>(out.flush());
+  // An empty source inserts nothing, which the stream would take for a failure.
+  if (in.peek() != std::ifstream::traits_type::eof()) out << in.rdbuf();
+  out.close();
+  return !out.fail();
 }

@@ -1,11 +1,20 @@
 #include "base/io/FinishWriting.h"
 
+#include <cerrno>
+
 bool ioFinishWriting(std::FILE* file) {
   const bool flushed = std::fflush(file) == 0;
   return flushed && std::ferror(file) == 0;
 }
 
-bool ioCloseWritten(std::FILE* file) {
-  const bool written = ioFinishWriting(file);
-  return std::fclose(file) == 0 && written;
+bool ioCloseWrittenFile(std::FILE* file) {
+  if (!file) return false;
+  errno = 0;
+  const bool finished = ioFinishWriting(file);
+  const int error = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (closed && finished) return true;
+  // An earlier write's error flag leaves no errno of its own.
+  errno = !finished && error != 0 ? error : errno != 0 ? errno : EIO;
+  return false;
 }

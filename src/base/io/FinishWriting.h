@@ -1,10 +1,11 @@
 #pragma once
 // The end of writing a file through stdio: a failed write leaves the stream's error flag set while a
-// later flush of the emptied buffer succeeds, so a writer asks both before it says it wrote the file.
+// later flush of the emptied buffer succeeds, so a writer asks both before it says it wrote the file;
+// and a close that fails (a network disk reports there what it could not store) loses the file too.
 #include <cstdio>
 
 // Flushes the file; false when that or any earlier write to it failed.
 bool ioFinishWriting(std::FILE* file);
-// ioFinishWriting, then closes the file (which it takes over, whatever the outcome); false when
-// either failed: a close can report the last write's failure too.
-bool ioCloseWritten(std::FILE* file);
+// Flushes and closes the file, which is closed either way; false (errno set) when the flush, the
+// close or any earlier write failed.
+bool ioCloseWrittenFile(std::FILE* file);

@@ -1,6 +1,7 @@
 #include "core/files/CardFiles.h"
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "base/text/FormatReal.h"
 
 CardFile daOpenCardFileForWriting(const std::string& path) {
@@ -8,5 +9,7 @@ CardFile daOpenCardFileForWriting(const std::string& path) {
   if (!file) utMessage(MSG_ERROR, "Error: Could not open the file, " + path + ", for writing.  Check permission.");
   return file;
 }
+
+bool daCloseCardFile(CardFile& file) { return ioCloseWrittenFile(file.release()); }
 
 std::string daFormatCardReal(double value) { return ouFormatReal(value, -1, 15, 0); }

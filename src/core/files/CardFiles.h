@@ -13,6 +13,8 @@ using CardFile = std::unique_ptr<std::FILE, CardFileCloser>;
 // Opens the file for writing, replacing it. When it cannot be opened, tells the user with the error
 // "Error: Could not open the file, <path>, for writing.  Check permission." and returns null.
 CardFile daOpenCardFileForWriting(const std::string& path);
+// Flushes and closes the written file; false (errno set) when a write or the close failed.
+bool daCloseCardFile(CardFile& file);
 
 // A real coordinate or value of a card: 15 significant digits, trailing zeros trimmed.
 std::string daFormatCardReal(double value);

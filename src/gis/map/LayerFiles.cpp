@@ -1,9 +1,11 @@
 #include "gis/map/LayerFiles.h"
 
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "base/io/FinishWriting.h"
 #include "gis/map/DataSets.h"
 #include "gis/map/FeatureClass.h"
 #include "gis/map/FeatureLayer.h"
@@ -90,12 +92,17 @@ bool aoLayerFileRecordOf(const aoLayer& layer, aoLayerFileRecord& record) {
   return true;
 }
 
+bool aoWriteLayerFileRecord(const std::string& path, const aoLayerFileRecord& record) {
+  const std::string text = aoFormatLayerFile(record);
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  std::fwrite(text.data(), 1, text.size(), file);
+  return ioCloseWrittenFile(file);
+}
+
 bool aoWriteLayerFile(const std::string& path, const aoLayer& layer) {
   aoLayerFileRecord record;
-  if (!aoLayerFileRecordOf(layer, record)) return false;
-  std::ofstream out(path, std::ios::binary);
-  out << aoFormatLayerFile(record);
-  return static_cast<bool>(out.flush());
+  return aoLayerFileRecordOf(layer, record) && aoWriteLayerFileRecord(path, record);
 }
 
 std::shared_ptr<aoLayer> aoReadLayerFile(const std::string& path) {

@@ -19,6 +19,8 @@ bool aoParseLayerFile(const std::string& text, aoLayerFileRecord& record);
 std::string aoFormatLayerFile(const aoLayerFileRecord& record);
 // The record of the layer; false for a layer that a file cannot name (a TIN without a source).
 bool aoLayerFileRecordOf(const aoLayer& layer, aoLayerFileRecord& record);
+// Writes the record's file; false (errno set) when the disk refused it.
+bool aoWriteLayerFileRecord(const std::string& path, const aoLayerFileRecord& record);
 bool aoWriteLayerFile(const std::string& path, const aoLayer& layer);
 // The layer the file names, with its settings; null when the file or its source cannot be read.
 std::shared_ptr<aoLayer> aoReadLayerFile(const std::string& path);

@@ -8,18 +8,26 @@
 #include "gis/map/LayerFiles.h"
 #include "gis/map/PutLayers.h"
 
-void aoSaveLayerFiles(const std::string& folder, std::vector<std::string>& names) {
+bool aoSaveLayerFiles(const std::string& folder, const std::string& writeFolder, std::vector<std::string>& names,
+                      std::string& notWritten) {
   aoMap* map = aoGetGisMap();
-  if (!map) return;
+  if (!map) return true;
   std::set<std::string> taken;
   for (int i = 0; i < map->GetLayerCount(); ++i) {
     const std::shared_ptr<aoLayer> layer = map->GetLayer(i);
-    std::string path = aoLayerFilePath(layer->GetName(), folder);
-    for (int n = 2; taken.count(path); ++n) path = aoLayerFilePath(layer->GetName() + "_" + std::to_string(n), folder);
-    if (!aoWriteLayerFile(path, *layer)) continue;
+    aoLayerFileRecord record;
+    if (!aoLayerFileRecordOf(*layer, record)) continue;
+    std::string name = layer->GetName();
+    for (int n = 2; taken.count(aoLayerFilePath(name, folder)); ++n) name = layer->GetName() + "_" + std::to_string(n);
+    const std::string path = aoLayerFilePath(name, folder);
     taken.insert(path);
+    if (!aoWriteLayerFileRecord(aoLayerFilePath(name, writeFolder), record)) {
+      notWritten = path;
+      return false;
+    }
     names.push_back(path);
   }
+  return true;
 }
 
 void aoAddProjectLayerFiles(const std::vector<std::string>& paths) {

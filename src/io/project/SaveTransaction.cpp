@@ -122,13 +122,17 @@ void ESaveTransaction::Fail(const std::string& reason) {
   if (failure_.empty()) failure_ = reason;
 }
 
+void ESaveTransaction::FailWriting(const std::string& path, int error) {
+  Fail("The file " + path + " could not be written: " + daSaveFailureReason(error) + ".");
+}
+
 bool ESaveTransaction::Commit(const std::string& projectTempPath, const std::function<bool()>& moveProjectFile) {
   Moves moves;
   for (const Stage& stage : stages_)
     for (const std::string& name : stagedFiles(stage.staging)) {
       const std::string from = stage.staging + "/" + name;
       if (!syncToDisk(from, O_RDONLY)) {
-        Fail("The file " + stage.folder + "/" + name + " could not be written: " + daSaveFailureReason(errno) + ".");
+        FailWriting(stage.folder + "/" + name, errno);
         return false;
       }
       moves.emplace_back(from, stage.folder + "/" + name);
@@ -144,7 +148,7 @@ bool ESaveTransaction::Commit(const std::string& projectTempPath, const std::fun
   const std::string journal = daSaveJournalPath(projectPath_);
   const int descriptor = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (descriptor < 0) {
-    Fail("The file " + journal + " could not be written: " + daSaveFailureReason(errno) + ".");
+    FailWriting(journal, errno);
     return false;
   }
   ::flock(descriptor, LOCK_EX);
@@ -153,7 +157,7 @@ bool ESaveTransaction::Commit(const std::string& projectTempPath, const std::fun
     const int error = errno;
     ::unlink(journal.c_str());
     ::close(descriptor);
-    Fail("The file " + journal + " could not be written: " + daSaveFailureReason(error) + ".");
+    FailWriting(journal, error);
     return false;
   }
   journaled_ = true;

@@ -28,6 +28,8 @@ class ESaveTransaction {
   std::string StagingFolder(const std::string& folder);
   // Records why the save fails, in sentences; the first reason is kept.
   void Fail(const std::string& reason);
+  // Records that the file at path (its final place) could not be written, and the system's error.
+  void FailWriting(const std::string& path, int error);
   bool Failed() const { return !failure_.empty(); }
   // Why the save failed, as "The file <path> could not be written: <reason>." and the like.
   const std::string& Failure() const { return failure_; }

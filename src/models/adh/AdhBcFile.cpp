@@ -201,7 +201,7 @@ bool adWriteBCFile(const std::string& path) {
     else
       utMessage(MSG_WARNING, refused + "This BC will not be written to the file.");
   }
-  return true;
+  return daCloseCardFile(file);
 }
 
 bool adiReadBCCard(int type, std::string& rest, int lineNumber) {

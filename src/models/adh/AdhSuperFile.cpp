@@ -10,6 +10,7 @@
 #include "base/text/PathParts.h"
 #include "core/files/CardFiles.h"
 #include "core/project/ProjectState.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "models/adh/AdhBcFile.h"
 #include "models/adh/AdhCards.h"
 #include "models/adh/AdhSimulation.h"
@@ -128,15 +129,15 @@ bool adWriteSuperFile(const std::string& path) {
   writeSetNames<adhnodesetrec>(f, "NSET", sim.nodeSets, [](const adhnodesetrec& s) { return s.nodes.size(); });
   writeSetNames<adhfacesetrec>(f, "FSET", sim.faceSets, [](const adhfacesetrec& s) { return s.faces.size(); });
   writeSetNames<adhedgesetrec>(f, "ESET", sim.edgeSets, [](const adhedgesetrec& s) { return s.edges.size(); });
-  return true;
+  return daCloseCardFile(file);
 }
 
 bool adWriteADHFiles(const std::string& path) {
   const std::string base = withoutExtension(path);
   if (!adWriteSuperFile(base + ".ads")) return false;
   if (!adWriteBCFile(base + ".adb")) return false;
-  if (meshFiles().write) meshFiles().write(base + ".3dm");
-  return true;
+  // A simulation whose mesh is not built yet has no geometry to write.
+  return !meshFiles().write || me3DMesh().nodes.numNodes == 0 || meshFiles().write(base + ".3dm");
 }
 
 std::string adGetSimulationPath() { return adSimulation().folder + adSimulation().name; }

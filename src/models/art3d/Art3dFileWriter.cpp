@@ -1,9 +1,10 @@
 #include "models/art3d/Art3dSimulationFile.h"
 
-#include <memory>
+#include <cstdio>
 #include <utility>
 
 #include "base/io/FileNames.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/RelativePaths.h"
 #include "base/text/PathParts.h"
 #include "base/units/Units.h"
@@ -14,10 +15,6 @@
 namespace {
 
 Art3dGridFileAccess gridFiles;
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 // One PARAM line in the simulation type's form.
 void writeParam(std::FILE* f, const std::string& name, const EArt3dParam& p, int simType) {
@@ -80,7 +77,7 @@ void artSetGridFileAccess(Art3dGridFileAccess access) { gridFiles = std::move(ac
 const Art3dGridFileAccess& artGridFileAccess() { return gridFiles; }
 
 bool artWriteSimulation(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "w"));
+  std::FILE* file = std::fopen(path.c_str(), "w");
   if (!file) return false;
   // The grid goes beside the file under its name, so a file written into a staging folder carries
   // its grid along.
@@ -88,10 +85,10 @@ bool artWriteSimulation(const std::string& path) {
   std::string name = ouGetFileName(path);
   ioRemoveExtension(name);
   std::string gridFile = folder + name + ".3dg";
-  if (gridFiles.write) gridFiles.write(gridFile);
+  const bool gridWritten = !gridFiles.write || gridFiles.write(gridFile);
   ioMakeRelativePath(folder, gridFile);
-  writeCards(file.get(), artSimulation(), gridFile);
-  return std::fclose(file.release()) == 0;
+  writeCards(file, artSimulation(), gridFile);
+  return ioCloseWrittenFile(file) && gridWritten;
 }
 
 bool artSaveSimulationFile() { return artWriteSimulation(artGetSimulationPath()); }

@@ -168,7 +168,10 @@ void writeBody(std::FILE* file, const meshrec& mesh) {
   writeFaceCards(file, mesh, "NB1", "NB2", FW_GRAD_FLUX);
   fwWriteInitialConditionCards(file);
   std::fputs("END\n", file);
-  std::fprintf(file, "ICHD\t\"%s\"\n", (r.modelFolder + ouGetFileName(r.icPressureHeadFile)).c_str());
+  // The initial head file lies in the model folder (the super file copies it there), so its name alone
+  // is kept: a save writes into a folder of its own, whose path must not end up in the file.
+  if (!r.icPressureHeadFile.empty())
+    std::fprintf(file, "ICHD\t\"%s\"\n", ouGetFileName(r.icPressureHeadFile).c_str());
 }
 
 }  // namespace
@@ -195,7 +198,7 @@ bool fwWriteBCDataFile(const std::string& path) {
   if (!file) return false;
   const XYIndexedScope indexed;
   writeBody(file.get(), me3DMesh());
-  const bool written = std::ferror(file.get()) == 0 && std::fclose(file.release()) == 0;
+  const bool written = daCloseCardFile(file);
   if (!written) utMessage(MSG_ERROR, "Error: the file " + path + " could not be written.");
   return written;
 }

@@ -52,9 +52,9 @@ void fwWriteGeometryTitles(std::FILE* file) {
   for (int i = 0; i < 3; ++i) std::fprintf(file, "T%d  %s\n", i + 1, r.geometryTitles[i].c_str());
 }
 
-void fwWriteGeometryFile(const std::string& path) {
+bool fwWriteGeometryFile(const std::string& path) {
   CardFile file = daOpenCardFileForWriting(path);
-  if (!file) return;
+  if (!file) return false;
   EWaitCursor busy;
   busy.Begin();
   meshrec& mesh = me3DMesh();
@@ -67,4 +67,5 @@ void fwWriteGeometryFile(const std::string& path) {
     std::fprintf(out, "GN %5d %s %s %s\n", n->id, daFormatCardReal(n->x).c_str(), daFormatCardReal(n->y).c_str(),
                  daFormatCardReal(n->z).c_str());
   std::fputs("END\n", out);
+  return daCloseCardFile(file);
 }

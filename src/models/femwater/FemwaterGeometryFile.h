@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <string>
 
-// Reports a file that cannot be created; the mesh's lists are sorted by id first.
-void fwWriteGeometryFile(const std::string& path);
+// Reports a file that cannot be created; the mesh's lists are sorted by id first. False when the file
+// could not be written whole.
+bool fwWriteGeometryFile(const std::string& path);
 // "T1  ", "T2  " and "T3  " lines with the geometry titles, written even when empty.
 void fwWriteGeometryTitles(std::FILE* file);

@@ -83,13 +83,17 @@ bool mayOverwrite(const char* question) {
 
 // An initial-condition file from another folder is copied into the model folder; true when the copy
 // is there. A failed copy names both paths.
-bool copyIntoModelFolder(const std::string& from, std::string& to) {
+// Copies the file into the model folder unless it is there already; true when copied (to is the copy).
+// A failed copy is reported; refused is set when the file is there but the disk refused the copy.
+bool copyIntoModelFolder(const std::string& from, std::string& to, bool& refused) {
   to = fwRecord().modelFolder + ouGetFileName(from);
   if (ouGetFilePath(from).empty() || from == to) return false;
   std::error_code error;
   std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
   if (!error) return true;
   utMessage(MSG_ERROR, "Error: the file " + from + " could not be copied to " + to + ".");
+  std::error_code missing;
+  if (std::filesystem::exists(from, missing)) refused = true;
   return false;
 }
 
@@ -204,23 +208,22 @@ bool fwWriteSuperFile() {
   fwSetSuperFileName(path);
   std::fputs("FEMSUP\n", out);
   fnWriteRefTimeCard(out, r.referenceTime);
-  if (r.useExistingGeometry == 0)
-    fwWriteGeometryFile(r.geometryFolder + r.geometryFileName);
-  else
-    std::fputs("OLDGEO\n", out);
+  bool inputsWritten = r.useExistingGeometry != 0 || fwWriteGeometryFile(r.geometryFolder + r.geometryFileName);
+  if (r.useExistingGeometry != 0) std::fputs("OLDGEO\n", out);
   writeNameCard(out, "GEOM",
                 r.geometryFolder == r.modelFolder ? r.geometryFileName : r.geometryFolder + r.geometryFileName);
   writeNameCard(out, "BCFT", r.bcFileName);
-  const bool bcWritten = fwWriteBCDataFile(r.modelFolder + r.bcFileName);
+  inputsWritten = fwWriteBCDataFile(r.modelFolder + r.bcFileName) && inputsWritten;
+  bool refused = false;  // an initial condition file the disk did not take
   writeNameCard(out, "PRTF", r.printFileName);
   if (initialHead) {
     std::string copy;
-    if (copyIntoModelFolder(r.icPressureHeadFile, copy)) r.icPressureHeadFile = copy;
+    if (copyIntoModelFolder(r.icPressureHeadFile, copy, refused)) r.icPressureHeadFile = copy;
     writeNameCard(out, "ICHD", ouGetFileName(r.icPressureHeadFile));
   }
   if (initialConc) {
     std::string copy;
-    copyIntoModelFolder(r.icConcentrationFile, copy);
+    copyIntoModelFolder(r.icConcentrationFile, copy, refused);
     writeNameCard(out, "ICCN", ouGetFileName(r.icConcentrationFile));
   }
   const fwoutputrec& o = r.output;
@@ -231,12 +234,12 @@ bool fwWriteSuperFile() {
   if (o.saveConcentration && r.simulationType != 0) writeNameCard(out, "CSOL", r.concentrationFileName);
   if (o.saveFlux && r.simulationType != 1) writeNameCard(out, "BFXF", r.fluxFileName);
   gnWriteUnitsCard(out);
-  const bool written = std::ferror(out) == 0 && std::fclose(file.release()) == 0;
+  const bool written = daCloseCardFile(file);
   if (!written) {
     utMessage(MSG_ERROR, "Error: the file " + path + " could not be written.");
     return false;
   }
-  if (!bcWritten) return false;
+  if (!inputsWritten || refused) return false;
   setProjectModifiedFlags(PM_FEMWATER, 0);
   return true;
 }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/IoExceptions.h"
 #include "core/launch/Redirect.h"
 #include "core/prefs/ModelExecutables.h"
@@ -111,13 +112,13 @@ bool computeHeadsAndFlows(ETreeItem* model, const std::vector<Point3d>& points, 
   aemDeleteResultFiles(folder);
   {
     File file = open(folder + "mypoints.dat", "wb");
-    if (!file || !aemWriteDoubles(file.get(), planPoints(points)))
+    if (!file || !aemWriteDoubles(file.get(), planPoints(points)) || !ioCloseWrittenFile(file.release()))
       throw ioError("Could not write input point file for MODAEM.\n");
   }
   std::vector<std::size_t> counts;
   {
     File file = open(folder + "myflow.dat", "wb");
-    if (!file || !aemWriteDoubles(file.get(), segments(arcs, counts)))
+    if (!file || !aemWriteDoubles(file.get(), segments(arcs, counts)) || !ioCloseWrittenFile(file.release()))
       throw ioError("Could not write flow input file for MODAEM.\n");
   }
   runModaem(folder);

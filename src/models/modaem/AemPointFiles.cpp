@@ -1,20 +1,18 @@
 #include "models/modaem/AemPointFiles.h"
 
 #include <cstdio>
-#include <memory>
 
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureRecords.h"
 #include "models/modaem/AemBackgroundMesh.h"
 #include "models/modaem/AemGlobal.h"
+#include "models/modaem/AemInputFile.h"
 #include "models/modaem/AemResultFiles.h"
 #include "models/modaem/AemScript.h"
 #include "models/modaem/AemScriptText.h"
 
 namespace {
-
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 constexpr const char* kResultFiles[] = {"mypoints.out", "myobs.out",   "myflow.out",  "inquiry.wl0", "inquiry.ls1",
                                         "inquiry.ls2",  "inquiry.aqu", "modaem.tr0", "modaem.out.html"};
@@ -24,7 +22,8 @@ constexpr const char* kResultFiles[] = {"mypoints.out", "myobs.out",   "myflow.o
 void aemWriteMeshPointFiles(std::string& folder, const std::vector<ETreeItem*>& items, AemElementMaps& maps) {
   aemWriteInputFiles(folder, items, false, maps);
   EAemBackgroundMesh& mesh = aemGetBackgroundMesh();
-  if (File points(std::fopen((folder + "mypoints.dat").c_str(), "wb"), &std::fclose); points) {
+  {
+    AemFile points = aemCreateInputFile(folder + "mypoints.dat", "wb");
     std::vector<double> xy;
     xy.reserve(2 * static_cast<std::size_t>(mesh.GetNumPoints()));
     for (int k = 0; k < mesh.GetNumPoints(); ++k) {
@@ -33,9 +32,11 @@ void aemWriteMeshPointFiles(std::string& folder, const std::vector<ETreeItem*>& 
       xy.push_back(p.y - aemModelOffset.y);
     }
     aemWriteDoubles(points.get(), xy);
+    aemFinishInputFile(points, folder + "mypoints.dat");
   }
-  if (File observations(std::fopen((folder + "myobs.dat").c_str(), "wb"), &std::fclose); observations)
-    aemWriteObservationPoints(observations.get(), items, true);
+  AemFile observations = aemCreateInputFile(folder + "myobs.dat", "wb");
+  aemWriteObservationPoints(observations.get(), items, true);
+  aemFinishInputFile(observations, folder + "myobs.dat");
 }
 
 void aemWriteObservationPoints(std::FILE* file, const std::vector<ETreeItem*>& items, bool write) {

@@ -1,24 +1,13 @@
 #include "models/modaem/AemScript.h"
 
-#include <memory>
-
-#include "base/io/IoExceptions.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/features/CoverageTreeItem.h"
 #include "models/modaem/AemGlobal.h"
+#include "models/modaem/AemInputFile.h"
 #include "models/modaem/AemScriptText.h"
 #include "wingui/os/TempFolder.h"
 
 namespace {
-
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-// A file that cannot be created stops the write: an earlier run's files must not pass for new ones.
-File create(const std::string& path) {
-  File file(std::fopen(path.c_str(), "w"), &std::fclose);
-  if (!file) throw ioError("Could not open " + path + " for writing. Aborting.");
-  return file;
-}
 
 void extraction(std::FILE* f, const char* comment, const char* input, const char* output, const char* item) {
   aemPutLine(f, comment);
@@ -67,12 +56,13 @@ void aemWriteInputFiles(std::string& folder, const std::vector<ETreeItem*>& item
                         AemElementMaps& maps) {
   folder = ouGetTempDirectory();
   {
-    File names = create(folder + "modaem.nam");
+    AemFile names = aemCreateInputFile(folder + "modaem.nam");
     aemPutLine(names.get(), "modaem");
+    aemFinishInputFile(names, folder + "modaem.nam");
   }
-  File script = create(folder + "modaem.aem");
+  AemFile script = aemCreateInputFile(folder + "modaem.aem");
   const std::vector<coveragerec*> coverages = feCoveragesOfItems(items);
-  if (items.empty()) return;
+  if (items.empty()) return aemFinishInputFile(script, folder + "modaem.aem");
   const IdIndexes indexes(coverages);
   std::FILE* f = script.get();
   const EAemGlobal& options = aemGetGlobal();
@@ -100,4 +90,5 @@ void aemWriteInputFiles(std::string& folder, const std::vector<ETreeItem*>& item
   }
   aemPutLine(f, "rpt");
   aemPutLine(f, "eod");
+  aemFinishInputFile(script, folder + "modaem.aem");
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/LineReader.h"
 #include "base/progress/Progress.h"
 #include "base/text/FormatReal.h"
@@ -437,8 +438,8 @@ int spWriteSeep2DFile(const std::string& path) {
   if (!file) return 0;
   const std::string text = spAnalysis().title + "\n" + headerLine(mesh, edges.size()) + "\n" + materialLines() +
                            nodeLines(mesh) + elementLines(mesh) + fluxLines(edges);
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  return std::fclose(file) == 0 && written ? 1 : 0;
+  std::fwrite(text.data(), 1, text.size(), file);
+  return ioCloseWrittenFile(file) ? 1 : 0;
 }
 
 bool spiIsNarrowLayout(const std::string& header, const std::string& nextLine) {

@@ -4,6 +4,7 @@
 
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
 #include "base/progress/Progress.h"
@@ -117,8 +118,8 @@ bool spWriteSuperFile(bool* inputWritten) {
     std::fprintf(file.get(), "OGEO\t\"%s\"\n", f.geometry.c_str());
   std::fprintf(file.get(), "DSET\t\"%s\"\n", f.dataset.c_str());
   std::fprintf(file.get(), "BSMT  %d\n", spBaseMaterial());
-  if (std::fclose(file.release()) != 0) {
-    utMessage(MSG_ERROR, "Error: Could not open the file, " + path + ", for writing.  Check permission.");
+  if (!ioCloseWrittenFile(file.release())) {
+    utMessage(MSG_ERROR, "Error: the file " + path + " could not be written.");
     return false;
   }
   setProjectModifiedFlags(PM_SEEP2D, 0);

@@ -6,6 +6,7 @@
 
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
+#include "base/io/FinishWriting.h"
 #include "core/project/ProjectState.h"
 #include "models/utchem/UtchemArrays.h"
 #include "models/utchem/UtchemBiologicalCards.h"
@@ -28,13 +29,8 @@ bool writeFile(const std::string& path, chwritefailure* failure, Write write) {
     return false;
   }
   write(file);
-  bool written = std::ferror(file) == 0;
-  int error = errno;
-  if (std::fclose(file) != 0 && written) {
-    written = false;
-    error = errno;
-  }
-  if (!written && failure) *failure = {path, error != 0 ? error : EIO};
+  const bool written = ioCloseWrittenFile(file);
+  if (!written && failure) *failure = {path, errno};
   return written;
 }
 

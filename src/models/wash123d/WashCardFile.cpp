@@ -1,7 +1,6 @@
 #include "models/wash123d/WashCardFile.h"
 
-#include <cerrno>
-
+#include "base/io/FinishWriting.h"
 #include "data/tree/Questions.h"
 
 EWsCardFile::~EWsCardFile() {
@@ -22,12 +21,9 @@ bool EWsCardFile::Open(const std::string& path, const char* header) {
 bool EWsCardFile::Finish(bool lineBreak) {
   if (!file_) return false;
   std::fputs(lineBreak ? "END\n" : "END", file_);
-  const bool written = std::ferror(file_) == 0;
-  const int error = errno;
-  const bool closed = std::fclose(file_) == 0;
+  std::FILE* file = file_;
   file_ = nullptr;
-  if (!written) errno = error;
-  return written && closed;
+  return ioCloseWrittenFile(file);
 }
 
 bool wsiWriteTitleCards(std::FILE* file) {

@@ -182,8 +182,9 @@ bool wsiWriteAllFiles(EWsSimulation& sim, const std::string& prefix, std::string
   {
     FileSetRun run(prefix, notWritten);
     written = writeSet(sim, run);
+    if (const EWsObservationFileWriter& writer = observationFileWriter(); written && writer)
+      written = run.Step(".obs", [&] { return writer(sim, prefix); });
   }
-  if (const EWsObservationFileWriter& writer = observationFileWriter()) writer(sim, prefix);
   return written;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/Messages.h"
+#include "base/io/FinishWriting.h"
 #include "core/files/CardFiles.h"
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/MeshCards.h"
@@ -26,8 +27,7 @@ std::FILE* openMeshFile(const std::string& path) {
 
 bool closeMeshFile(std::FILE* file) {
   std::fputs("END\n", file);
-  const bool written = std::ferror(file) == 0;
-  return std::fclose(file) == 0 && written;
+  return ioCloseWrittenFile(file);
 }
 
 EWsGeometryGroupWriters& writers() {

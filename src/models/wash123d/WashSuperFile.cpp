@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "base/io/FinishWriting.h"
 #include "base/io/RelativePaths.h"
 #include "base/text/GuidText.h"
 #include "core/files/CardFiles.h"
@@ -105,6 +106,5 @@ bool wsiWriteSuperFile(const EWsSimulation& sim, const std::string& prefix) {
   if (sim.ic1DFlow.generateFromScatter)
     std::fprintf(file, "GEN_1DIC %s %s\n", utGuidToText(sim.ic1DFlow.scatterSetId).c_str(),
                  sim.ic1DFlow.scatterDatasetName.c_str());
-  const bool written = std::ferror(file) == 0;
-  return std::fclose(file) == 0 && written;
+  return ioCloseWrittenFile(file);
 }

@@ -415,12 +415,19 @@ TEST_F(GisTablesTest, LayerFilesOfOneNameGetNumberedAndReadBackInTheirOrder) {
   aoGetGisMap()->GetLayer(1)->SetVisible(false);
   aoGetGisMap()->GetLayer(2)->SetName("first");
   std::vector<std::string> paths;
-  aoSaveLayerFiles(files.file("project"), paths);
-  EXPECT_EQ(paths, (std::vector<std::string>{}) ) << "the folder does not exist: nothing is written";
-  std::filesystem::create_directories(files.file("project"));
-  aoSaveLayerFiles(files.file("project") + "/", paths);
+  std::string notWritten;
   const std::string folder = files.file("project") + "/";
+  EXPECT_FALSE(aoSaveLayerFiles(folder, folder, paths, notWritten)) << "the folder does not exist";
+  EXPECT_EQ(notWritten, folder + "squares.lyr");
+  EXPECT_EQ(paths, (std::vector<std::string>{}));
+  // The files are written into one folder under the names they take in another.
+  const std::string written = files.file("staged") + "/";
+  std::filesystem::create_directories(written);
+  ASSERT_TRUE(aoSaveLayerFiles(folder, written, paths, notWritten));
   EXPECT_EQ(paths, (std::vector<std::string>{folder + "squares.lyr", folder + "squares_2.lyr", folder + "first.lyr"}));
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"squares.lyr", "squares_2.lyr", "first.lyr"})
+    std::filesystem::rename(written + name, folder + name);
 
   ptResetTree();
   aoResetGisModule();

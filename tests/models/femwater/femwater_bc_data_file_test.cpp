@@ -218,11 +218,14 @@ TEST_F(FemwaterBcDataFileTest, AMeshWithoutValuesStillGetsTheClosingCards) {
   ASSERT_NE(rs3, std::string::npos) << file;
   ASSERT_NE(ich, std::string::npos) << file;
   EXPECT_LT(rs3, ich);
-  EXPECT_EQ(file.substr(end), "END\nICHD\t\"" + modelFolder() + "start.phd\"\n");
+  EXPECT_EQ(file.substr(end), "END\nICHD\t\"start.phd\"\n") << "the file of that name in the model folder";
+  fwRecord().icPressureHeadFile.clear();
+  EXPECT_EQ(write().substr(end), "END\n") << "no initial head file, no line";
 }
 
-// A project saved through another folder names that folder in the ICHD line: once the folder is gone,
-// the file of that name in the model folder is the one meant; a file that is there stays named.
+// A project saved by an earlier version names the folder it was saved through in the ICHD line: once
+// the folder is gone, the file of that name in the model folder is the one meant; a file that is there
+// stays named.
 TEST_F(FemwaterBcDataFileTest, TheInitialHeadFileOfAGoneFolderIsTakenFromTheModelFolder) {
   fwRecord().modelFolder = modelFolder();
   std::ofstream(modelFolder() + "start.phd") << "heads";

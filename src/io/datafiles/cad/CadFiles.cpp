@@ -1,14 +1,14 @@
 #include "io/datafiles/cad/CadFiles.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <sstream>
-#include <system_error>
 
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
+#include "base/io/FinishWriting.h"
 #include "base/progress/Progress.h"
 #include "core/settings/SettingsExchange.h"
 #include "core/settings/SettingsStore.h"
@@ -35,20 +35,18 @@ bool readable(const std::string& path) {
   return true;
 }
 
-// The text goes to a file beside the target, which replaces the target once complete.
+// The text goes to a file beside the target, which replaces the target once complete; false (errno
+// set) when the disk refused it.
 bool writeWhole(const std::string& path, const std::string& text) {
   const std::string temporary = path + ".part";
   std::FILE* stream = dxiFileCreate(temporary, "wb");
   if (!stream) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-  const bool closed = std::fclose(stream) == 0;
-  std::error_code error;
-  if (written && closed) std::filesystem::rename(temporary, path, error);
-  if (!written || !closed || error) {
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  return true;
+  std::fwrite(text.data(), 1, text.size(), stream);
+  if (ioCloseWrittenFile(stream) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  const int error = errno;
+  std::remove(temporary.c_str());
+  errno = error;
+  return false;
 }
 
 }  // namespace
@@ -86,21 +84,29 @@ bool dxOpenCADFile(const std::string& path) {
 }
 
 bool dxSaveCADFile(const std::string& path) {
-  ECADData* data = dxGetCADDataObject();
-  if (!data) return true;
+  if (!dxGetCADDataObject()) return true;
   const std::string extension = lowerExtension(path);
   if (extension == "dwg") {
     utMessage(MSG_WARNING, "Error: DWG drawings cannot be written; save the drawing as ASCII DXF.\n  Could not save dwg file.");
     return false;
   }
   if (extension != "dxf") return false;
+  const bool saved = dxWriteCADFile(path);
+  if (!saved) utMessage(MSG_WARNING, "Error: the file could not be written.\n  Could not save " + extension + " file.");
+  return saved;
+}
+
+bool dxWriteCADFile(const std::string& path) {
+  ECADData* data = dxGetCADDataObject();
+  if (!data) return true;
   utWaitCursor(1);
   std::ostringstream text;
   const std::string version = data->drawing.version();
   data->drawing.write(text, version.empty() || data->forceR14 ? dxDrawing::kRelease14 : version);
   const bool saved = writeWhole(path, text.str());
+  const int error = errno;
   utWaitCursor(0);
-  if (!saved) utMessage(MSG_WARNING, "Error: the file could not be written.\n  Could not save " + extension + " file.");
+  errno = error;
   return saved;
 }
 

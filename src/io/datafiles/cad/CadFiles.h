@@ -7,6 +7,9 @@
 bool dxOpenCADFile(const std::string& path);
 // Writes the drawing to path, whose extension must be "dxf" in any case; true without CAD data.
 bool dxSaveCADFile(const std::string& path);
+// Writes the drawing as DXF to path, replacing a file of that name once complete, without a word;
+// false (errno set) when the disk refused it. True without CAD data.
+bool dxWriteCADFile(const std::string& path);
 // Keeps the display flag in the settings (mode 0 read, 1 write; nothing without CAD data).
 void dxExchangeCADSettings(int mode);
 

@@ -117,5 +117,5 @@ bool daWrite3DGridFile(const std::string& path) {
   const bool cellCentred = g.gridType == kCellCentred;
   if (cellCentred) writeWarpedLayers(f, g);
   writeCells(f, g, cellCentred);
-  return true;
+  return daCloseCardFile(file);
 }

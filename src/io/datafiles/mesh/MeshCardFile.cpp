@@ -277,7 +277,8 @@ bool writeMesh(meshrec& mesh, const std::string& path, const char* header, const
   CardFile file = daOpenCardFileForWriting(path);
   if (!file) return false;
   std::fprintf(file.get(), "%s\n", header);
-  return mesh.WriteCards(file.get(), names, true);
+  const bool written = mesh.WriteCards(file.get(), names, true);
+  return daCloseCardFile(file) && written;
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 #include "io/project/groups/ArcObjectsGroup.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "gis/map/GisMap.h"
 #include "gis/map/ProjectLayerFiles.h"
 #include "io/project/ExternalFiles.h"
 #include "io/project/GroupItems.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectWriter.h"
+#include "io/project/SaveTransaction.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQStrings.h"
@@ -18,9 +21,19 @@ namespace {
 constexpr const char* kGroup = "ArcObjects";
 constexpr const char* kFiles = "Files";
 
+// The layer files go into the save's own folder and take their places with the project file, or not
+// at all: a layer file that cannot be written fails the save.
 bool writeGroup(ProjectWriteContext& context) {
+  if (!aoGetGisMap() || aoGetGisMap()->GetLayerCount() == 0) return true;
+  const std::string folder = std::filesystem::path(context.path).parent_path().string();
+  const std::string staging = context.transaction->StagingFolder(folder.empty() ? "." : folder);
+  if (staging.empty()) return false;
   std::vector<std::string> names;
-  aoSaveLayerFiles(std::filesystem::path(context.path).parent_path().string(), names);
+  std::string notWritten;
+  if (!aoSaveLayerFiles(folder, staging, names, notWritten)) {
+    context.transaction->FailWriting(notWritten, errno);
+    return false;
+  }
   if (names.empty()) return true;
   hid_t id = -1;
   zqCreateGenericGroup(context.file, kGroup, &id);

@@ -1,9 +1,8 @@
 #include "io/project/groups/CadDataGroup.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <filesystem>
 
-#include "base/Messages.h"
 #include "base/io/FileNames.h"
 #include "base/io/RelativePaths.h"
 #include "display/CadData.h"
@@ -13,6 +12,7 @@
 #include "io/project/GroupItems.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectWriter.h"
+#include "io/project/SaveTransaction.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQStrings.h"
@@ -24,17 +24,18 @@ constexpr const char* kFiles = "Files";
 
 std::string folderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
 
+// The drawing goes into the save's own folder and takes its place with the project file, or not at
+// all: a drawing that cannot be written fails the save.
 bool writeGroup(ProjectWriteContext& context) {
   if (!dxHaveCADData()) return true;
   const std::string drawing = daCadDataPath(context.path);
-  // The file is made empty first to learn whether it can be written at all.
-  std::FILE* probe = std::fopen(drawing.c_str(), "ab");
-  if (!probe) {
-    utMessage(MSG_WARNING, "Error Saving dxf data:Could not save " + drawing + " file.");
-    return true;
+  const std::string folder = folderOf(drawing);
+  const std::string staging = context.transaction->StagingFolder(folder.empty() ? "." : folder);
+  if (staging.empty()) return false;
+  if (!dxWriteCADFile(staging + "/" + std::filesystem::path(drawing).filename().string())) {
+    context.transaction->FailWriting(drawing, errno);
+    return false;
   }
-  std::fclose(probe);
-  if (!dxSaveCADFile(drawing)) return true;
   std::string relative = drawing;
   ioMakeRelativePath(folderOf(context.path), relative);
   hid_t id = -1;

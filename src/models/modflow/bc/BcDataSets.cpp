@@ -8,6 +8,16 @@
 
 namespace {
 
+long& storeFailures() {
+  static long failures = 0;
+  return failures;
+}
+
+long& readBackFailures() {
+  static long failures = 0;
+  return failures;
+}
+
 bool blockInside(const std::vector<int>& dims, const int* offset, const int* count) {
   for (size_t d = 0; d < dims.size(); ++d)
     if (offset[d] < 0 || count[d] < 0 || static_cast<int64_t>(offset[d]) + count[d] > dims[d]) return false;
@@ -25,7 +35,8 @@ bool readWhole1D(hid_t file, const std::string& path, H5T_class_t wanted, hid_t 
   std::vector<int> dims;
   if (!bcDims(file, path, 1, &dims)) return false;
   std::vector<T> values(static_cast<size_t>(dims[0]));
-  if (!values.empty() && xfiReadWhole1D(file, path.c_str(), wanted, memType, dims[0], values.data()) < 0) return false;
+  if (!values.empty() && !bcReadBack(xfiReadWhole1D(file, path.c_str(), wanted, memType, dims[0], values.data())))
+    return false;
   *out = std::move(values);
   return true;
 }
@@ -45,7 +56,8 @@ bool readBlock2D(hid_t file, const std::string& path, int offset1, int count1, i
   const int offset[2] = {offset1, offset2}, count[2] = {count1, count2};
   if (!bcDims(file, path, 2, &dims) || !blockInside(dims, offset, count)) return false;
   std::vector<T> values(static_cast<size_t>(count1) * count2);
-  if (!values.empty() && read(file, path.c_str(), offset1, count1, offset2, count2, values.data()) < 0) return false;
+  if (!values.empty() && !bcReadBack(read(file, path.c_str(), offset1, count1, offset2, count2, values.data())))
+    return false;
   *out = std::move(values);
   return true;
 }
@@ -58,7 +70,7 @@ bool valueBlockInside(hid_t file, const std::string& path, const int offset[3], 
 }  // namespace
 
 bool bcCreateSet(hid_t file, const std::string& path, hid_t type, std::vector<int> chunks) {
-  return zqCreateExtendibleDataSet(file, path.c_str(), type, chunks.data(), static_cast<int>(chunks.size())) >= 0;
+  return bcStored(zqCreateExtendibleDataSet(file, path.c_str(), type, chunks.data(), static_cast<int>(chunks.size())));
 }
 
 bool bcDims(hid_t file, const std::string& path, int rank, std::vector<int>* dims) {
@@ -87,11 +99,12 @@ bool bcReadFirstDoubles(hid_t file, const std::string& path, int n, std::vector<
 
 bool bcWriteInts(hid_t file, const std::string& path, int offset, const std::vector<int>& values) {
   if (values.empty()) return true;
-  return zqWriteIntHyperslab1D(file, path.c_str(), offset, static_cast<int>(values.size()), values.data()) >= 0;
+  return bcStored(zqWriteIntHyperslab1D(file, path.c_str(), offset, static_cast<int>(values.size()), values.data()));
 }
 bool bcWriteDoubles(hid_t file, const std::string& path, int offset, const std::vector<double>& values) {
   if (values.empty()) return true;
-  return zqWriteDoubleHyperslab1D(file, path.c_str(), offset, static_cast<int>(values.size()), values.data()) >= 0;
+  return bcStored(
+      zqWriteDoubleHyperslab1D(file, path.c_str(), offset, static_cast<int>(values.size()), values.data()));
 }
 
 bool bcReadIntBlock(hid_t file, const std::string& path, int offset1, int count1, int offset2, int count2,
@@ -125,25 +138,25 @@ bool bcReadDoubleSet2D(hid_t file, const std::string& path, std::vector<double>*
 bool bcWriteIntBlock(hid_t file, const std::string& path, int offset1, int count1, int offset2, int count2,
                      const int* values) {
   if (count1 <= 0 || count2 <= 0) return true;
-  return zqWriteHyperslab(file, path.c_str(), offset1, count1, offset2, count2, values) >= 0;
+  return bcStored(zqWriteHyperslab(file, path.c_str(), offset1, count1, offset2, count2, values));
 }
 
 bool bcWriteDoubleBlock(hid_t file, const std::string& path, int offset1, int count1, int offset2, int count2,
                         const double* values) {
   if (count1 <= 0 || count2 <= 0) return true;
-  return zqWriteDoubleHyperslab(file, path.c_str(), offset1, count1, offset2, count2, values) >= 0;
+  return bcStored(zqWriteDoubleHyperslab(file, path.c_str(), offset1, count1, offset2, count2, values));
 }
 
 bool bcReadValueBlock(hid_t file, const std::string& path, const int offset[3], const int count[3],
                       EContinuousArray3D* block) {
   if (!valueBlockInside(file, path, offset, count) || !block->SetSize(count[0], count[1], count[2], 0.0)) return false;
-  return !block->Items() || zqReadDoubleHyperslab3D(file, path.c_str(), offset, count, block->Items()) >= 0;
+  return !block->Items() || bcReadBack(zqReadDoubleHyperslab3D(file, path.c_str(), offset, count, block->Items()));
 }
 
 bool bcReadValues(hid_t file, const std::string& path, const int offset[3], const int count[3], double* values) {
   if (!valueBlockInside(file, path, offset, count)) return false;
   return static_cast<int64_t>(count[0]) * count[1] * count[2] == 0 ||
-         zqReadDoubleHyperslab3D(file, path.c_str(), offset, count, values) >= 0;
+         bcReadBack(zqReadDoubleHyperslab3D(file, path.c_str(), offset, count, values));
 }
 
 bool bcReadValueSet(hid_t file, const std::string& path, EContinuousArray3D* block) {
@@ -160,8 +173,23 @@ bool bcWriteValueBlock(hid_t file, const std::string& path, const int offset[3],
 }
 
 bool bcWriteValues(hid_t file, const std::string& path, const int offset[3], const int count[3], const double* values) {
-  return zqWriteDoubleHyperslab3D(file, path.c_str(), offset, count, values) >= 0;
+  return bcStored(zqWriteDoubleHyperslab3D(file, path.c_str(), offset, count, values));
 }
+
+bool bcStored(int status) {
+  if (status >= 0) return true;
+  ++storeFailures();
+  return false;
+}
+
+bool bcReadBack(int status) {
+  if (status >= 0) return true;
+  ++readBackFailures();
+  return false;
+}
+
+long bcStoreFailures() { return storeFailures(); }
+long bcReadBackFailures() { return readBackFailures(); }
 
 void bcThrowOutOfRange() { throw std::out_of_range("Index is out of range."); }
 

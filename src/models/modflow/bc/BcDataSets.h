@@ -50,6 +50,16 @@ bool bcWriteValueBlock(hid_t file, const std::string& path, const int offset[3],
 // The same from a plain buffer of count[0] x count[1] x count[2] values.
 bool bcWriteValues(hid_t file, const std::string& path, const int offset[3], const int count[3], const double* values);
 
+// Whether the library's status of a write (or the making of a set) is a success; a failure is data
+// the working file lost, and is counted.
+bool bcStored(int status);
+// Whether the library's status of a read of a set that exists is a success; a failure is data the
+// working file could not give back, and is counted.
+bool bcReadBack(int status);
+// The failures of each kind counted since the program started, in every working file.
+long bcStoreFailures();
+long bcReadBackFailures();
+
 // The out-of-range error that the in-memory blocks raise, "Index is out of range.".
 [[noreturn]] void bcThrowOutOfRange();
 // Element (i, j, k) of a value block with the bounds checked.

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/io/UniqueFileName.h"
+#include "models/modflow/bc/BcDataSets.h"
 #include "models/modflow/bc/BcStoreWork.h"
 #include "zopa/ZQFileRegistry.h"
 
@@ -18,7 +19,8 @@ bool bcCreateScratchFile(const std::string& path, hid_t* fileId) {
 }
 
 EMfBcStore::EMfBcStore()
-    : bcList{&river, &drain, &generalHead, &specifiedHead, &well, &stream, &recharge, &et} {}
+    : storeFailuresBefore(bcStoreFailures()),
+      bcList{&river, &drain, &generalHead, &specifiedHead, &well, &stream, &recharge, &et} {}
 
 EMfBcStore::~EMfBcStore() { DisposeFile(); }
 
@@ -69,14 +71,14 @@ bool EMfBcStore::CreateFile() {
 bool EMfBcStore::EnsureFile() {
   // A file made before is kept: making another would lose the data of the first.
   if (fileId != -1 || !storePath.empty()) return true;
-  if (!CreateFile()) return false;
-  bool made = true;
+  bool made = CreateFile();
   try {
-    for (EMfBc* bc : bcList) made = bc->CreateDataSets() && made;
+    for (EMfBc* bc : bcList) made = made && bc->CreateDataSets();
   } catch (const ZQexception&) {
     made = false;
   }
-  CloseFile();
+  made = CloseFile() && made;
+  if (!made) lostData = true;
   return made;
 }
 
@@ -84,7 +86,10 @@ bool EMfBcStore::OpenFile(bool readOnly) {
   if (fileId != -1) return true;
   if (storePath.empty()) return false;
   hid_t id = -1;
-  if (zqOpenFile(storePath, &id, readOnly) < 0 || id < 0) return false;
+  if (zqOpenFile(storePath, &id, readOnly) < 0 || id < 0) {
+    ++failedOperations;
+    return false;
+  }
   fileId = id;
   for (EMfBc* bc : bcList) bc->SetFileId(id);
   return true;
@@ -95,6 +100,7 @@ bool EMfBcStore::CloseFile() {
   try {
     zqCloseFile(fileId);
   } catch (const ZQFileError&) {
+    ++failedOperations;
     return false;
   }
   fileId = -1;
@@ -116,7 +122,13 @@ void EMfBcStore::ClearAll() {
   for (EMfBc* bc : bcList) bc->Reset();
   DisposeFile();
   storePath.clear();
+  lostData = false;
+  storeFailuresBefore = bcStoreFailures();
 }
+
+bool EMfBcStore::LostData() const { return lostData || bcStoreFailures() != storeFailuresBefore; }
+
+long EMfBcStore::Failures() const { return failedOperations + bcReadBackFailures(); }
 
 bool EMfBcStore::CopyFileTo(const std::string& path) {
   if (storePath.empty()) return false;

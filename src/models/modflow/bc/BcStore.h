@@ -52,6 +52,13 @@ class EMfBcStore {
   hid_t FileId() const { return fileId; }
   const std::string& StorePath() const { return storePath; }
   bool KeepsOpen() const { return keepOpen > 0; }
+  // Whether data given to the store was lost since it was made or cleared: the working file could not
+  // be made, or the library failed a write into it.
+  bool LostData() const;
+  // The failed operations so far: a working file that would not open or close, a library failure
+  // inside an operation, a read the library failed. A task that must read back all the store holds
+  // compares the count before and after.
+  long Failures() const;
 
   // On every object.
   bool AddStressPeriods(int n);
@@ -164,6 +171,9 @@ class EMfBcStore {
   std::string storePath;
   hid_t fileId = -1;
   int keepOpen = 0;
+  bool lostData = false;
+  long storeFailuresBefore = 0;  // the library's failed writes when the store was made or cleared
+  long failedOperations = 0;
   EMfBcRiv river;
   EMfBcDrn drain;
   EMfBcGhb generalHead;

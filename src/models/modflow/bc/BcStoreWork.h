@@ -16,6 +16,7 @@ bool EMfBcStore::WithFile(Work&& work, bool readOnly) {
     done = false;
   } catch (const ZQexception&) {
     done = false;
+    ++failedOperations;
   }
   CloseFile();
   return done;

@@ -39,7 +39,8 @@ bool laySlots(const std::vector<std::string>& texts, int width, EContinuousArray
 
 bool readSlots(hid_t file, const std::string& path, int count, int width, std::vector<std::string>* out) {
   std::vector<signed char> chars(static_cast<size_t>(count) * width);
-  if (!chars.empty() && zqReadCharHyperslab1D(file, path.c_str(), 0, static_cast<int>(chars.size()), chars.data()) < 0)
+  if (!chars.empty() &&
+      !bcReadBack(zqReadCharHyperslab1D(file, path.c_str(), 0, static_cast<int>(chars.size()), chars.data())))
     return false;
   out->clear();
   for (int n = 0; n < count; ++n) out->push_back(slotText(chars.data() + static_cast<size_t>(n) * width, width));
@@ -53,8 +54,8 @@ bool writeSlots(hid_t file, const std::string& path, int first, int width, const
   const int64_t offset = static_cast<int64_t>(first) * width;
   const int64_t count = static_cast<int64_t>(texts.size()) * width;
   if (offset + count > std::numeric_limits<int32_t>::max()) return false;
-  return zqWriteCharHyperslab1D(file, path.c_str(), static_cast<int>(offset), static_cast<int>(count), slots.Data()) >=
-         0;
+  return bcStored(
+      zqWriteCharHyperslab1D(file, path.c_str(), static_cast<int>(offset), static_cast<int>(count), slots.Data()));
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ bool bcWriteTexts(hid_t file, const std::string& path, int first, const std::vec
     }
     width = need;
   }
-  if (zqWriteIntAttribute(dataset.get(), kWidthAttribute, 1, &width) < 0) return false;
+  if (!bcStored(zqWriteIntAttribute(dataset.get(), kWidthAttribute, 1, &width))) return false;
   return writeSlots(file, path, first, width, texts);
 }
 

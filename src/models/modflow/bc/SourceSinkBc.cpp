@@ -30,7 +30,7 @@ bool EMfBcSourceSink::CreateDataSets() {
   const std::string values = SetPath(kBcProperty);
   if (!bcCreateSet(fileId, values, H5T_NATIVE_DOUBLE, {numValues, 500, 50})) return false;
   // The value rows are fixed from the start; cells and periods grow with the blocks written.
-  if (zqResizeDimension(fileId, values.c_str(), numValues, 1) < 0) return false;
+  if (!bcStored(zqResizeDimension(fileId, values.c_str(), numValues, 1))) return false;
   return CreateSegmentDataSets();
 }
 

@@ -82,5 +82,5 @@ int mtExportMt3dmsChemical(const std::string& fileName) {
                                 &rct->rateConstDissolvedArrays, &rct->rateConstSorbedArrays})
     for (std::vector<arrayrec>& layers : *arrays)
       for (arrayrec& rec : layers) mfFreeArrayRecValues(rec);
-  return ioCloseWritten(file.release()) ? 1 : 0;
+  return ioCloseWrittenFile(file.release()) ? 1 : 0;
 }

@@ -43,9 +43,7 @@ FilePtr createSideFile(const std::string& path) {
 // Closes a written side file; false (the file removed) when a write to it failed, so that the
 // layer goes into the package file instead of naming an incomplete file.
 bool sideFileWritten(FilePtr out, const std::string& path) {
-  const bool written = ioFinishWriting(out.get());
-  const bool closed = std::fclose(out.release()) == 0;
-  if (written && closed) return true;
+  if (ioCloseWrittenFile(out.release())) return true;
   std::remove(path.c_str());
   return false;
 }

@@ -69,5 +69,5 @@ bool mfExportBAS6(const EMfSimulation& s, const std::string& baseName) {
   for (int k = 0; k < static_cast<int>(heads.size()); ++k)
     mfWrite2DRealArray(f, heads[k], multipliers[k], s.useBinary, "bas" + std::to_string(k + 1), true, -1, target);
   if (showProgress) progress.Update(1.0);
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }

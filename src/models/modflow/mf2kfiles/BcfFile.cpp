@@ -99,5 +99,5 @@ bool mfExportBCF(const std::string& baseName, mfbcfrec& record, const mfbcfexpor
     if (simulation.transient && convertible) write(k, kBcfSecondaryStorage);
     if (record.wettingAllowed && conductivity) write(k, kBcfWetDry);
   }
-  return ioFinishWriting(out);
+  return ioCloseWrittenFile(file.release());
 }

@@ -211,8 +211,7 @@ bool mfWriteChdFile(const std::string& basePath) {
       std::fprintf(f, "%s\n", out.c_str());
     }
   }
-  const bool written = ioFinishWriting(f);
-  file.reset();
+  const bool written = ioCloseWrittenFile(file.release());
   if (!inactive.empty() && data) data->RemoveBcCellsAt(kSpecHead, inactive);
   return written;
 }

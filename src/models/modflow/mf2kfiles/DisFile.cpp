@@ -83,5 +83,5 @@ bool mfExportDIS(const EMfSimulation& s, const std::string& baseName) {
   for (int k = 0; k < static_cast<int>(arrays.size()); ++k)
     mfWrite2DRealArray(f, arrays[k], multipliers[k], s.useBinary, "dis" + std::to_string(k + 2), true, -1, target);
   writeStressPeriods(f, s);
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }

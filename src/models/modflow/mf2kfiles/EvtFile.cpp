@@ -81,5 +81,5 @@ bool mfExportEVT(const EMfSimulation& s, const std::string& baseName, mfparamete
       mfWriteLayerIntArray(f, mfArealLayerCodes(p.values), p.multiplier);
     }
   }
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }

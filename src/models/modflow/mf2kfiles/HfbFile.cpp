@@ -160,7 +160,7 @@ bool WriteHfbFile(EMfSimulation& simulation, const std::string& basePath) {
   std::fprintf(f, "%d\n", static_cast<int>(names.size()));
   for (const std::string& name : names) std::fprintf(f, "%s\n", name.c_str());
   if (plain > 50) progress.Update(1.0);
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }
 
 bool ReadHfbFile(const mfnamefile& table, EMfSimulation& simulation) {

@@ -130,5 +130,5 @@ bool mfiExportHUF(const EMfSimulation& s, const mfhufrec& huf, const std::string
                  static_cast<int>(units.size()));
     for (const std::string& unit : units) std::fprintf(f, "%s  NONE    ALL\n", unit.c_str());
   }
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }

@@ -131,7 +131,7 @@ bool lakWriteLAKFile(const mflakrec& lakes, const std::string& path) {
                    real(fluxes.evaporation[n][k]).c_str(), real(fluxes.runoff[n][k]).c_str(),
                    real(fluxes.withdrawal[n][k]).c_str());
   }
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }
 
 bool lakWriteGageFile(const mflakrec& lakes, const std::string& path) {
@@ -141,7 +141,7 @@ bool lakWriteGageFile(const mflakrec& lakes, const std::string& path) {
   if (!file) return false;
   std::fprintf(file.get(), "%d\n", numLakes);
   for (int n = 1; n <= numLakes; ++n) std::fprintf(file.get(), "%d %d\n", -n, kFirstGageUnit + n);
-  return ioFinishWriting(file.get());
+  return ioCloseWrittenFile(file.release());
 }
 
 bool lakWriteFiles(const std::string& basePath) {

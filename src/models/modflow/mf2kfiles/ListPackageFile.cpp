@@ -460,7 +460,7 @@ bool mfWriteListPackageFile(const mflistpackage& package, EMfSimulation& simulat
     }
     for (const std::string& name : named) std::fprintf(f, "%s\n", mfListParameterUse(instances, name, t).c_str());
   }
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }
 
 bool mfReadListPackageFile(const mflistpackage& package, const mfnamefile& table, EMfSimulation& simulation) {

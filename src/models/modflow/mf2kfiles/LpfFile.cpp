@@ -309,5 +309,5 @@ bool mfExportLPF(const EMfSimulation& s, const std::string& baseName, int runInd
   if (!ioFinishWriting(f)) return false;
   std::rewind(f);
   std::fprintf(f, "%s", item1(ilpfcb, bcf->dryCellHead, nplpf, noCorrection, width).c_str());
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }

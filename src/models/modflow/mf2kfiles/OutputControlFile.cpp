@@ -78,7 +78,7 @@ bool mfWriteOutputControlFile(const std::string& path, const mfoutputchoices& c,
     }
     for (int step = 1; step <= steps[p]; ++step) writeBlock(out.get(), c, period, step);
   }
-  return ioFinishWriting(out.get());
+  return ioCloseWrittenFile(out.release());
 }
 
 bool mfWriteLinkFile(const std::string& basePath, int runNumber, bool standardHeader) {
@@ -95,7 +95,7 @@ bool mfWriteLinkFile(const std::string& basePath, int runNumber, bool standardHe
   std::fprintf(out.get(), "# MF2K-MT3DMS LINKER FILE\n#\nOUTPUT_FILE_NAME %s.hff\nOUTPUT_FILE_UNIT\n", name.c_str());
   std::fprintf(out.get(), "OUTPUT_FILE_HEADER %s\nOUTPUT_FILE_FORMAT unformatted\n",
                standardHeader ? "standard" : "extended");
-  return ioFinishWriting(out.get());
+  return ioCloseWrittenFile(out.release());
 }
 
 bool mfReadOutputControlFile(std::FILE* file, mfoutputchoices& choices, const std::vector<int>& steps,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/io/TempFolder.h"
 #include "base/progress/Progress.h"
 #include "core/project/ProjectState.h"
 #include "geom/grid/GridQueries.h"
@@ -117,10 +118,13 @@ class writereport {
     if (!written) notWritten_.push_back(errno != 0 ? path + " (" + std::strerror(errno) + ")" : path);
     errno = 0;
   }
-  bool Clean() const { return notWritten_.empty(); }
+  // The files were written from data that could not all be read back.
+  void Unreadable(const std::string& what) { unreadable_ = what; }
+  bool Clean() const { return notWritten_.empty() && unreadable_.empty(); }
   bool Report(std::string* into) const {
-    if (notWritten_.empty()) return true;
-    std::string text = "These MODFLOW files could not be written:";
+    if (Clean()) return true;
+    std::string text = unreadable_.empty() ? "These MODFLOW files could not be written:"
+                                           : "The MODFLOW files were not written: " + unreadable_ + ".";
     for (const std::string& path : notWritten_) text += "\n" + path;
     if (into)
       *into = text;
@@ -131,6 +135,7 @@ class writereport {
 
  private:
   std::vector<std::string> notWritten_;
+  std::string unreadable_;
 };
 
 // The base path with "%03d" of a run number 0 or more, as the per-run files are named.
@@ -231,16 +236,21 @@ bool writeSolver(const EMfSimulation& s, const std::string& base, std::string& p
 class keepstoreopen {
  public:
   keepstoreopen() : store_(mfModelData() ? mfModelData()->GetBcStore() : nullptr) {
-    if (store_) store_->BeginKeepOpen();
+    if (!store_) return;
+    failuresBefore_ = store_->Failures();
+    store_->BeginKeepOpen();
   }
   ~keepstoreopen() {
     if (store_) store_->EndKeepOpen();
   }
+  // Whether the store lost data given to it, or failed to give back some of it during the write.
+  bool Failed() const { return store_ && (store_->LostData() || store_->Failures() != failuresBefore_); }
   keepstoreopen(const keepstoreopen&) = delete;
   keepstoreopen& operator=(const keepstoreopen&) = delete;
 
  private:
   EMfBcStore* store_;
+  long failuresBefore_ = 0;
 };
 
 }  // namespace
@@ -324,6 +334,10 @@ bool mfExportSimulation(EMfSimulation& s, const mfExportRequest& r) {
   s.keyArrayFiles = std::move(zoneMult.scratchFiles);
   if (s.HasObservations(0)) runSlot(kSlotObservations, -1);
   if (linkFile) report.Check(mfWriteLinkFile(base, -1, s.standardLinkHeader), base + ".lmt");
+  // Packages written from a working file that lost data would hold too few cells, or none.
+  if (store.Failed())
+    report.Unreadable("the boundary conditions kept in the temporary folder " + ioGetTempFolder() +
+                      " could not all be stored there or read back");
 
   if (report.Clean()) {
     mfFilesWritten() = true;

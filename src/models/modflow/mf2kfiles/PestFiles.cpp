@@ -198,7 +198,7 @@ bool EMfSimulation::WriteAspFile(const std::string& path) const {
   std::fprintf(f, "    %d     %d    IPESTINT  INTERP\n", 0, interp);
   std::fprintf(f, "    %d     %d    0     %s    NOSTOP HDRYBOT LIMOP MINTHICK\n", mfNoStopFlag(), mfDryBottomFlag(),
                real(mfMinimumThicknessForWriters()).c_str());
-  if (!interp) return ioFinishWriting(f);
+  if (!interp) return ioCloseWrittenFile(file.release());
   const std::string arraysPath = ioUniqueFileName(".tmp");
   int arrays = 0;
   std::string typeLines;
@@ -216,7 +216,7 @@ bool EMfSimulation::WriteAspFile(const std::string& path) const {
   }
   std::error_code ignored;
   std::filesystem::remove(arraysPath, ignored);
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }
 
 bool EMfSimulation::WriteMf2PestFile(const std::string& path) const {
@@ -285,5 +285,5 @@ bool EMfSimulation::WriteMf2PestFile(const std::string& path) const {
     line(f, "WFTOL " + real(0.01));
     line(f, quoted("REGPRIORFILE", s, ".rpf"));
   }
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }

@@ -96,5 +96,5 @@ bool EMfSimulation::WritePriorInfoFile(const std::string& path) const {
   }
   // The last of the files that read the pilot points' interpolation weights.
   inFreePointWeights();
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }

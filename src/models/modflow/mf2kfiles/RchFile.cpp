@@ -162,5 +162,5 @@ bool mfExportRCH(const EMfSimulation& s, const std::string& baseName, int runInd
     std::rewind(f);
     writeParameterLine(f, nprch);
   }
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }

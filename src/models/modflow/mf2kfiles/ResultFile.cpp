@@ -158,7 +158,7 @@ bool mfWriteResultFile(const EMfSimulation& s, const std::string& basePath, int 
     const int n = mfStochasticRealisationCount(s);
     for (int i = 1; i <= n; ++i) std::fprintf(f, "RSL \"%s.mfr\"\n", numbered(base, i).c_str());
     std::fprintf(f, "MFO \"%s.%s\"\n", base.c_str(), "mfo");
-    return ioFinishWriting(f);
+    return ioCloseWrittenFile(file.release());
   }
   if (s.saveHeads) std::fprintf(f, "HED \"%s.%s\"\n", name.c_str(), "hed");
   if (s.saveDrawdown) std::fprintf(f, "DRW \"%s.%s\"\n", name.c_str(), "drw");
@@ -174,7 +174,7 @@ bool mfWriteResultFile(const EMfSimulation& s, const std::string& basePath, int 
   }
   if (s.runMethod == 1 && s.sensitivityArrayUnit != 0) std::fprintf(f, "SAR \"%s.%s\"\n", name.c_str(), "_sar1");
   if (const ETreeItem* set = simulationSet(s)) std::fprintf(f, "SIM %s\n", ptGetItemNamePath(set).c_str());
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }
 
 bool mfReadResultFile(const std::string& path, std::vector<std::string>& realisationFiles,

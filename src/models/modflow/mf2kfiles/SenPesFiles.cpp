@@ -97,7 +97,7 @@ bool EMfSimulation::WritePesFile(const std::string& path) const {
   std::fprintf(f, "2 %d %d\n", e.printInterval + 1, e.printEigenvalues ? 1 : 0);
   std::fprintf(f, "0.8 0.0 1\n");
   std::fprintf(f, "0 0 0\n");
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }
 
 void EMfSimulation::WriteSenLinesForLpfType(std::FILE* file, int type, int& count) const {
@@ -177,5 +177,5 @@ bool EMfSimulation::WriteSenFile(const std::string& path, bool noSensitivities) 
   std::snprintf(item1, sizeof item1, "%d %d %d %d", lines, noSensitivities ? -1 : 0,
                 e.scratchSensitivities ? 150 : 0, lines);
   std::fprintf(f, "%-*s", kSenItem1Width, item1);
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }

@@ -11,7 +11,7 @@ namespace {
 
 using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-int finish(std::FILE* f) { return ioFinishWriting(f) ? 1 : 0; }
+int finish(FilePtr& out) { return ioCloseWrittenFile(out.release()) ? 1 : 0; }
 
 }  // namespace
 
@@ -21,7 +21,7 @@ int mfExportSIP(const mfsiprec& r, const std::string& path) {
   std::fprintf(out.get(), "%d %d\n", r.mxiter, r.nparm);
   std::fprintf(out.get(), " %s %s %d %s %d\n", mfFormatReal(r.accl).c_str(), mfFormatReal(r.hclose).c_str(), r.ipcalc,
                mfFormatReal(r.wseed).c_str(), r.iprsip);
-  return finish(out.get());
+  return finish(out);
 }
 
 int mfExportPCG2(const mfpcg2rec& r, const std::string& path) {
@@ -30,7 +30,7 @@ int mfExportPCG2(const mfpcg2rec& r, const std::string& path) {
   std::fprintf(out.get(), "%d %d %d\n", r.mxiter, r.iter1, r.npcond);
   std::fprintf(out.get(), " %s %s %s %d %d %d %s\n", mfFormatReal(r.hclose).c_str(), mfFormatReal(r.rclose).c_str(),
                mfFormatReal(r.relax).c_str(), r.nbpol, r.iprpcg, r.mutpcg, mfFormatReal(r.sameDecomposition).c_str());
-  return finish(out.get());
+  return finish(out);
 }
 
 int mfExportSOR(const mfssorrec& r, const std::string& path) {
@@ -38,5 +38,5 @@ int mfExportSOR(const mfssorrec& r, const std::string& path) {
   if (!out) return 0;
   std::fprintf(out.get(), "%d\n", r.mxiter);
   std::fprintf(out.get(), " %s %s %d\n", mfFormatReal(r.accl).c_str(), mfFormatReal(r.hclose).c_str(), r.iprsor);
-  return finish(out.get());
+  return finish(out);
 }

@@ -63,7 +63,7 @@ bool WriteGMGFile(const mfgmgsettings& gmg, const std::string& path) {
   std::fprintf(out.get(), "%s %d %d\n", real(mfFormatReal(gmg.damping)), gmg.dampingKind, gmg.further);
   std::fprintf(out.get(), "%d %d\n", gmg.smoothing, gmg.coarsening);
   std::fprintf(out.get(), "%s\n", real(mfFormatReal(gmg.relaxation)));
-  return ioFinishWriting(out.get());
+  return ioCloseWrittenFile(out.release());
 }
 
 bool WriteLMGFile(const mflmgsettings& lmg, const std::string& path) {
@@ -80,7 +80,7 @@ bool WriteLMGFile(const mflmgsettings& lmg, const std::string& path) {
   if (lmg.accelerationType == 2)
     std::fprintf(out.get(), "\n%s  %s", real(mfFormatReal(lmg.maxAcceleration)),
                  real(mfFormatReal(lmg.minAcceleration)));
-  return ioFinishWriting(out.get());
+  return ioCloseWrittenFile(out.release());
 }
 
 bool ReadGMGFile(std::FILE* file, const std::string& path, mfgmgsettings& gmg) {

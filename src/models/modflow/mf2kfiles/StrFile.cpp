@@ -287,7 +287,7 @@ bool mfWriteStrFile(const std::string& basePath) {
   }
   if (flowMissing)
     utMessage(MSG_WARNING, std::string("There was an error writing the flow term for one of ") + "stream segments.");
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }
 
 bool ReadStrFile(const mfnamefile& table, EMfSimulation&) {

@@ -184,7 +184,7 @@ bool mfWriteModel(const EMfSimulation& s, const std::string& basePath, bool forc
   std::fprintf(f, "FACPARMAX %s\n", text(e.facparmax));
   std::fprintf(f, "IMDERCALC %d\nICOV %d\nICOR %d\nIEIG %d\n", e.imdercalc, e.icov ? 1 : 0, e.icor ? 1 : 0,
                e.ieig ? 1 : 0);
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }
 
 std::string mfGetSuperFileName() {
@@ -303,5 +303,5 @@ bool mfWriteNameFile(const EMfSimulation& s, const std::string& basePath, int ru
                                          : "GMG          14 %s.%s";
   const char* solverExtension = solver == 0 ? "sip" : solver == 2 ? "sor" : solver == 1 ? "pcg" : solver == 4 ? "lmg" : "gmg";
   w.line(solverLine, w.in, solverExtension);
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }

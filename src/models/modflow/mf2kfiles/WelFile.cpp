@@ -335,7 +335,7 @@ bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
     }
     for (const std::string& name : named) std::fprintf(f, "%s\n", mfListParameterUse(instances, name, t).c_str());
   }
-  return ioFinishWriting(f);
+  return ioCloseWrittenFile(file.release());
 }
 
 bool ReadWelFile(const mfnamefile& table, EMfSimulation& simulation) {

@@ -133,7 +133,7 @@ int mtExportAdvection(const std::string& path) {
     std::fprintf(f, "%10d%10d%10d\n", 1, p.sinkCellPlacement ? p.sinkCellPlanes : 0, p.sinkCellNumParticles);
   if (scheme == kHmoc) std::fprintf(f, "%s\n", real(p.relativeGradient).c_str());
   std::fputc('\n', f);
-  return ioCloseWritten(file.release()) ? 1 : 0;
+  return ioCloseWrittenFile(file.release()) ? 1 : 0;
 }
 
 int mtImportAdvection(const std::string& path) {

@@ -471,7 +471,7 @@ int mtExportBasic(const std::string& path) {
   std::fprintf(f, " %s\n", mfFormatReal(basic.cinact, 9, -1).c_str());
   writeOutputControl(f, *sim.outputControl);
   writeStressPeriods(f);
-  return ioCloseWritten(file.release()) ? 1 : 0;
+  return ioCloseWrittenFile(file.release()) ? 1 : 0;
 }
 
 int mtImportBasic(const std::string& path) {

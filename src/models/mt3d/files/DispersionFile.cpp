@@ -139,7 +139,7 @@ int mtExportDispersion(const std::string& path) {
     mtWriteRealArray(file.get(), values.data(), nlay);
   }
   if (multiDiffusion) writeDiffusionArrays(file.get(), *sim.dispersion, nlay);
-  return ioCloseWritten(file.release()) ? 1 : 0;
+  return ioCloseWrittenFile(file.release()) ? 1 : 0;
 }
 
 int mtImportDispersion(const std::string& path) {

@@ -53,7 +53,7 @@ int mtExportGCG(const std::string& path) {
   const double accl = rec.preconditioner == kSsor ? rec.relaxationFactor : 1.0;
   std::fprintf(file.get(), "%s %s %10d\n", ouFormatReal(accl, -1, 15, 0).c_str(),
                ouFormatReal(rec.convergenceCriterion, -1, 15, 0).c_str(), rec.printInterval);
-  return ioCloseWritten(file.release()) ? 1 : 0;
+  return ioCloseWrittenFile(file.release()) ? 1 : 0;
 }
 
 int mtImportGCG(const std::string& path) {

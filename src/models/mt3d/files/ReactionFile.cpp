@@ -526,7 +526,7 @@ int mtExportChemical(const std::string& path) {
       for (std::size_t w = 0; w < parameters.size(); ++w) writeParameterArrays(f, parameters[w], static_cast<int>(w), nlay);
     for (const EMtReactionParameter& p : parameters) std::fprintf(f, "%s\n", real15(p.value).c_str());
   }
-  return ioCloseWritten(file.release()) ? 1 : 0;
+  return ioCloseWrittenFile(file.release()) ? 1 : 0;
 }
 
 int mtImportRT3DChemical(const std::string& path, bool takeReactionType) {

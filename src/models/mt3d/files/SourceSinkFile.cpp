@@ -410,7 +410,7 @@ int mtExportSourceSink(const std::string& path) {
     for (const mfpointsourcerec& source : period.pointSources)
       if (written(source, *ssm)) writePointSource(f, source, species);
   }
-  return ioCloseWritten(file.release()) ? 1 : 0;
+  return ioCloseWrittenFile(file.release()) ? 1 : 0;
 }
 
 int mtImportSourceSink(const std::string& path) {

@@ -36,5 +36,5 @@ bool mtWriteNameFile(const std::string& base, const std::string& listFile, const
   for (const mtnamefileentry& entry : packages)
     if (const int unit = unitOf(entry.type))
       std::fprintf(file.get(), "%s %d %s\n", entry.type.c_str(), unit, relative(entry.path, folder).c_str());
-  return ioCloseWritten(file.release());
+  return ioCloseWrittenFile(file.release());
 }

@@ -204,5 +204,5 @@ bool mtExportTransportObs(const mttransportobsrec& options, const std::string& p
           std::fprintf(file, "%d %d %d 1\n", g.layers[c], g.rows[c], g.cols[c]);
       }
   }
-  return ioCloseWritten(file);
+  return ioCloseWrittenFile(file);
 }

@@ -33,7 +33,7 @@ bool mtWriteResultSuperFile(const std::string& basePath, int runIndex) {
   } else {
     std::fprintf(file.get(), "DSS \"%s%s.dss\"\n", baseName.c_str(), suffix.c_str());
   }
-  return ioCloseWritten(file.release());
+  return ioCloseWrittenFile(file.release());
 }
 
 bool mtWriteStochasticResults(const std::vector<unsigned char>& converged, const std::string& elapsed,
@@ -49,5 +49,5 @@ bool mtWriteStochasticResults(const std::vector<unsigned char>& converged, const
   for (std::size_t k = 0; k < runNames.size(); ++k)
     std::fprintf(file.get(), "Run%d %s\n", static_cast<int>(k),
                  k < converged.size() && converged[k] ? "converged " : "failed ");
-  return ioCloseWritten(file.release());
+  return ioCloseWrittenFile(file.release());
 }

@@ -340,7 +340,7 @@ bool mtWriteModel(int mode, int flowLink, int runIndex, const char* path) {
   std::fprintf(f, "HTOPEQ1 %d\n", sim.basic && sim.basic->htopEqualsTop ? 1 : 0);
   fnWriteRefTimeCard(f, mfReferenceTime());
   gnWriteUnitsCard(f);
-  allWritten = ioCloseWritten(file.release()) && allWritten;
+  allWritten = ioCloseWrittenFile(file.release()) && allWritten;
   // A run of a set rewrites the name file too: the simulator finds the run's flow file through it.
   const std::string folder = ouGetFilePath(base);
   allWritten = mtWriteNameFile(base, folder + prefix + ".out",

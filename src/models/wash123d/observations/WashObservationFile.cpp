@@ -9,6 +9,7 @@
 
 #include "base/Messages.h"
 #include "base/io/AppendFile.h"
+#include "base/io/FinishWriting.h"
 #include "base/io/UniqueFileName.h"
 #include "base/progress/Progress.h"
 #include "base/text/FormatReal.h"
@@ -133,7 +134,7 @@ bool wsiWriteObservationFile(const EWsSimulation& sim, const std::string& prefix
   if (sim.model2DFlow && sim.model3DFlow && a != b) {
     utMessage(MSG_WARNING, std::string("The number of domains is different in the 2D and 3D ") +
                                "meshes. WASH observation information will not be saved.");
-    return false;
+    return true;
   }
   std::vector<std::string> met, missingSeries;
   std::set<std::string> found;
@@ -207,10 +208,10 @@ bool wsiWriteObservationFile(const EWsSimulation& sim, const std::string& prefix
       if (passes3D) passes3D->Deactivate(pass);
     }
   }
-  file.reset();
+  bool written = ioCloseWrittenFile(file.release());
   if (measures) {
-    measures.reset();
-    ioAppendFileContents(path, measuresPath);
+    written = ioCloseWrittenFile(measures.release()) && written;
+    written = written && ioAppendFileContents(path, measuresPath);
     std::remove(measuresPath.c_str());
   }
   std::vector<std::string> notFound;
@@ -221,7 +222,7 @@ bool wsiWriteObservationFile(const EWsSimulation& sim, const std::string& prefix
   if (!missingSeries.empty())
     utMessage(MSG_WARNING,
               "The following observation points did not have a time series defined:\n" + nameList(missingSeries));
-  return true;
+  return written;
 }
 
 void wsInstallObservationFile() { wsSetObservationFileWriter(wsiWriteObservationFile); }

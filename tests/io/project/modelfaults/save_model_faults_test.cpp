@@ -1,9 +1,11 @@
-// A save of a project with a MODFLOW simulation is one transaction over the project file and every
-// package file: with faults injected under the C library (one EIO at every operation of the save,
-// EIO or a full disk from an operation on, or the saving process killed), the previous project, its
-// project file and every model file, stays byte for byte as it was, or the new one is whole; a
-// failed save says so and which file, and opening the project afterwards leaves no file of the save.
-// A copied project folder reads its own model files.
+// A save of a project with MODFLOW and UTCHEM simulations, a drawing and a GIS map layer is one
+// transaction over the project file, every model file, the drawing and the layer file: with faults
+// injected under the C library (one EIO at every operation of the save, EIO or a full disk from an
+// operation on, or the saving process killed), the previous project, its project file and every
+// file beside it, stays byte for byte as it was, or the new one is whole; a failed save says so and
+// which file, and opening the project afterwards leaves no file of the save. A temporary folder
+// without room for the boundary conditions fails the save. A copied project folder reads its own
+// model files.
 #include <gtest/gtest.h>
 #include <hdf5.h>
 #include <sys/wait.h>
@@ -18,13 +20,23 @@
 #include <string>
 #include <vector>
 
+#include "OgrVectorFiles.h"
 #include "app/grid/ModflowSimulationFileReader.h"
+#include "base/io/TempFolder.h"
 #include "core/project/ProjectState.h"
+#include "display/CadData.h"
+#include "display/DxfDrawing.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
+#include "gis/map/AddData.h"
+#include "gis/map/DataSets.h"
+#include "gis/map/GisMap.h"
+#include "gis/map/LayerCommands.h"
+#include "gis/map/MapWindows.h"
+#include "gis/map/PutLayers.h"
 #include "io/project/grids/GridGroups.h"
 #include "io/project/SaveTransaction.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
@@ -51,6 +63,8 @@
 #include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/modflow/tree/ZoneBudgetIds.h"
 #include "models/modpath/particles/Particles.h"
+#include "models/utchem/UtchemSimulation.h"
+#include "plots/series/XYSeries.h"
 #include "support/FolderSnapshots.h"
 #include "support/LibcFaults.h"
 #include "support/ProjectRoundTrip.h"
@@ -91,6 +105,10 @@ class SaveModelFaultsTest : public ProjectRoundTripTest {
     feResetCoverageList(nullptr, false);
     fcDeleteAllCoverageAtts();
     mpModflowParticles().Clear();
+    chDeleteSimulation();
+    xyDeleteAllSeries();
+    dxSetCADData(nullptr);
+    aoResetGisModule();
   }
   void installObjects() override {
     fcInstallAttributeLayer();
@@ -99,11 +117,14 @@ class SaveModelFaultsTest : public ProjectRoundTripTest {
     mfInstallModflowModel();
     mfInstallZoneBudgetIds();
     mfInstallModflowSimulationFileReader();
+    chInstallUtchem();
+    aoSetMapWindows({});
   }
 
   // A steady 10 x 10 x 2 model with PCG and the CHD, WEL, RIV, DRN and GHB packages, a conceptual
-  // model with a coverage, and two particle sets.
-  static void buildProject() {
+  // model with a coverage, two particle sets, a UTCHEM simulation on the grid, a drawing and a map
+  // layer of a shapefile.
+  void buildProject() {
     gridcreaterec p;
     p.numCellsX = 10, p.numCellsY = 10, p.numCellsZ = 2, p.lengthX = 100, p.lengthY = 100, p.lengthZ = 20;
     ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
@@ -149,14 +170,29 @@ class SaveModelFaultsTest : public ProjectRoundTripTest {
       set.SetName(name);
       set.particles = {EParticle(0.5, 0.5, 0.5, 45, -1, -1, kParticleModflow)};
     }
+    ASSERT_TRUE(chNewSimulation(true));
+    ASSERT_TRUE(dxNewCADData());
+    dxGetCADData().addLayer("roads");
+    dxGetCADData().addEntity(line(1.0));
+    aoChosenDataSet set;
+    ASSERT_TRUE(aoAddFileToChosenData(shapefile.string(), set));
+    bool isNew = false;
+    ASSERT_EQ(aoAddDatasets(aoMapForNewData(isNew), set), S_OK);
+  }
+  static dxEntity line(double y) {
+    return {"LINE", "roads", {{10, "0.0"}, {20, std::to_string(y)}, {30, "0.0"}, {11, "5.0"}, {21, "5.0"}, {31, "0.0"}}, {}};
   }
   // The change the save is to store: new starting heads in the package files, a coverage of the
-  // conceptual model in the project file.
+  // conceptual model in the project file, a new UTCHEM run number, a line more in the drawing and the
+  // map layer hidden.
   static void changeProject() {
     for (gridcellrec* cell : ge3DGrid().cells) cell->data->modflow->startingHead = 9.0;
     coveragerec* coverage = nullptr;
     feNewFeatureCoverage(&coverage, &feCoverageList, true, ptFindDescendantOfKind(ptGetMapRoot(), TI_CONMOD, false));
     coverage->SetName("added");
+    chGetSimulation()->title.runNumber = "second";
+    dxGetCADData().addEntity(line(2.0));
+    aoGetGisMap()->GetLayer(0)->SetVisible(false);
   }
   void TearDown() override {
     ProjectRoundTripTest::TearDown();
@@ -179,17 +215,23 @@ class SaveModelFaultsTest : public ProjectRoundTripTest {
   // whole new project, and leaves the new state to be saved over the previous one.
   void SetUp() override {
     ProjectRoundTripTest::SetUp();
+    fs::create_directories(shapefile.parent_path());
+    ASSERT_TRUE(writeOgrLayer(shapefile.string(), "ESRI Shapefile", "roads", wkbPolygon, {{"ID", OFTInteger}},
+                              fourSquares()));
     ASSERT_NO_FATAL_FAILURE(buildProject());
     ASSERT_TRUE(saveAs(project)) << (ui.messages.empty() ? "" : ui.messages.back().text);
     previous = snapshot(projectFolder);
-    ASSERT_TRUE(previous.count("model_MODFLOW/model.wel") && previous.count("model_MODFLOW/model.ghb"));
+    for (const char* name : {"model_MODFLOW/model.wel", "model_MODFLOW/model.ghb", "model_UTCHEM/model.uts",
+                             "model.dxf", "roads.lyr"})
+      ASSERT_TRUE(previous.count(name)) << name;
     changeProject();
     ASSERT_TRUE(saveAs(folder / "reference" / "model.kvj"));
     reference = snapshot(folder / "reference");
     referenceObjects = objectsOf(folder / "reference" / "model.kvj");
     ASSERT_GT(referenceObjects.size(), 20u);
     fs::remove_all(folder / "reference");
-    ASSERT_NE(reference.at("model_MODFLOW/model.ba6"), previous.at("model_MODFLOW/model.ba6"));
+    for (const char* name : {"model_MODFLOW/model.ba6", "model_UTCHEM/model.utc", "model.dxf", "roads.lyr"})
+      ASSERT_NE(reference.at(name), previous.at(name)) << name;
     daSetProjectPath(project.string());
     ui.messages.clear();
   }
@@ -224,6 +266,7 @@ class SaveModelFaultsTest : public ProjectRoundTripTest {
     return ::testing::AssertionFailure() << "the folder holds" << markedNames(now, previous, reference);
   }
 
+  const fs::path shapefile = folder / "data" / "roads.shp";
   const fs::path projectFolder = folder / "site";
   const fs::path project = projectFolder / "model.kvj";
   Snapshot previous, reference;
@@ -300,15 +343,40 @@ TEST_F(SaveModelFaultsTest, ASaveKilledAnywhereLeavesOneWholeProjectOnceItIsOpen
     finished += isNew ? 1 : 0;
     EXPECT_NE(mfSimulation(), nullptr) << context;
     EXPECT_EQ(feCoverageList.count, isNew ? 2 : 1) << context;
+    ASSERT_TRUE(chSimulationExists()) << context;
+    EXPECT_EQ(chGetSimulation()->title.runNumber == "second", isNew) << context;
+    ASSERT_TRUE(dxHaveCADData()) << context;
+    EXPECT_EQ(dxGetCADData().entities().size(), isNew ? 2u : 1u) << context;
+    ASSERT_TRUE(aoGetGisMap() && aoGetGisMap()->GetLayerCount() == 1) << context;
+    EXPECT_EQ(aoGetGisMap()->GetLayer(0)->IsVisible(), !isNew) << context;
 
     restore(projectFolder, previous);
     clearProject();
     ASSERT_NO_FATAL_FAILURE(buildProject());
+    // Saved once before the change, as in SetUp: the first save adds the UTCHEM simulation's curves.
+    ASSERT_TRUE(saveAs(folder / "scratch" / "model.kvj"));
+    fs::remove_all(folder / "scratch");
     changeProject();
     daSetProjectPath(project.string());
   }
   // The last points lie after the journal, so that the open finished those saves.
   EXPECT_GE(finished, 1);
+}
+
+TEST_F(SaveModelFaultsTest, ATemporaryFolderWithoutRoomForTheBoundaryConditionsFailsTheSave) {
+  // A file where the temporary folder should be: no file can be made in it, as in a full one.
+  std::ofstream(folder / "full") << "";
+  ioSetTempFolderSource([this] { return (folder / "full").string() + "/"; });
+  openAfresh(project);
+  daOpenFile(project.string(), true);
+  ui.messages.clear();
+  EXPECT_FALSE(save(project.string()));
+  ioSetTempFolderSource({});
+  ASSERT_FALSE(ui.messages.empty());
+  const std::string& text = ui.messages.back().text;
+  EXPECT_EQ(text.rfind("The project was not saved to " + project.string(), 0), 0u) << text;
+  EXPECT_NE(text.find("the boundary conditions kept in the temporary folder"), std::string::npos) << text;
+  EXPECT_EQ(snapshot(projectFolder), previous);
 }
 
 TEST_F(SaveModelFaultsTest, ACopiedProjectFolderReadsItsOwnModelFiles) {

@@ -113,7 +113,7 @@ TEST_F(WashObservationFileTest, DifferentSubdomainCountsWriteNothing) {
   for (const char* name : {"a", "b", "c"}) mesh2D->subdomains->AddSubdomain(name);
   for (const char* name : {"a", "b"}) mesh3D->subdomains->AddSubdomain(name);
   sim.model3DFlow = true;
-  EXPECT_FALSE(wsiWriteObservationFile(sim, prefix()));
+  EXPECT_TRUE(wsiWriteObservationFile(sim, prefix())) << "the warning does not fail the file set";
   EXPECT_EQ(written(), "");
   EXPECT_EQ(ui.takeMessageTexts(), std::vector<std::string>{"The number of domains is different in the 2D and 3D "
                                                               "meshes. WASH observation information will not be saved."});

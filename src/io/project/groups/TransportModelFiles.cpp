@@ -6,13 +6,18 @@
 
 #include "base/io/FileNames.h"
 #include "core/project/ProjectState.h"
+#include "data/tree/TreeServices.h"
+#include "geom/grid/GridRecord.h"
+#include "io/project/ExternalFiles.h"
 #include "io/project/OpenFile.h"
 #include "io/project/groups/ModelFiles.h"
+#include "io/project/groups/SolutionsGroup.h"
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/SuperFileListImport.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/files/SuperFileListCards.h"
 #include "models/mt3d/files/TransportSuperFile.h"
+#include "models/mt3d/runs/TransportSolution.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 
 namespace {
@@ -64,4 +69,13 @@ void daInstallTransportModelFiles() {
   for (int kind : kSuperFileKinds) daSetFileReader(kind, readSuperFile);
   mtSetSpeciesSuperFileReader(mtImportSpeciesFromSuperFile);
   mtSetParameterSuperFileReader(mtImportReactionParametersFromSuperFile);
+  // A saved transport solution is read again from the dataset super file beside its super file.
+  const std::pair<const char*, int> solutionKinds[] = {{"mt3dsol", 3}, {"rt3dsol", 4}, {"seam3dsol", 5}};
+  for (const auto& [kind, modelCode] : solutionKinds)
+    daSetSolutionKindReader(kind, [modelCode](const std::string& stored, bool& askAgain) {
+      std::string path = stored;
+      ioRemoveExtension(path);
+      path += ".dss";
+      if (daFindExternalFile(askAgain, path)) mtReadTransportSolution(path, ptGetModuleRoot(kGridModule3D), modelCode);
+    });
 }

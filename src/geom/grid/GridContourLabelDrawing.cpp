@@ -1,4 +1,4 @@
-#include "geom/grid/Grid2DContourLabels.h"
+#include "geom/grid/GridContourLabelDrawing.h"
 
 #include "display/ContourLabels.h"
 #include "display/SceneSteps.h"
@@ -9,10 +9,9 @@
 
 namespace {
 
-void draw2DGridLabels(unsigned char) {
-  const gridrec& grid = ge2DGrid();
+void drawGridLabels(const gridrec& grid, bool contoursShown) {
   const EDispAttFontKVX& attribute = cnGetLabelOptions().attributes;
-  if (!attribute.IsOn() || !gd2DGridDisp.displayContours.IsOn() || !grid.visible || !grid.contourLabels) return;
+  if (!attribute.IsOn() || !contoursShown || !grid.visible || !grid.contourLabels) return;
   drSetFont(attribute.font);
   bool stop = false;
   cnDrawContourLabels(grid.contourLabels, stop);
@@ -20,4 +19,9 @@ void draw2DGridLabels(unsigned char) {
 
 }  // namespace
 
-void gdInstall2DGridContourLabels() { dpAddSceneStep(dpSceneStep::Grid2DLabels, draw2DGridLabels); }
+void gdInstallGridContourLabels() {
+  dpAddSceneStep(dpSceneStep::Grid2DLabels,
+                 [](unsigned char) { drawGridLabels(ge2DGrid(), gd2DGridDisp.displayContours.IsOn() != 0); });
+  dpAddSceneStep(dpSceneStep::Grid3DLabels,
+                 [](unsigned char) { drawGridLabels(ge3DGrid(), gd3DGridDisp.gridContours.IsOn() != 0); });
+}

@@ -18,6 +18,8 @@ constexpr int kCircleSegments = 72;
 constexpr double kDegrees = std::numbers::pi / 180.0;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr int kSplineSamplesPerControlPoint = 8;
+// Splines of higher degree (a broken file) are drawn along their points instead of being evaluated.
+constexpr int kMaxSplineDegree = 25;
 constexpr int kFontSubdivision = 10;
 // The stroke font draws codes from 128 on as spaces.
 constexpr unsigned char kFontSpaceFrom = 128;
@@ -125,14 +127,14 @@ void spline(dxStroke& stroke, const dxGroups& groups) {
   const std::vector<Point3d> control = pointRun(groups, 10);
   const std::vector<double> knots = valueRun(groups, 40), weights = valueRun(groups, 41);
   const std::size_t n = control.size();
-  const bool evaluable = degree >= 1 && n > static_cast<std::size_t>(degree) &&
-                         knots.size() == n + static_cast<std::size_t>(degree) + 1 &&
-                         std::is_sorted(knots.begin(), knots.end()) && knots[n] > knots[static_cast<std::size_t>(degree)];
+  const std::size_t p = static_cast<std::size_t>(std::max(degree, 0));
+  const bool evaluable = degree >= 1 && degree <= kMaxSplineDegree && n > p && knots.size() == n + p + 1 &&
+                         std::is_sorted(knots.begin(), knots.end()) && knots[n] > knots[p];
   if (!evaluable) {
     const std::vector<Point3d> fit = pointRun(groups, 11);
     stroke.points = fit.size() >= 2 ? fit : control;
   } else {
-    const double first = knots[static_cast<std::size_t>(degree)], last = knots[n];
+    const double first = knots[p], last = knots[n];
     const int samples = kSplineSamplesPerControlPoint * static_cast<int>(n);
     for (int i = 0; i <= samples; ++i)
       stroke.points.push_back(splinePoint(first + (last - first) * i / samples, degree, knots, control, weights));

@@ -49,7 +49,9 @@ class CadEntitiesTest : public CadFixture {
         [&all](const dxStroke& stroke) { all.push_back(stroke); });
     return all;
   }
-  static bool near(const Point3d& p, double x, double y) { return std::abs(p.x - x) < 1e-9 && std::abs(p.y - y) < 1e-9; }
+  static bool near(const Point3d& p, double x, double y) {
+    return std::abs(p.x - x) < 1e-9 && std::abs(p.y - y) < 1e-9;
+  }
 };
 
 TEST_F(CadEntitiesTest, TextsBlockReferencesEllipsesAndSplinesAreDrawnAndCountInTheExtents) {
@@ -75,7 +77,9 @@ TEST_F(CadEntitiesTest, TextsBlockReferencesEllipsesAndSplinesAreDrawnAndCountIn
        },
        true},
       {"the block's line, scaled by 2 and turned by 90 degrees about the insertion point", 7,
-       [&](const dxStroke& s) { return s.points.size() == 2 && near(s.points[0], 52, 48) && near(s.points[1], 48, 52); },
+       [&](const dxStroke& s) {
+         return s.points.size() == 2 && near(s.points[0], 52, 48) && near(s.points[1], 48, 52);
+       },
        false},
       {"the block's BYBLOCK circle in the reference's red, of radius 2", 1,
        [&](const dxStroke& s) {

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kMesh3DModule = 6;
 
-bool isLine(int index) { return index == AD_ATT_TAIL_WATER || index == AD_ATT_EDGE_SETS; }
-
 class AdhDisplayPages : public DisplayOptionsPages {
  public:
   std::vector<CPropertyPageZELT*> Pages() override { return {m_page}; }
@@ -32,7 +30,7 @@ class AdhDisplayPages : public DisplayOptionsPages {
 CDlgDispOptsADH::CDlgDispOptsADH(QWidget* parent)
     : CDlgModelSymbolsPage(IDD_DISPOPTS_ADH, "ADH", parent, kMesh3DModule) {
   for (int i = 0; i < AD_ATT_COUNT; ++i) {
-    QWidget* style = isLine(i) ? static_cast<QWidget*>(new CColorButtonLine(kFirstStyle + i, this))
+    QWidget* style = adIsLineAttribute(i) ? static_cast<QWidget*>(new CColorButtonLine(kFirstStyle + i, this))
                                : new CColorButtonSymbol(kFirstStyle + i, this);
     AddRow(kFirstCheck + i, adDisplayAttName(i), style);
   }
@@ -49,7 +47,7 @@ void CDlgDispOptsADH::Exchange(bool toPage, adhdispoptsrec& record) {
 
 void CDlgDispOptsADH::DoDataExchange(CDataExchange& dx) {
   for (int i = 0; i < AD_ATT_COUNT; ++i) {
-    if (isLine(i))
+    if (adIsLineAttribute(i))
       DDX_DispAttLine(dx, kFirstStyle + i, kFirstCheck + i, static_cast<EDispAttLine&>(m_options.At(i)));
     else
       DDX_DispAttSymbol(dx, kFirstStyle + i, kFirstCheck + i, m_options.Symbol(i));

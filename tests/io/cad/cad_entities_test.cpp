@@ -1,6 +1,7 @@
 // The entities a drawing shows beyond lines and circles: a text, a block reference (scaled, turned,
 // its BYBLOCK colour taken from the reference), an ellipse and a spline, as ezdxf writes them in
-// ASCII and in binary DXF; both files give the same strokes and the same extents.
+// ASCII and in binary DXF; both files give the same strokes and the same extents, and a binary file of
+// Release 12 opens with its one-byte group codes.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -139,6 +140,24 @@ TEST_F(CadEntitiesTest, TextsBlockReferencesEllipsesAndSplinesAreDrawnAndCountIn
   EXPECT_EQ(b, e);
   EXPECT_EQ(dxGetCADDataObject()->drawing.layers(), (std::vector<std::string>{"0", "notes"}));
   EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+}
+
+// Release 12 and before write one-byte group codes in binary DXF.
+TEST_F(CadEntitiesTest, AReleaseTwelveBinaryDrawingOpensWithItsOneByteCodes) {
+  SKIP_WITHOUT_EZDXF();
+  ASSERT_TRUE(runEzdxf(folder, R"(
+doc = ezdxf.new('R12')
+doc.modelspace().add_line((1, 2, 3), (4, 5, 6), dxfattribs={'color': 5})
+doc.saveas(folder + 'r12.dxf', fmt='bin')
+)"));
+  ASSERT_TRUE(dxOpenCADFile(inFolder(folder, "r12.dxf"))) << ::testing::PrintToString(messageTexts());
+  const std::vector<dxStroke> drawn = strokes();
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].color, 5);
+  ASSERT_EQ(drawn[0].points.size(), 2u);
+  EXPECT_EQ(drawn[0].points[0].z, 3.0);
+  EXPECT_TRUE(near(drawn[0].points[1], 4, 5));
+  EXPECT_EQ(dxGetCADDataObject()->drawing.version(), "AC1009");
 }
 
 }  // namespace

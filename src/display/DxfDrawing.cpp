@@ -231,6 +231,23 @@ std::string dxDrawing::newHandle() {
   return handle;
 }
 
+std::vector<const dxRecord*> dxDrawing::blockRecords(const std::string& name) const {
+  std::vector<const dxRecord*> records;
+  const dxSection* blocks = section("BLOCKS");
+  if (!blocks) return records;
+  bool inside = false;
+  for (const dxRecord& record : blocks->records) {
+    if (record.type == "BLOCK") {
+      const std::string* blockName = dxGroupValue(record.groups, 2);
+      inside = blockName && sameName(*blockName, name);
+    }
+    if (!inside) continue;
+    records.push_back(&record);
+    if (record.type == "ENDBLK") break;
+  }
+  return records;
+}
+
 void dxDrawing::renameLayer(int index, const std::string& name) {
   const std::vector<dxRecord*> records = tableRecords("LAYER");
   if (index < 0 || index >= static_cast<int>(records.size())) return;

@@ -79,6 +79,9 @@ class dxDrawing {
   std::string newHandle();
 
   int layerCount() const { return static_cast<int>(tableRecords("LAYER").size()); }
+  // The records of the named block (names compare without case) from its BLOCK to its ENDBLK; empty
+  // when the drawing lacks it.
+  std::vector<const dxRecord*> blockRecords(const std::string& name) const;
   // Renames a layer in its table entry and on every entity and block entity that names it.
   void renameLayer(int index, const std::string& name);
 

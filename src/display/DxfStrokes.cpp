@@ -1,18 +1,39 @@
 #include "display/DxfStrokes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <numbers>
 
+#include "base/geom/Transforms.h"
+#include "core/geometry/TriList.h"
 #include "display/DxfDrawing.h"
+#include "display/VectorFont.h"
 
 namespace {
 
 constexpr int kByBlock = 0, kByLayer = 256, kDefaultColor = 7;
 constexpr int kCircleSegments = 72;
+constexpr double kDegrees = std::numbers::pi / 180.0;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr int kSplineSamplesPerControlPoint = 8;
+// Splines of higher degree (a broken file) are drawn along their points instead of being evaluated.
+constexpr int kMaxSplineDegree = 25;
+constexpr int kFontSubdivision = 10;
+// The stroke font draws codes from 128 on as spaces.
+constexpr unsigned char kFontSpaceFrom = 128;
 
 bool inPaperSpace(const dxGroups& groups) { return dxGroupInteger(groups, 67, 0) == 1; }
+
+Point3d cross(const Point3d& a, const Point3d& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+// Segments over a sweep of angle: one per 5 degrees, two at least.
+int sweepSegments(double sweepRadians) {
+  return std::max(2, static_cast<int>(std::ceil(kCircleSegments * sweepRadians / kTwoPi)));
+}
 
 void arc(dxStroke& stroke, const dxGroups& groups, double startDegrees, double endDegrees) {
   const Point3d centre = dxGroupPoint(groups, 10);
@@ -21,11 +42,104 @@ void arc(dxStroke& stroke, const dxGroups& groups, double startDegrees, double e
   double sweep = std::fmod(endDegrees - startDegrees, 360.0);
   if (!std::isfinite(sweep)) sweep = 360.0;
   if (sweep <= 0.0) sweep += 360.0;
-  const int segments = std::max(2, static_cast<int>(std::ceil(kCircleSegments * sweep / 360.0)));
+  const int segments = sweepSegments(sweep * kDegrees);
   for (int i = 0; i <= segments; ++i) {
-    const double angle = (startDegrees + sweep * i / segments) * std::numbers::pi / 180.0;
+    const double angle = (startDegrees + sweep * i / segments) * kDegrees;
     stroke.points.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle), centre.z});
   }
+}
+
+// The centre, the end of the major axis relative to it, the minor-to-major ratio and the start and
+// end parameters (radians); the minor axis lies along extrusion x major.
+void ellipse(dxStroke& stroke, const dxGroups& groups) {
+  const Point3d centre = dxGroupPoint(groups, 10), major = dxGroupPoint(groups, 11);
+  const double ratio = dxGroupReal(groups, 40, 1.0);
+  Point3d normal{dxGroupReal(groups, 210, 0.0), dxGroupReal(groups, 220, 0.0), dxGroupReal(groups, 230, 1.0)};
+  const double length = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
+  normal = length > 0.0 ? Point3d{normal.x / length, normal.y / length, normal.z / length} : Point3d{0, 0, 1};
+  const Point3d across = cross(normal, major);
+  const Point3d minor{ratio * across.x, ratio * across.y, ratio * across.z};
+  const double start = dxGroupReal(groups, 41, 0.0);
+  double sweep = std::fmod(dxGroupReal(groups, 42, kTwoPi) - start, kTwoPi);
+  if (!std::isfinite(sweep)) sweep = kTwoPi;
+  if (sweep <= 1e-12) sweep += kTwoPi;
+  const int segments = sweepSegments(sweep);
+  for (int i = 0; i <= segments; ++i) {
+    const double t = start + sweep * i / segments, c = std::cos(t), s = std::sin(t);
+    stroke.points.push_back({centre.x + c * major.x + s * minor.x, centre.y + c * major.y + s * minor.y,
+                             centre.z + c * major.z + s * minor.z});
+  }
+}
+
+// The points whose x comes with the code and y, z with code + 10 and code + 20, in file order.
+std::vector<Point3d> pointRun(const dxGroups& groups, int code) {
+  std::vector<Point3d> points;
+  for (const auto& [c, value] : groups) {
+    const double v = std::atof(value.c_str());
+    if (c == code) points.push_back({v, 0.0, 0.0});
+    if (points.empty()) continue;
+    if (c == code + 10) points.back().y = v;
+    if (c == code + 20) points.back().z = v;
+  }
+  return points;
+}
+
+std::vector<double> valueRun(const dxGroups& groups, int code) {
+  std::vector<double> values;
+  for (const auto& [c, value] : groups)
+    if (c == code) values.push_back(std::atof(value.c_str()));
+  return values;
+}
+
+// The rational B-spline of the degree at parameter t (de Boor's algorithm in homogeneous form).
+Point3d splinePoint(double t, int degree, const std::vector<double>& knots, const std::vector<Point3d>& control,
+                    const std::vector<double>& weights) {
+  const int n = static_cast<int>(control.size());
+  int span = degree;
+  while (span < n - 1 && knots[static_cast<std::size_t>(span + 1)] <= t) ++span;
+  struct Homogeneous {
+    double x, y, z, w;
+  };
+  std::vector<Homogeneous> d(static_cast<std::size_t>(degree + 1));
+  for (int j = 0; j <= degree; ++j) {
+    const std::size_t i = static_cast<std::size_t>(j + span - degree);
+    const double w = weights.size() == control.size() ? weights[i] : 1.0;
+    d[static_cast<std::size_t>(j)] = {control[i].x * w, control[i].y * w, control[i].z * w, w};
+  }
+  for (int r = 1; r <= degree; ++r)
+    for (int j = degree; j >= r; --j) {
+      const double low = knots[static_cast<std::size_t>(j + span - degree)];
+      const double high = knots[static_cast<std::size_t>(j + 1 + span - r)];
+      const double alpha = high > low ? (t - low) / (high - low) : 0.0;
+      Homogeneous& a = d[static_cast<std::size_t>(j)];
+      const Homogeneous& b = d[static_cast<std::size_t>(j - 1)];
+      a = {(1 - alpha) * b.x + alpha * a.x, (1 - alpha) * b.y + alpha * a.y, (1 - alpha) * b.z + alpha * a.z,
+           (1 - alpha) * b.w + alpha * a.w};
+    }
+  const Homogeneous& p = d[static_cast<std::size_t>(degree)];
+  return p.w != 0.0 ? Point3d{p.x / p.w, p.y / p.w, p.z / p.w} : Point3d{p.x, p.y, p.z};
+}
+
+// A spline through its control points and knots; one that lacks a consistent set runs through its
+// fit points, or along its control points.
+void spline(dxStroke& stroke, const dxGroups& groups) {
+  const int degree = dxGroupInteger(groups, 71, 3);
+  const std::vector<Point3d> control = pointRun(groups, 10);
+  const std::vector<double> knots = valueRun(groups, 40), weights = valueRun(groups, 41);
+  const std::size_t n = control.size();
+  const std::size_t p = static_cast<std::size_t>(std::max(degree, 0));
+  const bool evaluable = degree >= 1 && degree <= kMaxSplineDegree && n > p && knots.size() == n + p + 1 &&
+                         std::is_sorted(knots.begin(), knots.end()) && knots[n] > knots[p];
+  if (!evaluable) {
+    const std::vector<Point3d> fit = pointRun(groups, 11);
+    stroke.points = fit.size() >= 2 ? fit : control;
+  } else {
+    const double first = knots[p], last = knots[n];
+    const int samples = kSplineSamplesPerControlPoint * static_cast<int>(n);
+    for (int i = 0; i <= samples; ++i)
+      stroke.points.push_back(splinePoint(first + (last - first) * i / samples, degree, knots, control, weights));
+  }
+  stroke.closed = (dxGroupInteger(groups, 70, 0) & 1) != 0;
 }
 
 // Light polyline: each 10 starts a vertex, its 20 follows; all at the elevation.
@@ -39,9 +153,7 @@ void lightPolyline(dxStroke& stroke, const dxGroups& groups) {
 }
 
 // The strokes of one entity; POLYLINE is gathered by the caller from its vertices.
-bool simpleStroke(const dxEntity& entity, dxStroke& stroke) {
-  const dxGroups& g = entity.groups;
-  const std::string& type = entity.type;
+bool simpleStroke(const std::string& type, const dxGroups& g, dxStroke& stroke) {
   if (type == "LINE") {
     stroke.points = {dxGroupPoint(g, 10), dxGroupPoint(g, 11)};
   } else if (type == "POINT") {
@@ -51,6 +163,10 @@ bool simpleStroke(const dxEntity& entity, dxStroke& stroke) {
     arc(stroke, g, 0.0, 360.0);
   } else if (type == "ARC") {
     arc(stroke, g, dxGroupReal(g, 50), dxGroupReal(g, 51));
+  } else if (type == "ELLIPSE") {
+    ellipse(stroke, g);
+  } else if (type == "SPLINE") {
+    spline(stroke, g);
   } else if (type == "LWPOLYLINE") {
     lightPolyline(stroke, g);
   } else if (type == "3DFACE") {
@@ -68,12 +184,168 @@ bool simpleStroke(const dxEntity& entity, dxStroke& stroke) {
   return !stroke.points.empty();
 }
 
+// The segments of a single-line text in the program's stroke font, in the entity's own coordinates:
+// its height, width factor and rotation; justified texts stand at their second alignment point.
+std::vector<std::pair<Point3d, Point3d>> textSegments(const dxGroups& g) {
+  std::vector<std::pair<Point3d, Point3d>> segments;
+  const std::string* text = dxGroupValue(g, 1);
+  const double height = dxGroupReal(g, 40, 1.0), width = dxGroupReal(g, 41, 1.0);
+  if (!text || text->empty() || !(height > 0.0) || !std::isfinite(height)) return segments;
+  const ftFontRecord* font = ftGetFont();
+  const int subdivision = font ? font->subdivision : kFontSubdivision;
+  if (!font && ftReadFontFile(subdivision) != 0) return segments;
+  font = ftGetFont();
+  double advance = 0.0;
+  for (unsigned char c : *text) advance += font->advance[c >= kFontSpaceFrom ? ' ' : c];
+  const int horizontal = dxGroupInteger(g, 72, 0), vertical = dxGroupInteger(g, 73, 0);
+  const bool justified = (horizontal != 0 || vertical != 0) && dxGroupValue(g, 11);
+  const double along[6] = {0.0, 0.5, 1.0, 0.0, 0.5, 0.0};  // left, centre, right, aligned, middle, fit
+  const double up[4] = {0.0, 0.0, 0.5, 1.0};                // baseline, bottom, middle, top
+  const double anchor[2] = {height * advance * along[std::clamp(horizontal, 0, 5)],
+                            height * (horizontal == 4 ? 0.5 : up[std::clamp(vertical, 0, 3)])};
+  const double rotation = dxGroupReal(g, 50) * kDegrees;
+  const Point3d direction{width * std::cos(rotation), width * std::sin(rotation), 0.0};
+  const Point3d upHint{-std::sin(rotation), std::cos(rotation), 0.0};
+  const Point3d origin = dxGroupPoint(g, justified ? 11 : 10);
+  trilistrec* list = ftGenerateFont(*text, subdivision, direction, upHint, origin, anchor, height);
+  for (const trilistrec* l = list; l; l = l->next)
+    for (const trianglerec& t : l->triangles)
+      segments.emplace_back(l->points[static_cast<std::size_t>(t.corner[0])],
+                            l->points[static_cast<std::size_t>(t.corner[1])]);
+  soFreeTriListChain(list);
+  return segments;
+}
+
 // A stroke with a coordinate that is not a finite number is not drawn and has no extent.
 bool finite(const dxStroke& stroke) {
   for (const Point3d& p : stroke.points)
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
   return true;
 }
+
+// One entity of model space or of a block.
+struct EntityRef {
+  const std::string* type;
+  const dxGroups* groups;
+  const std::string* layer;
+};
+
+// What a block reference hands to the entities of its block: its layer (for those on layer "0"),
+// its colour (for those BYBLOCK) and its transform.
+struct Placement {
+  double transform[16];
+  bool inBlock = false;
+  const dxRecord* layer = nullptr;
+  int color = kDefaultColor;
+  int depth = 0;
+};
+
+class StrokeWalker {
+ public:
+  StrokeWalker(const dxDrawing& drawing, const std::function<bool(const dxRecord*)>& accept,
+               const std::function<void(const dxStroke&)>& visit)
+      : drawing_(drawing), accept_(accept), visit_(visit) {
+    for (const dxRecord* record : drawing.tableRecords("LAYER"))
+      if (const std::string* name = dxGroupValue(record->groups, 2)) layers_[dxUpper(*name)] = record;
+  }
+
+  void walk(const std::vector<EntityRef>& entities, const Placement& placement) {
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+      const EntityRef& entity = entities[i];
+      const std::string& type = *entity.type;
+      if (type == "BLOCK" || type == "ENDBLK") continue;
+      const bool onLayerZero = placement.inBlock && *entity.layer == "0";
+      const dxRecord* layer = onLayerZero ? placement.layer : layerOf(*entity.layer);
+      const bool shown = accept_(layer);
+      dxStroke stroke;
+      stroke.color = colorOf(*entity.groups, layer, placement);
+      stroke.layer = layer;
+      if (type == "POLYLINE") {
+        stroke.closed = (dxGroupInteger(*entity.groups, 70, 0) & 1) != 0;
+        for (; i + 1 < entities.size() && *entities[i + 1].type == "VERTEX"; ++i) {
+          // Face records of polyface meshes (128 without 64) and spline frame points (16) hold no vertex.
+          const int flags = dxGroupInteger(*entities[i + 1].groups, 70, 0);
+          if (((flags & 128) != 0 && (flags & 64) == 0) || (flags & 16) != 0) continue;
+          stroke.points.push_back(dxGroupPoint(*entities[i + 1].groups, 10));
+        }
+        if (shown) emit(stroke, placement);
+      } else if (type == "INSERT") {
+        if (shown) insert(*entity.groups, layer, stroke.color, placement);
+      } else if (type == "TEXT") {
+        if (!shown) continue;
+        for (const auto& [from, to] : textSegments(*entity.groups)) {
+          stroke.points = {from, to};
+          emit(stroke, placement);
+        }
+      } else if (shown && simpleStroke(type, *entity.groups, stroke)) {
+        emit(stroke, placement);
+      }
+    }
+  }
+
+ private:
+  const dxRecord* layerOf(const std::string& name) {
+    // Entities come in runs on one layer: the last answer is kept.
+    if (name == lastName_ && !lastName_.empty()) return lastLayer_;
+    const auto found = layers_.find(dxUpper(name));
+    lastName_ = name;
+    return lastLayer_ = found == layers_.end() ? nullptr : found->second;
+  }
+  static int colorOf(const dxGroups& groups, const dxRecord* layer, const Placement& placement) {
+    const int color = std::abs(dxGroupInteger(groups, 62, kByLayer));
+    if (color == kByLayer) return layer ? dxLayerColor(*layer) : kDefaultColor;
+    if (color == kByBlock) return placement.inBlock ? placement.color : kDefaultColor;
+    return color;
+  }
+  void emit(dxStroke& stroke, const Placement& placement) {
+    if (stroke.points.empty()) return;
+    if (placement.inBlock)
+      for (Point3d& p : stroke.points) mxTransformPoint(p, placement.transform);
+    if (finite(stroke)) visit_(stroke);
+  }
+  // The rows x columns copies of the block, each shifted by the spacings in the block's coordinates.
+  void insert(const dxGroups& g, const dxRecord* layer, int color, const Placement& outer) {
+    const std::string* name = dxGroupValue(g, 2);
+    if (!name || outer.depth >= kMaxBlockDepth) return;
+    const std::vector<const dxRecord*> records = drawing_.blockRecords(*name);
+    if (records.empty()) return;
+    std::vector<EntityRef> entities;
+    static const std::string kLayerZero = "0";
+    for (const dxRecord* record : records) {
+      const std::string* entityLayer = dxGroupValue(record->groups, 8);
+      entities.push_back({&record->type, &record->groups, entityLayer ? entityLayer : &kLayerZero});
+    }
+    const Point3d base = dxGroupPoint(records.front()->groups, 10);
+    double reference[16], placed[16];
+    dxiInsertTransform(dxGroupPoint(g, 10), dxGroupReal(g, 50) * kDegrees,
+                       {dxGroupReal(g, 41, 1.0), dxGroupReal(g, 42, 1.0), dxGroupReal(g, 43, 1.0)}, reference);
+    if (outer.inBlock)
+      mxMultiply4x4(placed, outer.transform, reference);
+    else
+      mxCopy4x4(placed, reference);
+    const int rows = std::max(1, dxGroupInteger(g, 71, 1)), columns = std::max(1, dxGroupInteger(g, 70, 1));
+    const double columnSpacing = dxGroupReal(g, 44), rowSpacing = dxGroupReal(g, 45);
+    Placement inner;
+    inner.inBlock = true;
+    inner.layer = layer;
+    inner.color = color;
+    inner.depth = outer.depth + 1;
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < columns; ++c) {
+        double shift[16];
+        mxTranslationMatrix(c * columnSpacing - base.x, r * rowSpacing - base.y, -base.z, shift);
+        mxMultiply4x4(inner.transform, placed, shift);
+        walk(entities, inner);
+      }
+  }
+
+  const dxDrawing& drawing_;
+  const std::function<bool(const dxRecord*)>& accept_;
+  const std::function<void(const dxStroke&)>& visit_;
+  std::map<std::string, const dxRecord*> layers_;
+  std::string lastName_;
+  const dxRecord* lastLayer_ = nullptr;
+};
 
 }  // namespace
 
@@ -95,45 +367,25 @@ bool dxLayerIsOn(const dxRecord& layer) { return dxGroupInteger(layer.groups, 62
 bool dxLayerIsFrozen(const dxRecord& layer) { return (dxGroupInteger(layer.groups, 70, 0) & 1) != 0; }
 int dxLayerColor(const dxRecord& layer) { return std::abs(dxGroupInteger(layer.groups, 62, kDefaultColor)); }
 
+void dxiInsertTransform(const Point3d& insertion, double rotationRadians, Point3d scale, double out[16]) {
+  for (double* s : {&scale.x, &scale.y, &scale.z})
+    if (!(std::fabs(*s) >= 1e-12)) *s = 1.0;
+  double scaling[16], rotation[16], translation[16], rotated[16];
+  mxScaleMatrix(scale, scaling);
+  mxIdentity4x4(rotation);
+  rotation[0] = std::cos(rotationRadians), rotation[1] = -std::sin(rotationRadians);
+  rotation[4] = std::sin(rotationRadians), rotation[5] = std::cos(rotationRadians);
+  mxTranslationMatrix(insertion, translation);
+  mxMultiply4x4(rotated, rotation, scaling);
+  mxMultiply4x4(out, translation, rotated);
+}
+
 void dxForEachStroke(const dxDrawing& drawing, const std::function<bool(const dxRecord* layer)>& accept,
                      const std::function<void(const dxStroke&)>& visit) {
-  std::map<std::string, const dxRecord*> layers;
-  for (const dxRecord* record : drawing.tableRecords("LAYER"))
-    if (const std::string* name = dxGroupValue(record->groups, 2)) layers[dxUpper(*name)] = record;
-  // Entities come in runs on one layer: the last answer is kept.
-  std::string lastName;
-  const dxRecord* lastLayer = nullptr;
-  const auto layerOf = [&](const std::string& name) -> const dxRecord* {
-    if (name == lastName && !lastName.empty()) return lastLayer;
-    const auto found = layers.find(dxUpper(name));
-    lastName = name;
-    return lastLayer = found == layers.end() ? nullptr : found->second;
-  };
-  const auto colorOf = [&](const dxEntity& entity, const dxRecord* layer) {
-    const int color = std::abs(dxGroupInteger(entity.groups, 62, kByLayer));
-    if (color == kByLayer) return layer ? dxLayerColor(*layer) : kDefaultColor;
-    return color == kByBlock ? kDefaultColor : color;
-  };
-  const std::vector<dxEntity>& entities = drawing.entities();
-  for (std::size_t i = 0; i < entities.size(); ++i) {
-    const dxEntity& entity = entities[i];
-    if (inPaperSpace(entity.groups)) continue;
-    const dxRecord* layer = layerOf(entity.layer);
-    const bool shown = accept(layer);
-    dxStroke stroke;
-    stroke.color = colorOf(entity, layer);
-    stroke.layer = layer;
-    if (entity.type == "POLYLINE") {
-      stroke.closed = (dxGroupInteger(entity.groups, 70, 0) & 1) != 0;
-      for (; i + 1 < entities.size() && entities[i + 1].type == "VERTEX"; ++i) {
-        // Face records of polyface meshes (128 without 64) and spline frame points (16) hold no vertex.
-        const int flags = dxGroupInteger(entities[i + 1].groups, 70, 0);
-        if (((flags & 128) != 0 && (flags & 64) == 0) || (flags & 16) != 0) continue;
-        stroke.points.push_back(dxGroupPoint(entities[i + 1].groups, 10));
-      }
-      if (shown && !stroke.points.empty() && finite(stroke)) visit(stroke);
-    } else if (shown && simpleStroke(entity, stroke) && finite(stroke)) {
-      visit(stroke);
-    }
-  }
+  std::vector<EntityRef> model;
+  for (const dxEntity& entity : drawing.entities())
+    if (!inPaperSpace(entity.groups)) model.push_back({&entity.type, &entity.groups, &entity.layer});
+  Placement placement;
+  mxIdentity4x4(placement.transform);
+  StrokeWalker(drawing, accept, visit).walk(model, placement);
 }

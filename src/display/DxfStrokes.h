@@ -1,7 +1,8 @@
 #pragma once
 // The model-space entities of a drawing as strokes in world coordinates: what the graphics window
 // draws and what the extents are taken from. Lines, polylines (light and heavy), circles, arcs,
-// 3D faces, solids and points are drawn; texts and block references are not.
+// ellipses, splines, 3D faces, solids, points and single-line texts are drawn, and block references
+// bring their block's entities.
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ struct dxStroke {
   bool closed = false;
 };
 
+// Block references nested deeper than this (a block that holds a reference to itself, a cycle) are
+// left out.
+inline constexpr int kMaxBlockDepth = 32;
+
 // The value of the first group of the code as a number (fallback when absent), and the point of codes
 // code, code + 10, code + 20.
 double dxGroupReal(const dxGroups& groups, int code, double fallback = 0.0);
@@ -31,7 +36,12 @@ bool dxLayerIsOn(const dxRecord& layer);
 bool dxLayerIsFrozen(const dxRecord& layer);
 int dxLayerColor(const dxRecord& layer);
 
+// The transform of a block reference: T(insertion) . Rz(rotation) . S(scales); scales below 1e-12
+// in magnitude count as 1.
+void dxiInsertTransform(const Point3d& insertion, double rotationRadians, Point3d scale, double out[16]);
+
 // Visits the strokes of the entities whose layer the filter accepts; entities on a layer the table
-// lacks count as on a layer that is on, not frozen, colour 7.
+// lacks count as on a layer that is on, not frozen, colour 7. The entities of a block that lie on
+// layer "0" take the reference's layer, and those of colour BYBLOCK its colour.
 void dxForEachStroke(const dxDrawing& drawing, const std::function<bool(const dxRecord* layer)>& accept,
                      const std::function<void(const dxStroke&)>& visit);

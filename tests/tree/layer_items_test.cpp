@@ -20,8 +20,10 @@ class FakeDrawing : public TreeDrawingServices {
   }
   bool HasCadData() override { return !layerNames.empty(); }
   std::vector<std::string> GetCadLayerNames() override { return layerNames; }
+  bool GetCadDisplay() override { return display; }
+  void SetCadDisplay(bool shown) override { display = shown; }
   int orderChanges = 0, flagWrites = 0;
-  bool readable = true;
+  bool readable = true, display = true;
   std::vector<std::string> layerNames;
   std::vector<bool> flags{true, false};
   std::vector<std::pair<int, std::string>> renamed;
@@ -120,6 +122,19 @@ TEST_F(LayerItemsTest, CadLayerVisibilityFollowsTheFlagOfItsIndex) {
   first->DoContextAction("Anything");
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Programming error: right mouse action not defined.  Contact technical support.");
+}
+
+TEST_F(LayerItemsTest, TheCadRootsCheckIsTheDrawingsDisplay) {
+  ptInsertInDefaultParent(std::make_unique<ETreeItemCADLayer>("a"));
+  ETreeItem* root = ptGetRootItem(SLOT_CAD);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->GetCheckState(), 1);
+  root->SetVisible(0, true);
+  EXPECT_FALSE(drawing.display);
+  EXPECT_EQ(root->GetCheckState(), 0);
+  EXPECT_EQ(drawing.flags, (std::vector<bool>{true, false})) << "the layers keep their own checks";
+  root->SetVisible(1, true);
+  EXPECT_TRUE(drawing.display);
 }
 
 TEST_F(LayerItemsTest, GisFactoriesMakeTheKindsTagsAndPlaces) {

@@ -48,6 +48,8 @@ class CadTreeServices : public TreeDrawingServices {
     return names;
   }
   void DeleteCadData() override { dxDeleteCADData(); }
+  bool GetCadDisplay() override { return dxGetCADDisplay(); }
+  void SetCadDisplay(bool display) override { dxSetCADDisplay(display); }
 };
 
 void addCadExtents(maExtentsScan& scan) {

@@ -24,7 +24,7 @@
 #include "geom/grid/CellShadingLegend.h"
 #include "geom/grid/CellShadingSettings.h"
 #include "geom/grid/Grid2DNodeScalars.h"
-#include "geom/grid/Grid2DContourLabels.h"
+#include "geom/grid/GridContourLabelDrawing.h"
 #include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridDataSetOwners.h"
 #include "geom/grid/GridDeletion.h"
@@ -102,7 +102,8 @@ void fdiInstallGridModule() {
     daRegisterDeletion(DeletionStep::RemainingCrossSectionsAndIsoSurfaces, [](int) { isFreeIsoSurfaces(); });
     maRegisterExtentsProvider("grids", kGridExtentsRank, addGridExtents);
     // A newly chosen scalar dataset of a grid becomes its node values (a cell-centred 3D grid's nodes
-    // keep theirs) and redraws every list of the grid, its contours traced anew.
+    // keep theirs) and redraws every list of the grid, its contours traced anew: a cell-centred
+    // grid's corner and midside values are made again from the new cell values.
     fnAddActiveRefresh([](bool vector, int moduleKind) {
       if (vector || (moduleKind != kGridModule2D && moduleKind != kGridModule3D)) return false;
       gridrec& g = geGrid(moduleKind == kGridModule2D);
@@ -112,6 +113,7 @@ void fdiInstallGridModule() {
         geSet3DNodeScalarsFromActiveDataSet();
       cnFreeContourListRecord(g.contourList);
       cnFreeLinkedList(g.contourLabels);
+      g.layerContoursBuilt = 0;
       g.displayDirty = ~0u;
       drRequestRedraw(0);
       return true;
@@ -132,7 +134,7 @@ void fdiInstallGridModule() {
     });
     dpAddSceneStep(dpSceneStep::Grid2D, dpDisplay2DGridLists);
     dpAddSceneStep(dpSceneStep::Grid2DTranslucent, dpDisplay2DGridTranslucentLists);
-    gdInstall2DGridContourLabels();
+    gdInstallGridContourLabels();
     dpAddSceneStep(dpSceneStep::Grid3D, dpDisplay3DGridLists);
     dpAddSceneStep(dpSceneStep::GridFrame, [](unsigned char force) {
       if (gridframerec* frame = gdGetGridFrame()) frame->BuildDisplayList(force != 0, false);

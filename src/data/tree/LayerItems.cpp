@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Messages.h"
+#include "data/tree/RootItems.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -130,6 +131,14 @@ void ETreeItemCADLayer::SetVisible(int checkState, bool) {
 }
 
 int ETreeItemCADLayer::GetModuleKind() const { return MK_MAP; }
+
+int ETreeItemCADRoot::IsVisible() const { return !g_services || g_services->GetCadDisplay() ? 1 : 0; }
+
+void ETreeItemCADRoot::SetVisible(int checkState, bool) {
+  if (!g_services || g_services->GetCadDisplay() == (checkState == 1)) return;
+  g_services->SetCadDisplay(checkState == 1);
+  redraw();
+}
 
 void ptDeleteCadData() {
   if (g_services) g_services->DeleteCadData();

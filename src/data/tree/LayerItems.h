@@ -39,6 +39,9 @@ class TreeDrawingServices {
   virtual std::vector<std::string> GetCadLayerNames() = 0;
   // The CAD root was deleted: the drawing goes with it.
   virtual void DeleteCadData() {}
+  // Whether the drawing is shown at all (true without a drawing), and showing or hiding it.
+  virtual bool GetCadDisplay() { return true; }
+  virtual void SetCadDisplay(bool) {}
 };
 // Installs the services (not owned); null: image order and CAD layer changes reach nothing.
 void ptSetDrawingServices(TreeDrawingServices* services);

@@ -154,6 +154,10 @@ class ETreeItemImageRoot : public ETreeItemRoot {
 class ETreeItemCADRoot : public ETreeItemRoot {
  public:
   ETreeItemCADRoot() : ETreeItemRoot(13) {}
+  // The check box is the drawing's display: ticking it shows the drawing with its shown layers.
+  int IsVisible() const override;
+  void SetVisible(int checkState, bool redraw) override;
+  int GetCheckState() const override { return IsVisible(); }
   bool KeepsChildChecks() const override { return true; }
   void DeleteObject() override;
   bool IsPlain() const override { return true; }

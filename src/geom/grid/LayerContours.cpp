@@ -311,7 +311,9 @@ bool gdDisplay3DGridLayerLinearContours(unsigned char* abort) {
     }
     cnSortContours(g.contourList.get(), 0.0, 0.0);
   }
-  cnDrawContourLines(g.contourList.get(), nullptr);
+  // The labels are made along the lines the first time they are drawn.
+  ContourLabelList labels(g.contourLabels);
+  cnDrawContourLines(g.contourList.get(), &labels);
   return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Opening DXF drawings by their file type (File > Open, and the drawing a project names). DWG and
-// binary DXF drawings are refused with their message.
+// Opening DXF drawings by their file type (File > Open, and the drawing a project names). DWG
+// drawings are refused with their message.
 #include <string>
 
 // Reads the drawing at path into the program's CAD data, rebuilds the explorer's CAD layer nodes and

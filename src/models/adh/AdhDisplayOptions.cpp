@@ -20,12 +20,10 @@ constexpr int kColors[AD_ATT_COUNT] = {4, 3, 5, 6, 9, 10, 11, 12, 15, 2, 7, 8, 1
 constexpr int kSymbolIds[AD_ATT_COUNT] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4, -1, 5, 6, 7, 8, -1};
 constexpr int kSymbolSize = 6, kLineWidth = 2, kLineStyle = 0;
 
-bool isLine(int index) { return index == AD_ATT_TAIL_WATER || index == AD_ATT_EDGE_SETS; }
-
 void setDefaults(adhdispoptsrec& o) {
   for (int i = 0; i < AD_ATT_COUNT; ++i) {
     const uint32_t color = drGetStandardColorPacked(kColors[i]);
-    if (isLine(i))
+    if (adIsLineAttribute(i))
       static_cast<EDispAttLine&>(o.At(i)).SetAll(1, color, kLineWidth, kLineStyle);
     else
       o.Symbol(i).SetAll(1, color, kSymbolSize, kSymbolIds[i]);
@@ -33,6 +31,8 @@ void setDefaults(adhdispoptsrec& o) {
 }
 
 }  // namespace
+
+bool adIsLineAttribute(int index) { return index == AD_ATT_TAIL_WATER || index == AD_ATT_EDGE_SETS; }
 
 adhdispoptsrec::adhdispoptsrec() { setDefaults(*this); }
 

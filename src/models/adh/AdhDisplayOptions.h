@@ -30,6 +30,8 @@ struct adhdispoptsrec {
 
 // The name under which the attribute of that index is stored, e.g. "Border Nodes".
 const char* adDisplayAttName(int index);
+// Whether the attribute of that index is a line (the tail water and the edge sets), not a symbol.
+bool adIsLineAttribute(int index);
 
 // Mode 0 reads (defaults first, so a missing key keeps its default), 1 writes, 2 resets to the
 // defaults only, as every display-settings exchange.

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "RunningProgramFixture.h"
+#include "base/text/GuidText.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
@@ -121,9 +122,12 @@ TEST_F(MapFilesProgramTest, AMapFileOpensAndSavedAsAMapFileOpensTheSame) {
   EXPECT_EQ(first, "MAP");
 
   // A map file is not the project: New would ask to save it, which is not what this test is about.
+  const std::string riverList = "MAP_" + utGuidToText(feCoverageList.head->guid);
+  ASSERT_TRUE(processUntil([&] { return displayListShown(riverList.c_str()); }));
   setProjectModifiedFlags(PM_ALL, 0);
   triggerWhenAccepted(kFileNew);
   ASSERT_TRUE(processUntil([] { return feCoverageList.head == nullptr || feCoverageList.head->name != "river"; }));
+  EXPECT_TRUE(processUntil([&] { return !displayListShown(riverList.c_str()); })) << "the closed map is still drawn";
   runFileCommand(kFileOpen, saved, nullptr);
   ASSERT_TRUE(processUntil([] { return ptGetGridFrameItem() != nullptr && feCoverageList.head && feCoverageList.count >= 2; }));
   EXPECT_EQ(mapContents().substr(mapContents().find("river")), opened);

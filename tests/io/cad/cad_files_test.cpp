@@ -68,9 +68,9 @@ TEST_F(CadFilesTest, AFileThatCannotBeReadLeavesTheDrawingThatWasOpen) {
       {"open.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n", "Abnormal CAD file."},
       {"value.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10", "Abnormal CAD file."},
       {"text.dxf", "just some words\n", "Abnormal CAD file."},
-      {"binary.dxf", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + "rest", kDxfNotAsciiMessage},
-      {"plan.dwg", "AC1015 and binary bytes", kDxfNotAsciiMessage},
-      {"renamed.dxf", "AC1018 and binary bytes", kDxfNotAsciiMessage},
+      {"binary.dxf", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + "rest", "Abnormal CAD file."},
+      {"plan.dwg", "AC1015 and binary bytes", kDwgNotReadMessage},
+      {"renamed.dxf", "AC1018 and binary bytes", kDwgNotReadMessage},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

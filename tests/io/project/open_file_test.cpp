@@ -115,7 +115,7 @@ TEST_F(OpenFileTest, DrawingsThatCannotBeReadAreRefusedWithTheirReason) {
   daInstallCADFileReader();
   const std::pair<const char*, const char*> cases[] = {
       {"site.dxf", "Abnormal CAD file."},
-      {"plan.DWG", "DWG and binary DXF drawings cannot be read; save the drawing as ASCII DXF."},
+      {"plan.DWG", "DWG drawings cannot be read; save the drawing as DXF."},
   };
   for (const auto& [name, message] : cases) {
     SCOPED_TRACE(name);

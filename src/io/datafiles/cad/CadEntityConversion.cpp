@@ -106,21 +106,9 @@ void convertInsert(std::vector<Point3d>& points, const dxGroups& g, double trans
   --conversion.depth;
 }
 
-// The records of the named block from BLOCK to ENDBLK; empty when the drawing lacks it.
 dxEntityIteration blockRecords(const dxDrawing& drawing, const std::string& name) {
   dxEntityIteration records;
-  for (const dxSection& section : drawing.sections()) {
-    if (section.name != "BLOCKS") continue;
-    bool inside = false;
-    for (const dxRecord& record : section.records) {
-      if (record.type == "BLOCK") {
-        const std::string* blockName = dxGroupValue(record.groups, 2);
-        inside = blockName && dxUpper(*blockName) == dxUpper(name);
-      }
-      if (inside) records.push_back({&record.type, &record.groups});
-      if (inside && record.type == "ENDBLK") return records;
-    }
-  }
+  for (const dxRecord* record : drawing.blockRecords(name)) records.push_back({&record->type, &record->groups});
   return records;
 }
 
@@ -134,19 +122,6 @@ void dxiArbitraryAxis(const Point3d& normal, double out[16]) {
   mxIdentity4x4(out);
   const Point3d rows[3] = {ax, ay, n};
   for (int i = 0; i < 3; ++i) out[4 * i] = rows[i].x, out[4 * i + 1] = rows[i].y, out[4 * i + 2] = rows[i].z;
-}
-
-void dxiInsertTransform(const Point3d& insertion, double rotationRadians, Point3d scale, double out[16]) {
-  for (double* s : {&scale.x, &scale.y, &scale.z})
-    if (!(std::fabs(*s) >= 1e-12)) *s = 1.0;
-  double scaling[16], rotation[16], translation[16], rotated[16];
-  mxScaleMatrix(scale, scaling);
-  mxIdentity4x4(rotation);
-  rotation[0] = std::cos(rotationRadians), rotation[1] = -std::sin(rotationRadians);
-  rotation[4] = std::sin(rotationRadians), rotation[5] = std::cos(rotationRadians);
-  mxTranslationMatrix(insertion, translation);
-  mxMultiply4x4(rotated, rotation, scaling);
-  mxMultiply4x4(out, translation, rotated);
 }
 
 std::size_t dxiExpandBlock(std::vector<Point3d>& points, const std::string& block, double transform[16], int rows,

@@ -36,15 +36,10 @@ struct dxConversion {
   int depth = 0;
 };
 
-// Block inserts nested deeper than this (an insert of its own block, a cycle) count as unknown objects.
-inline constexpr int kMaxBlockDepth = 32;
-
 // Appends the points of entity index of the iteration through the transform; a POLYLINE also takes
 // its VERTEX entities, and index is left on the last entity used.
 void dxiConvertEntity(std::vector<Point3d>& points, const dxEntityIteration& iteration, std::size_t& index,
                       double transform[16], dxConversion& conversion);
-// T(insertion) . Rz(rotation) . S(scales); scales below 1e-12 in magnitude count as 1.
-void dxiInsertTransform(const Point3d& insertion, double rotationRadians, Point3d scale, double out[16]);
 // The rows x columns copies of the named block; the number of points in the list afterwards.
 std::size_t dxiExpandBlock(std::vector<Point3d>& points, const std::string& block, double transform[16], int rows,
                            int columns, double columnSpacing, double rowSpacing, dxConversion& conversion);

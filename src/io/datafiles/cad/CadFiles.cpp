@@ -57,7 +57,7 @@ bool dxOpenCADFile(const std::string& path) {
     return false;
   }
   if (lowerExtension(path) == "dwg") {
-    utMessage(MSG_ERROR, kDxfNotAsciiMessage);
+    utMessage(MSG_ERROR, kDwgNotReadMessage);
     return false;
   }
   dxDrawing drawing;
@@ -69,8 +69,8 @@ bool dxOpenCADFile(const std::string& path) {
     result = dxiReadDxfFile(path, drawing);
     utShowProgress(1.0, "Reading CAD file", 2);
   }
-  if (result == DxfReadResult::NotAscii) {
-    utMessage(MSG_ERROR, kDxfNotAsciiMessage);
+  if (result == DxfReadResult::Dwg) {
+    utMessage(MSG_ERROR, kDwgNotReadMessage);
     return false;
   }
   if (result != DxfReadResult::Read) {

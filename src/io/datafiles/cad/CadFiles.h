@@ -1,6 +1,6 @@
 #pragma once
-// Opening a DXF drawing as the program's CAD data and saving the CAD data as DXF. DWG and binary DXF
-// drawings are neither read nor written.
+// Opening a DXF drawing (ASCII or binary) as the program's CAD data and saving the CAD data as ASCII DXF.
+// DWG drawings are neither read nor written.
 #include <string>
 
 // Reads the drawing; the CAD data it replaces stays when the file cannot be read.
@@ -13,5 +13,5 @@ bool dxWriteCADFile(const std::string& path);
 // Keeps the display flag in the settings (mode 0 read, 1 write; nothing without CAD data).
 void dxExchangeCADSettings(int mode);
 
-inline constexpr const char* kDxfNotAsciiMessage =
-    "DWG and binary DXF drawings cannot be read; save the drawing as ASCII DXF.";
+inline constexpr const char* kDwgNotReadMessage =
+    "DWG drawings cannot be read; save the drawing as DXF.";

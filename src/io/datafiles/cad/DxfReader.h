@@ -1,5 +1,5 @@
 #pragma once
-// Reading an ASCII DXF file into a drawing, group by group through the block reader. Every section
+// Reading a DXF file (ASCII or binary) into a drawing, group by group through the block reader. Every section
 // is kept: HEADER's variables, the tables, the blocks, the entities with their handles, and any
 // section the program does not use.
 #include <string>
@@ -9,7 +9,7 @@ class dxDrawing;
 enum class DxfReadResult {
   Read,
   Unopened,     // the file cannot be opened or is empty
-  NotAscii,     // a DWG or a binary DXF file
+  Dwg,          // a DWG file
   Abnormal,     // a group code that is not a number, a value missing, a section left open
 };
 

@@ -1,5 +1,6 @@
 #include "map/display/features/CoverageDrawing.h"
 
+#include <set>
 #include <string>
 
 #include "base/text/GuidText.h"
@@ -18,6 +19,7 @@
 #include "map/features/FeatureRecords.h"
 #include "map/targets/CoverageTargets.h"
 #include "platform/BusyState.h"
+#include "wingui/draw/DisplayLists.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/Colors.h"
 
@@ -43,10 +45,12 @@ void drawPoints(const coveragerec* coverage, bool screens, bool& stopped) {
   drawPointList(coverage, coverage->points, screens, stopped);
 }
 
+std::string coverageListName(const coveragerec* coverage) { return "MAP_" + utGuidToText(coverage->guid); }
+
 // One list per coverage, compiled at every pass: the feature edits do not mark what they change.
 void buildCoverageList(const coveragerec* coverage, unsigned char force) {
   dpListBuild b;
-  b.name = "MAP_" + utGuidToText(coverage->guid);
+  b.name = coverageListName(coverage);
   b.layer = "MAP_" + coverage->name;
   b.needsRebuild = true;
   b.optionOn = true;
@@ -60,8 +64,18 @@ void buildCoverageList(const coveragerec* coverage, unsigned char force) {
   dpBuildList(b, force);
 }
 
+// The list of a coverage that has gone (deleted, or the project closed) goes from every window
+// that draws it.
 void buildVisibleCoverages(unsigned char force) {
-  for (const coveragerec* c = feCoverageList.head; c; c = c->next) buildCoverageList(c, force);
+  static std::set<std::string> built;
+  std::set<std::string> current;
+  for (const coveragerec* c = feCoverageList.head; c; c = c->next) {
+    current.insert(coverageListName(c));
+    buildCoverageList(c, force);
+  }
+  for (const std::string& name : built)
+    if (!current.count(name)) drDeleteDisplayList(name);
+  built.insert(current.begin(), current.end());
 }
 
 bool anyCoverageVisible() {

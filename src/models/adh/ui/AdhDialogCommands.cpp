@@ -11,12 +11,12 @@
 #include "models/adh/ui/CDlgADHCreateSet.h"
 #include "models/adh/ui/CDlgADHNodeAtts.h"
 #include "models/adh/ui/CDlgADHViewSets.h"
+#include "models/adh/ui/CDlgDispOptsADH.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
 constexpr int kMesh3DDisplayKind = 6;
-constexpr int kAdhDisplayPage = 14;
 
 }  // namespace
 
@@ -35,7 +35,8 @@ void adViewSetsCommand() {
 }
 
 void adInstallAdhDialogCommands() {
-  cmSetCommandHandler(AD_CMD_DISPLAY_OPTIONS, [] { dpDisplayOptions(kMesh3DDisplayKind, kAdhDisplayPage); });
+  adInstallDisplayOptionsPage();
+  cmSetCommandHandler(AD_CMD_DISPLAY_OPTIONS, [] { dpDisplayOptions(kMesh3DDisplayKind, kAdhDisplayPageCode); });
   cmSetCommandHandler(AD_CMD_ANALYSIS_OPTIONS, adAnalysisOptionsCommand);
   cmSetCommandHandler(AD_CMD_CREATE_SET, adCreateSetCommand);
   cmSetCommandHandler(AD_CMD_VIEW_SETS, adViewSetsCommand);

@@ -8,6 +8,7 @@
 #include "base/io/FileNames.h"
 #include "base/io/TokenReader.h"
 #include "base/text/PathParts.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/tree/FolderItems.h"
 #include "data/tree/TextFileItem.h"
 #include "data/tree/TreeItem.h"
@@ -148,6 +149,8 @@ bool mfReadResultSuperFile(int model, const std::string& path, ETreeItem* parent
     if (ETreeItem* item = transportSolutionReader()(dssFile, target, model + 1)) {
       item->MakeActive();
       ptActivateItem(item);
+      // Its first species becomes the grid's current dataset.
+      fnActivateFolderScalar(item);
     }
   }
   return true;

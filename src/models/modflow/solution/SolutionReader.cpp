@@ -9,7 +9,6 @@
 #include "base/io/UniqueFileName.h"
 #include "base/text/PathParts.h"
 #include "core/project/ProjectState.h"
-#include "core/shell/CurrentModule.h"
 #include "data/DataSet.h"
 #include "data/DataSetLifecycle.h"
 #include "data/RefTime.h"
@@ -232,7 +231,8 @@ void mfReadSolutionFiles(const mfsolutionfiles& files, bool fromStoredList, ETre
   }
   ETreeItem* made = folder;
   if (made && !ptGetFirstChildItem(made)) ptDeleteItem(made, false);
-  if (!fromStoredList) fnRefreshActiveFunction(false, tnGetCurrentModule());
+  // The datasets are the 3D grid's, whatever module is current.
+  if (!fromStoredList) fnRefreshActiveFunction(false, kGridModule3D);
 }
 
 void mfBuildSolutionFileSet(const std::string& folder, const std::string& solutionFileName, mfsolutionfiles& files) {

@@ -1,8 +1,11 @@
 // The ADH menu of the 3D mesh module in the running program: New Simulation enables the commands of
 // a simulation, File > Save writes the simulation's files into the model folder, and Create Set...
-// names a set of the selected nodes, shows it in View Sets... and draws its symbols on the mesh.
+// names a set of the selected nodes, shows it in View Sets... and draws its symbols on the mesh;
+// Display Options opens on the page of the ADH symbols.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,12 +17,16 @@
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "display/ui/DisplayOptionsKinds.h"
+#include "display/ui/DlgDisplayOptions.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "models/adh/AdhMenu.h"
 #include "models/adh/AdhSimulation.h"
 #include "models/adh/ui/CDlgADHCreateSet.h"
 #include "models/adh/ui/CDlgADHViewSets.h"
+#include "models/adh/ui/CDlgDispOptsADH.h"
+#include "uikit/ui/TabDialogZELT.h"
 #include "uikit/ui/KitControl.h"
 #include "platform/process/FakeProgram.h"
 #include "support/ModalDialogs.h"
@@ -32,6 +39,7 @@ class AdhProgramTest : public RunningProgramFixture {
  protected:
   void TearDown() override {
     processUntil([] { return FrameAcceptsCommands(); });
+    adSimulation().dispOpts = adhdispoptsrec();
     adDeleteSimulation();
     RunningProgramFixture::TearDown();
   }
@@ -164,6 +172,27 @@ TEST_F(AdhProgramTest, CreateSetOfTheSelectedNodesIsViewedAndDrawn) {
     ASSERT_TRUE(processUntil([&shown] { return !shown.isEmpty() && FrameAcceptsCommands(); })) << title;
     EXPECT_EQ(shown, title);
   }
+
+  // Display Options opens on the page of the ADH symbols, whose OK reaches the simulation's record.
+  bool onPage = false;
+  whenModal([&onPage](QWidget* modal) {
+    auto* dialog = dynamic_cast<CDlgDisplayOptions*>(modal);
+    CTabDialogZELT* tab = dialog ? dialog->TabOf(dpDisplayOptionsKindText(kDispOpts3DMesh)) : nullptr;
+    auto* page = tab ? dynamic_cast<CDlgDispOptsADH*>(tab->currentWidget()) : nullptr;
+    onPage = page != nullptr;
+    if (page) {
+      const int borderBox = CDlgDispOptsADH::kFirstCheck + AD_ATT_BORDER_NODES;
+      auto* border = qobject_cast<QAbstractButton*>(kitDialogItem(page, borderBox));
+      EXPECT_EQ(border->text(), "Border Nodes");
+      border->click();
+    }
+    qobject_cast<QAbstractButton*>(kitDialogItem(modal, IDC_KIT_OK))->click();
+  });
+  ASSERT_TRUE(adSimulation().dispOpts.borderNodes.IsOn());
+  ASSERT_NO_FATAL_FAILURE(runInModule(MODULE_3DMESH, AD_CMD_DISPLAY_OPTIONS));
+  ASSERT_TRUE(
+      processUntil([&onPage] { return onPage && !QApplication::activeModalWidget() && FrameAcceptsCommands(); }));
+  EXPECT_FALSE(adSimulation().dispOpts.borderNodes.IsOn());
 }
 
 }  // namespace

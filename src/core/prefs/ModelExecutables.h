@@ -45,5 +45,6 @@ std::string GetExecutableSlotPath(ModelExecutableSlot slot);
 // "NOT DEFINED" is never written; ADH and the pilot-point interpolator have no key.
 void ExchangeModelExecutables(int mode);
 
-// True when the path names a readable file; otherwise shows why (error) and answers false.
-bool CheckModelExecutable(const std::string& path);
+// True when the path names a readable file; otherwise shows why (error) and answers false. An empty
+// path is reported by the model's name, so that the message still says which program is missing.
+bool CheckModelExecutable(const std::string& path, const std::string& modelName);

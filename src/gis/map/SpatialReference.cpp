@@ -1,5 +1,6 @@
 #include "gis/map/SpatialReference.h"
 
+#include <cpl_conv.h>
 #include <cpl_error.h>
 
 #include <array>

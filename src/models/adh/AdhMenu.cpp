@@ -67,9 +67,11 @@ void adInstallAdhCommands() {
     adDeleteSimulation();
     drRequestRedraw(0);
   });
-  cmSetGreyedReason(AD_CMD_RUN, [] { return std::string("ADH is run outside the program, on the files File > Save writes."); });
+  cmSetGreyedReason(AD_CMD_RUN,
+                    [] { return std::string("ADH is run outside the program, on the files File > Save writes."); });
   cmSetGreyedReason(AD_CMD_READ_SOLUTION, [] { return std::string("ADH solutions are not read by the program."); });
   cmSetGreyedReason(AD_CMD_NEW_SIMULATION, [] {
-    return std::string(fwSimulationExists() ? "The 3D mesh has a FEMWATER simulation: an ADH one cannot join it." : "");
+    return std::string(fwSimulationExists() ? "The 3D mesh has a FEMWATER simulation: an ADH one cannot join it."
+                                            : "");
   });
 }

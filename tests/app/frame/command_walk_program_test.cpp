@@ -83,7 +83,8 @@ class CommandWalkProgramTest : public ModflowProgramFixture {
     ASSERT_FALSE(failed);
     std::ofstream(file("plain.2dm")) << "MESH2D\nE3T 1 1 2 3 1\nND 1 0 0 0\nND 2 10 0 0\nND 3 0 10 0\n";
     std::ofstream(file("solid.3dm")) << "MESH3D\nE4T 1 1 2 3 4 1\nND 1 0 0 0\nND 2 10 0 0\nND 3 0 10 0\nND 4 0 0 10\n";
-    std::ofstream(file("wells.bor")) << "BHOLE\nBEGH\nBNAM \"north\"\nCONT 2\n  0\t0\t10\t1\t3\t0\n  0\t0\t0\t2\t4\t0\nENDH\n";
+    std::ofstream(file("wells.bor"))
+        << "BHOLE\nBEGH\nBNAM \"north\"\nCONT 2\n  0\t0\t10\t1\t3\t0\n  0\t0\t0\t2\t4\t0\nENDH\n";
     std::ofstream(file("heads.xy")) << "SCAT2D\nXYD 3 heads 1 head\n0 0 1\n10 0 2\n0 10 3\n";
     std::ofstream(file("cloud.xyz")) << "SCAT3D\nXYZD 3 cloud 1 conc\n0 0 0 1\n10 0 0 2\n0 10 5 3\n";
     std::ofstream(file("site.map"))
@@ -147,7 +148,8 @@ TEST_F(CommandWalkProgramTest, EveryOfferedCommandReachesAHandlerOrIsGreyedByAKn
       const bool served = command->id == 37355 || command->id == 38306 || command->id == 38308 || command->id == 38311;
       if (served) continue;
       if (command->enabled && !cmCommandIsHandled(command->id))
-        faults[command->id] = "enabled in the menu of explorer kind " + std::to_string(node->GetKind()) + " without a handler";
+        faults[command->id] =
+            "enabled in the menu of explorer kind " + std::to_string(node->GetKind()) + " without a handler";
       else if (row && row->kind == CommandKind::Forward && !cmHasCommandHandler(command->id) && !designed(command->id))
         faults[command->id] = "greyed for good in the menu of explorer kind " + std::to_string(node->GetKind());
     }

@@ -19,7 +19,8 @@
 namespace {
 
 constexpr int kCreateVectorDataSet = 38685, kVelocityMassFlux = 38686;
-constexpr int kDataSetCommands[] = {kCreateVectorDataSet, kVelocityMassFlux, CMD_DATASET_CREATE_XYZ, CMD_CCF_TO_DATASETS};
+constexpr int kDataSetCommands[] = {kCreateVectorDataSet, kVelocityMassFlux, CMD_DATASET_CREATE_XYZ,
+                                    CMD_CCF_TO_DATASETS};
 constexpr const char* kRiskAnalysis = "Risk Analysis...";
 
 void datasetsMade() {

@@ -44,7 +44,8 @@ bool debugMarkerPresent() {
 
 void aemSolve() {
   if (!activeModelIsModaem()) {
-    utMessage(MSG_WARNING, "The active coverage is not a coverage of a MODAEM conceptual model.  Make one active to solve.");
+    utMessage(MSG_WARNING,
+              "The active coverage is not a coverage of a MODAEM conceptual model.  Make one active to solve.");
     return;
   }
   if (!CheckModelExecutable(GetModelExecutablePath(MODEL_MODAEM), GetModelName(MODEL_MODAEM))) return;

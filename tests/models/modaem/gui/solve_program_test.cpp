@@ -196,7 +196,8 @@ TEST_F(ModaemSolveProgram, ASolveThatCannotRunSaysWhy) {
       static_cast<QDialog*>(modal)->accept();
     });
     command(kSolve)->trigger();
-    ASSERT_TRUE(processUntil([&] { return !shown.empty() && FrameAcceptsCommands() && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(processUntil(
+        [&] { return !shown.empty() && FrameAcceptsCommands() && !QApplication::activeModalWidget(); }));
     EXPECT_EQ(shown, c.message);
   }
 }

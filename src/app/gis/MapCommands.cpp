@@ -88,6 +88,7 @@ void addMapExtents(maExtentsScan& scan) {
 void setHandlerAndRule(int id, std::function<void()> handler, std::function<bool()> rule) {
   cmSetCommandHandler(id, guarded(std::move(handler)));
   cmSetEnableRule(id, std::move(rule));
+  cmSetGreyedReason(id, aoMapCommandReason);
 }
 
 // The select tool's rubber band: a drag of at most 2 pixels each way is a click.

@@ -23,6 +23,7 @@
 #include "gis/map/MapQueries.h"
 #include "gis/shapefile/Shapefile.h"
 #include "gis/shapefile/ShapefileLayers.h"
+#include "io/project/OpenFile.h"
 #include "platform/MessageBoxes.h"
 #include "wingui/os/KeyboardMouse.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int kClickTolerancePixels = 8;
 constexpr int kShapefileExtentsRank = 13;
+constexpr int kShapefileFileKind = 47;
 
 // The shapefile layer of the first selected tree item; null when it is none.
 EShapefile* firstSelectedLayer() {
@@ -123,4 +125,7 @@ void giInstallShapefileCommands() {
   dpAddSceneStep(dpSceneStep::GisLayers, [](unsigned char) { giDrawShapefileLayers(); });
   maRegisterExtentsProvider("shapefile layers", kShapefileExtentsRank, addShapefileExtents);
   daRegisterDeletion(DeletionStep::GisLayers, [](int) { giDeleteAllShapefileLayers(); });
+  // File > Open of a shapefile loads it as a shown layer of the module's own.
+  daSetFileReader(kShapefileFileKind,
+                  [](const FileReadRequest& request) { return giAddShapefileLayer(request.fullPath, true); });
 }

@@ -153,7 +153,8 @@ void tnInstallTinCommands(std::function<void()> openTinSettings) {
   cmSetCommandHandler(CMD_LOCK_ALL_VERTICES, tnLockAllVerticesCommand);
   cmSetCommandHandler(CMD_TRIANGULATE_TIN, tnTriangulateCommand);
   cmSetCommandHandler(CMD_TIN_SETTINGS, std::move(openTinSettings));
-  cmSetCommandHandler(CMD_PROPERTIES, tnPropertiesCommand);
+  // The Macros bar's Properties button is Edit > Properties... on the bar.
+  for (int id : {CMD_PROPERTIES, CMD_PROPERTIES_BUTTON}) cmSetCommandHandler(id, tnPropertiesCommand);
   seSetToolAttributesEditor(kToolSelectTinsId, [] { return true; }, [] {
     const std::vector<tinrec*> selected = propertiesTins();
     if (selected.size() != 1) {
@@ -163,7 +164,8 @@ void tnInstallTinCommands(std::function<void()> openTinSettings) {
     tnEditTinProperties(selected.front());
     return true;
   });
-  cmSetEnableRule(CMD_PROPERTIES, [] { return tnPropertiesNode() != nullptr || seHasSelectionProperties(); });
+  for (int id : {CMD_PROPERTIES, CMD_PROPERTIES_BUTTON})
+    cmSetEnableRule(id, [] { return tnPropertiesNode() != nullptr || seHasSelectionProperties(); });
   cmSetEnableRule(CMD_NEW_TIN, [] { return tnGetTinMenuState().newTin; });
   cmSetEnableRule(CMD_MAKE_TIN_ACTIVE, [] { return tnGetTinMenuState().makeActive; });
   cmSetEnableRule(CMD_DUPLICATE_TIN, [] { return tnGetTinMenuState().duplicate; });

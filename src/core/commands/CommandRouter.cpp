@@ -35,6 +35,11 @@ bool cmCommandIsHandled(int id) {
   return row->kind != CommandKind::Forward || cmHasCommandHandler(id);
 }
 
+bool cmCommandLacksHandler(int id) {
+  const CommandRow* row = cmFindCommand(id);
+  return row && row->kind == CommandKind::Forward && !cmHasCommandHandler(id);
+}
+
 bool cmRunCommand(int id) {
   if (!FrameAcceptsCommands()) return false;
   const CommandRow* row = cmFindCommand(id);

@@ -18,6 +18,9 @@ void cmResetCommandHandlers();
 // forwarded command whose handler is registered. Other commands of a menu belong to the
 // application thread (the frame passes them on as legacy menu events).
 bool cmCommandIsHandled(int id);
+// True for a forwarded command whose handler is not registered: it would do nothing, so every menu
+// and bar shows it greyed.
+bool cmCommandLacksHandler(int id);
 
 // Runs the command if the frame lets commands through now; returns whether it was let through.
 // Ids outside the table, ids without a command entry and forwarded ids without a handler do nothing.

@@ -4,10 +4,17 @@ namespace {
 
 std::function<SimulationMenuFacts()> g_reader;
 std::function<bool()> g_wash123dExists;
+std::function<bool()> g_seep2dExists;
+std::function<std::optional<int>()> g_transportKind;
 
 SimulationMenuFacts facts() {
   SimulationMenuFacts f = g_reader ? g_reader() : SimulationMenuFacts{};
   if (g_wash123dExists) f.wash123dExists = f.wash123dExists || g_wash123dExists();
+  if (g_seep2dExists) f.seep2dExists = f.seep2dExists || g_seep2dExists();
+  if (const std::optional<int> kind = g_transportKind ? g_transportKind() : std::nullopt) {
+    f.mt3dExists = true;
+    f.transportKind = *kind;
+  }
   return f;
 }
 
@@ -18,6 +25,8 @@ std::string mapItem(const std::string& model, bool inTreeMenu) { return inTreeMe
 void cmSetSimulationMenuFacts(std::function<SimulationMenuFacts()> reader) { g_reader = std::move(reader); }
 
 void cmSetWash123dExists(std::function<bool()> query) { g_wash123dExists = std::move(query); }
+void cmSetSeep2dExists(std::function<bool()> query) { g_seep2dExists = std::move(query); }
+void cmSetTransportKindQuery(std::function<std::optional<int>()> query) { g_transportKind = std::move(query); }
 
 std::string GetInterpolateToModflowText(bool inTreeMenu) {
   return inTreeMenu ? "MODF&LOW Layers" : "Interpolate -> MODF&LOW Layers";

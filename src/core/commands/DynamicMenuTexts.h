@@ -23,8 +23,11 @@ struct SimulationMenuFacts {
 
 // Installs the facts' reader; an empty one restores the no-simulation facts.
 void cmSetSimulationMenuFacts(std::function<SimulationMenuFacts()> reader);
-// The WASH123D module's own answer to wash123dExists, whichever reader is installed.
+// The WASH123D, SEEP2D and transport modules' own answers, whichever reader is installed: whether
+// their simulation exists, and the transport model kind of the MT3D simulation (none without one).
 void cmSetWash123dExists(std::function<bool()> query);
+void cmSetSeep2dExists(std::function<bool()> query);
+void cmSetTransportKindQuery(std::function<std::optional<int>()> query);
 
 std::string GetInterpolateToModflowText(bool inTreeMenu);
 std::string GetFlowPackageText();

@@ -345,7 +345,7 @@ std::vector<MenuNode> moduleMenus6() {
                   cmItem("Mesh -> 3D Scatter Points", 37463),
                   cmItem("3D Mesh -> 2D Mesh", 37462),
               }),
-      cmPopup("FEM&WATER",
+      cmPopup("FEMWA&TER",
               {
                   cmItem("New Simulation...", 37422),
                   cmItem("Delete Simulation...", 37416),
@@ -719,7 +719,7 @@ const std::array<std::vector<std::string>, kMainMenuCount> kTitles{{
     {"&File", "&Edit", "&Display", "D&ata", "&Mesh", "&SEEP2D", "&Window", "&Help"},
     {"&File", "&Edit", "&Display", "D&ata", "&Grid", "&Window", "&Help"},
     {"&File", "&Edit", "&Display", "D&ata", "&Scatter Points", "&Interpolation", "&Window", "&Help"},
-    {"&File", "&Edit", "&Display", "D&ata", "&Mesh", "FEM&WATER", "WA&SH123D", "&ADH", "&Particle Tracking", "&Window", "&Help"},
+    {"&File", "&Edit", "&Display", "D&ata", "&Mesh", "FEMWA&TER", "WA&SH123D", "&ADH", "&Particle Tracking", "&Window", "&Help"},
     {"&File", "&Edit", "&Display", "D&ata", "&Grid", "&MODFLOW", "MOD&PATH", "M&T3D", "&UTCHEM", "A&RT3D", "&Window", "&Help"},
     {"&File", "&Edit", "&Display", "D&ata", "&Scatter Points", "&Interpolation", "&Window", "&Help"},
     {"&File", "&Edit", "&Display", "D&ata", "Feature &Objects", "&MODAEM", "&Window", "&Help"},

@@ -122,6 +122,7 @@ CommandFacts facts = cmDefaultCommandFacts();
 std::map<int, std::function<bool()>> enableRules;
 std::map<int, std::function<bool()>> checkRules;
 std::map<int, std::function<std::string()>> textRules;
+std::map<int, std::function<std::string()>> greyedReasons;
 
 bool enableRule(int id) {
   const auto found = enableRules.find(id);
@@ -169,11 +170,6 @@ void gisTool(int id, bool usable, CommandUiState& ui) {
   ui.checked = tnGetCurrentTool() == id;
 }
 
-bool isUnbuilt(int id) {
-  const CommandRow* row = cmFindCommand(id);
-  return row && row->kind == CommandKind::Forward && !cmHasCommandHandler(id);
-}
-
 }  // namespace
 
 UpdateShape cmUpdateShape(int id) {
@@ -202,12 +198,22 @@ CommandFacts cmGetCommandFacts() { return facts; }
 
 void cmSetEnableRule(int id, std::function<bool()> rule) { enableRules[id] = std::move(rule); }
 void cmSetCheckRule(int id, std::function<bool()> rule) { checkRules[id] = std::move(rule); }
+bool cmHasEnableRule(int id) { return enableRules.count(id) > 0; }
 void cmSetTextRule(int id, std::function<std::string()> rule) { textRules[id] = std::move(rule); }
+
+void cmSetGreyedReason(int id, std::function<std::string()> reason) { greyedReasons[id] = std::move(reason); }
+
+std::string cmGreyedReason(int id) {
+  const auto found = greyedReasons.find(id);
+  if (found == greyedReasons.end() || cmUpdateCommand(id).enabled.value_or(true)) return "";
+  return found->second();
+}
 
 void cmRemoveCommandRules(int id) {
   enableRules.erase(id);
   checkRules.erase(id);
   textRules.erase(id);
+  greyedReasons.erase(id);
 }
 
 void cmResetCommandRules() {
@@ -215,6 +221,7 @@ void cmResetCommandRules() {
   enableRules.clear();
   checkRules.clear();
   textRules.clear();
+  greyedReasons.clear();
 }
 
 CommandUiState cmUpdateCommand(int id) {
@@ -227,12 +234,12 @@ CommandUiState cmUpdateCommand(int id) {
   // While busy the menus keep the state they had.
   if (ouIsBusy()) return ui;
   // No rule touches these; only a missing handler kept them disabled, so its arrival enables them.
-  if (shape == UpdateShape::Untouched && !isUnbuilt(id)) {
+  if (shape == UpdateShape::Untouched && !cmCommandLacksHandler(id)) {
     ui.enabled = true;
     return ui;
   }
   ui.text = cmDynamicMenuText(id);
-  if (isUnbuilt(id)) {
+  if (cmCommandLacksHandler(id)) {
     ui.enabled = false;
     if (cmIsToolShape(shape)) ui.checked = tnGetCurrentTool() == id;
     return ui;

@@ -61,7 +61,13 @@ CommandFacts cmGetCommandFacts();
 // without a registered enable rule is disabled.
 void cmSetEnableRule(int id, std::function<bool()> rule);
 void cmSetCheckRule(int id, std::function<bool()> rule);
+bool cmHasEnableRule(int id);
 void cmSetTextRule(int id, std::function<std::string()> rule);
+// Why the command is greyed, read while it is: the status bar shows it when the item is pointed at.
+// The rule answers empty text when it has no reason to give.
+void cmSetGreyedReason(int id, std::function<std::string()> reason);
+// The reason of a greyed command; empty when it is enabled or has none.
+std::string cmGreyedReason(int id);
 void cmRemoveCommandRules(int id);
 // Forgets every registered rule and restores the default facts; for tests.
 void cmResetCommandRules();

@@ -179,8 +179,9 @@ bool isTprogs(int code) { return code == MODEL_GAMEAS || code == MODEL_MCMOD || 
 // The executable checks of the code; MCMOD needs the TSIM executable as well.
 bool executablesPass(int code, const std::string& executable) {
   if (code == MODEL_FIELDGEN) return true;
-  bool pass = CheckModelExecutable(executable);
-  if (pass && code == MODEL_MCMOD) pass = CheckModelExecutable(GetModelExecutablePath(MODEL_TSIM));
+  bool pass = CheckModelExecutable(executable, GetModelName(code));
+  if (pass && code == MODEL_MCMOD)
+    pass = CheckModelExecutable(GetModelExecutablePath(MODEL_TSIM), GetModelName(MODEL_TSIM));
   if (!pass && isTprogs(code)) runHost->ClearTprogsChain();
   return pass;
 }
@@ -199,6 +200,9 @@ std::string ModelSolutionName(int code, const std::string& inputFile, bool stoch
 
 void RunModel(int code, bool noWait) {
   if (!runHost || !startsSomething(code)) return;
+  // A missing simulator is said before anything is saved or converted for a run that cannot start.
+  const std::string executable = GetModelExecutablePath(code);
+  if (!executablesPass(code, executable)) return;
   if (!offerToSave(code)) return;
   const ModelRunInput input = runHost->Input(code);
   if (code == MODEL_MODFLOW && ouGetFileName(input.inputFile).find(' ') != std::string::npos) {
@@ -206,8 +210,6 @@ void RunModel(int code, bool noWait) {
                                "the project or rename the MODFLOW superfile name.");
     return;
   }
-  const std::string executable = GetModelExecutablePath(code);
-  if (!executablesPass(code, executable)) return;
   const Run run{code, noWait, executable, input, modelExecutables().useModelWrapper != 0};
   run.start();
 }

@@ -91,7 +91,7 @@ void ExchangeModelExecutables(int mode) {
   }
 }
 
-bool CheckModelExecutable(const std::string& path) {
+bool CheckModelExecutable(const std::string& path, const std::string& modelName) {
   if (path == NOT_DEFINED_PATH) {
     utMessage(MSG_ERROR,
               "Model executable location not defined.  Specify the location of the model executable in the "
@@ -100,6 +100,7 @@ bool CheckModelExecutable(const std::string& path) {
   }
   if (isReadableFile(path)) return true;
   utMessage(MSG_ERROR,
-            "Can't find " + path + ".  Check the location of the model executable in the Preferences dialog.");
+            "Can't find " + (path.empty() ? modelName : path) +
+                ".  Check the location of the model executable in the Preferences dialog.");
   return false;
 }

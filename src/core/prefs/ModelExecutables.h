@@ -46,5 +46,6 @@ std::string GetExecutableSlotPath(ModelExecutableSlot slot);
 // ADH has no default (its path is only what the user gave).
 void ExchangeModelExecutables(int mode);
 
-// True when the path names a readable file; otherwise shows why (error) and answers false.
-bool CheckModelExecutable(const std::string& path);
+// True when the path names a readable file; otherwise shows why (error) and answers false. An empty
+// path is reported by the model's name, so that the message still says which program is missing.
+bool CheckModelExecutable(const std::string& path, const std::string& modelName);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "base/Messages.h"
+#include "core/commands/CommandRouter.h"
 #include "data/tree/ExplorerActions.h"
 #include "data/tree/FolderItems.h"
 #include "data/tree/ProjectTree.h"
@@ -81,6 +82,19 @@ void greyOut(std::vector<MenuEntry>& entries, const std::vector<int>& disabled) 
   for (MenuEntry& e : entries) {
     greyOut(e.children, disabled);
     if (e.kind == MenuEntry::Command && std::count(disabled.begin(), disabled.end(), e.id)) e.enabled = false;
+  }
+}
+
+bool servedByExplorer(int id) {
+  return id == CMD_NEW_FOLDER || id == CMD_RENAME || id == CMD_DELETE || id == CMD_DELETE_DATASET;
+}
+
+// A command that would reach no handler (none registered, or none in the command table) is greyed as
+// in the main menu; the explorer serves its own.
+void greyOutUnhandled(std::vector<MenuEntry>& entries) {
+  for (MenuEntry& e : entries) {
+    greyOutUnhandled(e.children);
+    if (e.kind == MenuEntry::Command && !servedByExplorer(e.id) && !cmCommandIsHandled(e.id)) e.enabled = false;
   }
 }
 
@@ -180,6 +194,7 @@ ContextMenu ptPrepareContextMenu(ETreeItem* node, int screenX, int screenY) {
     menu.entries = ptMenuResource(resource, removed);
     greyOut(menu.entries, disabled);
     applyCommandStates(menu.entries);
+    greyOutUnhandled(menu.entries);
   } else {
     menu.kind = ContextMenu::Text;
     menu.entries = ptBuildTextMenu(menu.texts);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kTinContourOptions = 37652;
+constexpr int kTinContourOptions = 37652, kMapContourOptions = 38266;
 constexpr int kContourOptionsButton = 38665;
 constexpr int kMainGraphicsWindow = 0;
 
@@ -36,6 +36,7 @@ bool cnContourOptions(int onFlag, int module) {
 
 void cnInstallContourOptionsCommand() {
   cmSetCommandHandler(kTinContourOptions, [] { cnContourOptions(-1, MODULE_TIN); });
+  cmSetCommandHandler(kMapContourOptions, [] { cnContourOptions(-1, MODULE_MAP); });
   cmSetCommandHandler(kContourOptionsButton, [] { cnContourOptions(-1, tnGetCurrentModule()); });
   cmSetEnableRule(kContourOptionsButton, [] { return contouredModule(tnGetCurrentModule()); });
 }

@@ -17,6 +17,7 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/contour/ContourListOwners.h"
+#include "edit/selection/AnySelection.h"
 #include "edit/selection/BoreholePicking.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/BoundaryFacePatches.h"
@@ -653,6 +654,9 @@ void edInstallEditCommands() {
   // Always offered: without a select tool the command itself says to choose one.
   cmSetEnableRule(CMD_SELECT_ALL, [] { return true; });
   cmSetCommandHandler(CMD_SELECT_WITH_POLY, seSelectWithPolyByTool);
+  // Offered as Select All is; Unselect All while anything is selected.
+  cmSetEnableRule(CMD_SELECT_WITH_POLY, [] { return true; });
+  cmSetEnableRule(CMD_UNSELECT_ALL, seAnythingSelected);
   cmSetCommandHandler(CMD_SELECT_BOUNDARY_TRIANGLES, seSelectBoundaryTrianglesCommand);
   cmSetEnableRule(CMD_SELECT_BOUNDARY_TRIANGLES, [] {
     tinrec* tin = tnGetActiveTin();

@@ -99,6 +99,7 @@ void edInstallMeshSelectionCommands() {
   cmSetCommandHandler(kFind3DElement, [] { seFindElementById(me3DMesh().moduleKind); });
   cmSetCommandHandler(kFind3DNode, [] { seFindNodeById(me3DMesh().moduleKind); });
   cmSetCommandHandler(kSelectThinTriangles, seSelectThinTrianglesCommand);
+  cmSetEnableRule(kSelectThinTriangles, [] { return me2DMesh().elements.count > 0; });
   for (int id : {kFind2DElement, kFind2DNode}) cmSetEnableRule(id, [] { return me2DMesh().nodes.numNodes > 0; });
   for (int id : {kFind3DElement, kFind3DNode}) cmSetEnableRule(id, [] { return me3DMesh().nodes.numNodes > 0; });
 }

@@ -9,6 +9,12 @@
 
 bool aoMapReady() { return aoStarted(false) && aoGetGisMap() != nullptr; }
 
+std::string aoMapCommandReason() {
+  if (!aoStarted(false)) return "Tick GIS > Enable ArcObjects first.";
+  if (!aoGetGisMap()) return "Add data to the GIS map first (GIS > Add Data...).";
+  return "";
+}
+
 bool aoHasSelectedFeatures() { return aoMapReady() && aoGetGisMap()->GetSelectionCount() > 0; }
 
 bool aoIsSelectionMethod(int commandId) {

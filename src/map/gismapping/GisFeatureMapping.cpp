@@ -36,10 +36,23 @@ void writeColumn(const coveragerec* coverage, int kind, int id, const std::strin
   }
 }
 
+// A point given a pumping rate is a well: when the mapping leaves it without a type in a coverage
+// that has wells, it becomes one, so that its rate is used.
+void typeAsWell(const coveragerec* coverage, int id, const std::string& name, const giVariant& value) {
+  if ((name != "Flow rate" && name != "Flow Rate") || giVariantToDouble(value) == 0.0) return;
+  ECovAtts* atts = fcGetCoverageAtts(coverage);
+  std::string type;
+  if (!atts || !atts->GetBcTypes().count("Wells") || !atts->GetStringValue(FK_POINT, id, kTypeColumn, type)) return;
+  if (type.empty() || type == "NONE") atts->SetStringValue(FK_POINT, id, kTypeColumn, "well");
+}
+
 void applyToPoint(fpointrec* point, const coveragerec* fallback, const std::string& name, const giVariant& value,
                   bool translateType) {
   if (name == kElevation) point->z = giVariantToDouble(value);
-  if (point->info) writeColumn(point->owner ? point->owner : fallback, FK_POINT, point->info->id, name, value, translateType);
+  if (!point->info) return;
+  const coveragerec* coverage = point->owner ? point->owner : fallback;
+  writeColumn(coverage, FK_POINT, point->info->id, name, value, translateType);
+  typeAsWell(coverage, point->info->id, name, value);
 }
 
 void applyToArc(farcrec* arc, const coveragerec* fallback, const std::string& name, const giVariant& value,

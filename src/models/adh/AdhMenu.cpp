@@ -1,10 +1,9 @@
 #include "models/adh/AdhMenu.h"
 
-#include "base/Messages.h"
+#include <string>
+
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
-#include "core/project/ProjectFileEntries.h"
-#include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "edit/selection/BoundaryFacePatches.h"
@@ -14,7 +13,6 @@
 #include "models/adh/AdhDrawing.h"
 #include "models/adh/AdhSimulation.h"
 #include "models/femwater/FemwaterSimulation.h"
-#include "platform/MessageBoxes.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 const std::vector<int>& adMenuCommands() {
@@ -48,24 +46,14 @@ bool adIsMenuItemEnabled(int command) {
   const bool femwater = fwSimulationExists();
   switch (command) {
     case AD_CMD_NEW_SIMULATION: return !femwater;
-    case AD_CMD_RUN: return adSimulationExists() && !femwater;
+    case AD_CMD_RUN:
+    case AD_CMD_READ_SOLUTION: return false;
     case AD_CMD_VIEW_SETS:
     case AD_CMD_BOUNDARY_CONDITIONS: return mesh && !femwater && adAnySetExists();
     case AD_CMD_CREATE_SET: return mesh && !femwater && adSimulationExists() && toolHasSetMembers();
     case AD_CMD_NODE_PROPERTIES: return mesh && !femwater && adSimulationExists() && nodeToolWithNodes();
     default: return mesh && adSimulationExists();
   }
-}
-
-void adRunCommand() {
-  if (testProjectModifiedFlags(PM_ADH)) {
-    ouBeep();
-    const int answer = utMessageYesNoCancel(
-        MSG_WARNING, "You have not saved your changes.  Do you want to save them before running ADH?");
-    if (answer < 0) return;
-    if (answer == 1) daSaveProject(false);
-  }
-  adRunADH();
 }
 
 void adInstallAdhCommands() {
@@ -80,6 +68,11 @@ void adInstallAdhCommands() {
     setProjectModifiedFlags(PM_ADH, 1);
     drRequestRedraw(0);
   });
-  cmSetCommandHandler(AD_CMD_RUN, adRunCommand);
-  cmSetCommandHandler(AD_CMD_READ_SOLUTION, adReadSolution);
+  cmSetGreyedReason(AD_CMD_RUN,
+                    [] { return std::string("ADH is run outside the program, on the files File > Save writes."); });
+  cmSetGreyedReason(AD_CMD_READ_SOLUTION, [] { return std::string("ADH solutions are not read by the program."); });
+  cmSetGreyedReason(AD_CMD_NEW_SIMULATION, [] {
+    return std::string(fwSimulationExists() ? "The 3D mesh has a FEMWATER simulation: an ADH one cannot join it."
+                                            : "");
+  });
 }

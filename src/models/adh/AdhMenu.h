@@ -11,11 +11,11 @@ enum adcommand : int {
 };
 
 // Every command of the menu; Create Set and Node Properties also follow the current 3D mesh tool and
-// what it has selected.
+// what it has selected. Run ADH and Read Solution stay greyed: ADH runs outside the program on the
+// files a save writes, and its solutions are not read back.
 const std::vector<int>& adMenuCommands();
 bool adIsMenuItemEnabled(int command);
 
-// "Run ADH": with unsaved ADH changes asks whether to save first (Cancel stops, Yes saves), then runs.
-void adRunCommand();
-// Sets the enabling rules, the handlers of New, Delete, Run and Read Solution, and the ADH drawing.
+// Sets the enabling rules with the reasons of the greyed items, the handlers of New and Delete, and
+// the ADH drawing.
 void adInstallAdhCommands();

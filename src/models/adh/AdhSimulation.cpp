@@ -4,8 +4,6 @@
 #include <new>
 
 #include "base/Messages.h"
-#include "core/launch/ModelLauncher.h"
-#include "core/prefs/ModelExecutables.h"
 #include "core/project/ProjectState.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/adh/AdhSets.h"
@@ -89,10 +87,3 @@ int adFindEdgeSet(int id) { return findSet(adSimulation().edgeSets, id); }
 bool adGetNodeSet(int id, adhnodesetrec& set) { return getSet(adSimulation().nodeSets, id, set); }
 bool adGetFaceSet(int id, adhfacesetrec& set) { return getSet(adSimulation().faceSets, id, set); }
 bool adGetEdgeSet(int id, adhedgesetrec& set) { return getSet(adSimulation().edgeSets, id, set); }
-
-void adRunADH() {
-  RunModel(MODEL_ADH, true);
-  adSetDisplayDirty(true);
-}
-
-void adReadSolution() { utMessage(MSG_WARNING, "Not implemented yet."); }

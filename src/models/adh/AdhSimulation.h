@@ -82,7 +82,3 @@ int adFindEdgeSet(int id);
 bool adGetNodeSet(int id, adhnodesetrec& set);
 bool adGetFaceSet(int id, adhfacesetrec& set);
 bool adGetEdgeSet(int id, adhedgesetrec& set);
-
-// Hands the simulation to the launcher, which starts nothing for ADH, then redraws its symbols.
-void adRunADH();
-void adReadSolution();

@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStatusBar>
 
 #include "RunningProgramFixture.h"
 #include "app/gis/ShapefileCommands.h"
+#include "core/commands/UpdateRules.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "data/tree/ExplorerMenus.h"
@@ -153,6 +155,43 @@ source = None
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->Sheet()->GetRowCount(), 0);
   EXPECT_TRUE(table->findChild<QLabel*>("status")->isHidden());
+}
+
+// File > Open of a shapefile loads it as a layer of the module's own, after which Shapes -> Feature
+// Objects is offered; the GIS map's commands stay greyed until Enable ArcObjects is ticked and say so.
+TEST_F(GisShapefilesProgramTest, FileOpenOfAShapefileLoadsItsLayerAndTheMapCommandsNameTheSwitch) {
+  SKIP_WITHOUT_OGR();
+  constexpr int kFileOpen = 37447, kShapesToFeatures = 40446, kAddData = 37864, kDeleteLayers = 40350;
+  ASSERT_TRUE(runOgr(files, R"(
+source, out = layer('wells', ogr.wkbPoint, [('NAME', ogr.OFTString), ('Q', ogr.OFTReal)])
+add(out, 'POINT (10 10)', NAME='first', Q=-100.0)
+add(out, 'POINT (50 30)', NAME='second', Q=-250.0)
+source = None
+)"));
+  start({"zelt"});
+  tnSetCurrentModule(MODULE_GIS);
+  const auto enabled = [](int id) { return cmUpdateCommand(id).enabled.value_or(false); };
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  EXPECT_FALSE(enabled(kShapesToFeatures));
+  whenModal([this](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(files.file("wells.shp")));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  triggerWhenAccepted(kFileOpen);
+  ASSERT_TRUE(processUntil([] { return giHaveShapefileLayers() && FrameAcceptsCommands(); }));
+  ETreeItem* item = ptGetFirstChildItem(ptGetModuleRoot(MK_GIS));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->GetKind(), TI_GENERICPOINT);
+  EXPECT_EQ(giGetShapefileLayers().at(0)->GetPath(), files.file("wells.shp"));
+  EXPECT_TRUE(enabled(kShapesToFeatures));
+
+  for (int id : {kAddData, kDeleteLayers}) {
+    EXPECT_FALSE(enabled(id)) << id;
+    app->frame()->SetMessageString(id, nullptr);
+    EXPECT_EQ(app->frame()->statusBar()->currentMessage().toStdString(), "Tick GIS > Enable ArcObjects first.") << id;
+  }
 }
 
 // The running program lets a layer's shapes make feature points of a coverage.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "RunningProgramFixture.h"
+#include "wingui/draw/CurrentWindow.h"
 #include "core/view/ViewFit.h"
 #include "core/view/ViewTransform.h"
 #include "data/tree/ExplorerMenus.h"
@@ -185,6 +186,10 @@ gdal.GetDriverByName('JPEG').CreateCopy(out + 'loose.jpg', ds)
   triggerWhenAccepted(kFileOpen);
   ASSERT_TRUE(processUntil([] { return imGetImageCount() == 1 && imageList().front().registration.pointMode == 2; }));
   EXPECT_TRUE(registered);
+  int current = -1, currentItem = 0;
+  drGetCurrentGraphicsWindow(&current, &currentItem);
+  EXPECT_EQ(current, 0) << "the main graphics window draws again once the image is open";
+  EXPECT_EQ(currentItem, -1);
   double minX, maxX, minY, maxY;
   ASSERT_TRUE(imGetImageBounds(minX, maxX, minY, maxY, imageList().front().id));
   EXPECT_NEAR(minX, 995, 1e-6);

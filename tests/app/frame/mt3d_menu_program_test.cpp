@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "ModflowProgramFixture.h"
+#include "core/prefs/ModelExecutables.h"
 #include "models/mt3d/Seam3dSpecies.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
@@ -22,6 +23,7 @@
 #include "models/mt3d/simulation/CometNaplPackages.h"
 #include "models/mt3d/simulation/ReductPackage.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
+#include "support/KeptModelExecutables.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
@@ -140,6 +142,35 @@ TEST_F(Mt3dMenuProgramTest, NewSimulationEnablesTheMenuAndDeleteAsksToSave) {
   EXPECT_FALSE(mtSimulation().basic);
   EXPECT_EQ(testProjectModifiedFlags(PM_TRANSPORT), 0);
   EXPECT_EQ(enabledItems(), (std::vector<int>{kNewTransport}));
+}
+
+// The run item names the simulation's transport model; with its program's path empty, the run says which
+// simulator it cannot find before it offers to save the modified project.
+TEST_F(Mt3dMenuProgramTest, TheRunItemNamesTheModelAndAMissingProgramIsNamed) {
+  constexpr int kRun = 37571;
+  KeptModelExecutables kept{MODEL_MT3D, MODEL_RT3D, MODEL_SEAM3D};
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({2, 2, 1, 20.0, 20.0, 5.0}));
+  ASSERT_NO_FATAL_FAILURE(newTransportFromMenu());
+  struct Case {
+    int flavour;
+    const char* text;
+    int code;
+    const char* missing;
+  };
+  for (const Case& c : {Case{kMt3dms, "Run MT3D...", MODEL_MT3D, "Can't find MT3D."},
+                        Case{kRt3d, "Run RT3D...", MODEL_RT3D, "Can't find RT3D."},
+                        Case{kSeam3d, "Run Seam3D...", MODEL_SEAM3D, "Can't find SEAM3D."}}) {
+    mtSimulation().flavour = c.flavour;
+    QAction* item = findMenuItem(mt3dMenu(), kRun);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->text().toStdString(), c.text);
+    SetModelExecutablePath(c.code, "");
+    setProjectModifiedFlags(PM_TRANSPORT, 1);
+    EXPECT_EQ(triggerAnswering(kRun, QMessageBox::Ok).toStdString(),
+              std::string(c.missing) + "  Check the location of the model executable in the Preferences dialog.")
+        << c.text;
+  }
 }
 
 // With their switches on, the package items open their dialogs; the reaction item opens the dialog

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "core/commands/CommandTable.h"
@@ -25,6 +26,20 @@ TEST(MainMenus, EachModuleMenuHasItsTopLevelMenusAroundTheCommonOnes) {
             (std::vector<std::string>{"&File", "&Edit", "&Display", "&GIS", "&Selection", "&Window", "&Help"}));
   EXPECT_EQ(cmMainMenu(12), nullptr);
   EXPECT_EQ(cmMainMenu(-1), nullptr);
+}
+
+// The letter after "&" of a top-level title; 0 for none.
+char mnemonic(const std::string& title) {
+  const std::size_t at = title.find('&');
+  return at == std::string::npos || at + 1 >= title.size() ? 0 : static_cast<char>(std::tolower(title[at + 1]));
+}
+
+TEST(MainMenus, AltWOpensTheWindowMenuAlone) {
+  for (int number = 0; number < kMainMenuCount; ++number) {
+    const std::vector<std::string> bar = titles(number);
+    EXPECT_LE(std::count_if(bar.begin(), bar.end(), [](const std::string& t) { return mnemonic(t) == 'w'; }), 1)
+        << ::testing::PrintToString(bar);
+  }
 }
 
 TEST(MainMenus, TheTwoDifferencesOfTheCommonMenus) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/commands/CommandRouter.h"
 #include "core/commands/CommandTable.h"
 #include "core/commands/ModuleMenuState.h"
@@ -39,6 +41,25 @@ TEST_F(UpdateRulesTest, WhileBusyOnlyTheAlwaysEnabledCommandsAreTouched) {
   for (int id : {37357, 37707, 37729}) EXPECT_EQ(cmUpdateCommand(id).enabled, true) << id;
   ouSetBusy(false);
   EXPECT_EQ(cmUpdateCommand(32778).radio, true);
+}
+
+// A greyed command gives its reason; an enabled one, or one whose rule has none to give, gives nothing.
+TEST_F(UpdateRulesTest, AGreyedCommandTellsWhyOnlyWhileGreyed) {
+  bool on = false;
+  std::string why = "Needs a simulation.";
+  cmSetCommandHandler(37348, [] {});
+  cmSetEnableRule(37348, [&on] { return on; });
+  cmSetGreyedReason(37348, [&why] { return why; });
+  EXPECT_EQ(cmGreyedReason(37348), "Needs a simulation.");
+  why.clear();
+  EXPECT_EQ(cmGreyedReason(37348), "");
+  why = "Needs a simulation.";
+  on = true;
+  EXPECT_EQ(cmGreyedReason(37348), "");
+  EXPECT_EQ(cmGreyedReason(37351), "") << "no reason registered";
+  on = false;
+  cmRemoveCommandHandler(37348);
+  EXPECT_EQ(cmGreyedReason(37348), "") << "gone with the command's rules";
 }
 
 TEST_F(UpdateRulesTest, ACommandOfAModuleNotBuiltIsDisabledUntilItsHandlerComes) {

@@ -1,6 +1,9 @@
 // GIS values carried onto the feature objects made from their records.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "GisMappingFixture.h"
 #include "gis/shapefile/DbaseFormat.h"
 #include "map/gismapping/GisFeatureMapping.h"
@@ -69,6 +72,28 @@ TEST_F(AttributeMapping, TypeTextsBecomeFeatureTypeNamesAndRealsArriveExactly) {
   EXPECT_EQ(pointText(observed, "Type"), "NONE");
   EXPECT_EQ(pointReal(river, "K"), 0.1);
   EXPECT_EQ(pointReal(observed, "K"), 2.5);
+}
+
+// A mapped pumping rate makes an untyped point a well where the coverage has wells; a typed point,
+// a zero rate, or a coverage without wells keeps the type.
+TEST_F(AttributeMapping, APumpingRateMakesAnUntypedPointAWell) {
+  atts->GetTable(FK_POINT)->AddColumn(EAttColumn({"Flow rate", ATT_DOUBLE, ATT_EDIT_DOUBLE, 0}));
+  struct Case {
+    bool wells;
+    giVariant type;
+    double rate;
+    const char* expected;
+  };
+  for (const Case& c : {Case{true, text("none"), -100.0, "well"}, Case{true, text("RIV"), -100.0, "river"},
+                        Case{true, text("none"), 0.0, "NONE"}, Case{false, text("none"), -100.0, "NONE"}}) {
+    atts->SetBcTypes(c.wells ? std::set<std::string>{"Wells"} : std::set<std::string>{});
+    fpointrec* point = b->Point('p', 0, 0);
+    mapping.values = {{c.type, real(c.rate)}};
+    mapping.SetPointMapping(pointMapping({point}, {"Type", "Flow rate"}));
+    EXPECT_TRUE(mapping.MapPointAttributes());
+    EXPECT_EQ(pointText(point, "Type"), c.expected) << c.rate << " " << c.wells;
+    EXPECT_EQ(pointReal(point, "Flow rate"), c.rate);
+  }
 }
 
 TEST_F(AttributeMapping, ElevationSetsAPointsZAndItsColumnButOnlyTheZOfAnArc) {

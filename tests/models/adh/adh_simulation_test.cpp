@@ -104,10 +104,9 @@ TEST_F(AdhSimulationTest, NewWithoutA3DMeshLeavesNoNodeFlags) {
   EXPECT_TRUE(adNewSimulation());
   EXPECT_TRUE(adSimulation().exists);
   EXPECT_FALSE(adSimulation().nodeFlags.has_value());
-  // Without mesh nodes only Run follows the simulation.
-  EXPECT_TRUE(adIsMenuItemEnabled(AD_CMD_RUN));
-  EXPECT_FALSE(adIsMenuItemEnabled(AD_CMD_DELETE_SIMULATION));
-  EXPECT_FALSE(adIsMenuItemEnabled(AD_CMD_READ_SOLUTION));
+  // Without mesh nodes nothing of the simulation's is offered; Run and Read Solution never are.
+  for (int command : {AD_CMD_RUN, AD_CMD_DELETE_SIMULATION, AD_CMD_READ_SOLUTION})
+    EXPECT_FALSE(adIsMenuItemEnabled(command)) << command;
 }
 
 TEST_F(AdhSimulationTest, AFemwaterSimulationExcludesNewAndRun) {
@@ -143,41 +142,6 @@ TEST_F(AdhSimulationTest, LookupsReachTheFirstSetOfAnId) {
   adhedgesetrec edge;
   ASSERT_TRUE(adGetEdgeSet(6, edge));
   EXPECT_EQ(edge.edges, (std::vector<std::pair<int, int>>{{3, 4}}));
-}
-
-TEST_F(AdhSimulationTest, RunAsksToSaveUnsavedChanges) {
-  int saves = 0;
-  daSetProjectSaver([&saves](bool) { return ++saves, true; });
-  struct Case {
-    int answer;
-    int saves;
-    bool runs;
-  };
-  for (const Case& c : {Case{IDCANCEL, 0, false}, Case{IDYES, 1, true}, Case{IDNO, 0, true}}) {
-    saves = 0;
-    adNewSimulation();
-    adSetDisplayDirty(false);
-    ui.messages.clear();
-    ui.beeps = 0;
-    ui.queueAnswer(c.answer);
-    adRunCommand();
-    EXPECT_EQ(ui.beeps, 1);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text,
-              "You have not saved your changes.  Do you want to save them before running ADH?");
-    EXPECT_EQ(saves, c.saves) << c.answer;
-    EXPECT_EQ(adSimulation().dispOpts.At(0).IsDirty() != 0, c.runs) << c.answer;
-  }
-  // Nothing unsaved: no question.
-  setProjectModifiedFlags(PM_ALL, 0);
-  ui.messages.clear();
-  adRunCommand();
-  EXPECT_TRUE(ui.messages.empty());
-}
-
-TEST_F(AdhSimulationTest, ReadSolutionIsNotImplemented) {
-  adReadSolution();
-  EXPECT_EQ(ui.takeMessageTexts(), std::vector<std::string>{"Not implemented yet."});
 }
 
 }  // namespace

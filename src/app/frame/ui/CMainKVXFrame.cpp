@@ -11,6 +11,7 @@
 
 #include "app/frame/ui/CommandActions.h"
 #include "app/frame/ui/DataSetCommands.h"
+#include "app/frame/ui/ExplorerItemCommands.h"
 #include "app/frame/ui/FrameMenuProvider.h"
 #include "app/frame/ui/MainFrameKit.h"
 #include "app/frame/ui/MainGraphicsHost.h"
@@ -142,6 +143,7 @@ CMainKVXFrame::~CMainKVXFrame() {
   removeOutputCommands();
   removePlotCommands();
   removeDataSetCommands();
+  removeExplorerItemCommands();
   for (const ToolBarDef& bar : cmFrameToolBars()) cmRemoveCommandHandler(bar.viewCommand);
   for (int id : {kEditXyzfBar, kExit, kPreferences, kUnits, kHelp, kQuickTour, kAbout}) cmRemoveCommandHandler(id);
 }
@@ -301,6 +303,7 @@ void CMainKVXFrame::registerFrameCommands() {
   registerOutputCommands(&graphics_->graphics(), this);
   registerPlotCommands();
   registerDataSetCommands();
+  registerExplorerItemCommands();
   registerMaterialCommands();
 }
 

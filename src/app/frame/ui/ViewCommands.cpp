@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
 #include "core/drawing/DispAtt.h"
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
@@ -14,6 +15,7 @@
 #include "display/DxfRecorder.h"
 #include "edit/visibility/ObjectVisibility.h"
 #include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/Lighting.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -33,12 +35,22 @@ constexpr std::array<StandardViewCommand, 9> kStandardViews{{
 }};
 constexpr int kViewAngle = 37721, kWindowBounds = 37715, kFrameImage = 37315, kFrameButton = 32826;
 constexpr int kRefresh = 37324, kRefreshButton = 32825, kConvertToCad = 37343;
+constexpr int kUseLightSource = 32827;
 constexpr int kHide = 37317, kShow = 37332, kIsolate = 37318, kHideButton = 32820, kShowButton = 32821,
               kIsolateButton = 32822;
 
 void frameWindowZero() {
   drSetCurrentGraphicsWindow(0, -1);
   FrameAllData(0, 0);
+}
+
+// The light is stored with the main graphics window current: the layer keeps it only for a window.
+void toggleLightSource() {
+  drLighting state = drGetLightingState();
+  drSetCurrentGraphicsWindow(0, -1);
+  drSetLighting(state.lighting, state.lightSource ? 0 : 1, state.smooth, state.fourth, state.ambient, state.lightX,
+                state.lightY);
+  drRequestRedraw(0);
 }
 
 // Redraws the display; with Shift held every list is rebuilt, otherwise only the changed ones.
@@ -66,6 +78,9 @@ void registerViewCommands() {
   cmSetCommandHandler(kRefreshButton, refreshDisplay);
   dxRegisterRecorder(false);
   cmSetCommandHandler(kConvertToCad, dpConvertToCad);
+  cmSetCommandHandler(kUseLightSource, toggleLightSource);
+  cmSetEnableRule(kUseLightSource, [] { return true; });
+  cmSetCheckRule(kUseLightSource, [] { return drGetLightingState().lightSource != 0; });
   for (int id : {kHide, kHideButton}) cmSetCommandHandler(id, dpHideSelected);
   for (int id : {kShow, kShowButton}) cmSetCommandHandler(id, dpShowHidden);
   for (int id : {kIsolate, kIsolateButton}) cmSetCommandHandler(id, dpIsolateSelected);
@@ -73,7 +88,7 @@ void registerViewCommands() {
 
 void removeViewCommands() {
   for (const StandardViewCommand& command : kStandardViews) cmRemoveCommandHandler(command.id);
-  for (int id : {kViewAngle, kWindowBounds, kFrameImage, kFrameButton, kRefresh, kRefreshButton, kConvertToCad, kHide,
-                 kShow, kIsolate, kHideButton, kShowButton, kIsolateButton})
+  for (int id : {kViewAngle, kWindowBounds, kFrameImage, kFrameButton, kRefresh, kRefreshButton, kConvertToCad,
+                 kUseLightSource, kHide, kShow, kIsolate, kHideButton, kShowButton, kIsolateButton})
     cmRemoveCommandHandler(id);
 }

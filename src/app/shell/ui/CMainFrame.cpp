@@ -7,6 +7,7 @@
 
 #include "base/io/ProgramFolders.h"
 #include "core/commands/FrameGate.h"
+#include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
 #include "platform/Profile.h"
 #include "uikit/ui/FitWindowToMonitors.h"
@@ -44,8 +45,9 @@ int CMainFrame::SetMessageString(int id, const std::string* text) {
   if (text)
     prompt = *text;
   else
-    // Only commands added to menus at run time carry a prompt; the others show an empty line.
+    // Only commands added to menus at run time carry a prompt; a greyed command may tell why it is.
     wnGetMenuItemPrompt(id, &prompt);
+  if (!text && prompt.empty()) prompt = cmGreyedReason(id);
   if (!m_bStatusMessage) showStatusText(QString::fromStdString(prompt), Qt::black);
   const int previous = m_nIDLastMessage;
   m_nIDLastMessage = id;

@@ -20,8 +20,9 @@ class CMainFrame : public QMainWindow, public LayerHost {
   std::function<void()> onClosed;
   // Shows the project's title (the user-interface service's title hook calls this).
   void updateTitle();
-  // A menu prompt: the text, or without one the prompt of the string id (a menu item's command),
-  // shown only while no program message is up. Remembers the id and returns the one before.
+  // A menu prompt: the text, or without one the prompt of the string id (a menu item's command) or,
+  // for a greyed command, why it is greyed; shown only while no program message is up. Remembers the
+  // id and returns the one before.
   int SetMessageString(int id, const std::string* text);
   // The program's status message: mode 1 shows the text in red, 2 in black, and either keeps menu
   // prompts off the pane until mode 0 clears the pane. Returns 1.

@@ -74,6 +74,7 @@
 #include "display/ui/DisplayOptionsCommand.h"
 #include "display/ui/VectorOptionsCommand.h"
 #include "edit/tools/EditCommands.h"
+#include "edit/tools/ui/SelectFromListCommand.h"
 #include "geom/scatter/ScatterModule.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/TinDisplayLists.h"
@@ -264,6 +265,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   tnInstallTinModule();
   tnInstallTinInterface();
   edInstallEditCommands();
+  edInstallSelectFromListCommand();
   scInstallScatterModule();
   scInstallScatterInterface();
   giInstallShapefileModule();

@@ -105,5 +105,5 @@ void daInstallProjectFiles() {
       if (ETreeItem* root = ptGetRootItem(slot)) fnDeleteMatchingSolutionFolders(root, name, model);
   };
   lnSetModelRunHooks(std::move(runHooks));
-  for (int id : {kFileSave, kFileSaveAs}) cmSetEnableRule(id, [] { return true; });
+  for (int id : {kFileSave, kFileSaveButton, kFileSaveAs}) cmSetEnableRule(id, [] { return true; });
 }

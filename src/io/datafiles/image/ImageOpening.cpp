@@ -14,6 +14,7 @@
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/kinds/FileKinds.h"
+#include "wingui/draw/CurrentWindow.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ ETreeImageObject* daiOpenImage(int flags, const std::string& path, const imagere
     ptSetItemCheck(item, (flags & IMAGE_VISIBLE) ? 1 : 0);
   }
   if (flags & IMAGE_CROP_COLLAR) images.CropCollar(image, true);
+  // Reading and registering the image may have made another window current; the main one draws it.
+  drSetCurrentGraphicsWindow(0, -1);
   return image;
 }
 

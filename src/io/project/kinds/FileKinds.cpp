@@ -34,7 +34,7 @@ constexpr KindWord kExtensions[] = {
     {"dat", 18},  {"con", 72},  {"dss", 23},  {"hed", 69},  {"drw", 70},  {"ccf", 71},  {"art", 39},
     {"ads", 40},  {"utc", 35},  {"txt", 41},  {"csv", 41},  {"tab", 41},  {"plt", 25},  {"rsp", 32},
     {"kvj", 2},   {"kvm", 3},   {"h5", 61},   {"hdf5", 61}, {"bgr", 2},   {"dt0", 48},  {"dt1", 48},
-    {"dt2", 48},  {"s2d", 38},  {"wss", 37},  {"mtn", 79},
+    {"dt2", 48},  {"s2d", 38},  {"wss", 37},  {"mtn", 79},  {"flt", 48},
 };
 
 constexpr int kNameFileKind = 27;

@@ -55,4 +55,5 @@ void giInstallGisToFeatureCommands() {
   cmSetEnableRule(CMD_GIS_SHAPES_TO_FEATURES, giHaveShapefileLayers);
   cmSetCommandHandler(CMD_GIS_ARCOBJECTS_TO_FEATURES, giArcObjectsToFeatureObjects);
   cmSetEnableRule(CMD_GIS_ARCOBJECTS_TO_FEATURES, aoMapReady);
+  cmSetGreyedReason(CMD_GIS_ARCOBJECTS_TO_FEATURES, aoMapCommandReason);
 }

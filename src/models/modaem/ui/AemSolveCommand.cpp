@@ -43,7 +43,12 @@ bool debugMarkerPresent() {
 }  // namespace
 
 void aemSolve() {
-  if (!activeModelIsModaem()) return;
+  if (!activeModelIsModaem()) {
+    utMessage(MSG_WARNING,
+              "The active coverage is not a coverage of a MODAEM conceptual model.  Make one active to solve.");
+    return;
+  }
+  if (!CheckModelExecutable(GetModelExecutablePath(MODEL_MODAEM), GetModelName(MODEL_MODAEM))) return;
   EWaitCursor wait;
   wait.Begin();
   AemElementMaps maps;

@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kRunMessage = 1024 + 408;
 constexpr int kPageLines = 18;
+// MODAEM's lines and the launcher's own fit without a cut: the list is at least this many characters wide.
+constexpr int kLineCharacters = 80;
 // A child ended by a signal reports 128 plus the signal.
 constexpr int kSignalExit = 128;
 
@@ -61,6 +63,7 @@ CDlgAemWrapper::~CDlgAemWrapper() { m_pipe.reset(); }
 bool CDlgAemWrapper::OnInitDialog() {
   CDialogZELT::OnInitDialog();
   m_output->SetFixedFont(true);
+  m_output->setMinimumWidth(m_output->fontMetrics().horizontalAdvance(QString(kLineCharacters, QLatin1Char('0'))));
   m_abortClose->setText("Abort");
   m_saveFiles->setEnabled(false);
   m_pipe->SetOwner(this);

@@ -1,9 +1,11 @@
 #include "models/mt3d/ui/TransportCommands.h"
 
+#include <optional>
 #include <vector>
 
 #include "base/Messages.h"
 #include "core/commands/CommandRouter.h"
+#include "core/commands/DynamicMenuTexts.h"
 #include "core/commands/UpdateRules.h"
 #include "core/prefs/SettingsLoader.h"
 #include "core/project/ProjectFileEntries.h"
@@ -109,6 +111,14 @@ void mtInstallTransportCommands() {
   mtInstallCellActivity();
   SetSettingsGroupExchange(SettingsGroup::Mt3d, mtExchangeTransportPreferences);
   mtInstallTransportRunCommands();
+  cmSetTransportKindQuery([]() -> std::optional<int> {
+    if (!mtSimulation().exists) return std::nullopt;
+    switch (fdiTransportKind()) {
+      case TransportKind::Rt3d: return kTransportRt3d;
+      case TransportKind::Seam3d: return kTransportSeam3d;
+      default: return kTransportMt3dms;
+    }
+  });
 
   // A new simulation is set up in the Basic Transport dialog at once.
   cmSetCommandHandler(CMD_NEW_SIMULATION, [] {

@@ -2,6 +2,7 @@
 #include "models/seep2d/ui/Seep2dCommands.h"
 
 #include "core/commands/CommandRouter.h"
+#include "core/commands/DynamicMenuTexts.h"
 #include "core/commands/UpdateRules.h"
 #include "core/launch/ModelLauncher.h"
 #include "core/launch/ModelRunDispatch.h"
@@ -68,6 +69,7 @@ void installDisplayOptions() {
 
 void spInstallSeep2DCommands() {
   spInstallSeep2D();
+  cmSetSeep2dExists(spSimulationExists);
   spInstallSeep2DCheck();
   spInstallSolutionSectionReaders();
   installRun();

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <filesystem>
 
@@ -61,7 +62,11 @@ TEST_F(AdhProgramTest, NewSimulationEnablesItsCommandsAndSaveWritesItsFiles) {
   ASSERT_NO_FATAL_FAILURE(runInModule(MODULE_3DMESH, AD_CMD_NEW_SIMULATION));
   ASSERT_TRUE(processUntil([this] { return FrameAcceptsCommands() && adSimulationExists(); }));
   EXPECT_TRUE(enabled(AD_CMD_DELETE_SIMULATION));
-  EXPECT_TRUE(enabled(AD_CMD_RUN));
+  // ADH runs outside the program: Run stays greyed and the status bar says why.
+  EXPECT_FALSE(enabled(AD_CMD_RUN));
+  app->frame()->SetMessageString(AD_CMD_RUN, nullptr);
+  EXPECT_EQ(app->frame()->statusBar()->currentMessage().toStdString(),
+            "ADH is run outside the program, on the files File > Save writes.");
 
   FakeProgramFolder dir;
   daSetProjectName(dir.folder(), "site");

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -166,6 +167,39 @@ TEST_F(ModaemSolveProgram, SolveRunsModaemAndDrawsItsResults) {
   command(kContoursToArcs)->trigger();
   ASSERT_TRUE(processUntil([] { return feGetActiveCoverage() && feGetActiveCoverage()->GetName() == "MODAEM Contours"; }));
   EXPECT_GT(feGetActiveCoverage()->arcs.count, 0);
+}
+
+// Solve that cannot run says why: the active coverage is not a MODAEM one, or MODAEM's program is missing.
+TEST_F(ModaemSolveProgram, ASolveThatCannotRunSaysWhy) {
+  start({"zelt"});
+  buildModel();
+  coveragerec* plain = nullptr;
+  feNewFeatureCoverage(&plain, &feCoverageList, true, nullptr);
+  struct Case {
+    coveragerec* active;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{plain, "The active coverage is not a coverage of a MODAEM conceptual model.  Make one active to solve."},
+        Case{coverage, "Can't find MODAEM.  Check the location of the model executable in the Preferences dialog."}}) {
+    feSetActiveCoverage(c.active, true);
+    SetModelExecutablePath(MODEL_MODAEM, "");
+    tnSetCurrentModule(MK_MAP);
+    ASSERT_TRUE(processUntil([&] {
+      app->frame()->actions().updateCommands();
+      return command(kSolve)->isEnabled() && FrameAcceptsCommands();
+    }));
+    std::string shown;
+    whenModal([&shown](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      shown = box ? box->text().toStdString() : modal->windowTitle().toStdString();
+      static_cast<QDialog*>(modal)->accept();
+    });
+    command(kSolve)->trigger();
+    ASSERT_TRUE(processUntil(
+        [&] { return !shown.empty() && FrameAcceptsCommands() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(shown, c.message);
+  }
 }
 
 TEST_F(ModaemSolveProgram, DisplayOptionsOpensOnTheModaemPage) {

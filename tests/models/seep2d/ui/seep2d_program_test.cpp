@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <QMenuBar>
 #include <QMessageBox>
 
@@ -138,6 +139,33 @@ TEST_F(Seep2dProgramTest, EveryCommandReachesItsHandler) {
   // Flux BC set the unsaved-changes bit: deleting asks whether to save first.
   EXPECT_FALSE(trigger(SP_CMD_DELETE_SIMULATION, IDNO).isEmpty());
   EXPECT_TRUE(processUntil([] { return !spSimulationExists(); }));
+}
+
+// Without its program Run SEEP2D says which simulator is missing, before any question to save the
+// modified project or to map it.
+TEST_F(Seep2dProgramTest, RunSaysTheMissingSimulatorFirst) {
+  KeptModelExecutables kept{MODEL_SEEP2D};
+  start({"zelt", "-dm", "2dmesh"});
+  buildQuad();
+  EXPECT_EQ(trigger(SP_CMD_NEW_SIMULATION, IDC_KIT_OK), "SEEP2D Analysis Options");
+  SetModelExecutablePath(MODEL_SEEP2D, "");
+  setProjectModifiedFlags(PM_ALL, 1);
+  std::string shown;
+  whenModal([&shown](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    shown = box ? box->text().toStdString() : modal->windowTitle().toStdString();
+    if (box && box->button(QMessageBox::No)) box->button(QMessageBox::No)->click();
+    else static_cast<QDialog*>(modal)->accept();
+  });
+  QAction* item = seep2dItem(SP_CMD_RUN);
+  ASSERT_TRUE(item && item->isEnabled());
+  item->trigger();
+  // A second question would stay up: the run ends after the one message.
+  EXPECT_TRUE(processUntil([&] {
+    return !shown.empty() && !QApplication::activeModalWidget() && (wnWaitFlags() & WN_WAIT_COMMANDS) != 0;
+  }));
+  EXPECT_EQ(shown, "Can't find SEEP2D.  Check the location of the model executable in the Preferences dialog.");
+  setProjectModifiedFlags(PM_ALL, 0);
 }
 
 enum { kRunLines = 2268, kRunButton = 2269, kCheckLines = 3, kRunCheck = 1798 };

@@ -70,6 +70,10 @@ void closeChecker(int model) {
   if (current && (model == 0 || model == current->Model())) current->close();
 }
 
+// Layer elevations belong to the 3D grid's models (MODFLOW, MODPATH, MT3D); the mesh models'
+// checks (FEMWATER, mesh quality, SEEP2D) have no layers to fix.
+bool checksGridLayers(int model) { return model == 1 || model == 3 || model == 4; }
+
 }  // namespace
 
 CDlgModelChecker::CDlgModelChecker(int model)
@@ -139,7 +143,7 @@ CDlgModelChecker::~CDlgModelChecker() {
 bool CDlgModelChecker::OnInitDialog() {
   const bool result = CDialogZELT::OnInitDialog();
   dlgEnableItem(this, IDC_SAVE, false);
-  dlgEnableItem(this, IDC_FIX_LAYERS, mcNoLayerErrors() == 0);
+  dlgEnableItem(this, IDC_FIX_LAYERS, checksGridLayers(m_model) && mcNoLayerErrors() == 0);
   if (auto* max = item<CEditZELTInt>(this, IDC_MAX)) max->SetInt(kDefaultMax);
   if (auto* all = item<QRadioButton>(this, IDC_DISPLAY_ALL)) all->setChecked(true);
   dlgEnableItem(this, IDC_MAX, false);
@@ -168,7 +172,7 @@ void CDlgModelChecker::OnRunCheck() {
     for (int n = 0; n < m_lines.count; ++n) list->addItem(QString::fromUtf8(m_lines.text[n].data()));
     if (m_lines.count > 0) dlgEnableItem(this, IDC_SAVE, true);
   }
-  dlgEnableItem(this, IDC_FIX_LAYERS, mcNoLayerErrors() == 0);
+  dlgEnableItem(this, IDC_FIX_LAYERS, checksGridLayers(m_model) && mcNoLayerErrors() == 0);
 }
 
 void CDlgModelChecker::OnSelectLine(int row, bool shift) {
@@ -201,7 +205,7 @@ void CDlgModelChecker::OnFixLayerErrors() {
     mfEditFixLayerErrors();
     return 0;
   });
-  dlgEnableItem(this, IDC_FIX_LAYERS, mcNoLayerErrors() == 0);
+  dlgEnableItem(this, IDC_FIX_LAYERS, checksGridLayers(m_model) && mcNoLayerErrors() == 0);
 }
 
 void CDlgModelChecker::OnSaveMessages() {

@@ -6,6 +6,7 @@
 #include "core/commands/UpdateRules.h"
 #include "core/prefs/SettingsLoader.h"
 #include "core/project/ProjectState.h"
+#include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/ui/DlgDisplayOptions.h"
@@ -38,6 +39,7 @@
 #include "models/modflow/solvers/ui/SolverPackageCommand.h"
 #include "models/modflow/tree/ModflowSubtree.h"
 #include "models/modflow/tree/ModflowTreeItems.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -46,8 +48,10 @@ enum {
   CMD_DISPLAY_KEY_VALUES = 38391, CMD_MODFLOW_DISPLAY_OPTIONS = 37478, CMD_CONVERGENCE_OPTIONS = 37738,
   CMD_SOLVER_PACKAGE = 37497,
   CMD_OUTPUT_CONTROL = 37487, CMD_GLOBAL_OPTIONS = 37479, CMD_PARAMETERS = 37489, CMD_SENSITIVITY = 37496,
-  CMD_PARAMETER_ESTIMATION = 37488,
+  CMD_PARAMETER_ESTIMATION = 37488, CMD_MATERIAL_PROPERTIES = 37484,
 };
+// The material editor opens on the MODFLOW page.
+constexpr int kModflowMaterialPage = 0;
 
 // Cancelling the options of a just-created simulation leaves no simulation behind.
 void newSimulation() {
@@ -112,6 +116,10 @@ void mfInstallModflowCommands() {
   // The display options open on the 3D grid's MODFLOW page.
   cmSetCommandHandler(CMD_MODFLOW_DISPLAY_OPTIONS, [] { dpDisplayOptions(kGridModule3D, 1); });
   cmSetEnableRule(CMD_MODFLOW_DISPLAY_OPTIONS, [] { return mfSimulation() != nullptr; });
+  cmSetCommandHandler(CMD_MATERIAL_PROPERTIES, [] {
+    if (mlEditMaterials(kModflowMaterialPage)) drRequestRedraw(0);
+  });
+  cmSetEnableRule(CMD_MATERIAL_PROPERTIES, [] { return mfSimulation() != nullptr; });
   cmSetSimulationMenuFacts(modflowMenuFacts);
   cmSetCommandHandler(CMD_CONVERGENCE_OPTIONS, mfEditConvergenceOptions);
   cmSetCommandHandler(CMD_SOLVER_PACKAGE, mfEditSolverPackage);

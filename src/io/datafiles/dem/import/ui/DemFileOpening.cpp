@@ -7,6 +7,7 @@
 #include "core/shell/CurrentModule.h"
 #include "data/tree/Questions.h"
 #include "geom/scatter/ScatterSet.h"
+#include "io/datafiles/dem/import/DemFiles.h"
 #include "io/datafiles/dem/import/DemImportState.h"
 #include "io/datafiles/dem/import/DemScatterSet.h"
 #include "io/datafiles/dem/import/DemSmoothing.h"
@@ -41,7 +42,13 @@ bool dmRunDEMImportDialog(int type, const std::string& folder, const std::vector
   return dialog.DoModal() == IDC_KIT_OK;
 }
 
-bool dmOpenDEMFile(const std::string& fullPath, const std::string& folder, const std::string& fileName) {
+bool dmOpenDEMFile(const std::string& chosenPath, const std::string& folder, const std::string& chosenName) {
+  // A GRIDFLOAT grid is read through its header, whichever file of the pair was chosen.
+  std::string fullPath = chosenPath, fileName = chosenName;
+  if (dmiExtension(chosenPath) == "flt" && dmiOpenFile(dmiWithoutExtension(chosenPath) + ".hdr")) {
+    fullPath = dmiWithoutExtension(chosenPath) + ".hdr";
+    fileName = dmiWithoutExtension(chosenName) + ".hdr";
+  }
   const int type = dmDetectDEMType(fullPath);
   if (type < 0) return false;
   if (type == DEM_ARC || type == DEM_GRASS) {

@@ -165,6 +165,32 @@ TEST_F(DemImportProgramTest, AnSdtsTransferOpensByItsCatalogueAndHoldsWhatGdalRe
   }
 }
 
+// A GRIDFLOAT pair opens by either of its files: the header names the grid, the ".flt" holds its floats.
+TEST_F(DemImportProgramTest, AGridFloatOpensByItsDataFileAsByItsHeader) {
+  const std::string floats("\x00\x00\xc0\x3f\x00\x00\x20\x40\x00\x00\x60\x40\x00\x00\x90\x40", 16);  // 1.5 2.5 3.5 4.5
+  std::ofstream(dir.folder() + "grid.hdr")
+      << "ncols 2\nnrows 2\nxllcenter 0\nyllcenter 0\ncellsize 10\nNODATA_value -9999\nbyteorder LSBFIRST\n";
+  std::ofstream(dir.folder() + "grid.flt", std::ios::binary) << floats;
+  start({"zelt"});
+  for (const char* chosen : {"grid.flt", "grid.hdr"}) {
+    std::string title, entry;
+    openFile(dir.folder() + chosen, [&](QWidget* dialog) {
+      title = dialog->windowTitle().toStdString();
+      entry = item<QListWidget>(dialog, 10)->item(0)->text().toStdString();
+      whenModal([](QWidget* question) { static_cast<QDialog*>(question)->accept(); });
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    ASSERT_TRUE(processUntil([] { return scGet2DScatterList().count == 1 && FrameAcceptsCommands(); })) << chosen;
+    EXPECT_EQ(entry, "grid.hdr") << chosen;
+    EXPECT_FALSE(title.empty()) << chosen;
+    scatterrec* set = scGet2DScatterList().active;
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->points.count, 4) << chosen;
+    scDeleteAllScatterSets(scGet2DScatterList());
+    dmClearDEMData();
+  }
+}
+
 TEST_F(DemImportProgramTest, AnArcGridAsScatterPointsShowsItsTitleUnitsCountsAndGoesWithDelete) {
   std::ofstream arc(dir.folder() + "square.asc");
   arc << "ncols 101\nnrows 101\nxllcorner 0\nyllcorner 0\ncellsize 1\nNODATA_value -9999\n";

@@ -4,6 +4,7 @@
 
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "edit/selection/BoundaryFacePatches.h"

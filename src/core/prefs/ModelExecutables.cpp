@@ -50,6 +50,7 @@ bool isModelCode(int code) { return code >= 0 && code < MODEL_CODE_COUNT; }
 
 void setDefaults(ModelExecutables& record) {
   record.useModelWrapper = 1;
+  record.checkFlowBeforeRun = 1;
   std::string folder = ouGetProgramDirectory();
   if (!folder.empty() && folder.back() != '/') folder += '/';
   for (size_t i = 0; i < kSlots.size(); ++i) {
@@ -84,6 +85,7 @@ void ExchangeModelExecutables(int mode) {
   if (mode == 2) return;
   const unsigned char write = mode == 1 ? 1 : 0;
   stExchangeChar(kSection, "Use Model Wrapper", &record.useModelWrapper, write, 1);
+  stExchangeChar(kSection, "Check Flow Properties Before Run", &record.checkFlowBeforeRun, write, 1);
   for (size_t i = 0; i < kSlots.size(); ++i) {
     if (!kSlots[i].key) continue;
     if (write && (record.paths[i] == NOT_DEFINED_PATH || record.paths[i].empty())) continue;

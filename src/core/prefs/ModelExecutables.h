@@ -1,6 +1,6 @@
 #pragma once
-// The table of model executables that the preferences keep: the model-wrapper flag and one path per
-// outside program, stored in the section "Model Executables" of the application profile. A path
+// The table of model executables that the preferences keep: the model-wrapper flag, whether a
+// MODFLOW run first checks the cells' flow properties, and one path per outside program, stored in the section "Model Executables" of the application profile. A path
 // that is not known holds "NOT DEFINED".
 #include <array>
 #include <string>
@@ -25,6 +25,9 @@ inline constexpr const char* NOT_DEFINED_PATH = "NOT DEFINED";
 
 struct ModelExecutables {
   unsigned char useModelWrapper = 1;
+  // On by default: a model whose cells no flow reaches still ends "normally", and the check speaks
+  // only when it finds such cells.
+  unsigned char checkFlowBeforeRun = 1;
   std::array<std::string, EXE_SLOT_COUNT> paths;
 };
 

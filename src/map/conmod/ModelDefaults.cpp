@@ -2,6 +2,7 @@
 // a model does not name keeps what it has.
 #include "map/conmod/ColumnValues.h"
 #include "map/conmod/CovAtts.h"
+#include "map/conmod/SimulatorServices.h"
 
 namespace {
 
@@ -58,6 +59,10 @@ void ECovAtts::SetModflowDefaults(EAttTable& table, int column, const std::vecto
     attSetCells(table, column, rows, 1);
   else if (name == "Obs. flow conf(%)")
     attSetCells(table, column, rows, 95);
+  else if (double value = 0.0; fcGetFlowPropertyValue(name, value))
+    // A flow property starts from the simulation's own value: a 0.0 conductivity ticked and left
+    // untyped would cut the polygon's cells out of the model.
+    attSetCells(table, column, rows, value);
 }
 
 void ECovAtts::SetWash123dDefaults(EAttTable& table, int column, const std::vector<int>& rows) const {

@@ -14,6 +14,11 @@ std::function<void(farcproprec&, const farcproprec&)>& cellsCopy() {
   return installed;
 }
 
+std::function<bool(const std::string&, double&)>& flowProperties() {
+  static std::function<bool(const std::string&, double&)> installed;
+  return installed;
+}
+
 }  // namespace
 
 void fcSetFlowObservationFilesDeletion(std::function<void()> routine) { deletion() = std::move(routine); }
@@ -26,4 +31,12 @@ void fcDeleteFlowObservationFiles() {
 
 void fcCopyCellsInfo(farcproprec& destination, const farcproprec& source) {
   if (cellsCopy()) cellsCopy()(destination, source);
+}
+
+void fcSetFlowPropertySource(std::function<bool(const std::string&, double&)> source) {
+  flowProperties() = std::move(source);
+}
+
+bool fcGetFlowPropertyValue(const std::string& column, double& value) {
+  return flowProperties() && flowProperties()(column, value);
 }

@@ -1,7 +1,11 @@
 // The HUF sets in the project explorer of the running program: the "HUF Data" folder with its
 // default set under the 3D grid, a realisation's set that loads its units when the user selects it,
-// and the set's menu with "Delete", which brings the default units back.
+// and the set's menu with "Delete", which brings the default units back; leaving the HUF in the
+// packages dialog asks before the sets go.
 #include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMessageBox>
 
 #include "ModflowProgramFixture.h"
 #include "data/tree/ExplorerMenus.h"
@@ -13,11 +17,12 @@
 #include "models/modflow/griddata/HufUnits.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/tree/HufRealizationSets.h"
+#include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/tree/HufSets.h"
 
 namespace {
 
-constexpr int kDelete = 37355;
+constexpr int kDelete = 37355, kOk = 1, kLpfRadio = 2812;
 
 class HufSetsProgramTest : public ModflowProgramFixture {
  protected:
@@ -27,6 +32,19 @@ class HufSetsProgramTest : public ModflowProgramFixture {
     QTreeWidgetItem* entry = node ? explorer()->EntryOf(node) : nullptr;
     for (int c = 0; entry && c < entry->childCount(); ++c) texts << entry->child(c)->text(0);
     return texts;
+  }
+  // HUF units of materials 1 and 2 with their "HUF Data" folder, as the HUF dialog's OK leaves them.
+  static mfhufrec* hufUnitsWithTheirFolder() {
+    mfSimulation()->usesLpf = false;
+    mfSimulation()->usesHuf = true;
+    mfhufrec* huf = mfNewHUFData(1);
+    for (int material : {1, 2}) {
+      mfhufunitrec& unit = mfAppendHufUnit(*huf, material);
+      unit.arrays[kHufTop] = {3, 2, std::vector<double>(6, 10.0)};
+      unit.arrays[kHufThickness] = {3, 2, std::vector<double>(6, 5.0)};
+    }
+    mfBuildHufUnitDatasets();
+    return huf;
   }
   std::vector<int> materials() const {
     std::vector<int> ids;
@@ -38,15 +56,7 @@ class HufSetsProgramTest : public ModflowProgramFixture {
 TEST_F(HufSetsProgramTest, SelectingASetLoadsItsUnitsAndItsDeleteBringsTheDefaultBack) {
   start({"zelt"});
   ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({3, 2, 1, 30.0, 20.0, 10.0}));
-  mfSimulation()->usesLpf = false;
-  mfSimulation()->usesHuf = true;
-  mfhufrec* huf = mfNewHUFData(1);
-  for (int material : {1, 2}) {
-    mfhufunitrec& unit = mfAppendHufUnit(*huf, material);
-    unit.arrays[kHufTop] = {3, 2, std::vector<double>(6, 10.0)};
-    unit.arrays[kHufThickness] = {3, 2, std::vector<double>(6, 5.0)};
-  }
-  mfBuildHufUnitDatasets();  // as the HUF dialog's OK does
+  mfhufrec* huf = hufUnitsWithTheirFolder();
   ETreeItem* folder = ptGetHufDataFolder();
   ASSERT_NE(folder, nullptr);
   ASSERT_TRUE(processUntil([&] { return childTexts(folder) == QStringList{"default"}; }));
@@ -71,6 +81,40 @@ TEST_F(HufSetsProgramTest, SelectingASetLoadsItsUnitsAndItsDeleteBringsTheDefaul
   ptRunContextCommand(menu, kDelete);
   ASSERT_TRUE(processUntil([&] { return ptGetHufDataFolder() && childTexts(ptGetHufDataFolder()) == QStringList{"default"}; }));
   EXPECT_EQ(materials(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(HufSetsProgramTest, LeavingTheHufInThePackagesDialogAsksBeforeTheSetsGo) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({3, 2, 1, 30.0, 20.0, 10.0}));
+  hufUnitsWithTheirFolder();
+  ASSERT_NE(ptGetHufDataFolder(), nullptr);
+  std::vector<std::string> asked;
+  bool openAfterNo = false;
+  auto answer = [&asked](QMessageBox::StandardButton button) {
+    whenModal([&asked, button](QWidget* box) {
+      asked.push_back(qobject_cast<QMessageBox*>(box)->text().toStdString());
+      qobject_cast<QMessageBox*>(box)->button(button)->click();
+    });
+  };
+  whenModal([&](QWidget* dialog) {
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, kLpfRadio))->click();
+    answer(QMessageBox::No);
+    QMetaObject::invokeMethod(kitDialogItem(dialog, kOk), "click", Qt::QueuedConnection);
+    // Once No is given the dialog is the modal window again: OK once more, and Yes.
+    whenReady([&asked, dialog] { return asked.size() == 1 && QApplication::activeModalWidget() == dialog; },
+              [&, dialog] {
+                openAfterNo = dialog->isVisible();
+                answer(QMessageBox::Yes);
+                QMetaObject::invokeMethod(kitDialogItem(dialog, kOk), "click", Qt::QueuedConnection);
+              },
+              "the packages dialog did not stay after No");
+  });
+  mfSimulation()->EditPackages();
+  const std::string question = "All HUF data generated with T-PROGS will be deleted by switching packages.  Continue?";
+  EXPECT_EQ(asked, (std::vector<std::string>{question, question}));
+  EXPECT_TRUE(openAfterNo) << "No keeps the dialog";
+  EXPECT_EQ(ptGetHufDataFolder(), nullptr);
+  EXPECT_TRUE(mfSimulation()->UsesLPF());
 }
 
 }  // namespace

@@ -101,6 +101,7 @@
 #include "models/modflow/mapcells/CellsInfo.h"
 #include "models/modflow/packages/ui/BarrierCommands.h"
 #include "models/modflow/packages/ui/SourcesSinksCommand.h"
+#include "models/modflow/maptomf/FlowPropertyColumns.h"
 #include "models/modflow/maptomf/ui/MapToModflowCommand.h"
 #include "models/mt3d/maptransport/ui/MapToTransportCommand.h"
 #include "models/modflow/solution/ui/FlowBudgetCommand.h"
@@ -282,6 +283,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   feInstallCoverageModule();
   fcSetFlowObservationFilesDeletion(obDeleteFlowObsFiles);
   fcSetCellsInfoCopy(mfCopyCellsInfo);
+  fcSetFlowPropertySource(mfFlowPropertyStartValue);
   mwInstallDrawingTools();
   mwInstallDrawingAttributeDialogs();
   obInstallObservationPlots();

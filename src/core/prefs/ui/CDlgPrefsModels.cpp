@@ -48,6 +48,7 @@ CDlgPrefsModels::CDlgPrefsModels(PreferencesRecord& record, QWidget* parent) : C
   grid_->setMinimumWidth(grid_->columnWidth(0) + 320 + grid_->columnWidth(2) + 2 * grid_->frameWidth());
   form_->addRow(grid_);
   useWrapper_ = AddCheck("Use Model Wrapper");
+  checkFlow_ = AddCheck("Check flow properties before running MODFLOW");
 }
 
 void CDlgPrefsModels::Browse(int row) {
@@ -64,11 +65,13 @@ void CDlgPrefsModels::Load() {
     grid_->item(row, 1)->setText(QString::fromStdString(GetModelExecutablePath(code)));
   }
   useWrapper_->setChecked(modelExecutables().useModelWrapper != 0);
+  checkFlow_->setChecked(modelExecutables().checkFlowBeforeRun != 0);
 }
 
 bool CDlgPrefsModels::Store() {
   for (int row = 0; row < MODEL_CODE_COUNT; ++row)
     SetModelExecutablePath(grid_->item(row, 0)->data(kCodeRole).toInt(), grid_->item(row, 1)->text().toStdString());
   modelExecutables().useModelWrapper = useWrapper_->isChecked() ? 1 : 0;
+  modelExecutables().checkFlowBeforeRun = checkFlow_->isChecked() ? 1 : 0;
   return true;
 }

@@ -17,4 +17,5 @@ class CDlgPrefsModels : public CPrefsPage {
 
   QTableWidget* grid_;
   QCheckBox* useWrapper_;
+  QCheckBox* checkFlow_;
 };

@@ -21,6 +21,7 @@
 #include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureRecords.h"
 #include "models/modflow/ModflowArrays.h"
+#include "models/modflow/checker/FlowConductivityFindings.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/maptomf/BcCellCaches.h"
 #include "models/modflow/maptomf/FeatureCellLinks.h"
@@ -41,6 +42,7 @@
 namespace {
 
 enum { kScopeActive = 0, kScopeApplicable = 1, kScopeVisible = 2 };
+constexpr int kFindingsOfOneKind = 5;
 
 std::function<bool(int&)>& scopeDialog() {
   static std::function<bool(int&)> dialog;
@@ -73,6 +75,14 @@ class RunScope {
   RunScope& operator=(const RunScope&) = delete;
   EMfBcCacheSet caches;
 };
+
+// MODFLOW drops cells that no horizontal flow reaches as isolated and its run still ends normally,
+// so the transfer says so while the user can still mend the polygons.
+void warnOfCellsWithoutFlow() {
+  std::string text;
+  for (const std::string& line : mfFlowConductivityFindings(kFindingsOfOneKind)) text += (text.empty() ? "" : "\n") + line;
+  if (!text.empty()) utMessage(MSG_WARNING, text);
+}
 
 // LPF and HUF layers have no gaps: each top follows the bottom of the cell above, which the mapped
 // elevations may have moved.
@@ -158,6 +168,7 @@ bool mfiRunMapToModflow(const std::vector<coveragerec*>& coverages) {
   if (mfSimulation()) mfSimulation()->mapLinkPending = false;
   if (mfCellPropertiesChanged()) ge3DGrid().boundaryListsCurrent = 0;
   joinLayersUnderLpfOrHuf();
+  warnOfCellsWithoutFlow();
   gdModflowDisp.gdSetGridDisplayDirty(true);
   ge3DGrid().displayDirty |= 0x8000;
   ptInvalidateModflowArrays(-1);

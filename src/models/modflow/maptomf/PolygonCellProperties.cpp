@@ -11,7 +11,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "map/conmod/CovAtts.h"
 #include "map/features/FeatureRecords.h"
-#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/maptomf/FlowPropertyColumns.h"
 
 namespace {
 
@@ -42,11 +42,6 @@ class PropertyReader {
 };
 
 bool hasModflowRecord(const gridcellrec* cell) { return cell->data && cell->data->modflow; }
-
-int layvka(int layer) {
-  const mfbcfrec* lpf = mfBcfRecord().get();
-  return lpf && layer >= 1 && layer <= static_cast<int>(lpf->layers.size()) ? lpf->layers[layer - 1].layvka : 0;
-}
 
 }  // namespace
 
@@ -94,26 +89,15 @@ void mfiAssignPolygonCellProperties(const ECovAtts& atts, const fpolyrec& polygo
       if (cell->id > zones.size()) break;
       zones[cell->id - 1] = zone;
     }
-  if (package == "LPF") {
-    read.Double("Horizontal K", &mfcellrec::horizontalConductivity);
-    read.Double("Vertical K", &mfcellrec::verticalConductivity,
-                [](const gridcellrec& cell) { return layvka(cell.k) == 0; });
-    read.Double("Vertical anis.", &mfcellrec::verticalConductivity,
-                [](const gridcellrec& cell) { return layvka(cell.k) != 0; });
-    read.Double("Horizontal anis.", &mfcellrec::eighth);
-    read.Double("Spec. storage", &mfcellrec::primaryStorage);
-    read.Double("Spec. yield", &mfcellrec::secondaryStorage);
-    int material = 0;
-    if (read.Int("Material", material)) {
-      mfiActivateFolderMaterialSet();
-      for (gridcellrec* cell : withRecords) cell->material = material;
-    }
-  } else if (package == "BCF") {
-    read.Double("Transmissivity", &mfcellrec::transmissivity);
-    read.Double("Hyd. cond.", &mfcellrec::horizontalConductivity);
-    read.Double("Leakance", &mfcellrec::verticalConductivity);
-    read.Double("Primary storage", &mfcellrec::primaryStorage);
-    read.Double("Secondary storage", &mfcellrec::secondaryStorage);
+  for (const mfFlowPropertyColumn& property : mfFlowPropertyColumns())
+    if (package == property.package)
+      read.Double(property.column, property.field, [&property](const gridcellrec& cell) {
+        return !property.takesLayer || property.takesLayer(cell.k);
+      });
+  int material = 0;
+  if (package == "LPF" && read.Int("Material", material)) {
+    mfiActivateFolderMaterialSet();
+    for (gridcellrec* cell : withRecords) cell->material = material;
   }
   read.Double("Porosity", &mfcellrec::porosity);
   int code = 0;

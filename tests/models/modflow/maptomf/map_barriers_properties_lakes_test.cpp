@@ -5,7 +5,10 @@
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/LakeRecord.h"
+#include "map/conmod/SimulatorServices.h"
+#include "models/modflow/checker/ModflowMessages.h"
 #include "models/modflow/maptomf/BarrierArcs.h"
+#include "models/modflow/maptomf/FlowPropertyColumns.h"
 
 namespace {
 
@@ -109,6 +112,69 @@ TEST_F(MapBarriersPropertiesLakes, PolygonAttributesSetTheCellsOfTheirLayerRange
   EXPECT_EQ(ibound(1, 1, 3), -3) << "a fixed head keeps its sign";
   EXPECT_EQ(ibound(2, 1, 3), 3);
   EXPECT_EQ(ibound(3, 1, 3), 1);
+}
+
+// The checker's text of a finding on a cell (by id) or a layer.
+std::string checkerText(int code, int number) {
+  mcLineSlot slot{};
+  mfGetModflowCheckMessage(code, number, -1, slot);
+  return slot.data();
+}
+
+TEST_F(MapBarriersPropertiesLakes, ATickedConductivityStartsFromTheGridsAndAZeroOneIsWarnedOf) {
+  double value = 0.0;
+  ASSERT_TRUE(mfFlowPropertyStartValue("Horizontal K", value));
+  EXPECT_DOUBLE_EQ(value, 1.0) << "without a grid: what a new simulation's layer arrays hold";
+  EXPECT_FALSE(mfFlowPropertyStartValue("Porosity", value));
+  simulation(10, 10, 2);
+  for (gridcellrec* cell : ge3DGrid().cells) cell->data->modflow->horizontalConductivity = 7.5;
+  mfSimulation()->usesLpf = true;
+  fcSetFlowPropertySource(mfFlowPropertyStartValue);
+  // A cell takes one polygon of a coverage: the corner's is a coverage of its own.
+  std::vector<coveragerec*> coverages;
+  for (int n = 0; n < 2; ++n) {
+    coveragerec* c = sources({});
+    atts(c).GetConMod()->m_flowPackage = "LPF";
+    atts(c).SetArealTypes({"Layer range", "Horizontal K"});
+    atts(c).RebuildTables();
+    coverages.push_back(c);
+  }
+  coveragerec* const c = coverages[0];
+  const int corner = box(c, 0.0, 90.0, 10.0, 100.0)->id;  // row 1, column 1 of layer 2
+  coveragerec* const all = coverages[1];
+  const int whole = box(all, 0.0, 0.0, 100.0, 100.0)->id;  // all of layer 1
+  double started = 0.0;
+  EXPECT_TRUE(atts(c).GetTable(FK_POLYGON)->GetDoubleValueByName(
+      atts(c).GetTable(FK_POLYGON)->FindRowById(corner), "Horizontal K", started));
+  EXPECT_DOUBLE_EQ(started, 7.5) << "ticked and untyped: the grid's value";
+  fcSetFlowPropertySource(nullptr);
+  for (const auto& [coverage, id, layer] : {std::tuple{c, corner, 2}, {all, whole, 1}}) {
+    setInt(coverage, FK_POLYGON, id, "From layer", layer);
+    setInt(coverage, FK_POLYGON, id, "To layer", layer);
+  }
+  const int cornerCell = mfCellAt(2, 1, 1)->id;
+  const struct {
+    double corner, whole;
+    std::string warning;  // empty: none
+  } cases[] = {
+      {7.5, 7.5, ""},
+      {0.0, 7.5, checkerText(85, cornerCell)},
+      {-2.0, 7.5, checkerText(95, cornerCell)},
+      {7.5, 0.0, checkerText(86, 1)},
+  };
+  for (const auto& k : cases) {
+    set(all, FK_POLYGON, whole, "Horizontal K", k.whole);
+    set(c, FK_POLYGON, corner, "Horizontal K", k.corner);
+    ui.messages.clear();
+    ASSERT_TRUE(mfiRunMapToModflow(coverages));
+    std::string warned;
+    for (const MessageBoxRequest& m : ui.messages) warned += m.text;
+    if (k.warning.empty()) {
+      EXPECT_EQ(warned, "") << k.corner << " " << k.whole;
+    } else {
+      EXPECT_NE(warned.find(k.warning), std::string::npos) << warned;
+    }
+  }
 }
 
 TEST_F(MapBarriersPropertiesLakes, UnderLpfEveryTopFollowsTheBottomAboveAfterARun) {

@@ -6,6 +6,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <string>
+
+#include "base/Messages.h"
+#include "data/tree/Questions.h"
+#include "data/tree/TreeLookups.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 
 #include "uikit/ControlHints.h"
 #include "uikit/ui/CheckButtonsZELT.h"
@@ -119,6 +125,18 @@ void CDlgMf2kPackages::DoDataExchange(CDataExchange& dx) {
 void CDlgMf2kPackages::OnFlowPackage() {
   const bool engines = m_choices.parameterEstimation && !dlgIsChecked(this, IDC_BCF);
   for (int id : {IDC_PES, IDC_PEST, IDC_UCODE}) dlgEnableItem(this, id, engines);
+}
+
+void CDlgMf2kPackages::OnOK() {
+  if (!dlgIsChecked(this, IDC_HUF) && ptGetHufDataFolder()) {
+    bool yes = false;
+    utAskYesNo(MSG_WARNING,
+               std::string("All HUF data generated with T-PROGS will be deleted by ") + "switching packages.  Continue?",
+               &yes, nullptr);
+    if (!yes) return;
+    mfDeleteHufSets();
+  }
+  CDialogZELT::OnOK();
 }
 
 void CDlgMf2kPackages::OnLmgChosen() { showAmgConditions(this); }

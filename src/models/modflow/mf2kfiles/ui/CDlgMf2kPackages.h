@@ -14,6 +14,8 @@ class CDlgMf2kPackages : public CDialogZELT {
 
  protected:
   bool OnInitDialog() override;
+  // Leaving the HUF gives up the HUF sets T-PROGS made, once the user agrees; No keeps the dialog.
+  void OnOK() override;
   void DoDataExchange(CDataExchange& dx) override;
 
  private:

@@ -1,10 +1,12 @@
 // A modeller's first MODFLOW model, made from the menus as a new user makes it: a coverage over
-// 0-1000 with its boundary polygon, a river arc and a pumping well -> Map -> 3D Grid (as proposed)
+// 0-1000 with its boundary polygon ("Horizontal K" ticked, no value typed), a river arc and a
+// pumping well -> Map -> 3D Grid (as proposed)
 // -> New Simulation -> Map -> MODFLOW -> Run MODFLOW with the real MODFLOW-2000 -> particles at the
 // well tracked by the real MODPATH, no dialog value typed but the features' own attributes. The run
 // must model something: a budget that balances with nonzero flows, no cell eliminated, the
 // iterations plotted, heads read back as contour lines, pathlines drawn, and the saved model
-// opening again over the project.
+// opening again over the project. A 0 typed for the polygon is warned of, in the checker's words, by
+// Map -> MODFLOW and again before the run.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -24,6 +26,7 @@
 #include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "models/modflow/checker/ModflowMessages.h"
 #include "models/modflow/simulation/ui/CDlgMfWrapper.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/particles/Particles.h"
@@ -62,14 +65,16 @@ class FirstModelProgramTest : public MapToModflowProgramFixture {
     mpDeleteSimulation();
     MapToModflowProgramFixture::TearDown();
   }
-  // The coverage of the walk: a boundary polygon over 0-1000, a river down x = 200 and a well of
-  // -500 at (700, 500).
+  // The coverage of the walk: a boundary polygon over 0-1000 whose "Horizontal K" is ticked as in
+  // Coverage Setup, a river down x = 200 and a well of -500 at (700, 500).
   static coveragerec* firstCoverage() {
     coveragerec* c = mappedCoverage({"River", "Wells"});
     ECovAtts& atts = *fcGetCoverageAtts(c);
     fpolyrec* boundary = CoverageBuilder::Box(c, 0.0, 0.0, 1000.0, 1000.0);
     boundary->labelPoint = Point3d{500.0, 500.0, 0.0};
     atts.AddFeatureRow(boundary->id, FK_POLYGON);
+    atts.SetArealTypes({"Horizontal K"});
+    atts.RebuildTables();
     farcrec* river = typedArc(c, {200.0, 50.0, 0.0}, {200.0, 950.0, 0.0}, "river");
     for (const auto& [name, value] : {std::pair{"Cond.", 100.0}, {"Node1 Head-Stage", 100.0},
                                       {"Node2 Head-Stage", 100.0}, {"Node1 Bot. elev.", 95.0},
@@ -93,6 +98,7 @@ class FirstModelProgramTest : public MapToModflowProgramFixture {
       if (!modal || !modal->isVisible() || modal == lastAccepted) return;
       lastAccepted = modal;
       accepted.push_back(modal->windowTitle().toStdString());
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) told.push_back(box->text().toStdString());
       acceptModal(modal);
     });
     acceptor.start();
@@ -105,7 +111,7 @@ class FirstModelProgramTest : public MapToModflowProgramFixture {
     ASSERT_TRUE(finished) << "accepted: " << seen;
   }
   QPointer<QWidget> lastAccepted;
-  std::vector<std::string> accepted;
+  std::vector<std::string> accepted, told;  // window titles, message texts
   static CPlotWidget* chartOf(QWidget& dialog) {
     for (QWidget* w : dialog.findChildren<QWidget*>())
       if (auto* chart = dynamic_cast<CPlotWidget*>(w)) return chart;
@@ -129,6 +135,7 @@ TEST_F(FirstModelProgramTest, TheChainFromTheMenusModelsTheRiverAndTheWell) {
   ASSERT_NO_FATAL_FAILURE(newSimulationOnTheGridFromMenu());
   ASSERT_NO_FATAL_FAILURE(runAccepting(MK_MAP, kMapToModflow, [] { return mfModelData()->GetNumBcs(0) > 0; }));
   EXPECT_EQ(mfModelData()->GetNumBcs(3), 1);
+  EXPECT_EQ(told, std::vector<std::string>{}) << "an untyped Horizontal K is not a zero one";
 
   SetModelExecutablePath(MODEL_MODFLOW, mf2k);
   modelExecutables().useModelWrapper = 1;
@@ -212,6 +219,37 @@ TEST_F(FirstModelProgramTest, TheChainFromTheMenusModelsTheRiverAndTheWell) {
   EXPECT_EQ(mfModelData()->GetNumBcs(3), 1);
   EXPECT_EQ(app->frame()->statusBar()->currentMessage().toStdString(),
             "The MODFLOW simulation was read from " + names + ".");
+}
+
+TEST_F(FirstModelProgramTest, AZeroHorizontalKIsWarnedOfByMapToModflowAndBeforeTheRun) {
+  KeptModelExecutables kept({MODEL_MODFLOW});
+  start({"zelt"});
+  coveragerec* c = firstCoverage();
+  EAttTable& polygons = *fcGetCoverageAtts(c)->GetTable(FK_POLYGON);
+  double started = 0.0;
+  ASSERT_TRUE(polygons.GetDoubleValueByName(0, "Horizontal K", started));
+  EXPECT_DOUBLE_EQ(started, 1.0) << "before any grid: what a new simulation's layers hold";
+  ASSERT_TRUE(polygons.SetDoubleValueByName(0, "Horizontal K", 0.0));
+  ASSERT_NO_FATAL_FAILURE(runAccepting(MK_MAP, kMapTo3DGrid, [] { return ge3DGrid().exists(); }));
+  ASSERT_NO_FATAL_FAILURE(newSimulationOnTheGridFromMenu());
+  told.clear();
+  ASSERT_NO_FATAL_FAILURE(runAccepting(MK_MAP, kMapToModflow, [] { return mfModelData()->GetNumBcs(0) > 0; }));
+  mcLineSlot layer1{};
+  mfGetModflowCheckMessage(86, 1, -1, layer1);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find(layer1.data()), std::string::npos) << told[0];
+
+  modelExecutables().checkFlowBeforeRun = 1;
+  std::string asked;
+  whenModal([&](QWidget* box) {
+    asked = qobject_cast<QMessageBox*>(box)->text().toStdString();
+    qobject_cast<QMessageBox*>(box)->button(QMessageBox::Cancel)->click();
+  });
+  QAction* run = enabledModflowItem(kRunModflow);
+  ASSERT_TRUE(run);
+  run->trigger();
+  ASSERT_TRUE(processUntil([&] { return !asked.empty() && !QApplication::activeModalWidget() && commandsAccepted(); }));
+  EXPECT_EQ(asked, told[0]) << "the run asks with the same findings first; Cancel leaves it there";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "MapToModflowProgramFixture.h"
 #include "geom/grid/ModelDisplayOptions.h"
@@ -99,11 +100,18 @@ TEST_F(MapToModflowProgramTest, FeatureObjectsAsksTheScopeAndDrawsTheMappedSymbo
 
 TEST_F(MapToModflowProgramTest, TheCoveragesMapToMenuMapsWithoutTheDialog) {
   coveragerec* c = wellAndHeadCoverage();
+  // A watch that ends with the test: a hook left waiting for a dialog that never comes would act
+  // on the next test's dialog.
   bool asked = false;
-  whenModal([&](QWidget* dialog) {
-    asked = true;
-    QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+  QTimer watch;
+  watch.setInterval(10);
+  QObject::connect(&watch, &QTimer::timeout, [&asked] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      asked = true;
+      QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+    }
   });
+  watch.start();
   ASSERT_NO_FATAL_FAILURE(mapFromTheExplorer(c));
   ASSERT_TRUE(processUntil([] { return mfModelData()->GetNumBcs(kWell) == 1 && commandsAccepted(); }));
   EXPECT_FALSE(asked);

@@ -1,0 +1,52 @@
+#include "models/modflow/maptomf/FlowPropertyColumns.h"
+
+#include "geom/grid/GridRecord.h"
+#include "models/modflow/griddata/ArrayRecords.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+
+namespace {
+
+// The LPF's vertical array holds Kv where the layer's LAYVKA is 0 and Kh/Kv elsewhere.
+int layvka(int layer) {
+  const mfbcfrec* lpf = mfBcfRecord().get();
+  return lpf && layer >= 1 && layer <= static_cast<int>(lpf->layers.size()) ? lpf->layers[layer - 1].layvka : 0;
+}
+bool verticalConductivityLayer(int k) { return layvka(k) == 0; }
+bool verticalAnisotropyLayer(int k) { return layvka(k) != 0; }
+
+}  // namespace
+
+const std::vector<mfFlowPropertyColumn>& mfFlowPropertyColumns() {
+  // The BCF keeps its leakance in the vertical-conductivity field.
+  static const std::vector<mfFlowPropertyColumn> columns{
+      {"LPF", "Horizontal K", &mfcellrec::horizontalConductivity, nullptr},
+      {"LPF", "Vertical K", &mfcellrec::verticalConductivity, verticalConductivityLayer},
+      {"LPF", "Vertical anis.", &mfcellrec::verticalConductivity, verticalAnisotropyLayer},
+      {"LPF", "Horizontal anis.", &mfcellrec::eighth, nullptr},
+      {"LPF", "Spec. storage", &mfcellrec::primaryStorage, nullptr},
+      {"LPF", "Spec. yield", &mfcellrec::secondaryStorage, nullptr},
+      {"BCF", "Transmissivity", &mfcellrec::transmissivity, nullptr},
+      {"BCF", "Hyd. cond.", &mfcellrec::horizontalConductivity, nullptr},
+      {"BCF", "Leakance", &mfcellrec::verticalConductivity, nullptr},
+      {"BCF", "Primary storage", &mfcellrec::primaryStorage, nullptr},
+      {"BCF", "Secondary storage", &mfcellrec::secondaryStorage, nullptr},
+  };
+  return columns;
+}
+
+bool mfFlowPropertyStartValue(const std::string& column, double& value) {
+  for (const mfFlowPropertyColumn& property : mfFlowPropertyColumns()) {
+    if (column != property.column) continue;
+    for (const gridcellrec* cell : ge3DGrid().cells) {
+      const mfcellrec* mf = cell->data ? cell->data->modflow.get() : nullptr;
+      if (!mf || mf->ibound == 0 || (property.takesLayer && !property.takesLayer(cell->k))) continue;
+      value = mf->*property.field;
+      return true;
+    }
+    arrayrec fresh;
+    mfInitConstantArrayRec(fresh, kRealArray);
+    value = fresh.value;
+    return true;
+  }
+  return false;
+}

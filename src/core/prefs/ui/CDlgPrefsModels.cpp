@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <algorithm>
@@ -47,8 +48,14 @@ CDlgPrefsModels::CDlgPrefsModels(PreferencesRecord& record, QWidget* parent) : C
                           2 * grid_->frameWidth());
   grid_->setMinimumWidth(grid_->columnWidth(0) + 320 + grid_->columnWidth(2) + 2 * grid_->frameWidth());
   form_->addRow(grid_);
-  useWrapper_ = AddCheck("Use Model Wrapper");
-  checkFlow_ = AddCheck("Check flow properties before running MODFLOW");
+  // Both switches share a row: the page with every model's row is as tall as a small screen allows.
+  useWrapper_ = new QCheckBox("Use Model Wrapper", this);
+  checkFlow_ = new QCheckBox("Check flow properties before running MODFLOW", this);
+  auto* switches = new QHBoxLayout;
+  switches->addWidget(useWrapper_);
+  switches->addWidget(checkFlow_);
+  switches->addStretch();
+  form_->addRow(switches);
 }
 
 void CDlgPrefsModels::Browse(int row) {

@@ -6,7 +6,7 @@ void mcInstallOtherModelCheckers() {
   mcSetCheckCallbacks(2, {mcGetCheckCallbacks(2).run, fwBuildFemwaterCheck, fwSelectFemwaterCheckObjects});
   mcSetCheckCallbacks(3, {mpRunModpathCheck, mpBuildModpathCheck, mpSelectModpathCheckObjects});
   mcSetCheckCallbacks(4, {mtRunMt3dCheck, mtBuildMt3dCheck, mtSelectMt3dCheckObjects});
-  mcSetCheckCallbacks(5, {nullptr, cmBuildMeshQualityCheck, cmSelectMeshQualityCheckObjects});
+  mcSetCheckCallbacks(5, {cmRunMeshQualityCheck, cmBuildMeshQualityCheck, cmSelectMeshQualityCheckObjects});
   // The SEEP2D interface installs its run; it may have done so already.
   mcSetCheckCallbacks(6, {mcGetCheckCallbacks(6).run, spBuildSeep2DCheck, spSelectSeep2DCheckObjects});
 }

@@ -26,6 +26,10 @@ bool fwSelectFemwaterCheckObjects(const mcErrorRecord* record);
 bool spSelectSeep2DCheckObjects(const mcErrorRecord* record);
 bool cmSelectMeshQualityCheckObjects(const mcErrorRecord* record);
 
+// The 3D mesh quality run: its header, then a record per flat tetrahedron (code 1) and per flat or non-convex
+// pyramid (code 3) of the 3D mesh, by element id; the no-errors record when none is found.
+int cmRunMeshQualityCheck(mcErrorList& records, mcCheckOptions options);
+
 // The MODPATH run: one " MODPATH MODEL:" section over the cells' elevations, porosity and zone
 // codes and the MODPATH options. The number of records; 0 without MODPATH data.
 int mpRunModpathCheck(mcErrorList& records, mcCheckOptions options);

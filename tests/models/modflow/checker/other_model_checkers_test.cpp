@@ -10,6 +10,7 @@
 #include "core/shell/CurrentModule.h"
 #include "core/settings/SettingsStore.h"
 #include "edit/selection/TinSelections.h"
+#include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/meshrefine/AllocationFailures.h"
 #include "models/modflow/checker/OtherModelCheckers.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
@@ -164,6 +165,29 @@ TEST_F(OtherModelCheckersTest, SelectCallbacksSwitchToolsAndSelectWhatTheRecordN
   EXPECT_TRUE(mpSelectModpathCheckObjects(&noCell));
   EXPECT_EQ(tnGetCurrentTool(), 34816);
   EXPECT_TRUE(selectedIds().empty());
+}
+
+TEST_F(OtherModelCheckersTest, MeshQualityNamesFlatTetrahedraAndBadPyramidsOfThe3DMesh) {
+  mcInstallOtherModelCheckers();
+  const mcRunCallback run = mcGetCheckCallbacks(5).run;
+  ASSERT_EQ(run, &cmRunMeshQualityCheck) << "the checker window's mesh quality model runs the check";
+  const auto codes = [&] {
+    mcErrorList list;
+    run(list, {});
+    std::vector<std::pair<int, int>> found;
+    for (const mcErrorRecord& r : list.records) found.push_back({r.code, r.first});
+    return found;
+  };
+  GlobalMesh mesh(me3DMesh());
+  const std::vector<noderec*> n = mesh.nodes({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {0.5, 0.5, 1}});
+  mesh.element({n[0], n[1], n[2], n[3]}, 1);
+  EXPECT_EQ(codes(), (std::vector<std::pair<int, int>>{{-2, -1}, {-1, -1}})) << "a sound mesh: no errors";
+
+  const int flatTetrahedron = mesh.element({n[0], n[1], n[2], n[4]}, 1)->id;
+  const int flatPyramid = mesh.element({n[0], n[1], n[4], n[2], n[4]}, 1)->id;
+  mesh.element({n[0], n[1], n[4], n[2], n[5]}, 1);
+  EXPECT_EQ(codes(), (std::vector<std::pair<int, int>>{{-2, -1}, {3, flatPyramid}, {1, flatTetrahedron}}))
+      << "in the mesh's element order, each with its element id";
 }
 
 TEST_F(OtherModelCheckersTest, ModpathWithoutItsDataGivesNoRecords) {

@@ -3,6 +3,7 @@
 // names a set of the selected nodes, shows it in View Sets... and draws its symbols on the mesh.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>

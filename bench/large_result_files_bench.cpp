@@ -3,6 +3,14 @@
 // the transport simulator's UCN file converted and read back as the solution's dataset, every step's
 // values taken (target: within 1.5x), and the MODFLOW head file read into a dataset, every step's
 // values taken (target: within 1.5x).
+//
+// Reached on this machine (Release, medians of 3 paired rounds of 5, four runs, machine loaded): the
+// UCN file 11.3-15.1 (1.2-1.3 s against 80-95 ms); before, 24.3-27.0, when the reader took the file
+// a byte at a time through a stream iterator and copied each value out of that copy (3.7 s for the
+// reader alone, now 0.5 s: each record's values are read straight into place). What is left: the
+// conversion writes every step into a dataset file of its own and the solution reads it back (file
+// copies and fresh pages take most of the time, then building and checking the dataset). The head
+// file 2.2-2.4 (190-210 ms against 90): each step is copied into the dataset's own file.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

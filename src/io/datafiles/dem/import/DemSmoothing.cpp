@@ -129,7 +129,7 @@ class InteriorStrip {
     Lanes window[kSide][kSide];
     for (int a = 0; a < kSide; ++a)
       for (int b = 0; b < kSide; ++b) window[a][b] = Row(a, first + b - kHalf);
-    for (int step = first; step < end; ++step) {
+    for (int step = first;;) {
       // A cache line holds eight cells.
       if (ahead_[0] && step % 8 == 0)
         for (const demcellrec* column : ahead_) __builtin_prefetch(column + step);
@@ -140,10 +140,12 @@ class InteriorStrip {
       for (int b = 0; b < kHalf; ++b) sum += weights[kHalf * kSide + b] * window[kHalf][b];
       const Lanes smoothed = limitedChange(sum, kStored ? Reference(step) : window[kHalf][kHalf], limit);
       for (int k = 0; k < kLanes; ++k) columns_[kHalf + k][rowOf(step, k)].elevation = smoothed[k];
+      // The last step reads no row beyond the columns' ends.
+      if (++step == end) break;
       for (int a = 0; a < kSide; ++a)
         for (int b = 0; b + 1 < kSide; ++b) window[a][b] = window[a][b + 1];
       window[kHalf][kHalf - 1] = smoothed;
-      for (int a = 0; a < kSide; ++a) window[a][kSide - 1] = Row(a, step + 1 + kHalf);
+      for (int a = 0; a < kSide; ++a) window[a][kSide - 1] = Row(a, step + kHalf);
     }
   }
 

@@ -1,7 +1,19 @@
 // The DEM import against bare work over the same data, in the same run (counter "ratio"):
 // building the grid of a 2000 x 2000 Arc ASCII grid, target within 3x of reading its 4 x 10^6
 // numbers with the program's line and token readers; one 3 x 3 smoothing pass of a 2000 x 2000
-// grid, target within 4x of a plain 3 x 3 mean over the same floats.
+// grid, target within 2x of a plain 3 x 3 mean over the same floats.
+//
+// Smoothing reached on this machine (Release, medians of 5 paired rounds, three runs, machine
+// loaded): 2.8-3.4 (22-25 ms against 7); before, 22.5-23.1. What did it: four columns smoothed side
+// by side in vector lanes, each a few rows behind its west neighbour (a cell waits on the one
+// south of it, so one column is a chain of dependent sums); each column checked for missing
+// values and stored just before the pass reaches it (one read of the cells from memory, no zeroed
+// copy), the next strip's columns fetched ahead, and the stored elevations on huge pages (a fresh
+// 16 MB on small pages cost 4096 page faults, a third of the pass). Tried and dropped: eight lanes
+// (two vectors a step spill registers: twice as slow), larger skews up to 7 rows (no change), lanes
+// gathered in a loop (a serial chain of inserts, slower). What is left: about 23 instructions a
+// cell in the vector loop, most of them gathering each lane's neighbours from its own column and
+// scattering the results, where the mean reads contiguous floats; and the stored copy's 16 MB.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

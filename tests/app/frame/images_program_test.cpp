@@ -4,6 +4,7 @@
 // and zoom commands reach the image.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>

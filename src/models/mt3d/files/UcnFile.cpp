@@ -1,9 +1,10 @@
 #include "models/mt3d/files/UcnFile.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <utility>
 
 #include "base/Messages.h"
@@ -31,6 +32,19 @@ bool refuse(const std::string& path, std::vector<mtucnrecord>& records) {
   return false;
 }
 
+// The values of a record, read straight into place: the file's bytes are the host's floats on a
+// little-endian machine, and are turned around on any other.
+bool readValues(std::FILE* file, std::vector<float>& values) {
+  if (std::fread(values.data(), sizeof(float), values.size(), file) != values.size()) return false;
+  if constexpr (std::endian::native != std::endian::little)
+    for (float& value : values) {
+      unsigned char bytes[sizeof value];
+      std::memcpy(bytes, &value, sizeof value);
+      value = float32At(bytes);
+    }
+  return true;
+}
+
 }  // namespace
 
 bool mtReadUcnFile(const std::string& path, std::vector<mtucnrecord>& records, bool* truncated) {
@@ -42,16 +56,20 @@ bool mtReadUcnFile(const std::string& path, std::vector<mtucnrecord>& records, b
     if (truncated) *truncated = true;
     return true;
   };
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) {
     utMessage(MSG_ERROR, "Error opening file: " + path);
     return false;
   }
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.empty()) return refuse(path, records);
-  for (std::size_t at = 0; at < bytes.size();) {
-    if (bytes.size() - at < kHeaderBytes) return cut();
-    const unsigned char* h = bytes.data() + at;
+  // The size bounds each record's counts before its values are read.
+  if (std::fseek(file.get(), 0, SEEK_END) != 0) return refuse(path, records);
+  const long size = std::ftell(file.get());
+  if (size <= 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) return refuse(path, records);
+  const std::size_t bytes = static_cast<std::size_t>(size);
+  for (std::size_t at = 0; at < bytes;) {
+    unsigned char h[kHeaderBytes];
+    if (bytes - at < kHeaderBytes) return cut();
+    if (std::fread(h, 1, kHeaderBytes, file.get()) != kHeaderBytes) return refuse(path, records);
     mtucnrecord record;
     record.transportStep = int32At(h);
     record.timeStep = int32At(h + 4);
@@ -66,9 +84,9 @@ bool mtReadUcnFile(const std::string& path, std::vector<mtucnrecord>& records, b
     if (record.columns < 1 || record.rows < 1 || record.layer < 1 || record.transportStep < 0)
       return refuse(path, records);
     const std::size_t count = static_cast<std::size_t>(record.columns) * static_cast<std::size_t>(record.rows);
-    if (count > (bytes.size() - at) / 4) return cut();
+    if (count > (bytes - at) / 4) return cut();
     record.values.resize(count);
-    for (std::size_t n = 0; n < count; ++n) record.values[n] = float32At(bytes.data() + at + 4 * n);
+    if (!readValues(file.get(), record.values)) return refuse(path, records);
     at += 4 * count;
     records.push_back(std::move(record));
   }

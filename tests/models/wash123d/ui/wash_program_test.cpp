@@ -5,6 +5,7 @@
 // Simulation disables the menu again.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QMenuBar>
 #include <QTabWidget>

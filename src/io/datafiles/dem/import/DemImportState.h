@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/HugePageAllocator.h"
+
 // DEM type codes of every routine of the import.
 enum DemType : int {
   DEM_USGS = 0,
@@ -68,7 +70,7 @@ struct demimportrec {
   std::int32_t ncols = 0, nrows = 0;
   double dx = 0.0, dy = 0.0;
   double xmin = 0.0, xmax = 0.0, ymin = 0.0, ymax = 0.0;  // clip region, then the grid's extents
-  std::vector<float> storedElevations;                    // kept by the smoothing
+  std::vector<float, HugePageAllocator<float>> storedElevations;  // kept by the smoothing
 
   int demCount() const { return static_cast<int>(dems.size()); }
   int dtedCount() const { return static_cast<int>(dtedFiles.size()); }

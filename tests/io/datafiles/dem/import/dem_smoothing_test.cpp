@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -96,33 +97,45 @@ TEST_F(DemSmoothingTest, TheLimitCountsFromTheStoredOrTheCurrentElevations) {
 }
 
 TEST_F(DemSmoothingTest, EveryCellTakesTheCurrentValuesOfItsNeighboursInsideTheGrid) {
-  // A plain in-place weighted mean, column by column, as the reference for grids full of values: the
-  // interior cells and the boundary cells must agree with it alike.
+  // A plain in-place weighted mean, column by column, as the reference: the interior cells, the
+  // boundary cells and those next to a cell without a value must agree with it alike. The grid is
+  // large enough for columns to be smoothed several at a time.
   const double dx = 2.0, dy = 3.0;
-  const int ncols = 9, nrows = 8;
-  std::vector<std::vector<float>> grid(ncols, std::vector<float>(nrows));
-  for (int i = 0; i < ncols; ++i)
-    for (int j = 0; j < nrows; ++j) grid[i][j] = static_cast<float>((i * 37 + j * 11) % 17);
-  dmSmoothingOptions().maxElevationChange = 1e9;
-  for (int size : {3, 5}) {
+  const int ncols = 13, nrows = 30;
+  const struct {
+    int size;
+    double limit;
+    bool hole;  // one cell without a value
+  } cases[] = {{3, 1e9, false}, {5, 1e9, false}, {3, 0.5, false}, {3, 1e9, true}, {5, 0.5, true}};
+  for (const auto& c : cases) {
+    std::vector<std::vector<float>> grid(ncols, std::vector<float>(nrows));
+    for (int i = 0; i < ncols; ++i)
+      for (int j = 0; j < nrows; ++j) grid[i][j] = static_cast<float>((i * 37 + j * 11) % 17);
+    if (c.hole) grid[7][12] = NAN;
     std::vector<std::vector<float>> expected = grid;
-    const int half = size / 2;
+    const int half = c.size / 2;
     for (int i = 0; i < ncols; ++i)
       for (int j = 0; j < nrows; ++j) {
-        double sum = 0.0, total = 0.0;
+        if (std::isnan(grid[i][j])) continue;
+        double sum = 0.0, present = 0.0, total = 0.0;
         for (int a = -half; a <= half; ++a)
           for (int b = -half; b <= half; ++b) {
             if ((a == 0 && b == 0) || i + a < 0 || i + a >= ncols || j + b < 0 || j + b >= nrows) continue;
             const double w = 1.0 / ((a * dx) * (a * dx) + (b * dy) * (b * dy));
-            sum += w * expected[i + a][j + b], total += w;
+            total += w;
+            if (!std::isnan(grid[i + a][j + b])) sum += w * expected[i + a][j + b], present += w;
           }
-        expected[i][j] = static_cast<float>(0.25 * expected[i][j] + 0.75 * sum / total);
+        const double smoothed = (0.25 * expected[i][j] + 0.75 * sum / total) / (0.25 + 0.75 * present / total);
+        expected[i][j] = static_cast<float>(std::clamp(smoothed, grid[i][j] - c.limit, grid[i][j] + c.limit));
       }
     makeGrid(grid, dx, dy);
-    dmSmoothingOptions().filterSize = size;
+    dmSmoothingOptions().filterSize = c.size;
+    dmSmoothingOptions().maxElevationChange = c.limit;
     dmSmoothDEM();
     for (int i = 0; i < ncols; ++i)
-      for (int j = 0; j < nrows; ++j) EXPECT_NEAR(at(i, j), expected[i][j], 1e-4) << size << " " << i << " " << j;
+      for (int j = 0; j < nrows; ++j)
+        if (!c.hole || i != 7 || j != 12)
+          EXPECT_NEAR(at(i, j), expected[i][j], 1e-4) << c.size << " " << c.limit << " " << c.hole << " " << i << " " << j;
   }
 }
 

@@ -1,0 +1,1 @@
+zelt_bench(bench_large_result_files large_result_files_bench.cpp LIBS zelt_mt3druns zelt_mfsolution zelt_objectdeletion zelt_grid)

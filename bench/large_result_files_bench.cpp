@@ -1,0 +1,162 @@
+// Result files of a 500 x 500 x 10 grid with 12 saved steps (120 MB each), each against a plain read
+// of the same file in the same run (one fread into memory and a sum of its floats; counter "ratio"):
+// the transport simulator's UCN file converted and read back as the solution's dataset, every step's
+// values taken (target: within 1.5x), and the MODFLOW head file read into a dataset, every step's
+// values taken (target: within 1.5x).
+//
+// Reached on this machine (Release, medians of 3 paired rounds of 5, four runs, machine loaded): the
+// UCN file 11.3-15.1 (1.2-1.3 s against 80-95 ms); before, 24.3-27.0, when the reader took the file
+// a byte at a time through a stream iterator and copied each value out of that copy (3.7 s for the
+// reader alone, now 0.5 s: each record's values are read straight into place). What is left: the
+// conversion writes every step into a dataset file of its own and the solution reads it back (file
+// copies and fresh pages take most of the time, then building and checking the dataset). The head
+// file 2.2-2.4 (190-210 ms against 90): each step is copied into the dataset's own file.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/DataSet.h"
+#include "data/DataSetLifecycle.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDataSetOwners.h"
+#include "geom/grid/GridRecord.h"
+#include "models/modflow/HeadFileReader.h"
+#include "models/mt3d/TransportSpeciesLists.h"
+#include "models/mt3d/files/UcnDatasets.h"
+#include "models/mt3d/runs/TransportSolution.h"
+#include "paired_timing.h"
+
+namespace {
+
+constexpr int kRows = 500, kColumns = 500, kLayers = 10, kSteps = 12;
+const std::filesystem::path kFolder = std::filesystem::temp_directory_path() / "zelt_large_result_files_bench";
+
+class Results {
+ public:
+  Results() {
+    std::filesystem::create_directories(kFolder);
+    geInstallGridDataSetOwners();
+    gridcreaterec p;
+    p.numCellsX = kColumns, p.numCellsY = kRows, p.numCellsZ = kLayers;
+    p.lengthX = p.lengthY = 1000.0, p.lengthZ = 50.0;
+    fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false);
+    mtSpecies() = {{"tracer", 1}};
+    std::vector<float> layer(kRows * kColumns);
+    for (std::size_t n = 0; n < layer.size(); ++n) layer[n] = static_cast<float>(n % 977) * 0.01f;
+    std::FILE* heads = std::fopen(headPath().c_str(), "wb");
+    std::FILE* ucn = std::fopen(ucnPath().c_str(), "wb");
+    const auto word = [](std::FILE* f, std::uint32_t v) { std::fwrite(&v, 4, 1, f); };
+    const auto real = [&word](std::FILE* f, float value) {
+      std::uint32_t v;
+      std::memcpy(&v, &value, 4);
+      word(f, v);
+    };
+    for (int s = 1; s <= kSteps; ++s)
+      for (int k = 1; k <= kLayers; ++k) {
+        word(heads, 44), word(heads, s), word(heads, 1), real(heads, s), real(heads, s);
+        std::fwrite("            HEAD", 1, 16, heads);
+        word(heads, kColumns), word(heads, kRows), word(heads, k), word(heads, 44);
+        word(heads, 4 * kRows * kColumns);
+        std::fwrite(layer.data(), 4, layer.size(), heads);
+        word(heads, 4 * kRows * kColumns);
+        word(ucn, s), word(ucn, 1), word(ucn, 1), real(ucn, s);
+        std::fwrite("   CONCENTRATION", 1, 16, ucn);
+        word(ucn, kColumns), word(ucn, kRows), word(ucn, k);
+        std::fwrite(layer.data(), 4, layer.size(), ucn);
+      }
+    std::fclose(heads);
+    std::fclose(ucn);
+  }
+  ~Results() { std::filesystem::remove_all(kFolder); }
+  static std::string headPath() { return (kFolder / "run.hed").string(); }
+  static std::string ucnPath() { return (kFolder / "MT3D001.UCN").string(); }
+  static std::string base() { return (kFolder / "run").string(); }
+};
+
+// Made on first use: the grid needs the display options, which are set up before main runs.
+const Results& results() {
+  static const Results files;
+  return files;
+}
+
+// The reference: the whole file in one fread, then the sum of its floats in eight running sums.
+class PlainRead {
+ public:
+  explicit PlainRead(const std::string& path)
+      : path_(path), words_(std::filesystem::file_size(path) / sizeof(float)) {}
+  void operator()() {
+    std::FILE* file = std::fopen(path_.c_str(), "rb");
+    benchmark::DoNotOptimize(std::fread(words_.data(), sizeof(float), words_.size(), file));
+    std::fclose(file);
+    float sums[8] = {};
+    std::size_t n = 0;
+    for (; n + 8 <= words_.size(); n += 8)
+      for (int lane = 0; lane < 8; ++lane) sums[lane] += words_[n + lane];
+    for (; n < words_.size(); ++n) sums[0] += words_[n];
+    benchmark::DoNotOptimize(sums);
+  }
+
+ private:
+  std::string path_;
+  std::vector<float> words_;
+};
+
+// Every step's values of the dataset; the number of steps.
+int takeEverySteps(EDataSet* dataset) {
+  std::vector<float> values;
+  std::vector<unsigned char> active;
+  int steps = 0;
+  for (int step = 0; step < dataset->GetNumTimesteps(); ++step)
+    if (dataset->GetScalarValues(step, values, active)) ++steps;
+  benchmark::DoNotOptimize(values.data());
+  return steps;
+}
+
+void BM_UcnIntoDatasetsAgainstPlainRead(benchmark::State& state) {
+  results();
+  PlainRead plainRead(Results::ucnPath());
+  int steps = 0;
+  timeAgainstReference(
+      state,
+      // Reading the solution again replaces the folder the last round read.
+      [] { std::filesystem::remove(Results::base() + ".dss"); },
+      [&] {
+        mtConvertUcnFiles(Results::base());
+        ETreeItem* folder =
+            mtReadTransportSolution(Results::base() + ".dss", ptGetOrCreateRootItem(ptGetRootIndex(kGridModule3D)), 3);
+        const std::vector<ETreeItemFunc*> datasets = fnGetSolutionFunctions(folder);
+        steps = datasets.empty() ? 0 : takeEverySteps(datasets[0]->GetDataSet());
+      },
+      [] {}, plainRead);
+  if (steps != kSteps) state.SkipWithError("the UCN file was not converted and read");
+}
+BENCHMARK(BM_UcnIntoDatasetsAgainstPlainRead)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_HeadFileAgainstPlainRead(benchmark::State& state) {
+  results();
+  PlainRead plainRead(Results::headPath());
+  functionrec* heads = nullptr;
+  int steps = 0;
+  timeAgainstReference(
+      state, [&] { fnDeleteFunction(ge3DGrid().scalarData, &heads); },
+      [&] {
+        std::FILE* file = std::fopen(Results::headPath().c_str(), "rb");
+        heads = mfReadModflowScalarFile(file, Results::headPath(), nullptr, DATASET_NONE, -1, nullptr);
+        std::fclose(file);
+        steps = heads ? takeEverySteps(heads) : 0;
+      },
+      [] {}, plainRead);
+  if (steps != kSteps) state.SkipWithError("the head file was not read");
+  fnDeleteFunction(ge3DGrid().scalarData, &heads);
+}
+BENCHMARK(BM_HeadFileAgainstPlainRead)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

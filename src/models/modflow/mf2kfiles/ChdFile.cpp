@@ -78,7 +78,7 @@ class chdreader : EMfPackageReader {
     for (int n = 0; n < (timeVarying ? instances : 1); ++n) {
       std::string instance;
       if (timeVarying && (!NextLine() || !ioReadToken(line, instance))) return false;
-      std::vector<chdentry>& list = parameterLists[upper(name) + (timeVarying ? " " + upper(instance) : "")];
+      std::vector<chdentry>& list = parameterLists[UpperCase(name) + (timeVarying ? " " + UpperCase(instance) : "")];
       for (int i = 0; i < count; ++i) {
         chdentry e;
         if (!NextListLine(i) || !ReadEntry(e)) return false;
@@ -132,22 +132,14 @@ class chdreader : EMfPackageReader {
     for (const chdentry& e : plain) Add(e);
     if (np > 0 && !mfCountFits(np, file)) return false;
     for (int i = 0; i < np; ++i) {
-      std::string name, instance;
-      if (!NextLine() || !ioReadToken(line, name)) return false;
-      // A time-varying parameter's line names its instance too.
-      auto list = parameterLists.find(upper(name));
-      if (list == parameterLists.end() && ioReadToken(line, instance))
-        list = parameterLists.find(upper(name) + " " + upper(instance));
+      if (!NextLine()) return false;
+      const auto list = FindNamedParameter(parameterLists);
       if (list == parameterLists.end()) return false;
       for (const chdentry& e : list->second) Add(e);
     }
     return true;
   }
 
-  static std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-  }
 
   EMfBcIOCacheChd cache;
   std::vector<int> occurrences;

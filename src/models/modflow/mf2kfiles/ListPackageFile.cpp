@@ -280,7 +280,7 @@ class listreader : EMfPackageReader {
     for (int n = 0; n < (timeVarying ? instances : 1); ++n) {
       std::string instance;
       if (timeVarying && (!NextLine() || !ioReadToken(line, instance))) return false;
-      listparameter& parameter = parameters[upper(name) + (timeVarying ? " " + upper(instance) : "")];
+      listparameter& parameter = parameters[UpperCase(name) + (timeVarying ? " " + UpperCase(instance) : "")];
       parameter.key = key;
       for (int i = 0; i < count; ++i) {
         listline l;
@@ -321,12 +321,8 @@ class listreader : EMfPackageReader {
     for (const listline& l : plain) Add(l, nullptr);
     if (np > 0 && !mfCountFits(np, file)) return false;
     for (int i = 0; i < np; ++i) {
-      std::string name, instance;
-      if (!NextLine() || !ioReadToken(line, name)) return false;
-      // A time-varying parameter's line names its instance too.
-      auto parameter = parameters.find(upper(name));
-      if (parameter == parameters.end() && ioReadToken(line, instance))
-        parameter = parameters.find(upper(name) + " " + upper(instance));
+      if (!NextLine()) return false;
+      const auto parameter = FindNamedParameter(parameters);
       if (parameter == parameters.end()) return false;
       const double conductance = parameter->second.key;
       for (const listline& l : parameter->second.lines) Add(l, &conductance);
@@ -334,10 +330,6 @@ class listreader : EMfPackageReader {
     return true;
   }
 
-  static std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-  }
 
   // A definition's key and lines, applied in the periods that name it.
   struct listparameter {

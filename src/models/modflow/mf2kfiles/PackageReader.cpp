@@ -1,5 +1,7 @@
 #include "models/modflow/mf2kfiles/PackageReader.h"
 
+#include <cctype>
+
 #include "base/io/TokenReader.h"
 #include "models/modflow/mf2kfiles/DataLines.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
@@ -48,4 +50,9 @@ bool EMfPackageReader::NextListLine(int index) {
   }
   if (mfSameWord(word, "SFAC")) return ioReadDouble(rest, listScale) && mf2kReadDataLine(line, listFile);
   return true;
+}
+
+std::string EMfPackageReader::UpperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
 }

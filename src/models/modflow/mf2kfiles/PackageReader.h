@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "base/io/TokenReader.h"
 #include "models/modflow/mf2kfiles/ArrayReader.h"
 #include "models/modflow/mf2kfiles/ImportProgress.h"
 
@@ -26,6 +27,18 @@ class EMfPackageReader {
   // "SFAC factor" record sets listScale (else 1), which the reader applies to the fields
   // MODFLOW-2000 scales. False when a line is missing or a record's file does not open.
   bool NextListLine(int index);
+  // The parameter a period's line names: its name, or for a time-varying parameter its name and instance, read
+  // from line and looked up (upper case) among keys "NAME" and "NAME INSTANCE"; end() when neither is there.
+  template <class Map>
+  auto FindNamedParameter(Map& parameters) -> decltype(parameters.end()) {
+    std::string name, instance;
+    if (!ioReadToken(line, name)) return parameters.end();
+    auto found = parameters.find(UpperCase(name));
+    if (found == parameters.end() && ioReadToken(line, instance))
+      found = parameters.find(UpperCase(name) + " " + UpperCase(instance));
+    return found;
+  }
+  static std::string UpperCase(std::string text);
 
   std::FILE* file;
   EMfFileProgress progress;

@@ -158,7 +158,7 @@ class welreader : EMfPackageReader {
     for (int n = 0; n < (timeVarying ? instances : 1); ++n) {
       std::string instance;
       if (timeVarying && (!NextLine() || !ioReadToken(line, instance))) return false;
-      std::vector<welline>& lines = parameters[upper(name) + (timeVarying ? " " + upper(instance) : "")];
+      std::vector<welline>& lines = parameters[UpperCase(name) + (timeVarying ? " " + UpperCase(instance) : "")];
       for (int i = 0; i < count; ++i) {
         welline w;
         double factor = 0.0;
@@ -211,22 +211,14 @@ class welreader : EMfPackageReader {
     for (const welline& w : plain) Add(w);
     if (np > 0 && !mfCountFits(np, file)) return false;
     for (int i = 0; i < np; ++i) {
-      std::string name, instance;
-      if (!NextLine() || !ioReadToken(line, name)) return false;
-      // A time-varying parameter's line names its instance too.
-      auto parameter = parameters.find(upper(name));
-      if (parameter == parameters.end() && ioReadToken(line, instance))
-        parameter = parameters.find(upper(name) + " " + upper(instance));
+      if (!NextLine()) return false;
+      const auto parameter = FindNamedParameter(parameters);
       if (parameter == parameters.end()) return false;
       for (const welline& w : parameter->second) Add(w);
     }
     return true;
   }
 
-  static std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-  }
 
   EMfSimulation& simulation;
   EMfBcIOCacheWell cache;

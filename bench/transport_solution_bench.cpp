@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "models/mt3d/files/UcnDatasets.h"
 #include "models/mt3d/runs/TransportSolution.h"
 #include "paired_timing.h"
+#include "result_files.h"
 
 namespace {
 
@@ -40,31 +40,7 @@ class Solution {
     p.lengthX = p.lengthY = 1000.0, p.lengthZ = 50.0;
     fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false);
     mtSpecies() = {{"tracer", 1}};
-    std::vector<float> layer(kRows * kColumns);
-    for (std::size_t n = 0; n < layer.size(); ++n) layer[n] = static_cast<float>(n % 977) * 0.01f;
-    std::FILE* heads = std::fopen(headPath().c_str(), "wb");
-    std::FILE* ucn = std::fopen((kFolder / "MT3D001.UCN").c_str(), "wb");
-    const auto word = [](std::FILE* f, std::uint32_t v) { std::fwrite(&v, 4, 1, f); };
-    const auto real = [&word](std::FILE* f, float value) {
-      std::uint32_t v;
-      std::memcpy(&v, &value, 4);
-      word(f, v);
-    };
-    for (int s = 1; s <= kSteps; ++s)
-      for (int k = 1; k <= kLayers; ++k) {
-        word(heads, 44), word(heads, s), word(heads, 1), real(heads, s), real(heads, s);
-        std::fwrite("            HEAD", 1, 16, heads);
-        word(heads, kColumns), word(heads, kRows), word(heads, k), word(heads, 44);
-        word(heads, 4 * kRows * kColumns);
-        std::fwrite(layer.data(), 4, layer.size(), heads);
-        word(heads, 4 * kRows * kColumns);
-        word(ucn, s), word(ucn, 1), word(ucn, 1), real(ucn, s);
-        std::fwrite("   CONCENTRATION", 1, 16, ucn);
-        word(ucn, kColumns), word(ucn, kRows), word(ucn, k);
-        std::fwrite(layer.data(), 4, layer.size(), ucn);
-      }
-    std::fclose(heads);
-    std::fclose(ucn);
+    writeHeadAndUcnFiles(headPath(), (kFolder / "MT3D001.UCN").string(), kRows, kColumns, kLayers, kSteps);
   }
   ~Solution() { std::filesystem::remove_all(kFolder); }
   static std::string headPath() { return (kFolder / "run.hed").string(); }

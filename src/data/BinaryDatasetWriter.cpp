@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 
 #include "base/Messages.h"
 #include "base/text/GuidText.h"
-#include "base/text/PathParts.h"
 #include "data/DataSet.h"
 #include "data/LittleEndianWrite.h"
 #include "data/RefTime.h"
@@ -114,11 +112,9 @@ FilePtr fnInitializeBinaryFile(int version, int objectType, const std::string& p
       writeCardInt(file.get(), CARD_SFLT, sizefloat) && writeCardInt(file.get(), CARD_SFLG, 1)) {
     return file;
   }
-  std::error_code error;
-  std::string folder = std::filesystem::current_path(error).string();
-  if (!folder.empty() && !isPathSeparator(folder.back())) folder += PATH_SEPARATOR;
+  // The file's own folder: the current folder would name a place the file was never meant to be.
   ouBeep();
-  utMessage(MSG_ERROR, "Couldn't initialize binary file, " + folder + ouGetFileName(path) +
+  utMessage(MSG_ERROR, "Couldn't initialize binary file, " + path +
                            " for writing. (Check permissions or disk space on current device)");
   return nullptr;
 }

@@ -9,6 +9,7 @@
 #include "data/DataSetImport.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetList.h"
+#include "data/LeftOutDataSets.h"
 #include "data/ZopaDataSetGroup.h"
 #include "data/ZopaStepReads.h"
 #include "zopa/ZQChecked.h"
@@ -99,9 +100,10 @@ void setOverallRange(functionrec& dataset) {
 }
 
 // Reads the group's step records; unless keepInFile, copies its steps into the dataset's own file.
-// False when the group cannot be read or holds another number of values than the object. The
-// dataset is not listed as unreadable on a failure: the caller reports it.
-bool readInto(functionrec& dataset, const std::string& path, StoredIdentity& identity, bool keepInFile) {
+// False when the group cannot be read or holds another number of values than the object, or the
+// copy failed (copyFailed). The dataset is not listed as unreadable on a failure: the caller reports it.
+bool readInto(functionrec& dataset, const std::string& path, StoredIdentity& identity, bool keepInFile,
+              bool& copyFailed) {
   try {
     ZopaDataSetGroup access(dataset.GetFilePath(), path, true);
     if (!access.valid()) return false;
@@ -118,6 +120,7 @@ bool readInto(functionrec& dataset, const std::string& path, StoredIdentity& ide
   dataset.reportFailure = false;
   const bool converted = dataset.ConvertToFileBacked();
   dataset.reportFailure = true;
+  copyFailed = !converted;
   return converted;
 }
 
@@ -139,8 +142,10 @@ functionrec* fnReadZopaDataSetGroup(const std::string& file, const std::string& 
   dataset->groupPath = groupPath;
   StoredIdentity identity;
   identity.name = groupName(groupPath);
-  if (!readInto(*dataset, groupPath, identity, keepInFile)) {
+  bool copyFailed = false;
+  if (!readInto(*dataset, groupPath, identity, keepInFile, copyFailed)) {
     utMessage(MSG_ERROR, "Could not read data set \"" + identity.name + "\" from " + ouGetFileName(file) + ".");
+    if (copyFailed) fniNoteDataSetLeftOut(file, identity.name);
     fnDeleteFunction(*list, &dataset);  // only its record: the file read is not the dataset's own
     return nullptr;
   }

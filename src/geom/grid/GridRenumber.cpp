@@ -14,9 +14,11 @@
 namespace {
 
 // Gives every node and cell the indices and id that reindex stores and returns, and rebuilds the
-// arrays by the new ids. False after the out-of-memory report; the grid is then unchanged.
+// arrays by the new ids. The datasets, stored by id, go only when a record got a new id: reading a
+// model's orientation back often names the order the grid already has. False after the
+// out-of-memory report; the grid is then unchanged. moved tells whether any id changed.
 template <typename NodeReindex, typename CellReindex>
-bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, CellReindex reindexCell) {
+bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, CellReindex reindexCell, bool& moved) {
   std::vector<gridnoderec*> nodes;
   std::vector<gridcellrec*> cells;
   try {
@@ -26,19 +28,25 @@ bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, C
     utOutOfMemory(routine);
     return false;
   }
-  fnDeleteFunctionList(g.scalarData);
-  fnDeleteFunctionList(g.vectorData);
+  moved = false;
   for (gridnoderec* node : g.nodes) {
-    node->id = reindexNode(*node);
-    nodes[node->id - 1] = node;
+    const int id = reindexNode(*node);
+    moved = moved || id != node->id;
+    node->id = id;
+    nodes[id - 1] = node;
   }
   for (gridcellrec* cell : g.cells) {
     const int id = reindexCell(*cell);
+    moved = moved || static_cast<uint32_t>(id) != cell->id;
     cell->id = static_cast<uint32_t>(id);
     cells[id - 1] = cell;
   }
   g.nodes.swap(nodes);
   g.cells.swap(cells);
+  if (moved) {
+    fnDeleteFunctionList(g.scalarData);
+    fnDeleteFunctionList(g.vectorData);
+  }
   return true;
 }
 
@@ -47,10 +55,11 @@ void storeIndices(Record& r, int i, int j, int k) {
   r.i = static_cast<int16_t>(i), r.j = static_cast<int16_t>(j), r.k = static_cast<int16_t>(k);
 }
 
-// What follows a renumbering: a fresh elevation dataset, and boundary lists rebuilt before drawing.
-void finishRenumbering(gridrec& g, ENodeElevationGrid2D* grid2D, ENodeElevationGrid3D* grid3D) {
-  if (grid2D) noBuildGridNodeElevationFunction(grid2D);
-  if (grid3D) noBuildGridNodeElevationFunction(grid3D);
+// What follows a renumbering: a fresh elevation dataset once the datasets went, and boundary lists
+// rebuilt before drawing.
+void finishRenumbering(gridrec& g, bool moved, ENodeElevationGrid2D* grid2D, ENodeElevationGrid3D* grid3D) {
+  if (moved && grid2D) noBuildGridNodeElevationFunction(grid2D);
+  if (moved && grid3D) noBuildGridNodeElevationFunction(grid3D);
   g.geometryChanged = 0;
   g.boundaryListsCurrent = 0;
 }
@@ -60,6 +69,7 @@ void finishRenumbering(gridrec& g, ENodeElevationGrid2D* grid2D, ENodeElevationG
 void geRenumber3DGrid(int newI, int newJ, int newK, int oldI, int oldJ, int oldK) {
   gridrec& g = ge3DGrid();
   if (!g.exists() || !geInitialize3DGridXYZArrays(newI, newJ, newK)) return;
+  bool moved = false;
   const bool renumbered = renumberRecords(
       g, "geRenumber3DGrid",
       [&](gridnoderec& n) {
@@ -73,17 +83,19 @@ void geRenumber3DGrid(int newI, int newJ, int newK, int oldI, int oldJ, int oldK
         geConvert3DCellIndices(c.i, c.j, c.k, &i, &j, &k, oldI, oldJ, oldK);
         storeIndices(c, i, j, k);
         return geGet3DCellId(i, j, k, newI, newJ, newK);
-      });
+      },
+      moved);
   geFree3DGridXYZArrays();
   if (!renumbered) return;
   g.iAxis = newI, g.jAxis = newJ, g.kAxis = newK;
   Grid3DElevationAdapter elevation;
-  finishRenumbering(g, nullptr, &elevation);
+  finishRenumbering(g, moved, nullptr, &elevation);
 }
 
 void geRenumber2DGrid(int newI, int newJ, int oldI, int oldJ) {
   gridrec& g = ge2DGrid();
   if (!g.exists() || !geInitialize2DGridXYZArrays(newI, newJ)) return;
+  bool moved = false;
   const bool renumbered = renumberRecords(
       g, "geRenumber2DGrid",
       [&](gridnoderec& n) {
@@ -97,10 +109,11 @@ void geRenumber2DGrid(int newI, int newJ, int oldI, int oldJ) {
         geConvert2DCellIndices(c.i, c.j, &i, &j, oldI, oldJ);
         storeIndices(c, i, j, c.k);
         return geGet2DCellId(i, j, newI, newJ);
-      });
+      },
+      moved);
   geFree2DGridXYZArrays();
   if (!renumbered) return;
   g.iAxis = newI, g.jAxis = newJ;
   Grid2DElevationAdapter elevation;
-  finishRenumbering(g, &elevation, nullptr);
+  finishRenumbering(g, moved, &elevation, nullptr);
 }

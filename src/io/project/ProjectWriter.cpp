@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/io/TempFolder.h"
 #include "base/io/UniqueFileName.h"
 #include "core/project/ProjectFileLocks.h"
+#include "data/LeftOutDataSets.h"
 #include "io/project/SaveTempFiles.h"
 #include "io/project/SaveTransaction.h"
 #include "io/project/ZopaFailureReport.h"
@@ -177,6 +179,19 @@ bool replaceFile(const std::string& writePath, const std::string& path) {
   return true;
 }
 
+// Datasets the open of this very file left out would be gone from it after the save.
+bool refuseSavingWithoutLeftOutDataSets(const std::string& path) {
+  const std::vector<std::string> names = fnDataSetsLeftOutOf(path);
+  if (names.empty()) return false;
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "\"" : ", \"") + name + "\"";
+  utMessage(MSG_ERROR, "The project was not saved to " + path + ". " + (names.size() == 1 ? "The data set " : "The data sets ") +
+                           list + " could not be read when the project was opened: the temporary folder " +
+                           ioGetTempFolder() + " took no copy of " + (names.size() == 1 ? "it" : "them") +
+                           ". Free space there and open the project again.");
+  return true;
+}
+
 }  // namespace
 
 void daSetProjectGroupWriter(ProjectWriteStep step, ProjectGroupWriter writer) {
@@ -193,6 +208,7 @@ void daResetProjectWriters() {
 }
 
 bool daiWriteHdf5Project(const std::string& path, int compression, int mode) {
+  if (mode != PW_TEMPLATE && refuseSavingWithoutLeftOutDataSets(path)) return false;
   utWaitCursor(1);
   renameActions().clear();
   ProjectWriteContext context;

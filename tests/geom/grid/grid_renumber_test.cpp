@@ -1,5 +1,5 @@
 // Renumbering a grid: every record keeps its place in space and sits at its new id; datasets stored
-// by id are replaced by a fresh elevation dataset.
+// by id are replaced by a fresh elevation dataset once an id moved, and kept when none did.
 #include "geom/grid/GridRenumber.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +36,11 @@ TEST_F(GridRenumberTest, CellsKeepTheirPlaceUnderTheNewOrder) {
   gridrec& g = ge3DGrid();
   gridcellrec* corner = g.cells[0];
   ASSERT_EQ(ijk(corner), (std::array<int, 3>{1, 1, 1}));
+  fnNewFunction(g.scalarData, nullptr, nullptr);
+  fnNewFunction(g.scalarData, nullptr, nullptr);
   const auto before = locations3D();
   geRenumber3DGrid(-2, 1, -3, 1, 2, 3);
+  EXPECT_EQ(g.scalarData.count(), 1);  // only the rebuilt elevation dataset
   EXPECT_EQ(std::make_tuple(g.iAxis, g.jAxis, g.kAxis), std::make_tuple(-2, 1, -3));
   EXPECT_EQ(ijk(corner), (std::array<int, 3>{4, 1, 2}));
   EXPECT_EQ(corner->id, 22u);
@@ -52,7 +55,8 @@ TEST_F(GridRenumberTest, CellsKeepTheirPlaceUnderTheNewOrder) {
   }
 }
 
-TEST_F(GridRenumberTest, SameOrderKeepsIdsButReplacesTheDatasets) {
+// Reading a MODFLOW model's orientation back names the order the grid has: its datasets stay.
+TEST_F(GridRenumberTest, SameOrderKeepsIdsAndTheDatasets) {
   build3D(2, 3, 2, -2, 1, -3, 1);
   gridrec& g = ge3DGrid();
   fnNewFunction(g.scalarData, nullptr, nullptr);
@@ -60,7 +64,7 @@ TEST_F(GridRenumberTest, SameOrderKeepsIdsButReplacesTheDatasets) {
   std::vector<const gridcellrec*> order(g.cells.begin(), g.cells.end());
   geRenumber3DGrid(-2, 1, -3, -2, 1, -3);
   EXPECT_EQ(std::vector<const gridcellrec*>(g.cells.begin(), g.cells.end()), order);
-  EXPECT_EQ(g.scalarData.count(), 1);  // only the rebuilt elevation dataset
+  EXPECT_EQ(g.scalarData.count(), 2);
 }
 
 TEST_F(GridRenumberTest, TwoDimensionalGridFollowsTheNewCodes) {

@@ -8,6 +8,7 @@
 #include "core/project/DeleteAllData.h"
 #include "core/settings/SettingsStore.h"
 #include "data/NodeBuckets.h"
+#include "data/LeftOutDataSets.h"
 #include "data/UnreadableDataSets.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialSettings.h"
@@ -50,7 +51,10 @@ void registerDeletions() {
   daRegisterDeletion(DeletionStep::ContourLabelsAndPalettes, [](int) { paDeleteAllPalettes(); });
   daRegisterDeletion(DeletionStep::SettingsTable, [](int) { stClearSettings(); });
   daRegisterDeletion(DeletionStep::Meshes, [](int) { noResetNodeBuckets(); });
-  daRegisterDeletion(DeletionStep::ProjectTree, [](int) { fnResetUnreadableDataSets(); });
+  daRegisterDeletion(DeletionStep::ProjectTree, [](int) {
+    fnResetUnreadableDataSets();
+    fnResetLeftOutDataSets();
+  });
   daRegisterDeletion(DeletionStep::ScatterSets, [](int) { krResetKrigingData(); });
   daRegisterDeletion(DeletionStep::MaterialsAndTprogs, [](int) { mlDeleteAllMaterials(); });
   daRegisterDeletion(DeletionStep::DrawingObjects, [](int) { ftiFreeCharacterBase(); });

@@ -4,8 +4,8 @@
 // operation on, or the saving process killed), the previous project, its project file and every
 // file beside it, stays byte for byte as it was, or the new one is whole; a failed save says so and
 // which file, and opening the project afterwards leaves no file of the save. A temporary folder
-// without room for the boundary conditions fails the save. A copied project folder reads its own
-// model files.
+// without room for the boundary conditions, or for a dataset the open copies there, fails the save.
+// A copied project folder reads its own model files; a reopened one keeps its grid's datasets.
 #include <gtest/gtest.h>
 #include <hdf5.h>
 #include <sys/wait.h>
@@ -24,6 +24,9 @@
 #include "app/grid/ModflowSimulationFileReader.h"
 #include "base/io/TempFolder.h"
 #include "core/project/ProjectState.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/FileBackedDataSets.h"
+#include "data/LeftOutDataSets.h"
 #include "display/CadData.h"
 #include "display/DxfDrawing.h"
 #include "geom/grid/GridBuild.h"
@@ -266,6 +269,45 @@ class SaveModelFaultsTest : public ProjectRoundTripTest {
     return ::testing::AssertionFailure() << "the folder holds" << markedNames(now, previous, reference);
   }
 
+  // A scalar and a vector dataset on the 3D grid, each listed under the grid in the project tree.
+  void addGridDatasets() {
+    const std::size_t n = ge3DGrid().cells.size();
+    EDataSetList::ScalarSteps scalar;
+    scalar.name = "conc";
+    scalar.values = {std::vector<float>(n, 2.0f)};
+    scalar.values[0][0] = 3.0f;
+    scalar.times = {0.0};
+    scalar.minima = {2.0f};
+    scalar.maxima = {3.0f};
+    ASSERT_NE(fnNewFunctionToScalarList(&ge3DGrid().scalarData, kGridModule3D, scalar, ge3DGrid().treeItem,
+                                        nodes.Make(false), nullptr),
+              nullptr);
+    VectorSteps flow;
+    flow.name = "flow";
+    flow.values = {std::vector<EVector3f>(n, EVector3f{1, 0, 0})};
+    flow.times = {0.0};
+    flow.minima = {1.0f};
+    flow.maxima = {1.0f};
+    ASSERT_NE(fnNewFunctionToVectorList(&ge3DGrid().vectorData, kGridModule3D, flow, ge3DGrid().treeItem,
+                                        nodes.Make(true), nullptr),
+              nullptr);
+  }
+  static void expectGridDatasets() {
+    const functionrec* conc = nullptr;
+    for (const functionrec* d = ge3DGrid().scalarData.head(); d; d = d->next.get())
+      if (d->GetName() == "conc") conc = d;
+    ASSERT_NE(conc, nullptr);
+    std::vector<float> values;
+    std::vector<unsigned char> flags;
+    ASSERT_TRUE(const_cast<functionrec*>(conc)->GetScalarValues(0, values, flags));
+    ASSERT_EQ(values.size(), ge3DGrid().cells.size());
+    EXPECT_EQ(values[0], 3.0f);
+    EXPECT_EQ(values[1], 2.0f);
+    ASSERT_EQ(ge3DGrid().vectorData.count(), 1);
+    EXPECT_EQ(ge3DGrid().vectorData.head()->GetName(), "flow");
+  }
+
+  EDataSetNodePool nodes;
   const fs::path shapefile = folder / "data" / "roads.shp";
   const fs::path projectFolder = folder / "site";
   const fs::path project = projectFolder / "model.kvj";
@@ -377,6 +419,43 @@ TEST_F(SaveModelFaultsTest, ATemporaryFolderWithoutRoomForTheBoundaryConditionsF
   EXPECT_EQ(text.rfind("The project was not saved to " + project.string(), 0), 0u) << text;
   EXPECT_NE(text.find("the boundary conditions kept in the temporary folder"), std::string::npos) << text;
   EXPECT_EQ(snapshot(projectFolder), previous);
+}
+
+// The MODFLOW files read back name the grid's own orientation: the grid's datasets stay.
+TEST_F(SaveModelFaultsTest, AReopenedProjectKeepsTheDatasetsOfItsGrid) {
+  addGridDatasets();
+  ASSERT_TRUE(save(project.string()));
+  for (int reopened = 1; reopened <= 2; ++reopened) {
+    openAfresh(project);
+    ASSERT_TRUE(daOpenFile(project.string(), true)) << reopened;
+    ASSERT_NO_FATAL_FAILURE(expectGridDatasets()) << reopened;
+    ASSERT_TRUE(save(project.string())) << reopened;
+  }
+}
+
+// The vector dataset's values are copied into the temporary folder as the project opens; without
+// room there it is left out, and a save over the project would lose it.
+TEST_F(SaveModelFaultsTest, AProjectOpenedWithoutRoomForItsDatasetsIsNotSavedOverWithoutThem) {
+  addGridDatasets();
+  ASSERT_TRUE(save(project.string()));
+  const Snapshot saved = snapshot(projectFolder);
+  std::ofstream(folder / "full") << "";
+  ioSetTempFolderSource([this] { return (folder / "full").string() + "/"; });
+  openAfresh(project);
+  daOpenFile(project.string(), true);
+  ui.messages.clear();
+  EXPECT_FALSE(save(project.string()));
+  ioSetTempFolderSource({});
+  ASSERT_FALSE(ui.messages.empty());
+  const std::string& text = ui.messages.back().text;
+  EXPECT_EQ(text.rfind("The project was not saved to " + project.string() + ". The data set \"flow\" could not be read", 0),
+            0u)
+      << text;
+  EXPECT_EQ(snapshot(projectFolder), saved);
+  fnResetLeftOutDataSets();
+  openAfresh(project);
+  ASSERT_TRUE(daOpenFile(project.string(), true));
+  ASSERT_NO_FATAL_FAILURE(expectGridDatasets());
 }
 
 TEST_F(SaveModelFaultsTest, ACopiedProjectFolderReadsItsOwnModelFiles) {

@@ -88,7 +88,10 @@ void readIjk(std::string& line) {
     code = axisCode(token);
   }
   gridrec& grid = ge3DGrid();
-  if (grid.exists() && !mfiIsGridRightHanded())
+  // The project's own save writes the codes its grid has, in that grid's order: renumbering it
+  // would only shuffle the records and drop the grid's datasets.
+  const bool codesOfTheGrid = codes[0] == grid.iAxis && codes[1] == grid.jAxis && codes[2] == grid.kAxis;
+  if (grid.exists() && !codesOfTheGrid && !mfiIsGridRightHanded())
     geRenumber3DGrid(codes[0], codes[1], -codes[2], grid.iAxis, grid.jAxis, grid.kAxis);
   grid.iAxis = codes[0];
   grid.jAxis = codes[1];

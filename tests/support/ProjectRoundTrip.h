@@ -10,6 +10,7 @@
 
 #include "core/project/ProjectFileLocks.h"
 #include "core/project/ProjectState.h"
+#include "data/LeftOutDataSets.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/ProjectTree.h"
 #include "io/project/OpenFile.h"
@@ -48,6 +49,7 @@ class ProjectRoundTripTest : public ::testing::Test {
     dropObjects();
     ptResetTree();
     mlClearMaterials();
+    fnResetLeftOutDataSets();
   }
   bool save(const std::string& file) { return daiWriteHdf5Project(file, -1, PW_PROJECT); }
   bool read(const std::string& file) {

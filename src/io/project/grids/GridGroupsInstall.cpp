@@ -64,7 +64,7 @@ void daInstallGridProjectGroups() {
     const H5Handle module = h5OpenGroup(context.file, "3DGridModule");
     if (!module.valid()) return false;
     const bool porosity = mfReadProjectPorosity(module.get());
-    mfReadZoneBudgetIds(module.get());
+    mfReadZoneBudgetIds(module.get(), context.path);
     return hufReadProjectSets(module.get()) && porosity;
   });
 }

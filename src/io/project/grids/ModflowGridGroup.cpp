@@ -6,6 +6,7 @@
 #include "base/Messages.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "data/LeftOutDataSets.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "io/project/GroupItems.h"
@@ -56,7 +57,7 @@ bool mfReadProjectPorosity(hid_t location) {
   }
 }
 
-bool mfReadZoneBudgetIds(hid_t location) {
+bool mfReadZoneBudgetIds(hid_t location, const std::string& path) {
   if (!mfSimulation() || !daiHasItem(location, "3DGrid")) return false;
   try {
     const H5Handle grid = h5OpenGroup(location, "3DGrid");
@@ -71,6 +72,12 @@ bool mfReadZoneBudgetIds(hid_t location) {
     for (size_t i = 0; i < values.size(); ++i) ids[i] = static_cast<int>(std::lround(values[i]));
     mfEnsureZoneBudgetIds();
     mfSetZoneBudgetIds(ids);
+    // The ids live in a dataset file of the temporary folder, which may have taken none.
+    std::vector<int> kept;
+    if (!mfGetZoneBudgetIds(kept) || kept != ids) {
+      fniNoteDataSetLeftOut(path, kZoneBudgetIdsGroup);
+      return false;
+    }
     return true;
   } catch (const ZQexception&) {
     return false;

@@ -4,6 +4,8 @@
 // "GridCellProps"/"Porosity".
 #include <hdf5.h>
 
+#include <string>
+
 struct ProjectWriteContext;
 
 // The zone budget ids' dataset group, beside the material sets' groups in "3DGrid".
@@ -21,4 +23,5 @@ bool mfReadProjectPorosity(hid_t location);
 // Reads "3DGrid"/"Zone Budget IDs" below the open location, one value per cell, into the
 // simulation's zone budget ids (made when missing). False, nothing changed, without a simulation,
 // the group or the dataset, when the dataset holds another number of values or cannot be read.
-bool mfReadZoneBudgetIds(hid_t location);
+// Ids the simulation could not keep are noted as left out of the project file at path.
+bool mfReadZoneBudgetIds(hid_t location, const std::string& path);

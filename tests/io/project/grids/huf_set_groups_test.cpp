@@ -163,9 +163,9 @@ TEST_F(HufSetGroupsTest, ZoneBudgetIdsReadBackOnlyFromADatasetOfTheGrid) {
   const std::string empty = path("empty.h5");
   {
     const H5Handle h5(H5Fcreate(empty.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, H5P_DEFAULT), H5Fclose);
-    EXPECT_FALSE(mfReadZoneBudgetIds(h5.get()));  // no "3DGrid": the ids stay
+    EXPECT_FALSE(mfReadZoneBudgetIds(h5.get(), empty));  // no "3DGrid": the ids stay
     const H5Handle grid(H5Gcreate2(h5.get(), "3DGrid", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT), H5Gclose);
-    EXPECT_FALSE(mfReadZoneBudgetIds(h5.get()));
+    EXPECT_FALSE(mfReadZoneBudgetIds(h5.get(), empty));
   }
   std::vector<int> read;
   ASSERT_TRUE(mfGetZoneBudgetIds(read));
@@ -175,7 +175,7 @@ TEST_F(HufSetGroupsTest, ZoneBudgetIdsReadBackOnlyFromADatasetOfTheGrid) {
   xfOpenFile(path("huf.gpr").c_str(), true, &file);
   {
     const H5Handle module = h5OpenGroup(file, "3DGridModule");
-    EXPECT_TRUE(mfReadZoneBudgetIds(module.get()));
+    EXPECT_TRUE(mfReadZoneBudgetIds(module.get(), path("huf.gpr")));
   }
   H5Fclose(file);
   ASSERT_TRUE(mfGetZoneBudgetIds(read));

@@ -411,6 +411,9 @@ TEST_F(SaveModelFaultsTest, ATemporaryFolderWithoutRoomForTheBoundaryConditionsF
   ioSetTempFolderSource([this] { return (folder / "full").string() + "/"; });
   openAfresh(project);
   daOpenFile(project.string(), true);
+  // The open's own losses (the zone budget ids) refuse the save on their own, as the next tests
+  // show: here the boundary conditions' check has to fail it by itself.
+  fnResetLeftOutDataSets();
   ui.messages.clear();
   EXPECT_FALSE(save(project.string()));
   ioSetTempFolderSource({});
@@ -448,7 +451,9 @@ TEST_F(SaveModelFaultsTest, AProjectOpenedWithoutRoomForItsDatasetsIsNotSavedOve
   ioSetTempFolderSource({});
   ASSERT_FALSE(ui.messages.empty());
   const std::string& text = ui.messages.back().text;
-  EXPECT_EQ(text.rfind("The project was not saved to " + project.string() + ". The data set \"flow\" could not be read", 0),
+  EXPECT_EQ(text.rfind("The project was not saved to " + project.string() +
+                           ". The data sets \"flow\", \"Zone Budget IDs\" could not be read",
+                       0),
             0u)
       << text;
   EXPECT_EQ(snapshot(projectFolder), saved);

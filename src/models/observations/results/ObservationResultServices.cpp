@@ -8,6 +8,7 @@
 #include "geom/grid/GridRecord.h"
 #include "map/conmod/ObservationValues.h"
 #include "map/features/CoverageList.h"
+#include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureRecords.h"
 #include "map/targets/CoverageTargets.h"
 #include "models/modflow/solution/SolutionReader.h"
@@ -91,6 +92,7 @@ void obInstallObservationResults() {
   obSetObservationTargets(std::make_unique<FeatureTargets>());
   obInstallFlowPlotSources();
   fcSetObservationValueRoutine(computeDialogValues);
+  feSetCoverageObservationUpdate(obUpdateComputedColumns);
   static const bool followed = [] {
     fnAddActiveRefresh(followActiveDataSet);
     return true;

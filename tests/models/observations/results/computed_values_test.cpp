@@ -6,6 +6,7 @@
 
 #include "geom/mesh/ElementRecords.h"
 #include "map/conmod/ObservationValues.h"
+#include "map/features/CoverageTreeItem.h"
 #include "map/targets/CoverageTargets.h"
 #include "models/modflow/solution/SolutionReader.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -140,6 +141,27 @@ TEST_F(ComputedValues, TheFeaturePropertiesTableTakesTheSolutionAtThePositionsIt
   points.RemoveColumn(points.GetColumnIndex(ATT_NAME_COLUMN));
   ComputeObservationValues(points, results, c, 0);
   EXPECT_TRUE(results.empty()) << "a table without names computes nothing";
+  feSetCoverageObservationUpdate({});
+  fcSetObservationValueRoutine({});
+  obSetObservationTargets(nullptr);
+  mfSetHeadObservationStatistics(nullptr);
+}
+
+TEST_F(ComputedValues, ActivatingACoverageRecomputesItsComputedColumns) {
+  obInstallObservationResults();
+  coveragerec* c = observingCoverage({"Head"});
+  fpointrec* p = pointAt(c, {35.0, 55.0, 15.0});
+  modflowHeads(key(c, p) + " 0.5 16.25 162.5 0.25 2.5\n");
+  heads->SetCurrentTimestep(0);
+  coveragerec* other = observingCoverage({"Head"});
+  feSetActiveCoverage(other, false);
+  atts(c).SetDoubleValue(FK_POINT, p->info->id, "Computed Head", kNone);
+  ASSERT_NE(c->treeItem, nullptr);
+  c->treeItem->MakeActive();
+  double stored = 0.0;
+  EXPECT_TRUE(atts(c).GetDoubleValue(FK_POINT, p->info->id, "Computed Head", stored));
+  EXPECT_EQ(stored, 16.25);
+  feSetCoverageObservationUpdate({});
   fcSetObservationValueRoutine({});
   obSetObservationTargets(nullptr);
   mfSetHeadObservationStatistics(nullptr);

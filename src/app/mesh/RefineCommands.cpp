@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/Messages.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
 #include "core/geometry/TriList.h"
@@ -17,6 +18,8 @@
 #include "geom/meshrefine/TransitionArray.h"
 #include "geom/meshrefine/VerticalColumnRefinement.h"
 #include "geom/meshrefine/VerticalColumns.h"
+#include "models/femwater/FemwaterSimulation.h"
+#include "models/observations/FlowObservationFiles.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -24,6 +27,14 @@ namespace {
 enum { CMD_REFINE_3D = 37469, CMD_REFINE_2D = 37892 };
 
 constexpr char kDataSetLoss[] = "Refining elements will delete all data sets.";
+
+// The FEMWATER boundary conditions name nodes and faces of the mesh about to change.
+bool confirmFemwaterLoss() {
+  if (!fwSimulationExists()) return true;
+  bool ok = false;
+  utMessageOkCancel(MSG_WARNING, "Refining elements will delete all FEMWATER boundary conditions.", &ok);
+  return ok;
+}
 
 std::function<bool()>& optionsDialog() {
   static std::function<bool()> dialog;
@@ -49,7 +60,7 @@ void runChosenPass() {
 
 void mrRefine3DMesh() {
   meshrec& mesh = me3DMesh();
-  if (!meConfirmDataSetLoss(mesh, kDataSetLoss)) return;
+  if (!meConfirmDataSetLoss(mesh, kDataSetLoss) || !confirmFemwaterLoss()) return;
   if (!optionsDialog() || !optionsDialog()()) {
     drRequestRedraw(0);
     return;
@@ -60,6 +71,8 @@ void mrRefine3DMesh() {
   mriColumnElementList().clear();
   mriEmptyTransitionArray();
   mlComputeZoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
+  // The observation points' cached weights in the old elements no longer hold.
+  obDeleteFlowObsFiles();
   setProjectModifiedFlags(32, 1);
   meFinishMeshEdit(mesh);
 }

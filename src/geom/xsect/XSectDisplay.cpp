@@ -1,6 +1,7 @@
 #include "geom/xsect/XSectDisplay.h"
 
 #include <cmath>
+#include <functional>
 
 #include "base/progress/Progress.h"
 #include "base/text/GuidText.h"
@@ -20,6 +21,8 @@
 #include "display/contour/ContourList.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/xsect/XSectArrows.h"
 #include "geom/xsect/XSectDisplayOptions.h"
 #include "geom/xsect/XSectFlowTrace.h"
@@ -33,14 +36,11 @@ constexpr int kMeshContourSlot = 3, kGridContourSlot = 4, kSolidContourSlot = 0;
 // Contouring shows its progress only for layers this large.
 constexpr int kContourProgressTriangles = 1000;
 
-std::function<bool(int)>& sourceShownTest() {
-  static std::function<bool(int)> test;
-  return test;
-}
-
+// A section of the 3D mesh or the 3D grid is drawn only while its object is; solids' always.
 bool sourceShown(const xsectrec& section) {
-  if (section.sourceKind == XSECT_SOLID || !sourceShownTest()) return true;
-  return sourceShownTest()(section.sourceKind);
+  if (section.sourceKind == XSECT_MESH) return me3DMesh().visible;
+  if (section.sourceKind == XSECT_GRID) return ge3DGrid().visible != 0;
+  return true;
 }
 
 bool isGridOrMesh(const xsectrec& s) { return s.sourceKind == XSECT_GRID || s.sourceKind == XSECT_MESH; }
@@ -306,7 +306,6 @@ void xsFreeXSectionContours(xsectrec& section) {
   cnFreeLinkedList(section.contourLabels);
 }
 
-void xsSetSourceShownTest(std::function<bool(int)> test) { sourceShownTest() = std::move(test); }
 
 void xsInstallXSectionDisplay() {
   static const bool installed = [] {

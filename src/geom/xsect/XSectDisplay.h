@@ -3,7 +3,6 @@
 // contours, filled contours, contour labels, vectors and flow trace. A list is rebuilt only when its
 // stale bit in the section's display flags is set (or a rebuild is forced), and shown or hidden by
 // the cross-section display options, the section's visibility and whether its source is shown.
-#include <functional>
 #include <string>
 
 struct xsectrec;
@@ -45,9 +44,6 @@ void xsDrawContourLines(xsectrec& section, unsigned char& abort);
 // Frees the section's contour list and contour labels.
 void xsFreeXSectionContours(xsectrec& section);
 
-// Whether the object a section was cut from is shown (the 3D mesh and the 3D grid tell their own);
-// solid sections are always shown.
-void xsSetSourceShownTest(std::function<bool(int sourceKind)> test);
 
 // Registers the sections' drawing steps, their settings and the forced rebuild of deleted sections.
 void xsInstallXSectionDisplay();

@@ -14,6 +14,7 @@
 #include "base/progress/Progress.h"
 #include "map/edit/ArcCreation.h"
 #include "map/edit/ArcIntersection.h"
+#include "map/edit/FeatureFinding.h"
 #include "map/features/CoverageList.h"
 #include "map/features/CoverageSearch.h"
 #include "map/features/FeatureRecords.h"
@@ -21,6 +22,8 @@
 #include "map/features/TopologyLinks.h"
 #include "map/topology/FeatureDeletion.h"
 #include "map/topology/NodeVertexConversion.h"
+#include "platform/UserInterface.h"
+#include "wingui/os/KeyboardMouse.h"
 
 namespace {
 
@@ -54,8 +57,18 @@ class CoincidenceHash {
   bool failed_ = false;
 };
 
+// The user clicks the target in the graphics window: the point, node or vertex nearest the click,
+// its selection toggled. Escape or a lost focus picks nothing.
+fpointrec* pickSnapTargetWithClick(coveragerec*) {
+  userInterface().setStatusBarMessage("Select a snapping point...", 1);
+  int x = 0, y = 0;
+  const int clicked = ouWaitForClick(x, y);
+  userInterface().clearStatusBarMessage();
+  return clicked == 1 ? sePickFeaturePoint(x, y, kFeatureModeAll, false) : nullptr;
+}
+
 feSnapTargetPicker& snapPicker() {
-  static feSnapTargetPicker picker;
+  static feSnapTargetPicker picker = pickSnapTargetWithClick;
   return picker;
 }
 

@@ -14,8 +14,8 @@ struct farcrec;
 // Points coincide when x, y and z each differ by less than the tolerance (0.0001 stands for
 // 0.0001 x the largest extent / 1023). 1 when done, 0 when stopped or out of memory.
 int feCleanCoincidentNodesAndVertices(double tolerance, coveragerec* coverage);
-// The feature point the user picks as the target of a snap; null when none was picked. The map's
-// pick tools install it; without one nothing can be snapped.
+// The feature point the user picks as the target of a snap; null when none was picked. By default
+// the user clicks it in the graphics window after the prompt "Select a snapping point...".
 using feSnapTargetPicker = std::function<fpointrec*(coveragerec*)>;
 void feSetSnapTargetPicker(feSnapTargetPicker picker);
 // The selected free points, nodes and vertices move onto the picked target; false when nothing was

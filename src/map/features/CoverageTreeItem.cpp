@@ -29,6 +29,11 @@ CoverageMenuFilter& menuFilter() {
   return filter;
 }
 
+CoverageObservationUpdate& observationUpdate() {
+  static CoverageObservationUpdate update;
+  return update;
+}
+
 CoverageExporter& exporter() {
   static CoverageExporter routine;
   return routine;
@@ -61,6 +66,7 @@ std::vector<coveragerec*> feCoveragesOfItems(const std::vector<ETreeItem*>& item
 void feSetCoverageMoveHandler(CoverageMoveHandler handler) { moveHandler() = std::move(handler); }
 void feSetCoverageMenuFilter(CoverageMenuFilter filter) { menuFilter() = std::move(filter); }
 void feSetCoverageExporter(CoverageExporter routine) { exporter() = std::move(routine); }
+void feSetCoverageObservationUpdate(CoverageObservationUpdate update) { observationUpdate() = std::move(update); }
 
 void feSetCoverageItemOperations(CoverageItemOperations operations) { installed() = std::move(operations); }
 
@@ -108,6 +114,7 @@ void ETreeItemCover::MakeActive() {
   if (coveragerec* before = feGetActiveCoverage(); before && !inactiveShown()) before->SetVisible(0, true);
   if (installed().unselectAll) installed().unselectAll();
   feSetActiveCoverage(m_coverage, true);
+  if (observationUpdate()) observationUpdate()(m_coverage);
   if (installed().displayChanged) installed().displayChanged();
   SetVisibility(1, true);
   drRequestRedraw(0);

@@ -37,6 +37,10 @@ void feSetCoverageMoveHandler(CoverageMoveHandler handler);
 // The commands the coverage's model takes out of its menu; the attribute layer installs it.
 using CoverageMenuFilter = std::function<void(const coveragerec*, std::vector<int>& removed)>;
 void feSetCoverageMenuFilter(CoverageMenuFilter filter);
+// Recomputes the observation values of a coverage made active (a coverage without measurements
+// keeps its values); the observation results install it.
+using CoverageObservationUpdate = std::function<void(const coveragerec*)>;
+void feSetCoverageObservationUpdate(CoverageObservationUpdate update);
 // What Export... of a coverage entry does; the shapefile export installs it, and the entry offers
 // no Export... until then.
 using CoverageExporter = std::function<void(coveragerec*)>;
@@ -62,7 +66,7 @@ class ETreeItemCover : public ETreeItemKVX {
   int GetCheckState() const override { return IsVisible(); }
   // Shows or hides the coverage, its check box too with updateTree; the result is the request.
   int SetVisibility(int on, bool updateTree);
-  // Makes the coverage the active one and shows it.
+  // Makes the coverage the active one, recomputes its observation values and shows it.
   void MakeActive() override;
   void Open() override;
   // A move into another conceptual model, out of one or into one asks first.

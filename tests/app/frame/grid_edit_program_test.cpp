@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <cmath>
+#include <vector>
 
 #include "RunningProgramFixture.h"
 #include "app/grid/ui/CDlgCellProperties.h"
@@ -16,6 +17,7 @@
 #include "app/grid/ui/CDlgGridFrame.h"
 #include "app/grid/ui/CDlgRedistributeLays.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
+#include "core/commands/UpdateRules.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ViewTransform.h"
 #include "data/tree/TreeItem.h"
@@ -36,7 +38,7 @@
 
 namespace {
 
-constexpr int kNewGridFrame = 37396, kMapTo3DGrid = 37399, kFrameProperties = 38309, kFitToActiveCoverage = 38481;
+constexpr int kNewGridFrame = 37396, kMapTo2DGrid = 37397, kMapTo3DGrid = 37399, kFrameProperties = 38309, kFitToActiveCoverage = 38481;
 constexpr int kMerge3DCells = 37211, kRedistributeLayers = 37733, kModflowCellProperties = 37475;
 constexpr int kMt3dCellProperties = 37556;
 constexpr int kSelect3DI = 34819, kAdd2DIBoundary = 34052;
@@ -84,8 +86,16 @@ TEST_F(GridEditProgramTest, ANewFrameIsDrawnListedAndGivesMapTo3DGridItsBox) {
   FrameAllData(0, 0);
   double minX, minY, minZ, maxX, maxY, maxZ;
   maGetViewExtents(&minX, &minY, &minZ, &maxX, &maxY, &maxZ);
+  // The grids from the map need a frame or features in the active coverage; the empty default
+  // coverage has none.
+  const auto mapToGridEnabled = [] {
+    return std::vector<bool>{cmUpdateCommand(kMapTo2DGrid).enabled.value_or(true),
+                             cmUpdateCommand(kMapTo3DGrid).enabled.value_or(true)};
+  };
+  EXPECT_EQ(mapToGridEnabled(), (std::vector<bool>{false, false}));
   runInModule(MK_MAP, kNewGridFrame);
   ASSERT_TRUE(processUntil([] { return gdGetGridFrame() != nullptr; }));
+  EXPECT_EQ(mapToGridEnabled(), (std::vector<bool>{true, true}));
   ETreeItem* item = ptGetGridFrameItem();
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->GetName(), "Grid Frame");

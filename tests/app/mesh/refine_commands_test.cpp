@@ -14,6 +14,7 @@
 #include "geom/meshrefine/RefinementOptions.h"
 #include "geom/meshrefine/TransitionArray.h"
 #include "geom/meshrefine/VerticalColumns.h"
+#include "models/femwater/FemwaterRecord.h"
 #include "support/ProjectMeshesTest.h"
 
 namespace {
@@ -80,6 +81,30 @@ TEST_F(RefineCommandsTest, TheDataSetQuestionComesOnlyWithMoreThanTheElevation) 
     EXPECT_EQ(dialogs, extra ? 0 : 1);
     EXPECT_EQ(me3DMesh().elements.count, extra ? 2 : 16);
     EXPECT_EQ(me3DMesh().nodes.scalarDataSets.count(), extra ? 2 : 1);
+  }
+}
+
+TEST_F(RefineCommandsTest, AFemwaterSimulationAsksBeforeTheDialogAndCancelKeepsTheMesh) {
+  struct Case {
+    bool simulation;
+    int answer;  // to the FEMWATER question
+    int dialogs;
+  } cases[] = {{false, 0, 1}, {true, 0, 0}, {true, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.simulation) + " " + std::to_string(c.answer));
+    daDelete3DMeshData();
+    ui.messages.clear();
+    dialogs = 0;
+    buildRow(2, false);
+    fwRecord().exists = c.simulation;
+    if (c.simulation) ui.queueAnswer(c.answer);
+    mrRefine3DMesh();
+    fwRecord().exists = false;
+    EXPECT_EQ(texts(), c.simulation
+                           ? std::vector<std::string>{"Refining elements will delete all FEMWATER boundary conditions."}
+                           : std::vector<std::string>{});
+    EXPECT_EQ(dialogs, c.dialogs);
+    if (c.dialogs == 0) EXPECT_EQ(me3DMesh().elements.count, 2);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
 #include "geom/xsect/XSectDisplay.h"
+#include "geom/xsect/XSectDisplayOptions.h"
 
 namespace {
 
@@ -57,6 +58,28 @@ TEST_F(XSectDisplay, EscapeWhileContouringALargeSectionLeavesNoContourList) {
   ui.escapeHeld = false;
   xsBuildContours(*section, abort);
   EXPECT_EQ(abort, 0);
+}
+
+TEST_F(XSectDisplay, ASectionOfAHiddenGridOrMeshIsNotRebuiltUntilItsObjectIsShownAgain) {
+  const unsigned char edgesBefore = xsDisplayOptions().edges.IsOn();
+  xsDisplayOptions().edges.SetOn(1);
+  struct Case {
+    int sourceKind;
+    bool objectShown;
+    bool rebuilt;
+  } cases[] = {{XSECT_GRID, false, false}, {XSECT_GRID, true, true},  {XSECT_MESH, false, false},
+               {XSECT_MESH, true, true},   {XSECT_SOLID, false, true}};
+  for (const Case& c : cases) {
+    xsectrec* section = xsNewXSection(0, c.sourceKind);
+    section->displayFlags = XSECT_EDGES_LIST;
+    ge3DGrid().visible = c.objectShown ? 1 : 0;
+    me3DMesh().visible = c.objectShown;
+    xsDrawXSection(*section, 0);
+    EXPECT_EQ((section->displayFlags & XSECT_EDGES_LIST) == 0, c.rebuilt) << c.sourceKind << " " << c.objectShown;
+  }
+  ge3DGrid().visible = 1;
+  me3DMesh().visible = true;
+  xsDisplayOptions().edges.SetOn(edgesBefore);
 }
 
 TEST_F(XSectDisplay, PointsWithVectorsOfGridSectionsGetArrows) {

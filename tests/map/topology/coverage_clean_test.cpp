@@ -9,11 +9,15 @@
 #include "map/edit/ArcIntersection.h"
 #include "map/edit/CoincidentPoints.h"
 #include "map/edit/CoverageClean.h"
+#include "edit/selection/MapSelections.h"
+#include "map/edit/FeatureCandidates.h"
 #include "map/features/CoverageBuilder.h"
 #include "map/features/PointLists.h"
 #include "map/topology/PolygonBuilding.h"
 #include "platform/RecordingUserInterface.h"
 #include "platform/UserInterface.h"
+#include "support/FakeDesktop.h"
+#include "support/PlanView.h"
 
 namespace {
 
@@ -74,6 +78,43 @@ TEST_F(CoverageCleanTest, VertexOnNodeSplitsArcAndFreePointOnNodeGoes) {
   EXPECT_EQ(through->vertices, nullptr);
   const fpointrec* shared = through->endNode->x == 1.0 ? through->endNode : through->startNode;
   EXPECT_EQ(ArcsAt(shared), 3);
+}
+
+// The user's click in the graphics window, or Escape.
+struct ClickingDesktop : FakeDesktop {
+  int waitForClick(int& x, int& y) override {
+    x = clickX, y = clickY;
+    return clicked;
+  }
+  int clicked = 1, clickX = 0, clickY = 0;
+};
+
+TEST_F(CoverageCleanTest, SnappingMergesTheSelectedNodesIntoTheClickedPointOrLeavesThemOnEscape) {
+  usePlanViewOnePixelPerUnit();
+  feInstallFeatureCandidates();
+  for (const bool escape : {true, false}) {
+    CoverageBuilder g;
+    feSetActiveCoverage(g.coverage, false);
+    fpointrec* a = g.Node(0, 0);
+    fpointrec* c = g.Node(10, 0);
+    g.Arc(g.Node(-5, 0), a);
+    g.Arc(c, g.Node(10, 5));
+    g.Point('p', 20, 20);
+    a->selected = c->selected = 1;
+    ClickingDesktop desktop;
+    desktop.clicked = escape ? 0 : 1;
+    desktop.clickX = 20, desktop.clickY = -20;
+    ui.statusTexts.clear();
+    ui.statusClears = 0;
+    EXPECT_EQ(feSnapSelectedNodes(g.coverage), !escape);
+    ASSERT_EQ(ui.statusTexts.size(), 1u);
+    EXPECT_EQ(ui.statusTexts[0].text, "Select a snapping point...");
+    EXPECT_EQ(ui.statusClears, 1);
+    EXPECT_EQ(g.coverage->points.count, escape ? 1 : 0) << escape;
+    EXPECT_EQ(g.coverage->nodes.count, escape ? 4 : 3) << "the free point becomes the node of both arcs";
+  }
+  feSetActiveCoverage(nullptr, false);
+  seSetFeatureCandidates(nullptr);
 }
 
 TEST_F(CoverageCleanTest, CrossingArcsSplitOnceIntoFourArcsAtOneNode) {

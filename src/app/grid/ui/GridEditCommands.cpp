@@ -27,6 +27,8 @@
 #include "geom/grid/GridFrame.h"
 #include "geom/grid/GridFrameItem.h"
 #include "geom/grid/GridRecord.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureRecords.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -131,7 +133,9 @@ void fdiInstallGridEditCommands() {
   cmSetEnableRule(CMD_FIT_TO_ACTIVE_COVERAGE, [] { return gdGetGridFrame() != nullptr; });
   cmSetCommandHandler(CMD_MAP_TO_2D_GRID, fdiCmdMapTo2DGrid);
   cmSetCommandHandler(CMD_MAP_TO_3D_GRID, fdiCmdMapTo3DGrid);
-  for (int id : {CMD_MAP_TO_2D_GRID, CMD_MAP_TO_3D_GRID}) cmSetEnableRule(id, [] { return true; });
+  // A grid comes from the active coverage's features or from the grid frame.
+  for (int id : {CMD_MAP_TO_2D_GRID, CMD_MAP_TO_3D_GRID})
+    cmSetEnableRule(id, [] { return feCoverageHasPointsOrArcs(feGetActiveCoverage()) || gdGetGridFrame() != nullptr; });
   cmSetCommandHandler(CMD_MERGE_2D_CELLS, geMergeCells);
   cmSetEnableRule(CMD_MERGE_2D_CELLS, [] { return mergeable(true); });
   cmSetCommandHandler(CMD_MERGE_3D_CELLS, geMergeCells3D);

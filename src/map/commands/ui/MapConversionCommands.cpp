@@ -44,16 +44,12 @@ coveragerec* coverageOf(ETreeItem* item) {
   return cover ? cover->Coverage() : nullptr;
 }
 
-bool hasPointsOrArcs(const coveragerec* coverage) {
-  return coverage && (coverage->points.count > 0 || coverage->nodes.count > 0 || coverage->arcs.count > 0);
-}
-
 // The explorer's first selected coverage, else the active coverage, has something to convert.
 bool coverageHasFeatures() {
   std::vector<ETreeItem*> items;
   ptGetSelectedItems(items);
   const coveragerec* chosen = items.empty() ? nullptr : coverageOf(items.front());
-  return hasPointsOrArcs(chosen ? chosen : feGetActiveCoverage());
+  return feCoverageHasPointsOrArcs(chosen ? chosen : feGetActiveCoverage());
 }
 
 // The graphics selection of the active coverage is what the conversions read from the records.

@@ -15,6 +15,7 @@
 #include "edit/selection/MapSelections.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
+#include "map/conmod/ObservationValues.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/edit/FeaturePointFeedback.h"
 #include "map/features/FeatureAllocation.h"
@@ -51,11 +52,6 @@ constexpr int WIDTH = 600, HEIGHT = 400, MARGIN = 7;
 CalibrationTargetRoutines& targetRoutines() {
   static CalibrationTargetRoutines routines;
   return routines;
-}
-
-ObservationValueRoutine& observationRoutine() {
-  static ObservationValueRoutine routine;
-  return routine;
 }
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
@@ -109,7 +105,6 @@ std::vector<int> GetNodeSelectionFlags(const EAttTable& nodes) {
 }  // namespace
 
 void fcSetCalibrationTargetRoutines(CalibrationTargetRoutines routines) { targetRoutines() = std::move(routines); }
-void fcSetObservationValueRoutine(ObservationValueRoutine routine) { observationRoutine() = std::move(routine); }
 
 CDlgFProp::CDlgFProp(coveragerec* coverage, QWidget* parent)
     : CDlgTable(nullptr, IDD_FEATURE_PROPERTIES, parent),
@@ -557,25 +552,6 @@ void CDlgFProp::UpdateObservationCells() {
 
 // ------------------------------------------------------------------------------------------------
 // Observation values
-
-void ComputeObservationValues(const EAttTable& points, std::vector<std::vector<double>>& results,
-                              const coveragerec* coverage, int measurement) {
-  results.clear();
-  if (!fcGetCoverageAtts(coverage) || !observationRoutine()) return;
-  for (const char* needed : {ATT_ID_COLUMN, "X", "Y", "Z", ATT_NAME_COLUMN})
-    if (!points.HasColumn(needed)) return;
-  ObservationPoints input;
-  points.GetIntColumnValues(ATT_ID_COLUMN, input.ids);
-  points.GetDoubleColumnValues("X", input.x);
-  points.GetDoubleColumnValues("Y", input.y);
-  points.GetDoubleColumnValues("Z", input.z);
-  points.GetStringColumnValues(ATT_NAME_COLUMN, input.names);
-  if (points.HasColumn("Layer")) {
-    input.layers.assign(points.GetNumRows(), 1);
-    points.GetIntColumnValues("Layer", input.layers);
-  }
-  observationRoutine()(input, measurement, coverage, results);
-}
 
 void CDlgFProp::UpdateObservationValues() {
   EAttTable* points = Table(POINTS);

@@ -34,24 +34,6 @@ struct CalibrationTargetRoutines {
 };
 void fcSetCalibrationTargetRoutines(CalibrationTargetRoutines routines);
 
-// The simulated values of a measurement at points (ids, positions, names, layers, or an empty
-// layer list); the results come in point order, one vector per solution. Installed by the
-// simulator that computes observations; without one nothing is computed.
-struct ObservationPoints {
-  std::vector<int> ids;
-  std::vector<double> x, y, z;
-  std::vector<std::string> names;
-  std::vector<int> layers;
-};
-using ObservationValueRoutine =
-    std::function<void(const ObservationPoints& points, int measurement, const coveragerec* coverage,
-                       std::vector<std::vector<double>>& results)>;
-void fcSetObservationValueRoutine(ObservationValueRoutine routine);
-// The installed routine's values for the rows of a points table with "ID", "X", "Y", "Z" and
-// "Name" (and "Layer" when present); none without the coverage's attribute set.
-void ComputeObservationValues(const EAttTable& points, std::vector<std::vector<double>>& results,
-                              const coveragerec* coverage, int measurement);
-
 class CDlgFProp : public CDlgTable {
  public:
   explicit CDlgFProp(coveragerec* coverage, QWidget* parent = nullptr);

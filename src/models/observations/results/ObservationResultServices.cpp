@@ -6,7 +6,9 @@
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeKinds.h"
 #include "geom/grid/GridRecord.h"
+#include "map/conmod/ObservationValues.h"
 #include "map/features/CoverageList.h"
+#include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureRecords.h"
 #include "map/targets/CoverageTargets.h"
 #include "models/modflow/solution/SolutionReader.h"
@@ -72,12 +74,25 @@ bool followActiveDataSet(bool vector, int moduleKind) {
   return false;
 }
 
+// The feature properties dialog's results: each point's value in the current solution of the
+// measurement's model, at the position the dialog holds (meshes interpolate there).
+void computeDialogValues(const ObservationPoints& points, int measurement, const coveragerec* coverage,
+                         std::vector<std::vector<double>>& results) {
+  std::vector<Point3d> coordinates;
+  for (std::size_t p = 0; p < points.x.size() && p < points.y.size() && p < points.z.size(); ++p)
+    coordinates.push_back({points.x[p], points.y[p], points.z[p]});
+  obGetComputedValues(points.ids, points.names, coordinates, points.layers, results, coverage, measurement, {}, "",
+                      false, true);
+}
+
 }  // namespace
 
 void obInstallObservationResults() {
   mfSetHeadObservationStatistics(readRunResults);
   obSetObservationTargets(std::make_unique<FeatureTargets>());
   obInstallFlowPlotSources();
+  fcSetObservationValueRoutine(computeDialogValues);
+  feSetCoverageObservationUpdate(obUpdateComputedColumns);
   static const bool followed = [] {
     fnAddActiveRefresh(followActiveDataSet);
     return true;

@@ -15,6 +15,7 @@
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/ConceptModels.h"
 #include "map/conmod/CovAttsRegistry.h"
+#include "map/conmod/ObservationValues.h"
 #include "map/conmod/ui/CDlgFPropMesh.h"
 #include "map/features/AttributeHooks.h"
 #include "map/features/CoverageBuilder.h"

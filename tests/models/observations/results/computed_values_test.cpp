@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "geom/mesh/ElementRecords.h"
+#include "map/conmod/ObservationValues.h"
+#include "map/features/CoverageTreeItem.h"
 #include "map/targets/CoverageTargets.h"
 #include "models/modflow/solution/SolutionReader.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -112,6 +114,55 @@ TEST_F(ComputedValues, RefreshingTheGridsActiveDatasetLoadsItsResultsAndTheCompu
   obTargetValues target;
   EXPECT_TRUE(obGetPointTarget(p, target));
   EXPECT_EQ(target.computed, 16.25);
+  obSetObservationTargets(nullptr);
+  mfSetHeadObservationStatistics(nullptr);
+}
+
+TEST_F(ComputedValues, TheFeaturePropertiesTableTakesTheSolutionAtThePositionsItHolds) {
+  obInstallObservationResults();
+  coveragerec* c = observingCoverage({"Head"});
+  fpointrec* p = pointAt(c, {35.0, 55.0, 15.0});
+  modflowHeads(key(c, p) + " 0.5 16.25 162.5 0.25 2.5\n");
+  heads->SetCurrentTimestep(0);
+  // The dialog's copy of the points: the stored point, then the same point moved off its key.
+  EAttTable points;
+  points.AddColumn(EAttColumn({ATT_ID_COLUMN, ATT_INT, ATT_EDIT_NONE, 0}));
+  for (const char* axis : {"X", "Y", "Z"}) points.AddColumn(EAttColumn({axis, ATT_DOUBLE, ATT_EDIT_DOUBLE, 0}));
+  points.AddColumn(EAttColumn({ATT_NAME_COLUMN, ATT_STRING, ATT_EDIT_NONE, 0}));
+  points.AppendRows(2);
+  for (int r = 0; r < 2; ++r) {
+    points.SetIntValueByName(r, ATT_ID_COLUMN, p->info->id);
+    points.SetDoubleValueByName(r, "X", r == 0 ? p->x : p->x + 1.0);
+    points.SetDoubleValueByName(r, "Y", p->y);
+  }
+  std::vector<std::vector<double>> results;
+  ComputeObservationValues(points, results, c, 0);
+  EXPECT_EQ(results, (obvaluematrix{{16.25, kNone}}));
+  points.RemoveColumn(points.GetColumnIndex(ATT_NAME_COLUMN));
+  ComputeObservationValues(points, results, c, 0);
+  EXPECT_TRUE(results.empty()) << "a table without names computes nothing";
+  feSetCoverageObservationUpdate({});
+  fcSetObservationValueRoutine({});
+  obSetObservationTargets(nullptr);
+  mfSetHeadObservationStatistics(nullptr);
+}
+
+TEST_F(ComputedValues, ActivatingACoverageRecomputesItsComputedColumns) {
+  obInstallObservationResults();
+  coveragerec* c = observingCoverage({"Head"});
+  fpointrec* p = pointAt(c, {35.0, 55.0, 15.0});
+  modflowHeads(key(c, p) + " 0.5 16.25 162.5 0.25 2.5\n");
+  heads->SetCurrentTimestep(0);
+  coveragerec* other = observingCoverage({"Head"});
+  feSetActiveCoverage(other, false);
+  atts(c).SetDoubleValue(FK_POINT, p->info->id, "Computed Head", kNone);
+  ASSERT_NE(c->treeItem, nullptr);
+  c->treeItem->MakeActive();
+  double stored = 0.0;
+  EXPECT_TRUE(atts(c).GetDoubleValue(FK_POINT, p->info->id, "Computed Head", stored));
+  EXPECT_EQ(stored, 16.25);
+  feSetCoverageObservationUpdate({});
+  fcSetObservationValueRoutine({});
   obSetObservationTargets(nullptr);
   mfSetHeadObservationStatistics(nullptr);
 }

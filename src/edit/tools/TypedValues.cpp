@@ -82,8 +82,19 @@ int applyToContacts(bool segments, const double* x, const double* y, const doubl
   return segments ? ewDragBoreholeRegion(0, 0, 0, &point) : ewDragBoreholeInterface(0, &point);
 }
 
+// The first selected borehole's top with the typed axis replaced: the whole borehole moves there.
+int applyToBoreholes(const double* x, const double* y, const double* z) {
+  const std::vector<boreholerec*> selected = seSelectedBoreholeRecords();
+  if (selected.empty()) return 1;
+  Point3d point = selected.front()->top;
+  edSetOneCoordinate(x, y, z, point);
+  return ewDragBoreholes(0, 0, 0, &point) ? 1 : 0;
+}
+
 int applyTypedCoordinate(int tool, const double* x, const double* y, const double* z) {
   switch (tool) {
+    case kToolSelectBoreholes:
+    case kToolCreateBorehole: return applyToBoreholes(x, y, z);
     case kToolSelectSegments: return applyToContacts(true, x, y, z);
     case kToolSelectContacts: return applyToContacts(false, x, y, z);
     case kToolSelect2DMeshNodes: return applyToMeshNodes(true, x, y, z);

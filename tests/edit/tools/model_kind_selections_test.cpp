@@ -14,6 +14,7 @@
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/NodeStrings.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/VertexStrings.h"
@@ -99,6 +100,34 @@ TEST_F(ModelKindSelectionsTest, BoundaryFacesAndNodesAreSelectedAllByIdAndOnlyAd
   EXPECT_EQ(seGetFirstSelectedBoundaryNode()->node, n[2]);
   seSelectAllBoundaryNodes();
   EXPECT_EQ(seCountSelected3DMeshNodes(2), 8) << "the node selected before stays selected";
+}
+
+TEST_F(ModelKindSelectionsTest, APolygonAddsTheBoundaryNodesStrictlyInside) {
+  std::vector<noderec*> n = cubeWithBoundary();
+  // Screen x 0 lies inside, screen x 1 on the outline.
+  const IntPoint2d polygon[] = {{-3, -3}, {1, -3}, {1, 3}, {-3, 3}};
+  seSelectBoundaryNodesInPoly(polygon, 4);
+  EXPECT_EQ(seCountSelected3DMeshNodes(2), 4);
+  for (const noderec* node : n) EXPECT_EQ((node->flags & NODE_SELECTED) != 0, node->x == 0) << node->id;
+}
+
+TEST_F(ModelKindSelectionsTest, TheBarDescribesBoundaryFacesAndMaterialZones) {
+  cubeWithBoundary();
+  XYZFInfo info;
+  seSelectAllBoundaryFaces();
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.kind, kToolSelect3DMeshBoundaryFaces);
+  EXPECT_EQ(info.text, "Number of selected faces: 6");
+  seClearSelectedBoundaryFaces(true);
+  bdfacerec* face = mesh3D->boundaryFaces;
+  ASSERT_TRUE(seSelectBoundaryFace(face->element, face->face));
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.text, "Element ID: " + std::to_string(face->element->id) + ", Boundary face area: 1");
+  seClearSelectedBoundaryFaces(true);
+  mesh3D->materialZones->selected = 1;
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.text, "Material zone ID: " + std::to_string(mesh3D->materialZones->id));
+  EXPECT_EQ(info.xFlags, 0u) << "the fields stay as reset";
 }
 
 TEST_F(ModelKindSelectionsTest, SelectAllMeshNodesHoldsUntilOneNodeLeaves) {

@@ -14,6 +14,7 @@
 #include "core/shell/ToolIds.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/BoundaryFacePatches.h"
+#include "edit/selection/GridSelectionInfo.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
@@ -321,11 +322,13 @@ bool GetSelectionInfo(XYZFInfo& info) {
          scatterSetsInfo(info, kToolSelectScatterSet2D, SCATTER_KIND_2D) ||
          contactsInfo(info, kToolSelectSegments, seSelectedBhRegions()) ||
          contactsInfo(info, kToolSelectContacts, seSelectedInterfaces()) || solidsInfo(info) ||
-         meshNodesInfo(info, true) || meshElementsInfo(info, true) ||
+         meshNodesInfo(info, true) || meshElementsInfo(info, true) || ewGrid2DCellsInfo(info) ||
+         ewGrid2DNodesInfo(info) ||
          scatterPointsInfo(info, kToolSelectScatterPoints3D, SCATTER_KIND_3D) ||
          scatterSetsInfo(info, kToolSelectScatterSets3D, SCATTER_KIND_3D) || boundaryFacesInfo(info) ||
          materialZonesInfo(info, true) || meshElementsInfo(info, false) || meshNodesInfo(info, false) ||
-         wellsInfo(info) || materialZonesInfo(info, false) || moduleInfo(info);
+         wellsInfo(info) || ewGrid3DCellsInfo(info) || ewGrid3DNodesInfo(info) || materialZonesInfo(info, false) ||
+         moduleInfo(info);
 }
 
 void ewAddSelectionInfoBuilder(SelectionInfoBuilder builder) { moduleBuilders().push_back(std::move(builder)); }

@@ -17,6 +17,7 @@
 #include "edit/selection/GridSelectionInfo.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/WellSelections.h"
@@ -322,6 +323,7 @@ bool GetSelectionInfo(XYZFInfo& info) {
          scatterSetsInfo(info, kToolSelectScatterSet2D, SCATTER_KIND_2D) ||
          contactsInfo(info, kToolSelectSegments, seSelectedBhRegions()) ||
          contactsInfo(info, kToolSelectContacts, seSelectedInterfaces()) || solidsInfo(info) ||
+         se1DMeshNodesInfo(info) || se1DMeshElementsInfo(info) ||
          meshNodesInfo(info, true) || meshElementsInfo(info, true) || ewGrid2DCellsInfo(info) ||
          ewGrid2DNodesInfo(info) ||
          scatterPointsInfo(info, kToolSelectScatterPoints3D, SCATTER_KIND_3D) ||

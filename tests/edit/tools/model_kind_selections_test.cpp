@@ -111,7 +111,7 @@ TEST_F(ModelKindSelectionsTest, APolygonAddsTheBoundaryNodesStrictlyInside) {
   for (const noderec* node : n) EXPECT_EQ((node->flags & NODE_SELECTED) != 0, node->x == 0) << node->id;
 }
 
-TEST_F(ModelKindSelectionsTest, TheBarDescribesBoundaryFacesAndMaterialZones) {
+TEST_F(ModelKindSelectionsTest, TheBarDescribesBoundaryFacesZonesAndNodes) {
   cubeWithBoundary();
   XYZFInfo info;
   seSelectAllBoundaryFaces();
@@ -128,6 +128,24 @@ TEST_F(ModelKindSelectionsTest, TheBarDescribesBoundaryFacesAndMaterialZones) {
   EXPECT_TRUE(GetSelectionInfo(info));
   EXPECT_EQ(info.text, "Material zone ID: " + std::to_string(mesh3D->materialZones->id));
   EXPECT_EQ(info.xFlags, 0u) << "the fields stay as reset";
+  mesh3D->materialZones->selected = 0;
+
+  // Boundary nodes are told apart from the other 3D mesh nodes only while their tool is current.
+  tnSetCurrentTool(kToolSelect3DMeshBoundaryNodes);
+  std::vector<noderec*> n;
+  for (const bdnoderec* b = mesh3D->boundaryNodes; b; b = b->next) n.push_back(b->node);
+  ASSERT_TRUE(seSelectBoundaryNodeById(n[0]->id));
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.kind, kToolSelect3DMeshBoundaryNodes);
+  EXPECT_EQ(info.text, "ID: " + std::to_string(n[0]->id));
+  EXPECT_EQ(info.xFlags, kFieldEdit);
+  ASSERT_TRUE(seSelectBoundaryNodeById(n[1]->id));
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.text, "Number of selected boundary nodes: 2");
+  EXPECT_EQ(info.zFlags & XYZF_MIXED, n[0]->z != n[1]->z ? XYZF_MIXED : 0u);
+  tnSetCurrentTool(kToolSelect3DMeshNodes);
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.text, "Number of selected nodes: 2");
 }
 
 TEST_F(ModelKindSelectionsTest, SelectAllMeshNodesHoldsUntilOneNodeLeaves) {

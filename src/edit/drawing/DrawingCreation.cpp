@@ -20,6 +20,7 @@
 #include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/tools/EditCommands.h"
 #include "edit/tools/EditSupport.h"
 #include "edit/tools/ToolDispatch.h"
@@ -221,6 +222,7 @@ void mwInstallDrawingTools() {
       changed();
     });
   seSetPolySelection(kToolSelectDrawingObjects, seSelectDrawingObjectsInPoly);
+  ewAddSelectionInfoBuilder(mwDrawingSelectionInfo);
   seSetDrawingSelectionDeletion([] {
     mwDeleteSelectedVertices();
     mwDeleteSelectedLines();

@@ -1,11 +1,13 @@
 #include "edit/drawing/DrawingObjects.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/drawing/ArrowHeads.h"
 #include "core/settings/SettingsExchange.h"
 #include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/SelectedIds.h"
+#include "edit/selection/SelectionInfo.h"
 
 namespace {
 
@@ -150,6 +152,21 @@ bool mwAnyRectOvalSelected(bool* more) { return anySelected(DrawingListKind::Sha
 bool mwAnyTextSelected(bool* more) { return anySelected(DrawingListKind::Texts, more); }
 
 bool mwIsDrawingObjectSelected(const DrawingObject& object) { return isSelected(object); }
+
+bool mwDrawingSelectionInfo(XYZFInfo& info) {
+  constexpr int kToolSelectDrawingObjects = 0x8A0C;
+  info.kind = kToolSelectDrawingObjects;
+  static const char* const kNames[] = {"Line", "Rectangle", "Oval", "Text"};
+  int count = 0;
+  const DrawingObject* single = nullptr;
+  for (DrawingListKind list : {DrawingListKind::Lines, DrawingListKind::Shapes, DrawingListKind::Texts})
+    for (const auto& object : mwDrawingList(list))
+      if (isSelected(*object) && count++ == 0) single = object.get();
+  if (count == 0) return false;
+  info.text = count == 1 ? std::string(kNames[single->kind]) + " selected" : "Number Selected: " + std::to_string(count);
+  info.xFlags = info.yFlags = info.zFlags = info.fFlags = kFieldOff;
+  return true;
+}
 
 void mwSetDrawingObjectSelected(DrawingObject& object, bool on) {
   if (isSelected(object) == on) return;

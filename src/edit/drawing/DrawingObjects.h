@@ -13,6 +13,8 @@
 #include "wingui/draw/Colors.h"
 #include "wingui/draw/Fonts.h"
 
+struct XYZFInfo;
+
 enum DrawingKind : int { kDrawingLine = 0, kDrawingRectangle = 1, kDrawingOval = 2, kDrawingText = 3 };
 // Arrowhead ends of a line.
 enum : int { kArrowNone = 0, kArrowAtEnd = 1, kArrowAtStart = 2, kArrowBothEnds = 4 };
@@ -73,6 +75,9 @@ bool mwAnyTextSelected(bool* more);
 // Selects every unselected line, rectangle, oval and text.
 void mwSelectAllDrawingObjects();
 bool mwIsDrawingObjectSelected(const DrawingObject& object);
+// The coordinate bar's words for the selected lines, rectangles, ovals and texts: the kind of a
+// single one, else their count; all four fields off. False when none is selected.
+bool mwDrawingSelectionInfo(XYZFInfo& info);
 // Selects or unselects one object; the selection module keeps the mark (Unselect All clears it).
 void mwSetDrawingObjectSelected(DrawingObject& object, bool on);
 

@@ -53,16 +53,28 @@ void seSelectAllBoundaryNodes() {
   });
 }
 
+namespace {
+
+void addBoundaryNodesWhere(const auto& inside) {
+  forBoundaryNodes([&inside](bdnoderec& boundary) {
+    const noderec& node = *boundary.node;
+    if (shown(boundary) && !(node.flags & NODE_SELECTED) && inside(Point3d{node.x, node.y, node.z}))
+      seInsertNodeIntoSelected(me3DMesh(), boundary.node, false);
+  });
+}
+
+}  // namespace
+
 bool seDragSelectBoundaryNodes(int x, int y) {
   ScreenRect rect;
   const bool box = seiTrackBox(x, y, rect);
-  if (box)
-    forBoundaryNodes([&rect](bdnoderec& boundary) {
-      const noderec& node = *boundary.node;
-      if (shown(boundary) && !(node.flags & NODE_SELECTED) && seiInScreenRect(rect, {node.x, node.y, node.z}))
-        seInsertNodeIntoSelected(me3DMesh(), boundary.node, false);
-    });
+  if (box) addBoundaryNodesWhere([&rect](const Point3d& p) { return seiInScreenRect(rect, p); });
   drFlush();
   ewUpdateXYZFBar();
   return !box;
+}
+
+void seSelectBoundaryNodesInPoly(const IntPoint2d* screen, int count) {
+  addBoundaryNodesWhere([&](const Point3d& p) { return seiPolygonTest(p, nullptr, screen, count) > 0; });
+  ewUpdateXYZFBar();
 }

@@ -2,6 +2,8 @@
 // "Select Boundary Nodes" of the 3D mesh: the nodes of its boundary-node list join the 3D mesh's
 // node selection. A boundary node takes part while its record is shown and its node is shown.
 
+#include "base/geom/Point3d.h"
+
 struct bdnoderec;
 
 // The boundary-node record of the first selected 3D mesh node that has one; null for none.
@@ -14,3 +16,5 @@ bool seSelectBoundaryNodeById(int id);
 void seSelectAllBoundaryNodes();
 // Tracks a box; true when it was a click, else adds the shown boundary nodes in it (bounds included).
 bool seDragSelectBoundaryNodes(int x, int y);
+// Adds the shown boundary nodes strictly inside the screen polygon.
+void seSelectBoundaryNodesInPoly(const IntPoint2d* screen, int count);

@@ -1,6 +1,9 @@
 #include "edit/selection/OneDMeshSelections.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "base/geom/Lines.h"
@@ -11,7 +14,10 @@
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/NearestInView.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
+#include "core/shell/ToolIds.h"
+#include "data/DataSet.h"
 #include "geom/mesh/display/MeshHighlights.h"
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/OneDMeshStore.h"
@@ -295,4 +301,60 @@ void seInstall1DMeshSelectionHighlights() {
       dpHighlight1DMeshElement(mesh->points[at(s.first)], mesh->points[at(s.second)], false);
     }
   });
+}
+
+namespace {
+
+int firstSet(const std::vector<bool>& flags, int* count) {
+  int first = -1;
+  *count = 0;
+  for (std::size_t i = 0; i < flags.size(); ++i)
+    if (flags[i] && (*count)++ == 0) first = static_cast<int>(i);
+  return first;
+}
+
+}  // namespace
+
+bool se1DMeshNodesInfo(XYZFInfo& info) {
+  info.kind = kToolSelect1DMeshNodes;
+  E1DMesh* mesh = ptGet1DMesh();
+  if (!mesh) return false;
+  int count = 0;
+  const int first = firstSet(mesh->pointFlags, &count);
+  if (count == 0) return false;
+  if (count > 1) {
+    info.text = "Number of selected nodes: " + std::to_string(count);
+    info.xFlags = info.yFlags = info.zFlags = info.fFlags = kFieldOff;
+    return true;
+  }
+  info.text = "ID: " + std::to_string(first + 1);
+  const Point3d& p = mesh->points[at(first)];
+  info.x = p.x, info.y = p.y, info.z = p.z;
+  if (functionrec* dataset = mesh->nodeDataSets.GetActive(false)) {
+    float value = 0.0f;
+    if (dataset->GetScalarDatum(dataset->GetCurrentTimestep(), first + 1, value, nullptr)) info.f = value;
+  }
+  info.xFlags = info.yFlags = info.zFlags = info.fFlags = XYZF_READ_ONLY;  // shown greyed
+  return true;
+}
+
+bool se1DMeshElementsInfo(XYZFInfo& info) {
+  info.kind = kToolSelect1DMeshElements;
+  E1DMesh* mesh = ptGet1DMesh();
+  if (!mesh) return false;
+  int count = 0;
+  const int first = firstSet(mesh->segmentFlags, &count);
+  if (count == 0) return false;
+  if (count > 1) {
+    info.text = "Number of selected elements: " + std::to_string(count);
+    return true;
+  }
+  const E1DMesh::Segment& s = mesh->segments[at(first)];
+  const Point3d& a = mesh->points[at(s.first)];
+  const Point3d& b = mesh->points[at(s.second)];
+  const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+  char length[32];
+  std::snprintf(length, sizeof length, "%g", std::sqrt(dx * dx + dy * dy + dz * dz));
+  info.text = "Element ID: " + std::to_string(first + 1) + ", Element length: " + length;
+  return true;
 }

@@ -46,3 +46,9 @@ void seClearSelected1DMesh(bool quiet);
 
 // Installs the drawing of the 1D mesh selection into the selection drawing; start-up calls it.
 void seInstall1DMeshSelectionHighlights();
+
+// What the coordinate bar says of the selected 1D mesh nodes (the first one's place and value, shown
+// greyed) and elements (the first one's length); false without a 1D mesh or a selection.
+struct XYZFInfo;
+bool se1DMeshNodesInfo(XYZFInfo& info);
+bool se1DMeshElementsInfo(XYZFInfo& info);

@@ -1,6 +1,8 @@
 #include "edit/selection/SelectionInfo.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -12,15 +14,24 @@
 #include "core/shell/GraphicsStatus.h"
 #include "core/shell/ToolIds.h"
 #include "edit/selection/BoreholeSelections.h"
+#include "edit/selection/BoundaryFacePatches.h"
+#include "edit/selection/GridSelectionInfo.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/TinSelections.h"
+#include "edit/selection/WellSelections.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/mesh/ElementShapes3D.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
+#include "geom/mesh/record/FemwaterMeshValues.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/solid/records/Solid.h"
+#include "geom/solid/records/SolidSelection.h"
 #include "geom/tin/Tin.h"
 
 namespace {
@@ -38,6 +49,119 @@ void setLive(int field, double value) {
 }
 
 std::string real(double value) { return ouFormatReal(value, -1, 15, FORMAT_MAX_DIGITS); }
+
+std::string general(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+void allFieldsOff(XYZFInfo& info) { info.xFlags = info.yFlags = info.zFlags = info.fFlags = kFieldOff; }
+
+// Names each followed by a comma, the last comma a blank; under ten of them follow the count.
+std::string countWithNames(const std::vector<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) joined += name + ",";
+  if (!joined.empty()) joined.back() = ' ';
+  std::string text = "Number selected: " + std::to_string(names.size());
+  if (names.size() < 10 && !joined.empty()) text += "; Names: " + joined;
+  return text;
+}
+
+bool boreholesInfo(XYZFInfo& info) {
+  info.kind = kToolSelectBoreholes;
+  const std::vector<boreholerec*> selected = seSelectedBoreholeRecords();
+  if (selected.empty()) return false;
+  if (selected.size() == 1) {
+    info.text = "Name: " + selected.front()->Name();
+    info.x = selected.front()->top.x, info.y = selected.front()->top.y, info.z = selected.front()->top.z;
+    info.xFlags = info.yFlags = info.zFlags = kFieldEdit;
+    info.fFlags = kFieldOff;
+    return true;
+  }
+  std::vector<std::string> names;
+  for (const boreholerec* borehole : selected) names.push_back(borehole->Name());
+  info.text = countWithNames(names);
+  allFieldsOff(info);
+  return true;
+}
+
+bool solidsInfo(XYZFInfo& info) {
+  info.kind = kToolSelectSolids;
+  const std::vector<solidrec*>& selected = seSelectedSolids();
+  if (selected.empty()) return false;
+  info.text = selected.size() == 1 ? "Solid name: " + selected.front()->GetName()
+                                   : "Number of solids selected: " + std::to_string(selected.size());
+  allFieldsOff(info);
+  return true;
+}
+
+// Only while "Select Boundary Nodes" is current: the selected 3D mesh nodes that have a boundary record.
+bool boundaryNodesInfo(XYZFInfo& info) {
+  info.kind = kToolSelect3DMeshBoundaryNodes;
+  if (tnGetCurrentTool() != kToolSelect3DMeshBoundaryNodes) return false;
+  std::vector<noderec*> selected;
+  for (const bdnoderec* b = me3DMesh().boundaryNodes; b; b = b->next)
+    if (b->node && (b->node->flags & NODE_SELECTED)) selected.push_back(b->node);
+  if (selected.empty()) return false;
+  const noderec& first = *selected.front();
+  info.x = first.x, info.y = first.y, info.z = first.z, info.f = first.value;
+  info.xFlags = info.yFlags = info.zFlags = info.fFlags = kFieldEdit;
+  if (selected.size() == 1) {
+    info.text = "ID: " + std::to_string(first.id);
+    return true;
+  }
+  info.text = "Number of selected boundary nodes: " + std::to_string(selected.size());
+  info.xFlags = info.yFlags = kFieldReadOnly;
+  double low = first.z, high = first.z;
+  for (const noderec* n : selected) low = std::min(low, n->z), high = std::max(high, n->z);
+  const double tolerance = ComputeZTolerance(low, high);
+  const auto differs = [&](auto field) {
+    for (const noderec* n : selected)
+      if (std::fabs(field(*n) - field(first)) > tolerance) return true;
+    return false;
+  };
+  if (differs([](const noderec& n) { return n.x; })) info.xFlags |= XYZF_MIXED;
+  if (differs([](const noderec& n) { return n.y; })) info.yFlags |= XYZF_MIXED;
+  if (differs([](const noderec& n) { return n.z; })) info.zFlags |= XYZF_MIXED;
+  if (differs([](const noderec& n) { return static_cast<double>(n.value); })) info.fFlags |= XYZF_MIXED;
+  return true;
+}
+
+bool boundaryFacesInfo(XYZFInfo& info) {
+  info.kind = kToolSelect3DMeshBoundaryFaces;
+  const int count = seCountSelectedBoundaryFaces();
+  if (count == 0) return false;
+  const bdfacerec* face = seGetFirstSelectedBoundaryFace();
+  info.text = count > 1 || !face || !face->element
+                  ? "Number of selected faces: " + std::to_string(count)
+                  : "Element ID: " + std::to_string(face->element->id) +
+                        ", Boundary face area: " + general(elComputeFaceArea(face->element, face->face));
+  return true;
+}
+
+bool materialZonesInfo(XYZFInfo& info, bool mesh) {
+  info.kind = mesh ? kToolSelect3DMeshMaterialZones : kToolSelect3DGridMaterialZones;
+  int count = 0, id = 0;
+  for (const materialzone* zone = (mesh ? me3DMesh().materialZones : ge3DGrid().materialZones).get(); zone;
+       zone = zone->next.get())
+    if (zone->selected && count++ == 0) id = zone->id;
+  if (count == 0) return false;
+  info.text = count == 1 ? "Material zone ID: " + std::to_string(id)
+                         : " Number of selected material zones: " + std::to_string(count);
+  return true;
+}
+
+bool wellsInfo(XYZFInfo& info) {
+  info.kind = kToolSelect3DMeshWells;
+  const int count = seCountSelectedWells();
+  if (count == 0) return false;
+  const fwwellrec* first = me3DMesh().fwWells;
+  while (first && !first->selected) first = first->next;
+  info.text = count == 1 && first && first->node ? "ID: " + std::to_string(first->node->id)
+                                                 : "Number of selected wells: " + std::to_string(count);
+  return true;
+}
 
 // The z tolerance of the selection's data: a billionth of its z range, at least 1e-6.
 double zTolerance(const std::vector<vertexrec*>& vertices) {
@@ -227,14 +351,20 @@ void ewResetSelectionInfo(XYZFInfo& info) {
 
 bool GetSelectionInfo(XYZFInfo& info) {
   ewResetSelectionInfo(info);
-  return tinVerticesInfo(info) || trianglesInfo(info) || tinsInfo(info) ||
+  return tinVerticesInfo(info) || trianglesInfo(info) || tinsInfo(info) || boreholesInfo(info) ||
          scatterPointsInfo(info, kToolSelectScatterPoints2D, SCATTER_KIND_2D) ||
          scatterSetsInfo(info, kToolSelectScatterSet2D, SCATTER_KIND_2D) ||
          contactsInfo(info, kToolSelectSegments, seSelectedBhRegions()) ||
-         contactsInfo(info, kToolSelectContacts, seSelectedInterfaces()) || meshNodesInfo(info, true) ||
-         meshElementsInfo(info, true) || scatterPointsInfo(info, kToolSelectScatterPoints3D, SCATTER_KIND_3D) ||
-         scatterSetsInfo(info, kToolSelectScatterSets3D, SCATTER_KIND_3D) || meshElementsInfo(info, false) ||
-         meshNodesInfo(info, false) || moduleInfo(info);
+         contactsInfo(info, kToolSelectContacts, seSelectedInterfaces()) || solidsInfo(info) ||
+         se1DMeshNodesInfo(info) || se1DMeshElementsInfo(info) ||
+         meshNodesInfo(info, true) || meshElementsInfo(info, true) || ewGrid2DCellsInfo(info) ||
+         ewGrid2DNodesInfo(info) ||
+         scatterPointsInfo(info, kToolSelectScatterPoints3D, SCATTER_KIND_3D) ||
+         scatterSetsInfo(info, kToolSelectScatterSets3D, SCATTER_KIND_3D) || boundaryNodesInfo(info) ||
+         boundaryFacesInfo(info) ||
+         materialZonesInfo(info, true) || meshElementsInfo(info, false) || meshNodesInfo(info, false) ||
+         wellsInfo(info) || ewGrid3DCellsInfo(info) || ewGrid3DNodesInfo(info) || materialZonesInfo(info, false) ||
+         moduleInfo(info);
 }
 
 void ewAddSelectionInfoBuilder(SelectionInfoBuilder builder) { moduleBuilders().push_back(std::move(builder)); }

@@ -51,6 +51,14 @@ bool seDragSelectSolids(int x, int y) {
   return false;
 }
 
+void seSelectSolidsInPoly(const IntPoint2d* screen, int count) {
+  for (solidrec* solid : soGetSolids())
+    if (!(solid->selectionFlags & SOLID_SELECTED) && seiPolygonTest(solid->centroid, nullptr, screen, count) > 0) {
+      seToggleSolid(solid, false);
+      seSetSelectionChanged(1);
+    }
+}
+
 void seSelectAllSolids() {
   for (solidrec* solid : soGetSolids()) seInsertSolidIntoSelectedSolids(solid, false);
   seSetSelectionChanged(1);

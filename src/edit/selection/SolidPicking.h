@@ -2,6 +2,8 @@
 // "Select Solids": a solid is picked and boxed by its centre, and shown selected by a square around
 // that centre drawn in exclusive-or. The selected-solid list itself belongs to the solid records.
 
+#include "base/geom/Point3d.h"
+
 struct solidrec;
 
 // Selects the solid, or unselects a selected one only with mayUnselect, drawing its square.
@@ -11,6 +13,8 @@ solidrec* sePickSolid(int x, int y);
 // Tracks a box; true when it was a click (or there is no solid), else adds the solids whose centre
 // lies in it (bounds included). A box never unselects.
 bool seDragSelectSolids(int x, int y);
+// Adds the solids whose centre lies strictly inside the screen polygon.
+void seSelectSolidsInPoly(const IntPoint2d* screen, int count);
 // Adds every solid; the redraw shows them.
 void seSelectAllSolids();
 int seCountSelectedSolids();

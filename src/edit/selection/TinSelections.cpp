@@ -231,7 +231,7 @@ void seUnselectAll(bool noRedraw) {
   seClearSelectedXSections(false);
   seClearSelectedMaterialZones(true);
   seClearSelectedGridFrame(true);
-  seClearSelectedWells();
+  seClearSelectedWells(true);
   seClearSelectedFeatures(true);
   seClearSelectedDrawingLines(true);
   seClearSelectedDrawingVertices(true);

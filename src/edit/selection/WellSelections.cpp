@@ -1,61 +1,92 @@
 #include "edit/selection/WellSelections.h"
 
-#include <algorithm>
-#include <unordered_set>
-
-#include "edit/selection/SelectedIds.h"
-#include "edit/selection/WellPicking.h"
+#include "core/shell/CurrentModule.h"
+#include "display/HighlightDrawing.h"
+#include "display/SelectionHighlights.h"
+#include "edit/selection/SelectionState.h"
+#include "geom/mesh/record/FemwaterMeshValues.h"
 #include "geom/mesh/record/MeshRecord.h"
 
 namespace {
 
-seSelectedIds selection;
-seWellNodes wellNodes;
+fwwellrec* wellAt(int index) {
+  fwwellrec* well = me3DMesh().fwWells;
+  for (; well && index > 0; --index) well = well->next;
+  return index == 0 ? well : nullptr;
+}
 
-std::vector<int> nodesOfWells() { return wellNodes ? wellNodes() : std::vector<int>{}; }
-
-const seIdHighlight highlight = [](int well) { dpHighlightWell(well, true); };
+template <class Visit>
+void forWells(Visit visit) {
+  int index = 0;
+  for (fwwellrec* well = me3DMesh().fwWells; well; well = well->next) visit(*well, index++);
+}
 
 }  // namespace
 
-void seSetWellNodes(seWellNodes nodes) { wellNodes = std::move(nodes); }
+bool seIsWellSelected(int well) {
+  const fwwellrec* record = wellAt(well);
+  return record && record->selected;
+}
 
-bool seIsWellSelected(int well) { return selection.Contains(well); }
-
-bool seToggleWell(int well, bool mayUnselect) { return seToggleSelectedId(selection, well, mayUnselect, highlight); }
+bool seToggleWell(int well, bool mayUnselect) {
+  fwwellrec* record = wellAt(well);
+  if (!record || (record->selected && !mayUnselect)) return false;
+  record->selected = !record->selected;
+  dpDrawHighlightOnWindow([well] { dpHighlightWell(well, true); });
+  seSetSelectionChanged(1);
+  return true;
+}
 
 bool seSelectWellById(int nodeId) {
-  const std::vector<int> nodes = nodesOfWells();
   bool found = false;
-  for (int well = 0; well < static_cast<int>(nodes.size()); ++well)
-    if (nodes[well] == nodeId) seToggleWell(well, false), found = true;
+  forWells([&](const fwwellrec& well, int index) {
+    if (well.node && well.node->id == nodeId) seToggleWell(index, false), found = true;
+  });
   return found;
 }
 
 bool seWellWithNodeIdExists(int nodeId) {
-  const std::vector<int> nodes = nodesOfWells();
-  return std::find(nodes.begin(), nodes.end(), nodeId) != nodes.end();
+  bool found = false;
+  forWells([&](const fwwellrec& well, int) { found = found || (well.node && well.node->id == nodeId); });
+  return found;
 }
 
-void seClearSelectedWells() { seClearSelectedIds(selection, false, highlight); }
+void seClearSelectedWells(bool noDraw) {
+  forWells([noDraw](fwwellrec& well, int index) {
+    if (!well.selected) return;
+    if (noDraw)
+      well.selected = false;
+    else
+      seToggleWell(index, true);
+  });
+}
 
 void seSelectAllWells() {
-  std::unordered_set<int> shown;
-  for (const noderec* node = me3DMesh().nodes.first.get(); node; node = node->next.get())
-    if (node->flags & NODE_SHOWN) shown.insert(node->id);
-  const std::vector<int> nodes = nodesOfWells();
-  for (int well = 0; well < static_cast<int>(nodes.size()); ++well)
-    if (shown.count(nodes[well])) seToggleWell(well, false);
+  forWells([](const fwwellrec& well, int index) {
+    if (well.node && (well.node->flags & NODE_SHOWN)) seToggleWell(index, false);
+  });
 }
 
 int seCountSelectedWells(int* last) {
-  const int wells = static_cast<int>(nodesOfWells().size());
   int count = 0;
   if (last) *last = -1;
-  for (int well = 0; well < wells; ++well)
-    if (selection.Contains(well)) {
-      ++count;
-      if (last) *last = well;
-    }
+  forWells([&](const fwwellrec& well, int index) {
+    if (!well.selected) return;
+    ++count;
+    if (last) *last = index;
+  });
   return count;
+}
+
+void dpHighlightWell(int well, bool xorFlag) {
+  if (const fwwellrec* record = wellAt(well); record && record->node)
+    dpHighlightPoint(record->node->x, record->node->y, record->node->z, xorFlag, tnGetCurrentModule());
+}
+
+void seInstallWellSelectionHighlights() {
+  dpSetSelectionDrawing(dpSelectionKind::Wells, [] {
+    forWells([](const fwwellrec& well, int index) {
+      if (well.selected) dpHighlightWell(index, false);
+    });
+  });
 }

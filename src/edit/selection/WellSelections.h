@@ -1,11 +1,7 @@
 #pragma once
-// The selection of the 3D mesh's wells, kept by each well's place in the well list. The FEMWATER
-// interface owns the list and installs the node id of each of its wells.
-#include <functional>
-#include <vector>
-
-using seWellNodes = std::function<std::vector<int>()>;
-void seSetWellNodes(seWellNodes nodes);
+// The selection of the 3D mesh's FEMWATER wells: each well of the mesh's well list carries its own
+// selected byte, which the FEMWATER interface reads. A well is named by its place in the list (0 is
+// the head).
 
 bool seIsWellSelected(int well);
 // Selects an unselected well, or unselects a selected one only with mayUnselect, drawing it when
@@ -14,8 +10,12 @@ bool seToggleWell(int well, bool mayUnselect);
 // Selects every well at the node of that id; true when there was one.
 bool seSelectWellById(int nodeId);
 bool seWellWithNodeIdExists(int nodeId);
-void seClearSelectedWells();
+// Unselects every well, drawing each mark off unless noDraw.
+void seClearSelectedWells(bool noDraw);
 // Selects every well whose node is shown.
 void seSelectAllWells();
 // The count of selected wells; last takes the last selected one in list order (-1 for none).
 int seCountSelectedWells(int* last = nullptr);
+// A selected well is marked at its node; the scene draws the marks of the selected wells.
+void dpHighlightWell(int well, bool xorFlag);
+void seInstallWellSelectionHighlights();

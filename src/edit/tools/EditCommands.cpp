@@ -29,6 +29,8 @@
 #include "edit/selection/GridRowPicking.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MaterialZoneSelections.h"
+#include "edit/selection/WellPicking.h"
+#include "edit/selection/WellSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/MeshPicking.h"
@@ -201,6 +203,9 @@ bool selectAllOfModelKind(int tool) {
     case kToolSelect3DMeshMaterialZones:
     case kToolSelect3DGridMaterialZones:
       seSelectAllMaterialZones();
+      return true;
+    case kToolSelect3DMeshWells:
+      seSelectAllWells();
       return true;
     case kToolSelect3DGridCells:
     case kToolSelect3DGridI:
@@ -404,9 +409,24 @@ void seSelectAllByTool() {
 
 namespace {
 
-// The mesh and grid kinds of Select With Poly; false for other tools.
+constexpr int kToolSelectGridFrame = 0x8A0D;
+
+// The solid, cross-section, mesh and grid kinds of Select With Poly; false for other tools.
 bool selectMeshOrGridInPoly(int tool, const IntPoint2d* screen, int count) {
   switch (tool) {
+    case kToolSelectSolids:
+      seSelectSolidsInPoly(screen, count);
+      return true;
+    case kToolSelectSolidXSections:
+    case kToolSelectMeshXSections:
+    case kToolSelectGridXSections:
+      seSelectXSectionsInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect3DMeshBoundaryNodes:
+      seSelectBoundaryNodesInPoly(screen, count);
+      return true;
+    case kToolSelectGridFrame:  // the frame is picked alone
+      return true;
     case kToolSelect2DMeshNodes:
     case kToolSelect3DMeshNodes:
       seSelectMeshNodesInPoly(nullptr, screen, count);
@@ -423,6 +443,9 @@ bool selectMeshOrGridInPoly(int tool, const IntPoint2d* screen, int count) {
     case kToolSelect3DMeshMaterialZones:
     case kToolSelect3DGridMaterialZones:
       seSelectMaterialZonesInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect3DMeshWells:
+      seSelectWellsInPoly(nullptr, screen, count);
       return true;
     case kToolSelect2DGridCells:
       seSelect2DGridCellsInPoly(nullptr, screen, count);
@@ -500,8 +523,9 @@ void seSelectWithPolyByTool() {
     seSelectInterfacesInPoly(nullptr, points.data(), count);
   } else if (const auto module = polySelections().find(tool); module != polySelections().end()) {
     module->second(points.data(), count);
-  } else {
-    selectMeshOrGridInPoly(tool, points.data(), count);
+  } else if (!selectMeshOrGridInPoly(tool, points.data(), count)) {
+    utMessage(MSG_WARNING, "Polygon selection for this tool is not available.");
+    return;
   }
   drFlush();
   drRequestRedraw(0);

@@ -1,5 +1,5 @@
 // The mesh modules' select tools: "Select Nodes" and "Select Elements" of the 2D and the 3D mesh, and
-// "Select Boundary Faces" of the 3D mesh. A click picks, a box selects, and a drag that starts on a
+// "Select Boundary Faces" and "Select Wells" of the 3D mesh. A click picks, a box selects, and a drag that starts on a
 // node moves the selected nodes. The 2D mesh's "Create Nodes", "Merge/Split" and "Swap Edges" act on a
 // left click in plan view.
 #include "base/Messages.h"
@@ -14,6 +14,8 @@
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/NodeStrings.h"
 #include "edit/selection/VertexStrings.h"
+#include "edit/selection/WellPicking.h"
+#include "edit/selection/WellSelections.h"
 #include "edit/tools/MeshEditTools.h"
 #include "edit/tools/MeshNodeDragging.h"
 #include "edit/tools/ModuleTools.h"
@@ -21,12 +23,13 @@
 #include "edit/tools/ToolDispatch.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/record/FemwaterMeshValues.h"
 #include "geom/mesh/record/MeshRecord.h"
 
 namespace {
 
 constexpr int kMenu2DNodes = 559, kMenu2DElements = 560, kMenu3DElements = 569, kMenu3DNodes = 568, kMenu3DFaces = 570,
-              kMenu3DBoundaryNodes = 567;
+              kMenu3DBoundaryNodes = 567, kMenuWells = 555;
 
 SelectKind nodeKind(bool is2D) {
   meshrec& mesh = is2D ? me2DMesh() : me3DMesh();
@@ -97,6 +100,33 @@ SelectKind elementKind(bool is2D, bool line) {
   return kind;
 }
 
+// The FEMWATER wells of the 3D mesh, picked at their node; the selection names a well by its place
+// in the mesh's well list.
+int wellIndex(const void* well) {
+  int index = 0;
+  for (const fwwellrec* w = me3DMesh().fwWells; w && w != well; w = w->next) ++index;
+  return index;
+}
+
+SelectKind wellKind() {
+  SelectKind kind;
+  kind.available = me3DMesh().fwWells != nullptr;
+  kind.pick = [](int x, int y) -> void* {
+    bool found = false;
+    const int well = seFindClosestWell(x, y, &found);
+    fwwellrec* record = me3DMesh().fwWells;
+    for (int k = 0; found && record && k < well; ++k) record = record->next;
+    return found ? record : nullptr;
+  };
+  kind.isSelected = [](void* well) { return static_cast<fwwellrec*>(well)->selected; };
+  kind.toggle = [](void* well, bool mayUnselect) { seToggleWell(wellIndex(well), mayUnselect); };
+  kind.clear = [] { seClearSelectedWells(false); };
+  kind.dragSelect = seDragSelectWells;
+  kind.count = [] { return seCountSelectedWells(); };
+  kind.menu = kind.menuSeveral = kMenuWells;
+  return kind;
+}
+
 // A click selects the smooth patch of faces under the cursor; a box (with Control a line) adds the
 // faces inside (crossed). Without Shift or Control the selection starts afresh.
 void runBoundaryFaceTool(const MouseToolEvent& event, int x, int y) {
@@ -155,6 +185,9 @@ bool ed3DMeshToolEvent(MouseToolEvent event, int x, int y) {
       return true;
     case kToolSelect3DMeshMaterialZones:
       edSelectMaterialZonesTool(event, x, y);
+      return true;
+    case kToolSelect3DMeshWells:
+      edRunSelectTool(wellKind(), event, x, y);
       return true;
     case kToolSelectMeshXSections:
       edSelectXSectionsTool(event, x, y);

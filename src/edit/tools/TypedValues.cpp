@@ -1,5 +1,7 @@
 #include "edit/tools/TypedValues.h"
 
+#include <map>
+
 #include "core/project/ProjectState.h"
 #include "core/shell/ToolIds.h"
 #include "data/DataSet.h"
@@ -28,6 +30,11 @@
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
+
+std::map<int, TypedCoordinateApplier>& appliers() {
+  static std::map<int, TypedCoordinateApplier> byTool;
+  return byTool;
+}
 
 // The vertex kind a tool moves, or 0 for tools without typed coordinates here.
 int vertexKindOf(int tool) {
@@ -82,8 +89,19 @@ int applyToContacts(bool segments, const double* x, const double* y, const doubl
   return segments ? ewDragBoreholeRegion(0, 0, 0, &point) : ewDragBoreholeInterface(0, &point);
 }
 
+// The first selected borehole's top with the typed axis replaced: the whole borehole moves there.
+int applyToBoreholes(const double* x, const double* y, const double* z) {
+  const std::vector<boreholerec*> selected = seSelectedBoreholeRecords();
+  if (selected.empty()) return 1;
+  Point3d point = selected.front()->top;
+  edSetOneCoordinate(x, y, z, point);
+  return ewDragBoreholes(0, 0, 0, &point) ? 1 : 0;
+}
+
 int applyTypedCoordinate(int tool, const double* x, const double* y, const double* z) {
   switch (tool) {
+    case kToolSelectBoreholes:
+    case kToolCreateBorehole: return applyToBoreholes(x, y, z);
     case kToolSelectSegments: return applyToContacts(true, x, y, z);
     case kToolSelectContacts: return applyToContacts(false, x, y, z);
     case kToolSelect2DMeshNodes: return applyToMeshNodes(true, x, y, z);
@@ -93,6 +111,7 @@ int applyTypedCoordinate(int tool, const double* x, const double* y, const doubl
     case kToolSelect3DGridNode: return applyToGridNodes(false, x, y, z);
     default: break;
   }
+  if (const auto module = appliers().find(tool); module != appliers().end()) return module->second(x, y, z);
   const int kind = vertexKindOf(tool);
   const auto& selected = seSelectedVertices();
   if (kind == 0 || selected.empty()) return 0;
@@ -103,6 +122,10 @@ int applyTypedCoordinate(int tool, const double* x, const double* y, const doubl
 }
 
 }  // namespace
+
+void ewSetTypedCoordinateApplier(std::vector<int> tools, TypedCoordinateApplier applier) {
+  for (int tool : tools) appliers()[tool] = applier;
+}
 
 int ewApplyTypedCoordinate(int tool, const double* x, const double* y, const double* z) {
   if (const int refused = applyTypedCoordinate(tool, x, y, z)) return refused;

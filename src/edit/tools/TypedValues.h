@@ -1,10 +1,15 @@
 #pragma once
 // Values typed into the coordinate bar go to the selection of the current tool: a coordinate moves
 // the selection through the routine that drags it; a value goes into the active dataset.
+#include <functional>
+#include <vector>
 
 // Exactly one of x, y, z is given. 0 when accepted (the project is then marked modified), nonzero
 // when refused.
 int ewApplyTypedCoordinate(int tool, const double* x, const double* y, const double* z);
+// The tools of modules above this layer (the map's) move their selection through what they install.
+using TypedCoordinateApplier = std::function<int(const double* x, const double* y, const double* z)>;
+void ewSetTypedCoordinateApplier(std::vector<int> tools, TypedCoordinateApplier applier);
 // The F field: 0 when accepted, nonzero when refused (kinds without a value setter refuse).
 int ewApplyTypedValue(int tool, float newValue, float oldValue);
 // The selected points of the active 2D or 3D set take the value in its active dataset; 1 without a set.

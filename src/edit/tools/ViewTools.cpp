@@ -6,7 +6,9 @@
 #include "core/shell/CurrentModule.h"
 #include "core/view/ViewDrag.h"
 #include "core/view/ViewNavigate.h"
+#include "display/ContourLabels.h"
 #include "display/DrawScene.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/tools/ToolDispatch.h"
@@ -59,6 +61,11 @@ void zoom(const MouseToolEvent& event, int x, int y) {
 
 }  // namespace
 
+void edViewTurned() {
+  mdSet3DMeshDispAttsChanged(true);
+  cnSetLabelAnglesValid(false);
+}
+
 void edViewToolEvent(MouseToolEvent event, int x, int y) {
   switch (tnGetCurrentTool()) {
     case kToolPan:
@@ -72,6 +79,7 @@ void edViewToolEvent(MouseToolEvent event, int x, int y) {
       break;
     case kToolRotate:
       followPointer(ViewDragKind::Rotate, event, x, y);
+      edViewTurned();
       break;
     default:
       return;

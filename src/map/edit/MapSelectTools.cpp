@@ -6,16 +6,19 @@
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/EditCommands.h"
 #include "edit/tools/GridFrameTool.h"
 #include "edit/tools/SelectTool.h"
 #include "edit/tools/ToolDispatch.h"
+#include "edit/tools/TypedValues.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/edit/FeatureChoices.h"
 #include "map/edit/FeatureFinding.h"
 #include "map/edit/FeaturePointDragging.h"
 #include "map/edit/FeaturePointRefs.h"
+#include "map/edit/FeatureSelectionInfo.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "plots/widget/PlotList.h"
@@ -28,6 +31,8 @@ enum {
   kToolSelectPointsNodes = 0x8A00,
   kToolSelectVertices = 0x8A01,
   kToolSelectArcs = 0x8A02,
+  kToolCreatePoint = 0x8A03,
+  kToolCreateVertex = 0x8A04,
   kToolSelectArcGroups = 0x8A06,
   kToolSelectPolygons = 0x8A07,
   kToolSelectObjects = 0x945D,
@@ -348,4 +353,8 @@ void feInstallMapSelectTools() {
   seSetPolySelection(kToolSelectArcs, seSelectFeatureArcsInPoly);
   seSetPolySelection(kToolSelectArcGroups, seSelectFeatureArcGroupsInPoly);
   seSetPolySelection(kToolSelectPolygons, seSelectFeaturePolysInPoly);
+  ewAddSelectionInfoBuilder(feFeatureSelectionInfo);
+  ewSetTypedCoordinateApplier({kToolSelectPointsNodes, kToolSelectVertices, kToolSelectArcs, kToolCreatePoint,
+                               kToolCreateVertex, kToolSelectObjects},
+                              feApplyTypedFeatureCoordinate);
 }

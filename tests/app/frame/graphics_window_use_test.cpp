@@ -15,6 +15,8 @@
 #include "core/commands/CommandTable.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
+#include "display/ContourLabels.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "wingui/draw/AxisTriad.h"
 #include "wingui/draw/Colors.h"
 
@@ -128,6 +130,32 @@ TEST_F(GraphicsWindowUseTest, TheWheelZoomsAtTheCursorAndDragsMoveTheView) {
   postDrag(graphics, Qt::RightButton, centre, centre, 1);
   EXPECT_TRUE(processUntil([widthBeforeClick] { return maGetView().width[kCurrentView] > widthBeforeClick * 1.5; }));
   EXPECT_NEAR(maGetView().width[kCurrentView], widthBeforeClick * 2, widthBeforeClick * 0.01);
+}
+
+// A turned view slants the labels laid along contours differently and shows the 3D mesh from
+// another side: both are marked for drawing again, by the Rotate tool and by a drag with F4 held.
+TEST_F(GraphicsWindowUseTest, TurningTheViewMarksLabelAnglesAndTheMeshDisplayForRecomputation) {
+  CGraphicsWindow& graphics = startAndShowGraphics();
+  for (const bool rotateTool : {true, false}) {
+    if (rotateTool) {
+      triggerWhenAccepted(kToolRotate);
+      ASSERT_TRUE(processUntil([] { return tnGetCurrentTool() == kToolRotate; }));
+    }
+    cnSetLabelAnglesValid(true);
+    mdSet3DMeshDispAttsChanged(false);
+    const double bearing = maGetView().bearing[kCurrentView];
+    const QPoint from(graphics.width() / 2, graphics.height() / 2), to = from + QPoint(60, 30);
+    if (rotateTool) {
+      postDrag(graphics, Qt::LeftButton, from, to);
+    } else {
+      key(graphics, QEvent::KeyPress, Qt::Key_F4);
+      drag(graphics, Qt::LeftButton, from, to);
+      key(graphics, QEvent::KeyRelease, Qt::Key_F4);
+    }
+    EXPECT_TRUE(processUntil([] { return !cnGetLabelAnglesValid(); })) << "Rotate tool: " << rotateTool;
+    EXPECT_NE(maGetView().bearing[kCurrentView], bearing);
+    EXPECT_EQ(mdGet3DMeshDispOpts().changed, 1);
+  }
 }
 
 TEST_F(GraphicsWindowUseTest, TheSceneStartsOnTheGreyBackgroundWithTheTriad) {

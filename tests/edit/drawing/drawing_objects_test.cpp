@@ -1,5 +1,5 @@
 // The order commands of the drawing objects act on the first selected object of one list, and the
-// outline of an oval runs round the box it was dragged in.
+// outline of an oval runs round the box it was dragged in; the coordinate bar names the selection.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +9,7 @@
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/drawing/DrawingPainters.h"
 #include "edit/selection/DrawingObjectSelections.h"
+#include "edit/selection/SelectionInfo.h"
 
 namespace {
 
@@ -86,6 +87,31 @@ TEST_F(DrawingObjectsTest, DeleteTakesTheSelectedObjectsAndAClearedSelectionLeav
   EXPECT_FALSE(mwAnyLineSelected(&more)) << "the selection module's clear reaches the objects";
   mwShuffleUp();
   EXPECT_EQ(Order(DrawingListKind::Lines), "2");
+}
+
+TEST_F(DrawingObjectsTest, TheBarNamesASingleSelectedObjectsKindAndCountsSeveral) {
+  XYZFInfo info;
+  EXPECT_FALSE(mwDrawingSelectionInfo(info));
+  struct Case {
+    int kind;
+    const char* text;
+  } cases[] = {{kDrawingLine, "Line selected"}, {kDrawingRectangle, "Rectangle selected"},
+               {kDrawingOval, "Oval selected"}, {kDrawingText, "Text selected"}};
+  std::vector<DrawingObject*> made;
+  for (const Case& c : cases) {
+    DrawingObject& object = mwAddDrawingObject(c.kind);
+    made.push_back(&object);
+    mwSetDrawingObjectSelected(object, true);
+    ewResetSelectionInfo(info);
+    EXPECT_TRUE(mwDrawingSelectionInfo(info));
+    EXPECT_EQ(info.text, c.text);
+    EXPECT_EQ(info.zFlags, kFieldOff);
+    mwSetDrawingObjectSelected(object, false);
+  }
+  mwSetDrawingObjectSelected(*made[0], true);
+  mwSetDrawingObjectSelected(*made[3], true);
+  EXPECT_TRUE(mwDrawingSelectionInfo(info));
+  EXPECT_EQ(info.text, "Number Selected: 2");
 }
 
 TEST_F(DrawingObjectsTest, AnOvalRunsThroughTheMiddlesOfItsBoxSides) {

@@ -1,6 +1,6 @@
 // Borehole selections: toggles of contacts, segments and boreholes, the lists forgetting freed
 // contacts, picking by the contact and segment markers, the polygon test, segment runs, and moving
-// a contact, a segment or boreholes to a typed location.
+// a contact, a segment or boreholes to a typed location, and what the coordinate bar says of them.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,7 +11,10 @@
 #include "edit/selection/BoreholePicking.h"
 #include "edit/selection/BoreholeSegmentRuns.h"
 #include "edit/selection/BoreholeSelections.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/tools/BoreholeDragging.h"
+#include "edit/tools/TypedValues.h"
+#include "core/shell/ToolIds.h"
 #include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
@@ -186,6 +189,40 @@ TEST_F(BoreholeSelectionTest, TypedLocationsMoveWithinTheContactOrder) {
   bhSetLockAllBoreholes(true);
   EXPECT_TRUE(ewDragBoreholes(0, 0, 0, &level));
   EXPECT_EQ(ui.messages.back().text, "Boreholes are locked.  Unlock boreholes to drag.");
+}
+
+TEST_F(BoreholeSelectionTest, TheBarNamesTheSelectedBoreholesAndMovesOneToATypedZ) {
+  std::vector<boreholerec*> holes;
+  for (int k = 0; k < 12; ++k) {
+    holes.push_back(hole(10.0 * k, {{30, 1}, {0, 2}}));
+    holes.back()->SetName(std::string(1, static_cast<char>('a' + k)), false);
+  }
+  struct Case {
+    int selected;
+    std::string text;
+    unsigned fields;
+  } cases[] = {{1, "Name: a", kFieldEdit}, {3, "Number selected: 3; Names: c,b,a ", kFieldOff},  // newest first
+               {12, "Number selected: 12", kFieldOff}};
+  for (const Case& c : cases) {
+    seClearBoreholeSelections(true);
+    for (int k = 0; k < c.selected; ++k)
+      seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), at(holes[static_cast<std::size_t>(k)], 1), false);
+    XYZFInfo info;
+    EXPECT_TRUE(GetSelectionInfo(info));
+    EXPECT_EQ(info.kind, kToolSelectBoreholes);
+    EXPECT_EQ(info.text, c.text);
+    EXPECT_EQ(info.zFlags, c.fields) << c.selected;
+  }
+  seClearBoreholeSelections(true);
+  seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), at(holes[1], 1), false);
+  XYZFInfo info;
+  GetSelectionInfo(info);
+  EXPECT_DOUBLE_EQ(info.x, 10);
+  EXPECT_DOUBLE_EQ(info.z, 30) << "the fields hold the top";
+  const double z = 45;
+  EXPECT_EQ(ewApplyTypedCoordinate(kToolSelectBoreholes, nullptr, nullptr, &z), 0);
+  EXPECT_DOUBLE_EQ(holes[1]->top.z, 45);
+  EXPECT_DOUBLE_EQ(holes[1]->bottom.z, 15) << "the whole borehole moves";
 }
 
 // Sections attached to boreholes: a No ends a drag before anything moves, one Yes covers every

@@ -8,11 +8,13 @@
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/NodeStrings.h"
 #include "edit/selection/SelectedIds.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/WellSelections.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
+#include "geom/mesh/record/FemwaterMeshValues.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ class IdKeptSelectionsTest : public ::testing::Test {
   void TearDown() override {
     seUnselectAll(true);
     seSetFeatureCandidates(nullptr);
-    seSetWellNodes(nullptr);
+    meFreeWellList(me3DMesh().fwWells);
     meGet3DNodeStrings().clear();
     seSetSelectionChanged(0);
   }
@@ -110,8 +112,13 @@ TEST_F(IdKeptSelectionsTest, WellsAreSelectedByNodeAndOnlyAtShownNodes) {
   GlobalMesh mesh3D(me3DMesh());
   std::vector<noderec*> n = mesh3D.nodes({{0, 0, 0}, {1, 0, 0}});
   n[1]->flags &= ~NODE_SHOWN;
-  // Wells 0 and 2 share the first node; well 1 stands at the hidden one.
-  seSetWellNodes([&n] { return std::vector<int>{n[0]->id, n[1]->id, n[0]->id}; });
+  // Wells 0 and 2 share the first node; well 1 stands at the hidden one. The list is newest first.
+  for (noderec* node : {n[0], n[1], n[0]}) {
+    auto* well = new fwwellrec;
+    well->node = node;
+    well->next = me3DMesh().fwWells;
+    me3DMesh().fwWells = well;
+  }
   EXPECT_TRUE(seWellWithNodeIdExists(n[1]->id));
   EXPECT_FALSE(seWellWithNodeIdExists(77));
   EXPECT_FALSE(seSelectWellById(77));
@@ -119,7 +126,11 @@ TEST_F(IdKeptSelectionsTest, WellsAreSelectedByNodeAndOnlyAtShownNodes) {
   int last = -1;
   EXPECT_EQ(seCountSelectedWells(&last), 2) << "every well at the node";
   EXPECT_EQ(last, 2);
-  seClearSelectedWells();
+  EXPECT_TRUE(me3DMesh().fwWells->selected) << "the mark is the well's own, which the FEMWATER interface reads";
+  XYZFInfo info;
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.text, "Number of selected wells: 2");
+  seClearSelectedWells(false);
   seSelectAllWells();
   EXPECT_EQ(seCountSelectedWells(), 2);
   EXPECT_FALSE(seIsWellSelected(1)) << "the well at a hidden node stays unselected";
@@ -127,6 +138,10 @@ TEST_F(IdKeptSelectionsTest, WellsAreSelectedByNodeAndOnlyAtShownNodes) {
   EXPECT_TRUE(seToggleWell(0, true));
   EXPECT_EQ(seCountSelectedWells(&last), 1);
   EXPECT_EQ(last, 2);
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.text, "ID: " + std::to_string(n[0]->id));
+  seUnselectAll(true);
+  EXPECT_EQ(seCountSelectedWells(), 0);
 }
 
 TEST_F(IdKeptSelectionsTest, NodeStringEdgesAreAppendedOnceEach) {

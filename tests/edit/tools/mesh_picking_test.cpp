@@ -1,5 +1,5 @@
 // Picking and moving mesh nodes and elements: the node finder's tie rule, elements under a point,
-// "Select Thin Triangles", the node drag's refusals and the Find commands.
+// "Select Thin Triangles", the wells of "Select Wells", the node drag's refusals and the Find commands.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,10 +12,13 @@
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/MeshPicking.h"
 #include "edit/selection/TinSelections.h"
+#include "edit/selection/WellPicking.h"
+#include "edit/selection/WellSelections.h"
 #include "edit/tools/MeshCommands.h"
 #include "edit/tools/MeshNodeDragging.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/record/FemwaterMeshValues.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/PlanView.h"
 #include "wingui/dialogs/Questions.h"
@@ -79,6 +82,40 @@ TEST_F(MeshPickingTest, ANodeInFrontWinsOnlyWithinTheTieBand) {
     EXPECT_EQ(seFindClosestMeshNode(click.x + 20, click.y, &found, *mesh), nullptr);
     EXPECT_FALSE(found);
   }
+}
+
+TEST_F(MeshPickingTest, WellsArePickedAtTheirNodeWithinEightPixelsAndInsideAPolygon) {
+  GlobalMesh mesh(me3DMesh());
+  std::vector<noderec*> n = mesh.nodes({{0, 0, 0}, {3, 0, 9}, {20, 0, 0}});
+  // List order: wells 0 and 1 at the first node (a tie), well 2 three pixels off, well 3 far away.
+  for (noderec* node : {n[2], n[1], n[0], n[0]}) {
+    auto* well = new fwwellrec;
+    well->node = node;
+    well->next = me3DMesh().fwWells;
+    me3DMesh().fwWells = well;
+  }
+  const IntPoint2d first = screen(n[0]);
+  struct Case {
+    int dx;
+    int expected;  // -1: nothing found
+  } cases[] = {{0, 0}, {2, 2}, {-8, 0}, {-9, -1}, {11, 2}};
+  for (const Case& c : cases) {
+    bool found = true;
+    EXPECT_EQ(seFindClosestWell(first.x + c.dx, first.y, &found), c.expected) << c.dx;
+    EXPECT_EQ(found, c.expected >= 0);
+  }
+  sePickWell(first.x, first.y);
+  EXPECT_TRUE(seIsWellSelected(0));
+  sePickWell(first.x, first.y);
+  EXPECT_FALSE(seIsWellSelected(0)) << "a second click flips it back";
+  const IntPoint2d square[] = {{first.x - 5, first.y - 5}, {first.x + 5, first.y - 5}, {first.x + 5, first.y + 5},
+                               {first.x - 5, first.y + 5}};
+  seSelectWellsInPoly(nullptr, square, 4);
+  int last = -1;
+  EXPECT_EQ(seCountSelectedWells(&last), 3) << "the wells of the two inner nodes";
+  EXPECT_EQ(last, 2);
+  EXPECT_FALSE(seIsWellSelected(3));
+  meFreeWellList(me3DMesh().fwWells);
 }
 
 TEST_F(MeshPickingTest, AnUnmarkedNodeLeavesTheSelectionAndAnUnselectedOneStaysOut) {

@@ -14,6 +14,7 @@
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/NodeStrings.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/VertexStrings.h"
@@ -99,6 +100,52 @@ TEST_F(ModelKindSelectionsTest, BoundaryFacesAndNodesAreSelectedAllByIdAndOnlyAd
   EXPECT_EQ(seGetFirstSelectedBoundaryNode()->node, n[2]);
   seSelectAllBoundaryNodes();
   EXPECT_EQ(seCountSelected3DMeshNodes(2), 8) << "the node selected before stays selected";
+}
+
+TEST_F(ModelKindSelectionsTest, APolygonAddsTheBoundaryNodesStrictlyInside) {
+  std::vector<noderec*> n = cubeWithBoundary();
+  // Screen x 0 lies inside, screen x 1 on the outline.
+  const IntPoint2d polygon[] = {{-3, -3}, {1, -3}, {1, 3}, {-3, 3}};
+  seSelectBoundaryNodesInPoly(polygon, 4);
+  EXPECT_EQ(seCountSelected3DMeshNodes(2), 4);
+  for (const noderec* node : n) EXPECT_EQ((node->flags & NODE_SELECTED) != 0, node->x == 0) << node->id;
+}
+
+TEST_F(ModelKindSelectionsTest, TheBarDescribesBoundaryFacesZonesAndNodes) {
+  cubeWithBoundary();
+  XYZFInfo info;
+  seSelectAllBoundaryFaces();
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.kind, kToolSelect3DMeshBoundaryFaces);
+  EXPECT_EQ(info.text, "Number of selected faces: 6");
+  seClearSelectedBoundaryFaces(true);
+  bdfacerec* face = mesh3D->boundaryFaces;
+  ASSERT_TRUE(seSelectBoundaryFace(face->element, face->face));
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.text, "Element ID: " + std::to_string(face->element->id) + ", Boundary face area: 1");
+  seClearSelectedBoundaryFaces(true);
+  mesh3D->materialZones->selected = 1;
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.text, "Material zone ID: " + std::to_string(mesh3D->materialZones->id));
+  EXPECT_EQ(info.xFlags, 0u) << "the fields stay as reset";
+  mesh3D->materialZones->selected = 0;
+
+  // Boundary nodes are told apart from the other 3D mesh nodes only while their tool is current.
+  tnSetCurrentTool(kToolSelect3DMeshBoundaryNodes);
+  std::vector<noderec*> n;
+  for (const bdnoderec* b = mesh3D->boundaryNodes; b; b = b->next) n.push_back(b->node);
+  ASSERT_TRUE(seSelectBoundaryNodeById(n[0]->id));
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.kind, kToolSelect3DMeshBoundaryNodes);
+  EXPECT_EQ(info.text, "ID: " + std::to_string(n[0]->id));
+  EXPECT_EQ(info.xFlags, kFieldEdit);
+  ASSERT_TRUE(seSelectBoundaryNodeById(n[1]->id));
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.text, "Number of selected boundary nodes: 2");
+  EXPECT_EQ(info.zFlags & XYZF_MIXED, n[0]->z != n[1]->z ? XYZF_MIXED : 0u);
+  tnSetCurrentTool(kToolSelect3DMeshNodes);
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.text, "Number of selected nodes: 2");
 }
 
 TEST_F(ModelKindSelectionsTest, SelectAllMeshNodesHoldsUntilOneNodeLeaves) {

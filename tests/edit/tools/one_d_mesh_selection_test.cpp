@@ -1,5 +1,6 @@
 // The 1D mesh select tools: the element finder's 5-pixel reach, branches that end where the network
-// forks, area selections that take a branch only whole, and the marks kept in the mesh's flags.
+// forks, area selections that take a branch only whole, the marks kept in the mesh's flags, and what
+// the coordinate bar says of them.
 #include <gtest/gtest.h>
 
 #include "core/view/ViewRecord.h"
@@ -7,6 +8,7 @@
 #include "data/tree/ProjectTree.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/OneDMeshSelections.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/mesh/record/E1DMesh.h"
@@ -115,6 +117,27 @@ TEST_F(OneDMeshSelectionTest, MarksChangeOnlyWhenAskedAndUnselectAllClearsThem) 
   EXPECT_EQ(marked(mesh().segmentFlags), (std::vector<int>{1, 2, 3}));
   seUnselectAll(true);
   EXPECT_EQ(seCountSelected1DMeshElements() + seCountSelected1DMeshNodes(), 0);
+}
+
+TEST_F(OneDMeshSelectionTest, TheBarGivesTheFirstNodeGreyedAndTheElementLength) {
+  XYZFInfo info;
+  EXPECT_FALSE(GetSelectionInfo(info));
+  seSelect1DMeshNode(3);
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.text, "ID: 4") << "counted from 1";
+  EXPECT_EQ(info.x, 60);
+  EXPECT_EQ(info.xFlags, XYZF_READ_ONLY) << "disabled, the value shown";
+  seSelect1DMeshNode(0);
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.text, "Number of selected nodes: 2");
+  EXPECT_EQ(info.fFlags, kFieldOff);
+  seUnselectAll(true);
+  seSelect1DMeshElement(3, false);
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.text, "Element ID: 4, Element length: 20");
+  seSelect1DMeshElement(0, false);
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.text, "Number of selected elements: 2");
 }
 
 }  // namespace

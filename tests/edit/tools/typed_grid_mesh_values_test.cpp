@@ -1,6 +1,7 @@
 // Values typed into the F field for selected grid cells, grid nodes and 3D mesh nodes: each goes into
 // the active dataset at the entity's id, the dataset's range follows, and where the bar showed the
-// null value each entity's own value is the one replaced.
+// null value each entity's own value is the one replaced; and what the bar shows of selected grid cells
+// and nodes, whose grid kind decides which fields take typing.
 #include <gtest/gtest.h>
 
 #include "core/project/ProjectState.h"
@@ -9,6 +10,7 @@
 #include "data/DataSetList.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/TypedValues.h"
@@ -126,6 +128,58 @@ TEST_F(TypedGridMeshValuesTest, BothThreeDMeshNodeToolsWriteTheSelectedNodes) {
     seClearSelectedNodes(mesh, true);
     mesh.nodes.scalarDataSets.DeleteDataSet(&d);
   }
+}
+
+TEST_F(TypedGridMeshValuesTest, TheBarDescribesGridCellsAndNodesByTheGridKind) {
+  build2D(2, 1);
+  gridrec& grid2D = ge2DGrid();
+  XYZFInfo info;
+  ASSERT_TRUE(seToggle2DGridCell(2, false));
+  struct KindCase {
+    int gridType;
+    unsigned cellF, nodeZ, nodeF;
+  } kinds[] = {{kCellCentred, kFieldEdit, kFieldReadOnly, kFieldOff}, {kMeshCentred, XYZF_READ_ONLY, kFieldEdit, kFieldReadOnly}};
+  gridnoderec* node = grid2D.nodes[4];
+  for (const KindCase& k : kinds) {
+    grid2D.gridType = k.gridType;
+    EXPECT_TRUE(GetSelectionInfo(info));
+    EXPECT_EQ(info.kind, kToolSelect2DGridCells);
+    EXPECT_TRUE(info.text.starts_with("Cell ID: 2;  Material: ")) << info.text;
+    EXPECT_TRUE(info.text.ends_with(";  Centroid x: 15, y: 5, z: 0;  Size i: 10, j: 10")) << info.text;
+    EXPECT_EQ(info.xFlags, kFieldReadOnly);
+    EXPECT_EQ(info.fFlags, k.cellF) << "grid kind " << k.gridType;
+    seClearSelected2DGridCells();
+    ASSERT_TRUE(seInsertGridNodeIntoSelecteds(node, SE_NO_DRAW, kGridModule2D));
+    EXPECT_TRUE(GetSelectionInfo(info));
+    EXPECT_EQ(info.text, "ID: " + std::to_string(node->id) + "  I: " + std::to_string(node->i) +
+                             "  J: " + std::to_string(node->j));
+    EXPECT_EQ(info.zFlags, k.nodeZ) << "grid kind " << k.gridType;
+    EXPECT_EQ(info.fFlags, k.nodeF) << "grid kind " << k.gridType;
+    seUnselectAll(true);
+    ASSERT_TRUE(seToggle2DGridCell(2, false));
+  }
+  ASSERT_TRUE(seToggle2DGridCell(1, false));
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.text, "Number of selected cells: 2");
+  EXPECT_EQ(info.xFlags, kFieldReadOnly | XYZF_MIXED) << "the centroids differ in x";
+  EXPECT_EQ(info.yFlags, kFieldReadOnly);
+  seUnselectAll(true);
+
+  // The 3D grid's cells are described only while it has an active dataset.
+  build3D(2, 1, 1);
+  ge3DGrid().gridType = kCellCentred;
+  ASSERT_TRUE(seSelectGridCell(1, false, false));
+  EXPECT_FALSE(GetSelectionInfo(info));
+  countingDataSet(ge3DGrid().scalarData, kGridModule3D, 2);
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.kind, kToolSelect3DGridCells);
+  EXPECT_TRUE(info.text.ends_with(";  Size i: 10, j: 10, k: 10")) << info.text;
+  EXPECT_EQ(info.f, 1) << "the active dataset's value of the cell";
+  EXPECT_EQ(info.fFlags, kFieldEdit);
+  ASSERT_TRUE(seSelectGridCell(2, false, false));
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.text, "Number selected: 2");
+  EXPECT_EQ(info.fFlags, kFieldEdit | XYZF_MIXED);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The finders, choices and point moves of the map select tools, on a plan view of one pixel per
-// unit (screen y is minus world y).
+// unit (screen y is minus world y), and what the coordinate bar says of the selection and does with a
+// typed location.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/MouseGestures.h"
+#include "edit/selection/SelectionInfo.h"
+#include "edit/tools/TypedValues.h"
+#include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/edit/ArcCreation.h"
@@ -19,6 +23,8 @@
 #include "map/edit/FeatureObjectSearch.h"
 #include "map/edit/FeaturePointDragging.h"
 #include "map/edit/FeaturePointRefs.h"
+#include "map/edit/FeatureSelectionInfo.h"
+#include "map/edit/MapSelectTools.h"
 #include "map/features/ArcPolygonMeasures.h"
 #include "map/features/CoverageBuilder.h"
 #include "map/topology/PolygonBuilding.h"
@@ -269,6 +275,50 @@ TEST_F(FeatureSelectionTest, FindFeatureObjectOffersTheKindsThereAreAndSelectsBy
   EXPECT_EQ(seCountSelectedFeatureArcs(), 0);
   EXPECT_TRUE(feSelectFeatureObject(b.coverage, kFindArc, 2));
   EXPECT_TRUE(seIsFeatureSelected(seFeatureKind::Arc, second->id));
+}
+
+TEST_F(FeatureSelectionTest, TheBarDescribesTheSelectedFeaturesAndATypedZLiftsTheSelectedArcs) {
+  fpointrec* point = b.Point('p', 5, 5, 1);
+  fpointrec* other = b.Point('p', 8, 5, 2);
+  farcrec* arc = b.Arc(b.Node(0, 0, 3), b.Node(6, 8, 3), {{3, 4}});
+  XYZFInfo info;
+  feToggleFeaturePointMark(b.coverage, point);
+  EXPECT_FALSE(feFeatureSelectionInfo(info)) << "points and arcs are described only with an attribute set";
+  fcNewCoverageAtts(b.coverage);
+  ECovAtts* atts = fcGetCoverageAtts(b.coverage);
+  atts->AddFeatureRow(point->info->id, FK_POINT);
+  atts->SetStringValue(FK_POINT, point->info->id, ATT_NAME_COLUMN, "well A");
+  ASSERT_TRUE(feFeatureSelectionInfo(info));
+  EXPECT_EQ(info.text, "ID: " + std::to_string(point->info->id) + "; Name = well A");
+  EXPECT_EQ(info.xFlags, kFieldEdit);
+  EXPECT_EQ(info.fFlags, kFieldOff);
+  feToggleFeaturePointMark(b.coverage, other);
+  ASSERT_TRUE(feFeatureSelectionInfo(info));
+  EXPECT_EQ(info.text, "Number selected: 2");
+  EXPECT_EQ(info.xFlags, kFieldReadOnly | XYZF_MIXED);
+  EXPECT_EQ(info.yFlags, kFieldReadOnly) << "the same y";
+  EXPECT_EQ(info.zFlags, kFieldEdit | XYZF_MIXED);
+  seClearSelectedFeatures(true);
+
+  ASSERT_TRUE(seToggleFeatureArc(arc->id, false));
+  ASSERT_TRUE(feFeatureSelectionInfo(info));
+  EXPECT_EQ(info.text, "ID: " + std::to_string(arc->id) + ", Node 1 ID: " + std::to_string(arc->startNode->info->id) +
+                           ", Node 2 ID: " + std::to_string(arc->endNode->info->id) + "; Length: 10.00");
+  EXPECT_EQ(info.zFlags, kFieldEdit | XYZF_MIXED) << "the vertex lies lower than the nodes";
+  feInstallMapSelectTools();
+  const double z = 7;
+  EXPECT_EQ(ewApplyTypedCoordinate(0x8A02, nullptr, nullptr, &z), 0);
+  EXPECT_EQ(arc->startNode->z, 7);
+  EXPECT_EQ(arc->vertices->vertex->z, 7);
+  ASSERT_TRUE(feFeatureSelectionInfo(info));
+  EXPECT_EQ(info.zFlags, kFieldEdit);
+  seClearSelectedFeatures(true);
+
+  feToggleFeaturePointMark(b.coverage, point);
+  const double x = 4;
+  EXPECT_EQ(ewApplyTypedCoordinate(0x8A00, &x, nullptr, nullptr), 0);
+  EXPECT_EQ(point->x, 4) << "the point moves through its drag";
+  fcDeleteCoverageAtts(b.coverage);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "display/ui/ContourOptionsCommand.h"
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/MaterialZoneSelections.h"
+#include "edit/selection/WellSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/NodeStrings.h"
@@ -71,6 +72,7 @@ void meInstallMeshInterface() {
   seInstallNodeStringHighlights();
   seInstall1DMeshSelectionHighlights();
   seInstallMaterialZoneSelectionHighlights();
+  seInstallWellSelectionHighlights();
   seInstallZoneMarkers();
   seInstallBoundaryFacePatches();
   mdInstall1DMeshDrawing();

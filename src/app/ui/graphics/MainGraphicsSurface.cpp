@@ -204,6 +204,7 @@ void CMainGraphicsSurface::mouseMoveEvent(QMouseEvent* event) {
 void CMainGraphicsSurface::mouseReleaseEvent(QMouseEvent* event) {
   if (drag_.Active()) {
     releaseMouse();
+    if (drag_.Kind() == ViewDragKind::Rotate) edViewTurned();
     drag_.End();
     showViewCursor();
     requestRedraw();

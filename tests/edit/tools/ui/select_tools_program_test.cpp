@@ -47,6 +47,7 @@ constexpr int kSwapEdges = 0x8106;
 constexpr int kContourLabels = 0x8107;
 constexpr int kSelectScatterPoints = 0x8600;
 constexpr int kProperties = 37349;
+constexpr int kSelectWithPoly = 37360;
 
 class SelectToolsProgramTest : public ToolGestureFixture {
  protected:
@@ -272,6 +273,44 @@ TEST_F(SelectToolsProgramTest, TheBarShowsTheSelectionAndTypedValuesGoToIt) {
   type(bar->edit(CEditWindowXYZFBar::FieldZ), "abc");
   EXPECT_EQ(a->z, 10) << "text that is no number is refused";
   EXPECT_EQ(bar->edit(CEditWindowXYZFBar::FieldZ)->text(), zText);
+}
+
+// The polygon is drawn while the command tracks it: its clicks and the Return that ends it are
+// queued once the tracking holds the mouse.
+TEST_F(SelectToolsProgramTest, SelectWithPolyTakesTheToolsKindOrWarns) {
+  const vertexrec* inside = tnGetActiveTin()->vertices.head;
+  const QPoint centre = onScreen(inside->x, inside->y, inside->z);
+  const std::vector<QPoint> corners{centre + QPoint(-10, -10), centre + QPoint(10, -10), centre + QPoint(10, 10),
+                                    centre + QPoint(-10, 10)};
+  auto drawPolygon = [this, &corners] {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [this, poll, &corners] {
+      if (QWidget::mouseGrabber() != &surface()) return;
+      poll->stop();
+      poll->deleteLater();
+      for (QPoint corner : corners) {
+        post(QEvent::MouseMove, corner, Qt::NoButton);
+        leftGesture(corner, corner);
+      }
+      QCoreApplication::postEvent(&surface(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+    });
+    poll->start(20);
+    triggerWhenAccepted(kSelectWithPoly);
+  };
+  unlockVertices();
+  chooseTool(kSelectVertices);
+  drawPolygon();
+  ASSERT_TRUE(processUntil([] { return seSelectedVertices().size() == 1; }));
+  EXPECT_EQ(seSelectedVertices().front(), inside);
+
+  seUnselectAll(true);
+  chooseTool(kCreateVertices);
+  std::string text;
+  acceptNextBox(text);
+  drawPolygon();
+  ASSERT_TRUE(processUntil([&text] { return !text.empty(); }));
+  EXPECT_EQ(text, "Polygon selection for this tool is not available.");
+  EXPECT_TRUE(seSelectedVertices().empty());
 }
 
 TEST_F(SelectToolsProgramTest, CreateVerticesAddsAVertexOnceAtOnePlace) {

@@ -68,6 +68,8 @@ void adInstallProjectReset() {
     sim.groundwater = false;
     sim.folder.clear();
     sim.name.clear();
+    // The edges edge sets took name nodes of the project's mesh; the next mesh may reuse the ids.
+    adKnownEdges().clear();
   });
 }
 

@@ -68,8 +68,8 @@ adhsimrec& adSimulation();
 bool adNewSimulation();
 // Leaves only the solver, the folder, the name and the display options.
 void adDeleteSimulation();
-// A new or another project starts without the simulation, its solver choice and its files' path;
-// the display options are settings and stay.
+// A new or another project starts without the simulation, its solver choice, its files' path and
+// the edges its edge sets took; the display options are settings and stay.
 void adInstallProjectReset();
 bool adSimulationExists();
 bool adAnySetExists();

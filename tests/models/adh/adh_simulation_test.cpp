@@ -7,6 +7,7 @@
 #include "core/project/ProjectState.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "models/adh/AdhMenu.h"
+#include "models/adh/AdhSets.h"
 #include "models/adh/AdhSimulation.h"
 #include "models/femwater/FemwaterRecord.h"
 #include "plots/series/XYSeries.h"
@@ -80,6 +81,7 @@ TEST_F(AdhSimulationTest, ANewProjectStartsWithoutTheSimulationItsSolverOrItsFil
   adSimulation().groundwater = true;
   adSimulation().folder = "/f/";
   adSimulation().name = "old.ads";
+  adKnownEdges() = {{1, 2}};
   daResetDeletions();
   adInstallProjectReset();
 
@@ -89,6 +91,7 @@ TEST_F(AdhSimulationTest, ANewProjectStartsWithoutTheSimulationItsSolverOrItsFil
   EXPECT_FALSE(sim.exists || sim.groundwater || adAnySetExists() || sim.nodeFlags.has_value());
   EXPECT_TRUE(sim.bcs.empty());
   EXPECT_EQ(sim.folder + sim.name, "");
+  EXPECT_TRUE(adKnownEdges().empty()) << "the next mesh's edges with these ids can go into a set";
   std::vector<int> series;
   xyGetSeriesInList(kAdhSeriesList, series);
   EXPECT_TRUE(series.empty());

@@ -59,6 +59,7 @@ bool adIsMenuItemEnabled(int command) {
 
 void adInstallAdhCommands() {
   adInstallAdhDrawing();
+  adInstallProjectReset();
   for (int command : adMenuCommands()) cmSetEnableRule(command, [command] { return adIsMenuItemEnabled(command); });
   cmSetCommandHandler(AD_CMD_NEW_SIMULATION, [] {
     adNewSimulation();

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "base/Messages.h"
+#include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/adh/AdhSets.h"
@@ -58,6 +59,18 @@ void adDeleteSimulation() {
   clearSetsAndConditions(sim);
   sim.nodeFlags.reset();
   adSetDisplayDirty(true);
+}
+
+void adInstallProjectReset() {
+  daRegisterDeletion(DeletionStep::Meshes, [](int) {
+    adDeleteSimulation();
+    adhsimrec& sim = adSimulation();
+    sim.groundwater = false;
+    sim.folder.clear();
+    sim.name.clear();
+    // The edges edge sets took name nodes of the project's mesh; the next mesh may reuse the ids.
+    adKnownEdges().clear();
+  });
 }
 
 bool adSimulationExists() { return adSimulation().exists; }

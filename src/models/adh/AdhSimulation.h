@@ -68,6 +68,9 @@ adhsimrec& adSimulation();
 bool adNewSimulation();
 // Leaves only the solver, the folder, the name and the display options.
 void adDeleteSimulation();
+// A new or another project starts without the simulation, its solver choice, its files' path and
+// the edges its edge sets took; the display options are settings and stay.
+void adInstallProjectReset();
 bool adSimulationExists();
 bool adAnySetExists();
 // One zero flag byte per 3D-mesh node, none without nodes.

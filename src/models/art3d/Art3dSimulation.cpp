@@ -4,6 +4,7 @@
 
 #include "base/io/FileNames.h"
 #include "base/text/PathParts.h"
+#include "core/project/DeleteAllData.h"
 #include "geom/grid/GridModels.h"
 #include "models/times/SimulatorTimes.h"
 
@@ -131,6 +132,11 @@ void artClampParameterRanges() {
 
 void artInstallSimulation() {
   fdiSetGridModelHooks(GridModel::Art3d, {artSimulationExists, artDeleteSimulation});
+  // A new project forgets the file too, so that its own simulation is not saved over the last one's.
+  daRegisterDeletion(DeletionStep::Grids, [](int) {
+    artDeleteSimulation();
+    artSetSimulationPath("");
+  });
   SimulatorTimeQueries queries;
   queries.hasTimeSteps = [] { return artSimulation().outputControl != nullptr; };
   queries.outputTimes = artGetOutputTimes;

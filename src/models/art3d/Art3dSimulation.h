@@ -100,6 +100,6 @@ EDate artGetReferenceDate();
 // minimum at or above v becomes v - 0.05 v, a maximum at or below v becomes v + 0.05 v.
 void artClampParameterRanges();
 
-// Registers the simulation with the 3D grid (deleting or rebuilding the grid deletes it) and its
-// output times with the simulator-time queries.
+// Registers the simulation with the 3D grid (deleting or rebuilding the grid deletes it), with the
+// project reset (which also forgets its file) and its output times with the simulator-time queries.
 void artInstallSimulation();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,19 @@ void collectColumns(meshrec& m2, meshrec& m3, std::vector<fwwatercolumn>& column
   m2.GetSubdomainVisibility(shown2);
   m3.GetSubdomainVisibility(shown3);
   EProgress progress;
-  auto update = [&progress](double f) { progress.Update(f); };
+  // Each pass of the search shows its own message, from the start of the bar.
+  std::optional<FwColumnPass> shown;
+  auto update = [&progress, &shown](FwColumnPass pass, double f) {
+    if (pass != shown) {
+      progress.End();  // a display begun twice would stay open after the command
+      progress.Begin(pass == FwColumnPass::TopNodes ? "Finding the top 3D nodes at the 2D node locations..."
+                                                    : "Finding all the 3D nodes beneath the 2D nodes...");
+      shown = pass;
+    }
+    progress.Update(f);
+  };
   auto stop = [] { return ouEscapePressed() != 0; };
   if (k == 0) {
-    progress.Begin("Finding the top 3D nodes at the 2D node locations...");
     fwFindWaterTableColumns(m2, m3, columns, stop, update);
     return;
   }
@@ -57,7 +67,7 @@ void collectColumns(meshrec& m2, meshrec& m3, std::vector<fwwatercolumn>& column
   for (int i = 0; i < k; ++i) {
     m2.ShowSubdomain(i);
     m3.ShowSubdomain(i);
-    progress.Begin("Finding the top 3D nodes at the 2D node locations...");
+    shown.reset();
     std::vector<fwwatercolumn> part;
     fwFindWaterTableColumns(m2, m3, part, stop, update);
     columns.insert(columns.end(), part.begin(), part.end());

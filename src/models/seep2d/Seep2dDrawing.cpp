@@ -61,8 +61,8 @@ void drawScreenText(const std::string& text, const EDispAttFontKVX& att, double 
   drSetProjectionMode(kProjectScreen);
   drSetFont(att.font);
   dpSetDispAtt(att);
-  int width = 0, height = 0, windowWidth = 0, windowHeight = 0;
-  drGetTextExtent(text, att.font, &width, &height, nullptr, false);
+  int width = 0, height = 0, depth = 0, windowWidth = 0, windowHeight = 0;
+  drGetTextExtent(text, att.font, &width, &height, &depth, false);
   drGetWindowSize(&windowWidth, &windowHeight);
   const double x = std::round(windowWidth / 2.0) - width / 3.0 * drGetOutputScaleX();
   dpDrawTextRotated(text, {x, std::round(heightFraction * windowHeight), 0.0}, nullptr, nullptr, att.font, 0, 0);

@@ -27,6 +27,14 @@ void EWsConveyancePipes::ResetDisplay() {
   display3D.SetAll(0, drGetStandardColorPacked(6), mdGet3DMeshDispOpts().node.radius + 2);
 }
 
+void EWsConveyancePipes::ForgetSites() {
+  highlightActive = false;
+  siteNames.clear();
+  sites.clear();
+  linkages.clear();
+  AddSite(kWsOutsideSite, WS_SITE_OUTSIDE, {});
+}
+
 bool EWsConveyancePipes::AddSite(const std::string& name, std::int32_t kind, const std::vector<std::int32_t>& nodes) {
   if (name.empty() || !siteNames.insert(name).second) return true;
   sites.push_back({name, kind, nodes});

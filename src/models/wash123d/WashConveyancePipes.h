@@ -51,6 +51,8 @@ class EWsConveyancePipes {
   // After sites came from the map: the attributes off, in standard colours 11, 15 and 6, two pixels
   // larger than their mesh's nodes.
   void ResetDisplay();
+  // The outside site alone again, without pipes; the display attributes stay.
+  void ForgetSites();
 
   EDispAttPoint display1D, display2D, display3D;
   bool highlightActive = false;

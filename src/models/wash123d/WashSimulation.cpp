@@ -9,6 +9,7 @@
 #include "base/text/UniqueName.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
+#include "models/wash123d/WashConveyancePipes.h"
 #include "models/wash123d/WashOptionCodes.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -139,5 +140,10 @@ double wsGetReferenceTime() {
 bool wsUseDates() { return wsSimulation && wsSimulation->timeControl.useDates; }
 
 void wsInstallWash123d() {
-  daRegisterDeletion(DeletionStep::AnalyticElementAndWash123d, [](int) { wsDeleteSimulation(); });
+  daRegisterDeletion(DeletionStep::AnalyticElementAndWash123d, [](int) {
+    wsDeleteSimulation();
+    // The pump sites name nodes of the project's meshes: a new project starts without them.
+    wsConveyancePipes().ForgetSites();
+    wsPipeHighlightFlags().clear();
+  });
 }

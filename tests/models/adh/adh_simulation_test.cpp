@@ -2,10 +2,12 @@
 // the Run command's save question.
 #include <gtest/gtest.h>
 
+#include "core/project/DeleteAllData.h"
 #include "core/project/ProjectFileEntries.h"
 #include "core/project/ProjectState.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "models/adh/AdhMenu.h"
+#include "models/adh/AdhSets.h"
 #include "models/adh/AdhSimulation.h"
 #include "models/femwater/FemwaterRecord.h"
 #include "plots/series/XYSeries.h"
@@ -69,6 +71,30 @@ TEST_F(AdhSimulationTest, NewDiscardsTheOldSimulationAndKeepsTheSolver) {
   EXPECT_NE(testProjectModifiedFlags(PM_ADH), 0);
   ASSERT_TRUE(sim.nodeFlags.has_value());
   EXPECT_EQ(*sim.nodeFlags, std::vector<unsigned char>(4, 0));
+}
+
+TEST_F(AdhSimulationTest, ANewProjectStartsWithoutTheSimulationItsSolverOrItsFiles) {
+  GlobalMesh mesh{me3DMesh()};
+  buildTetrahedron(mesh);
+  adNewSimulation();
+  fillSimulation();
+  adSimulation().groundwater = true;
+  adSimulation().folder = "/f/";
+  adSimulation().name = "old.ads";
+  adKnownEdges() = {{1, 2}};
+  daResetDeletions();
+  adInstallProjectReset();
+
+  daDeleteAllData(0);
+  daResetDeletions();
+  const adhsimrec& sim = adSimulation();
+  EXPECT_FALSE(sim.exists || sim.groundwater || adAnySetExists() || sim.nodeFlags.has_value());
+  EXPECT_TRUE(sim.bcs.empty());
+  EXPECT_EQ(sim.folder + sim.name, "");
+  EXPECT_TRUE(adKnownEdges().empty()) << "the next mesh's edges with these ids can go into a set";
+  std::vector<int> series;
+  xyGetSeriesInList(kAdhSeriesList, series);
+  EXPECT_TRUE(series.empty());
 }
 
 TEST_F(AdhSimulationTest, DeleteLeavesOnlySolverFolderAndName) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Art3dFixture.h"
+#include "core/project/DeleteAllData.h"
 #include "models/art3d/Art3dNewSimulation.h"
 #include "models/art3d/Art3dSpeciesEdits.h"
 #include "models/art3d/Art3dTemplates.h"
@@ -137,12 +138,23 @@ TEST_F(Art3dSimulationTest, SpeciesNamesForTheMeasurementChoices) {
   EXPECT_EQ(names.size(), 4u);
 }
 
-TEST_F(Art3dSimulationTest, DeletingTheGridDeletesTheSimulation) {
+TEST_F(Art3dSimulationTest, DeletingTheGridDeletesTheSimulationAndANewProjectForgetsItsFile) {
   buildMeshCentred(4, 2, 2);
   ASSERT_TRUE(artNewSimulationFromTemplate(ART_ETHENES));
+  artSetSimulationPath("/old/site.art");
   daDelete3DGridData(0);
   EXPECT_FALSE(artSimulationExists());
   EXPECT_TRUE(artSimulation().species.empty());
+  EXPECT_EQ(artGetSimulationPath(), "/old/site.art");
+
+  daResetDeletions();
+  artInstallSimulation();
+  buildMeshCentred(4, 2, 2);
+  ASSERT_TRUE(artNewSimulationFromTemplate(ART_ETHENES));
+  daDeleteAllData(0);
+  daResetDeletions();
+  EXPECT_FALSE(artSimulationExists());
+  EXPECT_EQ(artGetSimulationPath(), "") << "the next project's simulation is not saved over this file";
 }
 
 TEST_F(Art3dSimulationTest, SpeciesRowsDeleteAddAndRenameByIdKeepingTheirData) {

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "FemwaterFixture.h"
+#include "base/Messages.h"
 #include "base/geom/Tolerance.h"
+#include "base/progress/Progress.h"
 #include "data/DataSet.h"
 #include "data/FileBackedDataSets.h"
 #include "data/tree/Questions.h"
@@ -17,6 +19,7 @@
 #include "hexahedron_lattice.h"
 #include "models/femwater/WaterTableColumns.h"
 #include "models/femwater/WaterTableExtraction.h"
+#include "platform/UserInterface.h"
 
 namespace {
 
@@ -154,6 +157,47 @@ TEST_F(WaterTableTest, AllStepsGiveOneStepEachWithTheMarkersLeftOutOfTheRange) {
   EXPECT_DOUBLE_EQ(result->GetTimestepMax(0), 1.5);
   EXPECT_DOUBLE_EQ(result->GetTime(2), 3.0);
   EXPECT_DOUBLE_EQ(result->minimum, -3.0);
+}
+
+// A progress bar that shows nothing.
+class SilentBar : public ProgressControl {
+ public:
+  void setRange(int, int) override {}
+  void setPosition(int) override {}
+  bool setVisible(bool) override { return false; }
+};
+
+TEST_F(WaterTableTest, EachPhaseNamesItselfAndTheBarClosesAfterwards) {
+  SilentBar bar;
+  utSetProgressWindow(&bar);
+  pressureHeads({{0.5f, 0.5f, -0.5f}}, {1.0});
+  const std::vector<std::string> phases{"Finding the top 3D nodes at the 2D node locations...",
+                                        "Finding all the 3D nodes beneath the 2D nodes...",
+                                        "Extracting water table as a 2D data set..."};
+  for (bool subdomains : {false, true}) {
+    if (subdomains) {
+      mesh2->subdomains = std::make_unique<ESubDomainManager>(true);
+      mesh3->subdomains = std::make_unique<ESubDomainManager>(false);
+      for (const char* name : {"a", "b"}) {
+        mesh2->subdomains->AddSubdomain(name);
+        mesh3->subdomains->AddSubdomain(name);
+      }
+    }
+    ui.statusTexts.clear();
+    fwExtractWaterTable();
+    std::vector<std::string> shown;
+    for (const auto& status : ui.statusTexts) {
+      const std::string text = status.text.substr(0, status.text.rfind(" ("));
+      if (shown.empty() || shown.back() != text) shown.push_back(text);
+    }
+    std::vector<std::string> expected = phases;
+    if (subdomains) expected.insert(expected.begin() + 2, phases.begin(), phases.begin() + 2);
+    EXPECT_EQ(shown, expected) << subdomains;
+    EXPECT_FALSE(utShowProgress(0.5, "", 1)) << "no progress display is left open";
+  }
+  mesh2->subdomains.reset();
+  mesh3->subdomains.reset();
+  utSetProgressWindow(nullptr);
 }
 
 TEST_F(WaterTableTest, TheActiveStepAloneAndRefusals) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "TransportFixture.h"
+#include "core/project/DeleteAllData.h"
 #include "geom/grid/GridInterfaceInsert.h"
 #include "geom/grid/GridRenumber.h"
 
@@ -151,6 +152,20 @@ TEST_F(TransportSimulationTest, DeletingKeepsFlavourAndSpeciesAndIsSafeTwice) {
   EXPECT_EQ(sim.flavour, kSeam3d);
   EXPECT_EQ(mtSpecies().size(), 1u);
   EXPECT_TRUE(mfModelData()) << "MODFLOW still holds the stress periods";
+}
+
+TEST_F(TransportSimulationTest, ANewProjectEmptiesTheSpeciesTheParametersAndTheSeam3dDefinition) {
+  daResetDeletions();
+  mtInstallTransportModel();
+  mtSpecies() = speciesOf({{"O2", true}, {"Aerobes", false}});
+  mtReactionParameters().push_back(EMtReactionParameter{});
+  ASSERT_TRUE(mtInitializeSeam3DDefineSpecies(mtSeam3DDefineSpecies()));
+
+  daDeleteAllData(0);
+  EXPECT_TRUE(mtSpecies().empty());
+  EXPECT_TRUE(mtReactionParameters().empty());
+  EXPECT_FALSE(mtSeam3DDefineSpecies().has_value());
+  daResetDeletions();
 }
 
 TEST_F(TransportSimulationTest, AnInsertedLayerGetsANewLayersDataAndOnlyANewTopLayerType1) {

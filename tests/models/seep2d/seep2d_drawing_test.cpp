@@ -7,6 +7,7 @@
 
 #include "Seep2dProfile.h"
 #include "base/units/Units.h"
+#include "display/FixedWidthFont.h"
 #include "display/RecordingBackEnd.h"
 #include "models/seep2d/Seep2dDisplayOptions.h"
 #include "models/seep2d/Seep2dDrawing.h"
@@ -105,6 +106,20 @@ TEST_F(Seep2dDrawingTest, ListsDrawTheirConditionsAndTheTitleOnlyWithASimulation
   EXPECT_TRUE(lists["Seep2d_Totalflowrate"].empty());
   spSetSimulationExists(true);
   lists = drawAll();
+  EXPECT_EQ(count(lists["Seep2d_Title"], "text Dam"), 1u);
+  EXPECT_EQ(count(lists["Seep2d_Totalflowrate"], "text Total Flowrate = "), 1u);
+}
+
+TEST_F(Seep2dDrawingTest, TheTitleAndTheTotalFlowRateAreMeasuredInTheirFont) {
+  FixedWidthFont font;
+  drSetGlyphRasterizer(&font);
+  seep2ddispoptsrec& o = spDisplayOptions();
+  o.title.SetOn(1);
+  o.totalFlowRate.SetOn(1);
+  spAnalysis().title = "Dam";
+  spSetSimulationExists(true);
+  auto lists = drawAll();
+  drSetGlyphRasterizer(nullptr);
   EXPECT_EQ(count(lists["Seep2d_Title"], "text Dam"), 1u);
   EXPECT_EQ(count(lists["Seep2d_Totalflowrate"], "text Total Flowrate = "), 1u);
 }

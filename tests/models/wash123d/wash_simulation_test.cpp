@@ -7,6 +7,7 @@
 #include "AllocationFailures.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
+#include "models/wash123d/WashConveyancePipes.h"
 #include "models/wash123d/WashMenu.h"
 #include "models/wash123d/WashOptionCodes.h"
 #include "models/wash123d/WashSimulation.h"
@@ -147,12 +148,25 @@ TEST_F(WashSimulationTest, TheMenuFollowsTheSimulation) {
   EXPECT_FALSE(wsIsMenuItemEnabled(WS_CMD_DELETE_SIMULATION));
 }
 
-TEST_F(WashSimulationTest, DeletingAllProjectDataDeletesTheSimulation) {
+TEST_F(WashSimulationTest, DeletingAllProjectDataDeletesTheSimulationAndThePumpSites) {
   wsInstallWash123d();
   ASSERT_TRUE(wsNewSimulation(""));
+  EWsConveyancePipes& pipes = wsConveyancePipes();
+  pipes.display2D.SetOn(1);
+  pipes.AddSite("WELL1", WS_SITE_2D, {4});
+  pipes.AddSite("WELL2", WS_SITE_2D, {9});
+  pipes.LinkSitesByName();
+  wsPipeHighlightFlags().assign(pipes.linkages.size(), false);
   daDeleteAllData(0);
   daResetDeletions();
   EXPECT_FALSE(wsSimulation);
+  ASSERT_EQ(pipes.sites.size(), 1u);
+  EXPECT_EQ(pipes.sites[0].name, kWsOutsideSite);
+  EXPECT_EQ(pipes.siteNames.size(), 1u);
+  EXPECT_TRUE(pipes.linkages.empty() && wsPipeHighlightFlags().empty());
+  EXPECT_TRUE(pipes.display2D.IsOn()) << "the display attributes are settings";
+  pipes.ForgetSites();
+  pipes.SetDisplayDefaults();
 }
 
 TEST_F(WashSimulationTest, ChemicalsTakeTheSmallestFreeId) {

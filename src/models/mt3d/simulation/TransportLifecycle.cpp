@@ -8,6 +8,7 @@
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
 #include "data/tree/Questions.h"
 #include "geom/grid/GridModels.h"
@@ -24,6 +25,7 @@
 #include "models/mt3d/arrays/ExternalUnits.h"
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/TransportPreferences.h"
+#include "models/mt3d/Seam3dSpecies.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/SourceSinkRecord.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -139,6 +141,12 @@ void mtInstallTransportModel() {
     }
   });
   fdiSetTransportCellCopy(mtCopyTransportCell);
+  // The species and reaction parameters outlive the simulation but not the project.
+  daRegisterDeletion(DeletionStep::TransportSpecies, [](int) {
+    mtSpecies().clear();
+    mtReactionParameters().clear();
+    mtDeleteSeam3DDefineSpecies();
+  });
 }
 
 void mtCopyTransportCell(gridcellrec& target, const gridcellrec& source) {

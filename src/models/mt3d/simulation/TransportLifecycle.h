@@ -13,7 +13,7 @@ struct gridcellrec;
 
 // Tells the grid that the transport simulation exists, how to delete it, its kind, and how a cell's
 // transport record is copied with the cell's information; and the reaction parameters how their
-// layer records start.
+// layer records start; and the project reset how the species lists are emptied.
 void mtInstallTransportModel();
 // The source cell's transport record onto the target, which gets a record when it has none.
 void mtCopyTransportCell(gridcellrec& target, const gridcellrec& source);

@@ -1,6 +1,7 @@
 #include "edit/selection/SelectionInfo.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@ namespace {
 
 XYZFBarHost barHost;
 XYZFBarLiveHost liveHost;
+BoundaryNodeConditions nodeConditions;
+SelectedNodeFlux selectedFlux;
 
 std::vector<SelectionInfoBuilder>& moduleBuilders() {
   static std::vector<SelectionInfoBuilder> builders;
@@ -160,6 +163,24 @@ bool meshNodesDiffer(const std::vector<noderec*>& nodes) {
   return false;
 }
 
+// The flux figures of the selection after its line, when the simulator has them.
+void appendFlux(std::string& text) {
+  FluxTotals totals;
+  if (!selectedFlux || !selectedFlux(totals)) return;
+  char figures[256];
+  std::snprintf(figures, sizeof figures, "  Flux: %f  Total Flux: %f  Positive Flux: %f  Negative Flux: %f", totals.flux,
+                totals.total, totals.positive, totals.negative);
+  text += figures;
+}
+
+// Several nodes of a mesh share their z and value fields, mixed when their z differ.
+void severalNodesFields(XYZFInfo& info, const std::vector<noderec*>& selected, bool is2D) {
+  info.xFlags = info.yFlags = is2D ? kFieldOff : kFieldReadOnly;
+  info.zFlags = kFieldEdit;
+  info.fFlags = is2D ? kFieldReadOnly : kFieldEdit;
+  if (meshNodesDiffer(selected)) info.zFlags |= XYZF_MIXED, info.fFlags |= XYZF_MIXED;
+}
+
 bool meshNodesInfo(XYZFInfo& info, bool is2D) {
   info.kind = is2D ? kToolSelect2DMeshNodes : kToolSelect3DMeshNodes;
   const std::vector<noderec*> selected = seSelectedMeshNodes(is2D ? me2DMesh() : me3DMesh());
@@ -172,11 +193,32 @@ bool meshNodesInfo(XYZFInfo& info, bool is2D) {
     info.fFlags = is2D ? kFieldReadOnly : kFieldEdit;
     return true;
   }
-  if (!is2D) info.text = "Number of selected nodes: " + std::to_string(selected.size());
-  info.xFlags = info.yFlags = is2D ? kFieldOff : kFieldReadOnly;
-  info.zFlags = kFieldEdit;
-  info.fFlags = is2D ? kFieldReadOnly : kFieldEdit;
-  if (meshNodesDiffer(selected)) info.zFlags |= XYZF_MIXED, info.fFlags |= XYZF_MIXED;
+  if (!is2D) {
+    info.text = "Number of selected nodes: " + std::to_string(selected.size());
+    if (tnGetCurrentTool() == kToolSelect3DMeshNodes) appendFlux(info.text);
+  }
+  severalNodesFields(info, selected, is2D);
+  return true;
+}
+
+// The selected 3D mesh nodes that lie on its boundary, while "Select Boundary Nodes" is current.
+bool boundaryNodesInfo(XYZFInfo& info) {
+  info.kind = kToolSelect3DMeshBoundaryNodes;
+  if (tnGetCurrentTool() != kToolSelect3DMeshBoundaryNodes) return false;
+  std::vector<noderec*> selected;
+  for (noderec* node : seSelectedMeshNodes(me3DMesh()))
+    if (node->boundaryLink) selected.push_back(node);
+  if (selected.empty()) return false;
+  const noderec& first = *selected.front();
+  info.x = first.x, info.y = first.y, info.z = first.z, info.f = first.value;
+  if (selected.size() == 1) {
+    info.text = "ID: " + std::to_string(first.id) + "; " + (nodeConditions ? nodeConditions(first) : std::string());
+    info.xFlags = info.yFlags = info.zFlags = info.fFlags = kFieldEdit;
+    return true;
+  }
+  info.text = "Number of selected boundary nodes: " + std::to_string(selected.size());
+  appendFlux(info.text);
+  severalNodesFields(info, selected, false);
   return true;
 }
 
@@ -233,8 +275,14 @@ bool GetSelectionInfo(XYZFInfo& info) {
          contactsInfo(info, kToolSelectSegments, seSelectedBhRegions()) ||
          contactsInfo(info, kToolSelectContacts, seSelectedInterfaces()) || meshNodesInfo(info, true) ||
          meshElementsInfo(info, true) || scatterPointsInfo(info, kToolSelectScatterPoints3D, SCATTER_KIND_3D) ||
-         scatterSetsInfo(info, kToolSelectScatterSets3D, SCATTER_KIND_3D) || meshElementsInfo(info, false) ||
+         scatterSetsInfo(info, kToolSelectScatterSets3D, SCATTER_KIND_3D) || boundaryNodesInfo(info) ||
+         meshElementsInfo(info, false) ||
          meshNodesInfo(info, false) || moduleInfo(info);
+}
+
+void ewSetMeshNodeTexts(BoundaryNodeConditions conditions, SelectedNodeFlux flux) {
+  nodeConditions = std::move(conditions);
+  selectedFlux = std::move(flux);
 }
 
 void ewAddSelectionInfoBuilder(SelectionInfoBuilder builder) { moduleBuilders().push_back(std::move(builder)); }

@@ -1,15 +1,11 @@
 #pragma once
-// What the selection asks of the FEMWATER interface's wells: their highlight and the picks of "Select
-// Wells". The FEMWATER interface fills each of these in; until it exists there is no well to draw or
-// pick, so they draw nothing and find nothing.
+// The picks of "Select Wells": the 3D mesh's wells found where their nodes are drawn.
 #include "base/geom/Point3d.h"
 
-// The FEMWATER interface draws the well's symbol and label.
-void dpHighlightWell(int well, bool xorFlag);
-// The FEMWATER interface finds the well whose node is nearest within 8 pixels (-1 for none), flips
-// it, and adds the wells whose node lies in the tracked box (true: the gesture was a click) or
-// strictly inside the polygon.
+// The place of the well whose node is nearest within 8 pixels, among wells at shown nodes (-1 and
+// found false for none).
 int seFindClosestWell(int x, int y, bool* found);
-void sePickWell(int x, int y);
+// Adds the wells whose node lies in the tracked box; true when the gesture was a click.
 bool seDragSelectWells(int x, int y);
+// Adds the wells whose node lies strictly inside the polygon (world, or screen when world is null).
 void seSelectWellsInPoly(const Point3d* world, const IntPoint2d* screen, int count);

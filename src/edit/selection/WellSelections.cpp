@@ -1,61 +1,86 @@
 #include "edit/selection/WellSelections.h"
 
-#include <algorithm>
-#include <unordered_set>
-
-#include "edit/selection/SelectedIds.h"
-#include "edit/selection/WellPicking.h"
+#include "display/HighlightDrawing.h"
+#include "display/SelectionHighlights.h"
+#include "edit/selection/SelectionState.h"
+#include "geom/mesh/record/FemwaterMeshValues.h"
 #include "geom/mesh/record/MeshRecord.h"
 
 namespace {
 
-seSelectedIds selection;
-seWellNodes wellNodes;
+fwwellrec* wellAt(int place) {
+  fwwellrec* well = me3DMesh().fwWells;
+  for (int k = 0; well && k < place; ++k) well = well->next;
+  return place >= 0 ? well : nullptr;
+}
 
-std::vector<int> nodesOfWells() { return wellNodes ? wellNodes() : std::vector<int>{}; }
+template <class Visit>
+void forWells(Visit visit) {
+  int place = 0;
+  for (fwwellrec* well = me3DMesh().fwWells; well; well = well->next, ++place) visit(*well, place);
+}
 
-const seIdHighlight highlight = [](int well) { dpHighlightWell(well, true); };
+// A well is marked where its node is, as a selected node is.
+void highlight(const fwwellrec& well) {
+  if (!well.node) return;
+  dpDrawHighlightOnWindow([&well] {
+    dpHighlightPoint(well.node->x, well.node->y, well.node->z, true, me3DMesh().moduleKind);
+  });
+}
+
+bool toggle(fwwellrec& well, bool mayUnselect) {
+  if (well.selected && !mayUnselect) return false;
+  well.selected = !well.selected;
+  highlight(well);
+  seSetSelectionChanged(1);
+  return true;
+}
 
 }  // namespace
 
-void seSetWellNodes(seWellNodes nodes) { wellNodes = std::move(nodes); }
+bool seIsWellSelected(int well) {
+  const fwwellrec* record = wellAt(well);
+  return record && record->selected;
+}
 
-bool seIsWellSelected(int well) { return selection.Contains(well); }
-
-bool seToggleWell(int well, bool mayUnselect) { return seToggleSelectedId(selection, well, mayUnselect, highlight); }
+bool seToggleWell(int well, bool mayUnselect) {
+  fwwellrec* record = wellAt(well);
+  return record && toggle(*record, mayUnselect);
+}
 
 bool seSelectWellById(int nodeId) {
-  const std::vector<int> nodes = nodesOfWells();
   bool found = false;
-  for (int well = 0; well < static_cast<int>(nodes.size()); ++well)
-    if (nodes[well] == nodeId) seToggleWell(well, false), found = true;
+  forWells([&](fwwellrec& well, int) {
+    if (well.node && well.node->id == nodeId) toggle(well, false), found = true;
+  });
   return found;
 }
 
 bool seWellWithNodeIdExists(int nodeId) {
-  const std::vector<int> nodes = nodesOfWells();
-  return std::find(nodes.begin(), nodes.end(), nodeId) != nodes.end();
+  bool found = false;
+  forWells([&](const fwwellrec& well, int) { found = found || (well.node && well.node->id == nodeId); });
+  return found;
 }
 
-void seClearSelectedWells() { seClearSelectedIds(selection, false, highlight); }
+void seClearSelectedWells() {
+  forWells([](fwwellrec& well, int) {
+    if (well.selected) toggle(well, true);
+  });
+}
 
 void seSelectAllWells() {
-  std::unordered_set<int> shown;
-  for (const noderec* node = me3DMesh().nodes.first.get(); node; node = node->next.get())
-    if (node->flags & NODE_SHOWN) shown.insert(node->id);
-  const std::vector<int> nodes = nodesOfWells();
-  for (int well = 0; well < static_cast<int>(nodes.size()); ++well)
-    if (shown.count(nodes[well])) seToggleWell(well, false);
+  forWells([](fwwellrec& well, int) {
+    if (well.node && (well.node->flags & NODE_SHOWN)) toggle(well, false);
+  });
 }
 
 int seCountSelectedWells(int* last) {
-  const int wells = static_cast<int>(nodesOfWells().size());
   int count = 0;
   if (last) *last = -1;
-  for (int well = 0; well < wells; ++well)
-    if (selection.Contains(well)) {
-      ++count;
-      if (last) *last = well;
-    }
+  forWells([&](const fwwellrec& well, int place) {
+    if (!well.selected) return;
+    ++count;
+    if (last) *last = place;
+  });
   return count;
 }

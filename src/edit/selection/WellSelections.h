@@ -1,11 +1,6 @@
 #pragma once
-// The selection of the 3D mesh's wells, kept by each well's place in the well list. The FEMWATER
-// interface owns the list and installs the node id of each of its wells.
-#include <functional>
-#include <vector>
-
-using seWellNodes = std::function<std::vector<int>()>;
-void seSetWellNodes(seWellNodes nodes);
+// The selection of the 3D mesh's wells (the FEMWATER point sources/sinks): each well's own selected
+// mark, a well named by its place in the mesh's well list.
 
 bool seIsWellSelected(int well);
 // Selects an unselected well, or unselects a selected one only with mayUnselect, drawing it when

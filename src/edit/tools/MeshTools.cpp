@@ -1,7 +1,9 @@
-// The mesh modules' select tools: "Select Nodes" and "Select Elements" of the 2D and the 3D mesh, and
-// "Select Boundary Faces" of the 3D mesh. A click picks, a box selects, and a drag that starts on a
-// node moves the selected nodes. The 2D mesh's "Create Nodes", "Merge/Split" and "Swap Edges" act on a
-// left click in plan view.
+// The mesh modules' select tools: "Select Nodes", "Select Elements" and "Select Node Strings" of the
+// 2D and the 3D mesh, and "Select Boundary Nodes" and "Select Boundary Faces" of the 3D mesh. A click
+// picks, a box selects, and a drag that starts on a node moves the selected nodes. On the 3D mesh a
+// click with Shift and Control together takes the smooth boundary patch's nodes ("Select Nodes",
+// a second such click gives them back) or the element layer ("Select Elements"). The 2D mesh's
+// "Create Nodes", "Merge/Split" and "Swap Edges" act on a left click in plan view.
 #include "base/Messages.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
@@ -13,6 +15,7 @@
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/NodeStrings.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/selection/VertexStrings.h"
 #include "edit/tools/MeshEditTools.h"
 #include "edit/tools/MeshNodeDragging.h"
@@ -21,6 +24,8 @@
 #include "edit/tools/ToolDispatch.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/edit/MeshNodeStrings.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
 
 namespace {
@@ -116,6 +121,30 @@ void runBoundaryFaceTool(const MouseToolEvent& event, int x, int y) {
     seDragSelectBoundaryFaces(x, y);
 }
 
+// A mesh read from a file has no boundary records until something needs them: the boundary tools
+// make them as a new mesh gets them.
+void ensureBoundaryLists() {
+  meshrec& mesh = me3DMesh();
+  if (!mesh.boundaryNodes && mesh.elements.count > 0)
+    bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);
+}
+
+// Shift and Control held together on the left button: a click is the tool's second selection mode,
+// a drag the kind's usual drag.
+void runWithModeClick(const SelectKind& kind, const MouseToolEvent& event, int x, int y,
+                      void (*modeClick)(int x, int y)) {
+  if (!(event.button == 1 && event.shift && event.control)) {
+    edRunSelectTool(kind, event, x, y);
+    return;
+  }
+  if (!kind.available) return;
+  if (inWaitForMouseDrag(0, -1, x, y, 1) && !edSelectToolDrag(kind, event, x, y)) return;
+  modeClick(x, y);
+  ewUpdateXYZFBar();
+}
+
+void togglePatchNodes(int x, int y) { seTogglePatchNodes(x, y, false); }
+
 }  // namespace
 
 bool ed2DMeshToolEvent(MouseToolEvent event, int x, int y) {
@@ -142,16 +171,22 @@ bool ed2DMeshToolEvent(MouseToolEvent event, int x, int y) {
 bool ed3DMeshToolEvent(MouseToolEvent event, int x, int y) {
   switch (tnGetCurrentTool()) {
     case kToolSelect3DMeshNodes:
-      edRunSelectTool(nodeKind(false), event, x, y);
+      if (event.shift && event.control) ensureBoundaryLists();
+      runWithModeClick(nodeKind(false), event, x, y, togglePatchNodes);
       return true;
     case kToolSelect3DMeshElements:
-      edRunSelectTool(elementKind(false, event.control), event, x, y);
+      runWithModeClick(elementKind(false, event.control), event, x, y, sePickElementLayer);
       return true;
     case kToolSelect3DMeshBoundaryNodes:
+      ensureBoundaryLists();
       edRunSelectTool(boundaryNodeKind(), event, x, y);
       return true;
     case kToolSelect3DMeshBoundaryFaces:
+      ensureBoundaryLists();
       runBoundaryFaceTool(event, x, y);
+      return true;
+    case kToolSelect3DMeshNodeStrings:
+      if (event.button == 1) seUpdateNodeStringSelection(meGet3DNodeStrings(), 3, SE_STRING_CLICK, event, x, y);
       return true;
     case kToolSelect3DMeshMaterialZones:
       edSelectMaterialZonesTool(event, x, y);

@@ -1,5 +1,6 @@
-// The selections kept by id for the kinds whose objects other modules own: map feature objects,
-// drawing objects and wells; and the 3D mesh's node strings handed on as edges.
+// The selections kept by id for the kinds whose objects other modules own: map feature objects and
+// drawing objects; the wells of the 3D mesh, named by their place; and the 3D mesh's node strings
+// handed on as edges.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,6 +14,7 @@
 #include "edit/selection/WellSelections.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
+#include "geom/mesh/record/FemwaterMeshValues.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ class IdKeptSelectionsTest : public ::testing::Test {
   void TearDown() override {
     seUnselectAll(true);
     seSetFeatureCandidates(nullptr);
-    seSetWellNodes(nullptr);
+    meFreeWellList(me3DMesh().fwWells);
     meGet3DNodeStrings().clear();
     seSetSelectionChanged(0);
   }
@@ -111,7 +113,13 @@ TEST_F(IdKeptSelectionsTest, WellsAreSelectedByNodeAndOnlyAtShownNodes) {
   std::vector<noderec*> n = mesh3D.nodes({{0, 0, 0}, {1, 0, 0}});
   n[1]->flags &= ~NODE_SHOWN;
   // Wells 0 and 2 share the first node; well 1 stands at the hidden one.
-  seSetWellNodes([&n] { return std::vector<int>{n[0]->id, n[1]->id, n[0]->id}; });
+  for (noderec* node : {n[0], n[1], n[0]}) {
+    auto* well = new fwwellrec;
+    well->node = node;
+    fwwellrec** tail = &me3DMesh().fwWells;
+    while (*tail) tail = &(*tail)->next;
+    *tail = well;
+  }
   EXPECT_TRUE(seWellWithNodeIdExists(n[1]->id));
   EXPECT_FALSE(seWellWithNodeIdExists(77));
   EXPECT_FALSE(seSelectWellById(77));

@@ -21,12 +21,10 @@
 #include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/TinSelections.h"
-#include "edit/selection/WellSelections.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
-#include "geom/mesh/record/FemwaterMeshValues.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterSet.h"
@@ -38,6 +36,8 @@ namespace {
 
 XYZFBarHost barHost;
 XYZFBarLiveHost liveHost;
+BoundaryNodeConditions nodeConditions;
+SelectedNodeFlux selectedFlux;
 
 std::vector<SelectionInfoBuilder>& moduleBuilders() {
   static std::vector<SelectionInfoBuilder> builders;
@@ -149,17 +149,6 @@ bool materialZonesInfo(XYZFInfo& info, bool mesh) {
   if (count == 0) return false;
   info.text = count == 1 ? "Material zone ID: " + std::to_string(id)
                          : " Number of selected material zones: " + std::to_string(count);
-  return true;
-}
-
-bool wellsInfo(XYZFInfo& info) {
-  info.kind = kToolSelect3DMeshWells;
-  const int count = seCountSelectedWells();
-  if (count == 0) return false;
-  const fwwellrec* first = me3DMesh().fwWells;
-  while (first && !first->selected) first = first->next;
-  info.text = count == 1 && first && first->node ? "ID: " + std::to_string(first->node->id)
-                                                 : "Number of selected wells: " + std::to_string(count);
   return true;
 }
 
@@ -284,6 +273,24 @@ bool meshNodesDiffer(const std::vector<noderec*>& nodes) {
   return false;
 }
 
+// The flux figures of the selection after its line, when the simulator has them.
+void appendFlux(std::string& text) {
+  FluxTotals totals;
+  if (!selectedFlux || !selectedFlux(totals)) return;
+  char figures[256];
+  std::snprintf(figures, sizeof figures, "  Flux: %f  Total Flux: %f  Positive Flux: %f  Negative Flux: %f", totals.flux,
+                totals.total, totals.positive, totals.negative);
+  text += figures;
+}
+
+// Several nodes of a mesh share their z and value fields, mixed when their z differ.
+void severalNodesFields(XYZFInfo& info, const std::vector<noderec*>& selected, bool is2D) {
+  info.xFlags = info.yFlags = is2D ? kFieldOff : kFieldReadOnly;
+  info.zFlags = kFieldEdit;
+  info.fFlags = is2D ? kFieldReadOnly : kFieldEdit;
+  if (meshNodesDiffer(selected)) info.zFlags |= XYZF_MIXED, info.fFlags |= XYZF_MIXED;
+}
+
 bool meshNodesInfo(XYZFInfo& info, bool is2D) {
   info.kind = is2D ? kToolSelect2DMeshNodes : kToolSelect3DMeshNodes;
   const std::vector<noderec*> selected = seSelectedMeshNodes(is2D ? me2DMesh() : me3DMesh());
@@ -296,11 +303,32 @@ bool meshNodesInfo(XYZFInfo& info, bool is2D) {
     info.fFlags = is2D ? kFieldReadOnly : kFieldEdit;
     return true;
   }
-  if (!is2D) info.text = "Number of selected nodes: " + std::to_string(selected.size());
-  info.xFlags = info.yFlags = is2D ? kFieldOff : kFieldReadOnly;
-  info.zFlags = kFieldEdit;
-  info.fFlags = is2D ? kFieldReadOnly : kFieldEdit;
-  if (meshNodesDiffer(selected)) info.zFlags |= XYZF_MIXED, info.fFlags |= XYZF_MIXED;
+  if (!is2D) {
+    info.text = "Number of selected nodes: " + std::to_string(selected.size());
+    if (tnGetCurrentTool() == kToolSelect3DMeshNodes) appendFlux(info.text);
+  }
+  severalNodesFields(info, selected, is2D);
+  return true;
+}
+
+// The selected 3D mesh nodes that lie on its boundary, while "Select Boundary Nodes" is current.
+bool boundaryNodesInfo(XYZFInfo& info) {
+  info.kind = kToolSelect3DMeshBoundaryNodes;
+  if (tnGetCurrentTool() != kToolSelect3DMeshBoundaryNodes) return false;
+  std::vector<noderec*> selected;
+  for (noderec* node : seSelectedMeshNodes(me3DMesh()))
+    if (node->boundaryLink) selected.push_back(node);
+  if (selected.empty()) return false;
+  const noderec& first = *selected.front();
+  info.x = first.x, info.y = first.y, info.z = first.z, info.f = first.value;
+  if (selected.size() == 1) {
+    info.text = "ID: " + std::to_string(first.id) + "; " + (nodeConditions ? nodeConditions(first) : std::string());
+    info.xFlags = info.yFlags = info.zFlags = info.fFlags = kFieldEdit;
+    return true;
+  }
+  info.text = "Number of selected boundary nodes: " + std::to_string(selected.size());
+  appendFlux(info.text);
+  severalNodesFields(info, selected, false);
   return true;
 }
 
@@ -363,8 +391,13 @@ bool GetSelectionInfo(XYZFInfo& info) {
          scatterSetsInfo(info, kToolSelectScatterSets3D, SCATTER_KIND_3D) || boundaryNodesInfo(info) ||
          boundaryFacesInfo(info) ||
          materialZonesInfo(info, true) || meshElementsInfo(info, false) || meshNodesInfo(info, false) ||
-         wellsInfo(info) || ewGrid3DCellsInfo(info) || ewGrid3DNodesInfo(info) || materialZonesInfo(info, false) ||
+         ewGrid3DCellsInfo(info) || ewGrid3DNodesInfo(info) || materialZonesInfo(info, false) ||
          moduleInfo(info);
+}
+
+void ewSetMeshNodeTexts(BoundaryNodeConditions conditions, SelectedNodeFlux flux) {
+  nodeConditions = std::move(conditions);
+  selectedFlux = std::move(flux);
 }
 
 void ewAddSelectionInfoBuilder(SelectionInfoBuilder builder) { moduleBuilders().push_back(std::move(builder)); }

@@ -32,6 +32,15 @@ void ewResetSelectionInfo(XYZFInfo& info);
 // order added; true when it claims the selection.
 using SelectionInfoBuilder = std::function<bool(XYZFInfo& info)>;
 void ewAddSelectionInfoBuilder(SelectionInfoBuilder builder);
+// What a simulator on the 3D mesh adds to the lines of its selected nodes: the conditions of one
+// boundary node, and the flux figures of the selection, false when the active dataset holds no flux.
+struct noderec;
+struct FluxTotals {
+  double flux = 0, total = 0, positive = 0, negative = 0;
+};
+using BoundaryNodeConditions = std::function<std::string(const noderec& node)>;
+using SelectedNodeFlux = std::function<bool(FluxTotals& totals)>;
+void ewSetMeshNodeTexts(BoundaryNodeConditions conditions, SelectedNodeFlux flux);
 // Resets the record and asks the builders in their order; true when one claimed the selection.
 bool GetSelectionInfo(XYZFInfo& info);
 

@@ -1,7 +1,9 @@
-// The mesh modules' select tools: "Select Nodes" and "Select Elements" of the 2D and the 3D mesh, and
-// "Select Boundary Faces" and "Select Wells" of the 3D mesh. A click picks, a box selects, and a drag that starts on a
-// node moves the selected nodes. The 2D mesh's "Create Nodes", "Merge/Split" and "Swap Edges" act on a
-// left click in plan view.
+// The mesh modules' select tools: "Select Nodes", "Select Elements" and "Select Node Strings" of the
+// 2D and the 3D mesh, and "Select Boundary Nodes" and "Select Boundary Faces" of the 3D mesh. A click
+// picks, a box selects, and a drag that starts on a node moves the selected nodes. On the 3D mesh a
+// click with Shift and Control together takes the smooth boundary patch's nodes ("Select Nodes",
+// a second such click gives them back) or the element layer ("Select Elements"). The 2D mesh's
+// "Create Nodes", "Merge/Split" and "Swap Edges" act on a left click in plan view.
 #include "base/Messages.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
@@ -13,9 +15,8 @@
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/NodeStrings.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/selection/VertexStrings.h"
-#include "edit/selection/WellPicking.h"
-#include "edit/selection/WellSelections.h"
 #include "edit/tools/MeshEditTools.h"
 #include "edit/tools/MeshNodeDragging.h"
 #include "edit/tools/ModuleTools.h"
@@ -23,13 +24,14 @@
 #include "edit/tools/ToolDispatch.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
-#include "geom/mesh/record/FemwaterMeshValues.h"
+#include "geom/mesh/edit/MeshNodeStrings.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
 
 namespace {
 
 constexpr int kMenu2DNodes = 559, kMenu2DElements = 560, kMenu3DElements = 569, kMenu3DNodes = 568, kMenu3DFaces = 570,
-              kMenu3DBoundaryNodes = 567, kMenuWells = 555;
+              kMenu3DBoundaryNodes = 567;
 
 SelectKind nodeKind(bool is2D) {
   meshrec& mesh = is2D ? me2DMesh() : me3DMesh();
@@ -100,33 +102,6 @@ SelectKind elementKind(bool is2D, bool line) {
   return kind;
 }
 
-// The FEMWATER wells of the 3D mesh, picked at their node; the selection names a well by its place
-// in the mesh's well list.
-int wellIndex(const void* well) {
-  int index = 0;
-  for (const fwwellrec* w = me3DMesh().fwWells; w && w != well; w = w->next) ++index;
-  return index;
-}
-
-SelectKind wellKind() {
-  SelectKind kind;
-  kind.available = me3DMesh().fwWells != nullptr;
-  kind.pick = [](int x, int y) -> void* {
-    bool found = false;
-    const int well = seFindClosestWell(x, y, &found);
-    fwwellrec* record = me3DMesh().fwWells;
-    for (int k = 0; found && record && k < well; ++k) record = record->next;
-    return found ? record : nullptr;
-  };
-  kind.isSelected = [](void* well) { return static_cast<fwwellrec*>(well)->selected; };
-  kind.toggle = [](void* well, bool mayUnselect) { seToggleWell(wellIndex(well), mayUnselect); };
-  kind.clear = [] { seClearSelectedWells(false); };
-  kind.dragSelect = seDragSelectWells;
-  kind.count = [] { return seCountSelectedWells(); };
-  kind.menu = kind.menuSeveral = kMenuWells;
-  return kind;
-}
-
 // A click selects the smooth patch of faces under the cursor; a box (with Control a line) adds the
 // faces inside (crossed). Without Shift or Control the selection starts afresh.
 void runBoundaryFaceTool(const MouseToolEvent& event, int x, int y) {
@@ -145,6 +120,30 @@ void runBoundaryFaceTool(const MouseToolEvent& event, int x, int y) {
   else
     seDragSelectBoundaryFaces(x, y);
 }
+
+// A mesh read from a file has no boundary records until something needs them: the boundary tools
+// make them as a new mesh gets them.
+void ensureBoundaryLists() {
+  meshrec& mesh = me3DMesh();
+  if (!mesh.boundaryNodes && mesh.elements.count > 0)
+    bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);
+}
+
+// Shift and Control held together on the left button: a click is the tool's second selection mode,
+// a drag the kind's usual drag.
+void runWithModeClick(const SelectKind& kind, const MouseToolEvent& event, int x, int y,
+                      void (*modeClick)(int x, int y)) {
+  if (!(event.button == 1 && event.shift && event.control)) {
+    edRunSelectTool(kind, event, x, y);
+    return;
+  }
+  if (!kind.available) return;
+  if (inWaitForMouseDrag(0, -1, x, y, 1) && !edSelectToolDrag(kind, event, x, y)) return;
+  modeClick(x, y);
+  ewUpdateXYZFBar();
+}
+
+void togglePatchNodes(int x, int y) { seTogglePatchNodes(x, y, false); }
 
 }  // namespace
 
@@ -172,22 +171,25 @@ bool ed2DMeshToolEvent(MouseToolEvent event, int x, int y) {
 bool ed3DMeshToolEvent(MouseToolEvent event, int x, int y) {
   switch (tnGetCurrentTool()) {
     case kToolSelect3DMeshNodes:
-      edRunSelectTool(nodeKind(false), event, x, y);
+      if (event.shift && event.control) ensureBoundaryLists();
+      runWithModeClick(nodeKind(false), event, x, y, togglePatchNodes);
       return true;
     case kToolSelect3DMeshElements:
-      edRunSelectTool(elementKind(false, event.control), event, x, y);
+      runWithModeClick(elementKind(false, event.control), event, x, y, sePickElementLayer);
       return true;
     case kToolSelect3DMeshBoundaryNodes:
+      ensureBoundaryLists();
       edRunSelectTool(boundaryNodeKind(), event, x, y);
       return true;
     case kToolSelect3DMeshBoundaryFaces:
+      ensureBoundaryLists();
       runBoundaryFaceTool(event, x, y);
+      return true;
+    case kToolSelect3DMeshNodeStrings:
+      if (event.button == 1) seUpdateNodeStringSelection(meGet3DNodeStrings(), 3, SE_STRING_CLICK, event, x, y);
       return true;
     case kToolSelect3DMeshMaterialZones:
       edSelectMaterialZonesTool(event, x, y);
-      return true;
-    case kToolSelect3DMeshWells:
-      edRunSelectTool(wellKind(), event, x, y);
       return true;
     case kToolSelectMeshXSections:
       edSelectXSectionsTool(event, x, y);

@@ -43,17 +43,19 @@ void edRunSelectTool(const SelectKind& kind, const MouseToolEvent& event, int x,
     if (event.button == 3) edShowToolContextMenu(kMenuNothing, x, y);
     return;
   }
-  if (event.button == 1 && inWaitForMouseDrag(0, -1, x, y, 1)) {
-    if (kind.drag) {
-      if (void* object = kind.pick(x, y)) {
-        kind.drag(object, event);
-        return;
-      }
-    }
-    if (!event.shift && !event.control) kind.clear();
-    if (!kind.dragSelect(x, y)) return;
-  }
+  if (event.button == 1 && inWaitForMouseDrag(0, -1, x, y, 1) && !edSelectToolDrag(kind, event, x, y)) return;
   edSelectToolClick(kind, event, x, y);
+}
+
+bool edSelectToolDrag(const SelectKind& kind, const MouseToolEvent& event, int x, int y) {
+  if (kind.drag) {
+    if (void* object = kind.pick(x, y)) {
+      kind.drag(object, event);
+      return false;
+    }
+  }
+  if (!event.shift && !event.control) kind.clear();
+  return kind.dragSelect(x, y);
 }
 
 SelectKind edVertexSelectKind() {

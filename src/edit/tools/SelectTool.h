@@ -23,6 +23,9 @@ struct SelectKind {
 void edRunSelectTool(const SelectKind& kind, const MouseToolEvent& event, int x, int y);
 // The click half of the tool, for a tool that has already told the click from a drag.
 void edSelectToolClick(const SelectKind& kind, const MouseToolEvent& event, int x, int y);
+// The drag half: moves the object the drag started on or tracks the box; true when the box turned
+// out to be a click.
+bool edSelectToolDrag(const SelectKind& kind, const MouseToolEvent& event, int x, int y);
 
 // The vertices of the current vertex list (the active TIN's or scatter set's), without menus or
 // dragging, which each module adds.

@@ -84,6 +84,7 @@ bool edDispatchesTool(int tool) {
     case kToolSelect3DMeshElements:
     case kToolSelect3DMeshBoundaryNodes:
     case kToolSelect3DMeshBoundaryFaces:
+    case kToolSelect3DMeshNodeStrings:
     case kToolSelect2DGridCells:
     case kToolSelect2DGridI:
     case kToolSelect2DGridJ:
@@ -130,6 +131,8 @@ bool edToolKey(int action) {
   const int tool = tnGetCurrentTool();
   if (tool == kToolSelect2DMeshNodeStrings)
     seUpdateNodeStringSelection(meGet2DNodeStrings(), 2, action, MouseToolEvent{}, 0, 0);
+  else if (tool == kToolSelect3DMeshNodeStrings)
+    seUpdateNodeStringSelection(meGet3DNodeStrings(), 3, action, MouseToolEvent{}, 0, 0);
   else if (tool == kToolSelectVertexStrings)
     seUpdateVertexStringSelection(action, MouseToolEvent{}, 0, 0);
   else

@@ -8,18 +8,22 @@
 #include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/BoundaryNodeSelections.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/tools/EditCommands.h"
 #include "display/DisplaySettingsExchange.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/femwater/FemwaterBcDeletion.h"
 #include "models/femwater/FemwaterBcLegend.h"
 #include "models/femwater/FemwaterBcTables.h"
+#include "models/femwater/FemwaterBcTexts.h"
 #include "models/femwater/FemwaterDisplayOptions.h"
 #include "models/femwater/FemwaterFluidProperties.h"
 #include "models/femwater/FemwaterMenu.h"
+#include "models/femwater/FemwaterSelectedFlux.h"
 #include "models/femwater/FemwaterSimulation.h"
 #include "models/femwater/WaterTableExtraction.h"
 #include "models/femwater/ui/CDlgDispOptsFemwater.h"
@@ -36,6 +40,7 @@
 #include "models/femwater/ui/FemwaterParticleCommands.h"
 #include "models/femwater/ui/FemwaterParticlesAtWellsCommand.h"
 #include "models/femwater/ui/FemwaterRunCommands.h"
+#include "models/femwater/ui/FemwaterWellTool.h"
 
 namespace {
 
@@ -54,7 +59,8 @@ void fwInstallModelControlCommands() {
   fwSetRunOptionsEditor(fwRunOptionsDialog);
   cmSetCommandHandler(FW_CMD_ASSIGN_BC, fwAssignBoundaryBC);
   cmSetEnableRule(FW_CMD_POINT_SOURCE_BC, [] {
-    return me3DMesh().nodes.numNodes > 0 && (!fwSelectedNodes().empty() || seCountSelectedBoundaryFaces() > 0);
+    return me3DMesh().nodes.numNodes > 0 &&
+           (!fwSelectedNodes().empty() || seCountSelectedBoundaryFaces() > 0 || !fwSelectedWells().empty());
   });
   cmSetCommandHandler(FW_CMD_POINT_SOURCE_BC, [] { fwiAssignPointSourceBC(); });
   cmSetCommandHandler(FW_CMD_TITLES, [] { fwEditTitles(); });
@@ -108,6 +114,14 @@ void fwInstallFemwaterCommands() {
   fwInstallParticleCommands();
   fwInstallRunCommands();
   fwInstallFeatureProperties();
+  fwInstallWellTool();
+  ewSetMeshNodeTexts(
+      [](const noderec& node) {
+        std::string text;
+        gnGetDirichletBCText(*static_cast<const bdnoderec*>(node.boundaryLink), text);
+        return text;
+      },
+      fwComputeSelectedNodeFlux);
   for (int tool : {kToolSelect3DMeshBoundaryNodes, kToolSelect3DMeshBoundaryFaces})
     seSetToolSelectionDeletion(tool, boundaryValuesSelected, deleteSelectedBcsByKey);
 }

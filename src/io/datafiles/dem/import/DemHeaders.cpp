@@ -212,18 +212,43 @@ int dmiReadARCHeader(std::FILE* file, demrec& dem) {
 
 int dmiReadGridfloatHeader(std::FILE* file, demrec& dem) {
   ArcKeys keys;
+  // The BIL keys of an EHdr header: the centre of the upper left cell and the two cell sizes.
+  bool bilKeys = false;
+  double upperLeftX = 0.0, upperLeftY = 0.0, xdim = 0.0, ydim = 0.0;
   std::string line, order;
   while (ioReadLine(line, file)) {
     const std::string key = keyword(line);
     if (key == "byteorder") {
       order.clear();
       ioReadToken(line, order);
-      dem.byteOrder = order == "LSBFIRST" ? 0 : 1;
-      continue;
+      order = utLowerCase(order);
+      dem.byteOrder = order == "lsbfirst" || order == "i" ? 0 : 1;
+    } else if (key == "ulxmap") {
+      readValue(line, upperLeftX);
+      bilKeys = true;
+    } else if (key == "ulymap") {
+      readValue(line, upperLeftY);
+    } else if (key == "xdim") {
+      readValue(line, xdim);
+    } else if (key == "ydim") {
+      readValue(line, ydim);
+    } else if (key == "nodata") {
+      readValue(line, dem.noData);
+    } else {
+      keys.Take(key, line, dem);
     }
-    keys.Take(key, line, dem);
   }
-  keys.Finish(dem);
+  if (!bilKeys) {
+    keys.Finish(dem);
+    return 0;
+  }
+  // The grid's posts are one spacing apart both ways, as the Arc keys' single cell size says.
+  if (std::fabs(xdim - ydim) > 1e-9 * std::max(std::fabs(xdim), 1.0)) return 1;
+  dem.cellDx = dem.cellDy = xdim;
+  dem.xmin = upperLeftX;
+  dem.ymin = upperLeftY - (dem.nrows - 1) * ydim;
+  dem.xmax = dem.xmin + (dem.ncols - 1) * xdim;
+  dem.ymax = upperLeftY;
   return 0;
 }
 

@@ -16,7 +16,8 @@ bool dmiReadDTEDHeader(const std::string& path, demrec& dem, dtedfilerec& file, 
 bool dmiDTEDCornerToUTM(const std::string& longitude, const std::string& latitude, double& x, double& y, int& zone);
 // Arc ASCII grid header: 0 when it ended with its NODATA_value line, else 1 (nothing computed).
 int dmiReadARCHeader(std::FILE* file, demrec& dem);
-// GRIDFLOAT ".hdr": every line read, unknown keys ignored; also the byte order.
+// GRIDFLOAT ".hdr" with the Arc keys, or with the BIL keys as GDAL's EHdr driver writes them: every
+// line read, unknown keys ignored; also the byte order. 1 when its cells are not square.
 int dmiReadGridfloatHeader(std::FILE* file, demrec& dem);
 // GRASS ASCII grid header: 0 when all six keys were read, else 1; posts half a cell inside the edges.
 int dmiReadGRASSHeader(std::FILE* file, demrec& dem);

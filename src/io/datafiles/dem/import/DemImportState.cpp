@@ -24,10 +24,10 @@ bool exists(const std::string& path) {
   return file != nullptr;
 }
 
-// A ".hdr" of a BIL grid: its first token is BYTEORDER, or it names NROWS, NCOLS and NBITS; and a
-// ".bil" lies beside it.
-bool isBilHeader(const std::string& path, const std::string& firstToken) {
-  if (dmiExtension(path) != "hdr" || !exists(dmiWithoutExtension(path) + ".bil")) return false;
+// A ".hdr" with the BIL keys: its first token is BYTEORDER, or it names NROWS, NCOLS and NBITS; and
+// its data file (".bil", or ".flt" for a GRIDFLOAT grid) lies beside it.
+bool isBilHeader(const std::string& path, const std::string& firstToken, const char* dataExtension) {
+  if (dmiExtension(path) != "hdr" || !exists(dmiWithoutExtension(path) + dataExtension)) return false;
   if (utLowerCase(firstToken) == "byteorder") return true;
   DemFile file = dmiOpenFile(path);
   bool rows = false, cols = false, bits = false;
@@ -83,7 +83,8 @@ int dmDetectDEMType(const std::string& path) {
     return further == 9 || !header ? DEM_ARC : DEM_GRIDFLOAT;
   }
   if (token == "north:") return DEM_GRASS;
-  if (isBilHeader(path, token)) return DEM_BIL;
+  if (isBilHeader(path, token, ".bil")) return DEM_BIL;
+  if (isBilHeader(path, token, ".flt")) return DEM_GRIDFLOAT;
   std::size_t rest = line.find_first_not_of(kDelimiters, end);
   if (rest == std::string::npos) rest = line.size();
   const std::size_t span = std::min<std::size_t>(41, line.size() - rest);
@@ -180,7 +181,10 @@ bool readHeader(int type, const std::string& path, demrec& dem, dtedfilerec& dte
         return false;
       }
       if (type == DEM_ARC) dmiReadARCHeader(file.get(), dem);
-      if (type == DEM_GRIDFLOAT) dmiReadGridfloatHeader(file.get(), dem);
+      if (type == DEM_GRIDFLOAT && dmiReadGridfloatHeader(file.get(), dem) != 0) {
+        utMessage(MSG_INFO, "DEM not read, its header does not describe a grid that fits the file.");
+        return false;
+      }
       if (type == DEM_GRASS) dmiReadGRASSHeader(file.get(), dem);
       dem.cellDy = dem.cellDx;
       dem.profileCount = dem.ncols;

@@ -67,6 +67,9 @@ bil = np.array([[1, 2, 0, 4], [5, 6, 7, 8], [9, 10, 11, 300]], dtype=np.int16)
 gdal.GetDriverByName('EHdr').CreateCopy(out + 'grid.bil', source(bil, [1000, 5, 0, 2015, 0, -5], 26915, gdal.GDT_Int16))
 with open(out + 'grid.blw', 'w') as f: f.write('5\n0\n0\n-5\n1000\n2015\n')
 oracle('grid.bil')
+flt = np.array([[1.5, -9999, 3.25, 8], [4, 5, 6.5, -2], [7, 8, 9, 10]], dtype=np.float32)
+gdal.GetDriverByName('EHdr').CreateCopy(out + 'float.flt', source(flt, [300, 20, 0, 560, 0, -20], 26915, gdal.GDT_Float32, -9999))
+oracle('float.flt')
 )";
   return runGdalScript(script, folder);
 }

@@ -100,6 +100,7 @@ TEST_F(DemImportTest, TypesAreToldByTheFirstLineAndTheFilesBeside) {
       {(folder / "tile.dt1").string(), DEM_DTED},
       {(folder / "usgs.dem").string(), DEM_USGS_OR_SDTS},
       {(folder / "grid.hdr").string(), DEM_BIL},
+      {(folder / "float.hdr").string(), DEM_GRIDFLOAT},
       {write("beside.hdr", "nrows 2\nncols 2\nnbits 16\n"), DEM_BIL},
       {write("lonely.hdr", "BYTEORDER I\nnrows 2\n"), DEM_USGS_OR_SDTS},
       {(folder / "missing.dem").string(), -1},
@@ -190,6 +191,12 @@ TEST_F(DemImportTest, DamagedHeadersAllocateNothing) {
   int actual = 0;
   EXPECT_EQ(dmImportDEM(DEM_ARC, folder.string(), names, actual), 0);
   EXPECT_EQ(ui.messages.size(), 2u);
+  // BIL keys whose cells are not square.
+  write("oblong.hdr", "NROWS 2\nNCOLS 2\nNBITS 32\nULXMAP 0\nULYMAP 10\nXDIM 10\nYDIM 5\n");
+  names = {"oblong.hdr"};
+  ui.messages.clear();
+  EXPECT_EQ(dmImportDEM(DEM_GRIDFLOAT, folder.string(), names, actual), 0);
+  EXPECT_EQ(messages(), std::vector<std::string>{"DEM not read, its header does not describe a grid that fits the file."});
   demimportrec& state = dmDEMImportState();
   state.dems.push_back(demrec{});
   state.dems.back().cellDx = state.dems.back().cellDy = 1e-12;
@@ -234,7 +241,8 @@ TEST_F(DemImportTest, GridsHoldWhatGdalReadsFromItsOwnFiles) {
                {DEM_USGS_OR_SDTS, "usgs.dem", "usgs.dem"},
                {DEM_USGS_OR_SDTS, "tall.dem", "tall.dem"},
                {DEM_DTED, "tile.dt1", "tile.dt1"},
-               {DEM_BIL, "grid.hdr", "grid.bil"}};
+               {DEM_BIL, "grid.hdr", "grid.bil"},
+               {DEM_GRIDFLOAT, "float.hdr", "float.flt"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     dmClearDEMData();

@@ -165,27 +165,37 @@ TEST_F(DemImportProgramTest, AnSdtsTransferOpensByItsCatalogueAndHoldsWhatGdalRe
   }
 }
 
-// A GRIDFLOAT pair opens by either of its files: the header names the grid, the ".flt" holds its floats.
+// A GRIDFLOAT pair opens by either of its files: the header names the grid, the ".flt" holds its floats;
+// the header has the Arc keys, or the BIL keys of GDAL's EHdr driver.
 TEST_F(DemImportProgramTest, AGridFloatOpensByItsDataFileAsByItsHeader) {
   const std::string floats("\x00\x00\xc0\x3f\x00\x00\x20\x40\x00\x00\x60\x40\x00\x00\x90\x40", 16);  // 1.5 2.5 3.5 4.5
   std::ofstream(dir.folder() + "grid.hdr")
       << "ncols 2\nnrows 2\nxllcenter 0\nyllcenter 0\ncellsize 10\nNODATA_value -9999\nbyteorder LSBFIRST\n";
   std::ofstream(dir.folder() + "grid.flt", std::ios::binary) << floats;
+  // GDAL's "float.flt" holds 11 values and one missing.
+  const bool gdal = writeGdalDemFiles(dir.folder() + "gdal");
   start({"zelt"});
-  for (const char* chosen : {"grid.flt", "grid.hdr"}) {
+  const struct {
+    const char* chosen;
+    const char* header;
+    int points;
+  } cases[] = {{"grid.flt", "grid.hdr", 4}, {"grid.hdr", "grid.hdr", 4}, {"gdal/float.flt", "float.hdr", 11}};
+  for (const auto& c : cases) {
+    if (!gdal && c.points == 11) continue;
     std::string title, entry;
-    openFile(dir.folder() + chosen, [&](QWidget* dialog) {
+    openFile(dir.folder() + c.chosen, [&](QWidget* dialog) {
       title = dialog->windowTitle().toStdString();
       entry = item<QListWidget>(dialog, 10)->item(0)->text().toStdString();
+      item<QCheckBox>(dialog, 76)->setChecked(false);  // the posts as read, not smoothed
       whenModal([](QWidget* question) { static_cast<QDialog*>(question)->accept(); });
       static_cast<QDialog*>(dialog)->accept();
     });
-    ASSERT_TRUE(processUntil([] { return scGet2DScatterList().count == 1 && FrameAcceptsCommands(); })) << chosen;
-    EXPECT_EQ(entry, "grid.hdr") << chosen;
-    EXPECT_FALSE(title.empty()) << chosen;
+    ASSERT_TRUE(processUntil([] { return scGet2DScatterList().count == 1 && FrameAcceptsCommands(); })) << c.chosen;
+    EXPECT_EQ(entry, c.header) << c.chosen;
+    EXPECT_EQ(title, "Importing NED GRIDFLOAT File") << c.chosen;
     scatterrec* set = scGet2DScatterList().active;
     ASSERT_NE(set, nullptr);
-    EXPECT_EQ(set->points.count, 4) << chosen;
+    EXPECT_EQ(set->points.count, c.points) << c.chosen;
     scDeleteAllScatterSets(scGet2DScatterList());
     dmClearDEMData();
   }

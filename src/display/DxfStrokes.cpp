@@ -7,22 +7,16 @@
 #include <numbers>
 
 #include "base/geom/Transforms.h"
-#include "core/geometry/TriList.h"
+#include "display/DxfCurves.h"
 #include "display/DxfDrawing.h"
-#include "display/VectorFont.h"
+#include "display/DxfHatches.h"
+#include "display/DxfTexts.h"
 
 namespace {
 
 constexpr int kByBlock = 0, kByLayer = 256, kDefaultColor = 7;
-constexpr int kCircleSegments = 72;
 constexpr double kDegrees = std::numbers::pi / 180.0;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr int kSplineSamplesPerControlPoint = 8;
-// Splines of higher degree (a broken file) are drawn along their points instead of being evaluated.
-constexpr int kMaxSplineDegree = 25;
-constexpr int kFontSubdivision = 10;
-// The stroke font draws codes from 128 on as spaces.
-constexpr unsigned char kFontSpaceFrom = 128;
 
 bool inPaperSpace(const dxGroups& groups) { return dxGroupInteger(groups, 67, 0) == 1; }
 
@@ -30,29 +24,19 @@ Point3d cross(const Point3d& a, const Point3d& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-// Segments over a sweep of angle: one per 5 degrees, two at least.
-int sweepSegments(double sweepRadians) {
-  return std::max(2, static_cast<int>(std::ceil(kCircleSegments * sweepRadians / kTwoPi)));
-}
-
 void arc(dxStroke& stroke, const dxGroups& groups, double startDegrees, double endDegrees) {
-  const Point3d centre = dxGroupPoint(groups, 10);
-  const double radius = dxGroupReal(groups, 40);
   // Angles from a file may be huge or not numbers at all.
   double sweep = std::fmod(endDegrees - startDegrees, 360.0);
   if (!std::isfinite(sweep)) sweep = 360.0;
   if (sweep <= 0.0) sweep += 360.0;
-  const int segments = sweepSegments(sweep * kDegrees);
-  for (int i = 0; i <= segments; ++i) {
-    const double angle = (startDegrees + sweep * i / segments) * kDegrees;
-    stroke.points.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle), centre.z});
-  }
+  dxAppendArc(stroke.points, dxGroupPoint(groups, 10), dxGroupReal(groups, 40), startDegrees * kDegrees,
+              sweep * kDegrees);
 }
 
 // The centre, the end of the major axis relative to it, the minor-to-major ratio and the start and
 // end parameters (radians); the minor axis lies along extrusion x major.
 void ellipse(dxStroke& stroke, const dxGroups& groups) {
-  const Point3d centre = dxGroupPoint(groups, 10), major = dxGroupPoint(groups, 11);
+  const Point3d major = dxGroupPoint(groups, 11);
   const double ratio = dxGroupReal(groups, 40, 1.0);
   Point3d normal{dxGroupReal(groups, 210, 0.0), dxGroupReal(groups, 220, 0.0), dxGroupReal(groups, 230, 1.0)};
   const double length = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
@@ -63,12 +47,7 @@ void ellipse(dxStroke& stroke, const dxGroups& groups) {
   double sweep = std::fmod(dxGroupReal(groups, 42, kTwoPi) - start, kTwoPi);
   if (!std::isfinite(sweep)) sweep = kTwoPi;
   if (sweep <= 1e-12) sweep += kTwoPi;
-  const int segments = sweepSegments(sweep);
-  for (int i = 0; i <= segments; ++i) {
-    const double t = start + sweep * i / segments, c = std::cos(t), s = std::sin(t);
-    stroke.points.push_back({centre.x + c * major.x + s * minor.x, centre.y + c * major.y + s * minor.y,
-                             centre.z + c * major.z + s * minor.z});
-  }
+  dxAppendEllipse(stroke.points, dxGroupPoint(groups, 10), major, minor, start, sweep);
 }
 
 // The points whose x comes with the code and y, z with code + 10 and code + 20, in file order.
@@ -91,53 +70,14 @@ std::vector<double> valueRun(const dxGroups& groups, int code) {
   return values;
 }
 
-// The rational B-spline of the degree at parameter t (de Boor's algorithm in homogeneous form).
-Point3d splinePoint(double t, int degree, const std::vector<double>& knots, const std::vector<Point3d>& control,
-                    const std::vector<double>& weights) {
-  const int n = static_cast<int>(control.size());
-  int span = degree;
-  while (span < n - 1 && knots[static_cast<std::size_t>(span + 1)] <= t) ++span;
-  struct Homogeneous {
-    double x, y, z, w;
-  };
-  std::vector<Homogeneous> d(static_cast<std::size_t>(degree + 1));
-  for (int j = 0; j <= degree; ++j) {
-    const std::size_t i = static_cast<std::size_t>(j + span - degree);
-    const double w = weights.size() == control.size() ? weights[i] : 1.0;
-    d[static_cast<std::size_t>(j)] = {control[i].x * w, control[i].y * w, control[i].z * w, w};
-  }
-  for (int r = 1; r <= degree; ++r)
-    for (int j = degree; j >= r; --j) {
-      const double low = knots[static_cast<std::size_t>(j + span - degree)];
-      const double high = knots[static_cast<std::size_t>(j + 1 + span - r)];
-      const double alpha = high > low ? (t - low) / (high - low) : 0.0;
-      Homogeneous& a = d[static_cast<std::size_t>(j)];
-      const Homogeneous& b = d[static_cast<std::size_t>(j - 1)];
-      a = {(1 - alpha) * b.x + alpha * a.x, (1 - alpha) * b.y + alpha * a.y, (1 - alpha) * b.z + alpha * a.z,
-           (1 - alpha) * b.w + alpha * a.w};
-    }
-  const Homogeneous& p = d[static_cast<std::size_t>(degree)];
-  return p.w != 0.0 ? Point3d{p.x / p.w, p.y / p.w, p.z / p.w} : Point3d{p.x, p.y, p.z};
-}
-
 // A spline through its control points and knots; one that lacks a consistent set runs through its
 // fit points, or along its control points.
 void spline(dxStroke& stroke, const dxGroups& groups) {
-  const int degree = dxGroupInteger(groups, 71, 3);
   const std::vector<Point3d> control = pointRun(groups, 10);
-  const std::vector<double> knots = valueRun(groups, 40), weights = valueRun(groups, 41);
-  const std::size_t n = control.size();
-  const std::size_t p = static_cast<std::size_t>(std::max(degree, 0));
-  const bool evaluable = degree >= 1 && degree <= kMaxSplineDegree && n > p && knots.size() == n + p + 1 &&
-                         std::is_sorted(knots.begin(), knots.end()) && knots[n] > knots[p];
-  if (!evaluable) {
+  if (!dxAppendSpline(stroke.points, dxGroupInteger(groups, 71, 3), valueRun(groups, 40), control,
+                      valueRun(groups, 41))) {
     const std::vector<Point3d> fit = pointRun(groups, 11);
     stroke.points = fit.size() >= 2 ? fit : control;
-  } else {
-    const double first = knots[p], last = knots[n];
-    const int samples = kSplineSamplesPerControlPoint * static_cast<int>(n);
-    for (int i = 0; i <= samples; ++i)
-      stroke.points.push_back(splinePoint(first + (last - first) * i / samples, degree, knots, control, weights));
   }
   stroke.closed = (dxGroupInteger(groups, 70, 0) & 1) != 0;
 }
@@ -182,38 +122,6 @@ bool simpleStroke(const std::string& type, const dxGroups& g, dxStroke& stroke) 
     return false;
   }
   return !stroke.points.empty();
-}
-
-// The segments of a single-line text in the program's stroke font, in the entity's own coordinates:
-// its height, width factor and rotation; justified texts stand at their second alignment point.
-std::vector<std::pair<Point3d, Point3d>> textSegments(const dxGroups& g) {
-  std::vector<std::pair<Point3d, Point3d>> segments;
-  const std::string* text = dxGroupValue(g, 1);
-  const double height = dxGroupReal(g, 40, 1.0), width = dxGroupReal(g, 41, 1.0);
-  if (!text || text->empty() || !(height > 0.0) || !std::isfinite(height)) return segments;
-  const ftFontRecord* font = ftGetFont();
-  const int subdivision = font ? font->subdivision : kFontSubdivision;
-  if (!font && ftReadFontFile(subdivision) != 0) return segments;
-  font = ftGetFont();
-  double advance = 0.0;
-  for (unsigned char c : *text) advance += font->advance[c >= kFontSpaceFrom ? ' ' : c];
-  const int horizontal = dxGroupInteger(g, 72, 0), vertical = dxGroupInteger(g, 73, 0);
-  const bool justified = (horizontal != 0 || vertical != 0) && dxGroupValue(g, 11);
-  const double along[6] = {0.0, 0.5, 1.0, 0.0, 0.5, 0.0};  // left, centre, right, aligned, middle, fit
-  const double up[4] = {0.0, 0.0, 0.5, 1.0};                // baseline, bottom, middle, top
-  const double anchor[2] = {height * advance * along[std::clamp(horizontal, 0, 5)],
-                            height * (horizontal == 4 ? 0.5 : up[std::clamp(vertical, 0, 3)])};
-  const double rotation = dxGroupReal(g, 50) * kDegrees;
-  const Point3d direction{width * std::cos(rotation), width * std::sin(rotation), 0.0};
-  const Point3d upHint{-std::sin(rotation), std::cos(rotation), 0.0};
-  const Point3d origin = dxGroupPoint(g, justified ? 11 : 10);
-  trilistrec* list = ftGenerateFont(*text, subdivision, direction, upHint, origin, anchor, height);
-  for (const trilistrec* l = list; l; l = l->next)
-    for (const trianglerec& t : l->triangles)
-      segments.emplace_back(l->points[static_cast<std::size_t>(t.corner[0])],
-                            l->points[static_cast<std::size_t>(t.corner[1])]);
-  soFreeTriListChain(list);
-  return segments;
 }
 
 // A stroke with a coordinate that is not a finite number is not drawn and has no extent.
@@ -271,10 +179,25 @@ class StrokeWalker {
         if (shown) emit(stroke, placement);
       } else if (type == "INSERT") {
         if (shown) insert(*entity.groups, layer, stroke.color, placement);
-      } else if (type == "TEXT") {
+      } else if (type == "DIMENSION") {
+        // A dimension is drawn by its block, whose entities stand where they are drawn.
+        double identity[16];
+        mxIdentity4x4(identity);
+        if (const std::string* block = dxGroupValue(*entity.groups, 2); shown && block)
+          insertBlock(*block, identity, layer, stroke.color, placement, 1, 1, 0.0, 0.0);
+      } else if (type == "TEXT" || type == "MTEXT") {
         if (!shown) continue;
-        for (const auto& [from, to] : textSegments(*entity.groups)) {
+        const dxSegments segments =
+            type == "TEXT" ? dxTextSegments(*entity.groups) : dxMTextSegments(*entity.groups);
+        for (const auto& [from, to] : segments) {
           stroke.points = {from, to};
+          emit(stroke, placement);
+        }
+      } else if (type == "HATCH") {
+        if (!shown) continue;
+        for (std::vector<Point3d>& boundary : dxHatchBoundaries(*entity.groups)) {
+          stroke.points = std::move(boundary);
+          stroke.closed = true;
           emit(stroke, placement);
         }
       } else if (shown && simpleStroke(type, *entity.groups, stroke)) {
@@ -306,8 +229,17 @@ class StrokeWalker {
   // The rows x columns copies of the block, each shifted by the spacings in the block's coordinates.
   void insert(const dxGroups& g, const dxRecord* layer, int color, const Placement& outer) {
     const std::string* name = dxGroupValue(g, 2);
-    if (!name || outer.depth >= kMaxBlockDepth) return;
-    const std::vector<const dxRecord*> records = drawing_.blockRecords(*name);
+    if (!name) return;
+    double reference[16];
+    dxiInsertTransform(dxGroupPoint(g, 10), dxGroupReal(g, 50) * kDegrees,
+                       {dxGroupReal(g, 41, 1.0), dxGroupReal(g, 42, 1.0), dxGroupReal(g, 43, 1.0)}, reference);
+    const int rows = std::max(1, dxGroupInteger(g, 71, 1)), columns = std::max(1, dxGroupInteger(g, 70, 1));
+    insertBlock(*name, reference, layer, color, outer, rows, columns, dxGroupReal(g, 44), dxGroupReal(g, 45));
+  }
+  void insertBlock(const std::string& name, const double reference[16], const dxRecord* layer, int color,
+                   const Placement& outer, int rows, int columns, double columnSpacing, double rowSpacing) {
+    if (outer.depth >= kMaxBlockDepth) return;
+    const std::vector<const dxRecord*> records = drawing_.blockRecords(name);
     if (records.empty()) return;
     std::vector<EntityRef> entities;
     static const std::string kLayerZero = "0";
@@ -316,15 +248,11 @@ class StrokeWalker {
       entities.push_back({&record->type, &record->groups, entityLayer ? entityLayer : &kLayerZero});
     }
     const Point3d base = dxGroupPoint(records.front()->groups, 10);
-    double reference[16], placed[16];
-    dxiInsertTransform(dxGroupPoint(g, 10), dxGroupReal(g, 50) * kDegrees,
-                       {dxGroupReal(g, 41, 1.0), dxGroupReal(g, 42, 1.0), dxGroupReal(g, 43, 1.0)}, reference);
+    double placed[16];
     if (outer.inBlock)
       mxMultiply4x4(placed, outer.transform, reference);
     else
       mxCopy4x4(placed, reference);
-    const int rows = std::max(1, dxGroupInteger(g, 71, 1)), columns = std::max(1, dxGroupInteger(g, 70, 1));
-    const double columnSpacing = dxGroupReal(g, 44), rowSpacing = dxGroupReal(g, 45);
     Placement inner;
     inner.inBlock = true;
     inner.layer = layer;

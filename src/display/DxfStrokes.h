@@ -1,8 +1,8 @@
 #pragma once
 // The model-space entities of a drawing as strokes in world coordinates: what the graphics window
 // draws and what the extents are taken from. Lines, polylines (light and heavy), circles, arcs,
-// ellipses, splines, 3D faces, solids, points and single-line texts are drawn, and block references
-// bring their block's entities.
+// ellipses, splines, 3D faces, solids, points, single-line and multiline texts and the boundaries of
+// hatches are drawn; block references and dimensions bring their block's entities.
 #include <functional>
 #include <string>
 #include <vector>

@@ -44,6 +44,8 @@
 #include "geom/iso/IsoSurfaceDrawing.h"
 #include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/mesh/ElementShapes3D.h"
+#include "geom/xsect/XSectDataMapping.h"
+#include "geom/xsect/records/XSection.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -101,9 +103,10 @@ void fdiInstallGridModule() {
     });
     daRegisterDeletion(DeletionStep::RemainingCrossSectionsAndIsoSurfaces, [](int) { isFreeIsoSurfaces(); });
     maRegisterExtentsProvider("grids", kGridExtentsRank, addGridExtents);
-    // A newly chosen scalar dataset of a grid becomes its node values (a cell-centred 3D grid's nodes
-    // keep theirs) and redraws every list of the grid, its contours traced anew: a cell-centred
-    // grid's corner and midside values are made again from the new cell values.
+    // A newly chosen scalar dataset of a grid becomes its node values (a cell-centred grid's from the
+    // cells around them) and redraws every list of the grid, its contours traced anew: a cell-centred
+    // grid's corner and midside values are made again from the new cell values. The 3D grid's
+    // cross sections take the new node values.
     fnAddActiveRefresh([](bool vector, int moduleKind) {
       if (vector || (moduleKind != kGridModule2D && moduleKind != kGridModule3D)) return false;
       gridrec& g = geGrid(moduleKind == kGridModule2D);
@@ -111,6 +114,7 @@ void fdiInstallGridModule() {
         geSet2DNodeScalarsFromActiveDataSet();
       else
         geSet3DNodeScalarsFromActiveDataSet();
+      if (moduleKind == kGridModule3D) xsMapDataSetsToXSections(XSECT_GRID);
       cnFreeContourListRecord(g.contourList);
       cnFreeLinkedList(g.contourLabels);
       g.layerContoursBuilt = 0;

@@ -38,6 +38,8 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/NodeActiveValues.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/xsect/XSectDataMapping.h"
+#include "geom/xsect/records/XSection.h"
 #include "io/datafiles/mesh/MeshCardFile.h"
 #include "io/project/groups/MeshGroups.h"
 #include "io/project/groups/StitchMeshGroups.h"
@@ -119,7 +121,8 @@ void meInstallMeshModule() {
       fwResetBcLists();
     });
     meRegisterMeshExtents();
-    // A newly chosen scalar dataset of a mesh becomes its nodes' values and redraws its lists.
+    // A newly chosen scalar dataset of a mesh becomes its nodes' values and redraws its lists; the 3D
+    // mesh's cross sections take the new values.
     fnAddActiveRefresh([](bool vector, int moduleKind) {
       if (vector || (moduleKind != MESH_KIND_2D && moduleKind != MESH_KIND_3D)) return false;
       const bool is2D = moduleKind == MESH_KIND_2D;
@@ -128,8 +131,10 @@ void meInstallMeshModule() {
         // Labels placed on the old values would read wrong.
         md2DMeshContours().FreePlaced();
         mdSet2DMeshDispAttsChanged(true);
-      } else
+      } else {
         mdSet3DMeshDispAttsChanged(true);
+        xsMapDataSetsToXSections(XSECT_MESH);
+      }
       drRequestRedraw(0);
       return true;
     });

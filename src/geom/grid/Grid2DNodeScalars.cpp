@@ -20,10 +20,9 @@ void copyByNodeId(gridrec& g, const std::vector<float>& values) {
     if (node && node->id >= 1 && static_cast<size_t>(node->id) <= values.size()) node->scalar = values[node->id - 1];
 }
 
-}  // namespace
-
-void geSet2DNodeScalarsFromActiveDataSet() {
-  gridrec& g = ge2DGrid();
+// A mesh-centred grid's nodes take the values as they are, a cell-centred grid's the mean of the active
+// cells around them.
+void setNodeScalars(gridrec& g, const EGrid3DNodeCells& cells) {
   std::vector<float> values;
   std::vector<unsigned char> active;
   if (!activeValues(g, values, active)) return;
@@ -32,16 +31,14 @@ void geSet2DNodeScalarsFromActiveDataSet() {
     return;
   }
   const auto [low, high] = std::minmax_element(values.begin(), values.end());
-  const std::vector<NodeValue> mapped = noMapCellValuesToNodes(Grid2DNodeCells(), values, active, *low, *high);
+  const std::vector<NodeValue> mapped = noMapCellValuesToNodes(cells, values, active, *low, *high);
   for (gridnoderec* node : g.nodes)
     if (node && node->id >= 1 && static_cast<size_t>(node->id) <= mapped.size())
       node->scalar = mapped[node->id - 1].value;
 }
 
-void geSet3DNodeScalarsFromActiveDataSet() {
-  gridrec& g = ge3DGrid();
-  std::vector<float> values;
-  std::vector<unsigned char> active;
-  if (g.gridType == kCellCentred || !activeValues(g, values, active)) return;
-  copyByNodeId(g, values);
-}
+}  // namespace
+
+void geSet2DNodeScalarsFromActiveDataSet() { setNodeScalars(ge2DGrid(), Grid2DNodeCells()); }
+
+void geSet3DNodeScalarsFromActiveDataSet() { setNodeScalars(ge3DGrid(), Grid3DNodeCells()); }

@@ -5,6 +5,4 @@
 // A mesh-centred grid takes the node values as they are; a cell-centred grid's nodes take the
 // inverse-distance mean of the active cells around them. Nothing changes without an active dataset.
 void geSet2DNodeScalarsFromActiveDataSet();
-// The 3D grid's, when it is mesh-centred (a cell-centred grid's nodes keep what they hold). Nothing
-// changes without an active dataset.
 void geSet3DNodeScalarsFromActiveDataSet();

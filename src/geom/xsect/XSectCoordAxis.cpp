@@ -5,12 +5,8 @@
 #include "base/Messages.h"
 #include "core/geometry/TriList.h"
 #include "data/materials/MaterialList.h"
-#include "geom/grid/GridAdapters.h"
 #include "geom/iso/PlaneSections.h"
-#include "geom/mesh/record/MeshRecord.h"
-#include "geom/mesh/record/MeshXSectAdapter.h"
-#include "geom/xsect/records/GridCrossSectionMapping.h"
-#include "geom/xsect/records/MeshCrossSectionMapping.h"
+#include "geom/xsect/XSectDataMapping.h"
 #include "geom/xsect/records/XSection.h"
 
 namespace {
@@ -49,13 +45,7 @@ void computeCoordAxisXSection(double value, int axis, int sourceKind, PlaneSecti
                        (list->min.z + list->max.z) / 2};
   }
   // The section shows the active data sets of the model it was cut from.
-  if (sourceKind == XSECT_MESH) {
-    MeshXSectAdapter mesh(me3DMesh());
-    fnMapFunctionToMeshXSections(mesh, section);
-  } else {
-    Grid3DXSectAdapter grid;
-    fnMapFunctionToGridXSections(grid, section);
-  }
+  xsMapDataSetsToXSections(sourceKind);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "geom/solid/records/Solid.h"
 #include "geom/xsect/FastXSect.h"
 #include "geom/xsect/FastXSectCells.h"
+#include "geom/xsect/XSectDataMapping.h"
 #include "geom/xsect/records/XSectSelection.h"
 #include "geom/xsect/records/XSection.h"
 #include "wingui/os/GuiThreadCall.h"
@@ -67,6 +68,7 @@ int xsiCutGridSegments(const std::vector<IntPoint2d>* points) {
     deleteWhenEmpty(section);
   }
   geTemp3DNodeLocations(0);
+  xsMapDataSetsToXSections(XSECT_GRID);
   finishCut();
   return 1;
 }
@@ -84,5 +86,6 @@ void xsCutMeshAlongPolyline(const IntPoint2d* points, int count) {
     }
     deleteWhenEmpty(section);
   }
+  xsMapDataSetsToXSections(XSECT_MESH);
   finishCut();
 }

@@ -247,9 +247,27 @@ std::string EPlotChart::GetStringProperty(int property) const {
 
 void EPlotChart::SetSeriesProperty(int seriesIndex, int value) {
   if (seriesIndex < 0 || seriesIndex >= static_cast<int>(series.size())) return;
-  plSeries& s = series[index(seriesIndex)];
-  s.lines = value == 0;
-  s.points = value != 0;
+  SetIntCell(PLOT_SERIES_POINT_TYPE, seriesIndex, value);
+}
+
+void EPlotChart::ApplySubsetCodes(std::size_t i) {
+  if (i >= series.size()) return;
+  const auto code = [this, i](int property) -> std::optional<int> {
+    const auto it = m_intArrays.find(property);
+    if (it == m_intArrays.end() || i >= it->second.size()) return std::nullopt;
+    return it->second[i];
+  };
+  const std::optional<int> line = code(PLOT_SERIES_LINE_TYPE), point = code(PLOT_SERIES_POINT_TYPE);
+  if (!line && !point) return;
+  plSeries& s = series[i];
+  s.lines = line ? *line >= 0 : *point == 0;
+  s.lineStyle = line && *line >= 0 ? *line % kPlotLineStyles : kPlotSolid;
+  s.points = !point || *point != 0;
+  s.symbol = point && *point > 0 ? (*point - 1) % kPlotSymbols : kPlotSquare;
+}
+
+void EPlotChart::ApplySubsetCodes() {
+  for (std::size_t i = 0; i < series.size(); ++i) ApplySubsetCodes(i);
 }
 
 void EPlotChart::SetFlat(bool x, const std::vector<double>& values) {
@@ -302,11 +320,9 @@ void EPlotChart::SetIntArray(int property, const std::vector<int>& values) {
     for (std::size_t i = 0; i < values.size() && i < series.size(); ++i)
       series[i].colour = static_cast<uint32_t>(values[i]) & 0xFFFFFF;
   }
-  if (property == PLOT_SERIES_POINT_TYPE) {
-    for (std::size_t i = 0; i < values.size(); ++i) SetSeriesProperty(static_cast<int>(i), values[i]);
-  }
   if (values.empty()) m_intArrays.erase(property);
   else m_intArrays[property] = values;
+  if (property == PLOT_SERIES_LINE_TYPE || property == PLOT_SERIES_POINT_TYPE) ApplySubsetCodes();
 }
 
 std::vector<int> EPlotChart::GetIntArray(int property) const {
@@ -352,8 +368,8 @@ void EPlotChart::SetIntCell(int property, int i, int value) {
     if (i >= 0 && index(i) < series.size()) series[index(i)].colour = static_cast<uint32_t>(value) & 0xFFFFFF;
     return;
   }
-  if (property == PLOT_SERIES_POINT_TYPE) SetSeriesProperty(i, value);
   setCell(m_intArrays[property], i, value);
+  if (property == PLOT_SERIES_LINE_TYPE || property == PLOT_SERIES_POINT_TYPE) ApplySubsetCodes(index(i));
 }
 
 void EPlotChart::SetStringCell(int property, int i, const std::string& text) {
@@ -515,6 +531,7 @@ bool EPlotChart::RestoreChart(const unsigned char* block, std::size_t size) {
     for (std::string& t : v) t = in.text();
   }
   if (!in.ok) return false;
+  chart.ApplySubsetCodes();
   *this = chart;  // the chart keeps its window
   return true;
 }

@@ -21,6 +21,18 @@ struct plSeries {
   // centred on x; lines and points are then not drawn.
   bool bars = false;
   double barWidth = 1.0;
+  // The line's dashes and the points' symbol, as the subset codes give them (plSubsetLineStyle and
+  // plSubsetSymbol); 0 a solid line and filled squares.
+  int lineStyle = 0;
+  int symbol = 0;
+};
+
+// The dashes of a line: solid, dashed, dotted, dash-dot, dash-dot-dot.
+enum plLineStyle { kPlotSolid, kPlotDash, kPlotDot, kPlotDashDot, kPlotDashDotDot, kPlotLineStyles };
+// The symbols of points.
+enum plSymbol {
+  kPlotSquare, kPlotPlus, kPlotCross, kPlotCircle, kPlotDiamond, kPlotTriangleUp, kPlotTriangleDown,
+  kPlotHollowSquare, kPlotSymbols
 };
 
 // The window that draws a chart.
@@ -56,7 +68,11 @@ enum EPlotProperty {
   PLOT_LEGEND_LOCATION = 3082,  // 0 top, 1 bottom, 2 left, 3 right
   PLOT_METHOD = 3090,           // PLOT_METHOD_BAR draws every subset as bars
   PLOT_MISSING = 3268,
-  PLOT_SERIES_POINT_TYPE = 3271,  // per subset: 0 a line through the points, 1 the points alone
+  // Per subset: -1 no line, else the line's style (code mod 5 of plLineStyle).
+  PLOT_SERIES_LINE_TYPE = 3270,
+  // Per subset: 0 no points, else points of symbol (code - 1) mod 8 of plSymbol. Without a line
+  // type the subset's line is drawn for 0 only: 0 a line through the points, others the points alone.
+  PLOT_SERIES_POINT_TYPE = 3271,
   PLOT_X_SCALE = 3615,
   PLOT_X_MIN = 3620,
   PLOT_X_MAX = 3625,
@@ -145,6 +161,9 @@ class EPlotChart {
 
   int Points() const;
   void SetSubsets(int n);
+  // The series' lines, points and their styles from its subset codes; nothing without codes.
+  void ApplySubsetCodes(std::size_t seriesIndex);
+  void ApplySubsetCodes();
   void SetFlat(bool x, const std::vector<double>& values);
   void Append(bool x, const std::vector<double>& values);
   std::vector<double> Flat(bool x) const;

@@ -100,7 +100,8 @@ std::vector<plLegendLine> plLegendLines(const EPlotChart& chart) {
     return lines;
   }
   for (const plSeries& s : chart.series)
-    if (!isBlank(s.name)) lines.push_back({s.name, s.colour, s.lines && !s.bars, s.points && !s.bars, s.bars});
+    if (!isBlank(s.name))
+      lines.push_back({s.name, s.colour, s.lines && !s.bars, s.points && !s.bars, s.bars, s.lineStyle, s.symbol});
   return lines;
 }
 

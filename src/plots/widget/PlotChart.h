@@ -35,6 +35,7 @@ struct plLegendLine {
   std::string text;
   uint32_t colour = 0;
   bool lines = true, points = false, bars = false;
+  int lineStyle = 0, symbol = 0;  // as the subset's (plSeries)
 };
 
 struct plChartLayout {

@@ -92,8 +92,11 @@ class CGridCell {
   void SetBackColor(GridColor color) { m_backColor = color; }
   unsigned GetFormat() const { return m_format; }
   void SetFormat(unsigned format) { m_format = format; }
+  // The weight of the cell's text (400 normal, 700 bold, 900 heavy); 0 keeps the grid's font.
+  int GetFontWeight() const { return m_fontWeight; }
+  void SetFontWeight(int weight) { m_fontWeight = weight; }
 
-  // Copies what every cell has (text through the new cell's own setter, state, format, colours).
+  // Copies what every cell has (text through the new cell's own setter, state, format, weight, colours).
   void CopyFrom(const CGridCell& base);
 
   virtual CellEditor editorKind() const { return CellEditor::Text; }
@@ -120,6 +123,7 @@ class CGridCell {
  private:
   unsigned m_state = 0;
   unsigned m_format = 0;
+  int m_fontWeight = 0;
   GridColor m_textColor = GRID_DEFAULT_COLOR;
   GridColor m_backColor = GRID_DEFAULT_COLOR;
 };

@@ -13,6 +13,7 @@
 #include "wingui/draw/Primitive.h"
 #include "wingui/draw/Primitives2D.h"
 #include "wingui/draw/Projection.h"
+#include "wingui/draw/RotatedText.h"
 #include "wingui/draw/ViewLink.h"
 
 namespace {
@@ -46,6 +47,39 @@ void callTextLists(const std::string& text) {
 Point3d rasterPoint(double x, double y, double z) {
   if (drGetProjectionMode() == kProjectScreen) return {x, y, z};
   return drViewToOffsetSpace(x, y, z);
+}
+
+// The picture drawn with its origin on the current raster position.
+void drawPicture(const drGlyphBitmap& picture) {
+  GLint alignment = 4;
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glBitmap(picture.width, picture.height, picture.originX, picture.originY, 0.0f, 0.0f,
+           picture.bits.empty() ? nullptr : picture.bits.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+}
+
+// A text turned by the angle, centred on the pixel, over its turned background box when it has one.
+void drawTurnedText(drGlyphRasterizer& rasterizer, const drFont& font, const std::string& text, double x, double y,
+                    double degrees, const drColor* background) {
+  int ascent = 0, descent = 0;
+  rasterizer.metrics(font, drGetFontScale(), &ascent, &descent);
+  std::vector<drGlyphBitmap> glyphs;
+  for (unsigned char c : text) glyphs.push_back(rasterizer.glyph(font, drGetFontScale(), c < kFirstChar ? ' ' : c));
+  const drGlyphBitmap line = drTextLineBitmap(glyphs, ascent, descent);
+  glRasterPos2d(x, y);
+  if (background) {
+    const uint32_t textColor = drState().color;
+    drSetColor(*background);
+    drClosePrimitive();
+    drawPicture(drTurnedBitmap(drFilledBitmap(line), degrees));
+    drColor restore;
+    drSetColorFromRGB(&restore, textColor);
+    drSetColor(restore);
+    // The raster colour is taken with the position.
+    glRasterPos2d(x, y);
+  }
+  drawPicture(drTurnedBitmap(line, degrees));
 }
 
 }  // namespace
@@ -130,6 +164,13 @@ int drTextAtPoint(const std::string& text, const Point3d& point, const drColor* 
   y += dy;
   drGlyphRasterizer* rasterizer = drGetGlyphRasterizer();
   const drFont& record = fontRecord(font);
+  // A text in a font of its own turns with its angle; upright ones are drawn from the font's lists.
+  if (const double turn = angleDegrees ? std::fmod(*angleDegrees, 360.0) : 0.0;
+      rasterizer && font != 0 && std::isfinite(turn) && turn != 0.0) {
+    drPixelModeScope pixels;
+    drawTurnedText(*rasterizer, record, text, x, y, turn, background);
+    return 1;
+  }
   const int width = rasterizer ? rasterizer->textWidth(record, drGetFontScale(), text) : 0;
   int ascent = 0, descent = 0;
   if (rasterizer) rasterizer->metrics(record, drGetFontScale(), &ascent, &descent);

@@ -1,14 +1,16 @@
 // The 2D grid's node scalars follow its active dataset: a mesh-centred grid takes the node values,
 // a cell-centred grid's nodes the mean of the cells around them; the contours read the nodes. A
-// film frame's values stand in for the current step while they are installed. A mesh-centred 3D
-// grid's nodes take its active dataset too; a cell-centred one's keep their values.
+// film frame's values stand in for the current step while they are installed. The 3D grid's nodes
+// take its active dataset in the same two ways.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "GridFixture.h"
 #include "data/DataSet.h"
 #include "geom/grid/Grid2DNodeScalars.h"
+#include "geom/grid/GridNodeCells.h"
 #include "geom/grid/GridLocation.h"
 
 namespace {
@@ -92,13 +94,13 @@ TEST_F(Grid2DNodeScalarsTest, WithoutADataSetTheNodesKeepTheirValues) {
   for (const gridnoderec* node : ge2DGrid().nodes) EXPECT_FLOAT_EQ(node->scalar, ge2DGrid().elevation);
 }
 
-TEST_F(Grid2DNodeScalarsTest, AMeshCentred3DGridsNodesTakeTheActiveDataSet) {
+// A mesh-centred 3D grid's nodes take the dataset's node values; a cell-centred one's take the value
+// of their one cell at the grid's corners and a mean between their cells' values elsewhere.
+TEST_F(Grid2DNodeScalarsTest, The3DGridsNodesTakeTheActiveDataSet) {
   for (const int gridType : {kMeshCentred, kCellCentred}) {
     ge3DGrid().gridType = gridType;
     build3D(2, 2, 1);
     gridrec& g = ge3DGrid();
-    std::vector<float> before;
-    for (const gridnoderec* node : g.nodes) before.push_back(node->scalar);
     EDataSetList::ScalarSteps steps;
     steps.name = "ids";
     steps.times = {0.0};
@@ -110,9 +112,20 @@ TEST_F(Grid2DNodeScalarsTest, AMeshCentred3DGridsNodesTakeTheActiveDataSet) {
     d->SetCurrentTimestep(0);
     g.scalarData.SetActive(d);
     geSet3DNodeScalarsFromActiveDataSet();
-    for (const gridnoderec* node : g.nodes)
-      EXPECT_FLOAT_EQ(node->scalar, gridType == kMeshCentred ? 100.0f + node->id : before[node->id - 1])
-          << gridType << ", node " << node->id;
+    for (const gridnoderec* node : g.nodes) {
+      if (gridType == kMeshCentred) {
+        EXPECT_FLOAT_EQ(node->scalar, 100.0f + node->id) << "node " << node->id;
+        continue;
+      }
+      std::vector<int> cells;
+      Grid3DNodeCells().GetNodeCells(node->id, cells);
+      ASSERT_FALSE(cells.empty());
+      const auto [low, high] = std::minmax_element(cells.begin(), cells.end());
+      if (cells.size() == 1)
+        EXPECT_FLOAT_EQ(node->scalar, 100.0f + cells[0]) << "corner node " << node->id;
+      else
+        EXPECT_TRUE(node->scalar > 100.0f + *low && node->scalar < 100.0f + *high) << "node " << node->id;
+    }
     daDelete3DGridData(0);
   }
 }

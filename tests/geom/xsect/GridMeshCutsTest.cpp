@@ -10,6 +10,8 @@
 
 #include "../grid/GridFixture.h"
 #include "XSectFixture.h"
+#include "data/DataSetLifecycle.h"
+#include "data/DataSetList.h"
 #include "data/NodeList.h"
 #include "data/materials/MaterialList.h"
 #include "geom/grid/GridLocation.h"
@@ -182,6 +184,19 @@ TEST_F(MeshXSectTest, APlanLineAcrossTheMeshGivesOneLayerPerMaterialTaggedByElem
     EXPECT_NEAR(soTriListArea(layer->sectionList), 100, 1e-6);
     EXPECT_EQ(layer->sectionList->elementIds,
               std::vector<int>(layer->sectionList->points.size(), ids[static_cast<size_t>(expectedMaterial - 1)]));
+  }
+}
+
+// The mesh's node values (here their elevations) reach the points of a section as it is cut.
+TEST_F(MeshXSectTest, ASectionTakesTheNodeValuesOfTheMesh) {
+  me3DMesh().nodes.scalarDataSets.Append(fnNewFunction());
+  for (noderec* n = me3DMesh().nodes.first.get(); n; n = n->next.get()) n->value = static_cast<float>(n->z);
+  cutMesh({{-5, 5, 0}, {15, 5, 0}});
+  ASSERT_EQ(xsGetXSectionCount(), 1);
+  for (const xlayerrec* layer = xsGetFirstXSection()->layers; layer; layer = layer->next) {
+    const trilistrec* list = layer->sectionList;
+    ASSERT_EQ(list->pointValues.size(), list->points.size());
+    for (std::size_t p = 0; p < list->points.size(); ++p) EXPECT_NEAR(list->pointValues[p], list->points[p].z, 1e-6);
   }
 }
 

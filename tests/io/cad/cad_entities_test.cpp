@@ -1,7 +1,7 @@
 // The entities a drawing shows beyond lines and circles: a text, a block reference (scaled, turned,
 // its BYBLOCK colour taken from the reference), an ellipse and a spline, as ezdxf writes them in
 // ASCII and in binary DXF; both files give the same strokes and the same extents, and a binary file of
-// Release 12 opens with its one-byte group codes.
+// Release 12 opens with its one-byte group codes. Multiline texts, dimensions and hatch boundaries.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,6 +12,7 @@
 #include "core/view/ViewRecord.h"
 #include "display/CadDrawing.h"
 #include "display/DxfStrokes.h"
+#include "display/DxfTexts.h"
 #include "wingui/draw/DrawState.h"
 
 namespace {
@@ -140,6 +141,121 @@ TEST_F(CadEntitiesTest, TextsBlockReferencesEllipsesAndSplinesAreDrawnAndCountIn
   EXPECT_EQ(b, e);
   EXPECT_EQ(dxGetCADDataObject()->drawing.layers(), (std::vector<std::string>{"0", "notes"}));
   EXPECT_TRUE(messageTexts().empty()) << ::testing::PrintToString(messageTexts());
+}
+
+// Multiline texts, dimensions and hatches: a two-line text hung from its top left corner, a text wrapped
+// at its width, a linear dimension drawn by its block (its line, its arrows and its measure), and the
+// boundaries of hatches of a polyline path with a bulge and of an edge path with an arc.
+TEST_F(CadEntitiesTest, MultilineTextsDimensionsAndHatchesAreDrawnAndCountInTheExtents) {
+  SKIP_WITHOUT_EZDXF();
+  ASSERT_TRUE(runEzdxf(folder, R"(
+doc = ezdxf.new('R2000', setup=True)
+msp = doc.modelspace()
+msp.add_mtext('{\\fArial|b1;TOP}\\PBOTTOM', dxfattribs={'char_height': 4, 'insert': (0, 100), 'attachment_point': 1, 'layer': 'notes', 'color': 3})
+msp.add_mtext('ONE TWO THREE', dxfattribs={'char_height': 2, 'insert': (300, 100), 'attachment_point': 7, 'width': 9, 'color': 4})
+msp.add_linear_dim(base=(0, 60), p1=(0, 50), p2=(40, 50), dxfattribs={'color': 5}).render()
+hatch = msp.add_hatch(color=2)
+hatch.paths.add_polyline_path([(100, 0, 1), (110, 0, 0), (110, 10, 0), (100, 10, 0)], is_closed=True)
+edges = msp.add_hatch(color=6).paths.add_edge_path()
+edges.add_line((50, 0), (60, 0))
+edges.add_arc((60, 5), 5, 270, 90)
+edges.add_line((60, 10), (50, 10))
+edges.add_line((50, 10), (50, 0))
+doc.saveas(folder + 'more.dxf')
+)")) << "see " << inFolder(folder, "python.log");
+  ASSERT_TRUE(dxOpenCADFile(inFolder(folder, "more.dxf"))) << ::testing::PrintToString(messageTexts());
+  const std::vector<dxStroke> drawn = strokes();
+  const auto ofColor = [&](int color) {
+    std::vector<const dxStroke*> found;
+    for (const dxStroke& s : drawn)
+      if (s.color == color) found.push_back(&s);
+    return found;
+  };
+  struct box {
+    double left = 1e300, right = -1e300, bottom = 1e300, top = -1e300;
+    void add(const Point3d& p) {
+      left = std::min(left, p.x), right = std::max(right, p.x);
+      bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+    }
+  };
+  const auto boxOf = [](const std::vector<const dxStroke*>& strokes, const std::function<bool(const Point3d&)>& in) {
+    box b;
+    for (const dxStroke* s : strokes)
+      for (const Point3d& p : s->points)
+        if (in(p)) b.add(p);
+    return b;
+  };
+  const auto any = [](const Point3d&) { return true; };
+
+  // The two lines of the text: the first under the insertion point, the second five thirds of the
+  // height lower, neither left of it.
+  const std::vector<const dxStroke*> text = ofColor(3);
+  ASSERT_GT(text.size(), 10u);
+  const box whole = boxOf(text, any);
+  EXPECT_GE(whole.left, -1e-9);
+  EXPECT_NEAR(whole.top, 100.0, 1.0) << "the first line's capitals reach the top";
+  const box first = boxOf(text, [](const Point3d& p) { return p.y > 95.0; });
+  const box second = boxOf(text, [](const Point3d& p) { return p.y < 95.0; });
+  EXPECT_NEAR(first.bottom - second.bottom, 4 * 5.0 / 3, 1e-6) << "the lines' distance";
+  EXPECT_NEAR(first.top - first.bottom, second.top - second.bottom, 1e-6) << "capitals of one height";
+  EXPECT_GT(second.right, first.right) << "BOTTOM is longer than TOP";
+
+  // Wrapped at a width of 9 (four and a half heights), the words stand on three lines above the
+  // bottom left insertion point.
+  const box wrapped = boxOf(ofColor(4), any);
+  EXPECT_GE(wrapped.left, 300 - 1e-9);
+  EXPECT_LT(wrapped.right, 300 + 9 + 1.0);
+  const box lowest = boxOf(ofColor(4), [](const Point3d& p) { return p.y < 102.5; });
+  EXPECT_NEAR(wrapped.top - lowest.top, 2 * 2 * 5.0 / 3, 1e-6) << "three lines";
+
+  // The dimension: its line at y 60 across the measured 40, its measure "40" above its middle.
+  const std::vector<const dxStroke*> dimension = ofColor(5);
+  const box line = boxOf(dimension, [](const Point3d& p) { return std::abs(p.y - 60) < 1e-6; });
+  EXPECT_NEAR(line.left, 0.0, 1e-6);
+  EXPECT_NEAR(line.right, 40.0, 1e-6);
+  // (Above the ends of the extension lines.)
+  const box measure = boxOf(dimension, [](const Point3d& p) { return p.y > 61.3; });
+  EXPECT_GT(measure.left, 15.0);
+  EXPECT_LT(measure.right, 25.0);
+
+  // The hatches' boundaries: the bulge a half circle below (100, 0) - (110, 0), the edge arc the right
+  // half of the circle about (60, 5).
+  const std::vector<const dxStroke*> bulged = ofColor(2);
+  ASSERT_EQ(bulged.size(), 1u);
+  EXPECT_TRUE(bulged[0]->closed);
+  const box below = boxOf(bulged, [](const Point3d& p) { return p.y < -1e-9; });
+  EXPECT_NEAR(below.bottom, -5.0, 1e-2);
+  for (const Point3d& p : bulged[0]->points)
+    if (p.y < -1e-9) {
+      EXPECT_NEAR(std::hypot(p.x - 105, p.y), 5.0, 1e-9);
+    }
+  const std::vector<const dxStroke*> edged = ofColor(6);
+  ASSERT_EQ(edged.size(), 1u);
+  const box right = boxOf(edged, [](const Point3d& p) { return p.x > 60 + 1e-9; });
+  EXPECT_NEAR(right.right, 65.0, 1e-2);
+  EXPECT_NEAR(right.bottom, 0.0, 0.05);
+  EXPECT_NEAR(right.top, 10.0, 0.05);
+  EXPECT_EQ(boxOf(edged, any).left, 50.0);
+
+  std::array<double, 6> e{};
+  ASSERT_TRUE(dxGetCADExtents(&e[0], &e[1], &e[2], &e[3], &e[4], &e[5]));
+  EXPECT_NEAR(e[2], -5.0, 1e-2) << "the bulge's lowest point";
+  EXPECT_GT(e[1], 300.0) << "the wrapped text";
+}
+
+// The formatting codes of a multiline text's string are left out of the lines it shows.
+TEST(MultilineTextLines, FormattingCodesDrawNothing) {
+  const struct {
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {R"(FIRST\PSECOND)", {"FIRST", "SECOND"}},
+      {R"({\fArial|b1|i0;BOLD} \H2.5x;big\LUnder\l)", {"BOLD bigUnder"}},
+      {R"(\S1^2; and \S3#4;)", {"1/2 and 3/4"}},
+      {R"(back\\slash \{braces\} non\~breaking)", {R"(back\slash {braces} non breaking)"}},
+      {R"(\C1;red\A1;\pi2;\PX\U+00B0)", {"red", "X "}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dxMTextLines(c.text), c.lines) << c.text;
 }
 
 // Release 12 and before write one-byte group codes in binary DXF.

@@ -85,3 +85,47 @@ TEST(ChartModel, TheWholeChartRoundTripsAndADamagedCopyChangesNothing) {
   }
   EXPECT_FALSE(copy.RestoreChart(chart.StoreSettings().data(), chart.StoreSettings().size())) << "a settings block";
 }
+
+// The per-subset line and point codes decide whether a subset draws its line and its points and in
+// which dashes and symbol, whichever is set first; a restored chart draws them the same.
+TEST(ChartModel, SubsetCodesGiveEachSubsetItsLineAndSymbol) {
+  const struct {
+    const char* what;
+    int line, point;  // -2: not set
+    bool lines, points;
+    int lineStyle, symbol;
+  } cases[] = {
+      {"no codes: line and squares", -2, -2, true, true, kPlotSolid, kPlotSquare},
+      {"point code 0 alone: the line only", -2, 0, true, false, kPlotSolid, kPlotSquare},
+      {"point code 1 alone: the points alone", -2, 1, false, true, kPlotSolid, kPlotSquare},
+      {"no line, circles", -1, 4, false, true, kPlotSolid, kPlotCircle},
+      {"a dashed line with triangles", 1, 6, true, true, kPlotDash, kPlotTriangleUp},
+      {"a dotted line without points", 2, 0, true, false, kPlotDot, kPlotSquare},
+      {"codes past the last style and symbol go round", 7, 10, true, true, kPlotDot, kPlotPlus},
+      {"a line code alone keeps the squares", 3, -2, true, true, kPlotDashDot, kPlotSquare},
+  };
+  for (const bool lineFirst : {true, false})
+    for (const auto& c : cases) {
+      EPlotChart chart;
+      chart.SetIntProperty(PLOT_NUM_SUBSETS, 2);
+      chart.SetIntProperty(PLOT_NUM_POINTS, 1);
+      const auto line = [&] {
+        if (c.line != -2) chart.SetIntCell(PLOT_SERIES_LINE_TYPE, 1, c.line);
+      };
+      const auto point = [&] {
+        if (c.point != -2) chart.SetIntArray(PLOT_SERIES_POINT_TYPE, {1, c.point});
+      };
+      if (lineFirst) line(), point();
+      else point(), line();
+      EPlotChart restored;
+      const std::vector<unsigned char> block = chart.StoreChart();
+      ASSERT_TRUE(restored.RestoreChart(block.data(), block.size()));
+      for (const EPlotChart* each : {&chart, &restored}) {
+        const plSeries& s = each->series[1];
+        EXPECT_EQ(s.lines, c.lines) << c.what;
+        EXPECT_EQ(s.points, c.points) << c.what;
+        EXPECT_EQ(s.lineStyle, c.lineStyle) << c.what;
+        EXPECT_EQ(s.symbol, c.symbol) << c.what;
+      }
+    }
+}

@@ -1,5 +1,6 @@
 #include "models/modflow/solution/FlowBudgetReports.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/text/FormatReal.h"
@@ -73,6 +74,13 @@ std::vector<std::array<std::string, 3>> mfCellBudgetTable(const BudgetTerms& in,
   return rows;
 }
 
+bool mfCellBudgetIsHeading(int row, int column) {
+  constexpr int kWholeRows[] = {12, 21, 23, 25, 26, 27, 28};
+  if (row == 0) return column == 1 || column == 2;
+  if (column == 0 && (row == 1 || row == 14)) return true;
+  return std::find(std::begin(kWholeRows), std::end(kWholeRows), row) != std::end(kWholeRows);
+}
+
 std::string mfZoneBudgetPercent(double in, double out) {
   const double difference = in - out;
   if (in == 0.0) return difference == 0.0 ? "0.0" : "Infinite";
@@ -85,26 +93,26 @@ std::vector<ZoneReportRow> mfZoneBudgetRows(const ZoneBudgetBlock& block) {
   const std::string zone = std::to_string(block.zone);
   std::vector<ZoneReportRow> rows;
   rows.push_back({});
-  rows.push_back({block.zone == CCF_ALL_ZONES ? "Flow Budget for All Zones" : "Flow Budget for Zone " + zone, ""});
+  rows.push_back({block.zone == CCF_ALL_ZONES ? "Flow Budget for All Zones" : "Flow Budget for Zone " + zone, "", true});
   if (block.step != -1) {
-    rows.push_back({"Timestep " + std::to_string(block.step + 1), ""});
-    rows.push_back({"Time: " + block.timeLabel, ""});
+    rows.push_back({"Timestep " + std::to_string(block.step + 1), "", true});
+    rows.push_back({"Time: " + block.timeLabel, "", true});
   }
   const auto terms = [&](const BudgetTerms& flows) {
     for (int t = 0; t < kSourceSinkTerms; ++t)
       if (present(block.mask, t)) rows.push_back({mfGetCCFTermName(t), real(flows[static_cast<std::size_t>(t)])});
   };
-  rows.push_back({"IN:", ""});
+  rows.push_back({"IN:", "", true});
   terms(block.in);
   for (const auto& [other, flow] : block.inflowFrom)
     rows.push_back({"Zone " + std::to_string(other) + " to zone " + zone, real(flow)});
   rows.push_back({"Total IN", real(totalIn)});
-  rows.push_back({"OUT:", ""});
+  rows.push_back({"OUT:", "", true});
   terms(block.out);
   for (const auto& [other, flow] : block.outflowTo)
     rows.push_back({"Zone " + zone + " to zone " + std::to_string(other), real(flow)});
   rows.push_back({"Total OUT", real(totalOut)});
-  rows.push_back({"SUMMARY:", ""});
+  rows.push_back({"SUMMARY:", "", true});
   rows.push_back({"IN - OUT", real(totalIn - totalOut)});
   rows.push_back({"Percent Discrepancy", mfZoneBudgetPercent(totalIn, totalOut)});
   return rows;

@@ -26,6 +26,11 @@ std::string mfCellBudgetPercent(double in, double out);
 // label with empty values.
 std::vector<std::array<std::string, 3>> mfCellBudgetTable(const BudgetTerms& in, const BudgetTerms& out,
                                                           unsigned mask);
+// Whether the cell of that table is a heading (drawn heavy): the column titles, the group titles,
+// the totals and the summary.
+bool mfCellBudgetIsHeading(int row, int column);
+// The weight of the headings of both pages.
+inline constexpr int kBudgetHeadingWeight = 900;
 
 // A zone budget as the "Zones" page shows it: flows in and out of the source/sink terms (both
 // zero or positive), the face flows from and to each other zone, and the terms present.
@@ -45,5 +50,6 @@ std::string mfZoneBudgetPercent(double in, double out);
 // The rows of one zone budget block, two columns each, starting with its empty row.
 struct ZoneReportRow {
   std::string label, value;
+  bool heading = false;  // the block's title, step and time, and "IN:", "OUT:" and "SUMMARY:"
 };
 std::vector<ZoneReportRow> mfZoneBudgetRows(const ZoneBudgetBlock& block);

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -42,6 +44,49 @@ void drawBars(QPainter& p, const plSeries& s, const plChartLayout& layout) {
   }
 }
 
+Qt::PenStyle penStyle(int lineStyle) {
+  constexpr Qt::PenStyle kStyles[kPlotLineStyles] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                                     Qt::DashDotDotLine};
+  return kStyles[std::clamp(lineStyle, 0, kPlotLineStyles - 1)];
+}
+
+// One point's symbol, size pixels across, centred on the pixel.
+void drawSymbol(QPainter& p, int symbol, const QColor& colour, QPointF at, double size) {
+  const double h = size / 2.0;
+  const QRectF box(at.x() - h, at.y() - h, size, size);
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  switch (symbol) {
+    case kPlotPlus:
+    case kPlotCross:
+      p.setPen(QPen(colour, 1));
+      if (symbol == kPlotPlus) {
+        p.drawLine(QPointF(box.left(), at.y()), QPointF(box.right(), at.y()));
+        p.drawLine(QPointF(at.x(), box.top()), QPointF(at.x(), box.bottom()));
+      } else {
+        p.drawLine(box.topLeft(), box.bottomRight());
+        p.drawLine(box.bottomLeft(), box.topRight());
+      }
+      break;
+    case kPlotCircle: p.drawEllipse(box); break;
+    case kPlotDiamond:
+      p.drawPolygon(QPolygonF({{at.x(), box.top()}, {box.right(), at.y()}, {at.x(), box.bottom()}, {box.left(), at.y()}}));
+      break;
+    case kPlotTriangleUp:
+      p.drawPolygon(QPolygonF({{at.x(), box.top()}, box.bottomRight(), box.bottomLeft()}));
+      break;
+    case kPlotTriangleDown:
+      p.drawPolygon(QPolygonF({box.topLeft(), box.topRight(), {at.x(), box.bottom()}}));
+      break;
+    case kPlotHollowSquare:
+      p.setPen(QPen(colour, 1));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+      break;
+    default: p.drawRect(box); break;
+  }
+}
+
 void drawSeries(QPainter& p, const plSeries& s, const plChartLayout& layout) {
   if (s.bars) return drawBars(p, s, layout);
   const QColor colour = plColour(s.colour);
@@ -62,18 +107,14 @@ void drawSeries(QPainter& p, const plSeries& s, const plChartLayout& layout) {
         path.moveTo(pt);
       open = true;
     }
-    p.setPen(QPen(colour, 1));
+    p.setPen(QPen(colour, 1, penStyle(s.lineStyle)));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
   }
   if (s.points) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    const double half = s.pointSize / 2.0;
     for (size_t i = 0; i < n; ++i) {
       if (!std::isfinite(s.x[i]) || !std::isfinite(s.y[i])) continue;
-      p.drawRect(
-          QRectF(layout.xMap.toPixel(s.x[i]) - half, layout.yMap.toPixel(s.y[i]) - half, s.pointSize, s.pointSize));
+      drawSymbol(p, s.symbol, colour, {layout.xMap.toPixel(s.x[i]), layout.yMap.toPixel(s.y[i])}, s.pointSize);
     }
   }
 }
@@ -113,10 +154,10 @@ void drawLegend(QPainter& p, const std::vector<plLegendLine>& lines, const plCha
     const QColor c = plColour(line.colour);
     if (line.bars) p.fillRect(x + 4, mid - 5, 12, 10, c);
     if (line.lines) {
-      p.setPen(QPen(c, 1));
+      p.setPen(QPen(c, 1, penStyle(line.lineStyle)));
       p.drawLine(x, mid, x + 20, mid);
     }
-    if (line.points) p.fillRect(x + 10 - 2, mid - 2, 5, 5, c);
+    if (line.points) drawSymbol(p, line.symbol, c, QPointF(x + 10.5, mid + 0.5), 5.0);
     p.setPen(Qt::black);
     const QString text = QString::fromStdString(line.text);
     p.drawText(QRect(x + kPlotLegendSample, y, fm.horizontalAdvance(text) + 2, fm.height()),

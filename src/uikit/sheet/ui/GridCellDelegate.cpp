@@ -30,11 +30,12 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                            .adjusted(3, 0, -2, 0);
     const QVariant foreground = index.data(Qt::ForegroundRole);
     painter->save();
+    painter->setFont(background.font);
     painter->setPen(foreground.isValid() ? foreground.value<QColor>()
                                          : option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     const Qt::Alignment align = cell->IsFixed() ? Qt::AlignCenter : (Qt::AlignVCenter | Qt::AlignLeft);
     painter->drawText(text, align | Qt::TextSingleLine,
-                      option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, text.width()));
+                      QFontMetrics(background.font).elidedText(index.data().toString(), Qt::ElideRight, text.width()));
     painter->restore();
   }
   paintCellExtras(*painter, widget, *cell, option.rect, metrics, selected, m_grid.PressedArea(index));

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFont>
 #include <QPalette>
+#include <algorithm>
 
 #include "uikit/sheet/GridTable.h"
 
@@ -29,6 +31,14 @@ QVariant GridItemModel::data(const QModelIndex& index, int role) const {
       return QString::fromStdString(cell->GetText());
     case Qt::ForegroundRole:
       if (cell->GetTextColor() != GRID_DEFAULT_COLOR) return toQColor(cell->GetTextColor());
+      return {};
+    case Qt::FontRole:
+      // Only the weight is set: the view's font gives the rest.
+      if (cell->GetFontWeight() > 0) {
+        QFont font;
+        font.setWeight(static_cast<QFont::Weight>(std::clamp(cell->GetFontWeight(), 1, 1000)));
+        return font;
+      }
       return {};
     case Qt::BackgroundRole:
       if (cell->IsFixed() || cell->IsDisabled()) return QApplication::palette().color(QPalette::Button);

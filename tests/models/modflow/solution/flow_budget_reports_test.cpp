@@ -75,6 +75,12 @@ TEST(FlowBudgetReportsTest, AZoneBlockListsPresentTermsAndTheFlowsOfNeighbourZon
   EXPECT_EQ(stepped[1].label, "Flow Budget for All Zones");
   EXPECT_EQ(stepped[2].label, "Timestep 2");
   EXPECT_EQ(stepped[3].label, "Time: 20.0");
+  // The title, step, time and the three group words are headings.
+  std::vector<std::string> headings;
+  for (const ZoneReportRow& row : stepped)
+    if (row.heading) headings.push_back(row.label);
+  EXPECT_EQ(headings, (std::vector<std::string>{"Flow Budget for All Zones", "Timestep 2", "Time: 20.0", "IN:", "OUT:",
+                                                "SUMMARY:"}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
+#include <atomic>
 #include <filesystem>
 
 #include "UtchemProgramFixture.h"
@@ -31,6 +32,9 @@
 #include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/ui/CDlgUTInjections.h"
 #include "models/utchem/ui/UtInjectionTimeLine.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "geom/grid/ModelDisplayOptions.h"
+#include "wingui/redraw/RedrawRequests.h"
 #include "support/KeptModelExecutables.h"
 #include "uikit/ControlHints.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -234,6 +238,57 @@ TEST_F(UtchemProgramTest, ReadSolutionAsksForTheSuperFileAndReadsTheListBesideIt
   EXPECT_EQ(folders[0]->GetName(), "run (UTCHEM)");
   ASSERT_TRUE(ptGetFirstChildItem(folders[0]));
   EXPECT_EQ(ptGetFirstChildItem(folders[0])->GetName(), "conc");
+}
+
+// The symbols the window layer is asked to draw, counted beside the drawing itself.
+std::atomic<int> wellSymbols{0};
+const dpDrawingCallbacks& countingSymbols() {
+  static dpDrawingCallbacks table = [] {
+    dpDrawingCallbacks t = dpWindowLayerCallbacks();
+    t.symbol = [](double x, double y, double z, int id, int size) {
+      if (id == gdUtchemDisp.wells.id) ++wellSymbols;
+      dpWindowLayerCallbacks().symbol(x, y, z, id, size);
+    };
+    return t;
+  }();
+  return table;
+}
+
+// ART3D refuses the cell-centred grid with its message; the UTCHEM well on it is drawn on as before.
+TEST_F(UtchemProgramTest, AWellSymbolStaysDrawnWhenArt3dRefusesTheGrid) {
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({3, 2, 2, 30.0, 20.0, 20.0}));
+  ASSERT_TRUE(chNewSimulation(true));
+  chwellrec well;
+  well.JW = 2, well.IW = 2, well.IFIRST = 1, well.ILAST = 2;
+  chGetSimulation()->wells.push_back(well);
+  gdUtchemDisp.wells.SetDirty(1);
+  dpSetDrawingCallbacks(&countingSymbols());
+  const auto drawnAfterRedraw = [this] {
+    wellSymbols = 0;
+    gdUtchemDisp.wells.SetDirty(1);
+    drRequestRedraw(0);
+    return processUntil([this] { return wellSymbols > 0 && displayListShown("UTCHEM_Wells"); });
+  };
+  EXPECT_TRUE(drawnAfterRedraw()) << "before ART3D";
+  const QImage before = settledPicture();
+
+  static QString refusal;
+  refusal.clear();
+  whenModal([](QWidget* box) {
+    for (QLabel* label : box->findChildren<QLabel*>())
+      if (label->text().contains("mesh-centered")) refusal = label->text();
+    static_cast<QDialog*>(box)->reject();
+  });
+  runInModule(MODULE_3DGRID, 37265);
+  ASSERT_TRUE(processUntil([] { return !refusal.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(refusal, "You must use a mesh-centered grid in order to run ART3D.");
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  EXPECT_TRUE(displayListShown("UTCHEM_Wells")) << "right after the refusal";
+  drRequestRedraw(0);
+  EXPECT_EQ(settledPicture(), before) << "the window shows what it showed";
+  EXPECT_TRUE(drawnAfterRedraw()) << "after the refusal";
+  dpSetDrawingCallbacks(nullptr);
 }
 
 TEST_F(UtchemProgramTest, DisplayOptionsOpensTheUtchemPage) {

@@ -74,6 +74,55 @@ TEST(PlotWidgetPaint, LinesJoinPointsAndGapsBreakThem) {
   EXPECT_EQ(at(5.0), qRgb(255, 255, 255)) << "no line across the gap";
 }
 
+// A dashed line leaves gaps along its way, and each symbol fills its own shape: a hollow square is
+// white inside, a plus is coloured at its middle and white at its corners.
+TEST(PlotWidgetPaint, LinesAndPointsTakeTheirSubsetsStyles) {
+  ensureApplication();
+  EPlotChart data;
+  data.showLegend = false;
+  data.fixedX = data.fixedY = true;
+  data.xMin = 0.0, data.xMax = 10.0, data.yMin = 0.0, data.yMax = 10.0;
+  plSeries solid{"", {1.0, 9.0}, {2.0, 2.0}, 0x00FF00, true, false};
+  plSeries dashed{"", {1.0, 9.0}, {5.0, 5.0}, 0x00FF00, true, false};
+  dashed.lineStyle = kPlotDash;
+  plSeries hollow{"", {3.0}, {8.0}, 0xFF0000, false, true, 11};
+  hollow.symbol = kPlotHollowSquare;
+  plSeries plus{"", {7.0}, {8.0}, 0xFF0000, false, true, 11};
+  plus.symbol = kPlotPlus;
+  data.series = {solid, dashed, hollow, plus};
+  CPlotWidget chart(0, 1, nullptr);
+  chart.resize(300, 200);
+  chart.SetData(data);
+  const QImage image = chart.RenderImage(QSize(300, 200));
+  const plChartLayout layout = chart.Layout();
+  const auto px = [&](double x) { return static_cast<int>(std::lround(layout.xMap.toPixel(x))); };
+  const auto py = [&](double y) { return static_cast<int>(std::lround(layout.yMap.toPixel(y))); };
+  // Within a pixel of where the mapping puts a thing (lines fall on either side of a pixel's edge).
+  const auto near = [&](int x, int y, QRgb colour) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (image.pixel(x + dx, y + dy) == colour) return true;
+    return false;
+  };
+  const auto lit = [&](double y) {
+    int count = 0;
+    for (int x = px(2.0); x < px(8.0); ++x) {
+      bool on = false;
+      for (int dy = -1; dy <= 1; ++dy) on = on || image.pixel(x, py(y) + dy) == qRgb(0, 255, 0);
+      count += on;
+    }
+    return count;
+  };
+  EXPECT_EQ(lit(2.0), px(8.0) - px(2.0)) << "the solid line is whole";
+  EXPECT_GT(lit(5.0), 0);
+  EXPECT_LT(lit(5.0), (px(8.0) - px(2.0)) * 9 / 10) << "the dashed line has gaps";
+  const QRgb blue = qRgb(0, 0, 255), white = qRgb(255, 255, 255);
+  EXPECT_EQ(image.pixel(px(3.0), py(8.0)), white) << "inside the hollow square";
+  EXPECT_TRUE(near(px(3.0) - 5, py(8.0), blue)) << "the hollow square's side";
+  EXPECT_EQ(image.pixel(px(7.0), py(8.0)), blue) << "the plus's middle";
+  EXPECT_EQ(image.pixel(px(7.0) - 4, py(8.0) - 4), white) << "the plus's corner";
+}
+
 TEST(PlotWidgetPaint, BarsAreFilledFromTheBaselineToTheirValue) {
   ensureApplication();
   EPlotChart data;

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "models/modflow/solution/CcfFunction.h"
+#include "models/modflow/solution/FlowBudgetReports.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
@@ -38,6 +39,7 @@ bool CDlgFlowBudgetCell::OnInitDialog() {
     for (int c = 0; c < 3; ++c) {
       m_grid->SetItemText(r, c, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
       m_grid->SetItemState(r, c, m_grid->GetItemState(r, c) | CELL_READONLY | CELL_DISABLED);
+      if (mfCellBudgetIsHeading(r, c)) m_grid->GetCell(r, c)->SetFontWeight(kBudgetHeadingWeight);
     }
   for (int c = 0; c < 3; ++c) m_grid->resizeColumnToContents(c);
   m_grid->Refresh();

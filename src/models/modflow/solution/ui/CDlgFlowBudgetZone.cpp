@@ -121,6 +121,7 @@ void CDlgFlowBudgetZone::AddZoneBudget(int zone, int step) {
     m_grid->SetItemText(r, 0, rows[static_cast<std::size_t>(i)].label);
     m_grid->SetItemText(r, 1, rows[static_cast<std::size_t>(i)].value);
     for (int c = 0; c < 2; ++c) m_grid->SetItemState(r, c, m_grid->GetItemState(r, c) | CELL_READONLY | CELL_DISABLED);
+    if (rows[static_cast<std::size_t>(i)].heading) m_grid->GetCell(r, 0)->SetFontWeight(kBudgetHeadingWeight);
   }
   for (int c = 0; c < 2; ++c) m_grid->resizeColumnToContents(c);
   m_grid->Refresh();

@@ -4,11 +4,13 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 
 #include "CcfFileWriter.h"
 #include "ModflowProgramFixture.h"
@@ -56,6 +58,8 @@ class FlowBudgetGuiTest : public ModflowProgramFixture {
     bool cancel = true, allStepsEnabled = true;
     int selectedWhileOpen = 0;
     std::string wellsIn, wellsOut;
+    // The weights the Cells page's model gives its cells' texts, row by row (0: the grid's font).
+    std::vector<std::array<int, 3>> weights;
   };
   // Opens the dialog from the menu and leaves it by OK or Escape.
   Shown openAndLeave(bool ok) {
@@ -70,6 +74,14 @@ class FlowBudgetGuiTest : public ModflowProgramFixture {
       if (auto* sheet = dynamic_cast<CSpreadSheetZELT*>(kitDialogItem(dialog, 3021))) {
         shown.wellsIn = sheet->GetItemText(8, 1);
         shown.wellsOut = sheet->GetItemText(8, 2);
+        for (int r = 0; r < sheet->GetRowCount(); ++r) {
+          std::array<int, 3> row{};
+          for (int c = 0; c < 3; ++c) {
+            const QVariant font = sheet->model()->index(r, c).data(Qt::FontRole);
+            row[static_cast<std::size_t>(c)] = font.isValid() ? font.value<QFont>().weight() : 0;
+          }
+          shown.weights.push_back(row);
+        }
       }
       if (tabs) tabs->setCurrentIndex(tabs->count() - 1);  // the "Zones" page fills when shown
       if (auto* zones = qobject_cast<QComboBox*>(kitDialogItem(dialog, 3071)))
@@ -101,6 +113,15 @@ TEST_F(FlowBudgetGuiTest, WithNoCellSelectedEveryCellIsSummedAndTheSelectionGoes
     EXPECT_EQ(shown.selectedWhileOpen, kCells);
     EXPECT_EQ(shown.wellsIn, "0.0");
     EXPECT_EQ(shown.wellsOut, "-100.0");
+    // The column titles, group titles, totals and summary are heavy; the terms are not.
+    ASSERT_EQ(shown.weights.size(), 29u);
+    constexpr int kHeavy = QFont::Black;
+    EXPECT_EQ(shown.weights[0], (std::array<int, 3>{0, kHeavy, kHeavy}));
+    EXPECT_EQ(shown.weights[1], (std::array<int, 3>{kHeavy, 0, 0}));
+    EXPECT_EQ(shown.weights[8], (std::array<int, 3>{0, 0, 0})) << "the wells";
+    for (std::size_t r : {12u, 21u, 23u, 25u, 26u, 27u, 28u})
+      EXPECT_EQ(shown.weights[r], (std::array<int, 3>{kHeavy, kHeavy, kHeavy})) << r;
+    EXPECT_EQ(shown.weights[14][0], kHeavy);
     // No zone-budget array: only the all-zones budget; one step keeps "Use all timesteps" off.
     EXPECT_EQ(shown.zones, std::vector<QString>{"All zones"});
     EXPECT_FALSE(shown.allStepsEnabled);

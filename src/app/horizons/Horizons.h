@@ -17,9 +17,11 @@
 #include "base/geom/Point3d.h"
 
 class ETreeItem;
+class coveragerec;
 class functionrec;
 struct boreholerec;
 struct elementrec;
+struct fpolyrec;
 struct meshrec;
 struct noderec;
 struct scatterrec;
@@ -90,10 +92,19 @@ class EHorizons {
   bool InterpolateTinToPoints(tinrec* tin, const std::vector<Point3d>& points, int row, const std::string& name,
                               int count);
   void StoreSurfaceRow(const std::vector<Point3d>& points, const std::vector<float>& values, int row, int firstIndex);
-  // The coverage of the conceptual model that carries the horizon id; map coverages do not exist yet,
-  // so no horizon has one and every surface keeps its interpolated values.
-  const void* FindHorizonCoverage(int horizonId) const;
+  // --- The horizons conceptual model: a horizon's coverage limits its layer to its polygons. Inside
+  // them a row takes its values, outside it lies on the running top, and on their edges it meets the
+  // running top except along arcs marked "Outside Boundary".
+  // The coverage of the conceptual model that carries the horizon id, or null.
+  const coveragerec* FindHorizonCoverage(int horizonId) const;
+  // Makes the current horizon's coverage current and adds its inner arcs' points at the running top.
   bool AddCoverageEdgePoints(HorizonPointSet& points);
+  // The points of the current coverage's arcs that are not outside-boundary arcs.
+  void CollectInnerArcPoints(HorizonPointSet& points) const;
+  // The polygon's outside-boundary arcs as polylines, and the nodes where its loops change between
+  // outside-boundary and inner arcs.
+  void CollectOutsideBoundaryArcs(const fpolyrec* polygon, std::vector<std::vector<Point3d>>& polylines,
+                                  std::vector<Point3d>& transitionNodes) const;
 
   // --- Crossing surfaces
   bool IntersectSurfaces(int surfaceCount, bool buildWorking2DMesh);
@@ -125,7 +136,7 @@ class EHorizons {
   EHorizonsOptions options;
   std::vector<std::vector<elementrec*>> elementLayers;  // layer 0 on top
   std::vector<std::vector<noderec*>> nodeLayers;
-  const void* currentCoverage = nullptr;
+  const coveragerec* currentCoverage = nullptr;
   int currentHorizonId = 0;
   std::vector<const boreholerec*> usedBoreholes;  // in the order of GetUsedBoreholes
   std::vector<tinrec*> horizonTins;

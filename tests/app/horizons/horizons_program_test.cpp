@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
+#include <array>
 #include <set>
 
 #include "app/frame/RunningProgramFixture.h"
@@ -19,6 +20,8 @@
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
+#include "data/tree/ui/ETreeItemCtrl.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/borehole/HorizonGrid.h"
@@ -32,6 +35,11 @@
 #include "geom/solid/items/SolidTreeItem.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/ConceptModels.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/features/CoverageBuilder.h"
 #include "plots/widget/ui/PlotWidget.h"
 #include "support/EventWaits.h"
 #include "support/HufSimulation.h"
@@ -373,4 +381,76 @@ TEST_F(HorizonsProgramTest, TheMeshWizardKeepsTheLayerCountsAboveZero) {
     wizard.close();
   }
   daDelete2DMeshData();
+}
+
+// The square 0..10 as eight triangles over the nodes 0, 5 and 10 of each axis, in the explorer.
+static void addFine2DMesh() {
+  meshrec& mesh = me2DMesh();
+  noderec* nodes[3][3];
+  int id = 0;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      noderec* n = noNewListNode(&mesh.nodes, true, true);
+      n->id = ++id;
+      n->x = 5.0 * i, n->y = 5.0 * j;
+      nodes[j][i] = n;
+    }
+  mesh.nodes.maxNodeId = id;
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 2; ++i)
+      for (const auto& corners : {std::array<noderec*, 3>{nodes[j][i], nodes[j][i + 1], nodes[j + 1][i + 1]},
+                                  std::array<noderec*, 3>{nodes[j][i], nodes[j + 1][i + 1], nodes[j + 1][i]}}) {
+        elementrec* e = nullptr;
+        elNewElement(&mesh.elements, &e, 1, 3, -1);
+        for (std::size_t k = 0; k < 3; ++k) e->nodes[k] = corners[k];
+        noAddElementToNodes(e);
+        elComputeCentroid(e);
+      }
+  mesh.GetTreeItem();
+}
+
+// Horizon 1 (the sand's top at 3) exists only where its coverage in the horizons model has a polygon,
+// the half x <= 6: beyond it the sand has no thickness and the clay reaches down to the bottom.
+TEST_F(HorizonsProgramTest, AHorizonsConceptualModelLimitsItsHorizonToTheCoveragePolygons) {
+  start({"zelt"});
+  addLayeredBoreholes();
+  addFine2DMesh();
+  ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+  model->GetModel()->m_model = "Horizons";
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, true, model);
+  fcGetCoverageAtts(coverage)->m_horizonId = 1;
+  CoverageBuilder::Box(coverage, -1, -1, 6, 11);
+  bool offered = false, ticked = false;
+  whenModal([&](QWidget* dialog) {
+    auto* wizard = dynamic_cast<CDlgHorizonsToMeshWiz*>(dialog);
+    ASSERT_NE(wizard, nullptr);
+    auto* inputs = dynamic_cast<CDlgHorizonsInputs*>(wizard->GetActivePage());
+    ASSERT_NE(inputs, nullptr);
+    offered = inputs->m_useModel->isEnabled() && CETreeItemCtrl::GetNode(inputs->m_modelTree->currentItem()) == model;
+    inputs->m_useModel->click();
+    ticked = wizard->m_options.useConceptualModel;
+    wizard->PressNext();
+    wizard->PressNext();
+    wizard->PressFinish();
+  });
+  tnSetCurrentModule(MK_BOREHOLE);
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(kHorizonsTo3DMesh)->isEnabled() && (wnWaitFlags() & WN_WAIT_COMMANDS) != 0;
+  }));
+  findMenuItem(app->frame()->menuBar(), kHorizonsTo3DMesh)->trigger();
+  ASSERT_TRUE(processUntil([] { return me3DMesh().elements.count > 0; }));
+  EXPECT_TRUE(offered) << "the horizons model is proposed";
+  EXPECT_TRUE(ticked);
+  std::set<double> inside, outside;
+  for (const noderec* n = me3DMesh().nodes.first.get(); n; n = n->next.get()) (n->x < 6 ? inside : outside).insert(n->z);
+  EXPECT_TRUE(inside.count(3.0)) << "the sand's top inside the polygon";
+  EXPECT_FALSE(outside.count(3.0)) << "no sand beyond it";
+  ASSERT_FALSE(outside.empty());
+  EXPECT_EQ(*outside.begin(), 0.0);
+  EXPECT_EQ(*outside.rbegin(), 8.0);
+  daDelete3DMeshData();
+  daDelete2DMeshData();
+  CoverageBuilder::FreeCoverageList();
 }

@@ -15,6 +15,7 @@
 #include "geom/tin/Tin.h"
 #include "geom/tin/items/TinTreeItem.h"
 #include "map/bhxsect/BhXSect.h"
+#include "map/conmod/ConceptModelTreeItem.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 
 namespace {
@@ -54,6 +55,23 @@ bool anyBelow(int moduleKind, const std::string& path, int kind, Test test) {
       if (test(item)) return true;
   }
   return false;
+}
+
+bool isHorizonsModel(const ETreeItem* item) {
+  const auto* entry = dynamic_cast<const ETreeItemConMod*>(item);
+  return entry && entry->GetModel() && entry->GetModel()->GetModel() == "Horizons";
+}
+
+// The model at the path when it is a horizons model, else the first horizons model of the map.
+ETreeItem* horizonsModel(const std::string& path) {
+  ETreeItem* root = ptGetModuleRoot(MK_MAP);
+  if (!root) return nullptr;
+  if (ETreeItem* at = ptFindItemByPath(root, path); isHorizonsModel(at)) return at;
+  std::vector<ETreeItem*> models;
+  ptFindItemsOfKind(root, TI_CONMOD, models);
+  for (ETreeItem* model : models)
+    if (isHorizonsModel(model)) return model;
+  return nullptr;
 }
 
 }  // namespace
@@ -124,8 +142,9 @@ CDlgHorizonsInputs::CDlgHorizonsInputs(CDlgHorizonsWiz* sheet) : CDlgHorizonsPag
 bool CDlgHorizonsInputs::OnInitDialog() {
   EHorizonsOptions& o = m_sheet->m_options;
   if (ptGetModuleRoot(MK_SOLID)) bhMakeUniqueSolidsFolderName(o.newFolderName);
+  ETreeItem* model = horizonsModel(o.conceptualModelPath);
   CDlgHorizonsPage::OnInitDialog();
-  const QSignalBlocker quietBoreholes(m_boreholeTree), quietTins(m_tinTree);
+  const QSignalBlocker quietBoreholes(m_boreholeTree), quietTins(m_tinTree), quietModels(m_modelTree);
   if (ETreeItem* root = ptGetModuleRoot(MK_BOREHOLE)) {
     m_boreholeTree->AddSubtreeOfKind(root, TI_FOLDER, true, nullptr);
     if (ETreeItem* folder = ptFindItemByPath(root, o.boreholeFolderPath)) m_boreholeTree->SelectItem(folder);
@@ -141,9 +160,16 @@ bool CDlgHorizonsInputs::OnInitDialog() {
     o.useHorizonTins = false;
     for (QWidget* w : std::initializer_list<QWidget*>{m_useTins, m_allTins, m_tinFolder}) w->setEnabled(false);
   }
-  // Conceptual models come with the map module; until then there is none to choose.
-  o.useConceptualModel = false;
-  m_useModel->setEnabled(false);
+  if (model) {
+    m_modelTree->AddSubtreeMatching(
+        ptGetModuleRoot(MK_MAP),
+        [](const ETreeItem* item) { return item->GetKind() == TI_FOLDER || isHorizonsModel(item); }, true, nullptr);
+    m_modelTree->SelectItem(model);
+    o.conceptualModelPath = bhItemPath(MK_MAP, model);
+  } else {
+    o.useConceptualModel = false;
+    m_useModel->setEnabled(false);
+  }
   m_useBoreholes->setChecked(o.useBoreholes);
   m_useCrossSections->setChecked(o.useBoreholeCrossSections);
   m_implicit->setChecked(o.representImplicitly);
@@ -187,6 +213,8 @@ void CDlgHorizonsInputs::Save() {
   if (const std::string path = bhSelectedItemPath(MK_BOREHOLE, m_boreholeTree, TI_FOLDER); !path.empty())
     o.boreholeFolderPath = path;
   if (const std::string path = bhSelectedItemPath(MK_TIN, m_tinTree, TI_FOLDER); !path.empty()) o.tinFolderPath = path;
+  if (const std::string path = bhSelectedItemPath(MK_MAP, m_modelTree, TI_CONMOD); !path.empty())
+    o.conceptualModelPath = path;
 }
 
 int CDlgHorizonsInputs::OnWizardNext() {

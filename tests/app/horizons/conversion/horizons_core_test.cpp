@@ -305,4 +305,72 @@ TEST_F(HorizonCoverageLookupTest, TheModelsFirstCoverageOfTheHorizonIsFound) {
   EXPECT_EQ(h.FindHorizonCoverage(2), nullptr);
 }
 
+// A horizons model whose coverage for horizon 2 holds the box 2..8, its bottom arc (y = 2) marked
+// "Outside Boundary" as the auto-build marks the outer edge.
+class HorizonCoverageLimitsTest : public HorizonCoverageLookupTest {
+ protected:
+  void SetUp() override {
+    HorizonCoverageLookupTest::SetUp();
+    ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+    model->GetModel()->m_model = "Horizons";
+    coverage = horizonCoverage(model, 2);
+    CoverageBuilder::Box(coverage, 2, 2, 8, 2 + 6);
+    ECovAtts* atts = fcGetCoverageAtts(coverage);
+    atts->RebuildTables();
+    atts->SyncRowsWithCoverage(coverage);
+    for (farcrec* a = coverage->arcs.head; a; a = a->next)
+      ASSERT_TRUE(atts->SetIntValue(FK_ARC, a->id, "Outside Boundary", a->startNode->y == 2 && a->endNode->y == 2));
+    h.options.conceptualModelPath = model->GetName();
+    h.currentHorizonId = 2;
+  }
+  EHorizons h;
+  coveragerec* coverage = nullptr;
+};
+
+TEST_F(HorizonCoverageLimitsTest, ARowKeepsItsValuesInsideAndLiesOnTheRunningTopOutsideAndOnInnerEdges) {
+  struct Case {
+    Point3d at;
+    float value, expected;
+    const char* where;
+  };
+  const Case cases[] = {
+      {{5, 5, 0}, 4, 4, "inside"},
+      {{0, 5, 0}, 4, 1, "outside, above the running top"},
+      {{0, 0, 0}, -1, -1, "outside, below the running top"},
+      {{2, 5, 0}, 4, 1, "on an inner edge"},
+      {{5, 2, 0}, 4, 4, "on the outside-boundary edge"},
+      {{8, 2, 0}, 4, 1, "where the outside boundary meets an inner arc"},
+  };
+  std::vector<Point3d> points;
+  std::vector<float> values;
+  for (const Case& c : cases) points.push_back(c.at), values.push_back(c.value);
+  h.surfaces.assign(2, std::vector<float>(points.size(), 1.0f));
+  h.options.useConceptualModel = true;
+  h.StoreSurfaceRow(points, h.surfaces[0], 0, 0);
+  HorizonPointSet unused;
+  ASSERT_TRUE(h.AddCoverageEdgePoints(unused));
+  ASSERT_EQ(h.currentCoverage, coverage);
+  h.StoreSurfaceRow(points, values, 1, 0);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(h.surfaces[1][i], cases[i].expected) << cases[i].where;
+    EXPECT_EQ(h.runningTop[i], std::max(1.0f, h.surfaces[1][i])) << cases[i].where;
+  }
+  h.StoreSurfaceRow(points, values, 0, 0);
+  EXPECT_EQ(h.surfaces[0], values) << "the bottom row never uses the coverage";
+}
+
+TEST_F(HorizonCoverageLimitsTest, TheInnerArcsAddTheirPointsAtTheRunningTop) {
+  h.workTin = makeSmallTin("work", {{0, 0, 3}, {10, 0, 3}, {10, 10, 3}, {0, 10, 3}}, {{1, 2, 3}, {1, 3, 4}});
+  HorizonPointSet points;
+  ASSERT_TRUE(h.AddCoverageEdgePoints(points));
+  std::vector<Point3d> found(points.begin(), points.end());
+  ASSERT_EQ(found.size(), 4u) << "the corners of the three inner sides";
+  for (const Point3d& p : found) EXPECT_EQ(p.z, 3.0);
+  h.currentHorizonId = 5;
+  points.clear();
+  ASSERT_TRUE(h.AddCoverageEdgePoints(points));
+  EXPECT_TRUE(points.empty()) << "no coverage carries horizon 5";
+  tnDeleteTin(h.workTin);
+}
+
 }  // namespace

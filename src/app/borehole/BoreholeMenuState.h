@@ -9,6 +9,8 @@ struct BoreholeMenuFacts {
   bool contactsSelected = false;
   bool tinsExist = false;
   bool mesh2DExists = false;
+  // An active coverage exists and a FEMWATER, SEEP2D or WASH123D conceptual model holds items.
+  bool meshingModelInUse = false;
   bool hufSimulationExists = false;  // a MODFLOW simulation that uses HUF
   int tprogsStage = 0;           // furthest T-PROGS wizard step completed
   bool tprogsAllStages = false;  // a finished simulation opens every step

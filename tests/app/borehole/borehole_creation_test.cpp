@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "app/borehole/BoreholeCreation.h"
+#include "app/borehole/BoreholeMenuState.h"
 #include "app/borehole/XSectCommands.h"
 #include "base/geom/Point3d.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/ProjectTree.h"
+#include "data/tree/TreeLookups.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/grid/GridBuild.h"
@@ -17,6 +19,12 @@
 #include "geom/grid/GridDeletion.h"
 #include "geom/solid/records/Solid.h"
 #include "map/bhxsect/BhXSect.h"
+#include "map/conmod/ConceptModel.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/ConceptModels.h"
+#include "map/features/CoverageBuilder.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureAllocation.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -169,6 +177,37 @@ TEST_F(BoreholeCreationTest, AnInsertedContactAsksBeforeTheAttachedSectionsGoAnd
     EXPECT_EQ(bhCountBoreholeContacts(right), c.contacts);
     EXPECT_EQ(static_cast<int>(bxGetXSectList().size()), c.sections);
   }
+}
+
+TEST(BoreholeMenuStateTest, Horizons3DMeshNeedsBoreholesOrTinsAndA2DMeshOrAMeshingModel) {
+  struct Case {
+    bool boreholes, tins, mesh2D, meshingModel, enabled;
+  } cases[] = {
+      {true, false, true, false, true},  {false, true, false, true, true}, {true, true, false, false, false},
+      {false, false, true, true, false},
+  };
+  for (const Case& c : cases) {
+    BoreholeMenuFacts facts;
+    facts.boreholesExist = c.boreholes, facts.tinsExist = c.tins;
+    facts.mesh2DExists = c.mesh2D, facts.meshingModelInUse = c.meshingModel;
+    EXPECT_EQ(bhBuildBoreholeMenuState(facts).horizonsTo3DMesh, c.enabled)
+        << c.boreholes << c.tins << c.mesh2D << c.meshingModel;
+  }
+}
+
+TEST_F(BoreholeCreationTest, AMeshingModelWithACoverageOffersHorizons3DMeshWithoutA2DMesh) {
+  boreholerec* borehole = nullptr;
+  ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), borehole, false, nullptr, nullptr, false));
+  ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+  EXPECT_FALSE(bhGetBoreholeMenuState().horizonsTo3DMesh) << "a MODFLOW model without coverages";
+  for (const char* simulator : {"MODFLOW", "FEMWATER"}) {
+    model->GetModel()->m_model = simulator;
+    coveragerec* coverage = nullptr;
+    feNewFeatureCoverage(&coverage, &feCoverageList, true, model);
+    feSetActiveCoverage(coverage, false);
+    EXPECT_EQ(bhGetBoreholeMenuState().horizonsTo3DMesh, std::string(simulator) == "FEMWATER") << simulator;
+  }
+  CoverageBuilder::FreeCoverageList();
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #pragma once
 // The enable flags of the Boreholes menu, rebuilt on every update from what the project holds.
-// Items whose commands come with later modules (the editors, cross sections, horizons, conversions)
-// stay disabled.
 
 struct BoreholeMenuFacts {
   bool boreholesExist = false;

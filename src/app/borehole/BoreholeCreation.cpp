@@ -11,6 +11,7 @@
 #include "data/materials/MaterialList.h"
 #include "edit/selection/BoreholePicking.h"
 #include "edit/selection/BoreholeSelections.h"
+#include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
@@ -148,8 +149,7 @@ void bhInsertContactAtScreenPoint(boreholerec* borehole, int screenX, int screen
   }
   if (!upper) {
     utMessage(MSG_ERROR, "Contacts can only be inserted between 2 existing contacts.");
-  } else {
-    // Borehole cross sections, which a new contact would cut, are not made yet, so none needs deleting.
+  } else if (bhDeleteAttachedXSects(*borehole, "Creating a contact", false)) {
     contactrec* lower = upper->below;
     contactrec* contact = nullptr;
     if (bhNewContact(contact, borehole)) {

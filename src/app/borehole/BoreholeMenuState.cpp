@@ -1,10 +1,17 @@
 #include "app/borehole/BoreholeMenuState.h"
 
+#include <vector>
+
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/tin/Tin.h"
+#include "map/conmod/ConceptModel.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/features/CoverageList.h"
 #include "models/modflow/simulation/Simulation.h"
 
 BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts) {
@@ -17,8 +24,8 @@ BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts) {
   state.addContactsToTin = state.contactsToScatter && facts.tinsExist;
   state.horizonsToSolids = facts.tinsExist;
   state.horizonsToHuf = facts.boreholesExist && facts.hufSimulationExists;
-  // The meshing coverages of conceptual models come with map coverages: only a 2D mesh serves yet.
-  state.horizonsTo3DMesh = (facts.boreholesExist || facts.tinsExist) && facts.mesh2DExists;
+  // The layers stand on a 2D mesh or on the meshing coverages of a meshing model.
+  state.horizonsTo3DMesh = (facts.boreholesExist || facts.tinsExist) && (facts.mesh2DExists || facts.meshingModelInUse);
   // Each T-PROGS step opens once the wizard passed the step before it, or for a finished simulation.
   auto stageReached = [&facts](int stage) { return facts.tprogsStage > stage || facts.tprogsAllStages; };
   state.tprogsNewSimulation = true;
@@ -30,6 +37,23 @@ BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts) {
   return state;
 }
 
+namespace {
+
+bool meshingModelInUse() {
+  if (!feGetActiveCoverage() || !ptModuleRootExists(MK_MAP)) return false;
+  std::vector<ETreeItem*> models;
+  ptFindItemsOfKind(ptGetModuleRoot(MK_MAP), TI_CONMOD, models);
+  for (const ETreeItem* item : models) {
+    const auto* entry = dynamic_cast<const ETreeItemConMod*>(item);
+    const EConModKVX* model = entry ? entry->GetModel() : nullptr;
+    if (!model || !ptGetFirstChildItem(item)) continue;
+    if (model->m_model == "FEMWATER" || model->m_model == "SEEP2D" || model->m_model == "WASH123D") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 BoreholeMenuState bhGetBoreholeMenuState() {
   BoreholeMenuFacts facts;
   facts.boreholesExist = bhGetBoreholeList() != nullptr;
@@ -37,6 +61,7 @@ BoreholeMenuState bhGetBoreholeMenuState() {
   facts.contactsOrRegionsSelected = facts.contactsSelected || !seSelectedBhRegions().empty();
   facts.tinsExist = !tnGetTins().empty();
   facts.mesh2DExists = me2DMesh().nodes.numNodes > 0;
+  facts.meshingModelInUse = meshingModelInUse();
   const EMfSimulation* simulation = mfSimulation().get();
   facts.hufSimulationExists = simulation && simulation->UsesHUF();
   facts.tprogsStage = tpGetStage();

@@ -1,7 +1,5 @@
 #pragma once
 // The enable flags of the Boreholes menu, rebuilt on every update from what the project holds.
-// Items whose commands come with later modules (the editors, cross sections, horizons, conversions)
-// stay disabled.
 
 struct BoreholeMenuFacts {
   bool boreholesExist = false;
@@ -9,6 +7,8 @@ struct BoreholeMenuFacts {
   bool contactsSelected = false;
   bool tinsExist = false;
   bool mesh2DExists = false;
+  // An active coverage exists and a FEMWATER, SEEP2D or WASH123D conceptual model holds items.
+  bool meshingModelInUse = false;
   bool hufSimulationExists = false;  // a MODFLOW simulation that uses HUF
   int tprogsStage = 0;           // furthest T-PROGS wizard step completed
   bool tprogsAllStages = false;  // a finished simulation opens every step

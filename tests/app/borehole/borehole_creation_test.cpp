@@ -4,17 +4,27 @@
 #include <vector>
 
 #include "app/borehole/BoreholeCreation.h"
+#include "app/borehole/BoreholeMenuState.h"
+#include "app/borehole/XSectCommands.h"
 #include "base/geom/Point3d.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/ProjectTree.h"
+#include "data/tree/TreeLookups.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/solid/records/Solid.h"
+#include "map/bhxsect/BhXSect.h"
+#include "map/conmod/ConceptModel.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/ConceptModels.h"
+#include "map/features/CoverageBuilder.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureAllocation.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -24,6 +34,8 @@ class BoreholeCreationTest : public ::testing::Test {
   void SetUp() override { reset(); }
   void TearDown() override { reset(); }
   static void reset() {
+    bhSetSegmentAttributesEditor(nullptr);
+    bxResetXSects();
     bhDeleteAllBoreholes();
     daDelete3DGridData(0);
     soResetSolidModule();
@@ -129,6 +141,73 @@ TEST_F(BoreholeCreationTest, AClickOnASegmentInsertsAContactIntoTheBoreholeUnder
   EXPECT_EQ(inserted->below, borehole->contacts->below->below);
   EXPECT_TRUE(seSelectedBhRegions().empty());
   EXPECT_TRUE(seSelectedBoreholes().empty());
+}
+
+TEST_F(BoreholeCreationTest, AnInsertedContactAsksBeforeTheAttachedSectionsGoAndStaysOnlyWhenItsSegmentIsAccepted) {
+  bxInstallBoreholeXSectCommands();
+  struct Case {
+    int sectionAnswer;  // 1 OK, 0 Cancel
+    bool segmentAccepted;
+    int contacts, sections;
+  } cases[] = {{0, true, 2, 1}, {1, false, 2, 0}, {1, true, 3, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.sectionAnswer) + " " + std::to_string(c.segmentAccepted));
+    reset();
+    boreholerec *left = nullptr, *right = nullptr;
+    for (boreholerec** b : {&left, &right}) {
+      ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), *b, false, nullptr, nullptr, false));
+      const double x = b == &left ? 0.0 : 100.0;
+      bhAddContact(*b, x, 0, 10, 2, 2, 0);
+      bhAddContact(*b, x, 0, 0, 3, 3, 0);
+      bhSetEndPoints(*b);
+    }
+    bxGetXSectList().emplace_back();
+    bxNewXSect(bxGetXSectList().back(), left, right);
+    bhSetSegmentAttributesEditor([&c] { return c.segmentAccepted; });
+    maResetViewRecord();
+    maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
+    maSetViewAngles(0, 0);
+    double x, y;
+    maWorldToScreenXYZ(100, 0, 5, &x, &y);
+    ui.messages.clear();
+    if (c.sectionAnswer == 1) ui.queueAnswer(1);  // the recorder answers Cancel by default
+    bhCreateContactAtClick(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), false);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Creating a contact will delete all attached cross sections. Continue?");
+    EXPECT_EQ(bhCountBoreholeContacts(right), c.contacts);
+    EXPECT_EQ(static_cast<int>(bxGetXSectList().size()), c.sections);
+  }
+}
+
+TEST(BoreholeMenuStateTest, Horizons3DMeshNeedsBoreholesOrTinsAndA2DMeshOrAMeshingModel) {
+  struct Case {
+    bool boreholes, tins, mesh2D, meshingModel, enabled;
+  } cases[] = {
+      {true, false, true, false, true},  {false, true, false, true, true}, {true, true, false, false, false},
+      {false, false, true, true, false},
+  };
+  for (const Case& c : cases) {
+    BoreholeMenuFacts facts;
+    facts.boreholesExist = c.boreholes, facts.tinsExist = c.tins;
+    facts.mesh2DExists = c.mesh2D, facts.meshingModelInUse = c.meshingModel;
+    EXPECT_EQ(bhBuildBoreholeMenuState(facts).horizonsTo3DMesh, c.enabled)
+        << c.boreholes << c.tins << c.mesh2D << c.meshingModel;
+  }
+}
+
+TEST_F(BoreholeCreationTest, AMeshingModelWithACoverageOffersHorizons3DMeshWithoutA2DMesh) {
+  boreholerec* borehole = nullptr;
+  ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), borehole, false, nullptr, nullptr, false));
+  ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+  EXPECT_FALSE(bhGetBoreholeMenuState().horizonsTo3DMesh) << "a MODFLOW model without coverages";
+  for (const char* simulator : {"MODFLOW", "FEMWATER"}) {
+    model->GetModel()->m_model = simulator;
+    coveragerec* coverage = nullptr;
+    feNewFeatureCoverage(&coverage, &feCoverageList, true, model);
+    feSetActiveCoverage(coverage, false);
+    EXPECT_EQ(bhGetBoreholeMenuState().horizonsTo3DMesh, std::string(simulator) == "FEMWATER") << simulator;
+  }
+  CoverageBuilder::FreeCoverageList();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <climits>
 #include <vector>
 
+#include "app/borehole/BoreholeCreation.h"
 #include "base/Messages.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/ToolIds.h"
@@ -56,9 +57,10 @@ bool editContacts() {
 
 }  // namespace
 
-bool bhEditSelectedRegions(bool followUp) {
-  const std::vector<contactrec*> regions = seSelectedBhRegions();
-  if (regions.empty()) return false;
+namespace {
+
+// The region dialog on the regions; true when it ended with OK.
+bool runRegionDialog(const std::vector<contactrec*>& regions, bool followUp) {
   const bhRegionIds shared = bhSharedRegionIds(regions);
   bhRegionIds atStart, chosen;
   // Whichever thread asks, the dialog is made and run on the UI thread.
@@ -74,7 +76,7 @@ bool bhEditSelectedRegions(bool followUp) {
     chosen = {dialog.m_soilId, dialog.m_hguId};
     return answer;
   });
-  if (result != 1) return true;
+  if (result != 1) return false;
   const bool changed = bhApplyRegionIds(regions, atStart, chosen);
   drRequestRedraw(0);
   if (followUp && changed) {
@@ -85,7 +87,21 @@ bool bhEditSelectedRegions(bool followUp) {
   return true;
 }
 
+}  // namespace
+
+bool bhEditSelectedRegions(bool followUp) {
+  const std::vector<contactrec*> regions = seSelectedBhRegions();
+  if (regions.empty()) return false;
+  runRegionDialog(regions, followUp);
+  return true;
+}
+
 void bhInstallBoreholeAttributes() {
+  // A contact inserted by Create Contact stays only when its new segment's dialog ends with OK.
+  bhSetSegmentAttributesEditor([] {
+    const std::vector<contactrec*> regions = seSelectedBhRegions();
+    return !regions.empty() && runRegionDialog(regions, false);
+  });
   const auto always = [] { return true; };
   seSetToolAttributesEditor(kToolSelectBoreholes, always, editFirstBorehole);
   seSetToolAttributesEditor(kToolSelectSegments, always, editRegions);

@@ -1,5 +1,6 @@
 #include "models/mt3d/ui/TransportCommands.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -29,6 +30,8 @@
 #include "models/mt3d/ui/CDlgGCGPackage.h"
 #include "models/mt3d/ui/CDlgCometabolismPackage.h"
 #include "models/mt3d/ui/CDlgMtBasicTransport.h"
+#include "models/mt3d/ui/CDlgMtDefineParameters.h"
+#include "models/mt3d/ui/CDlgMtDefineSpecies.h"
 #include "models/mt3d/ui/CDlgMt3dChemicalPackage.h"
 #include "models/mt3d/ui/CDlgMt3dComputeMass.h"
 #include "models/mt3d/ui/CDlgMt3dDispersionPackage.h"
@@ -108,19 +111,35 @@ void editMaterials() {
 
 }  // namespace
 
-void mtInstallConceptModelReactions() {
-  ConceptModelReactions reactions;
-  reactions.names = [] {
+void mtInstallConceptModelTransport() {
+  ConceptModelTransport transport;
+  transport.reactionNames = [] {
     std::vector<std::string> names;
     mtGetReactionModelNames(names);
     return names;
   };
-  reactions.parameters = [](int reaction) {
+  transport.reactionParameters = [](int reaction) {
     std::vector<EMtReactionParameter> parameters;
     mtSetRT3DDefaultParameters(parameters, reaction);
     return parameters;
   };
-  fcSetConceptModelReactions(std::move(reactions));
+  // The model's own transport model and reaction decide what the species dialog allows.
+  transport.editSpecies = [reactionNames = transport.reactionNames](EConModKVX& model) {
+    const std::vector<std::string> names = reactionNames();
+    const auto reaction = std::find(names.begin(), names.end(), model.m_reaction);
+    const int reactionModel = reaction == names.end() ? 0 : static_cast<int>(reaction - names.begin());
+    CDlgMtDefineSpecies dialog(model.GetSpecies(), model.m_transportModel == "RT3D" ? kRt3d : kMt3dms, reactionModel);
+    if (dialog.DoModal() != 1) return false;
+    model.SetSpecies(dialog.species);
+    return true;
+  };
+  transport.editParameters = [](EConModKVX& model) {
+    CDlgMtDefineParameters dialog(model.GetParameters());
+    if (dialog.DoModal() != 1) return false;
+    model.SetParameters(dialog.parameters);
+    return true;
+  };
+  fcSetConceptModelTransport(std::move(transport));
 }
 
 void mtInstallTransportCommands() {
@@ -129,7 +148,7 @@ void mtInstallTransportCommands() {
   mtInstallCellActivity();
   SetSettingsGroupExchange(SettingsGroup::Mt3d, mtExchangeTransportPreferences);
   mtInstallTransportRunCommands();
-  mtInstallConceptModelReactions();
+  mtInstallConceptModelTransport();
   cmSetTransportKindQuery([]() -> std::optional<int> {
     if (!mtSimulation().exists) return std::nullopt;
     switch (fdiTransportKind()) {

@@ -6,16 +6,20 @@
 #include <QComboBox>
 #include <QDialog>
 
+#include "app/borehole/BoreholeCreation.h"
 #include "app/borehole/ui/BoreholeAttributes.h"
 #include "app/grid/ui/GridEditCommands.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/ProjectTree.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MaterialZoneSelections.h"
 #include "edit/tools/EditCommands.h"
 #include "edit/tools/ui/MaterialZoneAttributes.h"
+#include "geom/borehole/Borehole.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
@@ -80,6 +84,28 @@ TEST_F(SelectionAttributesTest, ToolsWithNothingSelectedSayWhatToSelect) {
   tnSetCurrentTool(kToolCreateContact);
   EXPECT_FALSE(gnEditSelectionAttributes(false)) << "Create Contact without regions: nothing";
   EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(SelectionAttributesTest, AnInsertedContactOpensItsSegmentsDialogAndCancelTakesItOutAgain) {
+  boreholerec* borehole = nullptr;
+  ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), borehole, false, nullptr, nullptr, false));
+  bhAddContact(borehole, 0, 0, 10, 2, 2, 0);
+  bhAddContact(borehole, 0, 0, 0, 3, 3, 0);
+  bhSetEndPoints(borehole);
+  maResetViewRecord();
+  maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
+  maSetViewAngles(0, 0);
+  double x, y;
+  maWorldToScreenXYZ(0, 0, 5, &x, &y);
+  std::string title;
+  whenModal([&title](QWidget* dialog) {
+    title = dialog->windowTitle().toStdString();
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  bhCreateContactAtClick(static_cast<int>(x), static_cast<int>(y), false);
+  EXPECT_EQ(title, "Borehole Region Attributes");
+  EXPECT_EQ(bhCountBoreholeContacts(borehole), 2);
+  bhDeleteAllBoreholes();
 }
 
 TEST_F(SelectionAttributesTest, TwoMeshZonesSetToAThirdMaterialBecomeOneZone) {

@@ -39,6 +39,10 @@ void feSetActiveCoverage(coveragerec* coverage, bool activateItem) {
 
 bool feCoveragesExist() { return feCoverageList.count > 0; }
 
+bool feHasPointsOrArcs(const coveragerec* coverage) {
+  return coverage && (coverage->points.count > 0 || coverage->nodes.count > 0 || coverage->arcs.count > 0);
+}
+
 bool feAnyCoverageVisible() {
   return findCoverage(nullptr, [](const coveragerec& c) { return c.visible != 0; }) != nullptr;
 }

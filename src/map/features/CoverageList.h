@@ -22,6 +22,8 @@ coveragerec* feGetActiveCoverage();
 // With activateItem, the coverage's tree item becomes the active item of its kind.
 void feSetActiveCoverage(coveragerec* coverage, bool activateItem);
 bool feCoveragesExist();
+// The coverage holds feature points, nodes or arcs; false for null.
+bool feHasPointsOrArcs(const coveragerec* coverage);
 bool feAnyCoverageVisible();
 // Appends at the end; a null list does nothing (here null is not the global list).
 void feAppendCoverageToList(fcoveragelist* list, coveragerec* coverage);

@@ -27,6 +27,7 @@
 #include "geom/grid/GridFrame.h"
 #include "geom/grid/GridFrameItem.h"
 #include "geom/grid/GridRecord.h"
+#include "map/features/CoverageList.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -128,10 +129,12 @@ void fdiInstallGridEditCommands() {
   });
   cmSetCommandHandler(CMD_FIT_TO_ACTIVE_COVERAGE, fitFrameToActiveCoverage);
   cmSetEnableRule(CMD_GRID_FRAME_PROPERTIES, [] { return gdGetGridFrame() != nullptr || oneNodeSelected(); });
-  cmSetEnableRule(CMD_FIT_TO_ACTIVE_COVERAGE, [] { return gdGetGridFrame() != nullptr; });
+  cmSetEnableRule(CMD_FIT_TO_ACTIVE_COVERAGE, [] { return feGetActiveCoverage() != nullptr; });
+  ptSetContextCommandState(CMD_FIT_TO_ACTIVE_COVERAGE, {[] { return feGetActiveCoverage() != nullptr; }, {}});
   cmSetCommandHandler(CMD_MAP_TO_2D_GRID, fdiCmdMapTo2DGrid);
   cmSetCommandHandler(CMD_MAP_TO_3D_GRID, fdiCmdMapTo3DGrid);
-  for (int id : {CMD_MAP_TO_2D_GRID, CMD_MAP_TO_3D_GRID}) cmSetEnableRule(id, [] { return true; });
+  for (int id : {CMD_MAP_TO_2D_GRID, CMD_MAP_TO_3D_GRID})
+    cmSetEnableRule(id, [] { return feHasPointsOrArcs(feGetActiveCoverage()) || gdGetGridFrame() != nullptr; });
   cmSetCommandHandler(CMD_MERGE_2D_CELLS, geMergeCells);
   cmSetEnableRule(CMD_MERGE_2D_CELLS, [] { return mergeable(true); });
   cmSetCommandHandler(CMD_MERGE_3D_CELLS, geMergeCells3D);

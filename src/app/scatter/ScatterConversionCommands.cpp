@@ -97,6 +97,7 @@ void scInstallScatterConversionCommands() {
   for (int id : {int(CMD_SCAT2D_NEW_SET), int(CMD_SCAT3D_NEW_SET)}) cmSetEnableRule(id, [] { return true; });
   cmSetCommandHandler(CMD_MAP_TO_2D_SCATTER, [] { scMapTo2DScatterPoints(ptRunningContextCommand()); });
   cmSetEnableRule(CMD_MAP_TO_2D_SCATTER, feCoverageToConvertHasFeatures);
+  ptSetContextCommandState(CMD_MAP_TO_2D_SCATTER, {feCoverageToConvertHasFeatures, {}});
   cmSetCommandHandler(CMD_TIN_TO_2D_SCATTER, scTINTo2DScatterPoints);
   cmSetEnableRule(CMD_TIN_TO_2D_SCATTER, [] { return tnGetTinMenuState().tinTo2DScatterPoints; });
   cmSetCommandHandler(CMD_GRID_TO_2D_SCATTER, scGridTo2DScatterPoints);

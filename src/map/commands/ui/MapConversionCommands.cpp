@@ -110,8 +110,10 @@ void feInstallMapConversionCommands() {
   (void)registered;
   cmSetCommandHandler(CMD_MAP_TO_TIN, [] { feMapToTIN(contextItems()); });
   cmSetEnableRule(CMD_MAP_TO_TIN, feCoverageToConvertHasFeatures);
+  ptSetContextCommandState(CMD_MAP_TO_TIN, {feCoverageToConvertHasFeatures, {}});
   cmSetCommandHandler(CMD_MAP_TO_2D_MESH, mapTo2DMesh);
   cmSetEnableRule(CMD_MAP_TO_2D_MESH, feCoverageToConvertHasFeatures);
+  ptSetContextCommandState(CMD_MAP_TO_2D_MESH, {feCoverageToConvertHasFeatures, {}});
   cmSetCommandHandler(CMD_MAP_TO_1D_MESH, mapTo1DMesh);
   feInstallArcsToCrossSections();
   // Their enable rules are the TIN menu's.

@@ -47,13 +47,13 @@ class FeatureObjectsEnablingProgramTest : public MapToModflowProgramFixture {
     }
     return nullptr;
   }
-  // Map To > MODFLOW/MODPATH and MT3DMS of the item's menu, with the item selected.
+  // Map To > MODFLOW/MODPATH, MT3DMS and 2D Scatter Points of the item's menu, with the item selected.
   std::vector<bool> explorerEnabling(ETreeItem* item) {
     app->frame()->explorerTree()->Tree()->SelectByClick(app->frame()->explorerTree()->EntryOf(item),
                                                         Qt::NoModifier);
     const ContextMenu menu = ptPrepareContextMenu(item, 0, 0);
     std::vector<bool> enabled;
-    for (int id : {kMapToModflow, kMapToMt3d}) {
+    for (int id : {kMapToModflow, kMapToMt3d, kMapTo2DScatter}) {
       const MenuEntry* entry = findEntry(menu.entries, id);
       enabled.push_back(entry && entry->enabled);
     }
@@ -70,22 +70,22 @@ TEST_F(FeatureObjectsEnablingProgramTest, CommandsFollowTheDataStepByStep) {
     const char* state;
     std::function<void()> make;
     std::vector<bool> menu;      // 2D Grid, 3D Grid, MODFLOW, MT3D, Redistribute, Reverse, 2D Scatter
-    std::vector<bool> explorer;  // MODFLOW, MT3D: the coverage selected, then its conceptual model
+    std::vector<bool> explorer;  // MODFLOW, MT3D, 2D Scatter: the coverage selected, then its conceptual model
   };
   const std::vector<Step> steps{
-      {"an empty active coverage", [] {}, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0}},
+      {"an empty active coverage", [] {}, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
       {"a MODFLOW simulation",
        [] {
          ASSERT_NO_FATAL_FAILURE(buildTestGrid({10, 10, 1, 100.0, 100.0, 10.0}));
          ASSERT_TRUE(mfNewSimulation());
        },
        {0, 0, 0, 0, 0, 0, 0},
-       {0, 0, 0, 0}},
-      {"a grid frame", [] { ASSERT_NE(gdCreateGridFrame(), nullptr); }, {1, 1, 0, 0, 0, 0, 0}, {0, 0, 0, 0}},
+       {0, 0, 0, 0, 0, 0}},
+      {"a grid frame", [] { ASSERT_NE(gdCreateGridFrame(), nullptr); }, {1, 1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
       {"an arc in the coverage",
        [&] { arc = typedArc(c, {10, 10, 0}, {90, 10, 0}, "spec. head"); },
        {1, 1, 1, 0, 0, 0, 1},
-       {1, 0, 1, 0}},
+       {1, 0, 1, 1, 0, 0}},
       {"a transport simulation",
        [] {
          mtSpecies() = {{"tracer", 1}};
@@ -93,8 +93,8 @@ TEST_F(FeatureObjectsEnablingProgramTest, CommandsFollowTheDataStepByStep) {
          ASSERT_TRUE(mtSimulation().exists);
        },
        {1, 1, 1, 1, 0, 0, 1},
-       {1, 1, 1, 1}},
-      {"the arc selected", [&] { seToggleFeatureArc(arc->id, false); }, {1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1}},
+       {1, 1, 1, 1, 1, 0}},
+      {"the arc selected", [&] { seToggleFeatureArc(arc->id, false); }, {1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 0}},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.state);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "data/DataSet.h"
 #include "display/VectorOptions.h"
 
 namespace {
@@ -19,6 +20,18 @@ void arAddShownVectorSource(arShownVectorSource source) {
 }
 
 void arResetShownVectorSources() { sources().clear(); }
+
+bool arFillShownVectors(functionrec* dataset, bool arrowsOn, arShownVectors& shown) {
+  if (!dataset || !arrowsOn) return false;
+  const int step = dataset->GetCurrentTimestep();
+  shown.name = dataset->GetName();
+  shown.time.clear();
+  if (dataset->GetNumTimesteps() > 1)
+    shown.time = fnFormatTimestepLabel(dataset->GetTime(step), dataset->GetRefTime(), false);
+  shown.minimum = dataset->GetTimestepMin(step);
+  shown.maximum = dataset->GetTimestepMax(step);
+  return true;
+}
 
 bool arGetVectorLegendInfo(double& minimum, double& maximum, std::string& title) {
   title = "__NONE__";

@@ -15,6 +15,12 @@ using arShownVectorSource = std::function<bool(arShownVectors&)>;
 void arAddShownVectorSource(arShownVectorSource source);
 void arResetShownVectorSources();
 
+class functionrec;
+// The record of a kind whose arrows show the data set: its name, the current step's time when it has
+// more than one step, and that step's magnitudes. False, leaving the record, without a data set or
+// with the arrows off.
+bool arFillShownVectors(functionrec* dataset, bool arrowsOn, arShownVectors& shown);
+
 // The legend's range (the vector options' specified range when set, else the magnitudes shown) and
 // title (the data set shown by every kind, "VECTOR" when two differ, "%s : %s" with the step's time).
 // False, with the title "__NONE__" when nothing shows vectors, or when the range is empty.

@@ -15,10 +15,6 @@ class SolutionQueriesTest : public DataSetItemsFixture {
     modflow = fnNewSolution(root, MK_GRID3D, "/runs/site.mfs", SOLUTION_MODFLOW);
     transport = fnNewSolution(root, MK_GRID3D, "/runs/site.ucn", SOLUTION_MT3DMS);
   }
-  void TearDown() override {
-    ptSetActiveDataRefresh(nullptr);
-    DataSetItemsFixture::TearDown();
-  }
   ETreeItem* flowNode(ETreeItem* parent, FakeRecord& record) {
     return ptInsertItem(parent, std::make_unique<ETreeItemCcfFunc>(&record, 0), false, nullptr);
   }
@@ -116,7 +112,10 @@ TEST_F(SolutionQueriesTest, TheTimeStepListShowsAFoldersActiveDatasetAndAFlowNod
 int refreshedModule = -1;
 
 TEST_F(SolutionQueriesTest, StepNOfOneDatasetOfASolutionIsEveryDatasetsAndTheFlowsStepN) {
-  ptSetActiveDataRefresh([](int moduleKind) { refreshedModule = moduleKind; });
+  fnAddActiveRefresh([](bool, int moduleKind) {
+    refreshedModule = moduleKind;
+    return true;
+  });
   functionrec* head = scalar("head", modflow, steps(3));
   functionrec* drawdown = scalar("drawdown", modflow, steps(3));
   functionrec* velocity = vector("velocity", modflow, 3);
@@ -138,6 +137,12 @@ TEST_F(SolutionQueriesTest, StepNOfOneDatasetOfASolutionIsEveryDatasetsAndTheFlo
   EXPECT_TRUE(ptApplyTimeStep(flow, 1));
   EXPECT_EQ(flowRecord.current, 1);
   for (functionrec* d : {head, drawdown, velocity}) EXPECT_EQ(d->GetCurrentTimestep(), 1) << d->GetName();
+
+  // The dataset already active: its activation does nothing, yet the module follows the new step.
+  node(drawdown)->MakeActive();
+  refreshedModule = -1;
+  EXPECT_TRUE(ptApplyTimeStep(node(drawdown), 0));
+  EXPECT_EQ(refreshedModule, MK_GRID3D);
 
   // A folder stands for its active dataset.
   grid.scalars.SetActive(conc);

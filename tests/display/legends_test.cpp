@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "core/drawing/DrawCallbacks.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/DataSetLifecycle.h"
+#include "data/FileBackedDataSets.h"
 #include "display/ColorLegend.h"
 #include "display/ColorRampSettings.h"
 #include "display/FixedWidthFont.h"
@@ -230,6 +234,33 @@ TEST_F(LegendsTest, ContourLegendsAreSkippedWithoutValuesColoursOrRoom) {
 }
 
 // The column the layout hands the colour legends: contours first, vector arrows beside them.
+TEST_F(LegendsTest, TheVectorLegendNamesTheShownDataSetWithItsStepTime) {
+  functionlisttype vectors;
+  VectorSteps steps;
+  steps.name = "velocity";
+  steps.nc = 1;
+  for (int i = 0; i < 2; ++i) {
+    steps.values.push_back({{1.0f + i, 0, 0}});
+    steps.times.push_back(5.0 * i);
+    steps.minima.push_back(1.0f + i);
+    steps.maxima.push_back(4.0f + i);
+  }
+  functionrec* dataset = fnNewFunctionToVectorList(&vectors, 7, steps, nullptr, nullptr, nullptr);
+  ASSERT_NE(dataset, nullptr);
+  dataset->SetCurrentTimestep(1);
+  bool arrowsOn = false;
+  arAddShownVectorSource([&](arShownVectors& shown) { return arFillShownVectors(dataset, arrowsOn, shown); });
+  double minimum = 0.0, maximum = 0.0;
+  std::string title;
+  EXPECT_FALSE(arGetVectorLegendInfo(minimum, maximum, title)) << "the arrows are off";
+  EXPECT_EQ(title, "__NONE__");
+  arrowsOn = true;
+  EXPECT_TRUE(arGetVectorLegendInfo(minimum, maximum, title));
+  EXPECT_EQ(title, "velocity : " + fnFormatTimestepLabel(5.0, DATASET_NONE, false));
+  EXPECT_EQ(std::make_pair(minimum, maximum), std::make_pair(2.0, 5.0)) << "the current step's magnitudes";
+  fnDeleteFunctionList(vectors);
+}
+
 TEST_F(LegendsTest, TwoLegendsOfARedrawSitSideBySideAndPrintingDoublesEveryGap) {
   dpResetSceneSteps();
   dpInstallLegendLists();

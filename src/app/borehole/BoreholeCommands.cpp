@@ -1,11 +1,13 @@
 #include "app/borehole/BoreholeCommands.h"
 
+#include <set>
 #include <vector>
 
 #include "app/borehole/BoreholeCreation.h"
 #include "app/borehole/BoreholeMenuState.h"
 #include "app/borehole/ContactSurfaces.h"
 #include "app/borehole/WaterTableScatter.h"
+#include "base/Messages.h"
 #include "base/geom/Point3d.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
@@ -21,6 +23,8 @@
 #include "geom/borehole/items/BoreholeObjectCommands.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
 #include "io/datafiles/borehole/BoreholeCardFile.h"
+#include "platform/MessageBoxes.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -38,6 +42,22 @@ void convertSelectedContacts(void (*convert)(std::vector<contactrec*>&)) {
   std::vector<contactrec*> contacts = seSelectedInterfaces();
   convert(contacts);
   seClearSelectedInterfaces(false);
+}
+
+// A scatter set takes one contact per borehole: two from one borehole are refused before anything is
+// asked.
+void contactsToScatter() {
+  const std::vector<contactrec*> contacts = seSelectedInterfaces();
+  std::set<const boreholerec*> boreholes;
+  for (const contactrec* c : contacts)
+    if (!boreholes.insert(c->borehole).second) {
+      ouBeep();
+      utMessage(MSG_ERROR,
+                "There are multiple contacts selected on the same borehole.  Unable to make scatter point set.");
+      return;
+    }
+  convertSelectedContacts([](auto& c) { bhContactsToScatter(c); });
+  drRequestRedraw(0);
 }
 
 }  // namespace
@@ -86,7 +106,6 @@ void bhInstallBoreholeCommands() {
   cmSetCommandHandler(CMD_ADD_CONTACTS_TO_TIN,
                       [] { convertSelectedContacts([](auto& c) { bhAddContactsToTin(c, 0); }); });
   cmSetEnableRule(CMD_ADD_CONTACTS_TO_TIN, [] { return bhGetBoreholeMenuState().addContactsToTin; });
-  cmSetCommandHandler(CMD_CONTACTS_TO_SCATTER,
-                      [] { convertSelectedContacts([](auto& c) { bhContactsToScatter(c); }); });
+  cmSetCommandHandler(CMD_CONTACTS_TO_SCATTER, contactsToScatter);
   cmSetEnableRule(CMD_CONTACTS_TO_SCATTER, [] { return bhGetBoreholeMenuState().contactsToScatter; });
 }

@@ -1,5 +1,7 @@
 #include "app/grid/GridModuleInstall.h"
 
+#include <optional>
+
 #include "app/grid/GridFiles.h"
 #include "app/grid/GridObjectVisibility.h"
 #include "app/grid/GridTimeSeries.h"
@@ -14,16 +16,20 @@
 #include "core/view/GridCoordinates.h"
 #include "data/tree/TreeKinds.h"
 #include "data/DataSetList.h"
+#include "data/tools/VelocityFlux.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/RootItems.h"
 #include "display/ContourLabels.h"
+#include "display/PlotAxesGeometry.h"
 #include "display/SceneSteps.h"
+#include "display/VectorLegend.h"
 #include "display/contour/ContourList.h"
 #include "display/contour/DataSetContourSource.h"
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/CellShadingLegend.h"
 #include "geom/grid/CellShadingSettings.h"
 #include "geom/grid/Grid2DNodeScalars.h"
+#include "geom/grid/GridFlowGeometry.h"
 #include "geom/grid/GridContourLabelDrawing.h"
 #include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridDataSetOwners.h"
@@ -168,6 +174,24 @@ void fdiInstallGridModule() {
   ptSetGridVisibilityRoutines(setGridVisible, gridShown);
   ptSetModuleStatistics(MK_GRID2D, [] { dpShowGridStatistics(true); });
   ptSetModuleStatistics(MK_GRID3D, [] { dpShowGridStatistics(false); });
+  static const bool vectorSources = [] {
+    arAddShownVectorSource([](arShownVectors& shown) {
+      return ge2DGrid().exists() &&
+             arFillShownVectors(ge2DGrid().vectorData.GetActive(true), gd2DGridDisp.vectors.IsOn() != 0, shown);
+    });
+    arAddShownVectorSource([](arShownVectors& shown) {
+      return ge3DGrid().exists() &&
+             arFillShownVectors(ge3DGrid().vectorData.GetActive(true), gd3DGridDisp.vectors.IsOn() != 0, shown);
+    });
+    return true;
+  }();
+  (void)vectorSources;
+  fnSetFlowGridSource(geCurrentFlowGrid);
+  axiSetGridLengthsSource([](int which) -> std::optional<Point3d> {
+    const gridrec& g = which == kGrid3d ? ge3DGrid() : ge2DGrid();
+    if (!g.exists()) return std::nullopt;
+    return Point3d{g.lengthX, g.lengthY, g.lengthZ};
+  });
   cnSetContourDataSource(k2DGridContourSlot, [](ContourDataInfo& info) {
     return ge2DGrid().exists() &&
            cnFillDataSetContourInfo(ge2DGrid().scalarData.GetActive(true), gd2DGridDisp.displayContours.IsOn() != 0, info);

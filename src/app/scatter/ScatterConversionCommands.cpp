@@ -29,7 +29,7 @@
 #include "geom/scatter/ScatterConversions.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
-#include "map/features/CoverageList.h"
+#include "map/conmod/MappableSelection.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 void scTINTo2DScatterPoints() {
@@ -96,7 +96,8 @@ void scInstallScatterConversionCommands() {
   cmSetCommandHandler(CMD_SCAT3D_NEW_SET, [] { scNewScatterSet3DCommand(); });
   for (int id : {int(CMD_SCAT2D_NEW_SET), int(CMD_SCAT3D_NEW_SET)}) cmSetEnableRule(id, [] { return true; });
   cmSetCommandHandler(CMD_MAP_TO_2D_SCATTER, [] { scMapTo2DScatterPoints(ptRunningContextCommand()); });
-  cmSetEnableRule(CMD_MAP_TO_2D_SCATTER, feCoveragesExist);
+  cmSetEnableRule(CMD_MAP_TO_2D_SCATTER, feCoverageToConvertHasFeatures);
+  ptSetContextCommandState(CMD_MAP_TO_2D_SCATTER, {feCoverageToConvertHasFeatures, {}});
   cmSetCommandHandler(CMD_TIN_TO_2D_SCATTER, scTINTo2DScatterPoints);
   cmSetEnableRule(CMD_TIN_TO_2D_SCATTER, [] { return tnGetTinMenuState().tinTo2DScatterPoints; });
   cmSetCommandHandler(CMD_GRID_TO_2D_SCATTER, scGridTo2DScatterPoints);

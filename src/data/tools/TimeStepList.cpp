@@ -10,8 +10,6 @@
 
 namespace {
 
-ActiveDataRefresh g_refresh = nullptr;
-
 ECcfRecord* flowRecordWithSteps(const ETreeItem* node) {
   if (!node || node->GetKind() != TI_CCFFUNC) return nullptr;
   ECcfRecord* record = static_cast<const ETreeItemCcfFunc*>(node)->GetRecord();
@@ -65,8 +63,6 @@ bool applyFlowStep(ETreeItem* node, int n) {
 
 }  // namespace
 
-void ptSetActiveDataRefresh(ActiveDataRefresh refresh) { g_refresh = refresh; }
-
 functionrec* ptGetNodeDataSet(const ETreeItem* node) {
   if (!node) return nullptr;
   if (node->GetKind() == TI_SOLUTION) return fnGetActiveSolutionDataSet(node);
@@ -99,6 +95,11 @@ TimeStepEntries ptTimeStepEntries(const std::vector<ETreeItem*>& selection, bool
 
 bool ptApplyTimeStep(ETreeItem* node, int n) {
   const bool changed = node && node->GetKind() == TI_CCFFUNC ? applyFlowStep(node, n) : applyDataSetStep(dataSetNode(node), n);
-  if (changed && g_refresh) g_refresh(node->GetModuleKind());
-  return changed;
+  if (!changed) return false;
+  // The node may have been active already, so its activation alone does not redraw the new step.
+  const int moduleKind = node->GetModuleKind();
+  fnRefreshActiveFunction(false, moduleKind);
+  fnRefreshActiveFunction(true, moduleKind);
+  if (fnGetDataSetItemServices().requestRedraw) fnGetDataSetItemServices().requestRedraw();
+  return true;
 }

@@ -27,6 +27,3 @@ TimeStepEntries ptTimeStepEntries(const std::vector<ETreeItem*>& selection, bool
 // records) take the same step, and the module's objects follow. True when it changed.
 bool ptApplyTimeStep(ETreeItem* node, int n);
 
-// Refreshes the objects of a module from their active datasets; installed by the display layer.
-using ActiveDataRefresh = void (*)(int moduleKind);
-void ptSetActiveDataRefresh(ActiveDataRefresh refresh);

@@ -70,16 +70,16 @@ bool readScalars(functionrec* d, int step, std::size_t count, std::vector<float>
   return d->GetScalarValues(step, values, ignored) && values.size() == count;
 }
 
-const EFlowGrid*& flowGrid() {
-  static const EFlowGrid* grid = nullptr;
-  return grid;
+FlowGridSource& flowGridSource() {
+  static FlowGridSource source = nullptr;
+  return source;
 }
 
 }  // namespace
 
-void fnSetFlowGrid(const EFlowGrid* grid) { flowGrid() = grid; }
+void fnSetFlowGridSource(FlowGridSource source) { flowGridSource() = source; }
 
-const EFlowGrid* fnGetFlowGrid() { return flowGrid(); }
+const EFlowGrid* fnGetFlowGrid() { return flowGridSource() ? flowGridSource()() : nullptr; }
 
 int EFlowGrid::GetPointIndex(int i, int j, int k) const {
   const std::array<int, 3> n = GetPointCounts();

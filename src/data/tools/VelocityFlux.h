@@ -29,9 +29,10 @@ class EFlowGrid {
   std::array<int, 3> GetPointCounts() const;
 };
 
-// The 3D grid's geometry as the velocity sees it: the grid registers it (not owned) while it exists
-// and takes it back (null) when it goes; null when there is no 3D grid.
-void fnSetFlowGrid(const EFlowGrid* grid);
+// The 3D grid's geometry as the velocity sees it: the grid module installs where it is found (not
+// owned); null when there is no 3D grid, or no source.
+using FlowGridSource = const EFlowGrid* (*)();
+void fnSetFlowGridSource(FlowGridSource source);
 const EFlowGrid* fnGetFlowGrid();
 
 // The velocity vector dataset (named name) and its magnitude dataset, one step per head step.

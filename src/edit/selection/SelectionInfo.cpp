@@ -96,38 +96,6 @@ bool solidsInfo(XYZFInfo& info) {
   return true;
 }
 
-// Only while "Select Boundary Nodes" is current: the selected 3D mesh nodes that have a boundary record.
-bool boundaryNodesInfo(XYZFInfo& info) {
-  info.kind = kToolSelect3DMeshBoundaryNodes;
-  if (tnGetCurrentTool() != kToolSelect3DMeshBoundaryNodes) return false;
-  std::vector<noderec*> selected;
-  for (const bdnoderec* b = me3DMesh().boundaryNodes; b; b = b->next)
-    if (b->node && (b->node->flags & NODE_SELECTED)) selected.push_back(b->node);
-  if (selected.empty()) return false;
-  const noderec& first = *selected.front();
-  info.x = first.x, info.y = first.y, info.z = first.z, info.f = first.value;
-  info.xFlags = info.yFlags = info.zFlags = info.fFlags = kFieldEdit;
-  if (selected.size() == 1) {
-    info.text = "ID: " + std::to_string(first.id);
-    return true;
-  }
-  info.text = "Number of selected boundary nodes: " + std::to_string(selected.size());
-  info.xFlags = info.yFlags = kFieldReadOnly;
-  double low = first.z, high = first.z;
-  for (const noderec* n : selected) low = std::min(low, n->z), high = std::max(high, n->z);
-  const double tolerance = ComputeZTolerance(low, high);
-  const auto differs = [&](auto field) {
-    for (const noderec* n : selected)
-      if (std::fabs(field(*n) - field(first)) > tolerance) return true;
-    return false;
-  };
-  if (differs([](const noderec& n) { return n.x; })) info.xFlags |= XYZF_MIXED;
-  if (differs([](const noderec& n) { return n.y; })) info.yFlags |= XYZF_MIXED;
-  if (differs([](const noderec& n) { return n.z; })) info.zFlags |= XYZF_MIXED;
-  if (differs([](const noderec& n) { return static_cast<double>(n.value); })) info.fFlags |= XYZF_MIXED;
-  return true;
-}
-
 bool boundaryFacesInfo(XYZFInfo& info) {
   info.kind = kToolSelect3DMeshBoundaryFaces;
   const int count = seCountSelectedBoundaryFaces();

@@ -319,6 +319,20 @@ bool seCanDeleteSelection() {
   return featuresSelected();
 }
 
+namespace {
+
+constexpr char kNodeDataSetLoss[] = "Deleting a node will delete all data sets.";
+
+// Deleting vertices takes the TIN's datasets with them; asked only when more than the elevations exist.
+bool confirmTinDataSetLoss(const tinrec& tin) {
+  if (tin.vertices.scalars.count() + tin.vertices.vectors.count() <= 1) return true;
+  bool ok = false;
+  utMessageOkCancel(MSG_WARNING, "Deleting a vertex will delete all data sets.", &ok);
+  return ok;
+}
+
+}  // namespace
+
 void gnDeleteSelection() {
   if (!seCanDeleteSelection()) {
     ouBeep();
@@ -332,9 +346,10 @@ void gnDeleteSelection() {
   }
   const int tool = tnGetCurrentTool();
   tinrec* tin = tnGetActiveTin();
-  if (tool == kToolSelectVertices && tin)
+  if (tool == kToolSelectVertices && tin) {
+    if (!confirmTinDataSetLoss(*tin)) return seUnselectAll();
     etDeleteSelectedVertices(*tin, true);
-  else if (tool == kToolSelectTriangles && tin)
+  } else if (tool == kToolSelectTriangles && tin)
     etDeleteSelectedTriangles(*tin);
   else if (tool == kToolSelectTinsId)
     tnDeleteSelectedTins();
@@ -351,10 +366,13 @@ void gnDeleteSelection() {
     bhDeleteSelectedRegions(seSelectedInterfaces(), seSelectedBhRegions());
   else if (tool == kToolSelectBoreholeXSects)
     boreholeSectionDeletion().deleteSelected();
-  else if (tool == kToolSelect2DMeshNodes)
+  else if (tool == kToolSelect2DMeshNodes) {
+    if (!meConfirmDataSetLoss(me2DMesh(), kNodeDataSetLoss)) return seUnselectAll();
     meDelete2DNodes(prefsrec().mesh2d.retriangulateWhenDeleting, true);
-  else if (tool == kToolSelect3DMeshNodes)
+  } else if (tool == kToolSelect3DMeshNodes) {
+    if (!meConfirmDataSetLoss(me3DMesh(), kNodeDataSetLoss)) return seUnselectAll();
     meDelete3DNodes();
+  }
   else if (tool == kToolSelect2DMeshElements)
     deleteSelected2DElements();
   else if (tool == kToolSelectSolids)

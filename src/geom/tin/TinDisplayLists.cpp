@@ -21,6 +21,7 @@
 #include "display/NumberFormat.h"
 #include "display/SceneSteps.h"
 #include "display/VectorArrows.h"
+#include "display/VectorLegend.h"
 #include "display/contour/ContourLines.h"
 #include "display/contour/ContourListOwners.h"
 #include "display/contour/ContourOptionSlots.h"
@@ -330,7 +331,8 @@ void tnDisplayTinLists(tinrec& tin, unsigned char force) {
                [&tin] { return drawFilledContours(tin); }, [] { dpSetContourLegendFlag(1); });
   buildTinList(tin, force, "TIN_%s_lcontour", TIN_REBUILD_CONTOUR_LINES, o.contours,
                [&tin] { return drawContours(tin); }, [] { dpSetContourLegendFlag(1); });
-  buildTinList(tin, force, "TIN_%s_vect_aro", TIN_REBUILD_VECTORS, o.vectors, [&tin] { return drawArrows(tin); });
+  buildTinList(tin, force, "TIN_%s_vect_aro", TIN_REBUILD_VECTORS, o.vectors, [&tin] { return drawArrows(tin); },
+               [] { dpSetVectorLegendFlag(1); });
   buildTinList(tin, force, "TIN_%s_bound", TIN_REBUILD_BOUNDARY, o.boundary, [&tin, &o] {
     if (!hasTriangles(tin)) return false;
     dpSetDispAtt(o.boundary);
@@ -381,6 +383,11 @@ void tnInstallTinDisplay() {
     dpSetDisplaySettingsExchange(DisplayCategory::Tins, tnExchangeDisplayOptions);
     dpAddSceneStep(dpSceneStep::Tins, dpDisplayTins);
     tnInstallTinContourLabels();
+    arAddShownVectorSource([](arShownVectors& shown) {
+      tinrec* tin = tnGetActiveTin();
+      return tin && arFillShownVectors(tin->vertices.vectors.GetActive(true), tnGetDisplayOptions().vectors.IsOn() != 0,
+                                       shown);
+    });
     return true;
   }();
   (void)stepAdded;

@@ -19,19 +19,14 @@ std::string fixed(double value, int decimals) {
 
 int rounded(double v) { return static_cast<int>(std::lround(v)); }
 
-struct ScaleBarUnits {
-  bool geographic = false;
-  std::string label;
-};
-
-ScaleBarUnits& units() {
-  static ScaleBarUnits state;
-  return state;
+std::function<drScaleBarUnits()>& unitsSource() {
+  static std::function<drScaleBarUnits()> source;
+  return source;
 }
 
 }  // namespace
 
-void drSetScaleBarUnits(bool geographic, const std::string& unitsLabel) { units() = {geographic, unitsLabel}; }
+void drSetScaleBarUnitsSource(std::function<drScaleBarUnits()> source) { unitsSource() = std::move(source); }
 
 drScaleBarJob drScaleBarJobFromSettings(const drPrintSettings& settings, int windowWidth, int windowHeight) {
   drScaleBarJob job;
@@ -41,8 +36,9 @@ drScaleBarJob drScaleBarJobFromSettings(const drPrintSettings& settings, int win
   job.pixelsPerInch = settings.resolution;
   job.font = settings.legendFont;
   job.scaleValue = settings.scale;
-  job.geographic = units().geographic;
-  job.unitsLabel = units().label;
+  const drScaleBarUnits units = unitsSource() ? unitsSource()() : drScaleBarUnits{};
+  job.geographic = units.geographic;
+  job.unitsLabel = units.label;
   return job;
 }
 

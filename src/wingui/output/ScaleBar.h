@@ -2,6 +2,7 @@
 // The scale bar printed and exported under a view: two rows of two boxes (one unit wide in all,
 // the upper-left and lower-right filled) at the bottom centre of the page, and the scale text.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "wingui/draw/Fonts.h"
@@ -31,8 +32,13 @@ struct drScaleBarLayout {
   int textX = 0, textY = 0;            // where the text starts (screen pixels)
 };
 
-// The project's coordinate system as the scale text names it; the project code keeps it current.
-void drSetScaleBarUnits(bool geographic, const std::string& unitsLabel);
+// The project's coordinate system as the scale text names it, read for every job from the source the
+// coordinate-system code installs; without one the text names no units.
+struct drScaleBarUnits {
+  bool geographic = false;
+  std::string label;  // the horizontal units
+};
+void drSetScaleBarUnitsSource(std::function<drScaleBarUnits()> source);
 // A print job's scale bar: the layout's units, scale, legend font and resolution, the window's
 // size as the page, and the coordinate system set above. Output factors are left at 1.
 drScaleBarJob drScaleBarJobFromSettings(const drPrintSettings& settings, int windowWidth, int windowHeight);

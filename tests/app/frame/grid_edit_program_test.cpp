@@ -34,6 +34,8 @@
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "map/features/CoverageBuilder.h"
+#include "map/features/CoverageList.h"
 #include "support/ModalDialogs.h"
 
 namespace {
@@ -50,6 +52,7 @@ class GridEditProgramTest : public RunningProgramFixture {
     daDelete3DGridData(0);
     daDelete2DGridData();
     RunningProgramFixture::TearDown();
+    CoverageBuilder::FreeCoverageList();
   }
   static void closeWith(QWidget* dialog, const QString& text) {
     for (QPushButton* b : dialog->findChildren<QPushButton*>())
@@ -113,7 +116,11 @@ TEST_F(GridEditProgramTest, ANewFrameIsDrawnListedAndGivesMapTo3DGridItsBox) {
   runInModule(MK_MAP, kFrameProperties);
   ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
 
-  // Without a coverage, Fit to Active Coverage takes the middle two thirds of the data.
+  // Fit to Active Coverage waits for a coverage; an empty one takes the middle two thirds of the data.
+  tnSetCurrentModule(MK_MAP);
+  app->frame()->actions().updateCommands();
+  EXPECT_FALSE(command(kFitToActiveCoverage)->isEnabled());
+  ASSERT_NE(feCreateDefaultCoverage(), nullptr);
   const gridframerec drawn = *frame;
   Point3d boxMin, boxMax;
   feGetActiveCoverageExtents(boxMin, boxMax);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -17,12 +18,14 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/ui/CDlgBhSampleDataToStratigraphy.h"
 #include "geom/borehole/ui/EPlotSampleToStrat.h"
+#include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
 
-constexpr int kContactsToTin = 37859, kSampleDataToStratigraphy = 38667, kSampleDataToScatter = 37302;
+constexpr int kContactsToTin = 37859, kContactsToScatter = 37294, kSampleDataToStratigraphy = 38667,
+              kSampleDataToScatter = 37302;
 
 class SampleDataProgramTest : public RunningProgramFixture {
  protected:
@@ -77,6 +80,24 @@ TEST_F(SampleDataProgramTest, ContactsToTinMakesOneTriangleOfThreeContacts) {
   EXPECT_EQ(tin->triangles.count, 1);
   EXPECT_NE(tin->treeItem, nullptr);
   EXPECT_EQ(seCountSelectedInterfaces(), 0);
+}
+
+TEST_F(SampleDataProgramTest, ContactsToScatterRefusesTwoContactsOfOneBorehole) {
+  boreholerec* a = bhGetBoreholeList();
+  seInsertInterfaceIntoSelectedInterfaces(a->contacts, false);
+  seInsertInterfaceIntoSelectedInterfaces(a->contacts->below, false);
+  seInsertInterfaceIntoSelectedInterfaces(a->next->contacts, false);
+  QStringList shown;
+  whenModal([&shown](QWidget* box) {
+    shown << qobject_cast<QMessageBox*>(box)->text();
+    QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+  });
+  runInModule(MODULE_BOREHOLE, kContactsToScatter);
+  ASSERT_TRUE(processUntil([&shown] { return !shown.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(shown, QStringList{"There are multiple contacts selected on the same borehole.  Unable to make scatter "
+                               "point set."});
+  EXPECT_EQ(scGet2DScatterList().count, 0) << "no set made";
+  EXPECT_EQ(seCountSelectedInterfaces(), 3) << "the selection stays";
 }
 
 TEST_F(SampleDataProgramTest, StratigraphyShowsTheProfileContactLinesAndBothColumns) {

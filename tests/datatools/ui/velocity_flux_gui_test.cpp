@@ -37,7 +37,7 @@ class VelocityFluxGuiTest : public DialogFixture<DataSetItemsFixture> {
     fnSetDataSetItemServices(services);
   }
   void TearDown() override {
-    fnSetFlowGrid(nullptr);
+    fnSetFlowGridSource(nullptr);
     DataSetItemsFixture::TearDown();
   }
   std::string lastMessage() const { return ui.messages.empty() ? std::string() : ui.messages.back().text; }
@@ -119,8 +119,8 @@ TEST_F(VelocityFluxGuiTest, VelocityPageComputesOnTheRegisteredGrid) {
   EXPECT_EQ(lastMessage(), FLOW_NO_GRID_TEXT);
   EXPECT_EQ(grid.vectors.count(), 0);
 
-  RowOfCells cells;
-  fnSetFlowGrid(&cells);
+  static RowOfCells cells;
+  fnSetFlowGridSource([]() -> const EFlowGrid* { return &cells; });
   page->Name()->setText("v");
   page->CreateButton()->click();
   functionrec* v = fnFindDataSetByName(&grid.vectors, "v");

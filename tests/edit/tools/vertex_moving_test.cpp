@@ -195,6 +195,28 @@ TEST_F(EditToolsTest, DeleteRemovesSelectedTinVerticesWithTheirTriangles) {
   EXPECT_EQ(tin->vertices.head->id, 1) << "the rest are numbered again";
 }
 
+TEST_F(EditToolsTest, DeletingTinVerticesAsksBeforeTheDataSetsGo) {
+  tinrec* tin = activeTin({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  for (int i = 0; i < 2; ++i) tin->vertices.scalars.Append(std::make_unique<functionrec>());
+  tin->vertices.dataSetsCurrent = true;
+  const bool confirm = prefsrec().general.confirmDeletions;
+  prefsrec().general.confirmDeletions = false;
+  tnSetCurrentTool(kToolSelectVertices);
+  for (int answer : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(answer);
+    ui.messages.clear();
+    select({0});
+    ui.queueAnswer(answer);
+    gnDeleteSelection();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Deleting a vertex will delete all data sets.");
+    EXPECT_EQ(tin->vertices.count, answer == IDOK ? 2 : 3);
+    EXPECT_TRUE(seSelectedVertices().empty());
+  }
+  EXPECT_EQ(tin->vertices.scalars.count(), 0) << "the datasets went with the vertex";
+  prefsrec().general.confirmDeletions = confirm;
+}
+
 // Twice the signed plan area of each triangle, and whether a vertex of the TIN lies strictly inside one.
 double totalArea(const tinrec& tin, bool& allCounterClockwise, bool& vertexInside) {
   double total = 0;

@@ -28,7 +28,6 @@
 #include "geom/grid/GridFrameItem.h"
 #include "geom/grid/GridRecord.h"
 #include "map/features/CoverageList.h"
-#include "map/features/FeatureRecords.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -130,7 +129,8 @@ void fdiInstallGridEditCommands() {
   });
   cmSetCommandHandler(CMD_FIT_TO_ACTIVE_COVERAGE, fitFrameToActiveCoverage);
   cmSetEnableRule(CMD_GRID_FRAME_PROPERTIES, [] { return gdGetGridFrame() != nullptr || oneNodeSelected(); });
-  cmSetEnableRule(CMD_FIT_TO_ACTIVE_COVERAGE, [] { return gdGetGridFrame() != nullptr; });
+  cmSetEnableRule(CMD_FIT_TO_ACTIVE_COVERAGE, [] { return feGetActiveCoverage() != nullptr; });
+  ptSetContextCommandState(CMD_FIT_TO_ACTIVE_COVERAGE, {[] { return feGetActiveCoverage() != nullptr; }, {}});
   cmSetCommandHandler(CMD_MAP_TO_2D_GRID, fdiCmdMapTo2DGrid);
   cmSetCommandHandler(CMD_MAP_TO_3D_GRID, fdiCmdMapTo3DGrid);
   // A grid comes from the active coverage's features or from the grid frame.

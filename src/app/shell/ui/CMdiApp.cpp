@@ -42,6 +42,7 @@
 #include "app/ui/graphics/QtGlyphRasterizer.h"
 #include "app/xsect/ui/XSectModuleInstall.h"
 #include "base/Messages.h"
+#include "base/geom/DisplayNormals.h"
 #include "base/io/ProgramFolders.h"
 #include "base/io/TempFolder.h"
 #include "core/commands/CommandRouter.h"
@@ -53,6 +54,7 @@
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/view/DataExtents.h"
+#include "core/view/ViewRecord.h"
 #include "core/view/ViewFit.h"
 #include "data/tools/items/DataSetItemCommands.h"
 #include "data/tools/items/DataSetItems.h"
@@ -233,6 +235,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   kitInstallLightingDialog();
   wnInstallQtTracking();
   drInstallQtScreenSize();
+  maSetZMagnificationSource(maGetZMagnification);
 
   QApplication::setWindowIcon(programIcon());
   frame_ = std::make_unique<CMainKVXFrame>();

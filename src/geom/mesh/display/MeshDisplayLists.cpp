@@ -14,6 +14,7 @@
 #include "display/DisplaySettingsExchange.h"
 #include "display/SceneSteps.h"
 #include "display/TriListEdges.h"
+#include "display/VectorLegend.h"
 #include "display/contour/ContourListOwners.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
@@ -342,6 +343,14 @@ void mdInstallMeshDisplay() {
     });
     dpAddSceneStep(dpSceneStep::Mesh3DLabels, [](unsigned char) {
       drawContourLabels(mesh3DContours(), mdGet3DMeshDispOpts().contours, me3DMesh());
+    });
+    arAddShownVectorSource([](arShownVectors& shown) {
+      const bool on = mdGet2DMeshDispOpts().vectors.IsOn() != 0;
+      return arFillShownVectors(me2DMesh().nodes.vectorDataSets.GetActive(true), on, shown);
+    });
+    arAddShownVectorSource([](arShownVectors& shown) {
+      const bool on = mdGet3DMeshDispOpts().vectors.IsOn() != 0;
+      return arFillShownVectors(me3DMesh().nodes.vectorDataSets.GetActive(true), on, shown);
     });
     cnSetContourOwnerAction(ContourListOwner::Mesh2D, ContourOwnerAction::FreeLabels,
                             [] { freeContourLabels(md2DMeshContours(), mdGet2DMeshDispOpts().contours); });

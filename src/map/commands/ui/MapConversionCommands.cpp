@@ -16,6 +16,7 @@
 #include "map/commands/MapToTin.h"
 #include "map/commands/TinToCoverage.h"
 #include "map/commands/ui/CDlgPolylineToCrossSection.h"
+#include "map/conmod/MappableSelection.h"
 #include "map/features/CoverageList.h"
 #include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureRecords.h"
@@ -42,14 +43,6 @@ std::vector<ETreeItem*> contextItems() {
 coveragerec* coverageOf(ETreeItem* item) {
   const auto* cover = dynamic_cast<const ETreeItemCover*>(item);
   return cover ? cover->Coverage() : nullptr;
-}
-
-// The explorer's first selected coverage, else the active coverage, has something to convert.
-bool coverageHasFeatures() {
-  std::vector<ETreeItem*> items;
-  ptGetSelectedItems(items);
-  const coveragerec* chosen = items.empty() ? nullptr : coverageOf(items.front());
-  return feCoverageHasPointsOrArcs(chosen ? chosen : feGetActiveCoverage());
 }
 
 // The graphics selection of the active coverage is what the conversions read from the records.
@@ -116,9 +109,11 @@ void feInstallMapConversionCommands() {
   }();
   (void)registered;
   cmSetCommandHandler(CMD_MAP_TO_TIN, [] { feMapToTIN(contextItems()); });
-  cmSetEnableRule(CMD_MAP_TO_TIN, coverageHasFeatures);
+  cmSetEnableRule(CMD_MAP_TO_TIN, feCoverageToConvertHasFeatures);
+  ptSetContextCommandState(CMD_MAP_TO_TIN, {feCoverageToConvertHasFeatures, {}});
   cmSetCommandHandler(CMD_MAP_TO_2D_MESH, mapTo2DMesh);
-  cmSetEnableRule(CMD_MAP_TO_2D_MESH, coverageHasFeatures);
+  cmSetEnableRule(CMD_MAP_TO_2D_MESH, feCoverageToConvertHasFeatures);
+  ptSetContextCommandState(CMD_MAP_TO_2D_MESH, {feCoverageToConvertHasFeatures, {}});
   cmSetCommandHandler(CMD_MAP_TO_1D_MESH, mapTo1DMesh);
   feInstallArcsToCrossSections();
   // Their enable rules are the TIN menu's.

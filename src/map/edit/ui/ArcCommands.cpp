@@ -30,6 +30,11 @@ bool activeHasArcs() {
   return coverage && coverage->arcs.count > 0;
 }
 
+bool arcsSelected() {
+  const coveragerec* coverage = feGetActiveCoverage();
+  return feCoverageHasPointsOrArcs(coverage) && feAnyArcSelected(coverage);
+}
+
 // The changed arcs are unselected and drawn again.
 void finishOnArcs() {
   seClearSelectedFeatureArcs(false);
@@ -72,9 +77,9 @@ void connectArcPoints() {
 
 void feInstallArcCommands() {
   cmSetCommandHandler(CMD_REDISTRIBUTE_VERTICES, redistributeVertices);
-  cmSetEnableRule(CMD_REDISTRIBUTE_VERTICES, activeHasArcs);
+  cmSetEnableRule(CMD_REDISTRIBUTE_VERTICES, arcsSelected);
   cmSetCommandHandler(CMD_REVERSE_ARC_DIRECTION, reverseArcDirection);
-  cmSetEnableRule(CMD_REVERSE_ARC_DIRECTION, activeHasArcs);
+  cmSetEnableRule(CMD_REVERSE_ARC_DIRECTION, arcsSelected);
   cmSetCommandHandler(CMD_OFFSET_ARC, offsetArcs);
   cmSetEnableRule(CMD_OFFSET_ARC, activeHasArcs);
   cmSetCommandHandler(CMD_CONNECT_ARC_POINTS, connectArcPoints);

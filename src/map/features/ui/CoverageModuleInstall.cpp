@@ -91,8 +91,7 @@ int selectedArcCount(const coveragerec* coverage) {
 
 bool canCreateArcGroup() {
   const coveragerec* active = feGetActiveCoverage();
-  const bool hasPointsOrArcs = active && (active->points.count > 0 || active->arcs.count > 0);
-  return hasPointsOrArcs && selectedArcCount(active) > 1;
+  return feCoverageHasPointsOrArcs(active) && selectedArcCount(active) > 1;
 }
 
 void createArcGroup() {

@@ -28,3 +28,10 @@ void fePutRecordSelection(coveragerec* coverage) {
   for (fpolyrec* p = coverage->polygons.head; p; p = p->next)
     if (p->selected) seToggleFeaturePoly(p->id, false);
 }
+
+bool feAnyArcSelected(const coveragerec* coverage) {
+  if (!coverage) return false;
+  for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
+    if (arc->selected || seIsFeatureSelected(seFeatureKind::Arc, arc->id)) return true;
+  return false;
+}

@@ -8,3 +8,5 @@ class coveragerec;
 void feTakeSelectionIntoRecords(coveragerec* coverage);
 // The selection module's points, nodes, arcs and polygons become what the records' bytes say.
 void fePutRecordSelection(coveragerec* coverage);
+// An arc of the coverage is selected in either place; false for null.
+bool feAnyArcSelected(const coveragerec* coverage);

@@ -30,9 +30,7 @@ enum {
   CMD_UNGROUP = 38203,
 };
 
-bool hasPointsOrArcs(const coveragerec* c) { return c && (c->points.count > 0 || c->nodes.count > 0 || c->arcs.count > 0); }
-
-bool activeHasPointsOrArcs() { return hasPointsOrArcs(feGetActiveCoverage()); }
+bool activeHasPointsOrArcs() { return feCoverageHasPointsOrArcs(feGetActiveCoverage()); }
 
 bool anySelectedPoint(const coveragerec* c) {
   for (const fpointlist* list : {&c->nodes, &c->points})
@@ -49,8 +47,8 @@ bool anySelectedArc(const coveragerec* c) {
 
 bool pointsSelected() {
   const coveragerec* c = feGetActiveCoverage();
-  return hasPointsOrArcs(c) && (anySelectedPoint(c) || seCountSelectedFeaturePoints(SE_FEATURE_POINTS | SE_FEATURE_NODES |
-                                                                                     SE_FEATURE_VERTICES) > 0);
+  const int kinds = SE_FEATURE_POINTS | SE_FEATURE_NODES | SE_FEATURE_VERTICES;
+  return feCoverageHasPointsOrArcs(c) && (anySelectedPoint(c) || seCountSelectedFeaturePoints(kinds) > 0);
 }
 
 void finish(unsigned flags) {

@@ -1,4 +1,4 @@
-// The arc commands in the running program: Redistribute Vertices... warns when no arc is selected, and an
+// The arc commands in the running program: Redistribute Vertices... is greyed while no arc is selected, and an
 // arc picked with "Select Arcs" is respaced through its dialog, which shows the selection's statistics;
 // Interp. Vertex Elevations then slopes its vertices between the end nodes, and Reverse Arc Direction
 // turns it round with its node-end values; Offset Arc... adds its copies on both sides, and connecting the
@@ -53,21 +53,11 @@ TEST_F(ArcCommandsProgramTest, ArcMenuCommandsOnTheClickedArc) {
   FrameAllData(0, 0);
   settle();
 
-  // With nothing selected the dialog warns, and Cancel leaves the arcs as they are.
-  QString warning;
-  bool cancelled = false;
-  whenModal([&](QWidget* box) {
-    warning = static_cast<QMessageBox*>(box)->text();
-    whenModal([&cancelled](QWidget* dialog) {
-      cancelled = true;
-      QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
-    });
-    QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
-  });
-  runInModule(MODULE_MAP, kRedistributeVertices);
-  ASSERT_TRUE(processUntil([&cancelled] { return cancelled && !QApplication::activeModalWidget(); }));
-  EXPECT_EQ(warning, "There are no feature arcs selected.");
-  EXPECT_EQ(CoverageBuilder::VertexCount(arc), 0);
+  // With no arc selected there is nothing to respace or turn round.
+  tnSetCurrentModule(MODULE_MAP);
+  app->frame()->actions().updateCommands();
+  EXPECT_FALSE(command(kRedistributeVertices)->isEnabled());
+  EXPECT_FALSE(command(kReverseArcDirection)->isEnabled());
 
   chooseModuleTool(MODULE_MAP, kSelectArcs);
   leftGesture(onScreen(50, 0, 0), onScreen(50, 0, 0));

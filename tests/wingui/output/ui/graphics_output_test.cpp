@@ -46,6 +46,7 @@ class GraphicsOutputTest : public ::testing::Test {
     ASSERT_TRUE(folder.isValid());
   }
   void TearDown() override {
+    drSetScaleBarUnitsSource(nullptr);
     drSetCurrentGraphicsWindow(-1, -1);
     drSetGlyphRasterizer(nullptr);
   }
@@ -132,7 +133,7 @@ TEST_F(GraphicsOutputTest, PrintingToPdfGivesAPageWithTheViewAndTheScaleBar) {
   drComputePrintLayout(&settings, {printer.resolution(), 8.5 * printer.resolution(), 11.0 * printer.resolution(), 0, 0},
                        200, 150, 1000.0);
   settings.showScaleLegend = true;
-  drSetScaleBarUnits(false, "m");
+  drSetScaleBarUnitsSource([] { return drScaleBarUnits{false, "m"}; });
   ASSERT_TRUE(drPrintGraphics(printer, settings, drawScene));
   QFile file(pdf);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -4,7 +4,6 @@
 #include "core/commands/UpdateRules.h"
 #include "geom/grid/GridRecord.h"
 #include "map/features/CoverageList.h"
-#include "map/features/FeatureRecords.h"
 #include "models/modflow/activation/ActivateCells.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -19,8 +18,5 @@ void mfInstallActivateCellsCommand() {
     mfActivateMapPolygonCells();
     drRequestRedraw(0);
   });
-  cmSetEnableRule(kActivateCells, [] {
-    const coveragerec* active = feGetActiveCoverage();
-    return ge3DGrid().exists() && active && (active->points.count > 0 || active->nodes.count > 0 || active->arcs.count > 0);
-  });
+  cmSetEnableRule(kActivateCells, [] { return ge3DGrid().exists() && feCoverageHasPointsOrArcs(feGetActiveCoverage()); });
 }

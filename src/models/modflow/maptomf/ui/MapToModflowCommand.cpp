@@ -6,8 +6,10 @@
 #include "core/commands/UpdateRules.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeServices.h"
-#include "geom/grid/GridRecord.h"
+#include "geom/grid/GridModels.h"
 #include "map/commands/ui/CDlgMapToModel.h"
+#include "map/conmod/MappableSelection.h"
+#include "map/features/CoverageList.h"
 #include "models/modflow/maptomf/MapToModflow.h"
 
 namespace {
@@ -23,6 +25,7 @@ void mfInstallMapToModflowCommand() {
     if (ptRunningContextCommand()) ptGetSelectedItems(items);
     mfMapToModflow(true, items);
   });
-  // The command tells what is missing itself once a grid is there.
-  cmSetEnableRule(kMapToModflow, [] { return ge3DGrid().exists(); });
+  cmSetEnableRule(kMapToModflow, [] { return mfSimulationExists() && feCoverageHasPointsOrArcs(feGetActiveCoverage()); });
+  ptSetContextCommandState(kMapToModflow,
+                           {[] { return mfSimulationExists() && fcSelectionHasMappableCoverage(); }, {}});
 }

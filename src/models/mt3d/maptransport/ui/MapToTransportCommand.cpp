@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "core/commands/CommandRouter.h"
+#include "core/commands/DynamicMenuTexts.h"
 #include "core/commands/UpdateRules.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeServices.h"
-#include "geom/grid/GridRecord.h"
+#include "geom/grid/GridModels.h"
+#include "map/conmod/MappableSelection.h"
+#include "map/features/CoverageList.h"
 #include "models/mt3d/maptransport/MapToTransport.h"
 
 namespace {
@@ -21,6 +24,7 @@ void mtInstallMapToMt3dCommand() {
     if (ptRunningContextCommand()) ptGetSelectedItems(items);
     mtMapToMt3d(items);
   });
-  // The command tells what is missing itself once a grid is there.
-  cmSetEnableRule(kMapToMt3d, [] { return ge3DGrid().exists(); });
+  cmSetEnableRule(kMapToMt3d, [] { return mtSimulationExists() && feCoverageHasPointsOrArcs(feGetActiveCoverage()); });
+  ptSetContextCommandState(kMapToMt3d, {[] { return mtSimulationExists() && fcSelectionHasMappableCoverage(); },
+                                        [] { return GetMapToTransportText(true); }});
 }

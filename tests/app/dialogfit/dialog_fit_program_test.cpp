@@ -35,6 +35,7 @@
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
 #include "models/art3d/ui/CDlgART3DNewSim.h"
+#include "models/utchem/ui/CDlgGeneralOptions.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "models/mt3d/ui/CDlgPointSourceSink.h"
@@ -110,6 +111,9 @@ std::vector<std::string> cutControls(QWidget* dialog) {
         cut.push_back(name(w, button->text()) + " is " + std::to_string(button->width()) + " wide of " +
                       std::to_string(needed));
     }
+    if (auto* edit = qobject_cast<QLineEdit*>(w);
+        edit && edit->width() - 8 < edit->fontMetrics().horizontalAdvance(edit->text()))
+      cut.push_back(name(w, edit->text()) + " is " + std::to_string(edit->width()) + " wide");
     if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
       const int needed = w->fontMetrics().height() + 2;
       if (w->height() < needed)
@@ -234,6 +238,16 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
          QTimer::singleShot(0, [] {
            CDlgPointSourceSink sources({ge3DGrid().cells.front()});
            sources.DoModal();
+         });
+       },
+       {"OK", "Cancel"}},
+      {"General Options",
+       [] {
+         QTimer::singleShot(0, [] {
+           chtitlerec title;
+           title.title[0] = "Surfactant flood of the north lease, five-spot pattern, run with the new polymer";
+           CDlgGeneralOptions options(title);
+           options.DoModal();
          });
        },
        {"OK", "Cancel"}},

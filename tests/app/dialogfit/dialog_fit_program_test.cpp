@@ -169,7 +169,8 @@ void expectFitsAndShows(QWidget* dialog, const std::vector<QString>& buttons, co
       if (auto* area = qobject_cast<QScrollArea*>(up))
         EXPECT_TRUE(globalRect(area->viewport()).contains(place)) << what << ": " << text.toStdString() << " scrolls";
   }
-  EXPECT_EQ(cutControls(dialog), std::vector<std::string>()) << what << " " << dialog->width() << " x " << dialog->height();
+  EXPECT_EQ(cutControls(dialog), std::vector<std::string>())
+      << what << " " << dialog->width() << " x " << dialog->height();
 }
 
 using DialogFitProgramTest = ModflowProgramFixture;

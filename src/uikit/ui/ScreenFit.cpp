@@ -1,6 +1,7 @@
 #include "uikit/ui/ScreenFit.h"
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QScreen>
@@ -68,6 +69,15 @@ void growToLayout(QDialog* dialog) {
     dialog->resize(dialog->size().expandedTo(least));
 }
 
+// A dialog is at least as wide as its title and the title bar's buttons (about four text heights).
+void growToTitle(QDialog* dialog) {
+  const QFontMetrics metrics = dialog->fontMetrics();
+  const int least = metrics.horizontalAdvance(dialog->windowTitle()) + 4 * metrics.height();
+  if (dialog->windowTitle().isEmpty() || dialog->width() >= least) return;
+  if (dialog->maximumWidth() < least) dialog->setMaximumWidth(least);
+  dialog->resize(least, dialog->height());
+}
+
 // Help on the left, OK and Cancel on the right, taken out of the controls; null when there are none.
 QHBoxLayout* takeEndingButtons(QWidget* controls) {
   QWidget* help = kitDialogItem(controls, IDC_KIT_HELP);
@@ -91,6 +101,7 @@ bool kitFitDialogToScreen(QDialog* dialog) {
   QScreen* screen = screenOf(dialog);
   if (!screen || kitDialogScrolls(dialog)) return false;
   growToLayout(dialog);
+  growToTitle(dialog);
   const QRect free = screen->availableGeometry();
   const QSize extra = frameExtra(dialog);
   const QSize room = free.size() - extra;

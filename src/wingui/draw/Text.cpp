@@ -59,26 +59,26 @@ void drawPicture(const drGlyphBitmap& picture) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 
-// A text turned by the angle, centred on the pixel, over its turned background box when it has one.
+// A text turned by the angle, centred on the pixel, over its turned background box when it has one. A
+// bitmap takes the colour that is current when its raster position is set.
 void drawTurnedText(drGlyphRasterizer& rasterizer, const drFont& font, const std::string& text, double x, double y,
                     double degrees, const drColor* background) {
+  drClosePrimitive();
   int ascent = 0, descent = 0;
   rasterizer.metrics(font, drGetFontScale(), &ascent, &descent);
   std::vector<drGlyphBitmap> glyphs;
   for (unsigned char c : text) glyphs.push_back(rasterizer.glyph(font, drGetFontScale(), c < kFirstChar ? ' ' : c));
   const drGlyphBitmap line = drTextLineBitmap(glyphs, ascent, descent);
-  glRasterPos2d(x, y);
   if (background) {
     const uint32_t textColor = drState().color;
     drSetColor(*background);
-    drClosePrimitive();
+    glRasterPos2d(x, y);
     drawPicture(drTurnedBitmap(drFilledBitmap(line), degrees));
     drColor restore;
     drSetColorFromRGB(&restore, textColor);
     drSetColor(restore);
-    // The raster colour is taken with the position.
-    glRasterPos2d(x, y);
   }
+  glRasterPos2d(x, y);
   drawPicture(drTurnedBitmap(line, degrees));
 }
 

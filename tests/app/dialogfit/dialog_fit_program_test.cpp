@@ -1,23 +1,45 @@
 // Every kind of dialog, opened once in the running program on a 1280 x 800 screen, blocks the other
 // windows, fits the screen's free area and shows its OK and Cancel (a wizard its Cancel): none of them
-// off the screen, cut off by the dialog's edge or scrolled out of sight.
+// off the screen, cut off by the dialog's edge or scrolled out of sight. No control of a dialog is cut:
+// its texts, fields and buttons whole, its table titles and list lines as wide as their texts, its
+// title beside the title bar's buttons. A dialog opened again opens where it was.
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/frame/ModflowProgramFixture.h"
+#include "base/Messages.h"
 #include "core/shell/CurrentModule.h"
+#include "data/tree/Questions.h"
 #include "data/tree/TreeLookups.h"
 #include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridRecord.h"
 #include "map/conmod/ui/CDlgCovSetup.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
+#include "models/art3d/ui/CDlgART3DNewSim.h"
+#include "models/utchem/ui/CDlgGeneralOptions.h"
+#include "models/mt3d/TransportSpeciesLists.h"
+#include "models/mt3d/simulation/TransportLifecycle.h"
+#include "models/mt3d/ui/CDlgPointSourceSink.h"
+#include "wingui/dialogs/Questions.h"
 #include "support/Flat2DGrid.h"
 #include "support/EventWaits.h"
 #include "wingui/dialogs/UserQuestions.h"
@@ -41,6 +63,98 @@ QDialog* shownDialog() {
 
 QRect globalRect(const QWidget* widget) { return {widget->mapToGlobal(QPoint(0, 0)), widget->size()}; }
 
+// The part of the widget that its parents leave in sight, in the dialog's coordinates; content of a
+// scroll area counts as shown, since it scrolls into sight.
+QRect shownPart(const QWidget* widget, const QWidget* dialog) {
+  QRect part(widget->mapTo(dialog, QPoint(0, 0)), widget->size());
+  for (const QWidget* up = widget->parentWidget(); up && up != dialog; up = up->parentWidget()) {
+    if (qobject_cast<const QAbstractScrollArea*>(up->parentWidget())) return part;
+    part &= QRect(up->mapTo(dialog, QPoint(0, 0)), up->size());
+  }
+  return part & dialog->rect();
+}
+
+int textWidth(const QWidget* widget, const QString& text) {
+  int widest = 0;
+  for (const QString& line : text.split('\n')) widest = std::max(widest, widget->fontMetrics().horizontalAdvance(line));
+  return widest;
+}
+
+// What of the dialog's visible controls is cut: a text narrower than its words, a field lower than its
+// text, a table title or list line wider than its column, a control its parents hide in part.
+std::vector<std::string> cutControls(QWidget* dialog) {
+  std::vector<std::string> cut;
+  const auto name = [](const QWidget* w, const QString& text) {
+    return std::string(w->metaObject()->className()) + " \"" + text.toStdString() + "\"";
+  };
+  // Slack for a style's rounding.
+  constexpr int kSlack = 2;
+  for (QWidget* w : dialog->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(dialog) || w->isWindow()) continue;
+    if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+        qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w))
+      if (shownPart(w, dialog).size() != w->size() && w->width() > 0 && w->height() > 0)
+        cut.push_back(name(w, w->property("text").toString()) + " lies partly outside its parents");
+    if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty() && label->pixmap().isNull()) {
+      const bool wraps = label->wordWrap();
+      if (!wraps && label->width() + kSlack < label->sizeHint().width())
+        cut.push_back(name(w, label->text()) + " is " + std::to_string(label->width()) + " wide of " +
+                      std::to_string(label->sizeHint().width()));
+      if (wraps && label->height() + kSlack < label->heightForWidth(label->width()))
+        cut.push_back(name(w, label->text()) + " is " + std::to_string(label->height()) + " high of " +
+                      std::to_string(label->heightForWidth(label->width())));
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty()) {
+      const bool box = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
+      const int needed = box ? button->sizeHint().width() : textWidth(button, button->text().remove('&')) + 6;
+      if (button->width() + kSlack < needed)
+        cut.push_back(name(w, button->text()) + " is " + std::to_string(button->width()) + " wide of " +
+                      std::to_string(needed));
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(w);
+        edit && edit->width() - 8 < edit->fontMetrics().horizontalAdvance(edit->text()))
+      cut.push_back(name(w, edit->text()) + " is " + std::to_string(edit->width()) + " wide");
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
+      const int needed = w->fontMetrics().height() + 2;
+      if (w->height() < needed)
+        cut.push_back(name(w, w->property("text").toString()) + " is " + std::to_string(w->height()) +
+                      " high of " + std::to_string(needed));
+    }
+    if (auto* table = qobject_cast<QTableView*>(w); table && table->model()) {
+      QAbstractItemModel* model = table->model();
+      for (int c = 0; c < model->columnCount(); ++c) {
+        // A column of no width is one the table hides.
+        const int width = table->columnWidth(c);
+        if (table->isColumnHidden(c) || width == 0) continue;
+        // Grids without a header show their titles in their first row, which takes no edits.
+        QString title;
+        if (table->horizontalHeader()->isVisible())
+          title = model->headerData(c, Qt::Horizontal).toString();
+        else if (model->rowCount() > 0 && !(model->flags(model->index(0, c)) & Qt::ItemIsEditable))
+          title = model->index(0, c).data().toString();
+        if (!title.isEmpty() && width + kSlack < textWidth(table, title) + 6)
+            cut.push_back(name(w, title) + " column is " + std::to_string(width) + " wide of " +
+                          std::to_string(textWidth(table, title) + 6));
+      }
+    }
+    if (auto* list = qobject_cast<QListView*>(w); list && list->model() && !list->horizontalScrollBar()->isVisible() &&
+                                                  list->viewMode() == QListView::ListMode) {
+      QAbstractItemModel* model = list->model();
+      for (int r = 0; r < model->rowCount(); ++r) {
+        const QString text = model->index(r, 0).data().toString();
+        if (list->viewport()->width() + kSlack < textWidth(list, text) + 4)
+          cut.push_back(name(w, text) + " line is wider than the list's " + std::to_string(list->viewport()->width()));
+      }
+    }
+  }
+  // The title bar holds the title and its buttons (about four title heights).
+  const int titleRoom = textWidth(dialog, dialog->windowTitle()) + 4 * dialog->fontMetrics().height();
+  if (dialog->frameGeometry().width() < titleRoom)
+    cut.push_back("the title \"" + dialog->windowTitle().toStdString() + "\" in " +
+                  std::to_string(dialog->frameGeometry().width()) + " of " + std::to_string(titleRoom));
+  return cut;
+}
+
 void expectFitsAndShows(QWidget* dialog, const std::vector<QString>& buttons, const std::string& what) {
   const QRect free = dialog->screen()->availableGeometry();
   EXPECT_TRUE(free.contains(dialog->frameGeometry()))
@@ -55,6 +169,8 @@ void expectFitsAndShows(QWidget* dialog, const std::vector<QString>& buttons, co
       if (auto* area = qobject_cast<QScrollArea*>(up))
         EXPECT_TRUE(globalRect(area->viewport()).contains(place)) << what << ": " << text.toStdString() << " scrolls";
   }
+  EXPECT_EQ(cutControls(dialog), std::vector<std::string>())
+      << what << " " << dialog->width() << " x " << dialog->height();
 }
 
 using DialogFitProgramTest = ModflowProgramFixture;
@@ -66,6 +182,8 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
   ASSERT_NO_FATAL_FAILURE(buildTestGrid({6, 6, 3, 60.0, 60.0, 30.0}));
   ASSERT_TRUE(buildFlat2DGrid(4, 4, 40.0, 40.0));
   ASSERT_TRUE(mfNewSimulation());
+  mtNewSimulation();
+  mtSpecies() = {{"a", 1}};
   coveragerec* coverage = nullptr;
   feNewFeatureCoverage(&coverage, &feCoverageList, true, ptGetMapRoot());
   ASSERT_NE(coverage, nullptr);
@@ -100,24 +218,79 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
          });
        },
        {"OK", "Cancel"}},
+      {"Scatter Point Set Name",
+       [] {
+         QTimer::singleShot(0, [] {
+           std::string name = "scatter";
+           ouAskString("Scatter Point Set Name", "New scatter point set name:", name, nullptr);
+         });
+       },
+       {"OK", "Cancel"}},
+      {"Image pyramids",
+       [] {
+         QTimer::singleShot(0, [] {
+           bool build = true, ask = true;
+           utAskYesNoBool(MSG_QUESTION, "Would you like to generate image pyramids?", &build, &ask);
+         });
+       },
+       {}},
+      {"Point Sources/Sinks",
+       [] {
+         QTimer::singleShot(0, [] {
+           CDlgPointSourceSink sources({ge3DGrid().cells.front()});
+           sources.DoModal();
+         });
+       },
+       {"OK", "Cancel"}},
+      {"General Options",
+       [] {
+         QTimer::singleShot(0, [] {
+           chtitlerec title;
+           title.title[0] = "Surfactant flood of the north lease, five-spot pattern, run with the new polymer";
+           CDlgGeneralOptions options(title);
+           options.DoModal();
+         });
+       },
+       {"OK", "Cancel"}},
+      {"Default Simulation Options",
+       [] {
+         QTimer::singleShot(0, [] {
+           CDlgART3DNewSim options(0);
+           options.DoModal();
+         });
+       },
+       {"OK", "Cancel"}},
   };
   for (const dialogkind& kind : kinds) {
     SCOPED_TRACE(kind.name);
-    bool checked = false;
-    // The dialog is looked for among the top-level windows, so that one that blocks no other window is
-    // found too.
-    whenReady([] { return shownDialog() != nullptr; },
-              [&] {
-                QDialog* dialog = shownDialog();
-                expectFitsAndShows(dialog, kind.buttons, kind.name);
-                EXPECT_EQ(QApplication::activeModalWidget(), dialog) << kind.name << " blocks the other windows";
-                checked = true;
-                if (QAbstractButton* cancel = buttonNamed(dialog, "Cancel")) cancel->click();
-              },
-              "the dialog did not come up");
-    kind.open();
-    ASSERT_TRUE(processUntil([&] { return checked && !shownDialog() && commandsAccepted(); }));
+    // Opened twice: the second time where the first was left.
+    std::vector<QPoint> places;
+    for (int time = 0; time < 2; ++time) {
+      bool checked = false;
+      // The dialog is looked for among the top-level windows, so that one that blocks no other window is
+      // found too.
+      whenReady([] { return shownDialog() != nullptr; },
+                [&] {
+                  QDialog* dialog = shownDialog();
+                  if (time == 0) {
+                    expectFitsAndShows(dialog, kind.buttons, kind.name);
+                    EXPECT_EQ(QApplication::activeModalWidget(), dialog) << kind.name << " blocks the other windows";
+                  }
+                  places.push_back(dialog->pos());
+                  checked = true;
+                  if (QAbstractButton* cancel = buttonNamed(dialog, "Cancel"))
+                    cancel->click();
+                  else
+                    dialog->reject();
+                },
+                "the dialog did not come up");
+      kind.open();
+      ASSERT_TRUE(processUntil([&] { return checked && !shownDialog() && commandsAccepted(); }));
+    }
+    EXPECT_EQ(places.back(), places.front()) << kind.name << " opened again elsewhere";
   }
+  mtDeleteSimulation();
+  mtSpecies().clear();
   daDelete2DGridData();
 }
 

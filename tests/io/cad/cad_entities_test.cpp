@@ -151,8 +151,10 @@ TEST_F(CadEntitiesTest, MultilineTextsDimensionsAndHatchesAreDrawnAndCountInTheE
   ASSERT_TRUE(runEzdxf(folder, R"(
 doc = ezdxf.new('R2000', setup=True)
 msp = doc.modelspace()
-msp.add_mtext('{\\fArial|b1;TOP}\\PBOTTOM', dxfattribs={'char_height': 4, 'insert': (0, 100), 'attachment_point': 1, 'layer': 'notes', 'color': 3})
-msp.add_mtext('ONE TWO THREE', dxfattribs={'char_height': 2, 'insert': (300, 100), 'attachment_point': 7, 'width': 9, 'color': 4})
+msp.add_mtext('{\\fArial|b1;TOP}\\PBOTTOM', dxfattribs={'char_height': 4, 'insert': (0, 100),
+              'attachment_point': 1, 'layer': 'notes', 'color': 3})
+msp.add_mtext('ONE TWO THREE', dxfattribs={'char_height': 2, 'insert': (300, 100), 'attachment_point': 7,
+              'width': 9, 'color': 4})
 msp.add_linear_dim(base=(0, 60), p1=(0, 50), p2=(40, 50), dxfattribs={'color': 5}).render()
 hatch = msp.add_hatch(color=2)
 hatch.paths.add_polyline_path([(100, 0, 1), (110, 0, 0), (110, 10, 0), (100, 10, 0)], is_closed=True)

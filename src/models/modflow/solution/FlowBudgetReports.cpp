@@ -93,7 +93,8 @@ std::vector<ZoneReportRow> mfZoneBudgetRows(const ZoneBudgetBlock& block) {
   const std::string zone = std::to_string(block.zone);
   std::vector<ZoneReportRow> rows;
   rows.push_back({});
-  rows.push_back({block.zone == CCF_ALL_ZONES ? "Flow Budget for All Zones" : "Flow Budget for Zone " + zone, "", true});
+  const std::string title = block.zone == CCF_ALL_ZONES ? "Flow Budget for All Zones" : "Flow Budget for Zone " + zone;
+  rows.push_back({title, "", true});
   if (block.step != -1) {
     rows.push_back({"Timestep " + std::to_string(block.step + 1), "", true});
     rows.push_back({"Time: " + block.timeLabel, "", true});

@@ -25,6 +25,8 @@ enum {
   IDD_GENERAL_OPTIONS = 1387, IDC_RUN_NUMBER = 4, IDC_TITLE1 = 75, IDC_TITLE2 = 77, IDC_TITLE3 = 79, IDC_METHOD = 12,
   IDC_ENGLISH = 15, IDC_METRIC = 16, IDC_DEFINE_SPECIES = 17, IDC_RESTART = 21, IDC_BROWSE = 22, IDC_RESTART_FILE = 23,
 };
+constexpr int kTitleColumns = 80;
+constexpr int kEditMargins = 12;  // the edit's frame and text margins
 
 QPushButton* kitButton(const QString& text, int id, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
@@ -53,6 +55,9 @@ CDlgGeneralOptions::CDlgGeneralOptions(const chtitlerec& title, QWidget* parent)
   for (int i = 0; i < 3; ++i) {
     fields->addWidget(new QLabel(titles[i], this), i + 1, 0);
     fields->addWidget(m_title[i], i + 1, 1);
+    // A title card holds 80 columns: its field shows a whole line.
+    m_title[i]->setMinimumWidth(
+        m_title[i]->fontMetrics().horizontalAdvance(QString(kTitleColumns, QLatin1Char('n'))) + kEditMargins);
   }
   fields->addWidget(new QLabel("Numerical dispersion control:", this), 4, 0);
   fields->addWidget(m_method, 4, 1);

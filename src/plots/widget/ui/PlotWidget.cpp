@@ -70,7 +70,8 @@ void drawSymbol(QPainter& p, int symbol, const QColor& colour, QPointF at, doubl
       break;
     case kPlotCircle: p.drawEllipse(box); break;
     case kPlotDiamond:
-      p.drawPolygon(QPolygonF({{at.x(), box.top()}, {box.right(), at.y()}, {at.x(), box.bottom()}, {box.left(), at.y()}}));
+      p.drawPolygon(
+          QPolygonF({{at.x(), box.top()}, {box.right(), at.y()}, {at.x(), box.bottom()}, {box.left(), at.y()}}));
       break;
     case kPlotTriangleUp:
       p.drawPolygon(QPolygonF({{at.x(), box.top()}, box.bottomRight(), box.bottomLeft()}));

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "base/text/ScanNumber.h"
@@ -41,6 +42,8 @@ bool CDlgAskMe::OnInitDialog() {
     else
       m_edit = new CEditZELT(IDC_VALUE, this);
     m_layout->insertWidget(1, m_edit);
+    // Made while the dialog is being shown, the edit would stay hidden to the layout until later.
+    m_edit->show();
     connect(m_edit, &QLineEdit::textEdited, this, [this](const QString& typed) { m_typedText = typed; });
   }
   if (auto* number = dynamic_cast<CEditZELTFloat*>(m_edit)) {
@@ -53,6 +56,12 @@ bool CDlgAskMe::OnInitDialog() {
     }
   }
   CDialogZELT::OnInitDialog();
+  // The wrapped prompt needs the height it takes at the dialog's width, which the layout's least size
+  // does not count: the dialog opens, and stays, as large as its prompt, edit and buttons want.
+  m_layout->activate();
+  const int width = std::max(this->width(), sizeHint().width());
+  resize(width, std::max(height(), heightForWidth(width)));
+  SetMinTrackSize(this->width(), this->height());
   m_edit->setFocus();
   m_edit->selectAll();
   setWindowTitle(m_strTitle);

@@ -36,11 +36,6 @@ ConceptModelTransport& transportHooks() {
   return installed;
 }
 
-std::function<bool(EConModKVX&)>& chemicalsEditor() {
-  static std::function<bool(EConModKVX&)> editor;
-  return editor;
-}
-
 int checkOf(const CGridCell* cell) {
   const auto* box = dynamic_cast<const CGridCellCheckbox*>(cell);
   return box ? box->GetData() : 0;
@@ -49,9 +44,6 @@ int checkOf(const CGridCell* cell) {
 }  // namespace
 
 void fcSetConceptModelTransport(ConceptModelTransport installed) { transportHooks() = std::move(installed); }
-void fcSetConceptModelChemicalsEditor(std::function<bool(EConModKVX&)> editor) {
-  chemicalsEditor() = std::move(editor);
-}
 
 CDlgConModProp::CDlgConModProp(const EConModKVX& model, QWidget* parent)
     : CDialogZELT(IDD_CONMOD_PROP, parent),
@@ -185,8 +177,8 @@ void CDlgConModProp::SetRowEditable(int row, bool editable) {
 
 void CDlgConModProp::UpdateRowStates() {
   const std::string& model = m_model.m_model;
-  // The ART3D species editor works on the simulation's own species: its button stays greyed.
-  constexpr bool art3dEditorAvailable = false;
+  // The chemical and ART3D species editors are not lent to this dialog: their buttons stay greyed.
+  constexpr bool editorsAvailable = false;
   if (model == "MODFLOW") {
     SetRowEditable(1, true);
     SetRowEditable(2, true);
@@ -202,9 +194,9 @@ void CDlgConModProp::UpdateRowStates() {
     SetRowEditable(6, hooks.editParameters && transport && rt3d && userReaction);
   } else if (model == "WASH123D") {
     for (int r = 1; r <= 4; ++r) SetRowEditable(r, true);
-    SetRowEditable(5, chemicalsEditor() && m_model.m_transport3d != 0);
+    SetRowEditable(5, editorsAvailable && m_model.m_transport3d != 0);
   } else if (model == "ART3D") {
-    SetRowEditable(1, art3dEditorAvailable);
+    SetRowEditable(1, editorsAvailable);
   }
   m_grid->Refresh();
 }
@@ -230,7 +222,6 @@ bool CDlgConModProp::OnCellChange(int row, int column) {
     if (label == "3D subsurface transport") m_model.m_transport3d = check;
     if (label == "2D overland flow") m_model.m_flow2d = check;
     if (label == "1D flow") m_model.m_flow1d = check;
-    if (label == "Chemicals" && chemicalsEditor()) chemicalsEditor()(m_model);
     return label == "3D subsurface flow" || label == "3D subsurface transport";
   }
   if (model == "FEMWATER") {

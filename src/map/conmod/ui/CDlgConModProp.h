@@ -27,9 +27,6 @@ struct ConceptModelTransport {
   std::function<bool(EConModKVX& model)> editParameters;
 };
 void fcSetConceptModelTransport(ConceptModelTransport transport);
-// The editor behind the WASH123D "Chemicals" button (true on OK with the chemicals taken); the
-// WASH123D interface installs it, and without it the button stays greyed.
-void fcSetConceptModelChemicalsEditor(std::function<bool(EConModKVX& model)> editor);
 
 class CDlgConModProp : public CDialogZELT, public GridNotifyHandler {
  public:

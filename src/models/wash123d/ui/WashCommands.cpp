@@ -1,7 +1,5 @@
 #include "models/wash123d/ui/WashCommands.h"
 
-#include <vector>
-
 #include "core/commands/CommandRouter.h"
 #include "core/commands/DynamicMenuTexts.h"
 #include "core/commands/UpdateRules.h"
@@ -17,7 +15,6 @@
 #include "display/DisplaySettingsExchange.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
-#include "map/conmod/ui/CDlgConModProp.h"
 #include "models/wash123d/MeshStitching.h"
 #include "models/wash123d/WashBcDisplay.h"
 #include "models/wash123d/WashBcDisplayOptions.h"
@@ -29,7 +26,6 @@
 #include "models/wash123d/ui/CDlgDispOptsWash.h"
 #include "models/wash123d/ui/CDlgMagicPipeLinkages.h"
 #include "models/wash123d/ui/CDlgStitchMesh.h"
-#include "models/wash123d/ui/CDlgWsChemicals.h"
 #include "models/wash123d/ui/CDlgWsWrapper.h"
 #include "models/wash123d/ui/WashFeatureProperties.h"
 #include "models/wash123d/ui/WashOptionDialogs.h"
@@ -59,31 +55,7 @@ void wsInstallDisplay() {
   wsInstallDisplayOptionsPages();
 }
 
-// The conceptual model's chemicals in the simulation's chemicals dialog: names and constants go
-// there and back, each kept chemical keeps its kind.
-bool editConceptModelChemicals(EConModKVX& model) {
-  std::vector<EWsChemical> list;
-  for (const wschemicalrec& c : model.m_chemicals) {
-    EWsChemical chemical;
-    chemical.name = c.name, chemical.decayConst = c.decayConstant, chemical.diffusionConst = c.diffusionConstant;
-    wsAddChemical(list, chemical);
-  }
-  CDlgWsChemicals dialog(list);
-  if (dialog.DoModal() != 1) return false;
-  std::vector<wschemicalrec> edited;
-  for (std::size_t i = 0; i < dialog.chemicals.size(); ++i) {
-    wschemicalrec c = i < model.m_chemicals.size() ? model.m_chemicals[i] : wschemicalrec{};
-    c.name = dialog.chemicals[i].name;
-    c.decayConstant = dialog.chemicals[i].decayConst, c.diffusionConstant = dialog.chemicals[i].diffusionConst;
-    edited.push_back(c);
-  }
-  model.m_chemicals = edited;
-  return true;
-}
-
 }  // namespace
-
-void wsInstallConceptModelChemicals() { fcSetConceptModelChemicalsEditor(editConceptModelChemicals); }
 
 void wsInstallWash123dCommands() {
   wsInstallWash123d();
@@ -92,7 +64,6 @@ void wsInstallWash123dCommands() {
   wsInstallObservationFile();
   wsRegisterMaterialPages();
   wsInstallFeatureProperties();
-  wsInstallConceptModelChemicals();
   cmSetWash123dExists(wsSimulationExists);
   for (int command : wsMenuCommands()) cmSetEnableRule(command, [command] { return wsIsMenuItemEnabled(command); });
   // The Global Options dialog follows New Simulation, whatever its answer.

@@ -17,8 +17,6 @@
 #include "map/features/CoverageBuilder.h"
 #include "models/mt3d/ui/CDlgMtDefineParameters.h"
 #include "models/mt3d/ui/TransportCommands.h"
-#include "models/wash123d/ui/CDlgWsChemicals.h"
-#include "models/wash123d/ui/WashCommands.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/ButtonCells.h"
@@ -164,39 +162,6 @@ TEST_F(ConceptModelDialogsGuiTest, SpeciesAndParametersOpenTheirEditorsWhereTheT
   EXPECT_EQ(dialog.WorkingCopy().GetParameters().size(), 1u);
   dialog.hide();
   fcSetConceptModelTransport({});
-}
-
-TEST_F(ConceptModelDialogsGuiTest, WashChemicalsOpenTheChemicalsEditorWithTransportOn) {
-  wsInstallConceptModelChemicals();
-  ETreeItemConMod* item = fcNewConceptModel(ptGetMapRoot());
-  EConModKVX& model = *item->GetModel();
-  model.m_model = "WASH123D";
-  wschemicalrec kept;
-  kept.name = "chloride", kept.kind = "Anion", kept.decayConstant = 0.5;
-  model.m_chemicals = {kept};
-  for (const unsigned char transport : {0, 1}) {
-    model.m_transport3d = transport;
-    CDlgConModProp dialog(model);
-    open(dialog);
-    EXPECT_EQ(editable(dialog.Grid(), 5), transport != 0);
-    dialog.hide();
-  }
-  CDlgConModProp dialog(model);
-  open(dialog);
-  whenModal([](QWidget* modal) {
-    auto* editor = dynamic_cast<CDlgWsChemicals*>(modal);
-    ASSERT_NE(editor, nullptr);
-    ASSERT_EQ(editor->chemicals.size(), 1u);
-    EXPECT_EQ(editor->chemicals[0].decayConst, 0.5);
-    editor->SetCount(2);
-    editor->OnOK();
-  });
-  dialog.OnGridNotify(dialog.Grid(), GRID_CELL_CHANGED, 5, 1);
-  const std::vector<wschemicalrec>& chemicals = dialog.WorkingCopy().m_chemicals;
-  ASSERT_EQ(chemicals.size(), 2u);
-  EXPECT_EQ(chemicals[0], kept) << "the kept chemical keeps its kind";
-  dialog.hide();
-  fcSetConceptModelChemicalsEditor({});
 }
 
 TEST_F(ConceptModelDialogsGuiTest, OkPrunesWhatTheChosenSimulatorDoesNotUse) {

@@ -31,8 +31,8 @@ constexpr int WIDTH = 318, HEIGHT = 270;
 
 std::vector<std::string> listOf(const auto& names) { return {std::begin(names), std::end(names)}; }
 
-ConceptModelTransport& transportHooks() {
-  static ConceptModelTransport installed;
+ConceptModelReactions& reactions() {
+  static ConceptModelReactions installed;
   return installed;
 }
 
@@ -43,7 +43,7 @@ int checkOf(const CGridCell* cell) {
 
 }  // namespace
 
-void fcSetConceptModelTransport(ConceptModelTransport installed) { transportHooks() = std::move(installed); }
+void fcSetConceptModelReactions(ConceptModelReactions installed) { reactions() = std::move(installed); }
 
 CDlgConModProp::CDlgConModProp(const EConModKVX& model, QWidget* parent)
     : CDialogZELT(IDD_CONMOD_PROP, parent),
@@ -140,8 +140,8 @@ void CDlgConModProp::FillGrid() {
     AddComboRow(1, "Flow package", listOf(CONMOD_FLOW_PACKAGES), m_model.m_flowPackage);
     AddCheckRow(2, "Transport", m_model.m_transport3d);
     AddComboRow(3, "Transport model", listOf(CONMOD_TRANSPORT_MODELS), m_model.m_transportModel);
-    const ConceptModelTransport& hooks = transportHooks();
-    AddComboRow(4, "RT3D reaction", hooks.reactionNames ? hooks.reactionNames() : std::vector{m_model.m_reaction},
+    AddComboRow(4, "RT3D reaction",
+                reactions().names ? reactions().names() : std::vector<std::string>{m_model.m_reaction},
                 m_model.m_reaction);
     AddButtonRow(5, "Species", "Define species...");
     AddButtonRow(6, "Parameters", "Define parameters...");
@@ -177,7 +177,8 @@ void CDlgConModProp::SetRowEditable(int row, bool editable) {
 
 void CDlgConModProp::UpdateRowStates() {
   const std::string& model = m_model.m_model;
-  // The chemical and ART3D species editors are not lent to this dialog: their buttons stay greyed.
+  // The species, parameter and chemical editors come with the transport interfaces; until then
+  // their buttons stay greyed.
   constexpr bool editorsAvailable = false;
   if (model == "MODFLOW") {
     SetRowEditable(1, true);
@@ -187,11 +188,8 @@ void CDlgConModProp::UpdateRowStates() {
     const bool noReaction = m_model.m_reaction == NO_REACTION, userReaction = m_model.m_reaction == USER_REACTION;
     SetRowEditable(3, transport);
     SetRowEditable(4, transport && rt3d);
-    // The SEAM3D species are defined with the SEAM3D set-up, which this dialog does not edit.
-    const bool seam3d = m_model.m_transportModel == "SEAM3D";
-    const ConceptModelTransport& hooks = transportHooks();
-    SetRowEditable(5, hooks.editSpecies && !seam3d && transport && (!rt3d || noReaction || userReaction));
-    SetRowEditable(6, hooks.editParameters && transport && rt3d && userReaction);
+    SetRowEditable(5, editorsAvailable && transport && (!rt3d || noReaction || userReaction));
+    SetRowEditable(6, editorsAvailable && transport && rt3d && userReaction);
   } else if (model == "WASH123D") {
     for (int r = 1; r <= 4; ++r) SetRowEditable(r, true);
     SetRowEditable(5, editorsAvailable && m_model.m_transport3d != 0);
@@ -212,9 +210,6 @@ bool CDlgConModProp::OnCellChange(int row, int column) {
     if (label == "Transport") m_model.m_transport3d = check;
     if (label == "Transport model") m_model.m_transportModel = text;
     if (label == "RT3D reaction") ChooseReaction(text);
-    const ConceptModelTransport& hooks = transportHooks();
-    if (label == "Species" && hooks.editSpecies) hooks.editSpecies(m_model);
-    if (label == "Parameters" && hooks.editParameters) hooks.editParameters(m_model);
     return label == "Transport" || label == "Transport model" || label == "RT3D reaction";
   }
   if (model == "WASH123D") {
@@ -234,12 +229,11 @@ bool CDlgConModProp::OnCellChange(int row, int column) {
 // A reaction brings its own parameters, each varied over the grid.
 void CDlgConModProp::ChooseReaction(const std::string& name) {
   m_model.m_reaction = name;
-  const ConceptModelTransport& hooks = transportHooks();
-  if (!hooks.reactionNames || !hooks.reactionParameters) return;
-  const std::vector<std::string> names = hooks.reactionNames();
+  if (!reactions().names || !reactions().parameters) return;
+  const std::vector<std::string> names = reactions().names();
   const auto found = std::find(names.begin(), names.end(), name);
   if (found == names.end()) return;
-  std::vector<EMtReactionParameter> parameters = hooks.reactionParameters(static_cast<int>(found - names.begin()));
+  std::vector<EMtReactionParameter> parameters = reactions().parameters(static_cast<int>(found - names.begin()));
   for (EMtReactionParameter& p : parameters) p.spatiallyVaried = 1;
   m_model.SetParameters(parameters);
 }

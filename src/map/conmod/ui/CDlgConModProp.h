@@ -16,17 +16,14 @@ class CSpreadSheetZELT;
 
 enum { IDD_CONMOD_PROP = 402, IDC_CONMOD_NAME = 125, IDC_CONMOD_TYPE = 2558, IDC_CONMOD_GRID = 1783 };
 
-// What the transport interface lends the MODFLOW rows: the reactions of the transport set-up that
-// the "RT3D reaction" row offers, what choosing reaction i does to the model's reaction parameters,
-// and the editors behind "Species" and "Parameters" (each true on OK with the model's list taken).
-// Without them the row offers only the model's own reaction and the two buttons stay greyed.
-struct ConceptModelTransport {
-  std::function<std::vector<std::string>()> reactionNames;
-  std::function<std::vector<EMtReactionParameter>(int reaction)> reactionParameters;
-  std::function<bool(EConModKVX& model)> editSpecies;
-  std::function<bool(EConModKVX& model)> editParameters;
+// The reactions of the transport set-up that the "RT3D reaction" row offers, and what choosing
+// reaction i does to the model's reaction parameters. The transport interface installs them;
+// without them the row offers only the model's own reaction.
+struct ConceptModelReactions {
+  std::function<std::vector<std::string>()> names;
+  std::function<std::vector<EMtReactionParameter>(int reaction)> parameters;
 };
-void fcSetConceptModelTransport(ConceptModelTransport transport);
+void fcSetConceptModelReactions(ConceptModelReactions reactions);
 
 class CDlgConModProp : public CDialogZELT, public GridNotifyHandler {
  public:

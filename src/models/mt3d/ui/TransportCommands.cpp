@@ -1,6 +1,5 @@
 #include "models/mt3d/ui/TransportCommands.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -30,8 +29,6 @@
 #include "models/mt3d/ui/CDlgGCGPackage.h"
 #include "models/mt3d/ui/CDlgCometabolismPackage.h"
 #include "models/mt3d/ui/CDlgMtBasicTransport.h"
-#include "models/mt3d/ui/CDlgMtDefineParameters.h"
-#include "models/mt3d/ui/CDlgMtDefineSpecies.h"
 #include "models/mt3d/ui/CDlgMt3dChemicalPackage.h"
 #include "models/mt3d/ui/CDlgMt3dComputeMass.h"
 #include "models/mt3d/ui/CDlgMt3dDispersionPackage.h"
@@ -111,35 +108,19 @@ void editMaterials() {
 
 }  // namespace
 
-void mtInstallConceptModelTransport() {
-  ConceptModelTransport transport;
-  transport.reactionNames = [] {
+void mtInstallConceptModelReactions() {
+  ConceptModelReactions reactions;
+  reactions.names = [] {
     std::vector<std::string> names;
     mtGetReactionModelNames(names);
     return names;
   };
-  transport.reactionParameters = [](int reaction) {
+  reactions.parameters = [](int reaction) {
     std::vector<EMtReactionParameter> parameters;
     mtSetRT3DDefaultParameters(parameters, reaction);
     return parameters;
   };
-  // The model's own transport model and reaction decide what the species dialog allows.
-  transport.editSpecies = [reactionNames = transport.reactionNames](EConModKVX& model) {
-    const std::vector<std::string> names = reactionNames();
-    const auto reaction = std::find(names.begin(), names.end(), model.m_reaction);
-    const int reactionModel = reaction == names.end() ? 0 : static_cast<int>(reaction - names.begin());
-    CDlgMtDefineSpecies dialog(model.GetSpecies(), model.m_transportModel == "RT3D" ? kRt3d : kMt3dms, reactionModel);
-    if (dialog.DoModal() != 1) return false;
-    model.SetSpecies(dialog.species);
-    return true;
-  };
-  transport.editParameters = [](EConModKVX& model) {
-    CDlgMtDefineParameters dialog(model.GetParameters());
-    if (dialog.DoModal() != 1) return false;
-    model.SetParameters(dialog.parameters);
-    return true;
-  };
-  fcSetConceptModelTransport(std::move(transport));
+  fcSetConceptModelReactions(std::move(reactions));
 }
 
 void mtInstallTransportCommands() {
@@ -148,7 +129,7 @@ void mtInstallTransportCommands() {
   mtInstallCellActivity();
   SetSettingsGroupExchange(SettingsGroup::Mt3d, mtExchangeTransportPreferences);
   mtInstallTransportRunCommands();
-  mtInstallConceptModelTransport();
+  mtInstallConceptModelReactions();
   cmSetTransportKindQuery([]() -> std::optional<int> {
     if (!mtSimulation().exists) return std::nullopt;
     switch (fdiTransportKind()) {

@@ -3,6 +3,6 @@
 // with the transport model's hooks into the grid and the settings store.
 
 void mtInstallTransportCommands();
-// The RT3D reactions with their parameters and the species and parameter editors of the conceptual
-// model's properties dialog; part of the above.
-void mtInstallConceptModelTransport();
+// The RT3D reactions and their parameters for the conceptual model's properties dialog; part of
+// the above.
+void mtInstallConceptModelReactions();

@@ -15,7 +15,6 @@
 #include "map/conmod/ui/CDlgCovSetup.h"
 #include "map/features/AttributeHooks.h"
 #include "map/features/CoverageBuilder.h"
-#include "models/mt3d/ui/CDlgMtDefineParameters.h"
 #include "models/mt3d/ui/TransportCommands.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
@@ -97,7 +96,7 @@ TEST_F(ConceptModelDialogsGuiTest, ANewModelShowsModflowWithLpfAndTransportOff) 
 }
 
 TEST_F(ConceptModelDialogsGuiTest, TheRt3dReactionRowOffersTheReactionsAndOneBringsItsParameters) {
-  mtInstallConceptModelTransport();
+  mtInstallConceptModelReactions();
   ETreeItemConMod* item = fcNewConceptModel(ptGetMapRoot());
   EConModKVX& model = *item->GetModel();
   model.m_transport3d = 1;
@@ -120,48 +119,7 @@ TEST_F(ConceptModelDialogsGuiTest, TheRt3dReactionRowOffersTheReactionsAndOneBri
   EXPECT_EQ(parameters.front().name, "umax");
   for (const EMtReactionParameter& p : parameters) EXPECT_EQ(p.spatiallyVaried, 1) << p.name;
   dialog.hide();
-  fcSetConceptModelTransport({});
-}
-
-TEST_F(ConceptModelDialogsGuiTest, SpeciesAndParametersOpenTheirEditorsWhereTheTransportModelUsesThem) {
-  mtInstallConceptModelTransport();
-  struct Case {
-    const char* transportModel;
-    const char* reaction;
-    bool species, parameters;
-  } cases[] = {
-      {"MT3DMS", "", true, false},
-      {"SEAM3D", "", false, false},
-      {"RT3D", "No reaction (tracer transport)", true, false},
-      {"RT3D", "Double Monod Model", false, false},
-      {"RT3D", "User-defined Reaction", true, true},
-  };
-  ETreeItemConMod* item = fcNewConceptModel(ptGetMapRoot());
-  EConModKVX& model = *item->GetModel();
-  model.m_transport3d = 1;
-  for (const Case& c : cases) {
-    model.m_transportModel = c.transportModel;
-    model.m_reaction = c.reaction;
-    CDlgConModProp dialog(model);
-    open(dialog);
-    EXPECT_EQ(editable(dialog.Grid(), 5), c.species) << c.transportModel << " " << c.reaction;
-    EXPECT_EQ(editable(dialog.Grid(), 6), c.parameters) << c.transportModel << " " << c.reaction;
-    dialog.hide();
-  }
-
-  // The user-defined reaction's parameters come from the editor on OK.
-  CDlgConModProp dialog(model);
-  open(dialog);
-  whenModal([](QWidget* modal) {
-    auto* editor = dynamic_cast<CDlgMtDefineParameters*>(modal);
-    ASSERT_NE(editor, nullptr);
-    editor->OnNew();
-    editor->OnOK();
-  });
-  dialog.OnGridNotify(dialog.Grid(), GRID_CELL_CHANGED, 6, 1);
-  EXPECT_EQ(dialog.WorkingCopy().GetParameters().size(), 1u);
-  dialog.hide();
-  fcSetConceptModelTransport({});
+  fcSetConceptModelReactions({});
 }
 
 TEST_F(ConceptModelDialogsGuiTest, OkPrunesWhatTheChosenSimulatorDoesNotUse) {

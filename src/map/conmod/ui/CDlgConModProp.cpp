@@ -1,7 +1,6 @@
 #include "map/conmod/ui/CDlgConModProp.h"
 
 #include <QLabel>
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -31,19 +30,12 @@ constexpr int WIDTH = 318, HEIGHT = 270;
 
 std::vector<std::string> listOf(const auto& names) { return {std::begin(names), std::end(names)}; }
 
-ConceptModelReactions& reactions() {
-  static ConceptModelReactions installed;
-  return installed;
-}
-
 int checkOf(const CGridCell* cell) {
   const auto* box = dynamic_cast<const CGridCellCheckbox*>(cell);
   return box ? box->GetData() : 0;
 }
 
 }  // namespace
-
-void fcSetConceptModelReactions(ConceptModelReactions installed) { reactions() = std::move(installed); }
 
 CDlgConModProp::CDlgConModProp(const EConModKVX& model, QWidget* parent)
     : CDialogZELT(IDD_CONMOD_PROP, parent),
@@ -140,9 +132,8 @@ void CDlgConModProp::FillGrid() {
     AddComboRow(1, "Flow package", listOf(CONMOD_FLOW_PACKAGES), m_model.m_flowPackage);
     AddCheckRow(2, "Transport", m_model.m_transport3d);
     AddComboRow(3, "Transport model", listOf(CONMOD_TRANSPORT_MODELS), m_model.m_transportModel);
-    AddComboRow(4, "RT3D reaction",
-                reactions().names ? reactions().names() : std::vector<std::string>{m_model.m_reaction},
-                m_model.m_reaction);
+    // The transport set-up's list of reactions is not part of the program yet: the stored one is offered.
+    AddComboRow(4, "RT3D reaction", {m_model.m_reaction}, m_model.m_reaction);
     AddButtonRow(5, "Species", "Define species...");
     AddButtonRow(6, "Parameters", "Define parameters...");
   } else if (model == "WASH123D") {
@@ -209,7 +200,7 @@ bool CDlgConModProp::OnCellChange(int row, int column) {
     if (label == "Flow package") m_model.m_flowPackage = text;
     if (label == "Transport") m_model.m_transport3d = check;
     if (label == "Transport model") m_model.m_transportModel = text;
-    if (label == "RT3D reaction") ChooseReaction(text);
+    if (label == "RT3D reaction") m_model.m_reaction = text;
     return label == "Transport" || label == "Transport model" || label == "RT3D reaction";
   }
   if (model == "WASH123D") {
@@ -224,18 +215,6 @@ bool CDlgConModProp::OnCellChange(int row, int column) {
     if (label == "Transport") m_model.m_transport3d = check;
   }
   return false;
-}
-
-// A reaction brings its own parameters, each varied over the grid.
-void CDlgConModProp::ChooseReaction(const std::string& name) {
-  m_model.m_reaction = name;
-  if (!reactions().names || !reactions().parameters) return;
-  const std::vector<std::string> names = reactions().names();
-  const auto found = std::find(names.begin(), names.end(), name);
-  if (found == names.end()) return;
-  std::vector<EMtReactionParameter> parameters = reactions().parameters(static_cast<int>(found - names.begin()));
-  for (EMtReactionParameter& p : parameters) p.spatiallyVaried = 1;
-  m_model.SetParameters(parameters);
 }
 
 int CDlgConModProp::OnGridNotify(QWidget*, int code, int row, int column) {

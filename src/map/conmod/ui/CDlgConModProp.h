@@ -1,9 +1,7 @@
 #pragma once
 // The properties of one conceptual model: its name, the simulator it serves and that simulator's
 // options in a two-column sheet. It edits a working copy, which the caller copies back on OK.
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "map/conmod/ConceptModel.h"
 #include "uikit/sheet/ui/GridNotifyHandler.h"
@@ -15,15 +13,6 @@ class CEditZELT;
 class CSpreadSheetZELT;
 
 enum { IDD_CONMOD_PROP = 402, IDC_CONMOD_NAME = 125, IDC_CONMOD_TYPE = 2558, IDC_CONMOD_GRID = 1783 };
-
-// The reactions of the transport set-up that the "RT3D reaction" row offers, and what choosing
-// reaction i does to the model's reaction parameters. The transport interface installs them;
-// without them the row offers only the model's own reaction.
-struct ConceptModelReactions {
-  std::function<std::vector<std::string>()> names;
-  std::function<std::vector<EMtReactionParameter>(int reaction)> parameters;
-};
-void fcSetConceptModelReactions(ConceptModelReactions reactions);
 
 class CDlgConModProp : public CDialogZELT, public GridNotifyHandler {
  public:
@@ -49,7 +38,6 @@ class CDlgConModProp : public CDialogZELT, public GridNotifyHandler {
  private:
   void OnTypeChange();
   void OnNameChange();
-  void ChooseReaction(const std::string& name);
   // Empties the lists the chosen simulator does not use.
   void PruneUnusedLists();
   bool NameTakenByAnotherModel(const std::string& name) const;

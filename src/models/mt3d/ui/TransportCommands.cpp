@@ -1,7 +1,6 @@
 #include "models/mt3d/ui/TransportCommands.h"
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "base/Messages.h"
@@ -18,8 +17,6 @@
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/ModflowServices.h"
-#include "map/conmod/ui/CDlgConModProp.h"
-#include "models/mt3d/Rt3dReactions.h"
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/TransportPreferences.h"
 #include "models/mt3d/display/TransportDrawing.h"
@@ -108,28 +105,12 @@ void editMaterials() {
 
 }  // namespace
 
-void mtInstallConceptModelReactions() {
-  ConceptModelReactions reactions;
-  reactions.names = [] {
-    std::vector<std::string> names;
-    mtGetReactionModelNames(names);
-    return names;
-  };
-  reactions.parameters = [](int reaction) {
-    std::vector<EMtReactionParameter> parameters;
-    mtSetRT3DDefaultParameters(parameters, reaction);
-    return parameters;
-  };
-  fcSetConceptModelReactions(std::move(reactions));
-}
-
 void mtInstallTransportCommands() {
   mtInstallTransportModel();
   mtInstallTransportDrawing();
   mtInstallCellActivity();
   SetSettingsGroupExchange(SettingsGroup::Mt3d, mtExchangeTransportPreferences);
   mtInstallTransportRunCommands();
-  mtInstallConceptModelReactions();
   cmSetTransportKindQuery([]() -> std::optional<int> {
     if (!mtSimulation().exists) return std::nullopt;
     switch (fdiTransportKind()) {

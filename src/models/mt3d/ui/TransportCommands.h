@@ -3,6 +3,3 @@
 // with the transport model's hooks into the grid and the settings store.
 
 void mtInstallTransportCommands();
-// The RT3D reactions and their parameters for the conceptual model's properties dialog; part of
-// the above.
-void mtInstallConceptModelReactions();

@@ -15,11 +15,9 @@
 #include "map/conmod/ui/CDlgCovSetup.h"
 #include "map/features/AttributeHooks.h"
 #include "map/features/CoverageBuilder.h"
-#include "models/mt3d/ui/TransportCommands.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/ButtonCells.h"
-#include "uikit/sheet/ComboCell.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
@@ -93,33 +91,6 @@ TEST_F(ConceptModelDialogsGuiTest, ANewModelShowsModflowWithLpfAndTransportOff) 
   EXPECT_FALSE(editable(grid, 4));
   EXPECT_EQ(dialog.WorkingCopy().m_transport3d, 1);
   dialog.hide();
-}
-
-TEST_F(ConceptModelDialogsGuiTest, TheRt3dReactionRowOffersTheReactionsAndOneBringsItsParameters) {
-  mtInstallConceptModelReactions();
-  ETreeItemConMod* item = fcNewConceptModel(ptGetMapRoot());
-  EConModKVX& model = *item->GetModel();
-  model.m_transport3d = 1;
-  model.m_transportModel = "RT3D";
-  model.m_reaction = "No reaction (tracer transport)";
-  CDlgConModProp dialog(model);
-  open(dialog);
-  CSpreadSheetZELT* grid = dialog.Grid();
-  ASSERT_TRUE(editable(grid, 4));
-  const auto* reactions = dynamic_cast<CGridCellCombo*>(grid->GetCell(4, 1));
-  ASSERT_NE(reactions, nullptr);
-  ASSERT_EQ(reactions->GetOptions().size(), 11u);
-  EXPECT_EQ(reactions->GetOptions()[5], "Double Monod Model");
-
-  grid->SetItemText(4, 1, "Double Monod Model");
-  dialog.OnGridNotify(grid, GRID_END_EDIT, 4, 1);
-  EXPECT_EQ(dialog.WorkingCopy().m_reaction, "Double Monod Model");
-  const std::vector<EMtReactionParameter> parameters = dialog.WorkingCopy().GetParameters();
-  ASSERT_EQ(parameters.size(), 8u);
-  EXPECT_EQ(parameters.front().name, "umax");
-  for (const EMtReactionParameter& p : parameters) EXPECT_EQ(p.spatiallyVaried, 1) << p.name;
-  dialog.hide();
-  fcSetConceptModelReactions({});
 }
 
 TEST_F(ConceptModelDialogsGuiTest, OkPrunesWhatTheChosenSimulatorDoesNotUse) {

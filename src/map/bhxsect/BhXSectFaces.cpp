@@ -1,63 +1,76 @@
 #include "map/bhxsect/BhXSectFaces.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 #include "core/geometry/TriList.h"
 #include "data/materials/MaterialZones.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/mesh/ElementRecords.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "map/bhxsect/BhXSect.h"
 #include "map/bhxsect/BhXSectPanel.h"
+#include "map/commands/MeshSetAside.h"
+#include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
-#include "map/features/PointLists.h"
+#include "map/meshgen/MapToMesh.h"
+#include "map/meshgen/MeshingPolygons.h"
 
 namespace {
 
-double cross(const Point2d& o, const Point2d& a, const Point2d& b) {
-  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
+// The faces are built while the scene is drawn: the generator shows no dialog, progress or redraw.
+class QuietGeneration {
+ public:
+  QuietGeneration() : was_(myiGetQuietFlag()) { myiSetQuietFlag(true); }
+  ~QuietGeneration() { myiSetQuietFlag(was_); }
+  QuietGeneration(const QuietGeneration&) = delete;
+  QuietGeneration& operator=(const QuietGeneration&) = delete;
 
-double signedArea(const std::vector<Point2d>& ring) {
-  double area = 0.0;
-  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
-    area += ring[j].x * ring[i].y - ring[i].x * ring[j].y;
-  return area / 2.0;
-}
+ private:
+  bool was_;
+};
 
-bool insideTriangle(const Point2d& p, const Point2d& a, const Point2d& b, const Point2d& c) {
-  return cross(a, b, p) >= 0.0 && cross(b, c, p) >= 0.0 && cross(c, a, p) >= 0.0;
-}
-
-// The corner at position i of the remaining ring is an ear: convex, and no other corner inside it.
-bool isEar(const std::vector<Point2d>& ring, const std::vector<int>& left, std::size_t i) {
-  const std::size_t n = left.size();
-  const Point2d& a = ring[left[(i + n - 1) % n]];
-  const Point2d& b = ring[left[i]];
-  const Point2d& c = ring[left[(i + 1) % n]];
-  if (cross(a, b, c) <= 0.0) return false;
-  for (std::size_t k = 0; k < n; ++k) {
-    if (k == i || k == (i + 1) % n || k == (i + n - 1) % n) continue;
-    const Point2d& p = ring[left[k]];
-    // A spliced hole repeats its bridge points; a repeat of a corner does not block the ear.
-    const auto same = [&p](const Point2d& q) { return p.x == q.x && p.y == q.y; };
-    if (same(a) || same(b) || same(c)) continue;
-    if (insideTriangle(p, a, b, c)) return false;
+// The panel is the active coverage, with its polygons marked for meshing, while the generator runs;
+// the active coverage and the marks come back afterwards.
+class PanelMeshing {
+ public:
+  explicit PanelMeshing(coveragerec* panel) : active_(feGetActiveCoverage()) {
+    feSetActiveCoverage(panel, false);
+    for (fpolyrec* p = panel->polygons.head; p; p = p->next) {
+      marks_.emplace_back(p, p->selected);
+      p->selected = p->outside ? 1 : 0;
+    }
   }
-  return true;
-}
+  ~PanelMeshing() {
+    for (auto& [polygon, mark] : marks_) polygon->selected = mark;
+    feSetActiveCoverage(active_, false);
+  }
+  PanelMeshing(const PanelMeshing&) = delete;
+  PanelMeshing& operator=(const PanelMeshing&) = delete;
 
-void addZoneTriangles(bhxsectrec& record, int material, const std::vector<Point3d>& world,
-                      const std::vector<std::array<int, 3>>& triangles) {
-  materialzone* zone = mlNewMaterialzone(record.zones, record.zoneCount, material);
+ private:
+  coveragerec* active_;
+  std::vector<std::pair<fpolyrec*, unsigned char>> marks_;
+};
+
+// The element's corners as triangles of its material's zone, fanned from the first corner.
+void addElement(bhxsectrec& record, const elementrec& element) {
+  materialzone* zone = mlNewMaterialzone(record.zones, record.zoneCount, element.material);
   if (!zone->trilist) zone->trilist = soInitTriList();
   trilistrec* list = zone->trilist;
   if (!list) return;
+  // A quadratic element has its midside nodes at the odd positions.
+  const int step = element.order == 2 ? 2 : 1;
+  const int corners = std::min(element.numNodes / step, 4);
   const int base = static_cast<int>(list->points.size());
-  list->points.insert(list->points.end(), world.begin(), world.end());
-  for (const auto& t : triangles) {
-    trianglerec tri;
-    for (int k = 0; k < 3; ++k) tri.corner[k] = base + t[k];
-    list->triangles.push_back(tri);
+  for (int k = 0; k < corners; ++k) {
+    const noderec* n = element.nodes[k * step];
+    list->points.push_back(bxPanelToWorld(record, n->x, n->y / record.vScale));
+  }
+  for (int k = 1; k + 1 < corners; ++k) {
+    trianglerec triangle;
+    triangle.corner[0] = base, triangle.corner[1] = base + k, triangle.corner[2] = base + k + 1;
+    list->triangles.push_back(triangle);
   }
   list->numPoints = static_cast<int>(list->points.size());
   list->numTriangles = static_cast<int>(list->triangles.size());
@@ -75,29 +88,6 @@ void setZoneCentres(bhxsectrec& record) {
 
 }  // namespace
 
-std::vector<std::array<int, 3>> bxTriangulateRing(const std::vector<Point2d>& input) {
-  std::vector<std::array<int, 3>> triangles;
-  if (input.size() < 3) return triangles;
-  std::vector<Point2d> ring = input;
-  std::vector<int> left(ring.size());
-  for (std::size_t i = 0; i < left.size(); ++i) left[i] = static_cast<int>(i);
-  const bool clockwise = signedArea(ring) < 0.0;
-  if (clockwise) std::reverse(left.begin(), left.end());
-  while (left.size() > 3) {
-    bool cut = false;
-    for (std::size_t i = 0; i < left.size() && !cut; ++i) {
-      if (!isEar(ring, left, i)) continue;
-      const std::size_t n = left.size();
-      triangles.push_back({left[(i + n - 1) % n], left[i], left[(i + 1) % n]});
-      left.erase(left.begin() + static_cast<long>(i));
-      cut = true;
-    }
-    if (!cut) return triangles;
-  }
-  if (cross(ring[left[0]], ring[left[1]], ring[left[2]]) > 0.0) triangles.push_back({left[0], left[1], left[2]});
-  return triangles;
-}
-
 void bxBuildFaces(bhxsectrec& record) {
   if (record.zones) {
     if (record.facesValid) return;
@@ -109,16 +99,13 @@ void bxBuildFaces(bhxsectrec& record) {
   if (extent < 1.0) extent = 1.0;
   const double oldScale = record.hScale;
   bxSetHorizontalScale(record, extent);
-  for (const fpolyrec* p = record.panel->polygons.head ? record.panel->polygons.head->next : nullptr; p; p = p->next) {
-    const std::vector<Point3d> mpoints = feGetPolygonMpoints(p);
-    std::vector<Point2d> ring;
-    for (const Point3d& q : mpoints) ring.push_back({q.x, q.y});
-    if (ring.size() > 1 && ring.front().x == ring.back().x && ring.front().y == ring.back().y) ring.pop_back();
-    const std::vector<std::array<int, 3>> triangles = bxTriangulateRing(ring);
-    if (triangles.empty()) continue;
-    std::vector<Point3d> world;
-    for (const Point2d& q : ring) world.push_back(bxPanelToWorld(record, q.x, q.y / record.vScale));
-    addZoneTriangles(record, p->props.materialId, world, triangles);
+  {
+    meshrec& mesh = me2DMesh();
+    const EMeshSetAside userMesh(mesh, true);
+    const QuietGeneration quiet;
+    const PanelMeshing marks(record.panel);
+    if (meiMapPolygonsToMesh(false, true, true, true, mesh))
+      for (const elementrec* e = mesh.elements.head; e; e = e->next) addElement(record, *e);
   }
   bxSetHorizontalScale(record, oldScale);
   setZoneCentres(record);

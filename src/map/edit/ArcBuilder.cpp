@@ -6,9 +6,9 @@
 #include "core/view/ViewTransform.h"
 #include "edit/selection/MapFeaturePicking.h"
 #include "map/edit/ArcCreation.h"
+#include "map/edit/DrawnArcJoin.h"
 #include "map/edit/FeatureFinding.h"
 #include "map/features/FeatureRecords.h"
-#include "map/topology/FeatureDeletion.h"
 #include "map/topology/NodeVertexConversion.h"
 #include "wingui/draw/Markers.h"
 #include "wingui/draw/Primitives2D.h"
@@ -98,55 +98,11 @@ bool EArcBuilder::CheckEnds(coveragerec* target, int count, const fpointrec* sta
   return feCheckNewArcEnds(target, count, start, end);
 }
 
-fpointrec* EArcBuilder::endOnArc(const IntPoint2d& screen, const Point3d& world,
-                                 std::vector<NewVertex>& inserted) {
-  int segment = 0;
-  farcrec* arc = arcAt(screen, coverage, segment);
-  if (!arc) return nullptr;
-  fpointrec* existing = nullptr;
-  bool hit = false;
-  seFindClosestFeaturePoint(screen.x, screen.y, &existing, &hit, kFeatureModeAll);
-  fpointrec* vertex = feInsertVertex(coverage, arc, segment, world.x, world.y, world.z, true);
-  if (vertex && vertex != existing) inserted.push_back({vertex, arc});
-  return vertex;
-}
-
-fpointrec* EArcBuilder::joinEnd(fpointrec* feature, fpointrec* node) {
-  if (feature->type == 'v')
-    feToggleNodeVertex(feature, nullptr);
-  else if (feature->type == 'p')
-    feTogglePointNode(coverage, feature, true);
-  feMergeNodes(feature, node);
-  return node;
-}
-
 farcrec* EArcBuilder::CreateArc() {
   if (Track() != kPolyFinished || worldPoints.size() < 2) return nullptr;
-  std::vector<NewVertex> inserted;
-  if (!startFeature) startFeature = endOnArc(m_vertices.front(), worldPoints.front(), inserted);
-  if (!endFeature) endFeature = endOnArc(m_vertices.back(), worldPoints.back(), inserted);
-  if (!CheckEnds(coverage, static_cast<int>(worldPoints.size()), startFeature, endFeature)) {
-    for (NewVertex& made : inserted) feDeleteFeaturePoint(&coverage->nodes, made.vertex, 'v', made.arc);
-    return nullptr;
-  }
-  std::vector<Point3d> kept{worldPoints.front()};
-  for (size_t i = 1; i + 1 < worldPoints.size(); ++i) {
-    const Point3d& p = worldPoints[i];
-    bool repeated = false;
-    for (size_t k = 1; k < kept.size() && !repeated; ++k)
-      repeated = kept[k].x == p.x && kept[k].y == p.y && kept[k].z == p.z;
-    if (!repeated) kept.push_back(p);
-  }
-  kept.push_back(worldPoints.back());
-  worldPoints = kept;
-  farcrec* arc = feCreateArcFromPoints(coverage, worldPoints.data(), static_cast<int>(worldPoints.size()));
-  if (!arc) return nullptr;
-  if (startFeature) {
-    if (startFeature == endFeature) endFeature = nullptr;
-    startFeature = joinEnd(startFeature, arc->startNode);
-  }
-  if (endFeature) endFeature = joinEnd(endFeature, arc->endNode);
   const bool closed = m_vertices.front().x == m_vertices.back().x && m_vertices.front().y == m_vertices.back().y;
-  if (closed && arc->startNode != arc->endNode) feMergeNodes(arc->startNode, arc->endNode);
-  return arc;
+  return feJoinDrawnArc(coverage, worldPoints, startFeature, endFeature, closed,
+                        [this](const Point3d& at, int& segment) {
+                          return arcAt(maWorldToScreenRounded(at), coverage, segment);
+                        });
 }

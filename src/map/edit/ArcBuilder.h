@@ -30,16 +30,8 @@ class EArcBuilder : public EPolyLineXor2D {
   const std::vector<Point3d>& points() const { return worldPoints; }
 
  private:
-  struct NewVertex {
-    fpointrec* vertex;
-    farcrec* arc;
-  };
-  // The existing point or the new vertex on an arc under the screen point; new ones are listed.
-  fpointrec* endOnArc(const IntPoint2d& screen, const Point3d& world, std::vector<NewVertex>& inserted);
   // The window changes the view; the cursor and every placed point are mapped anew and drawn again.
   void followView(const drTrackInput& message);
-  // The feature made a node and merged into the arc's own end node.
-  fpointrec* joinEnd(fpointrec* feature, fpointrec* node);
 
   std::vector<Point3d> worldPoints;
   fpointrec* startFeature = nullptr;

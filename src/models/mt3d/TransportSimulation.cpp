@@ -103,3 +103,7 @@ void mtDeleteSeam3DBiodegradationPackage() { mtSimulation().biodegradation.reset
 void mtDeleteSeam3DNAPLPackage() { mtSimulation().napl.reset(); }
 void mtDeleteSeam3DCometPackage() { mtSimulation().cometabolism.reset(); }
 void mtDeleteSeam3DReductPackage(std::unique_ptr<reductrec>& record) { record.reset(); }
+
+int mtFlavourOfModelName(const std::string& name) {
+  return name == "RT3D" ? kRt3d : name == "SEAM3D" ? kSeam3d : kMt3dms;
+}

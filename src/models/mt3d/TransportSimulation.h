@@ -10,6 +10,8 @@
 #include "models/mt3d/TransportPackages.h"
 
 enum : int { kMt3dms = 0, kRt3d = 1, kSeam3d = 2 };
+// The flavour a conceptual model's transport model name stands for; MT3DMS for any other name.
+int mtFlavourOfModelName(const std::string& name);
 
 // Positions of the package switches, in the order of the basic-transport file's TRNOP line.
 namespace mtpkg {

@@ -52,6 +52,17 @@ std::map<int, ModelFileWriter>& modelWriters() {
   return writers;
 }
 
+// Without model subfolders a simulation keeps its super file; a bare name (an import's) or none
+// goes beside the project, never into the program's current folder.
+std::string besideProject(const ModelFileWriter& writer, const ModelName& model) {
+  const fs::path current(writer.superFileName());
+  if (current.is_absolute()) return current.string();
+  const std::string name = current.filename().empty()
+                               ? fs::path(daGetProjectFileName()).stem().string() + "." + model.extension
+                               : current.filename().string();
+  return daGetProjectFolder() + name;
+}
+
 bool isPlainFileName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
          name.find('\\') == std::string::npos;
@@ -153,6 +164,25 @@ bool daAnyModelSimulationExists() {
   return false;
 }
 
+bool daSaveModelFilesAs(int kind, const std::string& path, const std::string& nothing) {
+  const auto found = modelWriters().find(kind);
+  if (found == modelWriters().end() || !found->second.exists()) {
+    utMessage(MSG_ERROR, nothing);
+    return false;
+  }
+  const ModelFileWriter& writer = found->second;
+  std::string notWritten;
+  if (!writer.write(path, notWritten)) {
+    const auto model = std::find_if(kModels.begin(), kModels.end(), [kind](const ModelName& m) { return m.kind == kind; });
+    utMessage(MSG_ERROR, notWritten.empty() ? std::string("The ") + model->name + " files could not be written."
+                                            : notWritten);
+    return false;
+  }
+  writer.setSuperFileName(path);
+  daSetModelSubfolders(false);
+  return true;
+}
+
 std::string daGetModelSuperFileName(int kind) {
   const std::string base = std::filesystem::path(daGetProjectFileName()).stem().string();
   for (const ModelName& model : kModels)
@@ -179,7 +209,7 @@ bool daiWriteHdf5ModelFiles(hid_t group, ESaveTransaction& transaction) {
     const auto found = modelWriters().find(model.kind);
     if (found == modelWriters().end() || !found->second.exists()) continue;
     const ModelFileWriter& writer = found->second;
-    const std::string name = daGetModelSubfolders() ? daGetModelSuperFileName(model.kind) : writer.superFileName();
+    const std::string name = daGetModelSubfolders() ? daGetModelSuperFileName(model.kind) : besideProject(writer, model);
     const fs::path final(name);
     const std::string folder = final.parent_path().empty() ? "." : final.parent_path().string();
     const std::string staging = transaction.StagingFolder(folder);

@@ -32,6 +32,11 @@ void daResetModelFileWriters();
 // Whether any registered model has a simulation.
 bool daAnyModelSimulationExists();
 
+// File > Save As of a model's super-file kind: the simulation's files written at the path, which the
+// simulation then takes as its name, and "Model subfolders" switched off so that the project's next
+// save keeps them there. Without a simulation of the model the error nothing names and false.
+bool daSaveModelFilesAs(int kind, const std::string& path, const std::string& nothing);
+
 // The super file of the model in its folder beside the project: folder, base name, "_", model
 // name, the separator, base name and the model's extension. Empty for other kinds.
 std::string daGetModelSuperFileName(int kind);

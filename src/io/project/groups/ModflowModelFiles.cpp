@@ -4,6 +4,7 @@
 
 #include "base/io/FileNames.h"
 #include "core/project/ProjectState.h"
+#include "io/project/ProjectSaver.h"
 #include "io/project/groups/ModelFiles.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
@@ -49,4 +50,7 @@ void daInstallModflowModelFiles() {
   writer.setSuperFileName = takeSavedName;
   writer.write = writePackageSet;
   daSetModelFileWriter(MK_MODFLOW, std::move(writer));
+  daSetSaveAsWriter(MK_MODFLOW, [](const std::string& path) {
+    return daSaveModelFilesAs(MK_MODFLOW, path, "There is no MODFLOW simulation to save.");
+  });
 }

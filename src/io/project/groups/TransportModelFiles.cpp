@@ -11,6 +11,7 @@
 #include "geom/grid/GridRecord.h"
 #include "io/project/ExternalFiles.h"
 #include "io/project/OpenFile.h"
+#include "io/project/ProjectSaver.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/SolutionsGroup.h"
 #include "io/project/kinds/FileKinds.h"
@@ -85,6 +86,13 @@ void daInstallTransportModelFiles() {
   installWriter(MK_RT3D, mtRt3dSimulationExists);
   installWriter(MK_SEAM3D, mtSeam3dSimulationExists);
   for (int kind : kSuperFileKinds) daSetFileReader(kind, readSuperFile);
+  // Save As of a super-file kind writes the simulation of that transport model.
+  const std::pair<int, const char*> saveAs[] = {{MK_MT3DMS, "There is no MT3D simulation to save."},
+                                                {MK_RT3D, "There is no RT3D simulation to save."},
+                                                {MK_SEAM3D, "There is no SEAM3D simulation to save."}};
+  for (std::size_t k = 0; k < std::size(saveAs); ++k)
+    daSetSaveAsWriter(kSuperFileKinds[k], [model = saveAs[k].first, nothing = std::string(saveAs[k].second)](
+                                              const std::string& path) { return daSaveModelFilesAs(model, path, nothing); });
   daSetFileReader(FK_MT3DMS_NAME_FILE, readNameFile);
   installSolutionReader("mt3dsol", SOLUTION_MT3DMS);
   installSolutionReader("rt3dsol", SOLUTION_RT3D);

@@ -22,6 +22,7 @@
 #include "map/bhxsect/BhXSectChecks.h"
 #include "map/bhxsect/BhXSectPanel.h"
 #include "map/edit/ArcCreation.h"
+#include "map/edit/DrawnArcJoin.h"
 #include "map/edit/ui/DlgRedistVertices.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
@@ -383,19 +384,41 @@ void CDlgBHXSect::ArcClick(int x, int y, bool doubleClick) {
   if (m_arcPoints.empty()) {
     if (doubleClick) return;
     // An arc starts at a node on a borehole contact only.
-    const fpointrec* start = PointNear(x, y, false);
+    fpointrec* start = PointNear(x, y, false);
     if (!atContact(start)) return;
+    m_arcStart = start;
     m_arcPoints.push_back({start->x, start->y});
     return;
   }
-  const fpointrec* end = PointNear(x, y, false);
-  const QPointF at = end ? QPointF(end->x, end->y) : ToPanel(x, y);
+  // As the map's arc builder collects a click: onto an existing point, back to the first point, or
+  // onto an arc (the borehole arcs aside, whose ends stay the contacts); each of them ends the arc.
+  fpointrec* end = PointNear(x, y, false);
+  if (!end) end = PointNear(x, y, true);
+  const QPointF first = ToCanvas(m_arcPoints.front().x(), m_arcPoints.front().y());
+  const bool closing = !end && std::hypot(first.x() - x, first.y() - y) <= kPickPixels;
+  int segment = 0;
+  farcrec* onArc = end || closing ? nullptr : ArcNear(x, y, &segment);
+  if (onArc && bxIsBoreholeArc(onArc)) onArc = nullptr;
+  QPointF at = ToPanel(x, y);
+  if (end) at = QPointF(end->x, end->y);
+  if (closing) at = m_arcPoints.front();
+  if (onArc) {
+    const Point3d p = feiVertexOnSegment(onArc, segment, at.x(), at.y(), 0.0, true, nullptr, nullptr);
+    at = QPointF(p.x, p.y);
+  }
+  if (closing && m_arcPoints.size() == 1) return m_arcPoints.clear(), Repaint();
   m_arcPoints.push_back(at);
-  if (!doubleClick && !end) return Repaint();
+  if (!doubleClick && !end && !closing && !onArc) return Repaint();
   std::vector<Point3d> points;
   for (const QPointF& p : m_arcPoints) points.push_back({p.x(), p.y(), 0.0});
   m_arcPoints.clear();
-  farcrec* arc = feCreateArcFromPoints(m_copy.panel, points.data(), static_cast<int>(points.size()));
+  const auto arcUnder = [this](const Point3d& p, int& segment) {
+    const QPointF c = ToCanvas(p.x, p.y);
+    farcrec* arc = ArcNear(static_cast<int>(std::lround(c.x())), static_cast<int>(std::lround(c.y())), &segment);
+    return arc && !bxIsBoreholeArc(arc) ? arc : nullptr;
+  };
+  farcrec* arc = feJoinDrawnArc(m_copy.panel, points, m_arcStart, end, closing, arcUnder);
+  m_arcStart = nullptr;
   if (!arc) return Repaint();
   arcRole(arc) = BX_ARC_INTERIOR;
   // An arc ending on a borehole column away from its contacts goes again.
@@ -499,6 +522,7 @@ void CDlgBHXSect::PressTool(int id) {
   if (id != old) {
     ClearSelection();
     m_arcPoints.clear();
+    m_arcStart = nullptr;
   }
   m_tool = id;
   check(id);

@@ -120,6 +120,7 @@ class CDlgBHXSect : public CDialogZELT {
   int m_pressX = 0, m_pressY = 0;
   bool m_pressed = false;
   std::vector<QPointF> m_arcPoints;  // the arc being drawn with Create Arc, panel coordinates
+  fpointrec* m_arcStart = nullptr;   // the contact node it starts at
 };
 
 // Opens the editor on the record and swaps the copy in on OK; 1 for OK.

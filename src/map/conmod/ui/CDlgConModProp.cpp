@@ -9,6 +9,7 @@
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeNames.h"
 #include "data/tree/TreeServices.h"
+#include "map/conmod/ConceptModelEditors.h"
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "uikit/ControlHints.h"
 #include "uikit/sheet/ButtonCells.h"
@@ -132,8 +133,9 @@ void CDlgConModProp::FillGrid() {
     AddComboRow(1, "Flow package", listOf(CONMOD_FLOW_PACKAGES), m_model.m_flowPackage);
     AddCheckRow(2, "Transport", m_model.m_transport3d);
     AddComboRow(3, "Transport model", listOf(CONMOD_TRANSPORT_MODELS), m_model.m_transportModel);
-    // The transport set-up's list of reactions is not part of the program yet: the stored one is offered.
-    AddComboRow(4, "RT3D reaction", {m_model.m_reaction}, m_model.m_reaction);
+    std::vector<std::string> reactions = fcReactionNames();
+    if (reactions.empty()) reactions = {m_model.m_reaction};
+    AddComboRow(4, "RT3D reaction", reactions, m_model.m_reaction);
     AddButtonRow(5, "Species", "Define species...");
     AddButtonRow(6, "Parameters", "Define parameters...");
   } else if (model == "WASH123D") {
@@ -168,9 +170,8 @@ void CDlgConModProp::SetRowEditable(int row, bool editable) {
 
 void CDlgConModProp::UpdateRowStates() {
   const std::string& model = m_model.m_model;
-  // The species, parameter and chemical editors come with the transport interfaces; until then
-  // their buttons stay greyed.
-  constexpr bool editorsAvailable = false;
+  // A button whose editor no simulator interface installed stays greyed.
+  const auto has = [](ConModEditor editor) { return fcHasConModEditor(editor); };
   if (model == "MODFLOW") {
     SetRowEditable(1, true);
     SetRowEditable(2, true);
@@ -179,13 +180,13 @@ void CDlgConModProp::UpdateRowStates() {
     const bool noReaction = m_model.m_reaction == NO_REACTION, userReaction = m_model.m_reaction == USER_REACTION;
     SetRowEditable(3, transport);
     SetRowEditable(4, transport && rt3d);
-    SetRowEditable(5, editorsAvailable && transport && (!rt3d || noReaction || userReaction));
-    SetRowEditable(6, editorsAvailable && transport && rt3d && userReaction);
+    SetRowEditable(5, has(CONMOD_EDIT_SPECIES) && transport && (!rt3d || noReaction || userReaction));
+    SetRowEditable(6, has(CONMOD_EDIT_PARAMETERS) && transport && rt3d && userReaction);
   } else if (model == "WASH123D") {
     for (int r = 1; r <= 4; ++r) SetRowEditable(r, true);
-    SetRowEditable(5, editorsAvailable && m_model.m_transport3d != 0);
+    SetRowEditable(5, has(CONMOD_EDIT_CHEMICALS) && m_model.m_transport3d != 0);
   } else if (model == "ART3D") {
-    SetRowEditable(1, editorsAvailable);
+    SetRowEditable(1, has(CONMOD_EDIT_ART3D_SPECIES));
   }
   m_grid->Refresh();
 }
@@ -200,7 +201,12 @@ bool CDlgConModProp::OnCellChange(int row, int column) {
     if (label == "Flow package") m_model.m_flowPackage = text;
     if (label == "Transport") m_model.m_transport3d = check;
     if (label == "Transport model") m_model.m_transportModel = text;
-    if (label == "RT3D reaction") m_model.m_reaction = text;
+    if (label == "RT3D reaction" && text != m_model.m_reaction) {
+      m_model.m_reaction = text;
+      fcApplyReaction(m_model);
+    }
+    if (label == "Species") fcRunConModEditor(CONMOD_EDIT_SPECIES, m_model);
+    if (label == "Parameters") fcRunConModEditor(CONMOD_EDIT_PARAMETERS, m_model);
     return label == "Transport" || label == "Transport model" || label == "RT3D reaction";
   }
   if (model == "WASH123D") {
@@ -208,12 +214,14 @@ bool CDlgConModProp::OnCellChange(int row, int column) {
     if (label == "3D subsurface transport") m_model.m_transport3d = check;
     if (label == "2D overland flow") m_model.m_flow2d = check;
     if (label == "1D flow") m_model.m_flow1d = check;
+    if (label == "Chemicals") fcRunConModEditor(CONMOD_EDIT_CHEMICALS, m_model);
     return label == "3D subsurface flow" || label == "3D subsurface transport";
   }
   if (model == "FEMWATER") {
     if (label == "Flow") m_model.m_flow3d = check;
     if (label == "Transport") m_model.m_transport3d = check;
   }
+  if (model == "ART3D" && label == "Species") fcRunConModEditor(CONMOD_EDIT_ART3D_SPECIES, m_model);
   return false;
 }
 

@@ -29,6 +29,7 @@ bool solutionShown() { return simulationOnGrid() && artActiveSolutionDataset(); 
 void artInstallArt3dCommands() {
   artInstallSimulation();
   artInstallFeatureProperties();
+  artInstallConceptModelSpeciesEditor();
   artSetNewSimulationDialog([](int& templateIndex) {
     CDlgART3DNewSim dialog(templateIndex, QApplication::activeWindow());
     if (dialog.DoModal() != 1) return false;

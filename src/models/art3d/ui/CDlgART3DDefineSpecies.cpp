@@ -11,14 +11,19 @@
 #include "core/project/ProjectState.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeNames.h"
+#include "map/conmod/ConceptModel.h"
+#include "map/conmod/ConceptModelEditors.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/KitControl.h"
 
-CDlgART3DDefineSpecies::CDlgART3DDefineSpecies(QWidget* parent)
-    : CDialogZELT(IDD_ART3D_DEFINE_SPECIES, parent), m_names(new CSpreadSheetZELT(this)), m_count(new QLabel(this)) {
+CDlgART3DDefineSpecies::CDlgART3DDefineSpecies(std::vector<Art3dSpeciesRow> rows, QWidget* parent)
+    : CDialogZELT(IDD_ART3D_DEFINE_SPECIES, parent),
+      species(std::move(rows)),
+      m_names(new CSpreadSheetZELT(this)),
+      m_count(new QLabel(this)) {
   setWindowTitle("ART3D Define Species");
   setKitControlId(m_names, IDC_NAMES);
   setKitControlId(m_count, IDC_COUNT);
@@ -40,7 +45,6 @@ CDlgART3DDefineSpecies::CDlgART3DDefineSpecies(QWidget* parent)
 
 bool CDlgART3DDefineSpecies::OnInitDialog() {
   const bool result = CDialogZELT::OnInitDialog();
-  const std::vector<Art3dSpeciesRow> species = artSpeciesRows();
   m_names->SetColumnCount(1);
   m_names->SetRowCount(static_cast<int>(species.size()));
   m_ids.clear();
@@ -112,11 +116,26 @@ void CDlgART3DDefineSpecies::OnOK() {
     m_names->setFocus();
     return;
   }
-  artApplySpeciesRows(list);
+  species = list;
   CDialogZELT::OnOK();
 }
 
 void artDefineSpeciesCommand() {
-  CDlgART3DDefineSpecies dialog(QApplication::activeWindow());
-  if (dialog.DoModal() == 1) setProjectModifiedFlags(PM_DATA, 1);
+  CDlgART3DDefineSpecies dialog(artSpeciesRows(), QApplication::activeWindow());
+  if (dialog.DoModal() != 1) return;
+  artApplySpeciesRows(dialog.species);
+  setProjectModifiedFlags(PM_DATA, 1);
+}
+
+void artInstallConceptModelSpeciesEditor() {
+  fcSetConModEditor(CONMOD_EDIT_ART3D_SPECIES, [](EConModKVX& model) {
+    std::vector<Art3dSpeciesRow> rows;
+    for (const art3dspeciesrec& s : model.m_art3dSpecies) rows.push_back({s.name, artNextSpeciesId(rows)});
+    CDlgART3DDefineSpecies dialog(rows, QApplication::activeModalWidget());
+    if (dialog.DoModal() != 1) return false;
+    std::vector<art3dspeciesrec> edited;
+    for (const Art3dSpeciesRow& row : dialog.species) edited.push_back({row.name});
+    model.SetArt3dSpecies(edited);
+    return true;
+  });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// "ART3D Define Species": adds, renames and deletes species; each grid row keeps the id of its
-// species, so survivors keep their parameters and yields. The simulation changes only on OK.
+// "ART3D Define Species": adds, renames and deletes species on a working copy of the rows; each grid
+// row keeps the id of its species, so that whoever takes the rows after OK can let survivors keep
+// their data.
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@ class CDlgART3DDefineSpecies : public CDialogZELT, public GridNotifyHandler {
  public:
   enum { IDD_ART3D_DEFINE_SPECIES = 1998, IDC_DELETE = 1799, IDC_NAMES = 2025, IDC_NEW = 2026, IDC_COUNT = 2028 };
 
-  explicit CDlgART3DDefineSpecies(QWidget* parent = nullptr);
+  explicit CDlgART3DDefineSpecies(std::vector<Art3dSpeciesRow> rows, QWidget* parent = nullptr);
+
+  // The working copy; after OK the caller takes it.
+  std::vector<Art3dSpeciesRow> species;
 
  protected:
   bool OnInitDialog() override;
@@ -33,5 +37,7 @@ class CDlgART3DDefineSpecies : public CDialogZELT, public GridNotifyHandler {
   std::vector<int> m_ids;  // one per grid row
 };
 
-// ART3D > Define Species...
+// ART3D > Define Species...: on OK the rows apply to the simulation.
 void artDefineSpeciesCommand();
+// The conceptual-model dialog's ART3D "Define species..." opens the dialog on the model's species.
+void artInstallConceptModelSpeciesEditor();

@@ -40,8 +40,6 @@ namespace {
 
 bool isTransportModelName(const std::string& name) { return name == "MT3DMS" || name == "RT3D" || name == "SEAM3D"; }
 
-int flavourOf(const std::string& name) { return name == "RT3D" ? kRt3d : name == "SEAM3D" ? kSeam3d : kMt3dms; }
-
 EConModKVX* modelAbove(const coveragerec* coverage) {
   auto* item = coverage ? dynamic_cast<ETreeItemConMod*>(ptFindAncestorOfKind(coverage->treeItem, TI_CONMOD)) : nullptr;
   return item ? item->GetModel() : nullptr;
@@ -162,7 +160,7 @@ bool mtiCheckMapToMt3d(const EConModKVX& model) {
     return false;
   }
   const std::string name = model.GetTransportModel();
-  if (isTransportModelName(name) && flavourOf(name) != sim.flavour) {
+  if (isTransportModelName(name) && mtFlavourOfModelName(name) != sim.flavour) {
     utMessage(MSG_ERROR, std::string("The transport model associated with the current conceptual model ") +
                              "does not match the transport model specified in MT3D in the 3D " +
                              "grid module. Aborting.");

@@ -37,6 +37,7 @@
 #include "models/mt3d/ui/CDlgSeam3DNAPL.h"
 #include "models/mt3d/ui/CDlgSeam3dBiodegPackage.h"
 #include "models/mt3d/ui/CDlgSeam3dDechlorPackage.h"
+#include "models/mt3d/ui/ConceptModelTransportEditors.h"
 #include "models/mt3d/ui/TransportRunCommands.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -107,6 +108,7 @@ void editMaterials() {
 
 void mtInstallTransportCommands() {
   mtInstallTransportModel();
+  mtInstallConceptModelEditors();
   mtInstallTransportDrawing();
   mtInstallCellActivity();
   SetSettingsGroupExchange(SettingsGroup::Mt3d, mtExchangeTransportPreferences);

@@ -1,9 +1,11 @@
 #include "models/wash123d/ui/CDlgWsChemicals.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/Messages.h"
 #include "base/text/FormatReal.h"
@@ -11,6 +13,8 @@
 #include "core/project/ProjectState.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeNames.h"
+#include "map/conmod/ConceptModel.h"
+#include "map/conmod/ConceptModelEditors.h"
 #include "models/wash123d/WashOptionEdits.h"
 #include "models/wash123d/WashSimulation.h"
 #include "uikit/sheet/GridCell.h"
@@ -150,4 +154,32 @@ bool wsDoChemicals() {
   wsSimulation->chemicals = dialog.chemicals;
   setProjectModifiedFlags(PM_DATA, 1);
   return true;
+}
+
+void wsInstallConceptModelChemicalsEditor() {
+  fcSetConModEditor(CONMOD_EDIT_CHEMICALS, [](EConModKVX& model) {
+    std::vector<EWsChemical> list;
+    for (const wschemicalrec& c : model.m_chemicals) {
+      EWsChemical chemical;
+      chemical.name = c.name;
+      chemical.decayConst = c.decayConstant;
+      chemical.diffusionConst = c.diffusionConstant;
+      wsAddChemical(list, chemical);
+    }
+    CDlgWsChemicals dialog(list, QApplication::activeModalWidget());
+    if (dialog.DoModal() != 1) return false;
+    // The dialog does not show a chemical's kind: one keeps the kind of the model's chemical of its name.
+    std::vector<wschemicalrec> edited;
+    for (const EWsChemical& chemical : dialog.chemicals) {
+      const auto same = std::find_if(model.m_chemicals.begin(), model.m_chemicals.end(),
+                                     [&chemical](const wschemicalrec& c) { return c.name == chemical.name; });
+      wschemicalrec c = same != model.m_chemicals.end() ? *same : wschemicalrec{};
+      c.name = chemical.name;
+      c.decayConstant = chemical.decayConst;
+      c.diffusionConstant = chemical.diffusionConst;
+      edited.push_back(c);
+    }
+    model.m_chemicals = edited;
+    return true;
+  });
 }

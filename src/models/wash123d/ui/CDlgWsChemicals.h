@@ -37,3 +37,5 @@ class CDlgWsChemicals : public CDialogZELT, public GridNotifyHandler {
 
 // WASH123D > Chemicals...: on OK the edited list replaces the simulation's.
 bool wsDoChemicals();
+// The conceptual-model dialog's "Define chemicals..." opens this dialog on the model's chemicals.
+void wsInstallConceptModelChemicalsEditor();

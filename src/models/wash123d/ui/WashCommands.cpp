@@ -26,6 +26,7 @@
 #include "models/wash123d/ui/CDlgDispOptsWash.h"
 #include "models/wash123d/ui/CDlgMagicPipeLinkages.h"
 #include "models/wash123d/ui/CDlgStitchMesh.h"
+#include "models/wash123d/ui/CDlgWsChemicals.h"
 #include "models/wash123d/ui/CDlgWsWrapper.h"
 #include "models/wash123d/ui/WashFeatureProperties.h"
 #include "models/wash123d/ui/WashOptionDialogs.h"
@@ -64,6 +65,7 @@ void wsInstallWash123dCommands() {
   wsInstallObservationFile();
   wsRegisterMaterialPages();
   wsInstallFeatureProperties();
+  wsInstallConceptModelChemicalsEditor();
   cmSetWash123dExists(wsSimulationExists);
   for (int command : wsMenuCommands()) cmSetEnableRule(command, [command] { return wsIsMenuItemEnabled(command); });
   // The Global Options dialog follows New Simulation, whatever its answer.

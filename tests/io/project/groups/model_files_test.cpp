@@ -134,4 +134,62 @@ TEST_F(ModelFilesListTest, ADeletedSimulationsFolderGoesWithTheNextSaveOfItsProj
   daSetModelSubfolders(subfolders);
 }
 
+// Without model subfolders a simulation named by a bare file name (as an import leaves it), or by
+// none, is written beside the project, not into the program's current folder; a full name stays.
+TEST_F(ModelFilesListTest, WithoutSubfoldersABareModelNameGoesBesideTheProject) {
+  const bool subfolders = daGetModelSubfolders();
+  daSetModelSubfolders(false);
+  fs::create_directories(folder / "elsewhere");
+  const struct {
+    std::string stored;
+    fs::path written;
+  } cases[] = {{"import.fws", folder / "import.fws"},
+               {"", folder / "site.fws"},
+               {(folder / "elsewhere" / "kept.fws").string(), folder / "elsewhere" / "kept.fws"}};
+  for (const auto& c : cases) {
+    std::string taken;
+    ModelFileWriter writer;
+    writer.exists = [] { return true; };
+    writer.superFileName = [&c] { return c.stored; };
+    writer.setSuperFileName = [&taken](const std::string& path) { taken = path; };
+    writer.write = [](const std::string& path, std::string&) { return static_cast<bool>(std::ofstream(path) << "FWS\n"); };
+    daSetModelFileWriter(MK_FEMWATER, writer);
+    daSetProjectName(folder.string() + "/", "site");
+    ASSERT_TRUE(save(path("site.kvj"))) << c.stored;
+    EXPECT_TRUE(fs::exists(c.written)) << c.stored;
+    EXPECT_EQ(taken, c.written.string()) << c.stored;
+    clearProject();
+  }
+  daSetModelFileWriter(MK_FEMWATER, {});
+  daSetModelSubfolders(subfolders);
+}
+
+// Save As of a model's super-file kind writes the simulation there, which takes the name, and leaves
+// "Model subfolders" off; without a simulation it says so and writes nothing.
+TEST_F(ModelFilesListTest, SavingAModelsSuperFileKindWritesTheSimulationThere) {
+  const bool subfolders = daGetModelSubfolders();
+  daSetModelSubfolders(true);
+  bool exists = false;
+  std::string taken;
+  ModelFileWriter writer;
+  writer.exists = [&exists] { return exists; };
+  writer.superFileName = [] { return std::string(); };
+  writer.setSuperFileName = [&taken](const std::string& path) { taken = path; };
+  writer.write = [](const std::string& path, std::string&) { return static_cast<bool>(std::ofstream(path) << "MFS\n"); };
+  daSetModelFileWriter(MK_MODFLOW, writer);
+  const std::string target = path("run.mfs");
+  ui.messages.clear();
+  EXPECT_FALSE(daSaveModelFilesAs(MK_MODFLOW, target, "There is no MODFLOW simulation to save."));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "There is no MODFLOW simulation to save.");
+  EXPECT_FALSE(fs::exists(target));
+  exists = true;
+  EXPECT_TRUE(daSaveModelFilesAs(MK_MODFLOW, target, "There is no MODFLOW simulation to save."));
+  EXPECT_EQ(contents(target), "MFS\n");
+  EXPECT_EQ(taken, target);
+  EXPECT_FALSE(daGetModelSubfolders());
+  daSetModelFileWriter(MK_MODFLOW, {});
+  daSetModelSubfolders(subfolders);
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <cmath>
 
 #include "data/tree/ProjectTree.h"
 #include "geom/borehole/Borehole.h"
@@ -16,6 +18,7 @@
 #include "map/features/FeatureRecords.h"
 #include "support/ModalDialogs.h"
 #include "support/SmallTins.h"
+#include "uikit/MouseEventRec.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
@@ -109,6 +112,56 @@ TEST_F(BoreholeXSectDialogsTest, SnapDialogRefusesOneTinForTopAndBottom) {
   EXPECT_TRUE(refused);
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(warning, "The Top and Bottom TIN's you are snapping to must be different!");
+}
+
+// Create Arc collects its clicks as the map's arc builder does: a click near the top arc ends the arc
+// on it, splitting the top arc at the projected point, and the arc starts on its contact node.
+TEST_F(BoreholeXSectDialogsTest, CreateArcEndsOnTheArcItsLastClickSnapsTo) {
+  boreholerec* left = hole("L", 0, 0);
+  hole("R", 150, 200);
+  bhxsectlist pending;
+  bxNewXSect(pending.emplace_back(), left, bhGetBoreholeList()->next);
+  bxCommitNewXSects(pending, false);
+  CDlgBHXSect editor(bxGetXSectList().back());
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  coveragerec* panel = editor.WorkingCopy().panel;
+  const auto arcCount = [panel] {
+    int n = 0;
+    for (const farcrec* a = panel->arcs.head; a; a = a->next) ++n;
+    return n;
+  };
+  fpointrec* start = nullptr;
+  double top = -1e300;
+  bxForEachPanelPoint(panel, [&](fpointrec* p) {
+    if (p->info && p->x == 0.0 && (!start || p->y < start->y)) start = p;
+    top = std::max(top, p->y);
+  });
+  ASSERT_NE(start, nullptr);
+  const int before = arcCount();
+  const double length = editor.WorkingCopy().hScale;
+  const auto click = [&editor](QPointF at) {
+    mouseeventrec event;
+    event.button = 1;
+    const int x = static_cast<int>(std::lround(at.x())), y = static_cast<int>(std::lround(at.y()));
+    editor.OnCanvasButtonDown(CDlgBHXSect::kCanvas, x, y, &event);
+    editor.OnCanvasButtonUp(CDlgBHXSect::kCanvas, x, y, &event);
+  };
+  editor.PressTool(CDlgBHXSect::kCreateArc);
+  click(editor.ToCanvas(start->x, start->y));
+  click(editor.ToCanvas(length / 2, top / 2));
+  click(editor.ToCanvas(0.7 * length, top) + QPointF(0, 2));
+  EXPECT_EQ(arcCount(), before + 2) << "the new arc and the split-off part of the top arc";
+  const farcrec* made = nullptr;
+  for (const farcrec* a = panel->arcs.head; a; a = a->next)
+    if (a->startNode == start) made = a;
+  ASSERT_NE(made, nullptr) << "the arc starts on the contact node itself";
+  EXPECT_DOUBLE_EQ(made->endNode->y, top);
+  EXPECT_NEAR(made->endNode->x, 0.7 * length, 0.01 * length);
+  int joined = 0;
+  for (const farcnodelink* l = made->endNode->info->arcLinks; l; l = l->next) ++joined;
+  EXPECT_EQ(joined, 3);
+  editor.close();
 }
 
 }  // namespace

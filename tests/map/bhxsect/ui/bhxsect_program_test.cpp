@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "app/frame/RunningProgramFixture.h"
 #include "base/text/GuidText.h"
@@ -15,6 +17,8 @@
 #include "map/bhxsect/BhXSectPanel.h"
 #include "map/bhxsect/ui/CDlgBHXSect.h"
 #include "map/features/FeatureRecords.h"
+#include "core/geometry/TriList.h"
+#include "support/SquareMesh.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ui/KitControl.h"
 
@@ -93,6 +97,43 @@ TEST_F(BoreholeXSectProgramTest, AutoCreateFillAndEditTheSections) {
   EXPECT_EQ(title, "Cross Section Editor");
   EXPECT_DOUBLE_EQ(length, bxPlanLength(*ab));
   EXPECT_DOUBLE_EQ(ab->hScale, 1.0);
+}
+
+// The faces of a filled section come from the 2D mesh generator: they cover each material's band of
+// the 250 x 100 panel exactly, and the user's 2D mesh, set aside meanwhile, comes back as it was.
+TEST_F(BoreholeXSectProgramTest, TheFacesAreMeshedWhileTheUsers2DMeshStaysAsItWas) {
+  startAndShowGraphics();
+  prefsrec().boreholes.xsectVertexSpacing = 1;
+  makeSquare2DMesh(0, 10);
+  const boreholerec* a = hole("A", 0, 0);
+  const boreholerec* b = hole("B", 250, 0);
+  hole("C", 125, 200);
+  runInModule(MODULE_BOREHOLE, kAutoCreate);
+  ASSERT_TRUE(processUntil([] { return bxGetXSectList().size() == 3; }));
+  runWithDialog(kAutoFill, [](QWidget* dialog) { QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection); });
+  ASSERT_TRUE(processUntil(allFilled));
+  const auto ab = std::find_if(bxGetXSectList().begin(), bxGetXSectList().end(), [&](const bhxsectrec& r) {
+    return (r.leftHole == a && r.rightHole == b) || (r.leftHole == b && r.rightHole == a);
+  });
+  ASSERT_NE(ab, bxGetXSectList().end());
+  std::map<int, double> areas;
+  for (const materialzone* z = ab->zones.get(); z; z = z->next.get())
+    for (const trianglerec& t : z->trilist->triangles) {
+      const Point3d& a = z->trilist->points[t.corner[0]];
+      const Point3d& b = z->trilist->points[t.corner[1]];
+      const Point3d& c = z->trilist->points[t.corner[2]];
+      EXPECT_DOUBLE_EQ(a.y + b.y + c.y, 0.0) << "on the section's plane";
+      areas[z->id] += std::fabs((b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z)) / 2.0;
+    }
+  ASSERT_EQ(areas.size(), 2u);
+  EXPECT_NEAR(areas[1], 250.0 * 50.0, 1e-6);
+  EXPECT_NEAR(areas[2], 250.0 * 50.0, 1e-6);
+  const meshrec& mesh = me2DMesh();
+  EXPECT_EQ(mesh.nodes.numNodes, 4);
+  EXPECT_EQ(mesh.elements.count, 2);
+  EXPECT_EQ(mesh.nodes.first->x, 0.0);
+  EXPECT_EQ(mesh.nodes.last->y, 10.0);
+  me2DMesh().Reset();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // Cancel changes nothing.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -23,7 +25,10 @@
 #include "map/conmod/ui/CDlgCovSetup.h"
 #include "map/conmod/ui/CDlgFProp.h"
 #include "map/features/CoverageBuilder.h"
+#include "models/mt3d/ui/CDlgMtDefineSpecies.h"
 #include "models/modflow/featuretable/ui/CDlgFPropMF.h"
+#include "uikit/sheet/ButtonCells.h"
+#include "uikit/sheet/ComboCell.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
@@ -183,6 +188,56 @@ TEST_F(CoverageDialogsProgramTest, PropertiesOfACoverageAndOfAModelOpenFromTheir
   });
   runFromMenu(model, kModelProperties, "Properties...");
   ASSERT_TRUE(processUntil([&opened] { return opened && !QApplication::activeModalWidget(); }));
+}
+
+// Transport with RT3D: the reaction list is the transport set-up's, a predefined reaction brings its
+// own species, and with the user-defined one "Define species..." opens the transport species editor.
+TEST_F(CoverageDialogsProgramTest, TheModelsTransportRowsUseTheTransportReactionsAndEditors) {
+  start({"zelt"});
+  ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+  ptEnsureItemVisible(model);
+  std::vector<std::string> reactions, monodSpecies;
+  bool speciesLockedByReaction = false, editorOpened = false;
+  whenModal([&](QWidget* modal) {
+    auto* dialog = dynamic_cast<CDlgConModProp*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    CSpreadSheetZELT* grid = dialog->Grid();
+    dynamic_cast<CGridCellCheckbox*>(grid->GetCell(2, 1))->SetData(1);
+    dialog->OnGridNotify(grid, GRID_CELL_CHANGED, 2, 1);
+    grid->SetItemText(3, 1, "RT3D");
+    dialog->OnGridNotify(grid, GRID_END_EDIT, 3, 1);
+    reactions = dynamic_cast<CGridCellCombo*>(grid->GetCell(4, 1))->GetOptions();
+    grid->SetItemText(4, 1, "Double Monod Model");
+    dialog->OnGridNotify(grid, GRID_END_EDIT, 4, 1);
+    dialog->WorkingCopy().GetSpeciesNames(monodSpecies);
+    speciesLockedByReaction = grid->GetItemState(5, 1) & CELL_DISABLED;
+    grid->SetItemText(4, 1, "User-defined Reaction");
+    dialog->OnGridNotify(grid, GRID_END_EDIT, 4, 1);
+    whenModal([&](QWidget* editor) {
+      auto* species = dynamic_cast<CDlgMtDefineSpecies*>(editor);
+      ASSERT_NE(species, nullptr);
+      editorOpened = true;
+      species->OnNew();
+      close(species, true);
+    });
+    // The button, clicked as the user does.
+    grid->scrollTo(grid->model()->index(5, 1));
+    const QRect cell = grid->visualRect(grid->model()->index(5, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_TRUE(processUntil([&] { return editorOpened && QApplication::activeModalWidget() == dialog; }));
+    close(dialog, true);
+  });
+  runFromMenu(model, kModelProperties, "Properties...");
+  ASSERT_TRUE(processUntil([] { return !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(reactions.size(), 11u);
+  EXPECT_EQ(reactions.back(), "User-defined Reaction");
+  EXPECT_EQ(monodSpecies,
+            (std::vector<std::string>{"Electron Donor", "Electron Acceptor", "Aqueous-phase bacteria",
+                                      "Soil-phase bacteria"}));
+  EXPECT_TRUE(speciesLockedByReaction);
+  EXPECT_TRUE(editorOpened);
+  EXPECT_EQ(model->GetModel()->GetReaction(), "User-defined Reaction");
+  EXPECT_EQ(model->GetModel()->GetSpecies().size(), 1u) << "the user-defined reaction starts without species";
 }
 
 }  // namespace

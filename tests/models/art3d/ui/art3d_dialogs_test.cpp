@@ -48,7 +48,7 @@ TEST_F(Art3dDialogsTest, EstimationModeWidensTheRangesAlsoWhenCancelled) {
 
 TEST_F(Art3dDialogsTest, DeletingTheSecondSpeciesRemovesItsRowAndColumn) {
   artSimulation().species[3].yields[1] = 0.25;  // VC from TCE
-  CDlgART3DDefineSpecies dialog;
+  CDlgART3DDefineSpecies dialog(artSpeciesRows());
   dialog.show();
   CSpreadSheetZELT* names = grid(&dialog, CDlgART3DDefineSpecies::IDC_NAMES);
   ASSERT_EQ(names->GetRowCount(), 4);
@@ -58,6 +58,8 @@ TEST_F(Art3dDialogsTest, DeletingTheSecondSpeciesRemovesItsRowAndColumn) {
   click(&dialog, CDlgART3DDefineSpecies::IDC_NEW);
   EXPECT_EQ(names->GetItemText(3, 0), "New Species");
   click(&dialog, IDC_KIT_OK);
+  ASSERT_EQ(dialog.result(), 1);
+  artApplySpeciesRows(dialog.species);
   const std::vector<EArt3dSpecies>& s = artSimulation().species;
   ASSERT_EQ(s.size(), 4u);
   EXPECT_EQ(s[1].name, "DCE");
@@ -67,7 +69,7 @@ TEST_F(Art3dDialogsTest, DeletingTheSecondSpeciesRemovesItsRowAndColumn) {
 }
 
 TEST_F(Art3dDialogsTest, ANameOfOnlyInvalidCharactersIsEmptiedAndRefused) {
-  CDlgART3DDefineSpecies dialog;
+  CDlgART3DDefineSpecies dialog(artSpeciesRows());
   dialog.show();
   CSpreadSheetZELT* names = grid(&dialog, CDlgART3DDefineSpecies::IDC_NAMES);
   names->SetItemText(2, 0, "?*");

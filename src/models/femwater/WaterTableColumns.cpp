@@ -95,7 +95,8 @@ class CandidateCells {
 }  // namespace
 
 void fwFindWaterTableColumns(const meshrec& mesh2d, const meshrec& mesh3d, std::vector<fwwatercolumn>& columns,
-                             const std::function<bool()>& stop, const std::function<void(double)>& progress) {
+                             const std::function<bool()>& stop,
+                             const std::function<void(fwColumnPhase phase, double fraction)>& progress) {
   columns.clear();
   std::vector<bdfacerec*> faces;
   elGetUpwardBoundaryFaces(mesh3d, faces);
@@ -110,7 +111,7 @@ void fwFindWaterTableColumns(const meshrec& mesh2d, const meshrec& mesh3d, std::
   const double count = mesh2d.nodes.numNodes > 0 ? mesh2d.nodes.numNodes : 1;
   int position = 0;
   for (const noderec* n = mesh2d.nodes.first.get(); n; n = n->next.get(), ++position) {
-    if (progress) progress(position / count);
+    if (progress) progress(fwColumnPhase::TopNodes, position / count);
     const std::size_t c = cells.FirstUnused(candidates, used, n->x, n->y);
     if (c == candidates.size()) continue;
     used[c] = true;
@@ -119,7 +120,7 @@ void fwFindWaterTableColumns(const meshrec& mesh2d, const meshrec& mesh3d, std::
   }
   std::vector<const elementrec*> visited;
   for (std::size_t c = 0; c < columns.size(); ++c) {
-    if (progress) progress(c / count);
+    if (progress) progress(fwColumnPhase::Columns, c / count);
     extendDown(columns[c], tops[c], visited);
     if (stop && stop()) return;
   }

@@ -15,11 +15,16 @@ struct fwwatercolumn {
   std::vector<double> z;       // their elevations, in the same order
 };
 
+// The two passes of the search: the top nodes, then the columns under them.
+enum class fwColumnPhase { TopNodes, Columns };
+
 // A column for every 2D node with an unused upward boundary node of the 3D mesh within gmTolerance in
 // x and y, extended downward along element edges; once stop() answers true after a column the
-// remaining columns keep only their top node. progress gets position / number of 2D nodes.
+// remaining columns keep only their top node. progress gets the pass and, within it, position /
+// number of 2D nodes.
 void fwFindWaterTableColumns(const meshrec& mesh2d, const meshrec& mesh3d, std::vector<fwwatercolumn>& columns,
-                             const std::function<bool()>& stop, const std::function<void(double)>& progress);
+                             const std::function<bool()>& stop,
+                             const std::function<void(fwColumnPhase phase, double fraction)>& progress);
 
 // The water table of a column from its elevations and pressure heads (top first); kFwNoWaterTable
 // when the heads do not change sign.

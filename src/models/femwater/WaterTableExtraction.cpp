@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,11 +43,20 @@ void collectColumns(meshrec& m2, meshrec& m3, std::vector<fwwatercolumn>& column
   std::vector<bool> shown2, shown3;
   m2.GetSubdomainVisibility(shown2);
   m3.GetSubdomainVisibility(shown3);
+  // Each pass shows its own message, its fraction counted afresh.
   EProgress progress;
-  auto update = [&progress](double f) { progress.Update(f); };
+  std::optional<fwColumnPhase> shown;
+  auto update = [&progress, &shown](fwColumnPhase phase, double f) {
+    if (shown != phase) {
+      progress.End();
+      progress.Begin(phase == fwColumnPhase::TopNodes ? "Finding the top 3D nodes at the 2D node locations..."
+                                                      : "Finding all the 3D nodes beneath the 2D nodes...");
+      shown = phase;
+    }
+    progress.Update(f);
+  };
   auto stop = [] { return ouEscapePressed() != 0; };
   if (k == 0) {
-    progress.Begin("Finding the top 3D nodes at the 2D node locations...");
     fwFindWaterTableColumns(m2, m3, columns, stop, update);
     return;
   }
@@ -57,7 +67,7 @@ void collectColumns(meshrec& m2, meshrec& m3, std::vector<fwwatercolumn>& column
   for (int i = 0; i < k; ++i) {
     m2.ShowSubdomain(i);
     m3.ShowSubdomain(i);
-    progress.Begin("Finding the top 3D nodes at the 2D node locations...");
+    shown.reset();
     std::vector<fwwatercolumn> part;
     fwFindWaterTableColumns(m2, m3, part, stop, update);
     columns.insert(columns.end(), part.begin(), part.end());

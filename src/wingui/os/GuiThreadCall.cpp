@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -44,6 +45,18 @@ void ouRunInGuiThread(const std::function<void()>& routine) {
     routine();
     return 0;
   });
+}
+
+void ouPostToGuiThread(std::function<void()> routine) {
+  GuiThreadCaller* caller = nullptr;
+  {
+    std::lock_guard lock(callerMutex);
+    caller = installedCaller;
+  }
+  if (caller)
+    caller->post(std::move(routine));
+  else
+    routine();
 }
 
 int ouCallInGuiThreadGuarded(const std::function<int()>& routine) {

@@ -10,6 +10,13 @@ class GuiThreadCaller {
   virtual ~GuiThreadCaller() = default;
   // Runs the routine on the UI thread, blocking the caller until it has run; returns its result.
   virtual int callBlocking(const std::function<int()>& routine) = 0;
+  // Runs the routine on the UI thread later, from its event loop; without a loop of its own, at once.
+  virtual void post(std::function<void()> routine) {
+    callBlocking([&routine] {
+      routine();
+      return 0;
+    });
+  }
 };
 
 // Installs the caller (not owned) and records the calling thread as the UI thread. Null uninstalls
@@ -22,6 +29,9 @@ bool ouIsGuiThread();
 int ouCallInGuiThread(const std::function<int()>& routine);
 // Same for a routine without result.
 void ouRunInGuiThread(const std::function<void()>& routine);
+// Runs the routine on the UI thread once its event loop gets to it, even when called there (so not
+// inside the drawing or the event that asked); at once when no caller is installed.
+void ouPostToGuiThread(std::function<void()> routine);
 
 // ouCallInGuiThread that refuses to nest: while a guarded call runs, the kept guarded result is -1
 // and another guarded call returns it without running its routine. A non-zero kept result is

@@ -1,5 +1,7 @@
 #include "wingui/ui/QtGuiThreadCaller.h"
 
+#include <utility>
+
 #include "platform/ui/PostedWork.h"
 
 QtGuiThreadCaller::QtGuiThreadCaller() { ouSetGuiThreadCaller(this); }
@@ -12,3 +14,5 @@ int QtGuiThreadCaller::callBlocking(const std::function<int()>& routine) {
   ouRunPostedUiWork(this, [&] { result = routine(); });
   return result;
 }
+
+void QtGuiThreadCaller::post(std::function<void()> routine) { ouPostUiWork(this, std::move(routine)); }

@@ -11,4 +11,5 @@ class QtGuiThreadCaller final : public QObject, public GuiThreadCaller {
   QtGuiThreadCaller();
   ~QtGuiThreadCaller() override;
   int callBlocking(const std::function<int()>& routine) override;
+  void post(std::function<void()> routine) override;
 };

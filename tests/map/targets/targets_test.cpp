@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 
 #include "FakeObservations.h"
 #include "map/features/FeatureRecords.h"
 #include "map/targets/CoverageTargets.h"
+#include "map/targets/TargetSettings.h"
+#include "core/settings/SettingsStore.h"
 
 namespace {
 
@@ -162,6 +168,33 @@ TEST_F(TargetsTest, ArcGroupsAndMeasurementNames) {
   const coveragerec* coverage = FakeObservations::Handle(obs->coverages[0]);
   EXPECT_EQ(FindMeasurementIndex(coverage, "Flow"), 1);
   EXPECT_EQ(FindMeasurementIndex(coverage, "Level"), 0);
+}
+
+// The "Observation Tools" settings are written in their section and read back; a reset gives the
+// defaults and the normaliser 1, which is never stored.
+TEST_F(TargetsTest, ObservationToolsSettingsAreWrittenAndReadBack) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("zelt-targets-" + std::to_string(::getpid()) + ".txt");
+  obTargetSettings() = {false, 1, 2.5, 7.0};
+  ASSERT_TRUE(stOpenTextExport(path.string()));
+  ExchangeObservationTools(1);
+  stCloseSettings();
+  std::stringstream text;
+  text << std::ifstream(path).rdbuf();
+  EXPECT_EQ(text.str(), "[Observation Tools]\nObTarget Display=0\nObTarget Stat=1\nObTarget Scale=2.5\n");
+  ExchangeObservationTools(2);
+  EXPECT_TRUE(obTargetSettings().show);
+  EXPECT_EQ(obTargetSettings().statistic, 0);
+  EXPECT_EQ(obTargetSettings().scale, 1.0);
+  EXPECT_EQ(obTargetSettings().normaliser, 1.0);
+  ASSERT_TRUE(stReadSettingsFile(path.string()));
+  ExchangeObservationTools(0);
+  stClearSettings();
+  EXPECT_FALSE(obTargetSettings().show);
+  EXPECT_EQ(obTargetSettings().statistic, 1);
+  EXPECT_EQ(obTargetSettings().scale, 2.5);
+  EXPECT_EQ(obTargetSettings().normaliser, 1.0);
+  std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -118,7 +118,12 @@ class WaterTableTest : public FemwaterFixture {
 
 TEST_F(WaterTableTest, ColumnsRunDownTheMeshUnderEveryMatched2DNode) {
   std::vector<fwwatercolumn> columns;
-  fwFindWaterTableColumns(*mesh2, *mesh3, columns, {}, {});
+  std::vector<FwColumnPass> passes;
+  fwFindWaterTableColumns(*mesh2, *mesh3, columns, {}, [&passes](FwColumnPass phase, double) {
+    if (passes.empty() || passes.back() != phase) passes.push_back(phase);
+  });
+  EXPECT_EQ(passes, (std::vector<FwColumnPass>{FwColumnPass::TopNodes, FwColumnPass::NodesBeneath}))
+      << "the progress tells the top nodes' pass from the columns' pass";
   ASSERT_EQ(columns.size(), 6u) << "the node off the mesh has no column";
   EXPECT_EQ(columns[0].node2d, 1);
   EXPECT_EQ(columns[0].ids, (std::vector<int>{13, 7, 1}));

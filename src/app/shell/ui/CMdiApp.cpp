@@ -85,6 +85,7 @@
 #include "io/datafiles/deletion/MapDataDeletion.h"
 #include "map/coverages/CoverageDeletion.h"
 #include "map/features/CoverageList.h"
+#include "map/targets/TargetSettings.h"
 #include "map/conmod/ConceptModelCommands.h"
 #include "map/conmod/ui/CDlgFPropMesh.h"
 #include "map/autobuild/ui/AutoBuildCommand.h"
@@ -281,6 +282,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fcInstallConceptModelDialogs();
   fcInstallAutoBuildCommand();
   fcSetCalibrationTargetRoutines({TargetIntervalFromStdDev, TargetStdDevFromInterval});
+  obInstallTargetSettings();
   fcSetPolygonMeshOptionsEditor([](fpolyrec& polygon) { return meEditMeshPolygons(&polygon); });
   feInstallMapDisplaySettings();
   feInstallCoverageModule();

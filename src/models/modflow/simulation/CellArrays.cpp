@@ -441,6 +441,10 @@ void mfReadArrayValues(int kind, int species, mfrealarray3d& array) {
   }
 }
 
+void mfSetCellValueOfKind(gridcellrec* cell, int kind, int species, double value) {
+  writeCellValue(cell, kind, species, value);
+}
+
 arrayrec* mfGetLayerArrayRec(int kind, int species, int layer) {
   mfpackages& p = mfPackages();
   if (kind == kArrayIbound) return p.basic ? layerOf(p.basic->ibound, layer) : nullptr;

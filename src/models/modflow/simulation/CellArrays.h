@@ -7,6 +7,8 @@
 
 #include "models/modflow/griddata/ArrayRecords.h"
 
+struct gridcellrec;
+
 template <class T>
 using mfarray3d = std::vector<std::vector<std::vector<T>>>;
 using mfintarray3d = mfarray3d<int32_t>;
@@ -44,6 +46,9 @@ void mfStoreIntArrayInCells(int kind, const mfintarray3d& array, bool swap);
 // The cells' values of a real kind; species picks the starting concentration of kind 31.
 void mfReadArrayValues(int kind, int species, mfrealarray3d& array);
 
+// The cell's field of a real kind; species picks the item of the per-species (or per-parameter)
+// transport kinds. A cell without the kind's record is left as it was.
+void mfSetCellValueOfKind(gridcellrec* cell, int kind, int species, double value);
 // The array record of the kind for a 0-based layer; null for kinds without records, a missing
 // package or layer, or a species the layer does not have.
 arrayrec* mfGetLayerArrayRec(int kind, int species, int layer);

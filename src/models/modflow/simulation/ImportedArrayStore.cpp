@@ -20,9 +20,15 @@ bool arealPackageOn(int kind) {
   return basic->iunit[kind == kArrayRechargeRate ? mfIunitSlots().rch1 : mfIunitSlots().evt1] != 0;
 }
 
+// The transport kinds (one species or reaction parameter at a time) and the aquifer porosity go to
+// the cells' own fields of the kind.
+bool storesInKindField(int kind) {
+  return (kind >= kArrayIcbund && kind <= kArrayReducerStartConc) || kind == kArrayAquiferPorosity;
+}
+
 bool storesInCells(int kind) {
   return (kind >= kArrayStartingHeads && kind <= kArraySpecificYield) || kind == kArrayHorizontalAnisotropy ||
-         kind == kArrayVerticalAnisotropy;
+         kind == kArrayVerticalAnisotropy || storesInKindField(kind);
 }
 
 // Specific yield belongs to convertible layers only.
@@ -69,9 +75,13 @@ void mfStoreImportedRealArray(int kind, const mfrealarray3d& array, const std::v
       for (size_t b = 0; b < array[k][a].size(); ++b) {
         const int row = static_cast<int>(rowsFirst ? a : b) + 1, column = static_cast<int>(rowsFirst ? b : a) + 1;
         gridcellrec* cell = geGet3DCell(row, column, static_cast<int>(k) + 1);
+        const double value = array[k][a][b];
+        if (cell && storesInKindField(kind)) {
+          mfSetCellValueOfKind(cell, kind, index, value);
+          continue;
+        }
         mfcellrec* mf = cell && cell->data ? cell->data->modflow.get() : nullptr;
         if (!mf) continue;
-        const double value = array[k][a][b];
         if (kind == kArrayStartingHeads) {
           if (cell->id >= 1 && cell->id <= heads.size()) heads[cell->id - 1] = value;
         } else if (kind == kArrayHorizontalAnisotropy) {

@@ -55,8 +55,15 @@ void drawFemwaterParticles(unsigned char force) {
   if (!stop) mpFemwaterParticles().Draw(force != 0);
 }
 
+std::function<bool()>& modflowPathlineRecompute() {
+  static std::function<bool()> recompute;
+  return recompute;
+}
+
+// Sets whose pathlines MODPATH is about to track are drawn once they are read back.
 void drawModflowParticles(unsigned char force) {
   if (mpIsRunning()) return;
+  if (modflowPathlineRecompute() && modflowPathlineRecompute()()) return;
   buildStartLocIndexList(force);
   mpModflowParticles().Draw(force != 0);
 }
@@ -65,6 +72,10 @@ void drawModflowParticles(unsigned char force) {
 
 void mpSetFemwaterPathlineUpdate(std::function<void(bool& stop)> update) {
   femwaterPathlineUpdate() = std::move(update);
+}
+
+void mpSetModflowPathlineRecompute(std::function<bool()> recompute) {
+  modflowPathlineRecompute() = std::move(recompute);
 }
 
 void mpInstallModpath() {

@@ -8,3 +8,6 @@ void mpInstallModpath();
 
 // Runs just before the FEMWATER particle sets are drawn; a stop it reports ends their drawing.
 void mpSetFemwaterPathlineUpdate(std::function<void(bool& stop)> update);
+// Asked just before the MODFLOW particle sets are drawn; true when their pathlines are being
+// recomputed, and the sets wait for them.
+void mpSetModflowPathlineRecompute(std::function<bool()> recompute);

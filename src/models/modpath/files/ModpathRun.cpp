@@ -71,6 +71,12 @@ void mpSetRunFinishedHandler(std::function<void(std::unique_ptr<mpRunResult>)> h
   finishedHandler() = std::move(handler);
 }
 
+bool mpModpathExecutableFound() {
+  std::FILE* probe = std::fopen(GetModelExecutablePath(MODEL_MODPATH).c_str(), "r");
+  if (probe) std::fclose(probe);
+  return probe != nullptr;
+}
+
 int mpRunModpath(int start) {
   EParticles& particles = mpModflowParticles();
   int index = std::max(start, 0);
@@ -80,9 +86,7 @@ int mpRunModpath(int start) {
     ++index;
   if (index >= particles.GetNumSets()) return 0;
   const std::string executable = GetModelExecutablePath(MODEL_MODPATH);
-  if (std::FILE* probe = std::fopen(executable.c_str(), "r")) {
-    std::fclose(probe);
-  } else {
+  if (!mpModpathExecutableFound()) {
     utMessage(MSG_ERROR, "Could not find the MODPATH model executable: " + executable +
                              ".  Check the location in Edit|Preferences.");
     endRun();

@@ -47,3 +47,5 @@ void mpSetRunFinishedHandler(std::function<void(std::unique_ptr<mpRunResult>)> h
 // Starts the run of the first visible set from start on that has particles and no current
 // pathlines; 1 when a run was started or attempted, 0 when no set needs one.
 int mpRunModpath(int start);
+// Whether the MODPATH executable of the preferences is there to be run.
+bool mpModpathExecutableFound();

@@ -15,6 +15,7 @@
 #include "models/modpath/files/ResponseFile.h"
 #include "models/modpath/particles/ModpathFlags.h"
 #include "models/modpath/particles/Particles.h"
+#include "wingui/os/GuiThreadCall.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -40,6 +41,17 @@ void showListing(int setIndex) {
   utShowErrorList(text.str(), "MODPATH Errors", "MODPATH had problems generating pathlines.  The output file is shown below.");
 }
 
+// A set the display would have MODPATH track: visible, with particles, pathlines out of date.
+bool needsRun(EParticles& particles, int index) {
+  return particles.GetNumSetParticles(index) > 0 && !particles.ArePathlinesCurrent(index) &&
+         particles.IsSetVisible(index);
+}
+
+// The display starts the runs once per need: one call queued at a time, and none after a chain that
+// failed until Recompute Pathlines asks again, so a missing program or a failing model is told once.
+bool displayRunQueued = false;
+bool displayRunsHeld = false;
+
 std::function<bool(const mpRunResult&)>& runEndObserver() {
   static std::function<bool(const mpRunResult&)> observer;
   return observer;
@@ -56,11 +68,13 @@ void mpOnModpathFinished(std::unique_ptr<mpRunResult> result) {
   gnShowPathlineStatus(-1);
   if (runEndObserver() && runEndObserver()(*result)) return;
   if (!result->success) {
+    displayRunsHeld = true;
     showListing(result->setIndex);
     return;
   }
   EParticles& particles = mpModflowParticles();
   mpImportPathlines(result->baseFileName, result->setIndex);
+  if (!particles.ArePathlinesCurrent(result->setIndex)) displayRunsHeld = true;  // nothing came of the run
   if (result->setIndex + 1 < particles.GetNumSets() && mpRunModpath(result->setIndex + 1)) return;
   if (!particles.NoPathlinesCurrent()) drRequestRedraw(0);
 }
@@ -75,17 +89,35 @@ void mpRecomputePathlines() {
   const int active = particles.GetActiveSet();
   bool written = false;
   for (int i = 0; i < particles.GetNumSets(); ++i) {
-    if (particles.GetNumSetParticles(i) == 0 || particles.ArePathlinesCurrent(i) || !particles.IsSetVisible(i))
-      continue;
+    if (!needsRun(particles, i)) continue;
     particles.SetActiveSet(i, false);
     written = mpWriteModpathFiles() == 1 || written;
   }
   particles.SetActiveSet(active, false);
-  if (written) mpRunModpath(0);
+  // A chain that does not get going leaves the sets as they were: the display asks no more.
+  if (!written || mpRunModpath(0) == 0 || !mpIsRunning()) displayRunsHeld = true;
 }
 
 void mpRecomputePathlinesCommand() {
+  displayRunsHeld = false;
   mpModflowParticles().InvalidateAllPathlines();
   mpRecomputePathlines();
   drRequestRedraw(0);
+}
+
+bool mpRecomputePathlinesFromDisplay() {
+  EParticles& particles = mpModflowParticles();
+  // Without the program the sets show their starting points; the command tells what is missing.
+  if (displayRunsHeld || mpIsRunning() || !mpModpathExecutableFound()) return false;
+  bool needed = false;
+  for (int i = 0; i < particles.GetNumSets() && !needed; ++i) needed = needsRun(particles, i);
+  if (!needed) return false;
+  if (!displayRunQueued) {
+    displayRunQueued = true;
+    ouPostToGuiThread([] {
+      displayRunQueued = false;
+      mpRecomputePathlines();
+    });
+  }
+  return true;
 }

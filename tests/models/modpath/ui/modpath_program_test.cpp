@@ -13,7 +13,9 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 
 #include "app/ui/graphics/PathlineAnimation.h"
@@ -39,6 +41,7 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/files/ResponseFile.h"
+#include "models/modpath/particles/ModpathFlags.h"
 #include "models/modpath/particles/ParticleSetItems.h"
 #include "models/modpath/particles/Particles.h"
 #include "support/EventWaits.h"
@@ -135,6 +138,9 @@ TEST_F(ModpathProgramTest, ParticlesGeneratedAtTheSelectedCellsAreDrawn) {
   const std::string starts = particles.GetSet(-1).ListName("starts");
   EXPECT_TRUE(processUntil([&] { return listShown(starts); })) << "the redraw draws the starting points";
   EXPECT_EQ(particles.GetSet(-1).dirty & kSetDirtyStarts, 0);
+  ETreeItem* node = particles.GetSet(-1).treeItem;
+  ASSERT_TRUE(node) << "the new set has its explorer node at once";
+  EXPECT_TRUE(processUntil([&] { return explorer()->EntryOf(node) != nullptr; }));
 }
 
 TEST_F(ModpathProgramTest, DisplayOptionsOpenOnTheParticlePage) {
@@ -294,6 +300,67 @@ TEST_F(ModpathProgramTest, RecomputedPathlinesComeInFromTheRunAndAreDrawn) {
   EXPECT_EQ(particles.GetSet(0).particles[0].endCell, 6);
   EXPECT_FALSE(statusShows("Recomputing pathlines..."));
   EXPECT_TRUE(indicator.isHidden());
+  std::filesystem::remove_all(folder);
+}
+
+// A drawn set whose pathlines are out of date is tracked without the command: the display starts the
+// run after its drawing and draws the pathlines it reads back. After a run that failed it starts no
+// further run until Recompute Pathlines, and shows the starting points.
+TEST_F(ModpathProgramTest, TheDisplayStartsTheRunOfASetWhosePathlinesAreOutOfDate) {
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 20.0}));
+  ASSERT_TRUE(mfNewSimulation());
+  ASSERT_EQ(mpNewSimulation(), 1);
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("zelt-auto-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  mpGetParticleOptions()->filesLocation = 1;
+  mpGetParticleOptions()->specifiedFileName = (folder / "run.rsp").string();
+  // A MODPATH stand-in that counts its runs and succeeds while the folder holds "works".
+  const std::filesystem::path fake = folder / "fakempath", runs = folder / "runs";
+  std::ofstream(fake) << "#!/bin/sh\necho run >> '" << runs.string() << "'\n[ -f '" << (folder / "works").string()
+                      << "' ] || exit 1\nprintf '@ compact\\n1 5 5 0.5 5 0 1 1\\n1 15 15 0.5 5 10 6 1\\n' > "
+                         "\"${1%.rsp}.pth\"\necho successfully\n";
+  std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+  SetModelExecutablePath(MODEL_MODPATH, fake.string());
+  auto runCount = [&runs] {
+    std::ifstream in(runs);
+    return static_cast<int>(std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
+  };
+  EParticles& particles = mpModflowParticles();
+
+  // The run fails: MODPATH's listing is asked for once, and the set shows its starting points.
+  static bool told = false;
+  told = false;
+  whenModal([](QWidget* box) {
+    told = true;
+    static_cast<QDialog*>(box)->accept();
+  });
+  particles.NewSet(true, true);
+  particles.AddParticle(EParticle(0.5, 0.5, 0.5, 1, -1, -1, kParticleModflow), -1);
+  drRequestRedraw(0);
+  ASSERT_TRUE(processUntil([&] { return told && runCount() == 1 && !mpIsRunning(); }, std::chrono::seconds(20)));
+  const std::string starts = particles.GetSet(0).ListName("starts");
+  for (int redraw = 0; redraw < 3; ++redraw) {
+    drRequestRedraw(0);
+    settledPicture();
+  }
+  EXPECT_TRUE(listShown(starts));
+  EXPECT_EQ(runCount(), 1) << "no run of its own after a failed one";
+
+  // Once it works, the command starts the chain again; the next set is tracked by the display.
+  std::ofstream(folder / "works") << "\n";
+  QAction* item = enabledModpathItem(kRecomputePathlines);
+  ASSERT_TRUE(item);
+  item->trigger();
+  ASSERT_TRUE(processUntil([&] { return particles.ArePathlinesCurrent(0); }, std::chrono::seconds(20)));
+  particles.NewSet(true, true);
+  particles.AddParticle(EParticle(0.5, 0.5, 0.5, 2, -1, -1, kParticleModflow), -1);
+  drRequestRedraw(0);
+  const std::string paths = particles.GetSet(1).ListName("paths");
+  EXPECT_TRUE(processUntil([&] { return particles.ArePathlinesCurrent(1) && listShown(paths); },
+                           std::chrono::seconds(20)));
+  EXPECT_EQ(runCount(), 3);
+  EXPECT_EQ(particles.GetSet(1).particles[0].numPoints, 2);
   std::filesystem::remove_all(folder);
 }
 

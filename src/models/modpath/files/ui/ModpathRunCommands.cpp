@@ -8,6 +8,7 @@
 #include "core/launch/ModelRunDispatch.h"
 #include "core/prefs/ModelExecutables.h"
 #include "models/modpath/data/ModpathData.h"
+#include "models/modpath/data/ModpathInstall.h"
 #include "models/modpath/files/ModpathFileNames.h"
 #include "models/modpath/files/ModpathRun.h"
 #include "models/modpath/files/RunChain.h"
@@ -32,5 +33,6 @@ void mpInstallModpathRuns() {
     ouRunInGuiThread([shared] { mpOnModpathFinished(std::make_unique<mpRunResult>(*shared)); });
   });
   cmSetCommandHandler(CMD_RECOMPUTE_PATHLINES, mpRecomputePathlinesCommand);
+  mpSetModflowPathlineRecompute(mpRecomputePathlinesFromDisplay);
   cmSetEnableRule(CMD_RECOMPUTE_PATHLINES, [] { return mpModpathDataExists(); });
 }

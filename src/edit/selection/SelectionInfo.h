@@ -3,6 +3,7 @@
 // One builder per selectable kind fills the record; the first that claims the selection wins.
 #include <functional>
 #include <string>
+#include <vector>
 
 // Field state bits.
 enum : unsigned {
@@ -32,6 +33,9 @@ void ewResetSelectionInfo(XYZFInfo& info);
 // order added; true when it claims the selection.
 using SelectionInfoBuilder = std::function<bool(XYZFInfo& info)>;
 void ewAddSelectionInfoBuilder(SelectionInfoBuilder builder);
+// "Number selected: n", followed under ten names by "; Names: " and each name with a comma after it,
+// the last comma a blank.
+std::string ewCountWithNames(const std::vector<std::string>& names);
 // Resets the record and asks the builders in their order; true when one claimed the selection.
 bool GetSelectionInfo(XYZFInfo& info);
 

@@ -1,9 +1,12 @@
 // The project files in the running program: File > Open shows the program's Open dialog with the
-// file types of File > Open, Save As dialogs offer the save options of their type, and files given
-// after "-f" go through the open dispatcher to the reader of their kind.
+// file types of File > Open, Save As dialogs offer the save options of their type and save a model's
+// simulation alone, and files given after "-f" go through the open dispatcher to the reader of their
+// kind.
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +98,39 @@ TEST_F(ProjectFilesTest, SaveAsOffersOptionsForProjectZopaAndImageFiles) {
   // kvj, bmp, jpg, png, tif, h5 have options; kvm, mat, map and the model super files have none.
   EXPECT_EQ(optionsEnabled,
             (std::vector<bool>{true, true, true, true, true, true, false, false, false, false, false, false, false}));
+}
+
+// A model super file type of Save As saves that simulation alone; without one an error says so.
+TEST_F(ProjectFilesTest, SaveAsAModelSuperFileWithoutItsSimulationSaysSo) {
+  start({"zelt"});
+  FakeProgramFolder dir;
+  const struct {
+    const char* type;
+    const char* error;
+  } cases[] = {{"MODFLOW Super Files (*.mfs)", "There is no MODFLOW simulation to save."},
+               {"MT3D Super Files (*.mts)", "There is no MT3D simulation to save."},
+               {"RT3D Super Files (*.rts)", "There is no RT3D simulation to save."},
+               {"SEAM3D Super Files (*.viz)", "There is no SEAM3D simulation to save."}};
+  for (const auto& c : cases) {
+    QString error;
+    whenModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      chooseType(dialog, static_cast<int>(dialog->nameFilters().indexOf(c.type)));
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(dir.folder() + "model"));
+      whenModal([&error](QWidget* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        ASSERT_NE(message, nullptr);
+        error = message->text();
+        message->accept();
+      });
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    triggerWhenAccepted(kFileSaveAs);
+    ASSERT_TRUE(processUntil([&error] { return !error.isEmpty(); })) << c.type;
+    EXPECT_EQ(error.toStdString(), c.error);
+    EXPECT_FALSE(daIsProjectLoaded()) << "the project is left alone";
+  }
 }
 
 TEST_F(ProjectFilesTest, TinFileAfterDashFOpensThroughTheDispatcherAndNamesTheProject) {

@@ -14,6 +14,7 @@
 #include "io/project/ExternalFiles.h"
 #include "io/project/GroupItems.h"
 #include "io/project/OpenFile.h"
+#include "io/project/ProjectSaver.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/SaveTempFiles.h"
 #include "io/project/SaveTransaction.h"
@@ -146,6 +147,32 @@ void daSetModelFileWriter(int kind, ModelFileWriter writer) {
 }
 
 void daResetModelFileWriters() { modelWriters().clear(); }
+
+void daInstallModelSaveAs() {
+  struct SaveAsKind {
+    int fileKind, modelKind;
+    const char* missing;
+  };
+  static constexpr SaveAsKind kinds[] = {{26, MK_MODFLOW, "There is no MODFLOW simulation to save."},
+                                         {29, MK_MT3DMS, "There is no MT3D simulation to save."},
+                                         {30, MK_RT3D, "There is no RT3D simulation to save."},
+                                         {31, MK_SEAM3D, "There is no SEAM3D simulation to save."}};
+  for (const SaveAsKind& kind : kinds)
+    daSetSaveAsWriter(kind.fileKind, [kind](const std::string& path) {
+      const auto found = modelWriters().find(kind.modelKind);
+      if (found == modelWriters().end() || !found->second.exists()) {
+        utMessage(MSG_ERROR, kind.missing);
+        return false;
+      }
+      const ModelFileWriter& writer = found->second;
+      std::string notWritten;
+      const bool written = writer.write(path, notWritten);
+      if (!written && !notWritten.empty()) utMessage(MSG_ERROR, notWritten);
+      writer.setSuperFileName(path);
+      daSetModelSubfolders(false);
+      return written;
+    });
+}
 
 bool daAnyModelSimulationExists() {
   for (const auto& [kind, writer] : modelWriters())

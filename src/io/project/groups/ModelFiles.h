@@ -29,6 +29,10 @@ struct ModelFileWriter {
 // Registers the model's writer (an empty one removes it).
 void daSetModelFileWriter(int kind, ModelFileWriter writer);
 void daResetModelFileWriters();
+// File > Save As of a simulation alone ("MODFLOW Super Files", "MT3D Super Files", "RT3D Super Files",
+// "SEAM3D Super Files"): the model's writer puts its files at the chosen path, the simulation takes
+// that name, and "Model subfolders" is switched off; without a simulation an error says so.
+void daInstallModelSaveAs();
 // Whether any registered model has a simulation.
 bool daAnyModelSimulationExists();
 

@@ -199,6 +199,7 @@ void daInstallProjectGroups() {
   daInstallAdhModelFiles();
   daInstallWash123dModelFiles();
   daInstallArt3dModelFiles();
+  daInstallModelSaveAs();
   daInstallParticleGroups();
   daInstallSolutionsGroup();
   daInstallModaemSolutionGroup();

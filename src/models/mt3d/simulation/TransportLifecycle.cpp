@@ -8,6 +8,7 @@
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
 #include "data/tree/Questions.h"
 #include "geom/grid/GridModels.h"
@@ -139,6 +140,8 @@ void mtInstallTransportModel() {
     }
   });
   fdiSetTransportCellCopy(mtCopyTransportCell);
+  // Deleting the simulation keeps its species for the next one; emptying the project does not.
+  daRegisterDeletion(DeletionStep::TransportSpecies, [](int) { mtSpecies().clear(); });
 }
 
 void mtCopyTransportCell(gridcellrec& target, const gridcellrec& source) {

@@ -1,7 +1,9 @@
 // The mesh modules' select tools: "Select Nodes" and "Select Elements" of the 2D and the 3D mesh, and
-// "Select Boundary Faces" and "Select Wells" of the 3D mesh. A click picks, a box selects, and a drag that starts on a
-// node moves the selected nodes. The 2D mesh's "Create Nodes", "Merge/Split" and "Swap Edges" act on a
-// left click in plan view.
+// "Select Boundary Faces" and "Select Wells" of the 3D mesh. A click picks, a box selects, and a drag
+// that starts on a node moves the selected nodes. The 2D mesh's "Create Nodes", "Merge/Split" and
+// "Swap Edges" act on a left click in plan view.
+#include <functional>
+
 #include "base/Messages.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
@@ -13,6 +15,7 @@
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/NodeStrings.h"
+#include "edit/selection/SelectionState.h"
 #include "edit/selection/VertexStrings.h"
 #include "edit/selection/WellPicking.h"
 #include "edit/selection/WellSelections.h"
@@ -64,6 +67,7 @@ SelectKind nodeKind(bool is2D) {
       mdSet2DMeshDispAttsChanged(true);
     else
       mdSet3DMeshDispAttsChanged(true);
+    mdMarkMeshModelDisplaysDirty(is2D);
   };
   return kind;
 }
@@ -169,19 +173,33 @@ bool ed2DMeshToolEvent(MouseToolEvent event, int x, int y) {
   }
 }
 
+namespace {
+
+// The simulators' drawings on the 3D mesh follow its faces and elements: a change of their selection
+// marks them and the mesh display for rebuilding.
+void markWhenSelectionChanged(const std::function<void()>& tool) {
+  seSetSelectionChanged(0);
+  tool();
+  if (!seGetSelectionChanged()) return;
+  mdSet3DMeshDispAttsChanged(true);
+  mdMarkMeshModelDisplaysDirty(false);
+}
+
+}  // namespace
+
 bool ed3DMeshToolEvent(MouseToolEvent event, int x, int y) {
   switch (tnGetCurrentTool()) {
     case kToolSelect3DMeshNodes:
       edRunSelectTool(nodeKind(false), event, x, y);
       return true;
     case kToolSelect3DMeshElements:
-      edRunSelectTool(elementKind(false, event.control), event, x, y);
+      markWhenSelectionChanged([&] { edRunSelectTool(elementKind(false, event.control), event, x, y); });
       return true;
     case kToolSelect3DMeshBoundaryNodes:
       edRunSelectTool(boundaryNodeKind(), event, x, y);
       return true;
     case kToolSelect3DMeshBoundaryFaces:
-      runBoundaryFaceTool(event, x, y);
+      markWhenSelectionChanged([&] { runBoundaryFaceTool(event, x, y); });
       return true;
     case kToolSelect3DMeshMaterialZones:
       edSelectMaterialZonesTool(event, x, y);

@@ -53,6 +53,7 @@ void wsInstallDisplay() {
   });
   wsInstallBcDrawing();
   wsInstallDisplayOptionsPages();
+  mdAddMeshModelDisplayDirtier(false, [] { wsSetDisplayAttsDirty(1); });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/tree/TreeServices.h"
 #include "display/SceneSteps.h"
 #include "edit/selection/MouseToolEvent.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/tools/EditCommands.h"
 #include "edit/tools/SelectTool.h"
 #include "edit/tools/ToolDispatch.h"
@@ -118,6 +119,7 @@ void installServices() {
   });
   seSetBoreholeXSectDeletion([] { return !bxGetSelectedXSects().empty(); }, bxDeleteSelectedXSects);
   seSetBoreholeXSectSelectAll(bxSelectAllXSects);
+  ewAddSelectionInfoBuilder(bxXSectSelectionInfo);
   seSetPolySelection(kToolSelectBoreholeXSects, [](const IntPoint2d* polygon, int count) {
     bxSelectXSectsInLasso(std::vector<IntPoint2d>(polygon, polygon + count));
   });

@@ -58,16 +58,6 @@ std::string general(double value) {
 
 void allFieldsOff(XYZFInfo& info) { info.xFlags = info.yFlags = info.zFlags = info.fFlags = kFieldOff; }
 
-// Names each followed by a comma, the last comma a blank; under ten of them follow the count.
-std::string countWithNames(const std::vector<std::string>& names) {
-  std::string joined;
-  for (const std::string& name : names) joined += name + ",";
-  if (!joined.empty()) joined.back() = ' ';
-  std::string text = "Number selected: " + std::to_string(names.size());
-  if (names.size() < 10 && !joined.empty()) text += "; Names: " + joined;
-  return text;
-}
-
 bool boreholesInfo(XYZFInfo& info) {
   info.kind = kToolSelectBoreholes;
   const std::vector<boreholerec*> selected = seSelectedBoreholeRecords();
@@ -81,7 +71,7 @@ bool boreholesInfo(XYZFInfo& info) {
   }
   std::vector<std::string> names;
   for (const boreholerec* borehole : selected) names.push_back(borehole->Name());
-  info.text = countWithNames(names);
+  info.text = ewCountWithNames(names);
   allFieldsOff(info);
   return true;
 }
@@ -366,6 +356,15 @@ bool GetSelectionInfo(XYZFInfo& info) {
 void ewSetMeshNodeTexts(BoundaryNodeConditions conditions, SelectedNodeFlux flux) {
   nodeConditions = std::move(conditions);
   selectedFlux = std::move(flux);
+}
+
+std::string ewCountWithNames(const std::vector<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) joined += name + ",";
+  if (!joined.empty()) joined.back() = ' ';
+  std::string text = "Number selected: " + std::to_string(names.size());
+  if (names.size() < 10 && !joined.empty()) text += "; Names: " + joined;
+  return text;
 }
 
 void ewAddSelectionInfoBuilder(SelectionInfoBuilder builder) { moduleBuilders().push_back(std::move(builder)); }

@@ -3,6 +3,7 @@
 // One builder per selectable kind fills the record; the first that claims the selection wins.
 #include <functional>
 #include <string>
+#include <vector>
 
 // Field state bits.
 enum : unsigned {
@@ -41,6 +42,9 @@ struct FluxTotals {
 using BoundaryNodeConditions = std::function<std::string(const noderec& node)>;
 using SelectedNodeFlux = std::function<bool(FluxTotals& totals)>;
 void ewSetMeshNodeTexts(BoundaryNodeConditions conditions, SelectedNodeFlux flux);
+// "Number selected: n", followed under ten names by "; Names: " and each name with a comma after it,
+// the last comma a blank.
+std::string ewCountWithNames(const std::vector<std::string>& names);
 // Resets the record and asks the builders in their order; true when one claimed the selection.
 bool GetSelectionInfo(XYZFInfo& info);
 

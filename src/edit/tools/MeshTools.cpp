@@ -4,6 +4,8 @@
 // click with Shift and Control together takes the smooth boundary patch's nodes ("Select Nodes",
 // a second such click gives them back) or the element layer ("Select Elements"). The 2D mesh's
 // "Create Nodes", "Merge/Split" and "Swap Edges" act on a left click in plan view.
+#include <functional>
+
 #include "base/Messages.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
@@ -16,6 +18,7 @@
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/NodeStrings.h"
 #include "edit/selection/SelectionInfo.h"
+#include "edit/selection/SelectionState.h"
 #include "edit/selection/VertexStrings.h"
 #include "edit/tools/MeshEditTools.h"
 #include "edit/tools/MeshNodeDragging.h"
@@ -66,6 +69,7 @@ SelectKind nodeKind(bool is2D) {
       mdSet2DMeshDispAttsChanged(true);
     else
       mdSet3DMeshDispAttsChanged(true);
+    mdMarkMeshModelDisplaysDirty(is2D);
   };
   return kind;
 }
@@ -168,6 +172,20 @@ bool ed2DMeshToolEvent(MouseToolEvent event, int x, int y) {
   }
 }
 
+namespace {
+
+// The simulators' drawings on the 3D mesh follow its faces and elements: a change of their selection
+// marks them and the mesh display for rebuilding.
+void markWhenSelectionChanged(const std::function<void()>& tool) {
+  seSetSelectionChanged(0);
+  tool();
+  if (!seGetSelectionChanged()) return;
+  mdSet3DMeshDispAttsChanged(true);
+  mdMarkMeshModelDisplaysDirty(false);
+}
+
+}  // namespace
+
 bool ed3DMeshToolEvent(MouseToolEvent event, int x, int y) {
   switch (tnGetCurrentTool()) {
     case kToolSelect3DMeshNodes:
@@ -175,7 +193,8 @@ bool ed3DMeshToolEvent(MouseToolEvent event, int x, int y) {
       runWithModeClick(nodeKind(false), event, x, y, togglePatchNodes);
       return true;
     case kToolSelect3DMeshElements:
-      runWithModeClick(elementKind(false, event.control), event, x, y, sePickElementLayer);
+      markWhenSelectionChanged(
+          [&] { runWithModeClick(elementKind(false, event.control), event, x, y, sePickElementLayer); });
       return true;
     case kToolSelect3DMeshBoundaryNodes:
       ensureBoundaryLists();
@@ -183,7 +202,7 @@ bool ed3DMeshToolEvent(MouseToolEvent event, int x, int y) {
       return true;
     case kToolSelect3DMeshBoundaryFaces:
       ensureBoundaryLists();
-      runBoundaryFaceTool(event, x, y);
+      markWhenSelectionChanged([&] { runBoundaryFaceTool(event, x, y); });
       return true;
     case kToolSelect3DMeshNodeStrings:
       if (event.button == 1) seUpdateNodeStringSelection(meGet3DNodeStrings(), 3, SE_STRING_CLICK, event, x, y);

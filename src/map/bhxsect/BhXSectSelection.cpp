@@ -4,7 +4,10 @@
 
 #include "base/geom/Polygons.h"
 #include "base/Messages.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "core/view/ViewTransform.h"
+#include "edit/selection/SelectionInfo.h"
 #include "geom/borehole/Borehole.h"
 #include "map/bhxsect/BhXSect.h"
 #include "map/bhxsect/BhXSectArcs.h"
@@ -46,6 +49,22 @@ bool bxPickXSectAt(int x, int y) {
     return true;
   }
   ouBeep();
+  return false;
+}
+
+bool bxXSectSelectionInfo(XYZFInfo& info) {
+  info.kind = kToolSelectBoreholeXSects;
+  const std::vector<bhxsectrec*>& selected = bxGetSelectedXSects();
+  if (selected.size() == 1)
+    info.text = "Name: " + selected.front()->name;
+  else if (tnGetCurrentTool() == kToolSelectBoreholeXSects) {
+    std::vector<std::string> names;
+    for (const bhxsectrec* r : selected) names.push_back(r->name);
+    info.text = ewCountWithNames(names);
+  } else {
+    return false;
+  }
+  info.xFlags = info.yFlags = info.zFlags = info.fFlags = kFieldOff;
   return false;
 }
 

@@ -8,6 +8,7 @@
 #include "base/geom/Point3d.h"
 #include "edit/selection/MouseGestures.h"
 
+struct XYZFInfo;
 struct bhxsectrec;
 struct boreholerec;
 
@@ -20,6 +21,10 @@ void bxSelectXSectsInBox(int x, int y);
 // The visible sections with no outline point outside the screen polygon join the selection.
 void bxSelectXSectsInLasso(const std::vector<IntPoint2d>& lasso);
 void bxDeleteSelectedXSects();
+// The coordinate bar's text for the selected sections: the name of a single one whatever the tool;
+// with "Select Borehole Cross Sections" current the count, with the names for 2 to 9. All four fields
+// off; never claims the selection, so the builders after it still may.
+bool bxXSectSelectionInfo(XYZFInfo& info);
 void bxDeleteAllXSects();
 // The sections that end at the borehole (compared by GUID), in list order.
 void bxGetBoreholeXSects(const boreholerec* borehole, std::vector<bhxsectrec*>& sections);

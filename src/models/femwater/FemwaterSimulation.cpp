@@ -7,10 +7,12 @@
 #include "core/prefs/SettingsLoader.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/femwater/FemwaterBcLists.h"
 #include "models/femwater/FemwaterDefaults.h"
+#include "models/femwater/FemwaterDisplayOptions.h"
 #include "models/femwater/FemwaterRecord.h"
 #include "models/femwater/FemwaterSuperFile.h"
 #include "models/modflow/simulation/ModflowServices.h"
@@ -129,6 +131,7 @@ void fwInstallFemwater() {
   smSetSimulatorTimeQueries(TimedSimulator::Femwater, std::move(queries));
   SetSettingsGroupExchange(SettingsGroup::FemwaterDefaults, fwExchangeDefaults);
   daSet3DMeshDeletionFollower(fwDeleteFemwaterData);
+  mdAddMeshModelDisplayDirtier(false, [] { fwSetDisplayAttsDirty(1); });
   daRegisterDeletion(DeletionStep::Meshes, [](int) {
     fwDeleteFemwaterData();
     fwSetSuperFileName("");

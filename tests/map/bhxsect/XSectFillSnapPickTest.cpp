@@ -1,4 +1,5 @@
-// Auto-fill, the checker, snapping to TINs, picking in plan view and the editor's view arithmetic.
+// Auto-fill, the checker, snapping to TINs, picking in plan view, what the coordinate bar says of the
+// selected sections and the editor's view arithmetic.
 #include <cmath>
 
 #include "map/bhxsect/BhXSectArcs.h"
@@ -11,7 +12,10 @@
 #include "map/bhxsect/BhXSectSnap.h"
 #include "map/bhxsect/XSectFixture.h"
 #include "map/edit/ArcRedistribution.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "core/view/ViewTransform.h"
+#include "edit/selection/SelectionInfo.h"
 #include "support/PlanView.h"
 #include "support/SmallTins.h"
 
@@ -180,6 +184,30 @@ TEST_F(XSectFillTest, DeletingTheSelectionSparesTheBoundaryArcs) {
   EXPECT_EQ(s->panel->arcs.count, before - 1);
   EXPECT_EQ(countRole(*s, BX_ARC_TOP), 1);
   EXPECT_EQ(countRole(*s, BX_ARC_INTERIOR), 0);
+}
+
+TEST_F(XSectFillTest, TheBarNamesOneSelectedSectionAndCountsThemOnlyWithItsTool) {
+  bhxsectrec* ab = section(plainHole("A", 0, 0), plainHole("B", 100, 0));
+  bhxsectrec* bc = section(plainHole("C", 0, 100), plainHole("D", 100, 100));
+  XYZFInfo info;
+  tnSetCurrentTool(kToolSelectVertices);
+  EXPECT_FALSE(bxXSectSelectionInfo(info));
+  EXPECT_EQ(info.text, "") << "nothing selected, another tool";
+  tnSetCurrentTool(kToolSelectBoreholeXSects);
+  EXPECT_FALSE(bxXSectSelectionInfo(info));
+  EXPECT_EQ(info.text, "Number selected: 0");
+  bxInsertXSectIntoSelected(ab, false);
+  tnSetCurrentTool(kToolSelectVertices);
+  ewResetSelectionInfo(info);
+  EXPECT_FALSE(bxXSectSelectionInfo(info)) << "the builder never claims";
+  EXPECT_EQ(info.text, "Name: " + ab->name) << "one section is named whatever the tool";
+  bxInsertXSectIntoSelected(bc, false);
+  tnSetCurrentTool(kToolSelectBoreholeXSects);
+  bxXSectSelectionInfo(info);
+  EXPECT_EQ(info.text, "Number selected: 2; Names: " + bc->name + "," + ab->name + " ") << "newest first";
+  EXPECT_EQ(info.zFlags, kFieldOff);
+  bxClearSelectedXSects();
+  tnSetCurrentTool(kToolSelectVertices);
 }
 
 TEST_F(XSectFillTest, FrameAndZMagnification) {

@@ -1,5 +1,6 @@
 // The transport simulation's life cycle: New Simulation with its questions, the basic record and
-// the cell records it builds, deletion, and the per-layer data as the grid gains a layer.
+// the cell records it builds, deletion (and what emptying the project leaves), and the per-layer data
+// as the grid gains a layer.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -152,6 +153,10 @@ TEST_F(TransportSimulationTest, DeletingKeepsFlavourAndSpeciesAndIsSafeTwice) {
   EXPECT_EQ(sim.flavour, kSeam3d);
   EXPECT_EQ(mtSpecies().size(), 1u);
   EXPECT_TRUE(mfModelData()) << "MODFLOW still holds the stress periods";
+
+  // Emptying the project (File > New, opening another project) leaves no species for the next one.
+  daDeleteAllData(0);
+  EXPECT_TRUE(mtSpecies().empty());
 }
 
 TEST_F(TransportSimulationTest, ANewProjectEmptiesTheSpeciesTheParametersAndTheSeam3dDefinition) {

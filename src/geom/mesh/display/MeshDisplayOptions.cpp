@@ -1,5 +1,7 @@
 #include "geom/mesh/display/MeshDisplayOptions.h"
 
+#include <vector>
+
 #include "core/settings/SettingsExchange.h"
 #include "geom/mesh/display/MeshEdgeHash.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -78,7 +80,20 @@ void setDefaults3D(bool showMesh) {
   if (showMesh) me3DMesh().SetVisible(true, true);
 }
 
+std::vector<std::function<void()>>& modelDisplayDirtiers(bool is2D) {
+  static std::vector<std::function<void()>> dirtiers[2];
+  return dirtiers[is2D ? 0 : 1];
+}
+
 }  // namespace
+
+void mdAddMeshModelDisplayDirtier(bool is2D, std::function<void()> dirtier) {
+  modelDisplayDirtiers(is2D).push_back(std::move(dirtier));
+}
+
+void mdMarkMeshModelDisplaysDirty(bool is2D) {
+  for (const std::function<void()>& dirtier : modelDisplayDirtiers(is2D)) dirtier();
+}
 
 EMesh1DDispOpts& mdGet1DMeshDispOpts() { return options1D; }
 EDispAttPoint mdGet1DMeshNodeAtt() { return options1D.node; }

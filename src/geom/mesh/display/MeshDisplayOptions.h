@@ -2,6 +2,8 @@
 // The display options of the 1D, 2D and 3D meshes: one global record each, kept in the settings
 // store under "1D Mesh Display Options", "2D Mesh Display Options" and "3D Mesh Display Options". Every change of a mesh marks its
 // record's attributes changed, so every cached drawing of that mesh is rebuilt at the next draw.
+#include <functional>
+
 #include "core/drawing/DispAtt.h"
 
 struct EMesh2DDispOpts {
@@ -70,6 +72,12 @@ EDispAttPoint mdGet3DMeshNodeAtt();
 // Sets the dirty flag of every attribute of the record and its changed flag to the argument.
 void mdSet2DMeshDispAttsChanged(bool changed);
 void mdSet3DMeshDispAttsChanged(bool changed);
+
+// The simulators that draw their conditions at mesh nodes (SEEP2D on the 2D mesh, FEMWATER and
+// WASH123D on the 3D mesh) install what marks their drawing for rebuilding; the mesh tools call
+// them when nodes moved under those drawings.
+void mdAddMeshModelDisplayDirtier(bool is2D, std::function<void()> dirtier);
+void mdMarkMeshModelDisplaysDirty(bool is2D);
 
 // Mode 2 resets to the defaults (and makes the mesh visible); mode 0 resets and reads every key
 // present; mode 1 writes. "Vector" is read after "Vectors", so it wins when both are stored.

@@ -31,7 +31,7 @@ void readMapData(hid_t file) {
 void readMapDataFile(const std::string& path) {
   hid_t file = -1;
   if (zqOpenFile(path, &file, true) < 0) {
-    utMessage(MSG_WARNING, "Could not open the map data file " + path + ".");
+    utMessage(MSG_WARNING, "Could not open hdf5 file containing map data.");
     return;
   }
   readMapData(file);

@@ -70,6 +70,9 @@ void installDisplayOptions() {
 void spInstallSeep2DCommands() {
   spInstallSeep2D();
   cmSetSeep2dExists(spSimulationExists);
+  mdAddMeshModelDisplayDirtier(true, [] {
+    if (spSimulationExists()) spSetDisplayAttsDirty(1);
+  });
   spInstallSeep2DCheck();
   spInstallSolutionSectionReaders();
   installRun();

@@ -54,6 +54,7 @@ void wsInstallDisplay() {
   });
   wsInstallBcDrawing();
   wsInstallDisplayOptionsPages();
+  mdAddMeshModelDisplayDirtier(false, [] { wsSetDisplayAttsDirty(1); });
 }
 
 }  // namespace

@@ -87,11 +87,16 @@ TEST_F(MeshGridToolsProgramTest, AClickPicksAnElementAndANodeDragMovesTheNode) {
   tnSetCurrentTool(kSelectNodes);
   noderec* shared = nodeWithId(6);  // (10, 10), a corner of both triangles
   ASSERT_NE(shared, nullptr);
+  // A simulator drawing its conditions at the 2D mesh's nodes is told that they moved.
+  static int simulatorMarks = 0;
+  mdAddMeshModelDisplayDirtier(true, [] { ++simulatorMarks; });
+  const int marksBefore = simulatorMarks;
   leftGesture(onScreen(10, 10, 0), onScreen(13, 12, 0));
   ASSERT_TRUE(processUntil([shared] { return shared->x != 10; })) << "the drag moved the node";
   EXPECT_NEAR(shared->x, 13, 1.0);
   EXPECT_NEAR(shared->y, 12, 1.0);
   EXPECT_TRUE(shared->flags & NODE_SELECTED);
+  EXPECT_TRUE(processUntil([marksBefore] { return simulatorMarks > marksBefore; }));
 }
 
 // The palette's "Select Node Strings": two clicks and Enter make a string across the lower-left

@@ -366,6 +366,16 @@ TEST_F(CoverageProjectTest, ATextProjectReadsItsMapDataFileFromTheMaph5Card) {
   ASSERT_EQ(feCoverageList.count, 1);
   EXPECT_EQ(feCoverageList.head->name, "from file");
   EXPECT_EQ(feCoverageList.head->arcs.count, 4);
+
+  clearProject();
+  std::ofstream(path("bad.h5")) << "not an HDF5 file\n";
+  std::ofstream(path("lost.kvj")) << "project\nmaph5 \"bad.h5\"\n";
+  file = std::fopen(path("lost.kvj").c_str(), "r");
+  ASSERT_NE(file, nullptr);
+  daReadProject(file, folder.string(), path("lost.kvj"), false);
+  std::fclose(file);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "Could not open hdf5 file containing map data.");
 }
 
 // Groups written by hand: only groups that exist and read as coverages are read, whatever "Number"

@@ -280,7 +280,8 @@ bool boundaryNodesInfo(XYZFInfo& info) {
   const noderec& first = *selected.front();
   info.x = first.x, info.y = first.y, info.z = first.z, info.f = first.value;
   if (selected.size() == 1) {
-    info.text = "ID: " + std::to_string(first.id) + "; " + (nodeConditions ? nodeConditions(first) : std::string());
+    const std::string conditions = nodeConditions ? nodeConditions(first) : std::string();
+    info.text = "ID: " + std::to_string(first.id) + (conditions.empty() ? "" : "; " + conditions);
     info.xFlags = info.yFlags = info.zFlags = info.fFlags = kFieldEdit;
     return true;
   }

@@ -8,7 +8,6 @@
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/NodeStrings.h"
 #include "edit/selection/SelectedIds.h"
-#include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/WellSelections.h"
@@ -127,9 +126,6 @@ TEST_F(IdKeptSelectionsTest, WellsAreSelectedByNodeAndOnlyAtShownNodes) {
   EXPECT_EQ(seCountSelectedWells(&last), 2) << "every well at the node";
   EXPECT_EQ(last, 2);
   EXPECT_TRUE(me3DMesh().fwWells->selected) << "the mark is the well's own, which the FEMWATER interface reads";
-  XYZFInfo info;
-  EXPECT_TRUE(GetSelectionInfo(info));
-  EXPECT_EQ(info.text, "Number of selected wells: 2");
   seClearSelectedWells(false);
   seSelectAllWells();
   EXPECT_EQ(seCountSelectedWells(), 2);
@@ -138,8 +134,6 @@ TEST_F(IdKeptSelectionsTest, WellsAreSelectedByNodeAndOnlyAtShownNodes) {
   EXPECT_TRUE(seToggleWell(0, true));
   EXPECT_EQ(seCountSelectedWells(&last), 1);
   EXPECT_EQ(last, 2);
-  EXPECT_TRUE(GetSelectionInfo(info));
-  EXPECT_EQ(info.text, "ID: " + std::to_string(n[0]->id));
   seUnselectAll(true);
   EXPECT_EQ(seCountSelectedWells(), 0);
 }

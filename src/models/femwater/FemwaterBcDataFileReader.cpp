@@ -17,6 +17,7 @@
 #include "data/materials/MaterialList.h"
 #include "data/series/XYSeriesFiles.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
+#include "geom/mesh/record/MeshBoundaryTrilists.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/femwater/FemwaterBcLists.h"
 #include "models/femwater/FemwaterControlCards.h"
@@ -359,6 +360,9 @@ bool daRead3DMeshBCData(std::FILE* file) {
   // from its card file has none yet, and an edit of the elements may have left them behind.
   meshrec& mesh = me3DMesh();
   bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);
+  // The zones of a mesh just read are made when it is first drawn; a face without its zone would
+  // count as hidden and could not be picked.
+  meUpdateMaterialZones(mesh);
   bdUpdateBoundaryVisibility(mesh.boundaryNodes, mesh.boundaryFaces);
   BcDataReader reader(file, mesh);
   if (!reader.MakeTables()) {

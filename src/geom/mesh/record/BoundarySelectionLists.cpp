@@ -130,9 +130,8 @@ void bdUpdateBoundaryVisibility(bdnoderec* nodes, bdfacerec* faces) {
   const meshrec& mesh = me3DMesh();
   for (bdfacerec* face = faces; face; face = face->next) {
     face->flags &= ~BD_SHOWN;
-    // A mesh just read has no zones until it is first drawn: its elements' own marks decide then.
     const materialzone* zone = mlFindMaterialzone(mesh.materialZones, face->element->material);
-    if (elementShown(face->element) && (!zone || zone->visible)) face->flags |= BD_SHOWN;
+    if (elementShown(face->element) && zone && zone->visible) face->flags |= BD_SHOWN;
   }
   for (bdnoderec* node = nodes; node; node = node->next) {
     node->flags &= ~BD_SHOWN;

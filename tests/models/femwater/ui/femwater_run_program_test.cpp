@@ -178,6 +178,7 @@ TEST_F(FemwaterRunProgramTest, RunFemwaterFollowsTheRunAndCloseReadsTheSolutionI
   command(kFileSave)->trigger();
   ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0; }));
   const std::string project = (folder / "site.kvj").string();
+  daDelete3DMeshData();  // as leaving the program does: nothing of the mesh outlives its tree
   stop();
   start({"zelt", "-f", project});
   ASSERT_TRUE(processUntil([] { return solutionFolders().size() == 1; }));

@@ -186,6 +186,7 @@ TEST_F(MeshPickingProgramTest, NodesAndWellsArePickedInTheRunThatBuiltTheMeshAnd
   triggerWhenAccepted(kFileSave);
   ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
   const std::string project = (folder / "site.kvj").string();
+  daDelete3DMeshData();  // as leaving the program does: nothing of the mesh outlives its tree
   stop();
 
   start({"zelt", "-f", project});

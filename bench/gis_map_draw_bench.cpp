@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 #include "gis/map/FeatureClass.h"
@@ -32,7 +33,7 @@ std::string writePoints() {
     OGRGeometryH point = OGR_G_CreateGeometry(wkbPoint);
     OGR_G_SetPoint_2D(point, 0, pointOf(i).x, pointOf(i).y);
     OGR_F_SetGeometryDirectly(feature, point);
-    OGR_L_CreateFeature(layer, feature);
+    if (OGR_L_CreateFeature(layer, feature) != OGRERR_NONE) throw std::runtime_error("OGR could not write to " + path);
     OGR_F_Destroy(feature);
   }
   GDALClose(data);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "gis/map/FeatureClass.h"
@@ -40,7 +41,7 @@ std::string writeFeatures() {
     OGRGeometryH point = OGR_G_CreateGeometry(wkbPoint);
     OGR_G_SetPoint_2D(point, 0, i % 1000, i / 1000);
     OGR_F_SetGeometryDirectly(feature, point);
-    OGR_L_CreateFeature(layer, feature);
+    if (OGR_L_CreateFeature(layer, feature) != OGRERR_NONE) throw std::runtime_error("OGR could not write to " + path);
     OGR_F_Destroy(feature);
   }
   GDALClose(data);

@@ -4,6 +4,7 @@
 #include <gdal.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,9 @@ class LargeImageFile {
     for (int band = 1; band <= 3; ++band)
       for (int y = 0; y < kLargeImageSide; ++y) {
         for (int x = 0; x < kLargeImageSide; ++x) row[x] = static_cast<unsigned char>((x * band + y) & 0xFF);
-        GDALRasterIO(GDALGetRasterBand(image, band), GF_Write, 0, y, kLargeImageSide, 1, row.data(), kLargeImageSide, 1,
-                     GDT_Byte, 0, 0);
+        if (GDALRasterIO(GDALGetRasterBand(image, band), GF_Write, 0, y, kLargeImageSide, 1, row.data(), kLargeImageSide,
+                         1, GDT_Byte, 0, 0) != CE_None)
+          throw std::runtime_error("GDAL could not write the image " + path_);
       }
     double transform[6] = {0, 1, 0, kLargeImageSide, 0, -1};
     GDALSetGeoTransform(image, transform);

@@ -23,7 +23,7 @@ struct DataSetImportTarget {
   ETreeItem* parent = nullptr;
   DataSetNodeMaker makeNode;
   // The parent of a target the file names when none is given: the tree item of the module kind.
-  std::function<ETreeItem*(int moduleKind)> moduleItem;
+  std::function<ETreeItem*(int moduleKind)> moduleItem{};
   // A dataset read again from its file: the file's scalar dataset fills it in place of a new one.
   functionrec* fill = nullptr;
 };

@@ -7,7 +7,7 @@
 struct dpToolOverlays {
   std::function<void()> markers;   // drawn in copy mode
   std::function<void()> feedback;  // drawn in exclusive-or with the highlight state already set
-  std::function<void()> erase;     // the markers again in the background colour
+  std::function<void()> erase{};   // the markers again in the background colour
 };
 
 // Installs the overlays of a tool id (empty routines remove them).

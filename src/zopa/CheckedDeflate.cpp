@@ -210,8 +210,8 @@ int readBoxChunks(hid_t dataset, const DeflatedChunks& chunks, const hsize_t* st
     }
     if (chunks.shuffleBit && !(skipped & chunks.shuffleBit)) unshuffle(chunk, es, scratch);
     // The part of the chunk inside the box, a run of the last dimension at a time.
-    hsize_t low[H5S_MAX_RANK];
-    hsize_t high[H5S_MAX_RANK];
+    hsize_t low[H5S_MAX_RANK] = {};
+    hsize_t high[H5S_MAX_RANK] = {};
     for (int d = 0; d < rank; ++d) {
       low[d] = std::max(offset[d], start[d]);
       high[d] = std::min(offset[d] + chunks.dims[d], end[d]);

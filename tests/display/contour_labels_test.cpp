@@ -61,7 +61,7 @@ TEST_F(ContourLabelsTest, ChordsInAnyDirectionGiveUprightAngles) {
     for (const auto& c : cases) {
       const double angle = cniLabelAngle(c.a, c.b);
       EXPECT_TRUE(readsUpright(angle)) << "view " << view << ": " << angle;
-      if (view == 2) EXPECT_NEAR(angle, c.angle, 1e-9) << c.a.x << "," << c.a.y << " -> " << c.b.x << "," << c.b.y;
+      if (view == 2) { EXPECT_NEAR(angle, c.angle, 1e-9) << c.a.x << "," << c.a.y << " -> " << c.b.x << "," << c.b.y; }
     }
   }
 }

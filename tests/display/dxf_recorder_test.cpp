@@ -140,7 +140,7 @@ TEST_F(DxfRecorderTest, SymbolsAreOutlinesAtTheirKindsSize) {
     dxiRecordSymbol(10, 10, 1, c.kind, 20);
     dxRecEndLine();
     EXPECT_EQ(types(), c.types) << c.kind;
-    if (c.kind == 0) EXPECT_DOUBLE_EQ(dxGroupReal(first("CIRCLE").groups, 40), 1.6);
+    if (c.kind == 0) { EXPECT_DOUBLE_EQ(dxGroupReal(first("CIRCLE").groups, 40), 1.6); }
     if (c.kind == 1) {
       const std::vector<Point3d> square = polylines()[0];
       EXPECT_DOUBLE_EQ(square[0].x, 10 - 0.75);

@@ -54,7 +54,9 @@ int findClosestMarker(int x, int y, const std::vector<Object*>& objects, Centre 
   for (int index : coincident) {
     std::string asked = text;
     asked.replace(asked.find("%s"), 2, name(*objects[index]));
-    MessageBoxRequest question{asked, ouApplicationName(), MessageIcon::Question, MessageButtons::YesNo};
+    MessageBoxRequest question;
+    question.text = asked, question.caption = ouApplicationName();
+    question.icon = MessageIcon::Question, question.buttons = MessageButtons::YesNo;
     if (ouMessageBox(question) == IDYES) {
       setProjectModifiedFlags(0x1, 1);
       return index;

@@ -13,8 +13,8 @@ struct bhAttachedXSectsSource {
   std::function<void(const boreholerec&)> markNotBuilt;
   // Deletes them, asking prefix + " will delete all attached cross sections. Continue?" first unless
   // quiet or the prefix is empty; the number deleted, 0 after Cancel.
-  std::function<int(const boreholerec&, const std::string& prefix, bool quiet)> deleteAttached;
-  std::function<void()> markAllNotBuilt;
+  std::function<int(const boreholerec&, const std::string& prefix, bool quiet)> deleteAttached{};
+  std::function<void()> markAllNotBuilt{};
 };
 void bhSetAttachedXSectsSource(bhAttachedXSectsSource source);
 

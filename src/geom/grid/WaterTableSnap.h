@@ -13,7 +13,7 @@ class functionrec;
 struct WaterTableSource {
   std::function<bool(std::vector<float>& heads, std::vector<unsigned char>& activity)> heads;
   std::function<int(int layer)> layerType;
-  std::function<functionrec*()> headDataSet;
+  std::function<functionrec*()> headDataSet{};
 };
 // The installed source's head dataset; null without one.
 functionrec* gdGetHeadDataSet();

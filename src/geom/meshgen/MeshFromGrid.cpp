@@ -202,7 +202,7 @@ bool bmBuild3DMeshFromGrid() {
     for (int k = 1; k < nk; ++k)
       for (int i = 1; i < ni; ++i)
         for (int j = 1; j < nj; ++j) {
-          int cells[8], ids[8];
+          int cells[8], ids[8] = {};
           for (int layer = 0; layer < 2; ++layer) {
             cells[4 * layer + 0] = geGet3DCellId(i, j, k + layer, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
             cells[4 * layer + 1] =

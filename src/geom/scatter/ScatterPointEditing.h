@@ -16,7 +16,7 @@ struct ScatterPointDefaults {
   double value = 0.0;
   double z = 0.0;
   // When set, asked for the value once the place is known to be free; it may change the value.
-  std::function<void(double& value)> confirmValue;
+  std::function<void(double& value)> confirmValue{};
 };
 
 // Appends a point at the clicked world place (x, y; z too for a 3D set) to the set, with the

@@ -266,7 +266,8 @@ bool tnGetWritePrecision() { return writeFullPrecision; }
 bool tnTestRebuildFlag(tinrec& tin, unsigned bit) { return dpTestRebuildFlag(tin.rebuildFlags, bit); }
 
 void tnSetAllRebuildFlags(bool on) {
-  for (tinrec* tin = firstTin; tin; tin = tin->next) tin->rebuildFlags = on ? TIN_REBUILD_ALL : 0;
+  for (tinrec* tin = firstTin; tin; tin = tin->next)
+    tin->rebuildFlags = on ? static_cast<unsigned>(TIN_REBUILD_ALL) : 0u;
 }
 
 void tnSetTinTreeItem(tinrec* tin, ETreeItem* item) {

@@ -145,7 +145,7 @@ bool daReadFileByType(const std::string& fullPath, int kind, const std::string& 
 
 bool daOpenFile(const std::optional<std::string>& path, bool noRecentFile) {
   std::string fullPath, fileName, folder;
-  unsigned options = noRecentFile ? OPEN_NO_RECENT_FILE : 0;
+  unsigned options = noRecentFile ? static_cast<unsigned>(OPEN_NO_RECENT_FILE) : 0u;
   if (path) {
     fullPath = *path;
     fileName = ouGetFileName(fullPath);

@@ -11,7 +11,7 @@ inline constexpr const char* kTiNotMapped = "<Not Mapped>";
 
 struct EImportColumn {
   std::string m_type = kTiNotMapped;
-  std::string m_dataSetName;
+  std::string m_dataSetName{};
   double m_time = 0;
   int m_timeIsDate = 0;  // 1: m_time holds a calendar date and time
 };

@@ -230,8 +230,9 @@ void removeBoundaryDuplicates(bhxsectrec& r) {
 
 // Asks "Cross section data found. Overwrite data?"; true for Yes.
 bool askOverwrite() {
-  MessageBoxRequest question{"Cross section data found. Overwrite data?", ouApplicationName(), MessageIcon::Warning,
-                             MessageButtons::YesNo};
+  MessageBoxRequest question;
+  question.text = "Cross section data found. Overwrite data?", question.caption = ouApplicationName();
+  question.icon = MessageIcon::Warning, question.buttons = MessageButtons::YesNo;
   return ouMessageBox(question) == IDYES;
 }
 

@@ -42,7 +42,7 @@ void EPlotActiveDataSet::SetFonts() {
     sample.SetXY(0, j, 50.0 * j, first[j]);
     sample.SetXY(1, j, 50.0 * j, second[j]);
   }
-  for (const auto [subset, standard] : {std::pair{0, 7}, {1, 14}}) {
+  for (const auto& [subset, standard] : {std::pair{0, 7}, {1, 14}}) {
     drColor c;
     drGetStandardColor(standard, &c);
     sample.SetSubsetColor(subset, drColorToRGB(c));

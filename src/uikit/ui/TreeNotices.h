@@ -38,9 +38,9 @@ struct TreeNoticeArgs {
   QTreeWidgetItem* first = nullptr;
   QTreeWidgetItem* item = nullptr;
   int value = 0;
-  QPoint point;
-  QString oldText;
-  std::vector<QTreeWidgetItem*> items;
+  QPoint point{};
+  QString oldText{};
+  std::vector<QTreeWidgetItem*> items{};
 };
 
 // Implemented by the windows that own kit trees.

@@ -25,7 +25,7 @@ class wnPlotWindow {
 struct wnPlotWindowData {
   std::string title;
   bool hasRect = false;
-  wnRect rect;
+  wnRect rect{};
 };
 
 // Makes a plot window of either kind for a key and returns it with its id; nullptr when it cannot

@@ -166,8 +166,9 @@ void expectFitsAndShows(QWidget* dialog, const std::vector<QString>& buttons, co
     EXPECT_TRUE(free.contains(place)) << what << ": " << text.toStdString() << " is off the screen";
     EXPECT_TRUE(globalRect(dialog).contains(place)) << what << ": " << text.toStdString() << " is cut off";
     for (QWidget* up = button->parentWidget(); up && up != dialog; up = up->parentWidget())
-      if (auto* area = qobject_cast<QScrollArea*>(up))
+      if (auto* area = qobject_cast<QScrollArea*>(up)) {
         EXPECT_TRUE(globalRect(area->viewport()).contains(place)) << what << ": " << text.toStdString() << " scrolls";
+      }
   }
   EXPECT_EQ(cutControls(dialog), std::vector<std::string>())
       << what << " " << dialog->width() << " x " << dialog->height();

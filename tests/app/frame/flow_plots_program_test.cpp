@@ -129,7 +129,7 @@ class FlowPlotsProgramTest : public ModflowProgramFixture {
     EPlot* plot = plPlotList().Plots().front();
     wnPlotWindow* window = wnFindPlotWindowByKey(plot->PlotId());
     EXPECT_NE(window, nullptr);
-    if (window) EXPECT_EQ(window->title(), title);
+    if (window) { EXPECT_EQ(window->title(), title); }
     return plot;
   }
   static QAbstractButton* button(QWidget* sheet, int id) {

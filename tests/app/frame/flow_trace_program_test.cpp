@@ -72,7 +72,7 @@ class FlowTraceProgramTest : public RunningProgramFixture {
 };
 
 TEST_F(FlowTraceProgramTest, TheFlowTraceBoxShowsStreaksAndItsOptionsOpen) {
-  CGraphicsWindow& graphics = startAndShowGraphics();
+  startAndShowGraphics();
   ASSERT_TRUE(fdiBuildUnit3DGrid(12, 12, 2));
   VectorSteps steps;
   steps.name = "Flow";

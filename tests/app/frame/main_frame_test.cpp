@@ -223,7 +223,9 @@ TEST(MainFrameKeysTest, TheFileCommandsAnswerTheDesktopsStandardKeys) {
                                                             {37440, QKeySequence::Quit}};
   for (const auto& [id, key] : keys) {
     QAction* action = actions.command(id);
-    if (!QKeySequence::keyBindings(key).isEmpty()) EXPECT_TRUE(action->shortcuts().contains(QKeySequence(key))) << id;
+    if (!QKeySequence::keyBindings(key).isEmpty()) {
+      EXPECT_TRUE(action->shortcuts().contains(QKeySequence(key))) << id;
+    }
     EXPECT_TRUE(frame.actions().contains(action)) << id;
   }
   EXPECT_EQ(actions.command(37450)->shortcut(), QKeySequence("Ctrl+S"));

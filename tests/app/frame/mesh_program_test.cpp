@@ -139,7 +139,7 @@ TEST_F(MeshProgramTest, TheMeshCommandsOpenTheirWindows) {
         << " module, " << me2DMesh().nodes.scalarDataSets.count() << " datasets";
     triggerWhenAccepted(c.id);
     ASSERT_TRUE(processUntil([&] { return opened && !QApplication::activeModalWidget(); }));
-    if (*c.title) EXPECT_EQ(title.toStdString(), c.title);
+    if (*c.title) { EXPECT_EQ(title.toStdString(), c.title); }
   }
 
   // The nodes start locked; the command unlocks them and its check mark follows.

@@ -81,7 +81,7 @@ TEST_F(ModflowArrayButtonsProgramTest, TopElevationJoinsTheBottomsOnlyWithoutBcf
     });
     EXPECT_EQ(shown.layer, "1") << bcf;
     for (const gridcellrec* c : ge3DGrid().cells)
-      if (c->k == 1) ASSERT_EQ(c->data->modflow->bottom, bcf ? -3.0 : -5.0) << bcf << " " << c->id;
+      if (c->k == 1) { ASSERT_EQ(c->data->modflow->bottom, bcf ? -3.0 : -5.0) << bcf << " " << c->id; }
   }
 }
 

@@ -190,7 +190,9 @@ TEST_F(ModflowDisplayProgramTest, AnOkOnTheGridPageKeepsTheSymbolsAndTheParticle
       EXPECT_EQ(now->IsOn(), before->IsOn());
     ASSERT_TRUE(processUntil([this] { return displayListShown("mf_Wells"); }));
     // Drawn faces are solid patches too: the symbols are counted on the bare grid.
-    if (!gd3DGridDisp.faces.IsOn()) EXPECT_EQ(symbolPatches().size(), symbols) << "every well symbol is still drawn";
+    if (!gd3DGridDisp.faces.IsOn()) {
+      EXPECT_EQ(symbolPatches().size(), symbols) << "every well symbol is still drawn";
+    }
   }
 }
 

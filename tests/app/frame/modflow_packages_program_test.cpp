@@ -86,7 +86,7 @@ TEST_F(ModflowPackagesProgramTest, AFlowTypedInTheWellDialogReachesTheStoreOnOkO
 TEST_F(ModflowPackagesProgramTest, TheExtinctionDepthItemOpensTheEtDialogOnItsArray) {
   start({"zelt"});
   threeWells();
-  if (!mfPackages().evapotranspiration) ASSERT_TRUE(mfInitializeET());
+  if (!mfPackages().evapotranspiration) { ASSERT_TRUE(mfInitializeET()); }
   QString title, shown;
   whenModal([&](QWidget* w) {
     title = w->windowTitle();

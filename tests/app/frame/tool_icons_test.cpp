@@ -38,7 +38,7 @@ TEST(ToolIconsTest, EveryButtonHasAPictureOfItsOwnInItsBarAndATip) {
       for (const auto& [other, otherPicture] : seen)
         EXPECT_NE(picture, otherPicture) << bar.name << ": " << button.id << " looks like " << other;
       seen.emplace_back(button.id, picture);
-      if (bar.name != "TB_DYNTOOLS_1DM") EXPECT_FALSE(action->toolTip().isEmpty()) << button.id;
+      if (bar.name != "TB_DYNTOOLS_1DM") { EXPECT_FALSE(action->toolTip().isEmpty()) << button.id; }
     }
   }
 }

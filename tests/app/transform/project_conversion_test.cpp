@@ -169,7 +169,7 @@ TEST_F(ProjectConversionTest, TheCommandRefusesWhatItCannotConvert) {
                 "CAD data exists in project.  KVX does not support coordinate conversions on CAD data.  If you "
                 "continue, all DXF data will be removed from the project but remain on disk.  Continue?");
     }
-    if (tin) EXPECT_EQ(tin->vertices.head->x, c.wizardRuns ? 5.0 : 0.0) << c.what;
+    if (tin) { EXPECT_EQ(tin->vertices.head->x, c.wizardRuns ? 5.0 : 0.0) << c.what; }
   }
   maUnregisterExtentsProvider("TINs");
 }

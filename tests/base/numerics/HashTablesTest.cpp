@@ -148,7 +148,7 @@ TEST(HashTables, EveryEdgeOfALargeGridIsStoredOnceAndFoundAgain) {
         for (const auto& side : sides) {
           utHashStoreEdge(*table, edges, side[0], side[1], found);
           stored += found == 0;
-          if (round == 1) ASSERT_EQ(found, 1);
+          if (round == 1) { ASSERT_EQ(found, 1); }
         }
       }
   EXPECT_EQ(stored, 2 * kSide * (kSide + 1));

@@ -24,7 +24,7 @@ class RecordingOwner : public CRedirectOwner {
   void OnRedirectNotify(int message, ERedirectEvent event) override {
     RedirectLine line;
     const bool isLine = event == REDIRECT_OUTPUT_LINE || event == REDIRECT_ERROR_LINE;
-    if (isLine) EXPECT_TRUE(pipe_.TakeLine(line));
+    if (isLine) { EXPECT_TRUE(pipe_.TakeLine(line)); }
     std::function<void(const RedirectLine&)> react;
     {
       std::lock_guard lock(mutex_);
@@ -108,7 +108,7 @@ TEST_F(RedirectPipeTest, ErrorLinesAreToldApartFromOutputLines) {
 TEST_F(RedirectPipeTest, APromptIsAnsweredThroughTheChildsInput) {
   const std::string program = dir.script("prompt", "echo 'Press Enter to continue'\nread answer\necho \"done[$answer]\"\n");
   owner.onLine = [this](const RedirectLine& line) {
-    if (line.text == "Press Enter to continue") EXPECT_TRUE(pipe.WriteChildStdIn("\n"));
+    if (line.text == "Press Enter to continue") { EXPECT_TRUE(pipe.WriteChildStdIn("\n")); }
   };
   ASSERT_TRUE(pipe.StartChildProcess({{program}}, ""));
   ASSERT_TRUE(owner.waitForEnd());

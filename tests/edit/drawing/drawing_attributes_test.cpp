@@ -135,10 +135,11 @@ TEST_F(DrawingAttributesTest, TheCommandRunsTheDialogOfTheOneSelectedKindOnly) {
     for (int kind : c.kinds) selected(kind);
     mwEditDrawingObjectAttributes();
     ASSERT_EQ(ui.messages.size(), c.warned ? 1u : 0u) << c.name;
-    if (c.warned)
+    if (c.warned) {
       EXPECT_EQ(ui.messages[0].text,
                 "You may only change attributes if one type of drawing object is selected.  You have selected more "
                 "than one drawing object type.");
+    }
     EXPECT_EQ(shownLine.has_value(), c.line) << c.name;
     EXPECT_EQ(shownShape.has_value(), c.shape) << c.name;
     EXPECT_EQ(shownText.has_value(), c.text) << c.name;

@@ -60,7 +60,7 @@ TEST_F(DrawingFindersTest, EachFinderAnswersWithinItsReachOnly) {
     bool any = true;
     c.finder(c.x, c.y, found, any);
     EXPECT_EQ(any, c.expected != nullptr) << c.x << "," << c.y;
-    if (c.expected && any) EXPECT_EQ(found, c.expected) << c.x << "," << c.y;
+    if (c.expected && any) { EXPECT_EQ(found, c.expected) << c.x << "," << c.y; }
   }
 }
 

@@ -49,7 +49,7 @@ TEST_F(GridMeshSelectionsTest, ATwoDGridCellToggleTakesOnlyCellsTheGridShows) {
     gd2DGridDisp.inactiveCell.SetOn(c.inactiveShown ? 1 : 0);
     EXPECT_EQ(seToggle2DGridCell(c.cell, c.mayUnselect), c.changed) << c.what;
     const gridcellrec* cell = c.cell <= 4 ? ge2DGrid().cells[c.cell - 1] : nullptr;
-    if (cell) EXPECT_EQ((cell->gridFlags & GRID_CELL_SELECTED) != 0, c.selectedAfter) << c.what;
+    if (cell) { EXPECT_EQ((cell->gridFlags & GRID_CELL_SELECTED) != 0, c.selectedAfter) << c.what; }
   }
   seToggle2DGridCell(4, false);
   EXPECT_EQ(ids(seGetSelected2DGridCells()), (std::vector<int>{3, 4})) << "in id order";

@@ -169,7 +169,7 @@ TEST_F(SelectionModelTest, BoundaryTrianglesArePeeledWhileTheirBoundaryEdgeIsLon
     std::copy_n(c.tags1, 2, v[1]->tags);
     seSelectBoundaryTriangles(SE_NO_DRAW | c.flags, c.ratio, &tin->triangles);
     EXPECT_EQ(seSelectedTriangles().size(), c.selected) << c.ratio << " flags " << c.flags << " tags " << c.tags1[0];
-    if (c.selected == 1) EXPECT_EQ(seSelectedTriangles().front(), sliver);
+    if (c.selected == 1) { EXPECT_EQ(seSelectedTriangles().front(), sliver); }
     seClearSelectedTriangles();
   }
 }

@@ -119,7 +119,7 @@ TEST(DriverDataSet, FollowsTheDataSetsWithMoreThanOneStep) {
     EXPECT_EQ(o.drivingDataSet, c.driver);
     EXPECT_EQ(o.scalarFollowsFrames, c.follow);
     EXPECT_EQ(o.vectorFollowsFrames, c.follow);
-    if (c.begin == -1) EXPECT_EQ(o.transientOrSteady, 1);
+    if (c.begin == -1) { EXPECT_EQ(o.transientOrSteady, 1); }
     EXPECT_EQ(o.beginTime, c.begin);
     EXPECT_EQ(o.endTime, c.end);
   }

@@ -129,7 +129,7 @@ TEST_F(HorizonOptimizerCommandTest, EachLiftCarriesOnlyItsFirstBestLeafWhenOneSe
       }
       ASSERT_NE(kept, nullptr);
       for (const Line& line : lines)
-        if (line.lift == lift + 1) EXPECT_EQ(line.choices.substr(0, kept->choices.size()), kept->choices);
+        if (line.lift == lift + 1) { EXPECT_EQ(line.choices.substr(0, kept->choices.size()), kept->choices); }
     }
     ASSERT_NE(optimizer.Best(), nullptr);
     EXPECT_TRUE(optimizer.retained.empty());

@@ -160,7 +160,7 @@ TEST_F(AsciiGridsTest, AGridThatGdalWritesImportsAsANewGrid) {
   GDALSetGeoTransform(memory, transform);
   GDALSetRasterNoDataValue(GDALGetRasterBand(memory, 1), -9999.0);
   float cells[6] = {1, 2, -9999, 4, 5, 6};
-  GDALRasterIO(GDALGetRasterBand(memory, 1), GF_Write, 0, 0, 3, 2, cells, 3, 2, GDT_Float32, 0, 0);
+  ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(memory, 1), GF_Write, 0, 0, 3, 2, cells, 3, 2, GDT_Float32, 0, 0), CE_None);
   GDALClose(GDALCreateCopy(GDALGetDriverByName("AAIGrid"), at("dem.asc").c_str(), memory, 0, nullptr, nullptr,
                            nullptr));
   GDALClose(memory);

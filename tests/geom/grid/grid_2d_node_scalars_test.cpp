@@ -60,9 +60,10 @@ TEST_F(Grid2DNodeScalarsTest, NodesTakeTheActiveDataSet) {
       geGet2DNodeLocation(&at, node->id);
       const bool inner = at.x > 0.0 && at.x < 30.0 && at.y > 0.0 && at.y < 30.0;
       const bool corner = (at.x == 0.0 || at.x == 30.0) && (at.y == 0.0 || at.y == 30.0);
-      if (inner) EXPECT_FLOAT_EQ(node->scalar, static_cast<float>(at.x)) << c.name << ", node " << node->id;
-      if (corner)
+      if (inner) { EXPECT_FLOAT_EQ(node->scalar, static_cast<float>(at.x)) << c.name << ", node " << node->id; }
+      if (corner) {
         EXPECT_FLOAT_EQ(node->scalar, at.x == 0.0 ? c.leftCorner : c.rightCorner) << c.name << ", node " << node->id;
+      }
     }
     daDelete2DGridData();
   }

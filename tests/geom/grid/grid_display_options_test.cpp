@@ -102,7 +102,7 @@ TEST(GridDisplayOptions, OrthoStateIsWrittenWithTheOptionsAndReadBack) {
     gdExchange3DGridDispOpts(0);
     EXPECT_EQ(orGetOrthoMode(), c.mode) << c.name;
     EXPECT_EQ(orGetViewDirection(), kOrthoLayer) << c.name;
-    if (c.slice) EXPECT_EQ(orGetCurrentSlice(), c.slice) << c.name;
+    if (c.slice) { EXPECT_EQ(orGetCurrentSlice(), c.slice) << c.name; }
     stClearSettings();
     daDelete3DGridData(0);
   }

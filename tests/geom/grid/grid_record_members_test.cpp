@@ -16,14 +16,6 @@ namespace {
 
 using GridRecordMembersTest = GridFixture;
 
-void build2D(int nx, int ny) {
-  gridcreaterec p;
-  p.is2D = 1;
-  p.lengthX = 10.0 * nx, p.lengthY = 10.0 * ny;
-  p.numCellsX = nx, p.numCellsY = ny;
-  ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
-}
-
 TEST_F(GridRecordMembersTest, NormalKeysOfAFlatAndATiltedSurface) {
   build2D(2, 2);
   gridrec& g = ge2DGrid();

@@ -176,7 +176,7 @@ TEST(CrossSectionInterpolationTest, TrianglesAndQuadsHoldThePointsOnThemWithinTh
     SCOPED_TRACE(c.what);
     double value = 0;
     EXPECT_EQ(fniTriangleInterp(tri, values, c.point, tol, value), c.holds);
-    if (c.holds) EXPECT_NEAR(value, c.value, 1e-12);
+    if (c.holds) { EXPECT_NEAR(value, c.value, 1e-12); }
   }
   const Point3d collinear[3] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
   double untouched = 7;

@@ -140,7 +140,7 @@ TEST_F(ProjectWriterTest, SavingOverAnOldFileKeepsABackupOnlyOfATextProject) {
     ASSERT_TRUE(daiWriteHdf5Project(path, -1, PW_PROJECT));
     EXPECT_EQ(filesInFolder(), c.files);
     EXPECT_GT(H5Fis_hdf5(path.c_str()), 0);
-    if (!c.hdf5) EXPECT_EQ(contents(path + ".bak"), "PROJECT\ntin a.tin\n");
+    if (!c.hdf5) { EXPECT_EQ(contents(path + ".bak"), "PROJECT\ntin a.tin\n"); }
   }
 }
 

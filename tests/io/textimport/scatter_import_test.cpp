@@ -13,7 +13,7 @@ namespace {
 
 struct Column {
   std::string type;
-  std::string dataSet;
+  std::string dataSet{};
   double time = 0;
   int isDate = 0;
 };

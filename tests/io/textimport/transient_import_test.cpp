@@ -125,7 +125,7 @@ TEST_F(TransientImportTest, PointRowsMakeOneSeriesAndStepOnYes) {
                            "Do you want the time series to be a step function instead of continuous?"}))
         << "a missing name is dropped without a word";
     ui.messages.clear();
-    if (old > 0) EXPECT_EQ(pointsOf(old), stepped) << "the earlier import's series stays";
+    if (old > 0) { EXPECT_EQ(pointsOf(old), stepped) << "the earlier import's series stays"; }
   }
 }
 

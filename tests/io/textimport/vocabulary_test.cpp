@@ -90,9 +90,10 @@ TEST(ImportKinds, RepeatedAndRequiredTypesAndTheObservationCheck) {
   // and no offered type may be taken twice.
   for (const EImportDataType& kind : list) {
     const bool repeats = kind.m_name == kTiScatter2D || kind.m_name == kTiScatter3D || kind.m_name == kTiBoreholeSample;
-    if (repeats)
+    if (repeats) {
       EXPECT_TRUE(
           NoAttributeMappedTwice(kind, mapped(kind.m_name, {"Data set", "Data set", kTiNotMapped, kTiNotMapped})));
+    }
     EXPECT_TRUE(NoAttributeMappedTwice(kind, mapped(kind.m_name, {kTiNotMapped, kTiNotMapped})));
     for (std::size_t t = 1; t < kind.m_columnTypes.size(); ++t) {
       const std::string& type = kind.m_columnTypes[t];

@@ -98,7 +98,7 @@ TEST_F(XSectCreationTest, BlankPanelArcsFollowTheHguRuns) {
     if (arcRole(a) == BX_ARC_LEFT) leftHgus[std::max(a->startNode->y, a->endNode->y)] = arcHgu(a);
   EXPECT_EQ(leftHgus, (std::map<double, int>{{60.0, 2}, {100.0, 1}}));
   for (const fpointrec* n = s->panel->nodes.head; n; n = n->next)
-    if (n->info) EXPECT_EQ(bxGetSideMark(n), n->x == 0.0 ? 1 : 2);
+    if (n->info) { EXPECT_EQ(bxGetSideMark(n), n->x == 0.0 ? 1 : 2); }
 }
 
 TEST_F(XSectCreationTest, PointInPolygonOnVerticesAndHorizontalEdges) {

@@ -230,7 +230,7 @@ TEST_F(MapConversionsTest, PlainPointsInsideBecomeNodesAndRefinePointsShapeTheMe
   ASSERT_TRUE(feMapTo2DMesh(coverage, true));
   EXPECT_EQ(NodesAt(3.3, 6.1), 1);
   for (const noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get())
-    if (n->x == 3.3 && n->y == 6.1) EXPECT_EQ(n->z, 7.0);
+    if (n->x == 3.3 && n->y == 6.1) { EXPECT_EQ(n->z, 7.0); }
   // The refine point's own node comes from its hexagon only, and its record is gone again.
   EXPECT_EQ(NodesAt(5.0, 5.0), 1);
   EXPECT_EQ(NodesAt(30.0, 5.0), 0);

@@ -168,7 +168,7 @@ TEST_F(ConceptModelFileTest, OldFilesGainGridColumnsAndTranslatedGuidsFindTheirC
     std::vector<double> grid;
     const bool converted = read.GetTable(FK_POLYGON)->GetDoubleColumnValues("Grid Top elev.", grid);
     EXPECT_EQ(converted, std::string(version) == "VERSION 0.9\n");
-    if (converted) EXPECT_EQ(grid, (std::vector<double>{3.5, 4}));
+    if (converted) { EXPECT_EQ(grid, (std::vector<double>{3.5, 4})); }
     // "BEGTABLE 1" warns; the lines of its table are skipped.
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Error reading m.mapatt on line 4. ");

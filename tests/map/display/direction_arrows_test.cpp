@@ -121,7 +121,7 @@ TEST_F(DirectionArrowTest, AnArcGetsOneArrowOnlyWithDirectionArrowsOn) {
     EXPECT_EQ(facets, on ? 6u : 0u) << "the head's six triangles";
     ASSERT_GE(recordedCalls().size(), 2u);
     const std::vector<std::string> last(recordedCalls().end() - 2, recordedCalls().end());
-    if (on) EXPECT_EQ(last, (std::vector<std::string>{"move 2 0 0", "draw 10 0 0"})) << "the shaft, second segment";
+    if (on) { EXPECT_EQ(last, (std::vector<std::string>{"move 2 0 0", "draw 10 0 0"})) << "the shaft, second segment"; }
   }
 }
 

@@ -29,7 +29,7 @@ TEST_F(ContoursToArcsTest, EveryLineBecomesAnArcAtItsValue) {
   auto list = std::make_unique<contourlistrec>();
   list->sorted = true;
   // The surface's z differs from the values: the arcs take the values.
-  list->values = {{10.0, {{{{0, 0, 3}, {5, 1, 4}, {10, 0, 3}}}}}, {20.0, {{{{0, 5, 9}, {10, 5, 9}}}}}};
+  list->values = {{10.0, {{{{0, 0, 3}, {5, 1, 4}, {10, 0, 3}}, {}}}}, {20.0, {{{{0, 5, 9}, {10, 5, 9}}, {}}}}};
   ge2DGrid().contourList = std::move(list);
   cnContoursToArcs(k2DGrid);
   coveragerec* coverage = feGetActiveCoverage();

@@ -71,7 +71,7 @@ TEST_F(MapTo2DMeshSetupTest, SelectionQuestionAndMarks) {
     EXPECT_EQ(needed, c.dataSetNeeded);
     EXPECT_EQ(meshable, c.meshable);
     ASSERT_EQ(ui.messages.size(), c.answer ? 1u : 0u);
-    if (c.answer) EXPECT_EQ(ui.messages[0].text, "Mesh only selected polygons?");
+    if (c.answer) { EXPECT_EQ(ui.messages[0].text, "Mesh only selected polygons?"); }
   }
 }
 

@@ -169,7 +169,7 @@ TEST_F(AdhSetsTest, ANewComponentDropsTheConditionsItCannotUseAfterOk) {
     EXPECT_EQ(left, c.left) << c.answer;
     EXPECT_EQ(sim.groundwater, c.after);
     ASSERT_EQ(ui.messages.size(), c.answer ? 1u : 0u);
-    if (c.answer) EXPECT_EQ(ui.messages[0].text, question);
+    if (c.answer) { EXPECT_EQ(ui.messages[0].text, question); }
     EXPECT_TRUE(testProjectModifiedFlags(PM_DATA));
   }
 }

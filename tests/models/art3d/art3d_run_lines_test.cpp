@@ -70,7 +70,7 @@ TEST_F(Art3dRunLinesTest, StochasticLinesSayWhatTheDialogDoes) {
     EXPECT_EQ(parsed.run, c.run) << c.line;
     EXPECT_EQ(parsed.head, c.head) << c.line;
     EXPECT_EQ(parsed.lastColumn, c.lastColumn) << c.line;
-    if (c.kind == L::Value) EXPECT_DOUBLE_EQ(parsed.value, c.value) << c.line;
+    if (c.kind == L::Value) { EXPECT_DOUBLE_EQ(parsed.value, c.value) << c.line; }
   }
   EXPECT_EQ(artParseStochasticLine("   plain text ", 4).text, "plain text ");
   EXPECT_EQ(artParseStochasticLine("     ", 4).text, "");

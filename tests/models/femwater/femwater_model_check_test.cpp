@@ -153,7 +153,7 @@ TEST_F(FemwaterModelCheckTest, SuppressedWarningsStayOnlyInTheBoundaryConditions
   for (const mcErrorRecord& r : records) {
     if (r.code <= -3) heading = r.code;
     EXPECT_NE(r.code, 5);
-    if (r.code == -1) EXPECT_EQ(heading, -9);
+    if (r.code == -1) { EXPECT_EQ(heading, -9); }
   }
   EXPECT_EQ(section(-9, true), (std::vector<int>{-1, -2}));
 }

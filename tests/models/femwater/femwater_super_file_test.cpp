@@ -59,7 +59,7 @@ TEST_F(FemwaterSuperFileTest, TheFirstTokenTellsTheKind) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     ASSERT_TRUE(file);
     EXPECT_EQ(fwReadFileType(file), c.kind) << c.bytes;
-    if (c.kind == FW_KIND_BC_DATA) EXPECT_EQ(std::fgetc(file), 'r') << "left after the token and its blank";
+    if (c.kind == FW_KIND_BC_DATA) { EXPECT_EQ(std::fgetc(file), 'r') << "left after the token and its blank"; }
     std::fclose(file);
     if (*c.message) {
       ASSERT_EQ(ui.messages.size(), 1u) << c.bytes;
@@ -140,8 +140,8 @@ TEST_F(FemwaterSuperFileTest, EachKindOfRunWritesItsCards) {
     EXPECT_EQ(written.back().rfind("UNITS \"", 0), 0u) << written.back();
     for (const char* card : c.present) EXPECT_TRUE(hasCard(written, card)) << c.name << " " << card;
     for (const char* card : c.absent) EXPECT_FALSE(hasCard(written, card)) << c.name << " " << card;
-    if (c.simulationType == 1) EXPECT_TRUE(hasCard(written, "FLPH\t\"flow.phd\"")) << "the file part only";
-    if (c.simulationType == 0) EXPECT_TRUE(hasCard(written, "MSOL\t\"site.mcn\""));
+    if (c.simulationType == 1) { EXPECT_TRUE(hasCard(written, "FLPH\t\"flow.phd\"")) << "the file part only"; }
+    if (c.simulationType == 0) { EXPECT_TRUE(hasCard(written, "MSOL\t\"site.mcn\"")); }
   }
 }
 

@@ -167,7 +167,7 @@ TEST_F(ParticleSelectionTest, TheStatusLineTellsOfTheSelectedParticles) {
     XYZFInfo info;
     EXPECT_EQ(GetSelectionInfo(info), !c.selected.empty()) << c.text;
     EXPECT_EQ(info.text, c.text);
-    if (!c.selected.empty()) EXPECT_EQ(info.kind, kToolSelect3DGridParticles);
+    if (!c.selected.empty()) { EXPECT_EQ(info.kind, kToolSelect3DGridParticles); }
   }
   grid.DeleteAllParticles();
 }

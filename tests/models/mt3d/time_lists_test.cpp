@@ -47,7 +47,7 @@ TEST(TimeListTest, SettingsThatGiveNoSoundListAreRefused) {
     int type = -1;
     const char* refusal = mtTimeGenerationRefusal(c.settings, type);
     EXPECT_STREQ(refusal ? refusal : "", c.refusal ? c.refusal : "") << c.settings.maxTime;
-    if (c.refusal) EXPECT_EQ(type, c.type) << c.refusal;
+    if (c.refusal) { EXPECT_EQ(type, c.type) << c.refusal; }
   }
   int type = 0;
   ASSERT_EQ(mtTimeGenerationRefusal({1.0, 99999.0, 1.0, 1.0}, type), nullptr);

@@ -108,7 +108,7 @@ TEST_F(UtchemBiodegradationTest, CombinationsAreAddedAtTheCurrentPositionAndEntr
     EXPECT_FALSE(chEraseAssociation(c, k.kind, -1));
     EXPECT_TRUE(chEraseAssociation(c, k.kind, 0));
     EXPECT_EQ(chAssociationSpecies(c, k.kind, 0).species, sim.napl[0].id);
-    if (k.numbers > 0) EXPECT_EQ(chAssociationNumbers(c, k.kind, 0)[0], 0.5);
+    if (k.numbers > 0) { EXPECT_EQ(chAssociationNumbers(c, k.kind, 0)[0], 0.5); }
   }
   EXPECT_EQ(c.nutrients[0].FN, 1.5);
 }

@@ -30,10 +30,10 @@ TEST(WashRunMonitorTest, OutputLinesInOrder) {
     EXPECT_EQ(line.answerPause, s.answer) << s.line;
     EXPECT_EQ(line.show, !s.answer) << s.line;
     EXPECT_EQ(line.progress, s.progress) << s.line;
-    if (s.progress) EXPECT_EQ(line.position, s.position) << s.line;
+    if (s.progress) { EXPECT_EQ(line.position, s.position) << s.line; }
     EXPECT_EQ(line.plot, s.plot) << s.line;
-    if (s.plot) EXPECT_EQ(line.x, s.x) << s.line;
-    if (s.plot) EXPECT_DOUBLE_EQ(line.y, s.y) << s.line;
+    if (s.plot) { EXPECT_EQ(line.x, s.x) << s.line; }
+    if (s.plot) { EXPECT_DOUBLE_EQ(line.y, s.y) << s.line; }
   }
 }
 

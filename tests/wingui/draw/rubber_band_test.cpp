@@ -113,7 +113,7 @@ TEST(RubberBand, ScreenIsAlwaysTheShapeAndEveryExitErasesIt) {
     EPolyLineXor2D polyline;
     polyline.m_closed = c.closed;
     window.afterEach = [&] {
-      if (!window.script.empty()) EXPECT_EQ(window.visible(), shapeOf(polyline, c.closed));
+      if (!window.script.empty()) { EXPECT_EQ(window.visible(), shapeOf(polyline, c.closed)); }
     };
     EXPECT_EQ(polyline.TrackOn(window), c.result);
     EXPECT_TRUE(window.visible().empty()) << "no stray segment left";

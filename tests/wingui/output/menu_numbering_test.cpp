@@ -55,7 +55,7 @@ TEST_F(MenuNumbering, ByPositionGivesTheCommandOfThePlace) {
   for (const auto& c : cases) {
     int command = 0, popup = c.popup, position = c.position;
     EXPECT_EQ(wnFindMenuPositionIn(*bar, &command, &popup, &position, false), c.found) << c.popup << "/" << c.position;
-    if (c.found) EXPECT_EQ(command, c.command) << c.popup << "/" << c.position;
+    if (c.found) { EXPECT_EQ(command, c.command) << c.popup << "/" << c.position; }
   }
 }
 

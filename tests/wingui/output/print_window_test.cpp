@@ -57,7 +57,7 @@ TEST_F(PrintWindowTest, CheckingNeedsTheWindowAndAPrinter) {
     printer.present = c.present;
     EXPECT_EQ(drCheckPrintWindow(c.number, -1), c.expected) << c.number << " " << c.present;
     ASSERT_EQ(ui.messages.size(), c.messages);
-    if (c.messages) EXPECT_EQ(ui.messages[0].text, "Unable To Identify Printer");
+    if (c.messages) { EXPECT_EQ(ui.messages[0].text, "Unable To Identify Printer"); }
     EXPECT_EQ(drPrintLayout().windowNumber, c.number);
   }
 }

@@ -25,7 +25,7 @@ void printGraphics(const drDrawRoutine& draw, bool pageSetup) {
 // Save As of the graphics window as an image of the kind (format 0 bitmap, 1 JPEG, 2 PNG, 3 TIFF),
 // at the image scale of the save options.
 void installImageSaving(const drDrawRoutine& draw) {
-  for (const auto [kind, format] : {std::pair{FK_BITMAP, 0}, {FK_JPEG, 1}, {FK_PNG, 2}, {FK_TIFF, 3}})
+  for (const auto& [kind, format] : {std::pair{FK_BITMAP, 0}, {FK_JPEG, 1}, {FK_PNG, 2}, {FK_TIFF, 3}})
     daSetSaveAsWriter(kind, [draw, format](const std::string& path) {
       return ouCallInGuiThread([&] {
                const ImagesCadPreferences& images = prefsrec().images;

@@ -133,7 +133,8 @@ void CDlgRedistributeLays::UpdateControls() {
   m_top->setEnabled(m_topBox->isChecked());
   m_bottom->setEnabled(m_bottomBox->isChecked());
   const std::vector<bool> t = ticked();
-  for (int row = 1; row <= m_layers; ++row) m_sheet->SetItemState(row, COLUMN_FRACTION, t[row - 1] ? 0 : CELL_READONLY);
+  for (int row = 1; row <= m_layers; ++row)
+    m_sheet->SetItemState(row, COLUMN_FRACTION, t[row - 1] ? 0u : static_cast<unsigned>(CELL_READONLY));
   m_sheet->Refresh();
 }
 

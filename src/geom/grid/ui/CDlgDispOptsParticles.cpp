@@ -214,7 +214,7 @@ void CDlgDispOptsParticles::fillZoneColors() {
     grid.SetItemText(row, 0, std::to_string(row));
     CGridCell* cell = grid.GetCell(row, 1);
     cell->SetBackColor(gridRgb(colour.red, colour.green, colour.blue));
-    grid.SetItemState(row, 1, m_options.autoComputeColors ? CELL_READONLY : 0);
+    grid.SetItemState(row, 1, m_options.autoComputeColors ? static_cast<unsigned>(CELL_READONLY) : 0u);
     grid.SetItemText(row, 2, std::to_string(code));
     grid.SetItemState(row, 2, CELL_READONLY);
     ++row;

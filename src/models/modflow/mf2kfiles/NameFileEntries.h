@@ -13,7 +13,7 @@ struct mfnamefileentry {
   std::string fileType, fileName;
   bool binary = false;  // DATA(BINARY)
   int unit = 0;
-  std::shared_ptr<std::FILE> file;  // open for reading once found; closes with the last copy
+  std::shared_ptr<std::FILE> file{};  // open for reading once found; closes with the last copy
 };
 
 struct mfnamefile {

@@ -9,7 +9,8 @@
 #include "plots/observe/ui/CDlgPlotWizObserve2.h"
 
 CPshPlotWiz::CPshPlotWiz(const std::string& caption, unsigned flags, QWidget* parent, int mode)
-    : CPropertySheetZELT(QString::fromStdString(caption), flags | (mode == 0 ? SHEET_WIZARD : 0u), parent),
+    : CPropertySheetZELT(QString::fromStdString(caption),
+                         flags | (mode == 0 ? static_cast<unsigned>(SHEET_WIZARD) : 0u), parent),
       m_type(new CDlgPlotWiz1(this)),
       m_observe(new CDlgPlotWizObserve2(this)),
       m_sensitivity(new CDlgPlotWiz2bSensitivity(this)),

@@ -121,7 +121,7 @@ TEST_F(HorizonsCoreTest, MissingHorizonsAreFilledImplicitlyOrMarkedInactive) {
         EXPECT_EQ(sets[missing].second[0], 0) << missing;
       }
     }
-    if (!implicit) EXPECT_EQ(sets[2].second[0], 1);
+    if (!implicit) { EXPECT_EQ(sets[2].second[0], 1); }
   }
 }
 

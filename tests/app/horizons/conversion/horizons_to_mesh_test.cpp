@@ -119,7 +119,7 @@ TEST_F(HorizonsToMeshTest, RefineElementsRefinesAllElementsOrOnlyThePyramids) {
     int pyramids = 0, selected = 0;
     for (const elementrec* e = me3DMesh().elements.head; e; e = e->next)
       pyramids += e->numNodes == 5, selected += (e->flags & ELEMENT_SELECTED) != 0;
-    if (mode < 0) EXPECT_EQ(pyramids, 2);
+    if (mode < 0) { EXPECT_EQ(pyramids, 2); }
     EXPECT_EQ(selected, 0) << "the refinement leaves no selection behind";
   }
   EXPECT_EQ(counts[-1], 6);

@@ -53,7 +53,7 @@ TEST_F(NodeRelaxationTest, InteriorNodesMoveAndBoundaryNodesStay) {
     // The centroids stay those of the start during the command: the node moves half-way and more.
     EXPECT_LT(std::hypot(square.middle()->x - 1.0, square.middle()->y - 1.0), 0.5 * std::hypot(0.3, 0.2));
     for (noderec* n : square.nodes)
-      if (n != square.middle()) EXPECT_TRUE(std::fmod(n->x, 1.0) == 0.0 && std::fmod(n->y, 1.0) == 0.0);
+      if (n != square.middle()) { EXPECT_TRUE(std::fmod(n->x, 1.0) == 0.0 && std::fmod(n->y, 1.0) == 0.0); }
   }
 }
 

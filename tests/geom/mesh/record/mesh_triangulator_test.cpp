@@ -84,7 +84,7 @@ TEST(MeshTriangulator, SmallAndLargeNodeSetsGiveDelaunayTriangles) {
     ASSERT_EQ(end, meTriangulationEnd::Done);
     EXPECT_EQ(w.nodes.numNodes, c.nodes) << "every node stays; the enclosing corners go";
     EXPECT_GT(w.elements.count, 0);
-    if (c.nodes < 20) EXPECT_EQ(w.elements.count, 2 * c.nodes - boundaryEdges(w) - 2) << "the hull is covered";
+    if (c.nodes < 20) { EXPECT_EQ(w.elements.count, 2 * c.nodes - boundaryEdges(w) - 2) << "the hull is covered"; }
     EXPECT_EQ(delaunayFault(w), "");
   }
 }

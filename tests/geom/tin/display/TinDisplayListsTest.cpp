@@ -208,7 +208,7 @@ TEST_F(TinDisplayTest, ValueTrianglesOfAPlaneCarryValuesAndTheFaceNormal) {
     EXPECT_EQ(colorMode, 0);
     EXPECT_EQ(useNormals, 1);
     for (int i = 0; i < 4; ++i) {
-      if (i < 3) EXPECT_DOUBLE_EQ(corners[4 * i + 3], corners[4 * i]) << "value is z, z is x";
+      if (i < 3) { EXPECT_DOUBLE_EQ(corners[4 * i + 3], corners[4 * i]) << "value is z, z is x"; }
       drawn.push_back({normals[i].x, normals[i].y, normals[i].z});
     }
   };

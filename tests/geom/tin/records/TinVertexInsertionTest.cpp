@@ -58,7 +58,7 @@ TEST_F(TinVertexInsertionTest, AVertexOnAnInnerEdgeAHullEdgeOrInsideSplitsIntoFo
           holder = t;
       ASSERT_NE(holder, nullptr);
       ASSERT_TRUE(trInsertVertex(tin->vertices, tin->triangles, p, holder, false, swap));
-      if (!swap) EXPECT_EQ(trianglesAround(p), c.around) << c.p.x << ", " << c.p.y;
+      if (!swap) { EXPECT_EQ(trianglesAround(p), c.around) << c.p.x << ", " << c.p.y; }
       EXPECT_EQ(tin->triangles.count, c.total);
       expectCounterClockwise(*tin);
       expectLinksExact(*tin);

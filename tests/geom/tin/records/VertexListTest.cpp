@@ -11,7 +11,7 @@ class VertexListTest : public TinTest {
     const vertexrec* last = nullptr;
     for (const vertexrec* v = list.head; v; v = v->next) {
       result.push_back(v->id);
-      if (v->next) EXPECT_EQ(v->next->prev, v);
+      if (v->next) { EXPECT_EQ(v->next->prev, v); }
       last = v;
     }
     EXPECT_EQ(list.tail, last);

@@ -71,7 +71,7 @@ TEST(TeEarClipping, PolygonsBecomeTrianglesWithTheirBoundaryEdgesFirst) {
     double area = 0.0;
     for (int t = 0; t < c.triangles; ++t) area += triangleArea(points, &cut.triangles[3 * t]);
     EXPECT_NEAR(area, c.area, 1e-12) << "the triangles tile the polygon without overlap";
-    if (!c.freeCounts.empty()) EXPECT_EQ(cut.freeCounts, c.freeCounts);
+    if (!c.freeCounts.empty()) { EXPECT_EQ(cut.freeCounts, c.freeCounts); }
   }
 }
 

@@ -83,7 +83,7 @@ TEST_F(TetraTest, RandomAndLatticePointsGiveEmptyCircumspheresAndStayInPlace) {
     EXPECT_TRUE(taCheckTetrahedralization(tetras).empty());
     EXPECT_EQ(circumspheresHoldingVertices(), 0);
     EXPECT_EQ(circumspheresOffTheirCorners(), 0);
-    if (c.hullVolume > 0) EXPECT_NEAR(totalVolume(), c.hullVolume, 1e-9 * c.hullVolume);
+    if (c.hullVolume > 0) { EXPECT_NEAR(totalVolume(), c.hullVolume, 1e-9 * c.hullVolume); }
     // Every vertex belongs to some tetrahedron.
     for (const vertexrec* v = vertices.head; v; v = v->next) EXPECT_NE(v->tetraLinks, nullptr);
     EXPECT_TRUE(ui.messages.empty());

@@ -156,7 +156,7 @@ TEST(SdtsDemTransfer, TheFirstFailingModuleEndsTheRead) {
     ASSERT_EQ(modules.calls.size(), c.callsMade) << c.failing;
     EXPECT_EQ(modules.calls.back(), c.failing);
     EXPECT_EQ(modules.cellSizeSet, c.cellSizeSet) << c.failing;
-    if (c.cellSizeSet) EXPECT_EQ(modules.cellX, 30.0) << c.failing;
+    if (c.cellSizeSet) { EXPECT_EQ(modules.cellX, 30.0) << c.failing; }
   }
 }
 

@@ -241,7 +241,7 @@ TEST_F(CoverageProjectTest, FeaturesComeBackWithTheirIdsOrderAndLoops) {
     if (p->id != 0 && count(p->insideLoops) == 2) ++withTwoHoles;
   EXPECT_EQ(withTwoHoles, 1);
   for (const farcrec* x = back->arcs.head; x; x = x->next)
-    if (x != bentBack) EXPECT_TRUE(x->side1.polygon || x->side2.polygon) << x->id;
+    if (x != bentBack) { EXPECT_TRUE(x->side1.polygon || x->side2.polygon) << x->id; }
 
   fpointrec* next = nullptr;
   feNewFeaturePoint(feCoverageList.head, &next, 'n', nullptr);

@@ -119,7 +119,9 @@ TEST_F(ModelFilesListTest, ADeletedSimulationsFolderGoesWithTheNextSaveOfItsProj
     const fs::path modelFolder = folder / "site_FEMWATER";
     ASSERT_TRUE(save(path("site.kvj"))) << c.name;
     ASSERT_TRUE(fs::exists(modelFolder / "site.fws")) << c.name;
-    if (c.solutionInside) ASSERT_TRUE(fnNewSolution(nullptr, MK_MESH3D, (modelFolder / "site.fws").string(), SOLUTION_FEMWATER));
+    if (c.solutionInside) {
+      ASSERT_TRUE(fnNewSolution(nullptr, MK_MESH3D, (modelFolder / "site.fws").string(), SOLUTION_FEMWATER));
+    }
     exists = false;
     if (c.savedElsewhere) {
       fs::create_directories(folder / "copy");

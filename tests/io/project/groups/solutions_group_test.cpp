@@ -43,8 +43,8 @@ class SolutionsGroupTest : public ProjectRoundTripTest {
     {
       const H5Handle group(H5Gcreate2(handle, "Solutions", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT), H5Gclose);
       // An empty list cannot be written: the group then lacks it.
-      if (!kinds.empty()) EXPECT_GE(zqWriteStringList(group.get(), "Solution Type", kinds), 0);
-      if (!files.empty()) EXPECT_GE(zqWriteStringList(group.get(), "Solution File", files), 0);
+      if (!kinds.empty()) { EXPECT_GE(zqWriteStringList(group.get(), "Solution Type", kinds), 0); }
+      if (!files.empty()) { EXPECT_GE(zqWriteStringList(group.get(), "Solution File", files), 0); }
     }
     EXPECT_GE(xfCloseFile(handle), 0);
     return file;

@@ -453,7 +453,7 @@ TEST_F(MapToolsProgramTest, CreatePointKeepsTheSelectionWithAModifierAndCreateVe
     ASSERT_TRUE(processUntil([&] { return coverage->points.count == static_cast<int>(before.size()) + 1; }));
     settle();
     for (const fpointrec* p = coverage->points.head; p; p = p->next)
-      if (!before.count(p)) EXPECT_TRUE(marked(p)) << "the new point is selected";
+      if (!before.count(p)) { EXPECT_TRUE(marked(p)) << "the new point is selected"; }
     EXPECT_EQ(marked(point), click.pointStays);
     EXPECT_TRUE(seIsFeatureSelected(seFeatureKind::Arc, up->id));
     x += 20;

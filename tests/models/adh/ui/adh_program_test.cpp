@@ -186,7 +186,7 @@ TEST_F(AdhProgramTest, CreateSetOfTheSelectedNodesIsViewedAndDrawn) {
     auto* page = tab ? dynamic_cast<CDlgDispOptsADH*>(tab->currentWidget()) : nullptr;
     onPage = page != nullptr;
     if (page) {
-      const int borderBox = CDlgDispOptsADH::kFirstCheck + AD_ATT_BORDER_NODES;
+      const int borderBox = CDlgDispOptsADH::kFirstCheck + static_cast<int>(AD_ATT_BORDER_NODES);
       auto* border = qobject_cast<QAbstractButton*>(kitDialogItem(page, borderBox));
       EXPECT_EQ(border->text(), "Border Nodes");
       border->click();

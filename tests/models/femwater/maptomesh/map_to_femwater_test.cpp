@@ -89,7 +89,7 @@ TEST_F(MapToFemwater, WellsShareTheirRateByScreenAndAccumulateAtOneNode) {
     if (w->flow->valueType != FW_TRANSIENT) continue;
     ++transient;
     EXPECT_NE(w->flow->curveId, series);
-    if (w->node->id == high) EXPECT_NEAR(xyGetYValue(w->flow->curveId, 1), 8.0, 1e-9);
+    if (w->node->id == high) { EXPECT_NEAR(xyGetYValue(w->flow->curveId, 1), 8.0, 1e-9); }
   }
   EXPECT_EQ(transient, 3);
   EXPECT_EQ(curveCount(), 3) << "the first run's curves went with its wells";

@@ -153,7 +153,7 @@ TEST_F(FemwaterRunDialogTest, CrashesFailedStartsAndSignalsEndTheRunInErrorWithT
     EXPECT_EQ(status(), "Error") << c.name;
     EXPECT_TRUE(lines().last().startsWith(c.reason)) << c.name << ": " << lines().last().toStdString();
     EXPECT_FALSE(readSolution()->isChecked()) << c.name;
-    if (c.script.rfind("!err", 0) == 0) EXPECT_TRUE(lines().contains("Executable crashed!"));
+    if (c.script.rfind("!err", 0) == 0) { EXPECT_TRUE(lines().contains("Executable crashed!")); }
     dialog.reset();
   }
 }

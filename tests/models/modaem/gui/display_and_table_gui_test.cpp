@@ -148,7 +148,7 @@ TEST_F(ModaemFeatureTable, TheSpecifiedFlowFilterHidesTheObservationColumnsAndOt
   chooseType(dialog, "spec. flow");
   for (const char* hidden : {"Cond.", "Obs. flow", "Obs. flow rate", "Obs. flow int.", "Obs. flow conf(%)",
                              "Obs. flow std. dev.", "Computed flow", "Residual flow"})
-    if (column(dialog, hidden) >= 0) EXPECT_FALSE(shown(dialog, hidden)) << hidden;
+    if (column(dialog, hidden) >= 0) { EXPECT_FALSE(shown(dialog, hidden)) << hidden; }
   EXPECT_TRUE(shown(dialog, "Flow rate"));
   const int f = 2;
   const EAttTable& table = *dialog.GetWorkingTable();

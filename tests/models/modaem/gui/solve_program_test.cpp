@@ -146,7 +146,7 @@ TEST_F(ModaemSolveProgram, SolveRunsModaemAndDrawsItsResults) {
   ASSERT_EQ(mesh.GetHeads().size(), static_cast<std::size_t>(mesh.GetNumPoints()));
   EXPECT_EQ(mesh.GetNumCols(), 101);
   for (int k = 0; k < mesh.GetNumPoints(); ++k)
-    if (mesh.IsActive(k)) ASSERT_TRUE(std::isfinite(mesh.GetHeads()[k])) << "point " << k;
+    if (mesh.IsActive(k)) { ASSERT_TRUE(std::isfinite(mesh.GetHeads()[k])) << "point " << k; }
   EXPECT_GT(computedHead(), 50.0);
   EXPECT_LT(computedHead(), 150.0);
   EXPECT_TRUE(aemDryWells().empty()) << "the well is not dry";

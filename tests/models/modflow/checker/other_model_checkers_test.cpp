@@ -269,7 +269,7 @@ TEST_F(OtherModelCheckersTest, ModpathWithoutRoomForALayerReportsOutOfMemoryAndT
     }
     failAllocationAfter(0);
     scratchFailed = asked(outOfMemory) && list.count() == 1;
-    if (scratchFailed) EXPECT_EQ(list.records[0].code, -3);
+    if (scratchFailed) { EXPECT_EQ(list.records[0].code, -3); }
   }
   EXPECT_TRUE(scratchFailed);
 }

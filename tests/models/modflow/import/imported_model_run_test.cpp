@@ -78,7 +78,8 @@ struct Imported {
 };
 
 Imported imported() {
-  Imported m{ge3DGrid().edgesX, ge3DGrid().edgesY, ge3DGrid().edgesZ};
+  Imported m;
+  m.edgesX = ge3DGrid().edgesX, m.edgesY = ge3DGrid().edgesY, m.edgesZ = ge3DGrid().edgesZ;
   mfGetCellRealValues(kArrayStartingHeads, m.heads);
   mfGetCellRealValues(kArrayTransmissivity, m.transmissivity);
   mfGetCellRealValues(kArrayLeakance, m.leakance);

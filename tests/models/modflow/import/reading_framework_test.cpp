@@ -81,8 +81,9 @@ TEST_F(BasicFileFormat, FreeOnTheOptionsLineInAnyCaseAndShortFilesFail) {
     write("model.bas", c.text);
     EXPECT_EQ(mfiFindBasicPackageFileFormat(path("model.bas")), c.read) << c.text;
     EXPECT_EQ(mfiFreeFormat(), c.freeFormat) << c.text;
-    if (!c.read)
+    if (!c.read) {
       EXPECT_EQ(messages(), "Error reading model.bas. Premature end of file. Failed determining file format type.\n");
+    }
   }
   EXPECT_FALSE(mfiFindBasicPackageFileFormat(path("missing.bas")));
   EXPECT_EQ(ui.messages.back().text, "Error opening file: " + path("missing.bas"));

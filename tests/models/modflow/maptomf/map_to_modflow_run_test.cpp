@@ -50,7 +50,7 @@ class MapToModflowRun : public MapToModflowFixture {
         mfReadModflowScalarFile(file.get(), "site.hed", ge3DGrid().treeItem, DATASET_NONE, -1, nullptr);
     EXPECT_NE(dataset, nullptr);
     std::vector<unsigned char> active;
-    if (dataset) EXPECT_TRUE(dataset->GetScalarValues(0, heads, active));
+    if (dataset) { EXPECT_TRUE(dataset->GetScalarValues(0, heads, active)); }
     EXPECT_EQ(heads.size(), std::size_t(kRows * kColumns * kLayers));
     return true;
   }

@@ -41,7 +41,7 @@ TEST_F(SourceSinkData, EachTypeAnswersItsOwnNamesAndReadsOnlyItsFeatureKinds) {
     data->Load(k.kind, k.id, atts(c));
     double value = -1.0;
     EXPECT_EQ(data->GetValue(k.name, value, 0.5), k.answered) << k.type << " " << k.name;
-    if (k.answered) EXPECT_DOUBLE_EQ(value, k.value) << k.type << " " << k.kind;
+    if (k.answered) { EXPECT_DOUBLE_EQ(value, k.value) << k.type << " " << k.kind; }
   }
   for (const char* type : {"NONE", "barrier", ""}) EXPECT_FALSE(mfiMakeSourceSinkData(type)) << type;
 }
@@ -75,7 +75,7 @@ TEST_F(SourceSinkData, SeriesAlongAnArcAreMadePerCellAndGoWithIt) {
     ASSERT_TRUE(river.GetTimeSeries("Head-Stage TS", again, 0.25));
     EXPECT_EQ(again, series) << "one series per cell, whatever the number of periods";
     river.SetCell(mfCellAt(1, 9, 1));
-    if (series > before) EXPECT_FALSE(xySeriesExists(series)) << "the series of the previous cell is gone";
+    if (series > before) { EXPECT_FALSE(xySeriesExists(series)) << "the series of the previous cell is gone"; }
     EXPECT_TRUE(xySeriesExists(k.startSeries == -1 ? k.endSeries : k.startSeries));
   }
   int untouched = 99;

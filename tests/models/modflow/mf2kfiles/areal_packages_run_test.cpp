@@ -87,8 +87,8 @@ class ArealPackagesRun : public Mf2kBcFixture {
     ASSERT_TRUE(dataset->GetScalarValuesDouble(step, values, active));
     ASSERT_EQ(values.size(), static_cast<std::size_t>(kRows * kColumns * kLayers));
     for (const gridcellrec* c : ge3DGrid().cells) {
-      if (c->j == 1) EXPECT_NEAR(values[c->id - 1], 10.0, 1e-4) << c->id;
-      if (c->j == kColumns) EXPECT_NEAR(values[c->id - 1], 5.0, 1e-4) << c->id;
+      if (c->j == 1) { EXPECT_NEAR(values[c->id - 1], 10.0, 1e-4) << c->id; }
+      if (c->j == kColumns) { EXPECT_NEAR(values[c->id - 1], 5.0, 1e-4) << c->id; }
     }
   }
 };

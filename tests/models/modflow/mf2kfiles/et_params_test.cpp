@@ -23,7 +23,7 @@ class EtParamsTest : public ModflowFixture {
     newSimulation(3, 1, 1);
     mfSimulation()->steadyState = transient ? 0 : 1;
     mfSetNumStressPeriods(periods);
-    if (!mfPackages().evapotranspiration) ASSERT_TRUE(mfInitializeET());
+    if (!mfPackages().evapotranspiration) { ASSERT_TRUE(mfInitializeET()); }
     ASSERT_TRUE(mfModelData()->InitEtBc(1, 3, periods));
     EMf2kParam::Append(mfSimulation()->parameters, EMf2kParam("ET_5", kParamET, -5, 2.0));
     EMf2kParam::Append(mfSimulation()->parameters, EMf2kParam("ET_7", kParamET, -7, 3.0));

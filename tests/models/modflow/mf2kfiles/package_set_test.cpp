@@ -70,7 +70,7 @@ class Mf2kPackageSet : public ModflowFixture {
 };
 
 TEST_F(Mf2kPackageSet, ForwardRunWritesTheSetUnderOneBaseName) {
-  EMfSimulation& s = simulation(3, 2, 3);
+  simulation(3, 2, 3);
   forCells([](gridcellrec& c) {
     record(c).top = 30.0 - 10.0 * (c.k - 1);
     record(c).bottom = c.k == 2 && c.j == 1 ? 12.5 : 20.0 - 10.0 * (c.k - 1);
@@ -282,7 +282,7 @@ TEST_F(Mf2kPackageSet, FlowPackageAndSolverChoices) {
     const std::string names = read(base + ".mfn");
     EXPECT_TRUE(has(names, c.solverLine)) << names;
     EXPECT_EQ(has(names, "BCF6           4 site.bc6"), !c.lpf);
-    if (c.solver == 2) EXPECT_EQ(read(base + ".sor"), "50\n 1.0 0.001 0\n");
+    if (c.solver == 2) { EXPECT_EQ(read(base + ".sor"), "50\n 1.0 0.001 0\n"); }
   }
 }
 
@@ -364,7 +364,7 @@ TEST_F(Mf2kPackageSet, HufFlowPackageWritesItsFileFromTheHufData) {
 }
 
 TEST_F(Mf2kPackageSet, SlotsWriteTheirPackagesWhenSwitchedOn) {
-  EMfSimulation& s = simulation(2, 2, 1);
+  simulation(2, 2, 1);
   std::vector<std::string> called;
   auto recordingSlot = [&](const char* what, bool result) {
     return [&called, what, result](EMfSimulation&, const std::string& path, int run, mfpackagesetstate&) {

@@ -138,8 +138,8 @@ TEST_F(Mf2kPackageSetRun, SteadyLpfPcgModelFromNewSimulation) {
   ASSERT_EQ(values.size(), 200u);
   for (const gridcellrec* cell : ge3DGrid().cells) {
     const double head = values[cell->id - 1];
-    if (cell->j == 1) EXPECT_NEAR(head, 10.0, 1e-4) << cell->id;
-    if (cell->j == kSlabColumns) EXPECT_NEAR(head, 0.0, 1e-4) << cell->id;
+    if (cell->j == 1) { EXPECT_NEAR(head, 10.0, 1e-4) << cell->id; }
+    if (cell->j == kSlabColumns) { EXPECT_NEAR(head, 0.0, 1e-4) << cell->id; }
     // Steady flow between the two fixed heads is linear along the rows.
     EXPECT_NEAR(head, 10.0 * (kSlabColumns - cell->j) / (kSlabColumns - 1), 1e-3) << cell->id;
   }

@@ -127,7 +127,7 @@ TEST_F(HeadObservations, TimesFallInTheLaterPeriodOnABoundaryAndTheEndInTheLast)
     float toffset = -1.0f;
     EXPECT_EQ(mfTimeToStressPeriod(c.time, irefsp, toffset), c.found) << c.time;
     EXPECT_EQ(irefsp, c.irefsp) << c.time;
-    if (c.found) EXPECT_EQ(toffset, c.toffset) << c.time;
+    if (c.found) { EXPECT_EQ(toffset, c.toffset) << c.time; }
   }
 }
 

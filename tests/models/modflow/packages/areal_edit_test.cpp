@@ -13,8 +13,8 @@ class ArealEditTest : public PackageFixture {
   // A 2-row, 3-column, 3-layer simulation of the periods with recharge and ET on.
   void areal(int periods) {
     transient(3, 2, 3, periods);
-    if (!mfPackages().recharge) ASSERT_TRUE(mfInitializeRecharge());
-    if (!mfPackages().evapotranspiration) ASSERT_TRUE(mfInitializeET());
+    if (!mfPackages().recharge) { ASSERT_TRUE(mfInitializeRecharge()); }
+    if (!mfPackages().evapotranspiration) { ASSERT_TRUE(mfInitializeET()); }
   }
   std::vector<double> storedArray(int kind, int period) {
     std::vector<double> values;
@@ -74,7 +74,7 @@ TEST_F(ArealEditTest, ATransientDatasetGivesEachPeriodItsStepOrTheWeightedMean) 
   mfModelData()->SetPeriodLength(0, 5.0);
   mfModelData()->SetPeriodLength(1, 5.0);
   mfModelData()->SetPeriodLength(2, 5.0);
-  if (!mfPackages().recharge) ASSERT_TRUE(mfInitializeRecharge());
+  if (!mfPackages().recharge) { ASSERT_TRUE(mfInitializeRecharge()); }
   mfModelData()->SetArealUseLast(1, 4, true);
   EArealEdit edit(4, rech());
   edit.ImportTransient({0.0, 10.0}, {V(6, 2.0), V(6, 4.0)});

@@ -30,7 +30,7 @@ class ModelParametersTest : public PackageFixture {
     return out;
   }
   static void recharge(double value) {
-    if (!mfPackages().recharge) ASSERT_TRUE(mfInitializeRecharge());
+    if (!mfPackages().recharge) { ASSERT_TRUE(mfInitializeRecharge()); }
     mfPackages().basic->iunit[mfiunitslots{}.rch1] = 1;
     ASSERT_TRUE(mfModelData()->GetBcStore()->SetArealPeriodArray(0, 4, {{0.001, 0.001, value}, {0.001, 0.001, 0.001}},
                                                                   1.0));

@@ -73,7 +73,7 @@ TEST_F(SourceSinkEditTest, CellEditsTakeOnlyPositionsInsideTheGrid) {
     SCOPED_TRACE(std::to_string(c.column) + " " + c.text);
     const bool accepted = c.column == 1 ? edit.EditCellId(0, c.text) : edit.EditIjk(0, c.column - 2, c.text);
     EXPECT_EQ(accepted, c.accepted);
-    if (c.i > 0) EXPECT_EQ(edit.cellIds[0], id(c.i, c.j, c.k));
+    if (c.i > 0) { EXPECT_EQ(edit.cellIds[0], id(c.i, c.j, c.k)); }
     EXPECT_EQ(edit.cellIds[0], id(edit.i[0], edit.j[0], edit.k[0]));
   }
   EXPECT_EQ(edit.cellIds[0], 2);

@@ -83,8 +83,9 @@ TEST_F(UcodeRunTest, Mf2ucRunsFirstAndUcodeOnlyWhenItSucceeded) {
     mfRunUcode(dir.folder() + "model.mfs");
     EXPECT_EQ(dir.read("model.uco"), "* modflow control\n MODNAMFILE \"" + dir.folder() + "model.mfn\"\n MODFLOWCOM \"" +
                                          dir.folder() + "bin/mf2k\"\n");
-    if (c.mf2ucExit >= 0)
+    if (c.mf2ucExit >= 0) {
       EXPECT_EQ(dir.read("mf2uc.args"), folder + "\n" + dir.folder() + "model.uco " + dir.folder() + "bin/mrdrive.exe\n");
+    }
     if (c.ucodeStarted) {
       dir.waitForSignal("perl.done", std::chrono::seconds(20));
       EXPECT_EQ(dir.read("perl.args"), folder + "\n" + dir.folder() + "bin/ucode.pl " + dir.folder() + "model 1\n");
@@ -92,7 +93,7 @@ TEST_F(UcodeRunTest, Mf2ucRunsFirstAndUcodeOnlyWhenItSucceeded) {
       EXPECT_FALSE(std::filesystem::exists(dir.folder() + "perl.args"));
     }
     ASSERT_EQ(ui.messages.size(), c.message ? 1u : 0u);
-    if (c.message) EXPECT_EQ(ui.messages[0].text, c.message);
+    if (c.message) { EXPECT_EQ(ui.messages[0].text, c.message); }
   }
 }
 

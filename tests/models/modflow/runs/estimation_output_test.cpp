@@ -23,10 +23,10 @@ TEST(EstimationOutputTest, ObjectiveValuesComeFromTheirLinesAndOddLinesGiveNone)
   for (const Case& c : cases) {
     double value = -1.0;
     EXPECT_EQ(MfEstimationOutput::ReadTotalSum(c.line, value), c.total) << c.line;
-    if (c.total) EXPECT_DOUBLE_EQ(value, c.value) << c.line;
+    if (c.total) { EXPECT_DOUBLE_EQ(value, c.value) << c.line; }
     value = -1.0;
     EXPECT_EQ(MfEstimationOutput::ReadTrailingReal(c.line, value), c.trailing) << c.line;
-    if (c.trailing) EXPECT_DOUBLE_EQ(value, c.value) << c.line;
+    if (c.trailing) { EXPECT_DOUBLE_EQ(value, c.value) << c.line; }
   }
 }
 

@@ -119,7 +119,7 @@ class StochasticRunSetsTest : public Mf2kBcFixture {
     multiplierArraysFromAFolder();
     EMfSimulation& s = *mfSimulation();
     s.sto4 = onlySolutions;
-    if (onlySolutions) ASSERT_TRUE(mfExportCurrentSimulation());
+    if (onlySolutions) { ASSERT_TRUE(mfExportCurrentSimulation()); }
     if (!savedFirst) s.keyArrayFiles.RemoveAll();
     int count = 0;
     ASSERT_TRUE(s.mfExportStochasticRuns(count));

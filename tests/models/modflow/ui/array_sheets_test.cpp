@@ -238,7 +238,7 @@ TEST_F(ArraySheetDataSetsTest, DataSetToGridKeepsToTheChosenCells) {
         select->EndDialog(1);
       });
     click(&dialog, 1848);
-    if (c.ask) EXPECT_EQ(choice.asked, "Constant to Layer / Apply to variable and constant head cells only");
+    if (c.ask) { EXPECT_EQ(choice.asked, "Constant to Layer / Apply to variable and constant head cells only"); }
     auto at = [&](int k, int col, int r) {
       return c.integer ? static_cast<double>(request.integers[k][col][r]) : request.reals[k][col][r];
     };

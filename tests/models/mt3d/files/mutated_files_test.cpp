@@ -103,7 +103,7 @@ TEST_F(MutatedFilesTest, DamagedSeam3dFilesAreReadOrRefusedLeavingDefaults) {
     for (const std::string& copy : damagedCopies(original)) {
       write(reader.file, copy);
       if (reader.sentinel) *reader.sentinel() = -7.0;
-      if (!reader.read(path(reader.file)) && reader.sentinel) EXPECT_EQ(*reader.sentinel(), 0.0) << reader.file;
+      if (!reader.read(path(reader.file)) && reader.sentinel) { EXPECT_EQ(*reader.sentinel(), 0.0) << reader.file; }
     }
     write(reader.file, original);
   }

@@ -47,7 +47,7 @@ TEST_F(SuperFileListsTest, SpeciesCardsByFlavourWithPlaceholdersDroppedAndDuplic
     EXPECT_EQ(species(), (std::vector<std::pair<std::string, bool>>{{"tracer", true}, {"tracer_1", true}}));
     const std::vector<std::string> t = texts();
     warnings += static_cast<int>(std::count(t.begin(), t.end(), kDuplicateWarning));
-    if (run == 1) EXPECT_TRUE(t.empty()) << "once per program run";
+    if (run == 1) { EXPECT_TRUE(t.empty()) << "once per program run"; }
   }
   EXPECT_LE(warnings, 1);
 

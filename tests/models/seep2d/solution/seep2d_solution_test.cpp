@@ -144,7 +144,7 @@ TEST_F(Seep2dSolutionTest, AsciiSectionsCheckTheirCardsAndKeepTheTotalFlowRate) 
     daReadDatasetFile(path, nullptr);
     const std::vector<functionrec*> after = datasets();
     ASSERT_EQ(after.size() - before, static_cast<size_t>(c.datasets)) << c.what;
-    if (c.datasets) EXPECT_EQ(solutionKind(*after.back()), c.kind) << c.what;
+    if (c.datasets) { EXPECT_EQ(solutionKind(*after.back()), c.kind) << c.what; }
     EXPECT_EQ(ui.takeMessageTexts(), c.messages) << c.what;
   }
   EXPECT_EQ(datasets().front()->GetName(), "flowrate");

@@ -157,7 +157,7 @@ TEST_F(UtchemWellsDialogTest, OkNeedsEveryWellNamed) {
   ASSERT_EQ(sim().wells.size(), 3u);
   EXPECT_EQ(sim().wells[1].WELLNAME, "producer");
   for (const chspeciesrec& s : sim().standard)
-    if (s.ICF) EXPECT_EQ(s.injected[0].size(), 3u) << "the species copies are written back: " << s.SPNAME;
+    if (s.ICF) { EXPECT_EQ(s.injected[0].size(), 3u) << "the species copies are written back: " << s.SPNAME; }
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(WashBcDisplayTest, WellsJoinTheirNodesByCylindersOfTheWellRadius) {
     const std::vector<std::string> calls = washListsBuilt()["wash well"];
     EXPECT_EQ(washCount(calls, "symbol"), c.symbols) << c.nodes.size() << " nodes (9 is none)";
     EXPECT_EQ(washCount(calls, "cylinder"), c.cylinders);
-    if (c.cylinders) EXPECT_NE(std::find(calls.begin(), calls.end(), "cylinder 2 5 8"), calls.end());
+    if (c.cylinders) { EXPECT_NE(std::find(calls.begin(), calls.end(), "cylinder 2 5 8"), calls.end()); }
   }
 }
 

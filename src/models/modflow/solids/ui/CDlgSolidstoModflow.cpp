@@ -36,13 +36,13 @@ enum {
 CDlgSolidstoModflow::CDlgSolidstoModflow(const gomodflowsettingsrec& settings, QWidget* parent)
     : CDialogZELT(IDD_SOLIDS_TO_MODFLOW, parent),
       m_settings(settings),
+      m_solids(new CSolidsFolderChoice(this)),
       m_modes{new CRadioButtonZELT("Boundary Matching", IDC_BOUNDARY_MATCHING, this),
               new CRadioButtonZELT("Grid Overlay", IDC_GRID_OVERLAY, this),
               new CRadioButtonZELT("Grid Overlay with K Equivalent", IDC_GRID_OVERLAY_K, this)},
       m_valueLabel(new QLabel("Smoothing tolerance:", this)),
       m_value(new CEditZELTFloat(IDC_VALUE, this)),
-      m_iterations(new CEditZELTInt(IDC_ITERATIONS, this)),
-      m_solids(new CSolidsFolderChoice(this)) {
+      m_iterations(new CEditZELTInt(IDC_ITERATIONS, this)) {
   setWindowTitle("Solids -> MODFLOW");
   setKitControlId(m_valueLabel, IDC_VALUE_LABEL);
   auto* modeGroup = new QButtonGroup(this);

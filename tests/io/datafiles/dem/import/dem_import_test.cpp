@@ -217,7 +217,9 @@ void expectGridIsGdalBand(const GdalBand& band, double scale = 1.0) {
       const int row = band.rows - 1 - j;
       const demcellrec& cell = state.cells[i][j];
       ASSERT_EQ(cell.HasValue(), !band.Missing(row, i)) << i << " " << j;
-      if (cell.HasValue()) ASSERT_FLOAT_EQ(cell.elevation, static_cast<float>(band.values[row][i] * scale)) << i << " " << j;
+      if (cell.HasValue()) {
+        ASSERT_FLOAT_EQ(cell.elevation, static_cast<float>(band.values[row][i] * scale)) << i << " " << j;
+      }
     }
 }
 
@@ -340,7 +342,7 @@ TEST_F(DemImportTest, BinaryGridSamplesByByteOrder) {
     ASSERT_EQ(state.ncols, static_cast<int>(c.values.size())) << c.header;
     for (int i = 0; i < state.ncols; ++i) {
       EXPECT_EQ(state.cells[i][0].HasValue(), !std::isnan(c.values[i])) << c.header << i;
-      if (!std::isnan(c.values[i])) EXPECT_FLOAT_EQ(state.cells[i][0].elevation, c.values[i]) << c.header << i;
+      if (!std::isnan(c.values[i])) { EXPECT_FLOAT_EQ(state.cells[i][0].elevation, c.values[i]) << c.header << i; }
     }
   }
   // GRIDFLOAT: 32-bit floats after a header of the Arc keys.

@@ -134,8 +134,9 @@ TEST_F(DemSmoothingTest, EveryCellTakesTheCurrentValuesOfItsNeighboursInsideTheG
     dmSmoothDEM();
     for (int i = 0; i < ncols; ++i)
       for (int j = 0; j < nrows; ++j)
-        if (!c.hole || i != 7 || j != 12)
+        if (!c.hole || i != 7 || j != 12) {
           EXPECT_NEAR(at(i, j), expected[i][j], 1e-4) << c.size << " " << c.limit << " " << c.hole << " " << i << " " << j;
+        }
   }
 }
 

@@ -121,7 +121,7 @@ TEST_F(SimulationFileOpenGuiTest, TheProgramsOwnNameFileOpensIntoAnOpenAndAnEmpt
     ASSERT_TRUE(processUntil([&] {
       return mfSimulation() && mfSimulation()->steadyState == 1 && ge3DGrid().exists() && FrameAcceptsCommands();
     }, std::chrono::seconds(60)));
-    if (withProject) EXPECT_NE(question.find("This will delete all current MODFLOW"), std::string::npos);
+    if (withProject) { EXPECT_NE(question.find("This will delete all current MODFLOW"), std::string::npos); }
     EXPECT_EQ(app->frame()->statusBar()->currentMessage().toStdString(),
               "The MODFLOW simulation was read from " + dir.folder() + "own.mfn.");
     int ni = 0, nj = 0, nk = 0;

@@ -131,7 +131,7 @@ class BcfArealLakeRoundTrip : public Mf2kBcFixture {
     for (int p = 0; p < kPeriods; ++p) {
       ASSERT_TRUE(data.SetArealPeriodArray(p, kEtSurface, uniform(-1.0 - 0.25 * p), 1.0));
       ASSERT_TRUE(data.SetArealPeriodArray(p, kEtRate, uniform(kRates[p % 4]), 1.0));
-      if (p % 2 == 0) ASSERT_TRUE(data.SetArealPeriodArray(p, kEtDepth, uniform(5.0 + p), 1.0));
+      if (p % 2 == 0) { ASSERT_TRUE(data.SetArealPeriodArray(p, kEtDepth, uniform(5.0 + p), 1.0)); }
       data.SetArealUseLast(p, kEtDepth, p % 2 == 1);
       ASSERT_TRUE(data.SetArealPeriodArray(p, kEtLayer, layers, 1.0));
     }

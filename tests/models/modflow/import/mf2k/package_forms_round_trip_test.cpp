@@ -135,7 +135,7 @@ class PackageFormsRoundTrip : public Mf2kImportFixture {
     ASSERT_TRUE(mf2kWriteSetAs(folder, "back")) << messages();
     const std::vector<float> back = mf2kHeadsOf(mf2kRunSet(folder, "back"));
     ASSERT_EQ(back.size(), original.size());
-    if (!testModflow2000Path().empty()) EXPECT_FALSE(original.empty());
+    if (!testModflow2000Path().empty()) { EXPECT_FALSE(original.empty()); }
     double largest = 0.0;
     for (std::size_t n = 0; n < back.size(); ++n) largest = std::max(largest, std::fabs(double{back[n]} - original[n]));
     EXPECT_LE(largest, 1e-6) << "the largest head difference";

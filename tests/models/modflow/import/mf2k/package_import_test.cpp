@@ -160,7 +160,7 @@ TEST_F(PackageImport, LpfClustersChaniAndParameterRecords) {
                      "0\nCONSTANT 0.1\nCONSTANT 1.0\nCONSTANT 0.1\nCONSTANT 1.0\nCONSTANT 0.1\n";
     ASSERT_EQ(importSet(), "") << c.parameter;
     EXPECT_EQ(mfSimulation()->parameters.size(), c.records) << c.parameter;
-    if (c.westHk != 0.0) EXPECT_EQ(arraysOf(kArrayHorizontalK)[0][0][0], c.westHk) << c.parameter;
+    if (c.westHk != 0.0) { EXPECT_EQ(arraysOf(kArrayHorizontalK)[0][0][0], c.westHk) << c.parameter; }
   }
 }
 

@@ -24,8 +24,8 @@ class ArealDialogsTest : public PackageFixture {
   void SetUp() override {
     PackageFixture::SetUp();
     transient(3, 2, 2, 2);
-    if (!mfPackages().recharge) ASSERT_TRUE(mfInitializeRecharge());
-    if (!mfPackages().evapotranspiration) ASSERT_TRUE(mfInitializeET());
+    if (!mfPackages().recharge) { ASSERT_TRUE(mfInitializeRecharge()); }
+    if (!mfPackages().evapotranspiration) { ASSERT_TRUE(mfInitializeET()); }
   }
   static QComboBox* combo(QWidget* dialog, int id) { return qobject_cast<QComboBox*>(kitDialogItem(dialog, id)); }
   static QStringList texts(QComboBox* box) {

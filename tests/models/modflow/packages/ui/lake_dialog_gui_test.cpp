@@ -136,7 +136,7 @@ TEST_F(LakeDialogTest, ResetThenCancelKeepsTheLakesAndResetThenOkStoresNone) {
       click(w, button);
     });
     mfEditLakePackage();
-    if (std::string(button) == "Cancel") EXPECT_EQ(mfLakeRecord()->GetNumLakes(), 2);
+    if (std::string(button) == "Cancel") { EXPECT_EQ(mfLakeRecord()->GetNumLakes(), 2); }
   }
   EXPECT_EQ(mfLakeRecord()->GetNumLakes(), 0);
   EXPECT_EQ(mfLakeRecord()->GetUsePrevious(), (std::vector<bool>{false, false}));

@@ -48,7 +48,7 @@ TEST(BoundarySelectionLists, FacesWithoutNeighboursAndTheirNodesCrossLinked) {
       EXPECT_NE(neighbour, face);
     }
 
-  // Hiding the element hides every face and node.
+  // Hiding the element hides every face and node; no zone of its material hides them as well.
   mlNewMaterialzone(mesh->materialZones, mesh->numMaterialZones, 1);
   mesh->elements.head->flags &= ~ELEMENT_SHOWN;
   bdUpdateBoundaryVisibility(mesh->boundaryNodes, mesh->boundaryFaces);
@@ -57,10 +57,9 @@ TEST(BoundarySelectionLists, FacesWithoutNeighboursAndTheirNodesCrossLinked) {
   mesh->elements.head->flags |= ELEMENT_SHOWN;
   bdUpdateBoundaryVisibility(mesh->boundaryNodes, mesh->boundaryFaces);
   for (const bdnoderec* n = mesh->boundaryNodes; n; n = n->next) EXPECT_TRUE(n->flags & BD_SHOWN);
-  // A mesh just read has no zones until it is drawn: its shown elements' faces are shown then.
   mlFreeMaterialzoneList(mesh->materialZones, mesh->numMaterialZones);
   bdUpdateBoundaryVisibility(mesh->boundaryNodes, mesh->boundaryFaces);
-  for (const bdfacerec* f = mesh->boundaryFaces; f; f = f->next) EXPECT_TRUE(f->flags & BD_SHOWN);
+  for (const bdfacerec* f = mesh->boundaryFaces; f; f = f->next) EXPECT_FALSE(f->flags & BD_SHOWN);
 }
 
 TEST(BoundarySelectionLists, SharedFacesAreNotListedAndAnOpenEdgeIsReported) {

@@ -16,9 +16,11 @@ namespace {
 
 Art3dGridFileAccess gridFiles;
 
-// One PARAM line in the simulation type's form.
+// One PARAM line in the simulation type's form. A name with a blank (a species "kNew Species") is
+// quoted, as on the SPECNAMES line, so that it reads back as one token.
 void writeParam(std::FILE* f, const std::string& name, const EArt3dParam& p, int simType) {
-  std::fprintf(f, "PARAM %s %g", name.c_str(), p.value);
+  const bool quoted = name.find_first_of(" \t") != std::string::npos;
+  std::fprintf(f, quoted ? "PARAM \"%s\" %g" : "PARAM %s %g", name.c_str(), p.value);
   if (simType == 1) {
     std::fprintf(f, " %g %g %d\n", p.minValue, p.maxValue, p.vary ? 1 : 0);
   } else if (simType == 2) {

@@ -68,6 +68,7 @@ TEST_F(Art3dFileTest, WhatIsWrittenIsReadBack) {
   // A Linear distribution has no deviation: the file carries 0 for it.
   s.parameters[ART_ALPHAX] = {20.0, 10.0, 30.0, false, 1, 0.0};
   s.species[2].decay = {0.25, 0.125, 0.5, true, 0, 0.0625};
+  s.species[2].name = "New Species";  // its PARAM lines name "kNew Species" and "cNew Species"
   s.species[3].yields[0] = 0.5;
   const EArt3dRunOpts runOpts = *s.runOpts;
   const EArt3dOutputControl outputControl = *s.outputControl;

@@ -104,7 +104,9 @@ TEST_F(RefineCommandsTest, AFemwaterSimulationAsksBeforeTheDialogAndCancelKeepsT
                            ? std::vector<std::string>{"Refining elements will delete all FEMWATER boundary conditions."}
                            : std::vector<std::string>{});
     EXPECT_EQ(dialogs, c.dialogs);
-    if (c.dialogs == 0) EXPECT_EQ(me3DMesh().elements.count, 2);
+    if (c.dialogs == 0) {
+      EXPECT_EQ(me3DMesh().elements.count, 2);
+    }
   }
 }
 

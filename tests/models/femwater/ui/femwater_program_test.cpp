@@ -15,7 +15,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "RunningProgramFixture.h"
+#include "FemwaterProgramFixture.h"
 #include "core/project/ProjectFileEntries.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "edit/properties/ui/CDlgSelectionInfo.h"
@@ -57,29 +57,9 @@ namespace {
 
 constexpr int kFileSave = 37450;
 
-class FemwaterProgramTest : public RunningProgramFixture {
+class FemwaterProgramTest : public FemwaterProgramFixture {
  protected:
-  void SetUp() override {
-    RunningProgramFixture::SetUp();
-    folder = std::filesystem::temp_directory_path() / ("zelt-femwater-program-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-  }
-  void TearDown() override {
-    processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; });
-    setProjectModifiedFlags(PM_ALL, 0);
-    daDelete3DMeshData();
-    RunningProgramFixture::TearDown();
-    std::filesystem::remove_all(folder);
-  }
-  // A tetrahedron opened as a user drops its file on the window.
-  void openMesh() {
-    const std::filesystem::path file = folder / "tet.3dm";
-    std::ofstream(file) << "MESH3D\nE4T 1 1 2 3 4 1\nND 1 0 0 0\nND 2 30 0 0\nND 3 0 30 0\nND 4 20 20 10\n";
-    std::vector<std::string> files{file.string()};
-    daOpenFiles(files);
-    ASSERT_TRUE(processUntil([] { return me3DMesh().nodes.numNodes == 4; }));
-  }
+  FemwaterProgramTest() : FemwaterProgramFixture("femwater-program") {}
   // The FEMWATER menu's item, brought up to date as opening the menu does, once the program takes
   // commands.
   QAction* femwaterItem(int id) {
@@ -109,7 +89,6 @@ class FemwaterProgramTest : public RunningProgramFixture {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
-  std::filesystem::path folder;
 };
 
 TEST_F(FemwaterProgramTest, ANewSimulationIsSavedWithTheProjectAndComesBack) {

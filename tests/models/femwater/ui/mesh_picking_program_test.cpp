@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "RunningProgramFixture.h"
+#include "FemwaterProgramFixture.h"
 #include "core/project/ProjectFileEntries.h"
 #include "core/shell/ToolIds.h"
 #include "core/view/DataExtents.h"
@@ -37,29 +37,10 @@ namespace {
 
 constexpr int kFileSave = 37450;
 
-class MeshPickingProgramTest : public RunningProgramFixture {
+class MeshPickingProgramTest : public FemwaterProgramFixture {
  protected:
-  void SetUp() override {
-    RunningProgramFixture::SetUp();
-    folder = std::filesystem::temp_directory_path() / ("zelt-mesh-picking-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-  }
-  void TearDown() override {
-    processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; });
-    setProjectModifiedFlags(PM_ALL, 0);
-    daDelete3DMeshData();
-    RunningProgramFixture::TearDown();
-    std::filesystem::remove_all(folder);
-  }
+  MeshPickingProgramTest() : FemwaterProgramFixture("mesh-picking") {}
   CGraphicsWindow& graphics() { return app->frame()->graphicsWindow()->graphics(); }
-  void openMesh() {
-    const std::filesystem::path file = folder / "tet.3dm";
-    std::ofstream(file) << "MESH3D\nE4T 1 1 2 3 4 1\nND 1 0 0 0\nND 2 30 0 0\nND 3 0 30 0\nND 4 20 20 10\n";
-    std::vector<std::string> files{file.string()};
-    daOpenFiles(files);
-    ASSERT_TRUE(processUntil([] { return me3DMesh().nodes.numNodes == 4 && FrameAcceptsCommands(); }));
-  }
   void click(const IntPoint2d& at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     CGraphicsWindow& window = graphics();
     const QPoint point(at.x, at.y);
@@ -171,7 +152,6 @@ class MeshPickingProgramTest : public RunningProgramFixture {
     EXPECT_TRUE(processUntil([] { return fwSelectedWells().size() == 4; })) << "a box takes every well";
   }
 
-  std::filesystem::path folder;
 };
 
 TEST_F(MeshPickingProgramTest, NodesAndWellsArePickedInTheRunThatBuiltTheMeshAndAfterReopening) {

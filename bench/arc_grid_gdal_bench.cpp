@@ -1,0 +1,105 @@
+// An Arc ASCII grid of 4000 x 4000 values read into the 2D grid (header, values, the grid built, the
+// data set added) against GDAL's ReadAsArray of the same file, opened afresh each round, in the
+// system Python. Ours is the median of the rounds ("routine_ms"), GDAL's the median it prints; the
+// counter "ratio" is ours over GDAL's, "memory_ratio" this process's peak resident size over the
+// Python process's. The shared machine is noisy: rerun before trusting one figure.
+// Reached (Release, loaded machine, three runs): 2.02-2.27 s against GDAL's 4.62-5.10 s, ratio
+// 0.41-0.44; peak 1.20 GB against 0.19 GB, memory_ratio 6.2. Of our peak 1.00 GB are the grid's
+// records, a 24-byte record for each of its 16 x 10^6 cells and nodes and a pointer to each, so
+// twice GDAL's peak wants a grid without a record per cell and per node.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include "geom/gisgrids/AsciiGridExport.h"
+#include "geom/gisgrids/AsciiGridImport.h"
+#include "geom/grid/GridDeletion.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+constexpr int kSide = 4000, kRounds = 3;
+
+void writeGridFile(const std::filesystem::path& path) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::mt19937_64 random(2026);
+  std::uniform_real_distribution<double> number(0.0, 500.0);
+  std::fprintf(file, "ncols %d\nnrows %d\nxllcorner 0\nyllcorner 0\ncellsize 10\nNODATA_value -9999\n", kSide, kSide);
+  for (int row = 0; row < kSide; ++row)
+    for (int column = 0; column < kSide; ++column)
+      std::fprintf(file, "%.3f%c", number(random), column + 1 < kSide ? ' ' : '\n');
+  std::fclose(file);
+}
+
+// GDAL's median seconds over the rounds and its peak resident kilobytes; -1 when the run failed.
+double gdalReadAsArray(const std::filesystem::path& grid, const std::filesystem::path& dir, double& peakKb) {
+  const std::string script =
+      "import sys, time\n"
+      "from osgeo import gdal\n"
+      "times = []\n"
+      "for r in range(" + std::to_string(kRounds) + "):\n"
+      "    start = time.perf_counter()\n"
+      "    data = gdal.Open(sys.argv[1])\n"
+      "    values = data.GetRasterBand(1).ReadAsArray()\n"
+      "    times.append(time.perf_counter() - start)\n"
+      "    del values, data\n"  // as ours deletes its grid: one round's array at a time
+      "print(sorted(times)[len(times) // 2])\n";
+  const auto scriptFile = dir / "read.py", report = dir / "report.txt", peak = dir / "peak.txt";
+  std::ofstream(scriptFile) << script;
+  const std::string command = "/usr/bin/time -f '%M' -o " + peak.string() + " " + SYSTEM_PYTHON + " " +
+                              scriptFile.string() + " " + grid.string() + " > " + report.string();
+  if (std::system(command.c_str()) != 0) return -1.0;
+  double seconds = -1.0;
+  peakKb = -1.0;
+  std::ifstream(report) >> seconds;
+  std::ifstream(peak) >> peakKb;
+  return seconds;
+}
+
+void BM_ArcGridAgainstGdal(benchmark::State& state) {
+  RecordingUserInterface ui;
+  const auto dir = std::filesystem::temp_directory_path() / "zelt_arc_grid_gdal_bench";
+  std::filesystem::create_directories(dir);
+  const auto grid = dir / "grid.asc";
+  writeGridFile(grid);
+  std::vector<double> rounds;
+  double reference = -1.0, referencePeakKb = -1.0;
+  bool read = true;
+  for (auto _ : state) {
+    for (int r = 0; r < kRounds; ++r) {
+      daDelete2DGridData();
+      const auto start = std::chrono::steady_clock::now();
+      read = giReadGIS2DGrid(grid.string(), GRID_FORMAT_ARC) && read;
+      rounds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    daDelete2DGridData();
+    reference = gdalReadAsArray(grid, dir, referencePeakKb);
+  }
+  std::filesystem::remove_all(dir);
+  if (!read) state.SkipWithError("the grid was not read");
+  if (reference <= 0.0) state.SkipWithError("GDAL did not read the grid");
+  std::sort(rounds.begin(), rounds.end());
+  const double median = rounds[rounds.size() / 2];
+  state.counters["routine_ms"] = 1e3 * median;
+  state.counters["reference_ms"] = 1e3 * reference;
+  state.counters["ratio"] = median / reference;
+  rusage self{};
+  getrusage(RUSAGE_SELF, &self);
+  state.counters["peak_mb"] = double(self.ru_maxrss) / 1024.0;
+  state.counters["reference_peak_mb"] = referencePeakKb / 1024.0;
+  if (referencePeakKb > 0) state.counters["memory_ratio"] = double(self.ru_maxrss) / referencePeakKb;
+}
+
+}  // namespace
+
+BENCHMARK(BM_ArcGridAgainstGdal)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -4,9 +4,11 @@
 // counter "ratio" is ours over GDAL's, "memory_ratio" this process's peak resident size over the
 // Python process's. The shared machine is noisy: rerun before trusting one figure.
 // Reached (Release, loaded machine, three runs): 2.02-2.27 s against GDAL's 4.62-5.10 s, ratio
-// 0.41-0.44; peak 1.20 GB against 0.19 GB, memory_ratio 6.2. Of our peak 1.00 GB are the grid's
-// records, a 24-byte record for each of its 16 x 10^6 cells and nodes and a pointer to each, so
-// twice GDAL's peak wants a grid without a record per cell and per node.
+// 0.41-0.44; peak 1.20 GB against 0.19 GB, memory_ratio 6.2, of which 0.13 GB were the contour
+// gradients of the cells, zero-filled at the build. Left untouched until the grid is contoured:
+// peak 1.08 GB, memory_ratio 5.6, time as before. Of that peak 1.00 GB are the grid's records, a
+// 24-byte record for each of its 16 x 10^6 cells and nodes and a pointer to each, so twice GDAL's
+// peak wants a grid without a record per cell and per node.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -107,8 +107,11 @@ void gdiCompute2DCellGradients(const float* cellValues, int mode) {
   }
   grid2dcontourbuffers& b = gd2DGridContourBuffers;
   if (b.gradientU.size() != static_cast<size_t>(cells)) gdInit2DGridContourBuffers(cells);
-  b.gradientU.resize(static_cast<size_t>(cells));
-  b.gradientV.resize(static_cast<size_t>(cells));
+  // A mesh-centred grid's build leaves the buffers as they were.
+  if (b.gradientU.size() != static_cast<size_t>(cells)) {
+    b.gradientU = ZeroedArray<float>(static_cast<size_t>(cells));
+    b.gradientV = ZeroedArray<float>(static_cast<size_t>(cells));
+  }
   geTemp2DLocations(1);
   for (int id = 1; id <= cells; ++id) {
     progress.Update(static_cast<double>(id) / cells);

@@ -24,8 +24,8 @@ void gdInit2DGridContourBuffers(int cellCount) {
   b.matrix.assign(2, {0.0, 0.0});
   b.rhs.assign(2, 0.0);
   b.solution.assign(2, 0.0);
-  b.gradientU.resize(static_cast<size_t>(cellCount));
-  b.gradientV.resize(static_cast<size_t>(cellCount));
+  b.gradientU = ZeroedArray<float>(static_cast<size_t>(cellCount));
+  b.gradientV = ZeroedArray<float>(static_cast<size_t>(cellCount));
 }
 
 void gdFree2DGridContourBuffers() { gd2DGridContourBuffers = {}; }

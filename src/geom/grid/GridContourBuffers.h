@@ -5,11 +5,13 @@
 #include <array>
 #include <vector>
 
+#include "base/memory/ZeroedArray.h"
+
 struct gridrec;
 struct Point3d;
 
 struct grid2dcontourbuffers {
-  std::vector<float> gradientU, gradientV;  // by 2D cell id - 1
+  ZeroedArray<float> gradientU, gradientV;  // by 2D cell id - 1; untouched until the grid is contoured
   std::vector<std::array<double, 2>> matrix;
   std::vector<double> rhs, solution;
 };

@@ -405,6 +405,8 @@ TEST_F(TwoDContourTest, OnlyCellCentredBuildsReplaceTheBuffers) {
   build2D(kCellCentred, 4, 3);
   EXPECT_EQ(gd2DGridContourBuffers.gradientU.size(), 12u);
   EXPECT_EQ(gd2DGridContourBuffers.gradientV.size(), 12u);
+  EXPECT_EQ(gd2DGridContourBuffers.gradientU[0], 0.0f);
+  EXPECT_EQ(gd2DGridContourBuffers.gradientV[11], 0.0f);
   EXPECT_EQ(gd2DGridContourBuffers.solution, (std::vector<double>{0.0, 0.0}));
   EXPECT_EQ(ge2DGrid().layerContoursBuilt, 0);
   daDelete2DGridData();

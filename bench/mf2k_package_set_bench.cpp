@@ -1,6 +1,6 @@
 // The MODFLOW-2000 package set of a 500 x 500 x 10 grid with distinct cell values, 10^5 wells and
 // 10^4 river cells over 12 stress periods, against one fwrite of the same number of bytes to the
-// same folder in the same run. The target: the set within 5x of the single write (counter "ratio").
+// same folder in the same run. The target: the set within 3x of the single write (counter "ratio").
 // The counter "checksum" (FNV-1a of the files; exact in --benchmark_format=json) must not change.
 //
 // Reached (Release, shared loaded machine, 5 rounds alternating with the writers as they were,
@@ -15,6 +15,11 @@
 // from each well's cell text made once and the rates read period by period; VANI reading VK's
 // array in place of a copy; the list files' cell texts made once. No gain: a branch-free rounding
 // step, a formatter looping over a row, making each row of the cell arrays as the pass reaches it.
+// Later (same machine, more loaded): set 1.34-2.27 s, one fwrite 115-400 ms, ratio 5.7-12.5. A
+// value's text costs 42 ns alone (a third of the set); rounding by the conversion's own
+// round-to-even mode, and the sixteen digits made in vector lanes, were no faster (43 and 49 ns).
+// The well file's read of its 10^5 wells from the working file is 150 ms, most of it the names,
+// IFACE codes and cell ids, stored in chunks of 50 values.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -20,6 +20,7 @@ namespace {
 template <class... Args>
 std::string format(const char* pattern, Args... args) {
   const int size = std::snprintf(nullptr, 0, pattern, args...);
+  if (size <= 0) return {};
   std::string text(static_cast<size_t>(size) + 1, '\0');
   std::snprintf(text.data(), text.size(), pattern, args...);
   text.resize(static_cast<size_t>(size));

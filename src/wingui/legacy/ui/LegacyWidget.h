@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QPalette>
+#include <QWidget>
 
 #include "wingui/legacy/LegacyControl.h"
 

@@ -44,6 +44,7 @@ class FeatureTargets : public EObservationTargets {
     target.hasTarget = v.observed != 0;
     target.observed = v.observedValue, target.computed = v.computedValue, target.interval = v.interval;
     target.outsideTimes = v.outside != 0;
+    target.model = v.model;
     return target;
   }
 };

@@ -20,6 +20,7 @@
 #include "map/conmod/ConceptModels.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
+#include "map/conmod/CurrentObservations.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/edit/ArcCreation.h"
 #include "map/edit/FeatureArcPicking.h"
@@ -269,6 +270,50 @@ TEST_F(FeatureSelectionTest, ANodeDroppedOnAPointGoesBackAndAVertexOnAnotherArcs
   EXPECT_NE(arc->labelPoint.y, label.y) << "the arc's label point follows its new shape";
   seClearSelectedFeaturePoints(true);
   EXPECT_EQ(ewDragFeaturePoints(0, &away), 1) << "nothing selected";
+}
+
+TEST_F(FeatureSelectionTest, MovedObservationPointsTakeTheirComputedValuesAndAskBeforeASolutionNoLongerFits) {
+  fpointrec* point = b.Point('p', 1, 1);
+  fcNewCoverageAtts(b.coverage);
+  fcGetCoverageAtts(b.coverage)->SetObsTypes({"Head"});
+  feToggleFeaturePointMark(b.coverage, point);
+  CurrentMeasurement current;
+  std::vector<double> readAt;  // the x of the point each time its computed value is read again
+  fcSetCurrentObservationRoutines([&current](const coveragerec*) { return current; },
+                                  [&readAt](const coveragerec*, const CurrentMeasurement&,
+                                            const std::vector<fpointrec*>& points) {
+                                    for (const fpointrec* p : points) readAt.push_back(p->x);
+                                  });
+  const std::string question = " computed information. Continue?";
+  struct Case {
+    int index;
+    const char* model;
+    bool ok;
+    std::vector<std::string> texts;
+    std::vector<double> readAt;
+    double x;
+  } cases[] = {
+      {0, "MODFLOW", true, {"Dragging points will invalidate the MODFLOW" + question}, {7}, 7},
+      {0, "MODAEM", false, {"Dragging points will invalidate the MODAEM" + question}, {7, 1}, 1},
+      {0, "MT3DMS", false, {}, {7}, 7},
+      {-1, "MODFLOW", false, {}, {}, 7},
+  };
+  for (const Case& c : cases) {
+    point->x = 1;
+    current = {c.index, "Head", c.model};
+    readAt.clear();
+    ui.messages.clear();
+    if (c.ok) ui.queueAnswer(1);
+    const Point3d to{7, 1, 0};
+    EXPECT_EQ(ewDragFeaturePoints(0, &to), 0) << c.model;
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& m : ui.messages) texts.push_back(m.text);
+    EXPECT_EQ(texts, c.texts) << c.model << " " << c.index;
+    EXPECT_EQ(readAt, c.readAt) << c.model << " " << c.index;
+    EXPECT_EQ(point->x, c.x) << c.model << " " << c.index;
+  }
+  fcSetCurrentObservationRoutines(nullptr, nullptr);
+  fcDeleteCoverageAtts(b.coverage);
 }
 
 TEST_F(FeatureSelectionTest, FindFeatureObjectOffersTheKindsThereAreAndSelectsById) {

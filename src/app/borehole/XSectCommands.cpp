@@ -10,6 +10,7 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/SceneSteps.h"
+#include "edit/selection/AnySelection.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/tools/EditCommands.h"
@@ -118,6 +119,7 @@ void installServices() {
     for (bhxsectrec* r : bxGetSelectedXSects()) bxDrawHighlighted(*r, true);
   });
   seSetBoreholeXSectDeletion([] { return !bxGetSelectedXSects().empty(); }, bxDeleteSelectedXSects);
+  seAddSelectionPresence([] { return !bxGetSelectedXSects().empty(); });
   seSetBoreholeXSectSelectAll(bxSelectAllXSects);
   ewAddSelectionInfoBuilder(bxXSectSelectionInfo);
   seSetPolySelection(kToolSelectBoreholeXSects, [](const IntPoint2d* polygon, int count) {

@@ -1,6 +1,7 @@
 #include "edit/selection/AnySelection.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "data/tree/TreeKinds.h"
@@ -23,6 +24,17 @@
 #include "geom/scatter/ScatterSet.h"
 #include "geom/xsect/records/XSectSelection.h"
 #include "geom/xsect/records/XSection.h"
+
+namespace {
+
+std::vector<std::function<bool()>>& moduleSelections() {
+  static std::vector<std::function<bool()>> selections;
+  return selections;
+}
+
+}  // namespace
+
+void seAddSelectionPresence(std::function<bool()> anySelected) { moduleSelections().push_back(std::move(anySelected)); }
 
 bool seAnythingSelected() {
   const std::function<bool()> kinds[] = {
@@ -57,6 +69,11 @@ bool seAnythingSelected() {
       [] {
         const gridframerec* frame = gdGetGridFrame();
         return frame && frame->selected;
+      },
+      [] {
+        for (const std::function<bool()>& selected : moduleSelections())
+          if (selected()) return true;
+        return false;
       },
       [] {
         std::vector<ETreeItem*> items;

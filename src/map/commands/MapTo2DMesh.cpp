@@ -158,3 +158,16 @@ bool feMapTo2DMesh(coveragerec* coverage, bool replace) {
   mdSet2DMeshDispAttsChanged(true);
   return true;
 }
+
+namespace {
+
+bool runMeshOptions() {
+  int deleted = 0;
+  if (!feMapTo2DMeshSetup(&deleted)) return false;
+  meiSetInsertionMode(MESH_INSERT_ADD);
+  return true;
+}
+
+}  // namespace
+
+void feInstallMapMeshOptions() { meiSetMapMeshOptionsDialog(runMeshOptions); }

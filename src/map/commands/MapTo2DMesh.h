@@ -8,3 +8,7 @@ class coveragerec;
 // confirms; in quiet mode only "Mesh only selected polygons?" is asked, and the mesh is emptied first
 // when replacing. True when something was meshed; on every failure the old 2D mesh is kept.
 bool feMapTo2DMesh(coveragerec* coverage, bool replace);
+
+// Makes the Map -> 2D Mesh set-up the options dialog of a prompted map meshing: on OK the old 2D mesh
+// is gone and the new polygon meshes are added; on Cancel nothing is meshed.
+void feInstallMapMeshOptions();

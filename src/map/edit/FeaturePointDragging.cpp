@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/tools/EditSupport.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/conmod/CurrentObservations.h"
 #include "map/edit/FeaturePointRefs.h"
 #include "map/features/ArcPolygonMeasures.h"
 #include "map/features/CoverageList.h"
@@ -65,6 +68,33 @@ void updateArcs(coveragerec* coverage, const std::vector<fpointrec*>& moved) {
 
 void place(fpointrec* p, const Point3d& at) { p->x = at.x, p->y = at.y, p->z = at.z; }
 
+// The moved points of a coverage with observations whose measurement holds current computed values:
+// their computed values follow them, and a MODFLOW or MODAEM solution is asked about before it no
+// longer fits the map.
+class MovedObservations {
+ public:
+  MovedObservations(const coveragerec* coverage, const std::vector<fpointrec*>& selected) : coverage_(coverage) {
+    if (fcCountObservations(fcGetCoverageAtts(coverage)) == 0) return;
+    measurement_ = fcGetCurrentMeasurement(coverage);
+    for (fpointrec* p : selected)
+      if (p->type == 'p') points_.push_back(p);
+  }
+  void ReRead() const { fcReReadComputedValues(coverage_, measurement_, points_); }
+  bool Confirmed() const {
+    const std::string& model = measurement_.model;
+    if (measurement_.index < 0 || (model != "MODFLOW" && model != "MODAEM")) return true;
+    bool ok = false;
+    utMessageOkCancel(MSG_WARNING, "Dragging points will invalidate the " + model + " computed information. Continue?",
+                      &ok);
+    return ok;
+  }
+
+ private:
+  const coveragerec* coverage_;
+  CurrentMeasurement measurement_;
+  std::vector<fpointrec*> points_;
+};
+
 }  // namespace
 
 int ewDragFeaturePoints(int, const Point3d* point, int, int) {
@@ -72,11 +102,16 @@ int ewDragFeaturePoints(int, const Point3d* point, int, int) {
   coveragerec* coverage = feGetActiveCoverage();
   const std::vector<fpointrec*> selected = feSelectedFeaturePoints(coverage, kAllPointKinds);
   if (selected.empty()) return 1;
+  const MovedObservations observations(coverage, selected);
   std::vector<Point3d> saved;
   for (const fpointrec* p : selected) saved.push_back({p->x, p->y, p->z});
+  const auto restore = [&] {
+    for (std::size_t k = 0; k < selected.size(); ++k) place(selected[k], saved[k]);
+  };
   if (point) {
     for (fpointrec* p : selected)
       place(p, selected.size() == 1 ? *point : Point3d{p->x, p->y, point->z});
+    observations.ReRead();
   } else {
     drRequestRedraw(0);
     edFollowMouse([&](int x, int y) {
@@ -84,12 +119,20 @@ int ewDragFeaturePoints(int, const Point3d* point, int, int) {
       if (!edPlanPointUnderCursor(x, y, selected.front()->z, target)) return;
       for (fpointrec* p : selected) place(p, {target.x, target.y, p->z});
       ewSetXYZFBarXYZ(target.x, target.y, target.z);
+      observations.ReRead();
       drRequestRedraw(0);
     });
   }
-  const bool collision = landsOnAnother(coverage, selected);
-  if (collision) {
-    for (std::size_t k = 0; k < selected.size(); ++k) place(selected[k], saved[k]);
+  bool moved = false;
+  for (std::size_t k = 0; k < selected.size(); ++k)
+    moved |= selected[k]->x != saved[k].x || selected[k]->y != saved[k].y || selected[k]->z != saved[k].z;
+  const bool declined = moved && !observations.Confirmed();
+  const bool collision = !declined && landsOnAnother(coverage, selected);
+  if (declined) {
+    restore();
+    observations.ReRead();
+  } else if (collision) {
+    restore();
     utMessage(MSG_ERROR, "Vertex already exists at that location.");
   } else {
     updateArcs(coverage, selected);

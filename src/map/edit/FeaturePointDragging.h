@@ -7,6 +7,9 @@
 // x and y and take its z. Without one the objects follow the mouse until the left button is
 // released. A move that lands a selected object on an unselected free point or node is refused:
 // "Vertex already exists at that location." and every object goes back. 0 when moved, 1 when
-// refused or nothing is selected. The window and control name the window the mouse is read in; 0
-// and -1 (the only pair served) are the main graphics window.
+// refused or nothing is selected. Moved observation points take the computed values of the current
+// measurement at their new places; when that measurement is MODFLOW's or MODAEM's, the user is asked
+// at the end whether to invalidate its computed information, and Cancel puts everything back. The
+// window and control name the window the mouse is read in; 0 and -1 (the only pair served) are the
+// main graphics window.
 int ewDragFeaturePoints(int ctrl, const Point3d* point, int window = 0, int control = -1);

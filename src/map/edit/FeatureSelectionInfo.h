@@ -1,8 +1,8 @@
 #pragma once
 // What the coordinate bar says of the selected feature objects of the active coverage, and where a
 // location typed into it goes: the selected points, nodes and vertices move through their drag, and
-// a typed Z lifts every point of the selected arcs as well. The computed and observed flows of the
-// observation results are not part of the text.
+// a typed Z lifts every point of the selected arcs as well. The text tells the computed and observed
+// flows the observation results give the features (arcs only in a MODFLOW or MODAEM model).
 struct XYZFInfo;
 
 // Points and nodes, vertices, arcs, arc groups and polygons, in this order; false when none of them

@@ -20,6 +20,7 @@ struct obTargetValues {
   bool hasTarget = false;
   double observed = -9999999.0, computed = -9999999.0, interval = -9999999.0;
   bool outsideTimes = false;  // the current time lies outside a transient observation's times
+  std::string model;          // the model whose results gave the values ("MT3DMS" for mass fluxes)
 };
 
 class EObservationTargets {

@@ -12,6 +12,7 @@
 #include "data/materials/MaterialList.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeLookups.h"
+#include "edit/selection/AnySelection.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/grid/GridBuild.h"
@@ -177,6 +178,25 @@ TEST_F(BoreholeCreationTest, AnInsertedContactAsksBeforeTheAttachedSectionsGoAnd
     EXPECT_EQ(bhCountBoreholeContacts(right), c.contacts);
     EXPECT_EQ(static_cast<int>(bxGetXSectList().size()), c.sections);
   }
+}
+
+TEST_F(BoreholeCreationTest, ASelectedBoreholeCrossSectionIsSomethingSelected) {
+  bxInstallBoreholeXSectCommands();
+  boreholerec *left = nullptr, *right = nullptr;
+  for (boreholerec** b : {&left, &right}) {
+    ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), *b, false, nullptr, nullptr, false));
+    const double x = b == &left ? 0.0 : 100.0;
+    bhAddContact(*b, x, 0, 10, 2, 2, 0);
+    bhAddContact(*b, x, 0, 0, 3, 3, 0);
+    bhSetEndPoints(*b);
+  }
+  bxGetXSectList().emplace_back();
+  bxNewXSect(bxGetXSectList().back(), left, right);
+  EXPECT_FALSE(seAnythingSelected());
+  bxInsertXSectIntoSelected(&bxGetXSectList().back(), false);
+  EXPECT_TRUE(seAnythingSelected());
+  bxClearSelectedXSects();
+  EXPECT_FALSE(seAnythingSelected());
 }
 
 TEST(BoreholeMenuStateTest, Horizons3DMeshNeedsBoreholesOrTinsAndA2DMeshOrAMeshingModel) {

@@ -218,6 +218,34 @@ TEST_F(MapConversionsTest, FailuresKeepTheOldMesh) {
   }
 }
 
+TEST_F(MapConversionsTest, APromptedMapMeshingAsksTheMapTo2DMeshDialogFirst) {
+  feInstallMapMeshOptions();
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    MakeCoverage({kRight}, {}, "old");
+    ASSERT_TRUE(feMapTo2DMesh(nullptr, true));
+    ASSERT_EQ(NodesAt(20, 0), 1);
+    const int oldElements = me2DMesh().elements.count;
+    coveragerec* coverage = MakeCoverage({kLeft}, {});
+    for (fpolyrec* p : Polygons(coverage)) p->props.meshType = MESH_PAVE, p->props.factor = 1.0;
+    meiSetInsertionMode(MESH_INSERT_REPLACE);
+    dialogs = 0;
+    confirm = ok;
+    EXPECT_EQ(meiMapPolygonsToMesh(true, true, true, true, me2DMesh()), ok);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(meiGetInsertionMode(), ok ? MESH_INSERT_ADD : MESH_INSERT_REPLACE);
+    EXPECT_EQ(NodesAt(20, 0), ok ? 0 : 1) << "the old mesh goes on OK only";
+    EXPECT_EQ(NodesAt(0, 0), ok ? 1 : 0);
+    if (!ok) {
+      EXPECT_EQ(me2DMesh().elements.count, oldElements);
+    }
+    me2DMesh().Reset();
+  }
+  confirm = true;
+  meiSetInsertionMode(MESH_INSERT_ADD);
+  meiSetMapMeshOptionsDialog(nullptr);
+}
+
 TEST_F(MapConversionsTest, PlainPointsInsideBecomeNodesAndRefinePointsShapeTheMesh) {
   coveragerec* coverage = MakeCoverage({kLeft}, {});
   fpointrec* plain = builder.Point('p', 3.3, 6.1, 7.0);

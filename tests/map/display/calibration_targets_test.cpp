@@ -17,7 +17,7 @@ class ObservedAtFive : public EObservationTargets {
  public:
   obTargetValues PointTarget(const fpointrec* p) const override {
     ++asked;
-    return p->x == 5 ? obTargetValues{true, 10.0, 11.0, 1.0, false} : obTargetValues{};
+    return p->x == 5 ? obTargetValues{true, 10.0, 11.0, 1.0, false, "MODFLOW"} : obTargetValues{};
   }
   mutable int asked = 0;
 };

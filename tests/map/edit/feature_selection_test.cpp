@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +14,13 @@
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/tools/TypedValues.h"
+#include "data/tree/TreeLookups.h"
+#include "data/tree/TreeServices.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/ConceptModels.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
+#include "map/conmod/CurrentObservations.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/edit/ArcCreation.h"
 #include "map/edit/FeatureArcPicking.h"
@@ -27,6 +34,8 @@
 #include "map/edit/MapSelectTools.h"
 #include "map/features/ArcPolygonMeasures.h"
 #include "map/features/CoverageBuilder.h"
+#include "map/features/CoverageTreeItem.h"
+#include "map/targets/CoverageTargets.h"
 #include "map/topology/PolygonBuilding.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/PlanView.h"
@@ -263,6 +272,50 @@ TEST_F(FeatureSelectionTest, ANodeDroppedOnAPointGoesBackAndAVertexOnAnotherArcs
   EXPECT_EQ(ewDragFeaturePoints(0, &away), 1) << "nothing selected";
 }
 
+TEST_F(FeatureSelectionTest, MovedObservationPointsTakeTheirComputedValuesAndAskBeforeASolutionNoLongerFits) {
+  fpointrec* point = b.Point('p', 1, 1);
+  fcNewCoverageAtts(b.coverage);
+  fcGetCoverageAtts(b.coverage)->SetObsTypes({"Head"});
+  feToggleFeaturePointMark(b.coverage, point);
+  CurrentMeasurement current;
+  std::vector<double> readAt;  // the x of the point each time its computed value is read again
+  fcSetCurrentObservationRoutines([&current](const coveragerec*) { return current; },
+                                  [&readAt](const coveragerec*, const CurrentMeasurement&,
+                                            const std::vector<fpointrec*>& points) {
+                                    for (const fpointrec* p : points) readAt.push_back(p->x);
+                                  });
+  const std::string question = " computed information. Continue?";
+  struct Case {
+    int index;
+    const char* model;
+    bool ok;
+    std::vector<std::string> texts;
+    std::vector<double> readAt;
+    double x;
+  } cases[] = {
+      {0, "MODFLOW", true, {"Dragging points will invalidate the MODFLOW" + question}, {7}, 7},
+      {0, "MODAEM", false, {"Dragging points will invalidate the MODAEM" + question}, {7, 1}, 1},
+      {0, "MT3DMS", false, {}, {7}, 7},
+      {-1, "MODFLOW", false, {}, {}, 7},
+  };
+  for (const Case& c : cases) {
+    point->x = 1;
+    current = {c.index, "Head", c.model};
+    readAt.clear();
+    ui.messages.clear();
+    if (c.ok) ui.queueAnswer(1);
+    const Point3d to{7, 1, 0};
+    EXPECT_EQ(ewDragFeaturePoints(0, &to), 0) << c.model;
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& m : ui.messages) texts.push_back(m.text);
+    EXPECT_EQ(texts, c.texts) << c.model << " " << c.index;
+    EXPECT_EQ(readAt, c.readAt) << c.model << " " << c.index;
+    EXPECT_EQ(point->x, c.x) << c.model << " " << c.index;
+  }
+  fcSetCurrentObservationRoutines(nullptr, nullptr);
+  fcDeleteCoverageAtts(b.coverage);
+}
+
 TEST_F(FeatureSelectionTest, FindFeatureObjectOffersTheKindsThereAreAndSelectsById) {
   b.Arc(b.Node(0, 0), b.Node(10, 0));
   farcrec* second = b.Arc(b.Node(0, 5), b.Node(10, 5));
@@ -319,6 +372,111 @@ TEST_F(FeatureSelectionTest, TheBarDescribesTheSelectedFeaturesAndATypedZLiftsTh
   EXPECT_EQ(ewApplyTypedCoordinate(0x8A00, &x, nullptr, nullptr), 0);
   EXPECT_EQ(point->x, 4) << "the point moves through its drag";
   fcDeleteCoverageAtts(b.coverage);
+}
+
+// Flows the observation results give each feature, as the observation module answers them.
+class FixedTargets : public EObservationTargets {
+ public:
+  std::map<const void*, obTargetValues> values;
+  obTargetValues PointTarget(const fpointrec* p) const override { return of(p); }
+  obTargetValues ArcTarget(const farcrec* a) const override { return of(a); }
+  obTargetValues ArcGroupTarget(const farcgrouprec* g) const override { return of(g); }
+  obTargetValues PolygonTarget(const fpolyrec* p) const override { return of(p); }
+
+ private:
+  obTargetValues of(const void* feature) const {
+    const auto found = values.find(feature);
+    return found == values.end() ? obTargetValues{} : found->second;
+  }
+};
+
+TEST_F(FeatureSelectionTest, TheLineTellsTheComputedAndObservedFlowsOfTheSelectedFeatures) {
+  // The coverage lies in a conceptual model, whose model name decides whether arcs tell flows.
+  ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+  feAppendCoverageToList(&feCoverageList, b.coverage);
+  b.coverage->treeItem = ptInsertItem(model, std::make_unique<ETreeItemCover>(b.coverage), true, nullptr);
+  fcNewCoverageAtts(b.coverage);
+  ECovAtts& atts = *fcGetCoverageAtts(b.coverage);
+  fpointrec* well = b.Point('p', 1, 1);
+  fpointrec* drain = b.Point('p', 2, 1);
+  fpointrec* observation = b.Point('p', 3, 1);
+  atts.GetTable(FK_POINT)->AddColumn(EAttColumn({"Type", ATT_STRING, ATT_EDIT_NONE, 0}));
+  for (const auto& [p, name] : {std::pair{well, "well"}, {drain, "drain"}, {observation, "head"}}) {
+    atts.AddFeatureRow(p->info->id, FK_POINT);
+    atts.SetStringValue(FK_POINT, p->info->id, ATT_NAME_COLUMN, name);
+  }
+  ASSERT_TRUE(atts.SetStringValue(FK_POINT, observation->info->id, "Type", "obs. pt"));
+  farcrec* arc = b.Arc(b.Node(0, 0), b.Node(6, 8));
+  farcrec* other = b.Arc(arc->endNode, b.Node(9, 8));
+  farcgrouprec* group = nullptr;
+  feNewFeatureArcGroup(b.coverage, &group);
+  group->arcLinks = new farcgrouplink{arc, new farcgrouplink{other, nullptr}};
+  farcgrouprec* second = nullptr;
+  feNewFeatureArcGroup(b.coverage, &second);
+  second->arcLinks = new farcgrouplink{other, nullptr};
+  fpolyrec* box = CoverageBuilder::Box(b.coverage, 10, 0, 20, 10);
+  fpolyrec* next = CoverageBuilder::Box(b.coverage, 30, 0, 40, 10);
+
+  auto owned = std::make_unique<FixedTargets>();
+  FixedTargets& targets = *owned;
+  obSetObservationTargets(std::move(owned));
+  const auto flow = [](double computed, double observed = -9999999.0, const char* from = "MODFLOW") {
+    obTargetValues v;
+    v.computed = computed, v.observed = observed, v.model = from;
+    return v;
+  };
+  targets.values = {{well, flow(5, 4.5)},   {drain, flow(2.5, -9999999.0, "MT3DMS")},
+                    {observation, flow(2, 3)}, {arc, flow(-1.25, 2)},
+                    {other, flow(2.5)},        {group, flow(7, 6)},
+                    {box, flow(3, 1)},         {next, flow(-3)}};
+  const std::string point = "ID: " + std::to_string(well->info->id);
+  const std::string arcLine = "ID: " + std::to_string(arc->id) + ", Node 1 ID: " +
+                              std::to_string(arc->startNode->info->id) + ", Node 2 ID: " +
+                              std::to_string(arc->endNode->info->id) + "; Length: 10.00";
+  struct Case {
+    const char* name;
+    std::string modelName;
+    std::function<void()> select;
+    std::string text;
+  } cases[] = {
+      {"a point", "MODFLOW", [&] { feToggleFeaturePointMark(b.coverage, well); },
+       point + "; Name = well; COMPUTED FLOW: 5.0; OBSERVED FLOW: 4.5"},
+      {"a point of a transport solution", "MODFLOW", [&] { feToggleFeaturePointMark(b.coverage, drain); },
+       "ID: " + std::to_string(drain->info->id) + "; Name = drain; COMPUTED MASS FLUX: 2.5"},
+      {"an observation point", "MODFLOW", [&] { feToggleFeaturePointMark(b.coverage, observation); },
+       "ID: " + std::to_string(observation->info->id) + "; Name = head Computed: 2.000, Observed: 3.000, Residual: 1.000"},
+      {"points, the observation point left out of the sum", "MODFLOW",
+       [&] { feToggleFeaturePointMark(b.coverage, well), feToggleFeaturePointMark(b.coverage, observation); },
+       "Number selected: 2; COMPUTED FLOW: 5.0"},
+      {"an arc", "MODFLOW", [&] { seToggleFeatureArc(arc->id, false); },
+       arcLine + "; COMPUTED FLOW: -1.25; OBSERVED FLOW: 2.0"},
+      {"an arc of a model without flows", "FEMWATER", [&] { seToggleFeatureArc(arc->id, false); }, arcLine},
+      {"arcs", "MODAEM", [&] { seToggleFeatureArc(arc->id, false), seToggleFeatureArc(other->id, false); },
+       "Number selected: 2; COMPUTED FLOW: 1.25"},
+      {"an arc group", "MODFLOW", [&] { seToggleFeatureArcGroup(group->id, false); },
+       "ID: " + std::to_string(group->id) + "; COMPUTED FLOW:7.0; OBSERVED FLOW: 6.0"},
+      {"arc groups, summed over their arcs", "MODFLOW",
+       [&] { seToggleFeatureArcGroup(group->id, false), seToggleFeatureArcGroup(second->id, false); },
+       "Number selected: 2; COMPUTED FLOW: 3.75"},
+      {"a polygon", "MODFLOW", [&] { seToggleFeaturePoly(box->id, false); },
+       "ID: " + std::to_string(box->id) + "; AREA: 100.00; COMPUTED FLOW:3.0; OBSERVED FLOW: 1.0"},
+      {"polygons whose flows sum to nothing", "MODFLOW",
+       [&] { seToggleFeaturePoly(box->id, false), seToggleFeaturePoly(next->id, false); }, "Number selected: 2"},
+  };
+  for (const Case& c : cases) {
+    model->GetModel()->m_model = c.modelName;
+    c.select();
+    XYZFInfo info;
+    EXPECT_TRUE(feFeatureSelectionInfo(info)) << c.name;
+    EXPECT_EQ(info.text, c.text) << c.name;
+    seClearSelectedFeatures(true);
+  }
+  obSetObservationTargets(nullptr);
+  fcDeleteCoverageAtts(b.coverage);
+  ptDeleteItem(b.coverage->treeItem, false);
+  ETreeItem* modelItem = model;
+  ptDeleteItem(modelItem, false);
+  feResetCoverageList(nullptr, false);
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ class FakeTargets : public EObservationTargets {
   obTargetValues ArcTarget(const farcrec*) const override { return hit; }
   obTargetValues PolygonTarget(const fpolyrec*) const override { return hit; }
   std::vector<double> intervals, deviations;
-  obTargetValues hit{true, 5.0, 7.0, 1.0, false};
+  obTargetValues hit{true, 5.0, 7.0, 1.0, false, "MODFLOW"};
 };
 
 TEST_F(TargetsTest, MeanTargetSizeAndTheOrderOfACoveragesTargets) {

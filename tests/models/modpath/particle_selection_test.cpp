@@ -8,6 +8,7 @@
 
 #include "core/shell/ToolIds.h"
 #include "core/view/ViewTransform.h"
+#include "edit/selection/AnySelection.h"
 #include "edit/selection/SelectionInfo.h"
 #include "geom/grid/GridFixture.h"
 #include "map/coverages/CoverageDeletion.h"
@@ -27,6 +28,9 @@ class ParticleSelectionTest : public GridFixture {
     particles.NewSet(false, true);
   }
   void TearDown() override {
+    // The program's own containers go empty for the tests that follow.
+    mpModflowParticles().Clear();
+    mpFemwaterParticles().Clear();
     feDeleteAllCoverages(nullptr);
     feResetCoverageList(nullptr, false);
     GridFixture::TearDown();
@@ -170,6 +174,19 @@ TEST_F(ParticleSelectionTest, TheStatusLineTellsOfTheSelectedParticles) {
     if (!c.selected.empty()) { EXPECT_EQ(info.kind, kToolSelect3DGridParticles); }
   }
   grid.DeleteAllParticles();
+}
+
+TEST_F(ParticleSelectionTest, SelectedStartingLocationsAreSomethingSelected) {
+  mpInstallParticleSelectTools();
+  for (EParticles* container : {&mpModflowParticles(), &mpFemwaterParticles()}) {
+    container->NewSet(false, true);
+    container->GetSet(0).particles.push_back(EParticle(1.0, 0.0, 0.0, -1, -1, -1, 0));
+    EXPECT_FALSE(seAnythingSelected());
+    container->GetSet(0).SelectParticle(0);
+    EXPECT_TRUE(seAnythingSelected()) << (container == &mpFemwaterParticles() ? "3D mesh" : "3D grid");
+    container->UnselectAll(false);
+    EXPECT_FALSE(seAnythingSelected());
+  }
 }
 
 }  // namespace

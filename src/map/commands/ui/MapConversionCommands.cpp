@@ -112,6 +112,7 @@ void feInstallMapConversionCommands() {
   cmSetEnableRule(CMD_MAP_TO_TIN, feCoverageToConvertHasFeatures);
   ptSetContextCommandState(CMD_MAP_TO_TIN, {feCoverageToConvertHasFeatures, {}});
   cmSetCommandHandler(CMD_MAP_TO_2D_MESH, mapTo2DMesh);
+  feInstallMapMeshOptions();
   cmSetEnableRule(CMD_MAP_TO_2D_MESH, feCoverageToConvertHasFeatures);
   ptSetContextCommandState(CMD_MAP_TO_2D_MESH, {feCoverageToConvertHasFeatures, {}});
   cmSetCommandHandler(CMD_MAP_TO_1D_MESH, mapTo1DMesh);

@@ -7,6 +7,7 @@
 
 #include "core/shell/ToolIds.h"
 #include "display/SelectionHighlights.h"
+#include "edit/selection/AnySelection.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinSelections.h"
@@ -114,6 +115,8 @@ void mpInstallParticleSelectTools() {
       mpModflowParticles().UnselectAll(false);
       mpFemwaterParticles().UnselectAll(false);
     });
+    seAddSelectionPresence(
+        [] { return mpModflowParticles().GetNumSelected() > 0 || mpFemwaterParticles().GetNumSelected() > 0; });
     return true;
   }();
   (void)installed;

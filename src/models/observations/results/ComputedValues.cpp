@@ -165,19 +165,35 @@ void obGetMeshValuesAtPoints(const coveragerec* coverage, const std::vector<int>
     obInterpolateMeshToPoints(ids, coordinates, values, times, dataset, coverage);
 }
 
+namespace {
+
+// The measurement's computed column of the points from its solution at the current time; with
+// onlyFound a point without a value there keeps the one it had.
+void writeComputedColumn(ECovAtts& atts, const coveragerec* coverage, int measurement,
+                         const std::vector<fpointrec*>& points, bool onlyFound) {
+  std::string name, model;
+  obGetMeasurementNameAndModel(coverage, measurement, name, model);
+  obvaluematrix values;
+  obComputeMeasurementValues(points, values, coverage, measurement, {}, "", false, true);
+  if (values.empty()) return;
+  for (std::size_t p = 0; p < points.size() && p < values[0].size(); ++p)
+    if (points[p]->info && (!onlyFound || values[0][p] != OB_NO_RESULT))
+      atts.SetDoubleValue(FK_POINT, points[p]->info->id, obComputedColumn(name), values[0][p]);
+}
+
+}  // namespace
+
 void obUpdateComputedColumns(const coveragerec* coverage) {
   if (!coverage) coverage = feGetActiveCoverage();
   ECovAtts* atts = coverage ? fcGetCoverageAtts(coverage) : nullptr;
   if (!atts || atts->GetNumObservationTypes() == 0) return;
   std::vector<fpointrec*> points;
   for (fpointrec* p = coverage->points.head; p; p = p->next) points.push_back(p);
-  for (int m = 0; m < atts->GetNumObservationTypes(); ++m) {
-    std::string name, model;
-    obGetMeasurementNameAndModel(coverage, m, name, model);
-    obvaluematrix values;
-    obComputeMeasurementValues(points, values, coverage, m, {}, "", false, true);
-    if (values.empty()) continue;
-    for (std::size_t p = 0; p < points.size() && p < values[0].size(); ++p)
-      if (points[p]->info) atts->SetDoubleValue(FK_POINT, points[p]->info->id, obComputedColumn(name), values[0][p]);
-  }
+  for (int m = 0; m < atts->GetNumObservationTypes(); ++m) writeComputedColumn(*atts, coverage, m, points, false);
+}
+
+void obReReadComputedColumn(const coveragerec* coverage, int measurement, const std::vector<fpointrec*>& points) {
+  ECovAtts* atts = coverage ? fcGetCoverageAtts(coverage) : nullptr;
+  if (atts && measurement >= 0 && measurement < atts->GetNumObservationTypes())
+    writeComputedColumn(*atts, coverage, measurement, points, true);
 }

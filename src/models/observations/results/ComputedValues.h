@@ -51,3 +51,5 @@ void obGetMeshValuesAtPoints(const coveragerec* coverage, const std::vector<int>
 // Rewrites the computed-value column of every measurement of the coverage (null: the active one)
 // from its solution at the current time.
 void obUpdateComputedColumns(const coveragerec* coverage);
+// The same for one measurement and the points given, which keep their value where none is found.
+void obReReadComputedColumn(const coveragerec* coverage, int measurement, const std::vector<fpointrec*>& points);

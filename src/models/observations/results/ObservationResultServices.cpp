@@ -1,11 +1,13 @@
 #include "models/observations/results/ObservationResultServices.h"
 
 #include <memory>
+#include <vector>
 
 #include "data/DataSetList.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeKinds.h"
 #include "geom/grid/GridRecord.h"
+#include "map/conmod/CurrentObservations.h"
 #include "map/conmod/ObservationValues.h"
 #include "map/features/CoverageList.h"
 #include "map/features/CoverageTreeItem.h"
@@ -13,6 +15,7 @@
 #include "map/targets/CoverageTargets.h"
 #include "models/modflow/solution/SolutionReader.h"
 #include "models/observations/points/ObservationFeatures.h"
+#include "models/observations/points/ObservationMeasurements.h"
 #include "models/observations/results/ComputedValues.h"
 #include "models/observations/results/FeatureFlowSources.h"
 #include "models/observations/results/FeatureObservationValues.h"
@@ -44,6 +47,7 @@ class FeatureTargets : public EObservationTargets {
     target.hasTarget = v.observed != 0;
     target.observed = v.observedValue, target.computed = v.computedValue, target.interval = v.interval;
     target.outsideTimes = v.outside != 0;
+    target.model = v.model;
     return target;
   }
 };
@@ -85,6 +89,18 @@ void computeDialogValues(const ObservationPoints& points, int measurement, const
                       false, true);
 }
 
+CurrentMeasurement currentMeasurement(const coveragerec* coverage) {
+  CurrentMeasurement current;
+  current.index = obGetActiveMeasurement(coverage);
+  obGetMeasurementNameAndModel(coverage, current.index, current.name, current.model);
+  return current;
+}
+
+void reReadComputedValues(const coveragerec* coverage, const CurrentMeasurement& measurement,
+                          const std::vector<fpointrec*>& points) {
+  obReReadComputedColumn(coverage, measurement.index, points);
+}
+
 }  // namespace
 
 void obInstallObservationResults() {
@@ -92,6 +108,7 @@ void obInstallObservationResults() {
   obSetObservationTargets(std::make_unique<FeatureTargets>());
   obInstallFlowPlotSources();
   fcSetObservationValueRoutine(computeDialogValues);
+  fcSetCurrentObservationRoutines(currentMeasurement, reReadComputedValues);
   feSetCoverageObservationUpdate(obUpdateComputedColumns);
   static const bool followed = [] {
     fnAddActiveRefresh(followActiveDataSet);

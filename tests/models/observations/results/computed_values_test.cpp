@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "geom/mesh/ElementRecords.h"
+#include "map/conmod/CurrentObservations.h"
 #include "map/conmod/ObservationValues.h"
 #include "map/features/CoverageTreeItem.h"
 #include "map/targets/CoverageTargets.h"
@@ -116,6 +117,30 @@ TEST_F(ComputedValues, RefreshingTheGridsActiveDatasetLoadsItsResultsAndTheCompu
   EXPECT_EQ(target.computed, 16.25);
   obSetObservationTargets(nullptr);
   mfSetHeadObservationStatistics(nullptr);
+}
+
+TEST_F(ComputedValues, MovedPointsReReadTheCurrentMeasurementAndKeepTheirValueWhereNoneIsFound) {
+  obInstallObservationResults();
+  coveragerec* c = observingCoverage({"Head"});
+  fpointrec* p = pointAt(c, {35.0, 55.0, 15.0});
+  fpointrec* absent = pointAt(c, {1.0, 1.0, 1.0});
+  modflowHeads(key(c, p) + " 0.5 16.25 162.5 0.25 2.5\n");
+  heads->SetCurrentTimestep(0);
+  const CurrentMeasurement current = fcGetCurrentMeasurement(c);
+  EXPECT_EQ(current.index, 0);
+  EXPECT_EQ(current.name, "Head");
+  EXPECT_EQ(current.model, "MODFLOW");
+  atts(c).SetDoubleValue(FK_POINT, p->info->id, "Computed Head", 1.0);
+  atts(c).SetDoubleValue(FK_POINT, absent->info->id, "Computed Head", 5.0);
+  fcReReadComputedValues(c, current, {p, absent});
+  double stored = 0.0;
+  EXPECT_TRUE(atts(c).GetDoubleValue(FK_POINT, p->info->id, "Computed Head", stored));
+  EXPECT_EQ(stored, 16.25);
+  EXPECT_TRUE(atts(c).GetDoubleValue(FK_POINT, absent->info->id, "Computed Head", stored));
+  EXPECT_EQ(stored, 5.0) << "no result at its place";
+  obSetObservationTargets(nullptr);
+  mfSetHeadObservationStatistics(nullptr);
+  fcSetCurrentObservationRoutines(nullptr, nullptr);
 }
 
 TEST_F(ComputedValues, TheFeaturePropertiesTableTakesTheSolutionAtThePositionsItHolds) {

@@ -5,6 +5,15 @@
 // ("display_peak_bytes_per_cell", the goal: no more than the grid's own) and the process's peak.
 // Run it where Qt finds a display (e.g. under xvfb-run), one side at a time for clean peaks
 // (--benchmark_filter=.../3163/0). The 3163 x 3163 grid is the 10^7 cells of a large project.
+// One run each on the shared machine (Release, Xvfb, Mesa's software renderer), per cell:
+// - Drawn from the zones' triangle fans (four triangles and a centre point a cell, an id map entry a
+//   triangle, a set of the edges drawn): 10^6 cells 512 kept, 591 at the peak (grid 75), 4.0 s;
+//   10^7 cells 505 and 585 (grid 72), the process at 6.68 GB, 69 s.
+// - Drawn straight from the cells: 10^6 cells 56 and 63, 1.4 s; 10^7 cells 49 and 57, the process
+//   at 1.40 GB, 14 s. With the faces shown too: 10^6 cells 135 and 141; 10^7 cells 130 and 137
+//   (2.20 GB), the faces' corners carrying a normal and a colour each in the compiled list.
+// - The faces' colour given only where it changes: 10^6 cells 103 and 110; 10^7 cells 97 and 105
+//   (1.88 GB). Their normal, given inside the run of faces, still goes with every corner.
 #include <benchmark/benchmark.h>
 
 #include <fstream>

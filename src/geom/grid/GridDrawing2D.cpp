@@ -71,11 +71,58 @@ struct FacePattern {
 };
 FacePattern facePattern;
 
+// The colour in force across the faces, given again only when a cell's differs from the previous
+// cell's: given inside the run of faces, the compiled list kept it at every corner.
+struct FaceColour {
+  bool given = false;
+  drColor colour;
+};
+FaceColour faceColour;
+
+void giveFaceColour(const drColor& c) {
+  const drColor& last = faceColour.colour;
+  if (faceColour.given && last.red == c.red && last.green == c.green && last.blue == c.blue && last.alpha == c.alpha)
+    return;
+  dpSetColor(c);
+  faceColour = {true, c};
+}
+
 void selectFacePattern(const materialrec* m) {
   if (m == facePattern.material) return;
   if (facePattern.on) drEndTexture2D();
   facePattern = {m, m && m->pattern > 0};
+  // A pattern's texture and its end leave the colour as they like.
+  faceColour.given = false;
   if (facePattern.on) drDrawBitmap(m->pattern, m->color, mlGetPatternScale());
+}
+
+// One visible cell filled, its colour given only when it differs from the previous face's.
+void drawCellFace(const gridcellrec* cell) {
+  const gridrec& g = ge2DGrid();
+  const materialrec* m = mlGetMaterialById(cell->material);
+  selectFacePattern(m);
+  if (isActive(cell)) {
+    giveFaceColour(m ? m->color : drColor{});
+  } else {
+    dpSetDispAtt(gd2DGridDisp.inactiveCell);
+    faceColour.given = false;
+  }
+  int ids[4];
+  geGet2DCellNodeIds(static_cast<int>(cell->id), ids);
+  double corners[16];
+  Point3d normals[5];
+  normals[4] = g.CellNormal(cell);
+  for (int c = 0; c < 4; ++c) {
+    const gridnoderec* node = g.nodes[ids[c] - 1];
+    Point3d p;
+    geGet2DNodeLocation(&p, ids[c]);
+    corners[4 * c] = p.x, corners[4 * c + 1] = p.y, corners[4 * c + 2] = p.z;
+    corners[4 * c + 3] = node->scalar;
+    // Without shading keys every corner takes the face's normal.
+    if (g.nodeNormalKeys.empty()) normals[c] = normals[4];
+    else drAngleKeyToNormal(g.GetNodeNormalKey(node), &normals[c]);
+  }
+  dpDrawPolygon(4, corners, normals, 0, nullptr, 1, 1);
 }
 
 }  // namespace
@@ -113,33 +160,10 @@ void gdDrawAll2DGridBoundary() {
     if (isActive(cell)) gdiDraw2DCellBoundaryEdges(cell);
 }
 
-void gdiDraw2DCellFace(const gridcellrec* cell) {
-  const gridrec& g = ge2DGrid();
-  const materialrec* m = mlGetMaterialById(cell->material);
-  selectFacePattern(m);
-  if (isActive(cell)) dpSetColor(m ? m->color : drColor{});
-  else dpSetDispAtt(gd2DGridDisp.inactiveCell);
-  int ids[4];
-  geGet2DCellNodeIds(static_cast<int>(cell->id), ids);
-  double corners[16];
-  Point3d normals[5];
-  normals[4] = g.CellNormal(cell);
-  for (int c = 0; c < 4; ++c) {
-    const gridnoderec* node = g.nodes[ids[c] - 1];
-    Point3d p;
-    geGet2DNodeLocation(&p, ids[c]);
-    corners[4 * c] = p.x, corners[4 * c + 1] = p.y, corners[4 * c + 2] = p.z;
-    corners[4 * c + 3] = node->scalar;
-    // Without shading keys every corner takes the face's normal.
-    if (g.nodeNormalKeys.empty()) normals[c] = normals[4];
-    else drAngleKeyToNormal(g.GetNodeNormalKey(node), &normals[c]);
-  }
-  dpDrawPolygon(4, corners, normals, 0, nullptr, 1, 1);
-}
-
 void gdDrawAll2DCellFaces(bool* abort) {
   *abort = false;
   facePattern = {};
+  faceColour = {};
   const bool inactiveShown = gd2DGridDisp.inactiveCell.IsOn() != 0;
   const std::size_t cells = ge2DGrid().cells.size();
   EProgress progress;
@@ -150,7 +174,7 @@ void gdDrawAll2DCellFaces(bool* abort) {
     if (++drawn % kEscapePollCells == 0) *abort = ouEscapePressed() != 0;
     progress.Update(double(drawn) / double(cells));
     if (*abort) break;
-    if ((cell->gridFlags & GRID_CELL_VISIBLE) && (isActive(cell) || inactiveShown)) gdiDraw2DCellFace(cell);
+    if ((cell->gridFlags & GRID_CELL_VISIBLE) && (isActive(cell) || inactiveShown)) drawCellFace(cell);
   }
   if (facePattern.on) drEndTexture2D();
   facePattern = {};

@@ -15,7 +15,6 @@ void gdDrawPointMarker(double x, double y, double z);
 // the "Inactive Cell" attribute while inactive cells are shown; each corner carries its node's
 // value, so a colour fill begun by the caller shades them. Stops when *abort is set.
 void gdDrawAll2DCellFaces(bool* abort);
-void gdiDraw2DCellFace(const gridcellrec* cell);
 // The visible cells' edges zone by zone, in the zones' order: the inactive zone with the "Inactive
 // Cell" attribute, the others with the "Cell" attribute in the colour the edge colouring picks. A side
 // two cells of a zone share is drawn once, by the first of them. True when stopped for Escape.

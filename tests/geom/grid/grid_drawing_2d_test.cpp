@@ -200,6 +200,9 @@ TEST_F(GridDrawing2DTest, FacesTakeTheMaterialColourAndInactiveOnesOnlyWhileShow
   const Face& inactive = faces[3];  // cell 5, after cells 2, 3 and 4
   EXPECT_EQ((std::array{inactive.colour.red, inactive.colour.green, inactive.colour.blue}),
             (std::array<unsigned char, 3>{1, 2, 3}));
+  const Face& next = faces[4];  // the material's colour is given again after the inactive face
+  EXPECT_EQ((std::array{next.colour.red, next.colour.green, next.colour.blue}),
+            (std::array{expected.red, expected.green, expected.blue}));
 }
 
 // The 2D grid numbers i along decreasing y and j along x: its "I" arrow points down the y axis.

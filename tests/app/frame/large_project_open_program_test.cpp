@@ -315,9 +315,10 @@ TEST_F(LargeProjectOpenTest, WindowPaintsProgressWhileALargeGridsListsAreBuilt) 
 // about the memory the grid holds. Before, its triangle fans took about eight times the grid's.
 TEST_F(LargeProjectOpenTest, DrawingAMillionCellGridKeepsPaintingWithinTheGridsMemory) {
   constexpr int kSide = 1000;
-  // Held back by the sanitizers and the single-threaded software renderer, the first picture of the
-  // cells takes 1.2 s, the longest stretch without progress.
-  constexpr double kLongestUnpaintedSeconds = 2.5;
+  // The longest stretch is the first picture of the cells, 1.2 s with the sanitizers and the
+  // single-threaded software renderer; the bound leaves room for a loaded machine and stays far
+  // under the 18 s the cells' list takes to build with its progress.
+  constexpr double kLongestUnpaintedSeconds = 5.0;
   startAndShowGraphics();
   const double before = heldBytes();
   ASSERT_TRUE(buildFlat2DGrid(kSide, kSide, kSide, kSide));

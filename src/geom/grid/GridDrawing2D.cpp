@@ -35,12 +35,15 @@ bool isActive(const gridcellrec* cell) { return ge2DGrid().IsCellActive(static_c
 bool isVisible(const gridcellrec* cell) { return (cell->gridFlags & GRID_CELL_VISIBLE) != 0; }
 int zoneOf(const gridcellrec* cell) { return isActive(cell) ? cell->material : kInactiveZone; }
 
-// The visible cells of each zone, in cell order.
-std::map<int, std::vector<const gridcellrec*>> visibleCellsByZone() {
+// The visible cells of each zone, in cell order; the first half of the edges' progress.
+std::map<int, std::vector<const gridcellrec*>> visibleCellsByZone(EProgress& progress) {
   std::map<int, std::vector<const gridcellrec*>> zones;
   std::vector<const gridcellrec*>* last = nullptr;
   int lastZone = 0;
+  const double cells = double(ge2DGrid().cells.size());
+  double seen = 0.0;
   for (const gridcellrec* cell : ge2DGrid().cells) {
+    progress.Update(++seen / (2.0 * cells));
     if (!isVisible(cell)) continue;
     const int zone = zoneOf(cell);
     if (!last || zone != lastZone) last = &zones[zone], lastZone = zone;
@@ -183,11 +186,11 @@ void gdDrawAll2DCellFaces(bool* abort) {
 bool gdDisplay2DGridCells() {
   gridrec& g = ge2DGrid();
   const grid2ddisprec& o = gd2DGridDisp;
-  if (!g.boundaryListsCurrent) gdBuildAll2DGridZones();
-  const std::map<int, std::vector<const gridcellrec*>> zones = visibleCellsByZone();
   const std::size_t cells = g.cells.size();
   EProgress progress;
   if (cells >= kEdgeProgressCells) progress.Begin("Building display lists", 0.01);
+  if (!g.boundaryListsCurrent) gdBuildAll2DGridZones();
+  const std::map<int, std::vector<const gridcellrec*>> zones = visibleCellsByZone(progress);
   std::size_t drawn = 0;
   for (const materialzone* z = g.materialZones.get(); z; z = z->next.get()) {
     const auto zone = zones.find(z->id);
@@ -203,7 +206,7 @@ bool gdDisplay2DGridCells() {
     }
     for (const gridcellrec* cell : zone->second) {
       if (++drawn % kEscapePollCells == 0 && ouEscapePressed()) return true;
-      progress.Update(double(drawn) / double(cells));
+      progress.Update(0.5 + double(drawn) / (2.0 * double(cells)));
       drawCellSides(cell, z->id);
     }
   }

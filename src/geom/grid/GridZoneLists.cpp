@@ -246,8 +246,11 @@ void gdBuildAll2DGridZones() {
   gridrec& g = ge2DGrid();
   std::set<int> materials;
   bool anyInactive = false;
+  // Neighbouring cells mostly share a material: the set is asked only where it changes.
+  const int* last = nullptr;
   for (const gridcellrec* c : g.cells) {
-    materials.insert(c->material);
+    if (!last || c->material != *last) materials.insert(c->material);
+    last = &c->material;
     anyInactive = anyInactive || !g.IsCellActive(static_cast<int>(c->id));
   }
   for (int id : materials) mlNewMaterialzone(g.materialZones, g.numMaterialZones, id);

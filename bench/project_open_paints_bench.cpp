@@ -25,6 +25,12 @@
 //   in Mesa's software renderer (a single frame of 2 x 10^7 grid edges, the TIN's and the mesh's),
 //   which no progress can divide; then the data extents and the selection scans over the grid's 10^7
 //   nodes between the reads and the first list (0.6-0.9 s).
+// - With the grid's cell edges drawn straight from its cells (load 18-24): the large project 3.0-3.3 s
+//   unpainted and menu 1.4-1.5 s, open 48-55 s. Its stretches of more than 0.3 s: 1.2 s from File >
+//   Open to the mesh's first progress, 1.6 s after the TIN's read at 98 %, 1.0 s before the grid's
+//   cell edges showed progress (their zones and the cells sorted into them), and the first picture,
+//   3.0 s, the longest. With that sorting under the edges' progress: 0.48 s there; the open 44 s, the
+//   first picture 3.7 s, the start 1.3 s, after the TIN 1.25 s, menu 1.3 s.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -190,14 +190,3 @@ bool gdGet3DGridExtents(double* minX, double* maxX, double* minY, double* maxY, 
   *minX = lo.x, *maxX = hi.x, *minY = lo.y, *maxY = hi.y, *minZ = lo.z, *maxZ = hi.z;
   return any;
 }
-
-bool gdDisplay2DGridCells() {
-  gridrec& g = ge2DGrid();
-  const grid2ddisprec& o = gd2DGridDisp;
-  if (!g.boundaryListsCurrent) gdBuildAll2DGridMaterialTrilists();
-  drawZoneEdges(g, o.cell, o.inactiveCell, [&o](int zoneId) {
-    if (o.cellEdgeColoring == kCellEdgesMaterial || (o.cellEdgeColoring == kCellEdgesAuto && !o.cellMaterials.IsOn()))
-      dpSetColor(materialColor(zoneId));
-  });
-  return false;
-}

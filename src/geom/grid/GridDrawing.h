@@ -23,5 +23,3 @@ void gdMarkShellStale();
 // The node extents of the 3D grid (active nodes only with activeOnly); false, all 0, without nodes.
 bool gdGet3DGridExtents(double* minX, double* maxX, double* minY, double* maxY, double* minZ, double* maxZ,
                         bool activeOnly);
-// The 2D grid's cell edges of every zone (the "Cell" and "Inactive Cell" attributes).
-bool gdDisplay2DGridCells();

@@ -1,5 +1,6 @@
 #pragma once
-// Drawing the 2D grid's faces, nodes and the outline of its active part into their display lists.
+// Drawing the 2D grid's faces, cell edges, nodes and the outline of its active part into their
+// display lists.
 struct gridcellrec;
 
 // Every visible node as a point marker: active ones with the "Node" attribute, inactive ones with
@@ -14,4 +15,7 @@ void gdDrawPointMarker(double x, double y, double z);
 // the "Inactive Cell" attribute while inactive cells are shown; each corner carries its node's
 // value, so a colour fill begun by the caller shades them. Stops when *abort is set.
 void gdDrawAll2DCellFaces(bool* abort);
-void gdiDraw2DCellFace(const gridcellrec* cell);
+// The visible cells' edges zone by zone, in the zones' order: the inactive zone with the "Inactive
+// Cell" attribute, the others with the "Cell" attribute in the colour the edge colouring picks. A side
+// two cells of a zone share is drawn once, by the first of them. True when stopped for Escape.
+bool gdDisplay2DGridCells();

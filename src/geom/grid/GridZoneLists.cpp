@@ -242,109 +242,18 @@ bool gdBuildAllGridBoundaryTrilists() {
   return true;
 }
 
-namespace {
-
-bool inZone(gridrec& grid, const gridcellrec* cell, int zoneId) {
-  const bool active = grid.IsCellActive(static_cast<int>(cell->id));
-  return zoneId == kInactiveZone ? !active : active && cell->material == zoneId;
-}
-
-}  // namespace
-
-trilistrec* bdiBuild2DGridMaterialTrilist(int zoneId) {
-  gridrec& g = ge2DGrid();
-  // Two passes over the nodes and one over the cells, the window showing their progress on a large grid.
-  const double steps = 2.0 * double(g.nodes.size()) + double(g.cells.size());
-  EProgress progress;
-  if (g.cells.size() >= std::size_t(kProgressCells)) progress.Begin("Building display lists", 0.01);
-  double step = 0.0;
-  std::vector<int> cells;
-  for (gridcellrec* c : g.cells)
-    if ((c->gridFlags & kCellVisible) && inZone(g, c, zoneId)) cells.push_back(static_cast<int>(c->id));
-  std::vector<int> pointOfNode(g.nodes.size(), -1);
-  int used = 0;
-  for (const gridnoderec* node : g.nodes) {
-    progress.Update(++step / steps);
-    int around[4];
-    const int n = geGet2DNodeCellIds(node->id, around, 0);
-    for (int c = 0; c < n; ++c)
-      if (inZone(g, g.cells[around[c] - 1], zoneId)) {
-        pointOfNode[node->id - 1] = used++;
-        break;
-      }
-  }
-  if (used == 0) return nullptr;
-  trilistrec* list = soInitTriList();
-  if (!list) return nullptr;
-  const bool scalars = g.scalarData.GetActive(true) != nullptr;
-  const bool vectors = g.vectorData.GetActive(true) != nullptr;
-  const std::vector<NodeVector> nodeVectors = geGridNodeVectors(true);
-  // Sized once: growing lists of 10^7 cells copy gigabytes at a time, seconds without progress.
-  const std::size_t points = std::size_t(used) + cells.size();
-  list->points.reserve(points);
-  list->elementIds.reserve(points);
-  if (scalars) list->pointValues.reserve(points);
-  if (vectors) list->pointVectors.reserve(points);
-  list->triangles.reserve(4 * cells.size());
-  for (const gridnoderec* node : g.nodes) {
-    progress.Update(++step / steps);
-    if (pointOfNode[node->id - 1] < 0) continue;
-    Point3d p;
-    geGet2DNodeLocation(&p, node->id);
-    list->points.push_back(p);
-    list->elementIds.push_back(node->id);
-    if (scalars) list->pointValues.push_back(node->scalar);
-    if (vectors) list->pointVectors.push_back(vectorAt(nodeVectors, node->id));
-  }
-  step = 2.0 * double(g.nodes.size());
-  for (int cellId : cells) {
-    progress.Update(++step / steps);
-    int corners[4];
-    geGet2DCellNodeIds(cellId, corners);
-    Point3d centre;
-    geGet2DCellCentroid(&centre, cellId);
-    const int m = static_cast<int>(list->points.size());
-    list->points.push_back(centre);
-    list->elementIds.push_back(-1);
-    double value = 0.0;
-    Point3d vector{0.0, 0.0, 0.0};
-    for (int id : corners) {
-      const gridnoderec* node = g.nodes[id - 1];
-      value += node->scalar / 4.0;
-      const Point3d v = vectorAt(nodeVectors, id);
-      vector = {vector.x + v.x / 4.0, vector.y + v.y / 4.0, vector.z + v.z / 4.0};
-    }
-    if (scalars) list->pointValues.push_back(value);
-    if (vectors) list->pointVectors.push_back(vector);
-    for (int c = 0; c < 4; ++c) {
-      trianglerec t;
-      t.corner[0] = pointOfNode[corners[c] - 1];
-      t.corner[1] = pointOfNode[corners[(c + 1) % 4] - 1];
-      t.corner[2] = m;
-      t.type = 2;  // both edges to the centre are interior
-      list->idMap.emplace(list->numTriangles++, cellId);
-      list->triangles.push_back(t);
-    }
-  }
-  list->numPoints = static_cast<int>(list->points.size());
-  soComputeTriListExtents(list);
-  return list;
-}
-
-void gdBuildAll2DGridMaterialTrilists() {
+void gdBuildAll2DGridZones() {
   gridrec& g = ge2DGrid();
   std::set<int> materials;
   bool anyInactive = false;
+  // Neighbouring cells mostly share a material: the set is asked only where it changes.
+  const int* last = nullptr;
   for (const gridcellrec* c : g.cells) {
-    materials.insert(c->material);
+    if (!last || c->material != *last) materials.insert(c->material);
+    last = &c->material;
     anyInactive = anyInactive || !g.IsCellActive(static_cast<int>(c->id));
   }
   for (int id : materials) mlNewMaterialzone(g.materialZones, g.numMaterialZones, id);
   if (anyInactive) mlNewMaterialzone(g.materialZones, g.numMaterialZones, kInactiveZone);
-  for (materialzone* zone = g.materialZones.get(); zone; zone = zone->next.get()) {
-    soFreeTriList(zone->trilist);
-    zone->trilist = bdiBuild2DGridMaterialTrilist(zone->id);
-    setCentre(*zone);
-  }
   g.boundaryListsCurrent = 1;
 }

@@ -1,11 +1,10 @@
 #pragma once
-// The grids are drawn from their material zones: each zone owns a triangle list of the visible
-// surface of its cells. For the 3D grid that surface is made of the exposed cell faces (on the
-// outside, next to a hidden cell, or between an active and an inactive cell), two triangles each;
-// for the 2D grid every cell of the zone is a fan of four triangles around its centre. Zone ids: a
-// material id, -1 the inactive cells, -5 the texture-mapped top faces. Each list carries the grid
-// node behind every point (elementIds; -1 for a 2D cell centre), the nodes' scalar values and vectors
-// when the grid has datasets, and the map from triangle index to cell id (idMap).
+// The grids are drawn by their material zones. Each zone of the 3D grid owns a triangle list of the
+// visible surface of its cells: the exposed cell faces (on the outside, next to a hidden cell, or
+// between an active and an inactive cell), two triangles each. Zone ids: a material id, -1 the
+// inactive cells, -5 the texture-mapped top faces. Each list carries the grid node behind every
+// point (elementIds), the nodes' scalar values and vectors when the grid has datasets, and the map
+// from triangle index to cell id (idMap). The 2D grid's zones only order and colour its cell edges.
 #include "base/geom/Point3d.h"
 
 struct gridrec;
@@ -18,10 +17,9 @@ inline constexpr int kTextureZone = -5;
 // Rebuilds the 3D grid's zone lists; false (lists untouched) without cells, or when memory runs out
 // (reported; the zones are emptied so nothing half-built is drawn). Sets boundaryListsCurrent.
 bool gdBuildAllGridBoundaryTrilists();
-// Rebuilds the 2D grid's zone lists and sets its boundaryListsCurrent.
-void gdBuildAll2DGridMaterialTrilists();
-// The list of one 2D zone; null when no node belongs to it.
-trilistrec* bdiBuild2DGridMaterialTrilist(int zoneId);
+// Adds the 2D grid's missing zones, one per material of its cells and the inactive zone when a cell
+// is inactive, and sets its boundaryListsCurrent. They carry no lists: the cells are drawn directly.
+void gdBuildAll2DGridZones();
 // The four corner node ids of face 0..5 of a 3D cell, winding around the face's outward direction.
 void geGet3DCellFaceNodeIds(const gridcellrec* cell, int face, int ids[4]);
 // Whether the i, j, k directions form a right-handed frame in the world.

@@ -2,7 +2,8 @@
 // the main window keeps painting its progress while it reads and a menu of its menu bar opens, its
 // items greyed; nothing else runs before the read is over (input to other windows is dropped, the
 // program's own posted work waits), and the mesh is drawn once its lists are built. A large 2D grid's
-// lists show their progress too.
+// lists show their progress too, and drawing a grid of 10^6 cells keeps the window painting and
+// takes no more memory than the grid itself.
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
@@ -10,9 +11,14 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "RunningProgramFixture.h"
 #include "core/project/DeleteAllData.h"
@@ -29,6 +35,16 @@
 #include "support/Flat2DGrid.h"
 #include "support/ModalDialogs.h"
 #include "wingui/redraw/RedrawRequests.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator interface (GCC ships no header for it).
+extern "C" {
+std::size_t __sanitizer_get_current_allocated_bytes();
+std::size_t __sanitizer_get_allocated_size(const volatile void* block);
+int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
+                                              void (*onFree)(const volatile void*));
+}
+#endif
 
 namespace {
 
@@ -119,6 +135,70 @@ class InputDuringRead : public QObject {
   QMenu* menu_;
   QWidget* graphics_;
 };
+
+// The times at which any widget of the window paints.
+class PaintTimes : public QObject {
+ public:
+  explicit PaintTimes(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+  ~PaintTimes() override { qApp->removeEventFilter(this); }
+  std::vector<std::chrono::steady_clock::time_point> times;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == window_)
+      times.push_back(std::chrono::steady_clock::now());
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* window_;
+};
+
+// The memory the process holds, and its peak since the last reset. With AddressSanitizer the heap
+// is counted (its quarantine keeps freed blocks resident, so the resident size would count those);
+// else the resident size.
+#if defined(__SANITIZE_ADDRESS__)
+std::atomic<bool> heapWatched{false};
+std::atomic<long long> heapSinceReset{0}, heapPeak{0};
+void onMalloc(const volatile void*, std::size_t size) {
+  if (!heapWatched) return;
+  const long long now = heapSinceReset += static_cast<long long>(size);
+  for (long long peak = heapPeak; now > peak && !heapPeak.compare_exchange_weak(peak, now);) {
+  }
+}
+void onFree(const volatile void* block) {
+  if (heapWatched) heapSinceReset -= static_cast<long long>(__sanitizer_get_allocated_size(block));
+}
+double heldBytes() { return double(__sanitizer_get_current_allocated_bytes()); }
+void resetPeakBytes() {
+  static const bool hooked = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree) != 0;
+  ASSERT_TRUE(hooked);
+  heapSinceReset = heapPeak = 0;
+  heapWatched = true;
+}
+double peakBytesSinceReset() {
+  heapWatched = false;
+  return heldBytes() - double(heapSinceReset) + double(heapPeak);
+}
+#else
+double statusBytes(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(key + ":", 0) == 0) return 1024.0 * std::stod(line.substr(key.size() + 1));
+  return 0.0;
+}
+double heldBytes() { return statusBytes("VmRSS"); }
+void resetPeakBytes() { std::ofstream("/proc/self/clear_refs") << "5"; }
+double peakBytesSinceReset() { return statusBytes("VmHWM"); }
+#endif
+
+bool pictureDrawn(const QImage& picture) {
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.pixel(x, y) != picture.pixel(0, 0)) return true;
+  return false;
+}
 
 class LargeProjectOpenTest : public RunningProgramFixture {};
 
@@ -227,6 +307,48 @@ TEST_F(LargeProjectOpenTest, WindowPaintsProgressWhileALargeGridsListsAreBuilt) 
     for (int x = 0; x < picture.width() && !drawn; ++x) drawn = picture.pixel(x, y) != picture.pixel(0, 0);
   EXPECT_TRUE(drawn);
   EXPECT_FALSE(bar->isVisible());
+  daDeleteAllData(0);
+}
+
+// A 2D grid of 10^6 cells drawn with the default display: from the redraw to the cells' list shown
+// and the picture drawn, the window is never long without a paint, and the drawing's peak takes
+// about the memory the grid holds. Before, its triangle fans took about eight times the grid's.
+TEST_F(LargeProjectOpenTest, DrawingAMillionCellGridKeepsPaintingWithinTheGridsMemory) {
+  constexpr int kSide = 1000;
+  // The longest stretch is the first picture of the cells, 1.2 s with the sanitizers and the
+  // single-threaded software renderer; the bound leaves room for a loaded machine and stays far
+  // under the 18 s the cells' list takes to build with its progress.
+  constexpr double kLongestUnpaintedSeconds = 5.0;
+  startAndShowGraphics();
+  const double before = heldBytes();
+  ASSERT_TRUE(buildFlat2DGrid(kSide, kSide, kSide, kSide));
+  tnSetCurrentModule(MK_GRID2D);
+  FrameAllData(0, 0);
+  const double held = heldBytes();
+  PaintTimes paints(app->frame());
+  resetPeakBytes();
+  const auto start = std::chrono::steady_clock::now();
+  drRequestRedraw(0);
+  const auto cellsBuilt = [this] {
+    return displayListShown("2dGrid_Cells") && !(ge2DGrid().displayDirty & kGridListCells);
+  };
+  ASSERT_TRUE(processUntil(cellsBuilt, std::chrono::seconds(300)));
+  EXPECT_TRUE(pictureDrawn(app->frame()->graphicsWindow()->graphics().grabPicture()));
+  const auto end = std::chrono::steady_clock::now();
+  const double peak = peakBytesSinceReset();
+  auto last = start;
+  double longest = 0.0;
+  for (const auto& time : paints.times) {
+    longest = std::max(longest, std::chrono::duration<double>(time - last).count());
+    last = time;
+  }
+  longest = std::max(longest, std::chrono::duration<double>(end - last).count());
+  EXPECT_LE(longest, kLongestUnpaintedSeconds) << "paints: " << paints.times.size();
+  // On the optimised build the drawing's peak stays under the grid's own (0.8 of it); counted in the
+  // sanitizer's heap, whose reallocations copy, the growing buffers of the list count twice.
+  EXPECT_LE(peak - held, 2.0 * (held - before))
+      << "the grid's own bytes per cell: " << (held - before) / (kSide * kSide)
+      << ", the drawing's at its peak: " << (peak - held) / (kSide * kSide);
   daDeleteAllData(0);
 }
 

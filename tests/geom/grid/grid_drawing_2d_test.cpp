@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 namespace {
 
 std::vector<std::pair<Point3d, Point3d>> lines;
+std::vector<drColor> lineColours;  // the colour each line was begun in
 std::vector<std::vector<Point3d>> strokes;  // each moveTo begins one, each drawTo extends it
 int points = 0;
 struct Face {
@@ -40,6 +42,7 @@ class GridDrawing2DTest : public GridFixture {
     recorder = dpWindowLayerCallbacks();
     recorder.moveTo = [](double x, double y, double z) {
       lines.emplace_back(Point3d{x, y, z}, Point3d{});
+      lineColours.push_back(currentColour);
       strokes.push_back({{x, y, z}});
     };
     recorder.drawTo = [](double x, double y, double z) {
@@ -57,11 +60,7 @@ class GridDrawing2DTest : public GridFixture {
       texts.emplace_back(text, *at);
     };
     clearRecords();
-    gridcreaterec p;
-    p.is2D = 1;
-    p.lengthX = p.lengthY = 30.0;
-    p.numCellsX = p.numCellsY = 3;
-    ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    build2D(3, 3);
   }
   void TearDown() override {
     dpSetDrawingCallbacks(nullptr);
@@ -69,7 +68,7 @@ class GridDrawing2DTest : public GridFixture {
     GridFixture::TearDown();
   }
   static void clearRecords() {
-    lines.clear(), strokes.clear(), faces.clear(), texts.clear();
+    lines.clear(), lineColours.clear(), strokes.clear(), faces.clear(), texts.clear();
     points = 0;
   }
   // Runs the body of the named 2D list with the recorder installed.
@@ -112,6 +111,58 @@ TEST_F(GridDrawing2DTest, BoundaryOutlinesTheActiveCells) {
   }
 }
 
+// The 3 x 3 cells' edges, zone by zone: a side is drawn once for every zone that has a visible cell
+// on it, whichever of its cells comes first. The middle cell is cell 5, the corner cell 1.
+TEST_F(GridDrawing2DTest, CellEdgesAreDrawnOncePerZoneOfTheirVisibleCells) {
+  const drColor inactiveColour{1, 2, 3, 0};
+  struct Case {
+    const char* what;
+    std::function<void(gridrec&)> change;
+    std::size_t lines, twice, inInactiveColour;
+  };
+  const Case cases[] = {
+      {"one zone", [](gridrec&) {}, 24, 0, 0},
+      {"the middle cell of another material", [](gridrec& g) { g.cells[4]->material = 2; }, 28, 4, 0},
+      {"the middle cell inactive, shown", [](gridrec& g) { g.SetCellActive(5, false); }, 28, 4, 4},
+      {"the middle cell inactive, not shown",
+       [](gridrec& g) {
+         g.SetCellActive(5, false);
+         gd2DGridDisp.inactiveCell.SetOn(0);
+       },
+       24, 0, 0},
+      {"the corner cell hidden",
+       [](gridrec& g) { g.cells[0]->gridFlags &= static_cast<unsigned char>(~GRID_CELL_VISIBLE); }, 22, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    daDelete2DGridData();
+    build2D(3, 3);
+    gd2DGridDisp.inactiveCell.SetOn(1);
+    gd2DGridDisp.inactiveCell.SetColor(inactiveColour);
+    c.change(ge2DGrid());
+    ge2DGrid().boundaryListsCurrent = 0;
+    clearRecords();
+    draw("2dGrid_Cells");
+    EXPECT_EQ(lines.size(), c.lines);
+    std::map<std::array<double, 4>, int> times;
+    for (const auto& l : lines) {
+      EXPECT_DOUBLE_EQ(length(l), 10.0);
+      const bool forward = l.first.x < l.second.x || (l.first.x == l.second.x && l.first.y < l.second.y);
+      const Point3d& a = forward ? l.first : l.second;
+      const Point3d& b = forward ? l.second : l.first;
+      ++times[{a.x, a.y, b.x, b.y}];
+    }
+    std::size_t twice = 0;
+    for (const auto& [side, n] : times) twice += n == 2 ? 1 : 0;
+    EXPECT_EQ(twice, c.twice);
+    EXPECT_EQ(times.size(), c.lines - c.twice) << "no side more than twice";
+    std::size_t inactive = 0;
+    for (const drColor& colour : lineColours)
+      if (colour.red == 1 && colour.green == 2 && colour.blue == 3) ++inactive;
+    EXPECT_EQ(inactive, c.inInactiveColour);
+  }
+}
+
 TEST_F(GridDrawing2DTest, InactiveNodesAreMarkedOnlyWhileInactiveCellsAreShown) {
   ge2DGrid().nodes[0]->flags &= static_cast<unsigned char>(~GRID_NODE_ACTIVE);
   ge2DGrid().nodes[1]->flags &= static_cast<unsigned char>(~GRID_NODE_SHOWN);
@@ -149,6 +200,9 @@ TEST_F(GridDrawing2DTest, FacesTakeTheMaterialColourAndInactiveOnesOnlyWhileShow
   const Face& inactive = faces[3];  // cell 5, after cells 2, 3 and 4
   EXPECT_EQ((std::array{inactive.colour.red, inactive.colour.green, inactive.colour.blue}),
             (std::array<unsigned char, 3>{1, 2, 3}));
+  const Face& next = faces[4];  // the material's colour is given again after the inactive face
+  EXPECT_EQ((std::array{next.colour.red, next.colour.green, next.colour.blue}),
+            (std::array{expected.red, expected.green, expected.blue}));
 }
 
 // The 2D grid numbers i along decreasing y and j along x: its "I" arrow points down the y axis.

@@ -7,7 +7,6 @@
 #include "GridFixture.h"
 #include "core/geometry/TriList.h"
 #include "geom/grid/GridDataSetOwners.h"
-#include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridZoneLists.h"
 
@@ -94,21 +93,6 @@ TEST_F(GridZoneListTest, NoGridLeavesTheListsAlone) {
   EXPECT_EQ(ge3DGrid().boundaryListsCurrent, 0);
 }
 
-TEST_F(GridZoneListTest, TwoDimensionalZonesAreFansAroundCellCentres) {
-  gridcreaterec p;
-  p.is2D = 1;
-  p.lengthX = 30.0, p.lengthY = 20.0;
-  p.numCellsX = 3, p.numCellsY = 2;
-  ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
-  gdBuildAll2DGridMaterialTrilists();
-  const trilistrec* list = zoneList(ge2DGrid(), 1);
-  ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->numTriangles, 24);
-  EXPECT_EQ(list->numPoints, 12 + 6);
-  EXPECT_EQ(zoneList(ge2DGrid(), kInactiveZone), nullptr) << "every cell active: the zone has no list";
-  EXPECT_NEAR(soTriListArea(list), 600.0, 1e-9);
-}
-
 // The x of the vector (x, 2x, 3x) the point carries; NaN when it is not of that form.
 double vectorScale(const Point3d& v) { return v.y == 2.0 * v.x && v.z == 3.0 * v.x ? v.x : std::nan(""); }
 
@@ -121,39 +105,6 @@ TEST_F(GridZoneListTest, PointVectorsComeFromTheActiveVectorDataSet) {
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->pointVectors.size(), 8u);
   for (const Point3d& v : list->pointVectors) EXPECT_EQ(vectorScale(v), 1.0) << "every node takes the one cell's vector";
-
-  // Two cells side by side: a node on an outer side takes its cell's vector, a middle node the mean of
-  // both, a cell centre the mean of its corners.
-  gridcreaterec p;
-  p.is2D = 1;
-  p.lengthX = 20.0, p.lengthY = 10.0;
-  p.numCellsX = 2, p.numCellsY = 1;
-  gridrec& g = ge2DGrid();
-  g.gridType = kCellCentred;  // the record's own, as the create dialog sets it
-  ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
-  activateCellVectors(g);
-  gdBuildAll2DGridMaterialTrilists();
-  const trilistrec* flat = zoneList(g, 1);
-  ASSERT_NE(flat, nullptr);
-  ASSERT_EQ(flat->pointVectors.size(), 6u + 2u);
-  const auto cellIdAt = [](double x) {
-    for (int id = 1; id <= 2; ++id) {
-      Point3d centre;
-      geGet2DCellCentroid(&centre, id);
-      if (std::fabs(centre.x - x) < 5.0) return double(id);
-    }
-    return 0.0;
-  };
-  const double left = cellIdAt(5.0), right = cellIdAt(15.0);
-  ASSERT_EQ(left + right, 3.0);
-  for (size_t v = 0; v < flat->points.size(); ++v) {
-    const double x = flat->points[v].x, mean = (left + right) / 2.0;
-    const double expected = flat->elementIds[v] < 0 ? ((x < 10.0 ? left : right) + mean) / 2.0
-                            : x == 0.0             ? left
-                            : x == 20.0            ? right
-                                                   : mean;
-    EXPECT_DOUBLE_EQ(vectorScale(flat->pointVectors[v]), expected) << "point at x " << x;
-  }
 }
 
 TEST(GridPrimes, NextPrimeNotBelow) {

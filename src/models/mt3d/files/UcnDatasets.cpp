@@ -25,20 +25,22 @@ struct GridCells {
   bool Build() {
     count = geGet3DGridDimensions(&rows, &columns, &layers);
     if (count <= 0) return false;
-    index.assign(static_cast<std::size_t>(rows) * columns * layers, -1);
-    for (int k = 1; k <= layers; ++k)
-      for (int i = 1; i <= rows; ++i)
-        for (int j = 1; j <= columns; ++j)
-          if (const gridcellrec* cell = geGet3DCell(i, j, k))
-            if (cell->id >= 1 && cell->id <= static_cast<unsigned>(count))
-              index[at(i, j, k)] = static_cast<int>(cell->id) - 1;
     const std::size_t perLayer = static_cast<std::size_t>(rows) * columns;
+    const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+    index.resize(perLayer * static_cast<std::size_t>(layers));
     layerStart.assign(static_cast<std::size_t>(layers), -1);
     for (int k = 1; k <= layers; ++k) {
-      const int* cells = index.data() + at(1, 1, k);
-      bool run = cells[0] >= 0;
-      for (std::size_t n = 1; run && n < perLayer; ++n) run = cells[n] == cells[0] + static_cast<int>(n);
-      if (run) layerStart[static_cast<std::size_t>(k - 1)] = cells[0];
+      // The layer's cell ids by row and column; the cell each names gives its value index.
+      int* layer = index.data() + at(1, 1, k);
+      geGet3DLayerCellIds(k, layer);
+      for (std::size_t n = 0; n < perLayer; ++n) {
+        const gridcellrec* cell = layer[n] >= 1 ? cells[static_cast<std::size_t>(layer[n] - 1)] : nullptr;
+        layer[n] = cell && cell->id >= 1 && cell->id <= static_cast<unsigned>(count) ? static_cast<int>(cell->id) - 1
+                                                                                     : -1;
+      }
+      bool run = layer[0] >= 0;
+      for (std::size_t n = 1; run && n < perLayer; ++n) run = layer[n] == layer[0] + static_cast<int>(n);
+      if (run) layerStart[static_cast<std::size_t>(k - 1)] = layer[0];
     }
     return true;
   }

@@ -8,17 +8,14 @@
 #include "data/DataSet.h"
 #include "data/DataSetNode.h"
 
-namespace {
-
 // A float is not finite when its exponent bits are all set. Looking at every value without stopping
 // lets the compiler test many at once, which a step of millions of values needs.
-bool allFinite(const std::vector<float>& values) {
+bool fniAllFinite(const float* values, std::size_t count) {
   std::uint32_t notFinite = 0;
-  for (float value : values) notFinite |= (std::bit_cast<std::uint32_t>(value) & 0x7F800000u) == 0x7F800000u;
+  for (std::size_t n = 0; n < count; ++n)
+    notFinite |= (std::bit_cast<std::uint32_t>(values[n]) & 0x7F800000u) == 0x7F800000u;
   return notFinite == 0;
 }
-
-}  // namespace
 
 bool fniCheckDataSetValues(functionrec* dataset, bool showMessage) {
   std::vector<float> values;
@@ -26,7 +23,7 @@ bool fniCheckDataSetValues(functionrec* dataset, bool showMessage) {
   bool invalid = false;
   for (int step = 0; step < dataset->NumTimestepRecords() && !invalid; ++step) {
     if (!dataset->GetScalarValues(step, values, active)) continue;
-    invalid = !allFinite(values);
+    invalid = !fniAllFinite(values.data(), values.size());
   }
   if (!invalid) return false;
   bool shown = false;

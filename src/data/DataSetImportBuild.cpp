@@ -7,6 +7,7 @@
 
 #include "base/Messages.h"
 #include "base/numerics/FloatRange.h"
+#include "data/DataSetChecks.h"
 #include "data/DataSetOwner.h"
 #include "data/DatasetFileKriging.h"
 #include "data/ObjectSizes.h"
@@ -179,6 +180,10 @@ bool fniBuildImportedDataSet(ImportedDataSet& read, const DataSetImportTarget& t
                                         target.fill ? nullptr : makeNode(target, false), target.fill);
   }
   if (!dataset) return false;
+  if (target.fill)
+    target.fill->loadedFinite =
+        std::all_of(read.scalars.begin(), read.scalars.end(),
+                    [](const std::vector<float>& values) { return fniAllFinite(values.data(), values.size()); });
   if (read.hasGuid) dataset->guid = read.guid;
   attachKriging(*dataset, read);
   chosen.Choose(dataset, target.scalars, read);

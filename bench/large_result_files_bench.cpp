@@ -5,17 +5,17 @@
 // values taken (target: within 1.5x).
 //
 // Reached on this machine (Release, medians of 5 paired rounds of 5 against the build before, machine
-// loaded): the UCN file 8.5 [7.3-12.6] (650 ms against 75), before 14.8 [11.2-16.8] (1.14 s). The
+// loaded): the UCN file 8.8 [7.3-11.8] (740 ms against 80), before 14.4 [12.6-21.9] (1.1 s). The
 // conversion no longer holds the file: it reads the headers, then each record's values straight into
 // the step it writes, and takes the grid's cell ids a layer at a time; the dataset file's import
-// writes the steps it read without copying them and ranges them four values at a time. What is left
-// (about 200 ms converting, 300 ms loading, 70 ms checking, 40 ms taking the steps): the conversion
-// writes the dataset file, which the solution reads whole into fresh memory, copies into a file of
-// its own and reads back to check its values. The head file 2.4 [2.2-2.5] (about 175 ms against 75),
-// unchanged: reading it, writing each step into the dataset's own file and reading the steps back
-// are three passes over 120 MB, the write (fresh pages of the file cache) the dearest. Within 1.5x
-// needs the values read in place from the result files, which a later run overwrites: the datasets
-// keep copies of their own so that it cannot change them.
+// writes the steps it read without copying them, ranges them four values at a time and, having seen
+// them all finite, spares the solution reading them back to check. What is left (about 200 ms
+// converting, 300 ms loading, 40 ms taking the steps): the conversion writes the dataset file, which
+// the solution reads whole into fresh memory and copies into a file of its own. The head file 2.2
+// [2.1-2.6] (about 180 ms against 80), unchanged: reading it, writing each step into the dataset's
+// own file and reading the steps back are three passes over 120 MB, the write (fresh pages of the
+// file cache) the dearest. Within 1.5x needs the values read in place from the result files, which a
+// later run overwrites: the datasets keep copies of their own so that it cannot change them.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -4,13 +4,18 @@
 // values taken (target: within 1.5x), and the MODFLOW head file read into a dataset, every step's
 // values taken (target: within 1.5x).
 //
-// Reached on this machine (Release, medians of 3 paired rounds of 5, four runs, machine loaded): the
-// UCN file 11.3-15.1 (1.2-1.3 s against 80-95 ms); before, 24.3-27.0, when the reader took the file
-// a byte at a time through a stream iterator and copied each value out of that copy (3.7 s for the
-// reader alone, now 0.5 s: each record's values are read straight into place). What is left: the
-// conversion writes every step into a dataset file of its own and the solution reads it back (file
-// copies and fresh pages take most of the time, then building and checking the dataset). The head
-// file 2.2-2.4 (190-210 ms against 90): each step is copied into the dataset's own file.
+// Reached on this machine (Release, medians of 5 paired rounds of 5 against the build before, machine
+// loaded): the UCN file 8.8 [7.3-11.8] (740 ms against 80), before 14.4 [12.6-21.9] (1.1 s). The
+// conversion no longer holds the file: it reads the headers, then each record's values straight into
+// the step it writes, and takes the grid's cell ids a layer at a time; the dataset file's import
+// writes the steps it read without copying them, ranges them four values at a time and, having seen
+// them all finite, spares the solution reading them back to check. What is left (about 200 ms
+// converting, 300 ms loading, 40 ms taking the steps): the conversion writes the dataset file, which
+// the solution reads whole into fresh memory and copies into a file of its own. The head file 2.2
+// [2.1-2.6] (about 180 ms against 80), unchanged: reading it, writing each step into the dataset's
+// own file and reading the steps back are three passes over 120 MB, the write (fresh pages of the
+// file cache) the dearest. Within 1.5x needs the values read in place from the result files, which a
+// later run overwrites: the datasets keep copies of their own so that it cannot change them.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -308,6 +308,7 @@ bool functionrec::GetScalarDatumDouble(int step, int index, double& value, unsig
 bool functionrec::LoadFromSolution() {
   if (loading) return true;
   loading = true;
+  loadedFinite = false;
   if (solutionLoader_) solutionLoader_(*this);
   if (timesteps_.empty() && reportFailure) {
     MarkUnreadable();
@@ -317,7 +318,8 @@ bool functionrec::LoadFromSolution() {
   loadMode = LOAD_FILE_BACKED;
   floatValues = false;
   loading = false;
-  fniCheckDataSetValues(this, false);
+  // A loader that had every value in hand spares reading them all again.
+  if (!loadedFinite) fniCheckDataSetValues(this, false);
   return true;
 }
 

@@ -194,6 +194,7 @@ class functionrec : public EDataSet {
   bool loading = false;                // the solution loader runs
   bool reportFailure = true;           // cleared once the dataset has been reported unreadable
   bool unreadable = false;             // its values could not be read or are not finite
+  bool loadedFinite = false;           // the solution loader saw every value finite: no check after
 
  private:
   bool ReadStep(int step, const timesteprec*& record);

@@ -1,12 +1,21 @@
 #include "data/DataSetChecks.h"
 
-#include <algorithm>
-#include <cmath>
+#include <bit>
+#include <cstdint>
 
 #include "base/Messages.h"
 #include "base/text/FormatReal.h"
 #include "data/DataSet.h"
 #include "data/DataSetNode.h"
+
+// A float is not finite when its exponent bits are all set. Looking at every value without stopping
+// lets the compiler test many at once, which a step of millions of values needs.
+bool fniAllFinite(const float* values, std::size_t count) {
+  std::uint32_t notFinite = 0;
+  for (std::size_t n = 0; n < count; ++n)
+    notFinite |= (std::bit_cast<std::uint32_t>(values[n]) & 0x7F800000u) == 0x7F800000u;
+  return notFinite == 0;
+}
 
 bool fniCheckDataSetValues(functionrec* dataset, bool showMessage) {
   std::vector<float> values;
@@ -14,7 +23,7 @@ bool fniCheckDataSetValues(functionrec* dataset, bool showMessage) {
   bool invalid = false;
   for (int step = 0; step < dataset->NumTimestepRecords() && !invalid; ++step) {
     if (!dataset->GetScalarValues(step, values, active)) continue;
-    invalid = std::any_of(values.begin(), values.end(), [](float v) { return !std::isfinite(v); });
+    invalid = !fniAllFinite(values.data(), values.size());
   }
   if (!invalid) return false;
   bool shown = false;

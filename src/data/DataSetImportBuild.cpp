@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 #include "base/Messages.h"
+#include "base/numerics/FloatRange.h"
+#include "data/DataSetChecks.h"
 #include "data/DataSetOwner.h"
 #include "data/DatasetFileKriging.h"
 #include "data/ObjectSizes.h"
@@ -14,15 +17,29 @@ namespace {
 
 // Range of the values that count: the active ones when the step carries flags (flags per value).
 void stepRange(const std::vector<float>& values, const std::vector<unsigned char>& flags, float& lo, float& hi) {
-  lo = 3.4028235e38f;
-  hi = -3.4028235e38f;
-  const bool perValue = flags.size() == values.size();
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (perValue && !flags[i]) continue;
-    lo = std::min(lo, values[i]);
-    hi = std::max(hi, values[i]);
-  }
+  const GnFloatRange range = flags.size() == values.size() ? gnFloatRange(values.data(), flags.data(), values.size())
+                                                           : gnFloatRange(values.data(), values.size());
+  lo = range.low;
+  hi = range.high;
 }
+
+// Hands the owner's steps to the borrower for the life of the loan and takes them back after, so
+// that the values are written from where they were read instead of from a copy.
+template <typename Value>
+class Lent {
+ public:
+  Lent(std::vector<std::vector<Value>>& owner, std::vector<std::vector<Value>>& borrower)
+      : owner_(owner), borrower_(borrower) {
+    borrower_ = std::move(owner_);
+  }
+  ~Lent() { owner_ = std::move(borrower_); }
+  Lent(const Lent&) = delete;
+  Lent& operator=(const Lent&) = delete;
+
+ private:
+  std::vector<std::vector<Value>>& owner_;
+  std::vector<std::vector<Value>>& borrower_;
+};
 
 EDataSetNode* makeNode(const DataSetImportTarget& target, bool vector) {
   return target.makeNode ? target.makeNode(vector) : nullptr;
@@ -102,8 +119,7 @@ void fniReportNoDataSet(const std::string& fileName) {
   utMessage(MSG_ERROR, "No data set found in " + fileName + ".");
 }
 
-bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTarget& target,
-                             ImportedActiveSteps& chosen) {
+bool fniBuildImportedDataSet(ImportedDataSet& read, const DataSetImportTarget& target, ImportedActiveSteps& chosen) {
   EDataSetList::ScalarSteps scalar;
   scalar.nc = target.nc;
   scalar.refTime = read.refTime;
@@ -113,12 +129,12 @@ bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTar
     VectorSteps steps;
     steps.name = read.name;
     steps.refTime = read.refTime;
-    steps.values = read.vectors;
+    const Lent<EVector3f> lent(read.vectors, steps.values);
     steps.flags = read.flags;
     steps.times = read.times;
     steps.nc = target.nc;
     // The range of a vector step is that of its magnitudes, whatever the activity.
-    for (const std::vector<EVector3f>& values : read.vectors) {
+    for (const std::vector<EVector3f>& values : steps.values) {
       std::vector<float> magnitudes;
       for (const EVector3f& v : values) magnitudes.push_back(std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z));
       float lo = 0, hi = 0;
@@ -143,10 +159,10 @@ bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTar
     return true;
   }
   scalar.name = read.name;
-  scalar.values = read.scalars;
   for (std::size_t i = 0; i < read.scalars.size(); ++i) {
     float lo = 0, hi = 0;
-    stepRange(read.scalars[i], read.flags.empty() ? std::vector<unsigned char>{} : read.flags[i], lo, hi);
+    static const std::vector<unsigned char> noFlags;
+    stepRange(read.scalars[i], read.flags.empty() ? noFlags : read.flags[i], lo, hi);
     scalar.minima.push_back(lo);
     scalar.maxima.push_back(hi);
   }
@@ -157,9 +173,17 @@ bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTar
     target.fill->minimum = DBL_MAX;
     target.fill->maximum = -DBL_MAX;
   }
-  functionrec* dataset = fnNewFunctionToScalarList(target.scalars, target.moduleKind, scalar, target.parent,
-                                                   target.fill ? nullptr : makeNode(target, false), target.fill);
+  functionrec* dataset = nullptr;
+  {
+    const Lent<float> lent(read.scalars, scalar.values);
+    dataset = fnNewFunctionToScalarList(target.scalars, target.moduleKind, scalar, target.parent,
+                                        target.fill ? nullptr : makeNode(target, false), target.fill);
+  }
   if (!dataset) return false;
+  if (target.fill)
+    target.fill->loadedFinite =
+        std::all_of(read.scalars.begin(), read.scalars.end(),
+                    [](const std::vector<float>& values) { return fniAllFinite(values.data(), values.size()); });
   if (read.hasGuid) dataset->guid = read.guid;
   attachKriging(*dataset, read);
   chosen.Choose(dataset, target.scalars, read);

@@ -50,9 +50,9 @@ class ImportedActiveSteps {
   std::vector<Choice> choices_;
 };
 
-// Builds the dataset (and, for vectors, its magnitude dataset "<name>_Mag") in the target's lists.
-bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTarget& target,
-                             ImportedActiveSteps& chosen);
+// Builds the dataset (and, for vectors, its magnitude dataset "<name>_Mag") in the target's lists. The
+// values of read are lent to the writer of the dataset's file, not copied, and are back in read after.
+bool fniBuildImportedDataSet(ImportedDataSet& read, const DataSetImportTarget& target, ImportedActiveSteps& chosen);
 // Takes the lists, sizes and module kind of the registered object of the binary object type into the
 // target; false when none is registered or it has no values (no such object exists).
 bool fniFindImportTarget(int objectType, DataSetImportTarget& target);

@@ -10,6 +10,7 @@
 
 #include "base/Messages.h"
 #include "base/io/ByteOrder.h"
+#include "base/numerics/FloatRange.h"
 #include "base/progress/Progress.h"
 #include "data/BinaryDatasetWriter.h"
 #include "data/DataSet.h"
@@ -173,10 +174,6 @@ struct LayerCells {
   const char* fault = nullptr;  // the message of the first position without a sound cell
 };
 
-struct ValueRange {
-  float low = kFloatMaxF, high = -kFloatMaxF;
-};
-
 // The largest float within the tolerance, so that single-precision tests agree with it.
 float floatWithin(double tolerance) {
   const float within = static_cast<float>(tolerance);
@@ -187,16 +184,7 @@ float floatWithin(double tolerance) {
 struct InactiveHeads {
   float noFlow = 0.0f, dry = 0.0f;
   float within = floatWithin(kInactiveTolerance);
-  bool Off(float value) const { return std::abs(value - noFlow) <= within || std::abs(value - dry) <= within; }
 };
-
-// Four values at a time in the compiler's vector types, which need no instruction set of their own.
-using Lanes = float __attribute__((vector_size(16)));
-using LaneMask = int __attribute__((vector_size(16)));
-constexpr std::size_t kLanes = 4;
-
-// The lanes without their sign bits.
-Lanes magnitude(Lanes v) { return reinterpret_cast<Lanes>(reinterpret_cast<LaneMask>(v) & 0x7FFFFFFF); }
 
 // Flags the values (0 inactive, 1 active); true when any is inactive. A plain loop the compiler
 // turns into vector instructions.
@@ -209,56 +197,6 @@ bool flagInactive(const float* values, unsigned char* flags, std::size_t count, 
     anyOff |= off;
   }
   return anyOff != 0;
-}
-
-// The first zero (of either sign) among the values that count.
-template <bool kTested>
-float firstZero(const float* values, std::size_t count, const InactiveHeads& heads) {
-  for (std::size_t n = 0; n < count; ++n)
-    if (values[n] == 0.0f && !(kTested && heads.Off(values[n]))) return values[n];
-  return 0.0f;
-}
-
-// The least and greatest of the values, without the inactive ones with kTested, equal to what a
-// running std::min and std::max in file order keep. An inactive value stands in as the largest
-// float for the least and the smallest for the greatest, which never displaces a lane's value, so
-// each lane is a plain vector minimum and maximum. The lanes could keep another zero than the
-// running search, so a zero result is the first zero of the values.
-template <bool kTested>
-ValueRange rangeOf(const float* values, std::size_t count, const InactiveHeads& heads) {
-  constexpr int kGroups = 4;
-  const Lanes largest = Lanes{} + kFloatMaxF;
-  Lanes low[kGroups], high[kGroups];
-  std::fill_n(low, kGroups, largest);
-  std::fill_n(high, kGroups, -largest);
-  std::size_t n = 0;
-  for (; n + kGroups * kLanes <= count; n += kGroups * kLanes)
-    for (int group = 0; group < kGroups; ++group) {
-      Lanes v;
-      std::memcpy(&v, values + n + group * kLanes, sizeof v);
-      Lanes forLow = v, forHigh = v;
-      if constexpr (kTested) {
-        const LaneMask off = (magnitude(v - heads.noFlow) <= heads.within) | (magnitude(v - heads.dry) <= heads.within);
-        forLow = off ? largest : v;
-        forHigh = off ? -largest : v;
-      }
-      low[group] = forLow < low[group] ? forLow : low[group];
-      high[group] = high[group] < forHigh ? forHigh : high[group];
-    }
-  ValueRange range;
-  for (int group = 0; group < kGroups; ++group)
-    for (std::size_t lane = 0; lane < kLanes; ++lane) {
-      range.low = std::min(range.low, low[group][lane]);
-      range.high = std::max(range.high, high[group][lane]);
-    }
-  for (; n < count; ++n) {
-    if (kTested && heads.Off(values[n])) continue;
-    range.low = std::min(range.low, values[n]);
-    range.high = std::max(range.high, values[n]);
-  }
-  if (range.low == 0.0f) range.low = firstZero<kTested>(values, count, heads);
-  if (range.high == 0.0f) range.high = firstZero<kTested>(values, count, heads);
-  return range;
 }
 
 struct OpenDataSet {
@@ -393,7 +331,7 @@ class HeadFileRead {
   void scanLayer(const float* values, unsigned char* flags, std::size_t count) {
     const bool anyOff = testInactive_ && flagInactive(values, flags, count, heads_);
     if (anyOff) inactiveSeen_ = true;
-    const ValueRange range = anyOff ? rangeOf<true>(values, count, heads_) : rangeOf<false>(values, count, heads_);
+    const GnFloatRange range = anyOff ? gnFloatRange(values, flags, count) : gnFloatRange(values, count);
     stepMin_ = std::min(stepMin_, range.low);
     stepMax_ = std::max(stepMax_, range.high);
   }

@@ -39,7 +39,7 @@ void addPositive(const std::vector<float>& values, double& total) {
 }
 
 // The dataset gathered so far into the target's lists, tagged with its kind; the list makes it active.
-bool buildDataSet(const ImportedDataSet& read, const DataSetImportTarget& target, int kind) {
+bool buildDataSet(ImportedDataSet& read, const DataSetImportTarget& target, int kind) {
   if (read.times.empty()) return true;
   ImportedActiveSteps chosen;
   if (!fniBuildImportedDataSet(read, target, chosen)) return false;

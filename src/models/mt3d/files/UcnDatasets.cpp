@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "base/Messages.h"
@@ -18,17 +19,29 @@ namespace {
 struct GridCells {
   int rows = 0, columns = 0, layers = 0, count = 0;
   std::vector<int> index;  // value index of (layer, row, column), -1 for none
+  // Per layer: the value index of its first cell when its cells' indices follow one another, else -1.
+  std::vector<int> layerStart;
 
   bool Build() {
     count = geGet3DGridDimensions(&rows, &columns, &layers);
     if (count <= 0) return false;
-    index.assign(static_cast<std::size_t>(rows) * columns * layers, -1);
-    for (int k = 1; k <= layers; ++k)
-      for (int i = 1; i <= rows; ++i)
-        for (int j = 1; j <= columns; ++j)
-          if (const gridcellrec* cell = geGet3DCell(i, j, k))
-            if (cell->id >= 1 && cell->id <= static_cast<unsigned>(count))
-              index[at(i, j, k)] = static_cast<int>(cell->id) - 1;
+    const std::size_t perLayer = static_cast<std::size_t>(rows) * columns;
+    const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+    index.resize(perLayer * static_cast<std::size_t>(layers));
+    layerStart.assign(static_cast<std::size_t>(layers), -1);
+    for (int k = 1; k <= layers; ++k) {
+      // The layer's cell ids by row and column; the cell each names gives its value index.
+      int* layer = index.data() + at(1, 1, k);
+      geGet3DLayerCellIds(k, layer);
+      for (std::size_t n = 0; n < perLayer; ++n) {
+        const gridcellrec* cell = layer[n] >= 1 ? cells[static_cast<std::size_t>(layer[n] - 1)] : nullptr;
+        layer[n] = cell && cell->id >= 1 && cell->id <= static_cast<unsigned>(count) ? static_cast<int>(cell->id) - 1
+                                                                                     : -1;
+      }
+      bool run = layer[0] >= 0;
+      for (std::size_t n = 1; run && n < perLayer; ++n) run = layer[n] == layer[0] + static_cast<int>(n);
+      if (run) layerStart[static_cast<std::size_t>(k - 1)] = layer[0];
+    }
     return true;
   }
   std::size_t at(int i, int j, int k) const {
@@ -57,22 +70,37 @@ bool fits(const std::vector<mtucnrecord>& records, const GridCells& grid, const 
   return true;
 }
 
-// One dataset file of the species: the layers saved at one time make one step.
+// One dataset file of the species: the layers saved at one time make one step. The values are
+// taken from the UCN file a record at a time, straight into the step where the layer's cells
+// follow one another.
 bool writeDataset(const std::vector<mtucnrecord>& records, const GridCells& grid, const std::string& name,
-                  const std::string& path) {
+                  const std::string& ucnPath, const std::string& path) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> ucn(std::fopen(ucnPath.c_str(), "rb"), std::fclose);
+  if (!ucn) {
+    utMessage(MSG_ERROR, "Error opening file: " + ucnPath);
+    return false;
+  }
   FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, fnGetBinaryObjectType(kGridModule3D), path, 4);
   if (!file ||
       fnWriteBinaryScalarHeader(grid.count, grid.count, 0, name, DATASET_NONE, Guid{}, file.get(), Guid{}) == 0)
     return false;
   std::vector<float> values(static_cast<std::size_t>(grid.count), 0.0f);
+  std::vector<float> layer;
   for (std::size_t n = 0; n < records.size(); ++n) {
     const mtucnrecord& r = records[n];
-    for (int i = 1; i <= r.rows; ++i)
-      for (int j = 1; j <= r.columns; ++j) {
-        const int index = grid.index[grid.at(i, j, r.layer)];
-        if (index >= 0)
-          values[static_cast<std::size_t>(index)] = r.values[static_cast<std::size_t>(i - 1) * r.columns + j - 1];
-      }
+    const int start = grid.layerStart[static_cast<std::size_t>(r.layer - 1)];
+    if (start >= 0) {
+      if (!mtReadUcnValues(ucn.get(), ucnPath, r, values.data() + start)) return false;
+    } else {
+      layer.resize(static_cast<std::size_t>(r.rows) * r.columns);
+      if (!mtReadUcnValues(ucn.get(), ucnPath, r, layer.data())) return false;
+      for (int i = 1; i <= r.rows; ++i)
+        for (int j = 1; j <= r.columns; ++j) {
+          const int index = grid.index[grid.at(i, j, r.layer)];
+          if (index >= 0)
+            values[static_cast<std::size_t>(index)] = layer[static_cast<std::size_t>(i - 1) * r.columns + j - 1];
+        }
+    }
     if (n + 1 < records.size() && records[n + 1].time == r.time) continue;
     if (fnWriteBinaryScalarTimestep(grid.count, grid.count, nullptr, values.data(), r.time, file.get()) == 0)
       return false;
@@ -126,7 +154,7 @@ bool mtConvertUcnFiles(const std::string& basePath) {
     }
     std::vector<mtucnrecord> records;
     bool truncated = false;
-    if (!mtReadUcnFile(ucn, records, &truncated) || !fits(records, grid, ucn)) {
+    if (!mtReadUcnHeaders(ucn, records, &truncated) || !fits(records, grid, ucn)) {
       allConverted = false;
       continue;
     }
@@ -140,7 +168,7 @@ bool mtConvertUcnFiles(const std::string& basePath) {
       }
     }
     const std::string datasetFile = prefix + "_" + fileSafe(species[s].name) + ".dat";
-    if (!writeDataset(records, grid, species[s].name, folder + datasetFile)) {
+    if (!writeDataset(records, grid, species[s].name, ucn, folder + datasetFile)) {
       allConverted = false;
       continue;
     }

@@ -26,28 +26,19 @@ float float32At(const unsigned char* p) {
   return value;
 }
 
-bool refuse(const std::string& path, std::vector<mtucnrecord>& records) {
-  records.clear();
+bool reportUnreadable(const std::string& path) {
   utMessage(MSG_ERROR, "The file " + ouGetFileName(path) + " is not a readable concentration (UCN) file.");
   return false;
 }
 
-// The values of a record, read straight into place: the file's bytes are the host's floats on a
-// little-endian machine, and are turned around on any other.
-bool readValues(std::FILE* file, std::vector<float>& values) {
-  if (std::fread(values.data(), sizeof(float), values.size(), file) != values.size()) return false;
-  if constexpr (std::endian::native != std::endian::little)
-    for (float& value : values) {
-      unsigned char bytes[sizeof value];
-      std::memcpy(bytes, &value, sizeof value);
-      value = float32At(bytes);
-    }
-  return true;
+bool refuse(const std::string& path, std::vector<mtucnrecord>& records) {
+  records.clear();
+  return reportUnreadable(path);
 }
 
 }  // namespace
 
-bool mtReadUcnFile(const std::string& path, std::vector<mtucnrecord>& records, bool* truncated) {
+bool mtReadUcnHeaders(const std::string& path, std::vector<mtucnrecord>& records, bool* truncated) {
   records.clear();
   if (truncated) *truncated = false;
   // A run that stopped while saving leaves its last record cut: the records before it stand.
@@ -61,7 +52,7 @@ bool mtReadUcnFile(const std::string& path, std::vector<mtucnrecord>& records, b
     utMessage(MSG_ERROR, "Error opening file: " + path);
     return false;
   }
-  // The size bounds each record's counts before its values are read.
+  // The size bounds each record's counts before its values are passed over.
   if (std::fseek(file.get(), 0, SEEK_END) != 0) return refuse(path, records);
   const long size = std::ftell(file.get());
   if (size <= 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) return refuse(path, records);
@@ -69,7 +60,9 @@ bool mtReadUcnFile(const std::string& path, std::vector<mtucnrecord>& records, b
   for (std::size_t at = 0; at < bytes;) {
     unsigned char h[kHeaderBytes];
     if (bytes - at < kHeaderBytes) return cut();
-    if (std::fread(h, 1, kHeaderBytes, file.get()) != kHeaderBytes) return refuse(path, records);
+    if (fseeko(file.get(), static_cast<off_t>(at), SEEK_SET) != 0 ||
+        std::fread(h, 1, kHeaderBytes, file.get()) != kHeaderBytes)
+      return refuse(path, records);
     mtucnrecord record;
     record.transportStep = int32At(h);
     record.timeStep = int32At(h + 4);
@@ -85,10 +78,39 @@ bool mtReadUcnFile(const std::string& path, std::vector<mtucnrecord>& records, b
       return refuse(path, records);
     const std::size_t count = static_cast<std::size_t>(record.columns) * static_cast<std::size_t>(record.rows);
     if (count > (bytes - at) / 4) return cut();
-    record.values.resize(count);
-    if (!readValues(file.get(), record.values)) return refuse(path, records);
+    record.valuesAt = static_cast<std::int64_t>(at);
     at += 4 * count;
     records.push_back(std::move(record));
+  }
+  return true;
+}
+
+// The values are read straight into place: the file's bytes are the host's floats on a
+// little-endian machine, and are turned around on any other.
+bool mtReadUcnValues(std::FILE* file, const std::string& path, const mtucnrecord& record, float* values) {
+  const std::size_t count = static_cast<std::size_t>(record.columns) * static_cast<std::size_t>(record.rows);
+  if (fseeko(file, record.valuesAt, SEEK_SET) != 0 || std::fread(values, sizeof(float), count, file) != count) {
+    return reportUnreadable(path);
+  }
+  if constexpr (std::endian::native != std::endian::little)
+    for (std::size_t n = 0; n < count; ++n) {
+      unsigned char bytes[sizeof(float)];
+      std::memcpy(bytes, values + n, sizeof bytes);
+      values[n] = float32At(bytes);
+    }
+  return true;
+}
+
+bool mtReadUcnFile(const std::string& path, std::vector<mtucnrecord>& records, bool* truncated) {
+  if (!mtReadUcnHeaders(path, records, truncated)) return false;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) return refuse(path, records);
+  for (mtucnrecord& record : records) {
+    record.values.resize(static_cast<std::size_t>(record.columns) * static_cast<std::size_t>(record.rows));
+    if (!mtReadUcnValues(file.get(), path, record, record.values.data())) {
+      records.clear();
+      return false;
+    }
   }
   return true;
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <limits>
 
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/SolutionModels.h"
@@ -253,6 +255,32 @@ TEST_F(TransportRunsTest, EachSpeciesUcnFileBecomesADatasetListedByTheDss) {
   ASSERT_TRUE(mtConvertUcnFiles(path("model")));
   EXPECT_EQ(lines(path("model.dss")),
             (std::vector<std::string>{"DATA \"model_tracer.dat\"", "DATA \"model_second_one.dat\""}));
+}
+
+// The loaded solution's values are checked: one that is not finite, in any saved time, leaves the
+// dataset unreadable.
+TEST_F(TransportRunsTest, ANonFiniteConcentrationMakesTheLoadedDatasetUnreadable) {
+  transportSimulation(2, 2, 1);
+  mtSpecies() = speciesOf({{"tracer", true}});
+  const struct {
+    float value;
+    bool unreadable;
+  } cases[] = {{7.0f, false}, {std::numeric_limits<float>::quiet_NaN(), true},
+               {-std::numeric_limits<float>::infinity(), true}};
+  for (const auto& c : cases) {
+    std::string bytes;
+    appendRecord(bytes, 10.0f, 2, 2, 1, {1, 2, 3, 4});
+    appendRecord(bytes, 20.0f, 2, 2, 1, {5, 6, c.value, 8});
+    write("MT3D001.UCN", bytes);
+    std::filesystem::remove(path("model.dss"));
+    ASSERT_TRUE(mtConvertUcnFiles(path("model")));
+    ETreeItem* solution = mtReadTransportSolution(path("model.dss"), gridRoot(), SOLUTION_MT3DMS);
+    ASSERT_NE(solution, nullptr);
+    functionrec* tracer = fnGetSolutionFunctions(solution).at(0)->GetDataSet();
+    ASSERT_EQ(tracer->GetNumTimesteps(), 2);
+    EXPECT_EQ(tracer->unreadable, c.unreadable) << c.value;
+    ptDeleteItem(solution, false);
+  }
 }
 
 // A run that stopped while saving: a species without its file and one whose file ends inside its

@@ -8,7 +8,8 @@
 // gradients of the cells, zero-filled at the build. Left untouched until the grid is contoured:
 // peak 1.08 GB, memory_ratio 5.6, time as before. Of that peak 1.00 GB are the grid's records, a
 // 24-byte record for each of its 16 x 10^6 cells and nodes and a pointer to each, so twice GDAL's
-// peak wants a grid without a record per cell and per node.
+// peak wants a grid without a record per cell and per node. Nodes of 16 bytes (indices from the id):
+// peak 0.95 GB, memory_ratio 4.96-4.97 (two runs), time as before.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -26,7 +26,9 @@
 // unchanged, 1.39x and 2.16x: after the build 1.02 GB are the grid (records and pointer arrays), the
 // contour list adds 20 MB (its segments, 48 bytes each) and the chaining nothing further; 2x wants a
 // grid without a record per node and per cell. Prefetching the records ahead of the cell loop did not
-// help (4000^2, three runs alternating: 0.55 s against 0.51 s without).
+// help (4000^2, three runs alternating: 0.55 s against 0.51 s without). Nodes of 16 bytes (indices
+// from the id, flags in the id's word): 1.90x at 4000^2 (two runs, 1.90 and 1.90; 1000^2: 1.26x),
+// 0.21x its time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

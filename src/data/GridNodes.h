@@ -14,16 +14,17 @@ inline constexpr unsigned char GRID_NODE_ACTIVE = 0x01;  // a cell around the no
 inline constexpr unsigned char GRID_NODE_SHOWN = 0x02;
 inline constexpr unsigned char GRID_NODE_SELECTED = 0x04;
 
-// Widest fields first: a grid holds one record per node, and a padding hole costs a 4000^2 grid
-// 128 MB.
+// One record per node, so every byte counts (8 bytes cost a 4000^2 grid 128 MB): the node's
+// (i, j, k) follow from its id and its grid (geGetNodeIndices), and the flags share the id's word.
+inline constexpr int kGridNodeIdBits = 29;
+inline constexpr int kMaxGridNodes = (1 << (kGridNodeIdBits - 1)) - 1;  // the largest id the field holds
 struct gridnoderec {
   double z = 0.0;
-  int id = -1;
   float scalar = 0.0f;
-  int16_t i = -1, j = -1, k = -1;
-  unsigned char flags = GRID_NODE_ACTIVE | GRID_NODE_SHOWN;
+  int32_t id : kGridNodeIdBits = -1;
+  uint32_t flags : 32 - kGridNodeIdBits = GRID_NODE_ACTIVE | GRID_NODE_SHOWN;
 };
-static_assert(sizeof(gridnoderec) <= 24, "a field added or moved opened a padding hole");
+static_assert(sizeof(gridnoderec) == 16, "a field added or moved opened a padding hole");
 
 // What a node allocation needs of its grid: the datasets bound to the old geometry go on the first
 // new node of a rebuild.

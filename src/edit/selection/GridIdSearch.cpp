@@ -63,8 +63,8 @@ bool seGridIndicesOfId(bool is2D, bool isCell, int id, int ijk[3]) {
     return true;
   }
   if (id < 1 || id > static_cast<int>(grid.nodes.size())) return false;
-  const gridnoderec& node = *grid.nodes[id - 1];
-  ijk[0] = node.i, ijk[1] = node.j, ijk[2] = is2D ? 1 : node.k;
+  const GridIndices at = geGetNodeIndices(grid, *grid.nodes[id - 1]);
+  ijk[0] = at.i, ijk[1] = at.j, ijk[2] = at.k;
   return true;
 }
 

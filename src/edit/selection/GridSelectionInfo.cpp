@@ -15,6 +15,7 @@
 #include "edit/selection/SelectionInfo.h"
 #include "geom/grid/GridCellSizes.h"
 #include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 
 namespace {
@@ -126,7 +127,8 @@ bool ewGrid2DNodesInfo(XYZFInfo& info) {
   info.fFlags = cellCentred ? kFieldOff : kFieldReadOnly;
   if (nodes.size() == 1) {
     const gridnoderec& node = *nodes.front();
-    info.text = "ID: " + std::to_string(node.id) + "  I: " + std::to_string(node.i) + "  J: " + std::to_string(node.j);
+    const GridIndices at = geGetNodeIndices(ge2DGrid(), node);
+    info.text = "ID: " + std::to_string(node.id) + "  I: " + std::to_string(at.i) + "  J: " + std::to_string(at.j);
     info.xFlags = info.yFlags = kFieldEdit;
     info.zFlags = cellCentred ? kFieldReadOnly : kFieldEdit;
     return true;

@@ -52,8 +52,9 @@ std::optional<PointOnGrid> pointOnGrid(const IntPoint2d& screen) {
   Point3d geometry[3], values[3];
   for (int k = 0; k < 3; ++k) {
     const gridnoderec* node = grid.nodes[ids[k] - 1];
+    const GridIndices index = geGetNodeIndices(grid, *node);
     Point3d local;
-    geGet2DNodeLocalXYZ(node->i, node->j, &local);
+    geGet2DNodeLocalXYZ(index.i, index.j, &local);
     geometry[k] = geGridToWorld(grid, local.x, local.y, local.z);
     values[k] = {geometry[k].x, geometry[k].y, node->scalar};
   }

@@ -72,8 +72,10 @@ void markBuilt(gridrec& g) {
   g.dataBound = 1;
 }
 
-bool allocate(gridrec& g, int nodes, int cells, const char* routine, bool is2D) {
+// A grid of more nodes than a node's id holds (which would take gigabytes) counts as out of memory.
+bool allocate(gridrec& g, long long nodes, long long cells, const char* routine, bool is2D) {
   try {
+    if (nodes > kMaxGridNodes) throw std::bad_alloc();
     g.nodes.assign(nodes, nullptr);
     g.cells.assign(cells, nullptr);
     return true;
@@ -136,7 +138,6 @@ bool fdiBuild2DGrid(gridcreaterec& p, int materialId, const int* materials, cons
     for (int j = 1; j <= nj + 1; ++j) {
       gridnoderec* node = noNewGridNode(g.NodeOwner());
       if (!node) return false;
-      node->i = static_cast<int16_t>(i), node->j = static_cast<int16_t>(j), node->k = 1;
       node->z = g.elevation;
       node->scalar = static_cast<float>(g.elevation);
       node->id = geGet2DNodeId(i, j, g.iAxis, g.jAxis);
@@ -195,7 +196,7 @@ bool fdiBuild3DGrid(gridcreaterec& p, int materialId, const int* materials, cons
   const long long cellTotal = static_cast<long long>(ni) * nj * nk;
   const long long nodeTotal = static_cast<long long>(ni + 1) * (nj + 1) * (nk + 1);
   if (nodeTotal > kProgressThreshold) progress.Begin("Building grid node structure", 0.01);
-  if (!allocate(g, static_cast<int>(nodeTotal), static_cast<int>(cellTotal), "fdiBuild3DGrid", false)) return false;
+  if (!allocate(g, nodeTotal, cellTotal, "fdiBuild3DGrid", false)) return false;
   // Node positions come straight from the edge arrays while the nodes are placed.
   const int gridType = g.gridType;
   g.gridType = kCellCentred;
@@ -210,7 +211,6 @@ bool fdiBuild3DGrid(gridcreaterec& p, int materialId, const int* materials, cons
           noFreeGridNodes(g.nodes, static_cast<int>(nodeTotal));
           throw GridMemoryError();
         }
-        node->i = static_cast<int16_t>(i), node->j = static_cast<int16_t>(j), node->k = static_cast<int16_t>(k);
         node->id = geGet3DNodeIdInOrder(i, j, k, g.iAxis, g.jAxis);
         g.nodes[node->id - 1] = node;
         Point3d location;

@@ -64,11 +64,11 @@ void geGet3DCellFaceAreas(int index, double* acrossX, double* acrossY, double* a
 double geGet3DNodeHorizontalArea(int nodeId) {
   int ni = 0, nj = 0, nk = 0;
   geGet3DGridDimensions(&ni, &nj, &nk);
-  const gridnoderec& node = *ge3DGrid().nodes[nodeId - 1];
+  const GridIndices node = geGetNodeIndices(ge3DGrid(), *ge3DGrid().nodes[nodeId - 1]);
   const int k = node.k == 1 ? 1 : node.k - 1;
   double area = 0.0;
-  for (int i : {node.i - 1, static_cast<int>(node.i)})
-    for (int j : {node.j - 1, static_cast<int>(node.j)}) {
+  for (int i : {node.i - 1, node.i})
+    for (int j : {node.j - 1, node.j}) {
       if (i < 1 || i > ni || j < 1 || j > nj || k > nk) continue;
       double dx = 0.0, dy = 0.0, dz = 0.0;
       geGet3DCellSize(i, j, k, &dx, &dy, &dz);

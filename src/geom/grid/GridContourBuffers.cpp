@@ -33,8 +33,8 @@ void gdFree2DGridContourBuffers() { gd2DGridContourBuffers = {}; }
 float gdi2DCornerValue(double x, double y, double z, int nodeId, const float* cellValues) {
   gridrec& g = ge2DGrid();
   if (nodeId < 1 || static_cast<size_t>(nodeId) > g.nodes.size()) return 0.0f;
-  const gridnoderec* node = g.nodes[nodeId - 1];
-  const int i = node->i, j = node->j;
+  const GridIndices index = geGetNodeIndices(g, *g.nodes[nodeId - 1]);
+  const int i = index.i, j = index.j;
   int ni = 0, nj = 0;
   geGet2DGridDimensions(&ni, &nj);
   const struct { bool exists; int i, j; } around[4] = {{i != 1 && j != 1, i - 1, j - 1},

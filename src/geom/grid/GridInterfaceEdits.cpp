@@ -37,14 +37,8 @@ void shiftBeyond(Record* start, int direction, int amount, Record* (*neighbor)(c
 void geShift2DCellIndices(gridcellrec* cell, int direction, int amount) {
   shiftBeyond<gridcellrec>(cell, direction, amount, geGet2DCellNeighbor);
 }
-void geShift2DNodeIndices(gridnoderec* node, int direction, int amount) {
-  shiftBeyond<gridnoderec>(node, direction, amount, geGet2DNodeNeighbor);
-}
 void geShift3DCellIndices(gridcellrec* cell, int direction, int amount) {
   shiftBeyond<gridcellrec>(cell, direction, amount, geGet3DCellNeighbor);
-}
-void geShift3DNodeIndices(gridnoderec* node, int direction, int amount) {
-  shiftBeyond<gridnoderec>(node, direction, amount, geGet3DNodeNeighbor);
 }
 
 void geiCopyGridCellInfo(gridcellrec* target, const gridcellrec* source) {

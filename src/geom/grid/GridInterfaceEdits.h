@@ -3,14 +3,12 @@
 // the records beyond a point, copying a cell's attributes to a new cell, and releasing the 3D grid's
 // datasets from their geometry.
 struct gridcellrec;
-struct gridnoderec;
 
-// Walks from the record along the grid direction and adds the amount to i (direction 0), j (2) or
-// k (4, 3D only) of every record beyond it, the farthest first; the other directions change nothing.
+// Walks from the cell along the grid direction and adds the amount to i (direction 0), j (2) or
+// k (4, 3D only) of every cell beyond it, the farthest first; the other directions change nothing.
+// (A node's indices follow from its id: the slice edits renumber nodes instead.)
 void geShift2DCellIndices(gridcellrec* cell, int direction, int amount);
-void geShift2DNodeIndices(gridnoderec* node, int direction, int amount);
 void geShift3DCellIndices(gridcellrec* cell, int direction, int amount);
-void geShift3DNodeIndices(gridnoderec* node, int direction, int amount);
 
 // Material, visible bit and the model data that exist (the MODFLOW block copied whole, an empty
 // record for MODPATH). Out of memory is reported and ends the copy.

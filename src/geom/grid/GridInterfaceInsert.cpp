@@ -166,6 +166,7 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
     const size_t s = static_cast<size_t>(std::upper_bound(edges.begin(), edges.end(), p) - edges.begin());
     edges.insert(edges.begin() + static_cast<std::ptrdiff_t>(s), p);
     if (!allocateSlice(grid, direction, slice, fresh)) throw std::bad_alloc();
+    if (g.nodes.size() + fresh.nodes.size() > static_cast<size_t>(kMaxGridNodes)) throw std::bad_alloc();
     cells.assign(g.cells.size() + fresh.cells.size(), nullptr);
     nodes.assign(g.nodes.size() + fresh.nodes.size(), nullptr);
     const double t = planeFraction(edges, s, code);
@@ -188,6 +189,12 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   noReleaseBoundDataSets(g.NodeOwner());
   if (!is2D) geiDeleteCellLayoutData(direction == kSplitK);  // the layer split rebuilds the HUF data instead
   grid.shiftCellsBeyond(direction, slice, 1);
+  // The new nodes' ids come from their near nodes' indices, read before those nodes move.
+  for (size_t n = 0; n < fresh.nodes.size(); ++n) {
+    GridIndices at = geGetNodeIndices(g, *fresh.nearNodes[n]);
+    GridSlices::index(at, direction) += 1;
+    fresh.nodes[n]->id = grid.nodeIdAfter(at, direction, 1);
+  }
   grid.shiftNodesBeyond(direction, slice, 1);
   for (size_t n = 0; n < fresh.cells.size(); ++n) {
     gridcellrec* cell = fresh.cells[n];
@@ -199,11 +206,6 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
     else
       cell->gridFlags &= static_cast<unsigned char>(~GRID_CELL_2D);
     geiCopyGridCellInfo(cell, source);
-  }
-  for (size_t n = 0; n < fresh.nodes.size(); ++n) {
-    gridnoderec* node = fresh.nodes[n];
-    node->i = fresh.nearNodes[n]->i, node->j = fresh.nearNodes[n]->j, node->k = fresh.nearNodes[n]->k;
-    GridSlices::index(*node, direction) += 1;
   }
   grid.setEdges(direction, std::move(edges));
   std::swap(g.cells, cells);

@@ -207,7 +207,7 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
     if (index >= first && index < last) elFreeGridCell(&c);
   }
   for (gridnoderec*& node : g.nodes) {
-    const int index = GridSlices::index(*node, direction);
+    const int index = grid.nodeIndex(*node, direction);
     if (index > first && index <= last) noFreeGridNode(g.NodeOwner(), &node);
   }
   grid.shiftCellsBeyond(direction, last - 1, -u);

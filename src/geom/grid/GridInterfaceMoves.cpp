@@ -5,6 +5,7 @@
 
 #include "data/GridNodes.h"
 #include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -45,7 +46,8 @@ void moveInterfaces(gridrec& g, const gridnoderec* node, double x, double y, dou
   const Point3d local = geWorldToGrid(g, x, y, z);
   const double along[4] = {0.0, local.x, local.y, local.z};
   const int codes[3] = {g.iAxis, g.jAxis, g.kAxis};
-  const int indices[3] = {node->i, node->j, node->k};
+  const GridIndices at = geGetNodeIndices(g, *node);
+  const int indices[3] = {at.i, at.j, at.k};
   for (int d = 0; d < (is3D ? 3 : 2); ++d) moveInterface(g, codes[d], indices[d], along[std::abs(codes[d])], z);
 }
 

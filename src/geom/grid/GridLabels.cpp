@@ -12,6 +12,7 @@
 #include "geom/grid/DisplayValues.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridZoneLists.h"
 #include "geom/grid/LayerContourArrays.h"
@@ -28,6 +29,11 @@ void label(const std::string& text, const Point3d& at, const EDispAttFontKVX& at
 
 std::string indices(int i, int j, int k) {
   return "(" + std::to_string(i) + "," + std::to_string(j) + "," + std::to_string(k) + ")";
+}
+
+std::string nodeIndices(const gridnoderec& node) {
+  const GridIndices at = geGetNodeIndices(ge3DGrid(), node);
+  return indices(at.i, at.j, at.k);
 }
 
 Point3d centroid(const gridcellrec& c) {
@@ -161,9 +167,9 @@ void gdiDisplayAllMeshCentered3DOrientationIndices() {
   const EDispAttFontKVX& att = gd3DGridDisp.ijkIndicesFill;
   if (!ortho()) {
     return surfaceNodes("gdiDisplayAllMeshCentered3DOrientationIndices", false,
-                        [&att](const gridnoderec& n, const Point3d& at) { label(indices(n.i, n.j, n.k), at, att); });
+                        [&att](const gridnoderec& n, const Point3d& at) { label(nodeIndices(n), at, att); });
   }
-  for (const gridnoderec* n : sliceNodes()) label(indices(n->i, n->j, n->k), location(*n), att);
+  for (const gridnoderec* n : sliceNodes()) label(nodeIndices(*n), location(*n), att);
 }
 
 void gdDisplayAllMeshCentered3DCellNodes() {

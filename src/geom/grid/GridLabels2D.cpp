@@ -10,6 +10,7 @@
 #include "display/NumberFormat.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "wingui/draw/TextExtent.h"
 
@@ -43,6 +44,11 @@ void label(const std::string& text, const Point3d& at, const EDispAttFontKVX& at
 }
 
 std::string indices(int i, int j) { return "(" + std::to_string(i) + "," + std::to_string(j) + ")"; }
+
+std::string nodeIndices(const gridnoderec& node) {
+  const GridIndices at = geGetNodeIndices(ge2DGrid(), node);
+  return indices(at.i, at.j);
+}
 
 Point3d centre(const gridcellrec& c) {
   Point3d p;
@@ -86,7 +92,7 @@ void gdiDisplayAllCellCentered2DOrientationIndices() {
 void gdiDisplayAll2DNodeOrientationIndices() {
   for (const gridnoderec* n : ge2DGrid().nodes)
     if ((n->flags & GRID_NODE_SHOWN) && ((n->flags & GRID_NODE_ACTIVE) || inactiveDrawn()))
-      label(indices(n->i, n->j), location(*n), gd2DGridDisp.ijIndices, kBeside);
+      label(nodeIndices(*n), location(*n), gd2DGridDisp.ijIndices, kBeside);
 }
 
 void dpDrawGridScalarValues() {

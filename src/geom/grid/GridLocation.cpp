@@ -150,8 +150,8 @@ void geGet2DNodeLocation(Point3d* point, int nodeId) {
     *point = *cached;
     return;
   }
-  const gridnoderec* node = ge2DGrid().nodes[nodeId - 1];
-  geGet2DNodeXYZ(point, node->i, node->j);
+  const GridIndices at = geGetNodeIndices(ge2DGrid(), *ge2DGrid().nodes[nodeId - 1]);
+  geGet2DNodeXYZ(point, at.i, at.j);
 }
 
 void geGet3DCellBounds(int i, int j, int k, double* minX, double* maxX, double* minY, double* maxY, double* minZ,

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 
 namespace {
@@ -17,7 +18,8 @@ struct Ends {
 Ends endsOf(const gridrec& g, const gridnoderec* node) {
   Ends e;
   const int codes[3] = {g.iAxis, g.jAxis, g.moduleKind == kGridModule2D ? 0 : g.kAxis};
-  const int index[3] = {node->i, node->j, node->k};
+  const GridIndices at = geGetNodeIndices(g, *node);
+  const int index[3] = {at.i, at.j, at.k};
   for (int d = 0; d < 3; ++d) {
     const int axis = std::abs(codes[d]);
     if (axis < 1 || axis > 3) continue;

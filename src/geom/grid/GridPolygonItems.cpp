@@ -4,6 +4,7 @@
 #include "core/view/DataExtents.h"
 #include "data/GridNodes.h"
 #include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 
@@ -35,7 +36,7 @@ void fdiFindGridItemsInPolygon(const Point3d* polygon, int count, bool is2D, int
     }
   } else {
     for (const gridnoderec* n : g.nodes) {
-      if (!inLayers(n->k)) continue;
+      if (!inLayers(geGetNodeIndices(g, *n).k)) continue;
       Point3d p;
       if (is2D)
         geGet2DNodeLocation(&p, n->id);

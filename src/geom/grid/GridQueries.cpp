@@ -37,6 +37,9 @@ void ijkFromId(int numbering, int id, int ni, int nj, int* i, int* j, int* k) {
   if (k) *k = zero / (ni * nj) + 1;
 }
 
+// The 2D grid's nodes run j fastest whatever its numbering.
+int nodeNumbering(const gridrec& g) { return g.moduleKind == kGridModule2D ? 0 : g.numbering; }
+
 bool inRange(int value, int count) { return value >= 1 && value <= count; }
 
 // Steps of the six grid directions.
@@ -108,6 +111,17 @@ int geGet3DNodeIJK(int id, int* i, int* j, int* k) {
   ijkFromId(ge3DGrid().numbering, id, ni + 1, nj + 1, i, j, &kk);
   if (k) *k = kk;
   return kk;
+}
+
+GridIndices geGetNodeIndices(const gridrec& grid, const gridnoderec& node) {
+  GridIndices at;
+  ijkFromId(nodeNumbering(grid), node.id, geAxisCellCount(grid, grid.iAxis) + 1, geAxisCellCount(grid, grid.jAxis) + 1,
+            &at.i, &at.j, &at.k);
+  return at;
+}
+
+int geGetNodeIdFromCounts(const gridrec& grid, int i, int j, int k, int ni, int nj) {
+  return idFromCounts(nodeNumbering(grid), i, j, k, ni, nj);
 }
 
 gridcellrec* geGet2DCell(int i, int j) { return ge2DGrid().cells[geGet2DCellId(i, j, 0, kGrid2DOwnOrder) - 1]; }
@@ -250,13 +264,13 @@ int geGet2DNodeCellIds(int nodeId, int ids[4], int flags) {
   gridrec& g = ge2DGrid();
   int ni = 0, nj = 0;
   geGet2DGridDimensions(&ni, &nj);
-  const gridnoderec* node = g.nodes[nodeId - 1];
+  const GridIndices at = geGetNodeIndices(g, *g.nodes[nodeId - 1]);
   const int around[4][2] = {{0, 0}, {0, -1}, {-1, 0}, {-1, -1}};
   const int fixedSlot[4] = {0, 3, 1, 2};
   for (int s = 0; s < 4; ++s) ids[s] = -1;
   int found = 0;
   for (int s = 0; s < 4; ++s) {
-    const int i = node->i + around[s][0], j = node->j + around[s][1];
+    const int i = at.i + around[s][0], j = at.j + around[s][1];
     if (!inRange(i, ni) || !inRange(j, nj)) continue;
     const int id = geGet2DCellId(i, j, 0, kGrid2DOwnOrder);
     if ((flags & 1) && !g.IsCellActive(id)) continue;
@@ -274,12 +288,12 @@ int geCount2DNodeCells(int nodeId, bool activeOnly) {
 int geGet3DNodeCellSlots(int nodeId, int ids[8]) {
   int ni = 0, nj = 0, nk = 0;
   geGet3DGridDimensions(&ni, &nj, &nk);
-  const gridnoderec* node = ge3DGrid().nodes[nodeId - 1];
+  const GridIndices at = geGetNodeIndices(ge3DGrid(), *ge3DGrid().nodes[nodeId - 1]);
   const int around[8][3] = {{0, 0, 0},  {-1, 0, 0},  {-1, -1, 0},  {0, -1, 0},
                             {0, 0, -1}, {-1, 0, -1}, {-1, -1, -1}, {0, -1, -1}};
   int found = 0;
   for (int s = 0; s < 8; ++s) {
-    const int i = node->i + around[s][0], j = node->j + around[s][1], k = node->k + around[s][2];
+    const int i = at.i + around[s][0], j = at.j + around[s][1], k = at.k + around[s][2];
     ids[s] = inRange(i, ni) && inRange(j, nj) && inRange(k, nk)
                  ? geGet3DCellId(i, j, k, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder)
                  : -1;
@@ -316,10 +330,10 @@ void geGet3DFaceCells(const gridnoderec* const nodes[4], gridcellrec** lower, gr
   geGet3DGridDimensions(&n[0], &n[1], &n[2]);
   // Corner indices; a face given by its first edge takes the other two one node layer along k.
   int c[4][3];
-  for (int v = 0; v < 2; ++v) c[v][0] = nodes[v]->i, c[v][1] = nodes[v]->j, c[v][2] = nodes[v]->k;
-  for (int v = 2; v < 4; ++v) {
-    const gridnoderec* node = nodes[v] ? nodes[v] : nodes[v - 2];
-    c[v][0] = node->i, c[v][1] = node->j, c[v][2] = node->k + (nodes[v] ? 0 : 1);
+  for (int v = 0; v < 4; ++v) {
+    const gridnoderec* node = v < 2 || nodes[v] ? nodes[v] : nodes[v - 2];
+    const GridIndices at = geGetNodeIndices(ge3DGrid(), *node);
+    c[v][0] = at.i, c[v][1] = at.j, c[v][2] = at.k + (v < 2 || nodes[v] ? 0 : 1);
   }
   for (int d = 0; d < 3; ++d) {
     if (c[0][d] != c[1][d] || c[0][d] != c[2][d] || c[0][d] != c[3][d]) continue;
@@ -344,7 +358,8 @@ gridcellrec* geGet2DCellNeighbor(const gridcellrec* cell, int direction) {
 gridnoderec* geGet2DNodeNeighbor(const gridnoderec* node, int direction) {
   int ni = 0, nj = 0;
   geGet2DGridDimensions(&ni, &nj);
-  const int i = node->i + kStep[direction][0], j = node->j + kStep[direction][1];
+  const GridIndices at = geGetNodeIndices(ge2DGrid(), *node);
+  const int i = at.i + kStep[direction][0], j = at.j + kStep[direction][1];
   return inRange(i, ni + 1) && inRange(j, nj + 1) ? geGet2DNode(i, j) : nullptr;
 }
 
@@ -358,7 +373,8 @@ gridcellrec* geGet3DCellNeighbor(const gridcellrec* cell, int direction) {
 gridnoderec* geGet3DNodeNeighbor(const gridnoderec* node, int direction) {
   int ni = 0, nj = 0, nk = 0;
   geGet3DGridDimensions(&ni, &nj, &nk);
-  const int i = node->i + kStep[direction][0], j = node->j + kStep[direction][1], k = node->k + kStep[direction][2];
+  const GridIndices at = geGetNodeIndices(ge3DGrid(), *node);
+  const int i = at.i + kStep[direction][0], j = at.j + kStep[direction][1], k = at.k + kStep[direction][2];
   return inRange(i, ni + 1) && inRange(j, nj + 1) && inRange(k, nk + 1) ? geGet3DNode(i, j, k) : nullptr;
 }
 
@@ -387,18 +403,18 @@ void nodeNeighbors(const gridrec& g, const int codes[3], const int index[3], int
 
 void geGet2DNodeNeighbors(int nodeId, int ids[6]) {
   const gridrec& g = ge2DGrid();
-  const gridnoderec* node = g.nodes[nodeId - 1];
+  const GridIndices at = geGetNodeIndices(g, *g.nodes[nodeId - 1]);
   const int codes[3] = {g.iAxis, g.jAxis, 0};
-  const int index[3] = {node->i, node->j, 0};
+  const int index[3] = {at.i, at.j, 0};
   nodeNeighbors(g, codes, index, [](const int ijk[3]) { return geGet2DNodeId(ijk[0], ijk[1], 0, ge2DGrid().jAxis); },
                 ids);
 }
 
 void geGet3DNodeNeighbors(int nodeId, int ids[6]) {
   const gridrec& g = ge3DGrid();
-  const gridnoderec* node = g.nodes[nodeId - 1];
+  const GridIndices at = geGetNodeIndices(g, *g.nodes[nodeId - 1]);
   const int codes[3] = {g.iAxis, g.jAxis, g.kAxis};
-  const int index[3] = {node->i, node->j, node->k};
+  const int index[3] = {at.i, at.j, at.k};
   nodeNeighbors(g, codes, index, [](const int ijk[3]) { return geGet3DNodeId(ijk[0], ijk[1], ijk[2]); }, ids);
 }
 
@@ -467,11 +483,13 @@ void geSet3DNodeLayerElevation(const gridnoderec* node) {
   int d = 0;
   while (d < 3 && std::abs(codes[d]) != 3) ++d;
   if (d == 3) return;
-  const int index[3] = {node->i, node->j, node->k};
+  const GridIndices at = geGetNodeIndices(g, *node);
+  const int index[3] = {at.i, at.j, at.k};
   const double z = node->z;
   const float scalar = node->scalar;
   for (gridnoderec* other : g.nodes) {
-    const int otherIndex[3] = {other->i, other->j, other->k};
+    const GridIndices otherAt = geGetNodeIndices(g, *other);
+    const int otherIndex[3] = {otherAt.i, otherAt.j, otherAt.k};
     if (otherIndex[d] != index[d]) continue;
     other->z = z;
     other->scalar = scalar;

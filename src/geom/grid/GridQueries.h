@@ -37,6 +37,15 @@ int geGet3DCellIdFromCounts(int fallback, int i, int j, int k, int ni, int nj);
 int geGet3DCellIJK(int id, int* i, int* j, int* k, int ni, int nj, int nk);
 int geGet3DNodeIJK(int id, int* i, int* j, int* k);
 
+struct GridIndices {
+  int i = 0, j = 0, k = 0;
+};
+// A node's (i, j, k), which its record does not keep: they follow from its id, the grid's counts
+// along i and j and, on the 3D grid, its numbering (k is 1 on the 2D grid).
+GridIndices geGetNodeIndices(const gridrec& grid, const gridnoderec& node);
+// The id of the node at (i, j, k) in the grid with ni and nj nodes along i and j.
+int geGetNodeIdFromCounts(const gridrec& grid, int i, int j, int k, int ni, int nj);
+
 gridcellrec* geGet2DCell(int i, int j);
 gridnoderec* geGet2DNode(int i, int j);
 gridcellrec* geGet3DCell(int i, int j, int k);

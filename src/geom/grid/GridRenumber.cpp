@@ -13,9 +13,11 @@
 
 namespace {
 
-// Gives every node and cell the indices and id that reindex stores and returns, and rebuilds the
-// arrays by the new ids. The datasets, stored by id, go only when a record got a new id: reading a
-// model's orientation back often names the order the grid already has. False after the
+// Gives every node and cell the id that reindex returns (a cell also the indices it stores), and
+// rebuilds the arrays by the new ids. A node's indices follow from its id under the grid's present
+// codes, which change only after every record is renumbered. The datasets, stored by id, go only
+// when a record got a new id: reading a model's orientation back often names the order the grid
+// already has. False after the
 // out-of-memory report; the grid is then unchanged. moved tells whether any id changed.
 template <typename NodeReindex, typename CellReindex>
 bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, CellReindex reindexCell, bool& moved) {
@@ -50,8 +52,7 @@ bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, C
   return true;
 }
 
-template <typename Record>
-void storeIndices(Record& r, int i, int j, int k) {
+void storeIndices(gridcellrec& r, int i, int j, int k) {
   r.i = static_cast<int16_t>(i), r.j = static_cast<int16_t>(j), r.k = static_cast<int16_t>(k);
 }
 
@@ -73,9 +74,9 @@ void geRenumber3DGrid(int newI, int newJ, int newK, int oldI, int oldJ, int oldK
   const bool renumbered = renumberRecords(
       g, "geRenumber3DGrid",
       [&](gridnoderec& n) {
+        const GridIndices at = geGetNodeIndices(g, n);
         int i = 0, j = 0, k = 0;
-        geConvert3DNodeIndices(n.i, n.j, n.k, &i, &j, &k, oldI, oldJ, oldK);
-        storeIndices(n, i, j, k);
+        geConvert3DNodeIndices(at.i, at.j, at.k, &i, &j, &k, oldI, oldJ, oldK);
         return geGet3DNodeIdInOrder(i, j, k, newI, newJ);
       },
       [&](gridcellrec& c) {
@@ -99,9 +100,9 @@ void geRenumber2DGrid(int newI, int newJ, int oldI, int oldJ) {
   const bool renumbered = renumberRecords(
       g, "geRenumber2DGrid",
       [&](gridnoderec& n) {
+        const GridIndices at = geGetNodeIndices(g, n);
         int i = 0, j = 0;
-        geConvert2DNodeIndices(n.i, n.j, &i, &j, oldI, oldJ);
-        storeIndices(n, i, j, n.k);
+        geConvert2DNodeIndices(at.i, at.j, &i, &j, oldI, oldJ);
         return geGet2DNodeId(i, j, newI, newJ);
       },
       [&](gridcellrec& c) {

@@ -79,8 +79,17 @@ void GridSlices::shiftCellsBeyond(int direction, int limit, int amount) const {
 }
 
 void GridSlices::shiftNodesBeyond(int direction, int limit, int amount) const {
-  for (gridnoderec* n : m_grid.nodes)
-    if (n && index(*n, direction) > limit) index(*n, direction) = static_cast<int16_t>(index(*n, direction) + amount);
+  for (gridnoderec* n : m_grid.nodes) {
+    if (!n) continue;
+    GridIndices at = geGetNodeIndices(m_grid, *n);
+    if (index(at, direction) > limit) index(at, direction) += amount;
+    n->id = nodeIdAfter(at, direction, amount);
+  }
+}
+
+int GridSlices::nodeIdAfter(GridIndices at, int direction, int amount) const {
+  const int ni = count(0) + 1 + (direction == 0 ? amount : 0), nj = count(1) + 1 + (direction == 1 ? amount : 0);
+  return geGetNodeIdFromCounts(m_grid, at.i, at.j, at.k, ni, nj);
 }
 
 void GridSlices::refile(const std::vector<gridcellrec*>& cells, const std::vector<gridcellrec*>& moreCells,
@@ -95,7 +104,6 @@ void GridSlices::refile(const std::vector<gridcellrec*>& cells, const std::vecto
   for (const std::vector<gridnoderec*>* list : {&nodes, &moreNodes})
     for (gridnoderec* n : *list) {
       if (!n) continue;
-      n->id = nodeId(n->i, n->j, n->k);
       m_grid.nodes[n->id - 1] = n;
     }
 }
@@ -104,6 +112,9 @@ int16_t& GridSlices::index(gridcellrec& cell, int direction) {
   return direction == 0 ? cell.i : direction == 1 ? cell.j : cell.k;
 }
 
-int16_t& GridSlices::index(gridnoderec& node, int direction) {
-  return direction == 0 ? node.i : direction == 1 ? node.j : node.k;
+int& GridSlices::index(GridIndices& at, int direction) { return direction == 0 ? at.i : direction == 1 ? at.j : at.k; }
+
+int GridSlices::nodeIndex(const gridnoderec& node, int direction) const {
+  GridIndices at = geGetNodeIndices(m_grid, node);
+  return index(at, direction);
 }

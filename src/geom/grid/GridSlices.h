@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "geom/grid/GridQueries.h"
+
 struct gridrec;
 struct gridcellrec;
 struct gridnoderec;
@@ -30,16 +32,23 @@ class GridSlices {
   // f(i, j, k) for every cell (or node) whose index along the direction is index, the other
   // directions running in i, j, k order.
   void forEachInSlice(int direction, int index, bool nodes, const std::function<void(int, int, int)>& f) const;
-  // Adds the amount to the direction's index of every cell (node) whose index is above the limit.
+  // Adds the amount to the direction's index of every cell whose index is above the limit.
   void shiftCellsBeyond(int direction, int limit, int amount) const;
+  // A node's indices follow from its id, so the node edits give ids while the counts are still the
+  // old ones: every node of the grid (nulls skipped) takes the id it has, its index along the
+  // direction moved by amount when above the limit, once the direction holds amount more slices.
   void shiftNodesBeyond(int direction, int limit, int amount) const;
-  // Files the records of the lists (nulls skipped) at their recomputed ids in the grid's arrays,
-  // which already have the new sizes.
+  // The id of the node at these indices once the direction holds amount more slices.
+  int nodeIdAfter(GridIndices at, int direction, int amount) const;
+  // Files the records of the lists (nulls skipped) in the grid's arrays, which already have the new
+  // sizes: the cells at their recomputed ids, the nodes at the ids they were given.
   void refile(const std::vector<gridcellrec*>& cells, const std::vector<gridcellrec*>& moreCells,
               const std::vector<gridnoderec*>& nodes, const std::vector<gridnoderec*>& moreNodes) const;
 
+  // The node's index along the direction under the present counts.
+  int nodeIndex(const gridnoderec& node, int direction) const;
   static int16_t& index(gridcellrec& cell, int direction);
-  static int16_t& index(gridnoderec& node, int direction);
+  static int& index(GridIndices& at, int direction);
 
  private:
   gridrec& m_grid;

@@ -26,9 +26,13 @@ int& remembered(int direction) { return rememberedSlices[std::clamp(direction, 1
 bool isMeshCentred() { return ge3DGrid().gridType == kMeshCentred; }
 
 // The index of a record held constant by the direction.
-template <class Record>
-int indexAlong(const Record& r, int direction) {
+template <class Indices>
+int indexAlong(const Indices& r, int direction) {
   return direction == kOrthoLayer ? r.k : direction == kOrthoColumn ? r.j : r.i;
+}
+
+int indexAlong(const gridnoderec& node, int direction) {
+  return indexAlong(geGetNodeIndices(ge3DGrid(), node), direction);
 }
 
 // Whether the mesh-centred slice and cell numbers differ by one for this axis code.

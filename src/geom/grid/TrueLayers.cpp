@@ -38,7 +38,8 @@ mfcellrec* block(gridcellrec* c) { return c && c->data ? c->data->modflow.get() 
 
 // The node's elevation from the values of the cells round it, each placed at its cell's centre.
 double interpolate(const gridnoderec& node, const std::vector<gridcellrec*>& cells, const std::vector<double>& values) {
-  const double x = geGet3DNodeLocalX(node.i, node.j, node.k), y = geGet3DNodeLocalY(node.i, node.j, node.k);
+  const GridIndices at = geGetNodeIndices(ge3DGrid(), node);
+  const double x = geGet3DNodeLocalX(at.i, at.j, at.k), y = geGet3DNodeLocalY(at.i, at.j, at.k);
   auto cx = [&](int c) { return geGet3DCellCentreLocalX(static_cast<int>(cells[c]->id)); };
   auto cy = [&](int c) { return geGet3DCellCentreLocalY(static_cast<int>(cells[c]->id)); };
   switch (values.size()) {

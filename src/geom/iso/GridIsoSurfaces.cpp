@@ -66,7 +66,8 @@ bool isiLoadGridNodeData() {
     for (size_t id = 1; id <= n; ++id) {
       const gridnoderec* node = g.nodes[id - 1];
       s.values[id - 1] = node->scalar;
-      geGet3DNodeXYZ(&s.positions[id - 1], node->i, node->j, node->k);
+      const GridIndices at = geGetNodeIndices(g, *node);
+      geGet3DNodeXYZ(&s.positions[id - 1], at.i, at.j, at.k);
     }
   } catch (const std::bad_alloc&) {
     utOutOfMemory("isCreateGridIsoSurfaces");

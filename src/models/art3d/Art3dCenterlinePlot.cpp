@@ -5,6 +5,7 @@
 #include "base/units/Units.h"
 #include "data/DataSet.h"
 #include "data/DataSetNode.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "models/art3d/Art3dViews.h"
 #include "plots/factory/PlotFactory.h"
@@ -31,9 +32,11 @@ EPlotSeriesData artCenterlineData() {
   const int row = (ny + 1) / 2;
   int point = 0;
   for (const gridnoderec* node : grid.nodes) {
-    if (!node || node->i != row || node->k != nz) continue;
+    if (!node) continue;
+    const GridIndices at = geGetNodeIndices(grid, *node);
+    if (at.i != row || at.k != nz) continue;
     if (point > nx) break;
-    data.SetXY(0, point++, node->j * spacing, node->scalar);
+    data.SetXY(0, point++, at.j * spacing, node->scalar);
   }
   return data;
 }

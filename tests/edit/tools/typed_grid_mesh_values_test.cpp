@@ -15,6 +15,7 @@
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/TypedValues.h"
 #include "geom/grid/GridFixture.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/mesh/record/MeshRecord.h"
 
 namespace {
@@ -151,8 +152,9 @@ TEST_F(TypedGridMeshValuesTest, TheBarDescribesGridCellsAndNodesByTheGridKind) {
     seClearSelected2DGridCells();
     ASSERT_TRUE(seInsertGridNodeIntoSelecteds(node, SE_NO_DRAW, kGridModule2D));
     EXPECT_TRUE(GetSelectionInfo(info));
-    EXPECT_EQ(info.text, "ID: " + std::to_string(node->id) + "  I: " + std::to_string(node->i) +
-                             "  J: " + std::to_string(node->j));
+    const GridIndices at = geGetNodeIndices(ge2DGrid(), *node);
+    EXPECT_EQ(info.text, "ID: " + std::to_string(node->id) + "  I: " + std::to_string(at.i) +
+                             "  J: " + std::to_string(at.j));
     EXPECT_EQ(info.zFlags, k.nodeZ) << "grid kind " << k.gridType;
     EXPECT_EQ(info.fFlags, k.nodeF) << "grid kind " << k.gridType;
     seUnselectAll(true);

@@ -169,7 +169,10 @@ TEST_F(Grid2DContoursTest, SkippedCellsAreThoseNoContourValueCrosses) {
     for (int steps : {-20, -8, -1, 0, 0, 1, 8, 20}) table.push_back(step(v, steps));
     previous = level.value;
   }
-  for (gridnoderec* node : g.nodes) node->scalar = table[static_cast<size_t>(node->i + node->j / 3) % table.size()];
+  for (gridnoderec* node : g.nodes) {
+    const GridIndices at = geGetNodeIndices(g, *node);
+    node->scalar = table[static_cast<size_t>(at.i + at.j / 3) % table.size()];
+  }
   bool abort = false;
   gdiTrace2DGridContours(&abort);
   ContourListPtr traced = std::move(g.contourList);

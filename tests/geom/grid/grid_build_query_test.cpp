@@ -43,7 +43,8 @@ TEST_F(GridBuildQueryTest, CellIdsFollowTheNumberingAndInvertForBothOrders) {
     for (int id = 1; id <= 60; ++id) {
       const gridnoderec* node = g.nodes[id - 1];
       EXPECT_EQ(node->id, id);
-      EXPECT_EQ(geGet3DNodeId(node->i, node->j, node->k), id);
+      const GridIndices at = geGetNodeIndices(g, *node);
+      EXPECT_EQ(geGet3DNodeId(at.i, at.j, at.k), id);
     }
   }
 }
@@ -109,6 +110,30 @@ TEST_F(GridBuildQueryTest, BaseAndLimitAxesReplaceTheCountsAndAZeroCountIsRefuse
   zero.lengthX = zero.lengthY = zero.lengthZ = 10.0;
   zero.numCellsY = 0;  // would divide by an empty sum
   EXPECT_FALSE(fdiBuild3DGrid(zero, 1, nullptr, nullptr, nullptr, false));
+}
+
+// A node's id field holds kMaxGridNodes: a grid of more nodes is refused before any record is made.
+TEST_F(GridBuildQueryTest, AGridOfMoreNodesThanAnIdHoldsIsRefusedAsOutOfMemory) {
+  struct Case {
+    bool is2D;
+    int nx, ny, nz;
+    const char* routine;
+  };
+  const Case cases[] = {{false, 1000, 1000, 300, "fdiBuild3DGrid"}, {true, 20000, 20000, 0, "fdiBuild2DGrid"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.routine);
+    ui.messages.clear();
+    gridcreaterec p;
+    p.is2D = c.is2D ? 1 : 0;
+    p.numCellsX = c.nx, p.numCellsY = c.ny, p.numCellsZ = c.nz;
+    p.lengthX = p.lengthY = p.lengthZ = 1000.0;
+    EXPECT_FALSE(c.is2D ? fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false)
+                        : fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    EXPECT_FALSE(geGrid(c.is2D).exists());
+    EXPECT_TRUE(geGrid(c.is2D).nodes.empty());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find(c.routine), std::string::npos) << ui.messages[0].text;
+  }
 }
 
 TEST_F(GridBuildQueryTest, TwoDimensionalGridTakesTheElevationAndPlaneCounts) {

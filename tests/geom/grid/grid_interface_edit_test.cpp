@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "GridFixture.h"
@@ -86,7 +88,10 @@ TEST_F(GridInterfaceEditTest, APointOnTheFarBoundaryMakesAnEmptyLastSlice) {
 TEST_F(GridInterfaceEditTest, New2DNodesTakeTheElevationBetweenTheirNeighbours) {
   build2D(2, 2);
   gridrec& g = ge2DGrid();
-  for (gridnoderec* n : g.nodes) n->scalar = n->i == 1 ? 100.0f : n->i == 2 ? 200.0f : 300.0f;
+  for (gridnoderec* n : g.nodes) {
+    const int i = geGetNodeIndices(g, *n).i;
+    n->scalar = i == 1 ? 100.0f : i == 2 ? 200.0f : 300.0f;
+  }
   gridcellrec* picked = geGet2DCell(1, 1);
   ASSERT_TRUE(geiInsertGridInterface(true, kSplitI, *picked, geiSliceMiddle(true, kSplitI, *picked)));
   int ni = 0, nj = 0;
@@ -200,12 +205,68 @@ TEST_F(GridInterfaceEditTest, AMergeTellsTheModelWhichCellsGoAndMarksItsArraysAn
 TEST_F(GridInterfaceEditTest, ALayerSplitPutsTheNewNodePlaneHalfwayBetweenItsNeighbours) {
   build3D(1, 1, 2, 1, 2, -3);
   const double z[3] = {20.0, 4.0, 0.0};  // node planes k = 1 (top) .. 3, unevenly spaced
-  for (gridnoderec* n : ge3DGrid().nodes) n->z = z[n->k - 1];
+  for (gridnoderec* n : ge3DGrid().nodes) n->z = z[geGetNodeIndices(ge3DGrid(), *n).k - 1];
   gridcellrec* top = geGet3DCell(1, 1, 1);
   ASSERT_TRUE(geiInsertGridInterface(false, kSplitK, *top, geiSliceMiddle(false, kSplitK, *top)));
   for (gridnoderec* n : ge3DGrid().nodes) {
     const double expected[4] = {20.0, 12.0, 4.0, 0.0};
-    EXPECT_EQ(n->z, expected[n->k - 1]) << "node plane " << n->k;
+    const int k = geGetNodeIndices(ge3DGrid(), *n).k;
+    EXPECT_EQ(n->z, expected[k - 1]) << "node plane " << k;
+  }
+}
+
+// A node's indices follow from its id, so a slice edit must give every node the id of its new
+// place: each old node stays where it was, the new ones fill the new plane, no two coincide.
+TEST_F(GridInterfaceEditTest, EveryNodeKeepsItsPlaceThroughInsertsAndMerges) {
+  struct Case {
+    bool is2D;
+    int iAxis, jAxis, kAxis, numbering;
+    int direction;
+    bool merge;  // slices 1..3 merge; otherwise slice 2 splits
+    int nodesAfter;
+  };
+  const Case cases[] = {
+      {false, -2, 1, -3, 0, kSplitI, false, 5 * 4 * 3}, {false, -2, 1, -3, 0, kSplitJ, false, 4 * 5 * 3},
+      {false, -2, 1, -3, 0, kSplitK, false, 4 * 4 * 4}, {false, 1, 2, 3, 1, kSplitI, false, 5 * 4 * 3},
+      {false, 1, -2, 3, 1, kSplitK, false, 4 * 4 * 4},  {false, -2, 1, -3, 0, kSplitI, true, 2 * 4 * 3},
+      {false, 1, 2, 3, 1, kSplitJ, true, 4 * 2 * 3},    {true, 1, 2, 0, 0, kSplitI, false, 5 * 4},
+      {true, -2, 1, 0, 0, kSplitJ, false, 4 * 5},       {true, 1, 2, 0, 0, kSplitJ, true, 4 * 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.is2D ? "2D" : "3D") << " direction " << c.direction << " numbering "
+                                      << c.numbering << (c.merge ? " merge" : " split"));
+    const auto location = [&](const gridnoderec* n) {
+      Point3d p;
+      c.is2D ? geGet2DNodeLocation(&p, n->id) : geGet3DNodeLocation(&p, n->id);
+      return std::array<double, 3>{p.x, p.y, p.z};
+    };
+    if (c.is2D) {
+      gridcreaterec p;
+      p.is2D = 1, p.numCellsX = p.numCellsY = 3, p.lengthX = p.lengthY = 30.0, p.iAxis = c.iAxis, p.jAxis = c.jAxis;
+      ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    } else {
+      build3D(3, 3, 2, c.iAxis, c.jAxis, c.kAxis, c.numbering);
+    }
+    gridrec& g = geGrid(c.is2D);
+    std::map<const gridnoderec*, std::array<double, 3>> before;
+    for (const gridnoderec* n : g.nodes) before[n] = location(n);
+    if (c.merge) {
+      ASSERT_TRUE(geiMergeGridSlices(c.is2D, c.direction, 1, 3));
+    } else {
+      const gridcellrec& picked = *(c.is2D ? geGet2DCell(2, 2) : geGet3DCell(2, 2, 1));
+      ASSERT_TRUE(geiInsertGridInterface(c.is2D, c.direction, picked, geiSliceMiddle(c.is2D, c.direction, picked)));
+    }
+    ASSERT_EQ(static_cast<int>(g.nodes.size()), c.nodesAfter);
+    std::set<std::array<double, 3>> places;
+    for (size_t id = 1; id <= g.nodes.size(); ++id) {
+      const gridnoderec* n = g.nodes[id - 1];
+      ASSERT_EQ(n->id, static_cast<int>(id));
+      const std::array<double, 3> now = location(n);
+      if (before.contains(n)) EXPECT_EQ(now, before.at(n)) << "node " << id;
+      places.insert(now);
+    }
+    EXPECT_EQ(places.size(), g.nodes.size());
+    c.is2D ? daDelete2DGridData() : daDelete3DGridData(0);
   }
 }
 
@@ -240,7 +301,7 @@ TEST_F(GridInterfaceEditTest, DraggingTheFirstNodeMovesTheOriginAndKeepsEveryOth
   EXPECT_NEAR(g.originY, target.y, 1e-9);
   EXPECT_DOUBLE_EQ(g.lengthX, 25.0);
   for (const gridnoderec* n : g.nodes) {
-    if (n->i == 1) continue;
+    if (geGetNodeIndices(g, *n).i == 1) continue;
     Point3d now;
     geGet3DNodeLocation(&now, n->id);
     EXPECT_NEAR(now.x, before[n->id].x, 1e-9);

@@ -112,8 +112,10 @@ TEST_F(GridLocationTest, TopElevationIsInterpolatedOverTheColumn) {
   ge3DGrid().gridType = kMeshCentred;
   ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
   // Top nodes (k = 1) rise with x: z = 10 + x.
-  for (gridnoderec* n : ge3DGrid().nodes)
-    if (n->k == 1) n->z = 10.0 + geGet3DNodeLocalX(n->i, n->j, n->k);
+  for (gridnoderec* n : ge3DGrid().nodes) {
+    const GridIndices at = geGetNodeIndices(ge3DGrid(), *n);
+    if (at.k == 1) n->z = 10.0 + geGet3DNodeLocalX(at.i, at.j, at.k);
+  }
   EXPECT_DOUBLE_EQ(geInterpolateGridTopElevation(13.0, 4.0), 23.0);
   // Outside: column (1, 1), here x 0..10 at high y, extrapolated along its plane.
   EXPECT_DOUBLE_EQ(geInterpolateGridTopElevation(-10.0, 15.0), 0.0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GridFixture.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/LayerRedistribution.h"
 
 namespace {
@@ -54,7 +55,10 @@ TEST_F(LayerRedistributionTest, AMeshCentredGridMovesItsNodesColumnByColumn) {
   ASSERT_TRUE(geApplyLayerRedistribution(r));
   const gridrec& g = ge3DGrid();
   EXPECT_EQ(g.edgesZ, (std::vector<double>{0, 15, 20}));
-  for (const gridnoderec* n : g.nodes) EXPECT_DOUBLE_EQ(n->z, n->k == 1 ? 20.0 : n->k == 2 ? 15.0 : 0.0);
+  for (const gridnoderec* n : g.nodes) {
+    const int k = geGetNodeIndices(g, *n).k;
+    EXPECT_DOUBLE_EQ(n->z, k == 1 ? 20.0 : k == 2 ? 15.0 : 0.0);
+  }
 }
 
 TEST_F(LayerRedistributionTest, MismatchedFractionsAndAnEmptyRangeAreRefused) {

@@ -294,14 +294,15 @@ TEST_F(OrthoViewTest, SliceNodesComeInPlaneOrder) {
     gdiGetOrthoSliceNodes(nodes, c.slice, c.direction);
     ASSERT_EQ(nodes.size(), c.count);
     if (c.count == 0) continue;
-    EXPECT_EQ(nodes[1]->i, c.second[0]);
-    EXPECT_EQ(nodes[1]->j, c.second[1]);
-    EXPECT_EQ(nodes[1]->k, c.second[2]);
+    const GridIndices second = geGetNodeIndices(ge3DGrid(), *nodes[1]);
+    EXPECT_EQ(second.i, c.second[0]);
+    EXPECT_EQ(second.j, c.second[1]);
+    EXPECT_EQ(second.k, c.second[2]);
   }
   enter(kOrthoRow, 2);
   gdiGetOrthoSliceNodes(nodes, kCurrentOrthoSlice, kCurrentOrthoDirection);
   ASSERT_EQ(nodes.size(), 15u);
-  EXPECT_EQ(nodes.front()->i, 2);
+  EXPECT_EQ(geGetNodeIndices(ge3DGrid(), *nodes.front()).i, 2);
 }
 
 }  // namespace

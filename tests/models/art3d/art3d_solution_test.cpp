@@ -17,6 +17,7 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridDataSetOwners.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/iso/IsoSurfaceRecords.h"
 #include "models/art3d/Art3dCenterlinePlot.h"
@@ -183,7 +184,10 @@ TEST_F(Art3dSolutionTest, TheCenterlineTakesTheMiddleRowOfLayerNz) {
   write(path("conc.dat"), nodeDataset("conc", nodes(), cells()));
   write(path("sim.dss"), "DATA conc.dat\n");
   artReadSolution(path("sim.art"));
-  for (gridnoderec* node : ge3DGrid().nodes) node->scalar = static_cast<float>(100 * node->i + node->j + 0.5 * node->k);
+  for (gridnoderec* node : ge3DGrid().nodes) {
+    const GridIndices at = geGetNodeIndices(ge3DGrid(), *node);
+    node->scalar = static_cast<float>(100 * at.i + at.j + 0.5 * at.k);
+  }
   const EPlotSeriesData data = artCenterlineData();
   ASSERT_EQ(data.subsets, 1);
   ASSERT_EQ(data.points, 5);

@@ -28,6 +28,7 @@ std::vector<int> rings[2];  // rings[0] the current ring, rings[1] the next one 
 int ringCapacity = kInitialRingCapacity;
 
 tintrianglerec* searchStart = nullptr;
+int searchStartIndex = -1;  // searchStart among the ring index's triangles, -1 when not known
 int searchCounter = 1;
 int searchBase = 0;
 
@@ -41,12 +42,26 @@ struct RingNode {
   int firstAdjacent;  // the neighbours: adjacent[firstAdjacent] up to the next node's firstAdjacent
 };
 
+// A triangle as the walk to a target reads it: its corners' positions and the triangle across each
+// edge (corner k to k + 1) as trAdjacentTriangle gives it, -1 for none. Walking these instead of the
+// triangle records and their corners' link lists spares a cache miss at nearly every step.
+struct RingTriangle {
+  int corner[3];
+  int neighbour[3];
+};
+
 struct RingIndex {
   std::vector<RingNode> nodes;     // by position, one more at the end closing the last neighbour range
   std::vector<vertexrec*> vertex;  // by position
   std::vector<int> adjacent;
   std::vector<int> positionById;   // by vertex id, -1 for none
   int count = 0;
+  // The vertices' triangles, grouped by their lowest corner position: those of position p from
+  // firstTriangle[p] up to firstTriangle[p + 1].
+  std::vector<RingTriangle> triangles;
+  std::vector<tintrianglerec*> triangleRecord;
+  std::vector<int> firstTriangle;
+  bool walkable = false;  // every corner and neighbour of the triangles is in the index
 };
 
 RingIndex ringIndex;
@@ -92,11 +107,62 @@ uint32_t zOrderKey(double x, double y, double x0, double y0, double sx, double s
   return spread(qx) | (spread(qy) << 1);
 }
 
+// The triangle's position among the index's triangles; -1 when it is not there.
+int triangleIndexOf(const tintrianglerec* t) {
+  const RingIndex& r = ringIndex;
+  int owner = r.count;
+  for (const vertexrec* corner : t->corner) {
+    const int p = corner ? positionOf(corner) : -1;
+    if (p < 0) return -1;
+    owner = std::min(owner, p);
+  }
+  for (int k = r.firstTriangle[static_cast<size_t>(owner)]; k < r.firstTriangle[static_cast<size_t>(owner) + 1]; ++k)
+    if (r.triangleRecord[static_cast<size_t>(k)] == t) return k;
+  return -1;
+}
+
+// The triangles of the vertices' links, each under its lowest corner, then their neighbours.
+void buildRingTriangles() {
+  RingIndex& r = ringIndex;
+  r.triangles.clear();
+  r.triangleRecord.clear();
+  r.firstTriangle.assign(static_cast<size_t>(r.count) + 1, 0);
+  r.walkable = true;
+  for (int i = 0; i < r.count; ++i) {
+    const int first = static_cast<int>(r.triangles.size());
+    r.firstTriangle[static_cast<size_t>(i)] = first;
+    for (const trianglelinkrec* link = r.vertex[static_cast<size_t>(i)]->triangleLinks; link; link = link->next) {
+      tintrianglerec* t = link->triangle;
+      RingTriangle flat{{-1, -1, -1}, {-1, -1, -1}};
+      int owner = r.count;
+      for (int k = 0; k < 3; ++k) {
+        flat.corner[k] = t->corner[k] ? positionOf(t->corner[k]) : -1;
+        if (flat.corner[k] < 0) r.walkable = false;
+        owner = std::min(owner, flat.corner[k]);
+      }
+      // A triangle with a repeated corner is in that corner's links more than once.
+      if (owner != i || std::find(r.triangleRecord.begin() + first, r.triangleRecord.end(), t) != r.triangleRecord.end())
+        continue;
+      r.triangles.push_back(flat);
+      r.triangleRecord.push_back(t);
+    }
+  }
+  r.firstTriangle[static_cast<size_t>(r.count)] = static_cast<int>(r.triangles.size());
+  if (!r.walkable) return;
+  for (size_t k = 0; k < r.triangles.size(); ++k)
+    for (int e = 0; e < 3; ++e)
+      if (const tintrianglerec* s = trAdjacentTriangle(r.triangleRecord[k], e)) {
+        r.triangles[k].neighbour[e] = triangleIndexOf(s);
+        if (r.triangles[k].neighbour[e] < 0) r.walkable = false;
+      }
+}
+
 // Positions in Z-order, then each vertex's distinct neighbours across its triangles' edges, in the
-// order its triangle links give them. False after an out-of-memory report.
+// order its triangle links give them, and the flat triangles. False after an out-of-memory report.
 bool buildRingIndex(const vertexlistrec& vertices) {
   RingIndex& r = ringIndex;
   invalidateLayerCache();
+  searchStartIndex = -1;
   try {
     int largestId = 0;
     double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
@@ -139,6 +205,7 @@ bool buildRingIndex(const vertexlistrec& vertices) {
     }
     r.nodes[static_cast<size_t>(r.count)].firstAdjacent = static_cast<int>(r.adjacent.size());
     for (RingNode& node : r.nodes) node.mark = 0;
+    buildRingTriangles();
   } catch (const std::bad_alloc&) {
     utOutOfMemory("iniResetSearchMarks");
     ringIndex = RingIndex{};
@@ -179,6 +246,42 @@ void resetMarksWhenOverflowing() {
 }
 
 bool reached(const RingNode& node) { return node.mark >= searchBase; }
+
+// iniWalkToTriangle over the flat triangles: the same tests in the same order reach the same
+// triangle. limit: the most steps; last: the triangle the walk stopped at.
+int walkRingTriangles(int start, int limit, double x, double y, int& last) {
+  const RingTriangle* triangles = ringIndex.triangles.data();
+  const RingNode* nodes = ringIndex.nodes.data();
+  int t = start;
+  last = t;
+  for (int steps = 0; steps <= limit; ++steps) {
+    const RingTriangle& triangle = triangles[t];
+    int beyond = -1;
+    for (int i = 0; i < 3 && beyond < 0; ++i) {
+      const RingNode& a = nodes[triangle.corner[i]];
+      const RingNode& b = nodes[triangle.corner[(i + 1) % 3]];
+      const RingNode& c = nodes[triangle.corner[(i + 2) % 3]];
+      if (!gmPointOnSideOfLineG({a.x, a.y, 0}, {b.x, b.y, 0}, {c.x, c.y, 0}, x, y)) beyond = i;
+    }
+    if (beyond < 0) return t;
+    t = triangle.neighbour[beyond];
+    if (t < 0) return -1;
+    last = t;
+  }
+  return -1;
+}
+
+// The walk's start among the flat triangles: the last search's triangle, else the list's first;
+// -1 when the flat triangles cannot be walked from it.
+int flatSearchStart(const trianglelistrec& triangles) {
+  const RingIndex& r = ringIndex;
+  if (!r.walkable) return -1;
+  if (!searchStart) return triangles.head ? triangleIndexOf(triangles.head) : -1;
+  if (searchStartIndex >= 0 && static_cast<size_t>(searchStartIndex) < r.triangleRecord.size() &&
+      r.triangleRecord[static_cast<size_t>(searchStartIndex)] == searchStart)
+    return searchStartIndex;
+  return triangleIndexOf(searchStart);
+}
 
 // Heap on indexes 1..n, farthest at the root.
 void siftDown(closestrec* heap, int n, int i) {
@@ -266,10 +369,11 @@ int beginSearch() {
 bool startLayers(const int (&corners)[3]) {
   LayerCache& c = layerCache;
   try {
-    // Every vertex enters the layers at most once, so the node array is sized once for the index.
+    // Every vertex enters the layers at most once, so the node array is sized once for the index
+    // (one more for the scratch entry addLayer writes past the last).
     if (c.mark.size() != static_cast<size_t>(ringIndex.count) || c.stamp >= kMarkResetLimit) {
       c.mark.assign(static_cast<size_t>(ringIndex.count), 0);
-      c.nodes.resize(static_cast<size_t>(ringIndex.count));
+      c.nodes.resize(static_cast<size_t>(ringIndex.count) + 1);
       c.stamp = 0;
     }
     ++c.stamp;
@@ -307,10 +411,13 @@ bool addLayer() {
   for (int i = begin; i < end; ++i) {
     const int v = layers[i].position;
     for (int a = nodes[v].firstAdjacent, last = nodes[v + 1].firstAdjacent; a < last; ++a) {
+      // Written whether or not it is new, and kept only when it is: whether a neighbour is already
+      // in the layers is a coin toss, and a mispredicted branch costs more than the store.
       const int w = adjacent[a];
-      if (mark[w] == stamp) continue;
+      const bool fresh = mark[w] != stamp;
       mark[w] = stamp;
-      layers[size++] = {nodes[w].x, nodes[w].y, w};
+      layers[size] = {nodes[w].x, nodes[w].y, w};
+      size += fresh;
     }
   }
   c.size = size;
@@ -439,7 +546,10 @@ void iniFreeRingArrays() {
   std::vector<int>().swap(rings[1]);
 }
 
-void iniClearSearchStart() { searchStart = nullptr; }
+void iniClearSearchStart() {
+  searchStart = nullptr;
+  searchStartIndex = -1;
+}
 tintrianglerec*& iniSearchStart() { return searchStart; }
 
 void iniResetSearchMarks(vertexlistrec& vertices) {
@@ -598,16 +708,28 @@ bool iniInsertNextLevelNeighbors(int n, int level, int& ringCount, closestrec* h
 int iniFindClosestLocal(trianglelistrec& triangles, vertexlistrec& vertices, double x, double y, int n,
                         closestrec* array, int quadrant) {
   if (n <= 0) return 0;
-  tintrianglerec* last = nullptr;
-  tintrianglerec* t = iniWalkToTriangle(triangles, searchStart, x, y, last);
-  if (!t) t = last;
-  if (!t) {
-    array[0] = {nullptr, kEmptyDistance};
-    return 0;
-  }
-  searchStart = t;
   if (ringIndex.count != vertices.count && !buildRingIndex(vertices)) return 0;
-  const int corners[3] = {positionOf(t->corner[0]), positionOf(t->corner[1]), positionOf(t->corner[2])};
+  int corners[3];
+  if (const int start = flatSearchStart(triangles); start >= 0) {
+    int last = -1;
+    int t = walkRingTriangles(start, triangles.count, x, y, last);
+    if (t < 0) t = last;
+    searchStart = ringIndex.triangleRecord[static_cast<size_t>(t)];
+    searchStartIndex = t;
+    std::copy(std::begin(ringIndex.triangles[static_cast<size_t>(t)].corner),
+              std::end(ringIndex.triangles[static_cast<size_t>(t)].corner), corners);
+  } else {
+    tintrianglerec* last = nullptr;
+    tintrianglerec* t = iniWalkToTriangle(triangles, searchStart, x, y, last);
+    if (!t) t = last;
+    if (!t) {
+      array[0] = {nullptr, kEmptyDistance};
+      return 0;
+    }
+    searchStart = t;
+    searchStartIndex = -1;
+    for (int k = 0; k < 3; ++k) corners[k] = positionOf(t->corner[k]);
+  }
   LayerCache& c = layerCache;
   if (!c.valid || !std::equal(std::begin(corners), std::end(corners), std::begin(c.corners))) {
     if (!startLayers(corners)) return 0;

@@ -35,11 +35,13 @@ int searchBase = 0;
 // The triangulation's adjacency in flat arrays, built when a search run starts: a ring step reads the
 // neighbours, coordinates and marks of contiguous entries instead of chasing every vertex's triangle
 // links (the pointer chasing took most of an interpolation's time). Positions follow a Z-order curve
-// over the points, so that neighbours in the plane are mostly neighbours in memory.
-struct RingNode {
+// over the points, so that neighbours in the plane are mostly neighbours in memory. A node fills half
+// a cache line: a neighbour's coordinates and marks come with one miss.
+struct alignas(32) RingNode {
   double x, y;
   int mark;           // against searchBase and the levels
   int firstAdjacent;  // the neighbours: adjacent[firstAdjacent] up to the next node's firstAdjacent
+  int layerMark;      // == the layer cache's stamp when in its layers
 };
 
 // A triangle as the walk to a target reads it: its corners' positions and the triangle across each
@@ -81,8 +83,7 @@ struct LayerCache {
   std::vector<CachedNode> nodes;  // layer after layer, each in the order the walk reaches them
   int size = 0;                   // the nodes in use
   std::vector<int> layerEnd;      // one past each layer's last node
-  std::vector<int> mark;          // by position: == stamp when in the layers
-  int stamp = 0;
+  int stamp = 0;                  // against the nodes' layerMark
 };
 
 LayerCache layerCache;
@@ -180,7 +181,7 @@ bool buildRingIndex(const vertexlistrec& vertices) {
     for (vertexrec* v : r.vertex) keyed.push_back({zOrderKey(v->x, v->y, x0, y0, sx, sy), v});
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     r.positionById.assign(static_cast<size_t>(largestId) + 1, -1);
-    r.nodes.assign(static_cast<size_t>(r.count) + 1, RingNode{0.0, 0.0, 0, 0});
+    r.nodes.assign(static_cast<size_t>(r.count) + 1, RingNode{0.0, 0.0, 0, 0, 0});
     for (int i = 0; i < r.count; ++i) {
       vertexrec* v = keyed[static_cast<size_t>(i)].second;
       r.vertex[static_cast<size_t>(i)] = v;
@@ -370,18 +371,21 @@ bool startLayers(const int (&corners)[3]) {
   LayerCache& c = layerCache;
   try {
     // Every vertex enters the layers at most once, so the node array is sized once for the index
-    // (one more for the scratch entry addLayer writes past the last).
-    if (c.mark.size() != static_cast<size_t>(ringIndex.count) || c.stamp >= kMarkResetLimit) {
-      c.mark.assign(static_cast<size_t>(ringIndex.count), 0);
-      c.nodes.resize(static_cast<size_t>(ringIndex.count) + 1);
+    // (one more for the scratch entry addLayer writes past the last); sized afresh (a new index, or
+    // a cache dropped after running out of memory), it starts the stamps again.
+    const bool fresh = c.nodes.size() != static_cast<size_t>(ringIndex.count) + 1;
+    if (fresh) c.nodes.resize(static_cast<size_t>(ringIndex.count) + 1);
+    if (fresh || c.stamp >= kMarkResetLimit) {
+      for (RingNode& node : ringIndex.nodes) node.layerMark = 0;
       c.stamp = 0;
     }
     ++c.stamp;
     c.size = 0;
     for (const int p : corners) {
-      if (p < 0 || c.mark[static_cast<size_t>(p)] == c.stamp) continue;
-      c.mark[static_cast<size_t>(p)] = c.stamp;
-      const RingNode& node = ringIndex.nodes[static_cast<size_t>(p)];
+      if (p < 0) continue;
+      RingNode& node = ringIndex.nodes[static_cast<size_t>(p)];
+      if (node.layerMark == c.stamp) continue;
+      node.layerMark = c.stamp;
       c.nodes[static_cast<size_t>(c.size++)] = {node.x, node.y, p};
     }
     c.layerEnd.assign(1, c.size);
@@ -400,10 +404,9 @@ bool startLayers(const int (&corners)[3]) {
 bool addLayer() {
   LayerCache& c = layerCache;
   // Locals, so that the compiler keeps them in registers across the stores to the marks.
-  const RingNode* nodes = ringIndex.nodes.data();
+  RingNode* nodes = ringIndex.nodes.data();
   const int* adjacent = ringIndex.adjacent.data();
   CachedNode* layers = c.nodes.data();
-  int* mark = c.mark.data();
   const int stamp = c.stamp;
   const size_t count = c.layerEnd.size();
   const int begin = count >= 2 ? c.layerEnd[count - 2] : 0, end = c.layerEnd[count - 1];
@@ -414,9 +417,10 @@ bool addLayer() {
       // Written whether or not it is new, and kept only when it is: whether a neighbour is already
       // in the layers is a coin toss, and a mispredicted branch costs more than the store.
       const int w = adjacent[a];
-      const bool fresh = mark[w] != stamp;
-      mark[w] = stamp;
-      layers[size] = {nodes[w].x, nodes[w].y, w};
+      RingNode& node = nodes[w];
+      const bool fresh = node.layerMark != stamp;
+      node.layerMark = stamp;
+      layers[size] = {node.x, node.y, w};
       size += fresh;
     }
   }

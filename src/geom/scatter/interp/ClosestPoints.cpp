@@ -452,8 +452,27 @@ bool offerLayer(int layer, closestrec* heap, int n, int& heapCount, double x, do
     changed = true;
   }
   if (i == end) return changed;
-  // A full heap: only a candidate nearer than its root replaces it.
+  // A full heap: only a candidate nearer than its root replaces it. Few are, so without a quadrant
+  // the candidates are measured four at a time and a block with none nearer is passed over whole.
   double farthest = heap[1].distance2;
+  constexpr int kBlock = 4;
+  for (; quadrant == -1 && i + kBlock <= end; i += kBlock) {
+    double d[kBlock];
+    bool nearer = false;
+    for (int k = 0; k < kBlock; ++k) {
+      const double dx = nodes[i + k].x - x, dy = nodes[i + k].y - y;
+      d[k] = dx * dx + dy * dy;
+      nearer |= d[k] < farthest;
+    }
+    if (!nearer) continue;
+    for (int k = 0; k < kBlock; ++k) {
+      if (!(d[k] < farthest)) continue;
+      heap[1] = {vertexAt[nodes[i + k].position], d[k]};
+      siftDown(heap, n, 1);
+      farthest = heap[1].distance2;
+      changed = true;
+    }
+  }
   for (; i < end; ++i) {
     const CachedNode& node = nodes[i];
     const double dx = node.x - x, dy = node.y - y;

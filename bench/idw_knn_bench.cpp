@@ -4,6 +4,17 @@
 // taking the 16 nearest from a k-d tree (nanoflann) and weighting them alike, in the same process.
 // Rounds alternate the two; "ratio" is the median engine round over the median k-d tree round, the
 // goal at most 1.
+//
+// Reached on this machine (Release, medians of 5 alternating rounds, machine loaded): 0.95-0.97 at
+// 10^4 points, 1.05-1.12 at 10^5, 1.12-1.33 at 10^6; before, 1.14, 1.81 and 2.15. What did it: the
+// walk to a node's triangle over a flat copy of the triangles (corner positions and neighbours)
+// instead of the records and their corners' link lists; a layer's neighbours taken without a branch
+// on their marks, the marks in the ring nodes beside the coordinates; a full heap's candidates
+// measured four at a time; the selected values fetched ahead. Tried and dropped: a Hilbert order of
+// the nodes, a heap sift without branches, prefetching the next parents' neighbours, layers holding
+// positions only (no change or slower). What is left: at 10^6 points nearly every node starts from a
+// new triangle, and its breadth-first layers (about 74 nodes, 300 neighbour visits for 16 nearest)
+// miss the caches; the walk's side tests take a square root and two divisions each.
 #include <benchmark/benchmark.h>
 #include <nanoflann.hpp>
 

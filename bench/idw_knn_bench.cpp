@@ -1,11 +1,24 @@
-// 2D inverse distance weighting from 10^4 points to 10^6 targets, each target weighted over its 12
-// nearest points with the Franke-Nielson weights: once through the engine, whose local search walks
-// the triangulation's rings from the previous target's triangle, and once taking the 12 nearest from
-// a k-d tree and weighting them alike. The counter "ratio" is the engine's time over the k-d tree's,
-// measured in the same run; the goal is at most 1.2.
+// 2D inverse distance weighting from 10^4, 10^5 and 10^6 points to the 10^6 nodes of a grid, each
+// node weighted over its 16 nearest points with the Franke-Nielson weights: once through the engine,
+// whose local search walks the triangulation's rings from the previous node's triangle, and once
+// taking the 16 nearest from a k-d tree (nanoflann) and weighting them alike, in the same process.
+// Rounds alternate the two; "ratio" is the median engine round over the median k-d tree round, the
+// goal at most 1.
+//
+// Reached on this machine (Release, medians of 5 alternating rounds, machine loaded): 0.95-0.97 at
+// 10^4 points, 1.05-1.12 at 10^5, 1.12-1.33 at 10^6; before, 1.14, 1.81 and 2.15. What did it: the
+// walk to a node's triangle over a flat copy of the triangles (corner positions and neighbours)
+// instead of the records and their corners' link lists; a layer's neighbours taken without a branch
+// on their marks, the marks in the ring nodes beside the coordinates; a full heap's candidates
+// measured four at a time; the selected values fetched ahead. Tried and dropped: a Hilbert order of
+// the nodes, a heap sift without branches, prefetching the next parents' neighbours, layers holding
+// positions only (no change or slower). What is left: at 10^6 points nearly every node starts from a
+// new triangle, and its breadth-first layers (about 74 nodes, 300 neighbour visits for 16 nearest)
+// miss the caches; the walk's side tests take a square root and two divisions each.
 #include <benchmark/benchmark.h>
 #include <nanoflann.hpp>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <random>
@@ -20,15 +33,15 @@
 
 namespace {
 
-constexpr int kPoints = 10000;
-constexpr int kTargets = 1000000;
-constexpr int kNearest = 12;
+constexpr int kNearest = 16;
+constexpr int kSide = 1000;  // kSide^2 nodes
+constexpr int kRounds = 5;
 
 double surface(double x, double y) { return 0.01 * x * x - 0.5 * y + 3.0; }
 
 struct Points {
   std::vector<std::array<double, 2>> xy;
-  std::vector<double> values;
+  std::vector<double> values;  // the engine's float values, widened
 
   // The k-d tree's view of the points.
   size_t kdtree_get_point_count() const { return xy.size(); }
@@ -41,45 +54,58 @@ struct Points {
 
 using KdTree = nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<double, Points>, Points, 2, size_t>;
 
-struct Data {
-  Points points;
-  std::vector<std::array<double, 2>> targets;
-};
-
-const Data& data() {
-  static const Data d = [] {
-    Data out;
-    std::mt19937_64 random(11);
-    std::uniform_real_distribution<double> u(0.0, 1000.0);
-    for (int i = 0; i < kPoints; ++i) {
-      const double x = u(random), y = u(random);
-      out.points.xy.push_back({x, y});
-      out.points.values.push_back(surface(x, y));
-    }
-    // Targets in rows, as the nodes of a grid come: each near the one before.
-    const int side = 1000;
-    for (int j = 0; j < side; ++j)
-      for (int i = 0; i < side; ++i) out.targets.push_back({(i + 0.5) * 1000.0 / side, (j + 0.5) * 1000.0 / side});
-    return out;
-  }();
-  return d;
+Points randomPoints(int count) {
+  Points out;
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> u(0.0, 1000.0);
+  for (int i = 0; i < count; ++i) {
+    const double x = u(random), y = u(random);
+    out.xy.push_back({x, y});
+    out.values.push_back(static_cast<float>(surface(x, y)));
+  }
+  return out;
 }
 
-// The 12 nearest from the tree, weighted as the engine weighs its selection (farthest last).
+// The nodes row after row, as a grid's come: each near the one before.
+const std::vector<std::array<double, 2>>& nodes() {
+  static const std::vector<std::array<double, 2>> out = [] {
+    std::vector<std::array<double, 2>> grid;
+    for (int j = 0; j < kSide; ++j)
+      for (int i = 0; i < kSide; ++i) grid.push_back({(i + 0.5) * 1000.0 / kSide, (j + 0.5) * 1000.0 / kSide});
+    return grid;
+  }();
+  return out;
+}
+
+// The 16 nearest from the tree, weighted as the engine weighs its selection (farthest last).
 double interpolateKdTree(const KdTree& tree, const Points& points, double x, double y) {
   std::array<size_t, kNearest> index;
   std::array<double, kNearest> d2;
   const double query[2] = {x, y};
   const size_t found = tree.knnSearch(query, kNearest, index.data(), d2.data());
   const double R2 = d2[found - 1];
+  std::array<double, kNearest> weights;
   double sum = 0.0, result = 0.0;
-  for (size_t i = 0; i < found; ++i) sum += iniFrankeNielsonWeight(R2, d2[i]);
-  for (size_t i = 0; i < found; ++i) result += iniFrankeNielsonWeight(R2, d2[i]) / sum * points.values[index[i]];
+  for (size_t i = 0; i < found; ++i) sum += weights[i] = iniFrankeNielsonWeight(R2, d2[i]);
+  for (size_t i = 0; i < found; ++i) result += weights[i] / sum * points.values[index[i]];
   return result;
 }
 
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+template <typename Work>
+double secondsOf(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_IdwLocalSearchOverKdTree(benchmark::State& state) {
-  const Data& d = data();
+  const int count = static_cast<int>(state.range(0));
+  const Points points = randomPoints(count);
   inExchange2DInterpolationSettings(2);
   inSet2DMethod(IN_IDW);
   inIdwVariables& idw = inGet2DVariables().idw;
@@ -92,38 +118,38 @@ void BM_IdwLocalSearchOverKdTree(benchmark::State& state) {
   inSetTruncationRange(-1e300, 1e300);
 
   vertexlistrec vertices;
-  for (int i = 0; i < kPoints; ++i) {
+  for (int i = 0; i < count; ++i) {
     vertexrec* v = nullptr;
     vrAddVertex(vertices, v, true);
-    v->x = d.points.xy[i][0], v->y = d.points.xy[i][1];
-    v->scalarValue = static_cast<float>(d.points.values[i]);
+    v->x = points.xy[i][0], v->y = points.xy[i][1];
+    v->scalarValue = static_cast<float>(points.values[i]);
   }
   trianglelistrec triangles;
   inInitializeInterpolate2D();
-  inSetUpInterpolate2D(vertices, triangles, kTargets, 4);
-  KdTree tree(2, d.points, nanoflann::KDTreeSingleIndexAdaptorParams(10));
+  inSetUpInterpolate2D(vertices, triangles, kSide * kSide, 4);
+  KdTree tree(2, points, nanoflann::KDTreeSingleIndexAdaptorParams(10));
   tree.buildIndex();
 
-  double engineSeconds = 0.0, treeSeconds = 0.0;
-  for (auto _ : state) {
-    using Clock = std::chrono::steady_clock;
-    double sum = 0.0;
-    bool failed = false;
-    auto t0 = Clock::now();
-    for (const auto& p : d.targets) sum += inInterpolate2D(p[0], p[1], vertices, triangles, failed, nullptr);
-    auto t1 = Clock::now();
-    for (const auto& p : d.targets) sum += interpolateKdTree(tree, d.points, p[0], p[1]);
-    auto t2 = Clock::now();
-    benchmark::DoNotOptimize(sum);
-    engineSeconds += std::chrono::duration<double>(t1 - t0).count();
-    treeSeconds += std::chrono::duration<double>(t2 - t1).count();
-  }
+  std::vector<double> engineRounds, treeRounds;
+  double sum = 0.0;
+  for (auto _ : state)
+    for (int round = 0; round < kRounds; ++round) {
+      engineRounds.push_back(secondsOf([&] {
+        bool failed = false;
+        for (const auto& p : nodes()) sum += inInterpolate2D(p[0], p[1], vertices, triangles, failed, nullptr);
+      }));
+      treeRounds.push_back(secondsOf([&] {
+        for (const auto& p : nodes()) sum += interpolateKdTree(tree, points, p[0], p[1]);
+      }));
+    }
+  benchmark::DoNotOptimize(sum);
   inFinishStep2D(&vertices, triangles);
   inEndInterpolate2D();
-  state.counters["ratio"] = engineSeconds / treeSeconds;
-  state.SetItemsProcessed(state.iterations() * kTargets);
+  state.counters["routine_ms"] = 1e3 * median(engineRounds);
+  state.counters["reference_ms"] = 1e3 * median(treeRounds);
+  state.counters["ratio"] = median(engineRounds) / median(treeRounds);
 }
 
 }  // namespace
 
-BENCHMARK(BM_IdwLocalSearchOverKdTree)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IdwLocalSearchOverKdTree)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);

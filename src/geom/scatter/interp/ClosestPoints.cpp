@@ -28,17 +28,28 @@ std::vector<int> rings[2];  // rings[0] the current ring, rings[1] the next one 
 int ringCapacity = kInitialRingCapacity;
 
 tintrianglerec* searchStart = nullptr;
+int searchStartIndex = -1;  // searchStart among the ring index's triangles, -1 when not known
 int searchCounter = 1;
 int searchBase = 0;
 
 // The triangulation's adjacency in flat arrays, built when a search run starts: a ring step reads the
 // neighbours, coordinates and marks of contiguous entries instead of chasing every vertex's triangle
 // links (the pointer chasing took most of an interpolation's time). Positions follow a Z-order curve
-// over the points, so that neighbours in the plane are mostly neighbours in memory.
-struct RingNode {
+// over the points, so that neighbours in the plane are mostly neighbours in memory. A node fills half
+// a cache line: a neighbour's coordinates and marks come with one miss.
+struct alignas(32) RingNode {
   double x, y;
   int mark;           // against searchBase and the levels
   int firstAdjacent;  // the neighbours: adjacent[firstAdjacent] up to the next node's firstAdjacent
+  int layerMark;      // == the layer cache's stamp when in its layers
+};
+
+// A triangle as the walk to a target reads it: its corners' positions and the triangle across each
+// edge (corner k to k + 1) as trAdjacentTriangle gives it, -1 for none. Walking these instead of the
+// triangle records and their corners' link lists spares a cache miss at nearly every step.
+struct RingTriangle {
+  int corner[3];
+  int neighbour[3];
 };
 
 struct RingIndex {
@@ -47,6 +58,12 @@ struct RingIndex {
   std::vector<int> adjacent;
   std::vector<int> positionById;   // by vertex id, -1 for none
   int count = 0;
+  // The vertices' triangles, grouped by their lowest corner position: those of position p from
+  // firstTriangle[p] up to firstTriangle[p + 1].
+  std::vector<RingTriangle> triangles;
+  std::vector<tintrianglerec*> triangleRecord;
+  std::vector<int> firstTriangle;
+  bool walkable = false;  // every corner and neighbour of the triangles is in the index
 };
 
 RingIndex ringIndex;
@@ -66,8 +83,7 @@ struct LayerCache {
   std::vector<CachedNode> nodes;  // layer after layer, each in the order the walk reaches them
   int size = 0;                   // the nodes in use
   std::vector<int> layerEnd;      // one past each layer's last node
-  std::vector<int> mark;          // by position: == stamp when in the layers
-  int stamp = 0;
+  int stamp = 0;                  // against the nodes' layerMark
 };
 
 LayerCache layerCache;
@@ -92,11 +108,62 @@ uint32_t zOrderKey(double x, double y, double x0, double y0, double sx, double s
   return spread(qx) | (spread(qy) << 1);
 }
 
+// The triangle's position among the index's triangles; -1 when it is not there.
+int triangleIndexOf(const tintrianglerec* t) {
+  const RingIndex& r = ringIndex;
+  int owner = r.count;
+  for (const vertexrec* corner : t->corner) {
+    const int p = corner ? positionOf(corner) : -1;
+    if (p < 0) return -1;
+    owner = std::min(owner, p);
+  }
+  for (int k = r.firstTriangle[static_cast<size_t>(owner)]; k < r.firstTriangle[static_cast<size_t>(owner) + 1]; ++k)
+    if (r.triangleRecord[static_cast<size_t>(k)] == t) return k;
+  return -1;
+}
+
+// The triangles of the vertices' links, each under its lowest corner, then their neighbours.
+void buildRingTriangles() {
+  RingIndex& r = ringIndex;
+  r.triangles.clear();
+  r.triangleRecord.clear();
+  r.firstTriangle.assign(static_cast<size_t>(r.count) + 1, 0);
+  r.walkable = true;
+  for (int i = 0; i < r.count; ++i) {
+    const int first = static_cast<int>(r.triangles.size());
+    r.firstTriangle[static_cast<size_t>(i)] = first;
+    for (const trianglelinkrec* link = r.vertex[static_cast<size_t>(i)]->triangleLinks; link; link = link->next) {
+      tintrianglerec* t = link->triangle;
+      RingTriangle flat{{-1, -1, -1}, {-1, -1, -1}};
+      int owner = r.count;
+      for (int k = 0; k < 3; ++k) {
+        flat.corner[k] = t->corner[k] ? positionOf(t->corner[k]) : -1;
+        if (flat.corner[k] < 0) r.walkable = false;
+        owner = std::min(owner, flat.corner[k]);
+      }
+      // A triangle with a repeated corner is in that corner's links more than once.
+      if (owner != i || std::find(r.triangleRecord.begin() + first, r.triangleRecord.end(), t) != r.triangleRecord.end())
+        continue;
+      r.triangles.push_back(flat);
+      r.triangleRecord.push_back(t);
+    }
+  }
+  r.firstTriangle[static_cast<size_t>(r.count)] = static_cast<int>(r.triangles.size());
+  if (!r.walkable) return;
+  for (size_t k = 0; k < r.triangles.size(); ++k)
+    for (int e = 0; e < 3; ++e)
+      if (const tintrianglerec* s = trAdjacentTriangle(r.triangleRecord[k], e)) {
+        r.triangles[k].neighbour[e] = triangleIndexOf(s);
+        if (r.triangles[k].neighbour[e] < 0) r.walkable = false;
+      }
+}
+
 // Positions in Z-order, then each vertex's distinct neighbours across its triangles' edges, in the
-// order its triangle links give them. False after an out-of-memory report.
+// order its triangle links give them, and the flat triangles. False after an out-of-memory report.
 bool buildRingIndex(const vertexlistrec& vertices) {
   RingIndex& r = ringIndex;
   invalidateLayerCache();
+  searchStartIndex = -1;
   try {
     int largestId = 0;
     double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
@@ -114,7 +181,7 @@ bool buildRingIndex(const vertexlistrec& vertices) {
     for (vertexrec* v : r.vertex) keyed.push_back({zOrderKey(v->x, v->y, x0, y0, sx, sy), v});
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     r.positionById.assign(static_cast<size_t>(largestId) + 1, -1);
-    r.nodes.assign(static_cast<size_t>(r.count) + 1, RingNode{0.0, 0.0, 0, 0});
+    r.nodes.assign(static_cast<size_t>(r.count) + 1, RingNode{0.0, 0.0, 0, 0, 0});
     for (int i = 0; i < r.count; ++i) {
       vertexrec* v = keyed[static_cast<size_t>(i)].second;
       r.vertex[static_cast<size_t>(i)] = v;
@@ -139,6 +206,7 @@ bool buildRingIndex(const vertexlistrec& vertices) {
     }
     r.nodes[static_cast<size_t>(r.count)].firstAdjacent = static_cast<int>(r.adjacent.size());
     for (RingNode& node : r.nodes) node.mark = 0;
+    buildRingTriangles();
   } catch (const std::bad_alloc&) {
     utOutOfMemory("iniResetSearchMarks");
     ringIndex = RingIndex{};
@@ -179,6 +247,42 @@ void resetMarksWhenOverflowing() {
 }
 
 bool reached(const RingNode& node) { return node.mark >= searchBase; }
+
+// iniWalkToTriangle over the flat triangles: the same tests in the same order reach the same
+// triangle. limit: the most steps; last: the triangle the walk stopped at.
+int walkRingTriangles(int start, int limit, double x, double y, int& last) {
+  const RingTriangle* triangles = ringIndex.triangles.data();
+  const RingNode* nodes = ringIndex.nodes.data();
+  int t = start;
+  last = t;
+  for (int steps = 0; steps <= limit; ++steps) {
+    const RingTriangle& triangle = triangles[t];
+    int beyond = -1;
+    for (int i = 0; i < 3 && beyond < 0; ++i) {
+      const RingNode& a = nodes[triangle.corner[i]];
+      const RingNode& b = nodes[triangle.corner[(i + 1) % 3]];
+      const RingNode& c = nodes[triangle.corner[(i + 2) % 3]];
+      if (!gmPointOnSideOfLineG({a.x, a.y, 0}, {b.x, b.y, 0}, {c.x, c.y, 0}, x, y)) beyond = i;
+    }
+    if (beyond < 0) return t;
+    t = triangle.neighbour[beyond];
+    if (t < 0) return -1;
+    last = t;
+  }
+  return -1;
+}
+
+// The walk's start among the flat triangles: the last search's triangle, else the list's first;
+// -1 when the flat triangles cannot be walked from it.
+int flatSearchStart(const trianglelistrec& triangles) {
+  const RingIndex& r = ringIndex;
+  if (!r.walkable) return -1;
+  if (!searchStart) return triangles.head ? triangleIndexOf(triangles.head) : -1;
+  if (searchStartIndex >= 0 && static_cast<size_t>(searchStartIndex) < r.triangleRecord.size() &&
+      r.triangleRecord[static_cast<size_t>(searchStartIndex)] == searchStart)
+    return searchStartIndex;
+  return triangleIndexOf(searchStart);
+}
 
 // Heap on indexes 1..n, farthest at the root.
 void siftDown(closestrec* heap, int n, int i) {
@@ -266,18 +370,22 @@ int beginSearch() {
 bool startLayers(const int (&corners)[3]) {
   LayerCache& c = layerCache;
   try {
-    // Every vertex enters the layers at most once, so the node array is sized once for the index.
-    if (c.mark.size() != static_cast<size_t>(ringIndex.count) || c.stamp >= kMarkResetLimit) {
-      c.mark.assign(static_cast<size_t>(ringIndex.count), 0);
-      c.nodes.resize(static_cast<size_t>(ringIndex.count));
+    // Every vertex enters the layers at most once, so the node array is sized once for the index
+    // (one more for the scratch entry addLayer writes past the last); sized afresh (a new index, or
+    // a cache dropped after running out of memory), it starts the stamps again.
+    const bool fresh = c.nodes.size() != static_cast<size_t>(ringIndex.count) + 1;
+    if (fresh) c.nodes.resize(static_cast<size_t>(ringIndex.count) + 1);
+    if (fresh || c.stamp >= kMarkResetLimit) {
+      for (RingNode& node : ringIndex.nodes) node.layerMark = 0;
       c.stamp = 0;
     }
     ++c.stamp;
     c.size = 0;
     for (const int p : corners) {
-      if (p < 0 || c.mark[static_cast<size_t>(p)] == c.stamp) continue;
-      c.mark[static_cast<size_t>(p)] = c.stamp;
-      const RingNode& node = ringIndex.nodes[static_cast<size_t>(p)];
+      if (p < 0) continue;
+      RingNode& node = ringIndex.nodes[static_cast<size_t>(p)];
+      if (node.layerMark == c.stamp) continue;
+      node.layerMark = c.stamp;
       c.nodes[static_cast<size_t>(c.size++)] = {node.x, node.y, p};
     }
     c.layerEnd.assign(1, c.size);
@@ -296,10 +404,9 @@ bool startLayers(const int (&corners)[3]) {
 bool addLayer() {
   LayerCache& c = layerCache;
   // Locals, so that the compiler keeps them in registers across the stores to the marks.
-  const RingNode* nodes = ringIndex.nodes.data();
+  RingNode* nodes = ringIndex.nodes.data();
   const int* adjacent = ringIndex.adjacent.data();
   CachedNode* layers = c.nodes.data();
-  int* mark = c.mark.data();
   const int stamp = c.stamp;
   const size_t count = c.layerEnd.size();
   const int begin = count >= 2 ? c.layerEnd[count - 2] : 0, end = c.layerEnd[count - 1];
@@ -307,10 +414,14 @@ bool addLayer() {
   for (int i = begin; i < end; ++i) {
     const int v = layers[i].position;
     for (int a = nodes[v].firstAdjacent, last = nodes[v + 1].firstAdjacent; a < last; ++a) {
+      // Written whether or not it is new, and kept only when it is: whether a neighbour is already
+      // in the layers is a coin toss, and a mispredicted branch costs more than the store.
       const int w = adjacent[a];
-      if (mark[w] == stamp) continue;
-      mark[w] = stamp;
-      layers[size++] = {nodes[w].x, nodes[w].y, w};
+      RingNode& node = nodes[w];
+      const bool fresh = node.layerMark != stamp;
+      node.layerMark = stamp;
+      layers[size] = {node.x, node.y, w};
+      size += fresh;
     }
   }
   c.size = size;
@@ -341,8 +452,27 @@ bool offerLayer(int layer, closestrec* heap, int n, int& heapCount, double x, do
     changed = true;
   }
   if (i == end) return changed;
-  // A full heap: only a candidate nearer than its root replaces it.
+  // A full heap: only a candidate nearer than its root replaces it. Few are, so without a quadrant
+  // the candidates are measured four at a time and a block with none nearer is passed over whole.
   double farthest = heap[1].distance2;
+  constexpr int kBlock = 4;
+  for (; quadrant == -1 && i + kBlock <= end; i += kBlock) {
+    double d[kBlock];
+    bool nearer = false;
+    for (int k = 0; k < kBlock; ++k) {
+      const double dx = nodes[i + k].x - x, dy = nodes[i + k].y - y;
+      d[k] = dx * dx + dy * dy;
+      nearer |= d[k] < farthest;
+    }
+    if (!nearer) continue;
+    for (int k = 0; k < kBlock; ++k) {
+      if (!(d[k] < farthest)) continue;
+      heap[1] = {vertexAt[nodes[i + k].position], d[k]};
+      siftDown(heap, n, 1);
+      farthest = heap[1].distance2;
+      changed = true;
+    }
+  }
   for (; i < end; ++i) {
     const CachedNode& node = nodes[i];
     const double dx = node.x - x, dy = node.y - y;
@@ -439,7 +569,10 @@ void iniFreeRingArrays() {
   std::vector<int>().swap(rings[1]);
 }
 
-void iniClearSearchStart() { searchStart = nullptr; }
+void iniClearSearchStart() {
+  searchStart = nullptr;
+  searchStartIndex = -1;
+}
 tintrianglerec*& iniSearchStart() { return searchStart; }
 
 void iniResetSearchMarks(vertexlistrec& vertices) {
@@ -598,16 +731,28 @@ bool iniInsertNextLevelNeighbors(int n, int level, int& ringCount, closestrec* h
 int iniFindClosestLocal(trianglelistrec& triangles, vertexlistrec& vertices, double x, double y, int n,
                         closestrec* array, int quadrant) {
   if (n <= 0) return 0;
-  tintrianglerec* last = nullptr;
-  tintrianglerec* t = iniWalkToTriangle(triangles, searchStart, x, y, last);
-  if (!t) t = last;
-  if (!t) {
-    array[0] = {nullptr, kEmptyDistance};
-    return 0;
-  }
-  searchStart = t;
   if (ringIndex.count != vertices.count && !buildRingIndex(vertices)) return 0;
-  const int corners[3] = {positionOf(t->corner[0]), positionOf(t->corner[1]), positionOf(t->corner[2])};
+  int corners[3];
+  if (const int start = flatSearchStart(triangles); start >= 0) {
+    int last = -1;
+    int t = walkRingTriangles(start, triangles.count, x, y, last);
+    if (t < 0) t = last;
+    searchStart = ringIndex.triangleRecord[static_cast<size_t>(t)];
+    searchStartIndex = t;
+    std::copy(std::begin(ringIndex.triangles[static_cast<size_t>(t)].corner),
+              std::end(ringIndex.triangles[static_cast<size_t>(t)].corner), corners);
+  } else {
+    tintrianglerec* last = nullptr;
+    tintrianglerec* t = iniWalkToTriangle(triangles, searchStart, x, y, last);
+    if (!t) t = last;
+    if (!t) {
+      array[0] = {nullptr, kEmptyDistance};
+      return 0;
+    }
+    searchStart = t;
+    searchStartIndex = -1;
+    for (int k = 0; k < 3; ++k) corners[k] = positionOf(t->corner[k]);
+  }
   LayerCache& c = layerCache;
   if (!c.valid || !std::equal(std::begin(corners), std::end(corners), std::begin(c.corners))) {
     if (!startLayers(corners)) return 0;

@@ -34,6 +34,9 @@ double interpolate(NodalKind kind, trianglelistrec& triangles, vertexlistrec& ve
   const int k = iniSelectWeightPoints(idw.weightsCount, vertices, x, y, triangles, selection, failed,
                                       idw.interpolationWeights == 0, idw.weightsNearestOption, idw.weightsSearchScheme);
   if (failed || k <= 0) return 0.0;
+  // The selected vertices lie scattered in memory: their values are fetched while the weights are
+  // computed.
+  for (int i = 0; i < k; ++i) __builtin_prefetch(&selection[i].vertex->scalarValue);
   const double R2 = selection[k - 1].distance2;
   const bool classic = kind == NodalKind::Constant && idw.useConstantExponent;
   // Each weight once: the square roots and powers are much of a target's cost.
@@ -45,12 +48,14 @@ double interpolate(NodalKind kind, trianglelistrec& triangles, vertexlistrec& ve
     weights[static_cast<size_t>(i)] = classic ? iniClassicWeight(d2, idw.exponent) : iniFrankeNielsonWeight(R2, d2);
     sum += weights[static_cast<size_t>(i)];
   }
+  // Without a recording the selected vertices' ids are not read.
+  const bool recording = kind == NodalKind::Constant && inRecordingWeights();
   double result = 0.0;
   for (int i = 0; i < k; ++i) {
     const double w = weights[static_cast<size_t>(i)];
     const double normalised = sum != 0.0 ? w / sum : 1.0 / k;
     const vertexrec& v = *selection[i].vertex;
-    if (kind == NodalKind::Constant) inRecordWeight(v.id, normalised);
+    if (recording) inRecordWeight(v.id, normalised);
     result += normalised * nodalValue(kind, v, x, y);
   }
   return result;

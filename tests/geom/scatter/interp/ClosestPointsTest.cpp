@@ -115,6 +115,26 @@ TEST_F(EngineTest, NearbyTargetsFindWhatTheExhaustiveSearchFinds) {
   searchAlongARow(2.0);
 }
 
+// The local search walks its own copy of the triangles; it must stop where the walk over the triangle
+// records stops from the same start: inside, on edges and corners of a lattice, and outside the hull.
+TEST_F(EngineTest, TheLocalSearchStartsWhereTheTriangleWalkStops) {
+  for (int j = 0; j < 8; ++j)
+    for (int i = 0; i < 8; ++i) add({10.0 * i, 10.0 * j, 0, 0});
+  trTriangulateTinVertices(vertices, triangles);
+  ASSERT_GT(triangles.count, 0);
+  iniResetSearchMarks(vertices);
+  const double targets[][2] = {{35, 35}, {40, 40}, {45, 40}, {-5, 30}, {120, 33}, {30, -50}, {33, 71},
+                               {71, 71}, {0, 0},   {70, 70}, {-30, -30}, {100, -40}, {5, 5}};
+  closestrec entries[5];
+  for (const auto& target : targets) {
+    tintrianglerec* last = nullptr;
+    tintrianglerec* expected = iniWalkToTriangle(triangles, iniSearchStart(), target[0], target[1], last);
+    if (!expected) expected = last;
+    ASSERT_EQ(iniFindClosestLocal(triangles, vertices, target[0], target[1], 4, entries, -1), 4);
+    EXPECT_EQ(iniSearchStart(), expected) << target[0] << ", " << target[1];
+  }
+}
+
 TEST_F(EngineTest, ALocalSearchThatFindsTooFewStillEndsWithTheFarthest) {
   add({{0, 0, 0, 0}, {10, 0, 0, 0}, {0, 10, 0, 0}});
   trTriangulateTinVertices(vertices, triangles);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "geom/grid/DataSource.h"
+#include "geom/grid/GridEditObservers.h"
 
 namespace {
 
@@ -102,4 +103,5 @@ void fdiResetGridModelHooks() {
   removeModflowCells = nullptr;
   modflowGridEdit = nullptr;
   transportCellCopy = nullptr;
+  fdiResetGridEditObservers();
 }

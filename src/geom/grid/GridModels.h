@@ -69,5 +69,5 @@ void fdiModflowGridEdited(const gridcellrec& edit, int oldRows, int oldCols, int
 using TransportCellCopy = std::function<void(gridcellrec& target, const gridcellrec& source)>;
 void fdiSetTransportCellCopy(TransportCellCopy copy);
 void fdiCopyTransportCell(gridcellrec& target, const gridcellrec& source);
-// Forgets every hook; for tests.
+// Forgets every hook and grid edit observer; for tests.
 void fdiResetGridModelHooks();

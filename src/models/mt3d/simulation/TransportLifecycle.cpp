@@ -28,6 +28,7 @@
 #include "models/mt3d/Seam3dSpecies.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/SourceSinkRecord.h"
+#include "models/mt3d/simulation/TransportGridEdits.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -141,6 +142,7 @@ void mtInstallTransportModel() {
     }
   });
   fdiSetTransportCellCopy(mtCopyTransportCell);
+  mtInstallGridEditObserver();
   // The species and reaction parameters outlive the simulation but not the project.
   daRegisterDeletion(DeletionStep::TransportSpecies, [](int) {
     mtSpecies().clear();

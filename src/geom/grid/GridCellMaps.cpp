@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "geom/grid/GridQueries.h"
+#include "geom/mesh/ElementRecords.h"
 
 namespace {
 
@@ -27,6 +28,14 @@ void buildCellMap(int kind, std::vector<int>& map, int delta, OldIndex oldIndex)
 }
 
 }  // namespace
+
+std::vector<int> geiOldCellIds(const std::vector<gridcellrec*>& oldOrder, size_t numCells) {
+  std::vector<int> oldIds(numCells, -1);
+  for (size_t o = 0; o < oldOrder.size(); ++o)
+    if (const gridcellrec* c = oldOrder[o]; c && c->id >= 1 && c->id <= numCells)
+      oldIds[c->id - 1] = static_cast<int>(o);
+  return oldIds;
+}
 
 void geiBuildInsertCellMap(int kind, int index, std::vector<int>& map, int count) {
   buildCellMap(kind, map, count, [&](int at) { return at <= index ? at : at - count; });

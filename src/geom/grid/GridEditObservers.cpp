@@ -19,6 +19,12 @@ void fdiSetGridEditObserver(GridModel model, GridEditObserver observer) {
   observers[static_cast<size_t>(model)] = std::move(observer);
 }
 
+void fdiGridCellsRenumbered(const std::vector<int>& oldIds, const std::vector<GridCellCopy>& copies) {
+  tellAll(&GridEditObserver::cellsRenumbered, oldIds, copies);
+}
+
+void fdiGridDeleted() { tellAll(&GridEditObserver::gridDeleted); }
+
 void fdiGridLayoutDropping(bool layerInsertion) { tellAll(&GridEditObserver::layoutDropping, layerInsertion); }
 
 void fdiGridSliceInserted(int direction, int slice) { tellAll(&GridEditObserver::sliceInserted, direction, slice); }

@@ -10,6 +10,7 @@
 
 #include "base/Messages.h"
 #include "data/GridNodes.h"
+#include "geom/grid/GridCellMaps.h"
 #include "geom/grid/GridEditFinish.h"
 #include "geom/grid/GridEditObservers.h"
 #include "geom/grid/GridInterfaceEdits.h"
@@ -206,6 +207,10 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   std::swap(g.nodes, nodes);
   grid.refile(cells, fresh.cells, nodes, fresh.nodes);
   if (!is2D) {
+    std::vector<GridCellCopy> copies;
+    for (size_t n = 0; n < fresh.cells.size(); ++n)
+      copies.emplace_back(static_cast<int>(fresh.cells[n]->id), static_cast<int>(fresh.cellSources[n]->id));
+    fdiGridCellsRenumbered(geiOldCellIds(cells, g.cells.size()), copies);
     fdiGridSliceInserted(direction, slice);
     int dims[3] = {0, 0, 0};
     geGet3DGridDimensions(&dims[0], &dims[1], &dims[2]);

@@ -8,6 +8,7 @@
 
 #include "base/Messages.h"
 #include "data/GridNodes.h"
+#include "geom/grid/GridCellMaps.h"
 #include "geom/grid/GridEditFinish.h"
 #include "geom/grid/GridEditObservers.h"
 #include "geom/grid/GridInterfaceEdits.h"
@@ -186,6 +187,7 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
   std::swap(g.nodes, nodes);
   grid.refile(cells, {}, nodes, {});
   if (!is2D) {
+    fdiGridCellsRenumbered(geiOldCellIds(cells, g.cells.size()), {});
     fdiGridSlicesMerged(direction, first, last);
     int dims[3] = {0, 0, 0};
     geGet3DGridDimensions(&dims[0], &dims[1], &dims[2]);

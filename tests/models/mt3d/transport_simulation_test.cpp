@@ -9,6 +9,7 @@
 #include "core/project/DeleteAllData.h"
 #include "geom/grid/GridInterfaceInsert.h"
 #include "geom/grid/GridRenumber.h"
+#include "models/mt3d/TransportCellStore.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ TEST_F(TransportSimulationTest, DeletingKeepsFlavourAndSpeciesAndIsSafeTwice) {
   EXPECT_FALSE(sim.exists);
   EXPECT_FALSE(sim.basic || sim.outputControl || sim.dispersion || sim.reductiveDechlorination || sim.napl ||
                sim.cometabolism);
-  EXPECT_FALSE(geGet3DCell(1, 1, 1)->data->transport);
+  EXPECT_FALSE(mtCellRecord(geGet3DCell(1, 1, 1)));
   EXPECT_EQ(sim.flavour, kSeam3d);
   EXPECT_EQ(mtSpecies().size(), 1u);
   EXPECT_TRUE(mfModelData()) << "MODFLOW still holds the stress periods";

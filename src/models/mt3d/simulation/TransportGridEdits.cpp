@@ -5,9 +5,13 @@
 #include <utility>
 
 #include "geom/grid/GridEditObservers.h"
+#include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/mt3d/Mt3dGridData.h"
+#include "models/mt3d/TransportCellStore.h"
+#include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
+#include "models/mt3d/simulation/TransportLifecycle.h"
 
 namespace {
 
@@ -27,6 +31,22 @@ void forEachConcentrationArray(int species, const std::function<void(EArrayContr
         f(period.rechargeConcentration[s]);
       if (mf->evtInUse && s < static_cast<int>(period.etConcentration.size())) f(period.etConcentration[s]);
     }
+  }
+}
+
+const gridcellrec* cellOf(int id) {
+  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  return id >= 1 && static_cast<size_t>(id) <= cells.size() ? cells[static_cast<size_t>(id) - 1] : nullptr;
+}
+
+// The records follow their cells; a new cell copies its source's while the simulation exists.
+void cellsRenumbered(const std::vector<int>& oldIds, const std::vector<GridCellCopy>& copies) {
+  mtRenumberCellRecords(oldIds);
+  if (!mtSimulation().exists) return;
+  for (const auto& [cell, source] : copies) {
+    const gridcellrec* target = cellOf(cell);
+    const gridcellrec* from = cellOf(source);
+    if (target && from) mtCopyTransportCell(*target, *from);
   }
 }
 
@@ -60,6 +80,8 @@ void slicesMerging(int direction, int first, int last, const std::vector<int>&) 
 
 void mtInstallGridEditObserver() {
   GridEditObserver observer;
+  observer.cellsRenumbered = cellsRenumbered;
+  observer.gridDeleted = mtClearCellRecords;
   observer.sliceInserted = sliceInserted;
   observer.slicesMerging = slicesMerging;
   fdiSetGridEditObserver(GridModel::Transport, std::move(observer));

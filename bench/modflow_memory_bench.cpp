@@ -3,6 +3,11 @@
 // stress periods ("simulation_bytes_per_cell"), and both ("bytes_per_cell"). The arrays MODFLOW-2000
 // itself reads are about 80 bytes a cell. Resident sizes: only a Release build without sanitizers
 // gives figures worth comparing.
+//
+// Measured (Release, shared loaded machine): 229.7 bytes a cell, the grid 68.5 and the simulation
+// 161.2; the same with the transport records on the cells and kept by the transport model, since a
+// MODFLOW simulation makes none. The cell's MODFLOW block (about 110 bytes with its allocation) and
+// the pointer records of cells and nodes are what remains to take off.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -20,6 +20,7 @@
 #include "models/modflow/simulation/ModflowModelInstall.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/files/BasicTransportFile.h"
@@ -41,7 +42,7 @@ void fillCells() {
     mfcellrec& flow = *cell->data->modflow;
     flow.startingHead = value(random);
     flow.ibound = value(random) < 10.0 ? -1 : 1;
-    mtcellrec& t = *cell->data->transport;
+    mtcellrec& t = *mtCellRecord(cell);
     t.icbund = flow.ibound;
     t.prsity = 0.2 + value(random) / 1000.0;
     t.al = value(random);

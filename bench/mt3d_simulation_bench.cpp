@@ -13,6 +13,7 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "flow_model_grid.h"
@@ -33,7 +34,7 @@ void BM_NewTransportSimulationAgainstModflowCellRecords(benchmark::State& state)
       [&] {
         for (gridcellrec* cell : cells) cell->data->modflow = std::make_unique<mfcellrec>();
       });
-  if (!mtSimulation().exists || !cells.back()->data->transport)
+  if (!mtSimulation().exists || !mtCellRecord(cells.back()))
     state.SkipWithError("the transport simulation was not built");
   mtDeleteSimulation();
   mfDeleteSimulation(true);

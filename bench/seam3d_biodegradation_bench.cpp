@@ -14,6 +14,7 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/mt3d/Seam3dSpecies.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/files/BiodegradationFile.h"
@@ -33,7 +34,7 @@ void fillCells() {
   std::mt19937_64 random(174);
   std::uniform_real_distribution<double> value(0.0, 100.0);
   for (gridcellrec* cell : ge3DGrid().cells) {
-    mtcellrec& t = *cell->data->transport;
+    mtcellrec& t = *mtCellRecord(cell);
     t.al = value(random);
     for (double& x : t.populations()) x = value(random);
     for (double& x : t.acceptors()) x = value(random);

@@ -1,25 +1,26 @@
 #include "geom/grid/GridCellMaps.h"
 
 #include <array>
+#include <cstddef>
 
 #include "geom/grid/GridQueries.h"
-#include "models/modflow/griddata/ModflowGridData.h"
+#include "geom/mesh/ElementRecords.h"
 
 namespace {
 
-// The map of a grid whose count along the kind's direction changes by delta: each new position
-// takes the old position that oldIndex gives along that direction.
+// The map of a grid whose count along the kind's direction changed by delta: each position takes
+// the old position that oldIndex gives along that direction.
 template <typename OldIndex>
 void buildCellMap(int kind, std::vector<int>& map, int delta, OldIndex oldIndex) {
-  std::array<int, 3> n{};
-  geGet3DGridDimensions(&n[0], &n[1], &n[2]);
-  std::array<int, 3> grown = n;
-  grown[kind - 1] += delta;
-  map.assign(static_cast<size_t>(grown[0]) * grown[1] * grown[2], 0);
-  for (int k = 1; k <= grown[2]; ++k)
-    for (int i = 1; i <= grown[0]; ++i)
-      for (int j = 1; j <= grown[1]; ++j) {
-        const int newId = geGet3DCellIdFromCounts(1, i, j, k, grown[0], grown[1]);
+  std::array<int, 3> changed{};
+  geGet3DGridDimensions(&changed[0], &changed[1], &changed[2]);
+  std::array<int, 3> n = changed;
+  n[kind - 1] -= delta;
+  map.assign(static_cast<size_t>(changed[0]) * changed[1] * changed[2], 0);
+  for (int k = 1; k <= changed[2]; ++k)
+    for (int i = 1; i <= changed[0]; ++i)
+      for (int j = 1; j <= changed[1]; ++j) {
+        const int newId = geGet3DCellIdFromCounts(1, i, j, k, changed[0], changed[1]);
         std::array<int, 3> old = {i, j, k};
         old[kind - 1] = oldIndex(old[kind - 1]);
         map[newId - 1] = geGet3DCellIdFromCounts(1, old[0], old[1], old[2], n[0], n[1]) - 1;
@@ -28,20 +29,18 @@ void buildCellMap(int kind, std::vector<int>& map, int delta, OldIndex oldIndex)
 
 }  // namespace
 
+std::vector<int> geiOldCellIds(const std::vector<gridcellrec*>& oldOrder, size_t numCells) {
+  std::vector<int> oldIds(numCells, -1);
+  for (size_t o = 0; o < oldOrder.size(); ++o)
+    if (const gridcellrec* c = oldOrder[o]; c && c->id >= 1 && c->id <= numCells)
+      oldIds[c->id - 1] = static_cast<int>(o);
+  return oldIds;
+}
+
 void geiBuildInsertCellMap(int kind, int index, std::vector<int>& map, int count) {
   buildCellMap(kind, map, count, [&](int at) { return at <= index ? at : at - count; });
 }
 
 void geiBuildMergeCellMap(int kind, int first, std::vector<int>& map, int u) {
   buildCellMap(kind, map, -u, [&](int at) { return at <= first ? at : at + u; });
-}
-
-void geiCarryZoneBudgetIds(const std::vector<int>& map, int numCells) {
-  std::vector<int> old;
-  if (!mfGetZoneBudgetIds(old)) return;
-  std::vector<int> carried(static_cast<size_t>(numCells), 0);
-  for (int c = 0; c < numCells && c < static_cast<int>(map.size()); ++c)
-    if (map[c] >= 0 && map[c] < static_cast<int>(old.size())) carried[c] = old[map[c]];
-  mfRenewZoneBudgetIds();
-  mfSetZoneBudgetIds(carried);
 }

@@ -3,6 +3,7 @@
 #include "core/settings/SettingsExchange.h"
 #include "core/settings/SettingsStore.h"
 #include "geom/grid/GridCellRelease.h"
+#include "geom/grid/GridEditObservers.h"
 #include "geom/grid/GridRecord.h"
 
 namespace {
@@ -68,6 +69,7 @@ void fdiExchangeCreateGridDefaults(int type) {
 
 void fdiResetGrid(bool is2D) {
   gridrec& g = geGrid(is2D);
+  if (!is2D) fdiGridDeleted();
   elFreeGridCells(g, static_cast<int>(g.cells.size()));
   noFreeGridNodes(g.nodes, static_cast<int>(g.nodes.size()));
   g.Reset();

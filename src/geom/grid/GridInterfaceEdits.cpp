@@ -53,7 +53,6 @@ void geiCopyGridCellInfo(gridcellrec* target, const gridcellrec* source) {
       if (!target->data->modflow) target->data->modflow = std::make_unique<mfcellrec>();
       *target->data->modflow = *source->data->modflow;
     }
-    fdiCopyTransportCell(*target, *source);
   } catch (const std::bad_alloc&) {
     utOutOfMemory("geiCopyGridCellInfo");
   }

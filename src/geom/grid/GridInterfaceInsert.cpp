@@ -12,15 +12,14 @@
 #include "data/GridNodes.h"
 #include "geom/grid/GridCellMaps.h"
 #include "geom/grid/GridEditFinish.h"
+#include "geom/grid/GridEditObservers.h"
 #include "geom/grid/GridInterfaceEdits.h"
 #include "geom/grid/GridLayoutData.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
-#include "geom/grid/GridSliceModelData.h"
 #include "geom/grid/GridSlices.h"
 #include "geom/mesh/ElementRecords.h"
-#include "models/modflow/griddata/ModflowGridData.h"
 
 namespace {
 
@@ -158,9 +157,7 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   NewSlice fresh;
   std::vector<gridcellrec*> cells;
   std::vector<gridnoderec*> nodes;
-  std::vector<int> cellMap;
   try {
-    if (!is2D && mfGetGridData()) geiBuildInsertCellMap(direction + 1, slice, cellMap, 1);
     edges = grid.edges(direction);
     const double p = std::clamp(local, 0.0, edges.back());
     const size_t s = static_cast<size_t>(std::upper_bound(edges.begin(), edges.end(), p) - edges.begin());
@@ -212,7 +209,11 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   std::swap(g.nodes, nodes);
   grid.refile(cells, fresh.cells, nodes, fresh.nodes);
   if (!is2D) {
-    geiInsertSliceModelData(direction, slice, cellMap);
+    std::vector<GridCellCopy> copies;
+    for (size_t n = 0; n < fresh.cells.size(); ++n)
+      copies.emplace_back(static_cast<int>(fresh.cells[n]->id), static_cast<int>(fresh.cellSources[n]->id));
+    fdiGridCellsRenumbered(geiOldCellIds(cells, g.cells.size()), copies);
+    fdiGridSliceInserted(direction, slice);
     int dims[3] = {0, 0, 0};
     geGet3DGridDimensions(&dims[0], &dims[1], &dims[2]);
     dims[direction] -= 1;

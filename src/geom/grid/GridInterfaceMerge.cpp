@@ -1,6 +1,5 @@
 #include "geom/grid/GridInterfaceMerge.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -11,14 +10,13 @@
 #include "data/GridNodes.h"
 #include "geom/grid/GridCellMaps.h"
 #include "geom/grid/GridEditFinish.h"
+#include "geom/grid/GridEditObservers.h"
 #include "geom/grid/GridInterfaceEdits.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
-#include "geom/grid/GridSliceModelData.h"
 #include "geom/grid/GridSlices.h"
 #include "geom/mesh/ElementRecords.h"
-#include "models/modflow/griddata/ModflowGridData.h"
 
 namespace {
 
@@ -83,29 +81,6 @@ bool meshCentredMerge(bool is2D, int direction, gridcellrec* start) {
   return merged;
 }
 
-// The barriers of layers k1..k2 that touch a cell that goes, and in a layer merge those layers'
-// barrier lists.
-void removeBarriers(const std::vector<int>& ids, int k1, int k2, bool wholeLayers) {
-  if (!mfBarrierData()) return;
-  std::vector<int> sorted = ids;
-  std::sort(sorted.begin(), sorted.end());
-  const auto goes = [&](const gridcellrec* c) {
-    return c && std::binary_search(sorted.begin(), sorted.end(), static_cast<int>(c->id));
-  };
-  for (int k = k1; k <= k2; ++k) {
-    const mfhfblayerrec* entry = mfHFBLayerEntry(k);
-    if (!entry) break;
-    int index = 0;
-    for (const mfbarrierrec* b = entry->first.get(); b; ++index) {
-      const bool drop = goes(b->cell1) || goes(b->cell2);
-      b = b->next.get();
-      if (drop) mfDeleteHFBBarrier(k, index--);
-    }
-  }
-  if (wholeLayers)
-    for (int k = k2; k >= k1; --k) mfDeleteHFBLayer(k);
-}
-
 }  // namespace
 
 gridcellrec* geFirstSelected2DCell() {
@@ -152,16 +127,20 @@ bool geiOk2DToMerge(int direction, int* last, int* first) {
   return walkLine(true, start, direction, warning, last, first) && moreThanOne(*first, *last);
 }
 
-void geiRemoveMergedCellData(int i1, int i2, int j1, int j2, int k1, int k2) {
+void geiRemoveMergedCellData(int direction, int first, int last) {
   GridSlices grid(ge3DGrid(), false);
+  // The slices first..last - 1 go; the other two directions stay whole.
+  int range[3][2];
+  for (int d = 0; d < 3; ++d)
+    range[d][0] = d == direction ? first : 1, range[d][1] = d == direction ? last - 1 : grid.count(d);
   std::vector<int> ids;
-  for (int k = k1; k <= k2; ++k)
-    for (int i = i1; i <= i2; ++i)
-      for (int j = j1; j <= j2; ++j)
+  for (int k = range[2][0]; k <= range[2][1]; ++k)
+    for (int i = range[0][0]; i <= range[0][1]; ++i)
+      for (int j = range[1][0]; j <= range[1][1]; ++j)
         if (const gridcellrec* c = grid.cell(i, j, k)) ids.push_back(static_cast<int>(c->id));
-  const bool wholeLayers = k2 - k1 + 1 < grid.count(2);
-  removeBarriers(ids, k1, k2, wholeLayers);
-  fdiRemoveModflowCells(ids, k1, k2, wholeLayers);
+  const bool wholeLayers = range[2][1] - range[2][0] + 1 < grid.count(2);
+  fdiRemoveModflowCells(ids, range[2][0], range[2][1], wholeLayers);
+  fdiGridSlicesMerging(direction, first, last, ids);
 }
 
 bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
@@ -174,7 +153,6 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
   std::vector<double> edges;
   std::vector<gridcellrec*> cells;
   std::vector<gridnoderec*> nodes;
-  std::vector<int> cellMap;
   size_t sliceCells = 1, sliceNodes = 1;
   for (int d = 0; d < 3; ++d)
     if (d != direction) {
@@ -182,7 +160,6 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
       sliceNodes *= grid.count(d) + (is2D && d == 2 ? 0 : 1);
     }
   try {
-    if (!is2D && mfGetGridData()) geiBuildMergeCellMap(direction + 1, first, cellMap, u);
     edges = grid.edges(direction);
     // The offsets strictly inside the run.
     const int s = code > 0 ? first : n - last + 1;
@@ -194,14 +171,7 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
     return false;
   }
   if (!is2D && mfSimulationExists()) geRelease3DGridDatasets();
-  if (!is2D) {
-    // The slices first..last - 1 go; the other two directions stay whole.
-    int range[3][2];
-    for (int d = 0; d < 3; ++d)
-      range[d][0] = d == direction ? first : 1, range[d][1] = d == direction ? last - 1 : grid.count(d);
-    geiRemoveMergedCellData(range[0][0], range[0][1], range[1][0], range[1][1], range[2][0], range[2][1]);
-    geiRemoveSliceModelData(direction, first, last);
-  }
+  if (!is2D) geiRemoveMergedCellData(direction, first, last);
   for (gridcellrec*& c : g.cells) {
     const int index = GridSlices::index(*c, direction);
     if (index >= first && index < last) elFreeGridCell(&c);
@@ -216,8 +186,9 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
   std::swap(g.cells, cells);
   std::swap(g.nodes, nodes);
   grid.refile(cells, {}, nodes, {});
-  if (!is2D && mfGetGridData()) geiCarryZoneBudgetIds(cellMap, g.NumCells());
   if (!is2D) {
+    fdiGridCellsRenumbered(geiOldCellIds(cells, g.cells.size()), {});
+    fdiGridSlicesMerged(direction, first, last);
     int dims[3] = {0, 0, 0};
     geGet3DGridDimensions(&dims[0], &dims[1], &dims[2]);
     dims[direction] += u;

@@ -15,9 +15,9 @@ bool geiOk2DToMerge(int direction, int* last, int* first);
 // run is shorter than two slices or memory runs out.
 bool geiMergeGridSlices(bool is2D, int direction, int first, int last);
 
-// The MODFLOW data of the 3D cells i1..i2, j1..j2, k1..k2 (the slices a merge takes away) leave the
-// model; a range short of all layers is a layer merge, whose layers' barrier lists go too.
-void geiRemoveMergedCellData(int i1, int i2, int j1, int j2, int k1, int k2);
+// The 3D cells of slices first..last - 1 (those a merge takes away) leave the MODFLOW model, and
+// the models' observers let go of what those slices hold.
+void geiRemoveMergedCellData(int direction, int first, int last);
 
 bool geiMergeCellCenteredGridInterfaces(int direction);
 bool geiMergeMeshCenteredGridInterfaces(int direction);

@@ -6,7 +6,7 @@
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreePaths.h"
 #include "data/tree/TreeServices.h"
-#include "models/modflow/griddata/ModflowGridData.h"
+#include "geom/grid/GridEditObservers.h"
 
 void geiDeleteGridSolutions() {
   ETreeItem* root = ptGetModuleRoot(MK_GRID3D);
@@ -28,6 +28,6 @@ void mlDeleteGridMaterialSets() {
 
 void geiDeleteCellLayoutData(bool keepHuf) {
   mlDeleteGridMaterialSets();
-  if (!keepHuf) mfDeleteHufSets();
+  fdiGridLayoutDropping(keepHuf);
   geiDeleteGridSolutions();
 }

@@ -7,5 +7,6 @@ void geiDeleteGridSolutions();
 // Applies the default material set, then deletes the material-set folder with all its sets and
 // simulation folders.
 void mlDeleteGridMaterialSets();
-// The material sets and, unless kept, the HUF data folder, then the solutions.
+// The material sets, what the models drop with the old layout (the HUF data folder unless kept),
+// then the solutions.
 void geiDeleteCellLayoutData(bool keepHuf);

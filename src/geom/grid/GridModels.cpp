@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "geom/grid/DataSource.h"
+#include "geom/grid/GridEditObservers.h"
 
 namespace {
 
@@ -16,7 +17,6 @@ std::function<double()> minimumThickness;
 std::function<void(int)> invalidateModflowArrays;
 ModflowCellRemoval removeModflowCells;
 ModflowGridEdit modflowGridEdit;
-TransportCellCopy transportCellCopy;
 
 GridModelHooks& hooksOf(GridModel model) { return hooks[static_cast<size_t>(model)]; }
 
@@ -86,12 +86,6 @@ void fdiModflowGridEdited(const gridcellrec& edit, int oldRows, int oldCols, int
   if (modflowGridEdit) modflowGridEdit(edit, oldRows, oldCols, oldLayers, axis, count, deleted);
 }
 
-void fdiSetTransportCellCopy(TransportCellCopy copy) { transportCellCopy = std::move(copy); }
-
-void fdiCopyTransportCell(gridcellrec& target, const gridcellrec& source) {
-  if (transportCellCopy && mtSimulationExists()) transportCellCopy(target, source);
-}
-
 void fdiResetGridModelHooks() {
   for (GridModelHooks& h : hooks) h = {};
   for (GridModelArrayValue& v : arrayValues) v = nullptr;
@@ -101,5 +95,5 @@ void fdiResetGridModelHooks() {
   invalidateModflowArrays = nullptr;
   removeModflowCells = nullptr;
   modflowGridEdit = nullptr;
-  transportCellCopy = nullptr;
+  fdiResetGridEditObservers();
 }

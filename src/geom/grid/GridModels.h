@@ -64,10 +64,5 @@ using ModflowGridEdit = std::function<void(const gridcellrec& edit, int oldRows,
 void fdiSetModflowGridEdit(ModflowGridEdit edit);
 void fdiModflowGridEdited(const gridcellrec& edit, int oldRows, int oldCols, int oldLayers, int axis, int count,
                           bool deleted);
-// A cell's transport record copied onto another cell (given one when it has none) while a transport
-// simulation exists. The transport model installs how; without it nothing happens.
-using TransportCellCopy = std::function<void(gridcellrec& target, const gridcellrec& source)>;
-void fdiSetTransportCellCopy(TransportCellCopy copy);
-void fdiCopyTransportCell(gridcellrec& target, const gridcellrec& source);
-// Forgets every hook; for tests.
+// Forgets every hook and grid edit observer; for tests.
 void fdiResetGridModelHooks();

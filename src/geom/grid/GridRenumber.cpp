@@ -8,6 +8,7 @@
 #include "data/tools/GridNodeElevation.h"
 #include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridAxisTables.h"
+#include "geom/grid/GridEditObservers.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 
@@ -17,15 +18,17 @@ namespace {
 // rebuilds the arrays by the new ids. A node's indices follow from its id under the grid's present
 // codes, which change only after every record is renumbered. The datasets, stored by id, go only
 // when a record got a new id: reading a model's orientation back often names the order the grid
-// already has. False after the
-// out-of-memory report; the grid is then unchanged. moved tells whether any id changed.
+// already has. False after the out-of-memory report; the grid is then unchanged. moved tells whether
+// any id changed; oldCellIds gets each cell's old id - 1 by its new id - 1.
 template <typename NodeReindex, typename CellReindex>
-bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, CellReindex reindexCell, bool& moved) {
+bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, CellReindex reindexCell, bool& moved,
+                     std::vector<int>& oldCellIds) {
   std::vector<gridnoderec*> nodes;
   std::vector<gridcellrec*> cells;
   try {
     nodes.assign(g.nodes.size(), nullptr);
     cells.assign(g.cells.size(), nullptr);
+    oldCellIds.assign(g.cells.size(), -1);
   } catch (const std::bad_alloc&) {
     utOutOfMemory(routine);
     return false;
@@ -37,11 +40,13 @@ bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, C
     node->id = id;
     nodes[id - 1] = node;
   }
-  for (gridcellrec* cell : g.cells) {
+  for (size_t old = 0; old < g.cells.size(); ++old) {
+    gridcellrec* cell = g.cells[old];
     const int id = reindexCell(*cell);
     moved = moved || static_cast<uint32_t>(id) != cell->id;
     cell->id = static_cast<uint32_t>(id);
     cells[id - 1] = cell;
+    oldCellIds[id - 1] = static_cast<int>(old);
   }
   g.nodes.swap(nodes);
   g.cells.swap(cells);
@@ -71,6 +76,7 @@ void geRenumber3DGrid(int newI, int newJ, int newK, int oldI, int oldJ, int oldK
   gridrec& g = ge3DGrid();
   if (!g.exists() || !geInitialize3DGridXYZArrays(newI, newJ, newK)) return;
   bool moved = false;
+  std::vector<int> oldCellIds;
   const bool renumbered = renumberRecords(
       g, "geRenumber3DGrid",
       [&](gridnoderec& n) {
@@ -85,9 +91,10 @@ void geRenumber3DGrid(int newI, int newJ, int newK, int oldI, int oldJ, int oldK
         storeIndices(c, i, j, k);
         return geGet3DCellId(i, j, k, newI, newJ, newK);
       },
-      moved);
+      moved, oldCellIds);
   geFree3DGridXYZArrays();
   if (!renumbered) return;
+  if (moved) fdiGridCellsRenumbered(oldCellIds, {});
   g.iAxis = newI, g.jAxis = newJ, g.kAxis = newK;
   Grid3DElevationAdapter elevation;
   finishRenumbering(g, moved, nullptr, &elevation);
@@ -97,6 +104,7 @@ void geRenumber2DGrid(int newI, int newJ, int oldI, int oldJ) {
   gridrec& g = ge2DGrid();
   if (!g.exists() || !geInitialize2DGridXYZArrays(newI, newJ)) return;
   bool moved = false;
+  std::vector<int> oldCellIds;
   const bool renumbered = renumberRecords(
       g, "geRenumber2DGrid",
       [&](gridnoderec& n) {
@@ -111,7 +119,7 @@ void geRenumber2DGrid(int newI, int newJ, int oldI, int oldJ) {
         storeIndices(c, i, j, c.k);
         return geGet2DCellId(i, j, newI, newJ);
       },
-      moved);
+      moved, oldCellIds);
   geFree2DGridXYZArrays();
   if (!renumbered) return;
   g.iAxis = newI, g.jAxis = newJ;

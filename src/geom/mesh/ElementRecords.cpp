@@ -286,16 +286,6 @@ void noClearNodeElementLinks(nodelistrec* nodes) {
 
 gridcellrec::~gridcellrec() = default;
 
-const std::vector<double>& mtcellrec::List(std::vector<double> mtcelllists::*list) const {
-  static const std::vector<double> none;
-  return lists_ ? (*lists_).*list : none;
-}
-
-std::vector<double>& mtcellrec::List(std::vector<double> mtcelllists::*list) {
-  if (!lists_) lists_ = std::make_unique<mtcelllists>();
-  return (*lists_).*list;
-}
-
 gridcellrec& gridcellrec::operator=(const gridcellrec& other) {
   if (this == &other) return *this;
   id = other.id;

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "geom/mesh/ElementRecords.h"
+#include "models/mt3d/TransportCellRecord.h"
 
 // The number of immobile populations and minerals a cell holds (the SEAM3D starting-concentration
 // rows) and of its maximum utilization rates (full acceptor rows times substrates); 0 without a

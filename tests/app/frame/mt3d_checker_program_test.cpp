@@ -11,6 +11,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/checker/ui/CDlgModelChecker.h"
 #include "models/mt3d/SuperFileListImport.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 
@@ -51,7 +52,7 @@ TEST_F(Mt3dCheckerProgramTest, RunCheckListsTheBasicTransportSectionWithTheZeroP
   mtNewSimulation();
   ASSERT_TRUE(mtSimulation().exists);
   for (gridcellrec* cell : ge3DGrid().cells) {
-    mtcellrec& t = *cell->data->transport;
+    mtcellrec& t = *mtCellRecord(cell);
     t.prsity = cell->k == 2 ? 0.0 : 0.3;
     t.htop = t.dz = 10.0;
   }

@@ -27,6 +27,7 @@
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/mf2kfiles/OutputControlFile.h"
 #include "models/modflow/solution/SolutionReader.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
@@ -92,8 +93,8 @@ class SolutionContoursProgramTest : public ModflowProgramFixture {
     mtSpecies() = {{"tracer", 1}};
     mtResetStartingConcentrations();
     for (gridcellrec* cell : ge3DGrid().cells) {
-      cell->data->transport->prsity = 0.3;
-      cell->data->transport->al = 5.0;
+      mtCellRecord(cell)->prsity = 0.3;
+      mtCellRecord(cell)->al = 5.0;
     }
     for (int package : {mtpkg::adv, mtpkg::dsp, mtpkg::ssm, mtpkg::gcg}) mtSimulation().packages[package] = true;
     mtSimulation().advection = std::make_unique<advectionrec>();

@@ -6,21 +6,33 @@
 #include <vector>
 
 #include "GridFixture.h"
-#include "geom/grid/GridHufArrays.h"
 #include "geom/grid/GridInterfaceInsert.h"
+#include "geom/grid/GridEditObservers.h"
 #include "geom/grid/GridInterfaceMerge.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/mesh/ElementRecords.h"
+#include "models/modflow/griddata/HufArrayEdits.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/ModflowGridEdits.h"
 #include "models/modpath/ModpathGridData.h"
+#include "models/modpath/data/ModpathInstall.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
+#include "models/mt3d/simulation/TransportGridEdits.h"
 
 namespace {
 
 class GridModelCarryTest : public GridFixture {
  protected:
+  // The models follow the grid's edits through the observers they install at start-up.
+  void SetUp() override {
+    GridFixture::SetUp();
+    mfInstallGridEditObserver();
+    mtInstallGridEditObserver();
+    mpInstallGridEditObserver();
+  }
   void TearDown() override {
+    fdiResetGridEditObservers();
     mfDeleteBarriers(mfBarrierData());
     mfBcfRecord().reset();
     mfModelData().reset();
@@ -105,17 +117,17 @@ TEST_F(GridModelCarryTest, ColumnArraysGainACopyOrLoseTheMergedSlices) {
     std::vector<double> values;
   } cases[] = {
       {"row insertion after row 2",
-       [](mfcolumnarray& m) { geiInsertHufArrayColumn(m, 2); },
+       [](mfcolumnarray& m) { mfInsertHufArrayColumn(m, 2); },
        2,
        4,
        {0, 1, 1, 2, 10, 11, 11, 12}},
       {"column insertion after column 2",
-       [](mfcolumnarray& m) { geiInsertHufArrayRow(m, 2); },
+       [](mfcolumnarray& m) { mfInsertHufArrayRow(m, 2); },
        3,
        3,
        {0, 1, 2, 10, 11, 12, 10, 11, 12}},
-      {"rows 1..3 merged", [](mfcolumnarray& m) { geiMergeArrayColumns(2, m, 1); }, 2, 1, {2, 12}},
-      {"columns 1..2 merged", [](mfcolumnarray& m) { geiMergeArrayRows(1, m, 1); }, 1, 3, {10, 11, 12}},
+      {"rows 1..3 merged", [](mfcolumnarray& m) { mfMergeHufArrayColumns(2, m, 1); }, 2, 1, {2, 12}},
+      {"columns 1..2 merged", [](mfcolumnarray& m) { mfMergeHufArrayRows(1, m, 1); }, 1, 3, {10, 11, 12}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/mt3d/Seam3dSpecies.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportPreferences.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
@@ -35,5 +36,5 @@ class TransportFixture : public ModflowFixture {
     return list;
   }
   std::vector<std::string> texts() const { return ui.messageTexts(); }
-  static mtcellrec& transport(int i, int j, int k) { return *geGet3DCell(i, j, k)->data->transport; }
+  static mtcellrec& transport(int i, int j, int k) { return *mtCellRecord(geGet3DCell(i, j, k)); }
 };

@@ -7,8 +7,11 @@
 
 #include "TransportFixture.h"
 #include "core/project/DeleteAllData.h"
+#include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridInterfaceInsert.h"
+#include "geom/grid/GridInterfaceMerge.h"
 #include "geom/grid/GridRenumber.h"
+#include "models/mt3d/TransportCellStore.h"
 
 namespace {
 
@@ -133,6 +136,57 @@ TEST_F(TransportSimulationTest, ASplitRowTakesTheTransportValuesOfThePickedCells
   EXPECT_EQ(transport(3, 1, 1).prsity, 0.3) << "the old second row moved on";
 }
 
+// The records are kept by cell id: every edit that gives cells new ids must move them along. Each
+// cell's material travels with the cell, so a record tagged with it shows where it ended.
+TEST_F(TransportSimulationTest, TheCellRecordsFollowTheirCellsThroughInsertsMergesAndRenumbering) {
+  struct Case {
+    const char* name;
+    bool (*edit)();
+    int cells;  // of the 2 x 3 x 2 grid (ni x nj x nk) after the edit
+  } cases[] = {
+      {"a row inserted",
+       [] {
+         gridcellrec* picked = geGet3DCell(2, 1, 1);
+         return geiInsertGridInterface(false, kSplitI, *picked, geiSliceMiddle(false, kSplitI, *picked));
+       },
+       3 * 3 * 2},
+      {"two rows merged", [] { return geiMergeGridSlices(false, kSplitI, 1, 2); }, 1 * 3 * 2},
+      {"two columns merged", [] { return geiMergeGridSlices(false, kSplitJ, 1, 2); }, 2 * 2 * 2},
+      {"two layers merged", [] { return geiMergeGridSlices(false, kSplitK, 1, 2); }, 2 * 3 * 1},
+      {"renumbered",
+       [] {
+         geRenumber3DGrid(1, 2, 3, -2, 1, -3);
+         return true;
+       },
+       2 * 3 * 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newSimulation(3, 2, 2);
+    mtNewSimulation();
+    for (gridcellrec* cell : ge3DGrid().cells) {
+      cell->material = static_cast<int>(cell->id) + 10;
+      mtCellRecord(cell)->prsity = cell->material;
+    }
+    ASSERT_TRUE(c.edit());
+    ASSERT_EQ(ge3DGrid().NumCells(), c.cells);
+    for (const gridcellrec* cell : ge3DGrid().cells) {
+      ASSERT_TRUE(mtCellRecord(cell)) << cell->id;
+      EXPECT_EQ(mtCellRecord(cell)->prsity, cell->material) << cell->id;
+    }
+    mtDeleteSimulation();
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+  }
+
+  // Freeing the grid's cells takes their records along, whatever else survives.
+  newSimulation(2, 1, 1);
+  ASSERT_EQ(mtInitializeCellData(2), 1);
+  fdiResetGrid(false);
+  build3D(2, 1, 1);
+  for (const gridcellrec* cell : ge3DGrid().cells) EXPECT_FALSE(mtCellRecord(cell));
+}
+
 TEST_F(TransportSimulationTest, DeletingKeepsFlavourAndSpeciesAndIsSafeTwice) {
   newSimulation(2, 2, 1);
   mtNewSimulation();
@@ -149,7 +203,7 @@ TEST_F(TransportSimulationTest, DeletingKeepsFlavourAndSpeciesAndIsSafeTwice) {
   EXPECT_FALSE(sim.exists);
   EXPECT_FALSE(sim.basic || sim.outputControl || sim.dispersion || sim.reductiveDechlorination || sim.napl ||
                sim.cometabolism);
-  EXPECT_FALSE(geGet3DCell(1, 1, 1)->data->transport);
+  EXPECT_FALSE(mtCellRecord(geGet3DCell(1, 1, 1)));
   EXPECT_EQ(sim.flavour, kSeam3d);
   EXPECT_EQ(mtSpecies().size(), 1u);
   EXPECT_TRUE(mfModelData()) << "MODFLOW still holds the stress periods";

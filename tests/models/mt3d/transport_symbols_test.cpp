@@ -12,6 +12,7 @@
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/display/TransportDrawing.h"
 #include "models/mt3d/display/TransportSymbols.h"
 #include "models/mt3d/simulation/PointSources.h"
@@ -78,7 +79,7 @@ TEST_F(TransportSymbolsTest, EachKindMarksItsShownCellsOnly) {
   mtSetCellPointSource(-1, 1, 1, 1, 1, {{2.0, 2.0}}, kPointSourceWell);
   // A source present in the second period's list only is no source of the first period.
   mfModelData()->AddMt3dPointSource(kMt3dPointSourceToken, {cell(5), kPointSourceWell, {1.0}}, 1);
-  cell(2)->data->transport->napl = std::array<double, 2>{1.0, 0.1};
+  mtCellRecord(cell(2))->napl = std::array<double, 2>{1.0, 0.1};
   transport(2, 1, 1).icbund = -1;
   transport(2, 2, 2).icbund = -1;
   geGet3DCell(2, 2, 2)->gridFlags &= static_cast<unsigned char>(~GRID_CELL_VISIBLE);

@@ -12,6 +12,7 @@
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/mt3d/Seam3dSpecies.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "uikit/sheet/GridCell.h"
@@ -34,7 +35,7 @@ const char* const kLowerTitles[] = {"",
                                     "Rate const. (dissolved)",
                                     "Rate const. (sorbed)"};
 
-mtcellrec* transportOf(const gridcellrec* cell) { return cell && cell->data ? cell->data->transport.get() : nullptr; }
+mtcellrec* transportOf(const gridcellrec* cell) { return mtCellRecord(cell); }
 
 void setKind(CSpreadSheetZELT* table, int row, int column, int kind) {
   SpreadSheetCellKind k;

@@ -26,6 +26,7 @@
 #include "map/meshgen/ArcPointSets.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/Simulation.h"
+#include "models/mt3d/TransportCellStore.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void applyIbound(const std::vector<bool>& marks, std::vector<int32_t>& ibound) {
 // A marked cell that was inactive for transport becomes active; every other cell inactive.
 void applyIcbund(const std::vector<bool>& marks) {
   for (gridcellrec* cell : ge3DGrid().cells) {
-    mtcellrec* transport = cell->data ? cell->data->transport.get() : nullptr;
+    mtcellrec* transport = mtCellRecord(cell);
     if (!transport) continue;
     if (!marks[cell->id - 1])
       transport->icbund = 0;

@@ -4,6 +4,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/checker/TransportChecks.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 
@@ -40,8 +41,8 @@ void testCellValues(mcErrorList& list, const std::vector<double>& values, int co
 
 void testCells(mcErrorList& list) {
   for (const gridcellrec* cell : ge3DGrid().cells) {
-    if (!cell || !cell->data || !cell->data->transport) continue;
-    const mtcellrec& t = *cell->data->transport;
+    if (!mtCellRecord(cell)) continue;
+    const mtcellrec& t = *mtCellRecord(cell);
     const int id = static_cast<int>(cell->id);
     if (mtiIsNegative(t.rhob)) mcAddError(list, 79, id);
     testCellValues(list, t.srconc(), 82, id);

@@ -5,6 +5,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/checker/TransportChecks.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 
 namespace {
@@ -29,7 +30,7 @@ void testList(mcErrorList& list, const double (&values)[N], int code) {
 template <class Test>
 void forEachTransportCell(Test test) {
   for (const gridcellrec* cell : ge3DGrid().cells)
-    if (cell && cell->data && cell->data->transport) test(*cell->data->transport, static_cast<int>(cell->id));
+    if (mtCellRecord(cell)) test(*mtCellRecord(cell), static_cast<int>(cell->id));
 }
 
 }  // namespace
@@ -97,8 +98,8 @@ void mtiCheckReductiveDechlorination(mcErrorList& list) {
     for (int j = 1; j <= nj; ++j)
       for (int i = 1; i <= ni; ++i) {
         const gridcellrec* cell = geGet3DCell(i, j, k);
-        if (!cell || !cell->data || !cell->data->transport) continue;
-        const mtcellrec& t = *cell->data->transport;
+        if (!mtCellRecord(cell)) continue;
+        const mtcellrec& t = *mtCellRecord(cell);
         for (double start : t.dechlorinators)
           if (start != 0.0 && mtiIsNegative(start)) mcAddError(list, 95, static_cast<int>(cell->id));
       }

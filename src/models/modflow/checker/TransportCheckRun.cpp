@@ -14,6 +14,7 @@
 #include "models/modflow/display/ModflowCellSymbols.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 
@@ -25,7 +26,7 @@ const mtcellrec* transportOf(int cellId) {
   const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
   if (cellId < 1 || static_cast<std::size_t>(cellId) > cells.size()) return nullptr;
   const gridcellrec* cell = cells[static_cast<std::size_t>(cellId - 1)];
-  return cell && cell->data ? cell->data->transport.get() : nullptr;
+  return mtCellRecord(cell);
 }
 
 mfCheckGrid transportGrid() {

@@ -15,6 +15,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayValues.h"
+#include "models/mt3d/TransportCellStore.h"
 
 namespace {
 
@@ -201,10 +202,10 @@ bool mfFillArrayFromMaterials(arrayrec& rec, int code, int layer, int index) {
   for (int i = 1; i <= size.rows; ++i)
     for (int j = 1; j <= size.columns; ++j) {
       const gridcellrec* cell = geGet3DCell(i, j, layer);
-      if (!cell || !cell->data) continue;
+      if (!cell) continue;
       double& value = rec.values[j - 1][i - 1];
-      if (cell->data->transport && reactionValue(*cell->data->transport, code, index, value)) continue;
-      if (cell->data->modflow) value = mfCellArrayValue(*cell->data->modflow, code);
+      if (mtCellRecord(cell) && reactionValue(*mtCellRecord(cell), code, index, value)) continue;
+      if (cell->data && cell->data->modflow) value = mfCellArrayValue(*cell->data->modflow, code);
     }
   return true;
 }

@@ -18,6 +18,7 @@
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modpath/ModpathGridData.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 
@@ -54,7 +55,7 @@ const T& entry(const mfarray3d<T>& array, const gridcellrec& cell, bool swap) {
 }
 
 mfcellrec* modflowRecord(const gridcellrec* cell) { return cell->data ? cell->data->modflow.get() : nullptr; }
-mtcellrec* transportRecord(const gridcellrec* cell) { return cell->data ? cell->data->transport.get() : nullptr; }
+mtcellrec* transportRecord(const gridcellrec* cell) { return mtCellRecord(cell); }
 
 // The kinds whose values sit in the cells' transport records: the basic-transport arrays, and the
 // dispersion, reaction-parameter, reaction and SEAM3D arrays edited cell by cell.

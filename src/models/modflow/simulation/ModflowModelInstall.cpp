@@ -19,6 +19,7 @@
 #include "models/modflow/simulation/BcCellRemoval.h"
 #include "models/modflow/simulation/CellArrayValues.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ModflowGridEdits.h"
 #include "models/modflow/simulation/OutputTimes.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
@@ -138,6 +139,7 @@ void mfInstallModflowModel() {
   access.setArray = setArray;
   access.startingHeadsDataSet = startingHeadsDataSet;
   mfSetArrayAccess(std::move(access));
+  mfInstallGridEditObserver();
   fdiSetModflowCellRemoval([](const std::vector<int>& ids, int, int, bool) { mfRemoveCellsFromModel(ids); });
   fdiSetModflowGridEdit([](const gridcellrec& edit, int oldRows, int oldCols, int oldLayers, int axis, int count,
                            bool deleted) {

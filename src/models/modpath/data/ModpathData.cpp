@@ -10,6 +10,7 @@
 #include "models/modpath/data/ModpathDefaults.h"
 #include "models/modpath/particles/ModpathFlags.h"
 #include "models/modpath/particles/Particles.h"
+#include "models/mt3d/TransportCellStore.h"
 
 namespace {
 
@@ -100,8 +101,8 @@ int mpiInitializeLayerData() {
         for (int i = 1; i <= ni; ++i)
           for (int j = 1; j <= nj; ++j) {
             gridcellrec* cell = geGet3DCell(i, j, k);
-            if (cell && cell->data && cell->data->transport && cell->data->modflow)
-              cell->data->modflow->porosity = cell->data->transport->prsity;
+            if (mtCellRecord(cell) && cell->data && cell->data->modflow)
+              cell->data->modflow->porosity = mtCellRecord(cell)->prsity;
           }
     mpSetLayerData(std::move(made));
     return 1;

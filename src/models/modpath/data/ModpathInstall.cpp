@@ -10,9 +10,11 @@
 #include "display/SelectionHighlights.h"
 #include "geom/grid/CurrentParticleSets.h"
 #include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridEditObservers.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/simulation/ModflowServices.h"
+#include "models/modpath/ModpathGridData.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/data/ModpathDefaults.h"
 #include "models/modpath/particles/ModpathFlags.h"
@@ -78,10 +80,19 @@ void mpSetModflowPathlineRecompute(std::function<bool()> recompute) {
   modflowPathlineRecompute() = std::move(recompute);
 }
 
+void mpInstallGridEditObserver() {
+  GridEditObserver observer;
+  observer.sliceInserted = [](int direction, int slice) {
+    if (direction == 2) mpInsertLayer(slice);
+  };
+  fdiSetGridEditObserver(GridModel::Modpath, std::move(observer));
+}
+
 void mpInstallModpath() {
   mfSetModpathServices([] { mpNewSimulation(); },
                        [](bool et) { return et ? mpGetEtItopDefault() : mpGetRechargeItopDefault(); });
   fdiSetGridModelHooks(GridModel::Modpath, {mpModpathDataExists, [] { mpDeleteSimulation(); }});
+  mpInstallGridEditObserver();
   SetSettingsGroupExchange(SettingsGroup::Modpath, mpExchangeDefaults);
   gdSetParticleContainer(gdParticleKind::Modpath, containerOf(mpModflowParticles()));
   gdSetParticleContainer(gdParticleKind::Femwater, containerOf(mpFemwaterParticles()));

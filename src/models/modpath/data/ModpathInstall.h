@@ -5,6 +5,8 @@
 #include <functional>
 
 void mpInstallModpath();
+// The MODPATH layer data follow the 3D grid's layer insertions; part of mpInstallModpath.
+void mpInstallGridEditObserver();
 
 // Runs just before the FEMWATER particle sets are drawn; a stop it reports ends their drawing.
 void mpSetFemwaterPathlineUpdate(std::function<void(bool& stop)> update);

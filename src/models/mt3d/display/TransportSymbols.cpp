@@ -9,6 +9,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/display/ModflowCellSymbols.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 
 namespace {
@@ -24,7 +25,7 @@ void drawAtCell(const gridcellrec& cell, const EDispAttSymbol& att) {
 }
 
 const mtcellrec* transportOf(const gridcellrec* cell) {
-  return cell && cell->data ? cell->data->transport.get() : nullptr;
+  return mtCellRecord(cell);
 }
 
 // Each grid cell whose transport record passes the test, drawn with the attribute.

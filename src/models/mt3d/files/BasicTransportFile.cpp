@@ -33,6 +33,7 @@
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/StressPeriods.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/arrays/ExternalUnits.h"
@@ -58,7 +59,7 @@ void writeUnit(std::FILE* file, const char* name) {
 }
 
 mtcellrec* transportOf(gridcellrec* cell) {
-  return cell && cell->data ? cell->data->transport.get() : nullptr;
+  return mtCellRecord(cell);
 }
 
 // A record of the MODFLOW top elevations of layer 1, each cell's geometric top where the flow model

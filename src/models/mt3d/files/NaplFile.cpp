@@ -11,6 +11,7 @@
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/files/CometabolismFile.h"
 #include "models/mt3d/files/ReductFile.h"
@@ -24,8 +25,8 @@ constexpr int kFieldWidth = 10;
 
 // The cell's NAPL block, null for a cell without one.
 std::array<double, 2>* naplOf(gridcellrec* cell) {
-  if (!cell || !cell->data || !cell->data->transport || !cell->data->transport->napl) return nullptr;
-  return &*cell->data->transport->napl;
+  if (!mtCellRecord(cell) || !mtCellRecord(cell)->napl) return nullptr;
+  return &*mtCellRecord(cell)->napl;
 }
 
 // The square of the simulated time plus 1.
@@ -122,8 +123,8 @@ class NaplReader {
     if (!lines_.readInt(ii) || ii < 1 || ii > ni) return lines_.fail(lines_.line(), "Failed reading ii.");
     if (!lines_.readInt(jj) || jj < 1 || jj > nj) return lines_.fail(lines_.line(), "Failed reading jj.");
     gridcellrec* cell = geGet3DCell(ii, jj, kk);
-    if (!cell || !cell->data || !cell->data->transport) return lines_.fail(lines_.line(), "Failed reading kk.");
-    std::optional<std::array<double, 2>>& block = cell->data->transport->napl;
+    if (!mtCellRecord(cell)) return lines_.fail(lines_.line(), "Failed reading kk.");
+    std::optional<std::array<double, 2>>& block = mtCellRecord(cell)->napl;
     block = std::array<double, 2>{0.0, 0.0};
     if (!lines_.readInt(isch)) return lines_.fail(lines_.line(), "Failed reading isch.");
     if (!lines_.readReal((*block)[0])) return lines_.fail(-1, "Cannot read line containing sinert.");

@@ -12,6 +12,7 @@
 #include "models/modflow/maptomf/PeriodTimes.h"
 #include "models/modflow/maptomf/PolygonCellProperties.h"
 #include "models/modflow/maptomf/TransportSourceValues.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/simulation/PointSources.h"
 #include "models/mt3d/simulation/ReactionPackages.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-mtcellrec* transportOf(gridcellrec* cell) { return cell && cell->data ? cell->data->transport.get() : nullptr; }
+mtcellrec* transportOf(gridcellrec* cell) { return mtCellRecord(cell); }
 
 // The mixing package counts the sources of the kinds the map gave.
 void flagSourceKind(const std::string& type) {

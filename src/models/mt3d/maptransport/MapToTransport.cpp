@@ -29,6 +29,7 @@
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/observations/ScreenLayers.h"
 #include "models/mt3d/Seam3dSpecies.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/maptransport/FeatureTransportValues.h"
@@ -86,7 +87,7 @@ bool namesMatch(const std::vector<EMtReactionParameter>& a, const std::vector<EM
 void activeCellsOfColumn(int row, int column, int from, int to, std::vector<gridcellrec*>& cells) {
   for (int k = from; k <= to; ++k) {
     gridcellrec* cell = mfCellAt(k, row, column);
-    if (cell && cell->data && cell->data->transport && cell->data->transport->icbund > 0) cells.push_back(cell);
+    if (mtCellRecord(cell) && mtCellRecord(cell)->icbund > 0) cells.push_back(cell);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/display/ModflowHeads.h"
+#include "models/mt3d/TransportCellStore.h"
 
 namespace {
 
@@ -58,12 +59,12 @@ std::optional<double> mtComputeStepMass(functionrec& concentration, int concentr
     if (options.useRange && !(c[n] > options.rangeMin && c[n] < options.rangeMax)) continue;
     if (options.selectedOnly && !(cell->gridFlags & GRID_CELL_SELECTED)) continue;
     double top = 0.0, bottom = 0.0;
-    if (!geGetCellTopBottom(cell, &top, &bottom) || !cell->data || !cell->data->transport) continue;
+    if (!geGetCellTopBottom(cell, &top, &bottom) || !mtCellRecord(cell)) continue;
     const double head = h[n];
     const double wet = head > bottom && head < top ? head : (head <= bottom ? bottom : top);
     double dx = 0.0, dy = 0.0, dz = 0.0;
     geGet3DCellSize(cell->i, cell->j, cell->k, &dx, &dy, &dz);
-    mass += c[n] * (wet - bottom) * cell->data->transport->prsity * dx * dy * options.factor;
+    mass += c[n] * (wet - bottom) * mtCellRecord(cell)->prsity * dx * dy * options.factor;
   }
   return mass;
 }
@@ -72,7 +73,7 @@ bool mtGridHasMassRecords() {
   const gridrec& grid = ge3DGrid();
   if (grid.cells.empty()) return false;
   for (const gridcellrec* cell : grid.cells)
-    if (!cell->data || !cell->data->transport || !cell->data->modflow) return false;
+    if (!mtCellRecord(cell) || !cell->data || !cell->data->modflow) return false;
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/mt3d/Seam3dRows.h"
 #include "models/mt3d/Seam3dSpecies.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/BiodegradationPackage.h"
 #include "models/mt3d/simulation/CometNaplPackages.h"
@@ -135,8 +136,8 @@ void mtiResetCellArrays(const ResetReasons& why) {
   const std::size_t parameters =
       sim.flavour == kRt3d && sim.packages[mtpkg::rct] ? mtReactionParameters().size() : 0;
   for (gridcellrec* cell : ge3DGrid().cells) {
-    if (!cell || !cell->data || !cell->data->transport) break;
-    mtcellrec& t = *cell->data->transport;
+    if (!mtCellRecord(cell)) break;
+    mtcellrec& t = *mtCellRecord(cell);
     if (why.species) t.sconc().assign(n, 0.0);
     if (why.species || why.reaction) resetReactionLists(t, n, m);
     if ((why.species || why.napl) && !(sim.flavour == kSeam3d && sim.packages[mtpkg::npl])) t.napl.reset();
@@ -153,10 +154,10 @@ void mtiStoreStartConcArrays(const mtbasictransportcopy& copy) {
   for (std::size_t s = 0; s < copy.startConc.size(); ++s) {
     const mfrealarray3d& values = copy.startConc[s];
     for (gridcellrec* cell : ge3DGrid().cells) {
-      if (!cell || !cell->data || !cell->data->transport) continue;
+      if (!mtCellRecord(cell)) continue;
       const auto k = static_cast<std::size_t>(cell->k - 1), j = static_cast<std::size_t>(cell->j - 1),
                  i = static_cast<std::size_t>(cell->i - 1);
-      std::vector<double>& sconc = cell->data->transport->sconc();
+      std::vector<double>& sconc = mtCellRecord(cell)->sconc();
       if (k < values.size() && j < values[k].size() && i < values[k][j].size() && s < sconc.size())
         sconc[s] = values[k][j][i];
     }

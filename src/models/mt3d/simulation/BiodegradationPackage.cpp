@@ -11,6 +11,7 @@
 #include "models/modflow/griddata/ArrayRecords.h"
 #include "models/mt3d/Seam3dRows.h"
 #include "models/mt3d/Seam3dSpecies.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 
 namespace {
@@ -120,8 +121,8 @@ void mtResizeSeam3DCellData() {
   const std::size_t a = mtGetSeam3DRows(*d, Seam3dRowSet::R).size() * static_cast<std::size_t>(std::max(d->numSubstrates, 0));
   const std::size_t b = mtGetSeam3DRows(*d, Seam3dRowSet::S).size();
   for (gridcellrec* cell : ge3DGrid().cells) {
-    if (!cell || !cell->data || !cell->data->transport) continue;
-    mtcellrec& t = *cell->data->transport;
+    if (!mtCellRecord(cell)) continue;
+    mtcellrec& t = *mtCellRecord(cell);
     // A cell that has no list and needs none is left without one.
     if (a > 0 || !std::as_const(t).acceptors().empty()) resizeList(t.acceptors(), a);
     if (b > 0 || !std::as_const(t).populations().empty()) resizeList(t.populations(), b);

@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "geom/mesh/ElementRecords.h"
+#include "models/mt3d/TransportCellStore.h"
 
 namespace {
 
 bool isConstantConcentration(const gridcellrec* cell) {
-  return cell->data && cell->data->transport && cell->data->transport->icbund == -1;
+  return mtCellRecord(cell) && mtCellRecord(cell)->icbund == -1;
 }
 
 }  // namespace

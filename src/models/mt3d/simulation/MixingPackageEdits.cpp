@@ -9,6 +9,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/PointSources.h"
@@ -97,7 +98,7 @@ std::string mtCheckMixingCopy(const mtmixingcopy& copy) {
     const gridcellrec* cell = geGet3DCell(copy.entryRows[at], copy.entryCols[at], copy.entryLayers[at]);
     if (!cell || !elIsGridCellActive(cell))
       return numbered("BC number %d refers to a cell which is inactive.  This is not allowed.", e + 1);
-    if (cell->data && cell->data->transport && cell->data->transport->icbund == -1)
+    if (mtCellRecord(cell) && mtCellRecord(cell)->icbund == -1)
       return numbered("BC number %d refers to a cell which is constant concentration.  This is not allowed.", e + 1);
   }
   const auto firstType = [&](int e) {

@@ -22,26 +22,24 @@
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/StressPeriods.h"
 #include "models/mt3d/TransportCellRecords.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/arrays/ExternalUnits.h"
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/TransportPreferences.h"
 #include "models/mt3d/Seam3dSpecies.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/SourceSinkRecord.h"
+#include "models/mt3d/simulation/TransportGridEdits.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
 constexpr int kTransportI = -2, kTransportJ = 1, kTransportK = -3;
 
-mtcellrec* transportRecord(gridcellrec* cell) {
-  return cell && cell->data ? cell->data->transport.get() : nullptr;
-}
-
 template <class F>
 void forEachTransportCell(F f) {
   for (gridcellrec* cell : ge3DGrid().cells)
-    if (mtcellrec* t = transportRecord(cell)) f(*t, *cell);
+    if (mtcellrec* t = mtCellRecord(cell)) f(*t, *cell);
 }
 
 // The grid draws inactive cells from cached bits that follow ICBUND: a changed code empties them.
@@ -140,7 +138,7 @@ void mtInstallTransportModel() {
       default: return TransportKind::Mt3dms;
     }
   });
-  fdiSetTransportCellCopy(mtCopyTransportCell);
+  mtInstallGridEditObserver();
   // The species and reaction parameters outlive the simulation but not the project.
   daRegisterDeletion(DeletionStep::TransportSpecies, [](int) {
     mtSpecies().clear();
@@ -149,11 +147,11 @@ void mtInstallTransportModel() {
   });
 }
 
-void mtCopyTransportCell(gridcellrec& target, const gridcellrec& source) {
-  if (!source.data || !source.data->transport) return;
-  if (!target.data) target.data = std::make_unique<gridcelldata>();
-  if (!target.data->transport) target.data->transport = mtNewCellRecord();
-  mtCopyMT3DCellAtts(*target.data->transport, *source.data->transport);
+void mtCopyTransportCell(const gridcellrec& target, const gridcellrec& source) {
+  const mtcellrec* from = mtCellRecord(&source);
+  if (!from) return;
+  if (!mtCellRecord(&target)) mtSetCellRecord(&target, mtNewCellRecord());
+  mtCopyMT3DCellAtts(*mtCellRecord(&target), *from);
   icbundChanged();
 }
 
@@ -219,11 +217,9 @@ int mtInitializeCellData(int numCells) {
     for (int i = 0; i < numCells && i < static_cast<int>(cells.size()); ++i) {
       gridcellrec* cell = cells[static_cast<std::size_t>(i)];
       if (!cell) continue;
-      if (!cell->data) cell->data = std::make_unique<gridcelldata>();
-      gridcelldata& data = *cell->data;
-      if (!data.transport) data.transport = mtNewCellRecord(sizes);
-      mtcellrec& t = *data.transport;
-      const mfcellrec* flow = data.modflow.get();
+      if (!mtCellRecord(cell)) mtSetCellRecord(cell, mtNewCellRecord(sizes));
+      mtcellrec& t = *mtCellRecord(cell);
+      const mfcellrec* flow = cell->data ? cell->data->modflow.get() : nullptr;
       if (!modflow)
         t.icbund = elIsGridCellActive(cell) ? 1 : 0;
       else if (static_cast<std::size_t>(i) < ibound.size())
@@ -268,12 +264,9 @@ void mtDeleteSimulation() {
 }
 
 void mtDeleteCellData() {
-  for (gridcellrec* cell : ge3DGrid().cells)
-    if (cell && cell->data) mtDeleteCellRecord(*cell->data);
+  mtClearCellRecords();
   icbundChanged();
 }
-
-void mtDeleteCellRecord(gridcelldata& data) { data.transport.reset(); }
 
 void mtResetCellParameterValues(bool values) {
   const std::size_t n = values ? mtReactionParameters().size() : 0;

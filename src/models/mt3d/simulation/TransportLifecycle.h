@@ -8,15 +8,14 @@
 
 #include "models/mt3d/TransportSimulation.h"
 
-struct gridcelldata;
 struct gridcellrec;
 
-// Tells the grid that the transport simulation exists, how to delete it, its kind, and how a cell's
-// transport record is copied with the cell's information; and the reaction parameters how their
-// layer records start; and the project reset how the species lists are emptied.
+// Tells the grid that the transport simulation exists, how to delete it and its kind, and installs
+// the transport model's grid edit observer; tells the reaction parameters how their layer records
+// start, and the project reset how the species lists are emptied.
 void mtInstallTransportModel();
 // The source cell's transport record onto the target, which gets a record when it has none.
-void mtCopyTransportCell(gridcellrec& target, const gridcellrec& source);
+void mtCopyTransportCell(const gridcellrec& target, const gridcellrec& source);
 
 // The grid's axis codes are -2, 1, -3.
 bool mtIsGridInTransportOrientation();
@@ -34,9 +33,8 @@ void mtiDeleteBasic(std::unique_ptr<mtbasicrec>& slot);
 int mtInitializeCellData(int numCells);
 // Every layer and cell gets one starting concentration per species.
 void mtResetStartingConcentrations();
-// Frees the transport record of every grid cell, or of one cell.
+// Frees the transport record of every grid cell.
 void mtDeleteCellData();
-void mtDeleteCellRecord(gridcelldata& data);
 // Every cell record's reaction parameter values: one 0.0 per parameter, or none.
 void mtResetCellParameterValues(bool values);
 // The reaction parameters become the given list; every cell keeps its value of each parameter whose

@@ -17,6 +17,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/simulation/ArealConcentrationArrays.h"
 #include "models/mt3d/simulation/SourceSinkRecord.h"
 #include "uikit/sheet/GridCell.h"
@@ -46,7 +47,7 @@ std::vector<EArrayControl>& modelArrays(mfperiodrec& period, int kind) {
 
 bool activeOnTop(int i, int j) {
   const gridcellrec* cell = geGet3DCell(i, j, 1);
-  return cell && cell->data && cell->data->transport && cell->data->transport->icbund != 0;
+  return mtCellRecord(cell) && mtCellRecord(cell)->icbund != 0;
 }
 
 // The array's constant, through its record: the control keeps no setter of its own.

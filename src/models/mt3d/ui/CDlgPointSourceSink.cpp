@@ -15,6 +15,7 @@
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/mt3d/Seam3dSpecies.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/SourceSinkRecord.h"
@@ -90,7 +91,7 @@ CDlgPointSourceSink::CDlgPointSourceSink(std::vector<gridcellrec*> cells, QWidge
   for (const EMtSpecies& s : mtSpecies()) speciesNames.push_back(s.name + (s.mobile ? " (mobile)" : ""));
   if (naplMode)
     for (gridcellrec* cell : m_cells) {
-      const mtcellrec* t = cell->data ? cell->data->transport.get() : nullptr;
+      const mtcellrec* t = mtCellRecord(cell);
       if (t && t->napl)
         naplRows.push_back({1, (*t->napl)[1], (*t->napl)[0]});
       else
@@ -401,8 +402,7 @@ void CDlgPointSourceSink::OnOK() {
       napl.used = checked(m_naplGrid, row, kNaplUsed) ? 1 : 0;
       scanDouble(m_naplGrid->GetItemText(row, kNaplInitialConc), napl.initialConc);
       scanDouble(m_naplGrid->GetItemText(row, kNaplRate), napl.rate);
-      mtcellrec* t = m_cells[static_cast<std::size_t>(r)]->data ? m_cells[static_cast<std::size_t>(r)]->data->transport.get()
-                                                                 : nullptr;
+      mtcellrec* t = mtCellRecord(m_cells[static_cast<std::size_t>(r)]);
       if (!t) continue;
       if (napl.used)
         t->napl = std::array<double, 2>{napl.initialConc, napl.rate};

@@ -5,6 +5,7 @@
 #include "geom/grid/GridLocation.h"
 #include "models/modflow/activation/ActivateCells.h"
 #include "models/modflow/maptomf/MapToModflowFixture.h"
+#include "models/mt3d/TransportCellStore.h"
 
 namespace {
 
@@ -124,17 +125,17 @@ TEST_F(ActivateCellsTest, TransportActivityFollowsThePolygons) {
   simulation(4, 4, 1);
   boundary(0.0, 0.0, 20.0, 20.0, 1, 1);
   fdiSetGridModelHooks(GridModel::Transport, {[] { return true; }, [] {}});
-  for (gridcellrec* cell : ge3DGrid().cells) cell->data->transport = std::make_unique<mtcellrec>();
+  for (gridcellrec* cell : ge3DGrid().cells) mtSetCellRecord(cell, std::make_unique<mtcellrec>());
   gridcellrec* inactive = geFind3DCellAtXYZ(5.0, 5.0, 5.0);
   gridcellrec* specified = geFind3DCellAtXYZ(15.0, 15.0, 5.0);
   ASSERT_TRUE(inactive && specified);
-  inactive->data->transport->icbund = 0;
-  specified->data->transport->icbund = -1;
+  mtCellRecord(inactive)->icbund = 0;
+  mtCellRecord(specified)->icbund = -1;
   ASSERT_TRUE(mfActivateMapPolygonCells());
   for (const gridcellrec* cell : ge3DGrid().cells) {
     const Point3d p = centre(cell);
     const int expected = cell == specified ? -1 : p.x < 20.0 && p.y < 20.0 ? 1 : 0;
-    EXPECT_EQ(cell->data->transport->icbund, expected) << cell->id;
+    EXPECT_EQ(mtCellRecord(cell)->icbund, expected) << cell->id;
   }
 }
 

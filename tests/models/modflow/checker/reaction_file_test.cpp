@@ -11,6 +11,7 @@
 
 #include "CheckerFixture.h"
 #include "models/modflow/checker/TransportFiles.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 
 namespace {
@@ -43,7 +44,7 @@ class ReactionFileTest : public CheckerFixture {
     std::filesystem::remove(path);
     mtReactionRecord().reset();
     mtSpeciesList().clear();
-    for (gridcellrec* c : ge3DGrid().cells) c->data->transport.reset();
+    for (gridcellrec* c : ge3DGrid().cells) mtSetCellRecord(c, nullptr);
     CheckerFixture::TearDown();
   }
   static mtrctrec& rct() { return *mtReactionRecord(); }
@@ -104,8 +105,8 @@ TEST_F(ReactionFileTest, FirstLineAndTheArraysOfEachSorptionType) {
 TEST_F(ReactionFileTest, CellByCellArraysComeFromTheCells) {
   rct().sorptionType = 1;
   rct().cellByCell = 1;
-  for (gridcellrec* c : ge3DGrid().cells) c->data->transport = std::make_unique<mtcellrec>();
-  geGet3DCell(1, 2, 1)->data->transport->rhob = 7.5;
+  for (gridcellrec* c : ge3DGrid().cells) mtSetCellRecord(c, std::make_unique<mtcellrec>());
+  mtCellRecord(geGet3DCell(1, 2, 1))->rhob = 7.5;
   ASSERT_EQ(mtExportMt3dmsChemical(path), 1);
   const std::vector<std::string> lines = written();
   ASSERT_GE(lines.size(), 4u);

@@ -11,6 +11,7 @@
 #include "models/modflow/checker/OtherModelCheckers.h"
 #include "models/modflow/checker/TransportCheckRun.h"
 #include "models/modflow/simulation/PackageRecords.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 
@@ -30,7 +31,7 @@ class TransportCheckRunTest : public CheckerFixture {
       t->htop = t->dz = t->al = 1.0;
       t->prsity = 0.3;
       t->sconc() = {0.0};
-      c->data->transport = std::move(t);
+      mtSetCellRecord(c, std::move(t));
     }
     mtsimulationrec& sim = mtSimulation();
     sim.basic = std::make_unique<mtbasicrec>();
@@ -44,9 +45,9 @@ class TransportCheckRunTest : public CheckerFixture {
     mtSpeciesList().clear();
     CheckerFixture::TearDown();
   }
-  static mtcellrec& transport(int i, int j, int k) { return *geGet3DCell(i, j, k)->data->transport; }
+  static mtcellrec& transport(int i, int j, int k) { return *mtCellRecord(geGet3DCell(i, j, k)); }
   static void forEachTransportCell(const std::function<void(mtcellrec&, int k)>& set) {
-    for (gridcellrec* c : ge3DGrid().cells) set(*c->data->transport, c->k);
+    for (gridcellrec* c : ge3DGrid().cells) set(*mtCellRecord(c), c->k);
   }
   template <class Check>
   static Records records(Check check) {

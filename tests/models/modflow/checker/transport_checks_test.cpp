@@ -6,6 +6,7 @@
 
 #include "CheckerFixture.h"
 #include "models/modflow/checker/TransportChecks.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 
@@ -17,7 +18,7 @@ class TransportChecksTest : public CheckerFixture {
     CheckerFixture::SetUp();
     simulation(2, 2, 3, 2);
     mtSpeciesList() = {EMtSpecies{"a"}, EMtSpecies{"b"}};
-    for (gridcellrec* c : ge3DGrid().cells) c->data->transport = std::make_unique<mtcellrec>();
+    for (gridcellrec* c : ge3DGrid().cells) mtSetCellRecord(c, std::make_unique<mtcellrec>());
   }
   void TearDown() override {
     mtSourceSinkRecord().reset();
@@ -29,7 +30,7 @@ class TransportChecksTest : public CheckerFixture {
     mtSpeciesList().clear();
     CheckerFixture::TearDown();
   }
-  static mtcellrec& transport(int i, int j, int k) { return *geGet3DCell(i, j, k)->data->transport; }
+  static mtcellrec& transport(int i, int j, int k) { return *mtCellRecord(geGet3DCell(i, j, k)); }
   static mtssmrec& ssm() {
     if (!mtSourceSinkRecord()) mtSourceSinkRecord() = std::make_unique<mtssmrec>();
     return *mtSourceSinkRecord();
@@ -119,7 +120,7 @@ TEST_F(TransportChecksTest, Mt3dmsReactionCellByCell) {
   t.rc2() = {-0.0};  // not below zero
   const int c = id(2, 1, 2);
   EXPECT_EQ(reaction(true), (Records{{-7, -1, -1}, {79, c, -1}, {82, c, -1}, {80, c, -1}}));
-  for (gridcellrec* cell : ge3DGrid().cells) cell->data->transport.reset();
+  for (gridcellrec* cell : ge3DGrid().cells) mtSetCellRecord(cell, nullptr);
   EXPECT_EQ(reaction(true), (Records{{-7, -1, -1}, {-2, -1, -1}}));
 }
 

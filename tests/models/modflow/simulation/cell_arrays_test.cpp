@@ -17,6 +17,7 @@
 #include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modpath/ModpathGridData.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 
 namespace {
@@ -39,7 +40,7 @@ class CellArraysTest : public ModflowFixture {
     return rec;
   }
   static void giveCellsTransportRecords() {
-    for (gridcellrec* cell : ge3DGrid().cells) cell->data->transport = std::make_unique<mtcellrec>();
+    for (gridcellrec* cell : ge3DGrid().cells) mtSetCellRecord(cell, std::make_unique<mtcellrec>());
   }
   // A basic-transport record of the given number of layers.
   static mtbasicrec& newBasic(int layers) {
@@ -154,7 +155,7 @@ TEST_F(CellArraysTest, PorosityReachesTheOtherModelOnlyWhenThatModelExists) {
     mfCopyArrayRecsToCells(c.kind, 0);
     const gridcellrec* cell = geGet3DCell(1, 1, 1);
     EXPECT_EQ(cell->data->modflow->porosity, c.modflow);
-    EXPECT_EQ(cell->data->transport->prsity, c.transport);
+    EXPECT_EQ(mtCellRecord(cell)->prsity, c.transport);
     mfDeleteSimulation(true);
     daDelete3DGridData(0);
   }
@@ -174,8 +175,8 @@ TEST_F(CellArraysTest, TransportKindsReachTheLayerRecordsAndTheCells) {
   mt.layers[1].icbund.values.assign(2, std::vector<double>(2, 0.0));
   ge3DGrid().BuildActiveCells(nullptr);
   mfCopyArrayRecsToCells(kArrayIcbund, 0);
-  EXPECT_EQ(geGet3DCell(1, 1, 2)->data->transport->icbund, 0);
-  EXPECT_EQ(geGet3DCell(1, 1, 1)->data->transport->icbund, 1);
+  EXPECT_EQ(mtCellRecord(geGet3DCell(1, 1, 2))->icbund, 0);
+  EXPECT_EQ(mtCellRecord(geGet3DCell(1, 1, 1))->icbund, 1);
   EXPECT_TRUE(ge3DGrid().activeCells.empty());
   mfintarray3d activity = mfNewIntArray3D(7);
   mfFillActivityArray3D(kArrayHtop, activity);

@@ -9,6 +9,7 @@
 #include "base/units/Units.h"
 #include "data/tools/InactiveValues.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/files/BasicTransportFile.h"
 
 namespace {
@@ -155,7 +156,7 @@ TEST_F(BasicFileTest, FilesThatDoNotFitAreRefusedWithNothingBuilt) {
     ui.messages.clear();
     EXPECT_EQ(import(text), c.result) << c.name;
     EXPECT_FALSE(mtSimulation().basic) << c.name;
-    EXPECT_FALSE(geGet3DCell(1, 1, 1)->data->transport) << c.name;
+    EXPECT_FALSE(mtCellRecord(geGet3DCell(1, 1, 1))) << c.name;
     ASSERT_FALSE(texts().empty()) << c.name;
     EXPECT_EQ(texts().back(), c.message) << c.name;
   }

@@ -10,6 +10,7 @@
 #include "TransportFilesFixture.h"
 #include "models/modflow/checker/TransportFiles.h"
 #include "models/mt3d/Rt3dReactions.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/arrays/TransportArrays.h"
 #include "models/mt3d/files/ReactionFile.h"
 #include "models/mt3d/simulation/ReactionPackages.h"
@@ -65,7 +66,7 @@ TEST_F(ChemicalReactionFileTest, UniformArraysAreKeptLayerByLayerAndOthersInTheC
   // One cell of the second species' first sorption constant differs from its layer.
   rct().cellByCell = 1;
   for (gridcellrec* cell : ge3DGrid().cells) {
-    mtcellrec& t = *cell->data->transport;
+    mtcellrec& t = *mtCellRecord(cell);
     t.rhob = 1.0 + (cell->k - 1);
     t.sp1() = {10.0 + (cell->k - 1), 20.0 + (cell->k - 1)};
     t.sp2() = {0.0, 0.0};

@@ -12,6 +12,7 @@
 
 #include "TransportFilesFixture.h"
 #include "models/modflow/mf2kfiles/OutputControlFile.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/files/TransportSuperFile.h"
 #include "models/mt3d/files/UcnFile.h"
 #include "models/mt3d/simulation/PointSources.h"
@@ -69,7 +70,7 @@ TEST_F(Mt3dmsTransportRunTest, AFixedConcentrationIsCarriedDownTheFlow) {
   mtSpecies() = speciesOf({{"tracer", true}});
   mtResetStartingConcentrations();
   for (gridcellrec* cell : ge3DGrid().cells) {
-    mtcellrec& t = *cell->data->transport;
+    mtcellrec& t = *mtCellRecord(cell);
     t.prsity = 0.3;
     t.al = 5.0;
   }

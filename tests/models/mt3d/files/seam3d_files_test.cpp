@@ -12,6 +12,7 @@
 #include "TransportFilesFixture.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/mt3d/Seam3dSpecies.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/files/BiodegradationFile.h"
 #include "models/mt3d/files/CometabolismFile.h"
 #include "models/mt3d/files/NaplFile.h"
@@ -171,8 +172,8 @@ TEST_F(Seam3dFilesTest, EveryProcessAndSpatialRatesReadBackValueForValue) {
   // Cell values that vary, so every array is written with its values.
   double v = 0.0;
   for (gridcellrec* cell : ge3DGrid().cells) {
-    for (double& x : cell->data->transport->populations()) x = (v += 0.5);
-    for (double& x : cell->data->transport->acceptors()) x = (v += 0.25);
+    for (double& x : mtCellRecord(cell)->populations()) x = (v += 0.5);
+    for (double& x : mtCellRecord(cell)->acceptors()) x = (v += 0.25);
   }
   ASSERT_EQ(mtExportSeam3dBiodegradation(path("a.bio")), 1);
   const std::vector<std::string> all = lines(path("a.bio"));
@@ -190,9 +191,9 @@ TEST_F(Seam3dFilesTest, EveryProcessAndSpatialRatesReadBackValueForValue) {
   const biodegradationrec written = bio();
   std::vector<std::vector<double>> cells;
   for (gridcellrec* cell : ge3DGrid().cells) {
-    cells.push_back(cell->data->transport->populations());
-    cells.push_back(cell->data->transport->acceptors());
-    std::fill(cell->data->transport->populations().begin(), cell->data->transport->populations().end(), 0.0);
+    cells.push_back(mtCellRecord(cell)->populations());
+    cells.push_back(mtCellRecord(cell)->acceptors());
+    std::fill(mtCellRecord(cell)->populations().begin(), mtCellRecord(cell)->populations().end(), 0.0);
   }
   bio() = biodegradationrec{};
   mtDeleteSeam3DDefineSpecies();
@@ -215,8 +216,8 @@ TEST_F(Seam3dFilesTest, EveryProcessAndSpatialRatesReadBackValueForValue) {
             std::vector<double>({0.5, 0.25, 3.0, 0.375}));
   std::size_t n = 0;
   for (gridcellrec* cell : ge3DGrid().cells) {
-    EXPECT_EQ(cell->data->transport->populations(), cells[n++]);
-    EXPECT_EQ(cell->data->transport->acceptors(), cells[n++]);
+    EXPECT_EQ(mtCellRecord(cell)->populations(), cells[n++]);
+    EXPECT_EQ(mtCellRecord(cell)->acceptors(), cells[n++]);
   }
 }
 
@@ -430,7 +431,7 @@ TEST_F(Seam3dFilesTest, ReductiveDechlorinationWithPceReadsBackValueForValue) {
   for (std::vector<double>* list : {&rec.halfSatDirectOx, &rec.maxRateDirectOx, &rec.useCoeff, &rec.inhibition})
     fill(list->data(), static_cast<int>(list->size()));
   EXPECT_EQ(rec.inhibition.size(), 4u * 2 + 6) << "oxygen and sulfate";
-  for (gridcellrec* cell : ge3DGrid().cells) fill(cell->data->transport->dechlorinators, 2);
+  for (gridcellrec* cell : ge3DGrid().cells) fill(mtCellRecord(cell)->dechlorinators, 2);
   ASSERT_EQ(mtExportSeam3dReduct(path("a.rdp")), 1);
   const std::vector<std::string> all = lines(path("a.rdp"));
   EXPECT_EQ(valuesAfter(all, "Inhibition of PCE").size(), 2u);
@@ -441,8 +442,8 @@ TEST_F(Seam3dFilesTest, ReductiveDechlorinationWithPceReadsBackValueForValue) {
   const reductrec written = rec;
   std::vector<std::array<double, 2>> reducers;
   for (gridcellrec* cell : ge3DGrid().cells) {
-    reducers.push_back({cell->data->transport->dechlorinators[0], cell->data->transport->dechlorinators[1]});
-    cell->data->transport->dechlorinators[0] = cell->data->transport->dechlorinators[1] = 0.0;
+    reducers.push_back({mtCellRecord(cell)->dechlorinators[0], mtCellRecord(cell)->dechlorinators[1]});
+    mtCellRecord(cell)->dechlorinators[0] = mtCellRecord(cell)->dechlorinators[1] = 0.0;
   }
   mtDeleteSeam3DReductPackage(mtSimulation().reductiveDechlorination);
   mtSeam3DDefineSpecies()->includePCE = 0;
@@ -463,8 +464,8 @@ TEST_F(Seam3dFilesTest, ReductiveDechlorinationWithPceReadsBackValueForValue) {
   std::size_t n = 0;
   for (gridcellrec* cell : ge3DGrid().cells) {
     const std::array<double, 2>& r = reducers[n++];
-    EXPECT_EQ(cell->data->transport->dechlorinators[0], r[0]);
-    EXPECT_EQ(cell->data->transport->dechlorinators[1], r[1]);
+    EXPECT_EQ(mtCellRecord(cell)->dechlorinators[0], r[0]);
+    EXPECT_EQ(mtCellRecord(cell)->dechlorinators[1], r[1]);
   }
 
   write("cut.rdp", "T          0\nChlorinated Compound Minimum Concs.\n0.5\n");
@@ -506,7 +507,7 @@ TEST_F(Seam3dFilesTest, NaplCompositionCellsAndTheirReading) {
   ASSERT_EQ(mtImportSeam3dNapl(path("b.npl"), 3), 1) << ::testing::PrintToString(texts());
   EXPECT_EQ(transport(5, 7, 3).napl, (std::array<double, 2>{0.25, 0.5}));
   int blocks = 0;
-  for (gridcellrec* cell : ge3DGrid().cells) blocks += cell->data->transport->napl ? 1 : 0;
+  for (gridcellrec* cell : ge3DGrid().cells) blocks += mtCellRecord(cell)->napl ? 1 : 0;
   EXPECT_EQ(blocks, 1);
   const naplrec& read = *mtSimulation().napl;
   EXPECT_EQ(read.initialMassFraction, (std::vector<double>{0.1, 0.2, 0.3}));
@@ -552,7 +553,7 @@ TEST_F(Seam3dFilesTest, NaplReaderRefusesCountsAndCellsOutsideTheGrid) {
     EXPECT_EQ(texts(), std::vector<std::string>{c.message});
     EXPECT_EQ(mtSimulation().napl->inertMolecularWeight, 0.0) << c.message;
   }
-  for (gridcellrec* cell : ge3DGrid().cells) EXPECT_FALSE(cell->data->transport->napl);
+  for (gridcellrec* cell : ge3DGrid().cells) EXPECT_FALSE(mtCellRecord(cell)->napl);
 }
 
 TEST_F(Seam3dFilesTest, TheFourFilesTravelWithTheSuperFile) {

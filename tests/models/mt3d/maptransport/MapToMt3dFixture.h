@@ -8,6 +8,7 @@
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/maptomf/MapToModflowFixture.h"
 #include "models/mt3d/Seam3dSpecies.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportPreferences.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
@@ -66,5 +67,5 @@ class MapToMt3dFixture : public MapToModflowFixture {
   static const std::vector<mfpointsourcerec>& sources(int period = 0) {
     return *mfModelData()->GetMt3dSources(period);
   }
-  static mtcellrec& transport(int layer, int row, int column) { return *geGet3DCell(row, column, layer)->data->transport; }
+  static mtcellrec& transport(int layer, int row, int column) { return *mtCellRecord(geGet3DCell(row, column, layer)); }
 };

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "MapToMt3dFixture.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/files/TransportSuperFile.h"
 #include "models/mt3d/files/UcnFile.h"
 #include "models/mt3d/simulation/SourceSinkRecord.h"
@@ -40,7 +41,7 @@ TEST_F(MapToMt3dRunTest, AMappedSourceReachesTheObservationPointInMt3dms) {
   for (gridcellrec* cell : ge3DGrid().cells) {
     cell->data->modflow->horizontalConductivity = 10.0;
     cell->data->modflow->startingHead = 9.5;
-    cell->data->transport->al = 5.0;
+    mtCellRecord(cell)->al = 5.0;
   }
   for (mfbcflayerrec& layer : mfBcfRecord()->layers) layer.laytyp = 0;
 

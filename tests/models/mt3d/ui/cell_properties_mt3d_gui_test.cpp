@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/grid/ui/CDlgCellPropertiesMT3D.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportFixture.h"
 #include "models/mt3d/simulation/ReactionPackages.h"
 #include "support/ModalDialogs.h"
@@ -34,9 +35,9 @@ class CellPropertiesMt3dTest : public TransportFixture {
 TEST_F(CellPropertiesMt3dTest, DifferingValuesAreBlankAndOkKeepsThemUnlessEdited) {
   gridcellrec* a = cell(1, 1, 1);
   gridcellrec* b = cell(1, 2, 1);
-  a->data->transport->htop = 5.0, b->data->transport->htop = 7.0;
-  a->data->transport->prsity = b->data->transport->prsity = 0.2;
-  a->data->transport->sconc()[1] = 1.0, b->data->transport->sconc()[1] = 2.0;
+  mtCellRecord(a)->htop = 5.0, mtCellRecord(b)->htop = 7.0;
+  mtCellRecord(a)->prsity = mtCellRecord(b)->prsity = 0.2;
+  mtCellRecord(a)->sconc()[1] = 1.0, mtCellRecord(b)->sconc()[1] = 2.0;
   {
     Page page({a, b});
     EXPECT_EQ(page.Upper()->GetItemText(Page::ROW_HTOP, 1), "");
@@ -46,17 +47,17 @@ TEST_F(CellPropertiesMt3dTest, DifferingValuesAreBlankAndOkKeepsThemUnlessEdited
     type(page, page.Upper(), Page::ROW_POROSITY, 1, "0.35");
     page.OnOK();
   }
-  EXPECT_EQ(a->data->transport->htop, 5.0);
-  EXPECT_EQ(b->data->transport->htop, 7.0);
-  EXPECT_EQ(b->data->transport->prsity, 0.35);
-  EXPECT_EQ(b->data->transport->sconc()[1], 2.0);
+  EXPECT_EQ(mtCellRecord(a)->htop, 5.0);
+  EXPECT_EQ(mtCellRecord(b)->htop, 7.0);
+  EXPECT_EQ(mtCellRecord(b)->prsity, 0.35);
+  EXPECT_EQ(mtCellRecord(b)->sconc()[1], 2.0);
   {
     Page page({a, b});
     type(page, page.Lower(), Page::ROW_START_CONC, 2, "4");
     page.OnOK();
   }
-  EXPECT_EQ(a->data->transport->sconc()[1], 4.0);
-  EXPECT_EQ(b->data->transport->sconc()[1], 4.0);
+  EXPECT_EQ(mtCellRecord(a)->sconc()[1], 4.0);
+  EXPECT_EQ(mtCellRecord(b)->sconc()[1], 4.0);
 }
 
 TEST_F(CellPropertiesMt3dTest, WithOneCellEveryValueIsWrittenAndIcbundRebuildsTheActiveCells) {
@@ -66,7 +67,7 @@ TEST_F(CellPropertiesMt3dTest, WithOneCellEveryValueIsWrittenAndIcbundRebuildsTh
   type(page, page.Upper(), Page::ROW_ICBUND, 1, "-1");
   type(page, page.Upper(), Page::ROW_DISPERSIVITY, 1, "12");
   page.OnOK();
-  EXPECT_EQ(a->data->transport->icbund, -1);
+  EXPECT_EQ(mtCellRecord(a)->icbund, -1);
   EXPECT_TRUE(ge3DGrid().activeCells.empty());
 }
 

@@ -12,6 +12,7 @@
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/mesh/ElementRecords.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
@@ -58,7 +59,7 @@ TEST_F(TransportCellPropertiesProgramTest, TheMt3dItemOpensTheTransportPageOfThe
   ASSERT_TRUE(processUntil([&] { return !title.isEmpty() && commandsAccepted(); }));
   EXPECT_EQ(title, "3D Grid Cell Properties");
   EXPECT_EQ(tab, "MT3D");
-  EXPECT_DOUBLE_EQ(cell->data->transport->prsity, 0.17);
+  EXPECT_DOUBLE_EQ(mtCellRecord(cell)->prsity, 0.17);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 
 #include "edit/selection/GridSelections.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportFixture.h"
 #include "models/mt3d/simulation/PointSources.h"
 #include "models/mt3d/ui/CDlgPointSourceSink.h"
@@ -91,7 +92,7 @@ TEST_F(PointSourceDialogTest, ConstantHeadExcludesTheFlowHeadsAndAConstantConcen
   simulation(3);
   mtSetCellPointSource(-1, 1, 1, 1, 2, {{1.0, 2.0, 3.0}, {4.0, 4.0, 4.0}}, kPointSourceWell);
   mtSetCellPointSource(-1, 1, 2, 1, 2, {{5.0, 5.0, 5.0}, {6.0, 6.0, 6.0}}, kPointSourceRiver);
-  geGet3DCell(1, 2, 1)->data->transport->icbund = -1;
+  mtCellRecord(geGet3DCell(1, 2, 1))->icbund = -1;
   select({static_cast<int>(geGet3DCell(1, 1, 1)->id), static_cast<int>(geGet3DCell(1, 2, 1)->id)});
   run([](Dlg* d) {
     const int well = Dlg::kFirstCellRow, constant = Dlg::kFirstCellRow + 1;
@@ -137,7 +138,7 @@ TEST_F(PointSourceDialogTest, Seam3dNaplOnlyEditsTheNaplSourcesOfTheCells) {
   mtSimulation().flavour = kSeam3d;
   mtSimulation().packages[mtpkg::npl] = true;
   mtSpecies().clear();
-  cell(2)->data->transport->napl = std::array<double, 2>{3.0, 0.5};
+  mtCellRecord(cell(2))->napl = std::array<double, 2>{3.0, 0.5};
   select({1, 2});
   run([](Dlg* d) {
     ASSERT_TRUE(d->NaplGrid()->isVisible());
@@ -149,9 +150,9 @@ TEST_F(PointSourceDialogTest, Seam3dNaplOnlyEditsTheNaplSourcesOfTheCells) {
     dynamic_cast<CGridCellCheckbox*>(d->NaplGrid()->GetCell(Dlg::kFirstCellRow + 1, Dlg::kNaplUsed))->SetData(0);
     ok(d);
   });
-  ASSERT_TRUE(cell(1)->data->transport->napl);
-  EXPECT_EQ(*cell(1)->data->transport->napl, (std::array<double, 2>{0.0, 0.25}));
-  EXPECT_FALSE(cell(2)->data->transport->napl) << "unticked: the pair goes";
+  ASSERT_TRUE(mtCellRecord(cell(1))->napl);
+  EXPECT_EQ(*mtCellRecord(cell(1))->napl, (std::array<double, 2>{0.0, 0.25}));
+  EXPECT_FALSE(mtCellRecord(cell(2))->napl) << "unticked: the pair goes";
 }
 
 }  // namespace

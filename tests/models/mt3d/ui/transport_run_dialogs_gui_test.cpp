@@ -25,6 +25,7 @@
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridDataSetOwners.h"
 #include "models/modflow/mf2kfiles/OutputControlFile.h"
+#include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportFixture.h"
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/TransportSimulation.h"
@@ -330,8 +331,8 @@ TEST_F(TransportRunDialogsTest, Mt3dmsRunsThroughItsNameFileAndItsConcentrations
   mtSpecies() = speciesOf({{"tracer", true}});
   mtResetStartingConcentrations();
   for (gridcellrec* cell : ge3DGrid().cells) {
-    cell->data->transport->prsity = 0.3;
-    cell->data->transport->al = 5.0;
+    mtCellRecord(cell)->prsity = 0.3;
+    mtCellRecord(cell)->al = 5.0;
   }
   for (int package : {mtpkg::adv, mtpkg::dsp, mtpkg::ssm, mtpkg::gcg}) mtSimulation().packages[package] = true;
   mtSimulation().advection = std::make_unique<advectionrec>();

@@ -5,12 +5,12 @@ struct mfcolumnarray;
 
 // One more column (after a row insertion) or row (after a column insertion) at the 0-based index,
 // a copy of the one before it.
-void geiInsertHufArrayColumn(mfcolumnarray& matrix, int index);
-void geiInsertHufArrayRow(mfcolumnarray& matrix, int index);
+void mfInsertHufArrayColumn(mfcolumnarray& matrix, int index);
+void mfInsertHufArrayRow(mfcolumnarray& matrix, int index);
 // The columns (rows) of slices first..lastMinusOne (from 1) go, so that slice last's values take
 // slice first's place.
-void geiMergeArrayColumns(int lastMinusOne, mfcolumnarray& matrix, int first);
-void geiMergeArrayRows(int lastMinusOne, mfcolumnarray& matrix, int first);
+void mfMergeHufArrayColumns(int lastMinusOne, mfcolumnarray& matrix, int first);
+void mfMergeHufArrayRows(int lastMinusOne, mfcolumnarray& matrix, int first);
 // Every unit of every HUF data item gets its two arrays as ni x nj matrices of its stored values in
 // row order, zeros where none are stored.
-void geiRebuildHufData(int ni, int nj);
+void mfRebuildHufData(int ni, int nj);

@@ -1,22 +1,22 @@
-#include "geom/grid/GridHufArrays.h"
+#include "models/modflow/griddata/HufArrayEdits.h"
 
 #include <algorithm>
 
 #include "models/modflow/griddata/ModflowGridData.h"
 
-void geiInsertHufArrayColumn(mfcolumnarray& matrix, int index) { matrix.InsertColumnCopy(index); }
+void mfInsertHufArrayColumn(mfcolumnarray& matrix, int index) { matrix.InsertColumnCopy(index); }
 
-void geiInsertHufArrayRow(mfcolumnarray& matrix, int index) { matrix.InsertRowCopy(index); }
+void mfInsertHufArrayRow(mfcolumnarray& matrix, int index) { matrix.InsertRowCopy(index); }
 
-void geiMergeArrayColumns(int lastMinusOne, mfcolumnarray& matrix, int first) {
+void mfMergeHufArrayColumns(int lastMinusOne, mfcolumnarray& matrix, int first) {
   matrix.DropColumns(first - 1, lastMinusOne - 1);
 }
 
-void geiMergeArrayRows(int lastMinusOne, mfcolumnarray& matrix, int first) {
+void mfMergeHufArrayRows(int lastMinusOne, mfcolumnarray& matrix, int first) {
   matrix.DropRows(first - 1, lastMinusOne - 1);
 }
 
-void geiRebuildHufData(int ni, int nj) {
+void mfRebuildHufData(int ni, int nj) {
   mfgriddata* data = mfGetGridData();
   if (!data) return;
   const size_t size = static_cast<size_t>(std::max(ni, 0)) * std::max(nj, 0);

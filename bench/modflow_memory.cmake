@@ -1,0 +1,1 @@
+zelt_bench(bench_modflow_memory modflow_memory_bench.cpp LIBS zelt_modflowmodel zelt_objectdeletion zelt_grid)

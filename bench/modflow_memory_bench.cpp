@@ -1,0 +1,65 @@
+// The memory a 500 x 500 x 10 MODFLOW simulation holds, in resident bytes a cell: the 3D grid as
+// built (counter "grid_bytes_per_cell"), the simulation made on it with its package records and 12
+// stress periods ("simulation_bytes_per_cell"), and both ("bytes_per_cell"). The arrays MODFLOW-2000
+// itself reads are about 80 bytes a cell. Resident sizes: only a Release build without sanitizers
+// gives figures worth comparing.
+//
+// Measured (Release, shared loaded machine): 229.7 bytes a cell, the grid 68.5 and the simulation
+// 161.2; the same with the transport records on the cells and kept by the transport model, since a
+// MODFLOW simulation makes none. The cell's MODFLOW block (about 110 bytes with its allocation) and
+// the pointer records of cells and nodes are what remains to take off.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridRecord.h"
+#include "models/modflow/simulation/ModflowModelInstall.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/modflow/simulation/StressPeriods.h"
+
+namespace {
+
+constexpr int kSide = 500, kLayers = 10, kPeriods = 12;
+constexpr double kCells = double(kSide) * kSide * kLayers;
+
+// The process's resident bytes, from the second field of /proc/self/statm.
+double residentBytes() {
+  long pages = 0, resident = 0;
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return double(resident) * double(sysconf(_SC_PAGESIZE));
+}
+
+void BM_ModflowSimulationMemory(benchmark::State& state) {
+  mfInstallModflowModel();
+  for (auto _ : state) {
+    const double before = residentBytes();
+    gridcreaterec p;
+    p.lengthX = p.lengthY = 5000.0, p.lengthZ = 100.0;
+    p.numCellsX = p.numCellsY = kSide, p.numCellsZ = kLayers;
+    p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
+    fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false);
+    const double grid = residentBytes();
+    if (!mfNewSimulation()) state.SkipWithError("the MODFLOW simulation was not made");
+    mfSimulation()->steadyState = 0;
+    mfSetNumStressPeriods(kPeriods);
+    const double simulation = residentBytes();
+    state.counters["grid_bytes_per_cell"] = (grid - before) / kCells;
+    state.counters["simulation_bytes_per_cell"] = (simulation - grid) / kCells;
+    state.counters["bytes_per_cell"] = (simulation - before) / kCells;
+    state.PauseTiming();
+    daDelete3DGridData(0);
+    state.ResumeTiming();
+  }
+}
+// One round: freed memory stays with the allocator, so a second round would measure less.
+BENCHMARK(BM_ModflowSimulationMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include "models/modflow/simulation/ModflowGridEdits.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "geom/grid/GridCellMaps.h"
+#include "geom/grid/GridEditObservers.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/GridSlices.h"
+#include "geom/mesh/ElementRecords.h"
+#include "models/LayerTables.h"
+#include "models/modflow/griddata/HufArrayEdits.h"
+#include "models/modflow/griddata/ModflowGridData.h"
+
+namespace {
+
+constexpr int kRow = 0, kColumn = 1, kLayer = 2;
+
+void completeArrays(std::vector<arrayrec>& table, int layers, int kind) {
+  while (static_cast<int>(table.size()) < layers) {
+    arrayrec rec;
+    mfInitConstantArrayRec(rec, kind);
+    table.push_back(rec);
+  }
+}
+
+void completeLayers(std::vector<mfbcflayerrec>& table, int layers) {
+  while (static_cast<int>(table.size()) < layers) {
+    table.push_back(mfNewBCFLayer());
+    if (table.size() == 1) table.front().layerType = 1;
+  }
+}
+
+// After a layer insertion (k the picked layer from 1, its twin k + 1): every per-layer table gives
+// the twin a copy of layer k's entry; a table that does not reach layer k is first completed with
+// constant arrays.
+void insertLayerRecords(int k) {
+  mfgriddata* mf = mfGetGridData();
+  if (!mf) return;
+  completeArrays(mf->flowRealArrays, k, 2);
+  completeArrays(mf->flowIntegerArrays, k, 1);
+  mdInsertLayerCopy(mf->flowRealArrays, k);
+  mdInsertLayerCopy(mf->flowIntegerArrays, k);
+  if (mfbcfrec* bcf = mfBcfRecord().get()) {
+    completeLayers(bcf->layers, k);
+    mdInsertLayerCopy(bcf->layers, k);
+    // A layer type of 1 marks the top layer: the records that moved down lose it.
+    for (size_t i = static_cast<size_t>(k); i < bcf->layers.size(); ++i)
+      if (bcf->layers[i].layerType == 1) bcf->layers[i].layerType = 0;
+  }
+  if (mf->huf) {
+    completeArrays(mf->huf->wetDryArrays, k, 1);
+    mdInsertLayerCopy(mf->huf->wetDryArrays, k);
+    mdInsertLayerCopy(mf->huf->layerTypes, k);
+  }
+}
+
+// After merging layers a..b (0-based): the entries of layers a..b - 1 go, so that the merged layer
+// keeps layer b's entry.
+void removeLayerRecords(int a, int b) {
+  if (mfgriddata* mf = mfGetGridData()) {
+    mdRemoveLayersBefore(mf->flowRealArrays, a, b);
+    mdRemoveLayersBefore(mf->flowIntegerArrays, a, b);
+  }
+  if (mfbcfrec* bcf = mfBcfRecord().get()) mdRemoveLayersBefore(bcf->layers, a, b);
+}
+
+// The zone-budget ids of the changed grid's cells, each the old id's at map[cell]; nothing without
+// a zone-budget dataset.
+void carryZoneBudgetIds(const std::vector<int>& map) {
+  std::vector<int> old;
+  if (!mfGetZoneBudgetIds(old)) return;
+  const int numCells = ge3DGrid().NumCells();
+  std::vector<int> carried(static_cast<size_t>(numCells), 0);
+  for (int c = 0; c < numCells && c < static_cast<int>(map.size()); ++c)
+    if (map[c] >= 0 && map[c] < static_cast<int>(old.size())) carried[c] = old[map[c]];
+  mfRenewZoneBudgetIds();
+  mfSetZoneBudgetIds(carried);
+}
+
+// The barriers of layers k1..k2 that touch a cell that goes, and in a layer merge those layers'
+// barrier lists.
+void removeBarriers(const std::vector<int>& ids, int k1, int k2, bool wholeLayers) {
+  if (!mfBarrierData()) return;
+  std::vector<int> sorted = ids;
+  std::sort(sorted.begin(), sorted.end());
+  const auto goes = [&](const gridcellrec* c) {
+    return c && std::binary_search(sorted.begin(), sorted.end(), static_cast<int>(c->id));
+  };
+  for (int k = k1; k <= k2; ++k) {
+    const mfhfblayerrec* entry = mfHFBLayerEntry(k);
+    if (!entry) break;
+    int index = 0;
+    for (const mfbarrierrec* b = entry->first.get(); b; ++index) {
+      const bool drop = goes(b->cell1) || goes(b->cell2);
+      b = b->next.get();
+      if (drop) mfDeleteHFBBarrier(k, index--);
+    }
+  }
+  if (wholeLayers)
+    for (int k = k2; k >= k1; --k) mfDeleteHFBLayer(k);
+}
+
+void sliceInserted(int direction, int slice) {
+  mfgriddata* mf = mfGetGridData();
+  if (direction == kLayer) {
+    if (std::abs(ge3DGrid().kAxis) == 3) mfInsertHFBLayer(slice);
+    insertLayerRecords(slice);
+    int ni = 0, nj = 0, nk = 0;
+    geGet3DGridDimensions(&ni, &nj, &nk);
+    mfRebuildHufData(ni, nj);
+  } else if (mf && mf->huf) {
+    for (mfhufunitrec& unit : mf->huf->units)
+      for (mfcolumnarray& array : unit.arrays) {
+        if (direction == kRow)
+          mfInsertHufArrayColumn(array, slice);
+        else
+          mfInsertHufArrayRow(array, slice);
+      }
+  }
+  if (!mf) return;
+  std::vector<int> map;
+  geiBuildInsertCellMap(direction + 1, slice, map, 1);
+  carryZoneBudgetIds(map);
+}
+
+void slicesMerging(int direction, int first, int last, const std::vector<int>& goingCellIds) {
+  GridSlices grid(ge3DGrid(), false);
+  const bool layers = direction == kLayer;
+  removeBarriers(goingCellIds, layers ? first : 1, layers ? last - 1 : grid.count(kLayer), layers);
+  if (!layers) return;
+  // The merged layer keeps its place from the top down: layer 1's top elevation stays on top.
+  if (mfSimulationExists() && first == 1)
+    for (int i = 1; i <= grid.count(kRow); ++i)
+      for (int j = 1; j <= grid.count(kColumn); ++j) {
+        const gridcellrec* top = grid.cell(i, j, 1);
+        gridcellrec* kept = grid.cell(i, j, last);
+        if (top && kept && top->data && top->data->modflow && kept->data && kept->data->modflow)
+          kept->data->modflow->top = top->data->modflow->top;
+      }
+  removeLayerRecords(first - 1, last - 1);
+}
+
+void slicesMerged(int direction, int first, int last) {
+  if (!mfGetGridData()) return;
+  std::vector<int> map;
+  geiBuildMergeCellMap(direction + 1, first, map, last - first);
+  carryZoneBudgetIds(map);
+}
+
+}  // namespace
+
+void mfInstallGridEditObserver() {
+  GridEditObserver observer;
+  observer.layoutDropping = [](bool layerInsertion) {
+    if (!layerInsertion) mfDeleteHufSets();
+  };
+  observer.sliceInserted = sliceInserted;
+  observer.slicesMerging = slicesMerging;
+  observer.slicesMerged = slicesMerged;
+  fdiSetGridEditObserver(GridModel::Modflow, std::move(observer));
+}

@@ -34,7 +34,7 @@ void daInstallArt3dModelFiles() {
   writer.exists = artSimulationExists;
   writer.superFileName = superFileName;
   writer.setSuperFileName = artSetSimulationPath;
-  writer.write = [](const std::string& path, std::string& notWritten) {
+  writer.write = [](const std::string& path, const std::string&, std::string& notWritten) {
     if (artWriteSimulation(path)) return true;
     notWritten = "The file " + path + " could not be written.";
     return false;

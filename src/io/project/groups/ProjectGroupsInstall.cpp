@@ -89,7 +89,7 @@ void installWriters() {
     return daiWriteHdf5ModelFiles(group.get(), *context.transaction);
   });
   daSetProjectGroupWriter(ProjectWriteStep::GenericShapefiles, [](ProjectWriteContext& context) {
-    daiWriteHdf5Shapefiles(context.file);
+    daiWriteHdf5Shapefiles(context.file, folderOf(context.path));
     return true;
   });
   daSetProjectGroupWriter(ProjectWriteStep::Images, [](ProjectWriteContext& context) {
@@ -150,7 +150,7 @@ void installReaders() {
         !xfiNamedMemberHeaderFits(context.file, "Generic Shapefiles"))
       return true;
     const H5Handle group = h5OpenGroup(context.file, "Generic Shapefiles");
-    if (group.valid()) daiReadHdf5Shapefiles(group.get(), context.askAgain);
+    if (group.valid()) daiReadHdf5Shapefiles(group.get(), folderOf(context.path), context.askAgain);
     return true;
   });
   daSetProjectGroupReader(ProjectReadStep::Images, [](ProjectReadContext& context) {

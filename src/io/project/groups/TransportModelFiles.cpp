@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/io/FileNames.h"
+#include "base/text/PathParts.h"
 #include "core/project/ProjectState.h"
 #include "data/tools/SolutionModels.h"
 #include "data/tree/TreeServices.h"
@@ -37,11 +38,14 @@ std::string superFileName() {
          extensions[mtSimulation().flavour == kRt3d ? 1 : mtSimulation().flavour == kSeam3d ? 2 : 0];
 }
 
-bool writeSimulation(const std::string& path, std::string& notWritten) {
+// The link file is named where the MODFLOW files lie once the save is in place, from where the
+// super file goes.
+bool writeSimulation(const std::string& path, const std::string& finalPath, std::string& notWritten) {
   const std::string name = mtGetSuperFileName();
   std::string base = path;
   ioRemoveExtension(base);
-  const bool written = mtWriteModel(4, -1, 0, base.c_str());
+  const bool written = mtWriteModelInto(base, ouGetFilePath(finalPath),
+                                        mtHeadFlowFileNameFor(daGetModelSuperFilePath(MK_MODFLOW)));
   mtSetSuperFileName(name);
   if (!written) notWritten = path;
   return written;

@@ -24,7 +24,7 @@ std::string superFileName() {
   return daGetProjectFolder() + std::filesystem::path(daGetProjectFileName()).stem().string() + ".uts";
 }
 
-bool writeFileSet(const std::string& path, std::string& notWritten) {
+bool writeFileSet(const std::string& path, const std::string&, std::string& notWritten) {
   chwritefailure failure;
   if (chWriteSimulation(path, &failure)) return true;
   if (!failure.path.empty())

@@ -30,7 +30,7 @@ std::string superFileName() {
   return daGetProjectFolder() + std::filesystem::path(daGetProjectFileName()).stem().string() + ".wss";
 }
 
-bool writeFileSet(const std::string& path, std::string& notWritten) {
+bool writeFileSet(const std::string& path, const std::string&, std::string& notWritten) {
   if (!wsSimulation) return false;
   std::string prefix = path;
   ioRemoveExtension(prefix);

@@ -113,7 +113,7 @@ TEST_F(ModelFilesListTest, ADeletedSimulationsFolderGoesWithTheNextSaveOfItsProj
     writer.exists = [&exists] { return exists; };
     writer.superFileName = [this] { return (folder / "site.fws").string(); };
     writer.setSuperFileName = [](const std::string&) {};
-    writer.write = [](const std::string& path, std::string&) { return static_cast<bool>(std::ofstream(path) << "FWS\n"); };
+    writer.write = [](const std::string& path, const std::string&, std::string&) { return static_cast<bool>(std::ofstream(path) << "FWS\n"); };
     daSetModelFileWriter(MK_FEMWATER, writer);
     daSetProjectName(folder.string() + "/", "site");
     const fs::path modelFolder = folder / "site_FEMWATER";
@@ -154,7 +154,7 @@ TEST_F(ModelFilesListTest, WithoutSubfoldersABareModelNameGoesBesideTheProject) 
     writer.exists = [] { return true; };
     writer.superFileName = [&c] { return c.stored; };
     writer.setSuperFileName = [&taken](const std::string& path) { taken = path; };
-    writer.write = [](const std::string& path, std::string&) { return static_cast<bool>(std::ofstream(path) << "FWS\n"); };
+    writer.write = [](const std::string& path, const std::string&, std::string&) { return static_cast<bool>(std::ofstream(path) << "FWS\n"); };
     daSetModelFileWriter(MK_FEMWATER, writer);
     daSetProjectName(folder.string() + "/", "site");
     ASSERT_TRUE(save(path("site.kvj"))) << c.stored;
@@ -177,7 +177,7 @@ TEST_F(ModelFilesListTest, SavingAModelsSuperFileKindWritesTheSimulationThere) {
   writer.exists = [&exists] { return exists; };
   writer.superFileName = [] { return std::string(); };
   writer.setSuperFileName = [&taken](const std::string& path) { taken = path; };
-  writer.write = [](const std::string& path, std::string&) { return static_cast<bool>(std::ofstream(path) << "MFS\n"); };
+  writer.write = [](const std::string& path, const std::string&, std::string&) { return static_cast<bool>(std::ofstream(path) << "MFS\n"); };
   daSetModelFileWriter(MK_MODFLOW, writer);
   const std::string target = path("run.mfs");
   ui.messages.clear();

@@ -64,4 +64,6 @@ bool readGroup(ProjectReadContext& context) {
 void daInstallArcObjectsGroup() {
   daSetProjectGroupWriter(ProjectWriteStep::ArcObjects, writeGroup);
   daSetProjectGroupReader(ProjectReadStep::ArcObjects, readGroup);
+  // A text project's "gis" card names one layer file.
+  daSetProjectCardReader("gis", [](const std::string& path, std::string&) { aoAddProjectLayerFiles({path}); });
 }

@@ -8,6 +8,7 @@
 #include "display/PaletteHdf5.h"
 #include "display/themes/DisplayThemeProject.h"
 #include "geom/tin/Tin.h"
+#include "gis/shapefile/ShapefileLayers.h"
 #include "io/datafiles/plots/PlotFiles.h"
 #include "io/project/GroupItems.h"
 #include "io/project/MeshGroupReaders.h"
@@ -153,6 +154,8 @@ void installReaders() {
     if (group.valid()) daiReadHdf5Shapefiles(group.get(), folderOf(context.path), context.askAgain);
     return true;
   });
+  // A text project's "shapefile" card names one shown layer.
+  daSetProjectCardReader("shapefile", [](const std::string& path, std::string&) { giAddShapefileLayer(path, true); });
   daSetProjectGroupReader(ProjectReadStep::Images, [](ProjectReadContext& context) {
     if (!xfiGroupHeapFits(context.file) || !daiHasItem(context.file, "Images") ||
         !xfiNamedMemberHeaderFits(context.file, "Images"))

@@ -52,11 +52,12 @@ std::map<int, ModelFileWriter>& modelWriters() {
   return writers;
 }
 
-// Without model subfolders a simulation keeps its super file; a bare name (an import's) or none
-// goes beside the project, never into the program's current folder.
-std::string besideProject(const ModelFileWriter& writer, const ModelName& model) {
+// Without model subfolders a simulation saved with its project keeps its super file (keepFolder); one
+// the project takes to a new place (Save As), one of another project, a bare name (an import's) or
+// none goes beside the project under its file name, never into the program's current folder.
+std::string besideProject(const ModelFileWriter& writer, const ModelName& model, bool keepFolder) {
   const fs::path current(writer.superFileName());
-  if (current.is_absolute()) return current.string();
+  if (keepFolder && current.is_absolute()) return current.string();
   const std::string name = current.filename().empty()
                                ? fs::path(daGetProjectFileName()).stem().string() + "." + model.extension
                                : current.filename().string();
@@ -132,12 +133,15 @@ std::map<int, std::string>& namesBeingSaved() {
 
 class SavingNames {
  public:
-  SavingNames() {
+  explicit SavingNames(const std::string& projectPath) {
     for (const ModelName& model : kModels) {
       const auto found = modelWriters().find(model.kind);
       if (found == modelWriters().end() || !found->second.exists()) continue;
+      const auto place = modelPlaces().find(model.kind);
+      const bool withThisProject =
+          place != modelPlaces().end() && identity(place->second.project) == identity(projectPath);
       namesBeingSaved()[model.kind] = daGetModelSubfolders() ? daGetModelSuperFileName(model.kind)
-                                                             : besideProject(found->second, model);
+                                                             : besideProject(found->second, model, withThisProject);
     }
   }
   ~SavingNames() { namesBeingSaved().clear(); }
@@ -232,7 +236,7 @@ void daiRemoveDeletedModelFolders() {
 
 bool daiWriteHdf5ModelFiles(hid_t group, ESaveTransaction& transaction) {
   std::vector<std::string> list;
-  const SavingNames saving;
+  const SavingNames saving(transaction.ProjectPath());
   for (const ModelName& model : kModels) {
     const auto found = modelWriters().find(model.kind);
     if (found == modelWriters().end() || !found->second.exists()) continue;

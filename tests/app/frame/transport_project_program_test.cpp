@@ -162,41 +162,57 @@ TEST_F(TransportProjectProgramTest, EveryPackageSwitchAndRecordComesBackWithTheP
   }
 }
 
+// With model subfolders each model has its folder beside the project; without them the files lie
+// beside it, and Save As from where the project was first saved takes them into the new folder.
 TEST_F(TransportProjectProgramTest, AMovedProjectFolderRunsBothSimulatorsOnItsOwnLinkFile) {
   namespace fs = std::filesystem;
-  FakeProgramFolder dir;
-  const std::string saved = dir.folder() + "my site/";
-  fs::create_directories(saved);
-  daSetModelSubfolders(true);
-  start({"zelt"});
-  ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({4, 3, 2, 40.0, 30.0, 20.0}));
-  ASSERT_NO_FATAL_FAILURE(newTransport(kCases[0]));
-  ASSERT_NO_FATAL_FAILURE(saveAs(saved));
-  stop();
-  forgetTransport();
-  mfDeleteSimulation(true);
-  daUnlockProjectFiles();  // as the program's end does, before the folder is moved
-
-  const fs::path moved = dir.folder() + "moved site";
-  fs::rename(saved, moved);
-  const fs::path transport = moved / "site_MT3DMS";
-  start({"zelt", "-f", (moved / "site.kvj").string()});
-  ASSERT_TRUE(processUntil([] { return mtSimulation().exists && commandsAccepted(); }, std::chrono::seconds(60)));
-  EXPECT_EQ(fs::path(mtGetSuperFileName()).parent_path().lexically_normal(), transport.lexically_normal());
-  stop();
-  forgetTransport();
-  mfDeleteSimulation(true);
-  EXPECT_NE(contents(transport / "site.mtn").find("\nFTL 10 ../site_MODFLOW/site.hff\n"), std::string::npos)
-      << contents(transport / "site.mtn");
-  EXPECT_NE(contents(transport / "site.mts").find("\nFLO \"../site_MODFLOW/site.hff\"\n"), std::string::npos);
-
+  const struct {
+    bool subfolders;
+    const char *flowFolder, *transportFolder, *link;
+  } layouts[] = {{true, "site_MODFLOW", "site_MT3DMS", "../site_MODFLOW/site.hff"}, {false, "", "", "site.hff"}};
   const std::string mf2k = testModflow2000Path(), mt3dms = testMt3dmsPath();
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.subfolders ? "model subfolders" : "beside the project");
+    FakeProgramFolder dir;
+    const std::string first = dir.folder() + "first/", saved = dir.folder() + "my site/";
+    fs::create_directories(first);
+    fs::create_directories(saved);
+    start({"zelt"});
+    daSetModelSubfolders(layout.subfolders);
+    ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({4, 3, 2, 40.0, 30.0, 20.0}));
+    ASSERT_NO_FATAL_FAILURE(newTransport(kCases[0]));
+    ASSERT_NO_FATAL_FAILURE(saveAs(first));
+    ASSERT_NO_FATAL_FAILURE(saveAs(saved));
+    stop();
+    forgetTransport();
+    mfDeleteSimulation(true);
+    daUnlockProjectFiles();  // as the program's end does, before the folder is moved
+
+    const fs::path moved = dir.folder() + "moved site";
+    fs::rename(saved, moved);
+    const auto inMoved = [&moved](const char* folder) { return *folder ? moved / folder : moved; };
+    const fs::path flowFolder = inMoved(layout.flowFolder), transport = inMoved(layout.transportFolder);
+    start({"zelt", "-f", (moved / "site.kvj").string()});
+    ASSERT_TRUE(processUntil([] { return mtSimulation().exists && commandsAccepted(); }, std::chrono::seconds(60)));
+    EXPECT_EQ(fs::path(mtGetSuperFileName()).parent_path().lexically_normal(), transport.lexically_normal());
+    stop();
+    forgetTransport();
+    mfDeleteSimulation(true);
+    daUnlockProjectFiles();
+    EXPECT_NE(contents(transport / "site.mtn").find("\nFTL 10 " + std::string(layout.link) + "\n"), std::string::npos)
+        << contents(transport / "site.mtn");
+    EXPECT_NE(contents(transport / "site.mts").find("\nFLO \"" + std::string(layout.link) + "\"\n"), std::string::npos);
+    if (mf2k.empty() || mt3dms.empty()) continue;
+    const std::string flow = console(flowFolder, "sh -c \"echo site.mfn | '" + mf2k + "'\"");
+    ASSERT_NE(flow.find("Normal termination"), std::string::npos) << flow;
+    const std::string run = console(transport, "sh -c \"printf '\\n\\n' | '" + mt3dms + "' site.mtn\"");
+    EXPECT_NE(run.find("Program completed."), std::string::npos) << run;
+  }
+  // The programs that follow start with the default again, which the last one stored over.
+  daSetModelSubfolders(true);
+  daExchangeFileSavingDefaults(1);
   if (mf2k.empty() || mt3dms.empty())
     GTEST_SKIP() << "MODFLOW-2000 or MT3DMS is not here: set ZELT_MF2K and ZELT_MT3DMS or run ../shared/sim/build";
-  const std::string flow = console(moved / "site_MODFLOW", "sh -c \"echo site.mfn | '" + mf2k + "'\"");
-  ASSERT_NE(flow.find("Normal termination"), std::string::npos) << flow;
-  const std::string run = console(transport, "sh -c \"printf '\\n\\n' | '" + mt3dms + "' site.mtn\"");
-  EXPECT_NE(run.find("Program completed."), std::string::npos) << run;
 }
 
 }  // namespace

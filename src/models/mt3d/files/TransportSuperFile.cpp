@@ -899,6 +899,17 @@ bool isNameFilePackage(const std::string& type) {
   return std::find(std::begin(kNameFilePackages), std::end(kNameFilePackages), type) != std::end(kNameFilePackages);
 }
 
+// A name between single quotes may hold blanks, as the simulator reads it.
+bool readEntryName(std::string& line, std::string& name) {
+  const std::size_t start = line.find_first_not_of(" \t,");
+  if (start == std::string::npos || line[start] != '\'') return ioReadToken(line, name);
+  const std::size_t end = line.find('\'', start + 1);
+  if (end == std::string::npos) return false;
+  name = line.substr(start + 1, end - start - 1);
+  line.erase(0, end + 1);
+  return !name.empty();
+}
+
 // The entries of a name file: type (upper case), unit and file (beside the name file unless its path
 // is absolute); comment lines ("#") and lines without the three are skipped.
 std::vector<NameFileEntry> readNameFileEntries(std::FILE* file, const std::string& folder) {
@@ -908,7 +919,7 @@ std::vector<NameFileEntry> readNameFileEntries(std::FILE* file, const std::strin
     if (line.find_first_not_of(" \t") != std::string::npos && line[line.find_first_not_of(" \t")] == '#') continue;
     NameFileEntry entry;
     std::string name;
-    if (!ioReadToken(line, entry.type) || !ioReadInt(line, entry.unit) || !ioReadToken(line, name)) continue;
+    if (!ioReadToken(line, entry.type) || !ioReadInt(line, entry.unit) || !readEntryName(line, name)) continue;
     entry.type = utUpperCase(entry.type);
     std::replace(name.begin(), name.end(), '\\', '/');
     entry.path = !name.empty() && name[0] == '/' ? name : folder + name;

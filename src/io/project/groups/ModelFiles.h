@@ -2,7 +2,9 @@
 // The simulations of a project live in their simulators' own files, not in the project file; the
 // group "Model Files" lists each simulation's super file. With "Model subfolders" on (section
 // "File Saving Defaults"), each simulation is written into a folder of its own beside the project,
-// named after the project and the model. Each model registers how to write its files.
+// named after the project and the model; with it off, a simulation stays where it was saved with
+// the project and follows the project beside it when the project is saved under another name.
+// Each model registers how to write its files.
 #include <hdf5.h>
 
 #include <functional>

@@ -2,10 +2,13 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "base/io/FinishWriting.h"
+#include "base/io/RelativePaths.h"
+#include "base/text/PathParts.h"
 #include "gis/map/DataSets.h"
 #include "gis/map/FeatureClass.h"
 #include "gis/map/FeatureLayer.h"
@@ -85,10 +88,11 @@ std::string aoFormatLayerFile(const aoLayerFileRecord& record) {
   return out.str();
 }
 
-bool aoLayerFileRecordOf(const aoLayer& layer, aoLayerFileRecord& record) {
+bool aoLayerFileRecordOf(const aoLayer& layer, const std::string& folder, aoLayerFileRecord& record) {
   if (layer.GetSource().empty()) return false;
   record = {layer.GetSource(), layer.GetSourceClass(), kindName(layer),        layer.GetName(),
             layer.IsVisible(), layer.IsSelectable(),   layer.GetTransparency()};
+  ioMakeRelativePath(folder, record.source);
   return true;
 }
 
@@ -102,7 +106,7 @@ bool aoWriteLayerFileRecord(const std::string& path, const aoLayerFileRecord& re
 
 bool aoWriteLayerFile(const std::string& path, const aoLayer& layer) {
   aoLayerFileRecord record;
-  return aoLayerFileRecordOf(layer, record) && aoWriteLayerFileRecord(path, record);
+  return aoLayerFileRecordOf(layer, ouGetFilePath(path), record) && aoWriteLayerFileRecord(path, record);
 }
 
 std::shared_ptr<aoLayer> aoReadLayerFile(const std::string& path) {
@@ -112,6 +116,11 @@ std::shared_ptr<aoLayer> aoReadLayerFile(const std::string& path) {
   text << in.rdbuf();
   aoLayerFileRecord record;
   if (!aoParseLayerFile(text.str(), record)) return nullptr;
+  // A source that is no file beside the layer file (a data source name, a full path) stays as it is.
+  std::string beside = record.source;
+  ioMakeFullPath(ouGetFilePath(path), beside);
+  std::error_code ignored;
+  if (std::filesystem::exists(beside, ignored)) record.source = beside;
   std::shared_ptr<aoGdalSource> source = aoGdalSource::Open(record.source);
   if (!source) return nullptr;
   std::shared_ptr<aoLayer> layer;

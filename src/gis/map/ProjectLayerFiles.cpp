@@ -16,7 +16,7 @@ bool aoSaveLayerFiles(const std::string& folder, const std::string& writeFolder,
   for (int i = 0; i < map->GetLayerCount(); ++i) {
     const std::shared_ptr<aoLayer> layer = map->GetLayer(i);
     aoLayerFileRecord record;
-    if (!aoLayerFileRecordOf(*layer, record)) continue;
+    if (!aoLayerFileRecordOf(*layer, folder, record)) continue;
     std::string name = layer->GetName();
     for (int n = 2; taken.count(aoLayerFilePath(name, folder)); ++n) name = layer->GetName() + "_" + std::to_string(n);
     const std::string path = aoLayerFilePath(name, folder);

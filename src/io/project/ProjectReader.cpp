@@ -84,6 +84,27 @@ void runGroupReaders(ProjectReadContext& context) {
   }
 }
 
+std::map<std::string, ProjectSolutionCardReader>& solutionCardReaders() {
+  static std::map<std::string, ProjectSolutionCardReader> readers;
+  return readers;
+}
+
+// The solution reader of the line's keyword; null when there is none.
+const ProjectSolutionCardReader* solutionCardReader(std::string line) {
+  std::string keyword;
+  if (!ioReadToken(line, keyword)) return nullptr;
+  const auto found = solutionCardReaders().find(utLowerCase(keyword));
+  return found != solutionCardReaders().end() ? &found->second : nullptr;
+}
+
+void readSolutionCard(const ProjectSolutionCardReader& reader, const std::string& folder, std::string& line,
+                      bool& askAgain) {
+  std::string path;
+  if (!ioReadToken(line, path)) return;
+  ioMakeFullPath(folder, path);
+  reader(path, askAgain);
+}
+
 // Reads the file a card names: its name is made absolute against the project folder; a missing
 // file is reported and the card skipped.
 void readCardFile(const ProjectCardReader& reader, const std::string& folder, std::string& line) {
@@ -184,6 +205,7 @@ void readTextProject(std::FILE* file, const std::string& folder) {
   double version = 0.0;
   UnreadCards unread;
   bool first = true;
+  bool askAgain = true;
   while (ioReadLine(line, file)) {
     const std::string whole = line;
     const int card = daiGetProjectCard(line);
@@ -191,6 +213,8 @@ void readTextProject(std::FILE* file, const std::string& folder) {
     const auto found = cardReaders().find(card);
     if (found != cardReaders().end())
       readCardFile(found->second, folder, line);
+    else if (const ProjectSolutionCardReader* solution = solutionCardReader(whole))
+      readSolutionCard(*solution, folder, line, askAgain);
     else
       unread.Add(whole);
   }
@@ -223,12 +247,20 @@ void daSetProjectCardFileReader(const std::string& card, ProjectCardFileReader r
   });
 }
 
+void daSetProjectSolutionCardReader(const std::string& keyword, ProjectSolutionCardReader reader) {
+  if (reader)
+    solutionCardReaders()[utLowerCase(keyword)] = std::move(reader);
+  else
+    solutionCardReaders().erase(utLowerCase(keyword));
+}
+
 void daAddProjectReadStartHook(std::function<void()> hook) { readStartHooks().push_back(std::move(hook)); }
 
 void daResetProjectReaders() {
   groupReaders() = {};
   readStartHooks().clear();
   cardReaders().clear();
+  solutionCardReaders().clear();
   daResetProjectMeshGroupReaders();
 }
 

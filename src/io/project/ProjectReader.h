@@ -36,6 +36,12 @@ void daSetProjectCardReader(const std::string& card, ProjectCardReader reader);
 // The same for a reader of the open file (binary, line count at 0), closed after it.
 using ProjectCardFileReader = std::function<void(std::FILE* file, const std::string& path)>;
 void daSetProjectCardFileReader(const std::string& card, ProjectCardFileReader reader);
+// A card naming a solution, whose reader finds its files from the name (a pattern such as "run.*"):
+// the name is made absolute against the project's folder and handed over as it is, with the read's
+// flag for asking after missing files (daFindExternalFile). Told by the card's keyword, lower case
+// ("mt3dsol", "washsol", ...); a card reader of the card's code goes first. An empty reader removes it.
+using ProjectSolutionCardReader = std::function<void(const std::string& path, bool& askAgain)>;
+void daSetProjectSolutionCardReader(const std::string& keyword, ProjectSolutionCardReader reader);
 // The object groups (step ObjectMeshes) are read by kind: MeshGroupReaders.h.
 // Runs before every project read: the modules whose windows show data a read replaces close them.
 void daAddProjectReadStartHook(std::function<void()> hook);

@@ -68,7 +68,7 @@ TEST_F(TextProjectProgramTest, EveryCardReachesItsReaderAndTheRestAreNamed) {
   std::ofstream(file("site.kvj")) << "PROJECT\nversion 6\ntin hill.tin\ngrid2d flat.2dg\ngrid3d block.3dg\n"
                                      "mesh2d plain.2dm\nplv3dm solid.3dm\nbhole wells.bor\nstngs site.ini\n"
                                      "pal colours.pal\nuseprojname 0\ngage site.gag\nplot old.plt\n"
-                                     "mt3d site.mts\nfrobnicate x\nmt3d other.mts\nbegtree\nBEGTREE\nENDTREE\n";
+                                     "wibble site.wbl\nfrobnicate x\nwibble other.wbl\nbegtree\nBEGTREE\nENDTREE\n";
 
   keepMessages(3);
   start({"zelt", "-f", file("site.kvj")});
@@ -90,7 +90,7 @@ TEST_F(TextProjectProgramTest, EveryCardReachesItsReaderAndTheRestAreNamed) {
   EXPECT_EQ(shown, (std::vector<std::string>{
                        "Gages must be imported through the Gages... Dialog",
                        "Old plotfile version.  Plot file will not be opened",
-                       "These cards of the file were not read (no reader for them in this program): mt3d, frobnicate.",
+                       "These cards of the file were not read (no reader for them in this program): wibble, frobnicate.",
                    }));
 }
 

@@ -2,22 +2,41 @@
 // started again: every package switch, the records of the packages with the values set in them, and
 // the species. MT3DMS with advection, dispersion, source/sink mixing, reactions and the GCG solver;
 // RT3D with its reaction package and the transport observations; SEAM3D with its four packages.
+// The transport files name the flow-transport link file from their own folder, so a project folder
+// moved elsewhere runs MODFLOW-2000 and MT3DMS on its own link file.
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "ModflowProgramFixture.h"
+#include "core/project/ProjectFileLocks.h"
+#include "io/project/FileSavingDefaults.h"
 #include "models/mt3d/Seam3dSpecies.h"
+#include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/BasicTransportEdit.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "platform/process/FakeProgram.h"
+#include "support/Simulators.h"
 
 namespace {
 
 constexpr int kNewTransport = 37566, kFileSaveAs = 37451;
+
+std::string contents(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string console(const std::filesystem::path& where, const std::string& command) {
+  std::system(("cd '" + where.string() + "' && timeout 120 " + command + " > console.txt 2>&1").c_str());
+  return contents(where / "console.txt");
+}
 
 // What a case switches on and sets, and checks again after the reopen.
 struct TransportCase {
@@ -141,6 +160,59 @@ TEST_F(TransportProjectProgramTest, EveryPackageSwitchAndRecordComesBackWithTheP
     stop();
     mfDeleteSimulation(true);
   }
+}
+
+// With model subfolders each model has its folder beside the project; without them the files lie
+// beside it, and Save As from where the project was first saved takes them into the new folder.
+TEST_F(TransportProjectProgramTest, AMovedProjectFolderRunsBothSimulatorsOnItsOwnLinkFile) {
+  namespace fs = std::filesystem;
+  const struct {
+    bool subfolders;
+    const char *flowFolder, *transportFolder, *link;
+  } layouts[] = {{true, "site_MODFLOW", "site_MT3DMS", "../site_MODFLOW/site.hff"}, {false, "", "", "site.hff"}};
+  const std::string mf2k = testModflow2000Path(), mt3dms = testMt3dmsPath();
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.subfolders ? "model subfolders" : "beside the project");
+    FakeProgramFolder dir;
+    const std::string first = dir.folder() + "first/", saved = dir.folder() + "my site/";
+    fs::create_directories(first);
+    fs::create_directories(saved);
+    start({"zelt"});
+    daSetModelSubfolders(layout.subfolders);
+    ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({4, 3, 2, 40.0, 30.0, 20.0}));
+    ASSERT_NO_FATAL_FAILURE(newTransport(kCases[0]));
+    ASSERT_NO_FATAL_FAILURE(saveAs(first));
+    ASSERT_NO_FATAL_FAILURE(saveAs(saved));
+    stop();
+    forgetTransport();
+    mfDeleteSimulation(true);
+    daUnlockProjectFiles();  // as the program's end does, before the folder is moved
+
+    const fs::path moved = dir.folder() + "moved site";
+    fs::rename(saved, moved);
+    const auto inMoved = [&moved](const char* folder) { return *folder ? moved / folder : moved; };
+    const fs::path flowFolder = inMoved(layout.flowFolder), transport = inMoved(layout.transportFolder);
+    start({"zelt", "-f", (moved / "site.kvj").string()});
+    ASSERT_TRUE(processUntil([] { return mtSimulation().exists && commandsAccepted(); }, std::chrono::seconds(60)));
+    EXPECT_EQ(fs::path(mtGetSuperFileName()).parent_path().lexically_normal(), transport.lexically_normal());
+    stop();
+    forgetTransport();
+    mfDeleteSimulation(true);
+    daUnlockProjectFiles();
+    EXPECT_NE(contents(transport / "site.mtn").find("\nFTL 10 " + std::string(layout.link) + "\n"), std::string::npos)
+        << contents(transport / "site.mtn");
+    EXPECT_NE(contents(transport / "site.mts").find("\nFLO \"" + std::string(layout.link) + "\"\n"), std::string::npos);
+    if (mf2k.empty() || mt3dms.empty()) continue;
+    const std::string flow = console(flowFolder, "sh -c \"echo site.mfn | '" + mf2k + "'\"");
+    ASSERT_NE(flow.find("Normal termination"), std::string::npos) << flow;
+    const std::string run = console(transport, "sh -c \"printf '\\n\\n' | '" + mt3dms + "' site.mtn\"");
+    EXPECT_NE(run.find("Program completed."), std::string::npos) << run;
+  }
+  // The programs that follow start with the default again, which the last one stored over.
+  daSetModelSubfolders(true);
+  daExchangeFileSavingDefaults(1);
+  if (mf2k.empty() || mt3dms.empty())
+    GTEST_SKIP() << "MODFLOW-2000 or MT3DMS is not here: set ZELT_MF2K and ZELT_MT3DMS or run ../shared/sim/build";
 }
 
 }  // namespace

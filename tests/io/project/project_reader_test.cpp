@@ -139,6 +139,20 @@ TEST_F(ProjectReaderTest, CardsOfNoReaderAreNamedOnceAndTheGageCardWarns) {
   }
 }
 
+// A solution card goes by its keyword, not its code (femwsol and washsol share one), with its name made
+// absolute and not looked for: its reader finds the files the pattern names.
+TEST_F(ProjectReaderTest, SolutionCardsReachTheReaderOfTheirKeywordUnchecked) {
+  for (const char* keyword : {"femwsol", "washsol"})
+    daSetProjectSolutionCardReader(keyword, [this, keyword](const std::string& path, bool& askAgain) {
+      cardsRead.push_back(std::string(keyword) + " " + path + (askAgain ? "" : " without asking"));
+    });
+  const std::string project = write("site.kvj", "PROJECT\nFEMWSOL run.*\nwashsol sub/w.*\n");
+  ASSERT_TRUE(daOpenFile(project, false));
+  EXPECT_EQ(cardsRead, (std::vector<std::string>{"femwsol " + (folder / "run.*").string(),
+                                                 "washsol " + (folder / "sub" / "w.*").string()}));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(ProjectReaderTest, CardsAreToldByKeywordAndUnknownLinesStayWhole) {
   const struct {
     const char* line;

@@ -26,7 +26,7 @@ void daInstallAdhModelFiles() {
     return daGetProjectFolder() + std::filesystem::path(daGetProjectFileName()).stem().string() + ".ads";
   };
   writer.setSuperFileName = adSetSimulationPath;
-  writer.write = [](const std::string& path, std::string& notWritten) {
+  writer.write = [](const std::string& path, const std::string&, std::string& notWritten) {
     if (adWriteADHFiles(path)) return true;
     notWritten = "The file " + path + " could not be written.";
     return false;

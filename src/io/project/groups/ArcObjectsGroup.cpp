@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/io/RelativePaths.h"
 #include "gis/map/GisMap.h"
 #include "gis/map/ProjectLayerFiles.h"
 #include "io/project/ExternalFiles.h"
@@ -35,6 +36,7 @@ bool writeGroup(ProjectWriteContext& context) {
     return false;
   }
   if (names.empty()) return true;
+  for (std::string& name : names) ioMakeRelativePath(folder, name);
   hid_t id = -1;
   zqCreateGenericGroup(context.file, kGroup, &id);
   const H5Handle group{id, H5Gclose};
@@ -48,8 +50,11 @@ bool readGroup(ProjectReadContext& context) {
   if (!group.valid() || !daiHasItem(group.get(), kFiles) || zqReadStringList(group.get(), kFiles, &paths) < 0)
     return true;
   std::vector<std::string> found;
-  for (std::string& path : paths)
+  const std::string folder = std::filesystem::path(context.path).parent_path().string();
+  for (std::string& path : paths) {
+    ioMakeFullPath(folder, path);
     if (daFindExternalFile(context.askAgain, path)) found.push_back(path);
+  }
   aoAddProjectLayerFiles(found);
   return true;
 }
@@ -59,4 +64,6 @@ bool readGroup(ProjectReadContext& context) {
 void daInstallArcObjectsGroup() {
   daSetProjectGroupWriter(ProjectWriteStep::ArcObjects, writeGroup);
   daSetProjectGroupReader(ProjectReadStep::ArcObjects, readGroup);
+  // A text project's "gis" card names one layer file.
+  daSetProjectCardReader("gis", [](const std::string& path, std::string&) { aoAddProjectLayerFiles({path}); });
 }

@@ -5,9 +5,11 @@
 
 #include "base/io/FileNames.h"
 #include "core/project/ProjectState.h"
+#include "geom/grid/GridRecord.h"
 #include "io/datafiles/grid/GridCardFile.h"
 #include "io/project/ExternalFiles.h"
 #include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/SolutionsGroup.h"
 #include "models/art3d/Art3dSimulation.h"
@@ -34,7 +36,7 @@ void daInstallArt3dModelFiles() {
   writer.exists = artSimulationExists;
   writer.superFileName = superFileName;
   writer.setSuperFileName = artSetSimulationPath;
-  writer.write = [](const std::string& path, std::string& notWritten) {
+  writer.write = [](const std::string& path, const std::string&, std::string& notWritten) {
     if (artWriteSimulation(path)) return true;
     notWritten = "The file " + path + " could not be written.";
     return false;
@@ -44,6 +46,9 @@ void daInstallArt3dModelFiles() {
   daSetFileReader(kArt3dKind, [](const FileReadRequest& request) {
     return artReadSimulation(request.fullPath, (request.options & OPEN_NO_RECENT_FILE) != 0);
   });
+  // A text project's card: on the grid an earlier card of the project read.
+  daSetProjectCardReader("art3d",
+                         [](const std::string& path, std::string&) { artReadSimulation(path, ge3DGrid().exists()); });
   // A saved solution is read again from the dataset super file of its run.
   daSetSolutionKindReader("art3dsol", [](const std::string& stored, bool& askAgain) {
     std::string path = stored;

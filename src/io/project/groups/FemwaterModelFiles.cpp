@@ -44,7 +44,7 @@ std::string moved(const std::string& path, const std::string& from, const std::s
   return !from.empty() && path.rfind(from, 0) == 0 ? to + path.substr(from.size()) : path;
 }
 
-bool writeSimulation(const std::string& path, std::string& notWritten) {
+bool writeSimulation(const std::string& path, const std::string&, std::string& notWritten) {
   femwaterrec& r = fwRecord();
   const StagedWrite before{r.modelFolder, r.geometryFolder, r.icPressureHeadFile};
   const std::string name = r.superFileName;

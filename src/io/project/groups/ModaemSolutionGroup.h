@@ -1,7 +1,8 @@
 #pragma once
 // The group "MODAEM Solution" of the project file: the heads of the last MODAEM solve on its
-// background mesh (its size, corners and active points) and the report of that solve, so that the
-// head contours and the report's entry come back with the project without solving again.
+// background mesh (its size, corners and active points), its dry wells, its forward and backward
+// particle traces and its report, so that the head contours, the traces, the dry wells and the
+// report's entry come back with the project without solving again.
 #include <hdf5.h>
 
 #include <string>

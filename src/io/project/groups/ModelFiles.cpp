@@ -52,11 +52,12 @@ std::map<int, ModelFileWriter>& modelWriters() {
   return writers;
 }
 
-// Without model subfolders a simulation keeps its super file; a bare name (an import's) or none
-// goes beside the project, never into the program's current folder.
-std::string besideProject(const ModelFileWriter& writer, const ModelName& model) {
+// Without model subfolders a simulation saved with its project keeps its super file (keepFolder); one
+// the project takes to a new place (Save As), one of another project, a bare name (an import's) or
+// none goes beside the project under its file name, never into the program's current folder.
+std::string besideProject(const ModelFileWriter& writer, const ModelName& model, bool keepFolder) {
   const fs::path current(writer.superFileName());
-  if (current.is_absolute()) return current.string();
+  if (keepFolder && current.is_absolute()) return current.string();
   const std::string name = current.filename().empty()
                                ? fs::path(daGetProjectFileName()).stem().string() + "." + model.extension
                                : current.filename().string();
@@ -124,6 +125,30 @@ std::map<int, ModelPlace>& modelPlaces() {
   return places;
 }
 
+// The super files the models take in the save being written, by model kind; empty between saves.
+std::map<int, std::string>& namesBeingSaved() {
+  static std::map<int, std::string> names;
+  return names;
+}
+
+class SavingNames {
+ public:
+  explicit SavingNames(const std::string& projectPath) {
+    for (const ModelName& model : kModels) {
+      const auto found = modelWriters().find(model.kind);
+      if (found == modelWriters().end() || !found->second.exists()) continue;
+      const auto place = modelPlaces().find(model.kind);
+      const bool withThisProject =
+          place != modelPlaces().end() && identity(place->second.project) == identity(projectPath);
+      namesBeingSaved()[model.kind] = daGetModelSubfolders() ? daGetModelSuperFileName(model.kind)
+                                                             : besideProject(found->second, model, withThisProject);
+    }
+  }
+  ~SavingNames() { namesBeingSaved().clear(); }
+  SavingNames(const SavingNames&) = delete;
+  SavingNames& operator=(const SavingNames&) = delete;
+};
+
 fs::path normalFolder(const std::string& path) { return fs::path(path).parent_path().lexically_normal(); }
 
 bool holdsSolution(const fs::path& folder, const std::string& projectFolder) {
@@ -172,7 +197,7 @@ bool daSaveModelFilesAs(int kind, const std::string& path, const std::string& no
   }
   const ModelFileWriter& writer = found->second;
   std::string notWritten;
-  if (!writer.write(path, notWritten)) {
+  if (!writer.write(path, path, notWritten)) {
     const auto model = std::find_if(kModels.begin(), kModels.end(), [kind](const ModelName& m) { return m.kind == kind; });
     utMessage(MSG_ERROR, notWritten.empty() ? std::string("The ") + model->name + " files could not be written."
                                             : notWritten);
@@ -191,6 +216,12 @@ std::string daGetModelSuperFileName(int kind) {
   return {};
 }
 
+std::string daGetModelSuperFilePath(int kind) {
+  if (const auto saving = namesBeingSaved().find(kind); saving != namesBeingSaved().end()) return saving->second;
+  const auto found = modelWriters().find(kind);
+  return found != modelWriters().end() && found->second.exists() ? found->second.superFileName() : std::string();
+}
+
 void daiRemoveDeletedModelFolders() {
   for (const ModelName& model : kModels) {
     const auto found = modelWriters().find(model.kind);
@@ -205,17 +236,18 @@ void daiRemoveDeletedModelFolders() {
 
 bool daiWriteHdf5ModelFiles(hid_t group, ESaveTransaction& transaction) {
   std::vector<std::string> list;
+  const SavingNames saving(transaction.ProjectPath());
   for (const ModelName& model : kModels) {
     const auto found = modelWriters().find(model.kind);
     if (found == modelWriters().end() || !found->second.exists()) continue;
     const ModelFileWriter& writer = found->second;
-    const std::string name = daGetModelSubfolders() ? daGetModelSuperFileName(model.kind) : besideProject(writer, model);
+    const std::string name = namesBeingSaved()[model.kind];
     const fs::path final(name);
     const std::string folder = final.parent_path().empty() ? "." : final.parent_path().string();
     const std::string staging = transaction.StagingFolder(folder);
     if (staging.empty()) return false;
     std::string notWritten;
-    if (!writer.write(staging + "/" + final.filename().string(), notWritten)) {
+    if (!writer.write(staging + "/" + final.filename().string(), name, notWritten)) {
       // The files are named where they were to go, not in the save's own folder.
       for (std::size_t at; (at = notWritten.find(staging)) != std::string::npos;)
         notWritten.replace(at, staging.size(), folder);

@@ -2,7 +2,9 @@
 // The simulations of a project live in their simulators' own files, not in the project file; the
 // group "Model Files" lists each simulation's super file. With "Model subfolders" on (section
 // "File Saving Defaults"), each simulation is written into a folder of its own beside the project,
-// named after the project and the model. Each model registers how to write its files.
+// named after the project and the model; with it off, a simulation stays where it was saved with
+// the project and follows the project beside it when the project is saved under another name.
+// Each model registers how to write its files.
 #include <hdf5.h>
 
 #include <functional>
@@ -23,8 +25,9 @@ struct ModelFileWriter {
   std::function<std::string()> superFileName;
   std::function<void(const std::string& path)> setSuperFileName;
   // Writes the super file at path and every input file beside it, under the names they take beside
-  // the super file; false with the files not written and why in notWritten (nothing shown).
-  std::function<bool(const std::string& path, std::string& notWritten)> write;
+  // the super file, for the place finalPath the super file then takes (a save writes into a folder
+  // of its own first); false with the files not written and why in notWritten (nothing shown).
+  std::function<bool(const std::string& path, const std::string& finalPath, std::string& notWritten)> write;
 };
 // Registers the model's writer (an empty one removes it).
 void daSetModelFileWriter(int kind, ModelFileWriter writer);
@@ -40,6 +43,10 @@ bool daSaveModelFilesAs(int kind, const std::string& path, const std::string& no
 // The super file of the model in its folder beside the project: folder, base name, "_", model
 // name, the separator, base name and the model's extension. Empty for other kinds.
 std::string daGetModelSuperFileName(int kind);
+
+// The super file of the model's simulation: the one it takes in the save being written, else its
+// own; empty without a simulation. A model's files name another's by it.
+std::string daGetModelSuperFilePath(int kind);
 
 // Writes every existing simulation's files into the save's staging folders of their folders and the
 // list "Model Files", relative to the project, into the open group. A writer that fails fails the

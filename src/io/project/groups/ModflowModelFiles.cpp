@@ -19,7 +19,7 @@ std::string superFileName() {
   return daGetProjectFolder() + std::filesystem::path(daGetProjectFileName()).stem().string() + ".mfs";
 }
 
-bool writePackageSet(const std::string& path, std::string& notWritten) {
+bool writePackageSet(const std::string& path, const std::string&, std::string& notWritten) {
   EMfSimulation* simulation = mfSimulation().get();
   if (!simulation) return false;
   std::string base = path;

@@ -8,6 +8,7 @@
 #include "display/PaletteHdf5.h"
 #include "display/themes/DisplayThemeProject.h"
 #include "geom/tin/Tin.h"
+#include "gis/shapefile/ShapefileLayers.h"
 #include "io/datafiles/plots/PlotFiles.h"
 #include "io/project/GroupItems.h"
 #include "io/project/MeshGroupReaders.h"
@@ -89,7 +90,7 @@ void installWriters() {
     return daiWriteHdf5ModelFiles(group.get(), *context.transaction);
   });
   daSetProjectGroupWriter(ProjectWriteStep::GenericShapefiles, [](ProjectWriteContext& context) {
-    daiWriteHdf5Shapefiles(context.file);
+    daiWriteHdf5Shapefiles(context.file, folderOf(context.path));
     return true;
   });
   daSetProjectGroupWriter(ProjectWriteStep::Images, [](ProjectWriteContext& context) {
@@ -150,9 +151,11 @@ void installReaders() {
         !xfiNamedMemberHeaderFits(context.file, "Generic Shapefiles"))
       return true;
     const H5Handle group = h5OpenGroup(context.file, "Generic Shapefiles");
-    if (group.valid()) daiReadHdf5Shapefiles(group.get(), context.askAgain);
+    if (group.valid()) daiReadHdf5Shapefiles(group.get(), folderOf(context.path), context.askAgain);
     return true;
   });
+  // A text project's "shapefile" card names one shown layer.
+  daSetProjectCardReader("shapefile", [](const std::string& path, std::string&) { giAddShapefileLayer(path, true); });
   daSetProjectGroupReader(ProjectReadStep::Images, [](ProjectReadContext& context) {
     if (!xfiGroupHeapFits(context.file) || !daiHasItem(context.file, "Images") ||
         !xfiNamedMemberHeaderFits(context.file, "Images"))

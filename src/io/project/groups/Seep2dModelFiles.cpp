@@ -31,7 +31,7 @@ void daInstallSeep2dModelFiles() {
     return daGetProjectFolder() + std::filesystem::path(daGetProjectFileName()).stem().string() + ".sps";
   };
   writer.setSuperFileName = spSetFileNames;
-  writer.write = [](const std::string& path, std::string& notWritten) {
+  writer.write = [](const std::string& path, const std::string&, std::string& notWritten) {
     spSetFileNames(path);
     bool inputWritten = false;
     if (!spWriteSuperFile(&inputWritten)) {

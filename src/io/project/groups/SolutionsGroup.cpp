@@ -30,6 +30,8 @@ std::string folderOf(const std::string& path) {
 }  // namespace
 
 void daSetSolutionKindReader(const std::string& kind, SolutionKindReader reader) {
+  // A text project names a solution by a card of its kind's keyword.
+  daSetProjectSolutionCardReader(kind, reader);
   if (reader)
     kindReaders()[utLowerCase(kind)] = std::move(reader);
   else

@@ -10,7 +10,8 @@
 // Reads one listed solution: path is the stored file made absolute against the project folder;
 // askAgain is the project read's flag for asking after missing files (daFindExternalFile).
 using SolutionKindReader = std::function<void(const std::string& path, bool& askAgain)>;
-// kind: compared without case ("modfsol", ...). An empty reader removes the kind's.
+// kind: compared without case ("modfsol", ...). An empty reader removes the kind's. The reader also
+// reads a text project's card of the kind's keyword (daSetProjectSolutionCardReader).
 void daSetSolutionKindReader(const std::string& kind, SolutionKindReader reader);
 
 // Reads every entry of "Solutions" under the file's root; nothing when the group is missing or its

@@ -5,12 +5,14 @@
 #include <utility>
 
 #include "base/io/FileNames.h"
+#include "base/text/PathParts.h"
 #include "core/project/ProjectState.h"
 #include "data/tools/SolutionModels.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridRecord.h"
 #include "io/project/ExternalFiles.h"
 #include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
 #include "io/project/ProjectSaver.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/SolutionsGroup.h"
@@ -37,22 +39,27 @@ std::string superFileName() {
          extensions[mtSimulation().flavour == kRt3d ? 1 : mtSimulation().flavour == kSeam3d ? 2 : 0];
 }
 
-bool writeSimulation(const std::string& path, std::string& notWritten) {
+// The link file is named where the MODFLOW files lie once the save is in place, from where the
+// super file goes.
+bool writeSimulation(const std::string& path, const std::string& finalPath, std::string& notWritten) {
   const std::string name = mtGetSuperFileName();
   std::string base = path;
   ioRemoveExtension(base);
-  const bool written = mtWriteModel(4, -1, 0, base.c_str());
+  const bool written = mtWriteModelInto(base, ouGetFilePath(finalPath),
+                                        mtHeadFlowFileNameFor(daGetModelSuperFilePath(MK_MODFLOW)));
   mtSetSuperFileName(name);
   if (!written) notWritten = path;
   return written;
 }
 
 // The file is checked before the current simulation goes, so a file that cannot be read leaves it.
-bool readSuperFile(const FileReadRequest& request) {
-  if (!mtCanImportSuperFile(request.fullPath)) return false;
+bool importSuperFile(const std::string& path) {
+  if (!mtCanImportSuperFile(path)) return false;
   mtDeleteSimulation();
-  return mtReadSuperFile(request.fullPath) == 1;
+  return mtReadSuperFile(path) == 1;
 }
+
+bool readSuperFile(const FileReadRequest& request) { return importSuperFile(request.fullPath); }
 
 bool readNameFile(const FileReadRequest& request) {
   if (!mtCanImportNameFile(request.fullPath)) return false;
@@ -94,6 +101,8 @@ void daInstallTransportModelFiles() {
     daSetSaveAsWriter(kSuperFileKinds[k], [model = saveAs[k].first, nothing = std::string(saveAs[k].second)](
                                               const std::string& path) { return daSaveModelFilesAs(model, path, nothing); });
   daSetFileReader(FK_MT3DMS_NAME_FILE, readNameFile);
+  // A text project's "mt3d", "rt3d" and "seam3d" cards name a super file.
+  daSetProjectCardReader("mt3d", [](const std::string& path, std::string&) { importSuperFile(path); });
   installSolutionReader("mt3dsol", SOLUTION_MT3DMS);
   installSolutionReader("rt3dsol", SOLUTION_RT3D);
   installSolutionReader("seam3dsol", SOLUTION_SEAM3D);

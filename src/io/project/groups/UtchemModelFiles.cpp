@@ -7,6 +7,7 @@
 #include "core/project/ProjectState.h"
 #include "io/project/ExternalFiles.h"
 #include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
 #include "io/project/SaveTransaction.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/SolutionsGroup.h"
@@ -24,7 +25,7 @@ std::string superFileName() {
   return daGetProjectFolder() + std::filesystem::path(daGetProjectFileName()).stem().string() + ".uts";
 }
 
-bool writeFileSet(const std::string& path, std::string& notWritten) {
+bool writeFileSet(const std::string& path, const std::string&, std::string& notWritten) {
   chwritefailure failure;
   if (chWriteSimulation(path, &failure)) return true;
   if (!failure.path.empty())
@@ -44,6 +45,8 @@ void daInstallUtchemModelFiles() {
   // File > Open and a reopened project hand a super file to the importer, which opens its files itself.
   daSetFileReader(kChSuperFileKind,
                   [](const FileReadRequest& request) { return chImportSimulation(request.kind, request.fullPath); });
+  daSetProjectCardReader("utchem",
+                         [](const std::string& path, std::string&) { chImportSimulation(kChSuperFileKind, path); });
   // A saved solution is read again from the list its run wrote.
   daSetSolutionKindReader("utchemsol", [](const std::string& stored, bool& askAgain) {
     std::string path = stored;

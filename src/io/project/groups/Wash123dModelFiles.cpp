@@ -5,9 +5,11 @@
 
 #include "base/io/FileNames.h"
 #include "core/project/ProjectState.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "io/datafiles/mesh/MeshCardFile.h"
 #include "io/project/ExternalFiles.h"
 #include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/groups/MeshGroups.h"
 #include "io/project/groups/ModelFiles.h"
@@ -30,7 +32,7 @@ std::string superFileName() {
   return daGetProjectFolder() + std::filesystem::path(daGetProjectFileName()).stem().string() + ".wss";
 }
 
-bool writeFileSet(const std::string& path, std::string& notWritten) {
+bool writeFileSet(const std::string& path, const std::string&, std::string& notWritten) {
   if (!wsSimulation) return false;
   std::string prefix = path;
   ioRemoveExtension(prefix);
@@ -64,6 +66,10 @@ void daInstallWash123dModelFiles() {
   // A super file listed by an HDF5 project leaves the meshes the project brought alone.
   daSetFileReader(kWashFileKind, [](const FileReadRequest& request) {
     return wsOpenFile(request.fullPath, (request.options & OPEN_NO_RECENT_FILE) != 0);
+  });
+  // A text project's card: the meshes of earlier cards of the project stay.
+  daSetProjectCardReader("wash123d", [](const std::string& path, std::string&) {
+    wsOpenFile(path, me3DMesh().nodes.numNodes > 0 || me2DMesh().nodes.numNodes > 0);
   });
   // The solutions the project lists come back once the simulation is read.
   daSetSolutionKindReader("washsol", [](const std::string& stored, bool& askAgain) {

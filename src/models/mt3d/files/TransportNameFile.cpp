@@ -19,9 +19,11 @@ int unitOf(const std::string& type) {
 }
 
 // A file in the name file's folder goes by its bare name: the simulator runs in that folder and
-// reads names of at most a few dozen characters.
+// reads names of at most a few dozen characters. A name with a blank goes between single quotes,
+// the only quotes the simulator's name reader knows.
 std::string relative(const std::string& path, const std::string& folder) {
-  return !folder.empty() && path.rfind(folder, 0) == 0 ? path.substr(folder.size()) : path;
+  const std::string name = !folder.empty() && path.rfind(folder, 0) == 0 ? path.substr(folder.size()) : path;
+  return name.find(' ') == std::string::npos ? name : "'" + name + "'";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "base/io/FileNames.h"
 #include "base/io/FinishWriting.h"
 #include "base/io/LineReader.h"
+#include "base/io/RelativePaths.h"
 #include "base/io/TokenReader.h"
 #include "base/text/FormatReal.h"
 #include "base/text/LowerCase.h"
@@ -259,24 +260,23 @@ std::string mtGetSuperFilePath() {
   return base + "." + kExtensions[flavour()];
 }
 
-std::string mtGetHeadFlowFileName() {
+std::string mtHeadFlowFileNameFor(const std::string& modflowSuperFile) {
   const solutionrec* solution = fnGetSolutionRecord(mtGetRunSolution());
-  std::string name = solution && !solution->filePath.empty() ? solution->filePath : mfGetSuperFileName();
+  std::string name = solution && !solution->filePath.empty() ? solution->filePath : modflowSuperFile;
   ioRemoveExtension(name);
   return name + ".hff";
 }
 
-bool mtWriteModel(int mode, int flowLink, int runIndex, const char* path) {
-  if (mode == 4 && !path) return false;
+std::string mtGetHeadFlowFileName() { return mtHeadFlowFileNameFor(mfGetSuperFileName()); }
+
+namespace {
+
+// The files are written under base; finalFolder is the folder they take their places in, which the
+// link file is named relative to, so that the folder moves with its project.
+bool writeModel(int mode, int flowLink, int runIndex, const std::string& base, const std::string& flowFile,
+                const std::string& finalFolder) {
   mtsimulationrec& sim = mtSimulation();
-  std::string base, prefix;
-  if (mode == 4) {
-    base = path;
-  } else {
-    base = mtGetSuperFileName();
-    ioRemoveExtension(base);
-  }
-  prefix = ouGetFileName(base);
+  std::string prefix = ouGetFileName(base);
   ioRemoveExtension(prefix);
   const std::string superFile = base + "." + kExtensions[flavour()];
   // The result super file tells the solution reader which of the run's files to read.
@@ -289,13 +289,14 @@ bool mtWriteModel(int mode, int flowLink, int runIndex, const char* path) {
   }
   std::FILE* f = file.get();
   mtSetSuperFileName(base);
-  const std::string flowFile = flowLink == -1 ? mtGetHeadFlowFileName() : std::string(path ? path : "");
+  std::string link = flowFile.empty() || flowFile[0] == '/' ? flowFile : finalFolder + flowFile;
+  if (!link.empty()) ioMakeRelativePath(finalFolder, link);
   const bool writeFiles = mode != 3;
   std::fprintf(f, "%s\n", kHeaders[flavour()]);
   if (flavour() == kSeam3d) std::fprintf(f, "VERS 3\n");
   std::vector<mtnamefileentry> written;
   if (sim.basic) {
-    std::fprintf(f, "BTN \"%s.btn\"\nFLO \"%s\"\n", prefix.c_str(), flowFile.c_str());
+    std::fprintf(f, "BTN \"%s.btn\"\nFLO \"%s\"\n", prefix.c_str(), link.c_str());
     if (!writeFiles || mtExportBasic(base + ".btn"))
       written.push_back({"BTN", base + ".btn"});
     else
@@ -343,14 +344,31 @@ bool mtWriteModel(int mode, int flowLink, int runIndex, const char* path) {
   allWritten = ioCloseWrittenFile(file.release()) && allWritten;
   // A run of a set rewrites the name file too: the simulator finds the run's flow file through it.
   const std::string folder = ouGetFilePath(base);
-  allWritten = mtWriteNameFile(base, folder + prefix + ".out",
-                               flowFile.empty() || flowFile[0] == '/' ? flowFile : folder + flowFile, written) &&
-               allWritten;
+  allWritten = mtWriteNameFile(base, folder + prefix + ".out", link, written) && allWritten;
   // A set that is not whole on disk stays to be saved.
   if (!allWritten) return false;
   sim.superFileWritten = true;
   setProjectModifiedFlags(4, 0);
   return true;
+}
+
+}  // namespace
+
+bool mtWriteModel(int mode, int flowLink, int runIndex, const char* path) {
+  if (mode == 4 && !path) return false;
+  std::string base;
+  if (mode == 4) {
+    base = path;
+  } else {
+    base = mtGetSuperFileName();
+    ioRemoveExtension(base);
+  }
+  const std::string flowFile = flowLink == -1 ? mtGetHeadFlowFileName() : std::string(path ? path : "");
+  return writeModel(mode, flowLink, runIndex, base, flowFile, ouGetFilePath(base));
+}
+
+bool mtWriteModelInto(const std::string& base, const std::string& finalFolder, const std::string& flowFile) {
+  return writeModel(4, -1, 0, base, flowFile, finalFolder);
 }
 
 bool mtWriteMt3dmsModel() { return mtWriteModel(2, -1, 0, nullptr); }
@@ -881,6 +899,17 @@ bool isNameFilePackage(const std::string& type) {
   return std::find(std::begin(kNameFilePackages), std::end(kNameFilePackages), type) != std::end(kNameFilePackages);
 }
 
+// A name between single quotes may hold blanks, as the simulator reads it.
+bool readEntryName(std::string& line, std::string& name) {
+  const std::size_t start = line.find_first_not_of(" \t,");
+  if (start == std::string::npos || line[start] != '\'') return ioReadToken(line, name);
+  const std::size_t end = line.find('\'', start + 1);
+  if (end == std::string::npos) return false;
+  name = line.substr(start + 1, end - start - 1);
+  line.erase(0, end + 1);
+  return !name.empty();
+}
+
 // The entries of a name file: type (upper case), unit and file (beside the name file unless its path
 // is absolute); comment lines ("#") and lines without the three are skipped.
 std::vector<NameFileEntry> readNameFileEntries(std::FILE* file, const std::string& folder) {
@@ -890,7 +919,7 @@ std::vector<NameFileEntry> readNameFileEntries(std::FILE* file, const std::strin
     if (line.find_first_not_of(" \t") != std::string::npos && line[line.find_first_not_of(" \t")] == '#') continue;
     NameFileEntry entry;
     std::string name;
-    if (!ioReadToken(line, entry.type) || !ioReadInt(line, entry.unit) || !ioReadToken(line, name)) continue;
+    if (!ioReadToken(line, entry.type) || !ioReadInt(line, entry.unit) || !readEntryName(line, name)) continue;
     entry.type = utUpperCase(entry.type);
     std::replace(name.begin(), name.end(), '\\', '/');
     entry.path = !name.empty() && name[0] == '/' ? name : folder + name;

@@ -34,14 +34,21 @@ std::string mtGetSuperFilePath();
 // The flow-transport link file of the FLO card: the file of the run options' MODFLOW solution, else
 // the MODFLOW simulation's base name, with the extension ".hff".
 std::string mtGetHeadFlowFileName();
+// The same for a MODFLOW simulation whose super file is (or is to be) modflowSuperFile.
+std::string mtHeadFlowFileNameFor(const std::string& modflowSuperFile);
 
 // Modes 0 to 2 write under the super file's name (the project save uses 2); mode 3 writes the
 // super file of a stochastic run only, no package files; mode 4 writes under path, a full path
 // without extension (null: false at once). Flow link -1 takes the FLO file from
 // mtGetHeadFlowFileName; any other takes path as the FLO file and gives the output files the run
 // number. True when the super file, the name file and every package file it names were written
-// whole (each write and close checked).
+// whole (each write and close checked). The super and name files name the flow file relative to
+// the super file's folder.
 bool mtWriteModel(int mode, int flowLink, int runIndex, const char* path);
+// Mode 4 for files written in one folder that take their places in another (a save's own folder):
+// base as mode 4's path, finalFolder (with its separator) the folder they go to, flowFile the link
+// file's final path, which the files name relative to finalFolder.
+bool mtWriteModelInto(const std::string& base, const std::string& finalFolder, const std::string& flowFile);
 bool mtWriteMt3dmsModel();
 bool mtWriteRt3dModel();
 bool mtWriteSeam3dModel();

@@ -1,7 +1,10 @@
 // The GIS map's layers through a project file: each saved as a layer file beside the project, listed
 // in the group "ArcObjects", and put back in the map with its name and visibility when the project
-// is read.
+// is read. The project names the layer files and shapefile layers relative to its folder, and a layer
+// file its data relative to its own, so a project folder moved elsewhere reads them there.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
@@ -13,6 +16,7 @@
 #include "gis/map/MapWindows.h"
 #include "gis/map/OgrVectorFiles.h"
 #include "gis/map/PutLayers.h"
+#include "gis/shapefile/ShapefileLayers.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "support/ProjectRoundTrip.h"
 
@@ -22,6 +26,7 @@ class GisMapProjectTest : public ProjectRoundTripTest {
  protected:
   GisMapProjectTest() : ProjectRoundTripTest("gismap") {}
   void dropObjects() override {
+    giDeleteAllShapefileLayers();
     aoResetGisModule();
     aoSetMapWindows({});
   }
@@ -58,6 +63,33 @@ TEST_F(GisMapProjectTest, LayersComeBackWithTheirNamesAndVisibility) {
   for (ETreeItem* item = ptGetFirstChildItem(ptGetModuleRoot(MK_GIS)); item; item = ptGetNextSiblingItem(item))
     items.push_back(item->GetName());
   EXPECT_EQ(items, (std::vector<std::string>{"ponds", "wells"}));
+}
+
+TEST_F(GisMapProjectTest, AMovedProjectFolderReadsItsLayersFromItsNewPlace) {
+  namespace fs = std::filesystem;
+  const fs::path before = folder / "before", after = folder / "after";
+  fs::create_directories(before / "data");
+  ASSERT_TRUE(writeOgrLayer((before / "data" / "lakes.shp").string(), "ESRI Shapefile", "lakes", wkbPolygon, {},
+                            {{"POLYGON ((0 0,1 0,1 1,0 0))", {}}}));
+  ASSERT_TRUE(writeOgrLayer((before / "data" / "wells.shp").string(), "ESRI Shapefile", "wells", wkbPoint, {},
+                            {{"POINT (1 2)", {}}}));
+  add((before / "data" / "lakes.shp").string());
+  ASSERT_TRUE(giAddShapefileLayer((before / "data" / "wells.shp").string(), false));
+  ASSERT_TRUE(save((before / "site.zpr").string()));
+  clearProject();
+  fs::rename(before, after);
+
+  ASSERT_TRUE(read((after / "site.zpr").string()));
+  EXPECT_TRUE(ui.messages.empty()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  ASSERT_NE(aoGetGisMap(), nullptr);
+  ASSERT_EQ(aoGetGisMap()->GetLayerCount(), 1);
+  EXPECT_EQ(fs::path(aoGetGisMap()->GetLayer(0)->GetSource()).lexically_normal(), after / "data" / "lakes.shp");
+  std::vector<std::string> paths;
+  std::vector<unsigned char> shown;
+  giGetShapefileLayerPaths(paths, &shown);
+  ASSERT_EQ(paths.size(), 1u);
+  EXPECT_EQ(fs::path(paths[0]).lexically_normal(), after / "data" / "wells.shp");
+  EXPECT_EQ(shown, (std::vector<unsigned char>{0}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The last MODAEM solve comes back with its project: the background mesh with its size, corners,
-// active points and heads, and the report the solve left in the tree; a stored group whose arrays do
-// not fit its size is passed over.
+// active points and heads, its dry wells, its particle traces and the report the solve left in the
+// tree; a stored group whose arrays do not fit its size is passed over.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "data/tree/TreeServices.h"
 #include "io/project/groups/ModaemSolutionGroup.h"
 #include "models/modaem/AemBackgroundMesh.h"
+#include "models/modaem/AemParticleSets.h"
 #include "models/modaem/AemSolution.h"
 #include "support/ProjectRoundTrip.h"
 #include "zopa/H5Handle.h"
@@ -106,6 +107,54 @@ TEST_F(ModaemSolutionProjectTest, AMeshWithoutHeadsStoresNothingAndAGroupThatDoe
     ASSERT_TRUE(read(bad));
     EXPECT_FALSE(aemGetBackgroundMesh().HasHeads()) << c.size.size() << " " << c.heads;
   }
+}
+
+// Each path keeps its points with their times, in its direction's set; a path stored with sizes
+// that do not add up to its points is left out, the rest of the solve still read.
+TEST_F(ModaemSolutionProjectTest, TheDryWellsAndTheTracesOfBothDirectionsComeBack) {
+  const auto trace = [](EParticleSet& set, std::vector<mpPathPoint> points) {
+    EParticle& path = set.particles.emplace_back(points[0].x, points[0].y, points[0].z, -1, -1, -1, 0);
+    for (const mpPathPoint& p : points) path.AddPathPoint(p.x, p.y, p.z, p.t);
+  };
+  const auto points = [](const EParticleSet& set) {
+    std::vector<std::vector<double>> paths;
+    for (const EParticle& path : set.particles) {
+      std::vector<double>& values = paths.emplace_back(std::vector<double>{path.x, path.y});
+      for (int i = 0; i < path.numPoints; ++i)
+        values.insert(values.end(), {path.Path()[i].x, path.Path()[i].y, path.Path()[i].z, path.Path()[i].t});
+    }
+    return paths;
+  };
+  solvedMesh();
+  aemDryWells() = {{5.0, 5.0, 0.0}, {15.0, 2.5, 1.0}};
+  trace(aemParticleSets().forward, {{1, 1, 0, 0}, {2, 1.5, 0, 10}, {3, 2, 0, 25}});
+  trace(aemParticleSets().forward, {{8, 8, 0, 0}});
+  trace(aemParticleSets().backward, {{4, 4, 0, 0}, {3, 3, 0, -5}});
+  const auto forward = points(aemParticleSets().forward), backward = points(aemParticleSets().backward);
+  const std::string project = path("traces.kvj");
+  ASSERT_TRUE(save(project));
+
+  ASSERT_TRUE(read(project));
+  std::vector<double> wells;
+  for (const Point3d& well : aemDryWells()) wells.insert(wells.end(), {well.x, well.y, well.z});
+  EXPECT_EQ(wells, (std::vector<double>{5.0, 5.0, 0.0, 15.0, 2.5, 1.0}));
+  EXPECT_EQ(points(aemParticleSets().forward), forward);
+  EXPECT_EQ(points(aemParticleSets().backward), backward);
+  EXPECT_EQ(aemParticleSets().forward.dirty, kSetDirtyAll) << "the read traces are drawn anew";
+
+  hid_t file = -1;
+  ASSERT_GE(xfOpenFile(project.c_str(), false, &file), 0);
+  {
+    const H5Handle group(H5Gopen2(file, "MODAEM Solution", H5P_DEFAULT), H5Gclose);
+    H5Ldelete(group.get(), "Forward Traces Sizes", H5P_DEFAULT);
+    const int sizes[] = {3, 2};
+    zqWriteIntArray(group.get(), "Forward Traces Sizes", 2, sizes, -1);
+  }
+  ASSERT_GE(xfCloseFile(file), 0);
+  ASSERT_TRUE(read(project));
+  EXPECT_TRUE(aemParticleSets().forward.particles.empty());
+  EXPECT_EQ(points(aemParticleSets().backward), backward);
+  EXPECT_EQ(aemDryWells().size(), 2u);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(ModelFilesListTest, ADeletedSimulationsFolderGoesWithTheNextSaveOfItsProj
     writer.exists = [&exists] { return exists; };
     writer.superFileName = [this] { return (folder / "site.fws").string(); };
     writer.setSuperFileName = [](const std::string&) {};
-    writer.write = [](const std::string& path, std::string&) { return static_cast<bool>(std::ofstream(path) << "FWS\n"); };
+    writer.write = [](const std::string& path, const std::string&, std::string&) { return static_cast<bool>(std::ofstream(path) << "FWS\n"); };
     daSetModelFileWriter(MK_FEMWATER, writer);
     daSetProjectName(folder.string() + "/", "site");
     const fs::path modelFolder = folder / "site_FEMWATER";
@@ -154,12 +154,48 @@ TEST_F(ModelFilesListTest, WithoutSubfoldersABareModelNameGoesBesideTheProject) 
     writer.exists = [] { return true; };
     writer.superFileName = [&c] { return c.stored; };
     writer.setSuperFileName = [&taken](const std::string& path) { taken = path; };
-    writer.write = [](const std::string& path, std::string&) { return static_cast<bool>(std::ofstream(path) << "FWS\n"); };
+    writer.write = [](const std::string& path, const std::string&, std::string&) { return static_cast<bool>(std::ofstream(path) << "FWS\n"); };
     daSetModelFileWriter(MK_FEMWATER, writer);
     daSetProjectName(folder.string() + "/", "site");
     ASSERT_TRUE(save(path("site.kvj"))) << c.stored;
     EXPECT_TRUE(fs::exists(c.written)) << c.stored;
     EXPECT_EQ(taken, c.written.string()) << c.stored;
+    clearProject();
+  }
+  daSetModelFileWriter(MK_FEMWATER, {});
+  daSetModelSubfolders(subfolders);
+}
+
+// Without subfolders a project saved under a new name elsewhere (Save As) takes its simulation along,
+// beside it under the super file's own name; a model file the project itself was saved with stays
+// where it is at the next save.
+TEST_F(ModelFilesListTest, WithoutSubfoldersSaveAsTakesTheSimulationBesideTheNewProject) {
+  const bool subfolders = daGetModelSubfolders();
+  daSetModelSubfolders(false);
+  for (const char* sub : {"first", "second", "elsewhere"}) fs::create_directories(folder / sub);
+  std::string name = (folder / "first" / "run.fws").string();
+  ModelFileWriter writer;
+  writer.exists = [] { return true; };
+  writer.superFileName = [&name] { return name; };
+  writer.setSuperFileName = [&name](const std::string& path) { name = path; };
+  writer.write = [](const std::string& path, const std::string&, std::string&) {
+    return static_cast<bool>(std::ofstream(path) << "FWS\n");
+  };
+  daSetModelFileWriter(MK_FEMWATER, writer);
+  const struct {
+    const char* project;
+    std::string named;  // the super file's name before the save; empty: as the last save left it
+    fs::path written;
+  } saves[] = {{"first/site.kvj", "", folder / "first" / "run.fws"},
+               {"second/copy.kvj", "", folder / "second" / "run.fws"},
+               {"second/copy.kvj", (folder / "elsewhere" / "kept.fws").string(), folder / "elsewhere" / "kept.fws"}};
+  for (const auto& save : saves) {
+    if (!save.named.empty()) name = save.named;
+    const fs::path project = folder / save.project;
+    daSetProjectName(project.parent_path().string() + "/", project.stem().string());
+    ASSERT_TRUE(this->save(project.string())) << save.project;
+    EXPECT_TRUE(fs::exists(save.written)) << save.project;
+    EXPECT_EQ(name, save.written.string()) << save.project;
     clearProject();
   }
   daSetModelFileWriter(MK_FEMWATER, {});
@@ -177,7 +213,7 @@ TEST_F(ModelFilesListTest, SavingAModelsSuperFileKindWritesTheSimulationThere) {
   writer.exists = [&exists] { return exists; };
   writer.superFileName = [] { return std::string(); };
   writer.setSuperFileName = [&taken](const std::string& path) { taken = path; };
-  writer.write = [](const std::string& path, std::string&) { return static_cast<bool>(std::ofstream(path) << "MFS\n"); };
+  writer.write = [](const std::string& path, const std::string&, std::string&) { return static_cast<bool>(std::ofstream(path) << "MFS\n"); };
   daSetModelFileWriter(MK_MODFLOW, writer);
   const std::string target = path("run.mfs");
   ui.messages.clear();

@@ -26,6 +26,8 @@ class SolutionsGroupTest : public ProjectRoundTripTest {
   void dropObjects() override {}
   void installObjects() override {
     daInstallSolutionsGroup();
+    // A kind the cases leave without a reader has none, whichever tests of the process installed one.
+    daSetSolutionKindReader("seepsol", {});
     for (const char* kind : {"modfsol", "mt3dsol"})
       daSetSolutionKindReader(kind, [this, kind](const std::string& path, bool&) {
         kindsRead.push_back(std::string(kind) + " " + path);

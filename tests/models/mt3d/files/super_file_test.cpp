@@ -89,6 +89,18 @@ TEST_F(SuperFileTest, AStochasticRunNamesItsOutputsAndWritesNoPackageFile) {
   EXPECT_TRUE(has(names, "LIST 16 run007.out"));
 }
 
+// The simulator's name reader takes blanks only between single quotes; so does the name file import.
+TEST_F(SuperFileTest, NamesWithABlankAreQuotedInTheNameFileAndReadBack) {
+  transportSimulation(2, 2, 1);
+  mfSimulation()->name = path("my flow");
+  ASSERT_TRUE(mtWriteModel(4, -1, 0, path("my model").c_str()));
+  const std::vector<std::string> names = lines(path("my model.mtn"));
+  EXPECT_EQ(names[0], "LIST 16 'my model.out'");
+  EXPECT_TRUE(has(names, "FTL 10 'my flow.hff'"));
+  EXPECT_TRUE(has(names, "BTN 1 'my model.btn'"));
+  EXPECT_TRUE(mtCanImportNameFile(path("my model.mtn"))) << "its BTN file is found: " << ::testing::PrintToString(texts());
+}
+
 TEST_F(SuperFileTest, AWrittenSimulationReadsBack) {
   transportSimulation(3, 2, 2);
   mtSimulation().packages[mtpkg::dsp] = true;

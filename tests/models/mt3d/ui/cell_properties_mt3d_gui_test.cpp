@@ -24,6 +24,11 @@ class CellPropertiesMt3dTest : public TransportFixture {
     mtResetStartingConcentrations();
     ui.messages.clear();
   }
+  // The switch is the simulation's, which outlives the test: the dialogs of later tests start without it.
+  void TearDown() override {
+    mtSimulation().useMaterials = false;
+    TransportFixture::TearDown();
+  }
   static gridcellrec* cell(int i, int j, int k) { return geGet3DCell(i, j, k); }
   static void type(Page& page, CSpreadSheetZELT* table, int row, int column, const std::string& text) {
     page.OnBeginEdit(table, row, column);

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <memory>
 
 #include "data/tree/TreeServices.h"
 #include "geom/grid/ModelDisplayOptions.h"
@@ -92,9 +93,10 @@ TEST_F(MapToMt3dProgramTest, FeatureObjectsMapsTheSourceAndDrawsItsSymbol) {
 
 TEST_F(MapToMt3dProgramTest, TheCoveragesMapToMenuMapsWithoutTheDialog) {
   coveragerec* c = sourceCoverage();
-  bool asked = false;
-  whenModal([&](QWidget* dialog) {
-    asked = true;
+  // The hook outlives the test when no dialog comes, as it should not: it holds its own flag.
+  const auto asked = std::make_shared<bool>(false);
+  whenModal([asked](QWidget* dialog) {
+    *asked = true;
     QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
   });
   app->frame()->explorerTree()->Tree()->SelectByClick(app->frame()->explorerTree()->EntryOf(c->treeItem),
@@ -102,7 +104,7 @@ TEST_F(MapToMt3dProgramTest, TheCoveragesMapToMenuMapsWithoutTheDialog) {
   ASSERT_TRUE(processUntil([] { return commandsAccepted(); }));
   ptRunContextCommand(ptPrepareContextMenu(c->treeItem, 0, 0), kMapToMt3d);
   ASSERT_TRUE(processUntil(mapped));
-  EXPECT_FALSE(asked);
+  EXPECT_FALSE(*asked);
 }
 
 }  // namespace

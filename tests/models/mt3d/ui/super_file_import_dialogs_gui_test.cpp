@@ -54,6 +54,9 @@ class SuperFileImportTest : public ::testing::Test {
   void SetUp() override {
     setFileNameAsker(&file);
     pathsRead().clear();
+    // Without the readers a program started by an earlier test of the process installed.
+    mtSetSpeciesSuperFileReader(nullptr);
+    mtSetParameterSuperFileReader(nullptr);
   }
   void TearDown() override {
     setFileNameAsker(nullptr);

@@ -262,7 +262,9 @@ TEST_F(GridInterfaceEditTest, EveryNodeKeepsItsPlaceThroughInsertsAndMerges) {
       const gridnoderec* n = g.nodes[id - 1];
       ASSERT_EQ(n->id, static_cast<int>(id));
       const std::array<double, 3> now = location(n);
-      if (before.contains(n)) EXPECT_EQ(now, before.at(n)) << "node " << id;
+      if (before.contains(n)) {
+        EXPECT_EQ(now, before.at(n)) << "node " << id;
+      }
       places.insert(now);
     }
     EXPECT_EQ(places.size(), g.nodes.size());

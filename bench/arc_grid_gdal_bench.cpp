@@ -15,9 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,6 +26,7 @@
 #include "geom/gisgrids/AsciiGridImport.h"
 #include "geom/grid/GridDeletion.h"
 #include "platform/RecordingUserInterface.h"
+#include "python_peer.h"
 
 namespace {
 
@@ -57,16 +56,7 @@ double gdalReadAsArray(const std::filesystem::path& grid, const std::filesystem:
       "    times.append(time.perf_counter() - start)\n"
       "    del values, data\n"  // as ours deletes its grid: one round's array at a time
       "print(sorted(times)[len(times) // 2])\n";
-  const auto scriptFile = dir / "read.py", report = dir / "report.txt", peak = dir / "peak.txt";
-  std::ofstream(scriptFile) << script;
-  const std::string command = "/usr/bin/time -f '%M' -o " + peak.string() + " " + SYSTEM_PYTHON + " " +
-                              scriptFile.string() + " " + grid.string() + " > " + report.string();
-  if (std::system(command.c_str()) != 0) return -1.0;
-  double seconds = -1.0;
-  peakKb = -1.0;
-  std::ifstream(report) >> seconds;
-  std::ifstream(peak) >> peakKb;
-  return seconds;
+  return runPythonPeer(dir / "read.py", script, grid.string(), peakKb);
 }
 
 void BM_ArcGridAgainstGdal(benchmark::State& state) {

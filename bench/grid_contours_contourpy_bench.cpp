@@ -51,6 +51,7 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
 #include "paraboloid_grid.h"
+#include "python_peer.h"
 
 namespace {
 
@@ -93,10 +94,9 @@ bool buildGridAndValues(int cells, const std::filesystem::path& values) {
   return bool(file);
 }
 
-// contourpy's median seconds over the rounds, as it prints them, and its peak resident kilobytes, as
-// /usr/bin/time reports them (Python's own figure starts from ours, the process it was started from);
-// -1 when the run failed.
-double contourpy(int cells, const std::filesystem::path& values, const std::filesystem::path& report, double& peakKb) {
+// contourpy's median seconds over the rounds, as it prints them, and its peak resident kilobytes; -1
+// when the run failed.
+double contourpy(int cells, const std::filesystem::path& values, const std::filesystem::path& dir, double& peakKb) {
   const std::string script =
       "import sys, time, numpy as np, contourpy\n"
       "n = int(sys.argv[2]) + 1\n"
@@ -111,18 +111,7 @@ double contourpy(int cells, const std::filesystem::path& values, const std::file
       "    times.append(time.perf_counter() - start)\n"
       "    del g\n"  // as ours frees its list: one round's generator at a time, not two
       "print(sorted(times)[len(times) // 2])\n";
-  const auto scriptFile = report.parent_path() / "contours.py";
-  std::ofstream(scriptFile) << script;
-  const auto peak = report.parent_path() / "peak.txt";
-  const std::string command = "/usr/bin/time -f '%M' -o " + peak.string() + " " + SYSTEM_PYTHON + " " +
-                              scriptFile.string() + " " + values.string() + " " + std::to_string(cells) + " > " +
-                              report.string();
-  if (std::system(command.c_str()) != 0) return -1.0;
-  double seconds = -1.0;
-  peakKb = -1.0;
-  std::ifstream(report) >> seconds;
-  std::ifstream(peak) >> peakKb;
-  return seconds;
+  return runPythonPeer(dir / "contours.py", script, values.string() + " " + std::to_string(cells), peakKb);
 }
 
 double median(std::vector<double> values) {
@@ -162,7 +151,7 @@ void BM_GridContoursOverContourpy(benchmark::State& state) {
       ourRounds.push_back(std::chrono::duration<double>(chained - start).count());
       cnFreeContourListRecord(g.contourList);
     }
-    reference = contourpy(cells, dir / "z.bin", dir / "report.txt", referencePeakKb);
+    reference = contourpy(cells, dir / "z.bin", dir, referencePeakKb);
   }
   daDelete2DGridData();
   std::filesystem::remove_all(dir);

@@ -50,6 +50,7 @@
 #include "geom/iso/IsoSurfaceDrawing.h"
 #include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/mesh/ElementShapes3D.h"
+#include "geom/grid/GridTextureMaps.h"
 #include "geom/xsect/XSectDataMapping.h"
 #include "geom/xsect/records/XSection.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -149,7 +150,9 @@ void fdiInstallGridModule() {
       gdExchangeLayerContourOptions(mode);
     });
     dpAddSceneStep(dpSceneStep::Grid2D, dpDisplay2DGridLists);
+    dpAddSceneStep(dpSceneStep::Grid2DTranslucent, dpDisplay2DGridTextureMap);
     dpAddSceneStep(dpSceneStep::Grid2DTranslucent, dpDisplay2DGridTranslucentLists);
+    dpAddSceneStep(dpSceneStep::Grid3DTranslucent, dpDisplay3DGridTextureMap);
     gdInstallGridContourLabels();
     dpAddSceneStep(dpSceneStep::Grid3D, dpDisplay3DGridLists);
     dpAddSceneStep(dpSceneStep::GridFrame, [](unsigned char force) {

@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
@@ -31,11 +32,17 @@
 #include "data/tree/TreeLookups.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "map/conmod/ui/CDlgCovSetup.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
 #include "models/art3d/ui/CDlgART3DNewSim.h"
+#include "models/femwater/FemwaterBcTables.h"
+#include "models/femwater/ui/CDlgFPropFwFaceBc.h"
+#include "models/femwater/ui/CDlgFPropFwNodeBc.h"
+#include "models/modaem/ui/CDlgAemWrapper.h"
 #include "models/utchem/ui/CDlgGeneralOptions.h"
+#include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "models/mt3d/ui/CDlgPointSourceSink.h"
@@ -46,8 +53,17 @@
 
 namespace {
 
+// The FEMWATER run type of flow and transport together: every column of the assignment tables.
+constexpr int kFwCoupled = 2;
 constexpr int kDisplayOptions = 37322, kPreferences = 37348, kUnits = 37361, kCoordinateSystem = 37354,
-              kPlotWizard = 37321;
+              kPlotWizard = 37321, kMaterials = 37357, kDataCalculator = 37189, kContourOptions = 37193,
+              kCheckSimulation = 37476, kGlobalOptions = 37479, kLpfPackage = 37483, kPcg2Package = 37497,
+              kOutputControl = 37487, kModflowMaterials = 37484, kColorRamp = 37191,
+              kContourLabels = 37192, kIsoSurfaces = 37198, kParameters = 37489,
+              kObservations = 37486, kParameterEstimation = 37488, kStochastic = 37498, kConvergence = 37738,
+              kHfbPackage = 37480, kModpathOptions = 37725, kSourceSinkMixing = 37575, kReactions = 37558,
+              kGcgPackage = 37563, kTransportObservations = 37950, kMt3dRunOptions = 37572, kBasicTransport = 37554,
+              kAdvection = 37552, kDispersion = 37561;
 
 QAbstractButton* buttonNamed(QWidget* dialog, const QString& text) {
   for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
@@ -161,7 +177,8 @@ void expectFitsAndShows(QWidget* dialog, const std::vector<QString>& buttons, co
       << what << ": " << dialog->frameGeometry().width() << " x " << dialog->frameGeometry().height();
   for (const QString& text : buttons) {
     QAbstractButton* button = buttonNamed(dialog, text);
-    ASSERT_NE(button, nullptr) << what << ": " << text.toStdString();
+    ASSERT_NE(button, nullptr) << what << ": " << text.toStdString() << " in \"" << dialog->windowTitle().toStdString()
+                               << "\"";
     const QRect place = globalRect(button);
     EXPECT_TRUE(free.contains(place)) << what << ": " << text.toStdString() << " is off the screen";
     EXPECT_TRUE(globalRect(dialog).contains(place)) << what << ": " << text.toStdString() << " is cut off";
@@ -185,6 +202,8 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
   ASSERT_TRUE(mfNewSimulation());
   mtNewSimulation();
   mtSpecies() = {{"a", 1}};
+  for (int package : {mtpkg::adv, mtpkg::dsp, mtpkg::ssm, mtpkg::rct, mtpkg::gcg, mtpkg::tob})
+    mtSimulation().packages[package] = true;
   coveragerec* coverage = nullptr;
   feNewFeatureCoverage(&coverage, &feCoverageList, true, ptGetMapRoot());
   ASSERT_NE(coverage, nullptr);
@@ -193,6 +212,9 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
     const char* name;
     std::function<void()> open;
     std::vector<QString> buttons;
+    bool modal = true;
+    // What a user does first in the dialog, before it is looked at (a list filled, say).
+    std::function<void(QDialog*)> firstStep = {};
   };
   const auto command = [this](int module, int id) {
     return [this, module, id] { runInModule(module, id); };
@@ -261,6 +283,66 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
          });
        },
        {"OK", "Cancel"}},
+      {"FEMWATER Node BC",
+       [] {
+         QTimer::singleShot(0, [] {
+           noderec first, second;
+           first.id = 1, second.id = 2;
+           const EAttTable table = fwBuildNodeBcTable({&first, &second}, kFwCoupled);
+           CDlgFPropFwNodeBc nodes(&table);
+           nodes.SetTitle("FEMWATER Node BC");
+           nodes.DoModal();
+         });
+       },
+       {"OK", "Cancel"}},
+      {"FEMWATER Face BC",
+       [] {
+         QTimer::singleShot(0, [] {
+           bdfacerec face;
+           const EAttTable table = fwBuildFaceBcTable({&face}, kFwCoupled);
+           CDlgFPropFwFaceBc faces(&table);
+           faces.SetTitle("FEMWATER Face BC");
+           faces.DoModal();
+         });
+       },
+       {"OK", "Cancel"}},
+      {"Model Checker", command(MODULE_3DGRID, kCheckSimulation), {"Run Check", "Done"}, false,
+       [](QDialog* checker) { buttonNamed(checker, "Run Check")->click(); }},
+      {"MODAEM run",
+       [] {
+         QTimer::singleShot(0, [] {
+           CDlgAemWrapper run;
+           run.SetWorkingFolder(QDir::tempPath().toStdString() + "/");
+           run.DoModal();
+         });
+       },
+       {"Save Input Files"}},
+      {"Materials", command(MODULE_3DGRID, kMaterials), {"OK", "Cancel"}},
+      {"Data Calculator", command(MODULE_3DGRID, kDataCalculator), {"Done"}},
+      {"Contour Options", command(MODULE_3DGRID, kContourOptions), {"OK", "Cancel"}},
+      {"MODFLOW Global Options", command(MODULE_3DGRID, kGlobalOptions), {"OK", "Cancel"}},
+      {"LPF Package", command(MODULE_3DGRID, kLpfPackage), {"OK", "Cancel"}},
+      {"PCG2 Package", command(MODULE_3DGRID, kPcg2Package), {"OK", "Cancel"}},
+      {"Output Control", command(MODULE_3DGRID, kOutputControl), {"OK", "Cancel"}},
+      {"MODFLOW Material Properties", command(MODULE_3DGRID, kModflowMaterials), {"OK", "Cancel"}},
+      {"Color Ramp Options", command(MODULE_3DGRID, kColorRamp), {"OK", "Cancel"}},
+      {"Contour Label Options", command(MODULE_3DGRID, kContourLabels), {"OK", "Cancel"}},
+      {"Iso-surface Options", command(MODULE_3DGRID, kIsoSurfaces), {"OK", "Cancel"}},
+      {"MODFLOW Parameters", command(MODULE_3DGRID, kParameters), {"OK", "Cancel"}},
+      {"MODFLOW Observations", command(MODULE_3DGRID, kObservations), {"OK", "Cancel"}},
+      {"Parameter Estimation", command(MODULE_3DGRID, kParameterEstimation), {"OK", "Cancel"}},
+      {"Stochastic", command(MODULE_3DGRID, kStochastic), {"OK", "Cancel"}},
+      {"Convergence Options", command(MODULE_3DGRID, kConvergence), {"OK", "Cancel"}},
+      {"HFB Package", command(MODULE_3DGRID, kHfbPackage), {"OK", "Cancel"}},
+      {"MODPATH General Options", command(MODULE_3DGRID, kModpathOptions), {"OK", "Cancel"}},
+      {"Source/Sink Mixing Package", command(MODULE_3DGRID, kSourceSinkMixing), {"OK", "Cancel"}},
+      {"Chemical Reaction Package", command(MODULE_3DGRID, kReactions), {"OK", "Cancel"}},
+      {"GCG Package", command(MODULE_3DGRID, kGcgPackage), {"OK", "Cancel"}},
+      {"Transport Observation Package", command(MODULE_3DGRID, kTransportObservations), {"OK", "Cancel"}},
+      {"MT3D Run Options", command(MODULE_3DGRID, kMt3dRunOptions), {"OK", "Cancel"}},
+      {"Basic Transport Package", command(MODULE_3DGRID, kBasicTransport), {"OK", "Cancel"}},
+      {"Advection Package", command(MODULE_3DGRID, kAdvection), {"OK", "Cancel"}},
+      {"Dispersion Package", command(MODULE_3DGRID, kDispersion), {"OK", "Cancel"}},
   };
   for (const dialogkind& kind : kinds) {
     SCOPED_TRACE(kind.name);
@@ -274,13 +356,17 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
                 [&] {
                   QDialog* dialog = shownDialog();
                   if (time == 0) {
+                    if (kind.firstStep) kind.firstStep(dialog);
                     expectFitsAndShows(dialog, kind.buttons, kind.name);
-                    EXPECT_EQ(QApplication::activeModalWidget(), dialog) << kind.name << " blocks the other windows";
+                    if (kind.modal)
+                      EXPECT_EQ(QApplication::activeModalWidget(), dialog) << kind.name << " blocks the other windows";
                   }
                   places.push_back(dialog->pos());
                   checked = true;
                   if (QAbstractButton* cancel = buttonNamed(dialog, "Cancel"))
                     cancel->click();
+                  else if (QAbstractButton* done = buttonNamed(dialog, "Done"))
+                    done->click();
                   else
                     dialog->reject();
                 },

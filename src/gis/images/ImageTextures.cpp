@@ -117,7 +117,8 @@ ETextureList& imageTextures(TextureSurface surface) {
 }
 
 void txInvalidateTextures() {
-  for (int s = 0; s < static_cast<int>(TextureSurface::Count); ++s) imageTextures(static_cast<TextureSurface>(s)).built = false;
+  for (int s = 0; s < static_cast<int>(TextureSurface::Count); ++s)
+    imageTextures(static_cast<TextureSurface>(s)).built = false;
 }
 
 int txDrapedImageId() {

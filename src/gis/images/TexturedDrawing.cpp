@@ -20,7 +20,8 @@ int cachedTextureSide() {
 int txDrawTexturedPolygons(TextureSurface surface, int count, const Point3d* vertices, const Point3d* normals,
                            const int* vertexCounts, double minX, double minY, double maxX, double maxY, int imageId,
                            const unsigned char* pixels) {
-  return imageTextures(surface).DrawPolygons(count, vertices, normals, vertexCounts, minX, minY, maxX, maxY, imageId, pixels);
+  return imageTextures(surface).DrawPolygons(count, vertices, normals, vertexCounts, minX, minY, maxX, maxY, imageId,
+                                             pixels);
 }
 
 int ETextureList::DrawPolygons(int polygons, const Point3d* vertices, const Point3d* normals, const int* vertexCounts,

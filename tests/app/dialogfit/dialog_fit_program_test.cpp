@@ -66,8 +66,8 @@ constexpr int kDisplayOptions = 37322, kPreferences = 37348, kUnits = 37361, kCo
               kCoordinateTransformation = 37351, kSinglePoint = 37803, kDatabaseImport = 37444,
               kViewAngle = 37721, kWindowBounds = 37715, kAnimate = 37822, kAbout = 37729, kFindCell = 37209,
               kFindNode = 37731, kRedistributeLayers = 37733, kVelocityFlux = 38686, kVectorOptions = 37201,
-              kIsoVolumes = 37199, kMt3dRunOptions = 37572, kBasicTransport = 37554,
-              kAdvection = 37552, kDispersion = 37561;
+              kIsoVolumes = 37199, kGrid2DContours = 37138, kGrid2DColorRamp = 37136, kGrid2DFindCell = 37148,
+              kMt3dRunOptions = 37572, kBasicTransport = 37554, kAdvection = 37552, kDispersion = 37561;
 
 QAbstractButton* buttonNamed(QWidget* dialog, const QString& text) {
   for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
@@ -356,6 +356,9 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
       {"Velocity / Mass Flux Calculator", command(MODULE_3DGRID, kVelocityFlux), {"OK"}},
       {"Vector Options", command(MODULE_3DGRID, kVectorOptions), {"OK", "Cancel"}},
       {"Iso-surface Volumes", command(MODULE_3DGRID, kIsoVolumes), {"Done"}},
+      {"2D Grid Contour Options", command(MODULE_2DGRID, kGrid2DContours), {"OK", "Cancel"}},
+      {"2D Grid Color Ramp Options", command(MODULE_2DGRID, kGrid2DColorRamp), {"OK", "Cancel"}},
+      {"2D Grid Find Cell", command(MODULE_2DGRID, kGrid2DFindCell), {"OK", "Cancel"}},
       {"MT3D Run Options", command(MODULE_3DGRID, kMt3dRunOptions), {"OK", "Cancel"}},
       {"Basic Transport Package", command(MODULE_3DGRID, kBasicTransport), {"OK", "Cancel"}},
       {"Advection Package", command(MODULE_3DGRID, kAdvection), {"OK", "Cancel"}},

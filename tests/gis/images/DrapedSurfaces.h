@@ -23,7 +23,8 @@ class DrapedImage {
 
  private:
   static void clearTextures() {
-    for (int s = 0; s < static_cast<int>(TextureSurface::Count); ++s) imageTextures(static_cast<TextureSurface>(s)).Clear();
+    for (int s = 0; s < static_cast<int>(TextureSurface::Count); ++s)
+      imageTextures(static_cast<TextureSurface>(s)).Clear();
   }
   int id_;
 };

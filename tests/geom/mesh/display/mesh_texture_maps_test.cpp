@@ -24,7 +24,8 @@ std::vector<const trilistrec*> zoneLists(const meshrec& mesh, bool textureZone) 
 TEST(MeshTextureMapsTest, EachMeshTakesATextureOverItsOwnBox) {
   GlobalMesh mesh2D(me2DMesh()), mesh3D(me3DMesh());
   // The meshes lie apart: a texture shared between them would leave one outside 0..1.
-  const std::vector<noderec*> n = mesh2D.nodes({{100, 5, 0}, {101, 5, 0}, {102, 5, 0}, {100, 6, 0}, {101, 6, 0}, {102, 6, 0}});
+  const std::vector<noderec*> n =
+      mesh2D.nodes({{100, 5, 0}, {101, 5, 0}, {102, 5, 0}, {100, 6, 0}, {101, 6, 0}, {102, 6, 0}});
   mesh2D.element({n[0], n[1], n[4], n[3]}, 1);
   mesh2D.element({n[1], n[2], n[5], n[4]}, 2);
   mesh3D.stackedCubes();

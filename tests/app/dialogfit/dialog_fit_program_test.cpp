@@ -33,7 +33,10 @@
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
+#include "map/conmod/ConceptModel.h"
+#include "map/conmod/ui/CDlgConModProp.h"
 #include "map/conmod/ui/CDlgCovSetup.h"
+#include "map/conmod/ui/FeatureProperties.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
 #include "models/art3d/ui/CDlgART3DNewSim.h"
@@ -43,6 +46,8 @@
 #include "models/modaem/ui/CDlgAemWrapper.h"
 #include "models/utchem/ui/CDlgGeneralOptions.h"
 #include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/simulation/ArealCellSources.h"
+#include "models/mt3d/ui/CDlgArealSourceSink.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "models/mt3d/ui/CDlgPointSourceSink.h"
@@ -321,6 +326,29 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
          });
        },
        {"Save Input Files"}},
+      {"Areal Sources/Sinks",
+       [] {
+         QTimer::singleShot(0, [] {
+           mtarealtableflags flags;
+           flags.hasRecharge = flags.hasEvapotranspiration = flags.hasTimeSeries = true;
+           const EAttTable table = mtBuildArealSourceTable({ge3DGrid().cells.front()}, flags);
+           CDlgArealSourceSink sources(&table);
+           sources.hasRecharge = sources.hasEvapotranspiration = sources.hasTimeSeries = 1;
+           sources.DoModal();
+         });
+       },
+       {"OK", "Cancel"}},
+      {"Conceptual Model Properties",
+       [] {
+         QTimer::singleShot(0, [] {
+           const EConModKVX model;
+           CDlgConModProp properties(model);
+           properties.DoModal();
+         });
+       },
+       {"OK", "Cancel"}},
+      {"Feature Properties", [coverage] { QTimer::singleShot(0, [coverage] { fcDoFeaturePropertiesDialog(coverage); }); },
+       {"OK", "Cancel"}},
       {"Materials", command(MODULE_3DGRID, kMaterials), {"OK", "Cancel"}},
       {"Data Calculator", command(MODULE_3DGRID, kDataCalculator), {"Done"}},
       {"Contour Options", command(MODULE_3DGRID, kContourOptions), {"OK", "Cancel"}},

@@ -41,6 +41,15 @@
 #include "map/features/FeatureAllocation.h"
 #include "models/art3d/ui/CDlgART3DNewSim.h"
 #include "models/femwater/FemwaterBcTables.h"
+#include "models/femwater/FemwaterRecord.h"
+#include "models/femwater/ui/CDlgFWInitialConditions.h"
+#include "models/femwater/ui/CDlgFWIterationParam.h"
+#include "models/femwater/ui/CDlgFWOutputControl.h"
+#include "models/femwater/ui/CDlgFWParticleTracking.h"
+#include "models/femwater/ui/CDlgFWRunOptions.h"
+#include "models/femwater/ui/CDlgFWTimeControl.h"
+#include "models/femwater/ui/CDlgFWTitles.h"
+#include "models/femwater/ui/CDlgFWVariableBCOpts.h"
 #include "models/femwater/ui/CDlgFPropFwFaceBc.h"
 #include "models/femwater/ui/CDlgFPropFwNodeBc.h"
 #include "models/modaem/ui/CDlgAemWrapper.h"
@@ -200,6 +209,17 @@ void expectFitsAndShows(QWidget* dialog, const std::vector<QString>& buttons, co
       << what << " " << dialog->width() << " x " << dialog->height();
 }
 
+// Opens a dialog of the kind, made from the arguments, once the command in progress has returned.
+template <class Dialog, class... Arguments>
+std::function<void()> modal(Arguments... arguments) {
+  return [arguments...] {
+    QTimer::singleShot(0, [arguments...]() mutable {
+      Dialog dialog(arguments...);
+      dialog.DoModal();
+    });
+  };
+}
+
 using DialogFitProgramTest = ModflowProgramFixture;
 
 TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
@@ -315,6 +335,14 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
          });
        },
        {"OK", "Cancel"}},
+      {"FEMWATER Run Options", modal<CDlgFWRunOptions>(), {"OK", "Cancel"}},
+      {"FEMWATER Iteration Parameters", modal<CDlgFWIterationParam>(fwRecord()), {"OK", "Cancel"}},
+      {"FEMWATER Time Control", modal<CDlgFWTimeControl>(), {"OK", "Cancel"}},
+      {"FEMWATER Output Control", modal<CDlgFWOutputControl>(fwRecord().output, kFwCoupled, 1), {"OK", "Cancel"}},
+      {"FEMWATER Titles", modal<CDlgFWTitles>(fwRecord().geometryTitles, fwRecord().modelTitles), {"OK", "Cancel"}},
+      {"FEMWATER Variable BC Options", modal<CDlgFWVariableBCOpts>(0.0, -1.0), {"OK", "Cancel"}},
+      {"FEMWATER Particle Tracking", modal<CDlgFWParticleTracking>(fwRecord()), {"OK", "Cancel"}},
+      {"FEMWATER Initial Conditions", modal<CDlgFWInitialConditions>(fwRecord()), {"OK", "Cancel"}},
       {"Model Checker", command(MODULE_3DGRID, kCheckSimulation), {"Run Check", "Done"}, false,
        [](QDialog* checker) { buttonNamed(checker, "Run Check")->click(); }},
       {"MODAEM run",

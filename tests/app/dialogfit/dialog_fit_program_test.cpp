@@ -39,7 +39,13 @@
 #include "map/conmod/ui/FeatureProperties.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
+#include "models/adh/ui/CDlgADHAnalysisOpts.h"
+#include "models/adh/ui/CDlgADHCreateSet.h"
+#include "models/adh/ui/CDlgADHNodeAtts.h"
+#include "models/adh/ui/CDlgADHViewSets.h"
+#include "models/art3d/ui/CDlgART3DConstants.h"
 #include "models/art3d/ui/CDlgART3DNewSim.h"
+#include "models/art3d/ui/CDlgART3DParameters.h"
 #include "models/femwater/FemwaterBcTables.h"
 #include "models/femwater/FemwaterRecord.h"
 #include "models/femwater/ui/CDlgFWInitialConditions.h"
@@ -50,6 +56,7 @@
 #include "models/femwater/ui/CDlgFWTimeControl.h"
 #include "models/femwater/ui/CDlgFWTitles.h"
 #include "models/femwater/ui/CDlgFWVariableBCOpts.h"
+#include "models/femwater/ui/CDlgGeometryFile.h"
 #include "models/femwater/ui/CDlgFPropFwFaceBc.h"
 #include "models/femwater/ui/CDlgFPropFwNodeBc.h"
 #include "models/modaem/ui/CDlgAemWrapper.h"
@@ -57,9 +64,14 @@
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/simulation/ArealCellSources.h"
 #include "models/mt3d/ui/CDlgArealSourceSink.h"
+#include "models/mt3d/ui/CDlgMt3dComputeMass.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "models/mt3d/ui/CDlgPointSourceSink.h"
+#include "models/mt3d/ui/CDlgRt3dChemReaction.h"
+#include "models/wash123d/ui/CDlgMagicPipeLinkages.h"
+#include "models/wash123d/ui/CDlgObservationCovs.h"
+#include "models/wash123d/ui/CDlgStitchMesh.h"
 #include "wingui/dialogs/Questions.h"
 #include "support/Flat2DGrid.h"
 #include "support/EventWaits.h"
@@ -343,6 +355,18 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
       {"FEMWATER Variable BC Options", modal<CDlgFWVariableBCOpts>(0.0, -1.0), {"OK", "Cancel"}},
       {"FEMWATER Particle Tracking", modal<CDlgFWParticleTracking>(fwRecord()), {"OK", "Cancel"}},
       {"FEMWATER Initial Conditions", modal<CDlgFWInitialConditions>(fwRecord()), {"OK", "Cancel"}},
+      {"ADH Analysis Options", modal<CDlgADHAnalysisOpts>(), {"OK", "Cancel"}},
+      {"ADH Create Set", modal<CDlgADHCreateSet>(), {"OK", "Cancel"}},
+      {"ADH Node Attributes", modal<CDlgADHNodeAtts>(), {"OK", "Cancel"}},
+      {"ADH View Sets", modal<CDlgADHViewSets>(), {"OK", "Cancel"}},
+      {"ART3D Constants", modal<CDlgART3DConstants>(), {"OK", "Cancel"}},
+      {"ART3D Parameters", modal<CDlgART3DParameters>(), {"OK", "Cancel"}},
+      {"FEMWATER Geometry File", modal<CDlgGeometryFile>(), {"OK", "Cancel"}},
+      {"MT3D Compute Mass", modal<CDlgMt3dComputeMass>(), {"Done"}},
+      {"RT3D Chemical Reaction", modal<CDlgRt3dChemReaction>(), {"OK", "Cancel"}},
+      {"WASH123D Magic Pipe Linkages", modal<CDlgMagicPipeLinkages>(), {"OK", "Cancel"}},
+      {"WASH123D Observation Coverages", modal<CDlgObservationCovs>(), {"OK", "Cancel"}},
+      {"Stitch Mesh", modal<CDlgStitchMesh>(), {"OK", "Cancel"}},
       {"Model Checker", command(MODULE_3DGRID, kCheckSimulation), {"Run Check", "Done"}, false,
        [](QDialog* checker) { buttonNamed(checker, "Run Check")->click(); }},
       {"MODAEM run",

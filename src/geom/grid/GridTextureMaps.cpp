@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/memory/ScopeEnd.h"
 #include "core/drawing/DispAtt.h"
 #include "core/geometry/TriList.h"
 #include "data/materials/MaterialZones.h"
@@ -24,12 +25,15 @@ std::vector<trilistrec*> zoneLists(const gridrec& grid) {
 
 // The grid's list is compiled again when its bit is set or the grid's textures are to be made; the
 // surface lists are made (by makeLists) only then, and the textures from them before the list records.
+// restore, when given, makes the grid's ordinary lists again once the surface lists are drawn.
 void buildTextureList(gridrec& grid, const char* name, const EDispAtt& option, bool shown, TextureSurface surface,
-                      unsigned char force, std::vector<trilistrec*> (*makeLists)(gridrec&)) {
+                      unsigned char force, std::vector<trilistrec*> (*makeLists)(gridrec&), void (*restore)()) {
   std::vector<trilistrec*> lists;
+  EScopeEnd restoreLists;
   const bool stale = dpTestRebuildFlag(grid.displayDirty, kGridListTextureMap) || !imageTextures(surface).built;
   if (shown && (force || stale)) {
     lists = makeLists(grid);
+    if (restore) restoreLists.Set(restore);
     if (dpPrepareTrilistTextures(surface, lists)) grid.displayDirty |= kGridListTextureMap;
   }
   dpListBuild b;
@@ -55,13 +59,12 @@ std::vector<trilistrec*> cellGroupLists(gridrec& grid) {
   return zoneLists(grid);
 }
 
-// The top faces go into a zone of their own only while the switch is on; the grid's ordinary lists
-// are made again without it by the next drawing that needs them.
+// The top faces go into a zone of their own only while the switch is on, and leave the material
+// zones without them until the ordinary lists are made again.
 std::vector<trilistrec*> topFaceLists(gridrec& grid) {
   gdTopFaceSwitch = true;
   gdBuildAllGridBoundaryTrilists();
   gdTopFaceSwitch = false;
-  grid.boundaryListsCurrent = 0;
   const materialzone* top = mlFindMaterialzone(grid.materialZones, kTextureZone);
   return top && top->trilist ? std::vector<trilistrec*>{top->trilist} : std::vector<trilistrec*>{};
 }
@@ -72,12 +75,12 @@ void dpDisplay2DGridTextureMap(unsigned char force) {
   gridrec& grid = ge2DGrid();
   EDispAtt& option = gd2DGridDisp.textureMap;
   buildTextureList(grid, "2dGrid_TextureMap", option, draped(grid, option), TextureSurface::Grid2D, force,
-                   cellGroupLists);
+                   cellGroupLists, nullptr);
 }
 
 void dpDisplay3DGridTextureMap(unsigned char force) {
   gridrec& grid = ge3DGrid();
   EDispAtt& option = gd3DGridDisp.textureMap;
   buildTextureList(grid, "3dGrid_TextureMap", option, draped(grid, option) && !orIsOrthoActive(),
-                   TextureSurface::Grid3D, force, topFaceLists);
+                   TextureSurface::Grid3D, force, topFaceLists, [] { gdBuildAllGridBoundaryTrilists(); });
 }

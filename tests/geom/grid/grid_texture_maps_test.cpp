@@ -1,5 +1,6 @@
 // The draped image on the 2D and 3D grids: each grid takes a texture over its own box, the 3D grid
-// over the top faces of its top layer only; without an image or with the option off nothing is made.
+// over the top faces of its top layer, after which its ordinary lists are whole again; without an
+// image or with the option off nothing is made.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -50,18 +51,18 @@ TEST_F(GridTextureMapsTest, EachGridTakesATextureOverItsOwnBox) {
   dpDisplay3DGridTextureMap(0);
   dpDisplay2DGridTextureMap(0);
 
-  const trilistrec* top = topFaces();
-  ASSERT_NE(top, nullptr);
-  EXPECT_EQ(top->numTriangles, 2 * 3 * 2) << "two triangles on each top cell";
-  for (const Point3d& p : top->points) EXPECT_DOUBLE_EQ(p.z, 20.0);
-  EXPECT_EQ(ge3DGrid().boundaryListsCurrent, 0) << "the ordinary lists are made again without the top zone";
+  EXPECT_EQ(topFaces(), nullptr) << "the top faces are back in their material zone";
+  EXPECT_EQ(ge3DGrid().boundaryListsCurrent, 1);
+  int triangles = 0;
+  for (const trilistrec* list : zoneLists(ge3DGrid())) triangles += list->numTriangles;
+  EXPECT_EQ(triangles, 4 * (3 * 2 + 3 * 2 + 2 * 2)) << "the whole shell";
 
   const struct {
     TextureSurface surface;
     std::vector<const trilistrec*> lists;
     SurfaceBox box;
   } cases[] = {
-      {TextureSurface::Grid3D, {top}, {0, 0, 30, 20}},
+      {TextureSurface::Grid3D, zoneLists(ge3DGrid()), {0, 0, 30, 20}},
       {TextureSurface::Grid2D, zoneLists(ge2DGrid()), {500, -40, 540, -20}},
   };
   for (const auto& c : cases) {

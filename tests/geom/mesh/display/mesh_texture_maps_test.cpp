@@ -1,5 +1,5 @@
 // The draped image on the 2D and 3D meshes: each mesh takes a texture over its own box, the 3D mesh
-// over the faces of its texture zone; the 3D mesh's ordinary lists are made again without that zone.
+// over its upward faces, after which its ordinary lists are made again without their zone.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -37,10 +37,8 @@ TEST(MeshTextureMapsTest, EachMeshTakesATextureOverItsOwnBox) {
     DrapedImage image;
     dpDisplay2DMeshTextureMap(0);
     dpDisplay3DMeshTextureMap(0);
-    EXPECT_FALSE(me3DMesh().boundaryListsCurrent) << "the ordinary lists are made again without the texture zone";
-    const std::vector<const trilistrec*> upward = zoneLists(*mesh3D, true);
-    ASSERT_EQ(upward.size(), 1u);
-    EXPECT_GT(upward.front()->numTriangles, 0);
+    EXPECT_TRUE(zoneLists(*mesh3D, true).empty()) << "the upward faces are back in their material zones";
+    EXPECT_TRUE(me3DMesh().boundaryListsCurrent);
 
     const struct {
       TextureSurface surface;
@@ -48,7 +46,7 @@ TEST(MeshTextureMapsTest, EachMeshTakesATextureOverItsOwnBox) {
       SurfaceBox box;
     } cases[] = {
         {TextureSurface::Mesh2D, zoneLists(*mesh2D, false), {100, 5, 102, 6}},
-        {TextureSurface::Mesh3D, upward, {0, 0, 1, 1}},
+        {TextureSurface::Mesh3D, zoneLists(*mesh3D, false), {0, 0, 1, 1}},
     };
     for (const auto& c : cases) {
       SCOPED_TRACE(static_cast<int>(c.surface));

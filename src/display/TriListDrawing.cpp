@@ -1,12 +1,17 @@
 #include "display/TriListDrawing.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "base/geom/Vectors.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "core/geometry/TriList.h"
 #include "core/view/ViewTransform.h"
 #include "display/DisplayListBuild.h"
+#include "gis/images/ImageList.h"
+#include "gis/images/TexturedDrawing.h"
+#include "wingui/draw/Attributes.h"
 
 namespace {
 
@@ -69,4 +74,57 @@ bool dpDisplayTrilist(trilistrec* list, double smoothingAngle) {
     dpCheckEscape();
   }
   return true;
+}
+
+namespace {
+
+struct Box {
+  double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
+  void Add(const trilistrec& list) {
+    for (int i = 0; i < list.numPoints; ++i) {
+      const Point3d& p = list.points[static_cast<size_t>(i)];
+      minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+  }
+  bool Empty() const { return minX > maxX; }
+};
+
+void drapeTrilist(trilistrec& list, TextureSurface surface) {
+  if (list.numTriangles <= 0) return;
+  makeNormals(list);
+  const bool withNormals = list.numNormals > 0;
+  std::vector<Point3d> corners, normals;
+  corners.reserve(3 * static_cast<size_t>(list.numTriangles));
+  if (withNormals) normals.reserve(corners.capacity());
+  for (int i = 0; i < list.numTriangles; ++i) {
+    const trianglerec& t = list.triangles[static_cast<size_t>(i)];
+    for (int k = 0; k < 3; ++k) {
+      corners.push_back(list.points[static_cast<size_t>(t.corner[k])]);
+      if (withNormals) normals.push_back(list.normals[static_cast<size_t>(t.cornerNormal[k])]);
+    }
+    dpCheckEscape();
+  }
+  const std::vector<int> counts(static_cast<size_t>(list.numTriangles), 3);
+  Box box;
+  box.Add(list);
+  txDrawTexturedPolygons(surface, list.numTriangles, corners.data(), withNormals ? normals.data() : nullptr,
+                         counts.data(), box.minX, box.minY, box.maxX, box.maxY, txDrapedImageId(), nullptr);
+}
+
+}  // namespace
+
+bool dpPrepareTrilistTextures(TextureSurface surface, const std::vector<trilistrec*>& lists) {
+  Box box;
+  for (const trilistrec* list : lists)
+    if (list) box.Add(*list);
+  return !box.Empty() && txPrepareSurfaceTextures(surface, box.minX, box.minY, box.maxX, box.maxY);
+}
+
+void dpDrapeTrilists(TextureSurface surface, const std::vector<trilistrec*>& lists) {
+  if (!txDrapedImageId()) return;
+  drSetTransparency(1, imGetImageTransparency());
+  for (trilistrec* list : lists)
+    if (list) drapeTrilist(*list, surface);
+  drSetTransparency(0, 1.0);
 }

@@ -1,7 +1,11 @@
 #pragma once
 // Drawing a whole triangle list into the display list being compiled: shaded in the current colour,
 // with per-corner normals when the list has them and per-point values (which the colour ramp turns
-// into colour) when it has those.
+// into colour) when it has those; or with the draped image laid on it as a texture.
+#include <vector>
+
+#include "gis/images/ImageTextures.h"
+
 struct trilistrec;
 
 // Marks each triangle front-facing or not by the sign of its face normal's z once magnified as the
@@ -12,3 +16,12 @@ void dpiMarkFrontFacing(trilistrec& list);
 // in the list) and marks the triangles' facing. False for a null or empty list (nothing drawn), else
 // true. Throws DispException "Escape" after the triangle during which Escape was found down.
 bool dpDisplayTrilist(trilistrec* list, double smoothingAngle);
+
+// Makes the surface's textures over the x-y box of the lists' points (txPrepareSurfaceTextures) before
+// the list that drapes them records; true when they were made now. Lists without points add nothing.
+bool dpPrepareTrilistTextures(TextureSurface surface, const std::vector<trilistrec*>& lists);
+// The lists' triangles with the surface's texture of the draped image, translucent by the image
+// transparency, with each list's normals (made first, once, when it has none). Nothing for lists
+// without triangles or without an image. Throws DispException "Escape" when Escape is found down while
+// the triangles are gathered.
+void dpDrapeTrilists(TextureSurface surface, const std::vector<trilistrec*>& lists);

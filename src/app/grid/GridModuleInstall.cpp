@@ -50,6 +50,7 @@
 #include "geom/iso/IsoSurfaceDrawing.h"
 #include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/mesh/ElementShapes3D.h"
+#include "geom/grid/GridTextureMaps.h"
 #include "geom/xsect/XSectDataMapping.h"
 #include "geom/xsect/records/XSection.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -112,8 +113,14 @@ void fdiInstallGridModule() {
     // A newly chosen scalar dataset of a grid becomes its node values (a cell-centred grid's from the
     // cells around them) and redraws every list of the grid, its contours traced anew: a cell-centred
     // grid's corner and midside values are made again from the new cell values. The 3D grid's
-    // cross sections take the new node values.
+    // cross sections take the new node values. A newly chosen vector dataset is drawn from the dataset
+    // itself; only the 3D grid's cross sections keep copies of its vectors, mapped anew.
     fnAddActiveRefresh([](bool vector, int moduleKind) {
+      if (vector && moduleKind == kGridModule3D) {
+        xsMapDataSetsToXSections(XSECT_GRID);
+        drRequestRedraw(0);
+        return true;
+      }
       if (vector || (moduleKind != kGridModule2D && moduleKind != kGridModule3D)) return false;
       gridrec& g = geGrid(moduleKind == kGridModule2D);
       if (moduleKind == kGridModule2D)
@@ -143,7 +150,9 @@ void fdiInstallGridModule() {
       gdExchangeLayerContourOptions(mode);
     });
     dpAddSceneStep(dpSceneStep::Grid2D, dpDisplay2DGridLists);
+    dpAddSceneStep(dpSceneStep::Grid2DTranslucent, dpDisplay2DGridTextureMap);
     dpAddSceneStep(dpSceneStep::Grid2DTranslucent, dpDisplay2DGridTranslucentLists);
+    dpAddSceneStep(dpSceneStep::Grid3DTranslucent, dpDisplay3DGridTextureMap);
     gdInstallGridContourLabels();
     dpAddSceneStep(dpSceneStep::Grid3D, dpDisplay3DGridLists);
     dpAddSceneStep(dpSceneStep::GridFrame, [](unsigned char force) {

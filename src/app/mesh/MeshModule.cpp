@@ -122,8 +122,14 @@ void meInstallMeshModule() {
     });
     meRegisterMeshExtents();
     // A newly chosen scalar dataset of a mesh becomes its nodes' values and redraws its lists; the 3D
-    // mesh's cross sections take the new values.
+    // mesh's cross sections take the new values. A newly chosen vector dataset is drawn from the dataset
+    // itself; only the 3D mesh's cross sections keep copies of its vectors, mapped anew.
     fnAddActiveRefresh([](bool vector, int moduleKind) {
+      if (vector && moduleKind == MESH_KIND_3D) {
+        xsMapDataSetsToXSections(XSECT_MESH);
+        drRequestRedraw(0);
+        return true;
+      }
       if (vector || (moduleKind != MESH_KIND_2D && moduleKind != MESH_KIND_3D)) return false;
       const bool is2D = moduleKind == MESH_KIND_2D;
       noSetNodeScalarsFromActiveFunction(is2D ? &me2DMesh() : &me3DMesh());

@@ -29,6 +29,15 @@ materialzone* mlNewMaterialzone(std::unique_ptr<materialzone>& head, int& count,
   return head.get();
 }
 
+void mlRemoveMaterialzone(std::unique_ptr<materialzone>& head, int& count, int id) {
+  for (std::unique_ptr<materialzone>* link = &head; *link; link = &(*link)->next)
+    if ((*link)->id == id) {
+      *link = std::move((*link)->next);
+      --count;
+      return;
+    }
+}
+
 void mlFreeMaterialzoneList(std::unique_ptr<materialzone>& head, int& count) {
   head.reset();
   count = 0;

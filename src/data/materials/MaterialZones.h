@@ -25,6 +25,8 @@ struct materialzone {
 // which; may be null.
 materialzone* mlNewMaterialzone(std::unique_ptr<materialzone>& head, int& count, int id, bool* added = nullptr);
 materialzone* mlFindMaterialzone(const std::unique_ptr<materialzone>& head, int id);
+// Unlinks and frees the zone of that id with its triangle list (and counts it out); nothing without one.
+void mlRemoveMaterialzone(std::unique_ptr<materialzone>& head, int& count, int id);
 // Frees every zone with its triangle list; the count becomes 0.
 void mlFreeMaterialzoneList(std::unique_ptr<materialzone>& head, int& count);
 // A new list with one zone per zone of the source, each made as a new zone (so the order reverses and

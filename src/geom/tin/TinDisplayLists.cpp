@@ -33,7 +33,6 @@
 #include "geom/tin/TinDrawing.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/VertexDataSets.h"
-#include "gis/images/ImageCopies.h"
 #include "gis/images/ImageTextures.h"
 #include "gis/images/TexturedDrawing.h"
 #include "platform/BusyState.h"
@@ -127,28 +126,22 @@ TinTexturePolygons texturePolygons(const tinrec& tin) {
   return polygons;
 }
 
-int textureImageId() {
-  const std::vector<int> ids = imGetImageIds();
-  return ids.empty() ? 0 : ids.front();
-}
-
 bool drawTexture(tinrec& tin) {
-  if (!hasTriangles(tin) || &tin != tnGetActiveTin() || !textureImageId()) return false;
+  if (!hasTriangles(tin) || &tin != tnGetActiveTin() || !txDrapedImageId()) return false;
   const TinTexturePolygons p = texturePolygons(tin);
-  txDrawTexturedPolygons(static_cast<int>(p.counts.size()), p.corners.data(), nullptr, p.counts.data(), p.minX, p.minY,
-                         p.maxX, p.maxY, textureImageId(), nullptr);
+  txDrawTexturedPolygons(TextureSurface::Tin, static_cast<int>(p.counts.size()), p.corners.data(), nullptr,
+                         p.counts.data(), p.minX, p.minY, p.maxX, p.maxY, txDrapedImageId(), nullptr);
   return false;
 }
 
-// The textures are made before the list records, so that their pixels go to OpenGL once and not into
-// the list; a rebuilt texture list rebuilds the TIN's textured list with it.
+// A rebuilt texture rebuilds the TIN's textured list with it.
 void prepareTexture(tinrec& tin, const EDispAtt& option) {
-  if (!option.IsOn() || !isVisible(tin) || !hasTriangles(tin) || &tin != tnGetActiveTin() || !textureImageId() ||
-      imageTextures().built)
+  if (!option.IsOn() || !isVisible(tin) || !hasTriangles(tin) || &tin != tnGetActiveTin() ||
+      imageTextures(TextureSurface::Tin).built)
     return;
   const TinTexturePolygons p = texturePolygons(tin);
-  imageTextures().Build(p.minX, p.minY, p.maxX, p.maxY, textureImageId(), nullptr);
-  tin.rebuildFlags |= TIN_REBUILD_TEXTURE;
+  if (txPrepareSurfaceTextures(TextureSurface::Tin, p.minX, p.minY, p.maxX, p.maxY))
+    tin.rebuildFlags |= TIN_REBUILD_TEXTURE;
 }
 
 bool drawEdges(tinrec& tin) {

@@ -1,11 +1,13 @@
 #include "gis/images/ImageTextures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/Messages.h"
 #include "base/numerics/LinearSolvers.h"
 #include "base/progress/Progress.h"
+#include "gis/images/ImageCopies.h"
 #include "gis/images/ImageList.h"
 #include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/Textures.h"
@@ -108,13 +110,29 @@ void ETextureList::Build(double minX, double minY, double maxX, double maxY, int
   built = true;
 }
 
-ETextureList& imageTextures() {
-  // Never destroyed: its OpenGL names die with the context, which is gone by the time statics are.
-  static ETextureList* list = new ETextureList;
-  return *list;
+ETextureList& imageTextures(TextureSurface surface) {
+  // Never destroyed: their OpenGL names die with the context, which is gone by the time statics are.
+  static auto* lists = new std::array<ETextureList, static_cast<std::size_t>(TextureSurface::Count)>;
+  return (*lists)[static_cast<std::size_t>(surface)];
 }
 
-void txInvalidateTextures() { imageTextures().built = false; }
+void txInvalidateTextures() {
+  for (int s = 0; s < static_cast<int>(TextureSurface::Count); ++s)
+    imageTextures(static_cast<TextureSurface>(s)).built = false;
+}
+
+int txDrapedImageId() {
+  const std::vector<int> ids = imGetImageIds();
+  return ids.empty() ? 0 : ids.front();
+}
+
+bool txPrepareSurfaceTextures(TextureSurface surface, double minX, double minY, double maxX, double maxY) {
+  ETextureList& list = imageTextures(surface);
+  const int imageId = txDrapedImageId();
+  if (list.built || !imageId) return false;
+  list.Build(minX, minY, maxX, maxY, imageId, nullptr);
+  return true;
+}
 
 int txTextureSide() {
   const int side = drGetMaxTextureSize();

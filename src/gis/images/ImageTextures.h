@@ -54,9 +54,19 @@ class ETextureList {
   bool built = false;
 };
 
-// The textures of the whole display.
-ETextureList& imageTextures();
-// The next drawing builds the textures again.
+// The surfaces an image is laid on. Each has textures of its own, made over its own box, so that the
+// image is stretched over the surface it is drawn on and not clamped beyond the box of another.
+enum class TextureSurface { Tin, Grid2D, Grid3D, Mesh2D, Mesh3D, Count };
+
+// The textures of one surface.
+ETextureList& imageTextures(TextureSurface surface);
+// The next drawing builds every surface's textures again.
 void txInvalidateTextures();
+// The image laid on the surfaces: the first of the project's images; 0 without images.
+int txDrapedImageId();
+// Makes the surface's textures of the draped image over the box unless they are made; called before
+// the list that draws them records, so that their pixels go to OpenGL once and not into the list.
+// True when they were made now: that list is then to be compiled again.
+bool txPrepareSurfaceTextures(TextureSurface surface, double minX, double minY, double maxX, double maxY);
 // The side of the square textures: the largest the context takes, at most 2048 texels.
 int txTextureSide();

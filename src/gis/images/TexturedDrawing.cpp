@@ -17,10 +17,11 @@ int cachedTextureSide() {
 
 }  // namespace
 
-int txDrawTexturedPolygons(int count, const Point3d* vertices, const Point3d* normals, const int* vertexCounts,
-                           double minX, double minY, double maxX, double maxY, int imageId,
+int txDrawTexturedPolygons(TextureSurface surface, int count, const Point3d* vertices, const Point3d* normals,
+                           const int* vertexCounts, double minX, double minY, double maxX, double maxY, int imageId,
                            const unsigned char* pixels) {
-  return imageTextures().DrawPolygons(count, vertices, normals, vertexCounts, minX, minY, maxX, maxY, imageId, pixels);
+  return imageTextures(surface).DrawPolygons(count, vertices, normals, vertexCounts, minX, minY, maxX, maxY, imageId,
+                                             pixels);
 }
 
 int ETextureList::DrawPolygons(int polygons, const Point3d* vertices, const Point3d* normals, const int* vertexCounts,
@@ -32,7 +33,7 @@ int ETextureList::DrawPolygons(int polygons, const Point3d* vertices, const Poin
   txBeginTexturing(modes);
   drColor saved;
   drGetColor(&saved);
-  txDrawPolygonList(polygons, vertices, normals, vertexCounts);
+  txDrawPolygonList(*this, polygons, vertices, normals, vertexCounts);
   drEndImageTexturing(modes);
   drIncrementPolygonOffset(0);
   drSetColor(saved);
@@ -44,8 +45,8 @@ void txBeginTexturing(int modes[2]) {
   drBeginImageTexturing(modes);
 }
 
-void txDrawPolygonList(int count, const Point3d* vertices, const Point3d* normals, const int* vertexCounts) {
-  const ETextureList& list = imageTextures();
+void txDrawPolygonList(const ETextureList& list, int count, const Point3d* vertices, const Point3d* normals,
+                       const int* vertexCounts) {
   if (list.count == 0) return;
   const ETexture& texture = *list.textures.front();
   std::vector<double> uv;

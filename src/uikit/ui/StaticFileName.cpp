@@ -1,7 +1,9 @@
 #include "uikit/ui/StaticFileName.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QEvent>
+#include <QGridLayout>
 #include <QMouseEvent>
 
 #include "base/text/PathParts.h"
@@ -17,6 +19,41 @@
 namespace {
 
 constexpr int kBorder = 1;  // the width of a window border, in pixels
+
+// The layout that holds the widget, searched from the given layout down; null when none does.
+QLayout* holdingLayout(QLayout* layout, const QWidget* widget) {
+  if (!layout) return nullptr;
+  if (layout->indexOf(widget) >= 0) return layout;
+  for (int i = 0; i < layout->count(); ++i)
+    if (QLayout* found = holdingLayout(layout->itemAt(i)->layout(), widget)) return found;
+  return nullptr;
+}
+
+QLayout* layoutOf(const QWidget* widget) {
+  return widget->parentWidget() ? holdingLayout(widget->parentWidget()->layout(), widget) : nullptr;
+}
+
+// Puts the button just before the field in the layout that holds the field (a grid cell becomes a
+// row of the two); false for a field that no layout holds.
+bool layOutInFront(QWidget* button, QWidget* field) {
+  QLayout* layout = layoutOf(field);
+  if (auto* box = qobject_cast<QBoxLayout*>(layout)) {
+    box->insertWidget(box->indexOf(field), button);
+    return true;
+  }
+  auto* grid = qobject_cast<QGridLayout*>(layout);
+  if (!grid) return false;
+  const int index = grid->indexOf(field);
+  int row = 0, column = 0, rows = 1, columns = 1;
+  grid->getItemPosition(index, &row, &column, &rows, &columns);
+  delete grid->takeAt(index);
+  auto* pair = new QHBoxLayout;
+  pair->setContentsMargins(0, 0, 0, 0);
+  pair->addWidget(button);
+  pair->addWidget(field, 1);
+  grid->addLayout(pair, row, column, rows, columns);
+  return true;
+}
 
 // The height of a text button: that of the dialog's OK button, else of its Cancel button.
 int dialogButtonHeight(QWidget* dialog, int fallback) {
@@ -81,14 +118,19 @@ void CStaticFileName::BeginAttach(bool open, const std::string& filter, bool fol
   DetachBrowseButton();
 }
 
-// The button takes the static's left end; the static starts staticShift further right.
+// The button takes the static's left end; the static starts staticShift further right. A static
+// that a layout places gets the button in front of it in that layout instead, which then narrows it.
 void CStaticFileName::PlaceBrowseButton(QWidget* button, QSize size, int staticShift) {
-  button->setGeometry(x(), y() + (height() - size.height()) / 2, size.width(), size.height());
+  if (layOutInFront(button, this)) {
+    button->setFixedSize(size);
+  } else {
+    button->setGeometry(x(), y() + (height() - size.height()) / 2, size.width(), size.height());
+    QRect narrowed = geometry();
+    narrowed.setLeft(narrowed.left() + staticShift);
+    setGeometry(narrowed);
+  }
   button->setEnabled(isEnabled());
   button->setVisible(!isHidden());
-  QRect narrowed = geometry();
-  narrowed.setLeft(narrowed.left() + staticShift);
-  setGeometry(narrowed);
   m_pBrowse = button;
 }
 
@@ -96,9 +138,11 @@ void CStaticFileName::PlaceBrowseButton(QWidget* button, QSize size, int staticS
 // twice.
 void CStaticFileName::DetachBrowseButton() {
   if (!m_pBrowse) return;
-  QRect widened = geometry();
-  widened.setLeft(m_pBrowse->x());
-  setGeometry(widened);
+  if (!layoutOf(this)) {
+    QRect widened = geometry();
+    widened.setLeft(m_pBrowse->x());
+    setGeometry(widened);
+  }
   delete m_pBrowse;
 }
 

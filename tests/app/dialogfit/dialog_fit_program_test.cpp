@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
@@ -31,14 +32,46 @@
 #include "data/tree/TreeLookups.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
+#include "map/conmod/ConceptModel.h"
+#include "map/conmod/ui/CDlgConModProp.h"
 #include "map/conmod/ui/CDlgCovSetup.h"
+#include "map/conmod/ui/FeatureProperties.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
+#include "models/adh/ui/CDlgADHAnalysisOpts.h"
+#include "models/adh/ui/CDlgADHCreateSet.h"
+#include "models/adh/ui/CDlgADHNodeAtts.h"
+#include "models/adh/ui/CDlgADHViewSets.h"
+#include "models/art3d/ui/CDlgART3DConstants.h"
 #include "models/art3d/ui/CDlgART3DNewSim.h"
+#include "models/art3d/ui/CDlgART3DParameters.h"
+#include "models/femwater/FemwaterBcTables.h"
+#include "models/femwater/FemwaterRecord.h"
+#include "models/femwater/ui/CDlgFWInitialConditions.h"
+#include "models/femwater/ui/CDlgFWIterationParam.h"
+#include "models/femwater/ui/CDlgFWOutputControl.h"
+#include "models/femwater/ui/CDlgFWParticleTracking.h"
+#include "models/femwater/ui/CDlgFWRunOptions.h"
+#include "models/femwater/ui/CDlgFWTimeControl.h"
+#include "models/femwater/ui/CDlgFWTitles.h"
+#include "models/femwater/ui/CDlgFWVariableBCOpts.h"
+#include "models/femwater/ui/CDlgGeometryFile.h"
+#include "models/femwater/ui/CDlgFPropFwFaceBc.h"
+#include "models/femwater/ui/CDlgFPropFwNodeBc.h"
+#include "models/modaem/ui/CDlgAemWrapper.h"
 #include "models/utchem/ui/CDlgGeneralOptions.h"
+#include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/simulation/ArealCellSources.h"
+#include "models/mt3d/ui/CDlgArealSourceSink.h"
+#include "models/mt3d/ui/CDlgMt3dComputeMass.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "models/mt3d/ui/CDlgPointSourceSink.h"
+#include "models/mt3d/ui/CDlgRt3dChemReaction.h"
+#include "models/wash123d/ui/CDlgMagicPipeLinkages.h"
+#include "models/wash123d/ui/CDlgObservationCovs.h"
+#include "models/wash123d/ui/CDlgStitchMesh.h"
 #include "wingui/dialogs/Questions.h"
 #include "support/Flat2DGrid.h"
 #include "support/EventWaits.h"
@@ -46,8 +79,21 @@
 
 namespace {
 
+// The FEMWATER run type of flow and transport together: every column of the assignment tables.
+constexpr int kFwCoupled = 2;
 constexpr int kDisplayOptions = 37322, kPreferences = 37348, kUnits = 37361, kCoordinateSystem = 37354,
-              kPlotWizard = 37321;
+              kPlotWizard = 37321, kMaterials = 37357, kDataCalculator = 37189, kContourOptions = 37193,
+              kCheckSimulation = 37476, kGlobalOptions = 37479, kLpfPackage = 37483, kPcg2Package = 37497,
+              kOutputControl = 37487, kModflowMaterials = 37484, kColorRamp = 37191,
+              kContourLabels = 37192, kIsoSurfaces = 37198, kParameters = 37489,
+              kObservations = 37486, kParameterEstimation = 37488, kStochastic = 37498, kConvergence = 37738,
+              kHfbPackage = 37480, kModpathOptions = 37725, kSourceSinkMixing = 37575, kReactions = 37558,
+              kGcgPackage = 37563, kTransportObservations = 37950,
+              kCoordinateTransformation = 37351, kSinglePoint = 37803, kDatabaseImport = 37444,
+              kViewAngle = 37721, kWindowBounds = 37715, kAnimate = 37822, kAbout = 37729, kFindCell = 37209,
+              kFindNode = 37731, kRedistributeLayers = 37733, kVelocityFlux = 38686, kVectorOptions = 37201,
+              kIsoVolumes = 37199, kGrid2DContours = 37138, kGrid2DColorRamp = 37136, kGrid2DFindCell = 37148,
+              kMt3dRunOptions = 37572, kBasicTransport = 37554, kAdvection = 37552, kDispersion = 37561;
 
 QAbstractButton* buttonNamed(QWidget* dialog, const QString& text) {
   for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
@@ -161,7 +207,8 @@ void expectFitsAndShows(QWidget* dialog, const std::vector<QString>& buttons, co
       << what << ": " << dialog->frameGeometry().width() << " x " << dialog->frameGeometry().height();
   for (const QString& text : buttons) {
     QAbstractButton* button = buttonNamed(dialog, text);
-    ASSERT_NE(button, nullptr) << what << ": " << text.toStdString();
+    ASSERT_NE(button, nullptr) << what << ": " << text.toStdString() << " in \"" << dialog->windowTitle().toStdString()
+                               << "\"";
     const QRect place = globalRect(button);
     EXPECT_TRUE(free.contains(place)) << what << ": " << text.toStdString() << " is off the screen";
     EXPECT_TRUE(globalRect(dialog).contains(place)) << what << ": " << text.toStdString() << " is cut off";
@@ -172,6 +219,17 @@ void expectFitsAndShows(QWidget* dialog, const std::vector<QString>& buttons, co
   }
   EXPECT_EQ(cutControls(dialog), std::vector<std::string>())
       << what << " " << dialog->width() << " x " << dialog->height();
+}
+
+// Opens a dialog of the kind, made from the arguments, once the command in progress has returned.
+template <class Dialog, class... Arguments>
+std::function<void()> modal(Arguments... arguments) {
+  return [arguments...] {
+    QTimer::singleShot(0, [arguments...]() mutable {
+      Dialog dialog(arguments...);
+      dialog.DoModal();
+    });
+  };
 }
 
 using DialogFitProgramTest = ModflowProgramFixture;
@@ -185,6 +243,8 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
   ASSERT_TRUE(mfNewSimulation());
   mtNewSimulation();
   mtSpecies() = {{"a", 1}};
+  for (int package : {mtpkg::adv, mtpkg::dsp, mtpkg::ssm, mtpkg::rct, mtpkg::gcg, mtpkg::tob})
+    mtSimulation().packages[package] = true;
   coveragerec* coverage = nullptr;
   feNewFeatureCoverage(&coverage, &feCoverageList, true, ptGetMapRoot());
   ASSERT_NE(coverage, nullptr);
@@ -193,6 +253,9 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
     const char* name;
     std::function<void()> open;
     std::vector<QString> buttons;
+    bool modal = true;
+    // What a user does first in the dialog, before it is looked at (a list filled, say).
+    std::function<void(QDialog*)> firstStep = {};
   };
   const auto command = [this](int module, int id) {
     return [this, module, id] { runInModule(module, id); };
@@ -261,6 +324,125 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
          });
        },
        {"OK", "Cancel"}},
+      {"FEMWATER Node BC",
+       [] {
+         QTimer::singleShot(0, [] {
+           noderec first, second;
+           first.id = 1, second.id = 2;
+           const EAttTable table = fwBuildNodeBcTable({&first, &second}, kFwCoupled);
+           CDlgFPropFwNodeBc nodes(&table);
+           nodes.SetTitle("FEMWATER Node BC");
+           nodes.DoModal();
+         });
+       },
+       {"OK", "Cancel"}},
+      {"FEMWATER Face BC",
+       [] {
+         QTimer::singleShot(0, [] {
+           bdfacerec face;
+           const EAttTable table = fwBuildFaceBcTable({&face}, kFwCoupled);
+           CDlgFPropFwFaceBc faces(&table);
+           faces.SetTitle("FEMWATER Face BC");
+           faces.DoModal();
+         });
+       },
+       {"OK", "Cancel"}},
+      {"FEMWATER Run Options", modal<CDlgFWRunOptions>(), {"OK", "Cancel"}},
+      {"FEMWATER Iteration Parameters", modal<CDlgFWIterationParam>(fwRecord()), {"OK", "Cancel"}},
+      {"FEMWATER Time Control", modal<CDlgFWTimeControl>(), {"OK", "Cancel"}},
+      {"FEMWATER Output Control", modal<CDlgFWOutputControl>(fwRecord().output, kFwCoupled, 1), {"OK", "Cancel"}},
+      {"FEMWATER Titles", modal<CDlgFWTitles>(fwRecord().geometryTitles, fwRecord().modelTitles), {"OK", "Cancel"}},
+      {"FEMWATER Variable BC Options", modal<CDlgFWVariableBCOpts>(0.0, -1.0), {"OK", "Cancel"}},
+      {"FEMWATER Particle Tracking", modal<CDlgFWParticleTracking>(fwRecord()), {"OK", "Cancel"}},
+      {"FEMWATER Initial Conditions", modal<CDlgFWInitialConditions>(fwRecord()), {"OK", "Cancel"}},
+      {"ADH Analysis Options", modal<CDlgADHAnalysisOpts>(), {"OK", "Cancel"}},
+      {"ADH Create Set", modal<CDlgADHCreateSet>(), {"OK", "Cancel"}},
+      {"ADH Node Attributes", modal<CDlgADHNodeAtts>(), {"OK", "Cancel"}},
+      {"ADH View Sets", modal<CDlgADHViewSets>(), {"OK", "Cancel"}},
+      {"ART3D Constants", modal<CDlgART3DConstants>(), {"OK", "Cancel"}},
+      {"ART3D Parameters", modal<CDlgART3DParameters>(), {"OK", "Cancel"}},
+      {"FEMWATER Geometry File", modal<CDlgGeometryFile>(), {"OK", "Cancel"}},
+      {"MT3D Compute Mass", modal<CDlgMt3dComputeMass>(), {"Done"}},
+      {"RT3D Chemical Reaction", modal<CDlgRt3dChemReaction>(), {"OK", "Cancel"}},
+      {"WASH123D Magic Pipe Linkages", modal<CDlgMagicPipeLinkages>(), {"OK", "Cancel"}},
+      {"WASH123D Observation Coverages", modal<CDlgObservationCovs>(), {"OK", "Cancel"}},
+      {"Stitch Mesh", modal<CDlgStitchMesh>(), {"OK", "Cancel"}},
+      {"Model Checker", command(MODULE_3DGRID, kCheckSimulation), {"Run Check", "Done"}, false,
+       [](QDialog* checker) { buttonNamed(checker, "Run Check")->click(); }},
+      {"MODAEM run",
+       [] {
+         QTimer::singleShot(0, [] {
+           CDlgAemWrapper run;
+           run.SetWorkingFolder(QDir::tempPath().toStdString() + "/");
+           run.DoModal();
+         });
+       },
+       {"Save Input Files"}},
+      {"Areal Sources/Sinks",
+       [] {
+         QTimer::singleShot(0, [] {
+           mtarealtableflags flags;
+           flags.hasRecharge = flags.hasEvapotranspiration = flags.hasTimeSeries = true;
+           const EAttTable table = mtBuildArealSourceTable({ge3DGrid().cells.front()}, flags);
+           CDlgArealSourceSink sources(&table);
+           sources.hasRecharge = sources.hasEvapotranspiration = sources.hasTimeSeries = 1;
+           sources.DoModal();
+         });
+       },
+       {"OK", "Cancel"}},
+      {"Conceptual Model Properties",
+       [] {
+         QTimer::singleShot(0, [] {
+           const EConModKVX model;
+           CDlgConModProp properties(model);
+           properties.DoModal();
+         });
+       },
+       {"OK", "Cancel"}},
+      {"Feature Properties", [coverage] { QTimer::singleShot(0, [coverage] { fcDoFeaturePropertiesDialog(coverage); }); },
+       {"OK", "Cancel"}},
+      {"Materials", command(MODULE_3DGRID, kMaterials), {"OK", "Cancel"}},
+      {"Data Calculator", command(MODULE_3DGRID, kDataCalculator), {"Done"}},
+      {"Contour Options", command(MODULE_3DGRID, kContourOptions), {"OK", "Cancel"}},
+      {"MODFLOW Global Options", command(MODULE_3DGRID, kGlobalOptions), {"OK", "Cancel"}},
+      {"LPF Package", command(MODULE_3DGRID, kLpfPackage), {"OK", "Cancel"}},
+      {"PCG2 Package", command(MODULE_3DGRID, kPcg2Package), {"OK", "Cancel"}},
+      {"Output Control", command(MODULE_3DGRID, kOutputControl), {"OK", "Cancel"}},
+      {"MODFLOW Material Properties", command(MODULE_3DGRID, kModflowMaterials), {"OK", "Cancel"}},
+      {"Color Ramp Options", command(MODULE_3DGRID, kColorRamp), {"OK", "Cancel"}},
+      {"Contour Label Options", command(MODULE_3DGRID, kContourLabels), {"OK", "Cancel"}},
+      {"Iso-surface Options", command(MODULE_3DGRID, kIsoSurfaces), {"OK", "Cancel"}},
+      {"MODFLOW Parameters", command(MODULE_3DGRID, kParameters), {"OK", "Cancel"}},
+      {"MODFLOW Observations", command(MODULE_3DGRID, kObservations), {"OK", "Cancel"}},
+      {"Parameter Estimation", command(MODULE_3DGRID, kParameterEstimation), {"OK", "Cancel"}},
+      {"Stochastic", command(MODULE_3DGRID, kStochastic), {"OK", "Cancel"}},
+      {"Convergence Options", command(MODULE_3DGRID, kConvergence), {"OK", "Cancel"}},
+      {"HFB Package", command(MODULE_3DGRID, kHfbPackage), {"OK", "Cancel"}},
+      {"MODPATH General Options", command(MODULE_3DGRID, kModpathOptions), {"OK", "Cancel"}},
+      {"Source/Sink Mixing Package", command(MODULE_3DGRID, kSourceSinkMixing), {"OK", "Cancel"}},
+      {"Chemical Reaction Package", command(MODULE_3DGRID, kReactions), {"OK", "Cancel"}},
+      {"GCG Package", command(MODULE_3DGRID, kGcgPackage), {"OK", "Cancel"}},
+      {"Transport Observation Package", command(MODULE_3DGRID, kTransportObservations), {"OK", "Cancel"}},
+      {"Coordinate Transformation", command(MODULE_3DGRID, kCoordinateTransformation), {"Cancel"}},
+      {"Single Point Transformation", command(MODULE_3DGRID, kSinglePoint), {"OK", "Cancel"}},
+      {"Import from Database", command(MODULE_3DGRID, kDatabaseImport), {"Cancel"}},
+      {"View Angle", command(MODULE_3DGRID, kViewAngle), {"OK", "Cancel"}},
+      {"Window Bounds", command(MODULE_3DGRID, kWindowBounds), {"OK", "Cancel"}},
+      {"Animate", command(MODULE_3DGRID, kAnimate), {"Cancel"}, false},
+      {"About", command(MODULE_3DGRID, kAbout), {"OK"}},
+      {"Find Cell", command(MODULE_3DGRID, kFindCell), {"OK", "Cancel"}},
+      {"Find Node", command(MODULE_3DGRID, kFindNode), {"OK", "Cancel"}},
+      {"Redistribute Layers", command(MODULE_3DGRID, kRedistributeLayers), {"OK", "Cancel"}},
+      {"Velocity / Mass Flux Calculator", command(MODULE_3DGRID, kVelocityFlux), {"OK"}},
+      {"Vector Options", command(MODULE_3DGRID, kVectorOptions), {"OK", "Cancel"}},
+      {"Iso-surface Volumes", command(MODULE_3DGRID, kIsoVolumes), {"Done"}},
+      {"2D Grid Contour Options", command(MODULE_2DGRID, kGrid2DContours), {"OK", "Cancel"}},
+      {"2D Grid Color Ramp Options", command(MODULE_2DGRID, kGrid2DColorRamp), {"OK", "Cancel"}},
+      {"2D Grid Find Cell", command(MODULE_2DGRID, kGrid2DFindCell), {"OK", "Cancel"}},
+      {"MT3D Run Options", command(MODULE_3DGRID, kMt3dRunOptions), {"OK", "Cancel"}},
+      {"Basic Transport Package", command(MODULE_3DGRID, kBasicTransport), {"OK", "Cancel"}},
+      {"Advection Package", command(MODULE_3DGRID, kAdvection), {"OK", "Cancel"}},
+      {"Dispersion Package", command(MODULE_3DGRID, kDispersion), {"OK", "Cancel"}},
   };
   for (const dialogkind& kind : kinds) {
     SCOPED_TRACE(kind.name);
@@ -274,13 +456,17 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
                 [&] {
                   QDialog* dialog = shownDialog();
                   if (time == 0) {
+                    if (kind.firstStep) kind.firstStep(dialog);
                     expectFitsAndShows(dialog, kind.buttons, kind.name);
-                    EXPECT_EQ(QApplication::activeModalWidget(), dialog) << kind.name << " blocks the other windows";
+                    if (kind.modal)
+                      EXPECT_EQ(QApplication::activeModalWidget(), dialog) << kind.name << " blocks the other windows";
                   }
                   places.push_back(dialog->pos());
                   checked = true;
                   if (QAbstractButton* cancel = buttonNamed(dialog, "Cancel"))
                     cancel->click();
+                  else if (QAbstractButton* done = buttonNamed(dialog, "Done"))
+                    done->click();
                   else
                     dialog->reject();
                 },

@@ -1,7 +1,7 @@
 // Images in the running program: a project whose image card names a GeoTIFF written by GDAL shows the
 // image at its world place under a TIN in plan view; the image root's Transparency... washes it,
 // Export World File... writes a world file that gives GDAL the GeoTIFF's own placement, and the collar
-// and zoom commands reach the image.
+// and zoom commands reach the image. The TIN and the 2D grid each lay the image over their own box.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -22,6 +22,11 @@
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/tin/Tin.h"
 #include "gis/images/ImageList.h"
 #include "gis/images/ui/CDlgRegisterImg.h"
@@ -148,6 +153,57 @@ with open(out + 'placed.txt', 'w') as f: f.write(' '.join(repr(v) for v in gdal.
   const std::vector<double> expected{100, 10, 0, 520, 0, -10};
   ASSERT_EQ(transform.size(), 6u);
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(transform[i], expected[i], 1e-9) << i;
+}
+
+// The TIN and the 2D grid beside it each lay the image over their own box: the red half of the
+// image on the TIN, the blue half on the grid.
+TEST_F(ImagesProgramTest, TheTinAndTheGridEachTakeTheImageOverTheirOwnBox) {
+  // Red over x 100 to 300, blue over x 300 to 500, y 320 to 520.
+  if (!runGdal(folder, R"(ds = gdal.GetDriverByName('GTiff').Create(out + 'halves.tif', 40, 20, 3, gdal.GDT_Byte)
+ds.SetGeoTransform([100, 10, 0, 520, 0, -10])
+left = np.hstack([np.full((20, 20), 255), np.zeros((20, 20))]).astype(np.uint8)
+ds.GetRasterBand(1).WriteArray(left)
+ds.GetRasterBand(3).WriteArray(255 - left)
+ds = None
+)"))
+    GTEST_SKIP() << "GDAL's Python bindings are not installed";
+  std::ofstream(file("t.tin"))
+      << "TIN\nBEGT\nTNAM \"t\"\nVERT 3\n120 340 1 0\n280 340 1 0\n200 500 1 0\nTRI 1\n1 2 3\nENDT\n";
+  std::ofstream(file("site.kvj")) << "project\nimage \"halves.tif\"\ntin \"t.tin\"\n";
+  startAndShowGraphics();
+  whenModal([this](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file("site.kvj")));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  triggerWhenAccepted(kFileOpen);
+  ASSERT_TRUE(processUntil([] { return imGetImageCount() == 1 && tnGetTins().size() == 1; }));
+  gridcreaterec grid;
+  grid.is2D = 1;
+  grid.originX = 320, grid.originY = 340;
+  grid.numCellsX = grid.numCellsY = 4;
+  grid.lengthX = grid.lengthY = 160;
+  ASSERT_TRUE(fdiBuild2DGrid(grid, 1, nullptr, nullptr, nullptr, false));
+
+  imSetImageVisible(false, imageList().front().id);
+  tnGetDisplayOptions().textureMap.SetOn(1);
+  gd2DGridDisp.textureMap.SetOn(1);
+  tnGetTins().front()->rebuildFlags = TIN_REBUILD_ALL;
+  ge2DGrid().displayDirty = ~0u;
+  maSetViewBounds(1, 1, 80, 300, -1, 520, 540, 10, 0);
+  drRequestRedraw(0);
+  const QImage picture = settledPicture();
+  // The texture modulates the lit white of the faces, so its colours come out darker than the image's.
+  const auto mostly = [](int main, int other1, int other2) {
+    return main > 100 && main > 2 * other1 && main > 2 * other2;
+  };
+  const QRgb onTin = colourAt(picture, 200, 400), onGrid = colourAt(picture, 420, 400);
+  EXPECT_TRUE(mostly(qRed(onTin), qGreen(onTin), qBlue(onTin))) << "the red half on the TIN";
+  EXPECT_TRUE(mostly(qBlue(onGrid), qRed(onGrid), qGreen(onGrid))) << "the blue half on the grid";
+  gd2DGridDisp.textureMap.SetOn(0);
+  tnGetDisplayOptions().textureMap.SetOn(0);
+  daDelete2DGridData();
 }
 
 // File > Open of a JPEG that nothing places opens "Register Image"; three typed points place it; the

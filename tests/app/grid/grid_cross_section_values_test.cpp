@@ -1,10 +1,12 @@
 // A section cut through the 3D grid carries the values of the grid's active dataset at its points,
-// taken from the cells through the nodes, and follows the dataset chosen afterwards.
+// taken from the cells through the nodes, and follows the scalar or vector dataset chosen afterwards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,14 @@ class GridCrossSectionValuesTest : public GridFixture {
     g.scalarData.SetActive(d);
     fnRefreshActiveFunction(false, kGridModule3D);
   }
+  // A cell-centred vector dataset of one vector in every cell, active and refreshed as a click on it does.
+  static void showCellVectors(EVector3f vector) {
+    gridrec& g = ge3DGrid();
+    auto dataset = std::make_unique<functionrec>();
+    dataset->SetWorkingVectorArrays(std::vector<EVector3f>(static_cast<std::size_t>(g.NumCells()), vector), {});
+    g.vectorData.SetActive(g.vectorData.Append(std::move(dataset)));
+    fnRefreshActiveFunction(true, kGridModule3D);
+  }
   static void cutAcross() {
     std::vector<IntPoint2d> points;
     for (const auto& [x, y] : {std::pair{-5.0, 12.0}, {35.0, 12.0}}) {
@@ -87,6 +97,32 @@ TEST_F(GridCrossSectionValuesTest, ASectionTakesTheActiveDataSetWhenCutAndWhenAn
   EXPECT_GE(*low, 1.0 - 1e-6);
   EXPECT_LE(*high, ge3DGrid().NumCells() + 1e-6);
   EXPECT_GT(*high - *low, 1.0);
+}
+
+TEST_F(GridCrossSectionValuesTest, ASectionTakesTheVectorsOfEachVectorDataSetChosen) {
+  const EVector3f chosen[] = {{1, 2, 3}, {-4, 0.5f, 6}, {0, 0, -2}};
+  for (std::size_t i = 0; i < std::size(chosen); ++i) {
+    const EVector3f& v = chosen[i];
+    SCOPED_TRACE(i);
+    showCellVectors(v);
+    if (i == 0) cutAcross();
+    ASSERT_EQ(xsGetXSectionCount(), 1);
+    const xsectrec* section = xsGetFirstXSection();
+    EXPECT_EQ(section->displayFlags, -1) << "drawn anew";
+    int points = 0;
+    for (const xlayerrec* l = section->layers; l; l = l->next) {
+      const trilistrec& list = *l->sectionList;
+      ASSERT_EQ(list.pointVectors.size(), list.points.size());
+      for (const Point3d& p : list.pointVectors) {
+        EXPECT_NEAR(p.x, v.x, 1e-6);
+        EXPECT_NEAR(p.y, v.y, 1e-6);
+        EXPECT_NEAR(p.z, v.z, 1e-6);
+      }
+      points += static_cast<int>(list.points.size());
+    }
+    EXPECT_GT(points, 0);
+    xsGetFirstXSection()->displayFlags = 0;
+  }
 }
 
 }  // namespace

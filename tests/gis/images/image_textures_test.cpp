@@ -43,7 +43,7 @@ TEST(ImageTexturesTest, TheMarginKeepsTheRangeInsideTheEdgeTexels) {
 }
 
 TEST(ImageTexturesTest, ABuiltListIsNotBuiltAgainUntilInvalidated) {
-  ETextureList& list = imageTextures();
+  ETextureList& list = imageTextures(TextureSurface::Tin);
   list.Clear();
   const std::vector<unsigned char> pixels(16 * 16 * 3, 0);
   list.Build(0, 0, 1, 1, -1, pixels.data());
@@ -59,7 +59,7 @@ TEST(ImageTexturesTest, ABuiltListIsNotBuiltAgainUntilInvalidated) {
   txInvalidateTextures();
   const Point3d triangle[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
   const int counts[1] = {3};
-  EXPECT_EQ(txDrawTexturedPolygons(1, triangle, nullptr, counts, 0, 0, 1, 1, 0, nullptr), 1);
+  EXPECT_EQ(txDrawTexturedPolygons(TextureSurface::Tin, 1, triangle, nullptr, counts, 0, 0, 1, 1, 0, nullptr), 1);
   EXPECT_EQ(list.count, 0);
 }
 

@@ -174,9 +174,9 @@ TEST_F(OpenImageTest, DeletingAnImageMarksTheTexturesAndEmptiesTheIds) {
   file = path("a.jpg");
   ASSERT_TRUE(imOpenImage(file, &second, nullptr, true));
   EXPECT_EQ(imGetImageIds(), (std::vector<int>{first, second}));
-  imageTextures().built = true;
+  imageTextures(TextureSurface::Grid3D).built = true;
   imDeleteImage(first);
-  EXPECT_FALSE(imageTextures().built);
+  EXPECT_FALSE(imageTextures(TextureSurface::Grid3D).built);
   EXPECT_EQ(imGetImageIds(), std::vector<int>{second});
   imDeleteImage(12345);  // no such image: nothing removed
   EXPECT_EQ(imGetImageIds(), std::vector<int>{second});

@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -100,6 +103,36 @@ TEST_F(StaticFileNameGuiTest, BrowseButtonTakesItsRoomOnceAndFollowsTheStatic) {
   EXPECT_FALSE(fileName->BrowseButton()->isVisible());
   fileName->show();
   EXPECT_TRUE(fileName->BrowseButton()->isVisible());
+}
+
+// A static that a layout places gets its button in front of it in that layout, inside the window.
+TEST_F(StaticFileNameGuiTest, InALayoutTheButtonGoesInFrontOfTheStatic) {
+  for (const bool grid : {false, true}) {
+    SCOPED_TRACE(grid ? "grid" : "row");
+    QWidget window;
+    auto* label = new QLabel("Filename:", &window);
+    auto* fileName = new CStaticFileName(40, &window);
+    if (grid) {
+      auto* cells = new QGridLayout(&window);
+      cells->addWidget(label, 0, 0);
+      cells->addWidget(fileName, 0, 1);
+    } else {
+      auto* row = new QHBoxLayout(&window);
+      row->addWidget(label);
+      row->addWidget(fileName, 1);
+    }
+    fileName->AttachBrowseButton(0, false, "Text (*.txt)|*.txt|", "...");
+    fileName->AttachBrowseButton(0, false, "Text (*.txt)|*.txt|", "...");  // again: one button
+    window.resize(400, 60);
+    window.show();
+    QWidget* button = fileName->BrowseButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.findChildren<QAbstractButton*>().size(), 1);
+    EXPECT_TRUE(window.rect().contains(button->geometry()));
+    EXPECT_GE(button->x(), label->geometry().right()) << "not over the label";
+    EXPECT_LE(button->geometry().right(), fileName->x()) << "before the static";
+  }
 }
 
 TEST_F(StaticFileNameGuiTest, BrowsingShowsTheChosenPathAndTellsTheParent) {

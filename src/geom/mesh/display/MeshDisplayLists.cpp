@@ -28,6 +28,7 @@
 #include "geom/mesh/display/MeshDrawing.h"
 #include "geom/mesh/display/MeshEdgeHash.h"
 #include "geom/mesh/display/MeshShell.h"
+#include "geom/mesh/display/MeshTextureMaps.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "wingui/draw/Attributes.h"
@@ -335,8 +336,10 @@ void mdInstallMeshDisplay() {
     dpSetDisplaySettingsExchange(DisplayCategory::Mesh3D, mdExchange3DMeshDispOpts);
     dpAddSceneStep(dpSceneStep::Mesh1D, dpDisplay1DMeshLists);
     dpAddSceneStep(dpSceneStep::Mesh2D, dpDisplay2DMeshLists);
+    dpAddSceneStep(dpSceneStep::Mesh2DTranslucent, dpDisplay2DMeshTextureMap);
     dpAddSceneStep(dpSceneStep::Mesh2DTranslucent, dpDisplay2DMeshTranslucentLists);
     dpAddSceneStep(dpSceneStep::Mesh3D, dpDisplay3DMeshLists);
+    dpAddSceneStep(dpSceneStep::Mesh3DTranslucent, dpDisplay3DMeshTextureMap);
     dpAddSceneStep(dpSceneStep::Mesh3DTranslucent, dpDisplay3DMeshTranslucentLists);
     dpAddSceneStep(dpSceneStep::Mesh2DLabels, [](unsigned char) {
       drawContourLabels(md2DMeshContours(), mdGet2DMeshDispOpts().contours, me2DMesh());

@@ -1,5 +1,6 @@
 #include "models/mt3d/ui/CDlgArealSourceSink.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/Messages.h"
@@ -60,6 +61,10 @@ bool CDlgArealSourceSink::OnInitDialog() {
     m_filter->setCurrentIndex(hasRecharge ? kShowRecharge : kShowEt);
     m_filter->setEnabled(false);
   }
+  // The filter shows its longest choice whole, and the dialog is at least as wide as the filter.
+  m_filter->resize(std::max(m_filter->width(), m_filter->sizeHint().width()), kFilterHeight);
+  const int needed = m_filter->x() + m_filter->width() + kMargin;
+  if (width() < needed) resize(needed, height());
   return result;
 }
 

@@ -1,8 +1,11 @@
 #include "models/modflow/observations/ui/CDlgMf2kObsDlog.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
@@ -27,9 +30,6 @@
 namespace {
 
 constexpr int kObservationsCommand = 37486;
-// The template's 450 x 154 dialog units at about 1.5 pixels each.
-constexpr int kWidth = 675, kHeight = 231;
-
 struct weightedit {
   int id;
   const char* label;
@@ -58,25 +58,40 @@ CDlgMf2kObsDlog::CDlgMf2kObsDlog(double head, double river, double generalHead, 
       m_cancel(new CButtonZELT("Cancel", IDC_KIT_CANCEL, this)) {
   setWindowTitle("Observations");
   m_nFlags |= 0x1;
-  resize(kWidth, kHeight);
-  (new QGroupBox("Group Weights", this))->setGeometry(8, 8, 330, 180);
+  auto* weights = new QGroupBox("Group Weights", this);
+  auto* weightRows = new QGridLayout(weights);
   for (int n = 0; n < 6; ++n) {
-    (new QLabel(kEdits[n].label, this))->setGeometry(18, 30 + 25 * n, 200, 20);
-    (new CEditZELTFloat(kEdits[n].id, this))->setGeometry(225, 28 + 25 * n, 100, 22);
+    weightRows->addWidget(new QLabel(kEdits[n].label, weights), n, 0);
+    weightRows->addWidget(new CEditZELTFloat(kEdits[n].id, weights), n, 1);
   }
-  (new QLabel("Note: Head and flow observations are defined using observation and source/sink coverages in "
-              "the Map module.",
-              this))
-      ->setGeometry(8, 194, 330, 30);
+  auto* note = new QLabel(
+      "Note: Head and flow observations are defined using observation and source/sink coverages in the Map module.",
+      this);
+  note->setWordWrap(true);
+  auto* left = new QVBoxLayout;
+  left->addWidget(weights);
+  left->addWidget(note);
+  left->addStretch();
+
   setKitControlId(m_box, IDC_OBS_COVERAGES_BOX);
-  m_box->setGeometry(346, 8, 320, 180);
   setKitControlId(m_grid, IDC_OBS_COVERAGES);
-  m_grid->setGeometry(356, 28, 300, 150);
   setKitControlId(m_none, IDC_OBS_NO_COVERAGES);
-  m_none->setGeometry(366, 90, 280, 20);
-  m_help->setGeometry(346, 198, 75, 24);
-  m_ok->setGeometry(510, 198, 75, 24);
-  m_cancel->setGeometry(591, 198, 75, 24);
+  m_none->setAlignment(Qt::AlignCenter);
+  auto* coverages = new QVBoxLayout(m_box);
+  coverages->addWidget(m_grid, 1);
+  coverages->addWidget(m_none, 1);
+
+  auto* columns = new QHBoxLayout;
+  columns->addLayout(left);
+  columns->addWidget(m_box, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(m_help);
+  buttons->addStretch();
+  buttons->addWidget(m_ok);
+  buttons->addWidget(m_cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(columns, 1);
+  layout->addLayout(buttons);
   m_ok->setDefault(true);
 }
 
@@ -135,14 +150,6 @@ int CDlgMf2kObsDlog::OnGridNotify(QWidget* grid, int, int row, int column) {
   const auto* box = dynamic_cast<const CGridCellCheckbox*>(m_grid->GetCell(row, 0));
   if (box) m_checks[static_cast<std::size_t>(row - 1)] = box->GetData();
   return 0;
-}
-
-void CDlgMf2kObsDlog::OnResize(int dx, int dy) {
-  MoveControl(m_grid, 0, 0, dx, dy);
-  MoveControl(m_box, 0, 0, dx, dy);
-  MoveControl(m_ok, dx, dy, 0, 0);
-  MoveControl(m_cancel, dx, dy, 0, 0);
-  MoveControl(m_help, 0, dy, 0, 0);
 }
 
 void CDlgMf2kObsDlog::GetResults(double& head, double& river, double& generalHead, double& drain, double& stream,

@@ -41,7 +41,6 @@ class CDlgMf2kObsDlog : public CDialogZELT, public GridNotifyHandler {
  protected:
   bool OnInitDialog() override;
   void DoDataExchange(CDataExchange& dx) override;
-  void OnResize(int dx, int dy) override;
 
  private:
   void FillList();

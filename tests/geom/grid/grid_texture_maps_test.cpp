@@ -1,0 +1,90 @@
+// The draped image on the 2D and 3D grids: each grid takes a texture over its own box, the 3D grid
+// over the top faces of its top layer, after which its ordinary lists are whole again; without an
+// image or with the option off nothing is made.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "GridFixture.h"
+#include "core/geometry/TriList.h"
+#include "data/materials/MaterialZones.h"
+#include "geom/grid/GridTextureMaps.h"
+#include "geom/grid/GridZoneLists.h"
+#include "gis/images/DrapedSurfaces.h"
+
+namespace {
+
+class GridTextureMapsTest : public GridFixture {
+ protected:
+  void SetUp() override {
+    GridFixture::SetUp();
+    // The grids lie apart: a texture shared between them would leave one outside 0..1.
+    gridcreaterec p;
+    p.is2D = 1;
+    p.originX = 500.0, p.originY = -40.0;
+    p.numCellsX = 4, p.numCellsY = 2;
+    p.lengthX = 40.0, p.lengthY = 20.0;
+    ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    build3D(3, 2, 2);
+    gd2DGridDisp.textureMap.SetOn(1);
+    gd3DGridDisp.textureMap.SetOn(1);
+  }
+  void TearDown() override {
+    gd2DGridDisp.textureMap.SetOn(0);
+    gd3DGridDisp.textureMap.SetOn(0);
+    GridFixture::TearDown();
+  }
+  static std::vector<const trilistrec*> zoneLists(const gridrec& grid) {
+    std::vector<const trilistrec*> lists;
+    for (const materialzone* z = grid.materialZones.get(); z; z = z->next.get())
+      if (z->trilist) lists.push_back(z->trilist);
+    return lists;
+  }
+  static const trilistrec* topFaces() {
+    const materialzone* top = mlFindMaterialzone(ge3DGrid().materialZones, kTextureZone);
+    return top ? top->trilist : nullptr;
+  }
+};
+
+TEST_F(GridTextureMapsTest, EachGridTakesATextureOverItsOwnBox) {
+  DrapedImage image;
+  dpDisplay3DGridTextureMap(0);
+  dpDisplay2DGridTextureMap(0);
+
+  EXPECT_EQ(topFaces(), nullptr) << "the top faces are back in their material zone";
+  EXPECT_EQ(ge3DGrid().boundaryListsCurrent, 1);
+  int triangles = 0;
+  for (const trilistrec* list : zoneLists(ge3DGrid())) triangles += list->numTriangles;
+  EXPECT_EQ(triangles, 4 * (3 * 2 + 3 * 2 + 2 * 2)) << "the whole shell";
+
+  const struct {
+    TextureSurface surface;
+    std::vector<const trilistrec*> lists;
+    SurfaceBox box;
+  } cases[] = {
+      {TextureSurface::Grid3D, zoneLists(ge3DGrid()), {0, 0, 30, 20}},
+      {TextureSurface::Grid2D, zoneLists(ge2DGrid()), {500, -40, 540, -20}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.surface));
+    expectTextureOverBox(c.surface, c.lists, c.box);
+  }
+}
+
+TEST_F(GridTextureMapsTest, NoImageOrTheOptionOffMakesNoTexture) {
+  dpDisplay3DGridTextureMap(0);
+  dpDisplay2DGridTextureMap(0);
+  EXPECT_EQ(imageTextures(TextureSurface::Grid3D).count, 0);
+  EXPECT_EQ(imageTextures(TextureSurface::Grid2D).count, 0);
+  EXPECT_EQ(topFaces(), nullptr);
+
+  DrapedImage image;
+  gd2DGridDisp.textureMap.SetOn(0);
+  gd3DGridDisp.textureMap.SetOn(0);
+  dpDisplay3DGridTextureMap(0);
+  dpDisplay2DGridTextureMap(0);
+  EXPECT_FALSE(imageTextures(TextureSurface::Grid3D).built);
+  EXPECT_FALSE(imageTextures(TextureSurface::Grid2D).built);
+}
+
+}  // namespace

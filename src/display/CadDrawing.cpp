@@ -10,6 +10,7 @@
 #include "display/CadData.h"
 #include "display/CadKitCallbacks.h"
 #include "display/DxfStrokes.h"
+#include "platform/UserInterface.h"
 #include "wingui/draw/DrawState.h"
 
 namespace {
@@ -102,7 +103,13 @@ void dxiSetUpCADView() {
 
 bool dxDrawCADData() {
   ECADData* data = dxGetCADDataObject();
-  if (!displayable(data)) return false;
+  if (!data || !data->display) return false;
+  // A drawing has no heights to exaggerate: off plan view it is drawn only at z magnification 1.
+  if (!displayable(data)) {
+    userInterface().setStatusBarMessage("CAD data can't be displayed.", 1);
+    return false;
+  }
+  userInterface().clearStatusBarMessage();
   dxiSetUpCADView();
   view.regenerate = false;
   LayerFilter shown(visibleLayer);

@@ -15,13 +15,17 @@
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/TrueLayers.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/InterpDriver.h"
 #include "geom/scatter/interp/InterpOptions.h"
 #include "geom/scatter/items/ScatterTreeItem.h"
+#include "geom/xsect/records/XSection.h"
 #include "models/modflow/ModflowArrays.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -29,6 +33,7 @@ namespace {
 
 constexpr int kInterpolateToModflowLayers = 37176;
 constexpr int kTargetGrid2D = 4;
+constexpr int kModflowBottomElevation = 15, kModflowTopElevation = 18;
 
 ModflowLayersDialog& layersDialog() {
   static ModflowLayersDialog dialog;
@@ -101,6 +106,20 @@ functionrec* dataSetAt(scatterrec& set, int position) {
   return d;
 }
 
+// New elevations and heads leave stale every drawing made from the grid's geometry or its arrays.
+void markGridDependentsForRedraw() {
+  if (mtSimulationExists()) gdMt3dDisp.gdSetMt3dDisplayDirty(true);
+  if (mfModelExists()) {
+    gdModflowDisp.gdSetGridDisplayDirty(true);
+    for (int arrayId : {kModflowStartingHeads, kModflowBottomElevation, kModflowTopElevation})
+      ptInvalidateModflowArrays(arrayId);
+  }
+  if (fdiGridModelExists(GridModel::Utchem)) gdUtchemDisp.gdSetUtchemDisplayDirty(true);
+  xsSetAllXSectionDisplayFlags();
+  gd3DGridDisp.SetDirty(true);
+  ge3DGrid().displayDirty = ~0u;
+}
+
 scatterrec* selectedTreeSet() {
   std::vector<ETreeItem*> items;
   ptGetSelectedItemsOfKind(items, TI_SCAT2D);
@@ -153,7 +172,7 @@ bool sciInterpolateToModflowLayers(const std::vector<int>& positions, const std:
     tlSetTopsFromBottomsAbove(1, columns.nk, columns.ni, columns.nj, columns.nk);
     tlPositionGridNodes();
   }
-  ge3DGrid().displayDirty = ~0u;
+  markGridDependentsForRedraw();
   FrameAllData(0, 0);
   drRequestRedraw(0);
   setProjectModifiedFlags(0x1, 1);

@@ -45,6 +45,7 @@ struct OptionsCase {
   // 90 Linear, 92 Clough-Tocher, 93 Natural neighbor, 94 Kriging, 18 Truncate, 23/134/135 anisotropy,
   // 10/13/14 the three "Options...", 1010 all steps.
   const char* expected;
+  bool withholdKriging = false;
 };
 
 class InterpOptsRulesTest : public ::testing::TestWithParam<OptionsCase> {
@@ -62,6 +63,7 @@ TEST_P(InterpOptsRulesTest, ControlsFollowDimensionWeightsAndMethod) {
   options.truncate = true;
   options.allTimeSteps = true;
   CDlgInterpOpts dialog(options);
+  if (c.withholdKriging) dialog.WithholdKriging();
   dialog.show();
   EXPECT_EQ(enabled(&dialog, {90, 92, 93, 94, 18, 23, 134, 135, 10, 13, 14, 1010}), c.expected);
   // Without a transient dataset "Use all time steps" is cleared; with weights, truncation too.
@@ -77,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionsCase{"idw3D", false, false, IN_IDW, "001111111000"},
                       OptionsCase{"natNeigh3D", false, false, IN_NATURAL_NEIGHBOR, "001111110100"},
                       OptionsCase{"weights2D", true, true, IN_IDW, "000101101000"},
-                      OptionsCase{"kriging3D", false, true, IN_KRIGING, "000100000010"}),
+                      OptionsCase{"kriging3D", false, true, IN_KRIGING, "000100000010"},
+                      OptionsCase{"krigingWithheld2D", true, false, IN_KRIGING, "111010000000", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InterpSubDialogsTest, ThreeDAndWeightRecordingLimitTheChoices) {

@@ -67,6 +67,7 @@ void CDlgGridLayersContours::fill() {
 
 void CDlgGridLayersContours::interpolationOptions() {
   CDlgInterpOpts dialog(gdLayerContourOpts.interpolation, this);
+  dialog.WithholdKriging();
   if (dialog.DoModal() != IDC_KIT_OK) return;
   setProjectModifiedFlags(kContoursModified, 1);
   gdLayerContourOpts.interpolation = dialog.GetOptions();

@@ -135,4 +135,33 @@ TEST_F(GridDisplayPagesTest, GridLayersSwitchesBetweenTruncationAndInterpolation
   EXPECT_EQ(ge3DGrid().layerContoursBuilt, 0);
 }
 
+TEST_F(GridDisplayPagesTest, GridLayersInterpolationOptionsWithholdKriging) {
+  constexpr int kKriging = 94, kKrigingOptions = 14, kInverseDistance = 91;
+  bool shown = false, krigingEnabled = true, krigingOptionsEnabled = true, idwEnabled = false;
+  whenModal([&](QWidget* sheet) {
+    static_cast<CPropertySheetZELT*>(sheet)->SetActivePage(1);
+    QWidget* layers = nullptr;
+    for (QWidget* w : sheet->findChildren<QWidget*>())
+      if (kitDialogItem(w, CDlgGridLayersContours::IDC_AUTO_INTERPOLATE) && w->windowTitle() == "Grid Layers")
+        layers = w;
+    ASSERT_NE(layers, nullptr);
+    qobject_cast<QAbstractButton*>(kitDialogItem(layers, CDlgGridLayersContours::IDC_AUTO_INTERPOLATE))->click();
+    whenModal([&](QWidget* options) {
+      shown = true;
+      krigingEnabled = kitDialogItem(options, kKriging)->isEnabled();
+      krigingOptionsEnabled = kitDialogItem(options, kKrigingOptions)->isEnabled();
+      idwEnabled = kitDialogItem(options, kInverseDistance)->isEnabled();
+      qobject_cast<QDialog*>(options)->reject();
+    });
+    qobject_cast<QAbstractButton*>(kitDialogItem(layers, CDlgGridLayersContours::IDC_INTERPOLATION))->click();
+    qobject_cast<QAbstractButton*>(kitDialogItem(sheet, IDC_KIT_CANCEL))->click();
+  });
+  ASSERT_TRUE(processUntil([this] { return command(kContourOptions)->isEnabled() && FrameAcceptsCommands(); }));
+  triggerWhenAccepted(kContourOptions);
+  ASSERT_TRUE(processUntil([&] { return shown && !QApplication::activeModalWidget(); }));
+  EXPECT_FALSE(krigingEnabled);
+  EXPECT_FALSE(krigingOptionsEnabled);
+  EXPECT_TRUE(idwEnabled);
+}
+
 }  // namespace

@@ -155,6 +155,13 @@ TEST_F(ModflowLayersRunTest, ValuesLandOnActiveColumnsAndStartingHeadsFollowTheC
   EXPECT_EQ(head(2, 1), 0.0);
 }
 
+TEST_F(ModflowLayersRunTest, TheHeadAndElevationArrayItemsAreMarkedOutOfDate) {
+  std::vector<int> invalidated;
+  ptSetModflowArrayInvalidation([&](int arrayId) { invalidated.push_back(arrayId); });
+  ASSERT_TRUE(run({}, 0));
+  EXPECT_EQ(invalidated, (std::vector<int>{11, 15, 18})) << "starting heads, bottom and top elevations";
+}
+
 TEST_F(ModflowLayersRunTest, ARunThatStopsPartWayWritesNothing) {
   // The last pair names a dataset the set does not have.
   EXPECT_FALSE(run({0, 1, 7}, 1));

@@ -241,7 +241,8 @@ void CDlgInterpOpts::enableControls() {
   const int method = m_options.method;
   dlgEnableItem(this, IDC_IDW_OPTIONS, method == IN_IDW);
   dlgEnableItem(this, IDC_NATNEIGH_OPTIONS, method == IN_NATURAL_NEIGHBOR);
-  dlgEnableItem(this, IDC_KRIGING_OPTIONS, method == IN_KRIGING);
+  dlgEnableItem(this, IDC_KRIGING_OPTIONS, method == IN_KRIGING && !m_withholdKriging);
+  if (m_withholdKriging) dlgEnableItem(this, IDC_KRIGING, false);
   dlgEnableItem(this, IDC_LOG_MINIMUM, m_options.useLog);
   dlgEnableItem(this, IDC_ANISOTROPY, method != IN_KRIGING);
   dlgEnableItem(this, IDC_AZIMUTH, method != IN_KRIGING);

@@ -12,6 +12,8 @@ class CDlgInterpOpts : public CDialogZELT {
  public:
   CDlgInterpOpts(const EInterpOptions& options, QWidget* parent = nullptr);
   EInterpOptions GetOptions() const { return m_options; }
+  // Callers whose interpolation cannot krige grey out "Kriging" and its options; before the dialog runs.
+  void WithholdKriging() { m_withholdKriging = true; }
 
  protected:
   bool OnInitDialog() override;
@@ -33,6 +35,7 @@ class CDlgInterpOpts : public CDialogZELT {
   scatterrec* m_set = nullptr;
   functionrec* m_dataSet = nullptr;
   int m_step = 0;
+  bool m_withholdKriging = false;
   CComboBoxZELT* m_sets;
   CComboBoxZELT* m_dataSets;
   CComboBoxZELT* m_steps;

@@ -31,6 +31,10 @@
 //   cell edges showed progress (their zones and the cells sorted into them), and the first picture,
 //   3.0 s, the longest. With that sorting under the edges' progress: 0.48 s there; the open 44 s, the
 //   first picture 3.7 s, the start 1.3 s, after the TIN 1.25 s, menu 1.3 s.
+// - The start was the 2D grid's build (1.25 s of its 10^7 nodes and cells, no progress), after the
+//   TIN the data extents' scan of the grid's nodes (0.72 s). With progress in both (load 19-24): the
+//   large project 2.3-2.8 s unpainted, all of it the first picture, and menu 0.53-0.59 s (0.83-0.95 s
+//   with the build's progress alone), open 35-47 s.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

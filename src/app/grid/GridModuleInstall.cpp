@@ -8,6 +8,7 @@
 #include "app/grid/ModflowBasicFileReader.h"
 #include "app/grid/ModflowSimulationFileReader.h"
 #include "app/grid/ModpathFileReaders.h"
+#include "base/progress/Progress.h"
 #include "core/commands/ModuleMenuState.h"
 #include "core/prefs/SettingsLoader.h"
 #include "core/project/DeleteAllData.h"
@@ -58,6 +59,7 @@
 namespace {
 
 constexpr int kGridExtentsRank = 9;
+constexpr std::size_t kExtentsProgressNodes = 1000000;
 constexpr int k2DGridContourSlot = 2, k3DGridContourSlot = 4;
 
 // The 3D grid counts by its nodes, the 2D grid by its nodes too, and the layer boundary edges by
@@ -67,6 +69,12 @@ void addGridExtents(maExtentsScan& scan) {
   for (bool is2D : {false, true}) {
     const gridrec& g = geGrid(is2D);
     if (!g.exists() || (!scan.everyObject() && !g.visible)) continue;
+    // Ten million nodes take most of a second: the window paints and answers meanwhile.
+    EProgress progress;
+    const bool large = g.nodes.size() > kExtentsProgressNodes;
+    if (large) progress.Begin("Computing grid extents", 0.01);
+    const double total = static_cast<double>(g.nodes.size());
+    double done = 0.0;
     for (const gridnoderec* n : g.nodes) {
       Point3d p;
       if (is2D)
@@ -74,6 +82,7 @@ void addGridExtents(maExtentsScan& scan) {
       else
         geGet3DNodeLocation(&p, n->id);
       scan.add(p);
+      if (large) progress.Update(++done / total);
     }
   }
   Point3d low, high;

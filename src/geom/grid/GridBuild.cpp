@@ -133,8 +133,12 @@ bool fdiBuild2DGrid(gridcreaterec& p, int materialId, const int* materials, cons
   int ni = 0, nj = 0, cellCount = 0, nodeCount = 0;
   geGet2DGridDimensions(&ni, &nj);
   geGet2DGridCounts(&cellCount, &nodeCount);
+  // A grid of millions of cells takes a second or more: the window paints and answers meanwhile.
+  EProgress progress;
+  if (nodeCount > kProgressThreshold) progress.Begin("Building grid node structure", 0.01);
   if (!allocate(g, nodeCount, cellCount, "fdiBuild2DGrid", true)) return false;
-  for (int i = 1; i <= ni + 1; ++i)
+  PlaneProgress nodeProgress{progress};
+  for (int i = 1; i <= ni + 1; ++i) {
     for (int j = 1; j <= nj + 1; ++j) {
       gridnoderec* node = noNewGridNode(g.NodeOwner());
       if (!node) return false;
@@ -143,9 +147,14 @@ bool fdiBuild2DGrid(gridcreaterec& p, int materialId, const int* materials, cons
       node->id = geGet2DNodeId(i, j, g.iAxis, g.jAxis);
       g.nodes[node->id - 1] = node;
     }
+    if (nodeCount > kProgressThreshold) nodeProgress.after(static_cast<double>(i) / (ni + 1));
+  }
+  progress.End();
+  if (cellCount > kProgressThreshold) progress.Begin("Building grid cell structure", 0.01);
   mlNewMaterialzone(g.materialZones, g.numMaterialZones, -1);
   if (!materials) mlNewMaterialzone(g.materialZones, g.numMaterialZones, materialId);
-  for (int i = 1; i <= ni; ++i)
+  PlaneProgress cellProgress{progress};
+  for (int i = 1; i <= ni; ++i) {
     for (int j = 1; j <= nj; ++j) {
       gridcellrec* cell = nullptr;
       elNewGridCell(&cell, materialId);
@@ -160,6 +169,9 @@ bool fdiBuild2DGrid(gridcreaterec& p, int materialId, const int* materials, cons
       g.cells[id - 1] = cell;
       applyCellOptions(g, cell, id, materials, visibility, visibility2);
     }
+    if (cellCount > kProgressThreshold) cellProgress.after(static_cast<double>(i) / ni);
+  }
+  progress.End();
   if (g.gridType == kMeshCentred && (visibility || visibility2)) {
     for (gridnoderec* node : g.nodes) {
       int around[4];

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "GridFixture.h"
+#include "ProgressCounter.h"
+#include "base/Messages.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 
@@ -151,6 +153,26 @@ TEST_F(GridBuildQueryTest, TwoDimensionalGridTakesTheElevationAndPlaneCounts) {
   int ids[4];
   EXPECT_EQ(geGet2DNodeCellIds(1, ids, 0), 1);
   for (const gridcellrec* c : g.cells) EXPECT_TRUE(elIsGridCell2D(c));
+}
+
+TEST_F(GridBuildQueryTest, LargeTwoDimensionalGridShowsProgressForItsNodesAndItsCells) {
+  // Past 10000 nodes the nodes show progress, past 10000 cells the cells too.
+  struct Case {
+    int nx, ny, shown;
+  } cases[] = {{99, 99, 0}, {100, 100, 1}, {101, 100, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nx);
+    ShownCounter bar;
+    utSetProgressWindow(&bar);
+    build2D(c.nx, c.ny);
+    utSetProgressWindow(nullptr);
+    EXPECT_EQ(bar.shown, c.shown);
+    const gridrec& g = ge2DGrid();
+    ASSERT_EQ(g.NumCells(), c.nx * c.ny);
+    for (int id = 1; id <= g.NumCells(); ++id) EXPECT_EQ(static_cast<int>(g.cells[id - 1]->id), id);
+    for (int id = 1; id <= g.NumNodes(); ++id) EXPECT_EQ(g.nodes[id - 1]->id, id);
+    daDelete2DGridData();
+  }
 }
 
 TEST_F(GridBuildQueryTest, ActivityFromAShortSourceLeavesTheRestActive) {

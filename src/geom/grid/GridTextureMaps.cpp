@@ -1,5 +1,6 @@
 #include "geom/grid/GridTextureMaps.h"
 
+#include <array>
 #include <vector>
 
 #include "base/memory/ScopeEnd.h"
@@ -9,6 +10,8 @@
 #include "display/DisplayListBuild.h"
 #include "display/TriListDrawing.h"
 #include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridZoneLists.h"
 #include "geom/grid/OrthoView.h"
@@ -16,16 +19,10 @@
 
 namespace {
 
-std::vector<trilistrec*> zoneLists(const gridrec& grid) {
-  std::vector<trilistrec*> lists;
-  for (const materialzone* zone = grid.materialZones.get(); zone; zone = zone->next.get())
-    if (zone->trilist) lists.push_back(zone->trilist);
-  return lists;
-}
-
 // The grid's list is compiled again when its bit is set or the grid's textures are to be made; the
 // surface lists are made (by makeLists) only then, and the textures from them before the list records.
-// restore, when given, makes the grid's ordinary lists again once the surface lists are drawn.
+// restore, when given, runs once the surface lists are drawn (it makes the grid's ordinary lists
+// again, or frees the surface lists).
 void buildTextureList(gridrec& grid, const char* name, const EDispAtt& option, bool shown, TextureSurface surface,
                       unsigned char force, std::vector<trilistrec*> (*makeLists)(gridrec&), void (*restore)()) {
   std::vector<trilistrec*> lists;
@@ -54,9 +51,12 @@ bool draped(const gridrec& grid, const EDispAtt& option) {
   return option.IsOn() && grid.exists() && grid.visible && txDrapedImageId() != 0;
 }
 
-std::vector<trilistrec*> cellGroupLists(gridrec& grid) {
-  if (!grid.boundaryListsCurrent) gdBuildAll2DGridMaterialTrilists();
-  return zoneLists(grid);
+// The 2D grid's triangles live only while its texture list is recorded.
+trilistrec* drapedCells2D = nullptr;
+
+std::vector<trilistrec*> cellTriangles(gridrec&) {
+  drapedCells2D = gd2DGridCellTriangles();
+  return {drapedCells2D};
 }
 
 // The top faces go into a zone of their own only while the switch is on, and leave the material
@@ -71,11 +71,42 @@ std::vector<trilistrec*> topFaceLists(gridrec& grid) {
 
 }  // namespace
 
+trilistrec* gd2DGridCellTriangles() {
+  const gridrec& g = ge2DGrid();
+  std::vector<int> pointOfNode(g.nodes.size(), -1);
+  trilistrec* list = nullptr;
+  for (const gridcellrec* cell : g.cells) {
+    if (!(cell->gridFlags & GRID_CELL_VISIBLE)) continue;
+    if (!list && !(list = soInitTriList())) return nullptr;
+    int corners[4];
+    geGet2DCellNodeIds(static_cast<int>(cell->id), corners);
+    for (int id : corners) {
+      if (pointOfNode[id - 1] >= 0) continue;
+      Point3d p;
+      geGet2DNodeLocation(&p, id);
+      pointOfNode[id - 1] = static_cast<int>(list->points.size());
+      list->points.push_back(p);
+      list->elementIds.push_back(id);
+    }
+    // Corners in the order geGet2DCellNodeIds gives them, around the cell: split along 0-2.
+    for (const auto& split : {std::array<int, 3>{0, 1, 2}, std::array<int, 3>{0, 2, 3}}) {
+      trianglerec t;
+      for (int k = 0; k < 3; ++k) t.corner[k] = pointOfNode[corners[split[k]] - 1];
+      list->triangles.push_back(t);
+      ++list->numTriangles;
+    }
+  }
+  if (!list) return nullptr;
+  list->numPoints = static_cast<int>(list->points.size());
+  soComputeTriListExtents(list);
+  return list;
+}
+
 void dpDisplay2DGridTextureMap(unsigned char force) {
   gridrec& grid = ge2DGrid();
   EDispAtt& option = gd2DGridDisp.textureMap;
   buildTextureList(grid, "2dGrid_TextureMap", option, draped(grid, option), TextureSurface::Grid2D, force,
-                   cellGroupLists, nullptr);
+                   cellTriangles, [] { soFreeTriList(drapedCells2D); });
 }
 
 void dpDisplay3DGridTextureMap(unsigned char force) {

@@ -458,8 +458,9 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
                   if (time == 0) {
                     if (kind.firstStep) kind.firstStep(dialog);
                     expectFitsAndShows(dialog, kind.buttons, kind.name);
-                    if (kind.modal)
+                    if (kind.modal) {
                       EXPECT_EQ(QApplication::activeModalWidget(), dialog) << kind.name << " blocks the other windows";
+                    }
                   }
                   places.push_back(dialog->pos());
                   checked = true;

@@ -1,6 +1,6 @@
-// The draped image on the 2D and 3D grids: each grid takes a texture over its own box, the 3D grid
-// over the top faces of its top layer, after which its ordinary lists are whole again; without an
-// image or with the option off nothing is made.
+// The draped image on the 2D and 3D grids: each grid takes a texture over its own box (the 2D grid
+// over two triangles a cell), the 3D grid over the top faces of its top layer, after which its
+// ordinary lists are whole again; without an image or with the option off nothing is made.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -57,18 +57,22 @@ TEST_F(GridTextureMapsTest, EachGridTakesATextureOverItsOwnBox) {
   for (const trilistrec* list : zoneLists(ge3DGrid())) triangles += list->numTriangles;
   EXPECT_EQ(triangles, 4 * (3 * 2 + 3 * 2 + 2 * 2)) << "the whole shell";
 
+  trilistrec* cells2D = gd2DGridCellTriangles();
+  ASSERT_NE(cells2D, nullptr);
+  EXPECT_EQ(cells2D->numTriangles, 2 * 4 * 2);
   const struct {
     TextureSurface surface;
     std::vector<const trilistrec*> lists;
     SurfaceBox box;
   } cases[] = {
       {TextureSurface::Grid3D, zoneLists(ge3DGrid()), {0, 0, 30, 20}},
-      {TextureSurface::Grid2D, zoneLists(ge2DGrid()), {500, -40, 540, -20}},
+      {TextureSurface::Grid2D, {cells2D}, {500, -40, 540, -20}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.surface));
     expectTextureOverBox(c.surface, c.lists, c.box);
   }
+  soFreeTriList(cells2D);
 }
 
 TEST_F(GridTextureMapsTest, NoImageOrTheOptionOffMakesNoTexture) {

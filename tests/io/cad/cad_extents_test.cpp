@@ -74,7 +74,9 @@ TEST_F(CadExtentsTest, TheDrawingIsShownInPlanViewAndAtZMagnificationOneOnly) {
     EXPECT_EQ(dxDrawCADData(), c.drawn);
     // A drawing left out says why in the status bar; a drawn one clears it.
     EXPECT_EQ(ui.statusTexts.size(), c.drawn ? 0u : 1u);
-    if (!c.drawn && !ui.statusTexts.empty()) EXPECT_EQ(ui.statusTexts.front().text, "CAD data can't be displayed.");
+    if (!c.drawn && !ui.statusTexts.empty()) {
+      EXPECT_EQ(ui.statusTexts.front().text, "CAD data can't be displayed.");
+    }
     EXPECT_EQ(ui.statusClears - clears, c.drawn ? 1 : 0);
     std::array<double, 6> e{};
     EXPECT_EQ(extents(e), c.drawn);

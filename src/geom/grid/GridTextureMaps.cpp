@@ -21,16 +21,17 @@ namespace {
 
 // The grid's list is compiled again when its bit is set or the grid's textures are to be made; the
 // surface lists are made (by makeLists) only then, and the textures from them before the list records.
-// restore, when given, runs once the surface lists are drawn (it makes the grid's ordinary lists
-// again, or frees the surface lists).
+// restore runs once the surface lists are drawn: it makes the grid's ordinary lists again, or frees
+// the surface lists.
 void buildTextureList(gridrec& grid, const char* name, const EDispAtt& option, bool shown, TextureSurface surface,
-                      unsigned char force, std::vector<trilistrec*> (*makeLists)(gridrec&), void (*restore)()) {
+                      unsigned char force, std::vector<trilistrec*> (*makeLists)(gridrec&),
+                      void (*restore)(std::vector<trilistrec*>& lists)) {
   std::vector<trilistrec*> lists;
   EScopeEnd restoreLists;
   const bool stale = dpTestRebuildFlag(grid.displayDirty, kGridListTextureMap) || !imageTextures(surface).built;
   if (shown && (force || stale)) {
     lists = makeLists(grid);
-    if (restore) restoreLists.Set(restore);
+    restoreLists.Set([&lists, restore] { restore(lists); });
     if (dpPrepareTrilistTextures(surface, lists)) grid.displayDirty |= kGridListTextureMap;
   }
   dpListBuild b;
@@ -51,12 +52,11 @@ bool draped(const gridrec& grid, const EDispAtt& option) {
   return option.IsOn() && grid.exists() && grid.visible && txDrapedImageId() != 0;
 }
 
-// The 2D grid's triangles live only while its texture list is recorded.
-trilistrec* drapedCells2D = nullptr;
+std::vector<trilistrec*> cellTriangles(gridrec&) { return {gd2DGridCellTriangles()}; }
 
-std::vector<trilistrec*> cellTriangles(gridrec&) {
-  drapedCells2D = gd2DGridCellTriangles();
-  return {drapedCells2D};
+// The 2D grid's triangles live only while its texture list is recorded.
+void freeLists(std::vector<trilistrec*>& lists) {
+  for (trilistrec*& list : lists) soFreeTriList(list);
 }
 
 // The top faces go into a zone of their own only while the switch is on, and leave the material
@@ -106,12 +106,13 @@ void dpDisplay2DGridTextureMap(unsigned char force) {
   gridrec& grid = ge2DGrid();
   EDispAtt& option = gd2DGridDisp.textureMap;
   buildTextureList(grid, "2dGrid_TextureMap", option, draped(grid, option), TextureSurface::Grid2D, force,
-                   cellTriangles, [] { soFreeTriList(drapedCells2D); });
+                   cellTriangles, freeLists);
 }
 
 void dpDisplay3DGridTextureMap(unsigned char force) {
   gridrec& grid = ge3DGrid();
   EDispAtt& option = gd3DGridDisp.textureMap;
   buildTextureList(grid, "3dGrid_TextureMap", option, draped(grid, option) && !orIsOrthoActive(),
-                   TextureSurface::Grid3D, force, topFaceLists, [] { gdBuildAllGridBoundaryTrilists(); });
+                   TextureSurface::Grid3D, force, topFaceLists,
+                   [](std::vector<trilistrec*>&) { gdBuildAllGridBoundaryTrilists(); });
 }

@@ -34,8 +34,6 @@ std::string fixed2(double value) {
 
 std::string count(int n) { return "Number selected: " + std::to_string(n); }
 
-constexpr double kNoValue = -9999999.0;
-
 std::string number(double value) { return ouFormatReal(value, -1, 15, FORMAT_MAX_DIGITS); }
 
 // Transport results are mass fluxes, every other model's are flows.
@@ -47,9 +45,9 @@ std::string computedLabel(const std::string& model) {
 // no blank between the computed label and its value.
 std::string flowTexts(const obTargetValues& values, bool blankAfterLabel) {
   std::string text;
-  if (values.computed != kNoValue)
+  if (values.computed != kNoTargetValue)
     text += "; " + computedLabel(values.model) + (blankAfterLabel ? " " : "") + number(values.computed);
-  if (values.observed != kNoValue) text += "; OBSERVED FLOW: " + number(values.observed);
+  if (values.observed != kNoTargetValue) text += "; OBSERVED FLOW: " + number(values.observed);
   return text;
 }
 
@@ -58,7 +56,7 @@ struct FlowSum {
   double sum = 0.0;
   std::string model;
   void Add(const obTargetValues& values) {
-    if (values.computed == kNoValue) return;
+    if (values.computed == kNoTargetValue) return;
     sum += values.computed;
     model = values.model;
   }
@@ -77,7 +75,7 @@ std::string pointFlowTexts(const ECovAtts& atts, const fpointrec& point) {
   obTargetValues values;
   obGetPointTarget(&point, values);
   if (!isObservationPoint(atts, point.info->id)) return flowTexts(values, true);
-  if (values.computed == kNoValue || values.observed == kNoValue) return {};
+  if (values.computed == kNoTargetValue || values.observed == kNoTargetValue) return {};
   return " Computed: " + fixed3(values.computed) + ", Observed: " + fixed3(values.observed) +
          ", Residual: " + fixed3(std::fabs(values.observed - values.computed));
 }

@@ -15,10 +15,13 @@ struct farcrec;
 struct fpointrec;
 struct fpolyrec;
 
-// A feature's target; values of -9999999.0 are absent.
+// A target value that is absent.
+inline constexpr double kNoTargetValue = -9999999.0;
+
+// A feature's target; values of kNoTargetValue are absent.
 struct obTargetValues {
   bool hasTarget = false;
-  double observed = -9999999.0, computed = -9999999.0, interval = -9999999.0;
+  double observed = kNoTargetValue, computed = kNoTargetValue, interval = kNoTargetValue;
   bool outsideTimes = false;  // the current time lies outside a transient observation's times
   std::string model;          // the model whose results gave the values ("MT3DMS" for mass fluxes)
 };

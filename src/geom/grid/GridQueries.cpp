@@ -104,21 +104,26 @@ int geGet3DCellIJK(int id, int* i, int* j, int* k, int ni, int nj, int nk) {
   return kk;
 }
 
-int geGet3DNodeIJK(int id, int* i, int* j, int* k) {
-  int ni = 0, nj = 0;
-  geGet3DGridDimensions(&ni, &nj, nullptr);
-  int kk = 0;
-  ijkFromId(ge3DGrid().numbering, id, ni + 1, nj + 1, i, j, &kk);
-  if (k) *k = kk;
-  return kk;
-}
+namespace {
 
-GridIndices geGetNodeIndices(const gridrec& grid, const gridnoderec& node) {
+GridIndices nodeIndicesOfId(const gridrec& grid, int id) {
   GridIndices at;
-  ijkFromId(nodeNumbering(grid), node.id, geAxisCellCount(grid, grid.iAxis) + 1, geAxisCellCount(grid, grid.jAxis) + 1,
+  ijkFromId(nodeNumbering(grid), id, geAxisCellCount(grid, grid.iAxis) + 1, geAxisCellCount(grid, grid.jAxis) + 1,
             &at.i, &at.j, &at.k);
   return at;
 }
+
+}  // namespace
+
+int geGet3DNodeIJK(int id, int* i, int* j, int* k) {
+  const GridIndices at = nodeIndicesOfId(ge3DGrid(), id);
+  if (i) *i = at.i;
+  if (j) *j = at.j;
+  if (k) *k = at.k;
+  return at.k;
+}
+
+GridIndices geGetNodeIndices(const gridrec& grid, const gridnoderec& node) { return nodeIndicesOfId(grid, node.id); }
 
 int geGetNodeIdFromCounts(const gridrec& grid, int i, int j, int k, int ni, int nj) {
   return idFromCounts(nodeNumbering(grid), i, j, k, ni, nj);

@@ -143,3 +143,23 @@ TEST_F(MaterialSetsTest, OrganisingPutsDefault1InPlaceOfDefaultAndMovesNothingBy
   EXPECT_EQ(activeSet(), wells);
   EXPECT_EQ(mlGetCellMaterials(), (std::vector<int>{3, 2, 1, 1}));
 }
+
+// An older project kept a simulation's sets "<simulation> <n>" in the folder's own list: each run of
+// them moves into a simulation folder of that name, in order; other names and the default stay.
+TEST_F(MaterialSetsTest, OrganisingAnOlderProjectGroupsNumberedSetsIntoSimulations) {
+  ETreeItem* folder = ptCreateMaterialSetFolder();
+  for (const char* name : {"default", "run 1", "Zone A", "run 2", "wells (2)", "other 1", "default 3"})
+    ASSERT_NE(mlNewMaterialSet(name, {1, 1, 2, 3}, folder), nullptr) << name;
+  ETreeItem* second = ptFindDescendantOfKindNamed(folder, TI_3DGRIDMATSET, "run 2", true);
+  ASSERT_NE(second, nullptr);
+  ptActivateMaterialSet(second);
+
+  mlOrganizeMaterialSets(true);
+  EXPECT_EQ(names(folder), (std::vector<std::string>{"default", "Zone A", "wells (2)", "default 3", "run", "other"}));
+  std::vector<ETreeItem*> simulations;
+  ptGetMaterialSetSimItems(simulations);
+  ASSERT_EQ(simulations.size(), 2u);
+  EXPECT_EQ(names(simulations[0]), (std::vector<std::string>{"run 1", "run 2"}));
+  EXPECT_EQ(names(simulations[1]), (std::vector<std::string>{"other 1"}));
+  EXPECT_EQ(ptGetActiveMaterialSetItem(), second);
+}

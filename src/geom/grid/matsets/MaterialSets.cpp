@@ -27,6 +27,40 @@
 
 namespace {
 
+// The simulation a set "<simulation> <n>" of an older project belongs to; empty for any other name.
+std::string simulationOfSetName(const std::string& name) {
+  const std::size_t blank = name.rfind(' ');
+  if (blank == std::string::npos || blank == 0 || blank + 1 == name.size()) return {};
+  const bool numbered = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(blank) + 1, name.end(),
+                                    [](char c) { return c >= '0' && c <= '9'; });
+  return numbered ? name.substr(0, blank) : std::string();
+}
+
+// Runs of sets named after one simulation move, in folder order, into a new simulation folder of that
+// name at the end of the folder; a set of another simulation starts a new folder.
+void groupSetsIntoSimulations(ETreeItem& folder) {
+  std::vector<ETreeItemMatSet*> sets;
+  for (ETreeItem* c = ptGetFirstChildItem(&folder); c; c = ptGetNextSiblingItem(c))
+    if (auto* set = dynamic_cast<ETreeItemMatSet*>(c); set && set->GetName().find("default") == std::string::npos)
+      sets.push_back(set);
+  std::string previous;
+  ETreeItem* simulation = nullptr;
+  ETreeItem* last = nullptr;
+  for (ETreeItemMatSet* set : sets) {
+    const std::string name = simulationOfSetName(set->GetName());
+    if (name.empty()) continue;
+    if (name != previous || !simulation) {
+      auto made = std::make_unique<ETreeItemMatSim>();
+      made->SetItemName(name);
+      simulation = ptInsertItem(&folder, std::move(made), false, nullptr);
+      last = nullptr;
+      previous = name;
+      if (!simulation) continue;
+    }
+    if (ptMoveItem(set, simulation, last)) last = set;
+  }
+}
+
 EDataSetList::ScalarSteps oneStep(const std::string& name, const std::vector<float>& values) {
   EDataSetList::ScalarSteps steps;
   steps.name = name;
@@ -146,7 +180,7 @@ void mlEnsureActiveMaterialSet(std::string* outName) {
   if (outName) *outName = set->GetName();
 }
 
-void mlOrganizeMaterialSets() {
+void mlOrganizeMaterialSets(bool groupSimulationSets) {
   ETreeItem* folder = ptGet3DGridMatFolder();
   if (!folder || ge3DGrid().NumCells() == 0) return;
   ETreeItem* active = ptGetActiveMaterialSetItem();
@@ -168,6 +202,7 @@ void mlOrganizeMaterialSets() {
     ETreeItem* gone = replacement;
     ptDeleteItemAndObject(gone, false);
   }
+  if (groupSimulationSets) groupSetsIntoSimulations(*folder);
   if (active) ptActivateMaterialSet(active);
 }
 

@@ -37,9 +37,11 @@ void mlCreateProbabilityDatasets(ETreeItem& simulationFolder);
 // The name of the material with the id, or the empty text.
 std::string mlGetMaterialName(int id);
 // After a project is read: a set whose name holds "default1" beside the set "default" takes its place
-// (its ids go into "default" and it is removed), and the set that was active is applied again. Sets
-// stay in their folders: a blank in a name ("wells (2)") tells nothing of a simulation.
-void mlOrganizeMaterialSets();
+// (its ids go into "default" and it is removed), and the set that was active is applied again. With
+// groupSimulationSets (a project of the older form, which kept a simulation's sets "<simulation> <n>"
+// in the folder's own list) each run of such sets moves into a simulation folder of that name; the
+// sets of a current project stay in the folders the modeller gave them.
+void mlOrganizeMaterialSets(bool groupSimulationSets = false);
 // The grid's material sets go when its data go: mlDeleteGridMaterialSets under the name the grid
 // deletion knows it by.
 inline constexpr auto& mlDeleteMaterialSets = mlDeleteGridMaterialSets;

@@ -235,9 +235,9 @@ bool mlReadMaterialSets(hid_t grid, const std::string& projectPath) {
     ETreeItem* folder = ptCreateMaterialSetFolder();
     if (!folder) return false;
     ptDeleteChildItems(folder);
-    const bool read =
-        daiHasItem(grid, "Mat. Sets") ? readOlderForm(grid, folder) : readCurrentForm(grid, folder, projectPath);
-    mlOrganizeMaterialSets();
+    const bool olderForm = daiHasItem(grid, "Mat. Sets");
+    const bool read = olderForm ? readOlderForm(grid, folder) : readCurrentForm(grid, folder, projectPath);
+    mlOrganizeMaterialSets(olderForm);
     return read;
   } catch (const ZQexception&) {
     return false;

@@ -69,6 +69,22 @@ class GridProjectTest : public ProjectRoundTripTest {
       H5Fclose(file);
     }
   };
+  // Writes the older form: one integer row of ids per set (row r holds r + 5 in every cell).
+  static void writeOlderMaterialSets(const std::string& file, const std::vector<std::string>& names,
+                                     const char* active) {
+    const std::size_t cells = 24;
+    std::vector<int> rows(names.size() * cells);
+    for (std::size_t n = 0; n < rows.size(); ++n) rows[n] = static_cast<int>(n / cells) + 5;
+    OpenGroup grid(file, "3DGridModule/3DGrid");
+    const hsize_t dims[2] = {names.size(), cells};
+    const H5Handle space(H5Screate_simple(2, dims, nullptr), H5Sclose);
+    const H5Handle data(H5Dcreate2(grid.group.get(), "Mat. Sets", H5T_NATIVE_INT, space.get(), H5P_DEFAULT,
+                                   H5P_DEFAULT, H5P_DEFAULT),
+                        H5Dclose);
+    H5Dwrite(data.get(), H5T_NATIVE_INT, H5S_ALL, H5S_ALL, H5P_DEFAULT, rows.data());
+    zqWriteStringList(grid.group.get(), "Mat. Set Names", names);
+    zqWriteString(grid.group.get(), "Active", active);
+  }
   static std::vector<double> doubles(hid_t group, const char* name) {
     int n = 0;
     zqGetDatasetSize(group, name, &n);
@@ -242,19 +258,7 @@ TEST_F(GridProjectTest, MaterialSetsComeBackWithTheActiveOne) {
 TEST_F(GridProjectTest, TheOlderIntegerMatrixOfMaterialSetsIsRead) {
   build3D();
   ASSERT_TRUE(save(path("g.h5")));
-  std::vector<int> rows(3 * 24);
-  for (std::size_t n = 0; n < rows.size(); ++n) rows[n] = static_cast<int>(n / 24) + 5;
-  {
-    OpenGroup grid(path("g.h5"), "3DGridModule/3DGrid");
-    const hsize_t dims[2] = {3, 24};
-    const H5Handle space(H5Screate_simple(2, dims, nullptr), H5Sclose);
-    const H5Handle data(
-        H5Dcreate2(grid.group.get(), "Mat. Sets", H5T_NATIVE_INT, space.get(), H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT),
-        H5Dclose);
-    H5Dwrite(data.get(), H5T_NATIVE_INT, H5S_ALL, H5S_ALL, H5P_DEFAULT, rows.data());
-    zqWriteStringList(grid.group.get(), "Mat. Set Names", {"a", "b", "c"});
-    zqWriteString(grid.group.get(), "Active", "1   ");
-  }
+  writeOlderMaterialSets(path("g.h5"), {"a", "b", "c"}, "1   ");
   ASSERT_TRUE(read(path("g.h5")));
   ETreeItem* folder = ptGet3DGridMatFolder();
   ASSERT_NE(folder, nullptr);
@@ -262,6 +266,30 @@ TEST_F(GridProjectTest, TheOlderIntegerMatrixOfMaterialSetsIsRead) {
   ASSERT_NE(ptGetActiveMaterialSetItem(), nullptr);
   EXPECT_EQ(ptGetActiveMaterialSetItem()->GetName(), "b");
   EXPECT_EQ(mlGetCellMaterials(), std::vector<int>(24, 6));
+}
+
+// An older project's simulation sets "run 1", "run 2" come back in a simulation folder "run", the active
+// one still active, and stay there through a save in the current form.
+TEST_F(GridProjectTest, OlderSimulationSetsAreGroupedIntoTheirSimulation) {
+  build3D();
+  ASSERT_TRUE(save(path("g.h5")));
+  writeOlderMaterialSets(path("g.h5"), {"a", "run 1", "run 2"}, "2   ");
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "older form read" : "saved again and read");
+    ASSERT_TRUE(read(path("g.h5")));
+    ETreeItem* folder = ptGet3DGridMatFolder();
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(ptCountChildrenOfKind(folder, TI_3DGRIDMATSET), 1);
+    std::vector<ETreeItem*> simulations;
+    ptGetMaterialSetSimItems(simulations);
+    ASSERT_EQ(simulations.size(), 1u);
+    EXPECT_EQ(simulations.front()->GetName(), "run");
+    EXPECT_EQ(ptCountChildrenOfKind(simulations.front(), TI_3DGRIDMATSET), 2);
+    ASSERT_NE(ptGetActiveMaterialSetItem(), nullptr);
+    EXPECT_EQ(ptGetActiveMaterialSetItem()->GetName(), "run 2");
+    EXPECT_EQ(mlGetCellMaterials(), std::vector<int>(24, 7));
+    ASSERT_TRUE(save(path("g.h5")));
+  }
 }
 
 }  // namespace

@@ -28,12 +28,16 @@
 #include "app/frame/ModflowProgramFixture.h"
 #include "base/Messages.h"
 #include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "data/tree/Questions.h"
 #include "data/tree/TreeLookups.h"
 #include "geom/grid/GridDeletion.h"
+#include "geom/grid/OrthoView.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "map/conmod/ConceptModel.h"
+#include "map/edit/ArcCreation.h"
+#include "map/features/FeatureRecords.h"
 #include "map/conmod/ui/CDlgConModProp.h"
 #include "map/conmod/ui/CDlgCovSetup.h"
 #include "map/conmod/ui/FeatureProperties.h"
@@ -60,6 +64,7 @@
 #include "models/femwater/ui/CDlgFPropFwFaceBc.h"
 #include "models/femwater/ui/CDlgFPropFwNodeBc.h"
 #include "models/modaem/ui/CDlgAemWrapper.h"
+#include "models/modflow/griddata/ModelData.h"
 #include "models/utchem/ui/CDlgGeneralOptions.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/simulation/ArealCellSources.h"
@@ -93,7 +98,9 @@ constexpr int kDisplayOptions = 37322, kPreferences = 37348, kUnits = 37361, kCo
               kViewAngle = 37721, kWindowBounds = 37715, kAnimate = 37822, kAbout = 37729, kFindCell = 37209,
               kFindNode = 37731, kRedistributeLayers = 37733, kVelocityFlux = 38686, kVectorOptions = 37201,
               kIsoVolumes = 37199, kGrid2DContours = 37138, kGrid2DColorRamp = 37136, kGrid2DFindCell = 37148,
-              kMt3dRunOptions = 37572, kBasicTransport = 37554, kAdvection = 37552, kDispersion = 37561;
+              kMt3dRunOptions = 37572, kBasicTransport = 37554, kAdvection = 37552, kDispersion = 37561,
+              kCellShading = 37190, kSelectFromList = 37359, kWellPackage = 37647,
+              kClean = 37391, kFindFeatureObject = 38526, kMapTo2DGrid = 37397;
 
 QAbstractButton* buttonNamed(QWidget* dialog, const QString& text) {
   for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
@@ -241,6 +248,8 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
   ASSERT_NO_FATAL_FAILURE(buildTestGrid({6, 6, 3, 60.0, 60.0, 30.0}));
   ASSERT_TRUE(buildFlat2DGrid(4, 4, 40.0, 40.0));
   ASSERT_TRUE(mfNewSimulation());
+  const BcCellSeries wellFlows = {{-10.0}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(3, {1}, {}, {"w1"}, {}, {}, &wellFlows));
   mtNewSimulation();
   mtSpecies() = {{"a", 1}};
   for (int package : {mtpkg::adv, mtpkg::dsp, mtpkg::ssm, mtpkg::rct, mtpkg::gcg, mtpkg::tob})
@@ -443,6 +452,35 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
       {"Basic Transport Package", command(MODULE_3DGRID, kBasicTransport), {"OK", "Cancel"}},
       {"Advection Package", command(MODULE_3DGRID, kAdvection), {"OK", "Cancel"}},
       {"Dispersion Package", command(MODULE_3DGRID, kDispersion), {"OK", "Cancel"}},
+      {"Well Package", command(MODULE_3DGRID, kWellPackage), {"OK", "Cancel"}},
+      // The map commands below ask for a coverage with features: an arc is made once.
+      {"Clean",
+       [this, coverage] {
+         if (coverage->arcs.count == 0) {
+           const Point3d ends[2] = {{5.0, 5.0, 0.0}, {35.0, 25.0, 0.0}};
+           feCreateArcFromPoints(coverage, ends, 2);
+         }
+         feSetActiveCoverage(coverage, true);
+         runInModule(MODULE_MAP, kClean);
+       },
+       {"OK", "Cancel"}},
+      {"Find Feature Object", command(MODULE_MAP, kFindFeatureObject), {"OK", "Cancel"}},
+      {"Map -> 2D Grid", command(MODULE_MAP, kMapTo2DGrid), {"OK", "Cancel"}},
+      // Offered in ortho view only; the view stays so for the rest of the list.
+      {"Cell Shading Options",
+       [this] {
+         orSetOrthoMode(1);
+         runInModule(MODULE_3DGRID, kCellShading);
+       },
+       {"OK", "Cancel"}},
+      // Offered by a select tool with a list of objects.
+      {"Select From List",
+       [this] {
+         tnSetCurrentModule(MODULE_3DGRID);
+         tnSetCurrentTool(kToolSelect3DGridMaterialZones);
+         runInModule(MODULE_3DGRID, kSelectFromList);
+       },
+       {"OK", "Cancel"}},
   };
   for (const dialogkind& kind : kinds) {
     SCOPED_TRACE(kind.name);
@@ -477,6 +515,8 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
     }
     EXPECT_EQ(places.back(), places.front()) << kind.name << " opened again elsewhere";
   }
+  tnSetCurrentTool(0);
+  orSetOrthoMode(0);
   mtDeleteSimulation();
   mtSpecies().clear();
   daDelete2DGridData();

@@ -100,7 +100,14 @@ constexpr int kDisplayOptions = 37322, kPreferences = 37348, kUnits = 37361, kCo
               kIsoVolumes = 37199, kGrid2DContours = 37138, kGrid2DColorRamp = 37136, kGrid2DFindCell = 37148,
               kMt3dRunOptions = 37572, kBasicTransport = 37554, kAdvection = 37552, kDispersion = 37561,
               kCellShading = 37190, kSelectFromList = 37359, kWellPackage = 37647,
-              kClean = 37391, kFindFeatureObject = 38526, kMapTo2DGrid = 37397;
+              kClean = 37391, kFindFeatureObject = 38526, kMapTo2DGrid = 37397, kPageSetup = 37724,
+              kProperties = 37349, kModflowSourcesSinks = 37490, kModflowCellProperties = 37475,
+              kModflowDisplayOptions = 37478, kSensitivity = 37496, kModpathDisplayOptions = 37526,
+              kParticlesAtWells = 37528, kModpathCellProperties = 37525, kPorosity = 37530, kZoneCodes = 37531,
+              kMt3dCheckSimulation = 37557, kMt3dDisplayOptions = 37562, kMt3dMaterials = 37564,
+              kGrid2DVectorOptions = 37143, kGrid2DContourLabels = 37137, kGrid2DFindNode = 37730,
+              kMapContours = 38266, kMapContourLabels = 38267, kMapColorRamp = 38268, kModaemOptions = 37767,
+              kModaemDisplayOptions = 37768;
 
 QAbstractButton* buttonNamed(QWidget* dialog, const QString& text) {
   for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
@@ -466,6 +473,30 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
        {"OK", "Cancel"}},
       {"Find Feature Object", command(MODULE_MAP, kFindFeatureObject), {"OK", "Cancel"}},
       {"Map -> 2D Grid", command(MODULE_MAP, kMapTo2DGrid), {"OK", "Cancel"}},
+      {"Page Setup", command(MODULE_3DGRID, kPageSetup), {"OK", "Cancel"}},
+      {"MODFLOW Source/Sink", command(MODULE_3DGRID, kModflowSourcesSinks), {"OK", "Cancel"}},
+      {"MODFLOW Cell Properties", command(MODULE_3DGRID, kModflowCellProperties), {"OK", "Cancel"}},
+      {"MODFLOW Display Options", command(MODULE_3DGRID, kModflowDisplayOptions), {"OK", "Cancel"}},
+      {"Sensitivity", command(MODULE_3DGRID, kSensitivity), {"OK", "Cancel"}},
+      {"MODPATH Display Options", command(MODULE_3DGRID, kModpathDisplayOptions), {"OK", "Cancel"}},
+      {"Generate Particles at Wells", command(MODULE_3DGRID, kParticlesAtWells), {"OK", "Cancel"}},
+      {"MODPATH Cell Properties", command(MODULE_3DGRID, kModpathCellProperties), {"OK", "Cancel"}},
+      {"Aquifer Layer Porosity", command(MODULE_3DGRID, kPorosity), {"OK", "Cancel"}},
+      {"Zone Type Array", command(MODULE_3DGRID, kZoneCodes), {"OK", "Cancel"}},
+      {"MT3D Model Checker", command(MODULE_3DGRID, kMt3dCheckSimulation), {"Run Check", "Done"}, false,
+       [](QDialog* checker) { buttonNamed(checker, "Run Check")->click(); }},
+      {"MT3D Display Options", command(MODULE_3DGRID, kMt3dDisplayOptions), {"OK", "Cancel"}},
+      {"MT3D Material Properties", command(MODULE_3DGRID, kMt3dMaterials), {"OK", "Cancel"}},
+      {"2D Grid Vector Options", command(MODULE_2DGRID, kGrid2DVectorOptions), {"OK", "Cancel"}},
+      {"2D Grid Contour Label Options", command(MODULE_2DGRID, kGrid2DContourLabels), {"OK", "Cancel"}},
+      {"2D Grid Find Node", command(MODULE_2DGRID, kGrid2DFindNode), {"OK", "Cancel"}},
+      {"Map Display Options", command(MODULE_MAP, kDisplayOptions), {"OK", "Cancel"}},
+      {"Map Properties", command(MODULE_MAP, kProperties), {"OK", "Cancel"}},
+      {"Map Contour Options", command(MODULE_MAP, kMapContours), {"OK", "Cancel"}},
+      {"Map Contour Label Options", command(MODULE_MAP, kMapContourLabels), {"OK", "Cancel"}},
+      {"Map Color Ramp Options", command(MODULE_MAP, kMapColorRamp), {"OK", "Cancel"}},
+      {"MODAEM Global Options", command(MODULE_MAP, kModaemOptions), {"OK", "Cancel"}},
+      {"MODAEM Display Options", command(MODULE_MAP, kModaemDisplayOptions), {"OK", "Cancel"}},
       // Offered in ortho view only; the view stays so for the rest of the list.
       {"Cell Shading Options",
        [this] {

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QResizeEvent>
+#include <algorithm>
 #include <limits>
 
 #include "core/drawing/ui/DispAttExchange.h"
@@ -124,8 +125,11 @@ CDlgDispOptsMap::CDlgDispOptsMap(QWidget* parent)
   place(new CColorButtonLine(IDC_GRID_FRAME_COLOR, this), 120, 174, 76, 24);
   check("Show inactive coverages", IDC_INACTIVE, 14, 202, 190);
   place(new CRadioButtonZELT("Use coverage colors", IDC_COVERAGE_COLORS, this), 26, 224, 170, 20);
-  place(new CRadioButtonZELT("Use solid color", IDC_SOLID_COLOR, this), 26, 246, 110, 20);
-  place(new CColorButton(IDC_INACTIVE_COLOR, this), 140, 244, 56, 24);
+  // The colour button follows the radio's text, however wide the font draws it.
+  auto* solid = new CRadioButtonZELT("Use solid color", IDC_SOLID_COLOR, this);
+  const int solidWidth = std::max(110, solid->sizeHint().width());
+  place(solid, 26, 246, solidWidth, 20);
+  place(new CColorButton(IDC_INACTIVE_COLOR, this), 30 + solidWidth, 244, 56, 24);
   check("Arc Direction Arrows", IDC_ARROWS, 14, 274, 190);
   label("Length:", IDC_LENGTH_LABEL, 26, 298, 50);
   place(new CEditZELTInt(IDC_ARROW_LENGTH, this), 80, 296, 56, 22);

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -68,6 +70,22 @@ T* item(QWidget* dialog, int id) {
 
 void closeChecker(int model) {
   if (current && (model == 0 || model == current->Model())) current->close();
+}
+
+// A check's lines are read whole: the dialog grows until the longest fits, as far as its screen leaves
+// room (wider lines then scroll).
+void widenToLongestLine(QWidget* dialog, QListWidget* list) {
+  int widest = 0;
+  for (int r = 0; r < list->count(); ++r)
+    widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(r)->text()));
+  // The item's own text margins.
+  constexpr int kItemMargins = 10;
+  const int missing = widest + kItemMargins - list->viewport()->width();
+  if (missing <= 0) return;
+  int width = dialog->width() + missing;
+  if (const QScreen* screen = dialog->screen())
+    width = std::min(width, screen->availableGeometry().width() - (dialog->frameGeometry().width() - dialog->width()));
+  list->setMinimumWidth(list->width() + width - dialog->width());
 }
 
 // Layer elevations belong to the 3D grid's models (MODFLOW, MODPATH, MT3D); the mesh models'
@@ -171,6 +189,7 @@ void CDlgModelChecker::OnRunCheck() {
     const QSignalBlocker quiet(list);
     for (int n = 0; n < m_lines.count; ++n) list->addItem(QString::fromUtf8(m_lines.text[n].data()));
     if (m_lines.count > 0) dlgEnableItem(this, IDC_SAVE, true);
+    widenToLongestLine(this, list);
   }
   dlgEnableItem(this, IDC_FIX_LAYERS, checksGridLayers(m_model) && mcNoLayerErrors() == 0);
 }

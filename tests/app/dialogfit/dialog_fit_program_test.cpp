@@ -65,6 +65,7 @@
 #include "models/femwater/ui/CDlgFPropFwNodeBc.h"
 #include "models/modaem/ui/CDlgAemWrapper.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/ui/CDlgGeneralOptions.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/simulation/ArealCellSources.h"
@@ -108,6 +109,17 @@ constexpr int kDisplayOptions = 37322, kPreferences = 37348, kUnits = 37361, kCo
               kGrid2DVectorOptions = 37143, kGrid2DContourLabels = 37137, kGrid2DFindNode = 37730,
               kMapContours = 38266, kMapContourLabels = 38267, kMapColorRamp = 38268, kModaemOptions = 37767,
               kModaemDisplayOptions = 37768;
+// The UTCHEM menu's dialogs, by command id.
+constexpr std::pair<const char*, int> kUtchemDialogs[] = {
+    {"UTCHEM Display Options", 37693},
+    {"UTCHEM General Options", 37694}, {"UTCHEM Time Options", 37713}, {"UTCHEM Output Control", 37696},
+    {"UTCHEM Reservoir Properties", 37709}, {"UTCHEM Boundaries", 37690}, {"UTCHEM Wells", 37714},
+    {"UTCHEM Phase Behavior", 37704}, {"UTCHEM Interfacial Tension", 37702}, {"UTCHEM Organic Mass Transfer", 37703},
+    {"UTCHEM Relative Permeability", 37705}, {"UTCHEM Viscosity", 37706}, {"UTCHEM Component Density", 37699},
+    {"UTCHEM Fluid Compressibility", 37701}, {"UTCHEM Capillary Pressure", 37698},
+    {"UTCHEM Diffusion/Dispersion", 37700}, {"UTCHEM Adsorption", 37697}, {"UTCHEM Tracer Properties", 37677},
+    {"UTCHEM Bulk Density", 37722}, {"UTCHEM General Species Options", 37684},
+    {"UTCHEM Convergence Options", 37682}, {"UTCHEM Kinetics Parameters", 37686}};
 
 QAbstractButton* buttonNamed(QWidget* dialog, const QString& text) {
   for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
@@ -259,6 +271,7 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
   ASSERT_TRUE(mfModelData()->AddBcCells(3, {1}, {}, {"w1"}, {}, {}, &wellFlows));
   mtNewSimulation();
   mtSpecies() = {{"a", 1}};
+  ASSERT_TRUE(chNewSimulation(true));
   for (int package : {mtpkg::adv, mtpkg::dsp, mtpkg::ssm, mtpkg::rct, mtpkg::gcg, mtpkg::tob})
     mtSimulation().packages[package] = true;
   coveragerec* coverage = nullptr;
@@ -513,7 +526,9 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
        },
        {"OK", "Cancel"}},
   };
-  for (const dialogkind& kind : kinds) {
+  std::vector<dialogkind> all(std::begin(kinds), std::end(kinds));
+  for (const auto& [name, id] : kUtchemDialogs) all.push_back({name, command(MODULE_3DGRID, id), {"OK", "Cancel"}});
+  for (const dialogkind& kind : all) {
     SCOPED_TRACE(kind.name);
     // Opened twice: the second time where the first was left.
     std::vector<QPoint> places;
@@ -548,6 +563,7 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
   }
   tnSetCurrentTool(0);
   orSetOrthoMode(0);
+  chDeleteSimulation();
   mtDeleteSimulation();
   mtSpecies().clear();
   daDelete2DGridData();

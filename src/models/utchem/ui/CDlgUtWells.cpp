@@ -145,6 +145,7 @@ CDlgUtWells::CDlgUtWells(chsimrec& sim, QWidget* parent)
   m_grid->SetColumnWidth(COL_TYPE, 145);
   for (int c : {COL_ROW, COL_COL, COL_FIRST, COL_LAST, COL_PRESSURE}) m_grid->SetColumnWidth(c, 50);
   for (int c : {COL_NAME, COL_RADIUS, COL_SKIN}) m_grid->SetColumnWidth(c, 80);
+  m_grid->WidenColumnsToTitles();
   fillGrid();
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_grid, 1);

@@ -22,6 +22,7 @@ void chFillSpeciesTable(CSpreadSheetZELT* sheet, const std::vector<std::string>&
     sheet->SetItemText(r, 1, names[r - 1]);
     sheet->SetItemState(r, 1, sheet->GetItemState(r, 1) | CELL_READONLY);
   }
+  sheet->WidenColumnsToTitles();
 }
 
 void chMarkCurrentRow(CSpreadSheetZELT* sheet, int column, int row) {

@@ -93,6 +93,18 @@ void CGridCtrl::ClearSelection() {
 
 void CGridCtrl::Refresh() { m_model->refreshAll(); }
 
+void CGridCtrl::WidenColumnsToTitles() {
+  if (m_table->GetFixedRowCount() == 0 || GetRowCount() == 0) return;
+  // The cell's text margins on both sides.
+  constexpr int kMargins = 8;
+  for (int c = 0; c < GetColumnCount(); ++c) {
+    int widest = 0;
+    for (const QString& line : QString::fromStdString(GetItemText(0, c)).split('\n'))
+      widest = std::max(widest, fontMetrics().horizontalAdvance(line));
+    if (widest > 0 && columnWidth(c) < widest + kMargins) setColumnWidth(c, widest + kMargins);
+  }
+}
+
 void CGridCtrl::CopySelectedCells() const {
   QModelIndexList cells = selectionModel()->selectedIndexes();
   std::sort(cells.begin(), cells.end());

@@ -24,6 +24,8 @@ class CGridCtrl : public QTableView, public GridNotifyTarget, public ColourPicke
   int GetRowCount() const { return m_table->GetRowCount(); }
   int GetColumnCount() const { return m_table->GetColumnCount(); }
   void SetColumnWidth(int column, int width) { setColumnWidth(column, width); }
+  // Widens each column narrower than the widest line of its title in the first fixed row.
+  void WidenColumnsToTitles();
   // The height of every row, and of rows added later.
   void SetDefaultRowHeight(int height);
   int GetDefaultRowHeight() const;

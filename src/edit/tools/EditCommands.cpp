@@ -149,6 +149,18 @@ void deleteSelectedBoreholes() {
   seClearSelectedBoreholes(true);
 }
 
+// A contact goes as the segment starting at it does: the segment above takes its place. The
+// sections at their boreholes go first; a Cancel there deletes none of the selection.
+void deleteSelectedContactsOrRegions(bool regions) {
+  std::vector<contactrec*>& chosen = regions ? seSelectedBhRegions() : seSelectedInterfaces();
+  std::vector<contactrec*>& other = regions ? seSelectedInterfaces() : seSelectedBhRegions();
+  if (!bhDeleteSelectionXSects(chosen, regions ? "Deleting a borehole region" : "Deleting a contact")) {
+    seClearBoreholeSelections(true);
+    return;
+  }
+  bhDeleteSelectedRegions(chosen, other);
+}
+
 std::function<void()>& boreholeSectionSelectAll() {
   static std::function<void()> selectAll;
   return selectAll;
@@ -360,10 +372,8 @@ void gnDeleteSelection() {
   else if (tool == kToolSelectBoreholes)
     deleteSelectedBoreholes();
   // A contact goes as the segment starting at it does: the segment above takes its place.
-  else if (tool == kToolSelectSegments)
-    bhDeleteSelectedRegions(seSelectedBhRegions(), seSelectedInterfaces());
-  else if (tool == kToolSelectContacts)
-    bhDeleteSelectedRegions(seSelectedInterfaces(), seSelectedBhRegions());
+  else if (tool == kToolSelectSegments || tool == kToolSelectContacts)
+    deleteSelectedContactsOrRegions(tool == kToolSelectSegments);
   else if (tool == kToolSelectBoreholeXSects)
     boreholeSectionDeletion().deleteSelected();
   else if (tool == kToolSelect2DMeshNodes) {

@@ -13,7 +13,9 @@
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/tools/BoreholeDragging.h"
+#include "edit/tools/EditCommands.h"
 #include "edit/tools/TypedValues.h"
+#include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
@@ -255,6 +257,53 @@ TEST_F(BoreholeSelectionTest, AttachedSectionsAreAskedForAndEveryMovedBoreholeIs
   EXPECT_EQ(ui.messages.size(), asked + 1) << "one Yes covers both boreholes";
   EXPECT_DOUBLE_EQ(b->top.z, 100);
   EXPECT_EQ(std::set<const boreholerec*>(marked.begin(), marked.end()), (std::set<const boreholerec*>{b, other}));
+  bhSetAttachedXSectsSource({});
+}
+
+// Deleting contacts or regions of boreholes with sections: one question for the whole selection
+// (its title per kind), the sections of every borehole deleted after OK, and nothing after Cancel.
+TEST_F(BoreholeSelectionTest, DeletingContactsOrRegionsDeletesTheSectionsOfTheirBoreholesFirst) {
+  struct Case {
+    int tool;
+    bool ok;
+    std::string question;
+    int contactsLeft;
+    std::size_t sectionDeletions;
+  } cases[] = {
+      {kToolSelectSegments, true, "Deleting a borehole region", 3, 2},
+      {kToolSelectSegments, false, "Deleting a borehole region", 4, 0},
+      {kToolSelectContacts, true, "Deleting a contact", 3, 2},
+      {kToolSelectContacts, false, "Deleting a contact", 4, 0},
+  };
+  for (const Case& c : cases) {
+    bhDeleteAllBoreholes();
+    boreholerec* b = hole(0, {{30, 1}, {20, 2}, {10, 3}, {0, 3}});
+    boreholerec* other = hole(10, {{30, 1}, {20, 2}, {10, 3}, {0, 3}});
+    std::vector<const boreholerec*> deleted;
+    std::vector<std::string> prefixes;
+    bhAttachedXSectsSource source;
+    source.hasAttached = [](const boreholerec&) { return true; };
+    source.deleteAttached = [&](const boreholerec& h, const std::string& prefix, bool quiet) {
+      if (!quiet) prefixes.push_back(prefix);
+      if (!quiet && !c.ok) return 0;
+      deleted.push_back(&h);
+      return 1;
+    };
+    bhSetAttachedXSectsSource(source);
+    tnSetCurrentTool(c.tool);
+    for (boreholerec* h : {b, other}) {
+      if (c.tool == kToolSelectSegments)
+        seInsertBhRegionIntoSelectedRegions(at(h, 2), false);
+      else
+        seInsertInterfaceIntoSelectedInterfaces(at(h, 2), false);
+    }
+    gnDeleteSelection();
+    EXPECT_EQ(prefixes, std::vector<std::string>{c.question}) << "asked once for the whole selection";
+    EXPECT_EQ(deleted.size(), c.sectionDeletions) << c.question << c.ok;
+    EXPECT_EQ(bhCountBoreholeContacts(b), c.contactsLeft) << c.question << c.ok;
+    EXPECT_EQ(bhCountBoreholeContacts(other), c.contactsLeft) << c.question << c.ok;
+    EXPECT_TRUE(seSelectedBhRegions().empty() && seSelectedInterfaces().empty());
+  }
   bhSetAttachedXSectsSource({});
 }
 

@@ -140,12 +140,11 @@ bool isXSectionTool(int tool) {
 }
 
 void deleteSelectedBoreholes() {
-  // The borehole list is copied: deleting a borehole takes its entry out of the selection.
-  // A borehole whose cross sections the user keeps stays too.
-  std::vector<contactrec*> selection;
-  for (contactrec* c : seSelectedBoreholes())
-    if (bhDeleteAttachedXSects(*c->borehole, "Deleting a borehole", false)) selection.push_back(c);
-  bhDeleteSelectedBoreholes(selection, bhGetBoreholeList(), &bhGetSampleDataSets());
+  // The borehole list is copied: deleting a borehole takes its entry out of the selection. The
+  // sections at the boreholes go first; a Cancel there keeps every selected borehole.
+  std::vector<contactrec*> selection = seSelectedBoreholes();
+  if (bhDeleteSelectionXSects(selection, "Deleting a borehole"))
+    bhDeleteSelectedBoreholes(selection, bhGetBoreholeList(), &bhGetSampleDataSets());
   seClearSelectedBoreholes(true);
 }
 

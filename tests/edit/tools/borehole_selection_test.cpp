@@ -260,25 +260,28 @@ TEST_F(BoreholeSelectionTest, AttachedSectionsAreAskedForAndEveryMovedBoreholeIs
   bhSetAttachedXSectsSource({});
 }
 
-// Deleting contacts or regions of boreholes with sections: one question for the whole selection
-// (its title per kind), the sections of every borehole deleted after OK, and nothing after Cancel.
-TEST_F(BoreholeSelectionTest, DeletingContactsOrRegionsDeletesTheSectionsOfTheirBoreholesFirst) {
+// Deleting boreholes, contacts or regions of boreholes with sections: one question for the whole
+// selection (its title per kind), the sections of every borehole deleted after OK, and nothing
+// after Cancel.
+TEST_F(BoreholeSelectionTest, DeletingBoreholesContactsOrRegionsDeletesTheSectionsOfTheirBoreholesFirst) {
   struct Case {
     int tool;
     bool ok;
     std::string question;
-    int contactsLeft;
+    int boreholesLeft;
+    int contactsLeft;  // on each borehole left
     std::size_t sectionDeletions;
   } cases[] = {
-      {kToolSelectSegments, true, "Deleting a borehole region", 3, 2},
-      {kToolSelectSegments, false, "Deleting a borehole region", 4, 0},
-      {kToolSelectContacts, true, "Deleting a contact", 3, 2},
-      {kToolSelectContacts, false, "Deleting a contact", 4, 0},
+      {kToolSelectSegments, true, "Deleting a borehole region", 2, 3, 2},
+      {kToolSelectSegments, false, "Deleting a borehole region", 2, 4, 0},
+      {kToolSelectContacts, true, "Deleting a contact", 2, 3, 2},
+      {kToolSelectContacts, false, "Deleting a contact", 2, 4, 0},
+      {kToolSelectBoreholes, true, "Deleting a borehole", 0, 4, 2},
+      {kToolSelectBoreholes, false, "Deleting a borehole", 2, 4, 0},
   };
   for (const Case& c : cases) {
     bhDeleteAllBoreholes();
-    boreholerec* b = hole(0, {{30, 1}, {20, 2}, {10, 3}, {0, 3}});
-    boreholerec* other = hole(10, {{30, 1}, {20, 2}, {10, 3}, {0, 3}});
+    for (double x : {0.0, 10.0}) hole(x, {{30, 1}, {20, 2}, {10, 3}, {0, 3}});
     std::vector<const boreholerec*> deleted;
     std::vector<std::string> prefixes;
     bhAttachedXSectsSource source;
@@ -291,18 +294,23 @@ TEST_F(BoreholeSelectionTest, DeletingContactsOrRegionsDeletesTheSectionsOfTheir
     };
     bhSetAttachedXSectsSource(source);
     tnSetCurrentTool(c.tool);
-    for (boreholerec* h : {b, other}) {
+    for (boreholerec* h = bhGetBoreholeList(); h; h = h->next) {
       if (c.tool == kToolSelectSegments)
         seInsertBhRegionIntoSelectedRegions(at(h, 2), false);
-      else
+      else if (c.tool == kToolSelectContacts)
         seInsertInterfaceIntoSelectedInterfaces(at(h, 2), false);
+      else
+        seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), at(h, 2), false);
     }
     gnDeleteSelection();
+    SCOPED_TRACE(c.question + (c.ok ? ", OK" : ", Cancel"));
     EXPECT_EQ(prefixes, std::vector<std::string>{c.question}) << "asked once for the whole selection";
-    EXPECT_EQ(deleted.size(), c.sectionDeletions) << c.question << c.ok;
-    EXPECT_EQ(bhCountBoreholeContacts(b), c.contactsLeft) << c.question << c.ok;
-    EXPECT_EQ(bhCountBoreholeContacts(other), c.contactsLeft) << c.question << c.ok;
-    EXPECT_TRUE(seSelectedBhRegions().empty() && seSelectedInterfaces().empty());
+    EXPECT_EQ(deleted.size(), c.sectionDeletions);
+    int boreholes = 0;
+    for (const boreholerec* h = bhGetBoreholeList(); h; h = h->next, ++boreholes)
+      EXPECT_EQ(bhCountBoreholeContacts(h), c.contactsLeft);
+    EXPECT_EQ(boreholes, c.boreholesLeft);
+    EXPECT_TRUE(seSelectedBhRegions().empty() && seSelectedInterfaces().empty() && seSelectedBoreholes().empty());
   }
   bhSetAttachedXSectsSource({});
 }

@@ -15,6 +15,7 @@
 #include "edit/tools/BoreholeDragging.h"
 #include "edit/tools/EditCommands.h"
 #include "edit/tools/TypedValues.h"
+#include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "geom/borehole/AttachedXSects.h"
@@ -262,7 +263,7 @@ TEST_F(BoreholeSelectionTest, AttachedSectionsAreAskedForAndEveryMovedBoreholeIs
 
 // Deleting boreholes, contacts or regions of boreholes with sections: one question for the whole
 // selection (its title per kind), the sections of every borehole deleted after OK, and nothing
-// after Cancel.
+// deleted or marked modified after Cancel.
 TEST_F(BoreholeSelectionTest, DeletingBoreholesContactsOrRegionsDeletesTheSectionsOfTheirBoreholesFirst) {
   struct Case {
     int tool;
@@ -302,8 +303,10 @@ TEST_F(BoreholeSelectionTest, DeletingBoreholesContactsOrRegionsDeletesTheSectio
       else
         seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), at(h, 2), false);
     }
+    setProjectModifiedFlags(PM_ALL, 0);
     gnDeleteSelection();
     SCOPED_TRACE(c.question + (c.ok ? ", OK" : ", Cancel"));
+    EXPECT_EQ(testProjectModifiedFlags(PM_ALL) != 0, c.ok) << "a Cancel changes nothing";
     EXPECT_EQ(prefixes, std::vector<std::string>{c.question}) << "asked once for the whole selection";
     EXPECT_EQ(deleted.size(), c.sectionDeletions);
     int boreholes = 0;

@@ -28,6 +28,7 @@
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
+#include "map/conmod/SimulatorServices.h"
 #include "map/features/CoverageList.h"
 #include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureRecords.h"
@@ -286,6 +287,8 @@ void bhDoHorizonsToMesh() {
   mesh3D.SetVisible(true, true);
   mesh3D.boundaryListsCurrent = false;
   mdSet3DMeshDispAttsChanged(true);
+  // The observation points' cached weights in the old elements no longer hold.
+  fcDeleteFlowObservationFiles();
   FrameAllData(0, 0);
   drRequestRedraw(0);
 }

@@ -2,6 +2,7 @@
 
 #include "base/Messages.h"
 #include "core/project/ProjectState.h"
+#include "data/tools/ElevationUpdates.h"
 #include "data/tree/Questions.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridQueries.h"
@@ -15,6 +16,8 @@
 void bmConvert2DGridTo2DMesh() {
   if (ge2DGrid().NumCells() == 0)
     return utMessage(MSG_WARNING, "There must be 2D grid data to perform this operation.");
+  // The grid's datasets become the mesh's: a stale elevation would be copied as it stands.
+  fnUpdateElevationFunctions();
   if (me2DMesh().nodes.numNodes > 0) {
     bool ok = false;
     utMessageOkCancel(MSG_WARNING, "Only one 2D mesh can be defined at one time.  Delete existing mesh?", &ok);
@@ -46,6 +49,7 @@ void bmConvert3DGridTo3DMesh() {
   geGet3DGridDimensions(nullptr, nullptr, &nk);
   if (grid.gridType == kCellCentred && nk < 2)
     return utMessage(MSG_WARNING, "You must have more than one layer with a cell centered grid to make a mesh.");
+  fnUpdateElevationFunctions();
   if (me3DMesh().elements.count > 0) {
     bool ok = false;
     utMessageOkCancel(MSG_WARNING, "Only one 3D mesh can be defined at once; delete existing mesh?", &ok);

@@ -24,6 +24,7 @@
 #include "geom/mesh/record/SubdomainMeshBuilder.h"
 #include "geom/scatter/interp/TrianglePatches.h"
 #include "geom/tin/Tin.h"
+#include "models/observations/FlowObservationFiles.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -361,6 +362,8 @@ void bmFillBetweenTinsTo3DMesh() {
   setProjectModifiedFlags(0x1, 1);
   drRequestRedraw(0);
   mdSet3DMeshDispAttsChanged(true);
+  // The observation points' cached weights in the old elements no longer hold.
+  obDeleteFlowObsFiles();
   if (parts.builder) assembleParts(parts);
   busy.End();
   seClearSelectedTins(true);

@@ -47,6 +47,7 @@
 #include "io/project/kinds/FileDialogRequest.h"
 #include "models/femwater/FemwaterBcLists.h"
 #include "models/femwater/FemwaterBcSymbols.h"
+#include "models/observations/FlowObservationFiles.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -176,7 +177,8 @@ void meInstallMeshModule() {
   cmSetEnableRule(kTriangulate2DMesh, [] { return me2DMesh().nodes.numNodes > 0; });
   cmSetCommandHandler(kTinTo2DMesh, meConvertTinTo2DMesh);
   cmSetEnableRule(kTinTo2DMesh, [] { return tnGetTinMenuState().tinTo2DMesh; });
-  bmInstallElementCreationTools();
+  // The observation points' cached weights in the old elements no longer hold.
+  bmInstallElementCreationTools(obDeleteFlowObsFiles);
   edInstallMeshContourLabelTool();
   // The 3D mesh's element buttons are always usable.
   for (int tool : {34568, 34569, 34570, 34571}) cmSetEnableRule(tool, [] { return true; });

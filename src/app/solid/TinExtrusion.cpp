@@ -156,11 +156,6 @@ void spExtrudeTinsCommand() {
       utMessage(MSG_ERROR, "All of the selected TINs must have triangles. Aborting.");
       return;
     }
-  for (tinrec* tin : tins)
-    if (const std::string warning = spTinHoleWarning(*tin); !warning.empty()) {
-      utMessage(MSG_WARNING, warning);
-      return;
-    }
   ExtrudeTinValues values = spProposeExtrusion(tins);
   if (!extrudeDialog || !extrudeDialog(values)) return;
   const double value = values.offsetMode ? values.distance : values.base;

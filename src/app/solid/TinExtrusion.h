@@ -35,7 +35,8 @@ solidrec* spiAddTinSolid(tinrec& tin, trilistrec* list);
 
 // The dialog that edits the values; false on Cancel.
 void spSetExtrudeTinDialog(std::function<bool(ExtrudeTinValues&)> dialog);
-// The command over the TINs to act on: the holes check, the dialog, one solid per TIN, each TIN hidden.
+// The command over the TINs to act on: the dialog, one solid per TIN, each TIN hidden.
 void spExtrudeTinsCommand();
-// The warning for a TIN with more than one boundary loop, or an empty text when it has one.
+// The warning for a TIN with more than one boundary loop (Fill Between TINs refuses it), or an empty
+// text when it has one.
 std::string spTinHoleWarning(tinrec& tin);

@@ -139,14 +139,25 @@ bool isXSectionTool(int tool) {
   return tool == kToolSelectSolidXSections || tool == kToolSelectMeshXSections || tool == kToolSelectGridXSections;
 }
 
-void deleteSelectedBoreholes() {
+// The sections at the boreholes go first; false after a Cancel there, which keeps every selected
+// borehole.
+bool deleteSelectedBoreholes() {
   // The borehole list is copied: deleting a borehole takes its entry out of the selection.
-  // A borehole whose cross sections the user keeps stays too.
-  std::vector<contactrec*> selection;
-  for (contactrec* c : seSelectedBoreholes())
-    if (bhDeleteAttachedXSects(*c->borehole, "Deleting a borehole", false)) selection.push_back(c);
+  std::vector<contactrec*> selection = seSelectedBoreholes();
+  if (!bhDeleteSelectionXSects(selection, "Deleting a borehole")) return false;
   bhDeleteSelectedBoreholes(selection, bhGetBoreholeList(), &bhGetSampleDataSets());
   seClearSelectedBoreholes(true);
+  return true;
+}
+
+// A contact goes as the segment starting at it does: the segment above takes its place. The
+// sections at their boreholes go first; false after a Cancel there, which deletes none of them.
+bool deleteSelectedContactsOrRegions(bool regions) {
+  std::vector<contactrec*>& chosen = regions ? seSelectedBhRegions() : seSelectedInterfaces();
+  std::vector<contactrec*>& other = regions ? seSelectedInterfaces() : seSelectedBhRegions();
+  if (!bhDeleteSelectionXSects(chosen, regions ? "Deleting a borehole region" : "Deleting a contact")) return false;
+  bhDeleteSelectedRegions(chosen, other);
+  return true;
 }
 
 std::function<void()>& boreholeSectionSelectAll() {
@@ -357,14 +368,11 @@ void gnDeleteSelection() {
     deleteSelectedScatterPoints(scatterKindOf(tool));
   else if (isScatterSetTool(tool))
     scDeleteSelectedScatterSets(scGetScatterList(scatterKindOf(tool)));
-  else if (tool == kToolSelectBoreholes)
-    deleteSelectedBoreholes();
-  // A contact goes as the segment starting at it does: the segment above takes its place.
-  else if (tool == kToolSelectSegments)
-    bhDeleteSelectedRegions(seSelectedBhRegions(), seSelectedInterfaces());
-  else if (tool == kToolSelectContacts)
-    bhDeleteSelectedRegions(seSelectedInterfaces(), seSelectedBhRegions());
-  else if (tool == kToolSelectBoreholeXSects)
+  else if (tool == kToolSelectBoreholes) {
+    if (!deleteSelectedBoreholes()) return seUnselectAll();
+  } else if (tool == kToolSelectSegments || tool == kToolSelectContacts) {
+    if (!deleteSelectedContactsOrRegions(tool == kToolSelectSegments)) return seUnselectAll();
+  } else if (tool == kToolSelectBoreholeXSects)
     boreholeSectionDeletion().deleteSelected();
   else if (tool == kToolSelect2DMeshNodes) {
     if (!meConfirmDataSetLoss(me2DMesh(), kNodeDataSetLoss)) return seUnselectAll();

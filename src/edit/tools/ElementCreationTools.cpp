@@ -317,12 +317,12 @@ void bmiCreate2DElementByRectangle(meshrec& mesh, elementlisttype& elements, int
   if (checkOverlap(mesh, elements, e)) keep2DElement(mesh, e);
 }
 
-void bmiCreate3DElementByClicking(meshrec& mesh, elementlisttype& elements, int x, int y, int nodeCount) {
+bool bmiCreate3DElementByClicking(meshrec& mesh, elementlisttype& elements, int x, int y, int nodeCount) {
   std::vector<noderec*> picked;
-  if (!pickFromClick(mesh, x, y, static_cast<std::size_t>(nodeCount), nodeCount, true, picked)) return;
+  if (!pickFromClick(mesh, x, y, static_cast<std::size_t>(nodeCount), nodeCount, true, picked)) return false;
   elementrec* e = nullptr;
   elNewElement(&elements, &e, mlGetDefaultMaterialId(), nodeCount, -1);
-  if (!e) return;
+  if (!e) return false;
   for (int k = 0; k < nodeCount; ++k) e->nodes[static_cast<std::size_t>(k)] = picked[static_cast<std::size_t>(k)];
   bool refused = false;
   bmiCheck3DElement(e, &refused);
@@ -330,16 +330,17 @@ void bmiCreate3DElementByClicking(meshrec& mesh, elementlisttype& elements, int 
     refuse("error: ill-formed element.");
     drRequestRedraw(0);
     elDeleteElement(&elements, &e);
-    return;
+    return false;
   }
   elComputeCentroid(e);
   mlNewMaterialzone(mesh.materialZones, mesh.numMaterialZones, e->material);
   noAddElementToNodes(e);
   meFinishNew3DMesh(mesh);
   drRequestRedraw(0);
+  return true;
 }
 
-void bmInstallElementCreationTools() {
+void bmInstallElementCreationTools(std::function<void()> new3DElementFollower) {
   // Tool ids of the 2D mesh's and the 3D mesh's element buttons, with their element's node count.
   static const std::vector<std::pair<int, int>> tools2D = {{0x8404, 3}, {0x8405, 6}, {0x8406, 4}, {0x8407, 8}};
   static const std::vector<std::pair<int, int>> tools3D = {{34568, 4}, {34569, 5}, {34570, 6}, {34571, 8}};
@@ -357,10 +358,14 @@ void bmInstallElementCreationTools() {
       bmiCreate2DElementByClicking(mesh, mesh.elements, x, y, nodeCountOf(tools2D, tool));
     mdSet2DMeshDispAttsChanged(true);
   });
-  edAddModuleToolHandler({34568, 34569, 34570, 34571}, [nodeCountOf](int tool, MouseToolEvent event, int x, int y) {
+  edAddModuleToolHandler({34568, 34569, 34570, 34571}, [nodeCountOf, follower = std::move(new3DElementFollower)](
+                                                           int tool, MouseToolEvent event, int x, int y) {
     if (event.button != 1) return;
     meshrec& mesh = me3DMesh();
-    bmiCreate3DElementByClicking(mesh, mesh.elements, x, y, nodeCountOf(tools3D, tool));
+    const bool added = bmiCreate3DElementByClicking(mesh, mesh.elements, x, y, nodeCountOf(tools3D, tool));
     mdSet3DMeshDispAttsChanged(true);
+    if (!added) return;
+    mdMarkMeshModelDisplaysDirty(false);
+    if (follower) follower();
   });
 }

@@ -3,6 +3,7 @@
 // boxed with a rectangle (2D). While nodes are picked the tool reads the graphics window's input itself:
 // Escape cancels, Backspace or Delete steps back one node. The finished element is checked (orientation,
 // shape, overlap, midside nodes shared with neighbours) and kept or refused with a message.
+#include <functional>
 #include <vector>
 
 struct elementlisttype;
@@ -12,7 +13,8 @@ struct noderec;
 
 void bmiCreate2DElementByClicking(meshrec& mesh, elementlisttype& elements, int x, int y, int nodeCount);
 void bmiCreate2DElementByRectangle(meshrec& mesh, elementlisttype& elements, int x, int y, int nodeCount);
-void bmiCreate3DElementByClicking(meshrec& mesh, elementlisttype& elements, int x, int y, int nodeCount);
+// True when the picked element was added to the mesh.
+bool bmiCreate3DElementByClicking(meshrec& mesh, elementlisttype& elements, int x, int y, int nodeCount);
 
 // Puts the element's corners counter-clockwise (midside nodes move with their edges); ill-formed when
 // the corners' mean lies inside the element in neither order.
@@ -28,5 +30,7 @@ void bmiDraw3DPickFeedback(const std::vector<noderec*>& picked, int count, int n
 // The edges that the count-th picked node closes, by the element's edge pattern.
 void bmiDraw3DRubberBand(int count, int nodeCount, const std::vector<noderec*>& picked);
 
-// Claims the element tools of both mesh modules in the tool dispatch.
-void bmInstallElementCreationTools();
+// Claims the element tools of both mesh modules in the tool dispatch. Each 3D element added marks
+// the mesh models' drawings dirty and then runs the follower, which drops what the simulators
+// derived from the old elements.
+void bmInstallElementCreationTools(std::function<void()> new3DElementFollower);

@@ -1,6 +1,7 @@
 #include "geom/borehole/AttachedXSects.h"
 
 #include "base/Messages.h"
+#include "geom/borehole/Borehole.h"
 #include "data/tree/Questions.h"
 
 namespace {
@@ -23,6 +24,16 @@ bool bhConfirmDeleteAttachedXSects(const boreholerec& borehole, const std::strin
 bool bhDeleteAttachedXSects(const boreholerec& borehole, const std::string& prefix, bool quiet) {
   if (!bhHasAttachedXSects(borehole) || !source.deleteAttached) return true;
   return source.deleteAttached(borehole, prefix, quiet) > 0;
+}
+
+bool bhDeleteSelectionXSects(const std::vector<contactrec*>& selection, const std::string& title) {
+  bool asked = false;
+  for (const contactrec* c : selection) {
+    if (!bhHasAttachedXSects(*c->borehole)) continue;
+    if (!bhDeleteAttachedXSects(*c->borehole, title, asked)) return false;
+    asked = true;
+  }
+  return true;
 }
 
 void bxMarkAllXSectsNotBuilt() {

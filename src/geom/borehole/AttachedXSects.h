@@ -5,8 +5,10 @@
 // no borehole has any.
 #include <functional>
 #include <string>
+#include <vector>
 
 struct boreholerec;
+struct contactrec;
 
 struct bhAttachedXSectsSource {
   std::function<bool(const boreholerec&)> hasAttached;
@@ -25,6 +27,10 @@ bool bhConfirmDeleteAttachedXSects(const boreholerec& borehole, const std::strin
 // Deletes the sections that end at the borehole, asking first as bhAttachedXSectsSource says; false
 // when the user declined (nothing deleted), true otherwise.
 bool bhDeleteAttachedXSects(const boreholerec& borehole, const std::string& prefix, bool quiet);
+// Before selected boreholes, contacts or regions are deleted: the sections that end at their
+// boreholes go, after one question (the title followed by " will delete all attached cross
+// sections. Continue?") for the whole selection; false when the user cancelled (nothing deleted).
+bool bhDeleteSelectionXSects(const std::vector<contactrec*>& selection, const std::string& title);
 // Marks every section to be drawn again, after the borehole display options changed.
 void bxMarkAllXSectsNotBuilt();
 // Marks every section that ends at the borehole as not built.

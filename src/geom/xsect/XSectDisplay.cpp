@@ -9,6 +9,7 @@
 #include "core/geometry/TriList.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
+#include "display/ColorFill.h"
 #include "display/ContourLabels.h"
 #include "display/DispException.h"
 #include "display/DisplayListBuild.h"
@@ -103,6 +104,23 @@ void computeMissingNormals() {
 
 void drawAllSections(unsigned char force) {
   for (xsectrec* s = xsGetFirstXSection(); s; s = s->next) xsDrawXSection(*s, force);
+}
+
+// The layer's triangles painted by their point values through the colour fill of the current
+// contour options; true when Escape stopped it.
+bool fillLayer(const trilistrec* list) {
+  if (!list || list->numPoints == 0 || list->pointValues.size() < static_cast<size_t>(list->numPoints)) return false;
+  cnBeginColorFill();
+  bool stopped = false;
+  for (int t = 0; t < list->numTriangles && !stopped; ++t) {
+    const trianglerec& tri = list->triangles[static_cast<size_t>(t)];
+    const auto point = [&](int c) { return list->points[static_cast<size_t>(tri.corner[c])]; };
+    const auto value = [&](int c) { return list->pointValues[static_cast<size_t>(tri.corner[c])]; };
+    cnContourFillOrLineTriangle(point(0), point(1), point(2), value(0), value(1), value(2), true);
+    stopped = ouEscapePressed() != 0;
+  }
+  cnEndColorFill(stopped);
+  return stopped;
 }
 
 void drawAllFills(unsigned char force) {
@@ -248,12 +266,10 @@ void xsDrawFilledContours(xsectrec& section, unsigned char force) {
       [&] {
         if (!contoursOnFor(section) || method == kContourLinear) return false;
         cnSelectContourOptions(contourSlot(section));
-        const double smoothing = xsDisplayOptions().interiorEdgeRemoval ? 1.0 : 0.0;
-        for (xlayerrec* layer = section.layers; layer; layer = layer->next) {
-          if (const materialrec* material = layerMaterial(*layer)) dpSetColor(material->color);
-          dpDisplayTrilist(layer->sectionList, smoothing);
-        }
-        return false;
+        bool stopped = false;
+        for (xlayerrec* layer = section.layers; layer && !stopped; layer = layer->next)
+          stopped = fillLayer(layer->sectionList);
+        return stopped;
       },
       [] { dpSetContourLegendFlag(1); });
 }

@@ -1,6 +1,7 @@
 // Cross sections in the running program: the solids' Create Cross Section tool drawn across a cube
 // in plan view, the section in the explorer and in the picture, the Cross Section Options entry of
-// the Data menu, and the section kept by a saved and reopened project.
+// the Data menu, the section kept by a saved and reopened project, and a grid section painted in the
+// contour colours of its values.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -30,11 +31,17 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/solid/records/Solid.h"
+#include "data/DataSetList.h"
+#include "data/tools/items/DataSetItems.h"
+#include "display/contour/ContourOptionSlots.h"
+#include "display/contour/ContourOptions.h"
 #include "geom/xsect/XSectDisplay.h"
+#include "geom/xsect/XSectDisplayOptions.h"
 #include "geom/xsect/XSectFixture.h"
 #include "geom/xsect/records/XSection.h"
 #include "platform/process/FakeProgram.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -203,6 +210,57 @@ TEST_F(XSectProgramTest, TheMeshToolDrawnAcrossTheMeshMakesAMeshSection) {
   EXPECT_EQ(materials, (std::vector<int>{2, 1}));
   xsDeleteAllXSections();
   me3DMesh().Reset();
+}
+
+// Under colour fill a grid section shows the grid's values through the contour colours: its low
+// and high ends differ, where its material alone would paint it in one colour.
+TEST_F(XSectProgramTest, AGridSectionUnderColourFillShowsItsValuesInTheContourColours) {
+  CGraphicsWindow& graphics = startAndShowGraphics();
+  ASSERT_TRUE(fdiBuildUnit3DGrid(1, 8, 2));
+  EDataSetList::ScalarSteps steps;
+  steps.name = "x";
+  steps.values.emplace_back();
+  for (int id = 1; id <= ge3DGrid().NumCells(); ++id) {
+    Point3d centre;
+    geGet3DCellCentroid(&centre, id);
+    steps.values.back().push_back(static_cast<float>(centre.x));
+  }
+  EDataSetNodePool pool;
+  functionrec* x = ge3DGrid().scalarData.NewScalarDataSet(MK_GRID3D, steps, ge3DGrid().treeItem, pool.Make(false));
+  ASSERT_NE(x, nullptr);
+  ge3DGrid().scalarData.SetActive(x);
+  fnRefreshActiveFunction(false, MK_GRID3D);
+  Point3d low{1e30, 1e30, 1e30}, high{-1e30, -1e30, -1e30};
+  for (int id = 1; id <= ge3DGrid().NumNodes(); ++id) {
+    Point3d p;
+    geGet3DNodeLocation(&p, id);
+    low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+  }
+  ASSERT_GT(high.x - low.x, high.y - low.y) << "the cut runs along the eight cells";
+  triggerWhenAccepted(kFrameImage);
+  cutAcross(graphics, kGridModule, kGridCrossSectionTool, low, high);
+  ASSERT_TRUE(processUntil([] { return xsGetXSectionCount() == 1; })) << "the cut made no section";
+
+  EContourOptions& contours = cnGetContourOptions(4);
+  const int method = contours.method;
+  xsDisplayOptions().gridContours.SetOn(1);
+  contours.method = kContourColorFill;
+  contours.ComputeValues(false);
+  maSetViewAngles(0, 0);  // the section faces the viewer
+  triggerWhenAccepted(kFrameImage);
+  xsGetFirstXSection()->displayFlags = ~0;
+  drRequestRedraw(0);
+  const QImage picture = settledPicture();
+  // Inside the end cells, away from the cell and layer edges.
+  const double midY = (low.y + high.y) / 2, z = low.z + 0.3 * (high.z - low.z), width = high.x - low.x;
+  const QPoint left = screenOf(low.x + 0.07 * width, midY, z), right = screenOf(high.x - 0.07 * width, midY, z);
+  EXPECT_NE(picture.pixel(left) & 0xFFFFFF, picture.pixel(right) & 0xFFFFFF)
+      << "one colour, " << picture.pixelColor(left).name().toStdString() << ", from end to end";
+  contours.method = method;
+  xsDisplayOptions().gridContours.SetOn(0);
+  xsDeleteAllXSections();
+  daDelete3DGridData(0);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Fill Between TINs -> 3D Mesh without its dialog: columns of nodes between two TINs over the 2D mesh,
 // hexahedra with their lower face first, reused interface nodes when stacking, and failures that take
-// away only what the run added.
+// away only what the run added; the new mesh drops the observation weights cached in the old one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "edit/selection/TinSelections.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "map/features/CoverageBuilder.h"
+#include "models/observations/FlowObservationFiles.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/SmallTins.h"
 
@@ -94,6 +98,20 @@ TEST_F(FillBetweenTinsTo3DMeshTest, TwoLayersGiveTwelveNodesAndTwoHexahedraWhate
     EXPECT_EQ(mdGetNumberOf3DMeshLayers(), 2);
     tnResetTinModule();
   }
+}
+
+// The observation points' weights were cached in the old elements: the new mesh drops them.
+TEST_F(FillBetweenTinsTo3DMeshTest, TheNewMeshDropsTheCachedObservationWeights) {
+  coveragerec* observed = nullptr;
+  feNewFeatureCoverage(&observed, &feCoverageList, false, nullptr);
+  ASSERT_NE(observed, nullptr);
+  const std::string weights = obWeightFilePath(*observed);
+  std::ofstream(weights) << "stale";
+  ASSERT_TRUE(std::filesystem::exists(weights));
+  fill(planeTin("top", 10), planeTin("bottom", 0));
+  EXPECT_GT(me3DMesh().elements.count, 0);
+  EXPECT_FALSE(std::filesystem::exists(weights));
+  CoverageBuilder::FreeCoverageList();
 }
 
 TEST_F(FillBetweenTinsTo3DMeshTest, StackingFromTheLowerTinReusesTheInterfaceNodes) {

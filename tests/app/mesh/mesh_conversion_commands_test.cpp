@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "app/mesh/ConvertGridToMesh.h"
 #include "app/mesh/Mesh3DTo2DMesh.h"
 #include "app/mesh/MeshTo3DTets.h"
 #include "app/mesh/Tessellate3DMesh.h"
 #include "core/project/ProjectState.h"
+#include "data/tools/ElevationUpdates.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDefaults.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "support/ProjectMeshesTest.h"
@@ -218,6 +223,37 @@ TEST_F(MeshConversionCommandsTest, TessellateAsksOnlyWhenElementsWouldBeLost) {
             std::vector<std::string>{"Tesselating will delete all current elements. Continue with tesselation?"});
   EXPECT_EQ(mesh3D->elements.head, first);
   EXPECT_EQ(mesh3D->elements.count, made);
+}
+
+// The grid commands copy the grid's datasets onto the new mesh, so stale elevations are rebuilt
+// before the mesh is made, for both grids.
+TEST_F(MeshConversionCommandsTest, GridToMeshCommandsRebuildStaleElevationsBeforeMeshing) {
+  struct Case {
+    bool is2D;
+    ElevationUpdateStep step;
+    int elements;
+  } cases[] = {{true, ElevationUpdateStep::Grid2D, 4}, {false, ElevationUpdateStep::Grid3D, 1}};  // 3D: cell centred
+  for (const Case& c : cases) {
+    int nodesWhenUpdated = -1;
+    const meshrec& mesh = c.is2D ? *mesh2D : *mesh3D;
+    fnRegisterElevationUpdate(c.step, [&] { nodesWhenUpdated = mesh.nodes.numNodes; });
+    if (c.is2D) {
+      fdiExchange2DGridDefaults(2);
+      gridcreaterec p;
+      p.is2D = 1;
+      p.numCellsX = 2, p.numCellsY = 2;
+      ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+      bmConvert2DGridTo2DMesh();
+    } else {
+      ASSERT_TRUE(fdiBuildUnit3DGrid(2, 2, 2));
+      ui.queueAnswer(IDNO);  // keep the 3D grid
+      bmConvert3DGridTo3DMesh();
+    }
+    fnRegisterElevationUpdate(c.step, nullptr);
+    EXPECT_EQ(nodesWhenUpdated, 0) << "updated before the mesh existed, 2D: " << c.is2D;
+    EXPECT_EQ(mesh.elements.count, c.elements);
+    fdiResetGrid(c.is2D);
+  }
 }
 
 }  // namespace

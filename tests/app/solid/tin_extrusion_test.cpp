@@ -1,4 +1,4 @@
-// TINs turned into solids: the boundary loops that refuse a TIN with a hole, the extruded solid of
+// TINs turned into solids: the boundary loops that refuse a TIN with a hole (fill between), the extruded solid of
 // one TIN in each mode, the dialog's checks, and the command over the chosen TINs.
 #include <gtest/gtest.h>
 
@@ -155,23 +155,25 @@ TEST_F(TinExtrusionTest, TheDialogRefusesABaseWithinTheTinAndANullOffset) {
   EXPECT_DOUBLE_EQ(spProposeExtrusion({squareTin("flat", 3)}).base, -7);
 }
 
-TEST_F(TinExtrusionTest, TheCommandRefusesATinWithAHoleAndHidesTheTinsItExtrudes) {
+// Walls stand along every edge that no other triangle shares, the hole's as well as the outline's.
+TEST_F(TinExtrusionTest, TheCommandExtrudesATinWithAHoleAndHidesTheTinsItExtrudes) {
   int asked = 0;
   spSetExtrudeTinDialog([&asked](ExtrudeTinValues&) { return ++asked > 0; });
-  tnSetActiveTin(ringTin());
+  tinrec* ring = ringTin();
+  tnSetActiveTin(ring);
   spExtrudeTinsCommand();
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text,
-            "ring has a hole in it and cannot be extruded.   Retriangulate or use the Create Triangles tool to "
-            "create the missing triangles.");
-  EXPECT_EQ(asked, 0);
-  EXPECT_EQ(soGetSolidCount(), 0);
-  EXPECT_TRUE(tnGetActiveTin()->flags & TIN_VISIBLE) << "no TIN is hidden";
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(asked, 1);
+  ASSERT_EQ(soGetSolidCount(), 1);
+  expectClosed(*soGetSolidTriList(soGetFirstSolid()), "ring");
+  EXPECT_NEAR(soGetFirstSolid()->volume, 8.0 * 10.0, 1e-9) << "the ring's area, 10 deep";
+  EXPECT_FALSE(ring->flags & TIN_VISIBLE);
+  soDeleteAllSolids();
 
   tinrec* square = squareTin("square", 5);
   tnSetActiveTin(square);
   spExtrudeTinsCommand();
-  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(asked, 2);
   ASSERT_EQ(soGetSolidCount(), 1);
   EXPECT_NEAR(soGetFirstSolid()->volume, 100.0 * 10.0, 1e-9) << "proposed base: 10 below the flat TIN";
   EXPECT_FALSE(square->flags & TIN_VISIBLE);

@@ -13,7 +13,10 @@
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/tools/BoreholeDragging.h"
+#include "edit/tools/EditCommands.h"
 #include "edit/tools/TypedValues.h"
+#include "core/project/ProjectState.h"
+#include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
@@ -255,6 +258,63 @@ TEST_F(BoreholeSelectionTest, AttachedSectionsAreAskedForAndEveryMovedBoreholeIs
   EXPECT_EQ(ui.messages.size(), asked + 1) << "one Yes covers both boreholes";
   EXPECT_DOUBLE_EQ(b->top.z, 100);
   EXPECT_EQ(std::set<const boreholerec*>(marked.begin(), marked.end()), (std::set<const boreholerec*>{b, other}));
+  bhSetAttachedXSectsSource({});
+}
+
+// Deleting boreholes, contacts or regions of boreholes with sections: one question for the whole
+// selection (its title per kind), the sections of every borehole deleted after OK, and nothing
+// deleted or marked modified after Cancel.
+TEST_F(BoreholeSelectionTest, DeletingBoreholesContactsOrRegionsDeletesTheSectionsOfTheirBoreholesFirst) {
+  struct Case {
+    int tool;
+    bool ok;
+    std::string question;
+    int boreholesLeft;
+    int contactsLeft;  // on each borehole left
+    std::size_t sectionDeletions;
+  } cases[] = {
+      {kToolSelectSegments, true, "Deleting a borehole region", 2, 3, 2},
+      {kToolSelectSegments, false, "Deleting a borehole region", 2, 4, 0},
+      {kToolSelectContacts, true, "Deleting a contact", 2, 3, 2},
+      {kToolSelectContacts, false, "Deleting a contact", 2, 4, 0},
+      {kToolSelectBoreholes, true, "Deleting a borehole", 0, 4, 2},
+      {kToolSelectBoreholes, false, "Deleting a borehole", 2, 4, 0},
+  };
+  for (const Case& c : cases) {
+    bhDeleteAllBoreholes();
+    for (double x : {0.0, 10.0}) hole(x, {{30, 1}, {20, 2}, {10, 3}, {0, 3}});
+    std::vector<const boreholerec*> deleted;
+    std::vector<std::string> prefixes;
+    bhAttachedXSectsSource source;
+    source.hasAttached = [](const boreholerec&) { return true; };
+    source.deleteAttached = [&](const boreholerec& h, const std::string& prefix, bool quiet) {
+      if (!quiet) prefixes.push_back(prefix);
+      if (!quiet && !c.ok) return 0;
+      deleted.push_back(&h);
+      return 1;
+    };
+    bhSetAttachedXSectsSource(source);
+    tnSetCurrentTool(c.tool);
+    for (boreholerec* h = bhGetBoreholeList(); h; h = h->next) {
+      if (c.tool == kToolSelectSegments)
+        seInsertBhRegionIntoSelectedRegions(at(h, 2), false);
+      else if (c.tool == kToolSelectContacts)
+        seInsertInterfaceIntoSelectedInterfaces(at(h, 2), false);
+      else
+        seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), at(h, 2), false);
+    }
+    setProjectModifiedFlags(PM_ALL, 0);
+    gnDeleteSelection();
+    SCOPED_TRACE(c.question + (c.ok ? ", OK" : ", Cancel"));
+    EXPECT_EQ(testProjectModifiedFlags(PM_ALL) != 0, c.ok) << "a Cancel changes nothing";
+    EXPECT_EQ(prefixes, std::vector<std::string>{c.question}) << "asked once for the whole selection";
+    EXPECT_EQ(deleted.size(), c.sectionDeletions);
+    int boreholes = 0;
+    for (const boreholerec* h = bhGetBoreholeList(); h; h = h->next, ++boreholes)
+      EXPECT_EQ(bhCountBoreholeContacts(h), c.contactsLeft);
+    EXPECT_EQ(boreholes, c.boreholesLeft);
+    EXPECT_TRUE(seSelectedBhRegions().empty() && seSelectedInterfaces().empty() && seSelectedBoreholes().empty());
+  }
   bhSetAttachedXSectsSource({});
 }
 

@@ -6,9 +6,7 @@
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
-#include "data/DataSetCopy.h"
 #include "data/DataSetOwner.h"
-#include "data/tools/items/DataSetItems.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/Questions.h"
 #include "data/tree/TreeServices.h"
@@ -16,6 +14,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/meshgen/MeshFromScatter.h"
 #include "geom/scatter/ScatterSet.h"
 #include "platform/MessageBoxes.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -25,25 +24,6 @@ namespace {
 constexpr int kGrid2D = 4, kGrid3D = 7;
 constexpr int kBounding2DGrid = 37179, kBounding3DGridFrom2D = 37762, kBounding3DGridFrom3D = 37241,
               kScatterToMeshNodes = 37246;
-
-// Copies one kind of the set's datasets onto the nodes; a failure leaves the nodes without them.
-void copyDataSets(meshrec& mesh, scatterrec& set, bool vector) {
-  functionlisttype& source = vector ? set.points.vectors : set.points.scalars;
-  if (!source.head()) return;
-  const int n = set.points.count;
-  EDataSetNodePool pool;
-  const bool copied =
-      vector ? fnCopyVectorFunctionList(mesh.nodes.vectorDataSets, source, n, n, OBJECT_SCAT3D, OBJECT_MESH3D,
-                                        pool.Maker())
-             : fnCopyScalarFunctionList(mesh.nodes.scalarDataSets, source, n, n, OBJECT_SCAT3D, OBJECT_MESH3D,
-                                        mesh.GetTreeItem(), pool.Maker());
-  if (copied) return;
-  ouBeep();
-  utMessage(MSG_WARNING, vector ? "Error copying vector data set(s) to new 3D mesh nodes. (3D mesh nodes created "
-                                  "without vector data sets)"
-                                : "Error copying scalar data set(s) to new 3D mesh nodes. (3D mesh nodes created "
-                                  "without scalar data sets)");
-}
 
 }  // namespace
 
@@ -80,18 +60,7 @@ bool scScatterPointsTo3DMeshNodes(bool fromTree) {
   }
   scatterrec* set = sciGetInterpolationScatterSet(fromTree, false);
   if (!set) return false;
-  for (const vertexrec* p = set->points.head; p; p = p->next) {
-    noderec* node = noNewNode(&mesh.nodes, true, false);
-    if (!node) {
-      utOutOfMemory("scScatterPointsTo3DMeshNodes");
-      break;
-    }
-    node->id = p->id;
-    node->x = p->x, node->y = p->y, node->z = p->z;
-  }
-  noComputeMaxNodeId(&mesh.nodes);
-  copyDataSets(mesh, *set, false);
-  copyDataSets(mesh, *set, true);
+  if (!bmBuild3DMeshNodesFromScatter(*set)) utOutOfMemory("scScatterPointsTo3DMeshNodes");
   if (mesh.nodes.first) {
     bool remove = false;
     utAskYesNo(MSG_INFO, "Delete existing 3D scatter points?", &remove, nullptr);

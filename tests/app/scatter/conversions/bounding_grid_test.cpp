@@ -104,11 +104,17 @@ TEST_F(BoundingGridTest, PointsBecomeMeshNodesWithTheirDataSetsAndNoKeepsTheSet)
   std::vector<std::vector<double>> nodes;
   for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) nodes.push_back({double(n->id), n->x, n->y, n->z});
   EXPECT_EQ(nodes, (std::vector<std::vector<double>>{{1, 0, 0, 1}, {2, 100, 0, 2}, {3, 50, 80, 3}}));
-  ASSERT_NE(mesh.nodes.scalarDataSets.head(), nullptr);
-  std::vector<float> values;
-  std::vector<unsigned char> active;
-  ASSERT_TRUE(mesh.nodes.scalarDataSets.head()->GetScalarValues(0, values, active));
-  EXPECT_EQ(values, (std::vector<float>{10.0f, 20.0f, 30.0f}));
+  // The set's dataset is copied and the nodes get their elevation dataset, as every new mesh's nodes do.
+  std::vector<std::vector<float>> datasets;
+  for (functionrec* d = mesh.nodes.scalarDataSets.head(); d; d = d->next.get()) {
+    std::vector<float> values;
+    std::vector<unsigned char> active;
+    ASSERT_TRUE(d->GetScalarValues(0, values, active));
+    datasets.push_back(values);
+  }
+  EXPECT_EQ(std::count(datasets.begin(), datasets.end(), std::vector<float>{10.0f, 20.0f, 30.0f}), 1);
+  EXPECT_EQ(std::count(datasets.begin(), datasets.end(), std::vector<float>{1.0f, 2.0f, 3.0f}), 1);
+  EXPECT_TRUE(mesh.visible);
 
   // A second conversion first asks to replace the mesh; Cancel keeps it.
   ui.queueAnswer(IDCANCEL);

@@ -241,6 +241,8 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
   ASSERT_NO_FATAL_FAILURE(buildTestGrid({6, 6, 3, 60.0, 60.0, 30.0}));
   ASSERT_TRUE(buildFlat2DGrid(4, 4, 40.0, 40.0));
   ASSERT_TRUE(mfNewSimulation());
+  // The estimation and stochastic runs selected, so that their options open.
+  mfSimulation()->runFlags[1] = mfSimulation()->runFlags[2] = true;
   mtNewSimulation();
   mtSpecies() = {{"a", 1}};
   for (int package : {mtpkg::adv, mtpkg::dsp, mtpkg::ssm, mtpkg::rct, mtpkg::gcg, mtpkg::tob})

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/scatter/InterpolateToObject.h"
+#include "app/scatter/InterpolationCommands.h"
 #include "base/progress/Progress.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
@@ -215,5 +216,5 @@ void scInstallModflowLayersCommand() {
     }
   });
   cmSetEnableRule(kInterpolateToModflowLayers,
-                  [] { return mfModelExists() && ge3DGrid().exists() && scGet2DScatterList().head != nullptr; });
+                  [] { return mfModelExists() && ge3DGrid().exists() && scActiveSetHasDataSets(SCATTER_KIND_2D); });
 }

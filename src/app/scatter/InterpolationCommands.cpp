@@ -70,12 +70,12 @@ int editInterpolationOptions(int kind, EInterpOptions* options) {
   return 1;
 }
 
-bool activeSetHasDataSets(int kind) {
-  const scatterrec* set = scGetActiveScatterSet(scGetScatterList(kind));
+}  // namespace
+
+bool scActiveSetHasDataSets(int scatterKind) {
+  const scatterrec* set = scGetActiveScatterSet(scGetScatterList(scatterKind));
   return set && set->points.scalars.count() > 0;
 }
-
-}  // namespace
 
 int scEdit2DInterpolationOptions(EInterpOptions* options) {
   return editInterpolationOptions(SCATTER_KIND_2D, options);
@@ -98,13 +98,13 @@ void scInstallInterpolationCommands(InterpOptionsDialog editOptions) {
     const int options = is2D ? CMD_SCAT2D_INTERP_OPTIONS : CMD_SCAT3D_INTERP_OPTIONS;
     const int toTin = is2D ? CMD_SCAT2D_INTERP_TO_TIN : CMD_SCAT3D_INTERP_TO_TIN;
     cmSetCommandHandler(options, is2D ? scInterpolationOptions : scInterpolationOptions3D);
-    cmSetEnableRule(options, [kind] { return activeSetHasDataSets(kind); });
+    cmSetEnableRule(options, [kind] { return scActiveSetHasDataSets(kind); });
     cmSetCommandHandler(toTin, [kind] { scInterpolateToActiveTIN(false, kind); });
-    cmSetEnableRule(toTin, [kind] { return activeSetHasDataSets(kind) && tnGetActiveTin() != nullptr; });
+    cmSetEnableRule(toTin, [kind] { return scActiveSetHasDataSets(kind) && tnGetActiveTin() != nullptr; });
     for (const ObjectCommand& command : kObjectCommands) {
       const int id = command.ids[is2D ? 0 : 1], target = command.targetKind;
       cmSetCommandHandler(id, [target, kind] { interpolateToObject(target, kind); });
-      cmSetEnableRule(id, [target, kind] { return activeSetHasDataSets(kind) && targetExists(target); });
+      cmSetEnableRule(id, [target, kind] { return scActiveSetHasDataSets(kind) && targetExists(target); });
     }
   }
 }

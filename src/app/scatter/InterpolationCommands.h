@@ -20,6 +20,9 @@ void scInterpolationOptions();
 void scInterpolationOptions3D();
 void scInterpolateToActiveTIN(bool noDialog, int scatterKind);
 
+// The active set of the kind holds scalar datasets, which the interpolation commands need.
+bool scActiveSetHasDataSets(int scatterKind);
+
 // Installs the handlers and rules of commands 37169, 37177, 37235, 37237 and of the mesh and grid
 // targets (37172 to 37175, 37231 to 37234).
 void scInstallInterpolationCommands(InterpOptionsDialog editOptions);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/scatter/InterpolationCommands.h"
 #include "app/scatter/Jackknife.h"
 #include "base/Messages.h"
 #include "core/commands/CommandRouter.h"
@@ -19,11 +20,6 @@ enum {
 KrigingCommandDialogs& installedDialogs() {
   static KrigingCommandDialogs dialogs;
   return dialogs;
-}
-
-bool activeSetHasDataSets(int kind) {
-  const scatterrec* set = scGetActiveScatterSet(scGetScatterList(kind));
-  return set && set->points.scalars.count() > 0;
 }
 
 }  // namespace
@@ -51,9 +47,9 @@ void scInstallKrigingCommands(KrigingCommandDialogs dialogs) {
     const int jackknife = is2D ? CMD_SCAT2D_JACKKNIFE : CMD_SCAT3D_JACKKNIFE;
     const int summary = is2D ? CMD_SCAT2D_SUMMARY : CMD_SCAT3D_SUMMARY;
     cmSetCommandHandler(jackknife, [kind] { scJackKnife(kind, false); });
-    cmSetEnableRule(jackknife, [kind] { return activeSetHasDataSets(kind); });
+    cmSetEnableRule(jackknife, [kind] { return scActiveSetHasDataSets(kind); });
     cmSetCommandHandler(summary, [kind] { scSummary(kind); });
-    cmSetEnableRule(summary, [kind] { return activeSetHasDataSets(kind); });
+    cmSetEnableRule(summary, [kind] { return scActiveSetHasDataSets(kind); });
   }
   cmSetCommandHandler(CMD_GAUSSIAN_OPTIONS, scGaussianSimulationOptions);
   cmSetCommandHandler(CMD_RUN_GAUSSIAN, scRunGaussianSimulation);

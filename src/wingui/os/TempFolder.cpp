@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "wingui/dialogs/Questions.h"
+#include "wingui/startup/LayerShutdown.h"
 
 namespace fs = std::filesystem;
 
@@ -75,7 +77,9 @@ long processIdOf(const std::string& name) {
   return std::strtol(digits.c_str(), nullptr, 10);
 }
 
-std::string chooseBaseLocked(std::vector<std::string>& warnings) {
+// The "-tempdir" folder or the base chosen before while it can be written; empty when a new base
+// has to be found.
+std::string knownBaseLocked(std::vector<std::string>& warnings) {
   if (tempSetting != gTempFolderNotDefined) {
     if (canWriteIn(tempSetting, "vudevi.viz")) return chosenBase = tempSetting;
     warnings.push_back(format("No write permissions in specified directory %s for temp files.", tempSetting));
@@ -84,10 +88,26 @@ std::string chooseBaseLocked(std::vector<std::string>& warnings) {
     if (canWriteIn(chosenBase, "vudevi.viz")) return chosenBase;
     warnings.push_back(format("Permission to write to %s for temp files was lost.", chosenBase));
   }
-  const std::string candidate = userTempBase();
-  if (!canWriteIn(candidate, "vudevi.viz"))
-    warnings.push_back(format("You do not have write permissions in %s.", candidate));
-  return chosenBase = candidate;
+  return "";
+}
+
+// The user's base, or the folders the user names in its place until one can be written. A
+// cancelled question counts as a try, so that a run without anyone to answer comes to its end.
+std::string writableBase() {
+  constexpr int kLastTry = 14;
+  std::string candidate = userTempBase();
+  for (int failures = 0;; ++failures) {
+    candidate = withSeparator(candidate);
+    if (canWriteIn(candidate, "vudevi.viz")) return candidate;
+    if (failures > kLastTry) {
+      utMessage(MSG_INFO, "Put down the mouse, and slowly back away from the computer...");
+      wnTerminate(0);
+    }
+    if (failures == 0) utMessage(MSG_INFO, format("You do not have write permissions in %s.", candidate));
+    if (failures == 1) utMessage(MSG_INFO, format("You do not have write permissions in %s either.", candidate));
+    if (failures == 5) utMessage(MSG_INFO, "Please give me a valid directory.");
+    ouAskString("Please enter temp directory", "Directory:", candidate, nullptr);
+  }
 }
 
 }  // namespace
@@ -103,15 +123,18 @@ std::string wnGetTempDirectorySetting() {
 }
 
 std::string ouGetTempBase() {
-  // The warnings are shown after the lock is released: a message box waits for the UI thread.
+  // Messages and questions come after the lock is released: they wait for the UI thread.
   std::vector<std::string> warnings;
   std::string base;
   {
     std::lock_guard lock(tempMutex);
-    base = chooseBaseLocked(warnings);
+    base = knownBaseLocked(warnings);
   }
   for (const std::string& warning : warnings) utMessage(MSG_INFO, warning);
-  return base;
+  if (!base.empty()) return base;
+  base = writableBase();
+  std::lock_guard lock(tempMutex);
+  return chosenBase = base;
 }
 
 std::string ouGetTempDirectory() {

@@ -12,7 +12,9 @@ void wnSetTempDirectory(const std::string& folder);
 std::string wnGetTempDirectorySetting();
 
 // The base folder, ending in a separator. Warns when the "-tempdir" folder or a base chosen before
-// cannot be written, then falls back to the user's folder under the system's temporary folder.
+// cannot be written, then falls back to the user's folder under the system's temporary folder; when
+// that cannot be written either, asks for a folder ("Please enter temp directory") until one can,
+// and ends the program after fifteen more folders that cannot.
 std::string ouGetTempBase();
 // This process's folder below the base, ending in a separator; created when it cannot be written.
 std::string ouGetTempDirectory();

@@ -31,6 +31,7 @@
 #include "core/shell/ToolIds.h"
 #include "data/tree/Questions.h"
 #include "data/tree/TreeLookups.h"
+#include "edit/selection/GridSelections.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/grid/GridRecord.h"
@@ -65,6 +66,8 @@
 #include "models/femwater/ui/CDlgFPropFwNodeBc.h"
 #include "models/modaem/ui/CDlgAemWrapper.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/simulation/PackageRecords.h"
 #include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/ui/CDlgGeneralOptions.h"
 #include "models/mt3d/TransportSimulation.h"
@@ -267,8 +270,11 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
   ASSERT_NO_FATAL_FAILURE(buildTestGrid({6, 6, 3, 60.0, 60.0, 30.0}));
   ASSERT_TRUE(buildFlat2DGrid(4, 4, 40.0, 40.0));
   ASSERT_TRUE(mfNewSimulation());
+  // A well in the well package, and every kind of run selected, so that their dialogs open.
   const BcCellSeries wellFlows = {{-10.0}};
   ASSERT_TRUE(mfModelData()->AddBcCells(3, {1}, {}, {"w1"}, {}, {}, &wellFlows));
+  mfPackages().basic->iunit[mfIunitSlots().wel1] = 13;
+  mfSimulation()->runFlags[0] = mfSimulation()->runFlags[1] = mfSimulation()->runFlags[2] = true;
   mtNewSimulation();
   mtSpecies() = {{"a", 1}};
   ASSERT_TRUE(chNewSimulation(true));
@@ -487,7 +493,13 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
       {"Find Feature Object", command(MODULE_MAP, kFindFeatureObject), {"OK", "Cancel"}},
       {"Map -> 2D Grid", command(MODULE_MAP, kMapTo2DGrid), {"OK", "Cancel"}},
       {"Page Setup", command(MODULE_3DGRID, kPageSetup), {"OK", "Cancel"}},
-      {"MODFLOW Source/Sink", command(MODULE_3DGRID, kModflowSourcesSinks), {"OK", "Cancel"}},
+      // Offered for selected cells.
+      {"MODFLOW Source/Sink",
+       [this] {
+         seSelectGridCell(1, false, false);
+         runInModule(MODULE_3DGRID, kModflowSourcesSinks);
+       },
+       {"OK", "Cancel"}},
       {"MODFLOW Cell Properties", command(MODULE_3DGRID, kModflowCellProperties), {"OK", "Cancel"}},
       {"MODFLOW Display Options", command(MODULE_3DGRID, kModflowDisplayOptions), {"OK", "Cancel"}},
       {"Sensitivity", command(MODULE_3DGRID, kSensitivity), {"OK", "Cancel"}},

@@ -20,6 +20,7 @@ class EstimationOptionsProgramTest : public ModflowSettingsProgramFixture {
  protected:
   // Opens the command once enabled, acts on its dialog and waits for the dialog to close.
   void run(int id, const std::function<void(QWidget*)>& action) {
+    mfSimulation()->SetRunMode(2);  // the estimation run with sensitivities: both items open
     ASSERT_TRUE(processUntil([this, id] {
       app->frame()->actions().updateCommands();
       return command(id)->isEnabled();

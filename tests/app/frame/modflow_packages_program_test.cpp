@@ -10,6 +10,7 @@
 
 #include "ModflowProgramFixture.h"
 #include "models/modflow/packages/ui/CDlgMFSourceSink.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/tree/ModflowTreeItems.h"
 #include "support/SheetTyping.h"
@@ -28,6 +29,7 @@ class ModflowPackagesProgramTest : public ModflowProgramFixture {
     ASSERT_TRUE(mfNewSimulation());
     const BcCellSeries flows = {{-10.0}, {-20.0}, {-30.0}};
     ASSERT_TRUE(mfModelData()->AddBcCells(3, {1, 2, 3}, {}, {"w1", "w2", "w3"}, {}, {}, &flows));
+    mfPackages().basic->iunit[mfIunitSlots().wel1] = 13;
   }
   static std::vector<double> storedFlows() {
     std::vector<BcCellSeries> values;

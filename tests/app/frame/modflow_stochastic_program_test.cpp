@@ -23,6 +23,7 @@ TEST_F(StochasticOptionsProgramTest, ALostMaterialSetPathSelectsAndStoresTheFirs
   ASSERT_TRUE(first);
   mfSimulation()->stoObjects[0].text = "3D Grid Data\\Material Sets\\gone";
   mfSimulation()->sto3 = 7;
+  mfSimulation()->SetRunMode(3);  // the stochastic run, whose options the item opens
   setProjectModifiedFlags(PM_ALL, 0);
 
   QAction* item = enabledModflowItem(kStochasticOptions);

@@ -3,9 +3,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "platform/RecordingUserInterface.h"
+#include "wingui/dialogs/Questions.h"
 #include "wingui/os/FileUtilities.h"
 #include "wingui/os/TempFolder.h"
 
@@ -95,6 +99,47 @@ TEST_F(OsTest, AnUnwritableTempdirIsForgottenForThisUsersOwnBase) {
   EXPECT_EQ(wnGetTempDirectorySetting(), gTempFolderNotDefined);
   EXPECT_NE(base.find("ZELT-" + std::to_string(getuid()) + "/"), std::string::npos);
   fs::permissions(locked, fs::perms::owner_all);
+}
+
+// Answers the text questions from a list, noting each; a question past the list is cancelled.
+class ListedAnswers : public QuestionAsker {
+ public:
+  explicit ListedAnswers(std::vector<std::string> answers) : answers_(std::move(answers)) {}
+  bool askText(const std::string& title, const std::string& prompt, std::string& text) override {
+    asked.push_back(title + "|" + prompt + "|" + text);
+    if (asked.size() > answers_.size()) return false;
+    text = answers_[asked.size() - 1];
+    return true;
+  }
+  bool askInt(const std::string&, const std::string&, int&, int, int) override { return false; }
+  bool askReal(const std::string&, const std::string&, double&, int, double, double, int) override { return false; }
+  std::vector<std::string> asked;
+
+ private:
+  std::vector<std::string> answers_;
+};
+
+TEST_F(OsTest, AnUnwritableSystemFolderAsksForFoldersUntilOneCanBeWritten) {
+  const char* saved = std::getenv("TEMP");
+  const std::optional<std::string> temp = saved ? std::optional<std::string>(saved) : std::nullopt;
+  const std::string missing = (root / "missing").string(), gone = (root / "gone").string();
+  setenv("TEMP", missing.c_str(), 1);
+  ListedAnswers answers({gone, root.string()});
+  setQuestionAsker(&answers);
+  const std::string base = ouGetTempBase();
+  const std::string again = ouGetTempBase();
+  setQuestionAsker(nullptr);
+  temp ? setenv("TEMP", temp->c_str(), 1) : unsetenv("TEMP");
+
+  EXPECT_EQ(base, root.string() + "/");
+  EXPECT_EQ(again, base) << "the chosen folder is kept without asking again";
+  const std::string userBase = missing + "/ZELT-" + std::to_string(getuid()) + "/";
+  EXPECT_EQ(answers.asked, (std::vector<std::string>{"Please enter temp directory|Directory:|" + userBase,
+                                                     "Please enter temp directory|Directory:|" + gone + "/"}));
+  std::vector<std::string> shown;
+  for (const auto& message : ui.messages) shown.push_back(message.text);
+  EXPECT_EQ(shown, (std::vector<std::string>{"You do not have write permissions in " + userBase + ".",
+                                             "You do not have write permissions in " + gone + "/ either."}));
 }
 
 TEST_F(OsTest, StaleFoldersOfEndedProcessesGoAndLiveOnesStay) {

@@ -41,6 +41,7 @@
 #include "models/femwater/ui/FemwaterParticlesAtWellsCommand.h"
 #include "models/femwater/ui/FemwaterRunCommands.h"
 #include "models/femwater/ui/FemwaterWellTool.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -96,6 +97,10 @@ void fwInstallDisplayOptions() {
 
 }  // namespace
 
+void fwEditMaterialProperties() {
+  if (mlEditMaterials(OPEN_FEMWATER_FLOW)) drRequestRedraw(0);
+}
+
 void fwInstallFemwaterCommands() {
   fwInstallFemwater();
   fwInstallDisplayOptions();
@@ -106,7 +111,7 @@ void fwInstallFemwaterCommands() {
   cmSetCommandHandler(FW_CMD_GEOMETRY_FILE, fwGeometryFileCommand);
   cmSetCommandHandler(FW_CMD_DELETE_BC, fwDeleteSelectedBcs);
   cmSetCommandHandler(FW_CMD_FLUID_PROPERTIES, [] { fwEditFluidProperties(); });
-  cmSetCommandHandler(FW_CMD_MATERIAL_PROPERTIES, [] { mlEditMaterials(OPEN_FEMWATER_FLOW); });
+  cmSetCommandHandler(FW_CMD_MATERIAL_PROPERTIES, fwEditMaterialProperties);
   cmSetEnableRule(FW_CMD_PARTICLES_AT_WELLS, [] { return fwIsMenuItemEnabled(FW_CMD_PARTICLES_AT_WELLS); });
   cmSetCommandHandler(FW_CMD_PARTICLES_AT_WELLS, fwGenerateParticlesAtWells);
   cmSetCommandHandler(CMD_DATASET_EXTRACT_WATER_TABLE, fwExtractWaterTable);

@@ -15,6 +15,7 @@
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/ModelDisplayOptions.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/mt3d/TransportObservationData.h"
@@ -106,6 +107,17 @@ void editMaterials() {
 
 }  // namespace
 
+void mtNewSimulationCommand() {
+  mtNewSimulation();
+  if (mtSimulation().exists && mtBasicTransportDialog()) drRequestRedraw(0);
+}
+
+void mtBasicTransportCommand() {
+  if (!mtBasicTransportDialog()) return;
+  gdMt3dDisp.gdSetMt3dDisplayDirty(true);
+  drRequestRedraw(0);
+}
+
 void mtInstallTransportCommands() {
   mtInstallTransportModel();
   mtInstallConceptModelEditors();
@@ -122,12 +134,8 @@ void mtInstallTransportCommands() {
     }
   });
 
-  // A new simulation is set up in the Basic Transport dialog at once.
-  cmSetCommandHandler(CMD_NEW_SIMULATION, [] {
-    mtNewSimulation();
-    if (mtSimulation().exists) mtBasicTransportDialog();
-  });
-  cmSetCommandHandler(CMD_BASIC_TRANSPORT, mtBasicTransportDialog);
+  cmSetCommandHandler(CMD_NEW_SIMULATION, mtNewSimulationCommand);
+  cmSetCommandHandler(CMD_BASIC_TRANSPORT, mtBasicTransportCommand);
   cmSetEnableRule(CMD_NEW_SIMULATION, [] { return ge3DGrid().exists() && mfSimulationExists(); });
   cmSetCommandHandler(CMD_DELETE_SIMULATION, deleteSimulation);
   cmSetCommandHandler(CMD_DISPLAY_OPTIONS, [] { dpDisplayOptions(kDisplayOptions3DGrid, kMt3dDisplayPage); });

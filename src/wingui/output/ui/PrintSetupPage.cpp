@@ -1,6 +1,7 @@
 #include "wingui/output/ui/PrintSetupPage.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -20,11 +21,11 @@ CPrintSetupPage::CPrintSetupPage(int templateId, const char* title, drPrintSetup
   m_preview->setMinimumSize(220, 170);
   setKitControlId(m_height, IDC_PICTURE_HEIGHT);
   setKitControlId(m_width, IDC_PICTURE_WIDTH);
-  auto* sizes = new QGridLayout;
-  sizes->addWidget(new QLabel("Picture height:", this), 0, 0);
-  sizes->addWidget(m_height, 0, 1);
-  sizes->addWidget(new QLabel("Picture width:", this), 1, 0);
-  sizes->addWidget(m_width, 1, 1);
+  auto* sizes = new QHBoxLayout;
+  sizes->addWidget(new QLabel("Picture Size:", this));
+  sizes->addWidget(m_width);
+  sizes->addWidget(m_height);
+  sizes->addStretch(1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(m_controls);
   layout->addWidget(m_preview, 1);

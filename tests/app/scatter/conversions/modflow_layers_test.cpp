@@ -7,6 +7,8 @@
 
 #include "app/scatter/InterpolateToModflowLayers.h"
 #include "app/scatter/ModflowLayerPairs.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
 #include "data/DataSet.h"
 #include "data/tree/ProjectTree.h"
 #include "geom/grid/GridBuild.h"
@@ -170,6 +172,24 @@ TEST_F(ModflowLayersRunTest, ARunThatStopsPartWayWritesNothing) {
     EXPECT_EQ(c->data->modflow->bottom, 0.0);
   }
   EXPECT_EQ(heads, std::vector<double>(4, 0.0));
+}
+
+// Interpolate -> MODFLOW Layers waits for a MODFLOW model, the grid's cells and datasets of the
+// active set.
+TEST_F(ModflowLayersRunTest, TheMenuItemWaitsForTheModelAndDataSetsOfTheActiveSet) {
+  constexpr int kInterpolateToModflowLayers = 37176;
+  scInstallModflowLayersCommand();
+  const auto enabled = [] { return cmUpdateCommand(kInterpolateToModflowLayers).enabled.value_or(false); };
+  scSetActiveScatterSet(scGet2DScatterList(), set);
+  EXPECT_TRUE(enabled()) << "the set with three datasets";
+  scatterrec* bare = scCreateScatterSet(scGet2DScatterList(), false);
+  scSetActiveScatterSet(scGet2DScatterList(), bare);
+  EXPECT_FALSE(enabled()) << "an active set without datasets";
+  scSetActiveScatterSet(scGet2DScatterList(), set);
+  mfSetArrayAccess({});
+  EXPECT_FALSE(enabled()) << "no MODFLOW model";
+  cmResetCommandHandlers();
+  cmResetCommandRules();
 }
 
 }  // namespace

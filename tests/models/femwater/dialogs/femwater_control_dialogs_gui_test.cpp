@@ -12,6 +12,7 @@
 #include "models/femwater/ui/CDlgFWRunOptions.h"
 #include "models/femwater/ui/CDlgFWTimeControl.h"
 #include "models/femwater/ui/CDlgFWTitles.h"
+#include "models/femwater/ui/FemwaterCommands.h"
 #include "models/mt3d/ui/CDlgMtVarTimeSteps.h"
 #include "plots/series/TimeSeriesCurve.h"
 #include "plots/series/XYSeries.h"
@@ -19,6 +20,7 @@
 #include "support/ModalDialogs.h"
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -127,6 +129,18 @@ TEST_F(FemwaterControlDialogsTest, DatesReachTheConditionCurvesOnlyThroughOk) {
   EXPECT_TRUE(xyGetDateTimeFlag(curve));
   EXPECT_EQ(fwRecord().maxSimulationTime, 30.0);
   xyDeleteSeries(curve);
+}
+
+// Material Properties... redraws the view after OK only: Cancel leaves the picture as it was.
+TEST_F(FemwaterControlDialogsTest, MaterialPropertiesRedrawsTheViewAfterOk) {
+  for (const int button : {IDC_KIT_CANCEL, IDC_KIT_OK}) {
+    drResetRedrawRequests();
+    whenModal([button](QWidget* editor) { qobject_cast<QAbstractButton*>(kitDialogItem(editor, button))->click(); });
+    fwEditMaterialProperties();
+    EXPECT_EQ(drDeferredRedraws(), button == IDC_KIT_OK ? std::vector<int>{0} : std::vector<int>{}) << button;
+  }
+  drResetRedrawRequests();
+  setProjectModifiedFlags(PM_ALL, 0);
 }
 
 }  // namespace

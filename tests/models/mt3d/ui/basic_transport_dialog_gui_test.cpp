@@ -9,9 +9,12 @@
 
 #include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/mt3d/TransportFixture.h"
+#include "geom/grid/ModelDisplayOptions.h"
 #include "models/mt3d/ui/CDlgMtBasicTransport.h"
+#include "models/mt3d/ui/TransportCommands.h"
 #include "support/DialogControls.h"
 #include "support/ModalDialogs.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -159,6 +162,21 @@ TEST_F(BasicTransportDialogTest, AnotherRt3dModelBringsItsSpeciesAndParameters) 
   EXPECT_EQ(qobject_cast<QListWidget*>(kitDialogItem(&dialog, kSpecies))->count(), static_cast<int>(expected.size()));
   click(&dialog, kCancel);
   EXPECT_TRUE(mtSpecies().empty()) << "Cancel keeps the simulation's species";
+}
+
+// The menu's Basic Transport Package... rebuilds the transport symbols and redraws after OK; Cancel
+// leaves both alone.
+TEST_F(BasicTransportDialogTest, TheMenuCommandRebuildsTheSymbolsAndRedrawsAfterOkOnly) {
+  for (const int button : {kCancel, kOk}) {
+    SCOPED_TRACE(button == kOk ? "OK" : "Cancel");
+    gdMt3dDisp.gdSetMt3dDisplayDirty(false);
+    drResetRedrawRequests();
+    whenModal([button](QWidget* dialog) { click(dialog, button); });
+    mtBasicTransportCommand();
+    EXPECT_EQ(gdMt3dDisp.pointSources.IsDirty() != 0, button == kOk);
+    EXPECT_EQ(drDeferredRedraws(), button == kOk ? std::vector<int>{0} : std::vector<int>{});
+  }
+  drResetRedrawRequests();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "wingui/output/ui/CDlgPrintSetup3.h"
 #include "wingui/output/ui/CPshPrint.h"
 #include "wingui/output/ui/PopupMenus.h"
+#include "wingui/output/ui/PrintSetupPage.h"
 #include "wingui/output/ui/PrintWindow.h"
 #include "wingui/output/FakePrinter.h"  // the test folder's printer
 #include "wingui/output/ui/PopupChooser.h"
@@ -121,6 +122,25 @@ TEST_F(PageSetupTest, CancelKeepsTheOldSettings) {
   EXPECT_EQ(s.keepAspect, before.keepAspect);
   EXPECT_EQ(s.units, before.units);
   EXPECT_EQ(s.scaleX, before.scaleX);
+}
+
+TEST_F(PageSetupTest, EveryPageShowsThePictureSizeWithItsWidthAndHeight) {
+  whenShown(
+      [](QDialog* sheet) {
+        QTabWidget* tabs = tabsOf(sheet);
+        ASSERT_EQ(tabs->count(), 3);
+        for (int i = 0; i < tabs->count(); ++i) {
+          tabs->setCurrentIndex(i);  // a page fills its controls when it is first shown
+          QWidget* page = tabs->widget(i);
+          QStringList texts;
+          for (const QLabel* label : page->findChildren<QLabel*>()) texts << label->text();
+          EXPECT_TRUE(texts.contains("Picture Size:")) << texts.join("|").toStdString();
+          for (int id : {IDC_PICTURE_WIDTH, IDC_PICTURE_HEIGHT})
+            EXPECT_TRUE(item<QLabel>(page, id)->text().endsWith('"')) << "page " << i << ", text " << id;
+        }
+      },
+      IDC_KIT_CANCEL);
+  EXPECT_FALSE(drPrintWindow(3, -1, {}, true));
 }
 
 TEST_F(PageSetupTest, LegendFontButtonExchangesFontAndColourWithTheSettings) {

@@ -33,5 +33,5 @@ void mfEditSourcesSinks() {
 
 void mfInstallSourcesSinksCommand() {
   cmSetCommandHandler(kSourcesSinks, [] { mfEditSourcesSinks(); });
-  cmSetEnableRule(kSourcesSinks, [] { return mfSimulation() != nullptr; });
+  cmSetEnableRule(kSourcesSinks, [] { return mfSimulation() && seCountSelectedGridCells() > 0; });
 }

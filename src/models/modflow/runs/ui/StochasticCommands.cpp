@@ -13,12 +13,14 @@
 namespace {
 
 constexpr int CMD_STOCHASTIC_OPTIONS = 37498;
+// The stochastic run's flag among the simulation's run options.
+constexpr int kStochasticRun = 2;
 
 }  // namespace
 
 void mfInstallStochasticCommands() {
   cmSetCommandHandler(CMD_STOCHASTIC_OPTIONS, mfEditStochasticOptions);
-  cmSetEnableRule(CMD_STOCHASTIC_OPTIONS, [] { return mfSimulation() != nullptr; });
+  cmSetEnableRule(CMD_STOCHASTIC_OPTIONS, [] { return mfSimulation() && mfSimulation()->runFlags[kStochasticRun]; });
   mfInstallStochasticSolutionChoice();
   lnSetRunDialogOpener(ModelRunDialog::ModflowPest,
                        [](const ModelRunDialogRequest& request) { mfRunPestWrapper(request.inputFile); });

@@ -15,6 +15,7 @@
 #include "geom/grid/ModelDisplayOptions.h"
 #include "models/modflow/checker/ui/CDlgModelChecker.h"
 #include "models/modflow/checks/LayerRepair.h"
+#include "models/modflow/display/ModflowCellSymbols.h"
 #include "models/modflow/display/ModflowDrawing.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/mf2kfiles/ui/CDlgMf2kGlobalOptions.h"
@@ -50,6 +51,8 @@ enum {
   CMD_OUTPUT_CONTROL = 37487, CMD_GLOBAL_OPTIONS = 37479, CMD_PARAMETERS = 37489, CMD_SENSITIVITY = 37496,
   CMD_PARAMETER_ESTIMATION = 37488, CMD_MATERIAL_PROPERTIES = 37484,
 };
+// The run options' flags, as EMfSimulation keeps them.
+constexpr int kSensitivityRun = 0, kEstimationRun = 1;
 // The material editor opens on the MODFLOW page.
 constexpr int kModflowMaterialPage = 0;
 
@@ -139,9 +142,12 @@ void mfInstallModflowCommands() {
   cmSetCommandHandler(CMD_PARAMETER_ESTIMATION, mfEditParamEstOptions);
   mfInstallStochasticCommands();
   mfInstallParametersDialog();
-  for (int id : {CMD_CONVERGENCE_OPTIONS, CMD_SOLVER_PACKAGE, CMD_OUTPUT_CONTROL, CMD_GLOBAL_OPTIONS, CMD_SENSITIVITY,
-                 CMD_PARAMETER_ESTIMATION})
+  for (int id : {CMD_CONVERGENCE_OPTIONS, CMD_SOLVER_PACKAGE, CMD_GLOBAL_OPTIONS})
     cmSetEnableRule(id, [] { return mfSimulation() != nullptr; });
+  cmSetEnableRule(CMD_OUTPUT_CONTROL, [] { return mfSimulation() && mfIsPackageOn(mfIunitSlots().out1); });
+  // The sensitivity and estimation options serve only a run that the global options select.
+  cmSetEnableRule(CMD_SENSITIVITY, [] { return mfSimulation() && mfSimulation()->runFlags[kSensitivityRun]; });
+  cmSetEnableRule(CMD_PARAMETER_ESTIMATION, [] { return mfSimulation() && mfSimulation()->runFlags[kEstimationRun]; });
   cmSetCommandHandler(CMD_PARAMETERS, [] { mfSimulation()->EditParameters(); });
   // Open once the parameters dialog has installed itself.
   cmSetEnableRule(CMD_PARAMETERS, [] { return mfSimulation() != nullptr && mfHasParametersDialog(); });

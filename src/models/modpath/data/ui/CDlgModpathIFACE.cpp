@@ -111,6 +111,11 @@ void CDlgModpathIFACE::OnOK() {
   for (mpIfaceRow& r : rows) r.iface = mpIfaceOfRow(r);
 }
 
+bool mpIfaceRowSelected() {
+  const std::set<int> cells = selectedCellIds();
+  return !cells.empty() && !mpGetIfaceRows(cells).empty();
+}
+
 void mpEditIFACE() {
   const std::set<int> cells = selectedCellIds();
   if (cells.empty()) {

@@ -32,3 +32,5 @@ class CDlgModpathIFACE : public CDialogZELT, public GridNotifyHandler {
 
 // MODFLOW > IFACE...: the rows of the selected cells (a warning without any), written back on OK.
 void mpEditIFACE();
+// A selected cell holds a well, river, stream, drain or general-head boundary condition: a row to edit.
+bool mpIfaceRowSelected();

@@ -51,9 +51,14 @@ void CDlgModpathITOP::OnOK() {
   CDialogZELT::OnOK();
 }
 
+bool mpItopPackagesExist() {
+  const mfpackages& packages = mfPackages();
+  return packages.recharge || packages.evapotranspiration;
+}
+
 void mpItopCommand() {
   mfpackages& packages = mfPackages();
-  if (!packages.recharge && !packages.evapotranspiration) {
+  if (!mpItopPackagesExist()) {
     utMessage(MSG_WARNING, "Recharge and Evapotranspiration packages are not defined.");
     return;
   }

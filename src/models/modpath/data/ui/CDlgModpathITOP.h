@@ -23,3 +23,5 @@ class CDlgModpathITOP : public CDialogZELT {
 
 // MODFLOW > ITOP...: refused with a warning when neither package exists.
 void mpItopCommand();
+// The recharge or the ET package holds data, so there is a top face to choose for.
+bool mpItopPackagesExist();

@@ -59,6 +59,8 @@ bool editPlacement(ParticlePlacement& placement) {
   return true;
 }
 
+bool modflowAndModpath() { return mfSimulationExists() && mpModpathDataExists(); }
+
 // The well command's choices, kept from one use to the next.
 int wellParticles = 20, wellType = kWellsExtraction;
 
@@ -115,9 +117,9 @@ void mpInstallModpathCommands() {
   cmSetCommandHandler(CMD_MODPATH_GENERAL_OPTIONS, mpGeneralOptionsCommand);
   cmSetEnableRule(CMD_MODPATH_GENERAL_OPTIONS, [] { return mpModpathDataExists(); });
   cmSetCommandHandler(CMD_MODPATH_ITOP, mpItopCommand);
-  cmSetEnableRule(CMD_MODPATH_ITOP, [] { return mfSimulationExists(); });
+  cmSetEnableRule(CMD_MODPATH_ITOP, [] { return modflowAndModpath() && mpItopPackagesExist(); });
   cmSetCommandHandler(CMD_GENERATE_PARTICLES_AT_WELLS, mpGenerateParticlesAtWells);
   cmSetEnableRule(CMD_GENERATE_PARTICLES_AT_WELLS, [] { return mpModpathDataExists(); });
   cmSetCommandHandler(CMD_MODPATH_IFACE, mpEditIFACE);
-  cmSetEnableRule(CMD_MODPATH_IFACE, [] { return mfSimulationExists(); });
+  cmSetEnableRule(CMD_MODPATH_IFACE, [] { return modflowAndModpath() && mpIfaceRowSelected(); });
 }

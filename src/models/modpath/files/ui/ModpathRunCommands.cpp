@@ -12,6 +12,7 @@
 #include "models/modpath/files/ModpathFileNames.h"
 #include "models/modpath/files/ModpathRun.h"
 #include "models/modpath/files/RunChain.h"
+#include "models/modpath/particles/Particles.h"
 #include "wingui/os/GuiThreadCall.h"
 
 namespace {
@@ -34,5 +35,7 @@ void mpInstallModpathRuns() {
   });
   cmSetCommandHandler(CMD_RECOMPUTE_PATHLINES, mpRecomputePathlinesCommand);
   mpSetModflowPathlineRecompute(mpRecomputePathlinesFromDisplay);
-  cmSetEnableRule(CMD_RECOMPUTE_PATHLINES, [] { return mpModpathDataExists(); });
+  // Pathlines are computed only for particles that there are.
+  cmSetEnableRule(CMD_RECOMPUTE_PATHLINES,
+                  [] { return mpModpathDataExists() && mpModflowParticles().GetNumParticles() > 0; });
 }

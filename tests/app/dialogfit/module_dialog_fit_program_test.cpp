@@ -108,6 +108,7 @@ const commandkind kCommands[] = {
     {"WASH123D Fluid Properties", MODULE_3DMESH, 37795, {"OK", "Cancel"}},
     {"WASH123D Material Properties", MODULE_3DMESH, 37796, {"OK", "Cancel"}},
     {"WASH123D Observations", MODULE_3DMESH, 38703, {"OK", "Cancel"}},
+    {"Particle Display Options", MODULE_3DMESH, 37747, {"OK", "Cancel"}},
     {"Particle Sets", MODULE_3DMESH, 37748, {"OK", "Cancel"}},
     {"3D Scatter Display Options", MODULE_3DSCAT, kDisplayOptions, {"OK", "Cancel"}},
     {"3D Scatter Data Calculator", MODULE_3DSCAT, 37226, {"Done"}},

@@ -16,7 +16,9 @@
 #include "core/shell/CurrentModule.h"
 #include "geom/solid/records/Solid.h"
 #include "io/datafiles/tin/TinCardFile.h"
+#include "models/adh/AdhSimulation.h"
 #include "models/femwater/FemwaterSimulation.h"
+#include "models/seep2d/Seep2dSimulation.h"
 #include "models/wash123d/WashSimulation.h"
 #include "platform/process/FakeProgram.h"
 #include "support/EventWaits.h"
@@ -65,6 +67,9 @@ const commandkind kCommands[] = {
     {"Relax Elements", MODULE_2DMESH, 37893, {"OK", "Cancel"}},
     {"SEEP2D New Simulation", MODULE_2DMESH, 37618, {"OK", "Cancel"}},
     {"SEEP2D Material Properties", MODULE_2DMESH, 37617, {"OK", "Cancel"}},
+    {"SEEP2D Check Simulation", MODULE_2DMESH, 37612, {"Run Check", "Done"}, false},
+    {"SEEP2D Analysis Options", MODULE_2DMESH, 37611, {"OK", "Cancel"}},
+    {"SEEP2D Display Options", MODULE_2DMESH, 37615, {"OK", "Cancel"}},
     {"2D Scatter Display Options", MODULE_2DSCAT, kDisplayOptions, {"OK", "Cancel"}},
     {"2D Scatter Data Calculator", MODULE_2DSCAT, 37163, {"Done"}},
     {"2D Scatter Data Color Options", MODULE_2DSCAT, 37164, {"OK", "Cancel"}},
@@ -108,6 +113,8 @@ const commandkind kCommands[] = {
     {"WASH123D Fluid Properties", MODULE_3DMESH, 37795, {"OK", "Cancel"}},
     {"WASH123D Material Properties", MODULE_3DMESH, 37796, {"OK", "Cancel"}},
     {"WASH123D Observations", MODULE_3DMESH, 38703, {"OK", "Cancel"}},
+    {"ADH Display Options", MODULE_3DMESH, 38694, {"OK", "Cancel"}},
+    {"ADH Analysis Options", MODULE_3DMESH, 38695, {"OK", "Cancel"}},
     {"Particle Display Options", MODULE_3DMESH, 37747, {"OK", "Cancel"}},
     {"Particle Sets", MODULE_3DMESH, 37748, {"OK", "Cancel"}},
     {"3D Scatter Display Options", MODULE_3DSCAT, kDisplayOptions, {"OK", "Cancel"}},
@@ -131,7 +138,7 @@ class ModuleDialogFitProgramTest : public ModflowProgramFixture {
   }
   std::string file(const std::string& name) const { return dir.folder() + name; }
   // A TIN, a 2D and a 3D mesh, boreholes, 2D and 3D scatter sets opened as a user opens their files,
-  // a solid, and FEMWATER and WASH123D simulations on the 3D mesh.
+  // a solid, FEMWATER, WASH123D and ADH simulations on the 3D mesh and a SEEP2D one on the 2D mesh.
   void openSmallProject() {
     bool failed = false;
     daWriteTINFile(file("hill.tin"), {makeSmallTin("hill", {{0, 0, 1}, {10, 0, 2}, {0, 10, 3}}, {{1, 2, 3}})}, failed);
@@ -152,6 +159,8 @@ class ModuleDialogFitProgramTest : public ModflowProgramFixture {
               "the FEMWATER run options did not come up");
     ASSERT_TRUE(fwNewSimulation());
     ASSERT_TRUE(wsNewSimulation(""));
+    ASSERT_TRUE(adNewSimulation());
+    ASSERT_TRUE(spNewSimulation());
     ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
   }
   // Opens the command's dialog twice, checks it the first time and closes it with Cancel (or Done);

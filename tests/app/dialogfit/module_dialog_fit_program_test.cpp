@@ -34,7 +34,11 @@ struct commandkind {
   int id;
   std::vector<QString> buttons;
   bool modal = true;
+  // A command run first, such as Select All for a dialog of the selected objects; 0 for none.
+  int firstCommand = 0;
 };
+
+constexpr int kSelectAll = 37358, kProperties = 37349;
 
 // Commands that open dialogs; those that ask for a file, run a program or track the mouse are left out.
 const commandkind kCommands[] = {
@@ -127,6 +131,7 @@ const commandkind kCommands[] = {
     {"3D Interpolation Options", MODULE_3DSCAT, 37237, {"OK", "Cancel"}},
     {"3D Jackknifing", MODULE_3DSCAT, 37236, {"OK", "Cancel"}},
     {"3D Jackknifing Summary", MODULE_3DSCAT, 37239, {"Done"}},
+    {"Borehole Properties", MODULE_BOREHOLE, kProperties, {"OK", "Cancel"}, true, kSelectAll},
 };
 
 class ModuleDialogFitProgramTest : public ModflowProgramFixture {
@@ -166,6 +171,7 @@ class ModuleDialogFitProgramTest : public ModflowProgramFixture {
   // Opens the command's dialog twice, checks it the first time and closes it with Cancel (or Done);
   // the second time it comes up where the first was left.
   void expectOpensWholeTwice(const commandkind& kind) {
+    if (kind.firstCommand) ASSERT_NO_FATAL_FAILURE(runInModule(kind.module, kind.firstCommand));
     std::vector<QPoint> places;
     for (int time = 0; time < 2; ++time) {
       bool checked = false;

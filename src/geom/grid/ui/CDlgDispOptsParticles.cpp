@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <cstdio>
 #include <limits>
@@ -121,7 +120,10 @@ CDlgDispOptsParticles::CDlgDispOptsParticles(QWidget* parent) : CPropertyPageZEL
   m_zoneColors = new CGridCtrl(this);
   setKitControlId(m_zoneColors, IDC_ZONE_GRID);
   zones->addWidget(m_zoneColors);
-  layout->addWidget(m_zoneGroup);
+  // The zone-colour table takes any room the page is given beyond its rows; without it the rows
+  // stay at the top.
+  layout->addWidget(m_zoneGroup, 1);
+  layout->addStretch();
 
   for (int id : {IDC_PATHLINES, IDC_ARROWS, IDC_BOUNDARY, IDC_FILL, IDC_BY_WELL, IDC_BY_ZONE, IDC_BOUNDARY_DEFAULT,
                  IDC_BOUNDARY_BY_ZONE, IDC_FILL_DEFAULT, IDC_FILL_BY_ZONE})
@@ -148,7 +150,6 @@ bool CDlgDispOptsParticles::OnInitDialog() {
       ->SetDoubleRange(0.0, std::numeric_limits<double>::max());
   fillZoneColors();
   updateEnabled();
-  m_openingSize = size();
   return true;
 }
 
@@ -236,12 +237,6 @@ void CDlgDispOptsParticles::readZoneColors() {
     colour.blue = static_cast<unsigned char>(back >> 16 & 0xFF);
     m_options.userZoneColors[code] = colour;
   }
-}
-
-// The zone-colour table and its group take up any room the page is given beyond its opening size.
-void CDlgDispOptsParticles::resizeEvent(QResizeEvent* event) {
-  CPropertyPageZELT::resizeEvent(event);
-  if (m_openingSize.isValid()) setMinimumSize(m_openingSize);
 }
 
 void CDlgDispOptsParticles::OnOK() {

@@ -20,7 +20,6 @@ class CDlgDispOptsParticles : public CPropertyPageZELT {
  protected:
   bool OnInitDialog() override;
   void DoDataExchange(CDataExchange& dx) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void updateEnabled();
@@ -31,5 +30,4 @@ class CDlgDispOptsParticles : public CPropertyPageZELT {
   CGridCtrl* m_zoneColors;
   QGroupBox* m_captureZones;
   QGroupBox* m_zoneGroup;
-  QSize m_openingSize;
 };

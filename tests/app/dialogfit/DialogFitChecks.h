@@ -1,0 +1,148 @@
+#pragma once
+// The checks of a dialog opened in the running program: it fits the screen's free area, shows the
+// buttons asked for in sight and none of its controls is cut.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
+#include <string>
+#include <vector>
+
+inline QAbstractButton* buttonNamed(QWidget* dialog, const QString& text) {
+  for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+    if (button->isVisibleTo(dialog) && button->text().remove('&') == text) return button;
+  return nullptr;
+}
+
+inline QDialog* shownDialog() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible()) return dialog;
+  return nullptr;
+}
+
+inline QRect globalRect(const QWidget* widget) { return {widget->mapToGlobal(QPoint(0, 0)), widget->size()}; }
+
+// The part of the widget that its parents leave in sight, in the dialog's coordinates; content of a
+// scroll area counts as shown, since it scrolls into sight.
+inline QRect shownPart(const QWidget* widget, const QWidget* dialog) {
+  QRect part(widget->mapTo(dialog, QPoint(0, 0)), widget->size());
+  for (const QWidget* up = widget->parentWidget(); up && up != dialog; up = up->parentWidget()) {
+    if (qobject_cast<const QAbstractScrollArea*>(up->parentWidget())) return part;
+    part &= QRect(up->mapTo(dialog, QPoint(0, 0)), up->size());
+  }
+  return part & dialog->rect();
+}
+
+inline int textWidth(const QWidget* widget, const QString& text) {
+  int widest = 0;
+  for (const QString& line : text.split('\n')) widest = std::max(widest, widget->fontMetrics().horizontalAdvance(line));
+  return widest;
+}
+
+// What of the dialog's visible controls is cut: a text narrower than its words, a field lower than its
+// text, a table title or list line wider than its column, a control its parents hide in part.
+inline std::vector<std::string> cutControls(QWidget* dialog) {
+  std::vector<std::string> cut;
+  const auto name = [](const QWidget* w, const QString& text) {
+    return std::string(w->metaObject()->className()) + " \"" + text.toStdString() + "\"";
+  };
+  // Slack for a style's rounding.
+  constexpr int kSlack = 2;
+  for (QWidget* w : dialog->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(dialog) || w->isWindow()) continue;
+    if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+        qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w))
+      if (shownPart(w, dialog).size() != w->size() && w->width() > 0 && w->height() > 0)
+        cut.push_back(name(w, w->property("text").toString()) + " lies partly outside its parents");
+    if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty() && label->pixmap().isNull()) {
+      const bool wraps = label->wordWrap();
+      if (!wraps && label->width() + kSlack < label->sizeHint().width())
+        cut.push_back(name(w, label->text()) + " is " + std::to_string(label->width()) + " wide of " +
+                      std::to_string(label->sizeHint().width()));
+      if (wraps && label->height() + kSlack < label->heightForWidth(label->width()))
+        cut.push_back(name(w, label->text()) + " is " + std::to_string(label->height()) + " high of " +
+                      std::to_string(label->heightForWidth(label->width())));
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty()) {
+      const bool box = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
+      const int needed = box ? button->sizeHint().width() : textWidth(button, button->text().remove('&')) + 6;
+      if (button->width() + kSlack < needed)
+        cut.push_back(name(w, button->text()) + " is " + std::to_string(button->width()) + " wide of " +
+                      std::to_string(needed));
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(w);
+        edit && edit->width() - 8 < edit->fontMetrics().horizontalAdvance(edit->text()))
+      cut.push_back(name(w, edit->text()) + " is " + std::to_string(edit->width()) + " wide");
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
+      const int needed = w->fontMetrics().height() + 2;
+      if (w->height() < needed)
+        cut.push_back(name(w, w->property("text").toString()) + " is " + std::to_string(w->height()) +
+                      " high of " + std::to_string(needed));
+    }
+    if (auto* table = qobject_cast<QTableView*>(w); table && table->model()) {
+      QAbstractItemModel* model = table->model();
+      for (int c = 0; c < model->columnCount(); ++c) {
+        // A column of no width is one the table hides.
+        const int width = table->columnWidth(c);
+        if (table->isColumnHidden(c) || width == 0) continue;
+        // Grids without a header show their titles in their first row, which takes no edits.
+        QString title;
+        if (table->horizontalHeader()->isVisible())
+          title = model->headerData(c, Qt::Horizontal).toString();
+        else if (model->rowCount() > 0 && !(model->flags(model->index(0, c)) & Qt::ItemIsEditable))
+          title = model->index(0, c).data().toString();
+        if (!title.isEmpty() && width + kSlack < textWidth(table, title) + 6)
+            cut.push_back(name(w, title) + " column is " + std::to_string(width) + " wide of " +
+                          std::to_string(textWidth(table, title) + 6));
+      }
+    }
+    if (auto* list = qobject_cast<QListView*>(w); list && list->model() && !list->horizontalScrollBar()->isVisible() &&
+                                                  list->viewMode() == QListView::ListMode) {
+      QAbstractItemModel* model = list->model();
+      for (int r = 0; r < model->rowCount(); ++r) {
+        const QString text = model->index(r, 0).data().toString();
+        if (list->viewport()->width() + kSlack < textWidth(list, text) + 4)
+          cut.push_back(name(w, text) + " line is wider than the list's " + std::to_string(list->viewport()->width()));
+      }
+    }
+  }
+  // The title bar holds the title and its buttons (about four title heights).
+  const int titleRoom = textWidth(dialog, dialog->windowTitle()) + 4 * dialog->fontMetrics().height();
+  if (dialog->frameGeometry().width() < titleRoom)
+    cut.push_back("the title \"" + dialog->windowTitle().toStdString() + "\" in " +
+                  std::to_string(dialog->frameGeometry().width()) + " of " + std::to_string(titleRoom));
+  return cut;
+}
+
+inline void expectFitsAndShows(QWidget* dialog, const std::vector<QString>& buttons, const std::string& what) {
+  const QRect free = dialog->screen()->availableGeometry();
+  EXPECT_TRUE(free.contains(dialog->frameGeometry()))
+      << what << ": " << dialog->frameGeometry().width() << " x " << dialog->frameGeometry().height();
+  for (const QString& text : buttons) {
+    QAbstractButton* button = buttonNamed(dialog, text);
+    ASSERT_NE(button, nullptr) << what << ": " << text.toStdString() << " in \"" << dialog->windowTitle().toStdString()
+                               << "\"";
+    const QRect place = globalRect(button);
+    EXPECT_TRUE(free.contains(place)) << what << ": " << text.toStdString() << " is off the screen";
+    EXPECT_TRUE(globalRect(dialog).contains(place)) << what << ": " << text.toStdString() << " is cut off";
+    for (QWidget* up = button->parentWidget(); up && up != dialog; up = up->parentWidget())
+      if (auto* area = qobject_cast<QScrollArea*>(up)) {
+        EXPECT_TRUE(globalRect(area->viewport()).contains(place)) << what << ": " << text.toStdString() << " scrolls";
+      }
+  }
+  EXPECT_EQ(cutControls(dialog), std::vector<std::string>())
+      << what << " " << dialog->width() << " x " << dialog->height();
+}

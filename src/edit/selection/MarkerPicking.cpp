@@ -1,6 +1,7 @@
 #include "edit/selection/MarkerPicking.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,46 +27,52 @@ IntPoint2d roundedScreenPoint(const Point3d& world) {
   return {static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy))};
 }
 
-// The closest-marker search over objects given in list order with their marker and name; the
-// index of the object picked, or -1. question is the text with "%s" for the name.
+// The search over objects of one list, each with its marker and its name.
 template <class Object, class Centre, class Name>
 int findClosestMarker(int x, int y, const std::vector<Object*>& objects, Centre centre, Name name, bool ask,
                       const char* questionText) {
-  if (objects.empty()) return -1;
+  std::vector<Point3d> markers;
+  for (const Object* object : objects) markers.push_back(centre(*object));
+  return seiFindClosestMarker(x, y, markers, kMarkerTolerance, ask, questionText,
+                              [&](std::size_t i) { return std::string(name(*objects[i])); });
+}
+
+}  // namespace
+
+int seiFindClosestMarker(int x, int y, const std::vector<Point3d>& markers, double pixels, bool ask,
+                         const std::string& question, const std::function<std::string(std::size_t)>& name) {
+  if (markers.empty()) return -1;
   const double px = maScreenToViewX(x), py = maScreenToViewY(y);
-  const double tx = std::fabs(kMarkerTolerance / maGetScaleX()), ty = std::fabs(kMarkerTolerance / maGetScaleY());
+  const double tx = std::fabs(pixels / maGetScaleX()), ty = std::fabs(pixels / maGetScaleY());
   int chosen = -1;
   double best = 0.0;
-  for (size_t i = 0; i < objects.size(); ++i) {
-    const Point3d v = maWorldToViewCopy(centre(*objects[i]), true);
+  for (size_t i = 0; i < markers.size(); ++i) {
+    const Point3d v = maWorldToViewCopy(markers[i], true);
     if (std::fabs(v.x - px) > tx || std::fabs(v.y - py) > ty) continue;
     const double d = (v.x - px) * (v.x - px) + (v.y - py) * (v.y - py);
     if (chosen < 0 || d < best) chosen = static_cast<int>(i), best = d;
   }
-  if (chosen < 0 || objects.size() < 2 || !ask) return chosen;
-  const IntPoint2d at = roundedScreenPoint(centre(*objects[chosen]));
+  if (chosen < 0 || markers.size() < 2 || !ask) return chosen;
+  const IntPoint2d at = roundedScreenPoint(markers[chosen]);
   std::vector<int> coincident;  // latest in the list first
-  for (size_t i = 0; i < objects.size(); ++i) {
-    const IntPoint2d p = roundedScreenPoint(centre(*objects[i]));
+  for (size_t i = 0; i < markers.size(); ++i) {
+    const IntPoint2d p = roundedScreenPoint(markers[i]);
     if (p.x == at.x && p.y == at.y) coincident.insert(coincident.begin(), static_cast<int>(i));
   }
   if (coincident.size() < 2) return chosen;
-  const std::string text = questionText;
   for (int index : coincident) {
-    std::string asked = text;
-    asked.replace(asked.find("%s"), 2, name(*objects[index]));
-    MessageBoxRequest question;
-    question.text = asked, question.caption = ouApplicationName();
-    question.icon = MessageIcon::Question, question.buttons = MessageButtons::YesNo;
-    if (ouMessageBox(question) == IDYES) {
+    std::string asked = question;
+    asked.replace(asked.find("%s"), 2, name(index));
+    MessageBoxRequest box;
+    box.text = asked, box.caption = ouApplicationName();
+    box.icon = MessageIcon::Question, box.buttons = MessageButtons::YesNo;
+    if (ouMessageBox(box) == IDYES) {
       setProjectModifiedFlags(0x1, 1);
       return index;
     }
   }
   return -1;
 }
-
-}  // namespace
 
 void seiFindClosestTin(int x, int y, tinrec*& tin, bool& found, bool ask) {
   const std::vector<tinrec*> tins = tnGetTins();

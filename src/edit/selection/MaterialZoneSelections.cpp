@@ -1,15 +1,19 @@
 #include "edit/selection/MaterialZoneSelections.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
 #include "data/materials/MaterialZones.h"
 #include "display/HighlightDrawing.h"
 #include "display/SelectionHighlights.h"
 #include "edit/selection/AreaTests.h"
+#include "edit/selection/MarkerPicking.h"
 #include "edit/selection/MouseGestures.h"
-#include "edit/selection/NearestInView.h"
 #include "edit/selection/SelectionState.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -39,13 +43,18 @@ void addZonesWhere(const auto& inside) {
 }  // namespace
 
 materialzone* seFindClosestMaterialzone(int x, int y, bool* found) {
-  NearestInView nearest(x, y, kZoneTolerance);
-  materialzone* answer = nullptr;
+  std::vector<materialzone*> zones;
+  std::vector<Point3d> labels;
   forZones(toolZones(), [&](materialzone& zone) {
-    if (zone.visible && zone.id != -1 && nearest.Offer(labelPoint(zone))) answer = &zone;
+    if (zone.visible && zone.id != -1) zones.push_back(&zone), labels.push_back(labelPoint(zone));
   });
-  *found = answer != nullptr;
-  return answer;
+  const int index = seiFindClosestMarker(x, y, labels, kZoneTolerance, true,
+                                         "Coincident layers picked, do you want \"%s\"?", [&zones](std::size_t i) {
+                                           const materialrec* material = mlFindMaterialById(zones[i]->id);
+                                           return material ? material->name : std::string();
+                                         });
+  *found = index >= 0;
+  return *found ? zones[index] : nullptr;
 }
 
 bool seToggleMaterialZone(materialzone& zone, bool mayUnselect) {

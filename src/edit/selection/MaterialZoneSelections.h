@@ -6,7 +6,8 @@
 struct materialzone;
 
 // The zone whose label point is nearest to the click within 8 pixels each way; found false for none.
-// Zones of id -1 (inactive cells) are never picked.
+// Zones whose labels fall on its pixel are offered by their material's name, as coincident markers
+// are (MarkerPicking.h). Zones of id -1 (inactive cells) are never picked.
 materialzone* seFindClosestMaterialzone(int x, int y, bool* found);
 // Selects an unselected zone, or unselects a selected one only with mayUnselect, drawing its highlight.
 bool seToggleMaterialZone(materialzone& zone, bool mayUnselect);

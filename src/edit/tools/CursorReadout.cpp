@@ -1,10 +1,17 @@
 #include "edit/tools/CursorReadout.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "core/shell/CurrentModule.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
+#include "edit/selection/GridCellPicking.h"
+#include "edit/selection/GridIdSearch.h"
+#include "edit/selection/GridRowPicking.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/MeshPointLocation.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/interp/TrianglePatches.h"
 #include "geom/scatter/interp/TrianglePick.h"
 #include "geom/tin/Tin.h"
@@ -37,6 +44,56 @@ void readTin(CursorInfo& info, int x, int y) {
   info.hasZ = info.hasF = true;
 }
 
+// w of the plane a x + b y + c w + d = 0 at (x, y); false for a plane that stands upright.
+bool planeAt(double a, double b, double c, double d, double x, double y, double& w) {
+  if (c == 0) return false;
+  w = -(a * x + b * y + d) / c;
+  return true;
+}
+
+// The element under the point gives its id, and its elevation and data planes Z and F.
+void read2DMesh(CursorInfo& info) {
+  const meshrec& mesh = me2DMesh();
+  mehandle handle;
+  bool notFound = true;
+  meFindElementAtPoint(mesh.elements, &handle, info.x, info.y, &notFound);
+  if (notFound || !handle.element) return;
+  info.id = handle.element->id, info.hasId = true;
+  double a, b, c, d;
+  meHandlePlane(handle, &a, &b, &c, &d);
+  info.hasZ = planeAt(a, b, c, d, info.x, info.y, info.z);
+  meHandleValuePlane(handle, &a, &b, &c, &d);
+  info.hasF = planeAt(a, b, c, d, info.x, info.y, info.f);
+}
+
+void takeCell(CursorInfo& info, const gridcellrec& cell, bool is2D) {
+  int ijk[3];
+  info.id = static_cast<int>(cell.id), info.hasId = true;
+  if (!seGridIndicesOfId(is2D, true, info.id, ijk)) return;
+  info.i = ijk[0], info.j = ijk[1], info.hasI = info.hasJ = true;
+  if (!is2D) info.k = ijk[2], info.hasK = true;
+}
+
+// A 2D grid that lies in the horizontal plane: its shown cell under the point.
+void read2DGrid(CursorInfo& info, int x, int y) {
+  const gridrec& grid = ge2DGrid();
+  if (std::abs(grid.iAxis) + std::abs(grid.jAxis) != 3) return;
+  gridcellrec* cell = nullptr;
+  if (seFind2DGridCellAtPoint(x, y, &cell)) takeCell(info, *cell, true);
+}
+
+// The 3D grid's cell column under the point: the cell the line of sight meets first, whose top is
+// where it meets it.
+void read3DGrid(CursorInfo& info, int x, int y) {
+  gridcellrec* cell = nullptr;
+  int axis = -1;
+  double coordinate = 0;
+  Point3d hit;
+  if (!ge3DGrid().exists() || !seFind3DGridCellByRay(x, y, &cell, &axis, &coordinate, &hit) || !cell) return;
+  takeCell(info, *cell, false);
+  info.z = hit.z, info.hasZ = true;
+}
+
 }  // namespace
 
 void edClearCursorReadout(CursorInfo& info) { info = CursorInfo{}; }
@@ -61,6 +118,12 @@ void ewGetCursorInfo(bool /*search*/, CursorInfo& info, int x, int y) {
     case kViewPlan: info.hasX = info.hasY = true; break;
     default: return;
   }
-  // The other modules' objects join the readout with their own searches.
-  if (maGetViewMode() == kViewPlan && tnGetCurrentModule() == MODULE_TIN) readTin(info, x, y);
+  if (maGetViewMode() != kViewPlan) return;
+  switch (tnGetCurrentModule()) {
+    case MODULE_TIN: readTin(info, x, y); break;
+    case MODULE_2DMESH: read2DMesh(info); break;
+    case MODULE_2DGRID: read2DGrid(info, x, y); break;
+    case MODULE_3DGRID: read3DGrid(info, x, y); break;
+    default: break;
+  }
 }

@@ -12,7 +12,10 @@ struct CursorInfo {
 
 // Fills info for the window point (cleared first). The view decides the known coordinates: front
 // X and Z, side Y and Z, plan X and Y. In plan view over a triangle of the active TIN (shown, TIN
-// module) Z is the triangle's plane there and F the active dataset interpolated linearly in it.
+// module) Z is the triangle's plane there and F the active dataset interpolated linearly in it; over
+// a 2D mesh element (2D Mesh module) its id, and Z and F from its elevation and data planes; over a
+// shown cell of a horizontal 2D grid its id, I and J; over the 3D grid the top cell of the column
+// under the cursor, its id, I, J, K and its top as Z.
 // The same point twice in a row leaves info cleared.
 void ewGetCursorInfo(bool search, CursorInfo& info, int x, int y);
 

@@ -46,6 +46,7 @@ void edSetSelectedGridNodeZ(float value) {
   for (gridnoderec* node : seGetSelected2DGridNodes()) {
     const float replaced = node->scalar;
     node->scalar = value;
+    node->z = value;  // the 2D grid's elevations are its nodes' values
     if (dataset) ewiStoreTypedValue(*dataset, node->id, value, replaced);
   }
   grid.displayDirty = ~0u;

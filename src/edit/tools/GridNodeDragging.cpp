@@ -93,6 +93,7 @@ int ewDragGridNode(int control, int direction, double coordinate, const Point3d*
   // The last accepted place of each node, written into the grid at the end.
   std::vector<Point3d> accepted;
   for (const gridnoderec* node : selected) accepted.push_back(geGetNodeLocation(node->id, is2D));
+  const Point3d start = accepted.front();
   auto step = [&](std::size_t n, const Point3d& target) {
     if (moveAllowed(target, *selected[n], is2D) != 0) return;
     ewSetXYZFBarXYZ(target.x, target.y, target.z);
@@ -120,6 +121,9 @@ int ewDragGridNode(int control, int direction, double coordinate, const Point3d*
 
   if (writeBack)
     for (std::size_t n = 0; n < selected.size(); ++n) writeBack(is2D, selected[n]->id, accepted[n]);
+  // A typed z of mesh-centred 2D grid nodes is their value; only x and y move the grid's lines.
+  if (is2D && grid.gridType == kMeshCentred && point && point->z != start.z)
+    edSetSelectedGridNodeZ(static_cast<float>(point->z));
   grid.contourList.reset();
   grid.displayDirty = ~0u;
   ewUpdateXYZFBar();

@@ -15,9 +15,11 @@
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/EditSupport.h"
 #include "edit/tools/TypedValueStore.h"
+#include "edit/tools/TypedValues.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/TinVertexInsertion.h"
 #include "platform/MessageBoxes.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -72,6 +74,17 @@ void markMoved(int kind) {
   scComputeScatterSetCenter(set);
   set->rebuildLists = SCATTER_REBUILD_ALL;
   vrForgetExtents(set->points);
+}
+
+// Free TIN vertices (used by no triangle) that were moved into the triangulation split the triangle
+// they landed in.
+void insertFreeVertices(const std::vector<vertexrec*>& moved) {
+  tinrec* tin = tnGetActiveTin();
+  for (vertexrec* v : moved) {
+    if (v->triangleLinks) continue;
+    if (tintrianglerec* inside = tnFindTriangleContaining(*tin, v->x, v->y))
+      trInsertVertex(tin->vertices, tin->triangles, v, inside, false, true);
+  }
 }
 
 // Follows the mouse with the selection until the left button is released.
@@ -159,8 +172,14 @@ int ewDragVertices(int /*control*/, const Point3d* point, int kind) {
   }
   // Locked TIN vertices given a typed point together keep their own z, which the setter would level.
   const bool keptOwnZ = point && selected.size() > 1 && tnGetLockAllVertices();
-  if (kind == kToolSelectVertices && !keptOwnZ)
-    ewiSetTinVerticesElevation(static_cast<float>(selected.front()->z), static_cast<float>(saved.front().z));
+  const float newZ = static_cast<float>(selected.front()->z), oldZ = static_cast<float>(saved.front().z);
+  if (kind == kToolSelectVertices) {
+    if (!selected.front()->triangleLinks) insertFreeVertices(selected);
+    if (!keptOwnZ) ewiSetTinVerticesElevation(newZ, oldZ);
+  }
+  // A 2D scatter point's elevation is its value in the active dataset. A mouse drag keeps every z, so
+  // only a typed location writes values (a drag would level those of several points).
+  if (kind == kToolSelectScatterPoints2D && point) ewiSetScatterPointsValue(newZ, oldZ, true);
   markMoved(kind);
   ewUpdateXYZFBar();
   drRequestRedraw(0);

@@ -10,7 +10,9 @@ struct vertexrec;
 // With a point the typed location is applied once: one selected vertex takes the point, several keep
 // their x and y and take its z. Without one the vertices follow the mouse (in plan view) until the
 // left button is released. 0 when the vertices moved; 1 when nothing was done or the move was refused
-// (locked, or two vertices of the object ending at one location: every vertex then goes back).
+// (locked, or two vertices of the object ending at one location: every vertex then goes back). A TIN
+// vertex used by no triangle that lands inside the triangulation splits the triangle it lands in; a
+// typed z of 2D scatter points becomes their value in the active dataset.
 int ewDragVertices(int control, const Point3d* point, int kind);
 // True when moving the vertex to (x, y) leaves one of its triangles with a signed area (counter-
 // clockwise positive, the vertex first) below ten times the geometric tolerance.

@@ -87,6 +87,11 @@ bool dispatch(const FileReadRequest& request) {
     utMessage(MSG_ERROR, "Unrecognized file.");
     return false;
   }
+  if (request.kind == FK_OLD_SAMPLE_DATA) {
+    utMessage(MSG_ERROR, "This file format is no longer supported.  You can import sample data via the Text Import "
+                         "Wizard or use a previous version of KVX that supports this file format.");
+    return false;
+  }
   const auto found = readers().find(request.kind);
   if (request.kind == FK_CANNOT_OPEN || found == readers().end()) {
     reportNotRecognizable(request.fileName);

@@ -23,6 +23,11 @@ std::map<int, SaveAsWriter>& saveAsWriters() {
   return writers;
 }
 
+SavedModelLister& savedModelLister() {
+  static SavedModelLister lister;
+  return lister;
+}
+
 // The Save As dialog; false on Cancel, else the chosen path, kind and "Model subfolders".
 bool askSaveAs(std::string& path, int& kind, bool& modelSubfolders) {
   EFileDialogRequest request;
@@ -32,6 +37,7 @@ bool askSaveAs(std::string& path, int& kind, bool& modelSubfolders) {
   request.folder = daGetProjectFolder();
   request.files = {daGetProjectFileName()};
   request.saveModelsInProjectFolder = daGetModelSubfolders();
+  if (savedModelLister()) savedModelLister()(request.modelNames, request.modelPaths);
   if (!request.DoModal() || request.files.empty() || request.files.front().empty()) return false;
   path = request.folder + request.files.front();
   modelSubfolders = request.saveModelsInProjectFolder;
@@ -52,6 +58,8 @@ void daSetSaveAsWriter(int kind, SaveAsWriter writer) {
 }
 
 void daResetSaveAsWriters() { saveAsWriters().clear(); }
+
+void daSetSavedModelLister(SavedModelLister lister) { savedModelLister() = std::move(lister); }
 
 bool daiSaveProjectAs(const std::string& path, int mode) {
   if (mode == PW_PROJECT) daSetProjectPath(path);

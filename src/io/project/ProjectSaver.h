@@ -4,6 +4,7 @@
 // that kind and leaves the project alone.
 #include <functional>
 #include <string>
+#include <vector>
 
 // Writes the file of one kind that Save As offers besides projects and templates; true when it
 // was written. The writer checks that there is something to write and says why not.
@@ -12,6 +13,11 @@ using SaveAsWriter = std::function<bool(const std::string& path)>;
 void daSetSaveAsWriter(int kind, SaveAsWriter writer);
 // Forgets every Save As writer; for tests.
 void daResetSaveAsWriters();
+
+// The simulations saved with the project, which the Save As dialog lists: one model name and super
+// file each. The model files install it; without one the dialog lists none.
+using SavedModelLister = std::function<void(std::vector<std::string>& names, std::vector<std::string>& paths)>;
+void daSetSavedModelLister(SavedModelLister lister);
 
 // Saves the project: to its own file when it has one and saveAs is false, else to the file and kind
 // the Save As dialog names. True when the file was written. A project or template save clears the

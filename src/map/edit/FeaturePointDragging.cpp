@@ -19,11 +19,13 @@
 #include "map/features/FeatureRecords.h"
 #include "map/features/PointInPolygon.h"
 #include "map/features/TopologyLinks.h"
+#include "plots/widget/PlotList.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
 constexpr int kAllPointKinds = SE_FEATURE_POINTS | SE_FEATURE_NODES | SE_FEATURE_VERTICES;
+constexpr int kFeaturePointsMoved = 11;  // the plot change code of moved observation points
 
 // Locations ordered with the plan and z tolerances: two within both count as one.
 struct ToleranceLess {
@@ -75,11 +77,16 @@ class MovedObservations {
  public:
   MovedObservations(const coveragerec* coverage, const std::vector<fpointrec*>& selected) : coverage_(coverage) {
     if (fcCountObservations(fcGetCoverageAtts(coverage)) == 0) return;
+    observed_ = true;
     measurement_ = fcGetCurrentMeasurement(coverage);
     for (fpointrec* p : selected)
       if (p->type == 'p') points_.push_back(p);
   }
   void ReRead() const { fcReReadComputedValues(coverage_, measurement_, points_); }
+  // The computed-against-observed plots show the points where they now are.
+  void RefreshPlots() const {
+    if (observed_) plNotifyChanged(kFeaturePointsMoved, nullptr);
+  }
   bool Confirmed() const {
     const std::string& model = measurement_.model;
     if (measurement_.index < 0 || (model != "MODFLOW" && model != "MODAEM")) return true;
@@ -91,6 +98,7 @@ class MovedObservations {
 
  private:
   const coveragerec* coverage_;
+  bool observed_ = false;
   CurrentMeasurement measurement_;
   std::vector<fpointrec*> points_;
 };
@@ -139,5 +147,6 @@ int ewDragFeaturePoints(int, const Point3d* point, int, int) {
   }
   ewUpdateXYZFBar();
   drRequestRedraw(0);
+  observations.RefreshPlots();
   return collision ? 1 : 0;
 }

@@ -9,7 +9,8 @@
 // "Vertex already exists at that location." and every object goes back. 0 when moved, 1 when
 // refused or nothing is selected. Moved observation points take the computed values of the current
 // measurement at their new places; when that measurement is MODFLOW's or MODAEM's, the user is asked
-// at the end whether to invalidate its computed information, and Cancel puts everything back. The
+// at the end whether to invalidate its computed information, and Cancel puts everything back. After
+// any move in a coverage with observations the open plots hear that its feature points changed. The
 // window and control name the window the mouse is read in; 0 and -1 (the only pair served) are the
 // main graphics window.
 int ewDragFeaturePoints(int ctrl, const Point3d* point, int window = 0, int control = -1);

@@ -3,8 +3,11 @@
 // after "-f" go through the open dispatcher to the reader of their kind.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QTableWidget>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -31,7 +34,7 @@
 namespace {
 
 constexpr int kFileOpen = 37447, kEditFile = 37439, kFileSaveAs = 37451, kFileNew = 37445;
-constexpr int kImportBox = 3041, kOptionsButton = 2302;
+constexpr int kImportBox = 3041, kOptionsButton = 2302, kInProjectFolderBox = 2246, kModelList = 1783;
 
 // Picks the dialog's file type as the user's choice in its type list does.
 void chooseType(QFileDialog* dialog, int index) {
@@ -95,6 +98,60 @@ TEST_F(ProjectFilesTest, SaveAsOffersOptionsForProjectZopaAndImageFiles) {
   // kvj, bmp, jpg, png, tif, h5 have options; kvm, mat, map and the model super files have none.
   EXPECT_EQ(optionsEnabled,
             (std::vector<bool>{true, true, true, true, true, true, false, false, false, false, false, false, false}));
+}
+
+// The project's simulations are listed with their super files, shown for project files only; with
+// "Save simulations in project folder using project filename" each takes the folder named after the
+// typed project name and its model, and the choice comes back with the request.
+TEST_F(ProjectFilesTest, SaveAsListsTheSimulationsAndTheirFoldersUnderTheTypedName) {
+  start({"zelt"});
+  EFileDialogRequest request;
+  request.openMode = false;
+  request.title = "Save As";
+  request.dialogKind = FI_PROJECT_SAVE;
+  request.folder = "/tmp/";
+  request.modelNames = {"MODFLOW", "MT3DMS"};
+  request.modelPaths = {"/old/flow.mfs", "/old/tran.mts"};
+  std::vector<std::string> shown[3];
+  std::vector<bool> listShown;
+  whenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    auto* box = qobject_cast<QCheckBox*>(kitDialogItem(dialog, kInProjectFolderBox));
+    auto* list = qobject_cast<QTableWidget*>(kitDialogItem(dialog, kModelList));
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_TRUE(box && list && name);
+    EXPECT_EQ(box->text().toStdString(), "Save simulations in project folder using project filename");
+    const auto rows = [list] {
+      std::vector<std::string> texts;
+      for (int row = 0; row < list->rowCount(); ++row)
+        texts.push_back(list->item(row, 0)->text().toStdString() + " " + list->item(row, 1)->text().toStdString());
+      return texts;
+    };
+    chooseType(dialog, 0);
+    shown[0] = rows();
+    box->setChecked(true);
+    name->setText("site.kvj");
+    emit name->textEdited(name->text());
+    shown[1] = rows();
+    box->setChecked(false);
+    shown[2] = rows();
+    for (int index : {0, 6}) {
+      chooseType(dialog, index);
+      listShown.push_back(list->isVisible() && box->isVisible());
+    }
+    chooseType(dialog, 0);
+    box->setChecked(true);
+    name->setText("site.kvj");
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  EXPECT_TRUE(request.DoModal());
+  const std::vector<std::string> stored{"MODFLOW /old/flow.mfs", "MT3DMS /old/tran.mts"};
+  EXPECT_EQ(shown[0], stored);
+  EXPECT_EQ(shown[1], (std::vector<std::string>{"MODFLOW /tmp/site_MODFLOW/site.mfs", "MT3DMS /tmp/site_MT3DMS/site.mts"}));
+  EXPECT_EQ(shown[2], stored) << "unchecked, the simulations keep their files";
+  EXPECT_EQ(listShown, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(request.saveModelsInProjectFolder);
 }
 
 TEST_F(ProjectFilesTest, TinFileAfterDashFOpensThroughTheDispatcherAndNamesTheProject) {

@@ -8,10 +8,15 @@
 #include <fstream>
 
 #include "app/grid/GridFiles.h"
+#include "app/grid/ModflowBasicFileReader.h"
 #include "data/DataSet.h"
 #include "geom/grid/GridFixture.h"
 #include "io/project/OpenFile.h"
 #include "io/project/kinds/FileKinds.h"
+#include "models/modflow/import/ExternalArrays.h"
+#include "models/modflow/simulation/ModflowServices.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationLifecycle.h"
 
 namespace {
 
@@ -41,6 +46,17 @@ TEST_F(HeadFileOpenTest, AHeadFileOpensAsHeadsOfTheGrid) {
   EXPECT_EQ(heads->GetName(), "Head");
   EXPECT_EQ(heads->GetTimestepMax(0), 8.0);
   std::filesystem::remove(file);
+}
+
+TEST_F(HeadFileOpenTest, DeletingASimulationFreesTheImportsExternalArrayFiles) {
+  build3D(1, 1, 1);
+  mfInstallModflowBasicFileReader();
+  mfGetExternalArrayFiles().push_back({"arrays.dat", nullptr, 40});
+  mfSimulation() = std::make_unique<EMfSimulation>("old");
+  mfDeleteSimulation(true);
+  EXPECT_TRUE(mfGetExternalArrayFiles().empty()) << "a later import must not find the old units";
+  mfSetServices({});
+  daResetFileReaders();
 }
 
 }  // namespace

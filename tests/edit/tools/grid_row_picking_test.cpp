@@ -125,6 +125,23 @@ TEST_F(GridRowPickingTest, AGridNodeStopsShortOfItsNeighbours) {
   EXPECT_EQ(ui.messages.back().text, "You can only drag grid nodes for cell-centered grids in plan view.");
 }
 
+TEST_F(GridRowPickingTest, ATypedZOfAMeshCentredGridNodeIsItsValue) {
+  build2D(2, 2);
+  ge2DGrid().gridType = kMeshCentred;
+  gridnoderec* node = geGet2DNode(2, 2);
+  seInsertGridNodeIntoSelecteds(node, 0, kGridModule2D);
+  const Point3d start = at2D(node);
+  struct Case {
+    Point3d typed;
+    float value;
+  } cases[] = {{{start.x, start.y, 7}, 7}, {{start.x + 1, start.y, 7}, 7}};  // x alone leaves the value
+  for (const Case& c : cases) {
+    EXPECT_EQ(ewDragGridNode(0, 0, 0.0, &c.typed, true), 0);
+    EXPECT_EQ(node->scalar, c.value) << c.typed.x;
+    EXPECT_EQ(node->z, c.value) << c.typed.x;
+  }
+}
+
 TEST_F(GridRowPickingTest, FindCellListsAndSelectsAWholeColumn) {
   // Ten cells along i, five along j, whichever world axis i runs along.
   build2D(10, 5);

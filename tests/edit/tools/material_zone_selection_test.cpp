@@ -6,12 +6,15 @@
 #include "core/shell/ToolIds.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
 #include "data/materials/MaterialZones.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "platform/RecordingUserInterface.h"
 #include "support/PlanView.h"
 #include "wingui/draw/DrawState.h"
 
@@ -55,6 +58,33 @@ TEST_F(MaterialZoneSelectionTest, EachToolPicksTheZonesOfItsOwnObject) {
   EXPECT_EQ(picked(label.x, label.y), gridNear);
   gridNear->visible = 0;
   EXPECT_EQ(picked(label.x, label.y), nullptr) << "hidden zones are not picked";
+}
+
+TEST_F(MaterialZoneSelectionTest, ZonesWhoseLabelsShareAPixelAreOfferedByTheirMaterialNames) {
+  RecordingUserInterface ui;
+  mlReplaceMaterials({});
+  mlAddMaterial(2)->name = "Sand";
+  mlAddMaterial(5)->name = "Clay";
+  materialzone* below = zone(ge3DGrid().materialZones, gridCount, 5, {0, 0, -10});  // same plan point
+  tnSetCurrentTool(kToolSelect3DGridMaterialZones);
+  const IntPoint2d label = seiScreenPoint({0, 0, 0});
+  const std::string question = "Coincident layers picked, do you want ";
+  struct Case {
+    std::vector<int> answers;
+    materialzone* expected;
+  } cases[] = {{{IDYES}, gridNear}, {{IDNO, IDYES}, below}, {{IDNO, IDNO}, nullptr}};
+  for (const Case& c : cases) {
+    ui.messages.clear();
+    for (int answer : c.answers) ui.queueAnswer(answer);
+    EXPECT_EQ(picked(label.x, label.y), c.expected);
+    ASSERT_EQ(ui.messages.size(), c.answers.size());
+    EXPECT_EQ(ui.messages[0].text, question + "\"Sand\"?") << "the later zone in the list first";
+    if (c.answers.size() > 1) EXPECT_EQ(ui.messages[1].text, question + "\"Clay\"?");
+  }
+  ui.messages.clear();
+  EXPECT_EQ(picked(label.x + 40, label.y), gridFar);
+  EXPECT_TRUE(ui.messages.empty()) << "a zone alone on its pixel is taken without a question";
+  mlReplaceMaterials({});
 }
 
 TEST_F(MaterialZoneSelectionTest, APolygonTakesTheZonesWhoseLabelsItHoldsAndUnselectAllClearsThem) {

@@ -87,6 +87,42 @@ TEST_F(EditToolsTest, ATypedZGoesToEverySelectedTinVertexAndKeepsTheirPlaces) {
   EXPECT_EQ(vertices[2]->x, 99) << "one selected vertex takes the whole point";
 }
 
+TEST_F(EditToolsTest, AFreeTinVertexMovedIntoATriangleSplitsIt) {
+  tinrec* tin = activeTin({{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {9, 9, 0}});
+  addTriangle(tin->triangles, vertices[0], vertices[1], vertices[2]);
+  tnSetCurrentTool(kToolSelectVertices);
+  select({3});
+  const struct {
+    Point3d to;
+    int triangles;
+  } moves[] = {{{8, 8, 0}, 1}, {{1, 1, 2}, 3}};  // outside the triangulation, then into the triangle
+  for (const auto& m : moves) {
+    EXPECT_EQ(ewDragVertices(0, &m.to, kToolSelectVertices), 0);
+    EXPECT_EQ(tin->triangles.count, m.triangles) << m.to.x;
+  }
+  EXPECT_NE(vertices[3]->triangleLinks, nullptr);
+  expectLinksExact(*tin);
+}
+
+TEST_F(EditToolsTest, ATypedZOfA2DScatterPointIsItsNewValue) {
+  scatterrec* set = activeSet(SCATTER_KIND_2D, {{0, 0, 1}, {1, 0, 2}});
+  EDataSetList::ScalarSteps steps;
+  steps.name = "head";
+  steps.values = {{1, 2}};
+  steps.times = {0};
+  steps.minima = {1};
+  steps.maxima = {2};
+  set->points.scalars.SetActive(scNewScatterDataSet(*set, steps));
+  tnSetCurrentTool(kToolSelectScatterPoints2D);
+  select({1});
+  const Point3d typed{1, 0, 6};
+  EXPECT_EQ(ewDragVertices(0, &typed, kToolSelectScatterPoints2D), 0);
+  std::vector<float> values;
+  std::vector<unsigned char> flags;
+  set->points.scalars.head()->GetScalarValues(0, values, flags);
+  EXPECT_EQ(values, (std::vector<float>{1, 6}));
+}
+
 TEST_F(EditToolsTest, ALocationSharedWithAnotherVertexIsRefusedAndEveryVertexReturns) {
   activeSet(SCATTER_KIND_3D, {{0, 0, 1}, {0, 0, 2}, {5, 5, 5}});
   tnSetCurrentTool(kToolSelectScatterPoints3D);

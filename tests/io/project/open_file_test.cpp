@@ -99,6 +99,9 @@ TEST_F(OpenFileTest, UnknownAndUnreadableKindsAreRefused) {
   } const cases[] = {
       {"notes.xyz", "hello\n", "Unknown file type."},
       {"mesh.2dm", "MESH2D\n", "Error: mesh.2dm is not a recognizable file by KVX"},
+      {"old.gsd", "samples\n",
+       "This file format is no longer supported.  You can import sample data via the Text Import Wizard or use a "
+       "previous version of KVX that supports this file format."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

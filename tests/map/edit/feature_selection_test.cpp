@@ -38,6 +38,7 @@
 #include "map/targets/CoverageTargets.h"
 #include "map/topology/PolygonBuilding.h"
 #include "platform/RecordingUserInterface.h"
+#include "plots/widget/EPlot.h"
 #include "support/PlanView.h"
 
 namespace {
@@ -313,6 +314,44 @@ TEST_F(FeatureSelectionTest, MovedObservationPointsTakeTheirComputedValuesAndAsk
     EXPECT_EQ(point->x, c.x) << c.model << " " << c.index;
   }
   fcSetCurrentObservationRoutines(nullptr, nullptr);
+  fcDeleteCoverageAtts(b.coverage);
+}
+
+// An open plot that records the change sets it hears.
+class ListeningPlot : public EPlot {
+ public:
+  ListeningPlot() : EPlot(PLOT_KIND_XY, "", 1, nullptr, -1) {}
+  void OnDataChanged(const plChangeFlags& flags, void*) override { heard.push_back(flags); }
+  std::vector<plChangeFlags> heard;
+};
+
+TEST_F(FeatureSelectionTest, OpenPlotsHearOfMovedPointsOnlyInACoverageWithObservations) {
+  fpointrec* point = b.Point('p', 1, 1);
+  b.Point('p', 5, 5);
+  feToggleFeaturePointMark(b.coverage, point);
+  struct Case {
+    bool observations;
+    Point3d to;
+    int result;
+    std::size_t heard;
+  } cases[] = {
+      {false, {7, 1, 0}, 0, 0},
+      {true, {8, 1, 0}, 0, 1},
+      {true, {5, 5, 0}, 1, 1},  // refused moves tell the plots too: the values were re-read
+  };
+  for (const Case& c : cases) {
+    if (c.observations) {
+      fcNewCoverageAtts(b.coverage);
+      fcGetCoverageAtts(b.coverage)->SetObsTypes({"Head"});
+    }
+    ListeningPlot plot;
+    EXPECT_EQ(ewDragFeaturePoints(0, &c.to), c.result) << c.to.x;
+    ASSERT_EQ(plot.heard.size(), c.heard) << c.to.x;
+    if (c.heard) {
+      EXPECT_TRUE(plot.heard[0].test(11)) << "feature points changed";
+      EXPECT_EQ(plot.heard[0].count(), 1u);
+    }
+  }
   fcDeleteCoverageAtts(b.coverage);
 }
 

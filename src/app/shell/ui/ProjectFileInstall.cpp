@@ -52,9 +52,13 @@ bool runOpenDialog(EFileDialogRequest& request, const std::string& filter) {
 }
 
 bool runSaveDialog(EFileDialogRequest& request, const std::string& filter) {
-  CDlgKVXSaveDialog dialog(request.title, filter, &request.filterIndex, &request.folder, &request.files,
+  SaveDialogModels models{request.saveModelsInProjectFolder, request.modelNames, request.modelPaths};
+  CDlgKVXSaveDialog dialog(request.title, filter, &request.filterIndex, &request.folder, &request.files, &models,
                            QApplication::activeWindow());
-  return dialog.DoModal() == 1;
+  if (dialog.DoModal() != 1) return false;
+  request.saveModelsInProjectFolder = models.inProjectFolder;
+  request.modelPaths = models.paths;
+  return true;
 }
 
 bool runFileDialog(EFileDialogRequest& request, const std::string& filter) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/Messages.h"
 #include "base/io/LineReader.h"
 #include "data/materials/MaterialList.h"
 #include "io/datafiles/material/MaterialCardFile.h"
@@ -22,6 +23,10 @@ void daInstallMaterialFiles() {
     std::fclose(file);
   });
   daSetSaveAsWriter(FK_MATERIALS, [](const std::string& path) {
+    if (mlGetMaterials().empty()) {
+      utMessage(MSG_ERROR, "There is no material data to save.");
+      return false;
+    }
     bool failed = false;
     daWriteMaterialFile(path, failed);
     return !failed;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/io/FileNames.h"
 #include "base/io/RelativePaths.h"
 #include "base/text/PathParts.h"
 #include "core/project/ProjectState.h"
@@ -209,11 +210,33 @@ bool daSaveModelFilesAs(int kind, const std::string& path, const std::string& no
 }
 
 std::string daGetModelSuperFileName(int kind) {
-  const std::string base = std::filesystem::path(daGetProjectFileName()).stem().string();
   for (const ModelName& model : kModels)
     if (model.kind == kind)
-      return daGetProjectFolder() + base + "_" + model.name + "/" + base + "." + model.extension;
+      return daModelSubfolderPath(daGetProjectFolder(), daGetProjectFileName(), model.name,
+                                  std::string("model.") + model.extension);
   return {};
+}
+
+std::string daModelSubfolderPath(std::string folder, std::string name, const std::string& model,
+                                 const std::string& path) {
+  if (!folder.empty() && !isPathSeparator(folder.back())) folder += PATH_SEPARATOR;
+  if (name.empty()) name = path;
+  ioStripFilePath(name);
+  ioRemoveExtension(name);
+  std::string extension = path;
+  ioGetExtension(extension);
+  return folder + name + "_" + model + PATH_SEPARATOR + name + "." + extension;
+}
+
+void daGetModelFileList(std::vector<std::string>& names, std::vector<std::string>& paths) {
+  names.clear(), paths.clear();
+  for (const ModelName& model : kModels) {
+    const auto found = modelWriters().find(model.kind);
+    if (found == modelWriters().end() || !found->second.exists()) continue;
+    const std::string path = found->second.superFileName();
+    names.push_back(model.name);
+    paths.push_back(path.empty() ? daGetModelSuperFileName(model.kind) : path);
+  }
 }
 
 std::string daGetModelSuperFilePath(int kind) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "io/project/FileSavingDefaults.h"
 
@@ -43,6 +44,14 @@ bool daSaveModelFilesAs(int kind, const std::string& path, const std::string& no
 // The super file of the model in its folder beside the project: folder, base name, "_", model
 // name, the separator, base name and the model's extension. Empty for other kinds.
 std::string daGetModelSuperFileName(int kind);
+// The same place for a project saved as name in folder: the name's folder and extension are dropped
+// (an empty name takes the base name of the model's path), and the super file keeps the extension of
+// path. The save dialog shows these while the model files go into the project folder.
+std::string daModelSubfolderPath(std::string folder, std::string name, const std::string& model,
+                                 const std::string& path);
+
+// The models that have a simulation, in the order of the save list, with their super files.
+void daGetModelFileList(std::vector<std::string>& names, std::vector<std::string>& paths);
 
 // The super file of the model's simulation: the one it takes in the save being written, else its
 // own; empty without a simulation. A model's files name another's by it.

@@ -14,6 +14,7 @@
 #include "io/project/MeshGroupReaders.h"
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectReader.h"
+#include "io/project/ProjectSaver.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/groups/ArcObjectsGroup.h"
 #include "io/project/groups/CadDataGroup.h"
@@ -83,6 +84,7 @@ void installWriters() {
     const H5Handle group = createGroup(context.file, "TINModule");
     return daiWriteHdf5Tins(group.get(), context);
   });
+  daSetSavedModelLister(daGetModelFileList);
   daSetProjectGroupWriter(ProjectWriteStep::ModelFiles, [](ProjectWriteContext& context) {
     daiRemoveDeletedModelFolders();
     if (!daAnyModelSimulationExists()) return true;

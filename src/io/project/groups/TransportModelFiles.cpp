@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "base/Messages.h"
 #include "base/io/FileNames.h"
 #include "base/text/PathParts.h"
 #include "core/project/ProjectState.h"
@@ -17,6 +18,7 @@
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/SolutionsGroup.h"
 #include "io/project/kinds/FileKinds.h"
+#include "models/modflow/simulation/Simulation.h"
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/SuperFileListImport.h"
 #include "models/mt3d/TransportSimulation.h"
@@ -24,6 +26,7 @@
 #include "models/mt3d/files/TransportSuperFile.h"
 #include "models/mt3d/runs/TransportSolution.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
+#include "platform/MessageBoxes.h"
 
 namespace {
 
@@ -61,6 +64,22 @@ bool importSuperFile(const std::string& path) {
 
 bool readSuperFile(const FileReadRequest& request) { return importSuperFile(request.fullPath); }
 
+// An MT3DMS super file is read only onto a MODFLOW simulation, and replaces the transport
+// simulation in memory only when the user agrees.
+bool readMt3dmsSuperFile(const FileReadRequest& request) {
+  if (!mfSimulation()) {
+    utMessage(MSG_WARNING, "A MODFLOW simulation must be in memory in order to read in a MT3D simulation.");
+    return false;
+  }
+  if (mtMt3dmsSimulationExists() || mtRt3dSimulationExists() || mtSeam3dSimulationExists()) {
+    ouBeep();
+    bool ok = false;
+    utMessageOkCancel(MSG_WARNING, "This will delete all current MT3D/RT3D data.", &ok);
+    if (!ok) return false;
+  }
+  return importSuperFile(request.fullPath);
+}
+
 bool readNameFile(const FileReadRequest& request) {
   if (!mtCanImportNameFile(request.fullPath)) return false;
   mtDeleteSimulation();
@@ -92,7 +111,8 @@ void daInstallTransportModelFiles() {
   installWriter(MK_MT3DMS, mtMt3dmsSimulationExists);
   installWriter(MK_RT3D, mtRt3dSimulationExists);
   installWriter(MK_SEAM3D, mtSeam3dSimulationExists);
-  for (int kind : kSuperFileKinds) daSetFileReader(kind, readSuperFile);
+  daSetFileReader(kSuperFileKinds[0], readMt3dmsSuperFile);
+  for (int kind : {kSuperFileKinds[1], kSuperFileKinds[2]}) daSetFileReader(kind, readSuperFile);
   // Save As of a super-file kind writes the simulation of that transport model.
   const std::pair<int, const char*> saveAs[] = {{MK_MT3DMS, "There is no MT3D simulation to save."},
                                                 {MK_RT3D, "There is no RT3D simulation to save."},

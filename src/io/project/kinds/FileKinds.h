@@ -35,6 +35,7 @@ enum FileKind : int {
   FK_BITMAP = 46,
   FK_SURFER_GRID = 51,  // Surfer ASCII grid
   FK_DWG = 53,
+  FK_OLD_SAMPLE_DATA = 59,  // ".gsd", read by no version of this program
   FK_DXF = 54,
   FK_ZOPA = 61,
   FK_OLD_BINARY_SCALAR = 64,  // version 1000

@@ -37,6 +37,7 @@
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
+#include "models/modpath/particles/Particles.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -171,6 +172,8 @@ bool mfiRunMapToModflow(const std::vector<coveragerec*>& coverages) {
   warnOfCellsWithoutFlow();
   gdModflowDisp.gdSetGridDisplayDirty(true);
   ge3DGrid().displayDirty |= 0x8000;
+  // Pathlines coloured by the IBOUND zones follow the cells the run activated.
+  mpModflowParticles().SetDisplayDirty(true);
   ptInvalidateModflowArrays(-1);
   setProjectModifiedFlags(PM_DATA, 1);
   setProjectModifiedFlags(PM_MODFLOW, 1);

@@ -14,6 +14,7 @@ void run(const std::function<void()>& part) {
 
 void mfSetServices(ModflowServices given) { services = std::move(given); }
 void mfSetTreeItemsBuilder(std::function<void()> build) { services.buildTreeItems = std::move(build); }
+void mfSetUnitFilesCloser(std::function<void()> close) { services.closeUnitFiles = std::move(close); }
 void mfSetModpathServices(std::function<void()> initialize, std::function<int(bool)> itopDefault) {
   services.initializeModpath = std::move(initialize);
   services.itopDefault = std::move(itopDefault);

@@ -21,6 +21,8 @@ void mfSetTreeItemsBuilder(std::function<void()> build);
 void mfSetModpathServices(std::function<void()> initialize, std::function<int(bool et)> itopDefault);
 // Installs the model checker's closing alone.
 void mfSetModelCheckerCloser(std::function<void(int model)> close);
+// Installs the closing of the importer's unit files alone.
+void mfSetUnitFilesCloser(std::function<void()> close);
 // Installs the new simulation's options dialog alone.
 void mfSetNewSimulationOptions(std::function<bool(int kind)> open);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,10 @@
 #include "geom/grid/GridModels.h"
 #include "io/datafiles/material/MaterialCardFile.h"
 #include "io/datafiles/material/MaterialFileInstall.h"
+#include "core/files/FileFilters.h"
 #include "core/project/ProjectState.h"
+#include "io/project/kinds/FileDialogRequest.h"
+#include "io/project/kinds/FileKinds.h"
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectSaver.h"
@@ -167,6 +171,34 @@ TEST_F(MaterialCardFileTest, ATextProjectReadsItsMaterialFileIntoAnEmptiedList) 
   std::filesystem::remove(project);
   ASSERT_EQ(mlGetNumMaterials(), 1);
   EXPECT_EQ(mlGetMaterialByIndex(0)->name, "sand");
+}
+
+// Save As of the material kind writes the list, and with no materials says so and writes nothing.
+TEST_F(MaterialCardFileTest, SaveAsMaterialsNeedsMaterials) {
+  daInstallMaterialFiles();
+  const std::vector<int> codes = fiGetFilterCodes(FI_PROJECT_SAVE);
+  const int index = static_cast<int>(std::find(codes.begin(), codes.end(), FK_MATERIALS) - codes.begin());
+  ASSERT_LT(index, static_cast<int>(codes.size()));
+  fiSetFileDialogRunner([this, index](EFileDialogRequest& request, const std::string&) {
+    request.folder = std::filesystem::path(file).parent_path().string() + "/";
+    request.files = {std::filesystem::path(file).filename().string()};
+    request.filterIndex = index;
+    return true;
+  });
+  for (bool materials : {false, true}) {
+    if (materials) add(1, "sand");
+    ui.messages.clear();
+    EXPECT_EQ(daiSaveProject(true), materials);
+    EXPECT_EQ(std::filesystem::exists(file), materials);
+    if (!materials) {
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].text, "There is no material data to save.");
+    }
+  }
+  fiSetFileDialogRunner(nullptr);
+  daResetSaveAsWriters();
+  daResetFileReaders();
+  daResetProjectState();
 }
 
 }  // namespace

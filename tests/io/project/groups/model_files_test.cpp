@@ -51,6 +51,19 @@ TEST(ModelFileGroups, OnlyPlainNamesAreWrittenIntoTheFolder) {
   fs::remove_all(root);
 }
 
+TEST(ModelFileGroups, ASimulationSavedInTheProjectFolderTakesTheFolderOfTheProjectAndModel) {
+  const struct {
+    std::string folder, name, model, path, expected;
+  } cases[] = {
+      {"/p/", "site.kvj", "MODFLOW", "/old/run.mfs", "/p/site_MODFLOW/site.mfs"},
+      {"/p", "site", "MT3DMS", "run.mts", "/p/site_MT3DMS/site.mts"},
+      {"/p/", "/q/other.kvj", "ADH", "a.ads", "/p/other_ADH/other.ads"},  // the typed name's folder is dropped
+      {"/p/", "", "SEEP2D", "/old/dam.sps", "/p/dam_SEEP2D/dam.sps"},     // no name: the model file's own
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(daModelSubfolderPath(c.folder, c.name, c.model, c.path), c.expected) << c.name << " " << c.path;
+}
+
 class ModelFilesListTest : public ProjectRoundTripTest {
  protected:
   ModelFilesListTest() : ProjectRoundTripTest("model-files") {}
@@ -200,6 +213,27 @@ TEST_F(ModelFilesListTest, WithoutSubfoldersSaveAsTakesTheSimulationBesideTheNew
   }
   daSetModelFileWriter(MK_FEMWATER, {});
   daSetModelSubfolders(subfolders);
+}
+
+TEST_F(ModelFilesListTest, TheSaveListNamesEachSimulationWithItsSuperFile) {
+  const struct {
+    int kind;
+    bool exists;
+    std::string stored;
+  } models[] = {{MK_FEMWATER, true, ""}, {MK_MODFLOW, true, "/runs/flow.mfs"}, {MK_ADH, false, "/runs/a.ads"}};
+  for (const auto& m : models) {
+    ModelFileWriter writer;
+    writer.exists = [&m] { return m.exists; };
+    writer.superFileName = [&m] { return m.stored; };
+    daSetModelFileWriter(m.kind, writer);
+  }
+  daSetProjectName(folder.string() + "/", "site");
+  std::vector<std::string> names, paths;
+  daGetModelFileList(names, paths);
+  EXPECT_EQ(names, (std::vector<std::string>{"MODFLOW", "FEMWATER"}));
+  EXPECT_EQ(paths, (std::vector<std::string>{"/runs/flow.mfs", folder.string() + "/site_FEMWATER/site.fws"}))
+      << "a simulation without a file yet takes its folder beside the project";
+  for (const auto& m : models) daSetModelFileWriter(m.kind, {});
 }
 
 // Save As of a model's super-file kind writes the simulation there, which takes the name, and leaves

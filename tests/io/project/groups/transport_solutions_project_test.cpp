@@ -20,6 +20,8 @@
 #include "io/project/groups/SolutionsGroup.h"
 #include "io/project/groups/TransportModelFiles.h"
 #include "models/art3d/Art3dSolution.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/mt3d/files/TransportSuperFile.h"
 #include "models/mt3d/runs/TransportSolution.h"
 #include "support/ProjectRoundTrip.h"
 #include "zopa/ZopaFile.h"
@@ -96,6 +98,37 @@ TEST_F(TransportSolutionsProjectTest, EachTransportModelsSolutionIsReadAgainFrom
   xfCloseFile(file);
   EXPECT_EQ(solutionNames(), saved);
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+}
+
+TEST_F(TransportSolutionsProjectTest, AnMt3dmsSuperFileNeedsModflowAndAsksBeforeReplacingATransportSimulation) {
+  const std::string file = path("t.mts");
+  std::ofstream(file) << "not a super file\n";
+  const std::string noModflow = "A MODFLOW simulation must be in memory in order to read in a MT3D simulation.";
+  const std::string question = "This will delete all current MT3D/RT3D data.";
+  const std::string notRead = "This file is not a MT3DMS, RT3D, or SEAM3D super file.";
+  struct Case {
+    bool modflow, transport;
+    std::vector<int> answers;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {false, true, {}, {noModflow}},
+      {true, true, {IDCANCEL}, {question}},
+      {true, true, {IDOK}, {question, notRead}},
+      {true, false, {}, {notRead}},
+  };
+  for (const Case& c : cases) {
+    if (c.modflow) mfSimulation() = std::make_unique<EMfSimulation>("flow");
+    mtSetMt3dmsSimulationExists(c.transport);
+    ui.messages.clear();
+    for (int answer : c.answers) ui.queueAnswer(answer);
+    EXPECT_FALSE(daReadFileByType(file, 29, "t.mts", folder.string() + "/", OPEN_NO_RECENT_FILE));
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& m : ui.messages) texts.push_back(m.text);
+    EXPECT_EQ(texts, c.texts) << c.modflow << c.transport;
+    EXPECT_EQ(mtMt3dmsSimulationExists(), c.transport) << "a file that is not read leaves the simulation";
+    mfSimulation().reset();
+  }
+  mtSetMt3dmsSimulationExists(false);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "data/RefTime.h"
 #include "models/modflow/maptomf/SourcesSinksToCells.h"
 #include "models/modflow/observations/ScreenLayers.h"
+#include "models/modpath/particles/Particles.h"
 
 namespace {
 
@@ -47,6 +48,19 @@ TEST_F(MapSourcesSinks, ArcValuesFollowTheConductanceRuleAndTheEnds) {
   for (const Entry& e : flows) EXPECT_NEAR(e.values[0], 5.0, 1e-9);  // 50 shared by 10 of 100 units
   EXPECT_TRUE(mfPackages().generalHead && mfPackages().river && mfPackages().drain && mfPackages().well);
   EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().ghb1], 16);
+}
+
+TEST_F(MapSourcesSinks, ARunRedrawsTheMODFLOWParticleSets) {
+  simulation(2, 2, 1);
+  coveragerec* c = sources({"Drain"});
+  arcOf(c, 5.0, 11.0, 5.0, 19.0, "drain", {{"Cond.", 1.0}, {"Node1 Bot. elev.", 3.0}, {"Node2 Bot. elev.", 3.0}});
+  EParticles& particles = mpModflowParticles();
+  particles.NewSet(false, true);
+  particles.AddParticle(EParticle{}, 0);
+  particles.GetSet(0).dirty = 0;
+  ASSERT_TRUE(mfiRunMapToModflow({c}));
+  EXPECT_EQ(particles.GetSet(0).dirty, kSetDirtyAll) << "their pathline colours may follow the IBOUND zones";
+  particles.Clear();
 }
 
 TEST_F(MapSourcesSinks, PolygonCellsTakeTheirAreaAsTheShare) {

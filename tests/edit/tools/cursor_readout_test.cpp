@@ -1,0 +1,74 @@
+// What the status bar reads under the cursor in plan view, by module: the 2D mesh element with its
+// planes, the shown cell of a horizontal 2D grid and the top cell of the 3D grid's column.
+#include <gtest/gtest.h>
+
+#include "core/shell/CurrentModule.h"
+#include "edit/selection/AreaTests.h"
+#include "edit/tools/CursorReadout.h"
+#include "geom/grid/GridFixture.h"
+#include "geom/mesh/GlobalMeshFixture.h"
+#include "support/PlanView.h"
+
+namespace {
+
+class CursorReadoutTest : public GridFixture {
+ protected:
+  void SetUp() override {
+    GridFixture::SetUp();
+    usePlanViewOnePixelPerUnit();
+  }
+  void TearDown() override {
+    tnSetCurrentModule(MODULE_TIN);
+    GridFixture::TearDown();
+  }
+  // The readout at the world point; a point off to the side first, since a repeated pixel reads nothing.
+  static CursorInfo at(const Point3d& world) {
+    CursorInfo info;
+    const IntPoint2d p = seiScreenPoint(world);
+    ewGetCursorInfo(true, info, p.x + 1000, p.y);
+    ewGetCursorInfo(true, info, p.x, p.y);
+    return info;
+  }
+};
+
+TEST_F(CursorReadoutTest, A2DMeshElementGivesItsIdAndItsPlanesAtThePoint) {
+  GlobalMesh mesh(me2DMesh());
+  std::vector<noderec*> n = mesh.nodes({{0, 0, 0}, {10, 0, 10}, {0, 10, 20}});
+  for (int i = 0; i < 3; ++i) n[i]->value = static_cast<float>(i);
+  mesh.element(n, 1)->id = 7;
+  tnSetCurrentModule(MODULE_2DMESH);
+  const CursorInfo inside = at({2, 3, 0});
+  ASSERT_TRUE(inside.hasId && inside.hasZ && inside.hasF);
+  EXPECT_EQ(inside.id, 7);
+  EXPECT_NEAR(inside.z, 2 + 2 * 3, 1e-9);
+  EXPECT_NEAR(inside.f, 0.2 + 2 * 0.3, 1e-6);
+  const CursorInfo outside = at({20, 20, 0});
+  EXPECT_TRUE(outside.hasX && outside.hasY);
+  EXPECT_FALSE(outside.hasId || outside.hasZ || outside.hasF);
+}
+
+TEST_F(CursorReadoutTest, GridCellsGiveTheirIdsAndIndices) {
+  build2D(3, 2);
+  build3D(2, 2, 3);
+  const struct {
+    int module;
+    bool k;
+  } cases[] = {{MODULE_2DGRID, false}, {MODULE_3DGRID, true}};
+  for (const auto& c : cases) {
+    tnSetCurrentModule(c.module);
+    const CursorInfo info = at({15, 5, 0});
+    ASSERT_TRUE(info.hasId && info.hasI && info.hasJ) << c.module;
+    EXPECT_EQ(info.hasK, c.k);
+    const gridrec& grid = geGrid(c.module == MODULE_2DGRID);
+    const gridcellrec& cell = *grid.cells[info.id - 1];
+    EXPECT_EQ(info.i, cell.i) << c.module;
+    EXPECT_EQ(info.j, cell.j) << c.module;
+    if (c.k) {
+      EXPECT_EQ(info.k, cell.k);
+      EXPECT_TRUE(info.hasZ);
+      EXPECT_DOUBLE_EQ(info.z, 30) << "the top of the column's top cell";
+    }
+  }
+}
+
+}  // namespace

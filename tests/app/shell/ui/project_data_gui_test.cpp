@@ -228,7 +228,7 @@ TEST_F(ProjectDataGuiTest, TheBlankAreaMenuOffersEveryNewObjectAndSelectsWhatItM
   }
   std::vector<std::string> several;
   ptGetMultiSelectMenuTexts({made[1], made[3]}, several);
-  EXPECT_EQ(several, (std::vector<std::string>{"Merge 2D Scatter Sets"}));
+  EXPECT_EQ(several, (std::vector<std::string>{"Merge 2D Scatter Sets", "Export..."}));
 }
 
 TEST_F(ProjectDataGuiTest, TheTimeStepWindowListsTheStepsOfASolutionFoldersActiveDataset) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "data/tree/ExplorerActions.h"
@@ -136,4 +137,27 @@ TEST_F(EditingTest, ExportGathersTheObjectsOfOneKindForItsExporter) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].second, (std::vector<std::string>{"t1", "t2"})) << "a root of TINs only";
   ptClearExplorerActions();
+}
+
+// Rename is greyed in a node's menu while the first selected node keeps its name (the node's
+// elevation dataset of a 3D mesh or grid, a root), and offered otherwise.
+TEST_F(EditingTest, RenameInANodesMenuFollowsTheFirstSelectedNode) {
+  struct MenuNode : TestObjectNode {
+    using TestObjectNode::TestObjectNode;
+    int GetContextMenuId() const override { return 728; }  // Delete, Duplicate, Rename, ...
+    bool CanRename() const override { return renamable; }
+    bool renamable = true;
+  };
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  auto* node = add<MenuNode>(root, TI_TIN, "t");
+  for (const bool renamable : {true, false}) {
+    node->renamable = renamable;
+    ptTree().Select(node);
+    const ContextMenu menu = ptPrepareContextMenu(node, 0, 0);
+    ASSERT_EQ(menu.kind, ContextMenu::Resource);
+    const auto rename = std::find_if(menu.entries.begin(), menu.entries.end(),
+                                     [](const MenuEntry& e) { return e.id == 38308; });
+    ASSERT_NE(rename, menu.entries.end());
+    EXPECT_EQ(rename->enabled, renamable);
+  }
 }

@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "DataSetItemsFixture.h"
+#include "base/Messages.h"
+#include "base/progress/Progress.h"
 #include "data/tools/RunStatistics.h"
 #include "data/tools/StochasticFolders.h"
 
@@ -32,7 +34,16 @@ class StochasticFoldersTest : public DataSetItemsFixture {
   ETreeItem* runs = nullptr;
 };
 
+// The status bar shows the progress only while a progress bar exists.
+struct QuietProgressBar : ProgressControl {
+  void setRange(int, int) override {}
+  void setPosition(int) override {}
+  bool setVisible(bool) override { return false; }
+};
+
 TEST_F(StochasticFoldersTest, ModflowRunsGiveFourHeadStatisticsInTheFolder) {
+  QuietProgressBar bar;
+  utSetProgressWindow(&bar);
   run(SOLUTION_MODFLOW, {{"Head", {1, 2, NAN}}});
   run(SOLUTION_MODFLOW, {{"Head", {3, 2, NAN}}});
   run(SOLUTION_MODFLOW, {{"Head", {5, 2, 7}}});
@@ -48,6 +59,10 @@ TEST_F(StochasticFoldersTest, ModflowRunsGiveFourHeadStatisticsInTheFolder) {
   EXPECT_FLOAT_EQ(sd[0], 2.0f);
   EXPECT_FLOAT_EQ(sd[1], 0.0f);
   EXPECT_EQ(sd[2], STATISTICS_NO_VALUE);  // one valid value only
+  ASSERT_FALSE(ui.statusTexts.empty());
+  EXPECT_EQ(ui.statusTexts.front().text, "Performing statistical analysis (0%)");
+  EXPECT_EQ(ui.statusTexts.back().text, "Performing statistical analysis (100%)");
+  utSetProgressWindow(nullptr);
 }
 
 TEST_F(StochasticFoldersTest, Mt3dmsRunsGiveStatisticsPerSpecies) {

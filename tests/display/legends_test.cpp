@@ -23,6 +23,7 @@
 #include "display/VectorOptions.h"
 #include "display/contour/ContourLegend.h"
 #include "display/contour/ContourOptionSlots.h"
+#include "display/contour/DataSetContourSource.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
 
@@ -231,6 +232,32 @@ TEST_F(LegendsTest, ContourLegendsAreSkippedWithoutValuesColoursOrRoom) {
   cnDrawContourLegends(none);
   EXPECT_EQ(none.left, 10) << "a window lower than the legend";
   EXPECT_TRUE(texts().empty());
+}
+
+// A contoured data set of several steps names the current step's time after its name, as the vector
+// legend does; one of a single step gives its name alone.
+TEST_F(LegendsTest, TheContourLegendTitleCarriesTheCurrentStepsTime) {
+  for (const int stepCount : {1, 2}) {
+    functionlisttype scalars;
+    EDataSetList::ScalarSteps steps;
+    steps.name = "Head";
+    for (int i = 0; i < stepCount; ++i) {
+      steps.values.push_back({1.0f + i, 2.0f + i});
+      steps.times.push_back(5.0 * i);
+      steps.minima.push_back(1.0f + i);
+      steps.maxima.push_back(2.0f + i);
+    }
+    functionrec* dataset = fnNewFunctionToScalarList(&scalars, 7, steps, nullptr, nullptr, nullptr);
+    ASSERT_NE(dataset, nullptr);
+    dataset->SetCurrentTimestep(stepCount - 1);
+    cnResetContourDataSources();
+    cnSetContourDataSource(4, [dataset](ContourDataInfo& info) { return cnFillDataSetContourInfo(dataset, true, info); });
+    std::string title;
+    double minimum = 0.0, maximum = 0.0;
+    cnGetContourLegendInfo(title, minimum, maximum);
+    EXPECT_EQ(title, stepCount == 1 ? "Head" : "Head : " + fnFormatTimestepLabel(5.0, DATASET_NONE, false));
+    fnDeleteFunctionList(scalars);
+  }
 }
 
 // The column the layout hands the colour legends: contours first, vector arrows beside them.

@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <functional>
+
 #include "data/tree/ExplorerActions.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/FolderItems.h"
+#include "data/tree/ObjectExport.h"
 #include "data/tree/TextMenu.h"
 #include "data/tree/TreeEditing.h"
 #include "tree/TreeFixture.h"
@@ -86,4 +90,74 @@ TEST_F(EditingTest, MenusOfferOnlyServedEntries) {
   ptDoMultiSelectAction({a, b}, "Export...");
   EXPECT_EQ(exported.size(), 2u);
   ptClearExplorerActions();
+}
+
+// Export... of a selection, a folder or a root hands the registered exporter of the one kind every
+// object met, each once, in the order found; two kinds export nothing.
+TEST_F(EditingTest, ExportGathersTheObjectsOfOneKindForItsExporter) {
+  static std::vector<std::pair<std::string, std::vector<std::string>>> calls;
+  calls.clear();
+  ptSetObjectExporter(TI_TIN, [](const std::string& name, const std::vector<ETreeItem*>& nodes) {
+    std::vector<std::string> names;
+    for (const ETreeItem* node : nodes) names.push_back(node->GetName());
+    calls.emplace_back(name, names);
+  });
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  ETreeItem* a = ptNewFolder(root, false);
+  ETreeItem* b = ptNewFolder(root, false);
+  ETreeItem* t1 = add<TestObjectNode>(a, TI_TIN, "t1");
+  add<TestObjectNode>(b, TI_TIN, "t2");
+  ETreeItem* c = ptNewFolder(root, false);
+  add<TestObjectNode>(c, TI_SOLID, "s");
+  const struct {
+    const char* name;
+    std::function<void()> run;
+    std::vector<std::string> exported;  // empty: no export
+  } cases[] = {
+      {"selection", [&] { ptDoMultiSelectAction({t1, a, b}, "Export..."); }, {"t1", "t2"}},
+      {"folder", [&] { a->DoContextAction("Export..."); }, {"t1"}},
+      {"two kinds", [&] { ptDoMultiSelectAction({a, c}, "Export..."); }, {}},
+      {"root of two kinds", [&] { root->Export(); }, {}},
+  };
+  for (const auto& k : cases) {
+    calls.clear();
+    k.run();
+    if (k.exported.empty()) {
+      EXPECT_TRUE(calls.empty()) << k.name;
+      continue;
+    }
+    ASSERT_EQ(calls.size(), 1u) << k.name;
+    EXPECT_EQ(calls[0].first, "untitled") << k.name;
+    EXPECT_EQ(calls[0].second, k.exported) << k.name;
+  }
+  ETreeItem* doomed = c;
+  ptDeleteItem(doomed, false);
+  calls.clear();
+  root->Export();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].second, (std::vector<std::string>{"t1", "t2"})) << "a root of TINs only";
+  ptClearExplorerActions();
+}
+
+// Rename is greyed in a node's menu while the first selected node keeps its name (the node's
+// elevation dataset of a 3D mesh or grid, a root), and offered otherwise.
+TEST_F(EditingTest, RenameInANodesMenuFollowsTheFirstSelectedNode) {
+  struct MenuNode : TestObjectNode {
+    using TestObjectNode::TestObjectNode;
+    int GetContextMenuId() const override { return 728; }  // Delete, Duplicate, Rename, ...
+    bool CanRename() const override { return renamable; }
+    bool renamable = true;
+  };
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  auto* node = add<MenuNode>(root, TI_TIN, "t");
+  for (const bool renamable : {true, false}) {
+    node->renamable = renamable;
+    ptTree().Select(node);
+    const ContextMenu menu = ptPrepareContextMenu(node, 0, 0);
+    ASSERT_EQ(menu.kind, ContextMenu::Resource);
+    const auto rename = std::find_if(menu.entries.begin(), menu.entries.end(),
+                                     [](const MenuEntry& e) { return e.id == 38308; });
+    ASSERT_NE(rename, menu.entries.end());
+    EXPECT_EQ(rename->enabled, renamable);
+  }
 }

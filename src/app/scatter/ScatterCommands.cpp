@@ -7,6 +7,7 @@
 #include "core/commands/ModuleMenuState.h"
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
+#include "data/tree/ExplorerActions.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/scatter/ScatterCopy.h"
@@ -85,6 +86,9 @@ void scInstallScatterCommands(ScatterCommandDialogs installed) {
     cmSetCheckRule(lock, [kind] { return scGetScatterLocked(kind); });
     cmSetCommandHandler(merge, [kind] { scMergeCommand(kind); });
     cmSetEnableRule(merge, [kind] { return selectedItemCount(kind) >= 2 || markedSetCount(kind) >= 2; });
+    // The explorer's menu of several selected sets merges the sets of the selected nodes.
+    ptSetExplorerAction(is2D ? "Merge 2D Scatter Sets" : "Merge 3D Scatter Sets",
+                        [kind](const std::vector<ETreeItem*>&) { scMergeSelectedScatterPointSets(kind, true); });
     cmSetCommandHandler(calculator, [kind] { scDataCalculatorCommand(kind); });
     cmSetEnableRule(calculator, [kind] { return activeSetHasData(kind); });
     cmSetCommandHandler(colors, [kind] { scDataColorOptionsCommand(kind); });

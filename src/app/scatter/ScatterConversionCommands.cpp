@@ -1,5 +1,6 @@
 #include "app/scatter/ScatterConversionCommands.h"
 
+#include <utility>
 #include <vector>
 
 #include "app/scatter/BoreholeSamplesToScatter.h"
@@ -17,8 +18,10 @@
 #include "base/progress/Progress.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
 #include "data/tools/ElevationUpdates.h"
+#include "data/tree/ExplorerActions.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/LayerItems.h"
 #include "data/tree/Questions.h"
@@ -95,6 +98,14 @@ void scInstallScatterConversionCommands() {
   cmSetCommandHandler(CMD_SCAT2D_NEW_SET, [] { scNewScatterSet2D(); });
   cmSetCommandHandler(CMD_SCAT3D_NEW_SET, [] { scNewScatterSet3DCommand(); });
   for (int id : {int(CMD_SCAT2D_NEW_SET), int(CMD_SCAT3D_NEW_SET)}) cmSetEnableRule(id, [] { return true; });
+  for (const auto& [text, kind] : {std::pair{"2D Scatter Set", SCATTER_KIND_2D}, {"3D Scatter Set", SCATTER_KIND_3D}})
+    ptSetExplorerAction(text, [kind = kind](const std::vector<ETreeItem*>&) {
+      scNewScatterSet(kind);
+      scatterrec* active = scGetActiveScatterSet(scGetScatterList(kind));
+      if (!active) return;
+      setProjectModifiedFlags(PM_DATA, 1);
+      ptShowNewEntry(active->treeItem, false);
+    });
   cmSetCommandHandler(CMD_MAP_TO_2D_SCATTER, [] { scMapTo2DScatterPoints(ptRunningContextCommand()); });
   cmSetEnableRule(CMD_MAP_TO_2D_SCATTER, feCoverageToConvertHasFeatures);
   ptSetContextCommandState(CMD_MAP_TO_2D_SCATTER, {feCoverageToConvertHasFeatures, {}});

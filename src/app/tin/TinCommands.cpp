@@ -5,6 +5,7 @@
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
+#include "data/tree/ExplorerActions.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/TinSelections.h"
@@ -148,6 +149,13 @@ void tnTriangulateCommand() {
 
 void tnInstallTinCommands(std::function<void()> openTinSettings) {
   cmSetCommandHandler(CMD_NEW_TIN, tnNewTinCommand);
+  // The explorer's New > TIN names the new TIN at once.
+  ptSetExplorerAction("TIN", [](const std::vector<ETreeItem*>&) {
+    tinrec* tin = tnNewTin(true, nullptr, "tin (1)");
+    if (!tin) return;
+    setProjectModifiedFlags(PM_DATA, 1);
+    ptShowNewEntry(tin->treeItem, true);
+  });
   cmSetCommandHandler(CMD_MAKE_TIN_ACTIVE, tnMakeActiveCommand);
   cmSetCommandHandler(CMD_DUPLICATE_TIN, tnDuplicateCommand);
   cmSetCommandHandler(CMD_LOCK_ALL_VERTICES, tnLockAllVerticesCommand);

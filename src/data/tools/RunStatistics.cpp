@@ -46,7 +46,7 @@ void appendStep(EDataSetList::ScalarSteps& steps, std::vector<float> values, dou
 }  // namespace
 
 RunStatistics fnComputeRunStatistics(const std::vector<EDataSet*>& runs, int n, const std::string& name,
-                                     double refTime) {
+                                     double refTime, const std::function<void(double)>& progress) {
   RunStatistics out{named("mean_", name, refTime), named("min_", name, refTime), named("max_", name, refTime),
                     named("stdev_", name, refTime)};
   if (runs.empty() || n <= 0) return out;
@@ -100,6 +100,7 @@ RunStatistics fnComputeRunStatistics(const std::vector<EDataSet*>& runs, int n, 
     appendStep(out.minimum, low, time, seen);
     appendStep(out.maximum, high, time, seen);
     appendStep(out.stdev, ssd, time, [&](std::size_t i) { return ssd[i] != STATISTICS_NO_VALUE; });
+    if (progress) progress(static_cast<double>(t + 1) / stepCount);
   }
   return out;
 }

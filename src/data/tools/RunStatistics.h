@@ -2,6 +2,7 @@
 // Cell-by-cell statistics over the runs of a stochastic simulation: per time step the mean, minimum,
 // maximum and sample standard deviation of each value over the runs. A value takes part in a run when
 // it is a number and its activity flag is set (every value of a run without flags).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,6 @@ struct RunStatistics {
 // maximum. A step that cannot be read gives that run no say in the step. Each dataset is named
 // "mean_<name>", "min_<name>", "max_<name>" and "stdev_<name>", with the given reference time and no
 // activity flags. Reads every step of every run twice and keeps five arrays of n values per step.
+// progress, when given, is told the fraction of the steps done after each step.
 RunStatistics fnComputeRunStatistics(const std::vector<EDataSet*>& runs, int n, const std::string& name,
-                                     double refTime);
+                                     double refTime, const std::function<void(double)>& progress = {});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Messages.h"
+#include "base/progress/Progress.h"
 #include "data/DataSet.h"
 #include "data/DataSetOwner.h"
 #include "data/FileBackedDataSets.h"
@@ -91,8 +92,14 @@ int fnStatisticalAnalysis(ETreeItem* folder) {
   }
   const int n = gridValueCount(false);
   EDataSetNodePool pool;
+  EProgress progress;
+  progress.Begin("Performing statistical analysis");
   int made = 0;
-  for (const std::string& name : names) {
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    const std::string& name = names[k];
+    const auto nameDone = [&](double fraction) {
+      progress.Update((static_cast<double>(k) + fraction) / static_cast<double>(names.size()));
+    };
     std::vector<EDataSet*> selected;
     for (ETreeItemSolution* run : runs) {
       if (!run->GetSolution() || run->GetSolution()->modelType != model) continue;
@@ -104,7 +111,7 @@ int fnStatisticalAnalysis(ETreeItem* folder) {
         selected.push_back(*named);
     }
     if (selected.empty()) continue;
-    const RunStatistics statistics = fnComputeRunStatistics(selected, n, name, reference->GetRefTime());
+    const RunStatistics statistics = fnComputeRunStatistics(selected, n, name, reference->GetRefTime(), nameDone);
     for (const auto* steps : {&statistics.mean, &statistics.minimum, &statistics.maximum, &statistics.stdev})
       if (store(*steps, folder, pool)) ++made;
   }

@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "data/tree/ProjectTree.h"
+#include "data/tree/TreeServices.h"
+
 namespace {
 std::map<std::string, ExplorerAction>& actions() {
   static std::map<std::string, ExplorerAction> map;
@@ -25,6 +28,13 @@ bool ptRunExplorerAction(const std::string& text, const std::vector<ETreeItem*>&
 }
 
 void ptClearExplorerActions() { actions().clear(); }
+
+void ptShowNewEntry(ETreeItem* item, bool editLabel) {
+  if (!item) return;
+  ptEnsureItemVisible(item);
+  ptTree().Select(item);
+  if (editLabel) ptTree().EditLabel(item);
+}
 
 void ptSetSelectionAction(SelectionAction action) { selectionAction() = std::move(action); }
 

@@ -18,6 +18,9 @@ bool ptHasExplorerAction(const std::string& text);
 bool ptRunExplorerAction(const std::string& text, const std::vector<ETreeItem*>& nodes);
 void ptClearExplorerActions();
 
+// A node the user just made: made visible and selected, and with editLabel its name opened for typing.
+void ptShowNewEntry(ETreeItem* item, bool editLabel);
+
 // Work of other modules that follows the user's selection of a node, after the node was made
 // active (the display themes bound to its name are applied). One routine; an empty one clears it.
 using SelectionAction = std::function<void(ETreeItem* node)>;

@@ -93,10 +93,6 @@ ETreeItem* ptNewFolder(ETreeItem* parent, bool edit) {
   std::string message;
   for (int n = 2; ptFindNameConflict(parent, node, node->GetName(), message); ++n)
     ptRenameItem(node, "New Folder (" + std::to_string(n) + ")");
-  if (edit) {
-    ptEnsureItemVisible(node);
-    ptTree().Select(node);
-    ptTree().EditLabel(node);
-  }
+  if (edit) ptShowNewEntry(node, true);
   return node;
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "data/tree/LayerItems.h"
+#include "data/tree/ObjectExport.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 
@@ -82,6 +83,8 @@ bool ETreeItemRoot::ShowProperties() { return gnShowModuleProperties(m_moduleKin
 int ETreeItemRoot::IsVisible() const { return ptGetItemCheck(this) == 1 ? 1 : 0; }
 
 bool ETreeItemRoot::CanAccept(const ETreeItem* dragged) const { return ptGetOwnerItem(dragged) == this; }
+
+void ETreeItemRoot::Export() { ptExportObjectsOf({this}); }
 
 void ptSetMapCheckFlag(bool on) { g_mapCheckFlag = on; }
 int ETreeItemMapRoot::GetCheckState() const { return g_mapCheckFlag ? 0 : -1; }

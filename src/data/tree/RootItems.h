@@ -50,6 +50,8 @@ class ETreeItemRoot : public ETreeItemKVX {
   bool ShowProperties() override;
   // Exactly the nodes this root owns.
   bool CanAccept(const ETreeItem* dragged) const override;
+  // Every object of the one kind below the root, into one file (ptExportObjectsOf).
+  void Export() override;
 
  private:
   int m_slot;

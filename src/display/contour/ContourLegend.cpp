@@ -45,7 +45,8 @@ void cnGetContourLegendInfo(std::string& title, double& minimum, double& maximum
   for (int slot : kDataSlots) {
     ContourDataInfo info;
     if (!showsContours(slot, info)) continue;
-    title = title == kNoLegend || title == info.name ? info.name : kMixedData;
+    const std::string shown = info.stepTime.empty() ? info.name : info.name + " : " + info.stepTime;
+    title = title == kNoLegend || title == shown ? shown : kMixedData;
   }
   const EContourOptions& o = cnGetCurrentContourOptions();
   const int n = o.GetNumValues(kValuesInUse);

@@ -6,6 +6,9 @@ bool cnFillDataSetContourInfo(functionrec* dataset, bool contoursOn, ContourData
   if (!dataset) return false;
   const int step = dataset->GetCurrentTimestep();
   info.name = dataset->GetName();
+  info.stepTime.clear();
+  if (dataset->GetNumTimesteps() > 1)
+    info.stepTime = fnFormatTimestepLabel(dataset->GetTime(step), dataset->GetRefTime(), false);
   info.contoursOn = contoursOn;
   info.dataMin = dataset->minimum;
   info.dataMax = dataset->maximum;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include <array>
+#include <vector>
 
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
@@ -10,6 +11,7 @@
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ui/ViewDialogs.h"
+#include "data/tree/ExplorerActions.h"
 #include "display/ConvertToCad.h"
 #include "display/DisplaySwitches.h"
 #include "display/DxfRecorder.h"
@@ -78,6 +80,10 @@ void registerViewCommands() {
   cmSetCommandHandler(kRefreshButton, refreshDisplay);
   dxRegisterRecorder(false);
   cmSetCommandHandler(kConvertToCad, dpConvertToCad);
+  ptSetExplorerAction("Convert to CAD", [](const std::vector<ETreeItem*>&) {
+    dpConvertToCad();
+    setProjectModifiedFlags(PM_DATA, 1);
+  });
   cmSetCommandHandler(kUseLightSource, toggleLightSource);
   cmSetEnableRule(kUseLightSource, [] { return true; });
   cmSetCheckRule(kUseLightSource, [] { return drGetLightingState().lightSource != 0; });

@@ -15,6 +15,7 @@
 #include "core/shell/CurrentModule.h"
 #include "core/view/DataExtents.h"
 #include "data/tools/ui/DlgDataCalculator.h"
+#include "data/tree/ExplorerActions.h"
 #include "data/tree/TreeKinds.h"
 #include "display/ui/ContourOptionsCommand.h"
 #include "edit/tools/ui/DlgFindNode.h"
@@ -95,6 +96,9 @@ void fdiInstallGridInterface() {
   cmSetCommandHandler(CMD_CREATE_2D_GRID, [] { createGrid(true); });
   cmSetCommandHandler(CMD_CREATE_3D_GRID, [] { createGrid(false); });
   cmSetEnableRule(CMD_CREATE_3D_GRID, [] { return true; });
+  ptSetExplorerAction("2D Grid", [](const std::vector<ETreeItem*>&) { createGrid(true); });
+  ptSetExplorerAction("3D Grid", [](const std::vector<ETreeItem*>&) { createGrid(false); });
+  ptSetExplorerAction("Grid Frame", [](const std::vector<ETreeItem*>&) { gdNewGridFrame(); });
   cmSetCommandHandler(CMD_2D_GRID_CALCULATOR, [] { dataCalculator(true); });
   cmSetCommandHandler(CMD_3D_GRID_CALCULATOR, [] { dataCalculator(false); });
   cmSetCommandHandler(CMD_CELL_SHADING_OPTIONS, gdCellShadingOptions);

@@ -6,6 +6,7 @@
 #include "base/units/Units.h"
 #include "core/project/ProjectState.h"
 #include "core/properties/PropertyItem.h"
+#include "data/tree/ObjectExport.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/borehole/AttachedXSects.h"
@@ -154,6 +155,12 @@ void bhShowBoreholeFolderProperties() {
 }
 
 void bhInstallBoreholeTreeItems() {
+  ptSetObjectExporter(TI_BRHOLE, [](const std::string& name, const std::vector<ETreeItem*>& nodes) {
+    std::vector<boreholerec*> boreholes;
+    for (ETreeItem* node : nodes)
+      if (boreholerec* b = bhGetItemBorehole(node)) boreholes.push_back(b);
+    bhExportBoreholes(name, boreholes);
+  });
   BoreholeTreeItemLink link;
   link.create = [](boreholerec& borehole, ETreeItem* parent, bool insertionFlag) -> ETreeItem* {
     auto item = std::make_unique<ETreeItemBrHole>(&borehole);

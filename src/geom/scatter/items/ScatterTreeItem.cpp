@@ -7,6 +7,7 @@
 #include "data/DataSetNode.h"
 #include "data/tools/DataSetFileCommands.h"
 #include "data/tree/ProjectTree.h"
+#include "data/tree/ObjectExport.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/TinSelections.h"
@@ -128,6 +129,10 @@ scatterrec* scGetItemScatterSet(const ETreeItem* item) {
 }
 
 void scInstallScatterTreeItems() {
+  for (const int kind : {TI_SCAT2D, TI_SCAT3D})
+    ptSetObjectExporter(kind, [kind](const std::string& name, const std::vector<ETreeItem*>& nodes) {
+      scExportScatterSetItems(name, kind, nodes);
+    });
   ScatterTreeItemLink link;
   link.create = [](scatterrec& set) -> ETreeItem* {
     std::unique_ptr<ETreeItem> item;

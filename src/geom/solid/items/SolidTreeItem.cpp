@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/project/ProjectState.h"
+#include "data/tree/ObjectExport.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
@@ -86,6 +87,12 @@ std::vector<solidrec*> soGetSelectedItemSolids() {
 }
 
 void soInstallSolidTreeItems() {
+  ptSetObjectExporter(TI_SOLID, [](const std::string& name, const std::vector<ETreeItem*>& nodes) {
+    std::vector<solidrec*> solids;
+    for (ETreeItem* node : nodes)
+      if (solidrec* s = soGetItemSolid(node)) solids.push_back(s);
+    soExportSolids(name, solids);
+  });
   SolidTreeItemLink link;
   link.create = [](solidrec& solid, ETreeItem* parent) -> ETreeItem* {
     auto item = std::make_unique<ETreeItemSolid>(&solid);

@@ -4,6 +4,7 @@
 
 #include "core/project/ProjectState.h"
 #include "data/tree/ProjectTree.h"
+#include "data/tree/ObjectExport.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/TinSelections.h"
@@ -118,6 +119,12 @@ tinrec* tnGetItemTin(const ETreeItem* item) {
 }
 
 void tnInstallTinTreeItems() {
+  ptSetObjectExporter(TI_TIN, [](const std::string& name, const std::vector<ETreeItem*>& nodes) {
+    std::vector<tinrec*> tins;
+    for (ETreeItem* node : nodes)
+      if (tinrec* tin = tnGetItemTin(node)) tins.push_back(tin);
+    tnExportTins(name, tins);
+  });
   TinTreeItemLink link;
   link.create = [](tinrec& tin, ETreeItem* parent) -> ETreeItem* {
     auto item = std::make_unique<ETreeItemTin>(&tin);

@@ -8,6 +8,7 @@
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
 #include "data/tree/ExplorerActions.h"
+#include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/TinSelections.h"
@@ -80,6 +81,20 @@ void fcNewCoverage() {
   }
   if (!made) return;
   setProjectModifiedFlags(PM_DATA, 1);
+  drRequestRedraw(0);
+}
+
+// The explorer's New > Coverage: one coverage under the map root, made active, shown and set up.
+void newCoverageUnderMapRoot(const std::vector<ETreeItem*>&) {
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, true, ptGetMapRoot());
+  if (!coverage) return;
+  setProjectModifiedFlags(PM_DATA, 1);
+  feSetActiveCoverage(coverage, true);
+  feSetMapDisplayDirty();
+  ptShowNewEntry(coverage->treeItem, false);
+  fcCoverageSetup(coverage);
+  setProjectModifiedFlags(PM_ALL, 1);
   drRequestRedraw(0);
 }
 
@@ -156,6 +171,7 @@ void feInstallCoverageModule() {
     mergeCoverages(selected);
   });
   ptSetExplorerAction("Merge Coverages", mergeCoverages);
+  ptSetExplorerAction("Coverage", newCoverageUnderMapRoot);
   feInstallTopologyCommands();
   feInstallArcCommands();
   feInstallSelectedAttributes();

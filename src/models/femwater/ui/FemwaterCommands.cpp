@@ -29,6 +29,7 @@
 #include "models/femwater/ui/CDlgDispOptsFemwater.h"
 #include "models/femwater/ui/CDlgFPropFW.h"
 #include "models/femwater/ui/CDlgFWInitialConditions.h"
+#include "models/femwater/ui/FemwaterMaterialPages.h"
 #include "models/femwater/ui/CDlgFWIterationParam.h"
 #include "models/femwater/ui/CDlgFWOutputControl.h"
 #include "models/femwater/ui/CDlgFWRunOptions.h"
@@ -104,6 +105,7 @@ void fwEditMaterialProperties() {
 void fwInstallFemwaterCommands() {
   fwInstallFemwater();
   fwInstallDisplayOptions();
+  fwRegisterMaterialPages();
   for (int command : fwMenuCommands()) cmSetEnableRule(command, [command] { return fwIsMenuItemEnabled(command); });
   cmSetCommandHandler(FW_CMD_NEW_SIMULATION, [] { fwNewSimulation(); });
   cmSetCommandHandler(FW_CMD_DELETE_SIMULATION, [] { fwDeleteSimulation(); });

@@ -28,6 +28,7 @@
 #include "models/seep2d/ui/CDlgSeep2dBC.h"
 #include "models/seep2d/ui/CDlgDispOptsSEEP2D.h"
 #include "models/seep2d/ui/CDlgSpWrapper.h"
+#include "models/seep2d/ui/Seep2dMaterialPage.h"
 #include "models/seep2d/ui/Seep2dUtexasCommand.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -69,6 +70,7 @@ void installDisplayOptions() {
 
 void spInstallSeep2DCommands() {
   spInstallSeep2D();
+  spRegisterMaterialPage();
   cmSetSeep2dExists(spSimulationExists);
   mdAddMeshModelDisplayDirtier(true, [] {
     if (spSimulationExists()) spSetDisplayAttsDirty(1);

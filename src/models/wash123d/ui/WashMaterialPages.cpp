@@ -4,26 +4,35 @@
 #include "data/materials/MaterialRecords.h"
 #include "data/materials/ui/MaterialPages.h"
 #include "data/materials/ui/MaterialSheetPage.h"
+#include "data/materials/ui/UnsatFlowPage.h"
+#include "map/conmod/ConceptModels.h"
+#include "models/femwater/FemwaterRecord.h"
 #include "models/wash123d/WashSimulation.h"
+#include "plots/series/TimeSeriesCurve.h"
 
 namespace {
 
-// Units label ids: length, length per time, length squared per time, mass per volume, compressibility.
-constexpr int kLength = 20000, kPerTime = 20100, kAreaPerTime = 20150, kDensity = 20350,
-              kCompressibility = 20700;
+// Units label ids: length, length squared per time, mass per volume.
+constexpr int kLength = 20000, kAreaPerTime = 20150, kDensity = 20350;
 
 MaterialSheetRow row(const char* label, double washmatrec::*field, int unitsId) {
   return {label, unitsId, [field](materialrec& m) { return m.wash ? &((*m.wash).*field) : nullptr; }};
 }
 
 CMaterialPage* flowPage() {
-  return new CMaterialSheetPage(434, "WASH 3D Flow",
-                                {row("Kxx:", &washmatrec::kxx, kPerTime), row("Kyy:", &washmatrec::kyy, kPerTime),
-                                 row("Kzz:", &washmatrec::kzz, kPerTime), row("Kxy:", &washmatrec::kxy, kPerTime),
-                                 row("Kxz:", &washmatrec::kxz, kPerTime), row("Kyz:", &washmatrec::kyz, kPerTime),
-                                 row("Compressibility:", &washmatrec::compressibility, kCompressibility),
-                                 row("Ponding Depth:", &washmatrec::pondingDepth, kLength),
-                                 row("Minimum Pressure Head:", &washmatrec::minPressureHead, kLength)});
+  UnsatFlowModel model;
+  model.values = [](materialrec& m, UnsatFlowValues& v) {
+    if (!m.wash) return false;
+    washmatrec& w = *m.wash;
+    v = {&w.kxx, &w.kxy, &w.kxz, &w.kyy, &w.kyz, &w.kzz, &w.compressibility, &w.pondingDepth, &w.minPressureHead,
+         {&w.moistureCurve, &w.relCondCurve, &w.waterCapCurve}};
+    return true;
+  };
+  model.surfaceHeads = true;
+  // The same transient-flow test as FEMWATER's page: WASH123D has no switch of its own for it.
+  model.compressibilityInUse = [] { return fwRecord().steadyTransient != 0; };
+  model.generatedCurveList = XY_NO_LIST;
+  return new CUnsatFlowPage(434, "WASH 3D Flow", std::move(model));
 }
 
 CMaterialPage* transportPage() {
@@ -45,12 +54,20 @@ CMaterialPage* surfacePage() {
                                  row("1D XX-eddy viscosity:", &washmatrec::xxEddyViscosity1D, kAreaPerTime)});
 }
 
+// A WASH123D simulation's switch, or a WASH123D conceptual model's of the same name.
+bool washInProject() { return wsSimulationExists() || fcConceptModelUses("WASH123D"); }
+bool flow3D() { return (wsSimulationExists() && wsIs3DFlowOn()) || fcConceptModelUses("3DFLOW"); }
+bool transport3D() { return (wsSimulationExists() && wsIs3DTransportOn()) || fcConceptModelUses("3DTRANS"); }
+bool flow2DOr1D() {
+  return (wsSimulationExists() && (wsIs2DFlowOn() || wsIs1DFlowOn())) || fcConceptModelUses("2DFLOW") ||
+         fcConceptModelUses("1DFLOW");
+}
+
 }  // namespace
 
 void wsRegisterMaterialPages() {
-  mlRegisterMaterialPage({MATPAGE_WASH3D_FLOW, [] { return wsSimulationExists() && wsIs3DFlowOn(); }, flowPage});
+  mlRegisterMaterialPage({MATPAGE_WASH3D_FLOW, [] { return washInProject() && flow3D(); }, flowPage});
   mlRegisterMaterialPage(
-      {MATPAGE_WASH3D_TRANSPORT, [] { return wsSimulationExists() && wsIs3DTransportOn(); }, transportPage});
-  mlRegisterMaterialPage(
-      {MATPAGE_WASH2D_FLOW, [] { return wsSimulationExists() && (wsIs2DFlowOn() || wsIs1DFlowOn()); }, surfacePage});
+      {MATPAGE_WASH3D_TRANSPORT, [] { return washInProject() && (flow3D() || transport3D()); }, transportPage});
+  mlRegisterMaterialPage({MATPAGE_WASH2D_FLOW, [] { return washInProject() && flow2DOr1D(); }, surfacePage});
 }

@@ -14,6 +14,7 @@
 #include "RunningProgramFixture.h"
 #include "core/prefs/ui/CDlgPreferences.h"
 #include "core/project/DeleteAllData.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetList.h"
@@ -200,6 +201,34 @@ TEST_F(ProjectDataGuiTest, TheExplorersPreferencesOpenAtTheThirdPage) {
   poll.start(20);
   ptDoBlankAreaAction("Preferences...");
   EXPECT_EQ(page, 2);
+}
+
+TEST_F(ProjectDataGuiTest, TheBlankAreaMenuOffersEveryNewObjectAndSelectsWhatItMade) {
+  std::vector<std::string> texts;
+  ptGetBlankAreaMenuTexts(texts);
+  EXPECT_EQ(texts, (std::vector<std::string>{"SUB_MENU 9 New", "Display Theme", "TIN", "2D Scatter Set", "2D Grid",
+                                             "3D Scatter Set", "3D Grid", "Conceptual Model", "Coverage",
+                                             "Grid Frame", "Convert to CAD", "Collapse all", "Uncheck all",
+                                             "Preferences..."}));
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  const struct {
+    const char* text;
+    int kind;
+  } cases[] = {{"TIN", TI_TIN}, {"2D Scatter Set", TI_SCAT2D}, {"3D Scatter Set", TI_SCAT3D}, {"2D Scatter Set", TI_SCAT2D}};
+  std::vector<ETreeItem*> made;
+  for (const auto& c : cases) {
+    setProjectModifiedFlags(PM_ALL, 0);
+    ptDoBlankAreaAction(c.text);
+    std::vector<ETreeItem*> selected;
+    ptGetSelectedItems(selected);
+    ASSERT_EQ(selected.size(), 1u) << c.text;
+    EXPECT_EQ(selected.front()->GetKind(), c.kind) << c.text;
+    EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0) << c.text;
+    made.push_back(selected.front());
+  }
+  std::vector<std::string> several;
+  ptGetMultiSelectMenuTexts({made[1], made[3]}, several);
+  EXPECT_EQ(several, (std::vector<std::string>{"Merge 2D Scatter Sets", "Export..."}));
 }
 
 TEST_F(ProjectDataGuiTest, TheTimeStepWindowListsTheStepsOfASolutionFoldersActiveDataset) {

@@ -136,7 +136,11 @@ void fdiInstallGridModule() {
         geSet2DNodeScalarsFromActiveDataSet();
       else
         geSet3DNodeScalarsFromActiveDataSet();
-      if (moduleKind == kGridModule3D) xsMapDataSetsToXSections(XSECT_GRID);
+      if (moduleKind == kGridModule3D) {
+        xsMapDataSetsToXSections(XSECT_GRID);
+        // Iso-surfaces built from the grid follow its new values.
+        if (isIsoState.source == kIsoFromGrid) isUpdateIsoSurfaces(0);
+      }
       cnFreeContourListRecord(g.contourList);
       cnFreeLinkedList(g.contourLabels);
       g.layerContoursBuilt = 0;

@@ -27,6 +27,7 @@
 #include "edit/tools/ElementCreationTools.h"
 #include "edit/tools/MeshContourLabels.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
@@ -141,6 +142,8 @@ void meInstallMeshModule() {
       } else {
         mdSet3DMeshDispAttsChanged(true);
         xsMapDataSetsToXSections(XSECT_MESH);
+        // Iso-surfaces built from the mesh follow its new values.
+        if (isIsoState.source == kIsoFromMesh) isUpdateIsoSurfaces(1);
       }
       drRequestRedraw(0);
       return true;

@@ -2,12 +2,19 @@
 
 #include <string>
 
+#include <vector>
+
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "core/project/ProjectState.h"
+#include "core/shell/CurrentModule.h"
 #include "data/DataSetLifecycle.h"
 #include "data/NodeShift.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialZones.h"
+#include "edit/selection/TinSelections.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/edit/ElementConversion.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/MeshTriangulator.h"
@@ -16,6 +23,7 @@
 namespace {
 
 constexpr int kSmallNodeSet = 20;
+constexpr int kCreateQuadraticTriangleTool = 33797;
 
 bool anySelected(const nodelistrec& nodes) {
   for (const noderec* n = nodes.first.get(); n; n = n->next.get())
@@ -117,7 +125,14 @@ void meTriangulate2DMesh() {
                                         : meiTriangulateInEnclosingTriangle(made, work);
     gmNormalizeNodePointsAboutRangeAverage(&work, false, centre);
   }
+  std::vector<elementrec*> triangles;
+  for (elementrec* e = made.head; e; e = e->next) triangles.push_back(e);
   returnWork(mesh, work, made);
+  // Selections are flags, so they are cleared once the chosen nodes are back in the mesh.
+  seUnselectAll(true);
+  // With the quadratic triangle tool current the new triangles get their midside nodes.
+  if (tnGetCurrentTool() == kCreateQuadraticTriangleTool) meConvertElementsToQuadratic(mesh.nodes, triangles);
+  if (!triangles.empty()) mlNewMaterialzone(mesh.materialZones, mesh.numMaterialZones, mlGetDefaultMaterialId());
   mesh.cellDisplay = false;
   mesh.FreeNormalKeys();
   mdSet2DMeshDispAttsChanged(true);

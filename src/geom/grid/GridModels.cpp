@@ -13,6 +13,7 @@ std::array<GridModelHooks, static_cast<size_t>(GridModel::Count)> hooks;
 std::array<GridModelArrayValue, static_cast<size_t>(GridModel::Count)> arrayValues;
 std::function<ModflowFlowPackage()> flowPackage;
 std::function<TransportKind()> transportKind;
+std::function<std::vector<std::string>(int)> transportPickerNames;
 std::function<double()> minimumThickness;
 std::function<void(int)> invalidateModflowArrays;
 ModflowCellRemoval removeModflowCells;
@@ -59,6 +60,14 @@ void fdiSetTransportKindQuery(std::function<TransportKind()> query) { transportK
 
 TransportKind fdiTransportKind() { return transportKind ? transportKind() : TransportKind::Mt3dms; }
 
+void fdiSetTransportPickerNames(std::function<std::vector<std::string>(int arrayCode)> names) {
+  transportPickerNames = std::move(names);
+}
+
+std::vector<std::string> fdiTransportPickerNames(int arrayCode) {
+  return transportPickerNames ? transportPickerNames(arrayCode) : std::vector<std::string>{};
+}
+
 bool fdiTransportIsMt3dms() { return mtSimulationExists() && fdiTransportKind() == TransportKind::Mt3dms; }
 
 bool mfSimulationExists() { return fdiGridModelExists(GridModel::Modflow); }
@@ -91,6 +100,7 @@ void fdiResetGridModelHooks() {
   for (GridModelArrayValue& v : arrayValues) v = nullptr;
   flowPackage = nullptr;
   transportKind = nullptr;
+  transportPickerNames = nullptr;
   minimumThickness = nullptr;
   invalidateModflowArrays = nullptr;
   removeModflowCells = nullptr;

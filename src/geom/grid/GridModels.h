@@ -3,6 +3,7 @@
 // as the grid code sees them: whether each exists and how to delete it. The simulator modules
 // register their hooks; a model without hooks does not exist.
 #include <functional>
+#include <string>
 #include <vector>
 
 enum class GridModel { Modflow, Modpath, Transport, Utchem, Art3d, Count };
@@ -39,6 +40,10 @@ double fdiModflowMinimumThickness();
 void fdiSetTransportKindQuery(std::function<TransportKind()> query);
 // Mt3dms without a query.
 TransportKind fdiTransportKind();
+// The entries of the species picker of a transport array: reaction parameters (36), acceptor and
+// substrate pairs (37) or species; empty without a transport model.
+void fdiSetTransportPickerNames(std::function<std::vector<std::string>(int arrayCode)> names);
+std::vector<std::string> fdiTransportPickerNames(int arrayCode);
 // A transport simulation of the MT3DMS kind exists.
 bool fdiTransportIsMt3dms();
 // A MODFLOW simulation exists; a transport simulation (MT3DMS, RT3D or SEAM3D) exists.

@@ -9,6 +9,7 @@
 #include "core/project/ProjectState.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/edit/MeshDeletion.h"
+#include "geom/mesh/edit/NodeDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/femwater/FemwaterBcLists.h"
 #include "models/femwater/FemwaterDefaults.h"
@@ -108,6 +109,14 @@ void fwDeleteFemwaterData() {
   fwSetDisplayAttsDirty(1);
 }
 
+void fwResetMeshBcs() {
+  EWaitCursor busy;
+  busy.Begin();
+  fwFreeBcData();
+  mpFemwaterParticles().Clear();
+  fwSetDisplayAttsDirty(1);
+}
+
 void fwDeleteVariableTimeSteps() {
   femwaterrec& r = fwRecord();
   if (r.output.variableTimeSteps) xyDeleteSeries(r.variableTimeStepSeries);
@@ -131,6 +140,7 @@ void fwInstallFemwater() {
   smSetSimulatorTimeQueries(TimedSimulator::Femwater, std::move(queries));
   SetSettingsGroupExchange(SettingsGroup::FemwaterDefaults, fwExchangeDefaults);
   daSet3DMeshDeletionFollower(fwDeleteFemwaterData);
+  meSet3DNodeDeletionReset(fwResetMeshBcs);
   mdAddMeshModelDisplayDirtier(false, [] { fwSetDisplayAttsDirty(1); });
   daRegisterDeletion(DeletionStep::Meshes, [](int) {
     fwDeleteFemwaterData();

@@ -30,6 +30,9 @@ std::string fwGetModelFolder();
 // Boundary conditions, wells, their curves, the particle sets and the variable time steps go, and the
 // simulation no longer exists.
 void fwDeleteFemwaterData();
+// Before 3D mesh nodes are deleted: the conditions, wells and particles that name nodes and faces go;
+// the simulation stays.
+void fwResetMeshBcs();
 // Deletes the curve of the variable time steps when the output uses them.
 void fwDeleteVariableTimeSteps();
 // Resets the reference time to 1900-01-01 00:00:00, unused.

@@ -5,6 +5,9 @@
 #include <random>
 
 #include "app/mesh/Triangulate2DMesh.h"
+#include "core/shell/CurrentModule.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialZones.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/RecordingUserInterface.h"
@@ -80,6 +83,42 @@ TEST_F(Triangulate2DMeshTest, FewerThanThreeNodesAreNotEnough) {
   Node(1, 0);
   meTriangulate2DMesh();
   EXPECT_EQ(Texts(), std::vector<std::string>{"Not enough nodes to triangulate"});
+}
+
+// The current tool decides the kind of the new triangles, on both starting strategies; the chosen
+// nodes leave the selection and the elements' default material gets its zone.
+TEST_F(Triangulate2DMeshTest, NewTrianglesFollowTheToolAndTheirMaterialGetsAZone) {
+  struct Case {
+    int tool, count, nodesPerElement;
+  };
+  for (const Case& c : {Case{33796, 5, 3}, Case{33797, 5, 6}, Case{33797, 30, 6}}) {
+    SCOPED_TRACE(testing::Message() << c.tool << " " << c.count);
+    daDelete2DMeshData();
+    tnSetCurrentTool(c.tool);
+    std::mt19937 random(c.count);
+    for (int i = 0; i < c.count; ++i) Node(random() % 1000, random() % 1000)->flags |= NODE_SELECTED;
+    meTriangulate2DMesh();
+    meshrec& mesh = me2DMesh();
+    ASSERT_GT(mesh.elements.count, 0);
+    int midside = 0;
+    for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
+      EXPECT_FALSE(n->flags & NODE_SELECTED);
+      if (n->flags & NODE_MIDSIDE) ++midside;
+    }
+    for (const elementrec* e = mesh.elements.head; e; e = e->next) {
+      ASSERT_EQ(e->numNodes, c.nodesPerElement);
+      for (int i = 1; c.nodesPerElement == 6 && i < 6; i += 2) {
+        const noderec* mid = e->nodes[i];
+        EXPECT_DOUBLE_EQ(mid->x, (e->nodes[i - 1]->x + e->nodes[(i + 1) % 6]->x) / 2);
+        EXPECT_DOUBLE_EQ(mid->y, (e->nodes[i - 1]->y + e->nodes[(i + 1) % 6]->y) / 2);
+      }
+    }
+    EXPECT_EQ(mesh.nodes.numNodes, c.count + midside);
+    EXPECT_EQ(midside > 0, c.nodesPerElement == 6);
+    ASSERT_EQ(mesh.numMaterialZones, 1);
+    EXPECT_EQ(mesh.materialZones->id, mlGetDefaultMaterialId());
+  }
+  tnSetCurrentTool(0);
 }
 
 }  // namespace

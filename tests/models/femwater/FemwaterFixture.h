@@ -14,6 +14,7 @@
 #include "core/settings/SettingsStore.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/edit/MeshDeletion.h"
+#include "geom/mesh/edit/NodeDeletion.h"
 #include "io/datafiles/mesh/MeshCardFile.h"
 #include "models/femwater/FemwaterBcLists.h"
 #include "models/femwater/FemwaterRecord.h"
@@ -43,6 +44,7 @@ class FemwaterFixture : public ::testing::Test {
     daDelete3DMeshData();
     me3DMesh().DeleteTreeItem();
     daSet3DMeshDeletionFollower({});
+    meSet3DNodeDeletionReset({});
     daResetDeletions();
     smResetSimulatorTimeQueries();
     fwSetFileHandlers({});

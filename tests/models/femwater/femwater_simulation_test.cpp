@@ -108,6 +108,31 @@ TEST_F(FemwaterSimulationTest, ANewSimulationOverAnOldOneAnsweredNoStartsAfresh)
   bdFreeBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, true);
 }
 
+// Deleting some of the 3D mesh's nodes leaves no condition, well or particle naming a node that went;
+// the simulation itself stays.
+TEST_F(FemwaterSimulationTest, DeletingMeshNodesDropsWhatNamesNodesButKeepsTheSimulation) {
+  GlobalMesh mesh(me3DMesh());
+  buildTetrahedron(mesh);
+  ASSERT_TRUE(fwNewSimulation());
+  bdBuildBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, true);
+  mesh->boundaryNodes->headBc = fwNewConstantBc(0, 1.0);
+  mesh->boundaryFaces->flowBc = fwNewConstantBc(FW_FLUX, 2.0);
+  noderec* apex = mesh->nodes.first.get();
+  fwwellrec* well = nullptr;
+  fwNewWell(well);
+  well->node = apex;
+  mpFemwaterParticles().AddParticle(EParticle(1, 1, 1, 1, -1, -1, 0), -1);
+  apex->flags |= NODE_SELECTED;
+
+  meDelete3DNodes();
+  EXPECT_EQ(mesh->nodes.numNodes, 3);
+  EXPECT_EQ(mesh->fwWells, nullptr);
+  EXPECT_EQ(mesh->boundaryNodes, nullptr) << "its lists named the nodes and elements that went";
+  EXPECT_EQ(mesh->boundaryFaces, nullptr);
+  EXPECT_EQ(mpFemwaterParticles().GetNumSets(), 0);
+  EXPECT_TRUE(fwSimulationExists());
+}
+
 TEST_F(FemwaterSimulationTest, CancelAtEitherQuestionKeepsTheSimulation) {
   GlobalMesh mesh(me3DMesh());
   buildTetrahedron(mesh);

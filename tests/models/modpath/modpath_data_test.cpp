@@ -7,6 +7,10 @@
 
 #include "base/Messages.h"
 #include "core/settings/SettingsStore.h"
+#include "geom/grid/DataSource.h"
+#include "geom/grid/GridModels.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/mesh/ElementRecords.h"
 #include "geom/meshrefine/AllocationFailures.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modpath/data/ModpathData.h"
@@ -178,6 +182,25 @@ TEST_F(ModpathDataTest, WithoutStressPeriodsOnlyTheGeneralOptionsAreMissing) {
   EXPECT_TRUE(mpModpathDataExists());
   EXPECT_FALSE(mpGetGeneralOptions());
   EXPECT_TRUE(mpGetParticleOptions());
+}
+
+// The displays read the MODPATH porosity and the zone codes (IBOUND without its sign) of a cell.
+TEST_F(ModpathDataTest, TheDisplaysReadPorosityAndZoneCodesOfACell) {
+  newSimulation(2, 2, 1);
+  mfcellrec& cell = *geGet3DCell(2, 1, 1)->data->modflow;
+  cell.porosity = 0.25, cell.ibound = -3;
+  struct Case {
+    int code;
+    bool has;
+    double value;
+  };
+  for (const Case& c : {Case{19, true, 0.25}, Case{20, true, 3.0}, Case{18, false, 0.0}}) {
+    datasourcerec source;
+    source.source = kSourceModpath, source.arrayCode = c.code;
+    double value = -1;
+    EXPECT_EQ(fdiGetGridModelArrayValue(GridModel::Modpath, static_cast<int>(geGet3DCell(2, 1, 1)->id), source, value), c.has) << c.code;
+    if (c.has) EXPECT_DOUBLE_EQ(value, c.value) << c.code;
+  }
 }
 
 }  // namespace

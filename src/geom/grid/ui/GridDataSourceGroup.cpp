@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -42,23 +43,27 @@ CGridDataSourceGroup::CGridDataSourceGroup(datasourcerec& source, bool wholeNumb
                 new CRadioButtonZELT("MODFLOW", IDC_MODFLOW, this), new CRadioButtonZELT("MODPATH", IDC_MODPATH, this),
                 new CRadioButtonZELT("MT3D/RT3D/SEAM3D", IDC_TRANSPORT, this)},
       m_array(new CComboBoxZELT(IDC_ARRAY, this)),
+      m_species(new CComboBoxZELT(IDC_SPECIES, this)),
       m_stressPeriod(new CEditZELTInt(IDC_STRESS_PERIOD, this)) {
   m_layout->addWidget(new QLabel("Source:", this));
   for (CRadioButtonZELT* button : m_sources) m_layout->addWidget(button);
   auto* pickers = new QFormLayout;
   pickers->addRow(new QLabel("Input array:", this), m_array);
-  pickers->addRow(kitLabel("Species name:", IDC_SPECIES_LABEL, this), new CComboBoxZELT(IDC_SPECIES, this));
+  pickers->addRow(kitLabel("Species name:", IDC_SPECIES_LABEL, this), m_species);
   pickers->addRow(new QLabel("Stress period:", this), m_stressPeriod);
   pickers->addRow(new QLabel("Max value:", this), kitLabel("", IDC_MAX, this));
   pickers->addRow(new QLabel("Min value:", this), kitLabel("", IDC_MIN, this));
   m_layout->addLayout(pickers);
   for (int s = 0; s < 4; ++s) connect(m_sources[s], &QRadioButton::clicked, this, [this, s] { onSource(s); });
   connect(m_array, &QComboBox::activated, this, [this] { onArray(); });
+  connect(m_species, &QComboBox::activated, this, [this] { onSpecies(); });
 }
 
 void CGridDataSourceGroup::Init() {
   m_filling = true;
   for (int s = 0; s < 4; ++s) m_sources[s]->setEnabled(modelExists(s));
+  if (modelExists(kSourceTransport) && fdiTransportKind() != TransportKind::Seam3d)
+    m_sources[kSourceTransport]->setText(fdiTransportKind() == TransportKind::Rt3d ? "RT3D" : "MT3DMS");
   // A source read from the settings that is unknown or whose model is gone starts over.
   if (m_source.source < kSourceDataset || m_source.source > kSourceTransport || !modelExists(m_source.source))
     m_source = datasourcerec{};
@@ -88,14 +93,45 @@ void CGridDataSourceGroup::Fill() {
     m_source.arrayCode = m_arrayCodes[selected];
   }
   m_array->setEnabled(model);
+  fillSpecies();
   const bool computed = gdiInitialize3DDataArrays(&m_source);
-  // The transport model's species lists are not offered: its picker stays disabled.
-  dlgEnableItem(this, IDC_SPECIES, false);
   m_stressPeriod->setEnabled(computed && arrayOffersStressPeriod());
   const char* format = m_wholeNumbers ? "%.0f" : "%.8g";
   dlgSetItemText(this, IDC_MAX, computed ? formatted(format, gdDisplayValues.maximum) : "***");
   dlgSetItemText(this, IDC_MIN, computed ? formatted(format, gdDisplayValues.minimum) : "***");
   m_filling = false;
+}
+
+bool CGridDataSourceGroup::arrayOffersSpecies() const {
+  const int code = m_source.arrayCode;
+  return m_source.source == kSourceTransport && (code == 24 || (code >= 28 && code <= 37));
+}
+
+// The species, reaction parameters or acceptor-substrate pairs of the transport array.
+void CGridDataSourceGroup::fillSpecies() {
+  const int code = m_source.arrayCode;
+  const bool offered = arrayOffersSpecies();
+  const std::vector<std::string> names = offered ? fdiTransportPickerNames(code) : std::vector<std::string>{};
+  dlgSetItemText(this, IDC_SPECIES_LABEL,
+                 !offered ? "Species name:"
+                 : code == 36 ? "Reaction parameters:"
+                 : code == 37 ? "Electron acc. - substrates:"
+                              : "Species:");
+  m_species->clear();
+  for (const std::string& name : names) m_species->AddString(name.c_str());
+  if (!names.empty()) {
+    m_source.species = std::clamp(m_source.species, 0, static_cast<int>(names.size()) - 1);
+    m_species->setCurrentIndex(m_source.species);
+  }
+  m_species->setEnabled(!names.empty());
+}
+
+void CGridDataSourceGroup::onSpecies() {
+  const int index = m_species->currentIndex();
+  if (m_filling || index < 0 || index == m_source.species) return;
+  m_source.species = index;
+  Fill();
+  if (onChanged) onChanged();
 }
 
 void CGridDataSourceGroup::TakeStressPeriod() {

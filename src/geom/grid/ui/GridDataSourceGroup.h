@@ -44,14 +44,18 @@ class CGridDataSourceGroup : public QGroupBox {
 
  private:
   bool arrayOffersStressPeriod() const;
+  bool arrayOffersSpecies() const;
+  void fillSpecies();
   void onSource(int source);
   void onArray();
+  void onSpecies();
 
   datasourcerec& m_source;
   bool m_wholeNumbers;
   QVBoxLayout* m_layout;
   CRadioButtonZELT* m_sources[4];
   CComboBoxZELT* m_array;
+  CComboBoxZELT* m_species;
   CEditZELTInt* m_stressPeriod;
   std::vector<int> m_arrayCodes;
   bool m_filling = false;

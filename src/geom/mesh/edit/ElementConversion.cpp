@@ -29,6 +29,10 @@ void meConvertLinearToQuadratic(meshrec& mesh) {
   std::vector<elementrec*> linear;
   for (elementrec* e = mesh.elements.head; e; e = e->next)
     if (elIsLinear2D(e)) linear.push_back(e);
+  meConvertElementsToQuadratic(mesh.nodes, linear);
+}
+
+void meConvertElementsToQuadratic(nodelistrec& nodes, const std::vector<elementrec*>& linear) {
   // Unlinked first, so that a linear neighbour does not look like one that keeps its edges bare.
   for (elementrec* e : linear) meUnlinkElementFromNodes(e);
   for (elementrec* e : linear) {
@@ -36,7 +40,7 @@ void meConvertLinearToQuadratic(meshrec& mesh) {
     bool failed = elResizeElement(e, 2 * e->numNodes) != 0;
     if (!failed) {
       setCorners(e, corners, 2);
-      elCreateMidsideNodes(&mesh.nodes, e, &failed);
+      elCreateMidsideNodes(&nodes, e, &failed);
     }
     if (failed) {
       // No empty position may be threaded into a use list: the element goes back to its corners.

@@ -1,5 +1,6 @@
 #include "geom/mesh/edit/NodeDeletion.h"
 
+#include <utility>
 #include <vector>
 
 #include "base/progress/Progress.h"
@@ -10,6 +11,7 @@
 #include "geom/mesh/edit/MeshEditFinish.h"
 #include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/BusyState.h"
@@ -27,6 +29,11 @@ bool everyNodeSelected(const meshrec& mesh) {
   for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
     if (!(n->flags & NODE_SELECTED)) return false;
   return mesh.nodes.first != nullptr;
+}
+
+std::function<void()>& nodeDeletionReset() {
+  static std::function<void()> reset;
+  return reset;
 }
 
 // Only the 2D mesh is drawn while it is edited.
@@ -112,8 +119,13 @@ void meDelete2DNodes(bool fillHoles, bool draw) {
   meFinishMeshEdit(mesh);
 }
 
+void meSet3DNodeDeletionReset(std::function<void()> reset) { nodeDeletionReset() = std::move(reset); }
+
 void meDelete3DNodes() {
   meshrec& mesh = me3DMesh();
+  if (nodeDeletionReset()) nodeDeletionReset()();
+  // The boundary lists point at nodes and elements about to go; the boundary tools build them anew.
+  bdFreeBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, true);
   if (everyNodeSelected(mesh))
     daDelete3DMeshData();
   else

@@ -2,6 +2,8 @@
 // Deleting the selected nodes or elements of a mesh. Deleting a node deletes every element that uses
 // it; deleting an element keeps its corner nodes. Midside nodes left without elements go too. The
 // selections (node strings included) are cleared afterwards.
+#include <functional>
+
 struct meshrec;
 
 // Deletes the selected nodes (0x04) of the mesh. With fillHoles (the 2D node tool with "Retriangulate
@@ -16,3 +18,7 @@ void meDeleteSelectedElements(meshrec& mesh, bool draw);
 // go with them; the elevation dataset is rebuilt and the mesh redrawn.
 void meDelete2DNodes(bool fillHoles, bool draw);
 void meDelete3DNodes();
+// What a model keeps on the 3D mesh's nodes and faces (the FEMWATER conditions, wells and particles)
+// and must drop before meDelete3DNodes deletes any node and frees the boundary lists; the model
+// installs it.
+void meSet3DNodeDeletionReset(std::function<void()> reset);

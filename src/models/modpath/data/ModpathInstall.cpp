@@ -13,6 +13,10 @@
 #include "geom/grid/GridEditObservers.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/DataSource.h"
+#include "geom/mesh/ElementRecords.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrayValues.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modpath/ModpathGridData.h"
 #include "models/modpath/data/ModpathData.h"
@@ -70,6 +74,18 @@ void drawModflowParticles(unsigned char force) {
   mpModflowParticles().Draw(force != 0);
 }
 
+// The MODPATH arrays a display shows at a cell: "Porosity" (19) and "Zone Codes" (20, the IBOUND
+// value without its sign), both kept in the cell's MODFLOW block.
+bool modpathArrayValue(int cellId, const datasourcerec& source, double& value) {
+  const gridrec& g = ge3DGrid();
+  if (source.arrayCode != 19 && source.arrayCode != 20) return false;
+  if (cellId < 1 || cellId > static_cast<int>(g.cells.size())) return false;
+  const gridcellrec* cell = g.cells[static_cast<size_t>(cellId - 1)];
+  if (!cell || !cell->data || !cell->data->modflow) return false;
+  value = mfCellArrayValue(*cell->data->modflow, source.arrayCode == 19 ? kArrayAquiferPorosity : kArrayZoneType);
+  return true;
+}
+
 }  // namespace
 
 void mpSetFemwaterPathlineUpdate(std::function<void(bool& stop)> update) {
@@ -92,6 +108,7 @@ void mpInstallModpath() {
   mfSetModpathServices([] { mpNewSimulation(); },
                        [](bool et) { return et ? mpGetEtItopDefault() : mpGetRechargeItopDefault(); });
   fdiSetGridModelHooks(GridModel::Modpath, {mpModpathDataExists, [] { mpDeleteSimulation(); }});
+  fdiSetGridModelArrayValues(GridModel::Modpath, modpathArrayValue);
   mpInstallGridEditObserver();
   SetSettingsGroupExchange(SettingsGroup::Modpath, mpExchangeDefaults);
   gdSetParticleContainer(gdParticleKind::Modpath, containerOf(mpModflowParticles()));

@@ -29,6 +29,7 @@
 #include "models/mt3d/Seam3dSpecies.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/SourceSinkRecord.h"
+#include "models/mt3d/simulation/TransportArrayValues.h"
 #include "models/mt3d/simulation/TransportGridEdits.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -131,6 +132,8 @@ std::vector<arrayrec> reactionParameterLayers() {
 void mtInstallTransportModel() {
   fcSetReactionParameterLayerMaker(reactionParameterLayers);
   fdiSetGridModelHooks(GridModel::Transport, {[] { return mtSimulation().exists; }, mtDeleteSimulation});
+  fdiSetGridModelArrayValues(GridModel::Transport, mtTransportArrayValue);
+  fdiSetTransportPickerNames(mtTransportPickerNames);
   fdiSetTransportKindQuery([] {
     switch (mtSimulation().flavour) {
       case kRt3d: return TransportKind::Rt3d;

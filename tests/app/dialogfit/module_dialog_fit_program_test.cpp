@@ -171,7 +171,9 @@ class ModuleDialogFitProgramTest : public ModflowProgramFixture {
   // Opens the command's dialog twice, checks it the first time and closes it with Cancel (or Done);
   // the second time it comes up where the first was left.
   void expectOpensWholeTwice(const commandkind& kind) {
-    if (kind.firstCommand) ASSERT_NO_FATAL_FAILURE(runInModule(kind.module, kind.firstCommand));
+    if (kind.firstCommand) {
+      ASSERT_NO_FATAL_FAILURE(runInModule(kind.module, kind.firstCommand));
+    }
     std::vector<QPoint> places;
     for (int time = 0; time < 2; ++time) {
       bool checked = false;

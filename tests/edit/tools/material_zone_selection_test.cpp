@@ -79,7 +79,9 @@ TEST_F(MaterialZoneSelectionTest, ZonesWhoseLabelsShareAPixelAreOfferedByTheirMa
     EXPECT_EQ(picked(label.x, label.y), c.expected);
     ASSERT_EQ(ui.messages.size(), c.answers.size());
     EXPECT_EQ(ui.messages[0].text, question + "\"Sand\"?") << "the later zone in the list first";
-    if (c.answers.size() > 1) EXPECT_EQ(ui.messages[1].text, question + "\"Clay\"?");
+    if (c.answers.size() > 1) {
+      EXPECT_EQ(ui.messages[1].text, question + "\"Clay\"?");
+    }
   }
   ui.messages.clear();
   EXPECT_EQ(picked(label.x + 40, label.y), gridFar);

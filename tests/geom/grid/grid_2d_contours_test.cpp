@@ -115,7 +115,7 @@ TEST_F(Grid2DContoursTest, TracedPointsLieOnTheLevelLinesOfPlanarNodeValues) {
   }
   cnResetContourOptions();
   cnSetContourDataSource(2, [](ContourDataInfo& info) {
-    info = {"z", true, 0, 130, 0, 130};
+    info = {"z", true, 0, 130, 0, 130, {}};
     return true;
   });
   cnGetContourOptions(2).numContours = 6;
@@ -151,7 +151,7 @@ TEST_F(Grid2DContoursTest, SkippedCellsAreThoseNoContourValueCrosses) {
   gridrec& g = ge2DGrid();
   cnResetContourOptions();
   cnSetContourDataSource(2, [](ContourDataInfo& info) {
-    info = {"z", true, 0, 1, 0, 1};
+    info = {"z", true, 0, 1, 0, 1, {}};
     return true;
   });
   cnGetContourOptions(2).numContours = 3;

@@ -43,7 +43,7 @@ xsectrec* stripSection(int cells) {
 
 TEST_F(XSectDisplay, EscapeWhileContouringALargeSectionLeavesNoContourList) {
   cnSetContourDataSource(kGridSlot, [](ContourDataInfo& info) {
-    info = {"value", true, 0, 16, 0, 16};
+    info = {"value", true, 0, 16, 0, 16, {}};
     return true;
   });
   cnSelectContourOptions(kGridSlot);

@@ -53,7 +53,9 @@ TEST_F(TransportArrayValuesTest, EachArrayReadsItsFieldWhileItsPackageIsOn) {
     if (c.layer == 2) transport(1, 1, 2).htop = 99;
     double value = -1;
     ASSERT_EQ(valueAt(1, 1, c.layer, c.code, c.species, value), c.has);
-    if (c.has) EXPECT_DOUBLE_EQ(value, c.value);
+    if (c.has) {
+      EXPECT_DOUBLE_EQ(value, c.value);
+    }
   }
 }
 

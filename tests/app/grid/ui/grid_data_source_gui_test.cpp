@@ -53,7 +53,9 @@ TEST_F(GridDataSourceTest, TheSpeciesPickerFollowsTheTransportArray) {
     EXPECT_EQ(picker->count(), c.entries);
     EXPECT_EQ(picker->isEnabled(), c.entries > 0);
     EXPECT_EQ(picker->currentIndex(), c.selected);
-    if (c.entries > 0) EXPECT_EQ(source.species, c.selected) << "the index picked is the one asked for";
+    if (c.entries > 0) {
+      EXPECT_EQ(source.species, c.selected) << "the index picked is the one asked for";
+    }
     auto* transport = qobject_cast<QAbstractButton*>(kitDialogItem(&group, CGridDataSourceGroup::IDC_TRANSPORT));
     EXPECT_EQ(transport->text().toStdString(), "RT3D");
   }

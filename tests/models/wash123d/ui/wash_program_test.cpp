@@ -100,7 +100,8 @@ TEST_F(WashProgramTest, TheMenuMakesSavesEditsAndDeletesTheSimulation) {
   });
   washItem(WS_CMD_MATERIAL_PROPERTIES)->trigger();
   ASSERT_TRUE(processUntil([] { return !page.isEmpty() && !QApplication::activeModalWidget(); }));
-  EXPECT_EQ(page, "WASH 3D Flow");
+  // With 3D flow on the transport page shows too, and the editor opens on the last WASH123D page.
+  EXPECT_EQ(page, "WASH 3D Transport");
 
   washItem(WS_CMD_DELETE_SIMULATION)->trigger();
   ASSERT_TRUE(processUntil([] { return !wsSimulation; }));

@@ -6,9 +6,9 @@
 //
 // Measured (Release, shared loaded machine): 149.8 bytes a cell, the grid 52.5 and the simulation
 // 97.3, with the cells' MODFLOW records in one array by cell id (104 bytes each) and no model data on
-// the grid cells; 229.7 (grid 68.5, simulation 161.2) while each cell carried its record through a
-// pointer. What remains is the record itself (thirteen values, all kept as MODFLOW-2000 reads them)
-// and the grid's pointer arrays with their node and cell records.
+// the grid cells; 221.3 (grid 60.2, simulation 161.2) on the same machine while each cell carried its
+// record through a pointer. What remains is the record itself (thirteen values, all kept as
+// MODFLOW-2000 reads them) and the grid's pointer arrays with their node and cell records.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

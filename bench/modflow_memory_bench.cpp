@@ -4,10 +4,11 @@
 // itself reads are about 80 bytes a cell. Resident sizes: only a Release build without sanitizers
 // gives figures worth comparing.
 //
-// Measured (Release, shared loaded machine): 229.7 bytes a cell, the grid 68.5 and the simulation
-// 161.2; the same with the transport records on the cells and kept by the transport model, since a
-// MODFLOW simulation makes none. The cell's MODFLOW block (about 110 bytes with its allocation) and
-// the pointer records of cells and nodes are what remains to take off.
+// Measured (Release, shared loaded machine): 149.8 bytes a cell, the grid 52.5 and the simulation
+// 97.3, with the cells' MODFLOW records in one array by cell id (104 bytes each) and no model data on
+// the grid cells; 221.3 (grid 60.2, simulation 161.2) on the same machine while each cell carried its
+// record through a pointer. What remains is the record itself (thirteen values, all kept as
+// MODFLOW-2000 reads them) and the grid's pointer arrays with their node and cell records.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -28,6 +28,7 @@
 #include "geom/scatter/items/ScatterTreeItem.h"
 #include "geom/xsect/records/XSection.h"
 #include "models/modflow/ModflowArrays.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -80,7 +81,7 @@ mfcellrec* elevations(int id) {
   gridrec& grid = ge3DGrid();
   if (id < 1 || id > grid.NumCells()) return nullptr;
   const gridcellrec* cell = grid.cells[static_cast<std::size_t>(id - 1)];
-  return cell && cell->data ? cell->data->modflow.get() : nullptr;
+  return mfCellRecord(cell);
 }
 
 void writePair(const Columns& columns, const layermaprec& array, const std::vector<float>& values, int applyToAllCells,

@@ -16,6 +16,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/TrueLayers.h"
 #include "geom/mesh/ElementRecords.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modpath/particles/Particles.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -73,8 +74,8 @@ void convertLayerElevations(gridrec& grid, PointConversionRun& run) {
     for (int i = 1; i <= ni; ++i)
       for (int j = 1; j <= nj; ++j) {
         gridcellrec* cell = geGet3DCell(i, j, k);
-        if (!cell || !cell->data || !cell->data->modflow) continue;
-        mfcellrec& layers = *cell->data->modflow;
+        if (!cell || !mfCellRecord(cell)) continue;
+        mfcellrec& layers = *mfCellRecord(cell);
         Point3d at;
         geGet3DNodeXYZ(&at, i, j, k);
         for (double* z : {&layers.bottom, k == 1 ? &layers.top : nullptr}) {

@@ -1,14 +1,11 @@
 #include "geom/grid/GridInterfaceEdits.h"
 
-#include <new>
 #include <vector>
 
-#include "base/Messages.h"
 #include "data/DataSet.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetNode.h"
 #include "data/tree/TreeKinds.h"
-#include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
@@ -45,17 +42,6 @@ void geiCopyGridCellInfo(gridcellrec* target, const gridcellrec* source) {
   target->material = source->material;
   target->gridFlags = (source->gridFlags & kCellVisible) ? target->gridFlags | kCellVisible
                                                          : target->gridFlags & static_cast<unsigned char>(~kCellVisible);
-  try {
-    const bool modflow = mfSimulationExists();
-    if ((modflow || fdiGridModelExists(GridModel::Modpath)) && !target->data)
-      target->data = std::make_unique<gridcelldata>();
-    if (modflow && source->data && source->data->modflow) {
-      if (!target->data->modflow) target->data->modflow = std::make_unique<mfcellrec>();
-      *target->data->modflow = *source->data->modflow;
-    }
-  } catch (const std::bad_alloc&) {
-    utOutOfMemory("geiCopyGridCellInfo");
-  }
 }
 
 void geRelease3DGridDatasets() {

@@ -10,8 +10,7 @@ struct gridcellrec;
 void geShift2DCellIndices(gridcellrec* cell, int direction, int amount);
 void geShift3DCellIndices(gridcellrec* cell, int direction, int amount);
 
-// Material, visible bit and the model data that exist (the MODFLOW block copied whole, an empty
-// record for MODPATH). Out of memory is reported and ends the copy.
+// Material and visible bit; the models' cell records follow through their grid edit observers.
 void geiCopyGridCellInfo(gridcellrec* target, const gridcellrec* source);
 
 // Unlinks the datasets shown by MODFLOW dataset and array nodes from their nodes; while the grid is

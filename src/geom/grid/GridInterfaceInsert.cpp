@@ -96,13 +96,11 @@ void geiSplitCellElevations(int k) {
   GridSlices grid(ge3DGrid(), false);
   for (int i = 1; i <= grid.count(kSplitI); ++i)
     for (int j = 1; j <= grid.count(kSplitJ); ++j) {
-      gridcellrec* upper = grid.cell(i, j, k);
-      gridcellrec* lower = grid.cell(i, j, k + 1);
-      if (!upper || !lower || !upper->data || !upper->data->modflow || !lower->data || !lower->data->modflow) continue;
-      mfcellrec& p = *upper->data->modflow;
-      mfcellrec& q = *lower->data->modflow;
-      p.bottom = (q.bottom + p.top) / 2.0;
-      q.top = p.bottom;
+      mfcellrec* upper = fdiModflowCellRecord(grid.cell(i, j, k));
+      mfcellrec* lower = fdiModflowCellRecord(grid.cell(i, j, k + 1));
+      if (!upper || !lower) continue;
+      upper->bottom = (lower->bottom + upper->top) / 2.0;
+      lower->top = upper->bottom;
     }
 }
 

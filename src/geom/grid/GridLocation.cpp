@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridTempLocations.h"
@@ -88,9 +89,10 @@ Point3d geWorldToGrid(const gridrec& grid, double x, double y, double z) {
 }
 
 bool geGetCellTopBottom(const gridcellrec* cell, double* top, double* bottom) {
-  if (!cell || !cell->data || !cell->data->modflow) return false;
-  *top = cell->data->modflow->top;
-  *bottom = cell->data->modflow->bottom;
+  const mfcellrec* block = fdiModflowCellRecord(cell);
+  if (!block) return false;
+  *top = block->top;
+  *bottom = block->bottom;
   return true;
 }
 

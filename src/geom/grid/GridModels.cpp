@@ -18,6 +18,7 @@ std::function<double()> minimumThickness;
 std::function<void(int)> invalidateModflowArrays;
 ModflowCellRemoval removeModflowCells;
 ModflowGridEdit modflowGridEdit;
+ModflowCellRecordAccess modflowCellRecords;
 
 GridModelHooks& hooksOf(GridModel model) { return hooks[static_cast<size_t>(model)]; }
 
@@ -95,6 +96,17 @@ void fdiModflowGridEdited(const gridcellrec& edit, int oldRows, int oldCols, int
   if (modflowGridEdit) modflowGridEdit(edit, oldRows, oldCols, oldLayers, axis, count, deleted);
 }
 
+void fdiSetModflowCellRecordAccess(ModflowCellRecordAccess access) { modflowCellRecords = access; }
+
+mfcellrec* fdiModflowCellRecord(const gridcellrec* cell) {
+  return modflowCellRecords.find ? modflowCellRecords.find(cell) : nullptr;
+}
+
+mfcellrec* fdiMakeModflowCellRecord(const gridcellrec* cell) {
+  if (mfcellrec* record = fdiModflowCellRecord(cell)) return record;
+  return modflowCellRecords.make ? modflowCellRecords.make(cell) : nullptr;
+}
+
 void fdiResetGridModelHooks() {
   for (GridModelHooks& h : hooks) h = {};
   for (GridModelArrayValue& v : arrayValues) v = nullptr;
@@ -105,5 +117,6 @@ void fdiResetGridModelHooks() {
   invalidateModflowArrays = nullptr;
   removeModflowCells = nullptr;
   modflowGridEdit = nullptr;
+  modflowCellRecords = {};
   fdiResetGridEditObservers();
 }

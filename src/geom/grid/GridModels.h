@@ -10,6 +10,7 @@ enum class GridModel { Modflow, Modpath, Transport, Utchem, Art3d, Count };
 
 struct datasourcerec;
 struct gridcellrec;
+struct mfcellrec;
 
 struct GridModelHooks {
   std::function<bool()> exists;
@@ -69,5 +70,19 @@ using ModflowGridEdit = std::function<void(const gridcellrec& edit, int oldRows,
 void fdiSetModflowGridEdit(ModflowGridEdit edit);
 void fdiModflowGridEdited(const gridcellrec& edit, int oldRows, int oldCols, int oldLayers, int axis, int count,
                           bool deleted);
-// Forgets every hook and grid edit observer; for tests.
+// The MODFLOW records of the 3D cells are kept by the MODFLOW model; the grid reads them (their top
+// and bottom elevations) and makes them through the access the model installs. find gives the
+// cell's record or null; make gives the cell a new one with the initial values (null for a 2D or
+// unnumbered cell).
+struct ModflowCellRecordAccess {
+  mfcellrec* (*find)(const gridcellrec* cell) = nullptr;
+  mfcellrec* (*make)(const gridcellrec* cell) = nullptr;
+};
+void fdiSetModflowCellRecordAccess(ModflowCellRecordAccess access);
+// The cell's MODFLOW record; null without one or without the access.
+mfcellrec* fdiModflowCellRecord(const gridcellrec* cell);
+// The cell's MODFLOW record, made with the initial values when it has none; null without the
+// access. Throws std::bad_alloc when the record cannot be made.
+mfcellrec* fdiMakeModflowCellRecord(const gridcellrec* cell);
+// Forgets every hook, grid edit observer and the cell record access; for tests.
 void fdiResetGridModelHooks();

@@ -112,11 +112,11 @@ bool geApplyLayerRedistribution(const layerredistribution& r) {
         const double h = t - b;
         double v = t;
         for (int k = 1; k <= m; ++k) {
-          gridcellrec* c = grid.cell(i, j, k);
-          if (!c || !c->data || !c->data->modflow) continue;
-          c->data->modflow->top = v;
+          mfcellrec* block = fdiModflowCellRecord(grid.cell(i, j, k));
+          if (!block) continue;
+          block->top = v;
           v -= h * r.fractions[k - 1];
-          c->data->modflow->bottom = v;
+          block->bottom = v;
         }
       }
   geFinishGridGeometryEdit(false);

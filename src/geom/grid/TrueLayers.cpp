@@ -13,6 +13,7 @@
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridInterpolation.h"
 #include "geom/grid/GridLocation.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoView.h"
@@ -34,7 +35,7 @@ gridcellrec* activeCell(int id) {
   return ge3DGrid().IsCellActive(id) ? c : nullptr;
 }
 
-mfcellrec* block(gridcellrec* c) { return c && c->data ? c->data->modflow.get() : nullptr; }
+mfcellrec* block(gridcellrec* c) { return fdiModflowCellRecord(c); }
 
 // The node's elevation from the values of the cells round it, each placed at its cell's centre.
 double interpolate(const gridnoderec& node, const std::vector<gridcellrec*>& cells, const std::vector<double>& values) {

@@ -20,7 +20,7 @@ std::vector<bool> snappedCells;
 std::vector<bool> savedActivity;
 bool snapped = false;
 
-mfcellrec* block(gridcellrec* c) { return c && c->data ? c->data->modflow.get() : nullptr; }
+mfcellrec* block(gridcellrec* c) { return fdiModflowCellRecord(c); }
 
 bool snap() {
   // A second snap would save the snapped tops over the model's own.

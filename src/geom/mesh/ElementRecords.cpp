@@ -284,21 +284,6 @@ void noClearNodeElementLinks(nodelistrec* nodes) {
   for (noderec* node = nodes->first.get(); node; node = node->next.get()) node->elementUses = nullptr;
 }
 
-gridcellrec::~gridcellrec() = default;
-
-gridcellrec& gridcellrec::operator=(const gridcellrec& other) {
-  if (this == &other) return *this;
-  id = other.id;
-  i = other.i;
-  j = other.j;
-  k = other.k;
-  material = other.material;
-  flag = other.flag;
-  data.reset();
-  gridFlags = other.gridFlags;
-  return *this;
-}
-
 void elSetCellActivityQuery(elCellActivityQuery query) { cellActivity = query; }
 
 void elNewGridCell(gridcellrec** cell, int material) {

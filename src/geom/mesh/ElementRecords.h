@@ -101,7 +101,8 @@ elementlinkrec* noRemoveElementFromNode(noderec* node, const elementrec* element
 void noClearNodeElementLinks(nodelistrec* nodes);
 
 // Grid cells.
-// A 3D cell's MODFLOW record; the grid reads its top and bottom elevation.
+// A 3D cell's MODFLOW record, kept by the MODFLOW model by cell id; the grid reads its top and bottom
+// elevation.
 struct mfcellrec {
   double top = 0.0, bottom = 0.0;
   double transmissivity = 0.0;
@@ -117,19 +118,12 @@ struct mfcellrec {
   double startingHead = 0.0;
 };
 
-// Per-cell data carried by the cell: the MODFLOW block and an array. The transport records are kept
-// by the transport model by cell id.
-struct gridcelldata {
-  std::unique_ptr<mfcellrec> modflow;
-  std::vector<double> values;
-};
-
 inline constexpr unsigned char GRID_CELL_2D = 0x80;
 inline constexpr unsigned char GRID_CELL_VISIBLE = 0x02;  // in gridFlags
 
-// Widest fields first, as the grid nodes: one record per cell, so no padding holes.
+// Widest fields first, as the grid nodes: one record per cell, so no padding holes. What the models
+// keep per cell they keep by cell id (the MODFLOW and transport records).
 struct gridcellrec {
-  std::unique_ptr<gridcelldata> data;
   uint32_t id = 0xFFFFFFFFu;  // unnumbered
   int material = 0;
   int16_t i = -1, j = -1, k = -1;
@@ -139,12 +133,9 @@ struct gridcellrec {
   gridcellrec() = default;
   explicit gridcellrec(int material) : material(material) {}
   gridcellrec(const gridcellrec&) = delete;
-  ~gridcellrec();
-  // Copies the numbering, material and flags; the copy gets no cell data of its own (sharing one
-  // would free it twice).
-  gridcellrec& operator=(const gridcellrec& other);
+  gridcellrec& operator=(const gridcellrec& other) = default;
 };
-static_assert(sizeof(gridcellrec) <= 24, "a field added or moved opened a padding hole");
+static_assert(sizeof(gridcellrec) <= 16, "a field added or moved opened a padding hole");
 
 // The grids answer whether a numbered cell is active; the grid module installs the answer.
 using elCellActivityQuery = bool (*)(uint32_t id, bool grid2D);

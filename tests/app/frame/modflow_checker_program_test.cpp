@@ -25,6 +25,7 @@
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/mt3d/TransportSimulation.h"
@@ -42,7 +43,7 @@ class ModflowCheckerProgramTest : public ModflowProgramFixture {
     processUntil([] { return checkerWindows() == 0; });
     ModflowProgramFixture::TearDown();
   }
-  static mfcellrec& cell(int i, int j, int k) { return *geGet3DCell(i, j, k)->data->modflow; }
+  static mfcellrec& cell(int i, int j, int k) { return *mfCellRecord(geGet3DCell(i, j, k)); }
   static int checkerWindows() {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) n += dynamic_cast<CDlgModelChecker*>(w) ? 1 : 0;
@@ -53,7 +54,7 @@ class ModflowCheckerProgramTest : public ModflowProgramFixture {
     start({"zelt", "-dm", "3dgrid"});
     ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({4, 2, 2, 40.0, 20.0, 20.0}));
     for (gridcellrec* c : ge3DGrid().cells) {
-      mfcellrec& m = *c->data->modflow;
+      mfcellrec& m = *mfCellRecord(c);
       m.top = 30.0 - 10.0 * c->k, m.bottom = 20.0 - 10.0 * c->k, m.startingHead = 25.0;
       m.horizontalConductivity = m.verticalConductivity = 1.0;
     }

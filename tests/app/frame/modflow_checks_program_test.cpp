@@ -9,6 +9,7 @@
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/checks/LayerRepair.h"
 #include "models/modflow/checks/ui/CDlgFixLayers.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/solvers/ConvergenceOptions.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/EditZELTFloat.h"
@@ -91,10 +92,10 @@ TEST_F(ModflowChecksProgramTest, TheRepairListsEveryLayerAndFixesTheSelectedOne)
   start({"zelt", "-dm", "3dgrid"});
   simulation(3);
   for (gridcellrec* cell : ge3DGrid().cells) {
-    cell->data->modflow->top = 40.0 - 10.0 * cell->k;
-    cell->data->modflow->bottom = 30.0 - 10.0 * cell->k;
+    mfCellRecord(cell)->top = 40.0 - 10.0 * cell->k;
+    mfCellRecord(cell)->bottom = 30.0 - 10.0 * cell->k;
   }
-  mfcellrec& thin = *geGet3DCell(1, 1, 2)->data->modflow;
+  mfcellrec& thin = *mfCellRecord(geGet3DCell(1, 1, 2));
   thin.bottom = thin.top - 0.05;
   std::vector<QString> before, after;
   bool fixEnabledFirst = true, fixEnabledAfter = true;

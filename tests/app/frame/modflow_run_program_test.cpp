@@ -30,6 +30,7 @@
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
 #include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/StressPeriods.h"
 #include "models/modflow/simulation/ui/CDlgMfWrapper.h"
@@ -434,7 +435,7 @@ TEST_F(ModflowRunProgramTest, TheSolutionOfARunComesBackWithTheSavedProject) {
 void buildBoundaryConditionModel() {
   constexpr int rows = 10, columns = 10, layers = 2, periods = 2;
   for (gridcellrec* cell : ge3DGrid().cells) {
-    mfcellrec& c = *cell->data->modflow;
+    mfcellrec& c = *mfCellRecord(cell);
     c.top = cell->k == 1 ? 0.0 : -10.0;
     c.bottom = c.top - 10.0;
     c.horizontalConductivity = 10.0;

@@ -15,6 +15,7 @@
 #include "core/project/ProjectState.h"
 #include "geom/mesh/ElementRecords.h"
 #include "io/project/groups/ModelFiles.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "platform/process/FakeProgram.h"
 
@@ -31,7 +32,7 @@ class ModflowSaveProgramTest : public ModflowProgramFixture {
     ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({10, 10, 2, 100.0, 100.0, 20.0}));
     mfPackages().basic->iunit[mfIunitSlots().slvr] = 1;
     for (gridcellrec* cell : ge3DGrid().cells) {
-      mfcellrec& c = *cell->data->modflow;
+      mfcellrec& c = *mfCellRecord(cell);
       c.top = cell->k == 1 ? 0.0 : -10.0;
       c.bottom = c.top - 10.0;
       c.horizontalConductivity = 10.0;

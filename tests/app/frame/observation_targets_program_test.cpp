@@ -24,6 +24,7 @@
 #include "map/features/FeatureRecords.h"
 #include "map/targets/CoverageTargets.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "platform/process/FakeProgram.h"
 #include "support/Simulators.h"
@@ -39,7 +40,7 @@ class ObservationTargetsProgramTest : public ModflowProgramFixture {
   // The steady model: specified heads of 18 in the first column and 14 in the last.
   static void steadyModel() {
     for (gridcellrec* cell : ge3DGrid().cells) {
-      mfcellrec& c = *cell->data->modflow;
+      mfcellrec& c = *mfCellRecord(cell);
       c.top = 10.0 * (3 - cell->k), c.bottom = c.top - 10.0;
       c.horizontalConductivity = 10.0;
       const bool west = cell->j == 1, east = cell->j == kColumns;

@@ -26,6 +26,7 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/mf2kfiles/OutputControlFile.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/solution/SolutionReader.h"
 #include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportObservationData.h"
@@ -89,7 +90,7 @@ class SolutionContoursProgramTest : public ModflowProgramFixture {
     mfModelData()->SetPeriodLength(0, 200.0);
     mfModelData()->SetNumTimeSteps(0, 1);
     for (int i = 1; i <= kRows; ++i)
-      for (int j : {1, kColumns}) geGet3DCell(i, j, 1)->data->modflow->ibound = -1;
+      for (int j : {1, kColumns}) mfCellRecord(geGet3DCell(i, j, 1))->ibound = -1;
     mtSpecies() = {{"tracer", 1}};
     mtResetStartingConcentrations();
     for (gridcellrec* cell : ge3DGrid().cells) {

@@ -20,6 +20,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "geom/scatter/ScatterSet.h"
 #include "models/modflow/ModflowArrays.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
@@ -61,10 +62,9 @@ TEST_F(ModflowLayersProgramTest, TheGridMenuCommandMakesTheLayersSet) {
   p.lengthX = 30.0, p.lengthY = 10.0, p.lengthZ = 20.0;
   ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
   for (gridcellrec* c : ge3DGrid().cells) {
-    c->data = std::make_unique<gridcelldata>();
-    c->data->modflow = std::make_unique<mfcellrec>();
-    c->data->modflow->top = 20.0 - 10.0 * (c->k - 1);
-    c->data->modflow->bottom = c->data->modflow->top - 10.0;
+    mfNewCellRecord(c);
+    mfCellRecord(c)->top = 20.0 - 10.0 * (c->k - 1);
+    mfCellRecord(c)->bottom = mfCellRecord(c)->top - 10.0;
   }
   tnSetCurrentModule(MK_GRID3D);
   ASSERT_TRUE(processUntil([this] { return gridMenuItem() != nullptr; }));

@@ -52,6 +52,7 @@
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modpath/particles/Particles.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RecordingUserInterface.h"
@@ -237,10 +238,9 @@ TEST_F(ProjectConversionTest, A3DGridWithItsOwnLayersKeepsEachCellsThickness) {
   fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
   gd3DGridDisp.trueLayerDisplay = true;
   for (gridcellrec* c : ge3DGrid().cells) {
-    c->data = std::make_unique<gridcelldata>();
-    c->data->modflow = std::make_unique<mfcellrec>();
-    c->data->modflow->top = c->k == 1 ? 50.0 + c->i : 40.0 + c->i;
-    c->data->modflow->bottom = c->k == 1 ? 40.0 + c->i : 25.0 + c->i;
+    mfNewCellRecord(c);
+    mfCellRecord(c)->top = c->k == 1 ? 50.0 + c->i : 40.0 + c->i;
+    mfCellRecord(c)->bottom = c->k == 1 ? 40.0 + c->i : 25.0 + c->i;
   }
   translate(100, 50, 7);
   ASSERT_TRUE(isInitIsoSurface());
@@ -251,7 +251,7 @@ TEST_F(ProjectConversionTest, A3DGridWithItsOwnLayersKeepsEachCellsThickness) {
   EXPECT_EQ(isIsoState.surfaces[1]->rebuild, 0);
   isFreeIsoSurfaces();
   for (gridcellrec* c : ge3DGrid().cells) {
-    const mfcellrec& m = *c->data->modflow;
+    const mfcellrec& m = *mfCellRecord(c);
     EXPECT_NEAR(m.top - m.bottom, c->k == 1 ? 10.0 : 15.0, 1e-9) << c->i << c->j << c->k;
     EXPECT_NEAR(m.bottom, (c->k == 1 ? 40.0 : 25.0) + c->i + 7.0, 1e-9);
   }

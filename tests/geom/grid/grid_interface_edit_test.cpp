@@ -18,6 +18,8 @@
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/mesh/ElementRecords.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
+#include "models/modflow/simulation/ModflowGridEdits.h"
 
 namespace {
 
@@ -327,21 +329,21 @@ namespace {
 
 TEST_F(GridInterfaceEditTest, ALayerSplitWithModflowDataHalvesEachCellBetweenItsTopAndBottom) {
   fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
+  mfInstallGridEditObserver();  // the cells' MODFLOW records follow the split
   build3D(2, 1, 2, 1, 2, -3);
   for (gridcellrec* c : ge3DGrid().cells) {
-    c->data = std::make_unique<gridcelldata>();
-    c->data->modflow = std::make_unique<mfcellrec>();
-    c->data->modflow->top = c->k == 1 ? 20.0 : 10.0;
-    c->data->modflow->bottom = c->k == 1 ? 10.0 : 0.0;
+    mfNewCellRecord(c);
+    mfCellRecord(c)->top = c->k == 1 ? 20.0 : 10.0;
+    mfCellRecord(c)->bottom = c->k == 1 ? 10.0 : 0.0;
   }
   gridcellrec* picked = geGet3DCell(1, 1, 1);
   ASSERT_TRUE(geiInsertGridInterface(false, kSplitK, *picked, geiSliceMiddle(false, kSplitK, *picked)));
   for (int i = 1; i <= 2; ++i) {
-    EXPECT_EQ(geGet3DCell(i, 1, 1)->data->modflow->top, 20.0);
-    EXPECT_EQ(geGet3DCell(i, 1, 1)->data->modflow->bottom, 15.0);
-    EXPECT_EQ(geGet3DCell(i, 1, 2)->data->modflow->top, 15.0);
-    EXPECT_EQ(geGet3DCell(i, 1, 2)->data->modflow->bottom, 10.0);
-    EXPECT_EQ(geGet3DCell(i, 1, 3)->data->modflow->top, 10.0);
+    EXPECT_EQ(mfCellRecord(geGet3DCell(i, 1, 1))->top, 20.0);
+    EXPECT_EQ(mfCellRecord(geGet3DCell(i, 1, 1))->bottom, 15.0);
+    EXPECT_EQ(mfCellRecord(geGet3DCell(i, 1, 2))->top, 15.0);
+    EXPECT_EQ(mfCellRecord(geGet3DCell(i, 1, 2))->bottom, 10.0);
+    EXPECT_EQ(mfCellRecord(geGet3DCell(i, 1, 3))->top, 10.0);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridTempLocations.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
 
@@ -19,10 +20,9 @@ using GridLocationTest = GridFixture;
 void setTrueLayers(double (*top)(const gridcellrec&), double thickness) {
   fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
   for (gridcellrec* c : ge3DGrid().cells) {
-    c->data = std::make_unique<gridcelldata>();
-    c->data->modflow = std::make_unique<mfcellrec>();
-    c->data->modflow->top = top(*c);
-    c->data->modflow->bottom = top(*c) - thickness;
+    mfNewCellRecord(c);
+    mfCellRecord(c)->top = top(*c);
+    mfCellRecord(c)->bottom = top(*c) - thickness;
   }
 }
 

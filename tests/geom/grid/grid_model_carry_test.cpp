@@ -13,6 +13,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/HufArrayEdits.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowGridEdits.h"
 #include "models/modpath/ModpathGridData.h"
 #include "models/modpath/data/ModpathInstall.h"
@@ -273,15 +274,14 @@ TEST_F(GridModelCarryTest, AMergeDropsTheBarriersOfCellsThatGoAndALayerMergeFrom
   fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
   build3D(1, 1, 3, 1, 2, -3);
   for (gridcellrec* c : ge3DGrid().cells) {
-    c->data = std::make_unique<gridcelldata>();
-    c->data->modflow = std::make_unique<mfcellrec>();
-    c->data->modflow->top = 40.0 - 10.0 * c->k;
-    c->data->modflow->bottom = 30.0 - 10.0 * c->k;
+    mfNewCellRecord(c);
+    mfCellRecord(c)->top = 40.0 - 10.0 * c->k;
+    mfCellRecord(c)->bottom = 30.0 - 10.0 * c->k;
   }
   ASSERT_TRUE(geiMergeGridSlices(false, kSplitK, 1, 2));
   const gridcellrec* merged = geGet3DCell(1, 1, 1);
-  EXPECT_EQ(merged->data->modflow->top, 30.0);
-  EXPECT_EQ(merged->data->modflow->bottom, 10.0);
+  EXPECT_EQ(mfCellRecord(merged)->top, 30.0);
+  EXPECT_EQ(mfCellRecord(merged)->bottom, 10.0);
 }
 
 }  // namespace

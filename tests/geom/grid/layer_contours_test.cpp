@@ -24,6 +24,7 @@
 #include "geom/grid/OrthoView.h"
 #include "geom/grid/WaterTableSnap.h"
 #include "geom/scatter/ScatterSet.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
 
@@ -272,10 +273,9 @@ TEST_F(LayerContoursTest, HeadsInATrueLayerSectionAreTracedWithTheTopSnappedToTh
   fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
   buildWithCellValues([](const Point3d& c) { return static_cast<float>(c.z); });
   for (gridcellrec* c : ge3DGrid().cells) {
-    c->data = std::make_unique<gridcelldata>();
-    c->data->modflow = std::make_unique<mfcellrec>();
-    c->data->modflow->bottom = 20.0 - 10.0 * c->k;
-    c->data->modflow->top = c->data->modflow->bottom + 10.0;
+    mfNewCellRecord(c);
+    mfCellRecord(c)->bottom = 20.0 - 10.0 * c->k;
+    mfCellRecord(c)->top = mfCellRecord(c)->bottom + 10.0;
   }
   int snaps = 0;
   gdSetWaterTableSource({[&snaps](std::vector<float>& heads, std::vector<unsigned char>&) {
@@ -295,7 +295,7 @@ TEST_F(LayerContoursTest, HeadsInATrueLayerSectionAreTracedWithTheTopSnappedToTh
     ge3DGrid().layerContoursBuilt = 0;
     EXPECT_TRUE(gdiTraceLayerContours(&abort));
     EXPECT_EQ(snaps, snapped ? 1 : 0) << "kind " << kind;
-    EXPECT_DOUBLE_EQ(geGet3DCell(1, 1, 1)->data->modflow->top, 20.0) << "the top is put back";
+    EXPECT_DOUBLE_EQ(mfCellRecord(geGet3DCell(1, 1, 1))->top, 20.0) << "the top is put back";
   }
 }
 
@@ -303,10 +303,9 @@ TEST_F(LayerContoursTest, TheHeadOfTheTopCellIsCarriedToItsCentreFromTheWaterTab
   fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
   build3D(1, 1, 2);
   for (gridcellrec* c : ge3DGrid().cells) {
-    c->data = std::make_unique<gridcelldata>();
-    c->data->modflow = std::make_unique<mfcellrec>();
-    c->data->modflow->bottom = 20.0 - 10.0 * c->k;
-    c->data->modflow->top = c->data->modflow->bottom + 10.0;
+    mfNewCellRecord(c);
+    mfCellRecord(c)->bottom = 20.0 - 10.0 * c->k;
+    mfCellRecord(c)->top = mfCellRecord(c)->bottom + 10.0;
   }
   // Heads 8 at the top cell, 4 below: centroids 15 and 5, the top cell's top at 20.
   valueCells([](const Point3d& c) { return static_cast<float>(c.z > 10.0 ? 8.0 : 4.0); });

@@ -17,6 +17,7 @@
 #include "geom/grid/SectionElevations.h"
 #include "geom/grid/TrueLayers.h"
 #include "geom/grid/WaterTableSnap.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
 
@@ -34,13 +35,12 @@ class TrueLayersTest : public GridFixture {
   // Layer k of the 2 x 2 x 2 grid: top 30 - 10 k + 10, bottom 30 - 10 k, unless changed.
   static void giveBlocks() {
     for (gridcellrec* c : ge3DGrid().cells) {
-      c->data = std::make_unique<gridcelldata>();
-      c->data->modflow = std::make_unique<mfcellrec>();
-      c->data->modflow->bottom = 30.0 - 10.0 * c->k;
-      c->data->modflow->top = c->data->modflow->bottom + 10.0;
+      mfNewCellRecord(c);
+      mfCellRecord(c)->bottom = 30.0 - 10.0 * c->k;
+      mfCellRecord(c)->top = mfCellRecord(c)->bottom + 10.0;
     }
   }
-  static mfcellrec& blockOf(int i, int j, int k) { return *geGet3DCell(i, j, k)->data->modflow; }
+  static mfcellrec& blockOf(int i, int j, int k) { return *mfCellRecord(geGet3DCell(i, j, k)); }
 };
 
 TEST_F(TrueLayersTest, NodesTakeTheBottomsAboveAndOnlyTheSupportedNumbering) {
@@ -185,13 +185,13 @@ TEST_F(TrueLayersTest, WaterTableSnapRestoresTopsAndActivity) {
   const std::vector<bool> activity = g.activeCells;
   ASSERT_TRUE(gdSnapTopLayerToWaterTable(1));
   EXPECT_FALSE(g.IsCellActive(1));
-  EXPECT_EQ(g.cells[1]->data->modflow->top, 15.0);
+  EXPECT_EQ(mfCellRecord(g.cells[1])->top, 15.0);
   // The dry cell's column: its uppermost active cell is in layer 2, a confined layer.
-  EXPECT_EQ(g.cells[4]->data->modflow->top, 20.0);
+  EXPECT_EQ(mfCellRecord(g.cells[4])->top, 20.0);
   EXPECT_FALSE(gdSnapTopLayerToWaterTable(1)) << "a second snap would lose the saved tops";
   ASSERT_TRUE(gdSnapTopLayerToWaterTable(0));
   EXPECT_EQ(g.activeCells, activity);
-  for (const gridcellrec* c : g.cells) EXPECT_EQ(c->data->modflow->top, 40.0 - 10.0 * c->k);
+  for (const gridcellrec* c : g.cells) EXPECT_EQ(mfCellRecord(c)->top, 40.0 - 10.0 * c->k);
 }
 
 // A column section of three rows and two layers: layer 1 tops 20, 30, 40 by row over bottoms 0,
@@ -200,7 +200,7 @@ TEST_F(TrueLayersTest, SectionNodesStandBetweenTheCellsAlongTheSection) {
   build3D(1, 3, 2);
   giveBlocks();
   for (gridcellrec* c : ge3DGrid().cells) {
-    mfcellrec& b = *c->data->modflow;
+    mfcellrec& b = *mfCellRecord(c);
     b.top = c->k == 1 ? 10.0 * c->i + 10.0 : 0.0;
     b.bottom = c->k == 1 ? 0.0 : -10.0;
   }

@@ -17,6 +17,7 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/display/ModflowHeads.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modpath/data/CellParticles.h"
 #include "models/modpath/data/ModpathData.h"
@@ -130,8 +131,8 @@ TEST_F(CellParticlesTest, LocalCoordinatesSpanTheCellUpToTheHead) {
   newSimulation(2, 2, 1);
   gridcellrec* cell = geGet3DCell(1, 1, 1);
   const int id = static_cast<int>(cell->id);
-  cell->data->modflow->top = 20.0;
-  cell->data->modflow->bottom = 4.0;
+  mfCellRecord(cell)->top = 20.0;
+  mfCellRecord(cell)->bottom = 4.0;
   double top = 0.0, bottom = 0.0;
   ASSERT_TRUE(geGetCellTopBottom(cell, &top, &bottom));
   ASSERT_LT(bottom, top);

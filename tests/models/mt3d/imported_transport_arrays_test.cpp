@@ -10,6 +10,7 @@
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ImportedArrayStore.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/mt3d/simulation/BasicTransportEdit.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(ImportedTransportArraysTest, EachKindGoesIntoItsCellFieldAndItsLayerMulti
 
 TEST_F(ImportedTransportArraysTest, AquiferPorosityGoesIntoTheCellsPorosity) {
   mfStoreImportedRealArray(kArrayAquiferPorosity, byCell(2), {1.0, 1.0}, 0, true);
-  EXPECT_EQ(geGet3DCell(2, 3, 1)->data->modflow->porosity, 123.0);
+  EXPECT_EQ(mfCellRecord(geGet3DCell(2, 3, 1))->porosity, 123.0);
 }
 
 }  // namespace

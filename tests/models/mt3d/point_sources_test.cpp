@@ -6,6 +6,7 @@
 
 #include "TransportFixture.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/mt3d/simulation/PointSources.h"
 
 namespace {
@@ -99,7 +100,7 @@ TEST_F(PointSourcesTest, GatheringTakesEachFreeCellOnceWithOneZeroPerMobileSpeci
   EXPECT_EQ(records[1].values, (std::vector<double>{0.0, 0.0}));
   EXPECT_EQ(mtiGetModflowSourceSinks(records, kPointSourceGeneralHead), 0);
 
-  for (int id : {1, 6}) cell(id)->data->modflow->ibound = -1;
+  for (int id : {1, 6}) mfCellRecord(cell(id))->ibound = -1;
   mtSpecies() = speciesOf({{"c", false}});
   std::vector<mtpointsourcerec> heads;
   ASSERT_EQ(mtiGetModflowSourceSinks(heads, kPointSourceConstantHead), 1) << "cell 6 has a record already";

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "TransportFixture.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/mt3d/simulation/SourceSinkRecord.h"
 
 namespace {
@@ -41,7 +42,7 @@ class SourceSinkTest : public TransportFixture {
 
 TEST_F(SourceSinkTest, TheMaximumCountsFixedHeadsRiversWellsAndGeneralHeadsButNotDrains) {
   simulation();
-  for (int id : {1, 2, 3}) ge3DGrid().cells[static_cast<std::size_t>(id - 1)]->data->modflow->ibound = -1;
+  for (int id : {1, 2, 3}) mfCellRecord(ge3DGrid().cells[static_cast<std::size_t>(id - 1)])->ibound = -1;
   ASSERT_NO_FATAL_FAILURE(addCells(kRiver, {4, 5}));
   ASSERT_NO_FATAL_FAILURE(addCells(kWell, {6, 7, 8, 9}));
   ASSERT_NO_FATAL_FAILURE(addCells(kGeneralHead, {10}));

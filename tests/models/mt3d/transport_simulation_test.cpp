@@ -11,6 +11,7 @@
 #include "geom/grid/GridInterfaceInsert.h"
 #include "geom/grid/GridInterfaceMerge.h"
 #include "geom/grid/GridRenumber.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/mt3d/TransportCellStore.h"
 
 namespace {
@@ -24,8 +25,8 @@ class TransportSimulationTest : public TransportFixture {};
 TEST_F(TransportSimulationTest, NewSimulationInTransportOrientationBuildsTheEmptySimulationWithoutAsking) {
   newSimulation(3, 2, 2);
   mfBcfRecord()->layers[1].layerType = 3;  // convertible is not type 1
-  geGet3DCell(1, 1, 1)->data->modflow->ibound = -1;
-  geGet3DCell(2, 3, 2)->data->modflow->ibound = 0;
+  mfCellRecord(geGet3DCell(1, 1, 1))->ibound = -1;
+  mfCellRecord(geGet3DCell(2, 3, 2))->ibound = 0;
   mtSpecies() = speciesOf({{"a", true}, {"b", false}});
   mtSimulation().packages[mtpkg::ssm] = true;
 
@@ -112,8 +113,8 @@ TEST_F(TransportSimulationTest, AnotherOrientationAsksToReorientAndWarnsForTwoDa
 
 TEST_F(TransportSimulationTest, CellDataTakesIboundWhereModflowHasItElseTheCellsActivity) {
   newSimulation(2, 1, 1);
-  geGet3DCell(1, 1, 1)->data->modflow->ibound = 0;
-  geGet3DCell(1, 2, 1)->data->modflow->top = 12.5;
+  mfCellRecord(geGet3DCell(1, 1, 1))->ibound = 0;
+  mfCellRecord(geGet3DCell(1, 2, 1))->top = 12.5;
   ASSERT_EQ(mtInitializeCellData(50), 1) << "a count past the grid stops at its last cell";
   EXPECT_EQ(transport(1, 1, 1).icbund, 0);
   EXPECT_EQ(transport(1, 2, 1).htop, 12.5);

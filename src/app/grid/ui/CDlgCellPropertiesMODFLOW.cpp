@@ -14,6 +14,7 @@
 #include "models/modflow/griddata/LakeRecord.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "uikit/sheet/GridCell.h"
@@ -49,7 +50,7 @@ constexpr unsigned kRowBits[] = {0, 0x100, 0x20, 0x10 | 0x400, 0x4000, 0x40 | 0x
 // Units ids of the rows (0: none).
 constexpr int kUnits[] = {0, 20000, 20000, 20100, 0, 20250, 20300, 0, 20150, 0, 0, 0, 20000, 0, 0, 0, 0};
 
-mfcellrec* mfOf(gridcellrec* cell) { return cell && cell->data ? cell->data->modflow.get() : nullptr; }
+mfcellrec* mfOf(gridcellrec* cell) { return mfCellRecord(cell); }
 
 void setKind(CSpreadSheetZELT* t, int row, int column, int kind, const std::vector<std::string>& options = {}) {
   SpreadSheetCellKind k;

@@ -113,12 +113,10 @@ void deactivate(std::vector<int>& ibound, int index) {
 }  // namespace
 
 void goiSetCellProperties(int cell, double horizK, double vertK, double specificStorage, double specificYield) {
-  gridcellrec& c = cellAt(cell);
-  if (!c.data) c.data = std::make_unique<gridcelldata>();
-  std::vector<double>& values = c.data->values;
-  if (values.size() <= CELL_SPECIFIC_YIELD) values.resize(CELL_SPECIFIC_YIELD + 1, 0.0);
-  values[CELL_HORIZ_K] = horizK, values[CELL_VERT_K] = vertK;
-  values[CELL_SPECIFIC_STORAGE] = specificStorage, values[CELL_SPECIFIC_YIELD] = specificYield;
+  goiSetCellProperty(cell, CELL_HORIZ_K, horizK);
+  goiSetCellProperty(cell, CELL_VERT_K, vertK);
+  goiSetCellProperty(cell, CELL_SPECIFIC_STORAGE, specificStorage);
+  goiSetCellProperty(cell, CELL_SPECIFIC_YIELD, specificYield);
 }
 
 bool goiAssignIntersectionLayers(solidintersectlist& list, int& count) {

@@ -129,11 +129,8 @@ void smoothing::visit(int c) {
     if (assigned(n.index)) {
       const gridcellrec& other = *cells[static_cast<std::size_t>(n.index)];
       remembered = other.material;
-      for (int slot = CELL_HORIZ_K; slot <= CELL_SPECIFIC_YIELD; ++slot) {
-        if (!cell.data) cell.data = std::make_unique<gridcelldata>();
-        if (cell.data->values.size() <= static_cast<std::size_t>(slot)) cell.data->values.resize(slot + 1, 0.0);
-        cell.data->values[static_cast<std::size_t>(slot)] = goiCellProperty(other, slot);
-      }
+      for (int slot = CELL_HORIZ_K; slot <= CELL_SPECIFIC_YIELD; ++slot)
+        goiSetCellProperty(c, slot, goiCellProperty(n.index, slot));
     }
     const bool counts = firstLayer || !own ? assigned(n.index) : true;
     if (!counts) continue;

@@ -1,11 +1,13 @@
 #include "geom/solid/intersect/SavedCellArrays.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <new>
 #include <vector>
 
 #include "base/Messages.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/solid/intersect/SolidIntersectList.h"
@@ -15,20 +17,29 @@ namespace {
 struct savedcells {
   std::vector<double> tops, bottoms;
   std::vector<int> materials;
+  std::vector<std::array<double, CELL_PROPERTY_SLOTS>> properties;  // by cell index, as far as one was set
 };
 savedcells saved;
 
 }  // namespace
 
 mfcellrec& goiCellModflow(gridcellrec& cell) {
-  if (!cell.data) cell.data = std::make_unique<gridcelldata>();
-  if (!cell.data->modflow) cell.data->modflow = std::make_unique<mfcellrec>();
-  return *cell.data->modflow;
+  mfcellrec* block = fdiMakeModflowCellRecord(&cell);
+  if (!block) throw std::bad_alloc();
+  return *block;
 }
 
-double goiCellProperty(const gridcellrec& cell, int slot) {
-  if (!cell.data || static_cast<std::size_t>(slot) >= cell.data->values.size()) return 0.0;
-  return cell.data->values[static_cast<std::size_t>(slot)];
+double goiCellProperty(int cell, int slot) {
+  if (cell < 0 || static_cast<std::size_t>(cell) >= saved.properties.size() || slot < 0 || slot >= CELL_PROPERTY_SLOTS)
+    return 0.0;
+  return saved.properties[static_cast<std::size_t>(cell)][static_cast<std::size_t>(slot)];
+}
+
+void goiSetCellProperty(int cell, int slot, double value) {
+  if (cell < 0 || slot < 0 || slot >= CELL_PROPERTY_SLOTS) return;
+  const std::size_t at = static_cast<std::size_t>(cell);
+  if (at >= saved.properties.size()) saved.properties.resize(at + 1, {});
+  saved.properties[at][static_cast<std::size_t>(slot)] = value;
 }
 
 bool goiCreateTemporaryElevationArrays(int cellCount) {

@@ -14,10 +14,13 @@ void goiFreeTemporaryElevationArrays();
 // The cell's MODFLOW block (its top and bottom), made when it has none.
 mfcellrec& goiCellModflow(gridcellrec& cell);
 
-// The flow properties a solid's material gives a cell, kept in the cell's value array at these slots.
+// The flow properties a solid's material gives a cell while solids are turned into layers, kept by
+// cell index (from 0) at these slots until the saved arrays are freed.
 enum CellPropertySlot : int { CELL_HORIZ_K = 0, CELL_VERT_K = 1, CELL_SPECIFIC_STORAGE = 2, CELL_SPECIFIC_YIELD = 3 };
-// The cell's value at the slot; 0 when the array does not reach it.
-double goiCellProperty(const gridcellrec& cell, int slot);
+inline constexpr int CELL_PROPERTY_SLOTS = 4;
+// The value at the slot of the cell at the index; 0 for a value never set.
+double goiCellProperty(int cell, int slot);
+void goiSetCellProperty(int cell, int slot, double value);
 
 // In a cell's gridFlags while solids are turned into layers: the top lies on a solid boundary (or an
 // even subdivision), and the cell has a solid's material and properties.

@@ -12,6 +12,7 @@
 #include "io/project/GroupItems.h"
 #include "io/project/ProjectWriter.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/tree/ZoneBudgetIds.h"
 #include "zopa/H5Handle.h"
@@ -50,7 +51,7 @@ bool mfReadProjectPorosity(hid_t location) {
     std::vector<double> values(static_cast<size_t>(stored));
     zqReadDoubleArray(cellProps.get(), "Porosity", stored, values.data());
     for (size_t i = 0; i < values.size(); ++i)
-      if (g.cells[i]->data && g.cells[i]->data->modflow) g.cells[i]->data->modflow->porosity = values[i];
+      if (mfCellRecord(g.cells[i])) mfCellRecord(g.cells[i])->porosity = values[i];
     return true;
   } catch (const ZQexception&) {
     return false;

@@ -8,6 +8,7 @@
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/Simulation.h"
 
 namespace {
@@ -25,7 +26,7 @@ int mfCheckGrid::CellId(int i, int j, int k) const {
 }
 
 const mfcellrec& mfCheckGrid::Cell(int id) const {
-  return *ge3DGrid().cells[static_cast<size_t>(id - 1)]->data->modflow;
+  return *mfCellRecord(ge3DGrid().cells[static_cast<size_t>(id - 1)]);
 }
 
 int mfCheckGrid::LayerType(int k) const {
@@ -53,7 +54,7 @@ mfCheckGrid mfiReadCheckGrid() {
   const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
   g.complete = g.ibound.size() == cells.size() && static_cast<long>(cells.size()) == long{g.ni} * g.nj * g.nk;
   for (const gridcellrec* cell : cells)
-    if (!cell || !cell->data || !cell->data->modflow) g.complete = false;
+    if (!cell || !mfCellRecord(cell)) g.complete = false;
   return g;
 }
 

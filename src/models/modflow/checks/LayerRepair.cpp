@@ -13,6 +13,7 @@
 #include "geom/grid/TrueLayers.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -33,7 +34,7 @@ struct CellGrid {
   bool usable() const { return mfSimulation() && ni > 0 && nj > 0 && nk > 0; }
   static mfcellrec* block(int i, int j, int k) {
     gridcellrec* cell = geGet3DCell(i, j, k);
-    return cell && cell->data ? cell->data->modflow.get() : nullptr;
+    return mfCellRecord(cell);
   }
   // The cell's record when the cell is active.
   static mfcellrec* active(int i, int j, int k) {

@@ -15,6 +15,7 @@
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 
@@ -33,7 +34,7 @@ void drawSymbolAtCell(int id, const EDispAttSymbol& att) {
 }
 
 int lakeId(const gridcellrec& cell) {
-  return cell.data && cell.data->modflow ? cell.data->modflow->lakeNumber : 0;
+  return mfCellRecord(&cell) ? mfCellRecord(&cell)->lakeNumber : 0;
 }
 
 // Runs the routine for every cell of a lake that passes the slice filter; a cell whose lake id was

@@ -27,6 +27,7 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/Simulation.h"
 
 namespace {
@@ -187,12 +188,12 @@ bool mfCheckFloodedCell(int cellId, std::optional<double> head, bool draw, const
   const gridcellrec* cell = mfCellById(cellId);
   if (!floodingPossible() || !cell || !mfIsCellVisible(*cell) || !elIsGridCellActive(cell)) return false;
   if (static_cast<std::size_t>(cellId) > ibound.size() || ibound[cellId - 1] < 1) return false;
-  if (specifiedHeads.count(cellId) || !cell->data || !cell->data->modflow) return false;
+  if (specifiedHeads.count(cellId) || !mfCellRecord(cell)) return false;
   if (topActiveCell(cell->i, cell->j) != cell) return false;
   const int layerType = mfGetLayerType(cell->k);
   if (layerType != 1 && layerType != 3) return false;
   const double h = head ? *head : mfGetHeadAtCell(cellId);
-  const double top = cell->data->modflow->top;
+  const double top = mfCellRecord(cell)->top;
   if (!(h - top > std::fabs((h + top) * kFloodTolerance))) return false;
   if (draw) drawSymbolAtCell(cellId, gdModflowDisp.floodedCells);
   return true;

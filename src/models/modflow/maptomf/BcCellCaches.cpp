@@ -8,6 +8,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/StressPeriods.h"
 
@@ -127,7 +128,7 @@ bool EMfBcCacheChd::Flush() {
     const int id = CellId(n);
     if (id < 1 || id > static_cast<int>(grid.cells.size())) continue;
     gridcellrec* cell = grid.cells[static_cast<std::size_t>(id - 1)];
-    if (cell->data && cell->data->modflow) cell->data->modflow->startingHead = FirstValue(0, n);
+    if (mfCellRecord(cell)) mfCellRecord(cell)->startingHead = FirstValue(0, n);
   }
   return EMfBcCache::Flush();
 }

@@ -3,6 +3,7 @@
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/ArrayRecords.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ bool mfFlowPropertyStartValue(const std::string& column, double& value) {
   for (const mfFlowPropertyColumn& property : mfFlowPropertyColumns()) {
     if (column != property.column) continue;
     for (const gridcellrec* cell : ge3DGrid().cells) {
-      const mfcellrec* mf = cell->data ? cell->data->modflow.get() : nullptr;
+      const mfcellrec* mf = mfCellRecord(cell);
       if (!mf || mf->ibound == 0 || (property.takesLayer && !property.takesLayer(cell->k))) continue;
       value = mf->*property.field;
       return true;

@@ -21,6 +21,7 @@
 #include "models/modflow/maptomf/TinValues.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/simulation/LakeData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 
 namespace {
@@ -43,7 +44,7 @@ double number(const ECovAtts& atts, int id, const char* name) {
   return value;
 }
 
-mfcellrec* record(gridcellrec* cell) { return cell && cell->data ? cell->data->modflow.get() : nullptr; }
+mfcellrec* record(gridcellrec* cell) { return mfCellRecord(cell); }
 
 // The first layer from the top whose cell holds the elevation within the vertical tolerance; 0 for none.
 int layerHolding(int row, int column, int layers, double e) {

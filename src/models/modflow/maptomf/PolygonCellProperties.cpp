@@ -12,6 +12,7 @@
 #include "map/conmod/CovAtts.h"
 #include "map/features/FeatureRecords.h"
 #include "models/modflow/maptomf/FlowPropertyColumns.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class PropertyReader {
     double value = 0.0;
     if (!table_.GetDoubleValueByName(row_, name, value)) return;
     for (gridcellrec* cell : cells_)
-      if (test(*cell)) cell->data->modflow.get()->*field = value;
+      if (test(*cell)) mfCellRecord(cell)->*field = value;
   }
   void Double(const char* name, Field field) const {
     Double(name, field, [](const gridcellrec&) { return true; });
@@ -41,7 +42,7 @@ class PropertyReader {
   const std::vector<gridcellrec*>& cells_;
 };
 
-bool hasModflowRecord(const gridcellrec* cell) { return cell->data && cell->data->modflow; }
+bool hasModflowRecord(const gridcellrec* cell) { return mfCellRecord(cell) != nullptr; }
 
 }  // namespace
 
@@ -77,10 +78,10 @@ void mfiAssignPolygonCellProperties(const ECovAtts& atts, const fpolyrec& polygo
   double top = 0.0;
   if (table->GetDoubleValueByName(row, "Grid Top elev.", top))
     for (gridcellrec* cell : withRecords) {
-      cell->data->modflow->top = top;
+      mfCellRecord(cell)->top = top;
       // The layer above stays joined to the new top.
       gridcellrec* above = cell->k > 1 ? geGet3DCell(cell->i, cell->j, cell->k - 1) : nullptr;
-      if (above && hasModflowRecord(above)) above->data->modflow->bottom = top;
+      if (above && hasModflowRecord(above)) mfCellRecord(above)->bottom = top;
     }
   read.Double("Grid Bot. elev.", &mfcellrec::bottom);
   int zone = 0;

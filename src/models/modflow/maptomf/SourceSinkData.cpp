@@ -9,6 +9,7 @@
 #include "map/conmod/MixedEndArcs.h"
 #include "models/modflow/maptomf/MapContext.h"
 #include "models/modflow/maptomf/TinValues.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "plots/series/XYSeries.h"
 
 EMFSSData::~EMFSSData() { DeleteMadeSeries(); }
@@ -44,7 +45,7 @@ double EMFSSData::GetTinValue(const tinrec& tin, const tintrianglerec*& cachedTr
 
 bool EMFSSData::PassesElevationTest(double elevation, const std::vector<int>& ibound) const {
   if (autoAssignLayer == 0) return true;
-  const mfcellrec* r = cellRecord_ && cellRecord_->data ? cellRecord_->data->modflow.get() : nullptr;
+  const mfcellrec* r = mfCellRecord(cellRecord_);
   const auto inactive = [&](const gridcellrec* c) { return c->id > ibound.size() || ibound[c->id - 1] == 0; };
   if (!r || inactive(cellRecord_) || !(r->bottom < elevation)) return false;
   if (autoAssignLayer == 2 || r->top >= elevation) return true;

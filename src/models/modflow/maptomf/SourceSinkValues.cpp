@@ -12,6 +12,7 @@
 #include "models/modflow/maptomf/MapContext.h"
 #include "models/modflow/maptomf/PeriodTimes.h"
 #include "models/modflow/maptomf/StreamSegments.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/StressPeriods.h"
 #include "plots/series/XYSeries.h"
@@ -154,9 +155,9 @@ void EMfMapContext::AddSpecFlowValues() {
 
 // A drain at the cell's top raised by the offset; a cell without a share of the face gets none.
 void EMfMapContext::AddSeepageFaceValues() {
-  if (factor <= 0.0 || !cell->data || !cell->data->modflow) return;
+  if (factor <= 0.0 || !mfCellRecord(cell)) return;
   if (period == 0) ensurePackage(&mfiunitslots::drn1, 14, mfPackages().drain, mfInitializeDrain);
-  const double values[2] = {Conductance(), cell->data->modflow->top + PeriodValue("Elev. offset")};
+  const double values[2] = {Conductance(), mfCellRecord(cell)->top + PeriodValue("Elev. offset")};
   store(mfCurrentBcCacheSet()->drain, *this, factor, "", values);
 }
 

@@ -9,6 +9,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/maptomf/BcCellCaches.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void setStartingHead(int cellId, double head) {
   const gridrec& grid = ge3DGrid();
   if (cellId < 1 || cellId > static_cast<int>(grid.cells.size())) return;
   gridcellrec* cell = grid.cells[static_cast<std::size_t>(cellId - 1)];
-  if (cell->data && cell->data->modflow) cell->data->modflow->startingHead = head;
+  if (mfCellRecord(cell)) mfCellRecord(cell)->startingHead = head;
 }
 
 }  // namespace

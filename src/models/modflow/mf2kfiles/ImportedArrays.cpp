@@ -9,6 +9,7 @@
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayValues.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void takeFromCells(const griddims& d, const std::vector<celltarget>& targets, st
   int* iboundRow = nullptr;
   std::size_t rowK = SIZE_MAX, rowI = SIZE_MAX;
   for (const gridcellrec* cell : ge3DGrid().cells) {
-    const mfcellrec* mf = cell->data ? cell->data->modflow.get() : nullptr;
+    const mfcellrec* mf = mfCellRecord(cell);
     const auto k = static_cast<std::size_t>(cell->k - 1), i = static_cast<std::size_t>(cell->i - 1),
                j = static_cast<std::size_t>(cell->j - 1);
     if (!mf || k >= static_cast<std::size_t>(d.layers) || i >= static_cast<std::size_t>(d.rows) ||

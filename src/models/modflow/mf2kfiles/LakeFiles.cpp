@@ -14,6 +14,7 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/Simulation.h"
 
 namespace {
@@ -46,8 +47,8 @@ lakelayers lakeLayers(const mflakrec& lakes) {
   out.leakance.assign(layers, mfRealLayer(rows, std::vector<double>(columns, 0.0)));
   const std::vector<double>& leakances = lakes.GetLeakances();
   for (const gridcellrec* cell : ge3DGrid().cells) {
-    if (!cell->data || !cell->data->modflow) continue;
-    const int id = cell->data->modflow->lakeNumber;
+    if (!mfCellRecord(cell)) continue;
+    const int id = mfCellRecord(cell)->lakeNumber;
     const int k = cell->k - 1, i = cell->i - 1, j = cell->j - 1;
     if (k < 0 || k >= layers || i < 0 || i >= rows || j < 0 || j >= columns) continue;
     out.ids[k][i][j] = id;

@@ -17,6 +17,7 @@
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/ArraysByCode.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/StressPeriods.h"
@@ -67,7 +68,7 @@ bool fillBounds(int b, bool layers, const std::map<int, double>& mins, const std
       const int layer = layers ? b + 1 : byIndicator && n < indicator.size() ? static_cast<int>(indicator[n]) : 1;
       const gridcellrec* cell = geGet3DCell(r + 1, c + 1, layer);
       if (!cell || cell->id < 1 || cell->id > ibound.size() || ibound[cell->id - 1] == 0) continue;
-      const mfcellrec* mf = cell->data ? cell->data->modflow.get() : nullptr;
+      const mfcellrec* mf = mfCellRecord(cell);
       const double v = layers ? (mf ? mf->horizontalConductivity : 0.0) : n < recharge.size() ? recharge[n] : 0.0;
       const auto min = mins.find(static_cast<int>(v));
       if (min != mins.end()) {

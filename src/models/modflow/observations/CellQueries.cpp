@@ -13,6 +13,7 @@
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayValues.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Parameters.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -24,7 +25,7 @@ constexpr double kTolerance = 1.1920928955078125e-07;  // 2^-23
 bool exceeds(double a, double b) { return a - b > std::fabs((a + b) * kTolerance); }
 
 const mfcellrec* modflowOf(const gridcellrec* cell) {
-  return cell && cell->data ? cell->data->modflow.get() : nullptr;
+  return mfCellRecord(cell);
 }
 
 double materialProperty(int materialId, const std::string& property) {

@@ -16,6 +16,7 @@
 #include "models/modflow/observations/ObservationText.h"
 #include "models/modflow/observations/ObservationTimes.h"
 #include "models/modflow/observations/ScreenLayers.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "plots/series/XYSeries.h"
 
@@ -112,7 +113,7 @@ class headfilewriter {
         layer = top - bottom - 1;
       }
     }
-    if (!cell || !cell->data || !cell->data->modflow || cell->data->modflow->ibound == 0) return;
+    if (!cell || !mfCellRecord(cell) || mfCellRecord(cell)->ibound == 0) return;
     Point3d centroid;
     geGet3DCellCentroid(&centroid, static_cast<int>(cell->id));
     double offsets[2] = {0.0, 0.0};

@@ -15,6 +15,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayValues.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/mt3d/TransportCellStore.h"
 
 namespace {
@@ -205,7 +206,7 @@ bool mfFillArrayFromMaterials(arrayrec& rec, int code, int layer, int index) {
       if (!cell) continue;
       double& value = rec.values[j - 1][i - 1];
       if (mtCellRecord(cell) && reactionValue(*mtCellRecord(cell), code, index, value)) continue;
-      if (cell->data && cell->data->modflow) value = mfCellArrayValue(*cell->data->modflow, code);
+      if (mfCellRecord(cell)) value = mfCellArrayValue(*mfCellRecord(cell), code);
     }
   return true;
 }

@@ -9,6 +9,7 @@
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayValues.h"
 #include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 
@@ -61,7 +62,7 @@ void mfGetArrayByCode(int code, mfrealarray3d& values, std::vector<double>& fact
   mfrealarray3d cells = mfNewRealArray3D(0.0);
   if (code == kArrayWetDry && mfSimulation())
     for (gridcellrec* cell : ge3DGrid().cells)
-      if (mfcellrec* mf = cell->data ? cell->data->modflow.get() : nullptr; mf && mf->ibound == 0) mf->wetDry = 0.0;
+      if (mfcellrec* mf = mfCellRecord(cell); mf && mf->ibound == 0) mf->wetDry = 0.0;
   mfReadArrayValues(storedCode(code), species, cells);
   for (size_t k = 0; k < values.size(); ++k) {
     const arrayrec* rec = mfGetLayerArrayRec(code, species, static_cast<int>(k));

@@ -15,6 +15,7 @@
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayValues.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modpath/ModpathGridData.h"
@@ -54,7 +55,7 @@ const T& entry(const mfarray3d<T>& array, const gridcellrec& cell, bool swap) {
   return entry(const_cast<mfarray3d<T>&>(array), cell, swap);
 }
 
-mfcellrec* modflowRecord(const gridcellrec* cell) { return cell->data ? cell->data->modflow.get() : nullptr; }
+mfcellrec* modflowRecord(const gridcellrec* cell) { return mfCellRecord(cell); }
 mtcellrec* transportRecord(const gridcellrec* cell) { return mtCellRecord(cell); }
 
 // The kinds whose values sit in the cells' transport records: the basic-transport arrays, and the

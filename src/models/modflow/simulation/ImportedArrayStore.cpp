@@ -9,6 +9,7 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayValues.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 
@@ -80,7 +81,7 @@ void mfStoreImportedRealArray(int kind, const mfrealarray3d& array, const std::v
           mfSetCellValueOfKind(cell, kind, index, value);
           continue;
         }
-        mfcellrec* mf = cell && cell->data ? cell->data->modflow.get() : nullptr;
+        mfcellrec* mf = mfCellRecord(cell);
         if (!mf) continue;
         if (kind == kArrayStartingHeads) {
           if (cell->id >= 1 && cell->id <= heads.size()) heads[cell->id - 1] = value;

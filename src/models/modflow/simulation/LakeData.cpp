@@ -7,6 +7,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/LakeRecord.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 bool mfNewLakeData() {
   mfDeleteLakeData();
@@ -21,7 +22,7 @@ bool mfNewLakeData() {
 
 void mfDeleteLakeData() {
   for (gridcellrec* cell : ge3DGrid().cells)
-    if (cell->data && cell->data->modflow) cell->data->modflow->lakeNumber = 0;
+    if (mfCellRecord(cell)) mfCellRecord(cell)->lakeNumber = 0;
   mfLakeRecord().reset();
 }
 

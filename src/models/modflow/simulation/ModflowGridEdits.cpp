@@ -7,6 +7,7 @@
 
 #include "geom/grid/GridCellMaps.h"
 #include "geom/grid/GridEditObservers.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridSlices.h"
@@ -14,6 +15,7 @@
 #include "models/LayerTables.h"
 #include "models/modflow/griddata/HufArrayEdits.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
 
@@ -104,6 +106,22 @@ void removeBarriers(const std::vector<int>& ids, int k1, int k2, bool wholeLayer
     for (int k = k2; k >= k1; --k) mfDeleteHFBLayer(k);
 }
 
+const gridcellrec* cellOf(int id) {
+  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  return id >= 1 && static_cast<size_t>(id) <= cells.size() ? cells[static_cast<size_t>(id) - 1] : nullptr;
+}
+
+// The records follow their cells; a new cell copies its source's while the simulation exists.
+void cellsRenumbered(const std::vector<int>& oldIds, const std::vector<GridCellCopy>& copies) {
+  mfRenumberCellRecords(oldIds);
+  if (!mfSimulationExists()) return;
+  for (const auto& [cell, source] : copies)
+    if (const mfcellrec* from = mfCellRecord(cellOf(source))) {
+      const mfcellrec copy = *from;
+      if (mfcellrec* to = mfNewCellRecord(cellOf(cell))) *to = copy;
+    }
+}
+
 void sliceInserted(int direction, int slice) {
   mfgriddata* mf = mfGetGridData();
   if (direction == kLayer) {
@@ -138,8 +156,8 @@ void slicesMerging(int direction, int first, int last, const std::vector<int>& g
       for (int j = 1; j <= grid.count(kColumn); ++j) {
         const gridcellrec* top = grid.cell(i, j, 1);
         gridcellrec* kept = grid.cell(i, j, last);
-        if (top && kept && top->data && top->data->modflow && kept->data && kept->data->modflow)
-          kept->data->modflow->top = top->data->modflow->top;
+        if (top && kept && mfCellRecord(top) && mfCellRecord(kept))
+          mfCellRecord(kept)->top = mfCellRecord(top)->top;
       }
   removeLayerRecords(first - 1, last - 1);
 }
@@ -154,7 +172,10 @@ void slicesMerged(int direction, int first, int last) {
 }  // namespace
 
 void mfInstallGridEditObserver() {
+  mfInstallCellRecordAccess();
   GridEditObserver observer;
+  observer.cellsRenumbered = cellsRenumbered;
+  observer.gridDeleted = mfClearCellRecords;
   observer.layoutDropping = [](bool layerInsertion) {
     if (!layerInsertion) mfDeleteHufSets();
   };

@@ -14,6 +14,7 @@
 #include "models/modflow/HeadFileReader.h"
 #include "models/modflow/ModflowArrays.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/BcCellRemoval.h"
@@ -31,14 +32,14 @@ namespace {
 
 bool hasCellRecords() {
   const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
-  return mfSimulation() && !cells.empty() && cells.front()->data && cells.front()->data->modflow;
+  return mfSimulation() && !cells.empty() && mfCellRecord(cells.front()) != nullptr;
 }
 
 bool getArray(int code, std::vector<double>& values) {
   if (!hasCellRecords()) return false;
   values.clear();
   for (const gridcellrec* cell : ge3DGrid().cells)
-    values.push_back(cell->data && cell->data->modflow ? mfCellArrayValue(*cell->data->modflow, code) : 0.0);
+    values.push_back(mfCellRecord(cell) ? mfCellArrayValue(*mfCellRecord(cell), code) : 0.0);
   return true;
 }
 
@@ -46,7 +47,7 @@ void setArray(int code, const std::vector<double>& values) {
   if (!hasCellRecords()) return;
   const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
   for (size_t c = 0; c < cells.size() && c < values.size(); ++c)
-    if (cells[c]->data && cells[c]->data->modflow) mfSetCellArrayValue(*cells[c]->data->modflow, code, values[c]);
+    if (mfCellRecord(cells[c])) mfSetCellArrayValue(*mfCellRecord(cells[c]), code, values[c]);
 }
 
 bool referenceDate(EDate& date) {
@@ -89,8 +90,8 @@ bool arrayValue(int cellId, const datasourcerec& source, double& value) {
     value = rowColumn[at] * multiplier;
     return true;
   }
-  if (!cell->data || !cell->data->modflow) return false;
-  value = mfCellArrayValue(*cell->data->modflow, kind);
+  if (!mfCellRecord(cell)) return false;
+  value = mfCellArrayValue(*mfCellRecord(cell), kind);
   return true;
 }
 

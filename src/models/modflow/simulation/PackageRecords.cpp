@@ -11,6 +11,7 @@
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
 
@@ -316,25 +317,28 @@ void mfDeletePCG2() { packages.pcg2.reset(); }
 bool mfInitializeCellData(int n) {
   std::vector<gridcellrec*>& cells = ge3DGrid().cells;
   // One pass: the records of the first n cells are made, and every record gets IBOUND 1.
+  try {
+    mfReserveCellRecords(static_cast<int>(cells.size()));
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("mfInitializeCellData");
+    return false;
+  }
   for (size_t c = 0; c < cells.size(); ++c) {
-    gridcelldata* data = cells[c]->data.get();
-    if (static_cast<int>(c) < n && (!data || !data->modflow)) {
+    mfcellrec* record = mfCellRecord(cells[c]);
+    if (static_cast<int>(c) < n && !record) {
       try {
-        if (!data) cells[c]->data = std::make_unique<gridcelldata>();
-        data = cells[c]->data.get();
-        data->modflow = std::make_unique<mfcellrec>();
+        record = mfNewCellRecord(cells[c]);
       } catch (const std::bad_alloc&) {
         utOutOfMemory("mfInitializeCellData");
         return false;
       }
     }
-    if (data && data->modflow) data->modflow->ibound = 1;
+    if (record) record->ibound = 1;
   }
   return true;
 }
 
 void mfDeleteCellData() {
-  for (gridcellrec* cell : ge3DGrid().cells)
-    if (cell->data) cell->data->modflow.reset();
+  mfClearCellRecords();
   mfDeleteBarriers(mfBarrierData());
 }

@@ -20,6 +20,7 @@
 #include "models/modflow/simulation/CellArrayValues.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/LakeData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -90,7 +91,7 @@ void createStressPeriods() {
 // is what the files get.
 void takeLayerConstants() {
   for (gridcellrec* cell : ge3DGrid().cells) {
-    mfcellrec* mf = cell->data ? cell->data->modflow.get() : nullptr;
+    mfcellrec* mf = mfCellRecord(cell);
     if (!mf) continue;
     for (int kind : {kArrayTransmissivity, kArrayHorizontalK, kArrayVerticalK, kArraySpecificStorage,
                      kArraySpecificYield, kArrayWetDry})
@@ -107,7 +108,7 @@ void takeGridElevations() {
   if (n != g.countZ + 1) return;
   const double top = g.originZ + g.edgesZ[static_cast<size_t>(n - 1)];
   for (gridcellrec* cell : g.cells) {
-    mfcellrec* mf = cell->data ? cell->data->modflow.get() : nullptr;
+    mfcellrec* mf = mfCellRecord(cell);
     if (!mf || cell->k < 1 || cell->k > n - 1) continue;
     mf->top = g.originZ + g.edgesZ[static_cast<size_t>(n - cell->k)];
     mf->bottom = g.originZ + g.edgesZ[static_cast<size_t>(n - cell->k - 1)];

@@ -30,6 +30,7 @@
 #include "geom/solid/items/SolidTreeItem.h"
 #include "geom/solid/records/Solid.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -96,7 +97,7 @@ void useDefaultMaterialSet() {
 bool probePoint(std::size_t column, std::size_t columns, const std::vector<int32_t>& ibound, Point3d& point) {
   const gridrec& grid = ge3DGrid();
   for (std::size_t n = column; n < grid.cells.size(); n += columns)
-    if (grid.cells[n] && grid.cells[n]->data && n < ibound.size() && ibound[n] != 0) {
+    if (mfCellRecord(grid.cells[n]) && n < ibound.size() && ibound[n] != 0) {
       geGet3DCellCentroid(&point, static_cast<int>(n + 1));
       return true;
     }

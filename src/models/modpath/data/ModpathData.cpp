@@ -7,6 +7,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridModels.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modpath/data/ModpathDefaults.h"
 #include "models/modpath/particles/ModpathFlags.h"
 #include "models/modpath/particles/Particles.h"
@@ -101,8 +102,8 @@ int mpiInitializeLayerData() {
         for (int i = 1; i <= ni; ++i)
           for (int j = 1; j <= nj; ++j) {
             gridcellrec* cell = geGet3DCell(i, j, k);
-            if (mtCellRecord(cell) && cell->data && cell->data->modflow)
-              cell->data->modflow->porosity = mtCellRecord(cell)->prsity;
+            if (mtCellRecord(cell) && mfCellRecord(cell))
+              mfCellRecord(cell)->porosity = mtCellRecord(cell)->prsity;
           }
     mpSetLayerData(std::move(made));
     return 1;

@@ -16,6 +16,7 @@
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/ParameterUtilities.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -60,7 +61,7 @@ void writeArrays(std::FILE* file, const std::string& path) {
     for (int i = 1; i <= nrow; ++i)
       for (int j = 1; j <= ncol; ++j) {
         const gridcellrec* cell = geGet3DCell(i, j, k);
-        if (cell && cell->data && cell->data->modflow) ibound[i - 1][j - 1] = cell->data->modflow->ibound;
+        if (mfCellRecord(cell)) ibound[i - 1][j - 1] = mfCellRecord(cell)->ibound;
       }
     mfWrite2DIntArray(file, ibound, 1, false, "", true, 0, target);
   }

@@ -5,6 +5,7 @@
 #include "base/text/PathParts.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/files/NameFileImport.h"
 
@@ -37,8 +38,8 @@ bool mpReadPorosityLayer(std::FILE* file, int layer, const mfarraysource& source
   }
   for (int i = 1; i <= nrow; ++i)
     for (int j = 1; j <= ncol; ++j)
-      if (gridcellrec* cell = geGet3DCell(i, j, layer); cell && cell->data && cell->data->modflow)
-        cell->data->modflow->porosity = values[i - 1][j - 1] * multiplier;
+      if (gridcellrec* cell = geGet3DCell(i, j, layer); mfCellRecord(cell))
+        mfCellRecord(cell)->porosity = values[i - 1][j - 1] * multiplier;
   return true;
 }
 

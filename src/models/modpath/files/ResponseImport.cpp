@@ -14,6 +14,7 @@
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/import/ReadErrors.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/StressPeriods.h"
 #include "models/modpath/data/CellParticles.h"
@@ -107,7 +108,7 @@ class ResponseImport {
 
 int iboundAt(int i, int j, int k) {
   const gridcellrec* cell = geGet3DCell(i, j, k);
-  return cell && cell->data && cell->data->modflow ? cell->data->modflow->ibound : 0;
+  return mfCellRecord(cell) ? mfCellRecord(cell)->ibound : 0;
 }
 
 void ResponseImport::run() {

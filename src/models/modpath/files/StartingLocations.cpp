@@ -15,6 +15,7 @@
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/import/ReadErrors.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/particles/ModpathFlags.h"
 #include "models/modpath/particles/Particles.h"
@@ -35,7 +36,7 @@ Point3d gridNode(int i, int j) {
 
 int iboundAt(int i, int j, int k) {
   const gridcellrec* cell = geGet3DCell(i, j, k);
-  return cell && cell->data && cell->data->modflow ? cell->data->modflow->ibound : 0;
+  return mfCellRecord(cell) ? mfCellRecord(cell)->ibound : 0;
 }
 
 // The band of ascending edges that holds v, bounds included (the first such band); -1 for none.

@@ -31,6 +31,7 @@
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/StressPeriods.h"
 #include "models/mt3d/TransportCellStore.h"
@@ -72,8 +73,8 @@ arrayrec modflowTopOfLayer1(int rows, int columns) {
     for (int j = 1; j <= columns; ++j) {
       const gridcellrec* cell = geGet3DCell(i, j, 1);
       double top = 0.0, bottom = 0.0;
-      if (cell && cell->data && cell->data->modflow)
-        top = cell->data->modflow->top;
+      if (mfCellRecord(cell))
+        top = mfCellRecord(cell)->top;
       else if (cell)
         geGetCellTopBottom(cell, &top, &bottom);
       rec.values[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(i - 1)] = top;

@@ -23,6 +23,7 @@
 #include "models/modflow/observations/CellQueries.h"
 #include "models/modflow/observations/ObservationText.h"
 #include "models/modflow/observations/ScreenLayers.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/mt3d/TransportPackages.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 
@@ -108,7 +109,7 @@ std::vector<concobservation> gatherConcentrations() {
         concobservation obs;
         gridcellrec* cell = nullptr;
         if (!observationCell(atts, *p, layers, obs, cell)) continue;
-        if (!cell->data || !cell->data->modflow || cell->data->modflow->ibound == 0) continue;
+        if (!mfCellRecord(cell) || mfCellRecord(cell)->ibound == 0) continue;
         Point3d centroid;
         geGet3DCellCentroid(&centroid, static_cast<int>(cell->id));
         double offsets[2] = {0.0, 0.0};

@@ -9,6 +9,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/display/ModflowHeads.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/mt3d/TransportCellStore.h"
 
 namespace {
@@ -73,7 +74,7 @@ bool mtGridHasMassRecords() {
   const gridrec& grid = ge3DGrid();
   if (grid.cells.empty()) return false;
   for (const gridcellrec* cell : grid.cells)
-    if (!mtCellRecord(cell) || !cell->data || !cell->data->modflow) return false;
+    if (!mtCellRecord(cell) || !mfCellRecord(cell)) return false;
   return true;
 }
 

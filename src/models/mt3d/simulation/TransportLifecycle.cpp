@@ -20,6 +20,7 @@
 #include "models/modflow/griddata/ArrayRecords.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/StressPeriods.h"
 #include "models/mt3d/TransportCellRecords.h"
 #include "models/mt3d/TransportCellStore.h"
@@ -87,7 +88,7 @@ void mtiInitializeBasicLayers(std::vector<mtlayerrec>& layers, int nlay) {
   forEachTransportCell([n, modpath](mtcellrec& t, gridcellrec& cell) {
     // A cell without lists stays without them while there are no species.
     if (n > 0 || !std::as_const(t).sconc().empty()) t.sconc().assign(n, 0.0);
-    t.prsity = modpath && cell.data->modflow ? cell.data->modflow->porosity : 0.3;
+    t.prsity = modpath && mfCellRecord(&cell) ? mfCellRecord(&cell)->porosity : 0.3;
   });
 }
 
@@ -222,7 +223,7 @@ int mtInitializeCellData(int numCells) {
       if (!cell) continue;
       if (!mtCellRecord(cell)) mtSetCellRecord(cell, mtNewCellRecord(sizes));
       mtcellrec& t = *mtCellRecord(cell);
-      const mfcellrec* flow = cell->data ? cell->data->modflow.get() : nullptr;
+      const mfcellrec* flow = mfCellRecord(cell);
       if (!modflow)
         t.icbund = elIsGridCellActive(cell) ? 1 : 0;
       else if (static_cast<std::size_t>(i) < ibound.size())

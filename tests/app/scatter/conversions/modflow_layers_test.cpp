@@ -21,6 +21,7 @@
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
 #include "models/modflow/ModflowArrays.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -89,8 +90,7 @@ class ModflowLayersRunTest : public ::testing::Test {
     ASSERT_EQ(ni * nj, 2);
     ASSERT_EQ(nk, 2);
     for (gridcellrec* c : ge3DGrid().cells) {
-      c->data = std::make_unique<gridcelldata>();
-      c->data->modflow = std::make_unique<mfcellrec>();
+      mfNewCellRecord(c);
     }
     ibound.assign(4, 0);
     ibound[static_cast<std::size_t>(cell(1, 0)->id - 1)] = 1;
@@ -145,11 +145,11 @@ class ModflowLayersRunTest : public ::testing::Test {
 
 TEST_F(ModflowLayersRunTest, ValuesLandOnActiveColumnsAndStartingHeadsFollowTheChoice) {
   ASSERT_TRUE(run({}, 0));
-  EXPECT_NEAR(cell(1, 0)->data->modflow->top, 100.0, 1e-4);
-  EXPECT_NEAR(cell(1, 0)->data->modflow->bottom, 50.0, 1e-4);
+  EXPECT_NEAR(mfCellRecord(cell(1, 0))->top, 100.0, 1e-4);
+  EXPECT_NEAR(mfCellRecord(cell(1, 0))->bottom, 50.0, 1e-4);
   EXPECT_NEAR(head(1, 0), 80.0, 1e-4);
   EXPECT_EQ(head(2, 0), 0.0) << "a constant-head cell keeps its head";
-  EXPECT_EQ(cell(1, 1)->data->modflow->top, 0.0) << "a column without active cells gets nothing";
+  EXPECT_EQ(mfCellRecord(cell(1, 1))->top, 0.0) << "a column without active cells gets nothing";
   EXPECT_EQ(head(1, 1), 0.0);
 
   ASSERT_TRUE(run({}, 1));
@@ -168,8 +168,8 @@ TEST_F(ModflowLayersRunTest, ARunThatStopsPartWayWritesNothing) {
   // The last pair names a dataset the set does not have.
   EXPECT_FALSE(run({0, 1, 7}, 1));
   for (const gridcellrec* c : ge3DGrid().cells) {
-    EXPECT_EQ(c->data->modflow->top, 0.0);
-    EXPECT_EQ(c->data->modflow->bottom, 0.0);
+    EXPECT_EQ(mfCellRecord(c)->top, 0.0);
+    EXPECT_EQ(mfCellRecord(c)->bottom, 0.0);
   }
   EXPECT_EQ(heads, std::vector<double>(4, 0.0));
 }

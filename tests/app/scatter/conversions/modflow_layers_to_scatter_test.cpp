@@ -20,6 +20,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "geom/scatter/ScatterSet.h"
 #include "models/modflow/ModflowArrays.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -66,10 +67,9 @@ class ModflowLayersFixture : public ::testing::Test {
       for (int j = 1; j <= 2; ++j)
         for (int k = 1; k <= 3; ++k) {
           gridcellrec* c = geGet3DCell(i, j, k);
-          c->data = std::make_unique<gridcelldata>();
-          c->data->modflow = std::make_unique<mfcellrec>();
-          c->data->modflow->top = 30.0 - 10.0 * (k - 1) + 2 * (i - 1) + (j - 1);
-          c->data->modflow->bottom = c->data->modflow->top - 10.0;
+          mfNewCellRecord(c);
+          mfCellRecord(c)->top = 30.0 - 10.0 * (k - 1) + 2 * (i - 1) + (j - 1);
+          mfCellRecord(c)->bottom = mfCellRecord(c)->top - 10.0;
           ibound[c->id - 1] = columnIbound[i - 1][j - 1][k - 1];
         }
     // Heads by (i - 1) x columns + j: 101 to 104 on the top layer.

@@ -22,6 +22,7 @@
 #include "geom/solid/items/SolidTreeItem.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidFixture.h"
+#include "models/modflow/simulation/ModflowGridEdits.h"
 #include "wingui/dialogs/Questions.h"
 
 // Answers every number question with the value set.
@@ -42,6 +43,7 @@ class SolidColumnTest : public SolidTest {
     SolidTest::SetUp();
     reset();
     soInstallSolidTreeItems();
+    mfInstallGridEditObserver();  // the cells' MODFLOW records, which hold their tops and bottoms
     setQuestionAsker(&asker);
   }
   void TearDown() override {

@@ -15,6 +15,7 @@
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
@@ -50,7 +51,7 @@ class ModflowGridGroupTest : public ProjectRoundTripTest {
     ASSERT_TRUE(mfNewSimulation());
     ui.messages.clear();
   }
-  static double porosity(int cell) { return ge3DGrid().cells[cell]->data->modflow->porosity; }
+  static double porosity(int cell) { return mfCellRecord(ge3DGrid().cells[cell])->porosity; }
 };
 
 TEST_F(ModflowGridGroupTest, TheZoneBudgetIdsGoIntoTheGridGroup) {

@@ -60,6 +60,7 @@
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -134,7 +135,7 @@ class SaveModelFaultsTest : public ProjectRoundTripTest {
     ASSERT_TRUE(mfNewSimulation());
     mfEnsureZoneBudgetIds();
     for (gridcellrec* cell : ge3DGrid().cells) {
-      mfcellrec& c = *cell->data->modflow;
+      mfcellrec& c = *mfCellRecord(cell);
       c.top = cell->k == 1 ? 0.0 : -10.0;
       c.bottom = c.top - 10.0;
       c.horizontalConductivity = 10.0;
@@ -189,7 +190,7 @@ class SaveModelFaultsTest : public ProjectRoundTripTest {
   // conceptual model in the project file, a new UTCHEM run number, a line more in the drawing and the
   // map layer hidden.
   static void changeProject() {
-    for (gridcellrec* cell : ge3DGrid().cells) cell->data->modflow->startingHead = 9.0;
+    for (gridcellrec* cell : ge3DGrid().cells) mfCellRecord(cell)->startingHead = 9.0;
     coveragerec* coverage = nullptr;
     feNewFeatureCoverage(&coverage, &feCoverageList, true, ptFindDescendantOfKind(ptGetMapRoot(), TI_CONMOD, false));
     coverage->SetName("added");

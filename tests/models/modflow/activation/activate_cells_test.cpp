@@ -5,6 +5,7 @@
 #include "geom/grid/GridLocation.h"
 #include "models/modflow/activation/ActivateCells.h"
 #include "models/modflow/maptomf/MapToModflowFixture.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/mt3d/TransportCellStore.h"
 
 namespace {
@@ -25,7 +26,7 @@ class ActivateCellsTest : public MapToModflowFixture {
     geGet3DCellCentroid(&p, static_cast<int>(cell->id));
     return p;
   }
-  static int ibound(const gridcellrec* cell) { return cell->data->modflow->ibound; }
+  static int ibound(const gridcellrec* cell) { return mfCellRecord(cell)->ibound; }
   bool askedStart(const std::string& text) const {
     for (const MessageBoxRequest& m : ui.messages)
       if (m.text.rfind(text, 0) == 0) return true;
@@ -41,7 +42,7 @@ TEST_F(ActivateCellsTest, CellsInsideThePolygonsLayersBecomeActiveAndAnUnusedLay
   gridcellrec* specified = geFind3DCellAtXYZ(5.0, 5.0, 25.0);
   ASSERT_TRUE(specified);
   ASSERT_EQ(specified->k, 1);
-  specified->data->modflow->ibound = -1;
+  mfCellRecord(specified)->ibound = -1;
   ui.queueAnswer(1);  // OK to the layer question
   ASSERT_TRUE(mfActivateMapPolygonCells());
   EXPECT_TRUE(asked("The following layers are not assigned to any polygons and will be inactivated: 3."));

@@ -14,6 +14,7 @@
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 
 using Records = std::vector<mcErrorRecord>;
@@ -46,10 +47,10 @@ class CheckerFixture : public ModflowFixture {
       mfSetNumStressPeriods(periods);
     }
   }
-  static mfcellrec& cell(int row, int column, int layer) { return *geGet3DCell(row, column, layer)->data->modflow; }
+  static mfcellrec& cell(int row, int column, int layer) { return *mfCellRecord(geGet3DCell(row, column, layer)); }
   static int id(int row, int column, int layer) { return static_cast<int>(geGet3DCell(row, column, layer)->id); }
   static void forEachCell(const std::function<void(mfcellrec&, int k)>& set) {
-    for (gridcellrec* c : ge3DGrid().cells) set(*c->data->modflow, c->k);
+    for (gridcellrec* c : ge3DGrid().cells) set(*mfCellRecord(c), c->k);
   }
   static void layerType(int k, int type) { mfBcfRecord()->layers[static_cast<size_t>(k - 1)].layerType = type; }
 

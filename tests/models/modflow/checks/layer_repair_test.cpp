@@ -6,6 +6,7 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/checks/LayerRepair.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ class LayerRepairTest : public ModflowFixture {
     for (int j = 1; j <= nx; ++j)
       for (int k = 1; k <= 3; ++k) set(j, k, 40.0 - 10.0 * k, 30.0 - 10.0 * k);
   }
-  static mfcellrec& cell(int j, int k) { return *geGet3DCell(1, j, k)->data->modflow; }
+  static mfcellrec& cell(int j, int k) { return *mfCellRecord(geGet3DCell(1, j, k)); }
   static void set(int j, int k, double top, double bottom) { cell(j, k).top = top, cell(j, k).bottom = bottom; }
   static std::vector<int> counts(double minimum) {
     std::vector<int> n;

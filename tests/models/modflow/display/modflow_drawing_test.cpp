@@ -32,6 +32,7 @@
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 
 namespace {
@@ -210,7 +211,7 @@ TEST_F(ModflowDrawingTest, FloodedCellsStandAboveTheTopOfTheFirstActiveCell) {
   mfBcfRecord()->layers[0].laytyp = 1;
   mfBcfRecord()->layers[1].laytyp = 1;
   const int top = id(1, 1, 1), below = id(1, 1, 2), other = id(2, 1, 1);
-  const double topElevation = ge3DGrid().cells[top - 1]->data->modflow->top;
+  const double topElevation = mfCellRecord(ge3DGrid().cells[top - 1])->top;
   std::vector<int32_t> ibound;
   mfGetCellIboundVector(ibound);
   const std::set<int> none;
@@ -230,9 +231,9 @@ TEST_F(ModflowDrawingTest, FloodedCellsStandAboveTheTopOfTheFirstActiveCell) {
 TEST_F(ModflowDrawingTest, LakeCellsAreThoseWithALakeIdAboveZero) {
   newSimulation(3, 1, 1);
   packageOn(mfIunitSlots().lak3);
-  ge3DGrid().cells[0]->data->modflow->lakeNumber = 7;
-  ge3DGrid().cells[1]->data->modflow->lakeNumber = -1;  // never set
-  ge3DGrid().cells[2]->data->modflow->lakeNumber = 0;
+  mfCellRecord(ge3DGrid().cells[0])->lakeNumber = 7;
+  mfCellRecord(ge3DGrid().cells[1])->lakeNumber = -1;  // never set
+  mfCellRecord(ge3DGrid().cells[2])->lakeNumber = 0;
   dpDisplayModflow(0);
   auto lists = listsBuilt();
   EXPECT_EQ(count(lists["mf_LakeCells"], "symbol "), 1u);
@@ -340,7 +341,7 @@ TEST_F(ModflowDrawingTest, TheWaterTableRunsAtTheHeadsOfTheTopActiveCellsInSecti
   // Two rows of two columns of two layers, 10 thick; each top cell's head stands inside it.
   newSimulation(2, 2, 2);
   mfInstallWaterTableSource();
-  const double top = ge3DGrid().cells[0]->data->modflow->top;
+  const double top = mfCellRecord(ge3DGrid().cells[0])->top;
   std::vector<float> heads(ge3DGrid().cells.size(), static_cast<float>(top - 15.0));
   const int topCells[] = {id(1, 1, 1), id(1, 2, 1), id(2, 1, 1), id(2, 2, 1)};
   for (int n = 0; n < 4; ++n) heads[topCells[n] - 1] = static_cast<float>(top - 1.0 - n);
@@ -388,7 +389,7 @@ TEST_F(ModflowDrawingTest, TheWaterTableRunsAtTheHeadsOfTheTopActiveCellsInSecti
       }
     }
     EXPECT_EQ(atCentres, expected);
-    EXPECT_EQ(ge3DGrid().cells[topCells[0] - 1]->data->modflow->top, top) << "the tops are put back";
+    EXPECT_EQ(mfCellRecord(ge3DGrid().cells[topCells[0] - 1])->top, top) << "the tops are put back";
   }
 }
 

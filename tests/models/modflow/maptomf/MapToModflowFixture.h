@@ -13,6 +13,7 @@
 #include "models/modflow/maptomf/MapContext.h"
 #include "models/modflow/maptomf/MapToModflow.h"
 #include "models/modflow/observations/ObservationFixture.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 class MapToModflowFixture : public ObservationFixture {
  protected:
@@ -23,7 +24,7 @@ class MapToModflowFixture : public ObservationFixture {
     atts(c).m_fromLayer = from;
     atts(c).m_toLayer = to;
   }
-  static int ibound(int layer, int row, int column) { return mfCellAt(layer, row, column)->data->modflow->ibound; }
+  static int ibound(int layer, int row, int column) { return mfCellRecord(mfCellAt(layer, row, column))->ibound; }
 
   void TearDown() override {
     mfiFreeFeatureCells();

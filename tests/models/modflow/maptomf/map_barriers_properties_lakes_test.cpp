@@ -9,12 +9,13 @@
 #include "models/modflow/checker/ModflowMessages.h"
 #include "models/modflow/maptomf/BarrierArcs.h"
 #include "models/modflow/maptomf/FlowPropertyColumns.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
 
 class MapBarriersPropertiesLakes : public MapToModflowFixture {
  protected:
-  static mfcellrec& cell(int layer, int row, int column) { return *mfCellAt(layer, row, column)->data->modflow; }
+  static mfcellrec& cell(int layer, int row, int column) { return *mfCellRecord(mfCellAt(layer, row, column)); }
   // Every barrier as (layer, row, column, row, column) of its two cells.
   static std::set<std::vector<int>> barriers() {
     std::set<std::vector<int>> out;
@@ -127,7 +128,7 @@ TEST_F(MapBarriersPropertiesLakes, ATickedConductivityStartsFromTheGridsAndAZero
   EXPECT_DOUBLE_EQ(value, 1.0) << "without a grid: what a new simulation's layer arrays hold";
   EXPECT_FALSE(mfFlowPropertyStartValue("Porosity", value));
   simulation(10, 10, 2);
-  for (gridcellrec* cell : ge3DGrid().cells) cell->data->modflow->horizontalConductivity = 7.5;
+  for (gridcellrec* cell : ge3DGrid().cells) mfCellRecord(cell)->horizontalConductivity = 7.5;
   mfSimulation()->usesLpf = true;
   fcSetFlowPropertySource(mfFlowPropertyStartValue);
   // A cell takes one polygon of a coverage: the corner's is a coverage of its own.
@@ -211,10 +212,10 @@ TEST_F(MapBarriersPropertiesLakes, ALakeReachesDownToItsBathymetry) {
   simulation(10, 10, 3);
   for (const Case& k : cases) {
     for (gridcellrec* g : ge3DGrid().cells) {  // tops 30, 20, 10
-      g->data->modflow->top = 10.0 * (4 - g->k);
-      g->data->modflow->bottom = 10.0 * (3 - g->k);
-      g->data->modflow->ibound = 1;
-      g->data->modflow->lakeNumber = 0;
+      mfCellRecord(g)->top = 10.0 * (4 - g->k);
+      mfCellRecord(g)->bottom = 10.0 * (3 - g->k);
+      mfCellRecord(g)->ibound = 1;
+      mfCellRecord(g)->lakeNumber = 0;
     }
     coveragerec* c = sources({"Lake"});
     const fpolyrec* p = lake(c, 20.0, 60.0, 40.0, 80.0, "pond", flatTin(k.bottom));

@@ -9,6 +9,7 @@
 
 #include "models/modflow/maptomf/BcCellCaches.h"
 #include "models/modflow/maptomf/PeriodTimes.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "data/RefTime.h"
 #include "models/modflow/maptomf/SourcesSinksToCells.h"
@@ -87,7 +88,7 @@ TEST_F(MapSourcesSinks, ASeepageFaceDrainsTheTopActiveCellOfItsColumns) {
   arcOf(c, 5.0, 90.0, 5.0, 100.0, "seepage face", {{"Cond.", 2.0}, {"Node1 Elev. offset", 0.5}, {"Node2 Elev. offset", 0.5}});
   fpointrec* p = point(c, 55.0, 55.0, 0.0, "seepage face");
   set(c, FK_POINT, p->info->id, "Cond.", 3.0);
-  mfCellAt(1, 5, 6)->data->modflow->ibound = 0;  // the point's face starts in layer 2
+  mfCellRecord(mfCellAt(1, 5, 6))->ibound = 0;  // the point's face starts in layer 2
   ASSERT_TRUE(mfiRunMapToModflow({c}));
   std::map<int, std::vector<double>> drains;
   for (const Entry& e : entries(1)) drains[e.cell] = e.values;
@@ -181,8 +182,8 @@ TEST_F(MapSourcesSinks, AWellsRateIsSharedByTheActiveLayersOfItsRange) {
   simulation(10, 10, 3);
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    for (int layer = 1; layer <= 3; ++layer) mfCellAt(layer, 7, 4)->data->modflow->ibound = 1;
-    if (k.inactiveLayer > 0) mfCellAt(k.inactiveLayer, 7, 4)->data->modflow->ibound = 0;
+    for (int layer = 1; layer <= 3; ++layer) mfCellRecord(mfCellAt(layer, 7, 4))->ibound = 1;
+    if (k.inactiveLayer > 0) mfCellRecord(mfCellAt(k.inactiveLayer, 7, 4))->ibound = 0;
     coveragerec* c = sources({"Wells"});
     layerRange(c, k.from, k.to);
     feature(c, 35.0, 35.0, 25.0, "well", {{"Flow rate", -5000.0}});
@@ -203,7 +204,7 @@ TEST_F(MapSourcesSinks, InactiveAndSpecifiedHeadCellsTakeNoEntries) {
   simulation(10, 10, 1);
   coveragerec* c = sources({"General Head"});
   arcOf(c, 5.0, 0.0, 5.0, 100.0, "gen. head", {{"Cond.", 1.0}});
-  mfCellAt(1, 1, 1)->data->modflow->ibound = 0;
+  mfCellRecord(mfCellAt(1, 1, 1))->ibound = 0;
   const std::vector<int> chd{cellId(1, 2, 1)};
   const BcCellSeries heads(1, {1.0});
   ASSERT_TRUE(mfModelData()->AddBcCells(kChd, chd, {""}, {""}, {1.0}, {0}, &heads, &heads));

@@ -7,6 +7,7 @@
 
 #include "map/conmod/ModaemHeads.h"
 #include "models/modflow/maptomf/SpecifiedHeadConflicts.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ TEST_F(MapSpecifiedHeads, APointAndAPolygonInOneCellLeaveThePointsHeadThroughThe
       {cellId(1, 9, 1), 7.0}, {cellId(1, 9, 2), 3.0}, {cellId(1, 10, 1), 7.0}, {cellId(1, 10, 2), 7.0}};
   EXPECT_EQ(heads(), expected);
   // The starting head of a specified-head cell is its head.
-  EXPECT_DOUBLE_EQ(mfCellAt(1, 9, 2)->data->modflow->startingHead, 3.0);
-  EXPECT_DOUBLE_EQ(mfCellAt(1, 10, 1)->data->modflow->startingHead, 7.0);
+  EXPECT_DOUBLE_EQ(mfCellRecord(mfCellAt(1, 9, 2))->startingHead, 3.0);
+  EXPECT_DOUBLE_EQ(mfCellRecord(mfCellAt(1, 10, 1))->startingHead, 7.0);
 }
 
 TEST_F(MapSpecifiedHeads, SourceSinkCellsBecomeActiveAndFixedHeadsStayFixedOnlyUnderSpecifiedHeads) {
@@ -87,9 +88,9 @@ TEST_F(MapSpecifiedHeads, SourceSinkCellsBecomeActiveAndFixedHeadsStayFixedOnlyU
   coveragerec* c = sources({"Wells", "Specified Head"});
   feature(c, 35.0, 35.0, 5.0, "well", {{"Flow rate", -5.0}});
   feature(c, 75.0, 75.0, 5.0, "spec. head", {{"Head-Stage", 2.0}});
-  mfCellAt(1, 7, 4)->data->modflow->ibound = -1;
-  mfCellAt(1, 3, 8)->data->modflow->ibound = -1;
-  mfCellAt(1, 1, 1)->data->modflow->ibound = -1;
+  mfCellRecord(mfCellAt(1, 7, 4))->ibound = -1;
+  mfCellRecord(mfCellAt(1, 3, 8))->ibound = -1;
+  mfCellRecord(mfCellAt(1, 1, 1))->ibound = -1;
   ASSERT_TRUE(mfiRunMapToModflow({c}));
   EXPECT_EQ(ibound(1, 7, 4), 1);  // the well's cell
   ASSERT_EQ(entries(kWell).size(), 1u);

@@ -13,6 +13,7 @@
 #include "models/modflow/HeadFileReader.h"
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "support/ListingBudget.h"
 #include "support/Simulators.h"
@@ -29,8 +30,8 @@ class MapToModflowRun : public MapToModflowFixture {
     mfSimulation()->name = base();
     mfPackages().basic->iunit[mfIunitSlots().slvr] = 1;  // PCG2
     for (gridcellrec* cell : ge3DGrid().cells) {
-      cell->data->modflow->horizontalConductivity = 10.0;
-      cell->data->modflow->startingHead = 8.0;
+      mfCellRecord(cell)->horizontalConductivity = 10.0;
+      mfCellRecord(cell)->startingHead = 8.0;
     }
   }
   // Writes the package set, runs MODFLOW-2000 on it and reads the heads back by cell id - 1; false
@@ -105,7 +106,7 @@ TEST_F(MapToModflowRun, SpecifiedHeadsABarrierAndRechargeRunInModflow2000) {
   std::map<int, double> fixed;
   for (const Entry& e : chd) {
     fixed[e.cell] = e.values[0];
-    EXPECT_DOUBLE_EQ(ge3DGrid().cells[e.cell - 1]->data->modflow->startingHead, e.values[0]);
+    EXPECT_DOUBLE_EQ(mfCellRecord(ge3DGrid().cells[e.cell - 1])->startingHead, e.values[0]);
   }
   ASSERT_TRUE(mfBarrierData());
   EXPECT_EQ(mfBarrierData()->numBarriers, 20);

@@ -11,6 +11,7 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/mf2kfiles/NameFileEntries.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 
 class Mf2kBcFixture : public ModflowFixture {
@@ -44,7 +45,7 @@ class Mf2kBcFixture : public ModflowFixture {
   // False when the conditions do not go into the store.
   static bool slabBetweenFixedHeads(int rows, int columns, int layers, double hk, int periods) {
     for (gridcellrec* c : ge3DGrid().cells) {
-      mfcellrec& m = *c->data->modflow;
+      mfcellrec& m = *mfCellRecord(c);
       m.top = -10.0 * (c->k - 1);
       m.bottom = m.top - 10.0;
       m.horizontalConductivity = hk;

@@ -14,6 +14,7 @@
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/StressPeriods.h"
 #include "support/Simulators.h"
@@ -181,7 +182,7 @@ TEST_F(ArealPackagesRun, HkParameterSensitivityRunsToTheNormalEnd) {
   s.steadyState = 1;
   mfSetNumStressPeriods(1);
   for (gridcellrec* c : ge3DGrid().cells)
-    if (c->i <= kRows / 2) c->data->modflow->horizontalConductivity = -7.0;
+    if (c->i <= kRows / 2) mfCellRecord(c)->horizontalConductivity = -7.0;
   EMf2kParam hk("HK_7", kParamHK, -7, 5.0);
   hk.analyze = true;
   s.parameters = {hk};

@@ -12,6 +12,7 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/mf2kfiles/EtParams.h"
 #include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST_F(EtParamsTest, SteadyStateDefinitionsByKeyWithTheCatchAllOnlyBesideUsedKey
 
 TEST_F(EtParamsTest, AnInactiveCellsKeyAndAReusedPeriodAddNoCluster) {
   model(2, false);
-  geGet3DCell(1, 3, 1)->data->modflow->ibound = 0;
+  mfCellRecord(geGet3DCell(1, 3, 1))->ibound = 0;
   mfModelData()->SetArealUseLast(1, 2, true);
   const Built b = build({{-5, -5, -7}, {-5, -5, -7}});
   EXPECT_EQ(b.lines, (std::vector<std::string>{"ET_5 EVT 2.0 1\n", "EVTLAY1 EVTLAY1 -5\n"}));

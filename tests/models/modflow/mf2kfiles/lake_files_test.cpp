@@ -9,6 +9,7 @@
 #include "models/modflow/mf2kfiles/LakeFiles.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
 #include "models/modflow/simulation/LakeData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "support/Simulators.h"
 #include "support/SmallModflowModel.h"
 
@@ -26,7 +27,9 @@ class LakeFiles : public Mf2kBcFixture {
     const std::vector<double> rates(periods, rain), zeros(periods, 0.0);
     ASSERT_TRUE(mfGetLakeData()->lakAddLake(name, outlet, 5.0, 0.0, 10.0, leakance, sill, rates, zeros, zeros, zeros));
   }
-  static void setLake(int layer, int row, int column, int id) { mfCellAt(layer, row, column)->data->modflow->lakeNumber = id; }
+  static void setLake(int layer, int row, int column, int id) {
+    mfCellRecord(mfCellAt(layer, row, column))->lakeNumber = id;
+  }
 };
 
 TEST_F(LakeFiles, SteadyLakeFileWithItsArraysAndNeighbourhoods) {

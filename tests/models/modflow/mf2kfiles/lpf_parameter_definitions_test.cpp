@@ -10,6 +10,7 @@
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/mf2kfiles/LpfParameterDefinitions.h"
 #include "models/modflow/mf2kfiles/ParameterArrays.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST_F(LpfDefinitionsTest, AKeyFoundNowhereClearsEveryFlagOfItsType) {
 
 TEST_F(LpfDefinitionsTest, KeysOnlyInInactiveCellsOrConfinedSyLayersWriteNothing) {
   arrays[0][0][1][1] = -6.0;
-  geGet3DCell(2, 2, 1)->data->modflow->ibound = 0;
+  mfCellRecord(geGet3DCell(2, 2, 1))->ibound = 0;
   for (auto& layer : mfBcfRecord()->layers) layer.laytyp = 0;
   for (auto& layer : arrays[4]) layer.assign(kRows, std::vector<double>(kColumns, -8.0));
   const Written w = write({EMf2kParam("HK_6", kParamHK, -6, 1.0), EMf2kParam("SY_8", kParamSY, -8, 0.1)});

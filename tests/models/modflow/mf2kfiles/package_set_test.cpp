@@ -9,6 +9,7 @@
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "base/units/Units.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "platform/UserInterface.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
@@ -62,7 +63,7 @@ class Mf2kPackageSet : public ModflowFixture {
   static void forCells(const std::function<void(gridcellrec&)>& change) {
     for (gridcellrec* cell : ge3DGrid().cells) change(*cell);
   }
-  static mfcellrec& record(gridcellrec& cell) { return *cell.data->modflow; }
+  static mfcellrec& record(gridcellrec& cell) { return *mfCellRecord(&cell); }
   int& iunit(int slot) { return mfPackages().basic->iunit[slot]; }
 
   std::filesystem::path folder;
@@ -114,7 +115,7 @@ TEST_F(Mf2kPackageSet, HeldCellArraysAreHandedOutOnce) {
   simulation(3, 2, 2);
   forCells([](gridcellrec& c) { record(c).top = 10.0 * c.k + c.j, record(c).ibound = c.i == 2 ? -1 : 1; });
   forCells([](gridcellrec& c) {
-    if (c.k == 1 && (c.i == 1 || c.j == 2)) c.data->modflow.reset();
+    if (c.k == 1 && (c.i == 1 || c.j == 2)) mfDeleteCellRecord(&c);
   });
   std::vector<mfRealLayer> tops, heads;
   std::vector<double> multipliers;
@@ -122,7 +123,7 @@ TEST_F(Mf2kPackageSet, HeldCellArraysAreHandedOutOnce) {
   {
     const mfHeldCellArrays held({kArrayTop}, true);
     forCells([](gridcellrec& c) {
-      if (c.data->modflow) record(c).top = 0.5, record(c).ibound = 0;
+      if (mfCellRecord(&c)) record(c).top = 0.5, record(c).ibound = 0;
     });
     mfImportedArrays wanted[] = {{kArrayTop, &tops, &multipliers}, {kArrayStartingHeads, &heads, &multipliers}};
     mfGetImportedArrays(wanted, 2, &ibound);

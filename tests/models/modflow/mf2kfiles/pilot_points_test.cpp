@@ -20,6 +20,7 @@
 #include "models/modflow/mf2kfiles/RchParameterDefinitions.h"
 #include "models/modflow/mf2kfiles/ZoneMultFiles.h"
 #include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class PilotPointsTest : public Mf2kBcFixture {
     for (int k = 1; k <= 3; ++k)
       for (int i = 1; i <= 2; ++i)
         for (int j = 1; j <= 2; ++j)
-          geGet3DCell(i, j, k)->data->modflow->horizontalConductivity = k <= keyedLayers ? -1.0 : 5.0;
+          mfCellRecord(geGet3DCell(i, j, k))->horizontalConductivity = k <= keyedLayers ? -1.0 : 5.0;
     mlSetModflowProperty(mlGetMaterialById(7), "VK", -1.0);
     mlSetModflowProperty(mlGetMaterialById(3), "VK", 12.0);
   }

@@ -23,6 +23,7 @@
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -101,7 +102,7 @@ class Mf2kPackageSetRun : public ModflowFixture {
     mfSimulation()->name = (folder / "model").string();
     mfPackages().basic->iunit[mfIunitSlots().slvr] = 1;  // PCG2
     for (gridcellrec* cell : ge3DGrid().cells) {
-      mfcellrec& c = *cell->data->modflow;
+      mfcellrec& c = *mfCellRecord(cell);
       c.top = cell->k == 1 ? 0.0 : -10.0;
       c.bottom = cell->k == 1 ? -10.0 : -20.0;
       c.horizontalConductivity = 10.0;
@@ -181,7 +182,7 @@ TEST_F(Mf2kPackageSetRun, FourPilotPointsOfTenGiveTheSimulatorHkTenInEveryCell) 
   s.name = (folder / "model").string();
   mfPackages().basic->iunit[mfIunitSlots().slvr] = 1;  // PCG2
   for (gridcellrec* cell : ge3DGrid().cells) {
-    mfcellrec& c = *cell->data->modflow;
+    mfcellrec& c = *mfCellRecord(cell);
     c.top = cell->k == 1 ? 0.0 : -10.0;
     c.bottom = cell->k == 1 ? -10.0 : -20.0;
     c.horizontalConductivity = -1.0;  // the parameter's key

@@ -28,6 +28,7 @@
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/observations/FlowObsFeatures.h"
 #include "models/modflow/observations/ObservationFiles.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/SimulationPackages.h"
@@ -65,10 +66,10 @@ class ObservationFixture : public ModflowFixture {
   void simulation(int nx, int ny, int nz, const std::vector<std::pair<double, int>>& periods = {}) {
     newSimulation(nx, ny, nz);
     for (gridcellrec* cell : ge3DGrid().cells) {
-      cell->data->modflow->top = 10.0 * (nz - cell->k + 1);
-      cell->data->modflow->bottom = 10.0 * (nz - cell->k);
-      cell->data->modflow->ibound = 1;
-      cell->data->modflow->horizontalConductivity = 1.0;
+      mfCellRecord(cell)->top = 10.0 * (nz - cell->k + 1);
+      mfCellRecord(cell)->bottom = 10.0 * (nz - cell->k);
+      mfCellRecord(cell)->ibound = 1;
+      mfCellRecord(cell)->horizontalConductivity = 1.0;
     }
     if (periods.empty()) return;
     mfSimulation()->steadyState = 0;
@@ -91,7 +92,7 @@ class ObservationFixture : public ModflowFixture {
     s.computeObsFlow = 0;
     mfPackages().basic->iunit[mfIunitSlots().slvr] = 1;
     for (gridcellrec* cell : ge3DGrid().cells) {
-      mfcellrec& c = *cell->data->modflow;
+      mfcellrec& c = *mfCellRecord(cell);
       c.horizontalConductivity = 10.0;
       const bool west = cell->j == 1, east = cell->j == nx;
       c.ibound = west || east ? -1 : 1;

@@ -10,6 +10,7 @@
 #include "models/modflow/observations/HeadObservationFile.h"
 #include "models/modflow/observations/ObservationTimes.h"
 #include "models/modflow/observations/ScreenLayers.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(HeadObservations, TheUseMarkAndInactiveCellsLeavePointsOut) {
   point(used, 5.0, 5.0, 5.0);
   point(used, 15.0, 5.0, 5.0);
   point(unused, 5.0, 5.0, 5.0);
-  mfCellAt(1, 1, 2)->data->modflow->ibound = 0;
+  mfCellRecord(mfCellAt(1, 1, 2))->ibound = 0;
   EXPECT_EQ(dataLines(hob()).front(), "1 0 0");
   coveragerec* other = coverage({"Head"}, {}, 0, "MT3DMS");
   point(other, 5.0, 5.0, 5.0);
@@ -133,7 +134,7 @@ TEST_F(HeadObservations, TimesFallInTheLaterPeriodOnABoundaryAndTheEndInTheLast)
 
 TEST_F(HeadObservations, AScreenFromLayerTwoToFourGivesThreeWeightedLayers) {
   simulation(1, 1, 5);
-  mfCellAt(3, 1, 1)->data->modflow->horizontalConductivity = 3.0;
+  mfCellRecord(mfCellAt(3, 1, 1))->horizontalConductivity = 3.0;
   coveragerec* c = coverage({"Head"}, {}, 2);
   const fpointrec* p = point(c, 5.0, 5.0, 0.0);
   set(c, FK_POINT, p->info->id, "Top scr.", 35.0);
@@ -170,7 +171,7 @@ TEST_F(HeadObservations, ScreenLayersFollowTheBoundaryAndGridLimits) {
     EXPECT_EQ(mfScreenReports().outsideGrid, c.outside) << c.top;
     EXPECT_EQ(mfScreenReports().aboveTop, c.aboveTop) << c.top;
   }
-  for (gridcellrec* cell : ge3DGrid().cells) cell->data->modflow->horizontalConductivity = 0.0;
+  for (gridcellrec* cell : ge3DGrid().cells) mfCellRecord(cell)->horizontalConductivity = 0.0;
   mfScreenReports() = {};
   int top = 0, bottom = 0;
   std::vector<double> weights;

@@ -5,6 +5,7 @@
 #include "PackageFixture.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/packages/ArealEdit.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(ArealEditTest, LayerIndicatorsOutsideTheGridBecomeOneAndBlankTheirCellFor
 
   // A stored indicator of 5 leaves its cell out; an inactive layer-1 cell counts only for option 2.
   ASSERT_TRUE(mfModelData()->SetArealPeriodArray(0, 5, {{5, 2, 1}, {1, 1, 1}}, 1.0));
-  geGet3DCell(2, 1, 1)->data->modflow->ibound = 0;
+  mfCellRecord(geGet3DCell(2, 1, 1))->ibound = 0;
   EArealEdit flux(4, rech());
   EXPECT_EQ(flux.ActivityMask(1), (std::vector<bool>{false, true, true, false, true, true}));
   EXPECT_EQ(flux.ActivityMask(0), (std::vector<bool>{true, true, true, false, true, true}));

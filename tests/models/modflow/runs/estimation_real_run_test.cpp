@@ -9,6 +9,7 @@
 #include "models/modflow/runs/EstimationFileRewrites.h"
 #include "models/modflow/runs/EstimationOutput.h"
 #include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "support/Simulators.h"
 
@@ -31,7 +32,7 @@ class EstimationRealRun : public ObservationFixture {
     s.parameters.back().analyze = s.parameters.back().solve = true;
     mfPackages().basic->iunit[mfIunitSlots().slvr] = 1;  // PCG2
     for (gridcellrec* cell : ge3DGrid().cells) {
-      mfcellrec& c = *cell->data->modflow;
+      mfcellrec& c = *mfCellRecord(cell);
       c.horizontalConductivity = 10.0;
       const bool west = cell->j == 1, east = cell->j == kColumns;
       c.ibound = west || east ? -1 : 1;

@@ -9,6 +9,7 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/simulation/ArrayGridExchange.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
 
@@ -118,8 +119,8 @@ TEST_F(ArrayControlTest, A2DGridOfAnotherSizeIsRefused) {
 
 TEST_F(ArrayControlTest, ALayerArrayFromTheCellsTakesTheKindsField) {
   newSimulation(2, 2, 2);
-  geGet3DCell(1, 2, 2)->data->modflow->ibound = -1;
-  geGet3DCell(2, 1, 2)->data->modflow->top = 4.5;
+  mfCellRecord(geGet3DCell(1, 2, 2))->ibound = -1;
+  mfCellRecord(geGet3DCell(2, 1, 2))->top = 4.5;
   struct Case {
     int code;
     mfmatrix values;

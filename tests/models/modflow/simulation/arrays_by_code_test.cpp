@@ -11,6 +11,7 @@
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/ArraysByCode.h"
 #include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class ArraysByCodeTest : public ModflowFixture {
   static mfrealarray3d array(size_t outer, size_t second, size_t third) {
     return mfrealarray3d(outer, std::vector<std::vector<double>>(second, std::vector<double>(third, -1.0)));
   }
-  static mfcellrec& mf(int i, int j, int k) { return *geGet3DCell(i, j, k)->data->modflow; }
+  static mfcellrec& mf(int i, int j, int k) { return *mfCellRecord(geGet3DCell(i, j, k)); }
   // Every cell's flow fields numbered 1000 k + 100 i + j plus a field offset.
   static void numberCells() {
     const Size s = size();

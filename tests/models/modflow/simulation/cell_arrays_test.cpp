@@ -16,6 +16,7 @@
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modpath/ModpathGridData.h"
 #include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
@@ -30,7 +31,7 @@ class CellArraysTest : public ModflowFixture {
     mfSetArrayEditors({});
     ModflowFixture::TearDown();
   }
-  static mfcellrec& mf(int i, int j, int k) { return *geGet3DCell(i, j, k)->data->modflow; }
+  static mfcellrec& mf(int i, int j, int k) { return *mfCellRecord(geGet3DCell(i, j, k)); }
   // A record of one value per cell of a grid of ni rows and nj columns, value 100 j + i (from 1).
   static arrayrec numbered(int ni, int nj) {
     arrayrec rec;
@@ -61,7 +62,7 @@ TEST_F(CellArraysTest, AnIboundListOfTheWrongSizeChangesNothingNotEvenTheActiveC
 
   mfSetCellIbounds(std::vector<int32_t>(11, 0));
   EXPECT_FALSE(g.activeCells.empty());
-  for (const gridcellrec* c : g.cells) EXPECT_EQ(c->data->modflow->ibound, 1);
+  for (const gridcellrec* c : g.cells) EXPECT_EQ(mfCellRecord(c)->ibound, 1);
 
   std::vector<int32_t> ibound(12);
   for (int c = 0; c < 12; ++c) ibound[c] = c % 3 - 1;
@@ -110,7 +111,7 @@ TEST_F(CellArraysTest, CopyingRecordsSkipsConstantAndShortLayersAndFreesWhatItCo
   layers[0].arrays[kBcfTop] = numbered(ni, nj);
   layers[1].arrays[kBcfTop].value = 55.0;  // a constant only
   layers[2].arrays[kBcfTop] = numbered(ni, nj - 1);
-  for (gridcellrec* c : ge3DGrid().cells) c->data->modflow->top = -1.0;
+  for (gridcellrec* c : ge3DGrid().cells) mfCellRecord(c)->top = -1.0;
 
   mfCopyArrayRecsToCells(kArrayTop, 0);
   for (int i = 1; i <= ni; ++i)
@@ -154,7 +155,7 @@ TEST_F(CellArraysTest, PorosityReachesTheOtherModelOnlyWhenThatModelExists) {
     *mfGetLayerArrayRec(c.kind, 0, 0) = rec;
     mfCopyArrayRecsToCells(c.kind, 0);
     const gridcellrec* cell = geGet3DCell(1, 1, 1);
-    EXPECT_EQ(cell->data->modflow->porosity, c.modflow);
+    EXPECT_EQ(mfCellRecord(cell)->porosity, c.modflow);
     EXPECT_EQ(mtCellRecord(cell)->prsity, c.transport);
     mfDeleteSimulation(true);
     daDelete3DGridData(0);

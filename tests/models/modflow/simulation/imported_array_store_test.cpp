@@ -10,12 +10,13 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/ImportedArrayStore.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
 
 class ImportedArrayStoreTest : public ModflowFixture {
  protected:
-  static mfcellrec& mf(int i, int j, int k) { return *geGet3DCell(i, j, k)->data->modflow; }
+  static mfcellrec& mf(int i, int j, int k) { return *mfCellRecord(geGet3DCell(i, j, k)); }
   template <class T>
   static mfarray3d<T> filled(T value) {
     int rows = 0, columns = 0, layers = 0;

@@ -9,6 +9,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/LakeRecord.h"
 #include "models/modflow/simulation/LakeData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ class LakeRecordTest : public ModflowFixture {
 TEST_F(LakeRecordTest, ANewRecordHasNoLakesTheDefaultOptionsAndAClearFlagPerPeriod) {
   newSimulation(3, 3, 1);
   mfModelData()->SetNumStressPeriods(4);
-  for (const gridcellrec* c : ge3DGrid().cells) c->data->modflow->lakeNumber = 2;
+  for (const gridcellrec* c : ge3DGrid().cells) mfCellRecord(c)->lakeNumber = 2;
   ASSERT_TRUE(mfNewLakeData());
   const mflakrec& lakes = *mfGetLakeData();
   EXPECT_EQ(lakes.GetNumLakes(), 0);
@@ -41,7 +42,7 @@ TEST_F(LakeRecordTest, ANewRecordHasNoLakesTheDefaultOptionsAndAClearFlagPerPeri
   EXPECT_EQ(lakes.newtonIterations, 20);
   EXPECT_EQ(lakes.newtonCriterion, 0.01);
   EXPECT_EQ(lakes.GetUsePrevious(), std::vector<bool>(4, false));
-  for (const gridcellrec* c : ge3DGrid().cells) EXPECT_EQ(c->data->modflow->lakeNumber, 0);
+  for (const gridcellrec* c : ge3DGrid().cells) EXPECT_EQ(mfCellRecord(c)->lakeNumber, 0);
   mfDeleteSimulation(true);
   EXPECT_FALSE(mfGetLakeData()) << "the record goes with the simulation";
 }

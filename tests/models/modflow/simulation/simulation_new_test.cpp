@@ -16,6 +16,7 @@
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayValues.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "plots/factory/PlotTypeEntries.h"
 
 namespace {
@@ -76,8 +77,8 @@ TEST_F(SimulationNewTest, ANewSimulationOnAModflowGridAsksNothingAndStartsFromTh
   EXPECT_EQ(mfModelData()->GetPeriodLength(0), 1.0);
   EXPECT_EQ(mfModelData()->GetNumTimeSteps(0), 10);
   for (const gridcellrec* c : ge3DGrid().cells) {
-    ASSERT_TRUE(c->data && c->data->modflow);
-    EXPECT_EQ(c->data->modflow->ibound, 1);
+    ASSERT_TRUE(mfCellRecord(c));
+    EXPECT_EQ(mfCellRecord(c)->ibound, 1);
   }
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
 }
@@ -99,7 +100,7 @@ TEST_F(SimulationNewTest, TheCellsTakeTheGridsLayersAndTheConstantsTheDialogsSho
   for (const Case& c : cases)
     for (const gridcellrec* cell : ge3DGrid().cells) {
       if (cell->k != c.layer) continue;
-      const mfcellrec& m = *cell->data->modflow;
+      const mfcellrec& m = *mfCellRecord(cell);
       EXPECT_EQ(m.top, c.top) << "layer " << c.layer;
       EXPECT_EQ(m.bottom, c.bottom) << "layer " << c.layer;
       EXPECT_EQ(m.startingHead, 60.0);
@@ -259,7 +260,7 @@ TEST_F(SimulationNewTest, DeleteTakesEveryRecordAndTheCellRecords) {
   EXPECT_FALSE(mfSimulation() || p.basic || p.river || p.ssor || p.output || mfBcfRecord() || mfBarrierData());
   EXPECT_FALSE(mfModelData());
   EXPECT_FALSE(mfModflowPresent());
-  for (const gridcellrec* c : ge3DGrid().cells) EXPECT_FALSE(c->data && c->data->modflow);
+  for (const gridcellrec* c : ge3DGrid().cells) EXPECT_FALSE(mfCellRecord(c));
 }
 
 TEST_F(SimulationNewTest, AReplacedGridDeletesTheSimulationUnlessItIsKept) {

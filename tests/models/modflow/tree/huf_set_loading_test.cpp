@@ -12,6 +12,7 @@
 #include "data/tree/TreeLookups.h"
 #include "models/modflow/griddata/HufUnits.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/tree/HufDataGroups.h"
 #include "models/modflow/tree/HufRealizationSets.h"
 #include "models/modflow/tree/HufSetLoading.h"
@@ -119,7 +120,7 @@ TEST_F(HufSetLoading, TheFolderWithoutUnitsTakesTheActiveCellsOfEachColumn) {
   huf->units.clear();
   // Layer 1 from 12 down to 5, layer 2 on to -3; the first column's upper cell inactive.
   for (gridcellrec* c : ge3DGrid().cells) {
-    mfcellrec& mf = *c->data->modflow;
+    mfcellrec& mf = *mfCellRecord(c);
     mf.top = c->k == 1 ? 12.0 : 5.0;
     mf.bottom = c->k == 1 ? 5.0 : -3.0;
     ge3DGrid().SetCellActive(static_cast<int>(c->id), !(c->i == 1 && c->j == 1 && c->k == 1));

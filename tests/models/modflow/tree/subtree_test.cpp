@@ -17,6 +17,7 @@
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/tree/KeyValueMap.h"
 #include "models/modflow/tree/ModflowTreeItems.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -77,7 +78,7 @@ TEST_F(SubtreeTest, ASecondLayerInsertsTheInterLayerArrayRightAfterHk) {
 
 TEST_F(SubtreeTest, SelectingAnArrayBuildsItsDatasetAndMakesItTheGridsActiveOne) {
   newSimulation(2, 2, 1);
-  geGet3DCell(1, 1, 1)->data->modflow->ibound = -1;
+  mfCellRecord(geGet3DCell(1, 1, 1))->ibound = -1;
   ETreeItemArray* ibound = array("Global", "Ibound");
   ASSERT_TRUE(ibound);
   ibound->MakeActive();
@@ -99,7 +100,7 @@ TEST_F(SubtreeTest, InvalidatingEveryArrayRebuildsOnlyTheActiveOne) {
   ibound->MakeActive();
   functionrec* topData = top->GetDataSet();
   ASSERT_TRUE(topData);
-  for (gridcellrec* c : ge3DGrid().cells) c->data->modflow->ibound = 0;
+  for (gridcellrec* c : ge3DGrid().cells) mfCellRecord(c)->ibound = 0;
 
   ptInvalidateModflowArrays(-1);
   EXPECT_TRUE(top->IsOutOfDate());
@@ -131,7 +132,7 @@ TEST_F(SubtreeTest, ARechargeArrayOverThreePeriodsGivesAStepPerPeriod) {
 TEST_F(SubtreeTest, TheGridReadsTheModelsArraysAndItsStartingHeadsDataset) {
   newSimulation(2, 2, 1);
   gridcellrec* cell = geGet3DCell(1, 2, 1);
-  cell->data->modflow->top = 12.5;
+  mfCellRecord(cell)->top = 12.5;
   double value = 0.0;
   datasourcerec top;
   top.arrayCode = 2;

@@ -19,6 +19,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/data/ModpathInstall.h"
@@ -68,7 +69,7 @@ class ModpathFiles : public ModflowFixture {
     mfSimulation()->name = (folder / "site").string();
     mfSimulation()->steadyState = transient ? 0 : 1;
     for (gridcellrec* c : ge3DGrid().cells) {
-      mfcellrec& r = *c->data->modflow;
+      mfcellrec& r = *mfCellRecord(c);
       r.top = c->k == 1 ? 10.0 : 0.0;
       r.bottom = c->k == 1 ? 0.0 : -10.0;
       r.horizontalConductivity = 1.0;

@@ -14,6 +14,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/data/ModpathInstall.h"
@@ -157,7 +158,7 @@ TEST_F(ModpathFiles, TransientSetRoundTripsThroughItsResponseFile) {
   EXPECT_EQ(ip.zone, 7);
   EXPECT_DOUBLE_EQ(ip.timeFactor, 2.0);
   EXPECT_EQ(ip.oldLocationsFile, 0);
-  EXPECT_DOUBLE_EQ(ge3DGrid().cells[150]->data->modflow->porosity, 0.17);
+  EXPECT_DOUBLE_EQ(mfCellRecord(ge3DGrid().cells[150])->porosity, 0.17);
   ASSERT_GE(p.GetNumSets(), 1);
   const auto& after = p.GetSet(p.GetActiveSet()).particles;
   ASSERT_EQ(after.size(), 16u);
@@ -240,7 +241,7 @@ TEST_F(ModpathFiles, MainDataImportRefusals) {
 TEST_F(ModpathFiles, StartingLocationsPlacedDiscardedOrRefused) {
   model(false);
   for (gridcellrec* c : ge3DGrid().cells)
-    if (c->i == 2 && c->j == 2) c->data->modflow->ibound = 0;  // a column without an active cell
+    if (c->i == 2 && c->j == 2) mfCellRecord(c)->ibound = 0;  // a column without an active cell
   const std::string loc = (folder / "x.loc").string();
   std::ofstream(loc) << "MODPATH Version 4.00\n\n"
                         "1 1 1 20.0 0.5 0.5 2 0 0 0.0\n"   // on an inner column edge: column 2, x 1
@@ -293,7 +294,7 @@ TEST_F(ModpathFiles, ParticleFileRoundTripAndRefusal) {
   mpDeleteSimulation();
   ASSERT_TRUE(mpReadParticleFile(ptk));
   EXPECT_EQ(mpModflowParticles().GetNumParticles(), 3);
-  EXPECT_DOUBLE_EQ(ge3DGrid().cells[0]->data->modflow->porosity, 0.21);
+  EXPECT_DOUBLE_EQ(mfCellRecord(ge3DGrid().cells[0])->porosity, 0.21);
   std::ofstream(ptk) << "BEGSET\n";
   EXPECT_FALSE(mpReadParticleFile(ptk));
   EXPECT_TRUE(errorShown("Unrecognized file " + ptk));

@@ -19,6 +19,7 @@
 #include "data/tree/TreeServices.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modpath/capture/CaptureZoneAnalysis.h"
@@ -182,7 +183,7 @@ TEST_F(PathlineImport, EndpointCellsInEveryLayout) {
 TEST_F(ModpathFiles, ZoneCodesAreDistinctPositiveAbsoluteIbounds) {
   newSimulation(5, 1, 1);
   const int ibound[] = {0, -2, 3, 2, 3};
-  for (gridcellrec* c : ge3DGrid().cells) c->data->modflow->ibound = ibound[c->id - 1];
+  for (gridcellrec* c : ge3DGrid().cells) mfCellRecord(c)->ibound = ibound[c->id - 1];
   std::vector<std::int32_t> codes{7};
   mpGetZoneCodes(codes);
   EXPECT_EQ(codes, (std::vector<std::int32_t>{2, 3}));

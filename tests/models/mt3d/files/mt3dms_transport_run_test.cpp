@@ -12,6 +12,7 @@
 
 #include "TransportFilesFixture.h"
 #include "models/modflow/mf2kfiles/OutputControlFile.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/files/TransportSuperFile.h"
 #include "models/mt3d/files/UcnFile.h"
@@ -66,7 +67,7 @@ TEST_F(Mt3dmsTransportRunTest, AFixedConcentrationIsCarriedDownTheFlow) {
   mfModelData()->SetNumTimeSteps(0, 1);
   // The flow model's fixed heads, which the transport model counts among its sources and sinks.
   for (int i = 1; i <= 10; ++i)
-    for (int j : {1, 10}) geGet3DCell(i, j, 1)->data->modflow->ibound = -1;
+    for (int j : {1, 10}) mfCellRecord(geGet3DCell(i, j, 1))->ibound = -1;
   mtSpecies() = speciesOf({{"tracer", true}});
   mtResetStartingConcentrations();
   for (gridcellrec* cell : ge3DGrid().cells) {

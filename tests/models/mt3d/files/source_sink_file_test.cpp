@@ -8,6 +8,7 @@
 
 #include "TransportFilesFixture.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/mt3d/files/SourceSinkFile.h"
 #include "models/mt3d/simulation/ReactionPackages.h"
 #include "models/mt3d/files/TransportSuperFile.h"
@@ -55,8 +56,8 @@ TEST_F(SourceSinkFileTest, WithoutSpeciesNoFileIsWrittenAndTheSuperFileHasNoCard
 
 TEST_F(SourceSinkFileTest, TheWriterDerivesFlagsAndMxssAndFiltersThePointSources) {
   ASSERT_NO_FATAL_FAILURE(simulation({{"a", true}, {"b", true}, {"c", true}}, 1));
-  for (int j = 1; j <= 3; ++j) geGet3DCell(1, j, 1)->data->modflow->ibound = -1;
-  geGet3DCell(2, 1, 1)->data->modflow->ibound = -1;
+  for (int j = 1; j <= 3; ++j) mfCellRecord(geGet3DCell(1, j, 1))->ibound = -1;
+  mfCellRecord(geGet3DCell(2, 1, 1))->ibound = -1;
   const BcCellSeries series(2, std::vector<double>(1, 1.0));
   ASSERT_TRUE(mfModelData()->AddBcCells(kRiverBc, {5, 6}, {}, {}, {}, {}, &series, &series, &series));
   mtSetCellPointSource(0, 2, 2, 1, 3, {{1.5}, {2.5}, {3.5}}, kPointSourceMassLoading);

@@ -22,6 +22,7 @@
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/mt3d/TransportPackages.h"
 #include "models/mt3d/files/TransportObservationFile.h"
 #include "models/mt3d/files/TransportSuperFile.h"
@@ -82,7 +83,7 @@ TEST_F(TransportObservationFileTest, AScreenOverThreeLayersWeighsEachOfThem) {
   fcInstallAttributeLayer();
   transportSimulation(1, 1, 5);
   for (int k = 1; k <= 5; ++k) {
-    mfcellrec& cell = *geGet3DCell(1, 1, k)->data->modflow;
+    mfcellrec& cell = *mfCellRecord(geGet3DCell(1, 1, k));
     cell.top = 50.0 - 10.0 * (k - 1), cell.bottom = cell.top - 10.0;
   }
   mtSpecies() = speciesOf({{"tracer", true}, {"benzene", true}});

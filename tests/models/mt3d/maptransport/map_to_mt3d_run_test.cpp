@@ -8,6 +8,7 @@
 #include <set>
 
 #include "MapToMt3dFixture.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/files/TransportSuperFile.h"
 #include "models/mt3d/files/UcnFile.h"
@@ -39,8 +40,8 @@ TEST_F(MapToMt3dRunTest, AMappedSourceReachesTheObservationPointInMt3dms) {
   mfModelData()->SetPeriodLength(0, kPeriodLength);
   mfModelData()->SetNumTimeSteps(0, 1);
   for (gridcellrec* cell : ge3DGrid().cells) {
-    cell->data->modflow->horizontalConductivity = 10.0;
-    cell->data->modflow->startingHead = 9.5;
+    mfCellRecord(cell)->horizontalConductivity = 10.0;
+    mfCellRecord(cell)->startingHead = 9.5;
     mtCellRecord(cell)->al = 5.0;
   }
   for (mfbcflayerrec& layer : mfBcfRecord()->layers) layer.laytyp = 0;

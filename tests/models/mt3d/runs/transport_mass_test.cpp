@@ -14,6 +14,7 @@
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridDataSetOwners.h"
 #include "models/modflow/display/ModflowHeads.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/files/TransportFilesFixture.h"
 #include "models/mt3d/runs/TransportMass.h"
@@ -28,7 +29,7 @@ class TransportMassTest : public TransportFilesFixture {
     transportSimulation(1, 1, 1);  // one cell of 10 x 10 x 10
     gridRoot = ptGetOrCreateRootItem(ptGetRootIndex(kGridModule3D));
     gridcellrec* c = geGet3DCell(1, 1, 1);
-    c->data->modflow->top = 10.0, c->data->modflow->bottom = 0.0;
+    mfCellRecord(c)->top = 10.0, mfCellRecord(c)->bottom = 0.0;
     mtCellRecord(c)->prsity = 0.3;
   }
   void TearDown() override {

@@ -8,6 +8,7 @@
 #include <QListWidget>
 
 #include "geom/mesh/ElementRecords.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/mt3d/TransportFixture.h"
 #include "models/mt3d/simulation/PointSources.h"
 #include "models/mt3d/ui/CDlgMtMixingPackage.h"
@@ -60,7 +61,7 @@ class MixingPackageDialogTest : public TransportFixture {
 
 TEST_F(MixingPackageDialogTest, TheCountOfFlowCellsIsShownAndTheEntriesAreEditedAndStored) {
   simulation();
-  ge3DGrid().cells[0]->data->modflow->ibound = -1;
+  mfCellRecord(ge3DGrid().cells[0])->ibound = -1;
   ASSERT_NO_FATAL_FAILURE(addCells(kRiverList, {2, 3}));
   ASSERT_NO_FATAL_FAILURE(addCells(kWellList, {4}));
   ASSERT_NO_FATAL_FAILURE(addCells(kSpecifiedHeadList, {5, 6, 7}));

@@ -25,6 +25,7 @@
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridDataSetOwners.h"
 #include "models/modflow/mf2kfiles/OutputControlFile.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportFixture.h"
 #include "models/mt3d/TransportObservationData.h"
@@ -327,7 +328,7 @@ TEST_F(TransportRunDialogsTest, Mt3dmsRunsThroughItsNameFileAndItsConcentrations
   mfModelData()->SetPeriodLength(0, 200.0);
   mfModelData()->SetNumTimeSteps(0, 1);
   for (int i = 1; i <= 10; ++i)
-    for (int j : {1, 10}) geGet3DCell(i, j, 1)->data->modflow->ibound = -1;
+    for (int j : {1, 10}) mfCellRecord(geGet3DCell(i, j, 1))->ibound = -1;
   mtSpecies() = speciesOf({{"tracer", true}});
   mtResetStartingConcentrations();
   for (gridcellrec* cell : ge3DGrid().cells) {

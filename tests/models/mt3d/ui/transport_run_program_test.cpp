@@ -19,6 +19,7 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/display/ModflowHeads.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/mt3d/TransportCellStore.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "core/prefs/ModelExecutables.h"
@@ -131,8 +132,8 @@ TEST_F(TransportRunProgramTest, CalculateMassShowsTheMassOfTheSolutions) {
   ASSERT_NO_FATAL_FAILURE(runDialog(
       kNewTransport, [](QWidget* basic) { qobject_cast<QAbstractButton*>(kitDialogItem(basic, 2))->click(); }));
   gridcellrec* cell = geGet3DCell(1, 1, 1);
-  ASSERT_TRUE(cell && cell->data && cell->data->modflow && mtCellRecord(cell));
-  cell->data->modflow->top = 10.0, cell->data->modflow->bottom = 0.0;
+  ASSERT_TRUE(mfCellRecord(cell) && mtCellRecord(cell));
+  mfCellRecord(cell)->top = 10.0, mfCellRecord(cell)->bottom = 0.0;
   mtCellRecord(cell)->prsity = 0.3;
   ASSERT_TRUE(solutionDataset(SOLUTION_MODFLOW, "heads", kSolutionHeads, 5.0f));
   ASSERT_TRUE(solutionDataset(SOLUTION_MT3DMS, "conc", kSolutionTransport, 2.0f));

@@ -13,6 +13,7 @@
 #include "models/modflow/import/mf2k/Mf2kPackageImport.h"
 #include "models/modflow/mf2kfiles/ImportProgress.h"
 #include "models/modflow/simulation/LakeData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/StressPeriods.h"
@@ -96,8 +97,8 @@ class mflakrec::mf2kreader {
       if (!in_.intLayer(ids[k])) return false;
       for (int i = 0; i < in_.rows; ++i)
         for (int j = 0; j < in_.columns; ++j)
-          if (gridcellrec* cell = geGet3DCell(i + 1, j + 1, k + 1); cell && cell->data && cell->data->modflow)
-            cell->data->modflow->lakeNumber = ids[k][i][j];
+          if (gridcellrec* cell = geGet3DCell(i + 1, j + 1, k + 1); mfCellRecord(cell))
+            mfCellRecord(cell)->lakeNumber = ids[k][i][j];
     }
     for (int k = 0; k < in_.layers; ++k) {
       mfRealLayer leakance;

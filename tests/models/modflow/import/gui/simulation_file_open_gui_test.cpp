@@ -17,6 +17,7 @@
 #include "models/modflow/import/mf2k/Mf2kSmallSet.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "support/ModalDialogs.h"
@@ -79,7 +80,7 @@ TEST_F(SimulationFileOpenGuiTest, ASetWithBcfRechargeEtAndALakeOpensWithItsLakeA
   ASSERT_TRUE(processUntil([] { return mfSimulation() && ge3DGrid().exists() && FrameAcceptsCommands(); }));
   std::vector<int> lakeCells;
   for (const gridcellrec* c : ge3DGrid().cells)
-    if (c->data->modflow->lakeNumber > 0) lakeCells.push_back(static_cast<int>(c->id));
+    if (mfCellRecord(c)->lakeNumber > 0) lakeCells.push_back(static_cast<int>(c->id));
   EXPECT_EQ(lakeCells, std::vector<int>{5}) << "the middle cell of layer 1";
   const mfiunitslots& slot = mfIunitSlots();
   EXPECT_TRUE(mfPackages().recharge && mfPackages().basic->iunit[slot.rch1] != 0);

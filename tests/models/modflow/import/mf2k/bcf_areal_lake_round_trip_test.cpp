@@ -14,6 +14,7 @@
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/LakeData.h"
 #include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ modelstate capture() {
       s.flow.push_back(values.at(k));
       s.flowMultipliers.push_back(multipliers.at(k));
     }
-  for (const gridcellrec* c : ge3DGrid().cells) s.lakes.push_back(std::max(0, c->data->modflow->lakeNumber));
+  for (const gridcellrec* c : ge3DGrid().cells) s.lakes.push_back(std::max(0, mfCellRecord(c)->lakeNumber));
   for (const mfbcflayerrec& layer : mfBcfRecord()->layers) s.layerTypes.push_back(layer.layerType);
   for (const EMf2kParam& p : mfSimulation()->parameters)
     s.parameters.push_back(p.name + " " + std::to_string(p.type) + " " + std::to_string(p.key));
@@ -95,7 +96,7 @@ class BcfArealLakeRoundTrip : public Mf2kBcFixture {
     }
     ASSERT_TRUE(slabBetweenFixedHeads(kRows, kColumns, kLayers, 10.0, kPeriods));
     for (gridcellrec* c : ge3DGrid().cells) {
-      mfcellrec& m = *c->data->modflow;
+      mfcellrec& m = *mfCellRecord(c);
       m.transmissivity = 100.0 + 10.0 * c->j;
       m.primaryStorage = 1e-4;
       m.verticalConductivity = 0.1;
@@ -109,7 +110,7 @@ class BcfArealLakeRoundTrip : public Mf2kBcFixture {
     ASSERT_TRUE(mfGetLakeData()->lakAddLake("pond", "", 6.0, 0.0, 10.0, 0.1, 0.0, rain, zeros, zeros, zeros));
     for (int r : {2, 3})
       for (int c : {3, 4}) {
-        mfcellrec& m = *mfCellAt(1, r, c)->data->modflow;
+        mfcellrec& m = *mfCellRecord(mfCellAt(1, r, c));
         m.lakeNumber = 1;
         m.ibound = 0;
       }

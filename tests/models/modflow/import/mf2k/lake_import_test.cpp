@@ -14,6 +14,7 @@
 #include "models/modflow/mf2kfiles/LakeFiles.h"
 #include "models/modflow/mf2kfiles/NameFileEntries.h"
 #include "models/modflow/simulation/LakeData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "Mf2kImportFixture.h"
 
@@ -25,11 +26,11 @@ const std::string kArrays =
     "INTERNAL 1 (FREE) 0\n1 1 0\n0 2 0\n0 0 3\nCONSTANT 0\nCONSTANT 0\n"
     "INTERNAL 1.0 (FREE) 0\n0.1 0.2 0.3\n0.4 0.5 0.6\n0.7 0.8 0.9\nCONSTANT 0.0\nCONSTANT 0.0\n";
 
-int lakeOf(int layer, int row, int column) { return geGet3DCell(row, column, layer)->data->modflow->lakeNumber; }
+int lakeOf(int layer, int row, int column) { return mfCellRecord(geGet3DCell(row, column, layer))->lakeNumber; }
 
 int lakeCells() {
   int cells = 0;
-  for (const gridcellrec* cell : ge3DGrid().cells) cells += cell->data->modflow->lakeNumber != 0;
+  for (const gridcellrec* cell : ge3DGrid().cells) cells += mfCellRecord(cell)->lakeNumber != 0;
   return cells;
 }
 
@@ -223,14 +224,14 @@ TEST_F(LakeImport, TheLakeWritersFileReadsBack) {
     const int cells[][4] = {{1, 1, 1, 1}, {1, 2, 1, 1}, {1, 1, 3, 2}, {2, 3, 2, 3}};
     for (const auto& cell : cells)
       if (cell[3] <= static_cast<int>(c.lakes.size()))
-        geGet3DCell(cell[1], cell[2], cell[0])->data->modflow->lakeNumber = cell[3];
+        mfCellRecord(geGet3DCell(cell[1], cell[2], cell[0]))->lakeNumber = cell[3];
     ASSERT_TRUE(lakWriteLAKFile(written, path("w.lak")));
     std::stringstream text;
     text << std::ifstream(path("w.lak")).rdbuf();
     EXPECT_EQ(text.str().find("OPEN/CLOSE") != std::string::npos, c.binary) << text.str();
     const mflakrec expected = written;
     std::vector<int> ids;
-    for (const gridcellrec* cell : ge3DGrid().cells) ids.push_back(cell->data->modflow->lakeNumber);
+    for (const gridcellrec* cell : ge3DGrid().cells) ids.push_back(mfCellRecord(cell)->lakeNumber);
 
     mfnamefile table;
     table.folder = folder.string();
@@ -238,7 +239,7 @@ TEST_F(LakeImport, TheLakeWritersFileReadsBack) {
     ASSERT_TRUE(mfSimulation()->ImportLAK(table)) << messages();
     const mflakrec& read = *mfGetLakeData();
     std::vector<int> readIds;
-    for (const gridcellrec* cell : ge3DGrid().cells) readIds.push_back(cell->data->modflow->lakeNumber);
+    for (const gridcellrec* cell : ge3DGrid().cells) readIds.push_back(mfCellRecord(cell)->lakeNumber);
     EXPECT_EQ(readIds, ids);
     EXPECT_EQ(read.GetInitialStages(), expected.GetInitialStages());
     if (c.periods == 0) {

@@ -9,6 +9,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/tree/ZoneBudgetIds.h"
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -60,19 +61,19 @@ TEST_F(CellPropertiesModflowTest, DifferingCellsShowBlankAndOkKeepsThemUnlessEdi
   mfSimulation()->usesLpf = true;
   gridcellrec* a = cell(1, 1, 1);
   gridcellrec* b = cell(1, 2, 1);
-  a->data->modflow->horizontalConductivity = 2.0;
-  b->data->modflow->horizontalConductivity = 5.0;
+  mfCellRecord(a)->horizontalConductivity = 2.0;
+  mfCellRecord(b)->horizontalConductivity = 5.0;
   {
     Page page({a, b});
     EXPECT_EQ(page.Table()->GetItemText(Page::ROW_HK, 1), "");
     EXPECT_TRUE(page.Differs(Page::ROW_HK));
     page.OnOK();
-    EXPECT_EQ(b->data->modflow->horizontalConductivity, 5.0);
+    EXPECT_EQ(mfCellRecord(b)->horizontalConductivity, 5.0);
   }
   Page page({a, b});
   page.OnBeginEdit(Page::ROW_HK);
   page.OnOK();
-  EXPECT_EQ(b->data->modflow->horizontalConductivity, 2.0);
+  EXPECT_EQ(mfCellRecord(b)->horizontalConductivity, 2.0);
 }
 
 TEST_F(CellPropertiesModflowTest, IboundChoiceCodeAndZoneBudgetId) {
@@ -97,7 +98,7 @@ TEST_F(CellPropertiesModflowTest, IboundChoiceCodeAndZoneBudgetId) {
   type(page, Page::ROW_ZONE_BUDGET, "-5");
   type(page, Page::ROW_IBOUND, "Specified head");
   page.OnOK();
-  EXPECT_EQ(c->data->modflow->ibound, -1);
+  EXPECT_EQ(mfCellRecord(c)->ibound, -1);
   std::vector<int> zones;
   ASSERT_TRUE(mfGetZoneBudgetIds(zones));
   EXPECT_EQ(zones[c->id - 1], 5);
@@ -108,8 +109,8 @@ TEST_F(CellPropertiesModflowTest, ANewTopMovesTheBottomOfTheCellAbove) {
   Page page({c});
   type(page, Page::ROW_TOP, "42.5");
   page.OnOK();
-  EXPECT_EQ(c->data->modflow->top, 42.5);
-  EXPECT_EQ(cell(1, 1, 1)->data->modflow->bottom, 42.5);
+  EXPECT_EQ(mfCellRecord(c)->top, 42.5);
+  EXPECT_EQ(mfCellRecord(cell(1, 1, 1))->bottom, 42.5);
 }
 
 }  // namespace

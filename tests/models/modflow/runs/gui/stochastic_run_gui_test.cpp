@@ -13,6 +13,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/runs/ui/CDlgMfStoWrapper.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ class StochasticRunGuiTest : public RunDialogFixture {
     word(3), word(3), word(1);
     for (int n = 0; n < 9; ++n) real(20.0f + n);
   }
-  static mfcellrec& cell(int row, int column) { return *mfCellAt(1, row, column)->data->modflow; }
+  static mfcellrec& cell(int row, int column) { return *mfCellRecord(mfCellAt(1, row, column)); }
 };
 
 TEST_F(StochasticRunGuiTest, RealisationsAlternateLaunchersAndTheResultsSayWhichConverged) {

@@ -11,6 +11,7 @@
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/checks/LayerRepair.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
@@ -32,8 +33,9 @@ void makeSimulation() {
     if (!mfNewSimulation()) return false;
     // Every hundredth cell thin.
     for (gridcellrec* cell : ge3DGrid().cells) {
-      cell->data->modflow->top = 500.0 - 10.0 * (cell->k - 1);
-      cell->data->modflow->bottom = cell->data->modflow->top - (cell->id % 100 == 0 ? 0.05 : 10.0);
+      mfcellrec& m = *mfCellRecord(cell);
+      m.top = 500.0 - 10.0 * (cell->k - 1);
+      m.bottom = m.top - (cell->id % 100 == 0 ? 0.05 : 10.0);
     }
     return true;
   }();
@@ -57,7 +59,7 @@ void BM_PlainThicknessLoop(benchmark::State& state) {
   for (auto _ : state) {
     int total = 0;
     for (const gridcellrec* cell : cells) {
-      const mfcellrec& m = *cell->data->modflow;
+      const mfcellrec& m = *mfCellRecord(cell);
       total += m.ibound != 0 && m.top - m.bottom < 0.1;
     }
     benchmark::DoNotOptimize(total);

@@ -23,6 +23,7 @@
 #include "map/features/TopologyLinks.h"
 #include "map/topology/PolygonBuilding.h"
 #include "models/modflow/bc/BcStore.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/maptomf/BcCellCaches.h"
 #include "models/modflow/maptomf/MapToModflow.h"
@@ -85,7 +86,7 @@ void BM_MapRiverPolygonAgainstStoringItsCells(benchmark::State& state) {
   mfInstallModflowModel();
   fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false);
   mfNewSimulation();
-  for (gridcellrec* cell : ge3DGrid().cells) cell->data->modflow->ibound = 1;
+  for (gridcellrec* cell : ge3DGrid().cells) mfCellRecord(cell)->ibound = 1;
   coveragerec* coverage = riverCoverage();
   bool mapped = true;
   auto cache = std::make_unique<EMfBcCacheRiv>();

@@ -36,6 +36,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
@@ -57,7 +58,7 @@ void buildModel() {
   mfSimulation()->steadyState = 0;
   mfSetNumStressPeriods(kPeriods);
   for (gridcellrec* cell : ge3DGrid().cells) {
-    mfcellrec& m = *cell->data->modflow;
+    mfcellrec& m = *mfCellRecord(cell);
     const double wave = 1.0e-3 * cell->i + 7.0e-4 * cell->j;
     m.top = 100.0 - 10.0 * (cell->k - 1) + wave;
     m.bottom = 90.0 - 10.0 * (cell->k - 1) + wave;

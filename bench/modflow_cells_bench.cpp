@@ -13,6 +13,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "paired_timing.h"
@@ -33,7 +34,7 @@ void BM_InitializeCellData(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(mfInitializeCellData(kNumCells));
     state.PauseTiming();
-    for (gridcellrec* c : ge3DGrid().cells) c->data.reset();
+    mfClearCellRecords();
     state.ResumeTiming();
   }
   daDelete3DGridData(0);
@@ -60,7 +61,7 @@ void BM_FillIboundArray(benchmark::State& state) {
   timeAgainstReference(
       state, nothing, [&] { mfFillIntArray3DFromCells(kArrayIbound, array, false); }, nothing,
       [&] {
-        for (const gridcellrec* c : cells) array[c->k - 1][c->j - 1][c->i - 1] = c->data->modflow->ibound;
+        for (const gridcellrec* c : cells) array[c->k - 1][c->j - 1][c->i - 1] = mfCellRecord(c)->ibound;
         benchmark::DoNotOptimize(array.data());
       });
   mfSimulation().reset();

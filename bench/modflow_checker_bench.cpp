@@ -13,6 +13,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/checker/ModflowChecks.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
@@ -46,7 +47,7 @@ void makeModel(int side) {
   mfSetNumStressPeriods(kPeriods);
   std::vector<int> rivers, wells;
   for (gridcellrec* cell : ge3DGrid().cells) {
-    mfcellrec& m = *cell->data->modflow;
+    mfcellrec& m = *mfCellRecord(cell);
     m.top = 110.0 - 10.0 * cell->k, m.bottom = 100.0 - 10.0 * cell->k, m.startingHead = 105.0;
     m.horizontalConductivity = m.primaryStorage = m.secondaryStorage = 1.0;
     if (cell->k == 1 && cell->id % 4 == 0) rivers.push_back(static_cast<int>(cell->id));

@@ -15,6 +15,7 @@
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/mf2kfiles/ArrayReader.h"
 #include "models/modflow/mf2kfiles/BasicFile.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
@@ -39,7 +40,7 @@ void fillCells() {
   std::mt19937_64 random(170);
   std::uniform_real_distribution<double> value(0.0, 100.0);
   for (gridcellrec* cell : ge3DGrid().cells) {
-    mfcellrec& flow = *cell->data->modflow;
+    mfcellrec& flow = *mfCellRecord(cell);
     flow.startingHead = value(random);
     flow.ibound = value(random) < 10.0 ? -1 : 1;
     mtcellrec& t = *mtCellRecord(cell);

@@ -11,6 +11,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/mt3d/TransportCellStore.h"
@@ -29,10 +30,10 @@ void BM_NewTransportSimulationAgainstModflowCellRecords(benchmark::State& state)
   timeAgainstReference(
       state, mtDeleteSimulation, mtNewSimulation,
       [&] {
-        for (gridcellrec* cell : cells) cell->data->modflow.reset();
+        for (gridcellrec* cell : cells) mfDeleteCellRecord(cell);
       },
       [&] {
-        for (gridcellrec* cell : cells) cell->data->modflow = std::make_unique<mfcellrec>();
+        for (gridcellrec* cell : cells) mfNewCellRecord(cell);
       });
   if (!mtSimulation().exists || !mtCellRecord(cells.back()))
     state.SkipWithError("the transport simulation was not built");

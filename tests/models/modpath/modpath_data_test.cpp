@@ -13,6 +13,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "geom/meshrefine/AllocationFailures.h"
 #include "models/modflow/simulation/ModflowFixture.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/data/ModpathDefaults.h"
 #include "models/modpath/data/ModpathInstall.h"
@@ -187,7 +188,7 @@ TEST_F(ModpathDataTest, WithoutStressPeriodsOnlyTheGeneralOptionsAreMissing) {
 // The displays read the MODPATH porosity and the zone codes (IBOUND without its sign) of a cell.
 TEST_F(ModpathDataTest, TheDisplaysReadPorosityAndZoneCodesOfACell) {
   newSimulation(2, 2, 1);
-  mfcellrec& cell = *geGet3DCell(2, 1, 1)->data->modflow;
+  mfcellrec& cell = *mfCellRecord(geGet3DCell(2, 1, 1));
   cell.porosity = 0.25, cell.ibound = -3;
   struct Case {
     int code;

@@ -17,6 +17,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayValues.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modpath/ModpathGridData.h"
 #include "models/modpath/data/ModpathData.h"
@@ -81,8 +82,9 @@ bool modpathArrayValue(int cellId, const datasourcerec& source, double& value) {
   if (source.arrayCode != 19 && source.arrayCode != 20) return false;
   if (cellId < 1 || cellId > static_cast<int>(g.cells.size())) return false;
   const gridcellrec* cell = g.cells[static_cast<size_t>(cellId - 1)];
-  if (!cell || !cell->data || !cell->data->modflow) return false;
-  value = mfCellArrayValue(*cell->data->modflow, source.arrayCode == 19 ? kArrayAquiferPorosity : kArrayZoneType);
+  const mfcellrec* record = cell ? mfCellRecord(cell) : nullptr;
+  if (!record) return false;
+  value = mfCellArrayValue(*record, source.arrayCode == 19 ? kArrayAquiferPorosity : kArrayZoneType);
   return true;
 }
 

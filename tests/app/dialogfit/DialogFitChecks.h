@@ -1,6 +1,6 @@
 #pragma once
 // The checks of a dialog opened in the running program: it fits the screen's free area, shows the
-// buttons asked for in sight and none of its controls is cut.
+// buttons asked for in sight and none of its controls is cut; opened again, it opens where it was.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -18,8 +18,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "app/frame/ModflowProgramFixture.h"
+#include "support/EventWaits.h"
 
 inline QAbstractButton* buttonNamed(QWidget* dialog, const QString& text) {
   for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
@@ -146,3 +150,42 @@ inline void expectFitsAndShows(QWidget* dialog, const std::vector<QString>& butt
   EXPECT_EQ(cutControls(dialog), std::vector<std::string>())
       << what << " " << dialog->width() << " x " << dialog->height();
 }
+
+class DialogFitFixture : public ModflowProgramFixture {
+ protected:
+  // Opens the dialog twice; the first time, after the user's first step in it, it must fit and show its
+  // buttons (and block the other windows when modal). Cancel (or Done) closes it; the second time it
+  // comes up where the first was left. The dialog is looked for among the top-level windows, so that
+  // one that blocks no other window is found too.
+  void expectDialogOpensWholeTwice(const std::string& name, const std::function<void()>& open,
+                                   const std::vector<QString>& buttons, bool modal,
+                                   const std::function<void(QDialog*)>& firstStep = {}) {
+    std::vector<QPoint> places;
+    for (int time = 0; time < 2; ++time) {
+      bool checked = false;
+      whenReady([] { return shownDialog() != nullptr; },
+                [&] {
+                  QDialog* dialog = shownDialog();
+                  if (time == 0) {
+                    if (firstStep) firstStep(dialog);
+                    expectFitsAndShows(dialog, buttons, name);
+                    if (modal) {
+                      EXPECT_EQ(QApplication::activeModalWidget(), dialog) << name << " blocks the other windows";
+                    }
+                  }
+                  places.push_back(dialog->pos());
+                  checked = true;
+                  if (QAbstractButton* cancel = buttonNamed(dialog, "Cancel"))
+                    cancel->click();
+                  else if (QAbstractButton* done = buttonNamed(dialog, "Done"))
+                    done->click();
+                  else
+                    dialog->reject();
+                },
+                "the dialog did not come up");
+      open();
+      ASSERT_TRUE(processUntil([&] { return checked && !shownDialog() && commandsAccepted(); }));
+    }
+    EXPECT_EQ(places.back(), places.front()) << name << " opened again elsewhere";
+  }
+};

@@ -136,7 +136,7 @@ std::function<void()> modal(Arguments... arguments) {
   };
 }
 
-using DialogFitProgramTest = ModflowProgramFixture;
+using DialogFitProgramTest = DialogFitFixture;
 
 TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
   start({"zelt"});
@@ -417,36 +417,7 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
   for (const auto& [name, id] : kUtchemDialogs) all.push_back({name, command(MODULE_3DGRID, id), {"OK", "Cancel"}});
   for (const dialogkind& kind : all) {
     SCOPED_TRACE(kind.name);
-    // Opened twice: the second time where the first was left.
-    std::vector<QPoint> places;
-    for (int time = 0; time < 2; ++time) {
-      bool checked = false;
-      // The dialog is looked for among the top-level windows, so that one that blocks no other window is
-      // found too.
-      whenReady([] { return shownDialog() != nullptr; },
-                [&] {
-                  QDialog* dialog = shownDialog();
-                  if (time == 0) {
-                    if (kind.firstStep) kind.firstStep(dialog);
-                    expectFitsAndShows(dialog, kind.buttons, kind.name);
-                    if (kind.modal) {
-                      EXPECT_EQ(QApplication::activeModalWidget(), dialog) << kind.name << " blocks the other windows";
-                    }
-                  }
-                  places.push_back(dialog->pos());
-                  checked = true;
-                  if (QAbstractButton* cancel = buttonNamed(dialog, "Cancel"))
-                    cancel->click();
-                  else if (QAbstractButton* done = buttonNamed(dialog, "Done"))
-                    done->click();
-                  else
-                    dialog->reject();
-                },
-                "the dialog did not come up");
-      kind.open();
-      ASSERT_TRUE(processUntil([&] { return checked && !shownDialog() && commandsAccepted(); }));
-    }
-    EXPECT_EQ(places.back(), places.front()) << kind.name << " opened again elsewhere";
+    expectDialogOpensWholeTwice(kind.name, kind.open, kind.buttons, kind.modal, kind.firstStep);
   }
   tnSetCurrentTool(0);
   orSetOrthoMode(0);

@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,14 +14,13 @@
 #include "core/project/ProjectFileEntries.h"
 #include "core/shell/CurrentModule.h"
 #include "geom/solid/records/Solid.h"
-#include "io/datafiles/tin/TinCardFile.h"
 #include "models/adh/AdhSimulation.h"
 #include "models/femwater/FemwaterSimulation.h"
 #include "models/seep2d/Seep2dSimulation.h"
 #include "models/wash123d/WashSimulation.h"
 #include "platform/process/FakeProgram.h"
 #include "support/EventWaits.h"
-#include "support/SmallTins.h"
+#include "support/SmallObjectFiles.h"
 
 namespace {
 
@@ -134,29 +132,19 @@ const commandkind kCommands[] = {
     {"Borehole Properties", MODULE_BOREHOLE, kProperties, {"OK", "Cancel"}, true, kSelectAll},
 };
 
-class ModuleDialogFitProgramTest : public ModflowProgramFixture {
+class ModuleDialogFitProgramTest : public DialogFitFixture {
  protected:
   void TearDown() override {
     processUntil([] { return FrameAcceptsCommands(); });
     daDeleteAllData(0);
     ModflowProgramFixture::TearDown();
   }
-  std::string file(const std::string& name) const { return dir.folder() + name; }
   // A TIN, a 2D and a 3D mesh, boreholes, 2D and 3D scatter sets opened as a user opens their files,
   // a solid, FEMWATER, WASH123D and ADH simulations on the 3D mesh and a SEEP2D one on the 2D mesh.
   void openSmallProject() {
-    bool failed = false;
-    daWriteTINFile(file("hill.tin"), {makeSmallTin("hill", {{0, 0, 1}, {10, 0, 2}, {0, 10, 3}}, {{1, 2, 3}})}, failed);
-    ASSERT_FALSE(failed);
-    std::ofstream(file("plain.2dm")) << "MESH2D\nE3T 1 1 2 3 1\nND 1 0 0 0\nND 2 10 0 0\nND 3 0 10 0\n";
-    std::ofstream(file("block.3dm")) << "MESH3D\nE4T 1 1 2 3 4 1\nND 1 0 0 0\nND 2 10 0 0\nND 3 0 10 0\nND 4 0 0 10\n";
-    std::ofstream(file("wells.bor"))
-        << "BHOLE\nBEGH\nBNAM \"north\"\nCONT 2\n  0\t0\t10\t1\t3\t0\n  0\t0\t0\t2\t4\t0\nENDH\n";
-    std::ofstream(file("heads.xy")) << "SCAT2D\nXYD 3 heads 1 head\n0 0 1\n10 0 2\n0 10 3\n";
-    std::ofstream(file("cloud.xyz")) << "SCAT3D\nXYZD 3 cloud 1 conc\n0 0 0 1\n10 0 0 2\n0 10 5 3\n";
-    std::vector<std::string> files;
-    for (const char* name : {"hill.tin", "plain.2dm", "block.3dm", "wells.bor", "heads.xy", "cloud.xyz"})
-      files.push_back(file(name));
+    bool written = false;
+    std::vector<std::string> files = writeSmallObjectFiles(dir.folder(), written);
+    ASSERT_TRUE(written);
     ASSERT_TRUE(daOpenFiles(files));
     soNewSolid(true, "", "", nullptr);
     // A new FEMWATER simulation edits its run options at once; they are taken as they come.
@@ -168,38 +156,13 @@ class ModuleDialogFitProgramTest : public ModflowProgramFixture {
     ASSERT_TRUE(spNewSimulation());
     ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
   }
-  // Opens the command's dialog twice, checks it the first time and closes it with Cancel (or Done);
-  // the second time it comes up where the first was left.
+  // Opens the command's dialog twice, after the first command when the row has one.
   void expectOpensWholeTwice(const commandkind& kind) {
     if (kind.firstCommand) {
       ASSERT_NO_FATAL_FAILURE(runInModule(kind.module, kind.firstCommand));
     }
-    std::vector<QPoint> places;
-    for (int time = 0; time < 2; ++time) {
-      bool checked = false;
-      whenReady([] { return shownDialog() != nullptr; },
-                [&] {
-                  QDialog* dialog = shownDialog();
-                  if (time == 0) {
-                    expectFitsAndShows(dialog, kind.buttons, kind.name);
-                    if (kind.modal) {
-                      EXPECT_EQ(QApplication::activeModalWidget(), dialog) << kind.name << " blocks the other windows";
-                    }
-                  }
-                  places.push_back(dialog->pos());
-                  checked = true;
-                  if (QAbstractButton* cancel = buttonNamed(dialog, "Cancel"))
-                    cancel->click();
-                  else if (QAbstractButton* done = buttonNamed(dialog, "Done"))
-                    done->click();
-                  else
-                    dialog->reject();
-                },
-                "the dialog did not come up");
-      ASSERT_NO_FATAL_FAILURE(runInModule(kind.module, kind.id));
-      ASSERT_TRUE(processUntil([&] { return checked && !shownDialog() && commandsAccepted(); }));
-    }
-    EXPECT_EQ(places.back(), places.front()) << kind.name << " opened again elsewhere";
+    expectDialogOpensWholeTwice(
+        kind.name, [&] { runInModule(kind.module, kind.id); }, kind.buttons, kind.modal);
   }
   FakeProgramFolder dir;
 };

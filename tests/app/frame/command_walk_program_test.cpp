@@ -25,10 +25,9 @@
 #include "data/tree/TreeServices.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/xsect/records/XSection.h"
-#include "io/datafiles/tin/TinCardFile.h"
 #include "platform/process/FakeProgram.h"
 #include "support/Flat2DGrid.h"
-#include "support/SmallTins.h"
+#include "support/SmallObjectFiles.h"
 
 namespace {
 
@@ -78,22 +77,14 @@ class CommandWalkProgramTest : public ModflowProgramFixture {
   std::string file(const std::string& name) const { return dir.folder() + name; }
   // One object of each kind: data files opened as a user opens them, the rest made in place.
   void openSmallProject() {
-    bool failed = false;
-    daWriteTINFile(file("hill.tin"), {makeSmallTin("hill", {{0, 0, 1}, {10, 0, 2}, {0, 10, 3}}, {{1, 2, 3}})}, failed);
-    ASSERT_FALSE(failed);
-    std::ofstream(file("plain.2dm")) << "MESH2D\nE3T 1 1 2 3 1\nND 1 0 0 0\nND 2 10 0 0\nND 3 0 10 0\n";
-    std::ofstream(file("solid.3dm")) << "MESH3D\nE4T 1 1 2 3 4 1\nND 1 0 0 0\nND 2 10 0 0\nND 3 0 10 0\nND 4 0 0 10\n";
-    std::ofstream(file("wells.bor"))
-        << "BHOLE\nBEGH\nBNAM \"north\"\nCONT 2\n  0\t0\t10\t1\t3\t0\n  0\t0\t0\t2\t4\t0\nENDH\n";
-    std::ofstream(file("heads.xy")) << "SCAT2D\nXYD 3 heads 1 head\n0 0 1\n10 0 2\n0 10 3\n";
-    std::ofstream(file("cloud.xyz")) << "SCAT3D\nXYZD 3 cloud 1 conc\n0 0 0 1\n10 0 0 2\n0 10 5 3\n";
+    bool written = false;
+    std::vector<std::string> files = writeSmallObjectFiles(dir.folder(), written);
+    ASSERT_TRUE(written);
     std::ofstream(file("site.map"))
         << "MAP\nVERSION 5\nBEGCOV\nACTCOV\nCOVNAME \"river\"\nNODE\nXY 0 0 0\nID 1\nEND\nNODE\nXY 10 0 0\nID 2\n"
            "END\nARC\nID 1\nNODES 1 2\nEND\nENDCOV\nLINE\nPT 0 0 0\nPT 5 5 0\nEND\nGRIDFRAME 0 0 0 10 10 5 15\n";
     std::ofstream(file("notes.txt")) << "notes\n";
-    std::vector<std::string> files;
-    for (const char* name : {"hill.tin", "plain.2dm", "solid.3dm", "wells.bor", "heads.xy", "cloud.xyz", "site.map"})
-      files.push_back(file(name));
+    files.push_back(file("site.map"));
     daOpenFiles(files);
     ASSERT_TRUE(buildFlat2DGrid(2, 2, 20.0, 20.0));
     ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({2, 2, 1, 20.0, 20.0, 5.0}));

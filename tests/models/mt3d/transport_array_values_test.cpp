@@ -5,6 +5,9 @@
 #include "TransportFixture.h"
 #include "geom/grid/DataSource.h"
 #include "geom/grid/GridModels.h"
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/griddata/ModflowGridData.h"
+#include "models/mt3d/simulation/SourceSinkRecord.h"
 #include "models/mt3d/simulation/TransportArrayValues.h"
 
 namespace {
@@ -65,6 +68,27 @@ TEST_F(TransportArrayValuesTest, RT3DHasNoSorbedOrRateArrays) {
   double value = 0;
   for (int code : {27, 28, 32, 33}) EXPECT_FALSE(valueAt(1, 1, 1, code, 0, value)) << code;
   EXPECT_TRUE(valueAt(1, 1, 1, 30, 0, value));
+}
+
+// Recharge and ET concentrations come from the source/sink package's arrays of the source's stress
+// period, for top-layer cells while the package takes that kind of source.
+TEST_F(TransportArrayValuesTest, RechargeAndEtConcentrationsComeFromTheStressPeriodsArrays) {
+  mfGetGridData()->rechargeInUse = mfGetGridData()->evtInUse = true;
+  ASSERT_EQ(mtInitializeSourceSink(), 1);
+  const gridcellrec& cell = *geGet3DCell(1, 2, 1);
+  mfModelData()->Period(0)->rechargeConcentration[1].SetValue(cell.i - 1, cell.j - 1, 4.5);
+  mfModelData()->Period(0)->etConcentration[0].SetValue(cell.i - 1, cell.j - 1, 2.5);
+  double value = 0;
+  EXPECT_FALSE(valueAt(1, 2, 1, 34, 1, value)) << "the package off";
+  mtSimulation().packages[mtpkg::ssm] = true;
+  mtSimulation().sourceSink->useRecharge = true;
+  ASSERT_TRUE(valueAt(1, 2, 1, 34, 1, value));
+  EXPECT_DOUBLE_EQ(value, 4.5);
+  EXPECT_FALSE(valueAt(1, 2, 2, 34, 1, value)) << "top layer only";
+  EXPECT_FALSE(valueAt(1, 2, 1, 35, 0, value)) << "ET not taken";
+  mtSimulation().sourceSink->useEvapotranspiration = true;
+  ASSERT_TRUE(valueAt(1, 2, 1, 35, 0, value));
+  EXPECT_DOUBLE_EQ(value, 2.5);
 }
 
 }  // namespace

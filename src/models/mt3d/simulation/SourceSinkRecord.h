@@ -24,6 +24,8 @@ inline constexpr int kRechargeConcentration = 0, kEtConcentration = 1;
 // values[i] := the cell's value in the species' array of period i, for every period that has one;
 // values holds one entry per period. Column and row from 0.
 void mtGetCellConcentrationsByPeriod(double* values, int kind, int column, int row, int species);
+// The cell's value in the species' array of the 0-based period; false when that period has none.
+bool mtGetCellConcentration(int kind, int period, int column, int row, int species, double& value);
 // Copies of the species' array of each period, up to the first period that lacks one; none for a
 // negative species.
 void mtGetSpeciesConcentrationArrays(int kind, std::vector<EArrayControl>& out, int species);

@@ -10,6 +10,7 @@
 #include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
+#include "models/mt3d/simulation/SourceSinkRecord.h"
 
 namespace {
 
@@ -24,6 +25,17 @@ bool startingConcentration(const mtcellrec& cell, int species, double& value) {
   const int mobile = mtGetNumMobileSpecies();
   if (mtSimulation().flavour == kSeam3d && species >= mobile) return entry(cell.populations(), species - mobile, value);
   return entry(cell.sconc(), species, value);
+}
+
+// Recharge (34) or ET (35) concentration of the species in the source's stress period, for a top-layer
+// cell while the source/sink package takes that kind of source.
+bool arealConcentration(const gridcellrec& cell, const datasourcerec& source, double& value) {
+  const mtsimulationrec& sim = mtSimulation();
+  const bool recharge = source.arrayCode == 34;
+  if (cell.k != 1 || !sim.sourceSink || !sim.packages[mtpkg::ssm]) return false;
+  if (!(recharge ? sim.sourceSink->useRecharge : sim.sourceSink->useEvapotranspiration)) return false;
+  return mtGetCellConcentration(recharge ? kRechargeConcentration : kEtConcentration, source.stressPeriod - 1,
+                                cell.j - 1, cell.i - 1, source.species, value);
 }
 
 bool scalar(double field, double& value) {
@@ -57,6 +69,8 @@ bool mtTransportArrayValue(int cellId, const datasourcerec& source, double& valu
     case 31: return reactions && entry(cell->sp2(), sp, value);
     case 32: return reactions && !rt3d && entry(cell->rc1(), sp, value);
     case 33: return reactions && !rt3d && entry(cell->rc2(), sp, value);
+    case 34:
+    case 35: return !mtSpecies().empty() && arealConcentration(*grid, source, value);
     case 36: return !mtReactionParameters().empty() && entry(cell->reactionParams(), sp, value);
     case 37: return sim.flavour == kSeam3d && sim.packages[mtpkg::bio] && entry(cell->acceptors(), sp, value);
     default: return false;

@@ -21,7 +21,7 @@ KrigingCommandDialogs& installedDialogs() {
   return dialogs;
 }
 
-bool activeSetHasDataSets(int kind) {
+bool krigingCommandsActiveSetHasDataSets(int kind) {
   const scatterrec* set = scGetActiveScatterSet(scGetScatterList(kind));
   return set && set->points.scalars.count() > 0;
 }
@@ -51,9 +51,9 @@ void scInstallKrigingCommands(KrigingCommandDialogs dialogs) {
     const int jackknife = is2D ? CMD_SCAT2D_JACKKNIFE : CMD_SCAT3D_JACKKNIFE;
     const int summary = is2D ? CMD_SCAT2D_SUMMARY : CMD_SCAT3D_SUMMARY;
     cmSetCommandHandler(jackknife, [kind] { scJackKnife(kind, false); });
-    cmSetEnableRule(jackknife, [kind] { return activeSetHasDataSets(kind); });
+    cmSetEnableRule(jackknife, [kind] { return krigingCommandsActiveSetHasDataSets(kind); });
     cmSetCommandHandler(summary, [kind] { scSummary(kind); });
-    cmSetEnableRule(summary, [kind] { return activeSetHasDataSets(kind); });
+    cmSetEnableRule(summary, [kind] { return krigingCommandsActiveSetHasDataSets(kind); });
   }
   cmSetCommandHandler(CMD_GAUSSIAN_OPTIONS, scGaussianSimulationOptions);
   cmSetCommandHandler(CMD_RUN_GAUSSIAN, scRunGaussianSimulation);

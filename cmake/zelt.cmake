@@ -1,6 +1,19 @@
 # Helpers shared by every folder's CMakeLists.txt.
 include(GoogleTest)
 
+# zelt_unity(<target>): compiles the target's units in batches when ZELT_UNITY is on. A unit that cannot share
+# a batch is marked SKIP_UNITY_BUILD_INCLUSION where its target is made, with the reason.
+function(zelt_unity target)
+  if(ZELT_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZELT_UNITY_BATCH_SIZE})
+    # GCC's -Wsubobject-linkage is meant for headers, and in a batch every unit is an included file: a test
+    # fixture in an anonymous namespace would set it off at each of its tests.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+endfunction()
+
 # zelt_library(<target> [DEPS <targets>...]): a library from every .cpp below the calling folder,
 # except those in ui/ subfolders, which go into the GUI library (zelt_gui) instead, and those in
 # nested folders that have a CMakeLists.txt of their own: those are separate units, added here.
@@ -30,6 +43,7 @@ function(zelt_library target)
     add_library(${target} ${ZELT_LIBRARY_TYPE} ${core_sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    zelt_unity(${target})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -63,6 +77,7 @@ function(zelt_test target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} zelt_test_main GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE ZELT_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  zelt_unity(${target})
   set(emulator "")
   set(labels "")
   set(environment "")

@@ -26,7 +26,7 @@ SeepBinarySectionReader& seepBinaryReader() {
 }
 
 // ACTTS and MAPTS name a step by its time in 4-byte floats: matched within 2^-23.
-constexpr double STEP_TIME_TOLERANCE = 1.1920929e-7;
+constexpr double BINARY_DATA_SET_IMPORT_STEP_TIME_TOLERANCE = 1.1920929e-7;
 
 void reportError(const std::string& text) {
   ouBeep();
@@ -34,7 +34,7 @@ void reportError(const std::string& text) {
 }
 
 // Files this long show how far the reading has got.
-constexpr std::int64_t PROGRESS_FILE_SIZE = 30000;
+constexpr std::int64_t BINARY_DATA_SET_IMPORT_PROGRESS_FILE_SIZE = 30000;
 
 // What the refusals of a file call the objects of its object type; the TINs and scatter sets are many,
 // and the object cards of the file choose among them.
@@ -83,7 +83,7 @@ class BinaryImport {
     switch (code) {
       case CARD_BEGSCL: case CARD_BEGVEC:
         current_ = ImportedDataSet{};
-        current_.timeTolerance = STEP_TIME_TOLERANCE;
+        current_.timeTolerance = BINARY_DATA_SET_IMPORT_STEP_TIME_TOLERANCE;
         current_.vector = code == CARD_BEGVEC;
         current_.headerTag = vectorType_;
         current_.refTime = refTime_;
@@ -330,7 +330,7 @@ bool fnReadBinaryDataSetFile(const std::string& path, const DataSetImportTarget&
   EDataSetOwner* owner = routed ? fnGetDataSetOwner(header.objectType) : nullptr;
   const Guid active = owner ? owner->GetGuid() : Guid{};
   EProgress progress;
-  const bool shown = length > PROGRESS_FILE_SIZE;
+  const bool shown = length > BINARY_DATA_SET_IMPORT_PROGRESS_FILE_SIZE;
   if (shown) progress.Begin(("Reading binary data set file (" + fileName + ")").c_str());
   BinaryImport import(file.get(), fileName, header, length, named, routed ? kind : nullptr);
   const bool read = readCards(file.get(), header, length, import, shown ? &progress : nullptr);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::uint32_t SWAPPED_THRESHOLD = 0x10000;
 
-void reportError(const std::string& text) {
+void binaryDatasetReaderReportError(const std::string& text) {
   ouBeep();
   utMessage(MSG_ERROR, text);
 }
@@ -101,14 +101,14 @@ std::int64_t readStepStart(std::FILE* file, const BinaryDatasetHeader& header, i
     } else {
       std::uint64_t status = 0;
       if (!daReadWord(file, header.sizeflag, header.swapped, status)) {
-        reportError("Error reading from binary file (STAT flag)");
+        binaryDatasetReaderReportError("Error reading from binary file (STAT flag)");
         return 0;
       }
       hasFlags = (status & 0xFF) != 0;
     }
   }
   if (!daReadReal(file, header.sizefloat, header.swapped, time)) {
-    reportError(texts.time);
+    binaryDatasetReaderReportError(texts.time);
     return 0;
   }
   if (header.markers && !daSkipMarker(file)) return 0;
@@ -121,7 +121,7 @@ std::int64_t readStepStart(std::FILE* file, const BinaryDatasetHeader& header, i
     if (header.markers && !daSkipMarker(file)) return 0;
     if (!readFlags(file, nc, header.sizeflag, header.swapped, flags)) {
       flags.clear();
-      reportError(texts.flags);
+      binaryDatasetReaderReportError(texts.flags);
       return 0;
     }
     if (header.markers && !daSkipMarker(file)) return 0;
@@ -142,7 +142,7 @@ std::int64_t readScalarStep(std::FILE* file, const BinaryDatasetHeader& header, 
   const bool fits = fileHolds(file, nd, header.sizefloat);
   if (fits) values.resize(nd);
   if (!fits || !readReals(file, nd, header.sizefloat, header.swapped, values.data())) {
-    reportError(header.sizefloat == 4 ? "Error reading scalar binary file, (floatarray)"
+    binaryDatasetReaderReportError(header.sizefloat == 4 ? "Error reading scalar binary file, (floatarray)"
                                       : "Out of memory reading binary scalar file");
     return 0;
   }
@@ -186,12 +186,12 @@ bool daReadBinaryHeader(std::FILE* file, BinaryDatasetHeader& header) {
   std::int32_t first = 0;
   auto readField = [&](std::int32_t& value, const char* what) {
     if (daReadInt32(file, header.swapped, value)) return true;
-    reportError(std::string("Error reading from binary file (") + what + ")");
+    binaryDatasetReaderReportError(std::string("Error reading from binary file (") + what + ")");
     return false;
   };
   unsigned char raw[4];
   if (!readBytes(file, raw, 4)) {
-    reportError("Error reading from binary file (version)");
+    binaryDatasetReaderReportError("Error reading from binary file (version)");
     return false;
   }
   header.swapped = wordFromBytes(raw, 4, false) >= SWAPPED_THRESHOLD;
@@ -206,13 +206,13 @@ bool daReadBinaryHeader(std::FILE* file, BinaryDatasetHeader& header) {
     if (value == 16) {
       reportWarning("File contains 16 byte floating point numbers. Not supported on this machine");
     } else {
-      reportError("Error reading binary file (sizefloat is " + std::to_string(value) + ", should be 4, 8 or 16)");
+      binaryDatasetReaderReportError("Error reading binary file (sizefloat is " + std::to_string(value) + ", should be 4, 8 or 16)");
     }
     return false;
   };
   auto checkSizeflag = [&](std::int32_t value) {
     if (value == 1 || value == 2 || value == 4) return true;
-    reportError("Error reading binary file, (sizeflag is " + std::to_string(value) + ", should be 1, 2, or 4)");
+    binaryDatasetReaderReportError("Error reading binary file, (sizeflag is " + std::to_string(value) + ", should be 1, 2, or 4)");
     return false;
   };
   std::int32_t card = 0, sizefloat = 0, sizeflag = 0;
@@ -234,7 +234,7 @@ bool daReadBinaryHeader(std::FILE* file, BinaryDatasetHeader& header) {
     header.activeFlag = (activeFlag & 0xFF) != 0;
     if (header.activeFlag && !checkSizeflag(sizeflag)) return false;
   } else {
-    reportError("Error reading binary file. (It does not appear to be a recognizable format)");
+    binaryDatasetReaderReportError("Error reading binary file. (It does not appear to be a recognizable format)");
     return false;
   }
   header.sizefloat = sizefloat;
@@ -263,7 +263,7 @@ std::int64_t daReadBinaryVectorTimestep(std::FILE* file, const BinaryDatasetHead
   if (fits) values.resize(nd);
   if (!fits || !readReals(file, static_cast<std::size_t>(nd) * 3, header.sizefloat, header.swapped,
                           reinterpret_cast<float*>(values.data()))) {
-    reportError(header.sizefloat == 4 ? "Error reading vector binary file, (vector)"
+    binaryDatasetReaderReportError(header.sizefloat == 4 ? "Error reading vector binary file, (vector)"
                                       : "Error reading vector binary file, (doublevector)");
     return 0;
   }

@@ -9,7 +9,7 @@
 
 namespace {
 
-struct StepTexts {
+struct BinaryStepAccessStepTexts {
   int version;  // the single-kind version this reader accepts besides 3000
   bool beep;
   const char* cannotOpen;
@@ -19,10 +19,10 @@ struct StepTexts {
   const char* seekFailed;
 };
 
-const StepTexts SCALAR{1000, false, "Couldn't open binary scalar file, ",
+const BinaryStepAccessStepTexts SCALAR{1000, false, "Couldn't open binary scalar file, ",
                        "Error reading binary scalar file %s. (It does not appear to be the correct format)",
                        "Error reading from scalar file ", "scalars", "Error reading from binary scalar file, "};
-const StepTexts VECTOR{2000, true, "Couldn't open data set vector file, ",
+const BinaryStepAccessStepTexts VECTOR{2000, true, "Couldn't open data set vector file, ",
                        "Error reading binary vector file %s. (It does not appear to be the correct format)",
                        "Error reading from vector file ", "vectors", "Error reading from binary data set file, "};
 
@@ -32,13 +32,13 @@ std::string withName(const char* pattern, const std::string& name) {
   return at == std::string::npos ? text : text.replace(at, 2, name);
 }
 
-void report(const StepTexts& texts, const std::string& text) {
+void report(const BinaryStepAccessStepTexts& texts, const std::string& text) {
   if (texts.beep) ouBeep();
   utMessage(MSG_ERROR, text);
 }
 
 // Opens the file, checks its header and seeks to the step. Null after reporting.
-FilePtr openStep(const std::string& path, std::int64_t offset, int nd, const StepTexts& texts,
+FilePtr openStep(const std::string& path, std::int64_t offset, int nd, const BinaryStepAccessStepTexts& texts,
                  BinaryDatasetHeader& header) {
   const std::string name = ouGetFileName(path);
   FilePtr file = openFile(path, "rb");

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string upperCase(std::string text) {
+std::string dataSetFileNamesUpperCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
@@ -53,7 +53,7 @@ std::string daGetAsciiDatasetName(const std::string& path) {
   if (!file) return {};
   std::string line, card;
   while (ioReadLine(line, file.get())) {
-    if (!ioReadToken(line, card) || upperCase(card) != "NAME") continue;
+    if (!ioReadToken(line, card) || dataSetFileNamesUpperCase(card) != "NAME") continue;
     std::string name;
     ioReadToken(line, name);
     return name;

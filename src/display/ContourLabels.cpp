@@ -17,7 +17,7 @@ namespace {
 
 bool anglesValid = false;
 
-constexpr double kDegrees = 57.29577951308232;
+constexpr double kContourLabelsDegrees = 57.29577951308232;
 
 double chord(const Point3d& a, const Point3d& b) {
   return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
@@ -38,7 +38,7 @@ double screenAngle(const Point3d& a, const Point3d& b) {
   double ax, ay, bx, by;
   maWorldToScreen(a, &ax, &ay);
   maWorldToScreen(b, &bx, &by);
-  return foldAngle(std::atan2(-(ay - by), ax - bx) * kDegrees);
+  return foldAngle(std::atan2(-(ay - by), ax - bx) * kContourLabelsDegrees);
 }
 
 std::string labelText(double value, const EDispAttFontKVX& attribute) {
@@ -50,7 +50,7 @@ std::string labelText(double value, const EDispAttFontKVX& attribute) {
 
 double cniLabelAngle(const Point3d& a, const Point3d& b) {
   if (maGetViewMode() != 2) return screenAngle(a, b);
-  return foldAngle(std::atan2(a.y - b.y, a.x - b.x) * kDegrees);
+  return foldAngle(std::atan2(a.y - b.y, a.x - b.x) * kContourLabelsDegrees);
 }
 
 contourlabelrec* cniNewLabel(double value, const Point3d& a, const Point3d& b, contourlabelrec*& head) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kPlanView = 2;
+constexpr int kConvertToCadPlanView = 2;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void dpConvertToCad() {
   ptRebuildCadLayerItems();
   // The recording pass cleared the lists' rebuild flags without compiling the window's lists.
   dpSetRebuildAll(1);
-  if (maGetViewMode() == kPlanView || maGetZMagnification() == 1.0)
+  if (maGetViewMode() == kConvertToCadPlanView || maGetZMagnification() == 1.0)
     drRequestRedraw(0);
   else
     utMessage(MSG_WARNING, "CAD data will only be displayed in plan view because the Z Magnification is not 1.0.");

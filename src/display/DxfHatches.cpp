@@ -11,7 +11,7 @@
 namespace {
 
 constexpr double kDegrees = std::numbers::pi / 180.0;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kDxfHatchesTwoPi = 2.0 * std::numbers::pi;
 // A count from a broken file beyond this is not believed.
 constexpr int kMaxCount = 1 << 24;
 enum EdgeType { kLine = 1, kCircularArc = 2, kEllipticArc = 3, kSpline = 4 };
@@ -83,9 +83,9 @@ void polylinePath(GroupCursor& in, std::vector<Point3d>& path, double z) {
 double direction(bool counterclockwise) { return counterclockwise ? 1.0 : -1.0; }
 
 double sweepOf(double start, double end) {
-  double sweep = std::fmod(end - start, kTwoPi);
-  if (!std::isfinite(sweep)) return kTwoPi;
-  return sweep <= 1e-12 ? sweep + kTwoPi : sweep;
+  double sweep = std::fmod(end - start, kDxfHatchesTwoPi);
+  if (!std::isfinite(sweep)) return kDxfHatchesTwoPi;
+  return sweep <= 1e-12 ? sweep + kDxfHatchesTwoPi : sweep;
 }
 
 void spline(GroupCursor& in, std::vector<Point3d>& path, double z) {

@@ -15,8 +15,8 @@
 namespace {
 
 constexpr int kByBlock = 0, kByLayer = 256, kDefaultColor = 7;
-constexpr double kDegrees = std::numbers::pi / 180.0;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kDxfStrokesDegrees = std::numbers::pi / 180.0;
+constexpr double kDxfStrokesTwoPi = 2.0 * std::numbers::pi;
 
 bool inPaperSpace(const dxGroups& groups) { return dxGroupInteger(groups, 67, 0) == 1; }
 
@@ -29,8 +29,8 @@ void arc(dxStroke& stroke, const dxGroups& groups, double startDegrees, double e
   double sweep = std::fmod(endDegrees - startDegrees, 360.0);
   if (!std::isfinite(sweep)) sweep = 360.0;
   if (sweep <= 0.0) sweep += 360.0;
-  dxAppendArc(stroke.points, dxGroupPoint(groups, 10), dxGroupReal(groups, 40), startDegrees * kDegrees,
-              sweep * kDegrees);
+  dxAppendArc(stroke.points, dxGroupPoint(groups, 10), dxGroupReal(groups, 40), startDegrees * kDxfStrokesDegrees,
+              sweep * kDxfStrokesDegrees);
 }
 
 // The centre, the end of the major axis relative to it, the minor-to-major ratio and the start and
@@ -44,9 +44,9 @@ void ellipse(dxStroke& stroke, const dxGroups& groups) {
   const Point3d across = cross(normal, major);
   const Point3d minor{ratio * across.x, ratio * across.y, ratio * across.z};
   const double start = dxGroupReal(groups, 41, 0.0);
-  double sweep = std::fmod(dxGroupReal(groups, 42, kTwoPi) - start, kTwoPi);
-  if (!std::isfinite(sweep)) sweep = kTwoPi;
-  if (sweep <= 1e-12) sweep += kTwoPi;
+  double sweep = std::fmod(dxGroupReal(groups, 42, kDxfStrokesTwoPi) - start, kDxfStrokesTwoPi);
+  if (!std::isfinite(sweep)) sweep = kDxfStrokesTwoPi;
+  if (sweep <= 1e-12) sweep += kDxfStrokesTwoPi;
   dxAppendEllipse(stroke.points, dxGroupPoint(groups, 10), major, minor, start, sweep);
 }
 
@@ -231,7 +231,7 @@ class StrokeWalker {
     const std::string* name = dxGroupValue(g, 2);
     if (!name) return;
     double reference[16];
-    dxiInsertTransform(dxGroupPoint(g, 10), dxGroupReal(g, 50) * kDegrees,
+    dxiInsertTransform(dxGroupPoint(g, 10), dxGroupReal(g, 50) * kDxfStrokesDegrees,
                        {dxGroupReal(g, 41, 1.0), dxGroupReal(g, 42, 1.0), dxGroupReal(g, 43, 1.0)}, reference);
     const int rows = std::max(1, dxGroupInteger(g, 71, 1)), columns = std::max(1, dxGroupInteger(g, 70, 1));
     insertBlock(*name, reference, layer, color, outer, rows, columns, dxGroupReal(g, 44), dxGroupReal(g, 45));

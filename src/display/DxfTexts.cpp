@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kDegrees = std::numbers::pi / 180.0;
+constexpr double kDxfTextsDegrees = std::numbers::pi / 180.0;
 constexpr int kFontSubdivision = 10;
 // The stroke font draws codes from 128 on as spaces.
 constexpr unsigned char kFontSpaceFrom = 128;
@@ -86,7 +86,7 @@ dxSegments dxTextSegments(const dxGroups& g) {
   const double up[4] = {0.0, 0.0, 0.5, 1.0};                // baseline, bottom, middle, top
   const double anchor[2] = {height * advance * along[std::clamp(horizontal, 0, 5)],
                             height * (horizontal == 4 ? 0.5 : up[std::clamp(vertical, 0, 3)])};
-  const double rotation = dxGroupReal(g, 50) * kDegrees;
+  const double rotation = dxGroupReal(g, 50) * kDxfTextsDegrees;
   const Point3d direction{width * std::cos(rotation), width * std::sin(rotation), 0.0};
   const Point3d upHint{-std::sin(rotation), std::cos(rotation), 0.0};
   appendSegments(segments, *font, *text, direction, upHint, dxGroupPoint(g, justified ? 11 : 10), anchor, height);
@@ -144,7 +144,7 @@ dxSegments dxMTextSegments(const dxGroups& g) {
   if (length > 0.0 && std::isfinite(length)) {
     direction = {direction.x / length, direction.y / length, 0.0};
   } else {
-    const double rotation = dxGroupReal(g, 50) * kDegrees;
+    const double rotation = dxGroupReal(g, 50) * kDxfTextsDegrees;
     direction = {std::cos(rotation), std::sin(rotation), 0.0};
   }
   const Point3d upHint{-direction.y, direction.x, 0.0};

@@ -41,7 +41,7 @@ int readUnits(hid_t group, const char* name, size_t longest, std::string* units)
   return status;
 }
 
-hsize_t size(int n) { return static_cast<hsize_t>(n); }
+hsize_t zopaDatasetReadersSize(int n) { return static_cast<hsize_t>(n); }
 
 }  // namespace
 
@@ -101,53 +101,53 @@ int xfGetDatasetMaxs(hid_t group, int numTimes, float* maxs) {
 
 int xfReadActivityTimestep(hid_t group, int step, int n, unsigned char* flags) {
   if (!isDataset(group, Kind::Any)) return XF_BAD_DATASET;
-  return xfiReadByteSlab2D(group, "Active", size(step), 1, 0, size(n), flags);
+  return xfiReadByteSlab2D(group, "Active", zopaDatasetReadersSize(step), 1, 0, zopaDatasetReadersSize(n), flags);
 }
 int xfReadActiveValsAtIndex(hid_t group, int index, int firstStep, int numSteps, unsigned char* flags) {
   if (!isDataset(group, Kind::Any)) return XF_BAD_DATASET;
-  return xfiReadByteSlab2D(group, "Active", size(firstStep), size(numSteps), size(index), 1, flags);
+  return xfiReadByteSlab2D(group, "Active", zopaDatasetReadersSize(firstStep), zopaDatasetReadersSize(numSteps), zopaDatasetReadersSize(index), 1, flags);
 }
 int xfReadScalarValuesTimestep(hid_t group, int step, int n, float* values) {
   if (!isDataset(group, Kind::Scalar)) return XF_BAD_DATASET;
-  return xfiReadFloatSlab2D(group, "Values", size(step), 1, 0, size(n), values);
+  return xfiReadFloatSlab2D(group, "Values", zopaDatasetReadersSize(step), 1, 0, zopaDatasetReadersSize(n), values);
 }
 int xfReadScalarValuesTimestepDouble(hid_t group, int step, int n, double* values) {
   if (!isDataset(group, Kind::Scalar)) return XF_BAD_DATASET;
-  return xfiReadDoubleSlab2D(group, "Values", size(step), 1, 0, size(n), values);
+  return xfiReadDoubleSlab2D(group, "Values", zopaDatasetReadersSize(step), 1, 0, zopaDatasetReadersSize(n), values);
 }
 int xfReadScalarValuesTimestepInt(hid_t group, int step, int n, int* values) {
   if (!isDataset(group, Kind::Scalar)) return XF_BAD_DATASET;
-  return xfiReadIntSlab2D(group, "Values", size(step), 1, 0, size(n), values);
+  return xfiReadIntSlab2D(group, "Values", zopaDatasetReadersSize(step), 1, 0, zopaDatasetReadersSize(n), values);
 }
 int xfReadScalarValuesAtIndex(hid_t group, int index, int firstStep, int numSteps, float* values) {
   if (!isDataset(group, Kind::Scalar)) return XF_BAD_DATASET;
-  return xfiReadFloatSlab2D(group, "Values", size(firstStep - 1), size(numSteps), size(index - 1), 1, values);
+  return xfiReadFloatSlab2D(group, "Values", zopaDatasetReadersSize(firstStep - 1), zopaDatasetReadersSize(numSteps), zopaDatasetReadersSize(index - 1), 1, values);
 }
 int xfReadScalarValuesAtIndexDouble(hid_t group, int index, int firstStep, int numSteps, double* values) {
   if (!isDataset(group, Kind::Scalar)) return XF_BAD_DATASET;
-  return xfiReadDoubleSlab2D(group, "Values", size(firstStep - 1), size(numSteps), size(index - 1), 1, values);
+  return xfiReadDoubleSlab2D(group, "Values", zopaDatasetReadersSize(firstStep - 1), zopaDatasetReadersSize(numSteps), zopaDatasetReadersSize(index - 1), 1, values);
 }
 int xfReadScalarValuesAtIndices(hid_t group, int k, const int* indices, int firstStep, int numSteps, float* values) {
   if (!isDataset(group, Kind::Scalar)) return XF_BAD_DATASET;
   if (k < 1) return XF_BAD_COUNT;
   const size_t count = static_cast<size_t>(k);
-  std::vector<hsize_t> stepStarts(count, size(firstStep - 1));
-  std::vector<hsize_t> stepCounts(count, size(numSteps));
+  std::vector<hsize_t> stepStarts(count, zopaDatasetReadersSize(firstStep - 1));
+  std::vector<hsize_t> stepCounts(count, zopaDatasetReadersSize(numSteps));
   std::vector<hsize_t> indexStarts(count);
   std::vector<hsize_t> ones(count, 1);
-  for (size_t i = 0; i < count; ++i) indexStarts[i] = size(indices[i] - 1);
+  for (size_t i = 0; i < count; ++i) indexStarts[i] = zopaDatasetReadersSize(indices[i] - 1);
   return xfiReadFloatPoints2D(group, "Values", k, stepStarts.data(), stepCounts.data(), indexStarts.data(), ones.data(),
                               values);
 }
 int xfReadVectorValuesTimestep(hid_t group, int step, int n, int c, float* values) {
   if (!isDataset(group, Kind::Vector)) return XF_BAD_DATASET;
-  const hsize_t start[3] = {size(step), 0, 0};
-  const hsize_t count[3] = {1, size(n), size(c)};
+  const hsize_t start[3] = {zopaDatasetReadersSize(step), 0, 0};
+  const hsize_t count[3] = {1, zopaDatasetReadersSize(n), zopaDatasetReadersSize(c)};
   return xfiReadFloatSlab3D(group, "Values", start, count, values);
 }
 int xfReadVectorValuesAtIndex(hid_t group, int index, int firstStep, int numSteps, int c, float* values) {
   if (!isDataset(group, Kind::Vector)) return XF_BAD_DATASET;
-  const hsize_t start[3] = {size(firstStep), size(index), 0};
-  const hsize_t count[3] = {size(numSteps), 1, size(c)};
+  const hsize_t start[3] = {zopaDatasetReadersSize(firstStep), zopaDatasetReadersSize(index), 0};
+  const hsize_t count[3] = {zopaDatasetReadersSize(numSteps), 1, zopaDatasetReadersSize(c)};
   return xfiReadFloatSlab3D(group, "Values", start, count, values);
 }

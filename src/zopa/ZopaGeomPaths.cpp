@@ -138,7 +138,7 @@ int extentOf(hid_t group, const char* name, int rank, int dimension, int* extent
   return 1;
 }
 
-hsize_t size(int n) { return static_cast<hsize_t>(n); }
+hsize_t hsizeOf(int n) { return static_cast<hsize_t>(n); }
 
 }  // namespace
 
@@ -197,16 +197,16 @@ int xfGetPathTimes(hid_t group, int numTimes, double* times) {
 int xfReadPathLocationsAtTime(hid_t group, int time, int firstPath, int numPaths, double* locations) {
   int d = 0;
   if (dimensionalityOrMessage(group, &d) < 0) return XF_FAILURE;
-  const hsize_t start[3] = {size(time - 1), size(firstPath - 1), 0};
-  const hsize_t count[3] = {1, size(numPaths), size(d)};
+  const hsize_t start[3] = {hsizeOf(time - 1), hsizeOf(firstPath - 1), 0};
+  const hsize_t count[3] = {1, hsizeOf(numPaths), hsizeOf(d)};
   return xfiReadDoubleSlab3D(group, kLocations, start, count, locations);
 }
 
 int xfReadPathLocationsForParticle(hid_t group, int path, int firstTime, int numTimes, double* locations) {
   int d = 0;
   if (dimensionalityOrMessage(group, &d) < 0) return XF_FAILURE;
-  const hsize_t start[3] = {size(firstTime - 1), size(path - 1), 0};
-  const hsize_t count[3] = {size(numTimes), 1, size(d)};
+  const hsize_t start[3] = {hsizeOf(firstTime - 1), hsizeOf(path - 1), 0};
+  const hsize_t count[3] = {hsizeOf(numTimes), 1, hsizeOf(d)};
   return xfiReadDoubleSlab3D(group, kLocations, start, count, locations);
 }
 
@@ -215,13 +215,13 @@ int xfReadPathLocationsForParticles(hid_t group, int k, const int* paths, int fi
   int d = 0;
   if (dimensionalityOrMessage(group, &d) < 0) return XF_FAILURE;
   const size_t n = static_cast<size_t>(std::max(k, 0));
-  const std::vector<hsize_t> timeStarts(n, size(firstTime - 1));
-  const std::vector<hsize_t> timeCounts(n, size(numTimes));
+  const std::vector<hsize_t> timeStarts(n, hsizeOf(firstTime - 1));
+  const std::vector<hsize_t> timeCounts(n, hsizeOf(numTimes));
   std::vector<hsize_t> pathStarts(n);
-  for (size_t i = 0; i < n; ++i) pathStarts[i] = size(paths[i] - 1);
+  for (size_t i = 0; i < n; ++i) pathStarts[i] = hsizeOf(paths[i] - 1);
   const std::vector<hsize_t> ones(n, 1);
   const std::vector<hsize_t> zeros(n, 0);
-  const std::vector<hsize_t> widths(n, size(d));
+  const std::vector<hsize_t> widths(n, hsizeOf(d));
   return xfiReadDoublePoints3D(group, kLocations, k, timeStarts.data(), timeCounts.data(), pathStarts.data(),
                                ones.data(), zeros.data(), widths.data(), locations);
 }

@@ -26,7 +26,7 @@ std::unique_ptr<paletterec> palette(const std::string& name, int useValues, std:
   return p;
 }
 
-std::vector<std::string> names() { return paletteNames(); }
+std::vector<std::string> paletteHdf5Names() { return paletteNames(); }
 
 class PaletteHdf5Test : public PaletteListTest {
  protected:
@@ -73,7 +73,7 @@ TEST_F(PaletteHdf5Test, PalettesGoIntoTheirOwnGroupsAndComeBack) {
   }
   paDeleteAllPalettes();
   load();
-  ASSERT_EQ(names(), (std::vector<std::string>{"orange", "heads"}));
+  ASSERT_EQ(paletteHdf5Names(), (std::vector<std::string>{"orange", "heads"}));
   const paletterec& fraction = *paGetPalette(0);
   EXPECT_EQ(fraction.useValues, 0);
   EXPECT_EQ(fraction.minimum, kPaletteNoRange);
@@ -97,7 +97,7 @@ TEST_F(PaletteHdf5Test, NoPalettesWriteNoGroupAndReadingThemChangesNothing) {
     zqCloseFile(file);
   }
   load();
-  EXPECT_EQ(names(), (std::vector<std::string>{"mine"}));
+  EXPECT_EQ(paletteHdf5Names(), (std::vector<std::string>{"mine"}));
 }
 
 TEST_F(PaletteHdf5Test, StoredPalettesReplaceThoseOfTheirNamesOnly) {
@@ -108,7 +108,7 @@ TEST_F(PaletteHdf5Test, StoredPalettesReplaceThoseOfTheirNamesOnly) {
   paAddPalette(palette("deletepalnow", 0, {0.0}, {{2, 2, 2, 0}}));
   paAddPalette(palette("b", 0, {0.0}, {{3, 3, 3, 0}}));
   load();
-  EXPECT_EQ(names(), (std::vector<std::string>{"deletepalnow", "b", "a"}));
+  EXPECT_EQ(paletteHdf5Names(), (std::vector<std::string>{"deletepalnow", "b", "a"}));
   EXPECT_EQ(paGetPalette(2)->colors[0].red, 7);
 }
 
@@ -117,7 +117,7 @@ TEST_F(PaletteHdf5Test, APaletteWithoutEntriesSurvivesTheRoundTrip) {
   save();
   paDeleteAllPalettes();
   load();
-  ASSERT_EQ(names(), (std::vector<std::string>{"empty"}));
+  ASSERT_EQ(paletteHdf5Names(), (std::vector<std::string>{"empty"}));
   EXPECT_EQ(paGetPalette(0)->count(), 0);
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 std::unique_ptr<paletterec> named(const std::string& name) { return makePalette(name); }
 
-std::vector<std::string> names() { return paletteNames(); }
+std::vector<std::string> palettesNames() { return paletteNames(); }
 
 class PalettesTest : public PaletteListTest {};
 
@@ -82,7 +82,7 @@ TEST_F(PalettesTest, LoadedPalettesReplaceOlderOnesOfTheirName) {
   for (const char* name : {"y", "w", "y"}) paAddPalette(named(name));
   paReplacePalettesOnLoad(firstLoaded);
   // Only the older "y" goes; a user's palette that happens to be named "deletepalnow" stays.
-  EXPECT_EQ(names(), (std::vector<std::string>{"x", "deletepalnow", "z", "y", "w", "y"}));
+  EXPECT_EQ(palettesNames(), (std::vector<std::string>{"x", "deletepalnow", "z", "y", "w", "y"}));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kBoreholeRootSlot = 2;
 
-std::vector<boreholerec*> selectedBoreholes() {
+std::vector<boreholerec*> horizonCommandsSelectedBoreholes() {
   std::vector<boreholerec*> holes;
   for (boreholerec* hole = bhGetBoreholeList(); hole; hole = hole->next)
     if (hole->flags & BH_SELECTED) holes.push_back(hole);
@@ -48,7 +48,7 @@ EAutoHorSettings bhAutoHorPreferences() {
 }
 
 std::vector<boreholerec*> bhAutoAssignBoreholes() {
-  std::vector<boreholerec*> holes = selectedBoreholes();
+  std::vector<boreholerec*> holes = horizonCommandsSelectedBoreholes();
   if (!holes.empty() && !ptRunningContextCommand()) return holes;
   holes.clear();
   std::vector<ETreeItem*> items;
@@ -58,7 +58,7 @@ std::vector<boreholerec*> bhAutoAssignBoreholes() {
 }
 
 std::vector<boreholerec*> bhEditHorizonsBoreholes() {
-  if (!ptRunningContextCommand()) return selectedBoreholes();
+  if (!ptRunningContextCommand()) return horizonCommandsSelectedBoreholes();
   std::vector<boreholerec*> holes;
   std::vector<ETreeItem*> items;
   ptGetSelectedItemsOfKind(items, TI_BRHOLE);

@@ -35,7 +35,7 @@ constexpr int kShapefileExtentsRank = 13;
 constexpr int kShapefileFileKind = 47;
 
 // The shapefile layer of the first selected tree item; null when it is none.
-EShapefile* firstSelectedLayer() {
+EShapefile* shapefileCommandsFirstSelectedLayer() {
   std::vector<ETreeItem*> items;
   ptGetSelectedItems(items);
   if (items.empty()) return nullptr;
@@ -53,7 +53,7 @@ aoLayerRef* firstSelectedMapLayer() {
 }
 
 void showAttributeTable() {
-  if (EShapefile* layer = firstSelectedLayer())
+  if (EShapefile* layer = shapefileCommandsFirstSelectedLayer())
     layer->ShowAttributeTable();
   else if (aoLayerRef* ref = firstSelectedMapLayer())
     aoShowAttributeTable(*ref);
@@ -61,7 +61,7 @@ void showAttributeTable() {
 
 // A COM error of the map's join ends it with a beep.
 void joinTable() {
-  if (EShapefile* layer = firstSelectedLayer()) return layer->JoinTableFromFile();
+  if (EShapefile* layer = shapefileCommandsFirstSelectedLayer()) return layer->JoinTableFromFile();
   aoLayerRef* ref = firstSelectedMapLayer();
   if (!ref) return;
   try {

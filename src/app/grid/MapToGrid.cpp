@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr unsigned kGridModified = 0x1;
+constexpr unsigned kMapToGridGridModified = 0x1;
 enum Usage { kUseNone = 0, kUseActive = 1, kUseAll = 2 };
 
 // The cell counts every map command starts from: the remembered ones at the first command.
@@ -52,7 +52,7 @@ bool plainCreation(bool is2D) {
     FrameAllData(0, 0);
     drRequestRedraw(0);
   }
-  setProjectModifiedFlags(kGridModified, 1);
+  setProjectModifiedFlags(kMapToGridGridModified, 1);
   return built;
 }
 
@@ -178,7 +178,7 @@ bool fdiMapToGrid(bool is2D) {
     }
     if (!built) deleteGrid(is2D);
   }
-  setProjectModifiedFlags(kGridModified, 1);
+  setProjectModifiedFlags(kMapToGridGridModified, 1);
   return built;
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 enum {
   CMD_RENUMBER_2D = 37887,
-  CMD_ADD_BREAKLINES = 37888,
+  MESH_EDIT_COMMANDS_CMD_ADD_BREAKLINES = 37888,
   CMD_MERGE_TRIANGLES = 37889,
   CMD_SPLIT_QUADRILATERALS = 37890,
   CMD_CONVERT_ELEMENTS = 37891,
@@ -132,8 +132,8 @@ void meInstallMeshEditCommands() {
   cmSetEnableRule(CMD_RENUMBER_2D, has2DMesh);
   cmSetCommandHandler(CMD_RENUMBER_3D, meRenumber3DMesh);
   cmSetEnableRule(CMD_RENUMBER_3D, [] { return me3DMesh().nodes.numNodes > 0; });
-  cmSetCommandHandler(CMD_ADD_BREAKLINES, meAddBreaklinesCommand);
-  cmSetEnableRule(CMD_ADD_BREAKLINES, has2DMesh);
+  cmSetCommandHandler(MESH_EDIT_COMMANDS_CMD_ADD_BREAKLINES, meAddBreaklinesCommand);
+  cmSetEnableRule(MESH_EDIT_COMMANDS_CMD_ADD_BREAKLINES, has2DMesh);
   cmSetCommandHandler(CMD_MERGE_TRIANGLES, meMergeTrianglesCommand);
   cmSetEnableRule(CMD_MERGE_TRIANGLES, has2DMesh);
   cmSetCommandHandler(CMD_SPLIT_QUADRILATERALS, meSplitQuadrilateralsCommand);

@@ -20,7 +20,7 @@ void setShown(elementrec* e, bool on) {
   e->flags = on ? e->flags | ELEMENT_SHOWN : e->flags & static_cast<unsigned char>(~ELEMENT_SHOWN);
 }
 
-bool anyElementSelected(const meshrec& mesh) {
+bool meshObjectVisibilityAnyElementSelected(const meshrec& mesh) {
   for (const elementrec* e = mesh.elements.head; e; e = e->next)
     if (selected(e)) return true;
   return false;
@@ -52,7 +52,7 @@ void changed2DMesh() {
 
 void hide2DElements(dpHideOutcome& outcome) {
   meshrec& mesh = me2DMesh();
-  if (!anyElementSelected(mesh)) return;
+  if (!meshObjectVisibilityAnyElementSelected(mesh)) return;
   for (elementrec* e = mesh.elements.head; e; e = e->next)
     if (selected(e)) setShown(e, false);
   changed2DMesh();
@@ -160,7 +160,7 @@ void meInstallMeshVisibility() {
   elements2D.tools = {kToolSelect2DMeshElements};
   elements2D.hideSelected = hide2DElements;
   elements2D.showHidden = show2DElements;
-  elements2D.anySelected = [] { return anyElementSelected(me2DMesh()); };
+  elements2D.anySelected = [] { return meshObjectVisibilityAnyElementSelected(me2DMesh()); };
   elements2D.isolateSelected = isolate2DElements;
   elements2D.isolateWithoutSelection = "You must select an element(s) to isolate.";
   dpAddVisibilityKind(std::move(elements2D));
@@ -183,7 +183,7 @@ void meInstallMeshVisibility() {
   elements3D.tools = {kToolSelect3DMeshElements};
   elements3D.hideSelected = hide3DMesh;
   elements3D.showHidden = show3DElements;
-  elements3D.anySelected = [] { return anyElementSelected(me3DMesh()); };
+  elements3D.anySelected = [] { return meshObjectVisibilityAnyElementSelected(me3DMesh()); };
   elements3D.isolateSelected = isolate3DElements;
   elements3D.isolateWithoutSelection = "You must select a element(s) to isolate.";
   dpAddVisibilityKind(std::move(elements3D));

@@ -36,7 +36,7 @@ bool confirmFemwaterLoss() {
   return ok;
 }
 
-std::function<bool()>& optionsDialog() {
+std::function<bool()>& refineCommandsOptionsDialog() {
   static std::function<bool()> dialog;
   return dialog;
 }
@@ -61,7 +61,7 @@ void runChosenPass() {
 void mrRefine3DMesh() {
   meshrec& mesh = me3DMesh();
   if (!meConfirmDataSetLoss(mesh, kDataSetLoss) || !confirmFemwaterLoss()) return;
-  if (!optionsDialog() || !optionsDialog()()) {
+  if (!refineCommandsOptionsDialog() || !refineCommandsOptionsDialog()()) {
     drRequestRedraw(0);
     return;
   }
@@ -89,7 +89,7 @@ void mrRefine2DMesh() {
   meFinishMeshEdit(mesh);
 }
 
-void mrSetRefineOptionsDialog(std::function<bool()> dialog) { optionsDialog() = std::move(dialog); }
+void mrSetRefineOptionsDialog(std::function<bool()> dialog) { refineCommandsOptionsDialog() = std::move(dialog); }
 
 void mrRefineElements() { mrRefine2DMesh(); }
 

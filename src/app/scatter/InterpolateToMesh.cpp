@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kMesh2D = 3;
-constexpr int kMainGraphicsWindow = 0;
+constexpr int kInterpolateToMeshMainGraphicsWindow = 0;
 constexpr const char* kRoutine = "scInterpolateFromScatteredDataToNodelist";
 
 // A node none of whose elements is shown (or that no element uses) is hidden.
@@ -190,5 +190,5 @@ void scInterpolateFromScatteredDataToNodelist(bool noDialog, int meshKind, int s
     display.changed = 1;
   }
   setProjectModifiedFlags(0x1, 1);
-  drRequestRedraw(kMainGraphicsWindow);
+  drRequestRedraw(kInterpolateToMeshMainGraphicsWindow);
 }

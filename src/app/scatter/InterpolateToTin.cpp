@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kTinModuleKind = 0;
-constexpr int kMainGraphicsWindow = 0;
+constexpr int kInterpolateToTinMainGraphicsWindow = 0;
 
 }  // namespace
 
@@ -63,5 +63,5 @@ void scInterpolateFromScatterToActiveTin(bool noDialog, tinrec* tin, EInterpOpti
   tnGetDisplayOptions().contours.SetOn(1);
   tin->rebuildFlags = TIN_REBUILD_ALL;
   setProjectModifiedFlags(0x1, 1);
-  drRequestRedraw(kMainGraphicsWindow);
+  drRequestRedraw(kInterpolateToTinMainGraphicsWindow);
 }

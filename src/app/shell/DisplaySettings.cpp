@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kMainGraphicsWindow = 0;
+constexpr int kDisplaySettingsMainGraphicsWindow = 0;
 constexpr int kDefaultBackgroundColor = 18;
 constexpr int kDefaultTriadLength = 50;
 
@@ -60,7 +60,7 @@ void applyBackground(const ColorRGB& rgb) {
   color.green = rgb.green;
   color.blue = rgb.blue;
   // The main graphics window keeps it as its own, also while another window is current.
-  drSetBackgroundColor(color, kMainGraphicsWindow, -1);
+  drSetBackgroundColor(color, kDisplaySettingsMainGraphicsWindow, -1);
 }
 
 EDispAtt currentTriadAttribute() {
@@ -97,7 +97,7 @@ void ExchangeLighting(int mode, bool withLighting, bool withBackground) {
   if (mode == 1) return;
   if (withBackground) applyBackground(background);
   if (withLighting) drApplyLighting(lighting);
-  drRequestRedraw(kMainGraphicsWindow);
+  drRequestRedraw(kDisplaySettingsMainGraphicsWindow);
 }
 
 void ExchangeTriadSettings(int mode) {

@@ -23,7 +23,7 @@ namespace {
 std::function<bool(ExtrudeTinValues&)> extrudeDialog;
 constexpr double kFloatMax = 3.4028234663852886e38;
 constexpr double kSmallestOffset = 1.1920928955078125e-07;
-constexpr int kWallType = 1;
+constexpr int kTinExtrusionWallType = 1;
 
 // Point indices of the surface and of its copy, by vertex, in order of first use.
 class ExtrusionPoints {
@@ -93,8 +93,8 @@ solidrec* spiExtrudeTheTin(tinrec& tin, double value, bool below, bool offsetMod
         if (trAdjacentTriangle(t, k)) continue;
         const vertexrec* g = c[k];
         const vertexrec* h = c[(k + 1) % 3];
-        spiAddTriangle(*list, upper(h), upper(g), lower(g), kWallType);
-        spiAddTriangle(*list, lower(g), lower(h), upper(h), kWallType);
+        spiAddTriangle(*list, upper(h), upper(g), lower(g), kTinExtrusionWallType);
+        spiAddTriangle(*list, lower(g), lower(h), upper(h), kTinExtrusionWallType);
       }
     }
   } catch (const std::bad_alloc&) {

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kTinModuleKind = 0;
+constexpr int kMeshToTinTinModuleKind = 0;
 constexpr int kMeshToTin = 38499;
 
 struct VertexMaker {
@@ -90,7 +90,7 @@ void copyDataSets(tinrec& tin, functionlisttype& source, int count, bool vector,
                                   : "Error copying scalar data set(s) to new TIN. (TIN created without scalar data sets)");
   }
   if (!interactive) return;
-  fnRefreshActiveFunction(vector, kTinModuleKind);
+  fnRefreshActiveFunction(vector, kMeshToTinTinModuleKind);
 }
 
 }  // namespace

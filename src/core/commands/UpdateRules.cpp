@@ -113,12 +113,12 @@ const std::map<int, UpdateShape>& shapes() {
 }
 
 constexpr int kPan = 32800, kRotate = 32802;
-constexpr int kGeneralMode = 37316, kOrthoMode = 37323, kOrthoButton = 38270;
-constexpr int kPlanView = 37718, kFrontView = 37716, kSideView = 37720;
+constexpr int kUpdateRulesGeneralMode = 37316, kUpdateRulesOrthoMode = 37323, kOrthoButton = 38270;
+constexpr int kUpdateRulesPlanView = 37718, kUpdateRulesFrontView = 37716, kUpdateRulesSideView = 37720;
 constexpr int kGridCrossSections = 34817, kGridCreateCrossSection = 34818;
 constexpr int kAddIBoundary = 34822, kAddJBoundary = 34823, kAddKBoundary = 34824;
 
-CommandFacts facts = cmDefaultCommandFacts();
+CommandFacts updateRulesFacts = cmDefaultCommandFacts();
 std::map<int, std::function<bool()>> enableRules;
 std::map<int, std::function<bool()>> checkRules;
 std::map<int, std::function<std::string()>> textRules;
@@ -136,7 +136,7 @@ std::optional<bool> checkRule(int id) {
 }
 
 bool orthoMode() {
-  const ModuleMenuFacts menu = facts.moduleMenuFacts();
+  const ModuleMenuFacts menu = updateRulesFacts.moduleMenuFacts();
   return menu.grid3dExists && menu.orthoMode;
 }
 
@@ -146,7 +146,7 @@ bool toolRule(int id) {
   const bool ortho = orthoMode();
   if (id == kRotate) return !ortho;
   if (id == kGridCrossSections || id == kGridCreateCrossSection) return !ortho;
-  const int view = facts.viewMode(), direction = facts.orthoViewDirection();
+  const int view = updateRulesFacts.viewMode(), direction = updateRulesFacts.orthoViewDirection();
   if (id == kAddIBoundary) return !(ortho ? direction == 2 : view == 0);
   if (id == kAddJBoundary) return !(ortho ? direction == 3 : view == 1);
   if (id == kAddKBoundary) return !(ortho ? direction == 1 : view == 2);
@@ -154,11 +154,11 @@ bool toolRule(int id) {
 }
 
 void moduleMenuFlag(int id, CommandUiState& ui) {
-  const ModuleMenuState state = BuildModuleMenuState(tnGetCurrentModule(), facts.moduleMenuFacts());
-  if (id == kGeneralMode) ui.radio = !orthoMode();
-  if (id == kOrthoMode || id == kOrthoButton) ui.radio = orthoMode();
+  const ModuleMenuState state = BuildModuleMenuState(tnGetCurrentModule(), updateRulesFacts.moduleMenuFacts());
+  if (id == kUpdateRulesGeneralMode) ui.radio = !orthoMode();
+  if (id == kUpdateRulesOrthoMode || id == kOrthoButton) ui.radio = orthoMode();
   ui.enabled = state.enabled(id);
-  if (id == kPlanView || id == kFrontView || id == kSideView) ui.text = state.viewText(id);
+  if (id == kUpdateRulesPlanView || id == kUpdateRulesFrontView || id == kUpdateRulesSideView) ui.text = state.viewText(id);
 }
 
 // A GIS tool that cannot be used now stops being the current tool: Pan takes its place.
@@ -193,8 +193,8 @@ CommandFacts cmDefaultCommandFacts() {
                       [] { return false; }};
 }
 
-void cmSetCommandFacts(CommandFacts newFacts) { facts = std::move(newFacts); }
-CommandFacts cmGetCommandFacts() { return facts; }
+void cmSetCommandFacts(CommandFacts newFacts) { updateRulesFacts = std::move(newFacts); }
+CommandFacts cmGetCommandFacts() { return updateRulesFacts; }
 
 void cmSetEnableRule(int id, std::function<bool()> rule) { enableRules[id] = std::move(rule); }
 void cmSetCheckRule(int id, std::function<bool()> rule) { checkRules[id] = std::move(rule); }
@@ -217,7 +217,7 @@ void cmRemoveCommandRules(int id) {
 }
 
 void cmResetCommandRules() {
-  facts = cmDefaultCommandFacts();
+  updateRulesFacts = cmDefaultCommandFacts();
   enableRules.clear();
   checkRules.clear();
   textRules.clear();
@@ -280,8 +280,8 @@ CommandUiState cmUpdateCommand(int id) {
       if (!wnIsClosing()) ui.enabled = true;
       ui.checked = tnGetCurrentTool() == id;
       break;
-    case UpdateShape::GisMapTool: gisTool(id, facts.gisMapAvailable(), ui); break;
-    case UpdateShape::GisElementTool: gisTool(id, !facts.gisMapAvailable(), ui); break;
+    case UpdateShape::GisMapTool: gisTool(id, updateRulesFacts.gisMapAvailable(), ui); break;
+    case UpdateShape::GisElementTool: gisTool(id, !updateRulesFacts.gisMapAvailable(), ui); break;
   }
   return ui;
 }

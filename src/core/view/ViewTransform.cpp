@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr double kRadians = M_PI / 180.0;
+constexpr double kViewTransformRadians = M_PI / 180.0;
 constexpr double kDegrees = 180.0 / M_PI;
 
-Point3d sub(const Point3d& a, const Point3d& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Point3d viewTransformSub(const Point3d& a, const Point3d& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 Point3d add(const Point3d& a, const Point3d& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 Point3d scale(const Point3d& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
 double length(const Point3d& a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
@@ -41,7 +41,7 @@ double roundAway(double v) { return std::round(v); }
 
 void maTranslateToRotationCentre(Point3d& point) {
   if (drGetProjectionMode() == kProjectScreen) return;
-  point = sub(point, maGetView().offset);
+  point = viewTransformSub(point, maGetView().offset);
 }
 
 void maRoundToSpacing(double& x, double& y, double spacing) {
@@ -204,7 +204,7 @@ void maMagnifyNormal(Point3d& n) {
 }
 
 Point3d maComputeUpVector(double bearing, double dip) {
-  const double t = bearing * kRadians, a = dip * kRadians;
+  const double t = bearing * kViewTransformRadians, a = dip * kViewTransformRadians;
   return {-std::sin(a) * std::sin(t), std::sin(a) * std::cos(t), std::cos(a)};
 }
 
@@ -212,14 +212,14 @@ Point3d maEyePoint(double bearing, double dip, const Point3d& base) {
   const viewrec& v = maGetView();
   double alpha = dip;
   if ((dip > 90.0 && dip < 270.0) || (dip > -270.0 && dip < -90.0)) alpha = 180.0 - dip;
-  const double t = bearing * kRadians, a = alpha * kRadians;
+  const double t = bearing * kViewTransformRadians, a = alpha * kViewTransformRadians;
   const Point3d direction{std::sin(t) * std::cos(a), -std::cos(t) * std::cos(a), std::sin(a)};
   return add(base, scale(direction, v.depth[kCurrentView]));
 }
 
 void maAnglesFromEye(const Point3d& eye, const Point3d& lookAt, double upZ, double* dip, double* bearing) {
   const viewrec& v = maGetView();
-  const Point3d d = unit(sub(eye, lookAt));
+  const Point3d d = unit(viewTransformSub(eye, lookAt));
   if (length(d) == 0.0) {  // no direction: the view keeps its angles
     *dip = v.dip[kCurrentView];
     *bearing = v.bearing[kCurrentView];
@@ -237,9 +237,9 @@ void maGetViewExtents(double* minX, double* minY, double* minZ, double* maxX, do
   const viewrec& v = maGetView();
   const double depth = v.depth[kCurrentView];
   const Point3d eye = maEyePoint(v.bearing[kCurrentView], v.dip[kCurrentView], v.at[kCurrentView]);
-  const Point3d d = unit(sub(eye, v.at[kCurrentView]));
+  const Point3d d = unit(viewTransformSub(eye, v.at[kCurrentView]));
   const Point3d side = unit(cross(d, v.up));
-  const Point3d centres[2] = {sub(eye, scale(d, depth * v.nearFactor)), sub(eye, scale(d, depth * v.farFactor))};
+  const Point3d centres[2] = {viewTransformSub(eye, scale(d, depth * v.nearFactor)), viewTransformSub(eye, scale(d, depth * v.farFactor))};
   Point3d low = centres[0], high = centres[0];
   for (const Point3d& centre : centres)
     for (int sx : {-1, 1})
@@ -280,7 +280,7 @@ void maGetCamera(double lookAt[4], double up[4], double direction[4], double* wi
   v.up = maComputeUpVector(v.bearing[kCurrentView], v.dip[kCurrentView]);
   const Point3d u = unit(v.up);
   const Point3d eye = maEyePoint(v.bearing[kCurrentView], v.dip[kCurrentView], v.at[kCurrentView]);
-  const Point3d d = unit(sub(eye, v.at[kCurrentView]));
+  const Point3d d = unit(viewTransformSub(eye, v.at[kCurrentView]));
   const Point3d* outs[3] = {&at, &u, &d};
   double* targets[3] = {lookAt, up, direction};
   for (int i = 0; i < 3; ++i) {

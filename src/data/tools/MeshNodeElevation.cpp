@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* BUILDER = "noBuildNodeElevationFunction";
+constexpr const char* MESH_NODE_ELEVATION_BUILDER = "noBuildNodeElevationFunction";
 
 // The 1D mesh keeps its ids as they are and has no vector elevation role to set. A name makes a new
 // dataset of that name beside the old elevation dataset, which is kept.
@@ -31,13 +31,13 @@ void buildMeshElevation(ENodeElevationMesh& mesh, bool oneDimensional, const std
   if (!dataset) return;
   if (created && !oneDimensional) mesh.GetVectorDataSetList().setSecondActive(mesh.GetVectorDataSetList().head());
 
-  FilePtr file = fnOpenElevationFile(*dataset, fnGetBinaryObjectType(moduleKind), BUILDER);
+  FilePtr file = fnOpenElevationFile(*dataset, fnGetBinaryObjectType(moduleKind), MESH_NODE_ELEVATION_BUILDER);
   if (!file) return;
   std::vector<float> values;
   try {
     values.assign(nodes.size(), 0.0f);
   } catch (const std::bad_alloc&) {
-    utOutOfMemory(BUILDER);
+    utOutOfMemory(MESH_NODE_ELEVATION_BUILDER);
     return;
   }
   double minimum = DBL_MAX, maximum = -DBL_MAX;

@@ -8,7 +8,7 @@
 #include "wingui/os/GuiThreadCall.h"
 
 namespace {
-TextEditorDialogs* g_dialogs = nullptr;
+TextEditorDialogs* g_textEditorDialogs = nullptr;
 
 // Lowers the busy state completely for the time of the dialogs and raises it again on every way out.
 class BusyPause {
@@ -33,11 +33,11 @@ class BusyPause {
 
 bool viewFile(std::string file, bool& ask) {
   BusyPause pause;
-  if (file.empty() && !(g_dialogs && g_dialogs->chooseFile(file))) return false;
+  if (file.empty() && !(g_textEditorDialogs && g_textEditorDialogs->chooseFile(file))) return false;
   std::string editor = ouGetProfileString("Generals", "DefEd", "");
   if (ask || editor.empty()) {
     bool neverAsk = !ask;
-    if (!g_dialogs || !g_dialogs->chooseEditor(file, editor, neverAsk)) return false;
+    if (!g_textEditorDialogs || !g_textEditorDialogs->chooseEditor(file, editor, neverAsk)) return false;
     ask = !neverAsk;
     ouWriteProfileString("Generals", "DefEd", editor);
   }
@@ -45,7 +45,7 @@ bool viewFile(std::string file, bool& ask) {
 }
 }  // namespace
 
-void utSetTextEditorDialogs(TextEditorDialogs* dialogs) { g_dialogs = dialogs; }
+void utSetTextEditorDialogs(TextEditorDialogs* dialogs) { g_textEditorDialogs = dialogs; }
 
 bool utStartEditor(const std::string& program, const std::string& file) {
   std::string error;

@@ -14,7 +14,7 @@
 namespace {
 
 const char* const kCount = "Num. Templates";
-const char* const kNames = "Template names";
+const char* const kDisplayThemeProjectNames = "Template names";
 const char* const kGuids = "Template GUIDs";
 
 }  // namespace
@@ -30,7 +30,7 @@ void daiWriteHdf5DisplayTemplates(hid_t file, int compression) {
     names.push_back(theme->GetName());
     guids.push_back(utGuidToText(theme->GetGuid()));
   }
-  zqWriteStringList(templates.get(), kNames, names);
+  zqWriteStringList(templates.get(), kDisplayThemeProjectNames, names);
   zqWriteStringList(templates.get(), kGuids, guids);
   for (const EDisplayTheme* theme : themes) {
     std::vector<std::string> settingNames, settingValues;
@@ -46,8 +46,8 @@ void daiReadHdf5DisplayTemplates(hid_t file, const std::string& path) {
   int count = 0;
   if (dpDatasetExists(templates.get(), kCount)) zqReadIntArray(templates.get(), kCount, 1, &count);
   std::vector<std::string> names, guids;
-  if (count > 0 && dpDatasetExists(templates.get(), kNames) && dpDatasetExists(templates.get(), kGuids)) {
-    zqReadStringList(templates.get(), kNames, &names);
+  if (count > 0 && dpDatasetExists(templates.get(), kDisplayThemeProjectNames) && dpDatasetExists(templates.get(), kGuids)) {
+    zqReadStringList(templates.get(), kDisplayThemeProjectNames, &names);
     zqReadStringList(templates.get(), kGuids, &guids);
   }
   if (names.empty() || names.size() != guids.size()) return;

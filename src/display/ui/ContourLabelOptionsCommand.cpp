@@ -11,7 +11,7 @@ namespace {
 
 // "Contour Label Options..." of the TIN, 2D mesh, 2D grid, 3D mesh, 3D grid and map menus.
 constexpr int kLabelOptionsCommands[] = {37651, 37155, 37137, 37216, 37192, 38267};
-constexpr int kMainGraphicsWindow = 0;
+constexpr int kContourLabelOptionsCommandMainGraphicsWindow = 0;
 
 bool editLabelOptions() {
   CDlgContourLabelOpts dialog(cnGetLabelOptions());
@@ -26,7 +26,7 @@ bool editLabelOptions() {
 bool cnContourLabelOptions() {
   if (!ouCallInGuiThread([] { return editLabelOptions() ? 1 : 0; })) return false;
   setProjectModifiedFlags(PM_DATA, 1);
-  drRequestRedraw(kMainGraphicsWindow);
+  drRequestRedraw(kContourLabelOptionsCommandMainGraphicsWindow);
   return true;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kTinContourOptions = 37652, kMapContourOptions = 38266;
 constexpr int kContourOptionsButton = 38665;
-constexpr int kMainGraphicsWindow = 0;
+constexpr int kContourOptionsCommandMainGraphicsWindow = 0;
 
 bool contouredModule(int module) {
   return module == MODULE_TIN || module == MODULE_2DMESH || module == MODULE_2DGRID || module == MODULE_3DMESH ||
@@ -30,7 +30,7 @@ bool cnContourOptions(int onFlag, int module) {
   if (!accepted) return false;
   cnMarkContoursForRebuild();
   setProjectModifiedFlags(PM_DATA, 1);
-  drRequestRedraw(kMainGraphicsWindow);
+  drRequestRedraw(kContourOptionsCommandMainGraphicsWindow);
   return true;
 }
 

@@ -17,7 +17,7 @@ enum {
   IDC_POLYGONS = 18, IDC_POINTS = 34, IDC_LINES = 36,
   IDC_POINTS_COLOR = 2842, IDC_LINES_COLOR = 2843, IDC_POLYGONS_COLOR = 2844, IDC_SELECTION_COLOR = 2845,
 };
-constexpr int kMainGraphicsWindow = 0;
+constexpr int kDispOptsGISMainGraphicsWindow = 0;
 
 }  // namespace
 
@@ -54,5 +54,5 @@ void CDlgDispOptsGIS::DoDataExchange(CDataExchange& dx) {
 void CDlgDispOptsGIS::OnOK() {
   CPropertyPageZELT::OnOK();
   setProjectModifiedFlags(PM_DATA, 1);
-  drRequestRedraw(kMainGraphicsWindow);
+  drRequestRedraw(kDispOptsGISMainGraphicsWindow);
 }

@@ -26,7 +26,7 @@ enum {
   IDC_DISPLAY_TRIAD = 10, IDC_TRIAD_SIZE = 16, IDC_Z_MAGNIFICATION = 1000, IDC_TRIAD_COLOR = 2069,
   IDC_BACKGROUND_COLOR = 2324, IDC_GENERAL_GROUP = 2680, IDC_KIND_LIST = 3013,
 };
-constexpr int kMainGraphicsWindow = 0;
+constexpr int kDisplayOptionsMainGraphicsWindow = 0;
 constexpr int kCrossSectionsKind = 12;  // the callers' kind for cross sections
 
 // The resource's 464 x 324 dialog units at 1.5 pixels each.
@@ -195,12 +195,12 @@ int dpDisplayOptions(int kind, int pageCode) {
     dpFillGeneralDisplayFromView(dpGetGeneralDisplay());
     dialog.ExchangeRecords(kToDialog);
     const int result = dialog.DoModal();
-    drSetCurrentGraphicsWindow(kMainGraphicsWindow, -1);
+    drSetCurrentGraphicsWindow(kDisplayOptionsMainGraphicsWindow, -1);
     if (result != 1) return 0;
     dialog.ExchangeRecords(kFromDialog);
     dpApplyGeneralDisplay(dpGetGeneralDisplay());
     setProjectModifiedFlags(PM_DATA, 1);
-    drRequestRedraw(kMainGraphicsWindow);
+    drRequestRedraw(kDisplayOptionsMainGraphicsWindow);
     return 1;
   });
 }

@@ -30,7 +30,7 @@
 
 namespace {
 
-enum { kToolCreateLine = 0x8A08, kToolCreateRectangle = 0x8A09, kToolCreateOval = 0x8A0A, kToolCreateText = 0x8A0B,
+enum { kDrawingCreationToolCreateLine = 0x8A08, kDrawingCreationToolCreateRectangle = 0x8A09, kDrawingCreationToolCreateOval = 0x8A0A, kDrawingCreationToolCreateText = 0x8A0B,
        kToolSelectDrawingObjects = 0x8A0C };
 enum { CMD_MOVE_TO_FRONT = 37839, CMD_MOVE_TO_BACK = 37840, CMD_SHUFFLE_UP = 37841, CMD_SHUFFLE_DOWN = 37843 };
 constexpr int kStatusPrompt = 1;
@@ -42,9 +42,9 @@ void changed() {
 
 void creationTool(int tool, MouseToolEvent event, int x, int y) {
   if (event.button != 1 || event.doubleClick) return;
-  if (tool == kToolCreateLine)
+  if (tool == kDrawingCreationToolCreateLine)
     mwCreateLine(x, y);
-  else if (tool == kToolCreateText)
+  else if (tool == kDrawingCreationToolCreateText)
     mwCreateText(x, y);
   else
     mwCreateRectOval(tool, x, y);
@@ -125,7 +125,7 @@ void mwCreateRectOval(int tool, int x, int y) {
   if (!inWaitForMouseDrag(0, -1, x, y, 1)) return;
   ScreenRect box;
   inDragRectangle(x, y, box);
-  DrawingObject& shape = mwAddDrawingObject(tool == kToolCreateOval ? kDrawingOval : kDrawingRectangle);
+  DrawingObject& shape = mwAddDrawingObject(tool == kDrawingCreationToolCreateOval ? kDrawingOval : kDrawingRectangle);
   const IntPoint2d corners[4] = {{box.left, box.top}, {box.left, box.bottom}, {box.right, box.bottom},
                                  {box.right, box.top}};
   double depth = 0;
@@ -211,7 +211,7 @@ void mwInstallDrawingTools() {
   edAddModuleToolHandler({kToolSelectDrawingObjects}, [](int, MouseToolEvent event, int x, int y) {
     mwSelectDrawingObjectsTool(event, x, y);
   });
-  edAddModuleToolHandler({kToolCreateLine, kToolCreateRectangle, kToolCreateOval, kToolCreateText}, creationTool);
+  edAddModuleToolHandler({kDrawingCreationToolCreateLine, kDrawingCreationToolCreateRectangle, kDrawingCreationToolCreateOval, kDrawingCreationToolCreateText}, creationTool);
   const std::pair<int, void (*)()> orders[] = {{CMD_MOVE_TO_FRONT, mwMoveToFront},
                                                {CMD_MOVE_TO_BACK, mwMoveToBack},
                                                {CMD_SHUFFLE_UP, mwShuffleUp},

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kOvalSteps = 72;
-constexpr int kTextBoxMargin = 5;
+constexpr int kDrawingPaintersTextBoxMargin = 5;
 constexpr int kTextFillBackground = 2, kTextFillColour = 3;
 
 Point3d middle(const Point3d& a, const Point3d& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2}; }
@@ -32,7 +32,7 @@ void polyline(const Point3d* points, int count) {
 }
 
 void fillTextBox(const DrawingObject& text, const drColor& colour) {
-  const ScreenRect box = mwTextBox(text, kTextBoxMargin);
+  const ScreenRect box = mwTextBox(text, kDrawingPaintersTextBoxMargin);
   dpSetColor(colour);
   drFillRectangle(box.left, box.top, box.right - box.left, box.bottom - box.top);
 }

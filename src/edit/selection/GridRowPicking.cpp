@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kNodePickRadius2 = 150;  // squared pixels
+constexpr int kGridRowPickingNodePickRadius2 = 150;  // squared pixels
 
 // The six faces of a cell by the corners of geGet3DCellNodes, with the index step to the neighbour
 // across each.
@@ -310,7 +310,7 @@ bool seFind3DGridNode(int x, int y, gridnoderec** node) {
   } else {
     for (const gridnoderec* n : ge3DGrid().nodes) candidates.push_back(n->id);
   }
-  int best = kNodePickRadius2;
+  int best = kGridRowPickingNodePickRadius2;
   for (int id : candidates) {
     if (!seIsGridNodeEligible(id)) continue;
     const int d = pixelDistance2(geGetNodeLocation(id, false), x, y);

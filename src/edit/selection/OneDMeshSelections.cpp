@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr double kNodeTolerance = 8.0;  // pixels
+constexpr double kOneDMeshSelectionsNodeTolerance = 8.0;  // pixels
 constexpr int kElementTolerance = 5;    // pixels
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
@@ -156,7 +156,7 @@ void clearMarks(std::vector<bool>& flags, bool quiet, void (*mark)(const std::ve
 int seFind1DMeshNode(int x, int y) {
   const E1DMesh* mesh = ptGet1DMesh();
   if (!mesh) return -1;
-  NearestInView nearest(x, y, kNodeTolerance);
+  NearestInView nearest(x, y, kOneDMeshSelectionsNodeTolerance);
   int answer = -1;
   for (std::size_t i = 0; i < mesh->points.size(); ++i)
     if (nearest.Offer(mesh->points[i])) answer = static_cast<int>(i);

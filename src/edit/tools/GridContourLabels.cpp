@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kGrid2DContourSlot = 2;
 constexpr int kToolGrid2DContourLabels = 0x8506;
-constexpr int kViewFront = 0, kViewSide = 1, kViewPlan = 2;
+constexpr int kViewFront = 0, kViewSide = 1, kGridContourLabelsViewPlan = 2;
 
 struct PointOnGrid {
   Point3d point;
@@ -62,14 +62,14 @@ std::optional<PointOnGrid> pointOnGrid(const IntPoint2d& screen) {
   maScreenToWorld(screen, &at.point);
   completeFromPlane(geometry, maGetViewMode(), at.point);
   Point3d valued = at.point;
-  completeFromPlane(values, kViewPlan, valued);
+  completeFromPlane(values, kGridContourLabelsViewPlan, valued);
   at.value = valued.z;
   return at;
 }
 
 void contourLabelTool(int, MouseToolEvent event, int x, int y) {
   const int view = maGetViewMode();
-  if (event.button != 1 || (view != kViewPlan && view != kViewSide)) return;
+  if (event.button != 1 || (view != kGridContourLabelsViewPlan && view != kViewSide)) return;
   if (event.shift || event.control)
     cnDeleteGridContourLabel({x, y});
   else

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kToolSelectGridFrame = 35341;
+constexpr int kGridFrameToolToolSelectGridFrame = 35341;
 constexpr unsigned kMapModified = 0x1;
 
 constexpr int kMenuNothing = 536, kMenuGridFrame = 679;
@@ -78,4 +78,4 @@ bool edGridFrameToolEvent(MouseToolEvent event, int x, int y) {
   return hit;
 }
 
-void edInstallGridFrameTool() { edAddModuleToolHandler({kToolSelectGridFrame}, frameTool); }
+void edInstallGridFrameTool() { edAddModuleToolHandler({kGridFrameToolToolSelectGridFrame}, frameTool); }

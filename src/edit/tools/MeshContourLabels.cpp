@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr int kViewPlan = 2;
+constexpr int kMeshContourLabelsViewPlan = 2;
 
 void contourLabelTool(int, MouseToolEvent event, int x, int y) {
-  if (event.button != 1 || maGetViewMode() != kViewPlan) return;
+  if (event.button != 1 || maGetViewMode() != kMeshContourLabelsViewPlan) return;
   meshrec& mesh = me2DMesh();
   if (event.shift || event.control)
     cnDeleteMeshContourLabel(mesh, {x, y});

@@ -30,7 +30,7 @@ namespace {
 constexpr int kMarkerHalfSize = 4;
 constexpr double kSwapReachPixels = 8;
 
-tinrec* shownActiveTin() {
+tinrec* tinTriangleToolsShownActiveTin() {
   tinrec* tin = tnGetFirstTin() ? tnGetActiveTin() : nullptr;
   return tin && (tin->flags & TIN_VISIBLE) ? tin : nullptr;
 }
@@ -139,7 +139,7 @@ void etiPickTriangleVertices(int x, int y) {
 }
 
 void etCreateTriangleTool(const MouseToolEvent& event, int x, int y) {
-  tinrec* tin = shownActiveTin();
+  tinrec* tin = tinTriangleToolsShownActiveTin();
   if (!tin || event.button != 1) return;
   if (inWaitForMouseDrag(0, -1, x, y, 1))
     etiBoxTriangleVertices(x, y);
@@ -176,7 +176,7 @@ bool etSwapEdgeAtPoint(int x, int y) {
 }
 
 void etSwapEdgeTool(const MouseToolEvent& event, int x, int y) {
-  tinrec* tin = shownActiveTin();
+  tinrec* tin = tinTriangleToolsShownActiveTin();
   if (!tin || event.button != 1 || maGetViewMode() != kViewPlan) return;
   etSwapEdgeAtPoint(x, y);
   markTinEdited(*tin);
@@ -184,7 +184,7 @@ void etSwapEdgeTool(const MouseToolEvent& event, int x, int y) {
 }
 
 void edContourLabelTool(const MouseToolEvent& event, int x, int y) {
-  tinrec* tin = shownActiveTin();
+  tinrec* tin = tinTriangleToolsShownActiveTin();
   if (!tin || event.button != 1 || maGetViewMode() != kViewPlan) return;
   if (event.shift || event.control)
     cnDeleteTinContourLabel({x, y});

@@ -9,18 +9,18 @@
 
 namespace {
 
-constexpr const char* kSection = "Flow Trace Options";
+constexpr const char* kAnimationSettingsSection = "Flow Trace Options";
 
 // The value is the flow trace's: read into it, or written from it unchanged.
 void exchangeOption(const char* key, double (*get)(), void (*set)(double), unsigned char write) {
   double value = get();
-  stExchangeDouble(kSection, key, &value, write, 0);
+  stExchangeDouble(kAnimationSettingsSection, key, &value, write, 0);
   set(value);
 }
 
 void exchangeStatus(const char* key, EDispAtt& attribute, unsigned char write) {
   unsigned char on = attribute.IsOn();
-  stExchangeChar(kSection, key, &on, write, 0);
+  stExchangeChar(kAnimationSettingsSection, key, &on, write, 0);
   attribute.SetOn(on ? 1 : 0);
 }
 
@@ -35,7 +35,7 @@ void flExchangeFlowTraceOptions(int mode) {
   }
   if (mode != 0 && mode != 1) return;
   const auto write = static_cast<unsigned char>(mode);
-  if (mode == 1) stBeginSection(kSection);
+  if (mode == 1) stBeginSection(kAnimationSettingsSection);
   exchangeOption("Maximum D Magnitude", flGetMaxDMagnitude, flSetMaxDMagnitude, write);
   exchangeOption("Velocity Scale", flGetVelocityScale, flSetVelocityScale, write);
   exchangeOption("Particle Density", flGetParticleDensity, flSetParticleDensity, write);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kFaceStyle = 2;
+constexpr int kBoreholeHighlightsFaceStyle = 2;
 constexpr double kHalfTransparent = 0.5;
 constexpr int kLightBackgroundValue = 150;  // HSV value out of 255
 
@@ -41,14 +41,14 @@ void drawHighlight(bool flag, bool alwaysCopy, void (*draw)(const void*), const 
 }
 
 void tube(const contactrec& from, const contactrec& to, double r) {
-  dpDrawCylinder({to.x, to.y, to.z}, {from.x, from.y, from.z}, kFaceStyle, r, bhGetDisplayOptions().slices);
+  dpDrawCylinder({to.x, to.y, to.z}, {from.x, from.y, from.z}, kBoreholeHighlightsFaceStyle, r, bhGetDisplayOptions().slices);
 }
 
 void drawContact(const void* what) {
   const auto& c = *static_cast<const contactrec*>(what);
   const double half = radius() / 12.0 / maGetZMagnification();
   const Point3d bottom{c.x, c.y, c.z - half}, top{c.x, c.y, c.z + half};
-  dpDrawCylinder(bottom, top, kFaceStyle, 1.2 * radius(), bhGetDisplayOptions().slices);
+  dpDrawCylinder(bottom, top, kBoreholeHighlightsFaceStyle, 1.2 * radius(), bhGetDisplayOptions().slices);
 }
 
 struct Span {

@@ -11,13 +11,13 @@
 namespace {
 
 const char* const kSection = "Cell Shading Options";
-constexpr int kBlack = 1;
+constexpr int kCellShadingSettingsBlack = 1;
 constexpr int kDefaultFont = 2;
 
 void setDefaults(cellshadingrec& o) {
   o.source = datasourcerec{};
   o.ranges = shaderangesrec{};
-  o.legend.SetAllFormat(0, drGetStandardColorPacked(kBlack), kDefaultFont, 0, 0, 0, 0, nullptr);
+  o.legend.SetAllFormat(0, drGetStandardColorPacked(kCellShadingSettingsBlack), kDefaultFont, 0, 0, 0, 0, nullptr);
 }
 
 std::string numbered(const char* key, int n) { return key + std::to_string(n); }

@@ -18,8 +18,8 @@ ptdisprec gdParticleDisp;
 
 namespace {
 
-const char* const k3DSection = "3D Grid Display Options";
-const char* const k2DSection = "2D Grid Display Options";
+const char* const kGridDisplayOptions3DSection = "3D Grid Display Options";
+const char* const kGridDisplayOptions2DSection = "2D Grid Display Options";
 const char* const kParticleSection = "Particle Display Options";
 
 uint32_t color(int number) { return drGetStandardColorPacked(number); }
@@ -231,7 +231,7 @@ void gdExchange3DGridDispOpts(int mode) {
   OrthoState ortho = currentOrthoState();
   if (mode == 0 || mode == 1) {
     const auto m = static_cast<unsigned char>(mode);
-    const char* s = k3DSection;
+    const char* s = kGridDisplayOptions3DSection;
     if (mode == 1) stBeginSection(s);
     exchangeByte(s, "Contour Type", o.contourType, m);
     exchangeByte(s, "Fill Cells Type", o.cellFaceColoring, m);
@@ -276,7 +276,7 @@ void gdExchange2DGridDispOpts(int mode) {
   }
   if (mode == 2) return;
   const auto m = static_cast<unsigned char>(mode);
-  const char* s = k2DSection;
+  const char* s = kGridDisplayOptions2DSection;
   if (mode == 1) stBeginSection(s);
   exchangeOnSwitch(s, "Display Cell Materials", o.cellMaterials, m);
   stExchangeInt(s, "IJ Axis Length", &o.triadSize, m, 0);

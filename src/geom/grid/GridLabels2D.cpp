@@ -45,7 +45,7 @@ void label(const std::string& text, const Point3d& at, const EDispAttFontKVX& at
 
 std::string indices(int i, int j) { return "(" + std::to_string(i) + "," + std::to_string(j) + ")"; }
 
-std::string nodeIndices(const gridnoderec& node) {
+std::string gridLabels2DNodeIndices(const gridnoderec& node) {
   const GridIndices at = geGetNodeIndices(ge2DGrid(), node);
   return indices(at.i, at.j);
 }
@@ -56,7 +56,7 @@ Point3d centre(const gridcellrec& c) {
   return p;
 }
 
-Point3d location(const gridnoderec& n) {
+Point3d gridLabels2DLocation(const gridnoderec& n) {
   Point3d p;
   geGet2DNodeLocation(&p, n.id);
   return p;
@@ -76,7 +76,7 @@ void gdDisplayAll2DCellNumbers() {
 void gdDisplayAll2DNodeNumbers() {
   for (const gridnoderec* n : ge2DGrid().nodes)
     if ((n->flags & GRID_NODE_ACTIVE) && (n->flags & GRID_NODE_SHOWN))
-      label(std::to_string(n->id), location(*n), gd2DGridDisp.nodeNumber, kCentred);
+      label(std::to_string(n->id), gridLabels2DLocation(*n), gd2DGridDisp.nodeNumber, kCentred);
 }
 
 void gdDisplayAll2DOrientationIndices() {
@@ -92,7 +92,7 @@ void gdiDisplayAllCellCentered2DOrientationIndices() {
 void gdiDisplayAll2DNodeOrientationIndices() {
   for (const gridnoderec* n : ge2DGrid().nodes)
     if ((n->flags & GRID_NODE_SHOWN) && ((n->flags & GRID_NODE_ACTIVE) || inactiveDrawn()))
-      label(nodeIndices(*n), location(*n), gd2DGridDisp.ijIndices, kBeside);
+      label(gridLabels2DNodeIndices(*n), gridLabels2DLocation(*n), gd2DGridDisp.ijIndices, kBeside);
 }
 
 void dpDrawGridScalarValues() {
@@ -115,5 +115,5 @@ void dpDrawGridScalarValues() {
   }
   for (const gridnoderec* n : g.nodes)
     if (drawn(n->id, (n->flags & GRID_NODE_SHOWN) != 0))
-      label(dpFormatNumber(values[static_cast<std::size_t>(n->id - 1)], att), location(*n), att, kValueBeside);
+      label(dpFormatNumber(values[static_cast<std::size_t>(n->id - 1)], att), gridLabels2DLocation(*n), att, kValueBeside);
 }

@@ -24,7 +24,7 @@ bool gdTopFaceSwitch = false;
 namespace {
 
 constexpr int kProgressCells = 10000;
-constexpr unsigned char kCellVisible = 0x02;
+constexpr unsigned char kGridZoneListsCellVisible = 0x02;
 
 // Node offsets (i, j, k) of the four corners of each face, winding around the outward direction
 // when the i, j, k frame is right-handed in the world; a left-handed one (the default order)
@@ -94,7 +94,7 @@ void addFace(ZoneBuild& zone, const gridrec& grid, const gridcellrec* cell, int 
 }
 
 bool isExposed(gridrec& grid, const gridcellrec* cell, bool active, const gridcellrec* neighbour) {
-  if (!neighbour || !(neighbour->gridFlags & kCellVisible)) return true;
+  if (!neighbour || !(neighbour->gridFlags & kGridZoneListsCellVisible)) return true;
   return active != grid.IsCellActive(static_cast<int>(neighbour->id));
 }
 
@@ -112,7 +112,7 @@ void fillZones(gridrec& grid, std::unordered_map<int, ZoneBuild>& zones) {
   if (numCells > kProgressCells) progress.Begin("Building display list for grid", 0.01);
   for (int position = 0; position < numCells; ++position) {
     gridcellrec* cell = grid.cells[position];
-    if (!(cell->gridFlags & kCellVisible)) continue;
+    if (!(cell->gridFlags & kGridZoneListsCellVisible)) continue;
     const bool active = grid.IsCellActive(static_cast<int>(cell->id));
     if (!active && !drawInactive) continue;
     for (int f = 0; f < 6; ++f) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr unsigned char kCellVisible = 0x02;
+constexpr unsigned char kOrthoViewCellVisible = 0x02;
 constexpr unsigned char kCellSelected = 0x04;
 
 int orthoMode = 0;
@@ -192,7 +192,7 @@ int orChooseSlice() {
   int& last = remembered(direction);
   const int found = walk(cellCount, [&](int index) {
     const bool holds = std::any_of(g.cells.begin(), g.cells.end(), [&](const gridcellrec* c) {
-      return (c->gridFlags & kCellVisible) && indexAlong(*c, direction) == index &&
+      return (c->gridFlags & kOrthoViewCellVisible) && indexAlong(*c, direction) == index &&
              g.IsCellActive(static_cast<int>(c->id));
     });
     // A remembered slice that turned out empty is forgotten.

@@ -20,7 +20,7 @@ std::vector<bool> snappedCells;
 std::vector<bool> savedActivity;
 bool snapped = false;
 
-mfcellrec* block(gridcellrec* c) { return fdiModflowCellRecord(c); }
+mfcellrec* waterTableSnapBlock(gridcellrec* c) { return fdiModflowCellRecord(c); }
 
 bool snap() {
   // A second snap would save the snapped tops over the model's own.
@@ -41,12 +41,12 @@ bool snap() {
   }
   savedActivity = g.activeCells;
   for (int id = 1; id <= cells; ++id)
-    if (const mfcellrec* b = block(g.cells[id - 1])) savedTops[id - 1] = b->top;
+    if (const mfcellrec* b = waterTableSnapBlock(g.cells[id - 1])) savedTops[id - 1] = b->top;
   if (!headActivity.empty()) g.BuildActiveCells(&headActivity);
   for (int i = 1; i <= ni && !heads.empty(); ++i)
     for (int j = 1; j <= nj; ++j) {
       gridcellrec* top = geGetFirstActiveCellInColumn(i, j, nk);
-      mfcellrec* b = block(top);
+      mfcellrec* b = waterTableSnapBlock(top);
       if (!b || static_cast<int>(top->id) > static_cast<int>(heads.size())) continue;
       const int type = source.layerType ? source.layerType(top->k) : 0;
       if (type != 1 && type != 3) continue;
@@ -63,7 +63,7 @@ void restore() {
   if (snapped) g.activeCells = std::exchange(savedActivity, {});
   for (size_t index = 0; index < savedTops.size() && index < g.cells.size(); ++index)
     if (snappedCells[index])
-      if (mfcellrec* b = block(g.cells[index])) b->top = savedTops[index];
+      if (mfcellrec* b = waterTableSnapBlock(g.cells[index])) b->top = savedTops[index];
   savedTops = {};
   snapped = false;
   tlPositionGridNodes();

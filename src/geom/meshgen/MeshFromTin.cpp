@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kTinKind = 1;
-constexpr int k2DMeshKind = 3;
+constexpr int kMeshFromTin2DMeshKind = 3;
 
 }  // namespace
 
@@ -48,7 +48,7 @@ bool bmBuild2DMeshFromTin(tinrec& tin, bool copyDatasets, bool makeTreeItem) {
   if (copyDatasets) {
     bmiCopyDataSetsToMesh(
         mesh,
-        {&tin.vertices.scalars, &tin.vertices.vectors, n, tin.triangles.count, kTinKind, ptGetModuleRoot(k2DMeshKind)},
+        {&tin.vertices.scalars, &tin.vertices.vectors, n, tin.triangles.count, kTinKind, ptGetModuleRoot(kMeshFromTin2DMeshKind)},
         "2D mesh");
     mesh.nodes.elevationPending = false;
   } else {

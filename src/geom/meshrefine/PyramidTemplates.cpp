@@ -9,13 +9,13 @@ namespace {
 // The four rotations about the apex, which always stays k4.
 constexpr int kRotations[4][5] = {{0, 1, 2, 3, 4}, {1, 2, 3, 0, 4}, {2, 3, 0, 1, 4}, {3, 0, 1, 2, 4}};
 
-struct PatternCase {
+struct PyramidTemplatesPatternCase {
   int marked;  // bit i for corner ci
   int code;
   int rotation;  // -1: the case takes no permutation
 };
 
-constexpr PatternCase kCases[] = {{0x01, 1, 0},  {0x02, 1, 1},  {0x04, 1, 2},  {0x08, 1, 3},  {0x10, 2, -1},
+constexpr PyramidTemplatesPatternCase kCases[] = {{0x01, 1, 0},  {0x02, 1, 1},  {0x04, 1, 2},  {0x08, 1, 3},  {0x10, 2, -1},
                                   {0x09, 3, 0},  {0x03, 3, 1},  {0x06, 3, 2},  {0x0C, 3, 3},  {0x0A, 4, 0},
                                   {0x05, 4, 1},  {0x11, 5, 0},  {0x12, 5, 1},  {0x14, 5, 2},  {0x18, 5, 3},
                                   {0x0D, 6, 0},  {0x0B, 6, 1},  {0x07, 6, 2},  {0x0E, 6, 3},  {0x1C, 7, 0},
@@ -85,7 +85,7 @@ int mriClassifyPyramid(const elementrec* element, int* permutation, int* caseCod
     *caseCode = mrRefinementType == 2 ? -2 : 0;
     return 0;
   }
-  for (const PatternCase& c : kCases) {
+  for (const PyramidTemplatesPatternCase& c : kCases) {
     if (!binary || c.marked != marked) continue;
     if (c.rotation >= 0)
       for (int j = 0; j < 5; ++j) permutation[j] = kRotations[c.rotation][j];

@@ -20,7 +20,7 @@ namespace {
 constexpr int kCellsPerAxis = 1023;
 constexpr double kToleranceFraction = 0.0001;
 constexpr double kMinExtent = 1e-6;
-constexpr double kGrowth = 1.2;
+constexpr double kWorldNodeHashGrowth = 1.2;
 constexpr int kFetchBatch = 32;
 
 // A flat table probed linearly: a pass makes millions of lookups, and one slot read (then the
@@ -207,7 +207,7 @@ void reserveFor(std::size_t capacity) {
 // when full, and to twice the slots at the latest when they are 3/4 full. 1 when it cannot grow.
 int storeEntry(noderec* node, std::uint32_t tag) {
   if (world.entries.size() >= world.capacity || slotsLoaded()) {
-    std::size_t grown = static_cast<std::size_t>(kGrowth * static_cast<double>(world.capacity)) + 1;
+    std::size_t grown = static_cast<std::size_t>(kWorldNodeHashGrowth * static_cast<double>(world.capacity)) + 1;
     if (slotsLoaded()) grown = std::max(grown, world.slots.size() + 1);
     try {
       reserveFor(grown);

@@ -27,7 +27,7 @@ int symbolCounter = 0;
 int colorCounter = 0;
 
 // The "Select Scatter Point Set(s)" tools of the 2D and 3D scatter modules.
-constexpr int kSelect2DSetsTool = 34305, kSelect3DSetsTool = 35073;
+constexpr int kScatterSetSelect2DSetsTool = 34305, kScatterSetSelect3DSetsTool = 35073;
 constexpr int kSymbolCycle[10] = {4, 5, 3, 9, 7, 0, 1, 8, 2, 6};
 constexpr int kNewSetSymbolSize = 6;
 // A set colour must differ from the background by more than this in saturation and in value.
@@ -62,7 +62,7 @@ std::string uniqueSetName(const scatterlisttype& list) {
 // The set tools show the active set highlighted: a change of it or of its name is redrawn at once.
 void redrawForSetTool() {
   const int tool = tnGetCurrentTool();
-  if (tool == kSelect2DSetsTool || tool == kSelect3DSetsTool) drRequestRedraw(0);
+  if (tool == kScatterSetSelect2DSetsTool || tool == kScatterSetSelect3DSetsTool) drRequestRedraw(0);
 }
 
 void activateDataSetNode(functionlisttype& datasets) {
@@ -162,7 +162,7 @@ void scSetActiveScatterSet(scatterlisttype& list, scatterrec* set) {
 }
 
 void scSetActiveScatterSetOfTool(scatterrec* set) {
-  scSetActiveScatterSet(tnGetCurrentTool() == kSelect2DSetsTool ? list2D : list3D, set);
+  scSetActiveScatterSet(tnGetCurrentTool() == kScatterSetSelect2DSetsTool ? list2D : list3D, set);
 }
 
 scatterrec* scGetActiveScatterSet(scatterlisttype& list) {

@@ -44,7 +44,7 @@
 namespace {
 
 constexpr int kPlanView = 2;
-constexpr int kTinContourSlot = 0;
+constexpr int kTinDisplayListsTinContourSlot = 0;
 constexpr int kProgressTriangles = 1000;
 
 TinMaterialLookup materialLookup = nullptr;
@@ -63,7 +63,7 @@ std::string listName(const char* format, const std::string& text) {
   return name.replace(name.find("%s"), 2, text);
 }
 
-int contourMethod() { return cnGetContourOptions(kTinContourSlot).method; }
+int contourMethod() { return cnGetContourOptions(kTinDisplayListsTinContourSlot).method; }
 
 // One TIN list through the common pattern: the rebuild bit, the option, the TIN's visibility.
 void buildTinList(tinrec& tin, unsigned char force, const char* format, unsigned bit, const EDispAtt& option,
@@ -155,7 +155,7 @@ bool drawEdges(tinrec& tin) {
 bool drawContours(tinrec& tin) {
   const int method = contourMethod();
   if (!hasTriangles(tin) || (method != kContourLinear && method != kContourLinearAndFill)) return false;
-  cnSelectContourOptions(kTinContourSlot);
+  cnSelectContourOptions(kTinDisplayListsTinContourSlot);
   return tnDrawTinContourLines(tin);
 }
 
@@ -279,7 +279,7 @@ void cnContourTinTriangle(contourlistrec* lines, const tintrianglerec& triangle,
 }
 
 bool tnFillTinTriangles(const std::vector<const tintrianglerec*>& triangles, bool pollEscape) {
-  cnSelectContourOptions(kTinContourSlot);
+  cnSelectContourOptions(kTinDisplayListsTinContourSlot);
   cnBeginColorFill();
   bool stopped = false;
   for (size_t i = 0; i < triangles.size() && !stopped; ++i) {
@@ -385,7 +385,7 @@ void tnInstallTinDisplay() {
   }();
   (void)stepAdded;
   tnSetDisplayListRelease(releaseTinLists);
-  cnSetContourDataSource(kTinContourSlot, activeTinContourData);
+  cnSetContourDataSource(kTinDisplayListsTinContourSlot, activeTinContourData);
   cnSetContourOwnerAction(ContourListOwner::Tins, ContourOwnerAction::FreeLists, freeTinContourLists);
   cnSetContourOwnerAction(ContourListOwner::Tins, ContourOwnerAction::FreeLabels, cnFreeAllTinContourLabels);
   cnSetContourOwnerAction(ContourListOwner::Tins, ContourOwnerAction::MarkForRebuild, markTinContoursForRebuild);

@@ -21,9 +21,9 @@
 
 namespace {
 
-constexpr int kPlanView = 2;
+constexpr int kTinDrawingPlanView = 2;
 
-Point3d at(const vertexrec* v) { return {v->x, v->y, v->z}; }
+Point3d tinDrawingAt(const vertexrec* v) { return {v->x, v->y, v->z}; }
 
 // Centre and radius of the triangle's circumcircle in plan; false for a degenerate triangle.
 bool circumcircle(const tintrianglerec& t, Point3d& centre, double& radius) {
@@ -79,7 +79,7 @@ TinVertexNormals dpTinVertexNormals(const trianglelistrec& list) {
   TinVertexNormals sums;
   for (const tintrianglerec* t = list.head; t; t = t->next) {
     Point3d n;
-    maDisplayNormalPoints(at(t->corner[0]), at(t->corner[1]), at(t->corner[2]), n);
+    maDisplayNormalPoints(tinDrawingAt(t->corner[0]), tinDrawingAt(t->corner[1]), tinDrawingAt(t->corner[2]), n);
     for (const vertexrec* v : t->corner) {
       Point3d& sum = sums[v];
       sum = {sum.x + n.x, sum.y + n.y, sum.z + n.z};
@@ -117,7 +117,7 @@ void dpDisplayValueTriangles(const trianglelistrec& list, bool* stopped) {
 
 void dpiDrawScreenTriangle(const tintrianglerec& triangle) {
   Point2d screen[3];
-  for (int i = 0; i < 3; ++i) maWorldToScreen(at(triangle.corner[i]), &screen[i].x, &screen[i].y);
+  for (int i = 0; i < 3; ++i) maWorldToScreen(tinDrawingAt(triangle.corner[i]), &screen[i].x, &screen[i].y);
   drPolygon(3, screen);
 }
 
@@ -127,11 +127,11 @@ void dpiDrawTinBoundaryEdges(const trianglelistrec& list) {
 
 void dpiDrawTriangleBoundaryEdges(const tintrianglerec& triangle) {
   for (int i = 0; i < 3; ++i)
-    if (!trAdjacentTriangle(&triangle, i)) dpDrawLine(at(triangle.corner[i]), at(triangle.corner[(i + 1) % 3]));
+    if (!trAdjacentTriangle(&triangle, i)) dpDrawLine(tinDrawingAt(triangle.corner[i]), tinDrawingAt(triangle.corner[(i + 1) % 3]));
 }
 
 void dpiDrawCircumcircles(const trianglelistrec& list) {
-  if (maGetViewMode() != kPlanView) return;
+  if (maGetViewMode() != kTinDrawingPlanView) return;
   const double sx = std::fabs(maGetScaleX()), sy = std::fabs(maGetScaleY());
   for (const tintrianglerec* t = list.head; t; t = t->next) {
     Point3d centre;
@@ -142,7 +142,7 @@ void dpiDrawCircumcircles(const trianglelistrec& list) {
 }
 
 void dpiDrawVoronoiEdges(const trianglelistrec& list) {
-  if (maGetViewMode() != kPlanView) return;
+  if (maGetViewMode() != kTinDrawingPlanView) return;
   const double rayLength = windowWorldSize();
   for (const tintrianglerec* t = list.head; t; t = t->next) {
     Point3d centre;
@@ -175,5 +175,5 @@ void dpDisplayVertices(const vertexlistrec& list, const EDispAttPoint& att) {
 void dpDrawVertexNumbers(const tinrec& tin) {
   const int dx = static_cast<int>(std::round(drGetOutputScaleX()));
   for (const vertexrec* v = tin.vertices.head; v; v = v->next)
-    dpDrawTextRotated(std::to_string(v->id), at(v), nullptr, nullptr, tnGetDisplayOptions().vertexNumbers.font, dx, 0);
+    dpDrawTextRotated(std::to_string(v->id), tinDrawingAt(v), nullptr, nullptr, tnGetDisplayOptions().vertexNumbers.font, dx, 0);
 }

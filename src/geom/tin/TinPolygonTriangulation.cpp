@@ -8,7 +8,7 @@
 
 namespace {
 
-Point3d at(const vertexrec* v) { return {v->x, v->y, v->z}; }
+Point3d tinPolygonTriangulationAt(const vertexrec* v) { return {v->x, v->y, v->z}; }
 
 void closeRing(vertexlistrec& list) {
   list.tail->next = list.head;
@@ -34,18 +34,18 @@ void openRing(vertexlistrec& polygon, vertexlistrec& work) {
 }  // namespace
 
 bool trVerticesTurnLeft(const vertexrec* a, const vertexrec* b, const vertexrec* c) {
-  return gmIsLeftTurn(at(a), at(b), at(c));
+  return gmIsLeftTurn(tinPolygonTriangulationAt(a), tinPolygonTriangulationAt(b), tinPolygonTriangulationAt(c));
 }
 
 bool trVerticesTurnLeftOrStraight(const vertexrec* a, const vertexrec* b, const vertexrec* c) {
-  return gmIsLeftOrStraight(at(a), at(b), at(c));
+  return gmIsLeftOrStraight(tinPolygonTriangulationAt(a), tinPolygonTriangulationAt(b), tinPolygonTriangulationAt(c));
 }
 
 bool trPointInTriangle(const vertexrec* a, const vertexrec* b, const vertexrec* c, const vertexrec* r) {
   const double tol = gmTolerance;
-  return gmPointOnSideOfLine(at(a), at(b), at(c), r->x, r->y, tol, nullptr) &&
-         gmPointOnSideOfLine(at(b), at(c), at(a), r->x, r->y, tol, nullptr) &&
-         gmPointOnSideOfLine(at(c), at(a), at(b), r->x, r->y, tol, nullptr);
+  return gmPointOnSideOfLine(tinPolygonTriangulationAt(a), tinPolygonTriangulationAt(b), tinPolygonTriangulationAt(c), r->x, r->y, tol, nullptr) &&
+         gmPointOnSideOfLine(tinPolygonTriangulationAt(b), tinPolygonTriangulationAt(c), tinPolygonTriangulationAt(a), r->x, r->y, tol, nullptr) &&
+         gmPointOnSideOfLine(tinPolygonTriangulationAt(c), tinPolygonTriangulationAt(a), tinPolygonTriangulationAt(b), r->x, r->y, tol, nullptr);
 }
 
 bool trIsEar(const vertexlistrec& polygon, const vertexrec* s) {

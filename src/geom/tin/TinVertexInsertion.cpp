@@ -16,7 +16,7 @@
 
 namespace {
 
-Point3d at(const vertexrec* v) { return {v->x, v->y, v->z}; }
+Point3d tinVertexInsertionAt(const vertexrec* v) { return {v->x, v->y, v->z}; }
 
 // The edge of t that runs from a to b, or -1.
 int edgeFromTo(const tintrianglerec* t, const vertexrec* a, const vertexrec* b) {
@@ -68,7 +68,7 @@ bool nearestFacingHullEdge(const trianglelistrec& list, const vertexrec* p, tint
   for (tintrianglerec* t = list.head; t; t = t->next)
     for (int i = 0; i < 3; ++i) {
       const vertexrec *a = t->corner[i], *b = t->corner[(i + 1) % 3];
-      if (trAdjacentTriangle(t, i) || gmIsLeftTurn(at(a), at(b), at(p))) continue;
+      if (trAdjacentTriangle(t, i) || gmIsLeftTurn(tinVertexInsertionAt(a), tinVertexInsertionAt(b), tinVertexInsertionAt(p))) continue;
       const double d = distanceToSegment(p, a, b);
       if (d < best) best = d, edgeTriangle = t, edge = i;
     }
@@ -78,7 +78,7 @@ bool nearestFacingHullEdge(const trianglelistrec& list, const vertexrec* p, tint
 void firstTriangle(vertexlistrec& vertices, trianglelistrec& triangles, bool redraw) {
   if (vertices.count != 3) return;
   vertexrec *a = vertices.head, *b = a->next, *c = b->next;
-  if (gmTriangleIsDegenerate2D(at(a), at(b), at(c), gmTolerance)) return;
+  if (gmTriangleIsDegenerate2D(tinVertexInsertionAt(a), tinVertexInsertionAt(b), tinVertexInsertionAt(c), gmTolerance)) return;
   tintrianglerec* t = nullptr;
   if (!makeTriangle(triangles, t, a, b, c)) return;
   if (trSignedArea2(*t) < 0.0) std::swap(t->corner[0], t->corner[1]);
@@ -98,7 +98,7 @@ bool trSwapTest(int apexIndex, const tintrianglerec* t, const tintrianglerec* n)
   const double tol = gmTolerance, tie = 10.0 * tol;
   if (std::fabs(trSignedArea2(*t)) < tol) return true;
   double cx = 0, cy = 0, r2 = 0;
-  gmCircumcircle2D(at(t->corner[0]), at(t->corner[1]), at(t->corner[2]), cx, cy, r2, tol);
+  gmCircumcircle2D(tinVertexInsertionAt(t->corner[0]), tinVertexInsertionAt(t->corner[1]), tinVertexInsertionAt(t->corner[2]), cx, cy, r2, tol);
   const vertexrec* p = n->corner[apexIndex];
   const double r = std::sqrt(r2), d = gmDistance2DCoords(p->x, p->y, cx, cy);
   if (r - d > tol) return true;
@@ -111,8 +111,8 @@ bool trSwapTest(int apexIndex, const tintrianglerec* t, const tintrianglerec* n)
   for (const vertexrec* c : t->corner)
     if (c != a && c != b) q = c;
   if (!q) return false;
-  const double pb = gmDistance2D(at(p), at(b)), aq = gmDistance2D(at(a), at(q));
-  const double pa = gmDistance2D(at(p), at(a)), bq = gmDistance2D(at(b), at(q));
+  const double pb = gmDistance2D(tinVertexInsertionAt(p), tinVertexInsertionAt(b)), aq = gmDistance2D(tinVertexInsertionAt(a), tinVertexInsertionAt(q));
+  const double pa = gmDistance2D(tinVertexInsertionAt(p), tinVertexInsertionAt(a)), bq = gmDistance2D(tinVertexInsertionAt(b), tinVertexInsertionAt(q));
   if (!(std::fabs(pb - aq) < tie && std::fabs(pa - bq) < tie)) return false;
   const double dx = p->x - cx, dy = p->y - cy;
   if (std::fabs(dy) <= tie) return false;
@@ -145,7 +145,7 @@ bool trInsertVertex(vertexlistrec& vertices, trianglelistrec& triangles, vertexr
   int k = 0;
   bool onEdge = false;
   for (int i = 0; i < 3 && !onEdge; ++i)
-    if (gmPointOnLine(at(t->corner[i]), at(t->corner[(i + 1) % 3]), p->x, p->y, gmTolerance)) k = i, onEdge = true;
+    if (gmPointOnLine(tinVertexInsertionAt(t->corner[i]), tinVertexInsertionAt(t->corner[(i + 1) % 3]), p->x, p->y, gmTolerance)) k = i, onEdge = true;
   vertexrec* A = t->corner[k];
   vertexrec* B = t->corner[(k + 1) % 3];
   vertexrec* C = t->corner[(k + 2) % 3];

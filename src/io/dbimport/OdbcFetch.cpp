@@ -15,7 +15,7 @@
 namespace {
 
 constexpr SQLULEN kMaxCharBuffer = 64000;
-constexpr SQLSMALLINT kNameBuffer = 10006;
+constexpr SQLSMALLINT kOdbcFetchNameBuffer = 10006;
 
 struct BoundColumn {
   std::string name;
@@ -72,12 +72,12 @@ std::vector<BoundColumn> odDescribeColumns(SQLHSTMT statement) {
   SQLSMALLINT count = 0;
   if (!SQL_SUCCEEDED(SQLNumResultCols(statement, &count)) || count < 1) return {};
   std::vector<BoundColumn> columns(static_cast<std::size_t>(count));
-  std::vector<SQLCHAR> name(kNameBuffer);
+  std::vector<SQLCHAR> name(kOdbcFetchNameBuffer);
   for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(count); ++c) {
     BoundColumn& column = columns[c - 1u];
     SQLSMALLINT nameLength = 0, digits = 0, nullable = 0;
     name[0] = 0;
-    SQLDescribeCol(statement, c, name.data(), kNameBuffer, &nameLength, &column.sqlType, &column.size, &digits,
+    SQLDescribeCol(statement, c, name.data(), kOdbcFetchNameBuffer, &nameLength, &column.sqlType, &column.size, &digits,
                    &nullable);
     name.back() = 0;
     column.name = reinterpret_cast<const char*>(name.data());

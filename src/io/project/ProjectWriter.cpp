@@ -81,7 +81,7 @@ std::vector<std::function<void(const std::string&)>>& renameActions() {
   return actions;
 }
 
-bool isHdf5File(const std::string& path) {
+bool projectWriterIsHdf5File(const std::string& path) {
   htri_t answer;
   H5E_BEGIN_TRY { answer = H5Fis_hdf5(path.c_str()); }
   H5E_END_TRY;
@@ -160,7 +160,7 @@ std::string folderOf(const std::string& path) {
 bool replaceFile(const std::string& writePath, const std::string& path) {
   std::error_code missing;
   if (std::filesystem::exists(path, missing)) {
-    if (isHdf5File(path)) {
+    if (projectWriterIsHdf5File(path)) {
       // The library must not keep reading the old file under the name of the new one.
       hid_t open = -1;
       while (zqFindOpenFile(path, &open)) zqReleaseFile(open);

@@ -24,7 +24,7 @@ constexpr const char* kJournalEnd = "end";
 
 using Moves = std::vector<std::pair<std::string, std::string>>;
 
-std::string folderOf(const std::string& path) {
+std::string saveTransactionFolderOf(const std::string& path) {
   const std::string folder = fs::path(path).parent_path().string();
   return folder.empty() ? "." : folder;
 }
@@ -153,7 +153,7 @@ bool ESaveTransaction::Commit(const std::string& projectTempPath, const std::fun
   }
   ::flock(descriptor, LOCK_EX);
   if (!writeAll(descriptor, journalText(moves)) || ::fsync(descriptor) != 0 ||
-      !syncToDisk(folderOf(journal), O_RDONLY | O_DIRECTORY)) {
+      !syncToDisk(saveTransactionFolderOf(journal), O_RDONLY | O_DIRECTORY)) {
     const int error = errno;
     ::unlink(journal.c_str());
     ::close(descriptor);
@@ -175,7 +175,7 @@ bool ESaveTransaction::Commit(const std::string& projectTempPath, const std::fun
   }
   ::unlink(journal.c_str());
   ::close(descriptor);
-  syncToDisk(folderOf(journal), O_RDONLY | O_DIRECTORY);
+  syncToDisk(saveTransactionFolderOf(journal), O_RDONLY | O_DIRECTORY);
   journaled_ = false;
   return true;
 }

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr long kProgressFileSize = 30000;
+constexpr long kScatterPointImportProgressFileSize = 30000;
 constexpr double kFloatEpsilon = 1.1920929e-07;
 constexpr float kFloatMax = 3.4028235e38f;
 
@@ -60,7 +60,7 @@ class ScatterReader {
     const int columns = tiCountColumns(file, options);
     const long size = daGetFileSize(file);
     EProgress progress;
-    if (size > kProgressFileSize)
+    if (size > kScatterPointImportProgressFileSize)
       progress.Begin(("Importing " + std::string(is3D_ ? "3D" : "2D") + " Scatter Point file (" + fileName + ")").c_str(),
                      0.01);
     // The values of the row being read, by file column; kept only with its point.
@@ -82,7 +82,7 @@ class ScatterReader {
     const bool area = !is3D_ && filter.m_area;
     while (tiReadLine(file, line)) {
       ++lineNumber;
-      if (size > kProgressFileSize) {
+      if (size > kScatterPointImportProgressFileSize) {
         double fraction = 0;
         daGetFileFraction(file, size, fraction);
         progress.Update(fraction);

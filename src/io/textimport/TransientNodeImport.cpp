@@ -29,8 +29,8 @@
 namespace {
 
 constexpr long kProgressFileSize = 30000;
-constexpr const char* kDateType = "Date (MM/DD/YYYY)";
-constexpr const char* kTimeType = "Time (HH:MM:SS)";
+constexpr const char* kTransientNodeImportDateType = "Date (MM/DD/YYYY)";
+constexpr const char* kTransientNodeImportTimeType = "Time (HH:MM:SS)";
 const std::vector<std::string> kSeriesTypes = {"Head-Stage TS", "Bot. elev. TS"};
 
 using Location = std::pair<double, double>;
@@ -55,9 +55,9 @@ bool readRow(const std::vector<std::string>& fields, int columns, const ETextImp
   for (int k = 0; k < columns && k < static_cast<int>(mapping.m_columns.size()); ++k) {
     const std::string& type = mapping.m_columns[static_cast<std::size_t>(k)].m_type;
     const std::string& field = fields[static_cast<std::size_t>(k)];
-    if (type == kDateType) {
+    if (type == kTransientNodeImportDateType) {
       row.date = tiUnquoted(field);
-    } else if (type == kTimeType) {
+    } else if (type == kTransientNodeImportTimeType) {
       row.time = tiUnquoted(field);
     } else if (type == "X" || type == "Y") {
       if (!readReal(field, type == "X" ? row.x : row.y)) return false;

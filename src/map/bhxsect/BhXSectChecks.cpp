@@ -26,7 +26,7 @@ void dropRepeats(std::vector<double>& keyed, std::vector<double>& other) {
   }
 }
 
-contactrec* contactAtElevation(const boreholerec* hole, double z) {
+contactrec* bhXSectChecksContactAtElevation(const boreholerec* hole, double z) {
   for (contactrec* c = hole ? hole->contacts : nullptr; c; c = c->below)
     if (bxRelEqual(c->z, z, kBxE23)) return c;
   return nullptr;
@@ -151,8 +151,8 @@ bool bxGroupConnectedContacts(const bhxsectrec& record, std::vector<std::set<con
   dropRepeats(left, right);
   dropRepeats(right, left);
   for (std::size_t i = 0; i < left.size() && i < right.size(); ++i) {
-    contactrec* a = contactAtElevation(record.leftHole, left[i] / record.vScale);
-    contactrec* b = contactAtElevation(record.rightHole, right[i] / record.vScale);
+    contactrec* a = bhXSectChecksContactAtElevation(record.leftHole, left[i] / record.vScale);
+    contactrec* b = bhXSectChecksContactAtElevation(record.rightHole, right[i] / record.vScale);
     if (!a || !b) return false;
     if (a->horizonId == BX_BOTTOM_CONTACT_MARKER || b->horizonId == BX_BOTTOM_CONTACT_MARKER) continue;
     if (a->hguId == b->hguId) addToGroups(groups, a, b);

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr double kFloatMax = 3.4028234663852886e38;
+constexpr double kBhXSectCreateFloatMax = 3.4028234663852886e38;
 constexpr int kModePrompt = 0, kModeNone = 1, kModeDefault = 2;
 
 void (*snapAfterCommit)() = nullptr;
@@ -83,7 +83,7 @@ bool bxIntersectsOther(const bhxsectlist& list, const bhxsectrec& record) {
 farcrec* bxAddPanelArc(bhxsectrec& record, Point3d p1, Point3d p2) {
   if (!record.panel) return nullptr;
   p1.z = p2.z = 0.0;
-  double nearest = kFloatMax;
+  double nearest = kBhXSectCreateFloatMax;
   Point3d end = p2;
   for (const farcrec* a = record.panel->arcs.head; a; a = a->next) {
     const Point3d t1{a->startNode->x, a->startNode->y, 0.0}, t2{a->endNode->x, a->endNode->y, 0.0};
@@ -166,7 +166,7 @@ double bxAskVertexSpacing(const bhxsectlist& pending) {
     spacing = meanPlanLength(pending) * prefs.spacingRatio;
     if (mode == kModePrompt) {
       double value = spacing;
-      if (utAskDouble(value, gmTolerance, kFloatMax, "Vertex distribution", "Cross-section Vertex Distribution"))
+      if (utAskDouble(value, gmTolerance, kBhXSectCreateFloatMax, "Vertex distribution", "Cross-section Vertex Distribution"))
         spacing = value;
     }
   }

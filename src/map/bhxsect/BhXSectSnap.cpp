@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double kFloatMax = 3.4028234663852886e38;
+constexpr double kBhXSectSnapFloatMax = 3.4028234663852886e38;
 
 bool (*askSnap)(bool, bxSnapChoice&) = nullptr;
 
@@ -89,7 +89,7 @@ struct Adjuster {
       for (fpointrec* p : bxArcPoints(arc)) recorded[p->x] = p;
     }
     const auto ownEnvelope = [&] {
-      envelope g(xs.size(), -sigma * kFloatMax);
+      envelope g(xs.size(), -sigma * kBhXSectSnapFloatMax);
       combine(g, arcs, xs, sigma);
       return g;
     };
@@ -163,13 +163,13 @@ int bxSnapXSectToTins(bhxsectrec& record, const tinrec* topTin, const tinrec* bo
   const Adjuster adjuster{interior, xs, 0.05 * height};
   bool topMoved = false, bottomMoved = false;
   if (top) {
-    envelope floor(xs.size(), -kFloatMax);
+    envelope floor(xs.size(), -kBhXSectSnapFloatMax);
     combine(floor, interior, xs, +1);
     combine(floor, bottomArcs, xs, +1);
     topMoved = adjuster.adjust(topArcs, floor, +1);
   }
   if (bottom) {
-    envelope ceiling(xs.size(), kFloatMax);
+    envelope ceiling(xs.size(), kBhXSectSnapFloatMax);
     combine(ceiling, interior, xs, -1);
     combine(ceiling, topArcs, xs, -1);
     bottomMoved = adjuster.adjust(bottomArcs, ceiling, -1);

@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr int kPavingType = 3;
+constexpr int kMeshingAttributesPavingType = 3;
 
 void transferPolygonOptions(const ECovAtts& atts, coveragerec* coverage) {
   const bool fromTable = atts.GetArealTypes().count("Meshing options") > 0;
   const fpolyrec* universal = coverage->polygons.head;
   for (fpolyrec* p = universal ? universal->next : nullptr; p; p = p->next) {
     if (!fromTable) {
-      p->props.meshType = kPavingType;
+      p->props.meshType = kMeshingAttributesPavingType;
       p->props.factor = 1.0;  // the bias
       continue;
     }

@@ -40,7 +40,7 @@ void readList(hid_t group, const char* name, std::set<std::string>& set) {
 }
 
 template <typename T>
-void readInt(hid_t group, const char* name, T& value) {
+void covAttsH5ReadInt(hid_t group, const char* name, T& value) {
   int stored = 0;
   if (zqReadOneIntIfPresent(group, name, stored)) value = static_cast<T>(stored);
 }
@@ -95,10 +95,10 @@ bool ECovAtts::ReadHdf5(hid_t coverageGroup) {
     zqReadOneIntIfPresent(g, "To Layer", m_toLayer);
     zqReadOneIntIfPresent(g, "Obs. Option", m_obsOption);
     zqReadOneIntIfPresent(g, "Horizon ID", m_horizonId);
-    readInt(g, "Include Coverage", m_includeCoverage);
-    readInt(g, "Define Boundary", m_defineBoundary);
-    readInt(g, "Use for MODFLOW", m_useForModflow);
-    readInt(g, "Use for MT3D", m_useForMt3d);
+    covAttsH5ReadInt(g, "Include Coverage", m_includeCoverage);
+    covAttsH5ReadInt(g, "Define Boundary", m_defineBoundary);
+    covAttsH5ReadInt(g, "Use for MODFLOW", m_useForModflow);
+    covAttsH5ReadInt(g, "Use for MT3D", m_useForMt3d);
     zqReadStringIfPresent(g, "Coverage Type", m_coverageType);
     // Stored empty for "NONE", and read back empty; only a file without it reads as "NONE".
     m_conModGuid = zqHasDataset(g, "ConMod GUID") ? std::string() : CONMOD_NONE;

@@ -60,7 +60,7 @@ fpointrec* nodeOf(const NodeTable& nodes, const fpointrec* node) {
   return found == nodes.end() ? nullptr : found->second;
 }
 
-void copyVertices(const farcrec* from, farcrec* to, coveragerec* copy) {
+void coverageCopyCopyVertices(const farcrec* from, farcrec* to, coveragerec* copy) {
   fvertexlink* last = nullptr;
   for (const fvertexlink* v = from->vertices; v; v = v->next) {
     auto* link = new (std::nothrow) fvertexlink;
@@ -91,7 +91,7 @@ void copyArcs(const coveragerec* source, coveragerec* copy, const NodeTable& nod
     to->endNode = nodeOf(nodes, arc->endNode);
     feLinkArcToNodes(to);
     arcs.emplace(to->id, to);
-    copyVertices(arc, to, copy);
+    coverageCopyCopyVertices(arc, to, copy);
   }
 }
 

@@ -28,13 +28,13 @@
 namespace {
 
 enum {
-  kToolSelectPointsNodes = 0x8A00,
+  kMapSelectToolsToolSelectPointsNodes = 0x8A00,
   kToolSelectVertices = 0x8A01,
-  kToolSelectArcs = 0x8A02,
-  kToolCreatePoint = 0x8A03,
-  kToolCreateVertex = 0x8A04,
-  kToolSelectArcGroups = 0x8A06,
-  kToolSelectPolygons = 0x8A07,
+  kMapSelectToolsToolSelectArcs = 0x8A02,
+  kMapSelectToolsToolCreatePoint = 0x8A03,
+  kMapSelectToolsToolCreateVertex = 0x8A04,
+  kMapSelectToolsToolSelectArcGroups = 0x8A06,
+  kMapSelectToolsToolSelectPolygons = 0x8A07,
   kToolSelectObjects = 0x945D,
 };
 enum { kMenuNothing = 536, kMenuNodes = 580, kMenuPoints = 581, kMenuVertices = 582, kMenuArcs = 583,
@@ -328,11 +328,11 @@ void selectObjectsTool(const MouseToolEvent& event, int x, int y) {
 
 void edMapSelectTool(int tool, MouseToolEvent event, int x, int y) {
   switch (tool) {
-    case kToolSelectPointsNodes: pointsNodesTool(event, x, y); break;
+    case kMapSelectToolsToolSelectPointsNodes: pointsNodesTool(event, x, y); break;
     case kToolSelectVertices: edRunSelectTool(featurePointKind(kFeatureModeVertices), event, x, y); break;
-    case kToolSelectArcs: arcTool(event, x, y); break;
-    case kToolSelectArcGroups: edRunSelectTool(arcGroupKind(), event, x, y); break;
-    case kToolSelectPolygons: polygonTool(event, x, y, false); break;
+    case kMapSelectToolsToolSelectArcs: arcTool(event, x, y); break;
+    case kMapSelectToolsToolSelectArcGroups: edRunSelectTool(arcGroupKind(), event, x, y); break;
+    case kMapSelectToolsToolSelectPolygons: polygonTool(event, x, y, false); break;
     case kToolSelectObjects: selectObjectsTool(event, x, y); break;
     default: return;
   }
@@ -341,20 +341,20 @@ void edMapSelectTool(int tool, MouseToolEvent event, int x, int y) {
 }
 
 void feInstallMapSelectTools() {
-  edAddModuleToolHandler({kToolSelectPointsNodes, kToolSelectVertices, kToolSelectArcs, kToolSelectArcGroups,
-                          kToolSelectPolygons, kToolSelectObjects},
+  edAddModuleToolHandler({kMapSelectToolsToolSelectPointsNodes, kToolSelectVertices, kMapSelectToolsToolSelectArcs, kMapSelectToolsToolSelectArcGroups,
+                          kMapSelectToolsToolSelectPolygons, kToolSelectObjects},
                          edMapSelectTool);
-  seSetPolySelection(kToolSelectPointsNodes, [](const IntPoint2d* polygon, int count) {
+  seSetPolySelection(kMapSelectToolsToolSelectPointsNodes, [](const IntPoint2d* polygon, int count) {
     seSelectFeaturePointsInPoly(kFeatureModePointsNodes, polygon, count);
   });
   seSetPolySelection(kToolSelectVertices, [](const IntPoint2d* polygon, int count) {
     seSelectFeaturePointsInPoly(kFeatureModeVertices, polygon, count);
   });
-  seSetPolySelection(kToolSelectArcs, seSelectFeatureArcsInPoly);
-  seSetPolySelection(kToolSelectArcGroups, seSelectFeatureArcGroupsInPoly);
-  seSetPolySelection(kToolSelectPolygons, seSelectFeaturePolysInPoly);
+  seSetPolySelection(kMapSelectToolsToolSelectArcs, seSelectFeatureArcsInPoly);
+  seSetPolySelection(kMapSelectToolsToolSelectArcGroups, seSelectFeatureArcGroupsInPoly);
+  seSetPolySelection(kMapSelectToolsToolSelectPolygons, seSelectFeaturePolysInPoly);
   ewAddSelectionInfoBuilder(feFeatureSelectionInfo);
-  ewSetTypedCoordinateApplier({kToolSelectPointsNodes, kToolSelectVertices, kToolSelectArcs, kToolCreatePoint,
-                               kToolCreateVertex, kToolSelectObjects},
+  ewSetTypedCoordinateApplier({kMapSelectToolsToolSelectPointsNodes, kToolSelectVertices, kMapSelectToolsToolSelectArcs, kMapSelectToolsToolCreatePoint,
+                               kMapSelectToolsToolCreateVertex, kToolSelectObjects},
                               feApplyTypedFeatureCoordinate);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-CoverageItemOperations& installed() {
+CoverageItemOperations& coverageTreeItemInstalled() {
   static CoverageItemOperations operations;
   return operations;
 }
@@ -45,10 +45,10 @@ ETreeItem* conceptModelOf(ETreeItem* item) {
   return item->GetKind() == TI_CONMOD ? item : ptFindAncestorOfKind(item, TI_CONMOD);
 }
 
-bool inactiveShown() { return !installed().inactiveShown || installed().inactiveShown(); }
+bool inactiveShown() { return !coverageTreeItemInstalled().inactiveShown || coverageTreeItemInstalled().inactiveShown(); }
 
 void changedDisplay() {
-  if (installed().displayChanged) installed().displayChanged();
+  if (coverageTreeItemInstalled().displayChanged) coverageTreeItemInstalled().displayChanged();
   setProjectModifiedFlags(PM_ALL, 1);
   drRequestRedraw(0);
 }
@@ -68,7 +68,7 @@ void feSetCoverageMenuFilter(CoverageMenuFilter filter) { menuFilter() = std::mo
 void feSetCoverageExporter(CoverageExporter routine) { exporter() = std::move(routine); }
 void feSetCoverageObservationUpdate(CoverageObservationUpdate update) { observationUpdate() = std::move(update); }
 
-void feSetCoverageItemOperations(CoverageItemOperations operations) { installed() = std::move(operations); }
+void feSetCoverageItemOperations(CoverageItemOperations operations) { coverageTreeItemInstalled() = std::move(operations); }
 
 ETreeItemCover::ETreeItemCover(coveragerec* coverage) : ETreeItemKVX(TI_COVER), m_coverage(coverage) {
   // Every new coverage is called "new coverage"; siblings may share a name.
@@ -103,7 +103,7 @@ int ETreeItemCover::IsVisible() const {
 
 int ETreeItemCover::SetVisibility(int on, bool updateTree) {
   if (!m_coverage || m_coverage->visible == on) return on;
-  if (!on && installed().unselectFeatures) installed().unselectFeatures();
+  if (!on && coverageTreeItemInstalled().unselectFeatures) coverageTreeItemInstalled().unselectFeatures();
   m_coverage->SetVisible(static_cast<unsigned char>(on), updateTree);
   changedDisplay();
   return on;
@@ -112,10 +112,10 @@ int ETreeItemCover::SetVisibility(int on, bool updateTree) {
 void ETreeItemCover::MakeActive() {
   if (!m_coverage || feGetActiveCoverage() == m_coverage) return;
   if (coveragerec* before = feGetActiveCoverage(); before && !inactiveShown()) before->SetVisible(0, true);
-  if (installed().unselectAll) installed().unselectAll();
+  if (coverageTreeItemInstalled().unselectAll) coverageTreeItemInstalled().unselectAll();
   feSetActiveCoverage(m_coverage, true);
   if (observationUpdate()) observationUpdate()(m_coverage);
-  if (installed().displayChanged) installed().displayChanged();
+  if (coverageTreeItemInstalled().displayChanged) coverageTreeItemInstalled().displayChanged();
   SetVisibility(1, true);
   drRequestRedraw(0);
 }
@@ -134,30 +134,30 @@ void ETreeItemCover::Export() {
 }
 
 bool ETreeItemCover::ShowProperties() {
-  return m_coverage && installed().properties && installed().properties(m_coverage);
+  return m_coverage && coverageTreeItemInstalled().properties && coverageTreeItemInstalled().properties(m_coverage);
 }
 
 void ETreeItemCover::Open() {
-  if (m_coverage && installed().setup) installed().setup(m_coverage);
+  if (m_coverage && coverageTreeItemInstalled().setup) coverageTreeItemInstalled().setup(m_coverage);
 }
 
 int ETreeItemCover::GetObjectId() const { return m_coverage ? m_coverage->number : -1; }
 
 Guid ETreeItemCover::GetGuid() const { return m_coverage ? m_coverage->guid : Guid{}; }
 
-bool ETreeItemCover::CanDelete() const { return static_cast<bool>(installed().remove); }
+bool ETreeItemCover::CanDelete() const { return static_cast<bool>(coverageTreeItemInstalled().remove); }
 
 void ETreeItemCover::DeleteObject() {
-  if (!m_coverage || !installed().remove) return;
+  if (!m_coverage || !coverageTreeItemInstalled().remove) return;
   coveragerec* coverage = m_coverage;
   m_coverage = nullptr;
   coverage->treeItem = nullptr;
-  installed().remove(coverage);
+  coverageTreeItemInstalled().remove(coverage);
 }
 
 ETreeItem* ETreeItemCover::Duplicate(ETreeItem* parent) {
-  if (!m_coverage || !installed().duplicate) return nullptr;
-  coveragerec* copy = installed().duplicate(m_coverage, parent);
+  if (!m_coverage || !coverageTreeItemInstalled().duplicate) return nullptr;
+  coveragerec* copy = coverageTreeItemInstalled().duplicate(m_coverage, parent);
   if (!copy) return nullptr;
   feSetActiveCoverage(copy, true);
   copy->SetName("Copy of " + m_coverage->GetName());

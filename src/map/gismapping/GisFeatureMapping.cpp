@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kElevation = "Elevation";
+constexpr const char* kGisFeatureMappingElevation = "Elevation";
 constexpr const char* kTypeColumn = "Type";
 
 // The value converted to the type of the column of that name in the kind's table; nothing when the
@@ -48,7 +48,7 @@ void typeAsWell(const coveragerec* coverage, int id, const std::string& name, co
 
 void applyToPoint(fpointrec* point, const coveragerec* fallback, const std::string& name, const giVariant& value,
                   bool translateType) {
-  if (name == kElevation) point->z = giVariantToDouble(value);
+  if (name == kGisFeatureMappingElevation) point->z = giVariantToDouble(value);
   if (!point->info) return;
   const coveragerec* coverage = point->owner ? point->owner : fallback;
   writeColumn(coverage, FK_POINT, point->info->id, name, value, translateType);
@@ -57,7 +57,7 @@ void applyToPoint(fpointrec* point, const coveragerec* fallback, const std::stri
 
 void applyToArc(farcrec* arc, const coveragerec* fallback, const std::string& name, const giVariant& value,
                 bool translateType) {
-  if (name == kElevation) {
+  if (name == kGisFeatureMappingElevation) {
     const double z = giVariantToDouble(value);
     for (fpointrec* node : {arc->startNode, arc->endNode})
       if (node) node->z = z;

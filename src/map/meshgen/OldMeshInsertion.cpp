@@ -94,7 +94,7 @@ noderec* nodeAtOrInserted(meshrec& mesh, double x, double y, double z, bool add)
   return made;
 }
 
-void deleteElement(meshrec& mesh, elementrec* e) {
+void oldMeshInsertionDeleteElement(meshrec& mesh, elementrec* e) {
   unlink(e);
   elDeleteElement(&mesh.elements, &e);
 }
@@ -141,13 +141,13 @@ void removeCoveredElements(meshrec& mesh, const fpolyrec* polygon) {
       for (int i = 0; i < e->numNodes; ++i) e->nodes[i]->mark = KEPT;
   for (elementrec* e = mesh.elements.head; e;) {
     elementrec* next = e->next;
-    if (e->mark == REMOVED) deleteElement(mesh, e);
+    if (e->mark == REMOVED) oldMeshInsertionDeleteElement(mesh, e);
     e = next;
   }
   for (noderec* n = mesh.nodes.first.get(); n;) {
     noderec* next = n->next.get();
     if (n->mark == REMOVED) {
-      while (n->elementUses) deleteElement(mesh, n->elementUses->element);
+      while (n->elementUses) oldMeshInsertionDeleteElement(mesh, n->elementUses->element);
       noDeleteNode(&mesh.nodes, &n);
     }
     n = next;

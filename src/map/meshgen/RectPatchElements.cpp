@@ -20,7 +20,7 @@ constexpr double kSame = 1e-6;
 int roundHalfAway(double v) { return static_cast<int>(v >= 0.0 ? v + 0.5 : v - 0.5); }
 
 // sqrt rather than hypot: no overflow can come from plan coordinates, and it is several times faster.
-double planDistance(const Point3d& a, const Point3d& b) {
+double rectPatchElementsPlanDistance(const Point3d& a, const Point3d& b) {
   const double dx = a.x - b.x, dy = a.y - b.y;
   return std::sqrt(dx * dx + dy * dy);
 }
@@ -50,7 +50,7 @@ void normalise(PatchSides& s) {
 std::vector<double> chordParameters(const Side& side) {
   const int n = count(side);
   std::vector<double> t(n, 0.0);
-  for (int k = 1; k < n; ++k) t[k] = t[k - 1] + planDistance(side[k - 1], side[k]);
+  for (int k = 1; k < n; ++k) t[k] = t[k - 1] + rectPatchElementsPlanDistance(side[k - 1], side[k]);
   const double total = n > 1 ? t[n - 1] : 0.0;
   for (int k = 0; k < n; ++k) t[k] = total < 0.00001 ? (n > 1 ? static_cast<double>(k) / (n - 1) : 0.0) : t[k] / total;
   if (n > 1) t[n - 1] = 1.0;
@@ -222,11 +222,11 @@ class PatchBuilder {
       const std::vector<noderec*>& before = grid_[j - 1];
       for (int k = 0; k < H; ++k) {
         const Point3d& p = points[k];
-        const auto near = [&](const noderec* n) { return planDistance(p, {n->x, n->y, n->z}) < kSame; };
+        const auto near = [&](const noderec* n) { return rectPatchElementsPlanDistance(p, {n->x, n->y, n->z}) < kSame; };
         noderec* node;
         if (none[k])
           node = grid_[0][0];
-        else if (k > 0 && !none[k - 1] && planDistance(p, points[k - 1]) < kSame)
+        else if (k > 0 && !none[k - 1] && rectPatchElementsPlanDistance(p, points[k - 1]) < kSame)
           node = grid_[j][k - 1];
         else if (k == 0 && near(before.front()))
           node = before.front();
@@ -273,7 +273,7 @@ class PatchBuilder {
         const Point3d at{n->x, n->y, 0.0};
         const auto search = [&](int k) {
           for (; k >= 0; k = next[k])
-            if ((first < 0 || k < first) && planDistance({survivors[k]->x, survivors[k]->y, 0.0}, at) < kSame)
+            if ((first < 0 || k < first) && rectPatchElementsPlanDistance({survivors[k]->x, survivors[k]->y, 0.0}, at) < kSame)
               first = k;
         };
         search(own);

@@ -10,7 +10,7 @@
 
 namespace {
 
-struct FileCloser {
+struct Art3dParameterEditsFileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
@@ -72,7 +72,7 @@ bool artSameDecayValues(const std::vector<EArt3dSpecies>& species) {
 
 bool artImportParameters(const std::string& path, const std::vector<double*>& targets, std::string& warning) {
   warning.clear();
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "r"));
+  std::unique_ptr<std::FILE, Art3dParameterEditsFileCloser> file(std::fopen(path.c_str(), "r"));
   if (!file) {
     warning = "The file, " + path + ", does not exist.";
     return false;

@@ -16,7 +16,7 @@
 
 namespace {
 
-bool nodeShown(const noderec* node) { return node && (node->flags & NODE_SHOWN); }
+bool femwaterBcSymbolsNodeShown(const noderec* node) { return node && (node->flags & NODE_SHOWN); }
 
 using BcSlot = std::unique_ptr<fwbcrec>;
 
@@ -25,7 +25,7 @@ void drawNodeSymbolList(const char* name, EDispAttSymbol& att, bdnoderec* list, 
                         bool rebuild) {
   mdBuildMeshList(name, att, me3DMesh(), rebuild, [&] {
     for (const bdnoderec* cell = list; cell; cell = cell->next)
-      if (cell->*slot && nodeShown(cell->node)) dpDrawAttSymbol(cell->node->x, cell->node->y, cell->node->z, att);
+      if (cell->*slot && femwaterBcSymbolsNodeShown(cell->node)) dpDrawAttSymbol(cell->node->x, cell->node->y, cell->node->z, att);
     return false;
   });
 }
@@ -160,7 +160,7 @@ void mdDrawFemwaterBcValues(bool rebuild) {
     dpSetDispAtt(a.bcValues);
     drSetFont(a.bcValues.font);
     for (const bdnoderec* cell = mesh.boundaryNodes; cell; cell = cell->next) {
-      if (!nodeShown(cell->node)) continue;
+      if (!femwaterBcSymbolsNodeShown(cell->node)) continue;
       if (cell->headBc && a.head.IsOn()) mdDrawFemwaterBcValue(*cell, true);
       if (cell->concBc && a.fluxConc.IsOn()) mdDrawFemwaterBcValue(*cell, false);
     }
@@ -182,7 +182,7 @@ void mdDrawFemwaterWellSymbols(const fwwellrec& well) {
 void mdDrawFemwaterWells(const fwwellrec* wells) {
   if (fwDispAtts().wells.IsOn())
     for (const fwwellrec* well = wells; well; well = well->next)
-      if (well->flow && nodeShown(well->node)) mdDrawFemwaterWellSymbols(*well);
+      if (well->flow && femwaterBcSymbolsNodeShown(well->node)) mdDrawFemwaterWellSymbols(*well);
   if (fwDispAtts().wellSuperNode.IsOn()) drawWellScreens();
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string real(double value) { return daFormatCardReal(value); }
+std::string femwaterControlCardsReal(double value) { return daFormatCardReal(value); }
 const char* cstr(const std::string& s) { return s.c_str(); }
 
 // ----------------------------------------------------------------------------------------------
@@ -65,7 +65,7 @@ void writeCodes(std::FILE* file, const char* card, const std::vector<OutputCode>
 }
 
 void writeTimes(std::FILE* file, const std::vector<double>& times) {
-  for (double t : times) std::fprintf(file, "%s\n", cstr(real(t)));
+  for (double t : times) std::fprintf(file, "%s\n", cstr(femwaterControlCardsReal(t)));
 }
 
 int quadratureCode(int option) {
@@ -275,23 +275,23 @@ void fwWriteModelControlCards(std::FILE* file) {
   std::fprintf(file, "OP1  %d\n", r.simulationType == 0 ? 10 : r.simulationType == 2 ? 11 : r.simulationType);
   std::fprintf(file, "OP2  %d %3d %3d %3d %3d %3d\n", r.steadyTransient, r.steadyTransient, o.massLumping ? 1 : 0,
                o.midDifference ? 1 : 0, o.solverOption + 1, quadratureCode(o.quadratureOption));
-  std::fprintf(file, "OP3  %s %s %s %s %s %s %s\n", cstr(real(o.weightingFactor == 0 ? 0.5 : 1.0)),
-               cstr(real(o.nonlinearRelaxation)), cstr(real(o.linearRelaxation)), cstr(real(o.relaxationMin)),
-               cstr(real(o.relaxationMax)), cstr(real(o.relaxationIncrement)), cstr(real(o.relaxationReduction)));
+  std::fprintf(file, "OP3  %s %s %s %s %s %s %s\n", cstr(femwaterControlCardsReal(o.weightingFactor == 0 ? 0.5 : 1.0)),
+               cstr(femwaterControlCardsReal(o.nonlinearRelaxation)), cstr(femwaterControlCardsReal(o.linearRelaxation)), cstr(femwaterControlCardsReal(o.relaxationMin)),
+               cstr(femwaterControlCardsReal(o.relaxationMax)), cstr(femwaterControlCardsReal(o.relaxationIncrement)), cstr(femwaterControlCardsReal(o.relaxationReduction)));
   std::fprintf(file, "OP4  %3d\n", o.sorptionIsotherm + 1);
-  if (o.solverOption > 0) std::fprintf(file, "OP5  %d %s\n", r.op5Integer, cstr(real(r.op5Real)));
+  if (o.solverOption > 0) std::fprintf(file, "OP5  %d %s\n", r.op5Integer, cstr(femwaterControlCardsReal(r.op5Real)));
   std::fprintf(file, "IP1  %d %3d %3d %s %s %d\n", r.maxNonlinearFlowIter, r.maxRainSeepageCycles, r.maxLinearFlowIter,
-               cstr(real(r.steadyFlowTolerance)), cstr(real(r.transientFlowTolerance)), o.splineSmooth ? 1 : 0);
+               cstr(femwaterControlCardsReal(r.steadyFlowTolerance)), cstr(femwaterControlCardsReal(r.transientFlowTolerance)), o.splineSmooth ? 1 : 0);
   std::fprintf(file, "IP2  %d %3d %s\n", r.maxNonlinearTransportIter, r.maxLinearTransportIter,
-               cstr(real(r.transportTolerance)));
-  std::fprintf(file, "IP3  %d %s %s %s\n", r.maxCoupledIter, cstr(real(r.coupledIterParam)),
-               cstr(real(r.coupledHeadTolerance)), cstr(real(r.coupledConcTolerance)));
+               cstr(femwaterControlCardsReal(r.transportTolerance)));
+  std::fprintf(file, "IP3  %d %s %s %s\n", r.maxCoupledIter, cstr(femwaterControlCardsReal(r.coupledIterParam)),
+               cstr(femwaterControlCardsReal(r.coupledHeadTolerance)), cstr(femwaterControlCardsReal(r.coupledConcTolerance)));
   std::fprintf(file, "PT1  %d %3d %3d %3d\n", r.trackGridsX, r.trackGridsY, r.trackGridsZ, r.trackPattern + 1);
-  std::fprintf(file, "TC1  %s\n", cstr(real(r.maxSimulationTime)));
+  std::fprintf(file, "TC1  %s\n", cstr(femwaterControlCardsReal(r.maxSimulationTime)));
   if (out.variableTimeSteps != 0)
     std::fprintf(file, "TC2  %d %3d\n", out.variableTimeSteps, r.variableTimeStepSeries);
   else
-    std::fprintf(file, "TC2  %d   %s\n", out.variableTimeSteps, cstr(real(r.constantTimeStep)));
+    std::fprintf(file, "TC2  %d   %s\n", out.variableTimeSteps, cstr(femwaterControlCardsReal(r.constantTimeStep)));
   std::fprintf(file, "OC1  %d %3d %3d %3d\n", out.printDiagnostics ? 1 : 0, out.printCyclicChange ? 1 : 0,
                out.printTimesOption,
                out.printTimesOption == 0 ? out.printInterval : static_cast<int>(out.printTimes.size()));
@@ -306,10 +306,10 @@ void fwWriteModelControlCards(std::FILE* file) {
 void fwWriteFluidPropertyCards(std::FILE* file) {
   fwSetGravityFromUnits();
   const femwaterrec& r = fwRecord();
-  std::fprintf(file, "MP3  %s %s %s %s\n", cstr(real(r.waterDensity)), cstr(real(r.waterViscosity)),
-               cstr(real(r.gravity)), cstr(real(r.waterCompressibility)));
+  std::fprintf(file, "MP3  %s %s %s %s\n", cstr(femwaterControlCardsReal(r.waterDensity)), cstr(femwaterControlCardsReal(r.waterViscosity)),
+               cstr(femwaterControlCardsReal(r.gravity)), cstr(femwaterControlCardsReal(r.waterCompressibility)));
   std::string line = "MP4 ";
-  for (double a : r.coeffA) line += " " + real(a);
+  for (double a : r.coeffA) line += " " + femwaterControlCardsReal(a);
   std::fprintf(file, "%s\n", line.c_str());
 }
 
@@ -318,13 +318,13 @@ void fwWriteInitialConditionCards(std::FILE* file) {
   if (r.icHeadSource != 0 || r.simulationType == 1)
     std::fputs("ICH  1\n", file);
   else
-    std::fprintf(file, "ICH  0 %s\n", cstr(real(r.icConstantHead)));
+    std::fprintf(file, "ICH  0 %s\n", cstr(femwaterControlCardsReal(r.icConstantHead)));
   if (r.icConcSource != 0)
     std::fprintf(file, "ICC  %d\n", r.icConcSource);
   else
-    std::fprintf(file, "ICC  %d %s\n", r.icConcSource, cstr(real(r.icConstantConc)));
+    std::fprintf(file, "ICC  %d %s\n", r.icConcSource, cstr(femwaterControlCardsReal(r.icConstantConc)));
   std::fprintf(file, "ICS  %d\n", r.icStartType);
-  std::fprintf(file, "ICT  %s\n", cstr(real(r.hotStartTime)));
+  std::fprintf(file, "ICT  %s\n", cstr(femwaterControlCardsReal(r.hotStartTime)));
   std::fprintf(file, "ICF  %d %3d %3d\n", r.icFileBinary, r.flowFileBinary, r.flowFileTransient);
 }
 

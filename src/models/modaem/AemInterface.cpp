@@ -18,7 +18,7 @@ namespace {
 
 // Among the last kinds, with the drawing objects.
 constexpr int kModaemExtentsRank = 15;
-constexpr int kMapContourSlot = 5;
+constexpr int kAemInterfaceMapContourSlot = 5;
 
 // The map's contour options contour the heads of the background mesh.
 bool modaemHeads(ContourDataInfo& info) {
@@ -38,7 +38,7 @@ void aemInstallModaemInterface() {
   maRegisterExtentsProvider("MODAEM", kModaemExtentsRank, aemAddMeshToExtents);
   aemSetBackgroundSource([](const std::string& name) { return aemBackgroundPropertyOf(aemGetGlobal(), name.c_str()); });
   aemSetHeadsAtPoints(aemComputeHeadsAndFlows);
-  cnSetContourDataSource(kMapContourSlot, modaemHeads);
+  cnSetContourDataSource(kAemInterfaceMapContourSlot, modaemHeads);
   daRegisterDeletion(DeletionStep::AnalyticElementAndWash123d, [](int) { aemClearResults(); });
   aemInstallResultDrawing();
 }

@@ -15,13 +15,13 @@
 
 namespace {
 
-constexpr double kBig = 3.4028234663852886e38;
+constexpr double kAemMeshLayoutBig = 3.4028234663852886e38;
 constexpr double kMargin = 0.05;
 // Taken off the leftover height so that the top row stays inside the box.
 constexpr double kLeftoverSlack = 1e-6;
 
 struct Box {
-  double minX = kBig, minY = kBig, maxX = -kBig, maxY = -kBig;
+  double minX = kAemMeshLayoutBig, minY = kAemMeshLayoutBig, maxX = -kAemMeshLayoutBig, maxY = -kAemMeshLayoutBig;
   void add(const fpointrec* p) {
     minX = std::min(minX, p->x);
     minY = std::min(minY, p->y);

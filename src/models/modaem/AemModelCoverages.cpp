@@ -11,7 +11,7 @@
 namespace {
 
 // The largest single-precision value: the start corners of the box.
-constexpr double kBig = 3.4028234663852886e38;
+constexpr double kAemModelCoveragesBig = 3.4028234663852886e38;
 
 void widen(Point3d& min, Point3d& max, const fpointrec* p) {
   if (p->x < min.x) min.x = p->x;
@@ -34,7 +34,7 @@ void aemComputeOffset(const std::vector<ETreeItem*>& items) {
   aemModelOffset = Point3d{};
   aemModelSize = 1.0;
   if (aemDebugMode) return;
-  Point3d min{kBig, kBig, 0.0}, max{-kBig, -kBig, 0.0};
+  Point3d min{kAemModelCoveragesBig, kAemModelCoveragesBig, 0.0}, max{-kAemModelCoveragesBig, -kAemModelCoveragesBig, 0.0};
   for (const coveragerec* c : feCoveragesOfItems(items)) {
     for (const fpointrec* p = c->points.head; p; p = p->next) widen(min, max, p);
     for (const fpointrec* p = c->nodes.head; p; p = p->next)

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kMapContourSlot = 5;
+constexpr int kAemResultDrawingMapContourSlot = 5;
 constexpr const char* kContourList = "Modaem cont";
 constexpr const char* kLabelList = "Modaem Contour Labels";
 
@@ -75,7 +75,7 @@ void aemDrawContours(EAemBackgroundMesh& mesh, bool rebuild) {
     return;
   }
   dpBeginDisplayList(kContourList, "", 0);
-  cnSelectContourOptions(kMapContourSlot);
+  cnSelectContourOptions(kAemResultDrawingMapContourSlot);
   const int method = cnGetCurrentContourOptions().method;
   if (method == kContourLinear || method == kContourLinearAndFill) {
     if (!mesh.GetContours() || !mesh.ContoursValid() || dpGetRebuildAll()) mesh.ComputeContours();
@@ -85,7 +85,7 @@ void aemDrawContours(EAemBackgroundMesh& mesh, bool rebuild) {
     }
   }
   if (method == kContourColorFill || method == kContourLinearAndFill) {
-    cnSelectContourOptions(kMapContourSlot);
+    cnSelectContourOptions(kAemResultDrawingMapContourSlot);
     cnBeginColorFill();
     mesh.DrawColorFill();
     cnEndColorFill(false);

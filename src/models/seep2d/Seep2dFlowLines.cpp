@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kMesh2DModule = 3, kFlowLineSlot = 6;
+constexpr int kSeep2dFlowLinesMesh2DModule = 3, kFlowLineSlot = 6;
 
 seep2dmatrec baseMaterialProperties() {
   const materialrec* material = mlFindMaterialById(spDisplayOptions().baseMaterial);
@@ -71,7 +71,7 @@ void dpDrawSeep2dFlowLines(bool& drawn) {
                          flowLines->maximum - flowLines->minimum);
   // The flow function takes the mesh's place for the moment, contoured into lists of its own.
   datasets.SetActive(flowLines);
-  fnRefreshActiveFunction(false, kMesh2DModule);
+  fnRefreshActiveFunction(false, kSeep2dFlowLinesMesh2DModule);
   cnGetContourOptions(kFlowLineSlot).SetLineAttributes(options.flowLines);
   cnMakeContourOptionsCurrent(kFlowLineSlot);
   cnSelectFlowLineContourOptions(interval);
@@ -81,7 +81,7 @@ void dpDrawSeep2dFlowLines(bool& drawn) {
   if (interval > 0.0) mdDrawMeshContours(me2DMesh().elements, contours, nullptr, &aborted);
   cnSelectFlowLineContourOptions(0.0);
   datasets.SetActive(heads);
-  fnRefreshActiveFunction(false, kMesh2DModule);
+  fnRefreshActiveFunction(false, kSeep2dFlowLinesMesh2DModule);
 }
 
 void spInstallSeep2DFlowLines() {

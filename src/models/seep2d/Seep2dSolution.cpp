@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kMesh2DModule = 3;
+constexpr int kSeep2dSolutionMesh2DModule = 3;
 // The model super files' filter, which offers "*.sps".
 constexpr int kSuperFileDialogKind = 27;
 const char* const kExtensions[3] = {".ssl", ".sol", ".geo"};
@@ -79,7 +79,7 @@ void spLoadSolutionFiles(const seep2dsolutionflags& flags, const seep2dsolutionp
   bool geometryFailed = false;
   if (flags[SEEP_SOLUTION_GEO]) geometryFailed = !readGeometry(paths[SEEP_SOLUTION_GEO], name);
   const std::string base = withoutExtension(paths[SEEP_SOLUTION_SSL]);
-  ETreeItem* folder = fnNewSolution(nullptr, kMesh2DModule, base + ".sps", SOLUTION_SEEP2D);
+  ETreeItem* folder = fnNewSolution(nullptr, kSeep2dSolutionMesh2DModule, base + ".sps", SOLUTION_SEEP2D);
   if (!folder) return;
   if (!geometryFailed) {
     if (flags[SEEP_SOLUTION_SSL]) readDatasets(paths[SEEP_SOLUTION_SSL], folder, name, true);
@@ -96,7 +96,7 @@ void spLoadSolutionFiles(const seep2dsolutionflags& flags, const seep2dsolutionp
   }
   if (!ptGetFirstChildItem(folder)) ptDeleteItem(folder, false);
   spDisplayOptions().flowLines.SetDirty(1);
-  fnRefreshActiveFunction(false, kMesh2DModule);
+  fnRefreshActiveFunction(false, kSeep2dSolutionMesh2DModule);
   spSetSimulationExists(true);
   if (geometryFailed) drRequestRedraw(0);
 }

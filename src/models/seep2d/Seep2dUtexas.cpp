@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kMesh2DModule = 3;
+constexpr int kSeep2dUtexasMesh2DModule = 3;
 
 // The edge with the smallest x of its two ends first; the first one found on ties.
 void spiMoveLeftmostEdgeFirst(std::vector<seep2dzoneedge>& edges) {
@@ -137,7 +137,7 @@ bool spExportUTEXASPorePressures(const std::string& path, functionrec* dataset) 
   if (dataset) {
     // The nodes take the dataset's values, which are written from them.
     mesh.nodes.scalarDataSets.SetActive(dataset);
-    fnRefreshActiveFunction(false, kMesh2DModule);
+    fnRefreshActiveFunction(false, kSeep2dUtexasMesh2DModule);
     std::fprintf(file.get(), "INT\nP\n");
     for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
       std::fprintf(file.get(), "%12.4f %12.4f %12.4f 0\n", n->x, n->y, static_cast<double>(n->value));
@@ -147,6 +147,6 @@ bool spExportUTEXASPorePressures(const std::string& path, functionrec* dataset) 
   }
   file.reset();
   if (before) mesh.nodes.scalarDataSets.SetActive(before);
-  fnRefreshActiveFunction(false, kMesh2DModule);
+  fnRefreshActiveFunction(false, kSeep2dUtexasMesh2DModule);
   return true;
 }

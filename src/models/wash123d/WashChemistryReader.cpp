@@ -11,7 +11,7 @@
 
 namespace {
 
-enum CheCard { kRx1, kDy1, kDf1, kNm2, kEnd, kOther };
+enum CheCard { kRx1, kDy1, kDf1, kNm2, kWashChemistryReaderEnd, kWashChemistryReaderOther };
 
 int wsiCheCardCode(std::string& line) {
   std::string token;
@@ -23,8 +23,8 @@ int wsiCheCardCode(std::string& line) {
   if (card == "dy1") return kDy1;
   if (card == "df1") return kDf1;
   if (card == "nm2") return kNm2;
-  if (card == "end") return kEnd;
-  return kOther;
+  if (card == "end") return kWashChemistryReaderEnd;
+  return kWashChemistryReaderOther;
 }
 
 // The name lines of NM2: an id, then the rest of the line as the name. The count only bounds the
@@ -57,7 +57,7 @@ bool wsiReadCheFile(EWsSimulation& sim, const std::string& path) {
   while (ioReadLine(line, file.get())) {
     try {
       const int card = wsiCheCardCode(line);
-      if (card == kEnd) break;
+      if (card == kWashChemistryReaderEnd) break;
       int id = 0, count = 0;
       double value = 0.0;
       switch (card) {

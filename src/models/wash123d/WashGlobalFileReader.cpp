@@ -18,10 +18,10 @@
 namespace {
 
 enum GlobalCard {
-  kOp1 = 0, kOp2 = 1, kTg1 = 2, kTg2 = 3, kTg3 = 4, kTg4 = 5,
+  kOp1 = 0, kWashGlobalFileReaderOp2 = 1, kTg1 = 2, kTg2 = 3, kTg3 = 4, kTg4 = 5,
   kOc1 = 6, kOc2, kOc3, kOc4, kOc5, kOc6, kOc7, kOc8, kOc9,
   kGc1 = 15, kGc2 = 16, kGc4 = 17, kGc5 = 18, kGc6 = 19, kWt1 = 20,
-  kUn1 = 21, kUn2 = 22, kUn3 = 23, kUn4 = 24, kEnd = 25, kOther = 26,
+  kUn1 = 21, kUn2 = 22, kUn3 = 23, kUn4 = 24, kWashGlobalFileReaderEnd = 25, kWashGlobalFileReaderOther = 26,
 };
 
 constexpr std::array<const char*, 26> kGlobalCards{"op1", "op2", "tg1", "tg2", "tg3", "tg4", "oc1", "oc2", "oc3",
@@ -36,7 +36,7 @@ class GlobalFileRead {
   void Card(int card, std::string& rest) {
     switch (card) {
       case kOp1: ReadDomains(rest); break;
-      case kOp2: {
+      case kWashGlobalFileReaderOp2: {
         int a = ReadInt(rest), b = ReadInt(rest), c = ReadInt(rest);
         sim_.nonlinear.iterations1D = a, sim_.nonlinear.iterations2D = b, sim_.nonlinear.iterations3D = c;
         break;
@@ -211,7 +211,7 @@ int wsiGlobalCardCode(const std::string& token) {
   const std::string card = utLowerCase(token);
   for (std::size_t k = 0; k < kGlobalCards.size(); ++k)
     if (card == kGlobalCards[k]) return static_cast<int>(k);
-  return kOther;
+  return kWashGlobalFileReaderOther;
 }
 
 bool wsiReadGlobalFile(EWsSimulation& sim, const std::string& path) {
@@ -233,7 +233,7 @@ bool wsiReadGlobalFile(EWsSimulation& sim, const std::string& path) {
       ioReadToken(line, token);
       ioSetThrowMode(mode);
       const int card = wsiGlobalCardCode(token);
-      if (card == kEnd) break;
+      if (card == kWashGlobalFileReaderEnd) break;
       read.Card(card, line);
     } catch (const ioexception&) {
       wsiWarnLineError("glb", ioGetLineNumber(file.get()));

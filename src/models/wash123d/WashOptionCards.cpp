@@ -8,30 +8,30 @@
 
 namespace {
 
-std::string real(double value) { return daFormatCardReal(value); }
+std::string washOptionCardsReal(double value) { return daFormatCardReal(value); }
 const char* text(const std::string& s) { return s.c_str(); }
 
 }  // namespace
 
 bool EWs3DFlowIterParams::WriteCard(std::FILE* file) const {
   if (!file) return false;
-  std::fprintf(file, "IP1 %d %s %s %s %s\n", linearIterations, text(real(steadyAbsCriterion)),
-               text(real(transientAbsCriterion)), text(real(cutoffVelocity)), text(real(minRelConductivity)));
+  std::fprintf(file, "IP1 %d %s %s %s %s\n", linearIterations, text(washOptionCardsReal(steadyAbsCriterion)),
+               text(washOptionCardsReal(transientAbsCriterion)), text(washOptionCardsReal(cutoffVelocity)), text(washOptionCardsReal(minRelConductivity)));
   return true;
 }
 
 bool EWs3DTransIterParams::WriteCard(std::FILE* file) const {
   if (!file) return false;
-  std::fprintf(file, "IP2 %d %s %s\n", linearIterations, text(real(steadyRelCriterion)),
-               text(real(transientRelCriterion)));
+  std::fprintf(file, "IP2 %d %s %s\n", linearIterations, text(washOptionCardsReal(steadyRelCriterion)),
+               text(washOptionCardsReal(transientRelCriterion)));
   return true;
 }
 
 bool EWsFlowIterParams::WriteCard(std::FILE* file) const {
   if (!file) return false;
-  std::fprintf(file, "IP1 %d %s %s %s %s %s\n", linearIterations, text(real(depthAbsCriterion)),
-               text(real(velocityRelCriterion)), text(real(cutoffDepth)), text(real(cutoffVelocity)),
-               text(real(rmsFactor)));
+  std::fprintf(file, "IP1 %d %s %s %s %s %s\n", linearIterations, text(washOptionCardsReal(depthAbsCriterion)),
+               text(washOptionCardsReal(velocityRelCriterion)), text(washOptionCardsReal(cutoffDepth)), text(washOptionCardsReal(cutoffVelocity)),
+               text(washOptionCardsReal(rmsFactor)));
   return true;
 }
 
@@ -45,7 +45,7 @@ bool EWs3DFlowSolvOpts::WriteCards(std::FILE* file, int runType) const {
   if (!file) return false;
   std::fprintf(file, "OP2 %d %d %d %d %d\n", runType, massLumping ? 1 : 0, wsOptionCode(wsSolver3DCodes, solver),
                wsOptionCode(wsQuadraturePairCodes, quadrature), wsOptionCode(wsFlow3DSolutionCodes, flowSolution));
-  std::fprintf(file, "OP3 %s\n", text(real(relaxation)));
+  std::fprintf(file, "OP3 %s\n", text(washOptionCardsReal(relaxation)));
   return true;
 }
 
@@ -53,7 +53,7 @@ bool EWs3DTransSolvOpts::WriteCards(std::FILE* file) const {
   if (!file) return false;
   std::fprintf(file, "OP2 %d %d %d %d %d\n", massLumping ? 1 : 0, wsOptionCode(wsSolver3DCodes, solver),
                wsOptionCode(wsQuadraturePairCodes, quadrature), adaptedPredictor ? 1 : 0, upstreamWeighting ? 1 : 0);
-  std::fprintf(file, "OP3 %s\n", text(real(relaxation)));
+  std::fprintf(file, "OP3 %s\n", text(washOptionCardsReal(relaxation)));
   return true;
 }
 
@@ -62,9 +62,9 @@ bool EWs2DFlowSolvOpts::WriteCards(std::FILE* file) const {
   std::fprintf(file, "OP2 %d %d %d %d %d\n", massLumping ? 1 : 0, wsOptionCode(wsSolver3DCodes, solver),
                wsOptionCode(wsQuadraturePairCodes, quadrature), wsOptionCode(wsFlow2DModelCodes, flowSolution),
                eddyViscosity ? 1 : 0);
-  std::fprintf(file, "OP3 %s\n", text(real(relaxation)));
-  std::fprintf(file, "OP5 %d %s %s\n", wsOptionCode(wsWaveDirectionCodes, waveDirections), text(real(angle1)),
-               text(real(angle2)));
+  std::fprintf(file, "OP3 %s\n", text(washOptionCardsReal(relaxation)));
+  std::fprintf(file, "OP5 %d %s %s\n", wsOptionCode(wsWaveDirectionCodes, waveDirections), text(washOptionCardsReal(angle1)),
+               text(washOptionCardsReal(angle2)));
   return true;
 }
 
@@ -73,7 +73,7 @@ bool EWs1DFlowSolvOpts::WriteCards(std::FILE* file) const {
   std::fprintf(file, "OP2 %d %d %d %d %d\n", massLumping ? 1 : 0, wsOptionCode(wsSolverCodes, solver),
                wsOptionCode(wsQuadratureCodes, quadrature), wsOptionCode(wsFlow1DModelCodes, flowSolution),
                eddyViscosity ? 1 : 0);
-  std::fprintf(file, "OP3 %s\n", text(real(relaxation)));
+  std::fprintf(file, "OP3 %s\n", text(washOptionCardsReal(relaxation)));
   return true;
 }
 
@@ -88,23 +88,23 @@ bool EWs3DFlowInitConds::WriteCards(std::FILE* file) const {
   if (headFromFile)
     std::fprintf(file, "ICH %d %d 0.0\n", 1, headType);
   else
-    std::fprintf(file, "ICH %d %d %s\n", 0, headType, text(real(headValue)));
+    std::fprintf(file, "ICH %d %d %s\n", 0, headType, text(washOptionCardsReal(headValue)));
   if (velocityFromFile)
     std::fprintf(file, "ICU %d\n", 1);
   else
-    std::fprintf(file, "ICU %d %s %s %s\n", 0, text(real(vx)), text(real(vy)), text(real(vz)));
+    std::fprintf(file, "ICU %d %s %s %s\n", 0, text(washOptionCardsReal(vx)), text(washOptionCardsReal(vy)), text(washOptionCardsReal(vz)));
   if (moistureFromFile)
     std::fprintf(file, "ICM %d\n", 1);
   else
-    std::fprintf(file, "ICM %d %s\n", 0, text(real(moistureValue)));
-  std::fprintf(file, "ICS %d\nICT %s\nICF %d\n", icType, text(real(hotStartTime)), fileFormat);
+    std::fprintf(file, "ICM %d %s\n", 0, text(washOptionCardsReal(moistureValue)));
+  std::fprintf(file, "ICS %d\nICT %s\nICF %d\n", icType, text(washOptionCardsReal(hotStartTime)), fileFormat);
   return true;
 }
 
 bool EWs3DTransInitConds::WriteCards(std::FILE* file, const std::vector<EWsChemical>& chemicals) const {
   if (!file) return false;
   std::fprintf(file, "IC1 %d\n", fromFile ? 1 : 0);
-  for (const EWsChemical& c : chemicals) std::fprintf(file, "IC2 %d %s\n", c.id, text(real(c.icConcentration)));
+  for (const EWsChemical& c : chemicals) std::fprintf(file, "IC2 %d %s\n", c.id, text(washOptionCardsReal(c.icConcentration)));
   return true;
 }
 
@@ -113,14 +113,14 @@ bool EWsFlowInitConds::Write(std::FILE* file, int velocityComponents) const {
   if (levelFromFile)
     std::fprintf(file, "ICH %d %d 0.0\n", 1, levelType);
   else
-    std::fprintf(file, "ICH %d %d %s\n", 0, levelType, text(real(levelValue)));
+    std::fprintf(file, "ICH %d %d %s\n", 0, levelType, text(washOptionCardsReal(levelValue)));
   if (velocityFromFile) {
     std::fprintf(file, "ICU %d\n", 1);
   } else {
-    std::fprintf(file, "ICU %d %s", 0, text(real(vx)));
-    if (velocityComponents > 1) std::fprintf(file, " %s", text(real(vy)));
+    std::fprintf(file, "ICU %d %s", 0, text(washOptionCardsReal(vx)));
+    if (velocityComponents > 1) std::fprintf(file, " %s", text(washOptionCardsReal(vy)));
     std::fputc('\n', file);
   }
-  std::fprintf(file, "ICS %d\nICT %s\nICF %d\n", icType, text(real(hotStartTime)), fileFormat);
+  std::fprintf(file, "ICS %d\nICT %s\nICF %d\n", icType, text(washOptionCardsReal(hotStartTime)), fileFormat);
   return true;
 }

@@ -34,16 +34,16 @@ std::function<bool(const std::string&, ETreeItem*)>& datasetReader() {
   return reader;
 }
 
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool washSolutionContains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 bool isOtherDataset3D(const std::string& name) {
-  return contains(name, "_3.mc") || contains(name, "_3.vel") || contains(name, "_3_dissolved");
+  return washSolutionContains(name, "_3.mc") || washSolutionContains(name, "_3.vel") || washSolutionContains(name, "_3_dissolved");
 }
 
-bool is3D(const std::string& name) { return contains(name, "_3.phd") || isOtherDataset3D(name); }
+bool is3D(const std::string& name) { return washSolutionContains(name, "_3.phd") || isOtherDataset3D(name); }
 
 bool isOtherDataset2D(const std::string& name) {
-  return contains(name, "_2.vel") || contains(name, "_2.con") || contains(name, "_2.sed") || contains(name, "_2.hgf");
+  return washSolutionContains(name, "_2.vel") || washSolutionContains(name, "_2.con") || washSolutionContains(name, "_2.sed") || washSolutionContains(name, "_2.hgf");
 }
 
 // The result files the ".dss" lists, up to its end card; nullopt-like false when it does not open.
@@ -159,9 +159,9 @@ bool wsiReadSolutionFiles(const std::vector<std::string>& files, EWsSolutionFold
   bool result = true;
   for (const std::string& path : files) {
     const std::string name = ouGetFileName(path);
-    const int dimension = is3D(name) ? 3 : contains(name, "_1.") ? 1 : 2;
+    const int dimension = is3D(name) ? 3 : washSolutionContains(name, "_1.") ? 1 : 2;
     ETreeItem* folder = dimension == 3 ? folders.mesh3D : dimension == 1 ? folders.mesh1D : folders.mesh2D;
-    if (contains(name, ".out")) {
+    if (washSolutionContains(name, ".out")) {
       std::string text = path;
       ioRemoveExtension(text);
       text += ".out";
@@ -192,7 +192,7 @@ bool wsiReadSolutionFiles(const std::vector<std::string>& files, EWsSolutionFold
         break;
       }
       totalHead->dataCode = kKindTotalHead;
-    } else if (contains(name, "_2.wd")) {
+    } else if (washSolutionContains(name, "_2.wd")) {
       dataset->dataCode = kKindResult;
       waterDepth = dataset;
     } else if (isOtherDataset2D(name)) {

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr std::size_t kMostSubsets = 5;
-constexpr char kTitle[] = "Active Data Set Time Series";
+constexpr std::size_t kEPlotDataSetTimeseriesMostSubsets = 5;
+constexpr char kEPlotDataSetTimeseriesTitle[] = "Active Data Set Time Series";
 
 std::map<int, plItemSeriesSource>& sources() {
   static std::map<int, plItemSeriesSource> s;
@@ -27,13 +27,13 @@ void plSetToolSeriesSource(int toolId, plItemSeriesSource source) {
 }
 
 EPlotDataSetTimeseries::EPlotDataSetTimeseries(int kind, const std::string& title)
-    : EPlotActiveDataSet(kind, title, kTitle, "Time") {
+    : EPlotActiveDataSet(kind, title, kEPlotDataSetTimeseriesTitle, "Time") {
   InitChart();
 }
 
 EPlotDataSetTimeseries::EPlotDataSetTimeseries(int kind, const std::string& title, int plotId, void* hostWindow,
                                                int controlId)
-    : EPlotActiveDataSet(kind, title, plotId, hostWindow, controlId, kTitle, "Time") {
+    : EPlotActiveDataSet(kind, title, plotId, hostWindow, controlId, kEPlotDataSetTimeseriesTitle, "Time") {
   InitChart();
 }
 
@@ -45,7 +45,7 @@ void EPlotDataSetTimeseries::Update() {
   const auto it = sources().find(tnGetCurrentTool());
   if (it == sources().end() || !Chart()) return;
   const plItemSeries series = it->second();
-  const std::size_t n = std::min({series.labels.size(), series.values.size(), kMostSubsets});
+  const std::size_t n = std::min({series.labels.size(), series.values.size(), kEPlotDataSetTimeseriesMostSubsets});
   const int steps = static_cast<int>(series.times.size());
   EPlotData data;
   data.SetSize(static_cast<int>(n), steps, 0);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kShownSubsets = 3080;
+constexpr int kObservationStatisticsShownSubsets = 3080;
 constexpr int kStatisticColours[] = {7, 14, 15};
 const char* const kCurveLabels[] = {"Mean error", "Mean absolute error", "Root mean squared error"};
 constexpr int kStatisticSymbol = 44;
@@ -63,7 +63,7 @@ void EPlotObserve::ShowStatistics(int blocks) {
     if (showMeanAbsError) shown.push_back(b * 3 + 1);
     if (showRmsError) shown.push_back(b * 3 + 2);
   }
-  if (EPlotChart* chart = Chart()) chart->SetIntArray(kShownSubsets, shown);
+  if (EPlotChart* chart = Chart()) chart->SetIntArray(kObservationStatisticsShownSubsets, shown);
 }
 
 void EPlotObserve::BuildTimestepPlot() {

@@ -9,19 +9,19 @@ struct DialogHooks {
   plValuesViewer values;
 };
 
-DialogHooks& hooks() {
+DialogHooks& plotDialogHooksHooks() {
   static DialogHooks h;
   return h;
 }
 
 }  // namespace
 
-void plSetAxisTitlesEditor(plAxisTitlesEditor editor) { hooks().axisTitles = std::move(editor); }
+void plSetAxisTitlesEditor(plAxisTitlesEditor editor) { plotDialogHooksHooks().axisTitles = std::move(editor); }
 bool plRunAxisTitlesEditor(std::string& xTitle, std::string& yTitle) {
-  return hooks().axisTitles && hooks().axisTitles(xTitle, yTitle);
+  return plotDialogHooksHooks().axisTitles && plotDialogHooksHooks().axisTitles(xTitle, yTitle);
 }
 
-void plSetValuesViewer(plValuesViewer viewer) { hooks().values = std::move(viewer); }
+void plSetValuesViewer(plValuesViewer viewer) { plotDialogHooksHooks().values = std::move(viewer); }
 void plRunValuesViewer(const plValuesTable& table) {
-  if (hooks().values) hooks().values(table);
+  if (plotDialogHooksHooks().values) plotDialogHooksHooks().values(table);
 }

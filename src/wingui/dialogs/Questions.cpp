@@ -11,18 +11,18 @@ class CancellingAsker final : public QuestionAsker {
   bool askReal(const std::string&, const std::string&, double&, int, double, double, int) override { return false; }
 };
 
-CancellingAsker g_cancelling;
-QuestionAsker* g_asker = &g_cancelling;
+CancellingAsker g_cancellingQuestions;
+QuestionAsker* g_questionAsker = &g_cancellingQuestions;
 
 constexpr std::size_t kTextSize = 1024;
 
 }  // namespace
 
-void setQuestionAsker(QuestionAsker* asker) { g_asker = asker ? asker : &g_cancelling; }
+void setQuestionAsker(QuestionAsker* asker) { g_questionAsker = asker ? asker : &g_cancellingQuestions; }
 
 bool ouAskString(const std::string& title, const std::string& prompt, std::string& text, bool* cancelled) {
   std::string answer = text.substr(0, kTextSize - 1);
-  const bool confirmed = g_asker->askText(title, prompt, answer);
+  const bool confirmed = g_questionAsker->askText(title, prompt, answer);
   if (confirmed) text = answer.substr(0, kTextSize - 1);
   if (cancelled) *cancelled = !confirmed;
   return confirmed;
@@ -36,10 +36,10 @@ bool ouAskText(const std::string& title, const std::string& prompt, char* buffer
 }
 
 bool ouAskMe(int& value, int minimum, int maximum, const std::string& prompt, const std::string& title, int) {
-  return g_asker->askInt(title, prompt, value, minimum, maximum);
+  return g_questionAsker->askInt(title, prompt, value, minimum, maximum);
 }
 
 bool ouAskReal(double& value, int digits, double minimum, double maximum, const std::string& prompt,
                const std::string& title, int, int editFlags) {
-  return g_asker->askReal(title, prompt, value, digits, minimum, maximum, editFlags);
+  return g_questionAsker->askReal(title, prompt, value, digits, minimum, maximum, editFlags);
 }

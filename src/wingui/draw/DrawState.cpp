@@ -5,50 +5,50 @@
 #include "wingui/draw/DrawingRecord.h"
 
 namespace {
-drDrawState state;
+drDrawState drawState;
 }
 
-drDrawState& drState() { return state; }
-void drResetDrawState() { state = drDrawState{}; }
+drDrawState& drState() { return drawState; }
+void drResetDrawState() { drawState = drDrawState{}; }
 
 drDrawingRecord* drCurrentGLRecord() {
-  return state.current && state.current->isOpenGL() ? state.current : nullptr;
+  return drawState.current && drawState.current->isOpenGL() ? drawState.current : nullptr;
 }
 
 int drHasOpenGL() { return drCurrentGLRecord() ? 1 : 0; }
-double drGetOutputScaleX() { return state.outputScaleX; }
-double drGetOutputScaleY() { return state.outputScaleY; }
-double drGetFontScale() { return state.fontScale; }
-double drGetPointSize() { return state.pointSize / state.fontScale; }
+double drGetOutputScaleX() { return drawState.outputScaleX; }
+double drGetOutputScaleY() { return drawState.outputScaleY; }
+double drGetFontScale() { return drawState.fontScale; }
+double drGetPointSize() { return drawState.pointSize / drawState.fontScale; }
 
 void drGetWindowSize(int* width, int* height) {
-  *width = state.current ? state.current->width : -1;
-  *height = state.current ? state.current->height : -1;
+  *width = drawState.current ? drawState.current->width : -1;
+  *height = drawState.current ? drawState.current->height : -1;
 }
 
 void drGetPenPoint(double* x, double* y) {
-  *x = state.pen.x;
-  *y = state.pen.y;
+  *x = drawState.pen.x;
+  *y = drawState.pen.y;
 }
 
 void drGetColor(drColor* color) {
   *color = {};
-  drSetColorFromRGB(color, state.color);
+  drSetColorFromRGB(color, drawState.color);
 }
 
 void drGetTransparency(unsigned char* alpha, bool* on) {
-  *alpha = state.alpha;
-  *on = state.blending;
+  *alpha = drawState.alpha;
+  *on = drawState.blending;
 }
 
-int drGetTextureSmoothing() { return state.textureSmoothing ? 1 : 0; }
-void drSetTextureSmoothing(int on) { state.textureSmoothing = on != 0; }
-int drIsImageTextureLoaded() { return state.imageLoaded ? 1 : 0; }
+int drGetTextureSmoothing() { return drawState.textureSmoothing ? 1 : 0; }
+void drSetTextureSmoothing(int on) { drawState.textureSmoothing = on != 0; }
+int drIsImageTextureLoaded() { return drawState.imageLoaded ? 1 : 0; }
 
 void drSetTextAngle(double degrees) {
-  if (std::fabs(degrees - state.textAngle) > 1e-6) state.textAngleChanged = true;
-  state.textAngle = degrees;
+  if (std::fabs(degrees - drawState.textAngle) > 1e-6) drawState.textAngleChanged = true;
+  drawState.textAngle = degrees;
 }
 
-double drGetTextAngle() { return state.textAngle; }
-void drClearTextAngleChanged() { state.textAngleChanged = false; }
+double drGetTextAngle() { return drawState.textAngle; }
+void drClearTextAngleChanged() { drawState.textAngleChanged = false; }

@@ -8,10 +8,10 @@
 namespace {
 
 enum : std::size_t {
-  kTop = 0,
-  kBottom = 2,
-  kLeft = 4,
-  kRight = 6,
+  kDialogTop = 0,
+  kDialogBottom = 2,
+  kDialogLeft = 4,
+  kDialogRight = 6,
   kOwnClass = 8,
   kFrameStyle = 16,
   kPlacement = 18,
@@ -27,10 +27,10 @@ std::optional<CustomDialogHeader> wnReadCustomDialog(int recordId) {
   const std::vector<std::uint8_t>* bytes = wnFindResource(kCustomDialogResource, recordId);
   if (!bytes) return std::nullopt;
   CustomDialogHeader header;
-  header.top = wnResourceSignedWord(*bytes, kTop);
-  header.bottom = wnResourceSignedWord(*bytes, kBottom);
-  header.left = wnResourceSignedWord(*bytes, kLeft);
-  header.right = wnResourceSignedWord(*bytes, kRight);
+  header.top = wnResourceSignedWord(*bytes, kDialogTop);
+  header.bottom = wnResourceSignedWord(*bytes, kDialogBottom);
+  header.left = wnResourceSignedWord(*bytes, kDialogLeft);
+  header.right = wnResourceSignedWord(*bytes, kDialogRight);
   header.ownClass = wnResourceWord(*bytes, kOwnClass) != 0;
   header.frameStyle = wnResourceSignedWord(*bytes, kFrameStyle);
   header.placement = wnResourceWord(*bytes, kPlacement);

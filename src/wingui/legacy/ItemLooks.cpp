@@ -7,7 +7,7 @@
 namespace {
 
 // The control record of a dialog item whose control has a window, or null.
-controlrec* controlOf(int number, int item) {
+controlrec* controlRecordOf(int number, int item) {
   controlrec* record = wnGetSubWindowRecord(wnGetWindowRecord(number, true, false), item, false);
   const ControlBinding* b = wnControlBinding(record);
   return b && b->control ? record : nullptr;
@@ -47,7 +47,7 @@ int wnSetFocusItem(int number, int item) {
     window->focusItem = 0;
     return 0;
   }
-  controlrec* record = controlOf(number, item);
+  controlrec* record = controlRecordOf(number, item);
   if (!record || classOf(record) != LegacyClass::Edit) return 1;
   window->focusItem = item;
   clearFocusRequests(window);
@@ -61,7 +61,7 @@ int wnSetFocusItem(int number, int item) {
 }
 
 int wnSetButtonLook(int number, int item, int look) {
-  controlrec* record = controlOf(number, item);
+  controlrec* record = controlRecordOf(number, item);
   if (!record) return 1;
   switch (classOf(record)) {
     case LegacyClass::Canvas:
@@ -77,7 +77,7 @@ int wnSetButtonLook(int number, int item, int look) {
 }
 
 int wnRefreshItem(int number, int item) {
-  controlrec* record = controlOf(number, item);
+  controlrec* record = controlRecordOf(number, item);
   if (!record) return 1;
   LegacyControl* control = wnControlBinding(record)->control;
   ouRunInGuiThread([control] { control->redraw(); });

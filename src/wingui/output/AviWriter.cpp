@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr uint32_t kWhite = 0x00FFFFFF;
+constexpr uint32_t kAviWriterWhite = 0x00FFFFFF;
 
 int roundUpToBlock(int pixels) { return (pixels + 3) / 4 * 4; }
 
@@ -28,7 +28,7 @@ void putList(avBytes& out, const char (&type)[5], const avBytes& body) {
 }  // namespace
 
 drBitmap avFitPicture(const drBitmap& picture, int width, int height) {
-  drBitmap frame{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, kWhite)};
+  drBitmap frame{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, kAviWriterWhite)};
   const int w = std::min(width, picture.width), h = std::min(height, picture.height);
   for (int y = 0; y < h; ++y)
     std::copy_n(picture.pixels.begin() + static_cast<ptrdiff_t>(y) * picture.width, w,

@@ -6,14 +6,14 @@
 
 namespace {
 
-struct LayoutState {
+struct WindowLayoutLayoutState {
   std::map<std::pair<std::string, int>, wnLayoutTemplate> templates;
   wnLayoutHost host;
   int mode = 0;
 };
 
-LayoutState& layout() {
-  static LayoutState state;
+WindowLayoutLayoutState& layout() {
+  static WindowLayoutLayoutState state;
   return state;
 }
 
@@ -58,7 +58,7 @@ void wnAddLayoutTemplate(const std::string& type, int name, const wnLayoutTempla
 void wnSetLayoutHost(wnLayoutHost host) { layout().host = std::move(host); }
 
 int wnArrangeWindows(int mode) {
-  LayoutState& state = layout();
+  WindowLayoutLayoutState& state = layout();
   if (mode == -1)
     mode = state.mode;
   else
@@ -74,4 +74,4 @@ int wnArrangeWindows(int mode) {
   return 1;
 }
 
-void wnResetWindowLayout() { layout() = LayoutState{}; }
+void wnResetWindowLayout() { layout() = WindowLayoutLayoutState{}; }

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kFileOpen = 37447, kFileSaveAs = 37451;
+constexpr int kCadDrawingProgramFileOpen = 37447, kCadDrawingProgramFileSaveAs = 37451;
 
 class CadDrawingProgramTest : public RunningProgramFixture {
  protected:
@@ -74,7 +74,7 @@ TEST_F(CadDrawingProgramTest, AnOpenedDrawingIsShownWithItsLayersAndComesBackWit
   startAndShowGraphics();
   const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);
   answerFileDialog(inFolder(files, "site.dxf"));
-  triggerWhenAccepted(kFileOpen);
+  triggerWhenAccepted(kCadDrawingProgramFileOpen);
   ASSERT_TRUE(processUntil([] { return dxHaveCADData() && ptGetRootItem(SLOT_CAD) != nullptr; }));
   EXPECT_EQ(maGetViewMode(), kViewPlan);
   EXPECT_EQ(layerNodes(), (std::vector<std::string>{"0 ticked", "walls ticked", "pipes"}));
@@ -107,7 +107,7 @@ TEST_F(CadDrawingProgramTest, AnOpenedDrawingIsShownWithItsLayersAndComesBackWit
   daSetProjectName(inFolder(files, ""), "site");
   setProjectModifiedFlags(PM_DATA, 1);
   whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
-  triggerWhenAccepted(kFileSaveAs);
+  triggerWhenAccepted(kCadDrawingProgramFileSaveAs);
   ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
   ASSERT_TRUE(std::filesystem::exists(project));
   stop();

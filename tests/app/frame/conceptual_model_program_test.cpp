@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kFileSaveAs = 37451;
+constexpr int kConceptualModelProgramFileSaveAs = 37451;
 
 coveragerec* coverageNamed(const std::string& name) {
   for (coveragerec* c = feCoverageList.head; c; c = c->next)
@@ -78,7 +78,7 @@ TEST_F(ConceptModelProgramTest, ModelCoveragesAndWellCurveComeBackAfterSaveAs) {
   daSetProjectName(dir.folder(), "wells");
   setProjectModifiedFlags(PM_DATA, 1);
   whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
-  triggerWhenAccepted(kFileSaveAs);
+  triggerWhenAccepted(kConceptualModelProgramFileSaveAs);
   ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
   stop();
   start({"zelt", "-f", path});

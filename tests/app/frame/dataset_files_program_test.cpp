@@ -34,7 +34,7 @@ std::int32_t floatBits(float value) {
   return bits;
 }
 
-constexpr int kFileOpen = 37447;
+constexpr int kDatasetFilesProgramFileOpen = 37447;
 
 // The list's dataset of that name, or null.
 functionrec* namedDataSet(const functionlisttype& list, const std::string& name) {
@@ -73,7 +73,7 @@ class DatasetFilesProgramTest : public RunningProgramFixture {
       dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
       static_cast<QDialog*>(dialog)->accept();
     });
-    triggerWhenAccepted(kFileOpen);
+    triggerWhenAccepted(kDatasetFilesProgramFileOpen);
   }
   void writeMesh() { std::ofstream(mesh) << "MESH2D\nE3T 1 1 2 3 1\nND 1 0 0 0\nND 2 10 0 0\nND 3 0 10 0\n"; }
   FakeProgramFolder dir;

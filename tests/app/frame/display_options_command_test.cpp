@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kContoursCheck = 26;
-constexpr int kDisplayOptions = 37322;
+constexpr int kDisplayOptionsCommandDisplayOptions = 37322;
 
 class DisplayOptionsCommandTest : public RunningProgramFixture {
  protected:
@@ -66,8 +66,8 @@ TEST_F(DisplayOptionsCommandTest, TheCommandListsTheTinsEntriesAndContoursOnRebu
         qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_OK))->click();
       },
       "the Display Options dialog did not come up");
-  ASSERT_TRUE(command(kDisplayOptions)->isEnabled());
-  triggerWhenAccepted(kDisplayOptions);
+  ASSERT_TRUE(command(kDisplayOptionsCommandDisplayOptions)->isEnabled());
+  triggerWhenAccepted(kDisplayOptionsCommandDisplayOptions);
   EXPECT_TRUE(processUntil([&texts] { return !texts.empty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(texts, (std::vector<std::string>{" TIN Data", " Lighting Options", " Axes", " Drawing Grid"}));
   EXPECT_EQ(tnGetDisplayOptions().contours.IsOn(), 1);

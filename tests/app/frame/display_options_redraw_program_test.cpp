@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kDisplayOptions = 37322;
+constexpr int kDisplayOptionsRedrawProgramDisplayOptions = 37322;
 
 struct RedrawCase {
   const char* name;
@@ -72,7 +72,7 @@ class DisplayOptionsRedrawProgramTest : public RunningProgramFixture, public ::t
           qobject_cast<QAbstractButton*>(kitDialogItem(shown, IDC_KIT_OK))->click();
         },
         "the Display Options dialog did not come up");
-    triggerWhenAccepted(kDisplayOptions);
+    triggerWhenAccepted(kDisplayOptionsRedrawProgramDisplayOptions);
   }
 };
 

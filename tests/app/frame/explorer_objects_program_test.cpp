@@ -69,7 +69,7 @@ ETreeItem* gridRoot(bool is2D) {
   return built ? ptGetModuleRoot(is2D ? MK_GRID2D : MK_GRID3D) : nullptr;
 }
 
-const MenuCase kCases[] = {
+const MenuCase kExplorerObjectsProgramCases[] = {
     {"2DGrid", [] { return gridRoot(true); }, {"Convert To", "Import Data Set...", "Transform..."}},
     {"3DGrid", [] { return gridRoot(false); }, {"Convert To", "New MODFLOW", "New Material Set", "Import Data Set..."}},
     {"2DMesh", [] { return openedMesh(".2dm", "MESH2D\nE3T 1 1 2 3 1\nND 1 0 0 0\nND 2 10 0 0\nND 3 0 10 0\n", MK_MESH2D); },
@@ -133,7 +133,7 @@ TEST_F(ExplorerObjectMenusTest, TheGridRootsCheckBoxesShowAndHideTheirGrids) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ExplorerObjectMenusTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Kinds, ExplorerObjectMenusTest, ::testing::ValuesIn(kExplorerObjectsProgramCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

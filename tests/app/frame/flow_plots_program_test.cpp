@@ -45,7 +45,7 @@
 
 namespace {
 
-constexpr int kPlotWizard = 37321;
+constexpr int kFlowPlotsProgramPlotWizard = 37321;
 
 class FlowPlotsProgramTest : public ModflowProgramFixture {
  protected:
@@ -123,7 +123,7 @@ class FlowPlotsProgramTest : public ModflowProgramFixture {
       ASSERT_TRUE(processUntil([&] { return button(wizard, IDC_WIZARD_FINISH)->isEnabled(); }));
       wizard->PressFinish();
     });
-    triggerWhenAccepted(kPlotWizard);
+    triggerWhenAccepted(kFlowPlotsProgramPlotWizard);
     EXPECT_TRUE(processUntil([] { return plPlotList().Plots().size() == 1 && !QApplication::activeModalWidget(); }));
     if (plPlotList().Plots().empty()) return nullptr;
     EPlot* plot = plPlotList().Plots().front();

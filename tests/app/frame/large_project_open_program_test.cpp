@@ -48,7 +48,7 @@ int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile vo
 
 namespace {
 
-constexpr int kFileOpen = 37447, kFileSaveAs = 37451;
+constexpr int kLargeProjectOpenProgramFileOpen = 37447, kLargeProjectOpenProgramFileSaveAs = 37451;
 // Big enough that the read takes a few hundred milliseconds even in an optimised build, and that the
 // mesh's display lists are built with progress.
 constexpr int kColumns = 320, kRows = 160, kElements = 2 * kColumns * kRows;
@@ -215,7 +215,7 @@ TEST_F(LargeProjectOpenTest, WindowPaintsProgressWhileTheMeshIsReadAndRunsNothin
     ASSERT_NE(dialog, nullptr);
     static_cast<QDialog*>(dialog)->accept();
   });
-  triggerWhenAccepted(kFileSaveAs);
+  triggerWhenAccepted(kLargeProjectOpenProgramFileSaveAs);
   ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0; }, std::chrono::seconds(60)));
   stop();
 
@@ -228,7 +228,7 @@ TEST_F(LargeProjectOpenTest, WindowPaintsProgressWhileTheMeshIsReadAndRunsNothin
   QMenuBar* menuBar = app->frame()->menuBar();
   QAction* fileMenu = nullptr;
   for (QAction* title : menuBar->actions())
-    if (title->menu() && findMenuItem(title->menu(), kFileOpen)) fileMenu = title;
+    if (title->menu() && findMenuItem(title->menu(), kLargeProjectOpenProgramFileOpen)) fileMenu = title;
   ASSERT_NE(fileMenu, nullptr);
   InputDuringRead input(bar, fileMenu->menu(), &graphics);
   // A repaint asked for during the read is done during it, and a click on a menu title opens its menu;
@@ -250,7 +250,7 @@ TEST_F(LargeProjectOpenTest, WindowPaintsProgressWhileTheMeshIsReadAndRunsNothin
     dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(project));
     static_cast<QDialog*>(dialog)->accept();
   });
-  triggerWhenAccepted(kFileOpen);
+  triggerWhenAccepted(kLargeProjectOpenProgramFileOpen);
   ASSERT_TRUE(processUntil([] { return me2DMesh().elements.count == kElements; }, std::chrono::seconds(60)));
   // Painted at two or more stages of the read, each between its start and its end.
   std::set<int> midway;

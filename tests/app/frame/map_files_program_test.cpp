@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kFileOpen = 37447, kFileSaveAs = 37451, kFileNew = 37445, kAttributeTable = 38405;
+constexpr int kMapFilesProgramFileOpen = 37447, kMapFilesProgramFileSaveAs = 37451, kFileNew = 37445, kAttributeTable = 38405;
 
 const char* const kMap =
     "MAP\nVERSION 5\nBEGCOV\nACTCOV\nCOVNAME \"river\"\nCOVELEV 2\nFCOVID 4\nNODE\nXY 0 0 0\nID 1\nEND\nNODE\nXY 10 0 0\n"
@@ -80,7 +80,7 @@ class MapFilesProgramTest : public RunningProgramFixture {
     const std::string fixture = dir.folder() + file;
     std::ofstream(fixture) << contents;
     start({"zelt"});
-    runFileCommand(kFileOpen, fixture, nullptr);
+    runFileCommand(kMapFilesProgramFileOpen, fixture, nullptr);
     EXPECT_TRUE(processUntil([&] { return feCoverageList.head && feCoverageList.head->name == coverageName; }));
     coveragerec* coverage = feCoverageList.head;
     if (!coverage) return {};
@@ -107,14 +107,14 @@ TEST_F(MapFilesProgramTest, AMapFileOpensAndSavedAsAMapFileOpensTheSame) {
   const std::string fixture = dir.folder() + "site.map";
   std::ofstream(fixture) << kMap;
   start({"zelt"});
-  runFileCommand(kFileOpen, fixture, nullptr);
+  runFileCommand(kMapFilesProgramFileOpen, fixture, nullptr);
   ASSERT_TRUE(processUntil([] { return ptGetGridFrameItem() != nullptr; }));
   const std::string opened = mapContents();
   EXPECT_EQ(opened, "river #4 points 0 arcs 1 (1-2) active\nwells #" + std::to_string(feCoverageList.head->next->number) +
                         " points 1 arcs 0\nshapes 1 lines 1 texts 1\nframe 10 15\n");
 
   const std::string saved = dir.folder() + "copy.map";
-  runFileCommand(kFileSaveAs, saved, "*.map");
+  runFileCommand(kMapFilesProgramFileSaveAs, saved, "*.map");
   ASSERT_TRUE(processUntil([&] { return std::filesystem::exists(dir.folder() + "copy.mapatt"); }));
   std::ifstream written(saved);
   std::string first;
@@ -128,7 +128,7 @@ TEST_F(MapFilesProgramTest, AMapFileOpensAndSavedAsAMapFileOpensTheSame) {
   triggerWhenAccepted(kFileNew);
   ASSERT_TRUE(processUntil([] { return feCoverageList.head == nullptr || feCoverageList.head->name != "river"; }));
   EXPECT_TRUE(processUntil([&] { return !displayListShown(riverList.c_str()); })) << "the closed map is still drawn";
-  runFileCommand(kFileOpen, saved, nullptr);
+  runFileCommand(kMapFilesProgramFileOpen, saved, nullptr);
   ASSERT_TRUE(processUntil([] { return ptGetGridFrameItem() != nullptr && feCoverageList.head && feCoverageList.count >= 2; }));
   EXPECT_EQ(mapContents().substr(mapContents().find("river")), opened);
 }
@@ -207,7 +207,7 @@ TEST_F(MapFilesProgramTest, AnOlderMapFileNamingAMissingSpeciesShowsWhyTheReadSt
     messages.push_back(qobject_cast<QMessageBox*>(box)->text().toStdString());
     qobject_cast<QMessageBox*>(box)->accept();
   };
-  runFileCommand(kFileOpen, fixture, nullptr, [answer] {
+  runFileCommand(kMapFilesProgramFileOpen, fixture, nullptr, [answer] {
     whenModal([answer](QWidget* box) {
       answer(box);
       whenModal(answer);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kEditMaterials = 37357;
+constexpr int kMaterialsCommandEditMaterials = 37357;
 
 class MaterialsCommandTest : public RunningProgramFixture {
  protected:
@@ -32,7 +32,7 @@ class MaterialsCommandTest : public RunningProgramFixture {
 
 TEST_F(MaterialsCommandTest, NewNamedMaterialReachesTheTinMaterialChooser) {
   app->frame()->actions().updateCommands();
-  ASSERT_TRUE(command(kEditMaterials)->isEnabled());
+  ASSERT_TRUE(command(kMaterialsCommandEditMaterials)->isEnabled());
   std::map<int, bool> enabledAtOpening;
   bool editorSeen = false;
   whenModal([&](QWidget* modal) {
@@ -45,7 +45,7 @@ TEST_F(MaterialsCommandTest, NewNamedMaterialReachesTheTinMaterialChooser) {
     qobject_cast<QTreeWidget*>(item(editor, IDC_MATERIALS_LIST))->topLevelItem(0)->setText(0, "gravel");
     qobject_cast<QAbstractButton*>(item(editor, 1))->click();
   });
-  triggerWhenAccepted(kEditMaterials);
+  triggerWhenAccepted(kMaterialsCommandEditMaterials);
   ASSERT_TRUE(processUntil([&] { return editorSeen && !QApplication::activeModalWidget(); }));
   EXPECT_FALSE(enabledAtOpening[IDC_MATERIAL_DELETE]);
   EXPECT_FALSE(enabledAtOpening[IDC_MATERIAL_COPY]);

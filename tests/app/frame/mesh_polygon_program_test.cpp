@@ -48,7 +48,7 @@
 namespace {
 
 using T = CDlg2DMeshPolyBase;
-constexpr int kProperties = 37349, kSelectPolygons = 35335, kMapTo2DMesh = 37398;
+constexpr int kMeshPolygonProgramProperties = 37349, kSelectPolygons = 35335, kMapTo2DMesh = 37398;
 
 QComboBox* comboOf(QWidget* dialog, int id) { return qobject_cast<QComboBox*>(kitDialogItem(dialog, id)); }
 QAbstractButton* buttonOf(QWidget* dialog, int id) { return qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id)); }
@@ -111,7 +111,7 @@ TEST_F(MeshPolygonProgramTest, TheFeaturePropertiesOpenItAndItsPatchPreviewIsWha
   tnSetCurrentTool(kSelectPolygons);
   ASSERT_TRUE(processUntil([this] {
     app->frame()->actions().updateCommands();
-    return command(kProperties)->isEnabled();
+    return command(kMeshPolygonProgramProperties)->isEnabled();
   }));
   int outline = 0, withMesh = 0, previewed = 0, previewQuads = 0, typeInTable = -1;
   bool done = false;
@@ -162,7 +162,7 @@ TEST_F(MeshPolygonProgramTest, TheFeaturePropertiesOpenItAndItsPatchPreviewIsWha
         table, [table, row, options] { table->OnGridNotify(table->Grid(), GRID_CELL_CHANGED, row + 2, options); },
         Qt::QueuedConnection);
   });
-  triggerWhenAccepted(kProperties);
+  triggerWhenAccepted(kMeshPolygonProgramProperties);
   ASSERT_TRUE(processUntil([&] { return done && !QApplication::activeModalWidget(); }));
   EXPECT_GT(outline, 0) << "the polygon is drawn";
   EXPECT_EQ(previewed, 16);

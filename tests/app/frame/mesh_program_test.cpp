@@ -34,7 +34,7 @@ namespace {
 
 constexpr int kTriangulate2DMesh = 37886;
 constexpr int k2DMeshRootSlot = 4;
-constexpr int kLockAllNodes = 37880, kFileSaveAs = 37451;
+constexpr int kLockAllNodes = 37880, kMeshProgramFileSaveAs = 37451;
 
 class MeshProgramTest : public RunningProgramFixture {
  protected:
@@ -61,7 +61,7 @@ class MeshProgramTest : public RunningProgramFixture {
       ASSERT_NE(dialog, nullptr);
       static_cast<QDialog*>(dialog)->accept();
     });
-    triggerWhenAccepted(kFileSaveAs);
+    triggerWhenAccepted(kMeshProgramFileSaveAs);
     ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0; }));
     ASSERT_TRUE(std::filesystem::exists(project));
     stop();

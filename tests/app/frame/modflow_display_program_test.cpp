@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kModflowDisplayOptions = 37478, kDisplayOptions = 37322, kWellsBox = 6, kCellFacesBox = 8;
+constexpr int kModflowDisplayOptions = 37478, kModflowDisplayProgramDisplayOptions = 37322, kWellsBox = 6, kCellFacesBox = 8;
 
 class ModflowDisplayProgramTest : public RunningProgramFixture {
  protected:
@@ -176,7 +176,7 @@ TEST_F(ModflowDisplayProgramTest, AnOkOnTheGridPageKeepsTheSymbolsAndTheParticle
   // never shown, and what they hold stays as it was.
   for (int clicks : {1, 1, 0}) {
     SCOPED_TRACE(clicks);
-    ASSERT_NO_FATAL_FAILURE(onPage(kDisplayOptions, 0, [clicks](QWidget* page) {
+    ASSERT_NO_FATAL_FAILURE(onPage(kModflowDisplayProgramDisplayOptions, 0, [clicks](QWidget* page) {
       auto* faces = qobject_cast<QAbstractButton*>(kitDialogItem(page, kCellFacesBox));
       ASSERT_NE(faces, nullptr);
       for (int n = 0; n < clicks; ++n) faces->click();

@@ -17,13 +17,13 @@
 
 namespace {
 
-constexpr int kFlowPackage = 37483;
+constexpr int kModflowFlowPackageProgramFlowPackage = 37483;
 
 class ModflowFlowPackageProgramTest : public ModflowProgramFixture {
  protected:
   // Triggers the flow-package item, which must read text, and waits until the program is free again.
   void runFlowPackage(const QString& text) {
-    QAction* item = enabledModflowItem(kFlowPackage);
+    QAction* item = enabledModflowItem(kModflowFlowPackageProgramFlowPackage);
     ASSERT_TRUE(item);
     EXPECT_EQ(item->text(), text);
     item->trigger();

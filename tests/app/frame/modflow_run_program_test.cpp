@@ -43,7 +43,7 @@
 
 namespace {
 
-constexpr int kRunModflow = 37493, kGlobalOptions = 37479, kFileSaveAs = 37451;
+constexpr int kRunModflow = 37493, kModflowRunProgramGlobalOptions = 37479, kFileSaveAs = 37451;
 enum { kPackagesButton = 1839, kRiverBox = 21, kWellBox = 23, kSpecHeadBox = 55 };
 enum { kRiver = 0, kWell = 3, kSpecHead = 5 };
 enum { kStatus = 2178, kProgress = 2320, kLines = 2268, kReadSolution = 2246, kAbortClose = 2269 };
@@ -91,7 +91,7 @@ class ModflowRunProgramTest : public ModflowProgramFixture {
   }
   // MODFLOW > Global Options, its "Packages..." with the package boxes of the ids checked, both OK.
   void switchPackagesOn(std::initializer_list<int> boxes) {
-    QAction* item = enabledModflowItem(kGlobalOptions);
+    QAction* item = enabledModflowItem(kModflowRunProgramGlobalOptions);
     ASSERT_TRUE(item);
     bool acted = false;
     whenModal([&](QWidget* options) {

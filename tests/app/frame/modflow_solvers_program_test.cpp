@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kSolverPackage = 37497;
+constexpr int kModflowSolversProgramSolverPackage = 37497;
 
 class ModflowSolversProgramTest : public ModflowSettingsProgramFixture {
  protected:
@@ -48,9 +48,9 @@ class ModflowSolversProgramTest : public ModflowSettingsProgramFixture {
 TEST_F(ModflowSolversProgramTest, ThePcg2PackageOpensFromTheMenuAndStoresTheChoices) {
   ASSERT_TRUE(processUntil([this] {
     app->frame()->actions().updateCommands();
-    return command(kSolverPackage)->isEnabled();
+    return command(kModflowSolversProgramSolverPackage)->isEnabled();
   }));
-  EXPECT_EQ(command(kSolverPackage)->text(), "PCG2 Package...");
+  EXPECT_EQ(command(kModflowSolversProgramSolverPackage)->text(), "PCG2 Package...");
   bool relaxationBefore = false, relaxationAfter = true, decompositionAfter = true, eigenvalueAfter = false;
   QString title, outer, inner;
   whenModal([&](QWidget* dialog) {
@@ -66,7 +66,7 @@ TEST_F(ModflowSolversProgramTest, ThePcg2PackageOpensFromTheMenuAndStoresTheChoi
     qobject_cast<QComboBox*>(item(dialog, 40))->setCurrentIndex(0);
     press(dialog, IDC_KIT_OK);
   });
-  triggerWhenAccepted(kSolverPackage);
+  triggerWhenAccepted(kModflowSolversProgramSolverPackage);
   ASSERT_TRUE(processUntil([&title] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(title, "MODFLOW PCG2 Package");
   EXPECT_EQ(outer.toDouble(), 25);

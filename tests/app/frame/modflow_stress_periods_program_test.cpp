@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kGlobalOptions = 37479;
+constexpr int kModflowStressPeriodsProgramGlobalOptions = 37479;
 constexpr int kTransientRadio = 1847, kStressPeriodsButton = 1838;
 constexpr int kPeriodCount = 31, kPeriodTable = 2545, kTimeLine = 30, kInitialize = 21, kInsertPeriod = 37765;
 constexpr int kInitCount = 31, kInitLength = 34, kInitTransportStep = 12;
@@ -34,7 +34,7 @@ class ModflowStressPeriodsProgramTest : public ModflowProgramFixture {
 TEST_F(ModflowStressPeriodsProgramTest, ACountAndALengthEditedInTheDialogReachTheSimulationOnOk) {
   start({"zelt"});
   ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({4, 3, 2, 40.0, 40.0, 20.0}));
-  QAction* item = enabledModflowItem(kGlobalOptions);
+  QAction* item = enabledModflowItem(kModflowStressPeriodsProgramGlobalOptions);
   ASSERT_TRUE(item);
   bool periodsShown = false, done = false;
   whenModal([&](QWidget* options) {
@@ -72,7 +72,7 @@ TEST_F(ModflowStressPeriodsProgramTest, ACountAndALengthEditedInTheDialogReachTh
 TEST_F(ModflowStressPeriodsProgramTest, InitializeFillsEveryPeriodAndInsertAddsADefaultPeriodBeforeTheCurrentOne) {
   start({"zelt"});
   ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({3, 3, 1, 30.0, 30.0, 10.0}));
-  QAction* item = enabledModflowItem(kGlobalOptions);
+  QAction* item = enabledModflowItem(kModflowStressPeriodsProgramGlobalOptions);
   ASSERT_TRUE(item);
   bool initShown = false, done = false;
   // The initialise dialog starts from one new period each time; its transport fields stay off here.

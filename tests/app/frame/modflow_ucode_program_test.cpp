@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kRunModflow = 37493;
+constexpr int kModflowUcodeProgramRunModflow = 37493;
 
 class UcodeProgramTest : public ModflowProgramFixture {
  protected:
@@ -48,7 +48,7 @@ class UcodeProgramTest : public ModflowProgramFixture {
 TEST_F(UcodeProgramTest, RunModflowRunsMf2ucThenStartsUcode) {
   FakeProgramFolder dir;
   ASSERT_NO_FATAL_FAILURE(ucodeSimulation(dir, 0));
-  QAction* item = enabledModflowItem(kRunModflow);
+  QAction* item = enabledModflowItem(kModflowUcodeProgramRunModflow);
   ASSERT_TRUE(item);
   item->trigger();
   ASSERT_TRUE(processUntil([&] { return !dir.read("perl.args").empty() && commandsAccepted(); }));
@@ -60,7 +60,7 @@ TEST_F(UcodeProgramTest, RunModflowRunsMf2ucThenStartsUcode) {
 TEST_F(UcodeProgramTest, AFailingMf2ucIsSaidAndUcodeIsNotStarted) {
   FakeProgramFolder dir;
   ASSERT_NO_FATAL_FAILURE(ucodeSimulation(dir, 1));
-  QAction* item = enabledModflowItem(kRunModflow);
+  QAction* item = enabledModflowItem(kModflowUcodeProgramRunModflow);
   ASSERT_TRUE(item);
   QString text;
   whenModal([&](QWidget* w) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kCheckSimulation = 37557, kRunCheck = 1798, kLines = 3;
+constexpr int kCheckSimulation = 37557, kRunCheck = 1798, kMt3dCheckerProgramLines = 3;
 
 class Mt3dCheckerProgramTest : public ModflowProgramFixture {
  protected:
@@ -63,7 +63,7 @@ TEST_F(Mt3dCheckerProgramTest, RunCheckListsTheBasicTransportSectionWithTheZeroP
   CDlgModelChecker* window = mcCurrentModelChecker();
   EXPECT_EQ(window->Model(), 4);
   qobject_cast<QAbstractButton*>(kitDialogItem(window, kRunCheck))->click();
-  auto* lines = qobject_cast<QListWidget*>(kitDialogItem(window, kLines));
+  auto* lines = qobject_cast<QListWidget*>(kitDialogItem(window, kMt3dCheckerProgramLines));
   ASSERT_NE(lines, nullptr);
   ASSERT_GE(lines->count(), 2);
   EXPECT_EQ(lines->item(0)->text(), "BASIC TRANSPORT PACKAGE:");

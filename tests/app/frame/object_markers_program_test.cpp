@@ -26,7 +26,7 @@ struct MarkerCase {
   std::function<Point3d()> make;  // the object; answers where its marker goes
 };
 
-const MarkerCase kCases[] = {
+const MarkerCase kObjectMarkersProgramCases[] = {
     {"ScatterSets", MK_SCAT2D, kToolSelectScatterSet2D, kToolSelectScatterPoints2D,
      [] {
        scatterrec* set = scCreateScatterSet(scGet2DScatterList(), true);
@@ -93,7 +93,7 @@ TEST_P(ObjectMarkersProgramTest, LeavingTheToolTakesItsMarkersOff) {
   EXPECT_EQ(changedAround(without, left, at), 0) << "marker pixels left behind";
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, ObjectMarkersProgramTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Tools, ObjectMarkersProgramTest, ::testing::ValuesIn(kObjectMarkersProgramCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

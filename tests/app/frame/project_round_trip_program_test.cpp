@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kFileSaveAs = 37451;
+constexpr int kProjectRoundTripProgramFileSaveAs = 37451;
 
 // The 2D grid's datasets, each by its own name and by the label of its entry in the explorer.
 std::vector<std::string> gridDataSetNames(const CDlgTreeKVX* explorer) {
@@ -87,7 +87,7 @@ TEST_F(ProjectRoundTripTest, NamesCameraAndCheckMarksComeBackAsSaved) {
   daSetProjectName(dir.folder(), "round");
   setProjectModifiedFlags(PM_DATA, 1);
   whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
-  triggerWhenAccepted(kFileSaveAs);
+  triggerWhenAccepted(kProjectRoundTripProgramFileSaveAs);
   ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
   settledPicture();
   const viewrec saved = maGetView();

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kFileOpen = 37447, kFileSave = 37450;
+constexpr int kRecentFilesAndPromptsFileOpen = 37447, kFileSave = 37450;
 
 // A File menu item's text with the desktop's key beside it, as the menu bar shows it.
 std::string withKey(const std::string& text, QKeySequence::StandardKey key) {
@@ -147,7 +147,7 @@ TEST_F(RecentFilesAndPromptsTest, DroppedFilesOpenInOrderUpToTheFirstThatFails) 
 TEST_F(RecentFilesAndPromptsTest, HoveredItemsShowTheirPromptAndTheLastIdComesBack) {
   start({"zelt"});
   QStatusBar* status = app->frame()->statusBar();
-  wnSetMenuItemPrompt(kFileOpen, "Opens any file");
+  wnSetMenuItemPrompt(kRecentFilesAndPromptsFileOpen, "Opens any file");
   QAction* open = fileMenuItem(QString::fromStdString(withKey("Open...", QKeySequence::Open)));
   ASSERT_NE(open, nullptr);
   open->hover();
@@ -158,7 +158,7 @@ TEST_F(RecentFilesAndPromptsTest, HoveredItemsShowTheirPromptAndTheLastIdComesBa
   const std::string text = "Reading the file";
   EXPECT_EQ(app->frame()->SetMessageString(0, &text), kFileSave);
   EXPECT_EQ(status->currentMessage(), "Reading the file");
-  EXPECT_EQ(app->frame()->SetMessageString(kFileOpen, nullptr), 0);
+  EXPECT_EQ(app->frame()->SetMessageString(kRecentFilesAndPromptsFileOpen, nullptr), 0);
   EXPECT_EQ(status->currentMessage(), "Opens any file");
 }
 

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kNewTransport = 37566, kFileSaveAs = 37451;
+constexpr int kNewTransport = 37566, kTransportProjectProgramFileSaveAs = 37451;
 
 std::string contents(const std::filesystem::path& path) {
   std::ifstream in(path);
@@ -88,7 +88,7 @@ class TransportProjectProgramTest : public ModflowProgramFixture {
     daSetProjectName(folder, "site");
     setProjectModifiedFlags(PM_TRANSPORT, 1);
     whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
-    triggerWhenAccepted(kFileSaveAs);
+    triggerWhenAccepted(kTransportProjectProgramFileSaveAs);
     ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; },
                              std::chrono::seconds(60)));
   }

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kFileNew = 37445, kFileOpen = 37447, kImportDatabase = 37444, kFileSave = 37450, kFileSaveAs = 37451,
+constexpr int kFileNew = 37445, kWorkKeptProgramFileOpen = 37447, kImportDatabase = 37444, kFileSave = 37450, kWorkKeptProgramFileSaveAs = 37451,
               kExit = 37440;
 
 enum class Closing { Escape, Cancel, CloseButton };
@@ -89,7 +89,7 @@ class WorkKeptProgramTest : public RunningProgramFixture {
 
 TEST_F(WorkKeptProgramTest, TheFileMenusDialogsSurviveAFailingHandlerAndCloseWithoutChangingTheProject) {
   ASSERT_NO_FATAL_FAILURE(startWithWork());
-  for (int id : {kFileNew, kFileOpen, kFileSaveAs, kImportDatabase, kExit})
+  for (int id : {kFileNew, kWorkKeptProgramFileOpen, kWorkKeptProgramFileSaveAs, kImportDatabase, kExit})
     for (Closing how : {Closing::Escape, Closing::Cancel, Closing::CloseButton}) {
       const std::string what = std::to_string(id) + " closed by " + nameOf(how);
       SCOPED_TRACE(what);

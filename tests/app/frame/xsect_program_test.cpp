@@ -47,7 +47,7 @@ namespace {
 
 constexpr int kSolidsModule = 32771, kGridModule = 32776, kGridCrossSectionTool = 34818, kMeshModule = 32775,
               kMeshCrossSectionTool = 34567, kCube = 37625, kSolidCrossSectionTool = 33538,
-              kCrossSectionOptions = 37827, kFileSaveAs = 37451, kFrameImage = 37315;
+              kCrossSectionOptions = 37827, kXsectProgramFileSaveAs = 37451, kFrameImage = 37315;
 
 class XSectProgramTest : public RunningProgramFixture {
  protected:
@@ -157,7 +157,7 @@ TEST_F(XSectProgramTest, TheToolDrawnAcrossACubeMakesASectionThatIsListedDrawnAn
   daSetProjectName(dir.folder(), "sections");
   setProjectModifiedFlags(PM_DATA, 1);
   whenModal([](QWidget* modal) { static_cast<QDialog*>(qobject_cast<QFileDialog*>(modal))->accept(); });
-  triggerWhenAccepted(kFileSaveAs);
+  triggerWhenAccepted(kXsectProgramFileSaveAs);
   ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
   stop();
   EXPECT_EQ(xsGetXSectionCount(), 0);

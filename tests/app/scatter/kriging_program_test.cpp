@@ -33,12 +33,12 @@
 namespace {
 
 enum {
-  kInterpOptions2D = 37169, kInterpolateToTin2D = 37177, kJackknife2D = 37168, kSummary2D = 37171,
+  kInterpOptions2D = 37169, kKrigingProgramInterpolateToTin2D = 37177, kJackknife2D = 37168, kSummary2D = 37171,
   kGaussianOptions = 37902, kRunGaussian = 37952,
 };
 
 // Clicks the enabled button with the text (the option dialog has three "Options...").
-void press(QWidget* dialog, const QString& text) {
+void krigingProgramPress(QWidget* dialog, const QString& text) {
   for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
     if (button->text() == text && button->isEnabled()) return button->click();
   ADD_FAILURE() << "no button " << text.toStdString();
@@ -78,25 +78,25 @@ TEST_F(KrigingProgramTest, OptionsEditorAndKrigingToTheTin) {
   bool fitted = false;
   // Interpolation Options: Kriging, then its Options...
   whenModal([&](QWidget* options) {
-    press(options, "Kriging");
+    krigingProgramPress(options, "Kriging");
     whenModal([&](QWidget* kriging) {
       EXPECT_EQ(kriging->windowTitle(), "Kriging Options");
       whenModal([&](QWidget* search) {
         searchTitle = search->windowTitle();
-        press(search, "OK");
+        krigingProgramPress(search, "OK");
       });
-      press(kriging, "Search Options...");
+      krigingProgramPress(kriging, "Search Options...");
       whenModal([&](QWidget* editor) {
         editorTitle = editor->windowTitle();
-        press(editor, "Standard  Variogram");
-        press(editor, "OK");
+        krigingProgramPress(editor, "Standard  Variogram");
+        krigingProgramPress(editor, "OK");
       });
-      press(kriging, "Edit Variograms...");
-      press(kriging, "OK");
+      krigingProgramPress(kriging, "Edit Variograms...");
+      krigingProgramPress(kriging, "OK");
     });
-    press(options, "Options...");
+    krigingProgramPress(options, "Options...");
     fitted = true;
-    press(options, "OK");
+    krigingProgramPress(options, "OK");
   });
   trigger(kInterpOptions2D);
   ASSERT_TRUE(processUntil([&fitted] { return fitted && !QApplication::activeModalWidget(); }));
@@ -113,10 +113,10 @@ TEST_F(KrigingProgramTest, OptionsEditorAndKrigingToTheTin) {
   EXPECT_DOUBLE_EQ(data->structures[0]->range, 0.75 * variogram.maxDistance);
 
   // Interpolate -> Active TIN with kriging: the errors first, then the estimates.
-  whenModal([](QWidget* dialog) { press(dialog, "OK"); });
+  whenModal([](QWidget* dialog) { krigingProgramPress(dialog, "OK"); });
   tinrec* tin = tnGetActiveTin();
   const int before = tin->vertices.scalars.count();
-  trigger(kInterpolateToTin2D);
+  trigger(kKrigingProgramInterpolateToTin2D);
   ASSERT_TRUE(processUntil([tin, before] { return tin->vertices.scalars.count() == before + 2; }));
   functionrec* made = tin->vertices.scalars.GetActive(false);
   ASSERT_NE(made, nullptr);
@@ -131,7 +131,7 @@ TEST_F(KrigingProgramTest, OptionsEditorAndKrigingToTheTin) {
   }
 
   // Jackknifing adds two datasets to the set; the summary compares conc with itself.
-  whenModal([](QWidget* dialog) { press(dialog, "OK"); });
+  whenModal([](QWidget* dialog) { krigingProgramPress(dialog, "OK"); });
   trigger(kJackknife2D);
   ASSERT_TRUE(processUntil([] { return scGetActiveScatterSet(scGet2DScatterList())->points.scalars.count() == 3; }));
   QString mean, rms;
@@ -140,7 +140,7 @@ TEST_F(KrigingProgramTest, OptionsEditorAndKrigingToTheTin) {
     ASSERT_NE(summary, nullptr);
     mean = summary->StatisticText(0);
     rms = summary->StatisticText(2);
-    press(summary, "Done");
+    krigingProgramPress(summary, "Done");
   });
   trigger(kSummary2D);
   ASSERT_TRUE(processUntil([&mean] { return !mean.isEmpty() && !QApplication::activeModalWidget(); }));
@@ -153,7 +153,7 @@ TEST_F(KrigingProgramTest, GaussianSimulationNeedsACellCentredGrid) {
   QString title;
   whenModal([&title](QWidget* dialog) {
     title = dialog->windowTitle();
-    press(dialog, "Cancel");
+    krigingProgramPress(dialog, "Cancel");
   });
   trigger(kGaussianOptions);
   ASSERT_TRUE(processUntil([&title] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
@@ -186,7 +186,7 @@ TEST_F(KrigingProgramTest, GaussianSimulationsRunTheGeneratorAndReadItsFields) {
   whenModal([&accepted](QWidget* dialog) {
     for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
       if (edit->text() == "gaussian") edit->setText("my run");
-    press(dialog, "OK");
+    krigingProgramPress(dialog, "OK");
     accepted = true;
   });
   trigger(kGaussianOptions);
@@ -200,7 +200,7 @@ TEST_F(KrigingProgramTest, GaussianSimulationsRunTheGeneratorAndReadItsFields) {
       whenReady([list] { return list->count() > 0 && list->item(list->count() - 1)->text() == "FIELDGEN finished."; },
                 [dialog, list, &lines] {
                   for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-                  press(dialog, "Close");
+                  krigingProgramPress(dialog, "Close");
                 },
                 "the generator did not finish");
     });

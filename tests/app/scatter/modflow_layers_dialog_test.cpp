@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kNameEdit = 125, kCountEdit = 6;
 
-void startApplication() {
+void modflowLayersDialogStartApplication() {
   if (!qApp) drUseCompatibilityProfile();
   ensureApplication();
 }
@@ -28,7 +28,7 @@ void startApplication() {
 void pressOk(QWidget* dialog) { qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_OK))->click(); }
 
 TEST(ModflowLayersDialog, InvalidCharactersEmptyNamesAndNegativeCountsAreRefused) {
-  startApplication();
+  modflowLayersDialogStartApplication();
   setProjectModifiedFlags(PM_ALL, 0);
   RecordingUserInterface ui;
   std::string name = "Layers";
@@ -76,7 +76,7 @@ TEST(ModflowLayersDialog, InvalidCharactersEmptyNamesAndNegativeCountsAreRefused
 }
 
 TEST(ModflowLayersDialog, CancelKeepsTheNameTheCountAndTheProject) {
-  startApplication();
+  modflowLayersDialogStartApplication();
   setProjectModifiedFlags(PM_ALL, 0);
   std::string name = "Layers";
   int subdivisions = 3;

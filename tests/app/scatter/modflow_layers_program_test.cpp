@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kModflowLayersTo2DScatter = 37212, kCountEdit = 6;
+constexpr int kModflowLayersTo2DScatter = 37212, kModflowLayersProgramCountEdit = 6;
 
 class ModflowLayersProgramTest : public RunningProgramFixture {
  protected:
@@ -75,7 +75,7 @@ TEST_F(ModflowLayersProgramTest, TheGridMenuCommandMakesTheLayersSet) {
   access.getIbound = [](std::vector<int>& ibound) { return ibound.assign(6, 1), true; };
   mfSetArrayAccess(access);
   whenModal([](QWidget* dialog) {
-    dynamic_cast<CEditZELTInt*>(kitDialogItem(dialog, kCountEdit))->SetInt(2);
+    dynamic_cast<CEditZELTInt*>(kitDialogItem(dialog, kModflowLayersProgramCountEdit))->SetInt(2);
     qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_OK))->click();
   });
   QAction* item = nullptr;

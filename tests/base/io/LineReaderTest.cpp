@@ -8,10 +8,10 @@
 
 namespace {
 
-struct FileCloser {
+struct LineReaderFileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
-using File = std::unique_ptr<std::FILE, FileCloser>;
+using File = std::unique_ptr<std::FILE, LineReaderFileCloser>;
 
 // A stream over the given bytes, entered in the registry so that its first line is line 1.
 File streamOf(const std::string& bytes) {

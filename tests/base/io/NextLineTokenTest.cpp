@@ -7,13 +7,13 @@
 
 namespace {
 
-struct FileCloser {
+struct NextLineTokenFileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
-using File = std::unique_ptr<std::FILE, FileCloser>;
+using NextLineTokenFile = std::unique_ptr<std::FILE, NextLineTokenFileCloser>;
 
-File streamOf(const std::string& bytes) {
-  File file(std::tmpfile());
+NextLineTokenFile nextLineTokenStreamOf(const std::string& bytes) {
+  NextLineTokenFile file(std::tmpfile());
   std::fwrite(bytes.data(), 1, bytes.size(), file.get());
   std::rewind(file.get());
   return file;
@@ -33,7 +33,7 @@ TEST(NextLineTokenTest, TakesTheTokenOfTheHeldLineOrOfTheNextLineThatHasOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    File file = streamOf(c.file);
+    NextLineTokenFile file = nextLineTokenStreamOf(c.file);
     std::string line = c.held, token;
     EXPECT_EQ(ioReadTokenOfNextLine(line, token, file.get()), c.found);
     if (!c.found) continue;

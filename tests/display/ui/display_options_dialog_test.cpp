@@ -36,7 +36,7 @@ enum {
   IDC_Z_MAGNIFICATION = 1000, IDC_BACKGROUND_COLOR = 2324,
 };
 
-QAbstractButton* button(QWidget* parent, int id) { return qobject_cast<QAbstractButton*>(kitDialogItem(parent, id)); }
+QAbstractButton* displayOptionsDialogButton(QWidget* parent, int id) { return qobject_cast<QAbstractButton*>(kitDialogItem(parent, id)); }
 
 class DisplayOptionsDialogTest : public ::testing::Test {
  protected:
@@ -67,7 +67,7 @@ TEST_F(DisplayOptionsDialogTest, LightingPageFollowsUseLightSourceAndOkAppliesIt
   lightingPage.show();
   lightingPage.OnSetActive();
   for (int id : {IDC_SMOOTH, IDC_AMBIENT, IDC_SLIDER, IDC_CLICK_HINT}) EXPECT_TRUE(kitDialogItem(&lightingPage, id)->isEnabled());
-  button(&lightingPage, IDC_USE_LIGHT)->click();
+  displayOptionsDialogButton(&lightingPage, IDC_USE_LIGHT)->click();
   for (int id : {IDC_SMOOTH, IDC_AMBIENT, IDC_SLIDER, IDC_CLICK_HINT}) EXPECT_FALSE(kitDialogItem(&lightingPage, id)->isEnabled()) << id;
   lightingPage.OnOK();
   drLighting back;
@@ -90,7 +90,7 @@ TEST(DispAttExchange, ButtonsCarryOnlyTheValuesOfTheirClass) {
   setKitControlId(check, 22);
   (void)plain, (void)line;
 
-  // A plain colour button given to a point attribute: the colour goes, the radius stays.
+  // A plain colour displayOptionsDialogButton given to a point attribute: the colour goes, the radius stays.
   EDispAttPoint point;
   point.SetAll(1, 0x00000011, 4);
   CDataExchange load{&page, false};
@@ -103,7 +103,7 @@ TEST(DispAttExchange, ButtonsCarryOnlyTheValuesOfTheirClass) {
   EXPECT_EQ(point.radius, 4);
   EXPECT_EQ(point.IsDirty(), 1);
 
-  // Without a button only the on flag is exchanged; an unchanged save keeps the dirty flag.
+  // Without a displayOptionsDialogButton only the on flag is exchanged; an unchanged save keeps the dirty flag.
   EDispAttLine edge;
   edge.SetAll(1, 0x00000033, 3, 1);
   DDX_DispAttLine(load, -1, 22, edge);
@@ -116,7 +116,7 @@ TEST(DispAttExchange, ButtonsCarryOnlyTheValuesOfTheirClass) {
   EXPECT_EQ(edge.IsOn(), 0);
   EXPECT_EQ(edge.IsDirty(), 1);
 
-  // The line button carries width and style.
+  // The line displayOptionsDialogButton carries width and style.
   DDX_DispAttLine(load, 21, -1, edge);
   EXPECT_EQ(line->m_nWidth, 3);
   line->m_nStyle = 0;

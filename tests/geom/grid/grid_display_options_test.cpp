@@ -25,7 +25,7 @@ std::string settingsPath(const char* name) {
       .string();
 }
 
-drColor rgb(int r, int g, int b) {
+drColor gridDisplayOptionsRgb(int r, int g, int b) {
   drColor c;
   c.red = static_cast<unsigned char>(r), c.green = static_cast<unsigned char>(g), c.blue = static_cast<unsigned char>(b);
   return c;
@@ -34,8 +34,8 @@ drColor rgb(int r, int g, int b) {
 TEST(GridDisplayOptions, UserZoneColoursAreWrittenInCodeOrderAndReadBack) {
   const std::string path = settingsPath("particle_zone_colors");
   ptdisprec written;
-  written.userZoneColors[7] = rgb(1, 2, 3);
-  written.userZoneColors[3] = rgb(200, 100, 50);
+  written.userZoneColors[7] = gridDisplayOptionsRgb(1, 2, 3);
+  written.userZoneColors[3] = gridDisplayOptionsRgb(200, 100, 50);
   ASSERT_TRUE(stBeginTextExport(path));
   written.Exchange(1);
   stCloseSettings();
@@ -46,7 +46,7 @@ TEST(GridDisplayOptions, UserZoneColoursAreWrittenInCodeOrderAndReadBack) {
   EXPECT_EQ(stFindValue("Particle Display Options", "Color 1")->value, "7 1 2 3");
 
   ptdisprec read;
-  read.userZoneColors[9] = rgb(9, 9, 9);
+  read.userZoneColors[9] = gridDisplayOptionsRgb(9, 9, 9);
   read.autoComputeColors = false;
   read.Exchange(0);
   EXPECT_EQ(read.userZoneColors.size(), 3u) << "entries not in the section stay";
@@ -190,7 +190,7 @@ TEST(GridDisplayOptions, CellShadingOptionsRoundTripAndKeepTheirCountInRange) {
   o.ranges.numRanges = 3;
   o.ranges.discrete = 1;
   o.ranges.cutoffs[20] = 7.5;
-  o.ranges.colors[19] = rgb(10, 20, 30);
+  o.ranges.colors[19] = gridDisplayOptionsRgb(10, 20, 30);
   ASSERT_TRUE(stBeginTextExport(path));
   gdExchangeCellShadingOptions(1);
   stCloseSettings();

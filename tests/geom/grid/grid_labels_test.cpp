@@ -17,15 +17,15 @@
 
 namespace {
 
-std::vector<std::string> texts;
+std::vector<std::string> gridLabelsTexts;
 
 class GridLabelsTest : public GridFixture {
  protected:
   void SetUp() override {
     GridFixture::SetUp();
-    texts.clear();
+    gridLabelsTexts.clear();
     table_.text = [](const char* text, const Point3d*, const drColor*, const double*, FontHandle, int, int) {
-      texts.emplace_back(text);
+      gridLabelsTexts.emplace_back(text);
     };
     table_.setColor = [](const drColor*) {};
     dpSetDrawingCallbacks(&table_);
@@ -37,7 +37,7 @@ class GridLabelsTest : public GridFixture {
   }
   static std::map<std::string, int> counted() {
     std::map<std::string, int> counts;
-    for (const std::string& t : texts) ++counts[t];
+    for (const std::string& t : gridLabelsTexts) ++counts[t];
     return counts;
   }
   dpDrawingCallbacks table_{};
@@ -54,16 +54,16 @@ TEST_F(GridLabelsTest, SurfaceCellsAreLabelledOnceEach) {
   for (const auto& [text, n] : counts) EXPECT_EQ(n, 1) << text;  // corners have three faces out
   EXPECT_EQ(counts.count(std::to_string(geGet3DCell(2, 2, 2)->id)), 0u);
 
-  texts.clear();
+  gridLabelsTexts.clear();
   gdiDisplayAllCellCentered3DOrientationIndices();
   EXPECT_EQ(counted().count("(1,1,1)"), 1u);
   EXPECT_EQ(counted().count("(2,2,2)"), 0u);
 
-  texts.clear();
+  gridLabelsTexts.clear();
   for (materialzone* z = ge3DGrid().materialZones.get(); z; z = z->next.get()) z->visible = 0;
   gdDisplayAll3DCellNumbers();
   gdDisplayAll3DNodeNumbers();
-  EXPECT_TRUE(texts.empty()) << "hidden zones give no labels";
+  EXPECT_TRUE(gridLabelsTexts.empty()) << "hidden zones give no labels";
 }
 
 TEST_F(GridLabelsTest, OrthoSlicesLabelTheirActiveCellsAndEveryNodeIndex) {
@@ -75,17 +75,17 @@ TEST_F(GridLabelsTest, OrthoSlicesLabelTheirActiveCellsAndEveryNodeIndex) {
   orSetViewDirection(kOrthoLayer);
   orSetCurrentSlice(2);
   gdDisplayAll3DCellNumbers();
-  EXPECT_EQ(texts.size(), 3u) << "the inactive cell gets no number even while inactive cells are drawn";
+  EXPECT_EQ(gridLabelsTexts.size(), 3u) << "the inactive cell gets no number even while inactive cells are drawn";
   EXPECT_EQ(counted().count(std::to_string(inactive)), 0u);
 
-  texts.clear();
+  gridLabelsTexts.clear();
   gdiDisplayAllCellCentered3DOrientationIndices();
   EXPECT_EQ(counted().count("(2,2,2)"), 1u);
-  EXPECT_EQ(texts.size(), 3u);
+  EXPECT_EQ(gridLabelsTexts.size(), 3u);
 
-  texts.clear();
+  gridLabelsTexts.clear();
   gdiDisplayAllMeshCentered3DOrientationIndices();
-  EXPECT_EQ(texts.size(), 9u) << "every node of the plane";
+  EXPECT_EQ(gridLabelsTexts.size(), 9u) << "every node of the plane";
   EXPECT_EQ(counted().count("(1,1,2)"), 1u);
   orSetOrthoMode(0);
 }
@@ -101,11 +101,11 @@ TEST_F(GridLabelsTest, ScalarValuesOfTheActiveCells) {
   gdLayerContourOpts.source = {kSourceModflow, 4, 1, 0};
   gd3DGridDisp.scalarValue.SetAllFormat(1, 0, 2, 0, 0, 1, 0, nullptr);
   gdDisplayAll3DScalarValues();
-  EXPECT_TRUE(texts.empty());
+  EXPECT_TRUE(gridLabelsTexts.empty());
   ge3DGrid().SetCellActive(2, false);
   ASSERT_TRUE(gdiInitialize3DDataArrays(&gdLayerContourOpts.source));
   gdDisplayAll3DScalarValues();
-  EXPECT_EQ(texts, (std::vector<std::string>{"1.5", "4.5"}));
+  EXPECT_EQ(gridLabelsTexts, (std::vector<std::string>{"1.5", "4.5"}));
   EXPECT_TRUE(gdDisplayValues.values.empty()) << "freed after the labels";
   gdLayerContourOpts = layercontouropts{};
 }
@@ -119,13 +119,13 @@ TEST_F(GridLabelsTest, TwoDimensionalLabelsOfEveryShownCellAndNode) {
   ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
   ge2DGrid().SetCellActive(4, false);
   gdDisplayAll2DCellNumbers();
-  EXPECT_EQ(texts, (std::vector<std::string>{"1", "2", "3"})) << "inactive cells get no number";
-  texts.clear();
+  EXPECT_EQ(gridLabelsTexts, (std::vector<std::string>{"1", "2", "3"})) << "inactive cells get no number";
+  gridLabelsTexts.clear();
   gd2DGridDisp.inactiveCell.SetOn(1);
   gdDisplayAll2DOrientationIndices();
-  ASSERT_EQ(texts.size(), 13u) << "four cells, then nine nodes";
-  EXPECT_EQ(texts.front(), "(1,1)");
-  EXPECT_EQ(texts[4], "(1,1)");
+  ASSERT_EQ(gridLabelsTexts.size(), 13u) << "four cells, then nine nodes";
+  EXPECT_EQ(gridLabelsTexts.front(), "(1,1)");
+  EXPECT_EQ(gridLabelsTexts[4], "(1,1)");
   gd2DGridDisp.inactiveCell.SetOn(0);
 }
 

@@ -14,7 +14,7 @@
 namespace {
 
 // Signed volume through a fixed split into tetrahedra: positive for a well-ordered element.
-double signedVolume(const elementrec* e) {
+double verticalSubdivisionSignedVolume(const elementrec* e) {
   static constexpr int kTet[1][4] = {{0, 1, 2, 3}};
   static constexpr int kPyramid[2][4] = {{0, 1, 2, 4}, {2, 3, 0, 4}};
   static constexpr int kWedge[3][4] = {{0, 1, 2, 4}, {0, 5, 3, 4}, {0, 2, 5, 4}};
@@ -43,7 +43,7 @@ Stack madeElements(const meshrec& mesh) {
     if (e->numNodes == 6) ++s.wedges;
     if (e->numNodes == 5) ++s.pyramids;
     if (e->numNodes == 4) ++s.tetrahedra;
-    const double v = signedVolume(e);
+    const double v = verticalSubdivisionSignedVolume(e);
     s.volume += v;
     s.allPositive = s.allPositive && v > 0.0;
   }
@@ -117,7 +117,7 @@ TEST_F(VerticalSubdivisionTest, PinchedPyramidsAndTetrahedraSplitAlongTheirVerti
   // A pyramid whose base is the vertical face over (2,0)-(0,2) and whose apex is the pinched edge.
   std::vector<noderec*> n = mesh.nodes({{2, 0, 3}, {0, 2, 3}, {0, 2, 0}, {2, 0, 0}, {0, 0, 1}});
   elementrec* pyramid = mesh.element(n, 4);
-  ASSERT_GT(signedVolume(pyramid), 0.0);
+  ASSERT_GT(verticalSubdivisionSignedVolume(pyramid), 0.0);
   LayerSubdivisionCounts counts{{n[0], 2}, {n[1], 3}};
   ASSERT_EQ(mriHashMeshNodes(), 0);
   ASSERT_EQ(mriSubdividePyramidVertically(pyramid, counts), LayerSubdivision::kReplaced);
@@ -126,12 +126,12 @@ TEST_F(VerticalSubdivisionTest, PinchedPyramidsAndTetrahedraSplitAlongTheirVerti
   EXPECT_EQ(s.pyramids, 2);
   EXPECT_EQ(s.tetrahedra, 1);
   EXPECT_TRUE(s.allPositive);
-  EXPECT_NEAR(s.volume, signedVolume(pyramid), 1e-9);
+  EXPECT_NEAR(s.volume, verticalSubdivisionSignedVolume(pyramid), 1e-9);
 
   mesh->Reset();
   std::vector<noderec*> t = mesh.nodes({{2, 0, 0}, {0, 0, 0}, {0, 0, 3}, {0, 2, 0}});
   elementrec* tetrahedron = mesh.element(t, 4);
-  ASSERT_GT(signedVolume(tetrahedron), 0.0);
+  ASSERT_GT(verticalSubdivisionSignedVolume(tetrahedron), 0.0);
   ASSERT_EQ(mriHashMeshNodes(), 0);
   EXPECT_EQ(mriSplitTetAlongSubdividedEdge({{t[2], 1}}, tetrahedron), LayerSubdivision::kUnchanged);
   ASSERT_EQ(mriSplitTetAlongSubdividedEdge({{t[2], 3}}, tetrahedron), LayerSubdivision::kReplaced);
@@ -139,7 +139,7 @@ TEST_F(VerticalSubdivisionTest, PinchedPyramidsAndTetrahedraSplitAlongTheirVerti
   s = madeElements(*mesh);
   EXPECT_EQ(s.tetrahedra, 3);
   EXPECT_TRUE(s.allPositive);
-  EXPECT_NEAR(s.volume, signedVolume(tetrahedron), 1e-9);
+  EXPECT_NEAR(s.volume, verticalSubdivisionSignedVolume(tetrahedron), 1e-9);
 }
 
 TEST_F(VerticalSubdivisionTest, TheWalkCoversOneLayerAndNeighboursShareTheNewNodesOfTheirCommonEdge) {

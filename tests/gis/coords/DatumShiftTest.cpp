@@ -24,7 +24,7 @@ Point3d expectedShift(const GridSpec& g, double x, double y, double scale = 1.0)
   return {x - dLon / 3600.0, y + dLat / 3600.0, 0.0};
 }
 
-ECoordinateSystem geographic(int kind) {
+ECoordinateSystem datumShiftGeographic(int kind) {
   ECoordinateSystem s;
   s.horizDatum = kind;
   s.horizUnits = CS_DEGREES;
@@ -52,12 +52,12 @@ TEST_F(DatumShiftTest, Nad27ToNad83ShiftsByTheInterpolatedGridAndBack) {
   writeArea("conus", conus);
   const Point3d start{-95.3, 32.7, 4.0};
   Point3d p = start;
-  ASSERT_TRUE(csConvertPoint(p, geographic(CS_GEOGRAPHIC_NAD27), geographic(CS_GEOGRAPHIC_NAD83)));
+  ASSERT_TRUE(csConvertPoint(p, datumShiftGeographic(CS_GEOGRAPHIC_NAD27), datumShiftGeographic(CS_GEOGRAPHIC_NAD83)));
   const Point3d expected = expectedShift(conus, start.x, start.y);
   EXPECT_NEAR(p.x, expected.x, 1e-9);
   EXPECT_NEAR(p.y, expected.y, 1e-9);
   EXPECT_EQ(p.z, 4.0);
-  ASSERT_TRUE(csConvertPoint(p, geographic(CS_GEOGRAPHIC_NAD83), geographic(CS_GEOGRAPHIC_NAD27)));
+  ASSERT_TRUE(csConvertPoint(p, datumShiftGeographic(CS_GEOGRAPHIC_NAD83), datumShiftGeographic(CS_GEOGRAPHIC_NAD27)));
   EXPECT_NEAR(p.x, start.x, 1e-8);
   EXPECT_NEAR(p.y, start.y, 1e-8);
   EXPECT_TRUE(ui.messages.empty());
@@ -84,7 +84,7 @@ TEST_F(DatumShiftTest, TheGridBoundsAreStrict) {
   for (const char* area : {"hawaii", "prvi", "stlrnc", "stgeorge", "stpaul", "alaska"})
     writeArea(area, GridSpec{24, 6, 10.0f});
   Point3d p{-100.0, 32.0, 0.0};
-  EXPECT_TRUE(csConvertPoint(p, geographic(CS_GEOGRAPHIC_NAD27), geographic(CS_GEOGRAPHIC_NAD83)));
+  EXPECT_TRUE(csConvertPoint(p, datumShiftGeographic(CS_GEOGRAPHIC_NAD27), datumShiftGeographic(CS_GEOGRAPHIC_NAD83)));
   EXPECT_EQ(p.x, -100.0);
   EXPECT_EQ(p.y, 32.0);
   EXPECT_TRUE(ui.messages.empty());
@@ -139,7 +139,7 @@ TEST_F(DatumShiftTest, APositiveWestLongitudeIsShiftedAsWest) {
 
 TEST_F(DatumShiftTest, DecliningTheSearchAbortsTheConversion) {
   Point3d p{-95.3, 32.7, 4.0};
-  EXPECT_FALSE(csConvertPoint(p, geographic(CS_GEOGRAPHIC_NAD27), geographic(CS_GEOGRAPHIC_NAD83)));
+  EXPECT_FALSE(csConvertPoint(p, datumShiftGeographic(CS_GEOGRAPHIC_NAD27), datumShiftGeographic(CS_GEOGRAPHIC_NAD83)));
   EXPECT_EQ(p.x, -95.3);
   EXPECT_EQ(p.y, 32.7);
   EXPECT_FALSE(csConversionAborted());
@@ -155,7 +155,7 @@ TEST_F(DatumShiftTest, HpgnUsesTheProjectAreaAfterNadcon) {
   csProjectCoordSys.hpgnArea = 5;
   const Point3d start{-84.4, 30.6, 0.0};
   Point3d p = start;
-  ASSERT_TRUE(csConvertPoint(p, geographic(CS_GEOGRAPHIC_NAD27), geographic(CS_GEOGRAPHIC_HPGN)));
+  ASSERT_TRUE(csConvertPoint(p, datumShiftGeographic(CS_GEOGRAPHIC_NAD27), datumShiftGeographic(CS_GEOGRAPHIC_HPGN)));
   const Point3d nad83 = expectedShift(conus, start.x, start.y);
   const Point3d hpgn = expectedShift(florida, nad83.x, nad83.y, 0.1);
   EXPECT_NEAR(p.x, hpgn.x, 1e-9);
@@ -167,8 +167,8 @@ TEST_F(DatumShiftTest, HpgnUsesTheProjectAreaAfterNadcon) {
   utmHpgn.horizUnits = CS_METERS;
   utmHpgn.setUtmZoneIndex(15);
   Point3d q = start;
-  ASSERT_TRUE(csConvertPoint(q, geographic(CS_GEOGRAPHIC_NAD27), utmHpgn));
-  ASSERT_TRUE(csConvertPoint(q, utmHpgn, geographic(CS_GEOGRAPHIC_NAD27)));
+  ASSERT_TRUE(csConvertPoint(q, datumShiftGeographic(CS_GEOGRAPHIC_NAD27), utmHpgn));
+  ASSERT_TRUE(csConvertPoint(q, utmHpgn, datumShiftGeographic(CS_GEOGRAPHIC_NAD27)));
   EXPECT_NEAR(q.x, start.x, 1e-8);
   EXPECT_NEAR(q.y, start.y, 1e-8);
 }

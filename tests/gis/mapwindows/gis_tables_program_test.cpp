@@ -40,13 +40,13 @@
 namespace {
 
 enum {
-  kEnableArcObjects = 40432, kAddData = 37864, kSelectByLocation = 40307, kAttributeTable = 40374,
-  kSelectFeaturesTool = 40332, kSelectAll = 37358, kJoinTable = 40413, kLayerProperties = 40375,
+  kGisTablesProgramEnableArcObjects = 40432, kGisTablesProgramAddData = 37864, kSelectByLocation = 40307, kAttributeTable = 40374,
+  kSelectFeaturesTool = 40332, kSelectAll = 37358, kJoinTable = 40413, kGisTablesProgramLayerProperties = 40375,
 };
 
-class OneFileAsker : public FileNameAsker {
+class GisTablesProgramOneFileAsker : public FileNameAsker {
  public:
-  explicit OneFileAsker(std::string path) : m_path(std::move(path)) {}
+  explicit GisTablesProgramOneFileAsker(std::string path) : m_path(std::move(path)) {}
   bool askFileNames(const FileNameRequest&, std::string& folder, std::vector<std::string>& names) override {
     folder = m_path.substr(0, m_path.rfind('/') + 1);
     names = {m_path.substr(m_path.rfind('/') + 1)};
@@ -78,11 +78,11 @@ class GisTablesProgramTest : public RunningProgramFixture {
     startAndShowGraphics();
     xsSetShapePolygonColor(0xFF0000);
     aoSelectionEnvironmentInstance().defaultColour = 0x0000FF;
-    runInModule(MODULE_GIS, kEnableArcObjects);
+    runInModule(MODULE_GIS, kGisTablesProgramEnableArcObjects);
     ASSERT_TRUE(processUntil([] { return aoStarted(false); }));
-    asker = std::make_unique<OneFileAsker>(path);
+    asker = std::make_unique<GisTablesProgramOneFileAsker>(path);
     setFileNameAsker(asker.get());
-    runInModule(MODULE_GIS, kAddData);
+    runInModule(MODULE_GIS, kGisTablesProgramAddData);
     ASSERT_TRUE(processUntil([] { return aoGetGisMap() && aoGetGisMap()->GetLayerCount() == 2; }));
   }
   aoFeatureLayer& squares() { return *aoAsFeatureLayer(aoGetGisMap()->GetLayer(0).get()); }
@@ -111,7 +111,7 @@ class GisTablesProgramTest : public RunningProgramFixture {
   }
 
   ShapefileFolder files;
-  std::unique_ptr<OneFileAsker> asker;
+  std::unique_ptr<GisTablesProgramOneFileAsker> asker;
 };
 
 TEST_F(GisTablesProgramTest, SelectByLocationDrawsTheSelectionAndTheTableMarksItsRows) {
@@ -249,7 +249,7 @@ TEST_F(GisTablesProgramTest, TheLayerMenuJoinsATableAndEditsTheProperties) {
   startWithSquares();
   ASSERT_TRUE(writeOgrLayer(files.file("codes.dbf"), "ESRI Shapefile", "codes", wkbNone,
                             {{"ID", OFTInteger}, {"LABEL", OFTString}}, {{"", {"10", "ten"}}}));
-  asker = std::make_unique<OneFileAsker>(files.file("codes.dbf"));
+  asker = std::make_unique<GisTablesProgramOneFileAsker>(files.file("codes.dbf"));
   setFileNameAsker(asker.get());
   QStringList prompts;
   const auto chooseId = [&prompts](QWidget* dialog) {
@@ -292,7 +292,7 @@ TEST_F(GisTablesProgramTest, TheLayerMenuJoinsATableAndEditsTheProperties) {
       if (button->text() == "OK") button->click();
     edited = true;
   });
-  runOnSquaresItem(kLayerProperties);
+  runOnSquaresItem(kGisTablesProgramLayerProperties);
   ASSERT_TRUE(processUntil([&edited] { return edited && QApplication::activeModalWidget() == nullptr; }));
   CDlgTreeKVX* explorer = app->frame()->explorerTree();
   ETreeItem* item = ptGetFirstChildItem(ptGetModuleRoot(MK_GIS));

@@ -17,7 +17,7 @@ std::vector<Point3d> square(double x0, double y0, double x1, double y1, bool cou
 
 // A polygon of the rings, in order; clockwise rings are outer rings, counter-clockwise ones holes.
 template <class Shape>
-std::unique_ptr<Shape> shapeOf(const std::vector<std::vector<Point3d>>& rings) {
+std::unique_ptr<Shape> shapeOfParts(const std::vector<std::vector<Point3d>>& rings) {
   auto shape = std::make_unique<Shape>();
   std::vector<std::int32_t> parts;
   std::vector<Point3d> points;
@@ -51,13 +51,13 @@ TEST(ShapesTest, PolygonHitTestsOfHolesAndIslands) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(shapeOf<ArcPolygon>(c.rings)->HitTest(c.x, c.y, 0, 0.1, 0.1, 0), c.hit);
+    EXPECT_EQ(shapeOfParts<ArcPolygon>(c.rings)->HitTest(c.x, c.y, 0, 0.1, 0.1, 0), c.hit);
   }
 }
 
 TEST(ShapesTest, PointAndLineHitsAndTypes) {
-  auto one = shapeOf<ArcPoint>({{{1, 1, 0}}});
-  auto two = shapeOf<ArcPoint>({{{1, 1, 0}, {5, 5, 2}}});
+  auto one = shapeOfParts<ArcPoint>({{{1, 1, 0}}});
+  auto two = shapeOfParts<ArcPoint>({{{1, 1, 0}, {5, 5, 2}}});
   EXPECT_EQ(one->GetShapeType(), 1);
   EXPECT_EQ(two->GetShapeType(), 8);
   EXPECT_TRUE(two->GetParts().empty());
@@ -67,17 +67,17 @@ TEST(ShapesTest, PointAndLineHitsAndTypes) {
   ASSERT_TRUE(two->GetBounds(min, max));
   EXPECT_EQ(max.z, 2.0);
 
-  auto line = shapeOf<ArcLine>({{{0, 0, 0}, {10, 0, 0}}, {{0, 5, 0}, {10, 5, 0}}});
+  auto line = shapeOfParts<ArcLine>({{{0, 0, 0}, {10, 0, 0}}, {{0, 5, 0}, {10, 5, 0}}});
   EXPECT_TRUE(line->HitTest(5, 0.4, 0, 0.5, 0.1, 0));
   EXPECT_TRUE(line->HitTest(5, 5.2, 0, 0.5, 0.5, 0));
   // No segment joins the two parts.
   EXPECT_FALSE(line->HitTest(10, 2.5, 0, 0.5, 0.5, 0));
-  auto single = shapeOf<ArcLine>({{{0, 0, 0}}});
+  auto single = shapeOfParts<ArcLine>({{{0, 0, 0}}});
   EXPECT_FALSE(single->HitTest(0, 0, 0, 1, 1, 0));
 }
 
 TEST(ShapesTest, ClicksAndRectanglesFlipTheSelection) {
-  auto polygon = shapeOf<ArcPolygon>({square(0, 0, 100, 100, false)});
+  auto polygon = shapeOfParts<ArcPolygon>({square(0, 0, 100, 100, false)});
   polygon->SelectInRectangle({10, 10, 0}, {20, 20, 0}, false);
   EXPECT_FALSE(polygon->IsSelected());
   polygon->SelectInRectangle({-10, 10, 0}, {20, 20, 0}, false);
@@ -94,7 +94,7 @@ TEST(ShapesTest, ClicksAndRectanglesFlipTheSelection) {
 
 // Part starts that the parts array does not keep inside the points are held to them.
 TEST(ShapesTest, PartsOutsideThePointsAreHeldInside) {
-  auto line = shapeOf<ArcLine>({{{0, 0, 0}, {10, 0, 0}}});
+  auto line = shapeOfParts<ArcLine>({{{0, 0, 0}, {10, 0, 0}}});
   line->SetParts({0, 7, -3});
   EXPECT_TRUE(line->HitTest(5, 0, 0, 0.1, 0.1, 0));
   EXPECT_FALSE(line->HitTest(5, 3, 0, 0.1, 0.1, 0));

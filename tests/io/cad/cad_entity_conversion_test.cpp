@@ -16,7 +16,7 @@
 namespace {
 
 // One layer per case.
-const char* const kEntityDrawing = R"(
+const char* const kCadEntityConversionEntityDrawing = R"(
 doc = ezdxf.new('R2000')
 msp = doc.modelspace()
 for name in ('circle', 'arc', 'flipped', 'bulge', 'triangle', 'quad', 'insert', 'array'):
@@ -42,7 +42,7 @@ class CadEntityConversionTest : public CadFixture {
   void SetUp() override {
     CadFixture::SetUp();
     if (!ezdxfAvailable()) GTEST_SKIP() << "ezdxf (python3-ezdxf) is not installed";
-    ASSERT_TRUE(runEzdxf(folder, kEntityDrawing));
+    ASSERT_TRUE(runEzdxf(folder, kCadEntityConversionEntityDrawing));
     ASSERT_TRUE(dxOpenCADFile(inFolder(folder, "entities.dxf")));
   }
   std::vector<Point3d> layerPoints(const std::string& layer) {

@@ -15,19 +15,19 @@
 
 namespace {
 
-std::vector<EImportDataType> kinds() {
+std::vector<EImportDataType> vocabularyKinds() {
   std::vector<EImportDataType> list;
   daiGetImportDataTypes(list);
   return list;
 }
 
-const EImportDataType& kindNamed(const std::vector<EImportDataType>& list, const std::string& name) {
+const EImportDataType& vocabularyKindNamed(const std::vector<EImportDataType>& list, const std::string& name) {
   for (const EImportDataType& kind : list)
     if (kind.m_name == name) return kind;
   throw std::runtime_error("no kind " + name);
 }
 
-ETextImportMapping mapped(const std::string& kind, const std::vector<std::string>& types) {
+ETextImportMapping vocabularyMapped(const std::string& kind, const std::vector<std::string>& types) {
   ETextImportMapping mapping;
   mapping.m_kind = kind;
   for (const std::string& type : types) mapping.m_columns.push_back({type, {}, 0, 0});
@@ -35,7 +35,7 @@ ETextImportMapping mapped(const std::string& kind, const std::vector<std::string
 }
 
 std::vector<std::string> guess(const std::string& kind, const std::vector<std::string>& headers) {
-  ETextImportMapping mapping = mapped(kind, std::vector<std::string>(headers.size(), "Label"));
+  ETextImportMapping mapping = vocabularyMapped(kind, std::vector<std::string>(headers.size(), "Label"));
   daiGuessColumnMapping(static_cast<int>(headers.size()), headers, mapping);
   return tiMappedTypes(mapping);
 }
@@ -60,31 +60,31 @@ const std::string kDate = "Date (MM/DD/YYYY)", kTime = "Time (HH:MM:SS)";
 }  // namespace
 
 TEST_F(ActiveCoverageTest, ObservationTypesFollowTheActiveCoverage) {
-  std::vector<EImportDataType> list = kinds();
-  EXPECT_EQ(kindNamed(list, kTiObservation).m_columnTypes,
+  std::vector<EImportDataType> list = vocabularyKinds();
+  EXPECT_EQ(vocabularyKindNamed(list, kTiObservation).m_columnTypes,
             (std::vector<std::string>{kTiNotMapped, "Name", "X", "Y", "Z"}));
-  EXPECT_EQ(kindNamed(list, kTiTransientPoint).m_columnTypes,
+  EXPECT_EQ(vocabularyKindNamed(list, kTiTransientPoint).m_columnTypes,
             (std::vector<std::string>{kTiNotMapped, "Name", kDate, kTime, "X", "Y"}));
 
   // The colour marker is no measurement; the measurements come in the model's order.
   Activate({"Color", "Trans. Head", "Head"});
-  list = kinds();
+  list = vocabularyKinds();
   EXPECT_EQ(
-      kindNamed(list, kTiObservation).m_columnTypes,
+      vocabularyKindNamed(list, kTiObservation).m_columnTypes,
       (std::vector<std::string>{kTiNotMapped, "Name", "X", "Y", "Z", "Obs. Head", "Obs. Head interval",
                                 "Obs. Head conf(%)", "Obs. Head std. dev", "Obs. Trans. Head",
                                 "Obs. Trans. Head interval", "Obs. Trans. Head conf(%)", "Obs. Trans. Head std. dev"}));
-  EXPECT_EQ(kindNamed(list, kTiTransientObservation).m_columnTypes,
+  EXPECT_EQ(vocabularyKindNamed(list, kTiTransientObservation).m_columnTypes,
             (std::vector<std::string>{kTiNotMapped, "Point Name", "Point ID", "Date", "Time", "Obs. Head",
                                       "Obs. Trans. Head"}));
-  EXPECT_TRUE(kindNamed(list, kTiBorehole).m_required.empty());
+  EXPECT_TRUE(vocabularyKindNamed(list, kTiBorehole).m_required.empty());
 
   atts->m_obsOption = 1;
-  EXPECT_EQ(kindNamed(kinds(), kTiObservation).m_columnTypes[5], "Layer");
+  EXPECT_EQ(vocabularyKindNamed(vocabularyKinds(), kTiObservation).m_columnTypes[5], "Layer");
 }
 
 TEST(ImportKinds, RepeatedAndRequiredTypesAndTheObservationCheck) {
-  const std::vector<EImportDataType> list = kinds();
+  const std::vector<EImportDataType> list = vocabularyKinds();
   ASSERT_EQ(list.size(), 12u);
   // Any number of columns may stay unmapped, several may be "Data set" where a kind repeats it,
   // and no offered type may be taken twice.
@@ -92,27 +92,27 @@ TEST(ImportKinds, RepeatedAndRequiredTypesAndTheObservationCheck) {
     const bool repeats = kind.m_name == kTiScatter2D || kind.m_name == kTiScatter3D || kind.m_name == kTiBoreholeSample;
     if (repeats) {
       EXPECT_TRUE(
-          NoAttributeMappedTwice(kind, mapped(kind.m_name, {"Data set", "Data set", kTiNotMapped, kTiNotMapped})));
+          NoAttributeMappedTwice(kind, vocabularyMapped(kind.m_name, {"Data set", "Data set", kTiNotMapped, kTiNotMapped})));
     }
-    EXPECT_TRUE(NoAttributeMappedTwice(kind, mapped(kind.m_name, {kTiNotMapped, kTiNotMapped})));
+    EXPECT_TRUE(NoAttributeMappedTwice(kind, vocabularyMapped(kind.m_name, {kTiNotMapped, kTiNotMapped})));
     for (std::size_t t = 1; t < kind.m_columnTypes.size(); ++t) {
       const std::string& type = kind.m_columnTypes[t];
-      EXPECT_EQ(NoAttributeMappedTwice(kind, mapped(kind.m_name, {type, type})), repeats && type == "Data set")
+      EXPECT_EQ(NoAttributeMappedTwice(kind, vocabularyMapped(kind.m_name, {type, type})), repeats && type == "Data set")
           << kind.m_name << type;
     }
   }
   EXPECT_TRUE(
-      AllRequiredMapped(kindNamed(list, kTiPumping), mapped(kTiPumping, {"Well Name", kDate, kTime, "Flow Rate"})));
-  EXPECT_FALSE(AllRequiredMapped(kindNamed(list, kTiPumping), mapped(kTiPumping, {"Well Name", kDate, kTime})));
+      AllRequiredMapped(vocabularyKindNamed(list, kTiPumping), vocabularyMapped(kTiPumping, {"Well Name", kDate, kTime, "Flow Rate"})));
+  EXPECT_FALSE(AllRequiredMapped(vocabularyKindNamed(list, kTiPumping), vocabularyMapped(kTiPumping, {"Well Name", kDate, kTime})));
 
   std::string message = "kept ";
-  EXPECT_FALSE(daiCheckObservationColumns(mapped(kTiObservation, {"X", "Y", "Obs. Head interval", "Obs. Head conf(%)"}),
+  EXPECT_FALSE(daiCheckObservationColumns(vocabularyMapped(kTiObservation, {"X", "Y", "Obs. Head interval", "Obs. Head conf(%)"}),
                                           message));
   EXPECT_EQ(message, "kept ");
-  EXPECT_TRUE(daiCheckObservationColumns(mapped(kTiObservation, {"X", "Y", "Obs. Head interval", "Obs. Head std. dev"}),
+  EXPECT_TRUE(daiCheckObservationColumns(vocabularyMapped(kTiObservation, {"X", "Y", "Obs. Head interval", "Obs. Head std. dev"}),
                                          message));
   message.clear();
-  EXPECT_TRUE(daiCheckWellColumns(mapped(kTiWell, {"Screen Top", "Depth", "Screen Length"}), message));
+  EXPECT_TRUE(daiCheckWellColumns(vocabularyMapped(kTiWell, {"Screen Top", "Depth", "Screen Length"}), message));
   EXPECT_EQ(message, "You cannot simulataneously map Screen Top and Depth.");
 }
 
@@ -205,7 +205,7 @@ TEST(RowDates, UnreadableDatesGiveZeroAndOneWarning) {
 
 TEST(HeaderRow, EmptyTimeKeepsTheTimeAndDatesFollowTheUsersOrder) {
   HeaderCommitFailure failure;
-  ETextImportMapping mapping = mapped(kTiScatter2D, {"X", "Y", "Data set", "Data set"});
+  ETextImportMapping mapping = vocabularyMapped(kTiScatter2D, {"X", "Y", "Data set", "Data set"});
   mapping.m_columns[3].m_time = 7.0;
   ASSERT_TRUE(tiCommitHeaders(mapping, {"", "", "|5", "Head|"}, "box", failure));
   EXPECT_EQ(mapping.m_columns[2].m_dataSetName, "box");

@@ -12,9 +12,9 @@
 
 namespace {
 
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
+int patternSwatchArgc = 1;
+char patternSwatchName[] = "zelt-test";
+char* patternSwatchArgv[] = {patternSwatchName, nullptr};
 
 QSet<QRgb> coloursOf(const QLabel& label) {
   const QImage image = label.pixmap().toImage();
@@ -25,7 +25,7 @@ QSet<QRgb> coloursOf(const QLabel& label) {
 }
 
 TEST(PatternSwatch, ASolidOrHatchedPatternFillsTheWholeLabel) {
-  if (!qApp) new QApplication(argc, argv);
+  if (!qApp) new QApplication(patternSwatchArgc, patternSwatchArgv);
   drPatternBitmap stripes{};
   for (std::size_t row = 0; row < stripes.size(); row += 2) stripes[row] = 0xFFFF;  // every other row set
   drSetPatternBitmap(3, stripes);

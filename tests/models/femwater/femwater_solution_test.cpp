@@ -26,7 +26,7 @@
 namespace {
 
 // An ASCII scalar dataset of the tetrahedron's 4 nodes and 1 element, one step per row of values.
-std::string scalarFile(const std::string& name, const std::vector<std::vector<double>>& steps) {
+std::string femwaterSolutionScalarFile(const std::string& name, const std::vector<std::vector<double>>& steps) {
   std::string text = "DATASET\nOBJTYPE \"mesh3d\"\nBEGSCL\nND 4\nNC 1\nNAME \"" + name + "\"\n";
   for (std::size_t s = 0; s < steps.size(); ++s) {
     text += "TS 0 " + std::to_string(s + 1.0) + "\n";
@@ -92,7 +92,7 @@ class FemwaterSolutionTest : public FemwaterFixture {
 };
 
 TEST_F(FemwaterSolutionTest, ATransportOnlyRunGivesItsConcentrationAlone) {
-  file("tran.con", scalarFile("conc", {{1, 2, 3, 4}}));
+  file("tran.con", femwaterSolutionScalarFile("conc", {{1, 2, 3, 4}}));
   read("tran.fws");
   const std::vector<ETreeItem*> found = folders();
   ASSERT_EQ(found.size(), 1u);
@@ -108,7 +108,7 @@ TEST_F(FemwaterSolutionTest, ATransportOnlyRunGivesItsConcentrationAlone) {
 }
 
 TEST_F(FemwaterSolutionTest, TheTotalHeadIsTheElevationPlusThePressureHeadOfEachStep) {
-  file("run.phd", scalarFile("pressure head", {{-2.5, -2.5, -2.5, -2.5}, {1, 2, 3, 4}, {-2.5, 0, -2.5, 0}}));
+  file("run.phd", femwaterSolutionScalarFile("pressure head", {{-2.5, -2.5, -2.5, -2.5}, {1, 2, 3, 4}, {-2.5, 0, -2.5, 0}}));
   file("run.out", "printed output\n");
   read();
   const std::vector<ETreeItem*> found = folders();
@@ -150,7 +150,7 @@ TEST_F(FemwaterSolutionTest, NoTotalHeadWhenTheElevationsAndThePressureHeadDiffe
 }
 
 TEST_F(FemwaterSolutionTest, TheReferenceTimeInUseStampsTheDatasets) {
-  file("run.phd", scalarFile("pressure head", {{0, 0, 0, 0}}));
+  file("run.phd", femwaterSolutionScalarFile("pressure head", {{0, 0, 0, 0}}));
   const double date = fnDateFromRefTime(reftimerec{2000, 1, 1, 0, 0, 0.0, true}).days;
   for (const char* used : {"1", "0"}) {
     file("run.fws", std::string("FEMSUP\nREFTIME  s ") + used + " 2000 1 1 0 0 0\n");

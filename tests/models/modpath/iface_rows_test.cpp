@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kRiver = 0, kWell = 3;
+constexpr int kRiver = 0, kIfaceRowsWell = 3;
 
 class IfaceRowsTest : public ModflowFixture {};
 
@@ -20,7 +20,7 @@ TEST_F(IfaceRowsTest, RowsFollowTheKindsAndWriteBack) {
   const BcCellSeries rates = {{-1.0}, {-2.0}};
   const BcCellSeries river = {{5.0}, {1.0}, {0.0}};
   ASSERT_TRUE(mfModelData()->AddBcCells(kRiver, {2}, {""}, {"r"}, {1.0}, {3}, &river));
-  ASSERT_TRUE(mfModelData()->AddBcCells(kWell, {2, 3}, {"", ""}, {"w", "v"}, {1.0, 1.0}, {0, -1}, &rates));
+  ASSERT_TRUE(mfModelData()->AddBcCells(kIfaceRowsWell, {2, 3}, {"", ""}, {"w", "v"}, {1.0, 1.0}, {0, -1}, &rates));
   std::vector<mpIfaceRow> rows = mpGetIfaceRows({2});
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].type, "Well");
@@ -33,7 +33,7 @@ TEST_F(IfaceRowsTest, RowsFollowTheKindsAndWriteBack) {
   rows[1].option = "A";
   mpSetIfaceRows({2}, rows);
   std::vector<int> wells, rivers;
-  ASSERT_TRUE(mfModelData()->GetBcIfaces(kWell, &wells));
+  ASSERT_TRUE(mfModelData()->GetBcIfaces(kIfaceRowsWell, &wells));
   ASSERT_TRUE(mfModelData()->GetBcIfaces(kRiver, &rivers));
   EXPECT_EQ(wells, (std::vector<int>{6, -1}));
   EXPECT_EQ(rivers, (std::vector<int>{-1}));

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kWell = 3;
+constexpr int kWellParticlesWell = 3;
 
 class WellParticlesTest : public ModflowFixture {
  protected:
@@ -30,7 +30,7 @@ class WellParticlesTest : public ModflowFixture {
     mfSimulation()->steadyState = 0;
     mfSetNumStressPeriods(2);
     const BcCellSeries rates = {{-1.0, -1.0}, {2.0, -3.0}, {0.0, 4.0}};
-    ASSERT_TRUE(mfModelData()->AddBcCells(kWell, {2, 2, 4}, {"", "", ""}, {"a", "b", "c"}, {1.0, 1.0, 1.0},
+    ASSERT_TRUE(mfModelData()->AddBcCells(kWellParticlesWell, {2, 2, 4}, {"", "", ""}, {"a", "b", "c"}, {1.0, 1.0, 1.0},
                                           {0, 0, 0}, &rates));
   }
   static std::vector<std::pair<int, int>> cellsAndCounts() {

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kFlags = "*----IMODE IMES IDISPC ICWM ICAP IREACT IBIO ICOORD ITREAC ITC IGAS IENG";
+constexpr const char* kUtchemReservoirCardsFlags = "*----IMODE IMES IDISPC ICWM ICAP IREACT IBIO ICOORD ITREAC ITC IGAS IENG";
 constexpr const char* kComponents = "*----N   NO  NTW NTA NGC  NG  NOTH";
 constexpr const char* kUsed = "*----ICF(KC) FOR KC=1,N";
 
@@ -36,7 +36,7 @@ TEST_F(UtchemReservoirCardsTest, TheFlagsFollowTheOptions) {
     sim.standard[CH_OIL].bio.ITYPE = c.itype;
     sim.standard[CH_ALCOHOL2].ICF = c.gas;
     writeInput();
-    EXPECT_EQ(after(kFlags), c.flags) << c.dispersionMethod;
+    EXPECT_EQ(after(kUtchemReservoirCardsFlags), c.flags) << c.dispersionMethod;
     EXPECT_EQ(after("*----RESTART FILE"), c.restart ? "  \"/runs/old \"a\".rst\"" : "absent");
     EXPECT_EQ(has("*----SGI"), c.gas != 0) << "gas saturation";
     EXPECT_EQ(has("*----VIS4  VSLOPG"), c.gas != 0) << "gas viscosity";

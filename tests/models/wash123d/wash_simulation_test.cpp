@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kOk = 1, kCancel = 2;
+constexpr int kWashSimulationOk = 1, kWashSimulationCancel = 2;
 
 class WashSimulationTest : public ::testing::Test {
  protected:
@@ -71,7 +71,7 @@ TEST_F(WashSimulationTest, ReplacingAsksAndCancelKeepsTheRecordYetMarksTheProjec
   EWsSimulation* first = wsSimulation.get();
   first->model2DFlow = true;
   setProjectModifiedFlags(1, 0);
-  ui.queueAnswer(kCancel);
+  ui.queueAnswer(kWashSimulationCancel);
   EXPECT_TRUE(wsNewSimulation(""));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "This will delete all current WASH123D data");
@@ -79,7 +79,7 @@ TEST_F(WashSimulationTest, ReplacingAsksAndCancelKeepsTheRecordYetMarksTheProjec
   EXPECT_TRUE(wsSimulation->model2DFlow);
   EXPECT_EQ(testProjectModifiedFlags(1), 2);
 
-  ui.queueAnswer(kOk);
+  ui.queueAnswer(kWashSimulationOk);
   EXPECT_TRUE(wsNewSimulation(""));
   EXPECT_FALSE(wsSimulation->model2DFlow) << "OK replaces the record with a new one";
 }
@@ -89,7 +89,7 @@ TEST_F(WashSimulationTest, RunningOutOfMemoryKeepsTheOldSimulation) {
   wsSimulation->model1DFlow = true;
   bool refused = false;
   for (long n = 1; n < 200 && !refused; ++n) {
-    ui.queueAnswer(kOk);
+    ui.queueAnswer(kWashSimulationOk);
     EWsSimulation* before = wsSimulation.get();
     failAllocationAfter(n);
     bool made = true;

@@ -15,14 +15,14 @@
 
 namespace {
 
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
+int qtUserInterfaceArgc = 1;
+char qtUserInterfaceName[] = "zelt-test";
+char* qtUserInterfaceArgv[] = {qtUserInterfaceName, nullptr};
 
 class QtUserInterfaceTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!qApp) new QApplication(argc, argv);
+    if (!qApp) new QApplication(qtUserInterfaceArgc, qtUserInterfaceArgv);
   }
   void SetUp() override {
     frame.resize(400, 300);

@@ -86,7 +86,7 @@ TEST(PlotAxis, MappingBothWays) {
   EXPECT_DOUBLE_EQ(flat.toPixel(7.0), 10.0);
 }
 
-EPlotChart twoSeries() {
+EPlotChart plotAxisTwoSeries() {
   EPlotChart chart;
   chart.title = "Heads";
   chart.series.push_back({"Well 1", {0.0, 1.0, 2.0}, {5.0, 7.5, 6.0}});
@@ -96,7 +96,7 @@ EPlotChart twoSeries() {
 
 TEST(PlotChart, DataRangeSkipsGaps) {
   double x0, x1, y0, y1;
-  ASSERT_TRUE(plDataRange(twoSeries(), &x0, &x1, &y0, &y1));
+  ASSERT_TRUE(plDataRange(plotAxisTwoSeries(), &x0, &x1, &y0, &y1));
   EXPECT_EQ(x0, 0.0);
   EXPECT_EQ(x1, 3.0);
   EXPECT_EQ(y0, 1.0);
@@ -106,7 +106,7 @@ TEST(PlotChart, DataRangeSkipsGaps) {
 
 TEST(PlotChart, LayoutHoldsTheDataAndLeavesRoomForTextAndLegend) {
   const plTextMetrics text;  // 7 pixels a character, 14 a line
-  EPlotChart chart = twoSeries();
+  EPlotChart chart = plotAxisTwoSeries();
   chart.legendLocation = 3;
   const plChartLayout a = plLayoutChart(chart, 400, 300, text);
   EXPECT_LE(a.x.min, 0.0);
@@ -143,7 +143,7 @@ TEST(PlotChart, LayoutHoldsTheDataAndLeavesRoomForTextAndLegend) {
 
 TEST(PlotChart, TheLegendGoesToItsSideAndTheBoxMakesRoomForIt) {
   const plTextMetrics text;
-  EPlotChart chart = twoSeries();
+  EPlotChart chart = plotAxisTwoSeries();
   chart.series[1].name = "second";
   chart.showLegend = false;
   const plChartLayout none = plLayoutChart(chart, 400, 300, text);

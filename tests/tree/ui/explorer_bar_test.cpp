@@ -20,14 +20,14 @@
 #include "tree/TreeFixture.h"
 
 namespace {
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
+int explorerBarArgc = 1;
+char explorerBarName[] = "zelt-test";
+char* explorerBarArgv[] = {explorerBarName, nullptr};
 
 class ExplorerBarTest : public TreeTest {
  protected:
   static void SetUpTestSuite() {
-    if (!qApp) new QApplication(argc, argv);
+    if (!qApp) new QApplication(explorerBarArgc, explorerBarArgv);
   }
   void SetUp() override {
     TreeTest::SetUp();

@@ -25,14 +25,14 @@
 #include "uikit/ui/KitControl.h"
 
 namespace {
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
+int treeDialogsArgc = 1;
+char treeDialogsName[] = "zelt-test";
+char* treeDialogsArgv[] = {treeDialogsName, nullptr};
 
 class TreeDialogsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!qApp) new QApplication(argc, argv);
+    if (!qApp) new QApplication(treeDialogsArgc, treeDialogsArgv);
     ptInstallTreeDialogs();
   }
   // Runs the step on the modal dialog once it is up.

@@ -13,16 +13,16 @@
 
 namespace {
 
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
+int hoverTipGuiArgc = 1;
+char hoverTipGuiName[] = "zelt-test";
+char* hoverTipGuiArgv[] = {hoverTipGuiName, nullptr};
 
 const QString kLong = "C:\\models\\a site with a long name\\runs\\final result of the calibration.h5";
 
 class HoverTipGuiTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!qApp) new QApplication(argc, argv);
+    if (!qApp) new QApplication(hoverTipGuiArgc, hoverTipGuiArgv);
   }
   void SetUp() override {
     window.setGeometry(100, 100, 400, 200);

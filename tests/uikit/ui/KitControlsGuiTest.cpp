@@ -20,14 +20,14 @@
 
 namespace {
 
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
+int kitControlsGuiArgc = 1;
+char kitControlsGuiName[] = "zelt-test";
+char* kitControlsGuiArgv[] = {kitControlsGuiName, nullptr};
 
 class KitControlsGuiTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!qApp) new QApplication(argc, argv);
+    if (!qApp) new QApplication(kitControlsGuiArgc, kitControlsGuiArgv);
   }
 };
 

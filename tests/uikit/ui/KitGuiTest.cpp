@@ -32,14 +32,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
+int kitGuiArgc = 1;
+char kitGuiName[] = "zelt-test";
+char* kitGuiArgv[] = {kitGuiName, nullptr};
 
 class KitGuiTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!qApp) new QApplication(argc, argv);
+    if (!qApp) new QApplication(kitGuiArgc, kitGuiArgv);
   }
   void SetUp() override {
     dir = fs::path(::testing::TempDir()) / ("zelt-kitgui-" + std::to_string(::getpid()));

@@ -16,14 +16,14 @@
 
 namespace {
 
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
+int lightingAndSliderGuiArgc = 1;
+char lightingAndSliderGuiName[] = "zelt-test";
+char* lightingAndSliderGuiArgv[] = {lightingAndSliderGuiName, nullptr};
 
 class LightingAndSliderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!qApp) new QApplication(argc, argv);
+    if (!qApp) new QApplication(lightingAndSliderGuiArgc, lightingAndSliderGuiArgv);
   }
   void TearDown() override {
     drSetLightingDialogRunner(nullptr);

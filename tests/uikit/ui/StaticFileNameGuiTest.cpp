@@ -24,9 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
+int staticFileNameGuiArgc = 1;
+char staticFileNameGuiName[] = "zelt-test";
+char* staticFileNameGuiArgv[] = {staticFileNameGuiName, nullptr};
 
 class ScriptedFileNames : public FileNameAsker {
  public:
@@ -60,7 +60,7 @@ class FileNameDialog : public QWidget, public KitNoticeReceiver {
 class StaticFileNameGuiTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!qApp) new QApplication(argc, argv);
+    if (!qApp) new QApplication(staticFileNameGuiArgc, staticFileNameGuiArgv);
   }
   void SetUp() override { setFileNameAsker(&files); }
   void TearDown() override {

@@ -18,14 +18,14 @@
 
 namespace {
 
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
+int stylePickerGuiArgc = 1;
+char stylePickerGuiName[] = "zelt-test";
+char* stylePickerGuiArgv[] = {stylePickerGuiName, nullptr};
 
 class StylePickerTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!qApp) new QApplication(argc, argv);
+    if (!qApp) new QApplication(stylePickerGuiArgc, stylePickerGuiArgv);
   }
 };
 

@@ -10,9 +10,9 @@
 
 namespace {
 
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
+int treeBranchGuiArgc = 1;
+char treeBranchGuiName[] = "zelt-test";
+char* treeBranchGuiArgv[] = {treeBranchGuiName, nullptr};
 
 // The open items in tree order, "+" before each, so "+r1 +a" means r1 and a are expanded.
 std::string openItems(QTreeWidgetItem* item) {
@@ -46,7 +46,7 @@ struct BranchTree {
 };
 
 TEST(TreeBranchGuiTest, BranchRoutinesOpenAndCloseWholeBranches) {
-  if (!qApp) new QApplication(argc, argv);
+  if (!qApp) new QApplication(treeBranchGuiArgc, treeBranchGuiArgv);
   struct Case {
     const char* name;
     bool startOpen;
@@ -76,7 +76,7 @@ TEST(TreeBranchGuiTest, BranchRoutinesOpenAndCloseWholeBranches) {
 }
 
 TEST(TreeBranchGuiTest, ExpandingScrollsTheCaretIntoView) {
-  if (!qApp) new QApplication(argc, argv);
+  if (!qApp) new QApplication(treeBranchGuiArgc, treeBranchGuiArgv);
   BranchTree t;
   t.tree.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&t.tree));

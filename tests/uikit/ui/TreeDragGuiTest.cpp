@@ -14,14 +14,14 @@
 
 namespace {
 
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
+int treeDragGuiArgc = 1;
+char treeDragGuiName[] = "zelt-test";
+char* treeDragGuiArgv[] = {treeDragGuiName, nullptr};
 
 class TreeDragGuiTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!qApp) new QApplication(argc, argv);
+    if (!qApp) new QApplication(treeDragGuiArgc, treeDragGuiArgv);
   }
 };
 

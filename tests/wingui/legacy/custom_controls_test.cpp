@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kDialog = 8;
+constexpr int kCustomControlsDialog = 8;
 
 // A 400 x 300 custom dialog that records the controls it is asked to make.
 struct HostWindow : NoWindow, CustomControlHost {
@@ -63,7 +63,7 @@ class CustomControlsTest : public BindingTest {
     wnResetResources();
     BindingTest::TearDown();
   }
-  windowrec* dialog() { return wnGetWindowRecord(kDialog, true, true); }
+  windowrec* dialog() { return wnGetWindowRecord(kCustomControlsDialog, true, true); }
   std::string lastMessage() const { return ui.messages.empty() ? std::string() : ui.messages.back().text; }
 
   RecordingUserInterface ui;

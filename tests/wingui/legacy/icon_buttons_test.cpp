@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kDialog = 4;
+constexpr int kIconButtonsDialog = 4;
 constexpr int kButton = 50;
 
 class IconButtonsTest : public BindingTest {
@@ -31,23 +31,23 @@ TEST_F(IconButtonsTest, ABitmapResourceJoinsTheListOfMemoryPicturesOnlyWhenItExi
 
 TEST_F(IconButtonsTest, TheProgramGivesAButtonItsPictureValuesAndLook) {
   wnAddPicture(5, ControlPicture{1, 1, {0xFF00FF00u}});
-  FakeControl& button = add(kDialog, kButton, LegacyClass::IconButton);
-  controlrec* record = wnDialogControl(kDialog, kButton);
-  ASSERT_EQ(wnSetIconButton(kDialog, kButton, 5, 3, 9, true), 0);
+  FakeControl& button = add(kIconButtonsDialog, kButton, LegacyClass::IconButton);
+  controlrec* record = wnDialogControl(kIconButtonsDialog, kButton);
+  ASSERT_EQ(wnSetIconButton(kIconButtonsDialog, kButton, 5, 3, 9, true), 0);
   const ControlBinding* b = wnControlBinding(record);
   EXPECT_TRUE(wnShowsPicture(record));
   EXPECT_EQ(button.look(), ICON_UP);
   EXPECT_EQ((std::vector<double>{b->minimum, b->maximum}), (std::vector<double>{3, 9}));
   EXPECT_TRUE(b->binding & BIND_ICON_FLAG_SET) << "the flag outlives the picture's binding";
 
-  EXPECT_EQ(wnSetIconButtonBitmap(kDialog, kButton, false), 0);
+  EXPECT_EQ(wnSetIconButtonBitmap(kIconButtonsDialog, kButton, false), 0);
   EXPECT_EQ(button.look(), ICON_LATCHED);
-  wnSetIconButton(kDialog, kButton, -1, 0, 0, false);
+  wnSetIconButton(kIconButtonsDialog, kButton, -1, 0, 0, false);
   EXPECT_FALSE(wnShowsPicture(record)) << "no picture for id -1";
   EXPECT_TRUE(b->binding & BIND_ICON_FLAG_CLEAR);
   EXPECT_FALSE(b->binding & BIND_ICON_FLAG_SET);
 
-  EXPECT_EQ(wnSetIconButton(kDialog, kButton + 1, 5, 0, 0, true), 1);
+  EXPECT_EQ(wnSetIconButton(kIconButtonsDialog, kButton + 1, 5, 0, 0, true), 1);
   EXPECT_EQ(wnSetIconButtonBitmap(77, kButton, true), 1);
 }
 

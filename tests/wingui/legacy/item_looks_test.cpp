@@ -6,20 +6,20 @@
 
 namespace {
 
-constexpr int kDialog = 14;
+constexpr int kItemLooksDialog = 14;
 enum { kFirstEdit = 10, kSecondEdit = 11, kCheck = 12, kCanvas = 13, kIcon = 14 };
 
 class ItemLooksTest : public BindingTest {
  protected:
-  controlrec* record(int item) { return wnDialogControl(kDialog, item); }
-  windowrec* dialog() { return wnGetWindowRecord(kDialog, true, false); }
+  controlrec* record(int item) { return wnDialogControl(kItemLooksDialog, item); }
+  windowrec* dialog() { return wnGetWindowRecord(kItemLooksDialog, true, false); }
 };
 
 TEST_F(ItemLooksTest, AFocusRequestBeforeShowingWaitsForTheShowAndTheLatestWins) {
-  FakeControl& first = add(kDialog, kFirstEdit, LegacyClass::Edit);
-  FakeControl& second = add(kDialog, kSecondEdit, LegacyClass::Edit);
-  ASSERT_EQ(wnSetFocusItem(kDialog, kSecondEdit), 0);
-  ASSERT_EQ(wnSetFocusItem(kDialog, kFirstEdit), 0);
+  FakeControl& first = add(kItemLooksDialog, kFirstEdit, LegacyClass::Edit);
+  FakeControl& second = add(kItemLooksDialog, kSecondEdit, LegacyClass::Edit);
+  ASSERT_EQ(wnSetFocusItem(kItemLooksDialog, kSecondEdit), 0);
+  ASSERT_EQ(wnSetFocusItem(kItemLooksDialog, kFirstEdit), 0);
   EXPECT_EQ(first.focus, 0) << "nothing takes the focus before the dialog shows";
 
   wnPrepareDialogShow(dialog());
@@ -29,27 +29,27 @@ TEST_F(ItemLooksTest, AFocusRequestBeforeShowingWaitsForTheShowAndTheLatestWins)
 }
 
 TEST_F(ItemLooksTest, AShownDialogGivesTheFocusAtOnceAndOnlyEditsTakeIt) {
-  FakeControl& edit = add(kDialog, kFirstEdit, LegacyClass::Edit);
-  FakeControl& check = add(kDialog, kCheck, LegacyClass::CheckBox);
+  FakeControl& edit = add(kItemLooksDialog, kFirstEdit, LegacyClass::Edit);
+  FakeControl& check = add(kItemLooksDialog, kCheck, LegacyClass::CheckBox);
   dialog()->flags |= WN_SHOWN;
-  ASSERT_EQ(wnSetFocusItem(kDialog, kFirstEdit), 0);
+  ASSERT_EQ(wnSetFocusItem(kItemLooksDialog, kFirstEdit), 0);
   EXPECT_EQ(edit.focus, 2);
   EXPECT_FALSE(record(kFirstEdit)->state & STATE_FOCUS_REQUEST);
 
-  EXPECT_EQ(wnSetFocusItem(kDialog, kCheck), 1);
+  EXPECT_EQ(wnSetFocusItem(kItemLooksDialog, kCheck), 1);
   EXPECT_EQ(check.focus, 0);
   EXPECT_EQ(dialog()->focusItem, kFirstEdit);
-  EXPECT_EQ(wnSetFocusItem(kDialog, 99), 1);
-  EXPECT_EQ(wnSetFocusItem(kDialog + 1, kFirstEdit), 1) << "a dialog without record";
+  EXPECT_EQ(wnSetFocusItem(kItemLooksDialog, 99), 1);
+  EXPECT_EQ(wnSetFocusItem(kItemLooksDialog + 1, kFirstEdit), 1) << "a dialog without record";
 
-  ASSERT_EQ(wnSetFocusItem(kDialog, -1), 0);
+  ASSERT_EQ(wnSetFocusItem(kItemLooksDialog, -1), 0);
   EXPECT_EQ(dialog()->focusItem, 0);
 }
 
 TEST_F(ItemLooksTest, ClearingTheFocusItemDropsARequestNotYetServed) {
-  FakeControl& edit = add(kDialog, kFirstEdit, LegacyClass::Edit);
-  ASSERT_EQ(wnSetFocusItem(kDialog, kFirstEdit), 0);
-  ASSERT_EQ(wnSetFocusItem(kDialog, -1), 0);
+  FakeControl& edit = add(kItemLooksDialog, kFirstEdit, LegacyClass::Edit);
+  ASSERT_EQ(wnSetFocusItem(kItemLooksDialog, kFirstEdit), 0);
+  ASSERT_EQ(wnSetFocusItem(kItemLooksDialog, -1), 0);
   wnPrepareDialogShow(dialog());
   EXPECT_EQ(edit.focus, 0);
 }
@@ -75,15 +75,15 @@ TEST_F(ItemLooksTest, ButtonLooksSetOneFrameOrThePressedLookAndRedraw) {
   };
   for (const Case& c : cases) {
     SetUp();
-    FakeControl& control = add(kDialog, kCanvas, c.kind);
+    FakeControl& control = add(kItemLooksDialog, kCanvas, c.kind);
     record(kCanvas)->state = c.before;
-    EXPECT_EQ(wnSetButtonLook(kDialog, kCanvas, c.look), 0);
+    EXPECT_EQ(wnSetButtonLook(kItemLooksDialog, kCanvas, c.look), 0);
     EXPECT_EQ(record(kCanvas)->state, c.after) << int(c.kind) << " look " << c.look;
     EXPECT_EQ(control.redraws, 1) << int(c.kind) << " look " << c.look;
     TearDown();
   }
-  EXPECT_EQ(wnSetButtonLook(kDialog, kIcon, LOOK_UP), 1);
-  EXPECT_EQ(wnRefreshItem(kDialog, kIcon), 1);
+  EXPECT_EQ(wnSetButtonLook(kItemLooksDialog, kIcon, LOOK_UP), 1);
+  EXPECT_EQ(wnRefreshItem(kItemLooksDialog, kIcon), 1);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ CSheetAnimate* flAnimationWizard = nullptr;
 
 namespace {
 
-constexpr int kGraphicsWindow = 0;
+constexpr int kSheetAnimateGraphicsWindow = 0;
 
 bool chosen(bool available, bool ticked) { return available && ticked; }
 
@@ -97,7 +97,7 @@ void CSheetAnimate::OnFinish() {
   flRecordFilmLoop();
   drCloseFilmLoop();
   flPlayFilmLoop();
-  drRequestRedraw(kGraphicsWindow);
+  drRequestRedraw(kSheetAnimateGraphicsWindow);
 }
 
 void flAnimate() {

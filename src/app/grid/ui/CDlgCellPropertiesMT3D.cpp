@@ -37,7 +37,7 @@ const char* const kLowerTitles[] = {"",
 
 mtcellrec* transportOf(const gridcellrec* cell) { return mtCellRecord(cell); }
 
-void setKind(CSpreadSheetZELT* table, int row, int column, int kind) {
+void cellPropertiesMT3DSetKind(CSpreadSheetZELT* table, int row, int column, int kind) {
   SpreadSheetCellKind k;
   k.column = column;
   k.kind = kind;
@@ -119,8 +119,8 @@ void CDlgCellPropertiesMT3D::FillUpper(const mtcellrec& first) {
   m_upper->SetColumnCount(3);
   m_upper->SetFixedRowCount(1);
   m_upper->SetFixedColumnCount(1);
-  setKind(m_upper, ROW_ICBUND, 1, SHEET_INT);
-  for (int r = ROW_HTOP; r < rows; ++r) setKind(m_upper, r, 1, SHEET_REAL);
+  cellPropertiesMT3DSetKind(m_upper, ROW_ICBUND, 1, SHEET_INT);
+  for (int r = ROW_HTOP; r < rows; ++r) cellPropertiesMT3DSetKind(m_upper, r, 1, SHEET_REAL);
   m_upper->SetRowCount(rows);
   m_upper->SetItemText(0, 0, "Item");
   m_upper->SetItemText(0, 1, "Value");
@@ -183,7 +183,7 @@ void CDlgCellPropertiesMT3D::FillLower(const mtcellrec& first) {
   m_lower->SetFixedRowCount(1);
   m_lower->SetFixedColumnCount(1);
   for (int r = ROW_START_CONC; r < LOWER_ROWS; ++r)
-    for (int c = 1; c <= columns; ++c) setKind(m_lower, r, c, SHEET_REAL);
+    for (int c = 1; c <= columns; ++c) cellPropertiesMT3DSetKind(m_lower, r, c, SHEET_REAL);
   m_lower->SetRowCount(LOWER_ROWS);
   m_lower->SetItemText(0, 0, "Item");
   for (int c = 0; c < columns; ++c) m_lower->SetItemText(0, c + 1, titles[c]);

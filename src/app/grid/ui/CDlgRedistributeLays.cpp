@@ -38,7 +38,7 @@ enum {
   IDC_SPECIFY_BOTTOM = 2359,
   IDC_SHEET = 1783,
 };
-enum { COLUMN_LAYER = 0, COLUMN_EDIT = 1, COLUMN_FRACTION = 2 };
+enum { REDISTRIBUTE_LAYS_COLUMN_LAYER = 0, COLUMN_EDIT = 1, COLUMN_FRACTION = 2 };
 constexpr unsigned kGridModified = 0x1;
 
 std::string fractionText(double f) {
@@ -86,7 +86,7 @@ bool CDlgRedistributeLays::OnInitDialog() {
   m_sheet->SetColumnCount(3);
   m_sheet->SetRowCount(m_layers + 1);
   m_sheet->SetFixedRowCount(1);
-  m_sheet->SetItemText(0, COLUMN_LAYER, "Layer");
+  m_sheet->SetItemText(0, REDISTRIBUTE_LAYS_COLUMN_LAYER, "Layer");
   m_sheet->SetItemText(0, COLUMN_EDIT, "Edit");
   m_sheet->SetItemText(0, COLUMN_FRACTION, "Fraction");
   fractions.assign(m_layers, m_layers > 0 ? 1.0 / m_layers : 0.0);
@@ -97,8 +97,8 @@ bool CDlgRedistributeLays::OnInitDialog() {
     box.checked = row == 1;
     m_sheet->SetCellKind(row, COLUMN_EDIT, box);
     if (auto* cell = dynamic_cast<CGridCellCheckbox*>(m_sheet->GetCell(row, COLUMN_EDIT))) cell->SetData(row == 1);
-    m_sheet->SetItemText(row, COLUMN_LAYER, std::to_string(row));
-    m_sheet->SetItemState(row, COLUMN_LAYER, CELL_READONLY);
+    m_sheet->SetItemText(row, REDISTRIBUTE_LAYS_COLUMN_LAYER, std::to_string(row));
+    m_sheet->SetItemState(row, REDISTRIBUTE_LAYS_COLUMN_LAYER, CELL_READONLY);
   }
   showFractions();
   UpdateControls();

@@ -51,14 +51,14 @@ enum {
   CMD_2D_GRID_CONTOUR_OPTIONS = 37138,
   CMD_3D_GRID_CONTOUR_OPTIONS = 37193,
 };
-constexpr unsigned kGridModified = 0x1;
+constexpr unsigned kGridInterfaceInstallGridModified = 0x1;
 
 void createGrid(bool is2D) {
   if (is2D)
     fdiCmdCreate2DGrid();
   else
     fdiCmdCreate3DGrid();
-  setProjectModifiedFlags(kGridModified, 1);
+  setProjectModifiedFlags(kGridInterfaceInstallGridModified, 1);
   tnSetCurrentModule(is2D ? MK_GRID2D : MK_GRID3D);
 }
 
@@ -86,7 +86,7 @@ bool scatterSetBox(bool from2DSet, int fromTree, Point3d& min, Point3d& max) {
 }  // namespace
 
 void ge3DDataTo2DData() {
-  if (fdiConvert3DGridDatasetTo2D()) setProjectModifiedFlags(kGridModified, 1);
+  if (fdiConvert3DGridDatasetTo2D()) setProjectModifiedFlags(kGridInterfaceInstallGridModified, 1);
   drRequestRedraw(0);
 }
 
@@ -110,7 +110,7 @@ void fdiInstallGridInterface() {
   cmSetCommandHandler(CMD_GRID_TO_2D_GRID, [] {
     if (!fdi3DGridTo2DGrid()) return;
     drRequestRedraw(0);
-    setProjectModifiedFlags(kGridModified, 1);
+    setProjectModifiedFlags(kGridInterfaceInstallGridModified, 1);
   });
   // Grid cross sections live only as long as the 3D grid, so the grid alone decides.
   cmSetEnableRule(CMD_GRID_TO_2D_GRID, [] { return ge3DGrid().exists(); });

@@ -49,7 +49,7 @@ enum {
 // The 2D mesh page of the preferences.
 constexpr int kMeshPreferencesPage = 6;
 
-void dataCalculator(bool is2D) {
+void meshInterfaceInstallDataCalculator(bool is2D) {
   meshrec& mesh = is2D ? me2DMesh() : me3DMesh();
   if (mesh.nodes.numNodes == 0) return;
   dsRunDataCalculator(mesh.GetTreeItem(), &mesh.nodes.scalarDataSets, mesh.nodes.numNodes, mesh.elements.count);
@@ -87,8 +87,8 @@ void meInstallMeshInterface() {
   cmSetCommandHandler(CMD_2D_MESH_SETTINGS,
                       [] { EditPreferences(kMeshPreferencesPage, QApplication::activeWindow()); });
   cmSetCommandHandler(CMD_RELAX_ELEMENTS, meRelaxElements);
-  cmSetCommandHandler(CMD_2D_MESH_CALCULATOR, [] { dataCalculator(true); });
-  cmSetCommandHandler(CMD_3D_MESH_CALCULATOR, [] { dataCalculator(false); });
+  cmSetCommandHandler(CMD_2D_MESH_CALCULATOR, [] { meshInterfaceInstallDataCalculator(true); });
+  cmSetCommandHandler(CMD_3D_MESH_CALCULATOR, [] { meshInterfaceInstallDataCalculator(false); });
   cmSetCommandHandler(CMD_2D_MESH_CONTOUR_OPTIONS, [] { cnContourOptions(-1, MODULE_2DMESH); });
   cmSetCommandHandler(CMD_3D_MESH_CONTOUR_OPTIONS, [] { cnContourOptions(-1, MODULE_3DMESH); });
 }

@@ -11,13 +11,13 @@
 namespace {
 
 enum { IDC_CREDITS = 5 };
-constexpr int kTemplate = 3402;
+constexpr int kAboutKVXTemplate = 3402;
 // The credits control's styles: large bold, small bold, thin, and an empty line.
 constexpr char kTitle = 13, kHeading = 9, kText = 12, kGap = 0;
 
 }  // namespace
 
-CDlgAboutKVX::CDlgAboutKVX(QWidget* parent) : CDialogZELT(kTemplate, parent), m_credits(new CCredits(this)) {
+CDlgAboutKVX::CDlgAboutKVX(QWidget* parent) : CDialogZELT(kAboutKVXTemplate, parent), m_credits(new CCredits(this)) {
   setWindowTitle("About KVX");
   setKitControlId(m_credits, IDC_CREDITS);
   m_credits->setFixedSize(360, 220);

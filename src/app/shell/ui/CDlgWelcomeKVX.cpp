@@ -17,11 +17,11 @@
 
 namespace {
 enum { IDC_PICTURE = 100, IDC_QUICK_TOUR = 4, IDC_WELCOME = 5, IDC_SHOW_AT_STARTUP = 2165 };
-constexpr int kTemplate = 521, kPictureSize = 128;
+constexpr int kWelcomeKVXTemplate = 521, kPictureSize = 128;
 }  // namespace
 
 CDlgWelcomeKVX::CDlgWelcomeKVX(QWidget* parent)
-    : CDialogZELT(kTemplate, parent), m_showBox(new QCheckBox("Show this dialog at startup.", this)) {
+    : CDialogZELT(kWelcomeKVXTemplate, parent), m_showBox(new QCheckBox("Show this dialog at startup.", this)) {
   setWindowTitle("Welcome to KVX");
   setKitControlId(m_showBox, IDC_SHOW_AT_STARTUP);
   auto* picture = new CCanvasWindowZELT(IDC_PICTURE, this);

@@ -38,7 +38,7 @@ namespace {
 
 constexpr int kSolidsExtentsRank = 2;
 constexpr unsigned char kClosedPolyline = 1;
-constexpr int kLastModelPage = -1;
+constexpr int kSolidModuleInstallLastModelPage = -1;
 
 // Shown solids count in the data extents, or every solid when every object is asked for.
 void addSolidExtents(maExtentsScan& scan) {
@@ -79,7 +79,7 @@ void soInstallSolidModule() {
   goInstallSolidsToModflowDialog();
   goInstallSolidToHufDialog();
   soInstallSolidCommands([] {
-    if (mlEditMaterials(kLastModelPage)) drRequestRedraw(0);
+    if (mlEditMaterials(kSolidModuleInstallLastModelPage)) drRequestRedraw(0);
   });
   seInstallSolidSelectionHighlights();
   soInstallSolidVisibility();

@@ -12,7 +12,7 @@
 
 namespace {
 
-enum Column { COL_ITEM = 0, COL_VALUE = 1, COL_UNITS = 2 };
+enum MaterialSheetPageColumn { COL_ITEM = 0, COL_VALUE = 1, COL_UNITS = 2 };
 
 CGridCellFltCtrl* valueCell(const CSpreadSheetZELT& grid, int row) {
   return dynamic_cast<CGridCellFltCtrl*>(grid.GetCell(row + 1, COL_VALUE));

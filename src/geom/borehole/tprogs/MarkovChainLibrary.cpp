@@ -5,14 +5,14 @@
 
 namespace {
 
-constexpr int kLd = 5;
+constexpr int kMarkovChainLibraryLd = 5;
 
 // ---------------------------------------------------------------- small dense matrices
 
 struct Mat {
-  std::array<double, kLd * kLd> v{};  // row by row
-  double& operator()(int i, int j) { return v[i * kLd + j]; }
-  double operator()(int i, int j) const { return v[i * kLd + j]; }
+  std::array<double, kMarkovChainLibraryLd * kMarkovChainLibraryLd> v{};  // row by row
+  double& operator()(int i, int j) { return v[i * kMarkovChainLibraryLd + j]; }
+  double operator()(int i, int j) const { return v[i * kMarkovChainLibraryLd + j]; }
 };
 
 Mat identity(int n) {
@@ -150,8 +150,8 @@ void completeBackground(Mat& r, const Chain& c) {
 }
 
 // Each material's share of all transitions, (p_i / L_i) / sum (p_k / L_k).
-std::array<double, kLd> transitionShares(const std::array<double, kLd>& lens, const Chain& c) {
-  std::array<double, kLd> share{};
+std::array<double, kMarkovChainLibraryLd> transitionShares(const std::array<double, kMarkovChainLibraryLd>& lens, const Chain& c) {
+  std::array<double, kMarkovChainLibraryLd> share{};
   double total = 0.0;
   for (int i = 0; i < c.n; ++i) total += c.p[i] / lens[i];
   for (int i = 0; i < c.n; ++i) share[i] = c.p[i] / lens[i] / total;
@@ -159,8 +159,8 @@ std::array<double, kLd> transitionShares(const std::array<double, kLd>& lens, co
 }
 
 // The symmetric frequencies a_i a_j whose rows sum to the shares.
-Mat maximumEntropyFrequencies(const std::array<double, kLd>& share, int n) {
-  std::array<double, kLd> a{};
+Mat maximumEntropyFrequencies(const std::array<double, kMarkovChainLibraryLd>& share, int n) {
+  std::array<double, kMarkovChainLibraryLd> a{};
   for (int i = 0; i < n; ++i) a[i] = std::sqrt(share[i]);
   for (int it = 0; it < 500; ++it) {
     double total = 0.0;
@@ -180,15 +180,15 @@ Mat maximumEntropyFrequencies(const std::array<double, kLd>& share, int n) {
   return f;
 }
 
-std::array<double, kLd> lensLengthsOf(const Mat& r, int n) {
-  std::array<double, kLd> lens{};
+std::array<double, kMarkovChainLibraryLd> lensLengthsOf(const Mat& r, int n) {
+  std::array<double, kMarkovChainLibraryLd> lens{};
   for (int i = 0; i < n; ++i) lens[i] = -1.0 / r(i, i);
   return lens;
 }
 
 // Rates from embedded probabilities (scaled == false) or from embedded frequencies (scaled ==
 // true: entry times s / p_k, s taken from the rows other than the background's).
-Mat ratesFromEmbedded(const Mat& a, const std::array<double, kLd>& lens, const Chain& c, bool frequencies) {
+Mat ratesFromEmbedded(const Mat& a, const std::array<double, kMarkovChainLibraryLd>& lens, const Chain& c, bool frequencies) {
   double s = 1.0;
   if (frequencies) {
     double shares = 0.0, given = 0.0;
@@ -218,7 +218,7 @@ Mat embeddedProbabilities(const Mat& r, int n) {
 }
 
 Mat embeddedFrequencies(const Mat& r, const Chain& c) {
-  const std::array<double, kLd> share = transitionShares(lensLengthsOf(r, c.n), c);
+  const std::array<double, kMarkovChainLibraryLd> share = transitionShares(lensLengthsOf(r, c.n), c);
   Mat f = embeddedProbabilities(r, c.n);
   for (int k = 0; k < c.n; ++k)
     for (int j = 0; j < c.n; ++j) f(k, j) *= share[k];
@@ -236,7 +236,7 @@ Mat entropyFactors(const Mat& r, const Chain& c) {
 
 // Rates from entropy factors: the background's lens length is not given, so it is found by a few
 // rounds of taking it from the rates it leads to.
-Mat ratesFromEntropy(const Mat& a, std::array<double, kLd> lens, const Chain& c) {
+Mat ratesFromEntropy(const Mat& a, std::array<double, kMarkovChainLibraryLd> lens, const Chain& c) {
   Mat r;
   for (int round = 0; round < (c.bg >= 0 ? 30 : 1); ++round) {
     const Mat me = maximumEntropyFrequencies(transitionShares(lens, c), c.n);
@@ -255,13 +255,13 @@ Mat ratesFromEntropy(const Mat& a, std::array<double, kLd> lens, const Chain& c)
 Mat fromColumns(const double* a, int n) {
   Mat m;
   for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) m(i, j) = a[i + kLd * j];
+    for (int j = 0; j < n; ++j) m(i, j) = a[i + kMarkovChainLibraryLd * j];
   return m;
 }
 
 void toColumns(const Mat& m, double* a, int n) {
   for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) a[i + kLd * j] = m(i, j);
+    for (int j = 0; j < n; ++j) a[i + kMarkovChainLibraryLd * j] = m(i, j);
 }
 
 // The completed matrix of the option's form, lens lengths on the diagonal for options 3 to 5.
@@ -288,10 +288,10 @@ Mat inForm(const Mat& r, int option, const Chain& c) {
 
 void mcComputeTPs(double* A, int lags, double spacing, int n, const double* proportions, int background, int option,
                   double* result, const double* measured, double measuredLag) {
-  if (n < 1 || n > kLd) return;
+  if (n < 1 || n > kMarkovChainLibraryLd) return;
   const Chain c{n, background >= 1 && background <= n ? background - 1 : -1, proportions};
   const Mat a = fromColumns(A, n);
-  std::array<double, kLd> lens{};
+  std::array<double, kMarkovChainLibraryLd> lens{};
   for (int i = 0; i < n; ++i) lens[i] = a(i, i);
   Mat r;
   switch (option) {
@@ -327,7 +327,7 @@ void mcComputeTPs(double* A, int lags, double spacing, int n, const double* prop
 }
 
 void mcRatesToEntropyCoeffs(const double* R, double* E, int n, const double* proportions) {
-  if (n < 1 || n > kLd) return;
+  if (n < 1 || n > kMarkovChainLibraryLd) return;
   const Chain c{n, -1, proportions};
   toColumns(inForm(fromColumns(R, n), MC_OPTION_ENTROPY, c), E, n);
 }

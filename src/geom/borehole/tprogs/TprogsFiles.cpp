@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kFloatMax = 3.4028234663852886e38;
+constexpr double kTprogsFilesFloatMax = 3.4028234663852886e38;
 
 // A file of the run folder opened for writing; null after "Could not open file %s for writing.".
 std::FILE* createRunFile(const std::string& name) {
@@ -76,8 +76,8 @@ void tpActiveCellRange(double& top, double& bottom) {
   int ni = 0, nj = 0, nk = 0;
   geGet3DGridDimensions(&ni, &nj, &nk);
   gridrec& grid = ge3DGrid();
-  top = -kFloatMax;
-  bottom = kFloatMax;
+  top = -kTprogsFilesFloatMax;
+  bottom = kTprogsFilesFloatMax;
   for (int i = 1; i <= ni; ++i)
     for (int j = 1; j <= nj; ++j)
       for (int k = 1; k <= nk; ++k) {

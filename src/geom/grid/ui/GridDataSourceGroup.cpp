@@ -26,7 +26,7 @@ bool modelExists(int source) {
   return true;
 }
 
-QString formatted(const char* format, double value) {
+QString gridDataSourceGroupFormatted(const char* format, double value) {
   char text[64];
   std::snprintf(text, sizeof text, format, value);
   return text;
@@ -97,8 +97,8 @@ void CGridDataSourceGroup::Fill() {
   const bool computed = gdiInitialize3DDataArrays(&m_source);
   m_stressPeriod->setEnabled(computed && arrayOffersStressPeriod());
   const char* format = m_wholeNumbers ? "%.0f" : "%.8g";
-  dlgSetItemText(this, IDC_MAX, computed ? formatted(format, gdDisplayValues.maximum) : "***");
-  dlgSetItemText(this, IDC_MIN, computed ? formatted(format, gdDisplayValues.minimum) : "***");
+  dlgSetItemText(this, IDC_MAX, computed ? gridDataSourceGroupFormatted(format, gdDisplayValues.maximum) : "***");
+  dlgSetItemText(this, IDC_MIN, computed ? gridDataSourceGroupFormatted(format, gdDisplayValues.minimum) : "***");
   m_filling = false;
 }
 

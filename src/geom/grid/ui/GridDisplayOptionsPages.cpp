@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kModule3DGrid = 7;
+constexpr int kGridDisplayOptionsPagesModule3DGrid = 7;
 
 class Grid3DPages : public DisplayOptionsPages {
  public:
@@ -58,7 +58,7 @@ void gdRegisterDisplayOptionsPages() {
   dpRegisterDisplayOptionsKind(
       {kDispOpts2DGrid, [] { return ge2DGrid().exists(); },
        [] { return std::make_unique<SingleRecordPage<CDlgDispOpts2DGrid, grid2ddisprec>>(&grid2DOptions); }});
-  cnSetModuleContourPage(kModule3DGrid, [] { return std::make_unique<CDlgGridLayersContours>(); });
+  cnSetModuleContourPage(kGridDisplayOptionsPagesModule3DGrid, [] { return std::make_unique<CDlgGridLayersContours>(); });
   dpRegisterDisplayOptionsKind(
       {kDispOpts3DGrid, [] { return ge3DGrid().exists(); }, [] { return std::make_unique<Grid3DPages>(); }});
 }

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int k3DMeshContourSlot = 3;
+constexpr int kMeshDrawing3DMeshContourSlot = 3;
 constexpr int kEnd = -1;
 // Polylines through the corners, kEnd between them, that draw each edge of the shape once.
 constexpr int kTetWire[] = {0, 1, 2, 0, 3, 2, kEnd, 3, 1, kEnd};
@@ -123,7 +123,7 @@ void md3DElementEdgeColor(const drColor& material) {
         dpSetContrastColor(material, true);
       else
         dpSetColor(material);
-      if (o.contours.IsOn() && cnGetContourOptions(k3DMeshContourSlot).method == kContourColorFill)
+      if (o.contours.IsOn() && cnGetContourOptions(kMeshDrawing3DMeshContourSlot).method == kContourColorFill)
         dpSetColor(o.meshElement.GetColor());
   }
 }

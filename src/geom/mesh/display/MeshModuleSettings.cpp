@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr const char* k2DSection = "2D Meshes";
-constexpr const char* k3DSection = "3D Meshes";
+constexpr const char* kMeshModuleSettings2DSection = "2D Meshes";
+constexpr const char* kMeshModuleSettings3DSection = "3D Meshes";
 constexpr int kDefault3DMeshLayers = 2;
 
 Mesh2DSettings settings2D;
@@ -38,13 +38,13 @@ void mdExchange2DMeshSettings(int mode) {
   if (mode != 0 && mode != 1) return;
   const auto m = static_cast<unsigned char>(mode);
   Mesh2DSettings& s = settings2D;
-  stExchangeInt(k2DSection, "Node String Option", &s.nodeStringOption, m, 0);
-  stExchangeInt(k2DSection, "Number of String Intervals", &s.stringIntervals, m, 0);
-  stExchangeInt(k2DSection, "Number of Interpolated Nodes", &s.interpolatedNodes, m, 0);
-  stExchangeInt(k2DSection, "Total Number of String Nodes", &s.totalStringNodes, m, 0);
-  stExchangeDouble(k2DSection, "Minimum Interior Quad Angle", &s.minInteriorQuadAngle, m, 0);
-  stExchangeDouble(k2DSection, "Duplicate Tolerance", &s.duplicateTolerance, m, 0);
-  stExchangeInt(k2DSection, "Remove Duplicate Option", &s.removeDuplicateOption, m, 0);
+  stExchangeInt(kMeshModuleSettings2DSection, "Node String Option", &s.nodeStringOption, m, 0);
+  stExchangeInt(kMeshModuleSettings2DSection, "Number of String Intervals", &s.stringIntervals, m, 0);
+  stExchangeInt(kMeshModuleSettings2DSection, "Number of Interpolated Nodes", &s.interpolatedNodes, m, 0);
+  stExchangeInt(kMeshModuleSettings2DSection, "Total Number of String Nodes", &s.totalStringNodes, m, 0);
+  stExchangeDouble(kMeshModuleSettings2DSection, "Minimum Interior Quad Angle", &s.minInteriorQuadAngle, m, 0);
+  stExchangeDouble(kMeshModuleSettings2DSection, "Duplicate Tolerance", &s.duplicateTolerance, m, 0);
+  stExchangeInt(kMeshModuleSettings2DSection, "Remove Duplicate Option", &s.removeDuplicateOption, m, 0);
 }
 
 void mdExchange3DMeshSettings(int mode) {
@@ -53,5 +53,5 @@ void mdExchange3DMeshSettings(int mode) {
     layers3D = kDefault3DMeshLayers;
   }
   if (mode != 0 && mode != 1) return;
-  stExchangeInt(k3DSection, "Number Of 3D Mesh Layers", &layers3D, static_cast<unsigned char>(mode), 0);
+  stExchangeInt(kMeshModuleSettings3DSection, "Number Of 3D Mesh Layers", &layers3D, static_cast<unsigned char>(mode), 0);
 }

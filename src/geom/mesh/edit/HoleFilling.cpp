@@ -13,7 +13,7 @@
 
 namespace {
 
-Point3d plan(const noderec* n) { return {n->x, n->y, 0.0}; }
+Point3d holeFillingPlan(const noderec* n) { return {n->x, n->y, 0.0}; }
 
 noderec* midsideFor(meshrec& mesh, noderec* a, noderec* b) {
   for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
@@ -107,8 +107,8 @@ bool meiDeleteNodeAndFillHole(meshrec& mesh, noderec* node, bool draw) {
 }
 
 bool meiIsConvexCorner(const noderec* s, const noderec* next, const noderec* afterNext) {
-  return mePointLeftOfLine(plan(s), plan(next), plan(afterNext)) &&
-         meTriangleSignedArea(plan(s), plan(next), plan(afterNext)) > 0.0;
+  return mePointLeftOfLine(holeFillingPlan(s), holeFillingPlan(next), holeFillingPlan(afterNext)) &&
+         meTriangleSignedArea(holeFillingPlan(s), holeFillingPlan(next), holeFillingPlan(afterNext)) > 0.0;
 }
 
 bool meiPointInTriangle(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& p) {
@@ -120,7 +120,7 @@ bool meiIsEmptyEar(const noderec* s, const noderec* next, const noderec* afterNe
   if (loop.size() == 3) return true;
   for (const noderec* n : loop) {
     if (n == s || n == next || n == afterNext) continue;
-    if (meiPointInTriangle(plan(s), plan(next), plan(afterNext), plan(n))) return false;
+    if (meiPointInTriangle(holeFillingPlan(s), holeFillingPlan(next), holeFillingPlan(afterNext), holeFillingPlan(n))) return false;
   }
   return true;
 }

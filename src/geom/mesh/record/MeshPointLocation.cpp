@@ -15,7 +15,7 @@ constexpr int kWalkTests = 999;
 
 mehandle remembered;
 
-Point3d at(const noderec* n) { return {n->x, n->y, n->z}; }
+Point3d meshPointLocationAt(const noderec* n) { return {n->x, n->y, n->z}; }
 
 bool isTriangle3(const elementrec* e) { return e->numNodes == 3; }
 
@@ -42,7 +42,7 @@ bool mePointLeftOfLine(const Point3d& a, const Point3d& b, const Point3d& p) {
 }
 
 bool mePointOnLineOrSameSide(const Point3d& a, const Point3d& b, const Point3d& r, const Point3d& p) {
-  // The direction is formed at a thousandth of the coordinates, as the stored meshes were made.
+  // The direction is formed meshPointLocationAt a thousandth of the coordinates, as the stored meshes were made.
   const double dx = (b.x / 1000.0 - a.x / 1000.0) * 1000.0, dy = (b.y / 1000.0 - a.y / 1000.0) * 1000.0;
   const double length = std::sqrt(dx * dx + dy * dy);
   if (length <= gmTolerance) return gmPointsEqual2D(a.x, a.y, p.x, p.y, gmTolerance);
@@ -59,7 +59,7 @@ double meTriangleSignedArea(const Point3d& p0, const Point3d& p1, const Point3d&
 
 double meTriangleThinness(const elementrec* element) {
   const int i1 = 1, i2 = elNextCorner(element, i1), i3 = elNextCorner(element, i2);
-  const Point3d p[3] = {at(element->nodes[i1]), at(element->nodes[i2]), at(element->nodes[i3])};
+  const Point3d p[3] = {meshPointLocationAt(element->nodes[i1]), meshPointLocationAt(element->nodes[i2]), meshPointLocationAt(element->nodes[i3])};
   double longest = 0.0;
   for (int k = 0; k < 3; ++k) longest = std::max(longest, std::hypot(p[k].x - p[(k + 1) % 3].x, p[k].y - p[(k + 1) % 3].y));
   return std::fabs(meTriangleSignedArea(p[0], p[1], p[2]) / longest / longest);
@@ -93,12 +93,12 @@ mehandle meNextHandle(const mehandle& handle) {
 void meHandleCorners(const mehandle& handle, Point3d corners[3]) {
   const elementrec* e = handle.element;
   if (isTriangle3(e)) {
-    for (int i = 0; i < 3; ++i) corners[i] = at(e->nodes[i]);
+    for (int i = 0; i < 3; ++i) corners[i] = meshPointLocationAt(e->nodes[i]);
     return;
   }
   const int n = e->numNodes;
-  corners[0] = at(e->nodes[handle.position]);
-  corners[1] = at(e->nodes[(handle.position + 1) % n]);
+  corners[0] = meshPointLocationAt(e->nodes[handle.position]);
+  corners[1] = meshPointLocationAt(e->nodes[(handle.position + 1) % n]);
   corners[2] = e->centroid;
 }
 

@@ -22,7 +22,7 @@ constexpr int kProgressNodes = 250;
 int duplicateNodes = 0;
 noderec* enclosing[3] = {nullptr, nullptr, nullptr};
 
-Point3d at(const noderec* n) { return {n->x, n->y, n->z}; }
+Point3d meshTriangulatorAt(const noderec* n) { return {n->x, n->y, n->z}; }
 
 bool isLinearTriangle(const elementrec* e) { return e && e->numNodes == 3; }
 
@@ -176,7 +176,7 @@ bool meiInsertNodeIntoTriangulation(nodelistrec& holder, elementlisttype& elemen
   noderec* c[3] = {t->nodes[0], t->nodes[1], t->nodes[2]};
   int side = -1;
   for (int s = 0; s < 3 && side < 0; ++s)
-    if (mePointOnLine(at(c[s]), at(c[(s + 1) % 3]), at(p))) side = s;
+    if (mePointOnLine(meshTriangulatorAt(c[s]), meshTriangulatorAt(c[(s + 1) % 3]), meshTriangulatorAt(p))) side = s;
 
   if (side < 0) {
     // Inside: t becomes (c0, p, c2); the copies (c0, c1, p) and (p, c1, c2).
@@ -194,7 +194,7 @@ bool meiInsertNodeIntoTriangulation(nodelistrec& holder, elementlisttype& elemen
     return true;
   }
 
-  // On the side s to e (opposite o): both triangles on it split at p, the kept records on c_s's side.
+  // On the side s to e (opposite o): both triangles on it split meshTriangulatorAt p, the kept records on c_s's side.
   const int s = side, e = (side + 1) % 3;
   elementrec* f = elGetEdgeNeighbor(t, s);
   if (f && !isLinearTriangle(f)) return true;
@@ -205,7 +205,7 @@ bool meiInsertNodeIntoTriangulation(nodelistrec& holder, elementlisttype& elemen
   elementrec* copyF = nullptr;
   int kf = -1;
   if (f) {
-    kf = elGetEdgeToNeighbor(f, t);  // f's side runs from c_e (at kf) to c_s
+    kf = elGetEdgeToNeighbor(f, t);  // f's side runs from c_e (meshTriangulatorAt kf) to c_s
     ElementSlots<noderec*> fCopy = f->nodes;
     fCopy[(kf + 1) % 3] = p;
     copyF = newTriangle(elements, f->material, fCopy[0], fCopy[1], fCopy[2]);
@@ -236,9 +236,9 @@ void meiWrapHullChain(noderec* start, noderec* end, nodelistrec& candidates, nod
     noderec* f = candidates.first.get();
     for (noderec* r = f->next.get(); r;) {
       noderec* next = r->next.get();
-      if (!mePointLeftOfLine(at(p), at(r), at(end)))
+      if (!mePointLeftOfLine(meshTriangulatorAt(p), meshTriangulatorAt(r), meshTriangulatorAt(end)))
         noMoveNodeToList(r, &candidates, &interior);
-      else if (!mePointLeftOfLine(at(p), at(f), at(r)))
+      else if (!mePointLeftOfLine(meshTriangulatorAt(p), meshTriangulatorAt(f), meshTriangulatorAt(r)))
         f = r;
       r = next;
     }
@@ -253,7 +253,7 @@ void meiBuildConvexHull(nodelistrec& nodes, nodelistrec& interior) {
   if (nodes.numNodes == 3) {
     noderec* a = nodes.first.get();
     noderec* b = a->next.get();
-    if (meTriangleSignedArea(at(a), at(b), at(b->next.get())) > 0.0) noMoveNodeToList(b, &nodes, &nodes);
+    if (meTriangleSignedArea(meshTriangulatorAt(a), meshTriangulatorAt(b), meshTriangulatorAt(b->next.get())) > 0.0) noMoveNodeToList(b, &nodes, &nodes);
     return;
   }
   noderec *lo = nodes.first.get(), *hi = lo;
@@ -267,11 +267,11 @@ void meiBuildConvexHull(nodelistrec& nodes, nodelistrec& interior) {
   noMoveNodeToList(lo, &nodes, &right);
   noMoveNodeToList(hi, &nodes, &right);
   while (noderec* n = nodes.first.get())
-    noMoveNodeToList(n, &nodes, mePointLeftOfLine(at(lo), at(n), at(hi)) ? &right : &left);
+    noMoveNodeToList(n, &nodes, mePointLeftOfLine(meshTriangulatorAt(lo), meshTriangulatorAt(n), meshTriangulatorAt(hi)) ? &right : &left);
   if (!left.first) {
     for (noderec* n = right.first.get(); n;) {
       noderec* next = n->next.get();
-      if (n != lo && n != hi && mePointOnLine(at(lo), at(hi), at(n))) noMoveNodeToList(n, &right, &left);
+      if (n != lo && n != hi && mePointOnLine(meshTriangulatorAt(lo), meshTriangulatorAt(hi), meshTriangulatorAt(n))) noMoveNodeToList(n, &right, &left);
       n = next;
     }
   }

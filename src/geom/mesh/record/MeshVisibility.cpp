@@ -20,13 +20,13 @@ void showNodesOf(const elementrec* e) {
     if (e->nodes[i]) e->nodes[i]->flags |= NODE_SHOWN;
 }
 
-bool shown(const elementrec* e) { return (e->flags & ELEMENT_SHOWN) != 0; }
+bool meshVisibilityShown(const elementrec* e) { return (e->flags & ELEMENT_SHOWN) != 0; }
 
 void zonesFromElements(meshrec& mesh, bool hideFreeNodes) {
   resetNodes(mesh, hideFreeNodes);
   for (materialzone* z = mesh.materialZones.get(); z; z = z->next.get()) z->visible = 0;
   for (elementrec* e = mesh.elements.head; e; e = e->next) {
-    if (!shown(e)) continue;
+    if (!meshVisibilityShown(e)) continue;
     showNodesOf(e);
     if (materialzone* zone = mlFindMaterialzone(mesh.materialZones, e->material)) zone->visible = 1;
   }

@@ -17,7 +17,7 @@
 
 namespace {
 
-bool isBoundaryNode(const noderec* node, bool is2D) { return is2D ? elIsBoundaryNode(node) : node->boundaryLink != nullptr; }
+bool subdomainMeshBuilderIsBoundaryNode(const noderec* node, bool is2D) { return is2D ? elIsBoundaryNode(node) : node->boundaryLink != nullptr; }
 
 // The corners next to the node in each element that uses it (midside nodes are skipped).
 template <typename Visit>
@@ -94,7 +94,7 @@ int ESubDomainMeshBuilder::AssignNodeIds(meshrec& mesh) {
   int last = m_lastNodeId;
   std::vector<noderec*> shared;
   for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
-    const bool boundary = isBoundaryNode(n, m_is2D);
+    const bool boundary = subdomainMeshBuilderIsBoundaryNode(n, m_is2D);
     const auto key = std::make_tuple(n->x, n->y, n->z);
     const auto found = boundary ? m_boundaryNodes.find(key) : m_boundaryNodes.end();
     if (found != m_boundaryNodes.end()) {

@@ -13,15 +13,15 @@
 
 namespace {
 
-enum class NodalKind { Constant, Gradient, Quadratic };
+enum class Idw3DNodalKind { Constant, Gradient, Quadratic };
 
-double nodalValue(NodalKind kind, const vertexrec& v, double x, double y, double z) {
+double nodalValue(Idw3DNodalKind kind, const vertexrec& v, double x, double y, double z) {
   const double* u = iniCoefficients(v);
   const double dx = x - v.x, dy = y - v.y, dz = z - v.z;
   switch (kind) {
-    case NodalKind::Gradient:
+    case Idw3DNodalKind::Gradient:
       return v.scalarValue + u[0] * dx + u[1] * dy + u[2] * dz;
-    case NodalKind::Quadratic:
+    case Idw3DNodalKind::Quadratic:
       return v.scalarValue + u[0] * dx + u[1] * dy + u[2] * dz + u[3] * dx * dy + u[4] * dx * dz + u[5] * dy * dz +
              u[6] * dx * dx + u[7] * dy * dy + u[8] * dz * dz;
     default:
@@ -51,7 +51,7 @@ int select(std::vector<closestrec>& store, vertexlistrec& vertices, double x, do
   return iniFindClosestPerOctant(vertices, x, y, z, idw.weightsCount, store.data());
 }
 
-double interpolate(NodalKind kind, const char* routine, double x, double y, double z, vertexlistrec& vertices,
+double interpolate(Idw3DNodalKind kind, const char* routine, double x, double y, double z, vertexlistrec& vertices,
                    bool& failed) {
   failed = false;
   std::vector<closestrec> store;
@@ -67,7 +67,7 @@ double interpolate(NodalKind kind, const char* routine, double x, double y, doub
   const inIdwVariables& idw = inGet3DVariables().idw;
   double R2 = 0.0;
   for (int i = 0; i < k; ++i) R2 = std::max(R2, store[i].distance2);
-  const bool classic = kind == NodalKind::Constant && idw.useConstantExponent;
+  const bool classic = kind == Idw3DNodalKind::Constant && idw.useConstantExponent;
   std::vector<double> weights(k);
   double sum = 0.0;
   for (int i = 0; i < k; ++i) {
@@ -86,13 +86,13 @@ double interpolate(NodalKind kind, const char* routine, double x, double y, doub
 }  // namespace
 
 double iniIdw3D(double x, double y, double z, vertexlistrec& vertices, bool& failed) {
-  return interpolate(NodalKind::Constant, "iniIdw3D", x, y, z, vertices, failed);
+  return interpolate(Idw3DNodalKind::Constant, "iniIdw3D", x, y, z, vertices, failed);
 }
 
 double iniIdwGradient3D(double x, double y, double z, vertexlistrec& vertices, bool& failed) {
-  return interpolate(NodalKind::Gradient, "iniIdwGradient3D", x, y, z, vertices, failed);
+  return interpolate(Idw3DNodalKind::Gradient, "iniIdwGradient3D", x, y, z, vertices, failed);
 }
 
 double iniIdwQuadratic3D(double x, double y, double z, vertexlistrec& vertices, bool& failed) {
-  return interpolate(NodalKind::Quadratic, "iniIdwQuadratic3D", x, y, z, vertices, failed);
+  return interpolate(Idw3DNodalKind::Quadratic, "iniIdwQuadratic3D", x, y, z, vertices, failed);
 }

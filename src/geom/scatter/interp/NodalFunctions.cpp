@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr double kCoincident = 1e-20;
+constexpr double kNodalFunctionsCoincident = 1e-20;
 constexpr const char* kNodalFailure =
     "Error computing nodal functions. (Try using more scatter points in your subset definition).";
 
@@ -160,7 +160,7 @@ bool iniComputeGlobal3DGradientsAtVertices(vertexlistrec& vertices) {
       for (int j = 0; j < k; ++j) {
         const vertexrec* w = store[j].vertex;
         const double d = std::sqrt(store[j].distance2);
-        if (!w || w == v || d <= kCoincident) continue;
+        if (!w || w == v || d <= kNodalFunctionsCoincident) continue;
         const double weight = std::pow((R - d) / (d * R), 2);
         const double delta[3] = {w->x - v->x, w->y - v->y, w->z - v->z};
         const double df = w->scalarValue - v->scalarValue;
@@ -189,7 +189,7 @@ void iniBuild3DQuadraticSystem(double x, double y, double z, double f, const clo
   const double R = std::sqrt(R2);
   for (int j = 0; j < k; ++j) {
     const vertexrec* w = selection[j].vertex;
-    if (!w || selection[j].distance2 <= kCoincident) continue;
+    if (!w || selection[j].distance2 <= kNodalFunctionsCoincident) continue;
     const double h = std::sqrt(selection[j].distance2);
     const double weight = std::pow((h - R) / (h * R), 2);
     const double dx = w->x - x, dy = w->y - y, dz = w->z - z;

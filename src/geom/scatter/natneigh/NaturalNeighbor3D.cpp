@@ -31,7 +31,7 @@ struct NNState3D {
   Point3d windowMin, windowMax;
   nbVoronoiWindow box;           // stealing: the window as manifolds, for the Voronoi volumes
   std::vector<double> volume;    // by vertex id - 1
-  std::vector<double> coefficients;  // kCoefficients by vertex id - 1 (gradient or quadratic)
+  std::vector<double> coefficients;  // kNaturalNeighbor3DCoefficients by vertex id - 1 (gradient or quadratic)
   std::vector<double> weight;        // by vertex id - 1
   std::vector<int> visited;          // by vertex id - 1, against nbiNextVertexVisitedFlag
   std::vector<vertexrec*> corners;   // circumsphere coordinates: the window corners added to the list
@@ -40,21 +40,21 @@ struct NNState3D {
   nbRunTolerance tolerance;
 };
 
-NNState3D gRun;
+NNState3D naturalNeighbor3DGRun;
 tetralistrec gScratch;
 
-constexpr int kCoefficients = 9;
+constexpr int kNaturalNeighbor3DCoefficients = 9;
 constexpr double kCoincident = 1e-20;
 constexpr const char* kGradientFailure =
     "Failed computing gradients!  Try increasing number of closest neighbors in Natural Neighbor options.";
 constexpr const char* kQuadraticFailure =
     "Failed computing quadratics!  Try increasing number of closest neighbors in Natural Neighbor options.";
 
-double* coefficientsOf(const vertexrec* v) { return &gRun.coefficients[kCoefficients * std::size_t(v->id - 1)]; }
+double* coefficientsOf(const vertexrec* v) { return &naturalNeighbor3DGRun.coefficients[kNaturalNeighbor3DCoefficients * std::size_t(v->id - 1)]; }
 
 double nbiNodalFunctionValue3D(const vertexrec* v, const Point3d& p) {
   double f = v->scalarValue;
-  if (gRun.coefficients.empty()) return f;
+  if (naturalNeighbor3DGRun.coefficients.empty()) return f;
   const double* c = coefficientsOf(v);
   const double dx = p.x - v->x, dy = p.y - v->y, dz = p.z - v->z;
   f += c[0] * dx + c[1] * dy + c[2] * dz;
@@ -73,7 +73,7 @@ void forEachNeighbour(const vertexrec* p, int flag, Visit visit) {
     const int at = std::find(t->vertex, t->vertex + 4, p) - t->vertex;
     for (int k = 1; k <= 3; ++k) {
       const vertexrec* w = t->vertex[(at + k) % 4];
-      int& seen = gRun.visited[w->id - 1];
+      int& seen = naturalNeighbor3DGRun.visited[w->id - 1];
       if (seen == flag) continue;
       seen = flag;
       visit(w);
@@ -150,7 +150,7 @@ bool fitNodalFunction(vertexrec* v, const Candidates& candidates, int size, Basi
     if (dist2 <= kCoincident) continue;
     const double d = std::sqrt(dist2);
     const double weight = ((r - d) / (r * d)) * ((r - d) / (r * d));
-    double phi[kCoefficients];
+    double phi[kNaturalNeighbor3DCoefficients];
     basis(w->x - v->x, w->y - v->y, w->z - v->z, phi);
     mxAddWeightedRow(matrix, rhs, phi, size, weight, double(w->scalarValue) - double(v->scalarValue));
   }
@@ -169,10 +169,10 @@ bool nbiGradient3D(vertexrec* v, vertexlistrec& list, int closest) {
 
 bool nbiQuadratic3D(vertexrec* v, vertexlistrec& list, int closest) {
   return fitNodalFunction(
-      v, nodalCandidates(v, list, closest), kCoefficients,
+      v, nodalCandidates(v, list, closest), kNaturalNeighbor3DCoefficients,
       [](double dx, double dy, double dz, double* phi) {
-        const double terms[kCoefficients] = {dx, dy, dz, dx * dy, dx * dz, dy * dz, dx * dx, dy * dy, dz * dz};
-        std::copy(terms, terms + kCoefficients, phi);
+        const double terms[kNaturalNeighbor3DCoefficients] = {dx, dy, dz, dx * dy, dx * dz, dy * dz, dx * dx, dy * dy, dz * dz};
+        std::copy(terms, terms + kNaturalNeighbor3DCoefficients, phi);
       },
       kQuadraticFailure);
 }
@@ -183,17 +183,17 @@ bool nbiQuadratic3D(vertexrec* v, vertexlistrec& list, int closest) {
 
 // Sibson's blend at the vertex just inserted: each neighbour's lost volume over the vertex's own.
 double nbiSibsonValue3D(const vertexrec* p) {
-  const double v0 = nbiVoronoiVolume(p, gRun.box);
+  const double v0 = nbiVoronoiVolume(p, naturalNeighbor3DGRun.box);
   double sum = 0.0;
   forEachNeighbour(p, nbiNextVertexVisitedFlag(), [&sum, v0](const vertexrec* v) {
-    const double t = (gRun.volume[v->id - 1] - nbiVoronoiVolume(v, gRun.box)) / v0;
-    gRun.weight[v->id - 1] = t * t * (3 - 2 * t);
-    sum += gRun.weight[v->id - 1];
+    const double t = (naturalNeighbor3DGRun.volume[v->id - 1] - nbiVoronoiVolume(v, naturalNeighbor3DGRun.box)) / v0;
+    naturalNeighbor3DGRun.weight[v->id - 1] = t * t * (3 - 2 * t);
+    sum += naturalNeighbor3DGRun.weight[v->id - 1];
   });
   double result = 0.0;
   const Point3d at = taVertexLocation(p);
   forEachNeighbour(p, nbiNextVertexVisitedFlag(), [&](const vertexrec* v) {
-    result += gRun.weight[v->id - 1] / sum * nbiNodalFunctionValue3D(v, at);
+    result += naturalNeighbor3DGRun.weight[v->id - 1] / sum * nbiNodalFunctionValue3D(v, at);
   });
   return result;
 }
@@ -204,7 +204,7 @@ template <typename Visit>
 void forEachBufferedVertex(const std::vector<tetrarec*>& buffer, int flag, Visit visit) {
   for (const tetrarec* t : buffer)
     for (const vertexrec* v : t->vertex) {
-      int& seen = gRun.visited[v->id - 1];
+      int& seen = naturalNeighbor3DGRun.visited[v->id - 1];
       if (seen == flag) continue;
       seen = flag;
       visit(v);
@@ -223,7 +223,7 @@ Point3d circumcentre(const Point3d& a, const Point3d& b, const Point3d& c, const
 // of another corner; the shares are smoothed and blend the nodal functions.
 double nbiWatsonInterpolate3D(const std::vector<tetrarec*>& buffer, const Point3d& p) {
   for (const tetrarec* t : buffer)
-    for (const vertexrec* v : t->vertex) gRun.weight[v->id - 1] = 0.0;
+    for (const vertexrec* v : t->vertex) naturalNeighbor3DGRun.weight[v->id - 1] = 0.0;
   double total = 0.0;
   for (const tetrarec* t : buffer) {
     Point3d q[4];
@@ -234,19 +234,19 @@ double nbiWatsonInterpolate3D(const std::vector<tetrarec*>& buffer, const Point3
     for (int j = 0; j < 4; ++j) {
       const int i0 = j == 0 ? 1 : 0, i1 = taNextCcwIndex(j, i0), i2 = taNextCcwIndex(j, i1);
       const double volume = gmTetrahedronVolume(c[i0], c[i1], c[i2], g);
-      gRun.weight[t->vertex[j]->id - 1] += volume;
+      naturalNeighbor3DGRun.weight[t->vertex[j]->id - 1] += volume;
       total += volume;
     }
   }
   double sum = 0.0;
   forEachBufferedVertex(buffer, nbiNextVertexVisitedFlag(), [total, &sum](const vertexrec* v) {
-    const double share = gRun.weight[v->id - 1] / total;
-    gRun.weight[v->id - 1] = share * share * (3 - 2 * share);
-    sum += gRun.weight[v->id - 1];
+    const double share = naturalNeighbor3DGRun.weight[v->id - 1] / total;
+    naturalNeighbor3DGRun.weight[v->id - 1] = share * share * (3 - 2 * share);
+    sum += naturalNeighbor3DGRun.weight[v->id - 1];
   });
   double result = 0.0;
   forEachBufferedVertex(buffer, nbiNextVertexVisitedFlag(), [&](const vertexrec* v) {
-    result += gRun.weight[v->id - 1] / sum * nbiNodalFunctionValue3D(v, p);
+    result += naturalNeighbor3DGRun.weight[v->id - 1] / sum * nbiNodalFunctionValue3D(v, p);
   });
   return result;
 }
@@ -335,7 +335,7 @@ bool fitNodalFunctions3D(vertexrec* from, vertexlistrec& list, int maxId, EProgr
   // Fewer points than the option asks for: this run takes them all.
   const int closest = std::min(nbGetNumClosestPoints(), n - 1);
   const bool quadratic = nbGetNodalFunction() == NB_QUADRATIC;
-  gRun.coefficients.resize(kCoefficients * (std::size_t(maxId) + 1), 0.0);
+  naturalNeighbor3DGRun.coefficients.resize(kNaturalNeighbor3DCoefficients * (std::size_t(maxId) + 1), 0.0);
   int k = 0;
   for (vertexrec* v = from; v; v = v->next) {
     const bool fitted = quadratic ? nbiQuadratic3D(v, list, closest) : nbiGradient3D(v, list, closest);
@@ -348,8 +348,8 @@ bool fitNodalFunctions3D(vertexrec* from, vertexlistrec& list, int maxId, EProgr
 // Circumsphere coordinates with extrapolation: the eight window corners join the tetrahedralization
 // with the estimates there, so every target inside the window is inside the hull.
 void addWindowCorners(vertexlistrec& list, tetralistrec& tetras, int& maxId, const nbCornerEstimate3D& estimate) {
-  const Point3d& a = gRun.windowMin;
-  const Point3d& b = gRun.windowMax;
+  const Point3d& a = naturalNeighbor3DGRun.windowMin;
+  const Point3d& b = naturalNeighbor3DGRun.windowMax;
   const Point3d corners[8] = {{a.x, a.y, a.z}, {b.x, a.y, a.z}, {b.x, b.y, a.z}, {a.x, b.y, a.z},
                               {a.x, a.y, b.z}, {b.x, a.y, b.z}, {b.x, b.y, b.z}, {a.x, b.y, b.z}};
   double values[8];
@@ -360,14 +360,14 @@ void addWindowCorners(vertexlistrec& list, tetralistrec& tetras, int& maxId, con
     v->x = corners[k].x, v->y = corners[k].y, v->z = corners[k].z;
     v->scalarValue = float(values[k]);
     v->id = ++maxId;
-    gRun.corners.push_back(v);
+    naturalNeighbor3DGRun.corners.push_back(v);
     tetrarec* t = tetras.head;
     bool outside = false;
     gmWalkToTetra(t, corners[k], gmTolerance, outside);
     if (outside) ttInsertExteriorPoint(t, v, nullptr, tetras);
     else ttInsertInteriorPoint(t, v, tetras);
   }
-  gRun.jitter = {nbJitterAmplitude(b.x - a.x), nbJitterAmplitude(b.y - a.y), nbJitterAmplitude(b.z - a.z)};
+  naturalNeighbor3DGRun.jitter = {nbJitterAmplitude(b.x - a.x), nbJitterAmplitude(b.y - a.y), nbJitterAmplitude(b.z - a.z)};
 }
 
 }  // namespace
@@ -384,21 +384,21 @@ bool nbSetUp3DNaturalNeighborInterpolation(vertexlistrec& list, tetralistrec& te
   int maxId = 0;
   for (const vertexrec* v = list.head; v; v = v->next) window.include(taVertexLocation(v)), maxId = std::max(maxId, v->id);
   window.include(target);
-  gRun.tolerance.set(1e-9 * window.diagonal(true));
+  naturalNeighbor3DGRun.tolerance.set(1e-9 * window.diagonal(true));
   window.widen(nbGetBoundingWindowPercent());
-  gRun.windowMin = window.min;
-  gRun.windowMax = window.max;
+  naturalNeighbor3DGRun.windowMin = window.min;
+  naturalNeighbor3DGRun.windowMax = window.max;
 
   const bool stealing = nbGetSibsonMode() != 0;
   const bool fitted = nbGetNodalFunction() != NB_CONSTANT;
   const double share = fitted && stealing ? 0.5 : (stealing ? 1.0 : 0.0);
   progress.Begin("Initializing natural neighbor interpolation...", 0.01);
   if (stealing) {
-    if (!nbiBuildBoundingBox(gRun.windowMin, gRun.windowMax, gRun.box)) return false;
-    gRun.volume.assign(std::size_t(maxId) + 1, 0.0);
+    if (!nbiBuildBoundingBox(naturalNeighbor3DGRun.windowMin, naturalNeighbor3DGRun.windowMax, naturalNeighbor3DGRun.box)) return false;
+    naturalNeighbor3DGRun.volume.assign(std::size_t(maxId) + 1, 0.0);
     int k = 0;
     for (const vertexrec* v = list.head; v; v = v->next) {
-      gRun.volume[v->id - 1] = nbiVoronoiVolume(v, gRun.box);
+      naturalNeighbor3DGRun.volume[v->id - 1] = nbiVoronoiVolume(v, naturalNeighbor3DGRun.box);
       progress.Update(double(++k) / list.count * share);
     }
   }
@@ -407,12 +407,12 @@ bool nbSetUp3DNaturalNeighborInterpolation(vertexlistrec& list, tetralistrec& te
   if (!stealing && nbGetExtrapolateBeyondHull() && cornerEstimate) {
     addWindowCorners(list, tetras, maxId, cornerEstimate);
     // The corners were appended: fitting from the first of them fits just them.
-    if (fitted) fitNodalFunctions3D(gRun.corners.front(), list, maxId, progress, 1.0, true);
+    if (fitted) fitNodalFunctions3D(naturalNeighbor3DGRun.corners.front(), list, maxId, progress, 1.0, true);
   }
-  gRun.tempId = maxId + 1;
-  gRun.volume.resize(std::size_t(maxId) + 1);
-  gRun.weight.assign(std::size_t(maxId) + 1, 0.0);
-  gRun.visited.assign(std::size_t(maxId) + 1, nbiNextVertexVisitedFlag());
+  naturalNeighbor3DGRun.tempId = maxId + 1;
+  naturalNeighbor3DGRun.volume.resize(std::size_t(maxId) + 1);
+  naturalNeighbor3DGRun.weight.assign(std::size_t(maxId) + 1, 0.0);
+  naturalNeighbor3DGRun.visited.assign(std::size_t(maxId) + 1, nbiNextVertexVisitedFlag());
   return true;
 }
 
@@ -422,8 +422,8 @@ double nbNaturalNeighbor3D(double x, double y, double z, vertexlistrec& list, te
   if (!t) return nbOutsideHullValue();
   // The point being evaluated lives only for this call; it joins no vertex list.
   vertexrec point;
-  point.x = nbJittered(x, gRun.jitter.x), point.y = nbJittered(y, gRun.jitter.y), point.z = nbJittered(z, gRun.jitter.z);
-  point.id = gRun.tempId;
+  point.x = nbJittered(x, naturalNeighbor3DGRun.jitter.x), point.y = nbJittered(y, naturalNeighbor3DGRun.jitter.y), point.z = nbJittered(z, naturalNeighbor3DGRun.jitter.z);
+  point.id = naturalNeighbor3DGRun.tempId;
   bool outside = false;
   gmWalkToTetra(t, taVertexLocation(&point), gmTolerance, outside);
   double value = nbOutsideHullValue();
@@ -444,10 +444,10 @@ void nbFreeNaturalNeighborInterpolation3D(tetralistrec& tetras, vertexlistrec& l
   taFreeTetraList(tetras);
   taFreeTetraList(gScratch);
   vrClearTetraLinks(list);
-  for (vertexrec*& corner : gRun.corners) vriDeleteVertex(list, corner);
-  gRun.tolerance.restore();
-  nbiFreeBoundingBox(gRun.box);
-  gRun = NNState3D{};
+  for (vertexrec*& corner : naturalNeighbor3DGRun.corners) vriDeleteVertex(list, corner);
+  naturalNeighbor3DGRun.tolerance.restore();
+  nbiFreeBoundingBox(naturalNeighbor3DGRun.box);
+  naturalNeighbor3DGRun = NNState3D{};
 }
 
 tetralistrec& nbGetScratchTetraList() { return gScratch; }

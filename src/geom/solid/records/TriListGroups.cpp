@@ -16,18 +16,18 @@
 
 namespace {
 
-constexpr const char* kExtentNames[6] = {"Min x", "Min y", "Min z", "Max x", "Max y", "Max z"};
+constexpr const char* kTriListGroupsExtentNames[6] = {"Min x", "Min y", "Min z", "Max x", "Max y", "Max z"};
 constexpr int kNormalIdsPerTriangle = 4;
 
-herr_t closeGroup(hid_t group) { return H5Gclose(group); }
+herr_t triListGroupsCloseGroup(hid_t group) { return H5Gclose(group); }
 
 H5Handle openProperties(hid_t mesh) {
   hid_t group = -1;
   if (zqOpenPropertyGroup(mesh, &group) < 0) throw ZQFileError();
-  return H5Handle(group, closeGroup);
+  return H5Handle(group, triListGroupsCloseGroup);
 }
 
-bool exists(hid_t loc, const char* name) {
+bool triListGroupsExists(hid_t loc, const char* name) {
   bool found = false;
   zqDatasetExists(loc, name, &found);
   return found;
@@ -46,7 +46,7 @@ std::vector<double> column(const std::vector<Point3d>& points, double Point3d::*
 
 bool daiWriteHdf5Trilist(hid_t group, const trilistrec& list, bool withElementIds, int compression) {
   const double extents[6] = {list.min.x, list.min.y, list.min.z, list.max.x, list.max.y, list.max.z};
-  for (int k = 0; k < 6; ++k) zqWriteDoubleArray(group, kExtentNames[k], 1, &extents[k], -1);
+  for (int k = 0; k < 6; ++k) zqWriteDoubleArray(group, kTriListGroupsExtentNames[k], 1, &extents[k], -1);
 
   const int numPoints = list.numPoints;
   zqSetNodeCount(group, numPoints);
@@ -84,7 +84,7 @@ bool daiWriteHdf5Trilist(hid_t group, const trilistrec& list, bool withElementId
 bool daiReadHdf5Trilist(hid_t group, trilistrec& list) {
   double extents[6] = {list.min.x, list.min.y, list.min.z, list.max.x, list.max.y, list.max.z};
   for (int k = 0; k < 6; ++k)
-    if (exists(group, kExtentNames[k])) zqReadDoubleArray(group, kExtentNames[k], 1, &extents[k]);
+    if (triListGroupsExists(group, kTriListGroupsExtentNames[k])) zqReadDoubleArray(group, kTriListGroupsExtentNames[k], 1, &extents[k]);
 
   // Every array is read at its stored size and checked against the counts, so a count written by
   // another program cannot make us allocate more than the file holds.
@@ -108,18 +108,18 @@ bool daiReadHdf5Trilist(hid_t group, trilistrec& list) {
   std::vector<int> types, normalIds, elementIds;
   zqReadIntVector(properties.get(), "Triangle Type", &types);
   if (static_cast<int>(types.size()) != numTriangles) refuse("\"Triangle Type\" differs from the triangle count");
-  if (exists(properties.get(), "Element Id")) {
+  if (triListGroupsExists(properties.get(), "Element Id")) {
     zqReadIntVector(properties.get(), "Element Id", &elementIds);
     if (static_cast<int>(elementIds.size()) != numPoints) elementIds.clear();
   }
-  if (exists(properties.get(), "Norm Id")) {
+  if (triListGroupsExists(properties.get(), "Norm Id")) {
     zqReadIntVector(properties.get(), "Norm Id", &normalIds);
     if (static_cast<int>(normalIds.size()) != kNormalIdsPerTriangle * numTriangles) normalIds.clear();
   }
   std::vector<double> normals[3];
   const char* normalNames[3] = {"X Normals", "Y Normals", "Z Normals"};
   for (int k = 0; k < 3; ++k)
-    if (exists(properties.get(), normalNames[k])) zqReadDoubleVector(properties.get(), normalNames[k], &normals[k]);
+    if (triListGroupsExists(properties.get(), normalNames[k])) zqReadDoubleVector(properties.get(), normalNames[k], &normals[k]);
   const size_t numNormals = normals[0].size();
   const bool withNormals = numNormals > 0 && normals[1].size() == numNormals && normals[2].size() == numNormals;
   for (int id : normalIds)

@@ -25,7 +25,7 @@ struct OpenZopaFile {
   }
 };
 
-herr_t closeGroup(hid_t group) { return H5Gclose(group); }
+herr_t triListRefCloseGroup(hid_t group) { return H5Gclose(group); }
 
 // The list stored in the group, or null when the file or group cannot be read.
 trilistrec* loadList(const std::string& fileName, const std::string& groupPath) {
@@ -34,7 +34,7 @@ trilistrec* loadList(const std::string& fileName, const std::string& groupPath) 
   hid_t opened = -1;
   H5E_BEGIN_TRY { xfOpenGroup(file.id, groupPath.c_str(), &opened); }
   H5E_END_TRY;
-  H5Handle group(opened, closeGroup);
+  H5Handle group(opened, triListRefCloseGroup);
   if (!group.valid()) return nullptr;
   trilistrec* list = soInitTriList();
   if (!list) return nullptr;
@@ -84,7 +84,7 @@ bool trilistref::StoreToGroup(const std::string& fileName, const std::string& gr
     H5E_BEGIN_TRY { xfOpenGroup(file.id, groupPath.c_str(), &opened); }
     H5E_END_TRY;
     if (opened < 0) zqCreateMeshGroup(file.id, groupPath.c_str(), &opened);
-    H5Handle group(opened, closeGroup);
+    H5Handle group(opened, triListRefCloseGroup);
     daiWriteHdf5Trilist(group.get(), *m_list, false, compression);
   } catch (const ZQexception&) {
     utMessage(MSG_WARNING, "Error reading HDF5 file.");

@@ -18,7 +18,7 @@ void edgeDistances(int t, int p, const Point3d* points, const int* tri, const Po
     d[k] = teLeftOfLine(points[p], points[teCorner(tri, t, k)], points[teCorner(tri, t, k + 1)], n);
 }
 
-int positionOf(const int* tri, int t, int p) {
+int cornerPositionOf(const int* tri, int t, int p) {
   for (int k = 0; k < 3; ++k)
     if (teCorner(tri, t, k) == p) return k;
   return -1;
@@ -113,7 +113,7 @@ int teWalkToPoint(int p, int& t, const Point3d* points, const int* tri, const in
   const double tol = teGetTolerance();
   int previous = -1;
   for (int steps = 0;; ++steps) {
-    const int at = positionOf(tri, t, p);
+    const int at = cornerPositionOf(tri, t, p);
     if (at >= 0) return -(at + 1);
     Point3d n;
     teNormalOf(t, tri, normals, points, n);
@@ -153,7 +153,7 @@ int teInsertPoint(int& count, int* tri, int* adj, int* freeCounts, double* norma
   if (blockedOrOutside(r)) {
     const double tol = teGetTolerance();
     for (int s = 0; s < count && blockedOrOutside(r); ++s) {
-      const int at = positionOf(tri, s, p);
+      const int at = cornerPositionOf(tri, s, p);
       if (at >= 0) {
         t = s, r = -(at + 1);
         break;
@@ -195,7 +195,7 @@ int teFindVertexTriangle(const int* adj, int& t, int p, int count, const int* tr
   }
   std::fputs("USING BRUTE FORCE, SHOULDN'T HAVE TO DO THIS-CONTACT TORB\n", stdout);
   for (int s = 0; s < count; ++s) {
-    const int pos = positionOf(tri, s, p);
+    const int pos = cornerPositionOf(tri, s, p);
     if (pos >= 0) return t = s, pos + 1;
   }
   return 0;
@@ -204,7 +204,7 @@ int teFindVertexTriangle(const int* adj, int& t, int p, int count, const int* tr
 int teFindEdgeTriangle(int a, int b, int& t, int& edgeCode, const Point3d* points, const int* tri, const int* adj,
                        const double* normals, int count, const int* freeCounts) {
   auto codeIn = [&](int s) {
-    const int pa = positionOf(tri, s, a), pb = positionOf(tri, s, b);
+    const int pa = cornerPositionOf(tri, s, a), pb = cornerPositionOf(tri, s, b);
     if (pa < 0 || pb < 0) return 0;
     return pb == (pa + 1) % 3 ? pa + 1 : -(pb + 1);
   };
@@ -215,7 +215,7 @@ int teFindEdgeTriangle(int a, int b, int& t, int& edgeCode, const Point3d* point
     int s = t;
     for (int steps = 0; s >= 0 && steps <= count; ++steps) {
       if (const int code = codeIn(s)) return t = s, edgeCode = code, 0;
-      const int pa = positionOf(tri, s, a);
+      const int pa = cornerPositionOf(tri, s, a);
       if (pa < 0) break;
       const int ref = adj[3 * s + (leaving ? pa : (pa + 2) % 3)];
       s = ref == 0 ? -1 : std::abs(ref) - 1;

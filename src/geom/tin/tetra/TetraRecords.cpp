@@ -17,7 +17,7 @@ namespace {
 // Every record ever made, in blocks that never move; slot s is record s % kBlock of block s / kBlock.
 // Blocks, not one allocation a record, save the allocator's overhead and keep neighbours close.
 constexpr int kBlock = 1 << ta_detail::kBlockBits;
-std::vector<std::unique_ptr<tetrarec[]>> gPool;
+std::vector<std::unique_ptr<tetrarec[]>> tetraRecordsGPool;
 std::vector<tetrarec*> gBlockTable;  // the blocks' records, for the look-up by slot
 int gPoolSize = 1;                   // slot 0 stands for no tetrahedron
 tetrarec* gFreeList = nullptr;
@@ -75,7 +75,7 @@ void taNewTetra(tetralistrec& list, tetrarec*& tetra) {
     tetra = gFreeList;
     gFreeList = gFreeList->next;
   } else {
-    if (gPoolSize >= int(gPool.size()) * kBlock) {
+    if (gPoolSize >= int(tetraRecordsGPool.size()) * kBlock) {
       auto block = std::unique_ptr<tetrarec[]>(new (std::nothrow) tetrarec[kBlock]);
       if (!block) {
         utOutOfMemory("taNewTetra");
@@ -83,10 +83,10 @@ void taNewTetra(tetralistrec& list, tetrarec*& tetra) {
       }
       gBlockTable.push_back(block.get());
       ta_detail::blocks = gBlockTable.data();
-      gPool.push_back(std::move(block));
+      tetraRecordsGPool.push_back(std::move(block));
     }
     const int slot = gPoolSize++;
-    tetra = &gPool[slot / kBlock][slot % kBlock];
+    tetra = &tetraRecordsGPool[slot / kBlock][slot % kBlock];
     tetra->id = std::uint32_t(slot);
   }
   const std::uint32_t slot = tetra->id;
@@ -223,7 +223,7 @@ void taFreeTetraList(tetralistrec& list) {
 void taResetTetraModule() {
   gFreeList = nullptr;
   gLocationHint = nullptr;
-  gPool.clear();
+  tetraRecordsGPool.clear();
   gBlockTable.clear();
   ta_detail::blocks = nullptr;
   gPoolSize = 1;
@@ -235,9 +235,9 @@ int taPoolSize() { return gPoolSize; }
 
 
 tetrarec* taPoolBlock(int b, int& size) {
-  if (b < 0 || b >= int(gPool.size())) return nullptr;
+  if (b < 0 || b >= int(tetraRecordsGPool.size())) return nullptr;
   size = std::min(kBlock, gPoolSize - b * kBlock);
-  return gPool[std::size_t(b)].get();
+  return tetraRecordsGPool[std::size_t(b)].get();
 }
 
 

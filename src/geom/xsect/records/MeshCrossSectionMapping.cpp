@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* ROUTINE = "fnMapFunctionToMeshXSections";
+constexpr const char* MESH_CROSS_SECTION_MAPPING_ROUTINE = "fnMapFunctionToMeshXSections";
 
 struct Face {
   int count;
@@ -135,7 +135,7 @@ bool mapSections(const EXSectMesh& mesh, xsectrec* sections, const NodeTable<Val
     for (xlayerrec* layer = section->layers; layer; layer = layer->next) {
       if (!layer->sectionList) continue;
       trilistrec& part = *layer->sectionList;
-      if (!fniEnsureLayerValues(part, vectors, ROUTINE)) return false;
+      if (!fniEnsureLayerValues(part, vectors, MESH_CROSS_SECTION_MAPPING_ROUTINE)) return false;
       std::vector<Value>& out = layerValues<Value>(part);
       for (std::size_t v = 0; v < part.points.size(); ++v) {
         const Point3d& p = part.points[v];
@@ -175,6 +175,6 @@ void fnMapFunctionToMeshXSections(EXSectMesh& mesh, xsectrec* sections) {
       mapSections(mesh, sections, tableOf<Point3d>(nodes, centre, vectorOf), centre, tol);
     }
   } catch (const std::bad_alloc&) {
-    utOutOfMemory(ROUTINE);
+    utOutOfMemory(MESH_CROSS_SECTION_MAPPING_ROUTINE);
   }
 }

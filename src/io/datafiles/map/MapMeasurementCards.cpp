@@ -14,13 +14,13 @@ namespace {
 
 constexpr const char* kTotalHead = "Total Head";
 
-bool isOneOf(const std::string& word, std::initializer_list<const char*> words) {
+bool mapMeasurementCardsIsOneOf(const std::string& word, std::initializer_list<const char*> words) {
   for (const char* w : words)
     if (word == w) return true;
   return false;
 }
 
-bool isModflowFamily(const std::string& word) { return isOneOf(word, {"MODFLOW", "MT3DMS", "RT3D", "SEAM3D"}); }
+bool isModflowFamily(const std::string& word) { return mapMeasurementCardsIsOneOf(word, {"MODFLOW", "MT3DMS", "RT3D", "SEAM3D"}); }
 
 void storeObsTypes(MapReadState& state, ECovAtts& atts) {
   atts.SetObsTypes(state.obsTypesSeen);
@@ -37,13 +37,13 @@ void readObject(MapReadState& state, ECovAtts& atts, std::string& line) {
   EConModKVX& model = *state.curConMod;
   std::string word;
   ioReadToken(line, word);
-  if (isOneOf(word, {"2DMESH", "2dmesh", "0"})) {
+  if (mapMeasurementCardsIsOneOf(word, {"2DMESH", "2dmesh", "0"})) {
     model.m_model = "SEEP2D", model.m_transport3d = 1;
-  } else if (isOneOf(word, {"2DGRID", "2dgrid", "1"})) {
+  } else if (mapMeasurementCardsIsOneOf(word, {"2DGRID", "2dgrid", "1"})) {
     model.m_model = CONMOD_NONE;
-  } else if (isOneOf(word, {"3DMESH", "3dmesh", "2"})) {
+  } else if (mapMeasurementCardsIsOneOf(word, {"3DMESH", "3dmesh", "2"})) {
     model.m_model = "FEMWATER", model.m_transport3d = 1;
-  } else if (isOneOf(word, {"3DGRID", "3dgrid", "3"})) {
+  } else if (mapMeasurementCardsIsOneOf(word, {"3DGRID", "3dgrid", "3"})) {
     model.m_model = "MODFLOW", model.m_transport3d = 1;
   }
   atts.GetObservationChoices(state.obsTypesSeen);
@@ -76,7 +76,7 @@ void takeModel(MapReadState& state, const std::string& word) {
       if (transport.seam3dOptions) model.m_seam3d = *transport.seam3dOptions;
     }
     model.SetSpecies(transport.species);
-  } else if (isOneOf(word, {"FEMWATER", "ART3D", "SEEP2D"})) {
+  } else if (mapMeasurementCardsIsOneOf(word, {"FEMWATER", "ART3D", "SEEP2D"})) {
     model.m_model = word, model.m_transport3d = 1;
   }
 }

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr long kProgressFileSize = 30000;
+constexpr long kScatterTabularImportProgressFileSize = 30000;
 // Value names a header may hold besides "ID" and "material".
 constexpr int kMaxColumnNames = 49;
 constexpr float kFloatMax = 3.4028235e38f;
@@ -88,7 +88,7 @@ class TableFile {
       return;
     }
     size_ = daGetFileSize(file_.get());
-    if (size_ > kProgressFileSize)
+    if (size_ > kScatterTabularImportProgressFileSize)
       progress_.Begin(message("Reading Tabular Scatter Point File (%s)", name_).c_str(), 0.01), showProgress_ = true;
   }
   ~TableFile() {

@@ -15,7 +15,7 @@ namespace {
 // The value that stands for an inactive point in the table.
 constexpr float kInactiveValue = -999.0f;
 
-struct FileCloser {
+struct ScatterTextExportFileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
@@ -124,7 +124,7 @@ void scExportActiveScatterSetsAsText(const std::string& path) {
   for (scatterrec* set : {set3D, set2D}) {
     if (!set) continue;
     const std::string name = both ? stem + (set == set3D ? "3d.txt" : "2d.txt") : path;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "w"));
+    std::unique_ptr<std::FILE, ScatterTextExportFileCloser> file(std::fopen(name.c_str(), "w"));
     if (!file) {
       char text[1100];
       std::snprintf(text, sizeof text, "ERROR: Could not open the file: '%s'", path.c_str());

@@ -27,7 +27,7 @@ enum XSectCard {
   XSECT_CARD_ENDL = 10,
 };
 
-constexpr long kProgressFileSize = 30000;
+constexpr long kXSectCardFileProgressFileSize = 30000;
 
 std::function<std::vector<int>(int)>& sourceSizes() {
   static std::function<std::vector<int>(int)> query;
@@ -53,7 +53,7 @@ void daSetXSectSourceSizeQuery(std::function<std::vector<int>(int kind)> query) 
 int daiReadXSectData(std::FILE* file, const std::string& path) {
   const long size = daGetFileSize(file);
   EProgress progress;
-  if (size > kProgressFileSize) progress.Begin(("Reading cross section file (" + path + ")").c_str(), 0.01);
+  if (size > kXSectCardFileProgressFileSize) progress.Begin(("Reading cross section file (" + path + ")").c_str(), 0.01);
   xsectrec* section = nullptr;
   xlayerrec* layer = nullptr;
   unsigned char visible = 1;

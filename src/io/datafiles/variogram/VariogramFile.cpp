@@ -41,7 +41,7 @@ bool writeNestedStructure(std::FILE* file, const EVariogramStructure& s) {
          put(file, "ANIS1", s.anis1) && put(file, "ANIS2", s.anis2) && putCard(file, "ENDMOD");
 }
 
-long bytesLeft(std::FILE* file) {
+long variogramFileBytesLeft(std::FILE* file) {
   const long position = std::ftell(file);
   const long size = daGetFileSize(file);
   return position < 0 || size < position ? 0 : size - position;
@@ -140,7 +140,7 @@ class VariogramSectionReader {
     int count = 0;
     if (!ioReadInt(text, count) || count < 0) return Error("The number of variogram data points is not valid.");
     // The points must fit in what is left of the file before the lists are made.
-    if (count > (bytesLeft(file_) + 1) / kMinPointLineBytes)
+    if (count > (variogramFileBytesLeft(file_) + 1) / kMinPointLineBytes)
       return Error("The file does not hold the variogram data points of this line.");
     VariogramPointRange range(*variogram_, count);
     std::string point;

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr char kActive[] = "Active";
+constexpr char kMaterialSetGroupsActive[] = "Active";
 
 // The sets directly in a folder, sorted by name: the order in which the file lists them again.
 std::vector<ETreeItemMatSet*> setsInFileOrder(const ETreeItem* folder) {
@@ -63,7 +63,7 @@ ActiveSet parseActive(const std::string& text) {
 
 ActiveSet readActive(hid_t grid) {
   std::string text;
-  if (!daiHasItem(grid, kActive) || zqReadString(grid, kActive, &text) < 0) return {};
+  if (!daiHasItem(grid, kMaterialSetGroupsActive) || zqReadString(grid, kMaterialSetGroupsActive, &text) < 0) return {};
   return parseActive(text);
 }
 
@@ -85,7 +85,7 @@ bool holdsSets(hid_t grid) {
   return !groups.empty();
 }
 
-std::string lastPathPart(const std::string& path) {
+std::string materialSetGroupsLastPathPart(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
@@ -143,7 +143,7 @@ bool readCurrentForm(hid_t grid, ETreeItem* folder, const std::string& projectPa
     const H5Handle group = h5OpenGroup(grid, path.c_str());
     if (!group.valid()) continue;
     auto made = std::make_unique<ETreeItemMatSim>();
-    made->SetItemName(lastPathPart(path));
+    made->SetItemName(materialSetGroupsLastPathPart(path));
     ETreeItem* sim = ptInsertItem(folder, std::move(made), false, nullptr);
     if (sim) readSets(group.get(), gridPath + "/" + path, sim);
   }
@@ -224,7 +224,7 @@ bool mlWriteMaterialSets(hid_t grid, const ProjectWriteContext& context) {
     const H5Handle group(opened, H5Gclose);
     all = writer.Write(group.get(), sim, sim->GetName()) && all;
   }
-  if (!writer.activeText.empty()) zqWriteString(grid, kActive, writer.activeText);
+  if (!writer.activeText.empty()) zqWriteString(grid, kMaterialSetGroupsActive, writer.activeText);
   return all;
 }
 

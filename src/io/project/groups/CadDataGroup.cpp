@@ -19,14 +19,14 @@
 
 namespace {
 
-constexpr const char* kGroup = "Dxf data";
-constexpr const char* kFiles = "Files";
+constexpr const char* kCadDataGroupGroup = "Dxf data";
+constexpr const char* kCadDataGroupFiles = "Files";
 
 std::string folderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
 
 // The drawing goes into the save's own folder and takes its place with the project file, or not at
 // all: a drawing that cannot be written fails the save.
-bool writeGroup(ProjectWriteContext& context) {
+bool cadDataGroupWriteGroup(ProjectWriteContext& context) {
   if (!dxHaveCADData()) return true;
   const std::string drawing = daCadDataPath(context.path);
   const std::string folder = folderOf(drawing);
@@ -39,16 +39,16 @@ bool writeGroup(ProjectWriteContext& context) {
   std::string relative = drawing;
   ioMakeRelativePath(folderOf(context.path), relative);
   hid_t id = -1;
-  zqCreateGenericGroup(context.file, kGroup, &id);
+  zqCreateGenericGroup(context.file, kCadDataGroupGroup, &id);
   const H5Handle group{id, H5Gclose};
-  return zqWriteString(group.get(), kFiles, relative) >= 0;
+  return zqWriteString(group.get(), kCadDataGroupFiles, relative) >= 0;
 }
 
-bool readGroup(ProjectReadContext& context) {
-  if (!daiHasItem(context.file, kGroup)) return true;
-  const H5Handle group = h5OpenGroup(context.file, kGroup);
+bool cadDataGroupReadGroup(ProjectReadContext& context) {
+  if (!daiHasItem(context.file, kCadDataGroupGroup)) return true;
+  const H5Handle group = h5OpenGroup(context.file, kCadDataGroupGroup);
   std::string path;
-  if (!group.valid() || !daiHasItem(group.get(), kFiles) || zqReadString(group.get(), kFiles, &path) < 0) return true;
+  if (!group.valid() || !daiHasItem(group.get(), kCadDataGroupFiles) || zqReadString(group.get(), kCadDataGroupFiles, &path) < 0) return true;
   ioMakeFullPath(folderOf(context.path), path);
   if (daFindExternalFile(context.askAgain, path)) daiReadCADFile(path);
   return true;
@@ -63,7 +63,7 @@ std::string daCadDataPath(const std::string& projectPath) {
 }
 
 void daInstallCadDataGroup() {
-  daSetProjectGroupWriter(ProjectWriteStep::DxfData, writeGroup);
-  daSetProjectGroupReader(ProjectReadStep::DxfData, readGroup);
+  daSetProjectGroupWriter(ProjectWriteStep::DxfData, cadDataGroupWriteGroup);
+  daSetProjectGroupReader(ProjectReadStep::DxfData, cadDataGroupReadGroup);
   daSetProjectCardReader("dxf", [](const std::string& path, std::string&) { daiReadCADFile(path); });
 }

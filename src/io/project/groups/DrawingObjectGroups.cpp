@@ -29,7 +29,7 @@ struct BadGroup {
   std::string reason;
 };
 
-H5Handle createGroup(hid_t location, const char* name) {
+H5Handle drawingObjectGroupsCreateGroup(hid_t location, const char* name) {
   hid_t group = -1;
   zqCreateGenericGroup(location, name, &group);
   return {group, H5Gclose};
@@ -45,7 +45,7 @@ drColor fromColorRef(int value) {
 // A line code 1 is stored as 2 and 2 as 1; the reader reverses the vertices, so the head stays.
 int exchangedArrow(int code) { return code == 1 ? 2 : code == 2 ? 1 : code; }
 
-void writeInts(hid_t group, const char* name, const std::vector<int>& values, int compression) {
+void drawingObjectGroupsWriteInts(hid_t group, const char* name, const std::vector<int>& values, int compression) {
   zqWriteIntArray(group, name, static_cast<int>(values.size()), values.data(), compression);
 }
 void writeDoubles(hid_t group, const char* name, const std::vector<double>& values, int compression) {
@@ -55,7 +55,7 @@ void writeDoubles(hid_t group, const char* name, const std::vector<double>& valu
 void writeShapes(hid_t parent, int compression) {
   const DrawingList& shapes = mwDrawingList(DrawingListKind::Shapes);
   if (shapes.empty()) return;
-  const H5Handle group = createGroup(parent, kShapes);
+  const H5Handle group = drawingObjectGroupsCreateGroup(parent, kShapes);
   std::vector<int> types, widths, styles, lineColors, fillColors, patterns;
   std::vector<double> locations, thetas, alphas;
   for (const auto& s : shapes) {
@@ -69,13 +69,13 @@ void writeShapes(hid_t parent, int compression) {
     thetas.push_back(s->theta);
     alphas.push_back(s->alpha);
   }
-  writeInts(group.get(), "Type", types, compression);
+  drawingObjectGroupsWriteInts(group.get(), "Type", types, compression);
   zqWriteArray3D(group.get(), "Locations", locations.data(), static_cast<int>(shapes.size()), 4, 3);
-  writeInts(group.get(), "Thickness", widths, compression);
-  writeInts(group.get(), "Line Style", styles, compression);
-  writeInts(group.get(), "Line Color", lineColors, compression);
-  writeInts(group.get(), "Fill Color", fillColors, compression);
-  writeInts(group.get(), "Fill Pattern", patterns, compression);
+  drawingObjectGroupsWriteInts(group.get(), "Thickness", widths, compression);
+  drawingObjectGroupsWriteInts(group.get(), "Line Style", styles, compression);
+  drawingObjectGroupsWriteInts(group.get(), "Line Color", lineColors, compression);
+  drawingObjectGroupsWriteInts(group.get(), "Fill Color", fillColors, compression);
+  drawingObjectGroupsWriteInts(group.get(), "Fill Pattern", patterns, compression);
   writeDoubles(group.get(), "Theta", thetas, compression);
   writeDoubles(group.get(), "Alpha", alphas, compression);
 }
@@ -89,7 +89,7 @@ void writeLines(hid_t parent, int compression) {
       longest = std::max(longest, l->vertices.size());
     }
   if (lines.empty()) return;
-  const H5Handle group = createGroup(parent, kLines);
+  const H5Handle group = drawingObjectGroupsCreateGroup(parent, kLines);
   std::vector<double> locations(lines.size() * longest * 3, 0.0);
   std::vector<int> widths, styles, colors, counts, arrows, arrowWidths, arrowLengths;
   for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -107,19 +107,19 @@ void writeLines(hid_t parent, int compression) {
     arrowLengths.push_back(l.arrowLength);
   }
   zqWriteArray3D(group.get(), "Locations", locations.data(), static_cast<int>(lines.size()), static_cast<int>(longest), 3);
-  writeInts(group.get(), "Thickness", widths, compression);
-  writeInts(group.get(), "Line Style", styles, compression);
-  writeInts(group.get(), "Line Color", colors, compression);
-  writeInts(group.get(), "Verts", counts, compression);
-  writeInts(group.get(), "Arrow", arrows, compression);
-  writeInts(group.get(), "Arrow Width", arrowWidths, compression);
-  writeInts(group.get(), "Arrow Length", arrowLengths, compression);
+  drawingObjectGroupsWriteInts(group.get(), "Thickness", widths, compression);
+  drawingObjectGroupsWriteInts(group.get(), "Line Style", styles, compression);
+  drawingObjectGroupsWriteInts(group.get(), "Line Color", colors, compression);
+  drawingObjectGroupsWriteInts(group.get(), "Verts", counts, compression);
+  drawingObjectGroupsWriteInts(group.get(), "Arrow", arrows, compression);
+  drawingObjectGroupsWriteInts(group.get(), "Arrow Width", arrowWidths, compression);
+  drawingObjectGroupsWriteInts(group.get(), "Arrow Length", arrowLengths, compression);
 }
 
 void writeTexts(hid_t parent, int compression) {
   const DrawingList& texts = mwDrawingList(DrawingListKind::Texts);
   if (texts.empty()) return;
-  const H5Handle group = createGroup(parent, kTexts);
+  const H5Handle group = drawingObjectGroupsCreateGroup(parent, kTexts);
   std::vector<std::string> names, fonts;
   std::vector<double> locations;
   std::vector<int> colors, fillColors, fillStyles;
@@ -134,9 +134,9 @@ void writeTexts(hid_t parent, int compression) {
   zqWriteStringList(group.get(), "Names", names);
   zqWriteStringList(group.get(), "Font String", fonts);
   zqWriteArray3D(group.get(), "Locations", locations.data(), static_cast<int>(texts.size()), 1, 3);
-  writeInts(group.get(), "Line Color", colors, compression);
-  writeInts(group.get(), "Fill Color", fillColors, compression);
-  writeInts(group.get(), "Fill Style", fillStyles, compression);
+  drawingObjectGroupsWriteInts(group.get(), "Line Color", colors, compression);
+  drawingObjectGroupsWriteInts(group.get(), "Fill Color", fillColors, compression);
+  drawingObjectGroupsWriteInts(group.get(), "Fill Style", fillStyles, compression);
 }
 
 // Reading: each column must hold exactly one entry per object.

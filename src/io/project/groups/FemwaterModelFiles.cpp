@@ -23,7 +23,7 @@ namespace {
 constexpr int kFemwaterFileKind = 36;
 
 // A simulation not yet named is written beside the project, under the project's name.
-std::string superFileName() {
+std::string femwaterModelFilesSuperFileName() {
   if (!fwGetSuperFileName().empty()) return fwGetModelFolder() + fwGetSuperFileName();
   return daGetProjectFolder() + std::filesystem::path(daGetProjectFileName()).stem().string() + ".fws";
 }
@@ -70,7 +70,7 @@ void takeSavedName(const std::string& path) {
 void daInstallFemwaterModelFiles() {
   ModelFileWriter writer;
   writer.exists = fwSimulationExists;
-  writer.superFileName = superFileName;
+  writer.superFileName = femwaterModelFilesSuperFileName;
   writer.setSuperFileName = takeSavedName;
   writer.write = writeSimulation;
   daSetModelFileWriter(MK_FEMWATER, std::move(writer));

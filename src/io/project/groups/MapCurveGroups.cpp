@@ -10,7 +10,7 @@
 
 namespace {
 
-H5Handle openGroup(hid_t parent, const char* name) {
+H5Handle mapCurveGroupsOpenGroup(hid_t parent, const char* name) {
   if (!daiHasItem(parent, name)) return {};
   H5Handle group;
   H5E_BEGIN_TRY { group = h5OpenGroup(parent, name); }
@@ -18,7 +18,7 @@ H5Handle openGroup(hid_t parent, const char* name) {
   return group;
 }
 
-H5Handle createGroup(hid_t parent, const char* name) {
+H5Handle mapCurveGroupsCreateGroup(hid_t parent, const char* name) {
   hid_t group = -1;
   zqCreateGenericGroup(parent, name, &group);
   return {group, H5Gclose};
@@ -29,12 +29,12 @@ H5Handle createGroup(hid_t parent, const char* name) {
 bool feWriteMapCurvesHdf5(hid_t file, int compression) {
   if (xyGlobalDatabase().NumCurves() == 0) return true;
   try {
-    H5Handle mapData = openGroup(file, "Map Data");
+    H5Handle mapData = mapCurveGroupsOpenGroup(file, "Map Data");
     if (!mapData.valid()) {
-      mapData = createGroup(file, "Map Data");
+      mapData = mapCurveGroupsCreateGroup(file, "Map Data");
       daiWriteIntItem(mapData.get(), "Number", 0);
     }
-    H5Handle curves = createGroup(mapData.get(), "XYS");
+    H5Handle curves = mapCurveGroupsCreateGroup(mapData.get(), "XYS");
     xyWriteSeriesH5(curves.get(), compression, XY_WRITE_ALL, -1);
     if (curves.close() < 0 || mapData.close() < 0) throw ZQFileError();
   } catch (const ZQexception&) {
@@ -46,8 +46,8 @@ bool feWriteMapCurvesHdf5(hid_t file, int compression) {
 
 bool feReadMapCurvesHdf5(hid_t file) {
   try {
-    const H5Handle mapData = openGroup(file, "Map Data");
-    const H5Handle curves = mapData.valid() ? openGroup(mapData.get(), "XYS") : H5Handle();
+    const H5Handle mapData = mapCurveGroupsOpenGroup(file, "Map Data");
+    const H5Handle curves = mapData.valid() ? mapCurveGroupsOpenGroup(mapData.get(), "XYS") : H5Handle();
     if (curves.valid()) xyReadSeriesH5(curves.get(), XY_NO_LIST, false);
   } catch (const ZQexception&) {
     utMessage(MSG_WARNING, "Error reading the XY series of the map data.");

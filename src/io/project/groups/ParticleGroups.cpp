@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kGroup = "Particles";
+constexpr const char* kParticleGroupsGroup = "Particles";
 
 // A container group that is absent is no error: that container had no sets.
 void readContainer(hid_t particles, const char* name, EParticles& container) {
@@ -26,15 +26,15 @@ void daInstallParticleGroups() {
   daSetProjectGroupWriter(ProjectWriteStep::Particles, [](ProjectWriteContext& context) {
     if (mpModflowParticles().GetNumParticles() == 0 && mpFemwaterParticles().GetNumParticles() == 0) return true;
     hid_t created = -1;
-    zqCheckStatus(zqCreateGenericGroup(context.file, kGroup, &created));
+    zqCheckStatus(zqCreateGenericGroup(context.file, kParticleGroupsGroup, &created));
     const H5Handle group(created, H5Gclose);
     mpModflowParticles().WriteHdf5(group.get(), context.compression);
     mpFemwaterParticles().WriteHdf5(group.get(), context.compression);
     return true;
   });
   daSetProjectGroupReader(ProjectReadStep::Particles, [](ProjectReadContext& context) {
-    if (!daiHasItem(context.file, kGroup)) return true;
-    const H5Handle group = h5OpenGroup(context.file, kGroup);
+    if (!daiHasItem(context.file, kParticleGroupsGroup)) return true;
+    const H5Handle group = h5OpenGroup(context.file, kParticleGroupsGroup);
     if (!group.valid()) return false;
     readContainer(group.get(), "MODFLOW", mpModflowParticles());
     readContainer(group.get(), "FEMWATER", mpFemwaterParticles());

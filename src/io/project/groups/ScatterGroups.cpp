@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr const char* kReadAs2D = "Scatterset2D";
-constexpr const char* kReadAs3D = "Scatterset3D";
+constexpr const char* kScatterGroupsReadAs2D = "Scatterset2D";
+constexpr const char* kScatterGroupsReadAs3D = "Scatterset3D";
 
 H5Handle openNodeProperties(hid_t mesh) {
   hid_t opened = -1;
@@ -39,7 +39,7 @@ void writeProperties(hid_t mesh, scatterrec& set) {
   const hid_t group = properties.get();
   zqWriteString(group, "Name", set.name);
   zqWriteGuid(group, set.guid);
-  zqWriteString(group, "ReadAs", set.kind == SCATTER_KIND_2D ? kReadAs2D : kReadAs3D);
+  zqWriteString(group, "ReadAs", set.kind == SCATTER_KIND_2D ? kScatterGroupsReadAs2D : kScatterGroupsReadAs3D);
   if (scGetActiveScatterSet(scGetScatterList(set.kind)) == &set) daiWriteIntItem(group, "Active", 1);
   daiWriteIntItem(group, "Visible", set.visible ? 1 : 0);
   daiWriteIntItem(group, "Color", static_cast<int>(drColorToRGB(set.symbolAtt.GetColor())));
@@ -90,7 +90,7 @@ void readProperties(hid_t mesh, StoredSet& stored) {
   if (daiHasItem(group, "ReadAs")) {
     std::vector<std::string> readAs;
     zqReadStringList(group, "ReadAs", &readAs);
-    if (readAs.size() == 1 && readAs[0] == kReadAs3D) stored.kind = SCATTER_KIND_3D;
+    if (readAs.size() == 1 && readAs[0] == kScatterGroupsReadAs3D) stored.kind = SCATTER_KIND_3D;
   }
   if (daiHasItem(group, "GUID")) stored.hasGuid = zqReadGuid(group, &stored.guid) >= 0;
   stored.visible = daiReadIntItem(group, "Visible", 1) != 0;
@@ -208,6 +208,6 @@ void daInstallScatterProjectGroups() {
                               return daiWriteHdf5ScatterSets(module.get(), kind, context);
                             });
   }
-  daSetProjectMeshGroupReader(kReadAs2D, daiReadHdf5ScatterSet);
-  daSetProjectMeshGroupReader(kReadAs3D, daiReadHdf5ScatterSet);
+  daSetProjectMeshGroupReader(kScatterGroupsReadAs2D, daiReadHdf5ScatterSet);
+  daSetProjectMeshGroupReader(kScatterGroupsReadAs3D, daiReadHdf5ScatterSet);
 }

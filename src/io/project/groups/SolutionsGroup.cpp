@@ -21,7 +21,7 @@ std::map<std::string, SolutionKindReader>& kindReaders() {
   return readers;
 }
 
-std::string folderOf(const std::string& path) {
+std::string solutionsGroupFolderOf(const std::string& path) {
   std::string folder = std::filesystem::path(path).parent_path().string();
   if (!folder.empty()) folder += std::filesystem::path::preferred_separator;
   return folder;
@@ -58,11 +58,11 @@ void daiReadHdf5Solutions(hid_t file, const std::string& projectFolder, bool& as
 
 void daInstallSolutionsGroup() {
   daSetProjectGroupWriter(ProjectWriteStep::Solutions, [](ProjectWriteContext& context) {
-    ptWriteHdf5Solutions(context.file, folderOf(context.path));
+    ptWriteHdf5Solutions(context.file, solutionsGroupFolderOf(context.path));
     return true;
   });
   daSetProjectGroupReader(ProjectReadStep::Solutions, [](ProjectReadContext& context) {
-    daiReadHdf5Solutions(context.file, folderOf(context.path), context.askAgain);
+    daiReadHdf5Solutions(context.file, solutionsGroupFolderOf(context.path), context.askAgain);
     return true;
   });
 }

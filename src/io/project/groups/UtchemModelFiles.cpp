@@ -19,7 +19,7 @@
 namespace {
 
 // A simulation not yet named is written beside the project, under the project's name.
-std::string superFileName() {
+std::string utchemModelFilesSuperFileName() {
   const std::string named = chGetSuperFilePath();
   if (!named.empty()) return named;
   return daGetProjectFolder() + std::filesystem::path(daGetProjectFileName()).stem().string() + ".uts";
@@ -38,7 +38,7 @@ bool writeFileSet(const std::string& path, const std::string&, std::string& notW
 void daInstallUtchemModelFiles() {
   ModelFileWriter writer;
   writer.exists = chSimulationExists;
-  writer.superFileName = superFileName;
+  writer.superFileName = utchemModelFilesSuperFileName;
   writer.setSuperFileName = chSetSuperFilePath;
   writer.write = writeFileSet;
   daSetModelFileWriter(MK_UTCHEM, std::move(writer));

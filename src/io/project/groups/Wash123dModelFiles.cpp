@@ -26,13 +26,13 @@ namespace {
 constexpr int kWashFileKind = 37;
 
 // A simulation not yet named is written beside the project, under the project's name.
-std::string superFileName() {
+std::string wash123dModelFilesSuperFileName() {
   if (!wsSimulation) return {};
   if (!wsSimulation->name.empty()) return wsSimulation->name + ".wss";
   return daGetProjectFolder() + std::filesystem::path(daGetProjectFileName()).stem().string() + ".wss";
 }
 
-bool writeFileSet(const std::string& path, const std::string&, std::string& notWritten) {
+bool wash123dModelFilesWriteFileSet(const std::string& path, const std::string&, std::string& notWritten) {
   if (!wsSimulation) return false;
   std::string prefix = path;
   ioRemoveExtension(prefix);
@@ -57,9 +57,9 @@ bool write1DMeshGroup(hid_t group) {
 void daInstallWash123dModelFiles() {
   ModelFileWriter writer;
   writer.exists = wsSimulationExists;
-  writer.superFileName = superFileName;
+  writer.superFileName = wash123dModelFilesSuperFileName;
   writer.setSuperFileName = wsSetSimulationName;
-  writer.write = writeFileSet;
+  writer.write = wash123dModelFilesWriteFileSet;
   daSetModelFileWriter(MK_WASH123D, std::move(writer));
   wsSetGeometryGroupWriters({writeMeshGroup, write1DMeshGroup});
 

@@ -41,8 +41,8 @@
 
 namespace {
 
-constexpr int kTemplate = 4521;
-constexpr int kPickPixels = 5;
+constexpr int kBHXSectTemplate = 4521;
+constexpr int kBHXSectPickPixels = 5;
 constexpr int kDragPixels = 4;
 constexpr double kMaxZMagnification = 2147483647.0;
 constexpr int kDeleteKey = 0x2E, kBackspaceKey = 0x08;
@@ -92,7 +92,7 @@ bool& bxEditorColorFill() {
   return on;
 }
 
-CDlgBHXSect::CDlgBHXSect(const bhxsectrec& record, QWidget* parent) : CDialogZELT(kTemplate, parent), m_copy(record) {
+CDlgBHXSect::CDlgBHXSect(const bhxsectrec& record, QWidget* parent) : CDialogZELT(kBHXSectTemplate, parent), m_copy(record) {
   setWindowTitle("Cross Section Editor");
   m_nFlags |= 0x1;
   Build();
@@ -270,7 +270,7 @@ void CDlgBHXSect::OnCanvasDraw(int, int, int, QPainter* painter, CCanvasWindowZE
 
 fpointrec* CDlgBHXSect::PointNear(int x, int y, bool vertices) const {
   fpointrec* best = nullptr;
-  double bestDistance = kPickPixels;
+  double bestDistance = kBHXSectPickPixels;
   for (fpointrec* p = m_copy.panel->nodes.head; p; p = p->next) {
     if ((p->info == nullptr) != vertices) continue;
     const QPointF at = ToCanvas(p->x, p->y);
@@ -282,7 +282,7 @@ fpointrec* CDlgBHXSect::PointNear(int x, int y, bool vertices) const {
 
 farcrec* CDlgBHXSect::ArcNear(int x, int y, int* segment) const {
   farcrec* best = nullptr;
-  double bestDistance = kPickPixels;
+  double bestDistance = kBHXSectPickPixels;
   for (farcrec* a = m_copy.panel->arcs.head; a; a = a->next) {
     const std::vector<fpointrec*> points = bxArcPoints(a);
     for (std::size_t i = 1; i < points.size(); ++i) {
@@ -395,7 +395,7 @@ void CDlgBHXSect::ArcClick(int x, int y, bool doubleClick) {
   fpointrec* end = PointNear(x, y, false);
   if (!end) end = PointNear(x, y, true);
   const QPointF first = ToCanvas(m_arcPoints.front().x(), m_arcPoints.front().y());
-  const bool closing = !end && std::hypot(first.x() - x, first.y() - y) <= kPickPixels;
+  const bool closing = !end && std::hypot(first.x() - x, first.y() - y) <= kBHXSectPickPixels;
   int segment = 0;
   farcrec* onArc = end || closing ? nullptr : ArcNear(x, y, &segment);
   if (onArc && bxIsBoreholeArc(onArc)) onArc = nullptr;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kTemplate = 740;
+constexpr int kSnapToTinTemplate = 740;
 
 QListWidget* tinList(int id, QWidget* parent) {
   auto* list = new QListWidget(parent);
@@ -35,7 +35,7 @@ std::string chosenName(const QListWidget* list) {
 }  // namespace
 
 CDlgSnapToTin::CDlgSnapToTin(bool anySelected, QWidget* parent)
-    : CDialogZELT(kTemplate, parent), m_anySelected(anySelected) {
+    : CDialogZELT(kSnapToTinTemplate, parent), m_anySelected(anySelected) {
   setWindowTitle("Snap Cross Sections to TIN");
   auto* layout = new QVBoxLayout(this);
   auto* which = new QGroupBox("Cross Section Selection", this);

@@ -43,7 +43,7 @@ const int GRID_IDS[] = {IDC_COVSETUP_BCS, IDC_COVSETUP_AREAL, IDC_COVSETUP_OBS};
 constexpr int MARGIN = 10, GRID_TOP = 100, GRID_HEIGHT = 170, ROW = 28, BUTTON_HEIGHT = 24;
 // Five rows of controls under the grids, then the button row below the last one.
 constexpr int LOWER_TOP = GRID_TOP + 20 + GRID_HEIGHT + 10;
-constexpr int WIDTH = 525, HEIGHT = LOWER_TOP + 4 * ROW + 22 + 2 * MARGIN + BUTTON_HEIGHT + MARGIN;
+constexpr int COV_SETUP_WIDTH = 525, COV_SETUP_HEIGHT = LOWER_TOP + 4 * ROW + 22 + 2 * MARGIN + BUTTON_HEIGHT + MARGIN;
 
 bool isArealSource(const std::string& name) {
   return std::any_of(std::begin(AREAL_SOURCES), std::end(AREAL_SOURCES), [&](const char* s) { return name == s; });
@@ -64,7 +64,7 @@ std::string partnerOf(const std::string& name) {
   return prefix + name;
 }
 
-int checkOf(const CGridCell* cell) {
+int covSetupCheckOf(const CGridCell* cell) {
   const auto* box = dynamic_cast<const CGridCellCheckbox*>(cell);
   return box ? box->GetData() : 0;
 }
@@ -101,7 +101,7 @@ CDlgCovSetup::CDlgCovSetup(coveragerec* coverage, QWidget* parent)
       m_help(new CButtonZELT("Help...", IDC_KIT_HELP, this)) {
   setWindowTitle("Coverage Setup");
   m_nFlags |= 0x1;
-  resize(WIDTH, HEIGHT);
+  resize(COV_SETUP_WIDTH, COV_SETUP_HEIGHT);
   label("Coverage Name:", this, MARGIN, 12, 100);
   m_name->setGeometry(115, 10, 250, 22);
   label("Preset:", this, MARGIN, 40, 100);
@@ -110,7 +110,7 @@ CDlgCovSetup::CDlgCovSetup(coveragerec* coverage, QWidget* parent)
   m_type->setGeometry(115, 66, 120, 22);
   label("Horizon ID:", this, 250, 68, 80);
   m_horizon->setGeometry(330, 66, 80, 22);
-  const int gridWidth = (WIDTH - 4 * MARGIN) / 3;
+  const int gridWidth = (COV_SETUP_WIDTH - 4 * MARGIN) / 3;
   for (int g = 0; g < 3; ++g) {
     const int x = MARGIN + g * (gridWidth + MARGIN);
     m_gridLabels.push_back(label(GRID_LABELS[g], this, x, GRID_TOP - 2, gridWidth));
@@ -138,10 +138,10 @@ CDlgCovSetup::CDlgCovSetup(coveragerec* coverage, QWidget* parent)
   m_lowerControls.push_back(label("MODAEM models:", this, MARGIN, y, 210));
   m_modaem->setGeometry(225, y, 160, 22);
   m_lowerControls.push_back(m_modaem);
-  m_help->setGeometry(MARGIN, HEIGHT - MARGIN - BUTTON_HEIGHT, 75, BUTTON_HEIGHT);
+  m_help->setGeometry(MARGIN, COV_SETUP_HEIGHT - MARGIN - BUTTON_HEIGHT, 75, BUTTON_HEIGHT);
   m_lowerControls.push_back(m_help);
-  m_cancel->setGeometry(WIDTH - MARGIN - 75, HEIGHT - MARGIN - BUTTON_HEIGHT, 75, BUTTON_HEIGHT);
-  m_ok->setGeometry(m_cancel->x() - 82, HEIGHT - MARGIN - BUTTON_HEIGHT, 75, BUTTON_HEIGHT);
+  m_cancel->setGeometry(COV_SETUP_WIDTH - MARGIN - 75, COV_SETUP_HEIGHT - MARGIN - BUTTON_HEIGHT, 75, BUTTON_HEIGHT);
+  m_ok->setGeometry(m_cancel->x() - 82, COV_SETUP_HEIGHT - MARGIN - BUTTON_HEIGHT, 75, BUTTON_HEIGHT);
   m_ok->setDefault(true);
 
   QObject::connect(m_boundary, &QCheckBox::clicked, this, [this] { OnDefineBoundary(); });
@@ -399,7 +399,7 @@ void CDlgCovSetup::OnGridCellChange(int grid, int row, int column) {
   CSpreadSheetZELT* sheet = m_grids[grid];
   Catalogue& c = m_catalogues[grid];
   if (column == 0 && row == 1) {
-    const int on = checkOf(sheet->GetCell(1, 0));
+    const int on = covSetupCheckOf(sheet->GetCell(1, 0));
     for (std::size_t i = 0; i < c.names.size(); ++i) {
       const bool transient = c.names[i] == "Trans. Observed Flow" || c.names[i] == "Trans. Head";
       c.flags[i] = transient ? 0 : static_cast<unsigned char>(on);
@@ -407,7 +407,7 @@ void CDlgCovSetup::OnGridCellChange(int grid, int row, int column) {
     }
   } else if (column == 0 && row >= 2 && row - 2 < static_cast<int>(c.names.size())) {
     const std::string& name = c.names[row - 2];
-    c.flags[row - 2] = static_cast<unsigned char>(checkOf(sheet->GetCell(row, 0)));
+    c.flags[row - 2] = static_cast<unsigned char>(covSetupCheckOf(sheet->GetCell(row, 0)));
     if (c.flags[row - 2] && isHeadOrFlowObservation(name)) {
       const std::string partner = partnerOf(name);
       for (std::size_t i = 0; i < c.names.size(); ++i) {

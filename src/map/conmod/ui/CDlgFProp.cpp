@@ -47,7 +47,7 @@ enum {
   TOOL_SELECT_POLYGONS = 35335
 };
 
-constexpr int WIDTH = 600, HEIGHT = 400, MARGIN = 7;
+constexpr int FPROP_WIDTH = 600, FPROP_HEIGHT = 400, FPROP_MARGIN = 7;
 
 CalibrationTargetRoutines& targetRoutines() {
   static CalibrationTargetRoutines routines;
@@ -119,21 +119,21 @@ CDlgFProp::CDlgFProp(coveragerec* coverage, QWidget* parent)
   setWindowTitle("Properties");
   m_nFlags |= 0x1;
   setKitControlId(m_coordinates, IDC_FPROP_COORDINATES);
-  resize(WIDTH, HEIGHT);
-  (new QLabel("Feature type:", this))->setGeometry(MARGIN, 10, 85, 20);
+  resize(FPROP_WIDTH, FPROP_HEIGHT);
+  (new QLabel("Feature type:", this))->setGeometry(FPROP_MARGIN, 10, 85, 20);
   m_featureType->setGeometry(95, 8, 120, 22);
   (new QLabel("Show:", this))->setGeometry(225, 10, 40, 20);
   m_show->setGeometry(265, 8, 90, 22);
   (new QLabel("BC type:", this))->setGeometry(365, 10, 55, 20);
   m_typeFilter->setGeometry(420, 8, 170, 22);
-  m_coordinates->setGeometry(MARGIN, 36, 250, 22);
-  const int buttonTop = HEIGHT - MARGIN - 24;
-  m_grid->setGeometry(MARGIN, 64, WIDTH - 2 * MARGIN, buttonTop - 72 - 30);
-  m_addPoint->setGeometry(MARGIN, buttonTop - 30, 90, 24);
-  m_deletePoint->setGeometry(MARGIN + 96, buttonTop - 30, 90, 24);
-  m_help->setGeometry(MARGIN, buttonTop, 58, 24);
-  m_cancel->setGeometry(WIDTH - MARGIN - 58, buttonTop, 58, 24);
-  m_ok->setGeometry(m_cancel->x() - MARGIN - 58, buttonTop, 58, 24);
+  m_coordinates->setGeometry(FPROP_MARGIN, 36, 250, 22);
+  const int buttonTop = FPROP_HEIGHT - FPROP_MARGIN - 24;
+  m_grid->setGeometry(FPROP_MARGIN, 64, FPROP_WIDTH - 2 * FPROP_MARGIN, buttonTop - 72 - 30);
+  m_addPoint->setGeometry(FPROP_MARGIN, buttonTop - 30, 90, 24);
+  m_deletePoint->setGeometry(FPROP_MARGIN + 96, buttonTop - 30, 90, 24);
+  m_help->setGeometry(FPROP_MARGIN, buttonTop, 58, 24);
+  m_cancel->setGeometry(FPROP_WIDTH - FPROP_MARGIN - 58, buttonTop, 58, 24);
+  m_ok->setGeometry(m_cancel->x() - FPROP_MARGIN - 58, buttonTop, 58, 24);
   QObject::connect(m_featureType, &QComboBox::activated, this, [this] { OnFeatureTypeChange(); });
   for (CComboBoxZELT* filter : {m_show, m_typeFilter})
     QObject::connect(filter, &QComboBox::activated, this, [this] {

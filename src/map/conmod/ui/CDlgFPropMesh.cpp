@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* POLYGONS = "Polygons";
+constexpr const char* FPROP_MESH_POLYGONS = "Polygons";
 constexpr const char* MESH_TYPE = "Mesh type";
 constexpr const char* MESH_OPTIONS = "Mesh opts.";
 constexpr const char* MATERIAL = "Material";
@@ -44,7 +44,7 @@ void fcSetPolygonMeshOptionsEditor(std::function<int(fpolyrec& polygon)> editor)
 
 bool CDlgFPropMesh::OnInitDialog() {
   MaterialIdsToPositions();
-  if (EAttTable* polygons = Table(POLYGONS)) {
+  if (EAttTable* polygons = Table(FPROP_MESH_POLYGONS)) {
     if (m_atts && m_atts->GetArealTypes().count("Meshing options") && m_atts->GetConModName() == "WASH123D" &&
         polygons->HasColumn(MESH_OPTIONS) && !polygons->HasColumn(MESH_TYPE)) {
       std::vector<int> methods;
@@ -73,7 +73,7 @@ void CDlgFPropMesh::ApplyVisibility() {
   CDlgFProp::ApplyVisibility();
   std::string type;
   GetCurrentFeatureType(type);
-  if (type == POLYGONS) HideColumn(GetWorkingTable()->GetColumnIndex("Bias"));
+  if (type == FPROP_MESH_POLYGONS) HideColumn(GetWorkingTable()->GetColumnIndex("Bias"));
   if (type == "Nodes") HideColumn(GetWorkingTable()->GetColumnIndex(NODE_OPTIONS));
 }
 
@@ -88,7 +88,7 @@ void CDlgFPropMesh::RestrictPatch(int row, int column) {
   GetColumnName(title, column);
   EAttTable* table = GetWorkingTable();
   const int options = table->GetColumnIndex(MESH_OPTIONS), idColumn = table->GetColumnIndex(ATT_ID_COLUMN);
-  if (type != POLYGONS || title != MESH_TYPE || options < 0 || idColumn < 0) return;
+  if (type != FPROP_MESH_POLYGONS || title != MESH_TYPE || options < 0 || idColumn < 0) return;
   const int f = FirstDataRow();
   const std::vector<int> rows = IsAllEdit(row) ? ReceivingRows(column) : std::vector<int>{row};
   std::string refused;
@@ -118,7 +118,7 @@ void CDlgFPropMesh::OnCellControl(int row, int column) {
   std::string type, title;
   GetCurrentFeatureType(type);
   GetColumnName(title, column);
-  if (type == POLYGONS && title == MESH_OPTIONS && !IsAllEdit(row))
+  if (type == FPROP_MESH_POLYGONS && title == MESH_OPTIONS && !IsAllEdit(row))
     EditPolygonMeshOptions(row);
   else
     CDlgFProp::OnCellControl(row, column);

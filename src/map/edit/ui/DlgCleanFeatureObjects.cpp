@@ -32,7 +32,7 @@ enum {
   IDC_TOLERANCE_LABEL = 20,
   IDC_MINIMUM_LENGTH_LABEL = 21,
 };
-constexpr int kDecimals = 6;
+constexpr int kCleanFeatureObjectsDecimals = 6;
 constexpr double kIntersectionTolerance = 1e-6;
 
 QHBoxLayout* labelledEdit(QWidget* dialog, const char* text, int labelId, int editId) {
@@ -80,8 +80,8 @@ void CDlgCleanFeatureObjects::DoDataExchange(CDataExchange& dx) {
   dlgDDXCheckByte(dx, IDC_INTERSECT_ARCS, m_intersectArcs);
   dlgDDXCheckByte(dx, IDC_INTERSECT_SELECTED, m_intersectSelectedArcs);
   dlgDDXCheckByte(dx, IDC_REMOVE_DANGLING, m_removeDanglingArcs);
-  dlgDDXDouble(dx, IDC_TOLERANCE, m_tolerance, kDecimals);
-  dlgDDXDouble(dx, IDC_MINIMUM_LENGTH, m_minimumLength, kDecimals);
+  dlgDDXDouble(dx, IDC_TOLERANCE, m_tolerance, kCleanFeatureObjectsDecimals);
+  dlgDDXDouble(dx, IDC_MINIMUM_LENGTH, m_minimumLength, kCleanFeatureObjectsDecimals);
 }
 
 void CDlgCleanFeatureObjects::UpdateEnabledControls() {

@@ -16,7 +16,7 @@
 namespace {
 
 enum { IDD_MAP_TO_2D_MESH = 1243, IDC_DATA_SET = 7, IDC_MERGE = 10, IDC_MIN_ANGLE = 2918, IDC_MIN_ANGLE_LABEL = 2920 };
-constexpr int kDecimals = 6;
+constexpr int kMapTo2DMeshDecimals = 6;
 
 bool runDialog(MapTo2DMeshChoices& choices) {
   CDlgMapTo2DMesh dialog(QApplication::activeWindow());
@@ -73,7 +73,7 @@ void CDlgMapTo2DMesh::DoDataExchange(CDataExchange& dx) {
   unsigned char merge = m_merge ? 1 : 0;
   dlgDDXCheckByte(dx, IDC_MERGE, merge);
   m_merge = merge;
-  dlgDDXDouble(dx, IDC_MIN_ANGLE, m_minAngle, kDecimals);
+  dlgDDXDouble(dx, IDC_MIN_ANGLE, m_minAngle, kMapTo2DMeshDecimals);
 }
 
 void feInstallMapTo2DMeshDialog() { feSetMapTo2DMeshDialog(runDialog); }

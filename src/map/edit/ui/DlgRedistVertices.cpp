@@ -41,7 +41,7 @@ enum {
   IDC_SPLINE = 1003,
   IDC_STATISTICS = 17473,
 };
-constexpr int kDecimals = 6;
+constexpr int kRedistVerticesDecimals = 6;
 
 // Kept from one OK to the next while the program runs.
 struct RedistributionSettings {
@@ -144,11 +144,11 @@ bool CDlgRedistVertices::OnInitDialog() {
 
 void CDlgRedistVertices::DoDataExchange(CDataExchange& dx) {
   CDialogZELT::DoDataExchange(dx);
-  dlgDDXDouble(dx, IDC_MINIMUM, settings.minimum, kDecimals);
-  dlgDDXDouble(dx, IDC_MAXIMUM, settings.maximum, kDecimals);
+  dlgDDXDouble(dx, IDC_MINIMUM, settings.minimum, kRedistVerticesDecimals);
+  dlgDDXDouble(dx, IDC_MAXIMUM, settings.maximum, kRedistVerticesDecimals);
   dlgDDXInt(dx, IDC_SEGMENTS, settings.segments);
-  dlgDDXDouble(dx, IDC_SPACING, settings.spacing, kDecimals);
-  dlgDDXDouble(dx, IDC_BIAS, settings.bias, kDecimals);
+  dlgDDXDouble(dx, IDC_SPACING, settings.spacing, kRedistVerticesDecimals);
+  dlgDDXDouble(dx, IDC_BIAS, settings.bias, kRedistVerticesDecimals);
   dlgDDXCheckByte(dx, IDC_SPLINE, settings.useSpline);
 }
 

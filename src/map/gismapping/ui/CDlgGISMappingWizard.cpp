@@ -20,7 +20,7 @@ namespace {
 constexpr int kLabelColumnWidth = 55;
 constexpr const char* kNotMapped = "Not mapped";
 
-QPushButton* button(const char* text, int id, QWidget* parent) {
+QPushButton* gISMappingWizardButton(const char* text, int id, QWidget* parent) {
   auto* b = new QPushButton(text, parent);
   setKitControlId(b, id);
   return b;
@@ -35,9 +35,9 @@ CDlgGISMappingWizard::CDlgGISMappingWizard(std::unique_ptr<EGISMappingWizard> wi
       m_subtitle(kitLabel("Subtitle", IDC_GIS_MAPPING_SUBTITLE, this)),
       m_frame(new QGroupBox("Mapping Preview", this)),
       m_grid(new CSpreadSheetZELT(m_frame)),
-      m_back(button("< Back", IDC_GIS_MAPPING_BACK, this)),
-      m_next(button("Next >", IDC_GIS_MAPPING_NEXT, this)),
-      m_finish(button("Finish", 1, this)) {
+      m_back(gISMappingWizardButton("< Back", IDC_GIS_MAPPING_BACK, this)),
+      m_next(gISMappingWizardButton("Next >", IDC_GIS_MAPPING_NEXT, this)),
+      m_finish(gISMappingWizardButton("Finish", 1, this)) {
   setWindowTitle("GIS to Feature Objects Wizard");
   auto* banner = new QFrame(this);
   setKitControlId(banner, IDC_GIS_MAPPING_BANNER);
@@ -53,9 +53,9 @@ CDlgGISMappingWizard::CDlgGISMappingWizard(std::unique_ptr<EGISMappingWizard> wi
   auto* frameLayout = new QVBoxLayout(m_frame);
   frameLayout->addWidget(m_grid);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(button("Help", 56565, this));
+  buttons->addWidget(gISMappingWizardButton("Help", 56565, this));
   buttons->addStretch(1);
-  buttons->addWidget(button("Cancel", 2, this));
+  buttons->addWidget(gISMappingWizardButton("Cancel", 2, this));
   buttons->addWidget(m_back);
   buttons->addWidget(m_next);
   buttons->addSpacing(12);

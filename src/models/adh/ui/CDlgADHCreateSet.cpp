@@ -20,7 +20,7 @@
 
 namespace {
 
-QLabel* label(const char* text, int id, QWidget* parent) {
+QLabel* aDHCreateSetLabel(const char* text, int id, QWidget* parent) {
   auto* l = new QLabel(text, parent);
   setKitControlId(l, id);
   return l;
@@ -32,10 +32,10 @@ CDlgADHCreateSet::CDlgADHCreateSet(QWidget* parent)
     : CDialogZELT(IDD_ADH_CREATE_SET, parent), m_name(new CEditZELT(IDC_ADH_CREATE_NAME, this)) {
   setWindowTitle("Create Node/Face/Edge Set");
   auto* fields = new QGridLayout;
-  fields->addWidget(label("Node set name:", IDC_ADH_CREATE_NAME_LABEL, this), 0, 0);
+  fields->addWidget(aDHCreateSetLabel("Node set name:", IDC_ADH_CREATE_NAME_LABEL, this), 0, 0);
   fields->addWidget(m_name, 0, 1);
-  fields->addWidget(label("Number of selected nodes:", IDC_ADH_CREATE_COUNT_LABEL, this), 1, 0);
-  fields->addWidget(label("123", IDC_ADH_CREATE_COUNT, this), 1, 1);
+  fields->addWidget(aDHCreateSetLabel("Number of selected nodes:", IDC_ADH_CREATE_COUNT_LABEL, this), 1, 0);
+  fields->addWidget(aDHCreateSetLabel("123", IDC_ADH_CREATE_COUNT, this), 1, 1);
   auto* viewSets = new CButtonZELT("View Sets...", IDC_ADH_CREATE_VIEW_SETS, this);
   connect(viewSets, &QAbstractButton::clicked, this, [this] { OnViewSets(); });
   auto* layout = new QVBoxLayout(this);

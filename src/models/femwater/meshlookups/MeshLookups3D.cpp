@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr double kNoExtent = 3.4028234663852886e38;
+constexpr double kMeshLookups3DNoExtent = 3.4028234663852886e38;
 constexpr double kFloatEpsilon = 1.1920929e-7;
 
 double& nodeTolerance() {
@@ -61,7 +61,7 @@ bool onSegments(const FmArcPolyline& line, double x, double y) {
 }  // namespace
 
 void fmComputeNodeTolerance() {
-  double xmin = kNoExtent, ymin = kNoExtent, xmax = -kNoExtent, ymax = -kNoExtent;
+  double xmin = kMeshLookups3DNoExtent, ymin = kMeshLookups3DNoExtent, xmax = -kMeshLookups3DNoExtent, ymax = -kMeshLookups3DNoExtent;
   for (const bdnoderec* b = me3DMesh().boundaryNodes; b; b = b->next) {
     if (!b->node) continue;
     xmin = std::min(xmin, b->node->x), xmax = std::max(xmax, b->node->x);

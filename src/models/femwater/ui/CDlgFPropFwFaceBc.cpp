@@ -4,13 +4,13 @@
 
 namespace {
 
-constexpr int kVelocityUnits = 20100;
+constexpr int kFPropFwFaceBcVelocityUnits = 20100;
 
 }  // namespace
 
 // The face concentrations carry no units: their kind decides what they measure.
 int CDlgFPropFwFaceBc::UnitsOf(const std::string& column) const {
-  return column == fwcol::kFlowConst || column == fwcol::kFlowTrans ? kVelocityUnits : 0;
+  return column == fwcol::kFlowConst || column == fwcol::kFlowTrans ? kFPropFwFaceBcVelocityUnits : 0;
 }
 
 std::vector<std::string> CDlgFPropFwFaceBc::ChoicesOf(const std::string& column) const {

@@ -4,13 +4,13 @@
 
 namespace {
 
-constexpr int kLengthUnits = 20000, kConcentrationUnits = 20450;
+constexpr int kFPropFwNodeBcLengthUnits = 20000, kFPropFwNodeBcConcentrationUnits = 20450;
 
 }  // namespace
 
 int CDlgFPropFwNodeBc::UnitsOf(const std::string& column) const {
-  if (column == fwcol::kHeadConst || column == fwcol::kHeadTrans) return kLengthUnits;
-  if (column == fwcol::kConcConst || column == fwcol::kConcTrans) return kConcentrationUnits;
+  if (column == fwcol::kHeadConst || column == fwcol::kHeadTrans) return kFPropFwNodeBcLengthUnits;
+  if (column == fwcol::kConcConst || column == fwcol::kConcTrans) return kFPropFwNodeBcConcentrationUnits;
   return 0;
 }
 

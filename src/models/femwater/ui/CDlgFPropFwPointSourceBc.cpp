@@ -4,13 +4,13 @@
 
 namespace {
 
-constexpr int kVolumeRateUnits = 20200, kConcentrationUnits = 20450;
+constexpr int kVolumeRateUnits = 20200, kFPropFwPointSourceBcConcentrationUnits = 20450;
 
 }  // namespace
 
 int CDlgFPropFwPointSourceBc::UnitsOf(const std::string& column) const {
   if (column == fwcol::kFlowConst || column == fwcol::kFlowTrans) return kVolumeRateUnits;
-  if (column == fwcol::kConcConst || column == fwcol::kConcTrans) return kConcentrationUnits;
+  if (column == fwcol::kConcConst || column == fwcol::kConcTrans) return kFPropFwPointSourceBcConcentrationUnits;
   return 0;
 }
 

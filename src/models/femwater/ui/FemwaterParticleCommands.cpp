@@ -15,14 +15,14 @@
 namespace {
 
 // The display options of the 3D mesh module.
-constexpr int kModule3DMesh = 6;
+constexpr int kFemwaterParticleCommandsModule3DMesh = 6;
 
 }  // namespace
 
 void fwInstallParticleCommands() {
   fwInstallPathlines();
   cmSetCommandHandler(FW_CMD_PARTICLE_TRACKING, [] { fwEditParticleTracking(); });
-  cmSetCommandHandler(FW_CMD_PARTICLE_DISPLAY_OPTIONS, [] { dpDisplayOptions(kModule3DMesh, kFemwaterParticlePageCode); });
+  cmSetCommandHandler(FW_CMD_PARTICLE_DISPLAY_OPTIONS, [] { dpDisplayOptions(kFemwaterParticleCommandsModule3DMesh, kFemwaterParticlePageCode); });
   cmSetEnableRule(FW_CMD_PARTICLE_DISPLAY_OPTIONS, fwSimulationExists);
   cmSetCommandHandler(FW_CMD_UPDATE_PATHLINES, fwRequestPathlineUpdate);
   cmSetEnableRule(FW_CMD_UPDATE_PATHLINES, fwSimulationExists);

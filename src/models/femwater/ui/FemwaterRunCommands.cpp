@@ -19,7 +19,7 @@ namespace {
 
 // "All Files" and "FEMWATER Super Files".
 constexpr int kSuperFileDialog = 18;
-constexpr int kMeshModule3D = 6;
+constexpr int kFemwaterRunCommandsMeshModule3D = 6;
 
 // Read Solution...: the super file whose solution is read, the simulation's by default.
 void fwReadSolutionCommand() {
@@ -29,7 +29,7 @@ void fwReadSolutionCommand() {
   setProjectModifiedFlags(PM_DATA, 1);
   fwsolutionfiles files;
   fwFindSolutionFiles(folder + name, files);
-  fwReadFWSolutionFiles(files, ptGetModuleRoot(kMeshModule3D));
+  fwReadFWSolutionFiles(files, ptGetModuleRoot(kFemwaterRunCommandsMeshModule3D));
   fwSetDisplayAttsDirty(1);
 }
 

@@ -17,7 +17,7 @@ namespace {
 // its codes only switch the tool.
 constexpr int kSelectWellsTool = 34565;
 
-bool in(int code, std::initializer_list<int> codes) {
+bool meshModelCheckSelectIn(int code, std::initializer_list<int> codes) {
   for (int c : codes)
     if (c == code) return true;
   return false;
@@ -34,13 +34,13 @@ bool selectElement(int id) {
 bool fwSelectFemwaterCheckObjects(const mcErrorRecord* record) {
   if (!record || record->code < 0) return false;
   const int code = record->code;
-  if (in(code, {1, 82})) return selectElement(record->first);
+  if (meshModelCheckSelectIn(code, {1, 82})) return selectElement(record->first);
   if (code == 4) {
     mcUseTool(kToolSelect3DMeshNodes);
     seSelectMeshNodeById(me3DMesh(), record->first);
     return true;
   }
-  if (in(code, {6, 78, 79}) || (code >= 37 && code <= 44)) {
+  if (meshModelCheckSelectIn(code, {6, 78, 79}) || (code >= 37 && code <= 44)) {
     mcUseTool(kToolSelect3DMeshBoundaryNodes);
     return true;
   }
@@ -48,7 +48,7 @@ bool fwSelectFemwaterCheckObjects(const mcErrorRecord* record) {
     mcUseTool(kSelectWellsTool);
     return true;
   }
-  if (in(code, {80, 81}) || (code >= 45 && code <= 52)) {
+  if (meshModelCheckSelectIn(code, {80, 81}) || (code >= 45 && code <= 52)) {
     mcUseTool(kToolSelect3DMeshBoundaryFaces);
     if (elementrec* element = elFindElementById(&me3DMesh().elements, record->first))
       seSelectBoundaryFace(element, record->second);
@@ -58,7 +58,7 @@ bool fwSelectFemwaterCheckObjects(const mcErrorRecord* record) {
 }
 
 bool spSelectSeep2DCheckObjects(const mcErrorRecord* record) {
-  if (!record || !in(record->code, {4, 15})) return false;
+  if (!record || !meshModelCheckSelectIn(record->code, {4, 15})) return false;
   mcUseTool(kToolSelect2DMeshNodes);
   seSelectMeshNodeById(me2DMesh(), record->first);
   return true;

@@ -6,7 +6,7 @@
 namespace {
 
 // Code 29 has no text.
-constexpr mcMessageRow kRows[] = {
+constexpr mcMessageRow kModpathMessageTableRows[] = {
     {-3, " MODPATH MODEL:"},
     {-2, " No errors detected in model."},
     {-1, " No warnings detected in model."},
@@ -46,7 +46,7 @@ constexpr mcMessageRow kRows[] = {
 
 void mpGetModpathCheckMessage(int code, int first, int, mcLineSlot& slot) {
   slot[0] = '\0';
-  const char* text = mcFindMessageText(kRows, code);
+  const char* text = mcFindMessageText(kModpathMessageTableRows, code);
   if (!text) return;
   if (std::strstr(text, "i=%d, j=%d, k=%d")) {
     const mfCellIndex c = mfiCellIndex(first);

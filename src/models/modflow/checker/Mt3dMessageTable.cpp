@@ -6,7 +6,7 @@
 namespace {
 
 // Codes 7 and 8 have no text. 79 to 84 are the cell-by-cell reaction findings.
-constexpr mcMessageRow kRows[] = {
+constexpr mcMessageRow kMt3dMessageTableRows[] = {
     {-12, "REDUCTIVE DECHLORINATION PACKAGE:"},
     {-11, "COMETABOLISM PACKAGE:"},
     {-10, "NAPL DISSOLUTION PACKAGE:"},
@@ -146,7 +146,7 @@ constexpr mcMessageRow kRows[] = {
 
 void mtGetMt3dCheckMessage(int code, int first, int second, mcLineSlot& slot) {
   slot[0] = '\0';
-  const char* text = mcFindMessageText(kRows, code);
+  const char* text = mcFindMessageText(kMt3dMessageTableRows, code);
   if (!text) {
     mcFormatLine(slot, "%s", " Error:  Unsupported error id in MT3D model checker.");
     return;

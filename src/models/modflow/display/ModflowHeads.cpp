@@ -81,7 +81,7 @@ bool forEachDryCell(Routine routine) {
   return any;
 }
 
-void drawSymbolAtCell(int id, const EDispAttSymbol& att) {
+void modflowHeadsDrawSymbolAtCell(int id, const EDispAttSymbol& att) {
   Point3d p;
   geGet3DCellCentroid(&p, id);
   dpDrawAttSymbol(p.x, p.y, p.z, att);
@@ -153,7 +153,7 @@ double mfGetHeadAtCell(int cellId) {
 
 void mfDrawDryCells() {
   forEachDryCell([](int id) {
-    drawSymbolAtCell(id, gdModflowDisp.dryCells);
+    modflowHeadsDrawSymbolAtCell(id, gdModflowDisp.dryCells);
     return true;
   });
 }
@@ -195,7 +195,7 @@ bool mfCheckFloodedCell(int cellId, std::optional<double> head, bool draw, const
   const double h = head ? *head : mfGetHeadAtCell(cellId);
   const double top = mfCellRecord(cell)->top;
   if (!(h - top > std::fabs((h + top) * kFloodTolerance))) return false;
-  if (draw) drawSymbolAtCell(cellId, gdModflowDisp.floodedCells);
+  if (draw) modflowHeadsDrawSymbolAtCell(cellId, gdModflowDisp.floodedCells);
   return true;
 }
 

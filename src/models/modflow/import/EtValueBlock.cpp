@@ -6,8 +6,8 @@
 namespace {
 
 // Areal value kinds of the model data, in the block's row order.
-constexpr int kSurface = 0, kExtinctionDepth = 1, kMaxEtRate = 2;
-constexpr int kKinds[3] = {kSurface, kMaxEtRate, kExtinctionDepth};
+constexpr int kEtValueBlockSurface = 0, kEtValueBlockExtinctionDepth = 1, kEtValueBlockMaxEtRate = 2;
+constexpr int kKinds[3] = {kEtValueBlockSurface, kEtValueBlockMaxEtRate, kEtValueBlockExtinctionDepth};
 
 }  // namespace
 
@@ -16,7 +16,7 @@ mfetblock::mfetblock(int cells)
       multipliers_(3, std::vector<double>(kPeriods, 1.0)) {}
 
 int mfetblock::rowOf(int kind) {
-  return kind == kSurface ? 0 : kind == kMaxEtRate ? 1 : kind == kExtinctionDepth ? 2 : -1;
+  return kind == kEtValueBlockSurface ? 0 : kind == kEtValueBlockMaxEtRate ? 1 : kind == kEtValueBlockExtinctionDepth ? 2 : -1;
 }
 
 void mfetblock::put(int row, const std::vector<std::vector<double>>& rows, double multiplier) {
@@ -67,5 +67,5 @@ void mfetblock::flush(EMfModelData* data, int end) {
     multipliers[static_cast<std::size_t>(row)].assign(multipliers_[static_cast<std::size_t>(row)].begin(),
                                                       multipliers_[static_cast<std::size_t>(row)].begin() + count);
   }
-  data->SetArealValueBlock(first, kSurface, block, multipliers);
+  data->SetArealValueBlock(first, kEtValueBlockSurface, block, multipliers);
 }

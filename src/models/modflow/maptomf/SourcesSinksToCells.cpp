@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kSpecHead = 5;
+constexpr int kSourcesSinksToCellsSpecHead = 5;
 
 // "seepage face" takes 1 on the range's top active cell and 0 below it, "spec. flow" 1/n over the
 // range's n active cells; the others 1 in every layer.
@@ -253,7 +253,7 @@ void mfiGetFeatureLayerRange(int& to, const ECovAtts& atts, int kind, int featur
 
 void mfiMapSourcesSinks(const std::vector<coveragerec*>& coverages, std::vector<int>& ibound) {
   std::vector<int> specHeads;
-  if (mfModelData()) mfModelData()->GetBcCellIds(kSpecHead, &specHeads);
+  if (mfModelData()) mfModelData()->GetBcCellIds(kSourcesSinksToCellsSpecHead, &specHeads);
   const std::set<int> excluded(specHeads.begin(), specHeads.end());
   std::vector<int> zones;
   const bool hasZones = mfGetZoneBudgetIds(zones);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kSpecHead = 5;
+constexpr int kSpecifiedHeadConflictsSpecHead = 5;
 
 // The feature kind word of a feature key: "POINT", "ARC" or "POLY".
 std::string kindWord(const std::string& mapId) {
@@ -77,12 +77,12 @@ void mfiResolveSpecifiedHeadCells() {
   EMfModelData* data = mfModelData().get();
   if (!data) return;
   if (EMfBcCacheSet* caches = mfCurrentBcCacheSet()) caches->specHead.Flush();
-  if (data->GetNumBcs(kSpecHead) == 0) return;
+  if (data->GetNumBcs(kSpecifiedHeadConflictsSpecHead) == 0) return;
   std::vector<int> ids;
   Heads h;
   std::vector<BcCellSeries> values;
-  if (!data->GetBcCellIds(kSpecHead, &ids) || !data->GetBcMapIds(kSpecHead, &h.mapIds) ||
-      !data->GetBcFactors(kSpecHead, &h.factors) || !data->GetChdValues(&values) || values.size() < 2)
+  if (!data->GetBcCellIds(kSpecifiedHeadConflictsSpecHead, &ids) || !data->GetBcMapIds(kSpecifiedHeadConflictsSpecHead, &h.mapIds) ||
+      !data->GetBcFactors(kSpecifiedHeadConflictsSpecHead, &h.factors) || !data->GetChdValues(&values) || values.size() < 2)
     return;
   h.start = std::move(values[0]);
   h.end = std::move(values[1]);
@@ -110,5 +110,5 @@ void mfiResolveSpecifiedHeadCells() {
   }
   if (!changed) return;
   data->SetSpecHeadValues(h.start, h.end);
-  data->RemoveBcCellsAt(kSpecHead, removed);
+  data->RemoveBcCellsAt(kSpecifiedHeadConflictsSpecHead, removed);
 }

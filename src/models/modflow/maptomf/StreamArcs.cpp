@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr int kSpecHead = 5;
+constexpr int kStreamArcsSpecHead = 5;
 
 std::set<int> specifiedHeadCells() {
   std::vector<int> ids;
-  if (mfModelData()) mfModelData()->GetBcCellIds(kSpecHead, &ids);
+  if (mfModelData()) mfModelData()->GetBcCellIds(kStreamArcsSpecHead, &ids);
   return {ids.begin(), ids.end()};
 }
 

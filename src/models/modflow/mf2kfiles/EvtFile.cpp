@@ -19,7 +19,7 @@ namespace {
 
 enum { kSurfaceKind = 0, kDepthKind = 1, kRateKind = 2, kLayerKind = 3 };
 constexpr int kLayerOption = 2;  // NEVTOP 2: the layer the IEVT array names
-constexpr int kCatchAllKey = -999;
+constexpr int kEvtFileCatchAllKey = -999;
 
 void writeReal(std::FILE* f, const mfarealperiod& p, int rows, int columns) {
   mfWriteLayerRealArray(f, p.values, rows, columns, p.multiplier);
@@ -51,7 +51,7 @@ bool mfExportEVT(const EMfSimulation& s, const std::string& baseName, mfparamete
   s.BuildEtParams(clusters, names, definitions, npevt, rates);
   mfparamkeymap keys;
   for (const auto& [key, entry] : names)
-    if (key != kCatchAllKey) keys[key] = 0;
+    if (key != kEvtFileCatchAllKey) keys[key] = 0;
 
   if (npevt > 0) std::fprintf(f, "PARAMETER %d\n", npevt);
   std::fprintf(f, "%d %d %d\n", record->option, mfArealCellByCellUnit(), record->itop);

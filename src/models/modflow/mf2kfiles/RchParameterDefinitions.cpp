@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kRechargeKind = 4;
+constexpr int kRchParameterDefinitionsRechargeKind = 4;
 
 // The period (from 0) and the cell index of the key's first match; catch-all flags for the cells
 // before it and the one after it. -1 when the key is nowhere.
@@ -70,7 +70,7 @@ void mfWriteRchPeriodParameterNames(const mfparameterlist& parameters, std::FILE
   for (const EMf2kParam& p : parameters) {
     if (p.type != kParamRecharge) continue;
     if (!read) {
-      data->GetArealPeriodArray(period, kRechargeKind, &values, &multiplier);
+      data->GetArealPeriodArray(period, kRchParameterDefinitionsRechargeKind, &values, &multiplier);
       read = true;
     }
     if (std::none_of(values.begin(), values.end(), [&](double v) { return mfMatchesKeyValue(v, p.key); })) continue;

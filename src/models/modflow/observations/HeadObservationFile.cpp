@@ -30,11 +30,11 @@ bool measuresHeads(const ECovAtts& atts) {
   return atts.GetObsTypes().count(kSteadyHead) || atts.GetObsTypes().count(kTransientHead);
 }
 
-int pointId(const fpointrec* p) { return p->info ? p->info->id : 0; }
+int headObservationFilePointId(const fpointrec* p) { return p->info ? p->info->id : 0; }
 
 bool isObservationPoint(const ECovAtts& atts, const fpointrec* p) {
   std::string type;
-  return atts.GetStringValue(FK_POINT, pointId(p), "Type", type) && type == kObservationPoint;
+  return atts.GetStringValue(FK_POINT, headObservationFilePointId(p), "Type", type) && type == kObservationPoint;
 }
 
 // The first measurement of the set that is a head, with whether its column holds XY series.
@@ -85,7 +85,7 @@ class headfilewriter {
  private:
   void Point(const ECovAtts& atts, const std::string& guid, const fpointrec& p, const std::string& measurement,
              bool transient) {
-    const int id = pointId(&p);
+    const int id = headObservationFilePointId(&p);
     const std::string stem = mfObsFormat("%s POINT %d, %s, %s", guid.c_str(), id, mfObsReal(p.x).c_str(),
                                          mfObsReal(p.y).c_str());
     int row = 0, column = 0, k = 0;

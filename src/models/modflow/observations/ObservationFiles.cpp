@@ -17,17 +17,17 @@
 
 namespace {
 
-constexpr int kRiver = 0, kDrain = 1, kGeneralHead = 2, kSpecifiedHead = 5;
+constexpr int kObservationFilesRiver = 0, kObservationFilesDrain = 1, kObservationFilesGeneralHead = 2, kObservationFilesSpecifiedHead = 5;
 
 bool packageOn(int storeIndex) {
   const mfbasicrec* basic = mfPackages().basic.get();
   if (!basic) return false;
   const mfiunitslots& unit = mfIunitSlots();
   switch (storeIndex) {
-    case kRiver: return basic->iunit[unit.riv1] != 0 && mfModelData() && mfModelData()->GetBcStore();
-    case kDrain: return basic->iunit[unit.drn1] != 0;
-    case kGeneralHead: return basic->iunit[unit.ghb1] != 0;
-    case kSpecifiedHead: return basic->iunit[unit.chd1] != 0;
+    case kObservationFilesRiver: return basic->iunit[unit.riv1] != 0 && mfModelData() && mfModelData()->GetBcStore();
+    case kObservationFilesDrain: return basic->iunit[unit.drn1] != 0;
+    case kObservationFilesGeneralHead: return basic->iunit[unit.ghb1] != 0;
+    case kObservationFilesSpecifiedHead: return basic->iunit[unit.chd1] != 0;
     default: return false;
   }
 }
@@ -40,10 +40,10 @@ bool kindHasObservations(int storeIndex, const mfflowobsfeaturemap& features) {
 int storeIndexOfLabels(const std::vector<std::string>& labels) {
   if (labels.empty()) return -1;
   const std::string& label = labels.front();
-  if (label == " river") return kRiver;
-  if (label == " drain" || label == " seepage face") return kDrain;
-  if (label == " gen. head") return kGeneralHead;
-  if (label == " spec. head") return kSpecifiedHead;
+  if (label == " river") return kObservationFilesRiver;
+  if (label == " drain" || label == " seepage face") return kObservationFilesDrain;
+  if (label == " gen. head") return kObservationFilesGeneralHead;
+  if (label == " spec. head") return kObservationFilesSpecifiedHead;
   return -1;
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kTolerance = 1.1920928955078125e-07;  // 2^-23
+constexpr double kObservationTimesTolerance = 1.1920928955078125e-07;  // 2^-23
 
 bool datedSimulation() { return mfReferenceTime().used; }
 
@@ -29,8 +29,8 @@ mfobservationtimes mfGetObservationTimes() {
 }
 
 bool mfTimeWithin(double t, const mfobservationtimes& times) {
-  return !(times.start - t > std::fabs((t + times.start) * kTolerance)) &&
-         !(t - times.end > std::fabs((t + times.end) * kTolerance));
+  return !(times.start - t > std::fabs((t + times.start) * kObservationTimesTolerance)) &&
+         !(t - times.end > std::fabs((t + times.end) * kObservationTimesTolerance));
 }
 
 double mfSeriesTimeAsSimulationTime(double x, bool seriesHoldsDates, const mfobservationtimes& times) {
@@ -60,7 +60,7 @@ bool mfTimeToStressPeriod(double time, int& irefsp, float& toffset) {
       fnAddTimeToDate(reference, date, elapsed, unit);
       end = date.days;
     }
-    const double tolerance = std::fabs((time + end) * kTolerance);
+    const double tolerance = std::fabs((time + end) * kObservationTimesTolerance);
     if (end - time > tolerance || (p == periods - 1 && std::fabs(end - time) <= tolerance)) {
       found = true;
       break;

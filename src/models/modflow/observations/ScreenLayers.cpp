@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr double kTolerance = 1.1920928955078125e-07;  // 2^-23
+constexpr double kScreenLayersTolerance = 1.1920928955078125e-07;  // 2^-23
 
-bool above(double x, double y) { return x - y > std::fabs((x + y) * kTolerance); }
-bool equal(double x, double y) { return !(std::fabs(x - y) > std::fabs((x + y) * kTolerance)); }
+bool above(double x, double y) { return x - y > std::fabs((x + y) * kScreenLayersTolerance); }
+bool equal(double x, double y) { return !(std::fabs(x - y) > std::fabs((x + y) * kScreenLayersTolerance)); }
 
 struct layerbounds {
   double top = 0.0, bottom = 0.0;

@@ -18,9 +18,9 @@
 
 namespace {
 
-enum { kParameterRandomization = 0 };
+enum { kStochasticResultsParameterRandomization = 0 };
 
-std::string real(double value) { return ouFormatReal(value, -1, 15, 0); }
+std::string stochasticResultsReal(double value) { return ouFormatReal(value, -1, 15, 0); }
 
 bool isBlank(const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; }
 
@@ -75,7 +75,7 @@ std::string valueOf(const EMfSimulation& s, const reported& r, int run) {
     return run < static_cast<int>(r.dataSets.size()) ? r.dataSets[run] : std::string();
   const auto& table = s.runValues;
   const bool held = r.row < static_cast<int>(table.size()) && run < static_cast<int>(table[r.row].size());
-  return real(held ? table[r.row][run] : r.parameter->startValue);
+  return stochasticResultsReal(held ? table[r.row][run] : r.parameter->startValue);
 }
 
 const char* convergence(int flag) { return flag ? "converged " : "failed "; }
@@ -118,13 +118,13 @@ bool EMfSimulation::WriteStochasticResults(std::vector<int>& convergedFlags, con
   std::FILE* f = file.get();
   auto sumOf = [&](size_t r) { return r < sums.size() ? sums[r] : 0.0; };
   std::fprintf(f, "KVX STOCHASTIC RESULTS\n");
-  if (sto1 == kParameterRandomization) {
+  if (sto1 == kStochasticResultsParameterRandomization) {
     const size_t runs = runValues.empty() ? 0 : runValues.front().size();
     std::vector<std::string> names;
     std::vector<std::vector<std::string>> texts;
     mfReportedParameterTexts(*this, static_cast<int>(runs), names, texts);
     std::fprintf(f, "NUMSIMS %d\n", static_cast<int>(runs));
-    std::fprintf(f, "SEED %s\n", real(stochasticRun.seed).c_str());
+    std::fprintf(f, "SEED %s\n", stochasticResultsReal(stochasticRun.seed).c_str());
     std::fprintf(f, "%s\n", elapsed.c_str());
     std::fprintf(f, "RUN CONVERGED ");
     for (const std::string& name : names) std::fprintf(f, "%s ", name.c_str());
@@ -133,7 +133,7 @@ bool EMfSimulation::WriteStochasticResults(std::vector<int>& convergedFlags, con
       const int flag = run < convergedFlags.size() ? convergedFlags[run] : 0;
       std::fprintf(f, "Run%d %s", static_cast<int>(run), convergence(flag));
       for (const std::string& text : texts[run]) std::fprintf(f, "%s ", text.c_str());
-      std::fprintf(f, "%s \n", real(sumOf(run)).c_str());
+      std::fprintf(f, "%s \n", stochasticResultsReal(sumOf(run)).c_str());
     }
   } else {
     const size_t runs = stochasticRun.realisationFiles.size();

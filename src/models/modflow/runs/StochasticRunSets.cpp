@@ -21,7 +21,7 @@
 
 namespace {
 
-enum { kParameterRandomization = 0, kMaterialSets = 1, kHufSets = 2 };
+enum { kStochasticRunSetsParameterRandomization = 0, kStochasticRunSetsMaterialSets = 1, kStochasticRunSetsHufSets = 2 };
 
 std::string numbered(const std::string& base, int run) {
   char number[16];
@@ -32,8 +32,8 @@ std::string numbered(const std::string& base, int run) {
 // The tree folder whose children are the sets of a set method; empty for parameter randomization.
 const std::string& setFolderPath(const EMfSimulation& s) {
   static const std::string none;
-  if (s.sto1 == kMaterialSets) return s.stoObjects[0].text;
-  if (s.sto1 == kHufSets) return s.stoObjects[1].text;
+  if (s.sto1 == kStochasticRunSetsMaterialSets) return s.stoObjects[0].text;
+  if (s.sto1 == kStochasticRunSetsHufSets) return s.stoObjects[1].text;
   return none;
 }
 
@@ -114,7 +114,7 @@ bool prepareParameterRuns(EMfSimulation& s, int count) {
 bool prepareSetRuns(EMfSimulation& s, int count) {
   const std::string& folderPath = setFolderPath(s);
   if (folderPath.empty()) return false;
-  if (s.sto1 == kMaterialSets) s.stochasticRun.currentMaterialSet = ptGetItemNamePath(ptGetActiveMaterialSetItem());
+  if (s.sto1 == kStochasticRunSetsMaterialSets) s.stochasticRun.currentMaterialSet = ptGetItemNamePath(ptGetActiveMaterialSetItem());
   const ETreeItem* folder = ptFindItemByFullPath(folderPath);
   const ETreeItem* first = folder ? ptGetFirstChildItem(folder) : nullptr;
   if (!first) return false;
@@ -125,7 +125,7 @@ bool prepareSetRuns(EMfSimulation& s, int count) {
 
 // Makes the set the one the model uses: the cells take a material set's ids, a HUF set loads.
 bool activateSet(const EMfSimulation& s, ETreeItem& set) {
-  if (s.sto1 == kMaterialSets) {
+  if (s.sto1 == kStochasticRunSetsMaterialSets) {
     set.MakeActive();
     return true;
   }
@@ -137,18 +137,18 @@ bool activateSet(const EMfSimulation& s, ETreeItem& set) {
 
 bool EMfSimulation::mfExportStochasticRuns(int& count) {
   count = 0;
-  if (sto1 == kParameterRandomization && parameters.empty()) {
+  if (sto1 == kStochasticRunSetsParameterRandomization && parameters.empty()) {
     utMessage(MSG_WARNING, std::string("The stochastic method is set to Parameter ") +
                                "Randomization. There are no parameters defined. Aborting.");
     return false;
   }
   count = mfStochasticRealisationCount(*this);
-  return sto1 == kParameterRandomization ? prepareParameterRuns(*this, count) : prepareSetRuns(*this, count);
+  return sto1 == kStochasticRunSetsParameterRandomization ? prepareParameterRuns(*this, count) : prepareSetRuns(*this, count);
 }
 
 bool EMfSimulation::mfGetStochasticRunSuperFile(int run, std::string& superFile, bool advance) {
   superFile.clear();
-  if (sto1 == kParameterRandomization) {
+  if (sto1 == kStochasticRunSetsParameterRandomization) {
     const int runs = runValues.empty() ? 0 : static_cast<int>(runValues.front().size());
     if (runValues.size() != parameters.size() || run < 1 || run > runs) return false;
     if (!sto4) {

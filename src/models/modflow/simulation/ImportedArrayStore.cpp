@@ -15,7 +15,7 @@
 
 namespace {
 
-bool arealPackageOn(int kind) {
+bool importedArrayStoreArealPackageOn(int kind) {
   const mfbasicrec* basic = mfPackages().basic.get();
   if (!basic) return false;
   return basic->iunit[kind == kArrayRechargeRate ? mfIunitSlots().rch1 : mfIunitSlots().evt1] != 0;
@@ -41,7 +41,7 @@ bool layerTakes(int kind, int k) {
 
 // The cells hold one vertical value for leakance, Kv and Kh/Kv; horizontal anisotropy lives in the
 // layer's record.
-int storedCode(int kind) { return kind == kArrayVerticalAnisotropy ? kArrayVerticalK : kind; }
+int importedArrayStoreStoredCode(int kind) { return kind == kArrayVerticalAnisotropy ? kArrayVerticalK : kind; }
 
 void storeAnisotropyValue(arrayrec& rec, int rows, int columns, int i, int j, double value) {
   if (rec.values.size() != static_cast<size_t>(columns))
@@ -54,7 +54,7 @@ void storeAnisotropyValue(arrayrec& rec, int rows, int columns, int i, int j, do
 void mfStoreImportedRealArray(int kind, const mfrealarray3d& array, const std::vector<double>& multipliers, int index,
                               bool rowsFirst) {
   if (mfArealArrayOfKind(kind) >= 0) {
-    if (arealPackageOn(kind) && mfModelData())
+    if (importedArrayStoreArealPackageOn(kind) && mfModelData())
       mfModelData()->SetArealAllPeriods(mfArealArrayOfKind(kind), array, multipliers);
     return;
   }
@@ -88,7 +88,7 @@ void mfStoreImportedRealArray(int kind, const mfrealarray3d& array, const std::v
         } else if (kind == kArrayHorizontalAnisotropy) {
           if (rec) storeAnisotropyValue(*rec, rows, columns, row - 1, column - 1, value);
         } else {
-          mfSetCellArrayValue(*mf, storedCode(kind), value);
+          mfSetCellArrayValue(*mf, importedArrayStoreStoredCode(kind), value);
         }
       }
   }

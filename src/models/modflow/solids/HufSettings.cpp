@@ -7,7 +7,7 @@ namespace {
 
 SolidToHufDialog solidToHufDialog;
 
-bool isZero(double v) { return std::fabs(v) <= std::fabs(v) * 0x1p-52; }
+bool hufSettingsIsZero(double v) { return std::fabs(v) <= std::fabs(v) * 0x1p-52; }
 
 }  // namespace
 
@@ -19,14 +19,14 @@ gohufsettingsrec& goHufSettings() {
 void goBalanceHufFractions(std::vector<double>& fractions, const std::vector<bool>& fixed, int row) {
   const int n = static_cast<int>(fractions.size());
   if (row < 0 || row >= n || static_cast<int>(fixed.size()) != n) return;
-  if (fractions[row] <= 0.0 || isZero(fractions[row])) fractions[row] = 0.01;
+  if (fractions[row] <= 0.0 || hufSettingsIsZero(fractions[row])) fractions[row] = 0.01;
   double fixedSum = 0.0;
   int fixedCount = 0;
   for (int r = 0; r < n; ++r)
     if (fixed[r]) fixedSum += fractions[r], ++fixedCount;
   if (fixedCount == n) return;
   double share = (1.0 - fixedSum) / (n - fixedCount);
-  if (fixedSum >= 1.0 || isZero(1.0 - fixedSum)) {
+  if (fixedSum >= 1.0 || hufSettingsIsZero(1.0 - fixedSum)) {
     double others = 0.0;
     for (int r = 0; r < n; ++r)
       if (r != row) others += fixed[r] ? fractions[r] : 0.01;

@@ -30,7 +30,7 @@
 
 namespace {
 
-bool isZero(double v) { return std::fabs(v) <= std::fabs(v) * 0x1p-23; }
+bool solidsToHufIsZero(double v) { return std::fabs(v) <= std::fabs(v) * 0x1p-23; }
 
 struct columnref {
   int row = 0, col = 0;  // the column's plan indices less one: j - 1 and i - 1
@@ -66,7 +66,7 @@ bool storeColumnUnits(mfhufrec& huf, const solidintersectlist& list, columnref a
 
 bool columnHasData(const mfhufrec& huf, columnref at) {
   for (const mfhufunitrec& unit : huf.units)
-    if (!isZero(unit.arrays[kHufTop].at(at.row, at.col))) return true;
+    if (!solidsToHufIsZero(unit.arrays[kHufTop].at(at.row, at.col))) return true;
   return false;
 }
 

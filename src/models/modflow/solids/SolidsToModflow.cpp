@@ -94,7 +94,7 @@ void useDefaultMaterialSet() {
   if (fallback) mlApplyMaterialSet(*fallback);
 }
 
-bool probePoint(std::size_t column, std::size_t columns, const std::vector<int32_t>& ibound, Point3d& point) {
+bool solidsToModflowProbePoint(std::size_t column, std::size_t columns, const std::vector<int32_t>& ibound, Point3d& point) {
   const gridrec& grid = ge3DGrid();
   for (std::size_t n = column; n < grid.cells.size(); n += columns)
     if (mfCellRecord(grid.cells[n]) && n < ibound.size() && ibound[n] != 0) {
@@ -191,7 +191,7 @@ bool goiConvertSolidsToModflow(ETreeItem* folder) {
   for (std::size_t c = 0; c < columns && c < cells; ++c) {
     progress.Update(static_cast<double>(c) / static_cast<double>(columns));
     Point3d point;
-    if (!probePoint(c, columns, ibound, point)) continue;
+    if (!solidsToModflowProbePoint(c, columns, ibound, point)) continue;
     const int result = goiBuildSolidIntersectList(run.list, point.x, point.y);
     if (result == 1) return false;
     if (run.list.count > 2 * solidCount) {

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr const char* kReadError = "Error reading from binary scalar file";
+constexpr const char* kCcfVectorsReadError = "Error reading from binary scalar file";
 
 float at(const std::vector<float>& flows, const gridcellrec* cell) {
   return cell && cell->id >= 1 && cell->id <= flows.size() ? flows[cell->id - 1] : 0.0f;
@@ -138,7 +138,7 @@ void mfGenerateCCFVectors(bool, ECcfFunction& record) {
         throw CcfReadError(false);
     } catch (const CcfReadError&) {
       ouBeep();
-      utMessage(MSG_ERROR, kReadError);
+      utMessage(MSG_ERROR, kCcfVectorsReadError);
       return;
     }
     mfComputeCellFlowVectors(flow, front, right, lower, cells);

@@ -37,13 +37,13 @@ namespace {
 using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 constexpr int kModelModflow = 1;
 
-FileHandle openFile(const std::string& path, const char* mode) { return {std::fopen(path.c_str(), mode), &std::fclose}; }
-bool canOpen(const std::string& path) { return openFile(path, "r") != nullptr; }
+FileHandle solutionReaderOpenFile(const std::string& path, const char* mode) { return {std::fopen(path.c_str(), mode), &std::fclose}; }
+bool solutionReaderCanOpen(const std::string& path) { return solutionReaderOpenFile(path, "r") != nullptr; }
 
 // A guessed solution file: MODFLOW creates every file of its name file, so one it never wrote to
 // (no budget saved, say) is no solution file.
 bool holdsData(const std::string& path) {
-  FileHandle file = openFile(path, "rb");
+  FileHandle file = solutionReaderOpenFile(path, "rb");
   return file && std::fgetc(file.get()) != EOF;
 }
 
@@ -102,7 +102,7 @@ ETreeItem* addFolder(ETreeItem* parent, const std::string& name) {
 
 // Fills a deferred "Head" or "DrawDown" dataset from its file on first use.
 void loadDeferred(functionrec& dataset, const std::string& path, double refTime) {
-  FileHandle file = openFile(path, "rb");
+  FileHandle file = solutionReaderOpenFile(path, "rb");
   if (!file) return;
   // The values go to a binary file of the dataset's own, never over the solution file.
   dataset.SetFilePath(ioUniqueFileName());
@@ -161,7 +161,7 @@ void mfReadSolution(const std::string& superFile) {
   }
   std::string base = path;
   ioRemoveExtension(base);
-  if (canOpen(base + ".mfr")) {
+  if (solutionReaderCanOpen(base + ".mfr")) {
     if (stochasticSolutionChooser()) {
       std::vector<std::string> realisations;
       std::vector<int> flags;
@@ -201,13 +201,13 @@ void mfReadSolutionFiles(const mfsolutionfiles& files, bool fromStoredList, ETre
     }
   }
   if (files.presence[1] && folder) {
-    if (!openFile(files.fullPaths[1], "rb"))
+    if (!solutionReaderOpenFile(files.fullPaths[1], "rb"))
       utMessage(MSG_ERROR, "Could not open the specified drawdown file. Check to see if the file exists");
     else
       newDeferredDataSet(folder, "DrawDown", MF_ARRAY_DRAWDOWN, files.fullPaths[1], refTime);
   }
   if (files.presence[0]) {
-    FileHandle head = openFile(files.fullPaths[0], "rb");
+    FileHandle head = solutionReaderOpenFile(files.fullPaths[0], "rb");
     unsigned char first[4];
     if (!head) {
       utMessage(MSG_ERROR, "Could not open the specified head file.  Check to see if the file exists.");
@@ -220,7 +220,7 @@ void mfReadSolutionFiles(const mfsolutionfiles& files, bool fromStoredList, ETre
   }
   if (files.presence[2] && folder) mfAddCCFFile(refTime, files.fullPaths[2], folder);
   if (files.presence[3]) {
-    FileHandle sensitivity = openFile(files.fullPaths[3], "rb");
+    FileHandle sensitivity = solutionReaderOpenFile(files.fullPaths[3], "rb");
     if (!sensitivity) {
       utMessage(MSG_ERROR, "Could not open the sensitivity array file.  Check to see if the file exists.");
     } else if (folder) {
@@ -283,7 +283,7 @@ void mfSetHeadObservationStatistics(HeadObservationStatistics source) { observat
 void mfReadHeadObservationStats(const std::string& headPath, functionrec& heads, solutionrec& solution) {
   double statistics[10] = {};
   HeadObservationStatistics source = observationStatistics();
-  if (!canOpen(withExtension(headPath, "._os")) || !source || !source(headPath, heads, statistics)) return;
+  if (!solutionReaderCanOpen(withExtension(headPath, "._os")) || !source || !source(headPath, heads, statistics)) return;
   double* fields[10] = {&solution.rmsHead,     &solution.meanHead,     &solution.meanAbsHead, &solution.rmsFlow,
                         &solution.meanFlow,    &solution.meanAbsFlow,  &solution.rmsWeighted, &solution.meanWeighted,
                         &solution.meanAbsWeighted, &solution.sswr};

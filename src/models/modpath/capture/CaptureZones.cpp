@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kWellType = 3;
+constexpr int kCaptureZonesWellType = 3;
 
 fcoveragelist zoneCoverages;
 std::map<const coveragerec*, int> coverageSets;
@@ -52,8 +52,8 @@ std::map<std::string, std::vector<Well>> wellsByName() {
   std::vector<int> cells;
   std::vector<std::string> names;
   std::vector<BcCellSeries> values;
-  if (!data || !data->GetBcCellIds(kWellType, &cells)) return groups;
-  data->GetBcNames(kWellType, &names);
+  if (!data || !data->GetBcCellIds(kCaptureZonesWellType, &cells)) return groups;
+  data->GetBcNames(kCaptureZonesWellType, &names);
   data->GetWellValues(&values);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     Well w;

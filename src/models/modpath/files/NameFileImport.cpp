@@ -31,10 +31,10 @@
 
 namespace {
 
-struct FileCloser {
+struct NameFileImportFileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+using NameFileImportFilePtr = std::unique_ptr<std::FILE, NameFileImportFileCloser>;
 
 std::string lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -201,7 +201,7 @@ int readMainData(MainDataReader& in, const std::string& path) {
 }  // namespace
 
 int mfImportMainDataFile(const std::string& path) {
-  FilePtr file(std::fopen(path.c_str(), "r"));
+  NameFileImportFilePtr file(std::fopen(path.c_str(), "r"));
   if (!file) {
     utMessage(MSG_ERROR, "Error opening file: " + path);
     return 0;
@@ -223,7 +223,7 @@ int mfImportMainDataFile(const std::string& path) {
 }
 
 int mpImportNameFile(const std::string& path) {
-  FilePtr file(std::fopen(path.c_str(), "r"));
+  NameFileImportFilePtr file(std::fopen(path.c_str(), "r"));
   if (!file) {
     utMessage(MSG_ERROR, "Error opening file: " + path);
     return 0;
@@ -296,7 +296,7 @@ int mpiGetExternalFile(int unit) {
 }
 
 int mpiStartingLocationFileType(const std::string& path) {
-  FilePtr file(std::fopen(path.c_str(), "r"));
+  NameFileImportFilePtr file(std::fopen(path.c_str(), "r"));
   if (!file) {
     utMessage(MSG_ERROR, "Error opening file: " + path);
     return 0;

@@ -17,7 +17,7 @@
 
 namespace {
 
-struct FileCloser {
+struct ParticleFileFileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
@@ -37,7 +37,7 @@ std::string firstToken(std::string line) {
 
 void mpWriteParticleFile(const std::string& path) {
   const std::string name = defaultName(path);
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "w"));
+  std::unique_ptr<std::FILE, ParticleFileFileCloser> file(std::fopen(name.c_str(), "w"));
   if (!file) {
     utMessage(MSG_ERROR, "Could not write particle file: " + name);
     return;
@@ -56,7 +56,7 @@ void mpWriteParticleFile(const std::string& path) {
 bool mpReadParticleFile(const std::string& path) {
   const std::string name = defaultName(path);
   utWaitCursor(1);
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "r"));
+  std::unique_ptr<std::FILE, ParticleFileFileCloser> file(std::fopen(name.c_str(), "r"));
   if (!file) {
     utWaitCursor(0);
     utMessage(MSG_ERROR, "Could not read particle file: " + name);

@@ -17,11 +17,11 @@
 
 namespace {
 
-struct FileCloser {
+struct ResponseFileFileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-std::string real(double value) { return ouFormatReal(value, -1, 15, 0); }
+std::string responseFileReal(double value) { return ouFormatReal(value, -1, 15, 0); }
 const char* yesNo(bool yes) { return yes ? "y" : "n"; }
 
 class ResponseWriter {
@@ -58,7 +58,7 @@ int mpWriteModpathFiles() {
 }
 
 int mpWriteResponseFile(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "w"));
+  std::unique_ptr<std::FILE, ResponseFileFileCloser> file(std::fopen(path.c_str(), "w"));
   if (!file) {
     utMessage(MSG_ERROR, "Error creating file: " + path);
     return 0;
@@ -73,7 +73,7 @@ int mpWriteResponseFile(const std::string& path) {
   EParticles& particles = mpModflowParticles();
   const bool steady = !mfSimulation() || mfSimulation()->steadyState != 0;
   const bool stopAtTime = particles.GetTrackingTimeMode(-1) > 0.0;
-  const std::string maxTime = real(particles.GetDuration(-1)) + " " + real(options->timeFactor);
+  const std::string maxTime = responseFileReal(particles.GetDuration(-1)) + " " + responseFileReal(options->timeFactor);
   ResponseWriter w(file.get());
 
   w.line(fileData->title);
@@ -98,7 +98,7 @@ int mpWriteResponseFile(const std::string& path) {
              "*      2 = SPECIFY BY ENTERING A VALUE OF SIMULATION TIME"},
             "1");
     w.block("2.1.2", {"*   ENTER: STRESS PERIOD & TIME STEP "}, std::to_string(period) + " " + std::to_string(step));
-    w.block("2.1.32", {"*   ENTER: RELATIVE TIME WITHIN TIME STEP", "*          (VALUE FROM 0 TO 1)"}, real(fraction));
+    w.block("2.1.32", {"*   ENTER: RELATIVE TIME WITHIN TIME STEP", "*          (VALUE FROM 0 TO 1)"}, responseFileReal(fraction));
     w.block("2.1.42", {"* STOP COMPUTING PATHS AT A SPECIFIED VALUE OF TRACKING TIME ?"}, yesNo(stopAtTime));
     if (stopAtTime) w.block("2.1.30", {maxTimeQuestion}, maxTime);
     w.block("2.1.3",
@@ -118,7 +118,7 @@ int mpWriteResponseFile(const std::string& path) {
             std::to_string(output->timeOption + 1));
     if (output->timeOption == 0) {
       w.block("2.1.34", {"* ENTER: TIME INTERVAL & TIME UNITS CONVERSION FACTOR"},
-              real(output->timeInterval) + " " + real(options->timeFactor));
+              responseFileReal(output->timeInterval) + " " + responseFileReal(options->timeFactor));
       w.block("2.1.8", {"* ENTER THE MAXIMUM NUMBER OF TIME POINTS ALLOWED"}, std::to_string(output->maxTimePoints));
     }
   }
@@ -140,7 +140,7 @@ int mpWriteResponseFile(const std::string& path) {
             {"* ENTER A NUMBER BETWEEN 0 AND 1:",
              "*     (0.0 => NONE OF THE INFLOW TO THE CELL IS DISCHARGED TO INTERNAL SINKS)",
              "*     (1.0 => ALL INFLOW TO THE CELL IS DISCHARGED TO INTERNAL SINKS)"},
-            real(options->weakSinkFraction));
+            responseFileReal(options->weakSinkFraction));
   w.block("2.1.45", {"* DO YOU WANT TO STOP PARTICLES WHENEVER THEY ENTER ONE SPECIFIC ZONE ?"},
           yesNo(options->stopInZone));
   if (options->stopInZone) {
@@ -155,7 +155,7 @@ int mpWriteResponseFile(const std::string& path) {
   }
   w.block("3.1.4", {"* DO YOU WANT TO COMPUTE VOLUMETRIC BUDGETS FOR ALL CELLS ?"}, yesNo(general->computeBudgets));
   if (general->computeBudgets)
-    w.block("3.1.1", {"* SPECIFY AN ERROR TOLERANCE (IN PERCENT):"}, real(general->budgetTolerance));
+    w.block("3.1.1", {"* SPECIFY AN ERROR TOLERANCE (IN PERCENT):"}, responseFileReal(general->budgetTolerance));
   w.block("3.1.2", {"*  DO YOU WANT TO CHECK DATA CELL BY CELL ?"}, "n");
   w.block("3.1.3", {"* SUMMARIZE FINAL STATUS OF PARTICLES IN SUMMARY.PTH FILE ?"}, "n");
   return 1;

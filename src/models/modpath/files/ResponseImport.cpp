@@ -27,7 +27,7 @@
 
 namespace {
 
-struct FileCloser {
+struct ResponseImportFileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
@@ -336,7 +336,7 @@ void resetModpathData() {
 
 int mpiImportResponseFile(const std::string& path) {
   if (!mpNewSimulation()) return 0;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "r"));
+  std::unique_ptr<std::FILE, ResponseImportFileCloser> file(std::fopen(path.c_str(), "r"));
   if (!file) {
     utMessage(MSG_ERROR, "Error opening file: " + path);
     return 0;

@@ -22,7 +22,7 @@
 
 namespace {
 
-struct FileCloser {
+struct StartingLocationsFileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
@@ -34,7 +34,7 @@ Point3d gridNode(int i, int j) {
   return grid;
 }
 
-int iboundAt(int i, int j, int k) {
+int startingLocationsIboundAt(int i, int j, int k) {
   const gridcellrec* cell = geGet3DCell(i, j, k);
   return mfCellRecord(cell) ? mfCellRecord(cell)->ibound : 0;
 }
@@ -57,7 +57,7 @@ void discard(const std::string& text, int line, int index = -1) {
 int mpWriteStartingLocationsFile(const std::string& path) {
   EParticles& particles = mpModflowParticles();
   if (particles.GetNumParticles() == 0) return 0;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "w"));
+  std::unique_ptr<std::FILE, StartingLocationsFileCloser> file(std::fopen(path.c_str(), "w"));
   if (!file) {
     utMessage(MSG_ERROR, "Error opening file: " + path);
     return 0;
@@ -67,7 +67,7 @@ int mpWriteStartingLocationsFile(const std::string& path) {
 }
 
 int mpiImportStartingLocationsFile(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "r"));
+  std::unique_ptr<std::FILE, StartingLocationsFileCloser> file(std::fopen(path.c_str(), "r"));
   if (!file) {
     utMessage(MSG_ERROR, "Error opening file: " + path);
     return 0;
@@ -150,7 +150,7 @@ int mpiImportStartingLocationsFile(const std::string& path) {
     }
     if (k == 0) {
       for (int layer = 1; layer <= nlay && k == 0; ++layer)
-        if (iboundAt(i, j, layer) != 0) k = layer;
+        if (startingLocationsIboundAt(i, j, layer) != 0) k = layer;
       if (k == 0) {
         discard("The particle on line %d lies in a column without an active cell, particle will be discarded.",
                 lineNumber);

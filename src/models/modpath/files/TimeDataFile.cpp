@@ -14,7 +14,7 @@
 
 namespace {
 
-struct FileCloser {
+struct TimeDataFileFileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
@@ -22,7 +22,7 @@ struct FileCloser {
 
 int mpWriteTimeDataFile(const std::string& path) {
   const mpOutputOptions* options = mpGetOutputOptions();
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "w"));
+  std::unique_ptr<std::FILE, TimeDataFileFileCloser> file(std::fopen(path.c_str(), "w"));
   if (!file) {
     utMessage(MSG_ERROR, "Error opening file: " + path);
     return 0;
@@ -37,7 +37,7 @@ int mpWriteTimeDataFile(const std::string& path) {
 int mpiImportTimeDataFile(const std::string& path) {
   mpOutputOptions* options = mpGetOutputOptions();
   if (!options) return 0;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "r"));
+  std::unique_ptr<std::FILE, TimeDataFileFileCloser> file(std::fopen(path.c_str(), "r"));
   if (!file) {
     utMessage(MSG_ERROR, "Error opening file: " + path);
     return 0;

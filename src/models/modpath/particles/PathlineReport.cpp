@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string real(double value) { return ouFormatReal(value, -1, 15, 0); }
+std::string pathlineReportReal(double value) { return ouFormatReal(value, -1, 15, 0); }
 
 // Each path point with its particle, in report order.
 void forEachPathPoint(const std::vector<const EParticleSet*>& sets,
@@ -31,10 +31,10 @@ EAttTable mpBuildPathlineReportTable(const std::vector<const EParticleSet*>& set
     table.AppendRow();
     const int row = table.GetNumRows() - 1;
     table.SetStringValue(row, 0, std::to_string(p.id));
-    table.SetStringValue(row, 1, real(point.x));
-    table.SetStringValue(row, 2, real(point.y));
-    table.SetStringValue(row, 3, real(point.z));
-    table.SetStringValue(row, 4, real(point.t));
+    table.SetStringValue(row, 1, pathlineReportReal(point.x));
+    table.SetStringValue(row, 2, pathlineReportReal(point.y));
+    table.SetStringValue(row, 3, pathlineReportReal(point.z));
+    table.SetStringValue(row, 4, pathlineReportReal(point.t));
   });
   return table;
 }
@@ -47,8 +47,8 @@ bool daExportParticleSets(const std::string& path, const std::vector<const EPart
   }
   std::fputs("Particle Index\tX\tY\tZ\tTime\n", file);
   forEachPathPoint(sets, [file](const EParticle& p, const mpPathPoint& point) {
-    std::fprintf(file, "%d\t%s\t%s\t%s\t%s\t\n", p.id, real(point.x).c_str(), real(point.y).c_str(),
-                 real(point.z).c_str(), real(point.t).c_str());
+    std::fprintf(file, "%d\t%s\t%s\t%s\t%s\t\n", p.id, pathlineReportReal(point.x).c_str(), pathlineReportReal(point.y).c_str(),
+                 pathlineReportReal(point.z).c_str(), pathlineReportReal(point.t).c_str());
   });
   return std::fclose(file) == 0;
 }

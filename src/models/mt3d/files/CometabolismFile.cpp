@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kSlots = 3;
 constexpr const char* kCountsMissing = "Cannot read line containing rdpopt, nrcom, nrcomnc, and nrdis.";
-constexpr const char* kText = "Cannot read line containing descriptive text.";
+constexpr const char* kCometabolismFileText = "Cannot read line containing descriptive text.";
 
 // The number of cometabolised compounds: the switches on plus the recalcitrant compounds.
 int cometabolismCount(int numRecalcitrant, bool tce, bool dce, bool vc) {
@@ -60,7 +60,7 @@ using CometWriter = EMtSeam3dWriter<CometSections>;
 
 class CometReader : public EMtSeam3dReader<CometSections> {
  public:
-  CometReader(const std::string& path, std::FILE* file) : EMtSeam3dReader(path, file, false, kText) {}
+  CometReader(const std::string& path, std::FILE* file) : EMtSeam3dReader(path, file, false, kCometabolismFileText) {}
 
   // Line 1 and the counts into the definition; false when the file ends, a switch or count cannot
   // be read, or the compounds do not fit the record.

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kText = "Cannot read line containing descriptive text.";
+constexpr const char* kNaplFileText = "Cannot read line containing descriptive text.";
 constexpr int kFieldWidth = 10;
 
 // The cell's NAPL block, null for a cell without one.
@@ -112,7 +112,7 @@ class NaplReader {
   bool title() {
     if (lines_.next()) return true;
     missingTitle_ = true;
-    return lines_.fail(-1, kText);
+    return lines_.fail(-1, kNaplFileText);
   }
 
   // One cell line: the cell must lie in the grid before it is given a block.

@@ -21,7 +21,7 @@ namespace {
 constexpr int kRdpUnit = 16;
 // PCE, TCE, DCE and VC: the most chlorinated compounds a NAPL can release.
 constexpr int kChainCompounds = 4;
-constexpr const char* kText = "Cannot read line containing descriptive text.";
+constexpr const char* kReductFileText = "Cannot read line containing descriptive text.";
 
 // The electron acceptors in file order, oxygen with aerobic degradation or nitrate reduction.
 std::vector<const char*> acceptorUseTitles(const EMtSeam3DDefineSpecies& d) {
@@ -140,7 +140,7 @@ class ReductWriter : public EMtSeam3dWriter<ReductSections> {
 
 class ReductReader : public EMtSeam3dReader<ReductSections> {
  public:
-  ReductReader(const std::string& path, std::FILE* file) : EMtSeam3dReader(path, file, false, kText) {}
+  ReductReader(const std::string& path, std::FILE* file) : EMtSeam3dReader(path, file, false, kReductFileText) {}
   bool array(arrayrec& rec, int layer, int slot) override {
     return mfRead2DFloatArray(lines_.arrays(kRdpUnit), rec, kArrayReducerStartConc, layer, slot) != 0;
   }

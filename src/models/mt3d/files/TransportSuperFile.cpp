@@ -62,7 +62,7 @@
 
 namespace {
 
-using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+using SuperFilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 enum Card : int {
   kBtn = 0, kAdv = 1, kDsp = 2, kSsm = 3, kRct = 4, kGcg = 5, kFlo = 6, kChk = 7, kOrig = 8, kLayer = 9,
@@ -281,7 +281,7 @@ bool writeModel(int mode, int flowLink, int runIndex, const std::string& base, c
   const std::string superFile = base + "." + kExtensions[flavour()];
   // The result super file tells the solution reader which of the run's files to read.
   bool allWritten = mtWriteResultSuperFile(base, flowLink == -1 ? -1 : runIndex);
-  FilePtr file(std::fopen(superFile.c_str(), "w"), std::fclose);
+  SuperFilePtr file(std::fopen(superFile.c_str(), "w"), std::fclose);
   if (!file) {
     utMessage(MSG_ERROR,
               "Error opening super file: " + superFile + ".  No data will be saved (check permissions).");
@@ -746,7 +746,7 @@ int readHeader(std::FILE* file) {
 }  // namespace
 
 bool mtCanImportSuperFile(const std::string& path) {
-  const FilePtr file(std::fopen(path.c_str(), "r"), std::fclose);
+  const SuperFilePtr file(std::fopen(path.c_str(), "r"), std::fclose);
   if (!file) {
     utMessage(MSG_ERROR, path + " file does not exist.");
     return false;
@@ -760,7 +760,7 @@ bool mtCanImportSuperFile(const std::string& path) {
     if (!ioReadToken(line, name)) break;
     std::replace(name.begin(), name.end(), '\\', '/');
     const std::string btn = !name.empty() && name[0] == '/' ? name : folder + name;
-    if (const FilePtr basic{std::fopen(btn.c_str(), "r"), std::fclose}; !basic) {
+    if (const SuperFilePtr basic{std::fopen(btn.c_str(), "r"), std::fclose}; !basic) {
       utMessage(MSG_ERROR, "Error opening file: " + btn);
       return false;
     }
@@ -771,7 +771,7 @@ bool mtCanImportSuperFile(const std::string& path) {
 
 int mtReadSuperFile(const std::string& path) {
   GridOrder order;
-  const FilePtr file(std::fopen(path.c_str(), "r"), std::fclose);
+  const SuperFilePtr file(std::fopen(path.c_str(), "r"), std::fclose);
   if (!file) {
     utMessage(MSG_ERROR, path + " file does not exist.");
     order.restore();
@@ -933,7 +933,7 @@ std::vector<NameFileEntry> readNameFileEntries(std::FILE* file, const std::strin
 std::vector<NameFileEntry> readableNameFile(const std::string& path) {
   std::vector<NameFileEntry> entries;
   {
-    const FilePtr file(std::fopen(path.c_str(), "r"), std::fclose);
+    const SuperFilePtr file(std::fopen(path.c_str(), "r"), std::fclose);
     if (!file) {
       utMessage(MSG_ERROR, path + " file does not exist.");
       return {};
@@ -945,7 +945,7 @@ std::vector<NameFileEntry> readableNameFile(const std::string& path) {
     utMessage(MSG_ERROR, "This file is not a MT3DMS name file.");
     return {};
   }
-  if (const FilePtr btn{std::fopen(basic->path.c_str(), "r"), std::fclose}; !btn) {
+  if (const SuperFilePtr btn{std::fopen(basic->path.c_str(), "r"), std::fclose}; !btn) {
     utMessage(MSG_ERROR, "Error opening file: " + basic->path);
     return {};
   }

@@ -14,7 +14,7 @@
 namespace {
 
 // Boundary-condition list types of the shared stress-period data.
-constexpr int kBcRiver = 0, kBcGeneralHead = 2, kBcWell = 3, kBcStream = 4;
+constexpr int kPointSourcesBcRiver = 0, kPointSourcesBcGeneralHead = 2, kPointSourcesBcWell = 3, kPointSourcesBcStream = 4;
 
 // Gathered records carry one zero per mobile species, at least one.
 std::vector<double> gatheredZeros() {
@@ -32,10 +32,10 @@ std::vector<unsigned char> cellsWithSources(const EMfModelData* data, std::size_
 }
 
 int listTypeOf(int kind) {
-  if (kind == kPointSourceWell) return kBcWell;
-  if (kind == kPointSourceGeneralHead) return kBcGeneralHead;
+  if (kind == kPointSourceWell) return kPointSourcesBcWell;
+  if (kind == kPointSourceGeneralHead) return kPointSourcesBcGeneralHead;
   const mtsourcesinkrec* ssm = mtSourceSinkRecord().get();
-  return ssm && ssm->streamSourceSink != 0 ? kBcStream : kBcRiver;
+  return ssm && ssm->streamSourceSink != 0 ? kPointSourcesBcStream : kPointSourcesBcRiver;
 }
 
 // True when record n differs between periods p - 1 and p: the reuse byte of p is then 0 whatever

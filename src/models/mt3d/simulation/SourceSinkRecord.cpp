@@ -17,7 +17,7 @@
 namespace {
 
 // Boundary-condition list types of the shared stress-period data.
-constexpr int kBcRiver = 0, kBcGeneralHead = 2, kBcWell = 3;
+constexpr int kSourceSinkRecordBcRiver = 0, kSourceSinkRecordBcGeneralHead = 2, kSourceSinkRecordBcWell = 3;
 
 int countMaxPointSourceSinks() {
   if (!mfSimulationExists()) return mtSsmPreferences().maxPointSourceSinks;
@@ -28,11 +28,11 @@ int countMaxPointSourceSinks() {
   const auto end = ibound.begin() + std::min<std::ptrdiff_t>(cells, static_cast<std::ptrdiff_t>(ibound.size()));
   int count = static_cast<int>(std::count_if(ibound.begin(), end, [](int32_t v) { return v < 0; }));
   if (const EMfModelData* data = mfModelData().get())
-    for (int type : {kBcRiver, kBcWell, kBcGeneralHead}) count += data->GetNumBcs(type);
+    for (int type : {kSourceSinkRecordBcRiver, kSourceSinkRecordBcWell, kSourceSinkRecordBcGeneralHead}) count += data->GetNumBcs(type);
   return count;
 }
 
-std::vector<EArrayControl>& arraysOf(mfperiodrec& period, int kind) {
+std::vector<EArrayControl>& sourceSinkRecordArraysOf(mfperiodrec& period, int kind) {
   return kind == kRechargeConcentration ? period.rechargeConcentration : period.etConcentration;
 }
 
@@ -55,7 +55,7 @@ int initializeConcentrations(int kind) {
   for (int i = 0; i < data->GetNumStressPeriods(); ++i) {
     mfperiodrec& period = *data->Period(i);
     (kind == kRechargeConcentration ? period.rechargeConcFlag : period.etConcFlag) = i > 0;
-    std::vector<EArrayControl>& arrays = arraysOf(period, kind);
+    std::vector<EArrayControl>& arrays = sourceSinkRecordArraysOf(period, kind);
     arrays.clear();
     if (inUse) arrays.assign(species, zeros);
   }
@@ -102,7 +102,7 @@ void mtGetCellConcentrationsByPeriod(double* values, int kind, int column, int r
   EMfModelData* data = mfModelData().get();
   if (!data || species < 0 || (kind != kRechargeConcentration && kind != kEtConcentration)) return;
   for (int i = 0; i < data->GetNumStressPeriods(); ++i) {
-    std::vector<EArrayControl>& arrays = arraysOf(*data->Period(i), kind);
+    std::vector<EArrayControl>& arrays = sourceSinkRecordArraysOf(*data->Period(i), kind);
     if (static_cast<std::size_t>(species) < arrays.size()) arrays[static_cast<std::size_t>(species)].GetValue(row, column, values[i]);
   }
 }
@@ -120,7 +120,7 @@ void mtGetSpeciesConcentrationArrays(int kind, std::vector<EArrayControl>& out, 
   EMfModelData* data = mfModelData().get();
   if (!data || species < 0) return;
   for (int i = 0; i < data->GetNumStressPeriods(); ++i) {
-    std::vector<EArrayControl>& arrays = arraysOf(*data->Period(i), kind);
+    std::vector<EArrayControl>& arrays = sourceSinkRecordArraysOf(*data->Period(i), kind);
     if (arrays.size() < static_cast<std::size_t>(species) + 1) return;
     out.push_back(arrays[static_cast<std::size_t>(species)]);
   }

@@ -23,9 +23,9 @@ enum {
   IDD_MT_WRAPPER = 4344,
   IDC_EXECUTABLE = 2342,
   IDC_SUPER_FILE = 2343,
-  kElapsedTimer = 135,
-  kRemainingTimer = 136,
-  kTransportMessage = 1024 + 408,
+  kMtWrapperElapsedTimer = 135,
+  kMtWrapperRemainingTimer = 136,
+  kMtWrapperTransportMessage = 1024 + 408,
   kTotalSteps = 100,
 };
 
@@ -72,7 +72,7 @@ bool CDlgMtWrapper::OnInitDialog() {
   CDialogZELT::OnInitDialog();
   ResetRunControls();
   m_pipe->SetOwner(this);
-  m_pipe->SetNotifyMessage(kTransportMessage);
+  m_pipe->SetNotifyMessage(kMtWrapperTransportMessage);
   setWindowTitle(QString::fromStdString(m_modelName));
   dlgSetItemText(this, IDC_EXECUTABLE, QString::fromStdString(m_executable));
   dlgSetItemText(this, IDC_SUPER_FILE, QString::fromStdString(m_superFile));
@@ -80,7 +80,7 @@ bool CDlgMtWrapper::OnInitDialog() {
   if (m_modelName == "MT3DMS") mtClearUcnResults(withoutExtension(m_superFile));
   m_running = true;
   m_pipe->StartChildProcess(Command(), m_folder);
-  StartProgress(kElapsedTimer, kRemainingTimer, kTotalSteps);
+  StartProgress(kMtWrapperElapsedTimer, kMtWrapperRemainingTimer, kTotalSteps);
   m_remaining->setText(" ");
   m_elapsed->setText(" ");
   m_bar->setRange(0, kTotalSteps);

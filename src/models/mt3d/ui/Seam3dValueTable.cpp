@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kValueWidth = 95;
+constexpr int kSeam3dValueTableValueWidth = 95;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void Seam3dValueTable::Fill(const std::vector<std::string>& labels, const std::v
     m_grid->SetItemText(r, 1, ouFormatReal(v, -1, 15, 0));
   }
   m_grid->resizeColumnToContents(0);
-  m_grid->SetColumnWidth(1, kValueWidth);
+  m_grid->SetColumnWidth(1, kSeam3dValueTableValueWidth);
   m_grid->resizeRowsToContents();
   m_grid->Refresh();
 }

@@ -25,7 +25,7 @@
 
 namespace {
 
-enum { CMD_RUN_OPTIONS = 37572, CMD_RUN = 37571, CMD_READ_SOLUTION = 37569 };
+enum { TRANSPORT_RUN_COMMANDS_CMD_RUN_OPTIONS = 37572, TRANSPORT_RUN_COMMANDS_CMD_RUN = 37571, TRANSPORT_RUN_COMMANDS_CMD_READ_SOLUTION = 37569 };
 
 struct RunFlavour {
   const char* name;
@@ -96,7 +96,7 @@ void mtInstallTransportRunCommands() {
     });
   lnSetRunDialogOpener(ModelRunDialog::Transport,
                        [](const ModelRunDialogRequest& request) { mtRunModel(request.useWrapper); });
-  cmSetCommandHandler(CMD_RUN, [] { RunModel(runFlavour().launcherCode, true); });
-  cmSetCommandHandler(CMD_RUN_OPTIONS, mtEditRunOptions);
-  cmSetCommandHandler(CMD_READ_SOLUTION, [] { mtReadSolution(""); });
+  cmSetCommandHandler(TRANSPORT_RUN_COMMANDS_CMD_RUN, [] { RunModel(runFlavour().launcherCode, true); });
+  cmSetCommandHandler(TRANSPORT_RUN_COMMANDS_CMD_RUN_OPTIONS, mtEditRunOptions);
+  cmSetCommandHandler(TRANSPORT_RUN_COMMANDS_CMD_READ_SOLUTION, [] { mtReadSolution(""); });
 }

@@ -17,11 +17,11 @@ constexpr char kFlowFlag[] = "Obs. flow";
 constexpr char kFlowRate[] = "Obs. flow rate";
 constexpr char kFlowStdDev[] = "Obs. flow std. dev.";
 
-int idOf(const fpointrec* point) { return point && point->info ? point->info->id : 0; }
+int observationFeaturesIdOf(const fpointrec* point) { return point && point->info ? point->info->id : 0; }
 
 std::string pointType(const ECovAtts& atts, const fpointrec* point) {
   std::string type;
-  atts.GetStringValue(FK_POINT, idOf(point), "Type", type);
+  atts.GetStringValue(FK_POINT, observationFeaturesIdOf(point), "Type", type);
   return type;
 }
 
@@ -61,7 +61,7 @@ void flowObservationTargets(const coveragerec& coverage, const ECovAtts& atts, s
     functionlisttype* grid = obGetModelDataSetList("MODFLOW");
     if (!grid || !fnIsModflowSolutionFunction(grid->GetActive(true))) return;
     constexpr char column[] = "Obs. flow interval";
-    forEachFeature(coverage.points.head, [&](const fpointrec* p) { visit(FK_POINT, idOf(p), column); });
+    forEachFeature(coverage.points.head, [&](const fpointrec* p) { visit(FK_POINT, observationFeaturesIdOf(p), column); });
     forEachFeature(coverage.arcs.head, [&](const farcrec* a) { visit(FK_ARC, a->id, column); });
     forEachFeature(coverage.arcGroups.head, [&](const farcgrouprec* g) { visit(FK_ARCGROUP, g->id, column); });
     forEachFeature(coverage.polygons.head, [&](const fpolyrec* p) { visit(FK_POLYGON, p->id, column); });
@@ -83,7 +83,7 @@ std::string obComputedColumn(const std::string& measurement) { return attJoin("C
 std::string obGetPointName(const fpointrec* point) {
   std::string name;
   if (const ECovAtts* atts = point && point->owner ? fcGetCoverageAtts(point->owner) : nullptr)
-    atts->GetStringValue(FK_POINT, idOf(point), ATT_NAME_COLUMN, name);
+    atts->GetStringValue(FK_POINT, observationFeaturesIdOf(point), ATT_NAME_COLUMN, name);
   return name;
 }
 
@@ -101,7 +101,7 @@ bool obHasObservedSeries(const fpointrec* point) {
   std::string name, model;
   int series = -1;
   return obIsMeasurementTransientAt(coverage, current) && obGetMeasurementNameAndModel(coverage, current, name, model) &&
-         atts->GetIntValue(FK_POINT, idOf(point), obObservedColumn(name), series) && series != -1;
+         atts->GetIntValue(FK_POINT, observationFeaturesIdOf(point), obObservedColumn(name), series) && series != -1;
 }
 
 void obGetSeriesValues(int series, std::vector<double>& times, std::vector<double>& values) {
@@ -118,7 +118,7 @@ void obGetObservedSeries(const coveragerec* coverage, const fpointrec* point, st
   times.clear(), values.clear();
   if (!obGetMeasurementNameAndModel(coverage, measurement, name, model)) return;
   const functionrec* solution = obFindSolutionDataset(name, model, "");
-  const int id = idOf(point);
+  const int id = observationFeaturesIdOf(point);
   const std::string type = pointType(*atts, point);
   if (type == kObservationPoint) {
     if (obIsMeasurementTransientAt(coverage, measurement)) {
@@ -154,7 +154,7 @@ void obGetObservationPointIntervals(const coveragerec* coverage, std::vector<dou
   if (!atts || !obGetMeasurementNameAndModel(coverage, obGetActiveMeasurement(coverage), name, model)) return;
   forEachFeature(coverage->points.head, [&](const fpointrec* p) {
     if (pointType(*atts, p) == kObservationPoint)
-      pushTarget(*atts, FK_POINT, idOf(p), obIntervalColumn(name), obStdDevColumn(name), intervals, stdDevs);
+      pushTarget(*atts, FK_POINT, observationFeaturesIdOf(p), obIntervalColumn(name), obStdDevColumn(name), intervals, stdDevs);
   });
 }
 

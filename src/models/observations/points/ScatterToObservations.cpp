@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr char kObservationPoint[] = "obs. pt";
+constexpr char kScatterToObservationsObservationPoint[] = "obs. pt";
 
 obMeasurementChooser& chooser() {
   static obMeasurementChooser installed;
@@ -57,7 +57,7 @@ std::vector<int> featurePointsOf(coveragerec& coverage, ECovAtts& atts, const sc
 
 void markObserved(ECovAtts& atts, int id) {
   EAttTable* table = atts.GetTable(FK_POINT);
-  if (table) table->SetStringValueByName(table->FindRowById(id), "Type", kObservationPoint);
+  if (table) table->SetStringValueByName(table->FindRowById(id), "Type", kScatterToObservationsObservationPoint);
 }
 
 bool isActive(const std::vector<unsigned char>& active, std::size_t index) {

@@ -21,7 +21,7 @@ int flowFlag(const ECovAtts& atts, int kind, int id) {
   return flag != 0 ? 1 : 0;
 }
 
-double currentTime(functionrec& dataset) { return dataset.GetTimestepTime(dataset.GetCurrentTimestep(), true); }
+double featureObservationValuesCurrentTime(functionrec& dataset) { return dataset.GetTimestepTime(dataset.GetCurrentTimestep(), true); }
 
 // The series' value at the time; sets the outside flag when the series has values and the time lies
 // before its first or after its last.
@@ -39,7 +39,7 @@ void modflowFlowValues(const ECovAtts& atts, int kind, int id, const std::string
   functionlisttype* list = obGetModelDataSetList("MODFLOW");
   functionrec* dataset = list ? list->GetActive(true) : nullptr;
   if (!dataset) return;
-  const double time = currentTime(*dataset);
+  const double time = featureObservationValuesCurrentTime(*dataset);
   if (fnIsModflowSolutionFunction(dataset)) {
     values.observed = flowFlag(atts, kind, id);
     if (values.observed) {
@@ -151,7 +151,7 @@ void obGetPointObservationValues(const coveragerec* coverage, const fpointrec* p
   functionrec* dataset = pointDataset(coverage, measurement, atts->GetConModName(), model);
   double time = 0.0;
   if (dataset)
-    time = currentTime(*dataset);
+    time = featureObservationValuesCurrentTime(*dataset);
   else if (model != "MODAEM")
     return;
   const int id = point->info ? point->info->id : 0;

@@ -12,7 +12,7 @@ namespace {
 constexpr char kMarker[] = "#KVXCOMMENT";
 constexpr char kStepPrefix[] = "ts_";
 
-std::string nextToken(std::string& line) {
+std::string observationCommentsNextToken(std::string& line) {
   std::string token;
   ioReadToken(line, token);
   return token;
@@ -38,15 +38,15 @@ void readComments(std::FILE* file, std::map<std::string, std::string>& names, bo
       continue;
     }
     inBlock = true;
-    nextToken(line);
-    const std::string guid = nextToken(line), type = nextToken(line);
+    observationCommentsNextToken(line);
+    const std::string guid = observationCommentsNextToken(line), type = observationCommentsNextToken(line);
     long id = 0;
     ioReadLong(line, id);
-    const std::string x = nextToken(line), y = nextToken(line);
+    const std::string x = observationCommentsNextToken(line), y = observationCommentsNextToken(line);
     std::string value = mfObsFormat("%s %s %d %s %s", guid.c_str(), type.c_str(), static_cast<int>(id), x.c_str(),
                                     y.c_str());
-    if (transient) value += " " + timeText(dataset, nextToken(line));
-    names[nextToken(line)] = value;
+    if (transient) value += " " + timeText(dataset, observationCommentsNextToken(line));
+    names[observationCommentsNextToken(line)] = value;
   }
 }
 

@@ -34,12 +34,12 @@ namespace {
 constexpr long kPstHeader = 15;
 constexpr std::size_t kNameField = 12;
 
-EObsResultTable& globalResults() {
+EObsResultTable& transportObservationResultsGlobalResults() {
   static EObsResultTable table;
   return table;
 }
 
-std::string nextToken(std::string& line) {
+std::string transportObservationResultsNextToken(std::string& line) {
   std::string token;
   ioReadToken(line, token);
   return token;
@@ -52,10 +52,10 @@ std::string withExtension(std::string path, const char* extension) {
 
 // The first five tokens of a comment's map text: the observation key.
 std::string keyOf(std::string text) {
-  const std::string guid = nextToken(text), type = nextToken(text);
+  const std::string guid = transportObservationResultsNextToken(text), type = transportObservationResultsNextToken(text);
   long id = 0;
   ioReadLong(text, id);
-  const std::string x = nextToken(text), y = nextToken(text);
+  const std::string x = transportObservationResultsNextToken(text), y = transportObservationResultsNextToken(text);
   return mfObsFormat("%s %s %d %s %s", guid.c_str(), type.c_str(), static_cast<int>(id), x.c_str(), y.c_str());
 }
 
@@ -84,7 +84,7 @@ using art3dseries = std::map<double, std::vector<double>>;
 // false when no column has the name.
 bool valueColumn(std::string line, const std::string& datasetName, int& column) {
   for (int position = 1; !line.empty(); ++position) {
-    const std::string token = nextToken(line);
+    const std::string token = transportObservationResultsNextToken(line);
     if (strcasecmp(token.c_str(), datasetName.c_str()) == 0) {
       column = position - 3;
       return true;
@@ -113,7 +113,7 @@ bool obReadPstFile(const std::string& path, const std::map<std::string, std::str
       return false;
     }
     std::string nameField(field, ::strnlen(field, kNameField));
-    const std::string name = nextToken(nameField);
+    const std::string name = transportObservationResultsNextToken(nameField);
     const auto mapped = names.find(name);
     const auto species = speciesOf.find(name);
     const std::string timeText = obTimeText(asDate(double(time), refTime));
@@ -137,14 +137,14 @@ void obReadTobSpecies(std::FILE* file, std::map<std::string, int>& species) {
   long concentrations = 0, fluxes = 0;
   if (!next() || !next()) return;
   std::string header = line;
-  nextToken(header);
+  transportObservationResultsNextToken(header);
   ioReadLong(header, concentrations);
   ioReadLong(header, fluxes);
   long count = 0;
   if (concentrations > 0 && next()) {
     ioReadLong(line, count);
     for (long n = 0; n < count && next(); ++n) {
-      const std::string name = nextToken(line);
+      const std::string name = transportObservationResultsNextToken(line);
       long layer = 0, row = 0, column = 0, component = 0;
       ioReadLong(line, layer), ioReadLong(line, row), ioReadLong(line, column), ioReadLong(line, component);
       species[name] = static_cast<int>(component);
@@ -157,7 +157,7 @@ void obReadTobSpecies(std::FILE* file, std::map<std::string, int>& species) {
       long times = 0, cells = 0;
       ioReadLong(line, times), ioReadLong(line, cells);
       for (long t = 0; t < times && next(); ++t) {
-        const std::string name = nextToken(line);
+        const std::string name = transportObservationResultsNextToken(line);
         long component = 0;
         ioReadLong(line, component);
         species[name] = static_cast<int>(component);
@@ -187,10 +187,10 @@ bool obReadTransportObservations(functionrec* dataset, EObsResultTable& table) {
                        dataset->GetRefTime(), table);
 }
 
-const EObsResultTable& obTransportResults() { return globalResults(); }
+const EObsResultTable& obTransportResults() { return transportObservationResultsGlobalResults(); }
 
 void obLoadActiveTransportResults(functionrec* dataset) {
-  if (!dataset || dataset->IsActive()) obReadTransportObservations(dataset, globalResults());
+  if (!dataset || dataset->IsActive()) obReadTransportObservations(dataset, transportObservationResultsGlobalResults());
 }
 
 bool obGetTransportFlowResult(const std::string& key, double time, const std::string& species, double& value) {
@@ -199,7 +199,7 @@ bool obGetTransportFlowResult(const std::string& key, double time, const std::st
   const auto position = std::find(names.begin(), names.end(), species);
   value = OB_NO_RESULT;
   if (position == names.end()) return false;
-  return obLookupResult(globalResults(), key, time, static_cast<std::size_t>(position - names.begin()), value);
+  return obLookupResult(transportObservationResultsGlobalResults(), key, time, static_cast<std::size_t>(position - names.begin()), value);
 }
 
 void obReadArt3dTimeSeries(const std::string& path, const std::string& datasetName, const coveragerec& coverage,
@@ -208,11 +208,11 @@ void obReadArt3dTimeSeries(const std::string& path, const std::string& datasetNa
   FilePtr file = openFile(path, "r");
   if (!file) return;
   std::string line;
-  if (!ioReadLine(line, file.get()) || nextToken(line) != "Coverage:") {
+  if (!ioReadLine(line, file.get()) || transportObservationResultsNextToken(line) != "Coverage:") {
     utMessage(MSG_WARNING, path + " is not a valid timestep file.  Read aborted.");
     return;
   }
-  const std::string coverageToken = nextToken(line);
+  const std::string coverageToken = transportObservationResultsNextToken(line);
   int column = -1;
   if (!ioReadLine(line, file.get()) || !valueColumn(line, datasetName, column)) return;
   std::map<std::string, art3dseries> stored;
@@ -223,7 +223,7 @@ void obReadArt3dTimeSeries(const std::string& path, const std::string& datasetNa
     group.clear();
   };
   while (ioReadLine(line, file.get())) {
-    const std::string name = nextToken(line);
+    const std::string name = transportObservationResultsNextToken(line);
     double time = 0.0;
     if (name.empty() || !ioReadDouble(line, time)) continue;
     std::vector<double> row(static_cast<std::size_t>(std::max(speciesCount, 0)));

@@ -19,7 +19,7 @@ struct CompressRow {
   chfieldrow field;
   int component;
 };
-constexpr CompressRow kRows[5] = {
+constexpr CompressRow kUTChemFluidCompressRows[5] = {
     {{"Brine:", 4, 5}, -1},
     {{"Oil:", 7, 8}, CH_OIL},
     {{"Surfactant:", 10, 11}, CH_SURFACTANT},
@@ -35,7 +35,7 @@ CDlgUTChemFluidCompress::CDlgUTChemFluidCompress(const chcompressrec& compressib
   setWindowTitle("Fluid Compressibility");
   auto* fields = new QGridLayout;
   for (int r = 0; r < 5; ++r) {
-    chfieldrow field = kRows[r].field;
+    chfieldrow field = kUTChemFluidCompressRows[r].field;
     field.units = IUNIT == 1 ? "(1/kPa)" : "(1/psi)";
     chAddFieldRow(this, fields, r, field);
   }
@@ -46,13 +46,13 @@ CDlgUTChemFluidCompress::CDlgUTChemFluidCompress(const chcompressrec& compressib
 
 bool CDlgUTChemFluidCompress::OnInitDialog() {
   const bool result = CDialogZELT::OnInitDialog();
-  for (const CompressRow& row : kRows) chEnableFieldRow(this, row.field, row.component < 0 || m_used[row.component]);
+  for (const CompressRow& row : kUTChemFluidCompressRows) chEnableFieldRow(this, row.field, row.component < 0 || m_used[row.component]);
   return result;
 }
 
 void CDlgUTChemFluidCompress::DoDataExchange(CDataExchange& dx) {
   CDialogZELT::DoDataExchange(dx);
-  for (int i = 0; i < 5; ++i) dlgDDXDouble(dx, kRows[i].field.editId, record.COMPC[i], -1);
+  for (int i = 0; i < 5; ++i) dlgDDXDouble(dx, kUTChemFluidCompressRows[i].field.editId, record.COMPC[i], -1);
 }
 
 bool chFluidCompressibilityCommand() {

@@ -31,7 +31,7 @@ struct BoundaryRow {
   const char* leftLabel;
   const char* rightLabel;
 };
-constexpr BoundaryRow kRows[5] = {
+constexpr BoundaryRow kUtBoundsRows[5] = {
     {"Water table elevation:", "", 54, 59, "left water table elev", "right water table elev"},
     {"Pressure at top layer:", "", 53, 58, "pressure on left", "pressure on right"},
     {"Conc. of water:", "", 52, 57, "water concentration", "water concentration"},
@@ -68,12 +68,12 @@ CDlgUtBounds::CDlgUtBounds(const chboundrec& boundaries, const chsimrec& sim, in
   sides->addWidget(left, line, 1);
   sides->addWidget(right, line++, 2);
   for (int r = 0; r < 5; ++r) {
-    sides->addWidget(new QLabel(kRows[r].caption, this), line, 0);
-    m_buttons[2 * r] = new CButtonXYSeries(kRows[r].left, this);
-    m_buttons[2 * r + 1] = new CButtonXYSeries(kRows[r].right, this);
+    sides->addWidget(new QLabel(kUtBoundsRows[r].caption, this), line, 0);
+    m_buttons[2 * r] = new CButtonXYSeries(kUtBoundsRows[r].left, this);
+    m_buttons[2 * r + 1] = new CButtonXYSeries(kUtBoundsRows[r].right, this);
     sides->addWidget(m_buttons[2 * r], line, 1);
     sides->addWidget(m_buttons[2 * r + 1], line, 2);
-    auto* units = new QLabel(kRows[r].units, this);
+    auto* units = new QLabel(kUtBoundsRows[r].units, this);
     if (r == ROW_TABLE) setKitControlId(units, IDC_ELEVATION_UNITS);
     if (r == ROW_PRESSURE) setKitControlId(units, IDC_PRESSURE_UNITS);
     sides->addWidget(units, line++, 3);
@@ -128,7 +128,7 @@ void CDlgUtBounds::update() {
       const int i = 2 * r + side;
       m_buttons[i]->setEnabled(bound);
       if (bound)
-        m_buttons[i]->SetSeries(record.series[i].id(), "time", side == 0 ? kRows[r].leftLabel : kRows[r].rightLabel,
+        m_buttons[i]->SetSeries(record.series[i].id(), "time", side == 0 ? kUtBoundsRows[r].leftLabel : kUtBoundsRows[r].rightLabel,
                                 XY_NO_LIST, 5, m_timeCount, nullptr, nullptr);
     }
   }

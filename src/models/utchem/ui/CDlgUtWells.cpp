@@ -38,8 +38,8 @@ namespace {
 constexpr int IDD_WELLS = 1409, IDC_GRID = 1783, IDC_NEW = 124, IDC_DELETE = 17, IDC_COPY = 1003, IDC_PHASES = 26,
               IDC_RATE = 46, IDC_RATE_UNITS = 20200, IDC_COMPONENTS = 32, IDC_CONCENTRATION = 1805,
               IDC_CONCENTRATION_UNITS = 20500;
-enum { COL_ID, COL_NAME, COL_TYPE, COL_ROW, COL_COL, COL_FIRST, COL_LAST, COL_PRESSURE, COL_RADIUS, COL_SKIN, COLS };
-const char* const kHeaders[COLS] = {"ID",          "Name",      "Type",     "Row",    "Col",        "Start layer",
+enum { COL_ID, UT_WELLS_COL_NAME, COL_TYPE, COL_ROW, COL_COL, COL_FIRST, COL_LAST, COL_PRESSURE, COL_RADIUS, COL_SKIN, UT_WELLS_COLS };
+const char* const kUtWellsHeaders[UT_WELLS_COLS] = {"ID",          "Name",      "Type",     "Row",    "Col",        "Start layer",
                                     "End layer",   "Pressure",  "Radius",   "Skin factor"};
 const char* const kTypes[4] = {"Rate constrained injection well", "Pressure constrained production well",
                                "Pressure constrained injection well", "Rate constrained production well"};
@@ -121,7 +121,7 @@ CDlgUtWells::CDlgUtWells(chsimrec& sim, QWidget* parent)
   panel->addWidget(new QLabel("Conc.:", phaseGroup), 1, 5);
   panel->addWidget(m_concentration, 1, 6);
   panel->addWidget(m_concentrationUnits, 1, 7);
-  m_grid->SetColumnCount(COLS);
+  m_grid->SetColumnCount(UT_WELLS_COLS);
   m_grid->SetFixedRowCount(1);
   m_grid->SetFixedColumnCount(1);
   auto type = std::make_unique<SpreadSheetCellKind>();
@@ -140,11 +140,11 @@ CDlgUtWells::CDlgUtWells(chsimrec& sim, QWidget* parent)
   pressure->kind = SHEET_CURVE;
   pressure->options = {"<constant>", kTransient};
   m_grid->SetColumnKind(std::move(pressure));
-  for (int c = 0; c < COLS; ++c) m_grid->SetItemText(0, c, kHeaders[c]);
+  for (int c = 0; c < UT_WELLS_COLS; ++c) m_grid->SetItemText(0, c, kUtWellsHeaders[c]);
   m_grid->SetColumnWidth(COL_ID, 28);
   m_grid->SetColumnWidth(COL_TYPE, 145);
   for (int c : {COL_ROW, COL_COL, COL_FIRST, COL_LAST, COL_PRESSURE}) m_grid->SetColumnWidth(c, 50);
-  for (int c : {COL_NAME, COL_RADIUS, COL_SKIN}) m_grid->SetColumnWidth(c, 80);
+  for (int c : {UT_WELLS_COL_NAME, COL_RADIUS, COL_SKIN}) m_grid->SetColumnWidth(c, 80);
   m_grid->WidenColumnsToTitles();
   fillGrid();
   auto* layout = new QVBoxLayout(this);
@@ -186,7 +186,7 @@ void CDlgUtWells::fillGrid() {
     xyGetYValues(well.PWF.id(), pressure);
     bool constant = true;
     for (double p : pressure) constant = constant && p == pressure.front();
-    const std::string cells[COLS] = {std::to_string(row),
+    const std::string cells[UT_WELLS_COLS] = {std::to_string(row),
                                      well.WELLNAME,
                                      kTypes[well.type >= 0 && well.type < 4 ? well.type : 0],
                                      std::to_string(well.JW),
@@ -196,7 +196,7 @@ void CDlgUtWells::fillGrid() {
                                      "",
                                      real(well.RW),
                                      real(well.SWELL)};
-    for (int c = 0; c < COLS; ++c)
+    for (int c = 0; c < UT_WELLS_COLS; ++c)
       if (c != COL_PRESSURE) m_grid->SetItemText(row, c, cells[c]);
     if (auto* cell = dynamic_cast<CGridCellFltXYCrv*>(m_grid->GetCell(row, COL_PRESSURE))) {
       cell->SetMode(constant ? CURVE_CONSTANT : CURVE_TRANSIENT);
@@ -256,7 +256,7 @@ void CDlgUtWells::applyCell(int row, int column) {
   const int integer = std::atoi(text.c_str());
   const double value = std::atof(text.c_str());
   switch (column) {
-    case COL_NAME: well.WELLNAME = text; break;
+    case UT_WELLS_COL_NAME: well.WELLNAME = text; break;
     case COL_TYPE:
       for (int t = 0; t < 4; ++t)
         if (text == kTypes[t]) well.type = t;
@@ -392,7 +392,7 @@ void CDlgUtWells::OnDelete() {
 
 void CDlgUtWells::OnOK() {
   for (int row = 1; row < m_grid->GetRowCount(); ++row)
-    if (m_grid->GetItemText(row, COL_NAME).empty()) {
+    if (m_grid->GetItemText(row, UT_WELLS_COL_NAME).empty()) {
       utMessage(MSG_WARNING, "All species need a name");
       m_grid->setFocus();
       return;

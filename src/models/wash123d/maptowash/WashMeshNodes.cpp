@@ -18,12 +18,12 @@ namespace {
 
 constexpr double kNoExtent = 3.4028234663852886e38;
 
-bool samePlace(const Point3d& a, const Point3d& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool washMeshNodesSamePlace(const Point3d& a, const Point3d& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 // The position of the first arc point at exactly the place; -1 when none.
 double pointPosition(const FmArcPolyline& line, const Point3d& at) {
   for (std::size_t i = 0; i < line.points.size(); ++i)
-    if (samePlace(line.points[i], at))
+    if (washMeshNodesSamePlace(line.points[i], at))
       return line.points.size() > 1 ? double(i) / double(line.points.size() - 1) : 0.0;
   return -1.0;
 }

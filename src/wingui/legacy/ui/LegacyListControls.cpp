@@ -13,7 +13,7 @@
 
 namespace {
 
-int enableStateOf(int number, int item) {
+int legacyListControlsEnableStateOf(int number, int item) {
   const ControlBinding* b = wnFindDialogBinding(number, item);
   return b ? b->enableState : ENABLE_NORMAL;
 }
@@ -93,7 +93,7 @@ void LegacyListBox::setCaret(int position) {
 }
 
 void LegacyListBox::paintEvent(QPaintEvent* event) {
-  const int state = enableStateOf(m_number, m_item);
+  const int state = legacyListControlsEnableStateOf(m_number, m_item);
   if (state == ENABLE_READ_ONLY) {
     QPainter(viewport()).fillRect(viewport()->rect(), palette().dark());
     return;
@@ -104,11 +104,11 @@ void LegacyListBox::paintEvent(QPaintEvent* event) {
 
 // A shaded list takes no choice and follows no mouse.
 void LegacyListBox::mousePressEvent(QMouseEvent* event) {
-  if (enableStateOf(m_number, m_item) != ENABLE_READ_ONLY) QListWidget::mousePressEvent(event);
+  if (legacyListControlsEnableStateOf(m_number, m_item) != ENABLE_READ_ONLY) QListWidget::mousePressEvent(event);
 }
 
 void LegacyListBox::mouseMoveEvent(QMouseEvent* event) {
-  if (enableStateOf(m_number, m_item) != ENABLE_READ_ONLY) QListWidget::mouseMoveEvent(event);
+  if (legacyListControlsEnableStateOf(m_number, m_item) != ENABLE_READ_ONLY) QListWidget::mouseMoveEvent(event);
 }
 
 void LegacyListBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -164,7 +164,7 @@ void LegacyComboBox::setDropDownWidth(int characters) {
 // The keyboard cannot enter a shaded combo: the focus goes on past it, the way it came.
 void LegacyComboBox::focusInEvent(QFocusEvent* event) {
   QComboBox::focusInEvent(event);
-  if (enableStateOf(m_number, m_item) != ENABLE_READ_ONLY) return;
+  if (legacyListControlsEnableStateOf(m_number, m_item) != ENABLE_READ_ONLY) return;
   if (event->reason() == Qt::BacktabFocusReason)
     focusPreviousChild();
   else
@@ -174,7 +174,7 @@ void LegacyComboBox::focusInEvent(QFocusEvent* event) {
 // Shaded, the text is covered inside the frame.
 void LegacyComboBox::paintEvent(QPaintEvent* event) {
   QComboBox::paintEvent(event);
-  if (enableStateOf(m_number, m_item) == ENABLE_READ_ONLY)
+  if (legacyListControlsEnableStateOf(m_number, m_item) == ENABLE_READ_ONLY)
     QPainter(this).fillRect(rect().adjusted(2, 2, -2, -2), palette().dark());
 }
 
@@ -184,5 +184,5 @@ void LegacyComboBox::mousePressEvent(QMouseEvent* event) {
     update();
     return;
   }
-  if (enableStateOf(m_number, m_item) != ENABLE_READ_ONLY) QComboBox::mousePressEvent(event);
+  if (legacyListControlsEnableStateOf(m_number, m_item) != ENABLE_READ_ONLY) QComboBox::mousePressEvent(event);
 }

@@ -18,7 +18,7 @@ constexpr int kPopupTextLength = 256;
 
 QPointer<QWidget> g_saved;
 
-QWidget* currentMenu() {
+QWidget* menuPositionsCurrentMenu() {
   ouMenuProvider* provider = ouGetMenuProvider();
   QWidget* bar = provider ? provider->mainMenuBar() : nullptr;
   return bar ? bar : g_saved.data();
@@ -31,7 +31,7 @@ struct PopupPlace {
 };
 
 PopupPlace popupOf(int number) {
-  QWidget* bar = currentMenu();
+  QWidget* bar = menuPositionsCurrentMenu();
   if (!bar) return {};
   ouQMenuAccess access(bar, ouGetMenuProvider());
   wnMenuAccess* parent = nullptr;
@@ -52,7 +52,7 @@ int commandAt(int popup, int position) {
   return ouFindMenuPosition(&command, &popup, &position, false, nullptr) ? command : 0;
 }
 
-QAction* commandAction(int command) { return command > 0 ? ouFindCommandAction(currentMenu(), command) : nullptr; }
+QAction* commandAction(int command) { return command > 0 ? ouFindCommandAction(menuPositionsCurrentMenu(), command) : nullptr; }
 
 QAction* newSeparator(QWidget* menu) {
   auto* separator = new QAction(menu);
@@ -61,7 +61,7 @@ QAction* newSeparator(QWidget* menu) {
 }
 
 void redrawBar() {
-  if (QWidget* bar = currentMenu()) bar->update();
+  if (QWidget* bar = menuPositionsCurrentMenu()) bar->update();
 }
 
 QAction* copyItem(QWidget* menu, QAction* item) {
@@ -116,7 +116,7 @@ QWidget* ouGetSavedMenu() { return g_saved.data(); }
 
 int ouFindMenuPosition(int* command, int* popup, int* position, bool byId, QWidget* menu) {
   return ouCallInGuiThread([&] {
-    QWidget* target = menu ? menu : currentMenu();
+    QWidget* target = menu ? menu : menuPositionsCurrentMenu();
     if (byId) {
       *popup = -1;
       *position = -1;
@@ -234,7 +234,7 @@ int ouMergeMenu(QWidget* menu, QWidget* other, bool byName) {
 int ouAddMenuItemWithCallback(int positionCode, const std::string& text, const std::string& mnemonic,
                               ouMenuCallback callback) {
   const int id = ouCallInGuiThread([&] {
-    QWidget* menu = currentMenu();
+    QWidget* menu = menuPositionsCurrentMenu();
     if (!menu) return 0;
     int free = kFirstRunTimeCommand;
     while (ouFindCommandAction(menu, free)) ++free;

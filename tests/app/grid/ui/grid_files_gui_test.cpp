@@ -35,10 +35,10 @@
 
 namespace {
 
-constexpr int kCreate3DGrid = 37208, kExport = 38312, kFileOpen = 37447, kFileSaveAs = 37451, kGridTo2DGrid = 37204,
+constexpr int kGridFilesGuiCreate3DGrid = 37208, kExport = 38312, kFileOpen = 37447, kFileSaveAs = 37451, kGridTo2DGrid = 37204,
               kProperties = 37349;
 
-void press(QWidget* dialog, const QString& text) {
+void gridFilesGuiPress(QWidget* dialog, const QString& text) {
   for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
     if (button->text().remove('&') == text) {
       button->click();
@@ -79,9 +79,9 @@ class GridFilesWindowTest : public RunningProgramFixture {
   }
   // A 10 x 10 x 1 grid made with Create Grid...; the fourth cell gets material 2.
   void createGrid() {
-    ASSERT_TRUE(processUntil([this] { return command(kCreate3DGrid)->isEnabled(); }));
-    whenModal([](QWidget* dialog) { press(dialog, "OK"); });
-    triggerWhenAccepted(kCreate3DGrid);
+    ASSERT_TRUE(processUntil([this] { return command(kGridFilesGuiCreate3DGrid)->isEnabled(); }));
+    whenModal([](QWidget* dialog) { gridFilesGuiPress(dialog, "OK"); });
+    triggerWhenAccepted(kGridFilesGuiCreate3DGrid);
     ASSERT_TRUE(processUntil([] { return ge3DGrid().exists(); }));
     mlEnsureMaterial(2);
     ge3DGrid().cells[3]->material = 2;
@@ -117,7 +117,7 @@ TEST_F(GridFilesWindowTest, TheExportedGridOpensBackAndTheProjectKeepsTheGrid) {
   // File > Open replaces the grid, after asking, by the file's: the same grid.
   ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
   whenModal([&](QWidget* modal) {
-    whenModal([](QWidget* box) { press(box, "OK"); });
+    whenModal([](QWidget* box) { gridFilesGuiPress(box, "OK"); });
     chooseFile(modal, exported);
   });
   ge3DGrid().cells[3]->material = 1;
@@ -149,7 +149,7 @@ TEST_F(GridFilesWindowTest, GridTo2DGridAsksForTheElevationAndShowsThe2DGrid) {
   std::vector<QString> texts;
   whenModal([&texts](QWidget* dialog) {
     for (QLabel* label : dialog->findChildren<QLabel*>()) texts.push_back(label->text());
-    press(dialog, "OK");
+    gridFilesGuiPress(dialog, "OK");
   });
   triggerWhenAccepted(kGridTo2DGrid);
   ASSERT_TRUE(processUntil([] { return ge2DGrid().exists() && ge2DGrid().treeItem != nullptr; }));
@@ -210,7 +210,7 @@ TEST_F(GridFilesWindowTest, PropertiesOfAMaterialSetShowsItsTable) {
       for (int row = 0; row < info->Table()->rowCount(); ++row)
         counts.push_back(info->Table()->item(row, 1)->text().toStdString() + ":" +
                          info->Table()->item(row, 2)->text().toStdString());
-    press(modal, "Cancel");
+    gridFilesGuiPress(modal, "Cancel");
   });
   triggerWhenAccepted(kProperties);
   ASSERT_TRUE(processUntil([&title] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));

@@ -26,9 +26,9 @@
 
 namespace {
 
-constexpr int kCreate3DGrid = 37208, kGeneralMode = 37316, kIsoOptions = 37198, kIsoVolumes = 37199;
+constexpr int kIsoSurfaceGuiCreate3DGrid = 37208, kGeneralMode = 37316, kIsoOptions = 37198, kIsoVolumes = 37199;
 
-void press(QWidget* dialog, const QString& text) {
+void isoSurfaceGuiPress(QWidget* dialog, const QString& text) {
   for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
     if (button->text().remove('&') == text) {
       button->click();
@@ -50,13 +50,13 @@ class IsoSurfaceWindowTest : public RunningProgramFixture {
   // A mesh-centred grid of 3 x 3 x 3 cells of 10 whose active dataset is the node's height.
   void gridWithHeightData() {
     start({"zelt", "-dm", "3dgrid"});
-    ASSERT_TRUE(processUntil([this] { return command(kCreate3DGrid)->isEnabled(); }));
+    ASSERT_TRUE(processUntil([this] { return command(kIsoSurfaceGuiCreate3DGrid)->isEnabled(); }));
     gridcreaterec& remembered = fdiRememberedCreateParams();
     remembered.gridType = kMeshCentred;
     remembered.numCellsX = remembered.numCellsY = remembered.numCellsZ = 3;
     remembered.lengthX = remembered.lengthY = remembered.lengthZ = 30.0;
-    whenModal([](QWidget* dialog) { press(dialog, "OK"); });
-    triggerWhenAccepted(kCreate3DGrid);
+    whenModal([](QWidget* dialog) { isoSurfaceGuiPress(dialog, "OK"); });
+    triggerWhenAccepted(kIsoSurfaceGuiCreate3DGrid);
     ASSERT_TRUE(processUntil([] { return ge3DGrid().exists() && ge3DGrid().boundaryListsCurrent; }));
     if (orGetOrthoMode()) {
       // The frame drops commands while it finishes the grid, so wait until it takes them again.
@@ -109,10 +109,10 @@ TEST_F(IsoSurfaceWindowTest, DefaultValuesDrawThreeSurfacesWhoseBandsFillTheGrid
     auto* count = static_cast<CEditZELTInt*>(kitDialogItem(dialog, 9));
     count->SetInt(3);
     emit count->editingFinished();
-    press(dialog, "Default");
+    isoSurfaceGuiPress(dialog, "Default");
     // Faces on: seen from above, the edges of horizontal surfaces lie on the grid's own lines.
     static_cast<QAbstractButton*>(kitDialogItem(dialog, 11))->setChecked(true);
-    press(dialog, "OK");
+    isoSurfaceGuiPress(dialog, "OK");
   });
   ASSERT_TRUE(processUntil([this] { return command(kIsoOptions)->isEnabled() && FrameAcceptsCommands(); }));
   triggerWhenAccepted(kIsoOptions);
@@ -139,7 +139,7 @@ TEST_F(IsoSurfaceWindowTest, DefaultValuesDrawThreeSurfacesWhoseBandsFillTheGrid
     total = itemText(dialog, 10);
     difference = itemText(dialog, 9);
     rows = static_cast<CGridCtrl*>(kitDialogItem(dialog, 2449))->GetRowCount();
-    press(dialog, "Done");
+    isoSurfaceGuiPress(dialog, "Done");
   });
   triggerWhenAccepted(kIsoVolumes);
   ASSERT_TRUE(processUntil([&] { return !volumesTitle.isEmpty() && !QApplication::activeModalWidget(); }));

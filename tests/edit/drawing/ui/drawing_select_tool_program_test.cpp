@@ -8,7 +8,7 @@
 
 namespace {
 
-enum { kCreateRectangle = 35337, kSelectDrawingObjects = 35340, kDelete = 37355 };
+enum { kCreateRectangle = 35337, kDrawingSelectToolProgramSelectDrawingObjects = 35340, kDelete = 37355 };
 
 class DrawingSelectToolProgramTest : public ToolGestureFixture {
  protected:
@@ -32,7 +32,7 @@ TEST_F(DrawingSelectToolProgramTest, DragsMoveReshapeAndBoxSelectARectangle) {
   ASSERT_TRUE(processUntil([] { return mwDrawingList(DrawingListKind::Shapes).size() == 1; }));
   settle();
 
-  chooseTool(kSelectDrawingObjects);
+  chooseTool(kDrawingSelectToolProgramSelectDrawingObjects);
   leftGesture({100, 50}, {120, 70});  // from the middle of the top side: a side handle, the top moves
   ASSERT_TRUE(processUntil([] { return corner(0).y() == 70; })) << "the top side did not follow the mouse";
   EXPECT_EQ(corner(0).x(), 60);
@@ -59,7 +59,7 @@ TEST_F(DrawingSelectToolProgramTest, AVertexDraggedMovesAloneAndDeleteMayTakeIts
   start({"zelt"});
   ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
   settle();
-  chooseTool(kSelectDrawingObjects);
+  chooseTool(kDrawingSelectToolProgramSelectDrawingObjects);
   DrawingObject& line = mwAddDrawingObject(kDrawingLine);
   for (QPoint at : {QPoint(40, 40), QPoint(120, 40)}) {
     DrawingVertex vertex;
@@ -85,7 +85,7 @@ TEST_F(DrawingSelectToolProgramTest, AVertexDragShowsItsBandBeforeTheRelease) {
   start({"zelt"});
   ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
   settle();
-  chooseTool(kSelectDrawingObjects);
+  chooseTool(kDrawingSelectToolProgramSelectDrawingObjects);
   DrawingObject& line = mwAddDrawingObject(kDrawingLine);
   for (QPoint at : {QPoint(40, 40), QPoint(120, 40)}) {
     DrawingVertex vertex;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kCreateRectangle = 35337;
+constexpr int kDrawingToolsProgramCreateRectangle = 35337;
 
 class DrawingToolsProgramTest : public ToolGestureFixture {
  protected:
@@ -29,7 +29,7 @@ TEST_F(DrawingToolsProgramTest, ACreateRectangleBoxSurvivesSaveAndReopen) {
   start({"zelt"});
   ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
   settle();
-  chooseTool(kCreateRectangle);
+  chooseTool(kDrawingToolsProgramCreateRectangle);
   const QPoint from(60, 50), to(140, 90);
   leftGesture(from, to);
   ASSERT_TRUE(processUntil([] { return shapes().size() == 1; })) << "the box made no rectangle";

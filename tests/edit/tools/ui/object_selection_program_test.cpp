@@ -56,7 +56,7 @@ void open3DMesh() {
 }
 
 // The lattice mesh: nodes 10 apart over 0..30, two triangles on the lower-left square.
-const SelectionCase kCases[] = {
+const SelectionCase kObjectSelectionProgramCases[] = {
     {"2DMeshElements", noObject, [] { return true; }, MK_MESH2D, 0x8401, 7, 3, 10, 5, -1, -1, 12, 12,
      [] { return static_cast<int>(seGetSelected2DMeshElements().size()); }, 2},
     {"2DMeshNodes", noObject, [] { return true; }, MK_MESH2D, 0x8400, 20, 20, 20, 20, 15, 15, 31, 31, seCountSelected2DMeshNodes, 4},
@@ -101,7 +101,7 @@ TEST_P(ObjectSelectionProgramTest, AClickAndABoxSelectAndTheSelectionIsHighlight
   ASSERT_TRUE(processUntil([&c] { return c.count() == c.inBox; })) << "the box took " << c.count();
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ObjectSelectionProgramTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Kinds, ObjectSelectionProgramTest, ::testing::ValuesIn(kObjectSelectionProgramCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

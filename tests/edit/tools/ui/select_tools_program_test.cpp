@@ -46,7 +46,7 @@ constexpr int kCreateTriangles = 0x8105;
 constexpr int kSwapEdges = 0x8106;
 constexpr int kContourLabels = 0x8107;
 constexpr int kSelectScatterPoints = 0x8600;
-constexpr int kProperties = 37349;
+constexpr int kSelectToolsProgramProperties = 37349;
 constexpr int kSelectWithPoly = 37360;
 
 class SelectToolsProgramTest : public ToolGestureFixture {
@@ -466,8 +466,8 @@ TEST_F(SelectToolsProgramTest, PropertiesEditsTheLabelAndFixedFlagOfOneScatterPo
   std::string warning;
   acceptNextBox(warning);
   settle();
-  ASSERT_TRUE(processUntil([this] { return command(kProperties)->isEnabled(); }));
-  triggerWhenAccepted(kProperties);
+  ASSERT_TRUE(processUntil([this] { return command(kSelectToolsProgramProperties)->isEnabled(); }));
+  triggerWhenAccepted(kSelectToolsProgramProperties);
   ASSERT_TRUE(processUntil([&warning] { return !warning.empty(); }));
   EXPECT_EQ(warning, "You must first select a scatter point in order to change its attributes.");
 
@@ -487,7 +487,7 @@ TEST_F(SelectToolsProgramTest, PropertiesEditsTheLabelAndFixedFlagOfOneScatterPo
     table.SetIntValueByName(0, "Fixed Pilot Point", 1);
     static_cast<QDialog*>(dialog)->accept();
   });
-  triggerWhenAccepted(kProperties);
+  triggerWhenAccepted(kSelectToolsProgramProperties);
   ASSERT_TRUE(processUntil([point] { return point->name == "pilot"; }));
   EXPECT_EQ(rows, 1);
   EXPECT_TRUE(firstColumnsLocked);

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kOk = 1, kLabel = 2332, kEdit = 125;
+constexpr int kSelectLayersDialogOk = 1, kLabel = 2332, kEdit = 125;
 
 class SelectLayersDialogTest : public ::testing::Test {
  protected:
@@ -53,7 +53,7 @@ TEST_F(SelectLayersDialogTest, TheAllBoxTicksAndUnticksEveryLayer) {
     setBox(dialog, 3, true);
     all.push_back(allTicked(dialog));
     EXPECT_TRUE(kitDialogItem(modal, kEdit)->isVisible());
-    qobject_cast<QAbstractButton*>(kitDialogItem(modal, kOk))->click();
+    qobject_cast<QAbstractButton*>(kitDialogItem(modal, kSelectLayersDialogOk))->click();
   });
   ASSERT_EQ(dialog.DoModal(), 1);
   EXPECT_EQ(dialog.windowTitle(), "CAD -> TIN");
@@ -84,10 +84,10 @@ TEST_F(SelectLayersDialogTest, DeletingLayersOffersAllOfThemAndKeepsLayerZero) {
     auto* dialog = dynamic_cast<CDlgDxfSelectLayers*>(modal);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(allTicked(*dialog));
-    okText = qobject_cast<QAbstractButton*>(kitDialogItem(modal, kOk))->text();
+    okText = qobject_cast<QAbstractButton*>(kitDialogItem(modal, kSelectLayersDialogOk))->text();
     nameShown = kitDialogItem(modal, kEdit)->isVisible() || kitDialogItem(modal, kLabel)->isVisible();
     setBox(*dialog, 3, false);
-    qobject_cast<QAbstractButton*>(kitDialogItem(modal, kOk))->click();
+    qobject_cast<QAbstractButton*>(kitDialogItem(modal, kSelectLayersDialogOk))->click();
   });
   ASSERT_TRUE(dxSelectAndDeleteCADLayers());
   EXPECT_EQ(okText, "Delete");

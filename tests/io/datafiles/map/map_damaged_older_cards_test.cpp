@@ -16,7 +16,7 @@ const std::string kOlder =
     "POLYGON\nARCS 1\n1\nID 2\nMTE 1\nMSC 1\nMSC 2\nMRX 3\nMWDF 1e40\nRCHRATE 0 4\nRCHCONC 0 4 2\nETRATE 1 2\n"
     "MATID 3\nEND\nENDCOV\nGRIDFRAME 0 0 0 1 1 1 0\n";
 
-const std::string kBlock =
+const std::string kMapDamagedOlderCardsBlock =
     "BEGCOV\nCOVNAME \"x\"\nNODE\nXY 0 0 0\nID 1\nBELAYERS 2 4\nEND\nARC\nID 5\nNODES 1 1\nARCVERTICES 2\n5 5 0\n"
     "0 5 0\nNODETYPE 3\nEND\nARC\nID 4\nNODES 1 1\nEND\nPOLYGON\nEND\nPOLYGON\nARCS 1\n5 1 1\nHARCS 1\n4\nID 3\n"
     "MATID 9\nNAME p\nEND\nENDCOV\nENDX\n";
@@ -45,9 +45,9 @@ TEST_F(MapFileTest, CutAndDamagedCoverageBlocksNeverBreakTheReader) {
     ASSERT_NE(made, nullptr);
     CoverageBuilder::Free(made);
   };
-  for (std::size_t cut = 0; cut < kBlock.size(); cut += 3) {
-    readBlock(kBlock.substr(0, cut));
-    std::string damaged = kBlock;
+  for (std::size_t cut = 0; cut < kMapDamagedOlderCardsBlock.size(); cut += 3) {
+    readBlock(kMapDamagedOlderCardsBlock.substr(0, cut));
+    std::string damaged = kMapDamagedOlderCardsBlock;
     damaged[cut] = damaged[cut] == '\n' ? ' ' : '\n';
     readBlock(damaged);
   }

@@ -11,7 +11,7 @@
 namespace {
 
 // Runs the cards, one a line, through the transport handler as the readers dispatch them.
-maptransportrec ReadCards(const std::string& cards) {
+maptransportrec MapTransportReadCards(const std::string& cards) {
   MapReadState state;
   std::istringstream lines(cards);
   for (std::string line; std::getline(lines, line);) {
@@ -46,16 +46,16 @@ TEST(MapTransportCards, SpeciesListsFollowTheModelCode) {
       {"tranmod 2\nmt3dspecies 3 1\n", ""},  // SEAM3D species come from their own cards
       {"tranmod 0\nspc\nspc P\n", "P+ "},    // a card without a name changes nothing
   };
-  for (const Case& c : cases) EXPECT_EQ(Species(ReadCards(c.cards)), c.species) << c.cards;
-  EXPECT_EQ(ReadCards("tranmod 0\n" + pqr).speciesCount, 3);
+  for (const Case& c : cases) EXPECT_EQ(Species(MapTransportReadCards(c.cards)), c.species) << c.cards;
+  EXPECT_EQ(MapTransportReadCards("tranmod 0\n" + pqr).speciesCount, 3);
 }
 
 TEST(MapTransportCards, DuplicateNamesGetAnIndexAndOneWarning) {
   RecordingUserInterface ui;
-  EXPECT_EQ(Species(ReadCards("tranmod 0\nspc P 1 1\nspc Q 2 1\nspc P 3 1\nspc P 4 1\n")), "P+ Q+ P_1+ P_2+ ");
+  EXPECT_EQ(Species(MapTransportReadCards("tranmod 0\nspc P 1 1\nspc Q 2 1\nspc P 3 1\nspc P 4 1\n")), "P+ Q+ P_1+ P_2+ ");
   // A species renamed in place is compared with the species before it only.
-  EXPECT_EQ(Species(ReadCards("tranmod 0\nspc P 1 1\nspc Q 2 1\nspc P 2 1\n")), "P+ P_1+ ");
-  EXPECT_EQ(Species(ReadCards("tranmod 0\nspc P 1 1\nspc Q 2 1\nspc Q 1 1\n")), "Q+ Q+ ");
+  EXPECT_EQ(Species(MapTransportReadCards("tranmod 0\nspc P 1 1\nspc Q 2 1\nspc P 2 1\n")), "P+ P_1+ ");
+  EXPECT_EQ(Species(MapTransportReadCards("tranmod 0\nspc P 1 1\nspc Q 2 1\nspc Q 1 1\n")), "Q+ Q+ ");
   ASSERT_LE(ui.messages.size(), 1u);  // a run shows it once at most, and earlier tests may have shown it
 }
 
@@ -74,14 +74,14 @@ TEST(MapTransportCards, ReactionParametersAndReactionTypes) {
        "parameterleak* parameterleak* parameterleak "},
       {"tranmod 0\nrt3drxnparam 3 1\n", ""},  // placeholders only for a user-defined RT3D reaction
   };
-  for (const Case& c : cases) EXPECT_EQ(Parameters(ReadCards(c.cards)), c.parameters) << c.cards;
+  for (const Case& c : cases) EXPECT_EQ(Parameters(MapTransportReadCards(c.cards)), c.parameters) << c.cards;
 
-  const maptransportrec again = ReadCards("tranmod 1\nreacttype 10\nspc P 1 1\nreacttype 10\nreacttype 5\n");
+  const maptransportrec again = MapTransportReadCards("tranmod 1\nreacttype 10\nspc P 1 1\nreacttype 10\nreacttype 5\n");
   EXPECT_TRUE(again.speciesDefined);
   EXPECT_FALSE(again.parametersDefined);
   EXPECT_EQ(again.reactionType, 5);
   EXPECT_EQ(Species(again), "P+ ");
-  const maptransportrec missing = ReadCards("tranmod 1\ntranmod x\nmt3dspecies\nreacttype\n");
+  const maptransportrec missing = MapTransportReadCards("tranmod 1\ntranmod x\nmt3dspecies\nreacttype\n");
   EXPECT_EQ(missing.tranModel, 1);
   EXPECT_EQ(missing.reactionType, 0);
 }

@@ -47,13 +47,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-herr_t listObject(hid_t, const char* name, const H5L_info_t*, void* names) {
+herr_t saveModelKindsFaultsListObject(hid_t, const char* name, const H5L_info_t*, void* names) {
   static_cast<std::vector<std::string>*>(names)->push_back(name);
   return 0;
 }
 
 // The names of every object of an HDF5 file; empty when it does not open.
-std::vector<std::string> objectsOf(const fs::path& path) {
+std::vector<std::string> saveModelKindsFaultsObjectsOf(const fs::path& path) {
   daUnlockProjectFiles();
   zqCloseAllFiles();
   std::vector<std::string> names;
@@ -61,7 +61,7 @@ std::vector<std::string> objectsOf(const fs::path& path) {
   H5E_BEGIN_TRY { file = H5Fopen(path.c_str(), H5F_ACC_RDONLY, H5P_DEFAULT); }
   H5E_END_TRY;
   if (file < 0) return names;
-  H5Lvisit(file, H5_INDEX_NAME, H5_ITER_INC, listObject, &names);
+  H5Lvisit(file, H5_INDEX_NAME, H5_ITER_INC, saveModelKindsFaultsListObject, &names);
   H5Fclose(file);
   return names;
 }
@@ -193,7 +193,7 @@ class SaveModelKindsFaultsTest : public ProjectRoundTripTest {
     kind.change();
     ASSERT_TRUE(save(project.string())) << (ui.messages.empty() ? "" : ui.messages.back().text);
     reference = snapshot(projectFolder);
-    referenceObjects = objectsOf(project);
+    referenceObjects = saveModelKindsFaultsObjectsOf(project);
     restore(projectFolder, previous);
     const std::string models = std::string("model_") + kind.name + "/";
     bool changed = false;
@@ -211,7 +211,7 @@ class SaveModelKindsFaultsTest : public ProjectRoundTripTest {
     Snapshot models = now, expected = reference;
     models.erase("model.kvj");
     expected.erase("model.kvj");
-    if (models == expected && now.count("model.kvj") && objectsOf(project) == referenceObjects) {
+    if (models == expected && now.count("model.kvj") && saveModelKindsFaultsObjectsOf(project) == referenceObjects) {
       *isNew = true;
       return ::testing::AssertionSuccess();
     }

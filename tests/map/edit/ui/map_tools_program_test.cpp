@@ -36,7 +36,7 @@ namespace {
 
 constexpr int kSelectPointsNodes = 0x8A00, kSelectObjects = 0x945D;
 constexpr int kFindFeatureObject = 38526, kSnapVerticesToTin = 38191;
-constexpr int kCreatePoint = 35331, kCreateVertex = 35332, kCreateArc = 35333, kSelectArcs = 0x8A02;
+constexpr int kCreatePoint = 35331, kCreateVertex = 35332, kCreateArc = 35333, kMapToolsProgramSelectArcs = 0x8A02;
 
 class MapToolsProgramTest : public ToolGestureFixture {
  protected:
@@ -402,7 +402,7 @@ TEST_F(MapToolsProgramTest, CreatePointMakesAFreePointAwayFromTheArcs) {
 // Control box takes only the arcs shown for editing, a plain one every arc inside.
 TEST_F(MapToolsProgramTest, SelectArcsTakesShiftAndControlAsSpecified) {
   startOnCoverage();
-  chooseModuleTool(MODULE_MAP, kSelectArcs);
+  chooseModuleTool(MODULE_MAP, kMapToolsProgramSelectArcs);
   const auto selected = [](const farcrec* arc) { return seIsFeatureSelected(seFeatureKind::Arc, arc->id); };
   const QPoint onLeft = onScreen(50, 0, 0), onUp = onScreen(100, 50, 0), nothing = onScreen(50, 50, 0);
   const struct {

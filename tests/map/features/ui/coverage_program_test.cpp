@@ -16,7 +16,7 @@
 
 namespace {
 
-enum { kNewCoverage = 38394, kFrame = 37315, kCreateArcGroup = 37393 };
+enum { kCoverageProgramNewCoverage = 38394, kFrame = 37315, kCreateArcGroup = 37393 };
 
 class CoverageProgramTest : public RunningProgramFixture {
  protected:
@@ -35,12 +35,12 @@ class CoverageProgramTest : public RunningProgramFixture {
     const ContextMenu menu = ptPrepareContextMenu(root, 0, 0);
     ASSERT_EQ(menu.kind, ContextMenu::Resource);
     ASSERT_TRUE(std::any_of(menu.entries.begin(), menu.entries.end(), [](const MenuEntry& e) {
-      return e.id == kNewCoverage && e.text == "New Coverage...";
+      return e.id == kCoverageProgramNewCoverage && e.text == "New Coverage...";
     }));
     ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
     // Each new coverage opens its set-up, taken as it comes.
     whenModal([](QWidget* dialog) { QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection); });
-    ptRunContextCommand(menu, kNewCoverage);
+    ptRunContextCommand(menu, kCoverageProgramNewCoverage);
   }
 };
 

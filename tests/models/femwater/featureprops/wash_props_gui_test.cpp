@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::vector<std::string> MESH_KINDS = {"Points", "Nodes", "Arcs", "Polygons"};
+const std::vector<std::string> WASH_PROPS_GUI_MESH_KINDS = {"Points", "Nodes", "Arcs", "Polygons"};
 const std::vector<std::string> ALL_KINDS = {"Points", "Nodes", "Arcs", "Arc Groups", "Polygons"};
 
 using WashProps = MeshFeatureProps;
@@ -72,7 +72,7 @@ TEST_F(Wash3DProps, ArcCellsFollowTheirFlowTypeAndEnforcedHeadHidesNothing) {
   arc(c, 10.0, {{"Flow bc", "spec. head"}});
   arc(c, 20.0, {{"Flow bc", "enforced total head"}});
   CDlgFPropWS3D dialog(c);
-  open(dialog, MESH_KINDS);
+  open(dialog, WASH_PROPS_GUI_MESH_KINDS);
   showKind(dialog, "Arcs");
   for (const char* name : {"Head", "Flux rate"}) {
     EXPECT_TRUE(enabled(dialog, 0, name)) << name;
@@ -102,7 +102,7 @@ TEST_F(Wash3DProps, TwoChemicalsColumnsFollowTheTransportTypeAndItsFilter) {
   setText(c, FK_POLYGON, conc, "Transport bc", "spec. conc.");
   setText(c, FK_POLYGON, flux, "Transport bc", "spec. mass flux");
   CDlgFPropWS3D dialog(c);
-  open(dialog, MESH_KINDS);
+  open(dialog, WASH_PROPS_GUI_MESH_KINDS);
   showKind(dialog, "Polygons");
   std::vector<std::string> concentrations, massFluxes;
   dialog.GetSpeciesColumns(concentrations, massFluxes);
@@ -135,7 +135,7 @@ TEST_F(Wash2DProps, ADownstreamFluxNodeIsGivenACurveAndKeepsIt) {
   arc(c, 0.0, {{"Flow bc", "downstream flux bndy"}});
   arc(c, 10.0, {{"Flow bc", "upstream flux bndy"}});
   CDlgFPropWS2D dialog(c);
-  open(dialog, MESH_KINDS);
+  open(dialog, WASH_PROPS_GUI_MESH_KINDS);
   showKind(dialog, "Nodes");
   // The node view of today's columns holds no "Flux"; one is given to it here.
   EAttTable& nodes = *dialog.GetWorkingTable();
@@ -259,7 +259,7 @@ TEST_F(Wash2DProps, TheDownstreamFluxIsARatingCurveAgainstDepth) {
   arc(c, 0.0, {{"Flow bc", "downstream variable bndy"}});
   arc(c, 10.0, {{"Flow bc", "upstream flux bndy"}});
   CDlgFPropWS2D dialog(c);
-  open(dialog, MESH_KINDS);
+  open(dialog, WASH_PROPS_GUI_MESH_KINDS);
   showKind(dialog, "Arcs");
   std::string length;
   gnFormatLengthUnits(length);

@@ -41,8 +41,8 @@
 
 namespace {
 
-constexpr int kFileSave = 37450;
-enum { kStatus = 2178, kLines = 2268, kReadSolution = 2246, kAbortClose = 2269, kRunCheck = 1798, kCheckLines = 3 };
+constexpr int kFemwaterRunProgramFileSave = 37450;
+enum { kFemwaterRunProgramStatus = 2178, kFemwaterRunProgramLines = 2268, kFemwaterRunProgramReadSolution = 2246, kFemwaterRunProgramAbortClose = 2269, kRunCheck = 1798, kCheckLines = 3 };
 
 class FemwaterRunProgramTest : public RunningProgramFixture {
  protected:
@@ -89,7 +89,7 @@ class FemwaterRunProgramTest : public RunningProgramFixture {
     // A project named but never saved is saved through the Save As dialog, which proposes the name.
     daSetProjectName(folder.string() + "/", "site");
     whenModal([](QWidget* saveAs) { static_cast<QDialog*>(saveAs)->accept(); });
-    command(kFileSave)->trigger();
+    command(kFemwaterRunProgramFileSave)->trigger();
     ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
     ASSERT_TRUE(std::filesystem::exists(fwGetModelFolder() + fwGetSuperFileName()));
   }
@@ -122,11 +122,11 @@ TEST_F(FemwaterRunProgramTest, RunFemwaterFollowsTheRunAndCloseReadsTheSolutionI
     auto* dialog = dynamic_cast<CDlgFwWrapper*>(w);
     ASSERT_TRUE(dialog) << "not the run dialog";
     title = dialog->windowTitle();
-    auto* status = qobject_cast<QLabel*>(kitDialogItem(dialog, kStatus));
+    auto* status = qobject_cast<QLabel*>(kitDialogItem(dialog, kFemwaterRunProgramStatus));
     running = status->text();
     if (dialog->Plot() && dialog->Plot()->Chart()) plotTitle = QString::fromStdString(dialog->Plot()->Chart()->title);
-    auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, kAbortClose));
-    auto* lines = qobject_cast<QListWidget*>(kitDialogItem(dialog, kLines));
+    auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, kFemwaterRunProgramAbortClose));
+    auto* lines = qobject_cast<QListWidget*>(kitDialogItem(dialog, kFemwaterRunProgramLines));
     whenReady([button, status] { return button->text() == "Close" && status->text() != "Running FEMWATER..."; },
               [button, status, lines] {
                 finished = status->text();
@@ -158,8 +158,8 @@ TEST_F(FemwaterRunProgramTest, RunFemwaterFollowsTheRunAndCloseReadsTheSolutionI
   setProjectModifiedFlags(PM_ALL, 0);
   whenModal([](QWidget* w) {
     ASSERT_TRUE(dynamic_cast<CDlgFwWrapper*>(w)) << "not the run dialog";
-    auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(w, kAbortClose));
-    auto* status = qobject_cast<QLabel*>(kitDialogItem(w, kStatus));
+    auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(w, kFemwaterRunProgramAbortClose));
+    auto* status = qobject_cast<QLabel*>(kitDialogItem(w, kFemwaterRunProgramStatus));
     whenReady([button, status] { return button->text() == "Close" && status->text() != "Running FEMWATER..."; },
               [button, status] {
                 finished = status->text();
@@ -175,7 +175,7 @@ TEST_F(FemwaterRunProgramTest, RunFemwaterFollowsTheRunAndCloseReadsTheSolutionI
 
   // The saved project lists the solution, and reopening it reads the files again.
   setProjectModifiedFlags(PM_ALL, 1);
-  command(kFileSave)->trigger();
+  command(kFemwaterRunProgramFileSave)->trigger();
   ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0; }));
   const std::string project = (folder / "site.kvj").string();
   daDelete3DMeshData();  // as leaving the program does: nothing of the mesh outlives its tree

@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr int kFileSave = 37450;
+constexpr int kMeshPickingProgramFileSave = 37450;
 
 class MeshPickingProgramTest : public FemwaterProgramFixture {
  protected:
@@ -163,7 +163,7 @@ TEST_F(MeshPickingProgramTest, NodesAndWellsArePickedInTheRunThatBuiltTheMeshAnd
   ASSERT_NO_FATAL_FAILURE(pickNodesAndWells());
   daSetProjectName(folder.string() + "/", "site");
   whenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
-  triggerWhenAccepted(kFileSave);
+  triggerWhenAccepted(kMeshPickingProgramFileSave);
   ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
   const std::string project = (folder / "site.kvj").string();
   daDelete3DMeshData();  // as leaving the program does: nothing of the mesh outlives its tree

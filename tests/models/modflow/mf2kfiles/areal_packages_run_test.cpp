@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kRows = 10, kColumns = 10, kLayers = 2;
 constexpr int kRiver = 0, kWell = 3, kSpecHead = 5;
-enum { kEtSurface = 0, kEtDepth = 1, kEtRate = 2, kEtLayer = 3, kRechargeRate = 4 };
+enum { kArealPackagesRunEtSurface = 0, kArealPackagesRunEtDepth = 1, kArealPackagesRunEtRate = 2, kArealPackagesRunEtLayer = 3, kArealPackagesRunRechargeRate = 4 };
 
 class ArealPackagesRun : public Mf2kBcFixture {
  protected:
@@ -54,12 +54,12 @@ class ArealPackagesRun : public Mf2kBcFixture {
     const auto uniform = [](double v) { return std::vector<std::vector<double>>(kRows, std::vector<double>(kColumns, v)); };
     std::vector<std::vector<double>> rates = uniform(0.001);
     rates[0][0] = 0.002;  // an INTERNAL array, not a constant
-    ASSERT_TRUE(data.SetArealPeriodArray(0, kRechargeRate, rates, 1.0));
-    data.SetArealUseLast(1, kRechargeRate, true);
-    ASSERT_TRUE(data.SetArealPeriodArray(0, kEtSurface, uniform(0.0), 1.0));
-    ASSERT_TRUE(data.SetArealPeriodArray(0, kEtRate, uniform(0.0005), 1.0));
-    ASSERT_TRUE(data.SetArealPeriodArray(0, kEtDepth, uniform(9.0), 1.0));
-    for (int kind : {kEtSurface, kEtDepth, kEtRate, kEtLayer}) data.SetArealUseLast(1, kind, true);
+    ASSERT_TRUE(data.SetArealPeriodArray(0, kArealPackagesRunRechargeRate, rates, 1.0));
+    data.SetArealUseLast(1, kArealPackagesRunRechargeRate, true);
+    ASSERT_TRUE(data.SetArealPeriodArray(0, kArealPackagesRunEtSurface, uniform(0.0), 1.0));
+    ASSERT_TRUE(data.SetArealPeriodArray(0, kArealPackagesRunEtRate, uniform(0.0005), 1.0));
+    ASSERT_TRUE(data.SetArealPeriodArray(0, kArealPackagesRunEtDepth, uniform(9.0), 1.0));
+    for (int kind : {kArealPackagesRunEtSurface, kArealPackagesRunEtDepth, kArealPackagesRunEtRate, kArealPackagesRunEtLayer}) data.SetArealUseLast(1, kind, true);
 
     mfbasicrec& basic = *mfPackages().basic;
     const mfiunitslots& slot = mfIunitSlots();
@@ -127,8 +127,8 @@ TEST_F(ArealPackagesRun, SteadyRechargeAndEtParametersRunToTheNormalEnd) {
   std::vector<std::vector<double>> rates(kRows, std::vector<double>(kColumns, 0.001)), et = rates;
   for (int r = 0; r < kRows / 2; ++r)
     for (int c = 0; c < kColumns; ++c) rates[r][c] = -4.0, et[r][c] = -2.0;
-  ASSERT_TRUE(data.SetArealPeriodArray(0, kRechargeRate, rates, 1.0));
-  ASSERT_TRUE(data.SetArealPeriodArray(0, kEtRate, et, 1.0));
+  ASSERT_TRUE(data.SetArealPeriodArray(0, kArealPackagesRunRechargeRate, rates, 1.0));
+  ASSERT_TRUE(data.SetArealPeriodArray(0, kArealPackagesRunEtRate, et, 1.0));
   ASSERT_TRUE(mfExportCurrentSimulation()) << (ui.messages.empty() ? "" : ui.messages[0].text);
   const std::string recharge = read("model.rch"), evt = read("model.evt");
   EXPECT_NE(recharge.find("RCH_999 RCH 1.0 1\nRCHLAY1 RCHLAY1 -999\n2 1\nRCH_4 0\nRCH_999 20\n"), std::string::npos)
@@ -158,7 +158,7 @@ TEST_F(ArealPackagesRun, RechargePilotPointsOfOneValueGiveTheParametersRecharge)
   std::vector<std::vector<double>> rates(kRows, std::vector<double>(kColumns, 0.001));
   for (int r = 0; r < kRows / 2; ++r)
     for (int c = 0; c < kColumns; ++c) rates[r][c] = -4.0;
-  ASSERT_TRUE(data.SetArealPeriodArray(0, kRechargeRate, rates, 1.0));
+  ASSERT_TRUE(data.SetArealPeriodArray(0, kArealPackagesRunRechargeRate, rates, 1.0));
   ASSERT_TRUE(mfExportCurrentSimulation()) << (ui.messages.empty() ? "" : ui.messages[0].text);
   const std::string rch = read("model.rch");
   EXPECT_NE(rch.find("PARAMETER 5"), std::string::npos) << rch;

@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr int kRows = 10, kColumns = 10, kLayers = 2, kPeriods = 2;
-constexpr int kRiver = 0, kDrain = 1, kGhb = 2, kWell = 3, kSpecHead = 5;
+constexpr int kBcPackagesRunRows = 10, kBcPackagesRunColumns = 10, kBcPackagesRunLayers = 2, kPeriods = 2;
+constexpr int kBcPackagesRunRiver = 0, kDrain = 1, kGhb = 2, kBcPackagesRunWell = 3, kBcPackagesRunSpecHead = 5;
 
 // Every list kind's conditions as the store holds them, for comparing two stores.
 struct storedlist {
@@ -45,12 +45,12 @@ storedlist stored(int type) {
   d.GetBcIfaces(type, &s.ifaces);
   d.GetBcMapIds(type, &s.mapIds);
   d.GetBcFactors(type, &s.factors);
-  if (type == kWell) d.GetBcNames(type, &s.names);
-  if (type == kRiver) d.GetRiverValues(&s.values);
+  if (type == kBcPackagesRunWell) d.GetBcNames(type, &s.names);
+  if (type == kBcPackagesRunRiver) d.GetRiverValues(&s.values);
   if (type == kDrain) d.GetDrainValues(&s.values);
   if (type == kGhb) d.GetGhbValues(&s.values);
-  if (type == kWell) d.GetWellValues(&s.values);
-  if (type == kSpecHead) d.GetChdValues(&s.values);
+  if (type == kBcPackagesRunWell) d.GetWellValues(&s.values);
+  if (type == kBcPackagesRunSpecHead) d.GetChdValues(&s.values);
   return s;
 }
 
@@ -58,32 +58,32 @@ class BcPackagesRun : public Mf2kBcFixture {
  protected:
   // The conditions of the model in the store, the packages switched on and the name file written.
   void buildModel() {
-    simulation(kColumns, kRows, kLayers, kPeriods);
+    simulation(kBcPackagesRunColumns, kBcPackagesRunRows, kBcPackagesRunLayers, kPeriods);
     mfSimulation()->usesLpf = false;
     mfSimulation()->parameters = {{"RIV_1", kParamRIV, -1, 10.0}};
     std::vector<int> ids;
     BcCellSeries start, end;
     std::vector<std::string> mapIds;
-    for (int k = 1; k <= kLayers; ++k)
-      for (int r = 1; r <= kRows; ++r)
-        for (int c : {1, kColumns}) {
+    for (int k = 1; k <= kBcPackagesRunLayers; ++k)
+      for (int r = 1; r <= kBcPackagesRunRows; ++r)
+        for (int c : {1, kBcPackagesRunColumns}) {
           ids.push_back(cell(k, r, c));
           start.push_back(std::vector<double>(kPeriods, c == 1 ? 10.0 : 5.0));
           mapIds.push_back(c == 1 ? "{west} ARC 1 0.0 0.0" : "");
         }
     const size_t n = ids.size();
-    ASSERT_TRUE(mfModelData()->AddBcCells(kSpecHead, ids, mapIds, std::vector<std::string>(n),
+    ASSERT_TRUE(mfModelData()->AddBcCells(kBcPackagesRunSpecHead, ids, mapIds, std::vector<std::string>(n),
                                           std::vector<double>(n, 1.0), std::vector<int>(n, 0), &start, &start));
     const BcCellSeries q = {{-100.0, -100.0}};
-    ASSERT_TRUE(mfModelData()->AddBcCells(kWell, {cell(1, 5, 5)}, {""}, {"pump"}, {1.0}, {0}, &q));
+    ASSERT_TRUE(mfModelData()->AddBcCells(kBcPackagesRunWell, {cell(1, 5, 5)}, {""}, {"pump"}, {1.0}, {0}, &q));
     std::vector<int> reach;
-    for (int c = 2; c < kColumns; ++c) reach.push_back(cell(1, 3, c));
+    for (int c = 2; c < kBcPackagesRunColumns; ++c) reach.push_back(cell(1, 3, c));
     const size_t m = reach.size();
     const BcCellSeries stage(m, {8.0, 8.0}), cond(m, {-1.0, -1.0}), bottom(m, {6.0, 6.0});
-    ASSERT_TRUE(mfModelData()->AddBcCells(kRiver, reach, std::vector<std::string>(m, "{river} ARC 7 0.0 0.0"),
+    ASSERT_TRUE(mfModelData()->AddBcCells(kBcPackagesRunRiver, reach, std::vector<std::string>(m, "{river} ARC 7 0.0 0.0"),
                                           std::vector<std::string>(m), std::vector<double>(m, 0.5),
                                           std::vector<int>(m, 6), &stage, &cond, &bottom));
-    for (int type : {kRiver, kWell, kSpecHead}) mfModelData()->SetBcUseLast(1, type, true);
+    for (int type : {kBcPackagesRunRiver, kBcPackagesRunWell, kBcPackagesRunSpecHead}) mfModelData()->SetBcUseLast(1, type, true);
     // Beyond the run model: a drain and a general head whose second period differs, and barriers, one
     // of them the parameter's.
     const BcCellSeries drainCond = {{5.0, 4.0}}, drainElevation = {{1.0, 1.5}}, head = {{9.0, 9.5}}, ghbCond = {{2.0, 2.0}};
@@ -115,23 +115,23 @@ class BcPackagesRun : public Mf2kBcFixture {
     ASSERT_TRUE(WriteGMGFile(mfgmgsettings{}, path("model.gmg")));
     const mfarraytarget target{base()};
     mfbcfrec bcf;
-    ASSERT_TRUE(mfInitializeBCFLayer(bcf.layers, kLayers));
+    ASSERT_TRUE(mfInitializeBCFLayer(bcf.layers, kBcPackagesRunLayers));
     bcf.layers[0].arrays[kBcfHydraulicConductivity].value = 1.0;
     bcf.layers[0].arrays[kBcfVerticalLeakance].value = 0.1;
     bcf.layers[1].arrays[kBcfTransmissivity].value = 10.0;
     mfbcfexport flow;
-    flow.rows = kRows;
-    flow.columns = kColumns;
+    flow.rows = kBcPackagesRunRows;
+    flow.columns = kBcPackagesRunColumns;
     flow.target = target;
     ASSERT_TRUE(mfExportBCF(base(), bcf, flow));
-    const mfIntLayer ibound(kRows, std::vector<int>(kColumns, 1));
-    const mfRealLayer heads(kRows, std::vector<double>(kColumns, 7.5));
+    const mfIntLayer ibound(kBcPackagesRunRows, std::vector<int>(kBcPackagesRunColumns, 1));
+    const mfRealLayer heads(kBcPackagesRunRows, std::vector<double>(kBcPackagesRunColumns, 7.5));
     std::FILE* bas = std::fopen(path("model.ba6").c_str(), "w");
     ASSERT_NE(bas, nullptr);
     std::fprintf(bas, "# basic package\nFREE\n");
-    for (int k = 1; k <= kLayers; ++k) mfWrite2DIntArray(bas, ibound, 1, false, "", true, 0, target);
+    for (int k = 1; k <= kBcPackagesRunLayers; ++k) mfWrite2DIntArray(bas, ibound, 1, false, "", true, 0, target);
     std::fprintf(bas, "-999.0\n");
-    for (int k = 1; k <= kLayers; ++k) mfWrite2DRealArray(bas, heads, 1.0, false, "", true, 0, target);
+    for (int k = 1; k <= kBcPackagesRunLayers; ++k) mfWrite2DRealArray(bas, heads, 1.0, false, "", true, 0, target);
     std::fclose(bas);
   }
 };
@@ -162,30 +162,30 @@ TEST_F(BcPackagesRun, TheWrittenPackagesRunAndReadBackTheSame) {
     EXPECT_NE(listing.find("-100.0"), std::string::npos);
   }
 
-  const storedlist river = stored(kRiver), drain = stored(kDrain), ghb = stored(kGhb), well = stored(kWell),
-                   heads = stored(kSpecHead);
+  const storedlist river = stored(kBcPackagesRunRiver), drain = stored(kDrain), ghb = stored(kGhb), well = stored(kBcPackagesRunWell),
+                   heads = stored(kBcPackagesRunSpecHead);
   const mfnamefile files = [this] {
     mfnamefile t;
     EXPECT_TRUE(mfReadNameFile(path("model.mfn"), t));
     return t;
   }();
-  emptyAgain(kColumns, kRows, kLayers, kPeriods);
+  emptyAgain(kBcPackagesRunColumns, kBcPackagesRunRows, kBcPackagesRunLayers, kPeriods);
   ASSERT_TRUE(ReadRivFile(files, *mfSimulation()));
   ASSERT_TRUE(ReadWelFile(files, *mfSimulation()));
   ASSERT_TRUE(ReadChdFile(files, *mfSimulation()));
   ASSERT_TRUE(ReadDrnFile(files, *mfSimulation()));
   ASSERT_TRUE(ReadGhbFile(files, *mfSimulation()));
   ASSERT_TRUE(ReadHfbFile(files, *mfSimulation()));
-  EXPECT_TRUE(stored(kRiver) == river);
+  EXPECT_TRUE(stored(kBcPackagesRunRiver) == river);
   EXPECT_TRUE(stored(kDrain) == drain);
   EXPECT_TRUE(stored(kGhb) == ghb);
   ASSERT_EQ(mfBarrierData()->numBarriers, 2);
   EXPECT_EQ(mfHFBLayerEntry(1)->first->hydraulicCharacteristic, -2.0);
   EXPECT_EQ(mfHFBLayerEntry(2)->first->hydraulicCharacteristic, 0.01);
-  EXPECT_TRUE(stored(kWell) == well);
-  EXPECT_TRUE(stored(kSpecHead) == heads);
+  EXPECT_TRUE(stored(kBcPackagesRunWell) == well);
+  EXPECT_TRUE(stored(kBcPackagesRunSpecHead) == heads);
   // The river and well files have parameters, so their reused period came back listed in full.
-  EXPECT_TRUE(mfModelData()->GetBcUseLast(1, kSpecHead));
+  EXPECT_TRUE(mfModelData()->GetBcUseLast(1, kBcPackagesRunSpecHead));
   ASSERT_EQ(mfSimulation()->parameters.size(), 2u);
   EXPECT_EQ(mfSimulation()->parameters.back().name, "HFB_2");
   EXPECT_EQ(mfSimulation()->parameters.back().key, -2);

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kLayers = 2;
+constexpr int kFreshSimulationFilesLayers = 2;
 
 // The numbers of the file's data lines (comments and words left out), line by line.
 std::vector<std::vector<double>> dataLines(const std::string& text) {
@@ -60,7 +60,7 @@ std::vector<double> shownLayers(int kind) {
   std::vector<double> multipliers;
   mfGetPackageArray3D(kind, values, multipliers, 0, 0);
   std::vector<double> layers;
-  for (int k = 0; k < kLayers; ++k) layers.push_back(values[k][0][0] * multipliers[k]);
+  for (int k = 0; k < kFreshSimulationFilesLayers; ++k) layers.push_back(values[k][0][0] * multipliers[k]);
   return layers;
 }
 
@@ -73,7 +73,7 @@ std::vector<double> perLayer(double (*value)(const mfbcflayerrec&)) {
 using FreshSimulationFiles = ModflowFixture;
 
 TEST_F(FreshSimulationFiles, EveryPackageHoldsWhatItsDialogShows) {
-  newSimulation(4, 3, kLayers);
+  newSimulation(4, 3, kFreshSimulationFilesLayers);
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("fresh_files_" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
@@ -89,7 +89,7 @@ TEST_F(FreshSimulationFiles, EveryPackageHoldsWhatItsDialogShows) {
       // Global Options: the top and bottom elevation arrays (its "Steady state" writes one period of
       // one step, whatever the stress periods hold).
       {"model.dis", [] { return concat({shownLayers(kArrayTop)[0]}, shownLayers(kArrayBottom)); },
-       [](const Lines& l) { return firstValues(l, l.size() - 1 - 1 - kLayers, 1 + kLayers); }},
+       [](const Lines& l) { return firstValues(l, l.size() - 1 - 1 - kFreshSimulationFilesLayers, 1 + kFreshSimulationFilesLayers); }},
       // Global Options: IBOUND, the no-flow head and the starting heads.
       {"model.ba6",
        [] {
@@ -110,7 +110,7 @@ TEST_F(FreshSimulationFiles, EveryPackageHoldsWhatItsDialogShows) {
          shown = concat(shown, perLayer([](const mfbcflayerrec& r) { return double(r.layvka); }));
          const std::vector<double> hk = shownLayers(kArrayHorizontalK), hani = shownLayers(kArrayHorizontalAnisotropy),
                                    vka = shownLayers(kArrayVerticalAnisotropy);
-         for (int k = 0; k < kLayers; ++k) shown = concat(shown, {hk[k], hani[k], vka[k]});
+         for (int k = 0; k < kFreshSimulationFilesLayers; ++k) shown = concat(shown, {hk[k], hani[k], vka[k]});
          return shown;
        },
        [](const Lines& l) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kRiver = 0, kDrain = 1, kGhb = 2;
+constexpr int kListPackageFilesRiver = 0, kListPackageFilesDrain = 1, kListPackageFilesGhb = 2;
 
 class ListPackageFiles : public Mf2kBcFixture {
  protected:
@@ -54,10 +54,10 @@ TEST_F(ListPackageFiles, OnlyTheSixAuxWordsInCapitalsMakeTheAuxiliaryForm) {
     const std::vector<BcCellSeries> v = riverValues();
     ASSERT_EQ(v[0].size(), 1u) << c.name;
     EXPECT_EQ(v[1][0][0], 0.5) << c.name;
-    EXPECT_EQ(field(&EMfModelData::GetBcFactors, kRiver)[0], c.aux ? 0.25 : 1.0) << c.name;
-    EXPECT_EQ(field(&EMfModelData::GetBcIfaces, kRiver)[0], c.aux ? 2 : 6) << c.name;
-    EXPECT_EQ(field(&EMfModelData::GetBcMapIds, kRiver)[0], c.aux ? "{g} POINT 3 1.0 2.0" : "") << c.name;
-    EXPECT_EQ(field(&EMfModelData::GetBcCellIds, kRiver)[0], cell(1, 2, 3)) << c.name;
+    EXPECT_EQ(field(&EMfModelData::GetBcFactors, kListPackageFilesRiver)[0], c.aux ? 0.25 : 1.0) << c.name;
+    EXPECT_EQ(field(&EMfModelData::GetBcIfaces, kListPackageFilesRiver)[0], c.aux ? 2 : 6) << c.name;
+    EXPECT_EQ(field(&EMfModelData::GetBcMapIds, kListPackageFilesRiver)[0], c.aux ? "{g} POINT 3 1.0 2.0" : "") << c.name;
+    EXPECT_EQ(field(&EMfModelData::GetBcCellIds, kListPackageFilesRiver)[0], cell(1, 2, 3)) << c.name;
     EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().riv1], 1) << c.name;
     dropSimulation();
   }
@@ -67,7 +67,7 @@ TEST_F(ListPackageFiles, CellGroupsOutsideTheBlockGiveNoMapIdentifier) {
   simulation(3, 2, 1, 1);
   ASSERT_TRUE(readRiver("#KVXCOMMENT {g} ARC 4 0.0 0.0\n3 40 AUX IFACE AUX CONDFACT AUX CELLGRP\n3 0\n"
                         "1 1 1 1.0 1.0 0.0 0 1.0 1\n1 1 2 1.0 1.0 0.0 0 1.0 -1\n1 1 3 1.0 1.0 0.0 0 1.0 2\n"));
-  EXPECT_EQ(field(&EMfModelData::GetBcMapIds, kRiver),
+  EXPECT_EQ(field(&EMfModelData::GetBcMapIds, kListPackageFilesRiver),
             (std::vector<std::string>{"{g} ARC 4 0.0 0.0", "", ""}));
 }
 
@@ -78,7 +78,7 @@ TEST_F(ListPackageFiles, AKeyInThreePeriodsWritesAnInstanceEachAndReadsBackAsOne
   mfSimulation()->parameters = {{"RIV_1", kParamRIV, -1, 2.0}};
   const int id = cell(1, 1, 2);
   const BcCellSeries stage = {{5.0, 6.0, 7.0}}, cond = {{-1.0, -1.0, -1.0}}, bottom = {{1.0, 2.0, 3.0}};
-  ASSERT_TRUE(mfModelData()->AddBcCells(kRiver, {id}, {""}, {""}, {0.5}, {0}, &stage, &cond, &bottom));
+  ASSERT_TRUE(mfModelData()->AddBcCells(kListPackageFilesRiver, {id}, {""}, {""}, {0.5}, {0}, &stage, &cond, &bottom));
   ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
   const std::string text = read("model.riv");
   EXPECT_NE(text.find("PARAMETER 1 3" + std::string(37, ' ') + "\n1 40 AUX IFACE AUX CONDFACT AUX CELLGRP\n"
@@ -99,7 +99,7 @@ TEST_F(ListPackageFiles, AKeyInThreePeriodsWritesAnInstanceEachAndReadsBackAsOne
   EXPECT_EQ(v[0][0], (std::vector<double>{5.0, 6.0, 7.0}));
 
   // A reused period names the instance of the period before.
-  mfModelData()->SetBcUseLast(2, kRiver, true);
+  mfModelData()->SetBcUseLast(2, kListPackageFilesRiver, true);
   ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
   EXPECT_NE(read("model.riv").find("INSTANCES 2\nSP1\n"), std::string::npos) << read("model.riv");
   EXPECT_NE(read("model.riv").find("0 1\nRIV_1 SP2\n-1 1\nRIV_1 SP2\n"), std::string::npos) << read("model.riv");
@@ -110,7 +110,7 @@ TEST_F(ListPackageFiles, AParameterLineAndAPeriodLineOfOneCellStayTwoConditions)
   mfSimulation()->parameters = {{"RIV_1", kParamRIV, -1, 2.0}};
   const int id = cell(1, 2, 2);
   const BcCellSeries stage = {{5.0}, {8.0}}, cond = {{-1.0}, {30.0}}, bottom = {{1.0}, {0.5}};
-  ASSERT_TRUE(mfModelData()->AddBcCells(kRiver, {id, id}, {"", ""}, {"", ""}, {1.0, 1.0}, {0, 0}, &stage, &cond,
+  ASSERT_TRUE(mfModelData()->AddBcCells(kListPackageFilesRiver, {id, id}, {"", ""}, {"", ""}, {1.0, 1.0}, {0, 0}, &stage, &cond,
                                         &bottom));
   ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
   emptyAgain(3, 2, 1, 1);
@@ -141,7 +141,7 @@ TEST_F(ListPackageFiles, AReusedPeriodTakesTheLinesBeforeAndTheParametersItNames
     const bool ownLine = std::string(c.secondPeriod).rfind("-1", 0) == 0;
     EXPECT_EQ(v[1][0], (std::vector<double>{8.0, ownLine ? 8.0 : 0.0})) << c.secondPeriod;
     EXPECT_EQ(v[1][1], c.parameterCell) << c.secondPeriod;
-    EXPECT_FALSE(mfModelData()->GetBcUseLast(1, kRiver)) << c.secondPeriod;
+    EXPECT_FALSE(mfModelData()->GetBcUseLast(1, kListPackageFilesRiver)) << c.secondPeriod;
   }
   ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
   EXPECT_EQ(mfSimulation()->parameters.front().type, kParamRIV);
@@ -184,8 +184,8 @@ TEST_F(ListPackageFiles, ADrainLineWithoutAuxColumnsEndsTheAuxiliaryFormWhereRiv
   simulation(3, 2, 1, 1);
   write("m.drn", "2" + item2 + "1 1 1 4.0 1.0 3 0.5 -1\n1 1 2 4.0 2.0\n");
   ASSERT_TRUE(ReadDrnFile(table("DRN", "m.drn"), *mfSimulation()));
-  EXPECT_EQ(field(&EMfModelData::GetBcIfaces, kDrain), (std::vector<int>{3, 6}));
-  EXPECT_EQ(field(&EMfModelData::GetBcFactors, kDrain), (std::vector<double>{0.5, 1.0}));
+  EXPECT_EQ(field(&EMfModelData::GetBcIfaces, kListPackageFilesDrain), (std::vector<int>{3, 6}));
+  EXPECT_EQ(field(&EMfModelData::GetBcFactors, kListPackageFilesDrain), (std::vector<double>{0.5, 1.0}));
   std::vector<BcCellSeries> v;
   ASSERT_TRUE(mfModelData()->GetDrainValues(&v));
   EXPECT_EQ(v[0][1][0], 2.0);  // conductance
@@ -201,8 +201,8 @@ TEST_F(ListPackageFiles, AWrittenGeneralHeadFileReadsBackIntoAnEmptySimulation) 
   const std::vector<int> ids = {cell(1, 1, 1), cell(2, 3, 4), cell(2, 3, 4)};
   const std::vector<std::string> mapIds = {"{b} ARC 2 0.0 0.0", "", "{a} POINT 1 3.5 4.25"};
   const BcCellSeries head = {{10.0, 11.0}, {20.5, 21.5}, {1e-7, 123456.789}}, cond = {{1.0, 2.0}, {3.0, 4.0}, {5.0, 6.0}};
-  ASSERT_TRUE(mfModelData()->AddBcCells(kGhb, ids, mapIds, {"", "", ""}, {1.0, 0.5, 2.0}, {0, 1, 2}, &head, &cond));
-  mfModelData()->SetBcUseLast(1, kGhb, false);
+  ASSERT_TRUE(mfModelData()->AddBcCells(kListPackageFilesGhb, ids, mapIds, {"", "", ""}, {1.0, 0.5, 2.0}, {0, 1, 2}, &head, &cond));
+  mfModelData()->SetBcUseLast(1, kListPackageFilesGhb, false);
   ASSERT_TRUE(mfInitializeGeneralHead());
   mfPackages().generalHead->cellByCellOption = 1;
   ASSERT_TRUE(WriteGhbFile(*mfSimulation(), base()));
@@ -213,10 +213,10 @@ TEST_F(ListPackageFiles, AWrittenGeneralHeadFileReadsBackIntoAnEmptySimulation) 
 
   emptyAgain(4, 3, 2, 2);
   ASSERT_TRUE(ReadGhbFile(table("GHB", "model.ghb"), *mfSimulation()));
-  EXPECT_EQ(field(&EMfModelData::GetBcCellIds, kGhb), ids);
-  EXPECT_EQ(field(&EMfModelData::GetBcMapIds, kGhb), mapIds);
-  EXPECT_EQ(field(&EMfModelData::GetBcFactors, kGhb), (std::vector<double>{1.0, 0.5, 2.0}));
-  EXPECT_EQ(field(&EMfModelData::GetBcIfaces, kGhb), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(field(&EMfModelData::GetBcCellIds, kListPackageFilesGhb), ids);
+  EXPECT_EQ(field(&EMfModelData::GetBcMapIds, kListPackageFilesGhb), mapIds);
+  EXPECT_EQ(field(&EMfModelData::GetBcFactors, kListPackageFilesGhb), (std::vector<double>{1.0, 0.5, 2.0}));
+  EXPECT_EQ(field(&EMfModelData::GetBcIfaces, kListPackageFilesGhb), (std::vector<int>{0, 1, 2}));
   std::vector<BcCellSeries> v;
   ASSERT_TRUE(mfModelData()->GetGhbValues(&v));
   EXPECT_EQ(v[0], head);
@@ -229,9 +229,9 @@ TEST_F(ListPackageFiles, APeriodUsingTheLastListWritesItsCountsAlone) {
   const std::vector<int> ids = {cell(1, 1, 1), cell(1, 1, 2), cell(1, 2, 3)};
   const BcCellSeries stage = {{5.0, 5.0}, {6.0, 6.0}, {7.0, 7.0}}, cond = {{1.0, 1.0}, {2.0, 2.0}, {3.0, 3.0}};
   const BcCellSeries bottom = {{0.0, 0.0}, {0.5, 0.5}, {1.0, 1.0}};
-  ASSERT_TRUE(mfModelData()->AddBcCells(kRiver, ids, {"", "", ""}, {"", "", ""}, {1.0, 1.0, 1.0}, {0, 0, 0}, &stage,
+  ASSERT_TRUE(mfModelData()->AddBcCells(kListPackageFilesRiver, ids, {"", "", ""}, {"", "", ""}, {1.0, 1.0, 1.0}, {0, 0, 0}, &stage,
                                         &cond, &bottom));
-  mfModelData()->SetBcUseLast(1, kRiver, true);
+  mfModelData()->SetBcUseLast(1, kListPackageFilesRiver, true);
   ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
   const std::string text = read("model.riv");
   const std::string periods = "3 0\n1 1 1 5.0 1.0 0.0 0 1.0 -1\n1 1 2 6.0 2.0 0.5 0 1.0 -1\n1 2 3 7.0 3.0 1.0 0 1.0 -1\n-1 0\n";
@@ -247,9 +247,9 @@ TEST_F(ListPackageFiles, ProgressTitlesFromFiftyOneEntries) {
     int type, values;
     bool (*write)(EMfSimulation&, const std::string&);
     const char* title;
-  } packages[] = {{kRiver, 3, WriteRivFile, "Saving River file"},
-                  {kDrain, 2, WriteDrnFile, "Saving Drain file"},
-                  {kGhb, 2, WriteGhbFile, "Saving General Head file"},
+  } packages[] = {{kListPackageFilesRiver, 3, WriteRivFile, "Saving River file"},
+                  {kListPackageFilesDrain, 2, WriteDrnFile, "Saving Drain file"},
+                  {kListPackageFilesGhb, 2, WriteGhbFile, "Saving General Head file"},
                   {3, 1, WriteWelFile, "Saving Well file"}};
   for (const auto& p : packages)
     for (int entries : {50, 51}) {

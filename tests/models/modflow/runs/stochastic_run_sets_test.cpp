@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kRows = 10, kColumns = 10, kLayers = 2;
+constexpr int kStochasticRunSetsRows = 10, kStochasticRunSetsColumns = 10, kStochasticRunSetsLayers = 2;
 const char* kOutOfDate =
     "The stochastic values for this simulation are out of date. KVX will randomize the values before running the "
     "MODFLOW simulation.";
@@ -43,10 +43,10 @@ class StochasticRunSetsTest : public Mf2kBcFixture {
   // A steady 10 x 10 x 2 model between fixed heads in columns 1 and 10 whose conductivity is the
   // randomized parameter HK_7, three realisations drawn at random.
   void buildModel() {
-    simulation(kColumns, kRows, kLayers, 1);
+    simulation(kStochasticRunSetsColumns, kStochasticRunSetsRows, kStochasticRunSetsLayers, 1);
     EMfSimulation& s = *mfSimulation();
     s.name = base();
-    ASSERT_TRUE(slabBetweenFixedHeads(kRows, kColumns, kLayers, -7.0, 1));
+    ASSERT_TRUE(slabBetweenFixedHeads(kStochasticRunSetsRows, kStochasticRunSetsColumns, kStochasticRunSetsLayers, -7.0, 1));
     mfbasicrec& basic = *mfPackages().basic;
     basic.iunit[mfIunitSlots().chd1] = 1;
     basic.iunit[mfIunitSlots().slvr] = 1;  // PCG2
@@ -125,7 +125,7 @@ class StochasticRunSetsTest : public Mf2kBcFixture {
     ASSERT_TRUE(s.mfExportStochasticRuns(count));
     ASSERT_EQ(count, 3);
     const std::string mf2k = testModflow2000Path();
-    const size_t cells = static_cast<size_t>(kRows) * kColumns;
+    const size_t cells = static_cast<size_t>(kStochasticRunSetsRows) * kStochasticRunSetsColumns;
     for (int run = 1; run <= 3; ++run) {
       SCOPED_TRACE("realisation " + std::to_string(run));
       std::string superFile;
@@ -281,7 +281,7 @@ TEST_F(StochasticRunSetsTest, RealisationObservationFilesAreCopiedAndAMissingOne
 TEST_F(StochasticRunSetsTest, MaterialSetsAreMadeCurrentOneAfterTheOther) {
   buildModel();
   EMfSimulation& s = *mfSimulation();
-  const int cells = kRows * kColumns * kLayers;
+  const int cells = kStochasticRunSetsRows * kStochasticRunSetsColumns * kStochasticRunSetsLayers;
   ETreeItem* other = mlNewMaterialSetSim("Before", {std::vector<int>(cells, 3)}, ptCreateMaterialSetFolder(), false);
   ETreeItem* folder = mlNewMaterialSetSim("Run", {std::vector<int>(cells, 1), std::vector<int>(cells, 2)},
                                           ptCreateMaterialSetFolder(), false);
@@ -310,16 +310,16 @@ TEST_F(StochasticRunSetsTest, HufSetsAreLoadedOneAfterTheOther) {
   EMfSimulation& s = *mfSimulation();
   s.usesLpf = false;
   s.usesHuf = true;
-  mfhufrec& huf = *mfNewHUFData(kLayers);
+  mfhufrec& huf = *mfNewHUFData(kStochasticRunSetsLayers);
   mfhufunitrec& unit = mfAppendHufUnit(huf, 4);
   unit.name = "sand";
-  unit.arrays[kHufTop] = {kRows, kColumns, std::vector<double>(kRows * kColumns, 0.0)};
-  unit.arrays[kHufThickness] = {kRows, kColumns, std::vector<double>(kRows * kColumns, 20.0)};
+  unit.arrays[kHufTop] = {kStochasticRunSetsRows, kStochasticRunSetsColumns, std::vector<double>(kStochasticRunSetsRows * kStochasticRunSetsColumns, 0.0)};
+  unit.arrays[kHufThickness] = {kStochasticRunSetsRows, kStochasticRunSetsColumns, std::vector<double>(kStochasticRunSetsRows * kStochasticRunSetsColumns, 20.0)};
   mfBuildHufUnitDatasets();
   ETreeItem* run = mfNewHufSimItem("Run", ptGetHufDataFolder());
   ASSERT_TRUE(run);
   for (int realisation = 1; realisation <= 2; ++realisation) {
-    huf.units[0].arrays[kHufThickness].values.assign(kRows * kColumns, 10.0 * realisation);
+    huf.units[0].arrays[kHufThickness].values.assign(kStochasticRunSetsRows * kStochasticRunSetsColumns, 10.0 * realisation);
     ASSERT_TRUE(mfBuildHufSetFromRealization(realisation, run));
   }
   s.sto1 = 2;

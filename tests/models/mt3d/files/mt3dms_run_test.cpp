@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string console(const std::filesystem::path& where, const std::string& command) {
+std::string mt3dmsRunConsole(const std::filesystem::path& where, const std::string& command) {
   std::system(("cd '" + where.string() + "' && " + command + " > console.txt 2>&1").c_str());
   std::ifstream in(where / "console.txt");
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -44,7 +44,7 @@ TEST_F(Mt3dmsRunTest, DiffusionFromAFixedSourceStaysWithinItsConcentration) {
   if (mt3dms.empty()) GTEST_SKIP() << "MT3DMS is not here: set ZELT_MT3DMS or run ../shared/sim/build mt3dms";
   writeStillFlowModel(folder);
   ASSERT_TRUE(mfWriteLinkFile(path("flow"), -1, true));
-  const std::string flow = console(folder, "echo flow.nam | '" + mf2k + "'");
+  const std::string flow = mt3dmsRunConsole(folder, "echo flow.nam | '" + mf2k + "'");
   ASSERT_NE(flow.find("Normal termination"), std::string::npos) << flow;
   ASSERT_TRUE(std::filesystem::exists(path("flow.hff")));
 
@@ -62,7 +62,7 @@ TEST_F(Mt3dmsRunTest, DiffusionFromAFixedSourceStaysWithinItsConcentration) {
   ASSERT_TRUE(mtWriteModel(4, -1, 0, path("model").c_str()));
   EXPECT_TRUE(texts().empty()) << ::testing::PrintToString(texts());
 
-  const std::string run = console(folder, "printf 'model.mtn\\n\\n\\n' | '" + mt3dms + "'");
+  const std::string run = mt3dmsRunConsole(folder, "printf 'model.mtn\\n\\n\\n' | '" + mt3dms + "'");
   ASSERT_NE(run.find("Program completed."), std::string::npos) << run;
   std::vector<mtucnrecord> records;
   ASSERT_TRUE(mtReadUcnFile(path("MT3D001.UCN"), records));

@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr double kPeriodLength = 200.0;
+constexpr double kMt3dmsTransportRunPeriodLength = 200.0;
 
-std::string console(const std::filesystem::path& where, const std::string& command) {
+std::string mt3dmsTransportRunConsole(const std::filesystem::path& where, const std::string& command) {
   std::system(("cd '" + where.string() + "' && " + command + " > console.txt 2>&1").c_str());
   std::ifstream in(where / "console.txt");
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -37,7 +37,7 @@ void writeSteadyFlowModel(const std::filesystem::path& where) {
                                        "PCG 14 flow.pcg\nOC 15 flow.oc\nLMT6 16 flow.lmt\n";
   std::ofstream(where / "flow.dis") << "1 10 10 1 4 2\n0\nCONSTANT 10.0\nCONSTANT 10.0\nCONSTANT 10.0\n"
                                        "CONSTANT 0.0\n"
-                                    << kPeriodLength << " 1 1.0 SS\n";
+                                    << kMt3dmsTransportRunPeriodLength << " 1 1.0 SS\n";
   std::string ibound, heads;
   for (int row = 0; row < 10; ++row) {
     ibound += "-1 1 1 1 1 1 1 1 1 -1\n";
@@ -59,11 +59,11 @@ TEST_F(Mt3dmsTransportRunTest, AFixedConcentrationIsCarriedDownTheFlow) {
   if (mt3dms.empty()) GTEST_SKIP() << "MT3DMS is not here: set ZELT_MT3DMS or run ../shared/sim/build mt3dms";
   writeSteadyFlowModel(folder);
   ASSERT_TRUE(mfWriteLinkFile(path("flow"), -1, true));
-  const std::string flow = console(folder, "echo flow.nam | '" + mf2k + "'");
+  const std::string flow = mt3dmsTransportRunConsole(folder, "echo flow.nam | '" + mf2k + "'");
   ASSERT_NE(flow.find("Normal termination"), std::string::npos) << flow;
 
   transportSimulation(10, 10, 1);
-  mfModelData()->SetPeriodLength(0, kPeriodLength);
+  mfModelData()->SetPeriodLength(0, kMt3dmsTransportRunPeriodLength);
   mfModelData()->SetNumTimeSteps(0, 1);
   // The flow model's fixed heads, which the transport model counts among its sources and sinks.
   for (int i = 1; i <= 10; ++i)
@@ -96,7 +96,7 @@ TEST_F(Mt3dmsTransportRunTest, AFixedConcentrationIsCarriedDownTheFlow) {
     EXPECT_TRUE(std::filesystem::exists(path(file))) << file;
   EXPECT_EQ(lines(path("model.ssm"))[1], "        21") << "20 fixed heads and the source";
 
-  const std::string run = console(folder, "printf 'model.mtn\\n\\n\\n' | '" + mt3dms + "'");
+  const std::string run = mt3dmsTransportRunConsole(folder, "printf 'model.mtn\\n\\n\\n' | '" + mt3dms + "'");
   ASSERT_NE(run.find("Program completed."), std::string::npos) << run;
   std::vector<mtucnrecord> records;
   ASSERT_TRUE(mtReadUcnFile(path("MT3D001.UCN"), records));

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kCellProperties = 37556, kOk = 1;
+constexpr int kCellProperties = 37556, kCellPropertiesProgramOk = 1;
 
 class TransportCellPropertiesProgramTest : public ModflowProgramFixture {
  protected:
@@ -53,7 +53,7 @@ TEST_F(TransportCellPropertiesProgramTest, TheMt3dItemOpensTheTransportPageOfThe
       page->Upper()->SetItemText(CDlgCellPropertiesMT3D::ROW_POROSITY, 1, "0.17");
       page->OnEndEdit(page->Upper(), CDlgCellPropertiesMT3D::ROW_POROSITY, 1);
     }
-    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, kOk))->click();
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, kCellPropertiesProgramOk))->click();
   });
   runInModule(MK_GRID3D, kCellProperties);
   ASSERT_TRUE(processUntil([&] { return !title.isEmpty() && commandsAccepted(); }));

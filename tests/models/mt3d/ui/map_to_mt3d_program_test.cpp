@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kMapToMt3d = 37403, kOk = 1;
+constexpr int kMapToMt3d = 37403, kMapToMt3dProgramOk = 1;
 
 class MapToMt3dProgramTest : public MapToModflowProgramFixture {
  protected:
@@ -81,7 +81,7 @@ TEST_F(MapToMt3dProgramTest, FeatureObjectsMapsTheSourceAndDrawsItsSymbol) {
   QString title;
   whenModal([&](QWidget* dialog) {
     title = dialog->windowTitle();
-    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, kOk))->click();
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, kMapToMt3dProgramOk))->click();
   });
   runInModule(MK_MAP, kMapToMt3d);
   ASSERT_TRUE(processUntil(mapped));

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double kNone = -9999999.0;
+constexpr double kTransportResultsNone = -9999999.0;
 
 class TransportResults : public ObservationFixture {
  protected:
@@ -53,18 +53,18 @@ class TransportResults : public ObservationFixture {
 TEST_F(TransportResults, PstRecordsFillTheirSpeciesAtTheOutputTimes) {
   EObsResultTable table;
   writePst({});
-  EXPECT_TRUE(obReadPstFile(path("run.pst"), names, species, {"1.0"}, 2, kNone, table));
+  EXPECT_TRUE(obReadPstFile(path("run.pst"), names, species, {"1.0"}, 2, kTransportResultsNone, table));
   EXPECT_TRUE(table.empty());
   writePst({{"c1", 1.0f, 0.5f}, {"c2", 1.5f, 9.0f}, {"c3", 1.0f, 9.0f}, {"other", 1.0f, 9.0f}, {"c2", 2.0f, 0.25f}});
-  ASSERT_TRUE(obReadPstFile(path("run.pst"), names, species, {"1.0", "2.0"}, 2, kNone, table));
+  ASSERT_TRUE(obReadPstFile(path("run.pst"), names, species, {"1.0", "2.0"}, 2, kTransportResultsNone, table));
   EXPECT_EQ(table, (EObsResultTable{{"abc POINT 3 1.0 2.0", {{"1.0", {0.0, 0.5}}}},
                                     {"abc POINT 4 1.0 2.0", {{"2.0", {0.25, 0.0}}}}}));
   // A file cut inside a record loses every value.
   writePst({{"c1", 1.0f, 0.5f}, {"c1", 2.0f, 0.5f}}, 3);
-  EXPECT_FALSE(obReadPstFile(path("run.pst"), names, species, {"1.0", "2.0"}, 2, kNone, table));
+  EXPECT_FALSE(obReadPstFile(path("run.pst"), names, species, {"1.0", "2.0"}, 2, kTransportResultsNone, table));
   EXPECT_TRUE(table.empty());
   std::ofstream(path("run.pst"), std::ios::binary) << "short";
-  EXPECT_FALSE(obReadPstFile(path("run.pst"), names, species, {"1.0"}, 2, kNone, table));
+  EXPECT_FALSE(obReadPstFile(path("run.pst"), names, species, {"1.0"}, 2, kTransportResultsNone, table));
 }
 
 // The species of each observation comes from its line of the input: a screened point's pair line and
@@ -95,10 +95,10 @@ TEST_F(TransportResults, TheArt3dFileGivesTheDatasetsColumnAtExactTimesForItsPoi
                                  << "w1 2.0 9.0 9.0\n"  // a second group of a point is dropped
                                  << longName << " 1.0 3.0 3.0\n";
   const std::vector<std::string> points{"w1", "w2", longName, "w3"};
-  obvaluematrix values(3, std::vector<double>(4, kNone));
+  obvaluematrix values(3, std::vector<double>(4, kTransportResultsNone));
   const double offByOneBit = std::nextafter(1.0, 2.0);
   obReadArt3dTimeSeries(path("run.ats"), "TOLUENE", *coverage, 2, points, values, {1.0, 2.0, offByOneBit});
-  EXPECT_EQ(values, (obvaluematrix{{0.75, 0.2, kNone, kNone}, {kNone, kNone, kNone, kNone}, {kNone, kNone, kNone, kNone}}));
+  EXPECT_EQ(values, (obvaluematrix{{0.75, 0.2, kTransportResultsNone, kTransportResultsNone}, {kTransportResultsNone, kTransportResultsNone, kTransportResultsNone, kTransportResultsNone}, {kTransportResultsNone, kTransportResultsNone, kTransportResultsNone, kTransportResultsNone}}));
   EXPECT_TRUE(ui.messages.empty());
 
   std::ofstream(path("bad.ats")) << "Coverages: " << guid << "\nPoint Time Toluene\nw1 1.0 0.5\n";

@@ -43,7 +43,7 @@
 
 namespace {
 
-constexpr int kDefineSpecies = 17, kNames = 2257, kFileSave = 37450;
+constexpr int kDefineSpecies = 17, kUtchemProgramNames = 2257, kFileSave = 37450;
 
 TEST_F(UtchemProgramTest, NewSimulationOpensGeneralOptionsWithTheUsedComponents) {
   start({"zelt", "-dm", "3dgrid"});
@@ -60,7 +60,7 @@ TEST_F(UtchemProgramTest, NewSimulationOpensGeneralOptionsWithTheUsedComponents)
     title = general->windowTitle();
     whenModal([](QWidget* species) {
       speciesTitle = species->windowTitle();
-      auto* sheet = static_cast<CSpreadSheetZELT*>(kitDialogItem(species, kNames));
+      auto* sheet = static_cast<CSpreadSheetZELT*>(kitDialogItem(species, kUtchemProgramNames));
       for (int r = 0; r < sheet->GetRowCount(); ++r) names.push_back(sheet->GetItemText(r, 0));
       qobject_cast<QAbstractButton*>(kitDialogItem(species, IDC_KIT_CANCEL))->click();
     });

@@ -31,7 +31,7 @@
 namespace {
 
 using dialogcontrols::on;
-constexpr int kArraySheet = 1783;
+constexpr int kUtchemPropertyDialogsArraySheet = 1783;
 
 class UtchemPropertyDialogsTest : public UtchemDialogFixture {
  protected:
@@ -83,13 +83,13 @@ TEST_F(UtchemPropertyDialogsTest, ArrayEditsReachOnlyTheDialogsCopyAndOnlyOnTheS
   std::string rebuilt;
   whenModal([&](QWidget* d) {
     whenModal([&](QWidget* spreadsheet) {
-      rebuilt = sheet(spreadsheet, kArraySheet)->GetItemText(1, 1);
-      typeIntoSheet(sheet(spreadsheet, kArraySheet), 1, 1, "0.7");
+      rebuilt = sheet(spreadsheet, kUtchemPropertyDialogsArraySheet)->GetItemText(1, 1);
+      typeIntoSheet(sheet(spreadsheet, kUtchemPropertyDialogsArraySheet), 1, 1, "0.7");
       click(spreadsheet, IDC_KIT_CANCEL);
     });
     click(d, 9);
     whenModal([&](QWidget* spreadsheet) {
-      typeIntoSheet(sheet(spreadsheet, kArraySheet), 2, 1, "0.35");
+      typeIntoSheet(sheet(spreadsheet, kUtchemPropertyDialogsArraySheet), 2, 1, "0.35");
       click(spreadsheet, IDC_KIT_OK);
     });
     click(d, 9);

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kFileSave = 37450, kMapToMeshModel = 37400;
+constexpr int kFileSave = 37450, kWashMapProgramMapToMeshModel = 37400;
 
 // The entry of the command in the menu or its submenus; null when none.
 const MenuEntry* findEntry(const std::vector<MenuEntry>& entries, int id) {
@@ -94,7 +94,7 @@ TEST_F(WashMapProgramTest, FeatureObjectsMapsToWash123dAndTheSaveWritesTheCards)
   real(subsurface, FK_ARC, head->id, "Node1 Head", 4.0);
   real(subsurface, FK_ARC, head->id, "Node2 Head", 4.0);
 
-  QAction* item = featureObjectsItem(kMapToMeshModel);
+  QAction* item = featureObjectsItem(kWashMapProgramMapToMeshModel);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->text().remove('&'), "Map -> WASH123D");
   static QStringList statusTexts;
@@ -136,18 +136,18 @@ TEST_F(WashMapProgramTest, TheCoveragesMapToItemNamesTheModelAndMaps) {
                                                       Qt::NoModifier);
   ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
   ContextMenu menu = ptPrepareContextMenu(c->treeItem, 0, 0);
-  const MenuEntry* item = findEntry(menu.entries, kMapToMeshModel);
+  const MenuEntry* item = findEntry(menu.entries, kWashMapProgramMapToMeshModel);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->text, "FEMWATER");
   EXPECT_FALSE(item->enabled) << "no mesh-model simulation";
 
   ASSERT_TRUE(wsNewSimulation("site"));
   menu = ptPrepareContextMenu(c->treeItem, 0, 0);
-  item = findEntry(menu.entries, kMapToMeshModel);
+  item = findEntry(menu.entries, kWashMapProgramMapToMeshModel);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->text, "WASH123D");
   EXPECT_TRUE(item->enabled);
-  ptRunContextCommand(menu, kMapToMeshModel);
+  ptRunContextCommand(menu, kWashMapProgramMapToMeshModel);
   EXPECT_TRUE(processUntil(
       [] { return wsSimulation->bc2D.HasKind(WS2D_STAGE) && wsSimulation->bc2D.Entries(WS2D_STAGE).size() == 3; }));
 }

@@ -23,17 +23,17 @@
 
 namespace {
 
-constexpr int kFileSave = 37450, kMapToMeshModel = 37400, kVisible2DElements = 38641;
+constexpr int kWashMapToProgramFileSave = 37450, kWashMapToProgramMapToMeshModel = 37400, kVisible2DElements = 38641;
 
-const MenuEntry* findEntry(const std::vector<MenuEntry>& entries, int id) {
+const MenuEntry* washMapToProgramFindEntry(const std::vector<MenuEntry>& entries, int id) {
   for (const MenuEntry& e : entries) {
     if (e.kind == MenuEntry::Command && e.id == id) return &e;
-    if (const MenuEntry* found = findEntry(e.children, id)) return found;
+    if (const MenuEntry* found = washMapToProgramFindEntry(e.children, id)) return found;
   }
   return nullptr;
 }
 
-std::string read(const std::filesystem::path& path) {
+std::string washMapToProgramRead(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
@@ -69,7 +69,7 @@ TEST_F(WashMapToProgramTest, VisibleMeshElementsFromTheCoveragesMenuTakeThePolyg
   integer(c, FK_POLYGON, p->id, "Material", 6);
   select(c);
   const ContextMenu menu = ptPrepareContextMenu(c->treeItem, 0, 0);
-  const MenuEntry* item = findEntry(menu.entries, kVisible2DElements);
+  const MenuEntry* item = washMapToProgramFindEntry(menu.entries, kVisible2DElements);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->text, "Visible 2D Mesh Elements");
   ASSERT_TRUE(item->enabled);
@@ -100,8 +100,8 @@ TEST_F(WashMapToProgramTest, TheSaveWritesTheMappedRainfallSourcesAndDischargeSe
 
   select(overland);
   const ContextMenu menu = ptPrepareContextMenu(overland->treeItem, 0, 0);
-  ASSERT_NE(findEntry(menu.entries, kMapToMeshModel), nullptr);
-  ptRunContextCommand(menu, kMapToMeshModel);
+  ASSERT_NE(washMapToProgramFindEntry(menu.entries, kWashMapToProgramMapToMeshModel), nullptr);
+  ptRunContextCommand(menu, kWashMapToProgramMapToMeshModel);
   ASSERT_TRUE(processUntil([] {
     return wsSimulation->bc2D.HasKind(WS2D_RAINFALL) && !wsSimulation->bc2D.Entries(WS2D_RAINFALL).empty();
   }));
@@ -112,13 +112,13 @@ TEST_F(WashMapToProgramTest, TheSaveWritesTheMappedRainfallSourcesAndDischargeSe
   FakeProgramFolder dir;
   daSetProjectName(dir.folder(), "site");
   whenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
-  triggerWhenAccepted(kFileSave);
+  triggerWhenAccepted(kWashMapToProgramFileSave);
   ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
   const std::filesystem::path files = std::filesystem::path(dir.folder()) / "site_WASH123D";
-  const std::string overlandCards = read(files / "site.2bc");
+  const std::string overlandCards = washMapToProgramRead(files / "site.2bc");
   EXPECT_NE(overlandCards.find("\nRF1 "), std::string::npos);
   EXPECT_NE(overlandCards.find("\nSS1 "), std::string::npos);
-  const std::string global = read(files / "site.glb");
+  const std::string global = washMapToProgramRead(files / "site.glb");
   EXPECT_NE(global.find("\nGC4 1"), std::string::npos);
   EXPECT_NE(global.find("\nGC5 1 3 \"middle\""), std::string::npos);
 }

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kFileSave = 37450;
+constexpr int kWashProgramFileSave = 37450;
 
 class WashProgramTest : public RunningProgramFixture {
  protected:
@@ -74,7 +74,7 @@ class WashProgramTest : public RunningProgramFixture {
   void save(const FakeProgramFolder& dir) {
     daSetProjectName(dir.folder(), "site");
     whenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
-    triggerWhenAccepted(kFileSave);
+    triggerWhenAccepted(kWashProgramFileSave);
     ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
   }
 };

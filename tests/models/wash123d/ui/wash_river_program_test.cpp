@@ -22,17 +22,17 @@
 
 namespace {
 
-constexpr int kFileSave = 37450, kMapToMeshModel = 37400;
+constexpr int kWashRiverProgramFileSave = 37450, kWashRiverProgramMapToMeshModel = 37400;
 
-const MenuEntry* findEntry(const std::vector<MenuEntry>& entries, int id) {
+const MenuEntry* washRiverProgramFindEntry(const std::vector<MenuEntry>& entries, int id) {
   for (const MenuEntry& e : entries) {
     if (e.kind == MenuEntry::Command && e.id == id) return &e;
-    if (const MenuEntry* found = findEntry(e.children, id)) return found;
+    if (const MenuEntry* found = washRiverProgramFindEntry(e.children, id)) return found;
   }
   return nullptr;
 }
 
-std::string read(const std::filesystem::path& path) {
+std::string washRiverProgramRead(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
@@ -104,10 +104,10 @@ TEST_F(WashRiverProgramTest, AMappedRiverWithItsBanksIsSavedWithItsLinksReachSec
                                                       Qt::NoModifier);
   ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
   const ContextMenu menu = ptPrepareContextMenu(c->treeItem, 0, 0);
-  const MenuEntry* item = findEntry(menu.entries, kMapToMeshModel);
+  const MenuEntry* item = washRiverProgramFindEntry(menu.entries, kWashRiverProgramMapToMeshModel);
   ASSERT_NE(item, nullptr);
   ASSERT_TRUE(item->enabled);
-  ptRunContextCommand(menu, kMapToMeshModel);
+  ptRunContextCommand(menu, kWashRiverProgramMapToMeshModel);
   ASSERT_TRUE(processUntil([] {
     return !wsSimulation->linkageDataPath.empty() && wsSimulation->bc1D.HasKind(WS1D_SINGLE_GATES) &&
            !wsSimulation->bc1D.Entries(WS1D_SINGLE_GATES).empty();
@@ -116,17 +116,17 @@ TEST_F(WashRiverProgramTest, AMappedRiverWithItsBanksIsSavedWithItsLinksReachSec
   FakeProgramFolder dir;
   daSetProjectName(dir.folder(), "site");
   whenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
-  triggerWhenAccepted(kFileSave);
+  triggerWhenAccepted(kWashRiverProgramFileSave);
   ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
   const std::filesystem::path files = std::filesystem::path(dir.folder()) / "site_WASH123D";
-  const std::string map = read(files / "site.wmap");
+  const std::string map = washRiverProgramRead(files / "site.wmap");
   // One CO1 line of four ids per 1D node of the river.
   std::istringstream lines(map);
   int riverLinks = 0;
   for (std::string line; std::getline(lines, line);)
     if (std::regex_match(line, std::regex("CO1 \\d+ \\d+ \\d+ \\d+"))) ++riverLinks;
   EXPECT_EQ(riverLinks, 4) << map;
-  const std::string channel = read(files / "site.1bc");
+  const std::string channel = washRiverProgramRead(files / "site.1bc");
   for (const char* card : {"\nRH1 ", "\nCS1 ", "\nST1 "}) EXPECT_NE(channel.find(card), std::string::npos) << card;
 }
 

@@ -19,14 +19,14 @@
 
 namespace {
 
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
+int styleCellPickerGuiArgc = 1;
+char styleCellPickerGuiName[] = "zelt-test";
+char* styleCellPickerGuiArgv[] = {styleCellPickerGuiName, nullptr};
 
 enum { kColour = 0, kLine = 1, kPoint = 2 };
 constexpr int kRow = 1;
 
-class TableDialog : public QDialog, public GridNotifyHandler {
+class StyleCellPickerGuiTableDialog : public QDialog, public GridNotifyHandler {
  public:
   int OnGridNotify(QWidget*, int code, int row, int column) override {
     heard.emplace_back(code, row, column);
@@ -39,7 +39,7 @@ class TableDialog : public QDialog, public GridNotifyHandler {
 class StyleCellPickerGui : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!qApp) new QApplication(argc, argv);
+    if (!qApp) new QApplication(styleCellPickerGuiArgc, styleCellPickerGuiArgv);
   }
   void SetUp() override {
     dialog.resize(500, 200);
@@ -83,7 +83,7 @@ class StyleCellPickerGui : public ::testing::Test {
     return dynamic_cast<Cell*>(sheet->GetCell(row, column));
   }
 
-  TableDialog dialog;
+  StyleCellPickerGuiTableDialog dialog;
   CSpreadSheetZELT* sheet = nullptr;
 };
 

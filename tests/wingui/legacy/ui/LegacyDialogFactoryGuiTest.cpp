@@ -24,7 +24,7 @@
 namespace {
 
 enum { kMdiDialog = 40, kEmbedded = 41, kTemplate = 42, kPageA = 43, kPageB = 44, kBroken = 45 };
-enum { kEditType = 6, kMdiPlacement = 8, kEditItem = 7, kLevel = 10 };
+enum { kEditType = 6, kMdiPlacement = 8, kEditItem = 7, kLegacyDialogFactoryGuiLevel = 10 };
 
 void put16(std::vector<std::uint8_t>& bytes, std::size_t at, int value) {
   bytes[at] = std::uint8_t(value & 0xFF);
@@ -60,7 +60,7 @@ void addPageTemplate(int number) {
   wnAddDialogTemplate(number, [](LegacyDialogWindow* dialog) {
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(new LegacyEdit(dialog, 1));
-    layout->addWidget(new LegacyEdit(dialog, kLevel));
+    layout->addWidget(new LegacyEdit(dialog, kLegacyDialogFactoryGuiLevel));
   });
 }
 
@@ -165,8 +165,8 @@ TEST_F(LegacyDialogFactoryGui, TemplateDialogIsAModelessDialogOwnedByTheFrame) {
   EXPECT_EQ(dialog->parentWidget(), &frame);
   // The template's controls found the record while the window was being made.
   int level = 4;
-  ASSERT_EQ(wnBindInt(kTemplate, kLevel, &level), 1);
-  EXPECT_EQ(controlOf<LegacyEdit>(kTemplate, kLevel)->text(), "4");
+  ASSERT_EQ(wnBindInt(kTemplate, kLegacyDialogFactoryGuiLevel, &level), 1);
+  EXPECT_EQ(controlOf<LegacyEdit>(kTemplate, kLegacyDialogFactoryGuiLevel)->text(), "4");
 }
 
 TEST_F(LegacyDialogFactoryGui, PropertySheetPagesComeFromTheirTemplates) {
@@ -179,8 +179,8 @@ TEST_F(LegacyDialogFactoryGui, PropertySheetPagesComeFromTheirTemplates) {
   EXPECT_EQ(sheet->windowTitle(), "Options");
   EXPECT_EQ(sheet->currentPageNumber(), kPageB);
   double depth = 2.5;
-  ASSERT_EQ(wnBindReal(kPageB, kLevel, &depth, 1), 1);
-  EXPECT_DOUBLE_EQ(std::stod(controlOf<LegacyEdit>(kPageB, kLevel)->text()), 2.5);
+  ASSERT_EQ(wnBindReal(kPageB, kLegacyDialogFactoryGuiLevel, &depth, 1), 1);
+  EXPECT_DOUBLE_EQ(std::stod(controlOf<LegacyEdit>(kPageB, kLegacyDialogFactoryGuiLevel)->text()), 2.5);
   EXPECT_EQ(wnDestroyPropertySheet(sheet), 1);
 }
 

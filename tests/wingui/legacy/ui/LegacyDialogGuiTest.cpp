@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr int kDialog = 7;
-enum { kOk = 1, kCancel = 2, kLevel = 10, kOther = 11, kFirstRadio = 20, kRadioGroup = 23 };
+constexpr int kLegacyDialogGuiDialog = 7;
+enum { kOk = 1, kCancel = 2, kLegacyDialogGuiLevel = 10, kOther = 11, kFirstRadio = 20, kRadioGroup = 23 };
 
-struct DialogFactory : WindowFactory {
+struct LegacyDialogGuiDialogFactory : WindowFactory {
   LegacyWindow* createGraphicsWindow(int, const std::string&) override { return nullptr; }
   LegacyWindow* createDialog(int) override { return dialog; }
   LegacyDialogWindow* dialog = nullptr;
@@ -29,11 +29,11 @@ class LegacyDialogGui : public BindingTest {
   void SetUp() override {
     BindingTest::SetUp();
     wnResetDialogStack();
-    dialog = std::make_unique<LegacyDialogWindow>(kDialog);
+    dialog = std::make_unique<LegacyDialogWindow>(kLegacyDialogGuiDialog);
     dialogs.dialog = dialog.get();
     wnSetWindowFactory(&dialogs);
     auto* layout = new QVBoxLayout(dialog.get());
-    level = new LegacyEdit(dialog.get(), kLevel);
+    level = new LegacyEdit(dialog.get(), kLegacyDialogGuiLevel);
     other = new LegacyEdit(dialog.get(), kOther);
     layout->addWidget(level);
     layout->addWidget(other);
@@ -53,7 +53,7 @@ class LegacyDialogGui : public BindingTest {
     BindingTest::TearDown();
   }
   void show() {
-    windowrec* record = wnGetWindowRecord(kDialog, true, false);
+    windowrec* record = wnGetWindowRecord(kLegacyDialogGuiDialog, true, false);
     ASSERT_NE(record, nullptr);
     ASSERT_EQ(record->window, dialog.get());
     ASSERT_EQ(wnShowWindowRecord(record), 1);
@@ -68,13 +68,13 @@ class LegacyDialogGui : public BindingTest {
   std::vector<int> marks() const { return {radios[0]->check(), radios[1]->check(), radios[2]->check()}; }
   static bool queued(int code) {
     for (const wnEvent& e : wnQueuedEvents())
-      if (e.code == code && e.window == kDialog) return true;
+      if (e.code == code && e.window == kLegacyDialogGuiDialog) return true;
     return false;
   }
   static std::string shown(double value) { return ouFormatReal(value, 2, 15, 0); }
 
   RecordingUserInterface ui;
-  DialogFactory dialogs;
+  LegacyDialogGuiDialogFactory dialogs;
   std::unique_ptr<LegacyDialogWindow> dialog;
   LegacyEdit* level = nullptr;
   LegacyEdit* other = nullptr;
@@ -88,9 +88,9 @@ class LegacyDialogGui : public BindingTest {
 TEST_F(LegacyDialogGui, OutOfRangeIsClampedAndCancelRestoresTheFirstShownValues) {
   double value = 5.0;
   int choice = 1;
-  ASSERT_EQ(wnBindReal(kDialog, kLevel, &value, 2), 1);
-  ASSERT_EQ(wnSetRealRange(kDialog, kLevel, 0.0, 100.0), 0);
-  ASSERT_EQ(wnBindIndex(kDialog, kRadioGroup, &choice), 1);
+  ASSERT_EQ(wnBindReal(kLegacyDialogGuiDialog, kLegacyDialogGuiLevel, &value, 2), 1);
+  ASSERT_EQ(wnSetRealRange(kLegacyDialogGuiDialog, kLegacyDialogGuiLevel, 0.0, 100.0), 0);
+  ASSERT_EQ(wnBindIndex(kLegacyDialogGuiDialog, kRadioGroup, &choice), 1);
   show();
   EXPECT_EQ(level->text(), shown(5.0));
   EXPECT_EQ(marks(), (std::vector<int>{0, 1, 0}));
@@ -113,7 +113,7 @@ TEST_F(LegacyDialogGui, OutOfRangeIsClampedAndCancelRestoresTheFirstShownValues)
 
   QTest::mouseClick(cancel, Qt::LeftButton);
   ASSERT_TRUE(queued(kCancel));
-  wnRestoreValues(kDialog);  // what the application thread does on Cancel
+  wnRestoreValues(kLegacyDialogGuiDialog);  // what the application thread does on Cancel
   EXPECT_EQ(value, 5.0);
   EXPECT_EQ(choice, 1);
   EXPECT_EQ(level->text(), shown(5.0));
@@ -122,8 +122,8 @@ TEST_F(LegacyDialogGui, OutOfRangeIsClampedAndCancelRestoresTheFirstShownValues)
 
 TEST_F(LegacyDialogGui, OkCommitsTheEditThatHasTheFocus) {
   double value = 1.0;
-  wnBindReal(kDialog, kLevel, &value, 2);
-  wnSetRealRange(kDialog, kLevel, 0.0, 10.0);
+  wnBindReal(kLegacyDialogGuiDialog, kLegacyDialogGuiLevel, &value, 2);
+  wnSetRealRange(kLegacyDialogGuiDialog, kLegacyDialogGuiLevel, 0.0, 10.0);
   show();
   wnSetAccepting(true);
   typeInto(level, "12");
@@ -152,26 +152,26 @@ TEST_F(LegacyDialogGui, ClosingAsksForCancelEvenWhileNobodyWaitsAndKeepsTheWindo
 
 TEST_F(LegacyDialogGui, ShadedRadioGroupIsReleasedByAClick) {
   int choice = 0;
-  wnBindIndex(kDialog, kRadioGroup, &choice);
-  wnControlBinding(wnDialogControl(kDialog, kRadioGroup))->enableState = ENABLE_READ_ONLY;
+  wnBindIndex(kLegacyDialogGuiDialog, kRadioGroup, &choice);
+  wnControlBinding(wnDialogControl(kLegacyDialogGuiDialog, kRadioGroup))->enableState = ENABLE_READ_ONLY;
   show();
   QTest::mouseClick(radios[1], Qt::LeftButton);
-  EXPECT_EQ(wnControlBinding(wnDialogControl(kDialog, kRadioGroup))->enableState, ENABLE_RELEASED);
+  EXPECT_EQ(wnControlBinding(wnDialogControl(kLegacyDialogGuiDialog, kRadioGroup))->enableState, ENABLE_RELEASED);
   EXPECT_EQ(choice, 1);
   QTest::mouseClick(radios[0], Qt::LeftButton, Qt::ShiftModifier);
-  EXPECT_EQ(wnControlBinding(wnDialogControl(kDialog, kRadioGroup))->enableState, ENABLE_READ_ONLY);
+  EXPECT_EQ(wnControlBinding(wnDialogControl(kLegacyDialogGuiDialog, kRadioGroup))->enableState, ENABLE_READ_ONLY);
   EXPECT_EQ(marks(), (std::vector<int>{0, 1, 0})) << "shading keeps the marks";
 }
 
 TEST_F(LegacyDialogGui, AShadedEditTakesNoInputUntilAClickReleasesIt) {
   show();
-  ASSERT_EQ(wnSetReadOnly(kDialog, kLevel, true), 0);
+  ASSERT_EQ(wnSetReadOnly(kLegacyDialogGuiDialog, kLegacyDialogGuiLevel, true), 0);
   EXPECT_FALSE(level->isEnabled());
   QTest::mouseClick(level, Qt::LeftButton);  // reaches the dialog, which releases the edit
-  EXPECT_EQ(wnControlBinding(wnDialogControl(kDialog, kLevel))->enableState, ENABLE_RELEASED);
+  EXPECT_EQ(wnControlBinding(wnDialogControl(kLegacyDialogGuiDialog, kLegacyDialogGuiLevel))->enableState, ENABLE_RELEASED);
   EXPECT_TRUE(level->isEnabled());
   QTest::mouseClick(level, Qt::LeftButton, Qt::ShiftModifier);
-  EXPECT_EQ(wnControlBinding(wnDialogControl(kDialog, kLevel))->enableState, ENABLE_READ_ONLY);
+  EXPECT_EQ(wnControlBinding(wnDialogControl(kLegacyDialogGuiDialog, kLegacyDialogGuiLevel))->enableState, ENABLE_READ_ONLY);
   EXPECT_FALSE(level->isEnabled());
 }
 
@@ -195,7 +195,7 @@ TEST_F(LegacyDialogGui, EditsHaveTheDialogFontAndKeepTheirKeysFromTheFramesShort
 
 TEST_F(LegacyDialogGui, ASingleLineEditTakesEnterAsOkEvenWhileNobodyWaits) {
   double value = 1.0;
-  wnBindReal(kDialog, kLevel, &value, 2);
+  wnBindReal(kLegacyDialogGuiDialog, kLegacyDialogGuiLevel, &value, 2);
   wnApplyDialogLook(dialog.get(), true, false);
   show();
   wnSetAccepting(false);

@@ -35,8 +35,8 @@
 namespace {
 
 constexpr int kGraphics = 21;
-constexpr int kDialog = 22;
-constexpr int kCanvas = 5;
+constexpr int kLegacyGraphicsWindowGuiDialog = 22;
+constexpr int kLegacyGraphicsWindowGuiCanvas = 5;
 
 // The frame with its MDI area and the factory installed as at start-up.
 class LegacyGraphicsWindowGui : public BindingTest {
@@ -62,7 +62,7 @@ class LegacyGraphicsWindowGui : public BindingTest {
   static QRgb pixel(QWidget* w, int x, int y) { return w->grab().toImage().pixel(x, y) & 0xFFFFFF; }
   // A dialog window for the next dialog record, in place of the factory's.
   LegacyDialogWindow* makeDialog() {
-    dialogs.dialog = new LegacyDialogWindow(kDialog, &frame);
+    dialogs.dialog = new LegacyDialogWindow(kLegacyGraphicsWindowGuiDialog, &frame);
     wnSetWindowFactory(&dialogs);
     return dialogs.dialog;
   }
@@ -131,10 +131,10 @@ TEST_F(LegacyGraphicsWindowGui, WindowsAndTheirCanvasesShowTheCursorOfTheirRecor
   EXPECT_EQ(dynamic_cast<QWidget*>(graphics->window)->cursor().shape(), Qt::CrossCursor);
 
   LegacyDialogWindow* dialog = makeDialog();
-  auto* canvas = new LegacyCanvas(dialog, kCanvas);
-  EXPECT_EQ(ouSetWindowCursor(kDialog, kCanvas, CURSOR_TEXT), CURSOR_ARROW);
+  auto* canvas = new LegacyCanvas(dialog, kLegacyGraphicsWindowGuiCanvas);
+  EXPECT_EQ(ouSetWindowCursor(kLegacyGraphicsWindowGuiDialog, kLegacyGraphicsWindowGuiCanvas, CURSOR_TEXT), CURSOR_ARROW);
   EXPECT_EQ(canvas->cursor().shape(), Qt::IBeamCursor);
-  EXPECT_EQ(ouSetWindowCursor(kDialog, kCanvas, CURSOR_ZOOM_IN), CURSOR_TEXT);
+  EXPECT_EQ(ouSetWindowCursor(kLegacyGraphicsWindowGuiDialog, kLegacyGraphicsWindowGuiCanvas, CURSOR_ZOOM_IN), CURSOR_TEXT);
   EXPECT_EQ(canvas->cursor().shape(), Qt::BitmapCursor);
   EXPECT_FALSE(canvas->cursor().pixmap().isNull());
 }
@@ -161,25 +161,25 @@ TEST_F(LegacyGraphicsWindowGui, CursorNumbersAndTheirFallBack) {
 
 TEST_F(LegacyGraphicsWindowGui, ACanvasDrawsTheFrameItsLookAsksFor) {
   LegacyDialogWindow* dialog = makeDialog();
-  auto* canvas = new LegacyCanvas(dialog, kCanvas);
+  auto* canvas = new LegacyCanvas(dialog, kLegacyGraphicsWindowGuiCanvas);
   canvas->setGeometry(10, 10, 40, 40);
-  ASSERT_EQ(wnShowWindowRecord(wnGetWindowRecord(kDialog, true, true)), 1);
+  ASSERT_EQ(wnShowWindowRecord(wnGetWindowRecord(kLegacyGraphicsWindowGuiDialog, true, true)), 1);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
   const QPalette& colours = canvas->palette();
   const QRgb light = colours.light().color().rgb() & 0xFFFFFF, dark = colours.dark().color().rgb() & 0xFFFFFF;
   const QRgb inside = pixel(canvas, 20, 20);
 
-  ASSERT_EQ(wnSetButtonLook(kDialog, kCanvas, LOOK_RAISED), 0);
+  ASSERT_EQ(wnSetButtonLook(kLegacyGraphicsWindowGuiDialog, kLegacyGraphicsWindowGuiCanvas, LOOK_RAISED), 0);
   EXPECT_EQ(pixel(canvas, 0, 0), light);
   EXPECT_EQ(pixel(canvas, 39, 39), dark);
-  ASSERT_EQ(wnDrawControlFrame(wnDialogControl(kDialog, kCanvas), true), 0);
+  ASSERT_EQ(wnDrawControlFrame(wnDialogControl(kLegacyGraphicsWindowGuiDialog, kLegacyGraphicsWindowGuiCanvas), true), 0);
   EXPECT_EQ(pixel(canvas, 0, 0), inside) << "an erased frame";
-  ASSERT_EQ(wnDrawControlFrame(wnDialogControl(kDialog, kCanvas), false), 0);
+  ASSERT_EQ(wnDrawControlFrame(wnDialogControl(kLegacyGraphicsWindowGuiDialog, kLegacyGraphicsWindowGuiCanvas), false), 0);
   EXPECT_EQ(pixel(canvas, 0, 0), light);
-  ASSERT_EQ(wnSetButtonLook(kDialog, kCanvas, LOOK_SUNKEN), 0);
+  ASSERT_EQ(wnSetButtonLook(kLegacyGraphicsWindowGuiDialog, kLegacyGraphicsWindowGuiCanvas, LOOK_SUNKEN), 0);
   EXPECT_EQ(pixel(canvas, 0, 0), dark);
   EXPECT_EQ(pixel(canvas, 39, 39), light);
-  ASSERT_EQ(wnSetButtonLook(kDialog, kCanvas, LOOK_NO_FRAME), 0);
+  ASSERT_EQ(wnSetButtonLook(kLegacyGraphicsWindowGuiDialog, kLegacyGraphicsWindowGuiCanvas, LOOK_NO_FRAME), 0);
   EXPECT_EQ(pixel(canvas, 0, 0), inside);
   EXPECT_EQ(pixel(canvas, 39, 39), inside);
 }
@@ -240,58 +240,58 @@ TEST_F(LegacyGraphicsWindowGui, DialogControlsTakeItemsTextsFontsAndSelections) 
   edit->setGeometry(15, 25, 100, 20);
   auto* combo = new LegacyComboBox(dialog, 11);
   auto* list = new LegacyListBox(dialog, 12);
-  ASSERT_EQ(wnShowWindowRecord(wnGetWindowRecord(kDialog, true, true)), 1);
+  ASSERT_EQ(wnShowWindowRecord(wnGetWindowRecord(kLegacyGraphicsWindowGuiDialog, true, true)), 1);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
 
   int index = 5;
-  wnBindIndex(kDialog, 11, &index);
-  ASSERT_EQ(wnSetComboBoxItems(kDialog, 11, {"Head", "Flux"}, true), 0);
+  wnBindIndex(kLegacyGraphicsWindowGuiDialog, 11, &index);
+  ASSERT_EQ(wnSetComboBoxItems(kLegacyGraphicsWindowGuiDialog, 11, {"Head", "Flux"}, true), 0);
   EXPECT_EQ(combo->count(), 2);
   EXPECT_EQ(combo->currentText(), "Flux");
-  ASSERT_EQ(wnSetListBoxItems(kDialog, 12, {"one", "two", "three"}), 0);
+  ASSERT_EQ(wnSetListBoxItems(kLegacyGraphicsWindowGuiDialog, 12, {"one", "two", "three"}), 0);
   EXPECT_EQ(list->currentRow(), 2) << "the caret on the last item";
   EXPECT_TRUE(list->selectedItems().isEmpty());
   std::vector<std::string> texts;
-  ASSERT_EQ(wnGetListBoxTexts(kDialog, 12, texts), 0);
+  ASSERT_EQ(wnGetListBoxTexts(kLegacyGraphicsWindowGuiDialog, 12, texts), 0);
   EXPECT_EQ(texts, (std::vector<std::string>{"one", "two", "three"}));
-  ASSERT_EQ(wnSetSelection(kDialog, 12, 1), 0);
+  ASSERT_EQ(wnSetSelection(kLegacyGraphicsWindowGuiDialog, 12, 1), 0);
   int chosen = -1;
-  EXPECT_EQ(wnGetIndex(kDialog, 12, chosen), 1);
+  EXPECT_EQ(wnGetIndex(kLegacyGraphicsWindowGuiDialog, 12, chosen), 1);
   EXPECT_EQ(chosen, 1);
 
   std::string text = "Porosity";
-  ASSERT_EQ(wnEditControlText(kDialog, 10, text, false), 0);
-  ASSERT_EQ(wnSelectEditText(kDialog, 10, 1, 4), 0);
+  ASSERT_EQ(wnEditControlText(kLegacyGraphicsWindowGuiDialog, 10, text, false), 0);
+  ASSERT_EQ(wnSelectEditText(kLegacyGraphicsWindowGuiDialog, 10, 1, 4), 0);
   int start = 0, count = 0;
-  ASSERT_EQ(wnGetEditSelection(kDialog, 10, &start, &count), 0);
+  ASSERT_EQ(wnGetEditSelection(kLegacyGraphicsWindowGuiDialog, 10, &start, &count), 0);
   EXPECT_EQ(edit->selectedText(), "oros");
   EXPECT_EQ(start, 1);
   EXPECT_EQ(count, 4);
   int x = 0, y = 0;
-  ASSERT_EQ(wnGetClientOrigin(kDialog, 10, &x, &y), 0);
+  ASSERT_EQ(wnGetClientOrigin(kLegacyGraphicsWindowGuiDialog, 10, &x, &y), 0);
   EXPECT_EQ(QPoint(x, y), QPoint(15, 25));
 
-  ASSERT_EQ(wnSetControlFixedFont(kDialog, 10), 0);
+  ASSERT_EQ(wnSetControlFixedFont(kLegacyGraphicsWindowGuiDialog, 10), 0);
   EXPECT_EQ(edit->font().pixelSize(), 12);
   // What the user sees: narrow and wide letters take the same room, whatever the database says.
   const QFontMetrics metrics(edit->font());
   EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')));
-  ASSERT_EQ(wnDeleteControlFont(kDialog, 10), 0);
+  ASSERT_EQ(wnDeleteControlFont(kLegacyGraphicsWindowGuiDialog, 10), 0);
   EXPECT_EQ(edit->font(), dialog->font());
 }
 
 TEST_F(LegacyGraphicsWindowGui, ADialogCallsItsPaintCallbackAndTakesDropsWhenAsked) {
   LegacyDialogWindow* dialog = makeDialog();
-  ASSERT_NE(wnGetWindowRecord(kDialog, true, true), nullptr);
-  ASSERT_EQ(wnSetPaintCallback(kDialog, countPaint), 0);
+  ASSERT_NE(wnGetWindowRecord(kLegacyGraphicsWindowGuiDialog, true, true), nullptr);
+  ASSERT_EQ(wnSetPaintCallback(kLegacyGraphicsWindowGuiDialog, countPaint), 0);
   EXPECT_FALSE(dialog->acceptDrops());
-  ASSERT_EQ(wnAcceptDroppedFiles(kDialog, -1), 0);
+  ASSERT_EQ(wnAcceptDroppedFiles(kLegacyGraphicsWindowGuiDialog, -1), 0);
   EXPECT_TRUE(dialog->acceptDrops());
   paints = 0;
-  ASSERT_EQ(wnShowWindowRecord(wnGetWindowRecord(kDialog, true, false)), 1);
+  ASSERT_EQ(wnShowWindowRecord(wnGetWindowRecord(kLegacyGraphicsWindowGuiDialog, true, false)), 1);
   QTRY_VERIFY(paints > 0);
-  ASSERT_EQ(wnCloseDialog(kDialog), 0);
-  EXPECT_EQ(wnGetWindowRecord(kDialog, true, false), nullptr);
+  ASSERT_EQ(wnCloseDialog(kLegacyGraphicsWindowGuiDialog), 0);
+  EXPECT_EQ(wnGetWindowRecord(kLegacyGraphicsWindowGuiDialog, true, false), nullptr);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 
 namespace {
 
-enum { kFirst = 1, kLevel = 10, kLevels = 21, kColours = 22, kNotes = 23, kTemplateDialog = 24, kMdiDialog = 30 };
+enum { kFirst = 1, kPropertySheetGuiLevel = 10, kLevels = 21, kColours = 22, kNotes = 23, kTemplateDialog = 24, kPropertySheetGuiMdiDialog = 30 };
 
 // Each page number gets a dialog titled by its number with an edit as item 1 and one as item 10;
 // a dialog made by the test beforehand is handed out as it is.
@@ -35,7 +35,7 @@ struct PageFactory : WindowFactory {
     dialog->setWindowTitle(QString("Page %1").arg(number));
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(new LegacyEdit(dialog, kFirst));
-    layout->addWidget(edits[number] = new LegacyEdit(dialog, kLevel));
+    layout->addWidget(edits[number] = new LegacyEdit(dialog, kPropertySheetGuiLevel));
     return dialog;
   }
   int missing = -1;
@@ -133,7 +133,7 @@ TEST_F(PropertySheetGui, OkCommitsTheTypedValueAndTellsEveryOpenedPage) {
   sheet->findChild<QTabWidget*>()->setCurrentIndex(1);
   sheet->findChild<QTabWidget*>()->setCurrentIndex(0);
   int level = 0;
-  ASSERT_EQ(wnBindInt(kLevels, kLevel, &level), 1);
+  ASSERT_EQ(wnBindInt(kLevels, kPropertySheetGuiLevel, &level), 1);
   // The application thread's wait shows the pages it waits for.
   wnShowWindowRecord(wnGetWindowRecord(kLevels, true, false));
   sheet->activateWindow();
@@ -219,14 +219,14 @@ class MdiDialogGui : public PropertySheetGui {
     main.setCentralWidget(area = new QMdiArea);
     main.resize(600, 400);
     main.show();
-    mdi = new LegacyMdiDialogWindow(kMdiDialog, area);
-    pages.ready[kMdiDialog] = mdi;
+    mdi = new LegacyMdiDialogWindow(kPropertySheetGuiMdiDialog, area);
+    pages.ready[kPropertySheetGuiMdiDialog] = mdi;
     new LegacyEdit(mdi, kFirst);
     mdi->resize(200, 100);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
   }
   void TearDown() override {
-    wnDestroyWindowRecord(wnGetWindowRecord(kMdiDialog, true, false));
+    wnDestroyWindowRecord(wnGetWindowRecord(kPropertySheetGuiMdiDialog, true, false));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     PropertySheetGui::TearDown();
   }
@@ -236,7 +236,7 @@ class MdiDialogGui : public PropertySheetGui {
 };
 
 TEST_F(MdiDialogGui, ActivationResizeAndClose) {
-  windowrec* record = wnGetWindowRecord(kMdiDialog, true, false);
+  windowrec* record = wnGetWindowRecord(kPropertySheetGuiMdiDialog, true, false);
   ASSERT_EQ(wnShowWindowRecord(record), 1);
   EXPECT_TRUE(mdi->subWindow()->isVisible());
   area->setActiveSubWindow(mdi->subWindow());
@@ -246,7 +246,7 @@ TEST_F(MdiDialogGui, ActivationResizeAndClose) {
 
   drResetRedrawRequests();
   mdi->subWindow()->resize(320, 240);
-  EXPECT_EQ(drDeferredRedraws(), (std::vector<int>{kMdiDialog}));
+  EXPECT_EQ(drDeferredRedraws(), (std::vector<int>{kPropertySheetGuiMdiDialog}));
 
   // Closing asks for the last entry of the first menu (position 2, after the separator) and keeps
   // the window; the Cancel command is dropped while nobody waits.

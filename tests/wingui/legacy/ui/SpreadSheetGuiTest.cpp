@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr int kDialog = 77, kItem = 5;
+constexpr int kSpreadSheetGuiDialog = 77, kItem = 5;
 
 class SpreadSheetGui : public BindingTest {
  protected:
   static void SetUpTestSuite() { ensureApplication(); }
   void SetUp() override {
     BindingTest::SetUp();
-    window = std::make_unique<SpreadSheetWindow>(kDialog, kItem, nullptr);
+    window = std::make_unique<SpreadSheetWindow>(kSpreadSheetGuiDialog, kItem, nullptr);
     window->resize(400, 300);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -48,11 +48,11 @@ TEST_F(SpreadSheetGui, TypedCellsReachTheBoundVariables) {
   int counts[3] = {1, 2, 3};
   double levels[3] = {0.5, 1.5, 2.5};
   std::string names[3] = {"a", "b", "c"};
-  ASSERT_EQ(wnSetSpreadsheetSize(kDialog, kItem, 3, 3), 0);
-  ASSERT_EQ(wnBindSpreadsheetInts(kDialog, kItem, 3, 0, 0, {counts}), 0);
-  ASSERT_EQ(wnBindSpreadsheetReals(kDialog, kItem, 3, 0, 1, {levels}, 2), 0);
-  ASSERT_EQ(wnBindSpreadsheetTexts(kDialog, kItem, 3, 0, 2, {names}), 0);
-  ASSERT_EQ(wnSetSpreadsheetColumnLabel(kDialog, kItem, 0, "Count"), 0);
+  ASSERT_EQ(wnSetSpreadsheetSize(kSpreadSheetGuiDialog, kItem, 3, 3), 0);
+  ASSERT_EQ(wnBindSpreadsheetInts(kSpreadSheetGuiDialog, kItem, 3, 0, 0, {counts}), 0);
+  ASSERT_EQ(wnBindSpreadsheetReals(kSpreadSheetGuiDialog, kItem, 3, 0, 1, {levels}, 2), 0);
+  ASSERT_EQ(wnBindSpreadsheetTexts(kSpreadSheetGuiDialog, kItem, 3, 0, 2, {names}), 0);
+  ASSERT_EQ(wnSetSpreadsheetColumnLabel(kSpreadSheetGuiDialog, kItem, 0, "Count"), 0);
   EXPECT_EQ(window->sheet()->Cell(0, 1)->text, "0.50");
 
   click(0, 0);
@@ -86,15 +86,15 @@ TEST_F(SpreadSheetGui, TypedCellsReachTheBoundVariables) {
   EXPECT_EQ(window->sheet()->Columns(), 3);
 
   int dummy[1] = {0};
-  EXPECT_EQ(wnBindSpreadsheetInts(kDialog, 6, 1, 0, 0, {dummy}), 1) << "not a spreadsheet";
-  EXPECT_EQ(wnGetSpreadsheet(kDialog, 6), nullptr);
+  EXPECT_EQ(wnBindSpreadsheetInts(kSpreadSheetGuiDialog, 6, 1, 0, 0, {dummy}), 1) << "not a spreadsheet";
+  EXPECT_EQ(wnGetSpreadsheet(kSpreadSheetGuiDialog, 6), nullptr);
 }
 
 TEST_F(SpreadSheetGui, LockedCellsLongTextsAndRangesBeep) {
   int values[3] = {1, 2, 3};
-  wnSetSpreadsheetSize(kDialog, kItem, 3, 3);
-  wnBindSpreadsheetInts(kDialog, kItem, 3, 0, 0, {values});
-  wnLockSpreadsheetCells(kDialog, kItem, -1, 2, true);
+  wnSetSpreadsheetSize(kSpreadSheetGuiDialog, kItem, 3, 3);
+  wnBindSpreadsheetInts(kSpreadSheetGuiDialog, kItem, 3, 0, 0, {values});
+  wnLockSpreadsheetCells(kSpreadSheetGuiDialog, kItem, -1, 2, true);
   window->sheet()->SetCellRange(2, 0, 0, 10);
 
   click(0, 1);

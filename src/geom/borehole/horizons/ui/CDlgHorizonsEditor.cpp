@@ -70,7 +70,7 @@ void colourCell(CGridCell* cell, int materialId) {
   cell->SetTextColor(dpIsLightColor(c) ? GRID_BLACK : gridRgb(255, 255, 255));
 }
 
-std::string materialName(int id) {
+std::string horizonsEditorMaterialName(int id) {
   const materialrec* material = mlFindMaterialById(id);
   return material ? material->name : std::string();
 }
@@ -206,10 +206,10 @@ void CDlgHorizonsEditor::FillMaterials() {
     kind.column = 1;
     kind.kind = SHEET_COMBO;
     if (r < static_cast<int>(ids.size()))
-      for (int id : ids[r]) kind.options.push_back(materialName(id));
+      for (int id : ids[r]) kind.options.push_back(horizonsEditorMaterialName(id));
     m_grid->SetCellKind(g, 1, kind);
     const bool invalid = t.rows[r].value == HT_ROW_INVALID;
-    m_grid->SetItemText(g, 1, invalid ? " " : materialName(t.rows[r].hguId));
+    m_grid->SetItemText(g, 1, invalid ? " " : horizonsEditorMaterialName(t.rows[r].hguId));
     m_grid->SetItemState(g, 1, invalid ? 0u : unsigned(CELL_READONLY));
     colourCell(m_grid->GetCell(g, 1), t.rows[r].hguId);
   }

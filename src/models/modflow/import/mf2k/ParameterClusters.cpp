@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kAllCells = -999;
+constexpr int kParameterClustersAllCells = -999;
 
 bool isCatchAll(double zone) { return std::fabs(zone + 999.0) <= std::fabs((zone - 999.0) * 2.220446049250313e-16); }
 
@@ -22,7 +22,7 @@ bool mf2kReadClusterZones(std::string& line, const std::string& zoneName, std::v
   for (std::size_t read = 0; read < kMostZones && ioReadInt(line, zone) && zone != 0; ++read) zones.push_back(zone);
   if (!zones.empty()) return true;
   if (!mfSameWord(zoneName, "ALL")) return false;
-  zones.push_back(kAllCells);
+  zones.push_back(kParameterClustersAllCells);
   return true;
 }
 
@@ -43,7 +43,7 @@ bool mf2kApplyCluster(const EMfSimulation& simulation, const std::string& multip
   for (size_t r = 0; r < layer.size(); ++r)
     for (size_t c = 0; c < layer[r].size(); ++c) {
       const double zone = zoneArray ? (r < zoneArray->size() && c < (*zoneArray)[r].size() ? (*zoneArray)[r][c] : 0.0)
-                                    : kAllCells;
+                                    : kParameterClustersAllCells;
       const double factor =
           multiplier ? (r < multiplier->size() && c < (*multiplier)[r].size() ? (*multiplier)[r][c] : 0.0) : 1.0;
       mf2kclustercell& cell = layer[r][c];

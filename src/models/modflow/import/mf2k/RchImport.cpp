@@ -15,7 +15,7 @@ namespace {
 
 // Areal value kinds of the recharge object.
 constexpr int kRechargeFlux = 4, kRechargeLayer = 5;
-constexpr int kLayerOption = 2;  // NRCHOP 2: the layer the IRCH array names
+constexpr int kRchImportLayerOption = 2;  // NRCHOP 2: the layer the IRCH array names
 
 bool parameterRates(const mf2kpackagefile& in, int p, int inrech, const mf2karealparameterlayers& layers) {
   mfRealLayer rates;
@@ -28,7 +28,7 @@ bool parameterRates(const mf2kpackagefile& in, int p, int inrech, const mf2karea
 bool readPeriod(const mf2kpackagefile& in, int p, int parameters, int option, const mf2karealparameterlayers& layers) {
   std::string line;
   int inrech = 0, inirch = 0;
-  if (!in.line(line) || !ioReadInt(line, inrech) || (option == kLayerOption && !ioReadInt(line, inirch)))
+  if (!in.line(line) || !ioReadInt(line, inrech) || (option == kRchImportLayerOption && !ioReadInt(line, inirch)))
     return false;
   if (inrech < 0)
     mf2kSetArealReuse(p, kRechargeFlux, true);
@@ -36,7 +36,7 @@ bool readPeriod(const mf2kpackagefile& in, int p, int parameters, int option, co
     return false;
   else if (parameters > 0 && !parameterRates(in, p, inrech, layers))
     return false;
-  if (option != kLayerOption) return true;
+  if (option != kRchImportLayerOption) return true;
   if (inirch >= 0) return mf2kReadArealArray(in, p, kRechargeLayer);
   mf2kSetArealReuse(p, kRechargeLayer, true);
   return true;

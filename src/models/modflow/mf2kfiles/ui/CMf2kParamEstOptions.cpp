@@ -36,7 +36,7 @@ CEditZELTFloat* realEdit(QWidget* page, QFormLayout* form, const char* label, in
   return edit;
 }
 
-void check(QWidget* page, int id, bool on) {
+void mf2kParamEstOptionsCheck(QWidget* page, int id, bool on) {
   if (auto* box = qobject_cast<QAbstractButton*>(kitDialogItem(page, id))) box->setChecked(on);
 }
 
@@ -70,9 +70,9 @@ void CDlgMf2kParamEstMF2K::DoDataExchange(CDataExchange& dx) {
   dlgDDXDouble(dx, IDC_SOSC, e.secondClosure, -1);
   dlgDDXRadio(dx, IDC_FIRST_LAST, e.printInterval);
   if (!dx.m_bSaveAndValidate) {
-    check(this, IDC_SUPPRESS, e.suppressScreen);
-    check(this, IDC_LOG, e.changeOfLogValues);
-    check(this, IDC_EIGEN, e.printEigenvalues);
+    mf2kParamEstOptionsCheck(this, IDC_SUPPRESS, e.suppressScreen);
+    mf2kParamEstOptionsCheck(this, IDC_LOG, e.changeOfLogValues);
+    mf2kParamEstOptionsCheck(this, IDC_EIGEN, e.printEigenvalues);
   }
 }
 
@@ -169,11 +169,11 @@ void CDlgMf2kParamEstPEST::DoDataExchange(CDataExchange& dx) {
   dlgDDXDouble(dx, IDC_PHIMACCEPT, e.regulSecond, -1);
   dlgDDXDouble(dx, IDC_POWER, e.priorpow, -1);
   if (!dx.m_bSaveAndValidate) {
-    check(this, IDC_SEN_DERIVATIVES, e.imdercalc != 0);
-    check(this, IDC_ICOV, e.icov);
-    check(this, IDC_ICOR, e.icor);
-    check(this, IDC_IEIG, e.ieig);
-    check(this, IDC_AUI, e.aui);
+    mf2kParamEstOptionsCheck(this, IDC_SEN_DERIVATIVES, e.imdercalc != 0);
+    mf2kParamEstOptionsCheck(this, IDC_ICOV, e.icov);
+    mf2kParamEstOptionsCheck(this, IDC_ICOR, e.icor);
+    mf2kParamEstOptionsCheck(this, IDC_IEIG, e.ieig);
+    mf2kParamEstOptionsCheck(this, IDC_AUI, e.aui);
   }
 }
 

@@ -30,11 +30,11 @@ QLabel* idLabel(int id, QWidget* parent) {
 }
 
 // Bulk fills go to the cells themselves; one refresh of the sheet follows.
-void setCellText(CSpreadSheetZELT* sheet, int row, int column, const std::string& text) {
+void mFSourceSinkSetCellText(CSpreadSheetZELT* sheet, int row, int column, const std::string& text) {
   if (CGridCell* cell = sheet->GetCell(row, column)) cell->SetText(text);
 }
 
-void setColumnKind(CSpreadSheetZELT* sheet, int column, int kind) {
+void mFSourceSinkSetColumnKind(CSpreadSheetZELT* sheet, int column, int kind) {
   auto k = std::make_unique<SpreadSheetCellKind>();
   k->column = column;
   k->kind = kind;
@@ -110,7 +110,7 @@ bool CDlgMFSourceSink::OnInitDialog() {
   m_usePrevious->setChecked(m_edit->GetUseLast(m_edit->CurrentPeriod()));
   if (m_isWell) {
     m_sheet->SetItemText(0, COLUMN_NAME, "Name");
-    for (int r = 1; r <= m_edit->NumCells(); ++r) setCellText(m_sheet, r, COLUMN_NAME, m_edit->names[r - 1]);
+    for (int r = 1; r <= m_edit->NumCells(); ++r) mFSourceSinkSetCellText(m_sheet, r, COLUMN_NAME, m_edit->names[r - 1]);
     m_sheet->Refresh();
     m_sheet->setColumnHidden(COLUMN_NAME, false);
     m_sheet->resizeColumnToContents(COLUMN_NAME);
@@ -127,8 +127,8 @@ void CDlgMFSourceSink::SetupSheet(int firstValueColumn) {
   m_sheet->SetColumnCount(m_edit->NumValues() + firstValueColumn);
   m_sheet->SetFixedRowCount(1);
   m_sheet->SetFixedColumnCount(1);
-  for (int c = COLUMN_ID; c <= COLUMN_K; ++c) setColumnKind(m_sheet, c, SHEET_INT);
-  for (int v = 0; v < m_edit->NumValues(); ++v) setColumnKind(m_sheet, firstValueColumn + v, SHEET_REAL);
+  for (int c = COLUMN_ID; c <= COLUMN_K; ++c) mFSourceSinkSetColumnKind(m_sheet, c, SHEET_INT);
+  for (int v = 0; v < m_edit->NumValues(); ++v) mFSourceSinkSetColumnKind(m_sheet, firstValueColumn + v, SHEET_REAL);
   m_sheet->SetRowCount(cells + 1);
   m_sheet->SetItemText(0, COLUMN_ID, "cell ID");
   m_sheet->SetItemText(0, COLUMN_I, "i");
@@ -138,7 +138,7 @@ void CDlgMFSourceSink::SetupSheet(int firstValueColumn) {
   GetValueNames(names);
   for (int v = 0; v < static_cast<int>(names.size()); ++v) m_sheet->SetItemText(0, firstValueColumn + v, names[v]);
   for (int r = 1; r <= cells; ++r) {
-    setCellText(m_sheet, r, 0, std::to_string(r));
+    mFSourceSinkSetCellText(m_sheet, r, 0, std::to_string(r));
     ShowCellPosition(r);
   }
   m_readOnlyShown = 0;  // new cells are editable
@@ -148,17 +148,17 @@ void CDlgMFSourceSink::SetupSheet(int firstValueColumn) {
 void CDlgMFSourceSink::ShowCellPosition(int row) {
   const ESourceSinkEdit& e = *m_edit;
   const size_t c = static_cast<size_t>(row - 1);
-  setCellText(m_sheet, row, COLUMN_ID, std::to_string(e.cellIds[c]));
-  setCellText(m_sheet, row, COLUMN_I, std::to_string(e.i[c]));
-  setCellText(m_sheet, row, COLUMN_J, std::to_string(e.j[c]));
-  setCellText(m_sheet, row, COLUMN_K, std::to_string(e.k[c]));
+  mFSourceSinkSetCellText(m_sheet, row, COLUMN_ID, std::to_string(e.cellIds[c]));
+  mFSourceSinkSetCellText(m_sheet, row, COLUMN_I, std::to_string(e.i[c]));
+  mFSourceSinkSetCellText(m_sheet, row, COLUMN_J, std::to_string(e.j[c]));
+  mFSourceSinkSetCellText(m_sheet, row, COLUMN_K, std::to_string(e.k[c]));
 }
 
 void CDlgMFSourceSink::ShowPeriodValues() {
   const std::vector<std::vector<double>>& values = m_edit->values;
   for (int v = 0; v < static_cast<int>(values.size()); ++v)
     for (int c = 0; c < static_cast<int>(values[v].size()); ++c)
-      setCellText(m_sheet, c + 1, m_firstValueColumn + v, ouFormatReal(values[v][c], -1, 15, 0));
+      mFSourceSinkSetCellText(m_sheet, c + 1, m_firstValueColumn + v, ouFormatReal(values[v][c], -1, 15, 0));
   m_sheet->resizeColumnsToContents();
   if (!m_isWell) m_sheet->setColumnHidden(COLUMN_NAME, true);
   UpdateControls();

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kWidth = 95;
 // Value captions of the steady columns by kind; lists 0-2 then the layer list.
-const char* const kCaptions[kSourceSinkPages][4] = {
+const char* const kMFSourceSinksTabCaptions[kSourceSinkPages][4] = {
     {"Flow Rate", "", "", ""},
     {"", "Head", "", ""},
     {"Elevation", "Conductance", "", ""},
@@ -29,7 +29,7 @@ const char* const kCaptions[kSourceSinkPages][4] = {
     {"Elevation", "Ext. Depth", "Max. et.", "Layer"},
 };
 
-void setColumnKind(CSpreadSheetZELT* sheet, int column, int kind, const std::string& label = "") {
+void mFSourceSinksTabSetColumnKind(CSpreadSheetZELT* sheet, int column, int kind, const std::string& label = "") {
   auto k = std::make_unique<SpreadSheetCellKind>();
   k->column = column;
   k->kind = kind;
@@ -93,12 +93,12 @@ bool CDlgMFSourceSinksTab::OnInitDialog() {
   return true;
 }
 
-std::string CDlgMFSourceSinksTab::ColumnCaption(int list) const { return kCaptions[m_page->kind][list]; }
+std::string CDlgMFSourceSinksTab::ColumnCaption(int list) const { return kMFSourceSinksTabCaptions[m_page->kind][list]; }
 
 bool CDlgMFSourceSinksTab::ColumnShown(int list) const {
   if (list == 3) return mfSourceSinkUsesLayer(m_page->kind);
   if (m_transient && m_page->kind == 1) return list == 0;  // one curve of both heads
-  return *kCaptions[m_page->kind][list] != '\0';
+  return *kMFSourceSinksTabCaptions[m_page->kind][list] != '\0';
 }
 
 int CDlgMFSourceSinksTab::ListOfSlot(int slot) const {
@@ -115,10 +115,10 @@ void CDlgMFSourceSinksTab::BuildColumns() {
   m_table->SetColumnCount(m_f + 13);
   m_table->SetFixedRowCount(1);
   m_table->SetFixedColumnCount(1);
-  if (m_f) setColumnKind(m_table, 1, SHEET_REMOVE_KIND);
-  for (int l = 0; l < 3; ++l) setColumnKind(m_table, ValueColumn(l), SHEET_REAL);
-  setColumnKind(m_table, ValueColumn(3), SHEET_INT);
-  for (int l = 0; l < 4; ++l) setColumnKind(m_table, CurveColumn(l), SHEET_BUTTON, "Edit Curve...");
+  if (m_f) mFSourceSinksTabSetColumnKind(m_table, 1, SHEET_REMOVE_KIND);
+  for (int l = 0; l < 3; ++l) mFSourceSinksTabSetColumnKind(m_table, ValueColumn(l), SHEET_REAL);
+  mFSourceSinksTabSetColumnKind(m_table, ValueColumn(3), SHEET_INT);
+  for (int l = 0; l < 4; ++l) mFSourceSinksTabSetColumnKind(m_table, CurveColumn(l), SHEET_BUTTON, "Edit Curve...");
   m_table->SetRowCount(static_cast<int>(m_page->entries.size()) + 1);
   if (m_f) m_table->SetItemText(0, 1, "Name");
   const char* ids[4] = {"ID", "I", "J", "K"};

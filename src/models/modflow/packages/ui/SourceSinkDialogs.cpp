@@ -6,7 +6,7 @@
 
 namespace {
 constexpr int IDD_SOURCE_SINK = 4133;
-constexpr int kLength = 20000, kLengthSquaredPerTime = 20150, kVolumePerTime = 20201;
+constexpr int kSourceSinkLength = 20000, kSourceSinkLengthSquaredPerTime = 20150, kSourceSinkVolumePerTime = 20201;
 }  // namespace
 
 std::string mfValueHeader(const char* format, int unitsBlock) {
@@ -20,20 +20,20 @@ std::string mfValueHeader(const char* format, int unitsBlock) {
 CDlgMFRivers::CDlgMFRivers(QWidget* parent) : CDlgMFSourceSink(0, IDD_SOURCE_SINK, nullptr, parent) {}
 void CDlgMFRivers::GetValueNames(std::vector<std::string>& names) {
   setWindowTitle("MODFLOW River Package");
-  names = {mfValueHeader("Stage %s", kLength), mfValueHeader("conductance %s", kLengthSquaredPerTime),
-           mfValueHeader("elevation %s", kLength)};
+  names = {mfValueHeader("Stage %s", kSourceSinkLength), mfValueHeader("conductance %s", kSourceSinkLengthSquaredPerTime),
+           mfValueHeader("elevation %s", kSourceSinkLength)};
 }
 
 CDlgMFDrains::CDlgMFDrains(QWidget* parent) : CDlgMFSourceSink(1, IDD_SOURCE_SINK, nullptr, parent) {}
 void CDlgMFDrains::GetValueNames(std::vector<std::string>& names) {
   setWindowTitle("MODFLOW Drain Package");
-  names = {mfValueHeader("Conductance %s", kLengthSquaredPerTime), mfValueHeader("Elevation %s", kLength)};
+  names = {mfValueHeader("Conductance %s", kSourceSinkLengthSquaredPerTime), mfValueHeader("Elevation %s", kSourceSinkLength)};
 }
 
 CDlgMFGenHead::CDlgMFGenHead(QWidget* parent) : CDlgMFSourceSink(2, IDD_SOURCE_SINK, nullptr, parent) {}
 void CDlgMFGenHead::GetValueNames(std::vector<std::string>& names) {
   setWindowTitle("MODFLOW General Head Package");
-  names = {mfValueHeader("Head %s", kLength), mfValueHeader("Conductance %s", kLengthSquaredPerTime)};
+  names = {mfValueHeader("Head %s", kSourceSinkLength), mfValueHeader("Conductance %s", kSourceSinkLengthSquaredPerTime)};
 }
 
 CDlgMFWells::CDlgMFWells(QWidget* parent) : CDlgMFSourceSink(3, IDD_SOURCE_SINK, nullptr, parent) {
@@ -41,11 +41,11 @@ CDlgMFWells::CDlgMFWells(QWidget* parent) : CDlgMFSourceSink(3, IDD_SOURCE_SINK,
 }
 void CDlgMFWells::GetValueNames(std::vector<std::string>& names) {
   setWindowTitle("MODFLOW Well Package");
-  names = {mfValueHeader("flow %s", kVolumePerTime)};
+  names = {mfValueHeader("flow %s", kSourceSinkVolumePerTime)};
 }
 
 CDlgMFSpecHead::CDlgMFSpecHead(QWidget* parent) : CDlgMFSourceSink(5, IDD_SOURCE_SINK, nullptr, parent) {}
 void CDlgMFSpecHead::GetValueNames(std::vector<std::string>& names) {
   setWindowTitle("MODFLOW Time Var. Head Package");
-  names = {mfValueHeader("Start Head %s", kLength), mfValueHeader("End Head %s", kLength)};
+  names = {mfValueHeader("Start Head %s", kSourceSinkLength), mfValueHeader("End Head %s", kSourceSinkLength)};
 }

@@ -27,8 +27,8 @@
 namespace {
 
 enum {
-  IDD_STO_WRAPPER = 4328, IDC_SHEET = 2286, kElapsedTimer = 131, kRemainingTimer = 132,
-  kFirstMessage = 1024 + 411, kSecondMessage = 1024 + 412, kParameterRandomization = 0,
+  IDD_STO_WRAPPER = 4328, IDC_SHEET = 2286, kMfStoWrapperElapsedTimer = 131, kMfStoWrapperRemainingTimer = 132,
+  kFirstMessage = 1024 + 411, kSecondMessage = 1024 + 412, kMfStoWrapperParameterRandomization = 0,
 };
 
 bool contains(const std::string& text, const char* phrase) { return text.find(phrase) != std::string::npos; }
@@ -70,7 +70,7 @@ void CDlgMfStoWrapper::buildSheet() {
   std::vector<std::string> names;
   std::vector<std::vector<std::string>> texts;
   int rows = m_count;
-  if (s && s->sto1 == kParameterRandomization) {
+  if (s && s->sto1 == kMfStoWrapperParameterRandomization) {
     bool arrays = false;
     for (const EMf2kParam& p : s->parameters) arrays |= p.GetEffectiveArrayType(s->runMethod) == kArrayTypeMultiple;
     rows = arrays ? EMf2kParam::GetMinDataSetCount(s->parameters, s->runMethod)
@@ -98,7 +98,7 @@ bool CDlgMfStoWrapper::OnInitDialog() {
     m_pipes[i]->SetOwner(this);
     m_pipes[i]->SetNotifyMessage(i == 0 ? kFirstMessage : kSecondMessage);
   }
-  StartProgress(kElapsedTimer, kRemainingTimer, m_count);
+  StartProgress(kMfStoWrapperElapsedTimer, kMfStoWrapperRemainingTimer, m_count);
   startRealisation(1);
   return true;
 }

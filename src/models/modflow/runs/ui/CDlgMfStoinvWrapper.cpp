@@ -29,7 +29,7 @@ namespace {
 
 enum {
   IDD_STOINV_WRAPPER = 3412, IDC_SUPER_FILE = 2398, IDC_REALISATION_STATUS = 2399, IDC_REALISATIONS = 2413,
-  IDC_STEP_ELAPSED = 2400, IDC_STEP_REMAINING = 2401, kElapsedTimer = 131, kRemainingTimer = 132,
+  IDC_STEP_ELAPSED = 2400, IDC_STEP_REMAINING = 2401, kMfStoinvWrapperElapsedTimer = 131, kMfStoinvWrapperRemainingTimer = 132,
 };
 enum { COLUMN_RUN, COLUMN_CONVERGED, COLUMN_TIME, COLUMN_MAX_ITER, COLUMN_RESIDUAL, COLUMN_VALUES };
 
@@ -85,7 +85,7 @@ bool CDlgMfStoinvWrapper::OnInitDialog() {
   for (const std::string& name : m_names) m_realisations->SetItemText(0, column++, name);
   ShowIterations();
   ResetRunControls();
-  StartProgress(kElapsedTimer, kRemainingTimer, m_count);
+  StartProgress(kMfStoinvWrapperElapsedTimer, kMfStoinvWrapperRemainingTimer, m_count);
   m_progress.SetStepElapsedId(IDC_STEP_ELAPSED);
   m_progress.SetStepRemainingId(IDC_STEP_REMAINING);
   if (!startRealisation(1)) endRuns();

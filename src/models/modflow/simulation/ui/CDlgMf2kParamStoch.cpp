@@ -54,7 +54,7 @@ const char* const kHeaders[kParamColumnCount] = {
 const char* const kStoLabels[kStoFirstRun] = {"Name", "Std. Deviation", "Mean Value", "Histogram", "Distribution",
                                               "Num Segments"};
 
-std::string real(double value) { return std::isnan(value) ? "" : ouFormatReal(value, -1, 15, 0); }
+std::string mf2kParamStochReal(double value) { return std::isnan(value) ? "" : ouFormatReal(value, -1, 15, 0); }
 
 bool parseReal(const std::string& text, double& value) {
   char* end = nullptr;
@@ -250,11 +250,11 @@ void CDlgMf2kParamStoch::FillRow(int index) {
   if (CGridCell* cell = m_grid->GetCell(row, kColValue)) cell->SetTextColor(p.usesPilotPoints ? GRID_BLUE : GRID_BLACK);
   const bool stochasticValue = m_edits.setup.runOption >= kRunStochastic;
   m_grid->SetItemText(row, kColValue,
-                      p.usesPilotPoints ? "<Pilot points>" : real(stochasticValue ? p.startValue : p.currentValue));
-  m_grid->SetItemText(row, kColMin, real(p.min));
-  m_grid->SetItemText(row, kColMax, real(p.max));
+                      p.usesPilotPoints ? "<Pilot points>" : mf2kParamStochReal(stochasticValue ? p.startValue : p.currentValue));
+  m_grid->SetItemText(row, kColMin, mf2kParamStochReal(p.min));
+  m_grid->SetItemText(row, kColMax, mf2kParamStochReal(p.max));
   setChecked(m_grid, row, kColLog, p.logTransform);
-  m_grid->SetItemText(row, kColBscal, real(p.bscal));
+  m_grid->SetItemText(row, kColBscal, mf2kParamStochReal(p.bscal));
   m_grid->SetItemText(row, kColTied, p.tiedTo ? p.tiedTo->name : "<none>");
   setChecked(m_grid, row, kColAnalyze, p.analyze);
   setChecked(m_grid, row, kColSolve, p.solve);
@@ -634,13 +634,13 @@ void CDlgMf2kParamStoch::RefreshColumn(int index) {
   for (int r = 0; r < s.instances; ++r) {
     std::string text;
     if (arrays) text = r < static_cast<int>(sets.size()) ? sets[static_cast<size_t>(r)]->GetName() : "";
-    else if (r < static_cast<int>(row.size())) text = real(row[static_cast<size_t>(r)]);
+    else if (r < static_cast<int>(row.size())) text = mf2kParamStochReal(row[static_cast<size_t>(r)]);
     m_stoGrid->SetItemText(kStoFirstRun + r, c, text);
     enableCell(m_stoGrid, kStoFirstRun + r, c, !arrays && userDefined);
   }
   m_stoGrid->SetItemText(kStoRowDistribution, c, arrays ? "" : (p.distribution == 0 ? "Normal" : "Uniform"));
-  m_stoGrid->SetItemText(kStoRowMean, c, arrays ? "" : real(userDefined ? m_edits.RunMean(index) : p.startValue));
-  m_stoGrid->SetItemText(kStoRowDeviation, c, arrays ? "" : real(userDefined ? m_edits.RunDeviation(index) : p.stdDev));
+  m_stoGrid->SetItemText(kStoRowMean, c, arrays ? "" : mf2kParamStochReal(userDefined ? m_edits.RunMean(index) : p.startValue));
+  m_stoGrid->SetItemText(kStoRowDeviation, c, arrays ? "" : mf2kParamStochReal(userDefined ? m_edits.RunDeviation(index) : p.stdDev));
   m_stoGrid->SetItemText(kStoRowName, c, p.name);
   enableCell(m_stoGrid, kStoRowName, c, false);
   enableCell(m_stoGrid, kStoRowDeviation, c, !arrays && !userDefined);
@@ -648,8 +648,8 @@ void CDlgMf2kParamStoch::RefreshColumn(int index) {
   for (int r : {kStoRowHistogram, kStoRowDistribution, kStoRowSegments}) enableCell(m_stoGrid, r, c, !arrays);
   m_stoGrid->setColumnHidden(c, !p.randomize && !arrays);
   if (userDefined) {
-    m_grid->SetItemText(index + 1, kColMin, real(p.min));
-    m_grid->SetItemText(index + 1, kColMax, real(p.max));
+    m_grid->SetItemText(index + 1, kColMin, mf2kParamStochReal(p.min));
+    m_grid->SetItemText(index + 1, kColMax, mf2kParamStochReal(p.max));
   }
   m_filling = filling;
 }

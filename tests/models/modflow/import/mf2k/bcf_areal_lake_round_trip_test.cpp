@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kRows = 5, kColumns = 6, kLayers = 2, kPeriods = 12;
-enum { kEtSurface = 0, kEtDepth = 1, kEtRate = 2, kEtLayer = 3, kRechargeRate = 4 };
+enum { kEtSurface = 0, kEtDepth = 1, kBcfArealLakeRoundTripEtRate = 2, kBcfArealLakeRoundTripEtLayer = 3, kRechargeRate = 4 };
 constexpr int kRechargeKey = -4;
 
 using arealarray = std::vector<std::vector<double>>;
@@ -131,10 +131,10 @@ class BcfArealLakeRoundTrip : public Mf2kBcFixture {
     layers[4][5] = 2.0;
     for (int p = 0; p < kPeriods; ++p) {
       ASSERT_TRUE(data.SetArealPeriodArray(p, kEtSurface, uniform(-1.0 - 0.25 * p), 1.0));
-      ASSERT_TRUE(data.SetArealPeriodArray(p, kEtRate, uniform(kRates[p % 4]), 1.0));
+      ASSERT_TRUE(data.SetArealPeriodArray(p, kBcfArealLakeRoundTripEtRate, uniform(kRates[p % 4]), 1.0));
       if (p % 2 == 0) { ASSERT_TRUE(data.SetArealPeriodArray(p, kEtDepth, uniform(5.0 + p), 1.0)); }
       data.SetArealUseLast(p, kEtDepth, p % 2 == 1);
-      ASSERT_TRUE(data.SetArealPeriodArray(p, kEtLayer, layers, 1.0));
+      ASSERT_TRUE(data.SetArealPeriodArray(p, kBcfArealLakeRoundTripEtLayer, layers, 1.0));
     }
 
     mfbasicrec& basic = *mfPackages().basic;

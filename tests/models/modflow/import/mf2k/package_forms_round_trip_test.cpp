@@ -44,7 +44,7 @@ Files baseSet() {
   };
 }
 
-const std::string kZones = "1\nZ1\nINTERNAL 1 (FREE) 0\n4 4 9\n4 9 9\n0 0 0\n";
+const std::string kPackageFormsRoundTripZones = "1\nZ1\nINTERNAL 1 (FREE) 0\n4 4 9\n4 9 9\n0 0 0\n";
 
 // Two hydrogeologic units over the three layers, isotropic, for HUF parameters to follow.
 const std::string kHufUnits = "0 -888.0 2 2 0\n0 0 0\n0 0 0\nu1\nCONSTANT 10.0\nCONSTANT 15.0\nu2\nCONSTANT -5.0\n"
@@ -172,11 +172,11 @@ TEST_F(PackageFormsRoundTrip, ParameterClustersGiveTheCellsTheProgramsValues) {
        {{"m.evt", "PARAMETER 1\n1 0\nE1 EVT 5.0E-4 1\nNONE ALL\n1 1 1\nCONSTANT 5.5\nE1\nCONSTANT 2.0\n"}},
        "EVT 19 m.evt\n"},
       {"a zone 0 ends the cluster's zones",
-       {{"m.zon", kZones}, {"m.rch", "PARAMETER 1\n1 0\nR1 RCH 1.0E-3 1\nNONE Z1 4 0 9\n1\nR1\n"}},
+       {{"m.zon", kPackageFormsRoundTripZones}, {"m.rch", "PARAMETER 1\n1 0\nR1 RCH 1.0E-3 1\nNONE Z1 4 0 9\n1\nR1\n"}},
        "ZONE 13 m.zon\n"},
       {"recharge parameters named by a later period",
        with(transientFiles(),
-            {{"m.zon", kZones},
+            {{"m.zon", kPackageFormsRoundTripZones},
              {"m.rch", "PARAMETER 2\n1 0\nR1 RCH 1.0E-3 1\nNONE Z1 4\nR2 RCH 3.0E-3 1\nNONE Z1 9\n"
                        "1\nR1\n2\nR1\nR2\n"}}),
        "ZONE 13 m.zon\n"},
@@ -347,7 +347,7 @@ TEST_F(PackageFormsRoundTrip, HufClustersThatVaryWithinAUnitAreRefused) {
              {"m.dis", baseSet()["m.dis"]},
              {"m.ba6", baseSet()["m.ba6"]},
              {"m.mlt", "1\nM2\nINTERNAL 1.0 (FREE) 0\n1 1 1\n1 2 1\n1 1 1\n"},
-             {"m.zon", kZones},
+             {"m.zon", kPackageFormsRoundTripZones},
              {"m.huf", kHufUnits + "K1 HK 5.0 1\n" + c.clusters}};
     EXPECT_NE(importSet().find(c.message), std::string::npos) << c.clusters << messages();
     EXPECT_EQ(mfSimulation(), nullptr) << c.clusters;

@@ -22,17 +22,17 @@
 
 namespace {
 
-struct modelstate {
+struct roundTripModelstate {
   std::vector<std::vector<mfRealLayer>> arrays;
   std::vector<std::vector<double>> multipliers;
   std::vector<int> periodSteps;
   std::vector<double> periodLengths;
   std::vector<int> conditions;
-  bool operator==(const modelstate&) const = default;
+  bool operator==(const roundTripModelstate&) const = default;
 };
 
-modelstate capture() {
-  modelstate s;
+roundTripModelstate roundTripCapture() {
+  roundTripModelstate s;
   for (int kind : {kArrayTop, kArrayBottom, kArrayStartingHeads, kArrayHorizontalK, kArrayVerticalK}) {
     s.arrays.emplace_back();
     s.multipliers.emplace_back();
@@ -71,7 +71,7 @@ TEST_F(Mf2kRoundTrip, AWrittenSetImportsAndRunsTheSame) {
   mfSimulation()->parameters = {EMf2kParam("HK_1", kParamHK, -1, 5.0)};
   exportTo("first");
   ASSERT_NE(read("first.lpf").find("HK_1 HK"), std::string::npos) << read("first.lpf");
-  const modelstate written = capture();
+  const roundTripModelstate written = roundTripCapture();
   const std::string firstHeads = run("first");
 
   mfDeleteSimulation(true);
@@ -80,7 +80,7 @@ TEST_F(Mf2kRoundTrip, AWrittenSetImportsAndRunsTheSame) {
   mfImportModflowFile(path("first.mfs"));
   ASSERT_NE(mfSimulation(), nullptr) << messages();
   EXPECT_EQ(messages(), "") << "the package table agrees with the packages read";
-  EXPECT_TRUE(capture() == written) << messages();
+  EXPECT_TRUE(roundTripCapture() == written) << messages();
   ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
   EXPECT_EQ(mfSimulation()->parameters.front().name, "HK_1");
   EXPECT_EQ(mfSimulation()->parameters.front().key, -1);

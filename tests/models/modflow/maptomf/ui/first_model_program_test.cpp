@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr int kMapTo3DGrid = 37399, kRunModflow = 37493, kFileOpen = 37447, kOk = 1;
+constexpr int kFirstModelProgramMapTo3DGrid = 37399, kRunModflow = 37493, kFileOpen = 37447, kOk = 1;
 constexpr int kParticlesAtWells = 37528, kRecomputePathlines = 37802;
 enum { kStatus = 2178, kReadSolution = 2246, kAbortClose = 2269 };
 
@@ -129,7 +129,7 @@ TEST_F(FirstModelProgramTest, TheChainFromTheMenusModelsTheRiverAndTheWell) {
   start({"zelt"});
   firstCoverage();
 
-  ASSERT_NO_FATAL_FAILURE(runAccepting(MK_MAP, kMapTo3DGrid, [] { return ge3DGrid().exists(); }));
+  ASSERT_NO_FATAL_FAILURE(runAccepting(MK_MAP, kFirstModelProgramMapTo3DGrid, [] { return ge3DGrid().exists(); }));
   EXPECT_GE(ge3DGrid().lengthX, 1000.0) << "the grid covers the coverage";
   EXPECT_LE(ge3DGrid().originX, 0.0);
   ASSERT_NO_FATAL_FAILURE(newSimulationOnTheGridFromMenu());
@@ -230,7 +230,7 @@ TEST_F(FirstModelProgramTest, AZeroHorizontalKIsWarnedOfByMapToModflowAndBeforeT
   ASSERT_TRUE(polygons.GetDoubleValueByName(0, "Horizontal K", started));
   EXPECT_DOUBLE_EQ(started, 1.0) << "before any grid: what a new simulation's layers hold";
   ASSERT_TRUE(polygons.SetDoubleValueByName(0, "Horizontal K", 0.0));
-  ASSERT_NO_FATAL_FAILURE(runAccepting(MK_MAP, kMapTo3DGrid, [] { return ge3DGrid().exists(); }));
+  ASSERT_NO_FATAL_FAILURE(runAccepting(MK_MAP, kFirstModelProgramMapTo3DGrid, [] { return ge3DGrid().exists(); }));
   ASSERT_NO_FATAL_FAILURE(newSimulationOnTheGridFromMenu());
   told.clear();
   ASSERT_NO_FATAL_FAILURE(runAccepting(MK_MAP, kMapToModflow, [] { return mfModelData()->GetNumBcs(0) > 0; }));

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kApplicable = 6, kOk = 1;
+constexpr int kApplicable = 6, kMapToModflowProgramOk = 1;
 constexpr int kGhb = 2, kWell = 3, kChd = 5;
 
 class MapToModflowProgramTest : public MapToModflowProgramFixture {
@@ -88,7 +88,7 @@ TEST_F(MapToModflowProgramTest, FeatureObjectsAsksTheScopeAndDrawsTheMappedSymbo
   whenModal([&](QWidget* dialog) {
     shown = dialog->windowTitle() == "Map -> Model";
     applicable = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, kApplicable))->isChecked();
-    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, kOk))->click();
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, kMapToModflowProgramOk))->click();
   });
   runInModule(MK_MAP, kMapToModflow);
   ASSERT_TRUE(processUntil([] { return mfModelData()->GetNumBcs(kWell) == 1 && commandsAccepted(); }));

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kFileSaveAs = 37451;
-constexpr int kRiver = 0, kWell = 3;
+constexpr int kRiver = 0, kSymbolColoursProgramWell = 3;
 
 class SymbolColoursProgramTest : public MapToModflowProgramFixture {
  protected:
@@ -65,7 +65,7 @@ TEST_F(SymbolColoursProgramTest, MappedRiverAndWellKeepTheirColoursThroughSaveAn
     atts.SetDoubleValue(FK_ARC, river->id, value, 1.0);
   ASSERT_NO_FATAL_FAILURE(mapFromTheExplorer(c));
   ASSERT_TRUE(processUntil(
-      [] { return mfModelData()->GetNumBcs(kWell) == 1 && mfModelData()->GetNumBcs(kRiver) == 1 && commandsAccepted(); }));
+      [] { return mfModelData()->GetNumBcs(kSymbolColoursProgramWell) == 1 && mfModelData()->GetNumBcs(kRiver) == 1 && commandsAccepted(); }));
   // The map's own point and arc symbols would cover the cells' symbols.
   ptSetItemCheck(ptGetMapRoot(), 0);
   EXPECT_EQ(rgb(gdModflowDisp.rivers), qRgb(0, 0, 255) & 0xFFFFFF);
@@ -83,7 +83,7 @@ TEST_F(SymbolColoursProgramTest, MappedRiverAndWellKeepTheirColoursThroughSaveAn
   stop();
   start({"zelt", "-f", dir.folder() + "colours.kvj"});
   ASSERT_TRUE(processUntil([] {
-    return mfModelData() && mfModelData()->GetNumBcs(kWell) == 1 && mfModelData()->GetNumBcs(kRiver) == 1;
+    return mfModelData() && mfModelData()->GetNumBcs(kSymbolColoursProgramWell) == 1 && mfModelData()->GetNumBcs(kRiver) == 1;
   }));
   const SymbolColours reopened = symbolColours();
   EXPECT_EQ(reopened.river, mapped.river) << "after the reopen";

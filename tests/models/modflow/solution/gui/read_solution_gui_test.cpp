@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kReadSolution = 37492, kGenerateVectors = 38373;
-constexpr int kRows = 3, kColumns = 4;
+constexpr int kReadSolutionGuiRows = 3, kReadSolutionGuiColumns = 4;
 
 class SuperFileAnswer final : public FileNameAsker {
  public:
@@ -50,12 +50,12 @@ class ReadSolutionGuiTest : public ModflowProgramFixture {
     };
     word(1), word(1), real(1.0f), real(1.0f);
     heads << "            HEAD";
-    word(kColumns), word(kRows), word(1);
-    for (int n = 0; n < kRows * kColumns; ++n) real(static_cast<float>(n));
+    word(kReadSolutionGuiColumns), word(kReadSolutionGuiRows), word(1);
+    for (int n = 0; n < kReadSolutionGuiRows * kReadSolutionGuiColumns; ++n) real(static_cast<float>(n));
     heads.close();
     CcfFileWriter flows(true, false);
-    flows.Full(1, 1, "FLOW RIGHT FACE ", kColumns, kRows, 1, std::vector<float>(kRows * kColumns, 1.0f));
-    flows.Full(1, 1, "FLOW FRONT FACE ", kColumns, kRows, 1, std::vector<float>(kRows * kColumns, -2.0f));
+    flows.Full(1, 1, "FLOW RIGHT FACE ", kReadSolutionGuiColumns, kReadSolutionGuiRows, 1, std::vector<float>(kReadSolutionGuiRows * kReadSolutionGuiColumns, 1.0f));
+    flows.Full(1, 1, "FLOW FRONT FACE ", kReadSolutionGuiColumns, kReadSolutionGuiRows, 1, std::vector<float>(kReadSolutionGuiRows * kReadSolutionGuiColumns, -2.0f));
     flows.Save(base + ".ccf");
   }
   static std::vector<std::string> childNames(const ETreeItem* parent) {
@@ -72,7 +72,7 @@ class ReadSolutionGuiTest : public ModflowProgramFixture {
 
 TEST_F(ReadSolutionGuiTest, ReadSolutionAddsTheFolderAndGenerateVectorsItsFlows) {
   start({"zelt"});
-  ASSERT_NO_FATAL_FAILURE(buildTestGrid({kColumns, kRows, 1, 10.0 * kColumns, 10.0 * kRows, 10.0}));
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({kReadSolutionGuiColumns, kReadSolutionGuiRows, 1, 10.0 * kReadSolutionGuiColumns, 10.0 * kReadSolutionGuiRows, 10.0}));
   gd3DGridDisp.gridContours.SetOn(0);
   QTemporaryDir dir;
   writeRun(dir.filePath("run").toStdString());
@@ -99,7 +99,7 @@ TEST_F(ReadSolutionGuiTest, ReadSolutionAddsTheFolderAndGenerateVectorsItsFlows)
 // converged one, "Check All" and "Check None" set every box, and OK reads the checked ones only.
 TEST_F(ReadSolutionGuiTest, StochasticSolutionsAreChosenBeforeTheyAreRead) {
   start({"zelt"});
-  ASSERT_NO_FATAL_FAILURE(buildTestGrid({kColumns, kRows, 1, 10.0 * kColumns, 10.0 * kRows, 10.0}));
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({kReadSolutionGuiColumns, kReadSolutionGuiRows, 1, 10.0 * kReadSolutionGuiColumns, 10.0 * kReadSolutionGuiRows, 10.0}));
   QTemporaryDir dir;
   const std::string base = dir.filePath("run").toStdString();
   std::ofstream(base + ".mfs") << "MF2KSUP\n";

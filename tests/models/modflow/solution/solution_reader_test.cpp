@@ -157,7 +157,8 @@ TEST_F(SolutionReaderTest, AnUnreadableRealisationListEndsTheReadWithItsError) {
     bool read;
   } cases[] = {
       {"complete", "KVX STOCHASTIC RESULTS\nNUMSIMS 1\nElapsed\nRUN\nRun0 converged 1.0\n", true},
-      {"fewer realisations than counted", "KVX STOCHASTIC RESULTS\nNUMSIMS 2\nElapsed\nRUN\nRun0 converged 1.0\n", false},
+      {"fewer realisations than counted",
+       "KVX STOCHASTIC RESULTS\nNUMSIMS 2\nElapsed\nRUN\nRun0 converged 1.0\n", false},
       {"no results header", "something else\n", false},
   };
   for (const auto& c : cases) {

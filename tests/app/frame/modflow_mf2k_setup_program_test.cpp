@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "ModflowProgramFixture.h"
+#include "geom/grid/matsets/MaterialSets.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/EditZELT.h"
@@ -121,6 +122,9 @@ TEST_F(Mf2kSetupProgramTest, OutputControlKeepsOneOutputFile) {
 TEST_F(Mf2kSetupProgramTest, GlobalOptionsCutTheHeadingAndStoreTheRunMethod) {
   const QString heading(100, 'h');
   QString title, infoTitle;
+  // A stochastic inverse run needs sets to take in turn.
+  ASSERT_NE(mlNewMaterialSetSim("Run", {std::vector<int>(ge3DGrid().cells.size(), 1)}, ptCreateMaterialSetFolder(), false),
+            nullptr);
   runSolverItem("Global Options...", [&](QWidget* dialog) {
     title = dialog->windowTitle();
     dynamic_cast<CEditZELT*>(item(dialog, 1845))->setText(heading);

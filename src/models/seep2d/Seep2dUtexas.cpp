@@ -60,8 +60,8 @@ void spiMergeCollinearEdges(seep2dpolyline& line) {
 }
 
 void spiWriteProfilePoints(std::FILE* file, const seep2dpolyline& line) {
-  std::fprintf(file, "%12.3f%12.3f\n", line.front().from->x, line.front().from->y);
-  for (const seep2dzoneedge& edge : line) std::fprintf(file, "%12.3f%12.3f\n", edge.to->x, edge.to->y);
+  std::fprintf(file, "%12.3f %12.3f\n", line.front().from->x, line.front().from->y);
+  for (const seep2dzoneedge& edge : line) std::fprintf(file, "%12.3f %12.3f\n", edge.to->x, edge.to->y);
   std::fprintf(file, "\n");
 }
 

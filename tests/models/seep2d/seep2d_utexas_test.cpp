@@ -54,9 +54,9 @@ TEST_F(Seep2dUtexasTest, AStraightTopAndBottomComeOutAsOneSegmentEach) {
   mlEnsureMaterial(1);
   quads({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {0, 5, 0}, {10, 5, 0}, {20, 5, 0}}, {{0, 1, 4, 3}, {1, 2, 5, 4}}, {1, 1});
   ASSERT_TRUE(spExportUTEXASProfileLines(path));
-  EXPECT_EQ(fileLines(), (std::vector<std::string>{"PRO", "1 1 mat1", "       0.000       5.000",
-                                                   "      20.000       5.000", "", "2 0 bottom",
-                                                   "       0.000       0.000", "      20.000       0.000", "",
+  EXPECT_EQ(fileLines(), (std::vector<std::string>{"PRO", "1 1 mat1", "       0.000        5.000",
+                                                   "      20.000        5.000", "", "2 0 bottom",
+                                                   "       0.000        0.000", "      20.000        0.000", "",
                                                    ""}));
 }
 
@@ -75,7 +75,7 @@ TEST_F(Seep2dUtexasTest, ZoneTopsFollowTheMaterialsAndAVerticalStepBreaksATop) {
   EXPECT_EQ(found, headers);
   // A zone's top takes its sides under another material too.
   const std::vector<std::string> mat1(lines.begin() + 2, lines.begin() + 4);
-  EXPECT_EQ(mat1, (std::vector<std::string>{"       0.000       5.000", "      20.000       5.000"}));
+  EXPECT_EQ(mat1, (std::vector<std::string>{"       0.000        5.000", "      20.000        5.000"}));
   // All of one material, the top steps down at x = 10 with a vertical side: two profiles.
   for (elementrec* e = me2DMesh().elements.head; e; e = e->next) e->material = 1;
   ASSERT_TRUE(spExportUTEXASProfileLines(path));

@@ -3,10 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "base/units/Units.h"
+#include "data/RefTime.h"
 #include "data/attributes/AttColumn.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/Simulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
+#include "models/mt3d/simulation/CellPointSources.h"
 #include "models/mt3d/simulation/SourceSinkRecord.h"
 #include "plots/series/XYSeries.h"
 
@@ -34,6 +38,20 @@ void addColumn(EAttTable& table, const std::string& name, int type, int editor, 
 }
 
 }  // namespace
+
+std::vector<double> mtGetArealSeriesTimes(bool& dates) {
+  std::vector<double> times = mtGetStressPeriodTimes();
+  const EDate start = fnDateFromRefTime(mfReferenceTime());
+  dates = mfReferenceTime().used && start.valid;
+  if (!dates) return times;
+  const int unit = gnGetCurrentUnits(nullptr);
+  for (double& t : times) {
+    EDate at;
+    fnAddTimeToDate(start, at, t, unit);
+    t = at.days;
+  }
+  return times;
+}
 
 bool mtIsArealSeriesTransient(const std::vector<double>& values) {
   for (std::size_t p = 1; p < values.size(); ++p)

@@ -13,6 +13,9 @@ struct mtarealtableflags {
   bool hasRecharge = false, hasEvapotranspiration = false, hasTimeSeries = false;
 };
 
+// The x values of the dialog's period curves: the start, then the end of every stress period; as
+// dates from the reference time (dates set) when the stress periods use dates, else from 0.
+std::vector<double> mtGetArealSeriesTimes(bool& dates);
 // True when two consecutive values differ by more than 0.0001.
 bool mtIsArealSeriesTransient(const std::vector<double>& values);
 // Which columns the table of the current stress-period data has: a kind's while its first period

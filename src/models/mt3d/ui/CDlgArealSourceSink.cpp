@@ -108,6 +108,7 @@ bool CDlgArealSourceSink::EditXYSeries(int& id, int column, int tableRow) {
     }
     id = xyNewSeries(kTempCurves, times, values, recharge ? "recharge" : "evapotranspiration");
     xySetSeriesFlags(id, 4 | 1, 1);
+    xySetDateTimeFlag(id, datedTimes);
   }
   return xyEditSeries(XY_NO_LIST, &id, 5, "Time", recharge ? "Recharge" : "Evapotranspiration", periods + 1, nullptr,
                       nullptr) == 1;
@@ -134,7 +135,7 @@ void mtCellArealSourceSinkDialog() {
   const std::vector<gridcellrec*> cells = seGetSelectedGridCells();
   const EAttTable table = mtBuildArealSourceTable(cells, flags);
   CDlgArealSourceSink dialog(&table);
-  dialog.times = mtGetStressPeriodTimes();
+  dialog.times = mtGetArealSeriesTimes(dialog.datedTimes);
   dialog.hasRecharge = flags.hasRecharge;
   dialog.hasEvapotranspiration = flags.hasEvapotranspiration;
   dialog.hasTimeSeries = flags.hasTimeSeries;

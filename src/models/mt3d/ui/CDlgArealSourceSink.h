@@ -12,6 +12,7 @@ class CDlgArealSourceSink : public CDlgTable {
   explicit CDlgArealSourceSink(const EAttTable* table, QWidget* parent = nullptr);
 
   std::vector<double> times;  // the start, then the end of every stress period
+  bool datedTimes = false;    // times are dates: the periods use dates
   int hasRecharge = 0;
   int hasEvapotranspiration = 0;
   int hasTimeSeries = 0;

@@ -17,6 +17,8 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/ui/StressPeriodSpanLabels.h"
 #include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/simulation/ArealConcentrationArrays.h"
 #include "models/mt3d/simulation/SourceSinkRecord.h"
@@ -72,11 +74,10 @@ CDlgMtArealSS::CDlgMtArealSS(int areaKind, int speciesIndex, QWidget* parent)
   top->addWidget(period, 0, 1);
   top->addWidget(new CSpinButtonCtrlZELT(IDC_PERIOD_SPIN, this), 0, 2);
   top->addWidget(new CToggleBoxZELT("Use previous", IDC_USE_PREVIOUS, this), 0, 3);
-  for (auto [id, column] : {std::pair{IDC_START, 4}, {IDC_END, 5}}) {
-    auto* label = new QLabel(this);
-    setKitControlId(label, id);
-    top->addWidget(label, 0, column);
-  }
+  top->addWidget(new QLabel("Start Time:", this), 0, 4);
+  top->addWidget(kitLabel("", IDC_START, this), 0, 5);
+  top->addWidget(new QLabel("End Time:", this), 0, 6);
+  top->addWidget(kitLabel("", IDC_END, this), 0, 7);
   top->addWidget(new CButtonZELT("Constant -> Array", IDC_CONSTANT_TO_ARRAY, this), 1, 0);
   top->addWidget(new CButtonZELT("Data Set -> Array", IDC_DATASET_TO_ARRAY, this), 1, 1);
   top->addWidget(new CButtonZELT("Array -> Data Set", IDC_ARRAY_TO_DATASET, this), 1, 2);
@@ -147,11 +148,8 @@ mfmatrix* CDlgMtArealSS::currentValues() {
 }
 
 void CDlgMtArealSS::showPeriodTimes() {
-  double start = 0.0;
-  for (int p = 0; p < currentPeriod && p < static_cast<int>(periodLengths.size()); ++p) start += periodLengths[static_cast<std::size_t>(p)];
-  const double end = start + (currentPeriod < static_cast<int>(periodLengths.size()) ? periodLengths[static_cast<std::size_t>(currentPeriod)] : 0.0);
-  qobject_cast<QLabel*>(kitDialogItem(this, IDC_START))->setText(QString::fromStdString("Start Time: " + real(start)));
-  qobject_cast<QLabel*>(kitDialogItem(this, IDC_END))->setText(QString::fromStdString("End Time: " + real(end)));
+  // As dates from the reference time when the stress periods use dates.
+  mfShowStressPeriodSpan(this, IDC_START, IDC_END, mfReferenceTime(), currentPeriod + 1, periodLengths);
   if (currentPeriod < static_cast<int>(workingArrays.size()))
     dynamic_cast<CEditZELTFloat*>(kitDialogItem(this, IDC_CONSTANT))
         ->SetDouble(workingArrays[static_cast<std::size_t>(currentPeriod)].value(), -1);

@@ -21,6 +21,8 @@
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/ui/StressPeriodSpanLabels.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/PointSources.h"
@@ -123,11 +125,10 @@ CDlgMtMixingPackage::CDlgMtMixingPackage(int firstPeriod, QWidget* parent)
   auto* periodEdit = new CEditZELTInt(IDC_PERIOD, this);
   period->addWidget(periodEdit);
   period->addWidget(new CSpinButtonCtrlZELT(IDC_PERIOD_SPIN, this));
-  for (int id : {IDC_START, IDC_END}) {
-    auto* label = new QLabel(this);
-    setKitControlId(label, id);
-    period->addWidget(label);
-  }
+  period->addWidget(new QLabel("Start:", this));
+  period->addWidget(kitLabel("", IDC_START, this));
+  period->addWidget(new QLabel("End:", this));
+  period->addWidget(kitLabel("", IDC_END, this));
   period->addWidget(new CToggleBoxZELT("Use previous", IDC_USE_PREVIOUS, this));
   period->addStretch();
   auto* buttons = new QHBoxLayout;
@@ -243,13 +244,11 @@ void CDlgMtMixingPackage::loadData() {
 }
 
 void CDlgMtMixingPackage::showPeriodTimes() {
+  // As dates from the reference time when the stress periods use dates.
   const EMfModelData* data = mfModelData().get();
-  const int p = CurrentPeriod() - 1;
-  double start = 0.0;
-  for (int i = 0; data && i < p; ++i) start += data->GetPeriodLength(i);
-  const double end = start + (data ? data->GetPeriodLength(p) : 0.0);
-  qobject_cast<QLabel*>(kitDialogItem(this, IDC_START))->setText(QString::fromStdString("Start: " + real(start)));
-  qobject_cast<QLabel*>(kitDialogItem(this, IDC_END))->setText(QString::fromStdString("End: " + real(end)));
+  std::vector<double> lengths;
+  for (int p = 0; data && p < data->GetNumStressPeriods(); ++p) lengths.push_back(data->GetPeriodLength(p));
+  mfShowStressPeriodSpan(this, IDC_START, IDC_END, mfReferenceTime(), CurrentPeriod(), lengths);
 }
 
 void CDlgMtMixingPackage::fillGrid() {

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLabel>
 
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/StressPeriodSpan.h"
 #include "models/mt3d/TransportFixture.h"
 #include "models/mt3d/simulation/SourceSinkRecord.h"
 #include "models/mt3d/ui/CDlgMtArealSS.h"
@@ -62,6 +65,37 @@ TEST_F(ArealConcentrationDialogTest, EditsPerPeriodAndOkWritesBack) {
     EXPECT_EQ(value, 0.0025) << p;
   }
   EXPECT_TRUE(mfModelData()->GetRechargeConcFlag(1));
+}
+
+// The start and end of the period shown are dates from the reference time when the periods use dates,
+// else the summed lengths.
+TEST_F(ArealConcentrationDialogTest, PeriodTimesFollowTheReferenceTime) {
+  newSimulation(2, 2, 1);
+  mfSimulation()->steadyState = 0;
+  mfSetNumStressPeriods(2);
+  mfModelData()->SetPeriodLength(0, 10.0);
+  mfModelData()->SetPeriodLength(1, 5.0);
+  mtNewSimulation();
+  mtSpecies() = speciesOf({{"a", true}});
+  mfGetGridData()->rechargeInUse = true;
+  ASSERT_EQ(mtInitializeSourceSink(), 1);
+  for (const bool dates : {false, true}) {
+    SCOPED_TRACE(dates);
+    mfReferenceTime() = reftimerec{2001, 3, 4, 0, 0, 0.0, dates};
+    const auto [start, end] = mfStressPeriodSpanTexts(mfReferenceTime(), 2, {10.0, 5.0});
+    EXPECT_EQ(dates, start != "10.0") << start;
+    std::string shown[2];
+    whenModal([&shown](QWidget* w) {
+      dynamic_cast<CEditZELTInt*>(kitDialogItem(w, 16))->SetInt(2);
+      for (int k = 0; k < 2; ++k) shown[k] = qobject_cast<QLabel*>(kitDialogItem(w, 1995 + k))->text().toStdString();
+      w->close();
+    });
+    CDlgMtArealSS dialog(kRechargeConcentration, 0);
+    dialog.DoModal();
+    EXPECT_EQ(shown[0], start);
+    EXPECT_EQ(shown[1], end);
+  }
+  mfResetReferenceTime();
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 // The Areal Sources/Sinks command on screen: refused without the recharge and evapotranspiration
 // packages; with recharge only its filter is fixed, the series columns hidden, and OK stores a
-// typed constant into every stress period.
+// typed constant into every stress period; with dated stress periods the period curves are dates.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 
+#include "base/units/Units.h"
+#include "data/RefTime.h"
 #include "edit/selection/GridSelections.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/Simulation.h"
 #include "models/mt3d/TransportFixture.h"
 #include "models/mt3d/simulation/SourceSinkRecord.h"
 #include "models/mt3d/ui/CDlgArealSourceSink.h"
+#include "plots/series/XYSeries.h"
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -61,6 +65,46 @@ TEST_F(ArealSourcesDialogTest, RefusedWithoutTheAreaPackagesAndStoresAConstantIn
     EXPECT_EQ(value, 4.5) << p;
   }
   EXPECT_TRUE(testProjectModifiedFlags(PM_TRANSPORT));
+}
+
+// A curve over the stress periods runs from the reference date when the periods use dates.
+TEST_F(ArealSourcesDialogTest, PeriodCurvesAreDatesWhenThePeriodsUseDates) {
+  newSimulation(3, 2, 1);
+  mfSimulation()->steadyState = 0;
+  mfSetNumStressPeriods(2);
+  mfModelData()->SetPeriodLength(0, 10.0);
+  mfModelData()->SetPeriodLength(1, 5.0);
+  mtNewSimulation();
+  mtSpecies() = speciesOf({{"a", true}});
+  mfGetGridData()->rechargeInUse = true;
+  ASSERT_EQ(mtInitializeSourceSink(), 1);
+  seSelectGridCell(2, false, false);
+  const reftimerec reference{2001, 3, 4, 0, 0, 0.0, true};
+  for (const bool dates : {false, true}) {
+    SCOPED_TRACE(dates);
+    mfReferenceTime() = reference;
+    mfReferenceTime().used = dates;
+    const EDate day = fnDateFromRefTime(reference);
+    const int unit = gnGetCurrentUnits(nullptr);
+    const std::vector<double> expected =
+        dates ? std::vector<double>{day.days, fnDateFromTime(day, 10.0, unit).days, fnDateFromTime(day, 15.0, unit).days}
+              : std::vector<double>{0.0, 10.0, 15.0};
+    bool shown = false;
+    whenModal([&](QWidget* w) {
+      auto* d = dynamic_cast<CDlgArealSourceSink*>(w);
+      ASSERT_TRUE(d);
+      shown = true;
+      EXPECT_EQ(d->times, expected);
+      int id = -1;
+      whenModal([](QWidget* editor) { editor->close(); });
+      d->EditXYSeries(id, 1, 0);
+      EXPECT_EQ(xyGetDateTimeFlag(id), dates);
+      w->close();
+    });
+    mtCellArealSourceSinkDialog();
+    EXPECT_TRUE(shown);
+  }
+  mfResetReferenceTime();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/StressPeriodSpan.h"
 #include "models/mt3d/TransportFixture.h"
 #include "models/mt3d/simulation/PointSources.h"
 #include "models/mt3d/ui/CDlgMtMixingPackage.h"
@@ -143,6 +145,21 @@ TEST_F(MixingPackageDialogTest, WithoutModflowOkStoresTheEditedCount) {
     click(d, 1);
   });
   EXPECT_EQ(mtSimulation().sourceSink->maxPointSourceSinks, 12);
+}
+
+TEST_F(MixingPackageDialogTest, PeriodTimesAreDatesWhenThePeriodsUseThem) {
+  simulation();
+  mfModelData()->SetPeriodLength(0, 10.0);
+  mfModelData()->SetPeriodLength(1, 5.0);
+  mfReferenceTime() = reftimerec{2001, 3, 4, 0, 0, 0.0, true};
+  mtSetCellPointSource(-1, 1, 1, 1, 1, {{1.0, 2.0}}, kPointSourceWell);
+  const auto [start, end] = mfStressPeriodSpanTexts(mfReferenceTime(), 2, {10.0, 5.0});
+  run([&start, &end](Dlg* d) {
+    dynamic_cast<CEditZELTInt*>(kitDialogItem(d, 16))->SetInt(2);
+    EXPECT_EQ(qobject_cast<QLabel*>(kitDialogItem(d, 1995))->text().toStdString(), start);
+    EXPECT_EQ(qobject_cast<QLabel*>(kitDialogItem(d, 1996))->text().toStdString(), end);
+  });
+  mfResetReferenceTime();
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kSolverPackage = 37497;
-constexpr int kOutputControl = 37487;
 constexpr int kGlobalOptions = 37479;
 
 class Mf2kSetupProgramTest : public ModflowSettingsProgramFixture {
@@ -106,7 +105,7 @@ TEST_F(Mf2kSetupProgramTest, OutputControlKeepsOneOutputFile) {
     headersAfter = item(dialog, 3126)->isEnabled();
     qobject_cast<QAbstractButton*>(item(dialog, 1055))->click();  // last step only
     qobject_cast<QAbstractButton*>(item(dialog, IDC_KIT_OK))->click();
-  }, kOutputControl);
+  }, modflowmenu::kOutputControl);
   EXPECT_EQ(title, "MODFLOW Output Control");
   EXPECT_EQ(warning, "Either global or list output needs to be selected.");
   EXPECT_TRUE(listStillOn);

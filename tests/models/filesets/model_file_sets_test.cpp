@@ -1,5 +1,6 @@
 // Each grid model's file set written from one small project (a 5 x 4 x 3 grid of two materials, two
-// stress periods, fixed heads, a well, a river, a drain and recharge) against the files kept in
+// stress periods, fixed and specified heads, a well, a river with a parameter, a drain, a general
+// head, a barrier, recharge and ET) against the files kept in
 // data/<model>/ beside this test: how the grid and the models keep their cells may change, what
 // they write may not.
 // To set the kept files down afresh after a deliberate change of a writer: ZELT_KEEP_FILE_SETS=1 test_model_file_sets.
@@ -30,9 +31,11 @@
 #include "models/art3d/Art3dSimulation.h"
 #include "models/art3d/Art3dSimulationFile.h"
 #include "models/art3d/Art3dTemplates.h"
+#include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
+#include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/data/ModpathInstall.h"
@@ -59,8 +62,9 @@ namespace fs = std::filesystem;
 
 constexpr int kFileSetColumns = 5, kFileSetRows = 4, kFileSetLayers = 3, kFileSetPeriods = 2;
 // The boundary-condition store's list kinds.
-constexpr int kFileSetRiver = 0, kFileSetDrain = 1, kFileSetWell = 3;
-constexpr int kFileSetRechargeRate = 4;
+constexpr int kFileSetRiver = 0, kFileSetDrain = 1, kFileSetGeneralHead = 2, kFileSetWell = 3, kFileSetSpecifiedHead = 5;
+// The areal arrays' kinds.
+constexpr int kFileSetEtSurface = 0, kFileSetEtDepth = 1, kFileSetEtRate = 2, kFileSetRechargeRate = 4;
 
 class ModelFileSets;
 
@@ -224,8 +228,9 @@ class ModelFileSets : public TransportFixture, public ::testing::WithParamInterf
   }
 
   // The MODFLOW simulation: a steady period and a transient one of three steps over layers whose
-  // values differ from cell to cell, heads fixed in the first column, a well, a river along the
-  // first row, a drain and recharge, PCG2 as the solver.
+  // values differ from cell to cell, heads fixed in the first column and specified in part of the
+  // last, a well, a river along the first row whose conductance is a parameter, a drain, a general
+  // head, a barrier, recharge and ET, PCG2 as the solver.
   void flowModel() {
     newSimulation(kFileSetColumns, kFileSetRows, kFileSetLayers);
     cellMaterials();
@@ -254,20 +259,40 @@ class ModelFileSets : public TransportFixture, public ::testing::WithParamInterf
     std::vector<int> reach;
     for (int column = 2; column <= 4; ++column) reach.push_back(id(1, 1, column));
     const std::size_t m = reach.size();
-    const BcCellSeries stage = {{24.0, 24.5}, {23.5, 24.0}, {23.0, 23.5}}, cond(m, {40.0, 40.0}),
+    const BcCellSeries stage = {{24.0, 24.5}, {23.5, 24.0}, {23.0, 23.5}}, cond(m, {-1.0, -1.0}),
                        bottom(m, {21.0, 21.0});
     ASSERT_TRUE(data.AddBcCells(kFileSetRiver, reach, std::vector<std::string>(m), std::vector<std::string>(m),
                                 std::vector<double>(m, 1.0), std::vector<int>(m, 0), &stage, &cond, &bottom));
+    s.parameters = {{"RIV_1", kParamRIV, -1, 40.0}};
     const BcCellSeries drainCond = {{5.0, 4.0}}, drainElevation = {{20.5, 21.0}};
     ASSERT_TRUE(data.AddBcCells(kFileSetDrain, {id(1, 4, 5)}, {""}, {""}, {1.0}, {0}, &drainCond, &drainElevation));
+    const BcCellSeries ghbHead = {{19.0, 19.5}}, ghbCond = {{2.0, 2.0}};
+    ASSERT_TRUE(data.AddBcCells(kFileSetGeneralHead, {id(3, 2, 5)}, {""}, {""}, {1.0}, {0}, &ghbHead, &ghbCond));
+    const BcCellSeries heads(2, {18.0, 18.5});
+    ASSERT_TRUE(data.AddBcCells(kFileSetSpecifiedHead, {id(2, 1, 5), id(2, 2, 5)}, {"", ""}, {"", ""}, {1.0, 1.0},
+                                {0, 0}, &heads, &heads));
+    ASSERT_TRUE(mfInitializeBarrier());
+    mfAddNewBarrier(mfCellAt(1, 3, 3), mfCellAt(1, 3, 4), 0.01, nullptr);
     ASSERT_TRUE(mfInitializeRecharge());
-    std::vector<std::vector<double>> rates(kFileSetRows, std::vector<double>(kFileSetColumns, 0.001));
+    ASSERT_TRUE(mfInitializeET());
+    mfPackages().evapotranspiration->option = 1;
+    const auto uniform = [](double v) {
+      return std::vector<std::vector<double>>(kFileSetRows, std::vector<double>(kFileSetColumns, v));
+    };
+    std::vector<std::vector<double>> rates = uniform(0.001), surface = uniform(29.0);
     rates[1][2] = 0.003;
+    surface[3][0] = 28.5;
     ASSERT_TRUE(data.SetArealPeriodArray(0, kFileSetRechargeRate, rates, 1.0));
-    data.SetArealUseLast(1, kFileSetRechargeRate, true);
+    ASSERT_TRUE(data.SetArealPeriodArray(0, kFileSetEtSurface, surface, 1.0));
+    ASSERT_TRUE(data.SetArealPeriodArray(0, kFileSetEtRate, uniform(0.0005), 1.0));
+    ASSERT_TRUE(data.SetArealPeriodArray(0, kFileSetEtDepth, uniform(4.0), 1.0));
+    for (int kind : {kFileSetRechargeRate, kFileSetEtSurface, kFileSetEtRate, kFileSetEtDepth})
+      data.SetArealUseLast(1, kind, true);
     mfbasicrec& basic = *mfPackages().basic;
     const mfiunitslots& slot = mfIunitSlots();
     basic.iunit[slot.riv1] = basic.iunit[slot.wel1] = basic.iunit[slot.drn1] = basic.iunit[slot.rch1] = 1;
+    basic.iunit[slot.evt1] = basic.iunit[slot.ghb1] = basic.iunit[slot.chd1] = 1;
+    basic.iunit[slot.hfb1] = 18;
     basic.iunit[slot.slvr] = 1;
     mfGetGridData()->rechargeInUse = true;
     ui.messages.clear();

@@ -23,6 +23,7 @@
 #include "base/units/Units.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
+#include "data/materials/MaterialPropertyKeys.h"
 #include "data/materials/MaterialRecords.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/mesh/ElementRecords.h"
@@ -33,6 +34,7 @@
 #include "models/art3d/Art3dTemplates.h"
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/simulation/Mf2kParam.h"
@@ -106,6 +108,31 @@ std::string firstDifferingLine(const std::string& kept, const std::string& writt
 class ModelFileSets : public TransportFixture, public ::testing::WithParamInterface<ModelFileSet> {
  public:
   void writeModflow2000() { ASSERT_TRUE(mfExportCurrentSimulation()) << ::testing::PrintToString(texts()); }
+  // The same simulation with the block-centred flow package in place of the layer-property flow.
+  void writeModflow2000Bcf() {
+    mfSimulation()->usesLpf = false;
+    writeModflow2000();
+  }
+  // The same simulation with hydrogeologic units: sand over clay, each of its material's properties.
+  void writeModflow2000Huf() {
+    EMfSimulation& s = *mfSimulation();
+    s.usesLpf = false;
+    s.usesHuf = true;
+    mfhufrec& huf = *mfNewHUFData(kFileSetLayers);
+    huf.layerTypes = {1, 0, 0};
+    huf.units.resize(2);
+    for (int u = 0; u < 2; ++u) {
+      mfhufunitrec& unit = huf.units[u];
+      unit.name = u == 0 ? "sand" : "clay";
+      unit.materialId = u + 1;
+      unit.constants[kHufTop] = u == 0 ? 30.0 : 12.5;
+      unit.constants[kHufThickness] = u == 0 ? 17.5 : 12.5;
+      const std::pair<const char*, double> properties[] = {
+          {"HK", 10.0 - 9.5 * u}, {"HANI", 1.0}, {"VK", 1.0 - 0.9 * u}, {"SS", 1e-5}, {"SY", 0.2}};
+      for (const auto& [kind, value] : properties) mlSetModflowProperty(mlGetMaterialById(u + 1), kind, value);
+    }
+    writeModflow2000();
+  }
   void writeMt3dms() {
     ASSERT_NO_FATAL_FAILURE(transportModel(kMt3dms, [] { mtSpecies() = speciesOf({{"tracer", true}, {"solute", true}}); }));
     mtSimulation().packages[mtpkg::rct] = true;
@@ -384,9 +411,14 @@ TEST_P(ModelFileSets, WritesTheKeptFiles) {
 }
 
 const ModelFileSet kModelFileSets[] = {
-    {"modflow2000", &ModelFileSets::writeModflow2000}, {"mt3dms", &ModelFileSets::writeMt3dms},
-    {"rt3d", &ModelFileSets::writeRt3d},               {"seam3d", &ModelFileSets::writeSeam3d},
-    {"modpath", &ModelFileSets::writeModpath},         {"utchem", &ModelFileSets::writeUtchem},
+    {"modflow2000", &ModelFileSets::writeModflow2000},
+    {"modflow2000_bcf", &ModelFileSets::writeModflow2000Bcf},
+    {"modflow2000_huf", &ModelFileSets::writeModflow2000Huf},
+    {"mt3dms", &ModelFileSets::writeMt3dms},
+    {"rt3d", &ModelFileSets::writeRt3d},
+    {"seam3d", &ModelFileSets::writeSeam3d},
+    {"modpath", &ModelFileSets::writeModpath},
+    {"utchem", &ModelFileSets::writeUtchem},
     {"art3d", &ModelFileSets::writeArt3d},
 };
 INSTANTIATE_TEST_SUITE_P(Models, ModelFileSets, ::testing::ValuesIn(kModelFileSets),

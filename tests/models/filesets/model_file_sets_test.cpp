@@ -1,8 +1,7 @@
 // Each grid model's file set written from one small project (a 5 x 4 x 3 grid of two materials, two
 // stress periods, fixed and specified heads, a well, a river with a parameter, a drain, a general
-// head, a barrier, recharge and ET) against the files kept in
-// data/<model>/ beside this test: how the grid and the models keep their cells may change, what
-// they write may not.
+// head, a barrier, recharge and ET) against the files kept in data/<model>/ beside this test: how the
+// grid and the models keep their cells may change, what they write may not.
 // To set the kept files down afresh after a deliberate change of a writer: ZELT_KEEP_FILE_SETS=1 test_model_file_sets.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -219,7 +218,7 @@ class ModelFileSets : public TransportFixture, public ::testing::WithParamInterf
     fs::remove_all(folder);
     fs::create_directories(folder);
     materials();
-    flowModel();
+    ASSERT_NO_FATAL_FAILURE(flowModel());
   }
   void TearDown() override {
     mpModflowParticles().Clear();

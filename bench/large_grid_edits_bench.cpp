@@ -7,11 +7,13 @@
 // build without sanitizers gives figures worth comparing. Argument "modflow": 0 the 2D grid, 1 the
 // simulation.
 //
-// Measured (Release, shared machine under a load of about 34 on 15 cores; wall time a round, 2D grid /
-// simulation), with the nodes and cells one record each through the grid's pointer arrays and the
-// cells' MODFLOW records in one array by cell id: build 1.38 s / 2.98 s; column inserted 2.22 s /
-// 2.69 s; two rows merged 2.32 s / 2.90 s; project saved 0.45 s (64 MB) / 1.01 s (56 MB, 46 MB of it
-// the package set).
+// Measured (Release, shared machine under a load of about 34 on 15 cores; wall time a round over two
+// runs, 2D grid / simulation), with the nodes and cells one record each through the grid's pointer
+// arrays and the cells' MODFLOW records in one array by cell id: build 1.32-1.38 s / 2.62-2.98 s;
+// column inserted 1.91-2.22 s / 2.69-2.75 s; two rows merged 2.20-2.32 s / 2.90-2.91 s; project saved
+// 0.39-0.45 s (64 MB) / 1.01-1.09 s (56 MB, 46 MB of it the package set). The same build's memory:
+// the simulation 150.1 bytes a cell (grid 52.7), the 4000 x 4000 grid contoured 1.69 times
+// contourpy's peak.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -1,0 +1,2 @@
+    0     0    IPESTINT  INTERP
+    0     0    0     0.0    NOSTOP HDRYBOT LIMOP MINTHICK

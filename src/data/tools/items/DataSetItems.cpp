@@ -105,13 +105,15 @@ ETreeItem* objectOwner(const ETreeItem* node) {
 constexpr int kDataSetChanged = 21;
 
 // The scalar node of a solution folder that stands for the object's active scalar dataset when that
-// one lies in a solution of the folder's model: the node of the same name, else the model's match
+// one lies in another solution of the folder's model: the node of the same name, else the model's match
 // (or an equal data code; 0 is no code). Its current step becomes the one at the active dataset's time.
 ETreeItemFunc* solutionFolderCounterpart(const ETreeItem* folder, int modelType) {
   const std::vector<ETreeItemFunc*> nodes = fnGetSolutionFunctions(folder);
   functionlisttype* list = nodes.empty() ? nullptr : nodes.front()->GetOwnerList();
-  functionrec* active = list ? list->GetActive(true) : nullptr;
-  if (!active || fnGetSolutionModel(active) != modelType) return nullptr;
+  functionrec* active = list ? list->GetActive(false) : nullptr;
+  const EDataSetNode* activeNode = active ? active->GetTreeItem() : nullptr;
+  // Inside this folder already: the folder's own choice stands.
+  if (!activeNode || activeNode->GetParentItem() == folder || fnGetSolutionModel(active) != modelType) return nullptr;
   ETreeItemFunc* match = nullptr;
   for (ETreeItemFunc* node : nodes) {
     functionrec* candidate = node->GetKind() == TI_FUNC ? node->GetDataSet() : nullptr;

@@ -47,7 +47,6 @@ void beginCoverage(MapReadState& state) {
   state.ClearFeature();
   state.nodesById.clear();
   state.arcsById.clear();
-  state.closedArcs.clear();
   feSetActiveCoverage(made, true);
   state.fluxObsTransient = false;
   state.sinkTypesSeen.clear();
@@ -460,6 +459,9 @@ void feiFinishCoverageBlock(MapReadState& state) {
   state.ClearFeature();
   coveragerec* coverage = state.curCoverage;
   if (!coverage) return;
+  // The clean-up below settles this block's closed arcs; those of a block left without ENDCOV wait for
+  // the end of the read.
+  std::erase_if(state.closedArcs, [coverage](const farcrec* arc) { return arc->owner == coverage; });
   for (farcrec* arc = coverage->arcs.head; arc;) {
     farcrec* next = arc->next;
     if (!arc->startNode || !arc->endNode)
@@ -493,7 +495,6 @@ void feiFinishCoverageBlock(MapReadState& state) {
   }
   state.nodesById.clear();
   state.arcsById.clear();
-  state.closedArcs.clear();
 }
 
 ECovAtts* MapReadState::curCovAtts() const { return fcGetCoverageAtts(curCoverage); }

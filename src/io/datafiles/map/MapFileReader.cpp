@@ -172,9 +172,8 @@ bool feReadMapFile(std::FILE* file, const std::string& path) {
                              "were assigned constant values instead.");
     activateAndSort(state);
   }
-  if (state.curCoverage)
-    for (farcrec* arc : state.closedArcs)
-      if (!arc->vertices) feDeleteFeatureArc(state.curCoverage, arc, true);
+  for (farcrec* arc : state.closedArcs)
+    if (!arc->vertices) feDeleteFeatureArc(arc->owner, arc, true);
   if (!state.failed) {
     if (fileVersion < 5.0) mergeEqualConceptModels();
     if (progressShown) progress.Update(1.0);

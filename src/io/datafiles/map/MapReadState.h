@@ -56,7 +56,7 @@ struct MapReadState {
   // Ids of the current block, so that a file's counts and ids never drive a search or an allocation.
   std::map<int, std::vector<fpointrec*>> nodesById;  // in the order they were made
   std::map<int, farcrec*> arcsById;                  // the first tied arc with the id
-  std::vector<farcrec*> closedArcs;                  // arcs of the block that start and end on one node
+  std::vector<farcrec*> closedArcs;                  // arcs on one node at both ends, until ENDCOV settles them
 
   DrawingObject* curShape = nullptr;  // last RECT or OVAL
   DrawingObject* curLine = nullptr;   // last LINE

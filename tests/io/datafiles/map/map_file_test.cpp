@@ -289,6 +289,32 @@ TEST_F(MapFileTest, ArcNamingAMissingNodeIsDroppedAlone) {
   EXPECT_EQ(points(c->nodes), "n1(0,0,0)n2(1,0,0)");  // in the file's order
 }
 
+
+// An older file's arc on one node without vertices goes at ENDCOV (its node kept) or, in a block
+// that ends without ENDCOV, at the end of the read together with the node it leaves alone.
+TEST_F(MapFileTest, OlderFilesDropClosedArcsOfEveryCoverage) {
+  const std::string loop = "NODE\nXY 0 0 0\nID 5\nEND\nARC\nID 1\nNODES 5 5\nEND\n";
+  const std::string bent = "NODE\nXY 0 0 0\nID 6\nEND\nARC\nID 2\nNODES 6 6\nARCVERTICES 2\n1 0\n1 1\nEND\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    int arcs, nodes;  // of the first coverage; its node list holds the vertices too
+  };
+  const Case cases[] = {
+      {"block ended by a later BEGCOV", "MAP\nBEGCOV\n" + loop + "BEGCOV\nENDCOV\n", 0, 0},
+      {"last block without ENDCOV", "MAP\nBEGCOV\n" + loop, 0, 0},
+      {"block with ENDCOV", "MAP\nBEGCOV\n" + loop + "ENDCOV\nBEGCOV\nENDCOV\n", 0, 1},
+      {"closed arc with vertices", "MAP\nBEGCOV\n" + bent + "BEGCOV\nENDCOV\n", 1, 3},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(ReadText(c.text)) << c.name;
+    const coveragerec* first = feCoverageList.head;
+    ASSERT_NE(first, nullptr) << c.name;
+    EXPECT_EQ(first->arcs.count, c.arcs) << c.name;
+    EXPECT_EQ(first->nodes.count, c.nodes) << c.name;
+    ResetProject();
+  }
+}
 TEST_F(MapFileTest, ArcGroupOrderFollowsTheGeneration) {
   for (const auto& [version, order] : {std::pair{"", "213"}, std::pair{"VERSION 4.9\n", "213"}, std::pair{"VERSION 5\n", "312"}}) {
     ASSERT_TRUE(ReadText(GroupFile(version)));

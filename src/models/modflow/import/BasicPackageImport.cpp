@@ -98,6 +98,17 @@ bool readDimensions(BasicReader& in, Dimensions& d, long fileSize) {
   return true;
 }
 
+// A transport simulation on other stress periods goes only when the user agrees; false when it is
+// kept, which ends the import.
+bool transportPeriodsSettled(long periods) {
+  if (!mtSimulationExists() || periods < 2 || mfGetNumStressPeriods() == periods) return true;
+  if (!askYesNo("The number of stress periods does not match those of the current MT3D data.  Delete existing MT3D "
+                "data?"))
+    return false;
+  fdiDeleteGridModel(GridModel::Transport);
+  return true;
+}
+
 // Creates the grid, or replaces one of another size after the question; false when it is kept.
 bool matchGrid(const Dimensions& d, const std::string& path) {
   int ni = 0, nj = 0, nk = 0;
@@ -160,7 +171,7 @@ bool readBasic(BasicReader& in, std::unique_ptr<mfbasicrec>& basic, int unit, lo
   if (!in.nextLine(heading1)) return in.fail(-1, "Failed reading heading(1).");
   if (!in.nextLine(heading2)) return in.fail(-1, "Failed reading heading(2).");
   Dimensions d;
-  if (!readDimensions(in, d, fileSize) || !matchGrid(d, in.path_)) return false;
+  if (!readDimensions(in, d, fileSize) || !transportPeriodsSettled(d.periods) || !matchGrid(d, in.path_)) return false;
   if (!mfInitializeCellData(static_cast<int>(d.rows * d.columns * d.layers))) return false;
   if (!basic && !mfInitializeBasic(basic)) return false;
   mfbasicrec& b = *basic;

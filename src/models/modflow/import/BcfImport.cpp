@@ -84,6 +84,9 @@ class BcfReader : public EMfiPackageReader {
       advance();
     }
     mfiFlipReversedAxes(rows, columns, layers);
+    // The new widths move the cells: the ortho edge lists and the grid frame are built again.
+    ge3DGrid().geometryChanged = 1;
+    ge3DGrid().boundaryListsCurrent = 0;
     return true;
   }
 

@@ -19,6 +19,8 @@ class BcfImport : public ImportFixture {
 
 TEST_F(BcfImport, LayerTypesWidthsAndArrays) {
   newSimulation(3, 2, 2);  // 2 rows, 3 columns
+  ge3DGrid().boundaryListsCurrent = 1;  // drawn before the import
+  ge3DGrid().geometryChanged = 0;
   ASSERT_EQ(import("0 -12\n13 0\nCONSTANT 1.0\nINTERNAL 1.0 (FREE) -1\n10 0 5\nCONSTANT 4\n"
                    "CONSTANT 0.1\nCONSTANT 5\nCONSTANT -10\nCONSTANT 0.001\nCONSTANT 0.2\nCONSTANT 0\n"
                    "CONSTANT 0.1\nCONSTANT 50\n",
@@ -34,6 +36,8 @@ TEST_F(BcfImport, LayerTypesWidthsAndArrays) {
   EXPECT_EQ(ge3DGrid().edgesX, (std::vector<double>{0.0, 10.0, 11.0, 16.0}));  // a DELR of 0 counts as 1
   // The row direction runs against y: row 1 lies at the top of the axis.
   EXPECT_EQ(ge3DGrid().edgesY, (std::vector<double>{0.0, 4.0, 8.0}));
+  EXPECT_EQ(ge3DGrid().boundaryListsCurrent, 0) << "the ortho lines follow the new widths";
+  EXPECT_EQ(ge3DGrid().geometryChanged, 1);
 }
 
 TEST_F(BcfImport, LayconValuesAndLines) {

@@ -178,24 +178,40 @@ TEST_F(SuperFileImport, BasicPackageFieldsPeriodsAndNoFlowValues) {
   EXPECT_EQ(messages(), "Error: LOCAT value inconsistent with IUNIT array.\n");
 }
 
-// A transport simulation that no longer matches the flow periods goes.
-TEST_F(SuperFileImport, AnotherPeriodCountDeletesTheTransportSimulation) {
+// A transport simulation that no longer matches the flow periods goes when the user agrees; No
+// keeps it and ends the import.
+TEST_F(SuperFileImport, AnotherPeriodCountAsksBeforeTheTransportSimulationGoes) {
   static bool transport;
-  transport = true;
   fdiSetGridModelHooks(GridModel::Transport, {[] { return transport; }, [] { transport = false; }});
   std::string twoPeriods = basicFile();
   twoPeriods.replace(twoPeriods.find("         1         4\n"), 21, "         2         4\n");
   twoPeriods += "       1.0       1       1.0\n";
   write("one.bas", basicFile());
   write("two.bas", twoPeriods);
+  const struct {
+    int answer;
+    bool imported, transportKept;
+    int periods;
+  } cases[] = {{IDYES, true, false, 2}, {IDNO, false, true, 1}};
+  for (const auto& c : cases) {
+    transport = false;
+    ASSERT_TRUE(mfiImportBasicPackage(path("one.bas"), mfPackages().basic, 1));
+    transport = true;
+    ui.messages.clear();
+    ui.queueAnswer(c.answer);
+    EXPECT_EQ(mfiImportBasicPackage(path("two.bas"), mfPackages().basic, 1), c.imported) << messages();
+    EXPECT_EQ(transport, c.transportKept);
+    EXPECT_EQ(messages(),
+              "The number of stress periods does not match those of the current MT3D data.  Delete existing MT3D "
+              "data?\n");
+    EXPECT_EQ(mfGetNumStressPeriods(), c.periods);
+  }
+  // One flow period never asks.
+  transport = true;
+  ui.messages.clear();
   ASSERT_TRUE(mfiImportBasicPackage(path("one.bas"), mfPackages().basic, 1));
   EXPECT_TRUE(transport);
-  ASSERT_TRUE(mfiImportBasicPackage(path("two.bas"), mfPackages().basic, 1)) << messages();
-  EXPECT_FALSE(transport);
-  EXPECT_EQ(messages(),
-            "The number of stress periods specified in the Discretization file do not match the number of MT3D "
-            "stressperiods. All MT3D data will be deleted.\n");
-  EXPECT_EQ(mfGetNumStressPeriods(), 2);
+  EXPECT_EQ(messages(), "");
   fdiSetGridModelHooks(GridModel::Transport, {});
 }
 

@@ -14,9 +14,12 @@
 #include "base/units/Units.h"
 #include "core/view/DataExtents.h"
 #include "data/RefTime.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeKinds.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
+#include "geom/grid/GridCellRelease.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridRenumber.h"
@@ -266,6 +269,13 @@ void finishGrid() {
   if (nk > 1) tlSetTopsFromBottomsAbove(2, nk, ni, nj, nk);
   tlPositionGridNodes();
   mfCloseExternalArrayFiles();
+  // The cards after the name file moved and recoloured the cells of a grid that may have been kept:
+  // its cell bits and pictures are made again, and the active dataset is applied to the new cells.
+  gridrec& grid = ge3DGrid();
+  elClearGridCellBits(grid);
+  grid.displayDirty = ~0u;
+  grid.boundaryListsCurrent = 0;
+  fnRefreshActiveFunction(false, MK_GRID3D);
   FrameAllData(0, 0);
 }
 

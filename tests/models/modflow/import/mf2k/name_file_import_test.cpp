@@ -120,6 +120,21 @@ TEST_F(NameFileImport, SuperFilesRouteByTheirFirstToken) {
   mfSetImportLegacyFlag(false);
 }
 
+// The cards after the name file move the cells of a grid that was kept: its pictures are built again.
+TEST_F(NameFileImport, ASuperFileOnAKeptGridRebuildsItsDisplay) {
+  build3D(3, 3, 3);
+  gridrec& grid = ge3DGrid();
+  grid.boundaryListsCurrent = 1;  // drawn before the import
+  grid.displayDirty = 0;
+  writeAll();
+  write("a.mfs", "MF2KSUP\nNAME 99 m.mfn\nORIG 100.0 200.0 0.0\nLAYER   0 5.0 (10G15.6)\n");
+  mfImportModflowFile(path("a.mfs"));
+  ASSERT_NE(mfSimulation(), nullptr) << messages();
+  EXPECT_EQ(grid.edgesZ.back() - grid.edgesZ.front(), 15.0);
+  EXPECT_EQ(grid.boundaryListsCurrent, 0);
+  EXPECT_EQ(grid.displayDirty, ~0u);
+}
+
 TEST_F(NameFileImport, ASuperFileThatMakesNoGridLeavesNoSimulation) {
   const std::string headerOnly = std::string(ZELT_TEST_DATA) + "/bad-inputs/superfile-header-only.mfs";
   for (const std::string& file : {headerOnly, path("header.mfs")}) {

@@ -81,8 +81,6 @@ bool mayOverwrite(const char* question) {
   return ok;
 }
 
-// An initial-condition file from another folder is copied into the model folder; true when the copy
-// is there. A failed copy names both paths.
 // Copies the file into the model folder unless it is there already; true when copied (to is the copy).
 // A failed copy is reported; refused is set when the file is there but the disk refused the copy.
 bool copyIntoModelFolder(const std::string& from, std::string& to, bool& refused) {

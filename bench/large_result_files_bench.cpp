@@ -4,18 +4,20 @@
 // values taken (target: within 1.5x), and the MODFLOW head file read into a dataset, every step's
 // values taken (target: within 1.5x).
 //
-// Reached on this machine (Release, medians of 5 paired rounds of 5 against the build before, machine
-// loaded): the UCN file 8.8 [7.3-11.8] (740 ms against 80), before 14.4 [12.6-21.9] (1.1 s). The
-// conversion no longer holds the file: it reads the headers, then each record's values straight into
-// the step it writes, and takes the grid's cell ids a layer at a time; the dataset file's import
-// writes the steps it read without copying them, ranges them four values at a time and, having seen
-// them all finite, spares the solution reading them back to check. What is left (about 200 ms
-// converting, 300 ms loading, 40 ms taking the steps): the conversion writes the dataset file, which
-// the solution reads whole into fresh memory and copies into a file of its own. The head file 2.2
-// [2.1-2.6] (about 180 ms against 80), unchanged: reading it, writing each step into the dataset's
-// own file and reading the steps back are three passes over 120 MB, the write (fresh pages of the
-// file cache) the dearest. Within 1.5x needs the values read in place from the result files, which a
-// later run overwrites: the datasets keep copies of their own so that it cannot change them.
+// Reached on this machine (Release, medians of 5 paired rounds of 5 against the build before, load
+// average about 17): the UCN file 6.1 [5.8-6.7] (480 ms against 80), before 8.5 [7.3-11.1] (820 ms).
+// The conversion reads the headers, then each record's values straight into the step it writes, and
+// takes the grid's cell ids a layer at a time; it removes the dataset file an earlier round left before
+// writing its own, since rewriting the truncated file made the file system send it to the disk on
+// closing (the conversion took 550-1300 ms, now about 175). The dataset file's import writes the steps
+// it read without copying them, ranges them four values at a time and, having seen them all finite,
+// spares the solution reading them back to check. What is left (about 175 ms converting, 300 ms
+// loading, 45 ms taking the steps): the conversion writes the dataset file, which the solution reads
+// whole into fresh memory and copies into a file of its own. The head file 2.3 [1.8-2.5] (about 160
+// ms against 70), unchanged: reading it and writing each step into the dataset's own file take about
+// 110 ms, reading the steps back 45; the write (fresh pages of the file cache) is the dearest. Within
+// 1.5x needs the values read in place from the result files, which a later run overwrites: the
+// datasets keep copies of their own so that it cannot change them.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

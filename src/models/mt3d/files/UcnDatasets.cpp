@@ -80,6 +80,11 @@ bool writeDataset(const std::vector<mtucnrecord>& records, const GridCells& grid
     utMessage(MSG_ERROR, "Error opening file: " + ucnPath);
     return false;
   }
+  // An earlier run's file is removed, not truncated: the file system sends a file rewritten over its
+  // truncated self to the disk as it closes, which took longer than the whole conversion.
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored)))
+    std::filesystem::remove(path, ignored);
   FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, fnGetBinaryObjectType(kGridModule3D), path, 4);
   if (!file ||
       fnWriteBinaryScalarHeader(grid.count, grid.count, 0, name, DATASET_NONE, Guid{}, file.get(), Guid{}) == 0)

@@ -255,6 +255,14 @@ TEST_F(TransportRunsTest, EachSpeciesUcnFileBecomesADatasetListedByTheDss) {
   ASSERT_TRUE(mtConvertUcnFiles(path("model")));
   EXPECT_EQ(lines(path("model.dss")),
             (std::vector<std::string>{"DATA \"model_tracer.dat\"", "DATA \"model_second_one.dat\""}));
+  // The dataset files of the last run give way to this run's: the solution read again holds this run's values.
+  ETreeItem* nextSolution = mtReadTransportSolution(path("model.dss"), gridRoot(), SOLUTION_MT3DMS);
+  ASSERT_NE(nextSolution, nullptr);
+  functionrec* nextTracer = fnGetSolutionFunctions(nextSolution).at(0)->GetDataSet();
+  ASSERT_TRUE(nextTracer->GetScalarValues(0, values, active));
+  EXPECT_EQ(nextTracer->GetNumTimesteps(), 1);
+  EXPECT_EQ(values, (std::vector<float>{9, 9, 9, 9}));
+  EXPECT_TRUE(texts().empty()) << ::testing::PrintToString(texts());
 }
 
 // The loaded solution's values are checked: one that is not finite, in any saved time, leaves the

@@ -121,11 +121,15 @@ void meDelete2DNodes(bool fillHoles, bool draw) {
 
 void meSet3DNodeDeletionReset(std::function<void()> reset) { nodeDeletionReset() = std::move(reset); }
 
-void meDelete3DNodes() {
+void meDrop3DMeshBoundaryLists() {
   meshrec& mesh = me3DMesh();
   if (nodeDeletionReset()) nodeDeletionReset()();
-  // The boundary lists point at nodes and elements about to go; the boundary tools build them anew.
   bdFreeBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, true);
+}
+
+void meDelete3DNodes() {
+  meshrec& mesh = me3DMesh();
+  meDrop3DMeshBoundaryLists();
   if (everyNodeSelected(mesh))
     daDelete3DMeshData();
   else

@@ -19,6 +19,9 @@ void meDeleteSelectedElements(meshrec& mesh, bool draw);
 void meDelete2DNodes(bool fillHoles, bool draw);
 void meDelete3DNodes();
 // What a model keeps on the 3D mesh's nodes and faces (the FEMWATER conditions, wells and particles)
-// and must drop before meDelete3DNodes deletes any node and frees the boundary lists; the model
-// installs it.
+// and must drop before nodes or elements of the 3D mesh go and the boundary lists are freed; the
+// model installs it.
 void meSet3DNodeDeletionReset(std::function<void()> reset);
+// Runs that reset and frees the 3D mesh's boundary lists, which name its nodes and elements; every
+// deletion of 3D mesh nodes or elements calls it first. The boundary tools build the lists anew.
+void meDrop3DMeshBoundaryLists();

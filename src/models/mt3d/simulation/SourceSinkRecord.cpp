@@ -110,7 +110,7 @@ void mtGetCellConcentrationsByPeriod(double* values, int kind, int column, int r
 bool mtGetCellConcentration(int kind, int period, int column, int row, int species, double& value) {
   EMfModelData* data = mfModelData().get();
   if (!data || species < 0 || period < 0 || period >= data->GetNumStressPeriods()) return false;
-  const std::vector<EArrayControl>& arrays = arraysOf(*data->Period(period), kind);
+  const std::vector<EArrayControl>& arrays = sourceSinkRecordArraysOf(*data->Period(period), kind);
   return static_cast<std::size_t>(species) < arrays.size() &&
          arrays[static_cast<std::size_t>(species)].GetValue(row, column, value);
 }

@@ -10,7 +10,6 @@
 #include "geom/mesh/edit/MeshEditDrawing.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
 #include "geom/mesh/edit/MeshEditSupport.h"
-#include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -109,12 +108,10 @@ void meDeleteSelectedElements(meshrec& mesh, bool draw) {
 
 void meDelete2DNodes(bool fillHoles, bool draw) {
   meshrec& mesh = me2DMesh();
-  if (everyNodeSelected(mesh)) {
+  if (everyNodeSelected(mesh))
     daDelete2DMeshData();
-    meClear2DNodeStrings();
-  } else {
+  else
     meiDeleteNodes(mesh, fillHoles, draw);
-  }
   meDeleteMeshDataSets(mesh);
   meFinishMeshEdit(mesh);
 }

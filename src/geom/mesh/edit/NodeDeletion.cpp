@@ -35,6 +35,11 @@ std::function<void()>& nodeDeletionReset() {
   return reset;
 }
 
+std::function<void()>& nodeDeletionReset2D() {
+  static std::function<void()> reset;
+  return reset;
+}
+
 // Only the 2D mesh is drawn while it is edited.
 bool drawn(const meshrec& mesh, bool draw) { return draw && mesh.moduleKind == 3; }
 
@@ -108,13 +113,17 @@ void meDeleteSelectedElements(meshrec& mesh, bool draw) {
 
 void meDelete2DNodes(bool fillHoles, bool draw) {
   meshrec& mesh = me2DMesh();
-  if (everyNodeSelected(mesh))
+  if (everyNodeSelected(mesh)) {
     daDelete2DMeshData();
-  else
+  } else {
+    if (nodeDeletionReset2D()) nodeDeletionReset2D()();
     meiDeleteNodes(mesh, fillHoles, draw);
+  }
   meDeleteMeshDataSets(mesh);
   meFinishMeshEdit(mesh);
 }
+
+void meSet2DNodeDeletionReset(std::function<void()> reset) { nodeDeletionReset2D() = std::move(reset); }
 
 void meSet3DNodeDeletionReset(std::function<void()> reset) { nodeDeletionReset() = std::move(reset); }
 

@@ -18,6 +18,9 @@ void meDeleteSelectedElements(meshrec& mesh, bool draw);
 // go with them; the elevation dataset is rebuilt and the mesh redrawn.
 void meDelete2DNodes(bool fillHoles, bool draw);
 void meDelete3DNodes();
+// What a model keeps beside the 2D mesh's nodes and must drop for the selected ones before
+// meDelete2DNodes deletes them (the SEEP2D flux edges); the model installs it.
+void meSet2DNodeDeletionReset(std::function<void()> reset);
 // What a model keeps on the 3D mesh's nodes and faces (the FEMWATER conditions, wells and particles)
 // and must drop before nodes or elements of the 3D mesh go and the boundary lists are freed; the
 // model installs it.

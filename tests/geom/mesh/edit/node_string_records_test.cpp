@@ -7,6 +7,7 @@
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
+#include "geom/mesh/edit/NodeDeletion.h"
 
 namespace {
 
@@ -55,6 +56,31 @@ TEST(NodeStringRecords, DeletingAMeshEmptiesItsNodeStrings) {
     GlobalMesh mesh(c.mesh);
     ASSERT_NE(nsCreateNodeString(c.strings, mesh.nodes({{0, 0, 0}, {1, 0, 0}})), nullptr);
     c.deleteMesh();
+    EXPECT_TRUE(c.strings.empty());
+    c.strings.clear();
+  }
+}
+
+// Deleting some nodes of either mesh ends with nothing selected, its node strings included: a string
+// through a deleted node would name it.
+TEST(NodeStringRecords, DeletingSomeNodesEmptiesTheMeshsNodeStrings) {
+  struct Case {
+    meshrec& mesh;
+    std::vector<MeshNodeString>& strings;
+    void (*deleteNodes)();
+  };
+  const Case cases[] = {
+      {me2DMesh(), meGet2DNodeStrings(), [] { meDelete2DNodes(false, false); }},
+      {me3DMesh(), meGet3DNodeStrings(), meDelete3DNodes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mesh.moduleKind);
+    GlobalMesh mesh(c.mesh);
+    const std::vector<noderec*> n = mesh.nodes({{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {0, 0, 10}});
+    ASSERT_NE(nsCreateNodeString(c.strings, {n[0], n[1]}), nullptr);
+    n[1]->flags |= NODE_SELECTED;
+    c.deleteNodes();
+    EXPECT_EQ(c.mesh.nodes.numNodes, 3);
     EXPECT_TRUE(c.strings.empty());
     c.strings.clear();
   }

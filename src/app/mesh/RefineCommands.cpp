@@ -72,7 +72,7 @@ void mrRefine3DMesh() {
   mriColumnElementList().clear();
   mriEmptyTransitionArray();
   // The boundary lists named replaced elements; the FEMWATER conditions on them go, as asked.
-  bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, true);
+  bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);
   mesh.boundaryListsCurrent = false;
   mesh.shellListCurrent = false;
   mlComputeZoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);

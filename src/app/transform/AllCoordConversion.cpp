@@ -19,6 +19,7 @@
 #include "display/contour/ContourListOwners.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/grid/GridFrame.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -132,6 +133,8 @@ bool gnConvertAllObjects(const ECoordinateSystem& from, const ECoordinateSystem&
   });
   step("Boreholes converted.", [&] {
     status = gnConvertBoreholes(allBoreholes(), from, to);
+    // The holes are drawn as wide as their new spread asks.
+    bhComputeDefaultWidth(bhGetBoreholeList());
     fnRefreshActiveFunction(false, kBoreholeModule);
   });
   step("Solids converted.", [&] { status = gnConvertSolids(soGetSolids(), from, to, false); });

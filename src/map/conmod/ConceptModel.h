@@ -10,6 +10,7 @@
 
 #include "map/conmod/ConceptModelRecords.h"
 
+class ETreeItem;
 class ETreeItemConMod;
 
 // The model texts, in the order the properties dialog lists them.
@@ -91,6 +92,10 @@ class EConModKVX : public EConMod {
   // from the counter. False on a file error.
   bool WriteHdf5(hid_t group, int compression);
   bool ReadHdf5(hid_t group);
+
+  // After the model's properties changed (before: the model as it was), every coverage below its
+  // entry keeps only the types the model now offers and rebuilds its tables (ConceptModels.cpp).
+  void UpdateCoverageAtts(const ETreeItem* entry, const EConModKVX& before) const;
 };
 
 // The id the next model written gets; the writers of the model file and the project file start it

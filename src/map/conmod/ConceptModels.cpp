@@ -10,6 +10,9 @@
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/features/CoverageTreeItem.h"
 
 namespace {
 
@@ -104,4 +107,12 @@ ETreeItemConMod* fcFindConModItem(int id) {
 
 bool fcConceptModelUses(const std::string& key) {
   return findModelItem([&key](const EConModKVX& m) { return m.m_model == key || usesSwitch(m, key); }) != nullptr;
+}
+
+void EConModKVX::UpdateCoverageAtts(const ETreeItem* entry, const EConModKVX& before) const {
+  if (!entry) return;
+  std::vector<ETreeItem*> items;
+  ptFindItemsOfKind(entry, TI_COVER, items);
+  for (coveragerec* coverage : feCoveragesOfItems(items))
+    if (ECovAtts* atts = fcGetCoverageAtts(coverage)) atts->ChangeConceptualModel(this, &before);
 }

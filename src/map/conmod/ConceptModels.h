@@ -1,6 +1,7 @@
 #pragma once
-// Creating, duplicating and finding the conceptual models of the project tree. The lookups search
-// below the map module's root and give null when it is missing or nothing matches.
+// Creating, duplicating and finding the conceptual models of the project tree, and bringing their
+// coverages in line after a change of a model. The lookups search below the map module's root and
+// give null when it is missing or nothing matches.
 #include <string>
 
 #include "platform/Guid.h"

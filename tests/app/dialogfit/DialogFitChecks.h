@@ -25,6 +25,9 @@
 #include "app/frame/ModflowProgramFixture.h"
 #include "support/EventWaits.h"
 
+// The ids of the Display Options and Properties commands that both tests run in several modules.
+inline constexpr int kDisplayOptions = 37322, kProperties = 37349;
+
 inline QAbstractButton* buttonNamed(QWidget* dialog, const QString& text) {
   for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
     if (button->isVisibleTo(dialog) && button->text().remove('&') == text) return button;

@@ -91,7 +91,7 @@ namespace {
 
 // The FEMWATER run type of flow and transport together: every column of the assignment tables.
 constexpr int kFwCoupled = 2;
-constexpr int kDisplayOptions = 37322, kPreferences = 37348, kUnits = 37361, kCoordinateSystem = 37354,
+constexpr int kPreferences = 37348, kUnits = 37361, kCoordinateSystem = 37354,
               kPlotWizard = 37321, kMaterials = 37357, kDataCalculator = 37189, kContourOptions = 37193,
               kCheckSimulation = 37476, kGlobalOptions = 37479, kLpfPackage = 37483, kPcg2Package = 37497,
               kOutputControl = 37487, kModflowMaterials = 37484, kColorRamp = 37191,
@@ -106,7 +106,7 @@ constexpr int kDisplayOptions = 37322, kPreferences = 37348, kUnits = 37361, kCo
               kMt3dRunOptions = 37572, kBasicTransport = 37554, kAdvection = 37552, kDispersion = 37561,
               kCellShading = 37190, kSelectFromList = 37359, kWellPackage = 37647,
               kClean = 37391, kFindFeatureObject = 38526, kMapTo2DGrid = 37397, kPageSetup = 37724,
-              kProperties = 37349, kModflowSourcesSinks = 37490, kModflowCellProperties = 37475,
+              kModflowSourcesSinks = 37490, kModflowCellProperties = 37475,
               kModflowDisplayOptions = 37478, kSensitivity = 37496, kModpathDisplayOptions = 37526,
               kParticlesAtWells = 37528, kModpathCellProperties = 37525, kPorosity = 37530, kZoneCodes = 37531,
               kMt3dCheckSimulation = 37557, kMt3dDisplayOptions = 37562, kMt3dMaterials = 37564,

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kDisplayOptions = 37322;
-
 struct commandkind {
   const char* name;
   int module;
@@ -36,7 +34,7 @@ struct commandkind {
   int firstCommand = 0;
 };
 
-constexpr int kSelectAll = 37358, kProperties = 37349;
+constexpr int kSelectAll = 37358;
 
 // Commands that open dialogs; those that ask for a file, run a program or track the mouse are left out.
 const commandkind kCommands[] = {

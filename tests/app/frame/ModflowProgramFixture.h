@@ -24,6 +24,11 @@
 #include "uikit/ui/KitControl.h"
 #include "wingui/events/EventWait.h"
 
+// The ids of the MODFLOW menu's commands that several program tests run.
+namespace modflowmenu {
+inline constexpr int kWellPackage = 37647, kOutputControl = 37487, kSourcesSinks = 37490;
+}
+
 // The cell counts and lengths of a test grid.
 struct TestGridSize {
   int cellsX, cellsY, cellsZ;

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kRiverPackage = 37644, kWellPackage = 37647, kRechargePackage = 37643, kEtPackage = 37641,
-              kOutputControl = 37487, kSourcesSinks = 37490, kSensitivity = 37496, kParameterEstimation = 37488,
+constexpr int kRiverPackage = 37644, kRechargePackage = 37643, kEtPackage = 37641,
+              kSensitivity = 37496, kParameterEstimation = 37488,
               kStochastic = 37498, kIface = 37481, kItop = 37482, kRecomputePathlines = 37802;
 
 class ModflowMenuEnablingProgramTest : public ModflowProgramFixture {
@@ -46,18 +46,18 @@ TEST_F(ModflowMenuEnablingProgramTest, ItemsFollowTheirPackagesRunsAndSelection)
     std::function<void()> make;
     bool enabled;
   } cases[] = {
-      {"well package off", kWellPackage, [] { slot(&mfiunitslots::wel1) = 0; }, false},
-      {"well package on", kWellPackage, [] { slot(&mfiunitslots::wel1) = 13; }, true},
-      {"river package on, well's item", kWellPackage, [] { slot(&mfiunitslots::riv1) = 15; }, false},
+      {"well package off", modflowmenu::kWellPackage, [] { slot(&mfiunitslots::wel1) = 0; }, false},
+      {"well package on", modflowmenu::kWellPackage, [] { slot(&mfiunitslots::wel1) = 13; }, true},
+      {"river package on, well's item", modflowmenu::kWellPackage, [] { slot(&mfiunitslots::riv1) = 15; }, false},
       {"river package on", kRiverPackage, [] { slot(&mfiunitslots::riv1) = 15; }, true},
       {"recharge off", kRechargePackage, [] { slot(&mfiunitslots::rch1) = 0; }, false},
       {"recharge on", kRechargePackage, [] { slot(&mfiunitslots::rch1) = 18; }, true},
       {"ET off", kEtPackage, [] { slot(&mfiunitslots::evt1) = 0; }, false},
       {"ET on", kEtPackage, [] { slot(&mfiunitslots::evt1) = 17; }, true},
-      {"output control of a new simulation", kOutputControl, [] {}, true},
-      {"output control off", kOutputControl, [] { slot(&mfiunitslots::out1) = 0; }, false},
-      {"no cells selected", kSourcesSinks, [] {}, false},
-      {"a cell selected", kSourcesSinks, [] { select(2, 2, 1); }, true},
+      {"output control of a new simulation", modflowmenu::kOutputControl, [] {}, true},
+      {"output control off", modflowmenu::kOutputControl, [] { slot(&mfiunitslots::out1) = 0; }, false},
+      {"no cells selected", modflowmenu::kSourcesSinks, [] {}, false},
+      {"a cell selected", modflowmenu::kSourcesSinks, [] { select(2, 2, 1); }, true},
       {"forward run", kSensitivity, [] {}, false},
       {"sensitivity run", kSensitivity, [] { mfSimulation()->SetRunMode(1); }, true},
       {"sensitivity run, estimation item", kParameterEstimation, [] { mfSimulation()->SetRunMode(1); }, false},

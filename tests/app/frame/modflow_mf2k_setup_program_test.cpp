@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "ModflowProgramFixture.h"
+#include "geom/grid/matsets/MaterialSets.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/EditZELT.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int kSolverPackage = 37497;
-constexpr int kOutputControl = 37487;
 constexpr int kGlobalOptions = 37479;
 
 class Mf2kSetupProgramTest : public ModflowSettingsProgramFixture {
@@ -106,7 +106,7 @@ TEST_F(Mf2kSetupProgramTest, OutputControlKeepsOneOutputFile) {
     headersAfter = item(dialog, 3126)->isEnabled();
     qobject_cast<QAbstractButton*>(item(dialog, 1055))->click();  // last step only
     qobject_cast<QAbstractButton*>(item(dialog, IDC_KIT_OK))->click();
-  }, kOutputControl);
+  }, modflowmenu::kOutputControl);
   EXPECT_EQ(title, "MODFLOW Output Control");
   EXPECT_EQ(warning, "Either global or list output needs to be selected.");
   EXPECT_TRUE(listStillOn);
@@ -122,6 +122,9 @@ TEST_F(Mf2kSetupProgramTest, OutputControlKeepsOneOutputFile) {
 TEST_F(Mf2kSetupProgramTest, GlobalOptionsCutTheHeadingAndStoreTheRunMethod) {
   const QString heading(100, 'h');
   QString title, infoTitle;
+  // A stochastic inverse run needs sets to take in turn.
+  ASSERT_NE(mlNewMaterialSetSim("Run", {std::vector<int>(ge3DGrid().cells.size(), 1)}, ptCreateMaterialSetFolder(), false),
+            nullptr);
   runSolverItem("Global Options...", [&](QWidget* dialog) {
     title = dialog->windowTitle();
     dynamic_cast<CEditZELT*>(item(dialog, 1845))->setText(heading);

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kWellPackage = 37647;
 constexpr int kFlowColumn = 6;
 
 class ModflowPackagesProgramTest : public ModflowProgramFixture {
@@ -46,7 +45,7 @@ class ModflowPackagesProgramTest : public ModflowProgramFixture {
   }
   // Opens the well dialog from the menu and lets the step act on it; true once it has closed.
   bool withWellDialog(const std::function<void(CDlgMFSourceSink*)>& step) {
-    QAction* item = enabledModflowItem(kWellPackage);
+    QAction* item = enabledModflowItem(modflowmenu::kWellPackage);
     EXPECT_TRUE(item);
     if (!item) return false;
     EXPECT_EQ(item->text(), "Well Package...");

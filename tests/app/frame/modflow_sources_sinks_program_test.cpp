@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kSourcesSinks = 37490;
 
 class ModflowSourcesSinksProgramTest : public ModflowProgramFixture {};
 
@@ -19,7 +18,7 @@ TEST_F(ModflowSourcesSinksProgramTest, NewWellsOnTheSelectedCellsReachTheStoreOn
   start({"zelt"});
   newSimulationFromMenu({5, 4, 2, 100.0, 100.0, 20.0});
   seSelectGridCells({ge3DGrid().cells[0], ge3DGrid().cells[6]}, false);
-  QAction* item = enabledModflowItem(kSourcesSinks);
+  QAction* item = enabledModflowItem(modflowmenu::kSourcesSinks);
   ASSERT_TRUE(item);
   whenModal([](QWidget* w) {
     auto* sheet = dynamic_cast<CDlgMFSourceSinks*>(w);

@@ -23,6 +23,8 @@
 #include "data/tree/TreeLookups.h"
 #include "display/CadData.h"
 #include "edit/drawing/DrawingObjects.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
@@ -87,6 +89,7 @@ class ProjectConversionTest : public ::testing::Test {
   }
   static void reset() {
     tnResetTinModule();
+    bhDeleteAllBoreholes();
     scResetScatterModule();
     feDeleteAllCoverages(&feCoverageList);
     fcDeleteAllCoverageAtts();
@@ -387,6 +390,34 @@ TEST_F(ProjectConversionTest, TheRunReportsEachStepAndEndsWithTheDrawingObjects)
   for (const char* t : {"Performing coordinate conversions...", "TINs converted.", "2D grids converted.",
                         "Xsections converted.", "Drawing objects converted.  Coordinate conversion complete."})
     EXPECT_TRUE(seen(t)) << t;
+}
+
+TEST_F(ProjectConversionTest, TheBoreholesTakeTheirWidthFromTheirConvertedSpread) {
+  struct Case {
+    const char* what;
+    int holes;
+    double scale, width;  // 1.15 times 1% of the contacts' plan diagonal, or 5% of one hole's depth
+  };
+  const Case cases[] = {
+      {"two holes spread ten times wider", 2, 10.0, 1.15 * 0.01 * 500.0},
+      {"one hole keeps the width of its depth", 1, 10.0, 1.15 * 0.05 * 20.0},
+  };
+  for (const Case& c : cases) {
+    reset();
+    for (int h = 0; h < c.holes; ++h) {
+      boreholerec* b = nullptr;
+      ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), b, false, nullptr, nullptr, false));
+      bhAddContact(b, 30.0 * h, 40.0 * h, 10, 1, 1, 0);
+      bhAddContact(b, 30.0 * h, 40.0 * h, -10, 2, 2, 0);
+      bhSetEndPoints(b);
+    }
+    bhGetDisplayOptions().width = 1.0;
+    csLocalTransform.sx = csLocalTransform.sy = c.scale;
+    csApplyLocalOp(CS_SCALE, 0, 0, 0, 0, 0, 0);
+
+    ASSERT_TRUE(gnConvertAllObjects(localSystem(), localSystem())) << c.what;
+    EXPECT_NEAR(bhGetDisplayOptions().width, c.width, 1e-9) << c.what;
+  }
 }
 
 TEST_F(ProjectConversionTest, AShapefileLayerTakesItsBoxFromTheConvertedPoints) {

@@ -20,7 +20,7 @@ namespace {
 
 class DisplayListOrderTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ensureApplication(); }
+  static void SetUpTestSuite() { ensureGraphicsApplication(); }
   void SetUp() override {
     drResetDrawState();
     dpResetDrawCallbacks();

@@ -24,13 +24,13 @@ namespace {
 // Units label ids: length, compressibility.
 constexpr int kLength = 20000, kCompressibility = 20700;
 
-struct CurveView {
+struct UnsatCurveView {
   int id;
   const char* label;
   const char* yTitle;
   const char* list;
 };
-const CurveView kCurveViews[3] = {
+const UnsatCurveView kUnsatCurveViews[3] = {
     {IDC_UNSAT_MOISTURE_CURVE, "Moisture content:", "moist. content", kMoistureCurveList},
     {IDC_UNSAT_REL_COND_CURVE, "Relative conductivity:", "rel. cond.", kRelCondCurveList},
     {IDC_UNSAT_WATER_CAP_CURVE, "Water capacity:", "water capac.", kWaterCapCurveList}};
@@ -91,9 +91,9 @@ CUnsatFlowPage::CUnsatFlowPage(int templateId, const char* title, UnsatFlowModel
     addValueRow("Minimum Pressure Head:", m_minPressureHead, kLength);
   }
   for (int c = 0; c < 3; ++c) {
-    m_curves[c] = new CButtonXYSeries(kCurveViews[c].id, this);
+    m_curves[c] = new CButtonXYSeries(kUnsatCurveViews[c].id, this);
     m_curves[c]->setMinimumSize(120, 40);
-    grid->addWidget(new QLabel(kCurveViews[c].label, this), row, 0, 1, 2);
+    grid->addWidget(new QLabel(kUnsatCurveViews[c].label, this), row, 0, 1, 2);
     grid->addWidget(m_curves[c], row++, 2, 1, 2);
   }
   grid->addWidget(m_generate, row++, 2, 1, 2);
@@ -116,7 +116,7 @@ void CUnsatFlowPage::EnableControls(bool on) {
 
 void CUnsatFlowPage::ShowCurves(const int ids[3], const std::string* listName) {
   for (int c = 0; c < 3; ++c)
-    m_curves[c]->SetSeries(ids[c], "press. head", kCurveViews[c].yTitle, listName ? *listName : kCurveViews[c].list,
+    m_curves[c]->SetSeries(ids[c], "press. head", kUnsatCurveViews[c].yTitle, listName ? *listName : kUnsatCurveViews[c].list,
                            0, -1, nullptr, nullptr);
 }
 

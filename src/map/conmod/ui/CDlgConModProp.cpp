@@ -297,6 +297,8 @@ bool fcConceptModelProperties(ETreeItemConMod* item) {
   if (!item || !item->GetModel()) return false;
   CDlgConModProp dialog(*item->GetModel());
   if (dialog.DoModal() != 1) return false;
+  const EConModKVX before = *item->GetModel();
   *item->GetModel() = dialog.WorkingCopy();
+  item->GetModel()->UpdateCoverageAtts(item, before);
   return true;
 }

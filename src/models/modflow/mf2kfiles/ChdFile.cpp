@@ -35,7 +35,8 @@ struct chdentry {
 class chdreader : EMfPackageReader {
  public:
   chdreader(std::FILE* file, mfarraysource lists)
-      : EMfPackageReader(file, std::move(lists)), occurrences(static_cast<size_t>(mfGridCellCount()), 0) {}
+      : EMfPackageReader(file, std::move(lists), "Reading CHD package file"),
+        occurrences(static_cast<size_t>(mfGridCellCount()), 0) {}
 
   bool Read() {
     if (!mfInitializeSpecHead()) return false;

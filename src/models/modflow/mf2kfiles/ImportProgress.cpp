@@ -22,13 +22,13 @@ mfimportprogress& mfImportProgress() {
 
 void mfResetImportProgress() { mfImportProgress() = mfimportprogress(); }
 
-EMfFileProgress::EMfFileProgress(std::FILE* file) : file(file), size(sizeOf(file)) {
+EMfFileProgress::EMfFileProgress(std::FILE* file, const char* message) : file(file), size(sizeOf(file)) {
   mfimportprogress& shared = mfImportProgress();
   if (size > kLargeFile) shared.on = true;
   if (!shared.on) return;
   if (shared.totalSize <= 0.0) shared.totalSize = size;
   weight = shared.totalSize > 0.0 ? size / shared.totalSize : 0.0;
-  progress.Begin(shared.message.c_str(), 0.01, shared.done);
+  progress.Begin(message ? message : shared.message.c_str(), 0.01, shared.done);
   shown = true;
 }
 

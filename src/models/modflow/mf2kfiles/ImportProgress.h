@@ -20,7 +20,8 @@ void mfResetImportProgress();
 // One package file's part of the shared display, from its construction to Finish.
 class EMfFileProgress {
  public:
-  explicit EMfFileProgress(std::FILE* file);
+  // message: the display's title while this file is read; none keeps the import's own.
+  explicit EMfFileProgress(std::FILE* file, const char* message = nullptr);
   // After each list line: cheap, as the position is asked only every few hundred lines.
   void Line();
   // Adds the file's weight to the shared fraction; near 1 the display closes and the shared state

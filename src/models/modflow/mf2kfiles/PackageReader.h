@@ -12,9 +12,10 @@
 
 class EMfPackageReader {
  public:
-  // lists: where the EXTERNAL units and OPEN/CLOSE files of the lists are found.
-  explicit EMfPackageReader(std::FILE* file, mfarraysource lists = {})
-      : file(file), progress(file), lists(std::move(lists)) {}
+  // lists: where the EXTERNAL units and OPEN/CLOSE files of the lists are found; progressMessage:
+  // the progress display's title while the file is read, none for the import's own.
+  explicit EMfPackageReader(std::FILE* file, mfarraysource lists = {}, const char* progressMessage = nullptr)
+      : file(file), progress(file, progressMessage), lists(std::move(lists)) {}
 
  protected:
   // The next data line into line; false at the end of the file.

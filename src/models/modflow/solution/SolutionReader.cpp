@@ -166,7 +166,10 @@ void mfReadSolution(const std::string& superFile) {
       std::vector<std::string> realisations;
       std::vector<int> flags;
       double seed = 0.0;
-      if (!mfReadResultFile(base + ".mfr", realisations, flags, seed)) return;
+      if (!mfReadResultFile(base + ".mfr", realisations, flags, seed)) {
+        utMessage(MSG_ERROR, "Error Reading MODFLOW stochastic results.");
+        return;
+      }
       if (!realisations.empty() && mfOfferStochasticSolutions(0, realisations, flags, base + ".mfr")) return;
     }
     mfReadResultSuperFile(0, base + ".mfr", nullptr, nullptr);

@@ -1,12 +1,13 @@
 #pragma once
-// One application object per test binary, made after the compatibility profile is chosen.
+// One application object per test binary, made after the compatibility profile is chosen (the window tests
+// of other folders make theirs without it, through support/ModalDialogs.h).
 #include <QApplication>
 #include <QElapsedTimer>
 
 #include "app/ui/graphics/GraphicsWindow.h"
 #include "app/ui/graphics/SurfaceFormat.h"
 
-inline void ensureApplication() {
+inline void ensureGraphicsApplication() {
   static int argc = 1;
   static char name[] = "zelt-test";
   static char* argv[] = {name, nullptr};

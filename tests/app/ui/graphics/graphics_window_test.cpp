@@ -18,7 +18,7 @@ namespace {
 
 class GraphicsWindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ensureApplication(); }
+  static void SetUpTestSuite() { ensureGraphicsApplication(); }
   std::vector<GraphicsEvent> events;
   GraphicsEventSink collect() {
     return [this](const GraphicsEvent& e) { events.push_back(e); };

@@ -21,7 +21,7 @@ namespace {
 
 class OffscreenRenderTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ensureApplication(); }
+  static void SetUpTestSuite() { ensureGraphicsApplication(); }
   void SetUp() override {
     drResetDrawState();
     drSetGlyphRasterizer(&rasterizer);

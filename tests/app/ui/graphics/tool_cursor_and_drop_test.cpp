@@ -12,7 +12,7 @@ namespace {
 
 class ToolCursorAndDropTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ensureApplication(); }
+  static void SetUpTestSuite() { ensureGraphicsApplication(); }
   void TearDown() override {
     wnFreeEventPools();
     std::vector<std::string> ignored;

@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QTest>
+#include <functional>
+#include <set>
 
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeLookups.h"
@@ -114,6 +116,46 @@ TEST_F(ConceptModelDialogsGuiTest, OkPrunesWhatTheChosenSimulatorDoesNotUse) {
     EXPECT_EQ(dialog.WorkingCopy().GetModel(), c.type);
     EXPECT_EQ(dialog.WorkingCopy().GetSpecies().size(), c.species) << c.type;
     EXPECT_EQ(dialog.WorkingCopy().GetParameters().size(), c.parameters) << c.type;
+  }
+}
+
+// OK in the properties command: the model's coverages keep only the types the model now offers.
+TEST_F(ConceptModelDialogsGuiTest, PropertiesOkCutsTheCoveragesSetsToWhatTheModelNowOffers) {
+  const struct {
+    const char* name;
+    std::set<std::string> before;
+    std::function<void(CDlgConModProp&)> edit;
+    std::set<std::string> after;
+  } cases[] = {
+      {"transport off",
+       {"Specified Conc.", "Specified Head"},
+       [](CDlgConModProp& dialog) {
+         dynamic_cast<CGridCellCheckbox*>(dialog.Grid()->GetCell(2, 1))->SetData(0);
+         dialog.OnGridNotify(dialog.Grid(), GRID_CELL_CHANGED, 2, 1);
+       },
+       {"Specified Head"}},
+      {"another simulator",
+       {"Specified Head", "Wells"},
+       [](CDlgConModProp& dialog) {
+         dialog.TypeCombo()->setCurrentText("FEMWATER");
+         emit dialog.TypeCombo()->activated(dialog.TypeCombo()->currentIndex());
+       },
+       {"Wells"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ETreeItemConMod* item = fcNewConceptModel(ptGetMapRoot());
+    item->GetModel()->m_transport3d = 1;
+    coveragerec* coverage = coverageIn(item);
+    fcGetCoverageAtts(coverage)->SetBcTypes(c.before);
+    whenModal([&c](QWidget* modal) {
+      auto* dialog = dynamic_cast<CDlgConModProp*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      c.edit(*dialog);
+      dialog->OnOK();
+    });
+    ASSERT_TRUE(fcConceptModelProperties(item));
+    EXPECT_EQ(fcGetCoverageAtts(coverage)->GetBcTypes(), c.after);
   }
 }
 

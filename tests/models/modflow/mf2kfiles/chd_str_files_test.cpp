@@ -5,7 +5,10 @@
 
 #include <map>
 
+#include "base/Messages.h"
 #include "base/units/Units.h"
+#include "geom/grid/ProgressCounter.h"
+#include "models/modflow/mf2kfiles/ImportProgress.h"
 #include "models/modflow/mf2kfiles/ChdFile.h"
 #include "models/modflow/mf2kfiles/StrFile.h"
 #include "models/modflow/simulation/CellArrays.h"
@@ -100,6 +103,26 @@ TEST_F(ChdStrFiles, SpecifiedHeadParametersApplyInThePeriodsThatNameThem) {
   }
   EXPECT_FALSE(readChd("PARAMETER 1 1\n0\nCH_1 CHD 1.0 1\n1 1 1 5.0 4.5\n0 1\nCH_9\n0 0\n"))
       << "a period naming no parameter of the file";
+}
+
+// A specified-head file over 30000 bytes shows its own title on the import's progress display.
+TEST_F(ChdStrFiles, ALargeSpecifiedHeadFileTitlesTheProgress) {
+  simulation(3, 2, 1, 1);
+  ShownCounter bar;
+  utSetProgressWindow(&bar);
+  for (const auto& [lines, titled] : {std::pair{100, false}, std::pair{3000, true}}) {
+    SCOPED_TRACE(lines);
+    mfResetImportProgress();
+    std::string text = std::to_string(lines) + "\n" + std::to_string(lines) + " 0\n";
+    for (int n = 0; n < lines; ++n) text += "1 1 1 1.0 1.0\n";
+    ui.statusTexts.clear();
+    ASSERT_TRUE(readChd(text));
+    bool shown = false;
+    for (const auto& status : ui.statusTexts) shown = shown || status.text.rfind("Reading CHD package file", 0) == 0;
+    EXPECT_EQ(shown, titled);
+  }
+  utSetProgressWindow(nullptr);
+  mfResetImportProgress();
 }
 
 TEST_F(ChdStrFiles, CellGroupsNameMapIdentifiersOneLineAtATime) {

@@ -144,6 +144,36 @@ TEST_F(SolutionReaderTest, BrokenResultFilesFailAndKeepWhatWasAdded) {
   EXPECT_NE(ptFindDescendantOfKindNamed(ptGetModuleRoot(MK_GRID3D), TI_TXTFILE, "run001.hed", true), nullptr);
 }
 
+// With the realisations offered for choice, a list that does not read ends the command with its error.
+TEST_F(SolutionReaderTest, AnUnreadableRealisationListEndsTheReadWithItsError) {
+  int offered = 0;
+  mfSetStochasticSolutionChooser([&offered](int, const std::vector<std::string>&, const std::vector<int>&,
+                                            const std::string&) { ++offered; });
+  writeHeads("run001.hed", {1.0f}, 2, 3, 2);
+  write(path("run001.mfr"), "KVX RESULT FILE\nHED run001.hed\n");
+  struct {
+    const char* name;
+    const char* results;
+    bool read;
+  } cases[] = {
+      {"complete", "KVX STOCHASTIC RESULTS\nNUMSIMS 1\nElapsed\nRUN\nRun0 converged 1.0\n", true},
+      {"fewer realisations than counted",
+       "KVX STOCHASTIC RESULTS\nNUMSIMS 2\nElapsed\nRUN\nRun0 converged 1.0\n", false},
+      {"no results header", "something else\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write(path("run.mfr"), "KVX RESULT FILE\nRSL run001.mfr\nMFO run.mfo\n");
+    write(path("run.mfo"), c.results);
+    ui.messages.clear();
+    offered = 0;
+    mfReadSolution(path("run.mfs"));
+    EXPECT_EQ(offered, c.read ? 1 : 0);
+    EXPECT_EQ(!ui.messages.empty() && ui.messages.back().text == "Error Reading MODFLOW stochastic results.", !c.read);
+  }
+  mfSetStochasticSolutionChooser({});
+}
+
 TEST_F(SolutionReaderTest, DamagedHeadAndResultFilesLeaveNothingHalfMade) {
   EDataSetNodePool pool;
   functionrec* other = fnNewFunction(ge3DGrid().scalarData, pool.Make(false), ge3DGrid().treeItem);

@@ -18,7 +18,7 @@ class PixelWindowTest : public ::testing::Test {
   static constexpr uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000;
   static constexpr int kWidth = 160, kHeight = 120;
 
-  static void SetUpTestSuite() { ensureApplication(); }
+  static void SetUpTestSuite() { ensureGraphicsApplication(); }
   void SetUp() override {
     drResetDrawState();
     window.resize(kWidth, kHeight);

@@ -23,7 +23,7 @@ namespace {
 
 class TrackingPixelsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ensureApplication(); }
+  static void SetUpTestSuite() { ensureGraphicsApplication(); }
   void SetUp() override {
     drResetDrawState();
     wnInstallQtTracking();

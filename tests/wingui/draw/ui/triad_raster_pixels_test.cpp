@@ -21,7 +21,7 @@ namespace {
 
 class TriadRasterPixelsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ensureApplication(); }
+  static void SetUpTestSuite() { ensureGraphicsApplication(); }
   void SetUp() override {
     drResetDrawState();
     drResetAxisTriad();

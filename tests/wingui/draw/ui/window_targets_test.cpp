@@ -15,7 +15,7 @@ namespace {
 
 class WindowTargetsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ensureApplication(); }
+  static void SetUpTestSuite() { ensureGraphicsApplication(); }
   void SetUp() override {
     drResetDrawState();
     for (CGraphicsWindow* window : {&current, &target}) {

@@ -30,7 +30,7 @@ bool waitUntil(const std::function<bool()>& condition) {
 }
 
 TEST(FilmPlayerWindow, ALoopFromTheAviWriterPlaysInAChildWindowOfTheClientArea) {
-  ensureApplication();
+  ensureGraphicsApplication();
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const std::string file = folder.filePath("loop.avi").toStdString();

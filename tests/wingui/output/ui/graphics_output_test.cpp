@@ -36,7 +36,7 @@ void drawScene() {
 
 class GraphicsOutputTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ensureApplication(); }
+  static void SetUpTestSuite() { ensureGraphicsApplication(); }
   void SetUp() override {
     drResetDrawState();
     drSetGlyphRasterizer(&rasterizer);

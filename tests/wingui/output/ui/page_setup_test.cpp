@@ -60,7 +60,7 @@ void whenShown(std::function<void(QDialog*)> act, int button) {
 
 class PageSetupTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ensureApplication(); }
+  static void SetUpTestSuite() { ensureGraphicsApplication(); }
   void SetUp() override {
     drResetPrintLayout();
     drSetPrinterAccess(&printer);
@@ -260,7 +260,7 @@ class TestMenus : public ouMenuProvider {
 
 class PopupMenuTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ensureApplication(); }
+  static void SetUpTestSuite() { ensureGraphicsApplication(); }
   void SetUp() override { ouSetMenuProvider(&menus); }
   void TearDown() override { ouSetMenuProvider(nullptr); }
   TestMenus menus;

@@ -271,6 +271,6 @@ void mcInstallModelChecker() {
   cmSetEnableRule(37557, [] { return mtSimulation().exists; });
   cmSetCommandHandler(37414, [] { mcShowModelChecker(2); });
   cmSetEnableRule(37414, [] { return me3DMesh().nodes.numNodes > 0 && femwaterExists(); });
-  // SEEP2D keeps no simulation here yet, so its item has no rule and stays disabled.
+  // The SEEP2D commands give this item its enabling rule.
   cmSetCommandHandler(37612, [] { mcShowModelChecker(6); });
 }

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "core/project/ProjectState.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
@@ -16,6 +18,7 @@
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationPackages.h"
@@ -57,6 +60,26 @@ QHBoxLayout* labelled(QWidget* dialog, const char* label, QWidget* field) {
 bool usesBcf() {
   const mfbasicrec* basic = mfPackages().basic.get();
   return basic && basic->iunit[mfIunitSlots().bcf3] == 1;
+}
+
+// A stochastic inverse run takes the sets of a HUF (or material-set) simulation folder in turn.
+bool stochasticSetsExist(bool huf) {
+  const ETreeItem* grid = ptGetRootItem(SLOT_GRID3D);
+  if (!grid) return false;
+  std::vector<ETreeItem*> folders;
+  ptFindItemsOfKind(grid, huf ? TI_HUFDATASIM : TI_3DGRIDMATSIM, folders);
+  for (const ETreeItem* folder : folders) {
+    std::vector<ETreeItem*> sets;
+    ptFindItemsOfKind(folder, huf ? TI_HUFDATA : TI_3DGRIDMATSET, sets);
+    if (!sets.empty()) return true;
+  }
+  return false;
+}
+
+// The grid's boundary symbols and cell drawing are built anew from what the dialog changed.
+void markGridDrawingStale() {
+  gdModflowDisp.gdSetGridDisplayDirty(true);
+  ge3DGrid().displayDirty = ~0u;
 }
 
 bool anyFixedHead() {
@@ -134,6 +157,9 @@ void CDlgMf2kGlobalOptions::showRunMethod(int method, bool sensitivityEnabled) {
   dlgEnableItem(this, IDC_SENSITIVITY, sensitivityEnabled);
   dlgEnableItem(this, IDC_ESTIMATION, sensitivityEnabled);
   if (!sensitivityEnabled && (method == 1 || method == 2)) method = 0;
+  const bool inverseEnabled = stochasticSetsExist(m_simulation.UsesHUF());
+  dlgEnableItem(this, IDC_INVERSE, inverseEnabled);
+  if (!inverseEnabled && method == kInverseMethod) method = 0;
   if (method >= 0 && method < 5) button(this, kRunRadios[method])->setChecked(true);
 }
 
@@ -167,8 +193,7 @@ void CDlgMf2kGlobalOptions::OnArrayButton(int id) {
   switch (id) {
     case IDC_IBOUND:
       if (!mfEditCellIntArray(kArrayIbound, 1, -1, 0)) return;
-      gdModflowDisp.gdSetGridDisplayDirty(true);
-      ge3DGrid().displayDirty = ~0u;
+      markGridDrawingStale();
       drRequestRedraw(0);
       break;
     case IDC_STARTING_HEADS:
@@ -196,6 +221,9 @@ void CDlgMf2kGlobalOptions::OnOK() {
     }
   if (m_simulation.runMethod == kInverseMethod) m_simulation.sto1 = kMaterialSetsMethod;
   m_simulation.steadyState = dlgIsChecked(this, IDC_STEADY) ? 1 : 0;
+  markGridDrawingStale();
+  ptBuildModflowItems();
+  drRequestRedraw(0);
   CDialogZELT::OnOK();
 }
 

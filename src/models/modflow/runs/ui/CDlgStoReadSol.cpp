@@ -6,6 +6,7 @@
 
 #include "base/progress/Progress.h"
 #include "base/text/PathParts.h"
+#include "core/project/ProjectState.h"
 #include "data/tools/items/DataSetItems.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/solution/ResultSuperFile.h"
@@ -110,6 +111,7 @@ void mfInstallStochasticSolutionChoice() {
   mfSetStochasticSolutionChooser([](int model, const std::vector<std::string>& files, const std::vector<int>& flags,
                                     const std::string& path) {
     CDlgStoReadSol dialog(model, files, flags, path, QApplication::activeWindow());
-    dialog.DoModal();
+    // The realisations read on OK change the project.
+    if (dialog.DoModal() == 1) setProjectModifiedFlags(PM_DATA, 1);
   });
 }

@@ -15,6 +15,7 @@
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
+#include "models/modflow/solution/SolutionReader.h"
 #include "uikit/ControlHints.h"
 #include "uikit/sheet/ButtonCells.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -57,6 +58,18 @@ class ReadSolutionGuiTest : public ModflowProgramFixture {
     flows.Full(1, 1, "FLOW RIGHT FACE ", kReadSolutionGuiColumns, kReadSolutionGuiRows, 1, std::vector<float>(kReadSolutionGuiRows * kReadSolutionGuiColumns, 1.0f));
     flows.Full(1, 1, "FLOW FRONT FACE ", kReadSolutionGuiColumns, kReadSolutionGuiRows, 1, std::vector<float>(kReadSolutionGuiRows * kReadSolutionGuiColumns, -2.0f));
     flows.Save(base + ".ccf");
+  }
+  // The result files of a stochastic run "run" of two realisations, the second not converged.
+  static void writeStochasticRun(const QTemporaryDir& dir) {
+    const std::string base = dir.filePath("run").toStdString();
+    std::ofstream(base + ".mfs") << "MF2KSUP\n";
+    std::ofstream(base + ".mfr") << "KVX RESULT FILE\nRSL \"run000.mfr\"\nRSL \"run001.mfr\"\nMFO \"run.mfo\"\n";
+    std::ofstream(base + ".mfo") << "KVX STOCHASTIC RESULTS\nNUMSIMS 2\nElapsed Time: 0 hrs 0 min 1 sec\n"
+                                    "RUN CONVERGED RMS RESIDUALS\nRun0 converged 1.0 \nRun1 failed 2.0 \n";
+    for (const char* run : {"run000", "run001"}) {
+      writeRun(dir.filePath(run).toStdString());
+      std::ofstream(dir.filePath(QString(run) + ".mfr").toStdString()) << "KVX RESULT FILE\nHED \"" << run << ".hed\"\n";
+    }
   }
   static std::vector<std::string> childNames(const ETreeItem* parent) {
     std::vector<std::string> names;
@@ -101,15 +114,7 @@ TEST_F(ReadSolutionGuiTest, StochasticSolutionsAreChosenBeforeTheyAreRead) {
   start({"zelt"});
   ASSERT_NO_FATAL_FAILURE(buildTestGrid({kReadSolutionGuiColumns, kReadSolutionGuiRows, 1, 10.0 * kReadSolutionGuiColumns, 10.0 * kReadSolutionGuiRows, 10.0}));
   QTemporaryDir dir;
-  const std::string base = dir.filePath("run").toStdString();
-  std::ofstream(base + ".mfs") << "MF2KSUP\n";
-  std::ofstream(base + ".mfr") << "KVX RESULT FILE\nRSL \"run000.mfr\"\nRSL \"run001.mfr\"\nMFO \"run.mfo\"\n";
-  std::ofstream(base + ".mfo") << "KVX STOCHASTIC RESULTS\nNUMSIMS 2\nElapsed Time: 0 hrs 0 min 1 sec\n"
-                                  "RUN CONVERGED RMS RESIDUALS\nRun0 converged 1.0 \nRun1 failed 2.0 \n";
-  for (const char* run : {"run000", "run001"}) {
-    writeRun(dir.filePath(run).toStdString());
-    std::ofstream(dir.filePath(QString(run) + ".mfr").toStdString()) << "KVX RESULT FILE\nHED \"" << run << ".hed\"\n";
-  }
+  writeStochasticRun(dir);
   SuperFileAnswer answer;
   answer.folder = dir.path().toStdString() + "/";
   setFileNameAsker(&answer);
@@ -147,6 +152,23 @@ TEST_F(ReadSolutionGuiTest, StochasticSolutionsAreChosenBeforeTheyAreRead) {
   EXPECT_EQ(names, (std::vector<std::string>{"Solution", "run000.mfr", "run001.mfr"}));
   EXPECT_NE(solutionFolder("run000 (MODFLOW)"), nullptr);
   EXPECT_EQ(solutionFolder("run001 (MODFLOW)"), nullptr) << "the unchecked realisation is not read";
+}
+
+// Read from a run dialog (its super file given), only the realisations read on OK mark the project modified.
+TEST_F(ReadSolutionGuiTest, ReadingChosenRealisationsMarksTheProjectModified) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({kReadSolutionGuiColumns, kReadSolutionGuiRows, 1, 10.0 * kReadSolutionGuiColumns, 10.0 * kReadSolutionGuiRows, 10.0}));
+  QTemporaryDir dir;
+  writeStochasticRun(dir);
+  for (const auto& [button, modified] : {std::pair{IDC_KIT_CANCEL, false}, std::pair{IDC_KIT_OK, true}}) {
+    SCOPED_TRACE(modified ? "OK" : "Cancel");
+    setProjectModifiedFlags(PM_ALL, 0);
+    whenModal([button = button](QWidget* dialog) {
+      qobject_cast<QAbstractButton*>(kitDialogItem(dialog, button))->click();
+    });
+    mfReadSolution(dir.filePath("run.mfs").toStdString());
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, modified);
+  }
 }
 
 }  // namespace

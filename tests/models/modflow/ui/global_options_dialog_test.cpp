@@ -1,0 +1,96 @@
+// The MODFLOW global options as they open on a simulation: the run methods the flow package and the
+// project's stochastic sets allow, and what OK hands on to the grid drawing and the project tree.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/matsets/MaterialSets.h"
+#include "models/modflow/mf2kfiles/ui/CDlgMf2kGlobalOptions.h"
+#include "models/modflow/simulation/ModflowFixture.h"
+#include "uikit/ControlHints.h"
+#include "uikit/ui/DialogItems.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+enum { kForward = 1832, kSensitivity = 1833, kEstimation = 1792, kStochastic = 1835, kInverse = 1836 };
+
+class GlobalOptionsDialogTest : public ModflowFixture {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+  static QAbstractButton* button(QWidget* dialog, int id) {
+    return qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id));
+  }
+  static int checkedRunMethod(QWidget* dialog) {
+    for (int id : {kForward, kSensitivity, kEstimation, kStochastic, kInverse})
+      if (button(dialog, id)->isChecked()) return id;
+    return 0;
+  }
+  // A material-set simulation folder of one set, as a stochastic inverse run takes them.
+  static void addMaterialSetSimulation() {
+    const int cells = static_cast<int>(ge3DGrid().cells.size());
+    ASSERT_NE(mlNewMaterialSetSim("Run", {std::vector<int>(static_cast<size_t>(cells), 1)},
+                                  ptCreateMaterialSetFolder(), false),
+              nullptr);
+  }
+  static void useFlowPackage(const char* package) {
+    EMfSimulation& s = *mfSimulation();
+    s.usesLpf = std::string(package) == "LPF";
+    s.usesHuf = std::string(package) == "HUF";
+    mfPackages().basic->iunit[mfIunitSlots().bcf3] = std::string(package) == "BCF" ? 1 : 0;
+  }
+};
+
+TEST_F(GlobalOptionsDialogTest, RunMethodsFollowTheFlowPackageAndTheStochasticSets) {
+  struct Case {
+    const char* name;
+    const char* package;
+    bool materialSets;
+    int stored;
+    int shown;
+    bool sensitivity, inverse;
+  } cases[] = {
+      {"LPF without sets", "LPF", false, 4, kForward, true, false},
+      {"LPF with material sets", "LPF", true, 4, kInverse, true, true},
+      {"HUF takes HUF sets, not material sets", "HUF", true, 4, kForward, true, false},
+      {"BCF without estimation", "BCF", true, 2, kForward, false, true},
+      {"LPF estimation", "LPF", false, 2, kEstimation, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newSimulation(3, 2, 2);
+    if (c.materialSets) addMaterialSetSimulation();
+    useFlowPackage(c.package);
+    mfSimulation()->runMethod = c.stored;
+    CDlgMf2kGlobalOptions dialog(*mfSimulation(), *mfPackages().basic);
+    dialog.show();
+    EXPECT_EQ(checkedRunMethod(&dialog), c.shown);
+    EXPECT_EQ(button(&dialog, kSensitivity)->isEnabled(), c.sensitivity);
+    EXPECT_EQ(button(&dialog, kEstimation)->isEnabled(), c.sensitivity);
+    EXPECT_EQ(button(&dialog, kInverse)->isEnabled(), c.inverse);
+    EXPECT_TRUE(button(&dialog, kStochastic)->isEnabled());
+    dialog.OnCancel();
+    mfDeleteSimulation(true);
+    mlDeleteMaterialSets();
+    daDelete3DGridData(0);
+  }
+}
+
+TEST_F(GlobalOptionsDialogTest, OkStoresTheMethodShownAndRebuildsTreeAndDrawing) {
+  newSimulation(3, 2, 2);
+  int rebuilt = 0;
+  mfSetTreeItemsBuilder([&rebuilt] { ++rebuilt; });
+  mfSimulation()->runMethod = 4;
+  ge3DGrid().displayDirty = 0;
+  CDlgMf2kGlobalOptions dialog(*mfSimulation(), *mfPackages().basic);
+  dialog.show();
+  button(&dialog, IDC_KIT_OK)->click();
+  EXPECT_EQ(mfSimulation()->runMethod, 0) << "no sets for a stochastic inverse run";
+  EXPECT_FALSE(mfSimulation()->runFlags[2]);
+  EXPECT_EQ(rebuilt, 1);
+  EXPECT_NE(ge3DGrid().displayDirty, 0u);
+  mfSetTreeItemsBuilder({});
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "core/project/ProjectState.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MaterialZoneCentroids.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/CoarseRefinement.h"
@@ -70,6 +71,10 @@ void mrRefine3DMesh() {
   runChosenPass();
   mriColumnElementList().clear();
   mriEmptyTransitionArray();
+  // The boundary lists named replaced elements; the FEMWATER conditions on them go, as asked.
+  bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);
+  mesh.boundaryListsCurrent = false;
+  mesh.shellListCurrent = false;
   mlComputeZoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
   // The observation points' cached weights in the old elements no longer hold.
   obDeleteFlowObsFiles();

@@ -120,11 +120,13 @@ void finish3DMeshDeletion() {
 }
 
 void deleteSelected3DElements() {
+  meDrop3DMeshBoundaryLists();
   meDeleteSelectedElements(me3DMesh(), false);
   finish3DMeshDeletion();
 }
 
 void deleteSelected3DZones() {
+  meDrop3DMeshBoundaryLists();
   mlDeleteSelectedZones(me3DMesh());
   finish3DMeshDeletion();
 }

@@ -107,6 +107,20 @@ bool spiDeleteMeshEdge(const noderec* a, const noderec* b) {
   return false;
 }
 
+void spiDeleteMeshEdgesAtSelectedNodes() {
+  meshedgerec** link = &spGetMeshEdges();
+  while (*link) {
+    meshedgerec* edge = *link;
+    if ((edge->node1->flags & NODE_SELECTED) || (edge->node2->flags & NODE_SELECTED)) {
+      *link = edge->next;
+      delete edge;
+      spSetDisplayAttsDirty(1);
+    } else {
+      link = &edge->next;
+    }
+  }
+}
+
 seep2dfluxsurvey spiSurveyFluxStrings(const std::vector<MeshNodeString>& strings) {
   seep2dfluxsurvey survey;
   bool found = false;

@@ -32,6 +32,8 @@ void spiFreeAllBCs();
 bool spiNodesAdjacent(const noderec* a, const noderec* b);
 // Removes the first flux edge that joins the two nodes in either order; false when none does.
 bool spiDeleteMeshEdge(const noderec* a, const noderec* b);
+// Drops every flux edge with a selected node (0x04) at an end: the node deletion calls it first.
+void spiDeleteMeshEdgesAtSelectedNodes();
 
 // What Flux BC finds on the node strings before it asks for the rate.
 struct seep2dfluxsurvey {

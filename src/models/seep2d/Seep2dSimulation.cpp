@@ -5,6 +5,7 @@
 #include "data/materials/MaterialList.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/mesh/edit/MeshDeletion.h"
+#include "geom/mesh/edit/NodeDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/seep2d/Seep2dConditions.h"
@@ -89,4 +90,7 @@ void spiResetSimulation() {
   exists = false;
 }
 
-void spInstallSeep2D() { daSet2DMeshDeletionFollower(spiResetSimulation); }
+void spInstallSeep2D() {
+  daSet2DMeshDeletionFollower(spiResetSimulation);
+  meSet2DNodeDeletionReset(spiDeleteMeshEdgesAtSelectedNodes);
+}

@@ -3,12 +3,16 @@
 // mesh into tetrahedra.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/mesh/Convert3DMeshToTets.h"
 #include "app/mesh/RefineCommands.h"
 #include "data/DataSetLifecycle.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
+#include "geom/mesh/record/FemwaterMeshValues.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/RefineOptionChoices.h"
 #include "geom/meshrefine/RefinementOptions.h"
@@ -122,6 +126,28 @@ TEST_F(RefineCommandsTest, OkOnASelectedHexahedronRefinesItAndRebuildsTheElevati
   EXPECT_EQ(me3DMesh().nodes.maxNodeId, me3DMesh().nodes.numNodes);
   EXPECT_TRUE(mriColumnElementList().empty());
   EXPECT_TRUE(mriTransitionArray().empty());
+}
+
+// The boundary lists named the replaced elements; they are built anew on the refined ones, without
+// the FEMWATER conditions the question said would go.
+TEST_F(RefineCommandsTest, RefiningBuildsTheBoundaryListsAnewOnTheRefinedElements) {
+  buildRow(2, false);
+  meshrec& mesh = me3DMesh();
+  bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, true);
+  mesh.boundaryFaces->flowBc = std::make_unique<fwbcrec>();
+  mesh.elements.head->flags |= ELEMENT_SELECTED;
+  mrRefine3DMesh();
+  ASSERT_GT(mesh.elements.count, 2);
+  std::set<const elementrec*> elements;
+  for (const elementrec* e = mesh.elements.head; e; e = e->next) elements.insert(e);
+  int faces = 0;
+  for (const bdfacerec* f = mesh.boundaryFaces; f; f = f->next, ++faces) {
+    EXPECT_TRUE(elements.count(f->element)) << "face " << faces << " names an element that went";
+    EXPECT_EQ(f->flowBc, nullptr);
+  }
+  EXPECT_GT(faces, 10) << "the refined row has more boundary faces than the ten of two cubes";
+  EXPECT_NE(mesh.boundaryNodes, nullptr);
+  bdFreeBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, true);
 }
 
 TEST_F(RefineCommandsTest, CancellingTheWholeMeshQuestionKeepsThe2DDataSets) {

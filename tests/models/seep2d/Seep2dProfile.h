@@ -12,6 +12,7 @@
 #include "data/materials/MaterialList.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
+#include "geom/mesh/edit/NodeDeletion.h"
 #include "models/seep2d/MeshEdges.h"
 #include "models/seep2d/Seep2dConditions.h"
 #include "models/seep2d/Seep2dSimulation.h"
@@ -34,6 +35,7 @@ class Seep2dTest : public ProjectMeshesTest {
     ProjectMeshesTest::TearDown();
     mlDeleteAllMaterials();
     daSet2DMeshDeletionFollower({});
+    meSet2DNodeDeletionReset({});
   }
 
   // The profile; corner ids may be renumbered by the caller afterwards.

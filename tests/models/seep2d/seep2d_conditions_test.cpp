@@ -156,6 +156,23 @@ TEST_F(Seep2dConditionsTest, DeleteBcWithANodeStringRemovesItsEdgesAndItsNodesCo
   EXPECT_TRUE(testProjectModifiedFlags(PM_SEEP2D));
 }
 
+// A flux edge names the nodes at its ends: deleting either end's node takes the edge with it.
+TEST_F(Seep2dConditionsTest, DeletingANodeOfTheMeshDropsTheFluxEdgesAtIt) {
+  rate.answer = 1.0;
+  string({1, 2, 3});
+  spAssignSeep2DFluxBC();
+  string({4, 5});
+  spAssignSeep2DFluxBC();
+  ASSERT_EQ(edgeCount(), 3);
+  const noderec* kept[] = {nodeId(4), nodeId(5)};
+  nodeId(2)->flags |= NODE_SELECTED;
+  meDelete2DNodes(false, false);
+  ASSERT_EQ(me2DMesh().nodes.numNodes, 8);
+  ASSERT_EQ(edgeCount(), 1);
+  EXPECT_EQ(spGetMeshEdges()->node1, kept[0]);
+  EXPECT_EQ(spGetMeshEdges()->node2, kept[1]);
+}
+
 TEST_F(Seep2dConditionsTest, DeleteBcWithoutASelectionAsksBeforeDeletingEverything) {
   rate.answer = 1.0;
   string({1, 2});

@@ -6,6 +6,7 @@
 
 #include "data/tools/MeshNodeElevation.h"
 #include "geom/mesh/edit/MeshDeletion.h"
+#include "geom/mesh/edit/NodeDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/project/FileSavingDefaults.h"
 #include "io/project/groups/MeshGroups.h"
@@ -36,6 +37,7 @@ class Seep2dProjectTest : public ProjectRoundTripTest {
     ProjectRoundTripTest::TearDown();
     daResetModelFileWriters();
     daSet2DMeshDeletionFollower({});
+    meSet2DNodeDeletionReset({});
   }
   // Two triangles over the unit square, nodes 1..4 counter-clockwise from the origin.
   static void buildMesh() {

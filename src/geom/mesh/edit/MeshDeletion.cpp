@@ -6,6 +6,7 @@
 #include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
 
@@ -21,7 +22,9 @@ std::function<void()>& mesh3DDeletionFollower() {
   return follower;
 }
 
+// The mesh's node strings name the nodes that go with it.
 void deleteMesh(meshrec& mesh) {
+  (mesh.moduleKind == 3 ? meGet2DNodeStrings() : meGet3DNodeStrings()).clear();
   mesh.Reset();
   mesh.DeleteTreeItem();
 }

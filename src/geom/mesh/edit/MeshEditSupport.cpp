@@ -30,5 +30,5 @@ void meDeleteOrphanedMidsideNodes(meshrec& mesh) {
 void meClearMeshSelections(meshrec& mesh) {
   for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) n->flags &= ~NODE_SELECTED;
   for (elementrec* e = mesh.elements.head; e; e = e->next) e->flags &= ~ELEMENT_SELECTED;
-  if (mesh.moduleKind == 3) meClear2DNodeStrings();
+  (mesh.moduleKind == 3 ? meGet2DNodeStrings() : meGet3DNodeStrings()).clear();
 }

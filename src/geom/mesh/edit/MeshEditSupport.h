@@ -11,5 +11,5 @@ void meUnlinkElementFromNodes(elementrec* element);
 // when it cannot be made. atHead puts it at the head of the node list.
 noderec* meNewMidsideNode(meshrec& mesh, const noderec* a, const noderec* b, bool atHead);
 void meDeleteOrphanedMidsideNodes(meshrec& mesh);
-// The selected bits of nodes and elements, and the 2D mesh's node strings.
+// The selected bits of nodes and elements, and the mesh's node strings.
 void meClearMeshSelections(meshrec& mesh);

@@ -10,7 +10,6 @@
 #include "geom/mesh/edit/MeshEditDrawing.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
 #include "geom/mesh/edit/MeshEditSupport.h"
-#include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -32,6 +31,11 @@ bool everyNodeSelected(const meshrec& mesh) {
 }
 
 std::function<void()>& nodeDeletionReset() {
+  static std::function<void()> reset;
+  return reset;
+}
+
+std::function<void()>& nodeDeletionReset2D() {
   static std::function<void()> reset;
   return reset;
 }
@@ -111,21 +115,27 @@ void meDelete2DNodes(bool fillHoles, bool draw) {
   meshrec& mesh = me2DMesh();
   if (everyNodeSelected(mesh)) {
     daDelete2DMeshData();
-    meClear2DNodeStrings();
   } else {
+    if (nodeDeletionReset2D()) nodeDeletionReset2D()();
     meiDeleteNodes(mesh, fillHoles, draw);
   }
   meDeleteMeshDataSets(mesh);
   meFinishMeshEdit(mesh);
 }
 
+void meSet2DNodeDeletionReset(std::function<void()> reset) { nodeDeletionReset2D() = std::move(reset); }
+
 void meSet3DNodeDeletionReset(std::function<void()> reset) { nodeDeletionReset() = std::move(reset); }
+
+void meDrop3DMeshBoundaryLists() {
+  meshrec& mesh = me3DMesh();
+  if (nodeDeletionReset()) nodeDeletionReset()();
+  bdFreeBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, true);
+}
 
 void meDelete3DNodes() {
   meshrec& mesh = me3DMesh();
-  if (nodeDeletionReset()) nodeDeletionReset()();
-  // The boundary lists point at nodes and elements about to go; the boundary tools build them anew.
-  bdFreeBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, true);
+  meDrop3DMeshBoundaryLists();
   if (everyNodeSelected(mesh))
     daDelete3DMeshData();
   else

@@ -18,7 +18,13 @@ void meDeleteSelectedElements(meshrec& mesh, bool draw);
 // go with them; the elevation dataset is rebuilt and the mesh redrawn.
 void meDelete2DNodes(bool fillHoles, bool draw);
 void meDelete3DNodes();
+// What a model keeps beside the 2D mesh's nodes and must drop for the selected ones before
+// meDelete2DNodes deletes them (the SEEP2D flux edges); the model installs it.
+void meSet2DNodeDeletionReset(std::function<void()> reset);
 // What a model keeps on the 3D mesh's nodes and faces (the FEMWATER conditions, wells and particles)
-// and must drop before meDelete3DNodes deletes any node and frees the boundary lists; the model
-// installs it.
+// and must drop before nodes or elements of the 3D mesh go and the boundary lists are freed; the
+// model installs it.
 void meSet3DNodeDeletionReset(std::function<void()> reset);
+// Runs that reset and frees the 3D mesh's boundary lists, which name its nodes and elements; every
+// deletion of 3D mesh nodes or elements calls it first. The boundary tools build the lists anew.
+void meDrop3DMeshBoundaryLists();

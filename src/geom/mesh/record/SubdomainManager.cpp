@@ -9,6 +9,7 @@
 #include "core/files/CardFiles.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshCards.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/SubdomainMeshBuilder.h"
@@ -64,6 +65,10 @@ void unlinkElement(elementlisttype* list, elementrec* element) {
     if (node) noRemoveElementFromNode(node, element);
   elDeleteElement(list, &element);
 }
+
+// The boundary lists of the project's 3D mesh name its loaded elements and nodes, so a piece's
+// coming or going builds them anew (or, before its elements go, frees them).
+bool subdomainManagerHasBoundaryLists(const meshrec* mesh, bool is2D) { return !is2D && mesh == &me3DMesh(); }
 
 std::string mergeWarning(const std::vector<int>& ids) {
   std::string text = "An error occured with the following elements:\n";
@@ -520,6 +525,8 @@ bool ESubDomainManager::Show(int index, meshrec* mesh) {
       noAddElementToNodes(e);
     }
     mesh->elements.lastId = lastId;
+    if (subdomainManagerHasBoundaryLists(mesh, m_is2D))
+      bdBuildBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, false);
     if (!m_is2D) {
       const std::vector<bool> bits = ReadBoundaryBits();
       for (noderec* n = mesh->nodes.first.get(); n; n = n->next.get()) {
@@ -561,8 +568,11 @@ bool ESubDomainManager::Hide(int index, meshrec* mesh) {
       utMessage(MSG_ERROR, "The subdomain " + subdomain.name + " could not be written; it stays shown.");
       return false;
     }
+    const bool boundaryLists = subdomainManagerHasBoundaryLists(mesh, m_is2D);
+    if (boundaryLists) bdFreeBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, false);
     for (elementrec* e : collected) unlinkElement(&mesh->elements, e);
     UnloadNodes(*mesh, unused, true);
+    if (boundaryLists) bdBuildBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, false);
     subdomain.visible = false;
   } catch (const std::out_of_range&) {
     return false;

@@ -9,6 +9,7 @@
 
 #include "base/io/UniqueFileName.h"
 #include "geom/mesh/ElementRecords.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/SubdomainManager.h"
 #include "geom/mesh/record/SubdomainMeshBuilder.h"
@@ -104,6 +105,53 @@ TEST(MeshSubdomains, EditsOfAHiddenPieceComeBackWhenItIsShownAgain) {
   std::set<int> ids;
   for (const elementrec* e = mesh.elements.head; e; e = e->next) ids.insert(e->id);
   EXPECT_EQ(ids, (std::set<int>{1, 2}));
+}
+
+// The boundary faces of the 3D mesh name its loaded elements: hiding a piece frees some of them and
+// showing one brings new ones, so both build the lists anew.
+TEST(MeshSubdomains, ShowingAndHidingA3DPieceBuildsTheBoundaryListsAnew) {
+  meshrec& mesh = me3DMesh();
+  mesh.Reset();
+  ESubDomainMeshBuilder builder(false);
+  // Every corner of a lone cube is on its boundary, which the builder reads from the boundary link.
+  bdnoderec onBoundary;
+  for (int piece = 0; piece < 2; ++piece) {
+    meshrec part(6);
+    elementrec* cube = nullptr;
+    elNewElement(&part.elements, &cube, piece + 1, 8, -1);
+    const double corners[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                  {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+    for (int k = 0; k < 8; ++k) {
+      noderec* n = noNewNode(&part.nodes, true, false);
+      n->x = piece + corners[k][0], n->y = corners[k][1], n->z = corners[k][2];
+      n->boundaryLink = &onBoundary;
+      cube->nodes[static_cast<std::size_t>(k)] = n;
+    }
+    noAddElementToNodes(cube);
+    ASSERT_TRUE(builder.AddMesh(&part, ""));
+    for (noderec* n = part.nodes.first.get(); n; n = n->next.get()) n->boundaryLink = nullptr;
+  }
+  mesh.AdoptSubdomainBuilder(&builder, false);
+  mesh.subdomains->Show(0, &mesh);  // adopted as shown, but not loaded yet
+  mesh.ShowSubdomain(1);
+  ASSERT_EQ(mesh.elements.count, 2);
+  bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, true);
+  auto facesOnLoadedElements = [&mesh] {
+    std::set<const elementrec*> loaded;
+    for (const elementrec* e = mesh.elements.head; e; e = e->next) loaded.insert(e);
+    int faces = 0;
+    for (const bdfacerec* f = mesh.boundaryFaces; f; f = f->next, ++faces)
+      EXPECT_TRUE(loaded.count(f->element)) << "face " << faces << " names an element that went";
+    return faces;
+  };
+  EXPECT_EQ(facesOnLoadedElements(), 10) << "two cubes sharing one face";
+  mesh.HideSubdomain(0);
+  EXPECT_EQ(facesOnLoadedElements(), 6);
+  mesh.ShowSubdomain(0);
+  EXPECT_EQ(facesOnLoadedElements(), 10);
+  bdFreeBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, true);
+  mesh.Reset();
+  mesh.DeleteTreeItem();
 }
 
 TEST(MeshSubdomains, ProjectFileKeepsTheTableAndIsNeverWrittenByTheMeshReadFromIt) {

@@ -23,6 +23,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/MeshFixture.h"
 #include "geom/mesh/edit/MeshDeletion.h"
+#include "geom/mesh/edit/NodeDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/project/SaveTransaction.h"
 #include "io/project/grids/GridGroups.h"
@@ -177,6 +178,7 @@ class SaveModelKindsFaultsTest : public ProjectRoundTripTest {
     ProjectRoundTripTest::TearDown();
     daResetModelFileWriters();
     daSet2DMeshDeletionFollower({});
+    meSet2DNodeDeletionReset({});
     daSet3DMeshDeletionFollower({});
   }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "base/Messages.h"
 #include "base/io/LineReader.h"
@@ -182,9 +183,17 @@ int readMainData(MainDataReader& in, const std::string& path) {
   if (version3) {
     for (int p = 0; p < nper; ++p) {
       in.nextLine("Failed to read stress period info.");
-      in.real("Failed reading perlen.");
-      in.integer("Failed reading nstp.");
-      in.real("Failed reading tsmult.");
+      if (in.line().find_first_not_of(" \t\r\n") == std::string::npos) continue;
+      const double perlen = in.real("Failed reading perlen.");
+      const int nstp = in.integer("Failed reading nstp.");
+      const double tsmult = in.real("Failed reading tsmult.");
+      // The MODFLOW periods hold; a differing period is only reported.
+      const EMfModelData* periods = mfModelData().get();
+      if (periods && perlen != periods->GetPeriodLength(p) && nstp != periods->GetNumTimeSteps(p) &&
+          tsmult != periods->GetTimeStepMultiplier(p))
+        mfiReportReadError(ouGetFileName(path), in.lineNumber(),
+                           "Stress period definition mismatch for stress period " + std::to_string(p) +
+                               ", ignoring MODPATH values.");
     }
     return 1;
   }

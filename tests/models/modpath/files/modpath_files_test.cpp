@@ -16,6 +16,7 @@
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowFixture.h"
+#include "models/modflow/simulation/StressPeriods.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/data/ModpathInstall.h"
 #include "models/modpath/files/ModpathFileNames.h"
@@ -236,6 +237,35 @@ TEST_F(ModpathFiles, MainDataImportRefusals) {
   EXPECT_EQ(mfImportMainDataFile(mdf), 0);
   EXPECT_TRUE(errorShown("The number of rows, columns, and layers in the main data file does not match"));
   mpGridItemsInMainFile() = false;
+}
+
+// A version-3 main data file's stress periods never change MODFLOW's; one whose length, steps and
+// multiplier all differ is reported and the import goes on.
+TEST_F(ModpathFiles, MainDataStressPeriodMismatchIsReported) {
+  const struct {
+    const char* secondPeriod;
+    bool reported;
+  } cases[] = {{"5.0 3 1.2", true}, {"5.0 10 1.0", false}, {"", false}};
+  for (const auto& c : cases) {
+    model(true);
+    mfSetNumStressPeriods(2);
+    const std::string mdf = (folder / "m.mdf").string();
+    std::ofstream(mdf) << "10 10 2 0 1 2 0 -999.0 -888.0 0\nCOMPACT BINARY\n 1 0\n"
+                       << "CONSTANT 1.0\nCONSTANT 1.0\nCONSTANT 1.0\nitem 6C\n"
+                       << "CONSTANT 1\nCONSTANT 1\nCONSTANT 0.3\nCONSTANT 0.3\n"
+                       << "0.0\n1.0 10 1.0\n" << c.secondPeriod << "\n";
+    mpGridItemsInMainFile() = true;
+    EXPECT_EQ(mfImportMainDataFile(mdf), 1) << c.secondPeriod;
+    mpGridItemsInMainFile() = false;
+    EXPECT_EQ(errorShown("at line 14. Stress period definition mismatch for stress period 1, ignoring MODPATH values."),
+              c.reported)
+        << c.secondPeriod;
+    EXPECT_FALSE(errorShown("stress period 0,")) << c.secondPeriod;
+    EXPECT_EQ(mfModelData()->GetPeriodLength(1), 1.0) << c.secondPeriod;
+    mpDeleteSimulation();
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+  }
 }
 
 TEST_F(ModpathFiles, StartingLocationsPlacedDiscardedOrRefused) {

@@ -70,15 +70,7 @@ TEST_F(ArealConcentrationDialogTest, EditsPerPeriodAndOkWritesBack) {
 // The start and end of the period shown are dates from the reference time when the periods use dates,
 // else the summed lengths.
 TEST_F(ArealConcentrationDialogTest, PeriodTimesFollowTheReferenceTime) {
-  newSimulation(2, 2, 1);
-  mfSimulation()->steadyState = 0;
-  mfSetNumStressPeriods(2);
-  mfModelData()->SetPeriodLength(0, 10.0);
-  mfModelData()->SetPeriodLength(1, 5.0);
-  mtNewSimulation();
-  mtSpecies() = speciesOf({{"a", true}});
-  mfGetGridData()->rechargeInUse = true;
-  ASSERT_EQ(mtInitializeSourceSink(), 1);
+  ASSERT_NO_FATAL_FAILURE(newTwoPeriodRechargeTransport(2));
   for (const bool dates : {false, true}) {
     SCOPED_TRACE(dates);
     mfReferenceTime() = reftimerec{2001, 3, 4, 0, 0, 0.0, dates};

@@ -69,15 +69,7 @@ TEST_F(ArealSourcesDialogTest, RefusedWithoutTheAreaPackagesAndStoresAConstantIn
 
 // A curve over the stress periods runs from the reference date when the periods use dates.
 TEST_F(ArealSourcesDialogTest, PeriodCurvesAreDatesWhenThePeriodsUseDates) {
-  newSimulation(3, 2, 1);
-  mfSimulation()->steadyState = 0;
-  mfSetNumStressPeriods(2);
-  mfModelData()->SetPeriodLength(0, 10.0);
-  mfModelData()->SetPeriodLength(1, 5.0);
-  mtNewSimulation();
-  mtSpecies() = speciesOf({{"a", true}});
-  mfGetGridData()->rechargeInUse = true;
-  ASSERT_EQ(mtInitializeSourceSink(), 1);
+  ASSERT_NO_FATAL_FAILURE(newTwoPeriodRechargeTransport(3));
   seSelectGridCell(2, false, false);
   const reftimerec reference{2001, 3, 4, 0, 0, 0.0, true};
   for (const bool dates : {false, true}) {

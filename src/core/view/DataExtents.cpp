@@ -51,6 +51,8 @@ void copyOut(const maExtentsBox& box, double* minX, double* minY, double* minZ, 
 void updateTolerances() {
   const maExtentsBox& w = state.world;
   state.xyTolerance = ComputeXYTolerance(w.min.x, w.max.x, w.min.y, w.max.y);
+  // The geometry routines compare coordinates with it: what counts as equal scales with the model.
+  gmTolerance = state.xyTolerance;
   gmToleranceZ = ComputeZTolerance(w.min.z, w.max.z);
 }
 
@@ -174,5 +176,6 @@ void maSetImageExtentsSource(std::function<bool(maExtentsBox&)> source) { imageE
 
 void maResetDataExtents() {
   state = ExtentsState{};
+  gmTolerance = state.xyTolerance;
   gmToleranceZ = ComputeZTolerance(0, 0);
 }

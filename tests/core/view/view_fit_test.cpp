@@ -171,6 +171,7 @@ class DataExtentsTest : public ViewFitTest {
     maUnregisterExtentsProvider("points");
     maUnregisterExtentsProvider("hidden");
     maSetImageExtentsSource(nullptr);
+    gmResetTolerance();
     ViewFitTest::TearDown();
   }
 };
@@ -201,11 +202,14 @@ TEST_F(DataExtentsTest, ProvidersCountByDisplayStateAndSetTolerances) {
   EXPECT_EQ(minX, 10);
   EXPECT_EQ(maxX, 10);
   EXPECT_EQ(GetXYTolerance(), 1e-9);  // one point: no size
+  EXPECT_EQ(gmTolerance, 1e-9);
   EXPECT_EQ(gmToleranceZ, 1e-6);
   ComputeDataExtents(&empty, kExtentsEveryObject, kExtentsAllParts);
   GetDataExtents(&minX, nullptr, nullptr, nullptr, nullptr, nullptr);
   EXPECT_EQ(minX, -10);
   EXPECT_DOUBLE_EQ(GetXYTolerance(), std::hypot(20.0, 20.0) / 1e9);
+  // The geometry routines' tolerance follows the data's size.
+  EXPECT_DOUBLE_EQ(gmTolerance, std::hypot(20.0, 20.0) / 1e9);
 }
 
 TEST_F(DataExtentsTest, MarginUnlessImagesFillThePlanView) {

@@ -5,6 +5,7 @@
 #include "edit/tools/EditCommands.h"
 #include "gis/coords/CoordLabels.h"
 #include "gis/coords/CoordState.h"
+#include "gis/coords/MapPlaneProjection.h"
 #include "gis/map/AttributeTables.h"
 #include "gis/map/ui/MapWindowsInstall.h"
 #include "wingui/output/ScaleBar.h"
@@ -12,6 +13,7 @@
 void giInstallGisMapModule() {
   giInstallMapCommands();
   giInstallMapWindows();
+  csInstallMapPlaneProjection();
   drSetScaleBarUnitsSource([] { return drScaleBarUnits{csProjectIsGeographic(), csUnitLabel(CS_LABEL_LENGTH)}; });
   // Properties... under the GIS tools: the attribute tables of the selected features.
   for (const int tool : {kToolGisIdentify, kToolGisSelectFeatures, kToolGisSelectElements})

@@ -6,6 +6,7 @@
 #include "io/datafiles/map/MapCardTokens.h"
 #include "io/datafiles/map/MapReadState.h"
 #include "models/mt3d/Mt3dGridData.h"
+#include "models/mt3d/Rt3dReactions.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 
 namespace {
@@ -25,8 +26,10 @@ void reactionType(maptransportrec& t, std::string& line) {
   } else {
     t.reactionType = type;
   }
-  // Predefined reactions would lay out their default species and parameters here; the program has
-  // no RT3D reaction defaults, so their lists come from the cards as for a user-defined reaction.
+  // A predefined reaction lays out its own species and parameters unless the cards gave them already.
+  if (type == 0 || type == 10) return;
+  if (!t.parametersDefined) mtSetRT3DDefaultParameters(t.rt3dReactionParams, type);
+  if (!t.speciesDefined) mtSetRT3DDefaultSpecies(t.species, type);
 }
 
 void speciesCounts(maptransportrec& t, std::string& line) {
@@ -84,10 +87,9 @@ void parameter(maptransportrec& t, std::string& line) {
   int index = 0, flag = 0;
   if (!ioReadToken(line, name)) return;
   ioReadInt(line, index) && ioReadInt(line, flag);
-  // The name is checked against the transport simulation's parameters, and the program keeps no
-  // RT3D parameters of its own: every card names a parameter of its own.
+  // The name is checked against the transport simulation's parameters, not against the read's list.
   std::string unique;
-  const bool named = mtMakeReactionParameterNameUnique({}, name, index, unique);
+  const bool named = mtMakeReactionParameterNameUnique(mtReactionParameters(), name, index, unique);
   const bool inList = named && index >= 1 && static_cast<std::size_t>(index) <= t.rt3dReactionParams.size();
   if (!inList) t.rt3dReactionParams.emplace_back();
   EMtReactionParameter& target = inList ? t.rt3dReactionParams[static_cast<std::size_t>(index - 1)] : t.rt3dReactionParams.back();

@@ -473,8 +473,8 @@ TEST_F(MapFileTest, CoverageTypeSetsTheModelTheListsAndTheTransport) {
       {pqr, "3", "MODFLOW", modflowBcs, "P Q R ", true, true},
       {"tranmod 1\nmt3dspecies 3 1\nspc P 1 0\nspc Q 2 0\nspc R 3 1\n", "MFLOCAL", "MODFLOW", modflowBcs, "R P Q ",
        true, true, "RT3D"},
-      {"tranmod 1\nreacttype 6\n", "mflocal", "MODFLOW", modflowBcs, "", true, true, "RT3D",
-       "Sequential Decay Reactions"},
+      {"tranmod 1\nreacttype 6\n", "mflocal", "MODFLOW", modflowBcs, "PCE TCE DCE VC ", true, true, "RT3D",
+       "Sequential Decay Reactions"},  // the reaction's own species
       {"tranmod 1\nreacttype 40\n", "mflocal", "MODFLOW", modflowBcs, "", true, true, "RT3D"},  // no such reaction
       {pqr, "seep2d", "SEEP2D", "Exit Face;Flow Rate;Head;Refinement;", "", false, false},
       {pqr, "2dmesh", "SEEP2D", "Exit Face;Flow Rate;Head;Refinement;", "", false, false},

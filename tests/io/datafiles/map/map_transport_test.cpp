@@ -6,6 +6,7 @@
 
 #include "io/datafiles/map/MapCardTokens.h"
 #include "io/datafiles/map/MapReadState.h"
+#include "models/mt3d/TransportSpeciesLists.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -84,6 +85,38 @@ TEST(MapTransportCards, ReactionParametersAndReactionTypes) {
   const maptransportrec missing = MapTransportReadCards("tranmod 1\ntranmod x\nmt3dspecies\nreacttype\n");
   EXPECT_EQ(missing.tranModel, 1);
   EXPECT_EQ(missing.reactionType, 0);
+}
+
+TEST(MapTransportCards, PredefinedReactionsLayOutTheirDefaults) {
+  struct Case {
+    std::string cards, species, parameters;
+  } cases[] = {
+      {"tranmod 1\nreacttype 1\n", "BTEX+ Oxygen+ ", "F1 "},
+      {"tranmod 1\nreacttype 4\nmt3dspecies 2 1\n", "Aqueous conc+ Solid conc- ",
+       "mass_transfer coeff. partitioning coeff. "},  // the counts lay out no placeholders
+      // Lists the cards defined stay through later reaction types.
+      {"tranmod 1\nreacttype 1\nspc P 1 1\nreacttype 1\nreacttype 4\n", "P+ Oxygen+ ", "F1 "},
+      {"tranmod 1\nreacttype 1\nreacttype 10\nreacttype 0\n", "BTEX+ Oxygen+ ", "F1 "},
+      {"tranmod 1\nreacttype 1\nreacttype 12\n", "", ""},  // a type without defaults empties the lists
+  };
+  for (const Case& c : cases) {
+    const maptransportrec t = MapTransportReadCards(c.cards);
+    EXPECT_EQ(Species(t), c.species) << c.cards;
+    EXPECT_EQ(Parameters(t), c.parameters) << c.cards;
+  }
+}
+
+TEST(MapTransportCards, ParameterNamesAreMatchedInTheTransportSimulation) {
+  std::vector<EMtReactionParameter>& simulation = mtReactionParameters();
+  const std::vector<EMtReactionParameter> kept = simulation;
+  simulation.assign(1, EMtReactionParameter{});
+  simulation[0].name = "k1";
+  const std::string cards = "tranmod 1\nreacttype 10\nrt3drxnparam 3 1\nrxnparam k1 1 1\n";
+  // The simulation's first k1 is its parameter 1, so the card names the read's first parameter.
+  EXPECT_EQ(Parameters(MapTransportReadCards(cards)), "k1* parameterleak parameterleak ");
+  simulation.clear();
+  EXPECT_EQ(Parameters(MapTransportReadCards(cards)), "parameterleak* k1* parameterleak parameterleak ");
+  simulation = kept;
 }
 
 }  // namespace

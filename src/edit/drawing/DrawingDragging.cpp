@@ -39,11 +39,7 @@ Point3d cursorPoint(int x, int y, const Point3d& previous) {
   Point3d world = previous;
   const int mode = maGetViewMode();
   if (mode != kViewPlan && mode != kViewFront && mode != kViewSide) {
-    Point3d nearEnd{maScreenToViewX(x), maScreenToViewY(y), 0.0};
-    Point3d farEnd{nearEnd.x, nearEnd.y, -1.0};
-    maViewToWorld(nearEnd);
-    maViewToWorld(farEnd);
-    const Point3d n{nearEnd.x - farEnd.x, nearEnd.y - farEnd.y, nearEnd.z - farEnd.z};
+    const Point3d n = mwViewingDirection();
     if (!maScreenToPlane(x, y, n.x, n.y, n.z, -(n.x * previous.x + n.y * previous.y + n.z * previous.z), world))
       world = previous;
     return world;

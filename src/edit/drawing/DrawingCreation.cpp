@@ -99,24 +99,40 @@ void reshape(DrawingObject& shape, MovingEdges edges, bool keepSquare) {
 
 }  // namespace
 
+Point3d mwViewingDirection() {
+  Point3d nearEnd{0.0, 0.0, 0.0}, farEnd{0.0, 0.0, -1.0};
+  maViewToWorld(nearEnd);
+  maViewToWorld(farEnd);
+  const Point3d d{farEnd.x - nearEnd.x, farEnd.y - nearEnd.y, farEnd.z - nearEnd.z};
+  const double length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  return length > 0 ? Point3d{d.x / length, d.y / length, d.z / length} : Point3d{0.0, 0.0, -1.0};
+}
+
 double mwGetDefaultDrawingDepth() {
   double low[3], high[3];
   GetDataExtents(&low[0], &low[1], &low[2], &high[0], &high[1], &high[2]);
   switch (maGetViewMode()) {
     case kViewSide: return (low[0] + high[0]) / 2;
     case kViewFront: return (low[1] + high[1]) / 2;
-    default: return (low[2] + high[2]) / 2;
+    case kViewPlan: return (low[2] + high[2]) / 2;
+    default: {
+      const Point3d d = mwViewingDirection();
+      return -(d.x * (low[0] + high[0]) + d.y * (low[1] + high[1]) + d.z * (low[2] + high[2])) / 2;
+    }
   }
 }
 
 void mwScreenToDrawingPoint(int x, int y, Point3d& world, double& depth) {
   depth = mwGetDefaultDrawingDepth();
-  maScreenToWorld({x, y}, &world);
   switch (maGetViewMode()) {
-    case kViewPlan: world.z = depth; break;
-    case kViewFront: world.y = depth; break;
-    case kViewSide: world.x = depth; break;
-    default: break;
+    case kViewPlan: maScreenToWorld({x, y}, &world), world.z = depth; break;
+    case kViewFront: maScreenToWorld({x, y}, &world), world.y = depth; break;
+    case kViewSide: maScreenToWorld({x, y}, &world), world.x = depth; break;
+    default: {
+      const Point3d d = mwViewingDirection();
+      maScreenToPlane(x, y, d.x, d.y, d.z, depth, world);
+      break;
+    }
   }
 }
 

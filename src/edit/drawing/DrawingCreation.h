@@ -7,10 +7,15 @@
 #include "base/geom/Point3d.h"
 #include "edit/drawing/DrawingObjects.h"
 
+// The unit viewing direction in world terms, into the screen.
+Point3d mwViewingDirection();
+// The middle of the data along the viewing direction: the mean of the extents' x, y or z in the
+// side, front and plan views; in the other views minus the extents' centre dotted with the viewing
+// direction, so that the plane direction . p + depth = 0 passes through that centre.
 double mwGetDefaultDrawingDepth();
 // The world point of the screen point on the drawing plane; the depth comes back too. In the plan,
 // front and side views the coordinate along the view is the depth; in the other views the point is
-// the view's own world point.
+// where the line of sight meets the plane at that depth across it.
 void mwScreenToDrawingPoint(int x, int y, Point3d& world, double& depth);
 // tool 0x8A09 a rectangle, 0x8A0A an oval, from a box dragged from the press; a click makes none.
 void mwCreateRectOval(int tool, int x, int y);

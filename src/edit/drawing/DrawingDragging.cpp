@@ -33,17 +33,32 @@ void clearDrawingSelection() {
 void translate(Point3d& p, const Point3d& by) { p.x += by.x, p.y += by.y, p.z += by.z; }
 
 // The world point under the cursor; the coordinate across the screen of the plan, front and side
-// views keeps the previous point's value.
+// views keeps the previous point's value. An oblique view has no such coordinate: there the line of
+// sight meets the plane through the previous point that faces the viewer.
 Point3d cursorPoint(int x, int y, const Point3d& previous) {
   Point3d world = previous;
-  maScreenToWorld({x, y}, &world);
-  switch (maGetViewMode()) {
-    case kViewPlan: world.z = previous.z; break;
-    case kViewFront: world.y = previous.y; break;
-    case kViewSide: world.x = previous.x; break;
-    default: break;
+  const int mode = maGetViewMode();
+  if (mode != kViewPlan && mode != kViewFront && mode != kViewSide) {
+    const Point3d n = mwViewingDirection();
+    if (!maScreenToPlane(x, y, n.x, n.y, n.z, -(n.x * previous.x + n.y * previous.y + n.z * previous.z), world))
+      world = previous;
+    return world;
   }
+  maScreenToWorld({x, y}, &world);
+  if (mode == kViewPlan)
+    world.z = previous.z;
+  else if (mode == kViewFront)
+    world.y = previous.y;
+  else
+    world.x = previous.x;
   return world;
+}
+
+// A point of the object, so that the plane of motion of an oblique view passes through it.
+Point3d drawingReferencePoint(const DrawingObject& object) {
+  if (object.kind == kDrawingLine) return object.vertices.empty() ? Point3d{} : object.vertices.front().at;
+  if (object.kind == kDrawingText) return object.anchor;
+  return object.corners[0];
 }
 
 // The first line, text or shape under the press, in that order.
@@ -165,8 +180,7 @@ bool ewDragDrawingObjects(int x, int y, bool control, bool& nothingPicked) {
     mwSetDrawingObjectSelected(*picked, true);
     seSetSelectionChanged(1);
   }
-  Point3d previous;
-  maScreenToWorld({x, y}, &previous);
+  Point3d previous = cursorPoint(x, y, drawingReferencePoint(*picked));
   const Point3d pressed = previous;
   mwFollowMouseWithXor(
       [](drTrackWindow& window) {

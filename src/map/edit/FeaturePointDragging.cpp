@@ -13,6 +13,8 @@
 #include "edit/tools/EditSupport.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/conmod/CurrentObservations.h"
+#include "map/conmod/SimulatorServices.h"
+#include "map/display/MapDisplaySettings.h"
 #include "map/edit/FeaturePointRefs.h"
 #include "map/features/ArcPolygonMeasures.h"
 #include "map/features/CoverageList.h"
@@ -149,4 +151,11 @@ int ewDragFeaturePoints(int, const Point3d* point, int, int) {
   drRequestRedraw(0);
   observations.RefreshPlots();
   return collision ? 1 : 0;
+}
+
+void feFinishFeaturePointDrag(const coveragerec* coverage, bool observationStep) {
+  feSetMapDisplayDirty();
+  if (!observationStep || !coverage || fcCountObservations(fcGetCoverageAtts(coverage)) == 0) return;
+  ewUpdateXYZFBar();
+  fcDeleteFlowObservationFiles();
 }

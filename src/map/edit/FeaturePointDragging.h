@@ -3,6 +3,8 @@
 // view) or to a typed location, with the arcs and polygons they belong to following them.
 #include "base/geom/Point3d.h"
 
+struct coveragerec;
+
 // With a point the typed location is applied once: one selected object takes it, several keep their
 // x and y and take its z. Without one the objects follow the mouse until the left button is
 // released. A move that lands a selected object on an unselected free point or node is refused:
@@ -14,3 +16,9 @@
 // window and control name the window the mouse is read in; 0 and -1 (the only pair served) are the
 // main graphics window.
 int ewDragFeaturePoints(int ctrl, const Point3d* point, int window = 0, int control = -1);
+
+// What a select tool does after a drag in the coverage: the map display attributes are marked
+// changed and, when the observation step is asked for and the coverage's attribute set observes
+// something, the coordinate bar is refreshed and the flow-observation files are deleted, since the
+// weights they cache belong to the points' old places.
+void feFinishFeaturePointDrag(const coveragerec* coverage, bool observationStep);

@@ -82,7 +82,7 @@ SelectKind featurePointKind(int mode) {
   const int kinds = mode == kFeatureModePointsNodes ? SE_FEATURE_POINTS | SE_FEATURE_NODES : SE_FEATURE_VERTICES;
   kind.count = [kinds] { return seCountSelectedFeaturePoints(kinds); };
   kind.menu = kind.menuSeveral = mode == kFeatureModePointsNodes ? kMenuPoints : kMenuVertices;
-  kind.drag = [](void* object, const MouseToolEvent& event) {
+  kind.drag = [mode](void* object, const MouseToolEvent& event) {
     auto* p = static_cast<fpointrec*>(object);
     const coveragerec* c = feGetActiveCoverage();
     // A point not yet selected becomes the selection; a selected one moves with the others.
@@ -91,6 +91,7 @@ SelectKind featurePointKind(int mode) {
       feToggleFeaturePointMark(c, p);
     }
     ewDragFeaturePoints(event.control, nullptr);
+    feFinishFeaturePointDrag(c, mode == kFeatureModePointsNodes);
   };
   return kind;
 }
@@ -238,15 +239,13 @@ bool polygonTool(const MouseToolEvent& event, int x, int y, bool fromSelectObjec
   return true;
 }
 
-// The point, node or vertex under the press may move: a point or node while they are shown, a
-// vertex of a selected arc.
-bool mayMove(const coveragerec* coverage, const fpointrec* p) {
-  if (p->info) return pointsOrNodesShown();
-  for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
+// The selected arc, or the arc in editing state, that holds vertex p: only their vertices may move.
+farcrec* editableArcOfVertex(const coveragerec* coverage, const fpointrec* p) {
+  for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
     if (arc->state == 2 || seIsFeatureSelected(seFeatureKind::Arc, arc->id))
       for (const fvertexlink* link = arc->vertices; link; link = link->next)
-        if (link->vertex == p) return true;
-  return false;
+        if (link->vertex == p) return arc;
+  return nullptr;
 }
 
 void selectObjectsDrag(const MouseToolEvent& event, int x, int y) {
@@ -255,12 +254,18 @@ void selectObjectsDrag(const MouseToolEvent& event, int x, int y) {
   bool found = false;
   if (coverage) seFindClosestFeaturePoint(x, y, &record, &found, kFeatureModeAll);
   if (found) {
-    if (!mayMove(coverage, record)) return;
-    if (!feIsFeaturePointMarked(coverage, record)) {
-      seUnselectAll();
-      feToggleFeaturePointMark(coverage, record);
+    // A point or node moves while they are shown; a vertex keeps its arc in editing state, so the
+    // arc's vertices stay shown once the arc itself is no longer selected.
+    farcrec* arc = record->info ? nullptr : editableArcOfVertex(coverage, record);
+    if (record->info ? pointsOrNodesShown() : arc != nullptr) {
+      if (!feIsFeaturePointMarked(coverage, record)) {
+        seUnselectAll();
+        feToggleFeaturePointMark(coverage, record);
+        if (arc) arc->state = 2;
+      }
+      ewDragFeaturePoints(event.control, nullptr);
     }
-    ewDragFeaturePoints(event.control, nullptr);
+    feFinishFeaturePointDrag(coverage, true);
     drRequestRedraw(0);
     return;
   }

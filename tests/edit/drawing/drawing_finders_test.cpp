@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
+#include "edit/drawing/DrawingCreation.h"
 #include "edit/drawing/DrawingDragging.h"
 #include "edit/drawing/DrawingFinders.h"
 #include "edit/drawing/DrawingObjects.h"
@@ -178,6 +180,25 @@ TEST_F(DrawingFindersTest, AVertexIsPickedByItselfAndDeletingItMayTakeItsLine) {
   EXPECT_FALSE(mwAnyVertexSelected(nullptr));
   sePickDrawingVertex(150, 150, nothing);
   EXPECT_TRUE(nothing);
+}
+
+// A new drawing object is placed under the cursor in every view, the oblique ones included.
+TEST_F(DrawingFindersTest, NewDrawingPointsLieUnderTheirPixelsInEveryView) {
+  struct Case {
+    const char* view;
+    double bearing, dip;
+  } cases[] = {{"plan", 0, 90}, {"front", 0, 0}, {"oblique", 30, 40}};
+  for (const Case& c : cases) {
+    maSetViewAngles(c.bearing, c.dip);
+    Point3d first, second;
+    double depth = 0;
+    mwScreenToDrawingPoint(10, 20, first, depth);
+    mwScreenToDrawingPoint(50, 60, second, depth);
+    EXPECT_EQ(maWorldToScreenRounded(first).x, 10) << c.view;
+    EXPECT_EQ(maWorldToScreenRounded(first).y, 20) << c.view;
+    EXPECT_EQ(maWorldToScreenRounded(second).x, 50) << c.view;
+    EXPECT_EQ(maWorldToScreenRounded(second).y, 60) << c.view;
+  }
 }
 
 }  // namespace

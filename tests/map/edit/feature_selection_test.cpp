@@ -21,6 +21,7 @@
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/conmod/CurrentObservations.h"
+#include "map/conmod/SimulatorServices.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/edit/ArcCreation.h"
 #include "map/edit/FeatureArcPicking.h"
@@ -315,6 +316,26 @@ TEST_F(FeatureSelectionTest, MovedObservationPointsTakeTheirComputedValuesAndAsk
   }
   fcSetCurrentObservationRoutines(nullptr, nullptr);
   fcDeleteCoverageAtts(b.coverage);
+}
+
+TEST_F(FeatureSelectionTest, AFinishedDragMarksTheMapAndDropsTheFlowObservationFilesOfAnObservingCoverage) {
+  int deletions = 0;
+  fcSetFlowObservationFilesDeletion([&deletions] { ++deletions; });
+  struct Case {
+    bool observes, observationStep;
+    int deletions;
+  } cases[] = {{true, true, 1}, {true, false, 0}, {false, true, 0}};
+  for (const Case& c : cases) {
+    fcNewCoverageAtts(b.coverage);
+    if (c.observes) fcGetCoverageAtts(b.coverage)->SetObsTypes({"Head"});
+    deletions = 0;
+    feMapDisplayOptions().points.SetDirty(0);
+    feFinishFeaturePointDrag(b.coverage, c.observationStep);
+    EXPECT_EQ(deletions, c.deletions) << c.observes << c.observationStep;
+    EXPECT_TRUE(feMapDisplayOptions().points.IsDirty()) << c.observes << c.observationStep;
+    fcDeleteCoverageAtts(b.coverage);
+  }
+  fcSetFlowObservationFilesDeletion(nullptr);
 }
 
 // An open plot that records the change sets it hears.

@@ -1,6 +1,8 @@
 // "Select Drawing Objects" with the mouse in the running program: a drag from a rectangle's outline
 // moves it, a drag from a side's middle reshapes it, a box from nothing selects the objects in it, and
 // Delete takes the selected ones.
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "edit/drawing/DrawingCreation.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/tools/ui/ToolGestureFixture.h"
@@ -118,6 +120,42 @@ TEST_F(DrawingSelectToolProgramTest, AVertexDragShowsItsBandBeforeTheRelease) {
   ASSERT_TRUE(banded) << "no band on the way to the cursor";
   EXPECT_FALSE(coloursChangedAt(before, held, {60, 100})) << "away from the band";
   ASSERT_TRUE(processUntil([&line] { return maWorldToScreenRounded(line.vertices[1].at).y == 80; }));
+}
+
+// The dragged vertex and the dragged line follow the cursor in the plan view and in an oblique one,
+// where the objects move across the line of sight.
+TEST_F(DrawingSelectToolProgramTest, VerticesAndLinesFollowTheCursorInPlanAndObliqueViews) {
+  start({"zelt"});
+  ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
+  settle();
+  chooseTool(kDrawingSelectToolProgramSelectDrawingObjects);
+  struct Case {
+    const char* view;
+    double bearing, dip;
+  } cases[] = {{"plan", 0, 90}, {"oblique", 30, 40}};
+  for (const Case& c : cases) {
+    maSetViewAngles(c.bearing, c.dip);
+    drRequestRedraw(0);
+    settle();  // the view is fitted to the window before the line is placed in it
+    mwFreeAllDrawingObjects();
+    DrawingObject& line = mwAddDrawingObject(kDrawingLine);
+    for (QPoint at : {QPoint(40, 40), QPoint(120, 40)}) {
+      DrawingVertex vertex;
+      ASSERT_TRUE(maScreenToPlane(at.x(), at.y(), 0, 0, 1, 0, vertex.at)) << c.view;  // on z = 0 under the pixel
+      line.vertices.push_back(vertex);
+    }
+    drRequestRedraw(0);
+    settle();
+    const auto onScreen = [&line](std::size_t k) { return maWorldToScreenRounded(line.vertices[k].at); };
+    leftGesture({120, 40}, {120, 80});
+    EXPECT_TRUE(processUntil([&] { return onScreen(1).y == 80; })) << c.view << ": the vertex did not follow";
+    settle();
+    leftGesture({80, 60}, {80, 90});  // from the middle of the line: the whole line moves
+    EXPECT_TRUE(processUntil([&] { return onScreen(0).y == 70; })) << c.view << ": the line did not follow";
+    EXPECT_EQ(onScreen(0).x, 40) << c.view;
+    EXPECT_EQ(onScreen(1).y, 110) << c.view;
+    settle();
+  }
 }
 
 }  // namespace

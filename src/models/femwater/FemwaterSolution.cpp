@@ -11,6 +11,7 @@
 #include "base/io/LineReader.h"
 #include "base/io/UniqueFileName.h"
 #include "base/text/PathParts.h"
+#include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "data/BinaryDatasetWriter.h"
 #include "data/DataSetFileNames.h"
@@ -30,7 +31,10 @@
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/femwater/FemwaterRecord.h"
+#include "models/femwater/FemwaterDisplayOptions.h"
+#include "models/femwater/FemwaterSimulation.h"
 #include "models/femwater/FemwaterSuperFile.h"
+#include "wingui/dialogs/FileNames.h"
 
 namespace {
 
@@ -283,4 +287,16 @@ functionrec* fwCreateTotalHeadDataSet(functionrec* pressureHead, functionrec* ta
   fnSetRangeFromSteps(*target);
   fnSortTimesteps(target);
   return target;
+}
+
+void fwReadSolutionCommand() {
+  std::string folder = fwGetModelFolder(), name = fwGetSuperFileName();
+  if (ouGetOpenFileName("", folder, name, "FEMWATER Super File (*.fws)|*.fws|All files (*.*)|*.*|", 0, "*.fws", false,
+                        false) != 1)
+    return;
+  setProjectModifiedFlags(PM_DATA, 1);
+  fwsolutionfiles files;
+  fwFindSolutionFiles(folder + name, files);
+  fwReadFWSolutionFiles(files, ptGetModuleRoot(kMeshModule3D));
+  fwSetDisplayAttsDirty(1);
 }

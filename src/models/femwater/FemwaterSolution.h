@@ -25,6 +25,9 @@ struct fwsolutionfiles {
   std::array<std::string, kFwSolutionFiles> paths;
 };
 
+// Read Solution...: asks for the FEMWATER super file, the simulation's by default, and reads the
+// solution files of the one chosen; nothing on Cancel.
+void fwReadSolutionCommand();
 // The files of the super file's base name (its path without extension) that open for reading.
 void fwFindSolutionFiles(const std::string& superFile, fwsolutionfiles& files);
 // Builds the solution folder under the root (the 3D mesh module's root item) and its datasets, sets

@@ -5,7 +5,6 @@
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
 #include "base/text/PathParts.h"
-#include "core/files/FileDialogs.h"
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
 #include "data/DataSet.h"
@@ -22,13 +21,12 @@
 #include "models/seep2d/Seep2dSimulation.h"
 #include "models/seep2d/Seep2dSolutionKinds.h"
 #include "models/seep2d/Seep2dSuperFile.h"
+#include "wingui/dialogs/FileNames.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
 constexpr int kSeep2dSolutionMesh2DModule = 3;
-// The model super files' filter, which offers "*.sps".
-constexpr int kSuperFileDialogKind = 27;
 const char* const kExtensions[3] = {".ssl", ".sol", ".geo"};
 
 Seep2dSolutionReaders& readers() {
@@ -131,7 +129,9 @@ void spReadSolutionFiles(const std::string& superFile) {
 bool spReadSolution() {
   const std::string current = spGetSuperFilePath();
   std::string folder = ouGetFilePath(current), name = ouGetFileName(current);
-  if (!fiGetOpenFileName("Open", folder, name, kSuperFileDialogKind, nullptr)) return false;
+  if (ouGetOpenFileName("", folder, name, "Seep2d Super File (*.sps)|*.sps|All files (*.*)|*.*|", 0, "*.sps", false,
+                        false) != 1)
+    return false;
   spReadSolutionFiles(folder + name);
   return true;
 }

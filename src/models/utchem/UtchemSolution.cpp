@@ -75,7 +75,7 @@ bool chReadSolution(const std::string& path) {
     const std::string superFile = chGetSuperFilePath();
     ouExtractFilePath(superFile, folder);
     name = ouGetFileName(superFile);
-    if (ouGetOpenFileName("", folder, name, "UTCHEM Super File (*.uts)|*.uts|All files (*.*)|*.*|", 1, "*.uts", false,
+    if (ouGetOpenFileName("", folder, name, "UTCHEM Super File (*.uts)|*.uts|All files (*.*)|*.*|", 0, "*.uts", false,
                           false) != 1)
       return false;
     setProjectModifiedFlags(PM_DATA, 1);

@@ -10,6 +10,7 @@
 #include "base/io/TokenReader.h"
 #include "base/progress/Progress.h"
 #include "base/text/PathParts.h"
+#include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "data/DataSetList.h"
 #include "data/FileBackedDataSets.h"
@@ -22,6 +23,7 @@
 #include "models/wash123d/WashCardReading.h"
 #include "models/wash123d/WashSimulation.h"
 #include "models/wash123d/WashSuperFileReader.h"
+#include "wingui/dialogs/FileNames.h"
 
 namespace {
 
@@ -229,6 +231,16 @@ bool wsReadSolution(EWsSimulation&, const std::string& superFile) {
   tnSetCurrentModule(MODULE_3DMESH);
   fnRefreshActiveFunction(false, kModule3D);
   return true;
+}
+
+bool wsReadSolutionCommand() {
+  if (!wsSimulation) return false;
+  std::string folder = ouGetFilePath(wsSimulation->name), name = ouGetFileName(wsGetSuperFileName());
+  if (ouGetOpenFileName("", folder, name, "WASH123D Super File (*.wss)|*.wss|All Files (*.*)|*.*|", 0, "*.wss",
+                        false, false) != 1)
+    return false;
+  setProjectModifiedFlags(PM_DATA, 1);
+  return wsReadSolution(*wsSimulation, folder + name);
 }
 
 bool wsReadSolutionFile(const std::string& path) { return wsSimulation && wsReadSolution(*wsSimulation, path); }

@@ -18,6 +18,9 @@ void wsSetDatasetFileReader(std::function<bool(const std::string& path, ETreeIte
 // The solution of the super file at the path; false only when its ".dss" file is missing (warned
 // about). Ends in the 3D mesh module.
 bool wsReadSolution(EWsSimulation& sim, const std::string& superFile);
+// Read Solution...: asks for the WASH123D super file, the simulation's by default, and reads its
+// solution; false without a simulation or on Cancel.
+bool wsReadSolutionCommand();
 // For the project reader: false without a simulation.
 bool wsReadSolutionFile(const std::string& path);
 

@@ -22,6 +22,8 @@
 #include "data/tree/TreeServices.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshDataSetOwners.h"
+#include "models/femwater/FemwaterSimulation.h"
+#include "wingui/dialogs/FileNames.h"
 
 namespace {
 
@@ -215,3 +217,25 @@ TEST_F(FemwaterSolutionTest, NothingWithoutASolutionFile) {
 }
 
 }  // namespace
+
+// Read Solution... offers the FEMWATER super files first and starts at the simulation's own one.
+class FemwaterSolutionChooser final : public FileNameAsker {
+ public:
+  bool askFileNames(const FileNameRequest& request, std::string&, std::vector<std::string>&) override {
+    asked = request;
+    return false;
+  }
+  FileNameRequest asked;
+};
+
+TEST_F(FemwaterSolutionTest, ReadSolutionAsksForTheFemwaterSuperFile) {
+  FemwaterSolutionChooser chooser;
+  setFileNameAsker(&chooser);
+  fwReadSolutionCommand();
+  setFileNameAsker(nullptr);
+  EXPECT_EQ(chooser.asked.filter, "FEMWATER Super File (*.fws)|*.fws|All files (*.*)|*.*|");
+  EXPECT_EQ(chooser.asked.filterIndex, 0);
+  EXPECT_EQ(chooser.asked.defaultExtension, "*.fws");
+  EXPECT_EQ(chooser.asked.path + chooser.asked.initialName, fwGetModelFolder() + fwGetSuperFileName());
+  EXPECT_TRUE(folders().empty()) << "cancelled";
+}

@@ -23,6 +23,7 @@
 #include "models/utchem/UtchemSimulation.h"
 #include "models/utchem/UtchemSolutionList.h"
 #include "platform/process/FakeProgram.h"
+#include "wingui/dialogs/FileNames.h"
 
 namespace {
 
@@ -205,3 +206,23 @@ TEST_F(UtchemSolutionTest, ANameOnlyInTheSecondColumnIsLookedForAsAFile) {
 }
 
 }  // namespace
+
+// Read Solution... opens on the UTCHEM super files, not on every file.
+class UtchemSolutionChooser final : public FileNameAsker {
+ public:
+  bool askFileNames(const FileNameRequest& request, std::string&, std::vector<std::string>&) override {
+    asked = request;
+    return false;
+  }
+  FileNameRequest asked;
+};
+
+TEST_F(UtchemSolutionTest, ReadSolutionOpensOnTheUtchemSuperFiles) {
+  UtchemSolutionChooser chooser;
+  setFileNameAsker(&chooser);
+  EXPECT_FALSE(chReadSolution("")) << "cancelled";
+  setFileNameAsker(nullptr);
+  EXPECT_EQ(chooser.asked.filter, "UTCHEM Super File (*.uts)|*.uts|All files (*.*)|*.*|");
+  EXPECT_EQ(chooser.asked.filterIndex, 0) << "the first type, the super files";
+  EXPECT_EQ(chooser.asked.defaultExtension, "*.uts");
+}

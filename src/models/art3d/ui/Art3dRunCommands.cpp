@@ -45,7 +45,7 @@ void artOpenRunDialog(const std::string& filePath, const std::string& executable
 void artReadSolutionCommand() {
   const std::string current = artGetSimulationPath();
   std::string folder = ouGetFilePath(current), file = ouGetFileName(current);
-  if (ouGetOpenFileName("", folder, file, "ART3D Simulation File (*.art)|*.art|All files (*.*)|*.*|", 1, "*.art",
+  if (ouGetOpenFileName("", folder, file, "ART3D Simulation File (*.art)|*.art|All files (*.*)|*.*|", 0, "*.art",
                         false, false) != 1)
     return;
   artReadSolution(folder + file);

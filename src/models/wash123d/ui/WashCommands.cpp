@@ -3,13 +3,9 @@
 #include "core/commands/CommandRouter.h"
 #include "core/commands/DynamicMenuTexts.h"
 #include "core/commands/UpdateRules.h"
-#include "core/files/FileDialogs.h"
-#include "core/files/FileFilters.h"
 #include "core/launch/ModelLauncher.h"
 #include "core/launch/ModelRunDispatch.h"
 #include "core/prefs/ModelExecutables.h"
-#include "core/project/ProjectState.h"
-#include "base/text/PathParts.h"
 #include "data/materials/MaterialPageChoice.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "display/DisplaySettingsExchange.h"
@@ -34,15 +30,6 @@
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
-
-// Read Solution...: the super file whose solution is read, the simulation's by default.
-bool wsReadSolutionCommand() {
-  if (!wsSimulation) return false;
-  std::string folder = ouGetFilePath(wsSimulation->name), name = ouGetFileName(wsGetSuperFileName());
-  if (!fiGetOpenFileName("Open", folder, name, FI_OPEN_ANY, nullptr)) return false;
-  setProjectModifiedFlags(1, 1);
-  return wsReadSolution(*wsSimulation, folder + name);
-}
 
 // The WASH123D display options are kept with the 1D mesh's, the mesh only that model uses.
 void wsInstallDisplay() {

@@ -35,6 +35,7 @@
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/ui/GridCtrl.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/dialogs/FileNames.h"
 
 namespace {
 
@@ -218,6 +219,26 @@ TEST_F(Art3dRunDialogsTest, RunWithoutAnExecutableSaysWhereToSetIt) {
   artRunCommand();
   EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Model executable location not defined.  Specify the location "
                                                         "of the model executable in the Preferences dialog."});
+}
+
+// Read Solution... opens on the ART3D simulation files, not on every file.
+class Art3dSolutionChooser final : public FileNameAsker {
+ public:
+  bool askFileNames(const FileNameRequest& request, std::string&, std::vector<std::string>&) override {
+    asked = request;
+    return false;
+  }
+  FileNameRequest asked;
+};
+
+TEST_F(Art3dRunDialogsTest, ReadSolutionOpensOnTheArt3dSimulationFiles) {
+  Art3dSolutionChooser chooser;
+  setFileNameAsker(&chooser);
+  artReadSolutionCommand();
+  setFileNameAsker(nullptr);
+  EXPECT_EQ(chooser.asked.filter, "ART3D Simulation File (*.art)|*.art|All files (*.*)|*.*|");
+  EXPECT_EQ(chooser.asked.filterIndex, 0) << "the first type, the simulation files";
+  EXPECT_EQ(chooser.asked.defaultExtension, "*.art");
 }
 
 }  // namespace

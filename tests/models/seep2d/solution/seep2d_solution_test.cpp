@@ -35,7 +35,9 @@
 #include "models/seep2d/Seep2dSolution.h"
 #include "models/seep2d/Seep2dSolutionBlocks.h"
 #include "models/seep2d/Seep2dSolutionKinds.h"
+#include "models/seep2d/Seep2dSuperFile.h"
 #include "platform/UserInterface.h"
+#include "wingui/dialogs/FileNames.h"
 
 namespace {
 
@@ -351,3 +353,24 @@ TEST_F(Seep2dSolutionTest, FlowLinesNeedTheTotalHeadShownAndAConductiveBaseMater
 }
 
 }  // namespace
+
+// Read Solution... offers the SEEP2D super files and starts at the simulation's own one.
+class Seep2dSolutionChooser final : public FileNameAsker {
+ public:
+  bool askFileNames(const FileNameRequest& request, std::string&, std::vector<std::string>&) override {
+    asked = request;
+    return false;
+  }
+  FileNameRequest asked;
+};
+
+TEST_F(Seep2dSolutionTest, ReadSolutionAsksForTheSeep2dSuperFile) {
+  Seep2dSolutionChooser chooser;
+  setFileNameAsker(&chooser);
+  EXPECT_FALSE(spReadSolution()) << "cancelled";
+  setFileNameAsker(nullptr);
+  EXPECT_EQ(chooser.asked.filter, "Seep2d Super File (*.sps)|*.sps|All files (*.*)|*.*|");
+  EXPECT_EQ(chooser.asked.filterIndex, 0);
+  EXPECT_EQ(chooser.asked.defaultExtension, "*.sps");
+  EXPECT_EQ(chooser.asked.path + chooser.asked.initialName, spGetSuperFilePath());
+}

@@ -23,6 +23,7 @@
 #include "models/wash123d/WashSimulation.h"
 #include "models/wash123d/WashSolution.h"
 #include "platform/RecordingUserInterface.h"
+#include "wingui/dialogs/FileNames.h"
 
 namespace {
 
@@ -141,3 +142,41 @@ TEST_F(WashSolutionTest, TheSuperFileNamesEachSolution) {
 }
 
 }  // namespace
+
+// Read Solution... offers the WASH123D super files first and starts at the simulation's own one.
+class WashSolutionChooser final : public FileNameAsker {
+ public:
+  bool askFileNames(const FileNameRequest& request, std::string& chosenFolder,
+                    std::vector<std::string>& names) override {
+    asked = request;
+    if (!confirm) return false;
+    chosenFolder = request.path;
+    names = {request.initialName};
+    return true;
+  }
+  bool confirm = false;
+  FileNameRequest asked;
+};
+
+TEST_F(WashSolutionTest, ReadSolutionAsksForTheWashSuperFile) {
+  write("site.dss", "DATA \"site_3.phd\"\n");
+  const struct {
+    bool confirm;
+    bool read;
+  } cases[] = {{false, false}, {true, true}};
+  for (const auto& c : cases) {
+    daResetProjectState();
+    WashSolutionChooser chooser;
+    chooser.confirm = c.confirm;
+    setFileNameAsker(&chooser);
+    const bool read = wsReadSolutionCommand();
+    setFileNameAsker(nullptr);
+    EXPECT_EQ(read, c.read) << c.confirm;
+    EXPECT_EQ(chooser.asked.filter, "WASH123D Super File (*.wss)|*.wss|All Files (*.*)|*.*|");
+    EXPECT_EQ(chooser.asked.filterIndex, 0);
+    EXPECT_EQ(chooser.asked.defaultExtension, "*.wss");
+    EXPECT_EQ(chooser.asked.path + chooser.asked.initialName, base + ".wss");
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, c.confirm) << "only a chosen file marks the project";
+    EXPECT_EQ(folders(kModule3D), c.read ? 1 : 0) << c.confirm;
+  }
+}

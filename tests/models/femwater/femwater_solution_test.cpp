@@ -24,6 +24,7 @@
 #include "geom/mesh/record/MeshDataSetOwners.h"
 #include "models/femwater/FemwaterSimulation.h"
 #include "wingui/dialogs/FileNames.h"
+#include "support/RecordingFileNameAsker.h"
 
 namespace {
 
@@ -219,17 +220,8 @@ TEST_F(FemwaterSolutionTest, NothingWithoutASolutionFile) {
 }  // namespace
 
 // Read Solution... offers the FEMWATER super files first and starts at the simulation's own one.
-class FemwaterSolutionChooser final : public FileNameAsker {
- public:
-  bool askFileNames(const FileNameRequest& request, std::string&, std::vector<std::string>&) override {
-    asked = request;
-    return false;
-  }
-  FileNameRequest asked;
-};
-
 TEST_F(FemwaterSolutionTest, ReadSolutionAsksForTheFemwaterSuperFile) {
-  FemwaterSolutionChooser chooser;
+  RecordingFileNameAsker chooser;
   setFileNameAsker(&chooser);
   fwReadSolutionCommand();
   setFileNameAsker(nullptr);

@@ -24,6 +24,7 @@
 #include "models/utchem/UtchemSolutionList.h"
 #include "platform/process/FakeProgram.h"
 #include "wingui/dialogs/FileNames.h"
+#include "support/RecordingFileNameAsker.h"
 
 namespace {
 
@@ -208,17 +209,8 @@ TEST_F(UtchemSolutionTest, ANameOnlyInTheSecondColumnIsLookedForAsAFile) {
 }  // namespace
 
 // Read Solution... opens on the UTCHEM super files, not on every file.
-class UtchemSolutionChooser final : public FileNameAsker {
- public:
-  bool askFileNames(const FileNameRequest& request, std::string&, std::vector<std::string>&) override {
-    asked = request;
-    return false;
-  }
-  FileNameRequest asked;
-};
-
 TEST_F(UtchemSolutionTest, ReadSolutionOpensOnTheUtchemSuperFiles) {
-  UtchemSolutionChooser chooser;
+  RecordingFileNameAsker chooser;
   setFileNameAsker(&chooser);
   EXPECT_FALSE(chReadSolution("")) << "cancelled";
   setFileNameAsker(nullptr);

@@ -153,7 +153,7 @@ void mfReadSolution(const std::string& superFile) {
   std::string path = superFile;
   if (path.empty()) {
     std::string folder, name = mfGetSuperFileName();
-    if (ouGetOpenFileName("", folder, name, "MODFLOW Super File (*.mfs)|*.mfs|All files (*.*)|*.*|", 1, "*.mfs",
+    if (ouGetOpenFileName("", folder, name, "MODFLOW Super File (*.mfs)|*.mfs|All files (*.*)|*.*|", 0, "*.mfs",
                           false, false) != 1)
       return;
     setProjectModifiedFlags(PM_DATA, 1);

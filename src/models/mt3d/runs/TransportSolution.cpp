@@ -104,7 +104,7 @@ void mtReadSolution(const std::string& name) {
   std::string path = name;
   if (path.empty()) {
     std::string folder = mtGetSuperFileFolder(), file = ouGetFileName(mtGetSuperFileName());
-    if (ouGetOpenFileName("", folder, file, flavour.filter, 1, flavour.extension, false, false) != 1) return;
+    if (ouGetOpenFileName("", folder, file, flavour.filter, 0, flavour.extension, false, false) != 1) return;
     path = folder + file;
   }
   std::string base = path;

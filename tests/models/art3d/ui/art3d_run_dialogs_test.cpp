@@ -36,6 +36,7 @@
 #include "uikit/sheet/ui/GridCtrl.h"
 #include "uikit/ui/KitControl.h"
 #include "wingui/dialogs/FileNames.h"
+#include "support/RecordingFileNameAsker.h"
 
 namespace {
 
@@ -222,17 +223,8 @@ TEST_F(Art3dRunDialogsTest, RunWithoutAnExecutableSaysWhereToSetIt) {
 }
 
 // Read Solution... opens on the ART3D simulation files, not on every file.
-class Art3dSolutionChooser final : public FileNameAsker {
- public:
-  bool askFileNames(const FileNameRequest& request, std::string&, std::vector<std::string>&) override {
-    asked = request;
-    return false;
-  }
-  FileNameRequest asked;
-};
-
 TEST_F(Art3dRunDialogsTest, ReadSolutionOpensOnTheArt3dSimulationFiles) {
-  Art3dSolutionChooser chooser;
+  RecordingFileNameAsker chooser;
   setFileNameAsker(&chooser);
   artReadSolutionCommand();
   setFileNameAsker(nullptr);

@@ -15,6 +15,7 @@
 #include "models/modflow/HeadFileReader.h"
 #include "models/modflow/solution/ResultSuperFile.h"
 #include "models/modflow/solution/SolutionReader.h"
+#include "support/RecordingFileNameAsker.h"
 
 namespace {
 
@@ -263,3 +264,14 @@ TEST_F(SolutionReaderTest, AStoredSolutionNameRebuildsItsFileSet) {
 }
 
 }  // namespace
+
+// Read Solution... without a file opens on the MODFLOW super files, the first of its types.
+TEST_F(SolutionReaderTest, ReadSolutionOpensOnTheModflowSuperFiles) {
+  RecordingFileNameAsker chooser;
+  setFileNameAsker(&chooser);
+  mfReadSolution("");
+  setFileNameAsker(nullptr);
+  EXPECT_EQ(chooser.asked.filter, "MODFLOW Super File (*.mfs)|*.mfs|All files (*.*)|*.*|");
+  EXPECT_EQ(chooser.asked.filterIndex, 0);
+  EXPECT_EQ(chooser.asked.defaultExtension, "*.mfs");
+}

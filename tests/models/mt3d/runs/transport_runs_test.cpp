@@ -24,6 +24,7 @@
 #include "models/mt3d/files/UcnDatasets.h"
 #include "models/mt3d/runs/TransportRunMonitor.h"
 #include "models/mt3d/runs/TransportSolution.h"
+#include "support/RecordingFileNameAsker.h"
 
 namespace {
 
@@ -377,3 +378,24 @@ TEST_F(TransportRunsTest, ConsoleLinesEndStepAndAnswerTheRun) {
 }
 
 }  // namespace
+
+// Read Solution... without a file opens on the super files of the simulation's transport model.
+TEST_F(TransportRunsTest, ReadSolutionOpensOnTheTransportModelsSuperFiles) {
+  const struct {
+    int flavour;
+    const char* filter;
+    const char* extension;
+  } cases[] = {{kMt3dms, "MT3D Super File (*.mts)|*.mts|All Files (*.*)|*.*|", "*.mts"},
+               {kRt3d, "RT3D Super File (*.rts)|*.rts|All Files (*.*)|*.*|", "*.rts"},
+               {kSeam3d, "SEAM3D Super File (*.viz)|*.viz|All Files (*.*)|*.*|", "*.viz"}};
+  for (const auto& c : cases) {
+    mtSimulation().flavour = c.flavour;
+    RecordingFileNameAsker chooser;
+    setFileNameAsker(&chooser);
+    mtReadSolution("");
+    setFileNameAsker(nullptr);
+    EXPECT_EQ(chooser.asked.filter, c.filter);
+    EXPECT_EQ(chooser.asked.filterIndex, 0) << c.extension;
+    EXPECT_EQ(chooser.asked.defaultExtension, c.extension);
+  }
+}

@@ -38,6 +38,7 @@
 #include "models/seep2d/Seep2dSuperFile.h"
 #include "platform/UserInterface.h"
 #include "wingui/dialogs/FileNames.h"
+#include "support/RecordingFileNameAsker.h"
 
 namespace {
 
@@ -355,17 +356,8 @@ TEST_F(Seep2dSolutionTest, FlowLinesNeedTheTotalHeadShownAndAConductiveBaseMater
 }  // namespace
 
 // Read Solution... offers the SEEP2D super files and starts at the simulation's own one.
-class Seep2dSolutionChooser final : public FileNameAsker {
- public:
-  bool askFileNames(const FileNameRequest& request, std::string&, std::vector<std::string>&) override {
-    asked = request;
-    return false;
-  }
-  FileNameRequest asked;
-};
-
 TEST_F(Seep2dSolutionTest, ReadSolutionAsksForTheSeep2dSuperFile) {
-  Seep2dSolutionChooser chooser;
+  RecordingFileNameAsker chooser;
   setFileNameAsker(&chooser);
   EXPECT_FALSE(spReadSolution()) << "cancelled";
   setFileNameAsker(nullptr);

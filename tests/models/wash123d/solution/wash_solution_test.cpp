@@ -24,6 +24,7 @@
 #include "models/wash123d/WashSolution.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/dialogs/FileNames.h"
+#include "support/RecordingFileNameAsker.h"
 
 namespace {
 
@@ -144,20 +145,6 @@ TEST_F(WashSolutionTest, TheSuperFileNamesEachSolution) {
 }  // namespace
 
 // Read Solution... offers the WASH123D super files first and starts at the simulation's own one.
-class WashSolutionChooser final : public FileNameAsker {
- public:
-  bool askFileNames(const FileNameRequest& request, std::string& chosenFolder,
-                    std::vector<std::string>& names) override {
-    asked = request;
-    if (!confirm) return false;
-    chosenFolder = request.path;
-    names = {request.initialName};
-    return true;
-  }
-  bool confirm = false;
-  FileNameRequest asked;
-};
-
 TEST_F(WashSolutionTest, ReadSolutionAsksForTheWashSuperFile) {
   write("site.dss", "DATA \"site_3.phd\"\n");
   const struct {
@@ -166,8 +153,7 @@ TEST_F(WashSolutionTest, ReadSolutionAsksForTheWashSuperFile) {
   } cases[] = {{false, false}, {true, true}};
   for (const auto& c : cases) {
     daResetProjectState();
-    WashSolutionChooser chooser;
-    chooser.confirm = c.confirm;
+    RecordingFileNameAsker chooser(c.confirm);
     setFileNameAsker(&chooser);
     const bool read = wsReadSolutionCommand();
     setFileNameAsker(nullptr);

@@ -95,6 +95,34 @@ TEST(SolutionModelsTest, PropertiesOnlyForModflowWithTenStatistics) {
   ETreeItemSolution seepFolder(std::move(seep));
   seepFolder.GetMainMenuCommands(hidden, 1);
   EXPECT_EQ(hidden, std::vector<int>{COMMAND_SOLUTION_PROPERTIES});
+
+  // The sheet shows the statistics of a MODFLOW folder only; OK marks the project modified.
+  struct Case {
+    ETreeItemSolution* folder;
+    bool ok;
+    bool shown, answer, modified;
+  };
+  const Case cases[] = {{&folder, true, true, true, true},
+                        {&folder, false, true, false, false},
+                        {&seepFolder, true, false, false, false}};
+  for (const Case& c : cases) {
+    std::vector<std::string> shown;
+    bool modified = false;
+    DataSetItemServices services;
+    services.showStatistics = [&](const std::vector<std::pair<std::string, double>>& sheet, const std::string& title) {
+      shown.push_back(title + ": " + sheet.front().first + " .. " + sheet.back().first);
+      return c.ok;
+    };
+    services.setProjectModified = [&modified] { modified = true; };
+    fnSetDataSetItemServices(services);
+    EXPECT_EQ(c.folder->ShowProperties(), c.answer);
+    EXPECT_EQ(shown.empty(), !c.shown);
+    if (c.shown) {
+      EXPECT_EQ(shown.front(), "Properties: Mean Residual (Head) .. Sum of Squared Weighted Residual (Head+Flow)");
+    }
+    EXPECT_EQ(modified, c.modified);
+  }
+  fnSetDataSetItemServices({});
 }
 
 }  // namespace
@@ -134,6 +162,59 @@ TEST_F(SolutionTreeFileTest, AnAddedSolutionStandsBesideOneOfTheSameName) {
   std::vector<ETreeItem*> folders;
   ptFindItemsOfKind(root, TI_SOLUTION, folders);
   EXPECT_EQ(folders.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+class SolutionFolderActivationTest : public DataSetItemsFixture {};
+
+// Clicking another run's folder keeps showing the same quantity at the same time; a folder of
+// another model, or without a match, shows its remembered or first scalar dataset.
+TEST_F(SolutionFolderActivationTest, TheFolderActivatesTheCounterpartOfTheActiveDataset) {
+  const auto run = [this](const std::string& file, int model, const std::vector<std::string>& names,
+                          const std::vector<double>& times) {
+    ETreeItemSolution* folder = fnAddSolution(root, MK_GRID3D, file, model);
+    for (const std::string& name : names) {
+      std::vector<std::vector<float>> steps(times.size(), std::vector<float>{1, 2, 3});
+      functionrec* d = scalar(name, folder, steps, nullptr, times);
+      d->dataCode = name == "Head" ? 8 : 0;
+    }
+    return folder;
+  };
+  ETreeItemSolution* first = run("/runs/a.mfs", SOLUTION_MODFLOW, {"Head", "Drawdown"}, {0, 10, 20});
+  ETreeItemSolution* second = run("/runs/b.mfs", SOLUTION_MODFLOW, {"Head", "Drawdown"}, {0, 20});
+  ETreeItemSolution* headsOnly = run("/runs/c.mfs", SOLUTION_MODFLOW, {"Budget", "Head"}, {0, 20});
+  ETreeItemSolution* transport = run("/runs/a.ucn", SOLUTION_MT3DMS, {"conc", "sorbed"}, {0, 20});
+  const auto dataset = [](const ETreeItem* folder, const std::string& name) {
+    for (ETreeItemFunc* n : fnGetSolutionFunctions(folder))
+      if (n->GetName() == name) return n->GetDataSet();
+    return static_cast<functionrec*>(nullptr);
+  };
+  functionrec* start = dataset(first, "Drawdown");
+  start->SetCurrentTimestep(2);
+  node(start)->MakeActive();
+  ASSERT_EQ(grid.scalars.GetActive(false), start);
+
+  struct Case {
+    ETreeItemSolution* clicked;
+    const char* active;
+    int step;
+  };
+  const Case cases[] = {
+      {second, "Drawdown", 1},   // same name, step of time 20
+      {headsOnly, "Head", 1},    // no Drawdown: the model's match (heads)
+      {first, "Head", 2},        // back to the first run: its heads at time 20
+      {transport, "sorbed", 0},  // another model: the folder's remembered dataset (the last one read)
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clicked->GetName());
+    c.clicked->MakeActive();
+    functionrec* active = grid.scalars.GetActive(false);
+    ASSERT_EQ(active, dataset(c.clicked, c.active));
+    EXPECT_EQ(active->GetCurrentTimestep(), c.step);
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeItem.h"
 #include "data/tree/TreeServices.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/InterpDriver.h"
@@ -135,4 +136,14 @@ std::string scFormatJackknifeStatistic(const scJackknifeErrors& errors, double v
   char text[64];
   std::snprintf(text, sizeof text, "%g", value);
   return text;
+}
+
+void scActivateSummaryBase(scatterrec& set, functionrec* base, int scatterKind) {
+  if (!base || set.points.scalars.GetActive(false) == base) return;
+  if (auto* node = dynamic_cast<ETreeItem*>(base->GetTreeItem())) {
+    node->MakeActive();
+    return;
+  }
+  set.points.scalars.SetActive(base);
+  fnRefreshActiveFunction(false, scatterKind);
 }

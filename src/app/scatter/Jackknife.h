@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+struct scatterrec;
+class functionrec;
+
 // Commands 37168 (kind 5) and 37236 (kind 8). noDialog skips the confirmation of the name.
 void scJackKnife(int scatterKind, bool noDialog);
 
@@ -17,5 +20,9 @@ struct scJackknifeErrors {
 scJackknifeErrors scJackknifeStatistics(const std::vector<float>& base, const std::vector<unsigned char>& baseActive,
                                         const std::vector<float>& jackknifed,
                                         const std::vector<unsigned char>& jackknifedActive);
+// The summary's Done: the base dataset becomes the set's active dataset, bold in the explorer and
+// applied to the points as any activation is.
+void scActivateSummaryBase(scatterrec& set, functionrec* base, int scatterKind);
+
 // The statistic as the summary shows it ("%g"); empty when no point was compared.
 std::string scFormatJackknifeStatistic(const scJackknifeErrors& errors, double value);

@@ -5,6 +5,8 @@
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/SolutionModels.h"
 #include "data/tree/ExplorerActions.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -41,8 +43,8 @@ std::vector<tinrec*> propertiesTins() {
 }
 
 // The one TIN node selected in the explorer, else the one material set (its information box), else
-// the one MODFLOW package node (its package dialog), else the "TIN Data" root when it alone is
-// selected.
+// the one MODFLOW package node (its package dialog), else the one MODFLOW solution folder, else the
+// "TIN Data" root when it alone is selected.
 ETreeItem* tnPropertiesNode() {
   const std::vector<ETreeItem*> tins = explorerTinNodes();
   if (!tins.empty()) return tins.size() == 1 ? tins.front() : nullptr;
@@ -52,6 +54,13 @@ ETreeItem* tnPropertiesNode() {
   std::vector<ETreeItem*> packages;
   ptGetSelectedItemsOfKind(packages, TI_PACK);
   if (!packages.empty()) return packages.size() == 1 ? packages.front() : nullptr;
+  // A MODFLOW solution folder shows its residual statistics.
+  std::vector<ETreeItem*> solutions;
+  ptGetSelectedItemsOfKind(solutions, TI_SOLUTION);
+  if (!solutions.empty()) {
+    const solutionrec* record = solutions.size() == 1 ? fnGetSolutionRecord(solutions.front()) : nullptr;
+    return record && record->modelType == SOLUTION_MODFLOW ? solutions.front() : nullptr;
+  }
   // A coverage shows its own properties.
   std::vector<ETreeItem*> coverages;
   ptGetSelectedItemsOfKind(coverages, TI_COVER);

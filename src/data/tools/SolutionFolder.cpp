@@ -1,6 +1,7 @@
 #include "data/tools/SolutionFolder.h"
 
 #include "data/tools/SolutionModels.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 
@@ -21,6 +22,19 @@ void solutionrec::GetStatistics(std::vector<std::pair<std::string, double>>& row
 
 ETreeItemSolution::ETreeItemSolution(std::unique_ptr<solutionrec> record)
     : ETreeItemKVX(TI_SOLUTION), m_record(std::move(record)) {}
+
+bool ETreeItemSolution::ShowProperties() {
+  if (!m_record || m_record->modelType != SOLUTION_MODFLOW) return false;
+  const DataSetItemServices& services = fnGetDataSetItemServices();
+  if (!services.showStatistics) return false;
+  std::vector<std::pair<std::string, double>> rows;
+  m_record->GetStatistics(rows);
+  if (!services.showStatistics(rows, "Properties")) return false;
+  if (services.setProjectModified) services.setProjectModified();
+  return true;
+}
+
+void ETreeItemSolution::MakeActive() { fnActivateSolutionFolder(this); }
 
 void ETreeItemSolution::GetMainMenuCommands(std::vector<int>& commands, int) const {
   if (!m_record || m_record->modelType != SOLUTION_MODFLOW) commands.push_back(COMMAND_SOLUTION_PROPERTIES);

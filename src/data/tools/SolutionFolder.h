@@ -43,6 +43,10 @@ class ETreeItemSolution : public ETreeItemKVX {
   void DeleteObject() override { m_record.reset(); }
   // The model type; -1 without a record.
   int GetObjectId() const override { return m_record ? m_record->modelType : -1; }
+  // A MODFLOW solution shows its residual statistics; the sheet's edits are not kept.
+  bool ShowProperties() override;
+  // Activates the folder's dataset that stands for the object's active one (below).
+  void MakeActive() override;
   void* GetObject() const override { return m_record.get(); }
   solutionrec* GetSolution() const { return m_record.get(); }
 

@@ -48,6 +48,8 @@ class ETreeItemRoot : public ETreeItemKVX {
   bool DeleteParentWhenEmpty() const override { return true; }
   bool IsPartOfParent() const override { return false; }
   bool ShowProperties() override;
+  // A double click shows the module's summary too.
+  void Open() override { ShowProperties(); }
   // Exactly the nodes this root owns.
   bool CanAccept(const ETreeItem* dragged) const override;
   // Every object of the one kind below the root, into one file (ptExportObjectsOf).

@@ -10,8 +10,14 @@
 #include "app/tin/TinIntersect.h"
 #include "app/tin/TinVisibility.h"
 #include "core/prefs/Preferences.h"
+#include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/SolutionModels.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/ProjectTree.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/visibility/ObjectVisibility.h"
@@ -217,6 +223,44 @@ TEST_F(TinVisibilityTest, IsolateShowsOnlyTheSelectedTinsAndShowBringsBackSelect
   dpShowHidden();
   EXPECT_TRUE(visible(b));
   EXPECT_TRUE(seSelectedTins().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Edit > Properties... on one solution folder in the explorer: a MODFLOW folder shows its residual
+// statistics; a folder of another model has none, and neither has a pair of folders.
+TEST_F(TinCommandsTest, PropertiesOfASolutionFolderShowItsStatistics) {
+  tnInstallTinCommands({});
+  ETreeItem* root = ptGetOrCreateRootItem(ptGetRootIndex(MK_GRID3D));
+  ETreeItemSolution* modflow = fnNewSolution(root, MK_GRID3D, "/runs/site.mfs", SOLUTION_MODFLOW);
+  ETreeItemSolution* seep = fnNewSolution(root, MK_GRID3D, "/runs/site.s2s", SOLUTION_SEEP2D);
+  ASSERT_TRUE(modflow && seep);
+  std::vector<std::string> sheets;
+  DataSetItemServices services;
+  services.showStatistics = [&sheets](const std::vector<std::pair<std::string, double>>& rows,
+                                      const std::string& title) {
+    sheets.push_back(title + " " + std::to_string(rows.size()));
+    return false;
+  };
+  fnSetDataSetItemServices(services);
+  struct Case {
+    std::vector<ETreeItem*> selected;
+    bool enabled;
+  };
+  const Case cases[] = {{{modflow}, true}, {{seep}, false}, {{modflow, seep}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.selected.size());
+    ptTree().SetSelection(c.selected);
+    EXPECT_EQ(cmUpdateCommand(CMD_PROPERTIES).enabled, std::optional<bool>(c.enabled));
+  }
+  ptTree().Select(modflow);
+  tnPropertiesCommand();
+  EXPECT_EQ(sheets, std::vector<std::string>{"Properties 10"});
+  ptTree().Select(nullptr);
+  fnSetDataSetItemServices({});
+  cmResetCommandRules();
 }
 
 }  // namespace

@@ -186,3 +186,29 @@ TEST_F(ExplorerBarTest, TimeStepWindowListsTheStepsOfTheSelectedDataset) {
   EXPECT_EQ(steps.List()->count(), 0);
   EXPECT_FALSE(steps.WantsShown());
 }
+
+// A double click opens the node it alone selects: a module root without children shows its summary;
+// on a root with children it only opens or closes the branch.
+TEST_F(ExplorerBarTest, DoubleClickOpensTheNodeOrOnlyTogglesABranch) {
+  int summaries = 0;
+  ptSetModuleStatistics(MK_TIN, [&summaries] { ++summaries; });
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  struct Case {
+    bool withChild;
+    int summaries;
+  };
+  for (const Case& c : {Case{false, 1}, Case{true, 0}}) {
+    SCOPED_TRACE(c.withChild);
+    if (c.withChild) add<TestObjectNode>(root, TI_TIN, "tin", STORE_TIN);
+    click(root);
+    const bool wasExpanded = entry(root)->isExpanded();
+    summaries = 0;
+    QTest::mouseDClick(bar->Tree()->viewport(), Qt::LeftButton, {}, centre(root));
+    QApplication::processEvents();
+    EXPECT_EQ(summaries, c.summaries);
+    if (c.withChild) {
+      EXPECT_NE(entry(root)->isExpanded(), wasExpanded);
+    }
+  }
+  ptSetModuleStatistics(MK_TIN, {});
+}

@@ -141,5 +141,5 @@ void scShowJackknifeSummary(int scatterKind) {
   if (!set) return;
   CDlgJackknifeSummary dialog(scatterKind, nullptr);
   if (dialog.DoModal() != 1) return;
-  if (functionrec* base = dialog.BaseDataSet()) set->points.scalars.SetActive(base);
+  scActivateSummaryBase(*set, dialog.BaseDataSet(), scatterKind);
 }

@@ -12,6 +12,10 @@
 #include "data/DataSetOwner.h"
 #include "data/DataSetSteps.h"
 #include "data/FileBackedDataSets.h"
+#include "data/tools/RiskFolders.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/SolutionModels.h"
+#include "data/tools/SolutionQueries.h"
 #include "data/tools/items/CcfItems.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
@@ -100,6 +104,35 @@ ETreeItem* objectOwner(const ETreeItem* node) {
 
 constexpr int kDataSetChanged = 21;
 
+// The scalar node of a solution folder that stands for the object's active scalar dataset when that
+// one lies in another solution of the folder's model: the node of the same name, else the model's match
+// (or an equal data code; 0 is no code). Its current step becomes the one at the active dataset's time.
+ETreeItemFunc* solutionFolderCounterpart(const ETreeItem* folder, int modelType) {
+  const std::vector<ETreeItemFunc*> nodes = fnGetSolutionFunctions(folder);
+  functionlisttype* list = nodes.empty() ? nullptr : nodes.front()->GetOwnerList();
+  functionrec* active = list ? list->GetActive(false) : nullptr;
+  const EDataSetNode* activeNode = active ? active->GetTreeItem() : nullptr;
+  // Inside this folder already: the folder's own choice stands.
+  if (!activeNode || activeNode->GetParentItem() == folder || fnGetSolutionModel(active) != modelType) return nullptr;
+  ETreeItemFunc* match = nullptr;
+  for (ETreeItemFunc* node : nodes) {
+    functionrec* candidate = node->GetKind() == TI_FUNC ? node->GetDataSet() : nullptr;
+    if (!candidate) continue;
+    if (candidate->GetName() == active->GetName()) {
+      match = node;
+      break;
+    }
+    const bool modelMatch = obDatasetMatchesName(active->GetName(), fnGetModelName(modelType), *candidate) ||
+                            (active->dataCode != 0 && candidate->dataCode == active->dataCode);
+    if (!match && modelMatch) match = node;
+  }
+  if (!match) return nullptr;
+  const int step = active->GetCurrentTimestep();
+  const int same = step >= 0 ? match->GetDataSet()->FindTimestepIndex(active->GetTime(step)) : -1;
+  if (same >= 0) match->GetDataSet()->SetCurrentTimestep(same);
+  return match;
+}
+
 }  // namespace
 
 void fnSetDataSetItemServices(DataSetItemServices installed) { services() = std::move(installed); }
@@ -131,6 +164,22 @@ void fnActivateFolderScalar(ETreeItem* folder) {
     node->MakeActive();
     return;
   }
+}
+
+void fnActivateSolutionFolder(ETreeItem* folder) {
+  // A dataset node whose object is not current activates its owner, which may be this folder.
+  static bool activatingFolder = false;
+  const solutionrec* record = fnGetSolutionRecord(folder);
+  if (!record || activatingFolder) return;
+  activatingFolder = true;
+  struct FolderActivationEnd {
+    ~FolderActivationEnd() { activatingFolder = false; }
+  } end;
+  if (ETreeItemFunc* counterpart = solutionFolderCounterpart(folder, record->modelType)) {
+    counterpart->MakeActive();
+    return;
+  }
+  fnActivateFolderScalar(folder);
 }
 
 void fnActivateFolderFlow(const ETreeItem* folder, int moduleKind) {

@@ -52,6 +52,9 @@ struct DataSetItemServices {
   std::function<void(functionrec& dataset)> extractWaterTable;
   // The flow-values dialog on a cell-by-cell flow table.
   std::function<void(const EAttTable& table)> showCcfTable;
+  // The Properties sheet over read-only (name, value) rows under a title; true on OK.
+  std::function<bool(const std::vector<std::pair<std::string, double>>& rows, const std::string& title)>
+      showStatistics;
 };
 void fnSetDataSetItemServices(DataSetItemServices services);
 const DataSetItemServices& fnGetDataSetItemServices();
@@ -183,5 +186,8 @@ class ECrossActivation {
 // Inside a solution folder: activates the folder's remembered active child, else its first scalar
 // dataset node.
 void fnActivateFolderScalar(ETreeItem* folder);
+// Activating a solution folder: when the object's active scalar dataset belongs to a solution of the
+// same model, the folder's dataset that matches it takes over at the same time; otherwise as above.
+void fnActivateSolutionFolder(ETreeItem* folder);
 // Activates the first flow node of a solution folder; without one no flow record stays current.
 void fnActivateFolderFlow(const ETreeItem* folder, int moduleKind);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "core/properties/PropertyItem.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tools/ui/DlgFnDataSetInfo.h"
 #include "data/tools/ui/DlgFnEditDataSet.h"
@@ -25,6 +26,11 @@ void fnInstallDataSetEditors() {
   services.editActivity = [](functionrec& dataset, int numValues, int numCells) -> functionrec* {
     CDlgFnInactiveFlags dialog(&dataset, numValues, numCells, QApplication::activeWindow());
     return dialog.DoModal() == 1 ? dialog.GetDataSet() : nullptr;
+  };
+  services.showStatistics = [](const std::vector<std::pair<std::string, double>>& rows, const std::string& title) {
+    std::vector<PropertyItem> sheet;
+    for (const auto& [name, value] : rows) sheet.push_back(PropertyItem::Real(name, value, "", true));
+    return seShowProperties(sheet, title);
   };
   if (!services.setProjectModified) {
     services.setProjectModified = [] { kitFrame().setProjectModifiedFlags(PROJECT_DATA_MODIFIED); };

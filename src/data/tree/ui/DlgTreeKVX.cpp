@@ -224,6 +224,13 @@ long CDlgTreeKVX::OnTreeNotice(QTreeWidget*, TreeNotice notice, const TreeNotice
     case TREE_DELETE_SELECTED:
       ptDeleteNodes(NodesOf(args.items));
       return 1;
+    case TREE_ACTIVATE: {
+      // A double click opens the node (its dialog, file or summary) when it alone is selected.
+      ETreeItem* node = NodeOf(args.item);
+      if (!node || m_tree->GetSelectedCount() >= 2) return 0;
+      node->Open();
+      return 1;
+    }
     default:
       return 0;
   }

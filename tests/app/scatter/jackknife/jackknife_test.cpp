@@ -6,6 +6,11 @@
 
 #include "app/scatter/Jackknife.h"
 #include "data/DataSet.h"
+#include "data/DataSetNode.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
 #include "geom/scatter/interp/CurrentInterpOptions.h"
 #include "geom/scatter/interp/InterpOptions.h"
 #include "geom/scatter/kriging/KrigingData.h"
@@ -64,6 +69,39 @@ TEST_F(JackknifeTest, KrigingAddsTheErrorsThenTheEstimates) {
   EXPECT_LT(values[4], 4.0f);
   for (float e : errors) EXPECT_GT(e, 0.0f);  // each point left out: never known exactly
   for (const auto& message : ui.messages) ADD_FAILURE() << message.text;
+}
+
+// Done on the summary makes the chosen base dataset the set's active one: one with an explorer node
+// through the node (bold, applied to the points), one without straight onto the points.
+TEST_F(JackknifeTest, TheSummarysBaseBecomesTheActiveDataset) {
+  scatterrec& set = readSet("SCAT2D\nXYD 5 wells 1 conc\n0 0 1\n10 0 2\n0 10 3\n10 10 4\n5 5 2.5\n");
+  gInterpOptions2D().SetMethod(IN_IDW);
+  scJackKnife(SCATTER_KIND_2D, true);
+  ASSERT_EQ(dataSetNames(set), (std::vector<std::string>{"conc", "conc_idw_grad"}));
+  functionrec* conc = set.points.scalars.head();
+  functionrec* estimates = conc->next.get();
+  ETreeItem* root = ptGetOrCreateRootItem(ptGetRootIndex(MK_SCAT2D));
+  ETreeItem* node =
+      ptInsertItem(root, std::make_unique<ETreeItemFunc>(estimates, &set.points.scalars), false, nullptr);
+  ASSERT_NE(node, nullptr);
+  estimates->SetTreeItem(dynamic_cast<EDataSetNode*>(node));
+  int refreshes = 0;
+  fnAddActiveRefresh([&refreshes](bool vector, int kind) { return !vector && kind == SCATTER_KIND_2D && ++refreshes; });
+  struct Case {
+    functionrec* base;
+    bool bold;
+  };
+  for (const Case& c : {Case{conc, false}, Case{estimates, true}}) {
+    SCOPED_TRACE(c.base->GetName());
+    refreshes = 0;
+    scActivateSummaryBase(set, c.base, SCATTER_KIND_2D);
+    EXPECT_EQ(set.points.scalars.GetActive(false), c.base);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(ptIsActiveItem(node), c.bold);
+  }
+  estimates->SetTreeItem(nullptr);
+  ptResetTree();
+  fnSetDataSetItemServices({});
 }
 
 TEST_F(JackknifeTest, TooFewPointsOnceOneIsLeftOutStopsWithoutDatasets) {

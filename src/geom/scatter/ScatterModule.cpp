@@ -3,6 +3,8 @@
 #include "core/project/DeleteAllData.h"
 #include "core/view/DataExtents.h"
 #include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
 
@@ -21,6 +23,14 @@ void addScatterExtents(maExtentsScan& scan) {
   }
 }
 
+// The nodes below a scatter set belong to the current object only while that set is the active one of its list.
+bool scatterModuleOwnsActiveSet(ETreeItem* owner) {
+  if (!owner) return false;
+  const scatterrec* active =
+      scGetActiveScatterSet(owner->GetKind() == TI_SCAT3D ? scGet3DScatterList() : scGet2DScatterList());
+  return active && active->treeItem == owner;
+}
+
 }  // namespace
 
 void scInstallScatterModule() {
@@ -30,6 +40,8 @@ void scInstallScatterModule() {
       scDeleteAllScatterSets(scGet3DScatterList());
     });
     maRegisterExtentsProvider("scatter sets", kScatterExtentsRank, addScatterExtents);
+    ptSetCurrentObjectTest(TI_SCAT2D, scatterModuleOwnsActiveSet);
+    ptSetCurrentObjectTest(TI_SCAT3D, scatterModuleOwnsActiveSet);
     // A newly chosen scalar dataset of a scatter set reaches its points; other kinds go on as before.
     fnAddActiveRefresh([](bool vector, int moduleKind) {
       if (vector || (moduleKind != SCATTER_KIND_2D && moduleKind != SCATTER_KIND_3D)) return false;

@@ -6,6 +6,8 @@
 #include "core/view/DataExtents.h"
 #include "data/attributes/TinChooser.h"
 #include "data/tools/ElevationUpdates.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinDataSetOwner.h"
 #include "geom/tin/VertexDataSets.h"
@@ -19,6 +21,12 @@ void addTinExtents(maExtentsScan& scan) {
     if (!scan.everyObject() && !(tin->flags & TIN_VISIBLE)) continue;
     for (const vertexrec* v = tin->vertices.head; v; v = v->next) scan.add({v->x, v->y, v->z});
   }
+}
+
+// The nodes below a TIN belong to the current object only while that TIN is the active one.
+bool tinModuleOwnsActiveTin(ETreeItem* owner) {
+  const tinrec* active = tnGetActiveTin();
+  return active && owner && active->treeItem == owner;
 }
 
 }  // namespace
@@ -40,6 +48,7 @@ void tnInstallTinModule() {
     });
     maRegisterExtentsProvider("TINs", 1, addTinExtents);
     fnRegisterElevationUpdate(ElevationUpdateStep::Tins, tnUpdateElevationDataSets);
+    ptSetCurrentObjectTest(TI_TIN, tinModuleOwnsActiveTin);
     return true;
   }();
   (void)registered;

@@ -4,6 +4,10 @@
 
 #include "ScatterFixture.h"
 #include "base/text/UniqueName.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "geom/scatter/ScatterModule.h"
 
 namespace {
 
@@ -107,6 +111,30 @@ TEST_F(ScatterSetTest, DeletionKeepsAnActiveSetAndRefusesStrangers) {
   EXPECT_EQ(list.active, nullptr);
   EXPECT_EQ(list.count, 0);
   EXPECT_EQ(scGetActiveScatterSet(list), nullptr);
+}
+
+// A node below a scatter set is part of the current object only while its set is the active one.
+TEST_F(ScatterSetTest, NodesBelowTheActiveSetAloneBelongToTheCurrentObject) {
+  scInstallScatterModule();
+  struct Case {
+    scatterlisttype& list;
+    int setKind, nodeKind;
+  };
+  for (const Case& c : {Case{scGet2DScatterList(), SCATTER_KIND_2D, TI_SCAT2D},
+                        Case{scGet3DScatterList(), SCATTER_KIND_3D, TI_SCAT3D}}) {
+    scatterrec* first = scNewScatteredDataSet(c.list, c.setKind);
+    scatterrec* second = scNewScatteredDataSet(c.list, c.setKind);
+    for (scatterrec* set : {first, second})
+      set->treeItem = ptInsertItem(nullptr, std::make_unique<ETreeItemKVX>(c.nodeKind), false, nullptr);
+    ETreeItem* belowFirst = ptInsertItem(first->treeItem, std::make_unique<ETreeItemKVX>(TI_FUNC), false, nullptr);
+    ETreeItem* belowSecond = ptInsertItem(second->treeItem, std::make_unique<ETreeItemKVX>(TI_FUNC), false, nullptr);
+    scSetActiveScatterSet(c.list, first);
+    EXPECT_TRUE(belowFirst->IsCurrentObject());
+    EXPECT_FALSE(belowSecond->IsCurrentObject());
+    scSetActiveScatterSet(c.list, second);
+    EXPECT_FALSE(belowFirst->IsCurrentObject());
+    EXPECT_TRUE(belowSecond->IsCurrentObject());
+  }
 }
 
 TEST_F(ScatterSetTest, DeletingSelectedSetsWalksTheListOnce) {

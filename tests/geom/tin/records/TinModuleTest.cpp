@@ -4,6 +4,9 @@
 #include "data/DataSetList.h"
 #include "data/attributes/TinChooser.h"
 #include "data/tools/ElevationUpdates.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
 #include "geom/tin/TinModule.h"
 
 namespace {
@@ -72,6 +75,22 @@ TEST_F(TinModuleTest, TheElevationUpdateRebuildsMissingAndChangedTinDatasetsOnly
   std::vector<unsigned char> flags;
   ASSERT_TRUE(fresh->vertices.scalars.secondActive()->GetScalarValues(0, values, flags));
   EXPECT_EQ(values.front(), 7);
+}
+
+// A node below a TIN is part of the current object only while its TIN is the active one.
+TEST_F(TinModuleTest, NodesBelowTheActiveTinAloneBelongToTheCurrentObject) {
+  tinrec* first = tnNewTin(false, nullptr, "first");
+  tinrec* second = tnNewTin(false, nullptr, "second");
+  for (tinrec* tin : {first, second})
+    tin->treeItem = ptInsertItem(nullptr, std::make_unique<ETreeItemKVX>(TI_TIN), false, nullptr);
+  ETreeItem* belowFirst = ptInsertItem(first->treeItem, std::make_unique<ETreeItemKVX>(TI_FUNC), false, nullptr);
+  ETreeItem* belowSecond = ptInsertItem(second->treeItem, std::make_unique<ETreeItemKVX>(TI_FUNC), false, nullptr);
+  tnSetActiveTin(first);
+  EXPECT_TRUE(belowFirst->IsCurrentObject());
+  EXPECT_FALSE(belowSecond->IsCurrentObject());
+  tnSetActiveTin(second);
+  EXPECT_FALSE(belowFirst->IsCurrentObject());
+  EXPECT_TRUE(belowSecond->IsCurrentObject());
 }
 
 }  // namespace

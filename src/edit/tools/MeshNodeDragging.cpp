@@ -285,8 +285,7 @@ int ewDragMeshNodes(int /*control*/, const Point3d* point, bool is2D) {
     drRequestRedraw(0);
     return 1;
   }
-  for (noderec* node : selected)
-    forElementsOf(*node, [](const elementrec& e) { elComputeCentroid(const_cast<elementrec*>(&e)); });
+  for (const noderec* node : selected) meiUpdateCentroidsAroundNode(node);
   if (is2D)
     ewiSet2DMeshNodesElevation(static_cast<float>(point ? point->z : reference.z), static_cast<float>(saved.front().z));
   mesh.boundaryListsCurrent = false;

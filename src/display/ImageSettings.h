@@ -7,7 +7,7 @@
 struct dpImageLink {
   std::function<double()> getTransparency;         // 0 opaque .. 1
   std::function<void(double)> setTransparency;
-  std::function<bool()> textureImageAvailable;     // an image exists to map onto the active TIN
+  std::function<bool()> textureImageAvailable;     // an image exists to drape onto a surface
 };
 
 // Installed by the image subsystem; without it there is no image: transparency 0, none to map.

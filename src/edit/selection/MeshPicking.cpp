@@ -249,7 +249,7 @@ bool seSelectThinElement(elementrec* element, bool flag) {
   const bool triangle = element->numNodes == 3 || element->numNodes == 6;
   if (!triangle || !allNodes(*element)) return false;
   if (flag) element->mark = 1;
-  if (meTriangleThinness(element) > prefsrec().mesh2d.minimumElementAspectRatio) return false;
+  if (meTriangleAreaRatio(element) > prefsrec().mesh2d.minimumElementAspectRatio) return false;
   return seToggle2DMeshElement(element, false);
 }
 

@@ -7,15 +7,9 @@
 #include "core/view/ViewTransform.h"
 #include "geom/mesh/edit/ElementPicking.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
+#include "geom/mesh/edit/MeshNodeNeighbors.h"
 #include "geom/mesh/edit/NodeCreation.h"
 #include "geom/mesh/record/MeshRecord.h"
-
-namespace {
-
-// The node values are the elevation unless a dataset other than the elevation is active.
-bool activeIsElevation(meshrec& mesh) { return mesh.nodes.scalarDataSets.count() <= 1; }
-
-}  // namespace
 
 bool meCreateNode2D(meshrec& mesh, double x, double y) {
   const Mesh2DPreferences& prefs = prefsrec().mesh2d;
@@ -40,7 +34,7 @@ void edMeshEditClick(int tool, int x, int y) {
   } else if (tool == kToolMergeSplit2DMeshElements) {
     meSplitOrMergeAtPoint(mesh, world.x, world.y, pixelsPerUnit);
   } else if (tool == kToolSwap2DMeshEdges) {
-    meSwapEdgeAtPoint(mesh, world.x, world.y, pixelsPerUnit, activeIsElevation(mesh));
+    meSwapEdgeAtPoint(mesh, world.x, world.y, pixelsPerUnit, meActiveIsElevation(mesh));
   }
   meFinishMeshEdit(mesh);
 }

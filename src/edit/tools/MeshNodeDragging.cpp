@@ -11,6 +11,7 @@
 #include "edit/tools/EditSupport.h"
 #include "edit/tools/TypedValueStore.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/edit/MeshNodeNeighbors.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/MessageBoxes.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -105,6 +106,14 @@ bool withNodeAt(noderec& node, const Point3d& trial, Test test) {
   return result;
 }
 
+// After a 2D node moved (or went back), the midside nodes of its quadratic elements go to the
+// middle of their edges and take the value the contours read there.
+void followWithMidsides(const noderec& node) {
+  meNeighborList neighbours;
+  meiCollectNeighborNodes(&node, neighbours);
+  meiUpdateMidsideNodes(&node, neighbours, meActiveIsElevation(me2DMesh()));
+}
+
 bool locked(bool is2D) { return mdGetMeshNodesLocked(is2D); }
 
 // The subdomains of a node's elements must all be loaded to edit it.
@@ -131,7 +140,7 @@ bool stepNode(noderec& node, const Point3d& target, bool is2D) {
   ewSetXYZFBarXYZ(target.x, target.y, target.z);
   place(node, target);
   node.value = static_cast<float>(node.z);
-  if (is2D) replaceMidsides(midsidesOf(node), node);
+  if (is2D) followWithMidsides(node);
   return true;
 }
 
@@ -271,13 +280,12 @@ int ewDragMeshNodes(int /*control*/, const Point3d* point, bool is2D) {
     for (std::size_t i = 0; i < selected.size(); ++i) {
       place(*selected[i], saved[i]);
       selected[i]->value = static_cast<float>(saved[i].z);
-      replaceMidsides(midsidesOf(*selected[i]), *selected[i]);
+      followWithMidsides(*selected[i]);
     }
     drRequestRedraw(0);
     return 1;
   }
-  for (noderec* node : selected)
-    forElementsOf(*node, [](const elementrec& e) { elComputeCentroid(const_cast<elementrec*>(&e)); });
+  for (const noderec* node : selected) meiUpdateCentroidsAroundNode(node);
   if (is2D)
     ewiSet2DMeshNodesElevation(static_cast<float>(point ? point->z : reference.z), static_cast<float>(saved.front().z));
   mesh.boundaryListsCurrent = false;

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <memory>
+#include <string>
 
 #include "core/drawing/ui/DispAttExchange.h"
 #include "core/view/ViewRecord.h"
@@ -12,9 +14,12 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/GeneralDisplay.h"
+#include "display/ImageSettings.h"
 #include "display/ui/DisplayOptionsKinds.h"
 #include "display/ui/DlgDispOptsLightingOpts.h"
 #include "display/ui/DlgDisplayOptions.h"
+#include "geom/mesh/display/ui/CDlgDispOpts2DMesh.h"
+#include "geom/mesh/display/ui/CDlgDispOpts3DMesh.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinDisplayOptions.h"
 #include "geom/tin/VertexList.h"
@@ -122,6 +127,36 @@ TEST(DispAttExchange, ButtonsCarryOnlyTheValuesOfTheirClass) {
   line->m_nStyle = 0;
   DDX_DispAttLine(save, 21, -1, edge);
   EXPECT_EQ(edge.style, 0);
+}
+
+// "Texture map image" on the mesh pages follows whether an image exists to drape; "Material"
+// colouring greys the element edge colour.
+TEST(MeshDisplayOptionsPages, TextureCheckFollowsTheImagesAndMaterialGreysEdgeColour) {
+  ensureApplication();
+  enum { IDC_MESH_EDGE_COLOR = 2755, IDC_MESH_TEXTURE = 2757, IDC_MESH_COLOR_METHOD = 1778 };
+  struct Case {
+    bool is3D;
+    bool imageLoaded;
+  };
+  for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+    dpImageLink link;
+    link.textureImageAvailable = [c] { return c.imageLoaded; };
+    dpSetImageLink(link);
+    std::unique_ptr<CPropertyPageZELT> page;
+    if (c.is3D)
+      page = std::make_unique<CDlgDispOpts3DMesh>();
+    else
+      page = std::make_unique<CDlgDispOpts2DMesh>();
+    page->OnSetActive();
+    const std::string label = std::string(c.is3D ? "3D" : "2D") + (c.imageLoaded ? " with an image" : " without");
+    EXPECT_EQ(kitDialogItem(page.get(), IDC_MESH_TEXTURE)->isEnabled(), c.imageLoaded) << label;
+    auto* combo = qobject_cast<QComboBox*>(kitDialogItem(page.get(), IDC_MESH_COLOR_METHOD));
+    combo->setCurrentIndex(2);
+    EXPECT_FALSE(kitDialogItem(page.get(), IDC_MESH_EDGE_COLOR)->isEnabled()) << label;
+    combo->setCurrentIndex(1);
+    EXPECT_TRUE(kitDialogItem(page.get(), IDC_MESH_EDGE_COLOR)->isEnabled()) << label;
+  }
+  dpSetImageLink({});
 }
 
 }  // namespace

@@ -197,6 +197,28 @@ TEST_F(MeshPickingTest, DraggedNodesKeepTheirElementsValidAndApart) {
   EXPECT_EQ(loose->z, 0);
 }
 
+// The midside nodes beside a dragged corner go to the middle of their edges, their values (the
+// elevation here) with them; the midside across the triangle stays.
+TEST_F(MeshPickingTest, DraggedCornerCarriesItsMidsideNodes) {
+  std::vector<noderec*> n =
+      mesh2D.nodes({{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {5, 5, 0}, {0, 10, 0}, {0, 5, 0}});
+  mesh2D.element(n, 1);
+  seInsertNodeIntoSelected(*mesh2D, n[0], false);
+  const Point3d target{1, 1, 4};
+  ASSERT_EQ(ewDragMeshNodes(0, &target, true), 0);
+  struct Expected {
+    int midside;
+    double x, y, z;
+  };
+  for (const Expected& e : {Expected{1, 5.5, 0.5, 2}, Expected{5, 0.5, 5.5, 2}, Expected{3, 5, 5, 0}}) {
+    const noderec* m = n[static_cast<std::size_t>(e.midside)];
+    EXPECT_DOUBLE_EQ(m->x, e.x) << e.midside;
+    EXPECT_DOUBLE_EQ(m->y, e.y) << e.midside;
+    EXPECT_DOUBLE_EQ(m->z, e.z) << e.midside;
+    EXPECT_FLOAT_EQ(m->value, static_cast<float>(e.z)) << e.midside;
+  }
+}
+
 TEST_F(MeshPickingTest, APyramidApexStopsAtItsBase) {
   GlobalMesh mesh(me3DMesh());
   std::vector<noderec*> n = mesh.nodes({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1, 1, 2}});

@@ -285,8 +285,8 @@ void dpDisplay3DMeshLists(unsigned char force) {
       return aborted;
     }
     dpSetDispAtt(o.meshElement);
-    mdDraw3DMeshElementEdges(mesh.elements);
-    return false;
+    mdDraw3DMeshElementEdges(mesh.elements, &aborted);
+    return aborted;
   });
   mdBuildMeshList("3dMesh_ElementFaces", o.meshFace, mesh, force, [&] {
     if (!hasElements(mesh)) return false;

@@ -208,7 +208,7 @@ void mdDraw2DMeshThinElements(const elementlisttype& list) {
   const double threshold = prefsrec().mesh2d.minimumElementAspectRatio;
   for (const elementrec* e = list.head; e; e = e->next) {
     if (!shown(e) || (e->numNodes != 3 && e->numNodes != 6) || !hasAllNodes(*e)) continue;
-    if (meTriangleThinness(e) <= threshold) mdDrawElementOutline(*e);
+    if (meTriangleAreaRatio(e) <= threshold) mdDrawElementOutline(*e);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "core/drawing/DrawCallbacks.h"
 #include "geom/mesh/display/MeshDrawing.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "platform/BusyState.h"
 #include "platform/MessageBoxes.h"
 
 namespace {
@@ -122,7 +123,8 @@ void mdSet3DMeshEdgesDirty() {
   me3DMesh().boundaryListsCurrent = me3DMesh().shellListCurrent = false;
 }
 
-void mdDraw3DMeshElementEdges(const elementlisttype& list) {
+void mdDraw3DMeshElementEdges(const elementlisttype& list, bool* aborted) {
+  *aborted = false;
   if (edgesDirty) {
     if (!mdiHashElementEdges(list)) return;
     edgesDirty = false;
@@ -130,5 +132,6 @@ void mdDraw3DMeshElementEdges(const elementlisttype& list) {
   for (const mdedgerec& edge : edges) {
     md3DElementEdgeColor(mdGetMaterialColor(edge.material));
     dpDrawLine({edge.a->x, edge.a->y, edge.a->z}, {edge.b->x, edge.b->y, edge.b->z});
+    if ((*aborted = ouEscapePressed() != 0)) return;
   }
 }

@@ -38,5 +38,6 @@ void mdSet3DMeshEdgesDirty();
 // Frees the edge array and the bucket table.
 void mdiFreeEdgeHash();
 // Draws the 3D mesh's edges in the current attribute, coloured by the element colour method,
-// hashing them again first when they are dirty.
-void mdDraw3DMeshElementEdges(const elementlisttype& list);
+// hashing them again first when they are dirty. Escape stops it after the current edge (aborted
+// set); the edge list stays for the next drawing.
+void mdDraw3DMeshElementEdges(const elementlisttype& list, bool* aborted);

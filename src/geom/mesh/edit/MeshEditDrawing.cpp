@@ -70,7 +70,7 @@ void drawNodeMarkers(const elementrec& element) {
 
 bool isThinTriangle(const elementrec& element) {
   return (element.numNodes == 3 || element.numNodes == 6) &&
-         meTriangleThinness(&element) <= prefsrec().mesh2d.minimumElementAspectRatio;
+         meTriangleAreaRatio(&element) <= prefsrec().mesh2d.minimumElementAspectRatio;
 }
 
 }  // namespace

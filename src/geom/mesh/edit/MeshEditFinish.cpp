@@ -4,6 +4,7 @@
 #include "core/project/ProjectState.h"
 #include "data/DataSetLifecycle.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -26,10 +27,13 @@ void meFinishMeshEdit(meshrec& mesh) {
     mesh.GetTreeItem();
     noBuildNodeElevationFunction(&mesh);
   }
-  if (mesh.moduleKind == 3)
+  if (mesh.moduleKind == 3) {
+    // The edit may have freed the element the point search remembers.
+    meForgetRememberedHandle();
     mdSet2DMeshDispAttsChanged(true);
-  else
+  } else {
     mdSet3DMeshDispAttsChanged(true);
+  }
   setProjectModifiedFlags(0x1, 1);
   drRequestRedraw(0);
 }

@@ -4,6 +4,7 @@
 
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/record/MeshRecord.h"
 
 bool meiInsertNode(meNeighborList& list, noderec* node, noderec* midside) {
   if (std::any_of(list.begin(), list.end(), [node](const meNeighborNode& n) { return n.node == node; })) return true;
@@ -38,3 +39,5 @@ void meiUpdateMidsideNodes(const noderec* node, const meNeighborList& list, bool
     m->value = activeIsElevation ? static_cast<float>(m->z) : (node->value + n.node->value) / 2.0f;
   }
 }
+
+bool meActiveIsElevation(const meshrec& mesh) { return mesh.nodes.scalarDataSets.count() <= 1; }

@@ -4,6 +4,7 @@
 // can follow the node and the centroids around it can be brought up to date.
 #include <vector>
 
+struct meshrec;
 struct noderec;
 
 struct meNeighborNode {
@@ -23,3 +24,5 @@ void meiUpdateCentroidsAroundNode(const noderec* node);
 // Its value becomes its own z when the mesh's active dataset is the elevation, else the mean of the
 // two ends' values.
 void meiUpdateMidsideNodes(const noderec* node, const meNeighborList& list, bool activeIsElevation);
+// The node values are the elevation unless a dataset other than the elevation is active.
+bool meActiveIsElevation(const meshrec& mesh);

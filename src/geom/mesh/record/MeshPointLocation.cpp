@@ -57,7 +57,7 @@ double meTriangleSignedArea(const Point3d& p0, const Point3d& p1, const Point3d&
   return (p0.x * (p1.y - p2.y) + p1.x * (p2.y - p0.y) + p2.x * (p0.y - p1.y)) / 2.0;
 }
 
-double meTriangleThinness(const elementrec* element) {
+double meTriangleAreaRatio(const elementrec* element) {
   const int i1 = 1, i2 = elNextCorner(element, i1), i3 = elNextCorner(element, i2);
   const Point3d p[3] = {meshPointLocationAt(element->nodes[i1]), meshPointLocationAt(element->nodes[i2]), meshPointLocationAt(element->nodes[i3])};
   double longest = 0.0;

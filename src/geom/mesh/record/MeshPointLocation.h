@@ -23,7 +23,7 @@ bool mePointOnLineOrSameSide(const Point3d& a, const Point3d& b, const Point3d& 
 double meTriangleSignedArea(const Point3d& p0, const Point3d& p1, const Point3d& p2);
 
 // Area of the triangle of position 1 and the next two corners over the square of its longest side.
-double meTriangleThinness(const elementrec* element);
+double meTriangleAreaRatio(const elementrec* element);
 // Plan crossing of segments a1-a2 and b1-b2 (ends included), with the z of each segment there.
 struct meSegmentCrossing {
   bool found = false;

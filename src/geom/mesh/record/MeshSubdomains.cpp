@@ -7,6 +7,7 @@
 #include "base/text/UniqueName.h"
 #include "data/tree/TreeServices.h"
 #include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/SubdomainManager.h"
 #include "geom/mesh/record/SubdomainMeshBuilder.h"
@@ -19,7 +20,9 @@ std::function<void(meshrec&)>& changeNotice() {
   return notice;
 }
 
+// Showing or hiding a piece frees elements, among them perhaps the one the point search remembers.
 void notifyChange(meshrec& mesh) {
+  meForgetRememberedHandle();
   mesh.cellDisplay = false;
   mesh.shellListCurrent = false;
   mesh.boundaryListsCurrent = false;

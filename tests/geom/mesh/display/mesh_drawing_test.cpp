@@ -20,6 +20,7 @@
 #include "geom/mesh/display/MeshDrawing.h"
 #include "geom/mesh/display/MeshEdgeHash.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "platform/RecordingUserInterface.h"
 
 namespace {
 
@@ -210,6 +211,26 @@ TEST_F(MeshDrawingTest, BoundaryEdgesAreDrawnZoneByZoneInTheShownZonesOnly) {
   EXPECT_EQ(colourCalls("0,0,200"), 0) << "a hidden zone draws nothing";
   o.elementColorMethod = 0;
   mlDeleteAllMaterials();
+}
+
+// Escape stops the 3D element edges after the edge being drawn; the next drawing draws them all.
+TEST_F(MeshDrawingTest, EscapeStopsTheElementEdgesAfterTheCurrentEdge) {
+  GlobalMesh mesh(me3DMesh());
+  mesh.stackedCubes();
+  mdSet3DMeshEdgesDirty();
+  RecordingUserInterface ui;
+  struct Case {
+    bool escape;
+    int edges;
+  };
+  for (const Case c : {Case{true, 1}, Case{false, 20}}) {
+    ui.escapeHeld = c.escape;
+    recordedCalls().clear();
+    bool aborted = !c.escape;
+    mdDraw3DMeshElementEdges(mesh->elements, &aborted);
+    EXPECT_EQ(aborted, c.escape);
+    EXPECT_EQ(count("draw "), c.edges) << (c.escape ? "with Escape" : "without");
+  }
 }
 
 TEST_F(MeshDrawingTest, ShiftedContoursLieWhereTheMeshIsAndLeaveItsNodesUntouched) {

@@ -5,6 +5,8 @@
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/edit/ElementConversion.h"
 #include "geom/mesh/edit/ElementPicking.h"
+#include "geom/mesh/edit/MeshEditFinish.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/edit/QuadSplitting.h"
 #include "geom/mesh/edit/TriangleMerging.h"
 #include "geom/mesh/record/MeshPointLocation.h"
@@ -129,6 +131,28 @@ TEST_F(ElementEditsTest, AQuadraticQuadrilateralSplitsIntoTwoQuadraticTrianglesW
   EXPECT_DOUBLE_EQ(mid->x, 0.5);
   EXPECT_DOUBLE_EQ(mid->y, 0.5);
   EXPECT_EQ(mesh_->elements.head->nodes[1], mid);
+}
+
+// An edit that frees the element the point search remembered: once the edit is finished the next
+// search starts afresh.
+TEST_F(ElementEditsTest, FinishingAnEditForgetsTheElementThePointSearchRemembered) {
+  mesh_.element(mesh_.nodes({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}), 1);
+  mesh_.element(mesh_.nodes({{5, 0, 0}, {6, 0, 0}, {5, 1, 0}}), 1);
+  const elementrec* head = mesh_->elements.head;
+  const double otherX = head->centroid.x < 3 ? 5.2 : 0.2;
+  meForgetRememberedHandle();
+  mehandle found;
+  bool notFound = true;
+  // The walk from the first element cannot reach the other triangle; the scan finds and remembers it.
+  meFindElementAtPoint(mesh_->elements, &found, otherX, 0.2, &notFound);
+  ASSERT_FALSE(notFound);
+  elementrec* gone = found.element;
+  meUnlinkElementFromNodes(gone);
+  elDeleteElement(&mesh_->elements, &gone);
+  meFinishMeshEdit(*mesh_);
+  meFindElementAtPoint(mesh_->elements, &found, head->centroid.x, head->centroid.y, &notFound);
+  EXPECT_FALSE(notFound);
+  EXPECT_EQ(found.element, head);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(QuadRow, WalkFindsThePointAndItsPlaneGivesZ) {
 }
 
 TEST_F(QuadRow, AreaRatioOfASquaresTriangle) {
-  EXPECT_DOUBLE_EQ(meTriangleThinness(mesh.elements.head), 0.25);
+  EXPECT_DOUBLE_EQ(meTriangleAreaRatio(mesh.elements.head), 0.25);
 }
 
 // Three quadrilaterals in a row: the middle one's neighbours across the sides at its lower corners,

@@ -10,6 +10,7 @@
 #include "base/io/UniqueFileName.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
+#include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/SubdomainManager.h"
 #include "geom/mesh/record/SubdomainMeshBuilder.h"
@@ -88,6 +89,36 @@ TEST(MeshSubdomains, PiecesShareTheirCommonBorderAndLoadOnlyWhileShown) {
   // A name no subdomain has changes nothing.
   mesh.HideSubdomainByName("none");
   EXPECT_EQ(mesh.elements.count, 2);
+}
+
+// The point search remembers the element its last scan found; hiding that element's piece frees it,
+// and the next search starts afresh.
+TEST(MeshSubdomains, HidingThePieceOfTheRememberedElementKeepsThePointSearchSound) {
+  meshrec mesh(3);
+  ESubDomainMeshBuilder builder(true);
+  for (int piece = 0; piece < 2; ++piece) {
+    meshrec part(3);
+    addSquare(part, 5.0 * piece, piece + 1);  // apart: no walk leads from one square to the other
+    ASSERT_TRUE(builder.AddMesh(&part, ""));
+  }
+  mesh.AdoptSubdomainBuilder(&builder, false);
+  mesh.subdomains->Show(0, &mesh);
+  mesh.ShowSubdomain(1);
+  ASSERT_EQ(mesh.elements.count, 4);
+  const elementrec* head = mesh.elements.head;
+  const Point3d inHeadSquare = head->centroid;
+  const double otherX = head->centroid.x < 3 ? 5.7 : 0.7;
+  meForgetRememberedHandle();
+  mehandle found;
+  bool notFound = true;
+  // The walk from the first element stops at its square's border; the scan finds and remembers.
+  meFindElementAtPoint(mesh.elements, &found, otherX, 0.2, &notFound);
+  ASSERT_FALSE(notFound);
+  mesh.HideSubdomain(found.element->subdomain);
+  ASSERT_EQ(mesh.elements.count, 2);
+  meFindElementAtPoint(mesh.elements, &found, inHeadSquare.x, inHeadSquare.y, &notFound);
+  EXPECT_FALSE(notFound);
+  EXPECT_EQ(found.element, head);
 }
 
 TEST(MeshSubdomains, EditsOfAHiddenPieceComeBackWhenItIsShownAgain) {

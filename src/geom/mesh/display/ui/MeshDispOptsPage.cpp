@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "display/ImageSettings.h"
 #include "display/ui/ContourOptionsCommand.h"
 #include "display/ui/VectorOptionsCommand.h"
 #include "uikit/ui/ButtonZELT.h"
@@ -72,7 +73,7 @@ void CDlgDispOptsMeshPage::EnableOptionsButtons() {
 void CDlgDispOptsMeshPage::EnableEdgeColorAndOptions(int edgeColorId, int textureId) {
   dlgEnableItem(this, edgeColorId, ColorCombo()->currentIndex() != kColorMaterial);
   EnableOptionsButtons();
-  dlgEnableItem(this, textureId, false);  // images are laid on TINs only
+  dlgEnableItem(this, textureId, dpTextureImageAvailable());
 }
 
 void CDlgDispOptsMeshPage::ShowNumberSamples(std::initializer_list<int> buttonIds) {

@@ -18,6 +18,8 @@
 #include "display/ui/DisplayOptionsKinds.h"
 #include "display/ui/DlgDispOptsLightingOpts.h"
 #include "display/ui/DlgDisplayOptions.h"
+#include "geom/grid/OrthoView.h"
+#include "geom/grid/ui/CDlgDispOpts3DGrid.h"
 #include "geom/mesh/display/ui/CDlgDispOpts2DMesh.h"
 #include "geom/mesh/display/ui/CDlgDispOpts3DMesh.h"
 #include "geom/tin/Tin.h"
@@ -156,6 +158,30 @@ TEST(MeshDisplayOptionsPages, TextureCheckFollowsTheImagesAndMaterialGreysEdgeCo
     combo->setCurrentIndex(1);
     EXPECT_TRUE(kitDialogItem(page.get(), IDC_MESH_EDGE_COLOR)->isEnabled()) << label;
   }
+  dpSetImageLink({});
+}
+
+// "Texture map image" on the 3D grid page follows whether an image exists to drape, outside ortho view,
+// where the grid's top faces that take the image are not drawn.
+TEST(GridDisplayOptionsPage, TextureCheckFollowsTheImagesOutsideOrthoView) {
+  ensureApplication();
+  enum { IDC_GRID_TEXTURE = 2757 };
+  struct Case {
+    bool imageLoaded;
+    bool ortho;
+    bool enabled;
+  };
+  for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+    dpImageLink link;
+    link.textureImageAvailable = [c] { return c.imageLoaded; };
+    dpSetImageLink(link);
+    orSetOrthoMode(c.ortho ? 1 : 0);
+    CDlgDispOpts3DGrid page;
+    page.OnSetActive();
+    EXPECT_EQ(kitDialogItem(&page, IDC_GRID_TEXTURE)->isEnabled(), c.enabled)
+        << "image " << c.imageLoaded << ", ortho " << c.ortho;
+  }
+  orSetOrthoMode(0);
   dpSetImageLink({});
 }
 

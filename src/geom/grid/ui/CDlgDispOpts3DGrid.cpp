@@ -6,6 +6,7 @@
 
 #include "base/Messages.h"
 #include "core/drawing/ui/DispAttExchange.h"
+#include "display/ImageSettings.h"
 #include "display/ui/ContourOptionsCommand.h"
 #include "display/ui/VectorOptionsCommand.h"
 #include "geom/grid/GridDisplayLists.h"
@@ -154,7 +155,8 @@ void CDlgDispOpts3DGrid::UpdateEnabled() {
   dlgEnableItem(this, IDC_VECTOR_BUTTON, dlgIsChecked(this, IDC_GRID_VECTORS));
   dlgEnableItem(this, IDC_ISOSURFACES, !ortho);
   dlgEnableItem(this, IDC_ISO_BUTTON, dlgIsChecked(this, IDC_ISOSURFACES));
-  dlgEnableItem(this, IDC_TEXTURE, false);  // images are laid on TINs only
+  // The image lies on the top faces of the active top layer, which ortho view does not draw.
+  dlgEnableItem(this, IDC_TEXTURE, !ortho && dpTextureImageAvailable());
 }
 
 void CDlgDispOpts3DGrid::OnOK() {

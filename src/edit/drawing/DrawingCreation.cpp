@@ -131,6 +131,12 @@ void mwScreenToDrawingPoint(int x, int y, Point3d& world, double& depth) {
     default: {
       const Point3d d = mwViewingDirection();
       maScreenToPlane(x, y, d.x, d.y, d.z, depth, world);
+      // The screen snap works on plan-like views only; an oblique point snaps in world space.
+      unsigned char snapOn = 0;
+      double spacing = 0;
+      maGetSnapSettings(&snapOn, &spacing);
+      if (snapOn && spacing > 0)
+        for (double* c : {&world.x, &world.y, &world.z}) *c = std::round(*c / spacing) * spacing;
       break;
     }
   }

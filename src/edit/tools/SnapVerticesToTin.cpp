@@ -77,6 +77,7 @@ void ewSnapVerticesToTin() {
   tinrec* target = window && source ? waitForTargetTin(*window, source) : nullptr;
   if (target) {
     EWaitCursor wait;
+    wait.Begin();
     userInterface().setStatusBarMessage("The selected vertices will snap to the selected TIN", kStatusPrompt);
     ewiSnapSelectedVertices(*source, *target);
   }

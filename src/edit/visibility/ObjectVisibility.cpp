@@ -89,6 +89,7 @@ void dpHideSelected() {
   dpHideOutcome outcome;
   {
     EWaitCursor wait;
+    wait.Begin();
     for (const dpVisibilityKind& kind : kinds())
       if (kind.hideSelected) kind.hideSelected(outcome);
   }
@@ -100,6 +101,7 @@ void dpShowHidden() {
   bool success = false;
   {
     EWaitCursor wait;
+    wait.Begin();
     success = kind && kind->showHidden && kind->showHidden();
   }
   finish(Command::Show, success, false);
@@ -112,6 +114,7 @@ void dpIsolateSelected() {
     if (!kind->isolateWithoutSelection.empty()) utMessage(MSG_WARNING, kind->isolateWithoutSelection);
   } else if (kind && kind->isolateSelected) {
     EWaitCursor wait;
+    wait.Begin();
     success = kind->isolateSelected();
   }
   finish(Command::Isolate, success, false);

@@ -225,6 +225,25 @@ TEST_F(TinVisibilityTest, IsolateShowsOnlyTheSelectedTinsAndShowBringsBackSelect
   EXPECT_TRUE(seSelectedTins().empty());
 }
 
+// Hide, Isolate and Show show the wait cursor while they change the objects, and take it down after.
+TEST_F(TinVisibilityTest, HideIsolateAndShowRunUnderTheWaitCursor) {
+  struct Case {
+    const char* name;
+    void (*command)();
+    bool hideFirst;
+  } cases[] = {{"hide", dpHideSelected, false}, {"isolate", dpIsolateSelected, false}, {"show", dpShowHidden, true}};
+  for (const Case& c : cases) {
+    auto [a, b] = twoTins();
+    if (c.hideFirst) tnSetTinVisible(a, false, true);
+    seInsertTinIntoSelectedTins(a, false, false);
+    const int before = ui.cursorChanges;
+    c.command();
+    EXPECT_GE(ui.cursorChanges, before + 2) << c.name;
+    EXPECT_FALSE(ui.waitCursorShown) << c.name;
+    seClearSelectedTins(true);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -201,4 +201,18 @@ TEST_F(DrawingFindersTest, NewDrawingPointsLieUnderTheirPixelsInEveryView) {
   }
 }
 
+// With snapping on, a point placed in an oblique view lands on the snap lattice in x, y and z.
+TEST_F(DrawingFindersTest, ObliqueDrawingPointsSnapToTheSpacing) {
+  maSetViewAngles(30, 40);
+  maSetSnap(1, 5.0);
+  const int pixels[][2] = {{10, 20}, {53, 61}, {-7, 33}};
+  for (const auto& at : pixels) {
+    Point3d p;
+    double depth = 0;
+    mwScreenToDrawingPoint(at[0], at[1], p, depth);
+    for (double c : {p.x, p.y, p.z}) EXPECT_NEAR(std::remainder(c, 5.0), 0.0, 1e-9) << at[0] << "," << at[1];
+  }
+  maSetSnap(0, 5.0);
+}
+
 }  // namespace

@@ -31,10 +31,11 @@ bool readModuleGroup(ProjectReadContext& context) {
   const H5Handle group = h5OpenGroup(context.file, kModuleGroup);
   if (!group.valid()) return false;
   // A group written for a T-PROGS simulation alone holds no boreholes.
-  if (daiHasItem(group.get(), "GUID") && !daiReadHdf5Boreholes(group.get(), context.path)) return false;
+  // The cross sections and T-PROGS data are read also when a sample dataset of the boreholes was not.
+  const bool read = !daiHasItem(group.get(), "GUID") || daiReadHdf5Boreholes(group.get(), context.path);
   daiReadHdf5BoreholeXSects(group.get());
   tpReadHdf5Data(group.get());
-  return true;
+  return read;
 }
 
 // A cone-penetration file was read when it added its borehole.

@@ -46,9 +46,14 @@ void daiReadHdf5DisplayTemplates(hid_t file, const std::string& path) {
   int count = 0;
   if (dpDatasetExists(templates.get(), kCount)) zqReadIntArray(templates.get(), kCount, 1, &count);
   std::vector<std::string> names, guids;
-  if (count > 0 && dpDatasetExists(templates.get(), kDisplayThemeProjectNames) && dpDatasetExists(templates.get(), kGuids)) {
-    zqReadStringList(templates.get(), kDisplayThemeProjectNames, &names);
-    zqReadStringList(templates.get(), kGuids, &guids);
+  if (count > 0) {
+    if (dpDatasetExists(templates.get(), kDisplayThemeProjectNames))
+      zqReadStringList(templates.get(), kDisplayThemeProjectNames, &names);
+    // A file without the GUID list still gives its templates, with empty GUIDs.
+    if (dpDatasetExists(templates.get(), kGuids))
+      zqReadStringList(templates.get(), kGuids, &guids);
+    else if (names.size() == static_cast<std::size_t>(count))
+      guids.assign(names.size(), utGuidToText(Guid{}));
   }
   if (names.empty() || names.size() != guids.size()) return;
   for (size_t i = 0; i < names.size(); ++i) {

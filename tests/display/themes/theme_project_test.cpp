@@ -143,6 +143,30 @@ TEST_F(ThemeProjectTest, ListsOfUnequalLengthReadNoThemes) {
   EXPECT_TRUE(dpGetDisplayThemes().empty());
 }
 
+// Without the GUID list the templates are made with empty GUIDs, as many as the stored count says.
+TEST_F(ThemeProjectTest, WithoutGuidsTheStoredCountOfNamesReadsThemes) {
+  const struct {
+    int count;
+    std::size_t themes;
+  } cases[] = {{2, 2}, {3, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    hid_t file = -1;
+    zqCreateFile(project, &file, true);
+    {
+      H5Handle templates = dpCreateThemeTemplatesGroup(file);
+      zqWriteIntArray(templates.get(), "Num. Templates", 1, &c.count, -1);
+      zqWriteStringList(templates.get(), "Template names", {"One", "Two"});
+    }
+    zqCloseFile(file);
+    readProject();
+    const std::vector<EDisplayTheme*> themes = dpGetDisplayThemes();
+    ASSERT_EQ(themes.size(), c.themes);
+    for (const EDisplayTheme* theme : themes) EXPECT_EQ(theme->GetGuid(), Guid{}) << theme->GetName();
+    ptDeleteAllRoots();
+  }
+}
+
 TEST_F(ThemeProjectTest, AProjectWithoutThemesWritesNoGroup) {
   hid_t file = -1;
   zqCreateFile(project, &file, true);

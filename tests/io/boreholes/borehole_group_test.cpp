@@ -1,6 +1,7 @@
 // The "BoreholeModule" group of project files: boreholes come back with their names, GUIDs,
-// visibility, water tables and contacts; missing arrays give defaults and counts that do not fit the
-// arrays leave the project as it was.
+// visibility, water tables, contacts and sample datasets; missing arrays give defaults, counts that
+// do not fit the arrays leave the project as it was, and a sample dataset that cannot be read leaves
+// the boreholes read.
 #include <hdf5.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include "io/project/ProjectWriter.h"
 #include "io/project/boreholes/BoreholeGroup.h"
 #include "zopa/ZQChecked.h"
+#include "zopa/ZopaFile.h"
 
 namespace {
 
@@ -22,7 +24,8 @@ class BoreholeGroupTest : public BoreholeTest {
   // Writes the project's boreholes, lets edit change the group, then empties the project.
   template <class Edit>
   void save(Edit edit) {
-    const hid_t file = H5Fcreate(path_.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, H5P_DEFAULT);
+    hid_t file = -1;
+    ASSERT_GE(xfCreateFile(path_.c_str(), &file, true), 0);
     const hid_t group = H5Gcreate2(file, "BoreholeModule", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
     ProjectWriteContext context;
     context.file = file;
@@ -30,15 +33,17 @@ class BoreholeGroupTest : public BoreholeTest {
     EXPECT_TRUE(daiWriteHdf5Boreholes(group, context));
     edit(group);
     H5Gclose(group);
-    H5Fclose(file);
+    xfCloseFile(file);
     bhDeleteAllBoreholes();
   }
+  // Made and opened as the project writer and reader do, so that datasets can load from the open file.
   bool load() {
-    const hid_t file = H5Fopen(path_.c_str(), H5F_ACC_RDONLY, H5P_DEFAULT);
+    hid_t file = -1;
+    xfOpenFile(path_.c_str(), true, &file);
     const hid_t group = H5Gopen2(file, "BoreholeModule", H5P_DEFAULT);
     const bool read = daiReadHdf5Boreholes(group, path_);
     H5Gclose(group);
-    H5Fclose(file);
+    xfCloseFile(file);
     return read;
   }
 
@@ -107,6 +112,40 @@ TEST_F(BoreholeGroupTest, CountsBeyondTheArraysLeaveTheProjectAsItWas) {
     EXPECT_FALSE(load());
     EXPECT_EQ(bhGetBoreholeList(), kept);
     EXPECT_EQ(kept->next, nullptr);
+    bhDeleteAllBoreholes();
+  }
+}
+
+TEST_F(BoreholeGroupTest, SampleDatasetsThatCannotBeReadLeaveTheBoreholes) {
+  const struct {
+    const char* name;
+    int storedSamples;  // the sample points the file gives the borehole; the dataset holds 2 values
+    bool read;
+    int datasets;
+  } cases[] = {{"the dataset fits the samples", 2, true, 1}, {"a sample more than the dataset's values", 3, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // With its node: datasets without one stay out of the project file.
+    boreholerec* a = addBorehole("a", 0, 0, {10, 0}, true);
+    bhiAddSamplePoints(samplesDown(a, 2), a);
+    ASSERT_TRUE(bhAddSampleDataSets(a, {{1, 2}}, {"cone"}));
+    save([&](hid_t group) {
+      const std::vector<double> at(static_cast<std::size_t>(c.storedSamples), -1.0);
+      zqRemoveDataset(group, "Num Sample Pts Per Hole");
+      zqWriteIntArray(group, "Num Sample Pts Per Hole", 1, &c.storedSamples, -1);
+      for (const char* axis : {"X Locations Sample Data", "Y Locations Sample Data", "Z Locations Sample Data"}) {
+        zqRemoveDataset(group, axis);
+        zqWriteDoubleArray(group, axis, c.storedSamples, at.data(), -1);
+      }
+    });
+    ui.messages.clear();
+    EXPECT_EQ(load(), c.read);
+    const boreholerec* back = bhGetBoreholeList();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->name, "a");
+    EXPECT_EQ(back->SampleCount(), c.storedSamples);
+    EXPECT_EQ(bhGetSampleDataSets().count(), c.datasets);
+    EXPECT_EQ(ui.messages.size(), c.read ? 0u : 1u);
     bhDeleteAllBoreholes();
   }
 }

@@ -118,7 +118,7 @@ bool readStored(hid_t group, StoredBoreholes& s) {
   return countsFit(s);
 }
 
-void makeBoreholes(const StoredBoreholes& s, std::vector<boreholerec*>& made) {
+void makeBoreholes(const StoredBoreholes& s) {
   std::set<std::string> taken(s.names.begin(), s.names.end());
   boreholerec*& head = bhGetBoreholeList();
   std::size_t contact = 0, sample = 0;
@@ -126,7 +126,6 @@ void makeBoreholes(const StoredBoreholes& s, std::vector<boreholerec*>& made) {
   for (std::size_t b = 0; b < s.guids.size(); ++b) {
     boreholerec* borehole = nullptr;
     if (!bhNewBorehole(head, borehole, true, nullptr, &taken, false)) return;
-    made.push_back(borehole);
     if (b < s.names.size()) borehole->SetName(s.names[b], false);
     const Guid guid = utParseGuid(s.guids[b]);
     if (guid != Guid{}) borehole->SetGuid(guid);
@@ -199,22 +198,20 @@ bool daiWriteHdf5Boreholes(hid_t group, const ProjectWriteContext& context) {
 bool daiReadHdf5Boreholes(hid_t group, const std::string& path) {
   StoredBoreholes stored;
   if (!readStored(group, stored)) return false;
-  std::vector<boreholerec*> made;
-  makeBoreholes(stored, made);
+  makeBoreholes(stored);
   boreholerec*& head = bhGetBoreholeList();
   functionlisttype& datasets = bhGetSampleDataSets();
+  // A sample dataset that cannot be read is reported by its reader; the boreholes stay.
+  bool datasetsRead = true;
   if (!stored.sampleCounts.empty()) {
     DatasetGroupOwner owner;
     owner.scalars = &datasets;
     owner.moduleKind = MK_BOREHOLE;
     owner.numLocations = static_cast<int>(stored.samples);
     owner.parent = ptGetBoreholeDataFolder();
-    if (!daiReadHdf5Datasets(group, owner, path)) {
-      for (boreholerec* b : made) bhDeleteBorehole(b, head, nullptr);
-      return false;
-    }
+    datasetsRead = daiReadHdf5Datasets(group, owner, path);
   }
   bhDeleteSingleContactBoreholes(head, &datasets);
   bhFillCurrentSampleDataScalarArrays(head);
-  return true;
+  return datasetsRead;
 }

@@ -30,6 +30,7 @@
 #include "map/bhxsect/BhXSectCreate.h"
 #include "map/bhxsect/BhXSectDisplay.h"
 #include "map/bhxsect/BhXSectEditing.h"
+#include "map/bhxsect/BhXSectHorizonMarkers.h"
 #include "map/bhxsect/BhXSectPanel.h"
 #include "map/bhxsect/BhXSectSelection.h"
 #include "map/bhxsect/BhXSectSnap.h"
@@ -115,6 +116,7 @@ void installServices() {
   };
   bhSetAttachedXSectsSource(std::move(source));
   dpAddSceneStep(dpSceneStep::BoreholeSections, bxDrawAllXSects);
+  dpAddSceneStep(dpSceneStep::HorizonMarkers, [](unsigned char) { bxDrawHorizonMarkers(); });
   dpAddSceneStep(dpSceneStep::Selections, [](unsigned char) {
     for (bhxsectrec* r : bxGetSelectedXSects()) bxDrawHighlighted(*r, true);
   });

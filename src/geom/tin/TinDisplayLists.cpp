@@ -238,6 +238,7 @@ void markTinContoursForRebuild() {
 void releaseTinLists(tinrec& tin) {
   try {
     tnDisplayTinLists(tin, 1);
+    tnDisplayTinTranslucentLists(tin, 1);
   } catch (const DispException&) {
   }
 }
@@ -313,15 +314,11 @@ bool tnDrawTinContourLines(tinrec& tin) {
 void tnDisplayTinLists(tinrec& tin, unsigned char force) {
   tinDisplayOptions& o = tnGetDisplayOptions();
   buildTinList(tin, force, "TIN_%s_faces", TIN_REBUILD_FACES, o.faces, [&tin] { return drawFaces(tin); });
-  prepareTexture(tin, o.textureMap);
-  buildTinList(tin, force, "tin_%s_TextureMap", TIN_REBUILD_TEXTURE, o.textureMap, [&tin] { return drawTexture(tin); });
   buildTinList(tin, force, "TIN_%s_tri", TIN_REBUILD_TRIANGLES, o.triangles, [&tin] { return drawEdges(tin); });
   buildTinList(tin, force, "TIN_%s_vert", TIN_REBUILD_VERTICES, o.vertices, [&tin, &o] {
     if (hasVertices(tin)) dpDisplayVertices(tin.vertices, o.vertices);
     return false;
   });
-  buildTinList(tin, force, "TIN_%s_fcontour", TIN_REBUILD_FILLED_CONTOURS, o.contours,
-               [&tin] { return drawFilledContours(tin); }, [] { dpSetContourLegendFlag(1); });
   buildTinList(tin, force, "TIN_%s_lcontour", TIN_REBUILD_CONTOUR_LINES, o.contours,
                [&tin] { return drawContours(tin); }, [] { dpSetContourLegendFlag(1); });
   buildTinList(tin, force, "TIN_%s_vect_aro", TIN_REBUILD_VECTORS, o.vectors, [&tin] { return drawArrows(tin); },
@@ -370,11 +367,25 @@ void dpDisplayTins(unsigned char force) {
   }
 }
 
+void tnDisplayTinTranslucentLists(tinrec& tin, unsigned char force) {
+  tinDisplayOptions& o = tnGetDisplayOptions();
+  prepareTexture(tin, o.textureMap);
+  buildTinList(tin, force, "tin_%s_TextureMap", TIN_REBUILD_TEXTURE, o.textureMap, [&tin] { return drawTexture(tin); });
+  buildTinList(tin, force, "TIN_%s_fcontour", TIN_REBUILD_FILLED_CONTOURS, o.contours,
+               [&tin] { return drawFilledContours(tin); }, [] { dpSetContourLegendFlag(1); });
+}
+
+void dpDisplayTranslucentTins(unsigned char force) {
+  for (tinrec* tin : tnGetTins())
+    if (hasVertices(*tin)) tnDisplayTinTranslucentLists(*tin, force);
+}
+
 void tnInstallTinDisplay() {
   static const bool stepAdded = [] {
     tnExchangeDisplayOptions(2);
     dpSetDisplaySettingsExchange(DisplayCategory::Tins, tnExchangeDisplayOptions);
     dpAddSceneStep(dpSceneStep::Tins, dpDisplayTins);
+    dpAddSceneStep(dpSceneStep::TinTranslucent, dpDisplayTranslucentTins);
     tnInstallTinContourLabels();
     arAddShownVectorSource([](arShownVectors& shown) {
       tinrec* tin = tnGetActiveTin();

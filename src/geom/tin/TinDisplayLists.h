@@ -26,12 +26,17 @@ void cnContourTinTriangle(contourlistrec* lines, const tintrianglerec& triangle,
 // ramp put back afterwards. With pollEscape, true when Escape stopped it.
 bool tnFillTinTriangles(const std::vector<const tintrianglerec*>& triangles, bool pollEscape);
 
-// The TIN's lists in drawing order: faces, triangles, vertices, filled contours, contour lines,
-// vector arrows, boundary, circumcircles, Thiessen polygons, vertex numbers, scalar values. Throws DispException
+// The TIN's opaque lists in drawing order: faces, triangles, vertices, contour lines, vector arrows,
+// boundary, circumcircles, Thiessen polygons, vertex numbers, scalar values. Throws DispException
 // "Escape".
 void tnDisplayTinLists(tinrec& tin, unsigned char force);
-// Every TIN's lists, after bringing stale elevation datasets up to date.
+// Every TIN's opaque lists, after bringing stale elevation datasets up to date.
 void dpDisplayTins(unsigned char force);
+// The TIN's lists that may be drawn translucent, after every opaque list of the scene: its texture
+// map, then its filled contours.
+void tnDisplayTinTranslucentLists(tinrec& tin, unsigned char force);
+// The translucent lists of every TIN with vertices.
+void dpDisplayTranslucentTins(unsigned char force);
 // The contour lines of the TIN's scalar values with contour-option slot 0: the segments are made
 // once and cached with the TIN until its data changes. True when stopped for Escape (the half-made
 // cache is dropped).

@@ -1,10 +1,15 @@
 // What the horizons take from the cross sections: the points of a horizon line, the farthest of
 // them from a borehole, the contacts the sections join, and the checker guarding the horizon table.
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "geom/borehole/horizons/HorizonTable.h"
 #include "map/bhxsect/BhXSectArcs.h"
 #include "map/bhxsect/BhXSectAutoFill.h"
 #include "map/bhxsect/BhXSectChecks.h"
 #include "map/bhxsect/BhXSectEditing.h"
+#include "map/bhxsect/BhXSectHorizonMarkers.h"
 #include "map/bhxsect/BhXSectSelection.h"
 #include "map/bhxsect/XSectFixture.h"
 
@@ -46,6 +51,44 @@ TEST_F(XSectHorizonsTest, HorizonLineRunsBetweenItsTwoContacts) {
   const Point3d far = bxFarthestHorizonPoint(*s, a, 2);
   EXPECT_EQ(far.x, 100.0);
   EXPECT_EQ(far.z, 50.0);
+}
+
+TEST_F(XSectHorizonsTest, HorizonMarkersShowTheBoreholesAndSectionsOfTheHorizon) {
+  boreholerec* a = plainHole("A", 0, 0);
+  boreholerec* b = plainHole("B", 100, 0);
+  hole("C", 200, 0, {{100, 1, 1}, {0, 3, 3}});
+  bhxsectrec* s = filled(a, b);
+  using Line = std::pair<Point3d, Point3d>;
+  struct Case {
+    int horizon;
+    bool bVisible, sectionVisible;
+    std::vector<Point3d> markers;
+    std::vector<Line> lines;
+  };
+  const Line fromA{{0, 0, 100}, {100, 0, 50}}, fromB{{100, 0, 100}, {0, 0, 50}};
+  auto key = [](const Point3d& p) { return std::tuple(p.x, p.y, p.z); };
+  auto keys = [&key](const std::vector<Point3d>& points) {
+    std::vector<std::tuple<double, double, double>> out;
+    for (const Point3d& p : points) out.push_back(key(p));
+    return out;
+  };
+  const Case cases[] = {
+      {2, true, true, {{0, 0, 50}, {100, 0, 50}}, {fromA, fromB}},
+      {2, false, true, {{0, 0, 50}}, {fromA, fromB}},
+      {2, true, false, {{0, 0, 50}, {100, 0, 50}}, {}},
+      {3, true, false, {{0, 0, 0}, {100, 0, 0}, {200, 0, 0}}, {}},
+      {7, true, true, {}, {}},
+  };
+  for (const Case& c : cases) {
+    b->visible = c.bVisible;
+    s->visible = c.sectionVisible;
+    const bxHorizonMarkerShapes shapes = bxCollectHorizonMarkers(c.horizon);
+    EXPECT_EQ(keys(shapes.markers), keys(c.markers)) << c.horizon << c.bVisible << c.sectionVisible;
+    std::vector<std::tuple<double, double, double>> lineEnds, expectedEnds;
+    for (const auto& [from, to] : shapes.lines) lineEnds.insert(lineEnds.end(), {key(from), key(to)});
+    for (const auto& [from, to] : c.lines) expectedEnds.insert(expectedEnds.end(), {key(from), key(to)});
+    EXPECT_EQ(lineEnds, expectedEnds) << c.horizon << c.bVisible << c.sectionVisible;
+  }
 }
 
 TEST_F(XSectHorizonsTest, ContactsJoinedThroughTwoSectionsFormOneGroup) {

@@ -55,6 +55,7 @@ class ColorRampCommandTest : public ::testing::Test {
     tnExchangeDisplayOptions(2);
     dpResetSceneSteps();
     dpAddSceneStep(dpSceneStep::Tins, dpDisplayTins);
+    dpAddSceneStep(dpSceneStep::TinTranslucent, dpDisplayTranslucentTins);
     dpInstallColorRampOptionsCommand();
     window.resize(64, 48);
     window.show();

@@ -50,6 +50,7 @@ class TinDisplayTest : public ::testing::Test {
     // The TIN step is added once per process; each test starts from it alone.
     dpResetSceneSteps();
     dpAddSceneStep(dpSceneStep::Tins, dpDisplayTins);
+    dpAddSceneStep(dpSceneStep::TinTranslucent, dpDisplayTranslucentTins);
     recordedCalls().clear();
     dpSetDrawingCallbacks(&recordingCallbacks());
   }
@@ -174,6 +175,22 @@ TEST_F(TinDisplayTest, ContoursOfAPlaneLieOnEvenSixteenths) {
   EXPECT_GT(contourPoints, 0);
   EXPECT_EQ(levels, (std::set<long>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
   ASSERT_NE(tin->contours, nullptr) << "the segments are cached with the TIN";
+}
+
+TEST_F(TinDisplayTest, FilledContoursComeAfterTheOpaqueListsOfLaterObjects) {
+  tinrec* tin = makeContouredPlane();
+  cnGetContourOptions(0).method = kContourColorFill;
+  dpAddSceneStep(dpSceneStep::Mesh2D, [](unsigned char) {
+    dpBeginDisplayList("2dMesh_Edges", 0);
+    dpEndDisplayList();
+  });
+  dpDisplayAll();
+  const std::vector<std::string> lists = begun();
+  const std::string guid = utGuidToText(tin->guid);
+  auto at = [&lists](const std::string& name) { return std::find(lists.begin(), lists.end(), name) - lists.begin(); };
+  ASSERT_LT(at("TIN_" + guid + "_fcontour"), static_cast<long>(lists.size()));
+  EXPECT_LT(at("TIN_" + guid + "_lcontour"), at("2dMesh_Edges"));
+  EXPECT_LT(at("2dMesh_Edges"), at("TIN_" + guid + "_fcontour"));
 }
 
 TEST_F(TinDisplayTest, ShownLabelsPutTheContourValuesOnTheLines) {

@@ -39,6 +39,8 @@
 #include "map/features/CoverageBuilder.h"
 #include "map/features/CoverageList.h"
 #include "support/ModalDialogs.h"
+#include "uikit/sheet/StyleCells.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
@@ -185,6 +187,34 @@ TEST_F(GridEditProgramTest, MergeCellsRedistributeLayersAndCellPropertiesRunFrom
   runInModule(MK_GRID3D, kMt3dCellProperties);
   ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
   fdiResetGridModelHooks();
+}
+
+// The last row of the frame's properties edits its line style; OK hands the edited style back.
+TEST_F(GridEditProgramTest, GridFramePropertiesEditTheFrameLineInTheDisplayRow) {
+  start({"zelt"});
+  gridframerec frame;
+  frame.Init();
+  frame.dimensions = {100, 50, 10};
+  frame.line.SetAll(1, 0x00ff0099u, 2, 0);
+  whenModal([](QWidget* dialog) {
+    auto* properties = dynamic_cast<CDlgGridFrame*>(dialog);
+    ASSERT_NE(properties, nullptr);
+    CSpreadSheetZELT* sheet = properties->Sheet();
+    const int last = sheet->GetRowCount() - 1;
+    EXPECT_EQ(last, 8) << "seven value rows and the display row under the heading";
+    EXPECT_EQ(sheet->GetItemText(last, 0), "Display:");
+    auto* line = dynamic_cast<CGridCellLineCtrl*>(sheet->GetCell(last, 1));
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->GetData().has_value());
+    EXPECT_EQ(line->GetData()->width, 2);
+    line->SetData(LineStyle{0x000000ff, 1, 3});
+    closeWith(dialog, "OK");
+  });
+  ASSERT_TRUE(gdRunGridFrameDialog(frame));
+  EXPECT_EQ(frame.line.width, 3);
+  EXPECT_EQ(frame.line.style, 1);
+  EXPECT_EQ(frame.line.GetColorRef(), 0x000000ffu);
+  EXPECT_EQ(frame.dimensions.x, 100.0) << "the value rows still apply";
 }
 
 // A set of a material-set simulation keeps its ids: the dialog then offers no material to pick.

@@ -1,22 +1,29 @@
 #include "app/grid/GridFrameProperties.h"
 
+#include <string>
+
+#include "base/units/Units.h"
+
 #include "geom/grid/CoverageRefineSource.h"
 #include "geom/grid/GridFrame.h"
 
 namespace {
 
 constexpr double kLargest = 3.4028234663852886e38;
+constexpr int kGridFrameLengthUnits = 20000;
 
 }  // namespace
 
 std::vector<PropertyItem> gdGridFramePropertyItems(const gridframerec& f) {
+  std::string length;
+  gnGetUnitsLabel(kGridFrameLengthUnits, length);
   return {
-      PropertyItem::Real("Origin x:", f.origin.x, "", false, -kLargest, kLargest),
-      PropertyItem::Real("Origin y:", f.origin.y, "", false, -kLargest, kLargest),
-      PropertyItem::Real("Origin z:", f.origin.z, "", false, -kLargest, kLargest),
-      PropertyItem::Real("Dimension x:", f.dimensions.x, "", false, 1.0, kLargest),
-      PropertyItem::Real("Dimension y:", f.dimensions.y, "", false, 1.0, kLargest),
-      PropertyItem::Real("Dimension z:", f.dimensions.z, "", false, 1.0, kLargest),
+      PropertyItem::Real("Origin x:", f.origin.x, length, false, -kLargest, kLargest),
+      PropertyItem::Real("Origin y:", f.origin.y, length, false, -kLargest, kLargest),
+      PropertyItem::Real("Origin z:", f.origin.z, length, false, -kLargest, kLargest),
+      PropertyItem::Real("Dimension x:", f.dimensions.x, length, false, 1.0, kLargest),
+      PropertyItem::Real("Dimension y:", f.dimensions.y, length, false, 1.0, kLargest),
+      PropertyItem::Real("Dimension z:", f.dimensions.z, length, false, 1.0, kLargest),
       PropertyItem::Real("Rotation Angle:", f.angle, "Degrees", false, -360.0, 360.0),
   };
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <cmath>
@@ -34,9 +35,13 @@
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/matsets/MaterialSets.h"
 #include "map/features/CoverageBuilder.h"
 #include "map/features/CoverageList.h"
 #include "support/ModalDialogs.h"
+#include "uikit/sheet/StyleCells.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/KitControl.h"
 
 namespace {
 
@@ -182,6 +187,68 @@ TEST_F(GridEditProgramTest, MergeCellsRedistributeLayersAndCellPropertiesRunFrom
   runInModule(MK_GRID3D, kMt3dCellProperties);
   ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
   fdiResetGridModelHooks();
+}
+
+// The last row of the frame's properties edits its line style; OK hands the edited style back.
+TEST_F(GridEditProgramTest, GridFramePropertiesEditTheFrameLineInTheDisplayRow) {
+  start({"zelt"});
+  gridframerec frame;
+  frame.Init();
+  frame.dimensions = {100, 50, 10};
+  frame.line.SetAll(1, 0x00ff0099u, 2, 0);
+  whenModal([](QWidget* dialog) {
+    auto* properties = dynamic_cast<CDlgGridFrame*>(dialog);
+    ASSERT_NE(properties, nullptr);
+    CSpreadSheetZELT* sheet = properties->Sheet();
+    const int last = sheet->GetRowCount() - 1;
+    EXPECT_EQ(last, 8) << "seven value rows and the display row under the heading";
+    EXPECT_EQ(sheet->GetItemText(last, 0), "Display:");
+    auto* line = dynamic_cast<CGridCellLineCtrl*>(sheet->GetCell(last, 1));
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->GetData().has_value());
+    EXPECT_EQ(line->GetData()->width, 2);
+    line->SetData(LineStyle{0x000000ff, 1, 3});
+    closeWith(dialog, "OK");
+  });
+  ASSERT_TRUE(gdRunGridFrameDialog(frame));
+  EXPECT_EQ(frame.line.width, 3);
+  EXPECT_EQ(frame.line.style, 1);
+  EXPECT_EQ(frame.line.GetColorRef(), 0x000000ffu);
+  EXPECT_EQ(frame.dimensions.x, 100.0) << "the value rows still apply";
+}
+
+// A set of a material-set simulation keeps its ids: the dialog then offers no material to pick.
+TEST_F(GridEditProgramTest, CellPropertiesOffersTheMaterialOnlyOutsideASimulationSet) {
+  start({"zelt"});
+  const struct {
+    bool activeSetInSimulation;
+    bool materialControlsEnabled;
+    const char* idsShown;
+  } cases[] = {{false, true, "1, 2..."}, {true, false, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.activeSetInSimulation);
+    build3D(2, 2, 1);
+    if (c.activeSetInSimulation) {
+      ASSERT_NE(mlNewMaterialSetSim("sim", {{1, 1, 1, 1}}, ptCreateMaterialSetFolder(), false), nullptr);
+    }
+    for (gridcellrec* cell : ge3DGrid().cells) cell->gridFlags |= kSelected;
+    whenModal([&c](QWidget* dialog) {
+      auto* properties = dynamic_cast<CDlgCellProperties*>(dialog);
+      ASSERT_NE(properties, nullptr);
+      // Cell Index label, the ids, Edit Materials..., the material list.
+      for (int id : {2730, 5, 3, 8}) {
+        QWidget* control = kitDialogItem(dialog, id);
+        ASSERT_NE(control, nullptr) << id;
+        EXPECT_EQ(control->isEnabled(), c.materialControlsEnabled) << id;
+      }
+      EXPECT_EQ(static_cast<QLabel*>(kitDialogItem(dialog, 5))->text().toStdString(), c.idsShown);
+      EXPECT_EQ(properties->keepMaterials, !c.materialControlsEnabled);
+      closeWith(dialog, "Cancel");
+    });
+    runInModule(MK_GRID3D, kModflowCellProperties);
+    ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+    daDelete3DGridData(0);
+  }
 }
 
 TEST_F(GridEditProgramTest, TheAddIBoundaryToolSplitsTheClickedRowAndTheViewRedraws) {

@@ -7,6 +7,7 @@
 
 #include "app/grid/GridCreateCommands.h"
 #include "app/grid/GridFrameProperties.h"
+#include "base/units/Units.h"
 #include "core/properties/PropertyItem.h"
 #include "core/view/ViewRecord.h"
 #include "data/tree/TreeLookups.h"
@@ -43,6 +44,16 @@ TEST_F(GridFrameTest, RowsClampTypedValuesToTheirRanges) {
   gdApplyGridFrameProperties(rows, frame);
   EXPECT_EQ(frame.dimensions.x, 1.0);
   EXPECT_EQ(frame.angle, 360.0);
+}
+
+TEST_F(GridFrameTest, OriginAndDimensionRowsShowTheLengthUnit) {
+  gnResetUnits();  // feet
+  gridframerec frame;
+  frame.Init();
+  const std::vector<PropertyItem> rows = gdGridFramePropertyItems(frame);
+  ASSERT_EQ(rows.size(), 7u);
+  for (std::size_t row = 0; row < 6; ++row) EXPECT_EQ(rows[row].units, "(ft)") << rows[row].label;
+  EXPECT_EQ(rows[6].units, "Degrees");
 }
 
 TEST_F(GridFrameTest, ANewFrameCoversTheMiddleTwoThirdsOfThePlanView) {

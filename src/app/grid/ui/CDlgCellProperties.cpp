@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <initializer_list>
 #include <string>
 
 #include "app/grid/ui/CDlgCellPropertiesMODFLOW.h"
@@ -11,13 +12,18 @@
 #include "data/materials/MaterialList.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "data/materials/ui/MaterialCombo.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
+#include "data/tree/TreePaths.h"
+#include "data/tree/TreeServices.h"
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridZoneLists.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/matsets/MaterialSets.h"
+#include "models/modpath/particles/Particles.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
 #include "uikit/ui/DialogButtons.h"
@@ -43,7 +49,9 @@ CDlgCellProperties::CDlgCellProperties(bool startOnTransport, QWidget* parent)
       startOnTransportPage(startOnTransport),
       m_cells(seGetSelectedGridCells()),
       m_tabs(new QTabWidget(this)),
+      m_indexLabel(new CStaticZELT(IDC_CELL_INDEX, this)),
       m_ids(new CStaticZELT(IDC_CELL_IDS, this)),
+      m_editMaterials(new CButtonZELT("Edit Materials...", IDC_EDIT_MATERIALS, this)),
       m_materials(new CComboBoxZELT(IDC_MATERIALS, this)) {
   setWindowTitle("3D Grid Cell Properties");
   setKitControlId(m_tabs, IDC_TABS);
@@ -51,13 +59,11 @@ CDlgCellProperties::CDlgCellProperties(bool startOnTransport, QWidget* parent)
   if (mtSimulationExists()) m_pages.push_back(new CDlgCellPropertiesMT3D(m_cells, m_tabs));
   for (CPropertyPageZELT* page : m_pages) m_tabs->addTab(page, page->windowTitle());
   auto* index = new QHBoxLayout;
-  auto* label = new CStaticZELT(IDC_CELL_INDEX, this);
-  label->setText("Cell Index:");
-  index->addWidget(label);
+  m_indexLabel->setText("Cell Index:");
+  index->addWidget(m_indexLabel);
   index->addWidget(m_ids, 1);
   auto* material = new QHBoxLayout;
-  auto* edit = new CButtonZELT("Edit Materials...", IDC_EDIT_MATERIALS, this);
-  material->addWidget(edit);
+  material->addWidget(m_editMaterials);
   material->addWidget(m_materials, 1);
   QHBoxLayout* buttons = kitHelpOkCancelRow(this);
   auto* layout = new QVBoxLayout(this);
@@ -65,7 +71,7 @@ CDlgCellProperties::CDlgCellProperties(bool startOnTransport, QWidget* parent)
   layout->addLayout(index);
   layout->addLayout(material);
   layout->addLayout(buttons);
-  connect(edit, &QPushButton::clicked, this, [this] { OnEditMaterials(); });
+  connect(m_editMaterials, &QPushButton::clicked, this, [this] { OnEditMaterials(); });
   connect(m_materials, &QComboBox::activated, this, [this] { OnMaterialChange(); });
 }
 
@@ -79,6 +85,18 @@ void CDlgCellProperties::fillMaterials() {
 bool CDlgCellProperties::OnInitDialog() {
   CDialogZELT::OnInitDialog();
   if (m_tabs->count() == 0) HideTabs();
+  if (fdiActiveMaterialSetInSimulation()) {
+    for (QWidget* control : std::initializer_list<QWidget*>{m_indexLabel, m_ids, m_editMaterials, m_materials})
+      control->setEnabled(false);
+    keepMaterials = true;
+  } else {
+    showCellsAndMaterial();
+  }
+  if (startOnTransportPage && m_tabs->count() > 1) m_tabs->setCurrentIndex(1);
+  return true;
+}
+
+void CDlgCellProperties::showCellsAndMaterial() {
   fillMaterials();
   if (m_cells.size() == 1)
     m_ids->setText(QString::fromStdString(std::to_string(m_cells[0]->id) + " "));
@@ -93,8 +111,6 @@ bool CDlgCellProperties::OnInitDialog() {
     keepMaterials = true;
     m_materials->setCurrentIndex(-1);
   }
-  if (startOnTransportPage && m_tabs->count() > 1) m_tabs->setCurrentIndex(1);
-  return true;
 }
 
 void CDlgCellProperties::HideTabs() {
@@ -123,11 +139,18 @@ void CDlgCellProperties::OnOK() {
   gridrec& g = ge3DGrid();
   g.displayDirty = ~0u;
   g.boundaryListsCurrent = 0;
+  mpModflowParticles().SetDisplayDirty(true);
   g.geometryChanged = 1;
   gdiFreeGridZoneList(g);
   seClearSelectedGridCells(false);
   if (ptGet3DGridMatFolder()) mlEnsureActiveMaterialSet();
   drRequestRedraw(0);
+}
+
+bool fdiActiveMaterialSetInSimulation() {
+  const ETreeItem* set = ptGetActiveMaterialSetItem();
+  const ETreeItem* parent = set ? ptGetParentItem(set) : nullptr;
+  return parent && parent->GetKind() == TI_3DGRIDMATSIM;
 }
 
 void fdiEditCellProperties(bool startOnTransportPage) {

@@ -6,6 +6,7 @@
 #include "uikit/ui/DialogZELT.h"
 
 struct gridcellrec;
+class CButtonZELT;
 class CComboBoxZELT;
 class CPropertyPageZELT;
 class CStaticZELT;
@@ -30,13 +31,19 @@ class CDlgCellProperties : public CDialogZELT {
 
  private:
   void fillMaterials();
+  void showCellsAndMaterial();
 
   std::vector<gridcellrec*> m_cells;
   std::vector<CPropertyPageZELT*> m_pages;  // MODFLOW, then transport, as their simulations exist
   QTabWidget* m_tabs;
+  CStaticZELT* m_indexLabel;
   CStaticZELT* m_ids;
+  CButtonZELT* m_editMaterials;
   CComboBoxZELT* m_materials;
 };
+
+// The active material set belongs to a material-set simulation, whose sets keep their ids.
+bool fdiActiveMaterialSetInSimulation();
 
 // MODFLOW/MODPATH/MT3D > "Cell Properties...": runs the dialog and marks the grid and the model
 // displays changed after OK.

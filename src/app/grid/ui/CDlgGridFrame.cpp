@@ -6,11 +6,15 @@
 #include "app/grid/GridFrameProperties.h"
 #include "geom/grid/CoverageRefineSource.h"
 #include "uikit/ui/ButtonZELT.h"
+#include "uikit/sheet/SpreadSheetCellKind.h"
+#include "uikit/sheet/StyleCells.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
 
 enum { IDC_FIT_TO_COVERAGE = 25 };
+constexpr int kGridFrameValueColumn = 1;
 
 }  // namespace
 
@@ -24,20 +28,50 @@ CDlgGridFrame::CDlgGridFrame(const gridframerec& frame, QWidget* parent)
 
 bool CDlgGridFrame::OnInitDialog() {
   CDlgSelectionInfo::OnInitDialog();
+  addDisplayRow();
   m_fit->setEnabled(feHasActiveCoverage());
   return true;
 }
 
+// The line-style row follows the property rows; the sheet's own rows know only numbers and texts.
+void CDlgGridFrame::addDisplayRow() {
+  CSpreadSheetZELT* sheet = Sheet();
+  const int row = sheet->GetRowCount();
+  sheet->SetRowCount(row + 1);
+  SpreadSheetCellKind kind;
+  kind.column = kGridFrameValueColumn;
+  kind.kind = SHEET_LINE;
+  kind.color = static_cast<int>(m_frame.line.GetColorRef());
+  kind.lineStyle = m_frame.line.style;
+  kind.width = m_frame.line.width;
+  sheet->SetCellKind(row, kGridFrameValueColumn, kind);
+  sheet->SetItemText(row, 0, "Display:");
+  for (int column : {0, 2}) sheet->SetItemState(row, column, CELL_READONLY);
+  sheet->Refresh();
+}
+
+void CDlgGridFrame::takeDisplayRow() {
+  const auto* cell = dynamic_cast<const CGridCellLineCtrl*>(
+      Sheet()->GetCell(Sheet()->GetRowCount() - 1, kGridFrameValueColumn));
+  if (!cell || !cell->GetData()) return;
+  m_frame.line.SetColorRef(static_cast<uint32_t>(cell->GetData()->color));
+  m_frame.line.style = cell->GetData()->style;
+  m_frame.line.width = cell->GetData()->width;
+}
+
 void CDlgGridFrame::OnFitToActiveCoverage() {
+  takeDisplayRow();
   gdApplyGridFrameProperties(m_items, m_frame);
   gdFitGridFrameToActiveCoverage(m_frame);
   m_items = gdGridFramePropertyItems(m_frame);
   FillRows();
+  addDisplayRow();
 }
 
 void CDlgGridFrame::OnOK() {
   gdGridFrameDisp.SetDirty(1);
   gdApplyGridFrameProperties(m_items, m_frame);
+  takeDisplayRow();
   CDlgSelectionInfo::OnOK();
 }
 

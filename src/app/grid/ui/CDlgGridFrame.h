@@ -1,6 +1,6 @@
 #pragma once
-// "Grid Frame Properties": the frame's origin, dimensions and rotation as property rows, and
-// "Fit to active coverage".
+// "Grid Frame Properties": the frame's origin, dimensions and rotation as property rows, its line
+// style in a last "Display:" row, and "Fit to active coverage".
 #include "edit/properties/ui/CDlgSelectionInfo.h"
 #include "geom/grid/GridFrame.h"
 
@@ -19,6 +19,9 @@ class CDlgGridFrame : public CDlgSelectionInfo {
   bool OnInitDialog() override;
 
  private:
+  void addDisplayRow();
+  void takeDisplayRow();
+
   QPushButton* m_fit;
 };
 

@@ -14,8 +14,6 @@
 #include "core/shell/ToolIds.h"
 #include "data/tools/items/DataSetItemCommands.h"
 #include "data/tree/ExplorerMenus.h"
-#include "data/tree/TreeKinds.h"
-#include "data/tree/TreePaths.h"
 #include "base/Messages.h"
 #include "edit/tools/EditCommands.h"
 #include "wingui/os/GuiThreadCall.h"
@@ -73,19 +71,12 @@ bool oneNodeSelected() {
   return selected.size() == 1;
 }
 
-// The cells' materials come from the active material set; a set of a simulation keeps its ids.
-bool activeSetOfSimulation() {
-  const ETreeItem* set = ptGetActiveMaterialSetItem();
-  const ETreeItem* parent = set ? ptGetParentItem(set) : nullptr;
-  return parent && parent->GetKind() == TI_3DGRIDMATSIM;
-}
-
 bool edit3DCellAttributes() {
   if (seCountSelectedGridCells() == 0) {
     utMessage(MSG_WARNING, kNoGridCellSelected);
     return false;
   }
-  if (activeSetOfSimulation()) {
+  if (fdiActiveMaterialSetInSimulation()) {
     utMessage(MSG_INFO, "Simulation material sets cannot be altered");
     return false;
   }

@@ -220,13 +220,10 @@ bool ScatterCardReader::Handle(Card card, std::string& line) {
         utMessage(MSG_WARNING, format("SIZE card on line %d requires a value for the size.", line_));
       return true;
     case Card::Color: {
+      // A component the card lacks is 0; the read goes on.
       int component[3] = {0, 0, 0};
-      for (int& c : component) {
-        if (!ioReadInt(line, c)) {
-          Error(format("COLOR card on line %d requires a red, a green and a blue value.", line_));
-          return false;
-        }
-      }
+      for (int& c : component)
+        if (!ioReadInt(line, c)) break;
       for (int i = 0; i < 3; ++i) rgb_[i] = static_cast<unsigned char>(component[i] & 0xFF);
       colorGiven_ = true;
       return true;

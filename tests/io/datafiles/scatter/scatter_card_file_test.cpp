@@ -184,7 +184,6 @@ TEST_F(ScatterCardFileTest, EachErrorNamesItsLineStopsTheReadAndKeepsTheSetsBefo
       {"ixy label only", true, "IXY 1\nlabel\n",
        "Current IXY card needs 1 data points. Line 5 requires both an x and a y value.", 3},
       {"delev", true, "DELEV\n", "DELEV card on line 4 requires a value for the default elevation.", 3},
-      {"color", true, "COLOR 1 2\n", "COLOR card on line 4 requires a red, a green and a blue value.", 3},
       {"id", true, "ID\n", "ID card on line 4 requires a value for the id.", 2},
       {"huge count", true, "IXY 2000000000\na 1 2\n",
        "Premature end of file on line 6. Current XY card requires 2000000000 data points.", 3},
@@ -220,6 +219,16 @@ TEST_F(ScatterCardFileTest, EachErrorNamesItsLineStopsTheReadAndKeepsTheSetsBefo
     EXPECT_EQ(setNames(scGetScatterList(c.is2D ? SCATTER_KIND_2D : SCATTER_KIND_3D)),
               (std::vector<std::string>{"keep"}));
   }
+}
+
+// A short COLOR card is no error: the missing components are 0 and the sets after it are read.
+TEST_F(ScatterCardFileTest, AShortColorCardLeavesTheMissingComponentsZero) {
+  read2D(write("color.xy", "SCAT2D\nNAME a\nCOLOR 10 20\nIXY 0\nNAME b\nIXY 0\n"));
+  EXPECT_TRUE(ui.messages.empty());
+  const std::vector<scatterrec*> sets = scGetScatterSets(scGet2DScatterList());
+  ASSERT_EQ(sets.size(), 2u);
+  EXPECT_EQ(drColorToRGB(sets[0]->symbolAtt.GetColor()), drColorToRGB({10, 20, 0, 0}));
+  EXPECT_EQ(sets[1]->name, "b");
 }
 
 TEST_F(ScatterCardFileTest, WarningsOnNamelessCardsLetTheReadGoOn) {

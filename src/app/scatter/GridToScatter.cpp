@@ -55,7 +55,7 @@ bool scConvert2DGridToData() {
     }
   }
   vrReverseVertexList(set->points);
-  scCopyConvertedDataSets(*set, grid.scalarData, n, grid.NumCells(), OBJECT_GRID2D);
+  scCopyConvertedDataSets(*set, grid.scalarData, n, grid.NumCells(), OBJECT_GRID2D, true);
   set->points.scalars.SetActive(set->points.scalars.head());
   scApplyActiveDataSets(SCATTER_KIND_2D);
   scFinishConvertedSet(*set, set->points.scalars.GetActive(true));
@@ -89,7 +89,7 @@ bool scConvert3DGridToData() {
     point->materialId = id <= cells ? grid.cells[slot]->material : mlGetDefaultMaterialId();
   }
   vrReverseVertexList(set->points);
-  scCopyConvertedDataSets(*set, grid.scalarData, n, n, OBJECT_GRID3D);
+  scCopyConvertedDataSets(*set, grid.scalarData, n, n, OBJECT_GRID3D, true);
   scFinishConvertedSet(*set, nullptr);
   // The grid's own activity wins over the datasets' flags.
   for (vertexrec* v = set->points.head; v; v = v->next) {

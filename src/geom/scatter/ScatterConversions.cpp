@@ -49,16 +49,17 @@ bool scPushConvertedPoint(scatterrec& set, double x, double y, double z, int id)
   return true;
 }
 
-void scCopyConvertedDataSets(scatterrec& set, functionlisttype& source, int numValues, int numFlags, int sourceType) {
+void scCopyConvertedDataSets(scatterrec& set, functionlisttype& source, int numValues, int numFlags, int sourceType,
+                             bool sayScalar) {
   if (!source.head()) return;
   fnDeleteFunctionList(set.points.scalars);
   EDataSetNodePool pool;
   if (!fnCopyScalarFunctionList(set.points.scalars, source, numValues, numFlags, sourceType, set.kind, set.treeItem,
                                 pool.Maker())) {
     ouBeep();
-    utMessage(MSG_WARNING,
-              "Error copying scalar data set(s) to new scatter point group. (Scatter point group created without data "
-              "sets)");
+    utMessage(MSG_WARNING, std::string("Error copying scalar data set(s) to new scatter point group. (Scatter point "
+                                       "group created without ") +
+                               (sayScalar ? "scalar data sets)" : "data sets)"));
   }
   scApplyActiveDataSets(set.kind);
 }

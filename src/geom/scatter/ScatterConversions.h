@@ -21,8 +21,10 @@ scatterrec* scStartConvertedSet(int kind, const std::string& name);
 bool scPushConvertedPoint(scatterrec& set, double x, double y, double z, int id);
 // Replaces the set's datasets with copies of the source list (numValues values and numFlags flags
 // per step; sourceType the source's object type). A failed copy is told of and leaves the set
-// without datasets. Then every set of the kind takes its active dataset's values.
-void scCopyConvertedDataSets(scatterrec& set, functionlisttype& source, int numValues, int numFlags, int sourceType);
+// without datasets; the grid conversions word that warning as "without scalar data sets". Then every
+// set of the kind takes its active dataset's values.
+void scCopyConvertedDataSets(scatterrec& set, functionlisttype& source, int numValues, int numFlags, int sourceType,
+                             bool sayScalar = false);
 // The set's centre from its points' box, and, for a 2D set, the active 2D set's z from the dataset's
 // current step (nothing without it).
 void scFinishConvertedSet(scatterrec& set, functionrec* displayed);

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "app/scatter/GridToScatter.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/DataSetOwner.h"
 #include "data/tree/ProjectTree.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
@@ -98,6 +101,27 @@ TEST_F(GridToScatterTest, A3DGridsPointsCarryTheirNumberMaterialAndActivity) {
   EXPECT_EQ(second->materialId, ge3DGrid().cells[1]->material);
   EXPECT_FALSE(second->flags & VERTEX_ACTIVE);
   EXPECT_TRUE(set->points.head->flags & VERTEX_ACTIVE);
+}
+
+// A dataset that does not fit the grid cannot be copied: the set keeps its points, without datasets.
+TEST_F(GridToScatterTest, AFailedDataSetCopyIsToldAndLeavesTheSetWithoutDataSets) {
+  gridrec& grid = ge2DGrid();
+  grid.gridType = kCellCentred;
+  gridcreaterec p = cells(2, 2, 0);
+  ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  EDataSetList::ScalarSteps steps;
+  steps.name = "short";
+  steps.values = {{1, 2, 3}};
+  ASSERT_NE(grid.scalarData.NewScalarDataSet(OBJECT_GRID2D, steps, nullptr, nullptr), nullptr);
+  ASSERT_TRUE(scConvert2DGridToData());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "Error copying scalar data set(s) to new scatter point group. (Scatter point group created without scalar "
+            "data sets)");
+  const scatterrec* set = scGet2DScatterList().active;
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->points.count, 4);
+  EXPECT_EQ(set->points.scalars.head(), nullptr);
 }
 
 }  // namespace

@@ -171,6 +171,35 @@ TEST_F(KrigingProgramTest, GaussianSimulationNeedsACellCentredGrid) {
   ge3DGrid().gridType = kCellCentred;
 }
 
+// Copying the data set's variogram over one already set asks first, as a warning with Yes and No.
+TEST_F(KrigingProgramTest, CopyingTheDataSetVariogramOverASetOneAsksYesOrNo) {
+  ASSERT_TRUE(fdiBuildUnit3DGrid(3, 4, 1));
+  krSetKrigingData(conc(), 0, std::make_unique<EKrigingData>());
+  gGaussOptions().variogramSet = 1;
+  QString question;
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  bool closed = false;
+  whenModal([&](QWidget* dialog) {
+    whenModal([&](QWidget* box) {
+      auto* message = qobject_cast<QMessageBox*>(box);
+      ASSERT_NE(message, nullptr);
+      question = message->text();
+      buttons = message->standardButtons();
+      icon = message->icon();
+      message->button(QMessageBox::No)->click();
+    });
+    krigingProgramPress(dialog, "Copy Dataset Variogram");
+    krigingProgramPress(dialog, "Cancel");
+    closed = true;
+  });
+  trigger(kGaussianOptions);
+  ASSERT_TRUE(processUntil([&closed] { return closed && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(question, "Do you wish to overwrite the current kriging data?");
+  EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(icon, QMessageBox::Warning);
+}
+
 // The options dialog names the run "my run"; each run waits for the generator's dialog to say it
 // finished and closes it. Ten realisations land in "my_run", the second run's in "my_run (2)", with
 // the same fields since the seed was set once, by the dialog.

@@ -18,6 +18,7 @@
 #include "core/prefs/ModelExecutables.h"
 #include "core/project/ProjectState.h"
 #include "data/DataSet.h"
+#include "data/tree/Questions.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/kriging/KrigingExtents.h"
@@ -233,7 +234,7 @@ void CDlgGaussto3DGrid::copyDataSetVariogram() {
   }
   if (m_options.variogramSet) {
     bool overwrite = false;
-    utMessageOkCancel(MSG_QUESTION, "Do you wish to overwrite the current kriging data?", &overwrite);
+    utAskYesNo(MSG_WARNING, "Do you wish to overwrite the current kriging data?", &overwrite, nullptr);
     if (!overwrite) return;
   }
   m_options.kriging = *data;

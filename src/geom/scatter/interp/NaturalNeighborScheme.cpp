@@ -1,13 +1,16 @@
 #include "geom/scatter/interp/NaturalNeighborScheme.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "geom/scatter/interp/ClosestPoints.h"
 #include "geom/scatter/interp/CurrentInterpOptions.h"
 #include "geom/scatter/interp/Idw2D.h"
 #include "geom/scatter/interp/Idw3D.h"
 #include "geom/scatter/interp/InterpEngine.h"
 #include "geom/scatter/interp/InterpOptions.h"
 #include "geom/scatter/natneigh/BoundingWindow.h"
+#include "geom/scatter/natneigh/NaturalNeighbor2D.h"
 #include "geom/scatter/natneigh/NaturalNeighbor3D.h"
 #include "geom/scatter/natneigh/NaturalNeighborOptions.h"
 #include "geom/tin/TriangleRecords.h"
@@ -16,15 +19,24 @@
 
 namespace {
 
-// The corners of the bounding window take inverse distance weighted values over the points. The
-// natural-neighbour run has no triangulation of its own here, so the search is the exhaustive one.
+// The corners of the bounding window take inverse distance weighted values over the points, with
+// the natural-neighbour nodal functions just fitted, so a trend in the data carries on to the corners.
+// The natural-neighbour run has no triangulation of its own here, so the search is the exhaustive one.
 double cornerEstimate(vertexlistrec& vertices, double x, double y) {
+  const int nodal = nbGetNodalFunction();
+  if (nodal != NB_CONSTANT) {
+    int point = 0;
+    for (vertexrec* v = vertices.head; v; v = v->next, ++point)
+      if (const double* fitted = nbNodalCoefficients2D(point)) std::copy(fitted, fitted + 5, iniCoefficients(*v));
+  }
   inIdwVariables& idw = inGet2DVariables().idw;
   const int scheme = idw.weightsSearchScheme;
   idw.weightsSearchScheme = 0;
   trianglelistrec none;
   bool failed = false;
-  const double value = iniIdw2DConstant(none, vertices, x, y, failed);
+  const double value = nodal == NB_GRADIENT    ? iniIdw2DGradient(none, vertices, x, y, failed)
+                       : nodal == NB_QUADRATIC ? iniIdw2DQuadratic(none, vertices, x, y, failed)
+                                               : iniIdw2DConstant(none, vertices, x, y, failed);
   idw.weightsSearchScheme = scheme;
   return value;
 }

@@ -396,3 +396,8 @@ void nbFreeNaturalNeighborInterpolation() {
 }
 
 int nbPointCount2D() { return int(gRun.tri.points.size()); }
+
+const double* nbNodalCoefficients2D(int point) {
+  if (point < 0 || kCoefficients * std::size_t(point + 1) > gRun.coefficients.size()) return nullptr;
+  return coefficientsOf(point);
+}

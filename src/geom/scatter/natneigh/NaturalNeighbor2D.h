@@ -40,3 +40,6 @@ void nbFreeNaturalNeighborInterpolation();
 
 // The data points of the run (the corner points appended last) and their count.
 int nbPointCount2D();
+// The fitted nodal function coefficients of data point `point` (0-based, in the order given to the
+// set-up): five, of which a gradient uses the first two; null under constant nodal functions.
+const double* nbNodalCoefficients2D(int point);

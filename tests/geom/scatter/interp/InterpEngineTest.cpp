@@ -255,6 +255,32 @@ TEST_F(EngineTest, NaturalNeighboursJoinTheDispatchAndKeepAPlane) {
 
 namespace {
 
+// The window corners take the data's trend: with gradient or quadratic nodal functions fitted to a
+// plane, a target far outside the data's hull still gets the plane's value.
+TEST_F(EngineTest, TheNaturalNeighbourWindowCornersFollowTheNodalFunctions) {
+  addGrid(6, plane);
+  inSet2DMethod(IN_NATURAL_NEIGHBOR);
+  inInstallNaturalNeighborScheme();
+  nbSetExtrapolateBeyondHull(true);
+  const int grid2D = 4;
+  nbSetTargetExtentsSource([grid2D](int kind, nbTargetExtents& extents) {
+    if (kind != grid2D) return false;
+    extents = {{0, 0, 0}, {20, 20, 0}};
+    return true;
+  });
+  for (const int nodal : {1, 2}) {
+    SCOPED_TRACE(nodal);
+    nbSetNodalFunction(nodal);
+    ASSERT_TRUE(inSetUpInterpolate2D(vertices, triangles, 1, grid2D));
+    bool failed = false;
+    EXPECT_NEAR(inInterpolate2D(15, 15, vertices, triangles, failed, nullptr), plane(15, 15), 1e-6);
+    inFinishStep2D(&vertices, triangles);
+  }
+  EXPECT_TRUE(ui.messages.empty());
+  nbSetTargetExtentsSource(nullptr);
+  inSetSchemeHooks(IN_NATURAL_NEIGHBOR, {});
+}
+
 TEST_F(EngineTest, TheTargetsExtentsWidenTheNaturalNeighbourWindow) {
   addGrid(6, plane);  // data over [0, 5]^2: the 10% window ends at 5.5
   inSet2DMethod(IN_NATURAL_NEIGHBOR);

@@ -1,9 +1,11 @@
 #include "app/shell/ProgramSettingsHost.h"
 
 #include "app/shell/DisplaySettings.h"
+#include "base/geom/Tolerance.h"
 #include "core/project/ProjectState.h"
 #include "core/settings/SettingsStore.h"
 #include "core/shell/CurrentModule.h"
+#include "core/view/DataExtents.h"
 #include "core/view/ViewFit.h"
 #include "gis/coords/CoordSettings.h"
 #include "gis/coords/CoordState.h"
@@ -25,6 +27,9 @@ void ProgramSettingsHost::InitialiseOnce() { maResetView(); }
 void ProgramSettingsHost::ResetToEmptyProject() {
   daSetProjectName(daGetProjectFolder(), "untitled");
   daSetProjectLoaded(false);
+  // The last project's size must not decide what counts as equal in the next one.
+  gmResetTolerance();
+  maResetDataExtents();
 }
 
 int ProgramSettingsHost::CurrentModule() { return tnGetCurrentModule(); }

@@ -6,6 +6,7 @@
 #include "core/settings/SettingsStore.h"
 #include "core/shell/CurrentModule.h"
 #include "core/view/DataExtents.h"
+#include "data/DataSetRange.h"
 #include "core/view/ViewFit.h"
 #include "gis/coords/CoordSettings.h"
 #include "gis/coords/CoordState.h"
@@ -30,6 +31,7 @@ void ProgramSettingsHost::ResetToEmptyProject() {
   // The last project's size must not decide what counts as equal in the next one.
   gmResetTolerance();
   maResetDataExtents();
+  fnResetDataTolerance();
 }
 
 int ProgramSettingsHost::CurrentModule() { return tnGetCurrentModule(); }

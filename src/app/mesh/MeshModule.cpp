@@ -136,6 +136,7 @@ void meInstallMeshModule() {
       const bool is2D = moduleKind == MESH_KIND_2D;
       noSetNodeScalarsFromActiveFunction(is2D ? &me2DMesh() : &me3DMesh());
       if (is2D) {
+        noApplyMeshElevations(&me2DMesh(), me2DMesh().nodes.scalarDataSets.GetActive(false));
         // Labels placed on the old values would read wrong.
         md2DMeshContours().FreePlaced();
         mdSet2DMeshDispAttsChanged(true);

@@ -1,9 +1,12 @@
 #include "app/shell/ProgramSettingsHost.h"
 
 #include "app/shell/DisplaySettings.h"
+#include "base/geom/Tolerance.h"
 #include "core/project/ProjectState.h"
 #include "core/settings/SettingsStore.h"
 #include "core/shell/CurrentModule.h"
+#include "core/view/DataExtents.h"
+#include "data/DataSetRange.h"
 #include "core/view/ViewFit.h"
 #include "gis/coords/CoordSettings.h"
 #include "gis/coords/CoordState.h"
@@ -25,6 +28,10 @@ void ProgramSettingsHost::InitialiseOnce() { maResetView(); }
 void ProgramSettingsHost::ResetToEmptyProject() {
   daSetProjectName(daGetProjectFolder(), "untitled");
   daSetProjectLoaded(false);
+  // The last project's size must not decide what counts as equal in the next one.
+  gmResetTolerance();
+  maResetDataExtents();
+  fnResetDataTolerance();
 }
 
 int ProgramSettingsHost::CurrentModule() { return tnGetCurrentModule(); }

@@ -32,6 +32,7 @@ std::map<std::string, Provider>& providers() {
   return instance;
 }
 std::function<bool(maExtentsBox&)> imageExtents;
+std::function<void()> extentsComputed;
 
 void grow(maExtentsBox& box, const Point3d& p) {
   box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y), std::min(box.min.z, p.z)};
@@ -119,6 +120,7 @@ void ComputeDataExtents(bool* empty, int options, int part) {
   *empty = !scan.found();
   if (*empty) state.world = state.view = maExtentsBox{};
   updateTolerances();
+  if (extentsComputed) extentsComputed();
 }
 
 int FrameAllData(int displayedGridPart, int part) {
@@ -173,6 +175,8 @@ bool SetStandardViewAndFrame(int view) {
 double GetXYTolerance() { return state.xyTolerance; }
 
 void maSetImageExtentsSource(std::function<bool(maExtentsBox&)> source) { imageExtents = std::move(source); }
+
+void maSetExtentsComputedHook(std::function<void()> hook) { extentsComputed = std::move(hook); }
 
 void maResetDataExtents() {
   state = ExtentsState{};

@@ -83,5 +83,9 @@ double GetXYTolerance();
 // reports the union of its shown images' boxes here (false when none is shown).
 void maSetImageExtentsSource(std::function<bool(maExtentsBox&)> source);
 
+// Called after every extents computation, once the tolerances are new: the dataset module keeps its
+// data tolerance from them.
+void maSetExtentsComputedHook(std::function<void()> hook);
+
 // Empties the boxes and resets the tolerances (a new project); the providers stay registered.
 void maResetDataExtents();

@@ -212,6 +212,19 @@ TEST_F(DataExtentsTest, ProvidersCountByDisplayStateAndSetTolerances) {
   EXPECT_DOUBLE_EQ(gmTolerance, std::hypot(20.0, 20.0) / 1e9);
 }
 
+TEST_F(DataExtentsTest, TheComputedHookSeesTheNewTolerances) {
+  maRegisterExtentsProvider("points", 12, [](maExtentsScan& scan) {
+    scan.add({0, 0, 0});
+    scan.add({1, 1, 5e3});
+  });
+  double seen = 0;
+  maSetExtentsComputedHook([&] { seen = gmToleranceZ; });
+  bool empty = true;
+  ComputeDataExtents(&empty, 0, kExtentsAllParts);
+  maSetExtentsComputedHook(nullptr);
+  EXPECT_DOUBLE_EQ(seen, 5e-6);
+}
+
 TEST_F(DataExtentsTest, MarginUnlessImagesFillThePlanView) {
   maRegisterExtentsProvider("points", 12, [](maExtentsScan& scan) {
     scan.add({0, 0, 0});

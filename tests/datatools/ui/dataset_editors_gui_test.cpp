@@ -56,6 +56,10 @@ class DataSetEditorsGuiTest : public DialogFixture<DataSetEditingFixture> {
 
 TEST_F(DataSetEditorsGuiTest, TypedValuesAreWrittenOnOkAndNothingOnCancel) {
   functionrec* d = scalar("head", root, {{1, 2, 3}});
+  int labelDiscards = 0;
+  DataSetItemServices services = fnGetDataSetItemServices();
+  services.discardContourLabels = [&] { ++labelDiscards; };
+  fnSetDataSetItemServices(services);
   whenModal([&](QWidget* w) {
     auto* dialog = dynamic_cast<CDlgFnEditDataSet*>(w);
     ASSERT_TRUE(dialog);
@@ -74,6 +78,7 @@ TEST_F(DataSetEditorsGuiTest, TypedValuesAreWrittenOnOkAndNothingOnCancel) {
   EXPECT_EQ(valuesOf(edited, 0), (std::vector<float>{1, 7.5f, 3}));
   EXPECT_EQ(edited->GetTimestepMax(0), 7.5);
   EXPECT_EQ(grid.scalars.head(), edited);
+  EXPECT_EQ(labelDiscards, 1) << "labels placed on the old values go";
 
   whenModal([&](QWidget* w) {
     auto* dialog = dynamic_cast<CDlgFnEditDataSet*>(w);
@@ -84,6 +89,7 @@ TEST_F(DataSetEditorsGuiTest, TypedValuesAreWrittenOnOkAndNothingOnCancel) {
   EXPECT_EQ(fnGetDataSetItemServices().editValues(*edited, 1000, 3, 3, true), nullptr);
   EXPECT_EQ(node(edited)->GetDataSet(), edited);
   EXPECT_EQ(valuesOf(edited, 0), (std::vector<float>{1, 7.5f, 3}));
+  EXPECT_EQ(labelDiscards, 1);
 }
 
 TEST_F(DataSetEditorsGuiTest, ViewValuesFromTheExplorerShowsEveryCellReadOnly) {

@@ -7,6 +7,8 @@
 #include "core/prefs/ui/CDlgPreferences.h"
 #include "core/project/DeleteAllData.h"
 #include "core/settings/SettingsStore.h"
+#include "core/view/DataExtents.h"
+#include "data/DataSetRange.h"
 #include "data/NodeBuckets.h"
 #include "data/LeftOutDataSets.h"
 #include "data/UnreadableDataSets.h"
@@ -18,6 +20,7 @@
 #include "data/tree/ExplorerActions.h"
 #include "display/Palettes.h"
 #include "display/VectorFont.h"
+#include "display/contour/ContourListOwners.h"
 #include "geom/scatter/interp/CurrentInterpOptions.h"
 #include "geom/scatter/interp/NaturalNeighborScheme.h"
 #include "geom/scatter/kriging/KrigingGroups.h"
@@ -73,6 +76,7 @@ void installDataSetCommands() {
     fnReportUnreadableDataSets();
     drRequestRedraw(0);
   };
+  services.discardContourLabels = cnFreeAllContourLabels;
   fnSetDataSetItemServices(std::move(services));
   ptSetExplorerAction("Preferences...", [](const std::vector<ETreeItem*>&) {
     EditPreferences(kExplorerPreferencesPage, QApplication::activeWindow());
@@ -84,6 +88,8 @@ void installDataSetCommands() {
 void daInstallProjectDataHooks() {
   static const bool installed = [] {
     registerDeletions();
+    // The data tolerance of the range updates follows the z tolerance of each extents computation.
+    maSetExtentsComputedHook([] { fnSetDataTolerance(gmToleranceZ); });
     paInstallPaletteSource();
     SetSettingsGroupExchange(SettingsGroup::Materials, mlMaterialSettings);
     SetSettingsGroupExchange(SettingsGroup::Interpolation, [](int mode) {

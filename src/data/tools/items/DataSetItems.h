@@ -39,6 +39,8 @@ struct DataSetItemServices {
   std::function<void(bool vector, int moduleKind)> refreshActive;
   std::function<void()> requestRedraw;
   std::function<void()> setProjectModified;
+  // Drops the contour labels placed on every object, so that edited values are labelled afresh.
+  std::function<void()> discardContourLabels;
   // The value editor on a dataset (values typed in only when editable); value kind 1000 or 2000.
   // Answers the dataset after OK, which replaces the one given when values were written (that one
   // is deleted then), and null on Cancel.

@@ -139,6 +139,7 @@ void CDlgFnEditDataSet::OnOK() {
     m_dataset = made;
     const DataSetItemServices& services = fnGetDataSetItemServices();
     if (services.setProjectModified) services.setProjectModified();
+    if (services.discardContourLabels) services.discardContourLabels();
     if (services.requestRedraw) services.requestRedraw();
   }
   CDialogZELT::OnOK();

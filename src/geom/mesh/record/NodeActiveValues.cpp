@@ -4,6 +4,7 @@
 
 #include "core/geometry/TriList.h"
 #include "data/DataSet.h"
+#include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/record/MeshRecord.h"
 
 void noSetNodeScalarsFromActiveFunction(meshrec* mesh) {
@@ -13,6 +14,16 @@ void noSetNodeScalarsFromActiveFunction(meshrec* mesh) {
   std::vector<unsigned char> flags;
   if (!active->GetShownScalarValues(values, flags)) return;
   mesh->SetCurrentValues(values);
+}
+
+void noApplyMeshElevations(meshrec* mesh, functionrec* dataset) {
+  if (!mesh || !dataset) return;
+  std::vector<float> values;
+  std::vector<unsigned char> flags;
+  if (!dataset->GetShownScalarValues(values, flags)) return;
+  for (noderec* n = mesh->nodes.first.get(); n; n = n->next.get())
+    if (n->id >= 1 && n->id <= static_cast<int>(values.size())) n->z = values[n->id - 1];
+  elComputeAllCentroids(mesh->elements.head);
 }
 
 void noSetNodeVectorsFromActiveFunction(meshrec* mesh) {

@@ -225,6 +225,31 @@ TEST_F(ModpathFiles, AnswersOutOfRangeFail) {
   }
 }
 
+TEST_F(ModpathFiles, ResponseFilesEndingEarlyNameTheMissingAnswer) {
+  const struct {
+    const char* cutAfter;  // the file ends after this text, which replaces what was written there
+    const char* error;
+  } cases[] = {
+      {"@RESPONSE: HELP LABEL = 2.1.54\ny\n1\n1\n5\n",
+       "Premature end of file. Cannot read line containing option to specify more code changes (2.1.55)"},
+      {"@RESPONSE: HELP LABEL = 2.1.54\nn\n",
+       "Premature end of file. Cannot read line containing option for volumetric budget (3.1.4)"},
+  };
+  model(false);
+  particlesIn(5, 5, 1, 1);
+  mpGetParticleOptions()->stopInZone = 1;
+  ASSERT_EQ(mpWriteModpathFiles(), 1);
+  const std::string written = read(rsp());
+  const std::string zones = "@RESPONSE: HELP LABEL = 2.1.54\n";
+  ASSERT_TRUE(has(written, zones));
+  for (const auto& c : cases) {
+    std::ofstream(rsp()) << written.substr(0, written.find(zones)) + c.cutAfter;
+    ui.messages.clear();
+    EXPECT_EQ(mpiImportResponseFile(rsp()), 0) << c.error;
+    EXPECT_TRUE(errorShown("Error reading mp.rsp. " + std::string(c.error))) << c.error;
+  }
+}
+
 TEST_F(ModpathFiles, MainDataImportRefusals) {
   model(false);
   const std::string mdf = (folder / "m.mdf").string();

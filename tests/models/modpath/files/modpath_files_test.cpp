@@ -325,10 +325,20 @@ TEST_F(ModpathFiles, StartingLocationsPlacedDiscardedOrRefused) {
 TEST_F(ModpathFiles, TimeDataFile) {
   model(false);
   const std::string tim = (folder / "t.tim").string();
-  std::ofstream(tim) << "3 2.0\n1\n5\n10\n";
-  ASSERT_EQ(mpiImportTimeDataFile(tim), 1);
-  EXPECT_EQ(mpGetOutputOptions()->timePoints, (std::vector<double>{2, 10, 20}));
-  for (const char* bad : {"-1 1\n", "5 1\n1\n2\n"}) {
+  const struct {
+    const char* text;
+    std::vector<double> points;
+  } good[] = {
+      {"3 2.0\n1\n5\n10\n", {2, 10, 20}},
+      {"4 1\n1\n2\n3\n", {1, 2, 3}},  // a file that ends early keeps what it holds
+  };
+  for (const auto& c : good) {
+    std::ofstream(tim) << c.text;
+    ASSERT_EQ(mpiImportTimeDataFile(tim), 1) << c.text;
+    EXPECT_EQ(mpGetOutputOptions()->timePoints, c.points) << c.text;
+    EXPECT_EQ(mpGetOutputOptions()->numTimePoints, static_cast<int>(c.points.size())) << c.text;
+  }
+  for (const char* bad : {"-1 1\n", "x 1\n1\n"}) {
     std::ofstream(tim) << bad;
     ui.messages.clear();
     EXPECT_EQ(mpiImportTimeDataFile(tim), 0);

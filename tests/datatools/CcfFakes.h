@@ -26,6 +26,15 @@ class FakeRecord : public ECcfRecord {
     for (int c = 0; c < 4; ++c) v[c] = static_cast<float>(term * 10 + step + c) * (step % 2 ? -1.0f : 1.0f);
     return v;
   }
+  // The flow nodes sum no budgets.
+  int mfComputeCellBudget(std::array<double, CCF_TERM_COUNT>&, std::array<double, CCF_TERM_COUNT>&,
+                          unsigned&) const override {
+    return 0;
+  }
+  int mfComputeZoneBudget(std::array<double, CCF_TERM_COUNT>&, std::array<double, CCF_TERM_COUNT>&,
+                          std::map<int, double>&, std::map<int, double>&, unsigned&, int, int) const override {
+    return 0;
+  }
   int read = 0;
   int current = 0;
 

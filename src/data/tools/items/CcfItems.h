@@ -1,6 +1,8 @@
 #pragma once
 // Cell-by-cell flow records in the explorer: the node of a MODFLOW flow file inside its solution
 // folder, the table of its values and the scalar datasets made from its flow terms.
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,16 @@ class ECcfRecord {
   virtual bool HasTerm(int term) const = 0;
   // One value per cell of the grid for the term and step; empty when the record has none.
   virtual std::vector<float> GetTermValues(int term, int step) const = 0;
+  // Inflows (positive) and outflows (negative) of the selected cells at the current step, a cell's
+  // inflows and outflows of one term kept apart; bit i of mask for each term present. The number of
+  // selected cells.
+  virtual int mfComputeCellBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
+                                  unsigned& mask) const = 0;
+  // Inflows and outflows (both positive) of the zone's cells at the step, and the face flows
+  // exchanged with each neighbouring zone. The number of cells of the zone.
+  virtual int mfComputeZoneBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
+                                  std::map<int, double>& inflowFrom, std::map<int, double>& outflowTo,
+                                  unsigned& mask, int zone, int step) const = 0;
 };
 
 // The 3D grid's flow store and what the flow code needs of the grid.

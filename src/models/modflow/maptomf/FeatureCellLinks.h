@@ -8,8 +8,12 @@
 
 class coveragerec;
 
-// Every polygon and arc of the coverages that have attribute sets.
+// Every polygon and arc of the coverages that have attribute sets; in a coverage with areal
+// properties a column under several polygons is supplied by the one covering most of it.
 void mfiIntersectFeaturesWithGrid(const std::vector<coveragerec*>& coverages);
+// Per column of the polygon's cells, whether the polygon supplies its areal values and cell
+// properties; every column until the intersection above decides otherwise.
+std::vector<bool> mfiPolygonArealUse(const fpolyrec& polygon);
 // Forgets every feature's cells; a run starts and ends with this.
 void mfiFreeFeatureCells();
 

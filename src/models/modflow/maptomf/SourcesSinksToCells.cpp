@@ -50,31 +50,12 @@ struct PolygonColumns {
   std::vector<bool> arealUse;
 };
 
-// A column under several polygons takes its areal values from the one covering most of it, the
-// last of them on ties.
-void mfiResolveSharedPolygonCells(std::vector<PolygonColumns>& polygons) {
-  std::map<const gridcellrec*, std::pair<std::size_t, std::size_t>> owner;
-  for (std::size_t p = 0; p < polygons.size(); ++p)
-    for (std::size_t n = 0; n < polygons[p].cells.cells.size(); ++n) {
-      const auto [at, isNew] = owner.emplace(polygons[p].cells.cells[n], std::pair{p, n});
-      if (isNew) continue;
-      auto& [q, m] = at->second;
-      if (polygons[p].cells.fractions[n] < polygons[q].cells.fractions[m]) {
-        polygons[p].arealUse[n] = false;
-      } else {
-        polygons[q].arealUse[m] = false;
-        at->second = {p, n};
-      }
-    }
-}
-
-std::vector<PolygonColumns> intersectPolygons(coveragerec& coverage, const ECovAtts& atts) {
+std::vector<PolygonColumns> intersectPolygons(coveragerec& coverage) {
   std::vector<PolygonColumns> polygons;
   for (fpolyrec* polygon = coverage.polygons.head; polygon; polygon = polygon->next) {
     const fegridcells& cells = mfiPolygonCells(*polygon);
-    polygons.push_back({polygon, cells, std::vector<bool>(cells.cells.size(), true)});
+    polygons.push_back({polygon, cells, mfiPolygonArealUse(*polygon)});
   }
-  if (!atts.GetArealTypes().empty()) mfiResolveSharedPolygonCells(polygons);
   return polygons;
 }
 
@@ -102,7 +83,7 @@ void mapArealValues(EMfMapContext& context, const PolygonColumns& found, const E
 void mapPolygons(coveragerec& coverage, ECovAtts& atts, const std::set<int>& excluded, std::vector<int>& ibound,
                  std::vector<int>& zones) {
   const int layers = mfiGridLayers();
-  for (const PolygonColumns& found : intersectPolygons(coverage, atts)) {
+  for (const PolygonColumns& found : intersectPolygons(coverage)) {
     fpolyrec* polygon = found.polygon;
     const fegridcells& cells = found.cells;
     std::string type = mfiFeatureType(atts, FK_POLYGON, polygon->id);

@@ -30,9 +30,10 @@ class Numbering {
   }
 
   void Run() {
-    // Headwaters: no pending arc flows into their start node.
+    // Headwaters: no pending arc flows into their start node. An arc off the grid takes no number
+    // and so waits for nothing: the arcs below it need not wait for it either.
     for (farcrec* arc : arcs_)
-      if (pending_.count(arc) && !pendingEndsAt(arc->startNode)) Number(arc);
+      if (pending_.count(arc) && (mfiArcCells(*arc).cells.empty() || !pendingEndsAt(arc->startNode))) Number(arc);
     // Then below every numbered arc whose end node has no pending inflow left; a pass that numbers
     // nothing ends the walk, and what a loop left takes the next numbers in list order.
     for (bool progress = true; progress && !pending_.empty();) {

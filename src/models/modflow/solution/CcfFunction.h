@@ -50,15 +50,11 @@ class ECcfFunction : public ECcfRecord {
   // The sixteen terms of a step (-1: the current one), absent terms empty; the number of cells, 0
   // after a reported failure.
   int mfReadCCFTimestep(std::vector<std::vector<float>>& arrays, int filter, int step) const;
-  // Inflows (positive) and outflows (negative) of the selected cells; bit i of mask for each term
-  // present. The number of selected cells.
   int mfComputeCellBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
-                               unsigned& mask) const;
-  // Inflows and outflows (both positive) of the zone's cells, and the face flows exchanged with each
-  // neighbouring zone. The number of cells of the zone.
+                          unsigned& mask) const override;
   int mfComputeZoneBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
-                      std::map<int, double>& inflowFrom, std::map<int, double>& outflowTo, unsigned& mask, int zone,
-                      int step) const;
+                          std::map<int, double>& inflowFrom, std::map<int, double>& outflowTo, unsigned& mask,
+                          int zone, int step) const override;
 
   std::string filePath;
   std::string name;

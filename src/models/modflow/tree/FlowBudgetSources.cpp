@@ -1,5 +1,8 @@
 #include "models/modflow/tree/FlowBudgetSources.h"
 
+#include <algorithm>
+#include <array>
+#include <map>
 #include <set>
 
 #include "data/DataSet.h"
@@ -20,15 +23,12 @@
 
 namespace {
 
-double valueAt(const std::vector<float>& values, int id) {
-  return id >= 1 && std::size_t(id) <= values.size() ? values[std::size_t(id) - 1] : 0.0;
-}
-
-void add(plBudgetTerms& sum, int term, double flow, bool outAsMagnitude) {
-  if (flow > 0.0)
-    sum.in[std::size_t(term)] += flow;
-  else
-    sum.out[std::size_t(term)] += outAsMagnitude ? -flow : flow;
+plBudgetTerms flowBudgetSourcesTerms(const std::array<double, CCF_TERM_COUNT>& in,
+                                     const std::array<double, CCF_TERM_COUNT>& out) {
+  plBudgetTerms sum;
+  std::copy(in.begin(), in.end(), sum.in.begin());
+  std::copy(out.begin(), out.end(), sum.out.begin());
+  return sum;
 }
 
 }  // namespace
@@ -59,25 +59,20 @@ std::vector<int> EGridFlowBudget::SelectedCells() const {
   return ids;
 }
 
-plBudgetTerms EGridFlowBudget::CellBudget(const std::vector<int>& cells, int step) const {
-  plBudgetTerms sum;
-  for (int term = 0; term < PL_BUDGET_TERMS; ++term) {
-    const std::vector<float> values = termValues(term, step);
-    for (int id : cells) add(sum, term, valueAt(values, id), false);
-  }
-  return sum;
+plBudgetTerms EGridFlowBudget::CellBudget(const std::vector<int>&, int) const {
+  // The budget dialog's sums, so that plot and dialog agree on a cell that both takes and gives.
+  std::array<double, CCF_TERM_COUNT> in{}, out{};
+  unsigned mask = 0;
+  if (const ECcfRecord* r = record()) r->mfComputeCellBudget(in, out, mask);
+  return flowBudgetSourcesTerms(in, out);
 }
 
 plBudgetTerms EGridFlowBudget::ZoneBudget(int zone, int step) const {
-  plBudgetTerms sum;
-  std::vector<int> zones;
-  if (!mfGetZoneBudgetIds(zones)) return sum;
-  for (int term = 0; term < PL_BUDGET_TERMS; ++term) {
-    const std::vector<float> values = termValues(term, step);
-    for (std::size_t i = 0; i < zones.size(); ++i)
-      if (zones[i] == zone) add(sum, term, valueAt(values, int(i) + 1), true);
-  }
-  return sum;
+  std::array<double, CCF_TERM_COUNT> in{}, out{};
+  std::map<int, double> inflowFrom, outflowTo;
+  unsigned mask = 0;
+  if (const ECcfRecord* r = record()) r->mfComputeZoneBudget(in, out, inflowFrom, outflowTo, mask, zone, step);
+  return flowBudgetSourcesTerms(in, out);
 }
 
 std::vector<int> EGridFlowBudget::ZoneBudgetIds() const {
@@ -102,8 +97,3 @@ double EGridFlowBudget::SolutionReferenceTime() const {
 }
 
 ECcfRecord* EGridFlowBudget::record() { return mfGetCurrentCCFFunction(); }
-
-std::vector<float> EGridFlowBudget::termValues(int term, int step) {
-  const ECcfRecord* r = record();
-  return r && r->HasTerm(term) ? r->GetTermValues(term, step) : std::vector<float>{};
-}

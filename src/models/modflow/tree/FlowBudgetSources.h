@@ -17,9 +17,9 @@ class EGridFlowBudget : public EFlowPlotSources {
   void SetCurrentTimeStep(int step) override;
   std::string TermName(int term) const override;
   std::vector<int> SelectedCells() const override;
-  // Positive flows go In, negative ones Out (kept negative).
+  // The record's budget of the selected cells at its current step: Out kept negative.
   plBudgetTerms CellBudget(const std::vector<int>& cells, int step) const override;
-  // Positive flows go In, the magnitudes of the others Out.
+  // The record's budget of the zone at the step: Out as magnitudes.
   plBudgetTerms ZoneBudget(int zone, int step) const override;
   std::vector<int> ZoneBudgetIds() const override;
   // The type of the simulation's parameter of that name, names compared without regard to case.
@@ -30,5 +30,4 @@ class EGridFlowBudget : public EFlowPlotSources {
 
  private:
   static ECcfRecord* record();
-  static std::vector<float> termValues(int term, int step);
 };

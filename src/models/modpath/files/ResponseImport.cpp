@@ -322,7 +322,9 @@ void ResponseImport::zoneChanges() {
         integer("2.1.28", ("cell region component (" + std::string(part) + ")").c_str());
       askInt("2.1.29", "new zone code");
     }
-  } while (askYes("2.1.55", "option to specify more zone code changes"));
+    // The answer line and its value name the question differently.
+    line("2.1.55", "option to specify more code changes");
+  } while (yes("2.1.55", "option to specify more zone code changes"));
 }
 
 // Fresh data and no files matching them.

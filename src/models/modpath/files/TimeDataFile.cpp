@@ -1,5 +1,6 @@
 #include "models/modpath/files/TimeDataFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -56,10 +57,10 @@ int mpiImportTimeDataFile(const std::string& path) {
   for (std::string next; ioReadLine(next, file.get());) lines.push_back(next);
   int count = 0;
   double factor = 1.0;
-  // The count sizes the points: it must be one the file can hold.
-  if (!ioReadInt(line, count) || count < 0 || count > static_cast<int>(lines.size()))
-    return fail(1, "Failed reading Nvalues.");
+  if (!ioReadInt(line, count) || count < 0) return fail(1, "Failed reading Nvalues.");
   if (!ioReadDouble(line, factor)) return fail(1, "Failed reading TCfactor.");
+  // A file that ends early gives the points it holds.
+  count = std::min(count, static_cast<int>(lines.size()));
   std::vector<double> points;
   for (int i = 0; i < count; ++i) {
     double value = 0.0;

@@ -136,6 +136,7 @@ void mapPolygons(coveragerec& coverage, ECovAtts& atts, int layers) {
   for (fpolyrec* polygon = coverage.polygons.head; polygon; polygon = polygon->next) {
     const fegridcells& found = mfiPolygonCells(*polygon);
     if (found.cells.empty()) continue;
+    const std::vector<bool> supplied = mfiPolygonArealUse(*polygon);
     int from = 1, to = 1;
     mfiGetFeatureLayerRange(to, atts, FK_POLYGON, polygon->id, layers, from);
     std::vector<gridcellrec*> cells;
@@ -144,8 +145,9 @@ void mapPolygons(coveragerec& coverage, ECovAtts& atts, int layers) {
       for (int k = from; k <= to; ++k)
         if (gridcellrec* cell = mfCellAt(k, found.cells[n]->i, found.cells[n]->j)) {
           cells.push_back(cell);
-          // A column the polygon's loop only runs along holds none of it.
-          use.push_back(found.areas[n] > 0.0);
+          // A column the polygon's loop only runs along holds none of it; one shared with a polygon
+          // covering more of it takes that polygon's values.
+          use.push_back(found.areas[n] > 0.0 && supplied[n]);
         }
     mtiMapPolygonTransportProperties(cells, atts, polygon->id, use);
   }

@@ -69,6 +69,22 @@ TEST_F(MapStreams, SegmentsAreNumberedFromTheHeadwatersDown) {
   EXPECT_EQ(segment(more, next), 6);
 }
 
+TEST_F(MapStreams, AnArcOffTheGridHoldsUpNoArcBelowIt) {
+  simulation(10, 10, 1);
+  coveragerec* c = sources({"Stream"});
+  fpointrec *out1 = node(c, 150, 50), *out2 = node(c, 160, 50);
+  farcrec* offGrid = stream(c, out1, out2);  // listed before the arc that feeds it
+  farcrec* feeder = stream(c, node(c, 50, 50), out1);
+  farcrec* below = stream(c, out2, node(c, 50, 20));
+  farcrec* headwater = stream(c, node(c, 85, 85), node(c, 95, 95));
+  int counter = 1;
+  mfiNumberStreamSegments(*c, counter);
+  EXPECT_EQ(segment(c, offGrid), 0);
+  EXPECT_EQ(segment(c, feeder), 1);
+  EXPECT_EQ(segment(c, below), 2) << "numbered in the first pass, before the headwater listed after it";
+  EXPECT_EQ(segment(c, headwater), 3);
+}
+
 TEST_F(MapStreams, ReachesTakeTheArcsValuesAndSegmentsTheirInflowsAndTributaries) {
   simulation(10, 10, 1);
   coveragerec* c = sources({"Stream"});

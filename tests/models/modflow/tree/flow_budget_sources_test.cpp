@@ -2,7 +2,9 @@
 // zone-budget zones), of the simulation's parameters and of the MODFLOW solutions under the grid.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
+#include <map>
 #include <fstream>
 #include <memory>
 
@@ -21,7 +23,8 @@
 
 namespace {
 
-// Two steps; term t of cell c at step s flows (c - 2) * (t + 1) + s, "Rivers" (4) is missing.
+// Two steps; term t of cell c at step s flows (c - 2) * (t + 1) + s, "Rivers" (4) is missing. Its
+// budgets keep a well that injects 4 apart from one in the same cell that pumps 1.5 (net 2.5).
 class TestCcfRecord : public ECcfRecord {
  public:
   std::string GetName() const override { return "flows"; }
@@ -37,6 +40,19 @@ class TestCcfRecord : public ECcfRecord {
     std::vector<float> values;
     for (int c = 1; c <= 4; ++c) values.push_back(float((c - 2) * (term + 1) + step));
     return values;
+  }
+  int mfComputeCellBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
+                          unsigned& mask) const override {
+    in = {}, out = {}, mask = 1u << 6;
+    in[6] = 4.0 + current, out[6] = -1.5;
+    return 1;
+  }
+  int mfComputeZoneBudget(std::array<double, CCF_TERM_COUNT>& in, std::array<double, CCF_TERM_COUNT>& out,
+                          std::map<int, double>&, std::map<int, double>&, unsigned& mask, int zone,
+                          int step) const override {
+    in = {}, out = {}, mask = 1u << 1;
+    in[1] = zone, out[1] = 1.5 + step;
+    return 1;
   }
   bool read = false;
   int current = 0;
@@ -75,19 +91,17 @@ TEST_F(FlowBudgetSourcesTest, CellsAndZonesSumTheTermsOfTheCurrentRecord) {
   ASSERT_TRUE(seToggleGridCell(1, true, false));
   ASSERT_TRUE(seToggleGridCell(4, true, false));
   EXPECT_EQ(sources.SelectedCells().size(), 2u);
+  sources.SetCurrentTimeStep(1);
   const plBudgetTerms cells = sources.CellBudget({1, 4}, 1);
-  EXPECT_EQ(cells.in[0], 3.0) << "cell 4: 2 + 1";
-  EXPECT_EQ(cells.out[0], 0.0) << "cell 1: -1 + 1 is no outflow";
-  EXPECT_EQ(cells.in[2], 7.0);
-  EXPECT_EQ(cells.out[2], -2.0) << "Out stays negative for cells";
-  EXPECT_EQ(cells.in[4], 0.0) << "a missing term adds nothing";
+  EXPECT_EQ(cells.in[6], 5.0) << "the record's budget at its current step, not the net flow of the cell";
+  EXPECT_EQ(cells.out[6], -1.5) << "a cell's outflow is kept apart from its inflow";
+  EXPECT_EQ(cells.in[0], 0.0);
 
   mfSetZoneBudgetIds({3, 3, 7, 7});
   EXPECT_EQ(sources.ZoneBudgetIds(), (std::vector<int>{3, 7}));
-  const plBudgetTerms zone = sources.ZoneBudget(3, 0);
-  EXPECT_EQ(zone.in[1], 0.0);
-  EXPECT_EQ(zone.out[1], 2.0) << "cells 1 and 2: -2 and 0, Out as a magnitude";
-  EXPECT_EQ(sources.ZoneBudget(7, 0).in[1], 6.0);
+  const plBudgetTerms zone = sources.ZoneBudget(7, 1);
+  EXPECT_EQ(zone.in[1], 7.0) << "the zone asked for";
+  EXPECT_EQ(zone.out[1], 2.5) << "at the step asked for";
 
   ge3DGrid().gridType = kMeshCentred;
   EXPECT_FALSE(sources.HasFlowSolution());

@@ -225,6 +225,31 @@ TEST_F(ModpathFiles, AnswersOutOfRangeFail) {
   }
 }
 
+TEST_F(ModpathFiles, ResponseFilesEndingEarlyNameTheMissingAnswer) {
+  const struct {
+    const char* cutAfter;  // the file ends after this text, which replaces what was written there
+    const char* error;
+  } cases[] = {
+      {"@RESPONSE: HELP LABEL = 2.1.54\ny\n1\n1\n5\n",
+       "Premature end of file. Cannot read line containing option to specify more code changes (2.1.55)"},
+      {"@RESPONSE: HELP LABEL = 2.1.54\nn\n",
+       "Premature end of file. Cannot read line containing option for volumetric budget (3.1.4)"},
+  };
+  model(false);
+  particlesIn(5, 5, 1, 1);
+  mpGetParticleOptions()->stopInZone = 1;
+  ASSERT_EQ(mpWriteModpathFiles(), 1);
+  const std::string written = read(rsp());
+  const std::string zones = "@RESPONSE: HELP LABEL = 2.1.54\n";
+  ASSERT_TRUE(has(written, zones));
+  for (const auto& c : cases) {
+    std::ofstream(rsp()) << written.substr(0, written.find(zones)) + c.cutAfter;
+    ui.messages.clear();
+    EXPECT_EQ(mpiImportResponseFile(rsp()), 0) << c.error;
+    EXPECT_TRUE(errorShown("Error reading mp.rsp. " + std::string(c.error))) << c.error;
+  }
+}
+
 TEST_F(ModpathFiles, MainDataImportRefusals) {
   model(false);
   const std::string mdf = (folder / "m.mdf").string();
@@ -300,10 +325,20 @@ TEST_F(ModpathFiles, StartingLocationsPlacedDiscardedOrRefused) {
 TEST_F(ModpathFiles, TimeDataFile) {
   model(false);
   const std::string tim = (folder / "t.tim").string();
-  std::ofstream(tim) << "3 2.0\n1\n5\n10\n";
-  ASSERT_EQ(mpiImportTimeDataFile(tim), 1);
-  EXPECT_EQ(mpGetOutputOptions()->timePoints, (std::vector<double>{2, 10, 20}));
-  for (const char* bad : {"-1 1\n", "5 1\n1\n2\n"}) {
+  const struct {
+    const char* text;
+    std::vector<double> points;
+  } good[] = {
+      {"3 2.0\n1\n5\n10\n", {2, 10, 20}},
+      {"4 1\n1\n2\n3\n", {1, 2, 3}},  // a file that ends early keeps what it holds
+  };
+  for (const auto& c : good) {
+    std::ofstream(tim) << c.text;
+    ASSERT_EQ(mpiImportTimeDataFile(tim), 1) << c.text;
+    EXPECT_EQ(mpGetOutputOptions()->timePoints, c.points) << c.text;
+    EXPECT_EQ(mpGetOutputOptions()->numTimePoints, static_cast<int>(c.points.size())) << c.text;
+  }
+  for (const char* bad : {"-1 1\n", "x 1\n1\n"}) {
     std::ofstream(tim) << bad;
     ui.messages.clear();
     EXPECT_EQ(mpiImportTimeDataFile(tim), 0);

@@ -117,6 +117,24 @@ TEST_F(MapToMt3dTest, PolygonsGiveTheirTransportPropertiesToTheCellsOfTheirLayer
   EXPECT_EQ(mtSimulation().mt3dmsReaction->cellByCell, 1);
 }
 
+// A column under two polygons takes the properties of the one covering most of it.
+TEST_F(MapToMt3dTest, AColumnSharedByTwoPolygonsTakesThePropertiesOfTheLargerShare) {
+  const struct {
+    double split;  // the first polygon covers x 0..split of row 1, the second split..30
+    double shared;  // the porosity column 2 takes
+  } cases[] = {{17.0, 0.1}, {13.0, 0.3}};
+  transportSimulation(10, 10, 1, {"a"});
+  for (const auto& k : cases) {
+    coveragerec* c = transportCoverage({}, {"a"}, {"Porosity"});
+    set(c, FK_POLYGON, box(c, 0.0, 90.0, k.split, 100.0)->id, "Porosity", 0.1);
+    set(c, FK_POLYGON, box(c, k.split, 90.0, 30.0, 100.0)->id, "Porosity", 0.3);
+    ASSERT_TRUE(mtMapToMt3d({itemOf(c)})) << ::testing::PrintToString(texts());
+    EXPECT_DOUBLE_EQ(transport(1, 1, 1).prsity, 0.1) << k.split;
+    EXPECT_DOUBLE_EQ(transport(1, 1, 2).prsity, k.shared) << k.split;
+    EXPECT_DOUBLE_EQ(transport(1, 1, 3).prsity, 0.3) << k.split;
+  }
+}
+
 // A polygon's recharge concentration goes into each period's array at its columns; a series gives
 // each period its mean and makes the period's array its own.
 TEST_F(MapToMt3dTest, PolygonsGiveTheRechargeConcentrationOfEachPeriod) {

@@ -133,7 +133,7 @@ bool EHorizons::CollectHorizons() {
   int position = 0;
   for (int id : allIds) horizonPositions[id] = id == 0 ? 0 : position++;
   if (!AssignHorizonMaterials(materials)) throw HorException(HorException::kAbort);
-  // Borehole cross sections do not exist yet, so none joins the conversion.
+  // The borehole cross sections of the used boreholes join where each surface gathers its points.
   const bool bothElsewhere = options.topMode != HOR_FROM_BOREHOLES && options.bottomMode != HOR_FROM_BOREHOLES;
   if (!bothElsewhere && GetUsedBoreholes().empty())
     throw HorException(

@@ -10,7 +10,8 @@ class CDlgDispOptsGIS : public CPropertyPageZELT {
   explicit CDlgDispOptsGIS(QWidget* parent = nullptr);
 
   void ExchangeRecord(DisplayOptionsDirection direction, gisdisplayrec& record);
-  // Saves the page, marks the project modified and asks the main window to redraw.
+  // Saves the page, hands the shape drawing its symbology, marks the project modified and asks the
+  // main window to redraw.
   void OnOK() override;
 
   gisdisplayrec m_options;

@@ -9,6 +9,7 @@
 #include "core/geometry/TriList.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
+#include "data/materials/MaterialSettings.h"
 #include "display/ColorFill.h"
 #include "display/ContourLabels.h"
 #include "display/DispException.h"
@@ -30,6 +31,7 @@
 #include "geom/xsect/records/XSection.h"
 #include "platform/BusyState.h"
 #include "wingui/draw/Attributes.h"
+#include "wingui/draw/Textures.h"
 
 namespace {
 
@@ -171,7 +173,11 @@ bool xsDrawLayerFaces(xsectrec& section, unsigned char keepColor) {
   for (xlayerrec* layer = section.layers; layer; layer = layer->next) {
     materialrec* material = layerMaterial(*layer);
     if (!keepColor && material) dpSetColor(material->color);
+    // A patterned material lays its pattern over the layer in the material's colour.
+    const bool patterned = material && material->pattern > 0;
+    if (patterned) drDrawBitmap(material->pattern, material->color, mlGetPatternScale());
     drew = dpDisplayTrilist(layer->sectionList, smoothing) || drew;
+    if (patterned) drEndTexture2D();
   }
   return drew;
 }

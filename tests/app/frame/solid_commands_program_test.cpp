@@ -14,7 +14,10 @@
 #include <fstream>
 
 #include "RunningProgramFixture.h"
+#include "app/solid/ui/DlgPrism.h"
+#include "app/solid/ui/DlgSphere.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
+#include "base/units/Units.h"
 #include "core/geometry/TriList.h"
 #include "core/view/ViewRecord.h"
 #include "data/tree/TreeItem.h"
@@ -29,7 +32,9 @@
 #include "geom/solid/records/SolidDisplay.h"
 #include "geom/solid/records/SolidSelection.h"
 #include "geom/tin/Tin.h"
+#include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
+#include "uikit/ui/SpinButtonCtrlZELT.h"
 #include "uikit/ui/TabDialogZELT.h"
 
 namespace {
@@ -163,6 +168,35 @@ TEST_F(SolidCommandsTest, ASquareDrawnInPlanViewBecomesAPrism) {
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->numPoints, 8);
   EXPECT_GT(prism->volume, 0.0) << "faces outward";
+}
+
+TEST_F(SolidCommandsTest, ThePrismShowsLengthUnitsAndTheSphereStepsItsDivisions) {
+  start({"zelt"});
+  std::string length;
+  gnGetUnitsLabel(20000, length);
+  CDlgPrism prism(PrismValues{}, nullptr);
+  prism.show();
+  for (int id : {20000, 20001, 20003, 20004}) {
+    auto* units = qobject_cast<QLabel*>(kitDialogItem(&prism, id));
+    ASSERT_NE(units, nullptr) << id;
+    EXPECT_EQ(units->text().toStdString(), length) << id;
+  }
+  EXPECT_FALSE(kitDialogItem(&prism, 28)->isEnabled()) << "no solids: the status reads 0.0, greyed";
+  prism.close();
+
+  SphereValues values;
+  values.divisions = 24;
+  CDlgSphere sphere(values, nullptr);
+  sphere.show();
+  auto* spin = dynamic_cast<CSpinButtonCtrlZELT*>(kitDialogItem(&sphere, 1918));
+  auto* divisions = dynamic_cast<CEditZELTInt*>(kitDialogItem(&sphere, 1791));
+  ASSERT_NE(spin, nullptr);
+  ASSERT_NE(divisions, nullptr);
+  spin->Step(1);
+  EXPECT_EQ(divisions->GetInt(), 25);
+  spin->Step(1);
+  EXPECT_EQ(divisions->GetInt(), 25) << "the arrows stop at 25";
+  sphere.close();
 }
 
 TEST_F(SolidCommandsTest, TheSolidDisplayPageTurnsFacesOn) {

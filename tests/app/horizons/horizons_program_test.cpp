@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "app/horizons/ui/HorizonsInputsPage.h"
 #include "app/horizons/ui/HorizonsTopBotPage.h"
 #include "app/horizons/ui/HorizonsWizard.h"
+#include "base/units/Units.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/FolderItems.h"
@@ -48,6 +50,7 @@
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
+#include "uikit/ui/KitControl.h"
 #include "uikit/ui/ListBoxZELT.h"
 
 namespace {
@@ -298,6 +301,32 @@ TEST_F(HorizonsProgramTest, TheSolidsWizardProposesAFreeFolderNameAndHidesTheExp
     QTest::mouseClick(build->m_naturalNeighbor, Qt::LeftButton, Qt::ControlModifier);
     EXPECT_FALSE(build->m_expert->isVisible());
     EXPECT_EQ(wizard.m_options.interpolationMethod, HOR_NATURAL_NEIGHBOR);
+    wizard.close();
+  }
+  tnDeleteAllTins();
+}
+
+TEST_F(HorizonsProgramTest, TheSolidsWizardShowsLengthUnitsBesideItsElevationsAndThickness) {
+  start({"zelt"});
+  tinrec* tin = makeSmallTin("horizon", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, {{1, 2, 3}});
+  tnCreateTinTreeItem(tin, nullptr);
+  tin->horizonId = 1;
+  std::string length;
+  gnGetUnitsLabel(20000, length);
+  auto unitsText = [](QWidget* page, int id) {
+    auto* label = qobject_cast<QLabel*>(kitDialogItem(page, id));
+    return label ? label->text().toStdString() : std::string("no label");
+  };
+  {
+    CDlgHorizonsToSolidWiz wizard{EHorizonsOptions{}};
+    wizard.show();
+    ASSERT_TRUE(processUntil([&] { return wizard.isVisible(); }));
+    wizard.PressNext();
+    QWidget* topBottom = wizard.GetActivePage();
+    EXPECT_EQ(unitsText(topBottom, 20000), length) << "beside the top's constant elevation";
+    EXPECT_EQ(unitsText(topBottom, 20001), length) << "beside the bottom's constant elevation";
+    wizard.PressNext();
+    EXPECT_EQ(unitsText(wizard.GetActivePage(), 20001), length) << "beside the minimum solid thickness";
     wizard.close();
   }
   tnDeleteAllTins();

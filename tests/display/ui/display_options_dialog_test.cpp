@@ -8,14 +8,17 @@
 #include <memory>
 #include <string>
 
+#include "core/drawing/ShapeDrawingSettings.h"
 #include "core/drawing/ui/DispAttExchange.h"
 #include "core/view/ViewRecord.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/GeneralDisplay.h"
+#include "display/GisDisplayOptions.h"
 #include "display/ImageSettings.h"
 #include "display/ui/DisplayOptionsKinds.h"
+#include "display/ui/DlgDispOptsGIS.h"
 #include "display/ui/DlgDispOptsLightingOpts.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
@@ -86,6 +89,33 @@ TEST_F(DisplayOptionsDialogTest, LightingPageFollowsUseLightSourceAndOkAppliesIt
   const drPixelPoint mark = lightingPage.m_options.lightMark(100, 100);
   const double x = (mark.x / 50.0 - 1.0) * 1.03, y = (1.0 - mark.y / 50.0) * 1.03;
   EXPECT_NEAR(x * x + y * y, 1.0, 1e-9);
+}
+
+// The shapes of map layers are drawn from the values the page hands over on OK, not from the
+// values read at start-up.
+TEST_F(DisplayOptionsDialogTest, GisPageOkHandsItsSymbologyToTheShapeDrawing) {
+  constexpr int IDC_GIS_POINTS = 34;
+  dpExchangeGisDisplayOptions(2);
+  ASSERT_EQ(giShapeDisplaySettings().pointsShown, 1);
+  gisdisplayrec options = dpGetGisDisplayOptions();
+  options.lines.SetAll(1, 0x0000FF00, 4, 1);
+  options.points.radius = 5;
+  CDlgDispOptsGIS page;
+  page.ExchangeRecord(kToDialog, options);
+  page.show();
+  page.OnSetActive();
+  displayOptionsDialogButton(&page, IDC_GIS_POINTS)->click();
+  page.OnOK();
+
+  const xsShapeDrawingSettingsRec& drawn = giShapeDisplaySettings();
+  EXPECT_EQ(drawn.pointsShown, 0);
+  EXPECT_EQ(drawn.pointSize, 5.0);
+  EXPECT_EQ(drawn.linesShown, 1) << "lines stay drawn when points are turned off";
+  EXPECT_EQ(drawn.lineWidth, 4);
+  EXPECT_EQ(drawn.linePattern, 1);
+  EXPECT_EQ(drawn.polygonsShown, 1);
+  dpExchangeGisDisplayOptions(2);
+  EXPECT_EQ(giShapeDisplaySettings().pointsShown, 1) << "a reset hands over the defaults again";
 }
 
 TEST(DispAttExchange, ButtonsCarryOnlyTheValuesOfTheirClass) {

@@ -42,9 +42,17 @@ enum {
   IDC_TARGET_THICKNESS = 53,
   IDC_LAYER_COUNT = 16,
   IDC_MATERIALS = 1783,
+  IDC_MINIMUM_UNITS = 20001,
 };
 enum { COLUMN_MATERIAL = 0, COLUMN_THICKNESS = 1, COLUMN_LAYERS = 2 };
 constexpr int kShownColumnWidth = 120;
+
+// The length units beside the minimum thickness; the page writes the units text into it.
+QLabel* buildPageMinimumUnits(QWidget* parent) {
+  auto* units = new QLabel(parent);
+  setKitControlId(units, IDC_MINIMUM_UNITS);
+  return units;
+}
 
 // Six decimals, with a point whatever the locale.
 std::string thicknessText(double value) { return ouFormatReal(value, 6, 15, 0); }
@@ -137,6 +145,7 @@ CDlgHorizonsBuildSolid::CDlgHorizonsBuildSolid(CDlgHorizonsWiz* sheet)
   g->addWidget(m_intersect, 0, 0, 1, 2);
   g->addWidget(m_useMinimum, 1, 0);
   g->addWidget(m_minimum, 1, 1);
+  g->addWidget(buildPageMinimumUnits(m_extra), 1, 2);
   g->addWidget(m_newFolder, 2, 0, 1, 2);
   g->addWidget(new QLabel("New folder name:", group), 3, 0);
   g->addWidget(m_folderName, 3, 1);
@@ -206,6 +215,7 @@ CDlgHorizonsBuildMesh::CDlgHorizonsBuildMesh(CDlgHorizonsWiz* sheet)
   auto* g = new QGridLayout(group);
   g->addWidget(m_useMinimum, 0, 0);
   g->addWidget(m_minimum, 0, 1);
+  g->addWidget(buildPageMinimumUnits(m_extra), 0, 2);
   g->addWidget(m_refine, 1, 0, 1, 2);
   g->addWidget(m_refineAll, 2, 0, 1, 2);
   g->addWidget(m_refinePyramids, 3, 0, 1, 2);

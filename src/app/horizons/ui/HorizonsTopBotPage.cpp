@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "app/horizons/HorizonsToMesh.h"
@@ -16,6 +17,7 @@
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/EditZELTFloat.h"
+#include "uikit/ui/KitControl.h"
 
 namespace {
 
@@ -36,18 +38,24 @@ enum {
   IDC_BOTTOM_TREE = 3096,
   IDC_PRIMARY_TREE = 3100,
   IDC_ADJUST_GRID = 1993,
+  IDC_TOP_UNITS = 20000,
+  IDC_BOTTOM_UNITS = 20001,
 };
 
-// The group of one end of the stack: its three sources, the constant and the TIN tree.
+// The group of one end of the stack: its three sources, the constant with its length units and the
+// TIN tree. The page writes the units text into the label of the units id.
 QGroupBox* endGroup(const char* title, QWidget* page, QWidget* boreholes, QWidget* constant, QWidget* value,
-                    QWidget* tin, QWidget* tree) {
+                    int unitsId, QWidget* tin, QWidget* tree) {
   auto* group = new QGroupBox(title, page);
   auto* layout = new QGridLayout(group);
-  layout->addWidget(boreholes, 0, 0, 1, 2);
+  auto* units = new QLabel(page);
+  setKitControlId(units, unitsId);
+  layout->addWidget(boreholes, 0, 0, 1, 3);
   layout->addWidget(constant, 1, 0);
   layout->addWidget(value, 1, 1);
-  layout->addWidget(tin, 2, 0, 1, 2);
-  layout->addWidget(tree, 3, 0, 1, 2);
+  layout->addWidget(units, 1, 2);
+  layout->addWidget(tin, 2, 0, 1, 3);
+  layout->addWidget(tree, 3, 0, 1, 3);
   return group;
 }
 
@@ -91,11 +99,12 @@ CDlgHorizonsTopBot::CDlgHorizonsTopBot(int templateId, CDlgHorizonsWiz* sheet) :
   m_primary = new QGroupBox("Primary TIN", this);
   auto* layout = new QGridLayout(this);
   layout->addWidget(m_primary, 0, 0, 2, 1);
-  layout->addWidget(endGroup("Top elevation", this, m_topBoreholes, m_topConstant, m_topValue, m_topTin, m_topTree), 0,
-                    1);
-  layout->addWidget(
-      endGroup("Bottom elevation", this, m_bottomBoreholes, m_bottomConstant, m_bottomValue, m_bottomTin, m_bottomTree),
-      1, 1);
+  layout->addWidget(endGroup("Top elevation", this, m_topBoreholes, m_topConstant, m_topValue, IDC_TOP_UNITS, m_topTin,
+                             m_topTree),
+                    0, 1);
+  layout->addWidget(endGroup("Bottom elevation", this, m_bottomBoreholes, m_bottomConstant, m_bottomValue,
+                             IDC_BOTTOM_UNITS, m_bottomTin, m_bottomTree),
+                    1, 1);
 }
 
 bool CDlgHorizonsTopBot::OnInitDialog() {

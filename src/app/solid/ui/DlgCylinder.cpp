@@ -8,7 +8,7 @@ namespace {
 
 enum {
   IDC_EDIT_MATERIALS = 3, IDC_BASE_X = 9, IDC_BASE_Y = 10, IDC_BASE_Z = 11, IDC_TOP_X = 19, IDC_TOP_Y = 20,
-  IDC_TOP_Z = 21, IDC_MATERIALS = 31, IDC_DIVISIONS = 1791, IDC_RADIUS = 2846,
+  IDC_TOP_Z = 21, IDC_MATERIALS = 31, IDC_DIVISIONS = 1791, IDC_DIVISIONS_SPIN = 1918, IDC_RADIUS = 2846,
 };
 constexpr int kMinDivisions = 1, kMaxDivisions = 25;
 
@@ -25,7 +25,7 @@ CDlgCylinder::CDlgCylinder(const CylinderValues& values, QWidget* parent)
   addReal("Top Y:", IDC_TOP_Y);
   addReal("Top Z:", IDC_TOP_Z);
   addReal("Radius:", IDC_RADIUS);
-  addInteger("Number of divisions:", IDC_DIVISIONS)->SetIntRange(kMinDivisions, kMaxDivisions);
+  addSpinInteger("Number of divisions:", IDC_DIVISIONS, IDC_DIVISIONS_SPIN, kMinDivisions, kMaxDivisions);
   finishLayout();
 }
 

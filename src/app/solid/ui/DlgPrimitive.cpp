@@ -1,5 +1,7 @@
 #include "app/solid/ui/DlgPrimitive.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/EditZELT.h"
 #include "uikit/ui/EditZELTInt.h"
+#include "uikit/ui/SpinButtonCtrlZELT.h"
 
 namespace {
 
@@ -37,15 +40,32 @@ CDlgPrimitive::CDlgPrimitive(int templateId, const char* title, const char* kind
   connect(m_nameEdit, &QLineEdit::textEdited, this, [this] { cleanName(); });
 }
 
-CEditZELTFloat* CDlgPrimitive::addReal(const char* label, int id) {
+CEditZELTFloat* CDlgPrimitive::addReal(const char* label, int id, int unitsId, QFormLayout* into) {
   auto* edit = new CEditZELTFloat(id, this);
-  m_form->addRow(label, edit);
+  QFormLayout* form = into ? into : m_form;
+  if (unitsId == 0) {
+    form->addRow(label, edit);
+    return edit;
+  }
+  // The dialog writes the units text into every label that carries a units id.
+  auto* units = new QLabel(this);
+  setKitControlId(units, unitsId);
+  auto* row = new QHBoxLayout;
+  row->addWidget(edit, 1);
+  row->addWidget(units);
+  form->addRow(label, row);
   return edit;
 }
 
-CEditZELTInt* CDlgPrimitive::addInteger(const char* label, int id) {
+CEditZELTInt* CDlgPrimitive::addSpinInteger(const char* label, int id, int spinId, int minimum, int maximum) {
   auto* edit = new CEditZELTInt(id, this);
-  m_form->addRow(label, edit);
+  edit->SetIntRange(minimum, maximum);
+  auto* spin = new CSpinButtonCtrlZELT(spinId, this);
+  auto* row = new QHBoxLayout;
+  row->addWidget(edit, 1);
+  row->addWidget(spin);
+  m_form->addRow(label, row);
+  m_spinFields.push_back({edit, spin, minimum, maximum});
   return edit;
 }
 
@@ -65,6 +85,11 @@ void CDlgPrimitive::finishLayout() {
 bool CDlgPrimitive::OnInitDialog() {
   CDialogZELT::OnInitDialog();
   fillMaterials();
+  for (const SpinField& field : m_spinFields) {
+    dlgPairControls(this, kitControlId(field.edit), kitControlId(field.spin));
+    field.spin->SetRange(field.minimum, field.maximum);
+    field.spin->SetPos(field.edit->GetInt());
+  }
   return true;
 }
 

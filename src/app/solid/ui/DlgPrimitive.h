@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFormLayout>
 #include <string>
+#include <vector>
 
 #include "uikit/ui/DialogZELT.h"
 
@@ -12,6 +13,7 @@ class CComboBoxZELT;
 class CEditZELT;
 class CEditZELTFloat;
 class CEditZELTInt;
+class CSpinButtonCtrlZELT;
 
 class CDlgPrimitive : public CDialogZELT {
  public:
@@ -25,9 +27,12 @@ class CDlgPrimitive : public CDialogZELT {
   bool OnInitDialog() override;
   void DoDataExchange(CDataExchange& dx) override;
   void OnOK() override;
-  // Adds a labelled real or integer field of the given id to the form.
-  CEditZELTFloat* addReal(const char* label, int id);
-  CEditZELTInt* addInteger(const char* label, int id);
+  // Adds a labelled real field of the given id to the form; with a units id, the units text of that
+  // id follows the field (into the layout given, the form when none is).
+  CEditZELTFloat* addReal(const char* label, int id, int unitsId = 0, QFormLayout* into = nullptr);
+  // Adds a labelled integer field limited to minimum..maximum, with up-down arrows of the spin id
+  // that step it.
+  CEditZELTInt* addSpinInteger(const char* label, int id, int spinId, int minimum, int maximum);
   // Call last in the subclass's constructor: the material row and the buttons.
   void finishLayout();
 
@@ -37,7 +42,14 @@ class CDlgPrimitive : public CDialogZELT {
   void fillMaterials();
   void cleanName();
 
+  struct SpinField {
+    CEditZELTInt* edit;
+    CSpinButtonCtrlZELT* spin;
+    int minimum, maximum;
+  };
+
   const char* m_kind;
+  std::vector<SpinField> m_spinFields;
   CEditZELT* m_nameEdit;
   CComboBoxZELT* m_materials;
   int m_editMaterialsId;

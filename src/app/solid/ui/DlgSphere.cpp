@@ -8,7 +8,7 @@ namespace {
 
 enum {
   IDC_MATERIALS = 3, IDC_EDIT_MATERIALS = 9, IDC_Z = 16, IDC_X = 127, IDC_Y = 131, IDC_DIVISIONS = 1791,
-  IDC_RADIUS = 2846,
+  IDC_DIVISIONS_SPIN = 1918, IDC_RADIUS = 2846,
 };
 constexpr int kMinDivisions = 1, kMaxDivisions = 25;
 
@@ -21,7 +21,7 @@ CDlgSphere::CDlgSphere(const SphereValues& values, QWidget* parent)
   addReal("Center Y:", IDC_Y);
   addReal("Center Z:", IDC_Z);
   addReal("Radius:", IDC_RADIUS);
-  addInteger("Number of divisions:", IDC_DIVISIONS)->SetIntRange(kMinDivisions, kMaxDivisions);
+  addSpinInteger("Number of divisions:", IDC_DIVISIONS, IDC_DIVISIONS_SPIN, kMinDivisions, kMaxDivisions);
   finishLayout();
 }
 

@@ -170,7 +170,7 @@ void mergeCloseCrossings(solidintersectlist& list, double tol) {
 std::string failureText(double x, double y) {
   return "There was an error creating the solids intersection list. Check for errors in the solids.The error occured "
          "at X = " +
-         ouFormatReal(x, 15, 0, 0) + ", Y= " + ouFormatReal(y, 15, 0, 0) + ".";
+         ouFormatReal(x, -1, 15, 0) + ", Y= " + ouFormatReal(y, -1, 15, 0) + ".";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/settings/SettingsExchange.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
+#include "data/materials/MaterialSettings.h"
 #include "display/DisplayListBuild.h"
 #include "display/DisplaySettingsExchange.h"
 #include "display/SceneSteps.h"
@@ -15,6 +16,7 @@
 #include "geom/solid/records/SolidStorage.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/Lighting.h"
+#include "wingui/draw/Textures.h"
 
 namespace {
 
@@ -84,8 +86,13 @@ void soSolidDisplaySettings(int mode) {
 
 void soBuildSolidFacesList(solidrec& solid, unsigned char force) {
   buildSolidList(solid, force, "faces", SOLID_FACES_LIST, options.faces, [&solid] {
-    dpSetColor(materialColor(solid));
+    const drColor color = materialColor(solid);
+    const materialrec* material = mlFindMaterialById(solid.material);
+    const bool patterned = material && material->pattern > 0;
+    if (patterned) drDrawBitmap(material->pattern, color, mlGetPatternScale());
+    dpSetColor(color);
     dpDisplayTrilist(listForDrawing(solid), 0.0);
+    if (patterned) drEndTexture2D();
     return false;
   });
 }

@@ -56,7 +56,7 @@ TEST_F(SolidIntersectListTest, ALineGrazingASolidFailsWithTheWarningShownOnce) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text,
             "There was an error creating the solids intersection list. Check for errors in the solids.The error "
-            "occured at X = 5.000000000000000, Y= 0.000000000000000.");
+            "occured at X = 5.0, Y= 0.0.");
   goiFreeIntersectList(list);
 }
 

@@ -1,7 +1,18 @@
 #include "geom/mesh/edit/MeshEditSupport.h"
 
+#include <utility>
+
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/MeshRecord.h"
+
+namespace {
+
+std::function<void(const std::set<const noderec*>&)>& meshNodeRemovalFollower2D() {
+  static std::function<void(const std::set<const noderec*>&)> follower;
+  return follower;
+}
+
+}  // namespace
 
 void meUnlinkElementFromNodes(elementrec* element) {
   for (noderec* n : element->nodes)
@@ -20,11 +31,21 @@ noderec* meNewMidsideNode(meshrec& mesh, const noderec* a, const noderec* b, boo
 }
 
 void meDeleteOrphanedMidsideNodes(meshrec& mesh) {
-  for (noderec* n = mesh.nodes.first.get(); n;) {
-    noderec* next = n->next.get();
-    if ((n->flags & NODE_MIDSIDE) && !n->elementUses) noDeleteNode(&mesh.nodes, &n);
-    n = next;
-  }
+  std::vector<noderec*> orphans;
+  for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+    if ((n->flags & NODE_MIDSIDE) && !n->elementUses) orphans.push_back(n);
+  meDeleteMeshNodes(mesh, orphans);
+}
+
+void meDeleteMeshNodes(meshrec& mesh, const std::vector<noderec*>& nodes) {
+  if (nodes.empty()) return;
+  if (mesh.moduleKind == 3 && meshNodeRemovalFollower2D())
+    meshNodeRemovalFollower2D()(std::set<const noderec*>(nodes.begin(), nodes.end()));
+  for (noderec* n : nodes) noDeleteNode(&mesh.nodes, &n);
+}
+
+void meSet2DMeshNodeRemovalFollower(std::function<void(const std::set<const noderec*>&)> follower) {
+  meshNodeRemovalFollower2D() = std::move(follower);
 }
 
 void meClearMeshSelections(meshrec& mesh) {

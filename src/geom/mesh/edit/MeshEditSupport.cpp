@@ -44,6 +44,17 @@ void meDeleteMeshNodes(meshrec& mesh, const std::vector<noderec*>& nodes) {
   for (noderec* n : nodes) noDeleteNode(&mesh.nodes, &n);
 }
 
+void meDeleteElementAndOrphanNodes(meshrec& mesh, elementrec*& element) {
+  std::vector<noderec*> orphans;
+  for (noderec* n : element->nodes) {
+    if (!n) continue;
+    noRemoveElementFromNode(n, element);
+    if (!n->elementUses) orphans.push_back(n);
+  }
+  elDeleteElement(&mesh.elements, &element);
+  meDeleteMeshNodes(mesh, orphans);
+}
+
 void meSet2DMeshNodeRemovalFollower(std::function<void(const std::set<const noderec*>&)> follower) {
   meshNodeRemovalFollower2D() = std::move(follower);
 }

@@ -17,6 +17,8 @@ noderec* meNewMidsideNode(meshrec& mesh, const noderec* a, const noderec* b, boo
 void meDeleteOrphanedMidsideNodes(meshrec& mesh);
 // Deletes the nodes of the mesh; for the 2D mesh the follower below learns of them first.
 void meDeleteMeshNodes(meshrec& mesh, const std::vector<noderec*>& nodes);
+// Deletes the element and the nodes it leaves without elements, as meDeleteMeshNodes does.
+void meDeleteElementAndOrphanNodes(meshrec& mesh, elementrec*& element);
 // What a model keeps beside the 2D mesh's nodes (the SEEP2D flux edges) and must drop for nodes an
 // edit deletes without selecting them, such as midside nodes left without elements; the model
 // installs it.

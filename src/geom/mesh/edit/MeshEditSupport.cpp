@@ -1,5 +1,6 @@
 #include "geom/mesh/edit/MeshEditSupport.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "geom/mesh/edit/MeshNodeStrings.h"
@@ -49,10 +50,20 @@ void meDeleteElementAndOrphanNodes(meshrec& mesh, elementrec*& element) {
   for (noderec* n : element->nodes) {
     if (!n) continue;
     noRemoveElementFromNode(n, element);
-    if (!n->elementUses) orphans.push_back(n);
+    // A collapsed element names a node twice: it goes once.
+    if (!n->elementUses && std::find(orphans.begin(), orphans.end(), n) == orphans.end()) orphans.push_back(n);
   }
   elDeleteElement(&mesh.elements, &element);
   meDeleteMeshNodes(mesh, orphans);
+}
+
+void meDeleteAllNodesAndElements(meshrec& mesh) {
+  if (mesh.moduleKind == 3 && meshNodeRemovalFollower2D() && mesh.nodes.first) {
+    std::set<const noderec*> nodes;
+    for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) nodes.insert(n);
+    meshNodeRemovalFollower2D()(nodes);
+  }
+  mesh.FreeNodesAndElements();
 }
 
 void meSet2DMeshNodeRemovalFollower(std::function<void(const std::set<const noderec*>&)> follower) {

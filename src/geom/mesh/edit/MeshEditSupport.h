@@ -19,6 +19,9 @@ void meDeleteOrphanedMidsideNodes(meshrec& mesh);
 void meDeleteMeshNodes(meshrec& mesh, const std::vector<noderec*>& nodes);
 // Deletes the element and the nodes it leaves without elements, as meDeleteMeshNodes does.
 void meDeleteElementAndOrphanNodes(meshrec& mesh, elementrec*& element);
+// Empties the mesh of its elements and nodes; for the 2D mesh the follower below learns of the nodes
+// first.
+void meDeleteAllNodesAndElements(meshrec& mesh);
 // What a model keeps beside the 2D mesh's nodes (the SEEP2D flux edges) and must drop for nodes an
 // edit deletes without selecting them, such as midside nodes left without elements; the model
 // installs it.

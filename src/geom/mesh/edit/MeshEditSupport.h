@@ -1,6 +1,7 @@
 #pragma once
-// Steps that the mesh edits share: taking an element off its nodes, making a midside node, dropping
-// midside nodes left without elements, and clearing every selection of a mesh.
+// Steps that the mesh edits share: taking an element off its nodes, making a midside node, deleting
+// nodes (midside nodes left without elements among them) so that a model on the 2D mesh hears of
+// them, and clearing every selection of a mesh.
 #include <functional>
 #include <set>
 #include <vector>

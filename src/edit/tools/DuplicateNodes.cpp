@@ -15,6 +15,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -116,7 +117,7 @@ DuplicateSearch searchDuplicates(meshrec& mesh, bool planView, bool remove, bool
       ++search.duplicates;
       if (remove) {
         if (planView) moveElementUses(node, kept[static_cast<std::size_t>(index)]);
-        noDeleteNode(&mesh.nodes, &node);
+        meDeleteMeshNodes(mesh, {node});
       } else if (select) {
         seInsertNodeIntoSelected(mesh, node, false);
       }

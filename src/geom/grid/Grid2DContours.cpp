@@ -284,5 +284,7 @@ void gdDisplay2DGridLinearContours(bool* abort) {
     }
     cnSortContours(g.contourList.get(), 0.0, 0.0);
   }
-  cnDrawContourLines(g.contourList.get(), nullptr);
+  // The labels are made along the lines the first time they are drawn.
+  ContourLabelList labels(g.contourLabels);
+  cnDrawContourLines(g.contourList.get(), &labels);
 }

@@ -6,6 +6,7 @@
 
 #include "core/geometry/TriList.h"
 #include "display/ColorFill.h"
+#include "display/ContourLabels.h"
 #include "display/contour/ContourLines.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
@@ -79,5 +80,7 @@ void gdDraw3DGridBoundaryContours(unsigned char* abort) {
     }
     cnSortContours(g.contourList.get(), 0.0, 0.0);
   }
-  cnDrawContourLines(g.contourList.get(), nullptr);
+  // The labels are made along the lines the first time they are drawn.
+  ContourLabelList labels(g.contourLabels);
+  cnDrawContourLines(g.contourList.get(), &labels);
 }

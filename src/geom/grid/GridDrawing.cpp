@@ -12,6 +12,8 @@
 #include "display/DispException.h"
 #include "display/TriListDrawing.h"
 #include "display/TriListEdges.h"
+#include "display/contour/ContourOptionSlots.h"
+#include "display/contour/ContourOptions.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridFaceColors.h"
 #include "geom/grid/GridLocation.h"
@@ -23,6 +25,8 @@
 namespace {
 
 bool shellBuilt = false;
+// The contour options of the 3D grid.
+constexpr int kGridDrawingContourSlot = 4;
 
 drColor materialColor(int id) {
   const materialrec* m = mlGetMaterialById(id);
@@ -124,13 +128,19 @@ bool gdDisplay3DGridCells() {
   const grid3ddisprec& o = gd3DGridDisp;
   dpSetDispAtt(o.cells);
   bringZonesUpToDate();
-  drawZoneEdges(ge3DGrid(), o.cells, o.inactiveCell, [&o](int zoneId) {
-    const drColor material = materialColor(zoneId);
-    if (o.cellEdgeColoring == kCellEdgesMaterial) dpSetColor(material);
-    else if (o.cellEdgeColoring == kCellEdgesAuto && o.faces.IsOn()) dpSetContrastColor(material, true);
-    else if (o.cellEdgeColoring == kCellEdgesAuto) dpSetColor(material);
-  });
+  drawZoneEdges(ge3DGrid(), o.cells, o.inactiveCell, [](int zoneId) { gdSet3DGridCellEdgeColor(materialColor(zoneId)); });
   return true;
+}
+
+void gdSet3DGridCellEdgeColor(const drColor& material) {
+  const grid3ddisprec& o = gd3DGridDisp;
+  if (o.cellEdgeColoring == kCellEdgesMaterial) return dpSetColor(material);
+  if (o.cellEdgeColoring != kCellEdgesAuto) return;
+  if (o.gridContours.IsOn() && cnGetContourOptions(kGridDrawingContourSlot).method == kContourColorFill) return;
+  if (!o.faces.IsOn())
+    dpSetColor(material);
+  else if (o.cellFaceColoring == kFacesByMaterial)
+    dpSetContrastColor(material, true);
 }
 
 void gdMarkShellStale() { shellBuilt = false; }

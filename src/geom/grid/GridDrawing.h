@@ -3,10 +3,16 @@
 // outlines of the face quads, and the grid shell (the twelve edges of its box). Each routine runs
 // inside its display list and brings the zone lists up to date first. Faces take the colour of their
 // cell's display value or of its material (GridFaceColors.h).
+struct drColor;
 struct trilistrec;
 
 bool gdDisplay3DGridFaces();
 bool gdDisplay3DGridCells();
+// The colour of an active cell's edges, set over the "Cells" attribute's by the cell edge colouring:
+// Material the material colour; Auto the material colour without faces, its contrast colour on faces
+// coloured by material, and the Cells colour on faces coloured by data or under colour-filled grid
+// contours; Specified the Cells colour.
+void gdSet3DGridCellEdgeColor(const drColor& material);
 // In ortho mode: one face per cell of the shown slice, the one towards the viewer's side; two
 // halves meeting on the cell's centre line for a cell-centred grid shown with true layers in a row
 // or column view.

@@ -9,6 +9,7 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/grid/TrueLayers.h"
 
@@ -41,6 +42,14 @@ Point3d cornerOnCentrePlane(int direction, int a, int b, int plane, int axis, co
   const double* centre[3] = {&centroid.x, &centroid.y, &centroid.z};
   *along[axis - 1] = *centre[axis - 1];
   return p;
+}
+
+// The layer contours show an array that only the top layer holds: MODFLOW recharge, or the
+// transport model's recharge and ET concentrations.
+bool layerBoundaryTopLayerOnly() {
+  const datasourcerec& source = gdLayerContourOpts.source;
+  return (source.source == kSourceModflow && source.arrayCode == 8) ||
+         (source.source == kSourceTransport && (source.arrayCode == 34 || source.arrayCode == 35));
 }
 
 }  // namespace
@@ -98,6 +107,7 @@ void gdBuildLayerBoundaryEdges() {
   const int axis = std::abs(direction == kOrthoLayer ? g.kAxis : direction == kOrthoColumn ? g.jAxis : g.iAxis);
   const bool trueLayerSections = direction != kOrthoLayer && gdIsTrueLayerDisplay();
   const bool inactiveShown = o.inactiveCell.IsOn() != 0;
+  const bool topLayerOnly = layerBoundaryTopLayerOnly();
   int aDir = 0, bDir = 0;
   inPlaneDirections(direction, &aDir, &bDir);
   for (int plane = first; plane <= last; ++plane)
@@ -106,7 +116,7 @@ void gdBuildLayerBoundaryEdges() {
         int ijk[3];
         toIJK(direction, a, b, plane, ijk);
         const gridcellrec* cell = geGet3DCell(ijk[0], ijk[1], ijk[2]);
-        if (!cell) continue;
+        if (!cell || (topLayerOnly && cell->k != 1)) continue;
         const bool active = g.IsCellActive(static_cast<int>(cell->id));
         if (!active && !inactiveShown) continue;
         const int value = active ? 1 : 2;

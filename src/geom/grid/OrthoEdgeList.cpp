@@ -16,6 +16,7 @@
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialZones.h"
 #include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridDrawing.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
@@ -236,11 +237,7 @@ bool applyItemColour(const orthoedgerec& e) {
   }
   if (!o.cells.IsOn()) return false;
   dpSetDispAtt(o.cells);
-  const drColor material = materialColour(e.colourCell);
-  if (o.cellEdgeColoring == kCellEdgesMaterial) dpSetColor(material);
-  else if (o.cellEdgeColoring == kCellEdgesAuto && !o.faces.IsOn()) dpSetColor(material);
-  else if (o.cellEdgeColoring == kCellEdgesAuto && o.cellFaceColoring != kFacesByData)
-    dpSetContrastColor(material, true);
+  gdSet3DGridCellEdgeColor(materialColour(e.colourCell));
   return true;
 }
 

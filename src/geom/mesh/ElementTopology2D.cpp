@@ -354,6 +354,8 @@ void elCreateMidsideNodes(nodelistrec* nodes, elementrec* element, bool* failed)
       midside->x = (from->x + to->x) / 2.0;
       midside->y = (from->y + to->y) / 2.0;
       midside->z = (from->z + to->z) / 2.0;
+      // The mean of the corners' values is also the node's own z when the values are the elevations.
+      midside->value = (from->value + to->value) / 2.0f;
       placed.push_back(midside);
     }
     element->nodes[2 * k - 1] = midside;

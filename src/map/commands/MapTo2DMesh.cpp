@@ -7,6 +7,7 @@
 #include "core/prefs/Preferences.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/edit/NodeCreation.h"
 #include "geom/mesh/edit/TriangleMerging.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -63,7 +64,7 @@ bool choosePolygons(coveragerec* coverage, bool subdomains, bool replace, meshre
   }
   int dataSetNeeded = 0, meshable = 0;
   if (!feSelectPolygonsToMesh(coverage, &dataSetNeeded, &meshable)) return false;
-  if (replace) mesh.FreeNodesAndElements();
+  if (replace) meDeleteAllNodesAndElements(mesh);
   return true;
 }
 

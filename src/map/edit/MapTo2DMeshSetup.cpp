@@ -6,6 +6,7 @@
 #include "data/tools/MeshNodeElevation.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -46,7 +47,7 @@ void fillDataSetNames(MapTo2DMeshChoices& choices) {
 void deleteMesh(meshrec& mesh) {
   ShowGraphicsStatusText("Deleting existing mesh data...");
   meForgetRememberedHandle();
-  mesh.FreeNodesAndElements();
+  meDeleteAllNodesAndElements(mesh);
   // The node strings name nodes that are gone now.
   meClear2DNodeStrings();
   mdSet2DMeshDispAttsChanged(true);

@@ -16,6 +16,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/edit/BreaklineInsertion.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
@@ -52,11 +53,10 @@ void moveScratchInto(meshrec& scratch, meshrec& gathered, int material, int& run
 }
 
 void deleteUnusedNodes(meshrec& mesh) {
-  for (noderec* n = mesh.nodes.first.get(); n;) {
-    noderec* next = n->next.get();
-    if (!n->elementUses) noDeleteNode(&mesh.nodes, &n);
-    n = next;
-  }
+  std::vector<noderec*> unused;
+  for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+    if (!n->elementUses) unused.push_back(n);
+  meDeleteMeshNodes(mesh, unused);
 }
 
 // Merging the nodes nearer than the duplicate tolerance (an interior arc's node beside a boundary
@@ -65,7 +65,7 @@ void deleteCollapsedTriangles(meshrec& mesh) {
   for (elementrec* e = mesh.elements.head; e;) {
     elementrec* next = e->next;
     if (e->numNodes == 3 && (e->nodes[0] == e->nodes[1] || e->nodes[1] == e->nodes[2] || e->nodes[2] == e->nodes[0]))
-      elDeleteElementAndOrphanNodes(&mesh.nodes, &mesh.elements, &e);
+      meDeleteElementAndOrphanNodes(mesh, e);
     e = next;
   }
 }
@@ -200,7 +200,7 @@ bool meiMeshMarkedPolygons(meshrec& mesh, bool redistribute) {
     }
     if (!meiInsertIntoOldMesh(mesh, gathered.elements, inserted)) return false;
   } else {
-    if (insertionMode == MESH_INSERT_AFTER_DELETE) mesh.FreeNodesAndElements();
+    if (insertionMode == MESH_INSERT_AFTER_DELETE) meDeleteAllNodesAndElements(mesh);
     elAppendElementList(&mesh.elements, &gathered.elements);
     noAppendNodeList(&mesh.nodes, &gathered.nodes);
   }
@@ -234,7 +234,7 @@ bool meiMapPolygonsToMesh(bool prompt, bool, bool, bool redistribute, meshrec& m
   if (meshed)
     finishMesh(mesh);
   else
-    mesh.FreeNodesAndElements();
+    meDeleteAllNodesAndElements(mesh);
   // Also in quiet mode: the loops are no part of the coverage.
   if (loops) meiRefinePointLoops(false);
   meiSetMeshingFromMap(false);

@@ -11,6 +11,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/edit/BreaklineInsertion.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "map/features/FeatureRecords.h"
 #include "map/features/PointLists.h"
@@ -148,7 +149,7 @@ void removeCoveredElements(meshrec& mesh, const fpolyrec* polygon) {
     noderec* next = n->next.get();
     if (n->mark == REMOVED) {
       while (n->elementUses) oldMeshInsertionDeleteElement(mesh, n->elementUses->element);
-      noDeleteNode(&mesh.nodes, &n);
+      meDeleteMeshNodes(mesh, {n});
     }
     n = next;
   }

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <new>
+#include <set>
 
 #include "base/Messages.h"
 #include "core/project/ProjectState.h"
@@ -34,6 +35,21 @@ template <typename Visit>
 void forEachPair(const std::vector<MeshNodeString>& strings, Visit visit) {
   for (const MeshNodeString& string : strings)
     for (std::size_t i = 1; i < string.size(); ++i) visit(string[i - 1], string[i]);
+}
+
+template <typename NodeGoes>
+void deleteMeshEdgesWithAnEnd(NodeGoes goes) {
+  meshedgerec** link = &spGetMeshEdges();
+  while (*link) {
+    meshedgerec* edge = *link;
+    if (goes(edge->node1) || goes(edge->node2)) {
+      *link = edge->next;
+      delete edge;
+      spSetDisplayAttsDirty(1);
+    } else {
+      link = &edge->next;
+    }
+  }
 }
 
 }  // namespace
@@ -108,17 +124,11 @@ bool spiDeleteMeshEdge(const noderec* a, const noderec* b) {
 }
 
 void spiDeleteMeshEdgesAtSelectedNodes() {
-  meshedgerec** link = &spGetMeshEdges();
-  while (*link) {
-    meshedgerec* edge = *link;
-    if ((edge->node1->flags & NODE_SELECTED) || (edge->node2->flags & NODE_SELECTED)) {
-      *link = edge->next;
-      delete edge;
-      spSetDisplayAttsDirty(1);
-    } else {
-      link = &edge->next;
-    }
-  }
+  deleteMeshEdgesWithAnEnd([](const noderec* node) { return (node->flags & NODE_SELECTED) != 0; });
+}
+
+void spiDeleteMeshEdgesAtNodes(const std::set<const noderec*>& nodes) {
+  deleteMeshEdgesWithAnEnd([&nodes](const noderec* node) { return nodes.count(node) != 0; });
 }
 
 seep2dfluxsurvey spiSurveyFluxStrings(const std::vector<MeshNodeString>& strings) {

@@ -2,6 +2,7 @@
 // The SEEP2D conditions: node conditions (head, exit face, flow rate) owned by the 2D mesh nodes,
 // and flux conditions on mesh edges (MeshEdges.h), edited from the node selection and the node
 // strings of the 2D mesh. Every change marks the SEEP2D display lists for rebuilding.
+#include <set>
 #include <vector>
 
 #include "geom/mesh/edit/MeshNodeStrings.h"
@@ -34,6 +35,9 @@ bool spiNodesAdjacent(const noderec* a, const noderec* b);
 bool spiDeleteMeshEdge(const noderec* a, const noderec* b);
 // Drops every flux edge with a selected node (0x04) at an end: the node deletion calls it first.
 void spiDeleteMeshEdgesAtSelectedNodes();
+// Drops every flux edge with one of the nodes at an end: a 2D mesh edit calls it before it deletes
+// nodes it did not select, such as midside nodes left without elements.
+void spiDeleteMeshEdgesAtNodes(const std::set<const noderec*>& nodes);
 
 // What Flux BC finds on the node strings before it asks for the rate.
 struct seep2dfluxsurvey {

@@ -5,6 +5,7 @@
 #include "data/materials/MaterialList.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/mesh/edit/MeshDeletion.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/edit/NodeDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/modflow/simulation/ModflowServices.h"
@@ -93,4 +94,5 @@ void spiResetSimulation() {
 void spInstallSeep2D() {
   daSet2DMeshDeletionFollower(spiResetSimulation);
   meSet2DNodeDeletionReset(spiDeleteMeshEdgesAtSelectedNodes);
+  meSet2DMeshNodeRemovalFollower(spiDeleteMeshEdgesAtNodes);
 }

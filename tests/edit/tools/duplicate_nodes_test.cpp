@@ -2,12 +2,14 @@
 // as a half-width per coordinate, selecting against removing, and the refusals.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "edit/tools/DuplicateNodes.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -75,7 +77,13 @@ TEST_F(DuplicateNodesTest, QuietRemovalMovesEveryElementOntoTheFirstNodeAtThePla
   std::vector<noderec*> n = mesh.nodes({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 3}, {0, 1, 0}});
   elementrec* first = mesh.element({n[0], n[1], n[2]}, 1);
   elementrec* second = mesh.element({n[3], n[2], n[4]}, 1);  // uses the doubled corner
+  // What a model keeps beside the 2D nodes hears of the removed one before it goes.
+  std::set<const noderec*> told;
+  meSet2DMeshNodeRemovalFollower(
+      [&told](const std::set<const noderec*>& nodes) { told.insert(nodes.begin(), nodes.end()); });
   EXPECT_EQ(cmFindDuplicateNodes(*mesh, mesh->elements, 3, true), 1);
+  meSet2DMeshNodeRemovalFollower({});
+  EXPECT_EQ(told, std::set<const noderec*>{n[3]});
   EXPECT_EQ(dialogs_, 0);
   EXPECT_TRUE(ui_.messages.empty());
   EXPECT_EQ(mesh->nodes.numNodes, 4);

@@ -4,19 +4,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "GridFixture.h"
 #include "ProgressCounter.h"
 #include "base/Messages.h"
+#include "display/ContourLabels.h"
 #include "display/contour/ContourList.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "geom/grid/CellGradientFit.h"
 #include "geom/grid/Grid2DContours.h"
+#include "geom/grid/GridBoundaryContours.h"
 #include "geom/grid/GridContourBuffers.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/grid/GridZoneLists.h"
 #include "platform/UserInterface.h"
 
 namespace {
@@ -198,6 +202,66 @@ TEST_F(Grid2DContoursTest, SkippedCellsAreThoseNoContourValueCrosses) {
   cnFreeContourListRecord(g.contourList);
   cnResetContourOptions();
   daDelete2DGridData();
+}
+
+
+// With labels shown, the first drawing of the line contours of the 2D grid and of the 3D grid's
+// faces puts labels on the grid's label list, which the label step of the scene then draws.
+TEST_F(Grid2DContoursTest, ShownLabelsAreMadeAlongTheLinesWhenTheyAreFirstDrawn) {
+  struct Case {
+    const char* drawing;
+    int slot;
+    std::function<gridrec&()> build;
+    std::function<void()> draw;
+  };
+  const Case cases[] = {
+      {"2D grid line contours", 2,
+       [] {
+         build2D(3, 5);
+         return std::ref(ge2DGrid());
+       },
+       [] {
+         bool abort = false;
+         gdDisplay2DGridLinearContours(&abort);
+         EXPECT_FALSE(abort);
+       }},
+      {"3D grid face contours", 4,
+       [] {
+         build3D(3, 3, 3);
+         ge3DGrid().gridType = kMeshCentred;
+         EXPECT_TRUE(gdBuildAllGridBoundaryTrilists());
+         return std::ref(ge3DGrid());
+       },
+       [] {
+         unsigned char abort = 0;
+         gdDraw3DGridBoundaryContours(&abort);
+         EXPECT_FALSE(abort);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drawing);
+    gridrec& g = c.build();
+    for (gridnoderec* node : g.nodes) node->scalar = static_cast<float>(node->id);
+    cnResetContourOptions();
+    const float top = static_cast<float>(g.nodes.size());
+    cnSetContourDataSource(c.slot, [top](ContourDataInfo& info) {
+      info = {"id", true, 0, top, 0, top, {}};
+      return true;
+    });
+    cnGetContourOptions(c.slot).numContours = 6;
+    cnSelectContourOptions(c.slot);
+    for (const bool shown : {false, true}) {
+      cnGetLabelOptions().attributes.SetOn(shown);
+      c.draw();
+      EXPECT_EQ(g.contourLabels != nullptr, shown);
+      cnFreeContourListRecord(g.contourList);
+      cnFreeLinkedList(g.contourLabels);
+    }
+    cnGetLabelOptions().attributes.SetOn(false);
+    cnResetContourOptions();
+  }
+  daDelete2DGridData();
+  daDelete3DGridData(0);
 }
 
 }  // namespace

@@ -12,10 +12,13 @@
 #include "core/drawing/DrawCallbacks.h"
 #include "display/NumberFormat.h"
 #include "display/contour/ContourList.h"
+#include "display/contour/ContourOptionSlots.h"
+#include "display/contour/ContourOptions.h"
 #include "geom/grid/CellShading.h"
 #include "geom/grid/CellShadingLegend.h"
 #include "geom/grid/DisplayValues.h"
 #include "geom/grid/GridContourBuffers.h"
+#include "geom/grid/GridDrawing.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/LayerContourArrays.h"
@@ -437,6 +440,48 @@ TEST_F(TwoDContourTest, CornerValuesExtrapolateTheCellGradients) {
   Point3d n;
   geGet2DNodeLocation(&n, 1);
   EXPECT_EQ(gdi2DCornerValue(n.x, n.y, n.z, 1, values.data()), 0.0f);
+}
+
+
+// The edge colour of an active 3D grid cell by the cell edge colouring: what is set over the
+// "Cells" attribute's colour, nothing where that colour stays.
+TEST_F(GridDisplayDataTest, CellEdgeColourFollowsTheColouringTheFacesAndTheGridContours) {
+  static std::string set;
+  table_.setColor = [](const drColor* c) { set = "material " + std::to_string(c->red); };
+  table_.setColorIndex = [](int n) { set = "contrast " + std::to_string(n); };
+  dpSetDrawingCallbacks(&table_);
+  struct Case {
+    int edges;
+    bool faces;
+    unsigned char faceColouring;
+    bool contours;
+    int contourMethod;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {kCellEdgesMaterial, true, kFacesByData, true, kContourColorFill, "material 200"},
+      {kCellEdgesSpecified, false, kFacesByMaterial, false, kContourLinear, ""},
+      {kCellEdgesAuto, false, kFacesByMaterial, false, kContourLinear, "material 200"},
+      {kCellEdgesAuto, true, kFacesByMaterial, false, kContourLinear, "contrast 1"},
+      {kCellEdgesAuto, true, kFacesByData, false, kContourLinear, ""},
+      {kCellEdgesAuto, false, kFacesByMaterial, true, kContourColorFill, ""},
+      {kCellEdgesAuto, true, kFacesByMaterial, true, kContourColorFill, ""},
+      {kCellEdgesAuto, false, kFacesByMaterial, true, kContourLinear, "material 200"},
+      {kCellEdgesAuto, false, kFacesByMaterial, false, kContourColorFill, "material 200"},
+  };
+  const int savedMethod = cnGetContourOptions(4).method;
+  for (const Case& c : cases) {
+    gd3DGridDisp.cellEdgeColoring = c.edges;
+    gd3DGridDisp.faces.SetOn(c.faces);
+    gd3DGridDisp.cellFaceColoring = c.faceColouring;
+    gd3DGridDisp.gridContours.SetOn(c.contours);
+    cnGetContourOptions(4).method = c.contourMethod;
+    set.clear();
+    gdSet3DGridCellEdgeColor(rgb(200, 200, 200));
+    EXPECT_EQ(set, c.expected) << c.edges << ' ' << c.faces << ' ' << int(c.faceColouring) << ' ' << c.contours
+                               << ' ' << c.contourMethod;
+  }
+  cnGetContourOptions(4).method = savedMethod;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/LayerBoundaryEdges.h"
+#include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/MiniGridPicture.h"
 #include "geom/grid/OrthoEdgeList.h"
 #include "geom/grid/OrthoSliceNodes.h"
@@ -249,6 +250,37 @@ TEST_F(OrthoViewTest, LayerBoundaryOutlinesTheActivePartOfTheSlice) {
   EXPECT_EQ((std::array{low.x, low.y, low.z, high.x, high.y, high.z}), (std::array{0.0, 0.0, 5.0, 40.0, 30.0, 5.0}));
   gdiFreeBoundaryList();
   EXPECT_FALSE(gdGetBoundaryEdgeListExtents(&low, &high));
+}
+
+// Layer contours of an array that only the top layer holds outline layer 1 alone: in general mode
+// one outline instead of one per layer, and nothing for another slice.
+TEST_F(OrthoViewTest, LayerBoundaryOfATopLayerArrayOutlinesLayerOneOnly) {
+  gd3DGridDisp.layerBoundary.SetOn(1);
+  build3D(4, 3, 2);  // two layers of ni 3 x nj 4, all active
+  const size_t outline = 2u * (3 + 4);
+  struct Case {
+    datasourcerec source;
+    int slice;  // 0: general mode
+    size_t edges;
+  };
+  const Case cases[] = {
+      {{kSourceDataset, 0}, 0, 2 * outline},        {{kSourceModflow, 8}, 0, outline},
+      {{kSourceModflow, 2}, 0, 2 * outline},        {{kSourceTransport, 34}, 0, outline},
+      {{kSourceTransport, 35}, 0, outline},         {{kSourceModflow, 8}, 1, outline},
+      {{kSourceModflow, 8}, 2, 0},                  {{kSourceDataset, 0}, 2, outline},
+  };
+  for (const Case& c : cases) {
+    gdLayerContourOpts.source = c.source;
+    if (c.slice)
+      enter(kOrthoLayer, c.slice);
+    else
+      orSetOrthoMode(0);
+    gdiFreeBoundaryList();
+    gdBuildLayerBoundaryEdges();
+    EXPECT_EQ(gdGetBoundaryEdges().size(), c.edges) << c.source.source << ' ' << c.source.arrayCode << ' ' << c.slice;
+  }
+  gdLayerContourOpts.source = datasourcerec{};
+  gdiFreeBoundaryList();
 }
 
 // The picture's block is 12 edges, 3 of them hidden; a layer of a cell-centred grid is a slab of

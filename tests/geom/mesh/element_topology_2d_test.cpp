@@ -157,12 +157,17 @@ TEST(ElementTopology2D, NeighboursConvertedInTurnShareTheirMidsideNode) {
     EXPECT_EQ(square.lower->nodes[1], nullptr);
   }
   Square square;
+  square.p00->value = 2.0f, square.p10->value = 4.0f, square.p11->value = 8.0f;
   growToQuadratic(square.lower);
   growToQuadratic(square.upper);
   bool failed = true;
   elCreateMidsideNodes(&square.nodes, square.lower, &failed);
   EXPECT_FALSE(failed);
   EXPECT_EQ(square.nodes.numNodes, 7);
+  // A new midside node carries the mean of its corners' values, so it shows on the active dataset.
+  EXPECT_FLOAT_EQ(square.lower->nodes[1]->value, 3.0f);
+  EXPECT_FLOAT_EQ(square.lower->nodes[3]->value, 6.0f);
+  EXPECT_FLOAT_EQ(square.lower->nodes[5]->value, 5.0f);
   elCreateMidsideNodes(&square.nodes, square.upper, &failed);
   EXPECT_FALSE(failed);
   EXPECT_EQ(square.nodes.numNodes, 9) << "the shared edge's midside node is used twice";

@@ -2,9 +2,11 @@
 // dialog is given and what its OK stores, and the old 2D mesh cleared only then.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "map/edit/MapTo2DMeshSetup.h"
 #include "map/features/CoverageBuilder.h"
@@ -106,8 +108,15 @@ TEST_F(MapTo2DMeshSetupTest, OkStoresTheSettingsAndClearsTheMeshCancelKeepsIt) {
       choices.minInteriorAngle = 40.0;
       return ok;
     });
+    // What a model keeps beside the 2D nodes (the SEEP2D flux edges) hears of the nodes that go.
+    const noderec* node = mesh.nodes.first.get();
+    std::set<const noderec*> told;
+    meSet2DMeshNodeRemovalFollower(
+        [&told](const std::set<const noderec*>& nodes) { told.insert(nodes.begin(), nodes.end()); });
     int deleted = -1;
     EXPECT_EQ(feMapTo2DMeshSetup(&deleted), ok);
+    meSet2DMeshNodeRemovalFollower({});
+    EXPECT_EQ(told.count(node), ok ? 1u : 0u);
     EXPECT_EQ(deleted, ok ? 1 : 0);
     EXPECT_EQ(shown.minInteriorAngle, angleBefore);
     EXPECT_TRUE(shown.dataSetNames.empty()) << "no 2D scatter sets";

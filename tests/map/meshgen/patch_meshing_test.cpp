@@ -12,6 +12,7 @@
 #include "base/Messages.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "map/features/ArcPolygonMeasures.h"
 #include "map/features/CoverageList.h"
@@ -413,7 +414,16 @@ TEST_F(InsertionTest, APolygonInsideTheOldMeshReplacesWhatItCovers) {
   polygon->props.meshType = MESH_PATCH;
   polygon->props.materialId = 1;
   polygon->selected = 1;
+  // What a model keeps beside the 2D nodes (the SEEP2D flux edges) hears of the old nodes that go.
+  const noderec* covered = nullptr;
+  for (const noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get())
+    if (n->x == 5 && n->y == 5) covered = n;
+  std::set<const noderec*> told;
+  meSet2DMeshNodeRemovalFollower(
+      [&told](const std::set<const noderec*>& nodes) { told.insert(nodes.begin(), nodes.end()); });
   ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, false, me2DMesh()));
+  meSet2DMeshNodeRemovalFollower({});
+  EXPECT_TRUE(told.count(covered));
   const meshrec& mesh = me2DMesh();
   double area = 0, inside = 0;
   for (const elementrec* e = mesh.elements.head; e; e = e->next) {

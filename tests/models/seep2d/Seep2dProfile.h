@@ -11,6 +11,7 @@
 #include "data/NodeList.h"
 #include "data/materials/MaterialList.h"
 #include "edit/selection/MeshNodeSelections.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/edit/NodeDeletion.h"
 #include "models/seep2d/MeshEdges.h"
@@ -36,6 +37,7 @@ class Seep2dTest : public ProjectMeshesTest {
     mlDeleteAllMaterials();
     daSet2DMeshDeletionFollower({});
     meSet2DNodeDeletionReset({});
+    meSet2DMeshNodeRemovalFollower({});
   }
 
   // The profile; corner ids may be renumbered by the caller afterwards.

@@ -2,9 +2,13 @@
 // flux rates Flux BC asks for and sets, and Delete BC.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "Seep2dProfile.h"
+#include "geom/mesh/edit/ElementConversion.h"
 #include "wingui/dialogs/Questions.h"
 
 namespace {
@@ -186,6 +190,67 @@ TEST_F(Seep2dConditionsTest, DeleteBcWithoutASelectionAsksBeforeDeletingEverythi
   spDeleteBoundaryConditions();
   EXPECT_EQ(edgeCount(), 0);
   EXPECT_FALSE(nodeId(5)->seep2dBc);
+}
+
+
+// Flux edges may end at midside nodes (an input file names any node). An edit that deletes a midside
+// node left without elements, unselected, drops the edges at it and keeps the others.
+TEST_F(Seep2dConditionsTest, DeletingMidsideNodesLeftWithoutElementsDropsTheFluxEdgesAtThem) {
+  struct Case {
+    const char* edit;
+    std::function<void()> run;
+    int edgesLeft;
+  };
+  const Case cases[] = {
+      {"element deletion",
+       [] {
+         nodeId(1)->elementUses->element->flags |= ELEMENT_SELECTED;
+         meDeleteSelectedElements(me2DMesh(), false);
+       },
+       1},
+      {"node deletion",
+       [] {
+         nodeId(1)->flags |= NODE_SELECTED;
+         meDelete2DNodes(false, false);
+       },
+       1},
+      {"node deletion filling the hole",
+       [] {
+         nodeId(1)->flags |= NODE_SELECTED;
+         meDelete2DNodes(true, false);
+       },
+       1},
+      {"conversion to linear", [] { meConvertQuadraticToLinear(me2DMesh()); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    deleteBothMeshes();
+    spiFreeAllBCs();
+    buildProfile();
+    meConvertLinearToQuadratic(me2DMesh());
+    auto at = [](double x, double y) {
+      for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get())
+        if (n->x == x && n->y == y) return n;
+      return static_cast<noderec*>(nullptr);
+    };
+    // Along the bottom: corner 1, the lower left element's own midside, corner 2, the right one's.
+    const std::pair<noderec*, noderec*> ends[] = {
+        {nodeId(1), at(5, 0)}, {at(5, 0), nodeId(2)}, {nodeId(2), at(15, 0)}};
+    for (const auto& [a, b] : ends) {
+      ASSERT_TRUE(a && b);
+      meshedgerec* edge = spNewMeshEdge(spGetMeshEdges());
+      edge->node1 = a, edge->node2 = b;
+    }
+    c.run();
+    ASSERT_EQ(edgeCount(), c.edgesLeft);
+    std::set<const noderec*> nodes;
+    for (const noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) nodes.insert(n);
+    for (const meshedgerec* e = spGetMeshEdges(); e; e = e->next) {
+      ASSERT_TRUE(nodes.count(e->node1) && nodes.count(e->node2));
+      EXPECT_EQ(e->node1->x, 10.0);
+      EXPECT_EQ(e->node2->x, 15.0);
+    }
+  }
 }
 
 }  // namespace

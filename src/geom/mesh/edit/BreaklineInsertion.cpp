@@ -9,6 +9,7 @@
 #include "base/geom/Lines.h"
 #include "base/progress/Progress.h"
 #include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/edit/MeshTriangulation.h"
 #include "geom/mesh/edit/QuadSplitting.h"
 #include "geom/mesh/edit/TriangleMerging.h"
@@ -74,7 +75,7 @@ void deleteNodeWithElements(meshrec& mesh, noderec* node) {
       if (corner) noRemoveElementFromNode(corner, e);
     elDeleteElement(&mesh.elements, &e);
   }
-  noDeleteNode(&mesh.nodes, &node);
+  meDeleteMeshNodes(mesh, {node});
 }
 
 }  // namespace

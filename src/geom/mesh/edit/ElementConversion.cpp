@@ -48,11 +48,7 @@ void meConvertElementsToQuadratic(nodelistrec& nodes, const std::vector<elementr
       setCorners(e, corners, 1);
     } else {
       e->order = 2;
-      for (int i = 1; i < e->numNodes; i += 2) {
-        noderec* mid = e->nodes[i];
-        mid->flags |= NODE_MIDSIDE;
-        if (!mid->elementUses) mid->value = (e->nodes[i - 1]->value + e->nodes[(i + 1) % e->numNodes]->value) / 2.0f;
-      }
+      for (int i = 1; i < e->numNodes; i += 2) e->nodes[i]->flags |= NODE_MIDSIDE;
     }
     noAddElementToNodes(e);
   }

@@ -83,7 +83,7 @@ void meiDeleteElementsAroundNode(meshrec& mesh, noderec* node) {
       if (n != node && (n->flags & NODE_MIDSIDE) && !n->elementUses) orphans.push_back(n);
     }
     elDeleteElement(&mesh.elements, &e);
-    for (noderec* n : orphans) noDeleteNode(&mesh.nodes, &n);
+    meDeleteMeshNodes(mesh, orphans);
   }
 }
 

@@ -1,7 +1,19 @@
 #include "geom/mesh/edit/MeshEditSupport.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/MeshRecord.h"
+
+namespace {
+
+std::function<void(const std::set<const noderec*>&)>& meshNodeRemovalFollower2D() {
+  static std::function<void(const std::set<const noderec*>&)> follower;
+  return follower;
+}
+
+}  // namespace
 
 void meUnlinkElementFromNodes(elementrec* element) {
   for (noderec* n : element->nodes)
@@ -20,11 +32,42 @@ noderec* meNewMidsideNode(meshrec& mesh, const noderec* a, const noderec* b, boo
 }
 
 void meDeleteOrphanedMidsideNodes(meshrec& mesh) {
-  for (noderec* n = mesh.nodes.first.get(); n;) {
-    noderec* next = n->next.get();
-    if ((n->flags & NODE_MIDSIDE) && !n->elementUses) noDeleteNode(&mesh.nodes, &n);
-    n = next;
+  std::vector<noderec*> orphans;
+  for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+    if ((n->flags & NODE_MIDSIDE) && !n->elementUses) orphans.push_back(n);
+  meDeleteMeshNodes(mesh, orphans);
+}
+
+void meDeleteMeshNodes(meshrec& mesh, const std::vector<noderec*>& nodes) {
+  if (nodes.empty()) return;
+  if (mesh.moduleKind == 3 && meshNodeRemovalFollower2D())
+    meshNodeRemovalFollower2D()(std::set<const noderec*>(nodes.begin(), nodes.end()));
+  for (noderec* n : nodes) noDeleteNode(&mesh.nodes, &n);
+}
+
+void meDeleteElementAndOrphanNodes(meshrec& mesh, elementrec*& element) {
+  std::vector<noderec*> orphans;
+  for (noderec* n : element->nodes) {
+    if (!n) continue;
+    noRemoveElementFromNode(n, element);
+    // A collapsed element names a node twice: it goes once.
+    if (!n->elementUses && std::find(orphans.begin(), orphans.end(), n) == orphans.end()) orphans.push_back(n);
   }
+  elDeleteElement(&mesh.elements, &element);
+  meDeleteMeshNodes(mesh, orphans);
+}
+
+void meDeleteAllNodesAndElements(meshrec& mesh) {
+  if (mesh.moduleKind == 3 && meshNodeRemovalFollower2D() && mesh.nodes.first) {
+    std::set<const noderec*> nodes;
+    for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) nodes.insert(n);
+    meshNodeRemovalFollower2D()(nodes);
+  }
+  mesh.FreeNodesAndElements();
+}
+
+void meSet2DMeshNodeRemovalFollower(std::function<void(const std::set<const noderec*>&)> follower) {
+  meshNodeRemovalFollower2D() = std::move(follower);
 }
 
 void meClearMeshSelections(meshrec& mesh) {

@@ -106,7 +106,7 @@ void meiMergeTwoTriangles(elementrec** first, elementrec** second, elementlistty
   noderec* sharedMidside = quadratic ? a->nodes[elNextNode(a, k)] : nullptr;
   meUnlinkElementFromNodes(a);
   meUnlinkElementFromNodes(b);
-  if (sharedMidside && !sharedMidside->elementUses) noDeleteNode(&mesh.nodes, &sharedMidside);
+  if (sharedMidside && !sharedMidside->elementUses) meDeleteMeshNodes(mesh, {sharedMidside});
   elDeleteElement(&list, first);
   elDeleteElement(&list, second);
   noAddElementToNodes(quad);

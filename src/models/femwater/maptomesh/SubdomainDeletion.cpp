@@ -2,6 +2,7 @@
 
 #include "core/project/ProjectState.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/record/MeshBoundaryTrilists.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "map/commands/MeshSubdomains.h"
@@ -48,7 +49,7 @@ void fmDeleteCheckedSubdomains(const coveragerec* coverage) {
     ++row;
     if (!checked) continue;
     for (const fpolyrec* polygon : polygons)
-      for (elementrec* e : elementsIn(polygon, mesh)) elDeleteElementAndOrphanNodes(&mesh.nodes, &mesh.elements, &e);
+      for (elementrec* e : elementsIn(polygon, mesh)) meDeleteElementAndOrphanNodes(mesh, e);
   }
   mlFreeMaterialzoneList(mesh.materialZones, mesh.numMaterialZones);
   meUpdateMaterialZones(mesh);

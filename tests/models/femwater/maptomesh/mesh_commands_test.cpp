@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cmath>
+#include <set>
 
 #include "core/project/ProjectState.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "models/femwater/maptomesh/SnapMapAnd2DMesh.h"
 #include "models/femwater/maptomesh/SubdomainDeletion.h"
 #include "models/femwater/meshlookups/MeshMappingFixture.h"
@@ -69,7 +71,15 @@ TEST_F(MeshCommands, DeletingACheckedSubdomainTakesItsElementsAndTheNodesOnlyThe
   EXPECT_TRUE(testProjectModifiedFlags(PM_DATA)) << "OK marks the project modified";
 
   answer = {1, 0};
+  // What a model keeps beside the 2D nodes (the SEEP2D flux edges) hears of each node that goes.
+  std::set<const noderec*> told;
+  meSet2DMeshNodeRemovalFollower(
+      [&told](const std::set<const noderec*>& nodes) { told.insert(nodes.begin(), nodes.end()); });
+  const std::set<const noderec*> left = {meshNode(me2DMesh(), 0, 0), meshNode(me2DMesh(), 0, 1),
+                                         meshNode(me2DMesh(), 0, 2)};
   fmDeleteCheckedSubdomains(c);
+  meSet2DMeshNodeRemovalFollower({});
+  EXPECT_EQ(told, left);
   EXPECT_EQ(elementCount(), 4);
   EXPECT_EQ(nodeCount(), 6) << "the left column's nodes go, the border's stay";
   EXPECT_TRUE(meshNode(me2DMesh(), 1, 1));

@@ -119,6 +119,7 @@ TEST_F(ModelFilesListTest, AnOlderProjectReadsItsEmbeddedSimulationsFromExtracte
     const char* project;
     const char* superFile;
   } cases[] = {{"site.h5", "site.mfs"}, {"renamed.h5", "old.mfs"}};
+  fs::current_path(fs::temp_directory_path());  // an earlier test may have removed the current folder
   for (const auto& c : cases) {
     SCOPED_TRACE(c.project);
     fs::create_directories(folder);

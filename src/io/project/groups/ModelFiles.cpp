@@ -135,6 +135,12 @@ std::map<int, std::string>& namesBeingSaved() {
   return names;
 }
 
+// The super files the Save As dialog chose for the next save, by model kind.
+std::map<int, std::string>& namesChosen() {
+  static std::map<int, std::string> names;
+  return names;
+}
+
 class SavingNames {
  public:
   explicit SavingNames(const std::string& projectPath) {
@@ -144,11 +150,19 @@ class SavingNames {
       const auto place = modelPlaces().find(model.kind);
       const bool withThisProject =
           place != modelPlaces().end() && identity(place->second.project) == identity(projectPath);
-      namesBeingSaved()[model.kind] = daGetModelSubfolders() ? daGetModelSuperFileName(model.kind)
-                                                             : besideProject(found->second, model, withThisProject);
+      const auto chosen = namesChosen().find(model.kind);
+      if (daGetModelSubfolders())
+        namesBeingSaved()[model.kind] = daGetModelSuperFileName(model.kind);
+      else if (chosen != namesChosen().end())
+        namesBeingSaved()[model.kind] = chosen->second;
+      else
+        namesBeingSaved()[model.kind] = besideProject(found->second, model, withThisProject);
     }
   }
-  ~SavingNames() { namesBeingSaved().clear(); }
+  ~SavingNames() {
+    namesBeingSaved().clear();
+    namesChosen().clear();
+  }
   SavingNames(const SavingNames&) = delete;
   SavingNames& operator=(const SavingNames&) = delete;
 };
@@ -240,6 +254,13 @@ void daGetModelFileList(std::vector<std::string>& names, std::vector<std::string
     names.push_back(model.name);
     paths.push_back(path.empty() ? daGetModelSuperFileName(model.kind) : path);
   }
+}
+
+void daChooseModelSuperFiles(const std::vector<std::string>& names, const std::vector<std::string>& paths) {
+  namesChosen().clear();
+  for (std::size_t i = 0; i < names.size() && i < paths.size(); ++i)
+    for (const ModelName& model : kModels)
+      if (names[i] == model.name && !paths[i].empty()) namesChosen()[model.kind] = paths[i];
 }
 
 std::string daGetModelSuperFilePath(int kind) {

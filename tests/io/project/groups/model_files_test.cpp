@@ -263,6 +263,38 @@ TEST_F(ModelFilesListTest, WithoutSubfoldersSaveAsTakesTheSimulationBesideTheNew
   daSetModelSubfolders(subfolders);
 }
 
+// A super file chosen with Browse in the Save As dialog is where that simulation is written with
+// the project (while the project folder does not decide), and it keeps that name; the choice holds
+// for that save only.
+TEST_F(ModelFilesListTest, ASuperFileChosenForTheSaveIsWhereTheSimulationGoes) {
+  const bool subfolders = daGetModelSubfolders();
+  daSetModelSubfolders(false);
+  for (const char* sub : {"first", "chosen"}) fs::create_directories(folder / sub);
+  std::string name = (folder / "first" / "run.mts").string();
+  ModelFileWriter writer;
+  writer.exists = [] { return true; };
+  writer.superFileName = [&name] { return name; };
+  writer.setSuperFileName = [&name](const std::string& path) { name = path; };
+  writer.write = [](const std::string& path, const std::string&, std::string&) {
+    return static_cast<bool>(std::ofstream(path) << "MT3DSUP\n");
+  };
+  daSetModelFileWriter(MK_MT3DMS, writer);
+  const fs::path chosen = folder / "chosen" / "picked.mts", project = folder / "first" / "site.kvj";
+  daSetProjectName(project.parent_path().string() + "/", project.stem().string());
+  daChooseModelSuperFiles({"MODFLOW", "MT3DMS"}, {(folder / "nowhere.mfs").string(), chosen.string()});
+  ASSERT_TRUE(save(project.string()));
+  EXPECT_TRUE(fs::exists(chosen));
+  EXPECT_EQ(name, chosen.string());
+  EXPECT_FALSE(fs::exists(folder / "nowhere.mfs")) << "a model without a simulation writes nothing";
+
+  name = (folder / "first" / "run.mts").string();
+  ASSERT_TRUE(save(project.string()));
+  EXPECT_EQ(name, (folder / "first" / "run.mts").string()) << "the next save follows the simulation's own name";
+  clearProject();
+  daSetModelFileWriter(MK_MT3DMS, {});
+  daSetModelSubfolders(subfolders);
+}
+
 TEST_F(ModelFilesListTest, TheSaveListNamesEachSimulationWithItsSuperFile) {
   const struct {
     int kind;

@@ -127,7 +127,8 @@ void daReadCompanionDatasetFile(const std::string& objectPath, int objectType) {
 
 void daInstallDatasetFiles() {
   fnSetDataSetFileFollowUp(daFollowDatasetsRead);
-  daSetFileReader(FK_BINARY_DATA, [](const FileReadRequest& request) { return readBinaryData(request.fullPath, true); });
+  daSetFileReader(FK_BINARY_DATA,
+                  [](const FileReadRequest& request) { return readBinaryData(request.fullPath, true); });
   daSetFileReader(FK_BINARY_DATASET, [](const FileReadRequest& request) {
     return readNamedTarget(fnReadBinaryDataSetFile, request.fullPath, nullptr);
   });

@@ -29,9 +29,9 @@ bool isZopaExtension(const std::string& extension) { return extension == "h5" ||
 
 // The dialog kind whose file types a model's Browse offers, by the model's exact name.
 int modelFileDialogKind(const std::string& model) {
-  static const std::map<std::string, int> kinds = {{"MODFLOW", 26}, {"MT3DMS", 28},   {"SEAM3D", 32},   {"RT3D", 30},
-                                                   {"UTCHEM", 37},  {"ART3D", 43},    {"SEEP2D", 23},   {"FEMWATER", 19},
-                                                   {"WASH123D", 52}, {"ADH", 54}};
+  static const std::map<std::string, int> kinds = {
+      {"MODFLOW", 26}, {"MT3DMS", 28},  {"SEAM3D", 32},   {"RT3D", 30},     {"UTCHEM", 37},
+      {"ART3D", 43},   {"SEEP2D", 23},  {"FEMWATER", 19}, {"WASH123D", 52}, {"ADH", 54}};
   const auto kind = kinds.find(model);
   return kind == kinds.end() ? 26 : kind->second;
 }

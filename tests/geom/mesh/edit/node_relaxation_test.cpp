@@ -95,7 +95,8 @@ TEST_F(NodeRelaxationTest, TheProgressTextNamesEachPass) {
   std::set<std::string> counted;
   const std::string lead = "Relaxing the nodes. Press the Escape key to quit before all iterations are completed. ";
   for (const auto& status : ui.statusTexts)
-    if (status.text.starts_with(lead) && status.text.ends_with("%)")) counted.insert(status.text.substr(lead.size(), 17));
+    if (status.text.starts_with(lead) && status.text.ends_with("%)"))
+      counted.insert(status.text.substr(lead.size(), 17));
   EXPECT_EQ(counted, (std::set<std::string>{"(Iteration 1 of 3", "(Iteration 2 of 3", "(Iteration 3 of 3"}));
 }
 

@@ -131,7 +131,8 @@ TEST_F(ModelFilesListTest, AnOlderProjectReadsItsEmbeddedSimulationsFromExtracte
       const H5Handle file(H5Fcreate(project.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, H5P_DEFAULT), H5Fclose);
       const H5Handle models(H5Gcreate2(file.get(), "Model Files", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT), H5Gclose);
       const H5Handle modflow(H5Gcreate2(models.get(), "MODFLOW", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT), H5Gclose);
-      for (const char* name : {c.superFile, "site.bas"}) ASSERT_GE(zqImportOpaqueData(source.c_str(), modflow.get(), name), 0);
+      for (const char* name : {c.superFile, "site.bas"})
+        ASSERT_GE(zqImportOpaqueData(source.c_str(), modflow.get(), name), 0);
     }
     std::string opened, text;
     fs::path currentWhileOpen;

@@ -143,9 +143,9 @@ TEST_F(OneDMeshProjectTest, ReadingShowsTheProgressOfEachPart) {
   for (const auto& status : ui.statusTexts)
     if (status.text.find("1D mesh") != std::string::npos && status.text.ends_with(" (0%)"))
       begun.push_back(status.text.substr(0, status.text.size() - 5));
-  EXPECT_EQ(begun, (std::vector<std::string>{"Reading 1D mesh river junctions", "Reading 1D mesh junctions with storage",
-                                             "Reading 1D mesh structures", "Reading 1D mesh nodes",
-                                             "Reading 1D mesh elements"}));
+  EXPECT_EQ(begun, (std::vector<std::string>{"Reading 1D mesh river junctions",
+                                             "Reading 1D mesh junctions with storage", "Reading 1D mesh structures",
+                                             "Reading 1D mesh nodes", "Reading 1D mesh elements"}));
 }
 
 TEST_F(OneDMeshProjectTest, AGroupWithoutGuidGetsANewOneAndCancelKeepsTheProjectsMesh) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/progress/Progress.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
 #include "core/prefs/Preferences.h"
@@ -528,30 +529,37 @@ void seSetPolySelection(int tool, std::function<void(const IntPoint2d* polygon, 
 
 void seSetToolSelectAll(int tool, std::function<void()> selectAll) { toolSelectAlls()[tool] = std::move(selectAll); }
 
+bool seSelectInScreenPolyByTool(int tool, const IntPoint2d* points, int count) {
+  EWaitCursor wait;
+  wait.Begin();
+  if (tool == kToolSelectVertices || isScatterPointTool(tool)) {
+    if (vertexlistrec* list = seGetCurrentVertexList()) seSelectVerticesInPoly(*list, nullptr, points, count);
+  } else if (tool == kToolSelectTriangles) {
+    seSelectTrianglesInPoly(nullptr, points, count);
+  } else if (tool == kToolSelectTinsId) {
+    seSelectTinsInPoly(nullptr, points, count);
+  } else if (isScatterSetTool(tool)) {
+    seSelectScatterSetsInPoly(scGetScatterList(scatterKindOf(tool)), nullptr, points, count);
+  } else if (tool == kToolSelectBoreholes) {
+    seSelectBoreholesInPoly(nullptr, points, count);
+  } else if (tool == kToolSelectSegments) {
+    seSelectBhRegionsInPoly(nullptr, points, count);
+  } else if (tool == kToolSelectContacts) {
+    seSelectInterfacesInPoly(nullptr, points, count);
+  } else if (const auto module = polySelections().find(tool); module != polySelections().end()) {
+    module->second(points, count);
+  } else {
+    return selectMeshOrGridInPoly(tool, points, count);
+  }
+  return true;
+}
+
 void seSelectWithPolyByTool() {
   std::vector<IntPoint2d> points;
   drSetCurrentGraphicsWindow(0, -1);
   drTrackRubberPolyline(&points, 1);
   if (points.empty()) return;
-  const int tool = tnGetCurrentTool();
-  const int count = static_cast<int>(points.size());
-  if (tool == kToolSelectVertices || isScatterPointTool(tool)) {
-    if (vertexlistrec* list = seGetCurrentVertexList()) seSelectVerticesInPoly(*list, nullptr, points.data(), count);
-  } else if (tool == kToolSelectTriangles) {
-    seSelectTrianglesInPoly(nullptr, points.data(), count);
-  } else if (tool == kToolSelectTinsId) {
-    seSelectTinsInPoly(nullptr, points.data(), count);
-  } else if (isScatterSetTool(tool)) {
-    seSelectScatterSetsInPoly(scGetScatterList(scatterKindOf(tool)), nullptr, points.data(), count);
-  } else if (tool == kToolSelectBoreholes) {
-    seSelectBoreholesInPoly(nullptr, points.data(), count);
-  } else if (tool == kToolSelectSegments) {
-    seSelectBhRegionsInPoly(nullptr, points.data(), count);
-  } else if (tool == kToolSelectContacts) {
-    seSelectInterfacesInPoly(nullptr, points.data(), count);
-  } else if (const auto module = polySelections().find(tool); module != polySelections().end()) {
-    module->second(points.data(), count);
-  } else if (!selectMeshOrGridInPoly(tool, points.data(), count)) {
+  if (!seSelectInScreenPolyByTool(tnGetCurrentTool(), points.data(), static_cast<int>(points.size()))) {
     utMessage(MSG_WARNING, "Polygon selection for this tool is not available.");
     return;
   }

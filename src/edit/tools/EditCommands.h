@@ -16,6 +16,9 @@ void gnDeleteSelection();
 void seSelectAllByTool();
 // The user draws a polygon; the entities of the current tool's kind inside it are added.
 void seSelectWithPolyByTool();
+// Adds the entities of the tool's kind inside a polygon of screen points, under the wait cursor; false
+// when the tool has no polygon selection.
+bool seSelectInScreenPolyByTool(int tool, const IntPoint2d* points, int count);
 // What Select With Poly does under a tool of a module above this layer; the module installs it.
 void seSetPolySelection(int tool, std::function<void(const IntPoint2d* polygon, int count)> select);
 // What Select All does under such a tool.

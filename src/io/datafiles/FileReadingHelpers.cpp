@@ -63,7 +63,7 @@ bool daReadLine(std::vector<char>& buffer, std::FILE* file) {
   }
 }
 
-int daReadVersionInfo(std::FILE* file) {
+std::uint32_t daReadVersionNumber(std::FILE* file) {
   std::uint32_t word = 0;
   if (!readWord(file, word)) return 0;
   const bool swapped = word >= kSwappedThreshold;
@@ -75,8 +75,10 @@ int daReadVersionInfo(std::FILE* file) {
     }
     if (swapped) word = ioSwap32(word);
   }
-  return kindOfVersion(word);
+  return word;
 }
+
+int daReadVersionInfo(std::FILE* file) { return kindOfVersion(daReadVersionNumber(file)); }
 
 int daiDatatypeError(const char* datatype, const char* fileName, int line, int kind) {
   const char* format = kind == 1 ? "Error on line %d of %s.  Invalid datatype for %s"

@@ -26,6 +26,8 @@ bool daReadLine(std::vector<char>& buffer, std::FILE* file);
 // 28) before the version. A file too short for the first value gives 0 silently; one cut after a
 // marker reports "Premature end of file." (or "Could not read version info.").
 int daReadVersionInfo(std::FILE* file);
+// The version number itself, read by the same rules; 0 when there is none.
+std::uint32_t daReadVersionNumber(std::FILE* file);
 
 // The error of a variogram file line: kind 1 an invalid datatype, any other a datatype used
 // before it is initialised. Returns 1.

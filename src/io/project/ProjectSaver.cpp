@@ -1,6 +1,8 @@
 #include "io/project/ProjectSaver.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
@@ -28,6 +30,11 @@ SavedModelLister& savedModelLister() {
   return lister;
 }
 
+SavedModelChooser& savedModelChooser() {
+  static SavedModelChooser chooser;
+  return chooser;
+}
+
 // The Save As dialog; false on Cancel, else the chosen path, kind and "Model subfolders".
 bool askSaveAs(std::string& path, int& kind, bool& modelSubfolders) {
   EFileDialogRequest request;
@@ -38,9 +45,18 @@ bool askSaveAs(std::string& path, int& kind, bool& modelSubfolders) {
   request.files = {daGetProjectFileName()};
   request.saveModelsInProjectFolder = daGetModelSubfolders();
   if (savedModelLister()) savedModelLister()(request.modelNames, request.modelPaths);
+  const std::vector<std::string> listed = request.modelPaths;
   if (!request.DoModal() || request.files.empty() || request.files.front().empty()) return false;
   path = request.folder + request.files.front();
   modelSubfolders = request.saveModelsInProjectFolder;
+  // Only the rows the user browsed name a new place; the others follow the project as before.
+  std::vector<std::string> names, chosen;
+  for (std::size_t row = 0; !modelSubfolders && row < request.modelPaths.size() && row < listed.size(); ++row)
+    if (request.modelPaths[row] != listed[row]) {
+      names.push_back(request.modelNames[row]);
+      chosen.push_back(request.modelPaths[row]);
+    }
+  if (savedModelChooser()) savedModelChooser()(names, chosen);
   const std::vector<int> codes = fiGetFilterCodes(FI_PROJECT_SAVE);
   kind = request.filterIndex >= 0 && request.filterIndex < static_cast<int>(codes.size())
              ? codes[static_cast<std::size_t>(request.filterIndex)]
@@ -60,6 +76,8 @@ void daSetSaveAsWriter(int kind, SaveAsWriter writer) {
 void daResetSaveAsWriters() { saveAsWriters().clear(); }
 
 void daSetSavedModelLister(SavedModelLister lister) { savedModelLister() = std::move(lister); }
+
+void daSetSavedModelChooser(SavedModelChooser chooser) { savedModelChooser() = std::move(chooser); }
 
 bool daiSaveProjectAs(const std::string& path, int mode) {
   if (mode == PW_PROJECT) daSetProjectPath(path);

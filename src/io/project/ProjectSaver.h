@@ -18,6 +18,11 @@ void daResetSaveAsWriters();
 // file each. The model files install it; without one the dialog lists none.
 using SavedModelLister = std::function<void(std::vector<std::string>& names, std::vector<std::string>& paths)>;
 void daSetSavedModelLister(SavedModelLister lister);
+// The super files the user chose with the dialog's Browse buttons while the project folder does not
+// decide them, by model name; the model files install it and write those simulations there.
+using SavedModelChooser =
+    std::function<void(const std::vector<std::string>& names, const std::vector<std::string>& paths)>;
+void daSetSavedModelChooser(SavedModelChooser chooser);
 
 // Saves the project: to its own file when it has one and saveAs is false, else to the file and kind
 // the Save As dialog names. True when the file was written. A project or template save clears the

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTableWidget>
 #include <filesystem>
 #include <fstream>
@@ -152,6 +153,62 @@ TEST_F(ProjectFilesTest, SaveAsListsTheSimulationsAndTheirFoldersUnderTheTypedNa
   EXPECT_EQ(shown[2], stored) << "unchecked, the simulations keep their files";
   EXPECT_EQ(listShown, (std::vector<bool>{true, false}));
   EXPECT_TRUE(request.saveModelsInProjectFolder);
+}
+
+// Each simulation's "Browse..." asks for its super file in a save dialog of the model's file types,
+// starting in the nearest folder of the old path that still exists; it is greyed while the project
+// folder decides the paths, and the chosen path comes back with the request.
+TEST_F(ProjectFilesTest, SaveAsBrowseChoosesASimulationsFileWhileTheProjectFolderDoesNotDecide) {
+  start({"zelt"});
+  FakeProgramFolder dir;
+  EFileDialogRequest request;
+  request.openMode = false;
+  request.title = "Save As";
+  request.dialogKind = FI_PROJECT_SAVE;
+  request.folder = dir.folder();
+  request.modelNames = {"MT3DMS"};
+  request.modelPaths = {dir.folder() + "gone/deeper/tran.mts"};
+  std::vector<bool> browseEnabled;
+  std::string title, startFolder, startName, shown;
+  whenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    auto* box = qobject_cast<QCheckBox*>(kitDialogItem(dialog, kInProjectFolderBox));
+    auto* list = qobject_cast<QTableWidget*>(kitDialogItem(dialog, kModelList));
+    ASSERT_TRUE(box && list);
+    chooseType(dialog, 0);
+    auto* browse = qobject_cast<QPushButton*>(list->cellWidget(0, 2));
+    ASSERT_NE(browse, nullptr);
+    EXPECT_EQ(browse->text(), "Browse...");
+    for (bool checked : {true, false}) {
+      box->setChecked(checked);
+      browseEnabled.push_back(browse->isEnabled());
+    }
+    whenModal([&](QWidget* inner) {
+      auto* save = qobject_cast<QFileDialog*>(inner);
+      ASSERT_NE(save, nullptr);
+      title = save->windowTitle().toStdString();
+      startFolder = save->directory().absolutePath().toStdString() + "/";
+      auto* name = save->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      startName = name->text().toStdString();
+      EXPECT_TRUE(save->nameFilters().join(" ").contains("(*.mts)")) << save->nameFilters().join(", ").toStdString();
+      name->setText("new.mts");
+      static_cast<QDialog*>(save)->accept();
+    });
+    browse->click();
+    shown = list->item(0, 1)->text().toStdString();
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText("proj.kvj");
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  EXPECT_TRUE(request.DoModal());
+  EXPECT_EQ(browseEnabled, (std::vector<bool>{false, true}));
+  EXPECT_EQ(title, "Save");
+  EXPECT_EQ(startFolder, dir.folder()) << "the nearest folder that exists";
+  EXPECT_EQ(startName, "tran.mts");
+  EXPECT_EQ(shown, dir.folder() + "new.mts");
+  EXPECT_EQ(request.modelPaths, std::vector<std::string>{dir.folder() + "new.mts"});
+  EXPECT_FALSE(request.saveModelsInProjectFolder);
 }
 
 TEST_F(ProjectFilesTest, TinFileAfterDashFOpensThroughTheDispatcherAndNamesTheProject) {

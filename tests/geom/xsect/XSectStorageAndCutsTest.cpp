@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "XSectFixture.h"
+#include "data/tools/items/DataSetItems.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/xsect/XSectDisplayOptions.h"
 #include "geom/xsect/XSectGroups.h"
@@ -99,6 +101,37 @@ TEST_F(XSectCuts, SectionsComeBackFromTheProjectFileWithTheirLayersReversed) {
   EXPECT_EQ(back->layers->materialId, 3);
   EXPECT_EQ(back->layers->next->materialId, 8);
   EXPECT_EQ(back->layers->next->sectionList->numPoints, points);
+}
+
+// Sections read from a project file show the active data set of their source: the refresh of the 3D
+// mesh's or the 3D grid's active data set follows the reading when the first section was cut from one.
+TEST_F(XSectCuts, SectionsOfTheMeshOrGridRefreshTheirSourcesActiveDataSetAfterReading) {
+  static std::vector<int> refreshed;
+  static bool installed = false;
+  if (!installed) {
+    fnAddActiveRefresh([](bool vector, int moduleKind) {
+      if (!vector) refreshed.push_back(moduleKind);
+      return false;
+    });
+    installed = true;
+  }
+  struct Case {
+    int sourceKind;
+    std::vector<int> refreshed;
+  } cases[] = {{XSECT_SOLID, {}}, {XSECT_MESH, {6}}, {XSECT_GRID, {7}}};
+  std::filesystem::create_directories(folder);
+  cube(3);
+  const IntPoint2d line[] = {screenOf(-50, 30), screenOf(150, 30)};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sourceKind);
+    xsDeleteAllXSections();
+    xsCutSolidsAlongPolyline(line, 2);
+    xsGetFirstXSection()->sourceKind = c.sourceKind;
+    refreshed.clear();
+    saveAndReload((folder / "kinds.h5").string());
+    ASSERT_EQ(xsGetXSectionCount(), 1);
+    EXPECT_EQ(refreshed, c.refreshed);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/files/FileFilters.h"
 #include "core/project/ProjectFileEntries.h"
 #include "core/project/ProjectFileFlags.h"
+#include "io/project/ProjectSaver.h"
 #include "io/project/SaveTempFiles.h"
 #include "io/project/kinds/FileKinds.h"
 #include "zopa/ZQChecked.h"
@@ -173,6 +174,42 @@ TEST_F(ProjectWriterTest, SaveOfAnUntitledProjectAsksForTheFileAndKind) {
   EXPECT_EQ(daGetProjectPath(), (folder / "chosen.kvj").string());
   EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 2);
   EXPECT_GT(H5Fis_hdf5((folder / "export.h5").c_str()), 0);
+}
+
+// The simulations' rows the user browsed in the Save As dialog, and only those, are handed on as the
+// places of their super files, unless the project folder decides them.
+TEST_F(ProjectWriterTest, SaveAsHandsOnTheSuperFilesBrowsedInTheDialog) {
+  const struct {
+    const char* name;
+    bool inProjectFolder;
+    bool browse;
+    std::vector<std::string> chosen;
+  } cases[] = {{"browsed", false, true, {"MT3DMS /b/picked.mts"}},
+               {"not browsed", false, false, {}},
+               {"project folder decides", true, true, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    daSetSavedModelLister([](std::vector<std::string>& names, std::vector<std::string>& paths) {
+      names = {"MODFLOW", "MT3DMS"};
+      paths = {"/a/run.mfs", "/a/run.mts"};
+    });
+    std::vector<std::string> chosen{"none"};
+    daSetSavedModelChooser([&chosen](const std::vector<std::string>& names, const std::vector<std::string>& paths) {
+      chosen.clear();
+      for (std::size_t i = 0; i < names.size(); ++i) chosen.push_back(names[i] + " " + paths[i]);
+    });
+    fiSetFileDialogRunner([&](EFileDialogRequest& request, const std::string&) {
+      request.folder = folder.string() + "/";
+      request.files = {"chosen.kvj"};
+      request.saveModelsInProjectFolder = c.inProjectFolder;
+      if (c.browse) request.modelPaths[1] = "/b/picked.mts";
+      return true;
+    });
+    ASSERT_TRUE(daSaveProject(true));
+    EXPECT_EQ(chosen, c.chosen);
+  }
+  daSetSavedModelLister({});
+  daSetSavedModelChooser({});
 }
 
 TEST_F(ProjectWriterTest, OnlySaveFilesThatNoRunningSaveHoldsAreRemoved) {

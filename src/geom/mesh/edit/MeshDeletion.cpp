@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/Messages.h"
+#include "base/progress/Progress.h"
 #include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
@@ -34,6 +35,8 @@ void deleteMesh(meshrec& mesh) {
 void daSet2DMeshDeletionFollower(std::function<void()> follower) { meshDeletionFollower() = std::move(follower); }
 
 void daDelete2DMeshData() {
+  EWaitCursor busy;
+  busy.Begin();
   if (meshDeletionFollower()) meshDeletionFollower()();
   meForgetRememberedHandle();
   deleteMesh(me2DMesh());
@@ -44,6 +47,8 @@ void daDelete2DMeshData() {
 void daSet3DMeshDeletionFollower(std::function<void()> follower) { mesh3DDeletionFollower() = std::move(follower); }
 
 void daDelete3DMeshData() {
+  EWaitCursor busy;
+  busy.Begin();
   if (mesh3DDeletionFollower()) mesh3DDeletionFollower()();
   deleteMesh(me3DMesh());
   mdSet3DMeshDispAttsChanged(true);

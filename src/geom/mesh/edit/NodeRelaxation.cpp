@@ -166,6 +166,9 @@ bool paRelaxPass(bool interpolateZ, int rule, elementlisttype& /*elements: the m
   if (pass == 1 && passProgressShown) {
     progress.End();
     progress.Begin(text.c_str(), 0.0);
+  } else if (passProgressShown) {
+    // The display's text names the pass it counts.
+    progress.SetMessage(text.c_str());
   }
   const int count = mesh.nodes.numNodes;
   const int stride = std::max(1, static_cast<int>(count / 100.0 * passCount));

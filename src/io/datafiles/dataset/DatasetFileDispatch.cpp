@@ -1,5 +1,6 @@
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -10,6 +11,7 @@
 #include "data/DataSetOwner.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeServices.h"
+#include "geom/grid/MaterialSetScatterFile.h"
 #include "io/datafiles/FileReadingHelpers.h"
 #include "io/datafiles/dataset/DatasetProjectCards.h"
 #include "io/datafiles/dataset/DatasetsReadFollowUp.h"
@@ -24,6 +26,7 @@ namespace {
 
 // Kinds that only the dataset readers tell: the older ASCII scalar and vector files.
 enum : int { KIND_OLD_ASCII_SCALAR = 62, KIND_OLD_ASCII_VECTOR = 63 };
+constexpr std::uint32_t kDatasetFileBinaryVersion = 3000, kDatasetFileMaterialSetVersion = 4000;
 
 // The kind by the version at the start of the file, else by its first token or extension.
 int datasetFileKind(const std::string& path, bool& opened) {
@@ -56,6 +59,19 @@ bool readOlder(bool (*reader)(std::FILE*, const std::string&, ETreeItem*), const
   const bool read = reader(file, fileName, item);
   std::fclose(file);
   return read;
+}
+
+// A binary data file by its version: a dataset file (3000) or a material set file of the 3D grid
+// (4000). Other versions are read only when asked for (the open dispatcher's binary data kind),
+// by the dataset reader, which names what it cannot read.
+bool readBinaryData(const std::string& path, bool anyVersion) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  const std::uint32_t version = daReadVersionNumber(file);
+  std::fclose(file);
+  if (version == kDatasetFileMaterialSetVersion) return mlReadMaterialSetScatterFile(path);
+  if (version != kDatasetFileBinaryVersion && !anyVersion) return false;
+  return readNamedTarget(fnReadBinaryDataSetFile, path, nullptr);
 }
 
 std::string withoutExtension(const std::string& path) {
@@ -106,20 +122,16 @@ void daReadCompanionDatasetFile(const std::string& objectPath, int objectType) {
   const char* suffix = companionSuffix(objectType);
   if (!suffix) return;
   const std::string path = withoutExtension(objectPath) + suffix + ".dat";
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return;
-  const int kind = daReadVersionInfo(file);
-  std::fclose(file);
-  if (kind == FK_BINARY_DATASET) readNamedTarget(fnReadBinaryDataSetFile, path, nullptr);
+  readBinaryData(path, false);
 }
 
 void daInstallDatasetFiles() {
   fnSetDataSetFileFollowUp(daFollowDatasetsRead);
-  const FileReader binary = [](const FileReadRequest& request) {
+  daSetFileReader(FK_BINARY_DATA,
+                  [](const FileReadRequest& request) { return readBinaryData(request.fullPath, true); });
+  daSetFileReader(FK_BINARY_DATASET, [](const FileReadRequest& request) {
     return readNamedTarget(fnReadBinaryDataSetFile, request.fullPath, nullptr);
-  };
-  daSetFileReader(FK_BINARY_DATA, binary);
-  daSetFileReader(FK_BINARY_DATASET, binary);
+  });
   daSetFileReader(FK_ASCII_DATASET, [](const FileReadRequest& request) {
     return readNamedTarget(daReadAsciiDatasetFile, request.fullPath, nullptr);
   });

@@ -4,11 +4,13 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
 #include "base/io/RelativePaths.h"
+#include "base/io/UniqueFileName.h"
 #include "base/text/PathParts.h"
 #include "core/project/ProjectState.h"
 #include "data/tools/SolutionList.h"
@@ -18,6 +20,7 @@
 #include "io/project/ProjectWriter.h"
 #include "io/project/SaveTempFiles.h"
 #include "io/project/SaveTransaction.h"
+#include "zopa/H5Handle.h"
 #include "zopa/ZQOpaqueData.h"
 #include "zopa/ZQStrings.h"
 #include "zopa/ZQexception.h"
@@ -132,6 +135,12 @@ std::map<int, std::string>& namesBeingSaved() {
   return names;
 }
 
+// The super files the Save As dialog chose for the next save, by model kind.
+std::map<int, std::string>& namesChosen() {
+  static std::map<int, std::string> names;
+  return names;
+}
+
 class SavingNames {
  public:
   explicit SavingNames(const std::string& projectPath) {
@@ -141,11 +150,19 @@ class SavingNames {
       const auto place = modelPlaces().find(model.kind);
       const bool withThisProject =
           place != modelPlaces().end() && identity(place->second.project) == identity(projectPath);
-      namesBeingSaved()[model.kind] = daGetModelSubfolders() ? daGetModelSuperFileName(model.kind)
-                                                             : besideProject(found->second, model, withThisProject);
+      const auto chosen = namesChosen().find(model.kind);
+      if (daGetModelSubfolders())
+        namesBeingSaved()[model.kind] = daGetModelSuperFileName(model.kind);
+      else if (chosen != namesChosen().end())
+        namesBeingSaved()[model.kind] = chosen->second;
+      else
+        namesBeingSaved()[model.kind] = besideProject(found->second, model, withThisProject);
     }
   }
-  ~SavingNames() { namesBeingSaved().clear(); }
+  ~SavingNames() {
+    namesBeingSaved().clear();
+    namesChosen().clear();
+  }
   SavingNames(const SavingNames&) = delete;
   SavingNames& operator=(const SavingNames&) = delete;
 };
@@ -239,6 +256,13 @@ void daGetModelFileList(std::vector<std::string>& names, std::vector<std::string
   }
 }
 
+void daChooseModelSuperFiles(const std::vector<std::string>& names, const std::vector<std::string>& paths) {
+  namesChosen().clear();
+  for (std::size_t i = 0; i < names.size() && i < paths.size(); ++i)
+    for (const ModelName& model : kModels)
+      if (names[i] == model.name && !paths[i].empty()) namesChosen()[model.kind] = paths[i];
+}
+
 std::string daGetModelSuperFilePath(int kind) {
   if (const auto saving = namesBeingSaved().find(kind); saving != namesBeingSaved().end()) return saving->second;
   const auto found = modelWriters().find(kind);
@@ -291,8 +315,61 @@ bool daiWriteHdf5ModelFiles(hid_t group, ESaveTransaction& transaction) {
   return true;
 }
 
+namespace {
+
+// The simulations' groups of a project file of the older generation, which kept every file of a
+// simulation inside itself, with the extension of each model's super file.
+constexpr std::array<std::pair<const char*, const char*>, 7> kEmbeddedModelGroups{{
+    {"MODFLOW", "mfs"},
+    {"MT3DMS", "mts"},
+    {"SEEP2D", "sps"},
+    {"FEMWATER", "fws"},
+    {"WASH123", "wss"},
+    {"UTCHEM", "uts"},
+    {"ART3D", "art"},
+}};
+
+// The super file among the extracted files: the one named after the project, else the only one of
+// the model's extension (a project renamed since kept its simulation's old names).
+std::string embeddedSuperFile(const fs::path& folder, const std::string& projectBase, const std::string& extension) {
+  const fs::path named = folder / (projectBase + "." + extension);
+  if (fs::exists(named)) return named.string();
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().extension() == "." + extension) found.push_back(entry.path());
+  return found.size() == 1 ? found.front().string() : std::string();
+}
+
+// Each simulation's files are written into a temporary folder of their own and its super file is
+// read from there, with that folder current; the files go afterwards.
+void readEmbeddedSimulations(hid_t group, const std::string& reading) {
+  const std::string projectBase = fs::path(reading.empty() ? daGetProjectFileName() : reading).stem().string();
+  for (const auto& [name, extension] : kEmbeddedModelGroups) {
+    if (!daiHasItem(group, name)) continue;
+    const H5Handle models = h5OpenGroup(group, name);
+    if (!models.valid()) continue;
+    const fs::path folder = ioUniqueFileName();
+    std::error_code error;
+    if (!fs::create_directories(folder, error)) continue;
+    daiExtractGroupFiles(models.get(), folder.string());
+    const std::string superFile = embeddedSuperFile(folder, projectBase, extension);
+    if (!superFile.empty()) {
+      const fs::path current = fs::current_path(error);
+      fs::current_path(folder, error);
+      daOpenFile(superFile, true);
+      if (!current.empty()) fs::current_path(current, error);
+    }
+    fs::remove_all(folder, error);
+  }
+}
+
+}  // namespace
+
 bool daiReadModelFiles(hid_t group, bool& askAgain) {
-  if (!daiHasItem(group, kListName)) return true;
+  if (!daiHasItem(group, kListName)) {
+    readEmbeddedSimulations(group, xfiFileName(group));
+    return true;
+  }
   std::vector<std::string> list;
   zqReadStringList(group, kListName, &list);
   // Entries are relative to the file that lists them, which need not be the project.

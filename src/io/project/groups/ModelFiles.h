@@ -52,6 +52,9 @@ std::string daModelSubfolderPath(std::string folder, std::string name, const std
 
 // The models that have a simulation, in the order of the save list, with their super files.
 void daGetModelFileList(std::vector<std::string>& names, std::vector<std::string>& paths);
+// The super files chosen for the next project save, by model name (the names of the save list): while
+// "Model subfolders" is off each of those simulations is written there, once.
+void daChooseModelSuperFiles(const std::vector<std::string>& names, const std::vector<std::string>& paths);
 
 // The super file of the model's simulation: the one it takes in the save being written, else its
 // own; empty without a simulation. A model's files name another's by it.

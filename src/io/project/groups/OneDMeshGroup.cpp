@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "base/Messages.h"
+#include "base/progress/Progress.h"
 #include "data/materials/MaterialList.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/OneDMeshStore.h"
@@ -167,11 +168,17 @@ bool buildMesh(hid_t group, E1DMeshWASH& mesh, bool& hasGuid) {
     if (daiHasItem(properties.get(), "GUID")) hasGuid = zqReadGuid(properties.get(), &mesh.guid) >= 0;
     mesh.visible = daiReadIntItem(properties.get(), "Visible", 1) != 0;
   }
+  EProgress progress;
+  progress.Begin("Reading 1D mesh nodes");
   for (int i = 0; i < nodes.count(); ++i) {
     const auto k = static_cast<std::size_t>(i);
     mesh.AddPoint(nodes.x[k], nodes.y[k], nodes.z[k]);
+    progress.Update((i + 1.0) / nodes.count());
   }
+  progress.End();
+  progress.Begin("Reading 1D mesh elements");
   for (int e = 0; e < elements.count(); ++e) {
+    progress.Update((e + 1.0) / elements.count());
     const std::size_t row = static_cast<std::size_t>(e) * static_cast<std::size_t>(elements.maxNodes);
     const int first = elements.nodes[row] - 1, second = elements.maxNodes > 1 ? elements.nodes[row + 1] - 1 : -1;
     if (first < 0 || second < 0 || first >= nodes.count() || second >= nodes.count()) return false;
@@ -214,6 +221,8 @@ bool daiWriteHdf51DMesh(hid_t module, int compression, const ProjectWriteContext
 
 bool daiReadHdf5RiverJunctions(hid_t mesh, std::vector<Point3d>& junctions) {
   junctions.clear();
+  EProgress progress;
+  progress.Begin("Reading 1D mesh river junctions");
   if (!daiHasItem(mesh, "RiverJuncs")) return true;
   const H5Handle river = h5OpenGroup(mesh, "RiverJuncs");
   if (!river.valid()) return false;
@@ -222,6 +231,8 @@ bool daiReadHdf5RiverJunctions(hid_t mesh, std::vector<Point3d>& junctions) {
 
 bool daiReadHdf5StorageJunctions(hid_t mesh, std::vector<std::vector<Point3d>>& junctions) {
   junctions.clear();
+  EProgress progress;
+  progress.Begin("Reading 1D mesh junctions with storage");
   if (!daiHasItem(mesh, "StorageJuncs")) return true;
   const H5Handle storage = h5OpenGroup(mesh, "StorageJuncs");
   std::vector<int> sizes;
@@ -256,7 +267,10 @@ bool daiReadHdf5Structures(hid_t mesh, std::vector<E1DMeshStruct>& structures) {
       !readStructureSide(group.get(), "Headwater", n, head, headAtt, headType) ||
       !readStructureSide(group.get(), "Tailwater", n, tail, tailAtt, tailType))
     return false;
+  EProgress progress;
+  progress.Begin("Reading 1D mesh structures");
   for (std::size_t i = 0; i < types.size(); ++i) {
+    progress.Update((i + 1.0) / static_cast<double>(types.size()));
     E1DMeshStruct s(types[i] == 1 ? 1 : 0);
     s.SetHeadwater(headAtt[i], head[i].x, head[i].y, head[i].z, headType[i]);
     s.SetTailwater(tailAtt[i], tail[i].x, tail[i].y, tail[i].z, tailType[i]);

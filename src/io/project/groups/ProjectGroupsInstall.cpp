@@ -85,6 +85,7 @@ void installWriters() {
     return daiWriteHdf5Tins(group.get(), context);
   });
   daSetSavedModelLister(daGetModelFileList);
+  daSetSavedModelChooser(daChooseModelSuperFiles);
   daSetProjectGroupWriter(ProjectWriteStep::ModelFiles, [](ProjectWriteContext& context) {
     daiRemoveDeletedModelFolders();
     if (!daAnyModelSimulationExists()) return true;

@@ -3,9 +3,13 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
+#include <filesystem>
+#include <map>
 
 #include "base/text/PathParts.h"
+#include "core/files/FileDialogs.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/ui/CDlgSaveOptionsImage.h"
 #include "io/project/ui/CDlgSaveOptionsZOPA.h"
@@ -23,6 +27,15 @@ bool isImageExtension(const std::string& extension) {
 
 bool isZopaExtension(const std::string& extension) { return extension == "h5" || extension == "kvj"; }
 
+// The dialog kind whose file types a model's Browse offers, by the model's exact name.
+int modelFileDialogKind(const std::string& model) {
+  static const std::map<std::string, int> kinds = {
+      {"MODFLOW", 26}, {"MT3DMS", 28},  {"SEAM3D", 32},   {"RT3D", 30},     {"UTCHEM", 37},
+      {"ART3D", 43},   {"SEEP2D", 23},  {"FEMWATER", 19}, {"WASH123D", 52}, {"ADH", 54}};
+  const auto kind = kinds.find(model);
+  return kind == kinds.end() ? 26 : kind->second;
+}
+
 }  // namespace
 
 CDlgKVXSaveDialog::CDlgKVXSaveDialog(const std::string& title, const std::string& filter, int* filterIndex,
@@ -35,19 +48,27 @@ CDlgKVXSaveDialog::CDlgKVXSaveDialog(const std::string& title, const std::string
   if (grid) grid->addWidget(m_options, grid->rowCount(), grid->columnCount() - 1, Qt::AlignRight);
   connect(m_options, &QPushButton::clicked, this, [this] { OnOptions(); });
   if (models && !models->names.empty()) {
+    m_chosenPaths = models->paths;
     m_shownPaths = models->paths;
     m_inProjectFolder =
         new CToggleBoxZELT("Save simulations in project folder using project filename", IDC_IN_PROJECT_FOLDER, this);
     m_inProjectFolder->setChecked(models->inProjectFolder);
-    m_models = new QTableWidget(static_cast<int>(models->names.size()), 2, this);
+    m_models = new QTableWidget(static_cast<int>(models->names.size()), 3, this);
     setKitControlId(m_models, IDC_MODELS);
     m_models->horizontalHeader()->hide();
     m_models->verticalHeader()->hide();
-    m_models->horizontalHeader()->setStretchLastSection(true);
+    m_models->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_models->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_models->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Fixed);
+    m_models->setColumnWidth(2, 80);
     m_models->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_models->setFocusPolicy(Qt::NoFocus);
-    for (int row = 0; row < m_models->rowCount(); ++row)
+    for (int row = 0; row < m_models->rowCount(); ++row) {
       m_models->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(models->names[row])));
+      auto* browse = new QPushButton("Browse...", m_models);
+      connect(browse, &QPushButton::clicked, this, [this, row] { OnBrowseModelFile(row); });
+      m_models->setCellWidget(row, 2, browse);
+    }
     if (grid) {
       grid->addWidget(m_inProjectFolder, grid->rowCount(), 0, 1, -1);
       grid->addWidget(m_models, grid->rowCount(), 0, 1, -1);
@@ -91,10 +112,33 @@ void CDlgKVXSaveDialog::OnOptions() {
 }
 
 void CDlgKVXSaveDialog::OnSaveInProjectFolder() {
-  if (!m_inProjectFolder->isChecked()) m_shownPaths = m_pModels->paths;
+  const bool inProjectFolder = m_inProjectFolder->isChecked();
+  if (!inProjectFolder) m_shownPaths = m_chosenPaths;
   UpdateModelFileNames();
-  for (int row = 0; row < m_models->rowCount(); ++row)
+  for (int row = 0; row < m_models->rowCount(); ++row) {
     m_models->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(m_shownPaths[row])));
+    // The paths are never typed in; they are chosen with Browse while the project folder does not decide.
+    m_models->item(row, 1)->setFlags(Qt::ItemIsSelectable);
+    if (QWidget* browse = m_models->cellWidget(row, 2)) browse->setEnabled(!inProjectFolder);
+  }
+}
+
+void CDlgKVXSaveDialog::OnBrowseModelFile(int row) {
+  const std::string& path = m_shownPaths[row];
+  std::string folder = ouGetFilePath(path);
+  std::string name = ouGetFileName(path);
+  // A folder that is gone starts the dialog in its nearest existing parent.
+  std::error_code error;
+  while (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+    const std::size_t cut = lastPathSeparator(folder.substr(0, folder.size() - 1));
+    if (cut == std::string::npos) break;
+    folder.resize(cut + 1);
+  }
+  int filterIndex = 0;
+  if (!fiGetSaveFileName("Save", folder, name, modelFileDialogKind(m_pModels->names[row]), &filterIndex)) return;
+  if (!folder.empty() && !isPathSeparator(folder.back())) folder += PATH_SEPARATOR;
+  m_chosenPaths[row] = m_shownPaths[row] = folder + name;
+  m_models->item(row, 1)->setText(QString::fromStdString(m_shownPaths[row]));
 }
 
 void CDlgKVXSaveDialog::UpdateModelFileNames() {

@@ -34,6 +34,8 @@ class CDlgKVXSaveDialog : public CFileDialogZELTTemplate {
  private:
   void OnOptions();
   void OnSaveInProjectFolder();
+  // "Browse..." of a row: a save dialog of the model's file types for the row's super file.
+  void OnBrowseModelFile(int row);
   // While the check box is on, every row shows the super file the typed name gives it.
   void UpdateModelFileNames();
 
@@ -42,4 +44,5 @@ class CDlgKVXSaveDialog : public CFileDialogZELTTemplate {
   QTableWidget* m_models = nullptr;
   SaveDialogModels* m_pModels;
   std::vector<std::string> m_shownPaths;
+  std::vector<std::string> m_chosenPaths;  // the paths of the rows while the project folder does not decide
 };

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
 
+#include "base/Messages.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/edit/NodeRelaxation.h"
@@ -75,6 +78,26 @@ TEST_F(NodeRelaxationTest, AMoveThatFoldsAnElementIsUndone) {
   EXPECT_FALSE(paRelaxPass(false, 0, mesh_->elements, *mesh_, 1, 1));
   EXPECT_DOUBLE_EQ(square.middle()->x, 1.0);
   EXPECT_DOUBLE_EQ(square.middle()->y, 1.0);
+}
+
+// The progress display of a run of several passes names the pass it counts.
+TEST_F(NodeRelaxationTest, TheProgressTextNamesEachPass) {
+  struct SilentBar : ProgressControl {
+    void setRange(int, int) override {}
+    void setPosition(int) override {}
+    bool setVisible(bool) override { return false; }
+  } bar;
+  utSetProgressWindow(&bar);
+  Square square(mesh_, 1.3, 0.8);
+  ui.queueAnswer(IDYES);
+  paRelaxElements(false, 0, mesh_->elements, *mesh_, 3, false);
+  utSetProgressWindow(nullptr);
+  std::set<std::string> counted;
+  const std::string lead = "Relaxing the nodes. Press the Escape key to quit before all iterations are completed. ";
+  for (const auto& status : ui.statusTexts)
+    if (status.text.starts_with(lead) && status.text.ends_with("%)"))
+      counted.insert(status.text.substr(lead.size(), 17));
+  EXPECT_EQ(counted, (std::set<std::string>{"(Iteration 1 of 3", "(Iteration 2 of 3", "(Iteration 3 of 3"}));
 }
 
 }  // namespace

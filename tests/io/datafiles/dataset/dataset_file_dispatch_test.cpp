@@ -8,13 +8,20 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "core/shell/CurrentModule.h"
 #include "data/DataSetFileNames.h"
 #include "data/DataSetLifecycle.h"
 #include "data/tree/ProjectTree.h"
 #include "datasets/DataSetFixtures.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridRecord.h"
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
+#include "io/project/OpenFile.h"
+#include "io/project/kinds/FileKinds.h"
 
 namespace {
 
@@ -115,6 +122,42 @@ TEST_F(DatasetFileDispatchTest, TheCompanionFileBecomesTheObjectsDatasets) {
   EXPECT_EQ(mesh.scalars.count(), 1);
   daReadCompanionDatasetFile(cardFile, OBJECT_BOREHOLES);
   EXPECT_EQ(mesh.scalars.count(), 1);
+}
+
+// A material set file of the 3D grid (version 4000) beside a grid card file, or opened as binary data,
+// gives the grid's cells the materials of its flagged set.
+TEST_F(DatasetFileDispatchTest, AMaterialSetFileAssignsTheGridCellsMaterials) {
+  const std::string set = words({4000, 100, 7, 110, 4, 120, 1, 180, 4, 190}, false) + std::string(255, 'm') +
+                          words({130, 220, 160, 0, 4, 5, 6, 7, 150}, false);
+  const auto materials = [] {
+    std::vector<int> out;
+    for (const gridcellrec* c : ge3DGrid().cells) out.push_back(c->material);
+    return out;
+  };
+  const struct {
+    const char* name;
+    void (*read)(const std::string& cardFile);
+  } cases[] = {
+      {"companion", [](const std::string& cardFile) { daReadCompanionDatasetFile(cardFile, OBJECT_GRID3D); }},
+      {"opened",
+       [](const std::string& cardFile) {
+         const std::string path = fs::path(cardFile).replace_filename("g3g.dat").string();
+         EXPECT_TRUE(daReadFileByType(path, FK_BINARY_DATA, "g3g.dat", "", OPEN_PATH_GIVEN));
+       }},
+  };
+  daInstallDatasetFiles();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    gridcreaterec p;
+    p.numCellsX = 2, p.numCellsY = 2, p.numCellsZ = 1;
+    p.lengthX = p.lengthY = 20.0, p.lengthZ = 10.0;
+    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    write("g3g.dat", set);
+    c.read(write("g.3dg", "GRID3D\n"));
+    EXPECT_EQ(materials(), (std::vector<int>{4, 5, 6, 7}));
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+    daDelete3DGridData(0);
+  }
 }
 
 TEST_F(DatasetFileDispatchTest, AnOlderBinaryFileHasNoDatasetName) {

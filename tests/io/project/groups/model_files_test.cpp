@@ -14,6 +14,8 @@
 #include "data/tools/SolutionModels.h"
 #include "data/tree/TreeKinds.h"
 #include "io/project/FileSavingDefaults.h"
+#include "io/project/OpenFile.h"
+#include "io/project/kinds/FileKinds.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "support/ProjectRoundTrip.h"
@@ -106,6 +108,53 @@ TEST_F(ModelFilesListTest, AListNamingAFileBeingOpenedIsRefusedWithAMessage) {
     EXPECT_NE(text.find(", which is already being opened; it was not opened again."), std::string::npos) << text;
     clearProject();
     daResetProjectState();
+  }
+}
+
+// A project file of the older generation keeps each simulation's files inside its "Model Files"
+// group; they are written into a folder of their own, the super file (named after the project, or the
+// only one of its model's extension) is opened from there with that folder current, and the files go.
+TEST_F(ModelFilesListTest, AnOlderProjectReadsItsEmbeddedSimulationsFromExtractedFiles) {
+  const struct {
+    const char* project;
+    const char* superFile;
+  } cases[] = {{"site.h5", "site.mfs"}, {"renamed.h5", "old.mfs"}};
+  fs::current_path(fs::temp_directory_path());  // an earlier test may have removed the current folder
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.project);
+    fs::create_directories(folder);
+    const fs::path source = folder / "source.txt";
+    std::ofstream(source, std::ios::binary) << "MF2KSUP\n";
+    const int kind = daGetFileKind(source.string());
+    const fs::path project = folder / c.project;
+    {
+      const H5Handle file(H5Fcreate(project.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, H5P_DEFAULT), H5Fclose);
+      const H5Handle models(H5Gcreate2(file.get(), "Model Files", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT), H5Gclose);
+      const H5Handle modflow(H5Gcreate2(models.get(), "MODFLOW", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT), H5Gclose);
+      for (const char* name : {c.superFile, "site.bas"})
+        ASSERT_GE(zqImportOpaqueData(source.c_str(), modflow.get(), name), 0);
+    }
+    std::string opened, text;
+    fs::path currentWhileOpen;
+    daSetFileReader(kind, [&](const FileReadRequest& request) {
+      opened = request.fullPath;
+      currentWhileOpen = fs::current_path();
+      std::ifstream(request.fullPath) >> text;
+      return true;
+    });
+    const fs::path before = fs::current_path();
+    {
+      const H5Handle file(H5Fopen(project.c_str(), H5F_ACC_RDONLY, H5P_DEFAULT), H5Fclose);
+      const H5Handle models = h5OpenGroup(file.get(), "Model Files");
+      bool askAgain = true;
+      EXPECT_TRUE(daiReadModelFiles(models.get(), askAgain));
+    }
+    daSetFileReader(kind, {});
+    EXPECT_EQ(fs::path(opened).filename(), c.superFile);
+    EXPECT_EQ(text, "MF2KSUP");
+    EXPECT_EQ(currentWhileOpen, fs::path(opened).parent_path());
+    EXPECT_EQ(fs::current_path(), before);
+    EXPECT_FALSE(fs::exists(fs::path(opened).parent_path())) << "the extracted files go";
   }
 }
 
@@ -212,6 +261,38 @@ TEST_F(ModelFilesListTest, WithoutSubfoldersSaveAsTakesTheSimulationBesideTheNew
     clearProject();
   }
   daSetModelFileWriter(MK_FEMWATER, {});
+  daSetModelSubfolders(subfolders);
+}
+
+// A super file chosen with Browse in the Save As dialog is where that simulation is written with
+// the project (while the project folder does not decide), and it keeps that name; the choice holds
+// for that save only.
+TEST_F(ModelFilesListTest, ASuperFileChosenForTheSaveIsWhereTheSimulationGoes) {
+  const bool subfolders = daGetModelSubfolders();
+  daSetModelSubfolders(false);
+  for (const char* sub : {"first", "chosen"}) fs::create_directories(folder / sub);
+  std::string name = (folder / "first" / "run.mts").string();
+  ModelFileWriter writer;
+  writer.exists = [] { return true; };
+  writer.superFileName = [&name] { return name; };
+  writer.setSuperFileName = [&name](const std::string& path) { name = path; };
+  writer.write = [](const std::string& path, const std::string&, std::string&) {
+    return static_cast<bool>(std::ofstream(path) << "MT3DSUP\n");
+  };
+  daSetModelFileWriter(MK_MT3DMS, writer);
+  const fs::path chosen = folder / "chosen" / "picked.mts", project = folder / "first" / "site.kvj";
+  daSetProjectName(project.parent_path().string() + "/", project.stem().string());
+  daChooseModelSuperFiles({"MODFLOW", "MT3DMS"}, {(folder / "nowhere.mfs").string(), chosen.string()});
+  ASSERT_TRUE(save(project.string()));
+  EXPECT_TRUE(fs::exists(chosen));
+  EXPECT_EQ(name, chosen.string());
+  EXPECT_FALSE(fs::exists(folder / "nowhere.mfs")) << "a model without a simulation writes nothing";
+
+  name = (folder / "first" / "run.mts").string();
+  ASSERT_TRUE(save(project.string()));
+  EXPECT_EQ(name, (folder / "first" / "run.mts").string()) << "the next save follows the simulation's own name";
+  clearProject();
+  daSetModelFileWriter(MK_MT3DMS, {});
   daSetModelSubfolders(subfolders);
 }
 

@@ -3,6 +3,7 @@
 // the mesh the project has, and stored counts that disagree with the arrays read nothing.
 #include <gtest/gtest.h>
 
+#include "base/Messages.h"
 #include "data/tree/TreeServices.h"
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/OneDMeshStore.h"
@@ -123,6 +124,28 @@ TEST_F(OneDMeshProjectTest, TheRiverMeshComesBackWithItsJunctionsAndStructures) 
   EXPECT_EQ(back->guid, saved.guid);
   EXPECT_FALSE(back->visible);
   EXPECT_EQ(back->treeItem, ptGetRootItem(15));
+}
+
+// Reading shows the progress of each part of the river network, in the order the parts are read.
+TEST_F(OneDMeshProjectTest, ReadingShowsTheProgressOfEachPart) {
+  struct SilentBar : ProgressControl {
+    void setRange(int, int) override {}
+    void setPosition(int) override {}
+    bool setVisible(bool) override { return false; }
+  } bar;
+  utSetProgressWindow(&bar);
+  buildRiverMesh();
+  ASSERT_TRUE(save(path("p.h5")));
+  ui.statusTexts.clear();
+  ASSERT_TRUE(read(path("p.h5")));
+  utSetProgressWindow(nullptr);
+  std::vector<std::string> begun;
+  for (const auto& status : ui.statusTexts)
+    if (status.text.find("1D mesh") != std::string::npos && status.text.ends_with(" (0%)"))
+      begun.push_back(status.text.substr(0, status.text.size() - 5));
+  EXPECT_EQ(begun, (std::vector<std::string>{"Reading 1D mesh river junctions",
+                                             "Reading 1D mesh junctions with storage", "Reading 1D mesh structures",
+                                             "Reading 1D mesh nodes", "Reading 1D mesh elements"}));
 }
 
 TEST_F(OneDMeshProjectTest, AGroupWithoutGuidGetsANewOneAndCancelKeepsTheProjectsMesh) {

@@ -1,0 +1,27 @@
+// Deleting the 2D or the 3D mesh runs under the wait cursor, the deletions that follow it included.
+#include <gtest/gtest.h>
+
+#include "geom/mesh/edit/MeshDeletion.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+TEST(MeshDeletion, TheMeshGoesUnderTheWaitCursor) {
+  struct Case {
+    const char* name;
+    void (*setFollower)(std::function<void()>);
+    void (*deleteMesh)();
+  } cases[] = {{"2D", daSet2DMeshDeletionFollower, daDelete2DMeshData},
+               {"3D", daSet3DMeshDeletionFollower, daDelete3DMeshData}};
+  for (const Case& c : cases) {
+    RecordingUserInterface ui;
+    bool busyWhileFollowing = false;
+    c.setFollower([&] { busyWhileFollowing = ui.waitCursorShown; });
+    c.deleteMesh();
+    c.setFollower({});
+    EXPECT_TRUE(busyWhileFollowing) << c.name;
+    EXPECT_FALSE(ui.waitCursorShown) << c.name;
+  }
+}
+
+}  // namespace

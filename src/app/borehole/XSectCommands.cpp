@@ -114,6 +114,12 @@ void installServices() {
   source.markAllNotBuilt = [] {
     for (bhxsectrec& r : bxGetXSectList()) r.dirtyBits = BX_REBUILD_ALL;
   };
+  source.retarget = [](const boreholerec& from, boreholerec& to) {
+    for (bhxsectrec& r : bxGetXSectList()) {
+      if (r.leftHole == &from) r.leftHole = &to;
+      if (r.rightHole == &from) r.rightHole = &to;
+    }
+  };
   bhSetAttachedXSectsSource(std::move(source));
   dpAddSceneStep(dpSceneStep::BoreholeSections, bxDrawAllXSects);
   dpAddSceneStep(dpSceneStep::HorizonMarkers, [](unsigned char) { bxDrawHorizonMarkers(); });

@@ -14,7 +14,9 @@
 #include "data/tree/TreeLookups.h"
 #include "edit/selection/AnySelection.h"
 #include "edit/selection/BoreholeSelections.h"
+#include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/borehole/editor/BoreholeEditSession.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
@@ -231,3 +233,35 @@ TEST_F(BoreholeCreationTest, AMeshingModelWithACoverageOffersHorizons3DMeshWitho
 }
 
 }  // namespace
+
+TEST_F(BoreholeCreationTest, TheBoreholeEditorsOkHandsTheSectionsToTheCopies) {
+  bxInstallBoreholeXSectCommands();
+  boreholerec *left = nullptr, *right = nullptr, *other = nullptr;
+  for (boreholerec** b : {&left, &right, &other}) {
+    ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), *b, false, nullptr, nullptr, false));
+    const double x = b == &left ? 0.0 : b == &right ? 100.0 : 200.0;
+    bhAddContact(*b, x, 0, 10, 2, 2, 0);
+    bhAddContact(*b, x, 0, 0, 3, 3, 0);
+    bhSetEndPoints(*b);
+  }
+  bxGetXSectList().emplace_back();
+  bxNewXSect(bxGetXSectList().back(), left, right);
+  bxGetXSectList().emplace_back();
+  bxNewXSect(bxGetXSectList().back(), right, other);
+
+  EBoreholeEditSession session;
+  boreholerec* leftCopy = session.AddCopy(left);
+  boreholerec* rightCopy = session.AddCopy(right);
+  boreholerec* otherCopy = session.AddCopy(other);
+  leftCopy->hasWaterTable = 1;  // an edit that leaves the sections in place
+  session.Commit();
+
+  ASSERT_EQ(bxGetXSectList().size(), 2u);
+  const bhxsectrec& first = bxGetXSectList().front();
+  const bhxsectrec& second = bxGetXSectList().back();
+  EXPECT_EQ(first.leftHole, leftCopy);
+  EXPECT_EQ(first.rightHole, rightCopy);
+  EXPECT_EQ(second.leftHole, rightCopy);
+  EXPECT_EQ(second.rightHole, otherCopy);
+  EXPECT_TRUE(bhHasAttachedXSects(*otherCopy));
+}

@@ -167,6 +167,8 @@ void EBoreholeEditSession::DeleteHole(boreholerec* b) {
 
 void EBoreholeEditSession::Commit() {
   for (auto& [copy, project] : copies_) {
+    // The project borehole is freed below; its sections must not go on naming it.
+    if (project != copy) bxRetargetAttachedXSects(*project, *copy);
     if (project != copy && project->treeItem) {
       auto* item = static_cast<ETreeItemBrHole*>(project->treeItem);
       const_cast<boreholerec*>(project)->treeItem = nullptr;

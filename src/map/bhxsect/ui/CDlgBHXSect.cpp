@@ -15,7 +15,9 @@
 #include "core/project/ProjectState.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
+#include "base/text/FormatReal.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/tin/Tin.h"
 #include "map/bhxsect/BhXSectArcs.h"
 #include "map/bhxsect/BhXSectAutoFill.h"
@@ -245,6 +247,7 @@ void CDlgBHXSect::OnCanvasDraw(int, int, int, QPainter* painter, CCanvasWindowZE
       const QPointF a = ToCanvas(c - w, k->z * m_copy.vScale), b = ToCanvas(c + w, k->below->z * m_copy.vScale);
       painter->fillRect(QRectF(a, b).normalized(), materialColor(k->hguId));
     }
+    DrawColumnLabels(*painter, *hole, c, w);
   }
   painter->setPen(QPen(Qt::black, 1));
   for (const farcrec* a = panel->arcs.head; a; a = a->next) {
@@ -264,6 +267,27 @@ void CDlgBHXSect::OnCanvasDraw(int, int, int, QPainter* painter, CCanvasWindowZE
                         ToCanvas(m_arcPoints[i].x(), m_arcPoints[i].y()));
   }
   UpdateEnabling();
+}
+
+// The hole's name above its column and each contact's horizon ID beside it, as the borehole display
+// options show them.
+void CDlgBHXSect::DrawColumnLabels(QPainter& painter, const boreholerec& hole, double column, double w) const {
+  const bhdispoptsrec& options = bhGetDisplayOptions();
+  const bool left = column == 0.0;
+  const auto pen = [](const EDispAtt& attribute) {
+    const drColor color = attribute.GetColor();
+    return QPen(QColor(color.red, color.green, color.blue));
+  };
+  if (options.holeName.IsOn() && hole.contacts) {
+    painter.setPen(pen(options.holeName));
+    painter.drawText(ToCanvas(left ? -w / 2 : column - w, hole.contacts->z * m_copy.vScale + 1.5 * w),
+                     QString::fromStdString(hole.name));
+  }
+  if (!options.horizonId.IsOn()) return;
+  painter.setPen(pen(options.horizonId));
+  for (const contactrec* k = hole.contacts; k; k = k->below)
+    painter.drawText(ToCanvas(left ? -2 * w : column + 1.5 * w, k->z * m_copy.vScale),
+                     QString::fromStdString(ouFormatReal(k->horizonId, -1, 15, 0)));
 }
 
 // ============================================================================ Picking
@@ -440,6 +464,12 @@ void CDlgBHXSect::OnCanvasButtonDown(int, int x, int y, mouseeventrec* event) {
   if (m_tool == kCreateArc) return ArcClick(x, y, event->doubleClick != 0);
   if (event->doubleClick) return;
   if (m_tool == kCreateVertex) return CreateVertexAt(x, y);
+  if (event->button == 1 && (m_tool == kSelectNodes || m_tool == kSelectVertices)) {
+    // The points on the borehole columns stay where the contacts put them.
+    fpointrec* p = PointNear(x, y, m_tool == kSelectVertices);
+    m_dragged = p && !bxOnBoreholeColumn(m_copy, p->x) ? p : nullptr;
+    m_dragging = false;
+  }
   if (event->button != 3) return;
   // The right button of the point and arc tools offers their conversions.
   QMenu menu(this);
@@ -454,9 +484,31 @@ void CDlgBHXSect::OnCanvasButtonDown(int, int x, int y, mouseeventrec* event) {
   m_pressed = false;
 }
 
+void CDlgBHXSect::OnCanvasDrag(int, int x, int y, mouseeventrec*) {
+  if (!m_pressed || !m_dragged) return;
+  if (!m_dragging && std::abs(x - m_pressX) <= kDragPixels && std::abs(y - m_pressY) <= kDragPixels) return;
+  if (!m_dragging) {
+    bxClearPanelSelection(m_copy);
+    m_dragged->selected = 1;
+    m_dragging = true;
+  }
+  const QPointF at = ToPanel(x, y);
+  m_dragged->x = at.x();
+  m_dragged->y = at.y();
+  Repaint();
+}
+
 void CDlgBHXSect::OnCanvasButtonUp(int, int x, int y, mouseeventrec* event) {
   if (!m_pressed) return;
   m_pressed = false;
+  const bool pointDragged = m_dragging;
+  m_dragged = nullptr;
+  m_dragging = false;
+  if (pointDragged) {
+    Repaint();
+    UpdateEnabling();
+    return;
+  }
   const bool dragged = std::abs(x - m_pressX) > kDragPixels || std::abs(y - m_pressY) > kDragPixels;
   switch (m_tool) {
     case kZoom:

@@ -164,4 +164,61 @@ TEST_F(BoreholeXSectDialogsTest, CreateArcEndsOnTheArcItsLastClickSnapsTo) {
   editor.close();
 }
 
+// Select Nodes and Select Vertices drag the point they are pressed on; the points on the borehole
+// columns stay at their contacts.
+TEST_F(BoreholeXSectDialogsTest, SelectVerticesDragsAVertexWhileTheColumnNodesStay) {
+  boreholerec* left = hole("L", 0, 0);
+  hole("R", 150, 200);
+  bhxsectlist pending;
+  bxNewXSect(pending.emplace_back(), left, bhGetBoreholeList()->next);
+  bxCommitNewXSects(pending, false);
+  CDlgBHXSect editor(bxGetXSectList().back());
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  coveragerec* panel = editor.WorkingCopy().panel;
+  const double length = editor.WorkingCopy().hScale;
+  double top = -1e300;
+  fpointrec* columnNode = nullptr;
+  bxForEachPanelPoint(panel, [&](fpointrec* p) {
+    top = std::max(top, p->y);
+    if (p->info && p->x == 0.0) columnNode = p;
+  });
+  ASSERT_NE(columnNode, nullptr);
+  const auto pixel = [&editor](double x, double y) {
+    const QPointF at = editor.ToCanvas(x, y);
+    return QPoint(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y())));
+  };
+  const auto drag = [&editor](QPoint from, QPoint to) {
+    mouseeventrec event;
+    event.button = 1;
+    editor.OnCanvasButtonDown(CDlgBHXSect::kCanvas, from.x(), from.y(), &event);
+    editor.OnCanvasDrag(CDlgBHXSect::kCanvas, (from.x() + to.x()) / 2, (from.y() + to.y()) / 2, &event);
+    editor.OnCanvasDrag(CDlgBHXSect::kCanvas, to.x(), to.y(), &event);
+    editor.OnCanvasButtonUp(CDlgBHXSect::kCanvas, to.x(), to.y(), &event);
+  };
+
+  editor.PressTool(CDlgBHXSect::kCreateVertex);
+  drag(pixel(length / 2, top), pixel(length / 2, top));
+  fpointrec* vertex = nullptr;
+  bxForEachPanelPoint(panel, [&](fpointrec* p) {
+    if (!p->info) vertex = p;
+  });
+  ASSERT_NE(vertex, nullptr);
+
+  editor.PressTool(CDlgBHXSect::kSelectVertices);
+  const QPoint target = pixel(length / 2, top) + QPoint(20, 30);
+  drag(pixel(vertex->x, vertex->y), target);
+  const QPointF expected = editor.ToPanel(target.x(), target.y());
+  EXPECT_DOUBLE_EQ(vertex->x, expected.x());
+  EXPECT_DOUBLE_EQ(vertex->y, expected.y());
+  EXPECT_TRUE(vertex->selected);
+
+  editor.PressTool(CDlgBHXSect::kSelectNodes);
+  const double columnY = columnNode->y;
+  drag(pixel(columnNode->x, columnNode->y), pixel(columnNode->x, columnNode->y) + QPoint(40, 10));
+  EXPECT_EQ(columnNode->x, 0.0);
+  EXPECT_EQ(columnNode->y, columnY);
+  editor.close();
+}
+
 }  // namespace

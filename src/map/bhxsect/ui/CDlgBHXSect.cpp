@@ -367,6 +367,8 @@ void CDlgBHXSect::ClickSelect(int x, int y, const mouseeventrec& event) {
 }
 
 void CDlgBHXSect::BoxSelect(int x0, int y0, int x1, int y1, const mouseeventrec& event) {
+  coveragerec* panel = m_copy.panel;
+  if (m_tool == kSelectPolygons && panel->polygons.count <= 1) return ouBeep();
   const QRectF box = QRectF(QPointF(x0, y0), QPointF(x1, y1)).normalized();
   if (!event.shift && !event.control) bxClearPanelSelection(m_copy);
   const auto inside = [&](const fpointrec* p) { return box.contains(ToCanvas(p->x, p->y)); };
@@ -374,17 +376,25 @@ void CDlgBHXSect::BoxSelect(int x0, int y0, int x1, int y1, const mouseeventrec&
     const std::vector<fpointrec*> points = bxArcPoints(a);
     return std::all_of(points.begin(), points.end(), inside);
   };
+  // Select takes the first kind the box holds: polygons, arcs, nodes, then vertices.
   bool any = false;
-  const bool arcs = m_tool == kSelect || m_tool == kSelectArcs;
-  if (arcs)
-    for (farcrec* a = m_copy.panel->arcs.head; a; a = a->next)
+  if ((m_tool == kSelect || m_tool == kSelectPolygons) && event.button != 3)
+    for (fpolyrec* p = panel->polygons.head ? panel->polygons.head->next : nullptr; p; p = p->next) {
+      const std::vector<Point3d> ring = feGetPolygonMpoints(p);
+      const bool enclosed = !ring.empty() && std::all_of(ring.begin(), ring.end(), [&](const Point3d& q) {
+        return box.contains(ToCanvas(q.x, q.y));
+      });
+      if (enclosed) p->selected = 1, any = true;
+    }
+  if (!any && (m_tool == kSelect || m_tool == kSelectArcs))
+    for (farcrec* a = panel->arcs.head; a; a = a->next)
       if (arcInside(a) && !bxIsBoreholeArc(a)) a->selected = 1, any = true;
-  const bool nodes = (m_tool == kSelect && !any) || m_tool == kSelectNodes;
-  const bool vertices = (m_tool == kSelect && !any) || m_tool == kSelectVertices;
-  for (fpointrec* p = m_copy.panel->nodes.head; p; p = p->next) {
-    if (!inside(p)) continue;
-    if ((p->info && nodes && !bxOnBoreholeColumn(m_copy, p->x)) || (!p->info && vertices)) p->selected = 1;
-  }
+  if (!any && (m_tool == kSelect || m_tool == kSelectNodes))
+    for (fpointrec* p = panel->nodes.head; p; p = p->next)
+      if (p->info && inside(p) && !bxOnBoreholeColumn(m_copy, p->x)) p->selected = 1, any = true;
+  if (!any && (m_tool == kSelect || m_tool == kSelectVertices))
+    for (fpointrec* p = panel->nodes.head; p; p = p->next)
+      if (!p->info && inside(p)) p->selected = 1;
   Repaint();
 }
 

@@ -221,4 +221,47 @@ TEST_F(BoreholeXSectDialogsTest, SelectVerticesDragsAVertexWhileTheColumnNodesSt
   editor.close();
 }
 
+// A box around the whole panel: Select and Select Polygons take its polygon, Select Arcs its inner
+// arcs and Select Nodes its nodes off the columns (none in a blank section).
+TEST_F(BoreholeXSectDialogsTest, ABoxSelectsTheFirstKindItHolds) {
+  boreholerec* left = hole("L", 0, 0);
+  hole("R", 150, 200);
+  bhxsectlist pending;
+  bxNewXSect(pending.emplace_back(), left, bhGetBoreholeList()->next);
+  bxCommitNewXSects(pending, false);
+  CDlgBHXSect editor(bxGetXSectList().back());
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  ASSERT_TRUE(editor.BuildPolygons(false));
+  coveragerec* panel = editor.WorkingCopy().panel;
+  ASSERT_GT(panel->polygons.count, 1);
+  const auto selected = [panel] {
+    int polygons = 0, arcs = 0, points = 0;
+    for (const fpolyrec* p = panel->polygons.head; p; p = p->next) polygons += p->selected ? 1 : 0;
+    for (const farcrec* a = panel->arcs.head; a; a = a->next) arcs += a->selected ? 1 : 0;
+    bxForEachPanelPoint(panel, [&points](fpointrec* p) { points += p->selected ? 1 : 0; });
+    return std::vector<int>{polygons, arcs, points};
+  };
+  const struct {
+    CDlgBHXSect::Tool tool;
+    std::vector<int> expected;  // polygons, arcs, points selected
+  } cases[] = {
+      {CDlgBHXSect::kSelect, {1, 0, 0}},
+      {CDlgBHXSect::kSelectPolygons, {1, 0, 0}},
+      {CDlgBHXSect::kSelectArcs, {0, 2, 0}},
+      {CDlgBHXSect::kSelectNodes, {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tool);
+    editor.PressTool(c.tool);
+    mouseeventrec event;
+    event.button = 1;
+    editor.OnCanvasButtonDown(CDlgBHXSect::kCanvas, 1, 1, &event);
+    const QSize size = kitDialogItem(&editor, CDlgBHXSect::kCanvas)->size();
+    editor.OnCanvasButtonUp(CDlgBHXSect::kCanvas, size.width() - 2, size.height() - 2, &event);
+    EXPECT_EQ(selected(), c.expected);
+  }
+  editor.close();
+}
+
 }  // namespace

@@ -370,7 +370,7 @@ void CDlgBHXSect::BoxSelect(int x0, int y0, int x1, int y1, const mouseeventrec&
   coveragerec* panel = m_copy.panel;
   if (m_tool == kSelectPolygons && panel->polygons.count <= 1) return ouBeep();
   const QRectF box = QRectF(QPointF(x0, y0), QPointF(x1, y1)).normalized();
-  if (!event.shift && !event.control) bxClearPanelSelection(m_copy);
+  if (!event.shift && !event.control && event.button != 3) bxClearPanelSelection(m_copy);
   const auto inside = [&](const fpointrec* p) { return box.contains(ToCanvas(p->x, p->y)); };
   const auto arcInside = [&](const farcrec* a) {
     const std::vector<fpointrec*> points = bxArcPoints(a);
@@ -480,18 +480,25 @@ void CDlgBHXSect::OnCanvasButtonDown(int, int x, int y, mouseeventrec* event) {
     m_dragged = p && !bxOnBoreholeColumn(m_copy, p->x) ? p : nullptr;
     m_dragging = false;
   }
-  if (event->button != 3) return;
-  // The right button of the point and arc tools offers their conversions.
+  if (event->button != 3 || m_tool == kSelect) return;
+  // The right button of the point and arc tools offers their conversions of what is selected, and
+  // the selection goes afterwards.
+  bool arcs = false, points = false;
+  for (const farcrec* a = m_copy.panel->arcs.head; a; a = a->next) arcs = arcs || a->selected;
+  for (const fpointrec* p = m_copy.panel->nodes.head; p; p = p->next) points = points || p->selected;
   QMenu menu(this);
-  if (m_tool == kSelectVertices || m_tool == kSelectNodes)
+  if ((m_tool == kSelectVertices || m_tool == kSelectNodes) && points)
     menu.addAction(m_tool == kSelectVertices ? "Vertices to nodes" : "Nodes to vertices", this,
                    [this] { ToggleNodeVertex(); });
-  if (m_tool == kSelectArcs) {
+  if (m_tool == kSelectArcs && arcs) {
     menu.addAction("Redistribute vertices", this, [this] { Redistribute(); });
     if (tnGetTinCount() > 0) menu.addAction("Tin to arc...", this, [this] { TinsToArcs(); });
   }
-  if (!menu.isEmpty()) menu.exec(m_canvas->mapToGlobal(QPoint(x, y)));
   m_pressed = false;
+  if (menu.isEmpty()) return;
+  menu.exec(m_canvas->mapToGlobal(QPoint(x, y)));
+  ClearSelection();
+  UpdateEnabling();
 }
 
 void CDlgBHXSect::OnCanvasDrag(int, int x, int y, mouseeventrec*) {
@@ -544,7 +551,8 @@ void CDlgBHXSect::OnCanvasButtonUp(int, int x, int y, mouseeventrec* event) {
     case kSelectVertices:
     case kSelectArcs:
     case kSelectPolygons:
-      if (event->button == 3) return;
+      // The right button of Select extends the selection as Shift does.
+      if (event->button == 3 && m_tool != kSelect) return;
       if (dragged)
         BoxSelect(m_pressX, m_pressY, x, y, *event);
       else

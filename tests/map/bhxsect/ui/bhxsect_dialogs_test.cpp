@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 
 #include "data/tree/ProjectTree.h"
@@ -261,6 +262,61 @@ TEST_F(BoreholeXSectDialogsTest, ABoxSelectsTheFirstKindItHolds) {
     editor.OnCanvasButtonUp(CDlgBHXSect::kCanvas, size.width() - 2, size.height() - 2, &event);
     EXPECT_EQ(selected(), c.expected);
   }
+  editor.close();
+}
+
+// The right button of Select Arcs offers its menu only over selected arcs, which leave the
+// selection once the menu closes; the right button of Select adds what it picks.
+TEST_F(BoreholeXSectDialogsTest, TheRightButtonOffersTheArcMenuOnlyForSelectedArcs) {
+  boreholerec* left = hole("L", 0, 0);
+  hole("R", 150, 200);
+  bhxsectlist pending;
+  bxNewXSect(pending.emplace_back(), left, bhGetBoreholeList()->next);
+  bxCommitNewXSects(pending, false);
+  CDlgBHXSect editor(bxGetXSectList().back());
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  coveragerec* panel = editor.WorkingCopy().panel;
+  farcrec* top = nullptr;
+  farcrec* bottom = nullptr;
+  for (farcrec* a = panel->arcs.head; a; a = a->next) {
+    if (arcRole(a) == BX_ARC_TOP) top = a;
+    if (arcRole(a) == BX_ARC_BOTTOM) bottom = a;
+  }
+  ASSERT_TRUE(top && bottom);
+  const auto middleOf = [&editor](const farcrec* a) {
+    const QPointF at = editor.ToCanvas((a->startNode->x + a->endNode->x) / 2, (a->startNode->y + a->endNode->y) / 2);
+    return QPoint(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y())));
+  };
+  const auto rightClick = [&editor](QPoint at) {
+    bool shown = false;
+    QTimer::singleShot(300, &editor, [&shown] {
+      if (QWidget* menu = QApplication::activePopupWidget()) shown = true, menu->close();
+    });
+    mouseeventrec event;
+    event.button = 3;
+    editor.OnCanvasButtonDown(CDlgBHXSect::kCanvas, at.x(), at.y(), &event);
+    editor.OnCanvasButtonUp(CDlgBHXSect::kCanvas, at.x(), at.y(), &event);
+    QTest::qWait(400);
+    return shown;
+  };
+
+  editor.PressTool(CDlgBHXSect::kSelectArcs);
+  EXPECT_FALSE(rightClick(middleOf(top))) << "nothing selected, no menu";
+  top->selected = 1;
+  EXPECT_TRUE(rightClick(middleOf(top)));
+  EXPECT_FALSE(top->selected) << "the arc leaves the selection after the menu";
+
+  editor.PressTool(CDlgBHXSect::kSelect);
+  mouseeventrec leftButton;
+  leftButton.button = 1;
+  const QPoint t = middleOf(top);
+  editor.OnCanvasButtonDown(CDlgBHXSect::kCanvas, t.x(), t.y(), &leftButton);
+  editor.OnCanvasButtonUp(CDlgBHXSect::kCanvas, t.x(), t.y(), &leftButton);
+  ASSERT_TRUE(top->selected);
+  rightClick(middleOf(bottom));
+  EXPECT_TRUE(top->selected) << "the right button keeps the selection";
+  EXPECT_TRUE(bottom->selected);
   editor.close();
 }
 

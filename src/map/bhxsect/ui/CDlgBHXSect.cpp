@@ -622,11 +622,8 @@ void CDlgBHXSect::DeleteSelection() {
 }
 
 void CDlgBHXSect::DeleteAll() {
-  const double z = m_copy.vScale;
+  // The blank panel is built at the current scales, so it keeps the view's z magnification.
   bxRebuildBlankPanel(m_copy);
-  // The blank panel is built at the stored elevations; the view keeps its z magnification.
-  m_copy.vScale = 1.0;
-  bxSetZMagnification(m_copy, z);
   Frame();
 }
 

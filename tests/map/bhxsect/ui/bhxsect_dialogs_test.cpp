@@ -13,6 +13,7 @@
 #include "geom/borehole/items/BoreholeTreeItems.h"
 #include "map/bhxsect/BhXSect.h"
 #include "map/bhxsect/BhXSectCreate.h"
+#include "map/bhxsect/BhXSectEditing.h"
 #include "map/bhxsect/BhXSectPanel.h"
 #include "map/bhxsect/ui/CDlgBHXSect.h"
 #include "map/bhxsect/ui/CDlgSnapToTin.h"
@@ -317,6 +318,30 @@ TEST_F(BoreholeXSectDialogsTest, TheRightButtonOffersTheArcMenuOnlyForSelectedAr
   rightClick(middleOf(bottom));
   EXPECT_TRUE(top->selected) << "the right button keeps the selection";
   EXPECT_TRUE(bottom->selected);
+  editor.close();
+}
+
+// Delete All gives a blank panel at the editor's own z magnification: the column nodes sit at the
+// contacts' elevations times the magnification, where the columns are drawn.
+TEST_F(BoreholeXSectDialogsTest, DeleteAllRebuildsTheBlankPanelAtTheCurrentMagnification) {
+  boreholerec* left = hole("L", 0, 0);
+  hole("R", 150, 200);
+  bhxsectlist pending;
+  bxNewXSect(pending.emplace_back(), left, bhGetBoreholeList()->next);
+  bxCommitNewXSects(pending, false);
+  CDlgBHXSect editor(bxGetXSectList().back());
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  ASSERT_TRUE(bxSetZMagnification(editor.WorkingCopy(), 3.0));
+  editor.PressTool(CDlgBHXSect::kDeleteAll);
+  const double z = editor.WorkingCopy().vScale;
+  double top = -1e300, bottom = 1e300;
+  bxForEachPanelPoint(editor.WorkingCopy().panel, [&](fpointrec* p) {
+    top = std::max(top, p->y);
+    bottom = std::min(bottom, p->y);
+  });
+  EXPECT_NEAR(top, 100 * z, 1e-9 * z);
+  EXPECT_NEAR(bottom, 0.0, 1e-9);
   editor.close();
 }
 

@@ -234,7 +234,7 @@ TEST_F(BoreholeCreationTest, AMeshingModelWithACoverageOffersHorizons3DMeshWitho
 
 }  // namespace
 
-TEST_F(BoreholeCreationTest, TheBoreholeEditorsOkHandsTheSectionsToTheCopies) {
+TEST_F(BoreholeCreationTest, TheBoreholeEditorsOkHandsTheSectionsToTheCopiesAndRebuildsThoseOfMovedHoles) {
   bxInstallBoreholeXSectCommands();
   boreholerec *left = nullptr, *right = nullptr, *other = nullptr;
   for (boreholerec** b : {&left, &right, &other}) {
@@ -249,11 +249,16 @@ TEST_F(BoreholeCreationTest, TheBoreholeEditorsOkHandsTheSectionsToTheCopies) {
   bxGetXSectList().emplace_back();
   bxNewXSect(bxGetXSectList().back(), right, other);
 
+  for (bhxsectrec& r : bxGetXSectList()) r.facesValid = 1, r.dirtyBits = 0;
+
   EBoreholeEditSession session;
   boreholerec* leftCopy = session.AddCopy(left);
   boreholerec* rightCopy = session.AddCopy(right);
   boreholerec* otherCopy = session.AddCopy(other);
-  leftCopy->hasWaterTable = 1;  // an edit that leaves the sections in place
+  // Edits that leave the sections in place: a water table, and moving the left hole (the X edit).
+  rightCopy->hasWaterTable = 1;
+  for (contactrec* c = leftCopy->contacts; c; c = c->below) c->x = -20;
+  bhSetEndPoints(leftCopy);
   session.Commit();
 
   ASSERT_EQ(bxGetXSectList().size(), 2u);
@@ -264,4 +269,7 @@ TEST_F(BoreholeCreationTest, TheBoreholeEditorsOkHandsTheSectionsToTheCopies) {
   EXPECT_EQ(second.leftHole, rightCopy);
   EXPECT_EQ(second.rightHole, otherCopy);
   EXPECT_TRUE(bhHasAttachedXSects(*otherCopy));
+  EXPECT_EQ(first.facesValid, 0) << "the moved hole's section builds its faces again";
+  EXPECT_NE(first.dirtyBits, 0u);
+  EXPECT_EQ(second.facesValid, 1) << "the section between unmoved holes keeps its faces";
 }

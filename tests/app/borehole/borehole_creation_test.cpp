@@ -7,6 +7,7 @@
 #include "app/borehole/BoreholeMenuState.h"
 #include "app/borehole/XSectCommands.h"
 #include "base/geom/Point3d.h"
+#include "core/project/ProjectState.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "data/materials/MaterialList.h"
@@ -22,6 +23,7 @@
 #include "geom/grid/GridDeletion.h"
 #include "geom/solid/records/Solid.h"
 #include "map/bhxsect/BhXSect.h"
+#include "map/bhxsect/BhXSectCreate.h"
 #include "map/conmod/ConceptModel.h"
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/ConceptModels.h"
@@ -199,6 +201,25 @@ TEST_F(BoreholeCreationTest, ASelectedBoreholeCrossSectionIsSomethingSelected) {
   EXPECT_TRUE(seAnythingSelected());
   bxClearSelectedXSects();
   EXPECT_FALSE(seAnythingSelected());
+}
+
+TEST_F(BoreholeCreationTest, ClearingTheSectionsMarksTheProjectModified) {
+  bxInstallBoreholeXSectCommands();
+  boreholerec *left = nullptr, *right = nullptr;
+  for (boreholerec** b : {&left, &right}) {
+    ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), *b, false, nullptr, nullptr, false));
+    const double x = b == &left ? 0.0 : 100.0;
+    bhAddContact(*b, x, 0, 10, 2, 2, 1);
+    bhAddContact(*b, x, 0, 0, 3, 3, 2);
+    bhSetEndPoints(*b);
+  }
+  bhxsectlist pending;
+  bxNewXSect(pending.emplace_back(), left, right);
+  bxCommitNewXSects(pending, false);
+  daResetProjectState();
+  bxClearXSectsCommand();
+  EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 2);
+  daResetProjectState();
 }
 
 TEST(BoreholeMenuStateTest, Horizons3DMeshNeedsBoreholesOrTinsAndA2DMeshOrAMeshingModel) {

@@ -6,6 +6,7 @@
 #include "base/Messages.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
 #include "core/shell/ToolIds.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -63,14 +64,6 @@ std::vector<bhxsectrec*> chosenOrAll() {
   return records;
 }
 
-void clearSections() {
-  for (bhxsectrec* r : chosenOrAll()) {
-    bxRebuildBlankPanel(*r);
-    bxNormalizeXSect(*r);
-    r->dirtyBits = BX_REBUILD_ALL;
-  }
-  drRequestRedraw(0);
-}
 
 SelectKind sectionKind() {
   SelectKind kind;
@@ -114,6 +107,12 @@ void installServices() {
   source.markAllNotBuilt = [] {
     for (bhxsectrec& r : bxGetXSectList()) r.dirtyBits = BX_REBUILD_ALL;
   };
+  source.retarget = [](const boreholerec& from, boreholerec& to) {
+    for (bhxsectrec& r : bxGetXSectList()) {
+      if (r.leftHole == &from) r.leftHole = &to;
+      if (r.rightHole == &from) r.rightHole = &to;
+    }
+  };
   bhSetAttachedXSectsSource(std::move(source));
   dpAddSceneStep(dpSceneStep::BoreholeSections, bxDrawAllXSects);
   dpAddSceneStep(dpSceneStep::HorizonMarkers, [](unsigned char) { bxDrawHorizonMarkers(); });
@@ -151,6 +150,16 @@ void installServices() {
 
 }  // namespace
 
+void bxClearXSectsCommand() {
+  for (bhxsectrec* r : chosenOrAll()) {
+    bxRebuildBlankPanel(*r);
+    bxNormalizeXSect(*r);
+    r->dirtyBits = BX_REBUILD_ALL;
+    setProjectModifiedFlags(PM_DATA, 1);
+  }
+  drRequestRedraw(0);
+}
+
 void bxCrossSectionEditorCommand() {
   std::vector<bhxsectrec*> chosen = explorerSections();
   if (chosen.empty()) chosen = bxGetSelectedXSects();
@@ -180,7 +189,7 @@ void bxInstallBoreholeXSectCommands() {
   cmSetEnableRule(CMD_AUTO_FILL_XSECTS, anySections);
   cmSetCommandHandler(CMD_AUTO_FILL_SELECTED_XSECTS, [] { bhAutoFillBlankCrossSections(chosenOrAll()); });
   cmSetEnableRule(CMD_AUTO_FILL_SELECTED_XSECTS, anySections);
-  cmSetCommandHandler(CMD_CLEAR_XSECTS, clearSections);
+  cmSetCommandHandler(CMD_CLEAR_XSECTS, bxClearXSectsCommand);
   cmSetEnableRule(CMD_CLEAR_XSECTS, anySections);
   cmSetCommandHandler(CMD_SNAP_XSECTS_TO_TIN, bhSnapCrossSectionsToTIN);
   cmSetEnableRule(CMD_SNAP_XSECTS_TO_TIN, [anySections] { return anySections() && tnGetTinCount() > 0; });

@@ -16,5 +16,7 @@ enum XSectCommandId {
 // selection) opens in the editor; otherwise "You can only select one cross section to enter Cross
 // Section Editor.".
 void bxCrossSectionEditorCommand();
+// Clear: the sections chosen in the explorer, else every section, become blank again.
+void bxClearXSectsCommand();
 // Registers the module's services, the handlers, their enable rules and the tools.
 void bxInstallBoreholeXSectCommands();

@@ -43,3 +43,7 @@ void bxMarkAllXSectsNotBuilt() {
 void bxMarkAttachedXSectsNotBuilt(const boreholerec& borehole) {
   if (source.markNotBuilt) source.markNotBuilt(borehole);
 }
+
+void bxRetargetAttachedXSects(const boreholerec& from, boreholerec& to) {
+  if (source.retarget) source.retarget(from, to);
+}

@@ -17,6 +17,8 @@ struct bhAttachedXSectsSource {
   // quiet or the prefix is empty; the number deleted, 0 after Cancel.
   std::function<int(const boreholerec&, const std::string& prefix, bool quiet)> deleteAttached{};
   std::function<void()> markAllNotBuilt{};
+  // Makes the sections that end at the first borehole end at the second instead.
+  std::function<void(const boreholerec& from, boreholerec& to)> retarget{};
 };
 void bhSetAttachedXSectsSource(bhAttachedXSectsSource source);
 
@@ -35,3 +37,5 @@ bool bhDeleteSelectionXSects(const std::vector<contactrec*>& selection, const st
 void bxMarkAllXSectsNotBuilt();
 // Marks every section that ends at the borehole as not built.
 void bxMarkAttachedXSectsNotBuilt(const boreholerec& borehole);
+// Before a borehole is replaced by its copy, the sections that end at it are handed to the copy.
+void bxRetargetAttachedXSects(const boreholerec& from, boreholerec& to);

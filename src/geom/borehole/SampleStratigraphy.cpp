@@ -5,11 +5,13 @@
 #include <cmath>
 #include <utility>
 
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "data/materials/MaterialList.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/SampleData.h"
 #include "wingui/os/NumberHelpers.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 void bhcontactlinesrec::Sort() {
   for (size_t pass = 0; pass + 1 < values.size(); ++pass)
@@ -110,11 +112,17 @@ void bhFilteredSampleProfile(const boreholerec* borehole, functionrec* dataset, 
 void bhSampleDataToStratigraphy(functionrec* dataset, const bhfilteroptsrec& options, const bhcontactlinesrec& lines) {
   if (lines.values.empty()) return;
   std::vector<double> values, elevations;
+  bool changed = false;
   for (boreholerec* b = bhGetBoreholeList(); b; b = b->next) {
     if (b->samplePoints.empty()) continue;
     bhFilteredSampleProfile(b, dataset, options, values, elevations);
     bhBuildContactsFromSamples(b, values, elevations, lines);
+    changed = true;
   }
+  if (!changed) return;
+  // The new contacts must be drawn and reach the save question.
+  setProjectModifiedFlags(PM_DATA, 1);
+  drRequestRedraw(0);
 }
 
 double bhNewContactLineValue(functionrec* dataset) {

@@ -7,6 +7,7 @@
 #include "base/Messages.h"
 #include "base/geom/Tolerance.h"
 #include "core/prefs/Preferences.h"
+#include "core/project/ProjectState.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/horizons/AutoAssignHorizons.h"
 #include "map/bhxsect/BhXSect.h"
@@ -404,6 +405,7 @@ void bhAutoFillBlankCrossSections(const std::vector<bhxsectrec*>& records) {
     if (result != BX_FILL_DONE) continue;
     if (bxBuildXSectPolygons(*r, false)) done = true;
     r->dirtyBits = BX_REBUILD_ALL;
+    setProjectModifiedFlags(PM_DATA, 1);
   }
   if (!done && invalid)
     utMessage(MSG_ERROR, "Cross section boreholes have invalid horizons.");

@@ -6,6 +6,7 @@
 #include "base/Messages.h"
 #include "base/geom/Tolerance.h"
 #include "core/prefs/Preferences.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/TreeServices.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/horizons/AutoAssignHorizons.h"
@@ -193,6 +194,8 @@ void bxCommitNewXSects(bhxsectlist& pending, bool allowSpacing) {
   for (bhxsectrec& r : pending) bxBuildXSectGeometry(r);
   if (dropped) utMessage(MSG_ERROR, "Borehole cross sections cannot intersect.");
   bhxsectlist& list = bxGetXSectList();
+  // New sections must reach the save question.
+  if (!pending.empty()) setProjectModifiedFlags(PM_DATA, 1);
   for (const bhxsectrec& r : pending) list.push_back(r);
   bxDiscardXSectList(pending);
   for (bhxsectrec& r : list) bxEnsureTreeItem(r);

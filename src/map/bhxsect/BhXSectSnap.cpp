@@ -7,6 +7,7 @@
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/project/ProjectState.h"
 #include "geom/borehole/Borehole.h"
 #include "map/bhxsect/BhXSect.h"
 #include "map/bhxsect/BhXSectArcs.h"
@@ -214,6 +215,7 @@ void bhSnapCrossSectionsToTIN() {
       const int code = bxSnapXSectToTins(r, choice.top, choice.bottom, choice.snapTop, choice.snapBottom);
       if (code >= 1 && code <= 4) names[code - 1] += r.name + ",";
       r.dirtyBits = BX_REBUILD_ALL;
+      setProjectModifiedFlags(PM_DATA, 1);
     }
     progress.Update(k++ / n);
   }

@@ -7,6 +7,7 @@
 #include "app/borehole/BoreholeMenuState.h"
 #include "app/borehole/XSectCommands.h"
 #include "base/geom/Point3d.h"
+#include "core/project/ProjectState.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "data/materials/MaterialList.h"
@@ -14,12 +15,15 @@
 #include "data/tree/TreeLookups.h"
 #include "edit/selection/AnySelection.h"
 #include "edit/selection/BoreholeSelections.h"
+#include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/borehole/editor/BoreholeEditSession.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/solid/records/Solid.h"
 #include "map/bhxsect/BhXSect.h"
+#include "map/bhxsect/BhXSectCreate.h"
 #include "map/conmod/ConceptModel.h"
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/ConceptModels.h"
@@ -199,6 +203,25 @@ TEST_F(BoreholeCreationTest, ASelectedBoreholeCrossSectionIsSomethingSelected) {
   EXPECT_FALSE(seAnythingSelected());
 }
 
+TEST_F(BoreholeCreationTest, ClearingTheSectionsMarksTheProjectModified) {
+  bxInstallBoreholeXSectCommands();
+  boreholerec *left = nullptr, *right = nullptr;
+  for (boreholerec** b : {&left, &right}) {
+    ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), *b, false, nullptr, nullptr, false));
+    const double x = b == &left ? 0.0 : 100.0;
+    bhAddContact(*b, x, 0, 10, 2, 2, 1);
+    bhAddContact(*b, x, 0, 0, 3, 3, 2);
+    bhSetEndPoints(*b);
+  }
+  bhxsectlist pending;
+  bxNewXSect(pending.emplace_back(), left, right);
+  bxCommitNewXSects(pending, false);
+  daResetProjectState();
+  bxClearXSectsCommand();
+  EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 2);
+  daResetProjectState();
+}
+
 TEST(BoreholeMenuStateTest, Horizons3DMeshNeedsBoreholesOrTinsAndA2DMeshOrAMeshingModel) {
   struct Case {
     bool boreholes, tins, mesh2D, meshingModel, enabled;
@@ -231,3 +254,43 @@ TEST_F(BoreholeCreationTest, AMeshingModelWithACoverageOffersHorizons3DMeshWitho
 }
 
 }  // namespace
+
+TEST_F(BoreholeCreationTest, TheBoreholeEditorsOkHandsTheSectionsToTheCopiesAndRebuildsThoseOfMovedHoles) {
+  bxInstallBoreholeXSectCommands();
+  boreholerec *left = nullptr, *right = nullptr, *other = nullptr;
+  for (boreholerec** b : {&left, &right, &other}) {
+    ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), *b, false, nullptr, nullptr, false));
+    const double x = b == &left ? 0.0 : b == &right ? 100.0 : 200.0;
+    bhAddContact(*b, x, 0, 10, 2, 2, 0);
+    bhAddContact(*b, x, 0, 0, 3, 3, 0);
+    bhSetEndPoints(*b);
+  }
+  bxGetXSectList().emplace_back();
+  bxNewXSect(bxGetXSectList().back(), left, right);
+  bxGetXSectList().emplace_back();
+  bxNewXSect(bxGetXSectList().back(), right, other);
+
+  for (bhxsectrec& r : bxGetXSectList()) r.facesValid = 1, r.dirtyBits = 0;
+
+  EBoreholeEditSession session;
+  boreholerec* leftCopy = session.AddCopy(left);
+  boreholerec* rightCopy = session.AddCopy(right);
+  boreholerec* otherCopy = session.AddCopy(other);
+  // Edits that leave the sections in place: a water table, and moving the left hole (the X edit).
+  rightCopy->hasWaterTable = 1;
+  for (contactrec* c = leftCopy->contacts; c; c = c->below) c->x = -20;
+  bhSetEndPoints(leftCopy);
+  session.Commit();
+
+  ASSERT_EQ(bxGetXSectList().size(), 2u);
+  const bhxsectrec& first = bxGetXSectList().front();
+  const bhxsectrec& second = bxGetXSectList().back();
+  EXPECT_EQ(first.leftHole, leftCopy);
+  EXPECT_EQ(first.rightHole, rightCopy);
+  EXPECT_EQ(second.leftHole, rightCopy);
+  EXPECT_EQ(second.rightHole, otherCopy);
+  EXPECT_TRUE(bhHasAttachedXSects(*otherCopy));
+  EXPECT_EQ(first.facesValid, 0) << "the moved hole's section builds its faces again";
+  EXPECT_NE(first.dirtyBits, 0u);
+  EXPECT_EQ(second.facesValid, 1) << "the section between unmoved holes keeps its faces";
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BoreholeFixture.h"
+#include "core/project/ProjectState.h"
 #include "data/materials/MaterialList.h"
 #include "geom/borehole/SampleStratigraphy.h"
 
@@ -85,6 +86,7 @@ TEST_F(SampleStratigraphyTest, ContactsSitWhereTheProfileCrossesTheLowestThresho
 }
 
 TEST_F(SampleStratigraphyTest, WithoutLinesOnlyTheEndContactsStayAndOkChangesNothing) {
+  daResetProjectState();
   boreholerec* b = sampledBorehole({99, 97});
   ASSERT_TRUE(bhAddSampleDataSets(b, {{1, 30}}, {"conc"}));
   bhfilteroptsrec unfiltered;
@@ -95,9 +97,13 @@ TEST_F(SampleStratigraphyTest, WithoutLinesOnlyTheEndContactsStayAndOkChangesNot
   bhBuildContactsFromSamples(b, {1, 30}, {99, 97}, {});
   EXPECT_EQ(contacts(b), (std::vector<std::pair<double, int>>{{100, 1}, {90, 3}}));
 
-  // OK with a line follows every sample of the dataset.
+  EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 0) << "OK without lines leaves the project unmodified";
+
+  // OK with a line follows every sample of the dataset, and the project knows it changed.
   bhSampleDataToStratigraphy(bhGetSampleDataSets().head(), unfiltered, {{10}, {1}});
   EXPECT_EQ(contacts(b), (std::vector<std::pair<double, int>>{{100, kB}, {99 - 2.0 * 9 / 29, kDefault}, {90, kB}}));
+  EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 2);
+  daResetProjectState();
 }
 
 TEST_F(SampleStratigraphyTest, LinesSortByValueWithTheirMaterialsAndANewLineStartsAtHalfTheMaximum) {

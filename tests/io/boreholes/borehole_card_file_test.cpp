@@ -11,6 +11,7 @@
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/borehole/BoreholeFixture.h"
 #include "io/datafiles/borehole/BoreholeCardFile.h"
+#include "map/bhxsect/BhXSect.h"
 
 namespace {
 
@@ -108,6 +109,24 @@ TEST_F(BoreholeCardFileTest, ASubsetExportCarriesNoSampleData) {
   ASSERT_EQ(read(path_), 0);
   EXPECT_TRUE(bhGetBoreholeList()->samplePoints.empty());
   EXPECT_EQ(bhGetSampleDataSets().count(), 0);
+}
+
+TEST_F(BoreholeCardFileTest, ASubsetExportCarriesTheCrossSectionsOnlyWithEveryBorehole) {
+  boreholerec* a = addBorehole("A", 0, 0, {10, 0});
+  boreholerec* b = addBorehole("B", 5, 0, {8, -2});
+  bxGetXSectList().emplace_back();
+  bxNewXSect(bxGetXSectList().back(), a, b);
+  const struct {
+    std::vector<boreholerec*> exported;
+    bool sections;
+  } cases[] = {{{a, b}, true}, {{b}, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.exported.size());
+    bool failed = false;
+    bhWriteBoreholeFile(failed, path_, c.exported, true);
+    EXPECT_EQ(contents().find("XSECT\nBEGX\n") != std::string::npos, c.sections);
+  }
+  bxResetXSects();
 }
 
 TEST_F(BoreholeCardFileTest, CardsReadWhateverTheirCaseWithOneToThreeIds) {

@@ -1,6 +1,7 @@
 // Auto-fill, the checker, snapping to TINs, picking in plan view, what the coordinate bar says of the
 // selected sections and the editor's view arithmetic.
 #include <cmath>
+#include <functional>
 
 #include "map/bhxsect/BhXSectArcs.h"
 #include "map/bhxsect/BhXSectAutoFill.h"
@@ -12,6 +13,7 @@
 #include "map/bhxsect/BhXSectSnap.h"
 #include "map/bhxsect/XSectFixture.h"
 #include "map/edit/ArcRedistribution.h"
+#include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "core/view/ViewTransform.h"
@@ -126,6 +128,31 @@ TEST_F(XSectFillTest, SnapMovesTheTopVerticesButNeverItsEndNodes) {
   EXPECT_EQ(top[0]->startNode->y, start.y);
   for (const fvertexlink* v = top[0]->vertices; v; v = v->next) EXPECT_GT(v->vertex->y, 0.0);
   tnDeleteAllTins();
+}
+
+// Every command that changes the sections tells the save question so.
+TEST_F(XSectFillTest, CreatingFillingAndSnappingMarkTheProjectModified) {
+  boreholerec* left = plainHole("L", 0, 0);
+  boreholerec* right = plainHole("R", 100, 0);
+  bxSetAutoFillDialog([](int& mode) { return mode = 0, true; });
+  bxSetSnapDialog([](bool, bxSnapChoice& choice) { return choice.editAll = choice.snapTop = true, true; });
+  const struct {
+    const char* name;
+    std::function<void()> run;
+  } commands[] = {
+      {"a new section", [&] { section(left, right); }},
+      {"Auto-Fill", [] { bhAutoFillBlankCrossSections({&bxGetXSectList().back()}); }},
+      {"Snap to TIN", [] { bhSnapCrossSectionsToTIN(); }},
+  };
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.name);
+    daResetProjectState();
+    c.run();
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 2);
+  }
+  bxSetAutoFillDialog(nullptr);
+  bxSetSnapDialog(nullptr);
+  daResetProjectState();
 }
 
 TEST_F(XSectFillTest, SnapReportListsNamesOncePerCode) {

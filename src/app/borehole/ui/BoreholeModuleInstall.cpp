@@ -5,6 +5,7 @@
 #include "app/borehole/BoreholeProjectData.h"
 #include "app/borehole/BoreholeVisibility.h"
 #include "app/borehole/HorizonCommands.h"
+#include "app/borehole/SampleDataRefresh.h"
 #include "app/borehole/TprogsCommands.h"
 #include "app/borehole/XSectCommands.h"
 #include "app/borehole/ui/BoreholeAttributes.h"
@@ -69,6 +70,7 @@ void bhInstallBoreholeModule() {
   ptSetModuleStatistics(MK_BOREHOLE, dpShowBoreholeStatistics);
   cmSetCommandHandler(kBoreholeDataCalculator, dataCalculatorCommand);
   addSampleDataFact();
+  bhInstallSampleDataRefresh();
   bhRegisterDisplayOptionsPage();
   bhInstallBoreholeDisplay();
   bhRegisterBoreholeExtents();

@@ -38,6 +38,8 @@ void copyDataSets(functionlisttype& target, functionlisttype& source, ETreeItem*
   }
 }
 
+bool samePlace(const Point3d& a, const Point3d& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
 }  // namespace
 
 EBoreholeEditSession::EBoreholeEditSession() { copyDataSets(datasets_, bhGetSampleDataSets(), nullptr); }
@@ -167,6 +169,13 @@ void EBoreholeEditSession::DeleteHole(boreholerec* b) {
 
 void EBoreholeEditSession::Commit() {
   for (auto& [copy, project] : copies_) {
+    // The project borehole is freed below; its sections must not go on naming it, and a borehole
+    // moved here takes its sections' faces along.
+    if (project != copy) {
+      bxRetargetAttachedXSects(*project, *copy);
+      if (!samePlace(copy->top, project->top) || !samePlace(copy->bottom, project->bottom))
+        bxMarkAttachedXSectsNotBuilt(*copy);
+    }
     if (project != copy && project->treeItem) {
       auto* item = static_cast<ETreeItemBrHole*>(project->treeItem);
       const_cast<boreholerec*>(project)->treeItem = nullptr;

@@ -47,7 +47,8 @@ class EBoreholeEditSession {
   boreholerec* CopyHole(boreholerec* borehole, ETreeItem* folder, double viewDiagonal);
   void DeleteHole(boreholerec* borehole);
 
-  // The copies become the project's boreholes and their datasets its sample datasets.
+  // The copies become the project's boreholes (the sections that ended at a project borehole end at
+  // its copy) and their datasets its sample datasets.
   void Commit();
   // The copies go; every project borehole is drawn again.
   void Discard();

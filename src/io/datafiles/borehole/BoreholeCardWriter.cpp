@@ -72,7 +72,9 @@ void bhWriteBoreholeFile(bool& failed, const std::string& path, const std::vecto
     }
   }
   for (const boreholerec* b : boreholes) writeBorehole(file.get(), *b, subset, values);
-  if (!subset) bxWriteXSectCards(file.get());
+  // The sections name their boreholes, so they go along only when every borehole does.
+  if (!subset || static_cast<int>(boreholes.size()) == bhCountBoreholes(bhGetBoreholeList()))
+    bxWriteXSectCards(file.get());
   if (!subset && tpIsSimulationDefined()) tpWriteCards(file.get(), path);
   // A full disk shows only when the buffered text is flushed, so the close is checked too.
   const bool writeFailed = std::ferror(file.get()) != 0;

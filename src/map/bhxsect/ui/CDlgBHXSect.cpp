@@ -15,7 +15,9 @@
 #include "core/project/ProjectState.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
+#include "base/text/FormatReal.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/tin/Tin.h"
 #include "map/bhxsect/BhXSectArcs.h"
 #include "map/bhxsect/BhXSectAutoFill.h"
@@ -245,6 +247,7 @@ void CDlgBHXSect::OnCanvasDraw(int, int, int, QPainter* painter, CCanvasWindowZE
       const QPointF a = ToCanvas(c - w, k->z * m_copy.vScale), b = ToCanvas(c + w, k->below->z * m_copy.vScale);
       painter->fillRect(QRectF(a, b).normalized(), materialColor(k->hguId));
     }
+    DrawColumnLabels(*painter, *hole, c, w);
   }
   painter->setPen(QPen(Qt::black, 1));
   for (const farcrec* a = panel->arcs.head; a; a = a->next) {
@@ -264,6 +267,27 @@ void CDlgBHXSect::OnCanvasDraw(int, int, int, QPainter* painter, CCanvasWindowZE
                         ToCanvas(m_arcPoints[i].x(), m_arcPoints[i].y()));
   }
   UpdateEnabling();
+}
+
+// The hole's name above its column and each contact's horizon ID beside it, as the borehole display
+// options show them.
+void CDlgBHXSect::DrawColumnLabels(QPainter& painter, const boreholerec& hole, double column, double w) const {
+  const bhdispoptsrec& options = bhGetDisplayOptions();
+  const bool left = column == 0.0;
+  const auto pen = [](const EDispAtt& attribute) {
+    const drColor color = attribute.GetColor();
+    return QPen(QColor(color.red, color.green, color.blue));
+  };
+  if (options.holeName.IsOn() && hole.contacts) {
+    painter.setPen(pen(options.holeName));
+    painter.drawText(ToCanvas(left ? -w / 2 : column - w, hole.contacts->z * m_copy.vScale + 1.5 * w),
+                     QString::fromStdString(hole.name));
+  }
+  if (!options.horizonId.IsOn()) return;
+  painter.setPen(pen(options.horizonId));
+  for (const contactrec* k = hole.contacts; k; k = k->below)
+    painter.drawText(ToCanvas(left ? -2 * w : column + 1.5 * w, k->z * m_copy.vScale),
+                     QString::fromStdString(ouFormatReal(k->horizonId, -1, 15, 0)));
 }
 
 // ============================================================================ Picking
@@ -343,24 +367,34 @@ void CDlgBHXSect::ClickSelect(int x, int y, const mouseeventrec& event) {
 }
 
 void CDlgBHXSect::BoxSelect(int x0, int y0, int x1, int y1, const mouseeventrec& event) {
+  coveragerec* panel = m_copy.panel;
+  if (m_tool == kSelectPolygons && panel->polygons.count <= 1) return ouBeep();
   const QRectF box = QRectF(QPointF(x0, y0), QPointF(x1, y1)).normalized();
-  if (!event.shift && !event.control) bxClearPanelSelection(m_copy);
+  if (!event.shift && !event.control && event.button != 3) bxClearPanelSelection(m_copy);
   const auto inside = [&](const fpointrec* p) { return box.contains(ToCanvas(p->x, p->y)); };
   const auto arcInside = [&](const farcrec* a) {
     const std::vector<fpointrec*> points = bxArcPoints(a);
     return std::all_of(points.begin(), points.end(), inside);
   };
+  // Select takes the first kind the box holds: polygons, arcs, nodes, then vertices.
   bool any = false;
-  const bool arcs = m_tool == kSelect || m_tool == kSelectArcs;
-  if (arcs)
-    for (farcrec* a = m_copy.panel->arcs.head; a; a = a->next)
+  if ((m_tool == kSelect || m_tool == kSelectPolygons) && event.button != 3)
+    for (fpolyrec* p = panel->polygons.head ? panel->polygons.head->next : nullptr; p; p = p->next) {
+      const std::vector<Point3d> ring = feGetPolygonMpoints(p);
+      const bool enclosed = !ring.empty() && std::all_of(ring.begin(), ring.end(), [&](const Point3d& q) {
+        return box.contains(ToCanvas(q.x, q.y));
+      });
+      if (enclosed) p->selected = 1, any = true;
+    }
+  if (!any && (m_tool == kSelect || m_tool == kSelectArcs))
+    for (farcrec* a = panel->arcs.head; a; a = a->next)
       if (arcInside(a) && !bxIsBoreholeArc(a)) a->selected = 1, any = true;
-  const bool nodes = (m_tool == kSelect && !any) || m_tool == kSelectNodes;
-  const bool vertices = (m_tool == kSelect && !any) || m_tool == kSelectVertices;
-  for (fpointrec* p = m_copy.panel->nodes.head; p; p = p->next) {
-    if (!inside(p)) continue;
-    if ((p->info && nodes && !bxOnBoreholeColumn(m_copy, p->x)) || (!p->info && vertices)) p->selected = 1;
-  }
+  if (!any && (m_tool == kSelect || m_tool == kSelectNodes))
+    for (fpointrec* p = panel->nodes.head; p; p = p->next)
+      if (p->info && inside(p) && !bxOnBoreholeColumn(m_copy, p->x)) p->selected = 1, any = true;
+  if (!any && (m_tool == kSelect || m_tool == kSelectVertices))
+    for (fpointrec* p = panel->nodes.head; p; p = p->next)
+      if (!p->info && inside(p)) p->selected = 1;
   Repaint();
 }
 
@@ -440,23 +474,58 @@ void CDlgBHXSect::OnCanvasButtonDown(int, int x, int y, mouseeventrec* event) {
   if (m_tool == kCreateArc) return ArcClick(x, y, event->doubleClick != 0);
   if (event->doubleClick) return;
   if (m_tool == kCreateVertex) return CreateVertexAt(x, y);
-  if (event->button != 3) return;
-  // The right button of the point and arc tools offers their conversions.
+  if (event->button == 1 && (m_tool == kSelectNodes || m_tool == kSelectVertices)) {
+    // The points on the borehole columns stay where the contacts put them.
+    fpointrec* p = PointNear(x, y, m_tool == kSelectVertices);
+    m_dragged = p && !bxOnBoreholeColumn(m_copy, p->x) ? p : nullptr;
+    m_dragging = false;
+  }
+  if (event->button != 3 || m_tool == kSelect) return;
+  // The right button of the point and arc tools offers their conversions of what is selected, and
+  // the selection goes afterwards.
+  bool arcs = false, points = false;
+  for (const farcrec* a = m_copy.panel->arcs.head; a; a = a->next) arcs = arcs || a->selected;
+  for (const fpointrec* p = m_copy.panel->nodes.head; p; p = p->next) points = points || p->selected;
   QMenu menu(this);
-  if (m_tool == kSelectVertices || m_tool == kSelectNodes)
+  if ((m_tool == kSelectVertices || m_tool == kSelectNodes) && points)
     menu.addAction(m_tool == kSelectVertices ? "Vertices to nodes" : "Nodes to vertices", this,
                    [this] { ToggleNodeVertex(); });
-  if (m_tool == kSelectArcs) {
+  if (m_tool == kSelectArcs && arcs) {
     menu.addAction("Redistribute vertices", this, [this] { Redistribute(); });
     if (tnGetTinCount() > 0) menu.addAction("Tin to arc...", this, [this] { TinsToArcs(); });
   }
-  if (!menu.isEmpty()) menu.exec(m_canvas->mapToGlobal(QPoint(x, y)));
   m_pressed = false;
+  if (menu.isEmpty()) return;
+  menu.exec(m_canvas->mapToGlobal(QPoint(x, y)));
+  ClearSelection();
+  UpdateEnabling();
+}
+
+void CDlgBHXSect::OnCanvasDrag(int, int x, int y, mouseeventrec*) {
+  if (!m_pressed || !m_dragged) return;
+  if (!m_dragging && std::abs(x - m_pressX) <= kDragPixels && std::abs(y - m_pressY) <= kDragPixels) return;
+  if (!m_dragging) {
+    bxClearPanelSelection(m_copy);
+    m_dragged->selected = 1;
+    m_dragging = true;
+  }
+  const QPointF at = ToPanel(x, y);
+  m_dragged->x = at.x();
+  m_dragged->y = at.y();
+  Repaint();
 }
 
 void CDlgBHXSect::OnCanvasButtonUp(int, int x, int y, mouseeventrec* event) {
   if (!m_pressed) return;
   m_pressed = false;
+  const bool pointDragged = m_dragging;
+  m_dragged = nullptr;
+  m_dragging = false;
+  if (pointDragged) {
+    Repaint();
+    UpdateEnabling();
+    return;
+  }
   const bool dragged = std::abs(x - m_pressX) > kDragPixels || std::abs(y - m_pressY) > kDragPixels;
   switch (m_tool) {
     case kZoom:
@@ -482,7 +551,8 @@ void CDlgBHXSect::OnCanvasButtonUp(int, int x, int y, mouseeventrec* event) {
     case kSelectVertices:
     case kSelectArcs:
     case kSelectPolygons:
-      if (event->button == 3) return;
+      // The right button of Select extends the selection as Shift does.
+      if (event->button == 3 && m_tool != kSelect) return;
       if (dragged)
         BoxSelect(m_pressX, m_pressY, x, y, *event);
       else
@@ -552,11 +622,8 @@ void CDlgBHXSect::DeleteSelection() {
 }
 
 void CDlgBHXSect::DeleteAll() {
-  const double z = m_copy.vScale;
+  // The blank panel is built at the current scales, so it keeps the view's z magnification.
   bxRebuildBlankPanel(m_copy);
-  // The blank panel is built at the stored elevations; the view keeps its z magnification.
-  m_copy.vScale = 1.0;
-  bxSetZMagnification(m_copy, z);
   Frame();
 }
 

@@ -84,6 +84,7 @@ class CDlgBHXSect : public CDialogZELT {
   void OnCanvasDraw(int id, int width, int height, QPainter* painter, CCanvasWindowZELT* canvas) override;
   void OnCanvasButtonDown(int id, int x, int y, mouseeventrec* event) override;
   void OnCanvasButtonUp(int id, int x, int y, mouseeventrec* event) override;
+  void OnCanvasDrag(int id, int x, int y, mouseeventrec* event) override;
   void OnCanvasKeyDown(int id, unsigned key, unsigned repeat, unsigned flags) override;
 
  protected:
@@ -103,6 +104,7 @@ class CDlgBHXSect : public CDialogZELT {
   void ArcClick(int x, int y, bool doubleClick);
   void ZoomAt(int x, int y, bool out);
   void DeselectBoreholePoints();
+  void DrawColumnLabels(QPainter& painter, const boreholerec& hole, double column, double w) const;
 
   bhxsectrec m_copy;
   coveragerec* m_previousActive = nullptr;
@@ -119,6 +121,10 @@ class CDlgBHXSect : public CDialogZELT {
   QWidget* m_redistribute = nullptr;
   int m_pressX = 0, m_pressY = 0;
   bool m_pressed = false;
+  // The node or vertex pressed with Select Nodes or Select Vertices; it follows the pointer once the
+  // press becomes a drag.
+  fpointrec* m_dragged = nullptr;
+  bool m_dragging = false;
   std::vector<QPointF> m_arcPoints;  // the arc being drawn with Create Arc, panel coordinates
   fpointrec* m_arcStart = nullptr;   // the contact node it starts at
 };

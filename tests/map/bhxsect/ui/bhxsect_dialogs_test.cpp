@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 
 #include "data/tree/ProjectTree.h"
@@ -12,6 +13,7 @@
 #include "geom/borehole/items/BoreholeTreeItems.h"
 #include "map/bhxsect/BhXSect.h"
 #include "map/bhxsect/BhXSectCreate.h"
+#include "map/bhxsect/BhXSectEditing.h"
 #include "map/bhxsect/BhXSectPanel.h"
 #include "map/bhxsect/ui/CDlgBHXSect.h"
 #include "map/bhxsect/ui/CDlgSnapToTin.h"
@@ -161,6 +163,185 @@ TEST_F(BoreholeXSectDialogsTest, CreateArcEndsOnTheArcItsLastClickSnapsTo) {
   int joined = 0;
   for (const farcnodelink* l = made->endNode->info->arcLinks; l; l = l->next) ++joined;
   EXPECT_EQ(joined, 3);
+  editor.close();
+}
+
+// Select Nodes and Select Vertices drag the point they are pressed on; the points on the borehole
+// columns stay at their contacts.
+TEST_F(BoreholeXSectDialogsTest, SelectVerticesDragsAVertexWhileTheColumnNodesStay) {
+  boreholerec* left = hole("L", 0, 0);
+  hole("R", 150, 200);
+  bhxsectlist pending;
+  bxNewXSect(pending.emplace_back(), left, bhGetBoreholeList()->next);
+  bxCommitNewXSects(pending, false);
+  CDlgBHXSect editor(bxGetXSectList().back());
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  coveragerec* panel = editor.WorkingCopy().panel;
+  const double length = editor.WorkingCopy().hScale;
+  double top = -1e300;
+  fpointrec* columnNode = nullptr;
+  bxForEachPanelPoint(panel, [&](fpointrec* p) {
+    top = std::max(top, p->y);
+    if (p->info && p->x == 0.0) columnNode = p;
+  });
+  ASSERT_NE(columnNode, nullptr);
+  const auto pixel = [&editor](double x, double y) {
+    const QPointF at = editor.ToCanvas(x, y);
+    return QPoint(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y())));
+  };
+  const auto drag = [&editor](QPoint from, QPoint to) {
+    mouseeventrec event;
+    event.button = 1;
+    editor.OnCanvasButtonDown(CDlgBHXSect::kCanvas, from.x(), from.y(), &event);
+    editor.OnCanvasDrag(CDlgBHXSect::kCanvas, (from.x() + to.x()) / 2, (from.y() + to.y()) / 2, &event);
+    editor.OnCanvasDrag(CDlgBHXSect::kCanvas, to.x(), to.y(), &event);
+    editor.OnCanvasButtonUp(CDlgBHXSect::kCanvas, to.x(), to.y(), &event);
+  };
+
+  editor.PressTool(CDlgBHXSect::kCreateVertex);
+  drag(pixel(length / 2, top), pixel(length / 2, top));
+  fpointrec* vertex = nullptr;
+  bxForEachPanelPoint(panel, [&](fpointrec* p) {
+    if (!p->info) vertex = p;
+  });
+  ASSERT_NE(vertex, nullptr);
+
+  editor.PressTool(CDlgBHXSect::kSelectVertices);
+  const QPoint target = pixel(length / 2, top) + QPoint(20, 30);
+  drag(pixel(vertex->x, vertex->y), target);
+  const QPointF expected = editor.ToPanel(target.x(), target.y());
+  EXPECT_DOUBLE_EQ(vertex->x, expected.x());
+  EXPECT_DOUBLE_EQ(vertex->y, expected.y());
+  EXPECT_TRUE(vertex->selected);
+
+  editor.PressTool(CDlgBHXSect::kSelectNodes);
+  const double columnY = columnNode->y;
+  drag(pixel(columnNode->x, columnNode->y), pixel(columnNode->x, columnNode->y) + QPoint(40, 10));
+  EXPECT_EQ(columnNode->x, 0.0);
+  EXPECT_EQ(columnNode->y, columnY);
+  editor.close();
+}
+
+// A box around the whole panel: Select and Select Polygons take its polygon, Select Arcs its inner
+// arcs and Select Nodes its nodes off the columns (none in a blank section).
+TEST_F(BoreholeXSectDialogsTest, ABoxSelectsTheFirstKindItHolds) {
+  boreholerec* left = hole("L", 0, 0);
+  hole("R", 150, 200);
+  bhxsectlist pending;
+  bxNewXSect(pending.emplace_back(), left, bhGetBoreholeList()->next);
+  bxCommitNewXSects(pending, false);
+  CDlgBHXSect editor(bxGetXSectList().back());
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  ASSERT_TRUE(editor.BuildPolygons(false));
+  coveragerec* panel = editor.WorkingCopy().panel;
+  ASSERT_GT(panel->polygons.count, 1);
+  const auto selected = [panel] {
+    int polygons = 0, arcs = 0, points = 0;
+    for (const fpolyrec* p = panel->polygons.head; p; p = p->next) polygons += p->selected ? 1 : 0;
+    for (const farcrec* a = panel->arcs.head; a; a = a->next) arcs += a->selected ? 1 : 0;
+    bxForEachPanelPoint(panel, [&points](fpointrec* p) { points += p->selected ? 1 : 0; });
+    return std::vector<int>{polygons, arcs, points};
+  };
+  const struct {
+    CDlgBHXSect::Tool tool;
+    std::vector<int> expected;  // polygons, arcs, points selected
+  } cases[] = {
+      {CDlgBHXSect::kSelect, {1, 0, 0}},
+      {CDlgBHXSect::kSelectPolygons, {1, 0, 0}},
+      {CDlgBHXSect::kSelectArcs, {0, 2, 0}},
+      {CDlgBHXSect::kSelectNodes, {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tool);
+    editor.PressTool(c.tool);
+    mouseeventrec event;
+    event.button = 1;
+    editor.OnCanvasButtonDown(CDlgBHXSect::kCanvas, 1, 1, &event);
+    const QSize size = kitDialogItem(&editor, CDlgBHXSect::kCanvas)->size();
+    editor.OnCanvasButtonUp(CDlgBHXSect::kCanvas, size.width() - 2, size.height() - 2, &event);
+    EXPECT_EQ(selected(), c.expected);
+  }
+  editor.close();
+}
+
+// The right button of Select Arcs offers its menu only over selected arcs, which leave the
+// selection once the menu closes; the right button of Select adds what it picks.
+TEST_F(BoreholeXSectDialogsTest, TheRightButtonOffersTheArcMenuOnlyForSelectedArcs) {
+  boreholerec* left = hole("L", 0, 0);
+  hole("R", 150, 200);
+  bhxsectlist pending;
+  bxNewXSect(pending.emplace_back(), left, bhGetBoreholeList()->next);
+  bxCommitNewXSects(pending, false);
+  CDlgBHXSect editor(bxGetXSectList().back());
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  coveragerec* panel = editor.WorkingCopy().panel;
+  farcrec* top = nullptr;
+  farcrec* bottom = nullptr;
+  for (farcrec* a = panel->arcs.head; a; a = a->next) {
+    if (arcRole(a) == BX_ARC_TOP) top = a;
+    if (arcRole(a) == BX_ARC_BOTTOM) bottom = a;
+  }
+  ASSERT_TRUE(top && bottom);
+  const auto middleOf = [&editor](const farcrec* a) {
+    const QPointF at = editor.ToCanvas((a->startNode->x + a->endNode->x) / 2, (a->startNode->y + a->endNode->y) / 2);
+    return QPoint(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y())));
+  };
+  const auto rightClick = [&editor](QPoint at) {
+    bool shown = false;
+    QTimer::singleShot(300, &editor, [&shown] {
+      if (QWidget* menu = QApplication::activePopupWidget()) shown = true, menu->close();
+    });
+    mouseeventrec event;
+    event.button = 3;
+    editor.OnCanvasButtonDown(CDlgBHXSect::kCanvas, at.x(), at.y(), &event);
+    editor.OnCanvasButtonUp(CDlgBHXSect::kCanvas, at.x(), at.y(), &event);
+    QTest::qWait(400);
+    return shown;
+  };
+
+  editor.PressTool(CDlgBHXSect::kSelectArcs);
+  EXPECT_FALSE(rightClick(middleOf(top))) << "nothing selected, no menu";
+  top->selected = 1;
+  EXPECT_TRUE(rightClick(middleOf(top)));
+  EXPECT_FALSE(top->selected) << "the arc leaves the selection after the menu";
+
+  editor.PressTool(CDlgBHXSect::kSelect);
+  mouseeventrec leftButton;
+  leftButton.button = 1;
+  const QPoint t = middleOf(top);
+  editor.OnCanvasButtonDown(CDlgBHXSect::kCanvas, t.x(), t.y(), &leftButton);
+  editor.OnCanvasButtonUp(CDlgBHXSect::kCanvas, t.x(), t.y(), &leftButton);
+  ASSERT_TRUE(top->selected);
+  rightClick(middleOf(bottom));
+  EXPECT_TRUE(top->selected) << "the right button keeps the selection";
+  EXPECT_TRUE(bottom->selected);
+  editor.close();
+}
+
+// Delete All gives a blank panel at the editor's own z magnification: the column nodes sit at the
+// contacts' elevations times the magnification, where the columns are drawn.
+TEST_F(BoreholeXSectDialogsTest, DeleteAllRebuildsTheBlankPanelAtTheCurrentMagnification) {
+  boreholerec* left = hole("L", 0, 0);
+  hole("R", 150, 200);
+  bhxsectlist pending;
+  bxNewXSect(pending.emplace_back(), left, bhGetBoreholeList()->next);
+  bxCommitNewXSects(pending, false);
+  CDlgBHXSect editor(bxGetXSectList().back());
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  ASSERT_TRUE(bxSetZMagnification(editor.WorkingCopy(), 3.0));
+  editor.PressTool(CDlgBHXSect::kDeleteAll);
+  const double z = editor.WorkingCopy().vScale;
+  double top = -1e300, bottom = 1e300;
+  bxForEachPanelPoint(editor.WorkingCopy().panel, [&](fpointrec* p) {
+    top = std::max(top, p->y);
+    bottom = std::min(bottom, p->y);
+  });
+  EXPECT_NEAR(top, 100 * z, 1e-9 * z);
+  EXPECT_NEAR(bottom, 0.0, 1e-9);
   editor.close();
 }
 

@@ -9,6 +9,7 @@
 #include "base/units/Units.h"
 #include "base/text/ScanNumber.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/grid/TrueLayers.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/LakeRecord.h"
@@ -342,4 +343,6 @@ void CDlgCellPropertiesMODFLOW::OnOK() {
   }
   if (!m_differs[ROW_ZONE_BUDGET]) mfSetZoneBudgetIds(zoneIds);
   CPropertyPageZELT::OnOK();
+  // The grid's nodes follow the cells' new elevations.
+  if (m_elevationChanged & 3) tlPositionGridNodes();
 }

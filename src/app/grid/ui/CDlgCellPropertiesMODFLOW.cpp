@@ -7,6 +7,7 @@
 
 #include "base/text/FormatReal.h"
 #include "base/units/Units.h"
+#include "core/project/ProjectState.h"
 #include "base/text/ScanNumber.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/TrueLayers.h"
@@ -342,6 +343,7 @@ void CDlgCellPropertiesMODFLOW::OnOK() {
       if (mfcellrec* below = mfOf(geGet3DCell(i, j, k + 1))) below->top = m_bottom;
   }
   if (!m_differs[ROW_ZONE_BUDGET]) mfSetZoneBudgetIds(zoneIds);
+  if (!m_cells.empty()) setProjectModifiedFlags(PM_DATA, 1);
   CPropertyPageZELT::OnOK();
   // The grid's nodes follow the cells' new elevations.
   if (m_elevationChanged & 3) tlPositionGridNodes();

@@ -110,7 +110,9 @@ TEST_F(CellPropertiesModflowTest, ANewTopMovesTheBottomOfTheCellAbove) {
   gridcellrec* c = cell(1, 1, 2);
   Page page({c});
   type(page, Page::ROW_TOP, "42.5");
+  setProjectModifiedFlags(PM_ALL, 0);
   page.OnOK();
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0) << "the edit asks for the project to be saved";
   EXPECT_EQ(mfCellRecord(c)->top, 42.5);
   EXPECT_EQ(mfCellRecord(cell(1, 1, 1))->bottom, 42.5);
 }

@@ -9,6 +9,7 @@
 #include "models/modflow/griddata/LakeRecord.h"
 #include "models/modflow/packages/ui/CDlgMFLakePack.h"
 #include "models/modflow/packages/ui/LakeCommands.h"
+#include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/LakeData.h"
 #include "core/project/ProjectState.h"
 #include "support/ModalDialogs.h"
@@ -145,6 +146,24 @@ TEST_F(LakeDialogTest, ResetThenCancelKeepsTheLakesAndResetThenOkStoresNone) {
   setProjectModifiedFlags(PM_ALL, 0);
   EXPECT_EQ(mfLakeRecord()->GetNumLakes(), 0);
   EXPECT_EQ(mfLakeRecord()->GetUsePrevious(), (std::vector<bool>{false, false}));
+}
+
+// "Lake IDs" writes the cells' lake numbers at once: kept in the array editor, they ask for the
+// project to be saved even when the lake dialog is then cancelled.
+TEST_F(LakeDialogTest, LakeIdsKeptInTheArrayEditorMarkTheProjectModified) {
+  twoLakes();
+  for (bool kept : {false, true}) {
+    mfSetArrayEditors({[kept](ArrayEditRequest&) { return kept; }, {}});
+    setProjectModifiedFlags(PM_ALL, 0);
+    whenModal([](QWidget* w) {
+      click(w, "Lake IDs");
+      click(w, "Cancel");
+    });
+    mfEditLakePackage();
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, kept);
+  }
+  mfSetArrayEditors({});
+  setProjectModifiedFlags(PM_ALL, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/view/DataExtents.h"
 #include "io/textimport/BoreholeTableImport.h"
@@ -54,6 +55,8 @@ std::map<std::string, KindImport>& importers() {
 bool importMapped(const std::string& fileName, const ETextImportMapping& mapping) {
   if (!daRunTextTableImporter(mapping.m_kind, fileName, mapping)) return false;
   tnSetCurrentModule(importers().at(mapping.m_kind).module);
+  // The imported objects live in the project only: pasted text has no file to read them again from.
+  setProjectModifiedFlags(PM_DATA, 1);
   return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "BoreholeFixture.h"
 #include "CoverageBuilder.h"
+#include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "io/textimport/ColumnMapping.h"
 #include "io/textimport/DataExtents.h"
@@ -160,9 +161,12 @@ TEST_F(TextFileTest, FinishedBoreholeMappingAddsBoreholesInThe2DScatterModule) {
     return true;
   });
   tnSetCurrentModule(MODULE_TIN);
+  setProjectModifiedFlags(PM_ALL, 0);
   ASSERT_TRUE(daImportTextFile(path_)) << lastMessage();
   EXPECT_EQ(bhCountBoreholes(bhGetBoreholeList()), 2);
   EXPECT_EQ(tnGetCurrentModule(), MODULE_2DSCAT);
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0) << "imported objects ask for the project to be saved";
+  setProjectModifiedFlags(PM_ALL, 0);
 
   tiSetTextImportSheet([](const ETextImportRun& run, ETextImportMapping& mapping) {
     mapping = mapped(kTiWell, {"Name"});

@@ -6,6 +6,7 @@
 
 #include "TransportFixture.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
+#include "models/modflow/simulation/SimulationPackages.h"
 #include "models/mt3d/simulation/SourceSinkRecord.h"
 
 namespace {
@@ -111,6 +112,36 @@ TEST_F(SourceSinkTest, ArealArraysOnePerSpeciesWhileThePackageIsInUse) {
   mtDeleteSourceSink();
   EXPECT_FALSE(mtSimulation().sourceSink);
   EXPECT_EQ(listSizes(false), (std::vector<std::size_t>{0, 0, 0}));
+}
+
+// Switching recharge or ET on in the packages of a simulation whose transport model mixes sources
+// and sinks puts the package in use and gives every period one concentration array per species;
+// switching it off again takes both away.
+TEST_F(SourceSinkTest, PackagesSwitchedOnGetTheirConcentrationArrays) {
+  struct Case {
+    bool mfpackagechoices::*choice;
+    bool mfgriddata::*inUse;
+    bool recharge;
+  };
+  const Case cases[] = {{&mfpackagechoices::recharge, &mfgriddata::rechargeInUse, true},
+                        {&mfpackagechoices::et, &mfgriddata::evtInUse, false}};
+  simulation();
+  mtSpecies() = speciesOf({{"a", true}});
+  ASSERT_EQ(mtInitializeSourceSink(), 1);
+  for (const Case& c : cases) {
+    ASSERT_EQ(listSizes(c.recharge), (std::vector<std::size_t>{0, 0, 0}));
+    for (bool on : {true, false}) {
+      mfSetPackagesDialog([&](mfpackagechoices& choices) {
+        choices.*c.choice = on;
+        return true;
+      });
+      mfSimulation()->EditPackages();
+      EXPECT_EQ(mfGetGridData()->*c.inUse, on) << c.recharge;
+      const std::size_t arrays = on ? 1 : 0;
+      EXPECT_EQ(listSizes(c.recharge), (std::vector<std::size_t>{arrays, arrays, arrays})) << c.recharge;
+    }
+  }
+  mfSetPackagesDialog({});
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 
 #include "base/text/FormatReal.h"
 #include "base/units/Units.h"
+#include "core/project/ProjectState.h"
 #include "base/text/ScanNumber.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/grid/TrueLayers.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/LakeRecord.h"
@@ -341,5 +343,8 @@ void CDlgCellPropertiesMODFLOW::OnOK() {
       if (mfcellrec* below = mfOf(geGet3DCell(i, j, k + 1))) below->top = m_bottom;
   }
   if (!m_differs[ROW_ZONE_BUDGET]) mfSetZoneBudgetIds(zoneIds);
+  if (!m_cells.empty()) setProjectModifiedFlags(PM_DATA, 1);
   CPropertyPageZELT::OnOK();
+  // The grid's nodes follow the cells' new elevations.
+  if (m_elevationChanged & 3) tlPositionGridNodes();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/units/Units.h"
+#include "data/RefTime.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/bc/BcStore.h"
 #include "models/modflow/packages/BcUseLastFlags.h"
@@ -10,6 +12,7 @@
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/packages/SourceSinkEdit.h"
 #include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
 
 namespace {
 
@@ -171,6 +174,18 @@ int ESourceSinkSheetData::FirstPageWithEntries() const {
   for (int k = 0; k < kSourceSinkPages; ++k)
     if (!pages[k].entries.empty()) return k;
   return 0;
+}
+
+std::vector<double> ESourceSinkSheetData::PeriodTimes(bool* dates) const {
+  std::vector<double> times = {0.0};
+  const EMfModelData* data = mfModelData().get();
+  for (int p = 0; data && p < numPeriods; ++p) times.push_back(times.back() + data->GetPeriodLength(p));
+  const EDate reference = fnDateFromRefTime(mfReferenceTime());
+  *dates = mfReferenceTime().used && reference.valid;
+  if (!*dates) return times;
+  const int unit = gnGetCurrentUnits(nullptr);
+  for (double& t : times) t = fnDateFromTime(reference, t, unit).days;
+  return times;
 }
 
 bool ESourceSinkSheetData::ApplyToModel() const {

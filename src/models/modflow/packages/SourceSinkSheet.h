@@ -51,6 +51,9 @@ class ESourceSinkSheetData {
   const SourceSinkPageData& Page(int kind) const { return pages[kind]; }
   // The first page with entries, else the well page.
   int FirstPageWithEntries() const;
+  // The nper + 1 period boundaries the curves run over: dates from the simulation's reference time
+  // when it is used (dates then true), else times from 0.
+  std::vector<double> PeriodTimes(bool* dates) const;
 
   // The selected cells' list BCs replaced by the pages' entries on working copies that are written
   // back only when every one was built; the areal values then. A failed write-back restores the

@@ -21,8 +21,9 @@ bool mfEditHufUnitArray(mfcolumnarray& values, double& constant, const std::stri
       for (int i = 0; i < ni; ++i) r.reals[0][j][i] = values.at(j, i);
   r.constants = {constant};
   r.viewOnly = !mfDefaultHufSetActive();
+  // Every layer's cells shown active or not by their IBOUND, as the units cross the layers.
   r.activity = mfNewIntArray3D(1);
-  mfFillActivityArray3D(kArrayIbound, r.activity);
+  mfFillIntArray3DFromCells(kArrayIbound, r.activity, false);
   if (!mfRunArrayEditor(r) || r.reals.empty() || r.viewOnly) return false;
   setProjectModifiedFlags(PM_MODFLOW, 1);
   values.rows = nj, values.cols = ni;

@@ -21,6 +21,9 @@ void mfSetModpathServices(std::function<void()> initialize, std::function<int(bo
 }
 void mfSetModelCheckerCloser(std::function<void(int)> close) { services.closeModelChecker = std::move(close); }
 void mfSetNewSimulationOptions(std::function<bool(int)> open) { services.openNewSimulationOptions = std::move(open); }
+void mfSetTransportConcArraysPreparer(std::function<void(bool)> prepare) {
+  services.prepareTransportConcArrays = std::move(prepare);
+}
 
 void ptBuildModflowItems() { run(services.buildTreeItems); }
 void mcCloseModelChecker(int model) {
@@ -28,6 +31,13 @@ void mcCloseModelChecker(int model) {
 }
 void mfiCloseUnitFiles() { run(services.closeUnitFiles); }
 void mpInitializeSimulation() { run(services.initializeModpath); }
+
+void mtPrepareRechargeConcArrays() {
+  if (services.prepareTransportConcArrays) services.prepareTransportConcArrays(false);
+}
+void mtPrepareEtConcArrays() {
+  if (services.prepareTransportConcArrays) services.prepareTransportConcArrays(true);
+}
 
 int mpItopDefault(bool et) { return services.itopDefault ? services.itopDefault(et) : 1; }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the MODFLOW simulation asks of modules that come later: the project tree's MODFLOW items,
-// the model checker, the importer's unit files, the MODPATH data of a simulation and the options
-// dialog after New Simulation. Each owner installs its part; a part not installed does nothing (the
+// the model checker, the importer's unit files, the MODPATH data of a simulation, the options
+// dialog after New Simulation and the transport model's concentration arrays of a new RCH or EVT. Each owner installs its part; a part not installed does nothing (the
 // options dialog then counts as accepted).
 #include <functional>
 
@@ -12,6 +12,7 @@ struct ModflowServices {
   std::function<void()> initializeModpath;
   std::function<int(bool et)> itopDefault;
   std::function<bool(int kind)> openNewSimulationOptions;
+  std::function<void(bool et)> prepareTransportConcArrays;
 };
 
 void mfSetServices(ModflowServices services);
@@ -25,6 +26,8 @@ void mfSetModelCheckerCloser(std::function<void(int model)> close);
 void mfSetUnitFilesCloser(std::function<void()> close);
 // Installs the new simulation's options dialog alone.
 void mfSetNewSimulationOptions(std::function<bool(int kind)> open);
+// Installs the transport model's preparation of its recharge (et false) or ET concentration arrays.
+void mfSetTransportConcArraysPreparer(std::function<void(bool et)> prepare);
 
 // Rebuilds the MODFLOW items of the project tree.
 void ptBuildModflowItems();
@@ -35,6 +38,10 @@ void mcCloseModelChecker(int model);
 void mfiCloseUnitFiles();
 // The MODPATH data of a new simulation.
 void mpInitializeSimulation();
+// The transport model's recharge or ET concentration arrays of every stress period, made for a
+// package just switched on; nothing unless its source/sink data exist.
+void mtPrepareRechargeConcArrays();
+void mtPrepareEtConcArrays();
 // The options of a just-created simulation (kind 0); true on OK.
 bool mfOpenNewSimulationOptions(int kind);
 

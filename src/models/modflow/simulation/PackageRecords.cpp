@@ -11,6 +11,7 @@
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -54,8 +55,9 @@ bool initializeListPackage(std::unique_ptr<T>& record, const char* routine, cons
 
 template <class T>
 bool initializeArealPackage(std::unique_ptr<T>& record, const char* routine, const char* extension,
-                            const mfarealdefaults& d, int itop, bool (EMfModelData::*initBc)(int, int, int)) {
-  return initializeRecord(record, routine, [&](T& r) {
+                            const mfarealdefaults& d, int itop, bool (EMfModelData::*initBc)(int, int, int),
+                            bool mfgriddata::*inUse) {
+  const bool made = initializeRecord(record, routine, [&](T& r) {
     r.fileName = packageFileName(extension);
     r.option = d.option;
     r.saveToFile = d.saveToFile;
@@ -68,6 +70,9 @@ bool initializeArealPackage(std::unique_ptr<T>& record, const char* routine, con
       (data->*initBc)(ni, nj, data->GetNumStressPeriods());
     }
   });
+  // The transport model reads whether the package is on from the grid data.
+  if (made && mfGetGridData()) mfGetGridData()->*inUse = true;
+  return made;
 }
 
 // The list package's cells go with its record; the type index as the store numbers it.
@@ -161,12 +166,13 @@ bool mfInitializeBCF() {
 
 bool mfInitializeRecharge() {
   return initializeArealPackage(packages.recharge, "mfInitializeRecharge", ".rch", mfDefaults().recharge,
-                                mpItopDefault(false), &EMfModelData::InitRechargeBc);
+                                mpItopDefault(false), &EMfModelData::InitRechargeBc, &mfgriddata::rechargeInUse);
 }
 
 bool mfInitializeET() {
   return initializeArealPackage(packages.evapotranspiration, "mfInitializeET", ".et",
-                                mfDefaults().evapotranspiration, mpItopDefault(true), &EMfModelData::InitEtBc);
+                                mfDefaults().evapotranspiration, mpItopDefault(true), &EMfModelData::InitEtBc,
+                                &mfgriddata::evtInUse);
 }
 
 bool mfInitializeStream() {
@@ -294,7 +300,8 @@ void deleteListPackage(std::unique_ptr<T>& record, int type) {
 }
 
 template <class T>
-void deleteArealPackage(std::unique_ptr<T>& record, int kind) {
+void deleteArealPackage(std::unique_ptr<T>& record, int kind, bool mfgriddata::*inUse) {
+  if (mfGetGridData()) mfGetGridData()->*inUse = false;
   if (!record) return;
   clearArealBc(kind);
   record.reset();
@@ -308,8 +315,8 @@ void mfDeleteDrain() { deleteListPackage(packages.drain, 1); }
 void mfDeleteGeneralHead() { deleteListPackage(packages.generalHead, 2); }
 void mfDeleteSpecHead() { deleteListPackage(packages.specHead, 5); }
 void mfDeleteStream() { deleteListPackage(packages.stream, 4); }
-void mfDeleteRecharge() { deleteArealPackage(packages.recharge, 4); }
-void mfDeleteET() { deleteArealPackage(packages.evapotranspiration, 0); }
+void mfDeleteRecharge() { deleteArealPackage(packages.recharge, 4, &mfgriddata::rechargeInUse); }
+void mfDeleteET() { deleteArealPackage(packages.evapotranspiration, 0, &mfgriddata::evtInUse); }
 void mfDeleteSIP() { packages.sip.reset(); }
 void mfDeleteSSOR() { packages.ssor.reset(); }
 void mfDeletePCG2() { packages.pcg2.reset(); }

@@ -12,6 +12,7 @@
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/LakeData.h"
+#include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 
@@ -50,6 +51,19 @@ void deleteEt() {
   if (EMfModelData* data = mfModelData().get()) data->FreeEtConcArrays();
 }
 
+// A package switched on here gets the transport model's concentration arrays too.
+bool createRecharge() {
+  if (!mfInitializeRecharge()) return false;
+  mtPrepareRechargeConcArrays();
+  return true;
+}
+
+bool createEt() {
+  if (!mfInitializeET()) return false;
+  mtPrepareEtConcArrays();
+  return true;
+}
+
 // In the order the records are handled.
 const PackageSwitch kSwitches[] = {
     {&mfiunitslots::riv1, 4, &mfpackagechoices::river, [] { return present(&mfpackages::river); },
@@ -69,9 +83,9 @@ const PackageSwitch kSwitches[] = {
     {&mfiunitslots::chd1, 20, &mfpackagechoices::specHead, [] { return present(&mfpackages::specHead); },
      mfInitializeSpecHead, mfDeleteSpecHead},
     {&mfiunitslots::rch1, 8, &mfpackagechoices::recharge, [] { return present(&mfpackages::recharge); },
-     mfInitializeRecharge, deleteRecharge},
+     createRecharge, deleteRecharge},
     {&mfiunitslots::evt1, 5, &mfpackagechoices::et, [] { return present(&mfpackages::evapotranspiration); },
-     mfInitializeET, deleteEt},
+     createEt, deleteEt},
     {&mfiunitslots::mnw1, 25, &mfpackagechoices::mnw, nullptr, nullptr, nullptr},
 };
 

@@ -21,6 +21,7 @@
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
+#include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/StressPeriods.h"
 #include "models/mt3d/TransportCellRecords.h"
 #include "models/mt3d/TransportCellStore.h"
@@ -143,6 +144,12 @@ void mtInstallTransportModel() {
     }
   });
   mtInstallGridEditObserver();
+  mfSetTransportConcArraysPreparer([](bool et) {
+    if (et)
+      mtiInitializeEtConcentrations();
+    else
+      mtiInitializeRechargeConcentrations();
+  });
   // The species and reaction parameters outlive the simulation but not the project.
   daRegisterDeletion(DeletionStep::TransportSpecies, [](int) {
     mtSpecies().clear();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PackageFixture.h"
+#include "base/units/Units.h"
+#include "data/RefTime.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
@@ -135,6 +137,34 @@ TEST_F(SourceSinkSheetTest, RechargeWithItsLayerOptionWritesFluxAndLayerOfTheSel
   ASSERT_TRUE(mfModelData()->GetArealValues(5, {2}, &layer));
   EXPECT_EQ(flux, (BcCellSeries{{0.5, 0.25}}));
   EXPECT_EQ(layer, (BcCellSeries{{2, 1}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The curves of a transient sheet run over the period boundaries: times from 0 without a reference
+// time, calendar dates (days from 30 December 1899) once the simulation's reference time is used.
+TEST_F(SourceSinkSheetTest, PeriodTimesAreDatesOnlyWhenTheReferenceTimeIsUsed) {
+  struct Case {
+    bool used;
+    V times;
+  };
+  const Case cases[] = {
+      {false, {0, 10, 20}},
+      {true, {36526, 36536, 36546}},  // 1 January 2000 and ten days on, twice
+  };
+  const int units = gnGetCurrentUnits(nullptr);
+  gnSetTimeUnits(TIME_DAYS);
+  transient(3, 2, 2, 2);
+  for (const Case& c : cases) {
+    mfReferenceTime() = reftimerec{2000, 1, 1, 0, 0, 0.0, c.used};
+    ESourceSinkSheetData sheet(cells({1}));
+    bool dates = !c.used;
+    EXPECT_EQ(sheet.PeriodTimes(&dates), c.times) << c.used;
+    EXPECT_EQ(dates, c.used);
+  }
+  gnSetTimeUnits(units);
 }
 
 }  // namespace

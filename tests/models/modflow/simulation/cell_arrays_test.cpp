@@ -13,9 +13,11 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/HufSurfaces.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modpath/ModpathGridData.h"
 #include "models/mt3d/TransportCellStore.h"
@@ -278,6 +280,27 @@ TEST_F(CellArraysTest, TheEditorsShowAndChangeWhatTheCellsHold) {
     EXPECT_EQ(mfGetLayerArrayRec(c.kind, 0, k)->value, 2.0);
     EXPECT_FALSE(mfGetLayerArrayRec(c.kind, 0, k)->hasValues());
   }
+}
+
+// The editor of a hydrogeologic unit's top or thickness shows each layer's cells active or not by
+// their IBOUND, like the editors of the layer arrays.
+TEST_F(CellArraysTest, HufSurfaceEditorShowsTheCellsActivityByIbound) {
+  newSimulation(2, 2, 2);
+  mf(1, 1, 1).ibound = 0;
+  mf(2, 1, 2).ibound = -1;
+  mfintarray3d shown;
+  mfSetArrayEditors({[&shown](ArrayEditRequest& r) {
+                       shown = r.activity;
+                       return false;
+                     },
+                     {}});
+  mfcolumnarray values;
+  double constant = 5.0;
+  EXPECT_FALSE(mfEditHufUnitArray(values, constant, "Edit Top"));
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0][0][0], 0);
+  EXPECT_EQ(shown[1][0][1], -1);
+  EXPECT_EQ(shown[1][1][1], 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "core/drawing/DispAtt.h"
+#include "core/project/ProjectState.h"
 #include "geom/grid/GridModels.h"
 #include "models/modflow/packages/ui/ArealDialogs.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -16,6 +17,7 @@ bool mfEditRecharge() {
   if (dialog.DoModal() != IDC_KIT_OK) return false;
   // "Reset" may have made the record anew.
   mfPackages().recharge->option = dialog.m_option + 1;
+  setProjectModifiedFlags(PM_DATA, 1);
   dpSetRebuildAll(1);
   ptInvalidateModflowArrays(-10);
   drRequestRedraw(0);
@@ -28,6 +30,7 @@ bool mfEditET(int code) {
   CDlgMfET dialog(kind, std::make_unique<EMfBcET>(), QApplication::activeWindow());
   if (dialog.DoModal() != IDC_KIT_OK) return false;
   mfPackages().evapotranspiration->option = dialog.m_option + 1;
+  setProjectModifiedFlags(PM_DATA, 1);
   for (int id : {-11, -6, -8}) ptInvalidateModflowArrays(id);
   return true;
 }

@@ -9,6 +9,7 @@
 
 #include "base/text/FormatReal.h"
 #include "base/units/Units.h"
+#include "core/project/ProjectState.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -114,7 +115,10 @@ CDlgMFLakePack::CDlgMFLakePack(QWidget* parent)
   });
   connect(m_usePreviousBox, &QCheckBox::clicked, this, [this] { OnUsePrevious(); });
   connect(m_reset, &QPushButton::clicked, this, [this] { OnReset(); });
-  connect(lakeIds, &QPushButton::clicked, this, [] { mfEditCellIntArray(kLakeIdsKind, 1, -1, 0); });
+  // The lake numbers go to the cells at once, whether or not the dialog is kept.
+  connect(lakeIds, &QPushButton::clicked, this, [] {
+    if (mfEditCellIntArray(kLakeIdsKind, 1, -1, 0)) setProjectModifiedFlags(PM_DATA, 1);
+  });
   resize(760, 480);
 }
 

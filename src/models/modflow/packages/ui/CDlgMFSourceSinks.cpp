@@ -9,18 +9,6 @@
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/TabDialogZELT.h"
 
-namespace {
-
-// The period boundaries from 0: the start and the end of each period.
-std::vector<double> periodTimes(const EMfModelData* data) {
-  std::vector<double> times = {0.0};
-  if (data)
-    for (int p = 0; p < data->GetNumStressPeriods(); ++p) times.push_back(times.back() + data->GetPeriodLength(p));
-  return times;
-}
-
-}  // namespace
-
 CDlgMFSourceSinks::CDlgMFSourceSinks(const std::vector<gridcellrec*>& cells, QWidget* parent)
     : CDialogZELT(286, parent), m_data(cells) {
   setWindowTitle("MODFLOW Source/Sink");
@@ -29,10 +17,11 @@ CDlgMFSourceSinks::CDlgMFSourceSinks(const std::vector<gridcellrec*>& cells, QWi
   const bool transient = mfSimulation() && mfSimulation()->steadyState == 0;
   m_tabs = new CTabDialogZELT(m_data.FirstPageWithEntries(), this);
   setKitControlId(m_tabs, IDC_TABS);
-  const std::vector<double> times = periodTimes(data);
+  bool dates = false;
+  const std::vector<double> times = m_data.PeriodTimes(&dates);
   for (int k = 0; k < kSourceSinkPages; ++k) {
     m_pages[k] = new CDlgMFSourceSinksTab(&m_data.Page(k), m_data.SelectedIds(), m_data.NumPeriods(), times, transient,
-                                          false);
+                                          dates);
     m_tabs->AddItem(m_pages[k]);
   }
   auto* layout = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "models/modflow/griddata/LakeRecord.h"
@@ -24,6 +25,7 @@ void mfEditLakePackage() {
   dialog.LoadFromRecord(*record);
   if (dialog.DoModal() != IDC_KIT_OK) return;
   dialog.StoreToRecord(*record);
+  setProjectModifiedFlags(PM_DATA, 1);
   ge3DGrid().displayDirty = ~0u;
   gdModflowDisp.gdSetGridDisplayDirty(true);
   drRequestRedraw(0);

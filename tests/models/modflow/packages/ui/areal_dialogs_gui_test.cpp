@@ -6,6 +6,8 @@
 #include <QLineEdit>
 
 #include "PackageFixture.h"
+#include "core/drawing/DispAtt.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "models/modflow/packages/ui/ArealDialogs.h"
 #include "models/modflow/packages/ui/ArealLaunchers.h"
@@ -67,6 +69,27 @@ TEST_F(ArealDialogsTest, EtShowsTheArrayOfTheCodeItWasOpenedWith) {
   }
   mfDeleteET();
   EXPECT_FALSE(mfEditET(-11));
+}
+
+// An edit kept with OK is a change of the project that asks to be saved; Cancel changes nothing.
+TEST_F(ArealDialogsTest, OkMarksTheProjectModifiedAndCancelDoesNot) {
+  struct Case {
+    const char* package;
+    bool (*launch)();
+  };
+  const Case cases[] = {{"recharge", mfEditRecharge}, {"ET", [] { return mfEditET(-11); }}};
+  for (const Case& c : cases)
+    for (bool ok : {false, true}) {
+      setProjectModifiedFlags(PM_ALL, 0);
+      whenModal([ok](QWidget* w) {
+        auto* dialog = static_cast<CDialogZELT*>(w);
+        ok ? dialog->OnOK() : dialog->OnCancel();
+      });
+      EXPECT_EQ(c.launch(), ok) << c.package;
+      EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, ok) << c.package;
+    }
+  setProjectModifiedFlags(PM_ALL, 0);
+  dpSetRebuildAll(0);  // set by the recharge dialog's OK
 }
 
 TEST_F(ArealDialogsTest, UsePreviousShowsPeriodOneReadOnlyAndDisablesTheArrayButtons) {

@@ -6,6 +6,8 @@
 #include "PackageFixture.h"
 #include "app/grid/ui/CDlgCellPropertiesMODFLOW.h"
 #include "core/project/ProjectState.h"
+#include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModflowGridData.h"
@@ -108,9 +110,42 @@ TEST_F(CellPropertiesModflowTest, ANewTopMovesTheBottomOfTheCellAbove) {
   gridcellrec* c = cell(1, 1, 2);
   Page page({c});
   type(page, Page::ROW_TOP, "42.5");
+  setProjectModifiedFlags(PM_ALL, 0);
   page.OnOK();
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0) << "the edit asks for the project to be saved";
   EXPECT_EQ(mfCellRecord(c)->top, 42.5);
   EXPECT_EQ(mfCellRecord(cell(1, 1, 1))->bottom, 42.5);
+}
+
+// Under true layers the grid's nodes take a new top or bottom at once: a layer of nodes between two
+// cell layers sits at the bottoms of the cells above it.
+TEST_F(CellPropertiesModflowTest, ANewElevationRepositionsTheGridNodesUnderTrueLayers) {
+  struct Case {
+    int row, cellLayer, nodeLayer;
+    const char* typed;
+    double z;
+  };
+  const Case cases[] = {
+      {Page::ROW_BOTTOM, 1, 2, "-7.25", -7.25},
+      {Page::ROW_TOP, 3, 3, "-11.5", -11.5},
+  };
+  gd3DGridDisp.trueLayerDisplay = true;
+  for (const Case& c : cases) {
+    std::vector<gridcellrec*> layer;
+    for (gridcellrec* g : ge3DGrid().cells)
+      if (g->k == c.cellLayer) layer.push_back(g);
+    Page page(layer);
+    type(page, c.row, c.typed);
+    page.OnOK();
+    int checked = 0;
+    for (const gridnoderec* node : ge3DGrid().nodes)
+      if (geGetNodeIndices(ge3DGrid(), *node).k == c.nodeLayer) {
+        EXPECT_EQ(node->z, c.z) << c.row;
+        ++checked;
+      }
+    EXPECT_GT(checked, 0);
+  }
+  gd3DGridDisp.trueLayerDisplay = false;
 }
 
 }  // namespace

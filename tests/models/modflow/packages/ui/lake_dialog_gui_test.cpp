@@ -9,7 +9,9 @@
 #include "models/modflow/griddata/LakeRecord.h"
 #include "models/modflow/packages/ui/CDlgMFLakePack.h"
 #include "models/modflow/packages/ui/LakeCommands.h"
+#include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/LakeData.h"
+#include "core/project/ProjectState.h"
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -135,11 +137,33 @@ TEST_F(LakeDialogTest, ResetThenCancelKeepsTheLakesAndResetThenOkStoresNone) {
       EXPECT_FALSE(kitDialogItem(w, Dlg::IDC_RESET)->isEnabled());
       click(w, button);
     });
+    setProjectModifiedFlags(PM_ALL, 0);
     mfEditLakePackage();
-    if (std::string(button) == "Cancel") { EXPECT_EQ(mfLakeRecord()->GetNumLakes(), 2); }
+    const bool cancelled = std::string(button) == "Cancel";
+    if (cancelled) { EXPECT_EQ(mfLakeRecord()->GetNumLakes(), 2); }
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA) == 0, cancelled) << "only OK asks for the project to be saved";
   }
+  setProjectModifiedFlags(PM_ALL, 0);
   EXPECT_EQ(mfLakeRecord()->GetNumLakes(), 0);
   EXPECT_EQ(mfLakeRecord()->GetUsePrevious(), (std::vector<bool>{false, false}));
+}
+
+// "Lake IDs" writes the cells' lake numbers at once: kept in the array editor, they ask for the
+// project to be saved even when the lake dialog is then cancelled.
+TEST_F(LakeDialogTest, LakeIdsKeptInTheArrayEditorMarkTheProjectModified) {
+  twoLakes();
+  for (bool kept : {false, true}) {
+    mfSetArrayEditors({[kept](ArrayEditRequest&) { return kept; }, {}});
+    setProjectModifiedFlags(PM_ALL, 0);
+    whenModal([](QWidget* w) {
+      click(w, "Lake IDs");
+      click(w, "Cancel");
+    });
+    mfEditLakePackage();
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, kept);
+  }
+  mfSetArrayEditors({});
+  setProjectModifiedFlags(PM_ALL, 0);
 }
 
 }  // namespace

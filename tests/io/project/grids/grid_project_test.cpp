@@ -350,4 +350,37 @@ TEST_F(GridProjectTest, OlderSimulationSubgroupsBecomeSimulationFolders) {
   }
 }
 
+// A simulation's matrix that does not fit the grid ends the reading there, with the grid's message: the
+// sets before it stay, the simulations after it are not read.
+TEST_F(GridProjectTest, AnOlderSimulationMatrixThatDoesNotFitEndsTheReading) {
+  build3D();
+  ASSERT_TRUE(save(path("g.h5")));
+  {
+    OpenGroup grid(path("g.h5"), "3DGridModule/3DGrid");
+    writeOlderMatrix(grid.group.get(), {"a", "b"}, 5);
+    zqWriteStringList(grid.group.get(), "Sim. Set Names", {"short", "spare"});
+    const H5Handle shortSim(H5Gcreate2(grid.group.get(), "short", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT), H5Gclose);
+    const hsize_t dims[2] = {1, 23};
+    const H5Handle space(H5Screate_simple(2, dims, nullptr), H5Sclose);
+    const std::vector<int> ids(23, 9);
+    const H5Handle data(
+        H5Dcreate2(shortSim.get(), "Mat. Sets", H5T_NATIVE_INT, space.get(), H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT),
+        H5Dclose);
+    H5Dwrite(data.get(), H5T_NATIVE_INT, H5S_ALL, H5S_ALL, H5P_DEFAULT, ids.data());
+    zqWriteStringList(shortSim.get(), "Mat. Set Names", {"cut"});
+    const H5Handle spare(H5Gcreate2(grid.group.get(), "spare", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT), H5Gclose);
+    writeOlderMatrix(spare.get(), {"first"}, 30);
+    zqWriteString(grid.group.get(), "Active", "1   ");
+  }
+  read(path("g.h5"));
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Could not read 3d grid data."}));
+  ETreeItem* folder = ptGet3DGridMatFolder();
+  ASSERT_NE(folder, nullptr);
+  EXPECT_EQ(ptCountChildrenOfKind(folder, TI_3DGRIDMATSET), 2);
+  EXPECT_EQ(ptFindDescendantOfKindNamed(folder, TI_3DGRIDMATSIM, "spare", true), nullptr);
+  ASSERT_NE(ptGetActiveMaterialSetItem(), nullptr);
+  EXPECT_EQ(ptGetActiveMaterialSetItem()->GetName(), "b");
+  EXPECT_EQ(mlGetCellMaterials(), std::vector<int>(24, 6));
+}
+
 }  // namespace

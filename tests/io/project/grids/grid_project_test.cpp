@@ -3,6 +3,8 @@
 // groups whose items disagree, which are refused or ignored as the readers promise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "data/DataSet.h"
@@ -69,20 +71,23 @@ class GridProjectTest : public ProjectRoundTripTest {
       H5Fclose(file);
     }
   };
-  // Writes the older form: one integer row of ids per set (row r holds r + 5 in every cell).
-  static void writeOlderMaterialSets(const std::string& file, const std::vector<std::string>& names,
-                                     const char* active) {
+  // Writes the older form's matrix: one integer row of ids per set (row r holds r + first in every cell).
+  static void writeOlderMatrix(hid_t location, const std::vector<std::string>& names, int first) {
     const std::size_t cells = 24;
     std::vector<int> rows(names.size() * cells);
-    for (std::size_t n = 0; n < rows.size(); ++n) rows[n] = static_cast<int>(n / cells) + 5;
-    OpenGroup grid(file, "3DGridModule/3DGrid");
+    for (std::size_t n = 0; n < rows.size(); ++n) rows[n] = static_cast<int>(n / cells) + first;
     const hsize_t dims[2] = {names.size(), cells};
     const H5Handle space(H5Screate_simple(2, dims, nullptr), H5Sclose);
-    const H5Handle data(H5Dcreate2(grid.group.get(), "Mat. Sets", H5T_NATIVE_INT, space.get(), H5P_DEFAULT,
-                                   H5P_DEFAULT, H5P_DEFAULT),
-                        H5Dclose);
+    const H5Handle data(
+        H5Dcreate2(location, "Mat. Sets", H5T_NATIVE_INT, space.get(), H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT),
+        H5Dclose);
     H5Dwrite(data.get(), H5T_NATIVE_INT, H5S_ALL, H5S_ALL, H5P_DEFAULT, rows.data());
-    zqWriteStringList(grid.group.get(), "Mat. Set Names", names);
+    zqWriteStringList(location, "Mat. Set Names", names);
+  }
+  static void writeOlderMaterialSets(const std::string& file, const std::vector<std::string>& names,
+                                     const char* active) {
+    OpenGroup grid(file, "3DGridModule/3DGrid");
+    writeOlderMatrix(grid.group.get(), names, 5);
     zqWriteString(grid.group.get(), "Active", active);
   }
   static std::vector<double> doubles(hid_t group, const char* name) {
@@ -290,6 +295,92 @@ TEST_F(GridProjectTest, OlderSimulationSetsAreGroupedIntoTheirSimulation) {
     EXPECT_EQ(mlGetCellMaterials(), std::vector<int>(24, 7));
     ASSERT_TRUE(save(path("g.h5")));
   }
+}
+
+// The older form kept each simulation in a subgroup named in "Sim. Set Names", with a matrix of its own:
+// every subgroup becomes a simulation folder of sets "<simulation> <n>", and "Active" picks the set by
+// its index among the named simulation's sets (or among the folder's own when no folder is named).
+TEST_F(GridProjectTest, OlderSimulationSubgroupsBecomeSimulationFolders) {
+  struct Case {
+    const char* active;
+    const char* expectedSet;
+    int expectedId;
+  } cases[] = {
+      {"1   trial", "trial 2", 21},
+      {"0   spare", "spare 1", 30},
+      {"0   ", "a", 5},
+      {"7   trial", "default", 6},  // beyond the simulation's sets: the folder's default is taken
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.active);
+    clearProject();
+    build3D();
+    ASSERT_TRUE(save(path("g.h5")));
+    {
+      OpenGroup grid(path("g.h5"), "3DGridModule/3DGrid");
+      writeOlderMatrix(grid.group.get(), {"a", "default"}, 5);
+      zqWriteStringList(grid.group.get(), "Sim. Set Names", {"trial", "spare"});
+      for (const auto& [name, first] : {std::pair{"trial", 20}, std::pair{"spare", 30}}) {
+        const H5Handle sim(H5Gcreate2(grid.group.get(), name, H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT), H5Gclose);
+        writeOlderMatrix(sim.get(), {"first", "second", "third"}, first);
+      }
+      zqWriteString(grid.group.get(), "Active", c.active);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+      SCOPED_TRACE(pass == 0 ? "older form read" : "saved again and read");
+      ASSERT_TRUE(read(path("g.h5")));
+      ETreeItem* folder = ptGet3DGridMatFolder();
+      ASSERT_NE(folder, nullptr);
+      EXPECT_EQ(ptCountChildrenOfKind(folder, TI_3DGRIDMATSET), 2);
+      std::vector<ETreeItem*> simulations;
+      ptGetMaterialSetSimItems(simulations);
+      ASSERT_EQ(simulations.size(), 2u);
+      std::vector<std::string> found;
+      for (ETreeItem* sim : simulations)
+        for (ETreeItem* set = ptGetFirstChildItem(sim); set; set = ptGetNextSiblingItem(set))
+          found.push_back(sim->GetName() + "/" + set->GetName());
+      std::sort(found.begin(), found.end());
+      EXPECT_EQ(found, (std::vector<std::string>{"spare/spare 1", "spare/spare 2", "spare/spare 3", "trial/trial 1",
+                                                 "trial/trial 2", "trial/trial 3"}));
+      ASSERT_NE(ptGetActiveMaterialSetItem(), nullptr);
+      EXPECT_EQ(ptGetActiveMaterialSetItem()->GetName(), c.expectedSet);
+      EXPECT_EQ(mlGetCellMaterials(), std::vector<int>(24, c.expectedId));
+      ASSERT_TRUE(save(path("g.h5")));
+    }
+  }
+}
+
+// A simulation's matrix that does not fit the grid ends the reading there, with the grid's message: the
+// sets before it stay, the simulations after it are not read.
+TEST_F(GridProjectTest, AnOlderSimulationMatrixThatDoesNotFitEndsTheReading) {
+  build3D();
+  ASSERT_TRUE(save(path("g.h5")));
+  {
+    OpenGroup grid(path("g.h5"), "3DGridModule/3DGrid");
+    writeOlderMatrix(grid.group.get(), {"a", "b"}, 5);
+    zqWriteStringList(grid.group.get(), "Sim. Set Names", {"short", "spare"});
+    const H5Handle shortSim(H5Gcreate2(grid.group.get(), "short", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT), H5Gclose);
+    const hsize_t dims[2] = {1, 23};
+    const H5Handle space(H5Screate_simple(2, dims, nullptr), H5Sclose);
+    const std::vector<int> ids(23, 9);
+    const H5Handle data(
+        H5Dcreate2(shortSim.get(), "Mat. Sets", H5T_NATIVE_INT, space.get(), H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT),
+        H5Dclose);
+    H5Dwrite(data.get(), H5T_NATIVE_INT, H5S_ALL, H5S_ALL, H5P_DEFAULT, ids.data());
+    zqWriteStringList(shortSim.get(), "Mat. Set Names", {"cut"});
+    const H5Handle spare(H5Gcreate2(grid.group.get(), "spare", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT), H5Gclose);
+    writeOlderMatrix(spare.get(), {"first"}, 30);
+    zqWriteString(grid.group.get(), "Active", "1   ");
+  }
+  read(path("g.h5"));
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Could not read 3d grid data."}));
+  ETreeItem* folder = ptGet3DGridMatFolder();
+  ASSERT_NE(folder, nullptr);
+  EXPECT_EQ(ptCountChildrenOfKind(folder, TI_3DGRIDMATSET), 2);
+  EXPECT_EQ(ptFindDescendantOfKindNamed(folder, TI_3DGRIDMATSIM, "spare", true), nullptr);
+  ASSERT_NE(ptGetActiveMaterialSetItem(), nullptr);
+  EXPECT_EQ(ptGetActiveMaterialSetItem()->GetName(), "b");
+  EXPECT_EQ(mlGetCellMaterials(), std::vector<int>(24, 6));
 }
 
 }  // namespace

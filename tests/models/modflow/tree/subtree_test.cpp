@@ -6,6 +6,7 @@
 
 #include "ModflowTreeFixture.h"
 #include "core/project/ProjectState.h"
+#include "data/materials/MaterialClients.h"
 #include "data/DataSet.h"
 #include "geom/grid/DataSource.h"
 #include "geom/grid/GridInterfaceInsert.h"
@@ -189,6 +190,19 @@ TEST_F(SubtreeTest, TheModflowCheckBoxActsOnlyOnAChange) {
   EXPECT_EQ(drDeferredRedraws(), std::vector<int>{0});
   gdModflowDisp.modflowVisible = true;
   drResetRedrawRequests();
+}
+
+TEST_F(SubtreeTest, AnAcceptedMaterialsEditMarksEveryArrayOutOfDate) {
+  newSimulation(2, 2, 1);
+  ETreeItemArray* top = array("Global", "Top");
+  ETreeItemArray* hk = array("LPF", "HK");
+  top->MakeActive();
+  hk->MakeActive();
+  ASSERT_FALSE(top->IsOutOfDate());
+  mlMarkMaterialDisplaysDirty(true);
+  EXPECT_TRUE(top->IsOutOfDate());
+  EXPECT_FALSE(hk->IsOutOfDate()) << "the active array is rebuilt at once";
+  EXPECT_TRUE(hk->GetDataSet());
 }
 
 }  // namespace

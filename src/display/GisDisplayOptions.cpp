@@ -31,7 +31,7 @@ void dpExchangeGisDisplayOptions(int mode) {
   gisdisplayrec& options = dpGetGisDisplayOptions();
   if (mode != 1) options = gisdisplayrec();
   if (mode != 0 && mode != 1) {
-    dpPushGisShapeSettings();
+    dpPushGisShapeSettings(options);
     return;
   }
   stBeginSection(kSection);
@@ -43,11 +43,10 @@ void dpExchangeGisDisplayOptions(int mode) {
   options.selection.red = selection.red;
   options.selection.green = selection.green;
   options.selection.blue = selection.blue;
-  if (mode == 0) dpPushGisShapeSettings();
+  if (mode == 0) dpPushGisShapeSettings(options);
 }
 
-void dpPushGisShapeSettings() {
-  const gisdisplayrec& o = dpGetGisDisplayOptions();
+void dpPushGisShapeSettings(const gisdisplayrec& o) {
   const auto rgb = [](const EDispAtt& att) { return static_cast<int32_t>(drColorToRGB(att.GetColor())); };
   xsSetShapePointsShown(o.points.IsOn());
   xsSetShapePointColor(rgb(o.points));

@@ -17,5 +17,5 @@ gisdisplayrec& dpGetGisDisplayOptions();
 // Mode 0 reads after setting the defaults (a missing key keeps its default), 1 writes, 2 only sets
 // the defaults.
 void dpExchangeGisDisplayOptions(int mode);
-// Hands the shape drawing the current symbology (after a reset or read, and when the page closes).
-void dpPushGisShapeSettings();
+// Hands the shape drawing a symbology: the record's after a reset or read, the page's on its OK.
+void dpPushGisShapeSettings(const gisdisplayrec& options);

@@ -53,6 +53,7 @@ void CDlgDispOptsGIS::DoDataExchange(CDataExchange& dx) {
 
 void CDlgDispOptsGIS::OnOK() {
   CPropertyPageZELT::OnOK();
+  dpPushGisShapeSettings(m_options);
   setProjectModifiedFlags(PM_DATA, 1);
   drRequestRedraw(kDispOptsGISMainGraphicsWindow);
 }

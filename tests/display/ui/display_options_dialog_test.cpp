@@ -8,14 +8,17 @@
 #include <memory>
 #include <string>
 
+#include "core/drawing/ShapeDrawingSettings.h"
 #include "core/drawing/ui/DispAttExchange.h"
 #include "core/view/ViewRecord.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/GeneralDisplay.h"
+#include "display/GisDisplayOptions.h"
 #include "display/ImageSettings.h"
 #include "display/ui/DisplayOptionsKinds.h"
+#include "display/ui/DlgDispOptsGIS.h"
 #include "display/ui/DlgDispOptsLightingOpts.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
@@ -183,6 +186,29 @@ TEST(GridDisplayOptionsPage, TextureCheckFollowsTheImagesOutsideOrthoView) {
   }
   orSetOrthoMode(0);
   dpSetImageLink({});
+}
+
+// The shapefile page's OK hands its own values to the shape drawing at once.
+TEST(ShapefileDisplayPage, OkHandsThePagesValuesToTheShapeDrawing) {
+  ensureApplication();
+  enum { IDC_SHAPE_LINES = 36 };
+  gisdisplayrec edited;
+  edited.lines.SetAll(1, 0x000000FF, 5, 2);
+  edited.points.radius = 7;
+  edited.selection = {0, 255, 0, 0};
+  CDlgDispOptsGIS page;
+  page.ExchangeRecord(kToDialog, edited);
+  page.OnSetActive();
+  displayOptionsDialogButton(&page, IDC_SHAPE_LINES)->click();
+  page.OnOK();
+  const xsShapeDrawingSettingsRec& drawn = giShapeDisplaySettings();
+  EXPECT_EQ(drawn.linesShown, 0) << "the box unchecked on the page";
+  EXPECT_EQ(drawn.lineColor, 0xFF);
+  EXPECT_EQ(drawn.lineWidth, 5);
+  EXPECT_EQ(drawn.linePattern, 2);
+  EXPECT_EQ(drawn.pointSize, 7.0);
+  EXPECT_EQ(drawn.selectionColor, 0x00FF00);
+  dpExchangeGisDisplayOptions(2);
 }
 
 }  // namespace

@@ -93,6 +93,13 @@ std::function<bool()> lineContours(void (*contour)(unsigned char*)) {
 
 void layerLinearContours(unsigned char* abort) { gdDisplay3DGridLayerLinearContours(abort); }
 
+// A contour list that ends up shown brings in the contour colour legend.
+dpListBuild contourList(gridrec& grid, const char* name, unsigned bit, bool optionOn, std::function<bool()> body) {
+  dpListBuild b = listBuild(grid, name, bit, optionOn, std::move(body));
+  b.onShown = [] { dpSetContourLegendFlag(1); };
+  return b;
+}
+
 dpListBuild arrowList(gridrec& grid, const char* name, const EDispAtt& vectors, void (*build)()) {
   dpListBuild b = listBuild(grid, name, kGridListVectors, vectors.IsOn() != 0, [&grid, &vectors, build] {
     arBuildAndDrawArrows(grid.vectorData, grid.vectorArrowTrilist, vectors.GetColor(), build);
@@ -119,7 +126,7 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
     drIncrementPolygonOffset(0);
     return false;
   }));
-  lists.push_back(listBuild(g, "3dGrid_FilledContours", kGridListFilledContours,
+  lists.push_back(contourList(g, "3dGrid_FilledContours", kGridListFilledContours,
                             contours && onFaces && methodDrawsFill(method), filledContours(gdDisp3DgridBoundaryContours)));
   lists.push_back(listBuild(g, "3dGrid_Cells", kGridListCells, o.cells.IsOn() || o.inactiveCell.IsOn(), [] {
     if (orGetOrthoMode()) return !orDrawEdgeList(1);
@@ -132,12 +139,12 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
     gdDisplay3DGridShell();
     return false;
   }));
-  lists.push_back(listBuild(g, "3dGrid_LinearContours", kGridListLinearContours,
+  lists.push_back(contourList(g, "3dGrid_LinearContours", kGridListLinearContours,
                             contours && onFaces && methodDrawsLines(method), lineContours(gdDraw3DGridBoundaryContours)));
-  lists.push_back(listBuild(g, "3dGrid_LayerFilledContours", kGridListLayerFilledContours,
+  lists.push_back(contourList(g, "3dGrid_LayerFilledContours", kGridListLayerFilledContours,
                             contours && !onFaces && methodDrawsFill(method),
                             filledContours(gdDisplay3DGridLayerFilledContours)));
-  lists.push_back(listBuild(g, "3dGrid_LayerLinearContours", kGridListLayerLinearContours,
+  lists.push_back(contourList(g, "3dGrid_LayerLinearContours", kGridListLayerLinearContours,
                             contours && !onFaces && methodDrawsLines(method), lineContours(layerLinearContours)));
   lists.push_back(listBuild(g, "3dGrid_LayerBoundaries", kGridListLayerBoundaries, o.layerBoundary.IsOn() != 0, [] {
     // In general mode every rebuild outlines afresh; in ortho mode the edge list build keeps it.
@@ -175,7 +182,7 @@ std::vector<dpListBuild> gd2DGridListBuilds() {
   cells.shownExtra = o.cell.IsOn() != 0;
   lists.push_back(std::move(cells));
   const int method = cnGetContourOptions(k2DContourSlot).method;
-  lists.push_back(listBuild(g, "2dGrid_LinearContours", kGridListLinearContours,
+  lists.push_back(contourList(g, "2dGrid_LinearContours", kGridListLinearContours,
                             o.displayContours.IsOn() && methodDrawsLines(method), [] {
                               cnSelectContourOptions(k2DContourSlot);
                               bool abort = false;
@@ -218,7 +225,7 @@ void dpDisplay2DGridLists(unsigned char force) {
 void dpDisplay2DGridTranslucentLists(unsigned char force) {
   gridrec& g = ge2DGrid();
   const int method = cnGetContourOptions(k2DContourSlot).method;
-  dpListBuild filled = listBuild(g, "2dGrid_FilledContours", kGridListFilledContours,
+  dpListBuild filled = contourList(g, "2dGrid_FilledContours", kGridListFilledContours,
                                  gd2DGridDisp.displayContours.IsOn() && methodDrawsFill(method), [] {
                                    // The faces take their colours from the fill.
                                    cnSelectContourOptions(k2DContourSlot);
@@ -228,6 +235,5 @@ void dpDisplay2DGridTranslucentLists(unsigned char force) {
                                    cnEndColorFill(abort);
                                    return abort;
                                  });
-  filled.onShown = [] { dpSetContourLegendFlag(1); };
   dpBuildList(filled, force);
 }

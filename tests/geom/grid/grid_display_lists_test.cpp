@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GridFixture.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
 #include "geom/grid/CurrentParticleSets.h"
@@ -108,6 +109,46 @@ TEST(CurrentParticleSets, OnlyContainersHoldingParticlesUpdate) {
   gdSetParticleContainer(gdParticleKind::Femwater, {});
   gdUpdateCurrentParticleSets();
   EXPECT_EQ(femwaterUpdates, 1) << "a container taken back holds none";
+}
+
+// Every grid contour list that is shown brings in the contour legend, lines as well as fills.
+TEST_F(GridDisplayListTest, EveryShownContourListRaisesTheContourLegend) {
+  build3D(2, 2, 2);
+  build2D(2, 2);
+  const int saved3D = cnGetContourOptions(4).method, saved2D = cnGetContourOptions(2).method;
+  cnGetContourOptions(4).method = kContourLinearAndFill;
+  cnGetContourOptions(2).method = kContourLinear;
+  gd3DGridDisp.gridContours.SetOn(1);
+  gd2DGridDisp.displayContours.SetOn(1);
+  struct Case {
+    int contourType;
+    const char* lists[2];
+  } cases[] = {
+      {kGridContours, {"3dGrid_FilledContours", "3dGrid_LinearContours"}},
+      {kLayerContours, {"3dGrid_LayerFilledContours", "3dGrid_LayerLinearContours"}},
+  };
+  auto raises = [](const std::vector<dpListBuild>& builds, const std::string& name) {
+    for (const dpListBuild& b : builds) {
+      if (b.name != name) continue;
+      dpSetContourLegendFlag(0);
+      if (b.onShown) b.onShown();
+      return dpGetContourLegendFlag() != 0;
+    }
+    ADD_FAILURE() << "no list " << name;
+    return false;
+  };
+  for (const Case& c : cases) {
+    gd3DGridDisp.contourType = c.contourType;
+    const std::vector<dpListBuild> builds = gd3DGridListBuilds();
+    for (const char* name : c.lists) EXPECT_TRUE(raises(builds, name)) << name;
+  }
+  EXPECT_TRUE(raises(gd2DGridListBuilds(), "2dGrid_LinearContours"));
+  EXPECT_FALSE(raises(gd2DGridListBuilds(), "2dGrid_Nodes"));
+  dpSetContourLegendFlag(0);
+  gd3DGridDisp.contourType = kLayerContours;
+  cnGetContourOptions(4).method = saved3D;
+  cnGetContourOptions(2).method = saved2D;
+  gd2DGridDisp.SetDefaults();
 }
 
 }  // namespace

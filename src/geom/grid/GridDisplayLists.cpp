@@ -18,6 +18,7 @@
 #include "geom/grid/GridLabels.h"
 #include "geom/grid/GridLabels2D.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/GridTextureMaps.h"
 #include "geom/grid/GridTriads.h"
 #include "geom/grid/LayerBoundaryEdges.h"
 #include "geom/grid/LayerContours.h"
@@ -109,6 +110,22 @@ dpListBuild arrowList(gridrec& grid, const char* name, const EDispAtt& vectors, 
   return b;
 }
 
+// The 3D grid's colour fills, in their drawing order: made with the grid's lists while a slice is
+// shown, else in the translucent pass after every opaque list.
+std::vector<dpListBuild> filled3DGridBuilds() {
+  gridrec& g = ge3DGrid();
+  const grid3ddisprec& o = gd3DGridDisp;
+  const int method = cnGetContourOptions(k3DContourSlot).method;
+  const bool contours = o.gridContours.IsOn() != 0 && methodDrawsFill(method);
+  const bool onFaces = o.contourType == kGridContours && !orGetOrthoMode();
+  std::vector<dpListBuild> lists;
+  lists.push_back(contourList(g, "3dGrid_LayerFilledContours", kGridListLayerFilledContours, contours && !onFaces,
+                              filledContours(gdDisplay3DGridLayerFilledContours)));
+  lists.push_back(contourList(g, "3dGrid_FilledContours", kGridListFilledContours, contours && onFaces,
+                              filledContours(gdDisp3DgridBoundaryContours)));
+  return lists;
+}
+
 }  // namespace
 
 std::vector<dpListBuild> gd3DGridListBuilds() {
@@ -126,8 +143,8 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
     drIncrementPolygonOffset(0);
     return false;
   }));
-  lists.push_back(contourList(g, "3dGrid_FilledContours", kGridListFilledContours,
-                            contours && onFaces && methodDrawsFill(method), filledContours(gdDisp3DgridBoundaryContours)));
+  if (orGetOrthoMode())
+    for (dpListBuild& b : filled3DGridBuilds()) lists.push_back(std::move(b));
   lists.push_back(listBuild(g, "3dGrid_Cells", kGridListCells, o.cells.IsOn() || o.inactiveCell.IsOn(), [] {
     if (orGetOrthoMode()) return !orDrawEdgeList(1);
     // Back in general mode the slice's runs give way to the zone lists.
@@ -141,9 +158,6 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
   }));
   lists.push_back(contourList(g, "3dGrid_LinearContours", kGridListLinearContours,
                             contours && onFaces && methodDrawsLines(method), lineContours(gdDraw3DGridBoundaryContours)));
-  lists.push_back(contourList(g, "3dGrid_LayerFilledContours", kGridListLayerFilledContours,
-                            contours && !onFaces && methodDrawsFill(method),
-                            filledContours(gdDisplay3DGridLayerFilledContours)));
   lists.push_back(contourList(g, "3dGrid_LayerLinearContours", kGridListLayerLinearContours,
                             contours && !onFaces && methodDrawsLines(method), lineContours(layerLinearContours)));
   lists.push_back(listBuild(g, "3dGrid_LayerBoundaries", kGridListLayerBoundaries, o.layerBoundary.IsOn() != 0, [] {
@@ -236,4 +250,16 @@ void dpDisplay2DGridTranslucentLists(unsigned char force) {
                                    return abort;
                                  });
   dpBuildList(filled, force);
+}
+
+std::vector<dpListBuild> gd3DGridTranslucentListBuilds() {
+  if (orGetOrthoMode()) return {};
+  return filled3DGridBuilds();
+}
+
+void dpDisplay3DGridTranslucentLists(unsigned char force) {
+  std::vector<dpListBuild> fills = gd3DGridTranslucentListBuilds();
+  if (!fills.empty()) dpBuildList(fills.front(), force);
+  dpDisplay3DGridTextureMap(force);
+  if (fills.size() > 1) dpBuildList(fills.back(), force);
 }

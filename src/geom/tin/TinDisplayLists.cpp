@@ -13,6 +13,7 @@
 #include "core/drawing/DispAtt.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "core/view/ViewRecord.h"
+#include "data/materials/MaterialSettings.h"
 #include "display/ColorFill.h"
 #include "display/ColorRampSettings.h"
 #include "display/DispException.h"
@@ -83,7 +84,11 @@ void buildTinList(tinrec& tin, unsigned char force, const char* format, unsigned
 bool drawFaces(tinrec& tin) {
   if (!hasVertices(tin) || !hasTriangles(tin)) return false;
   const TinVertexNormals normals = dpTinVertexNormals(tin.triangles);
-  const drColor color = tnGetTinMaterialColor(tin);
+  drColor color = tnGetDisplayOptions().triangles.GetColor();
+  int pattern = 0;
+  if (materialLookup) materialLookup(tin.materialId, &color, &pattern);
+  // A material with a fill pattern lays it over the faces in the material's colour.
+  if (pattern > 0) drDrawBitmap(pattern, color, mlGetPatternScale());
   dpSetColor(color);
   drIncrementPolygonOffset(1);
   drIncrementPolygonOffset(1);
@@ -102,6 +107,7 @@ bool drawFaces(tinrec& tin) {
   }
   drIncrementPolygonOffset(0);
   drIncrementPolygonOffset(0);
+  if (pattern > 0) drEndTexture2D();
   return stopped;
 }
 

@@ -34,6 +34,7 @@
 #include "geom/tin/TinDrawing.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/VertexDataSets.h"
+#include "gis/images/ImageList.h"
 #include "gis/images/ImageTextures.h"
 #include "gis/images/TexturedDrawing.h"
 #include "platform/BusyState.h"
@@ -135,8 +136,11 @@ TinTexturePolygons texturePolygons(const tinrec& tin) {
 bool drawTexture(tinrec& tin) {
   if (!hasTriangles(tin) || &tin != tnGetActiveTin() || !txDrapedImageId()) return false;
   const TinTexturePolygons p = texturePolygons(tin);
+  // The image keeps its transparency on the TIN as it does on the grids and meshes.
+  drSetTransparency(1, imGetImageTransparency());
   txDrawTexturedPolygons(TextureSurface::Tin, static_cast<int>(p.counts.size()), p.corners.data(), nullptr,
                          p.counts.data(), p.minX, p.minY, p.maxX, p.maxY, txDrapedImageId(), nullptr);
+  drSetTransparency(0, 1.0);
   return false;
 }
 

@@ -18,6 +18,7 @@
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/tree/KeyValueMap.h"
 #include "models/modflow/tree/ModflowTreeItems.h"
@@ -203,6 +204,22 @@ TEST_F(SubtreeTest, AnAcceptedMaterialsEditMarksEveryArrayOutOfDate) {
   EXPECT_TRUE(top->IsOutOfDate());
   EXPECT_FALSE(hk->IsOutOfDate()) << "the active array is rebuilt at once";
   EXPECT_TRUE(hk->GetDataSet());
+}
+
+TEST_F(SubtreeTest, PropertiesOfAnLpfArrayUnderHufOpenTheCellSheetOfTheHufUnits) {
+  newSimulation(2, 2, 1);
+  ETreeItemArray* hk = array("LPF", "HK");
+  ASSERT_TRUE(hk);
+  int sheetLayer = 0;
+  mfSetArrayEditors({[](ArrayEditRequest&) { return false; }, [&sheetLayer](mfintarray3d&, int layer) {
+                       sheetLayer = layer;
+                       return false;
+                     }});
+  mfSimulation()->usesHuf = true;
+  hk->ShowProperties();
+  mfSimulation()->usesHuf = false;
+  mfSetArrayEditors({});
+  EXPECT_EQ(sheetLayer, 1) << "the material-id sheet opened on the plan view's layer";
 }
 
 }  // namespace

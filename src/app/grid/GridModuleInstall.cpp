@@ -165,7 +165,7 @@ void fdiInstallGridModule() {
     dpAddSceneStep(dpSceneStep::Grid2D, dpDisplay2DGridLists);
     dpAddSceneStep(dpSceneStep::Grid2DTranslucent, dpDisplay2DGridTextureMap);
     dpAddSceneStep(dpSceneStep::Grid2DTranslucent, dpDisplay2DGridTranslucentLists);
-    dpAddSceneStep(dpSceneStep::Grid3DTranslucent, dpDisplay3DGridTextureMap);
+    dpAddSceneStep(dpSceneStep::Grid3DTranslucent, dpDisplay3DGridTranslucentLists);
     gdInstallGridContourLabels();
     dpAddSceneStep(dpSceneStep::Grid3D, dpDisplay3DGridLists);
     dpAddSceneStep(dpSceneStep::GridFrame, [](unsigned char force) {

@@ -148,9 +148,10 @@ void tnMeshToTinCommand(bool askDelete) {
   tinrec* tin = nullptr;
   if (tnConvert2DMeshtoTin(&tin, true)) {
     setProjectModifiedFlags(0x1, 1);
-    bool remove = false;
-    if (askDelete) utAskYesNo(MSG_QUESTION, "Delete existing 2D mesh data?", &remove, nullptr);
-    if (remove) daDelete2DMeshData();
+    // Once the user ticks "Don't ask me again." the answer given then stands for the rest of the run.
+    static bool ask = true, remove = false;
+    if (askDelete && ask) utAskYesNo(MSG_QUESTION, "Delete existing 2D mesh data?", &remove, &ask);
+    if (askDelete && remove) daDelete2DMeshData();
   }
   drRequestRedraw(0);
 }

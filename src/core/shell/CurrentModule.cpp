@@ -45,7 +45,7 @@ std::atomic<int> currentTool{kSelectVertices};
 std::atomic<int> currentPalette{0};
 ModuleSwitchHost* switchHost = nullptr;
 std::function<void(int)> moduleFollower;
-std::function<void(int)> toolFollower;
+std::function<void(int, int)> toolFollower;
 
 bool validModule(int module) { return module >= 0 && module < MODULE_COUNT; }
 
@@ -62,7 +62,8 @@ void tellHost(int module) {
 
 void tnSetModuleSwitchHost(ModuleSwitchHost* host) { switchHost = host; }
 
-void tnSetSwitchFollowers(std::function<void(int module)> module, std::function<void(int tool)> tool) {
+void tnSetSwitchFollowers(std::function<void(int module)> module,
+                          std::function<void(int previousTool, int tool)> tool) {
   moduleFollower = std::move(module);
   toolFollower = std::move(tool);
 }
@@ -84,8 +85,8 @@ void tnSelectFirstModule() { tnSetCurrentModule(MODULE_TIN); }
 int tnGetCurrentTool() { return currentTool.load(); }
 
 void tnSetCurrentTool(int tool) {
-  currentTool.store(tool);
-  if (toolFollower) toolFollower(tool);
+  const int previous = currentTool.exchange(tool);
+  if (toolFollower) toolFollower(previous, tool);
   tnSetToolCursor();
 }
 

@@ -31,9 +31,11 @@ class ModuleSwitchHost {
   virtual void moduleChanged(int module) = 0;
 };
 void tnSetModuleSwitchHost(ModuleSwitchHost* host);
-// What else follows a switch, on the calling thread: the explorer shows the new module's root and the
-// select tools' overlays take the new tool. The program installs both when it starts.
-void tnSetSwitchFollowers(std::function<void(int module)> module, std::function<void(int tool)> tool);
+// What else follows a switch, on the calling thread: the selections are cleared or kept, the explorer
+// shows the new module's root and the select tools' overlays take the new tool. The program installs
+// both when it starts; the tool follower hears the tool left and the tool taken.
+void tnSetSwitchFollowers(std::function<void(int module)> module,
+                          std::function<void(int previousTool, int tool)> tool);
 
 int tnGetCurrentModule();
 // -1 when the module already is current (nothing changes), else the new module.

@@ -18,6 +18,7 @@
 #include "geom/grid/GridLabels.h"
 #include "geom/grid/GridLabels2D.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/GridTextureMaps.h"
 #include "geom/grid/GridTriads.h"
 #include "geom/grid/LayerBoundaryEdges.h"
 #include "geom/grid/LayerContours.h"
@@ -93,6 +94,13 @@ std::function<bool()> lineContours(void (*contour)(unsigned char*)) {
 
 void layerLinearContours(unsigned char* abort) { gdDisplay3DGridLayerLinearContours(abort); }
 
+// A contour list that ends up shown brings in the contour colour legend.
+dpListBuild contourList(gridrec& grid, const char* name, unsigned bit, bool optionOn, std::function<bool()> body) {
+  dpListBuild b = listBuild(grid, name, bit, optionOn, std::move(body));
+  b.onShown = [] { dpSetContourLegendFlag(1); };
+  return b;
+}
+
 dpListBuild arrowList(gridrec& grid, const char* name, const EDispAtt& vectors, void (*build)()) {
   dpListBuild b = listBuild(grid, name, kGridListVectors, vectors.IsOn() != 0, [&grid, &vectors, build] {
     arBuildAndDrawArrows(grid.vectorData, grid.vectorArrowTrilist, vectors.GetColor(), build);
@@ -100,6 +108,22 @@ dpListBuild arrowList(gridrec& grid, const char* name, const EDispAtt& vectors, 
   });
   b.onShown = [] { dpSetVectorLegendFlag(1); };
   return b;
+}
+
+// The 3D grid's colour fills, in their drawing order: made with the grid's lists while a slice is
+// shown, else in the translucent pass after every opaque list.
+std::vector<dpListBuild> filled3DGridBuilds() {
+  gridrec& g = ge3DGrid();
+  const grid3ddisprec& o = gd3DGridDisp;
+  const int method = cnGetContourOptions(k3DContourSlot).method;
+  const bool contours = o.gridContours.IsOn() != 0 && methodDrawsFill(method);
+  const bool onFaces = o.contourType == kGridContours && !orGetOrthoMode();
+  std::vector<dpListBuild> lists;
+  lists.push_back(contourList(g, "3dGrid_LayerFilledContours", kGridListLayerFilledContours, contours && !onFaces,
+                              filledContours(gdDisplay3DGridLayerFilledContours)));
+  lists.push_back(contourList(g, "3dGrid_FilledContours", kGridListFilledContours, contours && onFaces,
+                              filledContours(gdDisp3DgridBoundaryContours)));
+  return lists;
 }
 
 }  // namespace
@@ -119,8 +143,8 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
     drIncrementPolygonOffset(0);
     return false;
   }));
-  lists.push_back(listBuild(g, "3dGrid_FilledContours", kGridListFilledContours,
-                            contours && onFaces && methodDrawsFill(method), filledContours(gdDisp3DgridBoundaryContours)));
+  if (orGetOrthoMode())
+    for (dpListBuild& b : filled3DGridBuilds()) lists.push_back(std::move(b));
   lists.push_back(listBuild(g, "3dGrid_Cells", kGridListCells, o.cells.IsOn() || o.inactiveCell.IsOn(), [] {
     if (orGetOrthoMode()) return !orDrawEdgeList(1);
     // Back in general mode the slice's runs give way to the zone lists.
@@ -132,12 +156,9 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
     gdDisplay3DGridShell();
     return false;
   }));
-  lists.push_back(listBuild(g, "3dGrid_LinearContours", kGridListLinearContours,
+  lists.push_back(contourList(g, "3dGrid_LinearContours", kGridListLinearContours,
                             contours && onFaces && methodDrawsLines(method), lineContours(gdDraw3DGridBoundaryContours)));
-  lists.push_back(listBuild(g, "3dGrid_LayerFilledContours", kGridListLayerFilledContours,
-                            contours && !onFaces && methodDrawsFill(method),
-                            filledContours(gdDisplay3DGridLayerFilledContours)));
-  lists.push_back(listBuild(g, "3dGrid_LayerLinearContours", kGridListLayerLinearContours,
+  lists.push_back(contourList(g, "3dGrid_LayerLinearContours", kGridListLayerLinearContours,
                             contours && !onFaces && methodDrawsLines(method), lineContours(layerLinearContours)));
   lists.push_back(listBuild(g, "3dGrid_LayerBoundaries", kGridListLayerBoundaries, o.layerBoundary.IsOn() != 0, [] {
     // In general mode every rebuild outlines afresh; in ortho mode the edge list build keeps it.
@@ -175,7 +196,7 @@ std::vector<dpListBuild> gd2DGridListBuilds() {
   cells.shownExtra = o.cell.IsOn() != 0;
   lists.push_back(std::move(cells));
   const int method = cnGetContourOptions(k2DContourSlot).method;
-  lists.push_back(listBuild(g, "2dGrid_LinearContours", kGridListLinearContours,
+  lists.push_back(contourList(g, "2dGrid_LinearContours", kGridListLinearContours,
                             o.displayContours.IsOn() && methodDrawsLines(method), [] {
                               cnSelectContourOptions(k2DContourSlot);
                               bool abort = false;
@@ -218,7 +239,7 @@ void dpDisplay2DGridLists(unsigned char force) {
 void dpDisplay2DGridTranslucentLists(unsigned char force) {
   gridrec& g = ge2DGrid();
   const int method = cnGetContourOptions(k2DContourSlot).method;
-  dpListBuild filled = listBuild(g, "2dGrid_FilledContours", kGridListFilledContours,
+  dpListBuild filled = contourList(g, "2dGrid_FilledContours", kGridListFilledContours,
                                  gd2DGridDisp.displayContours.IsOn() && methodDrawsFill(method), [] {
                                    // The faces take their colours from the fill.
                                    cnSelectContourOptions(k2DContourSlot);
@@ -228,6 +249,17 @@ void dpDisplay2DGridTranslucentLists(unsigned char force) {
                                    cnEndColorFill(abort);
                                    return abort;
                                  });
-  filled.onShown = [] { dpSetContourLegendFlag(1); };
   dpBuildList(filled, force);
+}
+
+std::vector<dpListBuild> gd3DGridTranslucentListBuilds() {
+  if (orGetOrthoMode()) return {};
+  return filled3DGridBuilds();
+}
+
+void dpDisplay3DGridTranslucentLists(unsigned char force) {
+  std::vector<dpListBuild> fills = gd3DGridTranslucentListBuilds();
+  if (!fills.empty()) dpBuildList(fills.front(), force);
+  dpDisplay3DGridTextureMap(force);
+  if (fills.size() > 1) dpBuildList(fills.back(), force);
 }

@@ -14,11 +14,15 @@ enum : unsigned {
   kGridListFaces = 0x8000,
 };
 
-// The decisions of every 3D (2D) grid list for one pass, in drawing order.
+// The decisions of every 3D (2D) grid list for one pass, in drawing order. The 3D grid's colour
+// fills are among its lists while a slice is shown, else among its translucent lists.
 std::vector<dpListBuild> gd3DGridListBuilds();
+std::vector<dpListBuild> gd3DGridTranslucentListBuilds();
 std::vector<dpListBuild> gd2DGridListBuilds();
 // Builds and shows or hides the lists; throws DispException "Escape" when stopped.
 void dpDisplay3DGridLists(unsigned char force);
 void dpDisplay2DGridLists(unsigned char force);
 // The translucent pass of the 2D grid: its colour-filled contours.
 void dpDisplay2DGridTranslucentLists(unsigned char force);
+// The translucent pass of the 3D grid: its layer fill, its draped image and its face fill.
+void dpDisplay3DGridTranslucentLists(unsigned char force);

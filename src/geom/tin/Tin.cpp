@@ -17,6 +17,7 @@
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeNames.h"
 #include "data/tree/TreeServices.h"
+#include "geom/tin/TinDisplayOptions.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/TriangleListHelpers.h"
 #include "geom/tin/VertexDataSets.h"
@@ -46,6 +47,11 @@ void unlinkFromList(tinrec& tin) {
 
 void requestRedrawForTinTool() {
   if (tnGetCurrentTool() == kToolSelectTins) drRequestRedraw(0);
+}
+
+// The TIN markers and the draped image sit on the active TIN, so either moves with it.
+void requestRedrawForNewActiveTin() {
+  if (tnGetCurrentTool() == kToolSelectTins || tnGetDisplayOptions().textureMap.IsOn()) drRequestRedraw(0);
 }
 
 // The explorer shows the active TIN's active datasets as active.
@@ -185,7 +191,7 @@ void tnSetActiveTin(tinrec* tin) {
   if (tin) tin->rebuildFlags |= TIN_REBUILD_TEXTURE;
   activeTin = tin;
   if (!tin) return;
-  requestRedrawForTinTool();
+  requestRedrawForNewActiveTin();
   tnClearSelectedVertices();
   tnClearPointLocationHint();
   if (!tin->treeItem) return;

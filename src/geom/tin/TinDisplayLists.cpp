@@ -13,6 +13,7 @@
 #include "core/drawing/DispAtt.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "core/view/ViewRecord.h"
+#include "data/materials/MaterialSettings.h"
 #include "display/ColorFill.h"
 #include "display/ColorRampSettings.h"
 #include "display/DispException.h"
@@ -33,6 +34,7 @@
 #include "geom/tin/TinDrawing.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/VertexDataSets.h"
+#include "gis/images/ImageList.h"
 #include "gis/images/ImageTextures.h"
 #include "gis/images/TexturedDrawing.h"
 #include "platform/BusyState.h"
@@ -83,7 +85,11 @@ void buildTinList(tinrec& tin, unsigned char force, const char* format, unsigned
 bool drawFaces(tinrec& tin) {
   if (!hasVertices(tin) || !hasTriangles(tin)) return false;
   const TinVertexNormals normals = dpTinVertexNormals(tin.triangles);
-  const drColor color = tnGetTinMaterialColor(tin);
+  drColor color = tnGetDisplayOptions().triangles.GetColor();
+  int pattern = 0;
+  if (materialLookup) materialLookup(tin.materialId, &color, &pattern);
+  // A material with a fill pattern lays it over the faces in the material's colour.
+  if (pattern > 0) drDrawBitmap(pattern, color, mlGetPatternScale());
   dpSetColor(color);
   drIncrementPolygonOffset(1);
   drIncrementPolygonOffset(1);
@@ -102,6 +108,7 @@ bool drawFaces(tinrec& tin) {
   }
   drIncrementPolygonOffset(0);
   drIncrementPolygonOffset(0);
+  if (pattern > 0) drEndTexture2D();
   return stopped;
 }
 
@@ -129,8 +136,11 @@ TinTexturePolygons texturePolygons(const tinrec& tin) {
 bool drawTexture(tinrec& tin) {
   if (!hasTriangles(tin) || &tin != tnGetActiveTin() || !txDrapedImageId()) return false;
   const TinTexturePolygons p = texturePolygons(tin);
+  // The image keeps its transparency on the TIN as it does on the grids and meshes.
+  drSetTransparency(1, imGetImageTransparency());
   txDrawTexturedPolygons(TextureSurface::Tin, static_cast<int>(p.counts.size()), p.corners.data(), nullptr,
                          p.counts.data(), p.minX, p.minY, p.maxX, p.maxY, txDrapedImageId(), nullptr);
+  drSetTransparency(0, 1.0);
   return false;
 }
 

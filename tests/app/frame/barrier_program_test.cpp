@@ -44,6 +44,7 @@ TEST_F(BarrierProgramTest, ABarrierToggledOnBetweenTwoSelectedCellsIsDrawnAndLis
   mfDeleteBarriers(mfBarrierData());
   gridcellrec* a = geGet3DCell(2, 2, 1);
   gridcellrec* b = geGet3DCell(2, 3, 1);
+  tnSetCurrentModule(MODULE_3DGRID);  // before selecting: a change of module clears the selections
   seSelectGridCells({a, b}, false);
 
   QAction* toggle = enabledModflowItem(kToggleBarrier);

@@ -231,6 +231,7 @@ TEST_F(GridEditProgramTest, CellPropertiesOffersTheMaterialOnlyOutsideASimulatio
     if (c.activeSetInSimulation) {
       ASSERT_NE(mlNewMaterialSetSim("sim", {{1, 1, 1, 1}}, ptCreateMaterialSetFolder(), false), nullptr);
     }
+    tnSetCurrentModule(MK_GRID3D);  // before selecting: a change of module clears the selections
     for (gridcellrec* cell : ge3DGrid().cells) cell->gridFlags |= kSelected;
     whenModal([&c](QWidget* dialog) {
       auto* properties = dynamic_cast<CDlgCellProperties*>(dialog);

@@ -171,9 +171,9 @@ TEST_F(MeshEditProgramTest, ElementsAroundANodeAreErasedAndDrawnStraightOnTheWin
 TEST_F(MeshEditProgramTest, DeletingTheCentreNodeRefillsItsHoleAndDeletingAnElementKeepsItsNodes) {
   const bool retriangulate = prefsrec().mesh2d.retriangulateWhenDeleting;
   prefsrec().mesh2d.retriangulateWhenDeleting = true;
+  tnSetCurrentTool(kToolSelect2DMeshNodes);  // before selecting: a change of tool clears the selections
   for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get())
     if (n->x == 10 && n->y == 10) n->flags |= NODE_SELECTED;
-  tnSetCurrentTool(kToolSelect2DMeshNodes);
   run(kDelete, 0);
   ASSERT_TRUE(processUntil([] { return me2DMesh().nodes.numNodes == 8; }));
   EXPECT_EQ(countElementsOf(4), 0);
@@ -181,8 +181,8 @@ TEST_F(MeshEditProgramTest, DeletingTheCentreNodeRefillsItsHoleAndDeletingAnElem
   prefsrec().mesh2d.retriangulateWhenDeleting = retriangulate;
 
   // Deleting a selected element keeps its nodes; the ones around it are drawn again.
-  me2DMesh().elements.head->flags |= ELEMENT_SELECTED;
   tnSetCurrentTool(kToolSelect2DMeshElements);
+  me2DMesh().elements.head->flags |= ELEMENT_SELECTED;
   run(kDelete, 0);
   ASSERT_TRUE(processUntil([] { return me2DMesh().elements.count == 5; }));
   EXPECT_EQ(me2DMesh().nodes.numNodes, 8);
@@ -192,12 +192,12 @@ TEST_F(MeshEditProgramTest, DeletingTheCentreNodeRefillsItsHoleAndDeletingAnElem
 // element with a trailing blank; Cancel changes nothing and OK gives all three the chosen material.
 TEST_F(MeshEditProgramTest, ElementPropertiesGiveTheSelectedElementsTheChosenMaterial) {
   mlEnsureMaterial(5);
+  tnSetCurrentTool(kToolSelect2DMeshElements);  // before selecting: a change of tool clears the selections
   std::vector<elementrec*> chosen;
   for (elementrec* e = me2DMesh().elements.head; e && chosen.size() < 3; e = e->next) {
     e->flags |= ELEMENT_SELECTED;
     chosen.push_back(e);
   }
-  tnSetCurrentTool(kToolSelect2DMeshElements);
   const std::string firstId = std::to_string(chosen.front()->id) + " ";
 
   for (const bool ok : {false, true}) {

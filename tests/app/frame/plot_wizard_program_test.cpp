@@ -72,8 +72,8 @@ class PlotWizardProgramTest : public RunningProgramFixture {
     functionrec* dataset = grid.scalarData.NewScalarDataSet(kGridModule2D, steps, nullptr, nullptr);
     ASSERT_NE(dataset, nullptr);
     grid.scalarData.SetActive(dataset);
+    tnSetCurrentTool(34051);  // the 2D grid's "Select Node", before selecting: a change of tool clears
     seInsertGridNodeIntoSelecteds(grid.nodes[4], SE_NO_DRAW, kGridModule2D);
-    tnSetCurrentTool(34051);  // the 2D grid's "Select Node"
   }
   // Whether a pixel within one of the point is dark.
   static bool darkNear(const QImage& picture, QPoint at) {

@@ -83,6 +83,7 @@ TEST_F(SampleDataProgramTest, ContactsToTinMakesOneTriangleOfThreeContacts) {
 }
 
 TEST_F(SampleDataProgramTest, ContactsToScatterRefusesTwoContactsOfOneBorehole) {
+  tnSetCurrentModule(MODULE_BOREHOLE);  // before selecting: a change of module clears the selections
   boreholerec* a = bhGetBoreholeList();
   seInsertInterfaceIntoSelectedInterfaces(a->contacts, false);
   seInsertInterfaceIntoSelectedInterfaces(a->contacts->below, false);

@@ -89,10 +89,12 @@ class VisibilityProgramTest : public RunningProgramFixture {
     }));
     triggerWhenAccepted(id);
   }
-  // Runs the command with the kind's tool current, and waits until the predicate holds.
-  bool runWithTool(const Kind& kind, int id, const std::function<bool()>& done) {
+  // Picks the kind's module and tool, makes the selection (a change of tool clears it), runs the
+  // command and waits until the predicate holds.
+  bool runWithTool(const Kind& kind, int id, const std::function<bool()>& done, const std::function<void()>& select) {
     tnSetCurrentModule(kind.module);
     tnSetCurrentTool(kind.tool);
+    select();
     triggerEnabled(id);
     return processUntil(done);
   }
@@ -147,10 +149,8 @@ class VisibilityProgramTest : public RunningProgramFixture {
 
 TEST_F(VisibilityProgramTest, HideAndShowActOnEveryKind) {
   for (const Kind& kind : kinds()) {
-    kind.select();
-    EXPECT_TRUE(runWithTool(kind, kHide, [&] { return !kind.shown(); })) << kind.name << ": Hide";
-    kind.select();
-    EXPECT_TRUE(runWithTool(kind, kShow, kind.shown)) << kind.name << ": Show";
+    EXPECT_TRUE(runWithTool(kind, kHide, [&] { return !kind.shown(); }, kind.select)) << kind.name << ": Hide";
+    EXPECT_TRUE(runWithTool(kind, kShow, kind.shown, kind.select)) << kind.name << ": Show";
   }
 }
 
@@ -169,9 +169,9 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, IsolateWarningTest, ::testing::Range(0, 7));
 TEST_F(VisibilityProgramTest, IsolateShowsTheSelectedScatterSetAndHidesTheOther) {
   scatterrec* other = set->next ? set->next : scGet2DScatterList().head;
   ASSERT_NE(other, set);
-  seToggleScatterSet(set, false);
   const Kind sets = kinds().back();
-  EXPECT_TRUE(runWithTool(sets, kIsolate, [&] { return other->visible == 0; }));
+  EXPECT_TRUE(runWithTool(sets, kIsolate, [&] { return other->visible == 0; },
+                          [this] { seToggleScatterSet(set, false); }));
   EXPECT_NE(set->visible, 0);
   EXPECT_EQ(seCountSelectedScatterSets(scGet2DScatterList()), 0) << "a done command clears the selection";
 }
@@ -185,18 +185,18 @@ TEST_F(VisibilityProgramTest, IsolateShowsOnlyTheSelected3DMeshElements) {
   for (std::size_t k = 0; k < 4; ++k) other->nodes[k] = first->nodes[k];
   noAddElementToNodes(other);
   elComputeCentroid(other);
-  first->flags |= ELEMENT_SELECTED;
   const Kind elements = kinds()[3];
-  EXPECT_TRUE(runWithTool(elements, kIsolate, [&] { return (other->flags & ELEMENT_SHOWN) == 0; }));
+  EXPECT_TRUE(runWithTool(elements, kIsolate, [&] { return (other->flags & ELEMENT_SHOWN) == 0; },
+                          [first] { first->flags |= ELEMENT_SELECTED; }));
   EXPECT_NE(first->flags & ELEMENT_SHOWN, 0);
 }
 
 TEST_F(VisibilityProgramTest, DeleteAsksWhenConfirmationIsOnAndDeletesSolids) {
   prefsrec().general.confirmDeletions = true;
   const Kind solids = kinds()[1];
-  solids.select();
   tnSetCurrentModule(solids.module);
   tnSetCurrentTool(solids.tool);
+  solids.select();
   EXPECT_EQ(answered(kDelete, "Cancel"), "Are you sure you want to delete the selected item(s)?");
   EXPECT_EQ(soGetSolidCount(), 1) << "Cancel keeps the solid";
   solids.select();

@@ -150,8 +150,11 @@ TEST_F(ScatterProgramTest, TheScatterMenuCommandsReachTheirHandlers) {
   triggerWhenAccepted(kNewSet3D);  // the 3D list now holds two sets
   scSetActiveScatterSet(scGet3DScatterList(), set3D);
   scSetActiveScatterSet(scGet2DScatterList(), scGet2DScatterList().head->next->next);
-  for (scatterlisttype* list : {&scGet2DScatterList(), &scGet3DScatterList()})
-    for (scatterrec* s = list->head; s; s = s->next) s->selected = 1;  // Merge needs two marked sets
+  // Merge needs two marked sets; they are marked after each change of module, which clears them.
+  auto markAllSets = [] {
+    for (scatterlisttype* list : {&scGet2DScatterList(), &scGet3DScatterList()})
+      for (scatterrec* s = list->head; s; s = s->next) s->selected = 1;
+  };
 
   struct Case {
     int module, id;
@@ -164,6 +167,7 @@ TEST_F(ScatterProgramTest, TheScatterMenuCommandsReachTheirHandlers) {
         Case{kModule3DScatter, 37245, "Scatter Point Set Name"}, Case{kModule3DScatter, 37226, "Data Calculator"},
         Case{kModule3DScatter, 37227, "Scatter Data Color Options"}, Case{kModule3DScatter, 37228, "Color Options"}}) {
     tnSetCurrentModule(c.module);
+    markAllSets();
     ASSERT_TRUE(processUntil([&] { return command(c.id)->isEnabled(); })) << c.id;
     QString title;
     whenModal([&title](QWidget* dialog) {

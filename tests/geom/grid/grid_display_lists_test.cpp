@@ -1,10 +1,13 @@
 // Which grid lists a pass compiles and shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "GridFixture.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
 #include "geom/grid/CurrentParticleSets.h"
@@ -26,6 +29,19 @@ std::map<std::string, Decision> decide(const std::vector<dpListBuild>& builds) {
   return out;
 }
 
+// The 3D grid's lists of both passes.
+std::vector<dpListBuild> every3DGridBuild() {
+  std::vector<dpListBuild> builds = gd3DGridListBuilds();
+  for (dpListBuild& b : gd3DGridTranslucentListBuilds()) builds.push_back(std::move(b));
+  return builds;
+}
+
+std::vector<std::string> namesOf(const std::vector<dpListBuild>& builds) {
+  std::vector<std::string> names;
+  for (const dpListBuild& b : builds) names.push_back(b.name);
+  return names;
+}
+
 using GridDisplayListTest = GridFixture;
 
 TEST_F(GridDisplayListTest, ContourTypeMovesContoursFromTheFacesToTheLayers) {
@@ -34,13 +50,13 @@ TEST_F(GridDisplayListTest, ContourTypeMovesContoursFromTheFacesToTheLayers) {
   cnGetContourOptions(4).method = kContourLinearAndFill;
   gd3DGridDisp.gridContours.SetOn(1);
   gd3DGridDisp.contourType = kGridContours;
-  auto before = decide(gd3DGridListBuilds());
+  auto before = decide(every3DGridBuild());
   EXPECT_TRUE(before["3dGrid_FilledContours"].shown);
   EXPECT_TRUE(before["3dGrid_LinearContours"].shown);
   EXPECT_FALSE(before["3dGrid_LayerFilledContours"].shown);
 
   gd3DGridDisp.contourType = kLayerContours;
-  auto after = decide(gd3DGridListBuilds());
+  auto after = decide(every3DGridBuild());
   for (const char* hidden : {"3dGrid_FilledContours", "3dGrid_LinearContours"}) {
     EXPECT_FALSE(after[hidden].shown) << hidden;
     EXPECT_FALSE(after[hidden].compiled) << hidden << " is hidden without being rebuilt";
@@ -53,7 +69,7 @@ TEST_F(GridDisplayListTest, ContourTypeMovesContoursFromTheFacesToTheLayers) {
   // An ortho slice is contoured over its cells whatever the type: the face contours are the general view's.
   gd3DGridDisp.contourType = kGridContours;
   orSetOrthoMode(1);
-  auto ortho = decide(gd3DGridListBuilds());
+  auto ortho = decide(every3DGridBuild());
   orSetOrthoMode(0);
   for (const char* hidden : {"3dGrid_FilledContours", "3dGrid_LinearContours"}) EXPECT_FALSE(ortho[hidden].shown) << hidden;
   for (const char* shown : {"3dGrid_LayerFilledContours", "3dGrid_LayerLinearContours"})
@@ -108,6 +124,68 @@ TEST(CurrentParticleSets, OnlyContainersHoldingParticlesUpdate) {
   gdSetParticleContainer(gdParticleKind::Femwater, {});
   gdUpdateCurrentParticleSets();
   EXPECT_EQ(femwaterUpdates, 1) << "a container taken back holds none";
+}
+
+// Every grid contour list that is shown brings in the contour legend, lines as well as fills.
+TEST_F(GridDisplayListTest, EveryShownContourListRaisesTheContourLegend) {
+  build3D(2, 2, 2);
+  build2D(2, 2);
+  const int saved3D = cnGetContourOptions(4).method, saved2D = cnGetContourOptions(2).method;
+  cnGetContourOptions(4).method = kContourLinearAndFill;
+  cnGetContourOptions(2).method = kContourLinear;
+  gd3DGridDisp.gridContours.SetOn(1);
+  gd2DGridDisp.displayContours.SetOn(1);
+  struct Case {
+    int contourType;
+    const char* lists[2];
+  } cases[] = {
+      {kGridContours, {"3dGrid_FilledContours", "3dGrid_LinearContours"}},
+      {kLayerContours, {"3dGrid_LayerFilledContours", "3dGrid_LayerLinearContours"}},
+  };
+  auto raises = [](const std::vector<dpListBuild>& builds, const std::string& name) {
+    for (const dpListBuild& b : builds) {
+      if (b.name != name) continue;
+      dpSetContourLegendFlag(0);
+      if (b.onShown) b.onShown();
+      return dpGetContourLegendFlag() != 0;
+    }
+    ADD_FAILURE() << "no list " << name;
+    return false;
+  };
+  for (const Case& c : cases) {
+    gd3DGridDisp.contourType = c.contourType;
+    const std::vector<dpListBuild> builds = every3DGridBuild();
+    for (const char* name : c.lists) EXPECT_TRUE(raises(builds, name)) << name;
+  }
+  EXPECT_TRUE(raises(gd2DGridListBuilds(), "2dGrid_LinearContours"));
+  EXPECT_FALSE(raises(gd2DGridListBuilds(), "2dGrid_Nodes"));
+  dpSetContourLegendFlag(0);
+  gd3DGridDisp.contourType = kLayerContours;
+  cnGetContourOptions(4).method = saved3D;
+  cnGetContourOptions(2).method = saved2D;
+  gd2DGridDisp.SetDefaults();
+}
+
+// The colour fills of the 3D grid are translucent: drawn after every opaque list, except while a
+// slice is shown, when they lie between the slice's faces and its cells.
+TEST_F(GridDisplayListTest, TheThreeDimensionalFillsComeInTheTranslucentPassUnlessASliceIsShown) {
+  build3D(2, 2, 2);
+  const std::vector<std::string> fills = {"3dGrid_LayerFilledContours", "3dGrid_FilledContours"};
+  auto contains = [](const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  const std::vector<std::string> general = namesOf(gd3DGridListBuilds());
+  EXPECT_EQ(namesOf(gd3DGridTranslucentListBuilds()), fills);
+  for (const std::string& fill : fills) EXPECT_FALSE(contains(general, fill)) << fill;
+
+  orSetOrthoMode(1);
+  const std::vector<std::string> slice = namesOf(gd3DGridListBuilds());
+  const bool translucentEmpty = gd3DGridTranslucentListBuilds().empty();
+  orSetOrthoMode(0);
+  EXPECT_TRUE(translucentEmpty);
+  ASSERT_GE(slice.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(slice.begin(), slice.begin() + 4),
+            (std::vector<std::string>{"3dGrid_Faces", fills[0], fills[1], "3dGrid_Cells"}));
 }
 
 }  // namespace

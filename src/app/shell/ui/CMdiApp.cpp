@@ -64,6 +64,7 @@
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/TreeDialogs.h"
+#include "display/DisplaySwitches.h"
 #include "display/LegendLists.h"
 #include "display/MaterialLegendList.h"
 #include "display/PlotAxes.h"
@@ -75,6 +76,8 @@
 #include "display/ui/ContourOptionsCommand.h"
 #include "display/ui/DisplayOptionsCommand.h"
 #include "display/ui/VectorOptionsCommand.h"
+#include "edit/selection/TinSelections.h"
+#include "edit/selection/ToolSelections.h"
 #include "edit/tools/EditCommands.h"
 #include "edit/tools/ui/SelectFromListCommand.h"
 #include "geom/scatter/ScatterModule.h"
@@ -137,6 +140,7 @@
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/GLSetup.h"
 #include "wingui/draw/Lighting.h"
+#include "wingui/redraw/RedrawRequests.h"
 #include "wingui/draw/ui/QtScreenSize.h"
 #include "wingui/draw/ui/QtTrackWindow.h"
 #include "wingui/events/EventQueue.h"
@@ -356,9 +360,15 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   tnSetModuleSwitchHost(frame_.get());
   tnSetSwitchFollowers(
       [](int module) {
+        seUnselectAll();
         if (prefsrec().general.scrollTreeOnModuleChange) ptEnsureItemVisible(ptGetModuleRoot(module));
       },
-      dpSetOverlayTool);
+      [](int previousTool, int tool) {
+        seFollowToolChange(previousTool, tool);
+        dpSetOverlayTool(tool);
+        // The coverages draw the arc vertices for some tools only.
+        if (dpToolShowsVertices(previousTool) != dpToolShowsVertices(tool)) drRequestRedraw(0);
+      });
   ptSetModuleSwitchRoutine(tnSetCurrentModule);
   registerTreeDeletion();
   registerLayerResets();

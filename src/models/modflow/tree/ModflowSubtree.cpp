@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "data/materials/MaterialClients.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridModels.h"
@@ -184,4 +185,12 @@ void mfInstallModflowTree() {
   mfSetTreeItemsBuilder([] { ptBuildModflowSubtree(); });
   ptSetModflowArrayInvalidation(ptMarkModflowArraysOutOfDate);
   mfInstallZoneBudgetIds();
+  // Arrays built from material properties follow an accepted materials edit.
+  static const bool materialsFollowed = [] {
+    mlRegisterMaterialDisplay([](bool on) {
+      if (on) ptInvalidateModflowArrays(-1);
+    });
+    return true;
+  }();
+  (void)materialsFollowed;
 }

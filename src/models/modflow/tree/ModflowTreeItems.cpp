@@ -38,7 +38,7 @@ void mfEditHufPackage(int layer) { run(editors.huf, layer); }
 void mfEditBcfPackage(int layer) { run(editors.bcf, layer); }
 void mfEditRechargePackage(int arrayId) { run(editors.recharge, arrayId); }
 void mfEditEtPackage(int arrayId) { run(editors.et, arrayId); }
-void mfEditHufCellSheet(int code) { run(editors.hufCellSheet, code); }
+void mfEditHufCellSheet(int code) { mfEditCellMaterialIds(code, mfPropertiesLayer()); }
 
 int mfPropertiesLayer() {
   return orGetOrthoMode() == 1 && orGetViewDirection() == 1 ? orGetCurrentSlice() : 1;

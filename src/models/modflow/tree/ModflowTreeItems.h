@@ -115,7 +115,6 @@ class ETreeItemDataSetMF : public ETreeItemFunc, public EModflowArrayNode {
 struct ModflowItemEditors {
   std::function<void(int layer)> globalOptions, lpf, huf, bcf;
   std::function<void(int arrayId)> recharge, et;
-  std::function<void(int code)> hufCellSheet;
 };
 void mfSetModflowItemEditors(ModflowItemEditors editors);
 // The editors in force, so that an owner can set its own and keep the others'.
@@ -128,5 +127,5 @@ void mfEditHufPackage(int layer);
 void mfEditBcfPackage(int layer);
 void mfEditRechargePackage(int arrayId);
 void mfEditEtPackage(int arrayId);
-// The HUF cell sheet of a cell property code.
+// The cell sheet of the HUF units (the cells' material ids) at the properties layer.
 void mfEditHufCellSheet(int code);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/tin/MeshToTin.h"
+#include "core/properties/PropertyItem.h"
 #include "data/DataSet.h"
 #include "data/tree/ProjectTree.h"
+#include "data/tree/Questions.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/tin/Tin.h"
@@ -84,6 +87,38 @@ TEST_F(MeshToTinTest, ExcludedNodesGetNoVertexAndEveryValueLandsOnItsOwnNode) {
     const int node = v->x == 0 && v->y == 0 ? 1 : v->x == 10 ? 3 : 5;
     EXPECT_EQ(values[static_cast<std::size_t>(v->id - 1)], 100.0f * static_cast<float>(node)) << v->id;
   }
+}
+
+// Answers No to the mesh question and ticks "Don't ask me again.", counting the questions.
+class KeepMeshDontAskAgain : public QuestionDialogs {
+ public:
+  bool askYesNoDontAskAgain(const std::string&, bool& ticked) override {
+    ++asked;
+    ticked = true;
+    return false;
+  }
+  bool askRadioGroup(const std::string&, const std::string&, const std::string&, int&, const std::string&) override {
+    return false;
+  }
+  bool askComboBox(const std::string&, const std::string&, const std::vector<std::string>&, int&) override {
+    return false;
+  }
+  int asked = 0;
+};
+
+TEST_F(MeshToTinTest, TheDeleteMeshQuestionStopsOnceTheUserTicksDontAskAgain) {
+  KeepMeshDontAskAgain dialogs;
+  utSetQuestionDialogs(&dialogs);
+  seSetPropertySheetRunner([](std::vector<PropertyItem>&, const std::string&) { return true; });
+  element(nodes({{0, 0}, {10, 0}, {0, 10}}, {}));
+  tnMeshToTinCommand(true);
+  EXPECT_EQ(dialogs.asked, 1);
+  tnMeshToTinCommand(true);
+  EXPECT_EQ(dialogs.asked, 1) << "the ticked box is remembered";
+  EXPECT_EQ(tnGetTinCount(), 2);
+  EXPECT_NE(me2DMesh().elements.head, nullptr) << "the No given then still holds";
+  seSetPropertySheetRunner({});
+  utSetQuestionDialogs(nullptr);
 }
 
 }  // namespace

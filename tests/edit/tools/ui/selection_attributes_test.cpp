@@ -111,8 +111,9 @@ TEST_F(SelectionAttributesTest, AnInsertedContactOpensItsSegmentsDialogAndCancel
 TEST_F(SelectionAttributesTest, TwoMeshZonesSetToAThirdMaterialBecomeOneZone) {
   elementrec* a = addElement(1);
   elementrec* b = addElement(2);
-  for (materialzone* z = me3DMesh().materialZones.get(); z; z = z->next.get()) z->selected = 1;
+  // The tool first, as a user picks it: changing the tool clears the selections.
   tnSetCurrentTool(kToolSelect3DMeshMaterialZones);
+  for (materialzone* z = me3DMesh().materialZones.get(); z; z = z->next.get()) z->selected = 1;
   QString caption;
   int shown = -2;
   whenModal([&](QWidget* dialog) {

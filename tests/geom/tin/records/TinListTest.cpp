@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "base/text/GuidText.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
+#include "geom/tin/TinDisplayOptions.h"
 #include "geom/tin/TinLinks.h"
+#include "wingui/redraw/RedrawRequests.h"
 #include "TinFixture.h"
 
 namespace {
@@ -175,6 +179,33 @@ TEST_F(TinListTest, BoundaryWalksFollowTheHull) {
   EXPECT_EQ(t->corner[q], v[4]);
   EXPECT_FALSE(tnFindTriangleAcrossEdge(v[1], v[0], t, p, q));  // only the other direction exists
   EXPECT_EQ(t, nullptr);
+}
+
+// A new active TIN redraws the window while the TIN markers or the draped image show it.
+TEST_F(TinListTest, ANewActiveTinRedrawsForTheMarkersOrTheTextureMap) {
+  tinrec* a = tnNewTin(false, nullptr, "a");
+  tinrec* b = tnNewTin(false, nullptr, "b");
+  struct Case {
+    const char* what;
+    int tool;
+    bool textureMap;
+    bool redraws;
+  } cases[] = {
+      {"neither", kToolSelectVertices, false, false},
+      {"the TIN select tool", kToolSelectTinsId, false, true},
+      {"the texture map", kToolSelectVertices, true, true},
+  };
+  for (const Case& c : cases) {
+    tnSetActiveTin(nullptr);
+    tnSetCurrentTool(c.tool);
+    tnGetDisplayOptions().textureMap.SetOn(c.textureMap ? 1 : 0);
+    drResetRedrawRequests();
+    tnSetActiveTin(c.redraws ? a : b);
+    EXPECT_EQ(!drDeferredRedraws().empty(), c.redraws) << c.what;
+  }
+  tnExchangeDisplayOptions(2);
+  tnResetModuleState();
+  drResetRedrawRequests();
 }
 
 }  // namespace

@@ -322,8 +322,6 @@ TEST_F(MeshFeaturePropertiesGuiTest, ASelectedPolygonOpensAloneAndTheArcToolOpen
 }
 
 TEST_F(MeshFeaturePropertiesGuiTest, WithArcsAndAPolygonSelectedTheTableOpensOnTheToolsType) {
-  seToggleFeaturePoly(ids[1], false);
-  seToggleFeatureArc(coverage->arcs.head->id, false);
   struct toolcase {
     int tool;
     const char* type;
@@ -331,6 +329,9 @@ TEST_F(MeshFeaturePropertiesGuiTest, WithArcsAndAPolygonSelectedTheTableOpensOnT
   // Arcs come before polygons in the list: the tool, not the list's order, names the type.
   for (const toolcase& c : {toolcase{35330, "Arcs"}, toolcase{35335, "Polygons"}, toolcase{0, "Arcs"}}) {
     tnSetCurrentTool(c.tool);
+    // Selected after the tool: a change of tool clears the selections.
+    seToggleFeaturePoly(ids[1], false);
+    seToggleFeatureArc(coverage->arcs.head->id, false);
     CDlgFProp dialog(coverage);
     for (const char* type : {"Points", "Nodes", "Arcs", "Arc Groups", "Polygons"}) dialog.AddFeatureType(type);
     dialog.CollectSelections();

@@ -437,9 +437,9 @@ TEST_F(MapToolsProgramTest, SelectArcsTakesShiftAndControlAsSpecified) {
 // selected; "Create Vertex" leaves its new vertex alone selected.
 TEST_F(MapToolsProgramTest, CreatePointKeepsTheSelectionWithAModifierAndCreateVertexSelectsItsVertex) {
   startOnCoverage();
+  chooseModuleTool(MODULE_MAP, kCreatePoint);  // before selecting: a change of tool clears the selections
   seToggleFeatureArc(up->id, false);
   feToggleFeaturePointMark(coverage, point);
-  chooseModuleTool(MODULE_MAP, kCreatePoint);
   const struct {
     Qt::KeyboardModifiers keys;
     bool pointStays;

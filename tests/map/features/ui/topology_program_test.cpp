@@ -118,6 +118,7 @@ TEST_F(TopologyProgramTest, CleanCancelChangesNothingSettingsIncluded) {
 TEST_F(TopologyProgramTest, CleanWithSelectedNodesOffersOnlySnapSelectedAndKeepsTheSettings) {
   const Point3d points[] = {{0, 0, 0}, {5, 0, 0}};
   farcrec* arc = feCreateArcFromPoints(coverage, points, 2);
+  tnSetCurrentModule(MK_MAP);  // before selecting: a change of module clears the selections
   seToggleFeaturePoint(seFeatureKind::Node, arc->startNode->info->id);
   seToggleFeaturePoint(seFeatureKind::Node, arc->endNode->info->id);
   bool seen = false;

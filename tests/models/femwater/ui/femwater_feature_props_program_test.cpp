@@ -37,6 +37,9 @@ TEST_F(FemwaterFeaturePropsProgramTest, PropertiesOfSelectedArcsOpenTheFemwaterD
   ECovAtts& atts = *fcGetCoverageAtts(coverage);
   atts.SetBcTypes({"Flow BC"});
   atts.RebuildTables();
+  // The module and tool before selecting: a change of either clears the selections.
+  tnSetCurrentModule(MODULE_MAP);
+  tnSetCurrentTool(kToolSelectArcs);
   for (double y : {0.0, 10.0}) {
     fpointrec *start = nullptr, *end = nullptr;
     const Point3d a{0.0, y, 0.0}, b{10.0, y, 0.0};
@@ -51,7 +54,6 @@ TEST_F(FemwaterFeaturePropsProgramTest, PropertiesOfSelectedArcsOpenTheFemwaterD
     seToggleFeatureArc(arc->id, false);
   }
   feSetActiveCoverage(coverage, true);
-  tnSetCurrentTool(kToolSelectArcs);
 
   QStringList offered;
   std::string kind, heading;

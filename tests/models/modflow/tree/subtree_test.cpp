@@ -6,6 +6,7 @@
 
 #include "ModflowTreeFixture.h"
 #include "core/project/ProjectState.h"
+#include "data/materials/MaterialClients.h"
 #include "data/DataSet.h"
 #include "geom/grid/DataSource.h"
 #include "geom/grid/GridInterfaceInsert.h"
@@ -17,6 +18,7 @@
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/tree/KeyValueMap.h"
 #include "models/modflow/tree/ModflowTreeItems.h"
@@ -189,6 +191,35 @@ TEST_F(SubtreeTest, TheModflowCheckBoxActsOnlyOnAChange) {
   EXPECT_EQ(drDeferredRedraws(), std::vector<int>{0});
   gdModflowDisp.modflowVisible = true;
   drResetRedrawRequests();
+}
+
+TEST_F(SubtreeTest, AnAcceptedMaterialsEditMarksEveryArrayOutOfDate) {
+  newSimulation(2, 2, 1);
+  ETreeItemArray* top = array("Global", "Top");
+  ETreeItemArray* hk = array("LPF", "HK");
+  top->MakeActive();
+  hk->MakeActive();
+  ASSERT_FALSE(top->IsOutOfDate());
+  mlMarkMaterialDisplaysDirty(true);
+  EXPECT_TRUE(top->IsOutOfDate());
+  EXPECT_FALSE(hk->IsOutOfDate()) << "the active array is rebuilt at once";
+  EXPECT_TRUE(hk->GetDataSet());
+}
+
+TEST_F(SubtreeTest, PropertiesOfAnLpfArrayUnderHufOpenTheCellSheetOfTheHufUnits) {
+  newSimulation(2, 2, 1);
+  ETreeItemArray* hk = array("LPF", "HK");
+  ASSERT_TRUE(hk);
+  int sheetLayer = 0;
+  mfSetArrayEditors({[](ArrayEditRequest&) { return false; }, [&sheetLayer](mfintarray3d&, int layer) {
+                       sheetLayer = layer;
+                       return false;
+                     }});
+  mfSimulation()->usesHuf = true;
+  hk->ShowProperties();
+  mfSimulation()->usesHuf = false;
+  mfSetArrayEditors({});
+  EXPECT_EQ(sheetLayer, 1) << "the material-id sheet opened on the plan view's layer";
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ TEST_F(TransportCellPropertiesProgramTest, TheMt3dItemOpensTheTransportPageOfThe
   mtNewSimulation();
   ASSERT_TRUE(mtSimulation().exists);
   gridcellrec* cell = geGet3DCell(1, 2, 1);
+  tnSetCurrentModule(MK_GRID3D);  // before selecting: a change of module clears the selections
   seSelectGridCells({cell}, false);
 
   QString title, tab;

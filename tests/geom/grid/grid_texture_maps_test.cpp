@@ -11,6 +11,7 @@
 #include "data/materials/MaterialZones.h"
 #include "geom/grid/GridTextureMaps.h"
 #include "geom/grid/GridZoneLists.h"
+#include "geom/grid/OrthoView.h"
 #include "gis/images/DrapedSurfaces.h"
 
 namespace {
@@ -115,6 +116,17 @@ TEST_F(GridTextureMapsTest, NoImageOrTheOptionOffMakesNoTexture) {
   dpDisplay2DGridTextureMap(0);
   EXPECT_FALSE(imageTextures(TextureSurface::Grid3D).built);
   EXPECT_FALSE(imageTextures(TextureSurface::Grid2D).built);
+}
+
+TEST_F(GridTextureMapsTest, TheSliceViewOfThe3DGridTakesNoImage) {
+  DrapedImage image;
+  orSetOrthoMode(1);
+  dpDisplay3DGridTextureMap(0);
+  dpDisplay2DGridTextureMap(0);
+  orSetOrthoMode(0);
+  EXPECT_FALSE(imageTextures(TextureSurface::Grid3D).built);
+  EXPECT_EQ(topFaces(), nullptr);
+  EXPECT_TRUE(imageTextures(TextureSurface::Grid2D).built) << "the 2D grid is not sliced";
 }
 
 }  // namespace

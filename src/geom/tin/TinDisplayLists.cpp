@@ -112,45 +112,41 @@ bool drawFaces(tinrec& tin) {
   return stopped;
 }
 
-// The triangles of the TIN with the first image laid on them over the TIN's box.
-struct TinTexturePolygons {
-  std::vector<Point3d> corners;
-  std::vector<int> counts;
+// The x-y box of the TIN's triangles, which the image is laid over.
+struct TinTextureBox {
   double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
 };
 
-TinTexturePolygons texturePolygons(const tinrec& tin) {
-  TinTexturePolygons polygons;
-  for (const tintrianglerec* t = tin.triangles.head; t; t = t->next) {
-    for (int i = 0; i < 3; ++i) {
-      const Point3d p{t->corner[i]->x, t->corner[i]->y, t->corner[i]->z};
-      polygons.corners.push_back(p);
-      polygons.minX = std::min(polygons.minX, p.x), polygons.maxX = std::max(polygons.maxX, p.x);
-      polygons.minY = std::min(polygons.minY, p.y), polygons.maxY = std::max(polygons.maxY, p.y);
+TinTextureBox textureBox(const tinrec& tin) {
+  TinTextureBox box;
+  for (const tintrianglerec* t = tin.triangles.head; t; t = t->next)
+    for (const auto* corner : t->corner) {
+      box.minX = std::min(box.minX, corner->x), box.maxX = std::max(box.maxX, corner->x);
+      box.minY = std::min(box.minY, corner->y), box.maxY = std::max(box.maxY, corner->y);
     }
-    polygons.counts.push_back(3);
-  }
-  return polygons;
+  return box;
 }
 
 bool drawTexture(tinrec& tin) {
   if (!hasTriangles(tin) || &tin != tnGetActiveTin() || !txDrapedImageId()) return false;
-  const TinTexturePolygons p = texturePolygons(tin);
+  std::vector<Point3d> corners;
+  for (const tintrianglerec* t = tin.triangles.head; t; t = t->next)
+    for (const auto* corner : t->corner) corners.push_back({corner->x, corner->y, corner->z});
+  const std::vector<int> counts(corners.size() / 3, 3);
+  const TinTextureBox box = textureBox(tin);
   // The image keeps its transparency on the TIN as it does on the grids and meshes.
   drSetTransparency(1, imGetImageTransparency());
-  txDrawTexturedPolygons(TextureSurface::Tin, static_cast<int>(p.counts.size()), p.corners.data(), nullptr,
-                         p.counts.data(), p.minX, p.minY, p.maxX, p.maxY, txDrapedImageId(), nullptr);
+  txDrawTexturedPolygons(TextureSurface::Tin, static_cast<int>(counts.size()), corners.data(), nullptr, counts.data(),
+                         box.minX, box.minY, box.maxX, box.maxY, txDrapedImageId(), nullptr);
   drSetTransparency(0, 1.0);
   return false;
 }
 
-// A rebuilt texture rebuilds the TIN's textured list with it.
+// Textures made now (none yet, or made over another box) rebuild the TIN's textured list with them.
 void prepareTexture(tinrec& tin, const EDispAtt& option) {
-  if (!option.IsOn() || !isVisible(tin) || !hasTriangles(tin) || &tin != tnGetActiveTin() ||
-      imageTextures(TextureSurface::Tin).built)
-    return;
-  const TinTexturePolygons p = texturePolygons(tin);
-  if (txPrepareSurfaceTextures(TextureSurface::Tin, p.minX, p.minY, p.maxX, p.maxY))
+  if (!option.IsOn() || !isVisible(tin) || !hasTriangles(tin) || &tin != tnGetActiveTin()) return;
+  const TinTextureBox box = textureBox(tin);
+  if (txPrepareSurfaceTextures(TextureSurface::Tin, box.minX, box.minY, box.maxX, box.maxY))
     tin.rebuildFlags |= TIN_REBUILD_TEXTURE;
 }
 

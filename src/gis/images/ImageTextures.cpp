@@ -23,6 +23,28 @@ int& textureSerial() {
   return serial;
 }
 
+// The rectangle grown along its shorter side to a square (unless nearly one): the textures are made
+// over it, so that the image keeps its proportions.
+std::array<double, 4> squareTextureBox(double minX, double minY, double maxX, double maxY) {
+  const double width = maxX - minX, height = maxY - minY;
+  if (width != 0.0 && std::fabs(height / width - 1.0) > 0.0001) {
+    if (width > height)
+      maxY += width - height;
+    else
+      maxX += height - width;
+  }
+  return {minX, minY, maxX, maxY};
+}
+
+// The list's textures were made over this rectangle (a list that took none counts as made over any).
+bool texturesMadeOver(const ETextureList& list, double minX, double minY, double maxX, double maxY) {
+  if (list.count == 0) return true;
+  const auto [x0, y0, x1, y1] = squareTextureBox(minX, minY, maxX, maxY);
+  const ETexture& first = *list.textures.front();
+  return first.worldCorners[0][0] == x0 && first.worldCorners[0][1] == y0 && first.worldCorners[2][0] == x1 &&
+         first.worldCorners[2][1] == y1;
+}
+
 }  // namespace
 
 ETexture::ETexture() : textureName(++textureSerial()) {}
@@ -83,14 +105,7 @@ void ETextureList::Build(double minX, double minY, double maxX, double maxY, int
   utShowProgress(0.0, "Creating Texture", 0);
   for (int i = 0; i < total; ++i) {
     const int id = imageId != 0 ? imageId : i + 1;
-    double x0 = minX, y0 = minY, x1 = maxX, y1 = maxY;
-    const double width = x1 - x0, height = y1 - y0;
-    if (width != 0.0 && std::fabs(height / width - 1.0) > 0.0001) {
-      if (width > height)
-        y1 += width - height;
-      else
-        x1 += height - width;
-    }
+    auto [x0, y0, x1, y1] = squareTextureBox(minX, minY, maxX, maxY);
     const unsigned char* texels = pixels ? pixels : imRenderImageToDIB(x0, x1, y0, y1, side, id);
     auto texture = std::make_unique<ETexture>();
     const double world[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
@@ -129,7 +144,9 @@ int txDrapedImageId() {
 bool txPrepareSurfaceTextures(TextureSurface surface, double minX, double minY, double maxX, double maxY) {
   ETextureList& list = imageTextures(surface);
   const int imageId = txDrapedImageId();
-  if (list.built || !imageId) return false;
+  if (!imageId || (list.built && texturesMadeOver(list, minX, minY, maxX, maxY))) return false;
+  // A surface made again elsewhere, or grown, takes textures over its new box.
+  list.built = false;
   list.Build(minX, minY, maxX, maxY, imageId, nullptr);
   return true;
 }

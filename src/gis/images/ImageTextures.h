@@ -64,7 +64,7 @@ ETextureList& imageTextures(TextureSurface surface);
 void txInvalidateTextures();
 // The image laid on the surfaces: the first of the project's images; 0 without images.
 int txDrapedImageId();
-// Makes the surface's textures of the draped image over the box unless they are made; called before
+// Makes the surface's textures of the draped image over the box unless they are made over it; called before
 // the list that draws them records, so that their pixels go to OpenGL once and not into the list.
 // True when they were made now: that list is then to be compiled again.
 bool txPrepareSurfaceTextures(TextureSurface surface, double minX, double minY, double maxX, double maxY);

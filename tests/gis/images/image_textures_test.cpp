@@ -1,7 +1,9 @@
 // Image textures without a window: the squaring of the rectangle, the map to texture coordinates, the
-// one-texel margin and the build that happens once until the textures are marked out of date.
+// one-texel margin, the build that happens once until the textures are marked out of date, and a
+// surface's textures made again when the surface covers another box.
 #include <gtest/gtest.h>
 
+#include "gis/images/DrapedSurfaces.h"
 #include "gis/images/ImageTextures.h"
 #include "gis/images/TexturedDrawing.h"
 
@@ -61,6 +63,34 @@ TEST(ImageTexturesTest, ABuiltListIsNotBuiltAgainUntilInvalidated) {
   const int counts[1] = {3};
   EXPECT_EQ(txDrawTexturedPolygons(TextureSurface::Tin, 1, triangle, nullptr, counts, 0, 0, 1, 1, 0, nullptr), 1);
   EXPECT_EQ(list.count, 0);
+}
+
+TEST(ImageTexturesTest, ASurfaceTakesTexturesAgainOnlyOverAnotherBox) {
+  DrapedImage image;
+  const struct {
+    const char* step;
+    SurfaceBox box;
+    bool made;
+  } steps[] = {
+      {"first drawing", {0, 0, 10, 5}, true},
+      {"the same box", {0, 0, 10, 5}, false},
+      {"moved", {100, 0, 110, 5}, true},
+      {"grown", {100, 0, 130, 5}, true},
+      {"the grown box again", {100, 0, 130, 5}, false},
+  };
+  const ETextureList& list = imageTextures(TextureSurface::Mesh2D);
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    EXPECT_EQ(txPrepareSurfaceTextures(TextureSurface::Mesh2D, s.box.minX, s.box.minY, s.box.maxX, s.box.maxY),
+              s.made);
+    ASSERT_EQ(list.count, 1);
+    const ETexture& texture = *list.textures.front();
+    const double side = std::max(s.box.maxX - s.box.minX, s.box.maxY - s.box.minY);
+    EXPECT_DOUBLE_EQ(texture.worldCorners[0][0], s.box.minX);
+    EXPECT_DOUBLE_EQ(texture.worldCorners[2][0], s.box.minX + side);
+    EXPECT_DOUBLE_EQ(texture.worldCorners[2][1], s.box.minY + side);
+  }
+  EXPECT_FALSE(imageTextures(TextureSurface::Grid2D).built) << "another surface keeps its own";
 }
 
 }  // namespace

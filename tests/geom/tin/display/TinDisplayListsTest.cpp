@@ -30,6 +30,7 @@
 #include "geom/tin/TinDisplayOptions.h"
 #include "geom/tin/TinDrawing.h"
 #include "geom/tin/TinTriangulation.h"
+#include "gis/images/DrapedSurfaces.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/draw/DrawState.h"
 
@@ -191,6 +192,29 @@ TEST_F(TinDisplayTest, FilledContoursComeAfterTheOpaqueListsOfLaterObjects) {
   ASSERT_LT(at("TIN_" + guid + "_fcontour"), static_cast<long>(lists.size()));
   EXPECT_LT(at("TIN_" + guid + "_lcontour"), at("2dMesh_Edges"));
   EXPECT_LT(at("2dMesh_Edges"), at("TIN_" + guid + "_fcontour"));
+}
+
+TEST_F(TinDisplayTest, TheImageLiesOverTheBoxOfTheActiveTin) {
+  DrapedImage image;
+  tinrec* left = makeTin("left", {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}});
+  tinrec* right = makeTin("right", {{100, -5, 0}, {120, -5, 0}, {100, 15, 0}});
+  tnGetDisplayOptions().textureMap.SetOn(1);
+  const struct {
+    tinrec* active;
+    double minX, minY, side;
+  } cases[] = {{left, 0, 0, 10}, {right, 100, -5, 20}, {left, 0, 0, 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.active->name);
+    tnSetActiveTin(c.active);
+    dpDisplayTranslucentTins(0);
+    const ETextureList& textures = imageTextures(TextureSurface::Tin);
+    ASSERT_EQ(textures.count, 1);
+    const ETexture& texture = *textures.textures.front();
+    EXPECT_DOUBLE_EQ(texture.worldCorners[0][0], c.minX);
+    EXPECT_DOUBLE_EQ(texture.worldCorners[0][1], c.minY);
+    EXPECT_DOUBLE_EQ(texture.worldCorners[2][0], c.minX + c.side);
+    EXPECT_DOUBLE_EQ(texture.worldCorners[2][1], c.minY + c.side);
+  }
 }
 
 TEST_F(TinDisplayTest, ShownLabelsPutTheContourValuesOnTheLines) {

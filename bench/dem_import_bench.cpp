@@ -11,9 +11,12 @@
 // copy), the next strip's columns fetched ahead, and the stored elevations on huge pages (a fresh
 // 16 MB on small pages cost 4096 page faults, a third of the pass). Tried and dropped: eight lanes
 // (two vectors a step spill registers: twice as slow), larger skews up to 7 rows (no change), lanes
-// gathered in a loop (a serial chain of inserts, slower). What is left: about 23 instructions a
-// cell in the vector loop, most of them gathering each lane's neighbours from its own column and
-// scattering the results, where the mean reads contiguous floats; and the stored copy's 16 MB.
+// gathered in a loop (a serial chain of inserts, slower), the limit's tests of the sum run beside
+// the test for a tiny sum (more selections; median 19.3 ms against 18.7), two rows of each lane
+// taken with one 16-byte load and four shuffles (three more vectors live; 24.2 ms against 19.3).
+// What is left: about 23 instructions a cell in the vector loop, most of them gathering each
+// lane's neighbours from its own column and scattering the results, where the mean reads
+// contiguous floats; and the stored copy's 16 MB.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

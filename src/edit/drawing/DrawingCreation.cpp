@@ -14,6 +14,7 @@
 #include "edit/drawing/DrawingAttributes.h"
 #include "edit/drawing/DrawingFeedback.h"
 #include "edit/drawing/DrawingFinders.h"
+#include "edit/drawing/DrawingHighlights.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/drawing/DrawingPainters.h"
 #include "edit/drawing/DrawingSelectTool.h"
@@ -230,6 +231,7 @@ void mwCreateText(int x, int y) {
 void mwInstallDrawingTools() {
   mwInitDrawingDefaults(2);
   mwInstallDrawingPainters();
+  mwInstallDrawingHighlights();
   edAddModuleToolHandler({kToolSelectDrawingObjects}, [](int, MouseToolEvent event, int x, int y) {
     mwSelectDrawingObjectsTool(event, x, y);
   });

@@ -236,6 +236,12 @@ void seClear3DMeshNodeSelection() { seClearSelectedNodes(me3DMesh(), false); }
 
 void seInstallBoundaryFacePatches() {
   bdSetBoundaryListsFreedHook([] { seTogglePatchNodes(0, 0, true); });
+  // Selected faces stay highlighted when the scene is drawn again.
+  dpSetSelectionDrawing(dpSelectionKind::Mesh3DFaces, [] {
+    forFaces([](const bdfacerec& face) {
+      if ((face.flags & kFaceSelected) && face.element) dpHighlightElementFace(*face.element, face.face, false);
+    });
+  });
 }
 
 void seSelectElementLayer(elementrec* element) {

@@ -2,9 +2,14 @@
 // patch-mode node tool undoes itself on a second click, and element layers stay within their layer.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "data/materials/MaterialZones.h"
+#include "display/RecordingBackEnd.h"
+#include "display/SelectionHighlights.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/MeshElementSelections.h"
@@ -28,6 +33,7 @@ class BoundaryFacePatchesTest : public ::testing::Test {
     seUnselectAll(true);
     bdFreeBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, true);
     bdSetBoundaryListsFreedHook(nullptr);
+    dpResetSelectionHighlights();
   }
   void buildLists() {
     mlNewMaterialzone(mesh->materialZones, mesh->numMaterialZones, 1);
@@ -60,6 +66,28 @@ TEST_F(BoundaryFacePatchesTest, AClickOnABoxFaceTakesThatFaceAloneAndTheNodeTool
   EXPECT_EQ(seSelectedMeshNodes(*mesh).size(), 5u) << "the four top corners join";
   seTogglePatchNodes(corner.x, corner.y, false);
   EXPECT_EQ(seSelectedMeshNodes(*mesh), std::vector<noderec*>{n[0]}) << "the second click undoes the first";
+}
+
+TEST_F(BoundaryFacePatchesTest, TheSelectionDrawingOutlinesOnlyTheSelectedFaces) {
+  mesh.element(mesh.nodes(unitCubeCorners(0)), 1);
+  buildLists();
+  const auto drawn = [] {
+    dpSetDrawingCallbacks(&recordingCallbacks());
+    recordedCalls().clear();
+    dpDrawSelectedEntities();
+    dpSetDrawingCallbacks(nullptr);
+    int moves = 0, draws = 0;
+    for (const std::string& call : recordedCalls()) {
+      moves += call.rfind("move", 0) == 0;
+      draws += call.rfind("draw", 0) == 0;
+    }
+    return std::pair{moves, draws};
+  };
+  EXPECT_EQ(drawn(), (std::pair{0, 0})) << "nothing selected";
+  const IntPoint2d centre = seiScreenPoint({0.5, 0.5, 1});
+  sePickBoundaryFacePatch(centre.x, centre.y);
+  ASSERT_EQ(selectedFaces().size(), 1u);
+  EXPECT_EQ(drawn(), (std::pair{1, 4})) << "the top face's closed outline";
 }
 
 TEST_F(BoundaryFacePatchesTest, AClearedNodeSelectionOrRebuiltListsForgetTheClickedPatches) {

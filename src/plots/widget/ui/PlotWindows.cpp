@@ -179,7 +179,11 @@ bool CPlotWindow::Create(int kind, const std::string& title, int plotId, const w
   setWidget(m_chart);  // the sub-window keeps its widget sized to the client area
   m_area->addSubWindow(this);
   setWindowTitle(QString::fromStdString(title));
-  if (rect) setGeometry(toQRect(*rect));
+  // Without a rectangle the window takes an MDI child's default size, three quarters of the area.
+  if (rect)
+    setGeometry(toQRect(*rect));
+  else
+    resize(m_area->viewport()->size() * 3 / 4);
   show();
   return true;
 }
@@ -213,6 +217,10 @@ void plInstallPlotWindows(QWidget* mainWindow, QMdiArea* mdiArea) {
       return window;
     }
     if (!state().mdiArea) return nullptr;
+    // A window added over a maximised child opens maximised and hides it: the graphics window is
+    // restored first, so the plot opens over it as a window of its own.
+    QMdiSubWindow* active = state().mdiArea->activeSubWindow();
+    if (active && active->isMaximized() && !dynamic_cast<CPlotWindow*>(active)) active->showNormal();
     auto* window = new CPlotWindow(state().mdiArea);  // parented by the MDI area
     if (!window->Create(0, data.title, key, rect)) {
       window->deleteLater();

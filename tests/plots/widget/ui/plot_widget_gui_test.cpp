@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <cmath>
@@ -167,6 +168,41 @@ TEST_F(PlotWindowTest, SameKeyGivesTheSameChartInEitherKind) {
   }
   EXPECT_EQ(CPlotWindowTop::Count(), 1);
   EXPECT_EQ(mdi->subWindowList().size(), 1);
+}
+
+// A plot window opened in the MDI area over the maximised graphics window opens as a window of its
+// own of an MDI child's default size, the graphics window restored; a top-level plot leaves the
+// graphics window maximised, and over a maximised plot window a new one opens maximised like it.
+TEST_F(PlotWindowTest, AMaximisedGraphicsWindowIsRestoredForAnMdiPlot) {
+  struct Case {
+    bool top, overPlot, newPlotMaximized;
+  };
+  int key = 20;
+  for (const Case c : {Case{false, false, false}, Case{true, false, false}, Case{false, true, true}}) {
+    for (QMdiSubWindow* sub : mdi->subWindowList()) delete sub;
+    if (c.overPlot)
+      ASSERT_NE(wnCreatePlotWindow(0, "Earlier", ++key, -1, nullptr, nullptr, false), nullptr);
+    else
+      mdi->addSubWindow(new QWidget);
+    QMdiSubWindow* active = mdi->subWindowList().back();
+    active->showMaximized();
+    mdi->setActiveSubWindow(active);
+    QApplication::processEvents();
+    ASSERT_TRUE(active->isMaximized());
+    ASSERT_NE(wnCreatePlotWindow(0, "Heads", ++key, -1, nullptr, nullptr, c.top), nullptr);
+    QApplication::processEvents();
+    const std::string row = std::string(c.top ? "top" : "mdi") + (c.overPlot ? " over a plot" : "");
+    if (!c.overPlot) {
+      EXPECT_EQ(active->isMaximized(), c.top) << row;
+    }
+    if (!c.top) {
+      QMdiSubWindow* plot = mdi->subWindowList().back();
+      EXPECT_EQ(plot->isMaximized(), c.newPlotMaximized) << row;
+      if (!c.newPlotMaximized) {
+        EXPECT_EQ(plot->size(), mdi->viewport()->size() * 3 / 4) << "an MDI child's size";
+      }
+    }
+  }
 }
 
 TEST_F(PlotWindowTest, ClosingWhileBusyIsRefusedThenTellsTheOwner) {

@@ -3,30 +3,57 @@
 // the species. MT3DMS with advection, dispersion, source/sink mixing, reactions and the GCG solver;
 // RT3D with its reaction package and the transport observations; SEAM3D with its four packages.
 // The transport files name the flow-transport link file from their own folder, so a project folder
-// moved elsewhere runs MODFLOW-2000 and MT3DMS on its own link file.
+// moved elsewhere runs MODFLOW-2000 and MT3DMS on its own link file, and opens with its GIS layer,
+// image and drawing read from there. The solutions both simulators leave when run from their Run
+// items come back with the project as they were read.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QImage>
+#include <QLabel>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <tuple>
 
 #include "ModflowProgramFixture.h"
 #include "core/project/ProjectFileLocks.h"
+#include "data/DataSet.h"
+#include "data/tools/SolutionQueries.h"
+#include "data/tree/ImageServices.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "edit/drawing/DrawingObjects.h"
+#include "geom/grid/GridQueries.h"
+#include "gis/images/ImageList.h"
+#include "gis/map/AddData.h"
+#include "gis/map/DataSets.h"
+#include "gis/map/GisMap.h"
+#include "gis/map/LayerCommands.h"
+#include "gis/map/MapWindows.h"
+#include "gis/map/PutLayers.h"
 #include "io/project/FileSavingDefaults.h"
 #include "models/mt3d/Seam3dSpecies.h"
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/BasicTransportEdit.h"
+#include "models/mt3d/simulation/PointSources.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "platform/process/FakeProgram.h"
+#include "support/KeptModelExecutables.h"
 #include "support/Simulators.h"
+#include "uikit/ui/KitControl.h"
 
 namespace {
 
 constexpr int kNewTransport = 37566, kTransportProjectProgramFileSaveAs = 37451;
+constexpr int kTransportProjectFileSave = 37450, kTransportProjectRunModflow = 37493, kTransportProjectRunTransport = 37571;
+enum { kTransportProjectRunStatus = 2178, kTransportProjectReadSolution = 2246, kTransportProjectAbortClose = 2269 };
 
 std::string contents(const std::filesystem::path& path) {
   std::ifstream in(path);
@@ -51,7 +78,35 @@ class TransportProjectProgramTest : public ModflowProgramFixture {
  protected:
   void TearDown() override {
     forgetTransport();
+    forgetLayerImageAndDrawing();
     ModflowProgramFixture::TearDown();
+  }
+  static void forgetLayerImageAndDrawing() {
+    aoResetGisModule();
+    aoSetMapWindows({});
+    while (!imageList().empty()) imRemoveImage(imageList().front().id);
+    mwFreeAllDrawingObjects();
+  }
+  // A GIS map layer and an image from the folder's data subfolder, and a text drawn over the model.
+  static void addLayerImageAndDrawing(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder / "data");
+    const std::string layer = (folder / "data" / "wells.geojson").string();
+    std::ofstream(layer) << R"({"type": "FeatureCollection", "features": [{"type": "Feature", "properties": {},)"
+                         << R"( "geometry": {"type": "Point", "coordinates": [10, 10]}}]})";
+    aoChosenDataSet set;
+    ASSERT_TRUE(aoAddFileToChosenData(layer, set));
+    bool isNew = false;
+    ASSERT_EQ(aoAddDatasets(aoMapForNewData(isNew), set), S_OK);
+    const std::string image = (folder / "data" / "air.jpg").string();
+    QImage picture(16, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString(image), "JPG"));
+    EImageRegistration placed;
+    placed.points[0] = {0, 0, 0.0, 30.0};
+    placed.points[1] = {16, 8, 40.0, 0.0};
+    placed.pointMode = 1;
+    ASSERT_TRUE(imGetImageServices().OpenImage(image, "air", &placed));
+    mwAddDrawingObject(kDrawingText).text = "north well";
   }
   // What a fresh program holds of the transport state: no simulation, no switch, no species.
   static void forgetTransport() {
@@ -83,6 +138,34 @@ class TransportProjectProgramTest : public ModflowProgramFixture {
     }
     mtStoreBasicTransport(copy);
     c.set(mtSimulation());
+  }
+  // A Run item of the menu; its run dialog is closed once the simulator has ended, which reads the
+  // solution when the run went well.
+  void runFromMenu(int id) {
+    bool read = false, closed = false;
+    whenModal([&](QWidget* dialog) {
+      closed = true;
+      auto* close = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, kTransportProjectAbortClose));
+      const auto* status = qobject_cast<QLabel*>(kitDialogItem(dialog, kTransportProjectRunStatus));
+      if (!close || !status) {
+        ADD_FAILURE() << "not a run dialog: " << dialog->windowTitle().toStdString();
+        return qobject_cast<QDialog*>(dialog)->reject();
+      }
+      EXPECT_TRUE(processUntil([&] { return close->text() == "Close" && !status->text().startsWith("Running"); },
+                               std::chrono::seconds(120)));
+      read = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, kTransportProjectReadSolution))->isChecked();
+      close->click();
+    });
+    triggerWhenAccepted(id);
+    ASSERT_TRUE(processUntil([&] { return closed && !QApplication::activeModalWidget() && commandsAccepted(); },
+                             std::chrono::seconds(150)));
+    EXPECT_TRUE(read) << "the run of item " << id << " did not end well";
+  }
+  // File > Save of the project already named.
+  void save() {
+    triggerWhenAccepted(kTransportProjectFileSave);
+    ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0 && commandsAccepted(); },
+                             std::chrono::seconds(60)));
   }
   void saveAs(const std::string& folder) {
     daSetProjectName(folder, "site");
@@ -162,6 +245,80 @@ TEST_F(TransportProjectProgramTest, EveryPackageSwitchAndRecordComesBackWithTheP
   }
 }
 
+// Every dataset of the 3D grid's solution folders, by folder and name, with its time steps and the
+// values of its last one.
+std::map<std::string, std::pair<int, std::vector<float>>> gridSolutions() {
+  std::map<std::string, std::pair<int, std::vector<float>>> found;
+  std::vector<ETreeItem*> folders;
+  if (ETreeItem* root = ptGetModuleRoot(MK_GRID3D)) ptFindItemsOfKind(root, TI_SOLUTION, folders);
+  for (const ETreeItem* folder : folders) {
+    std::vector<functionrec*> datasets;
+    fnGetSolutionFunctions(folder, datasets);
+    for (functionrec* dataset : datasets) {
+      std::vector<float> values;
+      std::vector<unsigned char> active;
+      const int steps = dataset->GetNumTimesteps();
+      if (steps > 0) dataset->GetScalarValues(steps - 1, values, active);
+      found[folder->GetName() + "/" + dataset->GetName()] = {steps, values};
+    }
+  }
+  return found;
+}
+
+// The transport point sources of the first period: cell id, type and values.
+std::vector<std::tuple<int, int, std::vector<double>>> firstPeriodPointSources() {
+  std::vector<std::tuple<int, int, std::vector<double>>> found;
+  if (const auto* sources = mfModelData() ? mfModelData()->GetMt3dSources(0) : nullptr)
+    for (const mfpointsourcerec& source : *sources) found.emplace_back(source.cell->id, source.typeCode, source.values);
+  return found;
+}
+
+TEST_F(TransportProjectProgramTest, TheSolutionsOfBothRunsComeBackWithThePackages) {
+  const std::string mf2k = testModflow2000Path(), mt3dms = testMt3dmsPath();
+  if (mf2k.empty() || mt3dms.empty())
+    GTEST_SKIP() << "MODFLOW-2000 or MT3DMS is not here: set ZELT_MF2K and ZELT_MT3DMS or run ../shared/sim/build";
+  KeptModelExecutables kept{MODEL_MODFLOW, MODEL_MT3D};
+  FakeProgramFolder dir;
+  start({"zelt"});
+  SetModelExecutablePath(MODEL_MODFLOW, mf2k);
+  SetModelExecutablePath(MODEL_MT3D, mt3dms);
+  modelExecutables().useModelWrapper = 1;
+  ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({4, 3, 2, 40.0, 30.0, 20.0}));
+  ASSERT_NO_FATAL_FAILURE(newTransport(kCases[0]));
+  const std::vector<bool> packages(std::begin(mtSimulation().packages), std::end(mtSimulation().packages));
+  mtSetCellPointSource(0, 2, 2, 1, 2, {{100.0}, {50.0}}, kPointSourceSpecifiedConc);
+  const auto sources = firstPeriodPointSources();
+  const int sourceCell = geGet3DCell(2, 2, 1)->id;
+  ASSERT_EQ(sources, (decltype(sources){{sourceCell, kPointSourceSpecifiedConc, {100.0, 50.0}}}));
+  ASSERT_NO_FATAL_FAILURE(saveAs(dir.folder()));
+  ASSERT_NO_FATAL_FAILURE(runFromMenu(kTransportProjectRunModflow));
+  // The heads read make a change, which the transport run would ask to save first.
+  ASSERT_NO_FATAL_FAILURE(save());
+  ASSERT_NO_FATAL_FAILURE(runFromMenu(kTransportProjectRunTransport));
+  const auto solutions = gridSolutions();
+  for (const char* dataset : {"site (MODFLOW)/Head", "site (MT3DMS)/tce", "site (MT3DMS)/dce"}) {
+    ASSERT_TRUE(solutions.count(dataset)) << dataset << " is not read";
+    EXPECT_FALSE(solutions.at(dataset).second.empty()) << dataset;
+  }
+  EXPECT_NEAR(solutions.at("site (MT3DMS)/tce").second.at(sourceCell - 1), 100.0f, 1e-3f);
+  ASSERT_NO_FATAL_FAILURE(save());
+
+  stop();
+  forgetTransport();
+  mfDeleteSimulation(true);
+  daUnlockProjectFiles();
+  start({"zelt", "-f", dir.folder() + "site.kvj"});
+  ASSERT_TRUE(processUntil([] { return mtSimulation().exists && gridSolutions().size() >= 3 && commandsAccepted(); },
+                           std::chrono::seconds(60)));
+  EXPECT_EQ(std::vector<bool>(std::begin(mtSimulation().packages), std::end(mtSimulation().packages)), packages);
+  kCases[0].check(mtSimulation());
+  EXPECT_EQ(firstPeriodPointSources(), sources);
+  EXPECT_EQ(gridSolutions(), solutions);
+  forgetTransport();
+  stop();
+  mfDeleteSimulation(true);
+}
+
 // With model subfolders each model has its folder beside the project; without them the files lie
 // beside it, and Save As from where the project was first saved takes them into the new folder.
 TEST_F(TransportProjectProgramTest, AMovedProjectFolderRunsBothSimulatorsOnItsOwnLinkFile) {
@@ -181,10 +338,12 @@ TEST_F(TransportProjectProgramTest, AMovedProjectFolderRunsBothSimulatorsOnItsOw
     daSetModelSubfolders(layout.subfolders);
     ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({4, 3, 2, 40.0, 30.0, 20.0}));
     ASSERT_NO_FATAL_FAILURE(newTransport(kCases[0]));
+    ASSERT_NO_FATAL_FAILURE(addLayerImageAndDrawing(saved));
     ASSERT_NO_FATAL_FAILURE(saveAs(first));
     ASSERT_NO_FATAL_FAILURE(saveAs(saved));
     stop();
     forgetTransport();
+    forgetLayerImageAndDrawing();
     mfDeleteSimulation(true);
     daUnlockProjectFiles();  // as the program's end does, before the folder is moved
 
@@ -195,8 +354,18 @@ TEST_F(TransportProjectProgramTest, AMovedProjectFolderRunsBothSimulatorsOnItsOw
     start({"zelt", "-f", (moved / "site.kvj").string()});
     ASSERT_TRUE(processUntil([] { return mtSimulation().exists && commandsAccepted(); }, std::chrono::seconds(60)));
     EXPECT_EQ(fs::path(mtGetSuperFileName()).parent_path().lexically_normal(), transport.lexically_normal());
+    ASSERT_TRUE(aoGetGisMap());
+    ASSERT_EQ(aoGetGisMap()->GetLayerCount(), 1);
+    EXPECT_EQ(fs::path(aoGetGisMap()->GetLayer(0)->GetSource()).lexically_normal(), moved / "data" / "wells.geojson");
+    ASSERT_EQ(imGetImageCount(), 1);
+    std::string image;
+    imGetImagePath(image, imageList().front().id);
+    EXPECT_EQ(fs::path(image).lexically_normal(), moved / "data" / "air.jpg");
+    ASSERT_EQ(mwDrawingList(DrawingListKind::Texts).size(), 1u);
+    EXPECT_EQ(mwDrawingList(DrawingListKind::Texts)[0]->text, "north well");
     stop();
     forgetTransport();
+    forgetLayerImageAndDrawing();
     mfDeleteSimulation(true);
     daUnlockProjectFiles();
     EXPECT_NE(contents(transport / "site.mtn").find("\nFTL 10 " + std::string(layout.link) + "\n"), std::string::npos)

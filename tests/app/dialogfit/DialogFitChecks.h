@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <functional>
 #include <string>
@@ -154,6 +156,23 @@ inline void expectFitsAndShows(QWidget* dialog, const std::vector<QString>& butt
       << what << " " << dialog->width() << " x " << dialog->height();
 }
 
+// Each page of the dialog's tab controls shown in turn, as a click on its tab shows it: each must fit and
+// cut none of its controls. The page shown first is shown again afterwards. Wizards, whose steps hide
+// their tabs, are left to their own buttons.
+inline void expectEveryTabWhole(QDialog* dialog, const std::vector<QString>& buttons, const std::string& what) {
+  for (QTabWidget* tabs : dialog->findChildren<QTabWidget*>()) {
+    if (!tabs->isVisibleTo(dialog) || !tabs->tabBar()->isVisibleTo(dialog)) continue;
+    const int first = tabs->currentIndex();
+    for (int page = 0; page < tabs->count(); ++page) {
+      if (page == first || !tabs->isTabEnabled(page)) continue;
+      tabs->setCurrentIndex(page);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      expectFitsAndShows(dialog, buttons, what + ", page \"" + tabs->tabText(page).remove('&').toStdString() + "\"");
+    }
+    tabs->setCurrentIndex(first);
+  }
+}
+
 class DialogFitFixture : public ModflowProgramFixture {
  protected:
   // Opens the dialog twice; the first time, after the user's first step in it, it must fit and show its
@@ -172,6 +191,7 @@ class DialogFitFixture : public ModflowProgramFixture {
                   if (time == 0) {
                     if (firstStep) firstStep(dialog);
                     expectFitsAndShows(dialog, buttons, name);
+                    expectEveryTabWhole(dialog, buttons, name);
                     if (modal) {
                       EXPECT_EQ(QApplication::activeModalWidget(), dialog) << name << " blocks the other windows";
                     }

@@ -25,7 +25,9 @@
 #include <vector>
 
 #include "app/frame/ModflowProgramFixture.h"
+#include "display/ui/DlgDisplayOptions.h"
 #include "support/EventWaits.h"
+#include "uikit/ui/ListCtrlZELT.h"
 
 // The ids of the Display Options and Properties commands that both tests run in several modules.
 inline constexpr int kDisplayOptions = 37322, kProperties = 37349;
@@ -173,6 +175,25 @@ inline void expectEveryTabWhole(QDialog* dialog, const std::vector<QString>& but
   }
 }
 
+// Display Options shows one entry's pages at a time: each entry of its list is chosen in turn, as a click
+// chooses it, and its pages looked at. The entry chosen first is chosen again afterwards.
+inline void expectEveryDisplayEntryWhole(QDialog* dialog, const std::vector<QString>& buttons,
+                                         const std::string& what) {
+  auto* options = dynamic_cast<CDlgDisplayOptions*>(dialog);
+  if (!options) return;
+  CListCtrlZELT* entries = options->KindList();
+  const int first = entries->currentRow();
+  for (int row = 0; row < entries->count(); ++row) {
+    if (row == first) continue;
+    entries->setCurrentRow(row);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const std::string entry = what + ", " + entries->item(row)->text().trimmed().toStdString();
+    expectFitsAndShows(dialog, buttons, entry);
+    expectEveryTabWhole(dialog, buttons, entry);
+  }
+  entries->setCurrentRow(first);
+}
+
 class DialogFitFixture : public ModflowProgramFixture {
  protected:
   // Opens the dialog twice; the first time, after the user's first step in it, it must fit and show its
@@ -192,6 +213,7 @@ class DialogFitFixture : public ModflowProgramFixture {
                     if (firstStep) firstStep(dialog);
                     expectFitsAndShows(dialog, buttons, name);
                     expectEveryTabWhole(dialog, buttons, name);
+                    expectEveryDisplayEntryWhole(dialog, buttons, name);
                     if (modal) {
                       EXPECT_EQ(QApplication::activeModalWidget(), dialog) << name << " blocks the other windows";
                     }

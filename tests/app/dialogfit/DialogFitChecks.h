@@ -17,13 +17,17 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/frame/ModflowProgramFixture.h"
+#include "display/ui/DlgDisplayOptions.h"
 #include "support/EventWaits.h"
+#include "uikit/ui/ListCtrlZELT.h"
 
 // The ids of the Display Options and Properties commands that both tests run in several modules.
 inline constexpr int kDisplayOptions = 37322, kProperties = 37349;
@@ -154,6 +158,42 @@ inline void expectFitsAndShows(QWidget* dialog, const std::vector<QString>& butt
       << what << " " << dialog->width() << " x " << dialog->height();
 }
 
+// Each page of the dialog's tab controls shown in turn, as a click on its tab shows it: each must fit and
+// cut none of its controls. The page shown first is shown again afterwards. Wizards, whose steps hide
+// their tabs, are left to their own buttons.
+inline void expectEveryTabWhole(QDialog* dialog, const std::vector<QString>& buttons, const std::string& what) {
+  for (QTabWidget* tabs : dialog->findChildren<QTabWidget*>()) {
+    if (!tabs->isVisibleTo(dialog) || !tabs->tabBar()->isVisibleTo(dialog)) continue;
+    const int first = tabs->currentIndex();
+    for (int page = 0; page < tabs->count(); ++page) {
+      if (page == first || !tabs->isTabEnabled(page)) continue;
+      tabs->setCurrentIndex(page);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      expectFitsAndShows(dialog, buttons, what + ", page \"" + tabs->tabText(page).remove('&').toStdString() + "\"");
+    }
+    tabs->setCurrentIndex(first);
+  }
+}
+
+// Display Options shows one entry's pages at a time: each entry of its list is chosen in turn, as a click
+// chooses it, and its pages looked at. The entry chosen first is chosen again afterwards.
+inline void expectEveryDisplayEntryWhole(QDialog* dialog, const std::vector<QString>& buttons,
+                                         const std::string& what) {
+  auto* options = dynamic_cast<CDlgDisplayOptions*>(dialog);
+  if (!options) return;
+  CListCtrlZELT* entries = options->KindList();
+  const int first = entries->currentRow();
+  for (int row = 0; row < entries->count(); ++row) {
+    if (row == first) continue;
+    entries->setCurrentRow(row);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const std::string entry = what + ", " + entries->item(row)->text().trimmed().toStdString();
+    expectFitsAndShows(dialog, buttons, entry);
+    expectEveryTabWhole(dialog, buttons, entry);
+  }
+  entries->setCurrentRow(first);
+}
+
 class DialogFitFixture : public ModflowProgramFixture {
  protected:
   // Opens the dialog twice; the first time, after the user's first step in it, it must fit and show its
@@ -172,6 +212,8 @@ class DialogFitFixture : public ModflowProgramFixture {
                   if (time == 0) {
                     if (firstStep) firstStep(dialog);
                     expectFitsAndShows(dialog, buttons, name);
+                    expectEveryTabWhole(dialog, buttons, name);
+                    expectEveryDisplayEntryWhole(dialog, buttons, name);
                     if (modal) {
                       EXPECT_EQ(QApplication::activeModalWidget(), dialog) << name << " blocks the other windows";
                     }

@@ -73,8 +73,10 @@
 #include "models/utchem/ui/CDlgGeneralOptions.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/simulation/ArealCellSources.h"
+#include "models/mt3d/simulation/CometNaplPackages.h"
 #include "models/mt3d/ui/CDlgArealSourceSink.h"
 #include "models/mt3d/ui/CDlgMt3dComputeMass.h"
+#include "models/mt3d/Seam3dSpecies.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "models/mt3d/ui/CDlgPointSourceSink.h"
@@ -112,7 +114,21 @@ constexpr int kPreferences = 37348, kUnits = 37361, kCoordinateSystem = 37354,
               kMt3dCheckSimulation = 37557, kMt3dDisplayOptions = 37562, kMt3dMaterials = 37564,
               kGrid2DVectorOptions = 37143, kGrid2DContourLabels = 37137, kGrid2DFindNode = 37730,
               kMapContours = 38266, kMapContourLabels = 38267, kMapColorRamp = 38268, kModaemOptions = 37767,
-              kModaemDisplayOptions = 37768;
+              kModaemDisplayOptions = 37768, kMt3dCellProperties = 37556, kMt3dPointSources = 37567,
+              kBiodegradation = 37555, kNaplDissolution = 37565, kDechlorination = 37570, kCometabolism = 37559;
+// The MODFLOW packages' dialogs, by command id, and their slots in the IUNIT table.
+struct modflowpackagedialog {
+  const char* name;
+  int id;
+  int mfiunitslots::*slot;
+};
+constexpr modflowpackagedialog kModflowPackageDialogs[] = {
+    {"River Package", 37644, &mfiunitslots::riv1},
+    {"Drain Package", 37640, &mfiunitslots::drn1},
+    {"General Head Package", 37642, &mfiunitslots::ghb1},
+    {"Time Var. Head Package", 37646, &mfiunitslots::chd1},
+    {"Recharge Package", 37643, &mfiunitslots::rch1},
+    {"ET Package", 37641, &mfiunitslots::evt1}};
 // The UTCHEM menu's dialogs, by command id.
 constexpr std::pair<const char*, int> kUtchemDialogs[] = {
     {"UTCHEM Display Options", 37693},
@@ -123,7 +139,7 @@ constexpr std::pair<const char*, int> kUtchemDialogs[] = {
     {"UTCHEM Fluid Compressibility", 37701}, {"UTCHEM Capillary Pressure", 37698},
     {"UTCHEM Diffusion/Dispersion", 37700}, {"UTCHEM Adsorption", 37697}, {"UTCHEM Tracer Properties", 37677},
     {"UTCHEM Bulk Density", 37722}, {"UTCHEM General Species Options", 37684},
-    {"UTCHEM Convergence Options", 37682}, {"UTCHEM Kinetics Parameters", 37686}};
+    {"UTCHEM Convergence Options", 37682}, {"UTCHEM Kinetics Parameters", 37686}, {"UTCHEM Cell Properties", 37691}};
 
 // Opens a dialog of the kind, made from the arguments, once the command in progress has returned.
 template <class Dialog, class... Arguments>
@@ -149,11 +165,20 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
   const BcCellSeries wellFlows = {{-10.0}};
   ASSERT_TRUE(mfModelData()->AddBcCells(3, {1}, {}, {"w1"}, {}, {}, &wellFlows));
   mfPackages().basic->iunit[mfIunitSlots().wel1] = 13;
+  int unit = 20;
+  for (const modflowpackagedialog& package : kModflowPackageDialogs)
+    mfPackages().basic->iunit[mfIunitSlots().*package.slot] = unit++;
+  // A cell of each list package (a river takes three values, the others two) and the areal packages.
+  const BcCellSeries oneValue = {{1.0}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(0, {2}, {}, {"r1"}, {}, {}, &oneValue, &oneValue, &oneValue));
+  for (int type : {1, 2, 5}) ASSERT_TRUE(mfModelData()->AddBcCells(type, {2}, {}, {"b1"}, {}, {}, &oneValue, &oneValue));
+  ASSERT_TRUE(mfInitializeRecharge() && mfInitializeET());
   mfSimulation()->runFlags[0] = mfSimulation()->runFlags[1] = mfSimulation()->runFlags[2] = true;
   mtNewSimulation();
   mtSpecies() = {{"a", 1}};
   ASSERT_TRUE(chNewSimulation(true));
-  for (int package : {mtpkg::adv, mtpkg::dsp, mtpkg::ssm, mtpkg::rct, mtpkg::gcg, mtpkg::tob})
+  for (int package : {mtpkg::adv, mtpkg::dsp, mtpkg::ssm, mtpkg::rct, mtpkg::gcg, mtpkg::tob, mtpkg::bio,
+                      mtpkg::npl, mtpkg::cmt, mtpkg::rdp})
     mtSimulation().packages[package] = true;
   coveragerec* coverage = nullptr;
   feNewFeatureCoverage(&coverage, &feCoverageList, true, ptGetMapRoot());
@@ -376,6 +401,24 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
        },
        {"OK", "Cancel"}},
       {"MODFLOW Cell Properties", command(MODULE_3DGRID, kModflowCellProperties), {"OK", "Cancel"}},
+      {"MT3D Cell Properties", command(MODULE_3DGRID, kMt3dCellProperties), {"OK", "Cancel"}},
+      {"MT3D Point Sources/Sinks", command(MODULE_3DGRID, kMt3dPointSources), {"OK", "Cancel"}},
+      // The SEAM3D packages ask for the species of a SEAM3D definition.
+      {"Biodegradation Package",
+       [this] {
+         mtInitializeSeam3DDefineSpecies(mtSeam3DDefineSpecies());
+         mtSetSeam3DDefaultSpecies(*mtSeam3DDefineSpecies(), mtSpecies());
+         runInModule(MODULE_3DGRID, kBiodegradation);
+       },
+       {"OK", "Cancel"}},
+      {"NAPL Dissolution Package", command(MODULE_3DGRID, kNaplDissolution), {"OK", "Cancel"}},
+      {"Reductive Dechlorination Package", command(MODULE_3DGRID, kDechlorination), {"OK", "Cancel"}},
+      {"Cometabolism Package",
+       [this] {
+         mtInitializeSeam3DCometPackage();
+         runInModule(MODULE_3DGRID, kCometabolism);
+       },
+       {"OK", "Cancel"}},
       {"MODFLOW Display Options", command(MODULE_3DGRID, kModflowDisplayOptions), {"OK", "Cancel"}},
       {"Sensitivity", command(MODULE_3DGRID, kSensitivity), {"OK", "Cancel"}},
       {"MODPATH Display Options", command(MODULE_3DGRID, kModpathDisplayOptions), {"OK", "Cancel"}},
@@ -414,6 +457,8 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
        {"OK", "Cancel"}},
   };
   std::vector<dialogkind> all(std::begin(kinds), std::end(kinds));
+  for (const auto& [name, id, slot] : kModflowPackageDialogs)
+    all.push_back({name, command(MODULE_3DGRID, id), {"OK", "Cancel"}});
   for (const auto& [name, id] : kUtchemDialogs) all.push_back({name, command(MODULE_3DGRID, id), {"OK", "Cancel"}});
   for (const dialogkind& kind : all) {
     SCOPED_TRACE(kind.name);
@@ -424,6 +469,7 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
   chDeleteSimulation();
   mtDeleteSimulation();
   mtSpecies().clear();
+  mtDeleteSeam3DDefineSpecies();
   daDelete2DGridData();
 }
 

@@ -15,6 +15,7 @@
 #include "core/shell/CurrentModule.h"
 #include "geom/solid/records/Solid.h"
 #include "models/adh/AdhSimulation.h"
+#include "models/femwater/FemwaterRecord.h"
 #include "models/femwater/FemwaterSimulation.h"
 #include "models/seep2d/Seep2dSimulation.h"
 #include "models/wash123d/WashSimulation.h"
@@ -103,6 +104,8 @@ const commandkind kCommands[] = {
     {"FEMWATER Material Properties", MODULE_3DMESH, 37421, {"OK", "Cancel"}},
     {"FEMWATER BC Display Options", MODULE_3DMESH, 37410, {"OK", "Cancel"}},
     {"FEMWATER Variable BC Options", MODULE_3DMESH, 37437, {"OK", "Cancel"}},
+    {"FEMWATER Particle Tracking", MODULE_3DMESH, 37425, {"OK", "Cancel"}},
+    {"FEMWATER Time Control", MODULE_3DMESH, 37435, {"OK", "Cancel"}},
     {"WASH123D Stitch Meshes", MODULE_3DMESH, 38440, {"OK", "Cancel"}},
     {"WASH123D Global Options", MODULE_3DMESH, 37787, {"OK", "Cancel"}},
     {"WASH123D Solver Options", MODULE_3DMESH, 37789, {"OK", "Cancel"}},
@@ -149,6 +152,9 @@ class ModuleDialogFitProgramTest : public DialogFitFixture {
     whenReady([] { return shownDialog() != nullptr; }, [] { buttonNamed(shownDialog(), "OK")->click(); },
               "the FEMWATER run options did not come up");
     ASSERT_TRUE(fwNewSimulation());
+    // Coupled flow and transport, transient, so that every FEMWATER dialog is offered.
+    fwRecord().simulationType = 2;
+    fwRecord().steadyTransient = 1;
     ASSERT_TRUE(wsNewSimulation(""));
     ASSERT_TRUE(adNewSimulation());
     ASSERT_TRUE(spNewSimulation());

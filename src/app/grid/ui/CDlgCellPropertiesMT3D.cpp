@@ -221,6 +221,8 @@ void CDlgCellPropertiesMT3D::FillLower(const mtcellrec& first) {
   m_lower->resizeColumnToContents(0);
   for (int c = 1; c <= columns + 1; ++c) m_lower->setColumnWidth(c, 100);
   m_lower->resizeColumnToContents(columns + 1);
+  // Species names with their "(immobile)" may be wider than the values.
+  m_lower->WidenColumnsToTitles();
   for (int r = 0; r < LOWER_ROWS; ++r) m_lower->setRowHeight(r, 18);
   m_lower->Refresh();
 }

@@ -119,6 +119,7 @@ bool CDlgSeam3DNAPL::OnInitDialog() {
   fillTable();
   updateEnabling();
   for (int c = 0; c < 4; ++c) m_grid->SetColumnWidth(c, kColumnWidths[c]);
+  m_grid->WidenColumnsToTitles();
   return result;
 }
 

@@ -29,6 +29,8 @@ void Seam3dValueTable::Fill(const std::vector<std::string>& labels, const std::v
   }
   m_grid->resizeColumnToContents(0);
   m_grid->SetColumnWidth(1, kSeam3dValueTableValueWidth);
+  // A units title may be wider than the values.
+  m_grid->WidenColumnsToTitles();
   m_grid->resizeRowsToContents();
   m_grid->Refresh();
 }

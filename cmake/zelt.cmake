@@ -44,6 +44,9 @@ function(zelt_library target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     zelt_unity(${target})
+    if(ZELT_PCH)
+      target_precompile_headers(${target} REUSE_FROM zelt_library_headers)
+    endif()
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -57,6 +60,12 @@ function(zelt_library target)
     add_subdirectory(${unit})
   endforeach()
 endfunction()
+
+# The standard headers that most of the libraries' units include, precompiled once for all of them when
+# ZELT_PCH is on (src/CMakeLists.txt).
+set(ZELT_LIBRARY_HEADERS
+    <algorithm> <array> <cmath> <cstdint> <cstdio> <filesystem> <fstream> <functional> <map> <memory>
+    <optional> <set> <sstream> <string> <unordered_map> <utility> <vector>)
 
 # The outside headers that most windows and dialogs include, precompiled when ZELT_PCH is on; the window
 # tests add the test framework's.

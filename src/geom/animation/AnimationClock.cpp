@@ -21,7 +21,7 @@ struct ClockState {
   std::vector<Point2d> hands;
 };
 
-ClockState& clock() {
+ClockState& animationClockState() {
   static ClockState state;
   return state;
 }
@@ -33,7 +33,7 @@ double textWidth(const std::string& text) {
 }
 
 void prepare(int count) {
-  ClockState& c = clock();
+  ClockState& c = animationClockState();
   c.prepared = false;
   c.hands.clear();
   if (count < 1) return;
@@ -65,7 +65,7 @@ void prepare(int count) {
 }  // namespace
 
 bool fliClockPicture(const flDateContext* context, int index, float time, flClockPicture& picture) {
-  const ClockState& c = clock();
+  const ClockState& c = animationClockState();
   if (!c.prepared || index < 0 || static_cast<std::size_t>(index) >= c.hands.size()) return false;
   const double W = c.width, S = 0.12 * W, R = 0.1 * W;
   const bool dates = context && context->showDates;
@@ -115,7 +115,7 @@ flIsoValuePicture fliIsoValueLabelPicture(const std::string& name, double value,
 void fliDrawClock(const flDateContext* context, int index, int mode, int count, float time) {
   if (mode == 1) return prepare(count);
   if (mode == 2) {
-    clock() = ClockState();
+    animationClockState() = ClockState();
     return;
   }
   flClockPicture picture;

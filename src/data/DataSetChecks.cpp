@@ -21,7 +21,9 @@ bool fniCheckDataSetValues(functionrec* dataset, bool showMessage) {
   std::vector<float> values;
   std::vector<unsigned char> active;
   bool invalid = false;
-  for (int step = 0; step < dataset->NumTimestepRecords() && !invalid; ++step) {
+  // A solution's dataset read on first use has its steps once it is loaded.
+  const int steps = dataset->GetNumTimesteps();
+  for (int step = 0; step < steps && !invalid; ++step) {
     if (!dataset->GetScalarValues(step, values, active)) continue;
     invalid = !fniAllFinite(values.data(), values.size());
   }

@@ -16,6 +16,8 @@
 #include "core/view/DataExtents.h"
 #include "core/view/GridCoordinates.h"
 #include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
+#include "data/tree/TreeServices.h"
 #include "data/DataSetList.h"
 #include "data/tools/VelocityFlux.h"
 #include "data/tools/items/DataSetItems.h"
@@ -116,6 +118,10 @@ void fdiInstallGridModule() {
     daRegisterDeletion(DeletionStep::Grids, [](int) {
       daDelete3DGridData(0);
       daDelete2DGridData();
+    });
+    // The frame's item owns the frame; it goes before the steps after it, not only with the tree.
+    daRegisterDeletion(DeletionStep::GridFrame, [](int) {
+      if (ETreeItem* frame = ptGetGridFrameItem()) ptDeleteItem(frame, false);
     });
     daRegisterDeletion(DeletionStep::RemainingCrossSectionsAndIsoSurfaces, [](int) { isFreeIsoSurfaces(); });
     maRegisterExtentsProvider("grids", kGridExtentsRank, addGridExtents);

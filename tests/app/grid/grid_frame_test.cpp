@@ -7,7 +7,9 @@
 
 #include "app/grid/GridCreateCommands.h"
 #include "app/grid/GridFrameProperties.h"
+#include "app/grid/GridModuleInstall.h"
 #include "base/units/Units.h"
+#include "core/project/DeleteAllData.h"
 #include "core/properties/PropertyItem.h"
 #include "core/view/ViewRecord.h"
 #include "data/tree/TreeLookups.h"
@@ -139,6 +141,14 @@ TEST_F(GridFrameTest, ASecondFrameNeedsTheFirstGoneAndCreateGridTakesTheShownFra
   fdiRunCreateGridDialog(q, kCreateFrom3DGrid);
   EXPECT_EQ(seen.originX, q.originX);
   gdGridFrameDisp.SetOn(1);
+}
+
+TEST_F(GridFrameTest, EmptyingTheProjectDeletesTheFrame) {
+  fdiInstallGridModule();
+  ASSERT_NE(gdCreateGridFrame(), nullptr);
+  daDeleteAllData(0);
+  EXPECT_EQ(ptGetGridFrameItem(), nullptr);
+  EXPECT_EQ(gdGetGridFrame(), nullptr);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "DialogFixture.h"
 #include "DataSetItemsFixture.h"
@@ -66,6 +69,35 @@ TEST_F(DataSetDialogsGuiTest, InformationShowsStatisticsAndRenames) {
   EXPECT_EQ(d->GetName(), "waterlevel");
   EXPECT_EQ(ui.messages.back().text.find("These characters will be removed.") != std::string::npos, true);
   EXPECT_EQ(d->GetRefTime(), DATASET_NONE);
+}
+
+TEST_F(DataSetDialogsGuiTest, ValuesEditedFromTheInformationGoToTheirObject) {
+  functionrec* d = scalar("elevation", root, {{1, 2, 3}});
+  functionrec* replacement = scalar("edited", root, {{4, 5, 6}});
+  functionrec* editorAnswer = nullptr;
+  std::vector<std::pair<functionrec*, int>> applied;
+  DataSetItemServices services = fnGetDataSetItemServices();
+  services.editValues = [&](functionrec&, int, int, int, bool) { return editorAnswer; };
+  services.applyEditedValues = [&](functionrec& edited, int moduleKind) { applied.emplace_back(&edited, moduleKind); };
+  fnSetDataSetItemServices(services);
+  CDlgFnDataSetInfo dialog(d, 1000, 3, 3);
+  whenModal([&](QWidget*) {
+    QPushButton* edit = nullptr;
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+      if (b->text() == "Edit Values...") edit = b;
+    ASSERT_NE(edit, nullptr);
+    edit->click();  // Cancel
+    editorAnswer = d;
+    edit->click();  // OK with nothing written
+    EXPECT_TRUE(applied.empty());
+    editorAnswer = replacement;
+    edit->click();
+    static_cast<CDialogZELT&>(dialog).OnOK();
+  });
+  EXPECT_EQ(dialog.DoModal(), 1);
+  ASSERT_EQ(applied.size(), 1u);
+  EXPECT_EQ(applied[0].first, replacement);
+  EXPECT_EQ(applied[0].second, MK_GRID3D);
 }
 
 TEST_F(DataSetDialogsGuiTest, CalculatorComputesAndRefusesTheReservedName) {

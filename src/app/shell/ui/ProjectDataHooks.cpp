@@ -17,7 +17,11 @@
 #include "data/tools/DataSetFileCommands.h"
 #include "data/tools/items/DataSetItemCommands.h"
 #include "data/tools/items/DataSetItems.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/mesh/record/NodeActiveValues.h"
+#include "geom/tin/Tin.h"
 #include "data/tree/ExplorerActions.h"
+#include "data/tree/TreeKinds.h"
 #include "display/Palettes.h"
 #include "display/VectorFont.h"
 #include "display/contour/ContourListOwners.h"
@@ -77,6 +81,13 @@ void installDataSetCommands() {
     drRequestRedraw(0);
   };
   services.discardContourLabels = cnFreeAllContourLabels;
+  // Edited values of a TIN's or a 2D mesh's dataset become its vertices' or nodes' elevations.
+  services.applyEditedValues = [](functionrec& dataset, int moduleKind) {
+    if (moduleKind == MK_TIN)
+      tnApplyElevationDataset(&dataset, nullptr);
+    else if (moduleKind == MK_MESH2D)
+      noApplyMeshElevations(&me2DMesh(), &dataset);
+  };
   fnSetDataSetItemServices(std::move(services));
   ptSetExplorerAction("Preferences...", [](const std::vector<ETreeItem*>&) {
     EditPreferences(kExplorerPreferencesPage, QApplication::activeWindow());

@@ -46,6 +46,8 @@ struct DataSetItemServices {
   // is deleted then), and null on Cancel.
   std::function<functionrec*(functionrec& dataset, int valueKind, int numValues, int numCells, bool editable)>
       editValues;
+  // Brings the object of a module kind in line with values just edited in one of its datasets.
+  std::function<void(functionrec& dataset, int moduleKind)> applyEditedValues;
   // The information dialog on a dataset; true on OK.
   std::function<bool(functionrec& dataset, int valueKind, int numValues, int numCells)> showInformation;
   // The activity editor on a scalar dataset; answers as the value editor does.

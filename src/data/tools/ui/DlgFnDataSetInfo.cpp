@@ -237,7 +237,10 @@ void CDlgFnDataSetInfo::UpdateHistogram() {
 void CDlgFnDataSetInfo::EditValues() {
   const auto& edit = fnGetDataSetItemServices().editValues;
   if (!m_dataset || !edit) return;
-  TakeEditedDataSet(edit(*m_dataset, m_valueKind, m_numValues, m_numCells, m_valuesEditable));
+  if (!TakeEditedDataSet(edit(*m_dataset, m_valueKind, m_numValues, m_numCells, m_valuesEditable))) return;
+  const auto& apply = fnGetDataSetItemServices().applyEditedValues;
+  const ETreeItemFunc* node = dynamic_cast<const ETreeItemFunc*>(m_dataset->GetTreeItem());
+  if (apply && node) apply(*m_dataset, node->GetModuleKind());
 }
 
 void CDlgFnDataSetInfo::EditActivity() {
@@ -246,14 +249,15 @@ void CDlgFnDataSetInfo::EditActivity() {
   TakeEditedDataSet(edit(*m_dataset, m_numValues, m_numCells));
 }
 
-void CDlgFnDataSetInfo::TakeEditedDataSet(functionrec* edited) {
+bool CDlgFnDataSetInfo::TakeEditedDataSet(functionrec* edited) {
   // An editor that wrote its edits has replaced the dataset; the old one no longer exists.
-  if (!edited || edited == m_dataset) return;
+  if (!edited || edited == m_dataset) return false;
   m_dataset = edited;
   m_name = m_dataset->GetName();
   setCell(m_properties, 1, 1, QString::fromStdString(m_name), fnInfoNameEditable(*m_dataset));
   FillStatistics();
   if (const auto& modified = fnGetDataSetItemServices().setProjectModified) modified();
+  return true;
 }
 
 void CDlgFnDataSetInfo::OnOK() {

@@ -39,7 +39,8 @@ class CDlgFnDataSetInfo : public CDialogZELT {
   void ApplyDates();
   void EditValues();
   void EditActivity();
-  void TakeEditedDataSet(functionrec* edited);
+  // False when the editor kept the dataset (Cancel, or nothing written).
+  bool TakeEditedDataSet(functionrec* edited);
 
   functionrec* m_dataset;
   int m_valueKind;

@@ -13,6 +13,8 @@
 #include "data/DataSetLifecycle.h"
 #include "data/RefTime.h"
 #include "data/tools/SolutionFolder.h"
+#include "data/tools/SolutionModels.h"
+#include "data/tools/SolutionQueries.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/FolderItems.h"
 #include "data/tree/TextFileItem.h"
@@ -187,6 +189,13 @@ void mfReadSolution(const std::string& superFile) {
   files.Set(1, base + ".drw", holdsData(base + ".drw"));
   files.Set(3, base + "._sar1", holdsData(base + "._sar1"));
   mfReadSolutionFiles(files, false, nullptr, nullptr);
+}
+
+void mfReadRunSolution(const std::string& superFile) {
+  mfReadSolution(superFile);
+  const std::string name = fnGetSolutionFolderName(superFile, kModelModflow, false);
+  if (ETreeItem* root = ptGetModuleRoot(kGridModule3D))
+    fniCheckSolutionDataSets(fnFindSolutionFolder(root, name, kModelModflow));
 }
 
 void mfReadSolutionFiles(const mfsolutionfiles& files, bool fromStoredList, ETreeItem* parentItem,

@@ -24,6 +24,9 @@ struct mfsolutionfiles {
 // else the files named after its base. Without a path the user picks a super file, which marks the
 // project modified.
 void mfReadSolution(const std::string& superFile);
+// The solution of a finished run: read as mfReadSolution reads it, then its folder's datasets checked
+// for values that are not finite, with a warning for the first dataset that holds one.
+void mfReadRunSolution(const std::string& superFile);
 // Lets the user pick the realisations of a stochastic run to read (model code, the realisations'
 // result files, their converged flags or none, the result super file) and reads them; installed by
 // the dialog layer. Without it every realisation is read.

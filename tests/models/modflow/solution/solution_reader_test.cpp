@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 
 #include "SolutionFixture.h"
 #include "CcfFileWriter.h"
@@ -67,6 +68,29 @@ TEST_F(SolutionReaderTest, ALoneHeadFileGivesAFolderWithDeferredHeads) {
   std::vector<unsigned char> active;
   ASSERT_TRUE(heads->GetScalarValues(0, values, active));
   EXPECT_EQ(values[0], 1.0f);
+}
+
+TEST_F(SolutionReaderTest, ARunsSolutionWarnsOfItsFirstDatasetWithValuesThatAreNotFinite) {
+  const struct {
+    bool lastHeadNotANumber;
+    std::size_t warnings;
+  } cases[] = {{false, 0}, {true, 1}};
+  for (const auto& c : cases) {
+    ui.messages.clear();
+    writeHeads("site.hed", {1.0f, 2.0f}, 2, 3, 2);
+    if (c.lastHeadNotANumber) {
+      std::fstream file(path("site.hed"), std::ios::in | std::ios::out | std::ios::binary);
+      file.seekp(-4, std::ios::end);
+      const float notANumber = std::numeric_limits<float>::quiet_NaN();
+      file.write(reinterpret_cast<const char*>(&notANumber), 4);
+    }
+    mfReadRunSolution(path("site.mfs"));
+    ASSERT_EQ(ui.messages.size(), c.warnings) << c.lastHeadNotANumber;
+    if (c.warnings) {
+      EXPECT_EQ(ui.messages[0].text.rfind("The data set \"Head\" in solution \"site (MODFLOW)\" contains invalid data.", 0),
+                0u);
+    }
+  }
 }
 
 TEST_F(SolutionReaderTest, AMissingCcfFileFallsBackToTheUnitName) {

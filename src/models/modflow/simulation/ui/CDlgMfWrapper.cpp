@@ -159,7 +159,7 @@ void CDlgMfWrapper::OnAbortClose() {
   m_progress.Stop();
   const bool read = m_readSolution->isChecked();
   CDialogZELT::OnOK();
-  if (read) mfReadSolution(mfGetSuperFileName());
+  if (read) mfReadRunSolution(mfGetSuperFileName());
 }
 
 void CDlgMfWrapper::OnCancel() {

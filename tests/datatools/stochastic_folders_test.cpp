@@ -5,6 +5,7 @@
 #include "base/progress/Progress.h"
 #include "data/tools/RunStatistics.h"
 #include "data/tools/StochasticFolders.h"
+#include "support/SilentProgressBar.h"
 
 namespace {
 
@@ -35,14 +36,8 @@ class StochasticFoldersTest : public DataSetItemsFixture {
 };
 
 // The status bar shows the progress only while a progress bar exists.
-struct QuietProgressBar : ProgressControl {
-  void setRange(int, int) override {}
-  void setPosition(int) override {}
-  bool setVisible(bool) override { return false; }
-};
-
 TEST_F(StochasticFoldersTest, ModflowRunsGiveFourHeadStatisticsInTheFolder) {
-  QuietProgressBar bar;
+  SilentProgressBar bar;
   utSetProgressWindow(&bar);
   run(SOLUTION_MODFLOW, {{"Head", {1, 2, NAN}}});
   run(SOLUTION_MODFLOW, {{"Head", {3, 2, NAN}}});

@@ -31,6 +31,7 @@
 #include "geom/tin/VertexList.h"
 #include "data/materials/MaterialZones.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/SilentProgressBar.h"
 
 namespace {
 
@@ -252,12 +253,6 @@ TEST_F(MeshGenTest, RowsThatMeetLeaveValidMeshesWithNodesInEveryLobe) {
       }
 }
 
-struct SilentProgress : ProgressControl {
-  void setRange(int, int) override {}
-  void setPosition(int) override {}
-  bool setVisible(bool) override { return false; }
-};
-
 bool shown(const RecordingUserInterface& ui, const std::string& text) {
   for (const auto& s : ui.statusTexts)
     if (s.text.find(text) != std::string::npos) return true;
@@ -265,7 +260,7 @@ bool shown(const RecordingUserInterface& ui, const std::string& text) {
 }
 
 TEST_F(MeshGenTest, StepTextsBelowFivePolygonsAndACountFromFive) {
-  SilentProgress bar;
+  SilentProgressBar bar;
   utSetProgressWindow(&bar);
   for (int count : {4, 5}) {
     SCOPED_TRACE(count);

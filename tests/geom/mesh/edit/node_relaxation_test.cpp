@@ -11,6 +11,7 @@
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/edit/NodeRelaxation.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/SilentProgressBar.h"
 
 namespace {
 
@@ -82,11 +83,7 @@ TEST_F(NodeRelaxationTest, AMoveThatFoldsAnElementIsUndone) {
 
 // The progress display of a run of several passes names the pass it counts.
 TEST_F(NodeRelaxationTest, TheProgressTextNamesEachPass) {
-  struct SilentBar : ProgressControl {
-    void setRange(int, int) override {}
-    void setPosition(int) override {}
-    bool setVisible(bool) override { return false; }
-  } bar;
+  SilentProgressBar bar;
   utSetProgressWindow(&bar);
   Square square(mesh_, 1.3, 0.8);
   ui.queueAnswer(IDYES);

@@ -11,6 +11,7 @@
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "platform/UserInterface.h"
 #include "support/ProjectRoundTrip.h"
+#include "support/SilentProgressBar.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQCheckedMeshes.h"
@@ -128,11 +129,7 @@ TEST_F(OneDMeshProjectTest, TheRiverMeshComesBackWithItsJunctionsAndStructures) 
 
 // Reading shows the progress of each part of the river network, in the order the parts are read.
 TEST_F(OneDMeshProjectTest, ReadingShowsTheProgressOfEachPart) {
-  struct SilentBar : ProgressControl {
-    void setRange(int, int) override {}
-    void setPosition(int) override {}
-    bool setVisible(bool) override { return false; }
-  } bar;
+  SilentProgressBar bar;
   utSetProgressWindow(&bar);
   buildRiverMesh();
   ASSERT_TRUE(save(path("p.h5")));

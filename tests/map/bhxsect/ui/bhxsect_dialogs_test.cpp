@@ -47,6 +47,15 @@ class BoreholeXSectDialogsTest : public ::testing::Test {
     bhSetEndPoints(b);
     return b;
   }
+  // Two holes 250 apart in plan and the committed section between them.
+  static bhxsectrec& twoHoleSection() {
+    boreholerec* left = hole("L", 0, 0);
+    hole("R", 150, 200);
+    bhxsectlist pending;
+    bxNewXSect(pending.emplace_back(), left, bhGetBoreholeList()->next);
+    bxCommitNewXSects(pending, false);
+    return bxGetXSectList().back();
+  }
   static double largestX(coveragerec* panel) {
     double x = -1e300;
     bxForEachPanelPoint(panel, [&x](fpointrec* p) { x = std::max(x, p->x); });
@@ -61,12 +70,8 @@ class BoreholeXSectDialogsTest : public ::testing::Test {
 };
 
 TEST_F(BoreholeXSectDialogsTest, EditorWorksAtPlanLengthAndStoresUnitWidthAfterMirroredOk) {
-  boreholerec* left = hole("L", 0, 0);
-  hole("R", 150, 200);
-  bhxsectlist pending;
-  bxNewXSect(pending.emplace_back(), left, bhGetBoreholeList()->next);
-  bxCommitNewXSects(pending, false);
-  bhxsectrec& record = bxGetXSectList().back();
+  bhxsectrec& record = twoHoleSection();
+  boreholerec* const left = record.leftHole;
   double widthInEditor = 0.0;
   bool done = false;
   whenModal([&](QWidget* dialog) {
@@ -119,11 +124,7 @@ TEST_F(BoreholeXSectDialogsTest, SnapDialogRefusesOneTinForTopAndBottom) {
 // Create Arc collects its clicks as the map's arc builder does: a click near the top arc ends the arc
 // on it, splitting the top arc at the projected point, and the arc starts on its contact node.
 TEST_F(BoreholeXSectDialogsTest, CreateArcEndsOnTheArcItsLastClickSnapsTo) {
-  boreholerec* left = hole("L", 0, 0);
-  hole("R", 150, 200);
-  bhxsectlist pending;
-  bxNewXSect(pending.emplace_back(), left, bhGetBoreholeList()->next);
-  bxCommitNewXSects(pending, false);
+  twoHoleSection();
   CDlgBHXSect editor(bxGetXSectList().back());
   editor.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
@@ -169,11 +170,7 @@ TEST_F(BoreholeXSectDialogsTest, CreateArcEndsOnTheArcItsLastClickSnapsTo) {
 // Select Nodes and Select Vertices drag the point they are pressed on; the points on the borehole
 // columns stay at their contacts.
 TEST_F(BoreholeXSectDialogsTest, SelectVerticesDragsAVertexWhileTheColumnNodesStay) {
-  boreholerec* left = hole("L", 0, 0);
-  hole("R", 150, 200);
-  bhxsectlist pending;
-  bxNewXSect(pending.emplace_back(), left, bhGetBoreholeList()->next);
-  bxCommitNewXSects(pending, false);
+  twoHoleSection();
   CDlgBHXSect editor(bxGetXSectList().back());
   editor.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
@@ -226,11 +223,7 @@ TEST_F(BoreholeXSectDialogsTest, SelectVerticesDragsAVertexWhileTheColumnNodesSt
 // A box around the whole panel: Select and Select Polygons take its polygon, Select Arcs its inner
 // arcs and Select Nodes its nodes off the columns (none in a blank section).
 TEST_F(BoreholeXSectDialogsTest, ABoxSelectsTheFirstKindItHolds) {
-  boreholerec* left = hole("L", 0, 0);
-  hole("R", 150, 200);
-  bhxsectlist pending;
-  bxNewXSect(pending.emplace_back(), left, bhGetBoreholeList()->next);
-  bxCommitNewXSects(pending, false);
+  twoHoleSection();
   CDlgBHXSect editor(bxGetXSectList().back());
   editor.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
@@ -269,11 +262,7 @@ TEST_F(BoreholeXSectDialogsTest, ABoxSelectsTheFirstKindItHolds) {
 // The right button of Select Arcs offers its menu only over selected arcs, which leave the
 // selection once the menu closes; the right button of Select adds what it picks.
 TEST_F(BoreholeXSectDialogsTest, TheRightButtonOffersTheArcMenuOnlyForSelectedArcs) {
-  boreholerec* left = hole("L", 0, 0);
-  hole("R", 150, 200);
-  bhxsectlist pending;
-  bxNewXSect(pending.emplace_back(), left, bhGetBoreholeList()->next);
-  bxCommitNewXSects(pending, false);
+  twoHoleSection();
   CDlgBHXSect editor(bxGetXSectList().back());
   editor.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
@@ -324,11 +313,7 @@ TEST_F(BoreholeXSectDialogsTest, TheRightButtonOffersTheArcMenuOnlyForSelectedAr
 // Delete All gives a blank panel at the editor's own z magnification: the column nodes sit at the
 // contacts' elevations times the magnification, where the columns are drawn.
 TEST_F(BoreholeXSectDialogsTest, DeleteAllRebuildsTheBlankPanelAtTheCurrentMagnification) {
-  boreholerec* left = hole("L", 0, 0);
-  hole("R", 150, 200);
-  bhxsectlist pending;
-  bxNewXSect(pending.emplace_back(), left, bhGetBoreholeList()->next);
-  bxCommitNewXSects(pending, false);
+  twoHoleSection();
   CDlgBHXSect editor(bxGetXSectList().back());
   editor.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "DialogFitChecks.h"
@@ -459,7 +460,16 @@ TEST_F(DialogFitProgramTest, EveryKindOfDialogFitsTheScreenAndShowsItsButtons) {
   std::vector<dialogkind> all(std::begin(kinds), std::end(kinds));
   for (const auto& [name, id, slot] : kModflowPackageDialogs)
     all.push_back({name, command(MODULE_3DGRID, id), {"OK", "Cancel"}});
-  for (const auto& [name, id] : kUtchemDialogs) all.push_back({name, command(MODULE_3DGRID, id), {"OK", "Cancel"}});
+  for (const auto& [name, id] : kUtchemDialogs) {
+    all.push_back({name, command(MODULE_3DGRID, id), {"OK", "Cancel"}});
+    // Offered for selected cells, which the rows in other modules above cleared.
+    if (std::string_view(name) == "UTCHEM Cell Properties")
+      all.back().open = [this, commandId = id] {
+        tnSetCurrentModule(MODULE_3DGRID);
+        seSelectGridCell(1, false, false);
+        runInModule(MODULE_3DGRID, commandId);
+      };
+  }
   for (const dialogkind& kind : all) {
     SCOPED_TRACE(kind.name);
     expectDialogOpensWholeTwice(kind.name, kind.open, kind.buttons, kind.modal, kind.firstStep);

@@ -40,21 +40,23 @@ CDlgPrimitive::CDlgPrimitive(int templateId, const char* title, const char* kind
   connect(m_nameEdit, &QLineEdit::textEdited, this, [this] { cleanName(); });
 }
 
-CEditZELTFloat* CDlgPrimitive::addReal(const char* label, int id, int unitsId, QFormLayout* into) {
+CEditZELTFloat* CDlgPrimitive::addReal(const char* label, int id, int unitsId) {
   auto* edit = new CEditZELTFloat(id, this);
-  QFormLayout* form = into ? into : m_form;
-  if (unitsId == 0) {
-    form->addRow(label, edit);
-    return edit;
-  }
+  if (unitsId == 0)
+    m_form->addRow(label, edit);
+  else
+    addRowWithUnits(m_form, label, edit, unitsId);
+  return edit;
+}
+
+void CDlgPrimitive::addRowWithUnits(QFormLayout* form, const char* label, QWidget* field, int unitsId) {
   // The dialog writes the units text into every label that carries a units id.
   auto* units = new QLabel(this);
   setKitControlId(units, unitsId);
   auto* row = new QHBoxLayout;
-  row->addWidget(edit, 1);
+  row->addWidget(field, 1);
   row->addWidget(units);
   form->addRow(label, row);
-  return edit;
 }
 
 CEditZELTInt* CDlgPrimitive::addSpinInteger(const char* label, int id, int spinId, int minimum, int maximum) {

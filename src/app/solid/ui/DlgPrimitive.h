@@ -28,8 +28,10 @@ class CDlgPrimitive : public CDialogZELT {
   void DoDataExchange(CDataExchange& dx) override;
   void OnOK() override;
   // Adds a labelled real field of the given id to the form; with a units id, the units text of that
-  // id follows the field (into the layout given, the form when none is).
-  CEditZELTFloat* addReal(const char* label, int id, int unitsId = 0, QFormLayout* into = nullptr);
+  // id follows the field.
+  CEditZELTFloat* addReal(const char* label, int id, int unitsId = 0);
+  // Adds a labelled row to form holding field followed by the units text of unitsId.
+  void addRowWithUnits(QFormLayout* form, const char* label, QWidget* field, int unitsId);
   // Adds a labelled integer field limited to minimum..maximum, with up-down arrows of the spin id
   // that step it.
   CEditZELTInt* addSpinInteger(const char* label, int id, int spinId, int minimum, int maximum);

@@ -1,7 +1,6 @@
 #include "app/solid/ui/DlgPrism.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 
 #include "uikit/ui/DialogItems.h"
@@ -29,12 +28,7 @@ CDlgPrism::CDlgPrism(const PrismValues& values, QWidget* parent)
     auto* text = new QLabel(any ? QString::fromStdString(ouFormatReal(value, -1, 15, 0)) : QString("0.0"), this);
     setKitControlId(text, id);
     text->setEnabled(any);
-    auto* units = new QLabel(this);
-    setKitControlId(units, unitsId);
-    auto* row = new QHBoxLayout;
-    row->addWidget(text, 1);
-    row->addWidget(units);
-    status->addRow(label, row);
+    addRowWithUnits(status, label, text, unitsId);
   };
   addStatus("Maximum elevation:", IDC_MAXIMUM, IDC_MAXIMUM_UNITS, values.top);
   addStatus("Minimum elevation:", IDC_MINIMUM, IDC_MINIMUM_UNITS, values.bottom);

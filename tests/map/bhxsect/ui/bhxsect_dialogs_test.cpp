@@ -278,16 +278,19 @@ TEST_F(BoreholeXSectDialogsTest, TheRightButtonOffersTheArcMenuOnlyForSelectedAr
     const QPointF at = editor.ToCanvas((a->startNode->x + a->endNode->x) / 2, (a->startNode->y + a->endNode->y) / 2);
     return QPoint(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y())));
   };
+  // The menu runs its own event loop inside the click: a timer of that loop closes it once it is up,
+  // and a click that offers none returns at once.
   const auto rightClick = [&editor](QPoint at) {
     bool shown = false;
-    QTimer::singleShot(300, &editor, [&shown] {
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
       if (QWidget* menu = QApplication::activePopupWidget()) shown = true, menu->close();
     });
+    closer.start(10);
     mouseeventrec event;
     event.button = 3;
     editor.OnCanvasButtonDown(CDlgBHXSect::kCanvas, at.x(), at.y(), &event);
     editor.OnCanvasButtonUp(CDlgBHXSect::kCanvas, at.x(), at.y(), &event);
-    QTest::qWait(400);
     return shown;
   };
 

@@ -51,6 +51,10 @@ constexpr std::array<ModelName, 10> kModels{{
     {MK_ART3D, "ART3D", "art"},
 }};
 
+const ModelName& modelOfKind(int kind) {
+  return *std::find_if(kModels.begin(), kModels.end(), [kind](const ModelName& m) { return m.kind == kind; });
+}
+
 std::map<int, ModelFileWriter>& modelWriters() {
   static std::map<int, ModelFileWriter> writers;
   return writers;
@@ -216,9 +220,9 @@ bool daSaveModelFilesAs(int kind, const std::string& path, const std::string& no
   const ModelFileWriter& writer = found->second;
   std::string notWritten;
   if (!writer.write(path, path, notWritten)) {
-    const auto model = std::find_if(kModels.begin(), kModels.end(), [kind](const ModelName& m) { return m.kind == kind; });
-    utMessage(MSG_ERROR, notWritten.empty() ? std::string("The ") + model->name + " files could not be written."
-                                            : notWritten);
+    utMessage(MSG_ERROR, notWritten.empty()
+                             ? std::string("The ") + modelOfKind(kind).name + " files could not be written."
+                             : notWritten);
     return false;
   }
   writer.setSuperFileName(path);
@@ -318,15 +322,15 @@ bool daiWriteHdf5ModelFiles(hid_t group, ESaveTransaction& transaction) {
 namespace {
 
 // The simulations' groups of a project file of the older generation, which kept every file of a
-// simulation inside itself, with the extension of each model's super file.
-constexpr std::array<std::pair<const char*, const char*>, 7> kEmbeddedModelGroups{{
-    {"MODFLOW", "mfs"},
-    {"MT3DMS", "mts"},
-    {"SEEP2D", "sps"},
-    {"FEMWATER", "fws"},
-    {"WASH123", "wss"},
-    {"UTCHEM", "uts"},
-    {"ART3D", "art"},
+// simulation inside itself: each group's model and name.
+constexpr std::array<std::pair<int, const char*>, 7> kEmbeddedModelGroups{{
+    {MK_MODFLOW, "MODFLOW"},
+    {MK_MT3DMS, "MT3DMS"},
+    {MK_SEEP2D, "SEEP2D"},
+    {MK_FEMWATER, "FEMWATER"},
+    {MK_WASH123D, "WASH123"},
+    {MK_UTCHEM, "UTCHEM"},
+    {MK_ART3D, "ART3D"},
 }};
 
 // The super file among the extracted files: the one named after the project, else the only one of
@@ -344,7 +348,8 @@ std::string embeddedSuperFile(const fs::path& folder, const std::string& project
 // read from there, with that folder current; the files go afterwards.
 void readEmbeddedSimulations(hid_t group, const std::string& reading) {
   const std::string projectBase = fs::path(reading.empty() ? daGetProjectFileName() : reading).stem().string();
-  for (const auto& [name, extension] : kEmbeddedModelGroups) {
+  for (const auto& [kind, name] : kEmbeddedModelGroups) {
+    const char* extension = modelOfKind(kind).extension;
     if (!daiHasItem(group, name)) continue;
     const H5Handle models = h5OpenGroup(group, name);
     if (!models.valid()) continue;

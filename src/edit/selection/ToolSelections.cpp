@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int kToolSelectionMapPointsNodes = 0x8a00, kToolSelectionMapVertices = 0x8a01,
-              kToolSelectionMapArcs = 0x8a02, kToolSelectionMapPolygons = 0x8a07;
 constexpr int kFirstMeshElementCreation = 0x8404, kLastMeshElementCreation = 0x8407;
 
 bool isViewTool(int tool) { return tool == kToolPan || tool == kToolZoom || tool == kToolRotate; }
@@ -98,10 +96,10 @@ bool tnToolHasSelection(int tool) {
     case kToolSelect3DGridJ: return hasWhole3DGridRows(1);
     case kToolSelect3DGridK: return hasWhole3DGridRows(2);
     case kToolSelect3DGridNode: return seCountSelectedGridNodes() > 0;
-    case kToolSelectionMapPointsNodes: return seCountSelectedFeaturePoints(SE_FEATURE_POINTS | SE_FEATURE_NODES) > 0;
-    case kToolSelectionMapVertices: return seCountSelectedFeaturePoints(SE_FEATURE_VERTICES) > 0;
-    case kToolSelectionMapArcs: return seAnyFeatureArcSelected();
-    case kToolSelectionMapPolygons: return seCountSelectedFeaturePolys() > 0;
+    case kToolSelectMapPointsNodes: return seCountSelectedFeaturePoints(SE_FEATURE_POINTS | SE_FEATURE_NODES) > 0;
+    case kToolSelectMapVertices: return seCountSelectedFeaturePoints(SE_FEATURE_VERTICES) > 0;
+    case kToolSelectMapArcs: return seAnyFeatureArcSelected();
+    case kToolSelectMapPolygons: return seCountSelectedFeaturePolys() > 0;
     case kToolSelect1DMeshNodes: return seCountSelected1DMeshNodes() > 0;
     case kToolSelect1DMeshElements:
     case kToolSelect1DMeshBranches: return seCountSelected1DMeshElements() > 0;

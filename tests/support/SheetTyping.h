@@ -1,6 +1,6 @@
 #pragma once
 // Typing into a spreadsheet cell as a user does: F2 opens the cell's in-place editor, the text replaces its
-// contents and Return commits it.
+// contents and Return commits it. A check cell is toggled by the space bar on it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 
 inline void typeIntoSheet(CSpreadSheetZELT *sheet, int row, int column, const QString &text) {
+  sheet->scrollTo(sheet->model()->index(row, column));  // a cell beyond the view's edge has no visible editor
   sheet->SetFocusCell(row, column);
   sheet->setFocus();
   QTest::keyClick(sheet, Qt::Key_F2);
@@ -20,5 +21,12 @@ inline void typeIntoSheet(CSpreadSheetZELT *sheet, int row, int column, const QS
   edit->selectAll();
   QTest::keyClicks(edit, text);
   QTest::keyClick(edit, Qt::Key_Return);
+  QApplication::processEvents();
+}
+
+inline void toggleSheetCheck(CSpreadSheetZELT *sheet, int row, int column) {
+  sheet->SetFocusCell(row, column);
+  sheet->setFocus();
+  QTest::keyClick(sheet, Qt::Key_Space);
   QApplication::processEvents();
 }

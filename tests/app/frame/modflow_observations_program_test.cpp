@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,6 +21,7 @@
 #include "map/features/FeatureRecords.h"
 #include "models/modflow/observations/ObservationFiles.h"
 #include "models/modflow/observations/ui/CDlgMf2kObsDlog.h"
+#include "support/SheetTyping.h"
 #include "uikit/sheet/ButtonCells.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/EditZELTFloat.h"
@@ -63,12 +63,6 @@ class ObservationsProgramTest : public ModflowSettingsProgramFixture {
     ASSERT_TRUE(processUntil([&acted] { return acted && !QApplication::activeModalWidget(); }));
   }
   static void press(QWidget* dialog, int id) { qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id))->click(); }
-  static void toggle(CSpreadSheetZELT* grid, int row) {
-    grid->SetFocusCell(row, 0);
-    grid->setFocus();
-    QTest::keyClick(grid, Qt::Key_Space);
-    QApplication::processEvents();
-  }
   // The head file as the package set's observation files write it; a warning shown while it is
   // written is answered and kept.
   static std::string writtenHeadFile(std::string* warning = nullptr) {
@@ -99,7 +93,7 @@ TEST_F(ObservationsProgramTest, ClearingAUseMarkLeavesTheCoverageOutOfTheHeadFil
     gridShown = grid->isVisible();
     for (int r = 0; r < grid->GetRowCount(); ++r)
       for (int c = 0; c < 3; ++c) texts.push_back(grid->GetItemText(r, c));
-    toggle(grid, 1);
+    toggleSheetCheck(grid, 1, 0);
     press(&dialog, IDC_KIT_OK);
   });
   EXPECT_TRUE(gridShown);
@@ -122,7 +116,7 @@ TEST_F(ObservationsProgramTest, ClearingAUseMarkLeavesTheCoverageOutOfTheHeadFil
   fcGetCoverageAtts(steady)->m_useForModflow = true;
   EXPECT_NE(writtenHeadFile().find("hed1"), std::string::npos);
   run([&](CDlgMf2kObsDlog& dialog) {
-    toggle(dialog.Grid(), 1);
+    toggleSheetCheck(dialog.Grid(), 1, 0);
     press(&dialog, IDC_KIT_CANCEL);
   });
   EXPECT_TRUE(fcGetCoverageAtts(steady)->m_useForModflow);

@@ -5,13 +5,16 @@
 // The transport files name the flow-transport link file from their own folder, so a project folder
 // moved elsewhere runs MODFLOW-2000 and MT3DMS on its own link file, and opens with its GIS layer,
 // image and drawing read from there. The solutions both simulators leave when run from their Run
-// items come back with the project as they were read.
+// items come back with the project as they were read; that simulation is set up on screen, its
+// packages, species and point source through their dialogs.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +30,7 @@
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "edit/selection/GridSelections.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "geom/grid/GridQueries.h"
 #include "gis/images/ImageList.h"
@@ -44,16 +48,27 @@
 #include "models/mt3d/simulation/BasicTransportEdit.h"
 #include "models/mt3d/simulation/PointSources.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
+#include "models/mt3d/ui/CDlgPointSourceSink.h"
 #include "platform/process/FakeProgram.h"
 #include "support/KeptModelExecutables.h"
+#include "support/SheetTyping.h"
 #include "support/Simulators.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
 
-constexpr int kNewTransport = 37566, kTransportProjectProgramFileSaveAs = 37451;
+constexpr int kNewTransport = 37566, kTransportProjectProgramFileSaveAs = 37451, kTransportPointSources = 37567;
 constexpr int kTransportProjectFileSave = 37450, kTransportProjectRunModflow = 37493, kTransportProjectRunTransport = 37571;
 enum { kTransportProjectRunStatus = 2178, kTransportProjectReadSolution = 2246, kTransportProjectAbortClose = 2269 };
+// The Basic Transport dialog's buttons, the check boxes of its Packages dialog, the Define Species dialog's
+// controls and the point source dialog's species list.
+enum { kTransportOk = 1, kTransportPackagesButton = 1800, kTransportSpeciesButton = 1801, kTransportSpeciesSheet = 1783,
+       kTransportNewSpecies = 124, kTransportSourceSpeciesList = 9 };
+const std::map<int, int> kTransportPackageBoxes{
+    {mtpkg::adv, 3}, {mtpkg::dsp, 4}, {mtpkg::ssm, 5}, {mtpkg::rct, 6}, {mtpkg::gcg, 7}};
+
+void clickItem(QWidget* dialog, int id) { qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id))->click(); }
 
 std::string contents(const std::filesystem::path& path) {
   std::ifstream in(path);
@@ -138,6 +153,57 @@ class TransportProjectProgramTest : public ModflowProgramFixture {
     }
     mtStoreBasicTransport(copy);
     c.set(mtSimulation());
+  }
+  // MT3D > New Simulation set up on screen: Packages... ticks the case's packages, Define Species...
+  // adds the species and types their names, OK stores them.
+  void newTransportFromDialogs(const TransportCase& c, const std::vector<QString>& species) {
+    tnSetCurrentModule(MODULE_3DGRID);
+    whenModal([&](QWidget* basic) {
+      whenModal([&](QWidget* packages) {
+        for (const auto& [package, box] : kTransportPackageBoxes) {
+          auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(packages, box));
+          const bool wanted = std::find(c.packages.begin(), c.packages.end(), package) != c.packages.end();
+          if (button->isChecked() != wanted) button->click();
+        }
+        clickItem(packages, kTransportOk);
+      });
+      clickItem(basic, kTransportPackagesButton);
+      whenModal([&](QWidget* define) {
+        auto* sheet = dynamic_cast<CSpreadSheetZELT*>(kitDialogItem(define, kTransportSpeciesSheet));
+        for (std::size_t n = 0; n < species.size(); ++n) {
+          clickItem(define, kTransportNewSpecies);
+          typeIntoSheet(sheet, static_cast<int>(n) + 1, 1, species[n]);
+        }
+        clickItem(define, kTransportOk);
+      });
+      clickItem(basic, kTransportSpeciesButton);
+      clickItem(basic, kTransportOk);
+    });
+    triggerWhenAccepted(kNewTransport);
+    ASSERT_TRUE(processUntil([] { return mtSimulation().exists && !QApplication::activeModalWidget() && commandsAccepted(); }));
+    c.set(mtSimulation());
+  }
+  // MT3D > Point Sources/Sinks... on the selected cell: the type's box ticked and a concentration
+  // typed for each species, picked in the dialog's species list.
+  void pointSourceFromDialog(const gridcellrec* cell, int type, const std::vector<QString>& concentrations) {
+    seSelectGridCell(static_cast<int>(cell->id), false, false);
+    bool shown = false;
+    whenModal([&](QWidget* dialog) {
+      auto* sources = dynamic_cast<CDlgPointSourceSink*>(dialog);
+      shown = sources != nullptr;
+      if (!sources) return qobject_cast<QDialog*>(dialog)->reject();
+      const int row = CDlgPointSourceSink::kFirstCellRow;
+      toggleSheetCheck(sources->Grid(), row, CDlgPointSourceSink::checkColumn(type));
+      auto* list = qobject_cast<QListWidget*>(kitDialogItem(dialog, kTransportSourceSpeciesList));
+      for (std::size_t n = 0; n < concentrations.size(); ++n) {
+        list->setCurrentRow(static_cast<int>(n));
+        typeIntoSheet(sources->Grid(), row, CDlgPointSourceSink::valueColumn(type), concentrations[n]);
+      }
+      clickItem(dialog, kTransportOk);
+    });
+    triggerWhenAccepted(kTransportPointSources);
+    ASSERT_TRUE(processUntil([&] { return shown && !QApplication::activeModalWidget() && commandsAccepted(); }));
+    seClearSelectedGridCells(false);
   }
   // A Run item of the menu; its run dialog is closed once the simulator has ended, which reads the
   // solution when the run went well.
@@ -284,9 +350,13 @@ TEST_F(TransportProjectProgramTest, TheSolutionsOfBothRunsComeBackWithThePackage
   SetModelExecutablePath(MODEL_MT3D, mt3dms);
   modelExecutables().useModelWrapper = 1;
   ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu({4, 3, 2, 40.0, 30.0, 20.0}));
-  ASSERT_NO_FATAL_FAILURE(newTransport(kCases[0]));
+  ASSERT_NO_FATAL_FAILURE(newTransportFromDialogs(kCases[0], {"tce", "dce"}));
   const std::vector<bool> packages(std::begin(mtSimulation().packages), std::end(mtSimulation().packages));
-  mtSetCellPointSource(0, 2, 2, 1, 2, {{100.0}, {50.0}}, kPointSourceSpecifiedConc);
+  for (int p = 0; p < mtpkg::count; ++p)
+    EXPECT_EQ(packages[p], std::count(kCases[0].packages.begin(), kCases[0].packages.end(), p) == 1) << "package " << p;
+  ASSERT_EQ(mtSpecies().size(), 2u);
+  EXPECT_EQ(mtSpecies()[0].name + " " + mtSpecies()[1].name, "tce dce");
+  ASSERT_NO_FATAL_FAILURE(pointSourceFromDialog(geGet3DCell(2, 2, 1), kPointSourceSpecifiedConc, {"100", "50"}));
   const auto sources = firstPeriodPointSources();
   const int sourceCell = geGet3DCell(2, 2, 1)->id;
   ASSERT_EQ(sources, (decltype(sources){{sourceCell, kPointSourceSpecifiedConc, {100.0, 50.0}}}));

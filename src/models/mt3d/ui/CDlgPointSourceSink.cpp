@@ -306,7 +306,16 @@ void CDlgPointSourceSink::onCheckChanged(CSpreadSheetZELT* grid, int row, int co
     const bool on = checked(grid, kAllRow, column);
     for (int r : enabledCellRows(grid, column)) setChecked(grid, r, column, on);
   }
+  // Another species shown refills the grid from the table, so a tick is kept there at once.
+  if (grid == m_grid) storeTicks();
   applyEnabling();
+}
+
+void CDlgPointSourceSink::storeTicks() {
+  for (int type = 0; type < kNumPointSourceTypes; ++type)
+    for (int r = 0; r < cellCount; ++r)
+      sources[static_cast<std::size_t>(type)][static_cast<std::size_t>(r)].used =
+          checked(m_grid, kFirstCellRow + r, checkColumn(type)) ? 1 : 0;
 }
 
 void CDlgPointSourceSink::setConstant(int row, int type, double value) {
@@ -410,10 +419,7 @@ void CDlgPointSourceSink::OnOK() {
         t->napl.reset();
     }
   }
-  for (int type = 0; type < kNumPointSourceTypes; ++type)
-    for (int r = 0; r < cellCount; ++r)
-      sources[static_cast<std::size_t>(type)][static_cast<std::size_t>(r)].used =
-          checked(m_grid, kFirstCellRow + r, checkColumn(type)) ? 1 : 0;
+  storeTicks();
   mtStoreCellSources(m_cells, sources, mtGetNumSpecies());
   gdMt3dDisp.gdSetMt3dDisplayDirty(true);
   drRequestRedraw(0);

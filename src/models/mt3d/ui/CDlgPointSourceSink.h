@@ -63,6 +63,8 @@ class CDlgPointSourceSink : public CDialogZELT, public GridNotifyHandler {
   bool checked(CSpreadSheetZELT* grid, int row, int column) const;
   void setChecked(CSpreadSheetZELT* grid, int row, int column, bool on);
   void onCheckChanged(CSpreadSheetZELT* grid, int row, int column);
+  // The upper grid's check boxes into the table's used flags.
+  void storeTicks();
   void onValueEdited(int row, int type);
   void onNaplValueEdited(int row, int column);
   void editSeries(int row, int type);

@@ -88,6 +88,27 @@ TEST_F(PointSourceDialogTest, OnePeriodOffersOnlyConstantAndATickedNewConcentrat
   EXPECT_TRUE(testProjectModifiedFlags(PM_TRANSPORT));
 }
 
+TEST_F(PointSourceDialogTest, ATickStaysWhenAnotherSpeciesIsShownAndEachKeepsItsValue) {
+  simulation(1);
+  select({1});
+  run([](Dlg* d) {
+    const int row = Dlg::kFirstCellRow, value = Dlg::valueColumn(kPointSourceSpecifiedConc);
+    tick(d, row, kPointSourceSpecifiedConc, true);
+    for (auto [species, text] : {std::pair{0, "100"}, {1, "50"}}) {
+      d->OnSpeciesChange(species);
+      EXPECT_TRUE(ticked(d, row, kPointSourceSpecifiedConc)) << "species " << species;
+      ASSERT_TRUE(enabled(d, row, value));
+      d->Grid()->SetItemText(row, value, text);
+      d->OnGridNotify(d->Grid(), GRID_END_EDIT, row, value);
+    }
+    ok(d);
+  });
+  const std::vector<mfpointsourcerec>& list = *mfModelData()->GetMt3dSources(0);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].typeCode, kPointSourceSpecifiedConc);
+  EXPECT_EQ(list[0].values, (std::vector<double>{100.0, 50.0}));
+}
+
 TEST_F(PointSourceDialogTest, ConstantHeadExcludesTheFlowHeadsAndAConstantConcentrationCellKeepsItsSources) {
   simulation(3);
   mtSetCellPointSource(-1, 1, 1, 1, 2, {{1.0, 2.0, 3.0}, {4.0, 4.0, 4.0}}, kPointSourceWell);

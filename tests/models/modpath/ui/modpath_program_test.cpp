@@ -375,7 +375,8 @@ TEST_F(ModpathProgramTest, ANewFlowSolutionTracksTheSetsAgain) {
   ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 20.0}));
   ASSERT_TRUE(mfNewSimulation());
   ASSERT_EQ(mpNewSimulation(), 1);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("zelt-newsol-" + std::to_string(::getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zelt-newsol-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   mpGetParticleOptions()->filesLocation = 1;
   mpGetParticleOptions()->specifiedFileName = (folder / "run.rsp").string();

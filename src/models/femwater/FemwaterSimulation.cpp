@@ -15,6 +15,7 @@
 #include "models/femwater/FemwaterDefaults.h"
 #include "models/femwater/FemwaterDisplayOptions.h"
 #include "models/femwater/FemwaterRecord.h"
+#include "models/femwater/FemwaterSimulationTimes.h"
 #include "models/femwater/FemwaterSuperFile.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modpath/data/ModpathData.h"
@@ -137,6 +138,10 @@ void fwInstallFemwater() {
     date = fnDateFromRefTime(t);
     return date.valid;
   };
+  queries.outputTimes = [](std::vector<double>& times) {
+    if (fwSimulationExists()) fwGetSimulationTimes(times);
+  };
+  queries.isTransient = [] { return fwSimulationExists() && fwRecord().steadyTransient == 1; };
   smSetSimulatorTimeQueries(TimedSimulator::Femwater, std::move(queries));
   SetSettingsGroupExchange(SettingsGroup::FemwaterDefaults, fwExchangeDefaults);
   daSet3DMeshDeletionFollower(fwDeleteFemwaterData);

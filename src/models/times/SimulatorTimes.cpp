@@ -14,10 +14,9 @@ const SimulatorTimeQueries& queriesOf(TimedSimulator simulator) {
   return installed()[static_cast<std::size_t>(simulator)];
 }
 
-bool hasTimeSteps(TimedSimulator simulator) {
-  const auto& query = queriesOf(simulator).hasTimeSteps;
-  return query && query();
-}
+bool askSimulatorFlag(const std::function<bool()>& query) { return query && query(); }
+
+bool hasTimeSteps(TimedSimulator simulator) { return askSimulatorFlag(queriesOf(simulator).hasTimeSteps); }
 
 void outputTimes(TimedSimulator simulator, std::vector<double>& times) {
   times.clear();
@@ -44,6 +43,7 @@ bool utchemHasTimeSteps() { return hasTimeSteps(TimedSimulator::Utchem); }
 void utchemGetOutputTimes(std::vector<double>& times) { outputTimes(TimedSimulator::Utchem, times); }
 bool utchemGetReferenceTime(EDate& date) { return referenceDate(TimedSimulator::Utchem, date); }
 bool femwaterExists() { return hasTimeSteps(TimedSimulator::Femwater); }
+bool femwaterIsTransient() { return askSimulatorFlag(queriesOf(TimedSimulator::Femwater).isTransient); }
 void femwaterGetOutputTimes(std::vector<double>& times) { outputTimes(TimedSimulator::Femwater, times); }
 bool femwaterGetReferenceTime(EDate& date) { return referenceDate(TimedSimulator::Femwater, date); }
 void art3dGetOutputTimes(std::vector<double>& times) { outputTimes(TimedSimulator::Art3d, times); }

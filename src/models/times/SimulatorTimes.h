@@ -18,6 +18,8 @@ struct SimulatorTimeQueries {
   std::function<void(std::vector<double>& times)> outputTimes;
   // False when no reference date is set.
   std::function<bool(EDate& date)> referenceDate;
+  // FEMWATER: its data exist and its run is transient (the others tell that by hasTimeSteps).
+  std::function<bool()> isTransient;
 };
 
 void smSetSimulatorTimeQueries(TimedSimulator simulator, SimulatorTimeQueries queries);
@@ -31,6 +33,7 @@ bool utchemHasTimeSteps();
 void utchemGetOutputTimes(std::vector<double>& times);
 bool utchemGetReferenceTime(EDate& date);
 bool femwaterExists();
+bool femwaterIsTransient();
 void femwaterGetOutputTimes(std::vector<double>& times);
 bool femwaterGetReferenceTime(EDate& date);
 void art3dGetOutputTimes(std::vector<double>& times);

@@ -91,7 +91,7 @@ TEST_F(ObservationDialogTest, TheTimeModeFollowsTheMeasurementAndMixedDatesFallB
                            observedSeries({{jan1 + 1, 5.0}, {jan1 + 2, 6.0}}, true)});
   addSteadyMeasurement(coverage, "level", {1.0, 2.0});
   addTransientMeasurement(coverage, "art", {observedSeries({{0.0, 1.0}}, false), -1}, "ART3D");
-  smSetSimulatorTimeQueries(TimedSimulator::Art3d, {{}, [](std::vector<double>& t) { t = {10.0, 20.0}; }, {}});
+  smSetSimulatorTimeQueries(TimedSimulator::Art3d, {{}, [](std::vector<double>& t) { t = {10.0, 20.0}; }, {}, {}});
   CDlgObs2ScatPts dialog(coverage);
   ASSERT_EQ(run(dialog, [&] { modesFollowTheMeasurement(dialog, jan1); }), 1);
   EXPECT_EQ(dialog.measurementIndex, 2);

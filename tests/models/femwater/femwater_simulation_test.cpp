@@ -2,6 +2,8 @@
 // Simulation with their questions, and the program defaults with the settings store.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "FemwaterFixture.h"
 #include "core/project/DeleteAllData.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
@@ -189,6 +191,35 @@ TEST_F(FemwaterSimulationTest, TheTimeQueriesAnswerForTheSimulation) {
   fwRecord().referenceTime = {2000, 1, 2, 12, 0, 0.0, true};
   ASSERT_TRUE(femwaterGetReferenceTime(date));
   EXPECT_EQ(date.days, fnDateFromRefTime(fwRecord().referenceTime).days);
+}
+
+TEST_F(FemwaterSimulationTest, TheTimeQueriesTellTheRunsTransienceAndItsTimes) {
+  GlobalMesh mesh(me3DMesh());
+  struct Case {
+    bool simulation;
+    int steadyTransient;
+    bool transient;
+    std::vector<double> times;
+  };
+  const Case cases[] = {
+      {false, 1, false, {}},
+      {true, 0, false, {0.0}},
+      {true, 1, true, {0.0, 5.0, 10.0}},
+  };
+  for (const Case& c : cases) {
+    if (c.simulation && !fwSimulationExists()) {
+      buildTetrahedron(mesh);
+      ASSERT_TRUE(fwNewSimulation());
+    }
+    fwRecord().steadyTransient = c.steadyTransient;
+    fwRecord().output.variableTimeSteps = 0;
+    fwRecord().constantTimeStep = 5.0;
+    fwRecord().maxSimulationTime = 12.0;
+    std::vector<double> times{-1.0};
+    femwaterGetOutputTimes(times);
+    EXPECT_EQ(femwaterIsTransient(), c.transient) << c.simulation << c.steadyTransient;
+    EXPECT_EQ(times, c.times) << c.simulation << c.steadyTransient;
+  }
 }
 
 TEST_F(FemwaterSimulationTest, TheMenuFollowsTheMeshTheSimulationAndItsOptions) {

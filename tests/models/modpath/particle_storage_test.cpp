@@ -330,6 +330,26 @@ TEST_F(ParticleStorageTest, ProjectSetsHaveNodesInTheParticleSetsFolder) {
   project.Clear();
 }
 
+// Whichever way a set becomes the active one, its node is the explorer's active particle set.
+TEST_F(ParticleStorageTest, TheActiveSetsNodeIsTheActiveNode) {
+  EParticles& project = mpModflowParticles();
+  for (int n = 0; n < 3; ++n) project.NewSet(true, true);
+  auto activeNode = [&project] {
+    for (int i = 0; i < project.GetNumSets(); ++i)
+      if (ptIsActiveItem(project.GetSet(i).treeItem)) return i;
+    return -1;
+  };
+  EXPECT_EQ(activeNode(), 2) << "a new set";
+  project.SetActiveSet(0, false);
+  EXPECT_EQ(activeNode(), 0) << "chosen by index";
+  project.SetActiveSet(2, false);
+  ETreeItem* last = project.GetSet(2).treeItem;
+  ptDeleteItemAndObject(last, false);
+  ASSERT_EQ(project.GetActiveSet(), 1);
+  EXPECT_EQ(activeNode(), 1) << "the new last set after the active last set was deleted";
+  project.Clear();
+}
+
 TEST_F(ParticleStorageTest, TheFolderWithoutSetsSaysSo) {
   auto folder = std::make_unique<ETreeItemPartSetFolder>();
   EXPECT_FALSE(folder->ShowProperties());

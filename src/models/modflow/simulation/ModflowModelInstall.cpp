@@ -149,7 +149,7 @@ void mfInstallModflowModel() {
   });
   smSetSimulatorTimeQueries(TimedSimulator::Modflow,
                             {[] { return mfSimulation() && mfSimulation()->steadyState == 0; }, outputTimes,
-                             referenceDate});
+                             referenceDate, {}});
   // The plot wizard offers the flow budget plot once a simulation exists.
   static const bool told = [] {
     plAddPlotSourceFinder([] {

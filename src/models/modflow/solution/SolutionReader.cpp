@@ -1,8 +1,10 @@
 #include "models/modflow/solution/SolutionReader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
@@ -57,6 +59,15 @@ std::string withExtension(std::string path, const std::string& extension) {
 HeadObservationStatistics& observationStatistics() {
   static HeadObservationStatistics source = nullptr;
   return source;
+}
+
+std::function<void()>& solutionReadFollower() {
+  static std::function<void()> follower;
+  return follower;
+}
+
+void tellSolutionRead() {
+  if (solutionReadFollower()) solutionReadFollower()();
 }
 
 StochasticSolutionChooser& stochasticSolutionChooser() {
@@ -176,6 +187,7 @@ void mfReadSolution(const std::string& superFile) {
     }
     mfReadResultSuperFile(0, base + ".mfr", nullptr, nullptr);
     fnRefreshActiveFunction(false, kGridModule3D);
+    tellSolutionRead();
     return;
   }
   mfsolutionfiles files;
@@ -189,7 +201,10 @@ void mfReadSolution(const std::string& superFile) {
   files.Set(1, base + ".drw", holdsData(base + ".drw"));
   files.Set(3, base + "._sar1", holdsData(base + "._sar1"));
   mfReadSolutionFiles(files, false, nullptr, nullptr);
+  if (std::find(files.presence.begin(), files.presence.end(), 1) != files.presence.end()) tellSolutionRead();
 }
+
+void mfSetSolutionReadFollower(std::function<void()> follower) { solutionReadFollower() = std::move(follower); }
 
 void mfReadRunSolution(const std::string& superFile) {
   mfReadSolution(superFile);

@@ -24,6 +24,9 @@ struct mfsolutionfiles {
 // else the files named after its base. Without a path the user picks a super file, which marks the
 // project modified.
 void mfReadSolution(const std::string& superFile);
+// Told after Read Solution or a finished run read a MODFLOW solution (a project that restores its
+// solutions tells nothing); MODPATH follows, since its pathlines come from the solution's flows.
+void mfSetSolutionReadFollower(std::function<void()> follower);
 // The solution of a finished run: read as mfReadSolution reads it, then its folder's datasets checked
 // for values that are not finite, with a warning for the first dataset that holds one.
 void mfReadRunSolution(const std::string& superFile);

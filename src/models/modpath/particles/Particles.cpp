@@ -67,13 +67,14 @@ void EParticles::SetActiveSet(int index, bool redraw) {
     for (EParticle& p : old->particles) p.flags &= static_cast<unsigned char>(~kParticleSelected);
   }
   activeSet = index;
+  // The explorer shows the set that is now active in bold.
+  if (EParticleSet* now = find(activeSet); now && now->treeItem) ptSetActiveItem(now->treeItem);
 }
 
 void EParticles::NewSet(bool makeTreeItem, bool makeActive) {
   EParticleSet& made = sets.emplace_back(true, kind == kContainerModflow ? kSetModflow : kSetFemwater);
   if (makeTreeItem && hasTreeItems()) mpiInsertSetItem(made);
   if (makeActive) SetActiveSet(GetNumSets() - 1, true);
-  if (makeActive && made.treeItem) ptSetActiveItem(made.treeItem);
 }
 
 void EParticles::DuplicateSet(int index, bool makeActive) {
@@ -86,7 +87,6 @@ void EParticles::DuplicateSet(int index, bool makeActive) {
   copy.name = "Copy of " + source->name;
   if (source->treeItem && hasTreeItems()) mpiInsertSetItem(copy);
   if (makeActive) SetActiveSet(GetNumSets() - 1, true);
-  if (makeActive && copy.treeItem) ptSetActiveItem(copy.treeItem);
 }
 
 void EParticles::DeleteSet(int index) {

@@ -289,6 +289,27 @@ TEST_F(SolutionReaderTest, AStoredSolutionNameRebuildsItsFileSet) {
 
 }  // namespace
 
+// The follower hears of a solution that was read, not of a super file without outputs, nor of a
+// project restoring its solutions.
+TEST_F(SolutionReaderTest, TheFollowerIsToldOfEverySolutionRead) {
+  int told = 0;
+  mfSetSolutionReadFollower([&told] { ++told; });
+  mfReadSolution(path("site.mfs"));
+  EXPECT_EQ(told, 0) << "no outputs beside the super file";
+  writeHeads("site.hed", {1.0f}, 2, 3, 2);
+  mfReadSolution(path("site.mfs"));
+  EXPECT_EQ(told, 1) << "the heads were read";
+  mfsolutionfiles files;
+  mfBuildSolutionFileSet(folder.string() + "/", "site.mfs", files);
+  mfReadSolutionFiles(files, true, nullptr, nullptr);
+  EXPECT_EQ(told, 1) << "a stored solution is no new one";
+  writeHeads("run001.hed", {1.0f}, 2, 3, 2);
+  write(path("run.mfr"), "KVX RESULT FILE\nHED run001.hed\n");
+  mfReadSolution(path("run.mfs"));
+  EXPECT_EQ(told, 2) << "the realisations of a result super file";
+  mfSetSolutionReadFollower(nullptr);
+}
+
 // Read Solution... without a file opens on the MODFLOW super files, the first of its types.
 TEST_F(SolutionReaderTest, ReadSolutionOpensOnTheModflowSuperFiles) {
   RecordingFileNameAsker chooser;

@@ -14,6 +14,7 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <fstream>
@@ -39,6 +40,7 @@
 #include "map/features/FeatureRecords.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/solution/SolutionReader.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/files/ResponseFile.h"
 #include "models/modpath/particles/ModpathFlags.h"
@@ -364,6 +366,49 @@ TEST_F(ModpathProgramTest, TheDisplayStartsTheRunOfASetWhosePathlinesAreOutOfDat
                            std::chrono::seconds(20)));
   EXPECT_EQ(runCount(), 3);
   EXPECT_EQ(particles.GetSet(1).particles[0].numPoints, 2);
+  std::filesystem::remove_all(folder);
+}
+
+// Pathlines follow the flow solution: reading a new one has the display track the sets again.
+TEST_F(ModpathProgramTest, ANewFlowSolutionTracksTheSetsAgain) {
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 20.0}));
+  ASSERT_TRUE(mfNewSimulation());
+  ASSERT_EQ(mpNewSimulation(), 1);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zelt-newsol-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  mpGetParticleOptions()->filesLocation = 1;
+  mpGetParticleOptions()->specifiedFileName = (folder / "run.rsp").string();
+  const std::filesystem::path fake = folder / "fakempath", runs = folder / "runs";
+  std::ofstream(fake) << "#!/bin/sh\necho run >> '" << runs.string()
+                      << "'\nprintf '@ compact\\n1 5 5 0.5 5 0 1 1\\n1 15 15 0.5 5 10 6 1\\n' > "
+                         "\"${1%.rsp}.pth\"\necho successfully\n";
+  std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+  SetModelExecutablePath(MODEL_MODPATH, fake.string());
+  EParticles& particles = mpModflowParticles();
+  particles.NewSet(true, true);
+  particles.AddParticle(EParticle(0.5, 0.5, 0.5, 1, -1, -1, kParticleModflow), -1);
+  particles.SetPathlinesCurrent(-1);
+  // One step of heads, one record a layer.
+  {
+    std::ofstream heads(folder / "site.hed", std::ios::binary);
+    auto word = [&heads](std::int32_t v) { heads.write(reinterpret_cast<const char*>(&v), 4); };
+    auto real = [&heads](float v) { heads.write(reinterpret_cast<const char*>(&v), 4); };
+    for (int layer = 1; layer <= 2; ++layer) {
+      word(1), word(1), real(1.0f), real(1.0f);
+      heads << "            HEAD";
+      word(4), word(4), word(layer);
+      for (int n = 0; n < 16; ++n) real(10.0f);
+    }
+  }
+
+  mfReadSolution((folder / "site.mfs").string());
+  EXPECT_FALSE(particles.ArePathlinesCurrent(0)) << "the old pathlines are out of date";
+  EXPECT_TRUE(processUntil([&] { return std::filesystem::exists(runs) && particles.ArePathlinesCurrent(0); },
+                           std::chrono::seconds(20)))
+      << "the display tracked the set again";
+  EXPECT_EQ(particles.GetSet(0).particles[0].numPoints, 2);
   std::filesystem::remove_all(folder);
 }
 

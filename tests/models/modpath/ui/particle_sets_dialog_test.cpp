@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <vector>
 
 #include "models/modpath/particles/Particles.h"
 #include "models/modpath/particles/PathlineReport.h"
 #include "models/modpath/particles/ui/CDlgMPPathlineReport.h"
 #include "models/modpath/particles/ui/CDlgParticleSets.h"
+#include "models/modpath/particles/ui/ParticleSetCommands.h"
+#include "models/times/SimulatorTimes.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
 #include "support/SheetTyping.h"
@@ -123,6 +126,33 @@ TEST_F(ParticleSetsDialogTest, FemwaterButtonsMakeMoveAndDeleteSets) {
   EXPECT_EQ(dialog.Sets().GetNumSets(), 0);
   container.ApplyEditedSets(dialog.Sets(), dialog.ActiveRow());
   EXPECT_EQ(container.GetActiveSet(), -1);
+}
+
+TEST_F(ParticleSetsDialogTest, FemwaterStartTimesShowForATransientRunFromItsLastTime) {
+  struct Case {
+    bool simulation;
+    bool transient;
+    bool hidden;
+    double backwardStart;
+  };
+  const Case cases[] = {
+      {false, false, true, 0.0},
+      {true, false, true, 0.0},
+      {true, true, false, 10.0},
+  };
+  for (const Case& c : cases) {
+    SimulatorTimeQueries femwater;
+    femwater.hasTimeSteps = [&] { return c.simulation; };
+    femwater.isTransient = [&] { return c.transient; };
+    femwater.outputTimes = [&](std::vector<double>& t) {
+      if (c.simulation) t = c.transient ? std::vector<double>{0.0, 5.0, 10.0} : std::vector<double>{0.0};
+    };
+    smSetSimulatorTimeQueries(TimedSimulator::Femwater, femwater);
+    const ParticleSetsDialogArgs args = mpParticleSetsDialogArgs(kContainerFemwater);
+    EXPECT_EQ(args.hideStartTime, c.hidden) << c.simulation << c.transient;
+    EXPECT_EQ(args.defaultBackwardStart, c.backwardStart) << c.simulation << c.transient;
+  }
+  smResetSimulatorTimeQueries();
 }
 
 TEST_F(ParticleSetsDialogTest, ThePathlineReportIsClosedWithDone) {

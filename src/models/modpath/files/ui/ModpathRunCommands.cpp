@@ -7,6 +7,7 @@
 #include "core/commands/UpdateRules.h"
 #include "core/launch/ModelRunDispatch.h"
 #include "core/prefs/ModelExecutables.h"
+#include "models/modflow/solution/SolutionReader.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/data/ModpathInstall.h"
 #include "models/modpath/files/ModpathFileNames.h"
@@ -35,6 +36,8 @@ void mpInstallModpathRuns() {
   });
   cmSetCommandHandler(CMD_RECOMPUTE_PATHLINES, mpRecomputePathlinesCommand);
   mpSetModflowPathlineRecompute(mpRecomputePathlinesFromDisplay);
+  // The pathlines follow the flows of the solution: a new one has the display track the sets anew.
+  mfSetSolutionReadFollower([] { mpModflowParticles().InvalidateAllPathlines(); });
   // Pathlines are computed only for particles that there are.
   cmSetEnableRule(CMD_RECOMPUTE_PATHLINES,
                   [] { return mpModpathDataExists() && mpModflowParticles().GetNumParticles() > 0; });

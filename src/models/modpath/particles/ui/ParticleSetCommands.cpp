@@ -24,31 +24,6 @@ enum {
 };
 constexpr unsigned kDisplayModifiedFlags = 1855;
 
-// The flow simulation's times as the dialog shows them; the backward start is the last output time.
-ParticleSetsDialogArgs dialogArgs(unsigned char kind) {
-  const bool modflow = kind == kContainerModflow;
-  ParticleSetsDialogArgs args;
-  std::vector<double> times;
-  if (modflow) {
-    args.hideStartTime = !mfSimulationIsTransient();
-    args.useDates = mfGetReferenceTime(args.referenceDate);
-    mfGetOutputTimes(times);
-  } else {
-    args.hideStartTime = !femwaterExists();
-    args.useDates = femwaterGetReferenceTime(args.referenceDate);
-    femwaterGetOutputTimes(times);
-  }
-  if (times.empty()) return args;
-  args.defaultBackwardStart = times.back();
-  // MODFLOW gives its output times as dates when it has a reference date.
-  if (modflow && args.useDates) {
-    EDate last;
-    last.days = times.back();
-    fnTimeBetweenDates(args.referenceDate, last, args.defaultBackwardStart, gnGetCurrentUnits(nullptr));
-  }
-  return args;
-}
-
 std::vector<const EParticleSet*> selectedSets() {
   std::vector<ETreeItem*> nodes;
   ptGetSelectedItemsOfKind(nodes, TI_PARTSET);
@@ -65,7 +40,33 @@ void editFemwaterSets() {
 
 }  // namespace
 
-double mpModflowBackwardStart() { return dialogArgs(kContainerModflow).defaultBackwardStart; }
+// The flow simulation's times as the dialog shows them: hidden for a steady run; the backward start
+// is the last output time.
+ParticleSetsDialogArgs mpParticleSetsDialogArgs(unsigned char kind) {
+  const bool modflow = kind == kContainerModflow;
+  ParticleSetsDialogArgs args;
+  std::vector<double> times;
+  if (modflow) {
+    args.hideStartTime = !mfSimulationIsTransient();
+    args.useDates = mfGetReferenceTime(args.referenceDate);
+    mfGetOutputTimes(times);
+  } else {
+    args.hideStartTime = !femwaterIsTransient();
+    args.useDates = femwaterGetReferenceTime(args.referenceDate);
+    femwaterGetOutputTimes(times);
+  }
+  if (times.empty()) return args;
+  args.defaultBackwardStart = times.back();
+  // MODFLOW gives its output times as dates when it has a reference date.
+  if (modflow && args.useDates) {
+    EDate last;
+    last.days = times.back();
+    fnTimeBetweenDates(args.referenceDate, last, args.defaultBackwardStart, gnGetCurrentUnits(nullptr));
+  }
+  return args;
+}
+
+double mpModflowBackwardStart() { return mpParticleSetsDialogArgs(kContainerModflow).defaultBackwardStart; }
 
 void mpNewParticleSet() {
   mpModflowParticles().NewSet(true, true);
@@ -74,7 +75,7 @@ void mpNewParticleSet() {
 }
 
 bool EParticles::EditSets() {
-  CDlgParticleSets dialog(*this, dialogArgs(kind));
+  CDlgParticleSets dialog(*this, mpParticleSetsDialogArgs(kind));
   if (dialog.DoModal() != 1) return false;
   utWaitCursor(1);
   ApplyEditedSets(dialog.Sets(), dialog.ActiveRow());

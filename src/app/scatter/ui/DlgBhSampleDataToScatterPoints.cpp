@@ -96,7 +96,8 @@ void CDlgBhSampleDataToScatterPoints::buildControls() {
   left->addWidget(new CRadioButtonZELT("Convert only the selected data set", IDC_CONVERT_SELECTED, this));
   auto* filtering = new QGroupBox("Filtering", this);
   const std::vector<QAbstractButton*> choices =
-      bhAddSampleFilterControls(new QGridLayout(filtering), filtering, kFilterIds, "Max dev. %:", [this] { readOptions(); });
+      bhAddSampleFilterControls(new QGridLayout(filtering), filtering, kFilterIds, "Max dev. %:",
+                                [this] { readOptions(); });
   left->addWidget(filtering);
   left->addWidget(kitLabelledField(this, "Number of sample pts:", new CStaticZELT(IDC_SAMPLE_COUNT, this)));
   left->addWidget(kitLabelledField(this, "Number of scatter pts:", new CStaticZELT(IDC_SCATTER_COUNT, this)));

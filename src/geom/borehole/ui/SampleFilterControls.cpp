@@ -57,10 +57,12 @@ std::vector<QAbstractButton*> bhAddSampleFilterControls(QGridLayout* grid, QWidg
   const auto field = [&](const char* label, CEditZELTFloat* edit, int spinId, int low, int high) {
     return kitLabelledField(parent, label, sampleFilterEditWithSpin(parent, edit, spinId, low, high, onStep));
   };
+  auto* average = new CEditZELTInt(ids.pointsToAverage, parent);
+  auto* skip = new CEditZELTInt(ids.pointsToSkip, parent);
   QWidget* rows[] = {buttons[0],
-                     field("Num points to average:", new CEditZELTInt(ids.pointsToAverage, parent), ids.averageSpin, 1, 1),
+                     field("Num points to average:", average, ids.averageSpin, 1, 1),
                      buttons[1],
-                     field("Num points to skip:", new CEditZELTInt(ids.pointsToSkip, parent), ids.skipSpin, 0, 0),
+                     field("Num points to skip:", skip, ids.skipSpin, 0, 0),
                      buttons[2],
                      buttons[3],
                      field("Minimum angle dev.:", angle, ids.angleSpin, 0, 180),

@@ -8,6 +8,7 @@
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/ToolIds.h"
+#include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/SceneSteps.h"
@@ -46,21 +47,15 @@ bool endsAt(const bhxsectrec& r, const boreholerec& b) {
   return (r.leftHole && r.leftHole->guid == b.guid) || (r.rightHole && r.rightHole->guid == b.guid);
 }
 
-// The sections chosen in the explorer, or null when none is.
-std::vector<bhxsectrec*> explorerSections() {
+// The sections a command acts on: the explorer's chosen section nodes when the command comes from
+// the explorer, else the sections selected in the graphics window.
+std::vector<bhxsectrec*> commandSections() {
+  if (!ptRunningContextCommand()) return bxGetSelectedXSects();
   std::vector<ETreeItem*> items;
   ptGetSelectedItemsOfKind(items, TI_XSECT);
   std::vector<bhxsectrec*> records;
   for (ETreeItem* item : items)
     if (bhxsectrec* r = bxGetItemXSect(item)) records.push_back(r);
-  return records;
-}
-
-// The explorer's chosen sections, else every section.
-std::vector<bhxsectrec*> chosenOrAll() {
-  std::vector<bhxsectrec*> records = explorerSections();
-  if (!records.empty()) return records;
-  for (bhxsectrec& r : bxGetXSectList()) records.push_back(&r);
   return records;
 }
 
@@ -151,7 +146,7 @@ void installServices() {
 }  // namespace
 
 void bxClearXSectsCommand() {
-  for (bhxsectrec* r : chosenOrAll()) {
+  for (bhxsectrec* r : commandSections()) {
     bxRebuildBlankPanel(*r);
     bxNormalizeXSect(*r);
     r->dirtyBits = BX_REBUILD_ALL;
@@ -161,8 +156,7 @@ void bxClearXSectsCommand() {
 }
 
 void bxCrossSectionEditorCommand() {
-  std::vector<bhxsectrec*> chosen = explorerSections();
-  if (chosen.empty()) chosen = bxGetSelectedXSects();
+  const std::vector<bhxsectrec*> chosen = commandSections();
   if (chosen.size() != 1) {
     utMessage(MSG_ERROR, "You can only select one cross section to enter Cross Section Editor.");
     return;
@@ -187,7 +181,7 @@ void bxInstallBoreholeXSectCommands() {
     bhAutoFillBlankCrossSections(all);
   });
   cmSetEnableRule(CMD_AUTO_FILL_XSECTS, anySections);
-  cmSetCommandHandler(CMD_AUTO_FILL_SELECTED_XSECTS, [] { bhAutoFillBlankCrossSections(chosenOrAll()); });
+  cmSetCommandHandler(CMD_AUTO_FILL_SELECTED_XSECTS, [] { bhAutoFillBlankCrossSections(commandSections()); });
   cmSetEnableRule(CMD_AUTO_FILL_SELECTED_XSECTS, anySections);
   cmSetCommandHandler(CMD_CLEAR_XSECTS, bxClearXSectsCommand);
   cmSetEnableRule(CMD_CLEAR_XSECTS, anySections);

@@ -12,11 +12,12 @@ enum XSectCommandId {
   CMD_SNAP_XSECTS_TO_TIN = 38669,
 };
 
-// Cross Section Editor...: the one selected section (explorer nodes first, else the graphics
-// selection) opens in the editor; otherwise "You can only select one cross section to enter Cross
-// Section Editor.".
+// Cross Section Editor...: the one selected section (the explorer's chosen nodes when the command
+// comes from the explorer, else the graphics selection) opens in the editor; otherwise "You can
+// only select one cross section to enter Cross Section Editor.".
 void bxCrossSectionEditorCommand();
-// Clear: the sections chosen in the explorer, else every section, become blank again.
+// Clear: the same sections as the editor's (explorer nodes from the explorer, else the graphics
+// selection) become blank again.
 void bxClearXSectsCommand();
 // Registers the module's services, the handlers, their enable rules and the tools.
 void bxInstallBoreholeXSectCommands();

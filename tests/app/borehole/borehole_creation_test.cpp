@@ -11,6 +11,7 @@
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "data/materials/MaterialList.h"
+#include "data/tree/ExplorerMenus.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeLookups.h"
 #include "edit/selection/AnySelection.h"
@@ -217,9 +218,61 @@ TEST_F(BoreholeCreationTest, ClearingTheSectionsMarksTheProjectModified) {
   bxNewXSect(pending.emplace_back(), left, right);
   bxCommitNewXSects(pending, false);
   daResetProjectState();
+  bxInsertXSectIntoSelected(&bxGetXSectList().back(), false);
   bxClearXSectsCommand();
   EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 2);
   daResetProjectState();
+}
+
+// Clear and the Cross Section Editor act on the explorer's chosen section nodes when the command
+// comes from the explorer, and on the sections selected in the graphics window otherwise, whatever
+// the other of the two holds.
+TEST_F(BoreholeCreationTest, SectionCommandsTakeTheExplorerNodesOnlyFromTheExplorer) {
+  bxInstallBoreholeXSectCommands();
+  std::vector<boreholerec*> holes(3);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), holes[i], false, nullptr, nullptr, false));
+    bhAddContact(holes[i], 100.0 * i, 0, 10, 2, 2, 1);
+    bhAddContact(holes[i], 100.0 * i, 0, 0, 3, 3, 2);
+    bhSetEndPoints(holes[i]);
+  }
+  bhxsectlist pending;
+  bxNewXSect(pending.emplace_back(), holes[0], holes[1]);
+  bxNewXSect(pending.emplace_back(), holes[1], holes[2]);
+  bxCommitNewXSects(pending, false);
+  ASSERT_EQ(bxGetXSectList().size(), 2u);
+  bhxsectrec& inExplorer = bxGetXSectList().front();
+  bhxsectrec& inGraphics = bxGetXSectList().back();
+  ASSERT_NE(inExplorer.treeItem, nullptr);
+  ptTree().Select(inExplorer.treeItem);
+  bxInsertXSectIntoSelected(&inGraphics, false);
+  ptSetCommandRouter([](int id) {
+    if (id == CMD_CLEAR_XSECTS) bxClearXSectsCommand();
+  });
+  ContextMenu menu;
+  menu.kind = ContextMenu::Resource;
+  struct Case {
+    bool fromExplorer;
+    bool explorerCleared, graphicsCleared;
+  } cases[] = {{false, false, true}, {true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fromExplorer ? "from the explorer" : "from the graphics window");
+    inExplorer.dirtyBits = inGraphics.dirtyBits = 0;
+    if (c.fromExplorer)
+      ptRunContextCommand(menu, CMD_CLEAR_XSECTS);
+    else
+      bxClearXSectsCommand();
+    EXPECT_EQ(inExplorer.dirtyBits != 0, c.explorerCleared);
+    EXPECT_EQ(inGraphics.dirtyBits != 0, c.graphicsCleared);
+  }
+  ptSetCommandRouter(nullptr);
+
+  // One section chosen in the explorer alone opens nothing from the main menu.
+  bxClearSelectedXSects();
+  ui.messages.clear();
+  bxCrossSectionEditorCommand();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "You can only select one cross section to enter Cross Section Editor.");
 }
 
 TEST(BoreholeMenuStateTest, Horizons3DMeshNeedsBoreholesOrTinsAndA2DMeshOrAMeshingModel) {

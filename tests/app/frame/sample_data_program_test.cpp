@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <QToolButton>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -154,6 +155,44 @@ TEST_F(SampleDataProgramTest, ScatterPreviewCountsThePointsKept) {
     QTest::keyClick(skip, Qt::Key_Tab);
     EXPECT_EQ(dialog->ScatterCount(), 6);
     EXPECT_EQ(qobject_cast<QLabel*>(kitDialogItem(dialog, 58))->text().toStdString(), "6");
+    checked = true;
+    button(dialog, 2)->click();
+  });
+  triggerWhenAccepted(kSampleDataToScatter);
+  EXPECT_TRUE(processUntil([&checked] { return checked && !QApplication::activeModalWidget(); }));
+}
+
+// The arrows beside the counts step them and preview at once; they follow their edit's enabling.
+TEST_F(SampleDataProgramTest, ScatterPreviewArrowsStepTheCountsAtOnce) {
+  ASSERT_TRUE(processUntil([this] { return command(kSampleDataToScatter)->isEnabled(); }));
+  bool checked = false;
+  whenModal([&checked](QWidget* modal) {
+    auto* dialog = dynamic_cast<CDlgBhSampleDataToScatterPoints*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    // A failed check still closes the dialog, so that the command ends.
+    [dialog] {
+      QWidget* averageSpin = kitDialogItem(dialog, 53);
+      QWidget* skipSpin = kitDialogItem(dialog, 62);
+      ASSERT_NE(averageSpin, nullptr);
+      ASSERT_NE(skipSpin, nullptr);
+      const QList<QToolButton*> arrows = skipSpin->findChildren<QToolButton*>();  // up, then down
+      ASSERT_EQ(arrows.size(), 2);
+      EXPECT_TRUE(averageSpin->isEnabled()) << "averaging is the default method";
+      EXPECT_FALSE(skipSpin->isEnabled());
+      button(dialog, 42)->click();  // Reduce by skipping points
+      EXPECT_FALSE(averageSpin->isEnabled());
+      ASSERT_TRUE(skipSpin->isEnabled());
+      struct Step {
+        int which;
+        const char* skip;
+        int scatter;  // of eleven samples, both ends kept
+      } steps[] = {{0, "1", 6}, {0, "2", 5}, {1, "1", 6}};
+      for (const Step& s : steps) {
+        arrows.at(s.which)->click();
+        EXPECT_EQ(qobject_cast<QLineEdit*>(kitDialogItem(dialog, 61))->text().toStdString(), s.skip);
+        EXPECT_EQ(dialog->ScatterCount(), s.scatter) << s.skip;
+      }
+    }();
     checked = true;
     button(dialog, 2)->click();
   });

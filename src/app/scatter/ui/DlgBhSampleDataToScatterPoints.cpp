@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
@@ -24,8 +23,6 @@
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/DialogItems.h"
-#include "uikit/ui/EditZELTFloat.h"
-#include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/LabelledField.h"
 #include "uikit/ui/ListBoxZELT.h"
@@ -52,11 +49,17 @@ enum {
   IDC_SCATTER_COUNT = 58,
   IDC_PLOT = 1038,
   IDC_POINT_STRIP = 18,
+  IDC_AVERAGE_SPIN = 53,
+  IDC_SKIP_SPIN = 62,
+  IDC_ANGLE_SPIN = 73,
+  IDC_DEVIATION_SPIN = 78,
 };
 
 constexpr SampleFilterControlIds kFilterIds{IDC_AVERAGING,         IDC_SKIPPING,         IDC_DEVIATIONS,
                                             IDC_POINTS_TO_AVERAGE, IDC_POINTS_TO_SKIP,   IDC_ANGLE_DEVIATIONS,
-                                            IDC_MINIMUM_ANGLE,     IDC_VALUE_DEVIATIONS, IDC_MAXIMUM_DEVIATION};
+                                            IDC_MINIMUM_ANGLE,     IDC_VALUE_DEVIATIONS, IDC_MAXIMUM_DEVIATION,
+                                            IDC_AVERAGE_SPIN,      IDC_SKIP_SPIN,        IDC_ANGLE_SPIN,
+                                            IDC_DEVIATION_SPIN};
 constexpr int kStripSymbolSize = 8;
 
 boreholerec* boreholeAt(int index) {
@@ -93,7 +96,8 @@ void CDlgBhSampleDataToScatterPoints::buildControls() {
   left->addWidget(new CRadioButtonZELT("Convert only the selected data set", IDC_CONVERT_SELECTED, this));
   auto* filtering = new QGroupBox("Filtering", this);
   const std::vector<QAbstractButton*> choices =
-      bhAddSampleFilterControls(new QGridLayout(filtering), filtering, kFilterIds, "Max dev. %:");
+      bhAddSampleFilterControls(new QGridLayout(filtering), filtering, kFilterIds, "Max dev. %:",
+                                [this] { readOptions(); });
   left->addWidget(filtering);
   left->addWidget(kitLabelledField(this, "Number of sample pts:", new CStaticZELT(IDC_SAMPLE_COUNT, this)));
   left->addWidget(kitLabelledField(this, "Number of scatter pts:", new CStaticZELT(IDC_SCATTER_COUNT, this)));
@@ -135,8 +139,6 @@ bool CDlgBhSampleDataToScatterPoints::OnInitDialog() {
   }
   showBorehole(m_boreholeIndex);
   setDatasetButtonText();
-  static_cast<CEditZELTFloat*>(kitDialogItem(this, IDC_MINIMUM_ANGLE))->SetDoubleRange(0, 180);
-  static_cast<CEditZELTFloat*>(kitDialogItem(this, IDC_MAXIMUM_DEVIATION))->SetDoubleRange(0, 100);
   return true;
 }
 
@@ -153,8 +155,7 @@ void CDlgBhSampleDataToScatterPoints::showBorehole(int index) {
   m_elevations.clear();
   if (b)
     for (const Point3d& p : b->samplePoints) m_elevations.push_back(p.z);
-  static_cast<CEditZELTInt*>(kitDialogItem(this, IDC_POINTS_TO_AVERAGE))->SetIntRange(1, std::max(1, m_sampleCount));
-  static_cast<CEditZELTInt*>(kitDialogItem(this, IDC_POINTS_TO_SKIP))->SetIntRange(0, std::max(0, m_sampleCount - 1));
+  bhSetSampleFilterCountRanges(this, kFilterIds, m_sampleCount);
   m_values.clear();
   if (b && m_choice.dataSet && m_sampleCount > 0) bhGetArrayFromBoreholeDataset(b, m_choice.dataSet, m_values, m_step);
   m_values.resize(m_elevations.size());

@@ -32,8 +32,6 @@
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/DialogItems.h"
-#include "uikit/ui/EditZELTFloat.h"
-#include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/LabelledField.h"
 
@@ -60,13 +58,19 @@ enum {
   IDC_CURRENT_COLUMN = 82,
   IDC_PROPOSED_COLUMN = 81,
   IDC_PLOT = 1038,
+  IDC_AVERAGE_SPIN = 53,
+  IDC_SKIP_SPIN = 62,
+  IDC_ANGLE_SPIN = 73,
+  IDC_DEVIATION_SPIN = 78,
 };
 
 enum { COL_ROW = 0, COL_CONTACT = 1, COL_MATERIAL = 2, COL_COLOUR = 3 };
 
 constexpr SampleFilterControlIds kFilterIds{IDC_AVERAGING,         IDC_SKIPPING,         IDC_DEVIATIONS,
                                             IDC_POINTS_TO_AVERAGE, IDC_POINTS_TO_SKIP,   IDC_ANGLE_DEVIATIONS,
-                                            IDC_MINIMUM_ANGLE,     IDC_VALUE_DEVIATIONS, IDC_MAXIMUM_JUMP};
+                                            IDC_MINIMUM_ANGLE,     IDC_VALUE_DEVIATIONS, IDC_MAXIMUM_JUMP,
+                                            IDC_AVERAGE_SPIN,      IDC_SKIP_SPIN,        IDC_ANGLE_SPIN,
+                                            IDC_DEVIATION_SPIN};
 constexpr int kWaterTableGlyphRow = 7;
 
 QColor materialColour(int index) {
@@ -125,7 +129,7 @@ void CDlgBhSampleDataToStratigraphy::buildControls() {
   left->addWidget(useFiltering);
   auto* filtering = new QGridLayout;
   const std::vector<QAbstractButton*> choices =
-      bhAddSampleFilterControls(filtering, this, kFilterIds, "% of max jump:");
+      bhAddSampleFilterControls(filtering, this, kFilterIds, "% of max jump:", [this] { readOptions(); });
   left->addLayout(filtering);
   auto* contacts = new QGroupBox("Contact Lines", this);
   auto* c = new QVBoxLayout(contacts);
@@ -223,8 +227,7 @@ void CDlgBhSampleDataToStratigraphy::showBorehole(boreholerec* borehole) {
   if (!borehole) return;
   for (const Point3d& p : borehole->samplePoints) m_elevations.push_back(p.z);
   const int count = borehole->SampleCount();
-  static_cast<CEditZELTInt*>(kitDialogItem(this, IDC_POINTS_TO_AVERAGE))->SetIntRange(1, std::max(1, count));
-  static_cast<CEditZELTInt*>(kitDialogItem(this, IDC_POINTS_TO_SKIP))->SetIntRange(0, std::max(0, count - 1));
+  bhSetSampleFilterCountRanges(this, kFilterIds, count);
   if (m_dataset && count > 0)
     bhGetArrayFromBoreholeDataset(borehole, m_dataset, m_values, m_dataset->GetCurrentTimestep());
   m_values.resize(m_elevations.size());

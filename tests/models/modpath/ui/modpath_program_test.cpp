@@ -63,6 +63,22 @@ class ModpathProgramTest : public ModflowProgramFixture {
     mpModflowParticles().Clear();
     ModflowProgramFixture::TearDown();
   }
+  // MODPATH's run files in a folder of their own and a MODPATH stand-in there that runs the shell
+  // lines given (the folder is "$(dirname "$0")" to them), then writes two points of particle 1 and
+  // reports success.
+  static std::filesystem::path fakeModpathFolder(const std::string& name, const std::string& before) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    mpGetParticleOptions()->filesLocation = 1;
+    mpGetParticleOptions()->specifiedFileName = (folder / "run.rsp").string();
+    const std::filesystem::path fake = folder / "fakempath";
+    std::ofstream(fake) << "#!/bin/sh\n"
+                        << before << "printf '@ compact\\n1 5 5 0.5 5 0 1 1\\n1 15 15 0.5 5 10 6 1\\n' > "
+                                     "\"${1%.rsp}.pth\"\necho successfully\n";
+    std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+    SetModelExecutablePath(MODEL_MODPATH, fake.string());
+    return folder;
+  }
   void simulationWithTwoSelectedCells() {
     start({"zelt", "-dm", "3dgrid"});
     ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 20.0}));
@@ -277,16 +293,8 @@ TEST_F(ModpathProgramTest, RecomputedPathlinesComeInFromTheRunAndAreDrawn) {
   ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 20.0}));
   ASSERT_TRUE(mfNewSimulation());
   ASSERT_EQ(mpNewSimulation(), 1);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("zelt-pth-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  mpGetParticleOptions()->filesLocation = 1;
-  mpGetParticleOptions()->specifiedFileName = (folder / "run.rsp").string();
-  // A MODPATH stand-in that takes a moment, then writes two points of particle 1.
-  const std::filesystem::path fake = folder / "fakempath";
-  std::ofstream(fake) << "#!/bin/sh\nsleep 1\nprintf '@ compact\\n1 5 5 0.5 5 0 1 1\\n1 15 15 0.5 5 10 6 1\\n' > "
-                         "\"${1%.rsp}.pth\"\necho successfully\n";
-  std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
-  SetModelExecutablePath(MODEL_MODPATH, fake.string());
+  // A MODPATH stand-in that takes a moment first.
+  const std::filesystem::path folder = fakeModpathFolder("zelt-pth-", "sleep 1\n");
   EParticles& particles = mpModflowParticles();
   particles.NewSet(true, true);
   particles.AddParticle(EParticle(0.5, 0.5, 0.5, 1, -1, -1, kParticleModflow), -1);
@@ -316,17 +324,10 @@ TEST_F(ModpathProgramTest, TheDisplayStartsTheRunOfASetWhosePathlinesAreOutOfDat
   ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 20.0}));
   ASSERT_TRUE(mfNewSimulation());
   ASSERT_EQ(mpNewSimulation(), 1);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("zelt-auto-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  mpGetParticleOptions()->filesLocation = 1;
-  mpGetParticleOptions()->specifiedFileName = (folder / "run.rsp").string();
   // A MODPATH stand-in that counts its runs and succeeds while the folder holds "works".
-  const std::filesystem::path fake = folder / "fakempath", runs = folder / "runs";
-  std::ofstream(fake) << "#!/bin/sh\necho run >> '" << runs.string() << "'\n[ -f '" << (folder / "works").string()
-                      << "' ] || exit 1\nprintf '@ compact\\n1 5 5 0.5 5 0 1 1\\n1 15 15 0.5 5 10 6 1\\n' > "
-                         "\"${1%.rsp}.pth\"\necho successfully\n";
-  std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
-  SetModelExecutablePath(MODEL_MODPATH, fake.string());
+  const std::filesystem::path folder =
+      fakeModpathFolder("zelt-auto-", "echo run >> \"$(dirname \"$0\")/runs\"\n[ -f \"$(dirname \"$0\")/works\" ] || exit 1\n");
+  const std::filesystem::path runs = folder / "runs";
   auto runCount = [&runs] {
     std::ifstream in(runs);
     return static_cast<int>(std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
@@ -375,17 +376,8 @@ TEST_F(ModpathProgramTest, ANewFlowSolutionTracksTheSetsAgain) {
   ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 20.0}));
   ASSERT_TRUE(mfNewSimulation());
   ASSERT_EQ(mpNewSimulation(), 1);
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("zelt-newsol-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  mpGetParticleOptions()->filesLocation = 1;
-  mpGetParticleOptions()->specifiedFileName = (folder / "run.rsp").string();
-  const std::filesystem::path fake = folder / "fakempath", runs = folder / "runs";
-  std::ofstream(fake) << "#!/bin/sh\necho run >> '" << runs.string()
-                      << "'\nprintf '@ compact\\n1 5 5 0.5 5 0 1 1\\n1 15 15 0.5 5 10 6 1\\n' > "
-                         "\"${1%.rsp}.pth\"\necho successfully\n";
-  std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
-  SetModelExecutablePath(MODEL_MODPATH, fake.string());
+  const std::filesystem::path folder = fakeModpathFolder("zelt-newsol-", "echo run >> \"$(dirname \"$0\")/runs\"\n");
+  const std::filesystem::path runs = folder / "runs";
   EParticles& particles = mpModflowParticles();
   particles.NewSet(true, true);
   particles.AddParticle(EParticle(0.5, 0.5, 0.5, 1, -1, -1, kParticleModflow), -1);

@@ -34,6 +34,7 @@
 #include "geom/grid/Grid2DNodeScalars.h"
 #include "geom/grid/GridFlowGeometry.h"
 #include "geom/grid/GridContourLabelDrawing.h"
+#include "geom/grid/GridContourOwners.h"
 #include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridDataSetOwners.h"
 #include "geom/grid/GridDeletion.h"
@@ -173,6 +174,7 @@ void fdiInstallGridModule() {
     dpAddSceneStep(dpSceneStep::Grid2DTranslucent, dpDisplay2DGridTranslucentLists);
     dpAddSceneStep(dpSceneStep::Grid3DTranslucent, dpDisplay3DGridTranslucentLists);
     gdInstallGridContourLabels();
+    gdInstallGridContourOwners();
     dpAddSceneStep(dpSceneStep::Grid3D, dpDisplay3DGridLists);
     dpAddSceneStep(dpSceneStep::GridFrame, [](unsigned char force) {
       if (gridframerec* frame = gdGetGridFrame()) frame->BuildDisplayList(force != 0, false);

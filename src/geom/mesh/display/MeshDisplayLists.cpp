@@ -160,6 +160,13 @@ void freeContourLabels(MeshContourCache& cache, EDispAtt& contours) {
   contours.SetDirty(1);
 }
 
+// Accepted contour options drop the lines and their automatic labels; labels placed by hand stay
+// until the labels themselves are dropped.
+void freeMeshContourLines(MeshContourCache& cache, EDispAtt& contours) {
+  cache.Free();
+  contours.SetDirty(1);
+}
+
 }  // namespace
 
 MeshContourCache& md2DMeshContours() {
@@ -357,6 +364,17 @@ void mdInstallMeshDisplay() {
     });
     cnSetContourOwnerAction(ContourListOwner::Mesh2D, ContourOwnerAction::FreeLabels,
                             [] { freeContourLabels(md2DMeshContours(), mdGet2DMeshDispOpts().contours); });
+    cnSetContourOwnerAction(ContourListOwner::Mesh3D, ContourOwnerAction::FreeLabels,
+                            [] { freeContourLabels(mesh3DContours(), mdGet3DMeshDispOpts().contours); });
+    // The lines are contoured afresh whenever a mesh's contour list is built again.
+    cnSetContourOwnerAction(ContourListOwner::Mesh2D, ContourOwnerAction::FreeLists,
+                            [] { freeMeshContourLines(md2DMeshContours(), mdGet2DMeshDispOpts().contours); });
+    cnSetContourOwnerAction(ContourListOwner::Mesh3D, ContourOwnerAction::FreeLists,
+                            [] { freeMeshContourLines(mesh3DContours(), mdGet3DMeshDispOpts().contours); });
+    cnSetContourOwnerAction(ContourListOwner::Mesh2D, ContourOwnerAction::MarkForRebuild,
+                            [] { mdGet2DMeshDispOpts().contours.SetDirty(1); });
+    cnSetContourOwnerAction(ContourListOwner::Mesh3D, ContourOwnerAction::MarkForRebuild,
+                            [] { mdGet3DMeshDispOpts().contours.SetDirty(1); });
     meSetSubdomainChangeNotice([](meshrec& mesh) {
       if (mesh.moduleKind == 3)
         mdSet2DMeshDispAttsChanged(true);

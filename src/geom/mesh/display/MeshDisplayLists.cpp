@@ -38,6 +38,7 @@
 namespace {
 
 constexpr int k3DMeshContourSlot = 3;
+constexpr int kMeshDisplayListsFlowLineSlot = 6, kMeshDisplayListsPhreaticSlot = 7;
 constexpr double kDarkMaterial = 70.0 / 255.0;
 // From this size on a mesh's lists take a noticeable time to compile.
 constexpr int kListProgressElements = 100000;
@@ -385,11 +386,14 @@ void mdInstallMeshDisplay() {
     return true;
   }();
   (void)installed;
-  cnSetContourDataSource(k2DMeshContourSlot, [](ContourDataInfo& info) {
-    meshrec& mesh = me2DMesh();
-    return cnFillDataSetContourInfo(mesh.nodes.scalarDataSets.GetActive(true),
-                                    mdGet2DMeshDispOpts().contours.IsOn() != 0, info);
-  });
+  // SEEP2D contours its flow lines and phreatic surface on the 2D mesh, through slots of their own
+  // that span the mesh's active dataset as the mesh's slot does.
+  for (const int slot : {k2DMeshContourSlot, kMeshDisplayListsFlowLineSlot, kMeshDisplayListsPhreaticSlot})
+    cnSetContourDataSource(slot, [](ContourDataInfo& info) {
+      meshrec& mesh = me2DMesh();
+      return cnFillDataSetContourInfo(mesh.nodes.scalarDataSets.GetActive(true),
+                                      mdGet2DMeshDispOpts().contours.IsOn() != 0, info);
+    });
   cnSetContourDataSource(k3DMeshContourSlot, [](ContourDataInfo& info) {
     meshrec& mesh = me3DMesh();
     return cnFillDataSetContourInfo(mesh.nodes.scalarDataSets.GetActive(true),

@@ -23,6 +23,7 @@
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/RootItems.h"
 #include "display/ContourLabels.h"
+#include "display/DisplaySettingsExchange.h"
 #include "display/PlotAxesGeometry.h"
 #include "display/SceneSteps.h"
 #include "display/VectorLegend.h"
@@ -169,6 +170,15 @@ void fdiInstallGridModule() {
       gdExchangeCellShadingOptions(mode);
       gdExchangeLayerContourOptions(mode);
     });
+    // The same records are the grids' part of the display settings that display themes keep.
+    dpSetDisplaySettingsExchange(DisplayCategory::Grid2D, gdExchange2DGridDispOpts);
+    dpSetDisplaySettingsExchange(DisplayCategory::Grid3D, [](int mode) {
+      gdExchange3DGridDispOpts(mode);
+      gdExchangeLayerContourOptions(mode);
+      gdMt3dDisp.Exchange(mode);
+      gdUtchemDisp.Exchange(mode);
+    });
+    dpSetDisplaySettingsExchange(DisplayCategory::CellShading, gdExchangeCellShadingOptions);
     dpAddSceneStep(dpSceneStep::Grid2D, dpDisplay2DGridLists);
     dpAddSceneStep(dpSceneStep::Grid2DTranslucent, dpDisplay2DGridTextureMap);
     dpAddSceneStep(dpSceneStep::Grid2DTranslucent, dpDisplay2DGridTranslucentLists);

@@ -48,7 +48,9 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridStatistics.h"
 #include "geom/grid/LayerBoundaryEdges.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/LayerContourArrays.h"
+#include "geom/grid/LayerContours.h"
 #include "geom/grid/MiniGridPicture.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
@@ -109,6 +111,31 @@ void setGridVisible(int moduleKind, bool visible) {
   if ((g.visible != 0) == visible) return;
   g.visible = visible ? 1 : 0;
   drRequestRedraw(0);
+}
+
+// While the layer contours show a model's input array instead of the dataset, the array's range is
+// what the contours span.
+bool modelArrayContourData(bool contoursOn, ContourDataInfo& info) {
+  const datasourcerec& source = gdLayerContourOpts.source;
+  static constexpr struct {
+    int source;
+    GridModel model;
+    const char* name;
+  } kArraySources[] = {{kSourceModflow, GridModel::Modflow, "MODFLOW data"},
+                       {kSourceModpath, GridModel::Modpath, "MODPATH data"},
+                       {kSourceTransport, GridModel::Transport, "MT3D data"}};
+  for (const auto& a : kArraySources) {
+    if (source.source != a.source || !fdiGridModelExists(a.model)) continue;
+    double high = 0.0, low = 0.0;
+    if (!gdiGetLayerContourDataRange(high, low)) return false;
+    info.name = a.name;
+    info.contoursOn = contoursOn;
+    info.dataMin = info.stepMin = low;
+    info.dataMax = info.stepMax = high;
+    info.stepTime.clear();
+    return true;
+  }
+  return false;
 }
 
 bool hasData(const gridrec& g) { return g.exists() && (g.scalarData.count() > 0 || g.vectorData.count() > 0); }
@@ -237,8 +264,10 @@ void fdiInstallGridModule() {
            cnFillDataSetContourInfo(ge2DGrid().scalarData.GetActive(true), gd2DGridDisp.displayContours.IsOn() != 0, info);
   });
   cnSetContourDataSource(k3DGridContourSlot, [](ContourDataInfo& info) {
-    return ge3DGrid().exists() &&
-           cnFillDataSetContourInfo(ge3DGrid().scalarData.GetActive(true), gd3DGridDisp.gridContours.IsOn() != 0, info);
+    if (!ge3DGrid().exists()) return false;
+    const bool contoursOn = gd3DGridDisp.gridContours.IsOn() != 0;
+    if (modelArrayContourData(contoursOn, info)) return true;
+    return cnFillDataSetContourInfo(ge3DGrid().scalarData.GetActive(true), contoursOn, info);
   });
 }
 

@@ -12,6 +12,7 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/SceneSteps.h"
+#include "display/SelectionHighlights.h"
 #include "edit/selection/AnySelection.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/SelectionInfo.h"
@@ -111,8 +112,8 @@ void installServices() {
   bhSetAttachedXSectsSource(std::move(source));
   dpAddSceneStep(dpSceneStep::BoreholeSections, bxDrawAllXSects);
   dpAddSceneStep(dpSceneStep::HorizonMarkers, [](unsigned char) { bxDrawHorizonMarkers(); });
-  dpAddSceneStep(dpSceneStep::Selections, [](unsigned char) {
-    for (bhxsectrec* r : bxGetSelectedXSects()) bxDrawHighlighted(*r, true);
+  dpSetSelectionDrawing(dpSelectionKind::BoreholeSections, [] {
+    for (bhxsectrec* r : bxGetSelectedXSects()) bxDrawHighlighted(*r, false);
   });
   seSetBoreholeXSectDeletion([] { return !bxGetSelectedXSects().empty(); }, bxDeleteSelectedXSects);
   seAddSelectionPresence([] { return !bxGetSelectedXSects().empty(); });

@@ -23,6 +23,7 @@
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/RootItems.h"
 #include "display/ContourLabels.h"
+#include "display/DisplaySettingsExchange.h"
 #include "display/PlotAxesGeometry.h"
 #include "display/SceneSteps.h"
 #include "display/VectorLegend.h"
@@ -34,6 +35,7 @@
 #include "geom/grid/Grid2DNodeScalars.h"
 #include "geom/grid/GridFlowGeometry.h"
 #include "geom/grid/GridContourLabelDrawing.h"
+#include "geom/grid/GridContourOwners.h"
 #include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridDataSetOwners.h"
 #include "geom/grid/GridDeletion.h"
@@ -46,7 +48,9 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridStatistics.h"
 #include "geom/grid/LayerBoundaryEdges.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/LayerContourArrays.h"
+#include "geom/grid/LayerContours.h"
 #include "geom/grid/MiniGridPicture.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
@@ -109,6 +113,31 @@ void setGridVisible(int moduleKind, bool visible) {
   drRequestRedraw(0);
 }
 
+// While the layer contours show a model's input array instead of the dataset, the array's range is
+// what the contours span.
+bool modelArrayContourData(bool contoursOn, ContourDataInfo& info) {
+  const datasourcerec& source = gdLayerContourOpts.source;
+  static constexpr struct {
+    int source;
+    GridModel model;
+    const char* name;
+  } kArraySources[] = {{kSourceModflow, GridModel::Modflow, "MODFLOW data"},
+                       {kSourceModpath, GridModel::Modpath, "MODPATH data"},
+                       {kSourceTransport, GridModel::Transport, "MT3D data"}};
+  for (const auto& a : kArraySources) {
+    if (source.source != a.source || !fdiGridModelExists(a.model)) continue;
+    double high = 0.0, low = 0.0;
+    if (!gdiGetLayerContourDataRange(high, low)) return false;
+    info.name = a.name;
+    info.contoursOn = contoursOn;
+    info.dataMin = info.stepMin = low;
+    info.dataMax = info.stepMax = high;
+    info.stepTime.clear();
+    return true;
+  }
+  return false;
+}
+
 bool hasData(const gridrec& g) { return g.exists() && (g.scalarData.count() > 0 || g.vectorData.count() > 0); }
 
 }  // namespace
@@ -168,11 +197,21 @@ void fdiInstallGridModule() {
       gdExchangeCellShadingOptions(mode);
       gdExchangeLayerContourOptions(mode);
     });
+    // The same records are the grids' part of the display settings that display themes keep.
+    dpSetDisplaySettingsExchange(DisplayCategory::Grid2D, gdExchange2DGridDispOpts);
+    dpSetDisplaySettingsExchange(DisplayCategory::Grid3D, [](int mode) {
+      gdExchange3DGridDispOpts(mode);
+      gdExchangeLayerContourOptions(mode);
+      gdMt3dDisp.Exchange(mode);
+      gdUtchemDisp.Exchange(mode);
+    });
+    dpSetDisplaySettingsExchange(DisplayCategory::CellShading, gdExchangeCellShadingOptions);
     dpAddSceneStep(dpSceneStep::Grid2D, dpDisplay2DGridLists);
     dpAddSceneStep(dpSceneStep::Grid2DTranslucent, dpDisplay2DGridTextureMap);
     dpAddSceneStep(dpSceneStep::Grid2DTranslucent, dpDisplay2DGridTranslucentLists);
     dpAddSceneStep(dpSceneStep::Grid3DTranslucent, dpDisplay3DGridTranslucentLists);
     gdInstallGridContourLabels();
+    gdInstallGridContourOwners();
     dpAddSceneStep(dpSceneStep::Grid3D, dpDisplay3DGridLists);
     dpAddSceneStep(dpSceneStep::GridFrame, [](unsigned char force) {
       if (gridframerec* frame = gdGetGridFrame()) frame->BuildDisplayList(force != 0, false);
@@ -225,8 +264,10 @@ void fdiInstallGridModule() {
            cnFillDataSetContourInfo(ge2DGrid().scalarData.GetActive(true), gd2DGridDisp.displayContours.IsOn() != 0, info);
   });
   cnSetContourDataSource(k3DGridContourSlot, [](ContourDataInfo& info) {
-    return ge3DGrid().exists() &&
-           cnFillDataSetContourInfo(ge3DGrid().scalarData.GetActive(true), gd3DGridDisp.gridContours.IsOn() != 0, info);
+    if (!ge3DGrid().exists()) return false;
+    const bool contoursOn = gd3DGridDisp.gridContours.IsOn() != 0;
+    if (modelArrayContourData(contoursOn, info)) return true;
+    return cnFillDataSetContourInfo(ge3DGrid().scalarData.GetActive(true), contoursOn, info);
   });
 }
 

@@ -1,5 +1,7 @@
 #include "edit/selection/GridSelections.h"
 
+#include "core/shell/CurrentModule.h"
+#include "display/HighlightDrawing.h"
 #include "display/SelectionHighlights.h"
 #include "edit/selection/SelectionState.h"
 #include "geom/grid/GridDisplayOptions.h"
@@ -168,6 +170,8 @@ void seClearSelectedGridFrame(bool noDraw) {
 }
 
 void seInstallGridSelectionHighlights() {
+  // The 2D grid's nodes are highlighted at the size of the map's points, as every kind without its own.
+  dpSetModulePointSize(MODULE_3DGRID, [] { return gd3DGridDisp.node.radius; });
   dpSetSelectionDrawing(dpSelectionKind::Grid2DCells, [] {
     for (const gridcellrec* cell : seGetSelected2DGridCells()) dpHighlight2DGridCell(static_cast<int>(cell->id), false);
   });

@@ -6,6 +6,7 @@
 #include "display/SelectionHighlights.h"
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/SelectionState.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
 
 namespace {
@@ -86,6 +87,8 @@ int seCountSelected3DMeshNodes(int kinds) {
 }
 
 void seInstallMeshNodeSelectionHighlights() {
+  dpSetModulePointSize(MODULE_2DMESH, [] { return mdGet2DMeshDispOpts().node.radius; });
+  dpSetModulePointSize(MODULE_3DMESH, [] { return mdGet3DMeshDispOpts().node.radius; });
   dpSetSelectionDrawing(dpSelectionKind::Mesh2DNodes, [] { drawSelected(me2DMesh()); });
   dpSetSelectionDrawing(dpSelectionKind::Mesh3DNodes, [] { drawSelected(me3DMesh()); });
 }

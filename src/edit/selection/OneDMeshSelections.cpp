@@ -18,6 +18,7 @@
 #include "edit/selection/SelectionState.h"
 #include "core/shell/ToolIds.h"
 #include "data/DataSet.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshHighlights.h"
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/OneDMeshStore.h"
@@ -289,6 +290,7 @@ void seClearSelected1DMesh(bool quiet) {
 }
 
 void seInstall1DMeshSelectionHighlights() {
+  dpSetModulePointSize(MODULE_1DMESH, [] { return mdGet1DMeshDispOpts().node.radius; });
   dpSetSelectionDrawing(dpSelectionKind::Mesh1D, [] {
     const E1DMesh* mesh = ptGet1DMesh();
     if (!mesh) return;

@@ -1,5 +1,6 @@
 #include "edit/selection/ScatterSetSelection.h"
 
+#include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "core/view/ViewTransform.h"
 #include "display/HighlightDrawing.h"
@@ -68,6 +69,12 @@ void dpHighlightScatterSetMarker(const scatterrec& set, bool xorFlag) {
 }
 
 void seInstallScatterSetSelectionHighlights() {
+  // A scatter point is highlighted at its set's symbol size; without an active set, at the map's.
+  for (const int kind : {MODULE_2DSCAT, MODULE_3DSCAT})
+    dpSetModulePointSize(kind, [kind] {
+      const scatterrec* active = scGetActiveScatterSet(scGetScatterList(kind));
+      return active ? active->symbolAtt.size : dpGetModulePointSize(MODULE_MAP);
+    });
   dpSetToolFeedback(kToolSelectScatterSet2D, [] { drawSelectedSets(scGet2DScatterList()); });
   dpSetToolFeedback(kToolSelectScatterSets3D, [] { drawSelectedSets(scGet3DScatterList()); });
 }

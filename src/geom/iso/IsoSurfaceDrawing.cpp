@@ -11,6 +11,7 @@
 #include "display/TriListDrawing.h"
 #include "display/TriListEdges.h"
 #include "display/contour/ContourOptionSlots.h"
+#include "display/contour/DataSetContourSource.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/iso/GridIsoSurfaces.h"
@@ -43,6 +44,19 @@ bool colourRange(int fromMesh, double& low, double& high) {
   const int step = data->GetCurrentTimestep();
   low = data->GetTimestepMin(step);
   high = data->GetTimestepMax(step);
+  return true;
+}
+
+// The range the caps' colour fill spans: the specified one, else the active dataset's of the model
+// the surfaces were built from.
+bool isoContourData(ContourDataInfo& info) {
+  const bool fromMesh = isIsoState.source == kIsoFromMesh;
+  const EDispAtt& shown = fromMesh ? mdGet3DMeshDispOpts().isosurfaces : gd3DGridDisp.isosurfaces;
+  const bool found = cnFillDataSetContourInfo(activeDataset(fromMesh), shown.IsOn() != 0, info);
+  const isooptionsrec& o = isIsoOptions;
+  if (!o.specifiedRange) return found;
+  info.dataMin = info.stepMin = o.rangeMin;
+  info.dataMax = info.stepMax = o.rangeMax;
   return true;
 }
 
@@ -124,4 +138,5 @@ void isInstallIsoSurfaceDisplay() {
     return true;
   }();
   (void)installed;
+  cnSetContourDataSource(kIsoContourSlot, isoContourData);
 }

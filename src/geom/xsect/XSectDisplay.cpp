@@ -21,6 +21,7 @@
 #include "display/VectorArrows.h"
 #include "display/contour/ContourLines.h"
 #include "display/contour/ContourList.h"
+#include "display/contour/ContourListOwners.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
 #include "geom/grid/GridRecord.h"
@@ -328,6 +329,21 @@ void xsFreeXSectionContours(xsectrec& section) {
   cnFreeLinkedList(section.contourLabels);
 }
 
+namespace {
+
+constexpr int kXSectContourLists = XSECT_FILLED_CONTOURS_LIST | XSECT_LINEAR_CONTOURS_LIST | XSECT_CONTOUR_LABELS_LIST;
+
+// Accepted contour or label options: every section's contours and labels are made afresh.
+template <class Drop>
+void xsRedoAllContours(Drop drop) {
+  for (xsectrec* s = xsGetFirstXSection(); s; s = s->next) {
+    drop(*s);
+    s->displayFlags |= kXSectContourLists;
+  }
+}
+
+}  // namespace
+
 
 void xsInstallXSectionDisplay() {
   static const bool installed = [] {
@@ -342,6 +358,12 @@ void xsInstallXSectionDisplay() {
       xsDrawContourLabels(section, 1);
     });
     xsSetContourRelease(xsFreeXSectionContours);
+    cnSetContourOwnerAction(ContourListOwner::CrossSections, ContourOwnerAction::FreeLists,
+                            [] { xsRedoAllContours(xsFreeXSectionContours); });
+    cnSetContourOwnerAction(ContourListOwner::CrossSections, ContourOwnerAction::FreeLabels,
+                            [] { xsRedoAllContours([](xsectrec& s) { cnFreeLinkedList(s.contourLabels); }); });
+    cnSetContourOwnerAction(ContourListOwner::CrossSections, ContourOwnerAction::MarkForRebuild,
+                            [] { xsRedoAllContours([](xsectrec&) {}); });
     return true;
   }();
   (void)installed;

@@ -169,9 +169,8 @@ void bxReleaseLists(bhxsectrec& record) {
   }
 }
 
-void bxDrawHighlighted(bhxsectrec& record, bool highlight) {
-  if (!highlight) return;
-  dpHighlightScope scope(true);
+void bxDrawHighlighted(bhxsectrec& record, bool xorFlag) {
+  dpHighlightScope scope(xorFlag);
   bxDrawZones(record, true);
   bxDrawEdges(record, true);
 }

@@ -13,9 +13,10 @@ void bxEdgesList(bhxsectrec& record, unsigned char force);
 void bxDrawAllXSects(unsigned char force);
 bool bxDrawZones(bhxsectrec& record, bool plain);
 bool bxDrawEdges(bhxsectrec& record, bool plain);
-// The exclusive-or highlight of a selected section, drawn by the display pass's selection step. With
-// highlight false nothing is drawn: the next pass shows the section in its own colours.
-void bxDrawHighlighted(bhxsectrec& record, bool highlight);
+// The exclusive-or highlight of a selected section: its zones and edges in the current colour. With
+// the flag it sets up the highlight state itself; without it the caller has (the drawing of all
+// selected entities).
+void bxDrawHighlighted(bhxsectrec& record, bool xorFlag);
 // Records both lists of a record that is going away empty.
 void bxReleaseLists(bhxsectrec& record);
 // The section under the screen point: within 5 pixels of its plan line in plan view, else the one

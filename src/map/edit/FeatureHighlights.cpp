@@ -9,6 +9,7 @@
 #include "display/SelectionHighlights.h"
 #include "edit/selection/MapFeaturePicking.h"
 #include "edit/selection/MapSelections.h"
+#include "map/display/MapDisplaySettings.h"
 #include "map/edit/FeaturePointRefs.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
@@ -102,6 +103,7 @@ void dpHighlightFeaturePolygon(const fpolyrec* polygon, bool xorFlag) {
 }
 
 void feInstallFeatureHighlights() {
+  dpSetModulePointSize(MODULE_MAP, [] { return feMapDisplayOptions().points.size; });
   seSetFeatureHighlight(highlight);
   seSetFeaturePointsHighlight(highlightPoints);
   dpSetSelectionDrawing(dpSelectionKind::Coverage, drawSelected);

@@ -14,6 +14,8 @@
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeLookups.h"
+#include "display/RecordingBackEnd.h"
+#include "display/SelectionHighlights.h"
 #include "edit/selection/AnySelection.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "geom/borehole/AttachedXSects.h"
@@ -202,6 +204,37 @@ TEST_F(BoreholeCreationTest, ASelectedBoreholeCrossSectionIsSomethingSelected) {
   EXPECT_TRUE(seAnythingSelected());
   bxClearSelectedXSects();
   EXPECT_FALSE(seAnythingSelected());
+}
+
+// A selected borehole cross section is highlighted with the other selected entities, so the
+// highlight comes and goes with theirs when a tool takes it off and puts it back.
+TEST_F(BoreholeCreationTest, ASelectedBoreholeCrossSectionIsDrawnWithTheSelectedEntities) {
+  bxInstallBoreholeXSectCommands();
+  boreholerec *left = nullptr, *right = nullptr;
+  for (boreholerec** b : {&left, &right}) {
+    ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), *b, false, nullptr, nullptr, false));
+    const double x = b == &left ? 0.0 : 100.0;
+    bhAddContact(*b, x, 0, 10, 2, 2, 0);
+    bhAddContact(*b, x, 0, 0, 3, 3, 0);
+    bhSetEndPoints(*b);
+  }
+  bxGetXSectList().emplace_back();
+  bxNewXSect(bxGetXSectList().back(), left, right);
+  bxBuildXSectGeometry(bxGetXSectList().back());
+  const auto drawnLines = [] {
+    dpSetDrawingCallbacks(&recordingCallbacks());
+    recordedCalls().clear();
+    dpDrawSelectedEntities();
+    dpSetDrawingCallbacks(nullptr);
+    int draws = 0;
+    for (const std::string& call : recordedCalls()) draws += call.rfind("draw", 0) == 0;
+    return draws;
+  };
+  EXPECT_EQ(drawnLines(), 0) << "nothing selected";
+  bxInsertXSectIntoSelected(&bxGetXSectList().back(), false);
+  EXPECT_GT(drawnLines(), 0) << "the section's outline";
+  bxClearSelectedXSects();
+  EXPECT_EQ(drawnLines(), 0);
 }
 
 TEST_F(BoreholeCreationTest, ClearingTheSectionsMarksTheProjectModified) {

@@ -13,11 +13,13 @@
 #include "data/DataSet.h"
 #include "data/GridNodes.h"
 #include "data/NodeList.h"
+#include "display/contour/ContourOptionSlots.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridZoneLists.h"
 #include "geom/iso/GridIsoSurfaces.h"
 #include "geom/iso/IsoBuildState.h"
+#include "geom/iso/IsoSurfaceDrawing.h"
 #include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/iso/IsoToXSection.h"
 #include "geom/iso/IsoVolumes.h"
@@ -184,6 +186,42 @@ TEST_F(GridIsoSurfaceTest, DefineAsCrossSectionMovesTheSurfacesIntoOneNewGridSec
   EXPECT_FALSE(isAnyIsoSurfaceExists());
   EXPECT_EQ(isIsoState.surfaces[0]->value, kIsoUnset);
   xsDeleteXSection(section);
+}
+
+// The caps between the surfaces are filled by the colours of their values: the contour options of
+// the iso-surfaces span the grid's active dataset, or the range the iso-surface options specify.
+TEST_F(GridIsoSurfaceTest, TheCapsColourFillSpansTheDatasetOrTheSpecifiedRange) {
+  buildField(3, [](const Point3d& p) { return p.z; });
+  surfaceAt(15.0);
+  gridrec& g = ge3DGrid();
+  EDataSetList::ScalarSteps steps;
+  steps.name = "z";
+  steps.times = {0.0};
+  steps.values.emplace_back();
+  for (const gridnoderec* node : g.nodes) steps.values[0].push_back(node->scalar);
+  functionrec* z = g.scalarData.NewScalarDataSet(kGridModule3D, steps, nullptr, nullptr);
+  ASSERT_NE(z, nullptr);
+  g.scalarData.SetActive(z);
+  isInstallIsoSurfaceDisplay();
+  constexpr int kIsoSlot = 8;
+  const struct {
+    const char* what;
+    unsigned char specified;
+    double low, high;
+  } cases[] = {
+      {"the active dataset's range", 0, 0.0, 30.0},
+      {"the specified range", 1, 5.0, 20.0},
+  };
+  for (const auto& c : cases) {
+    isIsoOptions.specifiedRange = c.specified;
+    isIsoOptions.rangeMin = 5.0, isIsoOptions.rangeMax = 20.0;
+    cnSelectContourOptions(kIsoSlot);
+    const EContourOptions& options = cnGetCurrentContourOptions();
+    EXPECT_DOUBLE_EQ(options.GetMinValue(), c.low) << c.what;
+    EXPECT_DOUBLE_EQ(options.GetMaxValue(), c.high) << c.what;
+    EXPECT_EQ(options.GetNumValues(kValuesInUse), 15) << c.what;
+  }
+  cnResetContourOptions();
 }
 
 TEST_F(GridIsoSurfaceTest, APlaneSectionIsTheZeroSurfaceOfThePlaneFunction) {

@@ -6,6 +6,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/xsect/XSectArrows.h"
 #include "display/contour/ContourList.h"
+#include "display/contour/ContourListOwners.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
 #include "geom/xsect/XSectDisplay.h"
@@ -58,6 +59,48 @@ TEST_F(XSectDisplay, EscapeWhileContouringALargeSectionLeavesNoContourList) {
   ui.escapeHeld = false;
   xsBuildContours(*section, abort);
   EXPECT_EQ(abort, 0);
+}
+
+// Accepted contour options reach every section: its kept contour lines go with the new contour
+// values and its contour lists are drawn again.
+TEST_F(XSectDisplay, AcceptedContourOptionsContourEverySectionAgain) {
+  xsInstallXSectionDisplay();
+  cnSetContourDataSource(kGridSlot, [](ContourDataInfo& info) {
+    info = {"value", true, 0, 16, 0, 16, {}};
+    return true;
+  });
+  cnGetContourOptions(kGridSlot).numContours = 6;
+  cnSelectContourOptions(kGridSlot);
+  xsectrec* section = stripSection(4);
+  unsigned char abort = 0;
+  xsDrawContourLines(*section, abort);
+  ASSERT_NE(section->contourList, nullptr);
+  EXPECT_EQ(section->contourList->values.size(), 6u);
+
+  constexpr int kContourLists = XSECT_FILLED_CONTOURS_LIST | XSECT_LINEAR_CONTOURS_LIST | XSECT_CONTOUR_LABELS_LIST;
+  const struct {
+    const char* what;
+    void (*accept)();
+    bool linesDropped;
+  } cases[] = {
+      {"the contour lists dropped", cnFreeAllContourLists, true},
+      {"the contour labels dropped", cnFreeAllContourLabels, false},
+      {"the contours marked for rebuild", cnMarkContoursForRebuild, false},
+  };
+  for (const auto& c : cases) {
+    xsDrawContourLines(*section, abort);
+    section->displayFlags = 0;
+    c.accept();
+    EXPECT_EQ(section->displayFlags & kContourLists, kContourLists) << c.what;
+    EXPECT_EQ(section->contourList == nullptr, c.linesDropped) << c.what;
+  }
+  cnGetContourOptions(kGridSlot).numContours = 3;
+  cnFreeAllContourLists();
+  cnSelectContourOptions(kGridSlot);
+  xsDrawContourLines(*section, abort);
+  ASSERT_NE(section->contourList, nullptr);
+  EXPECT_EQ(section->contourList->values.size(), 3u);
+  cnResetContourOptions();
 }
 
 TEST_F(XSectDisplay, ASectionOfAHiddenGridOrMeshIsNotRebuiltUntilItsObjectIsShownAgain) {

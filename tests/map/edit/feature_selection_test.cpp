@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "core/shell/CurrentModule.h"
+#include "display/HighlightDrawing.h"
+#include "display/SelectionHighlights.h"
+#include "edit/selection/MapFeaturePicking.h"
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/SelectionInfo.h"
@@ -28,6 +32,7 @@
 #include "map/edit/FeatureCandidates.h"
 #include "map/edit/FeatureChoices.h"
 #include "map/edit/FeatureFinding.h"
+#include "map/edit/FeatureHighlights.h"
 #include "map/edit/FeatureObjectSearch.h"
 #include "map/edit/FeaturePointDragging.h"
 #include "map/edit/FeaturePointRefs.h"
@@ -537,6 +542,20 @@ TEST_F(FeatureSelectionTest, TheLineTellsTheComputedAndObservedFlowsOfTheSelecte
   ETreeItem* modelItem = model;
   ptDeleteItem(modelItem, false);
   feResetCoverageList(nullptr, false);
+}
+
+TEST_F(FeatureSelectionTest, SelectedPointsOfTheMapAreHighlightedAtTheMapsPointSize) {
+  dpResetHighlightDrawing();
+  feInstallFeatureHighlights();
+  for (const int size : {3, 8}) {
+    feMapDisplayOptions().points.size = size;
+    EXPECT_EQ(dpGetModulePointSize(MODULE_MAP), size);
+    EXPECT_EQ(dpGetModulePointSize(MODULE_2DGRID), size) << "a kind without a size of its own";
+  }
+  dpResetHighlightDrawing();
+  dpSetSelectionDrawing(dpSelectionKind::Coverage, {});
+  seSetFeatureHighlight(nullptr);
+  seSetFeaturePointsHighlight(nullptr);
 }
 
 }  // namespace

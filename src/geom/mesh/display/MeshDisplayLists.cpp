@@ -38,6 +38,7 @@
 namespace {
 
 constexpr int k3DMeshContourSlot = 3;
+constexpr int kMeshDisplayListsFlowLineSlot = 6, kMeshDisplayListsPhreaticSlot = 7;
 constexpr double kDarkMaterial = 70.0 / 255.0;
 // From this size on a mesh's lists take a noticeable time to compile.
 constexpr int kListProgressElements = 100000;
@@ -157,6 +158,13 @@ void drawContourLabels(MeshContourCache& cache, const EDispAtt& contours, const 
 void freeContourLabels(MeshContourCache& cache, EDispAtt& contours) {
   cache.Free();
   cache.FreePlaced();
+  contours.SetDirty(1);
+}
+
+// Accepted contour options drop the lines and their automatic labels; labels placed by hand stay
+// until the labels themselves are dropped.
+void freeMeshContourLines(MeshContourCache& cache, EDispAtt& contours) {
+  cache.Free();
   contours.SetDirty(1);
 }
 
@@ -357,6 +365,17 @@ void mdInstallMeshDisplay() {
     });
     cnSetContourOwnerAction(ContourListOwner::Mesh2D, ContourOwnerAction::FreeLabels,
                             [] { freeContourLabels(md2DMeshContours(), mdGet2DMeshDispOpts().contours); });
+    cnSetContourOwnerAction(ContourListOwner::Mesh3D, ContourOwnerAction::FreeLabels,
+                            [] { freeContourLabels(mesh3DContours(), mdGet3DMeshDispOpts().contours); });
+    // The lines are contoured afresh whenever a mesh's contour list is built again.
+    cnSetContourOwnerAction(ContourListOwner::Mesh2D, ContourOwnerAction::FreeLists,
+                            [] { freeMeshContourLines(md2DMeshContours(), mdGet2DMeshDispOpts().contours); });
+    cnSetContourOwnerAction(ContourListOwner::Mesh3D, ContourOwnerAction::FreeLists,
+                            [] { freeMeshContourLines(mesh3DContours(), mdGet3DMeshDispOpts().contours); });
+    cnSetContourOwnerAction(ContourListOwner::Mesh2D, ContourOwnerAction::MarkForRebuild,
+                            [] { mdGet2DMeshDispOpts().contours.SetDirty(1); });
+    cnSetContourOwnerAction(ContourListOwner::Mesh3D, ContourOwnerAction::MarkForRebuild,
+                            [] { mdGet3DMeshDispOpts().contours.SetDirty(1); });
     meSetSubdomainChangeNotice([](meshrec& mesh) {
       if (mesh.moduleKind == 3)
         mdSet2DMeshDispAttsChanged(true);
@@ -367,11 +386,14 @@ void mdInstallMeshDisplay() {
     return true;
   }();
   (void)installed;
-  cnSetContourDataSource(k2DMeshContourSlot, [](ContourDataInfo& info) {
-    meshrec& mesh = me2DMesh();
-    return cnFillDataSetContourInfo(mesh.nodes.scalarDataSets.GetActive(true),
-                                    mdGet2DMeshDispOpts().contours.IsOn() != 0, info);
-  });
+  // SEEP2D contours its flow lines and phreatic surface on the 2D mesh, through slots of their own
+  // that span the mesh's active dataset as the mesh's slot does.
+  for (const int slot : {k2DMeshContourSlot, kMeshDisplayListsFlowLineSlot, kMeshDisplayListsPhreaticSlot})
+    cnSetContourDataSource(slot, [](ContourDataInfo& info) {
+      meshrec& mesh = me2DMesh();
+      return cnFillDataSetContourInfo(mesh.nodes.scalarDataSets.GetActive(true),
+                                      mdGet2DMeshDispOpts().contours.IsOn() != 0, info);
+    });
   cnSetContourDataSource(k3DMeshContourSlot, [](ContourDataInfo& info) {
     meshrec& mesh = me3DMesh();
     return cnFillDataSetContourInfo(mesh.nodes.scalarDataSets.GetActive(true),

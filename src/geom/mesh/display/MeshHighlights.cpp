@@ -3,8 +3,10 @@
 #include "core/drawing/DrawCallbacks.h"
 #include "display/HighlightDrawing.h"
 #include "geom/mesh/ElementShapes3D.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshDrawing.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "wingui/draw/Attributes.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ constexpr int kHighlightWidth = 3;
 
 void dpHighlight2DElement(const elementrec& element, bool xorFlag) {
   dpHighlightScope highlight(xorFlag);
-  dpSetLineStyle(0, kHighlightWidth);
+  dpSetLineStyle(0, mdGet2DMeshDispOpts().meshElement.width + 2);
   mdDrawElementOutline(element);
 }
 
@@ -38,7 +40,14 @@ void dpHighlightElementFace(const elementrec& element, int face, bool xorFlag) {
 }
 
 void dpHighlight1DMeshElement(const Point3d& first, const Point3d& second, bool xorFlag) {
+  EDispAttLine line = mdGet1DMeshDispOpts().meshElement;
+  if (!line.IsOn()) return;
   dpHighlightScope highlight(xorFlag);
-  dpSetLineStyle(0, kHighlightWidth);
+  drColor background;
+  drGetBackgroundColor(&background);
+  line.SetColor(background);
+  line.width += 2;
+  dpSetDispAtt(line);
+  drSetPointSize(line.width - 1);
   dpDrawLine(first, second);
 }

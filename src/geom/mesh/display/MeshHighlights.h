@@ -1,6 +1,6 @@
 #pragma once
 // The highlights of mesh elements, drawn in exclusive-or over the scene (a second drawing takes them
-// off): a 2D element's outline and a 3D element's edges.
+// off): a 2D element's outline two pixels wider than the element edges and a 3D element's edges.
 struct elementrec;
 struct Point3d;
 
@@ -8,5 +8,6 @@ void dpHighlight2DElement(const elementrec& element, bool xorFlag);
 void dpHighlight3DElement(const elementrec& element, bool xorFlag);
 // The outline of one face of a 3D element.
 void dpHighlightElementFace(const elementrec& element, int face, bool xorFlag);
-// A 1D mesh segment between its two points.
+// A 1D mesh segment between its two points, in the element line two pixels wider and in the
+// background colour; nothing while the element line is off.
 void dpHighlight1DMeshElement(const Point3d& first, const Point3d& second, bool xorFlag);

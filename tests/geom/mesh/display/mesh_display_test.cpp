@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/settings/SettingsStore.h"
+#include "display/contour/ContourListOwners.h"
 #include "geom/mesh/display/Mesh1DDisplayLists.h"
 #include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
@@ -200,6 +201,28 @@ TEST(MeshContours, ShownElementsGiveTheirContourSegments) {
   EXPECT_NEAR(low, 0.0, 1e-9);
   EXPECT_NEAR(high, 1.0, 1e-9);
   elDeleteAllElements(&elements);
+}
+
+// Accepted contour options (the dialog drops the lists and labels, its command marks the contours)
+// draw the contour lists of both meshes again.
+TEST(MeshContours, AcceptedContourOptionsDrawBothMeshesContoursAgain) {
+  mdInstallMeshDisplay();
+  const struct {
+    const char* what;
+    void (*accept)();
+  } cases[] = {
+      {"the contour lists dropped", cnFreeAllContourLists},
+      {"the contour labels dropped", cnFreeAllContourLabels},
+      {"the contours marked for rebuild", cnMarkContoursForRebuild},
+  };
+  for (const auto& c : cases) {
+    for (EDispAtt* contours : {&mdGet2DMeshDispOpts().contours, &mdGet3DMeshDispOpts().contours}) contours->SetDirty(0);
+    c.accept();
+    EXPECT_TRUE(mdGet2DMeshDispOpts().contours.IsDirty()) << c.what << ", 2D mesh";
+    EXPECT_TRUE(mdGet3DMeshDispOpts().contours.IsDirty()) << c.what << ", 3D mesh";
+  }
+  mdExchange2DMeshDispOpts(2);
+  mdExchange3DMeshDispOpts(2);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshDrawing.h"
 #include "geom/mesh/display/MeshEdgeHash.h"
+#include "geom/mesh/display/MeshHighlights.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/RecordingUserInterface.h"
 
@@ -181,6 +182,28 @@ TEST_F(MeshDrawingTest, ExteriorNumbersOnlyWhereTheViewerSeesABoundaryFace) {
   mdDraw3DMeshNodeNumbers(nodes, 0);
   EXPECT_EQ(texts().size(), 8u);
   mesh.nodes.first = std::move(nodes.nodes.first);
+}
+
+// The line highlights are two pixels wider than the lines of their kind; a 1D element's only
+// while its element line is shown.
+TEST_F(MeshDrawingTest, LineHighlightsAreTwoPixelsWiderThanTheirLines) {
+  mdGet2DMeshDispOpts().meshElement.width = 2;
+  MeshFixture mesh;
+  std::vector<noderec*> n = unitSquareNodes(me2DMesh());
+  elementrec* quad = mesh.elementOf({n[0], n[1], n[3], n[2]}, false);
+  dpHighlight2DElement(*quad, true);
+  EXPECT_EQ(count("line-style 0 4"), 1) << "2D element";
+  EMesh1DDispOpts& o = mdGet1DMeshDispOpts();
+  for (const bool on : {false, true}) {
+    o.meshElement.SetOn(on);
+    o.meshElement.width = 3;
+    recordedCalls().clear();
+    dpHighlight1DMeshElement({0, 0, 0}, {1, 0, 0}, true);
+    EXPECT_EQ(count("draw"), on ? 1 : 0) << "1D element, line shown " << on;
+    EXPECT_EQ(count("line-style 0 5"), on ? 1 : 0) << "1D element, line shown " << on;
+  }
+  mdExchange1DMeshDispOpts(2);
+  mdExchange2DMeshDispOpts(2);
 }
 
 TEST_F(MeshDrawingTest, BoundaryEdgesAreDrawnZoneByZoneInTheShownZonesOnly) {

@@ -23,10 +23,12 @@
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TextFileItem.h"
 #include "data/tree/TreeServices.h"
+#include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshDataSetOwners.h"
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
 #include "io/datafiles/mesh/MeshCardFile.h"
+#include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialRecords.h"
@@ -351,6 +353,25 @@ TEST_F(Seep2dSolutionTest, FlowLinesNeedTheTotalHeadShownAndAConductiveBaseMater
     EXPECT_EQ(spDisplayOptions().flowLines.IsOn() != 0, c.stillOn) << c.what;
     EXPECT_EQ(me2DMesh().nodes.scalarDataSets.GetActive(false), byName[c.shown]) << c.what << ": shown again";
   }
+}
+
+// The flow lines are contours of the flow function at the interval the heads give: their contour
+// options span the flow function while it stands in for the mesh's dataset.
+TEST_F(Seep2dSolutionTest, TheFlowLineContoursSpanTheFlowFunction) {
+  const std::vector<double> ramp = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+  write("run.ssl", kHeader + "BEGSEEP\nND 9\nNAME flowline\nTS 0 0\n" + values(ramp) + "ENDDS\n");
+  spReadSolutionFiles((folder / "run.sps").string());
+  functionrec* flowLines = spGetFlowLineDataset(1);
+  ASSERT_NE(flowLines, nullptr);
+  mdInstallMeshDisplay();
+  me2DMesh().nodes.scalarDataSets.SetActive(flowLines);
+  cnSelectFlowLineContourOptions(2.0);
+  const EContourOptions& options = cnGetCurrentContourOptions();
+  EXPECT_DOUBLE_EQ(options.GetMinValue(), 0.0);
+  EXPECT_DOUBLE_EQ(options.GetMaxValue(), 8.0);
+  ASSERT_EQ(options.GetNumValues(kValuesInUse), 3) << "2, 4 and 6: the ends are no flow lines";
+  EXPECT_DOUBLE_EQ(options.GetValue(0, kValuesInUse), 2.0);
+  cnResetContourOptions();
 }
 
 }  // namespace

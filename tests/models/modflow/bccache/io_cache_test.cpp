@@ -2,6 +2,7 @@
 // stream segments and flushing a full cache.
 #include "models/modflow/simulation/ModflowFixture.h"
 
+#include "geom/grid/GridDeletion.h"
 #include "models/modflow/bc/BcStore.h"
 #include "models/modflow/bccache/StreamIOCache.h"
 
@@ -214,6 +215,7 @@ TEST_F(IoCacheTest, AReusingStreamPeriodRepeatsTheSegmentFlowsWithOrWithoutAFlus
     EXPECT_EQ(values[0][0], (std::vector<double>{1.0, 2.0, 2.0}));  // stage
     mfDeleteSimulation(true);
     mfModelData().reset();
+    daDelete3DGridData(0);
   }
 }
 

@@ -18,11 +18,6 @@
 
 namespace {
 
-std::function<void(int)>& followUp() {
-  static std::function<void(int)> registered;
-  return registered;
-}
-
 SeepSectionReader& seepReader() {
   static SeepSectionReader registered;
   return registered;
@@ -375,11 +370,8 @@ class AsciiImport {
     inDataSet_ = false;
     const bool made = known_ && !current_.times.empty();
     const bool built = !made || fniBuildImportedDataSet(current_, target_, chosen_);
-    if (made && built && followUp()) {
-      // The mapped dataset chosen so far is the object's while its elevations are taken.
-      chosen_.Apply();
-      followUp()(kind_ ? kind_->objectType : fnGetBinaryObjectType(target_.moduleKind));
-    }
+    if (made && built)
+      fniFollowBuiltDataSet(chosen_, kind_ ? kind_->objectType : fnGetBinaryObjectType(target_.moduleKind));
     // The next dataset's object card names its own TIN or scatter set.
     if (findTarget_ && kind_ && kind_->named) known_ = false;
     return built;
@@ -404,8 +396,6 @@ class AsciiImport {
 };
 
 }  // namespace
-
-void fnSetDataSetFileFollowUp(std::function<void(int objectType)> follow) { followUp() = std::move(follow); }
 
 void fnSetSeepSectionReader(SeepSectionReader reader) {
   seepReader() = std::move(reader);

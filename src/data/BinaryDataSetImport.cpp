@@ -253,7 +253,11 @@ class BinaryImport {
     inDataSet_ = false;
     vectorType_ = 0;
     const bool hasSteps = !current_.times.empty();
-    return !hasSteps || !known_ || fniBuildImportedDataSet(current_, target_, chosen_);
+    if (!hasSteps || !known_) return true;
+    if (!fniBuildImportedDataSet(current_, target_, chosen_)) return false;
+    // The object's dataset flags, and the elevations its mapped dataset gives, follow each dataset.
+    fniFollowBuiltDataSet(chosen_, fnGetBinaryObjectType(target_.moduleKind));
+    return true;
   }
 
   std::FILE* file_;

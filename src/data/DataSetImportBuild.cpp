@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "base/Messages.h"
@@ -62,6 +63,11 @@ void attachKriging(const functionrec& dataset, const ImportedDataSet& read) {
     if (read.kriging[step]) attach(dataset, static_cast<int>(step), read.kriging[step]);
 }
 
+std::function<void(int)>& dataSetFileFollowUp() {
+  static std::function<void(int)> registered;
+  return registered;
+}
+
 }  // namespace
 
 void ImportedActiveSteps::Choose(functionrec* dataset, functionlisttype* list, const ImportedDataSet& read) {
@@ -70,6 +76,16 @@ void ImportedActiveSteps::Choose(functionrec* dataset, functionlisttype* list, c
   // The active step wins as the dataset's current step when both cards match.
   if (mapped >= 0) choices_.push_back({dataset, list, mapped, true});
   if (active >= 0) choices_.push_back({dataset, list, active, false});
+}
+
+void fnSetDataSetFileFollowUp(std::function<void(int objectType)> followUp) {
+  dataSetFileFollowUp() = std::move(followUp);
+}
+
+void fniFollowBuiltDataSet(const ImportedActiveSteps& chosen, int objectType) {
+  if (!dataSetFileFollowUp()) return;
+  chosen.Apply();
+  dataSetFileFollowUp()(objectType);
 }
 
 void ImportedActiveSteps::Apply() const {

@@ -50,6 +50,9 @@ class ImportedActiveSteps {
   std::vector<Choice> choices_;
 };
 
+// After a dataset of a dataset file was built: the choices made so far applied (its mapped dataset is
+// then the object's), then the follow-up installed with fnSetDataSetFileFollowUp for the object type.
+void fniFollowBuiltDataSet(const ImportedActiveSteps& chosen, int objectType);
 // Builds the dataset (and, for vectors, its magnitude dataset "<name>_Mag") in the target's lists. The
 // values of read are lent to the writer of the dataset's file, not copied, and are back in read after.
 bool fniBuildImportedDataSet(ImportedDataSet& read, const DataSetImportTarget& target, ImportedActiveSteps& chosen);

@@ -6,7 +6,6 @@
 #include "core/geometry/TriList.h"
 #include "core/geometry/TriListNeighbors.h"
 #include "data/materials/MaterialList.h"
-#include "data/tools/items/DataSetItems.h"
 #include "geom/solid/records/TriListGroups.h"
 #include "geom/xsect/records/XSection.h"
 #include "zopa/H5Handle.h"
@@ -18,9 +17,6 @@
 #include "zopa/ZopaGroups.h"
 
 namespace {
-
-// The module kinds of the 3D mesh and the 3D grid, as the data sets name them.
-constexpr int kXSectGroupsMesh3DKind = 6, kXSectGroupsGrid3DKind = 7;
 
 herr_t closeGroup(hid_t group) { return H5Gclose(group); }
 
@@ -131,10 +127,6 @@ bool daiReadHdf5XSects(hid_t group) {
     H5Handle sectionGroup = h5OpenGroup(group, ("XSect" + std::to_string(*k)).c_str());
     readSection(sectionGroup.get(), kinds[static_cast<size_t>(*k - 1)]);
   }
-  // Sections cut from the 3D mesh or grid show the active data set of their source.
-  if (const xsectrec* first = xsGetFirstXSection()) {
-    if (first->sourceKind == XSECT_MESH) fnRefreshActiveFunction(false, kXSectGroupsMesh3DKind);
-    if (first->sourceKind == XSECT_GRID) fnRefreshActiveFunction(false, kXSectGroupsGrid3DKind);
-  }
+  xsRefreshSourceOfFirstXSection();
   return true;
 }

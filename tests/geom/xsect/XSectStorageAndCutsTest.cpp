@@ -35,6 +35,19 @@ class XSectCuts : public XSectTest {
     solid->material = material;
     return solid;
   }
+  // The module kinds whose active scalar data set was refreshed, from the recorder's install on.
+  static std::vector<int>& refreshedKinds() {
+    static std::vector<int> refreshed;
+    static const bool installed = [] {
+      fnAddActiveRefresh([](bool vector, int moduleKind) {
+        if (!vector) refreshed.push_back(moduleKind);
+        return false;
+      });
+      return true;
+    }();
+    (void)installed;
+    return refreshed;
+  }
   std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("zelt-xsect-" + std::to_string(::getpid()) + "-" +
                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -106,15 +119,7 @@ TEST_F(XSectCuts, SectionsComeBackFromTheProjectFileWithTheirLayersReversed) {
 // Sections read from a project file show the active data set of their source: the refresh of the 3D
 // mesh's or the 3D grid's active data set follows the reading when the first section was cut from one.
 TEST_F(XSectCuts, SectionsOfTheMeshOrGridRefreshTheirSourcesActiveDataSetAfterReading) {
-  static std::vector<int> refreshed;
-  static bool installed = false;
-  if (!installed) {
-    fnAddActiveRefresh([](bool vector, int moduleKind) {
-      if (!vector) refreshed.push_back(moduleKind);
-      return false;
-    });
-    installed = true;
-  }
+  std::vector<int>& refreshed = refreshedKinds();
   struct Case {
     int sourceKind;
     std::vector<int> refreshed;
@@ -181,13 +186,15 @@ TEST_F(XSectCuts, AMeshOrGridSectionOfAnXSectCardFileIsReadOnlyWhenItFitsTheCurr
     const char* kindCard;
     int kind;  // -1: refused
     const char* warning;
+    std::vector<int> refreshed;  // the source whose active data set the read section shows
   };
   const Case cases[] = {
-      {"GRID 2 2 3", XSECT_GRID, nullptr},
-      {"MESH 12 2", XSECT_MESH, nullptr},
-      {"MESH 12 3", -1, "Selected xsection file contains a mesh xsection that does not match current mesh data."},
-      {"GRID 2 2 4", -1, "Selected xsection file contains a grid xsection that does not match current grid data."},
+      {"GRID 2 2 3", XSECT_GRID, nullptr, {7}},
+      {"MESH 12 2", XSECT_MESH, nullptr, {6}},
+      {"MESH 12 3", -1, "Selected xsection file contains a mesh xsection that does not match current mesh data.", {}},
+      {"GRID 2 2 4", -1, "Selected xsection file contains a grid xsection that does not match current grid data.", {}},
   };
+  std::vector<int>& refreshed = refreshedKinds();
   std::filesystem::create_directories(folder);
   const std::string path = (folder / "sections.xsc").string();
   for (const Case& c : cases) {
@@ -198,8 +205,10 @@ TEST_F(XSectCuts, AMeshOrGridSectionOfAnXSectCardFileIsReadOnlyWhenItFitsTheCurr
     std::fputs("  0\t0\t0\t7\r\n  2\t0\t0\t7\r\n  0\t0\t2\t8\r\nTRI 1\r\n  0\t1\t2\t1\r\nENDL\r\nENDX\r\n", out);
     std::fclose(out);
     std::FILE* in = std::fopen(path.c_str(), "rb");
+    refreshed.clear();
     EXPECT_EQ(daiReadXSectData(in, path), 0) << c.kindCard;
     std::fclose(in);
+    EXPECT_EQ(refreshed, c.refreshed) << c.kindCard;
     if (c.kind < 0) {
       EXPECT_EQ(xsGetXSectionCount(), 0) << c.kindCard;
       ASSERT_EQ(ui.messages.size(), 1u) << c.kindCard;

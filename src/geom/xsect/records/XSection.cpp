@@ -6,6 +6,7 @@
 
 #include "base/Messages.h"
 #include "core/geometry/TriList.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeNames.h"
 #include "data/tree/TreeServices.h"
 #include "geom/xsect/records/XSectSelection.h"
@@ -153,6 +154,15 @@ bool xsHaveGridXSections() { return haveSectionOfKind(XSECT_GRID); }
 
 void xsSetAllXSectionDisplayFlags() {
   for (xsectrec* s = module().head; s; s = s->next) s->displayFlags = -1;
+}
+
+void xsRefreshSourceOfFirstXSection() {
+  // The module kinds of the 3D mesh and the 3D grid, as the data sets name them.
+  constexpr int kXSectionMesh3DKind = 6, kXSectionGrid3DKind = 7;
+  const xsectrec* first = module().head;
+  if (!first) return;
+  if (first->sourceKind == XSECT_MESH) fnRefreshActiveFunction(false, kXSectionMesh3DKind);
+  if (first->sourceKind == XSECT_GRID) fnRefreshActiveFunction(false, kXSectionGrid3DKind);
 }
 
 void xsSetTreeItemLink(XSectTreeItemLink link) { module().treeItems = std::move(link); }

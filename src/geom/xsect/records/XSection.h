@@ -84,6 +84,9 @@ bool xsHaveGridXSections();
 
 // Every display list of every section stale.
 void xsSetAllXSectionDisplayFlags();
+// After sections were read: when the first one was cut from the 3D mesh or grid, that source
+// refreshes its active data set, so the sections cut from it show it.
+void xsRefreshSourceOfFirstXSection();
 
 // --- Links to the modules above the records
 struct XSectTreeItemLink {

@@ -86,6 +86,7 @@ int daiReadXSectData(std::FILE* file, const std::string& path) {
                                                       "not match current mesh data."
                                                     : "Selected xsection file contains a grid xsection that does "
                                                       "not match current grid data.");
+          xsRefreshSourceOfFirstXSection();  // for the sections read before it
           return 0;
         }
         break;
@@ -127,5 +128,7 @@ int daiReadXSectData(std::FILE* file, const std::string& path) {
         break;
     }
   }
+  progress.End();
+  xsRefreshSourceOfFirstXSection();
   return 0;
 }

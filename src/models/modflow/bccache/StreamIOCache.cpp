@@ -27,9 +27,10 @@ void EMfBcIOCacheStr::Flush() {
 }
 
 void EMfBcIOCacheStr::RepeatLastPeriod(int unused) {
-  const bool repeats = !cellIds.empty() && slotCount >= 2;
   EMfBcIOCache::RepeatLastPeriod(unused);
-  if (!repeats) return;
+  // The flows are kept for every period of the simulation, so a period that begins a chunk after a
+  // flush repeats the flows of the period before it as well.
+  if (currentSlot < 0 || chunkStart + currentSlot < 1) return;
   const size_t period = static_cast<size_t>(chunkStart + currentSlot);
   try {
     for (std::vector<double>& flows : segmentFlows) flows.at(period) = flows.at(period - 1);

@@ -65,8 +65,10 @@ void mfArrayValuesTo2DGridDataSet(const arrayrec& rec, const std::string& name) 
   steps.maxima = {high};
   steps.nc = g2.NumCells();
   EDataSetNodePool pool;
-  fnNewFunctionToScalarList(&g2.scalarData, OBJECT_GRID2D, steps, g2.treeItem, g2.treeItem ? pool.Make(false) : nullptr,
-                            nullptr);
+  // The new dataset is the grid's active one: its nodes and contours take it at once.
+  if (fnNewFunctionToScalarList(&g2.scalarData, OBJECT_GRID2D, steps, g2.treeItem,
+                                g2.treeItem ? pool.Make(false) : nullptr, nullptr))
+    fnRefreshActiveFunction(false, kGridModule2D);
 }
 
 void mfArrayFrom2DGridDataSet(arrayrec& rec, functionrec& dataset, int step, bool clamp, int low, int high) {

@@ -1,9 +1,10 @@
-// ASCII dataset files of TINs: each dataset names its TIN among several by the id of its card file or by
-// GUID, one that names none is passed over, the mapped dataset gives its TIN's elevations, and the TIN
-// active before the read is active after it.
+// ASCII and binary dataset files of TINs: each dataset names its TIN among several by the id of its card
+// file or by GUID, one that names none is passed over, the mapped dataset gives its TIN's elevations, and
+// the TIN active before the read is active after it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -45,6 +46,11 @@ class AsciiDatasetObjectsTest : public DataSetTest {
     std::filesystem::remove(path);
     DataSetTest::TearDown();
   }
+  static std::vector<double> elevations(const tinrec* tin) {
+    std::vector<double> z;
+    for (const vertexrec* v = tin->vertices.head; v; v = v->next) z.push_back(v->z);
+    return z;
+  }
   static std::vector<std::string> names(const tinrec* tin) {
     std::vector<std::string> all;
     for (const functionrec* d = tin->vertices.scalars.head(); d; d = d->next.get()) all.push_back(d->GetName());
@@ -73,6 +79,56 @@ TEST_F(AsciiDatasetObjectsTest, EachDatasetGoesToTheTinItNames) {
   for (const vertexrec* v = b->vertices.head; v; v = v->next) z.push_back(v->z);
   EXPECT_EQ(z, (std::vector<double>{7, 8, 9}));
   EXPECT_EQ(a->vertices.head->z, 0.0);
+  EXPECT_EQ(tnGetActiveTin(), a);
+}
+
+// A binary file (version 3000, 4-byte floats, 1-byte flags) of datasets of 3 values, each of one step at
+// time 5: the object's GUID, the name, whether the step is the mapped one, the values.
+class BinaryTinFile {
+ public:
+  BinaryTinFile() {
+    for (std::int32_t v : {3000, 100, 1, 110, 4, 120, 1}) put(v);
+  }
+  void DataSet(const tinrec& tin, const std::string& name, bool mapped, const std::vector<float>& values) {
+    put(130);
+    put(161);
+    bytes_ += utGuidToText(tin.guid);
+    for (std::int32_t card : {170, 180}) {
+      put(card);
+      put(static_cast<std::int32_t>(values.size()));
+    }
+    put(190);
+    bytes_ += name + std::string(40 - name.size(), '\0');
+    if (mapped) {
+      put(230);
+      put(5.0f);
+    }
+    put(200);
+    bytes_ += '\0';  // no activity array
+    put(5.0f);
+    for (float v : values) put(v);
+    put(210);
+  }
+  void Write(const std::string& path) const { std::ofstream(path, std::ios::binary) << bytes_; }
+
+ private:
+  template <typename T>
+  void put(T value) {
+    bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+  std::string bytes_;
+};
+
+TEST_F(AsciiDatasetObjectsTest, TheMappedDatasetOfABinaryFileGivesItsTinsElevations) {
+  BinaryTinFile file;
+  file.DataSet(*a, "depth", false, {4, 5, 6});
+  file.DataSet(*b, "heads", true, {7, 8, 9});
+  file.Write(path);
+  ASSERT_TRUE(daReadDatasetFile(path, nullptr));
+  EXPECT_EQ(names(a), std::vector<std::string>{"depth"});
+  EXPECT_EQ(names(b), std::vector<std::string>{"heads"});
+  EXPECT_EQ(elevations(b), (std::vector<double>{7, 8, 9}));
+  EXPECT_EQ(elevations(a), (std::vector<double>{0, 0, 0})) << "a dataset that is not mapped leaves the TIN's z";
   EXPECT_EQ(tnGetActiveTin(), a);
 }
 

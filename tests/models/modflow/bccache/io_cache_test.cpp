@@ -2,8 +2,11 @@
 // stream segments and flushing a full cache.
 #include "models/modflow/simulation/ModflowFixture.h"
 
+#include "geom/grid/GridDeletion.h"
 #include "models/modflow/bc/BcStore.h"
 #include "models/modflow/bccache/StreamIOCache.h"
+
+#include <memory>
 
 namespace {
 
@@ -170,6 +173,50 @@ TEST_F(IoCacheTest, AUseLastPeriodAfterAFlushIsRepairedInTheStore) {
   ASSERT_TRUE(mfModelData()->GetBcMapIds(kDrain, &mapIds));
   EXPECT_EQ(mapIds[7], "m7");
   EXPECT_EQ(mapIds[8], "");
+}
+
+// A stream cache that flushes at the start of a period whenever it holds values of earlier ones.
+class EagerStreamCache : public EMfBcIOCacheStr {
+ public:
+  EagerStreamCache() { flushThreshold = 0; }
+};
+
+TEST_F(IoCacheTest, AReusingStreamPeriodRepeatsTheSegmentFlowsWithOrWithoutAFlushBeforeIt) {
+  struct Case {
+    const char* name;
+    bool flushes;
+  } cases[] = {{"one chunk", false}, {"a flush before the reusing period", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    transient(3, 2, 3);
+    {
+      std::unique_ptr<EMfBcIOCacheStr> cache =
+          c.flushes ? std::make_unique<EagerStreamCache>() : std::make_unique<EMfBcIOCacheStr>();
+      for (int p = 0; p < 3; ++p) {
+        nextPeriod(*cache);
+        if (p == 2) {
+          mfModelData()->SetBcUseLast(2, 4, true);
+          cache->RepeatLastPeriod(1);
+          continue;
+        }
+        cache->AddCell(1, 11.0 + p, 1.0 + p, 2.0, 3.0, 4.0, 1, 1, 0, occurrences);
+        cache->ResetReachCounter();
+        cache->SetReachExtras(5.0, 6.0, 7.0);
+      }
+    }
+    std::vector<int> ids, upstream;
+    std::vector<std::vector<double>> flows;
+    std::vector<std::vector<int>> tributaries;
+    ASSERT_TRUE(mfModelData()->GetStreamSegments(&ids, &flows, &tributaries, &upstream));
+    ASSERT_EQ(flows.size(), 1u);
+    EXPECT_EQ(flows[0], (std::vector<double>{11.0, 12.0, 12.0}));
+    std::vector<BcCellSeries> values;
+    ASSERT_TRUE(mfModelData()->GetStreamValues(&values));
+    EXPECT_EQ(values[0][0], (std::vector<double>{1.0, 2.0, 2.0}));  // stage
+    mfDeleteSimulation(true);
+    mfModelData().reset();
+    daDelete3DGridData(0);
+  }
 }
 
 TEST_F(IoCacheTest, APackageWithoutRecordsStoresNothing) {

@@ -107,6 +107,9 @@ CDlgMFStressPeriods::CDlgMFStressPeriods(int options, QWidget* parent)
   tools->addWidget(m_delete);
   tools->addStretch();
   m_count->setRange(1, 2147483647);
+  // A typed count applies when the edit is left, an arrow click at once: typing 12 over 5 periods
+  // must not cut them to 1 on the way.
+  m_count->setKeyboardTracking(false);
   m_total->setMinimumWidth(m_total->fontMetrics().horizontalAdvance("0000000000"));
 
   auto* layout = new QVBoxLayout(this);

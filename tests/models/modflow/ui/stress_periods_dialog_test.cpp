@@ -1,0 +1,64 @@
+// The stress periods dialog's count edit: a count typed digit by digit applies once the edit is
+// left, so the periods it keeps keep their lengths; an arrow click applies at once.
+#include <gtest/gtest.h>
+
+#include <QSpinBox>
+#include <QTest>
+#include <vector>
+
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/ModflowFixture.h"
+#include "models/modflow/simulation/ui/CDlgMFStressPeriods.h"
+#include "uikit/ControlHints.h"
+#include "uikit/ui/DialogItems.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+constexpr int kStressPeriodsDialogCount = 31;
+
+class StressPeriodsDialogTest : public ModflowFixture {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+
+  // Transient periods of the given lengths on a new simulation.
+  void periodsOf(const std::vector<double>& lengths) {
+    newSimulation(3, 2, 1);
+    mfSetNumStressPeriods(static_cast<int>(lengths.size()));
+    for (size_t i = 0; i < lengths.size(); ++i) {
+      mfstressperiodrec r;
+      r.length = lengths[i];
+      mfModelData()->SetStressPeriod(static_cast<int>(i), r);
+    }
+  }
+  static std::vector<double> lengthsOf(const StressPeriodRows& rows) {
+    std::vector<double> out;
+    for (const mfstressperiodrec& r : rows.rows) out.push_back(r.length);
+    return out;
+  }
+};
+
+TEST_F(StressPeriodsDialogTest, ATypedCountAppliesWhenTheEditIsLeftAndAnArrowAtOnce) {
+  periodsOf({5.0, 6.0, 7.0});
+  CDlgMFStressPeriods dialog(0);
+  dialog.show();
+  auto* count = qobject_cast<QSpinBox*>(kitDialogItem(&dialog, kStressPeriodsDialogCount));
+  ASSERT_TRUE(count);
+  ASSERT_EQ(lengthsOf(dialog), (std::vector<double>{5.0, 6.0, 7.0}));
+
+  QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(count, "1");
+  EXPECT_EQ(lengthsOf(dialog), (std::vector<double>{5.0, 6.0, 7.0})) << "typing the first digit cut the periods";
+  QTest::keyClicks(count, "2");
+  count->interpretText();  // what leaving the edit does
+  std::vector<double> expected(12, 1.0);
+  expected[0] = 5.0, expected[1] = 6.0, expected[2] = 7.0;
+  EXPECT_EQ(lengthsOf(dialog), expected);
+
+  QTest::keyClick(count, Qt::Key_Down);
+  expected.pop_back();
+  EXPECT_EQ(lengthsOf(dialog), expected);
+  dialog.OnCancel();
+}
+
+}  // namespace

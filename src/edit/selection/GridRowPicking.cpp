@@ -17,6 +17,7 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoView.h"
+#include "geom/grid/TrueLayers.h"
 #include "wingui/draw/Primitives2D.h"
 
 namespace {
@@ -185,6 +186,7 @@ bool seFind3DGridCellByRay(int x, int y, gridcellrec** cell, int* axis, double* 
   const std::vector<double>* edges[3] = {&grid.edgesX, &grid.edgesY, &grid.edgesZ};
   const Point3d base = geGridToWorld(grid, 0, 0, 0);
   double nearest = 0;
+  const bool trueLayers = tlAppliesToGrid();
   for (int family = 0; family < 3; ++family) {
     // The family's planes in world terms: the grid's own axis turned with the grid.
     const Point3d tip = geGridToWorld(grid, family == 0, family == 1, family == 2);
@@ -200,9 +202,12 @@ bool seFind3DGridCellByRay(int x, int y, gridcellrec** cell, int* axis, double* 
       const Point3d local = geWorldToGrid(grid, world.x, world.y, world.z);
       const double at[3] = {local.x, local.y, local.z};
       int position[3];
+      // Under true layers the layers lie at the cells' own elevations, as they are drawn, not at the
+      // flat layer offsets.
+      const bool layerByElevations = family != 2 && trueLayers;
       bool inside = true;
       for (int other = 0; other < 3 && inside; ++other) {
-        if (other == family) continue;
+        if (other == family || (other == 2 && layerByElevations)) continue;
         const std::vector<double>& e = *edges[other];
         const auto upper = std::upper_bound(e.begin(), e.end(), at[other]);
         inside = upper != e.begin() && upper != e.end();
@@ -214,6 +219,7 @@ bool seFind3DGridCellByRay(int x, int y, gridcellrec** cell, int* axis, double* 
       const bool farIsAhead = maWorldToViewCopy(ahead, true).z < maWorldToViewCopy(world, true).z;
       position[family] = static_cast<int>(n) - (farIsAhead ? 0 : 1);
       if (position[family] < 0 || position[family] + 1 >= static_cast<int>(edges[family]->size())) continue;
+      if (layerByElevations && !tlFindLayerAtPoint(local, position[0], position[1], &position[2])) continue;
       gridcellrec* candidate = geGet3DCellAtPositions(position[0], position[0] + 1, position[1], position[1] + 1,
                                                       position[2], position[2] + 1);
       if (!candidate || !seIsGridCellEligible(static_cast<int>(candidate->id))) continue;

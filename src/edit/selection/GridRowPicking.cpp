@@ -158,6 +158,30 @@ bool addNode(gridnoderec* node, int gridCode) {
   return !(node->flags & GRID_NODE_SELECTED) && seInsertGridNodeIntoSelecteds(node, 0, gridCode);
 }
 
+// Under true layers a layer face lies at the cell's own elevation: its top seen from above, its
+// bottom from below. The pick ray meets it within the cell's column.
+template <class Take>
+void hitOwnLayerFaces(int x, int y, const gridrec& grid, Take take) {
+  const double below = maWorldToViewCopy(geGridToWorld(grid, 0, 0, 0), true).z;
+  const double above = maWorldToViewCopy(geGridToWorld(grid, 0, 0, 1), true).z;
+  if (above == below) return;  // the layers are seen edge-on
+  const bool fromAbove = above > below;
+  for (gridcellrec* cell : grid.cells) {
+    double top = 0, bottom = 0;
+    if (!seIsGridCellEligible(static_cast<int>(cell->id)) || !geGetCellTopBottom(cell, &top, &bottom)) continue;
+    const double z = fromAbove ? top : bottom;
+    Point3d world;
+    if (!maScreenToPlane(x, y, 0, 0, 1, -z, world)) continue;
+    // The true-layer numbering: rows counted against y from the top, columns along x.
+    const int px = cell->j - 1, py = grid.countY - cell->i;
+    const Point3d local = geWorldToGrid(grid, world.x, world.y, world.z);
+    if (local.x < grid.edgesX[px] || local.x > grid.edgesX[px + 1] || local.y < grid.edgesY[py] ||
+        local.y > grid.edgesY[py + 1])
+      continue;
+    take(cell, 2, local.z, world);
+  }
+}
+
 }  // namespace
 
 void seToggle2DGridRow(const gridcellrec& cell) { toggleLine(cell, true); }
@@ -186,8 +210,18 @@ bool seFind3DGridCellByRay(int x, int y, gridcellrec** cell, int* axis, double* 
   const std::vector<double>* edges[3] = {&grid.edgesX, &grid.edgesY, &grid.edgesZ};
   const Point3d base = geGridToWorld(grid, 0, 0, 0);
   double nearest = 0;
+  // Of the hits the one nearest the viewer; on equal depth the earlier family.
+  auto take = [&](gridcellrec* candidate, int family, double offset, const Point3d& world) {
+    const double depth = maWorldToViewCopy(world, true).z;
+    if (*cell && depth <= nearest) return;
+    *cell = candidate, *axis = family, *coordinate = offset, *hit = world, nearest = depth;
+  };
   const bool trueLayers = tlAppliesToGrid();
   for (int family = 0; family < 3; ++family) {
+    if (family == 2 && trueLayers) {
+      hitOwnLayerFaces(x, y, grid, take);
+      continue;
+    }
     // The family's planes in world terms: the grid's own axis turned with the grid.
     const Point3d tip = geGridToWorld(grid, family == 0, family == 1, family == 2);
     const Point3d normal = minus(tip, base);
@@ -223,9 +257,7 @@ bool seFind3DGridCellByRay(int x, int y, gridcellrec** cell, int* axis, double* 
       gridcellrec* candidate = geGet3DCellAtPositions(position[0], position[0] + 1, position[1], position[1] + 1,
                                                       position[2], position[2] + 1);
       if (!candidate || !seIsGridCellEligible(static_cast<int>(candidate->id))) continue;
-      const double depth = maWorldToViewCopy(world, true).z;
-      if (*cell && depth <= nearest) continue;
-      *cell = candidate, *axis = family, *coordinate = offset, *hit = world, nearest = depth;
+      take(candidate, family, offset, world);
     }
   }
   return *cell != nullptr;

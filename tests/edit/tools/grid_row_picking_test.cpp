@@ -178,6 +178,40 @@ mfcellrec* pickingCellRecord(const gridcellrec* cell) {
   return found == pickingCellRecords.end() ? nullptr : &found->second;
 }
 
+// Under true layers the grid's top is drawn at the cells' own tops (30), not at the flat top
+// interface (20): the ray meets a cell there, seen from straight above or at a slant.
+TEST_F(GridRowPickingTest, UnderTrueLayersTheRayMeetsTheCellsOwnTops) {
+  build3D(2, 2, 2);
+  fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
+  fdiSetModflowCellRecordAccess({pickingCellRecord, nullptr});
+  pickingCellRecords.clear();
+  for (const gridcellrec* c : ge3DGrid().cells) {
+    mfcellrec& record = pickingCellRecords[c];
+    record.bottom = 30.0 - 10.0 * c->k;
+    record.top = record.bottom + 10.0;
+  }
+  maSetScreenTransform(10.0, -10.0, 500.0, 500.0);
+  struct Case {
+    double bearing, dip;
+  };
+  for (const Case& c : {Case{0, 90}, Case{0, 45}, Case{30, 40}}) {
+    SCOPED_TRACE(testing::Message() << c.bearing << ", " << c.dip);
+    maSetViewAngles(c.bearing, c.dip);
+    const gridcellrec* expected = geGet3DCell(1, 1, 1);  // x 0..10, y 10..20
+    const IntPoint2d click = seiScreenPoint({5, 15, 30});
+    gridcellrec* cell = nullptr;
+    int axis = -1;
+    double coordinate = 0;
+    Point3d hit;
+    ASSERT_TRUE(seFind3DGridCellByRay(click.x, click.y, &cell, &axis, &coordinate, &hit));
+    EXPECT_EQ(cell, expected);
+    EXPECT_EQ(axis, 2);
+    EXPECT_DOUBLE_EQ(hit.z, 30.0);
+    EXPECT_NEAR(hit.x, 5.0, 0.5);
+    EXPECT_NEAR(hit.y, 15.0, 0.5);
+  }
+}
+
 // Under true layers an ortho column view draws the layers at the cells' own elevations: a click
 // picks the layer drawn under it, not the one of the flat layer offsets.
 TEST_F(GridRowPickingTest, AClickInATrueLayerSectionPicksTheLayerDrawnThere) {

@@ -42,8 +42,8 @@ bool hideSelectedCellsAndNodes(bool is2D) {
   for (gridnoderec* n : is2D ? seGetSelected2DGridNodes() : seGetSelectedGridNodes()) {
     if (!visible(n)) continue;
     setVisible(n, false);
-    is2D ? gdHide2DNodeCells(n->id) : gdHide3DNodeCells(n->id);
-    is2D ? gdHide2DOrphanNodes(n->id) : gdHide3DOrphanNodes(n->id);
+    is2D ? geHide2DNodeCells(n->id) : geHide3DNodeCells(n->id);
+    is2D ? geHide2DNodesWithoutVisibleCells(n->id) : geHide3DNodesWithoutVisibleCells(n->id);
     changed = true;
   }
   return changed;
@@ -58,7 +58,7 @@ bool showAllCellsAndNodes(bool is2D) {
   for (gridnoderec* n : grid.nodes) {
     if (visible(n)) continue;
     setVisible(n, true);
-    is2D ? gdShow2DNodeCells(n->id) : gdShow3DNodeCells(n->id);
+    is2D ? geShow2DNodeCells(n->id) : geShow3DNodeCells(n->id);
     changed = true;
   }
   return changed;

@@ -17,6 +17,7 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoView.h"
+#include "geom/grid/TrueLayers.h"
 #include "wingui/draw/Primitives2D.h"
 
 namespace {
@@ -157,6 +158,30 @@ bool addNode(gridnoderec* node, int gridCode) {
   return !(node->flags & GRID_NODE_SELECTED) && seInsertGridNodeIntoSelecteds(node, 0, gridCode);
 }
 
+// Under true layers a layer face lies at the cell's own elevation: its top seen from above, its
+// bottom from below. The pick ray meets it within the cell's column.
+template <class Take>
+void hitOwnLayerFaces(int x, int y, const gridrec& grid, Take take) {
+  const double below = maWorldToViewCopy(geGridToWorld(grid, 0, 0, 0), true).z;
+  const double above = maWorldToViewCopy(geGridToWorld(grid, 0, 0, 1), true).z;
+  if (above == below) return;  // the layers are seen edge-on
+  const bool fromAbove = above > below;
+  for (gridcellrec* cell : grid.cells) {
+    double top = 0, bottom = 0;
+    if (!seIsGridCellEligible(static_cast<int>(cell->id)) || !geGetCellTopBottom(cell, &top, &bottom)) continue;
+    const double z = fromAbove ? top : bottom;
+    Point3d world;
+    if (!maScreenToPlane(x, y, 0, 0, 1, -z, world)) continue;
+    // The true-layer numbering: rows counted against y from the top, columns along x.
+    const int px = cell->j - 1, py = grid.countY - cell->i;
+    const Point3d local = geWorldToGrid(grid, world.x, world.y, world.z);
+    if (local.x < grid.edgesX[px] || local.x > grid.edgesX[px + 1] || local.y < grid.edgesY[py] ||
+        local.y > grid.edgesY[py + 1])
+      continue;
+    take(cell, 2, local.z, world);
+  }
+}
+
 }  // namespace
 
 void seToggle2DGridRow(const gridcellrec& cell) { toggleLine(cell, true); }
@@ -185,7 +210,18 @@ bool seFind3DGridCellByRay(int x, int y, gridcellrec** cell, int* axis, double* 
   const std::vector<double>* edges[3] = {&grid.edgesX, &grid.edgesY, &grid.edgesZ};
   const Point3d base = geGridToWorld(grid, 0, 0, 0);
   double nearest = 0;
+  // Of the hits the one nearest the viewer; on equal depth the earlier family.
+  auto take = [&](gridcellrec* candidate, int family, double offset, const Point3d& world) {
+    const double depth = maWorldToViewCopy(world, true).z;
+    if (*cell && depth <= nearest) return;
+    *cell = candidate, *axis = family, *coordinate = offset, *hit = world, nearest = depth;
+  };
+  const bool trueLayers = tlAppliesToGrid();
   for (int family = 0; family < 3; ++family) {
+    if (family == 2 && trueLayers) {
+      hitOwnLayerFaces(x, y, grid, take);
+      continue;
+    }
     // The family's planes in world terms: the grid's own axis turned with the grid.
     const Point3d tip = geGridToWorld(grid, family == 0, family == 1, family == 2);
     const Point3d normal = minus(tip, base);
@@ -200,9 +236,12 @@ bool seFind3DGridCellByRay(int x, int y, gridcellrec** cell, int* axis, double* 
       const Point3d local = geWorldToGrid(grid, world.x, world.y, world.z);
       const double at[3] = {local.x, local.y, local.z};
       int position[3];
+      // Under true layers the layers lie at the cells' own elevations, as they are drawn, not at the
+      // flat layer offsets.
+      const bool layerByElevations = family != 2 && trueLayers;
       bool inside = true;
       for (int other = 0; other < 3 && inside; ++other) {
-        if (other == family) continue;
+        if (other == family || (other == 2 && layerByElevations)) continue;
         const std::vector<double>& e = *edges[other];
         const auto upper = std::upper_bound(e.begin(), e.end(), at[other]);
         inside = upper != e.begin() && upper != e.end();
@@ -214,12 +253,11 @@ bool seFind3DGridCellByRay(int x, int y, gridcellrec** cell, int* axis, double* 
       const bool farIsAhead = maWorldToViewCopy(ahead, true).z < maWorldToViewCopy(world, true).z;
       position[family] = static_cast<int>(n) - (farIsAhead ? 0 : 1);
       if (position[family] < 0 || position[family] + 1 >= static_cast<int>(edges[family]->size())) continue;
+      if (layerByElevations && !tlFindLayerAtPoint(local, position[0], position[1], &position[2])) continue;
       gridcellrec* candidate = geGet3DCellAtPositions(position[0], position[0] + 1, position[1], position[1] + 1,
                                                       position[2], position[2] + 1);
       if (!candidate || !seIsGridCellEligible(static_cast<int>(candidate->id))) continue;
-      const double depth = maWorldToViewCopy(world, true).z;
-      if (*cell && depth <= nearest) continue;
-      *cell = candidate, *axis = family, *coordinate = offset, *hit = world, nearest = depth;
+      take(candidate, family, offset, world);
     }
   }
   return *cell != nullptr;

@@ -66,14 +66,14 @@ bool cellActive(gridrec& grid, int id) { return grid.IsCellActive(id); }
 
 }  // namespace
 
-int gdHide2DNodeCells(int nodeId) { return setCellsVisible(true, nodeId, false); }
-int gdShow2DNodeCells(int nodeId) { return setCellsVisible(true, nodeId, true); }
-int gdHide3DNodeCells(int nodeId) { return setCellsVisible(false, nodeId, false); }
-int gdShow3DNodeCells(int nodeId) { return setCellsVisible(false, nodeId, true); }
+int geHide2DNodeCells(int nodeId) { return setCellsVisible(true, nodeId, false); }
+int geShow2DNodeCells(int nodeId) { return setCellsVisible(true, nodeId, true); }
+int geHide3DNodeCells(int nodeId) { return setCellsVisible(false, nodeId, false); }
+int geShow3DNodeCells(int nodeId) { return setCellsVisible(false, nodeId, true); }
 
-void gdHide2DOrphanNodes(int nodeId) { clearCornersWithout(true, nodeId, GRID_NODE_SHOWN, cellVisible); }
+void geHide2DNodesWithoutVisibleCells(int nodeId) { clearCornersWithout(true, nodeId, GRID_NODE_SHOWN, cellVisible); }
 void geClear2DNodeActiveFlagsAround(int nodeId) { clearCornersWithout(true, nodeId, GRID_NODE_ACTIVE, cellActive); }
-void gdHide3DOrphanNodes(int nodeId) { clearCornersWithout(false, nodeId, GRID_NODE_SHOWN, cellVisible); }
+void geHide3DNodesWithoutVisibleCells(int nodeId) { clearCornersWithout(false, nodeId, GRID_NODE_SHOWN, cellVisible); }
 void geClear3DNodeActiveFlagsAround(int nodeId) { clearCornersWithout(false, nodeId, GRID_NODE_ACTIVE, cellActive); }
 
 bool dpNodeWithinMaterials(int nodeId, const int* materials, int count) {

@@ -3,15 +3,15 @@
 // visible and active bits of the nodes those cells touch.
 
 // Clear (hide) or set (show) the visible bit of every cell around the node; the count of cells.
-int gdHide2DNodeCells(int nodeId);
-int gdShow2DNodeCells(int nodeId);
-int gdHide3DNodeCells(int nodeId);
-int gdShow3DNodeCells(int nodeId);
+int geHide2DNodeCells(int nodeId);
+int geShow2DNodeCells(int nodeId);
+int geHide3DNodeCells(int nodeId);
+int geShow3DNodeCells(int nodeId);
 // For every cell around the node and every corner of that cell: the corner loses its visible
 // (active) bit when no cell around it is visible (active).
-void gdHide2DOrphanNodes(int nodeId);
+void geHide2DNodesWithoutVisibleCells(int nodeId);
 void geClear2DNodeActiveFlagsAround(int nodeId);
-void gdHide3DOrphanNodes(int nodeId);
+void geHide3DNodesWithoutVisibleCells(int nodeId);
 void geClear3DNodeActiveFlagsAround(int nodeId);
 
 // The 3D grid node (id from 1) against a set of material ids: every cell around it has one of them

@@ -6,6 +6,7 @@
 
 #include "base/Messages.h"
 #include "base/geom/Point3d.h"
+#include "base/geom/Polygons.h"
 #include "base/geom/Tolerance.h"
 #include "base/progress/Progress.h"
 #include "data/DataSet.h"
@@ -23,8 +24,7 @@ namespace {
 // Under true layers with the supported numbering; the wrong numbering is reported.
 bool trueLayersUsable() {
   if (!gdIsTrueLayerDisplay()) return false;
-  const gridrec& g = ge3DGrid();
-  if (g.iAxis == -2 && g.jAxis == 1 && g.kAxis == -3) return true;
+  if (tlAppliesToGrid()) return true;
   utMessage(MSG_ERROR, "Grid orientation not supported with true layer.");
   return false;
 }
@@ -179,20 +179,66 @@ void tlSetLayerElevationsFromEdges(const std::vector<double>& offsets, double ba
   }
 }
 
+namespace {
+
+// Whether the point lies in the half of cell (i, j, layer) on its side of the cell centre, as the
+// ortho row or column section draws it: from the side's node line at node layers layer and layer + 1
+// to the centre's top and bottom. Along the section and z, in the grid's frame.
+bool trueLayerHalfCellHolds(const Point3d& point, int i, int j, int layer, bool columnView) {
+  const gridrec& g = ge3DGrid();
+  gridcellrec* cell = geGet3DCell(i, j, layer);
+  const mfcellrec* b = block(cell);
+  if (!b) return false;
+  const int id = static_cast<int>(cell->id);
+  const double along = columnView ? point.y : point.x;
+  const double centre = columnView ? geGet3DCellCentreLocalY(id) : geGet3DCellCentreLocalX(id);
+  auto alongOf = [columnView](int ni, int nj) {
+    return columnView ? geGet3DNodeLocalY(ni, nj, 1) : geGet3DNodeLocalX(ni, nj, 1);
+  };
+  // Of the cell's two node lines across the section, the one on the point's side of the centre.
+  int si = i, sj = j;
+  if ((along - centre) * (alongOf(i, j) - centre) < 0) (columnView ? si : sj) += 1;
+  auto sideZ = [&](int k) {
+    Point3d world;
+    geGet3DNodeXYZ(&world, si, sj, k);
+    return geWorldToGrid(g, world.x, world.y, world.z).z;
+  };
+  const double side = alongOf(si, sj);
+  const Point3d quad[4] = {{side, sideZ(layer), 0.0},
+                           {centre, b->top - g.originZ, 0.0},
+                           {centre, b->bottom - g.originZ, 0.0},
+                           {side, sideZ(layer + 1), 0.0}};
+  return bxPointInPolygon(quad, 4, along, point.z, gmTolerance) >= 0;
+}
+
+}  // namespace
+
+bool tlAppliesToGrid() {
+  const gridrec& g = ge3DGrid();
+  return gdIsTrueLayerDisplay() && g.iAxis == -2 && g.jAxis == 1 && g.kAxis == -3;
+}
+
 bool tlFindLayerAtPoint(const Point3d& point, int xPosition, int yPosition, int* zIndex) {
   *zIndex = 0;
   if (!trueLayersUsable()) return false;
   const gridrec& g = ge3DGrid();
+  const int direction = orGetOrthoMode() ? orGetViewDirection() : 0;
   int k = 0;
-  if (orGetOrthoMode() && orGetViewDirection() == kOrthoLayer) {
+  if (direction == kOrthoLayer) {
     k = orGetCurrentSlice();
   } else {
     const int i = g.countY - yPosition, j = xPosition + 1;
     for (int layer = 1; layer <= g.countZ && k == 0; ++layer) {
+      if (direction == kOrthoRow || direction == kOrthoColumn) {
+        if (trueLayerHalfCellHolds(point, i, j, layer, direction == kOrthoColumn)) k = layer;
+        continue;
+      }
       const mfcellrec* b = block(geGet3DCell(i, j, layer));
       if (!b) continue;
-      const bool underTop = b->top >= point.z || equalWithin(b->top, point.z);
-      const bool overBottom = b->bottom <= point.z || equalWithin(b->bottom, point.z);
+      // The tops and bottoms are elevations; the point is in the grid's frame.
+      const double top = b->top - g.originZ, bottom = b->bottom - g.originZ;
+      const bool underTop = top >= point.z || equalWithin(top, point.z);
+      const bool overBottom = bottom <= point.z || equalWithin(bottom, point.z);
       if (underTop && overBottom) k = layer;
     }
     if (k == 0) return false;

@@ -22,7 +22,10 @@ void tlGetCellTopCentre(Point3d* out, int cellId);
 void tlGetCellBottomCentre(Point3d* out, int cellId);
 // Flat layers from edge offsets (offsets[0] the bottom) above base; layer 1 is the top.
 void tlSetLayerElevationsFromEdges(const std::vector<double>& offsets, double base);
+// True-layer display is on and the grid has the numbering it supports; reports nothing.
+bool tlAppliesToGrid();
 // The layer of column (ni - yPosition, xPosition + 1) holding the grid-local point: the current
-// slice in the ortho layer view, else the first layer from the top whose range holds z. zIndex
-// becomes countZ - k; false (zIndex 0) when none does.
+// slice in the ortho layer view; in the row and column views the first layer from the top whose half
+// cell on the point's side, as the section draws it, holds the point; else the first layer whose
+// range holds z. zIndex becomes countZ - k; false (zIndex 0) when none does.
 bool tlFindLayerAtPoint(const Point3d& point, int xPosition, int yPosition, int* zIndex);

@@ -19,6 +19,7 @@
 #include "app/grid/ui/CDlgRedistributeLays.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "core/commands/UpdateRules.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ViewTransform.h"
 #include "data/tree/TreeItem.h"
@@ -39,9 +40,11 @@
 #include "map/features/CoverageBuilder.h"
 #include "map/features/CoverageList.h"
 #include "support/ModalDialogs.h"
+#include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/StyleCells.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/draw/DrawState.h"
 
 namespace {
 
@@ -215,6 +218,50 @@ TEST_F(GridEditProgramTest, GridFramePropertiesEditTheFrameLineInTheDisplayRow) 
   EXPECT_EQ(frame.line.style, 1);
   EXPECT_EQ(frame.line.GetColorRef(), 0x000000ffu);
   EXPECT_EQ(frame.dimensions.x, 100.0) << "the value rows still apply";
+}
+
+// Each applied value moves the frame's outline in the view at once: the old outline is drawn again
+// with exclusive-or, which takes it off, and the new one drawn.
+TEST_F(GridEditProgramTest, GridFramePropertiesMoveTheOutlineAsAValueIsApplied) {
+  start({"zelt"});
+  maSetViewAngles(0, 90);
+  gridframerec frame;
+  frame.Init();
+  frame.dimensions = {100, 50, 10};
+  static std::vector<Point3d> drawn;
+  static std::vector<int> modes;
+  drawn.clear(), modes.clear();
+  dpDrawingCallbacks recorder = dpWindowLayerCallbacks();
+  recorder.moveTo = [](double x, double y, double z) {
+    drawn.push_back({x, y, z});
+    modes.push_back(drState().drawMode);
+  };
+  recorder.drawTo = [](double x, double y, double z) { drawn.push_back({x, y, z}); };
+  whenModal([&recorder](QWidget* dialog) {
+    auto* properties = dynamic_cast<CDlgGridFrame*>(dialog);
+    ASSERT_NE(properties, nullptr);
+    CSpreadSheetZELT* sheet = properties->Sheet();
+    dpSetDrawingCallbacks(&recorder);
+    for (const char* x : {"30", "70"}) {
+      sheet->SetItemText(1, 1, x);  // "Origin x:"
+      properties->OnGridNotify(sheet, GRID_END_EDIT, 1, 1);
+    }
+    properties->OnGridNotify(sheet, GRID_END_EDIT, 8, 1);  // the display row moves nothing
+    dpSetDrawingCallbacks(nullptr);
+    closeWith(dialog, "Cancel");
+  });
+  EXPECT_FALSE(gdRunGridFrameDialog(frame));
+  EXPECT_EQ(frame.origin.x, 0.0) << "Cancel keeps the frame";
+  // The plan outline of each state: corners 0, 1, 2, 3 and back to 0.
+  const std::vector<double> startsAt = {30, 30, 70};
+  ASSERT_EQ(drawn.size(), 5 * startsAt.size());
+  for (size_t n = 0; n < startsAt.size(); ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(drawn[5 * n].x, startsAt[n]);
+    EXPECT_EQ(drawn[5 * n + 1].x, startsAt[n] + 100);
+    EXPECT_EQ(drawn[5 * n + 4].x, startsAt[n]);
+    EXPECT_EQ(modes[n], 1) << "exclusive-or";
+  }
 }
 
 // A set of a material-set simulation keeps its ids: the dialog then offers no material to pick.

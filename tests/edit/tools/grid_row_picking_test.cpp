@@ -1,6 +1,7 @@
 // The grid tools' rows, the 3D cell under the cursor and the grid node drag's neighbour box.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "core/view/ViewRecord.h"
@@ -11,8 +12,11 @@
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/GridNodeDragging.h"
+#include "geom/mesh/ElementRecords.h"
 #include "geom/grid/GridFixture.h"
 #include "geom/grid/GridLocation.h"
+#include "geom/grid/GridModels.h"
+#include "geom/grid/OrthoView.h"
 #include "geom/grid/GridQueries.h"
 #include "support/PlanView.h"
 
@@ -165,6 +169,91 @@ TEST_F(GridRowPickingTest, FindCellListsAndSelectsAWholeColumn) {
   auto shortText = [](const std::string& text) { return text.size() <= 8; };
   EXPECT_EQ(seGridIdListText({4, 5}, shortText), "4,5");
   EXPECT_EQ(seGridIdListText({10, 20, 30, 40}, shortText), "10,20,...") << "cut after the last whole id";
+}
+
+// The MODFLOW tops and bottoms of the 3D cells, kept here for the grid's record access.
+std::map<const gridcellrec*, mfcellrec> pickingCellRecords;
+mfcellrec* pickingCellRecord(const gridcellrec* cell) {
+  const auto found = pickingCellRecords.find(cell);
+  return found == pickingCellRecords.end() ? nullptr : &found->second;
+}
+
+// Under true layers the grid's top is drawn at the cells' own tops (30), not at the flat top
+// interface (20): the ray meets a cell there, seen from straight above or at a slant.
+TEST_F(GridRowPickingTest, UnderTrueLayersTheRayMeetsTheCellsOwnTops) {
+  build3D(2, 2, 2);
+  fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
+  fdiSetModflowCellRecordAccess({pickingCellRecord, nullptr});
+  pickingCellRecords.clear();
+  for (const gridcellrec* c : ge3DGrid().cells) {
+    mfcellrec& record = pickingCellRecords[c];
+    record.bottom = 30.0 - 10.0 * c->k;
+    record.top = record.bottom + 10.0;
+  }
+  maSetScreenTransform(10.0, -10.0, 500.0, 500.0);
+  struct Case {
+    double bearing, dip;
+  };
+  for (const Case& c : {Case{0, 90}, Case{0, 45}, Case{30, 40}}) {
+    SCOPED_TRACE(testing::Message() << c.bearing << ", " << c.dip);
+    maSetViewAngles(c.bearing, c.dip);
+    const gridcellrec* expected = geGet3DCell(1, 1, 1);  // x 0..10, y 10..20
+    const IntPoint2d click = seiScreenPoint({5, 15, 30});
+    gridcellrec* cell = nullptr;
+    int axis = -1;
+    double coordinate = 0;
+    Point3d hit;
+    ASSERT_TRUE(seFind3DGridCellByRay(click.x, click.y, &cell, &axis, &coordinate, &hit));
+    EXPECT_EQ(cell, expected);
+    EXPECT_EQ(axis, 2);
+    EXPECT_DOUBLE_EQ(hit.z, 30.0);
+    EXPECT_NEAR(hit.x, 5.0, 0.5);
+    EXPECT_NEAR(hit.y, 15.0, 0.5);
+  }
+}
+
+// Under true layers an ortho column view draws the layers at the cells' own elevations: a click
+// picks the layer drawn under it, not the one of the flat layer offsets.
+TEST_F(GridRowPickingTest, AClickInATrueLayerSectionPicksTheLayerDrawnThere) {
+  build3D(2, 2, 2);  // flat layers: 10..20 and 0..10
+  fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
+  fdiSetModflowCellRecordAccess({pickingCellRecord, nullptr});
+  pickingCellRecords.clear();
+  for (const gridcellrec* c : ge3DGrid().cells) {
+    mfcellrec& record = pickingCellRecords[c];
+    record.bottom = 30.0 - 10.0 * c->k;
+    record.top = record.bottom + 10.0;
+  }
+  // Row 1's layer 1 reaches down to 12: its layer line runs from 12 at the cell centre (y 15) to 16
+  // at the node line shared with row 2 (y 10).
+  pickingCellRecords[geGet3DCell(1, 1, 1)].bottom = pickingCellRecords[geGet3DCell(1, 1, 2)].top = 12.0;
+  maSetScreenTransform(10.0, -10.0, 500.0, 500.0);
+  orSetOrthoMode(1);
+  orSetViewDirection(kOrthoColumn);
+  orSetCurrentSlice(orCellIndexToSlice(1));
+  orAlignViewToSlice();
+  struct Case {
+    Point3d at;
+    int i, k;
+  };
+  const Case cases[] = {
+      {{5, 11, 14}, 1, 2},  // below the drawn line, in layer 1 of the flat offsets
+      {{5, 15, 25}, 1, 1},  // above the flat grid
+      {{5, 5, 15}, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.at.y << ", " << c.at.z);
+    const IntPoint2d click = seiScreenPoint(c.at);
+    gridcellrec* cell = nullptr;
+    int axis = -1;
+    double coordinate = 0;
+    Point3d hit;
+    ASSERT_TRUE(seFind3DGridCellByRay(click.x, click.y, &cell, &axis, &coordinate, &hit));
+    EXPECT_EQ(cell->i, c.i);
+    EXPECT_EQ(cell->j, 1);
+    EXPECT_EQ(cell->k, c.k);
+  }
+  orSetOrthoMode(0);
 }
 
 }  // namespace

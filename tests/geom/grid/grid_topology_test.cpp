@@ -170,15 +170,15 @@ TEST_F(GridTopologyTest, HidingAroundANodeHidesOnlyNodesWithoutVisibleCells) {
   p.numCellsX = p.numCellsY = 3;
   ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
   const int corner = geGet2DNodeId(1, 1, 0, 1);
-  EXPECT_EQ(gdHide2DNodeCells(corner), 1);
-  gdHide2DOrphanNodes(corner);
+  EXPECT_EQ(geHide2DNodeCells(corner), 1);
+  geHide2DNodesWithoutVisibleCells(corner);
   auto shown = [](int i, int j) { return (geGet2DNode(i, j)->flags & GRID_NODE_SHOWN) != 0; };
   // Cell (1, 1) is hidden: its corner nodes that touch no other cell go, the others stay.
   EXPECT_FALSE(shown(1, 1));
   EXPECT_TRUE(shown(1, 2));
   EXPECT_TRUE(shown(2, 1));
   EXPECT_TRUE(shown(2, 2));
-  EXPECT_EQ(gdShow2DNodeCells(corner), 1);
+  EXPECT_EQ(geShow2DNodeCells(corner), 1);
   EXPECT_NE(geGet2DCell(1, 1)->gridFlags & 0x02, 0);
   // The same in 3D: an inactive corner cell clears the active bit of its lone corner only.
   build3D(2, 2, 2);

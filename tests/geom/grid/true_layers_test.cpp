@@ -228,4 +228,40 @@ TEST_F(TrueLayersTest, SectionNodesStandBetweenTheCellsAlongTheSection) {
   EXPECT_EQ(tlGetSectionNodeElevation(2, 1, 2), geGet3DNode(2, 1, 2)->z);
 }
 
+// Layer 1's bottom in row 1, column 1 drops from 20 to 12: the sections draw the layer line from
+// the cell centre at 12 to 16 at the node line shared with the next cell, whose top stays 20.
+TEST_F(TrueLayersTest, APointInASectionIsInTheLayerDrawnThere) {
+  build3D(2, 2, 2);
+  giveBlocks();
+  blockOf(1, 1, 1).bottom = blockOf(1, 1, 2).top = 12.0;
+  orSetOrthoMode(1);
+  struct Case {
+    int view;
+    Point3d point;
+    int xPosition, yPosition;
+    bool found;
+    int zIndex;
+  };
+  // Row 1 lies at y 10..20 (centre 15), row 2 at 0..10; column 1 at x 0..10 (centre 5).
+  const Case cases[] = {
+      {kOrthoColumn, {5, 11, 14}, 0, 1, true, 0},  // below the drawn line (15.2), within the cell's 12..30
+      {kOrthoColumn, {5, 9, 18}, 0, 0, true, 1},   // above the drawn line (16.8), below row 2's bottom 20
+      {kOrthoColumn, {5, 15, 25}, 0, 1, true, 1},
+      {kOrthoColumn, {5, 15, 35}, 0, 1, false, 0},
+      {kOrthoRow, {9, 15, 14}, 0, 1, true, 0},  // the same step seen along the row
+      {kOrthoRow, {11, 15, 18}, 1, 1, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.view << ": " << c.point.x << ", " << c.point.y << ", " << c.point.z);
+    orSetViewDirection(c.view);
+    int z = -1;
+    EXPECT_EQ(tlFindLayerAtPoint(c.point, c.xPosition, c.yPosition, &z), c.found);
+    EXPECT_EQ(z, c.zIndex);
+  }
+  orSetOrthoMode(0);
+  int z = -1;
+  EXPECT_TRUE(tlFindLayerAtPoint({5, 11, 14}, 0, 1, &z)) << "outside the sections the cell's own range counts";
+  EXPECT_EQ(z, 1);
+}
+
 }  // namespace

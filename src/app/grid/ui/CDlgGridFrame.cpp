@@ -4,17 +4,30 @@
 #include <QBoxLayout>
 
 #include "app/grid/GridFrameProperties.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "geom/grid/CoverageRefineSource.h"
 #include "uikit/ui/ButtonZELT.h"
+#include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/SpreadSheetCellKind.h"
 #include "uikit/sheet/StyleCells.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/draw/Attributes.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
 enum { IDC_FIT_TO_COVERAGE = 25 };
 constexpr int kGridFrameValueColumn = 1;
+
+void drawGridFrameOutlineXor(const gridframerec& frame) {
+  drRetakeCurrentContext();
+  dpSetDispAtt(frame.line);
+  const int previousMode = drSetDrawMode(1);
+  frame.DrawOutline();
+  drSetDrawMode(previousMode);
+}
 
 }  // namespace
 
@@ -68,11 +81,39 @@ void CDlgGridFrame::OnFitToActiveCoverage() {
   addDisplayRow();
 }
 
+int CDlgGridFrame::OnGridNotify(QWidget* grid, int code, int row, int column) {
+  const int result = CDlgSelectionInfo::OnGridNotify(grid, code, row, column);
+  const bool valueApplied = (code == GRID_END_EDIT || code == GRID_CELL_CHANGED) && column == kGridFrameValueColumn &&
+                            row >= 1 && row <= static_cast<int>(m_items.size());
+  if (valueApplied) showEditedOutline();
+  return result;
+}
+
+void CDlgGridFrame::showEditedOutline() {
+  gridframerec edited = m_frame;
+  gdApplyGridFrameProperties(m_items, edited);
+  if (m_outlineShown) drawGridFrameOutlineXor(m_outline);
+  drawGridFrameOutlineXor(edited);
+  m_outline = edited;
+  m_outlineShown = true;
+}
+
+void CDlgGridFrame::dropEditedOutline() {
+  if (m_outlineShown) drRequestRedraw(0);
+  m_outlineShown = false;
+}
+
 void CDlgGridFrame::OnOK() {
   gdGridFrameDisp.SetDirty(1);
   gdApplyGridFrameProperties(m_items, m_frame);
   takeDisplayRow();
   CDlgSelectionInfo::OnOK();
+  dropEditedOutline();
+}
+
+void CDlgGridFrame::OnCancel() {
+  dropEditedOutline();
+  CDlgSelectionInfo::OnCancel();
 }
 
 bool gdRunGridFrameDialog(gridframerec& frame) {

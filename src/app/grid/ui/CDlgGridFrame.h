@@ -13,7 +13,9 @@ class CDlgGridFrame : public CDlgSelectionInfo {
   gridframerec m_frame;
 
   void OnFitToActiveCoverage();
+  int OnGridNotify(QWidget* grid, int code, int row, int column) override;
   void OnOK() override;
+  void OnCancel() override;
 
  protected:
   bool OnInitDialog() override;
@@ -21,6 +23,14 @@ class CDlgGridFrame : public CDlgSelectionInfo {
  private:
   void addDisplayRow();
   void takeDisplayRow();
+  // Each applied value moves the frame's outline in the view at once: the outline of the values
+  // before is erased and that of the new ones drawn, with exclusive-or.
+  void showEditedOutline();
+  // The view is drawn again without the outline.
+  void dropEditedOutline();
+
+  gridframerec m_outline;
+  bool m_outlineShown = false;
 
   QPushButton* m_fit;
 };

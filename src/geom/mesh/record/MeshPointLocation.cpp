@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kWalkTests = 999;
 
-mehandle remembered;
+// The remembered handle: its element is the records' search hint, which deleting that element clears,
+// so the next search never starts from a freed element.
+int rememberedPosition = 0;
 
 Point3d meshPointLocationAt(const noderec* n) { return {n->x, n->y, n->z}; }
 
@@ -42,7 +44,7 @@ bool mePointLeftOfLine(const Point3d& a, const Point3d& b, const Point3d& p) {
 }
 
 bool mePointOnLineOrSameSide(const Point3d& a, const Point3d& b, const Point3d& r, const Point3d& p) {
-  // The direction is formed meshPointLocationAt a thousandth of the coordinates, as the stored meshes were made.
+  // The direction is formed at a thousandth of the coordinates, as the stored meshes were made.
   const double dx = (b.x / 1000.0 - a.x / 1000.0) * 1000.0, dy = (b.y / 1000.0 - a.y / 1000.0) * 1000.0;
   const double length = std::sqrt(dx * dx + dy * dy);
   if (length <= gmTolerance) return gmPointsEqual2D(a.x, a.y, p.x, p.y, gmTolerance);
@@ -252,18 +254,19 @@ void meWalkToPoint(const elementlisttype& list, mehandle* handle, double x, doub
 void meFindElementAtPoint(const elementlisttype& list, mehandle* handle, double x, double y, bool* notFound) {
   *notFound = true;
   if (!list.head) return;
-  *handle = remembered.element ? remembered : meFirstHandle(list);
+  *handle = elPointSearchHint ? mehandle{elPointSearchHint, rememberedPosition} : meFirstHandle(list);
   meWalkToPoint(list, handle, x, y, notFound);
   if (!*notFound) return;
   for (mehandle h = meFirstHandle(list); h.element; h = meNextHandle(h)) {
     if (!mePointInHandle(h, x, y)) continue;
-    *handle = remembered = h;
+    *handle = h;
+    elPointSearchHint = h.element, rememberedPosition = h.position;
     *notFound = false;
     return;
   }
 }
 
-void meForgetRememberedHandle() { remembered = {}; }
+void meForgetRememberedHandle() { elPointSearchHint = nullptr, rememberedPosition = 0; }
 
 void meFindElementUnderCursor(const elementlisttype& list, const nodelistrec& nodes, mehandle* handle, double* x,
                               double* y, bool* notFound) {

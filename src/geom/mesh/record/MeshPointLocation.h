@@ -74,5 +74,5 @@ void meFindElementAtPoint(const elementlisttype& list, mehandle* handle, double 
 // to the cursor's world point are tested. x and y are the world point.
 void meFindElementUnderCursor(const elementlisttype& list, const nodelistrec& nodes, mehandle* handle, double* x,
                               double* y, bool* notFound);
-// Code that deletes or rebuilds 2D elements forgets the remembered handle.
+// Deleting the remembered handle's element forgets it; code that rebuilds 2D elements forgets it too.
 void meForgetRememberedHandle();

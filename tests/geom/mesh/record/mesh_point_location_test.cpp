@@ -89,6 +89,29 @@ TEST_F(QuadRow, WalkFindsThePointAndItsPlaneGivesZ) {
   EXPECT_EQ(h.element->nodes[0]->x, 2.0);
 }
 
+// The scan's find is where the next search starts; deleting that element must not leave the search
+// starting from freed memory.
+TEST_F(QuadRow, DeletingTheRememberedElementForgetsIt) {
+  meForgetRememberedHandle();
+  // An island apart from the row, made last so the searches start from it.
+  noderec* corner[4] = {node(10, 0, 0), node(11, 0, 0), node(11, 1, 0), node(10, 1, 0)};
+  elementrec* island = nullptr;
+  elNewElement(&mesh.elements, &island, 1, 4, -1);
+  island->nodes = {corner[0], corner[1], corner[2], corner[3]};
+  noAddElementToNodes(island);
+  elComputeCentroid(island);
+  mehandle h;
+  bool notFound = true;
+  meFindElementAtPoint(mesh.elements, &h, 0.5, 0.5, &notFound);  // the walk cannot leave the island
+  ASSERT_FALSE(notFound);
+  elementrec* found = h.element;
+  ASSERT_EQ(found->nodes[0]->x, 0.0);
+  elDeleteElementAndOrphanNodes(nullptr, &mesh.elements, &found);
+  meFindElementAtPoint(mesh.elements, &h, 10.5, 0.5, &notFound);
+  ASSERT_FALSE(notFound);
+  EXPECT_EQ(h.element, island);
+}
+
 TEST_F(QuadRow, AreaRatioOfASquaresTriangle) {
   EXPECT_DOUBLE_EQ(meTriangleAreaRatio(mesh.elements.head), 0.25);
 }

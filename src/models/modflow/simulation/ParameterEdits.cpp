@@ -188,11 +188,13 @@ void EMf2kParamEdits::EditMax(int index, double value) {
 
 void EMf2kParamEdits::EditRandomize(int index, bool on) {
   At(index).randomize = on;
-  if (!on || !StochasticRuns()) return;
+  if (!StochasticRuns()) return;
+  // Latin Hypercube runs are the product of the randomizing parameters' segments: clearing the box
+  // changes their number as setting it does.
   if (setup.stochasticOption == kSamplingLatinHypercube) {
     ResizeRuns(LatinHypercubeRuns());
     RepopulateAll();
-  } else {
+  } else if (on) {
     PopulateRuns(index);
   }
 }

@@ -159,6 +159,24 @@ TEST_F(ParameterEditsTest, LatinHypercubeRunsFollowTheSegments) {
   EXPECT_EQ(four.runValues[0].size(), 4u);
 }
 
+TEST_F(ParameterEditsTest, LatinHypercubeRunsFollowTheRandomizeBoxes) {
+  EMf2kParam a = randomizing("A", -1, 5.0, 1.0, 10.0), b = randomizing("B", -2, 5.0, 1.0, 10.0);
+  a.numSegments = 3, b.numSegments = 4;
+  EMf2kParamEdits edits = make({a, b}, stochastic(kSamplingRandom, 50));
+  ASSERT_TRUE(edits.ChangeStochasticOption(kSamplingLatinHypercube));
+  ASSERT_EQ(edits.setup.instances, 12);
+  const struct {
+    int parameter;
+    bool on;
+    int runs;
+  } steps[] = {{1, false, 3}, {0, false, 1}, {1, true, 4}, {0, true, 12}};
+  for (const auto& step : steps) {
+    edits.EditRandomize(step.parameter, step.on);
+    EXPECT_EQ(edits.setup.instances, step.runs) << step.parameter << " " << step.on;
+    for (const std::vector<double>& row : edits.runValues) EXPECT_EQ(row.size(), static_cast<size_t>(step.runs));
+  }
+}
+
 TEST_F(ParameterEditsTest, LatinHypercubeRefusedWithMultipleArrays) {
   EMf2kParam p("HK_1", kParamHK, -1, 1.0);
   p.arrayType = kArrayTypeMultiple;

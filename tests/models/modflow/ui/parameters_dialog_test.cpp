@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QSpinBox>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,8 +25,10 @@
 #include "support/ModalDialogs.h"
 #include "support/PilotPointSet.h"
 #include "support/SheetTyping.h"
+#include "uikit/sheet/ButtonCells.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/KitControl.h"
 
 namespace {
 
@@ -128,6 +131,33 @@ TEST_F(ParametersDialogTest, OkHandsBackTheListAndRunValuesThatTheParameterFileK
   for (size_t r = 0; r < 2; ++r)
     for (size_t i = 0; i < 50; ++i) EXPECT_NEAR(s.runValues[r][i], shown[r][i], 1e-12 * std::abs(shown[r][i]));
   std::remove((base + ".param").c_str());
+}
+
+TEST_F(ParametersDialogTest, ClearingRandomizeUnderLatinHypercubeRecountsTheRunsShown) {
+  EMfSimulation& s = *mfSimulation();
+  s.sto2 = kSamplingLatinHypercube;
+  s.parameters.front().numSegments = 3;
+  EMf2kParam b("HK_2", kParamHK, -2, 5.0);
+  b.randomize = true;
+  b.min = 1.0, b.max = 10.0;
+  b.numSegments = 4;
+  s.parameters.push_back(b);
+  int before = 0, shown = 0, runRows = 0;
+  openWith([&](CDlgMf2kParamStoch& dialog) {
+    auto* instances = qobject_cast<QSpinBox*>(kitDialogItem(&dialog, IDC_STO_INSTANCES));
+    ASSERT_NE(instances, nullptr);
+    before = instances->value();
+    CSpreadSheetZELT* grid = dialog.ParameterGrid();
+    auto* box = dynamic_cast<CGridCellCheckbox*>(grid->GetCell(2, kColRandomize));
+    ASSERT_NE(box, nullptr);
+    box->SetData(0);
+    dialog.OnGridNotify(grid, GRID_CELL_CHANGED, 2, kColRandomize);
+    shown = instances->value();
+    runRows = dialog.StochasticGrid()->GetRowCount() - kStoFirstRun;
+  });
+  EXPECT_EQ(before, 12);
+  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(runRows, 3);
 }
 
 TEST_F(ParametersDialogTest, OkStaysOpenForAMultiplierWithoutDataSetOrAnEmptyUserRun) {

@@ -417,6 +417,7 @@ void CDlgMf2kParamStoch::OnParameterClick(int row, int column) {
     case kColSolve: p.solve = on; break;
     case kColRandomize:
       m_edits.EditRandomize(i, on);
+      ShowInstances();
       if (m_edits.StochasticRuns()) RebuildColumns();
       break;
     case kColLog:

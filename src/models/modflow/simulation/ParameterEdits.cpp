@@ -66,12 +66,8 @@ int EMf2kParamEdits::AddNew() {
   runValues.emplace_back(static_cast<size_t>(setup.instances), 0.0);
   const int index = Count() - 1;
   if (StochasticRuns()) {
-    if (setup.stochasticOption == kSamplingLatinHypercube) {
-      ResizeRuns(LatinHypercubeRuns());
-      RepopulateAll();
-    } else if (setup.stochasticOption == kSamplingRandom) {
-      PopulateRuns(index);
-    }
+    if (setup.stochasticOption == kSamplingLatinHypercube) RecountLatinHypercubeRuns();
+    else if (setup.stochasticOption == kSamplingRandom) PopulateRuns(index);
   }
   return index;
 }
@@ -89,12 +85,21 @@ int EMf2kParamEdits::RemoveSelected(const mfcellrange& selection) {
     if (!stays(before[i]) && i < runValues.size()) runValues.erase(runValues.begin() + static_cast<long>(i));
   for (EMf2kParam& p : parameters)
     if (p.tiedTo && !stays(p.tiedTo)) p.tiedTo = nullptr;
+  if (StochasticRuns() && setup.stochasticOption == kSamplingLatinHypercube) RecountLatinHypercubeRuns();
   return removed;
 }
 
 void EMf2kParamEdits::RemoveAll() {
   parameters.clear();
   runValues.clear();
+  if (StochasticRuns() && setup.stochasticOption == kSamplingLatinHypercube) RecountLatinHypercubeRuns();
+}
+
+// Latin Hypercube runs are the product of the randomizing parameters' segments: whatever changes
+// that product sets the number of runs and draws them all again.
+void EMf2kParamEdits::RecountLatinHypercubeRuns() {
+  ResizeRuns(LatinHypercubeRuns());
+  RepopulateAll();
 }
 
 bool EMf2kParamEdits::EditName(int index, const std::string& text) {
@@ -189,14 +194,9 @@ void EMf2kParamEdits::EditMax(int index, double value) {
 void EMf2kParamEdits::EditRandomize(int index, bool on) {
   At(index).randomize = on;
   if (!StochasticRuns()) return;
-  // Latin Hypercube runs are the product of the randomizing parameters' segments: clearing the box
-  // changes their number as setting it does.
-  if (setup.stochasticOption == kSamplingLatinHypercube) {
-    ResizeRuns(LatinHypercubeRuns());
-    RepopulateAll();
-  } else if (on) {
-    PopulateRuns(index);
-  }
+  // Clearing the box changes the number of Latin Hypercube runs as setting it does.
+  if (setup.stochasticOption == kSamplingLatinHypercube) RecountLatinHypercubeRuns();
+  else if (on) PopulateRuns(index);
 }
 
 void EMf2kParamEdits::EditLogTransform(int index, bool on) {
@@ -390,8 +390,7 @@ bool EMf2kParamEdits::EditSegments(int index, int segments) {
     return false;
   }
   At(index).numSegments = segments;
-  ResizeRuns(LatinHypercubeRuns());
-  RepopulateAll();
+  RecountLatinHypercubeRuns();
   return true;
 }
 

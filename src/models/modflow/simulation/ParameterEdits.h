@@ -114,6 +114,8 @@ class EMf2kParamEdits {
   bool CheckRunValuesForOk();
 
  private:
+  // The runs as many as the randomizing parameters' segments multiply to, all drawn again.
+  void RecountLatinHypercubeRuns();
   void WidenBoundsToRuns(int index);
   bool EnsureRunRow(int index);
 

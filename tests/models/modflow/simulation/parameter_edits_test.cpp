@@ -175,6 +175,13 @@ TEST_F(ParameterEditsTest, LatinHypercubeRunsFollowTheRandomizeBoxes) {
     EXPECT_EQ(edits.setup.instances, step.runs) << step.parameter << " " << step.on;
     for (const std::vector<double>& row : edits.runValues) EXPECT_EQ(row.size(), static_cast<size_t>(step.runs));
   }
+  // Deleting a randomizing parameter takes its segments out of the product too.
+  EXPECT_EQ(edits.RemoveSelected({2, 1, 2, 3}), 1);  // B's row
+  EXPECT_EQ(edits.setup.instances, 3);
+  ASSERT_EQ(edits.runValues.size(), 1u);
+  EXPECT_EQ(edits.runValues[0].size(), 3u);
+  edits.RemoveAll();
+  EXPECT_EQ(edits.setup.instances, 1);
 }
 
 TEST_F(ParameterEditsTest, LatinHypercubeRefusedWithMultipleArrays) {

@@ -483,6 +483,7 @@ void CDlgMf2kParamStoch::OnDelete() {
     range.minCol = std::min(range.minCol, index.column()), range.maxCol = std::max(range.maxCol, index.column());
   }
   m_edits.RemoveSelected(range);
+  ShowInstances();
   m_grid->SetRowCount(m_edits.Count() + 1);
   FillRows();
   RebuildTiedChoices();
@@ -492,6 +493,7 @@ void CDlgMf2kParamStoch::OnDelete() {
 
 void CDlgMf2kParamStoch::OnDeleteAll() {
   m_edits.RemoveAll();
+  ShowInstances();
   m_grid->SetRowCount(1);
   if (m_edits.StochasticRuns()) RebuildColumns();
   UpdateControlStates();

@@ -367,9 +367,7 @@ void readGroupArcs(MapReadState& state, int count) {
   std::vector<farcrec*> arcs = readArcLines(state, count, "arc group", false, &missing);
   // Entries go to the front; the version-5 reader then turns the list round to the order of the lines.
   if (state.version5) std::reverse(arcs.begin(), arcs.end());
-  // An arc belongs to one group at most: deleting an arc deletes its one group.
   for (farcrec* arc : arcs) {
-    if (arc->grouped) continue;
     arc->grouped = 1;
     state.curArcGroup->arcLinks = new farcgrouplink{arc, state.curArcGroup->arcLinks};
   }

@@ -354,6 +354,23 @@ TEST_F(MapFileTest, ArcGroupOrderFollowsTheGeneration) {
   }
 }
 
+// Arc groups made one after the other may share an arc; a saved project keeps both whole.
+TEST_F(MapFileTest, GroupsSharingAnArcReadBackWhole) {
+  std::string text = GroupFile("VERSION 5\n");
+  text.insert(text.rfind("ENDCOV"), "ARCGROUP\nARCS 2\n1\n3\nID 2\nEND\n");
+  ASSERT_TRUE(ReadText(text));
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<std::string> groups;
+    for (const farcgrouprec* g = feCoverageList.head->arcGroups.head; g; g = g->next) {
+      std::string arcs;
+      for (const farcgrouplink* l = g->arcLinks; l; l = l->next) arcs += std::to_string(l->arc->id);
+      groups.push_back(std::to_string(g->id) + ":" + arcs);
+    }
+    EXPECT_EQ(groups, (std::vector<std::string>{"1:312", "2:13"})) << pass;
+    ASSERT_TRUE(RoundTrip());
+  }
+}
+
 TEST_F(MapFileTest, PolygonCardsThatNameMissingArcs) {
   ASSERT_TRUE(ReadText(GroupFile("VERSION 5\n") +
                        "BEGCOV\nNODE\nID 1\nEND\nNODE\nXY 1 0 0\nID 2\nEND\nARC\nID 1\nNODES 1 2\nEND\nARC\nID 2\nNODES 2 1\n"

@@ -145,6 +145,8 @@ int feCleanCoincidentNodesAndVertices(double tolerance, coveragerec* coverage) {
   Point3d min{0, 0, 0}, max{0, 0, 0};
   const bool any = coverage->GetExtents(min, max);
   const int n = coverage->nodes.count + coverage->points.count;
+  // Only the merging scales the default tolerance to the data; short segments are measured by the given one.
+  const double segmentTolerance = tolerance;
   if (tolerance == kDefaultTolerance) {
     const auto extent = [](double d) { return d < 1e-6 ? 1.0 : d; };
     tolerance = kDefaultTolerance * std::max({extent(max.x - min.x), extent(max.y - min.y), extent(max.z - min.z)}) /
@@ -181,7 +183,7 @@ int feCleanCoincidentNodesAndVertices(double tolerance, coveragerec* coverage) {
   }
   progress.End();
   if (!hadIndex) feDropVertexArcIndex(coverage);
-  removeShortSegments(coverage, tolerance);
+  removeShortSegments(coverage, segmentTolerance);
   feRemoveDuplicateArcs(coverage, true);
   return 1;
 }

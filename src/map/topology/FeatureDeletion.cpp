@@ -169,8 +169,8 @@ void feiDeleteArc(coveragerec* coverage, farcrec*& arc, bool deleteEmptyNodes) {
       rebuild = deleteSidePolygon(coverage, p) || rebuild;
     }
   }
-  farcgrouprec* group = nullptr;
-  if (feFindArcGroupOfArc(arc, &group, coverage)) feDeleteArcGroup(coverage, group);
+  // An arc may be in several groups (each Group command takes the selected arcs); each one goes.
+  for (farcgrouprec* group = nullptr; feFindArcGroupOfArc(arc, &group, coverage);) feDeleteArcGroup(coverage, group);
   unlinkArc(coverage, arc);
   feiForgetSnapshotArc(arc);
   deleteArcVertices(coverage, arc);

@@ -96,8 +96,8 @@ void splitAtVertex(fpointrec* vertex, feConversionObserver* observer) {
   feLinkArcToNodes(piece);
   feComputeArcLabelPoint(coverage, arc);
   feComputeArcLabelPoint(coverage, piece);
-  farcgrouprec* group = nullptr;
-  if (feFindArcGroupOfArc(arc, &group, coverage)) feAddArcToGroup(arc, piece, group);
+  // The piece joins every group of the arc; a group without the arc takes nothing.
+  for (farcgrouprec* group = coverage->arcGroups.head; group; group = group->next) feAddArcToGroup(arc, piece, group);
   if (observer) observer->PointConverted(vertex, 1);
 }
 
@@ -130,8 +130,7 @@ void joinAtNode(fpointrec* node, farcrec* first, farcrec* second, feConversionOb
   farcrec* removed = keepSecond ? first : second;
   for (farcsiderec* side : {&removed->side1, &removed->side2})
     if (side->polygon) feRemoveArcFromPolygon(side->polygon, removed);
-  farcgrouprec* group = nullptr;
-  if (feFindArcGroupOfArc(removed, &group, coverage)) feRemoveArcFromGroup(removed, group);
+  for (farcgrouprec* group = nullptr; feFindArcGroupOfArc(removed, &group, coverage);) feRemoveArcFromGroup(removed, group);
   const bool survivorEnds = feNodeIsNotArcStart(survivor, node);
   const bool removedEnds = feNodeIsNotArcStart(removed, node);
   const std::vector<fpointrec*> own = takeVertices(survivor, false);

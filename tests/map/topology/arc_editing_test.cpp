@@ -2,6 +2,7 @@
 // deletion of arcs and points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "map/edit/ArcCreation.h"
@@ -189,6 +190,49 @@ TEST_F(ArcEditingTest, DeletingArcsAndPoints) {
     ASSERT_EQ(g.coverage->polygons.count, 1);
     EXPECT_EQ(g.coverage->polygons.head->id, 0);
     EXPECT_EQ(g.coverage->polygons.head->insideLoops, nullptr);
+  }
+}
+
+// Each Group command takes the selected arcs, so one arc can be in two groups; deleting, splitting
+// or joining it keeps both groups right and leaves no group naming an arc that is gone.
+TEST_F(ArcEditingTest, AnArcInTwoGroups) {
+  enum class Change { DeleteArc, SplitArc, JoinAtNode };
+  struct Case {
+    const char* name;
+    Change change;
+    int groupsLeft;
+    int membersEach;  // of every group left
+  };
+  const Case cases[] = {
+      {"deleting the arc deletes both its groups", Change::DeleteArc, 0, 0},
+      {"splitting it puts the new piece in both", Change::SplitArc, 2, 3},
+      {"joining it away takes it out of both", Change::JoinAtNode, 2, 1},
+  };
+  for (const Case& c : cases) {
+    CoverageBuilder g;
+    fpointrec* mid = g.Node(1, 0);
+    farcrec* shared = g.Arc(g.Node(0, 0), mid, {{0.5, 0.5}});
+    g.Arc(mid, g.Node(2, 0));  // linked at mid after the shared arc, so a join keeps this one
+    farcrec* others[2] = {g.Arc(g.Node(0, 5), g.Node(1, 5)), g.Arc(g.Node(0, 7), g.Node(1, 7))};
+    for (farcrec* other : others) {
+      shared->selected = other->selected = 1;
+      farcgrouprec* group = nullptr;
+      feNewFeatureArcGroup(g.coverage, &group);
+      ASSERT_NE(group, nullptr) << c.name;
+      shared->selected = other->selected = 0;
+    }
+    if (c.change == Change::DeleteArc) feDeleteFeatureArc(g.coverage, shared, false);
+    if (c.change == Change::SplitArc) feToggleNodeVertex(shared->vertices->vertex, nullptr);
+    if (c.change == Change::JoinAtNode) feToggleNodeVertex(mid, nullptr);
+    EXPECT_EQ(g.coverage->arcGroups.count, c.groupsLeft) << c.name;
+    std::vector<const farcrec*> live;
+    for (const farcrec* a = g.coverage->arcs.head; a; a = a->next) live.push_back(a);
+    for (const farcgrouprec* group = g.coverage->arcGroups.head; group; group = group->next) {
+      int members = 0;
+      for (const farcgrouplink* link = group->arcLinks; link; link = link->next, ++members)
+        EXPECT_NE(std::find(live.begin(), live.end(), link->arc), live.end()) << c.name;
+      EXPECT_EQ(members, c.membersEach) << c.name;
+    }
   }
 }
 

@@ -67,6 +67,29 @@ TEST_F(CoverageCleanTest, CoincidentNodesMergeWithinToleranceInEveryCoordinate) 
   }
 }
 
+// The default tolerance is scaled to the data for merging only: a unit-sized coverage merges points
+// closer than about 1e-7, yet a vertex closer to the next one than the given 0.0001 still goes.
+TEST_F(CoverageCleanTest, ShortSegmentsAreMeasuredByTheGivenTolerance) {
+  struct Case {
+    const char* name;
+    double gap, tolerance;
+    int verticesLeft;
+  };
+  const Case cases[] = {
+      {"default tolerance, gap below it", 5e-5, 0.0001, 1},
+      {"default tolerance, gap above it", 2e-4, 0.0001, 2},
+  };
+  for (const Case& c : cases) {
+    CoverageBuilder g;
+    farcrec* arc = g.Arc(g.Node(0, 0), g.Node(1, 0), {{0.3, 0.5}, {0.3 + c.gap, 0.5}});
+    EXPECT_EQ(feCleanCoincidentNodesAndVertices(c.tolerance, g.coverage), 1) << c.name;
+    int vertices = 0;
+    for (const fvertexlink* v = arc->vertices; v; v = v->next) ++vertices;
+    ASSERT_EQ(vertices, c.verticesLeft) << c.name;
+    EXPECT_EQ(arc->vertices->vertex->x, 0.3 + c.gap * (c.verticesLeft == 1)) << c.name;  // the first of the pair goes
+  }
+}
+
 TEST_F(CoverageCleanTest, VertexOnNodeSplitsArcAndFreePointOnNodeGoes) {
   fpointrec* node = b.Node(1, 0);
   b.Arc(node, b.Node(1, -3));

@@ -192,16 +192,22 @@ void newPoint(MapReadState& state, unsigned char type) {
   feNewFeaturePoint(state.curCoverage, &made, type, nullptr);
   state.curPoint = made;
   if (made && type == 'n') {
-    state.nodesById[made->info->id].push_back(made);
+    state.nodesById[made->info->id].push_back({++state.nodeSerial, made});
     state.curNodeId = made->info->id;
   }
 }
 
 void renumberNode(MapReadState& state, fpointrec* node, int id) {
   auto& old = state.nodesById[node->info->id];
-  old.erase(std::remove(old.begin(), old.end(), node), old.end());
+  const auto at = std::find_if(old.begin(), old.end(), [node](const auto& entry) { return entry.node == node; });
+  if (at == old.end()) return;
+  const MapReadState::BlockNode moved = *at;
+  old.erase(at);
   if (old.empty()) state.nodesById.erase(node->info->id);
-  state.nodesById[id].push_back(node);
+  auto& now = state.nodesById[id];
+  now.insert(std::upper_bound(now.begin(), now.end(), moved.serial,
+                              [](long serial, const auto& entry) { return serial < entry.serial; }),
+             moved);
 }
 
 // The feature's row follows its id, so that the cards after ID find it. The feature was made last of
@@ -245,11 +251,19 @@ void setId(MapReadState& state, std::string& line) {
   }
 }
 
-fpointrec* findNode(const MapReadState& state, int id, bool* several) {
-  const auto found = state.nodesById.find(id);
-  if (found == state.nodesById.end() || found->second.empty()) return nullptr;
-  *several = found->second.size() > 1;
-  return found->second.back();
+// The node of each end as a search of the node list from its newest node finds it: the search stops
+// once both ids have a match, and each end takes the last match met up to there (counted, so that a
+// version-5 read can report an id matched twice).
+struct MapNodeMatch {
+  fpointrec* node = nullptr;
+  std::size_t count = 0;
+};
+
+MapNodeMatch matchBeforeStop(const std::vector<MapReadState::BlockNode>* nodes, long stop) {
+  if (!nodes) return {};
+  const auto first = std::lower_bound(nodes->begin(), nodes->end(), stop,
+                                      [](const auto& entry, long serial) { return entry.serial < serial; });
+  return {first->node, static_cast<std::size_t>(nodes->end() - first)};
 }
 
 void tieArcToNodes(MapReadState& state, std::string& line) {
@@ -257,13 +271,22 @@ void tieArcToNodes(MapReadState& state, std::string& line) {
   if (!state.curCoverage || !state.curArc || state.curArc->startNode) return;
   int startId = 0, endId = 0;
   if (!ioReadInt(line, startId) || !ioReadInt(line, endId)) return;
-  bool startSeveral = false, endSeveral = false;
-  fpointrec* start = findNode(state, startId, &startSeveral);
-  fpointrec* end = findNode(state, endId, &endSeveral);
-  for (const auto& [id, node, several] : {std::tuple{startId, start, startSeveral}, std::tuple{endId, end, endSeveral}}) {
-    if (!node)
+  const auto nodesOf = [&state](int id) {
+    const auto found = state.nodesById.find(id);
+    return found == state.nodesById.end() || found->second.empty() ? nullptr : &found->second;
+  };
+  const std::vector<MapReadState::BlockNode>* starts = nodesOf(startId);
+  const std::vector<MapReadState::BlockNode>* ends = nodesOf(endId);
+  // With an id missing the search runs through the whole list.
+  const long stop = starts && ends ? std::min(starts->back().serial, ends->back().serial) : 0;
+  const MapNodeMatch startMatch = matchBeforeStop(starts, stop);
+  const MapNodeMatch endMatch = matchBeforeStop(ends, stop);
+  fpointrec* start = startMatch.node;
+  fpointrec* end = endMatch.node;
+  for (const auto& [id, match] : {std::pair{startId, startMatch}, std::pair{endId, endMatch}}) {
+    if (!match.node)
       utMessage(MSG_WARNING, "Error finding point " + std::to_string(id) + " while creating arc.");
-    else if (several && state.version5)
+    else if (match.count > 1 && state.version5)
       utMessage(MSG_INFO, "Multiple points with id " + std::to_string(id) + " found while creating arc.");
   }
   farcrec* arc = state.curArc;
@@ -344,9 +367,7 @@ void readGroupArcs(MapReadState& state, int count) {
   std::vector<farcrec*> arcs = readArcLines(state, count, "arc group", false, &missing);
   // Entries go to the front; the version-5 reader then turns the list round to the order of the lines.
   if (state.version5) std::reverse(arcs.begin(), arcs.end());
-  // An arc belongs to one group at most: deleting an arc deletes its one group.
   for (farcrec* arc : arcs) {
-    if (arc->grouped) continue;
     arc->grouped = 1;
     state.curArcGroup->arcLinks = new farcgrouplink{arc, state.curArcGroup->arcLinks};
   }

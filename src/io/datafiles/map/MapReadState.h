@@ -54,7 +54,13 @@ struct MapReadState {
   bool universalNext = true;  // the next POLYGON stands for the universal polygon
 
   // Ids of the current block, so that a file's counts and ids never drive a search or an allocation.
-  std::map<int, std::vector<fpointrec*>> nodesById;  // in the order they were made
+  // Each node keeps the serial of its NODE card: the block's node list runs newest first.
+  struct BlockNode {
+    long serial;
+    fpointrec* node;
+  };
+  std::map<int, std::vector<BlockNode>> nodesById;  // by serial
+  long nodeSerial = 0;
   std::map<int, farcrec*> arcsById;                  // the first tied arc with the id
   std::vector<farcrec*> closedArcs;                  // arcs on one node at both ends, until ENDCOV settles them
 

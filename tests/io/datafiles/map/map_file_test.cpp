@@ -289,6 +289,37 @@ TEST_F(MapFileTest, ArcNamingAMissingNodeIsDroppedAlone) {
   EXPECT_EQ(points(c->nodes), "n1(0,0,0)n2(1,0,0)");  // in the file's order
 }
 
+// Two nodes share id 5. The node list is searched from its newest node and stops once both ends have
+// a match; an end takes the last match met up to there, and only a version-5 read reports a repeat.
+TEST_F(MapFileTest, NodesWithOneIdTieTheArcAsTheSearchMeetsThem) {
+  const std::string five1 = "NODE\nXY 1 0 0\nID 5\nEND\n", five2 = "NODE\nXY 2 0 0\nID 5\nEND\n";
+  const std::string six = "NODE\nXY 0 9 0\nID 6\nEND\n";
+  struct Case {
+    const char* name;
+    std::string version, nodes, nodesCard;
+    double fiveX;  // of the node with id 5 that the arc ends at
+    std::vector<std::string> messages;
+  };
+  const std::string multiple = "Multiple points with id 5 found while creating arc.";
+  const Case cases[] = {
+      {"other end newest: the search stops at the newer 5", "VERSION 5\n", five1 + five2 + six, "5 6", 2, {}},
+      {"other end oldest: both 5s are met", "VERSION 5\n", six + five1 + five2, "5 6", 1, {multiple}},
+      {"other end between them", "VERSION 5\n", five1 + six + five2, "6 5", 2, {}},
+      {"older file: no report", "", six + five1 + five2, "5 6", 1, {}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(ReadText("MAP\n" + c.version + "BEGCOV\n" + c.nodes + "ARC\nID 1\nNODES " + c.nodesCard +
+                         "\nARCVERTICES 1\n4 4 0\nEND\nENDCOV\n"))
+        << c.name;
+    EXPECT_EQ(Messages(), c.messages) << c.name;
+    const farcrec* arc = feCoverageList.head->arcs.head;
+    ASSERT_NE(arc, nullptr) << c.name;
+    const fpointrec* five = arc->startNode->info->id == 5 ? arc->startNode : arc->endNode;
+    EXPECT_EQ(five->x, c.fiveX) << c.name;
+    ResetProject();
+    ui.messages.clear();
+  }
+}
 
 // An older file's arc on one node without vertices goes at ENDCOV (its node kept) or, in a block
 // that ends without ENDCOV, at the end of the read together with the node it leaves alone.
@@ -320,6 +351,23 @@ TEST_F(MapFileTest, ArcGroupOrderFollowsTheGeneration) {
     ASSERT_TRUE(ReadText(GroupFile(version)));
     EXPECT_EQ(GroupOrder(), order) << version;
     ResetProject();
+  }
+}
+
+// Arc groups made one after the other may share an arc; a saved project keeps both whole.
+TEST_F(MapFileTest, GroupsSharingAnArcReadBackWhole) {
+  std::string text = GroupFile("VERSION 5\n");
+  text.insert(text.rfind("ENDCOV"), "ARCGROUP\nARCS 2\n1\n3\nID 2\nEND\n");
+  ASSERT_TRUE(ReadText(text));
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<std::string> groups;
+    for (const farcgrouprec* g = feCoverageList.head->arcGroups.head; g; g = g->next) {
+      std::string arcs;
+      for (const farcgrouplink* l = g->arcLinks; l; l = l->next) arcs += std::to_string(l->arc->id);
+      groups.push_back(std::to_string(g->id) + ":" + arcs);
+    }
+    EXPECT_EQ(groups, (std::vector<std::string>{"1:312", "2:13"})) << pass;
+    ASSERT_TRUE(RoundTrip());
   }
 }
 

@@ -4,7 +4,10 @@
 // the record arenas, 70.8 ms and 24.9 ms.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
+
+#include "base/memory/RecordArena.h"
 
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
@@ -37,14 +40,16 @@ void BM_Build3DGrid(benchmark::State& state) {
 void BM_AllocateCellAndNodeRecords(benchmark::State& state) {
   const int cells = kCells * kCells * kCells, nodes = (kCells + 1) * (kCells + 1) * (kCells + 1);
   for (auto _ : state) {
+    const std::unique_ptr<RecordArena> nodeRecords = noNewGridNodeArena();
+    const std::unique_ptr<RecordArena> cellRecords = elNewGridCellArena();
     std::vector<gridnoderec*> nodeArray(nodes);
     std::vector<gridcellrec*> cellArray(cells);
-    for (int n = 0; n < nodes; ++n) nodeArray[n] = noNewGridNode({});
-    for (int c = 0; c < cells; ++c) elNewGridCell(&cellArray[c], 1);
+    for (int n = 0; n < nodes; ++n) nodeArray[n] = noNewGridNode({nodeRecords.get()});
+    for (int c = 0; c < cells; ++c) elNewGridCell(*cellRecords, &cellArray[c], 1);
     benchmark::DoNotOptimize(cellArray.data());
     state.PauseTiming();
-    noFreeGridNodes(nodeArray, nodes);
-    elFreeGridCellArray(cellArray, cells);
+    noFreeGridNodes(*nodeRecords, nodeArray, nodes);
+    elFreeGridCellArray(*cellRecords, cellArray, cells);
     state.ResumeTiming();
   }
 }

@@ -15,10 +15,14 @@ void noReleaseBoundDataSets(const GridNodeOwner& owner) {
   if (owner.geometryChanged) *owner.geometryChanged = 1;
 }
 
+std::unique_ptr<RecordArena> noNewGridNodeArena() {
+  return std::make_unique<RecordArena>(sizeof(gridnoderec), alignof(gridnoderec));
+}
+
 gridnoderec* noNewGridNode(const GridNodeOwner& owner) {
   noReleaseBoundDataSets(owner);
   try {
-    return arNewRecord<gridnoderec>();
+    return arNewRecordIn<gridnoderec>(*owner.records);
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
@@ -26,7 +30,7 @@ gridnoderec* noNewGridNode(const GridNodeOwner& owner) {
 
 void noFreeGridNode(const GridNodeOwner& owner, gridnoderec** node) {
   noReleaseBoundDataSets(owner);
-  arDeleteRecord(*node);
+  arDeleteRecordIn(*owner.records, *node);
   *node = nullptr;
 }
 
@@ -37,9 +41,9 @@ void noInitGridNodeList(const GridNodeOwner& owner) {
   if (owner.geometryChanged) *owner.geometryChanged = 0;
 }
 
-void noFreeGridNodes(std::vector<gridnoderec*>& nodes, int count) {
+void noFreeGridNodes(RecordArena& records, std::vector<gridnoderec*>& nodes, int count) {
   const int n = std::min<int>(count, static_cast<int>(nodes.size()));
-  for (int i = 0; i < n; ++i) arDeleteRecord(nodes[i]);
+  for (int i = 0; i < n; ++i) arDeleteRecordIn(records, nodes[i]);
   nodes.clear();
   nodes.shrink_to_fit();
 }

@@ -157,7 +157,7 @@ bool fdiBuild2DGrid(gridcreaterec& p, int materialId, const int* materials, cons
   for (int i = 1; i <= ni; ++i) {
     for (int j = 1; j <= nj; ++j) {
       gridcellrec* cell = nullptr;
-      elNewGridCell(&cell, materialId);
+      elNewGridCell(*g.cellRecords, &cell, materialId);
       if (!cell) {
         fdiResetGrid(true);
         return false;
@@ -220,7 +220,7 @@ bool fdiBuild3DGrid(gridcreaterec& p, int materialId, const int* materials, cons
         gridnoderec* node = noNewGridNode(g.NodeOwner());
         if (!node) {
           g.gridType = gridType;
-          noFreeGridNodes(g.nodes, static_cast<int>(nodeTotal));
+          noFreeGridNodes(*g.nodeRecords, g.nodes, static_cast<int>(nodeTotal));
           throw GridMemoryError();
         }
         node->id = geGet3DNodeIdInOrder(i, j, k, g.iAxis, g.jAxis);
@@ -243,7 +243,7 @@ bool fdiBuild3DGrid(gridcreaterec& p, int materialId, const int* materials, cons
     for (int i = 1; i <= ni; ++i)
       for (int j = 1; j <= nj; ++j) {
         gridcellrec* cell = nullptr;
-        elNewGridCell(&cell, materialId);
+        elNewGridCell(*g.cellRecords, &cell, materialId);
         if (!cell) {
           fdiResetGrid(false);
           return false;

@@ -25,15 +25,17 @@ namespace {
 
 GridRecordSource recordSource;
 
-gridcellrec* newCell(int material) {
-  if (recordSource.newCell) return recordSource.newCell(material);
+gridcellrec* newCell(gridrec& grid, int material) {
+  if (recordSource.newCell) return recordSource.newCell(*grid.cellRecords, material);
   gridcellrec* cell = nullptr;
-  elNewGridCell(&cell, material);
+  elNewGridCell(*grid.cellRecords, &cell, material);
   return cell;
 }
 
 // The new slice's nodes come before the grid changes, so they release no datasets yet.
-gridnoderec* newNode() { return recordSource.newNode ? recordSource.newNode() : noNewGridNode(GridNodeOwner{}); }
+gridnoderec* newNode(gridrec& grid) {
+  return recordSource.newNode ? recordSource.newNode(grid.NodeStorage()) : noNewGridNode(grid.NodeStorage());
+}
 
 const char* routineName(bool is2D, int direction) {
   if (is2D) return direction == kSplitI ? "geInsert2DGridRowInterface" : "geInsert2DGridColumnInterface";
@@ -49,9 +51,9 @@ struct NewSlice {
   std::vector<gridnoderec*> nodes;
   std::vector<const gridnoderec*> nearNodes, farNodes;  // the node planes on both sides
 
-  void free() {
-    for (gridcellrec*& c : cells) elFreeGridCell(&c);
-    for (gridnoderec*& n : nodes) noFreeGridNode(GridNodeOwner{}, &n);
+  void free(gridrec& grid) {
+    for (gridcellrec*& c : cells) elFreeGridCell(*grid.cellRecords, &c);
+    for (gridnoderec*& n : nodes) noFreeGridNode(grid.NodeStorage(), &n);
     cells.clear();
     nodes.clear();
   }
@@ -65,17 +67,17 @@ double planeFraction(const std::vector<double>& edges, size_t s, int code) {
   return code > 0 ? (edges[s] - edges[s - 1]) / span : (edges[s + 1] - edges[s]) / span;
 }
 
-bool allocateSlice(const GridSlices& grid, int direction, int slice, NewSlice& out) {
+bool allocateSlice(gridrec& g, const GridSlices& grid, int direction, int slice, NewSlice& out) {
   try {
     grid.forEachInSlice(direction, slice, false, [&](int i, int j, int k) {
       const gridcellrec* source = grid.cell(i, j, k);
-      gridcellrec* cell = newCell(source ? source->material : 1);
+      gridcellrec* cell = newCell(g, source ? source->material : 1);
       if (!cell) throw std::bad_alloc();
       out.cells.push_back(cell);
       out.cellSources.push_back(source);
     });
     grid.forEachInSlice(direction, slice, true, [&](int i, int j, int k) {
-      gridnoderec* node = newNode();
+      gridnoderec* node = newNode(g);
       if (!node) throw std::bad_alloc();
       out.nodes.push_back(node);
       std::array<int, 3> far = {i, j, k};
@@ -85,7 +87,7 @@ bool allocateSlice(const GridSlices& grid, int direction, int slice, NewSlice& o
     });
     return true;
   } catch (const std::bad_alloc&) {
-    out.free();
+    out.free(g);
     return false;
   }
 }
@@ -160,7 +162,7 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
     const double p = std::clamp(local, 0.0, edges.back());
     const size_t s = static_cast<size_t>(std::upper_bound(edges.begin(), edges.end(), p) - edges.begin());
     edges.insert(edges.begin() + static_cast<std::ptrdiff_t>(s), p);
-    if (!allocateSlice(grid, direction, slice, fresh)) throw std::bad_alloc();
+    if (!allocateSlice(g, grid, direction, slice, fresh)) throw std::bad_alloc();
     if (g.nodes.size() + fresh.nodes.size() > static_cast<size_t>(kMaxGridNodes)) throw std::bad_alloc();
     cells.assign(g.cells.size() + fresh.cells.size(), nullptr);
     nodes.assign(g.nodes.size() + fresh.nodes.size(), nullptr);
@@ -174,7 +176,7 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
       node->scalar = static_cast<float>(near->scalar + (far->scalar - near->scalar) * t);
     }
   } catch (const std::bad_alloc&) {
-    fresh.free();
+    fresh.free(g);
     utOutOfMemory(routineName(is2D, direction));
     return false;
   }

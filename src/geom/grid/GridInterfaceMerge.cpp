@@ -174,7 +174,7 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
   if (!is2D) geiRemoveMergedCellData(direction, first, last);
   for (gridcellrec*& c : g.cells) {
     const int index = GridSlices::index(*c, direction);
-    if (index >= first && index < last) elFreeGridCell(&c);
+    if (index >= first && index < last) elFreeGridCell(*g.cellRecords, &c);
   }
   for (gridnoderec*& node : g.nodes) {
     const int index = grid.nodeIndex(*node, direction);

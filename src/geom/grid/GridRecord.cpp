@@ -6,6 +6,7 @@
 
 #include "base/geom/DisplayNormals.h"
 #include "base/geom/Planes.h"
+#include "base/memory/RecordArena.h"
 #include "core/geometry/TriList.h"
 #include "core/shell/FrameBars.h"
 #include "data/DataSet.h"
@@ -44,7 +45,8 @@ std::vector<unsigned char> activeDataSetActivity(gridrec& grid) {
 
 }  // namespace
 
-gridrec::gridrec(int kind) : guid(newGuid()), moduleKind(kind) {}
+gridrec::gridrec(int kind)
+    : cellRecords(elNewGridCellArena()), nodeRecords(noNewGridNodeArena()), guid(newGuid()), moduleKind(kind) {}
 
 gridrec::~gridrec() { cnFreeLinkedList(contourLabels); }
 
@@ -191,6 +193,8 @@ void gridrec::MoveFrom(gridrec& source) {
   layerContoursBuilt = source.layerContoursBuilt;
   cells = std::exchange(source.cells, {});
   nodes = std::exchange(source.nodes, {});
+  std::swap(cellRecords, source.cellRecords);
+  std::swap(nodeRecords, source.nodeRecords);
   materialZones = std::move(source.materialZones);
   numMaterialZones = std::exchange(source.numMaterialZones, 0);
   shellTrilist = std::exchange(source.shellTrilist, nullptr);
@@ -216,6 +220,9 @@ void gridrec::Reset() {
   cells.shrink_to_fit();
   nodes.clear();
   nodes.shrink_to_fit();
+  // An emptied arena keeps its blocks for the next records; a deleted grid gives them back.
+  cellRecords = elNewGridCellArena();
+  nodeRecords = noNewGridNodeArena();
   mlFreeMaterialzoneList(materialZones, numMaterialZones);
   soFreeTriList(shellTrilist);
   dataBound = 0;
@@ -232,7 +239,11 @@ void gridrec::Reset() {
   boundaryListsCurrent = 0;
 }
 
-GridNodeOwner gridrec::NodeOwner() { return {&scalarData, &vectorData, &dataBound, &geometryChanged}; }
+GridNodeOwner gridrec::NodeOwner() {
+  return {nodeRecords.get(), &scalarData, &vectorData, &dataBound, &geometryChanged};
+}
+
+GridNodeOwner gridrec::NodeStorage() { return {nodeRecords.get()}; }
 
 gridrec& ge2DGrid() {
   static gridrec grid(kGridModule2D);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GridFixture.h"
+#include "base/memory/RecordArena.h"
 #include "data/GridNodes.h"
 #include "data/tools/items/DataSetItems.h"
 #include "geom/grid/GridElevationDataSet.h"
@@ -126,13 +127,50 @@ TEST_F(GridInterfaceEditTest, RunningOutOfMemoryLeavesTheGridAsItWas) {
   const std::vector<double> edges = ge3DGrid().edgesZ;
   int nodesLeft = 4;
   geiSetGridRecordSource(
-      {nullptr, [&nodesLeft]() -> gridnoderec* { return nodesLeft-- > 0 ? noNewGridNode({}) : nullptr; }});
+      {nullptr, [&nodesLeft](const GridNodeOwner& storage) -> gridnoderec* {
+         return nodesLeft-- > 0 ? noNewGridNode(storage) : nullptr;
+       }});
   EXPECT_FALSE(geiInsertGridInterface(false, kSplitK, *geGet3DCell(1, 1, 1), 5.0));
   EXPECT_EQ(cellIndices(ge3DGrid()), before);
   EXPECT_EQ(ge3DGrid().edgesZ, edges);
   EXPECT_EQ(ge3DGrid().countZ, 2);
+  EXPECT_EQ(ge3DGrid().nodeRecords->LiveCount(), ge3DGrid().nodes.size()) << "the slice's nodes went back";
+  EXPECT_EQ(ge3DGrid().cellRecords->LiveCount(), ge3DGrid().cells.size());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].text.find("geInsert3DGridLayerInterface"), std::string::npos);
+}
+
+// A grid's records lie in its own storage: an insert takes the new slice from it, a merge gives the
+// dropped slices back, and deleting the grid hands the storage back.
+TEST_F(GridInterfaceEditTest, EditsTakeAndGiveRecordsOfTheGridsOwnStorage) {
+  struct Case {
+    bool is2D;
+    int direction;
+  };
+  for (const Case c : {Case{true, kSplitI}, Case{true, kSplitJ}, Case{false, kSplitJ}, Case{false, kSplitK}}) {
+    SCOPED_TRACE(testing::Message() << (c.is2D ? "2D " : "3D ") << c.direction);
+    if (c.is2D)
+      build2D(3, 3);
+    else
+      build3D(3, 3, 3, 1, 2, 3);
+    const gridrec& g = geGrid(c.is2D);
+    const auto expectHeldAsListed = [&g] {
+      EXPECT_EQ(g.cellRecords->LiveCount(), g.cells.size());
+      EXPECT_EQ(g.nodeRecords->LiveCount(), g.nodes.size());
+    };
+    expectHeldAsListed();
+    const gridcellrec* picked = c.is2D ? geGet2DCell(1, 1) : geGet3DCell(1, 1, 1);
+    ASSERT_TRUE(geiInsertGridInterface(c.is2D, c.direction, *picked, geiSliceMiddle(c.is2D, c.direction, *picked)));
+    expectHeldAsListed();
+    ASSERT_TRUE(geiMergeGridSlices(c.is2D, c.direction, 1, 3));
+    expectHeldAsListed();
+    if (c.is2D)
+      daDelete2DGridData();
+    else
+      daDelete3DGridData(0);
+    EXPECT_EQ(g.cellRecords->BlockBytes(), 0u);
+    EXPECT_EQ(g.nodeRecords->BlockBytes(), 0u);
+  }
 }
 
 TEST_F(GridInterfaceEditTest, RowsThreeToFiveMergeAndAGapIsRefused) {

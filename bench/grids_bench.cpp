@@ -1,7 +1,8 @@
 // Building a 100 x 100 x 100 3D grid against a loop allocating the same cell and node records, and
 // building its boundary lists against a loop counting the exposed faces with the neighbour query.
 // One run on the shared machine: records one heap block each, build 126 ms and records 70.8 ms; from
-// the record arenas, 70.8 ms and 24.9 ms.
+// the record arenas, 70.8 ms and 24.9 ms. The nodes in one array by id, the cells from the grid's
+// arena (another day, the machine loaded): 95.5 ms and 19.1 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -40,15 +41,14 @@ void BM_Build3DGrid(benchmark::State& state) {
 void BM_AllocateCellAndNodeRecords(benchmark::State& state) {
   const int cells = kCells * kCells * kCells, nodes = (kCells + 1) * (kCells + 1) * (kCells + 1);
   for (auto _ : state) {
-    const std::unique_ptr<RecordArena> nodeRecords = noNewGridNodeArena();
     const std::unique_ptr<RecordArena> cellRecords = elNewGridCellArena();
-    std::vector<gridnoderec*> nodeArray(nodes);
+    GridNodeArray nodeArray;
     std::vector<gridcellrec*> cellArray(cells);
-    for (int n = 0; n < nodes; ++n) nodeArray[n] = noNewGridNode({nodeRecords.get()});
+    if (!noNewGridNodes({}, nodeArray, nodes)) state.SkipWithError("no memory for the nodes");
     for (int c = 0; c < cells; ++c) elNewGridCell(*cellRecords, &cellArray[c], 1);
     benchmark::DoNotOptimize(cellArray.data());
     state.PauseTiming();
-    noFreeGridNodes(*nodeRecords, nodeArray, nodes);
+    noFreeGridNodes(nodeArray);
     elFreeGridCellArray(*cellRecords, cellArray, cells);
     state.ResumeTiming();
   }

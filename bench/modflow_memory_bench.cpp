@@ -12,7 +12,8 @@
 // MODFLOW-2000 reads them) and the grid's pointer arrays with their node and cell records. With the
 // grid's records in the grid's own arenas, their full-size blocks mapped from the kernel: 150.0
 // (grid 52.6), and 2.0 bytes a cell left after the deletion against 37.3 while the records came from
-// the process-wide arenas, which keep their blocks.
+// the process-wide arenas, which keep their blocks. The nodes in one array by id, without a pointer
+// each: 140.5 (grid 43.1), 2.0 left after the deletion.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

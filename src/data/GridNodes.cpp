@@ -1,9 +1,7 @@
 #include "data/GridNodes.h"
 
-#include <algorithm>
 #include <new>
 
-#include "base/memory/RecordArena.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetList.h"
 
@@ -15,23 +13,14 @@ void noReleaseBoundDataSets(const GridNodeOwner& owner) {
   if (owner.geometryChanged) *owner.geometryChanged = 1;
 }
 
-std::unique_ptr<RecordArena> noNewGridNodeArena() {
-  return std::make_unique<RecordArena>(sizeof(gridnoderec), alignof(gridnoderec));
-}
-
-gridnoderec* noNewGridNode(const GridNodeOwner& owner) {
+bool noNewGridNodes(const GridNodeOwner& owner, GridNodeArray& nodes, std::size_t count) {
   noReleaseBoundDataSets(owner);
   try {
-    return arNewRecordIn<gridnoderec>(*owner.records);
+    nodes.assign(count);
+    return true;
   } catch (const std::bad_alloc&) {
-    return nullptr;
+    return false;
   }
-}
-
-void noFreeGridNode(const GridNodeOwner& owner, gridnoderec** node) {
-  noReleaseBoundDataSets(owner);
-  arDeleteRecordIn(*owner.records, *node);
-  *node = nullptr;
 }
 
 void noInitGridNodeList(const GridNodeOwner& owner) {
@@ -41,9 +30,4 @@ void noInitGridNodeList(const GridNodeOwner& owner) {
   if (owner.geometryChanged) *owner.geometryChanged = 0;
 }
 
-void noFreeGridNodes(RecordArena& records, std::vector<gridnoderec*>& nodes, int count) {
-  const int n = std::min<int>(count, static_cast<int>(nodes.size()));
-  for (int i = 0; i < n; ++i) arDeleteRecordIn(records, nodes[i]);
-  nodes.clear();
-  nodes.shrink_to_fit();
-}
+void noFreeGridNodes(GridNodeArray& nodes) { nodes.clear(); }

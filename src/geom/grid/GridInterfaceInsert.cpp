@@ -32,11 +32,6 @@ gridcellrec* newCell(gridrec& grid, int material) {
   return cell;
 }
 
-// The new slice's nodes come before the grid changes, so they release no datasets yet.
-gridnoderec* newNode(gridrec& grid) {
-  return recordSource.newNode ? recordSource.newNode(grid.NodeStorage()) : noNewGridNode(grid.NodeStorage());
-}
-
 const char* routineName(bool is2D, int direction) {
   if (is2D) return direction == kSplitI ? "geInsert2DGridRowInterface" : "geInsert2DGridColumnInterface";
   return direction == kSplitI   ? "geInsert3DGridRowInterface"
@@ -48,12 +43,11 @@ const char* routineName(bool is2D, int direction) {
 struct NewSlice {
   std::vector<gridcellrec*> cells;
   std::vector<const gridcellrec*> cellSources;  // the picked slice's cell each copies
-  std::vector<gridnoderec*> nodes;
+  std::vector<gridnoderec> nodes;                       // filed in the grid's new node array
   std::vector<const gridnoderec*> nearNodes, farNodes;  // the node planes on both sides
 
   void free(gridrec& grid) {
     for (gridcellrec*& c : cells) elFreeGridCell(*grid.cellRecords, &c);
-    for (gridnoderec*& n : nodes) noFreeGridNode(grid.NodeStorage(), &n);
     cells.clear();
     nodes.clear();
   }
@@ -77,9 +71,7 @@ bool allocateSlice(gridrec& g, const GridSlices& grid, int direction, int slice,
       out.cellSources.push_back(source);
     });
     grid.forEachInSlice(direction, slice, true, [&](int i, int j, int k) {
-      gridnoderec* node = newNode(g);
-      if (!node) throw std::bad_alloc();
-      out.nodes.push_back(node);
+      out.nodes.emplace_back();
       std::array<int, 3> far = {i, j, k};
       ++far[direction];
       out.nearNodes.push_back(grid.node(i, j, k));
@@ -156,7 +148,7 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   std::vector<double> edges;
   NewSlice fresh;
   std::vector<gridcellrec*> cells;
-  std::vector<gridnoderec*> nodes;
+  GridNodeArray nodes;
   try {
     edges = grid.edges(direction);
     const double p = std::clamp(local, 0.0, edges.back());
@@ -165,15 +157,15 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
     if (!allocateSlice(g, grid, direction, slice, fresh)) throw std::bad_alloc();
     if (g.nodes.size() + fresh.nodes.size() > static_cast<size_t>(kMaxGridNodes)) throw std::bad_alloc();
     cells.assign(g.cells.size() + fresh.cells.size(), nullptr);
-    nodes.assign(g.nodes.size() + fresh.nodes.size(), nullptr);
+    nodes.assign(g.nodes.size() + fresh.nodes.size());
     const double t = planeFraction(edges, s, code);
     for (size_t n = 0; n < fresh.nodes.size(); ++n) {
       const gridnoderec* near = fresh.nearNodes[n];
       const gridnoderec* far = fresh.farNodes[n];
-      gridnoderec* node = fresh.nodes[n];
-      node->flags = near->flags & (GRID_NODE_ACTIVE | GRID_NODE_SHOWN);
-      node->z = near->z + (far->z - near->z) * t;
-      node->scalar = static_cast<float>(near->scalar + (far->scalar - near->scalar) * t);
+      gridnoderec& node = fresh.nodes[n];
+      node.flags = near->flags & (GRID_NODE_ACTIVE | GRID_NODE_SHOWN);
+      node.z = near->z + (far->z - near->z) * t;
+      node.scalar = static_cast<float>(near->scalar + (far->scalar - near->scalar) * t);
     }
   } catch (const std::bad_alloc&) {
     fresh.free(g);
@@ -190,7 +182,7 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   for (size_t n = 0; n < fresh.nodes.size(); ++n) {
     GridIndices at = geGetNodeIndices(g, *fresh.nearNodes[n]);
     GridSlices::index(at, direction) += 1;
-    fresh.nodes[n]->id = grid.nodeIdAfter(at, direction, 1);
+    fresh.nodes[n].id = grid.nodeIdAfter(at, direction, 1);
   }
   grid.shiftNodesBeyond(direction, slice, 1);
   for (size_t n = 0; n < fresh.cells.size(); ++n) {
@@ -206,7 +198,7 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   }
   grid.setEdges(direction, std::move(edges));
   std::swap(g.cells, cells);
-  std::swap(g.nodes, nodes);
+  std::swap(g.nodes, nodes);  // the old nodes stay in nodes until they are filed
   grid.refile(cells, fresh.cells, nodes, fresh.nodes);
   if (!is2D) {
     std::vector<GridCellCopy> copies;

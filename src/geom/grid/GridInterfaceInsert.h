@@ -6,7 +6,6 @@
 #include <functional>
 
 class RecordArena;
-struct GridNodeOwner;
 struct gridcellrec;
 struct gridnoderec;
 
@@ -31,11 +30,9 @@ void geiSplitCellElevations(int k);
 // neighbours in planes k - 1 and k + 1.
 void geiAverageNodeLayer(int k);
 
-// Where the new records come from (the grid's storage unless replaced); null from either means out
-// of memory. A replacement makes them with elNewGridCell and noNewGridNode from the storage it is
-// given, which frees them.
+// Where the new cells come from (the grid's storage unless replaced); null means out of memory. A
+// replacement makes them with elNewGridCell from the storage it is given, which frees them.
 struct GridRecordSource {
   std::function<gridcellrec*(RecordArena& records, int material)> newCell;
-  std::function<gridnoderec*(const GridNodeOwner& storage)> newNode;
 };
 void geiSetGridRecordSource(GridRecordSource source);

@@ -46,7 +46,7 @@ std::vector<unsigned char> activeDataSetActivity(gridrec& grid) {
 }  // namespace
 
 gridrec::gridrec(int kind)
-    : cellRecords(elNewGridCellArena()), nodeRecords(noNewGridNodeArena()), guid(newGuid()), moduleKind(kind) {}
+    : cellRecords(elNewGridCellArena()), guid(newGuid()), moduleKind(kind) {}
 
 gridrec::~gridrec() { cnFreeLinkedList(contourLabels); }
 
@@ -194,7 +194,6 @@ void gridrec::MoveFrom(gridrec& source) {
   cells = std::exchange(source.cells, {});
   nodes = std::exchange(source.nodes, {});
   std::swap(cellRecords, source.cellRecords);
-  std::swap(nodeRecords, source.nodeRecords);
   materialZones = std::move(source.materialZones);
   numMaterialZones = std::exchange(source.numMaterialZones, 0);
   shellTrilist = std::exchange(source.shellTrilist, nullptr);
@@ -219,10 +218,8 @@ void gridrec::Reset() {
   cells.clear();
   cells.shrink_to_fit();
   nodes.clear();
-  nodes.shrink_to_fit();
   // An emptied arena keeps its blocks for the next records; a deleted grid gives them back.
   cellRecords = elNewGridCellArena();
-  nodeRecords = noNewGridNodeArena();
   mlFreeMaterialzoneList(materialZones, numMaterialZones);
   soFreeTriList(shellTrilist);
   dataBound = 0;
@@ -239,11 +236,7 @@ void gridrec::Reset() {
   boundaryListsCurrent = 0;
 }
 
-GridNodeOwner gridrec::NodeOwner() {
-  return {nodeRecords.get(), &scalarData, &vectorData, &dataBound, &geometryChanged};
-}
-
-GridNodeOwner gridrec::NodeStorage() { return {nodeRecords.get()}; }
+GridNodeOwner gridrec::NodeOwner() { return {&scalarData, &vectorData, &dataBound, &geometryChanged}; }
 
 gridrec& ge2DGrid() {
   static gridrec grid(kGridModule2D);

@@ -9,7 +9,10 @@
 // peak 1.08 GB, memory_ratio 5.6, time as before. Of that peak 1.00 GB are the grid's records, a
 // 24-byte record for each of its 16 x 10^6 cells and nodes and a pointer to each, so twice GDAL's
 // peak wants a grid without a record per cell and per node. Nodes of 16 bytes (indices from the id):
-// peak 0.95 GB, memory_ratio 4.96-4.97 (two runs), time as before.
+// peak 0.95 GB, memory_ratio 4.96-4.97 (two runs), time as before; later 0.85 GB, memory_ratio 4.45.
+// The nodes in one array by id, without a pointer each: peak 0.73 GB, memory_ratio 3.81, routine
+// 1.65 s against 1.91-2.86 s before on the same machine. What remains is the cells' records and
+// their pointers (24 bytes a cell), the nodes' records (16 bytes) and the data set's values.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

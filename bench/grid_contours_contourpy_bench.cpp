@@ -28,7 +28,8 @@
 // grid without a record per node and per cell. Prefetching the records ahead of the cell loop did not
 // help (4000^2, three runs alternating: 0.55 s against 0.51 s without). Nodes of 16 bytes (indices
 // from the id, flags in the id's word): 1.90x at 4000^2 (two runs, 1.90 and 1.90; 1000^2: 1.26x),
-// 0.21x its time.
+// 0.21x its time. The nodes in one array by id, without a pointer each: 1.43x at 4000^2 (one run),
+// 0.20x its time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

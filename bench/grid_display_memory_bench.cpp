@@ -14,6 +14,8 @@
 //   (2.20 GB), the faces' corners carrying a normal and a colour each in the compiled list.
 // - The faces' colour given only where it changes: 10^6 cells 103 and 110; 10^7 cells 97 and 105
 //   (1.88 GB). Their normal, given inside the run of faces, still goes with every corner.
+// - The grid's nodes in one array by id, without a pointer each: with the faces, 10^6 cells 103 and
+//   110 as before, the grid 41.8.
 #include <benchmark/benchmark.h>
 
 #include <fstream>

@@ -1,10 +1,14 @@
 // Building a 100 x 100 x 100 3D grid against a loop allocating the same cell and node records, and
 // building its boundary lists against a loop counting the exposed faces with the neighbour query.
 // One run on the shared machine: records one heap block each, build 126 ms and records 70.8 ms; from
-// the record arenas, 70.8 ms and 24.9 ms.
+// the record arenas, 70.8 ms and 24.9 ms. The nodes in one array by id, the cells from the grid's
+// arena (another day, the machine loaded): 95.5 ms and 19.1 ms.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
+
+#include "base/memory/RecordArena.h"
 
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
@@ -37,14 +41,15 @@ void BM_Build3DGrid(benchmark::State& state) {
 void BM_AllocateCellAndNodeRecords(benchmark::State& state) {
   const int cells = kCells * kCells * kCells, nodes = (kCells + 1) * (kCells + 1) * (kCells + 1);
   for (auto _ : state) {
-    std::vector<gridnoderec*> nodeArray(nodes);
+    const std::unique_ptr<RecordArena> cellRecords = elNewGridCellArena();
+    GridNodeArray nodeArray;
     std::vector<gridcellrec*> cellArray(cells);
-    for (int n = 0; n < nodes; ++n) nodeArray[n] = noNewGridNode({});
-    for (int c = 0; c < cells; ++c) elNewGridCell(&cellArray[c], 1);
+    if (!noNewGridNodes({}, nodeArray, nodes)) state.SkipWithError("no memory for the nodes");
+    for (int c = 0; c < cells; ++c) elNewGridCell(*cellRecords, &cellArray[c], 1);
     benchmark::DoNotOptimize(cellArray.data());
     state.PauseTiming();
-    noFreeGridNodes(nodeArray, nodes);
-    elFreeGridCellArray(cellArray, cells);
+    noFreeGridNodes(nodeArray);
+    elFreeGridCellArray(*cellRecords, cellArray, cells);
     state.ResumeTiming();
   }
 }

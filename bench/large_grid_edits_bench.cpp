@@ -13,7 +13,10 @@
 // column inserted 1.91-2.22 s / 2.69-2.75 s; two rows merged 2.20-2.32 s / 2.90-2.91 s; project saved
 // 0.39-0.45 s (64 MB) / 1.01-1.09 s (56 MB, 46 MB of it the package set). The same build's memory:
 // the simulation 150.1 bytes a cell (grid 52.7), the 4000 x 4000 grid contoured 1.69 times
-// contourpy's peak.
+// contourpy's peak. With the nodes in one array by id and the cells in the grid's own arena (one run
+// each, the old build first, same machine): build 1.36 -> 0.87 s / 3.48 -> 2.75 s; column inserted
+// 2.04 -> 2.11 s / 2.65 -> 2.45 s; two rows merged 2.26 -> 2.34 s / 3.18 -> 2.55 s; project saved
+// 0.42 -> 0.35 s / 0.88 -> 0.85 s; the simulation 140.5 bytes a cell (grid 43.1).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

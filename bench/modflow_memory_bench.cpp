@@ -1,14 +1,19 @@
 // The memory a 500 x 500 x 10 MODFLOW simulation holds, in resident bytes a cell: the 3D grid as
 // built (counter "grid_bytes_per_cell"), the simulation made on it with its package records and 12
-// stress periods ("simulation_bytes_per_cell"), and both ("bytes_per_cell"). The arrays MODFLOW-2000
-// itself reads are about 80 bytes a cell. Resident sizes: only a Release build without sanitizers
+// stress periods ("simulation_bytes_per_cell"), and both ("bytes_per_cell"), and what stays resident
+// once both are deleted ("left_after_delete_bytes_per_cell"). The arrays MODFLOW-2000 itself reads
+// are about 80 bytes a cell. Resident sizes: only a Release build without sanitizers
 // gives figures worth comparing.
 //
 // Measured (Release, shared loaded machine): 149.8 bytes a cell, the grid 52.5 and the simulation
 // 97.3, with the cells' MODFLOW records in one array by cell id (104 bytes each) and no model data on
 // the grid cells; 221.3 (grid 60.2, simulation 161.2) on the same machine while each cell carried its
 // record through a pointer. What remains is the record itself (thirteen values, all kept as
-// MODFLOW-2000 reads them) and the grid's pointer arrays with their node and cell records.
+// MODFLOW-2000 reads them) and the grid's pointer arrays with their node and cell records. With the
+// grid's records in the grid's own arenas, their full-size blocks mapped from the kernel: 150.0
+// (grid 52.6), and 2.0 bytes a cell left after the deletion against 37.3 while the records came from
+// the process-wide arenas, which keep their blocks. The nodes in one array by id, without a pointer
+// each: 140.5 (grid 43.1), 2.0 left after the deletion.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -57,6 +62,7 @@ void BM_ModflowSimulationMemory(benchmark::State& state) {
     state.counters["bytes_per_cell"] = (simulation - before) / kCells;
     state.PauseTiming();
     daDelete3DGridData(0);
+    state.counters["left_after_delete_bytes_per_cell"] = (residentBytes() - before) / kCells;
     state.ResumeTiming();
   }
 }

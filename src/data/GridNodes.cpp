@@ -1,9 +1,7 @@
 #include "data/GridNodes.h"
 
-#include <algorithm>
 #include <new>
 
-#include "base/memory/RecordArena.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetList.h"
 
@@ -15,19 +13,14 @@ void noReleaseBoundDataSets(const GridNodeOwner& owner) {
   if (owner.geometryChanged) *owner.geometryChanged = 1;
 }
 
-gridnoderec* noNewGridNode(const GridNodeOwner& owner) {
+bool noNewGridNodes(const GridNodeOwner& owner, GridNodeArray& nodes, std::size_t count) {
   noReleaseBoundDataSets(owner);
   try {
-    return arNewRecord<gridnoderec>();
+    nodes.assign(count);
+    return true;
   } catch (const std::bad_alloc&) {
-    return nullptr;
+    return false;
   }
-}
-
-void noFreeGridNode(const GridNodeOwner& owner, gridnoderec** node) {
-  noReleaseBoundDataSets(owner);
-  arDeleteRecord(*node);
-  *node = nullptr;
 }
 
 void noInitGridNodeList(const GridNodeOwner& owner) {
@@ -37,9 +30,4 @@ void noInitGridNodeList(const GridNodeOwner& owner) {
   if (owner.geometryChanged) *owner.geometryChanged = 0;
 }
 
-void noFreeGridNodes(std::vector<gridnoderec*>& nodes, int count) {
-  const int n = std::min<int>(count, static_cast<int>(nodes.size()));
-  for (int i = 0; i < n; ++i) arDeleteRecord(nodes[i]);
-  nodes.clear();
-  nodes.shrink_to_fit();
-}
+void noFreeGridNodes(GridNodeArray& nodes) { nodes.clear(); }

@@ -1,6 +1,9 @@
 #include "base/memory/RecordArena.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 
 #include "base/memory/HugePageAllocator.h"
 
@@ -21,6 +24,20 @@ constexpr std::size_t kFirstBlockBytes = std::size_t{64} << 10;
 
 std::size_t roundUp(std::size_t value, std::size_t step) { return (value + step - 1) / step * step; }
 
+// A huge-page-aligned block of the kernel's: one huge page more is mapped and the unaligned ends are
+// unmapped again.
+void* mapHugePageBlock(std::size_t bytes) {
+  const std::size_t span = bytes + kHugePageBytes;
+  void* mapped = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) throw std::bad_alloc();
+  const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+  const std::uintptr_t aligned = roundUp(start, kHugePageBytes);
+  const std::size_t head = aligned - start;
+  if (head) munmap(mapped, head);
+  if (span - head > bytes) munmap(reinterpret_cast<char*>(aligned) + bytes, span - head - bytes);
+  return reinterpret_cast<void*>(aligned);
+}
+
 }  // namespace
 
 RecordArena::RecordArena(std::size_t recordSize, std::size_t alignment, Storage storage)
@@ -31,7 +48,10 @@ RecordArena::RecordArena(std::size_t recordSize, std::size_t alignment, Storage 
 RecordArena::~RecordArena() {
   for (const Block& block : blocks_) {
     ZELT_UNPOISON(block.storage, block.bytes);
-    ::operator delete(block.storage, block.bytes, std::align_val_t(block.alignment));
+    if (block.alignment == 0)
+      munmap(block.storage, block.bytes);
+    else
+      ::operator delete(block.storage, block.bytes, std::align_val_t(block.alignment));
   }
 }
 
@@ -107,12 +127,11 @@ void* RecordArena::CarveFromNextBlock() {
     std::size_t bytes = previous ? std::min(previous * 2, kHugePageBytes) : kFirstBlockBytes;
     bytes = std::max(bytes, roundUp(recordSize_, alignment_));
     const bool huge = bytes == kHugePageBytes;
-    const std::size_t blockAlignment = huge ? kHugePageBytes : alignment_;
     blocks_.reserve(blocks_.size() + 1);  // before the block, so a failure here leaks nothing
-    void* storage = ::operator new(bytes, std::align_val_t(blockAlignment));
+    void* storage = huge ? mapHugePageBlock(bytes) : ::operator new(bytes, std::align_val_t(alignment_));
     if (huge) arAdviseHugePages(storage, bytes);
     ZELT_POISON(storage, bytes);
-    blocks_.push_back({storage, bytes, blockAlignment});
+    blocks_.push_back({storage, bytes, huge ? 0 : alignment_});
   }
   StartCarvingAt(next);
   void* record = cursor_;

@@ -6,7 +6,8 @@
 // first time; on a virtual machine each such first touch is dear. The arena hands records out of
 // blocks that grow from 64 KiB to 2 MiB; full-size blocks are aligned to 2 MiB and offered to the
 // kernel as huge pages, so a million records cost a few dozen page faults instead of tens of
-// thousands. A given-back record goes on a free list and is the next one handed out. When the last
+// thousands. Full-size blocks are mapped from the kernel and unmapped with the arena: the heap would
+// keep them, and the gaps their alignment leaves, for other allocations. A given-back record goes on a free list and is the next one handed out. When the last
 // record comes back the blocks are kept and carved again from the start, so reading the next large
 // file touches no new page; they go back to the heap only with the arena.
 //
@@ -50,7 +51,7 @@ class RecordArena {
   struct Block {
     void* storage;
     std::size_t bytes;
-    std::size_t alignment;
+    std::size_t alignment;  // 0: mapped from the kernel
   };
 
   void* CarveFromNextBlock();
@@ -81,10 +82,10 @@ RecordArena& arRecordArena() {
   return *arena;
 }
 
-// A record of the type's arena, built from the arguments. Throws std::bad_alloc like new.
+// A record of the given arena (made for the type's size and alignment), built from the arguments.
+// Throws std::bad_alloc like new.
 template <typename Record, typename... Args>
-Record* arNewRecord(Args&&... args) {
-  RecordArena& arena = arRecordArena<Record>();
+Record* arNewRecordIn(RecordArena& arena, Args&&... args) {
   void* storage = arena.Take();
   try {
     return new (storage) Record(std::forward<Args>(args)...);
@@ -94,10 +95,23 @@ Record* arNewRecord(Args&&... args) {
   }
 }
 
+// Destroys a record made by arNewRecordIn from the same arena and gives its storage back; null is
+// ignored.
+template <typename Record>
+void arDeleteRecordIn(RecordArena& arena, Record* record) {
+  if (!record) return;
+  record->~Record();
+  arena.Give(record);
+}
+
+// A record of the type's arena, built from the arguments. Throws std::bad_alloc like new.
+template <typename Record, typename... Args>
+Record* arNewRecord(Args&&... args) {
+  return arNewRecordIn<Record>(arRecordArena<Record>(), std::forward<Args>(args)...);
+}
+
 // Destroys a record made by arNewRecord and gives its storage back; null is ignored.
 template <typename Record>
 void arDeleteRecord(Record* record) {
-  if (!record) return;
-  record->~Record();
-  arRecordArena<Record>().Give(record);
+  arDeleteRecordIn(arRecordArena<Record>(), record);
 }

@@ -1,5 +1,8 @@
 #include "edit/selection/GridSelections.h"
 
+#include <type_traits>
+#include <vector>
+
 #include "core/shell/CurrentModule.h"
 #include "display/HighlightDrawing.h"
 #include "display/SelectionHighlights.h"
@@ -28,18 +31,19 @@ void setMark(gridnoderec& node, bool on) {
   node.flags = on ? node.flags | GRID_NODE_SELECTED : node.flags & ~GRID_NODE_SELECTED;
 }
 
-template <class Record>
-std::vector<Record*> selectedOf(const std::vector<Record*>& records) {
-  std::vector<Record*> selected;
-  for (Record* r : records)
+// Of a grid's cell pointers or its node array.
+template <class Records>
+auto selectedOf(const Records& records) {
+  std::vector<std::remove_cvref_t<decltype(*records.begin())>> selected;
+  for (auto* r : records)
     if (r && isSelected(*r)) selected.push_back(r);
   return selected;
 }
 
-template <class Record>
-int countSelected(const std::vector<Record*>& records) {
+template <class Records>
+int countSelected(const Records& records) {
   int count = 0;
-  for (const Record* r : records)
+  for (const auto* r : records)
     if (r && isSelected(*r)) ++count;
   return count;
 }

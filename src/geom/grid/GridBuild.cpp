@@ -76,7 +76,6 @@ void markBuilt(gridrec& g) {
 bool allocate(gridrec& g, long long nodes, long long cells, const char* routine, bool is2D) {
   try {
     if (nodes > kMaxGridNodes) throw std::bad_alloc();
-    g.nodes.assign(nodes, nullptr);
     g.cells.assign(cells, nullptr);
     return true;
   } catch (const std::bad_alloc&) {
@@ -137,15 +136,15 @@ bool fdiBuild2DGrid(gridcreaterec& p, int materialId, const int* materials, cons
   EProgress progress;
   if (nodeCount > kProgressThreshold) progress.Begin("Building grid node structure", 0.01);
   if (!allocate(g, nodeCount, cellCount, "fdiBuild2DGrid", true)) return false;
+  if (!noNewGridNodes(g.NodeOwner(), g.nodes, static_cast<std::size_t>(nodeCount))) return false;
   PlaneProgress nodeProgress{progress};
   for (int i = 1; i <= ni + 1; ++i) {
     for (int j = 1; j <= nj + 1; ++j) {
-      gridnoderec* node = noNewGridNode(g.NodeOwner());
-      if (!node) return false;
+      const int id = geGet2DNodeId(i, j, g.iAxis, g.jAxis);
+      gridnoderec* node = g.nodes[id - 1];
       node->z = g.elevation;
       node->scalar = static_cast<float>(g.elevation);
-      node->id = geGet2DNodeId(i, j, g.iAxis, g.jAxis);
-      g.nodes[node->id - 1] = node;
+      node->id = id;
     }
     if (nodeCount > kProgressThreshold) nodeProgress.after(static_cast<double>(i) / (ni + 1));
   }
@@ -157,7 +156,7 @@ bool fdiBuild2DGrid(gridcreaterec& p, int materialId, const int* materials, cons
   for (int i = 1; i <= ni; ++i) {
     for (int j = 1; j <= nj; ++j) {
       gridcellrec* cell = nullptr;
-      elNewGridCell(&cell, materialId);
+      elNewGridCell(*g.cellRecords, &cell, materialId);
       if (!cell) {
         fdiResetGrid(true);
         return false;
@@ -209,6 +208,7 @@ bool fdiBuild3DGrid(gridcreaterec& p, int materialId, const int* materials, cons
   const long long nodeTotal = static_cast<long long>(ni + 1) * (nj + 1) * (nk + 1);
   if (nodeTotal > kProgressThreshold) progress.Begin("Building grid node structure", 0.01);
   if (!allocate(g, nodeTotal, cellTotal, "fdiBuild3DGrid", false)) return false;
+  if (!noNewGridNodes(g.NodeOwner(), g.nodes, static_cast<std::size_t>(nodeTotal))) throw GridMemoryError();
   // Node positions come straight from the edge arrays while the nodes are placed.
   const int gridType = g.gridType;
   g.gridType = kCellCentred;
@@ -217,14 +217,9 @@ bool fdiBuild3DGrid(gridcreaterec& p, int materialId, const int* materials, cons
   for (int k = 1; k <= nk + 1; ++k) {
     for (int i = 1; i <= ni + 1; ++i)
       for (int j = 1; j <= nj + 1; ++j) {
-        gridnoderec* node = noNewGridNode(g.NodeOwner());
-        if (!node) {
-          g.gridType = gridType;
-          noFreeGridNodes(g.nodes, static_cast<int>(nodeTotal));
-          throw GridMemoryError();
-        }
-        node->id = geGet3DNodeIdInOrder(i, j, k, g.iAxis, g.jAxis);
-        g.nodes[node->id - 1] = node;
+        const int id = geGet3DNodeIdInOrder(i, j, k, g.iAxis, g.jAxis);
+        gridnoderec* node = g.nodes[id - 1];
+        node->id = id;
         Point3d location;
         geGet3DNodeXYZ(&location, i, j, k);
         node->scalar = static_cast<float>(location.z);
@@ -243,7 +238,7 @@ bool fdiBuild3DGrid(gridcreaterec& p, int materialId, const int* materials, cons
     for (int i = 1; i <= ni; ++i)
       for (int j = 1; j <= nj; ++j) {
         gridcellrec* cell = nullptr;
-        elNewGridCell(&cell, materialId);
+        elNewGridCell(*g.cellRecords, &cell, materialId);
         if (!cell) {
           fdiResetGrid(false);
           return false;

@@ -24,7 +24,7 @@ class GridMemoryError : public std::runtime_error {
 // array cannot be allocated (reported; the grid is reset).
 bool fdiBuild2DGrid(gridcreaterec& params, int materialId, const int* materials, const unsigned char* visibility,
                     const unsigned char* visibility2, bool keepEdges);
-// As above for the 3D grid; throws GridMemoryError when a node record cannot be allocated.
+// As above for the 3D grid; throws GridMemoryError when the node records cannot be allocated.
 bool fdiBuild3DGrid(gridcreaterec& params, int materialId, const int* materials, const unsigned char* visibility,
                     const unsigned char* visibility2, bool keepEdges);
 // The card-file readers' entry: the edges are already in the grid record.

@@ -3,7 +3,7 @@
 #include "geom/grid/GridRecord.h"
 
 void elFreeGridCells(gridrec& grid, int count) {
-  elFreeGridCellArray(grid.cells, count);
+  elFreeGridCellArray(*grid.cellRecords, grid.cells, count);
   grid.contourList.reset();
   elClearGridCellBits(grid);
 }

@@ -71,7 +71,7 @@ void fdiResetGrid(bool is2D) {
   gridrec& g = geGrid(is2D);
   if (!is2D) fdiGridDeleted();
   elFreeGridCells(g, static_cast<int>(g.cells.size()));
-  noFreeGridNodes(g.nodes, static_cast<int>(g.nodes.size()));
+  noFreeGridNodes(g.nodes);
   g.Reset();
 }
 

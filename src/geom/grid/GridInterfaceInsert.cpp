@@ -25,15 +25,12 @@ namespace {
 
 GridRecordSource recordSource;
 
-gridcellrec* newCell(int material) {
-  if (recordSource.newCell) return recordSource.newCell(material);
+gridcellrec* newCell(gridrec& grid, int material) {
+  if (recordSource.newCell) return recordSource.newCell(*grid.cellRecords, material);
   gridcellrec* cell = nullptr;
-  elNewGridCell(&cell, material);
+  elNewGridCell(*grid.cellRecords, &cell, material);
   return cell;
 }
-
-// The new slice's nodes come before the grid changes, so they release no datasets yet.
-gridnoderec* newNode() { return recordSource.newNode ? recordSource.newNode() : noNewGridNode(GridNodeOwner{}); }
 
 const char* routineName(bool is2D, int direction) {
   if (is2D) return direction == kSplitI ? "geInsert2DGridRowInterface" : "geInsert2DGridColumnInterface";
@@ -46,12 +43,11 @@ const char* routineName(bool is2D, int direction) {
 struct NewSlice {
   std::vector<gridcellrec*> cells;
   std::vector<const gridcellrec*> cellSources;  // the picked slice's cell each copies
-  std::vector<gridnoderec*> nodes;
+  std::vector<gridnoderec> nodes;                       // filed in the grid's new node array
   std::vector<const gridnoderec*> nearNodes, farNodes;  // the node planes on both sides
 
-  void free() {
-    for (gridcellrec*& c : cells) elFreeGridCell(&c);
-    for (gridnoderec*& n : nodes) noFreeGridNode(GridNodeOwner{}, &n);
+  void free(gridrec& grid) {
+    for (gridcellrec*& c : cells) elFreeGridCell(*grid.cellRecords, &c);
     cells.clear();
     nodes.clear();
   }
@@ -65,19 +61,17 @@ double planeFraction(const std::vector<double>& edges, size_t s, int code) {
   return code > 0 ? (edges[s] - edges[s - 1]) / span : (edges[s + 1] - edges[s]) / span;
 }
 
-bool allocateSlice(const GridSlices& grid, int direction, int slice, NewSlice& out) {
+bool allocateSlice(gridrec& g, const GridSlices& grid, int direction, int slice, NewSlice& out) {
   try {
     grid.forEachInSlice(direction, slice, false, [&](int i, int j, int k) {
       const gridcellrec* source = grid.cell(i, j, k);
-      gridcellrec* cell = newCell(source ? source->material : 1);
+      gridcellrec* cell = newCell(g, source ? source->material : 1);
       if (!cell) throw std::bad_alloc();
       out.cells.push_back(cell);
       out.cellSources.push_back(source);
     });
     grid.forEachInSlice(direction, slice, true, [&](int i, int j, int k) {
-      gridnoderec* node = newNode();
-      if (!node) throw std::bad_alloc();
-      out.nodes.push_back(node);
+      out.nodes.emplace_back();
       std::array<int, 3> far = {i, j, k};
       ++far[direction];
       out.nearNodes.push_back(grid.node(i, j, k));
@@ -85,7 +79,7 @@ bool allocateSlice(const GridSlices& grid, int direction, int slice, NewSlice& o
     });
     return true;
   } catch (const std::bad_alloc&) {
-    out.free();
+    out.free(g);
     return false;
   }
 }
@@ -154,27 +148,27 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   std::vector<double> edges;
   NewSlice fresh;
   std::vector<gridcellrec*> cells;
-  std::vector<gridnoderec*> nodes;
+  GridNodeArray nodes;
   try {
     edges = grid.edges(direction);
     const double p = std::clamp(local, 0.0, edges.back());
     const size_t s = static_cast<size_t>(std::upper_bound(edges.begin(), edges.end(), p) - edges.begin());
     edges.insert(edges.begin() + static_cast<std::ptrdiff_t>(s), p);
-    if (!allocateSlice(grid, direction, slice, fresh)) throw std::bad_alloc();
+    if (!allocateSlice(g, grid, direction, slice, fresh)) throw std::bad_alloc();
     if (g.nodes.size() + fresh.nodes.size() > static_cast<size_t>(kMaxGridNodes)) throw std::bad_alloc();
     cells.assign(g.cells.size() + fresh.cells.size(), nullptr);
-    nodes.assign(g.nodes.size() + fresh.nodes.size(), nullptr);
+    nodes.assign(g.nodes.size() + fresh.nodes.size());
     const double t = planeFraction(edges, s, code);
     for (size_t n = 0; n < fresh.nodes.size(); ++n) {
       const gridnoderec* near = fresh.nearNodes[n];
       const gridnoderec* far = fresh.farNodes[n];
-      gridnoderec* node = fresh.nodes[n];
-      node->flags = near->flags & (GRID_NODE_ACTIVE | GRID_NODE_SHOWN);
-      node->z = near->z + (far->z - near->z) * t;
-      node->scalar = static_cast<float>(near->scalar + (far->scalar - near->scalar) * t);
+      gridnoderec& node = fresh.nodes[n];
+      node.flags = near->flags & (GRID_NODE_ACTIVE | GRID_NODE_SHOWN);
+      node.z = near->z + (far->z - near->z) * t;
+      node.scalar = static_cast<float>(near->scalar + (far->scalar - near->scalar) * t);
     }
   } catch (const std::bad_alloc&) {
-    fresh.free();
+    fresh.free(g);
     utOutOfMemory(routineName(is2D, direction));
     return false;
   }
@@ -188,7 +182,7 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   for (size_t n = 0; n < fresh.nodes.size(); ++n) {
     GridIndices at = geGetNodeIndices(g, *fresh.nearNodes[n]);
     GridSlices::index(at, direction) += 1;
-    fresh.nodes[n]->id = grid.nodeIdAfter(at, direction, 1);
+    fresh.nodes[n].id = grid.nodeIdAfter(at, direction, 1);
   }
   grid.shiftNodesBeyond(direction, slice, 1);
   for (size_t n = 0; n < fresh.cells.size(); ++n) {
@@ -204,7 +198,7 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   }
   grid.setEdges(direction, std::move(edges));
   std::swap(g.cells, cells);
-  std::swap(g.nodes, nodes);
+  std::swap(g.nodes, nodes);  // the old nodes stay in nodes until they are filed
   grid.refile(cells, fresh.cells, nodes, fresh.nodes);
   if (!is2D) {
     std::vector<GridCellCopy> copies;

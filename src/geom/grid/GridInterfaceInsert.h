@@ -5,6 +5,7 @@
 // grid needs is allocated before the grid is touched, so running out of memory changes nothing.
 #include <functional>
 
+class RecordArena;
 struct gridcellrec;
 struct gridnoderec;
 
@@ -29,10 +30,9 @@ void geiSplitCellElevations(int k);
 // neighbours in planes k - 1 and k + 1.
 void geiAverageNodeLayer(int k);
 
-// Where the new records come from (the record arenas unless replaced); null from either means out of
-// memory. A replacement makes them with elNewGridCell and noNewGridNode, which free them.
+// Where the new cells come from (the grid's storage unless replaced); null means out of memory. A
+// replacement makes them with elNewGridCell from the storage it is given, which frees them.
 struct GridRecordSource {
-  std::function<gridcellrec*(int material)> newCell;
-  std::function<gridnoderec*()> newNode;
+  std::function<gridcellrec*(RecordArena& records, int material)> newCell;
 };
 void geiSetGridRecordSource(GridRecordSource source);

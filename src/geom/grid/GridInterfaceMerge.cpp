@@ -152,7 +152,7 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
   const int n = grid.count(direction);
   std::vector<double> edges;
   std::vector<gridcellrec*> cells;
-  std::vector<gridnoderec*> nodes;
+  GridNodeArray nodes;
   size_t sliceCells = 1, sliceNodes = 1;
   for (int d = 0; d < 3; ++d)
     if (d != direction) {
@@ -165,7 +165,7 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
     const int s = code > 0 ? first : n - last + 1;
     edges.erase(edges.begin() + s, edges.begin() + s + u);
     cells.assign(g.cells.size() - sliceCells * u, nullptr);
-    nodes.assign(g.nodes.size() - sliceNodes * u, nullptr);
+    nodes.assign(g.nodes.size() - sliceNodes * u);
   } catch (const std::bad_alloc&) {
     utOutOfMemory(mergeRoutine(is2D));
     return false;
@@ -174,17 +174,19 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
   if (!is2D) geiRemoveMergedCellData(direction, first, last);
   for (gridcellrec*& c : g.cells) {
     const int index = GridSlices::index(*c, direction);
-    if (index >= first && index < last) elFreeGridCell(&c);
+    if (index >= first && index < last) elFreeGridCell(*g.cellRecords, &c);
   }
-  for (gridnoderec*& node : g.nodes) {
+  // The dropped nodes lose their ids, so neither the shift nor the filing takes them.
+  noReleaseBoundDataSets(g.NodeOwner());
+  for (gridnoderec* node : g.nodes) {
     const int index = grid.nodeIndex(*node, direction);
-    if (index > first && index <= last) noFreeGridNode(g.NodeOwner(), &node);
+    if (index > first && index <= last) node->id = -1;
   }
   grid.shiftCellsBeyond(direction, last - 1, -u);
   grid.shiftNodesBeyond(direction, last, -u);
   grid.setEdges(direction, std::move(edges));
   std::swap(g.cells, cells);
-  std::swap(g.nodes, nodes);
+  std::swap(g.nodes, nodes);  // the old nodes stay in nodes until they are filed
   grid.refile(cells, {}, nodes, {});
   if (!is2D) {
     fdiGridCellsRenumbered(geiOldCellIds(cells, g.cells.size()), {});

@@ -6,6 +6,7 @@
 
 #include "base/geom/DisplayNormals.h"
 #include "base/geom/Planes.h"
+#include "base/memory/RecordArena.h"
 #include "core/geometry/TriList.h"
 #include "core/shell/FrameBars.h"
 #include "data/DataSet.h"
@@ -44,7 +45,8 @@ std::vector<unsigned char> activeDataSetActivity(gridrec& grid) {
 
 }  // namespace
 
-gridrec::gridrec(int kind) : guid(newGuid()), moduleKind(kind) {}
+gridrec::gridrec(int kind)
+    : cellRecords(elNewGridCellArena()), guid(newGuid()), moduleKind(kind) {}
 
 gridrec::~gridrec() { cnFreeLinkedList(contourLabels); }
 
@@ -191,6 +193,7 @@ void gridrec::MoveFrom(gridrec& source) {
   layerContoursBuilt = source.layerContoursBuilt;
   cells = std::exchange(source.cells, {});
   nodes = std::exchange(source.nodes, {});
+  std::swap(cellRecords, source.cellRecords);
   materialZones = std::move(source.materialZones);
   numMaterialZones = std::exchange(source.numMaterialZones, 0);
   shellTrilist = std::exchange(source.shellTrilist, nullptr);
@@ -215,7 +218,8 @@ void gridrec::Reset() {
   cells.clear();
   cells.shrink_to_fit();
   nodes.clear();
-  nodes.shrink_to_fit();
+  // An emptied arena keeps its blocks for the next records; a deleted grid gives them back.
+  cellRecords = elNewGridCellArena();
   mlFreeMaterialzoneList(materialZones, numMaterialZones);
   soFreeTriList(shellTrilist);
   dataBound = 0;

@@ -2,8 +2,8 @@
 // The finite-difference grids: exactly two long-lived records, the 2D grid and the 3D grid, filled
 // by the builders and emptied by the deletion routines, never reallocated. A grid exists exactly
 // when its cells array is non-empty. Cells and nodes are reached by id through cells[id - 1] and
-// nodes[id - 1]; the ids and (i, j, k) follow the signed axis codes and the numbering (see
-// GridQueries.h). The records are plain globals used from the command thread only.
+// nodes[id - 1], the cells' records kept in the grid's arena, the nodes' in its node array; the ids
+// and (i, j, k) follow the axis codes and the numbering (GridQueries.h). Command thread only.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,6 +18,7 @@
 #include "platform/Guid.h"
 
 class ECcfRecord;
+class RecordArena;
 class ETreeItem;
 struct contourlabelrec;
 struct trilistrec;
@@ -40,8 +41,11 @@ struct gridrec {
   double invRotMatrix[4][4] = {};  // world to grid
   int countX = 0, countY = 0, countZ = 0;  // cells along the world axes; 0 for a 2D grid's unused axis
   std::vector<double> edgesX, edgesY, edgesZ;  // count + 1 ascending offsets from 0 to the length
-  std::vector<gridcellrec*> cells;  // owned, by id - 1
-  std::vector<gridnoderec*> nodes;  // owned, by id - 1
+  std::vector<gridcellrec*> cells;  // by id - 1, records of cellRecords
+  GridNodeArray nodes;              // by id - 1
+  // Where the cell records lie: their addresses stay put through inserts and merges (barriers,
+  // point sources and selections hold them), and the storage goes back with the deleted grid.
+  std::unique_ptr<RecordArena> cellRecords;
   std::unique_ptr<materialzone> materialZones;
   int numMaterialZones = 0;
   trilistrec* shellTrilist = nullptr;        // owned by the grid display
@@ -103,12 +107,12 @@ struct gridrec {
   void FreeNormalKeys();
   // The unit normal of a 2D cell: the mean of the normals of its two corner triangles.
   Point3d CellNormal(const gridcellrec* cell) const;
-  // Takes over a 2D grid: geometry copied, records, zones, lists and datasets moved (the source
-  // keeps none); numbering, edgesZ, visibility, tree item, GUID, kind, keys and activity untouched.
+  // Takes over a 2D grid: geometry copied, records, zones, lists and datasets moved (the source keeps
+  // none, gets the empty cell arena); numbering, edgesZ, visibility, tree item, GUID, kind, keys, activity kept.
   void MoveFrom(gridrec& source);
   // The record as after a deletion: geometry, counts and arrays cleared, the tree item deleted,
-  // datasets forgotten (the caller deleted them), visible again. Edges, matrices, GUID and active
-  // bits stay for the next build to overwrite.
+  // datasets forgotten (the caller deleted them), visible again, the cell arena handed back (the
+  // caller freed the cells). Edges, matrices, GUID and active bits stay for the next build.
   void Reset();
   // What a node allocation needs of this grid.
   GridNodeOwner NodeOwner();

@@ -1,6 +1,7 @@
 #include "geom/grid/GridRenumber.h"
 
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "base/Messages.h"
@@ -23,10 +24,10 @@ namespace {
 template <typename NodeReindex, typename CellReindex>
 bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, CellReindex reindexCell, bool& moved,
                      std::vector<int>& oldCellIds) {
-  std::vector<gridnoderec*> nodes;
+  GridNodeArray nodes;
   std::vector<gridcellrec*> cells;
   try {
-    nodes.assign(g.nodes.size(), nullptr);
+    nodes.assign(g.nodes.size());
     cells.assign(g.cells.size(), nullptr);
     oldCellIds.assign(g.cells.size(), -1);
   } catch (const std::bad_alloc&) {
@@ -34,11 +35,12 @@ bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, C
     return false;
   }
   moved = false;
-  for (gridnoderec* node : g.nodes) {
+  for (const gridnoderec* node : g.nodes) {
     const int id = reindexNode(*node);
     moved = moved || id != node->id;
-    node->id = id;
-    nodes[id - 1] = node;
+    gridnoderec* filed = nodes[id - 1];
+    *filed = *node;
+    filed->id = id;
   }
   for (size_t old = 0; old < g.cells.size(); ++old) {
     gridcellrec* cell = g.cells[old];
@@ -48,7 +50,7 @@ bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, C
     cells[id - 1] = cell;
     oldCellIds[id - 1] = static_cast<int>(old);
   }
-  g.nodes.swap(nodes);
+  std::swap(g.nodes, nodes);
   g.cells.swap(cells);
   if (moved) {
     fnDeleteFunctionList(g.scalarData);
@@ -79,7 +81,7 @@ void geRenumber3DGrid(int newI, int newJ, int newK, int oldI, int oldJ, int oldK
   std::vector<int> oldCellIds;
   const bool renumbered = renumberRecords(
       g, "geRenumber3DGrid",
-      [&](gridnoderec& n) {
+      [&](const gridnoderec& n) {
         const GridIndices at = geGetNodeIndices(g, n);
         int i = 0, j = 0, k = 0;
         geConvert3DNodeIndices(at.i, at.j, at.k, &i, &j, &k, oldI, oldJ, oldK);
@@ -107,7 +109,7 @@ void geRenumber2DGrid(int newI, int newJ, int oldI, int oldJ) {
   std::vector<int> oldCellIds;
   const bool renumbered = renumberRecords(
       g, "geRenumber2DGrid",
-      [&](gridnoderec& n) {
+      [&](const gridnoderec& n) {
         const GridIndices at = geGetNodeIndices(g, n);
         int i = 0, j = 0;
         geConvert2DNodeIndices(at.i, at.j, &i, &j, oldI, oldJ);

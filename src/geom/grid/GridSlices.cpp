@@ -80,7 +80,7 @@ void GridSlices::shiftCellsBeyond(int direction, int limit, int amount) const {
 
 void GridSlices::shiftNodesBeyond(int direction, int limit, int amount) const {
   for (gridnoderec* n : m_grid.nodes) {
-    if (!n) continue;
+    if (n->id < 1) continue;
     GridIndices at = geGetNodeIndices(m_grid, *n);
     if (index(at, direction) > limit) index(at, direction) += amount;
     n->id = nodeIdAfter(at, direction, amount);
@@ -93,7 +93,7 @@ int GridSlices::nodeIdAfter(GridIndices at, int direction, int amount) const {
 }
 
 void GridSlices::refile(const std::vector<gridcellrec*>& cells, const std::vector<gridcellrec*>& moreCells,
-                        const std::vector<gridnoderec*>& nodes, const std::vector<gridnoderec*>& moreNodes) const {
+                        const GridNodeArray& nodes, const std::vector<gridnoderec>& moreNodes) const {
   for (const std::vector<gridcellrec*>* list : {&cells, &moreCells})
     for (gridcellrec* c : *list) {
       if (!c) continue;
@@ -101,11 +101,9 @@ void GridSlices::refile(const std::vector<gridcellrec*>& cells, const std::vecto
       c->id = static_cast<uint32_t>(id);
       m_grid.cells[id - 1] = c;
     }
-  for (const std::vector<gridnoderec*>* list : {&nodes, &moreNodes})
-    for (gridnoderec* n : *list) {
-      if (!n) continue;
-      m_grid.nodes[n->id - 1] = n;
-    }
+  for (const gridnoderec* n : nodes)
+    if (n->id >= 1) *m_grid.nodes[n->id - 1] = *n;
+  for (const gridnoderec& n : moreNodes) *m_grid.nodes[n.id - 1] = n;
 }
 
 int16_t& GridSlices::index(gridcellrec& cell, int direction) {

@@ -8,6 +8,7 @@
 
 #include "geom/grid/GridQueries.h"
 
+class GridNodeArray;
 struct gridrec;
 struct gridcellrec;
 struct gridnoderec;
@@ -35,15 +36,17 @@ class GridSlices {
   // Adds the amount to the direction's index of every cell whose index is above the limit.
   void shiftCellsBeyond(int direction, int limit, int amount) const;
   // A node's indices follow from its id, so the node edits give ids while the counts are still the
-  // old ones: every node of the grid (nulls skipped) takes the id it has, its index along the
-  // direction moved by amount when above the limit, once the direction holds amount more slices.
+  // old ones: every node of the grid (those dropped, id below 1, skipped) takes the id it has, its
+  // index along the direction moved by amount when above the limit, once the direction holds amount
+  // more slices.
   void shiftNodesBeyond(int direction, int limit, int amount) const;
   // The id of the node at these indices once the direction holds amount more slices.
   int nodeIdAfter(GridIndices at, int direction, int amount) const;
-  // Files the records of the lists (nulls skipped) in the grid's arrays, which already have the new
-  // sizes: the cells at their recomputed ids, the nodes at the ids they were given.
+  // Files the records of the lists (null cells and dropped nodes skipped) in the grid's arrays, which
+  // already have the new sizes: the cells at their recomputed ids, copies of the nodes at the ids
+  // they were given.
   void refile(const std::vector<gridcellrec*>& cells, const std::vector<gridcellrec*>& moreCells,
-              const std::vector<gridnoderec*>& nodes, const std::vector<gridnoderec*>& moreNodes) const;
+              const GridNodeArray& nodes, const std::vector<gridnoderec>& moreNodes) const;
 
   // The node's index along the direction under the present counts.
   int nodeIndex(const gridnoderec& node, int direction) const;

@@ -286,9 +286,13 @@ void noClearNodeElementLinks(nodelistrec* nodes) {
 
 void elSetCellActivityQuery(elCellActivityQuery query) { cellActivity = query; }
 
-void elNewGridCell(gridcellrec** cell, int material) {
+std::unique_ptr<RecordArena> elNewGridCellArena() {
+  return std::make_unique<RecordArena>(sizeof(gridcellrec), alignof(gridcellrec));
+}
+
+void elNewGridCell(RecordArena& records, gridcellrec** cell, int material) {
   try {
-    *cell = arNewRecord<gridcellrec>(material);
+    *cell = arNewRecordIn<gridcellrec>(records, material);
   } catch (const std::bad_alloc&) {
     *cell = nullptr;
     utOutOfMemory("elNewGridCell");
@@ -301,14 +305,14 @@ bool elIsGridCellActive(const gridcellrec* cell) {
   return !cellActivity || cellActivity(cell->id, elIsGridCell2D(cell) != 0);
 }
 
-void elFreeGridCell(gridcellrec** cell) {
+void elFreeGridCell(RecordArena& records, gridcellrec** cell) {
   if (!cell || !*cell) return;
-  arDeleteRecord(*cell);
+  arDeleteRecordIn(records, *cell);
   *cell = nullptr;
 }
 
-void elFreeGridCellArray(std::vector<gridcellrec*>& cells, int count) {
+void elFreeGridCellArray(RecordArena& records, std::vector<gridcellrec*>& cells, int count) {
   if (cells.empty()) return;
-  for (int c = 0; c < count && c < static_cast<int>(cells.size()); ++c) elFreeGridCell(&cells[c]);
+  for (int c = 0; c < count && c < static_cast<int>(cells.size()); ++c) elFreeGridCell(records, &cells[c]);
   std::vector<gridcellrec*>().swap(cells);
 }

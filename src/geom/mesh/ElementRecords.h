@@ -2,8 +2,8 @@
 // Mesh elements and grid cells. The elements of a mesh are a doubly linked list headed by the mesh's
 // element list; an element points at its nodes (owned by the mesh's node list) and owns one link
 // cell per node slot, by which it is threaded into that node's list of the elements that use it.
-// Element and grid cell records come from their arenas (base/memory/RecordArena.h); free them only
-// through the routines here.
+// Element records come from their arena (base/memory/RecordArena.h), grid cell records from the
+// arena of their grid; free them only through the routines here.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -14,6 +14,7 @@
 #include "data/NodeList.h"
 #include "geom/mesh/ElementSlots.h"
 
+class RecordArena;
 struct elementrec;
 
 // One cell of a node's element-use list.
@@ -141,11 +142,15 @@ static_assert(sizeof(gridcellrec) <= 16, "a field added or moved opened a paddin
 using elCellActivityQuery = bool (*)(uint32_t id, bool grid2D);
 void elSetCellActivityQuery(elCellActivityQuery query);
 
-void elNewGridCell(gridcellrec** cell, int material);
+// The grid's cell storage, which frees what is left in it with the grid.
+std::unique_ptr<RecordArena> elNewGridCellArena();
+// A cell of the grid's storage; null (and the out-of-memory message) when it cannot be had.
+void elNewGridCell(RecordArena& records, gridcellrec** cell, int material);
 int elIsGridCell2D(const gridcellrec* cell);
 // Asks the 2D or the 3D grid; without a grid every cell counts as active.
 bool elIsGridCellActive(const gridcellrec* cell);
-void elFreeGridCell(gridcellrec** cell);
+// Gives the cell back to the storage it came from and clears the pointer.
+void elFreeGridCell(RecordArena& records, gridcellrec** cell);
 // Frees the first count cells and empties the array.
-void elFreeGridCellArray(std::vector<gridcellrec*>& cells, int count);
+void elFreeGridCellArray(RecordArena& records, std::vector<gridcellrec*>& cells, int count);
 

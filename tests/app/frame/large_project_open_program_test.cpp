@@ -344,9 +344,12 @@ TEST_F(LargeProjectOpenTest, DrawingAMillionCellGridKeepsPaintingWithinTheGridsM
   }
   longest = std::max(longest, std::chrono::duration<double>(end - last).count());
   EXPECT_LE(longest, kLongestUnpaintedSeconds) << "paints: " << paints.times.size();
-  // On the optimised build the drawing's peak stays under the grid's own (0.8 of it); counted in the
-  // sanitizer's heap, whose reallocations copy, the growing buffers of the list count twice.
-  EXPECT_LE(peak - held, 2.0 * (held - before))
+  // On the optimised build the drawing's peak stays under what the grid held with a record and a
+  // pointer for each node and cell (48 bytes a cell; 0.8 of it); counted in the sanitizer's heap,
+  // whose reallocations copy, the growing buffers of the list count twice. The bound stays that one
+  // while the grid itself shrinks.
+  constexpr double kGridBytesPerCellWithNodePointers = 48.0;
+  EXPECT_LE(peak - held, 2.0 * kGridBytesPerCellWithNodePointers * kSide * kSide)
       << "the grid's own bytes per cell: " << (held - before) / (kSide * kSide)
       << ", the drawing's at its peak: " << (peak - held) / (kSide * kSide);
   daDeleteAllData(0);

@@ -100,12 +100,13 @@ TEST_F(TypedGridMeshValuesTest, ANullOldValueReplacesEachNodesOwnValueInTheRange
     ASSERT_EQ(grid.nodes.size(), 27u);
     functionrec* d = countingDataSet(grid.scalarData, kGridModule3D, 27);
     for (gridnoderec* node : grid.nodes) node->scalar = static_cast<float>(node->id);
-    seInsertGridNodeIntoSelecteds(grid.nodes.front(), SE_NO_DRAW, kGridModule3D);
-    seInsertGridNodeIntoSelecteds(grid.nodes.back(), SE_NO_DRAW, kGridModule3D);
+    gridnoderec* last = grid.nodes[grid.nodes.size() - 1];
+    seInsertGridNodeIntoSelecteds(grid.nodes[0], SE_NO_DRAW, kGridModule3D);
+    seInsertGridNodeIntoSelecteds(last, SE_NO_DRAW, kGridModule3D);
     EXPECT_EQ(ewApplyTypedValue(kToolSelect3DGridNode, 5, c.oldValue), 0) << c.what;
     EXPECT_EQ(valuesOf(d).front(), 5) << c.what;
     EXPECT_EQ(valuesOf(d).back(), 5) << c.what;
-    EXPECT_EQ(grid.nodes.back()->scalar, 5) << c.what;
+    EXPECT_EQ(last->scalar, 5) << c.what;
     EXPECT_EQ(d->minimum, c.minimum) << c.what;
     EXPECT_EQ(d->maximum, c.maximum) << c.what;
     daDelete3DGridData(0);

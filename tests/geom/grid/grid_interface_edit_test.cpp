@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GridFixture.h"
+#include "base/memory/RecordArena.h"
 #include "data/GridNodes.h"
 #include "data/tools/items/DataSetItems.h"
 #include "geom/grid/GridElevationDataSet.h"
@@ -124,15 +125,48 @@ TEST_F(GridInterfaceEditTest, RunningOutOfMemoryLeavesTheGridAsItWas) {
   build3D(2, 2, 2, 1, 2, 3);
   const auto before = cellIndices(ge3DGrid());
   const std::vector<double> edges = ge3DGrid().edgesZ;
-  int nodesLeft = 4;
-  geiSetGridRecordSource(
-      {nullptr, [&nodesLeft]() -> gridnoderec* { return nodesLeft-- > 0 ? noNewGridNode({}) : nullptr; }});
+  int cellsLeft = 2;
+  geiSetGridRecordSource({[&cellsLeft](RecordArena& records, int material) -> gridcellrec* {
+    gridcellrec* cell = nullptr;
+    if (cellsLeft-- > 0) elNewGridCell(records, &cell, material);
+    return cell;
+  }});
   EXPECT_FALSE(geiInsertGridInterface(false, kSplitK, *geGet3DCell(1, 1, 1), 5.0));
   EXPECT_EQ(cellIndices(ge3DGrid()), before);
   EXPECT_EQ(ge3DGrid().edgesZ, edges);
   EXPECT_EQ(ge3DGrid().countZ, 2);
+  EXPECT_EQ(ge3DGrid().cellRecords->LiveCount(), ge3DGrid().cells.size()) << "the slice's cells went back";
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].text.find("geInsert3DGridLayerInterface"), std::string::npos);
+}
+
+// A grid's cell records lie in its own storage: an insert takes the new slice's from it, a merge
+// gives the dropped slices' back, and deleting the grid hands the storage back.
+TEST_F(GridInterfaceEditTest, EditsTakeAndGiveRecordsOfTheGridsOwnStorage) {
+  struct Case {
+    bool is2D;
+    int direction;
+  };
+  for (const Case c : {Case{true, kSplitI}, Case{true, kSplitJ}, Case{false, kSplitJ}, Case{false, kSplitK}}) {
+    SCOPED_TRACE(testing::Message() << (c.is2D ? "2D " : "3D ") << c.direction);
+    if (c.is2D)
+      build2D(3, 3);
+    else
+      build3D(3, 3, 3, 1, 2, 3);
+    const gridrec& g = geGrid(c.is2D);
+    const auto expectHeldAsListed = [&g] { EXPECT_EQ(g.cellRecords->LiveCount(), g.cells.size()); };
+    expectHeldAsListed();
+    const gridcellrec* picked = c.is2D ? geGet2DCell(1, 1) : geGet3DCell(1, 1, 1);
+    ASSERT_TRUE(geiInsertGridInterface(c.is2D, c.direction, *picked, geiSliceMiddle(c.is2D, c.direction, *picked)));
+    expectHeldAsListed();
+    ASSERT_TRUE(geiMergeGridSlices(c.is2D, c.direction, 1, 3));
+    expectHeldAsListed();
+    if (c.is2D)
+      daDelete2DGridData();
+    else
+      daDelete3DGridData(0);
+    EXPECT_EQ(g.cellRecords->BlockBytes(), 0u);
+  }
 }
 
 TEST_F(GridInterfaceEditTest, RowsThreeToFiveMergeAndAGapIsRefused) {
@@ -250,8 +284,11 @@ TEST_F(GridInterfaceEditTest, EveryNodeKeepsItsPlaceThroughInsertsAndMerges) {
       build3D(3, 3, 2, c.iAxis, c.jAxis, c.kAxis, c.numbering);
     }
     gridrec& g = geGrid(c.is2D);
-    std::map<const gridnoderec*, std::array<double, 3>> before;
-    for (const gridnoderec* n : g.nodes) before[n] = location(n);
+    // The edit files copies of the nodes in a new array: a kept node is known by its place, and its
+    // values (each node's own) come along.
+    for (gridnoderec* n : g.nodes) n->scalar = static_cast<float>(n->z = 1000.0 + n->id);
+    std::map<std::array<double, 3>, std::pair<double, float>> before;
+    for (const gridnoderec* n : g.nodes) before[location(n)] = {n->z, n->scalar};
     if (c.merge) {
       ASSERT_TRUE(geiMergeGridSlices(c.is2D, c.direction, 1, 3));
     } else {
@@ -260,16 +297,19 @@ TEST_F(GridInterfaceEditTest, EveryNodeKeepsItsPlaceThroughInsertsAndMerges) {
     }
     ASSERT_EQ(static_cast<int>(g.nodes.size()), c.nodesAfter);
     std::set<std::array<double, 3>> places;
+    size_t kept = 0;
     for (size_t id = 1; id <= g.nodes.size(); ++id) {
       const gridnoderec* n = g.nodes[id - 1];
       ASSERT_EQ(n->id, static_cast<int>(id));
       const std::array<double, 3> now = location(n);
-      if (before.contains(n)) {
-        EXPECT_EQ(now, before.at(n)) << "node " << id;
+      if (const auto was = before.find(now); was != before.end()) {
+        ++kept;
+        EXPECT_EQ(std::make_pair(n->z, n->scalar), was->second) << "node " << id;
       }
       places.insert(now);
     }
     EXPECT_EQ(places.size(), g.nodes.size());
+    EXPECT_EQ(kept, c.merge ? g.nodes.size() : before.size()) << "every node that stays keeps its place";
     c.is2D ? daDelete2DGridData() : daDelete3DGridData(0);
   }
 }

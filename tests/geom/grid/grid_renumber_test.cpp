@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -18,11 +19,22 @@ namespace {
 class GridRenumberTest : public GridFixture {
  protected:
   static std::array<int, 3> ijk(const gridcellrec* c) { return {c->i, c->j, c->k}; }
-  // Each record's world location, by record.
-  static std::map<const void*, Point3d> locations3D() {
+  // The renumbering moves the nodes to a new array: each node is known by a tag in its z and scalar.
+  static void tagNodes(const gridrec& g) {
+    for (gridnoderec* n : g.nodes) n->scalar = static_cast<float>(n->z = 1000.0 + n->id);
+  }
+  // Each record's world location: the cells by record, the nodes by tag.
+  static std::map<const void*, Point3d> cellLocations3D() {
     std::map<const void*, Point3d> where;
     for (const gridcellrec* c : ge3DGrid().cells) geGet3DCellCentroid(&where[c], static_cast<int>(c->id));
-    for (const gridnoderec* n : ge3DGrid().nodes) geGet3DNodeLocation(&where[n], n->id);
+    return where;
+  }
+  static std::map<double, Point3d> nodeLocations3D() {
+    std::map<double, Point3d> where;
+    for (const gridnoderec* n : ge3DGrid().nodes) {
+      EXPECT_EQ(n->scalar, static_cast<float>(n->z)) << "a node's tag came apart";
+      geGet3DNodeLocation(&where[n->z], n->id);
+    }
     return where;
   }
   static void expectRecordsAtTheirIds(const gridrec& g) {
@@ -38,7 +50,9 @@ TEST_F(GridRenumberTest, CellsKeepTheirPlaceUnderTheNewOrder) {
   ASSERT_EQ(ijk(corner), (std::array<int, 3>{1, 1, 1}));
   fnNewFunction(g.scalarData, nullptr, nullptr);
   fnNewFunction(g.scalarData, nullptr, nullptr);
-  const auto before = locations3D();
+  tagNodes(g);
+  const auto before = cellLocations3D();
+  const auto nodesBefore = nodeLocations3D();
   geRenumber3DGrid(-2, 1, -3, 1, 2, 3);
   EXPECT_EQ(g.scalarData.count(), 1);  // only the rebuilt elevation dataset
   EXPECT_EQ(std::make_tuple(g.iAxis, g.jAxis, g.kAxis), std::make_tuple(-2, 1, -3));
@@ -46,12 +60,20 @@ TEST_F(GridRenumberTest, CellsKeepTheirPlaceUnderTheNewOrder) {
   EXPECT_EQ(corner->id, 22u);
   EXPECT_EQ(geGet3DCell(4, 1, 2), corner);
   expectRecordsAtTheirIds(g);
-  const auto after = locations3D();
+  const auto after = cellLocations3D();
   ASSERT_EQ(after.size(), before.size());
   for (const auto& [record, p] : before) {
     EXPECT_NEAR(after.at(record).x, p.x, 1e-9);
     EXPECT_NEAR(after.at(record).y, p.y, 1e-9);
     EXPECT_NEAR(after.at(record).z, p.z, 1e-9);
+  }
+  const auto nodesAfter = nodeLocations3D();
+  ASSERT_EQ(nodesAfter.size(), nodesBefore.size());
+  for (const auto& [tag, p] : nodesBefore) {
+    ASSERT_TRUE(nodesAfter.contains(tag)) << tag;
+    EXPECT_NEAR(nodesAfter.at(tag).x, p.x, 1e-9);
+    EXPECT_NEAR(nodesAfter.at(tag).y, p.y, 1e-9);
+    EXPECT_NEAR(nodesAfter.at(tag).z, p.z, 1e-9);
   }
 }
 
@@ -72,16 +94,26 @@ TEST_F(GridRenumberTest, TwoDimensionalGridFollowsTheNewCodes) {
   p.numCellsX = 3, p.numCellsY = 2, p.lengthX = 3.0, p.lengthY = 2.0, p.iAxis = 1, p.jAxis = 2;
   ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
   gridrec& g = ge2DGrid();
-  std::map<const void*, Point3d> before;
-  for (const gridnoderec* n : g.nodes) geGet2DNodeLocation(&before[n], n->id);
+  // The flat grid's fresh elevation dataset resets every z and scalar: the nodes are told apart by
+  // their places, a few of them selected (the flags move with the node).
+  const auto place = [](const gridnoderec* n) {
+    Point3d p;
+    geGet2DNodeLocation(&p, n->id);
+    return std::make_pair(std::lround(p.x * 1e6), std::lround(p.y * 1e6));
+  };
+  std::map<std::pair<long, long>, bool> before;
+  for (gridnoderec* n : g.nodes) {
+    const bool selected = n->id == 1 || n->id == 2 || n->id == 7;
+    if (selected) n->flags |= GRID_NODE_SELECTED;
+    before[place(n)] = selected;
+  }
   geRenumber2DGrid(-2, 1, 1, 2);
   EXPECT_EQ(std::make_pair(g.iAxis, g.jAxis), std::make_pair(-2, 1));
   expectRecordsAtTheirIds(g);
+  ASSERT_EQ(before.size(), g.nodes.size());
   for (const gridnoderec* n : g.nodes) {
-    Point3d p2;
-    geGet2DNodeLocation(&p2, n->id);
-    EXPECT_NEAR(p2.x, before.at(n).x, 1e-9);
-    EXPECT_NEAR(p2.y, before.at(n).y, 1e-9);
+    ASSERT_TRUE(before.contains(place(n))) << "node " << n->id;
+    EXPECT_EQ((n->flags & GRID_NODE_SELECTED) != 0, before.at(place(n))) << "node " << n->id;
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MeshFixture.h"
+#include "base/memory/RecordArena.h"
+#include "geom/mesh/ElementRecords.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -163,8 +165,9 @@ TEST(ElementRecords, TypeCodesGiveNodeCounts) {
 }
 
 TEST(GridCells, ANewCellIsUnnumberedAndACopyTakesItsMaterialAndFlags) {
+  const std::unique_ptr<RecordArena> records = elNewGridCellArena();
   gridcellrec* cell = nullptr;
-  elNewGridCell(&cell, 4);
+  elNewGridCell(*records, &cell, 4);
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->id, 0xFFFFFFFFu);
   EXPECT_EQ(cell->i, -1);
@@ -179,8 +182,9 @@ TEST(GridCells, ANewCellIsUnnumberedAndACopyTakesItsMaterialAndFlags) {
   EXPECT_EQ(copy.material, 4);
   EXPECT_EQ(elIsGridCell2D(&copy), 1);
   std::vector<gridcellrec*> cells{cell};
-  elFreeGridCellArray(cells, 1);
+  elFreeGridCellArray(*records, cells, 1);
   EXPECT_TRUE(cells.empty());
+  EXPECT_EQ(records->LiveCount(), 0u);
 }
 
 }  // namespace

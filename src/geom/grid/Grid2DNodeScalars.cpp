@@ -42,7 +42,8 @@ void setNodeScalars(gridrec& g, const EGrid3DNodeCells& cells) {
 
 }  // namespace
 
-void geSet2DNodeScalarsFromActiveDataSet() { setNodeScalars(ge2DGrid(), Grid2DNodeCells()); }
+// In the grid's plane: the nodes' z follows the datasets and must not weigh in the next mapping.
+void geSet2DNodeScalarsFromActiveDataSet() { setNodeScalars(ge2DGrid(), Grid2DNodeCells(true)); }
 
 void geSet3DNodeScalarsFromActiveDataSet() { setNodeScalars(ge3DGrid(), Grid3DNodeCells()); }
 

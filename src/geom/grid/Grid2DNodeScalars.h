@@ -9,6 +9,6 @@ class functionrec;
 void geSet2DNodeScalarsFromActiveDataSet();
 void geSet3DNodeScalarsFromActiveDataSet();
 // The 2D grid's node z values become the dataset's values at the nodes, found as its node scalars are
-// (a cell-centred grid's in the grid's plane, so that the old z does not weigh in); its display lists
-// and contours are then made again. Nothing without values.
+// (a cell-centred grid's, like them, in the grid's plane, so that the old z does not weigh in); its
+// display lists and contours are then made again. Nothing without values.
 void noApply2DGridElevations(functionrec* dataset);

@@ -96,8 +96,9 @@ TEST_F(Grid2DNodeScalarsTest, WithoutADataSetTheNodesKeepTheirValues) {
   for (const gridnoderec* node : ge2DGrid().nodes) EXPECT_FLOAT_EQ(node->scalar, ge2DGrid().elevation);
 }
 
-// The 2D grid stands at its dataset's values: each node's z is the value its scalar would take, a
-// cell-centred grid's found in the grid's plane whatever z the nodes had; the lists are made again.
+// The 2D grid stands at its dataset's values: each node's z is the value its scalar takes, a
+// cell-centred grid's both found in the grid's plane whatever z the nodes had; the lists are made
+// again.
 TEST_F(Grid2DNodeScalarsTest, TheNodesElevationsBecomeTheDataSetsValues) {
   const NodeScalarCase cases[] = {
       {"mesh-centred: each node its own value", kMeshCentred, 0.0f, 30.0f},
@@ -114,8 +115,10 @@ TEST_F(Grid2DNodeScalarsTest, TheNodesElevationsBecomeTheDataSetsValues) {
     g.displayDirty = 0;
     noApply2DGridElevations(nullptr);
     EXPECT_EQ(g.nodes.front()->z, 1000.0 * (g.nodes.front()->id % 3)) << "no dataset, no change";
+    geSet2DNodeScalarsFromActiveDataSet();
     noApply2DGridElevations(g.scalarData.GetActive(true));
     for (const gridnoderec* node : g.nodes) {
+      EXPECT_FLOAT_EQ(node->scalar, static_cast<float>(node->z)) << "node " << node->id;
       Point3d at;
       geGet2DNodeLocation(&at, node->id);
       const bool corner = (at.x == 0.0 || at.x == 30.0) && (at.y == 0.0 || at.y == 30.0);

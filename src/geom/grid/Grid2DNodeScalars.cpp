@@ -13,7 +13,8 @@ namespace {
 // The dataset's shown values at the grid's nodes, by node id - 1: a mesh-centred grid's as they are, a
 // cell-centred grid's the mean of the active cells around each node, within the values' range. False
 // without values.
-bool gridNodeValuesOfDataSet(functionrec* data, const gridrec& g, const EGrid3DNodeCells& cells, std::vector<float>& byNode) {
+bool gridNodeValuesOfDataSet(functionrec* data, const gridrec& g, const EGrid3DNodeCells& cells,
+                             std::vector<float>& byNode) {
   std::vector<float> values;
   std::vector<unsigned char> active;
   if (!data || !g.exists() || !data->GetShownScalarValues(values, active) || values.empty()) return false;

@@ -87,6 +87,51 @@ TEST_F(SolutionQueriesTest, CheckingASolutionToldOfTheFirstInvalidDatasetOnly) {
   EXPECT_EQ(ui.messages.size(), 1u) << "only solution folders are checked";
 }
 
+TEST_F(SolutionQueriesTest, ARunChecksTheFoldersItsSolutionMadeInEachOfItsModules) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  // Each run dialog's call: the modules its reader fills, the file it names, the model type.
+  struct Case {
+    const char* name;
+    std::vector<int> modules;
+    const char* readExtension;  // of the file the reader names its folders after
+    const char* runExtension;   // of the file the run dialog passes to the check
+    int model;
+  };
+  const Case cases[] = {
+      {"MODFLOW", {MK_GRID3D}, ".mfs", ".mfs", SOLUTION_MODFLOW},
+      {"MT3DMS", {MK_GRID3D}, ".dss", ".dss", SOLUTION_MT3DMS},
+      {"RT3D", {MK_GRID3D}, ".dss", ".dss", SOLUTION_RT3D},
+      {"SEAM3D", {MK_GRID3D}, ".dss", ".dss", SOLUTION_SEAM3D},
+      {"UTCHEM", {MK_GRID3D}, ".dss", ".dss", SOLUTION_UTCHEM},
+      {"FEMWATER", {MK_MESH3D}, ".phd", ".fws", SOLUTION_FEMWATER},
+      {"SEEP2D", {MK_MESH2D}, ".sps", ".s2s", SOLUTION_SEEP2D},
+      {"WASH123D", {MK_MESH3D, MK_MESH2D, MK_MESH1D}, ".wss", ".wss", SOLUTION_WASH123D},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.messages.clear();
+    const std::string run = std::string("/runs/") + c.name, readFile = run + c.readExtension;
+    std::vector<functionrec*> bad, untouched;
+    for (int module : c.modules) {
+      ETreeItemSolution* folder = fnNewSolution(nullptr, module, readFile, c.model);
+      ASSERT_NE(folder, nullptr);
+      scalar("good", folder);
+      bad.push_back(scalar("bad", ptNewFolder(folder, false), {{1, nan, 3}}));
+      // Same stem, another model; another stem, same model: neither is this run's solution.
+      const int otherModel = c.model == SOLUTION_MODFLOW ? SOLUTION_MT3DMS : SOLUTION_MODFLOW;
+      untouched.push_back(scalar("other model", fnAddSolution(nullptr, module, readFile, otherModel), {{nan}}));
+      untouched.push_back(scalar("other run", fnAddSolution(nullptr, module, run + "2.dss", c.model), {{nan}}));
+    }
+    fniCheckRunSolution(c.modules, run + c.runExtension, c.model);
+    EXPECT_EQ(ui.messages.size(), 1u) << "one message for all the run's folders";
+    for (functionrec* d : bad) EXPECT_TRUE(d->unreadable) << "every folder of the run is checked";
+    for (functionrec* d : untouched) EXPECT_FALSE(d->unreadable) << d->GetName();
+  }
+  ui.messages.clear();
+  fniCheckRunSolution({MK_GRID3D}, "/runs/none.mfs", SOLUTION_MODFLOW);
+  EXPECT_TRUE(ui.messages.empty()) << "a run that made no folder checks nothing";
+}
+
 TEST_F(SolutionQueriesTest, TheTimeStepListShowsAFoldersActiveDatasetAndAFlowNodesSteps) {
   functionrec* head = scalar("head", modflow, steps(3));
   FakeRecord twoSteps({0}, 2), oneStep({0}, 1);

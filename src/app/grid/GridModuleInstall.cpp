@@ -155,10 +155,11 @@ void fdiInstallGridModule() {
     daRegisterDeletion(DeletionStep::RemainingCrossSectionsAndIsoSurfaces, [](int) { isFreeIsoSurfaces(); });
     maRegisterExtentsProvider("grids", kGridExtentsRank, addGridExtents);
     // A newly chosen scalar dataset of a grid becomes its node values (a cell-centred grid's from the
-    // cells around them) and redraws every list of the grid, its contours traced anew: a cell-centred
-    // grid's corner and midside values are made again from the new cell values. The 3D grid's
-    // cross sections take the new node values. A newly chosen vector dataset is drawn from the dataset
-    // itself; only the 3D grid's cross sections keep copies of its vectors, mapped anew.
+    // cells around them), the 2D grid's also its node elevations, and redraws every list of the grid,
+    // its contours traced anew: a cell-centred grid's corner and midside values are made again from
+    // the new cell values. The 3D grid's cross sections take the new node values. A newly chosen
+    // vector dataset is drawn from the dataset itself; only the 3D grid's cross sections keep copies
+    // of its vectors, mapped anew.
     fnAddActiveRefresh([](bool vector, int moduleKind) {
       if (vector && moduleKind == kGridModule3D) {
         xsMapDataSetsToXSections(XSECT_GRID);
@@ -167,10 +168,12 @@ void fdiInstallGridModule() {
       }
       if (vector || (moduleKind != kGridModule2D && moduleKind != kGridModule3D)) return false;
       gridrec& g = geGrid(moduleKind == kGridModule2D);
-      if (moduleKind == kGridModule2D)
+      if (moduleKind == kGridModule2D) {
         geSet2DNodeScalarsFromActiveDataSet();
-      else
+        noApply2DGridElevations(g.scalarData.GetActive(true));
+      } else {
         geSet3DNodeScalarsFromActiveDataSet();
+      }
       if (moduleKind == kGridModule3D) {
         xsMapDataSetsToXSections(XSECT_GRID);
         // Iso-surfaces built from the grid follow its new values.

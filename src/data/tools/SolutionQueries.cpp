@@ -16,6 +16,28 @@ const ETreeItem* nodeOf(const functionrec* dataset) {
   return dataset ? dynamic_cast<const ETreeItem*>(dataset->GetTreeItem()) : nullptr;
 }
 
+// showMessage stays on until one dataset has told the user, so one check shows one message.
+void checkSolutionFolderDataSets(const ETreeItem* item, bool& showMessage) {
+  if (!item || item->GetKind() != TI_SOLUTION) return;
+  std::vector<ETreeItem*> scalars;
+  ptFindItemsOfKind(item, TI_FUNC, scalars);
+  for (ETreeItem* node : scalars) {
+    functionrec* dataset = static_cast<ETreeItemFunc*>(node)->GetDataSet();
+    if (dataset && fniCheckDataSetValues(dataset, showMessage)) showMessage = false;
+  }
+}
+
+void collectRunSolutionFolders(const ETreeItem* node, const std::string& name, int modelType,
+                               std::vector<const ETreeItem*>& folders) {
+  for (ETreeItem* child = ptGetFirstChildItem(node); child; child = ptGetNextSiblingItem(child)) {
+    const solutionrec* record = fnGetSolutionRecord(child);
+    if (record && record->modelType == modelType && child->GetName() == name)
+      folders.push_back(child);
+    else
+      collectRunSolutionFolders(child, name, modelType, folders);
+  }
+}
+
 }  // namespace
 
 bool fnIsSolutionFunction(const functionrec* dataset) {
@@ -62,12 +84,15 @@ functionrec* fnGetActiveSolutionDataSet(const ETreeItem* item) {
 }
 
 void fniCheckSolutionDataSets(const ETreeItem* item) {
-  if (!item || item->GetKind() != TI_SOLUTION) return;
-  std::vector<ETreeItem*> scalars;
-  ptFindItemsOfKind(item, TI_FUNC, scalars);
   bool showMessage = true;
-  for (ETreeItem* node : scalars) {
-    functionrec* dataset = static_cast<ETreeItemFunc*>(node)->GetDataSet();
-    if (dataset && fniCheckDataSetValues(dataset, showMessage)) showMessage = false;
-  }
+  checkSolutionFolderDataSets(item, showMessage);
+}
+
+void fniCheckRunSolution(const std::vector<int>& moduleKinds, const std::string& solutionFile, int modelType) {
+  const std::string name = fnGetSolutionFolderName(solutionFile, modelType, false);
+  std::vector<const ETreeItem*> folders;
+  for (int moduleKind : moduleKinds)
+    if (ETreeItem* root = ptGetModuleRoot(moduleKind)) collectRunSolutionFolders(root, name, modelType, folders);
+  bool showMessage = true;
+  for (const ETreeItem* folder : folders) checkSolutionFolderDataSets(folder, showMessage);
 }

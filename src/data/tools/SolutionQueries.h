@@ -29,3 +29,7 @@ functionrec* fnGetActiveSolutionDataSet(const ETreeItem* item);
 // After a run: checks the values of every scalar dataset below a solution folder, telling the user of
 // the first one that is not finite only.
 void fniCheckSolutionDataSets(const ETreeItem* item);
+// After a run dialog has read its solution: the same check over every solution folder of the model
+// named after the file (its folder and extension aside) below the roots of the modules, with one
+// message at most for them all.
+void fniCheckRunSolution(const std::vector<int>& moduleKinds, const std::string& solutionFile, int modelType);

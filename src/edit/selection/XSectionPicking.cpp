@@ -2,17 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "base/geom/Lines.h"
 #include "base/geom/Polygons.h"
 #include "base/geom/Tolerance.h"
-#include "core/drawing/DrawCallbacks.h"
 #include "core/geometry/TriList.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "core/view/ViewTransform.h"
-#include "display/HighlightDrawing.h"
 #include "display/SelectionHighlights.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/MouseGestures.h"
@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kEdgeOnPixels = 5;
 constexpr double kEdgeOnNormal = 1e-6;
-constexpr int kHighlightWidth = 3;
 
 // The kind of section the current tool selects; -1 for other tools.
 int toolKind() {
@@ -120,18 +119,13 @@ bool hitDepth(const trilistrec& piece, int x, int y, double& depth) {
   return false;
 }
 
-void drawHighlight(const xsectrec& section) {
-  dpSetLineStyle(0, kHighlightWidth);
-  forPieces(section, [](const trilistrec& piece) {
-    for (const trianglerec& t : piece.triangles) {
-      const Point3d& first = piece.points[static_cast<std::size_t>(t.corner[0])];
-      dpMoveTo(first.x, first.y, first.z);
-      for (int k = 1; k <= 3; ++k) {
-        const Point3d& p = piece.points[static_cast<std::size_t>(t.corner[k % 3])];
-        dpDrawTo(p.x, p.y, p.z);
-      }
-    }
-  });
+std::function<void(xsectrec&, unsigned char)>& xsectionHighlightDrawing() {
+  static std::function<void(xsectrec&, unsigned char)> draw;
+  return draw;
+}
+
+void drawXSectionHighlight(xsectrec& section, unsigned char setSelectionState) {
+  if (xsectionHighlightDrawing()) xsectionHighlightDrawing()(section, setSelectionState);
 }
 
 enum class Placement { Inside, Outside, Crossing };
@@ -172,10 +166,7 @@ bool seInsertXSectionIntoSelectedXSections(xsectrec* section, bool mayUnselect) 
     return false;
   }
   seInsertXSectIntoSelectedXSects(section, true);
-  dpDrawHighlightOnWindow([section] {
-    dpHighlightScope highlight(true);
-    drawHighlight(*section);
-  });
+  dpDrawHighlightOnWindow([section] { drawXSectionHighlight(*section, 1); });
   seSetSelectionChanged(1);
   return true;
 }
@@ -253,8 +244,13 @@ void seSelectXSectionsInPoly(const Point3d* world, const IntPoint2d* screen, int
       [screen, count](const IntPoint2d& p) { return gmIntPointInPolygon(screen, count, p.x, p.y, gmTolerance) > 0; });
 }
 
+void seSetXSectionHighlightDrawing(std::function<void(xsectrec&, unsigned char setSelectionState)> draw) {
+  xsectionHighlightDrawing() = std::move(draw);
+}
+
 void seInstallXSectionSelectionHighlights() {
+  // The selection drawing has entered the highlight state for every kind.
   dpSetSelectionDrawing(dpSelectionKind::CrossSections, [] {
-    for (const xsectrec* section : seSelectedXSects()) drawHighlight(*section);
+    for (xsectrec* section : seSelectedXSects()) drawXSectionHighlight(*section, 0);
   });
 }

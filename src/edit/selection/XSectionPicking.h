@@ -2,6 +2,8 @@
 // Picking and area selection of cross sections with the "Select Cross Sections" tools of the solids
 // (0x8301), the 3D mesh (0x8706) and the 3D grid (0x8801): each tool takes only the visible sections
 // cut through its own kind of object. A piece of a section is one of its layers.
+#include <functional>
+
 #include "base/geom/Point3d.h"
 
 struct trilistrec;
@@ -27,5 +29,8 @@ void sePickXSection(int x, int y);
 bool seDragSelectXSections(int x, int y);
 void seSelectXSectionsInPoly(const Point3d* world, const IntPoint2d* screen, int count);
 
+// How a selected section's highlight is drawn (the cross-section display's highlight, installed at
+// start-up); setSelectionState asks it to enter the highlight state itself. Without one, none is drawn.
+void seSetXSectionHighlightDrawing(std::function<void(xsectrec&, unsigned char setSelectionState)> draw);
 // Installs the drawing of the selected sections into the selection drawing; start-up calls it.
 void seInstallXSectionSelectionHighlights();

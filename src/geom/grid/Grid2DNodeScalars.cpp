@@ -4,41 +4,55 @@
 #include <vector>
 
 #include "data/DataSet.h"
+#include "display/contour/ContourList.h"
 #include "geom/grid/GridNodeCells.h"
 #include "geom/grid/GridRecord.h"
 
 namespace {
 
-// The shown values of the grid's active scalar dataset; false without one.
-bool activeValues(gridrec& g, std::vector<float>& values, std::vector<unsigned char>& active) {
-  functionrec* data = g.exists() ? g.scalarData.GetActive(true) : nullptr;
-  return data && data->GetShownScalarValues(values, active) && !values.empty();
-}
-
-void copyByNodeId(gridrec& g, const std::vector<float>& values) {
-  for (gridnoderec* node : g.nodes)
-    if (node && node->id >= 1 && static_cast<size_t>(node->id) <= values.size()) node->scalar = values[node->id - 1];
-}
-
-// A mesh-centred grid's nodes take the values as they are, a cell-centred grid's the mean of the active
-// cells around them.
-void setNodeScalars(gridrec& g, const EGrid3DNodeCells& cells) {
+// The dataset's shown values at the grid's nodes, by node id - 1: a mesh-centred grid's as they are, a
+// cell-centred grid's the mean of the active cells around each node, within the values' range. False
+// without values.
+bool gridNodeValuesOfDataSet(functionrec* data, const gridrec& g, const EGrid3DNodeCells& cells,
+                             std::vector<float>& byNode) {
   std::vector<float> values;
   std::vector<unsigned char> active;
-  if (!activeValues(g, values, active)) return;
+  if (!data || !g.exists() || !data->GetShownScalarValues(values, active) || values.empty()) return false;
   if (g.gridType != kCellCentred) {
-    copyByNodeId(g, values);
-    return;
+    byNode = std::move(values);
+    return true;
   }
   const auto [low, high] = std::minmax_element(values.begin(), values.end());
   const std::vector<NodeValue> mapped = noMapCellValuesToNodes(cells, values, active, *low, *high);
+  byNode.clear();
+  for (const NodeValue& node : mapped) byNode.push_back(node.value);
+  return true;
+}
+
+template <typename Write>
+void writeGridNodesById(gridrec& g, const std::vector<float>& byNode, Write write) {
   for (gridnoderec* node : g.nodes)
-    if (node && node->id >= 1 && static_cast<size_t>(node->id) <= mapped.size())
-      node->scalar = mapped[node->id - 1].value;
+    if (node && node->id >= 1 && static_cast<size_t>(node->id) <= byNode.size()) write(*node, byNode[node->id - 1]);
+}
+
+void setNodeScalars(gridrec& g, const EGrid3DNodeCells& cells) {
+  std::vector<float> byNode;
+  if (!gridNodeValuesOfDataSet(g.exists() ? g.scalarData.GetActive(true) : nullptr, g, cells, byNode)) return;
+  writeGridNodesById(g, byNode, [](gridnoderec& node, float value) { node.scalar = value; });
 }
 
 }  // namespace
 
-void geSet2DNodeScalarsFromActiveDataSet() { setNodeScalars(ge2DGrid(), Grid2DNodeCells()); }
+// In the grid's plane: the nodes' z follows the datasets and must not weigh in the next mapping.
+void geSet2DNodeScalarsFromActiveDataSet() { setNodeScalars(ge2DGrid(), Grid2DNodeCells(true)); }
 
 void geSet3DNodeScalarsFromActiveDataSet() { setNodeScalars(ge3DGrid(), Grid3DNodeCells()); }
+
+void noApply2DGridElevations(functionrec* dataset) {
+  gridrec& g = ge2DGrid();
+  std::vector<float> byNode;
+  if (!gridNodeValuesOfDataSet(dataset, g, Grid2DNodeCells(true), byNode)) return;
+  writeGridNodesById(g, byNode, [](gridnoderec& node, float value) { node.z = value; });
+  cnFreeContourListRecord(g.contourList);
+  g.displayDirty = ~0u;
+}

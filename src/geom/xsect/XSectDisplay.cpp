@@ -15,6 +15,7 @@
 #include "display/DispException.h"
 #include "display/DisplayListBuild.h"
 #include "display/DisplaySettingsExchange.h"
+#include "display/HighlightDrawing.h"
 #include "display/SceneSteps.h"
 #include "display/TriListDrawing.h"
 #include "display/TriListEdges.h"
@@ -318,8 +319,10 @@ void xsDrawFlowTrace(xsectrec& section, unsigned char force, unsigned char shown
 
 bool xsDrawXSectionHighlight(xsectrec& section, unsigned char setSelectionState) {
   const xsDisplayOptionsRec& o = xsDisplayOptions();
-  if (o.edges.IsOn()) xsDrawLayerEdges(section, setSelectionState);
-  return o.faces.IsOn() ? xsDrawLayerFaces(section, setSelectionState) : false;
+  const dpHighlightScope highlight(setSelectionState != 0);
+  // The layers keep the selection colour: their own would undo the highlight.
+  if (o.edges.IsOn()) xsDrawLayerEdges(section, 1);
+  return o.faces.IsOn() ? xsDrawLayerFaces(section, 1) : false;
 }
 
 void xsFreeXSectionContours(xsectrec& section) {

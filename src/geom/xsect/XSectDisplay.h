@@ -34,7 +34,9 @@ void xsDrawContourLabels(xsectrec& section, unsigned char force);
 // was drawn.
 bool xsDrawLayerFaces(xsectrec& section, unsigned char keepColor);
 bool xsDrawLayerEdges(xsectrec& section, unsigned char keepColor);
-// The selection highlight drawn over the section; the faces result.
+// The selection highlight over the section: its layers' edges and faces, as far as they are shown,
+// in the current colour; with setSelectionState the highlight state (selection colour, exclusive-or,
+// no depth writes, polygon offset) is entered for them and left afterwards. The faces result.
 bool xsDrawXSectionHighlight(xsectrec& section, unsigned char setSelectionState);
 // Contours the layers into the section's contour list from their point values; abort is set when
 // Escape stopped it.

@@ -26,6 +26,8 @@
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "display/ui/DlgDisplayOptions.h"
+#include "edit/selection/TinSelections.h"
+#include "edit/selection/XSectionPicking.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridLocation.h"
@@ -130,6 +132,15 @@ TEST_F(XSectProgramTest, TheToolDrawnAcrossACubeMakesASectionThatIsListedDrawnAn
   EXPECT_NEAR(layer->max.z, high.z, 1e-6 * width) << "the layer spans the cube's height";
   EXPECT_TRUE(processUntil([section] { return (section->displayFlags & (XSECT_FACES_LIST | XSECT_EDGES_LIST)) == 0; }))
       << "faces and edges drawn";
+
+  // Selected, the section shows its highlight in the picture; unselected, the picture is as before.
+  const QImage unselected = settledPicture();
+  seInsertXSectionIntoSelectedXSections(section, false);
+  drRequestRedraw(0);
+  EXPECT_TRUE(processUntil([&] { return graphics.grabPicture() != unselected; })) << "the highlight shows";
+  seUnselectAll(true);
+  drRequestRedraw(0);
+  EXPECT_TRUE(processUntil([&] { return graphics.grabPicture() == unselected; })) << "the highlight goes";
 
   // Data > Cross Section Options... opens the dialog at the cross-section page.
   static CDlgDisplayOptions* shown = nullptr;

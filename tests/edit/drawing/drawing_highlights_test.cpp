@@ -1,15 +1,21 @@
 // The selection drawing shows each selected rectangle or oval by markers at its corners and side
-// midpoints and each selected line by its polyline in its own pattern and width; unselected objects
-// and texts add nothing.
+// midpoints, each selected line by its polyline in its own pattern and width, and each selected text
+// by markers at the corners and side midpoints of its box, in screen pixels; unselected objects add
+// nothing.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "display/RecordingBackEnd.h"
 #include "display/SelectionHighlights.h"
 #include "edit/drawing/DrawingHighlights.h"
+#include "edit/drawing/DrawingFinders.h"
 #include "edit/drawing/DrawingObjects.h"
+#include "edit/selection/MouseGestures.h"
+#include "support/PlanView.h"
+#include "wingui/draw/Projection.h"
 
 namespace {
 
@@ -18,6 +24,7 @@ class DrawingHighlightsTest : public ::testing::Test {
   void SetUp() override {
     mwInitDrawingDefaults(2);
     mwInstallDrawingHighlights();
+    usePlanViewOnePixelPerUnit();
     dpSetDrawingCallbacks(&recordingCallbacks());
   }
   void TearDown() override {
@@ -33,6 +40,12 @@ class DrawingHighlightsTest : public ::testing::Test {
     r.corners[3] = {left, top, 0};
     return r;
   }
+  // A number as the recording writes it.
+  static std::string Number(double v) {
+    std::ostringstream text;
+    text << v;
+    return text.str();
+  }
   // The drawing calls of one selection drawing, colours left out.
   static std::vector<std::string> Drawn() {
     recordedCalls().clear();
@@ -44,7 +57,7 @@ class DrawingHighlightsTest : public ::testing::Test {
   }
 };
 
-TEST_F(DrawingHighlightsTest, SelectedShapesThenSelectedLinesAreDrawn) {
+TEST_F(DrawingHighlightsTest, SelectedShapesThenLinesThenTextsAreDrawn) {
   mwSetDrawingObjectSelected(Rectangle(0, 0, 4, 2), true);
   Rectangle(10, 10, 12, 12);  // not selected
   DrawingObject& line = mwAddDrawingObject(kDrawingLine);
@@ -56,11 +69,23 @@ TEST_F(DrawingHighlightsTest, SelectedShapesThenSelectedLinesAreDrawn) {
   mwSetDrawingObjectSelected(line, true);
   DrawingObject& text = mwAddDrawingObject(kDrawingText);
   text.text = "t";
+  text.anchor = {30, 40, 0};
   mwSetDrawingObjectSelected(text, true);
+  mwAddDrawingObject(kDrawingText).text = "not selected";
 
-  EXPECT_EQ(Drawn(), (std::vector<std::string>{"point 0 0 0 1", "point 2 0 0 1", "point 4 0 0 1", "point 4 1 0 1",
-                                                "point 4 2 0 1", "point 2 2 0 1", "point 0 2 0 1", "point 0 1 0 1",
-                                                "line-style 2 3", "move 1 1 0", "draw 5 1 0", "draw 5 6 0", "line-style 0 1"}));
+  // The text's box: its extent around the anchor's screen point, 5 pixels wider on every side.
+  const ScreenRect b = mwTextBox(text, 5);
+  auto at = [](double x, double y) { return "point " + Number(x) + " " + Number(y) + " 0 1"; };
+  const double midX = (b.left + b.right) / 2.0, midY = (b.top + b.bottom) / 2.0;
+  std::vector<std::string> texts = {at(b.left, b.bottom), at(midX, b.bottom), at(b.right, b.bottom),
+                                    at(b.right, midY),    at(b.right, b.top),  at(midX, b.top),
+                                    at(b.left, b.top),    at(b.left, midY)};
+  std::vector<std::string> expected = {"point 0 0 0 1", "point 2 0 0 1", "point 4 0 0 1", "point 4 1 0 1",
+                                       "point 4 2 0 1", "point 2 2 0 1", "point 0 2 0 1", "point 0 1 0 1",
+                                       "line-style 2 3", "move 1 1 0", "draw 5 1 0", "draw 5 6 0", "line-style 0 1"};
+  expected.insert(expected.end(), texts.begin(), texts.end());
+  EXPECT_EQ(Drawn(), expected);
+  EXPECT_EQ(drGetProjectionMode(), kProjectWorld) << "the texts' handles leave world drawing as it was";
 }
 
 TEST_F(DrawingHighlightsTest, NothingSelectedDrawsNothing) {

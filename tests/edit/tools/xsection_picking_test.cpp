@@ -3,11 +3,15 @@
 // sees only its own kind, and a box takes only sections lying wholly inside.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "core/geometry/TriList.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
+#include "display/SelectionHighlights.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/XSectionPicking.h"
@@ -86,6 +90,26 @@ TEST_F(XSectionPickingTest, APolygonTakesOnlySectionsLyingWhollyInside) {
   seUnselectAll(true);
   EXPECT_TRUE(seSelectedXSects().empty());
   EXPECT_FALSE(inside->flags & XSECT_SELECTED);
+}
+
+// The selection drawing highlights each selected section through the routine start-up installs, in
+// the state the selection drawing has entered; without one it draws nothing.
+TEST_F(XSectionPickingTest, TheSelectedSectionsAreHighlightedByTheInstalledRoutine) {
+  xsectrec* first = flat(0);
+  flat(0, 30);
+  xsectrec* third = flat(0, 60);
+  seInsertXSectionIntoSelectedXSections(first, false);
+  seInsertXSectionIntoSelectedXSections(third, false);
+  seInstallXSectionSelectionHighlights();
+  dpDrawSelectedEntities();
+  std::vector<std::pair<xsectrec*, int>> drawn;
+  seSetXSectionHighlightDrawing([&drawn](xsectrec& section, unsigned char setSelectionState) {
+    drawn.emplace_back(&section, setSelectionState);
+  });
+  dpDrawSelectedEntities();
+  seSetXSectionHighlightDrawing({});
+  dpResetSelectionHighlights();
+  EXPECT_EQ(drawn, (std::vector<std::pair<xsectrec*, int>>{{first, 0}, {third, 0}}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The 2D grid's node scalars follow its active dataset: a mesh-centred grid takes the node values,
 // a cell-centred grid's nodes the mean of the cells around them; the contours read the nodes. A
-// film frame's values stand in for the current step while they are installed. The 3D grid's nodes
-// take its active dataset in the same two ways.
+// film frame's values stand in for the current step while they are installed. The 2D grid's nodes
+// also stand at those values. The 3D grid's nodes take its active dataset in the same two ways.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 
 #include "GridFixture.h"
 #include "data/DataSet.h"
+#include "display/contour/ContourList.h"
 #include "geom/grid/Grid2DNodeScalars.h"
 #include "geom/grid/GridNodeCells.h"
 #include "geom/grid/GridLocation.h"
@@ -93,6 +94,45 @@ TEST_F(Grid2DNodeScalarsTest, WithoutADataSetTheNodesKeepTheirValues) {
   ge2DGrid().scalarData.Clear();
   geSet2DNodeScalarsFromActiveDataSet();
   for (const gridnoderec* node : ge2DGrid().nodes) EXPECT_FLOAT_EQ(node->scalar, ge2DGrid().elevation);
+}
+
+// The 2D grid stands at its dataset's values: each node's z is the value its scalar takes, a
+// cell-centred grid's both found in the grid's plane whatever z the nodes had; the lists are made
+// again.
+TEST_F(Grid2DNodeScalarsTest, TheNodesElevationsBecomeTheDataSetsValues) {
+  const NodeScalarCase cases[] = {
+      {"mesh-centred: each node its own value", kMeshCentred, 0.0f, 30.0f},
+      {"cell-centred: a corner takes its one cell", kCellCentred, 5.0f, 25.0f},
+  };
+  for (const NodeScalarCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    build2D(3, 3);
+    gridrec& g = ge2DGrid();
+    g.gridType = c.gridType;
+    activateXs(c.gridType == kCellCentred);
+    for (gridnoderec* node : g.nodes) node->z = 1000.0 * (node->id % 3);
+    ASSERT_TRUE(cnInitializeContourListRecord(g.contourList));
+    g.displayDirty = 0;
+    noApply2DGridElevations(nullptr);
+    EXPECT_EQ(g.nodes.front()->z, 1000.0 * (g.nodes.front()->id % 3)) << "no dataset, no change";
+    geSet2DNodeScalarsFromActiveDataSet();
+    noApply2DGridElevations(g.scalarData.GetActive(true));
+    for (const gridnoderec* node : g.nodes) {
+      EXPECT_FLOAT_EQ(node->scalar, static_cast<float>(node->z)) << "node " << node->id;
+      Point3d at;
+      geGet2DNodeLocation(&at, node->id);
+      const bool corner = (at.x == 0.0 || at.x == 30.0) && (at.y == 0.0 || at.y == 30.0);
+      const bool edge = !corner && (at.x == 0.0 || at.x == 30.0 || at.y == 0.0 || at.y == 30.0);
+      if (corner) {
+        EXPECT_FLOAT_EQ(node->z, at.x == 0.0 ? c.leftCorner : c.rightCorner) << "node " << node->id;
+      } else if (!edge || c.gridType == kMeshCentred) {
+        EXPECT_FLOAT_EQ(node->z, static_cast<float>(at.x)) << "node " << node->id;
+      }
+    }
+    EXPECT_FALSE(g.contourList) << "the contours are traced anew";
+    EXPECT_EQ(g.displayDirty, ~0u) << "every list is made again";
+    daDelete2DGridData();
+  }
 }
 
 // A mesh-centred 3D grid's nodes take the dataset's node values; a cell-centred one's take the value

@@ -11,6 +11,7 @@
 #include "display/contour/ContourOptions.h"
 #include "geom/xsect/XSectDisplay.h"
 #include "geom/xsect/XSectDisplayOptions.h"
+#include "core/drawing/DrawCallbacks.h"
 
 namespace {
 
@@ -157,6 +158,81 @@ TEST_F(XSectDisplay, PointsWithVectorsOfGridSectionsGetArrows) {
   fnDeleteFunctionList(ge3DGrid().vectorData);
   EXPECT_TRUE(xsCreateXSectionArrows(*grid));
   EXPECT_EQ(grid->layers->arrowList, nullptr) << "the dataset went: its arrows go";
+}
+
+// What the highlight sent: each colour, and each edge and face drawn.
+std::vector<std::string> highlightCalls;
+
+bool isSelectionColour(const drColor& color) {
+  drColor selection;
+  dpGetHighlightColor(&selection);
+  return color.red == selection.red && color.green == selection.green && color.blue == selection.blue;
+}
+
+drColor highlightCurrent;
+
+// A drawing back end that keeps what the highlight sends.
+const dpDrawingCallbacks kHighlightSpy{
+    [](double) {},
+    [](int) {},
+    [](const drColor* color) {
+      highlightCurrent = *color;
+      highlightCalls.push_back(isSelectionColour(*color) ? "selection colour" : "another colour");
+    },
+    [](drColor* color) { *color = highlightCurrent; },
+    [](int, int) {},
+    [](const Point3d*, const Point3d*) { highlightCalls.push_back("edge"); },
+    [](const char*, unsigned char) { return 1; },
+    [] {},
+    [](double, double, double) { highlightCalls.push_back("edge"); },
+    [](double, double, double) {},
+    [](int, const Point3d*, const Point3d*, int, const drColor*, int, int) { highlightCalls.push_back("face"); },
+    [](int, const double*, const Point3d*, int, const drColor*, int, int) { highlightCalls.push_back("face"); },
+    [](Point3d, Point3d, int, double, int) {},
+    [](Point3d, Point3d, int, double, int) {},
+    [](double, double, double, int, int) {},
+    [](double, double, double, int) {},
+    [](const char*, const Point3d*, const drColor*, const double*, FontHandle, int, int) {},
+};
+
+// The five edges and two faces of a one-cell strip, whose edges have a colour of their own: the
+// highlight keeps the selection colour for them all.
+TEST_F(XSectDisplay, TheHighlightDrawsTheShownEdgesAndFacesInTheSelectionColour) {
+  struct Case {
+    const char* name;
+    unsigned char setState;
+    bool edges, faces;
+    std::vector<std::string> calls;
+    bool result;
+  };
+  const std::vector<std::string> edges(5, "edge"), faces(2, "face");
+  auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const Case cases[] = {
+      {"entering the state", 1, true, true, join(join({"selection colour"}, edges), faces), true},
+      {"in the caller's state", 0, true, true, join(edges, faces), true},
+      {"edges only", 1, true, false, join({"selection colour"}, edges), false},
+      {"faces only", 1, false, true, join({"selection colour"}, faces), true},
+      {"neither shown", 1, false, false, {"selection colour"}, false},
+  };
+  xsDisplayOptionsRec& options = xsDisplayOptions();
+  const xsDisplayOptionsRec before = options;
+  options.edgeColorMethod = kXSectEdgeSpecified;
+  options.edges.SetColor({0, 0, 255, 0});
+  xsectrec* section = stripSection(1);
+  dpSetDrawingCallbacks(&kHighlightSpy);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    options.edges.SetOn(c.edges);
+    options.faces.SetOn(c.faces);
+    highlightCalls.clear();
+    EXPECT_EQ(xsDrawXSectionHighlight(*section, c.setState), c.result);
+    EXPECT_EQ(highlightCalls, c.calls);
+  }
+  dpSetDrawingCallbacks(nullptr);
+  options = before;
 }
 
 }  // namespace

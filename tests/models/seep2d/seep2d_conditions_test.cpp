@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
 
 #include "Seep2dProfile.h"
+#include "support/SubdomainMeshes.h"
 #include "geom/mesh/edit/ElementConversion.h"
 #include "wingui/dialogs/Questions.h"
 
@@ -250,6 +252,55 @@ TEST_F(Seep2dConditionsTest, DeletingMidsideNodesLeftWithoutElementsDropsTheFlux
       EXPECT_EQ(e->node1->x, 10.0);
       EXPECT_EQ(e->node2->x, 15.0);
     }
+  }
+}
+
+// Hiding a subdomain unloads the nodes only its elements used: the flux edges at them go, the others
+// keep naming loaded nodes.
+TEST_F(Seep2dTest, HidingASubdomainDropsTheFluxEdgesAtTheNodesItUnloads) {
+  struct Case {
+    const char* hidden;
+    std::vector<int> hide;
+    // Of the edges along the bottom 0-1 (left), up the shared side 1 (shared) and along 1-2 (right).
+    std::vector<const char*> edgesLeft;
+  };
+  const Case cases[] = {
+      {"left", {0}, {"shared", "right"}},
+      {"right", {1}, {"left", "shared"}},
+      {"both", {0, 1}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hidden);
+    spiFreeAllBCs();
+    deleteBothMeshes();
+    meshrec& mesh = me2DMesh();
+    buildTwoSquares(mesh, "left", "right");
+    // Adopting marks the first subdomain shown and loads nothing.
+    mesh.subdomains->Show(0, &mesh);
+    mesh.ShowSubdomain(1);
+    auto at = [&mesh](double x, double y) {
+      for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+        if (n->x == x && n->y == y) return n;
+      return static_cast<noderec*>(nullptr);
+    };
+    const std::pair<const char*, std::pair<noderec*, noderec*>> edges[] = {
+        {"right", {at(1, 0), at(2, 0)}}, {"shared", {at(1, 0), at(1, 1)}}, {"left", {at(0, 0), at(1, 0)}}};
+    std::map<const meshedgerec*, std::string> names;
+    for (const auto& [name, ends] : edges) {
+      ASSERT_TRUE(ends.first && ends.second) << name;
+      meshedgerec* edge = spNewMeshEdge(spGetMeshEdges());
+      edge->node1 = ends.first, edge->node2 = ends.second;
+      names[edge] = name;
+    }
+    for (int index : c.hide) mesh.HideSubdomain(index);
+    std::set<const noderec*> loaded;
+    for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) loaded.insert(n);
+    std::vector<std::string> left;
+    for (const meshedgerec* e = spGetMeshEdges(); e; e = e->next) {
+      ASSERT_TRUE(loaded.count(e->node1) && loaded.count(e->node2)) << names[e];
+      left.push_back(names[e]);
+    }
+    EXPECT_EQ(left, std::vector<std::string>(c.edgesLeft.begin(), c.edgesLeft.end()));
   }
 }
 

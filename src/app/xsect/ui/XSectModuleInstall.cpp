@@ -23,6 +23,9 @@ void xsInstallXSectionModule() {
   xsRegisterXSectionExtents();
   xsInstallXSectCommands();
   xsInstallXSectionVisibility();
+  seSetXSectionHighlightDrawing([](xsectrec& section, unsigned char setSelectionState) {
+    xsDrawXSectionHighlight(section, setSelectionState);
+  });
   seInstallXSectionSelectionHighlights();
   xsRegisterXSectionOptionsPage();
   for (int id : kCrossSectionOptionsItems)

@@ -6,15 +6,6 @@
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/MeshRecord.h"
 
-namespace {
-
-std::function<void(const std::set<const noderec*>&)>& meshNodeRemovalFollower2D() {
-  static std::function<void(const std::set<const noderec*>&)> follower;
-  return follower;
-}
-
-}  // namespace
-
 void meUnlinkElementFromNodes(elementrec* element) {
   for (noderec* n : element->nodes)
     if (n) noRemoveElementFromNode(n, element);
@@ -40,8 +31,7 @@ void meDeleteOrphanedMidsideNodes(meshrec& mesh) {
 
 void meDeleteMeshNodes(meshrec& mesh, const std::vector<noderec*>& nodes) {
   if (nodes.empty()) return;
-  if (mesh.moduleKind == 3 && meshNodeRemovalFollower2D())
-    meshNodeRemovalFollower2D()(std::set<const noderec*>(nodes.begin(), nodes.end()));
+  meTell2DMeshNodeRemoval(mesh, std::set<const noderec*>(nodes.begin(), nodes.end()));
   for (noderec* n : nodes) noDeleteNode(&mesh.nodes, &n);
 }
 
@@ -58,16 +48,12 @@ void meDeleteElementAndOrphanNodes(meshrec& mesh, elementrec*& element) {
 }
 
 void meDeleteAllNodesAndElements(meshrec& mesh) {
-  if (mesh.moduleKind == 3 && meshNodeRemovalFollower2D() && mesh.nodes.first) {
+  if (mesh.moduleKind == 3) {
     std::set<const noderec*> nodes;
     for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) nodes.insert(n);
-    meshNodeRemovalFollower2D()(nodes);
+    meTell2DMeshNodeRemoval(mesh, nodes);
   }
   mesh.FreeNodesAndElements();
-}
-
-void meSet2DMeshNodeRemovalFollower(std::function<void(const std::set<const noderec*>&)> follower) {
-  meshNodeRemovalFollower2D() = std::move(follower);
 }
 
 void meClearMeshSelections(meshrec& mesh) {

@@ -2,9 +2,9 @@
 // Steps that the mesh edits share: taking an element off its nodes, making a midside node, deleting
 // nodes (midside nodes left without elements among them) so that a model on the 2D mesh hears of
 // them, and clearing every selection of a mesh.
-#include <functional>
-#include <set>
 #include <vector>
+
+#include "geom/mesh/record/NodeRemovalFollower.h"
 
 struct elementrec;
 struct meshrec;
@@ -16,16 +16,12 @@ void meUnlinkElementFromNodes(elementrec* element);
 // when it cannot be made. atHead puts it at the head of the node list.
 noderec* meNewMidsideNode(meshrec& mesh, const noderec* a, const noderec* b, bool atHead);
 void meDeleteOrphanedMidsideNodes(meshrec& mesh);
-// Deletes the nodes of the mesh; for the 2D mesh the follower below learns of them first.
+// Deletes the nodes of the mesh; for the 2D mesh the node-removal follower learns of them first.
 void meDeleteMeshNodes(meshrec& mesh, const std::vector<noderec*>& nodes);
 // Deletes the element and the nodes it leaves without elements, as meDeleteMeshNodes does.
 void meDeleteElementAndOrphanNodes(meshrec& mesh, elementrec*& element);
-// Empties the mesh of its elements and nodes; for the 2D mesh the follower below learns of the nodes
-// first.
+// Empties the mesh of its elements and nodes; for the 2D mesh the node-removal follower learns of the
+// nodes first.
 void meDeleteAllNodesAndElements(meshrec& mesh);
-// What a model keeps beside the 2D mesh's nodes (the SEEP2D flux edges) and must drop for nodes an
-// edit deletes without selecting them, such as midside nodes left without elements; the model
-// installs it.
-void meSet2DMeshNodeRemovalFollower(std::function<void(const std::set<const noderec*>&)> follower);
 // The selected bits of nodes and elements, and the mesh's node strings.
 void meClearMeshSelections(meshrec& mesh);

@@ -12,6 +12,7 @@
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshCards.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/mesh/record/NodeRemovalFollower.h"
 #include "geom/mesh/record/SubdomainMeshBuilder.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQBoolLists.h"
@@ -456,17 +457,20 @@ bool ESubDomainManager::LoadNodes(meshrec& mesh, const std::vector<bool>& needed
 bool ESubDomainManager::UnloadNodes(meshrec& mesh, const std::set<noderec*>& kept, bool remove) {
   std::vector<bool> boundary = ReadBoundaryBits();
   std::map<int, std::pair<std::array<double, 3>, unsigned char>> recorded;
-  for (noderec* n = mesh.nodes.first.get(); n;) {
-    noderec* next = n->next.get();
+  std::vector<noderec*> unloaded;
+  for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
     if (n->subdomainRow > 0) {
       setBit(boundary, n->subdomainRow - 1, (n->flags & NODE_SUBDOMAIN_BOUNDARY) != 0);
       if (!kept.count(n)) {
         recorded[n->subdomainRow - 1] = {{n->x, n->y, n->z}, n->shareCount};
-        if (remove && !n->elementUses) noDeleteNode(&mesh.nodes, &n);
+        if (remove && !n->elementUses) unloaded.push_back(n);
       }
     }
-    n = next;
   }
+  // A model that keeps records on the 2D mesh's nodes (SEEP2D's flux edges) drops those of the nodes
+  // that go.
+  meTell2DMeshNodeRemoval(mesh, std::set<const noderec*>(unloaded.begin(), unloaded.end()));
+  for (noderec* n : unloaded) noDeleteNode(&mesh.nodes, &n);
   if (recorded.empty()) return true;
   std::set<int> rows;
   for (const auto& [row, values] : recorded) rows.insert(row);

@@ -11,6 +11,9 @@
 #include "base/Messages.h"
 #include "core/launch/ui/RunOutputList.h"
 #include "core/project/ProjectState.h"
+#include "data/tools/SolutionModels.h"
+#include "data/tools/SolutionQueries.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "models/femwater/FemwaterRecord.h"
 #include "models/femwater/FemwaterSimulationTimes.h"
@@ -135,6 +138,7 @@ void CDlgFwWrapper::OnAbortClose() {
   }
   setProjectModifiedFlags(PM_DATA, 1);
   fwReadFWSolutionFiles(files, ptGetModuleRoot(kMeshModule3D));
+  fniCheckRunSolution({MK_MESH3D}, superFile, SOLUTION_FEMWATER);
 }
 
 void CDlgFwWrapper::OnCancel() {

@@ -208,9 +208,7 @@ void mfSetSolutionReadFollower(std::function<void()> follower) { solutionReadFol
 
 void mfReadRunSolution(const std::string& superFile) {
   mfReadSolution(superFile);
-  const std::string name = fnGetSolutionFolderName(superFile, kModelModflow, false);
-  if (ETreeItem* root = ptGetModuleRoot(kGridModule3D))
-    fniCheckSolutionDataSets(fnFindSolutionFolder(root, name, kModelModflow));
+  fniCheckRunSolution({kGridModule3D}, superFile, kModelModflow);
 }
 
 void mfReadSolutionFiles(const mfsolutionfiles& files, bool fromStoredList, ETreeItem* parentItem,

@@ -12,6 +12,9 @@
 #include "base/io/FileNames.h"
 #include "base/text/PathParts.h"
 #include "core/project/ProjectState.h"
+#include "data/tools/SolutionModels.h"
+#include "data/tools/SolutionQueries.h"
+#include "data/tree/TreeKinds.h"
 #include "models/mt3d/files/UcnDatasets.h"
 #include "models/mt3d/runs/TransportSolution.h"
 #include "uikit/ui/ButtonZELT.h"
@@ -152,6 +155,7 @@ void CDlgMtWrapper::OnAbortClose() {
     return;
   }
   mtReadSolution(base + ".dss");
+  fniCheckRunSolution({MK_GRID3D}, base + ".dss", fnGetModelTypeFromName(m_modelName));
   setProjectModifiedFlags(PM_DATA, 1);
 }
 

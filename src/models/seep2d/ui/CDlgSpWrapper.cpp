@@ -11,6 +11,9 @@
 #include "base/io/FileNames.h"
 #include "base/text/PathParts.h"
 #include "core/launch/RunTimeTexts.h"
+#include "data/tools/SolutionModels.h"
+#include "data/tools/SolutionQueries.h"
+#include "data/tree/TreeKinds.h"
 #include "models/seep2d/Seep2dSolution.h"
 #include "models/seep2d/Seep2dSuperFile.h"
 #include "uikit/ui/ButtonZELT.h"
@@ -135,7 +138,9 @@ void CDlgSpWrapper::OnAbortClose() {
   }
   const bool read = m_readSolution->isChecked();
   CDialogZELT::OnOK();
-  if (read) spReadSolutionFiles(m_superFile);
+  if (!read) return;
+  spReadSolutionFiles(m_superFile);
+  fniCheckRunSolution({MK_MESH2D}, m_superFile, SOLUTION_SEEP2D);
 }
 
 void CDlgSpWrapper::OnCancel() {

@@ -15,6 +15,7 @@
 #include "data/OpenFile.h"
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/SolutionModels.h"
+#include "data/tools/SolutionQueries.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridDisplayOptions.h"
@@ -176,6 +177,7 @@ void CDlgUtModel::readSolution() {
     return;
   }
   chReadSolution(list);
+  fniCheckRunSolution({MK_GRID3D}, list, SOLUTION_UTCHEM);
   gdContour3DGrid();
   ETreeItem* folder = findSolutionFolder(list);
   if (ETreeItem* active = folder ? folder->GetActiveChild() : nullptr) active->MakeActive();

@@ -7,6 +7,9 @@
 #include <QProgressBar>
 
 #include "base/text/PathParts.h"
+#include "data/tools/SolutionModels.h"
+#include "data/tools/SolutionQueries.h"
+#include "data/tree/TreeKinds.h"
 #include "models/wash123d/WashSimulation.h"
 #include "models/wash123d/WashSolution.h"
 #include "plots/widget/EPlotRealtime.h"
@@ -113,7 +116,8 @@ void CDlgWsWrapper::OnAbortClose() {
   m_progress.Stop();
   const bool read = m_readSolution->isChecked();
   CDialogZELT::OnOK();
-  if (read && wsSimulation) wsReadSolution(*wsSimulation, m_superFile);
+  if (read && wsSimulation && wsReadSolution(*wsSimulation, m_superFile))
+    fniCheckRunSolution({MK_MESH3D, MK_MESH2D, MK_MESH1D}, m_superFile, SOLUTION_WASH123D);
 }
 
 void CDlgWsWrapper::OnCancel() {

@@ -13,6 +13,7 @@
 #include "data/DataSetImport.h"
 #include "data/DataSetOwner.h"
 #include "data/tools/SolutionFolder.h"
+#include "data/tools/SolutionQueries.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeServices.h"
 #include "geom/mesh/record/MeshDataSetOwners.h"
@@ -97,6 +98,37 @@ TEST_F(Seep2dRunDialogTest, ANormalEndChecksReadingAndCloseReadsTheSolution) {
   for (ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c)) names.push_back(c->GetName());
   EXPECT_EQ(names, (std::vector<std::string>{"total head", "flowrate", "run.out"}));
   EXPECT_EQ(spAnalysis().totalFlowRate, 5.0) << "five nodes of +1";
+}
+
+TEST_F(Seep2dRunDialogTest, CloseChecksTheSolutionItReadAndTellsOfAnInvalidValue) {
+  struct Case {
+    const char* lastHead;
+    bool invalid;
+  };
+  const Case cases[] = {{"9", false}, {"nan", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lastHead);
+    ui.messages.clear();
+    start(std::string("!solution 9 ") + c.lastHead + "\n");
+    ASSERT_TRUE(processUntil([this] { return ended(); })) << lines().join("\n").toStdString();
+    button()->click();
+    ASSERT_TRUE(processUntil([this] { return !dialog->isVisible(); }));
+    ETreeItem* folder = fnFindSolutionFolder(ptGetModuleRoot(3), "run (SEEP2D)", 7);
+    ASSERT_TRUE(folder);
+    std::vector<functionrec*> datasets;
+    fnGetSolutionFunctions(folder, datasets);
+    ASSERT_FALSE(datasets.empty());
+    EXPECT_EQ(datasets.front()->unreadable, c.invalid);
+    const std::vector<std::string> shown = texts();
+    if (c.invalid) {
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_NE(shown[0].find("\"total head\" in solution \"run (SEEP2D)\" contains invalid data"), std::string::npos)
+          << shown[0];
+    } else {
+      EXPECT_TRUE(shown.empty());
+    }
+    dialog.reset();
+  }
 }
 
 TEST_F(Seep2dRunDialogTest, AbortKillsTheRunAndLeavesReadingUnchecked) {

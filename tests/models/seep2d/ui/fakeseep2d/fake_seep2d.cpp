@@ -6,7 +6,8 @@
 //   !await <file> waits until the test writes the file: it is made a named pipe, whose opening waits for
 //                 the writer
 //   !err <text>   prints the text on standard error
-//   !solution <n> writes run.ssl (the "total head" of n nodes and a SEEP2D section "flowrate") and run.out
+//   !solution <n> [last] writes run.ssl (the "total head" of n nodes, the last one's text given or n, and a
+//                 SEEP2D section "flowrate") and run.out
 //   anything else is printed on standard output.
 // Errors are reported as Fortran run-time lines.
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -24,10 +26,11 @@ int fail(const std::string& what) {
   return 1;
 }
 
-void writeSolution(const std::string& base, int nodes) {
+void writeSolution(const std::string& base, int nodes, const std::string& lastHead) {
   std::ofstream data(base + ".ssl");
   data << "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND " << nodes << "\nNAME \"total head\"\nTS 0 0.0\n";
-  for (int i = 1; i <= nodes; ++i) data << i << "\n";
+  for (int i = 1; i < nodes; ++i) data << i << "\n";
+  data << (lastHead.empty() ? std::to_string(nodes) : lastHead) << "\n";
   data << "ENDDS\nBEGSEEP\nND " << nodes << "\nNAME \"flowrate\"\nTS 0 0.0\n";
   for (int i = 1; i <= nodes; ++i) data << (i % 2 ? 1 : -1) << "\n";
   data << "ENDDS\n";
@@ -59,7 +62,11 @@ int main(int argc, char** argv) {
     } else if (line.rfind("!err ", 0) == 0) {
       std::fprintf(stderr, "%s\n", line.substr(5).c_str());
     } else if (line.rfind("!solution ", 0) == 0) {
-      writeSolution(base, std::stoi(line.substr(10)));
+      std::istringstream words(line.substr(10));
+      int nodes = 0;
+      std::string lastHead;
+      words >> nodes >> lastHead;
+      writeSolution(base, nodes, lastHead);
     } else {
       std::printf("%s\n", line.c_str());
     }

@@ -1,0 +1,187 @@
+// The rest of the menus' dialogs, each opened from its command twice in the running program on a
+// 1280 x 800 screen, with a small project holding what the command asks for (boreholes joined by
+// cross sections, selected nodes, a T-PROGS simulation, sections through the solid and the mesh): it
+// fits the screen's free area, shows its buttons, cuts none of its controls and opens again where
+// it was left. A wizard is left through its Cancel.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DialogFitChecks.h"
+#include "app/solid/SolidPrimitives.h"
+#include "app/solid/ui/DlgPrism.h"
+#include "app/frame/ModflowProgramFixture.h"
+#include "core/project/DeleteAllData.h"
+#include "core/project/ProjectFileEntries.h"
+#include "core/shell/CurrentModule.h"
+#include "data/NodeList.h"
+#include "edit/selection/BoundaryNodeSelections.h"
+#include "edit/selection/MeshNodeSelections.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/borehole/tprogs/TprogsRecord.h"
+#include "geom/mesh/edit/MeshDeletion.h"
+#include "geom/mesh/edit/MeshNodeStrings.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/solid/records/Solid.h"
+#include "geom/xsect/records/XSection.h"
+#include "map/autobuild/BlankCrossSections.h"
+#include "map/bhxsect/BhXSect.h"
+#include "models/femwater/FemwaterSimulation.h"
+#include "models/seep2d/Seep2dSimulation.h"
+#include "platform/process/FakeProgram.h"
+#include "support/EventWaits.h"
+#include "support/Flat2DGrid.h"
+#include "support/SmallObjectFiles.h"
+
+namespace {
+
+struct menudialogrow {
+  const char* name;
+  int module;
+  int id;
+  std::vector<QString> buttons;
+  // What the command asks for beyond the small project (a selection, say); empty for nothing.
+  std::function<void()> prepare = {};
+  bool modal = true;
+  // How the dialog opens when not from the command alone; empty for the command.
+  std::function<void()> open = {};
+};
+
+// Prism traces its polygon with the mouse before its dialog comes: the dialog opens as after a trace.
+void openMenuFitPrismDialog() {
+  QTimer::singleShot(0, [] {
+    PrismValues values;
+    spRunPrismDialog(values);
+  });
+}
+
+// A borehole of three contacts, one horizon each, and its water table, as a user digitises one.
+void addMenuFitBorehole(const char* name, double x, double y) {
+  boreholerec* hole = nullptr;
+  bhNewBorehole(bhGetBoreholeList(), hole, true, nullptr, nullptr, false);
+  hole->SetName(name, false);
+  hole->hasWaterTable = 1;
+  hole->waterTableElevation = 7.0;
+  bhAddContact(hole, x, y, 10.0, 1, 1, 1);
+  bhAddContact(hole, x, y, 5.0, 2, 2, 2);
+  bhAddContact(hole, x, y, 0.0, 3, 3, 3);
+  bhSetEndPoints(hole);
+}
+
+void selectFirstBoreholeSection() {
+  bxClearSelectedXSects();
+  bxInsertXSectIntoSelected(&bxGetXSectList().front(), false);
+}
+
+void selectFirst2DMeshNode() { seSelectMeshNodeById(me2DMesh(), 1); }
+void selectFirst3DMeshNode() { seSelectMeshNodeById(me3DMesh(), 1); }
+// The boundary lists are built as the boundary tools build them, and a node of them selected.
+void selectFirst3DBoundaryNode() {
+  meshrec& mesh = me3DMesh();
+  bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, true);
+  bdUpdateBoundaryVisibility(mesh.boundaryNodes, mesh.boundaryFaces);
+  seSelectBoundaryNodeById(1);
+}
+// A string of two neighbouring nodes along the 2D mesh's edge.
+void addMenuFitNodeString() {
+  noderec* first = me2DMesh().nodes.first.get();
+  nsCreateNodeString(meGet2DNodeStrings(), {first, first->next.get()});
+}
+// Horizons -> 3D Mesh first offers to delete the 3D mesh there is: the mesh is gone before it.
+void deleteMenuFit3DMesh() { daDelete3DMeshData(); }
+
+class MenuDialogFitProgramTest : public DialogFitFixture {
+ protected:
+  void TearDown() override {
+    processUntil([] { return FrameAcceptsCommands(); });
+    daDeleteAllData(0);
+    ModflowProgramFixture::TearDown();
+  }
+  // The small project's objects opened from their files, boreholes joined by cross sections, a solid
+  // with a section through it, a section through the 3D mesh, a 2D and a 3D grid, a T-PROGS simulation
+  // past its last step and FEMWATER and SEEP2D simulations.
+  void openObjectProject() {
+    bool written = false;
+    std::vector<std::string> files = writeSmallObjectFiles(dir.folder(), written);
+    ASSERT_TRUE(written);
+    ASSERT_TRUE(daOpenFiles(files));
+    addMenuFitBorehole("east", 10.0, 0.0);
+    addMenuFitBorehole("south", 5.0, 10.0);
+    // With a TIN in the project the new sections ask whether to snap to it; they are left as made.
+    whenReady([] { return shownDialog() != nullptr; }, [] { closeDialog(shownDialog()); },
+              "the snap question did not come up");
+    bxAutoCreateXSects();
+    ASSERT_FALSE(bxGetXSectList().empty());
+    soNewSolid(true, "", "", nullptr);
+    xsNewXSection(1, XSECT_SOLID);
+    xsNewXSection(1, XSECT_MESH);
+    ASSERT_TRUE(buildFlat2DGrid(4, 4, 40.0, 40.0));
+    ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 10.0}));
+    tprogsrec& tprogs = tpGetTprogs();
+    tprogs.exists = 1;
+    tprogs.wizardStage = 5;
+    tprogs.materials = {1, 2, 3};
+    whenReady([] { return shownDialog() != nullptr; }, [] { buttonNamed(shownDialog(), "OK")->click(); },
+              "the FEMWATER run options did not come up");
+    ASSERT_TRUE(fwNewSimulation());
+    ASSERT_TRUE(spNewSimulation());
+    ASSERT_TRUE(mfNewSimulation());
+    ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  }
+  void expectRowsWhole(const std::vector<menudialogrow>& rows) {
+    for (const menudialogrow& row : rows) {
+      SCOPED_TRACE(row.name);
+      expectDialogOpensWholeTwice(
+          row.name,
+          [&] {
+            tnSetCurrentModule(row.module);
+            if (row.prepare) row.prepare();
+            if (row.open)
+              row.open();
+            else
+              runInModule(row.module, row.id);
+          },
+          row.buttons, row.modal);
+    }
+  }
+  FakeProgramFolder dir;
+};
+
+TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
+  start({"zelt"});
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1280, 800)) << "the test's screen";
+  ASSERT_NO_FATAL_FAILURE(openObjectProject());
+  const std::vector<menudialogrow> rows = {
+      {"Cross Section Editor", MODULE_BOREHOLE, 37297, {"OK", "Cancel"}, selectFirstBoreholeSection},
+      {"Auto-Fill Blank Cross Sections", MODULE_BOREHOLE, 38514, {"OK", "Cancel"}},
+      {"Horizons -> Solids", MODULE_BOREHOLE, 37291, {"Cancel"}},
+      {"Watertable -> 2D Scatter Points", MODULE_BOREHOLE, 38418, {"OK", "Cancel"}},
+      {"T-PROGS New Simulation", MODULE_BOREHOLE, 37670, {"Cancel"}},
+      {"T-PROGS Options", MODULE_BOREHOLE, 37672, {"OK", "Cancel"}},
+      {"Vertical Markov Chains", MODULE_BOREHOLE, 37676, {"OK", "Cancel"}},
+      {"Strike Markov Chains", MODULE_BOREHOLE, 37674, {"OK", "Cancel"}},
+      {"Dip Markov Chains", MODULE_BOREHOLE, 37675, {"OK", "Cancel"}},
+      {"Run TSIM", MODULE_BOREHOLE, 37673, {"OK", "Cancel"}},
+      {"Solid Cross Section Options", MODULE_SOLID, 37827, {"OK", "Cancel"}},
+      {"Prism", MODULE_SOLID, 37630, {"OK", "Cancel"}, {}, true, openMenuFitPrismDialog},
+      {"Solids -> MODFLOW", MODULE_SOLID, 37629, {"OK", "Cancel"}},
+      {"Solids -> Layered Mesh", MODULE_SOLID, 37627, {"OK", "Cancel"}},
+      {"SEEP2D Node BC", MODULE_2DMESH, 37619, {"OK", "Cancel"}, selectFirst2DMeshNode},
+      {"SEEP2D Flux BC", MODULE_2DMESH, 37616, {"OK", "Cancel"}, addMenuFitNodeString},
+      {"2D Grid Create Grid", MODULE_2DGRID, 37147, {"OK", "Cancel"}},
+      {"Gaussian Simulation Options", MODULE_2DSCAT, 37902, {"OK", "Cancel"}},
+      {"3D Mesh Cross Section Options", MODULE_3DMESH, 37218, {"OK", "Cancel"}},
+      {"FEMWATER Assign Node/Face BC", MODULE_3DMESH, 37409, {"OK", "Cancel"}, selectFirst3DBoundaryNode},
+      {"FEMWATER Point Source/Sink BC", MODULE_3DMESH, 37426, {"OK", "Cancel"}, selectFirst3DMeshNode},
+      {"3D Grid Create Grid", MODULE_3DGRID, 37208, {"OK", "Cancel"}},
+      {"Horizons -> 3D Mesh", MODULE_BOREHOLE, 37863, {"Cancel"}, deleteMenuFit3DMesh},
+  };
+  expectRowsWhole(rows);
+}
+
+}  // namespace

@@ -18,6 +18,7 @@
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectFileEntries.h"
 #include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "data/NodeList.h"
 #include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
@@ -31,8 +32,11 @@
 #include "geom/xsect/records/XSection.h"
 #include "map/autobuild/BlankCrossSections.h"
 #include "map/bhxsect/BhXSect.h"
+#include "models/adh/AdhSets.h"
+#include "models/adh/AdhSimulation.h"
 #include "models/femwater/FemwaterSimulation.h"
 #include "models/seep2d/Seep2dSimulation.h"
+#include "models/wash123d/WashSimulation.h"
 #include "platform/process/FakeProgram.h"
 #include "support/EventWaits.h"
 #include "support/Flat2DGrid.h"
@@ -92,6 +96,18 @@ void addMenuFitNodeString() {
   noderec* first = me2DMesh().nodes.first.get();
   nsCreateNodeString(meGet2DNodeStrings(), {first, first->next.get()});
 }
+// The 3D mesh node tool with the mesh's first node selected, as ADH's set and node commands ask.
+void selectMenuFitAdhNode() {
+  tnSetCurrentTool(kToolSelect3DMeshNodes);
+  seSelectMeshNodeById(me3DMesh(), 1);
+}
+// A node set made of the selected node, once, for the commands that list the sets.
+void addMenuFitAdhSet() {
+  if (adAnySetExists()) return;
+  selectMenuFitAdhNode();
+  adCreateNodeSet("inflow");
+}
+
 // Horizons -> 3D Mesh first offers to delete the 3D mesh there is: the mesh is gone before it.
 void deleteMenuFit3DMesh() { daDelete3DMeshData(); }
 
@@ -149,6 +165,19 @@ class MenuDialogFitProgramTest : public DialogFitFixture {
           row.buttons, row.modal);
     }
   }
+  // The small project's objects with ADH and WASH123D simulations on the 3D mesh (ADH takes no mesh
+  // that FEMWATER uses); WASH123D carries transient 3D transport, so that its chemicals and times open.
+  void openMeshModelProject() {
+    bool written = false;
+    std::vector<std::string> files = writeSmallObjectFiles(dir.folder(), written);
+    ASSERT_TRUE(written);
+    ASSERT_TRUE(daOpenFiles(files));
+    ASSERT_TRUE(adNewSimulation());
+    ASSERT_TRUE(wsNewSimulation(""));
+    wsSimulation->model3DTransport = true;
+    wsSimulation->transient = true;
+    ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  }
   FakeProgramFolder dir;
 };
 
@@ -182,6 +211,21 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
       {"Horizons -> 3D Mesh", MODULE_BOREHOLE, 37863, {"Cancel"}, deleteMenuFit3DMesh},
   };
   expectRowsWhole(rows);
+}
+
+TEST_F(MenuDialogFitProgramTest, MeshModelDialogsFitTheScreenWhole) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(openMeshModelProject());
+  const std::vector<menudialogrow> rows = {
+      {"ADH Create Set", MODULE_3DMESH, 38696, {"OK", "Cancel"}, selectMenuFitAdhNode},
+      {"ADH Node Properties", MODULE_3DMESH, 38699, {"OK", "Cancel"}, selectMenuFitAdhNode},
+      {"ADH View Sets", MODULE_3DMESH, 38697, {"OK", "Cancel"}, addMenuFitAdhSet},
+      {"ADH Boundary Conditions", MODULE_3DMESH, 38698, {"OK", "Cancel"}, addMenuFitAdhSet},
+      {"WASH123D Chemicals", MODULE_3DMESH, 37788, {"OK", "Cancel"}},
+      {"WASH123D Time Control", MODULE_3DMESH, 37793, {"OK", "Cancel"}},
+  };
+  expectRowsWhole(rows);
+  tnSetCurrentTool(0);
 }
 
 }  // namespace

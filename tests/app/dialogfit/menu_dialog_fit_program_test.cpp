@@ -20,6 +20,14 @@
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "data/NodeList.h"
+#include "edit/selection/GridSelections.h"
+#include "models/modflow/griddata/LakeRecord.h"
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/TransportSpeciesLists.h"
+#include "models/mt3d/simulation/TransportLifecycle.h"
+#include "models/utchem/UtchemSimulation.h"
 #include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "geom/borehole/Borehole.h"
@@ -108,6 +116,9 @@ void addMenuFitAdhSet() {
   adCreateNodeSet("inflow");
 }
 
+// The 3D grid's first cell selected, as the commands of selected cells ask.
+void selectMenuFitGridCell() { seSelectGridCell(1, false, false); }
+
 // Horizons -> 3D Mesh first offers to delete the 3D mesh there is: the mesh is gone before it.
 void deleteMenuFit3DMesh() { daDelete3DMeshData(); }
 
@@ -178,6 +189,38 @@ class MenuDialogFitProgramTest : public DialogFitFixture {
     wsSimulation->transient = true;
     ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
   }
+  // A 3D grid with a MODFLOW simulation whose packages are on (a well, a stream reach in one segment,
+  // recharge, ET, a lake) and a section through the grid; MT3DMS with one species and its source/sink
+  // mixing and a recharge concentration; UTCHEM whose water is a biological and oil a chemical species, in one metabolic
+  // combination.
+  void openGridModelProject() {
+    ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 10.0}));
+    ASSERT_TRUE(mfNewSimulation());
+    const BcCellSeries wellFlow = {{-10.0}};
+    ASSERT_TRUE(mfModelData()->AddBcCells(3, {1}, {}, {"w1"}, {}, {}, &wellFlow));
+    const int periods = mfModelData()->GetNumStressPeriods();
+    const std::vector<BcCellSeries> reach(7, BcCellSeries(1, std::vector<double>(periods, 1.0)));
+    ASSERT_TRUE(mfModelData()->AddStreamCells({2}, {}, {}, {}, {}, {1}, reach));
+    ASSERT_TRUE(mfModelData()->SetStreamSegments({1}, {std::vector<double>(periods, 10.0)}, {{}}, {0}));
+    mfPackages().basic->iunit[mfIunitSlots().wel1] = 13;
+    mfPackages().basic->iunit[mfIunitSlots().str1] = 14;
+    mfPackages().basic->iunit[mfIunitSlots().rch1] = 15;
+    mfPackages().basic->iunit[mfIunitSlots().evt1] = 16;
+    ASSERT_TRUE(mfInitializeRecharge() && mfInitializeET());
+    mfLakeRecord() = std::make_unique<mflakrec>(periods);
+    xsNewXSection(1, XSECT_GRID);
+    mtNewSimulation();
+    mtSpecies() = {{"a", 1}};
+    mtSimulation().packages[mtpkg::ssm] = true;
+    // The species' recharge concentration, which the areal sources edit.
+    mfModelData()->Period(0)->rechargeConcentration.resize(1);
+    ASSERT_TRUE(chNewSimulation(true));
+    chsimrec& utchem = *chGetSimulation();
+    utchem.standard[CH_WATER].bio.ITYPE = 2;
+    utchem.standard[CH_OIL].bio.ITYPE = 1;
+    utchem.biology.combinations.resize(1);
+    ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  }
   FakeProgramFolder dir;
 };
 
@@ -226,6 +269,32 @@ TEST_F(MenuDialogFitProgramTest, MeshModelDialogsFitTheScreenWhole) {
   };
   expectRowsWhole(rows);
   tnSetCurrentTool(0);
+}
+
+TEST_F(MenuDialogFitProgramTest, GridModelDialogsFitTheScreenWhole) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(openGridModelProject());
+  const std::vector<menudialogrow> rows = {
+      {"3D Grid Cross Section Options", MODULE_3DGRID, 37194, {"OK", "Cancel"}},
+      {"MODPATH IFACE", MODULE_3DGRID, 37481, {"OK", "Cancel"}, selectMenuFitGridCell},
+      {"MODPATH ITOP", MODULE_3DGRID, 37482, {"OK", "Cancel"}},
+      {"Lake Package", MODULE_3DGRID, 38193, {"OK", "Cancel"}},
+      {"Stream Package", MODULE_3DGRID, 37645, {"OK", "Cancel"}},
+      {"MT3D Areal Sources/Sinks", MODULE_3DGRID, 37553, {"OK", "Cancel"}, selectMenuFitGridCell},
+      {"UTCHEM Biological Species Properties", MODULE_3DGRID, 37679, {"OK", "Cancel"}},
+      {"UTCHEM Chemical Species Properties", MODULE_3DGRID, 37680, {"OK", "Cancel"}},
+      {"UTCHEM Define Metabolic Combinations", MODULE_3DGRID, 37683, {"OK", "Cancel"}},
+      {"UTCHEM Metabolic Combination Parameters", MODULE_3DGRID, 37688, {"OK", "Cancel"}},
+      {"UTCHEM Products", MODULE_3DGRID, 37689, {"OK", "Cancel"}},
+      {"UTCHEM Inhibitors", MODULE_3DGRID, 37685, {"OK", "Cancel"}},
+      {"UTCHEM Limiting Nutrients", MODULE_3DGRID, 37687, {"OK", "Cancel"}},
+      {"UTCHEM Competing Substrates", MODULE_3DGRID, 37681, {"OK", "Cancel"}},
+      {"UTCHEM Aerobic Cometabolism", MODULE_3DGRID, 37678, {"OK", "Cancel"}},
+  };
+  expectRowsWhole(rows);
+  chDeleteSimulation();
+  mtDeleteSimulation();
+  mtSpecies().clear();
 }
 
 }  // namespace

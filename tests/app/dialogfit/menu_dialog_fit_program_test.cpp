@@ -42,12 +42,16 @@
 #include "map/bhxsect/BhXSect.h"
 #include "models/adh/AdhSets.h"
 #include "models/adh/AdhSimulation.h"
+#include "models/art3d/Art3dNewSimulation.h"
+#include "models/art3d/Art3dSimulation.h"
+#include "models/art3d/Art3dTemplates.h"
 #include "models/femwater/FemwaterSimulation.h"
 #include "models/seep2d/Seep2dSimulation.h"
 #include "models/wash123d/WashSimulation.h"
 #include "platform/process/FakeProgram.h"
 #include "support/EventWaits.h"
 #include "support/Flat2DGrid.h"
+#include "support/HufSimulation.h"
 #include "support/SmallObjectFiles.h"
 
 namespace {
@@ -189,8 +193,8 @@ class MenuDialogFitProgramTest : public DialogFitFixture {
     wsSimulation->transient = true;
     ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
   }
-  // A 3D grid with a MODFLOW simulation whose packages are on (a well, a stream reach in one segment,
-  // recharge, ET, a lake) and a section through the grid; MT3DMS with one species and its source/sink
+  // A 3D grid with a MODFLOW simulation on HUF whose packages are on (a well, a stream reach in one
+  // segment, recharge, ET, a lake), a section through the grid and two boreholes; MT3DMS with one species and its source/sink
   // mixing and a recharge concentration; UTCHEM whose water is a biological and oil a chemical species, in one metabolic
   // combination.
   void openGridModelProject() {
@@ -209,6 +213,9 @@ class MenuDialogFitProgramTest : public DialogFitFixture {
     ASSERT_TRUE(mfInitializeRecharge() && mfInitializeET());
     mfLakeRecord() = std::make_unique<mflakrec>(periods);
     xsNewXSection(1, XSECT_GRID);
+    switchSimulationToHuf();
+    addMenuFitBorehole("west", 0.0, 0.0);
+    addMenuFitBorehole("east", 30.0, 0.0);
     mtNewSimulation();
     mtSpecies() = {{"a", 1}};
     mtSimulation().packages[mtpkg::ssm] = true;
@@ -290,11 +297,31 @@ TEST_F(MenuDialogFitProgramTest, GridModelDialogsFitTheScreenWhole) {
       {"UTCHEM Limiting Nutrients", MODULE_3DGRID, 37687, {"OK", "Cancel"}},
       {"UTCHEM Competing Substrates", MODULE_3DGRID, 37681, {"OK", "Cancel"}},
       {"UTCHEM Aerobic Cometabolism", MODULE_3DGRID, 37678, {"OK", "Cancel"}},
+      {"Horizons -> HUF", MODULE_BOREHOLE, 37290, {"Cancel"}},
   };
   expectRowsWhole(rows);
   chDeleteSimulation();
   mtDeleteSimulation();
   mtSpecies().clear();
+}
+
+// ART3D takes a mesh-centred grid with an even number of rows, which MODFLOW does not take.
+TEST_F(MenuDialogFitProgramTest, Art3dDialogsFitTheScreenWhole) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 10.0}));
+  ge3DGrid().gridType = kMeshCentred;
+  ASSERT_TRUE(artNewSimulationFromTemplate(ART_ETHENES));
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  const std::vector<menudialogrow> rows = {
+      {"ART3D Define Species", MODULE_3DGRID, 37263, {"OK", "Cancel"}},
+      {"ART3D General Options", MODULE_3DGRID, 37271, {"OK", "Cancel"}},
+      {"ART3D Output Control", MODULE_3DGRID, 37266, {"OK", "Cancel"}},
+      {"ART3D Yield Coefficients", MODULE_3DGRID, 37262, {"OK", "Cancel"}},
+      {"ART3D Parameters", MODULE_3DGRID, 37267, {"OK", "Cancel"}},
+  };
+  expectRowsWhole(rows);
+  artDeleteSimulation();
+  ge3DGrid().gridType = kCellCentred;
 }
 
 }  // namespace

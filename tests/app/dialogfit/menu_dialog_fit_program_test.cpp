@@ -50,6 +50,9 @@
 #include "models/wash123d/WashSimulation.h"
 #include "platform/process/FakeProgram.h"
 #include "support/EventWaits.h"
+#include "gis/map/AddData.h"
+#include "gis/map/LayerCommands.h"
+#include "gis/shapefile/OgrFiles.h"
 #include "support/Flat2DGrid.h"
 #include "support/HufSimulation.h"
 #include "support/SmallObjectFiles.h"
@@ -322,6 +325,42 @@ TEST_F(MenuDialogFitProgramTest, Art3dDialogsFitTheScreenWhole) {
   expectRowsWhole(rows);
   artDeleteSimulation();
   ge3DGrid().gridType = kCellCentred;
+}
+
+// A point shapefile of one well, with its index and a table of one text field, written byte by byte.
+void writeMenuFitShapefile(const std::string& folder) {
+  ShapeBytes().header(1).record(1, 20).le(1).d(5.0).d(5.0).write(folder + "wells.shp");
+  ShapeBytes().header(1).be(50).be(10).write(folder + "wells.shx");
+  std::string table = {0x03, 126, 1, 1, 1, 0, 0, 0, 65, 0, 11, 0};
+  table.resize(32, '\0');
+  std::string field = "NAME";
+  field.resize(11, '\0');
+  field += 'C';
+  field.resize(16, '\0');
+  field += static_cast<char>(10);
+  field.resize(32, '\0');
+  table += field + '\r' + " north     " + '\x1a';
+  writeBytes(folder + "wells.dbf", table);
+}
+
+// The GIS menu's dialogs, with its map started and a shapefile layer in it.
+TEST_F(MenuDialogFitProgramTest, GisDialogsFitTheScreenWhole) {
+  start({"zelt"});
+  writeMenuFitShapefile(dir.folder());
+  runInModule(MODULE_GIS, 40432);
+  ASSERT_TRUE(processUntil([] { return aoStarted(false) && FrameAcceptsCommands(); }));
+  ASSERT_EQ(aoAddShapefile(dir.folder(), "wells.shp"), S_OK);
+  const std::vector<menudialogrow> rows = {
+      {"GIS Display Options", MODULE_GIS, kDisplayOptions, {"OK", "Cancel"}},
+      {"GIS Selection Options", MODULE_GIS, 40311, {"OK", "Cancel"}},
+      {"GIS Delete Layers", MODULE_GIS, 40350, {"OK"}},
+      {"GIS Map Properties", MODULE_GIS, 40377, {"OK", "Cancel"}},
+      {"GIS Select By Attributes", MODULE_GIS, 40309, {"OK", "Cancel"}},
+      {"GIS Select By Location", MODULE_GIS, 40307, {"Apply", "Close"}},
+      {"GIS Selectable Layers", MODULE_GIS, 40349, {"OK"}},
+      {"GIS Visible Layers", MODULE_GIS, 40348, {"OK"}},
+  };
+  expectRowsWhole(rows);
 }
 
 }  // namespace

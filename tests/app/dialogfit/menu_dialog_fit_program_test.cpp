@@ -19,6 +19,7 @@
 #include "core/project/ProjectFileEntries.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "data/tree/TreeLookups.h"
 #include "data/NodeList.h"
 #include "edit/selection/GridSelections.h"
 #include "models/modflow/griddata/LakeRecord.h"
@@ -38,7 +39,12 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/xsect/records/XSection.h"
+#include "edit/selection/MapSelections.h"
 #include "map/autobuild/BlankCrossSections.h"
+#include "map/edit/ArcCreation.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureAllocation.h"
+#include "map/features/FeatureRecords.h"
 #include "map/bhxsect/BhXSect.h"
 #include "models/adh/AdhSets.h"
 #include "models/adh/AdhSimulation.h"
@@ -361,6 +367,35 @@ TEST_F(MenuDialogFitProgramTest, GisDialogsFitTheScreenWhole) {
       {"GIS Visible Layers", MODULE_GIS, 40348, {"OK"}},
   };
   expectRowsWhole(rows);
+}
+
+// The map's dialogs of a coverage with one arc: the arc's vertices and properties with the arc
+// selected, the coverage's own from its explorer menu.
+TEST_F(MenuDialogFitProgramTest, CoverageAndFeatureDialogsFitTheScreenWhole) {
+  start({"zelt"});
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, true, ptGetMapRoot());
+  ASSERT_NE(coverage, nullptr);
+  const Point3d ends[2] = {{5.0, 5.0, 0.0}, {35.0, 25.0, 0.0}};
+  feCreateArcFromPoints(coverage, ends, 2);
+  feSetActiveCoverage(coverage, true);
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  const auto selectArc = [] {
+    tnSetCurrentTool(kToolSelectMapArcs);
+    seSelectAllFeatureArcs();
+  };
+  const auto fromCoverageMenu = [this, coverage](const char* text) {
+    return [this, coverage, text] { chooseFromMenu(coverage->treeItem, text); };
+  };
+  const std::vector<menudialogrow> rows = {
+      {"Redistribute Vertices", MODULE_MAP, 37406, {"OK", "Cancel"}, selectArc},
+      {"Feature Properties", MODULE_MAP, kProperties, {"OK", "Cancel"}, selectArc},
+      {"Coverage Setup", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromCoverageMenu("Coverage Setup...")},
+      {"Coverage Properties", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromCoverageMenu("Properties...")},
+      {"Coverage Attribute Table", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromCoverageMenu("Attribute Table...")},
+  };
+  expectRowsWhole(rows);
+  tnSetCurrentTool(0);
 }
 
 }  // namespace

@@ -29,8 +29,10 @@
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "models/utchem/UtchemSimulation.h"
+#include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/SolidPicking.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
 #include "geom/mesh/edit/MeshDeletion.h"
@@ -85,17 +87,24 @@ void openMenuFitPrismDialog() {
   });
 }
 
-// A borehole of three contacts, one horizon each, and its water table, as a user digitises one.
+// A borehole of three contacts, one horizon each, its water table and two samples, as a user digitises one.
 void addMenuFitBorehole(const char* name, double x, double y) {
   boreholerec* hole = nullptr;
   bhNewBorehole(bhGetBoreholeList(), hole, true, nullptr, nullptr, false);
   hole->SetName(name, false);
   hole->hasWaterTable = 1;
   hole->waterTableElevation = 7.0;
+  hole->samplePoints = {{x, y, 8.0}, {x, y, 2.0}};
+  hole->sampleValues = {1.0f, 2.0f};
   bhAddContact(hole, x, y, 10.0, 1, 1, 1);
   bhAddContact(hole, x, y, 5.0, 2, 2, 2);
   bhAddContact(hole, x, y, 0.0, 3, 3, 3);
   bhSetEndPoints(hole);
+}
+
+void selectFirstContact() {
+  seClearSelectedInterfaces(true);
+  seInsertInterfaceIntoSelectedInterfaces(bhGetBoreholeList()->contacts, false);
 }
 
 void selectFirstBoreholeSection() {
@@ -142,9 +151,9 @@ class MenuDialogFitProgramTest : public DialogFitFixture {
     daDeleteAllData(0);
     ModflowProgramFixture::TearDown();
   }
-  // The small project's objects opened from their files, boreholes joined by cross sections, a solid
-  // with a section through it, a section through the 3D mesh, a 2D and a 3D grid, a T-PROGS simulation
-  // past its last step and FEMWATER and SEEP2D simulations.
+  // The small project's objects opened from their files, boreholes joined by cross sections, two
+  // solids with a section through them, a section through the 3D mesh, a 2D and a 3D grid, a T-PROGS
+  // simulation past its last step and MODFLOW, FEMWATER and SEEP2D simulations.
   void openObjectProject() {
     bool written = false;
     std::vector<std::string> files = writeSmallObjectFiles(dir.folder(), written);
@@ -157,6 +166,7 @@ class MenuDialogFitProgramTest : public DialogFitFixture {
               "the snap question did not come up");
     bxAutoCreateXSects();
     ASSERT_FALSE(bxGetXSectList().empty());
+    soNewSolid(true, "", "", nullptr);
     soNewSolid(true, "", "", nullptr);
     xsNewXSection(1, XSECT_SOLID);
     xsNewXSection(1, XSECT_MESH);
@@ -246,6 +256,8 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
   ASSERT_NO_FATAL_FAILURE(openObjectProject());
   const std::vector<menudialogrow> rows = {
       {"Cross Section Editor", MODULE_BOREHOLE, 37297, {"OK", "Cancel"}, selectFirstBoreholeSection},
+      {"Contacts -> 2D Scatter Points", MODULE_BOREHOLE, 37294, {"OK", "Cancel"}, selectFirstContact},
+      {"Sample Data -> 3D Scatter Points", MODULE_BOREHOLE, 37302, {"OK", "Cancel"}},
       {"Auto-Fill Blank Cross Sections", MODULE_BOREHOLE, 38514, {"OK", "Cancel"}},
       {"Horizons -> Solids", MODULE_BOREHOLE, 37291, {"Cancel"}},
       {"Watertable -> 2D Scatter Points", MODULE_BOREHOLE, 38418, {"OK", "Cancel"}},
@@ -256,6 +268,7 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
       {"Dip Markov Chains", MODULE_BOREHOLE, 37675, {"OK", "Cancel"}},
       {"Run TSIM", MODULE_BOREHOLE, 37673, {"OK", "Cancel"}},
       {"Solid Cross Section Options", MODULE_SOLID, 37827, {"OK", "Cancel"}},
+      {"Set Operations", MODULE_SOLID, 37631, {"OK", "Cancel"}, seSelectAllSolids},
       {"Prism", MODULE_SOLID, 37630, {"OK", "Cancel"}, {}, true, openMenuFitPrismDialog},
       {"Solids -> MODFLOW", MODULE_SOLID, 37629, {"OK", "Cancel"}},
       {"Solids -> Layered Mesh", MODULE_SOLID, 37627, {"OK", "Cancel"}},
@@ -267,6 +280,9 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
       {"FEMWATER Assign Node/Face BC", MODULE_3DMESH, 37409, {"OK", "Cancel"}, selectFirst3DBoundaryNode},
       {"FEMWATER Point Source/Sink BC", MODULE_3DMESH, 37426, {"OK", "Cancel"}, selectFirst3DMeshNode},
       {"3D Grid Create Grid", MODULE_3DGRID, 37208, {"OK", "Cancel"}},
+      // Cancelled, the questions delete nothing.
+      {"SEEP2D Delete Simulation", MODULE_2DMESH, 37614, {}},
+      {"FEMWATER Delete Simulation", MODULE_3DMESH, 37416, {}},
       {"Horizons -> 3D Mesh", MODULE_BOREHOLE, 37863, {"Cancel"}, deleteMenuFit3DMesh},
   };
   expectRowsWhole(rows);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -412,6 +413,23 @@ TEST_F(MenuDialogFitProgramTest, CoverageAndFeatureDialogsFitTheScreenWhole) {
   };
   expectRowsWhole(rows);
   tnSetCurrentTool(0);
+}
+
+// Find Duplicate Nodes takes meshes of nodes without elements; the 1D mesh module shows its own
+// Display Options.
+TEST_F(MenuDialogFitProgramTest, NodeMeshDialogsFitTheScreenWhole) {
+  start({"zelt"});
+  std::vector<std::string> files = {dir.folder() + "nodes.2dm", dir.folder() + "nodes.3dm"};
+  std::ofstream(files[0]) << "MESH2D\nND 1 0 0 0\nND 2 10 0 0\nND 3 10 0 0\n";
+  std::ofstream(files[1]) << "MESH3D\nND 1 0 0 0\nND 2 10 0 0\nND 3 10 0 0\n";
+  ASSERT_TRUE(daOpenFiles(files));
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  const std::vector<menudialogrow> rows = {
+      {"2D Mesh Find Duplicate Nodes", MODULE_2DMESH, 37883, {"OK", "Cancel"}},
+      {"3D Mesh Find Duplicate Nodes", MODULE_3DMESH, 37465, {"OK", "Cancel"}},
+      {"1D Mesh Display Options", MODULE_1DMESH, kDisplayOptions, {"OK", "Cancel"}},
+  };
+  expectRowsWhole(rows);
 }
 
 }  // namespace

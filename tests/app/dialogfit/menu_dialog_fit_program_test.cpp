@@ -1,8 +1,10 @@
-// The rest of the menus' dialogs, each opened from its command twice in the running program on a
-// 1280 x 800 screen, with a small project holding what the command asks for (boreholes joined by
-// cross sections, selected nodes, a T-PROGS simulation, sections through the solid and the mesh): it
-// fits the screen's free area, shows its buttons, cuts none of its controls and opens again where
-// it was left. A wizard is left through its Cancel.
+// The menus' dialogs that the other dialog fit tests leave, each opened from its command twice in the
+// running program on a 1280 x 800 screen, with a small project holding what the command asks for
+// (boreholes joined by cross sections, selected contacts, nodes and cells, a T-PROGS simulation,
+// sections through the solids, the mesh and the grid, ADH sets, UTCHEM species, an ART3D simulation,
+// stream cells, a GIS map, a coverage with an arc): it fits the screen's free area, shows its
+// buttons, cuts none of its controls and opens again where it was left. A wizard is left through
+// its Cancel.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -13,25 +15,19 @@
 #include <vector>
 
 #include "DialogFitChecks.h"
+#include "app/frame/ModflowProgramFixture.h"
 #include "app/solid/SolidPrimitives.h"
 #include "app/solid/ui/DlgPrism.h"
-#include "app/frame/ModflowProgramFixture.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectFileEntries.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
-#include "data/tree/TreeLookups.h"
 #include "data/NodeList.h"
-#include "edit/selection/GridSelections.h"
-#include "models/modflow/griddata/LakeRecord.h"
-#include "models/modflow/griddata/ModelData.h"
-#include "models/modflow/simulation/PackageRecords.h"
-#include "models/mt3d/TransportSimulation.h"
-#include "models/mt3d/TransportSpeciesLists.h"
-#include "models/mt3d/simulation/TransportLifecycle.h"
-#include "models/utchem/UtchemSimulation.h"
+#include "data/tree/TreeLookups.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/BoundaryNodeSelections.h"
+#include "edit/selection/GridSelections.h"
+#include "edit/selection/MapSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/SolidPicking.h"
 #include "geom/borehole/Borehole.h"
@@ -42,26 +38,32 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/xsect/records/XSection.h"
-#include "edit/selection/MapSelections.h"
+#include "gis/map/AddData.h"
+#include "gis/map/LayerCommands.h"
+#include "gis/shapefile/OgrFiles.h"
 #include "map/autobuild/BlankCrossSections.h"
+#include "map/bhxsect/BhXSect.h"
 #include "map/edit/ArcCreation.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
-#include "map/bhxsect/BhXSect.h"
 #include "models/adh/AdhSets.h"
 #include "models/adh/AdhSimulation.h"
 #include "models/art3d/Art3dNewSimulation.h"
 #include "models/art3d/Art3dSimulation.h"
 #include "models/art3d/Art3dTemplates.h"
 #include "models/femwater/FemwaterSimulation.h"
+#include "models/modflow/griddata/LakeRecord.h"
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/TransportSpeciesLists.h"
+#include "models/mt3d/simulation/TransportLifecycle.h"
 #include "models/seep2d/Seep2dSimulation.h"
+#include "models/utchem/UtchemSimulation.h"
 #include "models/wash123d/WashSimulation.h"
 #include "platform/process/FakeProgram.h"
 #include "support/EventWaits.h"
-#include "gis/map/AddData.h"
-#include "gis/map/LayerCommands.h"
-#include "gis/shapefile/OgrFiles.h"
 #include "support/Flat2DGrid.h"
 #include "support/HufSimulation.h"
 #include "support/SmallObjectFiles.h"

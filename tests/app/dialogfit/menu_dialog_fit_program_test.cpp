@@ -41,7 +41,6 @@
 #include "gis/map/AddData.h"
 #include "gis/map/LayerCommands.h"
 #include "gis/shapefile/OgrFiles.h"
-#include "map/autobuild/BlankCrossSections.h"
 #include "map/bhxsect/BhXSect.h"
 #include "map/edit/ArcCreation.h"
 #include "map/features/CoverageList.h"
@@ -110,6 +109,11 @@ void selectFirstContact() {
   seInsertInterfaceIntoSelectedInterfaces(bhGetBoreholeList()->contacts, false);
 }
 
+// Auto-Create refuses while sections exist.
+void deleteMenuFitBoreholeSections() {
+  while (!bxGetXSectList().empty()) bxDeleteXSect(&bxGetXSectList().front());
+}
+
 void selectFirstBoreholeSection() {
   bxClearSelectedXSects();
   bxInsertXSectIntoSelected(&bxGetXSectList().front(), false);
@@ -154,9 +158,9 @@ class MenuDialogFitProgramTest : public DialogFitFixture {
     daDeleteAllData(0);
     ModflowProgramFixture::TearDown();
   }
-  // The small project's objects opened from their files, boreholes joined by cross sections, two
-  // solids with a section through them, a section through the 3D mesh, a 2D and a 3D grid, a T-PROGS
-  // simulation past its last step and MODFLOW, FEMWATER and SEEP2D simulations.
+  // The small project's objects opened from their files, three boreholes, two solids with a section
+  // through them, a section through the 3D mesh, a 2D and a 3D grid, a T-PROGS simulation past its
+  // last step and MODFLOW, FEMWATER and SEEP2D simulations.
   void openObjectProject() {
     bool written = false;
     std::vector<std::string> files = writeSmallObjectFiles(dir.folder(), written);
@@ -164,11 +168,6 @@ class MenuDialogFitProgramTest : public DialogFitFixture {
     ASSERT_TRUE(daOpenFiles(files));
     addMenuFitBorehole("east", 10.0, 0.0);
     addMenuFitBorehole("south", 5.0, 10.0);
-    // With a TIN in the project the new sections ask whether to snap to it; they are left as made.
-    whenReady([] { return shownDialog() != nullptr; }, [] { closeDialog(shownDialog()); },
-              "the snap question did not come up");
-    bxAutoCreateXSects();
-    ASSERT_FALSE(bxGetXSectList().empty());
     soNewSolid(true, "", "", nullptr);
     soNewSolid(true, "", "", nullptr);
     xsNewXSection(1, XSECT_SOLID);
@@ -258,6 +257,9 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
   ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1280, 800)) << "the test's screen";
   ASSERT_NO_FATAL_FAILURE(openObjectProject());
   const std::vector<menudialogrow> rows = {
+      // With a TIN in the project the new sections ask whether to snap to it; left as made, they
+      // stay for the rows after.
+      {"Auto-Create Blank Cross Sections", MODULE_BOREHOLE, 38512, {"OK", "Cancel"}, deleteMenuFitBoreholeSections},
       {"Cross Section Editor", MODULE_BOREHOLE, 37297, {"OK", "Cancel"}, selectFirstBoreholeSection},
       {"Contacts -> 2D Scatter Points", MODULE_BOREHOLE, 37294, {"OK", "Cancel"}, selectFirstContact},
       {"Sample Data -> 3D Scatter Points", MODULE_BOREHOLE, 37302, {"OK", "Cancel"}},
@@ -341,6 +343,7 @@ TEST_F(MenuDialogFitProgramTest, Art3dDialogsFitTheScreenWhole) {
   ASSERT_TRUE(artNewSimulationFromTemplate(ART_ETHENES));
   ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
   const std::vector<menudialogrow> rows = {
+      {"ART3D New Simulation", MODULE_3DGRID, 37265, {"OK", "Cancel"}},
       {"ART3D Define Species", MODULE_3DGRID, 37263, {"OK", "Cancel"}},
       {"ART3D General Options", MODULE_3DGRID, 37271, {"OK", "Cancel"}},
       {"ART3D Output Control", MODULE_3DGRID, 37266, {"OK", "Cancel"}},

@@ -20,8 +20,6 @@ constexpr char kScrollName[] = "kitScreenFitScroll";
 constexpr int kFrameWidth = 16, kFrameHeight = 48;
 constexpr int kButtonMargin = 9;
 
-bool frameMeasured(const QDialog* dialog) { return dialog->frameGeometry().size() != dialog->size(); }
-
 QSize frameExtra(const QDialog* dialog) {
   return (dialog->frameGeometry().size() - dialog->size()).expandedTo({kFrameWidth, kFrameHeight});
 }
@@ -32,13 +30,13 @@ QScreen* screenOf(const QDialog* dialog) {
   return dialog->screen();
 }
 
-// Moves the dialog, at its size, to the nearest place where its frame lies within the free area.
+// Moves the dialog, at its size, to the nearest place where its frame lies within the free area. The
+// place is the frame's, framed or not yet, so that a dialog opened again at the place it was left
+// stays there.
 void placeWithin(QDialog* dialog, const QRect& free, const QSize& extra) {
   const int left = std::clamp(dialog->x(), free.left(), free.right() + 1 - dialog->width() - extra.width());
   const int top = std::clamp(dialog->y(), free.top(), free.bottom() + 1 - dialog->height() - extra.height());
-  // Without a frame yet the place is the inside's: the title bar goes above it.
-  const QPoint inset = frameMeasured(dialog) ? QPoint() : QPoint(kFrameWidth / 2, kFrameHeight - kFrameWidth / 2);
-  dialog->move(QPoint(left, top) + inset);
+  dialog->move(left, top);
 }
 
 // The dialog's controls, with its layout if it has one, move onto one widget at their places.

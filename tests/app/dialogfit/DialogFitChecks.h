@@ -20,6 +20,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,6 +44,17 @@ inline QDialog* shownDialog() {
   for (QWidget* window : QApplication::topLevelWidgets())
     if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible()) return dialog;
   return nullptr;
+}
+
+// The dialog's title and the first of its texts, to name it in a failure (a message names its text).
+inline std::string dialogName(QWidget* dialog) {
+  QString text;
+  for (QLabel* label : dialog->findChildren<QLabel*>())
+    if (label->isVisibleTo(dialog) && !label->text().isEmpty()) {
+      text = label->text();
+      break;
+    }
+  return "\"" + dialog->windowTitle().toStdString() + "\" (" + text.left(80).toStdString() + ")";
 }
 
 inline QRect globalRect(const QWidget* widget) { return {widget->mapToGlobal(QPoint(0, 0)), widget->size()}; }
@@ -144,8 +157,7 @@ inline void expectFitsAndShows(QWidget* dialog, const std::vector<QString>& butt
       << what << ": " << dialog->frameGeometry().width() << " x " << dialog->frameGeometry().height();
   for (const QString& text : buttons) {
     QAbstractButton* button = buttonNamed(dialog, text);
-    ASSERT_NE(button, nullptr) << what << ": " << text.toStdString() << " in \"" << dialog->windowTitle().toStdString()
-                               << "\"";
+    ASSERT_NE(button, nullptr) << what << ": " << text.toStdString() << " in " << dialogName(dialog);
     const QRect place = globalRect(button);
     EXPECT_TRUE(free.contains(place)) << what << ": " << text.toStdString() << " is off the screen";
     EXPECT_TRUE(globalRect(dialog).contains(place)) << what << ": " << text.toStdString() << " is cut off";
@@ -194,6 +206,16 @@ inline void expectEveryDisplayEntryWhole(QDialog* dialog, const std::vector<QStr
   entries->setCurrentRow(first);
 }
 
+// Closes the dialog as its user would leave it: Cancel, else Done, Close, No or OK, else Escape.
+inline void closeDialog(QDialog* dialog) {
+  for (const char* text : {"Cancel", "Done", "Close", "No", "OK"})
+    if (QAbstractButton* button = buttonNamed(dialog, text)) {
+      button->click();
+      return;
+    }
+  dialog->reject();
+}
+
 class DialogFitFixture : public ModflowProgramFixture {
  protected:
   // Opens the dialog twice; the first time, after the user's first step in it, it must fit and show its
@@ -220,16 +242,24 @@ class DialogFitFixture : public ModflowProgramFixture {
                   }
                   places.push_back(dialog->pos());
                   checked = true;
-                  if (QAbstractButton* cancel = buttonNamed(dialog, "Cancel"))
-                    cancel->click();
-                  else if (QAbstractButton* done = buttonNamed(dialog, "Done"))
-                    done->click();
-                  else
-                    dialog->reject();
+                  closeDialog(dialog);
                 },
                 "the dialog did not come up");
+      // A dialog that comes up once the one looked at is closed (a question its Cancel asks, or the
+      // dialog itself after a message) is closed as it comes and named: none waits for ever.
+      QTimer strays;
+      strays.setInterval(10);
+      QObject::connect(&strays, &QTimer::timeout, [&] {
+        if (QDialog* stray = checked ? shownDialog() : nullptr) {
+          ADD_FAILURE() << name << ": " << dialogName(stray) << " came up after it";
+          closeDialog(stray);
+        }
+      });
+      strays.start();
       open();
-      ASSERT_TRUE(processUntil([&] { return checked && !shownDialog() && commandsAccepted(); }));
+      // Longer than the wait for the dialog, so that a dialog that never comes is reported first.
+      ASSERT_TRUE(processUntil([&] { return checked && !shownDialog() && commandsAccepted(); },
+                               std::chrono::seconds(40)));
     }
     EXPECT_EQ(places.back(), places.front()) << name << " opened again elsewhere";
   }

@@ -103,6 +103,26 @@ TEST_F(KitGuiTest, DialogRemembersItsPlacePerKey) {
   EXPECT_EQ(ouGetProfileString("DlgPos", "xPos-1", "none"), "none");
 }
 
+// A dialog left where its frame reaches past the screen's right edge (borders counted) is moved within
+// the free area as it opens; opened again it comes back to that place, not a title bar's height lower
+// each time.
+TEST_F(KitGuiTest, ADialogMovedWithinTheScreenOpensAgainWhereItWasLeft) {
+  const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+  std::vector<QPoint> opened;
+  for (int time = 0; time < 3; ++time) {
+    TestDialog dialog(4232);
+    dialog.setFixedSize(free.width() - 20, 200);
+    if (time == 0) dialog.move(free.left() + 10, free.top() + 300);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_TRUE(free.contains(QRect(dialog.pos(), dialog.size()))) << time;
+    opened.push_back(dialog.pos());
+    dialog.hide();
+  }
+  EXPECT_EQ(opened[1], opened[0]);
+  EXPECT_EQ(opened[2], opened[0]);
+}
+
 TEST_F(KitGuiTest, ADialogWithoutAStoredPlaceOpensCentredOnTheMainWindow) {
   QMainWindow main;
   main.setGeometry(300, 200, 600, 400);

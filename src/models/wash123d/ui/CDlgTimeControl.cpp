@@ -107,6 +107,7 @@ bool CDlgTimeControl::OnInitDialog() {
   for (int c = 0; c < COL_COUNT; ++c) m_grid->SetItemText(0, c, titles[c]);
   dlgPairControls(this, IDC_COUNT, IDC_COUNT_SPIN);
   FillGrid();
+  m_grid->WidenColumnsToTitles();
   return result;
 }
 

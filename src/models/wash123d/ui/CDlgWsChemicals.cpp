@@ -68,6 +68,7 @@ bool CDlgWsChemicals::OnInitDialog() {
   m_grid->SetColumnWidth(COL_NAME, 100);
   dlgPairControls(this, IDC_COUNT, IDC_COUNT_SPIN);
   FillGrid();
+  m_grid->WidenColumnsToTitles();
   return result;
 }
 

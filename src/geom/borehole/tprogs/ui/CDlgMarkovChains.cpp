@@ -189,6 +189,7 @@ void CDlgMarkovChains::SetupGrids() {
     m_matrix->SetItemText(0, row, name);
     ++row;
   }
+  m_matrix->WidenColumnsToTitles();
 }
 
 void CDlgMarkovChains::LoadProportionGrid() {
@@ -196,6 +197,7 @@ void CDlgMarkovChains::LoadProportionGrid() {
   const bool ratios = m_mode == TP_MODE_RATIO;
   m_proportions->SetItemText(0, 1, ratios && isLateral() ? "Vert. Lens Length" : "Proportion");
   m_proportions->SetItemText(0, 2, ratios && isLateral() ? "Lens Ratios" : "Lens Length");
+  m_proportions->WidenColumnsToTitles();
   for (int i = 0; i < n(); ++i) {
     const double first = ratios && isLateral() ? vertical.lensLengths[i] : m_chain.proportions[i];
     const double second = ratios ? m_chain.lensRatios[i] : m_chain.lensLengths[i];

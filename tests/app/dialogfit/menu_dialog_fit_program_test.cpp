@@ -1,0 +1,440 @@
+// The menus' dialogs that the other dialog fit tests leave, each opened from its command twice in the
+// running program on a 1280 x 800 screen, with a small project holding what the command asks for
+// (boreholes joined by cross sections, selected contacts, nodes and cells, a T-PROGS simulation,
+// sections through the solids, the mesh and the grid, ADH sets, UTCHEM species, an ART3D simulation,
+// stream cells, a GIS map, a coverage with an arc): it fits the screen's free area, shows its
+// buttons, cuts none of its controls and opens again where it was left. A wizard is left through
+// its Cancel.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DialogFitChecks.h"
+#include "app/frame/ModflowProgramFixture.h"
+#include "app/solid/SolidPrimitives.h"
+#include "app/solid/ui/DlgPrism.h"
+#include "core/project/DeleteAllData.h"
+#include "core/project/ProjectFileEntries.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
+#include "data/NodeList.h"
+#include "data/tree/TreeLookups.h"
+#include "edit/selection/BoreholeSelections.h"
+#include "edit/selection/BoundaryNodeSelections.h"
+#include "edit/selection/GridSelections.h"
+#include "edit/selection/MapSelections.h"
+#include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/SolidPicking.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/borehole/tprogs/TprogsRecord.h"
+#include "geom/mesh/edit/MeshDeletion.h"
+#include "geom/mesh/edit/MeshNodeStrings.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/solid/records/Solid.h"
+#include "geom/xsect/records/XSection.h"
+#include "gis/map/AddData.h"
+#include "gis/map/LayerCommands.h"
+#include "gis/shapefile/OgrFiles.h"
+#include "map/bhxsect/BhXSect.h"
+#include "map/edit/ArcCreation.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureAllocation.h"
+#include "map/features/FeatureRecords.h"
+#include "models/adh/AdhSets.h"
+#include "models/adh/AdhSimulation.h"
+#include "models/art3d/Art3dNewSimulation.h"
+#include "models/art3d/Art3dSimulation.h"
+#include "models/art3d/Art3dTemplates.h"
+#include "models/femwater/FemwaterSimulation.h"
+#include "models/modflow/griddata/LakeRecord.h"
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/mt3d/TransportSimulation.h"
+#include "models/mt3d/TransportSpeciesLists.h"
+#include "models/mt3d/simulation/TransportLifecycle.h"
+#include "models/seep2d/Seep2dSimulation.h"
+#include "models/utchem/UtchemSimulation.h"
+#include "models/wash123d/WashSimulation.h"
+#include "platform/process/FakeProgram.h"
+#include "support/EventWaits.h"
+#include "support/Flat2DGrid.h"
+#include "support/HufSimulation.h"
+#include "support/SmallObjectFiles.h"
+
+namespace {
+
+struct menudialogrow {
+  const char* name;
+  int module;
+  int id;
+  std::vector<QString> buttons;
+  // What the command asks for beyond the small project (a selection, say); empty for nothing.
+  std::function<void()> prepare = {};
+  bool modal = true;
+  // How the dialog opens when not from the command alone; empty for the command.
+  std::function<void()> open = {};
+};
+
+// Prism traces its polygon with the mouse before its dialog comes: the dialog opens as after a trace.
+void openMenuFitPrismDialog() {
+  QTimer::singleShot(0, [] {
+    PrismValues values;
+    spRunPrismDialog(values);
+  });
+}
+
+// A borehole of three contacts, one horizon each, its water table and two samples, as a user digitises one.
+void addMenuFitBorehole(const char* name, double x, double y) {
+  boreholerec* hole = nullptr;
+  bhNewBorehole(bhGetBoreholeList(), hole, true, nullptr, nullptr, false);
+  hole->SetName(name, false);
+  hole->hasWaterTable = 1;
+  hole->waterTableElevation = 7.0;
+  hole->samplePoints = {{x, y, 8.0}, {x, y, 2.0}};
+  hole->sampleValues = {1.0f, 2.0f};
+  bhAddContact(hole, x, y, 10.0, 1, 1, 1);
+  bhAddContact(hole, x, y, 5.0, 2, 2, 2);
+  bhAddContact(hole, x, y, 0.0, 3, 3, 3);
+  bhSetEndPoints(hole);
+}
+
+void selectFirstContact() {
+  seClearSelectedInterfaces(true);
+  seInsertInterfaceIntoSelectedInterfaces(bhGetBoreholeList()->contacts, false);
+}
+
+// Auto-Create refuses while sections exist.
+void deleteMenuFitBoreholeSections() {
+  while (!bxGetXSectList().empty()) bxDeleteXSect(&bxGetXSectList().front());
+}
+
+void selectFirstBoreholeSection() {
+  bxClearSelectedXSects();
+  bxInsertXSectIntoSelected(&bxGetXSectList().front(), false);
+}
+
+void selectFirst2DMeshNode() { seSelectMeshNodeById(me2DMesh(), 1); }
+void selectFirst3DMeshNode() { seSelectMeshNodeById(me3DMesh(), 1); }
+// The boundary lists are built as the boundary tools build them, and a node of them selected.
+void selectFirst3DBoundaryNode() {
+  meshrec& mesh = me3DMesh();
+  bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, true);
+  bdUpdateBoundaryVisibility(mesh.boundaryNodes, mesh.boundaryFaces);
+  seSelectBoundaryNodeById(1);
+}
+// A string of two neighbouring nodes along the 2D mesh's edge.
+void addMenuFitNodeString() {
+  noderec* first = me2DMesh().nodes.first.get();
+  nsCreateNodeString(meGet2DNodeStrings(), {first, first->next.get()});
+}
+// The 3D mesh node tool with the mesh's first node selected, as ADH's set and node commands ask.
+void selectMenuFitAdhNode() {
+  tnSetCurrentTool(kToolSelect3DMeshNodes);
+  seSelectMeshNodeById(me3DMesh(), 1);
+}
+// A node set made of the selected node, once, for the commands that list the sets.
+void addMenuFitAdhSet() {
+  if (adAnySetExists()) return;
+  selectMenuFitAdhNode();
+  adCreateNodeSet("inflow");
+}
+
+// The 3D grid's first cell selected, as the commands of selected cells ask.
+void selectMenuFitGridCell() { seSelectGridCell(1, false, false); }
+
+// Horizons -> 3D Mesh first offers to delete the 3D mesh there is: the mesh is gone before it.
+void deleteMenuFit3DMesh() { daDelete3DMeshData(); }
+
+class MenuDialogFitProgramTest : public DialogFitFixture {
+ protected:
+  void TearDown() override {
+    processUntil([] { return FrameAcceptsCommands(); });
+    daDeleteAllData(0);
+    ModflowProgramFixture::TearDown();
+  }
+  // The small project's objects opened from their files, three boreholes, two solids with a section
+  // through them, a section through the 3D mesh, a 2D and a 3D grid, a T-PROGS simulation past its
+  // last step and MODFLOW, FEMWATER and SEEP2D simulations.
+  void openObjectProject() {
+    bool written = false;
+    std::vector<std::string> files = writeSmallObjectFiles(dir.folder(), written);
+    ASSERT_TRUE(written);
+    ASSERT_TRUE(daOpenFiles(files));
+    addMenuFitBorehole("east", 10.0, 0.0);
+    addMenuFitBorehole("south", 5.0, 10.0);
+    soNewSolid(true, "", "", nullptr);
+    soNewSolid(true, "", "", nullptr);
+    xsNewXSection(1, XSECT_SOLID);
+    xsNewXSection(1, XSECT_MESH);
+    ASSERT_TRUE(buildFlat2DGrid(4, 4, 40.0, 40.0));
+    ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 10.0}));
+    tprogsrec& tprogs = tpGetTprogs();
+    tprogs.exists = 1;
+    tprogs.wizardStage = 5;
+    tprogs.materials = {1, 2, 3};
+    whenReady([] { return shownDialog() != nullptr; }, [] { buttonNamed(shownDialog(), "OK")->click(); },
+              "the FEMWATER run options did not come up");
+    ASSERT_TRUE(fwNewSimulation());
+    ASSERT_TRUE(spNewSimulation());
+    ASSERT_TRUE(mfNewSimulation());
+    ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  }
+  void expectRowsWhole(const std::vector<menudialogrow>& rows) {
+    for (const menudialogrow& row : rows) {
+      SCOPED_TRACE(row.name);
+      expectDialogOpensWholeTwice(
+          row.name,
+          [&] {
+            tnSetCurrentModule(row.module);
+            if (row.prepare) row.prepare();
+            if (row.open)
+              row.open();
+            else
+              runInModule(row.module, row.id);
+          },
+          row.buttons, row.modal);
+    }
+  }
+  // The small project's objects with ADH and WASH123D simulations on the 3D mesh (ADH takes no mesh
+  // that FEMWATER uses); WASH123D carries transient 3D transport, so that its chemicals and times open.
+  void openMeshModelProject() {
+    bool written = false;
+    std::vector<std::string> files = writeSmallObjectFiles(dir.folder(), written);
+    ASSERT_TRUE(written);
+    ASSERT_TRUE(daOpenFiles(files));
+    ASSERT_TRUE(adNewSimulation());
+    ASSERT_TRUE(wsNewSimulation(""));
+    wsSimulation->model3DTransport = true;
+    wsSimulation->transient = true;
+    ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  }
+  // A 3D grid with a MODFLOW simulation on HUF whose packages are on (a well, a stream reach in one
+  // segment, recharge, ET, a lake), a section through the grid and two boreholes; MT3DMS with one species and its source/sink
+  // mixing and a recharge concentration; UTCHEM whose water is a biological and oil a chemical species, in one metabolic
+  // combination.
+  void openGridModelProject() {
+    ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 10.0}));
+    ASSERT_TRUE(mfNewSimulation());
+    const BcCellSeries wellFlow = {{-10.0}};
+    ASSERT_TRUE(mfModelData()->AddBcCells(3, {1}, {}, {"w1"}, {}, {}, &wellFlow));
+    const int periods = mfModelData()->GetNumStressPeriods();
+    const std::vector<BcCellSeries> reach(7, BcCellSeries(1, std::vector<double>(periods, 1.0)));
+    ASSERT_TRUE(mfModelData()->AddStreamCells({2}, {}, {}, {}, {}, {1}, reach));
+    ASSERT_TRUE(mfModelData()->SetStreamSegments({1}, {std::vector<double>(periods, 10.0)}, {{}}, {0}));
+    mfPackages().basic->iunit[mfIunitSlots().wel1] = 13;
+    mfPackages().basic->iunit[mfIunitSlots().str1] = 14;
+    mfPackages().basic->iunit[mfIunitSlots().rch1] = 15;
+    mfPackages().basic->iunit[mfIunitSlots().evt1] = 16;
+    ASSERT_TRUE(mfInitializeRecharge() && mfInitializeET());
+    mfLakeRecord() = std::make_unique<mflakrec>(periods);
+    xsNewXSection(1, XSECT_GRID);
+    switchSimulationToHuf();
+    addMenuFitBorehole("west", 0.0, 0.0);
+    addMenuFitBorehole("east", 30.0, 0.0);
+    mtNewSimulation();
+    mtSpecies() = {{"a", 1}};
+    mtSimulation().packages[mtpkg::ssm] = true;
+    // The species' recharge concentration, which the areal sources edit.
+    mfModelData()->Period(0)->rechargeConcentration.resize(1);
+    ASSERT_TRUE(chNewSimulation(true));
+    chsimrec& utchem = *chGetSimulation();
+    utchem.standard[CH_WATER].bio.ITYPE = 2;
+    utchem.standard[CH_OIL].bio.ITYPE = 1;
+    utchem.biology.combinations.resize(1);
+    ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  }
+  FakeProgramFolder dir;
+};
+
+TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
+  start({"zelt"});
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1280, 800)) << "the test's screen";
+  ASSERT_NO_FATAL_FAILURE(openObjectProject());
+  const std::vector<menudialogrow> rows = {
+      // With a TIN in the project the new sections ask whether to snap to it; left as made, they
+      // stay for the rows after.
+      {"Auto-Create Blank Cross Sections", MODULE_BOREHOLE, 38512, {"OK", "Cancel"}, deleteMenuFitBoreholeSections},
+      {"Cross Section Editor", MODULE_BOREHOLE, 37297, {"OK", "Cancel"}, selectFirstBoreholeSection},
+      {"Contacts -> 2D Scatter Points", MODULE_BOREHOLE, 37294, {"OK", "Cancel"}, selectFirstContact},
+      {"Sample Data -> 3D Scatter Points", MODULE_BOREHOLE, 37302, {"OK", "Cancel"}},
+      {"Auto-Fill Blank Cross Sections", MODULE_BOREHOLE, 38514, {"OK", "Cancel"}},
+      {"Horizons -> Solids", MODULE_BOREHOLE, 37291, {"Cancel"}},
+      {"Watertable -> 2D Scatter Points", MODULE_BOREHOLE, 38418, {"OK", "Cancel"}},
+      {"T-PROGS New Simulation", MODULE_BOREHOLE, 37670, {"Cancel"}},
+      {"T-PROGS Options", MODULE_BOREHOLE, 37672, {"OK", "Cancel"}},
+      {"Vertical Markov Chains", MODULE_BOREHOLE, 37676, {"OK", "Cancel"}},
+      {"Strike Markov Chains", MODULE_BOREHOLE, 37674, {"OK", "Cancel"}},
+      {"Dip Markov Chains", MODULE_BOREHOLE, 37675, {"OK", "Cancel"}},
+      {"Run TSIM", MODULE_BOREHOLE, 37673, {"OK", "Cancel"}},
+      {"Solid Cross Section Options", MODULE_SOLID, 37827, {"OK", "Cancel"}},
+      {"Set Operations", MODULE_SOLID, 37631, {"OK", "Cancel"}, seSelectAllSolids},
+      {"Prism", MODULE_SOLID, 37630, {"OK", "Cancel"}, {}, true, openMenuFitPrismDialog},
+      {"Solids -> MODFLOW", MODULE_SOLID, 37629, {"OK", "Cancel"}},
+      {"Solids -> Layered Mesh", MODULE_SOLID, 37627, {"OK", "Cancel"}},
+      {"SEEP2D Node BC", MODULE_2DMESH, 37619, {"OK", "Cancel"}, selectFirst2DMeshNode},
+      {"SEEP2D Flux BC", MODULE_2DMESH, 37616, {"OK", "Cancel"}, addMenuFitNodeString},
+      {"2D Grid Create Grid", MODULE_2DGRID, 37147, {"OK", "Cancel"}},
+      {"Gaussian Simulation Options", MODULE_2DSCAT, 37902, {"OK", "Cancel"}},
+      {"3D Mesh Cross Section Options", MODULE_3DMESH, 37218, {"OK", "Cancel"}},
+      {"FEMWATER Assign Node/Face BC", MODULE_3DMESH, 37409, {"OK", "Cancel"}, selectFirst3DBoundaryNode},
+      {"FEMWATER Point Source/Sink BC", MODULE_3DMESH, 37426, {"OK", "Cancel"}, selectFirst3DMeshNode},
+      {"3D Grid Create Grid", MODULE_3DGRID, 37208, {"OK", "Cancel"}},
+      // Cancelled, the questions delete nothing.
+      {"SEEP2D Delete Simulation", MODULE_2DMESH, 37614, {}},
+      {"FEMWATER Delete Simulation", MODULE_3DMESH, 37416, {}},
+      {"Horizons -> 3D Mesh", MODULE_BOREHOLE, 37863, {"Cancel"}, deleteMenuFit3DMesh},
+  };
+  expectRowsWhole(rows);
+}
+
+TEST_F(MenuDialogFitProgramTest, MeshModelDialogsFitTheScreenWhole) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(openMeshModelProject());
+  const std::vector<menudialogrow> rows = {
+      {"ADH Create Set", MODULE_3DMESH, 38696, {"OK", "Cancel"}, selectMenuFitAdhNode},
+      {"ADH Node Properties", MODULE_3DMESH, 38699, {"OK", "Cancel"}, selectMenuFitAdhNode},
+      {"ADH View Sets", MODULE_3DMESH, 38697, {"OK", "Cancel"}, addMenuFitAdhSet},
+      {"ADH Boundary Conditions", MODULE_3DMESH, 38698, {"OK", "Cancel"}, addMenuFitAdhSet},
+      {"WASH123D Chemicals", MODULE_3DMESH, 37788, {"OK", "Cancel"}},
+      {"WASH123D Time Control", MODULE_3DMESH, 37793, {"OK", "Cancel"}},
+  };
+  expectRowsWhole(rows);
+  tnSetCurrentTool(0);
+}
+
+TEST_F(MenuDialogFitProgramTest, GridModelDialogsFitTheScreenWhole) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(openGridModelProject());
+  const std::vector<menudialogrow> rows = {
+      {"3D Grid Cross Section Options", MODULE_3DGRID, 37194, {"OK", "Cancel"}},
+      {"MODPATH IFACE", MODULE_3DGRID, 37481, {"OK", "Cancel"}, selectMenuFitGridCell},
+      {"MODPATH ITOP", MODULE_3DGRID, 37482, {"OK", "Cancel"}},
+      {"Lake Package", MODULE_3DGRID, 38193, {"OK", "Cancel"}},
+      {"Stream Package", MODULE_3DGRID, 37645, {"OK", "Cancel"}},
+      {"MT3D Areal Sources/Sinks", MODULE_3DGRID, 37553, {"OK", "Cancel"}, selectMenuFitGridCell},
+      {"UTCHEM Biological Species Properties", MODULE_3DGRID, 37679, {"OK", "Cancel"}},
+      {"UTCHEM Chemical Species Properties", MODULE_3DGRID, 37680, {"OK", "Cancel"}},
+      {"UTCHEM Define Metabolic Combinations", MODULE_3DGRID, 37683, {"OK", "Cancel"}},
+      {"UTCHEM Metabolic Combination Parameters", MODULE_3DGRID, 37688, {"OK", "Cancel"}},
+      {"UTCHEM Products", MODULE_3DGRID, 37689, {"OK", "Cancel"}},
+      {"UTCHEM Inhibitors", MODULE_3DGRID, 37685, {"OK", "Cancel"}},
+      {"UTCHEM Limiting Nutrients", MODULE_3DGRID, 37687, {"OK", "Cancel"}},
+      {"UTCHEM Competing Substrates", MODULE_3DGRID, 37681, {"OK", "Cancel"}},
+      {"UTCHEM Aerobic Cometabolism", MODULE_3DGRID, 37678, {"OK", "Cancel"}},
+      {"Horizons -> HUF", MODULE_BOREHOLE, 37290, {"Cancel"}},
+  };
+  expectRowsWhole(rows);
+  chDeleteSimulation();
+  mtDeleteSimulation();
+  mtSpecies().clear();
+}
+
+// ART3D takes a mesh-centred grid with an even number of rows, which MODFLOW does not take.
+TEST_F(MenuDialogFitProgramTest, Art3dDialogsFitTheScreenWhole) {
+  start({"zelt"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 10.0}));
+  ge3DGrid().gridType = kMeshCentred;
+  ASSERT_TRUE(artNewSimulationFromTemplate(ART_ETHENES));
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  const std::vector<menudialogrow> rows = {
+      {"ART3D New Simulation", MODULE_3DGRID, 37265, {"OK", "Cancel"}},
+      {"ART3D Define Species", MODULE_3DGRID, 37263, {"OK", "Cancel"}},
+      {"ART3D General Options", MODULE_3DGRID, 37271, {"OK", "Cancel"}},
+      {"ART3D Output Control", MODULE_3DGRID, 37266, {"OK", "Cancel"}},
+      {"ART3D Yield Coefficients", MODULE_3DGRID, 37262, {"OK", "Cancel"}},
+      {"ART3D Parameters", MODULE_3DGRID, 37267, {"OK", "Cancel"}},
+  };
+  expectRowsWhole(rows);
+  artDeleteSimulation();
+  ge3DGrid().gridType = kCellCentred;
+}
+
+// A point shapefile of one well, with its index and a table of one text field, written byte by byte.
+void writeMenuFitShapefile(const std::string& folder) {
+  ShapeBytes().header(1).record(1, 20).le(1).d(5.0).d(5.0).write(folder + "wells.shp");
+  ShapeBytes().header(1).be(50).be(10).write(folder + "wells.shx");
+  std::string table = {0x03, 126, 1, 1, 1, 0, 0, 0, 65, 0, 11, 0};
+  table.resize(32, '\0');
+  std::string field = "NAME";
+  field.resize(11, '\0');
+  field += 'C';
+  field.resize(16, '\0');
+  field += static_cast<char>(10);
+  field.resize(32, '\0');
+  table += field + '\r' + " north     " + '\x1a';
+  writeBytes(folder + "wells.dbf", table);
+}
+
+// The GIS menu's dialogs, with its map started and a shapefile layer in it.
+TEST_F(MenuDialogFitProgramTest, GisDialogsFitTheScreenWhole) {
+  start({"zelt"});
+  writeMenuFitShapefile(dir.folder());
+  runInModule(MODULE_GIS, 40432);
+  ASSERT_TRUE(processUntil([] { return aoStarted(false) && FrameAcceptsCommands(); }));
+  ASSERT_EQ(aoAddShapefile(dir.folder(), "wells.shp"), S_OK);
+  const std::vector<menudialogrow> rows = {
+      {"GIS Display Options", MODULE_GIS, kDisplayOptions, {"OK", "Cancel"}},
+      {"GIS Selection Options", MODULE_GIS, 40311, {"OK", "Cancel"}},
+      {"GIS Delete Layers", MODULE_GIS, 40350, {"OK"}},
+      {"GIS Map Properties", MODULE_GIS, 40377, {"OK", "Cancel"}},
+      {"GIS Select By Attributes", MODULE_GIS, 40309, {"OK", "Cancel"}},
+      {"GIS Select By Location", MODULE_GIS, 40307, {"Apply", "Close"}},
+      {"GIS Selectable Layers", MODULE_GIS, 40349, {"OK"}},
+      {"GIS Visible Layers", MODULE_GIS, 40348, {"OK"}},
+  };
+  expectRowsWhole(rows);
+}
+
+// The map's dialogs of a coverage with one arc: the arc's vertices and properties with the arc
+// selected, the coverage's own from its explorer menu.
+TEST_F(MenuDialogFitProgramTest, CoverageAndFeatureDialogsFitTheScreenWhole) {
+  start({"zelt"});
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, true, ptGetMapRoot());
+  ASSERT_NE(coverage, nullptr);
+  const Point3d ends[2] = {{5.0, 5.0, 0.0}, {35.0, 25.0, 0.0}};
+  feCreateArcFromPoints(coverage, ends, 2);
+  feSetActiveCoverage(coverage, true);
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  const auto selectArc = [] {
+    tnSetCurrentTool(kToolSelectMapArcs);
+    seSelectAllFeatureArcs();
+  };
+  const auto fromCoverageMenu = [this, coverage](const char* text) {
+    return [this, coverage, text] { chooseFromMenu(coverage->treeItem, text); };
+  };
+  const std::vector<menudialogrow> rows = {
+      {"Redistribute Vertices", MODULE_MAP, 37406, {"OK", "Cancel"}, selectArc},
+      {"Feature Properties", MODULE_MAP, kProperties, {"OK", "Cancel"}, selectArc},
+      {"Coverage Setup", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromCoverageMenu("Coverage Setup...")},
+      {"Coverage Properties", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromCoverageMenu("Properties...")},
+      {"Coverage Attribute Table", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromCoverageMenu("Attribute Table...")},
+  };
+  expectRowsWhole(rows);
+  tnSetCurrentTool(0);
+}
+
+// Find Duplicate Nodes takes meshes of nodes without elements; the 1D mesh module shows its own
+// Display Options.
+TEST_F(MenuDialogFitProgramTest, NodeMeshDialogsFitTheScreenWhole) {
+  start({"zelt"});
+  std::vector<std::string> files = {dir.folder() + "nodes.2dm", dir.folder() + "nodes.3dm"};
+  std::ofstream(files[0]) << "MESH2D\nND 1 0 0 0\nND 2 10 0 0\nND 3 10 0 0\n";
+  std::ofstream(files[1]) << "MESH3D\nND 1 0 0 0\nND 2 10 0 0\nND 3 10 0 0\n";
+  ASSERT_TRUE(daOpenFiles(files));
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  const std::vector<menudialogrow> rows = {
+      {"2D Mesh Find Duplicate Nodes", MODULE_2DMESH, 37883, {"OK", "Cancel"}},
+      {"3D Mesh Find Duplicate Nodes", MODULE_3DMESH, 37465, {"OK", "Cancel"}},
+      {"1D Mesh Display Options", MODULE_1DMESH, kDisplayOptions, {"OK", "Cancel"}},
+  };
+  expectRowsWhole(rows);
+}
+
+}  // namespace

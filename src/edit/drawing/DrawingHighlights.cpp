@@ -7,6 +7,7 @@
 #include "display/SelectionHighlights.h"
 #include "edit/drawing/DrawingFinders.h"
 #include "edit/drawing/DrawingObjects.h"
+#include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/MouseGestures.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/Projection.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kDrawingHandleSize = 4;
 constexpr int kDrawingHandleMarker = 1;
+constexpr int kDrawingVertexMarkSize = 9;
 // The margin of the box a text is filled in and picked by.
 constexpr int kDrawingHighlightTextMargin = 5;
 
@@ -40,7 +42,43 @@ void drawTextBoxHandles(const DrawingObject& text) {
   drSetProjectionMode(previous);
 }
 
+bool drawingVertexSelected(const DrawingVertex& vertex) {
+  return seSelectedDrawingObjects(seDrawingKind::Vertex).Contains(vertex.id);
+}
+
+// The object of the list with the id, null when it went.
+const DrawingObject* drawingObjectWithId(DrawingListKind which, int id) {
+  for (const auto& object : mwDrawingList(which))
+    if (object->id == id) return object.get();
+  return nullptr;
+}
+
+const DrawingVertex* drawingVertexWithId(int id) {
+  for (const auto& line : mwDrawingList(DrawingListKind::Lines))
+    for (const DrawingVertex& vertex : line->vertices)
+      if (vertex.id == id) return &vertex;
+  return nullptr;
+}
+
+// The selection's own highlight of one object by id, as its clearing takes it off.
+void installDrawingIdHighlight(seDrawingKind kind, DrawingListKind which) {
+  seSetDrawingObjectHighlight(kind, [which](int id) {
+    const DrawingObject* object = drawingObjectWithId(which, id);
+    if (!object) return;
+    if (which == DrawingListKind::Lines)
+      dpHighlightDrawingLine(*object, true);
+    else
+      dpHighlightDrawingObjectCorners(*object, true);
+  });
+}
+
 }  // namespace
+
+void dpHighlightDrawingVertex(const DrawingVertex& vertex, bool xorFlag) {
+  dpHighlightScope highlight(xorFlag);
+  drSetPointSize(kDrawingVertexMarkSize);
+  drawingHandleAt(vertex.at);
+}
 
 void dpHighlightDrawingObjectCorners(const DrawingObject& object, bool xorFlag) {
   dpHighlightScope highlight(xorFlag);
@@ -68,9 +106,18 @@ void mwInstallDrawingHighlights() {
   dpSetSelectionDrawing(dpSelectionKind::DrawingObjects, [] {
     for (const auto& shape : mwDrawingList(DrawingListKind::Shapes))
       if (mwIsDrawingObjectSelected(*shape)) dpHighlightDrawingObjectCorners(*shape, false);
-    for (const auto& line : mwDrawingList(DrawingListKind::Lines))
+    for (const auto& line : mwDrawingList(DrawingListKind::Lines)) {
       if (mwIsDrawingObjectSelected(*line)) dpHighlightDrawingLine(*line, false);
+      for (const DrawingVertex& vertex : line->vertices)
+        if (drawingVertexSelected(vertex)) dpHighlightDrawingVertex(vertex, false);
+    }
     for (const auto& text : mwDrawingList(DrawingListKind::Texts))
       if (mwIsDrawingObjectSelected(*text)) dpHighlightDrawingObjectCorners(*text, false);
+  });
+  installDrawingIdHighlight(seDrawingKind::Shape, DrawingListKind::Shapes);
+  installDrawingIdHighlight(seDrawingKind::Line, DrawingListKind::Lines);
+  installDrawingIdHighlight(seDrawingKind::Text, DrawingListKind::Texts);
+  seSetDrawingObjectHighlight(seDrawingKind::Vertex, [](int id) {
+    if (const DrawingVertex* vertex = drawingVertexWithId(id)) dpHighlightDrawingVertex(*vertex, true);
   });
 }

@@ -1,32 +1,24 @@
 #include "edit/selection/DrawingObjectSelections.h"
 
-#include "edit/selection/DrawingObjectPicking.h"
-#include "edit/selection/SelectedIds.h"
+#include <utility>
 
 namespace {
 
 seSelectedIds selections[4];
-
-seIdHighlight highlightOf(seDrawingKind kind) {
-  switch (kind) {
-    case seDrawingKind::Line:
-      return [](int id) { dpHighlightDrawingLine(id, true); };
-    case seDrawingKind::Vertex:
-      return [](int id) { dpHighlightDrawingVertex(id, true); };
-    case seDrawingKind::Shape:
-      return [](int id) { dpHighlightDrawingShape(id, true); };
-    default:
-      return [](int id) { dpHighlightDrawingText(id); };
-  }
-}
+seIdHighlight installedDrawingObjectHighlights[4];
 
 void clear(seDrawingKind kind, bool noDraw) {
-  seClearSelectedIds(seSelectedDrawingObjects(kind), noDraw, highlightOf(kind));
+  const seIdHighlight& installed = installedDrawingObjectHighlights[static_cast<int>(kind)];
+  seClearSelectedIds(seSelectedDrawingObjects(kind), noDraw, installed ? installed : [](int) {});
 }
 
 }  // namespace
 
 seSelectedIds& seSelectedDrawingObjects(seDrawingKind kind) { return selections[static_cast<int>(kind)]; }
+
+void seSetDrawingObjectHighlight(seDrawingKind kind, seIdHighlight highlight) {
+  installedDrawingObjectHighlights[static_cast<int>(kind)] = std::move(highlight);
+}
 
 void seClearSelectedDrawingLines(bool noDraw) { clear(seDrawingKind::Line, noDraw); }
 void seClearSelectedDrawingVertices(bool noDraw) { clear(seDrawingKind::Vertex, noDraw); }

@@ -1,5 +1,6 @@
 // The selection drawing shows each selected rectangle or oval by markers at its corners and side
-// midpoints, each selected line by its polyline in its own pattern and width, and each selected text
+// midpoints, each selected line by its polyline in its own pattern and width, each selected vertex of a
+// line by a point mark, and each selected text
 // by markers at the corners and side midpoints of its box, in screen pixels; unselected objects add
 // nothing.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "edit/drawing/DrawingHighlights.h"
 #include "edit/drawing/DrawingFinders.h"
 #include "edit/drawing/DrawingObjects.h"
+#include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/MouseGestures.h"
 #include "support/PlanView.h"
 #include "wingui/draw/Projection.h"
@@ -86,6 +88,15 @@ TEST_F(DrawingHighlightsTest, SelectedShapesThenLinesThenTextsAreDrawn) {
   expected.insert(expected.end(), texts.begin(), texts.end());
   EXPECT_EQ(Drawn(), expected);
   EXPECT_EQ(drGetProjectionMode(), kProjectWorld) << "the texts' handles leave world drawing as it was";
+}
+
+TEST_F(DrawingHighlightsTest, ASelectedVertexOfAnUnselectedLineShowsItsPointMark) {
+  DrawingObject& line = mwAddDrawingObject(kDrawingLine);
+  line.vertices.push_back({{1, 1, 0}});
+  line.vertices.push_back({{5, 1, 0}});
+  seSelectedDrawingObjects(seDrawingKind::Vertex).Add(line.vertices[1].id);
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"point 5 1 0 1"}));
+  seSelectedDrawingObjects(seDrawingKind::Vertex).Clear();
 }
 
 TEST_F(DrawingHighlightsTest, NothingSelectedDrawsNothing) {

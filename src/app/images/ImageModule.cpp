@@ -2,11 +2,16 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "core/prefs/Preferences.h"
+#include "core/project/DeleteAllData.h"
 #include "core/view/DataExtents.h"
 #include "data/tree/ImageServices.h"
 #include "data/tree/LayerItems.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
 #include "display/ImageSettings.h"
 #include "display/SceneSteps.h"
 #include "gis/images/ImageCopies.h"
@@ -102,6 +107,19 @@ class ModuleServices : public ImageServices {
 
 ModuleServices services;
 
+// A new or newly read project starts without the images of the last one: each explorer item goes
+// with its image, then the images no item shows.
+void deleteAllImages() {
+  std::vector<ETreeItem*> items;
+  for (ETreeItem* top = ptGetFirstTopLevelItem(); top; top = ptGetNextSiblingItem(top)) {
+    if (top->GetKind() == TI_IMAGE) items.push_back(top);
+    ptFindItemsOfKind(top, TI_IMAGE, items);
+  }
+  for (ETreeItem* item : items) ptDeleteItemAndObject(item, false);
+  while (!imageList().empty()) imDeleteImage(imageList().front().id);
+  treeObjects().clear();
+}
+
 bool visibleImagesBox(maExtentsBox& box) {
   double minX, maxX, minY, maxY;
   if (!imGetImagesBounds(minX, maxX, minY, maxY, false) || minX > maxX) return false;
@@ -118,6 +136,7 @@ int imImageIdOf(const ETreeImageObject* object) {
 
 void imInstallImages() {
   imSetImageServices(&services);
+  daRegisterDeletion(DeletionStep::Images, [](int) { deleteAllImages(); });
   // The preferences hand on whether to ask; the answer to the question decides whether to build.
   imSetPyramidOptions(false, prefsrec().images.askToBuildPyramids, kPreferencesPyramidQuestion);
   dpAddSceneStep(dpSceneStep::Images, [](unsigned char) { imDrawImages(); });

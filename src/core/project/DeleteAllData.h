@@ -27,6 +27,7 @@ enum class DeletionStep {
   Plots,
   SettingsTable,
   CadData,
+  Images,  // with their explorer items, which hold the images by id
   ProjectTree,
 };
 

@@ -29,11 +29,10 @@ void exchangeCount(const char* key, int& value, unsigned char write) {
 
 void EAnimationOpts::Exchange(int mode) {
   if (mode == 0 || mode == 2) {
+    // The frame times are rebuilt before they are used; the key views belong to the project and go.
     std::vector<double> times = std::move(frameTimes);
-    std::vector<ECameraView> views = std::move(keyViews);
     *this = EAnimationOpts();
     frameTimes = std::move(times);
-    keyViews = std::move(views);
   }
   if (mode != 0 && mode != 1) return;
   const auto write = static_cast<unsigned char>(mode);

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -20,6 +21,7 @@
 #include "core/view/ViewFit.h"
 #include "core/view/ViewTransform.h"
 #include "data/tree/ExplorerMenus.h"
+#include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridBuild.h"
@@ -40,7 +42,7 @@
 
 namespace {
 
-constexpr int kFileOpen = 37447, kFileSaveAs = 37451;
+constexpr int kFileOpen = 37447, kFileSaveAs = 37451, kImagesProgramFileNew = 37445;
 
 // Runs the Python script with the folder as its argument; false without GDAL's bindings.
 bool runGdal(const QTemporaryDir& folder, const std::string& script) {
@@ -289,6 +291,48 @@ gdal.GetDriverByName('JPEG').CreateCopy(out + 'loose.jpg', ds)
   EXPECT_EQ(imageList().front().registration.pointMode, 2);
   ASSERT_TRUE(imGetImageBounds(minX, maxX, minY, maxY, imageList().front().id));
   EXPECT_NEAR(minX, 995, 1e-6);
+}
+
+// The explorer items that show images, anywhere in the tree.
+std::vector<ETreeItem*> imageItems() {
+  std::vector<ETreeItem*> items;
+  for (ETreeItem* top = ptGetFirstTopLevelItem(); top; top = ptGetNextSiblingItem(top)) {
+    if (top->GetKind() == TI_IMAGE) items.push_back(top);
+    ptFindItemsOfKind(top, TI_IMAGE, items);
+  }
+  return items;
+}
+
+// File > New starts without the last project's images: the list, the explorer and the extents of
+// the data lose them; an image opened afterwards is the only one.
+TEST_F(ImagesProgramTest, FileNewLeavesNoImageOfTheLastProject) {
+  QImage pixels(8, 4, QImage::Format_RGB32);
+  pixels.fill(Qt::red);
+  ASSERT_TRUE(pixels.save(QString::fromStdString(file("site.jpg")), "JPEG"));
+  std::ofstream(file("site.jgw")) << "10\n0\n0\n-10\n105\n515\n";
+  startAndShowGraphics();
+  const auto openSite = [this] {
+    whenModal([this](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file("site.jpg")));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    triggerWhenAccepted(kFileOpen);
+  };
+  openSite();
+  ASSERT_TRUE(processUntil([] { return imGetImageCount() == 1 && imageItems().size() == 1; }));
+
+  setProjectModifiedFlags(PM_ALL, 0);  // no question to save first
+  triggerWhenAccepted(kImagesProgramFileNew);
+  EXPECT_TRUE(processUntil([] { return imGetImageCount() == 0; })) << "the list is empty";
+  EXPECT_TRUE(imageItems().empty()) << "no explorer item is left to show an image";
+  double minX = 0, maxX = 0, minY = 0, maxY = 0;
+  EXPECT_FALSE(imGetImagesBounds(minX, maxX, minY, maxY, true));
+
+  openSite();
+  ASSERT_TRUE(processUntil([] { return imGetImageCount() == 1 && imageItems().size() == 1; }));
+  EXPECT_EQ(imageList().front().id, 1) << "ids count from 1 again";
 }
 
 }  // namespace

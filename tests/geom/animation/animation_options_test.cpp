@@ -42,7 +42,7 @@ TEST_F(AnimationSettingsTest, DefaultsOfBothSections) {
   EXPECT_EQ(o.timeInterval, 1.0);
   EXPECT_FALSE(o.displayClock || o.capAbove || o.capBelow);
   EXPECT_EQ(o.velocityScale, 1.0) << "the record's own flow-trace value";
-  EXPECT_EQ(o.keyViews.size(), 2u) << "key views are not settings";
+  EXPECT_TRUE(o.keyViews.empty()) << "a new project starts without the last one's key views";
   EXPECT_EQ(flGetVelocityScale(), 0.906308);
   EXPECT_EQ(flGetParticleDensity(), 2.0);
   EXPECT_EQ(flGetDecayRate(), 0.5);

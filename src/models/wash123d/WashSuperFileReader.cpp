@@ -61,8 +61,9 @@ std::string lowerExtension(const std::string& path) {
   return utLowerCase(extension);
 }
 
-// A mesh named by the super file, in place of the existing one when the user agrees.
-void readMeshCard(const std::string& path, bool is3D) {
+// A mesh named by the super file, or a mesh file opened on its own, in place of the existing one when
+// the user agrees to the question.
+void washReadMeshFile(const std::string& path, bool is3D, const std::string& question) {
   const auto& read = is3D ? meshReaders().read3DMesh : meshReaders().read2DMesh;
   WsFile file = wsiOpenForReading(path);
   if (!file || !read) {
@@ -72,9 +73,7 @@ void readMeshCard(const std::string& path, bool is3D) {
   const meshrec& mesh = is3D ? me3DMesh() : me2DMesh();
   if (mesh.nodes.numNodes > 0) {
     bool replace = false;
-    utMessageOkCancel(MSG_WARNING,
-                      std::string("Only one ") + (is3D ? "3D" : "2D") + " mesh can be displayed; delete existing mesh?",
-                      &replace);
+    utMessageOkCancel(MSG_WARNING, question, &replace);
     if (!replace) return;
     if (is3D)
       daDelete3DMeshData();
@@ -105,7 +104,9 @@ void readSuperCard(EWsSimulation& sim, int code, std::string& rest, const std::s
     case 27:
       if (skipGeometry) break;
       sim.saveGeometryZopa = false;
-      readMeshCard(fullName(), code == 13);
+      washReadMeshFile(fullName(), code == 13,
+                   std::string("Only one ") + (code == 13 ? "3D" : "2D") +
+                       " mesh can be displayed; delete existing mesh?");
       break;
     case 28: sim.saveGeometryZopa = false; break;
     case 37: sim.saveGeometryZopa = true; break;
@@ -202,7 +203,7 @@ bool wsReadFile(EWsSimulation& sim, const std::string& path, bool skipGeometry) 
   } else {
     switch (wsiGetFileType(file.get(), lowerExtension(path))) {
       case WS_FILE_SUPER: result = wsiReadSuperFile(sim, file.get(), path, skipGeometry); break;
-      case WS_FILE_3D_MESH: readMeshCard(path, true); break;
+      case WS_FILE_3D_MESH: washReadMeshFile(path, true, "Only one mesh can be displayed; delete existing mesh?"); break;
       default: beepAndShow("Error: the file " + name + " is not a WASH123D file.  Please check the file."); break;
     }
   }

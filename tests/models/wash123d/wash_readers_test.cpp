@@ -227,6 +227,38 @@ TEST_F(WashReadersTest, CardsAfterEndAreReadAndFileKindsTold) {
             std::vector<std::string>{"Error: the file x.txt is not a WASH123D file.  Please check the file."});
 }
 
+TEST_F(WashReadersTest, AMeshOverTheOneShownIsAskedAboutByItsOwnQuestion) {
+  std::vector<std::string> read;
+  wsSetMeshReaders({[&read](std::FILE*, const std::string& path) { return read.push_back(path), true; },
+                    [&read](std::FILE*, const std::string& path) { return read.push_back(path), true; }});
+  makeWashMesh(me3DMesh(), {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{1, {0, 1, 2, 3}}});
+  makeWashFan2DMesh();
+  const std::string mesh3D = file("m.3dm", "MESH3D\n"), mesh2D = file("m.2dm", "MESH2D\n");
+  struct Case {
+    const char* name;
+    std::string path, question;
+  } cases[] = {
+      {"a 3D mesh file opened on its own", mesh3D, "Only one mesh can be displayed; delete existing mesh?"},
+      {"the 3D mesh card", file("g3.wss", "WASHSUP\nGO3D \"m.3dm\"\n"),
+       "Only one 3D mesh can be displayed; delete existing mesh?"},
+      {"the 2D mesh card", file("g2.wss", "WASHSUP\nGO2D \"m.2dm\"\n"),
+       "Only one 2D mesh can be displayed; delete existing mesh?"},
+  };
+  for (const Case& c : cases) {
+    EWsSimulation sim;
+    ui.messages.clear();
+    ui.queueAnswer(kCancel);
+    wsReadFile(sim, c.path, false);
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{c.question}) << c.name;
+  }
+  EXPECT_TRUE(read.empty()) << "declined: the meshes shown stay";
+
+  ui.queueAnswer(kOk);
+  wsReadFile(*std::make_unique<EWsSimulation>(), mesh3D, false);
+  EXPECT_EQ(read, std::vector<std::string>{mesh3D});
+  wsSetMeshReaders({});
+}
+
 TEST_F(WashReadersTest, AFailedSuperFileKeepsTheSimulationThatWasThere) {
   ASSERT_TRUE(wsNewSimulation(prefix));
   wsSimulation->conveyanceDivisions = 3;

@@ -150,6 +150,10 @@ class BinaryImport {
     }
     return !inDataSet_ || endDataSet();
   }
+  // A read that stopped keeps the dataset it was in with the steps read so far.
+  void keepStoppedDataSet() {
+    if (inDataSet_) endDataSet();
+  }
   void applyActiveSteps() const { chosen_.Apply(); }
 
  private:
@@ -230,7 +234,7 @@ class BinaryImport {
     std::array<double, 6> search{};
     for (double& value : search)
       if (!daReadReal(file_, 8, header_.swapped, value)) {
-        reportError("Error reading from binary file (kriging options)");
+        reportError("Error reading from binary file");
         return false;
       }
     const auto& setSearch = fnGetDatasetFileKrigingHooks().setSearch;
@@ -289,10 +293,13 @@ bool readCards(std::FILE* file, const BinaryDatasetHeader& header, std::int64_t 
     std::int32_t code = 0;
     if (!daReadInt32(file, header.swapped, code)) {
       reportError("Error reading from binary file (card)");
+      import.keepStoppedDataSet();
       return false;
     }
-    if (!import.card(code)) return false;
-    if (header.markers && !daSkipMarker(file)) return false;
+    if (!import.card(code) || (header.markers && !daSkipMarker(file))) {
+      import.keepStoppedDataSet();
+      return false;
+    }
   }
   return import.finish();
 }

@@ -45,9 +45,13 @@ bool fnIsSolutionFunction(const functionrec* dataset) {
   return node && node->HasAncestorOfKind(TI_SOLUTION);
 }
 
-int fnGetSolutionModel(const functionrec* dataset) {
+solutionrec* fnGetDataSetSolution(const functionrec* dataset) {
   const ETreeItem* node = nodeOf(dataset);
-  const solutionrec* record = node ? fnGetSolutionRecord(ptGetParentItem(node)) : nullptr;
+  return node ? fnGetSolutionRecord(ptGetParentItem(node)) : nullptr;
+}
+
+int fnGetSolutionModel(const functionrec* dataset) {
+  const solutionrec* record = fnGetDataSetSolution(dataset);
   return record ? record->modelType : 0;
 }
 

@@ -8,11 +8,14 @@
 class ECcfRecord;
 class ETreeItem;
 class functionrec;
+struct solutionrec;
 
 // True when the dataset's node lies inside a solution folder, at any depth.
 bool fnIsSolutionFunction(const functionrec* dataset);
-// The model type of the solution folder that directly holds the dataset's node; 0 when the parent is
+// The record of the solution folder that directly holds the dataset's node; null when the parent is
 // no solution folder or the folder has no record.
+solutionrec* fnGetDataSetSolution(const functionrec* dataset);
+// The model type of that folder; 0 without one.
 int fnGetSolutionModel(const functionrec* dataset);
 bool fnIsModflowSolutionFunction(const functionrec* dataset);
 bool fnIsMt3dSolutionFunction(const functionrec* dataset);

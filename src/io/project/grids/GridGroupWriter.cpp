@@ -60,6 +60,7 @@ void writeProperties(hid_t grid, const gridrec& g, bool is2D, int compression) {
   {
     const H5Handle cellProps = h5OpenGroupWith(zqOpenGridCellPropertyGroup, grid);
     zqWriteIntArray(cellProps.get(), "Material", static_cast<int>(materials.size()), materials.data(), compression);
+    if (!is2D) mfWriteProjectPorosity(cellProps.get(), g, compression);
   }
   const H5Handle props = h5OpenGroupWith(zqOpenGridPropertyGroup, grid);
   zqWriteGuid(props.get(), g.guid);

@@ -36,6 +36,17 @@ bool mfWriteZoneBudgetIds(hid_t gridGroup, const ProjectWriteContext& context) {
   return true;
 }
 
+void mfWriteProjectPorosity(hid_t cellProps, const gridrec& g, int compression) {
+  if (!mfSimulation()) return;
+  std::vector<double> values;
+  values.reserve(g.cells.size());
+  for (const gridcellrec* cell : g.cells) {
+    const mfcellrec* record = mfCellRecord(cell);
+    values.push_back(record ? record->porosity : mfcellrec{}.porosity);
+  }
+  zqWriteDoubleArray(cellProps, "Porosity", static_cast<int>(values.size()), values.data(), compression);
+}
+
 bool mfReadProjectPorosity(hid_t location) {
   if (!daiHasItem(location, "3DGrid")) return false;
   try {

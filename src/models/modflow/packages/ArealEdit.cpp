@@ -26,7 +26,8 @@ void EArealEdit::TakeWorkingCopy() {
   cols = working->NumCols();
   int ni = 0, nj = 0, nk = 0;
   const gridrec& grid2D = ge2DGrid();
-  datasetExchange = grid2D.exists() && grid2D.GetDimensions(&ni, &nj, &nk) > 0 && ni == rows && nj == cols;
+  // A mesh-centred grid holds its values at the nodes, one more each way than the arrays.
+  datasetExchange = grid2D.exists() && grid2D.gridType == kCellCentred && grid2D.GetDimensions(&ni, &nj, &nk) > 0 && ni == rows && nj == cols;
   periodLengths.clear();
   for (int p = 0; p < data->GetNumStressPeriods(); ++p) periodLengths.push_back(data->GetPeriodLength(p));
   LoadPeriod(currentPeriod);

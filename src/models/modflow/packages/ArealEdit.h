@@ -26,7 +26,7 @@ class EArealEdit {
   int CurrentPeriod() const { return currentPeriod; }
   int LastPeriod() const;
   const std::vector<double>& PeriodLengths() const { return periodLengths; }
-  // The 2D grid has the arrays' rows and columns.
+  // The 2D grid is cell-centred with the arrays' rows and columns.
   bool DatasetExchangeAllowed() const { return datasetExchange; }
 
   // Going back from the period before the current one, the first whose flag for the kind is

@@ -4,6 +4,11 @@
 
 #include "base/io/FileNames.h"
 #include "base/text/PathParts.h"
+#include "data/DataSetList.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/SolutionModels.h"
+#include "data/tools/SolutionQueries.h"
+#include "geom/grid/GridRecord.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
 #include "models/modpath/data/ModpathData.h"
 #include "wingui/os/TempFolder.h"
@@ -45,6 +50,13 @@ std::string& solutionHeads() {
   return path;
 }
 
+// The current MODFLOW solution: the one whose dataset the 3D grid shows; its folder keeps the path of
+// its head file. Empty when the grid shows no dataset of a MODFLOW solution.
+std::string currentModflowSolution() {
+  const solutionrec* record = fnGetDataSetSolution(ge3DGrid().scalarData.GetActive(false));
+  return record && record->modelType == SOLUTION_MODFLOW ? record->filePath : std::string();
+}
+
 }  // namespace
 
 void mpSetSolutionHeadsFile(const std::string& path) { solutionHeads() = path; }
@@ -54,7 +66,10 @@ std::string& mpGetFileName(std::string& result, int kind, int withFolder, const 
   // The heads and flows are the MODFLOW run's; the discretization and particles sit by its super file.
   if (kind == kMpHeads || kind == kMpCellFlows || kind == kMpDiscretization || kind == kMpParticleFile)
     source = mfGetSuperFileName();
-  if ((kind == kMpHeads || kind == kMpCellFlows) && !solutionHeads().empty()) source = solutionHeads();
+  if (kind == kMpHeads || kind == kMpCellFlows) {
+    const std::string solution = solutionHeads().empty() ? currentModflowSolution() : solutionHeads();
+    if (!solution.empty()) source = solution;
+  }
   std::string name = ouGetFileName(source);
   ioRemoveExtension(name);
   result = (withFolder == 1 ? ouGetFilePath(source) : std::string()) + name + extensionOf(kind);

@@ -16,7 +16,9 @@ std::string& mpBaseFileName();
 bool& modpathFilesWritten();
 
 // The kind's file name: its folder (with separator) when withFolder is 1, then the source name's
-// file part without extension and the kind's extension. An empty base name means mpBaseFileName.
+// file part without extension and the kind's extension. An empty base name means mpBaseFileName. The
+// heads and flows are named after the current MODFLOW solution (the one whose dataset the 3D grid
+// shows), else after the super file, as the discretization and particle files are.
 std::string& mpGetFileName(std::string& result, int kind, int withFolder, const std::string& base);
 // While not empty, the heads and flows are those of this heads file (its ".ccf" beside it) instead
 // of the MODFLOW run's: the capture-zone analysis tracks each stochastic run through its own.

@@ -323,6 +323,23 @@ TEST_F(DatasetFileKrigingTest, ABinarySectionGoesToTheStepReadBeforeIt) {
   EXPECT_EQ(data->structures[0]->nugget, 0.25);
 }
 
+TEST_F(DatasetFileKrigingTest, SearchValuesCutShortStopTheBinaryReadWithTheirMessage) {
+  ASSERT_TRUE(fnWriteBinaryDataset(path, twoSteps(), OBJECT_SCAT2D, VALUE_KIND_SCALAR));
+  // In place of the end card: the options of the second step with two of their six values.
+  fs::resize_file(path, fs::file_size(path) - 4);
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    out << BinarySection(false).code(CARD_KRIGOPTS).real(50.0).real(10.0).bytes();
+  }
+  DataSetImportTarget target{&owner.scalars, &owner.vectors, 5, 2, 2, nullptr, {}};
+  EXPECT_FALSE(fnReadBinaryDataSetFile(path, target));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Error reading from binary file");
+  // The dataset keeps the steps read before the stop.
+  ASSERT_EQ(owner.scalars.count(), 1);
+  EXPECT_EQ(owner.scalars.head()->GetNumTimesteps(), 2);
+}
+
 // A record with every field of its search, one sample variogram and one nested structure set apart from
 // the defaults.
 std::unique_ptr<EKrigingData> fullRecord() {

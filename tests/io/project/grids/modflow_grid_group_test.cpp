@@ -10,6 +10,7 @@
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
+#include "io/project/GroupItems.h"
 #include "io/project/grids/GridGroups.h"
 #include "io/project/grids/ModflowGridGroup.h"
 #include "io/project/groups/ModelFiles.h"
@@ -99,6 +100,45 @@ TEST_F(ModflowGridGroupTest, PorositiesAreReadWhenTheGroupHoldsOnePerCell) {
   }
   EXPECT_EQ(porosity(0), 0.0);
   EXPECT_EQ(porosity(23), 0.23);
+}
+
+TEST_F(ModflowGridGroupTest, TheCellsPorositiesAreSavedWithTheGridAndReadBack) {
+  ASSERT_NO_FATAL_FAILURE(model());
+  for (int cell = 0; cell < 24; ++cell) mfCellRecord(ge3DGrid().cells[cell])->porosity = 0.01 * (cell + 1);
+  ASSERT_TRUE(save(path("porosity.gpr")));
+  std::vector<double> stored(24);
+  {
+    hid_t file = -1;
+    xfOpenFile(path("porosity.gpr").c_str(), false, &file);
+    const H5Handle owner(file, H5Fclose);
+    const H5Handle module = h5OpenGroup(file, "3DGridModule");
+    {
+      const H5Handle props = h5OpenGroup(module.get(), "3DGrid/GridCellProps");
+      int size = 0;
+      zqGetDatasetSize(props.get(), "Porosity", &size);
+      ASSERT_EQ(size, 24);
+      zqReadDoubleArray(props.get(), "Porosity", 24, stored.data());
+    }
+    for (int cell = 0; cell < 24; ++cell) mfCellRecord(ge3DGrid().cells[cell])->porosity = 0.3;
+    EXPECT_TRUE(mfReadProjectPorosity(module.get()));
+  }
+  for (int cell = 0; cell < 24; ++cell) {
+    EXPECT_DOUBLE_EQ(stored[cell], 0.01 * (cell + 1)) << cell;
+    EXPECT_DOUBLE_EQ(porosity(cell), 0.01 * (cell + 1)) << cell;
+  }
+}
+
+TEST_F(ModflowGridGroupTest, AGridWithoutASimulationSavesNoPorosity) {
+  ASSERT_NO_FATAL_FAILURE(model());
+  mfDeleteSimulation(true);
+  ASSERT_TRUE(save(path("nosim.gpr")));
+  hid_t file = -1;
+  xfOpenFile(path("nosim.gpr").c_str(), false, &file);
+  const H5Handle owner(file, H5Fclose);
+  const H5Handle props = h5OpenGroup(file, "3DGridModule/3DGrid/GridCellProps");
+  ASSERT_TRUE(props.valid());
+  EXPECT_TRUE(daiHasItem(props.get(), "Material"));
+  EXPECT_FALSE(daiHasItem(props.get(), "Porosity"));
 }
 
 }  // namespace

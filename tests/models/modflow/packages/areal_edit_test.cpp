@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PackageFixture.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/packages/ArealEdit.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
@@ -92,6 +94,30 @@ TEST_F(ArealEditTest, ATransientDatasetGivesEachPeriodItsStepOrTheWeightedMean) 
   EXPECT_EQ(starts, (V{0, 5, 10}));
   ASSERT_EQ(arrays.size(), 3u);
   EXPECT_EQ(arrays[1], V(6, 3.0));
+}
+
+// The array goes to and from 2D grid datasets only where each grid cell holds one of its values.
+TEST_F(ArealEditTest, DatasetExchangeNeedsACellCentredTwoDGridOfTheArraysShape) {
+  areal(1);
+  struct Case {
+    int nx, ny, gridType;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {3, 2, kCellCentred, true},
+      {3, 2, kMeshCentred, false},
+      {2, 3, kCellCentred, false},
+      {0, 0, kCellCentred, false},  // no 2D grid
+  };
+  for (const Case& c : cases) {
+    daDelete2DGridData();
+    if (c.nx > 0) {
+      ASSERT_NO_FATAL_FAILURE(build2D(c.nx, c.ny));
+      ge2DGrid().gridType = c.gridType;
+    }
+    EArealEdit edit(4, rech());
+    EXPECT_EQ(edit.DatasetExchangeAllowed(), c.allowed) << c.nx << " x " << c.ny << ", grid type " << c.gridType;
+  }
 }
 
 TEST_F(ArealEditTest, ResetInTheEtDialogLeavesTheRechargeData) {

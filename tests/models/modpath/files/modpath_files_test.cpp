@@ -9,6 +9,12 @@
 #include <sstream>
 
 #include "core/prefs/ModelExecutables.h"
+#include "data/DataSetList.h"
+#include "data/FileBackedDataSets.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/SolutionModels.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeKinds.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
@@ -49,6 +55,50 @@ TEST_F(ModpathFiles, FileNamesByKindAndSet) {
   mpGetParticleOptions()->filesLocation = 1;
   mpGetParticleOptions()->specifiedFileName = "/x/mine.rsp";
   EXPECT_EQ(mpGetBaseFileName(name, 3), "/x/mine.rsp");
+}
+
+// MODPATH tracks through the heads and flows of the solution the 3D grid shows, when that is a
+// MODFLOW solution.
+TEST_F(ModpathFiles, HeadsAndFlowsAreThoseOfTheCurrentModflowSolution) {
+  newSimulation(2, 2, 1);
+  std::string superFile, name;
+  mpGetFileName(superFile, kMpDiscretization, 1, "");
+  ETreeItemSolution* modflow = fnNewSolution(nullptr, MK_GRID3D, "/runs/other.hed", SOLUTION_MODFLOW);
+  ETreeItemSolution* transport = fnNewSolution(nullptr, MK_GRID3D, "/runs/other.ucn", SOLUTION_MT3DMS);
+  ASSERT_TRUE(modflow && transport);
+  EDataSetNodePool nodes;
+  auto datasetIn = [&](ETreeItem* folder) {
+    EDataSetList::ScalarSteps steps;
+    steps.name = "values";
+    steps.nc = 4;
+    steps.values = {{1, 2, 3, 4}};
+    steps.times = {0.0};
+    steps.minima = {1};
+    steps.maxima = {4};
+    return fnNewFunctionToScalarList(&ge3DGrid().scalarData, MK_GRID3D, steps, folder, nodes.Make(false), nullptr);
+  };
+  functionrec* head = datasetIn(modflow);
+  functionrec* concentration = datasetIn(transport);
+  ASSERT_TRUE(head && concentration);
+  const std::string superBase = superFile.substr(0, superFile.size() - 4);
+  struct Case {
+    const char* shown;
+    functionrec* active;
+    std::string heads, flows;
+  } const cases[] = {
+      {"a head of the MODFLOW solution", head, "/runs/other.hed", "/runs/other.ccf"},
+      {"a concentration", concentration, superBase + ".hed", superBase + ".ccf"},
+      {"no dataset", nullptr, superBase + ".hed", superBase + ".ccf"},
+  };
+  for (const Case& c : cases) {
+    ge3DGrid().scalarData.SetActive(c.active);
+    EXPECT_EQ(mpGetFileName(name, kMpHeads, 1, ""), c.heads) << c.shown;
+    EXPECT_EQ(mpGetFileName(name, kMpCellFlows, 1, ""), c.flows) << c.shown;
+  }
+  ge3DGrid().scalarData.SetActive(head);
+  mpSetSolutionHeadsFile("/risk/run7.hed");
+  EXPECT_EQ(mpGetFileName(name, kMpHeads, 1, ""), "/risk/run7.hed") << "the capture-zone run's own heads";
+  mpSetSolutionHeadsFile("");
 }
 
 TEST_F(ModpathFiles, ResponseRowsFollowTheSimulationAndModes) {

@@ -88,6 +88,13 @@ class MaterialSetReader {
     return true;
   }
 
+  // The record marker that closes the size-flag record.
+  bool Marker() {
+    std::int32_t marker = 0;
+    if (std::fread(&marker, 4, 1, file_) == 1) return true;
+    return Error(std::feof(file_) ? "Premature end of file " + path_ : "Could not read blocksize marker info.");
+  }
+
   bool Card(std::int32_t card) {
     std::int32_t value = 0;
     switch (card) {
@@ -95,7 +102,10 @@ class MaterialSetReader {
         return Word(value, "boguscard");
       case MS_SFLT:
         if (!Word(value, "sizefloat")) return false;
-        if (value == 16) return Error("File contains 16 byte floating point numbers.  Not supported on this machine");
+        if (value == 16) {
+          utMessage(MSG_WARNING, "File contains 16 byte floating point numbers.  Not supported on this machine");
+          return false;
+        }
         if (value != 4 && value != 8)
           return Error("Error reading binary file, (sizefloat is " + std::to_string(value) + ", should be 4, 8 or 16)");
         return true;
@@ -103,8 +113,7 @@ class MaterialSetReader {
         if (!Word(value, "sizeflag")) return false;
         if (value != 1 && value != 2 && value != 4)
           return Error("Error reading binary file, (sizeflag is " + std::to_string(value) + ", should be 1, 2, or 4)");
-        if (markers_ && !Word(value, "sizeflag")) return false;
-        return true;
+        return !markers_ || Marker();
       case MS_NUMCELLS:
         if (!Word(value, "numcells")) return false;
         if (value != ge3DGrid().NumCells())

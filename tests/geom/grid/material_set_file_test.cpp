@@ -84,4 +84,25 @@ TEST_F(MaterialSetFileTest, FailuresAssignNothingMore) {
   }
 }
 
+TEST_F(MaterialSetFileTest, SixteenByteRealsAndAMissingMarkerEndTheReadingWithTheirOwnMessages) {
+  const struct {
+    const char* name;
+    std::vector<std::int32_t> words;
+    const char* message;
+    MessageIcon icon;
+  } cases[] = {
+      {"16-byte reals", {3000, 110, 16, 150}, "File contains 16 byte floating point numbers.  Not supported on this machine",
+       MessageIcon::Warning},
+      {"no marker after the flag size", {20, 3000, 120, 1}, "Premature end of file ", MessageIcon::Error},
+  };
+  for (const auto& c : cases) {
+    write(c.words);
+    ui.messages.clear();
+    EXPECT_FALSE(mlReadMaterialSetScatterFile(path)) << c.name;
+    ASSERT_EQ(ui.messages.size(), 1u) << c.name;
+    EXPECT_EQ(ui.messages.back().text.rfind(c.message, 0), 0u) << c.name << ": " << ui.messages.back().text;
+    EXPECT_EQ(ui.messages.back().icon, c.icon) << c.name;
+  }
+}
+
 }  // namespace

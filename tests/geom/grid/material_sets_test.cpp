@@ -10,6 +10,7 @@
 #include "data/tree/TreePaths.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridFixture.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/matsets/MaterialSetItems.h"
 #include "geom/grid/matsets/MaterialSetStatistics.h"
 #include "geom/grid/matsets/MaterialSets.h"
@@ -116,6 +117,33 @@ TEST_F(MaterialSetsTest, DeletingTheSetsAppliesTheDefaultSetFirst) {
   mlDeleteMaterialSets();
   EXPECT_EQ(ptGet3DGridMatFolder(), nullptr);
   EXPECT_EQ(mlGetCellMaterials(), (std::vector<int>{1, 1, 2, 3}));
+}
+
+TEST_F(MaterialSetsTest, AModflowSimulationKeepsTheFolderAndItsLastSet) {
+  const struct {
+    const char* what;
+    bool modflow, simulation;
+    bool setGoes, folderGoes;
+  } cases[] = {
+      {"no simulation, one set", false, false, true, true},
+      {"a simulation, one set", true, false, false, false},
+      {"a simulation, a set beside a realization", true, true, true, false},
+  };
+  for (const auto& c : cases) {
+    fdiSetGridModelHooks(GridModel::Modflow, {[&c] { return c.modflow; }, [] {}});
+    mlEnsureActiveMaterialSet();
+    ETreeItem* folder = ptGet3DGridMatFolder();
+    ASSERT_NE(folder, nullptr) << c.what;
+    if (c.simulation) {
+      ETreeItem* sim = mlNewMaterialSetSim("run", {{1, 1, 2, 3}}, folder, false);
+      ASSERT_NE(sim, nullptr) << c.what;
+      EXPECT_TRUE(sim->CanDelete()) << c.what;
+    }
+    EXPECT_EQ(ptGetDefaultMaterialSet()->CanDelete(), c.setGoes) << c.what;
+    EXPECT_EQ(folder->CanDelete(), c.folderGoes) << c.what;
+    fdiSetGridModelHooks(GridModel::Modflow, {});
+    mlDeleteMaterialSets();
+  }
 }
 
 TEST_F(MaterialSetsTest, NewMaterialSetNeedsAnActiveDatasetWithValues) {

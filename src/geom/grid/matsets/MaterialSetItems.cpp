@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "data/DataSet.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetList.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/matsets/MaterialSets.h"
 
 namespace {
@@ -59,8 +62,14 @@ bool ETreeItemMatSet::CanRename() const {
   return parent && parent->GetKind() != TI_3DGRIDMATSIM;
 }
 
-// While no MODFLOW simulation exists the last set may go too.
-bool ETreeItemMatSet::CanDelete() const { return ptGetParentItem(this) != nullptr; }
+// A MODFLOW simulation keeps the last set of the material-set folder, simulations included.
+bool ETreeItemMatSet::CanDelete() const {
+  if (!ptGetParentItem(this)) return false;
+  if (!fdiGridModelExists(GridModel::Modflow)) return true;
+  std::vector<ETreeItem*> sets;
+  if (ETreeItem* folder = ptGet3DGridMatFolder()) ptFindItemsOfKind(folder, TI_3DGRIDMATSET, sets);
+  return sets.size() != 1;
+}
 
 void ETreeItemMatSet::DeleteObject() {
   functionlisttype* list = GetOwnerList();
@@ -107,8 +116,10 @@ bool ETreeItemMatFolder::CanAccept(const ETreeItem* dragged) const {
   return dragged && isSetOrFolderKind(dragged->GetKind()) && ptGetOwnerItem(dragged) == this;
 }
 
-// While no MODFLOW simulation exists the folder may go.
-bool ETreeItemMatFolder::CanDelete() const { return ptGetParentItem(this) != nullptr; }
+// While a MODFLOW simulation exists the folder stays.
+bool ETreeItemMatFolder::CanDelete() const {
+  return ptGetParentItem(this) != nullptr && !fdiGridModelExists(GridModel::Modflow);
+}
 
 void ETreeItemMatFolder::DeleteObject() { fnDeleteFunctionList(*m_datasets); }
 

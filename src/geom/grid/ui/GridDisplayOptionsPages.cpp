@@ -1,10 +1,14 @@
 #include "geom/grid/ui/GridDisplayOptionsPages.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "display/ui/DisplayOptionsKinds.h"
 #include "display/ui/DlgContourOptions.h"
 #include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/ui/CDlgDispOpts2DGrid.h"
@@ -19,35 +23,55 @@ namespace {
 
 constexpr int kGridDisplayOptionsPagesModule3DGrid = 7;
 
+// The grid's own page, then the pages of the models that exist: MODFLOW with the MODPATH
+// particles, MT3D and UTCHEM.
 class Grid3DPages : public DisplayOptionsPages {
  public:
-  std::vector<CPropertyPageZELT*> Pages() override { return {m_grid, m_modflow, m_mt3d, m_utchem, m_particles}; }
-  // The models' page codes (1 MODFLOW, 2 MODPATH, 3 MT3D, 4 UTCHEM) to the tabs above.
+  Grid3DPages()
+      : m_modflow(fdiGridModelExists(GridModel::Modflow) ? new CDlgDispOptsModflow : nullptr),
+        m_mt3d(fdiGridModelExists(GridModel::Transport) ? new CDlgDispOptsMt3d : nullptr),
+        m_utchem(fdiGridModelExists(GridModel::Utchem) ? new CDlgDispOptsUtchem : nullptr),
+        m_particles(m_modflow ? new CDlgDispOptsParticles : nullptr) {}
+  std::vector<CPropertyPageZELT*> Pages() override { return shownPages(); }
+  // The models' page codes (1 MODFLOW, 2 MODPATH, 3 MT3D, 4 UTCHEM) to their tabs; the grid's when
+  // the model has none.
   int FirstPage(int pageCode) const override {
+    CPropertyPageZELT* wanted = nullptr;
     switch (pageCode) {
-      case 1: return 1;
-      case 2: return 4;
-      case 3: return 2;
-      case 4: return 3;
-      default: return 0;
+      case 1: wanted = m_modflow; break;
+      case 2: wanted = m_particles; break;
+      case 3: wanted = m_mt3d; break;
+      case 4: wanted = m_utchem; break;
+      default: break;
     }
+    if (!wanted) return 0;
+    const std::vector<CPropertyPageZELT*> pages = shownPages();
+    return static_cast<int>(std::find(pages.begin(), pages.end(), wanted) - pages.begin());
   }
   void Exchange(DisplayOptionsDirection direction) override {
     m_grid->ExchangeRecord(direction, gd3DGridDisp);
-    m_modflow->ExchangeRecord(direction, gdModflowDisp);
-    m_mt3d->ExchangeRecord(direction, gdMt3dDisp);
-    m_utchem->ExchangeRecord(direction, gdUtchemDisp);
+    if (m_modflow) m_modflow->ExchangeRecord(direction, gdModflowDisp);
+    if (m_mt3d) m_mt3d->ExchangeRecord(direction, gdMt3dDisp);
+    if (m_utchem) m_utchem->ExchangeRecord(direction, gdUtchemDisp);
     // The FEMWATER pages of the 3D mesh edit the same record; only an opened page gives it back.
-    if (direction == kToDialog || m_particles->WasActivated()) m_particles->ExchangeRecord(direction, gdParticleDisp);
+    if (m_particles && (direction == kToDialog || m_particles->WasActivated()))
+      m_particles->ExchangeRecord(direction, gdParticleDisp);
   }
 
  private:
-  // Owned by the tab control once attached.
+  std::vector<CPropertyPageZELT*> shownPages() const {
+    std::vector<CPropertyPageZELT*> pages{m_grid};
+    for (CPropertyPageZELT* page : std::initializer_list<CPropertyPageZELT*>{m_modflow, m_mt3d, m_utchem, m_particles})
+      if (page) pages.push_back(page);
+    return pages;
+  }
+
+  // Owned by the tab control once attached; a model that does not exist has no page.
   CDlgDispOpts3DGrid* m_grid = new CDlgDispOpts3DGrid;
-  CDlgDispOptsModflow* m_modflow = new CDlgDispOptsModflow;
-  CDlgDispOptsMt3d* m_mt3d = new CDlgDispOptsMt3d;
-  CDlgDispOptsUtchem* m_utchem = new CDlgDispOptsUtchem;
-  CDlgDispOptsParticles* m_particles = new CDlgDispOptsParticles;
+  CDlgDispOptsModflow* m_modflow;
+  CDlgDispOptsMt3d* m_mt3d;
+  CDlgDispOptsUtchem* m_utchem;
+  CDlgDispOptsParticles* m_particles;
 };
 
 grid2ddisprec& grid2DOptions() { return gd2DGridDisp; }

@@ -134,9 +134,13 @@ void mfExchangeStressPeriodDefaults(int mode) {
   r.index = -1;
 }
 
+void mfExchangePackageDefaults(int mode) {
+  if (mode == 0 || mode == 2) defaults = mfdefaults{};
+  if (mode == 0 || mode == 1) exchangeDefaults(defaults, mode);
+}
+
 void mfLoadModflowSettings(int mode) {
   mfLoadIunitSettings(mode);
   mfExchangeStressPeriodDefaults(mode);
-  if (mode == 0 || mode == 2) defaults = mfdefaults{};
-  if (mode == 0 || mode == 1) exchangeDefaults(defaults, mode);
+  mfExchangePackageDefaults(mode);
 }

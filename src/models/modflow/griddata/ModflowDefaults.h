@@ -83,4 +83,6 @@ void mfExchangeStressPeriodDefaults(int mode);
 // Mode 0: the built-in values, then every key the store holds and can parse; 1: writes every value;
 // 2: the built-in values only, the store untouched. The IUNIT slots are exchanged first.
 void mfLoadModflowSettings(int mode);
+// The package sections alone, from "MODFLOW basic package" to the output control; modes as above.
+void mfExchangePackageDefaults(int mode);
 void mfLoadIunitSettings(int mode);

@@ -7,13 +7,16 @@
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "display/DisplaySettingsExchange.h"
 #include "geom/grid/DataSource.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/ModelDisplayOptions.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/HeadFileReader.h"
 #include "models/modflow/ModflowArrays.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/ArrayKinds.h"
@@ -150,14 +153,19 @@ void mfInstallModflowModel() {
   smSetSimulatorTimeQueries(TimedSimulator::Modflow,
                             {[] { return mfSimulation() && mfSimulation()->steadyState == 0; }, outputTimes,
                              referenceDate, {}});
-  // The plot wizard offers the flow budget plot once a simulation exists.
-  static const bool told = [] {
+  static const bool registered = [] {
+    // The plot wizard offers the flow budget plot once a simulation exists.
     plAddPlotSourceFinder([] {
       plPlotSources found;
       found.modflowSimulation = mfSimulation() != nullptr;
       return found;
     });
+    // A display theme's 3D grid choice carries the MODFLOW display options and package sections.
+    dpAddDisplaySettingsExchange(DisplayCategory::Grid3D, [](int mode) {
+      mfLoadDisplayOptions(mode);
+      mfExchangePackageDefaults(mode);
+    });
     return true;
   }();
-  (void)told;
+  (void)registered;
 }

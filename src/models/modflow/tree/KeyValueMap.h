@@ -12,6 +12,7 @@ using KeyValueMap = std::map<int, std::vector<std::vector<float>>>;
 // can stand in.
 int mfArrayParameterType(int arrayId);
 // Empties the map, then fills it for the node's array with the simulation's parameters of the
-// array's type. The simulation keeps no parameters yet (the parameter data come with the options
-// code), so the map stays empty.
+// array's type, in the simulation's order: each one's current value, or its pilot points
+// interpolated to the cell centroids, times its factor array when it multiplies a single array.
+// A failed interpolation leaves the map as far as it was filled.
 void ptBuildKeyValueMap(const ETreeItemArray& node, KeyValueMap& map);

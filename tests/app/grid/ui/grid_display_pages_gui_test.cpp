@@ -1,4 +1,5 @@
-// The grid pages of Display > Display Options in the running program: a mesh-centred 3D grid opens
+// The grid pages of Display > Display Options in the running program: the 3D grid shows the pages of
+// the models that exist; a mesh-centred 3D grid opens
 // the "3D Grid" page with its faces coloured by material and the data choices disabled, and "Check All"
 // on the "MODFLOW" page checks every one of its boxes. Data > Contour Options... of the 3D grid has the
 // "Grid Layers" page, whose OK discards the layer-contour values made from the old choices.
@@ -15,6 +16,7 @@
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/ModelDisplayOptions.h"
@@ -44,6 +46,15 @@ class GridDisplayPagesTest : public RunningProgramFixture {
     gdExchangeLayerContourOptions(2);
     RunningProgramFixture::TearDown();
   }
+  // The grid models the display options take as existing; none of them holds data.
+  static void setModelsShown(bool modflow, bool transport, bool utchem) {
+    const struct {
+      GridModel model;
+      bool shown;
+    } models[] = {{GridModel::Modflow, modflow}, {GridModel::Transport, transport}, {GridModel::Utchem, utchem}};
+    for (const auto& m : models)
+      fdiSetGridModelHooks(m.model, m.shown ? GridModelHooks{[] { return true; }, [] {}} : GridModelHooks{});
+  }
   // Opens Display Options on the 3D grid's entry and runs the action on its pages once shown.
   void withGridPages(std::function<void(CDlgDisplayOptions*, CTabDialogZELT*)> action) {
     static QPointer<CDlgDisplayOptions> shown;
@@ -69,7 +80,32 @@ class GridDisplayPagesTest : public RunningProgramFixture {
   }
 };
 
+TEST_F(GridDisplayPagesTest, TheGridShowsThePagesOfTheModelsThatExist) {
+  const struct {
+    const char* what;
+    bool modflow, transport, utchem;
+    QStringList captions;
+  } cases[] = {
+      {"no model", false, false, false, {"3D Grid"}},
+      {"MODFLOW", true, false, false, {"3D Grid", "MODFLOW", "Particles"}},
+      {"MT3D and UTCHEM", false, true, true, {"3D Grid", "MT3D", "UTCHEM"}},
+      {"every model", true, true, true, {"3D Grid", "MODFLOW", "MT3D", "UTCHEM", "Particles"}},
+  };
+  for (const auto& c : cases) {
+    setModelsShown(c.modflow, c.transport, c.utchem);
+    QStringList captions;
+    withGridPages([&](CDlgDisplayOptions* dialog, CTabDialogZELT* tabs) {
+      ASSERT_NE(tabs, nullptr);
+      for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
+      qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_CANCEL))->click();
+    });
+    EXPECT_EQ(captions, c.captions) << c.what;
+  }
+  setModelsShown(false, false, false);
+}
+
 TEST_F(GridDisplayPagesTest, AMeshCentredGridShowsMaterialFacesAndCheckAllChecksEveryModflowBox) {
+  setModelsShown(true, false, false);
   gd3DGridDisp.faces.SetOn(1);
   gd3DGridDisp.cellFaceColoring = kFacesByData;
   QStringList captions;
@@ -93,7 +129,8 @@ TEST_F(GridDisplayPagesTest, AMeshCentredGridShowsMaterialFacesAndCheckAllChecks
     }
     qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_OK))->click();
   });
-  EXPECT_EQ(captions, (QStringList{"3D Grid", "MODFLOW", "MT3D", "UTCHEM", "Particles"}));
+  setModelsShown(false, false, false);
+  EXPECT_EQ(captions, (QStringList{"3D Grid", "MODFLOW", "Particles"}));
   EXPECT_EQ(faceColouring, kFacesByMaterial);
   EXPECT_FALSE(colouringEnabled);
   EXPECT_FALSE(shadingEnabled);

@@ -8,6 +8,9 @@
 
 #include "ModflowFixture.h"
 #include "core/settings/SettingsStore.h"
+#include "display/DisplaySettingsExchange.h"
+#include "display/DisplayThemeData.h"
+#include "geom/grid/ModelDisplayOptions.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 
 namespace {
@@ -84,6 +87,45 @@ TEST_F(ModflowDefaultsTest, StressPeriodDefaultsGoThroughTheirSectionAndMissingK
   mfExchangeStressPeriodDefaults(0);
   EXPECT_EQ(mfStressPeriodDefaults().count, 4);
   EXPECT_EQ(mfStressPeriodDefaults().record.multiplier, 1.25);
+}
+
+TEST_F(ModflowDefaultsTest, ADisplayThemeChoosingThe3DGridRestoresTheModflowDisplayOptionsAndPackageSections) {
+  constexpr int kTheme3DGridModule = 7, kThemeTinModule = 0;
+  gdModflowDisp.wells.size = 9;
+  mfDefaults().noFlowHead = -123.0f;
+  mfDefaults().ssorMaxIterations = 77;
+  mfStressPeriodDefaults().count = 4;
+  ASSERT_TRUE(stOpenTextExport(path));
+  dpExchangeDisplaySettings(1, nullptr);
+  stCloseSettings();
+
+  const struct {
+    const char* what;
+    int module;
+    bool restored;
+  } cases[] = {
+      {"the 3D grid chosen", kTheme3DGridModule, true},
+      {"only the TINs chosen", kThemeTinModule, false},
+  };
+  for (const auto& c : cases) {
+    EDisplayThemeData choice;
+    choice.generalFlags.fill(0);
+    choice.moduleFlags.fill(0);
+    choice.datasetFlags.fill(0);
+    choice.moduleFlags[c.module] = 1;
+    gdModflowDisp.wells.size = 1;
+    mfDefaults().noFlowHead = 1.0f;
+    mfDefaults().ssorMaxIterations = 1;
+    mfStressPeriodDefaults().count = 1;
+    ASSERT_TRUE(stReadSettingsFile(path));
+    dpExchangeDisplaySettings(0, &choice);
+    stCloseSettings();
+    EXPECT_EQ(gdModflowDisp.wells.size == 9, c.restored) << c.what;
+    EXPECT_EQ(mfDefaults().noFlowHead == -123.0f, c.restored) << c.what;
+    EXPECT_EQ(mfDefaults().ssorMaxIterations == 77, c.restored) << c.what;
+    EXPECT_EQ(mfStressPeriodDefaults().count, 1) << c.what << ": the stress period defaults are no display setting";
+  }
+  mfLoadDisplayOptions(2);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
+#include "models/modflow/simulation/CellArrayValues.h"
+#include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/tree/KeyValueMap.h"
 #include "models/modflow/tree/ModflowTreeItems.h"
@@ -170,6 +172,43 @@ TEST_F(SubtreeTest, KeyValueMapsStayEmptyWithoutParameters) {
   KeyValueMap map{{3, {}}};
   ptBuildKeyValueMap(*array("LPF", "HK"), map);
   EXPECT_TRUE(map.empty());
+}
+
+TEST_F(SubtreeTest, AnArrayShowsItsParametersValuesInPlaceOfTheirKeysUnlessKeyValuesAreShown) {
+  newSimulation(2, 2, 1);
+  gridcellrec* keyed = geGet3DCell(1, 1, 1);
+  gridcellrec* plain = geGet3DCell(1, 2, 1);
+  mfSetCellArrayValue(*mfCellRecord(keyed), kArrayHorizontalK, -3.0);
+  mfSetCellArrayValue(*mfCellRecord(plain), kArrayHorizontalK, 7.0);
+  mfSimulation()->parameters.emplace_back("HK_3", kParamHK, -3, 12.5);
+  mfSimulation()->parameters.emplace_back("RCH_3", kParamRecharge, -3, 99.0);
+
+  const struct {
+    const char* what;
+    unsigned char displayKeyValues;
+    float keyedCell;
+  } cases[] = {
+      {"final values", 0, 12.5f},
+      {"key values", 1, -3.0f},
+  };
+  for (const auto& c : cases) {
+    gdModflowDisp.displayKeyValues = c.displayKeyValues;
+    ETreeItemArray* hk = array("LPF", "HK");
+    hk->SetOutOfDate(true);
+    hk->BuildDataset();
+    const std::vector<float> v = values(hk->GetDataSet());
+    ASSERT_EQ(v.size(), 4u) << c.what;
+    EXPECT_EQ(v[keyed->id - 1], c.keyedCell) << c.what;
+    EXPECT_EQ(v[plain->id - 1], 7.0f) << c.what << ": a value that is no key stays";
+  }
+  gdModflowDisp.displayKeyValues = 0;
+
+  KeyValueMap map;
+  ptBuildKeyValueMap(*array("LPF", "HK"), map);
+  ASSERT_EQ(map.count(-3), 1u) << "only the parameters of the array's type";
+  EXPECT_EQ(map.size(), 1u);
+  ASSERT_FALSE(map[-3].empty());
+  EXPECT_EQ(map[-3].front(), std::vector<float>(4, 12.5f));
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(Grid2DNodeScalarsTest, TheNodesElevationsBecomeTheDataSetsValues) {
     ASSERT_TRUE(cnInitializeContourListRecord(g.contourList));
     g.displayDirty = 0;
     noApply2DGridElevations(nullptr);
-    EXPECT_EQ(g.nodes.front()->z, 1000.0 * (g.nodes.front()->id % 3)) << "no dataset, no change";
+    EXPECT_EQ(g.nodes[0]->z, 1000.0 * (g.nodes[0]->id % 3)) << "no dataset, no change";
     geSet2DNodeScalarsFromActiveDataSet();
     noApply2DGridElevations(g.scalarData.GetActive(true));
     for (const gridnoderec* node : g.nodes) {

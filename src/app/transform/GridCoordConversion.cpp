@@ -144,7 +144,7 @@ bool gnConvert3DGridCoordinates(const ECoordinateSystem& from, const ECoordinate
       // The nodes' own heights follow the vertical axis as its offsets do.
       const double ratio = oldLengthZ > 0.0 ? grid.lengthZ / oldLengthZ : 1.0;
       for (gridnoderec* node : grid.nodes)
-        if (node) node->z = grid.originZ + (node->z - oldZ) * ratio;
+        node->z = grid.originZ + (node->z - oldZ) * ratio;
     }
     fnRefreshActiveFunction(false, kGridModule3D);
     isRefreshIsoSurfaces();

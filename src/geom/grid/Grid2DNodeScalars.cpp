@@ -32,7 +32,7 @@ bool gridNodeValuesOfDataSet(functionrec* data, const gridrec& g, const EGrid3DN
 template <typename Write>
 void writeGridNodesById(gridrec& g, const std::vector<float>& byNode, Write write) {
   for (gridnoderec* node : g.nodes)
-    if (node && node->id >= 1 && static_cast<size_t>(node->id) <= byNode.size()) write(*node, byNode[node->id - 1]);
+    if (node->id >= 1 && static_cast<size_t>(node->id) <= byNode.size()) write(*node, byNode[node->id - 1]);
 }
 
 void setNodeScalars(gridrec& g, const EGrid3DNodeCells& cells) {

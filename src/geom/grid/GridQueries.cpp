@@ -435,7 +435,6 @@ void geClear2DCellSelection() {
 
 void geSet2DNodeActiveFlags() {
   for (gridnoderec* n : ge2DGrid().nodes) {
-    if (!n) continue;
     if (geCount2DNodeCells(n->id, true) > 0) n->flags |= GRID_NODE_ACTIVE;
     else n->flags &= static_cast<unsigned char>(~GRID_NODE_ACTIVE);
   }
@@ -443,7 +442,6 @@ void geSet2DNodeActiveFlags() {
 
 void geSet3DNodeActiveFlags() {
   for (gridnoderec* n : ge3DGrid().nodes) {
-    if (!n) continue;
     int ids[8];
     if (geGet3DNodeActiveCellIds(n->id, ids) > 0) n->flags |= GRID_NODE_ACTIVE;
     else n->flags &= static_cast<unsigned char>(~GRID_NODE_ACTIVE);

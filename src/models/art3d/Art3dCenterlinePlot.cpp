@@ -32,7 +32,6 @@ EPlotSeriesData artCenterlineData() {
   const int row = (ny + 1) / 2;
   int point = 0;
   for (const gridnoderec* node : grid.nodes) {
-    if (!node) continue;
     const GridIndices at = geGetNodeIndices(grid, *node);
     if (at.i != row || at.k != nz) continue;
     if (point > nx) break;

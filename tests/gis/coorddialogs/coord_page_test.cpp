@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <cmath>
 
 #include "gis/coords/CoordState.h"
 #include "gis/coords/DegreesMinutesSeconds.h"
@@ -47,14 +48,39 @@ TEST(UtmZoneList, CoversTheDataOrRefuses) {
 TEST(DegreesMinutesSeconds, SplitsAndJoins) {
   struct Case {
     double decimal, degrees, minutes, seconds;
-  } cases[] = {{-45.5, -45, 30, 0}, {59.9999999999, 60, 0, 0}, {10.2575, 10, 15, 27}};
+  } cases[] = {{-45.5, -45, 30, 0},         {59.9999999999, 60, 0, 0}, {10.2575, 10, 15, 27},
+               {-0.5, -0.0, 30, 0},           {0.5, 0, 30, 0},           {-0.9999999999, -1, 0, 0},
+               {-0.0002777777778, -0.0, 0, 1}};
   for (const Case& c : cases) {
     const csDms dms = csDecimalToDms(c.decimal);
     EXPECT_EQ(dms.degrees, c.degrees) << c.decimal;
+    EXPECT_EQ(std::signbit(dms.degrees), std::signbit(c.degrees)) << "the sign of the degrees of " << c.decimal;
     EXPECT_EQ(dms.minutes, c.minutes) << c.decimal;
     EXPECT_NEAR(dms.seconds, c.seconds, 1e-6) << c.decimal;
     EXPECT_NEAR(csDmsToDecimal(dms), std::round(c.decimal * 1e6) / 1e6, 1e-6) << c.decimal;
   }
+}
+
+// The sign typed in the degrees, minutes and seconds fields: a minus on zero degrees or, with zero
+// degrees, on the minutes or seconds makes the angle negative; other fields keep their plain sum.
+TEST(DegreesMinutesSeconds, ZeroDegreesTakeTheTypedSign) {
+  struct Case {
+    const char* typed;
+    csDms dms;
+    double decimal;
+  } cases[] = {
+      {"-0 30 0", {-0.0, 30, 0}, -0.5},
+      {"0 30 0", {0, 30, 0}, 0.5},
+      {"0 -30 0", {0, -30, 0}, -0.5},
+      {"0 -30 15", {0, -30, 15}, -(0.5 + 15.0 / 3600.0)},
+      {"-0 0 36", {-0.0, 0, 36}, -0.01},
+      {"0 0 -36", {0, 0, -36}, -0.01},
+      {"-45 30 0", {-45, 30, 0}, -45.5},
+      {"45 30 0", {45, 30, 0}, 45.5},
+      {"5 -30 0", {5, -30, 0}, 4.5},
+      {"0 0 0", {0, 0, 0}, 0.0},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(csDmsToDecimal(c.dms), c.decimal, 1e-12) << c.typed;
 }
 
 class CoordPageTest : public ::testing::Test {

@@ -1,6 +1,6 @@
 // The single point dialog: a typed geographic point converted into UTM shows the result in metres,
 // a NAD system against a non-NAD one is refused and the result stays unconverted, and a typed
-// decimal longitude appears as degrees, minutes and seconds.
+// decimal longitude appears as degrees, minutes and seconds and typed ones as the decimal longitude.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -75,6 +75,29 @@ TEST_F(SinglePointDialogTest, ATypedLongitudeShowsAsDegreesMinutesSeconds) {
   EXPECT_EQ(dialog.typedPoint.x, -45.5);
   EXPECT_EQ(text(kDegreesX), "-45");
   EXPECT_EQ(text(kMinutesX), "30");
+}
+
+// The sign typed on zero degrees holds: -0 30 0 is half a degree west, and a longitude of -0.5 shows
+// as -0 so that leaving its fields keeps it west.
+TEST_F(SinglePointDialogTest, TypedDegreesAndMinutesGiveTheDecimalLongitude) {
+  open(CS_GEOGRAPHIC, CS_UTM);
+  auto* degrees = static_cast<CEditZELTFloat*>(kitDialogItem(&dialog, kDegreesX));
+  auto* minutes = static_cast<CEditZELTFloat*>(kitDialogItem(&dialog, kMinutesX));
+  const struct {
+    double degrees, minutes, longitude;
+  } cases[] = {{-0.0, 30, -0.5}, {0, 30, 0.5}, {-45, 30, -45.5}, {45, 15, 45.25}};
+  for (const auto& c : cases) {
+    degrees->SetDouble(c.degrees, 0);
+    minutes->SetDouble(c.minutes, 0);
+    emit minutes->editingFinished();
+    EXPECT_EQ(dialog.typedPoint.x, c.longitude) << c.degrees << " " << c.minutes;
+  }
+  auto* decimal = static_cast<CEditZELTFloat*>(kitDialogItem(&dialog, kDecimalX));
+  decimal->SetDouble(-0.5, -1);
+  emit decimal->editingFinished();
+  EXPECT_EQ(text(kDegreesX), "-0");
+  emit minutes->editingFinished();
+  EXPECT_EQ(dialog.typedPoint.x, -0.5);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "data/DataSetList.h"
 #include "data/DataSetOwner.h"
 #include "data/NodeList.h"
+#include "geom/grid/Grid2DNodeScalars.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
@@ -33,5 +34,6 @@ void daFollowDatasetsRead(int objectType) {
   if (!mapped) return;
   if (objectType == OBJECT_TIN) tnApplyElevationDataset(mapped, nullptr);
   if (objectType == OBJECT_MESH2D) setNodeElevations(me2DMesh().nodes, *mapped);
+  if (objectType == OBJECT_GRID2D) noApply2DGridElevations(mapped);
   if (objectType == OBJECT_SCAT2D) scAddDataSet(mapped, nullptr);
 }

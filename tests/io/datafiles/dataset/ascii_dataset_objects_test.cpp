@@ -1,6 +1,7 @@
 // ASCII and binary dataset files of TINs: each dataset names its TIN among several by the id of its card
 // file or by GUID, one that names none is passed over, the mapped dataset gives its TIN's elevations, and
-// the TIN active before the read is active after it.
+// the TIN active before the read is active after it. The mapped dataset of a 2D grid gives its nodes'
+// elevations.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +16,11 @@
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
 #include "datasets/DataSetFixtures.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDataSetOwners.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/tin/TinDataSetOwner.h"
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
 #include "io/datafiles/dataset/DatasetsReadFollowUp.h"
@@ -130,6 +136,56 @@ TEST_F(AsciiDatasetObjectsTest, TheMappedDatasetOfABinaryFileGivesItsTinsElevati
   EXPECT_EQ(elevations(b), (std::vector<double>{7, 8, 9}));
   EXPECT_EQ(elevations(a), (std::vector<double>{0, 0, 0})) << "a dataset that is not mapped leaves the TIN's z";
   EXPECT_EQ(tnGetActiveTin(), a);
+}
+
+// A mesh-centred 2D grid of 2 x 2 cells (9 nodes) standing at z = 100 reads a file of datasets whose
+// values are a factor times the node ids; the grid's nodes then stand at its mapped dataset, which for
+// a 2D grid is also the active one.
+std::string grid2DDataSet(const char* name, const char* timeCard, int factor) {
+  std::string text = "BEGSCL\nND 9\nNC 4\nNAME \"" + std::string(name) + "\"\n" + timeCard + "TS 0 5\n";
+  for (int id = 1; id <= 9; ++id) text += std::to_string(factor * id) + "\n";
+  return text + "ENDDS\n";
+}
+
+TEST(DatasetFileGridElevations, TheMappedDatasetGivesThe2DGridsNodeElevations) {
+  const struct {
+    const char* name;
+    std::string datasets;
+    int factor;  // of the dataset the nodes stand at
+  } cases[] = {
+      {"mapped", grid2DDataSet("top", "MAPTS 5\n", 10), 10},
+      {"active", grid2DDataSet("top", "ACTTS 5\n", 10), 10},
+      {"no card: the first read becomes active", grid2DDataSet("top", "", 10), 10},
+      {"the mapped one of two", grid2DDataSet("top", "", 10) + grid2DDataSet("base", "MAPTS 5\n", 3), 3},
+      {"the mapped one first", grid2DDataSet("top", "MAPTS 5\n", 10) + grid2DDataSet("base", "", 3), 10},
+  };
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("zelt-grid2d-" + std::to_string(::getpid()) + ".dat")).string();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingUserInterface ui;
+    ptResetTree();
+    fnResetDataSetOwners();
+    geInstallGridDataSetOwners();
+    fnSetDataSetFileFollowUp(daFollowDatasetsRead);
+    gridcreaterec p;
+    p.is2D = 1;
+    p.numCellsX = p.numCellsY = 2;
+    p.lengthX = p.lengthY = 20.0;
+    ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    gridrec& g = ge2DGrid();
+    g.gridType = kMeshCentred;
+    for (gridnoderec* node : g.nodes) node->z = 100.0;
+    std::ofstream(path) << "DATASET\nOBJTYPE \"grid2d\"\n" << c.datasets;
+    EXPECT_TRUE(daReadDatasetFile(path, nullptr));
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+    for (const gridnoderec* node : g.nodes) EXPECT_EQ(node->z, c.factor * node->id) << "node " << node->id;
+    fnSetDataSetFileFollowUp(nullptr);
+    daDelete2DGridData();
+    fnResetDataSetOwners();
+    ptResetTree();
+  }
+  std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "base/io/FileDates.h"
 #include "base/io/LogFile.h"
 #include "base/io/ProgramFolders.h"
+#include "base/io/SharedFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -90,6 +91,31 @@ TEST_F(FileServicesTest, DatesAndSizes) {
   EXPECT_EQ(text, "");
   EXPECT_EQ(ioGetFileDateText(std::string(5000, 'n'), text), FILE_DATE_NAME_TOO_LONG);
   EXPECT_EQ(ioGetFileSize((folder_ / "missing").string()), 0u);
+}
+
+// A file with a second name is made private before it is written in place: kept as a copy of its own, or
+// removed to be written afresh; the other name keeps the contents either way.
+TEST_F(FileServicesTest, ASharedFileIsMadePrivateAndItsOtherNameKeepsItsContents) {
+  const struct {
+    bool shared, keepContents, kept;
+  } cases[] = {{false, true, true}, {false, false, true}, {true, true, true}, {true, false, false}};
+  for (const auto& c : cases) {
+    const fs::path file = folder_ / "own.dat", other = folder_ / "other.dat";
+    fs::remove(file), fs::remove(other);
+    std::ofstream(file) << "values";
+    if (c.shared) fs::create_hard_link(file, other);
+    ASSERT_TRUE(ioMakeFilePrivate(file.string(), c.keepContents)) << c.shared << c.keepContents;
+    EXPECT_FALSE(ioIsSharedFile(file.string()));
+    EXPECT_EQ(fs::exists(file), c.kept);
+    if (c.kept) {
+      EXPECT_EQ(contentsOf(file), "values");
+    }
+    std::ofstream(file, std::ios::in | std::ios::out | std::ios::binary) << "V";
+    if (c.shared) {
+      EXPECT_EQ(contentsOf(other), "values") << c.keepContents;
+    }
+  }
+  EXPECT_TRUE(ioMakeFilePrivate((folder_ / "missing.dat").string(), true));
 }
 
 TEST(ProgramFolders, ProgramPathArgumentsAndCurrentDirectory) {

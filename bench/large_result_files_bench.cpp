@@ -5,19 +5,20 @@
 // values taken (target: within 1.5x).
 //
 // Reached on this machine (Release, medians of 5 paired rounds of 5 against the build before, load
-// average about 17): the UCN file 6.1 [5.8-6.7] (480 ms against 80), before 8.5 [7.3-11.1] (820 ms).
-// The conversion reads the headers, then each record's values straight into the step it writes, and
-// takes the grid's cell ids a layer at a time; it removes the dataset file an earlier round left before
-// writing its own, since rewriting the truncated file made the file system send it to the disk on
-// closing (the conversion took 550-1300 ms, now about 175). The dataset file's import writes the steps
-// it read without copying them, ranges them four values at a time and, having seen them all finite,
-// spares the solution reading them back to check. What is left (about 175 ms converting, 300 ms
-// loading, 45 ms taking the steps): the conversion writes the dataset file, which the solution reads
-// whole into fresh memory and copies into a file of its own. The head file 2.3 [1.8-2.5] (about 160
-// ms against 70), unchanged: reading it and writing each step into the dataset's own file take about
-// 110 ms, reading the steps back 45; the write (fresh pages of the file cache) is the dearest. Within
-// 1.5x needs the values read in place from the result files, which a later run overwrites: the
-// datasets keep copies of their own so that it cannot change them.
+// average 17-21): the UCN file 3.80 [3.46-3.99] (270 ms against 70), before 6.13 [5.46-6.30] (450 ms).
+// The conversion reads the UCN file's records straight into the step it writes and notes each step's
+// range with the dataset file; the solution then takes that file as its own by a second name (a hard
+// link), with the noted ranges, where it read the file whole into fresh memory and copied it into a
+// file of its own (about 240 ms; a solution file the program did not write, or one changed since,
+// is now read a step at a time into its own file, about 140 ms). A file with a second name is made
+// private before anything writes it in place. What is left: the conversion, about 130-200 ms, nearly
+// all of it reading the UCN file and writing the dataset file (fresh pages of the file cache), and
+// taking the steps, 35-45 ms. The head file 2.19 [2.13-2.28] (about 155 ms against 70), before 2.28
+// [2.13-2.37], unchanged within the noise:
+// reading it and writing each step into the dataset's own file take about 110 ms, reading the steps
+// back 35-45; the write is the dearest (outside the program, writing 120 MB to a new file took about
+// twice one fread of it). Within 1.5x needs the values read in place from the result files, which a
+// later run overwrites in place: the datasets keep copies of their own so that it cannot change them.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -20,6 +20,12 @@
 // round-to-even mode, and the sixteen digits made in vector lanes, were no faster (43 and 49 ns).
 // The well file's read of its 10^5 wells from the working file is 150 ms, most of it the names,
 // IFACE codes and cell ids, stored in chunks of 50 values.
+// Later again (load average 8-14, 5 paired rounds against the build before): set 1.01 s [0.99-1.25]
+// against 1.27 s [1.24-1.76], ratio 5.1 [3.0-8.8] against 9.9 [8.7-11.1] (the single write's time
+// varied from 110 to 410 ms). What did it: each file of the set that only its own name reaches is
+// replaced by a new one in place of being emptied and written again, which made the file system
+// send it to the disk as it closed (with the set's files removed before each round the set took
+// 1.1-1.3 s against 1.7-2.0). Still missed: the real number text is about a third of the rest.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

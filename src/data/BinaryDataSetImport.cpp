@@ -8,11 +8,13 @@
 #include "base/text/PathParts.h"
 #include "data/BinaryDatasetReader.h"
 #include "data/BinaryDatasetWriter.h"
+#include "data/DataSetChecks.h"
 #include "data/DataSetImport.h"
 #include "data/DatasetFileKriging.h"
 #include "data/DataSetImportBuild.h"
 #include "data/DataSetOwner.h"
 #include "data/OpenFile.h"
+#include "data/WrittenSolutionFiles.h"
 #include "platform/MessageBoxes.h"
 
 namespace {
@@ -83,6 +85,8 @@ class BinaryImport {
     switch (code) {
       case CARD_BEGSCL: case CARD_BEGVEC:
         current_ = ImportedDataSet{};
+        fillFile_.reset();  // a dataset the file left unclosed is dropped, as its steps would be
+        filling_ = false;
         current_.timeTolerance = BINARY_DATA_SET_IMPORT_STEP_TIME_TOLERANCE;
         current_.vector = code == CARD_BEGVEC;
         current_.headerTag = vectorType_;
@@ -192,7 +196,54 @@ class BinaryImport {
     return false;
   }
 
+  // A scalar dataset read again into a dataset of its own goes step by step to that dataset's file: each
+  // step's values are read into one array, ranged and written, so the file is never held whole.
+  bool writesStepsToFill() const { return target_.fill && !current_.vector && known_; }
+
+  bool writeStepToFill() {
+    if (!filling_) {
+      filling_ = true;
+      written_ = WrittenScalarSteps{current_.name, current_.refTime, target_.nd, target_.nc, {}};
+      allFinite_ = !target_.written || target_.written->allFinite;
+    }
+    double time = 0.0;
+    const WrittenScalarStep step = target_.written ? takeWrittenStep(time) : writeReadStep(time);
+    if (step.filePosition == 0) return false;
+    written_.steps.push_back(step);
+    current_.times.push_back(time);
+    current_.kriging.emplace_back();
+    return true;
+  }
+
+  // The fill's file is the file read, by a second name: the step stays where it is, with its noted range.
+  WrittenScalarStep takeWrittenStep(double& time) {
+    const std::int64_t position =
+        daSkipBinaryScalarTimestep(file_, header_, target_.nd, target_.nc, time, stepFlags_);
+    const WrittenStepRange* range = position ? target_.written->StepAt(position) : nullptr;
+    if (position && !range) reportError("Error reading binary file: " + fileName_ + " has changed while read.");
+    return range ? WrittenScalarStep{position, time, range->minimum, range->maximum} : WrittenScalarStep{};
+  }
+
+  WrittenScalarStep writeReadStep(double& time) {
+    if (daReadBinaryScalarTimestepAsFloat(file_, header_, target_.nd, target_.nc, time, stepValues_, stepFlags_) == 0)
+      return {};
+    if (!fillFile_) {
+      fillFile_ = fnInitializeBinaryFile(BINARY_DATASET_VERSION, fnGetBinaryObjectType(target_.moduleKind),
+                                         target_.fill->GetFilePath(), 4);
+      if (!fillFile_ || fnWriteBinaryScalarHeader(target_.nd, target_.nc, 0, current_.name, current_.refTime,
+                                                  target_.fill->guid, fillFile_.get(),
+                                                  fnGetOwnerGuid(target_.moduleKind)) == 0)
+        return {};
+    }
+    const GnFloatRange range = fniStepRange(stepValues_, stepFlags_);
+    allFinite_ = allFinite_ && fniAllFinite(stepValues_.data(), stepValues_.size());
+    const std::int64_t position =
+        fnWriteBinaryScalarTimestep(target_.nd, target_.nc, stepFlags_, stepValues_, time, fillFile_.get());
+    return {position, time, range.low, range.high};
+  }
+
   bool step() {
+    if (writesStepsToFill()) return writeStepToFill();
     double time = 0.0;
     std::vector<unsigned char> flags;
     bool read = false;
@@ -258,7 +309,17 @@ class BinaryImport {
     vectorType_ = 0;
     const bool hasSteps = !current_.times.empty();
     if (!hasSteps || !known_) return true;
-    if (!fniBuildImportedDataSet(current_, target_, chosen_)) return false;
+    bool built = false;
+    if (!filling_) {
+      built = fniBuildImportedDataSet(current_, target_, chosen_);
+    } else {
+      filling_ = false;
+      // The name, reference time and GUID cards may follow the first step.
+      written_.name = current_.name, written_.refTime = current_.refTime;
+      const bool closed = !fillFile_ || std::fclose(fillFile_.release()) == 0;
+      built = closed && fniBuildWrittenDataSet(current_, written_, allFinite_, target_, chosen_);
+    }
+    if (!built) return false;
     // The object's dataset flags, and the elevations its mapped dataset gives, follow each dataset.
     fniFollowBuiltDataSet(chosen_, fnGetBinaryObjectType(target_.moduleKind));
     return true;
@@ -282,6 +343,13 @@ class BinaryImport {
   std::int32_t vectorType_ = 0;
   std::int32_t nd_ = 0, nc_ = 0;
   double refTime_ = DATASET_NONE;
+  // The dataset being written step by step into the fill's file (or taken where it is).
+  bool filling_ = false;
+  FilePtr fillFile_;
+  WrittenScalarSteps written_;
+  bool allFinite_ = true;
+  std::vector<float> stepValues_;
+  std::vector<unsigned char> stepFlags_;
 };
 
 // Every card up to the end of the file; false when the read stopped.

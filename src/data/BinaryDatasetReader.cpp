@@ -253,6 +253,18 @@ std::int64_t daReadBinaryScalarTimestep(std::FILE* file, const BinaryDatasetHead
   return readScalarStep(file, header, nd, nc, time, values, flags);
 }
 
+std::int64_t daSkipBinaryScalarTimestep(std::FILE* file, const BinaryDatasetHeader& header, int nd, int nc,
+                                        double& time, std::vector<unsigned char>& flags) {
+  const std::int64_t position = readStepStart(file, header, nc, time, flags, SCALAR_TEXTS);
+  if (position == 0) return 0;
+  if (!fileHolds(file, nd, header.sizefloat) ||
+      fseeko(file, static_cast<off_t>(nd) * header.sizefloat, SEEK_CUR) != 0) {
+    binaryDatasetReaderReportError("Error reading scalar binary file, (floatarray)");
+    return 0;
+  }
+  return position;
+}
+
 std::int64_t daReadBinaryVectorTimestep(std::FILE* file, const BinaryDatasetHeader& header, int nd, int nc,
                                         double& time, std::vector<EVector3f>& values,
                                         std::vector<unsigned char>& flags) {

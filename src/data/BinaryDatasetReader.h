@@ -32,6 +32,10 @@ std::int64_t daReadBinaryScalarTimestepAsFloat(std::FILE* file, const BinaryData
                                                std::vector<unsigned char>& flags);
 std::int64_t daReadBinaryScalarTimestep(std::FILE* file, const BinaryDatasetHeader& header, int nd, int nc,
                                         double& time, std::vector<double>& values, std::vector<unsigned char>& flags);
+// A scalar step passed over: status, time and flags read as above, its values skipped (a file cut short
+// inside them is refused the same way).
+std::int64_t daSkipBinaryScalarTimestep(std::FILE* file, const BinaryDatasetHeader& header, int nd, int nc,
+                                        double& time, std::vector<unsigned char>& flags);
 std::int64_t daReadBinaryVectorTimestep(std::FILE* file, const BinaryDatasetHeader& header, int nd, int nc,
                                         double& time, std::vector<EVector3f>& values,
                                         std::vector<unsigned char>& flags);

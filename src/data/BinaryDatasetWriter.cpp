@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/Messages.h"
+#include "base/io/SharedFiles.h"
 #include "base/text/GuidText.h"
 #include "data/DataSet.h"
 #include "data/LittleEndianWrite.h"
@@ -107,7 +108,8 @@ int fnGetBinaryObjectType(int moduleKind) {
 }
 
 FilePtr fnInitializeBinaryFile(int version, int objectType, const std::string& path, int sizefloat) {
-  FilePtr file = openFile(path, "w+b");
+  // A file that is another file's second name is replaced, not emptied with that file.
+  FilePtr file = ioMakeFilePrivate(path, false) ? openFile(path, "w+b") : nullptr;
   if (file && writeCardInt(file.get(), version, CARD_OBJTYPE) && ioWriteInt32LE(file.get(), objectType) &&
       writeCardInt(file.get(), CARD_SFLT, sizefloat) && writeCardInt(file.get(), CARD_SFLG, 1)) {
     return file;

@@ -1,6 +1,7 @@
 #include "data/BinaryStepAccess.h"
 
 #include "base/Messages.h"
+#include "base/io/SharedFiles.h"
 #include "base/text/PathParts.h"
 #include "data/BinaryDatasetReader.h"
 #include "data/LittleEndianWrite.h"
@@ -236,7 +237,8 @@ bool fniGetBinaryDatumOffsets(std::FILE* file, const std::string& fileName, std:
 bool fniSetScalarDatumInBinaryFile(const float* values, const unsigned char* flags, const std::string& path,
                                    std::int64_t offset, int index, int nc, int count) {
   const std::string name = ouGetFileName(path);
-  FilePtr file = openFile(path, "r+b");
+  // A dataset file that is also a solution file's second name must not change that file.
+  FilePtr file = ioMakeFilePrivate(path, true) ? openFile(path, "r+b") : nullptr;
   if (!file) {
     ouBeep();
     utMessage(MSG_ERROR, "Couldn't open binary scalar file, " + name);

@@ -12,6 +12,7 @@
 class ETreeItem;
 class functionlisttype;
 class functionrec;
+struct WrittenSolutionFile;
 struct BinaryDatasetHeader;
 
 struct DataSetImportTarget {
@@ -26,6 +27,9 @@ struct DataSetImportTarget {
   std::function<ETreeItem*(int moduleKind)> moduleItem{};
   // A dataset read again from its file: the file's scalar dataset fills it in place of a new one.
   functionrec* fill = nullptr;
+  // With fill: the fill's own file is the file read, by a second name, whose step ranges were noted when
+  // the program wrote it (WrittenSolutionFiles.h), so its scalar steps are taken where they are.
+  const WrittenSolutionFile* written = nullptr;
 };
 
 // A target without lists is the object the file names: the registered object of the binary file's object

@@ -16,10 +16,8 @@
 
 namespace {
 
-// Range of the values that count: the active ones when the step carries flags (flags per value).
 void stepRange(const std::vector<float>& values, const std::vector<unsigned char>& flags, float& lo, float& hi) {
-  const GnFloatRange range = flags.size() == values.size() ? gnFloatRange(values.data(), flags.data(), values.size())
-                                                           : gnFloatRange(values.data(), values.size());
+  const GnFloatRange range = fniStepRange(values, flags);
   lo = range.low;
   hi = range.high;
 }
@@ -68,7 +66,30 @@ std::function<void(int)>& dataSetFileFollowUp() {
   return registered;
 }
 
+// What every scalar dataset built from a file takes after its steps: whether the loader saw its values all
+// finite, the file's GUID, the steps' kriging options and the steps the file chose.
+void finishScalarDataSet(functionrec* dataset, const ImportedDataSet& read, const DataSetImportTarget& target,
+                         ImportedActiveSteps& chosen, bool allFinite) {
+  if (target.fill) target.fill->loadedFinite = allFinite;
+  if (read.hasGuid) dataset->guid = read.guid;
+  attachKriging(*dataset, read);
+  chosen.Choose(dataset, target.scalars, read);
+}
+
+// Read again: the file's steps replace the ones the dataset had, and so does their range.
+void clearFill(const DataSetImportTarget& target) {
+  if (!target.fill) return;
+  target.fill->DeleteTimesteps();
+  target.fill->minimum = DBL_MAX;
+  target.fill->maximum = -DBL_MAX;
+}
+
 }  // namespace
+
+GnFloatRange fniStepRange(const std::vector<float>& values, const std::vector<unsigned char>& flags) {
+  return flags.size() == values.size() ? gnFloatRange(values.data(), flags.data(), values.size())
+                                       : gnFloatRange(values.data(), values.size());
+}
 
 void ImportedActiveSteps::Choose(functionrec* dataset, functionlisttype* list, const ImportedDataSet& read) {
   const int active = read.activeTime ? matchingStep(*dataset, *read.activeTime, read.timeTolerance) : -1;
@@ -183,12 +204,7 @@ bool fniBuildImportedDataSet(ImportedDataSet& read, const DataSetImportTarget& t
     scalar.maxima.push_back(hi);
   }
   if (!target.scalars) return false;
-  if (target.fill) {
-    // Read again: the file's steps replace the ones it had, and so does their range.
-    target.fill->DeleteTimesteps();
-    target.fill->minimum = DBL_MAX;
-    target.fill->maximum = -DBL_MAX;
-  }
+  clearFill(target);
   functionrec* dataset = nullptr;
   {
     const Lent<float> lent(read.scalars, scalar.values);
@@ -196,12 +212,19 @@ bool fniBuildImportedDataSet(ImportedDataSet& read, const DataSetImportTarget& t
                                         target.fill ? nullptr : makeNode(target, false), target.fill);
   }
   if (!dataset) return false;
-  if (target.fill)
-    target.fill->loadedFinite =
-        std::all_of(read.scalars.begin(), read.scalars.end(),
-                    [](const std::vector<float>& values) { return fniAllFinite(values.data(), values.size()); });
-  if (read.hasGuid) dataset->guid = read.guid;
-  attachKriging(*dataset, read);
-  chosen.Choose(dataset, target.scalars, read);
+  finishScalarDataSet(dataset, read, target, chosen,
+                      target.fill && std::all_of(read.scalars.begin(), read.scalars.end(), [](const auto& values) {
+                        return fniAllFinite(values.data(), values.size());
+                      }));
+  return true;
+}
+
+bool fniBuildWrittenDataSet(const ImportedDataSet& read, const WrittenScalarSteps& written, bool allFinite,
+                            const DataSetImportTarget& target, ImportedActiveSteps& chosen) {
+  if (!target.scalars || !target.fill) return false;
+  clearFill(target);
+  functionrec* dataset = fnNewFunctionFromWrittenSteps(target.scalars, written, target.parent, nullptr, target.fill);
+  if (!dataset) return false;
+  finishScalarDataSet(dataset, read, target, chosen, allFinite);
   return true;
 }

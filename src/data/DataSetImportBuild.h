@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/numerics/FloatRange.h"
 #include "data/DataSetImport.h"
 #include "data/FileBackedDataSets.h"
 #include "platform/Guid.h"
@@ -56,6 +57,13 @@ void fniFollowBuiltDataSet(const ImportedActiveSteps& chosen, int objectType);
 // Builds the dataset (and, for vectors, its magnitude dataset "<name>_Mag") in the target's lists. The
 // values of read are lent to the writer of the dataset's file, not copied, and are back in read after.
 bool fniBuildImportedDataSet(ImportedDataSet& read, const DataSetImportTarget& target, ImportedActiveSteps& chosen);
+// A dataset read again into the target's fill whose scalar steps went to the fill's own file as they were
+// read (written: their records, allFinite: every value read was finite); built as fniBuildImportedDataSet
+// builds it from the same values.
+bool fniBuildWrittenDataSet(const ImportedDataSet& read, const WrittenScalarSteps& written, bool allFinite,
+                            const DataSetImportTarget& target, ImportedActiveSteps& chosen);
+// The range of a step's values that count: the active ones when the step carries a flag per value.
+GnFloatRange fniStepRange(const std::vector<float>& values, const std::vector<unsigned char>& flags);
 // Takes the lists, sizes and module kind of the registered object of the binary object type into the
 // target; false when none is registered or it has no values (no such object exists).
 bool fniFindImportTarget(int objectType, DataSetImportTarget& target);

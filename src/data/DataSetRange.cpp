@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/io/SharedFiles.h"
 #include "data/DataSet.h"
 #include "data/DataSetNode.h"
 #include "data/DataSetOwner.h"
@@ -55,7 +56,7 @@ bool appendClampedStep(functionrec& dataset, int step, double minimum, double ma
   std::vector<unsigned char> flags;
   if (!dataset.GetScalarValues(step, values, flags)) return false;
   for (float& v : values) v = static_cast<float>(std::max(minimum, std::min(static_cast<double>(v), maximum)));
-  FilePtr file = openFile(dataset.GetFilePath(), "r+b");
+  FilePtr file = ioMakeFilePrivate(dataset.GetFilePath(), true) ? openFile(dataset.GetFilePath(), "r+b") : nullptr;
   const std::int64_t offset =
       file ? fniWriteStep(dataset.GetNumValues(), dataset.GetNumActive(), flags, values, dataset.GetTime(step),
                           file.get())

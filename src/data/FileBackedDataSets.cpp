@@ -24,32 +24,46 @@ bool isConsistent(const Steps& steps, bool timesRequired, std::size_t fewestValu
          (timesRequired ? steps.times.size() == n : steps.times.empty() || steps.times.size() >= n);
 }
 
-template <typename Steps>
-functionrec* prepare(functionlisttype* list, const Steps& steps, ETreeItem* parent, EDataSetNode* item,
-                     functionrec* existing, int valueKind) {
+functionrec* prepareFileBacked(functionlisttype* list, int nd, int nc, const std::string& name, double refTime,
+                               ETreeItem* parent, EDataSetNode* item, functionrec* existing, int valueKind) {
   functionrec* dataset = existing ? existing : list ? fnNewFunction(*list, item, parent) : nullptr;
   if (!dataset) return nullptr;
-  dataset->SetNumValues(static_cast<int>(steps.values[0].size()));
-  dataset->SetNumActive(steps.nc);
+  dataset->SetNumValues(nd);
+  dataset->SetNumActive(nc);
   dataset->loadMode = LOAD_FILE_BACKED;
   dataset->floatValues = false;
   dataset->valueKind = valueKind;
-  dataset->SetName(steps.name);
-  dataset->SetRefTime(steps.refTime);
+  dataset->SetName(name);
+  dataset->SetRefTime(refTime);
   return dataset;
+}
+
+template <typename Steps>
+functionrec* prepare(functionlisttype* list, const Steps& steps, ETreeItem* parent, EDataSetNode* item,
+                     functionrec* existing, int valueKind) {
+  return prepareFileBacked(list, static_cast<int>(steps.values[0].size()), steps.nc, steps.name, steps.refTime, parent,
+                           item, existing, valueKind);
+}
+
+// The record of a step at the position its values were written to, widening the dataset's range.
+timesteprec* recordStep(functionrec* dataset, float minimum, float maximum, double time) {
+  timesteprec* record = dataset->NewTimeStep();
+  if (!record) return nullptr;
+  record->minimum = minimum;
+  record->maximum = maximum;
+  record->time = time;
+  dataset->minimum = std::min(dataset->minimum, record->minimum);
+  dataset->maximum = std::max(dataset->maximum, record->maximum);
+  return record;
 }
 
 // Writes every step with the given writer and records it; false when a write failed.
 template <typename Steps, typename WriteStep>
 bool writeSteps(functionrec* dataset, const Steps& steps, WriteStep writeStep) {
   for (std::size_t i = 0; i < steps.values.size(); ++i) {
-    timesteprec* record = dataset->NewTimeStep();
+    timesteprec* record =
+        recordStep(dataset, steps.minima[i], steps.maxima[i], steps.times.empty() ? 0.0 : steps.times[i]);
     if (!record) return false;
-    record->minimum = steps.minima[i];
-    record->maximum = steps.maxima[i];
-    record->time = steps.times.empty() ? 0.0 : steps.times[i];
-    dataset->minimum = std::min(dataset->minimum, record->minimum);
-    dataset->maximum = std::max(dataset->maximum, record->maximum);
     static const std::vector<unsigned char> noFlags;
     record->filePosition = writeStep(steps.values[i], steps.flags.empty() ? noFlags : steps.flags[i], record->time);
     if (record->filePosition == 0) return false;
@@ -91,6 +105,25 @@ functionrec* fnNewFunctionToScalarList(functionlisttype* list, int moduleKind, c
             });
   file.reset();
   return finish(list, dataset, written);
+}
+
+functionrec* fnNewFunctionFromWrittenSteps(functionlisttype* list, const WrittenScalarSteps& steps, ETreeItem* parent,
+                                           EDataSetNode* item, functionrec* existing) {
+  if (steps.steps.empty()) return nullptr;
+  functionrec* dataset = prepareFileBacked(list, steps.nd, steps.nc, steps.name, steps.refTime, parent, item, existing,
+                                           VALUE_KIND_SCALAR);
+  if (!dataset) return nullptr;
+  bool recorded = true;
+  for (const WrittenScalarStep& step : steps.steps) {
+    timesteprec* record = recordStep(dataset, step.minimum, step.maximum, step.time);
+    if (!record) {
+      recorded = false;
+      break;
+    }
+    record->filePosition = step.filePosition;
+  }
+  if (recorded) dataset->SetCurrentTimestep(0);
+  return finish(list, dataset, recorded);
 }
 
 functionrec* fnNewFunctionToVectorList(functionlisttype* list, int moduleKind, const VectorSteps& steps,

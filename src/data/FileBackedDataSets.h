@@ -2,6 +2,7 @@
 // Building file-backed datasets from values held in memory: the dataset's own binary file is
 // written from start to end, each step record keeps the offset of its step, and the steps are sorted
 // by time. The dataset then reads its values back from that file on demand.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,21 @@ functionrec* fnNewFunctionToScalarListFromVectors(functionlisttype* list, int mo
                                                   std::vector<float> minima, std::vector<float> maxima,
                                                   std::vector<double> times,
                                                   std::vector<std::vector<unsigned char>> flags, ETreeItem* folder);
+// Scalar steps already in the dataset's own file, each written as it was read.
+struct WrittenScalarStep {
+  std::int64_t filePosition = 0;  // as the binary writer returned it
+  double time = 0.0;
+  float minimum = 0.0f, maximum = 0.0f;
+};
+struct WrittenScalarSteps {
+  std::string name;
+  double refTime = DATASET_NONE;
+  int nd = 0, nc = 0;
+  std::vector<WrittenScalarStep> steps;
+};
+// The dataset of those steps, as fnNewFunctionToScalarList makes it from the same values; null without steps.
+functionrec* fnNewFunctionFromWrittenSteps(functionlisttype* list, const WrittenScalarSteps& steps, ETreeItem* parent,
+                                           EDataSetNode* item, functionrec* existing);
 // The vector twin, whose steps need at least one value; flags are written as 0 and 1.
 functionrec* fnNewFunctionToVectorList(functionlisttype* list, int moduleKind, const VectorSteps& steps,
                                        ETreeItem* parent, EDataSetNode* item, functionrec* existing);

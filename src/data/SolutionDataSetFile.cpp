@@ -7,6 +7,7 @@
 #include "base/text/PathParts.h"
 #include "data/DataSet.h"
 #include "data/DataSetFileKind.h"
+#include "data/WrittenSolutionFiles.h"
 
 bool fnReadSolutionDataSetFile(const std::string& path, const DataSetImportTarget& target) {
   switch (fnGetDataSetFileKind(path)) {
@@ -20,6 +21,7 @@ bool fnFillFromSolutionFile(functionrec& dataset, const std::string& path, DataS
   target.fill = &dataset;
   const std::string ownFile = ioUniqueFileName();
   dataset.SetFilePath(ownFile);
+  target.written = fnLinkWrittenSolutionFile(path, ownFile);
   if (fnReadSolutionDataSetFile(path, target) && dataset.NumTimestepRecords() > 0) return true;
   dataset.DeleteTimesteps();
   dataset.SetFilePath(path);

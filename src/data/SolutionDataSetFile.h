@@ -1,6 +1,7 @@
 #pragma once
 // Filling a dataset from a simulator's dataset file on first need: the file (binary or ASCII) is
-// read into the dataset, whose values go to a binary file of its own, never over the solution file.
+// read into the dataset, whose values go to a binary file of its own, never over the solution file. A
+// file the program wrote itself and still as written becomes that file by a second name instead.
 #include <string>
 
 #include "data/DataSetImport.h"

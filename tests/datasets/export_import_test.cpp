@@ -1,10 +1,12 @@
 #include <filesystem>
+#include <limits>
 
 #include "DataSetFixtures.h"
 #include "data/DataSetExport.h"
 #include "data/DataSetImport.h"
 #include "data/DataSetLifecycle.h"
 #include "data/FileBackedDataSets.h"
+#include "data/SolutionDataSetFile.h"
 #include "base/text/GuidText.h"
 #include "data/BinaryDatasetWriter.h"
 #include "data/LittleEndianWrite.h"
@@ -214,4 +216,90 @@ TEST_F(DataSetTest, BinaryActiveStepCardMatchesWithinFloatPrecision) {
   EXPECT_EQ(mesh.scalars.GetActive(false)->GetCurrentTimestep(), 1);
   fnDeleteFunctionList(mesh.scalars);
   std::filesystem::remove(path);
+}
+
+// A dataset filled again from its solution file is written a step at a time; it must be the dataset a
+// plain import of the file makes (the file's last dataset when it holds several), with every card's
+// place in the file honoured.
+TEST_F(DataSetTest, ADatasetFilledFromItsFileIsTheOneAPlainImportMakes) {
+  FakeOwner mesh;
+  mesh.shape.numPoints = 3;
+  mesh.shape.numCells = 2;
+  fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
+  const Guid guid = newGuid();
+  using Cards = void (*)(std::FILE*, const Guid&);
+  const struct {
+    const char* what;
+    Cards cards;
+  } cases[] = {
+      {"flags, a reference time and a GUID",
+       [](std::FILE* f, const Guid& id) {
+         fnWriteBinaryScalarHeader(3, 2, 0, "Head", 38000.5, id, f, Guid{});
+         fnWriteBinaryScalarTimestep(3, 2, std::vector<unsigned char>{1, 0}, std::vector<float>{1, -20, 3}, 0.5, f);
+         fnWriteBinaryScalarTimestep(3, 2, std::vector<unsigned char>{}, std::vector<float>{-1, 5, 2}, 0.25, f);
+         fnWriteBinaryDatasetEnd(f);
+       }},
+      {"two datasets", [](std::FILE* f, const Guid&) {
+         fnWriteBinaryScalarHeader(3, 2, 0, "First", DATASET_NONE, Guid{}, f, Guid{});
+         fnWriteBinaryScalarTimestep(3, 2, std::vector<unsigned char>{}, std::vector<float>{9, 9, 9}, 1.0, f);
+         fnWriteBinaryDatasetEnd(f);
+         fnWriteBinaryScalarHeader(3, 2, 0, "Second", DATASET_NONE, Guid{}, f, Guid{});
+         fnWriteBinaryScalarTimestep(3, 2, std::vector<unsigned char>{}, std::vector<float>{1, 2, 3}, 2.0, f);
+         fnWriteBinaryScalarTimestep(3, 2, std::vector<unsigned char>{0, 1}, std::vector<float>{4, 5, 6}, 3.0, f);
+         fnWriteBinaryDatasetEnd(f);
+       }},
+      {"a name after the first step", [](std::FILE* f, const Guid& id) {
+         fnWriteBinaryScalarHeader(3, 2, 0, "Early", DATASET_NONE, id, f, Guid{});
+         fnWriteBinaryScalarTimestep(3, 2, std::vector<unsigned char>{}, std::vector<float>{1, 2, 3}, 1.0, f);
+         char name[BINARY_NAME_WIDTH] = "Late";
+         ioWriteInt32LE(f, CARD_NAME), ioWriteBytes(f, name, sizeof name);
+         fnWriteBinaryScalarTimestep(3, 2, std::vector<unsigned char>{}, std::vector<float>{7, 8, 9}, 2.0, f);
+         fnWriteBinaryDatasetEnd(f);
+       }},
+      {"an unclosed dataset before another", [](std::FILE* f, const Guid& id) {
+         fnWriteBinaryScalarHeader(3, 2, 0, "Dropped", DATASET_NONE, id, f, Guid{});
+         fnWriteBinaryScalarTimestep(3, 2, std::vector<unsigned char>{}, std::vector<float>{9, 9, 9}, 1.0, f);
+         fnWriteBinaryScalarHeader(3, 2, 0, "Kept", DATASET_NONE, Guid{}, f, Guid{});
+         fnWriteBinaryScalarTimestep(3, 2, std::vector<unsigned char>{}, std::vector<float>{1, 2, 3}, 1.0, f);
+         fnWriteBinaryDatasetEnd(f);
+       }},
+      {"a value that is not finite", [](std::FILE* f, const Guid& id) {
+         fnWriteBinaryScalarHeader(3, 2, 0, "Head", DATASET_NONE, id, f, Guid{});
+         fnWriteBinaryScalarTimestep(3, 2, std::vector<unsigned char>{},
+                                     std::vector<float>{1, std::numeric_limits<float>::infinity(), 3}, 1.0, f);
+         fnWriteBinaryDatasetEnd(f);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = ioUniqueFileName(".dat");
+    {
+      FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, OBJECT_MESH2D, path, 4);
+      ASSERT_TRUE(file);
+      c.cards(file.get(), guid);
+    }
+    functionlisttype plain;
+    ASSERT_TRUE(fnReadBinaryDataSetFile(path, {&plain, &mesh.vectors, 3, 3, 2, nullptr, {}}));
+    functionrec* imported = plain.GetActive(false);
+    ASSERT_NE(imported, nullptr);
+    functionrec* filled = fnNewFunction(mesh.scalars, nullptr, nullptr);
+    filled->SetNumValues(3);
+    filled->SetNumActive(2);
+    ASSERT_TRUE(fnFillFromSolutionFile(*filled, path, {&mesh.scalars, &mesh.vectors, 3, 3, 2, nullptr, {}}));
+    EXPECT_EQ(filled->GetName(), imported->GetName());
+    EXPECT_EQ(filled->GetRefTime(), imported->GetRefTime());
+    EXPECT_EQ(filled->guid == guid, imported->guid == guid);
+    EXPECT_EQ(filled->minimum, imported->minimum);
+    EXPECT_EQ(filled->maximum, imported->maximum);
+    EXPECT_EQ(filled->loadedFinite, std::string(c.what) != "a value that is not finite");
+    ASSERT_EQ(filled->NumTimestepRecords(), imported->NumTimestepRecords());
+    for (int n = 0; n < filled->NumTimestepRecords(); ++n) {
+      EXPECT_EQ(filled->GetTimestepMin(n), imported->GetTimestepMin(n)) << n;
+      EXPECT_EQ(filled->GetTimestepMax(n), imported->GetTimestepMax(n)) << n;
+    }
+    expectSameSteps(*imported, *filled, false);
+    fnDeleteFunctionList(plain);
+    fnDeleteFunctionList(mesh.scalars);
+    std::filesystem::remove(path);
+  }
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -11,6 +12,8 @@
 #include "base/io/FileDates.h"
 #include "base/io/LogFile.h"
 #include "base/io/ProgramFolders.h"
+#include "base/io/RewrittenFile.h"
+#include "base/io/SharedFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -90,6 +93,85 @@ TEST_F(FileServicesTest, DatesAndSizes) {
   EXPECT_EQ(text, "");
   EXPECT_EQ(ioGetFileDateText(std::string(5000, 'n'), text), FILE_DATE_NAME_TOO_LONG);
   EXPECT_EQ(ioGetFileSize((folder_ / "missing").string()), 0u);
+}
+
+// A file with a second name is made private before it is written in place: kept as a copy of its own, or
+// removed to be written afresh; the other name keeps the contents either way.
+TEST_F(FileServicesTest, ASharedFileIsMadePrivateAndItsOtherNameKeepsItsContents) {
+  const struct {
+    bool shared, keepContents, kept;
+  } cases[] = {{false, true, true}, {false, false, true}, {true, true, true}, {true, false, false}};
+  for (const auto& c : cases) {
+    const fs::path file = folder_ / "own.dat", other = folder_ / "other.dat";
+    fs::remove(file), fs::remove(other);
+    std::ofstream(file) << "values";
+    if (c.shared) fs::create_hard_link(file, other);
+    ASSERT_TRUE(ioMakeFilePrivate(file.string(), c.keepContents)) << c.shared << c.keepContents;
+    EXPECT_FALSE(ioIsSharedFile(file.string()));
+    EXPECT_EQ(fs::exists(file), c.kept);
+    if (c.kept) {
+      EXPECT_EQ(contentsOf(file), "values");
+    }
+    std::ofstream(file, std::ios::in | std::ios::out | std::ios::binary) << "V";
+    if (c.shared) {
+      EXPECT_EQ(contentsOf(other), "values") << c.keepContents;
+    }
+  }
+  EXPECT_TRUE(ioMakeFilePrivate((folder_ / "missing.dat").string(), true));
+}
+
+// A file written again from its start: a plain file of one name is made anew with its permissions, any
+// other is written as fopen writes it, so that its other names and its link see the new contents, and one
+// that may not be written is refused.
+TEST_F(FileServicesTest, ARewrittenFileKeepsWhatOpeningItForWritingKeeps) {
+  enum Kind { kPlain, kSecondName, kLink, kReadOnly, kMissing };
+  const struct {
+    Kind kind;
+    bool opened, madeAnew;
+  } cases[] = {{kPlain, true, true},
+               {kSecondName, true, false},
+               {kLink, true, false},
+               {kReadOnly, ::geteuid() == 0, ::geteuid() == 0},  // the superuser may write any file
+               {kMissing, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    const fs::path file = folder_ / "model.dis", other = folder_ / "other.dis", link = folder_ / "link.dis";
+    if (c.kind != kMissing) std::ofstream(file) << "old contents";
+    if (c.kind == kSecondName) fs::create_hard_link(file, other);
+    if (c.kind == kLink) fs::create_symlink(file, link);
+    if (c.kind != kMissing) fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    if (c.kind == kReadOnly) fs::permissions(file, fs::perms::owner_read);
+    const fs::path written = c.kind == kLink ? link : file;
+    struct stat before {};
+    ::stat(file.c_str(), &before);
+    // Held open across the rewrite: it still reads the old contents only when the file was made anew.
+    std::ifstream held(file, std::ios::binary);
+    std::FILE* out = ioOpenRewrittenFile(written.string(), "w");
+    ASSERT_EQ(out != nullptr, c.opened);
+    if (!out) {
+      EXPECT_EQ(contentsOf(file), "old contents");
+      continue;
+    }
+    std::fputs("new", out);
+    std::fclose(out);
+    EXPECT_EQ(contentsOf(written), "new");
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    if (c.kind != kMissing) {
+      std::string seen;
+      std::getline(held, seen);
+      EXPECT_EQ(seen == "old contents", c.madeAnew) << seen;
+      EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+    }
+    if (c.kind == kSecondName) {
+      EXPECT_EQ(contentsOf(other), "new");
+    }
+    if (c.kind == kLink) {
+      EXPECT_TRUE(fs::is_symlink(link));
+    }
+  }
 }
 
 TEST(ProgramFolders, ProgramPathArgumentsAndCurrentDirectory) {

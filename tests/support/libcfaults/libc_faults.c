@@ -190,3 +190,17 @@ FILE* fopen64(const char* path, const char* mode) {
   REAL(fopen64, FILE*, (const char*, const char*));
   return openStream(path, mode, real_fopen64);
 }
+
+// A stream made on a descriptor opened for writing is rebuilt the same way, on that descriptor.
+FILE* fdopen(int fd, const char* mode) {
+  REAL(fdopen, FILE*, (int, const char*));
+  if (!__atomic_load_n(&armed, __ATOMIC_SEQ_CST) || writeFlags(mode) < 0 || calledFromCppStreams())
+    return real_fdopen(fd, mode);
+  int* cookie = malloc(sizeof *cookie);
+  if (!cookie) return NULL;
+  *cookie = fd;
+  const cookie_io_functions_t functions = {cookieRead, cookieWrite, cookieSeek, cookieClose};
+  FILE* stream = fopencookie(cookie, mode, functions);
+  if (!stream) free(cookie);
+  return stream;
+}

@@ -9,6 +9,7 @@
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
 #include "base/io/FinishWriting.h"
+#include "base/io/RewrittenFile.h"
 #include "models/modflow/mf2kfiles/LineBuffer.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/mf2kfiles/UniformArrays.h"
@@ -33,7 +34,7 @@ std::string sideFilePath(const mfarraytarget& target, const std::string& name) {
 }
 
 FilePtr createSideFile(const std::string& path) {
-  FilePtr out(std::fopen(path.c_str(), "wb"), &std::fclose);
+  FilePtr out(ioOpenRewrittenFile(path, "wb"), &std::fclose);
   if (!out)
     utMessage(MSG_WARNING, "Could not create the binary array file " + path +
                                "; the array is written into the package file instead.");

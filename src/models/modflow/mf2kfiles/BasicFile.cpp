@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/io/FinishWriting.h"
+#include "base/io/RewrittenFile.h"
 #include "base/progress/Progress.h"
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
@@ -24,7 +25,7 @@ constexpr int kProgressCells = 500;
 }  // namespace
 
 bool mfExportBAS6(const EMfSimulation& s, const std::string& baseName) {
-  FilePtr file(std::fopen((baseName + ".ba6").c_str(), "w"), &std::fclose);
+  FilePtr file(ioOpenRewrittenFile(baseName + ".ba6", "w"), &std::fclose);
   if (!file) return false;
   std::FILE* f = file.get();
   int rows = 0, columns = 0, layers = 0;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/io/FinishWriting.h"
+#include "base/io/RewrittenFile.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 
 namespace {
@@ -60,7 +61,7 @@ void clearInactiveCells(mfRealLayer& wetDry, const mfIntLayer& ibound) {
 }  // namespace
 
 bool mfExportBCF(const std::string& baseName, mfbcfrec& record, const mfbcfexport& simulation) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen((baseName + ".bc6").c_str(), "w"), &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(ioOpenRewrittenFile(baseName + ".bc6", "w"), &std::fclose);
   if (!file) return false;
   clearInactiveWetDry(record, simulation);
   std::FILE* out = file.get();

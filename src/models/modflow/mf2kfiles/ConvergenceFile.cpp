@@ -2,11 +2,12 @@
 
 #include <cstdio>
 
+#include "base/io/RewrittenFile.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/solvers/ConvergenceOptions.h"
 
 bool mfWriteConvergenceOptionsFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "w");
+  std::FILE* file = ioOpenRewrittenFile(path, "w");
   if (!file) return false;
   std::fprintf(file, "NOSTOP %d\nMINTHICK %s\nHDRYBOT %d\nLIMOP %d\n", mfNoStopFlag(),
                mfFormatReal(mfMinimumThicknessForWriters()).c_str(), mfDryBottomFlag(), mfLimitOptionFlag());

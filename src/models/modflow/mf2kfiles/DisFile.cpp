@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/io/FinishWriting.h"
+#include "base/io/RewrittenFile.h"
 #include "base/units/Units.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
@@ -56,7 +57,7 @@ void writeStressPeriods(std::FILE* f, const EMfSimulation& s) {
 }  // namespace
 
 bool mfExportDIS(const EMfSimulation& s, const std::string& baseName) {
-  FilePtr file(std::fopen((baseName + ".dis").c_str(), "w"), &std::fclose);
+  FilePtr file(ioOpenRewrittenFile(baseName + ".dis", "w"), &std::fclose);
   if (!file) return false;
   std::FILE* f = file.get();
   int rows = 0, columns = 0, layers = 0;

@@ -7,6 +7,7 @@
 
 #include "base/Messages.h"
 #include "base/io/FinishWriting.h"
+#include "base/io/RewrittenFile.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
@@ -25,7 +26,7 @@ constexpr int kCellByCellUnit = 40;
 constexpr int kFirstGageUnit = 200;
 
 FilePtr openForWriting(const std::string& path) {
-  FilePtr file(std::fopen(path.c_str(), "w"), &std::fclose);
+  FilePtr file(ioOpenRewrittenFile(path, "w"), &std::fclose);
   if (!file) utMessage(MSG_WARNING, "Could not open file \"" + path + "\" for writing.");
   return file;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/io/FinishWriting.h"
+#include "base/io/RewrittenFile.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
 #include "geom/grid/GridQueries.h"
@@ -274,7 +275,7 @@ std::vector<int> mfLpfArrayKinds() {
 bool mfExportLPF(const EMfSimulation& s, const std::string& baseName, int runIndex, mfparameterarrays* zoneMult) {
   const mfbcfrec* bcf = mfBcfRecord().get();
   if (!bcf) return false;
-  FilePtr file(std::fopen((baseName + ".lpf").c_str(), "w"), &std::fclose);
+  FilePtr file(ioOpenRewrittenFile(baseName + ".lpf", "w"), &std::fclose);
   if (!file) return false;
   std::FILE* f = file.get();
   const mfoutputrec* output = mfPackages().output.get();

@@ -5,6 +5,7 @@
 
 #include "base/io/FileNames.h"
 #include "base/io/FinishWriting.h"
+#include "base/io/RewrittenFile.h"
 #include "base/io/TokenReader.h"
 #include "models/modflow/mf2kfiles/DataLines.h"
 #include "models/modflow/mf2kfiles/ImportHooks.h"
@@ -63,7 +64,7 @@ bool readInterval(std::FILE* file, std::string line, mfoutputchoices& choices, c
 }  // namespace
 
 bool mfWriteOutputControlFile(const std::string& path, const mfoutputchoices& c, const std::vector<int>& steps) {
-  FilePtr out(std::fopen(path.c_str(), "w"), &std::fclose);
+  FilePtr out(ioOpenRewrittenFile(path, "w"), &std::fclose);
   if (!out) return false;
   if (c.printHeads) std::fprintf(out.get(), "HEAD PRINT FORMAT 0\n");
   if (c.saveHeads) std::fprintf(out.get(), "HEAD SAVE UNIT 30\n");
@@ -82,7 +83,7 @@ bool mfWriteOutputControlFile(const std::string& path, const mfoutputchoices& c,
 }
 
 bool mfWriteLinkFile(const std::string& basePath, int runNumber, bool standardHeader) {
-  FilePtr out(std::fopen((basePath + ".lmt").c_str(), "w"), &std::fclose);
+  FilePtr out(ioOpenRewrittenFile(basePath + ".lmt", "w"), &std::fclose);
   if (!out) return false;
   std::string name = basePath;
   ioStripFilePath(name);

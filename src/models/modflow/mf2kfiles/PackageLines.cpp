@@ -3,12 +3,13 @@
 #include <cctype>
 #include <cstring>
 
+#include "base/io/RewrittenFile.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/simulation/PackageRecords.h"
 
-mfFilePtr mfOpenPackageFile(const std::string& path) { return mfFilePtr(std::fopen(path.c_str(), "w"), &std::fclose); }
+mfFilePtr mfOpenPackageFile(const std::string& path) { return mfFilePtr(ioOpenRewrittenFile(path, "w"), &std::fclose); }
 
 void mfAppendScratchFile(std::FILE* file, std::FILE* scratch) {
   std::rewind(scratch);

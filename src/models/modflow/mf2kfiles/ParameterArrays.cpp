@@ -6,6 +6,7 @@
 
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
+#include "base/io/RewrittenFile.h"
 #include "base/io/UniqueFileName.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 
@@ -24,7 +25,7 @@ void writeExternal(const mfparameterarrays& arrays, const mfRealLayer& layer, co
   std::string folder;
   ioExtractFilePath(arrays.target.filePrefix, folder);
   const std::string path = folder + fileName;
-  FilePtr out(std::fopen(path.c_str(), "w"), &std::fclose);
+  FilePtr out(ioOpenRewrittenFile(path, "w"), &std::fclose);
   if (!out) {
     utMessage(MSG_WARNING, "Could not create the multiplier array file " + path + ".");
     return;
@@ -111,7 +112,7 @@ void SaveKeyArrayFile(mfparameterarrays& arrays, const mfRealLayer& layer, const
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   const std::string path = folder + "/" + name + ".arr";
-  FilePtr out(error ? nullptr : std::fopen(path.c_str(), "wb"), &std::fclose);
+  FilePtr out(error ? nullptr : ioOpenRewrittenFile(path, "wb"), &std::fclose);
   if (!out) {
     utMessage(MSG_WARNING, "Couldn't write binary array file.");
     return;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "base/io/FinishWriting.h"
+#include "base/io/RewrittenFile.h"
 #include "base/io/UniqueFileName.h"
 #include "core/prefs/ModelExecutables.h"
 #include "geom/grid/GridQueries.h"
@@ -189,7 +190,7 @@ bool EMfSimulation::BuildAspRecords(std::vector<std::vector<mfasprecord>>* layer
 bool EMfSimulation::WriteAspFile(const std::string& path) const {
   std::vector<std::vector<mfasprecord>> layers, periods;
   if (!BuildAspRecords(&layers, &periods)) return true;
-  FilePtr file(std::fopen(path.c_str(), "w"), &std::fclose);
+  FilePtr file(ioOpenRewrittenFile(path, "w"), &std::fclose);
   if (!file) return false;
   std::FILE* f = file.get();
   int types = 0;
@@ -221,7 +222,7 @@ bool EMfSimulation::WriteAspFile(const std::string& path) const {
 }
 
 bool EMfSimulation::WriteMf2PestFile(const std::string& path) const {
-  FilePtr file(std::fopen(path.c_str(), "w"), &std::fclose);
+  FilePtr file(ioOpenRewrittenFile(path, "w"), &std::fclose);
   if (!file) return false;
   std::FILE* f = file.get();
   const std::string s = stemOf(path);

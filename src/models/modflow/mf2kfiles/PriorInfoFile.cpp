@@ -8,6 +8,7 @@
 
 #include "base/geom/Distances.h"
 #include "base/io/FinishWriting.h"
+#include "base/io/RewrittenFile.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/WeightRecording.h"
 #include "geom/tin/VertexList.h"
@@ -72,7 +73,7 @@ bool EMfSimulation::WritePriorInfoFile(const std::string& path) const {
     for (const pilotpoint& point : sets.back()) active += point.active ? 1 : 0;
     equations += active * (active - 1) / 2;
   }
-  FilePtr file(std::fopen(path.c_str(), "w"), &std::fclose);
+  FilePtr file(ioOpenRewrittenFile(path, "w"), &std::fclose);
   if (!file) return false;
   std::FILE* f = file.get();
   std::fprintf(f, "%d\n", equations);

@@ -9,6 +9,7 @@
 
 #include "base/Messages.h"
 #include "base/io/FinishWriting.h"
+#include "base/io/RewrittenFile.h"
 #include "base/text/PathParts.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreePaths.h"
@@ -148,7 +149,7 @@ int mfStochasticRealisationCount(const EMfSimulation& s) {
 
 bool mfWriteResultFile(const EMfSimulation& s, const std::string& basePath, int runNumber, bool useSimulationPath) {
   const std::string path = numbered(useSimulationPath ? s.name : basePath, runNumber) + ".mfr";
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "w"), &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(ioOpenRewrittenFile(path, "w"), &std::fclose);
   if (!file) return false;  // the package set writer names it in its one report
   std::FILE* f = file.get();
   const std::string base = ouGetFileName(basePath);

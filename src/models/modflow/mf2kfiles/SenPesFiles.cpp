@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/io/FinishWriting.h"
+#include "base/io/RewrittenFile.h"
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "geom/scatter/ScatterSet.h"
@@ -87,7 +88,7 @@ void writePilotPointLines(std::FILE* file, const mfparameterlist& parameters, in
 }  // namespace
 
 bool EMfSimulation::WritePesFile(const std::string& path) const {
-  FilePtr file(std::fopen(path.c_str(), "w"), &std::fclose);
+  FilePtr file(ioOpenRewrittenFile(path, "w"), &std::fclose);
   if (!file) return false;
   std::FILE* f = file.get();
   const mfparameterestimation& e = estimation;
@@ -161,7 +162,7 @@ void EMfSimulation::WriteSenLinesForRchEt(std::FILE* file, int type, int& count)
 }
 
 bool EMfSimulation::WriteSenFile(const std::string& path, bool noSensitivities) const {
-  FilePtr file(std::fopen(path.c_str(), "w"), &std::fclose);
+  FilePtr file(ioOpenRewrittenFile(path, "w"), &std::fclose);
   if (!file) return false;
   std::FILE* f = file.get();
   std::fprintf(f, "%*s\n", kSenItem1Width, "");

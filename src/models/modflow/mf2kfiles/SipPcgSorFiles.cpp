@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/io/FinishWriting.h"
+#include "base/io/RewrittenFile.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/PackageRecords.h"
 
@@ -16,7 +17,7 @@ int finish(FilePtr& out) { return ioCloseWrittenFile(out.release()) ? 1 : 0; }
 }  // namespace
 
 int mfExportSIP(const mfsiprec& r, const std::string& path) {
-  FilePtr out(std::fopen(path.c_str(), "w"), &std::fclose);
+  FilePtr out(ioOpenRewrittenFile(path, "w"), &std::fclose);
   if (!out) return 0;
   std::fprintf(out.get(), "%d %d\n", r.mxiter, r.nparm);
   std::fprintf(out.get(), " %s %s %d %s %d\n", mfFormatReal(r.accl).c_str(), mfFormatReal(r.hclose).c_str(), r.ipcalc,
@@ -25,7 +26,7 @@ int mfExportSIP(const mfsiprec& r, const std::string& path) {
 }
 
 int mfExportPCG2(const mfpcg2rec& r, const std::string& path) {
-  FilePtr out(std::fopen(path.c_str(), "w"), &std::fclose);
+  FilePtr out(ioOpenRewrittenFile(path, "w"), &std::fclose);
   if (!out) return 0;
   std::fprintf(out.get(), "%d %d %d\n", r.mxiter, r.iter1, r.npcond);
   std::fprintf(out.get(), " %s %s %s %d %d %d %s\n", mfFormatReal(r.hclose).c_str(), mfFormatReal(r.rclose).c_str(),
@@ -34,7 +35,7 @@ int mfExportPCG2(const mfpcg2rec& r, const std::string& path) {
 }
 
 int mfExportSOR(const mfssorrec& r, const std::string& path) {
-  FilePtr out(std::fopen(path.c_str(), "w"), &std::fclose);
+  FilePtr out(ioOpenRewrittenFile(path, "w"), &std::fclose);
   if (!out) return 0;
   std::fprintf(out.get(), "%d\n", r.mxiter);
   std::fprintf(out.get(), " %s %s %d\n", mfFormatReal(r.accl).c_str(), mfFormatReal(r.hclose).c_str(), r.iprsor);

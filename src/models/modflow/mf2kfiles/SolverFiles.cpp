@@ -6,6 +6,7 @@
 #include "base/Messages.h"
 #include "base/io/FinishWriting.h"
 #include "base/io/LineReader.h"
+#include "base/io/RewrittenFile.h"
 #include "base/io/TokenReader.h"
 #include "models/modflow/mf2kfiles/DataLines.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
@@ -53,7 +54,7 @@ class SolverLines {
 }  // namespace
 
 bool WriteGMGFile(const mfgmgsettings& gmg, const std::string& path) {
-  FilePtr out(std::fopen(path.c_str(), "w"), &std::fclose);
+  FilePtr out(ioOpenRewrittenFile(path, "w"), &std::fclose);
   if (!out) {
     utMessage(MSG_WARNING, "Error opening GMG file. Aborting.");
     return false;
@@ -67,7 +68,7 @@ bool WriteGMGFile(const mfgmgsettings& gmg, const std::string& path) {
 }
 
 bool WriteLMGFile(const mflmgsettings& lmg, const std::string& path) {
-  FilePtr out(std::fopen(path.c_str(), "w"), &std::fclose);
+  FilePtr out(ioOpenRewrittenFile(path, "w"), &std::fclose);
   if (!out) {
     utMessage(MSG_WARNING, "Error opening LMG file. Aborting.");
     return false;

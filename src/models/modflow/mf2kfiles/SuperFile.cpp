@@ -7,6 +7,7 @@
 
 #include "base/io/FileNames.h"
 #include "base/io/FinishWriting.h"
+#include "base/io/RewrittenFile.h"
 #include "base/units/Units.h"
 #include "data/RefTime.h"
 #include "data/materials/MaterialList.h"
@@ -29,7 +30,7 @@ using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 // A file that cannot be created is left to the package set writer, which names every file it could
 // not write in one report.
-FilePtr openForWriting(const std::string& path) { return FilePtr(std::fopen(path.c_str(), "w"), &std::fclose); }
+FilePtr openForWriting(const std::string& path) { return FilePtr(ioOpenRewrittenFile(path, "w"), &std::fclose); }
 
 std::string fileNamePart(const std::string& basePath) {
   std::string name = basePath;

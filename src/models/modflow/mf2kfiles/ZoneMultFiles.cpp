@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/io/RewrittenFile.h"
 #include "models/modflow/mf2kfiles/ParameterArrays.h"
 
 namespace {
@@ -21,8 +22,8 @@ void closeWithCount(std::FILE*& file, int count) {
 }  // namespace
 
 bool mfOpenZoneAndMultiplierFiles(mfparameterarrays& arrays, const std::string& basePath) {
-  arrays.zoneFile = std::fopen((basePath + ".zon").c_str(), "w");
-  arrays.multFile = std::fopen((basePath + ".mlt").c_str(), "w");
+  arrays.zoneFile = ioOpenRewrittenFile(basePath + ".zon", "w");
+  arrays.multFile = ioOpenRewrittenFile(basePath + ".mlt", "w");
   arrays.zoneCount = arrays.multCount = 0;
   if (!arrays.zoneFile || !arrays.multFile) {
     if (arrays.zoneFile) std::fclose(arrays.zoneFile);

@@ -3,12 +3,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/numerics/FloatRange.h"
 #include "base/text/PathParts.h"
 #include "data/BinaryDatasetWriter.h"
 #include "data/DataSet.h"
+#include "data/DataSetChecks.h"
+#include "data/WrittenSolutionFiles.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "models/mt3d/TransportSpeciesLists.h"
@@ -72,7 +76,8 @@ bool fits(const std::vector<mtucnrecord>& records, const GridCells& grid, const 
 
 // One dataset file of the species: the layers saved at one time make one step. The values are
 // taken from the UCN file a record at a time, straight into the step where the layer's cells
-// follow one another.
+// follow one another. The steps' ranges are noted with the file, so that the solution reading it
+// takes it as it stands.
 bool writeDataset(const std::vector<mtucnrecord>& records, const GridCells& grid, const std::string& name,
                   const std::string& ucnPath, const std::string& path) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> ucn(std::fopen(ucnPath.c_str(), "rb"), std::fclose);
@@ -91,6 +96,8 @@ bool writeDataset(const std::vector<mtucnrecord>& records, const GridCells& grid
     return false;
   std::vector<float> values(static_cast<std::size_t>(grid.count), 0.0f);
   std::vector<float> layer;
+  WrittenSolutionFile written;
+  written.allFinite = true;
   for (std::size_t n = 0; n < records.size(); ++n) {
     const mtucnrecord& r = records[n];
     const int start = grid.layerStart[static_cast<std::size_t>(r.layer - 1)];
@@ -107,10 +114,16 @@ bool writeDataset(const std::vector<mtucnrecord>& records, const GridCells& grid
         }
     }
     if (n + 1 < records.size() && records[n + 1].time == r.time) continue;
-    if (fnWriteBinaryScalarTimestep(grid.count, grid.count, nullptr, values.data(), r.time, file.get()) == 0)
-      return false;
+    const std::int64_t position =
+        fnWriteBinaryScalarTimestep(grid.count, grid.count, nullptr, values.data(), r.time, file.get());
+    if (position == 0) return false;
+    const GnFloatRange range = gnFloatRange(values.data(), values.size());
+    written.steps.push_back({position, range.low, range.high});
+    written.allFinite = written.allFinite && fniAllFinite(values.data(), values.size());
   }
-  return fnWriteBinaryDatasetEnd(file.get());
+  if (!fnWriteBinaryDatasetEnd(file.get()) || std::fclose(file.release()) != 0) return false;
+  fnNoteWrittenSolutionFile(path, std::move(written));
+  return true;
 }
 
 // Drops the records of a last saved time that holds fewer layers than the first; true when some

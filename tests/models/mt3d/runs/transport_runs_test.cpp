@@ -3,9 +3,11 @@
 // files of MT3DMS 5.3 converted to datasets; and what the run dialogs make of console lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "data/tools/SolutionFolder.h"
@@ -263,6 +265,66 @@ TEST_F(TransportRunsTest, EachSpeciesUcnFileBecomesADatasetListedByTheDss) {
   ASSERT_TRUE(nextTracer->GetScalarValues(0, values, active));
   EXPECT_EQ(nextTracer->GetNumTimesteps(), 1);
   EXPECT_EQ(values, (std::vector<float>{9, 9, 9, 9}));
+  EXPECT_TRUE(texts().empty()) << ::testing::PrintToString(texts());
+}
+
+// The converted dataset file is the loaded solution's own file by a second name: editing the solution,
+// the next run's conversion and a rewrite of the file by another program each leave the other as it was.
+TEST_F(TransportRunsTest, ALoadedSolutionAndItsDatasetFileKeepTheirValuesApart) {
+  transportSimulation(2, 2, 1);
+  mtSpecies() = speciesOf({{"tracer", true}});
+  const auto convert = [&](const std::vector<float>& values) {
+    std::string bytes;
+    appendRecord(bytes, 10.0f, 2, 2, 1, values);
+    write("MT3D001.UCN", bytes);
+    std::filesystem::remove(path("model.dss"));
+    EXPECT_TRUE(mtConvertUcnFiles(path("model")));
+  };
+  // Reading the solution again replaces the one read before.
+  const auto load = [&] {
+    ETreeItem* solution = mtReadTransportSolution(path("model.dss"), gridRoot(), SOLUTION_MT3DMS);
+    functionrec* tracer = solution ? fnGetSolutionFunctions(solution).at(0)->GetDataSet() : nullptr;
+    if (tracer) {
+      EXPECT_EQ(tracer->GetNumTimesteps(), 1);
+    }
+    return tracer;
+  };
+  const auto sortedValues = [](functionrec* dataset) {
+    std::vector<float> values;
+    std::vector<unsigned char> active;
+    EXPECT_TRUE(dataset->GetScalarValues(0, values, active));
+    std::sort(values.begin(), values.end());
+    return values;
+  };
+  const std::string datasetFile = path("model_tracer.dat");
+
+  convert({1, 2, 3, 4});
+  functionrec* first = load();
+  ASSERT_NE(first, nullptr);
+  const std::string written = contents(datasetFile);
+  const float edited = 40.0f;
+  ASSERT_TRUE(first->SetScalarDatum(0, 4, &edited, 1, nullptr));
+  EXPECT_EQ(sortedValues(first), (std::vector<float>{1, 2, 3, 40})) << "the edit";
+  EXPECT_EQ(contents(datasetFile), written) << "the edit reached the dataset file";
+
+  convert({5, 6, 7, 8});
+  EXPECT_EQ(sortedValues(first), (std::vector<float>{1, 2, 3, 40})) << "the next run changed the loaded solution";
+  functionrec* second = load();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(sortedValues(second), (std::vector<float>{5, 6, 7, 8}));
+
+  // Rewritten in place: the file is read as it now is, with the range of its new values.
+  std::string rewritten = contents(datasetFile);
+  const std::size_t last = rewritten.size() - 8;  // the last value, before the end card
+  const float replaced = 80.0f;
+  std::memcpy(rewritten.data() + last, &replaced, 4);
+  std::ofstream(datasetFile, std::ios::binary) << rewritten;
+  functionrec* third = load();
+  ASSERT_NE(third, nullptr);
+  const std::vector<float> values = sortedValues(third);
+  ASSERT_EQ(values.size(), 4u);
+  EXPECT_EQ(values.back(), 80.0f);
+  EXPECT_EQ(third->GetTimestepMax(0), 80.0);
   EXPECT_TRUE(texts().empty()) << ::testing::PrintToString(texts());
 }
 

@@ -9,6 +9,7 @@
 #include "core/drawing/DispAtt.h"
 #include "core/project/ProjectState.h"
 #include "data/DataSet.h"
+#include "geom/grid/GridRecord.h"
 #include "models/modflow/packages/ui/ArealDialogs.h"
 #include "models/modflow/packages/ui/ArealLaunchers.h"
 #include "support/Flat2DGrid.h"
@@ -123,6 +124,7 @@ TEST_F(ArealDialogsTest, ArrayToDataSetMakesOneStepPerPeriodAtItsStart) {
   mfSetStressPeriod(2, kCallerInitialisation, mfstressperiodrec{});
   ASSERT_TRUE(mfModelData()->SetArealPeriodArray(1, 4, {{1, 2, 3}, {4, 5, 6}}, 1.0));
   ASSERT_TRUE(buildFlat2DGrid(3, 2, 30.0, 20.0));
+  ge2DGrid().gridType = kCellCentred;  // one value a cell, as the arrays hold
   TextAnswers asker;
   asker.answer = "rch";
   setQuestionAsker(&asker);

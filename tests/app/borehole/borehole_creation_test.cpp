@@ -62,6 +62,22 @@ class BoreholeCreationTest : public ::testing::Test {
     return out;
   }
 
+  // Two holes 100 apart, each of two contacts (at 10 and 0), and the section between them; the right
+  // hole comes back.
+  static void twoHolesAndTheirSection(boreholerec** rightHole = nullptr) {
+    boreholerec *left = nullptr, *right = nullptr;
+    for (boreholerec** b : {&left, &right}) {
+      ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), *b, false, nullptr, nullptr, false));
+      const double x = b == &left ? 0.0 : 100.0;
+      bhAddContact(*b, x, 0, 10, 2, 2, 0);
+      bhAddContact(*b, x, 0, 0, 3, 3, 0);
+      bhSetEndPoints(*b);
+    }
+    bxGetXSectList().emplace_back();
+    bxNewXSect(bxGetXSectList().back(), left, right);
+    if (rightHole) *rightHole = right;
+  }
+
   RecordingUserInterface ui;
 };
 
@@ -161,16 +177,8 @@ TEST_F(BoreholeCreationTest, AnInsertedContactAsksBeforeTheAttachedSectionsGoAnd
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.sectionAnswer) + " " + std::to_string(c.segmentAccepted));
     reset();
-    boreholerec *left = nullptr, *right = nullptr;
-    for (boreholerec** b : {&left, &right}) {
-      ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), *b, false, nullptr, nullptr, false));
-      const double x = b == &left ? 0.0 : 100.0;
-      bhAddContact(*b, x, 0, 10, 2, 2, 0);
-      bhAddContact(*b, x, 0, 0, 3, 3, 0);
-      bhSetEndPoints(*b);
-    }
-    bxGetXSectList().emplace_back();
-    bxNewXSect(bxGetXSectList().back(), left, right);
+    boreholerec* right = nullptr;
+    ASSERT_NO_FATAL_FAILURE(twoHolesAndTheirSection(&right));
     bhSetSegmentAttributesEditor([&c] { return c.segmentAccepted; });
     maResetViewRecord();
     maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
@@ -189,16 +197,7 @@ TEST_F(BoreholeCreationTest, AnInsertedContactAsksBeforeTheAttachedSectionsGoAnd
 
 TEST_F(BoreholeCreationTest, ASelectedBoreholeCrossSectionIsSomethingSelected) {
   bxInstallBoreholeXSectCommands();
-  boreholerec *left = nullptr, *right = nullptr;
-  for (boreholerec** b : {&left, &right}) {
-    ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), *b, false, nullptr, nullptr, false));
-    const double x = b == &left ? 0.0 : 100.0;
-    bhAddContact(*b, x, 0, 10, 2, 2, 0);
-    bhAddContact(*b, x, 0, 0, 3, 3, 0);
-    bhSetEndPoints(*b);
-  }
-  bxGetXSectList().emplace_back();
-  bxNewXSect(bxGetXSectList().back(), left, right);
+  ASSERT_NO_FATAL_FAILURE(twoHolesAndTheirSection());
   EXPECT_FALSE(seAnythingSelected());
   bxInsertXSectIntoSelected(&bxGetXSectList().back(), false);
   EXPECT_TRUE(seAnythingSelected());
@@ -210,16 +209,7 @@ TEST_F(BoreholeCreationTest, ASelectedBoreholeCrossSectionIsSomethingSelected) {
 // highlight comes and goes with theirs when a tool takes it off and puts it back.
 TEST_F(BoreholeCreationTest, ASelectedBoreholeCrossSectionIsDrawnWithTheSelectedEntities) {
   bxInstallBoreholeXSectCommands();
-  boreholerec *left = nullptr, *right = nullptr;
-  for (boreholerec** b : {&left, &right}) {
-    ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), *b, false, nullptr, nullptr, false));
-    const double x = b == &left ? 0.0 : 100.0;
-    bhAddContact(*b, x, 0, 10, 2, 2, 0);
-    bhAddContact(*b, x, 0, 0, 3, 3, 0);
-    bhSetEndPoints(*b);
-  }
-  bxGetXSectList().emplace_back();
-  bxNewXSect(bxGetXSectList().back(), left, right);
+  ASSERT_NO_FATAL_FAILURE(twoHolesAndTheirSection());
   bxBuildXSectGeometry(bxGetXSectList().back());
   const auto drawnLines = [] {
     dpSetDrawingCallbacks(&recordingCallbacks());

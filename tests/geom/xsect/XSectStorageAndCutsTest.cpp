@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "XSectFixture.h"
-#include "data/tools/items/DataSetItems.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/xsect/XSectDisplayOptions.h"
 #include "geom/xsect/XSectGroups.h"
 #include "geom/xsect/XSectPolylineCuts.h"
 #include "io/datafiles/solid/XSectCardFile.h"
+#include "support/ActiveRefreshRecorder.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQFileRegistry.h"
@@ -34,19 +34,6 @@ class XSectCuts : public XSectTest {
     soSetSolidTriList(solid, sgTestBox({}, 100, 100, 100));
     solid->material = material;
     return solid;
-  }
-  // The module kinds whose active scalar data set was refreshed, from the recorder's install on.
-  static std::vector<int>& refreshedKinds() {
-    static std::vector<int> refreshed;
-    static const bool installed = [] {
-      fnAddActiveRefresh([](bool vector, int moduleKind) {
-        if (!vector) refreshed.push_back(moduleKind);
-        return false;
-      });
-      return true;
-    }();
-    (void)installed;
-    return refreshed;
   }
   std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("zelt-xsect-" + std::to_string(::getpid()) + "-" +
@@ -119,7 +106,7 @@ TEST_F(XSectCuts, SectionsComeBackFromTheProjectFileWithTheirLayersReversed) {
 // Sections read from a project file show the active data set of their source: the refresh of the 3D
 // mesh's or the 3D grid's active data set follows the reading when the first section was cut from one.
 TEST_F(XSectCuts, SectionsOfTheMeshOrGridRefreshTheirSourcesActiveDataSetAfterReading) {
-  std::vector<int>& refreshed = refreshedKinds();
+  std::vector<int>& refreshed = refreshedScalarModuleKinds();
   struct Case {
     int sourceKind;
     std::vector<int> refreshed;
@@ -194,7 +181,7 @@ TEST_F(XSectCuts, AMeshOrGridSectionOfAnXSectCardFileIsReadOnlyWhenItFitsTheCurr
       {"MESH 12 3", -1, "Selected xsection file contains a mesh xsection that does not match current mesh data.", {}},
       {"GRID 2 2 4", -1, "Selected xsection file contains a grid xsection that does not match current grid data.", {}},
   };
-  std::vector<int>& refreshed = refreshedKinds();
+  std::vector<int>& refreshed = refreshedScalarModuleKinds();
   std::filesystem::create_directories(folder);
   const std::string path = (folder / "sections.xsc").string();
   for (const Case& c : cases) {

@@ -6,11 +6,11 @@
 
 #include "ModflowFixture.h"
 #include "data/DataSet.h"
-#include "data/tools/items/DataSetItems.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/simulation/ArrayGridExchange.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
+#include "support/ActiveRefreshRecorder.h"
 
 namespace {
 
@@ -24,19 +24,6 @@ class ArrayControlTest : public ModflowFixture {
     a.FlushValues();
     a.freeCells();
     return a;
-  }
-  // The module kinds whose active scalar dataset was refreshed, from the recorder's install on.
-  static std::vector<int>& refreshedKinds() {
-    static std::vector<int> refreshed;
-    static const bool installed = [] {
-      fnAddActiveRefresh([](bool vector, int moduleKind) {
-        if (!vector) refreshed.push_back(moduleKind);
-        return false;
-      });
-      return true;
-    }();
-    (void)installed;
-    return refreshed;
   }
   static std::vector<double> column(const EArrayControl& a) {
     std::vector<double> out;
@@ -102,11 +89,11 @@ TEST_F(ArrayControlTest, The2DGridExchangesClampCheckTheSizeAndRangeOverActiveCe
   mfInitConstantArrayRec(rec, kRealArray);
   rec.values = {{-3.0}, {12.0}};
   rec.value = 2.0;
-  refreshedKinds().clear();
+  refreshedScalarModuleKinds().clear();
   mfArrayValuesTo2DGridDataSet(rec, "exported");
   functionrec* exported = ge2DGrid().scalarData.GetActive(false);
   ASSERT_TRUE(exported);
-  EXPECT_EQ(refreshedKinds(), std::vector<int>{kGridModule2D}) << "the 2D grid shows its new active dataset";
+  EXPECT_EQ(refreshedScalarModuleKinds(), std::vector<int>{kGridModule2D}) << "the 2D grid shows its new active dataset";
   EXPECT_EQ(exported->GetTimestepMin(0), -6.0);
   EXPECT_EQ(exported->GetTimestepMax(0), 24.0);
 

@@ -14,6 +14,7 @@
 #include "display/DrawScene.h"
 #include "display/SceneSteps.h"
 #include "edit/selection/MouseGestures.h"
+#include "edit/selection/TinSelections.h"
 #include "edit/tools/EditCommands.h"
 #include "gis/arc/ArcRasterOps.h"
 #include "gis/map/AddData.h"
@@ -129,6 +130,13 @@ void giInstallMapCommands() {
       aoMapReady);
   for (int tool : {kToolGisIdentify, kToolGisSelectFeatures, kToolGisSelectElements})
     seSetToolSelectAll(tool, [] { ouCallInGuiThread([] { return static_cast<int>(aoSelectAllFeatures()); }); });
+  // Unselect All clears the map's features too, leaving the redraw to the caller of the clear; the
+  // clearer list is kept for the process, so it is added once however often the commands are installed.
+  static const bool clearerAdded = [] {
+    seAddSelectionClearer([] { ouCallInGuiThread([] { return static_cast<int>(aoClearSelection(0)); }); });
+    return true;
+  }();
+  (void)clearerAdded;
   const auto oneLayerSelected = [] { return aoMapReady() && singleSelectedLayer() != nullptr; };
   setHandlerAndRule(
       CMD_GIS_ZOOM_TO_LAYER,

@@ -7,7 +7,9 @@
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
 #include "data/tree/ProjectTree.h"
+#include "edit/selection/TinSelections.h"
 #include "gis/map/AddData.h"
+#include "gis/map/FeatureSelection.h"
 #include "gis/map/LayerCommands.h"
 #include "gis/map/MapQueries.h"
 #include "gis/map/MapWindows.h"
@@ -64,6 +66,22 @@ TEST_F(MapCommandsTest, MapCommandsWaitForTheStartedStateAndData) {
   aoSetSelectionMethod(2);
   for (int id = CMD_GIS_CREATE_NEW_SELECTION; id <= CMD_GIS_SELECT_FROM_SELECTION; ++id)
     EXPECT_EQ(cmUpdateCommand(id).checked.value_or(false), id == CMD_GIS_REMOVE_FROM_SELECTION) << id;
+}
+
+TEST_F(MapCommandsTest, UnselectAllClearsTheMapsFeatures) {
+  aoStarted(true);
+  aoGetMapWindows().browseData = [this](std::vector<std::string>& paths) {
+    paths.push_back(files.file("cities.gpkg"));
+    return true;
+  };
+  ASSERT_EQ(aoAddData(), S_OK);
+  ASSERT_EQ(aoSelectAllFeatures(), S_OK);
+  ASSERT_TRUE(aoHasSelectedFeatures());
+  EXPECT_TRUE(enabled(CMD_GIS_CLEAR_SELECTED_FEATURES));
+
+  seUnselectAll(true);
+  EXPECT_FALSE(aoHasSelectedFeatures());
+  EXPECT_FALSE(enabled(CMD_GIS_CLEAR_SELECTED_FEATURES));
 }
 
 }  // namespace

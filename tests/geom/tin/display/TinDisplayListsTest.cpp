@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <set>
 #include <sstream>
 #include <string>
@@ -117,6 +118,23 @@ TEST_F(TinDisplayTest, NewTinWithDefaultOptionsBuildsOnlyItsEdgesAndVertices) {
   recordedCalls().clear();
   dpDisplayAll();
   EXPECT_TRUE(begun().empty()) << "nothing changed, nothing compiled";
+}
+
+TEST_F(TinDisplayTest, WithEveryOptionOnTheListsAreBuiltInTheirDrawingOrder) {
+  tinrec* tin = makeContouredPlane();
+  tinDisplayOptions& o = tnGetDisplayOptions();
+  for (EDispAtt* option : std::initializer_list<EDispAtt*>{&o.faces, &o.boundary, &o.circumcircles, &o.thiessen,
+                                                         &o.vectors, &o.vertexNumbers, &o.scalarValues})
+    option->SetOn(1);
+  dpDisplayAll();
+  const std::string guid = utGuidToText(tin->guid);
+  std::vector<std::string> opaque;
+  for (const std::string& name : begun())
+    if (name.find("contour") == std::string::npos || name.find("_lcontour") != std::string::npos) opaque.push_back(name);
+  std::vector<std::string> expected;
+  for (const char* list : {"faces", "tri", "vert", "lcontour", "bound", "circs", "polyg", "vect_aro", "vert_num", "scal"})
+    expected.push_back("TIN_" + guid + "_" + list);
+  EXPECT_EQ(opaque, expected);
 }
 
 TEST_F(TinDisplayTest, FreeingATinEmptiesItsLists) {

@@ -223,7 +223,10 @@ bool activeTinContourData(ContourDataInfo& info) {
 bool drawArrows(tinrec& tin) {
   if (!hasVertices(tin)) return false;
   arCreateTinArrows(tin);
-  if (tin.arrowGeometry) arDrawArrows(tin.arrowGeometry, tnGetDisplayOptions().vectors.GetColor());
+  if (!tin.arrowGeometry) return false;
+  // Plain thin lines, whatever the list before this one left set.
+  dpSetLineStyle(0, 1);
+  arDrawArrows(tin.arrowGeometry, tnGetDisplayOptions().vectors.GetColor());
   return false;
 }
 

@@ -312,6 +312,17 @@ TEST_F(TinDisplayTest, ActiveVerticesGetAnArrowEachAlongTheirVector) {
   const Point3d foot{(arrows.points[0].x + arrows.points[8].x) / 2, (arrows.points[0].y + arrows.points[8].y) / 2, 0};
   EXPECT_NEAR(arrows.points[1].x - foot.x, 5.0, 1e-9);
   EXPECT_NEAR(arrows.points[1].y, foot.y, 1e-9);
+  // The list sets plain thin lines itself rather than drawing in the style of the list before it.
+  std::vector<std::string> listCalls;
+  bool inArrows = false;
+  for (const std::string& call : recordedCalls()) {
+    if (call.rfind("begin ", 0) == 0) inArrows = call.find("_vect_aro") != std::string::npos;
+    if (inArrows) listCalls.push_back(call);
+  }
+  const auto style = std::find(listCalls.begin(), listCalls.end(), "line-style 0 1");
+  EXPECT_LT(style - listCalls.begin(), std::find_if(listCalls.begin(), listCalls.end(), [](const std::string& c) {
+                                          return c.rfind("move ", 0) == 0;
+                                        }) - listCalls.begin());
   arExchangeVectorOptions(2);
 }
 

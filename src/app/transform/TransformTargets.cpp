@@ -23,6 +23,14 @@ void addOnce(std::vector<Object*>& objects, void* object) {
   if (typed && std::find(objects.begin(), objects.end(), typed) == objects.end()) objects.push_back(typed);
 }
 
+// A scatter set's node carries its datasets as its object, so the set is found by its node.
+scatterrec* scatterSetOfNode(const ETreeItem* item) {
+  for (int kind : {SCATTER_KIND_2D, SCATTER_KIND_3D})
+    for (scatterrec* set : scGetScatterSets(scGetScatterList(kind)))
+      if (set->treeItem == item) return set;
+  return nullptr;
+}
+
 void collect(const ETreeItem* item, TransformTargets& targets) {
   if (const auto* node = dynamic_cast<const ETreeItemKVX*>(item)) {
     switch (item->GetKind()) {
@@ -30,7 +38,7 @@ void collect(const ETreeItem* item, TransformTargets& targets) {
       case TI_BRHOLE: addOnce(targets.boreholes, node->GetObject()); return;
       case TI_SOLID: addOnce(targets.solids, node->GetObject()); return;
       case TI_SCAT2D:
-      case TI_SCAT3D: addOnce(targets.scatterSets, node->GetObject()); return;
+      case TI_SCAT3D: addOnce(targets.scatterSets, scatterSetOfNode(item)); return;
       case TI_COVER: addOnce(targets.coverages, node->GetObject()); return;
       default: break;
     }

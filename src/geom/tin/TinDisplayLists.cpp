@@ -223,7 +223,10 @@ bool activeTinContourData(ContourDataInfo& info) {
 bool drawArrows(tinrec& tin) {
   if (!hasVertices(tin)) return false;
   arCreateTinArrows(tin);
-  if (tin.arrowGeometry) arDrawArrows(tin.arrowGeometry, tnGetDisplayOptions().vectors.GetColor());
+  if (!tin.arrowGeometry) return false;
+  // Plain thin lines, whatever the list before this one left set.
+  dpSetLineStyle(0, 1);
+  arDrawArrows(tin.arrowGeometry, tnGetDisplayOptions().vectors.GetColor());
   return false;
 }
 
@@ -327,8 +330,6 @@ void tnDisplayTinLists(tinrec& tin, unsigned char force) {
   });
   buildTinList(tin, force, "TIN_%s_lcontour", TIN_REBUILD_CONTOUR_LINES, o.contours,
                [&tin] { return drawContours(tin); }, [] { dpSetContourLegendFlag(1); });
-  buildTinList(tin, force, "TIN_%s_vect_aro", TIN_REBUILD_VECTORS, o.vectors, [&tin] { return drawArrows(tin); },
-               [] { dpSetVectorLegendFlag(1); });
   buildTinList(tin, force, "TIN_%s_bound", TIN_REBUILD_BOUNDARY, o.boundary, [&tin, &o] {
     if (!hasTriangles(tin)) return false;
     dpSetDispAtt(o.boundary);
@@ -347,6 +348,8 @@ void tnDisplayTinLists(tinrec& tin, unsigned char force) {
     dpiDrawVoronoiEdges(tin.triangles);
     return false;
   });
+  buildTinList(tin, force, "TIN_%s_vect_aro", TIN_REBUILD_VECTORS, o.vectors, [&tin] { return drawArrows(tin); },
+               [] { dpSetVectorLegendFlag(1); });
   // Text lists select their font before compiling, so its glyph lists are not made inside the list.
   drSetFont(o.vertexNumbers.font);
   buildTinList(tin, force, "TIN_%s_vert_num", TIN_REBUILD_VERTEX_NUMBERS, o.vertexNumbers, [&tin, &o] {

@@ -7,6 +7,7 @@
 #include "wingui/draw/PensAndPatterns.h"
 #include "wingui/events/EventQueue.h"
 #include "wingui/os/GuiThreadCall.h"
+#include "wingui/output/FrameFile.h"
 #include "wingui/windows/WindowRecords.h"
 
 void wnDestroyAllWindows() {
@@ -19,6 +20,8 @@ void drShutdown() {
   ouRunInGuiThread([] {
     wnDestroyAllWindows();
     drFreeFonts();
+    // A frame file the layer made for recording goes with it, so no temporary file outlives the run.
+    drCloseFrameFile();
   });
 }
 

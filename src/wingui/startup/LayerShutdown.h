@@ -4,8 +4,8 @@
 // Marks the layer as closing, frees the fill patterns and destroys every window record with its
 // window. UI thread.
 void wnDestroyAllWindows();
-// Releases the drawing resources: every window, the fill patterns and the font table. Runs on the
-// UI thread; called elsewhere it waits there.
+// Releases the drawing resources: every window, the fill patterns, the font table and the recorded
+// frame file (deleted when the layer made it). Runs on the UI thread; called elsewhere it waits there.
 void drShutdown();
 // Ends the process with the code after releasing the drawing resources; a non-zero code first
 // shows "Abnormal Program Termination".

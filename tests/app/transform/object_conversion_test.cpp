@@ -8,6 +8,8 @@
 #include "app/transform/ObjectCoordConversion.h"
 #include "app/transform/TransformTargets.h"
 #include "core/geometry/TriList.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/solid/records/Solid.h"
@@ -173,6 +175,33 @@ TEST_F(ObjectConversionTest, ARefusedConversionLeavesTheObjectsAsTheyWere) {
   EXPECT_EQ(targets.boreholes[0]->top.z, 10.0) << "the run stopped before the boreholes";
   EXPECT_FALSE(gnConvertBoreholeCoordinates(*targets.boreholes[0], nad27, wgs));
   EXPECT_EQ(targets.boreholes[0]->samplePoints[0].z, 8.0);
+}
+
+// A scatter set's node, which (as the program's) carries the set's datasets as its object.
+class ScatterNode : public ETreeItemKVX {
+ public:
+  ScatterNode(int kind, scatterrec* set) : ETreeItemKVX(kind), set_(set) { set->treeItem = this; }
+  ~ScatterNode() override { set_->treeItem = nullptr; }
+  void DeleteObject() override {}
+  ETreeItem* Duplicate(ETreeItem*) override { return nullptr; }
+  void* GetObject() const override { return &set_->points.scalars; }
+
+ private:
+  scatterrec* set_;
+};
+
+TEST_F(ObjectConversionTest, TheNodesOfScatterSetsGiveTheirSets) {
+  const struct {
+    int treeKind, scatterKind;
+  } cases[] = {{TI_SCAT2D, SCATTER_KIND_2D}, {TI_SCAT3D, SCATTER_KIND_3D}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.treeKind);
+    scatterrec* other = scatter(c.scatterKind);
+    scatterrec* set = scatter(c.scatterKind);
+    ScatterNode node(c.treeKind, set), otherNode(c.treeKind, other);
+    const TransformTargets targets = ptCollectTransformTargets({&node});
+    EXPECT_EQ(targets.scatterSets, std::vector<scatterrec*>{set});
+  }
 }
 
 TEST_F(ObjectConversionTest, TheExtentsCoverEveryKind) {

@@ -6,11 +6,15 @@
 #include <fstream>
 
 #include "core/files/FileFilters.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/DataSetOwner.h"
 #include "data/tree/RootItems.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/TinDataSetOwner.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/VertexDataSets.h"
 #include "geom/tin/cards/TinMaterials.h"
@@ -198,6 +202,44 @@ TEST_F(TinItemsTest, ExportWritesTheTinsGivenOrNothingWhenCancelled) {
   EXPECT_LT(first, second);
   EXPECT_NE(second, std::string::npos);
   std::filesystem::remove(file);
+}
+
+class OpenAnswer : public FileNameAsker {
+ public:
+  explicit OpenAnswer(std::string file) : file_(std::move(file)) {}
+  bool askFileNames(const FileNameRequest& request, std::string& folder, std::vector<std::string>& names) override {
+    asked = request.title;
+    folder = std::filesystem::path(file_).parent_path().string() + "/";
+    names = {std::filesystem::path(file_).filename().string()};
+    return true;
+  }
+  std::string asked;
+
+ private:
+  std::string file_;
+};
+
+// "Import Data Set..." on a TIN's node reads the file into that TIN, even while another one is active.
+TEST_F(TinItemsTest, ImportDataSetReadsTheFileIntoTheNodesTin) {
+  tnInstallTinDataSetOwner();
+  tinrec* active = makeTin("active");
+  tinrec* clicked = makeTin("clicked");
+  tnSetActiveTin(active);
+  const auto file = std::filesystem::temp_directory_path() / ("zelt-tin-heads-" + std::to_string(::getpid()) + ".dat");
+  std::ofstream(file) << "DATASET\nOBJTYPE \"tin\"\nBEGSCL\nND 3\nNC 3\nNAME \"heads\"\nTS 0 0\n1\n2\n3\nENDDS\n";
+  OpenAnswer open(file.string());
+  setFileNameAsker(&open);
+  const int before = active->vertices.scalars.count();
+  clicked->treeItem->ImportDataset();
+  setFileNameAsker(nullptr);
+  fnResetDataSetOwners();
+  std::filesystem::remove(file);
+  EXPECT_EQ(open.asked, "Data Set Filename");
+  EXPECT_EQ(tnGetActiveTin(), clicked);
+  EXPECT_EQ(active->vertices.scalars.count(), before) << "nothing went into the TIN that was active";
+  bool found = false;
+  for (functionrec* d = clicked->vertices.scalars.head(); d; d = d->next.get()) found = found || d->GetName() == "heads";
+  EXPECT_TRUE(found);
 }
 
 }  // namespace

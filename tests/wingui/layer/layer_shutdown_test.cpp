@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "LayerFixture.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/draw/FillPatterns.h"
 #include "wingui/draw/Fonts.h"
+#include "wingui/os/TempFolder.h"
+#include "wingui/output/FrameFile.h"
 #include "wingui/startup/LayerShutdown.h"
 
 namespace {
@@ -41,6 +44,22 @@ TEST_F(LayerShutdownTest, ShutdownAlsoFreesTheFontTable) {
   drShutdown();
   EXPECT_EQ(factory.windows[5]->destroys, 1);
   EXPECT_EQ(drGetFont(font), nullptr);
+}
+
+TEST_F(LayerShutdownTest, ShutdownClosesTheRecordedFrameFileAndDeletesTheOneTheLayerMade) {
+  const auto temporaryFrameFiles = [] {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ouGetTempDirectory()))
+      count += entry.path().filename().string().rfind("tmp", 0) == 0 && entry.path().extension() == ".frm";
+    return count;
+  };
+  const int before = temporaryFrameFiles();
+  ASSERT_EQ(drOpenFrameFile(""), 0);
+  ASSERT_EQ(drWriteFrameImage(2, 1, {1, 2}), 0);
+  drShutdown();
+  EXPECT_EQ(temporaryFrameFiles(), before);
+  EXPECT_EQ(drGetFrameCount(), 0);
+  EXPECT_EQ(drWriteFrameImage(2, 1, {1, 2}), -1) << "no frame file open";
 }
 
 // The ending process tells on stderr which message box it recorded.

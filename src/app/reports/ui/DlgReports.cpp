@@ -6,12 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/reports/ContourReportSource.h"
 #include "app/reports/ReportRows.h"
 #include "app/reports/WashReportRows.h"
 #include "core/commands/CommandRouter.h"
-#include "display/ContourListing.h"
-#include "geom/tin/Tin.h"
-#include "geom/tin/TinDisplayLists.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/ListCtrlZELT.h"
@@ -21,7 +19,6 @@ namespace {
 
 enum { IDD_REPORTS = 4486, IDC_REPORT_TEXT = 2133, IDC_REPORT_LIST = 2776, IDC_CREATE_REPORT = 1004 };
 constexpr int kReportsCommand = 37824;
-constexpr int kTinModule = 0;
 
 QPushButton* button(const QString& label, int id, QWidget* parent) {
   auto* b = new QPushButton(label, parent);
@@ -82,11 +79,5 @@ void gnDoReportsDialog() {
 void ptInstallReportsCommand() {
   cmSetCommandHandler(kReportsCommand, gnDoReportsDialog);
   gnInstallWashReportRows();
-  cnSetContourListingSource([](int module) {
-    ContourListing listing;
-    tinrec* tin = module == kTinModule ? tnGetActiveTin() : nullptr;
-    listing.exists = tin != nullptr;
-    if (tin) listing.list = tnGetTinContourList(*tin);
-    return listing;
-  });
+  cnSetContourListingSource(gnContourListingOf);
 }

@@ -24,5 +24,5 @@ class CDlgReports : public CDialogZELT {
 void gnDoReportsDialog();
 
 // Binds the accelerator command 37824 (Ctrl+Shift+Alt+R, on no menu) to the dialog and gives the
-// contour report the active TIN's contours.
+// contour report the contours of the TIN, mesh and grid modules.
 void ptInstallReportsCommand();

@@ -100,12 +100,6 @@ void buildArrowList(const char* name, meshrec& mesh, EDispAtt& vectors, void (*b
   dpBuildList(b, force);
 }
 
-// The 3D mesh's contour lines and labels, on the surface of its shown zones' boundary faces.
-MeshContourCache& mesh3DContours() {
-  static MeshContourCache cache;
-  return cache;
-}
-
 bool draw3DContours(meshrec& mesh) {
   const int method = cnGetContourOptions(k3DMeshContourSlot).method;
   meshrec surface(mesh.moduleKind);
@@ -113,9 +107,9 @@ bool draw3DContours(meshrec& mesh) {
   if (method != kContourLinear && mdFillMeshContours(surface.elements)) return true;
   if (method == kContourColorFill) return false;
   dpSetContourLegendFlag(1);
-  mesh3DContours().Free();
+  md3DMeshContours().Free();
   bool aborted = false;
-  mdDrawMeshContours(surface.elements, mesh3DContours().lines, &mesh3DContours().sink, &aborted);
+  mdDrawMeshContours(surface.elements, md3DMeshContours().lines, &md3DMeshContours().sink, &aborted);
   return aborted;
 }
 
@@ -171,6 +165,11 @@ void freeMeshContourLines(MeshContourCache& cache, EDispAtt& contours) {
 }  // namespace
 
 MeshContourCache& md2DMeshContours() {
+  static MeshContourCache cache;
+  return cache;
+}
+
+MeshContourCache& md3DMeshContours() {
   static MeshContourCache cache;
   return cache;
 }
@@ -353,7 +352,7 @@ void mdInstallMeshDisplay() {
       drawContourLabels(md2DMeshContours(), mdGet2DMeshDispOpts().contours, me2DMesh());
     });
     dpAddSceneStep(dpSceneStep::Mesh3DLabels, [](unsigned char) {
-      drawContourLabels(mesh3DContours(), mdGet3DMeshDispOpts().contours, me3DMesh());
+      drawContourLabels(md3DMeshContours(), mdGet3DMeshDispOpts().contours, me3DMesh());
     });
     arAddShownVectorSource([](arShownVectors& shown) {
       const bool on = mdGet2DMeshDispOpts().vectors.IsOn() != 0;
@@ -366,12 +365,12 @@ void mdInstallMeshDisplay() {
     cnSetContourOwnerAction(ContourListOwner::Mesh2D, ContourOwnerAction::FreeLabels,
                             [] { freeContourLabels(md2DMeshContours(), mdGet2DMeshDispOpts().contours); });
     cnSetContourOwnerAction(ContourListOwner::Mesh3D, ContourOwnerAction::FreeLabels,
-                            [] { freeContourLabels(mesh3DContours(), mdGet3DMeshDispOpts().contours); });
+                            [] { freeContourLabels(md3DMeshContours(), mdGet3DMeshDispOpts().contours); });
     // The lines are contoured afresh whenever a mesh's contour list is built again.
     cnSetContourOwnerAction(ContourListOwner::Mesh2D, ContourOwnerAction::FreeLists,
                             [] { freeMeshContourLines(md2DMeshContours(), mdGet2DMeshDispOpts().contours); });
     cnSetContourOwnerAction(ContourListOwner::Mesh3D, ContourOwnerAction::FreeLists,
-                            [] { freeMeshContourLines(mesh3DContours(), mdGet3DMeshDispOpts().contours); });
+                            [] { freeMeshContourLines(md3DMeshContours(), mdGet3DMeshDispOpts().contours); });
     cnSetContourOwnerAction(ContourListOwner::Mesh2D, ContourOwnerAction::MarkForRebuild,
                             [] { mdGet2DMeshDispOpts().contours.SetDirty(1); });
     cnSetContourOwnerAction(ContourListOwner::Mesh3D, ContourOwnerAction::MarkForRebuild,

@@ -24,6 +24,8 @@ drColor md2DElementEdgeColor(int material);
 
 // The 2D mesh's contour lines and labels, automatic and placed by hand.
 MeshContourCache& md2DMeshContours();
+// The 3D mesh's contour lines and labels, on the surface of its shown zones' boundary faces.
+MeshContourCache& md3DMeshContours();
 
 // One list of a mesh: rebuilt by the body when the attribute is dirty (or forced), shown while the
 // attribute is on and the mesh visible; the attribute's dirty flag clears after a complete build.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/project/ProjectState.h"
+#include "data/tools/DataSetFileCommands.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/ObjectExport.h"
 #include "data/tree/TreeKinds.h"
@@ -111,6 +112,13 @@ void ETreeItemTin::Export() {
   for (ETreeItem* item : selected)
     if (tinrec* tin = tnGetItemTin(item)) tins.push_back(tin);
   tnExportTins(m_tin->name, tins);
+}
+
+void ETreeItemTin::ImportDataset() {
+  if (!m_tin) return;
+  // The dataset code reads into the active TIN.
+  MakeActive();
+  fnImportDataset(this);
 }
 
 tinrec* tnGetItemTin(const ETreeItem* item) {

@@ -39,6 +39,8 @@ class ETreeItemTin : public ETreeItemKVX {
   Guid GetGuid() const override;
   void SetGuid(const Guid& guid) override;
   void Export() override;
+  // "Import Data Set...": a dataset file read into this TIN, which is made active for it first.
+  void ImportDataset() override;
   void* GetObject() const override { return m_tin; }
 
  private:

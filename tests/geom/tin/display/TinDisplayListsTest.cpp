@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <set>
 #include <sstream>
 #include <string>
@@ -117,6 +118,23 @@ TEST_F(TinDisplayTest, NewTinWithDefaultOptionsBuildsOnlyItsEdgesAndVertices) {
   recordedCalls().clear();
   dpDisplayAll();
   EXPECT_TRUE(begun().empty()) << "nothing changed, nothing compiled";
+}
+
+TEST_F(TinDisplayTest, WithEveryOptionOnTheListsAreBuiltInTheirDrawingOrder) {
+  tinrec* tin = makeContouredPlane();
+  tinDisplayOptions& o = tnGetDisplayOptions();
+  for (EDispAtt* option : std::initializer_list<EDispAtt*>{&o.faces, &o.boundary, &o.circumcircles, &o.thiessen,
+                                                         &o.vectors, &o.vertexNumbers, &o.scalarValues})
+    option->SetOn(1);
+  dpDisplayAll();
+  const std::string guid = utGuidToText(tin->guid);
+  std::vector<std::string> opaque;
+  for (const std::string& name : begun())
+    if (name.find("contour") == std::string::npos || name.find("_lcontour") != std::string::npos) opaque.push_back(name);
+  std::vector<std::string> expected;
+  for (const char* list : {"faces", "tri", "vert", "lcontour", "bound", "circs", "polyg", "vect_aro", "vert_num", "scal"})
+    expected.push_back("TIN_" + guid + "_" + list);
+  EXPECT_EQ(opaque, expected);
 }
 
 TEST_F(TinDisplayTest, FreeingATinEmptiesItsLists) {
@@ -294,6 +312,17 @@ TEST_F(TinDisplayTest, ActiveVerticesGetAnArrowEachAlongTheirVector) {
   const Point3d foot{(arrows.points[0].x + arrows.points[8].x) / 2, (arrows.points[0].y + arrows.points[8].y) / 2, 0};
   EXPECT_NEAR(arrows.points[1].x - foot.x, 5.0, 1e-9);
   EXPECT_NEAR(arrows.points[1].y, foot.y, 1e-9);
+  // The list sets plain thin lines itself rather than drawing in the style of the list before it.
+  std::vector<std::string> listCalls;
+  bool inArrows = false;
+  for (const std::string& call : recordedCalls()) {
+    if (call.rfind("begin ", 0) == 0) inArrows = call.find("_vect_aro") != std::string::npos;
+    if (inArrows) listCalls.push_back(call);
+  }
+  const auto style = std::find(listCalls.begin(), listCalls.end(), "line-style 0 1");
+  EXPECT_LT(style - listCalls.begin(), std::find_if(listCalls.begin(), listCalls.end(), [](const std::string& c) {
+                                          return c.rfind("move ", 0) == 0;
+                                        }) - listCalls.begin());
   arExchangeVectorOptions(2);
 }
 

@@ -154,6 +154,26 @@ TEST_F(PolygonBuildingTest, ClosedArcWithVerticesIsAPolygonByItself) {
   EXPECT_EQ(b.coverage->arcs.head->vertices != nullptr, true);
 }
 
+// A closed arc whose node is not its leftmost point leaves the node the wrong way round first; the
+// retry leaves through its other end, in either vertex order.
+TEST_F(PolygonBuildingTest, ClosedArcFirstTracedTheWrongWayIsRetriedTheOtherWay) {
+  for (const bool counterClockwise : {true, false}) {
+    CoverageBuilder square;
+    fpointrec* n = square.Node(2, 1);
+    farcrec* arc = counterClockwise ? square.Arc(n, n, {{2, 2}, {0, 2}, {0, 0}, {2, 0}})
+                                    : square.Arc(n, n, {{2, 0}, {0, 0}, {0, 2}, {2, 2}});
+    arc->selected = 1;
+    arc->workFlags = kArcUnwalked;
+    ASSERT_EQ(feiTraceLoop(square.coverage, n, 'i'), 0) << counterClockwise;
+    std::vector<Point3d> ring;
+    feiGetLoopPoints(square.coverage, n, ring);
+    EXPECT_DOUBLE_EQ(gmPolygonArea(ring.data(), static_cast<int>(ring.size())), 4.0) << counterClockwise;
+    arc->selected = 0;
+    ASSERT_EQ(feBuildPolygonsFromArcs(false, square.coverage), 1) << counterClockwise;
+    EXPECT_NE(square.coverage->polygons.head->next, nullptr) << counterClockwise;
+  }
+}
+
 TEST_F(PolygonBuildingTest, NothingToBuild) {
   struct Case {
     const char* name;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "base/geom/Polygons.h"
@@ -236,6 +237,48 @@ TEST_F(PolygonBuildingTest, RandomArcSoupsAlwaysEnd) {
     feBuildPolygonsFromArcs(true, local.coverage);
     ASSERT_NE(local.coverage->polygons.head, nullptr);
     EXPECT_EQ(local.coverage->polygons.head->id, 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Planar networks of grid edges: every bounded face becomes one polygon, E - V + C of them (trees
+// hanging off the faces and separate groups included).
+TEST_F(PolygonBuildingTest, EveryBoundedFaceOfAPlanarNetworkBecomesAPolygon) {
+  unsigned seed = 777;
+  const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  constexpr int kSide = 6;
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    CoverageBuilder local;
+    std::vector<fpointrec*> nodes(kSide * kSide, nullptr);
+    std::vector<int> component(kSide * kSide);
+    for (int i = 0; i < kSide * kSide; ++i) component[i] = i;
+    const std::function<int(int)> root = [&](int i) { return component[i] == i ? i : component[i] = root(component[i]); };
+    const auto node = [&](int i) {
+      if (!nodes[i]) nodes[i] = local.Node(i % kSide, i / kSide);
+      return nodes[i];
+    };
+    int edges = 0;
+    for (int i = 0; i < kSide * kSide; ++i)
+      for (const int j : {i + 1, i + kSide}) {
+        if ((j == i + 1 && i % kSide == kSide - 1) || j >= kSide * kSide || next() % 10 >= 6) continue;
+        local.Arc(node(i), node(j));
+        ++edges;
+        component[root(i)] = root(j);
+      }
+    int vertices = 0, groups = 0;
+    for (int i = 0; i < kSide * kSide; ++i) {
+      if (!nodes[i]) continue;
+      ++vertices;
+      if (root(i) == i) ++groups;
+    }
+    feBuildPolygonsFromArcs(true, local.coverage);
+    int polygons = 0;
+    for (const fpolyrec* p = local.coverage->polygons.head->next; p; p = p->next) ++polygons;
+    EXPECT_EQ(polygons, edges - vertices + groups);
   }
 }
 

@@ -115,14 +115,16 @@ void meTriangulate2DMesh() {
   meForgetRememberedHandle();
   deleteElementsUsing(mesh, work);
 
-  meTriangulationEnd end;
   {
     EWaitCursor busy;
     busy.Begin();
     double centre[3];
     gmNormalizeNodePointsAboutRangeAverage(&work, true, centre);
-    end = work.numNodes < kSmallNodeSet ? meiTriangulateSmallNodeSet(work, made)
-                                        : meiTriangulateInEnclosingTriangle(made, work);
+    // A cancelled or failed run leaves no elements and every node in the work list.
+    if (work.numNodes < kSmallNodeSet)
+      meiTriangulateSmallNodeSet(work, made);
+    else
+      meiTriangulateInEnclosingTriangle(made, work);
     gmNormalizeNodePointsAboutRangeAverage(&work, false, centre);
   }
   std::vector<elementrec*> triangles;
@@ -139,6 +141,7 @@ void meTriangulate2DMesh() {
   setProjectModifiedFlags(0x1, 1);
   mesh.GetTreeItem();
   noBuildNodeElevationFunction(&mesh);
-  if (end == meTriangulationEnd::Done) drRequestRedraw(0);
+  // The chosen nodes' old elements are gone whether or not the new ones were made.
+  drRequestRedraw(0);
   finishIds(mesh);
 }

@@ -216,9 +216,13 @@ bool bmBuild3DMeshFromGrid() {
           nodesOf(ids, corners);
           if (!newElement(mesh, cellMaterial(cells[0], grid), 8, corners)) return false;
         }
+    // The elements are numbered from the far corner of the grid: the last id joins the cells
+    // around (1, 1, 1).
+    for (elementrec* e = mesh.elements.head; e; e = e->next) e->id = ne + 1 - e->id;
   }
   bool failed = false;
   daSortNodesById(mesh.nodes, &failed);
+  daSortElementsById(mesh.elements, &failed);
   mesh.nodes.maxNodeId = nn;
   mesh.elements.lastId = ne;
   copy3DDatasets(mesh, nn, ne);

@@ -100,8 +100,9 @@ int feiNextLoopArc(coveragerec* coverage, fpointrec** previous, fpointrec** curr
                                         : feiArcInLoop(sidePolygon->outside, candidate)))
         continue;
       if (mode == 'o' && !firstStep) continue;
+      // A retried closed arc leaves through the end it did not take the time before.
       if (candidate->workFlags & kArcClosedRetried)
-        leaveReversed = candidate->workFlags & kArcClosedLastLeft;
+        leaveReversed = !(candidate->workFlags & kArcClosedLastLeft);
       else
         leaveReversed = secondEntry;
     } else if (mode == 'i' && assigned == 1 && feiArcInInsideLoop(sidePolygon, candidate)) {

@@ -79,6 +79,57 @@ void unselect(Session& s, farcrec* arc) {
     if (end && end->info) s.pruneQueue.push_back(end);
 }
 
+const fpointrec* farEnd(const farcrec* arc, const fpointrec* node) {
+  return arc->startNode == node ? arc->endNode : arc->startNode;
+}
+
+// The selected arcs whose removal splits their group (a depth-first search by arc, so that two
+// arcs between the same nodes are no bridge). A bridge has the same face on both sides, so it bounds
+// no polygon; a walk round the group's outline would run back along it.
+std::vector<farcrec*> selectedBridges(const std::vector<Ranked>& nodes) {
+  struct Frame {
+    const fpointrec* node;
+    farcrec* via;
+    const farcnodelink* next;
+  };
+  std::unordered_map<const fpointrec*, int> discovered, low;
+  std::vector<farcrec*> bridges;
+  int time = 0;
+  const auto usable = [](const farcnodelink* link, const farcrec* via) {
+    const farcrec* arc = link->arc;
+    return arc->selected == 1 && arc != via && arc->startNode != arc->endNode && arc->startNode && arc->endNode &&
+           arc->startNode->info && arc->endNode->info;
+  };
+  for (const Ranked& root : nodes) {
+    if (discovered.count(root.node)) continue;
+    discovered[root.node] = low[root.node] = ++time;
+    std::vector<Frame> stack{{root.node, nullptr, root.node->info->arcLinks}};
+    while (!stack.empty()) {
+      Frame& top = stack.back();
+      const farcnodelink* link = top.next;
+      while (link && !usable(link, top.via)) link = link->next;
+      if (!link) {
+        const Frame done = top;
+        stack.pop_back();
+        if (stack.empty()) continue;
+        const fpointrec* parent = stack.back().node;
+        low[parent] = std::min(low[parent], low[done.node]);
+        if (low[done.node] > discovered[parent]) bridges.push_back(done.via);
+        continue;
+      }
+      top.next = link->next;
+      const fpointrec* other = farEnd(link->arc, top.node);
+      if (const auto seen = discovered.find(other); seen != discovered.end()) {
+        low[top.node] = std::min(low[top.node], seen->second);
+        continue;
+      }
+      discovered[other] = low[other] = ++time;
+      stack.push_back({other, link->arc, other->info->arcLinks});
+    }
+  }
+  return bridges;
+}
+
 }  // namespace
 
 void feiBeginTracingSession(coveragerec* coverage) {
@@ -96,6 +147,8 @@ void feiBeginTracingSession(coveragerec* coverage) {
   for (const Ranked& r : s.byX)
     if (isPartlyBuiltStart(r.node)) s.partlyBuilt.push(r);
   for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next) s.selectedLeft += arc->selected == 1;
+  // Bridges drop out of the build as dangling arcs do; the groups they joined are traced apart.
+  for (farcrec* bridge : selectedBridges(s.byX)) unselect(s, bridge);
 }
 
 void feiEndTracingSession() { session() = Session{}; }

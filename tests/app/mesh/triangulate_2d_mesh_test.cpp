@@ -11,6 +11,7 @@
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/RecordingUserInterface.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -76,6 +77,27 @@ TEST_F(Triangulate2DMeshTest, DuplicatesAreReportedWithTheirCount) {
   EXPECT_EQ(Texts(), std::vector<std::string>{"Number of duplicate nodes removed = 1"});
   EXPECT_EQ(me2DMesh().nodes.numNodes, 5);
   EXPECT_EQ(me2DMesh().elements.count, 4);
+}
+
+// Escape after the old elements went leaves no elements, the nodes in the mesh and a redraw that
+// takes the old elements off the screen, on both starting strategies.
+TEST_F(Triangulate2DMeshTest, EscapeLeavesTheNodesWithoutElementsAndRedraws) {
+  for (int count : {5, 25}) {
+    SCOPED_TRACE(count);
+    daDelete2DMeshData();
+    std::mt19937 random(count);
+    for (int i = 0; i < count; ++i) Node(random() % 1000, random() % 1000);
+    meTriangulate2DMesh();
+    ASSERT_GT(me2DMesh().elements.count, 0);
+    drResetRedrawRequests();
+    ui_.queueAnswer(IDOK);
+    ui_.escapeHeld = true;
+    meTriangulate2DMesh();
+    ui_.escapeHeld = false;
+    EXPECT_EQ(me2DMesh().elements.count, 0);
+    EXPECT_EQ(me2DMesh().nodes.numNodes, count);
+    EXPECT_EQ(drDeferredRedraws(), std::vector<int>{0});
+  }
 }
 
 TEST_F(Triangulate2DMeshTest, FewerThanThreeNodesAreNotEnough) {

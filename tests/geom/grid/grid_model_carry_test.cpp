@@ -284,4 +284,31 @@ TEST_F(GridModelCarryTest, AMergeDropsTheBarriersOfCellsThatGoAndALayerMergeFrom
   EXPECT_EQ(mfCellRecord(merged)->bottom, 10.0);
 }
 
+// A layer merge gives the merged layer the span from the bottom of the layer above it (or layer
+// one's top) down to the bottom of the last merged layer; the layers below keep their tops on it.
+TEST_F(GridModelCarryTest, ALayerMergeSpansTheMergedLayersWhileTheSimulationExists) {
+  struct Case {
+    int first, last;
+    double top, bottom;
+  } cases[] = {{1, 2, 30.0, 10.0}, {2, 3, 20.0, 0.0}, {3, 4, 10.0, -10.0}, {2, 4, 20.0, -10.0}};
+  fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first * 10 + c.last);
+    daDelete3DGridData(0);
+    build3D(1, 1, 4, 1, 2, -3);
+    for (gridcellrec* cell : ge3DGrid().cells) {
+      mfNewCellRecord(cell);
+      mfCellRecord(cell)->top = 40.0 - 10.0 * cell->k;
+      mfCellRecord(cell)->bottom = 30.0 - 10.0 * cell->k;
+    }
+    ASSERT_TRUE(geiMergeGridSlices(false, kSplitK, c.first, c.last));
+    const mfcellrec* merged = mfCellRecord(geGet3DCell(1, 1, c.first));
+    EXPECT_EQ(merged->top, c.top);
+    EXPECT_EQ(merged->bottom, c.bottom);
+    if (const gridcellrec* below = geGet3DCell(1, 1, c.first + 1)) {
+      EXPECT_EQ(mfCellRecord(below)->top, c.bottom);
+    }
+  }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -155,6 +156,41 @@ TEST_F(MeshFromGridTest, The3DGridGivesOutwardFacingHexahedra) {
       EXPECT_DOUBLE_EQ(zone->centreY, (low.y + high.y) / 2);
       EXPECT_DOUBLE_EQ(zone->centreZ, (low.z + high.z) / 2);
     }
+  }
+  fdiResetGrid(false);
+  me3DMesh().Reset();
+}
+
+// The elements run from id 1 at the head; a mesh-centred grid's element ids are its cell ids, and
+// on a cell-centred grid the last id joins the cells around (1, 1, 1), id 1 those around the far
+// corner, each with the material of its lowest cell.
+TEST_F(MeshFromGridTest, The3DMeshElementIdsFollowTheGridsCells) {
+  for (const int type : {kMeshCentred, kCellCentred}) {
+    SCOPED_TRACE(type);
+    me3DMesh().Reset();
+    fdiResetGrid(false);
+    ge3DGrid().gridType = type;
+    ASSERT_TRUE(fdiBuildUnit3DGrid(3, 3, 2));
+    for (gridcellrec* c : ge3DGrid().cells) c->material = static_cast<int>(c->id);
+    ASSERT_TRUE(bmBuild3DMeshFromGrid());
+    const meshrec& mesh = me3DMesh();
+    int id = 0;
+    for (const elementrec* e = mesh.elements.head; e; e = e->next) EXPECT_EQ(e->id, ++id) << "ascending from the head";
+    ASSERT_EQ(id, type == kCellCentred ? 4 : 18);
+    if (type == kMeshCentred) {
+      for (const elementrec* e = mesh.elements.head; e; e = e->next) EXPECT_EQ(e->material, e->id);
+      continue;
+    }
+    const auto holdsCell = [](const elementrec* e, int i, int j, int k) {
+      const int cell = static_cast<int>(geGet3DCell(i, j, k)->id);
+      return std::any_of(e->nodes.begin(), e->nodes.begin() + 8, [cell](const noderec* n) { return n->id == cell; });
+    };
+    const elementrec* first = mesh.elements.head;
+    const elementrec* last = mesh.elements.head->next->next->next;
+    EXPECT_TRUE(holdsCell(last, 1, 1, 1));
+    EXPECT_EQ(last->material, static_cast<int>(geGet3DCell(1, 1, 1)->id));
+    EXPECT_TRUE(holdsCell(first, 3, 3, 2));
+    EXPECT_EQ(first->material, static_cast<int>(geGet3DCell(2, 2, 1)->id));
   }
   fdiResetGrid(false);
   me3DMesh().Reset();

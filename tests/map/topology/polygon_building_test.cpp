@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "base/geom/Polygons.h"
@@ -154,6 +155,26 @@ TEST_F(PolygonBuildingTest, ClosedArcWithVerticesIsAPolygonByItself) {
   EXPECT_EQ(b.coverage->arcs.head->vertices != nullptr, true);
 }
 
+// A closed arc whose node is not its leftmost point leaves the node the wrong way round first; the
+// retry leaves through its other end, in either vertex order.
+TEST_F(PolygonBuildingTest, ClosedArcFirstTracedTheWrongWayIsRetriedTheOtherWay) {
+  for (const bool counterClockwise : {true, false}) {
+    CoverageBuilder square;
+    fpointrec* n = square.Node(2, 1);
+    farcrec* arc = counterClockwise ? square.Arc(n, n, {{2, 2}, {0, 2}, {0, 0}, {2, 0}})
+                                    : square.Arc(n, n, {{2, 0}, {0, 0}, {0, 2}, {2, 2}});
+    arc->selected = 1;
+    arc->workFlags = kArcUnwalked;
+    ASSERT_EQ(feiTraceLoop(square.coverage, n, 'i'), 0) << counterClockwise;
+    std::vector<Point3d> ring;
+    feiGetLoopPoints(square.coverage, n, ring);
+    EXPECT_DOUBLE_EQ(gmPolygonArea(ring.data(), static_cast<int>(ring.size())), 4.0) << counterClockwise;
+    arc->selected = 0;
+    ASSERT_EQ(feBuildPolygonsFromArcs(false, square.coverage), 1) << counterClockwise;
+    EXPECT_NE(square.coverage->polygons.head->next, nullptr) << counterClockwise;
+  }
+}
+
 TEST_F(PolygonBuildingTest, NothingToBuild) {
   struct Case {
     const char* name;
@@ -216,6 +237,48 @@ TEST_F(PolygonBuildingTest, RandomArcSoupsAlwaysEnd) {
     feBuildPolygonsFromArcs(true, local.coverage);
     ASSERT_NE(local.coverage->polygons.head, nullptr);
     EXPECT_EQ(local.coverage->polygons.head->id, 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Planar networks of grid edges: every bounded face becomes one polygon, E - V + C of them (trees
+// hanging off the faces and separate groups included).
+TEST_F(PolygonBuildingTest, EveryBoundedFaceOfAPlanarNetworkBecomesAPolygon) {
+  unsigned seed = 777;
+  const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  constexpr int kSide = 6;
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    CoverageBuilder local;
+    std::vector<fpointrec*> nodes(kSide * kSide, nullptr);
+    std::vector<int> component(kSide * kSide);
+    for (int i = 0; i < kSide * kSide; ++i) component[i] = i;
+    const std::function<int(int)> root = [&](int i) { return component[i] == i ? i : component[i] = root(component[i]); };
+    const auto node = [&](int i) {
+      if (!nodes[i]) nodes[i] = local.Node(i % kSide, i / kSide);
+      return nodes[i];
+    };
+    int edges = 0;
+    for (int i = 0; i < kSide * kSide; ++i)
+      for (const int j : {i + 1, i + kSide}) {
+        if ((j == i + 1 && i % kSide == kSide - 1) || j >= kSide * kSide || next() % 10 >= 6) continue;
+        local.Arc(node(i), node(j));
+        ++edges;
+        component[root(i)] = root(j);
+      }
+    int vertices = 0, groups = 0;
+    for (int i = 0; i < kSide * kSide; ++i) {
+      if (!nodes[i]) continue;
+      ++vertices;
+      if (root(i) == i) ++groups;
+    }
+    feBuildPolygonsFromArcs(true, local.coverage);
+    int polygons = 0;
+    for (const fpolyrec* p = local.coverage->polygons.head->next; p; p = p->next) ++polygons;
+    EXPECT_EQ(polygons, edges - vertices + groups);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridSlices.h"
+#include "geom/grid/TrueLayers.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/LayerTables.h"
 #include "models/modflow/griddata/HufArrayEdits.h"
@@ -163,6 +164,13 @@ void slicesMerging(int direction, int first, int last, const std::vector<int>& g
 }
 
 void slicesMerged(int direction, int first, int last) {
+  // The merged layer keeps the last merged layer's bottom; its top and those below come down from
+  // the bottoms above, so no gap opens where the merged layers were.
+  if (mfSimulationExists()) {
+    int ni = 0, nj = 0, nk = 0;
+    geGet3DGridDimensions(&ni, &nj, &nk);
+    tlSetTopsFromBottomsAbove(2, nk, ni, nj, nk);
+  }
   if (!mfGetGridData()) return;
   std::vector<int> map;
   geiBuildMergeCellMap(direction + 1, first, map, last - first);

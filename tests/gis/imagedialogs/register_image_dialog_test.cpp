@@ -18,6 +18,8 @@
 #include "uikit/MouseEventRec.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/DialogToolBar.h"
+#include "uikit/ui/ToolBarInDialog.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
@@ -56,9 +58,10 @@ class RegisterImageDialogTest : public ::testing::Test {
     dialog->OnCanvasButtonDown(CDlgRegisterImg::kCanvas, x, y, &event);
     dialog->OnCanvasButtonUp(CDlgRegisterImg::kCanvas, x, y, &event);
   }
-  void drag(int x0, int y0, int x1, int y1) {
+  void drag(int x0, int y0, int x1, int y1, int button = 1, bool shift = false) {
     mouseeventrec event;
-    event.button = 1;
+    event.button = button;
+    event.shift = shift ? 1 : 0;
     dialog->OnCanvasButtonDown(CDlgRegisterImg::kCanvas, x0, y0, &event);
     dialog->OnCanvasDrag(CDlgRegisterImg::kCanvas, x1, y1, &event);
     dialog->OnCanvasButtonUp(CDlgRegisterImg::kCanvas, x1, y1, &event);
@@ -110,6 +113,64 @@ TEST_F(RegisterImageDialogTest, PickingTypingAndZooming) {
   EXPECT_NEAR((boxed.maxY - boxed.minY) / (before.maxY - before.minY), 50.0 / before.height, 1e-9);
   drag(300, 200, 302, 202);  // 2 x 2: a click zooms in on the point
   EXPECT_NEAR((dialog->View().maxX - dialog->View().minX) / (boxed.maxX - boxed.minX), 0.5, 1e-9);
+}
+
+// A box zooms in to the box with either button and out of it only with Shift.
+TEST_F(RegisterImageDialogTest, AZoomBoxZoomsOutOnlyWithShift) {
+  waitForCanvas();
+  dialog->SetTool(CDlgRegisterImg::kZoom);
+  const struct {
+    const char* name;
+    int button;
+    bool shift;
+    bool in;
+  } cases[] = {{"left button", 1, false, true}, {"right button", 3, false, true}, {"shift", 1, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double before = dialog->View().maxX - dialog->View().minX;
+    drag(300, 200, 380, 260, c.button, c.shift);
+    const double after = dialog->View().maxX - dialog->View().minX;
+    EXPECT_EQ(after < before, c.in);
+  }
+}
+
+// The pressed tool-bar button is the tool in use, also after "Frame", which is no tool.
+TEST_F(RegisterImageDialogTest, TheToolBarShowsTheToolInUse) {
+  auto* bar = static_cast<CDialogToolBar*>(kitDialogItem(dialog.get(), CDlgRegisterImg::kToolBar));
+  ASSERT_NE(bar, nullptr);
+  const QList<QAction*> buttons = bar->GetToolBar()->actions();
+  ASSERT_EQ(buttons.size(), 4);
+  EXPECT_EQ(bar->GetCheckedButton(), CDlgRegisterImg::kPick);
+  const struct {
+    int pressed;
+    int checked;
+  } presses[] = {{1, CDlgRegisterImg::kZoom}, {3, CDlgRegisterImg::kZoom}, {2, CDlgRegisterImg::kPan},
+                 {3, CDlgRegisterImg::kPan}, {0, CDlgRegisterImg::kPick}};
+  for (const auto& p : presses) {
+    buttons[p.pressed]->trigger();
+    EXPECT_EQ(bar->GetCheckedButton(), p.checked) << "after button " << p.pressed;
+  }
+}
+
+// An image whose size is unknown cannot be placed: the dialog ends at once and leaves the image
+// the registration it had.
+TEST_F(RegisterImageDialogTest, AnImageOfNoSizeKeepsItsRegistration) {
+  EImage bare{"bare"};
+  bare.registration.Clear();
+  bare.registration.pointMode = 2;
+  bare.registration.points[0] = {5, 6, 100.0, 200.0};
+  bare.registration.points[1] = {5, 60, 100.0, 140.0};
+  bare.registration.points[2] = {50, 60, 190.0, 140.0};
+  const EImageRegistration kept = bare.registration;
+  CDlgRegisterImg empty(&bare);
+  empty.show();
+  EXPECT_FALSE(empty.isVisible());
+  EXPECT_EQ(bare.registration.pointMode, kept.pointMode);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(bare.registration.points[i].column, kept.points[i].column);
+    EXPECT_EQ(bare.registration.points[i].row, kept.points[i].row);
+    EXPECT_EQ(bare.registration.points[i].x, kept.points[i].x);
+  }
 }
 
 TEST_F(RegisterImageDialogTest, AWorldFileSetsThreePointsAndOkRegistersTheImage) {

@@ -12,6 +12,7 @@
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/display/TransportDrawing.h"
 #include "models/mt3d/display/TransportSymbols.h"
@@ -120,6 +121,31 @@ TEST_F(TransportSymbolsTest, TheGridShowsActivityByIcbundWhileTheOptionSaysSo) {
   EXPECT_TRUE(activeNow()) << "with MODFLOW the option decides";
   mtDeleteSimulation();
   EXPECT_TRUE(mtGetCellActivity().empty()) << "no transport simulation";
+  fdiSetGridActivitySource(nullptr);
+}
+
+// Deleting the flow model while the transport model stays gives the activity back to ICBUND, as
+// an option that chose IBOUND no longer can; without a transport model the option is left alone.
+TEST_F(TransportSymbolsTest, DeletingModflowPutsTheIcbundOptionBack) {
+  mtInstallCellActivity();
+  transport(1, 1, 1).icbund = 0;
+  const int id = static_cast<int>(geGet3DCell(1, 1, 1)->id);
+  const struct {
+    bool transportKept;
+    int optionAfter;
+    bool cellActiveAfter;
+  } cases[] = {{true, 1, false}, {false, 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.transportKept ? "transport kept" : "transport deleted first");
+    if (!mfSimulationExists()) newSimulation(3, 2, 2);
+    if (!c.transportKept) mtDeleteSimulation();
+    gdMt3dDisp.displayIcbund = 0;
+    ge3DGrid().activeCells.clear();
+    ASSERT_TRUE(ge3DGrid().IsCellActive(id)) << "IBOUND decides while MODFLOW exists";
+    mfDeleteSimulation(false);
+    EXPECT_EQ(gdMt3dDisp.displayIcbund, c.optionAfter);
+    EXPECT_EQ(ge3DGrid().IsCellActive(id), c.cellActiveAfter);
+  }
   fdiSetGridActivitySource(nullptr);
 }
 

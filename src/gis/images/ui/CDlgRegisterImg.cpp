@@ -148,8 +148,9 @@ bool CDlgRegisterImg::OnInitDialog() {
   CDialogZELT::OnInitDialog();
   if (!m_image || m_points.width <= 0 || m_points.height <= 0 || !(m_points.maxX > m_points.minX) ||
       !(m_points.maxY > m_points.minY)) {
-    // Without an image, or one whose layer says nothing of its size, there is nothing to place.
-    CDialogZELT::OnCancel();
+    // Without an image, or one whose layer says nothing of its size, there is nothing to place; the
+    // image gets back the registration it came with.
+    OnCancel();
     return false;
   }
   while (ouIsBusy()) {
@@ -165,7 +166,7 @@ bool CDlgRegisterImg::OnInitDialog() {
   SetThreePoints(m_points.threePoints);
   static_cast<QLineEdit*>(kitDialogItem(this, kNameEdit))->setText(QString::fromStdString(m_name));
   addResources();
-  m_toolBar->LoadToolBar(IDR_REGISTER_TOOLS, false, 0);
+  m_toolBar->LoadToolBar(IDR_REGISTER_TOOLS, true, kPick);
   SetTool(kPick);
   m_currentPoint = -1;
   m_fitPending = true;
@@ -224,6 +225,8 @@ void CDlgRegisterImg::SetThreePoints(bool three) {
 void CDlgRegisterImg::SetTool(int tool) {
   m_tool = tool;
   m_canvas->setCursor(cursorOf(tool));
+  // The buttons are in tool order; the pressed one is the tool in use.
+  m_toolBar->SetCheckedButton(tool);
 }
 
 void CDlgRegisterImg::Redraw() {
@@ -301,11 +304,11 @@ void CDlgRegisterImg::OnCanvasButtonUp(int, int x, int y, mouseeventrec*) {
     QRect box;
     m_lastX = x, m_lastY = y;
     TrackZoomBox(QPoint(m_pressX, m_pressY), box);
-    const bool out = m_shift || m_rightButton;
+    // The right button zooms out at a point; a box zooms out only with Shift.
     if (!m_moved || (box.width() < kSmallBoxPixels && box.height() < kSmallBoxPixels))
-      m_view.ZoomAt(x, y, !out);
+      m_view.ZoomAt(x, y, !(m_shift || m_rightButton));
     else
-      m_view.ZoomBox(box.left(), box.top(), box.left() + box.width(), box.top() + box.height(), !out);
+      m_view.ZoomBox(box.left(), box.top(), box.left() + box.width(), box.top() + box.height(), !m_shift);
   } else if (m_tool == kPan) {
     if (!m_moved)
       m_view.Pan(m_view.width / 2 - x, m_view.height / 2 - y);
@@ -330,6 +333,7 @@ long CDlgRegisterImg::OnKitNotice(KitNotice notice, int controlId, QWidget* cont
     case kFitButton:
       m_fitPending = true;
       Redraw();
+      SetTool(m_tool);
       break;
     default: break;
   }

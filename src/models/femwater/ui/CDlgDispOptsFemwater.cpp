@@ -1,5 +1,7 @@
 #include "models/femwater/ui/CDlgDispOptsFemwater.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <memory>
@@ -11,6 +13,7 @@
 #include "geom/mesh/display/ui/MeshDisplayOptionsPages.h"
 #include "models/femwater/FemwaterSimulation.h"
 #include "models/modpath/particles/Particles.h"
+#include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/ColorButtonStyles.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/EditZELTFloat.h"
@@ -59,7 +62,36 @@ CDlgDispOptsFemwater::CDlgDispOptsFemwater(QWidget* parent)
   AddRow(IDC_GRAD_FLUX_CONC, "Grad. flux conc.", new CColorButtonSymbol(IDC_GRAD_FLUX_CONC_STYLE, this));
   AddRow(IDC_BC_VALUES, "BC values", new CColorButtonText(IDC_BC_VALUES_STYLE, this));
   AddRow(IDC_SYMBOL_LEGEND, "Display symbol legend", nullptr);
-  AddCheckButtons();
+  AddSideGroup(canalsGroup());
+  AddCheckButtons({IDC_WELL, IDC_SUPER_NODE, IDC_WELL_CONC, IDC_VARIABLE, IDC_VARIABLE_CONC, IDC_HEAD, IDC_HEAD_CONC,
+                   IDC_FLUX, IDC_FLUX_CONC, IDC_GRAD_FLUX, IDC_GRAD_FLUX_CONC, IDC_BC_VALUES, IDC_SYMBOL_LEGEND});
+}
+
+QGroupBox* CDlgDispOptsFemwater::canalsGroup() {
+  auto* group = new QGroupBox("Canals", this);
+  auto* grid = new QGridLayout(group);
+  int row = 0;
+  const auto add = [&](int checkId, const char* text, QWidget* button) {
+    grid->addWidget(new CToggleBoxZELT(text, checkId, group), row, 0);
+    if (button) grid->addWidget(button, row, 1);
+    ++row;
+  };
+  add(IDC_REACH_IDS, "Reach ids", new CColorButtonText(IDC_REACH_IDS_STYLE, group));
+  add(IDC_REACH_NODE_IDS, "Reach node ids", new CColorButtonText(IDC_REACH_NODE_IDS_STYLE, group));
+  add(IDC_FLOW_DIRECTIONS, "Flow directions", nullptr);
+  add(IDC_CANAL_EDGES, "Edges", new CColorButtonLine(IDC_CANAL_EDGES_STYLE, group));
+  add(IDC_PUMPING_LINKS, "Pumping links", new CColorButtonLine(IDC_PUMPING_LINKS_STYLE, group));
+  add(IDC_CANAL_VERTICES, "Vertices", new CColorButtonSymbol(IDC_CANAL_VERTICES_STYLE, group));
+  add(IDC_CANAL_NODES, "Nodes", new CColorButtonSymbol(IDC_CANAL_NODES_STYLE, group));
+  add(IDC_WEIRS, "Weirs", new CColorButtonSymbol(IDC_WEIRS_STYLE, group));
+  add(IDC_INTERIOR_GATES, "Interior gates", new CColorButtonSymbol(IDC_INTERIOR_GATES_STYLE, group));
+  add(IDC_FREE_JOINTS, "Structure-free joint", new CColorButtonSymbol(IDC_FREE_JOINTS_STYLE, group));
+  add(IDC_UPSTREAM_GATES, "Upstream boundary gate", new CColorButtonSymbol(IDC_UPSTREAM_GATES_STYLE, group));
+  add(IDC_DEAD_ENDS, "Dead end", new CColorButtonSymbol(IDC_DEAD_ENDS_STYLE, group));
+  add(IDC_DOWNSTREAM_GATES, "Downstream boundary gate", new CColorButtonSymbol(IDC_DOWNSTREAM_GATES_STYLE, group));
+  add(IDC_SIPHONS, "Siphons", new CColorButtonSymbol(IDC_SIPHONS_STYLE, group));
+  add(IDC_PUMPING_STATIONS, "Pumping stations", new CColorButtonSymbol(IDC_PUMPING_STATIONS_STYLE, group));
+  return group;
 }
 
 void CDlgDispOptsFemwater::Exchange(bool toPage, fwdispoptsrec& record) {
@@ -72,7 +104,7 @@ void CDlgDispOptsFemwater::Exchange(bool toPage, fwdispoptsrec& record) {
 
 bool CDlgDispOptsFemwater::OnInitDialog() {
   CDlgModelSymbolsPage::OnInitDialog();
-  ShowNumberSamples({IDC_BC_VALUES_STYLE});
+  ShowNumberSamples({IDC_BC_VALUES_STYLE, IDC_REACH_IDS_STYLE, IDC_REACH_NODE_IDS_STYLE});
   return true;
 }
 
@@ -91,6 +123,21 @@ void CDlgDispOptsFemwater::DoDataExchange(CDataExchange& dx) {
   DDX_DispAttSymbol(dx, IDC_GRAD_FLUX_CONC_STYLE, IDC_GRAD_FLUX_CONC, m_options.gradFluxConc);
   DDX_DispAttFont(dx, IDC_BC_VALUES_STYLE, IDC_BC_VALUES, m_options.bcValues);
   DDX_DispAtt(dx, -1, IDC_SYMBOL_LEGEND, m_options.symbolLegend);
+  DDX_DispAttFont(dx, IDC_REACH_IDS_STYLE, IDC_REACH_IDS, m_options.reachIds);
+  DDX_DispAttFont(dx, IDC_REACH_NODE_IDS_STYLE, IDC_REACH_NODE_IDS, m_options.reachNodeIds);
+  DDX_DispAtt(dx, -1, IDC_FLOW_DIRECTIONS, m_options.flowDirections);
+  DDX_DispAttLine(dx, IDC_CANAL_EDGES_STYLE, IDC_CANAL_EDGES, m_options.canalEdges);
+  DDX_DispAttLine(dx, IDC_PUMPING_LINKS_STYLE, IDC_PUMPING_LINKS, m_options.pumpingLinks);
+  DDX_DispAttSymbol(dx, IDC_CANAL_VERTICES_STYLE, IDC_CANAL_VERTICES, m_options.canalVertices);
+  DDX_DispAttSymbol(dx, IDC_CANAL_NODES_STYLE, IDC_CANAL_NODES, m_options.canalNodes);
+  DDX_DispAttSymbol(dx, IDC_WEIRS_STYLE, IDC_WEIRS, m_options.weirs);
+  DDX_DispAttSymbol(dx, IDC_INTERIOR_GATES_STYLE, IDC_INTERIOR_GATES, m_options.interiorGates);
+  DDX_DispAttSymbol(dx, IDC_FREE_JOINTS_STYLE, IDC_FREE_JOINTS, m_options.structureFreeJoints);
+  DDX_DispAttSymbol(dx, IDC_UPSTREAM_GATES_STYLE, IDC_UPSTREAM_GATES, m_options.upstreamGates);
+  DDX_DispAttSymbol(dx, IDC_DEAD_ENDS_STYLE, IDC_DEAD_ENDS, m_options.deadEnds);
+  DDX_DispAttSymbol(dx, IDC_DOWNSTREAM_GATES_STYLE, IDC_DOWNSTREAM_GATES, m_options.downstreamGates);
+  DDX_DispAttSymbol(dx, IDC_SIPHONS_STYLE, IDC_SIPHONS, m_options.siphons);
+  DDX_DispAttSymbol(dx, IDC_PUMPING_STATIONS_STYLE, IDC_PUMPING_STATIONS, m_options.pumpingStations);
 }
 
 void CDlgDispOptsFemwater::OnOK() {

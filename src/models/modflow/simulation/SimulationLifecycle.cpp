@@ -193,6 +193,12 @@ void mfDeleteSimulation(bool keepTree) {
   mfDeleteCellData();
   mfiCloseUnitFiles();
   gdModflowDisp.gdSetGridDisplayDirty(true);
+  // Without a flow model only the transport ICBUND can say which cells are active, so the option
+  // that chose IBOUND is put back and the grid's activity is built again.
+  if (mtSimulationExists() && gdMt3dDisp.displayIcbund == 0) {
+    gdMt3dDisp.displayIcbund = 1;
+    ge3DGrid().activeCells.clear();
+  }
   if (!keepTree) ptBuildModflowItems();
 }
 

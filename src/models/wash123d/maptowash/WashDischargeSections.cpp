@@ -24,8 +24,8 @@ std::string sectionKey(const ECovAtts& atts, const coveragerec* coverage, const 
 
 }  // namespace
 
-void fmiWash2DDischargeSections(const coveragerec* coverage, const ECovAtts& atts, double tolerance,
-                                FmWash2DSections& sections) {
+void fmiWashMap2DDischargeSections(const coveragerec* coverage, const ECovAtts& atts, double tolerance,
+                                   FmWash2DSections& sections) {
   if (!coverage) return;
   for (const farcrec* a = coverage->arcs.head; a; a = a->next) {
     if (!isSection(atts, a)) continue;
@@ -37,7 +37,7 @@ void fmiWash2DDischargeSections(const coveragerec* coverage, const ECovAtts& att
   }
 }
 
-void fmiWash3DDischargeSections(const coveragerec* coverage, const ECovAtts& atts, FmWash3DSections& sections) {
+void fmiWashMap3DDischargeSections(const coveragerec* coverage, const ECovAtts& atts, FmWash3DSections& sections) {
   if (!coverage) return;
   for (const farcrec* a = coverage->arcs.head; a; a = a->next) {
     if (!isSection(atts, a)) continue;

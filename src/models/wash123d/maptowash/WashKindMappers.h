@@ -30,8 +30,8 @@ void fmiWash2DFlux(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds
                    FmWashNodeFlags& nodeFlags, double tolerance);
 void fmiWash2DStageDepth(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs2DBcEntry>& lists,
                          FmWashNodeFlags& nodeFlags, double tolerance);
-void fmiWash2DDischargeSections(const coveragerec* coverage, const ECovAtts& atts, double tolerance,
-                                FmWash2DSections& sections);
+void fmiWashMap2DDischargeSections(const coveragerec* coverage, const ECovAtts& atts, double tolerance,
+                                   FmWash2DSections& sections);
 // "Rainfall" and "ET" coverages on the 2D and the 1D mesh.
 void fmiWash2DRainfallET(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs2DBcEntry>& lists);
 void fmiWash1DRainfallET(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds<EWs1DBcEntry>& lists);
@@ -48,7 +48,7 @@ void fmiWash3DHead(const coveragerec* coverage, const ECovAtts& atts, EWsBcKinds
                    const std::vector<bdnoderec*>& topNodes, const std::set<int>& fluxNodes, std::set<int>& headNodes);
 void fmiWash3DTransportBcs(const coveragerec* coverage, const ECovAtts& atts, const std::vector<bdfacerec*>& topFaces,
                            const std::vector<bdnoderec*>& topNodes, EWsBcKinds<EWs3DTransportBcEntry>& transport);
-void fmiWash3DDischargeSections(const coveragerec* coverage, const ECovAtts& atts, FmWash3DSections& sections);
+void fmiWashMap3DDischargeSections(const coveragerec* coverage, const ECovAtts& atts, FmWash3DSections& sections);
 
 // The river network of the one "1D" coverage, step by step: the first step builds the reaches that
 // the later ones share.

@@ -126,7 +126,7 @@ bool fmMapWash2DBoundaryConditions(const std::vector<ETreeItem*>& items, EWsBcKi
           progress.Update((double(i) + 0.6) / m);
           fmiWash2DStageDepth(c.coverage, *c.atts, bc2D, flags, tolerance);
           progress.Update((double(i) + 0.8) / m);
-          fmiWash2DDischargeSections(c.coverage, *c.atts, tolerance, sections);
+          fmiWashMap2DDischargeSections(c.coverage, *c.atts, tolerance, sections);
           progress.Update((double(i) + 1.0) / m);
         }
       }
@@ -193,7 +193,7 @@ bool fmMapWash3DBoundaryConditions(const std::vector<ETreeItem*>& items, EWsBcKi
         progress.Update(0.5 + (double(i) + 0.4) / m2);
         fmiWash3DTransportBcs(c.coverage, *c.atts, topFaces, topNodes, bc3DTransport);
         progress.Update(0.5 + (double(i) + 0.6) / m2);
-        fmiWash3DDischargeSections(c.coverage, *c.atts, sections);
+        fmiWashMap3DDischargeSections(c.coverage, *c.atts, sections);
         progress.Update(0.5 + (double(i) + 1.0) / m2);
       }
       progress.End();

@@ -61,4 +61,35 @@ TEST_F(FemwaterDisplayAndTrackingTest, OkMarksEveryListDirtyAndCheckNoneLeavesTh
   EXPECT_EQ(o.wellRadius, 2.5);
 }
 
+// "Check All" and "Check None" set the thirteen boxes of the boundary conditions only; the "Canals"
+// group keeps its boxes, which the page edits like the others.
+TEST_F(FemwaterDisplayAndTrackingTest, TheCheckButtonsLeaveTheCanalsGroup) {
+  using D = CDlgDispOptsFemwater;
+  for (bool all : {true, false}) {
+    SCOPED_TRACE(all ? "Check All" : "Check None");
+    fwExchangeDisplayOptions(2);
+    fwdispoptsrec& o = fwDispAtts();
+    o.wells.SetOn(all ? 0 : 1);
+    o.reachIds.SetOn(1);
+    o.reachNodeIds.SetOn(0);
+    o.flowDirections.SetOn(1);
+    o.siphons.SetOn(0);
+    o.weirs.size = 9;
+    CDlgDispOptsFemwater page;
+    page.Exchange(true, o);
+    page.OnSetActive();
+    click(&page, all ? D::IDC_CHECK_ALL : D::IDC_CHECK_NONE);
+    click(&page, D::IDC_REACH_NODE_IDS);
+    page.OnOK();
+    page.Exchange(false, o);
+    for (EDispAtt* att : std::initializer_list<EDispAtt*>{&o.wells, &o.wellSuperNode, &o.gradFluxConc, &o.bcValues,
+                                                          &o.symbolLegend})
+      EXPECT_EQ(att->IsOn() != 0, all);
+    EXPECT_TRUE(o.reachIds.IsOn() && o.flowDirections.IsOn());
+    EXPECT_TRUE(o.reachNodeIds.IsOn()) << "ticked on the page";
+    EXPECT_FALSE(o.siphons.IsOn());
+    EXPECT_EQ(o.weirs.size, 9);
+  }
+}
+
 }  // namespace

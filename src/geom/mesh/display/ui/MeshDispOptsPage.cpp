@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "display/ImageSettings.h"
 #include "display/ui/ContourOptionsCommand.h"
@@ -31,6 +32,10 @@ void CDlgDispOptsMeshPage::AddRow(int checkId, const char* text, QWidget* button
 }
 
 void CDlgDispOptsMeshPage::AddLayoutRow(QLayout* row) { m_grid->addLayout(row, m_row++, 0, 1, 3); }
+
+void CDlgDispOptsMeshPage::AddSideGroup(QWidget* group) {
+  m_grid->addWidget(group, 0, 3, std::max(m_row, 1), 1, Qt::AlignTop);
+}
 
 void CDlgDispOptsMeshPage::AddColorCombo() { AddColorCombo(IDC_COLOR_METHOD, {"Auto", "Specified", "Material"}); }
 

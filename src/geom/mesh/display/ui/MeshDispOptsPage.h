@@ -44,6 +44,8 @@ class CDlgDispOptsMeshPage : public CPropertyPageZELT {
   void AddRow(int checkId, const char* text, QWidget* button);
   // A row of its own (radio buttons, a labelled edit) across the columns.
   void AddLayoutRow(QLayout* row);
+  // A group of its own to the right of the rows added so far.
+  void AddSideGroup(QWidget* group);
   // The "Color:" combo with "Auto", "Specified" and "Material".
   void AddColorCombo();
   // A "Color:" combo of other entries; choosing one updates the enabled states.

@@ -102,11 +102,11 @@ TEST_F(MaterialSettingsTest, ReadSettingsChangeOnlyMaterialsMadeAfterwards) {
   EXPECT_EQ(after.seep2d->k1, 2.5);
   EXPECT_EQ(after.seep2d->k2, 0.5);
   EXPECT_EQ(before.femwater->kxx, 0.03);
-  EXPECT_EQ(mlGetPatternScale(), 30);
+  EXPECT_EQ(mlGetMaterialPatternScale(), 30);
   EXPECT_TRUE(mlIsLegendOn());
 
   mlMaterialSettings(2);
-  EXPECT_EQ(mlGetPatternScale(), 50);
+  EXPECT_EQ(mlGetMaterialPatternScale(), 50);
   EXPECT_FALSE(mlIsLegendOn());
 }
 

@@ -82,7 +82,7 @@ EHtoSolids::~EHtoSolids() {
   meshrec& mesh3D = me3DMesh();
   if (restoreMesh(mesh3D, saved3DMesh, working3DMesh)) {
     mesh3D.GetTreeItem();
-    mlComputeZoneCentroids(mesh3D.elements, mesh3D.materialZones, mesh3D.numMaterialZones);
+    mlComputeMaterialzoneCentroids(mesh3D.elements, mesh3D.materialZones, mesh3D.numMaterialZones);
     bdBuildAllMeshboundaryTrilists(0.0, 1.0, nullptr);
     bdBuildBoundarySelectionLists(mesh3D.boundaryNodes, mesh3D.boundaryFaces, false, true);
   }

@@ -34,7 +34,7 @@ ElementAttributesTarget gridCellTarget() {
 void applyElementMaterial(meshrec& mesh, bool is2D, int material) {
   for (elementrec* e : is2D ? seGetSelected2DMeshElements() : seGetSelected3DMeshElements()) e->material = material;
   mlNewMaterialzone(mesh.materialZones, mesh.numMaterialZones, material);
-  mlComputeZoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
+  mlComputeMaterialzoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
   if (is2D) {
     seClearSelected2DMeshElements(true);
     mesh.cellDisplay = false;

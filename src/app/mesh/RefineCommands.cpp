@@ -75,7 +75,7 @@ void mrRefine3DMesh() {
   bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);
   mesh.boundaryListsCurrent = false;
   mesh.shellListCurrent = false;
-  mlComputeZoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
+  mlComputeMaterialzoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
   // The observation points' cached weights in the old elements no longer hold.
   obDeleteFlowObsFiles();
   setProjectModifiedFlags(32, 1);
@@ -90,7 +90,7 @@ void mrRefine2DMesh() {
   mdSet2DMeshDispAttsChanged(true);
   meDeleteMeshDataSets(mesh);
   mrRefine2DM();
-  mlComputeZoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
+  mlComputeMaterialzoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
   meFinishMeshEdit(mesh);
 }
 

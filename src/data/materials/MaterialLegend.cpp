@@ -22,7 +22,7 @@ int scaled(double pixels, double scale) { return static_cast<int>(std::round(pix
 
 void drawColorBox(const materialrec& m, int left, int bottom, int width, int height) {
   dpSetColor(m.color);
-  if (m.pattern > 0) drDrawBitmap(m.pattern, m.color, mlGetPatternScale());
+  if (m.pattern > 0) drDrawBitmap(m.pattern, m.color, mlGetMaterialPatternScale());
   drFillRectangle(left, bottom, width, height);
   drClosePrimitive();
   if (m.pattern > 0) drEndTexture2D();

@@ -126,9 +126,9 @@ void mlMaterialSettings(int mode) {
 
 bool mlIsLegendDirty() { return legendAttribute.IsDirty() != 0; }
 
-int mlGetPatternScale() { return patternScale; }
+int mlGetMaterialPatternScale() { return patternScale; }
 
-void mlSetPatternScale(int scale) { patternScale = scale; }
+void mlSetMaterialPatternScale(int scale) { patternScale = scale; }
 
 bool mlIsLegendOn() { return legendAttribute.IsOn() != 0; }
 

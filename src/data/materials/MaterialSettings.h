@@ -6,7 +6,7 @@
 void mlMaterialSettings(int mode);
 // The legend attribute's dirty flag: the material legend's list is compiled while it is set.
 bool mlIsLegendDirty();
-int mlGetPatternScale();
-void mlSetPatternScale(int scale);
+int mlGetMaterialPatternScale();
+void mlSetMaterialPatternScale(int scale);
 bool mlIsLegendOn();
 void mlSetLegendOn(bool on);

@@ -102,6 +102,8 @@ bool okToDeleteDatasets(const gridrec& g) {
 
 void interfaceTool(int tool, MouseToolEvent event, int x, int y) {
   if (event.button != 1 || event.doubleClick) return;
+  // The 2D grid's tools do nothing while there is no 2D grid.
+  if ((tool == kToolAdd2DI || tool == kToolAdd2DJ) && !ge2DGrid().exists()) return;
   const bool ctrl = event.control != 0;
   switch (tool) {
     case kToolAdd2DI:

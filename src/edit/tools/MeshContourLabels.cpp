@@ -19,8 +19,8 @@ namespace {
 constexpr int kMeshContourLabelsViewPlan = 2;
 
 void contourLabelTool(int, MouseToolEvent event, int x, int y) {
-  if (event.button != 1 || maGetViewMode() != kMeshContourLabelsViewPlan) return;
   meshrec& mesh = me2DMesh();
+  if (event.button != 1 || maGetViewMode() != kMeshContourLabelsViewPlan || mesh.nodes.numNodes == 0) return;
   if (event.shift || event.control)
     cnDeleteMeshContourLabel(mesh, {x, y});
   else

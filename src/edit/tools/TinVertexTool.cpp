@@ -6,10 +6,13 @@
 #include "base/Messages.h"
 #include "base/geom/Tolerance.h"
 #include "core/prefs/Preferences.h"
+#include "core/shell/CurrentModule.h"
 #include "core/project/ProjectState.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "data/DataSetLifecycle.h"
+#include "display/HighlightDrawing.h"
+#include "display/SelectionHighlights.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/scatter/interp/InterpEngine.h"
 #include "geom/scatter/interp/TrianglePatches.h"
@@ -56,6 +59,12 @@ bool extrapolatedZ(const tinrec& tin, double x, double y, double& z) {
   return !failed;
 }
 
+// The place of the new vertex, marked as a picked point is (exclusive-or, so that marking it again
+// takes the mark off): it shows where the vertex goes while its z is asked for.
+void toggleMarker(const Point3d& at) {
+  dpDrawHighlightOnWindow([&at] { dpHighlightPoint(at.x, at.y, at.z, true, tnGetCurrentModule()); });
+}
+
 bool hasSeveralDataSets(const tinrec& tin) {
   return tin.vertices.scalars.count() + tin.vertices.vectors.count() > 1;
 }
@@ -92,8 +101,14 @@ void edCreateVertexTool(int x, int y) {
     z = inTrianglePlaneZ(inside, world.x, world.y);
   else if (!inside && tin->triangles.head && prefs.extrapolateZOnExterior && !extrapolatedZ(*tin, world.x, world.y, z))
     return;
-  if (prefs.confirmZ && !utAskReal(z, -1, -kFloatLimit, kFloatLimit, "Z Value:", "Confirm Z Value", 0, kRealEditFlags))
-    return;
+  if (prefs.confirmZ) {
+    // Marked at the z proposed while the user is asked for it.
+    const Point3d marker{world.x, world.y, z};
+    toggleMarker(marker);
+    const bool confirmed = utAskReal(z, -1, -kFloatLimit, kFloatLimit, "Z Value:", "Confirm Z Value", 0, kRealEditFlags);
+    toggleMarker(marker);
+    if (!confirmed) return;
+  }
   vertexrec* vertex = nullptr;
   if (!vrAddVertex(tin->vertices, vertex, true)) return;
   vertex->x = world.x, vertex->y = world.y, vertex->z = z;

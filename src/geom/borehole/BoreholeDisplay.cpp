@@ -109,7 +109,7 @@ void bhiDrawSegment(int materialId, const contactrec* a, const contactrec* b) {
   }
   if (o.faces.IsOn()) {
     const bool patterned = material && material->pattern > 0;
-    if (patterned) drDrawBitmap(material->pattern, color, mlGetPatternScale());
+    if (patterned) drDrawBitmap(material->pattern, color, mlGetMaterialPatternScale());
     dpSetColor(color);
     dpDrawCylinder(bottom, top, kFaceStyle, radius, o.slices);
     if (patterned) drEndTexture2D();

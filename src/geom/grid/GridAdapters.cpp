@@ -13,6 +13,14 @@ int Grid3DElevationAdapter::NumNodes() const { return ge3DGrid().NumNodes(); }
 bool Grid3DElevationAdapter::IsCellCentred() const { return ge3DGrid().gridType == kCellCentred; }
 void Grid3DElevationAdapter::SetElevationBuilt() { ge3DGrid().geometryChanged = 0; }
 
+void geRefresh3DGridElevations() {
+  gridrec& g = ge3DGrid();
+  if (!g.geometryChanged || !g.exists()) return;
+  Grid3DElevationAdapter adapter;
+  noBuildGridNodeElevationFunction(&adapter);
+  g.geometryChanged = 0;
+}
+
 Point3d Grid3DElevationAdapter::GetCellCentroid(int cellId) const {
   Point3d p;
   geGet3DCellCentroid(&p, cellId);

@@ -24,6 +24,9 @@ class Grid3DElevationAdapter : public ENodeElevationGrid3D {
   int GetCellId(int i, int j, int k) const override;
 };
 
+// Builds the 3D grid's elevation dataset again when the grid's geometry changed since it was built.
+void geRefresh3DGridElevations();
+
 class Grid2DElevationAdapter : public ENodeElevationGrid2D {
  public:
   functionlisttype& GetScalarDataSetList() override;

@@ -223,12 +223,7 @@ std::vector<dpListBuild> gd2DGridListBuilds() {
 }
 
 void dpDisplay3DGridLists(unsigned char force) {
-  gridrec& g = ge3DGrid();
-  if (g.geometryChanged && g.exists()) {
-    Grid3DElevationAdapter adapter;
-    noBuildGridNodeElevationFunction(&adapter);
-    g.geometryChanged = 0;
-  }
+  geRefresh3DGridElevations();
   for (const dpListBuild& b : gd3DGridListBuilds()) dpBuildList(b, force);
 }
 

@@ -96,7 +96,7 @@ void selectFacePattern(const materialrec* m) {
   facePattern = {m, m && m->pattern > 0};
   // A pattern's texture and its end leave the colour as they like.
   faceColour.given = false;
-  if (facePattern.on) drDrawBitmap(m->pattern, m->color, mlGetPatternScale());
+  if (facePattern.on) drDrawBitmap(m->pattern, m->color, mlGetMaterialPatternScale());
 }
 
 // One visible cell filled, its colour given only when it differs from the previous face's.

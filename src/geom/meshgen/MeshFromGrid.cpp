@@ -229,6 +229,6 @@ bool bmBuild3DMeshFromGrid() {
   mesh.nodes.elevationPending = false;
   bdBuildAllMeshboundaryTrilists(0.0, 1.0, "");
   bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);
-  mlComputeZoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
+  mlComputeMaterialzoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
   return true;
 }

@@ -89,7 +89,7 @@ bool drawFaces(tinrec& tin) {
   int pattern = 0;
   if (materialLookup) materialLookup(tin.materialId, &color, &pattern);
   // A material with a fill pattern lays it over the faces in the material's colour.
-  if (pattern > 0) drDrawBitmap(pattern, color, mlGetPatternScale());
+  if (pattern > 0) drDrawBitmap(pattern, color, mlGetMaterialPatternScale());
   dpSetColor(color);
   drIncrementPolygonOffset(1);
   drIncrementPolygonOffset(1);

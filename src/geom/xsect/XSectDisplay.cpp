@@ -177,7 +177,7 @@ bool xsDrawLayerFaces(xsectrec& section, unsigned char keepColor) {
     if (!keepColor && material) dpSetColor(material->color);
     // A patterned material lays its pattern over the layer in the material's colour.
     const bool patterned = material && material->pattern > 0;
-    if (patterned) drDrawBitmap(material->pattern, material->color, mlGetPatternScale());
+    if (patterned) drDrawBitmap(material->pattern, material->color, mlGetMaterialPatternScale());
     drew = dpDisplayTrilist(layer->sectionList, smoothing) || drew;
     if (patterned) drEndTexture2D();
   }

@@ -2,6 +2,7 @@
 
 #include "base/progress/Progress.h"
 #include "core/geometry/TriList.h"
+#include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridTempLocations.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/xsect/FastXSect.h"
@@ -56,6 +57,8 @@ void xsCutGridAlongPolyline(const IntPoint2d* points, int count) {
 int xsiCutGridSegments(const std::vector<IntPoint2d>* points) {
   if (!points) return 0;
   EWaitCursor busy;
+  // The section takes the grid's datasets, its elevations among them: stale ones are built first.
+  geRefresh3DGridElevations();
   geTemp3DNodeLocations(1);
   xsectrec* section = xsNewXSection(1, XSECT_GRID);
   if (section) {

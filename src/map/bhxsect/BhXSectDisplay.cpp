@@ -98,7 +98,7 @@ bool bxDrawZones(bhxsectrec& record, bool plain) {
     const materialrec* material = mlGetMaterialById(z->id);
     const bool patterned = !plain && material && material->pattern > 0;
     if (!plain && material) dpSetColor(material->color);
-    if (patterned) drDrawBitmap(material->pattern, material->color, mlGetPatternScale());
+    if (patterned) drDrawBitmap(material->pattern, material->color, mlGetMaterialPatternScale());
     drawn = dpDisplayTrilist(z->trilist, 0.0) || drawn || z->trilist->numTriangles > 0;
     if (patterned) drEndTexture2D();
   }

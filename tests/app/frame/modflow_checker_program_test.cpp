@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -68,6 +69,13 @@ class ModflowCheckerProgramTest : public ModflowProgramFixture {
     return mcCurrentModelChecker();
   }
   static QListWidget* lines(QWidget* window) { return qobject_cast<QListWidget*>(kitDialogItem(window, kLines)); }
+  // A mouse click on the row, as the user gives it.
+  static void clickLine(QWidget* window, int row, Qt::KeyboardModifiers modifiers) {
+    QListWidget* list = lines(window);
+    ASSERT_GE(row, 0);
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+  }
   static void press(QWidget* window, int id) { qobject_cast<QAbstractButton*>(kitDialogItem(window, id))->click(); }
   static int rowOfCode(const CDlgModelChecker& window, int code) {
     for (int n = 0; n < window.Lines().count; ++n)
@@ -147,8 +155,14 @@ TEST_F(ModflowCheckerProgramTest, TheMaximumCutsALongRunAndTheSavedFileHoldsTheL
   EXPECT_EQ(window->Lines().links[maximum], nullptr);
   window->OnSelectLine(maximum, true);
   EXPECT_EQ(seCountSelectedGridCells(), 0) << "the maximum-messages line names nothing";
-  window->OnSelectLine(rowOfCode(*window, 27), true);
-  EXPECT_EQ(seCountSelectedGridCells(), 7) << "shift selects every record of the code";
+  const int zeroBottom = rowOfCode(*window, 27);
+  clickLine(window, zeroBottom, Qt::NoModifier);
+  EXPECT_EQ(seCountSelectedGridCells(), 1) << "a click selects the line's cell";
+  clickLine(window, zeroBottom, Qt::ShiftModifier);
+  EXPECT_EQ(seCountSelectedGridCells(), 7) << "a Shift click on the same line selects every record of the code";
+  seUnselectAll();
+  clickLine(window, zeroBottom, Qt::NoModifier);
+  EXPECT_EQ(seCountSelectedGridCells(), 1) << "clicking the chosen line again selects its cell again";
 
   const std::string path =
       (std::filesystem::temp_directory_path() / ("checker_" + std::to_string(::getpid()) + ".txt")).string();

@@ -99,6 +99,26 @@ TEST_F(GridCrossSectionValuesTest, ASectionTakesTheActiveDataSetWhenCutAndWhenAn
   EXPECT_GT(*high - *low, 1.0);
 }
 
+// A grid whose elevations were not built since its geometry changed (it was not drawn yet) gets them
+// before the cut: the section then shows the elevation of each of its points.
+TEST_F(GridCrossSectionValuesTest, StaleElevationsAreBuiltBeforeTheCut) {
+  gridrec& g = ge3DGrid();
+  g.geometryChanged = 1;
+  cutAcross();
+  EXPECT_EQ(g.geometryChanged, 0);
+  ASSERT_NE(g.scalarData.head(), nullptr);
+  EXPECT_EQ(g.scalarData.head()->GetName(), "elevation");
+  ASSERT_EQ(xsGetXSectionCount(), 1);
+  int points = 0;
+  for (const xlayerrec* l = xsGetFirstXSection()->layers; l; l = l->next) {
+    const trilistrec& list = *l->sectionList;
+    ASSERT_EQ(list.pointValues.size(), list.points.size());
+    for (std::size_t i = 0; i < list.points.size(); ++i) EXPECT_NEAR(list.pointValues[i], list.points[i].z, 1e-4);
+    points += static_cast<int>(list.points.size());
+  }
+  EXPECT_GT(points, 0);
+}
+
 TEST_F(GridCrossSectionValuesTest, ASectionTakesTheVectorsOfEachVectorDataSetChosen) {
   const EVector3f chosen[] = {{1, 2, 3}, {-4, 0.5f, 6}, {0, 0, -2}};
   for (std::size_t i = 0; i < std::size(chosen); ++i) {

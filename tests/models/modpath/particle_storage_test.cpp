@@ -330,6 +330,31 @@ TEST_F(ParticleStorageTest, ProjectSetsHaveNodesInTheParticleSetsFolder) {
   project.Clear();
 }
 
+// A set deleted or cleared away takes its node out of the folder; a copy of the container shares
+// the nodes and leaves them where they are.
+TEST_F(ParticleStorageTest, ASetThatGoesTakesItsNodeWithIt) {
+  EParticles& project = mpModflowParticles();
+  for (int n = 0; n < 3; ++n) project.NewSet(true, true);
+  ETreeItem* folder = ptGetParticleSetFolder();
+  ASSERT_NE(folder, nullptr);
+  {
+    EParticles copy(project);
+    copy.DeleteSet(0);
+    copy.Clear();
+  }
+  EXPECT_EQ(ptCountChildrenOfKind(folder, TI_PARTSET), 3);
+
+  project.DeleteSet(0);
+  EXPECT_EQ(ptCountChildrenOfKind(folder, TI_PARTSET), 2);
+  for (const EParticleSet& s : project.sets) {
+    ASSERT_NE(s.treeItem, nullptr);
+    EXPECT_EQ(s.treeItem->Set(), &s);
+  }
+  project.Clear();
+  EXPECT_EQ(ptGetParticleSetFolder(), folder) << "the folder stays, empty";
+  EXPECT_EQ(ptCountChildrenOfKind(folder, TI_PARTSET), 0);
+}
+
 // Whichever way a set becomes the active one, its node is the explorer's active particle set.
 TEST_F(ParticleStorageTest, TheActiveSetsNodeIsTheActiveNode) {
   EParticles& project = mpModflowParticles();

@@ -101,7 +101,7 @@ CDlgMaterialsEditor::CDlgMaterialsEditor(int request, QWidget* parent)
 bool CDlgMaterialsEditor::OnInitDialog() {
   CDialogZELT::OnInitDialog();
   m_legend->setChecked(mlIsLegendOn());
-  m_patternScaleEdit->SetInt(mlGetPatternScale());
+  m_patternScaleEdit->SetInt(mlGetMaterialPatternScale());
   for (const materialrec& m : m_list.Materials()) AddRow(m);
   if (!m_list.Empty()) m_list.Select(std::max(0, m_list.IndexOfId(mlGetDefaultMaterialId())));
   LoadCurrent();
@@ -246,7 +246,7 @@ bool mlEditMaterials(int request) {
   if (editor.DoModal() != 1) return false;
   editor.WorkList().Commit(editor.SelectedRowAtOk());
   mlSetLegendOn(editor.LegendOn());
-  mlSetPatternScale(editor.PatternScale());
+  mlSetMaterialPatternScale(editor.PatternScale());
   setProjectModifiedFlags(PM_DATA, 1);
   mlMarkMaterialDisplaysDirty(true);
   return true;

@@ -103,7 +103,7 @@ void meBuildLayeredTetMesh(const meshrec& mesh2D, const std::vector<int>& counts
   for (const elementrec* e = mesh2D.elements.head; e; e = e->next)
     mlNewMaterialzone(mesh.materialZones, mesh.numMaterialZones, e->material);
   finish3DMesh(mesh);
-  mlComputeZoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
+  mlComputeMaterialzoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
   mesh.shellListCurrent = false;
   bdBuildAllMeshboundaryTrilists(0.0, 1.0, "");
   bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);

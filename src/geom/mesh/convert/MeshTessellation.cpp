@@ -62,7 +62,7 @@ bool ttAddTetralistToMesh(const tetralistrec& tetras, int material, int maxNodeI
   }
   // The elements are whole by now; zone centres that could not be updated only show where they were.
   try {
-    mlComputeZoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
+    mlComputeMaterialzoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
   } catch (const std::bad_alloc&) {
     utOutOfMemory("ttAddTetralistToMesh");
   }

@@ -187,7 +187,7 @@ void mdDraw3DMeshBoundaryFaces(bool* aborted) {
     const materialrec* material = mlFindMaterialById(zone.id);
     const drColor color = mdGetMaterialColor(zone.id);
     const bool patterned = material && material->pattern > 0;
-    if (patterned) drDrawBitmap(material->pattern, color, mlGetPatternScale());
+    if (patterned) drDrawBitmap(material->pattern, color, mlGetMaterialPatternScale());
     dpSetColor(color);
     dpDisplayTrilist(zone.trilist, 0.0);
     if (patterned) drEndTexture2D();
@@ -218,7 +218,7 @@ void mdDrawElementFace(const meshrec& mesh, const elementrec& element) {
   const materialrec* material = mlFindMaterialById(element.material);
   const drColor color = mdGetMaterialColor(element.material);
   const bool patterned = material && material->pattern > 0;
-  if (patterned) drDrawBitmap(material->pattern, color, mlGetPatternScale());
+  if (patterned) drDrawBitmap(material->pattern, color, mlGetMaterialPatternScale());
   dpSetColor(color);
   std::vector<double> corners(static_cast<std::size_t>(4 * n));
   std::vector<Point3d> normals(static_cast<std::size_t>(n + 1));

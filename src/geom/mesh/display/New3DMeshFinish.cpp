@@ -9,7 +9,7 @@
 #include "geom/mesh/record/NodeActiveValues.h"
 
 void meFinishNew3DMesh(meshrec& mesh) {
-  mlComputeZoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
+  mlComputeMaterialzoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
   noBuildNodeElevationFunction(&mesh);
   noSetNodeScalarsFromActiveFunction(&mesh);
   bdBuildAllMeshboundaryTrilists(0.0, 1.0, "");

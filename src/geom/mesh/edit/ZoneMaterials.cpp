@@ -35,7 +35,7 @@ bool mlSetMeshZonesMaterial(meshrec& mesh, int material) {
   for (elementrec* e = mesh.elements.head; e; e = e->next)
     if (old.count(e->material)) e->material = material;
   mergeZonesOfOneMaterial(mesh);
-  mlComputeZoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
+  mlComputeMaterialzoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
   mesh.boundaryListsCurrent = false;
   mesh.shellListCurrent = false;
   mdSet3DMeshDispAttsChanged(true);

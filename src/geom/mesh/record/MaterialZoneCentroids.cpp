@@ -5,7 +5,7 @@
 #include "data/materials/MaterialZones.h"
 #include "geom/mesh/ElementRecords.h"
 
-void mlComputeZoneCentroids(const elementlisttype& elements, std::unique_ptr<materialzone>& head, int& count) {
+void mlComputeMaterialzoneCentroids(const elementlisttype& elements, std::unique_ptr<materialzone>& head, int& count) {
   struct Sum {
     Point3d total;
     int elements = 0;

@@ -10,4 +10,4 @@ struct materialzone;
 // Sets each zone's label point; a zone whose material no element has any more is unlinked and
 // freed with its triangle list, and the count lowered. The selected and shown marks of the other
 // zones stay. One pass over the elements.
-void mlComputeZoneCentroids(const elementlisttype& elements, std::unique_ptr<materialzone>& head, int& count);
+void mlComputeMaterialzoneCentroids(const elementlisttype& elements, std::unique_ptr<materialzone>& head, int& count);

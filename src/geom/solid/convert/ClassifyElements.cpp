@@ -69,7 +69,7 @@ void goClassifyMeshElements() {
   progress.Update(1.0);
   goiSetRawMode(false);
   if (!unclassified.empty()) utMessage(MSG_WARNING, goiUnclassifiedElementsText(unclassified, fallback));
-  mlComputeZoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
+  mlComputeMaterialzoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
   bdBuildAllMeshboundaryTrilists(0.0, 1.0, "");
   bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);
   mdSet3DMeshDispAttsChanged(true);

@@ -89,7 +89,7 @@ void soBuildSolidFacesList(solidrec& solid, unsigned char force) {
     const drColor color = materialColor(solid);
     const materialrec* material = mlFindMaterialById(solid.material);
     const bool patterned = material && material->pattern > 0;
-    if (patterned) drDrawBitmap(material->pattern, color, mlGetPatternScale());
+    if (patterned) drDrawBitmap(material->pattern, color, mlGetMaterialPatternScale());
     dpSetColor(color);
     dpDisplayTrilist(listForDrawing(solid), 0.0);
     if (patterned) drEndTexture2D();

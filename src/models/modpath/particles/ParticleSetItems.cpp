@@ -70,6 +70,16 @@ void mpiInsertSetItem(EParticleSet& set) {
   set.treeItem = static_cast<ETreeItemPartSet*>(ptInsertItem(folder, std::move(made), false, nullptr));
 }
 
+void mpiDropSetItem(EParticleSet& set) {
+  ETreeItemPartSet* node = set.treeItem;
+  set.treeItem = nullptr;
+  // A copy shares its original's node; only the set the node stands for removes it.
+  if (!node || node->Set() != &set) return;
+  node->ClearSet();
+  ETreeItem* item = node;
+  ptDeleteItem(item, false);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Set nodes
 

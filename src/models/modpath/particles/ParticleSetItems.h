@@ -71,6 +71,8 @@ class ETreeItemPartSetFolder : public ETreeItemKVX {
 ETreeItem* ptCreateParticleSetFolder();
 // A node for the set at the end of the folder, recorded in the set.
 void mpiInsertSetItem(EParticleSet& set);
+// The set's node leaves the folder; a set that goes takes its node with it.
+void mpiDropSetItem(EParticleSet& set);
 
 // The editor of a container's sets (the particle sets dialog); true on OK. The dialog layer installs it.
 using ParticleSetsEditor = bool (*)(EParticles& container);

@@ -92,7 +92,9 @@ void EParticles::DuplicateSet(int index, bool makeActive) {
 void EParticles::DeleteSet(int index) {
   index = resolve(index);
   if (index < 0 || index >= GetNumSets()) return;
-  sets.erase(std::next(sets.begin(), index));
+  const auto doomed = std::next(sets.begin(), index);
+  mpiDropSetItem(*doomed);
+  sets.erase(doomed);
   if (activeSet >= GetNumSets()) SetActiveSet(GetNumSets() - 1, true);
 }
 
@@ -117,6 +119,7 @@ void EParticles::SwapSets(int a, int b) {
 }
 
 void EParticles::Clear() {
+  for (EParticleSet& s : sets) mpiDropSetItem(s);
   sets.clear();
   activeSet = -1;
 }

@@ -501,19 +501,26 @@ TEST_F(SelectToolsProgramTest, ConfirmZOffersTheInterpolatedZAndCancelAddsNothin
   tnSetActiveTin(lattice);
   prefsrec().tins.confirmZ = true;
   chooseTool(kCreateVertices);
+  settle();
+  const QImage before = surface().grabPicture();
+  const QPoint at = onScreen(30, 10, 0);
   QString title, offered;
+  bool marked = false;
   whenModal([&](QWidget* modal) {
     title = modal->windowTitle();
     if (auto* edit = modal->findChild<QLineEdit*>()) offered = edit->text();
+    marked = coloursChangedAt(before, surface().grabPicture(), at);
     static_cast<QDialog*>(modal)->reject();
   });
-  leftGesture(onScreen(30, 10, 0), onScreen(30, 10, 0));
+  leftGesture(at, at);
   ASSERT_TRUE(processUntil([&title] { return !title.isEmpty(); }));
   prefsrec().tins.confirmZ = false;
   EXPECT_EQ(title, "Confirm Z Value");
   EXPECT_EQ(offered.toDouble(), 30) << "the plane of the triangle there, not the default z";
+  EXPECT_TRUE(marked) << "the new vertex's place is marked while its z is asked for";
   settle();
   EXPECT_EQ(lattice->vertices.count, 9);
+  EXPECT_FALSE(coloursChangedAt(before, surface().grabPicture(), at)) << "Cancel takes the mark off";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(MaterialZoneCentroids, AZoneWithoutElementsGoesAndTheOthersSitAtTheirMeanCe
   mlNewMaterialzone(zones, count, 7);  // no elements: the head goes first
 
   first->material = 5;  // every element of material 3 becomes 5
-  mlComputeZoneCentroids(mesh.elements, zones, count);
+  mlComputeMaterialzoneCentroids(mesh.elements, zones, count);
   ASSERT_NE(zones, nullptr);
   EXPECT_EQ(count, 1);
   EXPECT_EQ(zones->id, 5);
@@ -28,7 +28,7 @@ TEST(MaterialZoneCentroids, AZoneWithoutElementsGoesAndTheOthersSitAtTheirMeanCe
   EXPECT_DOUBLE_EQ(zones->centreX, (first->centroid.x + second->centroid.x) / 2);
   EXPECT_DOUBLE_EQ(zones->centreZ, (first->centroid.z + second->centroid.z) / 2);
 
-  mlComputeZoneCentroids(elementlisttype{}, zones, count);
+  mlComputeMaterialzoneCentroids(elementlisttype{}, zones, count);
   EXPECT_EQ(zones, nullptr) << "no elements: no zones";
   EXPECT_EQ(count, 0);
 }

@@ -111,8 +111,15 @@ CDlgModelChecker::CDlgModelChecker(int model)
 
   auto* middle = new QHBoxLayout;
   auto* lines = new CListBoxZELT(IDC_LINES, this);
-  connect(lines, &QListWidget::currentRowChanged, this,
-          [this](int row) { OnSelectLine(row, (QApplication::keyboardModifiers() & Qt::ShiftModifier) != 0); });
+  // Every click selects what its line names, also on the line already chosen (so that a Shift click
+  // there takes every record of its code); the arrow keys select as they move.
+  connect(lines, &QListWidget::clicked, this, [this](const QModelIndex& index) {
+    OnSelectLine(index.row(), (QApplication::keyboardModifiers() & Qt::ShiftModifier) != 0);
+  });
+  connect(lines, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (QApplication::mouseButtons() == Qt::NoButton)
+      OnSelectLine(row, (QApplication::keyboardModifiers() & Qt::ShiftModifier) != 0);
+  });
   middle->addWidget(lines, 1);
   auto* side = new QVBoxLayout;
   auto* fix = new CButtonZELT("Fix Layer Errors...", IDC_FIX_LAYERS, this);

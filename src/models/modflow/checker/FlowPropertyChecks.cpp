@@ -12,6 +12,7 @@
 #include "models/modflow/checker/ModflowChecks.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/Simulation.h"
 
@@ -99,7 +100,7 @@ bool checkLpfMaterials(mcErrorList& list, const mfCheckGrid& g, const mfbcfrec& 
 }
 
 struct celltest {
-  double mfcellrec::*value;
+  mfcellfield value;
   int parameterType;  // -1: the zero test
   int cellCode, layerCode;
 };
@@ -113,14 +114,14 @@ bool checkLpfArrays(mcErrorList& list, const mfCheckGrid& g, const mfbcfrec& bcf
   };
   auto run = [&](const celltest& t, const std::function<bool(int k)>& layers) {
     return mfiCheckByLayer(list, g, layers, t.cellCode, t.layerCode, [&t](const mfcellrec& c) {
-      return t.parameterType < 0 ? zero(c.*t.value) : negative(c.*t.value, t.parameterType);
+      return t.parameterType < 0 ? zero(t.value.Get(c)) : negative(t.value.Get(c), t.parameterType);
     });
   };
   bool found = false;
   for (const celltest& t :
        {celltest{&mfcellrec::horizontalConductivity, -1, 85, 86},
-        celltest{&mfcellrec::horizontalConductivity, kParamHK, 95, 96}, celltest{&mfcellrec::eighth, -1, 103, 104},
-        celltest{&mfcellrec::eighth, kParamHANI, 105, 106}})
+        celltest{&mfcellrec::horizontalConductivity, kParamHK, 95, 96}, celltest{MfApartValue::Eighth, -1, 103, 104},
+        celltest{MfApartValue::Eighth, kParamHANI, 105, 106}})
     found |= run(t, nullptr);
   if (g.nk > 1) {
     // One test per property over all layers; the layer's LAYVKA picks the codes and the parameter type.

@@ -23,10 +23,10 @@ const std::vector<mfFlowPropertyColumn>& mfFlowPropertyColumns() {
       {"LPF", "Horizontal K", &mfcellrec::horizontalConductivity, nullptr},
       {"LPF", "Vertical K", &mfcellrec::verticalConductivity, verticalConductivityLayer},
       {"LPF", "Vertical anis.", &mfcellrec::verticalConductivity, verticalAnisotropyLayer},
-      {"LPF", "Horizontal anis.", &mfcellrec::eighth, nullptr},
+      {"LPF", "Horizontal anis.", MfApartValue::Eighth, nullptr},
       {"LPF", "Spec. storage", &mfcellrec::primaryStorage, nullptr},
       {"LPF", "Spec. yield", &mfcellrec::secondaryStorage, nullptr},
-      {"BCF", "Transmissivity", &mfcellrec::transmissivity, nullptr},
+      {"BCF", "Transmissivity", MfApartValue::Transmissivity, nullptr},
       {"BCF", "Hyd. cond.", &mfcellrec::horizontalConductivity, nullptr},
       {"BCF", "Leakance", &mfcellrec::verticalConductivity, nullptr},
       {"BCF", "Primary storage", &mfcellrec::primaryStorage, nullptr},
@@ -41,7 +41,7 @@ bool mfFlowPropertyStartValue(const std::string& column, double& value) {
     for (const gridcellrec* cell : ge3DGrid().cells) {
       const mfcellrec* mf = mfCellRecord(cell);
       if (!mf || mf->ibound == 0 || (property.takesLayer && !property.takesLayer(cell->k))) continue;
-      value = mf->*property.field;
+      value = property.field.Get(*mf);
       return true;
     }
     arrayrec fresh;

@@ -96,21 +96,24 @@ TEST_F(BasicCheck, BcfZeroAndNegativeValuesByLayer) {
        {-5, 8, -2}},
       {"a confined layer all zero",
        1,
-       [] { forEachCell([](mfcellrec& c, int) { c.transmissivity = 0.0; }); },
+       [] { forEachCell([](mfcellrec& c, int) { mfSetCellTransmissivity(c, 0.0); }); },
        {-5, 4, -2}},
       {"one cell not zero lists the others",
        1,
        [] {
-         forEachCell([](mfcellrec& c, int) { c.transmissivity = 0.0; });
-         cell(1, 1, 1).transmissivity = 1.0;
+         forEachCell([](mfcellrec& c, int) { mfSetCellTransmissivity(c, 0.0); });
+         mfSetCellTransmissivity(cell(1, 1, 1), 1.0);
        },
        {-5, 3, -2}},
-      {"negative transmissivity", 1, [] { cell(1, 2, 1).transmissivity = -1.0; }, {-5, -1, 1}},
+      {"negative transmissivity", 1, [] { mfSetCellTransmissivity(cell(1, 2, 1), -1.0); }, {-5, -1, 1}},
   };
   for (const auto& c : cases) {
     simulation(1, 2, c.layers);
     mfSimulation()->usesLpf = false;
-    forEachCell([](mfcellrec& cell, int) { cell.transmissivity = cell.horizontalConductivity = 1.0; });
+    forEachCell([](mfcellrec& cell, int) {
+      mfSetCellTransmissivity(cell, 1.0);
+      cell.horizontalConductivity = 1.0;
+    });
     for (int k = 1; k <= c.layers; ++k) layerType(k, 0);
     c.set();
     EXPECT_EQ(codes(run(mfiCheckBCF)), c.codes) << c.name;

@@ -240,7 +240,7 @@ TEST_F(Mf2kPackageSet, LayerPropertyArraysByLayerType) {
     record(c).verticalConductivity = c.i + 2 * c.j;
     record(c).primaryStorage = 1e-5 * (c.i + c.j);
     record(c).secondaryStorage = 0.1 * (c.i + c.j);
-    record(c).wetDry = c.i - c.j;
+    mfSetCellWetDry(record(c), c.i - c.j);
   });
   ASSERT_TRUE(mfExportCurrentSimulation());
   const std::string lpf = read(base + ".lpf");

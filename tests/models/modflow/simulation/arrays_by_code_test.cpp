@@ -86,11 +86,11 @@ TEST_F(ArraysByCodeTest, AClearRowsFirstFlagTransposesTheLayers) {
 TEST_F(ArraysByCodeTest, WettingOfInactiveCellsIsSetToZeroWhenFetched) {
   newSimulation(2, 2, 1);
   mf(1, 1, 1).ibound = 0;
-  mf(1, 1, 1).wetDry = 5.0;
-  mf(1, 2, 1).wetDry = 7.0;
+  mfSetCellWetDry(mf(1, 1, 1), 5.0);
+  mfSetCellWetDry(mf(1, 2, 1), 7.0);
   std::vector<double> factors;
   const mfrealarray3d values = fetch(kArrayWetDry, factors);
-  EXPECT_EQ(mf(1, 1, 1).wetDry, 0.0);
+  EXPECT_EQ(mfCellWetDry(mf(1, 1, 1)), 0.0);
   EXPECT_EQ(values[0][0][0], 0.0);
   EXPECT_EQ(values[0][0][1], 7.0);
 }

@@ -37,17 +37,17 @@ bool takes(const mfCheckGrid& g, layerset set, int k) {
 // The leakance is kept in the vertical-conductivity field under BCF.
 constexpr bcftest kZeroTests[] = {
     {MfApartValue::Transmissivity, kTypeZeroOrTwo, false, 3, 4},
-    {&mfcellrec::verticalConductivity, kAllButLast, false, 7, 8},
-    {&mfcellrec::horizontalConductivity, kTypeOneOrThree, false, 13, 14},
-    {&mfcellrec::primaryStorage, kAllLayers, true, 17, 18},
-    {&mfcellrec::secondaryStorage, kTypeOneTwoThree, true, 21, 22},
+    {MfApartValue::VerticalConductivity, kAllButLast, false, 7, 8},
+    {MfApartValue::HorizontalConductivity, kTypeOneOrThree, false, 13, 14},
+    {MfApartValue::PrimaryStorage, kAllLayers, true, 17, 18},
+    {MfApartValue::SecondaryStorage, kTypeOneTwoThree, true, 21, 22},
 };
 constexpr bcftest kNegativeTests[] = {
     {MfApartValue::Transmissivity, kTypeZeroOrTwo, false, 1, 2},
-    {&mfcellrec::verticalConductivity, kAllButLast, false, 5, 6},
-    {&mfcellrec::horizontalConductivity, kTypeOneOrThree, false, 11, 12},
-    {&mfcellrec::primaryStorage, kAllLayers, true, 15, 16},
-    {&mfcellrec::secondaryStorage, kTypeTwoOrThree, true, 19, 20},
+    {MfApartValue::VerticalConductivity, kAllButLast, false, 5, 6},
+    {MfApartValue::HorizontalConductivity, kTypeOneOrThree, false, 11, 12},
+    {MfApartValue::PrimaryStorage, kAllLayers, true, 15, 16},
+    {MfApartValue::SecondaryStorage, kTypeTwoOrThree, true, 19, 20},
 };
 
 template <std::size_t N>

@@ -9,13 +9,13 @@ mfcellfield mfCellArrayField(int code) {
     case 15: return &mfcellrec::bottom;
     case 13: return MfApartValue::Transmissivity;
     case 14:
-    case 20: return &mfcellrec::horizontalConductivity;
+    case 20: return MfApartValue::HorizontalConductivity;
     case 16:
-    case 21: return &mfcellrec::verticalConductivity;
+    case 21: return MfApartValue::VerticalConductivity;
     case 12:
-    case 22: return &mfcellrec::primaryStorage;
+    case 22: return MfApartValue::PrimaryStorage;
     case 17:
-    case 23: return &mfcellrec::secondaryStorage;
+    case 23: return MfApartValue::SecondaryStorage;
     case 19: return MfApartValue::WetDry;
     case 51: return &mfcellrec::porosity;
     default: return {};

@@ -60,8 +60,15 @@ void CellValueRuns::Clear() {
   std::vector<double>().swap(bySlot_);
 }
 
-void CellValueRuns::Assign(const std::vector<double>& values) {
+void CellValueRuns::Assign(std::vector<double> values) {
   Clear();
+  std::size_t runs = 0;
+  for (std::size_t slot = 0; slot < values.size() && runs <= kMostRuns; ++slot)
+    runs += slot == 0 || !sameBits(values[slot - 1], values[slot]);
+  if (runs > kMostRuns) {
+    bySlot_ = std::move(values);
+    return;
+  }
   starts_.clear(), values_.clear();
   for (std::size_t slot = 0; slot < values.size(); ++slot)
     if (values_.empty() || !sameBits(values_.back(), values[slot])) {
@@ -72,11 +79,28 @@ void CellValueRuns::Assign(const std::vector<double>& values) {
     starts_.push_back(values.size());
     values_.push_back(initial_);
   }
-  if (starts_.size() > kMostRuns) HoldBySlot(values.size());
+}
+
+void CellValueRuns::Renumber(const std::vector<int>& oldSlots) {
+  std::vector<double> moved(oldSlots.size(), initial_);
+  // The old slots come mostly in order, so the run of the last one is tried first.
+  std::size_t run = 0;
+  for (std::size_t n = 0; n < oldSlots.size(); ++n) {
+    if (oldSlots[n] < 0) continue;
+    const auto slot = static_cast<std::size_t>(oldSlots[n]);
+    if (HeldBySlot()) {
+      if (slot < bySlot_.size()) moved[n] = bySlot_[slot];
+      continue;
+    }
+    if (slot < starts_[run] || (run + 1 < starts_.size() && slot >= starts_[run + 1])) run = RunOf(slot);
+    moved[n] = values_[run];
+  }
+  Assign(std::move(moved));
 }
 
 std::size_t CellValueRuns::RunOf(std::size_t slot) const {
-  return static_cast<std::size_t>(std::distance(starts_.begin(), std::upper_bound(starts_.begin(), starts_.end(), slot))) - 1;
+  const auto after = std::upper_bound(starts_.begin(), starts_.end(), slot);
+  return static_cast<std::size_t>(std::distance(starts_.begin(), after)) - 1;
 }
 
 void CellValueRuns::MergeAround(std::size_t run) {
@@ -94,8 +118,8 @@ void CellValueRuns::HoldBySlot(std::size_t slots) {
   std::vector<double> values(slots);
   for (std::size_t run = 0; run < starts_.size() && starts_[run] < slots; ++run) {
     const std::size_t end = run + 1 < starts_.size() ? std::min(starts_[run + 1], slots) : slots;
-    std::fill(values.begin() + static_cast<std::ptrdiff_t>(starts_[run]), values.begin() + static_cast<std::ptrdiff_t>(end),
-              values_[run]);
+    std::fill(values.begin() + static_cast<std::ptrdiff_t>(starts_[run]),
+              values.begin() + static_cast<std::ptrdiff_t>(end), values_[run]);
   }
   bySlot_ = std::move(values);
   starts_.assign(1, 0);

@@ -16,8 +16,8 @@ class CellValueRuns {
   void Set(std::size_t slot, double value);
   // Every slot holds the initial value again, and the storage goes.
   void Clear();
-  // The slots take these values (the slots beyond them the initial value).
-  void Assign(const std::vector<double>& values);
+  // Slot n takes the value of slot oldSlots[n], the initial value where that is below 0.
+  void Renumber(const std::vector<int>& oldSlots);
   // One value a slot is held instead of runs.
   bool HeldBySlot() const { return !bySlot_.empty(); }
 
@@ -25,6 +25,8 @@ class CellValueRuns {
   // Beyond so many runs a write could move a long tail of them: the slots get their own values.
   static constexpr std::size_t kMostRuns = 1024;
 
+  // The slots take these values (the slots beyond them the initial value).
+  void Assign(std::vector<double> values);
   std::size_t RunOf(std::size_t slot) const;
   void MergeAround(std::size_t run);
   void HoldBySlot(std::size_t slots);

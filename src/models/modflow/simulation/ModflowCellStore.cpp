@@ -16,8 +16,10 @@ std::vector<bool> held;
 
 // The values kept apart, by cell id - 1.
 constexpr std::size_t kApartCount = static_cast<std::size_t>(MfApartValue::Count);
-std::array<CellValueRuns, kApartCount> apart{CellValueRuns(0.0), CellValueRuns(1.0), CellValueRuns(0.0)};
-static_assert(kApartCount == 3, "each value kept apart has its initial value here");
+std::array<CellValueRuns, kApartCount> apart{CellValueRuns(0.0), CellValueRuns(0.0), CellValueRuns(3.0),
+                                             CellValueRuns(0.0), CellValueRuns(0.0), CellValueRuns(1.0),
+                                             CellValueRuns(0.0)};
+static_assert(kApartCount == 7, "each value kept apart has its initial value here");
 
 // The slot of a record of the array, or -1 for one outside it.
 long long slotOfRecord(const mfcellrec& record) {
@@ -87,12 +89,8 @@ void mfRenumberCellRecords(const std::vector<int>& oldIds) {
     renumbered[n] = records[static_cast<std::size_t>(old)];
     renumberedHeld[n] = true;
   }
-  for (CellValueRuns& values : apart) {
-    std::vector<double> moved(oldIds.size());
-    for (std::size_t n = 0; n < oldIds.size(); ++n)
-      moved[n] = renumberedHeld[n] ? values.Get(static_cast<std::size_t>(oldIds[n])) : values.Initial();
-    values.Assign(moved);
-  }
+  // A value left behind by a deleted record is carried along unread: a new record resets it.
+  for (CellValueRuns& values : apart) values.Renumber(oldIds);
   records = std::move(renumbered);
   held = std::move(renumberedHeld);
 }

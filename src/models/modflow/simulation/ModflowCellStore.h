@@ -30,18 +30,46 @@ void mfRenumberCellRecords(const std::vector<int>& oldIds);
 // mfNewCellRecord.
 void mfCopyCellRecord(const gridcellrec* source, const gridcellrec* cell);
 
-// The values most simulations leave at their initial values are kept apart, each in an array by
-// cell id made only when a record first holds another value (bit for bit), and are read and set
-// here. The record is one the store handed out, never a copy.
-enum class MfApartValue { Transmissivity, Eighth, WetDry, Count };
+// The flow properties, which most simulations give whole layers alike, are kept apart, each as runs
+// of equal values by cell id (CellValueRuns.h), and are read and set here. The record is one the
+// store handed out, never a copy. The leakance of the BCF lies in the vertical conductivity, its
+// specific storage and yield in the primary and secondary storage.
+enum class MfApartValue {
+  Transmissivity,
+  HorizontalConductivity,
+  VerticalConductivity,
+  PrimaryStorage,
+  SecondaryStorage,
+  Eighth,
+  WetDry,
+  Count
+};
 double mfCellApartValue(const mfcellrec& record, MfApartValue value);
-// Throws std::bad_alloc when the value's array cannot be made.
+// Throws std::bad_alloc when the cells' own values cannot be had.
 void mfSetCellApartValue(mfcellrec& record, MfApartValue value, double to);
 
 inline double mfCellTransmissivity(const mfcellrec& r) { return mfCellApartValue(r, MfApartValue::Transmissivity); }
+inline double mfCellHorizontalConductivity(const mfcellrec& r) {
+  return mfCellApartValue(r, MfApartValue::HorizontalConductivity);
+}
+inline double mfCellVerticalConductivity(const mfcellrec& r) {
+  return mfCellApartValue(r, MfApartValue::VerticalConductivity);
+}
+inline double mfCellPrimaryStorage(const mfcellrec& r) { return mfCellApartValue(r, MfApartValue::PrimaryStorage); }
+inline double mfCellSecondaryStorage(const mfcellrec& r) { return mfCellApartValue(r, MfApartValue::SecondaryStorage); }
 inline double mfCellEighth(const mfcellrec& r) { return mfCellApartValue(r, MfApartValue::Eighth); }
 inline double mfCellWetDry(const mfcellrec& r) { return mfCellApartValue(r, MfApartValue::WetDry); }
 inline void mfSetCellTransmissivity(mfcellrec& r, double v) { mfSetCellApartValue(r, MfApartValue::Transmissivity, v); }
+inline void mfSetCellHorizontalConductivity(mfcellrec& r, double v) {
+  mfSetCellApartValue(r, MfApartValue::HorizontalConductivity, v);
+}
+inline void mfSetCellVerticalConductivity(mfcellrec& r, double v) {
+  mfSetCellApartValue(r, MfApartValue::VerticalConductivity, v);
+}
+inline void mfSetCellPrimaryStorage(mfcellrec& r, double v) { mfSetCellApartValue(r, MfApartValue::PrimaryStorage, v); }
+inline void mfSetCellSecondaryStorage(mfcellrec& r, double v) {
+  mfSetCellApartValue(r, MfApartValue::SecondaryStorage, v);
+}
 inline void mfSetCellEighth(mfcellrec& r, double v) { mfSetCellApartValue(r, MfApartValue::Eighth, v); }
 inline void mfSetCellWetDry(mfcellrec& r, double v) { mfSetCellApartValue(r, MfApartValue::WetDry, v); }
 

@@ -81,18 +81,29 @@ TEST(CellValueRunsTest, RandomWritesMatchAPlainArrayBeforeAndAfterTheSlotsGetThe
   expectHolds(runs, reference, "after many writes");
 }
 
-TEST(CellValueRunsTest, AssignedValuesAreHeldAsRunsOrBySlotAndClearedBackToTheInitialValue) {
+TEST(CellValueRunsTest, RenumberedSlotsTakeTheirOldValuesHeldAsRunsOrBySlotAndClearGoesBackToTheInitialValue) {
   for (const std::size_t period : {std::size_t{25}, std::size_t{1}}) {
-    std::vector<double> values(4000);
-    for (std::size_t slot = 0; slot < values.size(); ++slot) values[slot] = static_cast<double>(slot / period % 2);
+    const std::string name = "period " + std::to_string(period);
     CellValueRuns runs(3.0);
-    runs.Set(9000, 4.0);
-    runs.Assign(values);
-    expectHolds(runs, values, "assigned, period " + std::to_string(period));
-    EXPECT_EQ(runs.HeldBySlot(), period == 1);
+    std::vector<double> values(4000);
+    for (std::size_t slot = 0; slot < values.size(); ++slot) {
+      values[slot] = static_cast<double>(slot / period % 2);
+      runs.Set(slot, values[slot]);
+    }
+    // The slots in reverse, every tenth one new.
+    std::vector<int> oldSlots;
+    std::vector<double> reference;
+    for (std::size_t n = 0; n < values.size(); ++n) {
+      const bool fresh = n % 10 == 0;
+      oldSlots.push_back(fresh ? -1 : static_cast<int>(values.size() - 1 - n));
+      reference.push_back(fresh ? 3.0 : values[values.size() - 1 - n]);
+    }
+    runs.Renumber(oldSlots);
+    expectHolds(runs, reference, name);
+    EXPECT_EQ(runs.HeldBySlot(), period == 1) << name;
     runs.Clear();
-    expectHolds(runs, {}, "cleared");
-    EXPECT_FALSE(runs.HeldBySlot());
+    expectHolds(runs, {}, name + ", cleared");
+    EXPECT_FALSE(runs.HeldBySlot()) << name;
   }
 }
 
@@ -101,28 +112,36 @@ class ApartValuesTest : public ModflowFixture {};
 TEST_F(ApartValuesTest, ValuesKeptApartFollowTheirRecordThroughCopiesRenumberingsAndNewRecords) {
   newSimulation(2, 2, 1);
   const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
-  for (std::size_t c = 0; c < cells.size(); ++c) {
-    mfcellrec& r = *mfCellRecord(cells[c]);
-    mfSetCellTransmissivity(r, 10.0 + static_cast<double>(c));
-    mfSetCellEighth(r, 20.0 + static_cast<double>(c));
-    mfSetCellWetDry(r, 30.0 + static_cast<double>(c));
-  }
+  constexpr int kValues = static_cast<int>(MfApartValue::Count);
+  // Cell c's value v is 10 v + c.
+  for (std::size_t c = 0; c < cells.size(); ++c)
+    for (int v = 0; v < kValues; ++v)
+      mfSetCellApartValue(*mfCellRecord(cells[c]), static_cast<MfApartValue>(v), 10.0 * v + static_cast<double>(c));
   const auto values = [&cells](std::size_t c) {
-    const mfcellrec& r = *mfCellRecord(cells[c]);
-    return std::vector<double>{mfCellTransmissivity(r), mfCellEighth(r), mfCellWetDry(r)};
+    std::vector<double> held;
+    for (int v = 0; v < kValues; ++v)
+      held.push_back(mfCellApartValue(*mfCellRecord(cells[c]), static_cast<MfApartValue>(v)));
+    return held;
   };
+  const auto numbered = [](double c) {
+    std::vector<double> expected;
+    for (int v = 0; v < kValues; ++v) expected.push_back(10.0 * v + c);
+    return expected;
+  };
+  const std::vector<double> initial{0.0, 0.0, 3.0, 0.0, 0.0, 1.0, 0.0};
+  EXPECT_EQ(values(2), numbered(2.0));
   mfCopyCellRecord(cells[0], cells[3]);
-  EXPECT_EQ(values(3), (std::vector<double>{10.0, 20.0, 30.0})) << "a copy takes the source's values";
+  EXPECT_EQ(values(3), numbered(0.0)) << "a copy takes the source's values";
   // Cell 1 takes cell 2's old record, cell 2 the first cell's, cells 0 and 3 none.
   mfRenumberCellRecords({-1, 2, 0, -1});
   EXPECT_EQ(mfCellRecord(cells[0]), nullptr);
-  EXPECT_EQ(values(1), (std::vector<double>{12.0, 22.0, 32.0}));
-  EXPECT_EQ(values(2), (std::vector<double>{10.0, 20.0, 30.0}));
+  EXPECT_EQ(values(1), numbered(2.0));
+  EXPECT_EQ(values(2), numbered(0.0));
   mfNewCellRecord(cells[1]);
-  EXPECT_EQ(values(1), (std::vector<double>{0.0, 1.0, 0.0})) << "a new record starts at the initial values";
+  EXPECT_EQ(values(1), initial) << "a new record starts at the initial values";
   mfClearCellRecords();
   mfNewCellRecord(cells[2]);
-  EXPECT_EQ(values(2), (std::vector<double>{0.0, 1.0, 0.0})) << "cleared records leave no values behind";
+  EXPECT_EQ(values(2), initial) << "cleared records leave no values behind";
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void makeModel(int side) {
   for (gridcellrec* cell : ge3DGrid().cells) {
     mfcellrec& m = *mfCellRecord(cell);
     m.top = 110.0 - 10.0 * cell->k, m.bottom = 100.0 - 10.0 * cell->k, m.startingHead = 105.0;
-    m.horizontalConductivity = m.primaryStorage = m.secondaryStorage = 1.0;
+    mfSetCellHorizontalConductivity(m, 1.0), mfSetCellPrimaryStorage(m, 1.0), mfSetCellSecondaryStorage(m, 1.0);
     if (cell->k == 1 && cell->id % 4 == 0) rivers.push_back(static_cast<int>(cell->id));
     if (cell->k == 1 && cell->id % 4 == 2) wells.push_back(static_cast<int>(cell->id));
   }

@@ -13,7 +13,12 @@
 // grid's records in the grid's own arenas, their full-size blocks mapped from the kernel: 150.0
 // (grid 52.6), and 2.0 bytes a cell left after the deletion against 37.3 while the records came from
 // the process-wide arenas, which keep their blocks. The nodes in one array by id, without a pointer
-// each: 140.5 (grid 43.1), 2.0 left after the deletion.
+// each: 140.5 (grid 43.1), 2.0 left after the deletion. The transmissivity, eighth and wet/dry values,
+// which a new simulation gives whole layers alike, held beside the 72-byte records as runs of equal
+// values: 116.4 (grid 43.0, simulation 73.5; three runs), 1.9-2.1 left after the deletion. Every
+// flow property so held, the record down to its elevations, porosity, starting head, lake and IBOUND
+// (40 bytes): 84.4 (grid 42.9, simulation 41.4; three runs), 1.9 left. What remains is those records
+// and the grid's cell records with their pointers (24 bytes a cell) and node records (16 bytes a node).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -103,21 +103,18 @@ void noClearNodeElementLinks(nodelistrec* nodes);
 
 // Grid cells.
 // A 3D cell's MODFLOW record, kept by the MODFLOW model by cell id; the grid reads its top and bottom
-// elevation.
+// elevation. The flow properties (transmissivity, horizontal and vertical conductivity, primary and
+// secondary storage, the eighth value, the wet/dry value), which most simulations give whole layers
+// alike, the model keeps apart (ModflowCellStore.h), so that the record of each of millions of cells
+// holds only what differs from cell to cell.
 struct mfcellrec {
   double top = 0.0, bottom = 0.0;
-  double transmissivity = 0.0;
-  double horizontalConductivity = 0.0;
-  double verticalConductivity = 3.0;  // or the vertical leakance
-  double primaryStorage = 0.0;        // or the specific storage
-  double secondaryStorage = 0.0;      // or the specific yield
-  double eighth = 1.0;
-  double wetDry = 0.0;
   double porosity = 0.3;
+  double startingHead = 0.0;
   int lakeNumber = -1;
   int ibound = 1;  // 1 active
-  double startingHead = 0.0;
 };
+static_assert(sizeof(mfcellrec) == 40, "a field added or moved opened a padding hole");
 
 inline constexpr unsigned char GRID_CELL_2D = 0x80;
 inline constexpr unsigned char GRID_CELL_VISIBLE = 0x02;  // in gridFlags

@@ -57,7 +57,8 @@ class ModflowCheckerProgramTest : public ModflowProgramFixture {
     for (gridcellrec* c : ge3DGrid().cells) {
       mfcellrec& m = *mfCellRecord(c);
       m.top = 30.0 - 10.0 * c->k, m.bottom = 20.0 - 10.0 * c->k, m.startingHead = 25.0;
-      m.horizontalConductivity = m.verticalConductivity = 1.0;
+      mfSetCellHorizontalConductivity(m, 1.0);
+      mfSetCellVerticalConductivity(m, 1.0);
     }
   }
   // Opens the checker from the menu and waits for its window.

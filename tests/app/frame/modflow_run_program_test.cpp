@@ -438,7 +438,7 @@ void buildBoundaryConditionModel() {
     mfcellrec& c = *mfCellRecord(cell);
     c.top = cell->k == 1 ? 0.0 : -10.0;
     c.bottom = c.top - 10.0;
-    c.horizontalConductivity = 10.0;
+    mfSetCellHorizontalConductivity(c, 10.0);
     c.ibound = 1;
     c.startingHead = 7.5;
   }

@@ -273,10 +273,10 @@ class ModelFileSets : public TransportFixture, public ::testing::WithParamInterf
       mfcellrec& m = *mfCellRecord(c);
       m.top = c->k == 1 ? 30.0 + 0.5 * c->j : 30.0 - 10.0 * (c->k - 1);
       m.bottom = 20.0 - 10.0 * (c->k - 1) - 0.25 * c->i;
-      m.horizontalConductivity = c->material == 2 ? 0.5 : 10.0 + c->i + 0.1 * c->j;
-      m.verticalConductivity = m.horizontalConductivity / 10.0;
-      m.primaryStorage = 1e-5;
-      m.secondaryStorage = 0.2;
+      mfSetCellHorizontalConductivity(m, c->material == 2 ? 0.5 : 10.0 + c->i + 0.1 * c->j);
+      mfSetCellVerticalConductivity(m, mfCellHorizontalConductivity(m) / 10.0);
+      mfSetCellPrimaryStorage(m, 1e-5);
+      mfSetCellSecondaryStorage(m, 0.2);
       m.ibound = c->j == 1 ? -1 : c->i == kFileSetRows && c->j == kFileSetColumns && c->k == 3 ? 0 : 1;
       m.startingHead = c->j == 1 ? 25.0 : 22.0 - 0.5 * c->j;
     }

@@ -155,9 +155,10 @@ void CDlgCellPropertiesMODFLOW::FillTable() {
   };
   if (first) {
     if (oneLayer) m_top = first->top, m_bottom = first->bottom;
-    m_hk = first->horizontalConductivity, m_anisotropy = first->eighth, m_vertical = first->verticalConductivity;
-    m_primary = first->primaryStorage, m_secondary = first->secondaryStorage;
-    m_transmissivity = first->transmissivity, m_wetDry = first->wetDry, m_porosity = first->porosity;
+    m_hk = mfCellHorizontalConductivity(*first), m_anisotropy = mfCellEighth(*first);
+    m_vertical = mfCellVerticalConductivity(*first);
+    m_primary = mfCellPrimaryStorage(*first), m_secondary = mfCellSecondaryStorage(*first);
+    m_transmissivity = mfCellTransmissivity(*first), m_wetDry = mfCellWetDry(*first), m_porosity = first->porosity;
     m_lake = first->lakeNumber, m_ibound = first->ibound, m_startHead = first->startingHead;
     m_zoneCode = std::abs(m_ibound);
     m_zoneBudget = zoneOf(m_cells[0]);
@@ -224,8 +225,9 @@ void CDlgCellPropertiesMODFLOW::FillTable() {
   for (size_t n = 1; n < m_cells.size(); ++n) {
     const mfcellrec* c = mfOf(m_cells[n]);
     if (!c) continue;
-    const double values[] = {0, c->top, c->bottom, c->horizontalConductivity, c->eighth, c->verticalConductivity,
-                             c->primaryStorage, c->secondaryStorage, c->transmissivity, c->wetDry};
+    const double values[] = {0, c->top, c->bottom, mfCellHorizontalConductivity(*c), mfCellEighth(*c),
+                             mfCellVerticalConductivity(*c), mfCellPrimaryStorage(*c), mfCellSecondaryStorage(*c),
+                             mfCellTransmissivity(*c), mfCellWetDry(*c)};
     for (int r = oneLayer ? ROW_TOP : ROW_HK; r <= ROW_WETDRY; ++r)
       if (!m_differs[r] && values[r] != *DoubleOf(r)) m_differs[r] = 1, m_table->SetItemText(r, 1, "");
     auto clear = [&](int r, bool differs) {
@@ -321,13 +323,13 @@ void CDlgCellPropertiesMODFLOW::OnOK() {
     if (!c) continue;
     if (!m_differs[ROW_TOP]) c->top = m_top;
     if (!m_differs[ROW_BOTTOM]) c->bottom = m_bottom;
-    if (!m_differs[ROW_HK]) c->horizontalConductivity = m_hk;
-    if (!m_differs[ROW_ANISOTROPY]) c->eighth = m_anisotropy;
-    if (!m_differs[ROW_VERTICAL]) c->verticalConductivity = m_vertical;
-    if (!m_differs[ROW_PRIMARY]) c->primaryStorage = m_primary;
-    if (!m_differs[ROW_SECONDARY]) c->secondaryStorage = m_secondary;
-    if (!m_differs[ROW_TRANSMISSIVITY]) c->transmissivity = m_transmissivity;
-    if (!m_differs[ROW_WETDRY]) c->wetDry = m_wetDry;
+    if (!m_differs[ROW_HK]) mfSetCellHorizontalConductivity(*c, m_hk);
+    if (!m_differs[ROW_ANISOTROPY]) mfSetCellEighth(*c, m_anisotropy);
+    if (!m_differs[ROW_VERTICAL]) mfSetCellVerticalConductivity(*c, m_vertical);
+    if (!m_differs[ROW_PRIMARY]) mfSetCellPrimaryStorage(*c, m_primary);
+    if (!m_differs[ROW_SECONDARY]) mfSetCellSecondaryStorage(*c, m_secondary);
+    if (!m_differs[ROW_TRANSMISSIVITY]) mfSetCellTransmissivity(*c, m_transmissivity);
+    if (!m_differs[ROW_WETDRY]) mfSetCellWetDry(*c, m_wetDry);
     if (!m_differs[ROW_POROSITY]) c->porosity = m_porosity;
     if (!m_differs[ROW_LAKE]) c->lakeNumber = m_lake;
     if (!m_differs[ROW_IBOUND] || !m_differs[ROW_ZONE_CODE]) c->ibound = m_ibound;

@@ -1,6 +1,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/checker/CheckGrid.h"
 #include "models/modflow/checker/ModflowChecks.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/Simulation.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 enum layerset { kTypeZeroOrTwo, kAllButLast, kTypeOneOrThree, kAllLayers, kTypeOneTwoThree, kTypeTwoOrThree };
 
 struct bcftest {
-  double mfcellrec::*value;
+  mfcellfield value;
   layerset layers;
   bool transientOnly;
   int cellCode, layerCode;
@@ -35,18 +36,18 @@ bool takes(const mfCheckGrid& g, layerset set, int k) {
 
 // The leakance is kept in the vertical-conductivity field under BCF.
 constexpr bcftest kZeroTests[] = {
-    {&mfcellrec::transmissivity, kTypeZeroOrTwo, false, 3, 4},
-    {&mfcellrec::verticalConductivity, kAllButLast, false, 7, 8},
-    {&mfcellrec::horizontalConductivity, kTypeOneOrThree, false, 13, 14},
-    {&mfcellrec::primaryStorage, kAllLayers, true, 17, 18},
-    {&mfcellrec::secondaryStorage, kTypeOneTwoThree, true, 21, 22},
+    {MfApartValue::Transmissivity, kTypeZeroOrTwo, false, 3, 4},
+    {MfApartValue::VerticalConductivity, kAllButLast, false, 7, 8},
+    {MfApartValue::HorizontalConductivity, kTypeOneOrThree, false, 13, 14},
+    {MfApartValue::PrimaryStorage, kAllLayers, true, 17, 18},
+    {MfApartValue::SecondaryStorage, kTypeOneTwoThree, true, 21, 22},
 };
 constexpr bcftest kNegativeTests[] = {
-    {&mfcellrec::transmissivity, kTypeZeroOrTwo, false, 1, 2},
-    {&mfcellrec::verticalConductivity, kAllButLast, false, 5, 6},
-    {&mfcellrec::horizontalConductivity, kTypeOneOrThree, false, 11, 12},
-    {&mfcellrec::primaryStorage, kAllLayers, true, 15, 16},
-    {&mfcellrec::secondaryStorage, kTypeTwoOrThree, true, 19, 20},
+    {MfApartValue::Transmissivity, kTypeZeroOrTwo, false, 1, 2},
+    {MfApartValue::VerticalConductivity, kAllButLast, false, 5, 6},
+    {MfApartValue::HorizontalConductivity, kTypeOneOrThree, false, 11, 12},
+    {MfApartValue::PrimaryStorage, kAllLayers, true, 15, 16},
+    {MfApartValue::SecondaryStorage, kTypeTwoOrThree, true, 19, 20},
 };
 
 template <std::size_t N>
@@ -56,7 +57,7 @@ bool runTests(mcErrorList& list, const mfCheckGrid& g, const bcftest (&tests)[N]
     if (t.transientOnly && steady) continue;
     found |= mfiCheckByLayer(
         list, g, [&g, &t](int k) { return takes(g, t.layers, k); }, t.cellCode, t.layerCode,
-        [&t, fails](const mfcellrec& c) { return fails(c.*t.value); });
+        [&t, fails](const mfcellrec& c) { return fails(t.value.Get(c)); });
   }
   return found;
 }

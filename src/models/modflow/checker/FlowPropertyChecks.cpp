@@ -12,6 +12,7 @@
 #include "models/modflow/checker/ModflowChecks.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/Simulation.h"
 
@@ -99,7 +100,7 @@ bool checkLpfMaterials(mcErrorList& list, const mfCheckGrid& g, const mfbcfrec& 
 }
 
 struct celltest {
-  double mfcellrec::*value;
+  mfcellfield value;
   int parameterType;  // -1: the zero test
   int cellCode, layerCode;
 };
@@ -113,14 +114,14 @@ bool checkLpfArrays(mcErrorList& list, const mfCheckGrid& g, const mfbcfrec& bcf
   };
   auto run = [&](const celltest& t, const std::function<bool(int k)>& layers) {
     return mfiCheckByLayer(list, g, layers, t.cellCode, t.layerCode, [&t](const mfcellrec& c) {
-      return t.parameterType < 0 ? zero(c.*t.value) : negative(c.*t.value, t.parameterType);
+      return t.parameterType < 0 ? zero(t.value.Get(c)) : negative(t.value.Get(c), t.parameterType);
     });
   };
   bool found = false;
   for (const celltest& t :
-       {celltest{&mfcellrec::horizontalConductivity, -1, 85, 86},
-        celltest{&mfcellrec::horizontalConductivity, kParamHK, 95, 96}, celltest{&mfcellrec::eighth, -1, 103, 104},
-        celltest{&mfcellrec::eighth, kParamHANI, 105, 106}})
+       {celltest{MfApartValue::HorizontalConductivity, -1, 85, 86},
+        celltest{MfApartValue::HorizontalConductivity, kParamHK, 95, 96}, celltest{MfApartValue::Eighth, -1, 103, 104},
+        celltest{MfApartValue::Eighth, kParamHANI, 105, 106}})
     found |= run(t, nullptr);
   if (g.nk > 1) {
     // One test per property over all layers; the layer's LAYVKA picks the codes and the parameter type.
@@ -130,7 +131,7 @@ bool checkLpfArrays(mcErrorList& list, const mfCheckGrid& g, const mfbcfrec& bcf
           [&](int id) {
             int i = 0, j = 0, k = 0;
             geGet3DCellIJK(id, &i, &j, &k, -1, 0, 0);
-            const double v = g.Cell(id).verticalConductivity;
+            const double v = mfCellVerticalConductivity(g.Cell(id));
             const bool anisotropy = layvka(k);
             if (!negativeTest) return zero(v) ? (anisotropy ? 107 : 83) : 0;
             return negative(v, anisotropy ? kParamVANI : kParamVK) ? (anisotropy ? 109 : 93) : 0;
@@ -141,10 +142,10 @@ bool checkLpfArrays(mcErrorList& list, const mfCheckGrid& g, const mfbcfrec& bcf
     found |= vertical(true);
   }
   if (!steadyState()) {
-    found |= run({&mfcellrec::primaryStorage, -1, 91, 92}, nullptr);
-    found |= run({&mfcellrec::primaryStorage, kParamSS, 101, 102}, nullptr);
-    found |= run({&mfcellrec::secondaryStorage, -1, 89, 90}, laytyp);
-    found |= run({&mfcellrec::secondaryStorage, kParamSY, 99, 100}, laytyp);
+    found |= run({MfApartValue::PrimaryStorage, -1, 91, 92}, nullptr);
+    found |= run({MfApartValue::PrimaryStorage, kParamSS, 101, 102}, nullptr);
+    found |= run({MfApartValue::SecondaryStorage, -1, 89, 90}, laytyp);
+    found |= run({MfApartValue::SecondaryStorage, kParamSY, 99, 100}, laytyp);
   }
   return found;
 }

@@ -20,17 +20,17 @@ bool verticalAnisotropyLayer(int k) { return layvka(k) != 0; }
 const std::vector<mfFlowPropertyColumn>& mfFlowPropertyColumns() {
   // The BCF keeps its leakance in the vertical-conductivity field.
   static const std::vector<mfFlowPropertyColumn> columns{
-      {"LPF", "Horizontal K", &mfcellrec::horizontalConductivity, nullptr},
-      {"LPF", "Vertical K", &mfcellrec::verticalConductivity, verticalConductivityLayer},
-      {"LPF", "Vertical anis.", &mfcellrec::verticalConductivity, verticalAnisotropyLayer},
-      {"LPF", "Horizontal anis.", &mfcellrec::eighth, nullptr},
-      {"LPF", "Spec. storage", &mfcellrec::primaryStorage, nullptr},
-      {"LPF", "Spec. yield", &mfcellrec::secondaryStorage, nullptr},
-      {"BCF", "Transmissivity", &mfcellrec::transmissivity, nullptr},
-      {"BCF", "Hyd. cond.", &mfcellrec::horizontalConductivity, nullptr},
-      {"BCF", "Leakance", &mfcellrec::verticalConductivity, nullptr},
-      {"BCF", "Primary storage", &mfcellrec::primaryStorage, nullptr},
-      {"BCF", "Secondary storage", &mfcellrec::secondaryStorage, nullptr},
+      {"LPF", "Horizontal K", MfApartValue::HorizontalConductivity, nullptr},
+      {"LPF", "Vertical K", MfApartValue::VerticalConductivity, verticalConductivityLayer},
+      {"LPF", "Vertical anis.", MfApartValue::VerticalConductivity, verticalAnisotropyLayer},
+      {"LPF", "Horizontal anis.", MfApartValue::Eighth, nullptr},
+      {"LPF", "Spec. storage", MfApartValue::PrimaryStorage, nullptr},
+      {"LPF", "Spec. yield", MfApartValue::SecondaryStorage, nullptr},
+      {"BCF", "Transmissivity", MfApartValue::Transmissivity, nullptr},
+      {"BCF", "Hyd. cond.", MfApartValue::HorizontalConductivity, nullptr},
+      {"BCF", "Leakance", MfApartValue::VerticalConductivity, nullptr},
+      {"BCF", "Primary storage", MfApartValue::PrimaryStorage, nullptr},
+      {"BCF", "Secondary storage", MfApartValue::SecondaryStorage, nullptr},
   };
   return columns;
 }
@@ -41,7 +41,7 @@ bool mfFlowPropertyStartValue(const std::string& column, double& value) {
     for (const gridcellrec* cell : ge3DGrid().cells) {
       const mfcellrec* mf = mfCellRecord(cell);
       if (!mf || mf->ibound == 0 || (property.takesLayer && !property.takesLayer(cell->k))) continue;
-      value = mf->*property.field;
+      value = property.field.Get(*mf);
       return true;
     }
     arrayrec fresh;

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "geom/mesh/ElementRecords.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
 
 struct mfFlowPropertyColumn {
   const char* package;  // "LPF" or "BCF"
   const char* column;
-  double mfcellrec::*field;
+  mfcellfield field;
   bool (*takesLayer)(int k);  // null: every layer
 };
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-using Field = double mfcellrec::*;
+using Field = mfcellfield;
 
 class PropertyReader {
  public:
@@ -29,7 +29,7 @@ class PropertyReader {
     double value = 0.0;
     if (!table_.GetDoubleValueByName(row_, name, value)) return;
     for (gridcellrec* cell : cells_)
-      if (test(*cell)) mfCellRecord(cell)->*field = value;
+      if (test(*cell)) field.Set(*mfCellRecord(cell), value);
   }
   void Double(const char* name, Field field) const {
     Double(name, field, [](const gridcellrec&) { return true; });
@@ -74,7 +74,7 @@ void mfiAssignPolygonCellProperties(const ECovAtts& atts, const fpolyrec& polygo
     if (hasModflowRecord(cell)) withRecords.push_back(cell);
   const PropertyReader read(*table, row, withRecords);
 
-  read.Double("Wet/dry flag", &mfcellrec::wetDry);
+  read.Double("Wet/dry flag", MfApartValue::WetDry);
   double top = 0.0;
   if (table->GetDoubleValueByName(row, "Grid Top elev.", top))
     for (gridcellrec* cell : withRecords) {

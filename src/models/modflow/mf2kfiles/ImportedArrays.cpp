@@ -49,7 +49,7 @@ struct celltarget {
 // cells come a row at a time, so the rows written to are looked up when the row changes.
 void takeFromCells(const griddims& d, const std::vector<celltarget>& targets, std::vector<mfIntLayer>* ibound) {
   if (d.rows <= 0 || d.columns <= 0 || (targets.empty() && !ibound)) return;
-  std::vector<double mfcellrec::*> fields;
+  std::vector<mfcellfield> fields;
   for (const celltarget& t : targets) fields.push_back(mfCellArrayField(t.kind));
   std::vector<double*> rows(targets.size());
   int* iboundRow = nullptr;
@@ -67,7 +67,7 @@ void takeFromCells(const griddims& d, const std::vector<celltarget>& targets, st
       if (ibound) iboundRow = (*ibound)[k][i].data();
     }
     for (std::size_t q = 0; q < targets.size(); ++q)
-      rows[q][j] = fields[q] ? mf->*fields[q] : mfCellArrayValue(*mf, targets[q].kind);
+      rows[q][j] = fields[q] ? fields[q].Get(*mf) : mfCellArrayValue(*mf, targets[q].kind);
     if (iboundRow) iboundRow[j] = mf->ibound;
   }
 }

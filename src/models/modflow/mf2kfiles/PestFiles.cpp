@@ -70,7 +70,8 @@ bool fillBounds(int b, bool layers, const std::map<int, double>& mins, const std
       const gridcellrec* cell = geGet3DCell(r + 1, c + 1, layer);
       if (!cell || cell->id < 1 || cell->id > ibound.size() || ibound[cell->id - 1] == 0) continue;
       const mfcellrec* mf = mfCellRecord(cell);
-      const double v = layers ? (mf ? mf->horizontalConductivity : 0.0) : n < recharge.size() ? recharge[n] : 0.0;
+      const double v =
+          layers ? (mf ? mfCellHorizontalConductivity(*mf) : 0.0) : n < recharge.size() ? recharge[n] : 0.0;
       const auto min = mins.find(static_cast<int>(v));
       if (min != mins.end()) {
         lower[r][c] = min->second;

@@ -62,7 +62,7 @@ void mfGetArrayByCode(int code, mfrealarray3d& values, std::vector<double>& fact
   mfrealarray3d cells = mfNewRealArray3D(0.0);
   if (code == kArrayWetDry && mfSimulation())
     for (gridcellrec* cell : ge3DGrid().cells)
-      if (mfcellrec* mf = mfCellRecord(cell); mf && mf->ibound == 0) mf->wetDry = 0.0;
+      if (mfcellrec* mf = mfCellRecord(cell); mf && mf->ibound == 0) mfSetCellWetDry(*mf, 0.0);
   mfReadArrayValues(storedCode(code), species, cells);
   for (size_t k = 0; k < values.size(); ++k) {
     const arrayrec* rec = mfGetLayerArrayRec(code, species, static_cast<int>(k));

@@ -1,11 +1,11 @@
 #pragma once
 // The fields of a cell's MODFLOW record by array kind: 10 IBOUND (50 its absolute value), 11
 // starting head, 12 to 23 the flow properties, 51 porosity.
-struct mfcellrec;
+#include "models/modflow/simulation/ModflowCellStore.h"
 
-// The real field of a kind, for loops over millions of cells; null for IBOUND (10, 50) and kinds
+// The real value of a kind, for loops over millions of cells; empty for IBOUND (10, 50) and kinds
 // the record does not hold.
-double mfcellrec::*mfCellArrayField(int code);
+mfcellfield mfCellArrayField(int code);
 // 0 for a kind the record does not hold (the transport arrays live with the transport model).
 double mfCellArrayValue(const mfcellrec& cell, int code);
 // False for a kind the record does not hold, or one that cannot be set (50).

@@ -116,11 +116,7 @@ const gridcellrec* cellOf(int id) {
 void cellsRenumbered(const std::vector<int>& oldIds, const std::vector<GridCellCopy>& copies) {
   mfRenumberCellRecords(oldIds);
   if (!mfSimulationExists()) return;
-  for (const auto& [cell, source] : copies)
-    if (const mfcellrec* from = mfCellRecord(cellOf(source))) {
-      const mfcellrec copy = *from;
-      if (mfcellrec* to = mfNewCellRecord(cellOf(cell))) *to = copy;
-    }
+  for (const auto& [cell, source] : copies) mfCopyCellRecord(cellOf(source), cellOf(cell));
 }
 
 void sliceInserted(int direction, int slice) {

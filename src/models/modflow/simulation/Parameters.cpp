@@ -17,7 +17,7 @@ namespace {
 
 std::function<int(const std::string&)> pilotPointCounter;
 
-constexpr int kArealRecharge = 4;
+constexpr int kRechargeArealKind = 4;
 
 int arrayKindOfType(int type) {
   switch (type) {
@@ -45,7 +45,7 @@ bool rechargeHoldsKey(double key) {
   const EMfModelData* data = mfModelData().get();
   EMfBcStore* store = data ? data->GetBcStore() : nullptr;
   bool found = false;
-  if (store) store->ForEachArealOwnPeriodBlock(kArealRecharge, [&](const std::vector<double>& values) {
+  if (store) store->ForEachArealOwnPeriodBlock(kRechargeArealKind, [&](const std::vector<double>& values) {
     found = holdsKey(values, key);
     return !found;
   });

@@ -88,29 +88,32 @@ TEST_F(BasicCheck, BcfZeroAndNegativeValuesByLayer) {
   } cases[] = {
       {"a one-layer grid tests no leakance",
        1,
-       [] { forEachCell([](mfcellrec& c, int) { c.verticalConductivity = 0.0; }); },
+       [] { forEachCell([](mfcellrec& c, int) { mfSetCellVerticalConductivity(c, 0.0); }); },
        {-5, -1, -2}},
       {"zero leakance above the last layer",
        2,
-       [] { forEachCell([](mfcellrec& c, int) { c.verticalConductivity = 0.0; }); },
+       [] { forEachCell([](mfcellrec& c, int) { mfSetCellVerticalConductivity(c, 0.0); }); },
        {-5, 8, -2}},
       {"a confined layer all zero",
        1,
-       [] { forEachCell([](mfcellrec& c, int) { c.transmissivity = 0.0; }); },
+       [] { forEachCell([](mfcellrec& c, int) { mfSetCellTransmissivity(c, 0.0); }); },
        {-5, 4, -2}},
       {"one cell not zero lists the others",
        1,
        [] {
-         forEachCell([](mfcellrec& c, int) { c.transmissivity = 0.0; });
-         cell(1, 1, 1).transmissivity = 1.0;
+         forEachCell([](mfcellrec& c, int) { mfSetCellTransmissivity(c, 0.0); });
+         mfSetCellTransmissivity(cell(1, 1, 1), 1.0);
        },
        {-5, 3, -2}},
-      {"negative transmissivity", 1, [] { cell(1, 2, 1).transmissivity = -1.0; }, {-5, -1, 1}},
+      {"negative transmissivity", 1, [] { mfSetCellTransmissivity(cell(1, 2, 1), -1.0); }, {-5, -1, 1}},
   };
   for (const auto& c : cases) {
     simulation(1, 2, c.layers);
     mfSimulation()->usesLpf = false;
-    forEachCell([](mfcellrec& cell, int) { cell.transmissivity = cell.horizontalConductivity = 1.0; });
+    forEachCell([](mfcellrec& cell, int) {
+      mfSetCellTransmissivity(cell, 1.0);
+      mfSetCellHorizontalConductivity(cell, 1.0);
+    });
     for (int k = 1; k <= c.layers; ++k) layerType(k, 0);
     c.set();
     EXPECT_EQ(codes(run(mfiCheckBCF)), c.codes) << c.name;
@@ -138,8 +141,8 @@ TEST_F(BasicCheck, LpfZeroIsBelow1e15AndParameterKeysAreNotNegative) {
   };
   for (const auto& c : cases) {
     simulation(1, 2, 1);
-    forEachCell([](mfcellrec& cell, int) { cell.horizontalConductivity = 1.0; });
-    cell(1, 1, 1).horizontalConductivity = c.hk;
+    forEachCell([](mfcellrec& cell, int) { mfSetCellHorizontalConductivity(cell, 1.0); });
+    mfSetCellHorizontalConductivity(cell(1, 1, 1), c.hk);
     if (c.parameterType >= 0) mfSimulation()->parameters = {{"P", c.parameterType, -3, 1.0}};
     const Records records = run(mfiCheckLPF);
     EXPECT_EQ(codes(records), (Codes{-15, c.expected ? c.expected : -1})) << c.name;

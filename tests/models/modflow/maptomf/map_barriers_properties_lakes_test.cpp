@@ -107,9 +107,9 @@ TEST_F(MapBarriersPropertiesLakes, PolygonAttributesSetTheCellsOfTheirLayerRange
   EXPECT_DOUBLE_EQ(cell(3, 1, 1).top, 12.0);
   EXPECT_DOUBLE_EQ(cell(2, 1, 1).bottom, 12.0) << "the layer above stays joined";
   EXPECT_DOUBLE_EQ(cell(2, 1, 1).top, 20.0);
-  EXPECT_DOUBLE_EQ(cell(1, 1, 2).verticalConductivity, 0.5) << "LAYVKA 0: vertical K";
-  EXPECT_DOUBLE_EQ(cell(2, 1, 2).verticalConductivity, 4.0) << "LAYVKA 1: vertical anisotropy";
-  EXPECT_DOUBLE_EQ(cell(3, 1, 2).verticalConductivity, 1.0) << "outside the range: the new simulation's";
+  EXPECT_DOUBLE_EQ(mfCellVerticalConductivity(cell(1, 1, 2)), 0.5) << "LAYVKA 0: vertical K";
+  EXPECT_DOUBLE_EQ(mfCellVerticalConductivity(cell(2, 1, 2)), 4.0) << "LAYVKA 1: vertical anisotropy";
+  EXPECT_DOUBLE_EQ(mfCellVerticalConductivity(cell(3, 1, 2)), 1.0) << "outside the range: the new simulation's";
   EXPECT_EQ(ibound(1, 1, 3), -3) << "a fixed head keeps its sign";
   EXPECT_EQ(ibound(2, 1, 3), 3);
   EXPECT_EQ(ibound(3, 1, 3), 1);
@@ -128,7 +128,7 @@ TEST_F(MapBarriersPropertiesLakes, ATickedConductivityStartsFromTheGridsAndAZero
   EXPECT_DOUBLE_EQ(value, 1.0) << "without a grid: what a new simulation's layer arrays hold";
   EXPECT_FALSE(mfFlowPropertyStartValue("Porosity", value));
   simulation(10, 10, 2);
-  for (gridcellrec* cell : ge3DGrid().cells) mfCellRecord(cell)->horizontalConductivity = 7.5;
+  for (gridcellrec* cell : ge3DGrid().cells) mfSetCellHorizontalConductivity(*mfCellRecord(cell), 7.5);
   mfSimulation()->usesLpf = true;
   fcSetFlowPropertySource(mfFlowPropertyStartValue);
   // A cell takes one polygon of a coverage: the corner's is a coverage of its own.

@@ -30,7 +30,7 @@ class MapToModflowRun : public MapToModflowFixture {
     mfSimulation()->name = base();
     mfPackages().basic->iunit[mfIunitSlots().slvr] = 1;  // PCG2
     for (gridcellrec* cell : ge3DGrid().cells) {
-      mfCellRecord(cell)->horizontalConductivity = 10.0;
+      mfSetCellHorizontalConductivity(*mfCellRecord(cell), 10.0);
       mfCellRecord(cell)->startingHead = 8.0;
     }
   }

@@ -48,7 +48,7 @@ class Mf2kBcFixture : public ModflowFixture {
       mfcellrec& m = *mfCellRecord(c);
       m.top = -10.0 * (c->k - 1);
       m.bottom = m.top - 10.0;
-      m.horizontalConductivity = hk;
+      mfSetCellHorizontalConductivity(m, hk);
       m.ibound = 1;
       m.startingHead = 7.5;
     }

@@ -182,7 +182,7 @@ TEST_F(ArealPackagesRun, HkParameterSensitivityRunsToTheNormalEnd) {
   s.steadyState = 1;
   mfSetNumStressPeriods(1);
   for (gridcellrec* c : ge3DGrid().cells)
-    if (c->i <= kRows / 2) mfCellRecord(c)->horizontalConductivity = -7.0;
+    if (c->i <= kRows / 2) mfSetCellHorizontalConductivity(*mfCellRecord(c), -7.0);
   EMf2kParam hk("HK_7", kParamHK, -7, 5.0);
   hk.analyze = true;
   s.parameters = {hk};

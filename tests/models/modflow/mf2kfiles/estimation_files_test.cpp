@@ -40,8 +40,8 @@ TEST_F(EstimationFilesTest, AnHkParameterOnPartOfTheCellsListsItsCatchAll) {
   EMf2kParam hk("HK_7", kParamHK, -7, 3.0);
   hk.analyze = true;
   s.parameters.push_back(hk);
-  mfCellRecord(geGet3DCell(1, 1, 1))->horizontalConductivity = -7.0;
-  mfCellRecord(geGet3DCell(1, 2, 1))->horizontalConductivity = 5.0;
+  mfSetCellHorizontalConductivity(*mfCellRecord(geGet3DCell(1, 1, 1)), -7.0);
+  mfSetCellHorizontalConductivity(*mfCellRecord(geGet3DCell(1, 2, 1)), 5.0);
   ASSERT_TRUE(s.WriteSenFile(path("model.snn"), false));
   const std::string sen = read("model.snn");
   EXPECT_EQ(sen.substr(0, 20), "2 0 150 2          \n") << sen;
@@ -50,7 +50,7 @@ TEST_F(EstimationFilesTest, AnHkParameterOnPartOfTheCellsListsItsCatchAll) {
   EXPECT_TRUE(has(read("model.snn"), "\nHK_7 1 0 3.0 0.5 100.0 1.0\nHK_999 0 0 1.0 0.0 100.0 1.0\n")) << sen;
 
   // Every cell keyed: no catch-all; a realisation's file analyses nothing.
-  mfCellRecord(geGet3DCell(1, 2, 1))->horizontalConductivity = -7.0;
+  mfSetCellHorizontalConductivity(*mfCellRecord(geGet3DCell(1, 2, 1)), -7.0);
   ASSERT_TRUE(s.WriteSenFile(path("model.snn"), true));
   const std::string all = read("model.snn");
   EXPECT_EQ(all.substr(0, 20), "1 -1 150 1         \n") << all;
@@ -89,8 +89,8 @@ TEST_F(EstimationFilesTest, SensitivityLinesAndThePestFilesOfTheRunMode) {
   s.name = base();
   s.estimation.scratchSensitivities = false;
   s.parameters = {EMf2kParam("HK_7", kParamHK, -7, 3.0), EMf2kParam("HK_8", kParamHK, -8, 4.0)};
-  mfCellRecord(geGet3DCell(1, 1, 1))->horizontalConductivity = -7.0;
-  mfCellRecord(geGet3DCell(1, 2, 1))->horizontalConductivity = -8.0;
+  mfSetCellHorizontalConductivity(*mfCellRecord(geGet3DCell(1, 1, 1)), -7.0);
+  mfSetCellHorizontalConductivity(*mfCellRecord(geGet3DCell(1, 2, 1)), -8.0);
   ASSERT_TRUE(s.inverseModel);  // the PEST engine
   const struct {
     int mode;
@@ -129,7 +129,7 @@ TEST_F(EstimationReadersTest, PesAndSenRoundTrip) {
   hk.solve = true;
   hk.min = 0.5;
   s.parameters.push_back(hk);
-  mfCellRecord(geGet3DCell(1, 1, 1))->horizontalConductivity = -7.0;
+  mfSetCellHorizontalConductivity(*mfCellRecord(geGet3DCell(1, 1, 1)), -7.0);
   ASSERT_TRUE(s.WritePesFile(path("model.pes")));
   ASSERT_TRUE(s.WriteSenFile(path("model.snn"), false));
 

@@ -209,7 +209,7 @@ TEST_F(Mf2kPackageSet, BasicFileProgressFromFiveHundredAndOneCells) {
 TEST_F(Mf2kPackageSet, LayerPropertyDefaultParameters) {
   EMfSimulation& s = simulation(2, 2, 3);
   s.parameters.push_back(EMf2kParam("HKA", kParamHK, -5, 2.0));
-  forCells([](gridcellrec& c) { record(c).horizontalConductivity = c.k < 3 ? -5.0 : 10.0 + c.i; });
+  forCells([](gridcellrec& c) { mfSetCellHorizontalConductivity(record(c), c.k < 3 ? -5.0 : 10.0 + c.i); });
   ASSERT_TRUE(mfExportCurrentSimulation());
   const std::string lpf = read(base + ".lpf");
   const std::string item1 = lpf.substr(0, lpf.find('\n'));
@@ -236,11 +236,11 @@ TEST_F(Mf2kPackageSet, LayerPropertyArraysByLayerType) {
   bcf.layers[1].laytyp = 0;
   for (auto& layer : bcf.layers) layer.layvka = 0;
   forCells([](gridcellrec& c) {
-    record(c).horizontalConductivity = c.i + c.j;  // not uniform: every array gets its own name
-    record(c).verticalConductivity = c.i + 2 * c.j;
-    record(c).primaryStorage = 1e-5 * (c.i + c.j);
-    record(c).secondaryStorage = 0.1 * (c.i + c.j);
-    record(c).wetDry = c.i - c.j;
+    mfSetCellHorizontalConductivity(record(c), c.i + c.j);  // not uniform: every array gets its own name
+    mfSetCellVerticalConductivity(record(c), c.i + 2 * c.j);
+    mfSetCellPrimaryStorage(record(c), 1e-5 * (c.i + c.j));
+    mfSetCellSecondaryStorage(record(c), 0.1 * (c.i + c.j));
+    mfSetCellWetDry(record(c), c.i - c.j);
   });
   ASSERT_TRUE(mfExportCurrentSimulation());
   const std::string lpf = read(base + ".lpf");

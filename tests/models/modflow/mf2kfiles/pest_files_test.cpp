@@ -22,7 +22,7 @@ class PestFilesTest : public Mf2kBcFixture {
     int rows = 0, columns = 0, layers = 0;
     geGet3DGridDimensions(&rows, &columns, &layers);
     for (int i = 1; i <= rows; ++i)
-      for (int j = 1; j <= columns; ++j) mfCellRecord(geGet3DCell(i, j, layer))->horizontalConductivity = key;
+      for (int j = 1; j <= columns; ++j) mfSetCellHorizontalConductivity(*mfCellRecord(geGet3DCell(i, j, layer)), key);
   }
 };
 
@@ -55,7 +55,7 @@ TEST_F(PestFilesTest, PilotPointsInTwoOfThreeLayersGiveTwoTypeLinesWithoutArrays
   s.parameters.push_back(hk);
   keyLayer(1, -4.0);
   keyLayer(2, -4.0);
-  mfCellRecord(geGet3DCell(1, 1, 2))->horizontalConductivity = 7.0;  // a cell of no parameter
+  mfSetCellHorizontalConductivity(*mfCellRecord(geGet3DCell(1, 1, 2)), 7.0);  // a cell of no parameter
   ASSERT_TRUE(s.WriteAspFile(path("model.asp")));
   const std::string asp = read("model.asp");
   EXPECT_TRUE(has(asp, "    0     1    IPESTINT  INTERP\n")) << asp;
@@ -72,7 +72,7 @@ TEST_F(PestFilesTest, DifferentMinsInALayerWriteBoundArraysWithTheCellsOwnValues
     s.parameters.push_back(hk);
   }
   const double values[] = {-4.0, -5.0, 3.0};
-  for (int c = 1; c <= 3; ++c) mfCellRecord(mfCellAt(1, 1, c))->horizontalConductivity = values[c - 1];
+  for (int c = 1; c <= 3; ++c) mfSetCellHorizontalConductivity(*mfCellRecord(mfCellAt(1, 1, c)), values[c - 1]);
   ASSERT_TRUE(s.WriteAspFile(path("model.asp")));
   const std::string asp = read("model.asp");
   EXPECT_TRUE(has(asp, "    1     2    NUMPARTYPE NUMARRAY\nHK 0 Array1 Array2 1 \n")) << asp;

@@ -39,7 +39,7 @@ class PilotPointsTest : public Mf2kBcFixture {
     for (int k = 1; k <= 3; ++k)
       for (int i = 1; i <= 2; ++i)
         for (int j = 1; j <= 2; ++j)
-          mfCellRecord(geGet3DCell(i, j, k))->horizontalConductivity = k <= keyedLayers ? -1.0 : 5.0;
+          mfSetCellHorizontalConductivity(*mfCellRecord(geGet3DCell(i, j, k)), k <= keyedLayers ? -1.0 : 5.0);
     mlSetModflowProperty(mlGetMaterialById(7), "VK", -1.0);
     mlSetModflowProperty(mlGetMaterialById(3), "VK", 12.0);
   }

@@ -105,7 +105,7 @@ class Mf2kPackageSetRun : public ModflowFixture {
       mfcellrec& c = *mfCellRecord(cell);
       c.top = cell->k == 1 ? 0.0 : -10.0;
       c.bottom = cell->k == 1 ? -10.0 : -20.0;
-      c.horizontalConductivity = 10.0;
+      mfSetCellHorizontalConductivity(c, 10.0);
       const bool west = cell->j == 1, east = cell->j == kSlabColumns;
       c.ibound = west || east ? -1 : 1;
       c.startingHead = west ? 10.0 : east ? 0.0 : 5.0;
@@ -185,7 +185,7 @@ TEST_F(Mf2kPackageSetRun, FourPilotPointsOfTenGiveTheSimulatorHkTenInEveryCell) 
     mfcellrec& c = *mfCellRecord(cell);
     c.top = cell->k == 1 ? 0.0 : -10.0;
     c.bottom = cell->k == 1 ? -10.0 : -20.0;
-    c.horizontalConductivity = -1.0;  // the parameter's key
+    mfSetCellHorizontalConductivity(c, -1.0);  // the parameter's key
     const bool west = cell->j == 1, east = cell->j == kColumns;
     c.ibound = west || east ? -1 : 1;
     c.startingHead = west ? 10.0 : east ? 0.0 : 5.0;

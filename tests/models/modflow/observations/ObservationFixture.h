@@ -69,7 +69,7 @@ class ObservationFixture : public ModflowFixture {
       mfCellRecord(cell)->top = 10.0 * (nz - cell->k + 1);
       mfCellRecord(cell)->bottom = 10.0 * (nz - cell->k);
       mfCellRecord(cell)->ibound = 1;
-      mfCellRecord(cell)->horizontalConductivity = 1.0;
+      mfSetCellHorizontalConductivity(*mfCellRecord(cell), 1.0);
     }
     if (periods.empty()) return;
     mfSimulation()->steadyState = 0;
@@ -93,7 +93,7 @@ class ObservationFixture : public ModflowFixture {
     mfPackages().basic->iunit[mfIunitSlots().slvr] = 1;
     for (gridcellrec* cell : ge3DGrid().cells) {
       mfcellrec& c = *mfCellRecord(cell);
-      c.horizontalConductivity = 10.0;
+      mfSetCellHorizontalConductivity(c, 10.0);
       const bool west = cell->j == 1, east = cell->j == nx;
       c.ibound = west || east ? -1 : 1;
       c.startingHead = west ? 18.0 : east ? 14.0 : 16.0;

@@ -134,7 +134,7 @@ TEST_F(HeadObservations, TimesFallInTheLaterPeriodOnABoundaryAndTheEndInTheLast)
 
 TEST_F(HeadObservations, AScreenFromLayerTwoToFourGivesThreeWeightedLayers) {
   simulation(1, 1, 5);
-  mfCellRecord(mfCellAt(3, 1, 1))->horizontalConductivity = 3.0;
+  mfSetCellHorizontalConductivity(*mfCellRecord(mfCellAt(3, 1, 1)), 3.0);
   coveragerec* c = coverage({"Head"}, {}, 2);
   const fpointrec* p = point(c, 5.0, 5.0, 0.0);
   set(c, FK_POINT, p->info->id, "Top scr.", 35.0);
@@ -171,7 +171,7 @@ TEST_F(HeadObservations, ScreenLayersFollowTheBoundaryAndGridLimits) {
     EXPECT_EQ(mfScreenReports().outsideGrid, c.outside) << c.top;
     EXPECT_EQ(mfScreenReports().aboveTop, c.aboveTop) << c.top;
   }
-  for (gridcellrec* cell : ge3DGrid().cells) mfCellRecord(cell)->horizontalConductivity = 0.0;
+  for (gridcellrec* cell : ge3DGrid().cells) mfSetCellHorizontalConductivity(*mfCellRecord(cell), 0.0);
   mfScreenReports() = {};
   int top = 0, bottom = 0;
   std::vector<double> weights;

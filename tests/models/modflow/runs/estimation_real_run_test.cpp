@@ -33,7 +33,7 @@ class EstimationRealRun : public ObservationFixture {
     mfPackages().basic->iunit[mfIunitSlots().slvr] = 1;  // PCG2
     for (gridcellrec* cell : ge3DGrid().cells) {
       mfcellrec& c = *mfCellRecord(cell);
-      c.horizontalConductivity = 10.0;
+      mfSetCellHorizontalConductivity(c, 10.0);
       const bool west = cell->j == 1, east = cell->j == kColumns;
       c.ibound = west || east ? -1 : 1;
       c.startingHead = west ? 18.0 : east ? 14.0 : 16.0;

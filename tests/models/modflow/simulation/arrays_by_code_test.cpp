@@ -37,10 +37,10 @@ class ArraysByCodeTest : public ModflowFixture {
         for (int j = 1; j <= s.columns; ++j) {
           mfcellrec& c = mf(i, j, k);
           const double n = 1000.0 * k + 100.0 * i + j;
-          c.horizontalConductivity = n + 0.1;
-          c.verticalConductivity = n + 0.2;
-          c.primaryStorage = n + 0.3;
-          c.secondaryStorage = n + 0.4;
+          mfSetCellHorizontalConductivity(c, n + 0.1);
+          mfSetCellVerticalConductivity(c, n + 0.2);
+          mfSetCellPrimaryStorage(c, n + 0.3);
+          mfSetCellSecondaryStorage(c, n + 0.4);
         }
   }
   static mfrealarray3d fetch(int code, std::vector<double>& factors, bool rowsFirst = true) {
@@ -86,11 +86,11 @@ TEST_F(ArraysByCodeTest, AClearRowsFirstFlagTransposesTheLayers) {
 TEST_F(ArraysByCodeTest, WettingOfInactiveCellsIsSetToZeroWhenFetched) {
   newSimulation(2, 2, 1);
   mf(1, 1, 1).ibound = 0;
-  mf(1, 1, 1).wetDry = 5.0;
-  mf(1, 2, 1).wetDry = 7.0;
+  mfSetCellWetDry(mf(1, 1, 1), 5.0);
+  mfSetCellWetDry(mf(1, 2, 1), 7.0);
   std::vector<double> factors;
   const mfrealarray3d values = fetch(kArrayWetDry, factors);
-  EXPECT_EQ(mf(1, 1, 1).wetDry, 0.0);
+  EXPECT_EQ(mfCellWetDry(mf(1, 1, 1)), 0.0);
   EXPECT_EQ(values[0][0][0], 0.0);
   EXPECT_EQ(values[0][0][1], 7.0);
 }
@@ -130,13 +130,13 @@ TEST_F(ArraysByCodeTest, ARechargeArrayForThreeOfFivePeriodsTakesPeriodsOneToThr
 
 TEST_F(ArraysByCodeTest, ParameterLayersAreTheLayersHoldingTheKey) {
   newSimulation(2, 2, 3);
-  mf(1, 1, 2).horizontalConductivity = -10.0;
-  mf(2, 2, 3).horizontalConductivity = -10.0;
-  mf(1, 2, 3).horizontalConductivity = -10.0;
+  mfSetCellHorizontalConductivity(mf(1, 1, 2), -10.0);
+  mfSetCellHorizontalConductivity(mf(2, 2, 3), -10.0);
+  mfSetCellHorizontalConductivity(mf(1, 2, 3), -10.0);
   std::vector<int> layers;
   mfGetParameterLayers(EMf2kParam("HK_10", kParamHK, -10, 1.0), layers);
   EXPECT_EQ(layers, (std::vector<int>{1, 2}));
-  mf(1, 1, 1).verticalConductivity = -10.0;
+  mfSetCellVerticalConductivity(mf(1, 1, 1), -10.0);
   mfGetParameterLayers(EMf2kParam("VANI_10", kParamVANI, -10, 1.0), layers);
   EXPECT_TRUE(layers.empty());
 }

@@ -242,8 +242,8 @@ TEST_F(CellArraysTest, AnEditorThatAnswersCancelChangesNothingAndOkWritesBack) {
   EXPECT_EQ(mf(1, 1, 1).ibound, 0);
   EXPECT_EQ(mfEditCellRealArray(kArrayHorizontalK, 1, -1, 0), 1);
   // The cells hold what the files get; the layer's record keeps the multiplier 1.
-  EXPECT_EQ(mf(2, 2, 1).horizontalConductivity, 8.5);
-  EXPECT_EQ(mf(1, 1, 1).horizontalConductivity, 1.0);
+  EXPECT_EQ(mfCellHorizontalConductivity(mf(2, 2, 1)), 8.5);
+  EXPECT_EQ(mfCellHorizontalConductivity(mf(1, 1, 1)), 1.0);
   const arrayrec& hk = mfBcfRecord()->layers[0].arrays[kBcfHydraulicConductivity];
   EXPECT_FALSE(hk.hasValues());
   EXPECT_EQ(hk.kind, kArrayConstant);
@@ -253,7 +253,7 @@ TEST_F(CellArraysTest, AnEditorThatAnswersCancelChangesNothingAndOkWritesBack) {
 // and what they change goes there: a layer's multiplier stays with its record.
 TEST_F(CellArraysTest, TheEditorsShowAndChangeWhatTheCellsHold) {
   newSimulation(2, 1, 2);
-  mf(1, 2, 2).horizontalConductivity = 7.0;
+  mfSetCellHorizontalConductivity(mf(1, 2, 2), 7.0);
   mf(1, 1, 1).startingHead = 3.0;
   const struct Case {
     int kind;
@@ -261,7 +261,7 @@ TEST_F(CellArraysTest, TheEditorsShowAndChangeWhatTheCellsHold) {
   } cases[] = {{kArrayHorizontalK, 7.0, 1.0}, {kArrayStartingHeads, 3.0, 1.0}, {kArrayTop, 20.0, 1.0},
                {kArrayBottom, 10.0, 1.0}};
   const auto cellOf = [](int kind) -> double {
-    if (kind == kArrayHorizontalK) return mf(1, 2, 2).horizontalConductivity;
+    if (kind == kArrayHorizontalK) return mfCellHorizontalConductivity(mf(1, 2, 2));
     if (kind == kArrayStartingHeads) return mf(1, 1, 1).startingHead;
     return kind == kArrayTop ? mf(1, 1, 1).top : mf(1, 1, 1).bottom;
   };

@@ -55,10 +55,10 @@ TEST_F(ImportedArrayStoreTest, SpecificYieldSkipsLayersWhoseTypeIsClear) {
   mfbcfrec& bcf = *mfBcfRecord();
   bcf.layers[0].laytyp = 0;
   bcf.layers[1].laytyp = 1;
-  mf(1, 1, 1).secondaryStorage = 0.5;
+  mfSetCellSecondaryStorage(mf(1, 1, 1), 0.5);
   mfStoreImportedRealArray(kArraySpecificYield, filled(0.2), {3.0, 4.0}, 0, true);
-  EXPECT_EQ(mf(1, 1, 1).secondaryStorage, 0.5);
-  EXPECT_EQ(mf(1, 1, 2).secondaryStorage, 0.2);
+  EXPECT_EQ(mfCellSecondaryStorage(mf(1, 1, 1)), 0.5);
+  EXPECT_EQ(mfCellSecondaryStorage(mf(1, 1, 2)), 0.2);
   EXPECT_EQ(bcf.layers[1].arrays[kBcfSecondaryStorage].value, 4.0);
   EXPECT_NE(bcf.layers[0].arrays[kBcfSecondaryStorage].value, 3.0);
 }
@@ -72,7 +72,7 @@ TEST_F(ImportedArrayStoreTest, ARowsFirstFlagClearStoresTheArrayTransposed) {
     for (int i = 0; i < rows; ++i) byColumn[0][j][i] = 10.0 * (i + 1) + (j + 1);
   mfStoreImportedRealArray(kArrayHorizontalK, byColumn, {1.0}, 0, false);
   for (int i = 1; i <= rows; ++i)
-    for (int j = 1; j <= columns; ++j) EXPECT_EQ(mf(i, j, 1).horizontalConductivity, 10.0 * i + j);
+    for (int j = 1; j <= columns; ++j) EXPECT_EQ(mfCellHorizontalConductivity(mf(i, j, 1)), 10.0 * i + j);
 }
 
 }  // namespace

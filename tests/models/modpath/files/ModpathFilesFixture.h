@@ -72,7 +72,7 @@ class ModpathFiles : public ModflowFixture {
       mfcellrec& r = *mfCellRecord(c);
       r.top = c->k == 1 ? 10.0 : 0.0;
       r.bottom = c->k == 1 ? 0.0 : -10.0;
-      r.horizontalConductivity = 1.0;
+      mfSetCellHorizontalConductivity(r, 1.0);
       r.ibound = c->j == 1 || c->j == 10 ? -1 : 1;
       r.startingHead = c->j == 1 ? 10.0 : c->j == 10 ? 5.0 : 7.5;
     }

@@ -40,7 +40,7 @@ TEST_F(MapToMt3dRunTest, AMappedSourceReachesTheObservationPointInMt3dms) {
   mfModelData()->SetPeriodLength(0, kPeriodLength);
   mfModelData()->SetNumTimeSteps(0, 1);
   for (gridcellrec* cell : ge3DGrid().cells) {
-    mfCellRecord(cell)->horizontalConductivity = 10.0;
+    mfSetCellHorizontalConductivity(*mfCellRecord(cell), 10.0);
     mfCellRecord(cell)->startingHead = 9.5;
     mtCellRecord(cell)->al = 5.0;
   }

@@ -97,9 +97,9 @@ class BcfArealLakeRoundTrip : public Mf2kBcFixture {
     ASSERT_TRUE(slabBetweenFixedHeads(kRows, kColumns, kLayers, 10.0, kPeriods));
     for (gridcellrec* c : ge3DGrid().cells) {
       mfcellrec& m = *mfCellRecord(c);
-      m.transmissivity = 100.0 + 10.0 * c->j;
-      m.primaryStorage = 1e-4;
-      m.verticalConductivity = 0.1;
+      mfSetCellTransmissivity(m, 100.0 + 10.0 * c->j);
+      mfSetCellPrimaryStorage(m, 1e-4);
+      mfSetCellVerticalConductivity(m, 0.1);
     }
     // A lake of four cells, inactive in layer 1.
     ASSERT_TRUE(mfNewLakeData());

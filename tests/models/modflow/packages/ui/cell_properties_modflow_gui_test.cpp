@@ -63,19 +63,19 @@ TEST_F(CellPropertiesModflowTest, DifferingCellsShowBlankAndOkKeepsThemUnlessEdi
   mfSimulation()->usesLpf = true;
   gridcellrec* a = cell(1, 1, 1);
   gridcellrec* b = cell(1, 2, 1);
-  mfCellRecord(a)->horizontalConductivity = 2.0;
-  mfCellRecord(b)->horizontalConductivity = 5.0;
+  mfSetCellHorizontalConductivity(*mfCellRecord(a), 2.0);
+  mfSetCellHorizontalConductivity(*mfCellRecord(b), 5.0);
   {
     Page page({a, b});
     EXPECT_EQ(page.Table()->GetItemText(Page::ROW_HK, 1), "");
     EXPECT_TRUE(page.Differs(Page::ROW_HK));
     page.OnOK();
-    EXPECT_EQ(mfCellRecord(b)->horizontalConductivity, 5.0);
+    EXPECT_EQ(mfCellHorizontalConductivity(*mfCellRecord(b)), 5.0);
   }
   Page page({a, b});
   page.OnBeginEdit(Page::ROW_HK);
   page.OnOK();
-  EXPECT_EQ(mfCellRecord(b)->horizontalConductivity, 2.0);
+  EXPECT_EQ(mfCellHorizontalConductivity(*mfCellRecord(b)), 2.0);
 }
 
 TEST_F(CellPropertiesModflowTest, IboundChoiceCodeAndZoneBudgetId) {

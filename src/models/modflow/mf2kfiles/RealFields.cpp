@@ -1,6 +1,7 @@
 #include "models/modflow/mf2kfiles/RealFields.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -77,13 +78,17 @@ std::uint64_t roundedScaled(double magnitude, int decimals) {
   static constexpr double kScales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const double scale = kScales[decimals];
   const double product = magnitude * scale;
-  // Truncation is the floor of a positive product, and exact on the way back below 2^52.
-  auto rounded = static_cast<std::uint64_t>(static_cast<std::int64_t>(product));
-  const double fraction = product - static_cast<double>(static_cast<std::int64_t>(rounded));
-  if (fraction > 0.5) return rounded + 1;
-  if (fraction == 0.5) {
+  // Below 2^52 the sum with 2^52 is the nearest integer, ties to even, plus 2^52, without a branch
+  // on the fraction, which is as likely either side of a half; the distance to it is exact, and
+  // only an exact half needs the product's error.
+  constexpr double kShift = 0x1p52;
+  const double sum = product + kShift;
+  std::uint64_t rounded = std::bit_cast<std::uint64_t>(sum) - std::bit_cast<std::uint64_t>(kShift);
+  const double off = product - (sum - kShift);
+  if (std::fabs(off) == 0.5) [[unlikely]] {
     const double error = std::fma(magnitude, scale, -product);
-    if (error > 0.0 || (error == 0.0 && (rounded & 1) != 0)) ++rounded;
+    if (off > 0.0 && error > 0.0) ++rounded;
+    if (off < 0.0 && error < 0.0) --rounded;
   }
   return rounded;
 }
@@ -100,19 +105,37 @@ struct scaledreal {
   int sign = 0;
 };
 
+// The binades of the fixed range, 2^-16 to 2^37: of each, the decimal exponent of its lowest value
+// (the count of these powers at or below it, less 5) and the next power of ten, which the upper
+// part of the binade may reach. A table in place of an estimate settled by comparisons either
+// way, whose branches a row of values of varying magnitude mispredicts.
+struct decade {
+  int exponent;
+  double next;
+};
+constexpr int kLowestBinaryExponent = -16;
+constexpr auto kDecades = [] {
+  constexpr double kPowers[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
+  std::array<decade, 53> decades{};
+  double lowest = 1.0 / 65536.0;
+  for (decade& d : decades) {
+    int exponent = -5;
+    while (exponent < 10 && lowest >= kPowers[exponent + 6]) ++exponent;
+    d = {exponent, kPowers[exponent + 6]};
+    lowest *= 2.0;
+  }
+  return decades;
+}();
+
 scaledreal scaledOf(double value) {
   const double magnitude = std::fabs(value);
   // Inside the fixed range ouFormatReal shows 15 significant digits with trailing zeros trimmed;
   // outside it, it decides.
   if (!(magnitude >= 2e-5 && magnitude < 1e11)) return {};
-  // The decimal exponent: the count of these powers at or below the magnitude, less 5, estimated
-  // from the binary exponent and settled by one comparison either way. When rounding carries into
-  // the next power, the extra decimal printed is a zero and is trimmed like the others.
-  static constexpr double kPowers[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
-  const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
-  int exponent = std::clamp((binaryExponent * 1233) >> 12, -5, 10);
-  if (exponent > -5 && magnitude < kPowers[exponent + 5]) --exponent;
-  if (exponent < 10 && magnitude >= kPowers[exponent + 6]) ++exponent;
+  // The decimal exponent, from the binade's and one comparison. When rounding carries into the
+  // next power, the extra decimal printed is a zero and is trimmed like the others.
+  const decade& binade = kDecades[(std::bit_cast<std::uint64_t>(magnitude) >> 52) - (1023 + kLowestBinaryExponent)];
+  const int exponent = binade.exponent + (magnitude >= binade.next);
   const int sign = value < 0 ? 1 : 0;
   // 2 to 13 decimals.
   const int decimals = std::min(14 - exponent, 15 - sign - std::max(1, exponent + 1) - 1);

@@ -19,6 +19,8 @@
 // back 35-45; the write is the dearest (outside the program, writing 120 MB to a new file took about
 // twice one fread of it). Within 1.5x needs the values read in place from the result files, which a
 // later run overwrites in place: the datasets keep copies of their own so that it cannot change them.
+// Later (load average 8-10, 5 runs): the head file 2.80 [2.73-2.94], about 50 ms against 17.5; writing
+// each step into the dataset's own file is four fifths of it (perf), reading the head file a tenth.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

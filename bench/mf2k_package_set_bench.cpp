@@ -26,6 +26,16 @@
 // replaced by a new one in place of being emptied and written again, which made the file system
 // send it to the disk as it closed (with the set's files removed before each round the set took
 // 1.1-1.3 s against 1.7-2.0). Still missed: the real number text is about a third of the rest.
+// Later (load average 5-10, 7 paired rounds against the build before): set 289 ms [283-355] against
+// 440 ms [412-510], ratio 6.9 [3.7-8.0] against 10.3 [5.2-12.9] (one fwrite 38-81 ms). What did it:
+// a row's reals made as runs of 64 in three passes (decimals and rounded digits, the sixteen digits
+// in vector lanes, the placing), so that many values' conversions are in flight at once (24 -> 12 ns
+// a value alone); the rounding without a branch on the fraction and the decimal exponent from a
+// table of binades (a row of random values took 26 ns a value with the branches); the well rates made
+// a run at a time; the working file's per-cell sets in chunks of 4096 in place of 50 (the wells'
+// names, cells and codes read in a few chunks, -40 ms). Still missed: the held cell arrays (150 MB of
+// fresh pages) are about 30 % of the set, the real text 30 %, the well file 20 %, writing 7 %. No gain:
+// the digit step forced inline, chunks of 4096 cells x 16 periods for the value block.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

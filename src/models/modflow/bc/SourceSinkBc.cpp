@@ -22,11 +22,13 @@ void EMfBcSourceSink::Reset() {
 bool EMfBcSourceSink::CreateDataSets() {
   if (fileId == -1) return false;
   CreateGroup();
+  // Every package write reads the per-cell sets whole: with chunks of 50 entries the library's work
+  // per chunk was most of the reading of 10^5 wells.
   for (const char* set : {kBcUseLast, kBcCellIds, kBcIface})
-    if (!bcCreateSet(fileId, SetPath(set), H5T_NATIVE_INT, {50})) return false;
-  if (!bcCreateSet(fileId, SetPath(kBcFactors), H5T_NATIVE_DOUBLE, {50})) return false;
+    if (!bcCreateSet(fileId, SetPath(set), H5T_NATIVE_INT, {kCellChunk})) return false;
+  if (!bcCreateSet(fileId, SetPath(kBcFactors), H5T_NATIVE_DOUBLE, {kCellChunk})) return false;
   for (const char* set : {kBcNames, kBcMapIds})
-    if (!bcCreateSet(fileId, SetPath(set), H5T_NATIVE_SCHAR, {50})) return false;
+    if (!bcCreateSet(fileId, SetPath(set), H5T_NATIVE_SCHAR, {kCellChunk})) return false;
   const std::string values = SetPath(kBcProperty);
   if (!bcCreateSet(fileId, values, H5T_NATIVE_DOUBLE, {numValues, 500, 50})) return false;
   // The value rows are fixed from the start; cells and periods grow with the blocks written.

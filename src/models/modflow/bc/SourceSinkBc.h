@@ -12,6 +12,8 @@
 class EMfBcSourceSink : public EMfBc {
  public:
   EMfBcSourceSink(std::string name, int values) : EMfBc(std::move(name)), numValues(values) {}
+  // The chunk of the per-cell sets ("01. Use Last" to "06. IFACE"), in entries.
+  static constexpr int kCellChunk = 4096;
 
   bool AddStressPeriods(int n) override;
   bool ClearCells() override;

@@ -96,10 +96,7 @@ void mfWrite2DRealArray(std::FILE* file, const mfRealLayer& layer, double multip
   if (writeControl) std::fprintf(file, "INTERNAL %s (free) %d\n", mfFormatReal(multiplier).c_str(), printCode);
   mfLineBuffer text(file);
   for (const auto& values : layer) {
-    for (double v : values) {
-      text.AppendReal(v);
-      text.Append(' ');
-    }
+    text.AppendReals(values.data(), values.size(), ' ');
     text.EndLine();
   }
 }

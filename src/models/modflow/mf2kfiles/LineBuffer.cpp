@@ -1,9 +1,7 @@
 #include "models/modflow/mf2kfiles/LineBuffer.h"
 
+#include <algorithm>
 #include <charconv>
-#include <string>
-
-#include "base/text/FormatReal.h"
 
 void mfLineBuffer::AppendInt(long long value) {
   end_ = std::to_chars(end_, end_ + kRoom, value).ptr;
@@ -11,11 +9,14 @@ void mfLineBuffer::AppendInt(long long value) {
 }
 
 void mfLineBuffer::AppendReal(double value) {
-  if (char* end = mfRealText(end_, value)) {
-    end_ = end;
+  end_ = mfRealText(end_, value);
+  MakeRoom();
+}
+
+void mfLineBuffer::AppendReals(const double* values, std::size_t count, char separator) {
+  for (std::size_t start = 0; start < count; start += kRealsAtOnce) {
+    end_ = mfRealTexts(end_, values + start, std::min(count - start, kRealsAtOnce), separator);
     MakeRoom();
-  } else {
-    Append(ouFormatReal(value, -1, 15, 0));
   }
 }
 

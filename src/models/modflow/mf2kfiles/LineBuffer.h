@@ -32,14 +32,17 @@ class mfLineBuffer {
   void AppendInt(long long value);
   // mfAppendReal's text.
   void AppendReal(double value);
+  // The texts of values[0] to values[count - 1], each followed by the separator.
+  void AppendReals(const double* values, std::size_t count, char separator);
   void EndLine() { Append('\n'); }
   // Writes what is held; the caller flushes before it writes to the file any other way.
   void Flush();
 
  private:
-  // Every append leaves room for one more number or short text, so appends check only afterwards.
-  static constexpr std::size_t kBlock = 1 << 20, kRoom = 256;
-  static_assert(kRoom >= kMfRealTextRoom);
+  // Every append leaves room for one more run of numbers or short text, so appends check only
+  // afterwards.
+  static constexpr std::size_t kRealsAtOnce = 64;
+  static constexpr std::size_t kBlock = 1 << 20, kRoom = kRealsAtOnce * kMfRealTextRoom;
   void MakeRoom() {
     if (end_ >= text_.get() + kBlock) Flush();
   }

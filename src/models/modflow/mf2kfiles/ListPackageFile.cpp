@@ -428,7 +428,6 @@ bool mfWriteListPackageFile(const mflistpackage& package, EMfSimulation& simulat
     appendCell(cells[static_cast<size_t>(e)], c, e);
     appendTail(tails[static_cast<size_t>(e)], c, e, blockIds);
   }
-  std::string out;
   for (int t = 0; t < periods; ++t) {
     std::set<std::string> named;
     for (int e = 0; e < conditions; ++e)
@@ -442,10 +441,11 @@ bool mfWriteListPackageFile(const mflistpackage& package, EMfSimulation& simulat
       mfLineBuffer text(f);
       for (int e = 0; e < conditions; ++e) {
         if (parameterOf(package, list, c.Value(package.columnValue[package.conductanceColumn], e, t))) continue;
-        out = cells[static_cast<size_t>(e)];
-        appendValues(out, package, c, e, t, nullptr);
-        out += tails[static_cast<size_t>(e)];
-        text.Append(out);
+        // Straight into the file's text, as appendLine would make it.
+        text.Append(cells[static_cast<size_t>(e)]);
+        for (int col = 0; col < package.numColumns; ++col)
+          text.Append(' '), text.AppendReal(c.Value(package.columnValue[col], e, t));
+        text.Append(tails[static_cast<size_t>(e)]);
         text.EndLine();
         progress.Update(periods > 0 ? (t + static_cast<double>(e) / conditions) / periods : 1.0);
       }

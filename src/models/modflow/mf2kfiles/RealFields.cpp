@@ -10,6 +10,8 @@
 #include <string_view>
 #include <system_error>
 
+#include <emmintrin.h>
+
 #include "base/text/FormatReal.h"
 
 namespace {
@@ -76,28 +78,125 @@ std::uint64_t roundedScaled(double magnitude, int decimals) {
   static constexpr double kScales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const double scale = kScales[decimals];
   const double product = magnitude * scale;
-  // Truncation is the floor of a positive product, and exact on the way back below 2^52.
-  auto rounded = static_cast<std::uint64_t>(static_cast<std::int64_t>(product));
-  const double fraction = product - static_cast<double>(static_cast<std::int64_t>(rounded));
-  if (fraction > 0.5) return rounded + 1;
-  if (fraction == 0.5) {
+  // Below 2^52 the sum with 2^52 is the nearest integer, ties to even, plus 2^52, without a branch
+  // on the fraction, which is as likely either side of a half; the distance to it is exact, and
+  // only an exact half needs the product's error.
+  constexpr double kShift = 0x1p52;
+  const double sum = product + kShift;
+  std::uint64_t rounded = std::bit_cast<std::uint64_t>(sum) - std::bit_cast<std::uint64_t>(kShift);
+  const double off = product - (sum - kShift);
+  if (std::fabs(off) == 0.5) [[unlikely]] {
     const double error = std::fma(magnitude, scale, -product);
-    if (error > 0.0 || (error == 0.0 && (rounded & 1) != 0)) ++rounded;
+    if (off > 0.0 && error > 0.0) ++rounded;
+    if (off < 0.0 && error < 0.0) --rounded;
   }
   return rounded;
 }
 
-// The eight decimal digits of value < 10^8 as byte values 0 to 9, the first digit in the lowest
-// byte, from a table of the digit pairs of 0 to 99.
-std::uint64_t eightDigits(std::uint32_t value) {
-  static constexpr auto kPairs = [] {
-    std::array<std::uint16_t, 100> pairs{};
-    for (int n = 0; n < 100; ++n) pairs[n] = static_cast<std::uint16_t>(n / 10 | n % 10 << 8);
-    return pairs;
-  }();
-  const std::uint32_t high = value / 10000u, low = value % 10000u;
-  return static_cast<std::uint64_t>(kPairs[high / 100u]) | static_cast<std::uint64_t>(kPairs[high % 100u]) << 16 |
-         static_cast<std::uint64_t>(kPairs[low / 100u]) << 32 | static_cast<std::uint64_t>(kPairs[low % 100u]) << 48;
+// A value's text is made in three steps, which the run of a row takes one step at a time over many
+// values: each step's values are independent of one another, so the processor overlaps them in
+// place of waiting on one value's long chain of multiplications after another's.
+
+// Step one: the decimals shown and the shown digits as one integer; decimals -1 for a value outside
+// the fixed range.
+struct scaledreal {
+  std::uint64_t digits = 0;
+  int decimals = -1;
+  int sign = 0;
+};
+
+// The binades of the fixed range, 2^-16 to 2^37: of each, the decimal exponent of its lowest value
+// (the count of these powers at or below it, less 5) and the next power of ten, which the upper
+// part of the binade may reach. A table in place of an estimate settled by comparisons either
+// way, whose branches a row of values of varying magnitude mispredicts.
+struct decade {
+  int exponent;
+  double next;
+};
+constexpr int kLowestBinaryExponent = -16;
+constexpr auto kDecades = [] {
+  constexpr double kPowers[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
+  std::array<decade, 53> decades{};
+  double lowest = 1.0 / 65536.0;
+  for (decade& d : decades) {
+    int exponent = -5;
+    while (exponent < 10 && lowest >= kPowers[exponent + 6]) ++exponent;
+    d = {exponent, kPowers[exponent + 6]};
+    lowest *= 2.0;
+  }
+  return decades;
+}();
+
+scaledreal scaledOf(double value) {
+  const double magnitude = std::fabs(value);
+  // Inside the fixed range ouFormatReal shows 15 significant digits with trailing zeros trimmed;
+  // outside it, it decides.
+  if (!(magnitude >= 2e-5 && magnitude < 1e11)) return {};
+  // The decimal exponent, from the binade's and one comparison. When rounding carries into the
+  // next power, the extra decimal printed is a zero and is trimmed like the others.
+  const decade& binade = kDecades[(std::bit_cast<std::uint64_t>(magnitude) >> 52) - (1023 + kLowestBinaryExponent)];
+  const int exponent = binade.exponent + (magnitude >= binade.next);
+  const int sign = value < 0 ? 1 : 0;
+  // 2 to 13 decimals.
+  const int decimals = std::min(14 - exponent, 15 - sign - std::max(1, exponent + 1) - 1);
+  // At most 14 significant digits (15 when rounding carries): the scaled value stays below 2^52,
+  // where the integer rounding is exact, and below 10^16, so that it has sixteen digits (leading
+  // zeros included).
+  return {roundedScaled(magnitude, decimals), decimals, sign};
+}
+
+// Step two: the sixteen digits as characters, the first at text[0], with the counts of zeros that
+// lead and trail them. The sixteen characters after them are room for the 16-byte reads of step three.
+struct digittext {
+  alignas(16) char text[32];
+  int leading, trailing;
+};
+
+// Eight 16-bit lanes of the digits of two four-digit groups, the groups in lanes 0 and 1: each
+// group x 4 is spread over four lanes, divided by 1000, 100, 10 and 1 through two high-half
+// multiplications (exact below 10^4), and each lane less ten times the lane before leaves its digit.
+__m128i groupDigits(__m128i groups) {
+  const __m128i times4 = _mm_slli_epi16(groups, 2);
+  const __m128i doubled = _mm_unpacklo_epi16(times4, times4);
+  const __m128i spread = _mm_unpacklo_epi32(doubled, doubled);
+  const __m128i divisors = _mm_setr_epi16(8389, 5243, 13108, -32768, 8389, 5243, 13108, -32768);
+  const __m128i shifts = _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, -32768, 1 << 7, 1 << 11, 1 << 13, -32768);
+  const __m128i leading = _mm_mulhi_epu16(_mm_mulhi_epu16(spread, divisors), shifts);
+  return _mm_sub_epi16(leading, _mm_slli_epi64(_mm_mullo_epi16(leading, _mm_set1_epi16(10)), 16));
+}
+
+void digitsOf(std::uint64_t digits, digittext& out) {
+  // The halves of the sixteen digits, then their four-digit groups: x / 10^4 is (x x 0xd1b71759) >> 45.
+  const __m128i halves = _mm_set_epi64x(static_cast<long long>(digits % 100000000u),
+                                        static_cast<long long>(digits / 100000000u));
+  const __m128i high = _mm_srli_epi64(_mm_mul_epu32(halves, _mm_set1_epi32(static_cast<int>(0xd1b71759u))), 45);
+  const __m128i low = _mm_sub_epi32(halves, _mm_mul_epu32(high, _mm_set1_epi32(10000)));
+  const __m128i groups = _mm_or_si128(high, _mm_slli_epi64(low, 16));  // 16-bit lanes 0, 1, 4 and 5
+  const __m128i values = _mm_packus_epi16(groupDigits(groups), groupDigits(_mm_srli_si128(groups, 8)));
+  const unsigned nonzero =
+      ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(values, _mm_setzero_si128()))) & 0xFFFFu;
+  out.leading = nonzero ? std::countr_zero(nonzero) : 16;
+  out.trailing = nonzero ? std::countl_zero(nonzero) - 16 : 16;
+  _mm_store_si128(reinterpret_cast<__m128i*>(out.text), _mm_add_epi8(values, _mm_set1_epi8('0')));
+}
+
+// A value outside the fixed range: ouFormatReal's text, at most 16 characters at width 15.
+char* formatted(char* text, double value) {
+  const std::string shown = ouFormatReal(value, -1, 15, 0);
+  return std::copy(shown.begin(), shown.end(), text);
+}
+
+// Step three: the text at text, its end returned; at most 32 characters are stored.
+char* placed(char* text, const scaledreal& value, const digittext& digits) {
+  const int wholeStart = std::min(digits.leading, 15 - value.decimals);
+  char* end = text;
+  *end = '-';
+  end += value.sign;
+  std::memcpy(end, digits.text + wholeStart, 16);
+  end += 16 - value.decimals - wholeStart;
+  *end++ = '.';
+  std::memcpy(end, digits.text + 16 - value.decimals, 16);
+  return end + std::max(1, value.decimals - digits.trailing);
 }
 
 }  // namespace
@@ -110,52 +209,33 @@ std::string mfFormatReal(double value) {
 
 void mfAppendReal(std::string& out, double value) {
   char text[kMfRealTextRoom];
-  if (char* end = mfRealText(text, value))
-    out.append(text, end);
-  else
-    out += ouFormatReal(value, -1, 15, 0);
+  out.append(text, mfRealText(text, value));
 }
 
 char* mfRealText(char* text, double value) {
-  const double magnitude = std::fabs(value);
-  // Inside the fixed range ouFormatReal shows 15 significant digits with trailing zeros trimmed;
-  // outside it, it decides.
-  if (!(magnitude >= 2e-5 && magnitude < 1e11)) return nullptr;
-  // The decimal exponent: the count of these powers at or below the magnitude, less 5, estimated
-  // from the binary exponent and settled by one comparison either way. When rounding carries into
-  // the next power, the extra decimal printed is a zero and is trimmed like the others.
-  static constexpr double kPowers[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
-  const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
-  int exponent = std::clamp((binaryExponent * 1233) >> 12, -5, 10);
-  if (exponent > -5 && magnitude < kPowers[exponent + 5]) --exponent;
-  if (exponent < 10 && magnitude >= kPowers[exponent + 6]) ++exponent;
-  const int sign = value < 0 ? 1 : 0;
-  // 2 to 13 decimals.
-  const int decimals = std::min(14 - exponent, 15 - sign - std::max(1, exponent + 1) - 1);
-  // At most 14 significant digits (15 when rounding carries): the scaled value stays below 2^52,
-  // where the integer rounding below is exact, and below 10^16, so its sixteen digits (leading
-  // zeros included) come from two eight-digit halves without a division by a varying power.
-  const std::uint64_t scaled = roundedScaled(magnitude, decimals);
-  const std::uint64_t high = eightDigits(static_cast<std::uint32_t>(scaled / 100000000u));
-  const std::uint64_t low = eightDigits(static_cast<std::uint32_t>(scaled % 100000000u));
-  // The sixteen digits in one 128-bit word, shifted into place and stored whole: copying from a
-  // stack copy of them at a varying offset would stall on the reload.
-  const std::uint64_t zeros = 0x3030303030303030u;
-  const unsigned __int128 digits = static_cast<unsigned __int128>(low + zeros) << 64 | (high + zeros);
-  // A zero digit is a zero byte of the halves, the first digit in the lowest byte: leading zeros of
-  // the whole part count from the low end, trailing zeros of the decimals from the high end.
-  const int leading = high ? std::countr_zero(high) / 8 : 8 + (low ? std::countr_zero(low) / 8 : 8);
-  const int trailing = low ? std::countl_zero(low) / 8 : 8 + (high ? std::countl_zero(high) / 8 : 8);
-  const int wholeStart = std::min(leading, 15 - decimals);
-  char* end = text;
-  *end = '-';
-  end += sign;
-  const unsigned __int128 whole = digits >> (8 * wholeStart), fraction = digits >> (8 * (16 - decimals));
-  std::memcpy(end, &whole, 16);
-  end += 16 - decimals - wholeStart;
-  *end++ = '.';
-  std::memcpy(end, &fraction, 16);
-  return end + std::max(1, decimals - trailing);
+  const scaledreal scaled = scaledOf(value);
+  if (scaled.decimals < 0) return formatted(text, value);
+  digittext digits;
+  digitsOf(scaled.digits, digits);
+  return placed(text, scaled, digits);
+}
+
+char* mfRealTexts(char* text, const double* values, std::size_t count, char separator, char** ends) {
+  constexpr std::size_t kAtOnce = 64;
+  scaledreal scaled[kAtOnce];
+  digittext digits[kAtOnce];
+  for (std::size_t start = 0; start < count; start += kAtOnce) {
+    const std::size_t n = std::min(kAtOnce, count - start);
+    for (std::size_t m = 0; m < n; ++m) scaled[m] = scaledOf(values[start + m]);
+    for (std::size_t m = 0; m < n; ++m) digitsOf(scaled[m].digits, digits[m]);
+    for (std::size_t m = 0; m < n; ++m) {
+      text = scaled[m].decimals >= 0 ? placed(text, scaled[m], digits[m]) : formatted(text, values[start + m]);
+      if (ends) ends[start + m] = text;
+      *text = separator;
+      text += separator != '\0';
+    }
+  }
+  return text;
 }
 
 std::string mfFormatReal(double value, int width, int decimals) {

@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kWell = 3;
 constexpr int kParameterWidth = 19;
+constexpr int kRatesAtOnce = 64;
 
 struct wells {
   std::vector<int> ids, ifaces;
@@ -319,10 +320,20 @@ bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
     } else {
       std::fprintf(f, "%d %d\n", count - linesPerPeriod[static_cast<size_t>(t)], np);
       mfLineBuffer text(f);
-      for (int e = 0; e < count; ++e) {
-        if (wellParameterOf(list, rate[e])) continue;
-        text.Append(texts.Cell(e)), text.AppendReal(rate[e]), text.Append(texts.Rest(e)), text.EndLine();
-        progress.Update(periods > 0 ? (t + static_cast<double>(e) / count) / periods : 1.0);
+      // The rates' texts are made a run at a time, as a row of an array is.
+      char rateTexts[kRatesAtOnce * kMfRealTextRoom];
+      char* rateEnds[kRatesAtOnce];
+      for (int first = 0; first < count; first += kRatesAtOnce) {
+        const int n = std::min(kRatesAtOnce, count - first);
+        mfRealTexts(rateTexts, rate + first, static_cast<std::size_t>(n), '\0', rateEnds);
+        const char* start = rateTexts;
+        for (int m = 0; m < n; start = rateEnds[m++]) {
+          const int e = first + m;
+          if (wellParameterOf(list, rate[e])) continue;
+          text.Append(texts.Cell(e)), text.Append(std::string_view(start, rateEnds[m])), text.Append(texts.Rest(e));
+          text.EndLine();
+          progress.Update(periods > 0 ? (t + static_cast<double>(e) / count) / periods : 1.0);
+        }
       }
     }
     for (const std::string& name : named) std::fprintf(f, "%s\n", mfListParameterUse(instances, name, t).c_str());

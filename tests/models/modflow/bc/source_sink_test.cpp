@@ -39,7 +39,7 @@ TEST_F(SourceSinkTest, DataSetsAreLaidOutByValueRowCellAndPeriod) {
   EXPECT_EQ(values.dims, (Dims{3, 2, 3}));
   EXPECT_EQ(values.chunks, (Dims{3, 500, 50}));
   EXPECT_EQ(values.maxDims, (Dims{H5S_UNLIMITED, H5S_UNLIMITED, H5S_UNLIMITED}));
-  EXPECT_EQ(storedLayout(file, "River/02. Cell IDs").chunks, Dims{50});
+  EXPECT_EQ(storedLayout(file, "River/02. Cell IDs").chunks, Dims{EMfBcSourceSink::kCellChunk});
   EXPECT_EQ(storedLayout(file, "River/01. Use Last").dims, Dims{3});
   EXPECT_DOUBLE_EQ(valueAt(river, 2, 1, 2), 212.0);
 

@@ -205,7 +205,21 @@ TEST_F(Mf2kHelpers, FastRealTextEqualsTheProgramsFormatting) {
     for (double v : {m / 16384.0, 1e10 + m / 16.0, -(1e10 + m / 8.0), 1.0 + m / 8192.0 / 1024.0})
       values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300), -v});
   values.insert(values.end(), {std::nan(""), HUGE_VAL, -HUGE_VAL, 5e-324, -1e-5, 1e15, -9.99999999999995e10});
+  // Every four-digit group, at several places among the sixteen digits.
+  for (double g = 0.0; g < 10000.0; g += 1.0)
+    values.insert(values.end(), {1e3 + g / 1e4, g + g / 1e4 + g / 1e8, -(g * 1e6 + g / 1e2)});
   for (double v : values) ASSERT_EQ(mfFormatReal(v), ouFormatReal(v, -1, 15, 0)) << v;
+  // Made as one run (the values outside the fixed range among them): the same texts, each followed
+  // by its separator, or without one with each text's end given.
+  std::string expected;
+  for (double v : values) expected += ouFormatReal(v, -1, 15, 0) + ' ';
+  std::vector<char> run(values.size() * kMfRealTextRoom);
+  EXPECT_EQ(std::string(run.data(), mfRealTexts(run.data(), values.data(), values.size(), ' ')), expected);
+  std::vector<char*> ends(values.size());
+  const char* end = mfRealTexts(run.data(), values.data(), values.size(), '\0', ends.data());
+  EXPECT_EQ(end, ends.back());
+  for (std::size_t n = 0; n < values.size(); ++n)
+    ASSERT_EQ(std::string(n == 0 ? run.data() : ends[n - 1], ends[n]), ouFormatReal(values[n], -1, 15, 0)) << values[n];
 }
 
 }  // namespace

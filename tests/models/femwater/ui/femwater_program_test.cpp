@@ -33,6 +33,8 @@
 #include "models/femwater/FemwaterSolution.h"
 #include "models/femwater/ui/CDlgDispOptsFemwater.h"
 #include "models/modpath/particles/Particles.h"
+#include "plots/series/TimeSeriesDatabase.h"
+#include "plots/series/XYSeries.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
@@ -107,6 +109,9 @@ TEST_F(FemwaterProgramTest, ANewSimulationIsSavedWithTheProjectAndComesBack) {
   femwaterItem(FW_CMD_RUN_OPTIONS)->trigger();
   ASSERT_TRUE(processUntil([] { return !QApplication::activeModalWidget() && FrameAcceptsCommands(); }));
   fwRecord().maxSimulationTime = 55.0;
+  fwRecord().output.variableTimeSteps = 1;
+  const int steps = xyNewSeries("no list", {1.0, 2.0}, {0.5, 0.25}, "steps");
+  fwRecord().variableTimeStepSeries = steps;
 
   daSetProjectName(folder.string() + "/", "site");
   whenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
@@ -129,6 +134,8 @@ TEST_F(FemwaterProgramTest, ANewSimulationIsSavedWithTheProjectAndComesBack) {
   EXPECT_EQ(me3DMesh().nodes.numNodes, 4);
   EXPECT_EQ(fwGetSuperFileName(), "site.fws");
   EXPECT_EQ(fwRecord().maxSimulationTime, 55.0) << "the time control travels in the condition data file";
+  EXPECT_EQ(fwRecord().variableTimeStepSeries, steps) << "the curve keeps its id";
+  EXPECT_EQ(xyGlobalDatabase().NumCurves(), 1) << "the project's curve and the file's are one";
   EXPECT_TRUE(femwaterItem(FW_CMD_DELETE_SIMULATION)->isEnabled());
   femwaterItem(FW_CMD_DELETE_SIMULATION)->trigger();
   EXPECT_TRUE(processUntil([] { return !fwSimulationExists(); }));

@@ -93,7 +93,7 @@ class FemwaterProgramTest : public FemwaterProgramFixture {
 
 };
 
-TEST_F(FemwaterProgramTest, ANewSimulationIsSavedWithTheProjectAndComesBack) {
+TEST_F(FemwaterProgramTest, ASavedSimulationComesBackWithItsCurveAndADeletedOneStaysDeleted) {
   start({"zelt"});
   ASSERT_NO_FATAL_FAILURE(openMesh());
   for (int id : fwMenuCommands()) {
@@ -138,7 +138,20 @@ TEST_F(FemwaterProgramTest, ANewSimulationIsSavedWithTheProjectAndComesBack) {
   EXPECT_EQ(xyGlobalDatabase().NumCurves(), 1) << "the project's curve and the file's are one";
   EXPECT_TRUE(femwaterItem(FW_CMD_DELETE_SIMULATION)->isEnabled());
   femwaterItem(FW_CMD_DELETE_SIMULATION)->trigger();
-  EXPECT_TRUE(processUntil([] { return !fwSimulationExists(); }));
+  ASSERT_TRUE(processUntil([] { return !fwSimulationExists() && FrameAcceptsCommands(); }));
+
+  // The deletion is a change that the next save takes, with the model's folder.
+  EXPECT_NE(testProjectModifiedFlags(PM_ALL), 0);
+  command(kFileSave)->trigger();
+  ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0 && FrameAcceptsCommands(); }));
+  EXPECT_FALSE(std::filesystem::exists(model / "site.fws"));
+  if (model != folder) {
+    EXPECT_FALSE(std::filesystem::exists(model));
+  }
+  stop();
+  start({"zelt", "-f", project});
+  ASSERT_TRUE(processUntil([] { return me3DMesh().nodes.numNodes == 4 && FrameAcceptsCommands(); }));
+  EXPECT_FALSE(fwSimulationExists());
 }
 
 // Answers every file dialog with one file.

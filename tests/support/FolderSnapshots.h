@@ -5,7 +5,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <string>
+#include <vector>
 
 using Snapshot = std::map<std::string, std::string>;  // file below the folder -> its bytes
 
@@ -38,4 +40,21 @@ inline std::string markedNames(const Snapshot& now, const Snapshot& previous, co
                            : reference.count(name) && reference.at(name) == bytes ? "(new)"
                                                                                  : "(neither)");
   return names;
+}
+
+// The files whose bytes hold the text: a folder that a moved copy of the project would not have.
+inline std::vector<std::string> filesHolding(const Snapshot& files, const std::string& text) {
+  std::vector<std::string> holding;
+  for (const auto& [name, bytes] : files)
+    if (bytes.find(text) != std::string::npos) holding.push_back(name);
+  return holding;
+}
+
+// The files whose bytes name a save's staging folder ("<guid>.tmp"), which is gone once the save ends.
+inline std::vector<std::string> filesNamingAStagingFolder(const Snapshot& files) {
+  static const std::regex staging("[0-9A-Fa-f]{8}(-[0-9A-Fa-f]{4}){3}-[0-9A-Fa-f]{12}\\.tmp");
+  std::vector<std::string> naming;
+  for (const auto& [name, bytes] : files)
+    if (std::regex_search(bytes, staging)) naming.push_back(name);
+  return naming;
 }

@@ -139,6 +139,8 @@ bool runPhase(const std::string& name, const char* test, const fs::path& shared)
   QProcess child;
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::MergedChannels);
+  // Not the test's own folder, which an earlier test may have removed under it: a child cannot start there.
+  child.setWorkingDirectory(QString::fromStdString(shared.string()));
   child.start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=PreferencesPhase.") + test});
   if (!child.waitForStarted(60000) || !child.waitForFinished(240000)) return false;
   const std::string output = child.readAll().toStdString();

@@ -5,11 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "base/Messages.h"
 #include "base/text/GuidText.h"
+#include "base/text/PathParts.h"
 #include "data/DataSet.h"
 #include "data/DataSetImport.h"
+#include "data/DataSetImportBuild.h"
 #include "data/DataSetList.h"
 #include "data/DataSetNode.h"
+#include "data/FileBackedDataSets.h"
 #include "data/tools/SolutionModels.h"
 #include "data/tools/SolutionQueries.h"
 #include "data/tools/items/DataSetItems.h"
@@ -19,7 +23,9 @@
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQCheckedDatasets.h"
 #include "zopa/ZQGroupLists.h"
+#include "zopa/ZQStrings.h"
 #include "zopa/ZQexception.h"
+#include "zopa/ZopaArrays.h"
 #include "zopa/ZopaDatasetReaders.h"
 
 namespace {
@@ -66,6 +72,92 @@ std::string objectPath(hid_t object) {
 
 const ScalarDatasetGroupExtras& extras() { return daGetScalarDatasetGroupExtras(); }
 
+// A dataset of an object without locations has steps of no values, which "Values" cannot hold: its
+// group keeps the steps' times and ranges alone. Throws ZQFileError.
+void writeStepsWithoutValues(hid_t container, functionrec& dataset, const std::string& name, bool active,
+                             int compression) {
+  const int numSteps = dataset.NumTimestepRecords();
+  std::vector<double> times;
+  std::vector<float> minima, maxima;
+  for (int step = 0; step < numSteps; ++step) {
+    const timesteprec& record = *dataset.GetTimestep(step);
+    times.push_back(record.time);
+    minima.push_back(fniLimitedValue(record.minimum));
+    maxima.push_back(fniLimitedValue(record.maximum));
+  }
+  hid_t opened = -1;
+  zqCreateScalarDataset(container, name.c_str(), "None", "None", compression, &opened);
+  const H5Handle group(opened, H5Gclose);
+  zqWriteString(group.get(), "Name", dataset.GetName());
+  int current = dataset.GetCurrentTimestep();
+  if (active) zqWriteIntArray(group.get(), "Active Function", 1, &current, -1);
+  zqWriteIntArray(group.get(), "Id", 1, &dataset.id, -1);
+  zqWriteReftime(group.get(), dataset.GetRefTime());
+  zqWriteDoubleArray(group.get(), "Times", numSteps, times.data(), -1);
+  zqCheckStatus(xfWriteFloatArray(group.get(), "Mins", numSteps, minima.data(), -1));
+  zqCheckStatus(xfWriteFloatArray(group.get(), "Maxs", numSteps, maxima.data(), -1));
+}
+
+// What such a group holds.
+struct StepsWithoutValues {
+  EDataSetList::ScalarSteps steps;
+  int id = DATASET_NONE_INT;
+  int activeStep = -1;
+};
+
+// False when the group cannot be read or its times and ranges do not pair up.
+bool readStepsWithoutValues(hid_t container, const std::string& name, StepsWithoutValues& stored) {
+  EDataSetList::ScalarSteps& steps = stored.steps;
+  try {
+    const H5Handle group = h5OpenGroup(container, name.c_str());
+    if (!group.valid()) return false;
+    const hid_t g = group.get();
+    bool exists = false;
+    if (zqDatasetExists(g, "Name", &exists), exists) zqReadString(g, "Name", &steps.name);
+    if (zqDatasetExists(g, "Id", &exists), exists) zqReadIntArray(g, "Id", 1, &stored.id);
+    if (zqDatasetExists(g, "Active Function", &exists), exists) {
+      zqReadIntArray(g, "Active Function", 1, &stored.activeStep);
+    }
+    if (zqReftimeExists(g, &exists), exists) zqReadReftime(g, &steps.refTime);
+    int numSteps = 0;
+    zqGetDatasetNumTimes(g, &numSteps);
+    int numMinima = 0, numMaxima = 0;
+    zqGetDatasetSize(g, "Mins", &numMinima);
+    zqGetDatasetSize(g, "Maxs", &numMaxima);
+    if (numSteps < 1 || numMinima != numSteps || numMaxima != numSteps) return false;
+    const auto count = static_cast<std::size_t>(numSteps);
+    steps.times.resize(count), steps.minima.resize(count), steps.maxima.resize(count);
+    zqGetDatasetTimes(g, numSteps, steps.times.data());
+    zqGetDatasetMins(g, numSteps, steps.minima.data());
+    zqGetDatasetMaxs(g, numSteps, steps.maxima.data());
+  } catch (const ZQexception&) {
+    return false;
+  }
+  steps.values.resize(steps.times.size());
+  return true;
+}
+
+// The counterpart for an object without locations: a dataset of as many steps of no values, held
+// in its own file. Null (reported) when the group cannot be read.
+functionrec* readDatasetWithoutValues(hid_t container, const std::string& name, const DataSetImportTarget& target,
+                                      const std::string& path) {
+  StepsWithoutValues stored;
+  stored.steps.name = name;
+  if (!readStepsWithoutValues(container, name, stored)) {
+    utMessage(MSG_ERROR, "Could not read data set \"" + stored.steps.name + "\" from " + ouGetFileName(path) + ".");
+    return nullptr;
+  }
+  functionrec* read = fnNewFunctionToScalarList(target.scalars, target.moduleKind, stored.steps, target.parent,
+                                                target.makeNode ? target.makeNode(false) : nullptr, nullptr);
+  if (!read) return nullptr;
+  read->id = stored.id;
+  if (stored.activeStep >= 0 && stored.activeStep < read->NumTimestepRecords()) {
+    read->SetCurrentTimestep(stored.activeStep);
+    target.scalars->SetActive(read);
+  }
+  return read;
+}
+
 }  // namespace
 
 bool daiWriteHdf5ScalarDatasets(hid_t datasets, functionlisttype& list, const ProjectWriteContext& context) {
@@ -81,9 +173,18 @@ bool daiWriteHdf5ScalarDatasets(hid_t datasets, functionlisttype& list, const Pr
       continue;
     }
     dataset->id = position;
-    all = daiWriteHdf5ScalarDataset(datasets, datasetsPath, *dataset, uniqueName(dataset->GetName(), taken),
-                                    dataset == active, context) &&
-          all;
+    const std::string name = uniqueName(dataset->GetName(), taken);
+    if (dataset->GetNumValues() == 0) {
+      dataset->EnsureTimesteps();
+      if (dataset->NumTimestepRecords() == 0) continue;  // nothing of it would come back
+      try {
+        writeStepsWithoutValues(datasets, *dataset, name, dataset == active, context.compression);
+      } catch (const ZQexception&) {
+        all = false;
+      }
+      continue;
+    }
+    all = daiWriteHdf5ScalarDataset(datasets, datasetsPath, *dataset, name, dataset == active, context) && all;
   }
   H5Fflush(datasets, H5F_SCOPE_GLOBAL);
   return all;
@@ -116,7 +217,7 @@ bool daiWriteHdf5VectorDatasets(hid_t datasets, functionlisttype& list, const Pr
   for (functionrec* dataset = list.head(); dataset; dataset = dataset->next.get(), ++position) {
     dataset->id = position;
     keepOutOfProjectFile(*dataset, context.path);
-    if (readWithItsSolution(*dataset)) continue;
+    if (readWithItsSolution(*dataset) || dataset->GetNumValues() == 0) continue;
     const std::string name = uniqueName(dataset->GetName(), taken);
     all = dataset->WriteVectorToZopa(datasets, context.compression, dataset == active, name) && all;
   }
@@ -184,8 +285,13 @@ bool daiReadHdf5Datasets(hid_t ownerGroup, const DatasetGroupOwner& owner, const
            : zqGetScalarDatasetGroupPaths(container.get(), count, longest, &groups);
     for (const std::string& group : groups) {
       const std::string groupPath = containerPath + "/" + group;
-      const functionrec* read = vector ? fnReadZopaDataSetGroup(path, groupPath, true, target, false)
-                                       : daiReadHdf5ScalarDataset(container.get(), group, groupPath, target, path);
+      const functionrec* read = nullptr;
+      if (vector)
+        read = fnReadZopaDataSetGroup(path, groupPath, true, target, false);
+      else if (owner.numLocations == 0)
+        read = readDatasetWithoutValues(container.get(), group, target, path);
+      else
+        read = daiReadHdf5ScalarDataset(container.get(), group, groupPath, target, path);
       all = read != nullptr && all;
     }
     // Without a stored active dataset the first one is; the active scalar gives the elevations.

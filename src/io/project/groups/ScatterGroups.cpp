@@ -157,8 +157,9 @@ bool daiWriteHdf5ScatterSets(hid_t module, int kind, const ProjectWriteContext& 
   return daiWriteNumberedMeshGroups(module, "Scatter", sets, [&context](hid_t mesh, scatterrec& set) {
     writeProperties(mesh, set);
     zqSetNodeCount(mesh, set.points.count);
-    if (set.points.count == 0) return true;
-    writePoints(mesh, set, context.compression);
+    // A set without points may still hold datasets: an empty DEM's "elevations".
+    if (set.points.count > 0) writePoints(mesh, set, context.compression);
+    if (set.points.count == 0 && set.points.scalars.count() == 0) return true;
     return daiWriteHdf5ObjectDatasets(mesh, set.guid, set.points.scalars, set.points.vectors, context);
   });
 }

@@ -5,16 +5,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "core/files/FileFilters.h"
 #include "core/project/ProjectState.h"
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/SolutionModels.h"
 #include "data/tree/TreeKinds.h"
 #include "io/project/FileSavingDefaults.h"
 #include "io/project/OpenFile.h"
+#include "io/project/ProjectSaver.h"
+#include "io/project/kinds/FileDialogRequest.h"
 #include "io/project/kinds/FileKinds.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
@@ -319,6 +323,37 @@ TEST_F(ModelFilesListTest, TheSaveListNamesEachSimulationWithItsSuperFile) {
 
 // Save As of a model's super-file kind writes the simulation there, which takes the name, and leaves
 // "Model subfolders" off; without a simulation it says so and writes nothing.
+// Save As of a super-file kind reaches that model's writer, which without its simulation says so
+// and writes nothing.
+TEST_F(ModelFilesListTest, EachSuperFileKindOfSaveAsReachesItsModel) {
+  const struct {
+    int kind;
+    const char* file;
+    const char* message;
+  } cases[] = {{26, "run.mfs", "There is no MODFLOW simulation to save."},
+               {29, "run.mts", "There is no MT3D simulation to save."},
+               {30, "run.rts", "There is no RT3D simulation to save."},
+               {31, "run.sts", "There is no SEAM3D simulation to save."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const std::vector<int> codes = fiGetFilterCodes(FI_PROJECT_SAVE);
+    const auto at = std::find(codes.begin(), codes.end(), c.kind);
+    ASSERT_NE(at, codes.end());
+    fiSetFileDialogRunner([&](EFileDialogRequest& request, const std::string&) {
+      request.folder = folder.string() + "/";
+      request.files = {c.file};
+      request.filterIndex = static_cast<int>(at - codes.begin());
+      return true;
+    });
+    ui.messages.clear();
+    EXPECT_FALSE(daiSaveProject(true));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, c.message);
+    EXPECT_FALSE(fs::exists(folder / c.file));
+  }
+  fiSetFileDialogRunner(nullptr);
+}
+
 TEST_F(ModelFilesListTest, SavingAModelsSuperFileKindWritesTheSimulationThere) {
   const bool subfolders = daGetModelSubfolders();
   daSetModelSubfolders(true);

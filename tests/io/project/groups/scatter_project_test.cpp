@@ -16,6 +16,7 @@
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQCheckedMeshes.h"
 #include "zopa/ZQStrings.h"
+#include "zopa/ZopaArrays.h"
 #include "zopa/ZopaFile.h"
 #include "zopa/ZopaGroups.h"
 
@@ -90,9 +91,61 @@ TEST_F(ScatterProjectTest, SetsPointsAndDatasetsRoundTripAndTheActiveSetStaysAct
   EXPECT_EQ(scGet3DScatterList().head->kind, SCATTER_KIND_3D);
 }
 
-// The project file holds no steps without values: such a set is saved and read back without a word,
-// without its dataset.
-TEST_F(ScatterProjectTest, ASetWithoutPointsAndItsDatasetOfNoValuesSavesAndReopens) {
+// An empty DEM gives a set without points whose "elevations" has a step of no values: the set keeps
+// its datasets, their steps' times and ranges, the active dataset and step, through two saves.
+TEST_F(ScatterProjectTest, ASetWithoutPointsKeepsItsDatasetsOfNoValues) {
+  scatterrec* set = scCreateScatterSet(scGet2DScatterList(), true);
+  scSetScatterSetName(set, "no cells");
+  EDataSetList::ScalarSteps elevations;
+  elevations.name = "elevations";
+  elevations.values = {{}};
+  elevations.times = {0};
+  elevations.minima = {3.4028235e38f};
+  elevations.maxima = {-3.4028235e38f};
+  EDataSetList::ScalarSteps later = elevations;
+  later.name = "later";
+  later.refTime = 2451545.0;
+  later.values = {{}, {}};
+  later.times = {1.5, 7};
+  later.minima = {-2, -1};
+  later.maxima = {4, 5};
+  ASSERT_NE(scNewScatterDataSet(*set, elevations), nullptr);
+  functionrec* active = scNewScatterDataSet(*set, later);
+  ASSERT_NE(active, nullptr);
+  active->SetCurrentTimestep(1);
+  scApplyActiveDataSets(SCATTER_KIND_2D);
+  const Guid guid = set->guid;
+
+  for (const char* file : {"p.h5", "again.h5"}) {
+    SCOPED_TRACE(file);
+    ASSERT_TRUE(save(path(file)));
+    ASSERT_TRUE(read(path(file)));
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+    scatterrec* back = scFindScatterSetByGuid(guid);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->name, "no cells");
+    EXPECT_EQ(back->points.count, 0);
+    ASSERT_EQ(back->points.scalars.count(), 2);
+    functionrec* first = back->points.scalars.head();
+    functionrec* second = first->next.get();
+    EXPECT_EQ(first->GetName(), "elevations");
+    EXPECT_EQ(second->GetName(), "later");
+    ASSERT_EQ(second->NumTimestepRecords(), 2);
+    EXPECT_EQ(second->GetTimestep(1)->time, 7.0);
+    EXPECT_EQ(second->GetTimestepMin(0), -2.0);
+    EXPECT_EQ(second->GetTimestepMax(1), 5.0);
+    EXPECT_EQ(second->GetRefTime(), 2451545.0);
+    EXPECT_EQ(back->points.scalars.GetActive(false), second);
+    EXPECT_EQ(second->GetCurrentTimestep(), 1);
+    std::vector<float> values{1};
+    std::vector<unsigned char> flags;
+    EXPECT_TRUE(first->GetScalarValues(0, values, flags));
+    EXPECT_TRUE(values.empty());
+  }
+}
+
+// Step ranges of another count than the step times are refused before a step is made of them.
+TEST_F(ScatterProjectTest, StepsWithoutValuesWhoseRangesDoNotMatchTheTimesAreLeftOut) {
   scatterrec* set = scCreateScatterSet(scGet2DScatterList(), true);
   scSetScatterSetName(set, "no cells");
   EDataSetList::ScalarSteps steps;
@@ -100,16 +153,23 @@ TEST_F(ScatterProjectTest, ASetWithoutPointsAndItsDatasetOfNoValuesSavesAndReope
   steps.values = {{}};
   steps.times = {0};
   ASSERT_NE(scNewScatterDataSet(*set, steps), nullptr);
-  scApplyActiveDataSets(SCATTER_KIND_2D);
-  const Guid guid = set->guid;
-
   ASSERT_TRUE(save(path("p.h5")));
-  ASSERT_TRUE(read(path("p.h5")));
-  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
-  scatterrec* back = scFindScatterSetByGuid(guid);
-  ASSERT_NE(back, nullptr);
-  EXPECT_EQ(back->name, "no cells");
-  EXPECT_EQ(back->points.count, 0);
+  {
+    hid_t file = -1;
+    ASSERT_GE(xfOpenFile(path("p.h5").c_str(), false, &file), 0);
+    const H5Handle owner(file, H5Fclose);
+    hid_t group = -1;
+    ASSERT_GE(xfOpenGroup(file, "2DScatterModule/Scatter1/Datasets/elevations", &group), 0);
+    const H5Handle dataset(group, H5Gclose);
+    ASSERT_EQ(zqRemoveDataset(dataset.get(), "Maxs"), 1);
+    const float three[] = {1, 2, 3};
+    ASSERT_GE(xfWriteFloatArray(dataset.get(), "Maxs", 3, three, -1), 0);
+  }
+  read(path("p.h5"));
+  ASSERT_EQ(scGet2DScatterList().count, 1);
+  EXPECT_EQ(scGet2DScatterList().head->points.scalars.count(), 0);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages[0].text, "Could not read data set \"elevations\" from p.h5.");
 }
 
 TEST_F(ScatterProjectTest, APointCountTheArraysCannotHoldIsRefused) {

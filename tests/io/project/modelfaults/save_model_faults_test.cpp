@@ -316,6 +316,14 @@ class SaveModelFaultsTest : public ProjectRoundTripTest {
   std::vector<std::string> referenceObjects;
 };
 
+// The model files, the drawing and the layer file are written in staging folders that are gone
+// after the save: none may name one.
+TEST_F(SaveModelFaultsTest, NoSavedFileNamesTheFolderItWasStagedIn) {
+  EXPECT_EQ(filesNamingAStagingFolder(previous), std::vector<std::string>{});
+  EXPECT_EQ(filesNamingAStagingFolder(reference), std::vector<std::string>{});
+  EXPECT_EQ(filesHolding(previous, projectFolder.string()), std::vector<std::string>{}) << "named by its full path";
+}
+
 TEST_F(SaveModelFaultsTest, AFaultedSaveFailsSayingWhichFileOrWritesTheWholeNewProject) {
   const long total = operationsOfASave();
   ASSERT_GT(total, 40);

@@ -236,6 +236,16 @@ class SaveModelKindsFaultsTest : public ProjectRoundTripTest {
   std::vector<std::string> referenceObjects;
 };
 
+// The model files are written in a staging folder that is gone after the save: none may name it.
+TEST_F(SaveModelKindsFaultsTest, NoSavedFileNamesTheFolderItWasStagedIn) {
+  for (const ModelKind& kind : modelKinds()) {
+    SCOPED_TRACE(kind.name);
+    ASSERT_NO_FATAL_FAILURE(prepare(kind));
+    EXPECT_EQ(filesNamingAStagingFolder(reference), std::vector<std::string>{});
+    EXPECT_EQ(filesHolding(reference, projectFolder.string()), std::vector<std::string>{}) << "named by its full path";
+  }
+}
+
 TEST_F(SaveModelKindsFaultsTest, AFaultedSaveFailsOrWritesTheWholeNewProject) {
   for (const ModelKind& kind : modelKinds()) {
     SCOPED_TRACE(kind.name);

@@ -33,6 +33,8 @@
 #include "models/femwater/FemwaterSolution.h"
 #include "models/femwater/ui/CDlgDispOptsFemwater.h"
 #include "models/modpath/particles/Particles.h"
+#include "plots/series/TimeSeriesDatabase.h"
+#include "plots/series/XYSeries.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
@@ -91,7 +93,7 @@ class FemwaterProgramTest : public FemwaterProgramFixture {
 
 };
 
-TEST_F(FemwaterProgramTest, ANewSimulationIsSavedWithTheProjectAndComesBack) {
+TEST_F(FemwaterProgramTest, ASavedSimulationComesBackWithItsCurveAndADeletedOneStaysDeleted) {
   start({"zelt"});
   ASSERT_NO_FATAL_FAILURE(openMesh());
   for (int id : fwMenuCommands()) {
@@ -107,6 +109,9 @@ TEST_F(FemwaterProgramTest, ANewSimulationIsSavedWithTheProjectAndComesBack) {
   femwaterItem(FW_CMD_RUN_OPTIONS)->trigger();
   ASSERT_TRUE(processUntil([] { return !QApplication::activeModalWidget() && FrameAcceptsCommands(); }));
   fwRecord().maxSimulationTime = 55.0;
+  fwRecord().output.variableTimeSteps = 1;
+  const int steps = xyNewSeries("no list", {1.0, 2.0}, {0.5, 0.25}, "steps");
+  fwRecord().variableTimeStepSeries = steps;
 
   daSetProjectName(folder.string() + "/", "site");
   whenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
@@ -129,9 +134,24 @@ TEST_F(FemwaterProgramTest, ANewSimulationIsSavedWithTheProjectAndComesBack) {
   EXPECT_EQ(me3DMesh().nodes.numNodes, 4);
   EXPECT_EQ(fwGetSuperFileName(), "site.fws");
   EXPECT_EQ(fwRecord().maxSimulationTime, 55.0) << "the time control travels in the condition data file";
+  EXPECT_EQ(fwRecord().variableTimeStepSeries, steps) << "the curve keeps its id";
+  EXPECT_EQ(xyGlobalDatabase().NumCurves(), 1) << "the project's curve and the file's are one";
   EXPECT_TRUE(femwaterItem(FW_CMD_DELETE_SIMULATION)->isEnabled());
   femwaterItem(FW_CMD_DELETE_SIMULATION)->trigger();
-  EXPECT_TRUE(processUntil([] { return !fwSimulationExists(); }));
+  ASSERT_TRUE(processUntil([] { return !fwSimulationExists() && FrameAcceptsCommands(); }));
+
+  // The deletion is a change that the next save takes, with the model's folder.
+  EXPECT_NE(testProjectModifiedFlags(PM_ALL), 0);
+  command(kFileSave)->trigger();
+  ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0 && FrameAcceptsCommands(); }));
+  EXPECT_FALSE(std::filesystem::exists(model / "site.fws"));
+  if (model != folder) {
+    EXPECT_FALSE(std::filesystem::exists(model));
+  }
+  stop();
+  start({"zelt", "-f", project});
+  ASSERT_TRUE(processUntil([] { return me3DMesh().nodes.numNodes == 4 && FrameAcceptsCommands(); }));
+  EXPECT_FALSE(fwSimulationExists());
 }
 
 // Answers every file dialog with one file.

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "WashMeshes.h"
 #include "io/project/SaveTransaction.h"
@@ -68,6 +69,12 @@ class WashSaveFaultsTest : public ProjectRoundTripTest {
   const fs::path project = projectFolder / "model.kvj";
   Snapshot previous, reference;
 };
+
+// The WASH123D files are written in a staging folder that is gone after the save: none may name it.
+TEST_F(WashSaveFaultsTest, NoSavedFileNamesTheFolderItWasStagedIn) {
+  EXPECT_EQ(filesNamingAStagingFolder(previous), std::vector<std::string>{});
+  EXPECT_EQ(filesHolding(previous, projectFolder.string()), std::vector<std::string>{}) << "named by its full path";
+}
 
 TEST_F(WashSaveFaultsTest, AFailingDiskFailsTheSaveAndKeepsThePreviousProject) {
   std::size_t washFiles = 0;

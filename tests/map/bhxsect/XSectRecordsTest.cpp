@@ -10,6 +10,13 @@
 #include "io/datafiles/borehole/BoreholeCardFile.h"
 #include "io/project/boreholes/BoreholeXSectGroups.h"
 #include "map/bhxsect/BhXSectPanel.h"
+#include "map/conmod/AttributeLayer.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/coverages/CoverageDeletion.h"
+#include "map/features/AttributeHooks.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureAllocation.h"
 #include "map/bhxsect/XSectFixture.h"
 #include "zopa/H5Handle.h"
 
@@ -109,6 +116,46 @@ TEST_F(XSectRecordsTest, DamagedCardBlockIsNamedAndTheProjectKeepsItsSections) {
   ASSERT_EQ(bxGetXSectList().size(), 1u);
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_NE(ui.messages.back().text.find("damaged.bor"), std::string::npos);
+  std::filesystem::remove(path);
+}
+
+// The panel block is read as a coverage of its own: a free name beside the project's coverages,
+// arcs in id order, attribute rows for the ids the file gives, the active coverage left as it was;
+// the section's closing line goes with the block and the next section still reads.
+TEST_F(XSectRecordsTest, CardPanelIsReadUnderAFreeNameInIdOrderWithRowsForItsIds) {
+  fcInstallAttributeLayer();
+  coveragerec* project = nullptr;
+  feNewFeatureCoverage(&project, &feCoverageList, false, nullptr);
+  project->SetName("p");
+  feSetActiveCoverage(project, false);
+  boreholerec* a = plainHole("A", 0, 0);
+  boreholerec* b = plainHole("B", 100, 0);
+  const std::string block = "BEGX\nHOLEIDS2 " + utGuidToText(a->guid) + " " + utGuidToText(b->guid) +
+                            "\nBEGCOV\nCOVNAME \"p\"\n"
+                            "NODE\nXY 0 100 0\nID 11\nEND\nNODE\nXY 100 100 0\nID 12\nEND\nNODE\nXY 0 0 0\nID 13\nEND\n"
+                            "ARC\nID 7\nNODES 11 12\nEND\nARC\nID 3\nNODES 11 13\nEND\nENDCOV\nENDX\n";
+  const auto path = scratch("panel.bor");
+  std::ofstream(path) << "BHOLE\nXSECT\n" << block << block;
+  ASSERT_EQ(readCardFile(path), 0);
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+  EXPECT_EQ(feGetActiveCoverage(), project);
+  ASSERT_EQ(bxGetXSectList().size(), 2u);
+  for (const bhxsectrec& read : bxGetXSectList()) {
+    const coveragerec* panel = read.panel;
+    EXPECT_EQ(panel->name, "p 2");
+    ASSERT_EQ(panel->arcs.count, 2);
+    EXPECT_EQ(panel->arcs.head->id, 3);
+    EXPECT_EQ(panel->arcs.head->next->id, 7);
+    const ECovAtts* atts = fcGetCoverageAtts(panel);
+    ASSERT_NE(atts, nullptr);
+    EXPECT_EQ(atts->GetTable(FK_ARC)->GetNumRows(), 2);
+    EXPECT_GE(atts->FindRow(FK_ARC, 3), 0);
+    EXPECT_GE(atts->FindRow(FK_ARC, 7), 0);
+  }
+  bxResetXSects();
+  feDeleteCoverage(project, &feCoverageList);
+  fcDeleteAllCoverageAtts();
+  feSetAttributeHooks(nullptr);
   std::filesystem::remove(path);
 }
 

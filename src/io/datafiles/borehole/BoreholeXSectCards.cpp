@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "base/Messages.h"
+#include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
 #include "base/text/GuidText.h"
 #include "data/tree/ObjectGuidRegister.h"
@@ -12,6 +13,9 @@
 #include "io/datafiles/map/MapFileWriter.h"
 #include "map/bhxsect/BhXSect.h"
 #include "map/bhxsect/BhXSectArcs.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/coverages/CoverageDeletion.h"
 
 namespace {
 
@@ -100,14 +104,23 @@ void EXSectCardReader::HoleIds(std::string& rest, bool guids, int line) {
 }
 
 void EXSectCardReader::Coverage(std::FILE* file, int& line) {
+  const int before = ioGetLineNumber(file);
+  coveragerec* panel = nullptr;
+  const bool ended = feReadMapFileCoverage(file, &panel);
+  line += ioGetLineNumber(file) - before;
   if (!m_current) {
-    // A coverage outside a section is read into a scratch record and let go.
-    bhxsectrec scratch;
-    feReadCoverageBlock(file, scratch.panel, line);
+    // A coverage outside a section is read and let go.
+    if (panel) feDeleteCoverage(panel, nullptr);
     return;
   }
-  if (!feReadCoverageBlock(file, m_current->panel, line)) return Damaged(line);
-  if (m_drop) DropCurrent();
+  if (m_current->panel) feDeleteCoverage(m_current->panel, nullptr);
+  m_current->panel = panel;
+  // Ids read after a feature was made leave its row behind: the rows follow the features read.
+  if (ECovAtts* atts = fcGetCoverageAtts(panel)) atts->SyncRowsWithFeatures(panel);
+  if (!ended) return Damaged(line);
+  if (m_drop) return DropCurrent();
+  // The block took the section's closing line with it.
+  End(line);
 }
 
 void EXSectCardReader::End(int line) {

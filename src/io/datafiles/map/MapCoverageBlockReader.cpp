@@ -109,12 +109,12 @@ void finishBlock(MapReadState& state) {
 
 }  // namespace
 
-void feReadMapFileCoverage(std::FILE* file, coveragerec** slot) {
+bool feReadMapFileCoverage(std::FILE* file, coveragerec** slot) {
   coveragerec* previous = feGetActiveCoverage();
   coveragerec* made = nullptr;
   feNewFeatureCoverage(&made, nullptr, false, nullptr);
   *slot = made;
-  if (!made) return;
+  if (!made) return false;
   feSetActiveCoverage(made, false);
   MapReadState state;
   state.mapFile = file;
@@ -127,4 +127,5 @@ void feReadMapFileCoverage(std::FILE* file, coveragerec** slot) {
   if (ended) ioReadLine(line, file);
   if (!state.failed) finishBlock(state);
   feSetActiveCoverage(previous, false);
+  return ended;
 }

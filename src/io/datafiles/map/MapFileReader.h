@@ -13,8 +13,6 @@ class coveragerec;
 // One coverage block of another card file (a borehole cross section's), the file positioned after
 // its BEGCOV line. The new coverage belongs to no list and no tree item; the slot holds it as soon as
 // it is made, also when the read stops. The line after ENDCOV (the cross section's ENDX) is taken with
-// the block. The coverage active before is active again on every exit.
-void feReadMapFileCoverage(std::FILE* file, coveragerec** slot);
-// The cards after a BEGCOV up to its ENDCOV into the coverage, counting the lines read. False when the
-// file ends first or the block holds another BEGCOV; what was read stays.
-bool feReadCoverageBlock(std::FILE* file, coveragerec* coverage, int& lines);
+// the block. The coverage active before is active again on every exit. True when ENDCOV ended the
+// block, false when the file ended first or the coverage could not be made.
+bool feReadMapFileCoverage(std::FILE* file, coveragerec** slot);

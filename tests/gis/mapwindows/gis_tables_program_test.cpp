@@ -159,6 +159,16 @@ TEST_F(GisTablesProgramTest, SelectByLocationDrawsTheSelectionAndTheTableMarksIt
   EXPECT_EQ(sheet->GetItemText(0, 2), "Shape");
   for (int row = 1; row <= 5; ++row) EXPECT_EQ(sheet->GetItemText(row, 2), "Polygon") << row;
   EXPECT_EQ(selectedRows(sheet), (std::set<int>{2, 3})) << "the map's selection";
+  // The columns fill the grid; a wider window widens the last one.
+  const auto columnsWidth = [sheet] {
+    int width = 0;
+    for (int c = 0; c < sheet->GetColumnCount(); ++c) width += sheet->columnWidth(c);
+    return width;
+  };
+  EXPECT_GE(columnsWidth(), sheet->viewport()->width());
+  table->resize(table->width() + 200, table->height());
+  EXPECT_TRUE(processUntil([&] { return columnsWidth() >= sheet->viewport()->width(); }));
+  EXPECT_GT(sheet->viewport()->width(), 200);
 
   // Opening it again only brings it forward.
   runOnSquaresItem(kAttributeTable);

@@ -85,6 +85,23 @@ void CDialogArcGISTable::FillTable(bool fill) {
   m_hasObjectId = true;
   m_objectIdField = featureClass.GetObjectIdFieldName();
   ShowRecordCount(records);
+  WidenLastColumn();
+}
+
+void CDialogArcGISTable::resizeEvent(QResizeEvent* event) {
+  CDlgAttributeGrid::resizeEvent(event);
+  WidenLastColumn();
+}
+
+void CDialogArcGISTable::WidenLastColumn() {
+  CSpreadSheetZELT* sheet = Sheet();
+  const int last = sheet->GetColumnCount() - 1;
+  if (last < 0) return;
+  int columns = 0;
+  for (int c = 0; c <= last; ++c) columns += sheet->columnWidth(c);
+  // The viewport leaves out a vertical scroll bar that the rows need.
+  const int room = sheet->viewport()->width() - columns;
+  if (room > 0) sheet->SetColumnWidth(last, sheet->columnWidth(last) + room);
 }
 
 int CDialogArcGISTable::ObjectIdColumn() const {

@@ -27,10 +27,13 @@ class CDialogArcGISTable : public CDlgAttributeGrid, public aoTableWindow {
 
  protected:
   bool OnInitDialog() override;
+  void resizeEvent(QResizeEvent* event) override;
   bool IdentifiesRecords() const override { return m_hasObjectId; }
   void OnIdentify(int row) override;
 
  private:
+  // Columns narrower than the grid: the last one takes the rest.
+  void WidenLastColumn();
   // The grid column of the object id; -1 when the layer has none.
   int ObjectIdColumn() const;
   // The object id in the row's object id cell; false when the cell holds no integer.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPalette>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -100,6 +101,13 @@ bool CDlgART3DParameters::OnInitDialog() {
   m_grid->resizeColumnsToContents();
   if (m_simType == 0) m_grid->SetColumnWidth(ART_COL_VARY, 0);
   m_grid->Refresh();
+  // Wide enough for every column, with 10 pixels to spare beside a vertical scroll bar.
+  int columnsWidth = 0;
+  for (int c = 0; c < columns; ++c) columnsWidth += m_grid->columnWidth(c);
+  const QMargins margins = layout()->contentsMargins();
+  const int needed = columnsWidth + margins.left() + margins.right() + 2 * m_grid->frameWidth() +
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 10;
+  if (width() < needed) resize(needed, height());
   return result;
 }
 

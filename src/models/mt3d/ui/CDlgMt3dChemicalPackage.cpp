@@ -97,7 +97,10 @@ CDlgMt3dChemicalPackage::CDlgMt3dChemicalPackage(std::unique_ptr<chemicalrec>& r
     : CDialogZELT(IDD_MT3DMS_REACTION, parent),
       m_species(species),
       m_flavour(flavour),
-      m_grid(new CSpreadSheetZELT(this)) {
+      m_grid(new CSpreadSheetZELT(this)),
+      m_layerLabel(new QLabel("Layer:", this)),
+      m_densityLabel(new QLabel("Bulk density:", this)),
+      m_porosityLabel(new QLabel("Immobile porosity:", this)) {
   setWindowTitle("MT3DMS Chemical Reaction Package");
   if (!record) mtInitializeMt3dmsChemical();
   if (record) work = *record;
@@ -121,7 +124,7 @@ CDlgMt3dChemicalPackage::CDlgMt3dChemicalPackage(std::unique_ptr<chemicalrec>& r
   auto* lower = new QGroupBox(this);
   auto* lowerLayout = new QGridLayout(lower);
   auto* layerEdit = new CEditZELTInt(IDC_LAYER, this);
-  lowerLayout->addWidget(new QLabel("Layer:", this), 0, 0);
+  lowerLayout->addWidget(m_layerLabel, 0, 0);
   lowerLayout->addWidget(layerEdit, 0, 1);
   lowerLayout->addWidget(new CSpinButtonCtrlZELT(IDC_LAYER_SPIN, this), 0, 2);
   auto* densityUnits = new QLabel("Units", this);
@@ -130,11 +133,11 @@ CDlgMt3dChemicalPackage::CDlgMt3dChemicalPackage(std::unique_ptr<chemicalrec>& r
   auto* editPorosity = new QPushButton("Edit...", this);
   setKitControlId(editDensity, IDC_EDIT_DENSITY);
   setKitControlId(editPorosity, IDC_EDIT_POROSITY);
-  lowerLayout->addWidget(new QLabel("Bulk density:", this), 1, 0);
+  lowerLayout->addWidget(m_densityLabel, 1, 0);
   lowerLayout->addWidget(new CEditZELTFloat(IDC_BULK_DENSITY, this), 1, 1);
   lowerLayout->addWidget(densityUnits, 1, 2);
   lowerLayout->addWidget(editDensity, 1, 3);
-  lowerLayout->addWidget(new QLabel("Immobile porosity:", this), 2, 0);
+  lowerLayout->addWidget(m_porosityLabel, 2, 0);
   lowerLayout->addWidget(new CEditZELTFloat(IDC_IMMOBILE_POROSITY, this), 2, 1);
   lowerLayout->addWidget(editPorosity, 2, 3);
   lowerLayout->addWidget(m_grid, 3, 0, 1, 4);
@@ -244,11 +247,14 @@ void CDlgMt3dChemicalPackage::UpdateControls() {
   const bool density = code >= 1 && code != 5, porosity = code == 5 || code == 6, initial = code >= 4;
   dlgEnableItem(this, IDC_INITIAL_PHASE, initial);
   dlgSetItemText(this, IDC_INITIAL_PHASE, code >= 5 ? "Specify IC of immobile phase" : "Specify IC of sorbed phase");
+  m_layerLabel->setEnabled(!cells);
   dlgEnableItem(this, IDC_LAYER, !cells);
   dlgEnableItem(this, IDC_LAYER_SPIN, !cells);
+  m_densityLabel->setEnabled(density);
   dlgEnableItem(this, IDC_BULK_DENSITY, density && !cells);
   dlgEnableItem(this, IDC_DENSITY_UNITS, density);
   dlgEnableItem(this, IDC_EDIT_DENSITY, density && cells);
+  m_porosityLabel->setEnabled(porosity);
   dlgEnableItem(this, IDC_IMMOBILE_POROSITY, porosity && !cells);
   dlgEnableItem(this, IDC_EDIT_POROSITY, porosity && cells);
 

@@ -12,6 +12,7 @@
 #include "uikit/ui/DialogZELT.h"
 
 class CSpreadSheetZELT;
+class QLabel;
 
 class CDlgMt3dChemicalPackage : public CDialogZELT, public GridNotifyHandler {
  public:
@@ -48,6 +49,10 @@ class CDlgMt3dChemicalPackage : public CDialogZELT, public GridNotifyHandler {
   int m_flavour;
   chemicalrec m_opening;
   CSpreadSheetZELT* m_grid;
+  // The labels grey with the controls they name.
+  QLabel* m_layerLabel;
+  QLabel* m_densityLabel;
+  QLabel* m_porosityLabel;
   bool m_initialised = false;
 };
 

@@ -159,6 +159,20 @@ TEST_F(Art3dDialogsTest, ParametersTableKeepsTheRangeAroundTypedValues) {
   EXPECT_EQ(dialog.species[1].decay.value, 0.01);
 }
 
+TEST_F(Art3dDialogsTest, TheParametersDialogWidensUntilEveryColumnShows) {
+  ASSERT_TRUE(artNewSimulationFromTemplate(ART_CARBON_TET));  // long species names widen the heads
+  for (int simType : {1, 2}) {
+    artSimulation().runOpts->simType = simType;
+    CDlgART3DParameters dialog;
+    dialog.show();
+    CSpreadSheetZELT* table = grid(&dialog, CDlgART3DParameters::IDC_PARAMETERS);
+    int columns = 0;
+    for (int c = 0; c < table->GetColumnCount(); ++c) columns += table->columnWidth(c);
+    EXPECT_GE(table->viewport()->width(), columns) << simType;
+    click(&dialog, IDC_KIT_CANCEL);
+  }
+}
+
 TEST_F(Art3dDialogsTest, AForwardRunShowsOneValueColumn) {
   CDlgART3DParameters dialog;
   dialog.show();

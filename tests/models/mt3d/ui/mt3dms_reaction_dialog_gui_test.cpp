@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
@@ -39,6 +40,12 @@ class Mt3dmsReactionDialogTest : public ::testing::Test {
     mtSpecies().clear();
   }
   static double edit(QWidget* d, int id) { return dynamic_cast<CEditZELTFloat*>(kitDialogItem(d, id))->GetDouble(); }
+  static bool labelOn(QWidget* d, const QString& text) {
+    for (const QLabel* label : d->findChildren<QLabel*>())
+      if (label->text() == text) return label->isEnabled();
+    ADD_FAILURE() << text.toStdString();
+    return false;
+  }
   RecordingUserInterface ui;
 };
 
@@ -65,6 +72,8 @@ TEST_F(Mt3dmsReactionDialogTest, SorptionCodesEnableTheirPropertiesLayerByLayerA
     choose(&dialog, kSorption, c.code);
     EXPECT_EQ(on(&dialog, kBulkDensity), c.density) << c.code;
     EXPECT_EQ(on(&dialog, kPorosity), c.porosity) << c.code;
+    EXPECT_EQ(labelOn(&dialog, "Bulk density:"), c.density) << c.code;
+    EXPECT_EQ(labelOn(&dialog, "Immobile porosity:"), c.porosity) << c.code;
     EXPECT_EQ(on(&dialog, kInitialPhase), c.initialBox) << c.code;
     std::vector<int> rows;
     for (int r = 1; r <= 10; r += 2)
@@ -84,6 +93,9 @@ TEST_F(Mt3dmsReactionDialogTest, SorptionCodesEnableTheirPropertiesLayerByLayerA
   EXPECT_FALSE(on(&dialog, kBulkDensity));
   EXPECT_TRUE(on(&dialog, kEditDensity) && on(&dialog, kEditPorosity));
   EXPECT_FALSE(on(&dialog, kLayer));
+  EXPECT_FALSE(labelOn(&dialog, "Layer:"));
+  // Cell by cell the value goes through the array editor; its label stays with the button.
+  EXPECT_TRUE(labelOn(&dialog, "Bulk density:") && labelOn(&dialog, "Immobile porosity:"));
   choose(&dialog, kKinetic, 0);
   EXPECT_TRUE(grid->GetCell(8, 2)->IsDisabled());
 }

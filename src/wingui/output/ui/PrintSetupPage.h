@@ -48,7 +48,5 @@ class CPrintSetupPage : public CPropertyPageZELT {
   QLabel* m_width;
 };
 
-// A length as an edit shows it: three decimals, no unit.
-QString drLengthEditText(double value);
 // The typed number; false when the text is not one.
 bool drParseLength(const QString& text, double* value);

@@ -55,7 +55,11 @@ void CPrintSetupPage::OnCanvasDraw(int controlId, int width, int height, QPainte
   painter->fillRect(p.page.x, p.page.y, p.page.width - kShadow, p.page.height - kShadow, Qt::white);
   painter->setPen(Qt::black);
   painter->drawRect(p.page.x, p.page.y, p.page.width - kShadow - 1, p.page.height - kShadow - 1);
-  painter->fillRect(p.picture.x, p.picture.y, p.picture.width, p.picture.height, QColor(170, 200, 240));
+  const QRect picture(p.picture.x, p.picture.y, p.picture.width, p.picture.height);
+  if (m_context->picture.isNull())
+    painter->fillRect(picture, QColor(170, 200, 240));
+  else
+    painter->drawImage(picture, m_context->picture);
   painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
   const int top = p.page.y, bottom = p.page.y + p.page.height - kShadow;
   const int left = p.page.x, right = p.page.x + p.page.width - kShadow;

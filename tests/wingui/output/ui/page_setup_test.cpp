@@ -251,6 +251,17 @@ TEST_F(PageSetupTest, PreviewDrawsAGreyShadowAndBlackMarginLines) {
       {"bottom margin", middleX, p.marginBottom, qRgb(0, 0, 0)},
   };
   for (const Case& c : cases) EXPECT_EQ(canvas.pixel(c.x, c.y), c.expected) << c.what;
+
+  // The window's picture is stretched into the picture's place on the page.
+  context.picture = QImage(4, 2, QImage::Format_RGB32);
+  context.picture.fill(qRgb(200, 0, 0));
+  {
+    QPainter painter(&canvas);
+    page.OnCanvasDraw(IDC_PRINT_PREVIEW, canvas.width(), canvas.height(), &painter, nullptr);
+  }
+  for (const auto& [x, y] : {std::pair{p.picture.x + 1, p.picture.y + 1},
+                             std::pair{p.picture.x + p.picture.width - 2, p.picture.y + p.picture.height - 2}})
+    EXPECT_EQ(canvas.pixel(x, y), qRgb(200, 0, 0)) << x << ", " << y;
 }
 
 // The source list's first selection (the printer's default) is stored on OK without a change.

@@ -146,6 +146,8 @@ void ReadViewingSettings(int mode) {
 }
 
 void ExchangeDisplaySettings(int mode) {
+  // The editing tools' rubber bands take their look afresh with the defaults.
+  if (mode == 2) dpInitEditLineAtt();
   dpExchangeDisplaySettings(mode, nullptr);
   dpExchangeImageSettings(mode);
 }

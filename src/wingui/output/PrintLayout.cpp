@@ -107,6 +107,14 @@ bool drSetOrientation(drPrintSettings* s, bool landscape) {
   return true;
 }
 
+std::array<drMarginRange, 4> drMarginLimits(const drPrintSettings& s, const drPrinterMetrics& printer) {
+  const auto [offsetX, offsetY] = offsets(s, printer);
+  return {{{offsetY, s.paperHeight - 2.0 * offsetY},
+           {offsetY, s.paperHeight - s.top},
+           {offsetX, s.paperWidth - 2.0 * offsetX},
+           {offsetX, s.paperWidth - s.left}}};
+}
+
 void drPrintedPictureSize(const drPrintSettings& s, int* width, int* height) {
   const double u = drUnitsPerInch(s);
   *width = static_cast<int>(s.pictureWidth * s.resolution * s.scaleX / u);

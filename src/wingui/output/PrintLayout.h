@@ -2,6 +2,7 @@
 // The page layout shared by the page set-up sheet and the print job: paper, margins, units and the
 // scales that map the window's picture onto the paper. Lengths are in inches, or centimetres when
 // units is 1. The printer itself is reached in the GUI; this code gets its measurements.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -59,6 +60,13 @@ void drRefreshPaperLayout(drPrintSettings* s, const drPrinterMetrics& printer, d
 void drSetPaper(drPrintSettings* s, double widthInches, double heightInches);
 // Exchanges width and height when the orientation changes; false when it was already so.
 bool drSetOrientation(drPrintSettings* s, bool landscape);
+// What a margin may be set to: at least the printer's unprintable offset of its direction, and at
+// most what leaves the paper between it and the opposite side (the opposite margin for bottom and right).
+struct drMarginRange {
+  double low = 0.0, high = 0.0;
+};
+// Top, bottom, left and right, in the units of the settings.
+std::array<drMarginRange, 4> drMarginLimits(const drPrintSettings& s, const drPrinterMetrics& printer);
 // The printed picture's size in output pixels at the printer's resolution.
 void drPrintedPictureSize(const drPrintSettings& s, int* width, int* height);
 // "1.500\"" or "3.810 cm": a length as the set-up pages show it.

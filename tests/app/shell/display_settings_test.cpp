@@ -7,6 +7,7 @@
 #include "core/prefs/PrefsFixture.h"
 #include "core/prefs/SettingsLoader.h"
 #include "core/settings/SettingsExchange.h"
+#include "core/drawing/DispAtt.h"
 #include "core/view/ViewFit.h"
 #include "core/view/ViewRecord.h"
 #include "display/ColorRampSettings.h"
@@ -64,6 +65,18 @@ TEST_F(DisplaySettingsTest, DefaultsGiveAGreyBackgroundAndAShownTriadOfLength50)
   EXPECT_EQ(triad.shown, 1);
   EXPECT_EQ(triad.width, 50);
   EXPECT_EQ(triad.height, 50);
+}
+
+TEST_F(DisplaySettingsTest, DefaultsDrawTheEditingLinesInStandardColour18) {
+  dpGetEditLineAtt().SetAll(0, 0x0000FF, 5, 1);
+  LoadDefaults(2, "", -1);
+  const EDispAttLine& edit = dpGetEditLineAtt();
+  drColor grey;
+  drGetStandardColor(18, &grey);
+  EXPECT_EQ(edit.IsOn(), 1);
+  EXPECT_EQ(edit.GetColorRef() & 0xFFFFFF, drColorToRGB(grey) & 0xFFFFFF);
+  EXPECT_EQ(edit.width, 1);
+  EXPECT_EQ(edit.style, 0);
 }
 
 TEST_F(DisplaySettingsTest, WritingAndReadingASettingsFileCarriesViewTriadAndBackground) {

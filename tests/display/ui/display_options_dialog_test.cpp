@@ -159,6 +159,18 @@ TEST(DispAttExchange, ButtonsCarryOnlyTheValuesOfTheirClass) {
   line->m_nStyle = 0;
   DDX_DispAttLine(save, 21, -1, edge);
   EXPECT_EQ(edge.style, 0);
+
+  // The pattern button carries the fill pattern, and a new pattern marks the attribute dirty.
+  auto* pattern = new CColorButtonPattern(23, &page);
+  EDispAttFill fill;
+  fill.SetAll(1, 0x00000044, 7);
+  DDX_DispAttFill(load, 23, -1, fill);
+  EXPECT_EQ(pattern->m_nPattern, 7);
+  pattern->m_nPattern = 12;
+  fill.SetDirty(0);
+  DDX_DispAttFill(save, 23, -1, fill);
+  EXPECT_EQ(fill.pattern, 12);
+  EXPECT_EQ(fill.IsDirty(), 1);
 }
 
 // "Texture map image" on the mesh pages follows whether an image exists to drape; "Material"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "wingui/draw/Fonts.h"
 #include "wingui/output/PrintLayout.h"
 #include "wingui/output/ScaleBar.h"
@@ -86,6 +88,37 @@ TEST(PrintLayout, PaperOrientationAndOversizedMargins) {
   EXPECT_DOUBLE_EQ(s.top, 0.25);
   EXPECT_DOUBLE_EQ(s.bottom, 0.25);
   EXPECT_DOUBLE_EQ(s.left, 1.0);
+}
+
+TEST(PrintLayout, MarginLimitsRunFromThePrintersOffsetToWhatThePaperLeaves) {
+  struct Case {
+    const char* name;
+    int units;
+    bool landscape;
+    double top, left;
+    std::array<drMarginRange, 4> expected;  // top, bottom, left, right
+  };
+  const double cm = 2.54;
+  const Case cases[] = {
+      {"inches", 0, false, 1.0, 1.0, {{{0.25, 10.5}, {0.25, 10.0}, {0.25, 8.0}, {0.25, 7.5}}}},
+      {"wide top and left margins", 0, false, 3.0, 2.0, {{{0.25, 10.5}, {0.25, 8.0}, {0.25, 8.0}, {0.25, 6.5}}}},
+      {"landscape", 0, true, 1.0, 1.0, {{{0.25, 8.0}, {0.25, 7.5}, {0.25, 10.5}, {0.25, 10.0}}}},
+      {"centimetres", 1, false, 1.0 * cm, 1.0 * cm,
+       {{{0.25 * cm, 10.5 * cm}, {0.25 * cm, 10.0 * cm}, {0.25 * cm, 8.0 * cm}, {0.25 * cm, 7.5 * cm}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    drPrintSettings s = laidOut();
+    drSetPrintUnits(&s, c.units);
+    drSetOrientation(&s, c.landscape);
+    s.top = c.top;
+    s.left = c.left;
+    const std::array<drMarginRange, 4> limits = drMarginLimits(s, letterPrinter());
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(limits[i].low, c.expected[i].low, 1e-12) << "margin " << i;
+      EXPECT_NEAR(limits[i].high, c.expected[i].high, 1e-12) << "margin " << i;
+    }
+  }
 }
 
 TEST(PrintLayout, PreviewCentresThePageOnTheSpareAxis) {

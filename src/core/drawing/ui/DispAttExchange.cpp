@@ -80,6 +80,15 @@ void DDX_DispAttLine(CDataExchange& dx, int buttonId, int checkId, EDispAttLine&
   });
 }
 
+void DDX_DispAttFill(CDataExchange& dx, int buttonId, int checkId, EDispAttFill& att) {
+  exchange<EDispAttFill, CColorButtonPattern>(dx, buttonId, checkId, att, [&att](CColorButtonPattern& b, bool save) {
+    if (save)
+      att.pattern = b.m_nPattern;
+    else
+      b.m_nPattern = att.pattern;
+  });
+}
+
 void DDX_DispAttFont(CDataExchange& dx, int buttonId, int checkId, EDispAttFontKVX& att) {
   exchange<EDispAttFontKVX, CColorButtonText>(dx, buttonId, checkId, att, [&att](CColorButtonText& b, bool save) {
     if (!save) {

@@ -161,7 +161,7 @@ void CDlgDispOptsParticles::DoDataExchange(CDataExchange& dx) {
   DDX_DispAttLine(dx, IDC_PATHLINES_COLOR, IDC_PATHLINES, o.pathlines);
   DDX_DispAttLine(dx, IDC_ARROWS_COLOR, IDC_ARROWS, o.directionArrows);
   DDX_DispAttLine(dx, IDC_BOUNDARY_COLOR, IDC_BOUNDARY, o.captureZoneBoundary);
-  DDX_DispAtt(dx, IDC_FILL_COLOR, IDC_FILL, o.captureZoneFill);
+  DDX_DispAttFill(dx, IDC_FILL_COLOR, IDC_FILL, o.captureZoneFill);
   dlgDDXInt(dx, IDC_ARROW_LENGTH, o.arrowLength);
   dlgDDXDouble(dx, IDC_TIME_INTERVAL, o.arrowTimeInterval, -1);
   dlgDDXDouble(dx, IDC_THIN_RATIO, o.thinTriangleRatio, -1);

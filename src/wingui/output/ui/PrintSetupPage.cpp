@@ -50,12 +50,17 @@ void CPrintSetupPage::OnCanvasDraw(int controlId, int width, int height, QPainte
   const drPreviewLayout p = drLayoutPreview(m_context->layout, width, height);
   if (p.page.width <= 0 || p.page.height <= 0) return;
   constexpr int kShadow = 3;
-  painter->fillRect(p.page.x + kShadow, p.page.y + kShadow, p.page.width - kShadow, p.page.height - kShadow, Qt::gray);
+  painter->fillRect(p.page.x + kShadow, p.page.y + kShadow, p.page.width - kShadow, p.page.height - kShadow,
+                    QColor(192, 192, 192));
   painter->fillRect(p.page.x, p.page.y, p.page.width - kShadow, p.page.height - kShadow, Qt::white);
   painter->setPen(Qt::black);
   painter->drawRect(p.page.x, p.page.y, p.page.width - kShadow - 1, p.page.height - kShadow - 1);
-  painter->fillRect(p.picture.x, p.picture.y, p.picture.width, p.picture.height, QColor(170, 200, 240));
-  painter->setPen(QPen(Qt::darkGray, 1, Qt::DotLine));
+  const QRect picture(p.picture.x, p.picture.y, p.picture.width, p.picture.height);
+  if (m_context->picture.isNull())
+    painter->fillRect(picture, QColor(170, 200, 240));
+  else
+    painter->drawImage(picture, m_context->picture);
+  painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
   const int top = p.page.y, bottom = p.page.y + p.page.height - kShadow;
   const int left = p.page.x, right = p.page.x + p.page.width - kShadow;
   painter->drawLine(p.marginLeft, top, p.marginLeft, bottom);
@@ -63,8 +68,6 @@ void CPrintSetupPage::OnCanvasDraw(int controlId, int width, int height, QPainte
   painter->drawLine(left, p.marginTop, right, p.marginTop);
   painter->drawLine(left, p.marginBottom, right, p.marginBottom);
 }
-
-QString drLengthEditText(double value) { return QString::fromStdString(ouFormatReal(value, 3, 15, 0)); }
 
 bool drParseLength(const QString& text, double* value) {
   bool ok = false;

@@ -1,6 +1,9 @@
 #pragma once
 // What the three page set-up pages share: the layout being edited (the sheet's copy), the printer
-// it is for, the preview of the page and the printed picture's size under it.
+// it is for, the preview of the page with the window's picture on it and the printed picture's size
+// under it.
+#include <QImage>
+
 #include "uikit/ui/PropertyPageZELT.h"
 #include "wingui/output/PrintWindow.h"
 
@@ -13,6 +16,7 @@ struct drPrintSetupContext {
   drPrintSettings layout;
   drPrinterMetrics printer;
   double worldWidth = 0.0;
+  QImage picture;  // the window's picture for the preview; null when none could be taken
 };
 
 enum PrintSetupIds {
@@ -48,7 +52,5 @@ class CPrintSetupPage : public CPropertyPageZELT {
   QLabel* m_width;
 };
 
-// A length as an edit shows it: three decimals, no unit.
-QString drLengthEditText(double value);
 // The typed number; false when the text is not one.
 bool drParseLength(const QString& text, double* value);

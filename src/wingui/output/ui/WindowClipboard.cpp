@@ -13,6 +13,7 @@
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/WindowTargets.h"
 #include "wingui/os/GuiThreadCall.h"
+#include "wingui/output/ui/BitmapImage.h"
 #include "wingui/output/ui/GraphicsOutput.h"
 #include "wingui/output/ui/OffscreenJob.h"
 
@@ -43,11 +44,7 @@ void setPhysicalSize(QImage* image, bool enhanced) {
 int drCopyImageToClipboard(int number, int item) {
   const std::optional<drBitmap> picture = drCreateMemoryCopy(number, item);
   if (!picture) return 1;
-  // The bitmap's 0x00RRGGBB words are Qt's RGB32 pixels.
-  QImage image(picture->width, picture->height, QImage::Format_RGB32);
-  for (int y = 0; y < picture->height; ++y)
-    std::copy_n(picture->pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture->width, picture->width,
-                reinterpret_cast<uint32_t*>(image.scanLine(y)));
+  const QImage image = drBitmapImage(*picture);
   ouRunInGuiThread([&image] { QGuiApplication::clipboard()->setImage(image); });
   return 0;
 }

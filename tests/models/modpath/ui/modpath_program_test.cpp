@@ -34,6 +34,7 @@
 #include "data/tree/ui/ExplorerTreeCtrl.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/ui/CDlgDispOptsParticles.h"
 #include "io/project/OpenFile.h"
 #include "map/features/CoverageList.h"
@@ -42,6 +43,7 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/solution/SolutionReader.h"
 #include "models/modpath/data/ModpathData.h"
+#include "uikit/ui/ColorButtonStyles.h"
 #include "models/modpath/files/ResponseFile.h"
 #include "models/modpath/particles/ModpathFlags.h"
 #include "models/modpath/particles/ParticleSetItems.h"
@@ -161,12 +163,14 @@ TEST_F(ModpathProgramTest, ParticlesGeneratedAtTheSelectedCellsAreDrawn) {
   EXPECT_TRUE(processUntil([&] { return explorer()->EntryOf(node) != nullptr; }));
 }
 
-TEST_F(ModpathProgramTest, DisplayOptionsOpenOnTheParticlePage) {
+// The particle page also hands the capture zone fill pattern chosen on its button to the display.
+TEST_F(ModpathProgramTest, DisplayOptionsOpenOnTheParticlePageAndKeepTheFillPattern) {
   simulationWithTwoSelectedCells();
   static QPointer<CDlgDisplayOptions> shown;
   static bool particlePage = false;
   shown = nullptr;
   particlePage = false;
+  gdParticleDisp.captureZoneFill.pattern = 0;
   whenReady(
       [] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -175,7 +179,12 @@ TEST_F(ModpathProgramTest, DisplayOptionsOpenOnTheParticlePage) {
       },
       [] {
         CTabDialogZELT* tabs = shown->TabOf(" 3D Grid Data");
-        particlePage = tabs && dynamic_cast<CDlgDispOptsParticles*>(tabs->currentWidget()) != nullptr;
+        auto* page = tabs ? dynamic_cast<CDlgDispOptsParticles*>(tabs->currentWidget()) : nullptr;
+        particlePage = page != nullptr;
+        constexpr int kCaptureZoneFillButton = 2066;
+        if (page)
+          if (auto* fill = dynamic_cast<CColorButtonPattern*>(kitDialogItem(page, kCaptureZoneFillButton)))
+            fill->m_nPattern = 9;
         qobject_cast<QAbstractButton*>(kitDialogItem(shown.data(), IDC_KIT_OK))->click();
       },
       "Display Options did not come up");
@@ -184,6 +193,7 @@ TEST_F(ModpathProgramTest, DisplayOptionsOpenOnTheParticlePage) {
   item->trigger();
   ASSERT_TRUE(processUntil([] { return !QApplication::activeModalWidget() && (!shown || !shown->isVisible()); }));
   EXPECT_TRUE(particlePage);
+  EXPECT_EQ(gdParticleDisp.captureZoneFill.pattern, 9);
 }
 
 TEST_F(ModpathProgramTest, ParticleSetsLiveInTheExplorer) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +25,7 @@
 #include "wingui/output/ui/PrintSetupPage.h"
 #include "wingui/output/ui/PrintWindow.h"
 #include "wingui/output/FakePrinter.h"  // the test folder's printer
+#include "wingui/output/PrintLayout.h"
 #include "wingui/output/ui/PopupChooser.h"
 
 namespace {
@@ -197,6 +199,69 @@ TEST_F(PageSetupTest, ScaleEntriesAreKeptWithinFittingAndHundredTimesIt) {
     ASSERT_TRUE(drPrintWindow(3, -1, {}, true)) << c.entry;
     EXPECT_NEAR(drPrintLayout().scale, c.expected, 1e-9) << c.entry;
   }
+}
+
+// Letter paper with the test printer's quarter inch: a margin stays between that offset and what the
+// paper leaves (twice the offset off the whole length, or the opposite margin off it).
+TEST_F(PageSetupTest, TypedMarginsAreKeptWithinTheOffsetAndThePaper) {
+  struct Case {
+    int id;
+    const char* entry;
+    double drPrintSettings::*margin;
+    double expected;
+  };
+  const Case cases[] = {
+      {IDC_MARGIN_LEFT, "0.1", &drPrintSettings::left, 0.25},  {IDC_MARGIN_TOP, "0", &drPrintSettings::top, 0.25},
+      {IDC_MARGIN_TOP, "20", &drPrintSettings::top, 10.5},     {IDC_MARGIN_LEFT, "9", &drPrintSettings::left, 8.0},
+      {IDC_MARGIN_BOTTOM, "10.2", &drPrintSettings::bottom, 10.0}, {IDC_MARGIN_RIGHT, "8", &drPrintSettings::right, 7.5},
+      {IDC_MARGIN_RIGHT, "2", &drPrintSettings::right, 2.0},
+  };
+  for (const Case& c : cases) {
+    drResetPrintLayout();
+    whenShown([&c](QDialog* sheet) { typeInto(sheet, c.id, c.entry); }, IDC_KIT_OK);
+    ASSERT_TRUE(drPrintWindow(3, -1, {}, true)) << c.entry;
+    EXPECT_NEAR(drPrintLayout().*c.margin, c.expected, 1e-9) << "control " << c.id << ", typed " << c.entry;
+  }
+}
+
+// The preview's page casts a light grey shadow, and its margins are solid black lines across it.
+TEST_F(PageSetupTest, PreviewDrawsAGreyShadowAndBlackMarginLines) {
+  drPrintSetupContext context;
+  drComputePrintLayout(&context.layout, {100, 850.0, 1100.0, 25.0, 25.0}, 200, 100, 200.0);
+  CDlgPrintSetup1 page(&context);
+  QImage canvas(220, 170, QImage::Format_RGB32);
+  canvas.fill(Qt::white);
+  {
+    QPainter painter(&canvas);
+    page.OnCanvasDraw(IDC_PRINT_PREVIEW, canvas.width(), canvas.height(), &painter, nullptr);
+  }
+  const drPreviewLayout p = drLayoutPreview(context.layout, canvas.width(), canvas.height());
+  const int middleX = p.page.x + p.page.width / 2, middleY = p.page.y + p.page.height / 2;
+  struct Case {
+    const char* what;
+    int x, y;
+    QRgb expected;
+  };
+  const Case cases[] = {
+      {"shadow below the page", middleX, p.page.y + p.page.height - 1, qRgb(192, 192, 192)},
+      {"shadow right of the page", p.page.x + p.page.width - 1, middleY, qRgb(192, 192, 192)},
+      {"left margin", p.marginLeft, p.marginTop / 2 + p.page.y / 2, qRgb(0, 0, 0)},
+      {"right margin", p.marginRight, middleY, qRgb(0, 0, 0)},
+      {"top margin", (p.page.x + p.marginLeft) / 2, p.marginTop, qRgb(0, 0, 0)},
+      {"bottom margin", middleX, p.marginBottom, qRgb(0, 0, 0)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(canvas.pixel(c.x, c.y), c.expected) << c.what;
+
+  // The window's picture is stretched into the picture's place on the page.
+  context.picture = QImage(4, 2, QImage::Format_RGB32);
+  context.picture.fill(qRgb(200, 0, 0));
+  {
+    QPainter painter(&canvas);
+    page.OnCanvasDraw(IDC_PRINT_PREVIEW, canvas.width(), canvas.height(), &painter, nullptr);
+  }
+  for (const auto& [x, y] : {std::pair{p.picture.x + 1, p.picture.y + 1},
+                             std::pair{p.picture.x + p.picture.width - 2, p.picture.y + p.picture.height - 2}})
+    EXPECT_EQ(canvas.pixel(x, y), qRgb(200, 0, 0)) << x << ", " << y;
 }
 
 // The source list's first selection (the printer's default) is stored on OK without a change.

@@ -307,7 +307,7 @@ bool boundaryNodesInfo(XYZFInfo& info) {
   info.fFlags = meshValueField();
   if (selected.size() == 1) {
     const std::string conditions = nodeConditions ? nodeConditions(first) : std::string();
-    info.text = "ID: " + std::to_string(first.id) + "; " + conditions;
+    info.text = "ID: " + std::to_string(first.id) + (conditions.empty() ? "" : "; " + conditions);
     info.xFlags = info.yFlags = info.zFlags = kFieldEdit;
     return true;
   }

@@ -8,6 +8,9 @@
 #include "core/shell/ToolIds.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeKinds.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/SelectionInfo.h"
@@ -183,6 +186,19 @@ TEST_F(TypedGridMeshValuesTest, TheBarDescribesGridCellsAndNodesByTheGridKind) {
   EXPECT_TRUE(GetSelectionInfo(info));
   EXPECT_EQ(info.text, "Number selected: 2");
   EXPECT_EQ(info.fFlags, kFieldEdit | XYZF_MIXED);
+
+  // A solution's values are read, not typed.
+  EDataSetNodePool pool;
+  ETreeItemSolution* run = fnNewSolution(nullptr, MK_GRID3D, "/tmp/run.hed", 0);
+  ASSERT_NE(run, nullptr);
+  EDataSetList::ScalarSteps steps;
+  steps.name = "head";
+  steps.values = {{1, 2}};
+  functionrec* head = ge3DGrid().scalarData.NewScalarDataSet(kGridModule3D, steps, run, pool.Make(false));
+  ASSERT_NE(head, nullptr);
+  ge3DGrid().scalarData.SetActive(head);
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.fFlags, kFieldReadOnly | XYZF_MIXED);
 }
 
 // Mesh nodes: one is editable where it lies; several show the fields they share, blank where they

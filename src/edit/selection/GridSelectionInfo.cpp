@@ -9,8 +9,11 @@
 #include "base/geom/Tolerance.h"
 #include "core/shell/ToolIds.h"
 #include "data/DataSet.h"
+#include "data/DataSetNode.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
+#include "data/tools/SolutionQueries.h"
+#include "data/tree/TreeKinds.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/SelectionInfo.h"
 #include "geom/grid/GridCellSizes.h"
@@ -71,9 +74,12 @@ void addMixed(XYZFInfo& info, const Differences& d) {
   if (d.z) info.zFlags |= XYZF_MIXED;
 }
 
-// A typed value goes into the active dataset unless it is the list's second active one.
-bool valueEditable(const gridrec& grid, const functionrec* dataset) {
-  return dataset && dataset != grid.scalarData.secondActive();
+// A typed value goes into the active dataset unless it is the list's second active one or a
+// solution; a cell value not into a MODFLOW array either, which is rebuilt from the simulation.
+bool valueEditable(const gridrec& grid, const functionrec* dataset, bool arraysRefused) {
+  if (!dataset || dataset == grid.scalarData.secondActive() || fnIsSolutionFunction(dataset)) return false;
+  const EDataSetNode* node = dataset->GetTreeItem();
+  return !arraysRefused || !node || node->GetTreeKind() != TI_ARRAY;
 }
 
 }  // namespace
@@ -164,7 +170,7 @@ bool ewGrid3DCellsInfo(XYZFInfo& info) {
   info.fFlags = kFieldOff;
   if (cellCentred) {
     info.f = values.front();
-    info.fFlags = valueEditable(grid, dataset) ? kFieldEdit : kFieldReadOnly;
+    info.fFlags = valueEditable(grid, dataset, true) ? kFieldEdit : kFieldReadOnly;
   }
   if (cells.size() == 1) {
     const gridcellrec& cell = *cells.front();
@@ -204,7 +210,7 @@ bool ewGrid3DNodesInfo(XYZFInfo& info) {
   info.fFlags = kFieldReadOnly;
   if (cellCentred) {
     info.zFlags = info.fFlags = kFieldOff;
-  } else if (valueEditable(grid, grid.scalarData.GetActive(false))) {
+  } else if (valueEditable(grid, grid.scalarData.GetActive(false), false)) {
     info.fFlags = kFieldEdit;
   }
   if (nodes.size() == 1) {

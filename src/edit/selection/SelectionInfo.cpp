@@ -13,6 +13,7 @@
 #include "core/shell/CurrentModule.h"
 #include "core/shell/GraphicsStatus.h"
 #include "core/shell/ToolIds.h"
+#include "data/tools/SolutionQueries.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/GridSelectionInfo.h"
@@ -225,10 +226,29 @@ bool contactsInfo(XYZFInfo& info, int tool, const std::vector<contactrec*>& sele
   return true;
 }
 
-bool meshNodesDiffer(const std::vector<noderec*>& nodes) {
-  for (const noderec* n : nodes)
-    if (n->z != nodes.front()->z) return true;
-  return false;
+// The single-precision epsilon: 3D mesh node values differ when they differ by more.
+constexpr double kSingleEpsilon = 1.1920928955078125e-07;
+
+struct NodeDifferences {
+  bool x = false, y = false, z = false, value = false;
+};
+NodeDifferences nodeDifferences(const std::vector<noderec*>& nodes, double tolerance, double valueTolerance) {
+  NodeDifferences d;
+  const noderec& first = *nodes.front();
+  for (const noderec* n : nodes) {
+    d.x = d.x || std::fabs(n->x - first.x) > tolerance;
+    d.y = d.y || std::fabs(n->y - first.y) > tolerance;
+    d.z = d.z || std::fabs(n->z - first.z) > tolerance;
+    d.value = d.value || std::fabs(double(n->value) - double(first.value)) > valueTolerance;
+  }
+  return d;
+}
+
+// A typed value may not go into a solution or into the list's second active dataset.
+unsigned meshValueField() {
+  functionlisttype& list = me3DMesh().nodes.scalarDataSets;
+  const functionrec* active = list.GetActive(false);
+  return active && (fnIsSolutionFunction(active) || active == list.secondActive()) ? kFieldReadOnly : kFieldEdit;
 }
 
 // The flux figures of the selection after its line, when the simulator has them.
@@ -241,31 +261,36 @@ void appendFlux(std::string& text) {
   text += figures;
 }
 
-// Several nodes of a mesh share their z and value fields, mixed when their z differ.
-void severalNodesFields(XYZFInfo& info, const std::vector<noderec*>& selected, bool is2D) {
-  info.xFlags = info.yFlags = is2D ? kFieldOff : kFieldReadOnly;
-  info.zFlags = kFieldEdit;
-  info.fFlags = is2D ? kFieldReadOnly : kFieldEdit;
-  if (meshNodesDiffer(selected)) info.zFlags |= XYZF_MIXED, info.fFlags |= XYZF_MIXED;
-}
-
 bool meshNodesInfo(XYZFInfo& info, bool is2D) {
   info.kind = is2D ? kToolSelect2DMeshNodes : kToolSelect3DMeshNodes;
   const std::vector<noderec*> selected = seSelectedMeshNodes(is2D ? me2DMesh() : me3DMesh());
   if (selected.empty()) return false;
   const noderec& first = *selected.front();
+  // A 2D node marked for removal is no longer described.
+  if (is2D && selected.size() == 1 && (first.flags & NODE_MARKED_FOR_REMOVAL)) return false;
   info.x = first.x, info.y = first.y, info.z = first.z, info.f = first.value;
+  const unsigned value = is2D ? kFieldReadOnly : meshValueField();
   if (selected.size() == 1) {
     info.text = "ID: " + std::to_string(first.id);
     info.xFlags = info.yFlags = info.zFlags = kFieldEdit;
-    info.fFlags = is2D ? kFieldReadOnly : kFieldEdit;
+    info.fFlags = value;
     return true;
   }
-  if (!is2D) {
-    info.text = "Number of selected nodes: " + std::to_string(selected.size());
-    if (tnGetCurrentTool() == kToolSelect3DMeshNodes) appendFlux(info.text);
+  info.zFlags = kFieldEdit;
+  info.fFlags = value;
+  const NodeDifferences d = nodeDifferences(selected, gmToleranceZ, kSingleEpsilon);
+  if (is2D) {
+    info.xFlags = info.yFlags = kFieldOff;
+    if (d.z) info.zFlags |= XYZF_MIXED, info.fFlags |= XYZF_MIXED;
+    return true;
   }
-  severalNodesFields(info, selected, is2D);
+  info.text = "Number of selected nodes: " + std::to_string(selected.size());
+  if (tnGetCurrentTool() == kToolSelect3DMeshNodes) appendFlux(info.text);
+  info.xFlags = info.yFlags = kFieldReadOnly;
+  if (d.x) info.xFlags |= XYZF_MIXED;
+  if (d.y) info.yFlags |= XYZF_MIXED;
+  if (d.z) info.zFlags |= XYZF_MIXED;
+  if (d.value) info.fFlags |= XYZF_MIXED;
   return true;
 }
 
@@ -279,15 +304,22 @@ bool boundaryNodesInfo(XYZFInfo& info) {
   if (selected.empty()) return false;
   const noderec& first = *selected.front();
   info.x = first.x, info.y = first.y, info.z = first.z, info.f = first.value;
+  info.fFlags = meshValueField();
   if (selected.size() == 1) {
     const std::string conditions = nodeConditions ? nodeConditions(first) : std::string();
     info.text = "ID: " + std::to_string(first.id) + (conditions.empty() ? "" : "; " + conditions);
-    info.xFlags = info.yFlags = info.zFlags = info.fFlags = kFieldEdit;
+    info.xFlags = info.yFlags = info.zFlags = kFieldEdit;
     return true;
   }
   info.text = "Number of selected boundary nodes: " + std::to_string(selected.size());
   appendFlux(info.text);
-  severalNodesFields(info, selected, false);
+  info.xFlags = info.yFlags = kFieldReadOnly;
+  info.zFlags = kFieldEdit;
+  const NodeDifferences d = nodeDifferences(selected, gmToleranceZ, gmToleranceZ);
+  if (d.x) info.xFlags |= XYZF_MIXED;
+  if (d.y) info.yFlags |= XYZF_MIXED;
+  if (d.z) info.zFlags |= XYZF_MIXED;
+  if (d.value) info.fFlags |= XYZF_MIXED;
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "core/shell/CurrentModule.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/materials/MaterialZones.h"
+#include "edit/selection/MapSelections.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/DuplicateNodes.h"
 #include "geom/mesh/ElementRecords.h"
@@ -153,6 +154,7 @@ bool meiMeshMarkedPolygons(meshrec& mesh, bool redistribute) {
   meiSetPolygonNodeTolerance();
   const ForcedPreferences preferences;
   if (!myiGetQuietFlag()) drRequestRedraw(0);
+  seClearSelectedFeaturePoints(true);
   if (redistribute && !myiRedistributePolygonArcs()) {
     utMessage(MSG_WARNING, "Problem redistributing polygon boundaries.  Try cleaning feature objects.");
     return false;

@@ -1,7 +1,6 @@
 #include "map/meshgen/RefinePointLoops.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "map/edit/ArcCreation.h"
@@ -16,9 +15,13 @@ std::vector<farcrec*> loops;
 
 }  // namespace
 
+// The rounded factor is the one the loops have always had; meshes made before keep their ring nodes.
 void meiHexagonAroundPoint(double x, double y, double r, Point3d points[6]) {
-  constexpr double kSixth = 3.14159265358979323846 / 3.0;
-  for (int k = 0; k < 6; ++k) points[k] = {x + r * std::cos(-k * kSixth), y + r * std::sin(-k * kSixth), 0.0};
+  constexpr double kHalfHeight = 0.866;
+  const double h = kHalfHeight * r;
+  const Point3d ring[6] = {{x + r, y, r},         {x + r / 2, y - h, r}, {x - r / 2, y - h, r},
+                           {x - r, y, r},         {x - r / 2, y + h, r}, {x + r / 2, y + h, r}};
+  std::copy(ring, ring + 6, points);
 }
 
 bool meiRefinePointLoops(bool add) {

@@ -6,7 +6,7 @@
 
 struct farcrec;
 
-// Six points at distance r around (x, y), clockwise from (x + r, y).
+// Six points around (x, y), clockwise from (x + r, y), at half-height 0.866 r and with z = r.
 void meiHexagonAroundPoint(double x, double y, double r, Point3d points[6]);
 // With add, one closed loop arc around every refine point of the active coverage; true when any was
 // added. Without, the loops added before are deleted.

@@ -8,6 +8,9 @@
 #include "core/shell/ToolIds.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeKinds.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/SelectionInfo.h"
@@ -183,6 +186,71 @@ TEST_F(TypedGridMeshValuesTest, TheBarDescribesGridCellsAndNodesByTheGridKind) {
   EXPECT_TRUE(GetSelectionInfo(info));
   EXPECT_EQ(info.text, "Number selected: 2");
   EXPECT_EQ(info.fFlags, kFieldEdit | XYZF_MIXED);
+
+  // A solution's values are read, not typed.
+  EDataSetNodePool pool;
+  ETreeItemSolution* run = fnNewSolution(nullptr, MK_GRID3D, "/tmp/run.hed", 0);
+  ASSERT_NE(run, nullptr);
+  EDataSetList::ScalarSteps steps;
+  steps.name = "head";
+  steps.values = {{1, 2}};
+  functionrec* head = ge3DGrid().scalarData.NewScalarDataSet(kGridModule3D, steps, run, pool.Make(false));
+  ASSERT_NE(head, nullptr);
+  ge3DGrid().scalarData.SetActive(head);
+  EXPECT_TRUE(GetSelectionInfo(info));
+  EXPECT_EQ(info.fFlags, kFieldReadOnly | XYZF_MIXED);
+}
+
+// Mesh nodes: one is editable where it lies; several show the fields they share, blank where they
+// differ, and F takes no typing into a second active dataset.
+TEST_F(TypedGridMeshValuesTest, TheBarDescribesMeshNodesByWhatTheyShare) {
+  struct NodeCase {
+    const char* what;
+    bool is2D;
+    std::vector<Point3d> places;  // x, y, z of the selected nodes
+    std::vector<float> values;
+    bool secondActive, markedForRemoval;
+    bool claims;
+    std::string text;
+    unsigned x, y, z, f;
+  } cases[] = {
+      {"one 2D node", true, {{1, 2, 3}}, {4}, false, false, true, "ID: 1", kFieldEdit, kFieldEdit, kFieldEdit,
+       kFieldReadOnly},
+      {"a 2D node marked for removal", true, {{1, 2, 3}}, {4}, false, true, false, "", 0, 0, 0, 0},
+      {"two 2D nodes at one z", true, {{1, 2, 3}, {5, 6, 3}}, {4, 7}, false, false, true, "", kFieldOff, kFieldOff,
+       kFieldEdit, kFieldReadOnly},
+      {"two 2D nodes at two z", true, {{1, 2, 3}, {5, 6, 8}}, {4, 4}, false, false, true, "", kFieldOff, kFieldOff,
+       kFieldEdit | XYZF_MIXED, kFieldReadOnly | XYZF_MIXED},
+      {"one 3D node", false, {{1, 2, 3}}, {4}, false, false, true, "ID: 1", kFieldEdit, kFieldEdit, kFieldEdit,
+       kFieldEdit},
+      {"one 3D node of the second active dataset", false, {{1, 2, 3}}, {4}, true, false, true, "ID: 1", kFieldEdit,
+       kFieldEdit, kFieldEdit, kFieldReadOnly},
+      {"three 3D nodes apart in x with two values", false, {{1, 2, 3}, {5, 2, 3}, {9, 2, 3}}, {4, 4, 6}, false, false,
+       true, "Number of selected nodes: 3", kFieldReadOnly | XYZF_MIXED, kFieldReadOnly, kFieldEdit,
+       kFieldEdit | XYZF_MIXED},
+  };
+  for (const NodeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    meshrec& mesh = c.is2D ? me2DMesh() : me3DMesh();
+    functionrec* d = countingDataSet(mesh.nodes.scalarDataSets, c.is2D ? 3 : 6, int(c.places.size()));
+    if (c.secondActive) mesh.nodes.scalarDataSets.setSecondActive(d);
+    for (std::size_t k = 0; k < c.places.size(); ++k) {
+      noderec* node = noNewNode(&mesh.nodes, true, false);
+      node->x = c.places[k].x, node->y = c.places[k].y, node->z = c.places[k].z, node->value = c.values[k];
+      if (c.markedForRemoval) node->flags |= NODE_MARKED_FOR_REMOVAL;
+      seInsertNodeIntoSelected(mesh, node, false);
+    }
+    XYZFInfo info;
+    EXPECT_EQ(GetSelectionInfo(info), c.claims);
+    EXPECT_EQ(info.text, c.text);
+    EXPECT_EQ(info.xFlags, c.x);
+    EXPECT_EQ(info.yFlags, c.y);
+    EXPECT_EQ(info.zFlags, c.z);
+    EXPECT_EQ(info.fFlags, c.f);
+    seUnselectAll(true);
+    mesh.nodes.scalarDataSets.setSecondActive(nullptr);
+    mesh.Reset();
+  }
 }
 
 }  // namespace

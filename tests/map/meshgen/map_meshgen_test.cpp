@@ -27,6 +27,7 @@
 #include "base/Messages.h"
 #include "data/FileBackedDataSets.h"
 #include "data/tree/TreeKinds.h"
+#include "edit/selection/MapSelections.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexList.h"
 #include "data/materials/MaterialZones.h"
@@ -281,7 +282,10 @@ TEST_F(MeshGenTest, StepTextsBelowFivePolygonsAndACountFromFive) {
 TEST_F(MeshGenTest, MaterialsTypeNoneAndRefinePoints) {
   refines = {{5, 5, 1.0}, {5.5, 5, 1.0}};
   buildCase(b, meshingCases()[0], MESH_PAVE, 5, 1.0);
+  seToggleFeaturePoint(seFeatureKind::Node, 1);
+  ASSERT_TRUE(seIsFeatureSelected(seFeatureKind::Node, 1));
   ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+  EXPECT_FALSE(seIsFeatureSelected(seFeatureKind::Node, 1)) << "the run unselects the nodes";
   const meshrec& mesh = me2DMesh();
   for (const elementrec* e = mesh.elements.head; e; e = e->next) EXPECT_EQ(e->material, 5);
   EXPECT_NE(mlFindMaterialzone(mesh.materialZones, 5), nullptr);
@@ -291,7 +295,7 @@ TEST_F(MeshGenTest, MaterialsTypeNoneAndRefinePoints) {
     return false;
   };
   EXPECT_TRUE(nodeAt(6.0, 5.0));
-  EXPECT_TRUE(nodeAt(5.5, 5.0 - 0.8660254037844386));
+  EXPECT_TRUE(nodeAt(5.5, 5.0 - 0.866)) << "the ring's half-height is 0.866 r";
   EXPECT_TRUE(nodeAt(5.0, 5.0));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text,

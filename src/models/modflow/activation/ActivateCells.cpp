@@ -7,9 +7,12 @@
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "core/project/ProjectState.h"
+#include "data/GridNodes.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "display/ContourLabels.h"
+#include "display/contour/ContourList.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridPolygonItems.h"
 #include "geom/grid/GridQueries.h"
@@ -121,6 +124,34 @@ void applyIcbund(const std::vector<bool>& marks) {
   ge3DGrid().activeCells.clear();
 }
 
+// The 2D grid has no activity of its own to set: its cells (nodes, on a grid of nodes) whose centres
+// lie inside the polygons stay shown and every other one is hidden, as the 3D grid's are without
+// MODFLOW. marks holds one entry per 2D cell or node.
+void showOnly2DItemsInPolygons(const std::vector<coveragerec*>& coverages, std::vector<bool>& marks) {
+  gridrec& grid = ge2DGrid();
+  std::vector<bool> found;
+  for (const coveragerec* coverage : coverages)
+    for (const fpolyrec* polygon : polygonsOf(*coverage)) {
+      const std::vector<Point3d> ring = feGetPolygonMpoints(polygon);
+      fdiFindGridItemsInPolygon(ring.data(), static_cast<int>(ring.size()), true, 1, 1, found);
+      for (std::size_t n = 0; n < found.size() && n < marks.size(); ++n)
+        if (found[n]) marks[n] = true;
+    }
+  if (grid.gridType == kCellCentred) {
+    for (gridcellrec* cell : grid.cells)
+      cell->gridFlags = marks[cell->id - 1] ? cell->gridFlags | GRID_CELL_VISIBLE
+                                            : cell->gridFlags & static_cast<unsigned char>(~GRID_CELL_VISIBLE);
+  } else {
+    for (gridnoderec* node : grid.nodes)
+      node->flags = marks[node->id - 1] ? node->flags | GRID_NODE_SHOWN
+                                        : node->flags & static_cast<unsigned char>(~GRID_NODE_SHOWN);
+  }
+  cnFreeContourListRecord(grid.contourList);
+  cnFreeLinkedList(grid.contourLabels);
+  grid.displayDirty = ~0u;
+  grid.boundaryListsCurrent = 0;
+}
+
 }  // namespace
 
 bool mfActivateMapPolygonCells() {
@@ -167,10 +198,13 @@ bool mfActivateMapPolygonCells() {
   }
   // Everything the pass needs is allocated before the reset, so that no early end leaves the cells
   // half reset.
-  std::vector<bool> marks, found;
+  std::vector<bool> marks, found, marks2D;
   std::vector<int32_t> ibound;
+  const gridrec& grid2D = ge2DGrid();
   try {
     marks.assign(grid.cells.size(), false);
+    if (grid2D.exists())
+      marks2D.assign(grid2D.gridType == kCellCentred ? grid2D.cells.size() : grid2D.nodes.size(), false);
     if (withModflow) mfGetIboundVector(ibound);
   } catch (const std::bad_alloc&) {
     utOutOfMemory("mfActivateMapPolygonCells");
@@ -198,6 +232,7 @@ bool mfActivateMapPolygonCells() {
     if (byCell && withModflow) applyIbound(marks, ibound);
     if (byCell && mtSimulationExists()) applyIcbund(marks);
   }
+  if (grid2D.exists()) showOnly2DItemsInPolygons(coverages, marks2D);
   gdModflowDisp.gdSetGridDisplayDirty(true);
   grid.displayDirty |= 0x8000;
   grid.boundaryListsCurrent = 0;

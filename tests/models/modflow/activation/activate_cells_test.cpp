@@ -1,6 +1,11 @@
 // Activate Cells in Coverage(s): the layer question, IBOUND from the boundary polygons and their
-// typed arcs, the display flags without MODFLOW, and the ends that change nothing.
+// typed arcs, the display flags without MODFLOW, the 2D grid's shown cells, and the ends that change
+// nothing.
 #include <gtest/gtest.h>
+
+#include <set>
+
+#include "data/GridNodes.h"
 
 #include "geom/grid/GridLocation.h"
 #include "models/modflow/activation/ActivateCells.h"
@@ -92,6 +97,57 @@ TEST_F(ActivateCellsTest, WithoutMODFLOWOnlyTheDisplayFlagsFollowThePolygons) {
   for (const gridcellrec* cell : ge3DGrid().cells) {
     const Point3d p = centre(cell);
     EXPECT_EQ((cell->gridFlags & GRID_CELL_VISIBLE) != 0, p.x < 20.0 && p.y < 20.0) << cell->id;
+  }
+}
+
+// The 2D grid has no activity to set: its cells, or its nodes on a grid of nodes, are shown inside
+// the polygons and hidden elsewhere, beside a MODFLOW simulation and with the 2D grid alone.
+TEST_F(ActivateCellsTest, The2DGridShowsOnlyWhatLiesInsideThePolygons) {
+  struct {
+    int gridType;
+    bool withSimulation;
+  } cases[] = {{kCellCentred, true}, {kMeshCentred, true}, {kCellCentred, false}};
+  for (const auto& c : cases) {
+    if (c.withSimulation) simulation(4, 4, 1);
+    ge2DGrid().gridType = c.gridType;
+    gridcreaterec plan;
+    plan.is2D = 1;
+    plan.numCellsX = 4, plan.numCellsY = 4, plan.lengthX = 40.0, plan.lengthY = 40.0;
+    ASSERT_TRUE(fdiBuild2DGrid(plan, 1, nullptr, nullptr, nullptr, false));
+    gridrec& grid = ge2DGrid();
+    for (gridcellrec* cell : grid.cells) cell->gridFlags &= static_cast<unsigned char>(~GRID_CELL_VISIBLE);
+    for (gridnoderec* node : grid.nodes) node->flags &= static_cast<unsigned char>(~GRID_NODE_SHOWN);
+    boundary(0.0, 0.0, 20.0, 20.0, 1, 1);
+    if (!c.withSimulation) ui.queueAnswer(1);  // OK to the warning that MODFLOW is missing
+    ASSERT_TRUE(mfActivateMapPolygonCells());
+    EXPECT_EQ(askedStart("WARNING!!!  MODFLOW is not initialized"), !c.withSimulation);
+    std::set<bool> seen;
+    // Nodes on the polygon's edge are not inside it.
+    const auto expectShown = [&](const Point3d& p, bool shown, int id) {
+      EXPECT_EQ(shown, p.x > 0.0 && p.x < 20.0 && p.y > 0.0 && p.y < 20.0) << c.gridType << " id " << id;
+      seen.insert(shown);
+    };
+    if (c.gridType == kCellCentred) {
+      for (const gridcellrec* cell : grid.cells) {
+        Point3d p;
+        geGet2DCellCentroid(&p, static_cast<int>(cell->id));
+        expectShown(p, (cell->gridFlags & GRID_CELL_VISIBLE) != 0, static_cast<int>(cell->id));
+      }
+    } else {
+      for (const gridnoderec* node : grid.nodes) {
+        Point3d p;
+        geGet2DNodeLocation(&p, node->id);
+        expectShown(p, (node->flags & GRID_NODE_SHOWN) != 0, node->id);
+      }
+    }
+    EXPECT_EQ(seen.size(), 2u) << c.gridType;
+    EXPECT_EQ(grid.displayDirty, ~0u);
+    CoverageBuilder::FreeCoverageList();
+    fcDeleteAllCoverageAtts();
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+    daDelete2DGridData();
+    ui.messages.clear();
   }
 }
 

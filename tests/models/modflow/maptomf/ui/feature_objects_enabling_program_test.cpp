@@ -1,7 +1,8 @@
 // The Feature Objects menu's conversion and arc commands in the running program are enabled as the data
 // allow, step by step from an empty coverage: the grids need a coverage with something in it or a grid
 // frame, the scatter points such a coverage, the model conversions their simulation too (in the explorer
-// a coverage or its conceptual model selected), and the arc edits a selected arc.
+// a coverage or its conceptual model selected), the cell activation such a coverage and a 3D grid, and
+// the arc edits a selected arc.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -20,9 +21,10 @@
 namespace {
 
 constexpr int kMapTo2DGrid = 37397, kMapTo3DGrid = 37399, kMapToModflow = 37401, kMapToMt3d = 37403,
-              kRedistributeVertices = 37406, kReverseArcDirection = 37407, kMapTo2DScatter = 37405;
-constexpr std::array kMenuIds{kMapTo2DGrid,          kMapTo3DGrid,         kMapToModflow,  kMapToMt3d,
-                              kRedistributeVertices, kReverseArcDirection, kMapTo2DScatter};
+              kRedistributeVertices = 37406, kReverseArcDirection = 37407, kMapTo2DScatter = 37405,
+              kActivateCells = 37387;
+constexpr std::array kMenuIds{kMapTo2DGrid,          kMapTo3DGrid,         kMapToModflow,   kMapToMt3d,
+                              kRedistributeVertices, kReverseArcDirection, kMapTo2DScatter, kActivateCells};
 
 class FeatureObjectsEnablingProgramTest : public MapToModflowProgramFixture {
  protected:
@@ -69,22 +71,22 @@ TEST_F(FeatureObjectsEnablingProgramTest, CommandsFollowTheDataStepByStep) {
   struct Step {
     const char* state;
     std::function<void()> make;
-    std::vector<bool> menu;      // 2D Grid, 3D Grid, MODFLOW, MT3D, Redistribute, Reverse, 2D Scatter
+    std::vector<bool> menu;      // 2D Grid, 3D Grid, MODFLOW, MT3D, Redistribute, Reverse, 2D Scatter, Activate
     std::vector<bool> explorer;  // MODFLOW, MT3D, 2D Scatter: the coverage selected, then its conceptual model
   };
   const std::vector<Step> steps{
-      {"an empty active coverage", [] {}, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
+      {"an empty active coverage", [] {}, {0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
       {"a MODFLOW simulation",
        [] {
          ASSERT_NO_FATAL_FAILURE(buildTestGrid({10, 10, 1, 100.0, 100.0, 10.0}));
          ASSERT_TRUE(mfNewSimulation());
        },
-       {0, 0, 0, 0, 0, 0, 0},
+       {0, 0, 0, 0, 0, 0, 0, 0},
        {0, 0, 0, 0, 0, 0}},
-      {"a grid frame", [] { ASSERT_NE(gdCreateGridFrame(), nullptr); }, {1, 1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
+      {"a grid frame", [] { ASSERT_NE(gdCreateGridFrame(), nullptr); }, {1, 1, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
       {"an arc in the coverage",
        [&] { arc = typedArc(c, {10, 10, 0}, {90, 10, 0}, "spec. head"); },
-       {1, 1, 1, 0, 0, 0, 1},
+       {1, 1, 1, 0, 0, 0, 1, 1},
        {1, 0, 1, 1, 0, 0}},
       {"a transport simulation",
        [] {
@@ -92,9 +94,12 @@ TEST_F(FeatureObjectsEnablingProgramTest, CommandsFollowTheDataStepByStep) {
          mtNewSimulation();
          ASSERT_TRUE(mtSimulation().exists);
        },
-       {1, 1, 1, 1, 0, 0, 1},
+       {1, 1, 1, 1, 0, 0, 1, 1},
        {1, 1, 1, 1, 1, 0}},
-      {"the arc selected", [&] { seToggleFeatureArc(arc->id, false); }, {1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 0}},
+      {"the arc selected",
+       [&] { seToggleFeatureArc(arc->id, false); },
+       {1, 1, 1, 1, 1, 1, 1, 1},
+       {1, 1, 1, 1, 1, 0}},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.state);

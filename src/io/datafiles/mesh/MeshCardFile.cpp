@@ -13,8 +13,10 @@
 #include "base/progress/Progress.h"
 #include "core/files/CardFiles.h"
 #include "data/materials/MaterialList.h"
+#include "data/materials/MaterialZones.h"
 #include "data/tools/MeshNodeElevation.h"
 #include "geom/mesh/edit/MeshDeletion.h"
+#include "geom/mesh/record/MaterialZoneCentroids.h"
 #include "geom/mesh/record/MeshCards.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/datafiles/CardKeywords.h"
@@ -221,6 +223,7 @@ class MeshCardReader {
       elNewElement(&mesh_.elements, &e, mlEnsureMaterial(p.material), static_cast<int>(p.nodeIds.size()), -1);
       if (!e) return false;
       e->id = p.id;
+      mlNewMaterialzone(mesh_.materialZones, mesh_.numMaterialZones, e->material);
       for (size_t i = 0; i < p.nodeIds.size(); ++i)
         if (!(e->nodes[i] = NodeOf(p, static_cast<int>(i)))) return false;
       if (!p.visible) e->flags &= ~ELEMENT_SHOWN;
@@ -231,6 +234,7 @@ class MeshCardReader {
       noAddElementToNodes(e);
     }
     mesh_.UpdateIds();
+    if (!kind_.is2D) mlComputeMaterialzoneCentroids(mesh_.elements, mesh_.materialZones, mesh_.numMaterialZones);
     return true;
   }
 

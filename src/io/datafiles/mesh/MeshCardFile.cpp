@@ -113,7 +113,6 @@ class MeshCardReader {
         if (!ReadNode(line)) return false;
       } else if (!kind_.is2D && card >= 0 && card < 3) {
         titles_[card] = titleText(line);
-        titled_ = true;
       } else if (card == kind_.hiddenCard && !elements_.empty()) {
         if (!ReadVisibility(line)) break;
         pendingLine = !line.empty();
@@ -132,8 +131,7 @@ class MeshCardReader {
   }
 
   meshrec& Mesh() { return mesh_; }
-  // The title cards of a FEMWATER geometry file, when the file had any.
-  bool Titled() const { return titled_; }
+  // The title cards of a FEMWATER geometry file; empty for the cards the file lacks.
   const std::array<std::string, 3>& Titles() const { return titles_; }
 
  private:
@@ -257,7 +255,6 @@ class MeshCardReader {
   std::unordered_map<int, noderec*> nodes_;
   int nodeCount_ = 0;
   std::array<std::string, 3> titles_;
-  bool titled_ = false;
 };
 
 // Replaces the project's mesh with what the file holds; the mesh is untouched when the read fails.
@@ -267,7 +264,8 @@ bool readInto(std::FILE* file, const std::string& path, const MeshCardKind& kind
   MeshCardReader reader(file, path, kind);
   if (!reader.Read()) return false;
   noBuildNodeElevationFunction(&daReplaceMeshWith(kind.is2D, reader.Mesh()));
-  if (reader.Titled()) fwSetGeometryTitles(reader.Titles()[0], reader.Titles()[1], reader.Titles()[2]);
+  // A 3D mesh brings its own titles, none when it has no title cards.
+  if (!kind.is2D) fwSetGeometryTitles(reader.Titles()[0], reader.Titles()[1], reader.Titles()[2]);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/datafiles/mesh/MeshCardFile.h"
+#include "models/femwater/FemwaterRecord.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -121,6 +123,27 @@ TEST_F(MeshCardFileTest, EveryMaterialOfTheElementsGetsAZoneOfTheMesh) {
   EXPECT_NEAR(seven->centreX, (1.0 + 2.0) / 2, 1e-9);
   EXPECT_NEAR(seven->centreY, (1.0 + 2.0) / 2, 1e-9);
   EXPECT_NEAR(seven->centreZ, 1.0, 1e-9);
+}
+
+TEST_F(MeshCardFileTest, A3DMeshFileGivesFemwaterItsTitlesAndNoneWhenItHasNoTitleCards) {
+  const std::string nodes = "E4T 1 1 2 3 4 1\nND 1 0 0 0\nND 2 1 0 0\nND 3 0 1 0\nND 4 0 0 1\n";
+  using Titles = std::array<std::string, 3>;
+  const struct {
+    const char* what;
+    std::string text;
+    bool is3D;
+    Titles titles;
+  } cases[] = {
+      {"title cards", "MESH3D\nT1 first site\nT3  last\n" + nodes, true, {"first site", "", "last"}},
+      {"no title cards", "MESH3D\n" + nodes, true, {"", "", ""}},
+      {"a 2D mesh", "MESH2D\nE3T 1 1 2 3 1\nND 1 0 0 0\nND 2 1 0 0\nND 3 0 1 0\n", false, {"old", "old", "old"}},
+  };
+  for (const auto& c : cases) {
+    fwRecord().geometryTitles = {"old", "old", "old"};
+    ASSERT_TRUE(c.is3D ? Read3D(Write(c.text)) : Read2D(Write(c.text))) << c.what;
+    EXPECT_EQ(fwRecord().geometryTitles, c.titles) << c.what;
+  }
+  fwRecord().geometryTitles = {};
 }
 
 TEST_F(MeshCardFileTest, HiddenBlockWrapsFortyFlagsToALine) {

@@ -131,9 +131,25 @@ SelectKind arcKind() {
   return kind;
 }
 
+// A click on an arc: an unselected one is added (with Control the arcs at the point flip, without a
+// modifier it is left alone selected among everything), a selected one flips with a modifier.
+void arcClick(const SelectKind& kind, void* arc, const MouseToolEvent& event, int x, int y) {
+  if (!kind.isSelected(arc)) {
+    if (event.control) {
+      sePickFeatureArc(x, y);
+    } else {
+      if (!event.shift) seUnselectAll();
+      kind.toggle(arc, false);
+    }
+  } else if (event.button != 3 && modifier(event)) {
+    kind.toggle(arc, true);
+  }
+  drFlush();
+  if (event.button == 3) edShowToolContextMenu(kMenuArcs, x, y);
+}
+
 // "Select Arcs": Control boxes only the arcs in editing state, a plain box first unselects the arcs; a
-// click with Control flips the arc at the point, a plain click on an unselected arc leaves it alone
-// selected among everything, a click on nothing unselects everything.
+// click on nothing unselects everything.
 void arcTool(const MouseToolEvent& event, int x, int y) {
   const SelectKind kind = arcKind();
   if (!kind.available) {
@@ -159,18 +175,7 @@ void arcTool(const MouseToolEvent& event, int x, int y) {
     if (event.button == 3) edShowToolContextMenu(kMenuNothing, x, y);
     return;
   }
-  if (!kind.isSelected(arc)) {
-    if (event.control) {
-      sePickFeatureArc(x, y);
-    } else {
-      if (!event.shift) seUnselectAll();
-      kind.toggle(arc, false);
-    }
-  } else if (event.button != 3 && modifier(event)) {
-    kind.toggle(arc, true);
-  }
-  drFlush();
-  if (event.button == 3) edShowToolContextMenu(kMenuArcs, x, y);
+  arcClick(kind, arc, event, x, y);
 }
 
 SelectKind arcGroupKind() {
@@ -194,6 +199,22 @@ SelectKind arcGroupKind() {
   kind.count = seCountSelectedFeatureArcGroups;
   kind.menu = kind.menuSeveral = kMenuArcGroups;
   return kind;
+}
+
+// "Select Arc Groups": the standard rules, but a click on nothing unselects everything.
+void arcGroupTool(const MouseToolEvent& event, int x, int y) {
+  const SelectKind kind = arcGroupKind();
+  if (!kind.available) {
+    if (event.button == 3) edShowToolContextMenu(kMenuNothing, x, y);
+    return;
+  }
+  if (event.button == 1 && inWaitForMouseDrag(0, -1, x, y, 1) && !edSelectToolDrag(kind, event, x, y)) return;
+  if (!kind.pick(x, y)) {
+    seUnselectAll();
+    if (event.button == 3) edShowToolContextMenu(kMenuNothing, x, y);
+    return;
+  }
+  edSelectToolClick(kind, event, x, y);
 }
 
 bool polygonsAvailable() {
@@ -308,10 +329,14 @@ void selectObjectsClick(const MouseToolEvent& event, int x, int y) {
       if (offerClick(points, event, x, y)) return;
     }
     if (!arcSelected && !(seAnyFeatureArcSelected() && modifier(event))) {
-      if (offerClick(arcGroupKind(), event, x, y)) return;
+      // A group taken without a modifier becomes the whole selection.
+      SelectKind groups = arcGroupKind();
+      groups.clear = [] { seUnselectAll(); };
+      if (offerClick(groups, event, x, y)) return;
     }
-    SelectKind arcs = arcKind();
-    if (offerClick(arcs, event, x, y)) {
+    const SelectKind arcs = arcKind();
+    if (void* picked = arcs.available ? arcs.pick(x, y) : nullptr) {
+      arcClick(arcs, picked, event, x, y);
       if (arc && arc->state != 0) arc->state = 2;
       return;
     }
@@ -336,7 +361,7 @@ void edMapSelectTool(int tool, MouseToolEvent event, int x, int y) {
     case kMapSelectToolsToolSelectPointsNodes: pointsNodesTool(event, x, y); break;
     case kToolSelectVertices: edRunSelectTool(featurePointKind(kFeatureModeVertices), event, x, y); break;
     case kMapSelectToolsToolSelectArcs: arcTool(event, x, y); break;
-    case kMapSelectToolsToolSelectArcGroups: edRunSelectTool(arcGroupKind(), event, x, y); break;
+    case kMapSelectToolsToolSelectArcGroups: arcGroupTool(event, x, y); break;
     case kMapSelectToolsToolSelectPolygons: polygonTool(event, x, y, false); break;
     case kToolSelectObjects: selectObjectsTool(event, x, y); break;
     default: return;

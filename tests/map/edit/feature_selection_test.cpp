@@ -16,6 +16,7 @@
 #include "edit/selection/MapFeaturePicking.h"
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/MouseGestures.h"
+#include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/tools/TypedValues.h"
 #include "data/tree/TreeLookups.h"
@@ -40,6 +41,7 @@
 #include "map/edit/MapSelectTools.h"
 #include "map/features/ArcPolygonMeasures.h"
 #include "map/features/CoverageBuilder.h"
+#include "map/features/FeatureAllocation.h"
 #include "map/features/CoverageTreeItem.h"
 #include "map/targets/CoverageTargets.h"
 #include "map/topology/PolygonBuilding.h"
@@ -219,6 +221,43 @@ TEST_F(FeatureSelectionTest, AClickInAHoleFindsNoPolygonAndNestedPolygonsAreOffe
   seClearSelectedFeaturePolys(true);
   EXPECT_TRUE(sePickFeaturePoly(15, -15));
   EXPECT_EQ(seCountSelectedFeaturePolys(), 0) << "Cancel changes nothing";
+}
+
+// Clicks of "Select Objects" (0x945D) and "Select Arc Groups" (0x8A06): an arc or a group taken
+// without a modifier becomes the whole selection, and a click on nothing unselects everything.
+TEST_F(FeatureSelectionTest, AClickTakingAnArcOrAGroupWithoutAModifierLeavesItAloneSelected) {
+  fpointrec* point = b.Point('p', 50, 50);
+  farcrec* loose = b.Arc(b.Node(0, 0), b.Node(100, 0));
+  farcrec* grouped = b.Arc(b.Node(0, 30), b.Node(100, 30));
+  farcgrouprec* group = nullptr;
+  feNewFeatureArcGroup(b.coverage, &group);
+  group->arcLinks = new farcgrouplink{grouped, nullptr};
+  constexpr int kSelectObjects = 0x945D, kSelectArcGroups = 0x8A06;
+  struct Case {
+    const char* what;
+    int tool, x, y, shift;
+    bool pointAfter, looseAfter, groupAfter;
+  };
+  const Case cases[] = {
+      {"an arc without a modifier", kSelectObjects, 50, 0, 0, false, true, false},
+      {"an arc with Shift", kSelectObjects, 50, 0, 1, true, true, false},
+      {"a group without a modifier", kSelectObjects, 50, -30, 0, false, false, true},
+      {"a group with Shift", kSelectObjects, 50, -30, 1, true, false, true},
+      {"nothing with the objects tool", kSelectObjects, 300, -300, 0, false, false, false},
+      {"nothing with the group tool", kSelectArcGroups, 300, -300, 0, false, false, false},
+      {"a group with the group tool", kSelectArcGroups, 50, -30, 0, true, false, true},
+  };
+  for (const Case& c : cases) {
+    seClearSelectedFeatures(true);
+    feToggleFeaturePointMark(b.coverage, point);
+    MouseToolEvent event;
+    event.button = 1;
+    event.shift = c.shift;
+    edMapSelectTool(c.tool, event, c.x, c.y);
+    EXPECT_EQ(Marked(point), c.pointAfter) << c.what;
+    EXPECT_EQ(seIsFeatureSelected(seFeatureKind::Arc, loose->id), c.looseAfter) << c.what;
+    EXPECT_EQ(seIsFeatureSelected(seFeatureKind::ArcGroup, group->id), c.groupAfter) << c.what;
+  }
 }
 
 TEST_F(FeatureSelectionTest, TheArcChainRunTwiceRestoresTheSelection) {

@@ -13,8 +13,10 @@
 #include "base/progress/Progress.h"
 #include "core/files/CardFiles.h"
 #include "data/materials/MaterialList.h"
+#include "data/materials/MaterialZones.h"
 #include "data/tools/MeshNodeElevation.h"
 #include "geom/mesh/edit/MeshDeletion.h"
+#include "geom/mesh/record/MaterialZoneCentroids.h"
 #include "geom/mesh/record/MeshCards.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/datafiles/CardKeywords.h"
@@ -111,7 +113,6 @@ class MeshCardReader {
         if (!ReadNode(line)) return false;
       } else if (!kind_.is2D && card >= 0 && card < 3) {
         titles_[card] = titleText(line);
-        titled_ = true;
       } else if (card == kind_.hiddenCard && !elements_.empty()) {
         if (!ReadVisibility(line)) break;
         pendingLine = !line.empty();
@@ -130,8 +131,7 @@ class MeshCardReader {
   }
 
   meshrec& Mesh() { return mesh_; }
-  // The title cards of a FEMWATER geometry file, when the file had any.
-  bool Titled() const { return titled_; }
+  // The title cards of a FEMWATER geometry file; empty for the cards the file lacks.
   const std::array<std::string, 3>& Titles() const { return titles_; }
 
  private:
@@ -221,6 +221,7 @@ class MeshCardReader {
       elNewElement(&mesh_.elements, &e, mlEnsureMaterial(p.material), static_cast<int>(p.nodeIds.size()), -1);
       if (!e) return false;
       e->id = p.id;
+      mlNewMaterialzone(mesh_.materialZones, mesh_.numMaterialZones, e->material);
       for (size_t i = 0; i < p.nodeIds.size(); ++i)
         if (!(e->nodes[i] = NodeOf(p, static_cast<int>(i)))) return false;
       if (!p.visible) e->flags &= ~ELEMENT_SHOWN;
@@ -231,6 +232,7 @@ class MeshCardReader {
       noAddElementToNodes(e);
     }
     mesh_.UpdateIds();
+    if (!kind_.is2D) mlComputeMaterialzoneCentroids(mesh_.elements, mesh_.materialZones, mesh_.numMaterialZones);
     return true;
   }
 
@@ -253,7 +255,6 @@ class MeshCardReader {
   std::unordered_map<int, noderec*> nodes_;
   int nodeCount_ = 0;
   std::array<std::string, 3> titles_;
-  bool titled_ = false;
 };
 
 // Replaces the project's mesh with what the file holds; the mesh is untouched when the read fails.
@@ -263,7 +264,8 @@ bool readInto(std::FILE* file, const std::string& path, const MeshCardKind& kind
   MeshCardReader reader(file, path, kind);
   if (!reader.Read()) return false;
   noBuildNodeElevationFunction(&daReplaceMeshWith(kind.is2D, reader.Mesh()));
-  if (reader.Titled()) fwSetGeometryTitles(reader.Titles()[0], reader.Titles()[1], reader.Titles()[2]);
+  // A 3D mesh brings its own titles, none when it has no title cards.
+  if (!kind.is2D) fwSetGeometryTitles(reader.Titles()[0], reader.Titles()[1], reader.Titles()[2]);
   return true;
 }
 

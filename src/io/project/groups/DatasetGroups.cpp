@@ -42,6 +42,12 @@ std::string uniqueName(const std::string& name, std::set<std::string>& taken) {
 // are not stored a second time.
 bool readWithItsSolution(const functionrec& dataset) { return fnGetSolutionModel(&dataset) == SOLUTION_FEMWATER; }
 
+// Of the solutions' vector datasets only MODFLOW's are stored: the other models read theirs again
+// from their solution files.
+bool vectorReadWithItsSolution(const functionrec& dataset) {
+  return fnIsSolutionFunction(&dataset) && fnGetSolutionModel(&dataset) != SOLUTION_MODFLOW;
+}
+
 bool isSavedScalar(const functionrec& dataset) {
   const EDataSetNode* node = dataset.GetTreeItem();
   return node && node->GetTreeKind() == TREE_KIND_SCALAR_DATASET && !readWithItsSolution(dataset);
@@ -217,7 +223,7 @@ bool daiWriteHdf5VectorDatasets(hid_t datasets, functionlisttype& list, const Pr
   for (functionrec* dataset = list.head(); dataset; dataset = dataset->next.get(), ++position) {
     dataset->id = position;
     keepOutOfProjectFile(*dataset, context.path);
-    if (readWithItsSolution(*dataset) || dataset->GetNumValues() == 0) continue;
+    if (vectorReadWithItsSolution(*dataset) || dataset->GetNumValues() == 0) continue;
     const std::string name = uniqueName(dataset->GetName(), taken);
     all = dataset->WriteVectorToZopa(datasets, context.compression, dataset == active, name) && all;
   }

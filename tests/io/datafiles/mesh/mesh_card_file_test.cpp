@@ -2,15 +2,19 @@
 // blocks are understood, and a bad file leaves the mesh as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 
+#include "data/materials/MaterialZones.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/datafiles/mesh/MeshCardFile.h"
+#include "models/femwater/FemwaterRecord.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -95,6 +99,51 @@ TEST_F(MeshCardFileTest, PyramidAndHiddenElementRoundTrip) {
   ASSERT_TRUE(daWrite3DMeshFile(out));
   EXPECT_EQ(Contents(out), text);
   std::filesystem::remove(out);
+}
+
+TEST_F(MeshCardFileTest, EveryMaterialOfTheElementsGetsAZoneOfTheMesh) {
+  // Two 3D elements of material 7 and one of material 2; a 2D file of materials 3 and 5.
+  ASSERT_TRUE(Read3D(Write("MESH3D\nE4T 1 1 2 3 4 7\nE4T 2 1 2 3 5 7\nE4T 3 2 3 4 5 2\n"
+                           "ND 1 0 0 0\nND 2 4 0 0\nND 3 0 4 0\nND 4 0 0 4\nND 5 4 4 4\n")));
+  ASSERT_TRUE(Read2D(Write("MESH2D\nE3T 1 1 2 3 3\nE3T 2 2 4 3 5\nND 1 0 0 0\nND 2 1 0 0\nND 3 0 1 0\nND 4 1 1 0\n")));
+  struct Case {
+    const meshrec* mesh;
+    std::vector<int> zones;
+  };
+  for (const Case& c : {Case{&me3DMesh(), {2, 7}}, Case{&me2DMesh(), {3, 5}}}) {
+    std::vector<int> ids;
+    for (const materialzone* z = c.mesh->materialZones.get(); z; z = z->next.get()) ids.push_back(z->id);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, c.zones);
+    EXPECT_EQ(c.mesh->numMaterialZones, static_cast<int>(c.zones.size()));
+  }
+  // A 3D zone sits at the mean centroid of its elements.
+  const materialzone* seven = mlFindMaterialzone(me3DMesh().materialZones, 7);
+  ASSERT_NE(seven, nullptr);
+  EXPECT_NEAR(seven->centreX, (1.0 + 2.0) / 2, 1e-9);
+  EXPECT_NEAR(seven->centreY, (1.0 + 2.0) / 2, 1e-9);
+  EXPECT_NEAR(seven->centreZ, 1.0, 1e-9);
+}
+
+TEST_F(MeshCardFileTest, A3DMeshFileGivesFemwaterItsTitlesAndNoneWhenItHasNoTitleCards) {
+  const std::string nodes = "E4T 1 1 2 3 4 1\nND 1 0 0 0\nND 2 1 0 0\nND 3 0 1 0\nND 4 0 0 1\n";
+  using Titles = std::array<std::string, 3>;
+  const struct {
+    const char* what;
+    std::string text;
+    bool is3D;
+    Titles titles;
+  } cases[] = {
+      {"title cards", "MESH3D\nT1 first site\nT3  last\n" + nodes, true, {"first site", "", "last"}},
+      {"no title cards", "MESH3D\n" + nodes, true, {"", "", ""}},
+      {"a 2D mesh", "MESH2D\nE3T 1 1 2 3 1\nND 1 0 0 0\nND 2 1 0 0\nND 3 0 1 0\n", false, {"old", "old", "old"}},
+  };
+  for (const auto& c : cases) {
+    fwRecord().geometryTitles = {"old", "old", "old"};
+    ASSERT_TRUE(c.is3D ? Read3D(Write(c.text)) : Read2D(Write(c.text))) << c.what;
+    EXPECT_EQ(fwRecord().geometryTitles, c.titles) << c.what;
+  }
+  fwRecord().geometryTitles = {};
 }
 
 TEST_F(MeshCardFileTest, HiddenBlockWrapsFortyFlagsToALine) {

@@ -39,8 +39,9 @@ class FileSetRun {
   // Reports the failure of the file with the extension and notes why the disk refused it.
   bool Fail(const char* extension, const std::string& text) {
     const int error = errno;
-    if (notWritten_)
+    if (notWritten_ && !failed_)
       *notWritten_ = Path(extension) + (error != 0 ? std::string(" (") + std::strerror(error) + ")" : std::string());
+    failed_ = true;
     utMessage(MSG_WARNING, text);
     return false;
   }
@@ -81,6 +82,7 @@ class FileSetRun {
  private:
   std::string prefix_;
   std::string* notWritten_;
+  bool failed_ = false;
   hid_t geometry_ = -1;
 };
 
@@ -182,8 +184,11 @@ bool wsiWriteAllFiles(EWsSimulation& sim, const std::string& prefix, std::string
   {
     FileSetRun run(prefix, notWritten);
     written = writeSet(sim, run);
-    if (const EWsObservationFileWriter& writer = observationFileWriter(); written && writer)
-      written = run.Step(".obs", [&] { return writer(sim, prefix); });
+    // The observations are written after a failed set too; a failure names the first file refused.
+    if (const EWsObservationFileWriter& writer = observationFileWriter(); writer) {
+      const bool observations = run.Step(".obs", [&] { return writer(sim, prefix); });
+      written = written && observations;
+    }
   }
   return written;
 }

@@ -218,8 +218,9 @@ bool wsOpenFile(const std::string& path, bool skipGeometry) {
     if (!wsSimulation) wsNewSimulation(path);
     return wsSimulation && wsReadFile(*wsSimulation, path, skipGeometry);
   }
+  const bool hadSimulation = wsSimulation != nullptr;
   bool replace = true;
-  if (wsSimulation) utMessageOkCancel(MSG_WARNING, "This will delete all current WASH123D data", &replace);
+  if (hadSimulation) utMessageOkCancel(MSG_WARNING, "This will delete all current WASH123D data", &replace);
   std::unique_ptr<EWsSimulation> read;
   if (replace) {
     read = std::make_unique<EWsSimulation>();
@@ -229,8 +230,11 @@ bool wsOpenFile(const std::string& path, bool skipGeometry) {
   } else {
     read = std::make_unique<EWsSimulation>(*wsSimulation);
   }
-  if (!wsReadFile(*read, path, skipGeometry)) return false;
+  // A failed read leaves the simulation that was there; with none, what was read stands, its faults
+  // already warned about.
+  const bool result = wsReadFile(*read, path, skipGeometry);
+  if (!result && hadSimulation) return false;
   wsSimulation = std::move(read);
   drRequestRedraw(0);
-  return true;
+  return result;
 }

@@ -38,7 +38,7 @@ void EPlotSensitivity::Update() {
   if (!useCurrentSolution) return;
   const coveragerec* coverage = obFindCoverage(coverageName);
   solutions = coverage ? plCurrentSolution(coverage) : std::vector<std::string>{};
-  BuildBars();
+  BuildBars(true);
 }
 
 void EPlotSensitivity::EditPlotData() {
@@ -48,7 +48,7 @@ void EPlotSensitivity::EditPlotData() {
   BuildBars();
 }
 
-void EPlotSensitivity::BuildBars() {
+void EPlotSensitivity::BuildBars(bool quiet) {
   struct Read {
     std::vector<std::string> names;
     std::vector<double> values;
@@ -70,7 +70,7 @@ void EPlotSensitivity::BuildBars() {
     }
     if (ofType) plotted.emplace(solution, std::move(read));
   }
-  if (!unreadable.empty()) {
+  if (!quiet && !unreadable.empty()) {
     std::string list;
     for (const std::string& name : unreadable) list += "\n" + name;
     utMessage(MSG_WARNING, "The sensitivities of these solutions could not be read:" + list);

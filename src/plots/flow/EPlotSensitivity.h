@@ -18,8 +18,10 @@ class EPlotSensitivity : public EPlotBar {
   void SetFonts() override;                   // the wizard's preview
   void OnDataChanged(const plChangeFlags& flags, void* argument) override;
 
-  // Builds the bars from the members; the subtitle is the parameter type.
-  void BuildBars();
+  // Builds the bars from the members; the subtitle is the parameter type. Solutions whose
+  // sensitivities cannot be read plot nothing and are named in one warning unless quiet, as when the
+  // plot follows a change of data, which would repeat the warning at every change.
+  void BuildBars(bool quiet = false);
   // A plot following the current solution takes its coverage's current one.
   void Update();
 

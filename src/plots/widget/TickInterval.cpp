@@ -27,8 +27,10 @@ int plDecimalDigits(double x) {
   return shift;
 }
 
-void plNiceTicksAndRange(int shift, double range, int least, int greatest, double* interval, int* count,
-                          double* low, double* high) {
+// The ticks are counted over the range widened to whole steps, as the bounds returned span it: a
+// legend or axis drawn over that range gets no more ticks than it has room for.
+void plNiceTicksAndRange(int shift, double, int least, int greatest, double* interval, int* count, double* low,
+                          double* high) {
   const double lo = *low, hi = *high;
   for (int pass = 0; pass < kMaxPasses; ++pass) {
     const double scale = std::pow(10.0, -(shift + pass));
@@ -36,7 +38,8 @@ void plNiceTicksAndRange(int shift, double range, int least, int greatest, doubl
       const double step = c * scale;
       const double first = std::floor(lo / step + kOnStep);
       const double last = std::ceil(hi / step - kOnStep);
-      const double n = std::trunc(std::fabs(range) / step + kOnStep) + 1.0;
+      if (last == first) continue;
+      const double n = std::trunc(last - first + kOnStep) + 1.0;
       if ((n >= least && n <= greatest) || n > 100.0) {
         *interval = step;
         *count = static_cast<int>(n);

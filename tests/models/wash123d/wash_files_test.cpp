@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "WashMeshes.h"
 #include "base/units/Units.h"
@@ -155,7 +156,14 @@ TEST_F(WashFilesTest, TransportWithoutFlowAndTheUnitsOfTheGlobalFile) {
 
   gnSelectUnits(UNITS_TIME, kTimeYears);
   fs::remove(prefix + ".3tp");
+  std::vector<std::string> observed;
+  wsSetObservationFileWriter([&observed](const EWsSimulation&, const std::string& at) {
+    observed.push_back(at);
+    return true;
+  });
   EXPECT_FALSE(write());
+  wsSetObservationFileWriter({});
+  EXPECT_EQ(observed, std::vector<std::string>{prefix}) << "the observation file follows a failed set too";
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[0].text,
             "WASH123D requires time units of seconds, minutes, hours, or days.  Please select one of these options "

@@ -286,6 +286,16 @@ TEST_F(WashReadersTest, AFailedSuperFileKeepsTheSimulationThatWasThere) {
   EXPECT_EQ(wsSimulation->name, (folder / "good").string());
 }
 
+TEST_F(WashReadersTest, AFaultySuperFileWithNoSimulationThereKeepsWhatItRead) {
+  file("g.glb", "PLVGLB\nOP1 0 1 0\nEND");
+  ui.messages.clear();
+  EXPECT_FALSE(wsOpenFile(file("faulty.wss", "WASHSUP\nGLOB \"g.glb\"\nMODEL_TRANSIENT x\n"), true));
+  ASSERT_TRUE(wsSimulation);
+  EXPECT_TRUE(wsSimulation->model2DFlow) << "the global file read stays";
+  EXPECT_EQ(wsSimulation->name, (folder / "faulty").string());
+  EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Error reading *.wss file on line 3. "});
+}
+
 TEST_F(WashReadersTest, GlobalFileTimePeriodsAndOutputCodes) {
   EWsSimulation sim;
   sim.timeControl.periods = {{9.0, 9, 9, 9, 9}};

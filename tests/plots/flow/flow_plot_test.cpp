@@ -302,6 +302,16 @@ TEST_F(SensitivityPlotTest, AFollowingPlotTakesTheCurrentSolution) {
   plot.OnDataChanged({}, nullptr);
   EXPECT_EQ(plot.solutions, std::vector<std::string>{"s2"});
   EXPECT_EQ(plot.Chart()->GetRealArray(PLOT_Y_VALUES), std::vector<double>{2.0});
+  {
+    RecordingUserInterface ui;
+    Solution("bare", nullptr);
+    obs->solutions.push_back("bare");
+    obs->currentSolution = 2;
+    plot.OnDataChanged({}, nullptr);
+    EXPECT_EQ(plot.solutions, std::vector<std::string>{"bare"});
+    EXPECT_EQ(plot.Chart()->GetIntProperty(PLOT_NUM_SUBSETS), 0);
+    EXPECT_TRUE(ui.messages.empty()) << "a change of data brings no warning box";
+  }
   plot.coverageName = "renamed";
   plot.OnDataChanged({}, nullptr);
   EXPECT_TRUE(plot.solutions.empty());

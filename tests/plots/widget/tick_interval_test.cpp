@@ -20,12 +20,13 @@ TEST(TickInterval, TakesTheFirstStepOfTheListThatGivesAnAllowedCount) {
   EXPECT_DOUBLE_EQ(low, 0);
   EXPECT_DOUBLE_EQ(high, 95);
 
-  // The ends are rounded outward to the step: 3..98 with at most 4 ticks takes 25 (step 10 gives 10).
+  // The ends are rounded outward to the step and the ticks counted over the rounded range: 3..98
+  // with at most 4 ticks takes 50 (step 10 gives 11 ticks over 0..100, 25 gives 5).
   low = 3;
   high = 98;
   plNiceTicksAndRange(plDecimalDigits(95), 95, 1, 4, &interval, &count, &low, &high);
-  EXPECT_DOUBLE_EQ(interval, 25);
-  EXPECT_EQ(count, 4);
+  EXPECT_DOUBLE_EQ(interval, 50);
+  EXPECT_EQ(count, 3);
   EXPECT_DOUBLE_EQ(low, 0);
   EXPECT_DOUBLE_EQ(high, 100);
 }

@@ -9,6 +9,7 @@
 #include "data/GridNodes.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -209,6 +210,10 @@ void oriSliceChanged() {
   oriGetViewDirectionObject();
   orUpdateMiniGrid();
   ge3DGrid().boundaryListsCurrent = 0;
+  // Contours computed by the grid's own scheme keep their arrays; the others are recomputed.
+  gdClearGridDisplayData(gdGetLayerContourAutoInterp() ? kClearGridContourLists | kClearLayerContoursBuilt
+                                                       : kClearGridContourLists | kClearLayerContoursBuilt |
+                                                             kResetLayerContourArrays);
   gdMarkModelDisplaysDirty();
   drRequestRedraw(0);
 }

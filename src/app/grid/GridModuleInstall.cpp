@@ -30,6 +30,7 @@
 #include "display/contour/ContourList.h"
 #include "display/contour/DataSetContourSource.h"
 #include "edit/selection/GridSelections.h"
+#include "edit/selection/TinSelections.h"
 #include "geom/grid/CellShadingLegend.h"
 #include "geom/grid/CellShadingSettings.h"
 #include "geom/grid/Grid2DNodeScalars.h"
@@ -239,6 +240,7 @@ void fdiInstallGridModule() {
     return MiniGridSlice{orGetSliceLabel(), orGetNumSlices(), orGetCurrentSlice()};
   });
   SetMiniGridActions({orCanStep, orStepSlice, orSetCurrentSlice, orDrawMiniGrid});
+  orSetSliceStepUnselect([] { seUnselectAll(true); });
   seInstallGridSelectionHighlights();
   gdInstallGridTimeSeriesSources();
   ptSetGridVisibilityRoutines(setGridVisible, gridShown);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "core/shell/FrameBars.h"
 #include "core/view/ViewRecord.h"
@@ -45,6 +46,11 @@ bool anglesMatch(double a, double b) { return std::fabs(a - b) <= std::fabs(a + 
 bool walksUp(int axis) { return axis == 2 || axis == -3 || axis == -1; }
 
 void markGridDisplaysDirty() { ge3DGrid().displayDirty = ~0u; }
+
+std::function<void()>& sliceStepUnselect() {
+  static std::function<void()> unselect = geClear3DCellSelection;
+  return unselect;
+}
 
 }  // namespace
 
@@ -133,11 +139,13 @@ bool orCanStep(int button) {
   return orGetStepIncrement(button) == -1 ? currentSlice > 1 : currentSlice < orGetNumSlices();
 }
 
+void orSetSliceStepUnselect(std::function<void()> unselect) { sliceStepUnselect() = std::move(unselect); }
+
 void orNextSlice() {
   const int next = std::min(currentSlice + 1, orGetNumSlices());
   if (next != currentSlice) oriRememberSlice();
   currentSlice = next;
-  geClear3DCellSelection();
+  sliceStepUnselect()();
   oriSliceChanged();
 }
 
@@ -145,7 +153,7 @@ void orPreviousSlice() {
   const int previous = std::max(currentSlice - 1, 1);
   if (previous != currentSlice) oriRememberSlice();
   currentSlice = previous;
-  geClear3DCellSelection();
+  sliceStepUnselect()();
   oriSliceChanged();
 }
 

@@ -237,7 +237,8 @@ void fdiInstallGridModule() {
   maSetGridFrameSource(gridFrame);
   SetMiniGridSource([]() -> std::optional<MiniGridSlice> {
     if (!orIsOrthoActive()) return std::nullopt;
-    return MiniGridSlice{orGetSliceLabel(), orGetNumSlices(), orGetCurrentSlice()};
+    return MiniGridSlice{orGetSliceLabel(), orGetNumSlices(), orGetCurrentSlice(),
+                         {orGetStepButtonBitmap(0), orGetStepButtonBitmap(1)}};
   });
   SetMiniGridActions({orCanStep, orStepSlice, orSetCurrentSlice, orDrawMiniGrid});
   orSetSliceStepUnselect([] { seUnselectAll(true); });

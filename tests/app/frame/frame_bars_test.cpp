@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QToolBar>
+#include <QToolButton>
 #include <future>
 
 #include "RunningProgramFixture.h"
@@ -48,8 +49,11 @@ TEST_F(FrameBarsTest, TheMiniGridFollowsTheOrthoSliceOnlyWhenUpdated) {
   CMiniGrid* bar = app->frame()->miniGrid();
   EXPECT_FALSE(bar->field()->isEnabled()) << "no 3D grid";
   EXPECT_EQ(bar->label()->text(), "Lay (k):");
+  EXPECT_EQ(bar->stepButton(0)->property("bitmap").toInt(), 302);
+  EXPECT_EQ(bar->stepButton(1)->property("bitmap").toInt(), 303);
 
-  SetMiniGridSource([] { return MiniGridSlice{"Row (i):", 12, 4}; });
+  // Rows across x: the step buttons point left and right.
+  SetMiniGridSource([] { return MiniGridSlice{"Row (i):", 12, 4, {304, 305}}; });
   EXPECT_EQ(fromApplicationThread([] { return RedrawMiniGridPicture(); }), 0);
   EXPECT_EQ(bar->label()->text(), "Lay (k):") << "a picture redraw leaves the label and field";
   EXPECT_EQ(fromApplicationThread([] { return UpdateMiniGridBar(); }), 0);
@@ -57,6 +61,8 @@ TEST_F(FrameBarsTest, TheMiniGridFollowsTheOrthoSliceOnlyWhenUpdated) {
   EXPECT_EQ(bar->label()->text(), "Row (i):");
   EXPECT_EQ(bar->field()->maximum(), 12);
   EXPECT_EQ(bar->field()->value(), 4);
+  EXPECT_EQ(bar->stepButton(0)->property("bitmap").toInt(), 304);
+  EXPECT_EQ(bar->stepButton(1)->property("bitmap").toInt(), 305);
   EXPECT_EQ(NotifyOrthoMode(1), 0);
 }
 

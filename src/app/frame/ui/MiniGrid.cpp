@@ -98,6 +98,8 @@ void CMiniGrid::RefreshMiniGrid() {
   // Setting the range and value is not the user's choice of a slice.
   const QSignalBlocker quiet(m_field);
   m_field->setEnabled(slice.has_value());
+  m_label->setEnabled(slice.has_value());
+  m_canvas->setEnabled(slice.has_value());
   if (slice) {
     m_label->setText(QString::fromStdString(slice->label));
     m_field->setRange(1, std::max(1, slice->count));

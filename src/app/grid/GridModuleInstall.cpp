@@ -30,6 +30,7 @@
 #include "display/contour/ContourList.h"
 #include "display/contour/DataSetContourSource.h"
 #include "edit/selection/GridSelections.h"
+#include "edit/selection/TinSelections.h"
 #include "geom/grid/CellShadingLegend.h"
 #include "geom/grid/CellShadingSettings.h"
 #include "geom/grid/Grid2DNodeScalars.h"
@@ -236,9 +237,11 @@ void fdiInstallGridModule() {
   maSetGridFrameSource(gridFrame);
   SetMiniGridSource([]() -> std::optional<MiniGridSlice> {
     if (!orIsOrthoActive()) return std::nullopt;
-    return MiniGridSlice{orGetSliceLabel(), orGetNumSlices(), orGetCurrentSlice()};
+    return MiniGridSlice{orGetSliceLabel(), orGetNumSlices(), orGetCurrentSlice(),
+                         {orGetStepButtonBitmap(0), orGetStepButtonBitmap(1)}};
   });
   SetMiniGridActions({orCanStep, orStepSlice, orSetCurrentSlice, orDrawMiniGrid});
+  orSetSliceStepUnselect([] { seUnselectAll(true); });
   seInstallGridSelectionHighlights();
   gdInstallGridTimeSeriesSources();
   ptSetGridVisibilityRoutines(setGridVisible, gridShown);

@@ -357,7 +357,10 @@ void bmFillBetweenTinsTo3DMesh() {
   busy.Begin();
   Parts parts;
   if (!prepareParts(mesh2D, mesh3D, parts)) return;
-  if (mesh3D.nodes.numNodes == 0) mesh3D.SetVisible(true, true);
+  if (mesh3D.nodes.numNodes == 0) {
+    mesh3D.GetTreeItem();
+    mesh3D.SetVisible(true, true);
+  }
   for (int i = 0; i < parts.count; ++i) buildPart(i, parts, upper, lower, layers, material);
   setProjectModifiedFlags(0x1, 1);
   drRequestRedraw(0);

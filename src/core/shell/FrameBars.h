@@ -15,6 +15,9 @@ struct MiniGridSlice {
   std::string label;
   int count = 1;
   int current = 1;
+  // The pictures of step buttons 0 and 1 (302 down, 303 up, 304 left, 305 right, 306 receding,
+  // 307 approaching): the way each moves the slice along the direction's axis.
+  int stepBitmaps[2] = {302, 303};
 };
 // Installs the ortho view's reader; none (no 3D grid) leaves the Mini Grid's field disabled.
 void SetMiniGridSource(std::function<std::optional<MiniGridSlice>()> source);

@@ -7,17 +7,22 @@
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/LayerBoundaryEdges.h"
+#include "geom/grid/LayerContourArrays.h"
+#include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
-// What the slice shows changed: the grid's lists are rebuilt at the next drawing.
+// What the slice shows changed: the grid's lists, its contours and the model symbols are rebuilt at
+// the next drawing, also when the slice number stays the same.
 void sliceContentChanged() {
   gridrec& g = ge3DGrid();
   if (mfSimulationExists()) g.geometryChanged = 1;
+  gdClearGridDisplayData(kClearGridContourLists | kClearLayerContoursBuilt | kResetLayerContourArrays);
   g.boundaryListsCurrent = 0;
   g.displayDirty = ~0u;
+  gdMarkModelDisplaysDirty();
 }
 
 }  // namespace
@@ -53,7 +58,10 @@ bool orSetOrthoPlane(int viewMode) {
     orSetViewDirection(direction);
     orAlignViewToSlice();
     slice = std::min(orChooseSlice(), orGetNumSlices());
-    if (ge3DGrid().exists()) ge3DGrid().displayDirty = ~0u;
+    if (ge3DGrid().exists()) {
+      ge3DGrid().displayDirty = ~0u;
+      gdMarkModelDisplaysDirty();
+    }
     // The slice left is remembered already; the same number in the new direction still counts as
     // a change of what is shown.
     ge3DGrid().boundaryListsCurrent = 0;

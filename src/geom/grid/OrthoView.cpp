@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "core/shell/FrameBars.h"
 #include "core/view/ViewRecord.h"
 #include "data/GridNodes.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -44,6 +46,11 @@ bool anglesMatch(double a, double b) { return std::fabs(a - b) <= std::fabs(a + 
 bool walksUp(int axis) { return axis == 2 || axis == -3 || axis == -1; }
 
 void markGridDisplaysDirty() { ge3DGrid().displayDirty = ~0u; }
+
+std::function<void()>& sliceStepUnselect() {
+  static std::function<void()> unselect = geClear3DCellSelection;
+  return unselect;
+}
 
 }  // namespace
 
@@ -132,11 +139,13 @@ bool orCanStep(int button) {
   return orGetStepIncrement(button) == -1 ? currentSlice > 1 : currentSlice < orGetNumSlices();
 }
 
+void orSetSliceStepUnselect(std::function<void()> unselect) { sliceStepUnselect() = std::move(unselect); }
+
 void orNextSlice() {
   const int next = std::min(currentSlice + 1, orGetNumSlices());
   if (next != currentSlice) oriRememberSlice();
   currentSlice = next;
-  geClear3DCellSelection();
+  sliceStepUnselect()();
   oriSliceChanged();
 }
 
@@ -144,7 +153,7 @@ void orPreviousSlice() {
   const int previous = std::max(currentSlice - 1, 1);
   if (previous != currentSlice) oriRememberSlice();
   currentSlice = previous;
-  geClear3DCellSelection();
+  sliceStepUnselect()();
   oriSliceChanged();
 }
 
@@ -209,6 +218,10 @@ void oriSliceChanged() {
   oriGetViewDirectionObject();
   orUpdateMiniGrid();
   ge3DGrid().boundaryListsCurrent = 0;
+  // Contours computed by the grid's own scheme keep their arrays; the others are recomputed.
+  gdClearGridDisplayData(gdGetLayerContourAutoInterp() ? kClearGridContourLists | kClearLayerContoursBuilt
+                                                       : kClearGridContourLists | kClearLayerContoursBuilt |
+                                                             kResetLayerContourArrays);
   gdMarkModelDisplaysDirty();
   drRequestRedraw(0);
 }

@@ -3,6 +3,7 @@
 // (constant k, direction 1), a row (constant i, 2) or a column (constant j, 3). Slices of a
 // cell-centred grid are cell indices, those of a mesh-centred grid node planes (one more). The
 // state is one per program; the drawing, labels and selection ask it what to restrict to.
+#include <functional>
 #include <string>
 
 struct gridcellrec;
@@ -51,6 +52,9 @@ bool orIsNodeInSlice(int nodeId);
 // Button 0 moves the slice against the physical axis of the direction, button 1 along it.
 int orGetStepIncrement(int button);
 bool orCanStep(int button);
+// Stepping to the next or previous slice unselects everything; the selection layer installs how
+// (until then only the 3D grid cells are unselected).
+void orSetSliceStepUnselect(std::function<void()> unselect);
 void orNextSlice();
 void orPreviousSlice();
 void orStepSlice(int button);

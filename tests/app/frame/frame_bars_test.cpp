@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QToolBar>
+#include <QToolButton>
 #include <future>
 
 #include "RunningProgramFixture.h"
@@ -46,17 +47,24 @@ TEST_F(FrameBarsTest, TheMiniGridFollowsTheOrthoSliceOnlyWhenUpdated) {
   start({"zelt"});
   EXPECT_EQ(GetMainFrameWindow(), app->frame());
   CMiniGrid* bar = app->frame()->miniGrid();
-  EXPECT_FALSE(bar->field()->isEnabled()) << "no 3D grid";
+  for (const QWidget* part : {static_cast<QWidget*>(bar->field()), static_cast<QWidget*>(bar->label()), bar->canvas()})
+    EXPECT_FALSE(part->isEnabled()) << "no 3D grid";
   EXPECT_EQ(bar->label()->text(), "Lay (k):");
+  EXPECT_EQ(bar->stepButton(0)->property("bitmap").toInt(), 302);
+  EXPECT_EQ(bar->stepButton(1)->property("bitmap").toInt(), 303);
 
-  SetMiniGridSource([] { return MiniGridSlice{"Row (i):", 12, 4}; });
+  // Rows across x: the step buttons point left and right.
+  SetMiniGridSource([] { return MiniGridSlice{"Row (i):", 12, 4, {304, 305}}; });
   EXPECT_EQ(fromApplicationThread([] { return RedrawMiniGridPicture(); }), 0);
   EXPECT_EQ(bar->label()->text(), "Lay (k):") << "a picture redraw leaves the label and field";
   EXPECT_EQ(fromApplicationThread([] { return UpdateMiniGridBar(); }), 0);
-  EXPECT_TRUE(bar->field()->isEnabled());
+  for (const QWidget* part : {static_cast<QWidget*>(bar->field()), static_cast<QWidget*>(bar->label()), bar->canvas()})
+    EXPECT_TRUE(part->isEnabled());
   EXPECT_EQ(bar->label()->text(), "Row (i):");
   EXPECT_EQ(bar->field()->maximum(), 12);
   EXPECT_EQ(bar->field()->value(), 4);
+  EXPECT_EQ(bar->stepButton(0)->property("bitmap").toInt(), 304);
+  EXPECT_EQ(bar->stepButton(1)->property("bitmap").toInt(), 305);
   EXPECT_EQ(NotifyOrthoMode(1), 0);
 }
 

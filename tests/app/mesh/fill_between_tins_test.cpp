@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/mesh/FillBetweenTins.h"
+#include "data/tree/TreeServices.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -57,6 +58,7 @@ class FillBetweenTinsTo3DMeshTest : public ::testing::Test {
     seClearSelectedTins(true);
     tnResetTinModule();
     me2DMesh().Reset();
+    me3DMesh().DeleteTreeItem();
     me3DMesh().Reset();
   }
   static void fill(tinrec* first, tinrec* second) {
@@ -112,6 +114,15 @@ TEST_F(FillBetweenTinsTo3DMeshTest, TheNewMeshDropsTheCachedObservationWeights) 
   EXPECT_GT(me3DMesh().elements.count, 0);
   EXPECT_FALSE(std::filesystem::exists(weights));
   CoverageBuilder::FreeCoverageList();
+}
+
+// A first 3D mesh gets its explorer item, shown with its check mark.
+TEST_F(FillBetweenTinsTo3DMeshTest, AFirst3DMeshAppearsInTheExplorerChecked) {
+  me3DMesh().DeleteTreeItem();
+  fill(planeTin("top", 10), planeTin("bottom", 0));
+  ASSERT_NE(me3DMesh().treeItem, nullptr);
+  EXPECT_TRUE(me3DMesh().visible);
+  EXPECT_EQ(ptGetItemCheck(me3DMesh().treeItem), 1);
 }
 
 TEST_F(FillBetweenTinsTo3DMeshTest, StackingFromTheLowerTinReusesTheInterfaceNodes) {

@@ -8,6 +8,7 @@
 
 #include "GridFixture.h"
 #include "core/drawing/DrawCallbacks.h"
+#include "core/view/ViewRecord.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialZones.h"
@@ -16,6 +17,8 @@
 #include "geom/grid/LayerBoundaryEdges.h"
 #include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/MiniGridPicture.h"
+#include "geom/grid/ModelDisplayOptions.h"
+#include "geom/grid/OrthoCommands.h"
 #include "geom/grid/OrthoEdgeList.h"
 #include "geom/grid/OrthoSliceNodes.h"
 #include "geom/grid/OrthoView.h"
@@ -51,6 +54,34 @@ TEST_F(OrthoViewTest, StandardViewsPickTheDirectionAcrossTheirAxis) {
   orSetViewDirection(kOrthoLayer);
   EXPECT_EQ(orGetStepButtonBitmap(0), 304);
   EXPECT_EQ(orGetStepButtonBitmap(1), 305);
+}
+
+// Entering or leaving ortho mode, or turning to another plane, changes what the grid shows even when
+// the slice number stays: the contours and the model symbols are rebuilt.
+TEST_F(OrthoViewTest, ModeAndPlaneChangesRebuildContoursAndModelSymbols) {
+  build3D(4, 3, 2);
+  const struct {
+    const char* action;
+    void (*run)();
+  } cases[] = {
+      {"ortho mode", [] { orCmdOrthoMode(); }},
+      {"another plane", [] { orSetOrthoPlane(orGetViewDirection() == kOrthoLayer ? 0 : 2); }},
+      {"general mode", [] { orCmdGeneralMode(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.action);
+    gdModflowDisp.wells.SetDirty(0);
+    gdMt3dDisp.pointSources.SetDirty(0);
+    gdUtchemDisp.wells.SetDirty(0);
+    ge3DGrid().layerContoursBuilt = 1;
+    c.run();
+    EXPECT_TRUE(gdModflowDisp.wells.IsDirty());
+    EXPECT_TRUE(gdMt3dDisp.pointSources.IsDirty());
+    EXPECT_TRUE(gdUtchemDisp.wells.IsDirty());
+    EXPECT_EQ(ge3DGrid().layerContoursBuilt, 0);
+  }
+  EXPECT_EQ(orGetOrthoMode(), 0);
+  maResetViewRecord();  // entering turned the view to the slice
 }
 
 TEST_F(OrthoViewTest, SlicesStepAgainstAndAlongThePhysicalAxis) {

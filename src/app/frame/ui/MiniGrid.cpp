@@ -2,8 +2,10 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
@@ -42,6 +44,25 @@ class MiniGridCanvas final : public QFrame {
   }
 };
 
+// An arrow the way a step button moves the slice: down, up, left, right, and for the axis that
+// recedes into the picture up-right (along it) and down-left (against it).
+QIcon stepIcon(int bitmap, const QColor& color) {
+  static const QPoint kWays[6] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}, {1, -1}, {-1, 1}};
+  const QPoint way = kWays[std::clamp(bitmap - 302, 0, 5)];
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(color, 2));
+  const QPointF centre(8, 8), tip = centre + 5 * QPointF(way), tail = centre - 5 * QPointF(way);
+  painter.drawLine(tail, tip);
+  // The head: the shaft turned by plus and minus 135 degrees at the tip.
+  const QPointF back = (tail - tip) / 2.0, turn(-back.y(), back.x());
+  painter.drawLine(tip, tip + (back + turn) * 0.7);
+  painter.drawLine(tip, tip + (back - turn) * 0.7);
+  return QIcon(pixmap);
+}
+
 }  // namespace
 
 CMiniGrid::CMiniGrid(QWidget* parent)
@@ -61,7 +82,6 @@ CMiniGrid::CMiniGrid(QWidget* parent)
   layout->addWidget(m_field);
   for (int button : {0, 1}) {
     m_step[button]->setObjectName(QString::number(kStepIds[button]));
-    m_step[button]->setArrowType(button == 0 ? Qt::DownArrow : Qt::UpArrow);
     layout->addWidget(m_step[button]);
     connect(m_step[button], &QToolButton::clicked, this, [this, button] { step(button); });
   }
@@ -78,6 +98,8 @@ void CMiniGrid::RefreshMiniGrid() {
   // Setting the range and value is not the user's choice of a slice.
   const QSignalBlocker quiet(m_field);
   m_field->setEnabled(slice.has_value());
+  m_label->setEnabled(slice.has_value());
+  m_canvas->setEnabled(slice.has_value());
   if (slice) {
     m_label->setText(QString::fromStdString(slice->label));
     m_field->setRange(1, std::max(1, slice->count));
@@ -89,6 +111,10 @@ void CMiniGrid::RefreshMiniGrid() {
   for (int button : {0, 1}) {
     const auto& canStep = GetMiniGridActions().canStep;
     m_step[button]->setEnabled(slice.has_value() && canStep && canStep(button));
+    const int bitmap = slice ? slice->stepBitmaps[button] : MiniGridSlice{}.stepBitmaps[button];
+    if (m_step[button]->property("bitmap").toInt() == bitmap) continue;
+    m_step[button]->setProperty("bitmap", bitmap);
+    m_step[button]->setIcon(stepIcon(bitmap, palette().color(QPalette::ButtonText)));
   }
   m_canvas->update();
   update();

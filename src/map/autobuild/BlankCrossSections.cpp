@@ -20,9 +20,8 @@ void bxAutoCreateXSects() {
     for (auto b = std::next(a); b != list.end(); ++b)
       if (bxXSectsIntersect(*a, *b)) {
         char text[2048];
-        // The section tested against the others is named last.
         std::snprintf(text, sizeof text, "Cross section %s intersects cross section %s. Cannot continue.",
-                      b->name.c_str(), a->name.c_str());
+                      a->name.c_str(), b->name.c_str());
         utMessage(MSG_ERROR, text);
         return;
       }

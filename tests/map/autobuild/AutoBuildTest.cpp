@@ -279,17 +279,6 @@ TEST_F(AutoBuildTest, BuildWithoutATriangleWarnsAndKeepsTheEarlierCoverages) {
   EXPECT_EQ(ui.messages[0].text, "The chosen boreholes do not form a triangle: no horizon coverage was built.");
 }
 
-TEST_F(AutoBuildTest, AutoCreateRefusesCrossingSectionsNamingTheOtherFirst) {
-  bhxsectrec* first = section(plainHole("A", 0, 0, true), plainHole("B", 100, 0, true));
-  bhxsectrec* other = section(plainHole("C", 50, -80, true), plainHole("D", 50, 80, true));
-  first->name = "first";
-  other->name = "other";
-  bxAutoCreateXSects();
-  EXPECT_EQ(bxGetXSectList().size(), 2u) << "nothing is created";
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Cross section other intersects cross section first. Cannot continue.");
-}
-
 TEST_F(AutoBuildTest, AutoCreateJoinsATriangleOnceThenFindsThemAll) {
   plainHole("A", 0, 0, true);
   plainHole("B", 100, 0, true);

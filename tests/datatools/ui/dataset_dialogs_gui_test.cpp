@@ -16,9 +16,23 @@
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "data/tools/ui/DlgFnDataSetInfo.h"
 #include "data/tools/ui/DlgFnSelectDataset.h"
+#include "data/tree/ProjectTree.h"
 
 namespace {
 class DataSetDialogsGuiTest : public DialogFixture<DataSetItemsFixture> {};
+
+// Counts the reloads of the time-step list.
+struct CountingTimeStepWindow : TimeStepWindow {
+  void NotifyActiveChanged(ETreeItem*) override {}
+  void Hold(bool hold) override {
+    if (hold)
+      ++held;
+    else if (held > 0 && --held == 0)
+      ++reloads;
+  }
+  bool ShowsDates() const override { return false; }
+  int held = 0, reloads = 0;
+};
 
 TEST_F(DataSetDialogsGuiTest, SelectingATransientDatasetWithAllSteps) {
   functionrec* steady = scalar("steady", root, {{1, 2}});
@@ -56,6 +70,8 @@ TEST_F(DataSetDialogsGuiTest, SelectingATransientDatasetWithAllSteps) {
 
 TEST_F(DataSetDialogsGuiTest, InformationShowsStatisticsAndRenames) {
   functionrec* d = scalar("head", root, {{1, 2, 3, 4}});
+  CountingTimeStepWindow timeSteps;
+  ptTree().SetTimeStepWindow(&timeSteps);
   CDlgFnDataSetInfo dialog(d, 1000, 4, 4);
   whenModal([&](QWidget*) {
     EXPECT_EQ(dialog.windowTitle(), "Scalar Data Set Info");
@@ -67,6 +83,8 @@ TEST_F(DataSetDialogsGuiTest, InformationShowsStatisticsAndRenames) {
   });
   EXPECT_EQ(dialog.DoModal(), 1);
   EXPECT_EQ(d->GetName(), "waterlevel");
+  EXPECT_EQ(timeSteps.reloads, 1) << "the time-step list shows the new name";
+  ptTree().SetTimeStepWindow(nullptr);
   EXPECT_EQ(ui.messages.back().text.find("These characters will be removed.") != std::string::npos, true);
   EXPECT_EQ(d->GetRefTime(), DATASET_NONE);
 }

@@ -23,6 +23,7 @@
 #include "data/tools/ui/PlotHistogram.h"
 #include "plots/widget/ui/PlotCanvas.h"
 #include "data/tree/DateFormat.h"
+#include "data/tree/TreeServices.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/KitControl.h"
@@ -291,6 +292,7 @@ void CDlgFnDataSetInfo::OnOK() {
   m_dataset->SetRefTime(m_useDates->isChecked() && m_refDate ? fnDateFromQt(m_refDate->dateTime()).days : DATASET_NONE);
   m_dataset->SetName(name);
   m_name = m_dataset->GetName();
+  ptRefillTimeStepWindow();
   if (services.requestRedraw) services.requestRedraw();
   CDialogZELT::OnOK();
 }

@@ -13,6 +13,7 @@
 
 #include "DialogFixture.h"
 #include "DataSetItemsFixture.h"
+#include "data/tools/HistogramPlot.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "data/tools/ui/DlgFnDataSetInfo.h"
 #include "data/tools/ui/DlgFnSelectDataset.h"
@@ -87,6 +88,34 @@ TEST_F(DataSetDialogsGuiTest, InformationShowsStatisticsAndRenames) {
   ptTree().SetTimeStepWindow(nullptr);
   EXPECT_EQ(ui.messages.back().text.find("These characters will be removed.") != std::string::npos, true);
   EXPECT_EQ(d->GetRefTime(), DATASET_NONE);
+}
+
+TEST_F(DataSetDialogsGuiTest, EqualValuesGiveOneIntervalWithTheIntervalsGreyed) {
+  struct Case {
+    const char* name;
+    std::vector<float> values;
+    int intervals;  // stored before the dialog opens
+    bool editable;
+    int shown;
+  } cases[] = {
+      {"spread values", {1, 2, 3}, 5, true, 5},
+      {"equal values", {2, 2, 2}, 5, false, 1},
+      {"equal values, one interval stored", {2, 2, 2}, 1, false, 1},
+  };
+  const int stored = fnHistogramSettings().intervals;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fnHistogramSettings().intervals = c.intervals;
+    CDlgFnDataSetInfo dialog(scalar(c.name, root, {c.values}), 1000, 3, 3);
+    whenModal([&](QWidget*) {
+      EXPECT_EQ(dialog.Intervals()->isEnabled(), c.editable);
+      EXPECT_EQ(dialog.Intervals()->value(), c.shown);
+      EXPECT_EQ(dialog.CurrentHistogram().counts.size(), static_cast<std::size_t>(c.shown));
+      dialog.EndDialog(2);
+    });
+    dialog.DoModal();
+  }
+  fnHistogramSettings().intervals = stored;
 }
 
 TEST_F(DataSetDialogsGuiTest, ValuesEditedFromTheInformationGoToTheirObject) {

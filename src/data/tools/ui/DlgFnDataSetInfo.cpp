@@ -226,9 +226,9 @@ void CDlgFnDataSetInfo::UpdateHistogram() {
   if (values.size() > static_cast<std::size_t>(m_numValues) && m_numValues > 0) values.resize(m_numValues);
   m_histogram = fnComputeHistogram(values, m_dataset->GetTimestepMin(step), m_dataset->GetTimestepMax(step),
                                    m_intervals->value());
-  const bool single = m_histogram.counts.size() == 1 && m_intervals->value() != 1;
+  const bool single = m_histogram.collapsed;
   m_intervals->setEnabled(!single);
-  if (single) {
+  if (single && m_intervals->value() != 1) {
     const QSignalBlocker quiet(m_intervals);
     m_intervals->setValue(1);
   }

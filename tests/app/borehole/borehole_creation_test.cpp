@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/borehole/BoreholeCommands.h"
 #include "app/borehole/BoreholeCreation.h"
 #include "app/borehole/BoreholeMenuState.h"
 #include "app/borehole/XSectCommands.h"
@@ -319,6 +320,18 @@ TEST_F(BoreholeCreationTest, SectionCommandsAreOfferedByTheirOwnState) {
   bxInsertXSectIntoSelected(&bxGetXSectList().front(), false);
   EXPECT_EQ(enabled(), (V{true, true, true, false})) << "a section chosen";
   bxClearSelectedXSects();
+}
+
+TEST_F(BoreholeCreationTest, AddContactsToTinDropsTheTinsContourLabels) {
+  tinrec* tin = tnNewTin(false, nullptr, "tin");
+  tnSetActiveTin(tin);
+  tin->contourLabels = std::make_unique<ETinDisplayCache>();
+  twoHolesAndTheirSection();
+  seInsertInterfaceIntoSelectedInterfaces(bhGetBoreholeList()->contacts, false);
+  bhAddContactsToTinCommand();
+  EXPECT_EQ(tin->vertices.count, 1);
+  EXPECT_EQ(tin->contourLabels, nullptr) << "the labels are made afresh";
+  tnDeleteTin(tin);
 }
 
 TEST(BoreholeMenuStateTest, Horizons3DMeshNeedsBoreholesOrTinsAndA2DMeshOrAMeshingModel) {

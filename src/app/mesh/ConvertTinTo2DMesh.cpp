@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app/tin/TinCommands.h"
-
 #include "base/Messages.h"
 #include "core/project/ProjectState.h"
 #include "data/tools/ElevationUpdates.h"

@@ -22,6 +22,7 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/items/BoreholeObjectCommands.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
+#include "geom/tin/TinContourLabels.h"
 #include "io/datafiles/borehole/BoreholeCardFile.h"
 #include "platform/MessageBoxes.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -61,6 +62,12 @@ void contactsToScatter() {
 }
 
 }  // namespace
+
+void bhAddContactsToTinCommand() {
+  convertSelectedContacts([](auto& c) { bhAddContactsToTin(c, 0); });
+  // The TIN's contours moved with its new vertices; their labels are made afresh.
+  cnFreeAllTinContourLabels();
+}
 
 void bhDuplicateSelectedCommand() {
   for (boreholerec* b : selectedBoreholes()) {
@@ -103,8 +110,7 @@ void bhInstallBoreholeCommands() {
   cmSetCommandHandler(CMD_WATERTABLE_TO_SCATTER, [] { bhWaterTableToScatter(); });
   cmSetEnableRule(CMD_WATERTABLE_TO_SCATTER, [] { return bhGetBoreholeMenuState().waterTableToScatter; });
   cmSetCommandHandler(CMD_CONTACTS_TO_TIN, [] { convertSelectedContacts([](auto& c) { bhContactsToTin(c); }); });
-  cmSetCommandHandler(CMD_ADD_CONTACTS_TO_TIN,
-                      [] { convertSelectedContacts([](auto& c) { bhAddContactsToTin(c, 0); }); });
+  cmSetCommandHandler(CMD_ADD_CONTACTS_TO_TIN, bhAddContactsToTinCommand);
   cmSetEnableRule(CMD_ADD_CONTACTS_TO_TIN, [] { return bhGetBoreholeMenuState().addContactsToTin; });
   cmSetCommandHandler(CMD_CONTACTS_TO_SCATTER, contactsToScatter);
   cmSetEnableRule(CMD_CONTACTS_TO_SCATTER, [] { return bhGetBoreholeMenuState().contactsToScatter; });

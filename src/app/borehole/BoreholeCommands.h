@@ -17,6 +17,8 @@ enum BoreholeCommandId {
   CMD_NEW_BOREHOLE_AT_POINT = 38657,
 };
 
+// The selected contacts become vertices of the active TIN; its contour labels are dropped.
+void bhAddContactsToTinCommand();
 // Duplicates every borehole selected in the explorer, each into its own folder.
 void bhDuplicateSelectedCommand();
 // Exports the boreholes selected in the explorer, in selection order, as "boreholes".

@@ -60,6 +60,13 @@ std::vector<bhxsectrec*> commandSections() {
   return records;
 }
 
+// The editor's item is offered while a section is chosen in the graphics window or the explorer.
+bool anySectionChosen() {
+  if (!bxGetSelectedXSects().empty()) return true;
+  std::vector<ETreeItem*> items;
+  ptGetSelectedItemsOfKind(items, TI_XSECT);
+  return !items.empty();
+}
 
 SelectKind sectionKind() {
   SelectKind kind;
@@ -173,9 +180,9 @@ void bxInstallBoreholeXSectCommands() {
   (void)installed;
   const auto anySections = [] { return !bxGetXSectList().empty(); };
   cmSetCommandHandler(CMD_XSECT_EDITOR, bxCrossSectionEditorCommand);
-  cmSetEnableRule(CMD_XSECT_EDITOR, anySections);
+  cmSetEnableRule(CMD_XSECT_EDITOR, anySectionChosen);
   cmSetCommandHandler(CMD_AUTO_CREATE_XSECTS, [] { bxAutoCreateXSects(); });
-  cmSetEnableRule(CMD_AUTO_CREATE_XSECTS, [] { return bhCountBoreholes(bhGetBoreholeList()) > 1; });
+  cmSetEnableRule(CMD_AUTO_CREATE_XSECTS, [] { return true; });
   cmSetCommandHandler(CMD_AUTO_FILL_XSECTS, [] {
     std::vector<bhxsectrec*> all;
     for (bhxsectrec& r : bxGetXSectList()) all.push_back(&r);
@@ -187,7 +194,7 @@ void bxInstallBoreholeXSectCommands() {
   cmSetCommandHandler(CMD_CLEAR_XSECTS, bxClearXSectsCommand);
   cmSetEnableRule(CMD_CLEAR_XSECTS, anySections);
   cmSetCommandHandler(CMD_SNAP_XSECTS_TO_TIN, bhSnapCrossSectionsToTIN);
-  cmSetEnableRule(CMD_SNAP_XSECTS_TO_TIN, [anySections] { return anySections() && tnGetTinCount() > 0; });
+  cmSetEnableRule(CMD_SNAP_XSECTS_TO_TIN, [] { return tnGetTinCount() > 0; });
   edAddModuleToolHandler({kToolSelectBoreholeXSects, kToolCreateBoreholeXSects},
                          [](int tool, MouseToolEvent event, int x, int y) {
                            if (tool == kToolSelectBoreholeXSects) return edRunSelectTool(sectionKind(), event, x, y);

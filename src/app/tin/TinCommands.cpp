@@ -26,6 +26,7 @@
 namespace {
 
 constexpr int kTinVertexTool = 33026;
+constexpr int kSelectBoundaryTriangles = 37941;
 
 std::vector<ETreeItem*> explorerTinNodes() {
   std::vector<ETreeItem*> nodes;
@@ -193,6 +194,8 @@ void tnInstallTinCommands(std::function<void()> openTinSettings) {
   cmSetEnableRule(CMD_TIN_BOUNDARY_TO_POLYGON, [] { return tnGetTinMenuState().tinBoundaryToPolygon; });
   cmSetEnableRule(CMD_TIN_THIESSEN_TO_POLYGONS, [] { return tnGetTinMenuState().tinThiessenToPolygons; });
   cmSetCheckRule(CMD_LOCK_ALL_VERTICES, [] { return tnGetLockAllVertices() != 0; });
+  // The edit commands run Select Boundary Triangles; the TIN menu state offers it.
+  cmSetEnableRule(kSelectBoundaryTriangles, [] { return tnGetTinMenuState().selectBoundaryTriangles; });
   cmSetEnableRule(CMD_TRIANGULATE_TIN, [] { return tnGetTinMenuState().triangulate; });
   cmSetEnableRule(CMD_TIN_SETTINGS, [] { return tnGetTinMenuState().tinSettings; });
   cmSetCommandHandler(CMD_SNAP_VERTICES_TO_TIN, ewSnapVerticesToTin);

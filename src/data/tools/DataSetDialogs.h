@@ -53,6 +53,7 @@ StepStatistics fnComputeStepStatistics(functionrec& dataset, bool vector);
 struct Histogram {
   std::vector<double> edges;  // intervals + 1
   std::vector<int> counts;    // intervals
+  bool collapsed = false;     // minimum and maximum equal within the tolerance: one interval
 };
 // Equal intervals from minimum to maximum (one when they are equal within the tolerance of their
 // size); a value on the last edge counts in the last interval, values outside in none.

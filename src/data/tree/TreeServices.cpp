@@ -156,6 +156,16 @@ bool ptTimeStepShowsDates() {
   });
 }
 
+void ptRefillTimeStepWindow() {
+  onTreeThread([&] {
+    // The window reloads when its last hold is released.
+    if (TimeStepWindow* window = tree().GetTimeStepWindow()) {
+      window->Hold(true);
+      window->Hold(false);
+    }
+  });
+}
+
 ETreeItem* ptGetModuleRoot(int moduleKind) { return ptGetRootItem(ptGetRootIndex(moduleKind)); }
 bool ptModuleRootExists(int moduleKind) { return ptRootItemExists(ptGetRootIndex(moduleKind)); }
 ETreeItem* ptGetRootItem(int slot) { return onTreeThread([&] { return tree().RootInSlot(slot); }); }

@@ -60,6 +60,8 @@ int ptClearActiveItem(int moduleKind, ETreeItem* itemOfClass);
 ETreeItem* ptGetActiveItem(int moduleKind, ETreeItem* itemOfClass);
 void ptNotifyActiveChanged(ETreeItem* item);
 bool ptTimeStepShowsDates();
+// The time-step window lists the selection's steps again (a dataset's name or dates changed).
+void ptRefillTimeStepWindow();
 
 // --- Roots
 ETreeItem* ptGetModuleRoot(int moduleKind);

@@ -718,10 +718,6 @@ void edInstallEditCommands() {
   cmSetEnableRule(CMD_SELECT_WITH_POLY, [] { return true; });
   cmSetEnableRule(CMD_UNSELECT_ALL, seAnythingSelected);
   cmSetCommandHandler(CMD_SELECT_BOUNDARY_TRIANGLES, seSelectBoundaryTrianglesCommand);
-  cmSetEnableRule(CMD_SELECT_BOUNDARY_TRIANGLES, [] {
-    tinrec* tin = tnGetActiveTin();
-    return tin && tin->triangles.head;
-  });
   cmSetCommandHandler(CMD_UNSELECT_ALL, [] {
     seUnselectAll();
     ewUpdateXYZFBar();

@@ -380,7 +380,24 @@ void CTreeCtrlZELTM::keyPressEvent(QKeyEvent* event) {
     notifySelChanged(next);
     return;
   }
+  const bool page = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+  if (page && m_multiSelect && (event->modifiers() & Qt::ShiftModifier)) {
+    if (!m_anchor) m_anchor = caret;
+    QTreeWidget::keyPressEvent(event);
+    if (QTreeWidgetItem* reached = currentItem()) {
+      SelectRange(m_anchor, reached);
+      notifySelChanged(reached);
+    }
+    return;
+  }
   QTreeWidget::keyPressEvent(event);
+  // The view moves only the caret; as in a plain tree, the item reached becomes the selection.
+  QTreeWidgetItem* reached = currentItem();
+  if (!reached || reached == caret) return;
+  ClearSelection(true);
+  reached->setSelected(true);
+  m_anchor = reached;
+  notifySelChanged(reached);
 }
 
 void CTreeCtrlZELTM::keyReleaseEvent(QKeyEvent* event) {

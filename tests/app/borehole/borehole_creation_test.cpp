@@ -3,10 +3,12 @@
 #include <cmath>
 #include <vector>
 
+#include "app/borehole/BoreholeCommands.h"
 #include "app/borehole/BoreholeCreation.h"
 #include "app/borehole/BoreholeMenuState.h"
 #include "app/borehole/XSectCommands.h"
 #include "base/geom/Point3d.h"
+#include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
@@ -25,6 +27,7 @@
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/solid/records/Solid.h"
+#include "geom/tin/Tin.h"
 #include "map/bhxsect/BhXSect.h"
 #include "map/bhxsect/BhXSectCreate.h"
 #include "map/conmod/ConceptModel.h"
@@ -296,6 +299,39 @@ TEST_F(BoreholeCreationTest, SectionCommandsTakeTheExplorerNodesOnlyFromTheExplo
   bxCrossSectionEditorCommand();
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "You can only select one cross section to enter Cross Section Editor.");
+}
+
+TEST_F(BoreholeCreationTest, SectionCommandsAreOfferedByTheirOwnState) {
+  bxInstallBoreholeXSectCommands();
+  const int ids[] = {CMD_XSECT_EDITOR, CMD_AUTO_CREATE_XSECTS, CMD_AUTO_FILL_XSECTS, CMD_SNAP_XSECTS_TO_TIN};
+  const auto enabled = [&ids] {
+    std::vector<bool> out;
+    for (int id : ids) out.push_back(cmUpdateCommand(id).enabled.value_or(false));
+    return out;
+  };
+  using V = std::vector<bool>;
+  // editor, auto-create, auto-fill, snap
+  EXPECT_EQ(enabled(), (V{false, true, false, false})) << "an empty project";
+  tinrec* tin = tnNewTin(false, nullptr, "tin");
+  EXPECT_EQ(enabled(), (V{false, true, false, true})) << "a TIN without sections";
+  tnDeleteTin(tin);
+  twoHolesAndTheirSection();
+  EXPECT_EQ(enabled(), (V{false, true, true, false})) << "a section, none chosen";
+  bxInsertXSectIntoSelected(&bxGetXSectList().front(), false);
+  EXPECT_EQ(enabled(), (V{true, true, true, false})) << "a section chosen";
+  bxClearSelectedXSects();
+}
+
+TEST_F(BoreholeCreationTest, AddContactsToTinDropsTheTinsContourLabels) {
+  tinrec* tin = tnNewTin(false, nullptr, "tin");
+  tnSetActiveTin(tin);
+  tin->contourLabels = std::make_unique<ETinDisplayCache>();
+  twoHolesAndTheirSection();
+  seInsertInterfaceIntoSelectedInterfaces(bhGetBoreholeList()->contacts, false);
+  bhAddContactsToTinCommand();
+  EXPECT_EQ(tin->vertices.count, 1);
+  EXPECT_EQ(tin->contourLabels, nullptr) << "the labels are made afresh";
+  tnDeleteTin(tin);
 }
 
 TEST(BoreholeMenuStateTest, Horizons3DMeshNeedsBoreholesOrTinsAndA2DMeshOrAMeshingModel) {

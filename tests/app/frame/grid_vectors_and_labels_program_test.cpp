@@ -1,6 +1,9 @@
 // The 2D grid in the running program: its vector dataset draws arrows, and its "Contour Labels" tool
 // places a label with a click and removes it with a Shift click.
+#include <QCheckBox>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <cmath>
 
 #include "RunningProgramFixture.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
@@ -12,6 +15,8 @@
 #include "data/GridNodes.h"
 #include "data/tree/TreeKinds.h"
 #include "display/ContourLabels.h"
+#include "display/VectorOptions.h"
+#include "display/ui/VectorOptionsCommand.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/tools/GridContourLabels.h"
@@ -20,7 +25,10 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "support/ModalDialogs.h"
 #include "support/Flat2DGrid.h"
+#include "uikit/ui/KitControl.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -67,6 +75,39 @@ TEST_F(GridVectorsAndLabelsTest, TheActiveVectorDatasetDrawsOneArrowPerCell) {
   ASSERT_TRUE(processUntil([this] { return displayListShown("2dGrid_Vector_Arrows"); }));
   ASSERT_NE(ge2DGrid().vectorArrowTrilist, nullptr);
   EXPECT_EQ(ge2DGrid().vectorArrowTrilist->numPoints, 4 * 11) << "eleven points per arrow";
+}
+
+TEST_F(GridVectorsAndLabelsTest, NewVectorOptionsRebuildTheArrowsOfGridsAndMeshes) {
+  VectorSteps steps;
+  steps.name = "Flow";
+  steps.values = {{{1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 0, 0}}};
+  steps.times = {0.0};
+  steps.minima = {1.0f};
+  steps.maxima = {2.0f};
+  fnNewFunctionToVectorList(&ge2DGrid().vectorData, kGridModule2D, steps, nullptr, nullptr, nullptr);
+  arGetVectorOptions().autoComputeLength = false;
+  arGetVectorOptions().length = 1.0;
+  gd2DGridDisp.vectors.SetOn(1);
+  ge2DGrid().displayDirty |= kGridListVectors;
+  drRequestRedraw(0);
+  ASSERT_TRUE(processUntil([] { return ge2DGrid().vectorArrowTrilist != nullptr; }));
+  // The first arrow points along +x: from its foot, between the stem corners 0 and 8, to its tip.
+  const auto shaft = [] {
+    const trilistrec* arrows = ge2DGrid().vectorArrowTrilist;
+    return arrows ? arrows->points[1].x - (arrows->points[0].x + arrows->points[8].x) / 2 : 0.0;
+  };
+  ASSERT_NEAR(shaft(), 1.0, 1e-9);
+  for (EDispAtt* vectors : {&mdGet2DMeshDispOpts().vectors, &mdGet3DMeshDispOpts().vectors}) vectors->SetDirty(0);
+  whenModal([](QWidget* dialog) {
+    qobject_cast<QCheckBox*>(kitDialogItem(dialog, 33))->click();  // "Auto-compute length"
+    qobject_cast<QPushButton*>(kitDialogItem(dialog, 1))->click();
+  });
+  arVectorOptions();
+  EXPECT_TRUE(mdGet2DMeshDispOpts().vectors.IsDirty() && mdGet3DMeshDispOpts().vectors.IsDirty());
+  // A twentieth of the plan diagonal of the 20 by 20 grid.
+  EXPECT_TRUE(processUntil([&] { return std::abs(shaft() - std::sqrt(2.0)) < 1e-9; }))
+      << "the grid's arrows take the new length, not " << shaft();
+  arExchangeVectorOptions(2);
 }
 
 // The label reads the value under the cursor, so that no contour values are needed.

@@ -9,6 +9,7 @@
 #include "app/tin/TinFileOpener.h"
 #include "app/tin/TinIntersect.h"
 #include "app/tin/TinVisibility.h"
+#include "core/commands/CommandRouter.h"
 #include "core/prefs/Preferences.h"
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
@@ -94,6 +95,24 @@ TEST_F(TinCommandsTest, TriangulateAsksOnlyWhenTrianglesExistAndCancelKeepsThem)
   tnTriangulateCommand();
   EXPECT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(tin->triangles.count, 2);
+}
+
+TEST_F(TinCommandsTest, SelectBoundaryTrianglesIsOfferedForTheTinActedOn) {
+  tnInstallTinCommands({});
+  constexpr int kSelectBoundaryTriangles = 37941;
+  cmSetCommandHandler(kSelectBoundaryTriangles, [] {});  // the edit commands' own, elsewhere
+  const auto offered = [] { return cmUpdateCommand(kSelectBoundaryTriangles).enabled.value_or(false); };
+  EXPECT_FALSE(offered()) << "no TINs";
+  tinrec* bare = tnNewTin(true, nullptr, "bare");
+  tnSetActiveTin(bare);
+  EXPECT_TRUE(offered()) << "the active TIN";
+  tinrec* meshed = squareTin();
+  tnTriangulateCommand();
+  tnSetActiveTin(bare);
+  seInsertTinIntoSelectedTins(meshed, false, false);
+  EXPECT_TRUE(offered()) << "one TIN selected while the active one has no triangles";
+  seClearSelectedTins(true);
+  cmRemoveCommandHandler(kSelectBoundaryTriangles);
 }
 
 TEST_F(TinCommandsTest, NewTinIsActiveAndLockAllVerticesToggles) {

@@ -13,12 +13,27 @@
 
 #include "DialogFixture.h"
 #include "DataSetItemsFixture.h"
+#include "data/tools/HistogramPlot.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "data/tools/ui/DlgFnDataSetInfo.h"
 #include "data/tools/ui/DlgFnSelectDataset.h"
+#include "data/tree/ProjectTree.h"
 
 namespace {
 class DataSetDialogsGuiTest : public DialogFixture<DataSetItemsFixture> {};
+
+// Counts the reloads of the time-step list.
+struct CountingTimeStepWindow : TimeStepWindow {
+  void NotifyActiveChanged(ETreeItem*) override {}
+  void Hold(bool hold) override {
+    if (hold)
+      ++held;
+    else if (held > 0 && --held == 0)
+      ++reloads;
+  }
+  bool ShowsDates() const override { return false; }
+  int held = 0, reloads = 0;
+};
 
 TEST_F(DataSetDialogsGuiTest, SelectingATransientDatasetWithAllSteps) {
   functionrec* steady = scalar("steady", root, {{1, 2}});
@@ -56,6 +71,8 @@ TEST_F(DataSetDialogsGuiTest, SelectingATransientDatasetWithAllSteps) {
 
 TEST_F(DataSetDialogsGuiTest, InformationShowsStatisticsAndRenames) {
   functionrec* d = scalar("head", root, {{1, 2, 3, 4}});
+  CountingTimeStepWindow timeSteps;
+  ptTree().SetTimeStepWindow(&timeSteps);
   CDlgFnDataSetInfo dialog(d, 1000, 4, 4);
   whenModal([&](QWidget*) {
     EXPECT_EQ(dialog.windowTitle(), "Scalar Data Set Info");
@@ -67,8 +84,38 @@ TEST_F(DataSetDialogsGuiTest, InformationShowsStatisticsAndRenames) {
   });
   EXPECT_EQ(dialog.DoModal(), 1);
   EXPECT_EQ(d->GetName(), "waterlevel");
+  EXPECT_EQ(timeSteps.reloads, 1) << "the time-step list shows the new name";
+  ptTree().SetTimeStepWindow(nullptr);
   EXPECT_EQ(ui.messages.back().text.find("These characters will be removed.") != std::string::npos, true);
   EXPECT_EQ(d->GetRefTime(), DATASET_NONE);
+}
+
+TEST_F(DataSetDialogsGuiTest, EqualValuesGiveOneIntervalWithTheIntervalsGreyed) {
+  struct Case {
+    const char* name;
+    std::vector<float> values;
+    int intervals;  // stored before the dialog opens
+    bool editable;
+    int shown;
+  } cases[] = {
+      {"spread values", {1, 2, 3}, 5, true, 5},
+      {"equal values", {2, 2, 2}, 5, false, 1},
+      {"equal values, one interval stored", {2, 2, 2}, 1, false, 1},
+  };
+  const int stored = fnHistogramSettings().intervals;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fnHistogramSettings().intervals = c.intervals;
+    CDlgFnDataSetInfo dialog(scalar(c.name, root, {c.values}), 1000, 3, 3);
+    whenModal([&](QWidget*) {
+      EXPECT_EQ(dialog.Intervals()->isEnabled(), c.editable);
+      EXPECT_EQ(dialog.Intervals()->value(), c.shown);
+      EXPECT_EQ(dialog.CurrentHistogram().counts.size(), static_cast<std::size_t>(c.shown));
+      dialog.EndDialog(2);
+    });
+    dialog.DoModal();
+  }
+  fnHistogramSettings().intervals = stored;
 }
 
 TEST_F(DataSetDialogsGuiTest, ValuesEditedFromTheInformationGoToTheirObject) {

@@ -398,6 +398,41 @@ TEST_F(KitGuiTest, MultiSelectionTreeCtrlAndShiftClicks) {
   EXPECT_EQ(selected(), "c") << "a plain click on a selected item leaves it alone selected";
 }
 
+TEST_F(KitGuiTest, MultiSelectionTreeKeysSelectTheItemReached) {
+  TreeParent parent;
+  auto* tree = new CTreeCtrlZELTM(1, &parent);
+  tree->resize(300, 300);
+  tree->SetMultipleSelection(true);
+  std::vector<QTreeWidgetItem*> items;
+  for (const char* text : {"a", "b", "c", "d", "e"}) items.push_back(tree->InsertItemChecked(text, nullptr, -1));
+  parent.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(items[1]).center());
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier, tree->visualItemRect(items[2]).center());
+  const auto selected = [&] {
+    std::string s;
+    for (auto* i : tree->GetSelectedItems()) s += i->text(0).toStdString();
+    return s;
+  };
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers keys;
+    const char* selection;
+    const char* caret;
+  } cases[] = {
+      {Qt::Key_PageDown, Qt::NoModifier, "e", "e"},       // two selected: cleared, the page's end selected
+      {Qt::Key_PageUp, Qt::ShiftModifier, "abcde", "a"},  // a range from the anchor
+      {Qt::Key_End, Qt::NoModifier, "e", "e"},
+      {Qt::Key_Home, Qt::NoModifier, "a", "a"},
+  };
+  for (const Case& c : cases) {
+    QTest::keyClick(tree, c.key, c.keys);
+    EXPECT_EQ(selected(), c.selection) << c.key;
+    ASSERT_NE(tree->GetCaret(), nullptr);
+    EXPECT_EQ(tree->GetCaret()->text(0).toStdString(), c.caret) << c.key;
+  }
+}
+
 TEST_F(KitGuiTest, FileDialogReturnsFolderNamesAndType) {
   for (const char* f : {"a.txt", "b.txt", "c.dat"}) std::ofstream(dir / f) << "x";
   const std::string filter("Text (*.txt)\0*.txt\0Data (*.dat)\0*.dat\0\0", 40);

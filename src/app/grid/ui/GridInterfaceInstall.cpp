@@ -18,8 +18,10 @@
 #include "data/tree/ExplorerActions.h"
 #include "data/tree/TreeKinds.h"
 #include "display/ui/ContourOptionsCommand.h"
+#include "display/ui/VectorOptionsCommand.h"
 #include "edit/tools/ui/DlgFindNode.h"
 #include "geom/grid/GridDataSetTo2D.h"
+#include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridTo2DGrid.h"
 #include "geom/grid/OrthoView.h"
@@ -91,6 +93,14 @@ void ge3DDataTo2DData() {
 }
 
 void fdiInstallGridInterface() {
+  static const bool registered = [] {
+    // New vector options: both grids build their arrows again.
+    arAddVectorListInvalidation([] {
+      for (gridrec* grid : {&ge2DGrid(), &ge3DGrid()}) grid->displayDirty |= kGridListVectors;
+    });
+    return true;
+  }();
+  (void)registered;
   fdiSetScatterBoxLookup(scatterSetBox);
   fdiSetCreateGridDialog(fdiShowCreateGridDialog);
   cmSetCommandHandler(CMD_CREATE_2D_GRID, [] { createGrid(true); });

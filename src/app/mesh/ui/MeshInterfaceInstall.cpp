@@ -19,6 +19,7 @@
 #include "data/tree/RootItems.h"
 #include "data/tree/TreeKinds.h"
 #include "display/ui/ContourOptionsCommand.h"
+#include "display/ui/VectorOptionsCommand.h"
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/WellSelections.h"
@@ -63,6 +64,16 @@ void meshInterfaceInstallDataCalculator(bool is2D) {
 }  // namespace
 
 void meInstallMeshInterface() {
+  static const bool registered = [] {
+    // New vector options: every mesh builds its arrows again.
+    arAddVectorListInvalidation([] {
+      for (EDispAtt* vectors : {&mdGet1DMeshDispOpts().vectors, &mdGet2DMeshDispOpts().vectors,
+                                &mdGet3DMeshDispOpts().vectors})
+        vectors->SetDirty(1);
+    });
+    return true;
+  }();
+  (void)registered;
   meInstallMeshModule();
   meInstallMeshVisibility();
   ptSetModuleStatistics(MK_MESH2D, [] { dpShowMeshStatistics(true); });

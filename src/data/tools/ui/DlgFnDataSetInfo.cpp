@@ -23,6 +23,7 @@
 #include "data/tools/ui/PlotHistogram.h"
 #include "plots/widget/ui/PlotCanvas.h"
 #include "data/tree/DateFormat.h"
+#include "data/tree/TreeServices.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/KitControl.h"
@@ -225,9 +226,9 @@ void CDlgFnDataSetInfo::UpdateHistogram() {
   if (values.size() > static_cast<std::size_t>(m_numValues) && m_numValues > 0) values.resize(m_numValues);
   m_histogram = fnComputeHistogram(values, m_dataset->GetTimestepMin(step), m_dataset->GetTimestepMax(step),
                                    m_intervals->value());
-  const bool single = m_histogram.counts.size() == 1 && m_intervals->value() != 1;
+  const bool single = m_histogram.collapsed;
   m_intervals->setEnabled(!single);
-  if (single) {
+  if (single && m_intervals->value() != 1) {
     const QSignalBlocker quiet(m_intervals);
     m_intervals->setValue(1);
   }
@@ -291,6 +292,7 @@ void CDlgFnDataSetInfo::OnOK() {
   m_dataset->SetRefTime(m_useDates->isChecked() && m_refDate ? fnDateFromQt(m_refDate->dateTime()).days : DATASET_NONE);
   m_dataset->SetName(name);
   m_name = m_dataset->GetName();
+  ptRefillTimeStepWindow();
   if (services.requestRedraw) services.requestRedraw();
   CDialogZELT::OnOK();
 }

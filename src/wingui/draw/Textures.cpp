@@ -333,11 +333,17 @@ int drPolygon3DSmooth(int n, const drValuedPoint* points, const Point3d* normals
   if (normals && !smooth) glNormal3d(normals[n].x, normals[n].y, normals[n].z);
   for (int i = 0; i < n; ++i) {
     if (normals && smooth) glNormal3d(normals[i].x, normals[i].y, normals[i].z);
-    if (s.texture1D)
+    const Point3d point{points[i].x, points[i].y, points[i].z};
+    if (s.texture1D) {
       glTexCoord1d(drValueToRampCoordinate(points[i].value));
-    else if (colorMode > 1 && colors && !textured)
+    } else if (s.texture2D) {
+      const Point2d st =
+          drPatternTexCoord(point, normals ? &normals[n] : nullptr, drViewZMagnification(), s.patternRepeat);
+      glTexCoord2d(st.x, st.y);
+    } else if (colorMode > 1 && colors) {
       glColor4ub(colors[i].red, colors[i].green, colors[i].blue, s.alpha);
-    drVertexWorld({points[i].x, points[i].y, points[i].z});
+    }
+    drVertexWorld(point);
   }
   if (n != 3 && n != 4) drClosePrimitive();
   return 0;

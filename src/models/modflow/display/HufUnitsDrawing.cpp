@@ -1,9 +1,11 @@
-// The hydrogeologic units over the 3D grid's ortho slice, in their materials' colours.
+// The hydrogeologic units over the 3D grid's ortho slice, in their materials' colours and patterns.
 #include <cmath>
+#include <vector>
 
 #include "core/drawing/DrawCallbacks.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
+#include "data/materials/MaterialSettings.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoView.h"
@@ -11,6 +13,7 @@
 #include "models/modflow/display/ModflowCellSymbols.h"
 #include "models/modflow/display/ModflowDrawing.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "wingui/draw/Textures.h"
 
 namespace {
 
@@ -41,15 +44,33 @@ const mfhufunitrec* unitOfCell(const mfhufrec& huf, const gridcellrec& cell, dou
   return nearest;
 }
 
-void fillQuad(const Point3d corners[4], int materialId) {
-  const materialrec* material = mlFindMaterialById(materialId);
-  if (!material) return;
-  double xyz[12];
-  for (int q = 0; q < 4; ++q) xyz[3 * q] = corners[q].x, xyz[3 * q + 1] = corners[q].y, xyz[3 * q + 2] = corners[q].z;
-  const Point3d up{0.0, 0.0, 1.0};
-  const Point3d normals[4] = {up, up, up, up};
-  dpSetColor(material->color);
-  dpDrawPolygon(4, xyz, normals, 0, &material->color, 0, 1);
+// A filled quadrilateral and the normal of its plane, which also lays a pattern across it.
+struct HufQuad {
+  Point3d corners[4];
+  Point3d normal;
+};
+
+// Each unit's quads are filled in its material's colour, with the material's pattern over them when
+// it has one; one pattern texture serves all of a unit's quads.
+void fillUnitQuads(const mfhufrec& huf, const std::vector<std::vector<HufQuad>>& quadsOfUnit) {
+  for (size_t u = 0; u < quadsOfUnit.size(); ++u) {
+    const materialrec* material = mlFindMaterialById(huf.units[u].materialId);
+    if (!material || quadsOfUnit[u].empty()) continue;
+    const bool patterned = material->pattern > 0;
+    if (patterned) drDrawBitmap(material->pattern, material->color, mlGetMaterialPatternScale());
+    dpSetColor(material->color);
+    for (const HufQuad& quad : quadsOfUnit[u]) {
+      const Point3d normals[5] = {quad.normal, quad.normal, quad.normal, quad.normal, quad.normal};
+      dpDrawFacet(4, quad.corners, normals, 0, nullptr, 1, 1);
+    }
+    if (patterned) drEndTexture2D();
+  }
+}
+
+// The horizontal normal of a vertical band from one point to another.
+Point3d bandNormal(const Point3d& from, const Point3d& to) {
+  const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
+  return length > 0.0 ? Point3d{-dy / length, dx / length, 0.0} : Point3d{0.0, 0.0, 1.0};
 }
 
 }  // namespace
@@ -61,6 +82,7 @@ void mfDrawHufUnits() {
   if (!huf || huf->units.empty() || orGetOrthoMode() != 1) return;
   const bool layer = orGetViewDirection() == kOrthoLayer;
   const bool row = orGetViewDirection() == kOrthoRow;
+  std::vector<std::vector<HufQuad>> quadsOfUnit(huf->units.size());
   for (const gridcellrec* cell : ge3DGrid().cells) {
     if (!cell || !mfPassesSliceFilter(*cell) || !mfIsCellVisible(*cell)) continue;
     double top = 0.0, bottom = 0.0;
@@ -71,20 +93,21 @@ void mfDrawHufUnits() {
       if (const mfhufunitrec* unit = unitOfCell(*huf, *cell, top, bottom)) {
         const bool upperFirst = c[0].z > c[4].z;
         const Point3d* face = upperFirst ? c : c + 4;
-        Point3d quad[4] = {face[0], face[1], face[2], face[3]};
-        for (Point3d& p : quad) p.z = top;
-        fillQuad(quad, unit->materialId);
+        HufQuad quad{{face[0], face[1], face[2], face[3]}, {0.0, 0.0, 1.0}};
+        for (Point3d& p : quad.corners) p.z = top;
+        quadsOfUnit[static_cast<size_t>(unit - huf->units.data())].push_back(quad);
       }
       continue;
     }
     // Along a row the band runs from the (i, j) corner to (i, j + 1), along a column to (i + 1, j).
     const Point3d& from = c[0];
     const Point3d& to = row ? c[3] : c[1];
-    for (const mfhufunitrec& unit : huf->units) {
-      const double t = unitTop(unit, *cell), b = unitBottom(unit, *cell);
+    for (size_t u = 0; u < huf->units.size(); ++u) {
+      const double t = unitTop(huf->units[u], *cell), b = unitBottom(huf->units[u], *cell);
       if (!above(t, b)) continue;
-      const Point3d quad[4] = {{from.x, from.y, t}, {to.x, to.y, t}, {to.x, to.y, b}, {from.x, from.y, b}};
-      fillQuad(quad, unit.materialId);
+      quadsOfUnit[u].push_back(
+          {{{from.x, from.y, t}, {to.x, to.y, t}, {to.x, to.y, b}, {from.x, from.y, b}}, bandNormal(from, to)});
     }
   }
+  fillUnitQuads(*huf, quadsOfUnit);
 }

@@ -22,13 +22,13 @@ class HufUnitsDrawingTest : public ModflowFixture {
     orSetOrthoMode(0);
     ModflowFixture::TearDown();
   }
-  // The colours of the quads drawn, in order.
+  // The colours of the quads drawn, in order (a unit's quads one after another).
   static std::vector<std::string> quadColors() {
     std::vector<std::string> colors;
     std::string last;
     for (const std::string& call : recordedCalls()) {
       if (call.rfind("color", 0) == 0) last = call;
-      if (call.rfind("value-polygon", 0) == 0) colors.push_back(last);
+      if (call.rfind("facet 4", 0) == 0) colors.push_back(last);
     }
     recordedCalls().clear();
     return colors;
@@ -69,7 +69,7 @@ TEST_F(HufUnitsDrawingTest, LayersTakeTheUnitAtTheirTopAndSectionsEveryUnitBand)
   const std::vector<std::string> section = quadColors();
   ASSERT_EQ(section.size(), 8u) << "two units across each of the row's four cells";
   EXPECT_EQ(section[0], upper[0]);
-  EXPECT_EQ(section[1], lower[0]);
+  EXPECT_EQ(section[4], lower[0]);
 
   mfDeleteHUFData();
   mfDrawHufUnits();

@@ -3,6 +3,9 @@
 #include "PixelWindowFixture.h"
 #include "wingui/draw/Arrows.h"
 #include "wingui/draw/FillPatterns.h"
+#include "wingui/draw/Primitives3D.h"
+#include "wingui/draw/Projection.h"
+#include "wingui/draw/Textures.h"
 
 namespace {
 
@@ -38,6 +41,31 @@ TEST_F(PatternPixelsTest, PatternedFillShowsThePatternAndPatternsOffFillSolid) {
   EXPECT_EQ(std::count(inkColumns.begin(), inkColumns.end(), 0), 3) << "all ink in one column phase";
   for (int y = 25; y < 55; ++y)
     for (int x = 104; x < 136; ++x) ASSERT_EQ(at(x, y), kBlack) << "patterns off: solid at " << x << "," << y;
+}
+
+// A material's pattern laid over a world polygon, whether its corners carry values or not.
+TEST_F(PatternPixelsTest, PatternTextureLiesAcrossPlainAndValuedPolygons) {
+  drSetProjectionMode(kProjectScreen);  // world points are pixels, y down
+  const drColor light{200, 200, 200, 0};
+  const uint32_t lightPixel = 200 | 200 << 8 | 200 << 16;
+  const Point3d plain[4] = {{10, 10, 0}, {70, 10, 0}, {70, 70, 0}, {10, 70, 0}};
+  const drValuedPoint valued[4] = {{90, 10, 0, 1}, {150, 10, 0, 2}, {150, 70, 0, 3}, {90, 70, 0, 4}};
+  drDrawBitmap(2, light, 16);  // a vertical line every fourth texel, one texel a pixel
+  drPolygon3D(4, plain, nullptr, 0, nullptr, 0, 1);
+  drPolygon3DSmooth(4, valued, nullptr, 0, nullptr, 1);
+  drEndTexture2D();
+  drSetProjectionMode(kProjectWorld);
+  capture();
+  for (const int left : {10, 90}) {
+    int ink = 0, paper = 0;
+    for (int y = 20; y < 60; ++y)
+      for (int x = left + 10; x < left + 50; ++x) {
+        ink += at(x, y) == kBlack;
+        paper += at(x, y) == lightPixel;
+      }
+    EXPECT_EQ(ink, 40 * 40 / 4) << "one column in four, polygon at " << left;
+    EXPECT_EQ(paper, 40 * 40 * 3 / 4) << "polygon at " << left;
+  }
 }
 
 TEST_F(PatternPixelsTest, DottedLineShowsTheStipple) {

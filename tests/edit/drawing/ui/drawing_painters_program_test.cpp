@@ -1,0 +1,74 @@
+// The drawing objects as the running program draws them: a text's fill box hides what lies behind
+// it, in the window's background colour or in the text's own fill colour, and a text without fill
+// lets it show.
+#include "edit/drawing/DrawingCreation.h"
+#include "edit/drawing/DrawingFinders.h"
+#include "edit/drawing/DrawingObjects.h"
+#include "edit/selection/MouseGestures.h"
+#include "edit/tools/ui/ToolGestureFixture.h"
+#include "support/LitColours.h"
+#include "wingui/draw/Attributes.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr drColor kRectangleRed{220, 30, 30, 0}, kFillBlue{30, 30, 220, 0};
+
+class DrawingPaintersProgramTest : public ToolGestureFixture {
+ protected:
+  void TearDown() override {
+    ToolGestureFixture::TearDown();
+    mwFreeAllDrawingObjects();
+  }
+  static Point3d drawingPoint(int x, int y) {
+    Point3d at;
+    double depth = 0;
+    mwScreenToDrawingPoint(x, y, at, depth);
+    return at;
+  }
+};
+
+TEST_F(DrawingPaintersProgramTest, ATextsFillBoxCoversWhatLiesBehindIt) {
+  start({"zelt"});
+  ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 260; }));
+  settle();
+  DrawingObject& rectangle = mwAddDrawingObject(kDrawingRectangle);
+  const QPoint corners[4] = {{20, 30}, {250, 30}, {250, 200}, {20, 200}};
+  for (int k = 0; k < 4; ++k) rectangle.corners[k] = drawingPoint(corners[k].x(), corners[k].y());
+  rectangle.fillPattern = 0;
+  rectangle.fillColor = kRectangleRed;
+
+  const struct {
+    int fillStyle;
+    int baseline;
+    const char* what;
+  } cases[] = {
+      {0, 170, "no fill: the rectangle shows"},  // first added, drawn last: after the filled ones
+      {2, 120, "the window's background"},
+      {3, 70, "the text's fill colour"},
+  };
+  const DrawingObject* texts[3];
+  for (int k = 0; k < 3; ++k) {
+    const auto& c = cases[k];
+    DrawingObject& text = mwAddDrawingObject(kDrawingText);
+    texts[k] = &text;
+    text.text = "SITE A";
+    text.fillStyle = c.fillStyle;
+    text.textFillColor = kFillBlue;
+    text.anchor = drawingPoint(60, c.baseline);
+  }
+  drRequestRedraw(0);
+  settle();
+  const QImage picture = surface().grabPicture();
+  drColor background;
+  drGetBackgroundColor(&background);
+  const drColor expected[3] = {kRectangleRed, background, kFillBlue};
+  for (int k = 0; k < 3; ++k) {
+    const ScreenRect box = mwTextBox(*texts[k], 5);
+    const QRgb margin = picture.pixel(box.left + 2, box.top + 2);  // in the box, clear of the letters
+    EXPECT_TRUE(showsLitColour(margin, expected[k])) << cases[k].what << std::hex << ": pixel " << margin;
+    EXPECT_TRUE(showsLitColour(picture.pixel(box.right + 10, box.top + 2), kRectangleRed)) << cases[k].what << ", beside";
+  }
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "data/tree/TreeServices.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/items/ScatterTreeItem.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
 #include "map/features/FeatureRecords.h"
@@ -29,8 +30,9 @@ void collect(const ETreeItem* item, TransformTargets& targets) {
       case TI_TIN: addOnce(targets.tins, node->GetObject()); return;
       case TI_BRHOLE: addOnce(targets.boreholes, node->GetObject()); return;
       case TI_SOLID: addOnce(targets.solids, node->GetObject()); return;
+      // A scatter node's object is its dataset list; the set comes from the node.
       case TI_SCAT2D:
-      case TI_SCAT3D: addOnce(targets.scatterSets, node->GetObject()); return;
+      case TI_SCAT3D: addOnce(targets.scatterSets, scGetItemScatterSet(item)); return;
       case TI_COVER: addOnce(targets.coverages, node->GetObject()); return;
       default: break;
     }

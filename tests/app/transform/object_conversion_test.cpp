@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "app/transform/ObjectCoordConversion.h"
 #include "app/transform/TransformTargets.h"
 #include "core/geometry/TriList.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/items/ScatterTreeItem.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
 #include "gis/coords/CoordState.h"
@@ -173,6 +175,24 @@ TEST_F(ObjectConversionTest, ARefusedConversionLeavesTheObjectsAsTheyWere) {
   EXPECT_EQ(targets.boreholes[0]->top.z, 10.0) << "the run stopped before the boreholes";
   EXPECT_FALSE(gnConvertBoreholeCoordinates(*targets.boreholes[0], nad27, wgs));
   EXPECT_EQ(targets.boreholes[0]->samplePoints[0].z, 8.0);
+}
+
+// Transform... on a scatter set's node moves that set: the node stands for the set itself.
+TEST_F(ObjectConversionTest, AScatterNodeStandsForItsSet) {
+  for (int kind : {SCATTER_KIND_2D, SCATTER_KIND_3D}) {
+    scatterrec* set = scatter(kind);
+    std::unique_ptr<ETreeItemScat> node;
+    if (kind == SCATTER_KIND_2D)
+      node = std::make_unique<ETreeItemScat2D>(set);
+    else
+      node = std::make_unique<ETreeItemScat3D>(set);
+    const TransformTargets targets = ptCollectTransformTargets({node.get()});
+    EXPECT_EQ(targets.scatterSets, std::vector<scatterrec*>{set}) << kind;
+    PlanExtents extents;
+    ASSERT_TRUE(ptGetTargetsExtents(targets, extents));
+    EXPECT_EQ(extents.xmin, -4.0);
+    EXPECT_EQ(extents.ymax, 3.0);
+  }
 }
 
 TEST_F(ObjectConversionTest, TheExtentsCoverEveryKind) {

@@ -2,9 +2,9 @@
 // running program on a 1280 x 800 screen, with a small project holding what the command asks for
 // (boreholes joined by cross sections, selected contacts, nodes and cells, a T-PROGS simulation,
 // sections through the solids, the mesh and the grid, ADH sets, UTCHEM species, an ART3D simulation,
-// stream cells, a GIS map, a coverage with an arc): it fits the screen's free area, shows its
-// buttons, cuts none of its controls and opens again where it was left. A wizard is left through
-// its Cancel.
+// stream cells, a GIS map, a coverage with an arc), from a main menu or from the menu of an object's
+// node in the explorer: it fits the screen's free area, shows its buttons, cuts none of its controls
+// and opens again where it was left. A wizard is left through its Cancel.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -285,9 +285,36 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
       {"FEMWATER Assign Node/Face BC", MODULE_3DMESH, 37409, {"OK", "Cancel"}, selectFirst3DBoundaryNode},
       {"FEMWATER Point Source/Sink BC", MODULE_3DMESH, 37426, {"OK", "Cancel"}, selectFirst3DMeshNode},
       {"3D Grid Create Grid", MODULE_3DGRID, 37208, {"OK", "Cancel"}},
+      {"Duplicate TIN", MODULE_TIN, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TITIN", "", "Duplicate...")},
+      {"Transform TINs", MODULE_TIN, 0, {"Cancel"}, {}, true, fromNodeMenu("TITIN", "", "Transform...")},
+      {"TIN Properties", MODULE_TIN, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TITIN", "", "Properties...")},
+      {"TIN -> Extruded Solid", MODULE_TIN, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TITIN", "", "Convert To > Extruded Solid...")},
+      {"Data Set Properties", MODULE_TIN, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TIFUNC", "", "Properties...")},
+      {"Data Set Values", MODULE_TIN, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TIFUNC", "", "View Values...")},
+      {"Horizons Editor", MODULE_BOREHOLE, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TIBRHOLEFOLDER", "", "Horizons Editor...")},
+      {"Transform Boreholes", MODULE_BOREHOLE, 0, {"Cancel"}, {}, true, fromNodeMenu("TIBRHOLE", "", "Transform...")},
+      {"Transform Solids", MODULE_SOLID, 0, {"Cancel"}, {}, true, fromNodeMenu("TISOLID", "", "Transform...")},
+      {"Transform 2D Scatter Set", MODULE_2DSCAT, 0, {"Cancel"}, {}, true,
+       fromNodeMenu("TISCAT2D", "", "Transform...")},
+      {"Transform 3D Scatter Set", MODULE_3DSCAT, 0, {"Cancel"}, {}, true,
+       fromNodeMenu("TISCAT3D", "", "Transform...")},
+      {"Interpolate to MODFLOW Layers", MODULE_2DSCAT, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TISCAT2D", "", "Interpolate To > MODFLOW Layers...")},
+      {"MODFLOW Top Elevation", MODULE_3DGRID, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TIARRAY", "Top", "Properties...")},
+      // With no simulation of its kind, the new simulation's first dialog comes. UTCHEM and WASH123D
+      // keep the simulation made when their options are cancelled: it goes before each opening.
+      {"MT3D New Simulation", MODULE_3DGRID, 37566, {"OK", "Cancel"}},
+      {"UTCHEM New Simulation", MODULE_3DGRID, 37695, {"OK", "Cancel"}, [] { chDeleteSimulation(); }},
+      {"WASH123D New Simulation", MODULE_3DMESH, 37781, {"OK", "Cancel"}, [] { wsDeleteSimulation(); }},
       // Cancelled, the questions delete nothing.
       {"SEEP2D Delete Simulation", MODULE_2DMESH, 37614, {}},
       {"FEMWATER Delete Simulation", MODULE_3DMESH, 37416, {}},
+      // Over a simulation there is, New Simulation first asks whether to delete it.
+      {"FEMWATER New Simulation", MODULE_3DMESH, 37422, {}},
+      {"MODFLOW New Simulation", MODULE_3DGRID, 37485, {"OK", "Cancel"}},
       {"Horizons -> 3D Mesh", MODULE_BOREHOLE, 37863, {"Cancel"}, deleteMenuFit3DMesh},
   };
   expectRowsWhole(rows);
@@ -387,6 +414,16 @@ TEST_F(MenuDialogFitProgramTest, GisDialogsFitTheScreenWhole) {
       {"GIS Select By Location", MODULE_GIS, 40307, {"Apply", "Close"}},
       {"GIS Selectable Layers", MODULE_GIS, 40349, {"OK"}},
       {"GIS Visible Layers", MODULE_GIS, 40348, {"OK"}},
+      {"Map Display Options over GIS layers", MODULE_MAP, kDisplayOptions, {"OK", "Cancel"}},
+      // The table is a window beside the map, which blocks nothing; closed, it goes once the program's
+      // event loop deletes it, which the test's loop does not do by itself.
+      {"GIS Attribute Table", MODULE_GIS, 0, {"OK"},
+       [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }, false,
+       fromNodeMenu("TISHAPEPOINT", "", "Attribute Table...")},
+      {"GIS Layer Transparency", MODULE_GIS, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TISHAPEPOINT", "", "Set Layer Transparency...")},
+      {"GIS Layer Properties", MODULE_GIS, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TISHAPEPOINT", "", "Properties...")},
   };
   expectRowsWhole(rows);
 }
@@ -415,6 +452,12 @@ TEST_F(MenuDialogFitProgramTest, CoverageAndFeatureDialogsFitTheScreenWhole) {
       {"Coverage Setup", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromCoverageMenu("Coverage Setup...")},
       {"Coverage Properties", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromCoverageMenu("Properties...")},
       {"Coverage Attribute Table", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromCoverageMenu("Attribute Table...")},
+      {"Transform Coverage", MODULE_MAP, 0, {"Cancel"}, {}, true, fromCoverageMenu("Transform...")},
+      {"New Coverage", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TIMAP", "", "New Coverage...")},
+      // The model is made before its properties come, and stays for the row after.
+      {"New Conceptual Model", MODULE_MAP, 38508, {"OK", "Cancel"}},
+      {"Conceptual Model Properties", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TICONMOD", "", "Properties...")},
   };
   expectRowsWhole(rows);
   tnSetCurrentTool(0);

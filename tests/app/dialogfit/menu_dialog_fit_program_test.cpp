@@ -23,7 +23,9 @@
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "data/NodeList.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
+#include "data/tree/TreeServices.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/selection/GridSelections.h"
@@ -46,6 +48,10 @@
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
+#include "map/conmod/ConceptModel.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/ConceptModels.h"
+#include "map/topology/PolygonBuilding.h"
 #include "models/adh/AdhSets.h"
 #include "models/adh/AdhSimulation.h"
 #include "models/art3d/Art3dNewSimulation.h"
@@ -147,6 +153,19 @@ void addMenuFitAdhSet() {
 
 // The 3D grid's first cell selected, as the commands of selected cells ask.
 void selectMenuFitGridCell() { seSelectGridCell(1, false, false); }
+
+// A Horizons conceptual model and a coverage of one polygon around the boreholes, once, as Build
+// Horizon Coverages asks for.
+void addMenuFitHorizonsModel() {
+  if (ptFindDescendantOfKind(ptGetMapRoot(), TI_CONMOD, true)) return;
+  coveragerec* boundary = nullptr;
+  feNewFeatureCoverage(&boundary, &feCoverageList, true, ptGetMapRoot());
+  const Point3d ring[5] = {{-5.0, -5.0, 0.0}, {15.0, -5.0, 0.0}, {15.0, 15.0, 0.0}, {-5.0, 15.0, 0.0}, {-5.0, -5.0, 0.0}};
+  farcrec* arc = feCreateArcFromPoints(boundary, ring, 5);
+  feMergeNodes(arc->endNode, arc->startNode);
+  feBuildPolygonsFromArcs(true, boundary);
+  fcNewConceptModel(ptGetMapRoot())->GetModel()->m_model = "Horizons";
+}
 
 // Horizons -> 3D Mesh first offers to delete the 3D mesh there is: the mesh is gone before it.
 void deleteMenuFit3DMesh() { daDelete3DMeshData(); }
@@ -304,6 +323,8 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
        fromNodeMenu("TISCAT2D", "", "Interpolate To > MODFLOW Layers...")},
       {"MODFLOW Top Elevation", MODULE_3DGRID, 0, {"OK", "Cancel"}, {}, true,
        fromNodeMenu("TIARRAY", "Top", "Properties...")},
+      {"Build Horizon Coverages", MODULE_MAP, 0, {"Cancel"}, addMenuFitHorizonsModel, true,
+       fromNodeMenu("TICONMOD", "", "Build Horizon Coverages...")},
       // With no simulation of its kind, the new simulation's first dialog comes. UTCHEM and WASH123D
       // keep the simulation made when their options are cancelled: it goes before each opening.
       {"MT3D New Simulation", MODULE_3DGRID, 37566, {"OK", "Cancel"}},

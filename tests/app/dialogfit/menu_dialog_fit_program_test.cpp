@@ -57,6 +57,8 @@
 #include "models/art3d/Art3dNewSimulation.h"
 #include "models/art3d/Art3dSimulation.h"
 #include "models/art3d/Art3dTemplates.h"
+#include "models/femwater/FemwaterBcLists.h"
+#include "models/femwater/FemwaterParticlesAtWells.h"
 #include "models/femwater/FemwaterSimulation.h"
 #include "models/modflow/griddata/LakeRecord.h"
 #include "models/modflow/griddata/ModelData.h"
@@ -149,6 +151,18 @@ void addMenuFitAdhSet() {
   if (adAnySetExists()) return;
   selectMenuFitAdhNode();
   adCreateNodeSet("inflow");
+}
+
+// An extraction well at the 3D mesh's first node, once, for the particles generated at wells.
+void addMenuFitFemwaterWell() {
+  int injecting = 0, extracting = 0;
+  fwCountWellsByRate(injecting, extracting);
+  if (extracting > 0) return;
+  fwwellrec* well = nullptr;
+  fwNewWell(well);
+  ASSERT_NE(well, nullptr);
+  well->node = me3DMesh().nodes.first.get();
+  well->flow = fwNewConstantBc(0, -5.0);
 }
 
 // The 3D grid's first cell selected, as the commands of selected cells ask.
@@ -304,6 +318,7 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
       {"FEMWATER Assign Node/Face BC", MODULE_3DMESH, 37409, {"OK", "Cancel"}, selectFirst3DBoundaryNode},
       {"FEMWATER Point Source/Sink BC", MODULE_3DMESH, 37426, {"OK", "Cancel"}, selectFirst3DMeshNode},
       {"3D Grid Create Grid", MODULE_3DGRID, 37208, {"OK", "Cancel"}},
+      {"FEMWATER Particles at Wells", MODULE_3DMESH, 37750, {"OK", "Cancel"}, addMenuFitFemwaterWell},
       {"Duplicate TIN", MODULE_TIN, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TITIN", "", "Duplicate...")},
       {"Transform TINs", MODULE_TIN, 0, {"Cancel"}, {}, true, fromNodeMenu("TITIN", "", "Transform...")},
       {"TIN Properties", MODULE_TIN, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TITIN", "", "Properties...")},
@@ -473,6 +488,7 @@ TEST_F(MenuDialogFitProgramTest, CoverageAndFeatureDialogsFitTheScreenWhole) {
       {"Coverage Setup", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromCoverageMenu("Coverage Setup...")},
       {"Coverage Properties", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromCoverageMenu("Properties...")},
       {"Coverage Attribute Table", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromCoverageMenu("Attribute Table...")},
+      {"Map Display Options of an arc", MODULE_MAP, kDisplayOptions, {"OK", "Cancel"}},
       {"Transform Coverage", MODULE_MAP, 0, {"Cancel"}, {}, true, fromCoverageMenu("Transform...")},
       {"New Coverage", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TIMAP", "", "New Coverage...")},
       // The model is made before its properties come, and stays for the row after.

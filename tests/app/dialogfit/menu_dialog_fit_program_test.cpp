@@ -345,7 +345,36 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
       {"MT3D New Simulation", MODULE_3DGRID, 37566, {"OK", "Cancel"}},
       {"UTCHEM New Simulation", MODULE_3DGRID, 37695, {"OK", "Cancel"}, [] { chDeleteSimulation(); }},
       {"WASH123D New Simulation", MODULE_3DMESH, 37781, {"OK", "Cancel"}, [] { wsDeleteSimulation(); }},
+      // The conversions ask for the new object's name or properties, the interpolations for the
+      // dataset's; cancelled, they make nothing.
+      {"Sample Data -> Stratigraphy", MODULE_BOREHOLE, 38667, {"OK", "Cancel"}},
+      {"2D Mesh -> 2D Scatter Points", MODULE_2DMESH, 37894, {"OK", "Cancel"}},
+      {"2D Mesh -> TIN", MODULE_2DMESH, 38499, {"OK", "Cancel"}},
+      {"2D Grid -> 2D Scatter Points", MODULE_2DGRID, 37145, {"OK", "Cancel"}},
+      {"2D Grid -> TIN", MODULE_2DGRID, 37151, {"OK", "Cancel"}},
+      {"2D Scatter Points -> TIN", MODULE_2DSCAT, 37186, {"OK", "Cancel"}},
+      {"2D Interpolate -> Active TIN", MODULE_2DSCAT, 37177, {"OK", "Cancel"}},
+      {"2D Interpolate -> 2D Mesh", MODULE_2DSCAT, 37173, {"OK", "Cancel"}},
+      {"2D Interpolate -> 2D Grid", MODULE_2DSCAT, 37172, {"OK", "Cancel"}},
+      {"2D Interpolate -> 3D Mesh", MODULE_2DSCAT, 37175, {"OK", "Cancel"}},
+      {"2D Interpolate -> 3D Grid", MODULE_2DSCAT, 37174, {"OK", "Cancel"}},
+      {"3D Mesh -> 3D Scatter Points", MODULE_3DMESH, 37463, {"OK", "Cancel"}},
+      {"3D Grid -> 3D Scatter Points", MODULE_3DGRID, 37206, {"OK", "Cancel"}},
+      {"MODFLOW Layers -> 2D Scatter Points", MODULE_3DGRID, 37212, {"OK", "Cancel"}},
+      {"3D Interpolate -> Active TIN", MODULE_3DSCAT, 37235, {"OK", "Cancel"}},
+      {"3D Interpolate -> 2D Mesh", MODULE_3DSCAT, 37232, {"OK", "Cancel"}},
+      {"3D Interpolate -> 2D Grid", MODULE_3DSCAT, 37231, {"OK", "Cancel"}},
+      {"3D Interpolate -> 3D Mesh", MODULE_3DSCAT, 37234, {"OK", "Cancel"}},
+      {"3D Interpolate -> 3D Grid", MODULE_3DSCAT, 37233, {"OK", "Cancel"}},
       // Cancelled, the questions delete nothing.
+      {"Split Quadrilaterals of the whole mesh", MODULE_2DMESH, 37890, {}},
+      {"Refine the whole 2D mesh", MODULE_2DMESH, 37892, {}},
+      {"2D Grid -> 2D Mesh over the mesh there is", MODULE_2DGRID, 37144, {}},
+      {"Scatter Points -> 2D Mesh Nodes over the mesh there is", MODULE_2DSCAT, 37184, {}},
+      {"3D Mesh -> 2D Mesh over the mesh there is", MODULE_3DMESH, 37462, {}},
+      {"3D Grid -> 3D Mesh over the mesh there is", MODULE_3DGRID, 37205, {}},
+      {"3D Grid -> 2D Grid over the grid there is", MODULE_3DGRID, 37204, {}},
+      {"Scatter Points -> 3D Mesh Nodes over the mesh there is", MODULE_3DSCAT, 37246, {}},
       {"SEEP2D Delete Simulation", MODULE_2DMESH, 37614, {}},
       {"FEMWATER Delete Simulation", MODULE_3DMESH, 37416, {}},
       // Over a simulation there is, New Simulation first asks whether to delete it.
@@ -464,8 +493,8 @@ TEST_F(MenuDialogFitProgramTest, GisDialogsFitTheScreenWhole) {
   expectRowsWhole(rows);
 }
 
-// The map's dialogs of a coverage with one arc: the arc's vertices and properties with the arc
-// selected, the coverage's own from its explorer menu.
+// The map's dialogs of a coverage with an arc and a polygon: the arc's vertices and properties with
+// the arcs selected, the conversions of the map, the coverage's own from its explorer menu.
 TEST_F(MenuDialogFitProgramTest, CoverageAndFeatureDialogsFitTheScreenWhole) {
   start({"zelt"});
   coveragerec* coverage = nullptr;
@@ -473,6 +502,11 @@ TEST_F(MenuDialogFitProgramTest, CoverageAndFeatureDialogsFitTheScreenWhole) {
   ASSERT_NE(coverage, nullptr);
   const Point3d ends[2] = {{5.0, 5.0, 0.0}, {35.0, 25.0, 0.0}};
   feCreateArcFromPoints(coverage, ends, 2);
+  // A square polygon beside the arc, which the conversions of polygons take.
+  const Point3d ring[5] = {{50.0, 0.0, 0.0}, {70.0, 0.0, 0.0}, {70.0, 20.0, 0.0}, {50.0, 20.0, 0.0}, {50.0, 0.0, 0.0}};
+  farcrec* boundary = feCreateArcFromPoints(coverage, ring, 5);
+  feMergeNodes(boundary->endNode, boundary->startNode);
+  ASSERT_EQ(feBuildPolygonsFromArcs(true, coverage), 1);
   feSetActiveCoverage(coverage, true);
   ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
   const auto selectArc = [] {
@@ -489,6 +523,15 @@ TEST_F(MenuDialogFitProgramTest, CoverageAndFeatureDialogsFitTheScreenWhole) {
       {"Coverage Properties", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromCoverageMenu("Properties...")},
       {"Coverage Attribute Table", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromCoverageMenu("Attribute Table...")},
       {"Map Display Options of an arc", MODULE_MAP, kDisplayOptions, {"OK", "Cancel"}},
+      {"Map -> TIN", MODULE_MAP, 37773, {"OK", "Cancel"}},
+      // Map -> 2D Mesh marks every polygon for meshing, also when cancelled; unmarked again, the
+      // second opening does not ask whether to mesh only the selected ones.
+      {"Map -> 2D Mesh", MODULE_MAP, 37398, {"OK", "Cancel"},
+       [coverage] {
+         for (fpolyrec* polygon = coverage->polygons.head; polygon; polygon = polygon->next) polygon->selected = 0;
+       }},
+      {"Map -> 2D Scatter Points", MODULE_MAP, 37405, {"OK", "Cancel"}},
+      {"Arcs -> Cross Sections", MODULE_MAP, 37388, {"OK", "Cancel"}, selectArc},
       {"Transform Coverage", MODULE_MAP, 0, {"Cancel"}, {}, true, fromCoverageMenu("Transform...")},
       {"New Coverage", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TIMAP", "", "New Coverage...")},
       // The model is made before its properties come, and stays for the row after.

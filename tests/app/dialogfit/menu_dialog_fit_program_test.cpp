@@ -32,7 +32,9 @@
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/SolidPicking.h"
+#include "data/FileBackedDataSets.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/borehole/SampleData.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
@@ -163,6 +165,25 @@ void addMenuFitFemwaterWell() {
   ASSERT_NE(well, nullptr);
   well->node = me3DMesh().nodes.first.get();
   well->flow = fwNewConstantBc(0, -5.0);
+}
+
+// A sample dataset of the boreholes' samples, once, which the borehole calculator works on.
+void addMenuFitSampleDataSet() {
+  if (bhGetSampleDataSets().head()) return;
+  const std::vector<float> porosity(bhCountSamplePoints(bhGetBoreholeList()), 0.3f);
+  ASSERT_TRUE(bhAddSampleDataSets(nullptr, {porosity}, {"porosity"}));
+}
+
+// A dataset of one value per cell on the 2D grid, once, for its calculator.
+void addMenuFit2DGridDataSet() {
+  if (ge2DGrid().scalarData.head()) return;
+  EDataSetList::ScalarSteps steps;
+  steps.name = "recharge";
+  steps.nc = ge2DGrid().NumCells();
+  steps.values = {std::vector<float>(steps.nc, 1.0f)};
+  steps.times = {0.0};
+  steps.minima = steps.maxima = {1.0f};
+  ASSERT_NE(fnNewFunctionToScalarList(&ge2DGrid().scalarData, kGridModule2D, steps, nullptr, nullptr, nullptr), nullptr);
 }
 
 // The 3D grid's first cell selected, as the commands of selected cells ask.
@@ -299,6 +320,8 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
       {"Auto-Fill Blank Cross Sections", MODULE_BOREHOLE, 38514, {"OK", "Cancel"}},
       {"Horizons -> Solids", MODULE_BOREHOLE, 37291, {"Cancel"}},
       {"Watertable -> 2D Scatter Points", MODULE_BOREHOLE, 38418, {"OK", "Cancel"}},
+      {"Borehole Data Calculator", MODULE_BOREHOLE, 37287, {"Done"}, addMenuFitSampleDataSet},
+      {"2D Grid Data Calculator", MODULE_2DGRID, 37135, {"Done"}, addMenuFit2DGridDataSet},
       {"T-PROGS New Simulation", MODULE_BOREHOLE, 37670, {"Cancel"}},
       {"T-PROGS Options", MODULE_BOREHOLE, 37672, {"OK", "Cancel"}},
       {"Vertical Markov Chains", MODULE_BOREHOLE, 37676, {"OK", "Cancel"}},

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidgetItemIterator>
 #include <chrono>
 #include <functional>
@@ -104,7 +105,10 @@ inline std::vector<std::string> cutControls(QWidget* dialog) {
         cut.push_back(name(w, label->text()) + " is " + std::to_string(label->height()) + " high of " +
                       std::to_string(label->heightForWidth(label->width())));
     }
-    if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty()) {
+    // A tool button that shows its picture alone draws no text.
+    auto* tool = qobject_cast<QToolButton*>(w);
+    const bool pictureOnly = tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull();
+    if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty() && !pictureOnly) {
       const bool box = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
       const int needed = box ? button->sizeHint().width() : textWidth(button, button->text().remove('&')) + 6;
       if (button->width() + kSlack < needed)

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QTimer>
 #include <fstream>
 #include <functional>
@@ -42,6 +43,10 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/xsect/records/XSection.h"
+#include "display/themes/DisplayTheme.h"
+#include "gis/images/ImageList.h"
+#include "data/tree/ImageRegistration.h"
+#include "io/datafiles/image/ImageOpening.h"
 #include "gis/map/AddData.h"
 #include "gis/map/LayerCommands.h"
 #include "gis/shapefile/OgrFiles.h"
@@ -579,6 +584,47 @@ TEST_F(MenuDialogFitProgramTest, NodeMeshDialogsFitTheScreenWhole) {
       {"2D Mesh Find Duplicate Nodes", MODULE_2DMESH, 37883, {"OK", "Cancel"}},
       {"3D Mesh Find Duplicate Nodes", MODULE_3DMESH, 37465, {"OK", "Cancel"}},
       {"1D Mesh Display Options", MODULE_1DMESH, kDisplayOptions, {"OK", "Cancel"}},
+  };
+  expectRowsWhole(rows);
+}
+
+// The dialogs of an image laid over the map, a drawing made of the map and a display theme, each
+// from its node's explorer menu.
+TEST_F(MenuDialogFitProgramTest, ImageDrawingAndThemeDialogsFitTheScreenWhole) {
+  start({"zelt"});
+  const QString picture = QString::fromStdString(dir.folder()) + "grey.png";
+  QImage grey(40, 20, QImage::Format_RGB32);
+  grey.fill(Qt::gray);
+  ASSERT_TRUE(grey.save(picture));
+  imSetPyramidOptions(false, false, nullptr);
+  imageregrec placed;
+  placed.points[0] = {0, 20, 0.0, 0.0}, placed.points[1] = {40, 0, 40.0, 20.0}, placed.pointMode = 1;
+  ASSERT_NE(daiOpenImage(IMAGE_VISIBLE, picture.toStdString(), &placed), nullptr);
+  // The drawing is the map's arc made CAD by Convert to CAD.
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, true, ptGetMapRoot());
+  const Point3d ends[2] = {{5.0, 5.0, 0.0}, {35.0, 25.0, 0.0}};
+  feCreateArcFromPoints(coverage, ends, 2);
+  feSetActiveCoverage(coverage, true);
+  ASSERT_NO_FATAL_FAILURE(runInModule(MODULE_MAP, 37343));
+  ASSERT_TRUE(processUntil([this] { return explorerNode("TICADFOLDER") && FrameAcceptsCommands(); }));
+  // A new theme is named in its properties first; taken as proposed.
+  whenReady([] { return shownDialog() != nullptr; }, [] { buttonNamed(shownDialog(), "OK")->click(); },
+            "the new theme's properties did not come up");
+  ASSERT_NE(dpNewDisplayTheme(), nullptr);
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  const std::vector<menudialogrow> rows = {
+      {"Image Transparency", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TIIMAGEFOLDER", "", "Transparency...")},
+      {"Register Image", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TIIMAGE", "", "Register Image...")},
+      {"Transform Image", MODULE_MAP, 0, {"Cancel"}, {}, true, fromNodeMenu("TIIMAGE", "", "Transform...")},
+      {"CAD -> Feature Objects", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TICADFOLDER", "", "CAD To > Feature Objects...")},
+      {"CAD -> TIN", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TICADFOLDER", "", "CAD To > TIN...")},
+      {"New Display Theme", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("Root", "Display Themes", "New Display Theme")},
+      {"Display Theme Properties", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TI_DISPLAY_THEME", "", "Properties...")},
   };
   expectRowsWhole(rows);
 }

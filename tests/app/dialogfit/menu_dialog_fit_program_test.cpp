@@ -358,6 +358,7 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
        fromNodeMenu("TIBRHOLEFOLDER", "", "Horizons Editor...")},
       {"Transform Boreholes", MODULE_BOREHOLE, 0, {"Cancel"}, {}, true, fromNodeMenu("TIBRHOLE", "", "Transform...")},
       {"Transform Solids", MODULE_SOLID, 0, {"Cancel"}, {}, true, fromNodeMenu("TISOLID", "", "Transform...")},
+      {"Solid Properties", MODULE_SOLID, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TISOLID", "", "Properties...")},
       {"Transform 2D Scatter Set", MODULE_2DSCAT, 0, {"Cancel"}, {}, true,
        fromNodeMenu("TISCAT2D", "", "Transform...")},
       {"Transform 3D Scatter Set", MODULE_3DSCAT, 0, {"Cancel"}, {}, true,

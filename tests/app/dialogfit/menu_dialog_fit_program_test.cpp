@@ -2,9 +2,11 @@
 // running program on a 1280 x 800 screen, with a small project holding what the command asks for
 // (boreholes joined by cross sections, selected contacts, nodes and cells, a T-PROGS simulation,
 // sections through the solids, the mesh and the grid, ADH sets, UTCHEM species, an ART3D simulation,
-// stream cells, a GIS map, a coverage with an arc), from a main menu or from the menu of an object's
-// node in the explorer: it fits the screen's free area, shows its buttons, cuts none of its controls
-// and opens again where it was left. A wizard is left through its Cancel.
+// stream cells, a FEMWATER well, sample and grid datasets, a GIS map, a coverage with an arc and a
+// polygon, a Horizons conceptual model, an image, a drawing and a display theme), from a main menu or
+// from the menu of an object's node in the explorer: it fits the screen's free area, shows its
+// buttons, cuts none of its controls and opens again where it was left. A wizard is left through its
+// Cancel.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>

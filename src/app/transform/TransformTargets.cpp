@@ -10,7 +10,6 @@
 #include "data/tree/TreeServices.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/scatter/ScatterSet.h"
-#include "geom/scatter/items/ScatterTreeItem.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
 #include "map/features/FeatureRecords.h"
@@ -24,15 +23,22 @@ void addOnce(std::vector<Object*>& objects, void* object) {
   if (typed && std::find(objects.begin(), objects.end(), typed) == objects.end()) objects.push_back(typed);
 }
 
+// A scatter set's node carries its datasets as its object, so the set is found by its node.
+scatterrec* scatterSetOfNode(const ETreeItem* item) {
+  for (int kind : {SCATTER_KIND_2D, SCATTER_KIND_3D})
+    for (scatterrec* set : scGetScatterSets(scGetScatterList(kind)))
+      if (set->treeItem == item) return set;
+  return nullptr;
+}
+
 void collect(const ETreeItem* item, TransformTargets& targets) {
   if (const auto* node = dynamic_cast<const ETreeItemKVX*>(item)) {
     switch (item->GetKind()) {
       case TI_TIN: addOnce(targets.tins, node->GetObject()); return;
       case TI_BRHOLE: addOnce(targets.boreholes, node->GetObject()); return;
       case TI_SOLID: addOnce(targets.solids, node->GetObject()); return;
-      // A scatter node's object is its dataset list; the set comes from the node.
       case TI_SCAT2D:
-      case TI_SCAT3D: addOnce(targets.scatterSets, scGetItemScatterSet(item)); return;
+      case TI_SCAT3D: addOnce(targets.scatterSets, scatterSetOfNode(item)); return;
       case TI_COVER: addOnce(targets.coverages, node->GetObject()); return;
       default: break;
     }

@@ -563,6 +563,7 @@ TEST_F(MenuDialogFitProgramTest, CoverageAndFeatureDialogsFitTheScreenWhole) {
        }},
       {"Map -> 2D Scatter Points", MODULE_MAP, 37405, {"OK", "Cancel"}},
       {"Arcs -> Cross Sections", MODULE_MAP, 37388, {"OK", "Cancel"}, selectArc},
+      {"Offset Arc", MODULE_MAP, 38428, {"OK", "Cancel"}, selectArc},
       {"Transform Coverage", MODULE_MAP, 0, {"Cancel"}, {}, true, fromCoverageMenu("Transform...")},
       {"New Coverage", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TIMAP", "", "New Coverage...")},
       // The model is made before its properties come, and stays for the row after.

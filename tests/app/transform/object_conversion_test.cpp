@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
 #include "app/transform/ObjectCoordConversion.h"
 #include "app/transform/TransformTargets.h"
 #include "core/geometry/TriList.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/scatter/ScatterSet.h"
-#include "geom/scatter/items/ScatterTreeItem.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
 #include "gis/coords/CoordState.h"
@@ -177,21 +177,30 @@ TEST_F(ObjectConversionTest, ARefusedConversionLeavesTheObjectsAsTheyWere) {
   EXPECT_EQ(targets.boreholes[0]->samplePoints[0].z, 8.0);
 }
 
-// Transform... on a scatter set's node moves that set: the node stands for the set itself.
-TEST_F(ObjectConversionTest, AScatterNodeStandsForItsSet) {
-  for (int kind : {SCATTER_KIND_2D, SCATTER_KIND_3D}) {
-    scatterrec* set = scatter(kind);
-    std::unique_ptr<ETreeItemScat> node;
-    if (kind == SCATTER_KIND_2D)
-      node = std::make_unique<ETreeItemScat2D>(set);
-    else
-      node = std::make_unique<ETreeItemScat3D>(set);
-    const TransformTargets targets = ptCollectTransformTargets({node.get()});
-    EXPECT_EQ(targets.scatterSets, std::vector<scatterrec*>{set}) << kind;
-    PlanExtents extents;
-    ASSERT_TRUE(ptGetTargetsExtents(targets, extents));
-    EXPECT_EQ(extents.xmin, -4.0);
-    EXPECT_EQ(extents.ymax, 3.0);
+// A scatter set's node, which (as the program's) carries the set's datasets as its object.
+class ScatterNode : public ETreeItemKVX {
+ public:
+  ScatterNode(int kind, scatterrec* set) : ETreeItemKVX(kind), set_(set) { set->treeItem = this; }
+  ~ScatterNode() override { set_->treeItem = nullptr; }
+  void DeleteObject() override {}
+  ETreeItem* Duplicate(ETreeItem*) override { return nullptr; }
+  void* GetObject() const override { return &set_->points.scalars; }
+
+ private:
+  scatterrec* set_;
+};
+
+TEST_F(ObjectConversionTest, TheNodesOfScatterSetsGiveTheirSets) {
+  const struct {
+    int treeKind, scatterKind;
+  } cases[] = {{TI_SCAT2D, SCATTER_KIND_2D}, {TI_SCAT3D, SCATTER_KIND_3D}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.treeKind);
+    scatterrec* other = scatter(c.scatterKind);
+    scatterrec* set = scatter(c.scatterKind);
+    ScatterNode node(c.treeKind, set), otherNode(c.treeKind, other);
+    const TransformTargets targets = ptCollectTransformTargets({&node});
+    EXPECT_EQ(targets.scatterSets, std::vector<scatterrec*>{set});
   }
 }
 

@@ -25,17 +25,19 @@
 #include "core/project/ProjectFileEntries.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "data/FileBackedDataSets.h"
 #include "data/NodeList.h"
+#include "data/tree/ImageRegistration.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
+#include "display/themes/DisplayTheme.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/SolidPicking.h"
-#include "data/FileBackedDataSets.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/SampleData.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
@@ -45,21 +47,19 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/xsect/records/XSection.h"
-#include "display/themes/DisplayTheme.h"
 #include "gis/images/ImageList.h"
-#include "data/tree/ImageRegistration.h"
-#include "io/datafiles/image/ImageOpening.h"
 #include "gis/map/AddData.h"
 #include "gis/map/LayerCommands.h"
 #include "gis/shapefile/OgrFiles.h"
+#include "io/datafiles/image/ImageOpening.h"
 #include "map/bhxsect/BhXSect.h"
+#include "map/conmod/ConceptModel.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/ConceptModels.h"
 #include "map/edit/ArcCreation.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
-#include "map/conmod/ConceptModel.h"
-#include "map/conmod/ConceptModelTreeItem.h"
-#include "map/conmod/ConceptModels.h"
 #include "map/topology/PolygonBuilding.h"
 #include "models/adh/AdhSets.h"
 #include "models/adh/AdhSimulation.h"
@@ -196,16 +196,21 @@ void addMenuFit2DGridDataSet() {
 // The 3D grid's first cell selected, as the commands of selected cells ask.
 void selectMenuFitGridCell() { seSelectGridCell(1, false, false); }
 
+// A closed arc around the square of the corner and side, made a polygon of the coverage.
+void addMenuFitSquarePolygon(coveragerec* coverage, double x, double y, double side) {
+  const Point3d ring[5] = {{x, y, 0.0}, {x + side, y, 0.0}, {x + side, y + side, 0.0}, {x, y + side, 0.0}, {x, y, 0.0}};
+  farcrec* arc = feCreateArcFromPoints(coverage, ring, 5);
+  feMergeNodes(arc->endNode, arc->startNode);
+  ASSERT_EQ(feBuildPolygonsFromArcs(true, coverage), 1);
+}
+
 // A Horizons conceptual model and a coverage of one polygon around the boreholes, once, as Build
 // Horizon Coverages asks for.
 void addMenuFitHorizonsModel() {
   if (ptFindDescendantOfKind(ptGetMapRoot(), TI_CONMOD, true)) return;
   coveragerec* boundary = nullptr;
   feNewFeatureCoverage(&boundary, &feCoverageList, true, ptGetMapRoot());
-  const Point3d ring[5] = {{-5.0, -5.0, 0.0}, {15.0, -5.0, 0.0}, {15.0, 15.0, 0.0}, {-5.0, 15.0, 0.0}, {-5.0, -5.0, 0.0}};
-  farcrec* arc = feCreateArcFromPoints(boundary, ring, 5);
-  feMergeNodes(arc->endNode, arc->startNode);
-  feBuildPolygonsFromArcs(true, boundary);
+  addMenuFitSquarePolygon(boundary, -5.0, -5.0, 20.0);
   fcNewConceptModel(ptGetMapRoot())->GetModel()->m_model = "Horizons";
 }
 
@@ -534,10 +539,7 @@ TEST_F(MenuDialogFitProgramTest, CoverageAndFeatureDialogsFitTheScreenWhole) {
   const Point3d ends[2] = {{5.0, 5.0, 0.0}, {35.0, 25.0, 0.0}};
   feCreateArcFromPoints(coverage, ends, 2);
   // A square polygon beside the arc, which the conversions of polygons take.
-  const Point3d ring[5] = {{50.0, 0.0, 0.0}, {70.0, 0.0, 0.0}, {70.0, 20.0, 0.0}, {50.0, 20.0, 0.0}, {50.0, 0.0, 0.0}};
-  farcrec* boundary = feCreateArcFromPoints(coverage, ring, 5);
-  feMergeNodes(boundary->endNode, boundary->startNode);
-  ASSERT_EQ(feBuildPolygonsFromArcs(true, coverage), 1);
+  ASSERT_NO_FATAL_FAILURE(addMenuFitSquarePolygon(coverage, 50.0, 0.0, 20.0));
   feSetActiveCoverage(coverage, true);
   ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
   const auto selectArc = [] {

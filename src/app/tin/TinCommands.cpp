@@ -45,7 +45,7 @@ std::vector<tinrec*> propertiesTins() {
 
 // The one TIN node selected in the explorer, else the one material set (its information box), else
 // the one MODFLOW package node (its package dialog), else the one MODFLOW solution folder, else the
-// "TIN Data" root when it alone is selected.
+// one coverage or solid, else the "TIN Data" root when it alone is selected.
 ETreeItem* tnPropertiesNode() {
   const std::vector<ETreeItem*> tins = explorerTinNodes();
   if (!tins.empty()) return tins.size() == 1 ? tins.front() : nullptr;
@@ -62,10 +62,12 @@ ETreeItem* tnPropertiesNode() {
     const solutionrec* record = solutions.size() == 1 ? fnGetSolutionRecord(solutions.front()) : nullptr;
     return record && record->modelType == SOLUTION_MODFLOW ? solutions.front() : nullptr;
   }
-  // A coverage shows its own properties.
-  std::vector<ETreeItem*> coverages;
-  ptGetSelectedItemsOfKind(coverages, TI_COVER);
-  if (!coverages.empty()) return coverages.size() == 1 ? coverages.front() : nullptr;
+  // A coverage and a solid show their own properties.
+  for (int kind : {TI_COVER, TI_SOLID}) {
+    std::vector<ETreeItem*> objects;
+    ptGetSelectedItemsOfKind(objects, kind);
+    if (!objects.empty()) return objects.size() == 1 ? objects.front() : nullptr;
+  }
   std::vector<ETreeItem*> roots;
   ptGetSelectedItemsOfKind(roots, TI_ROOT);
   return roots.size() == 1 && roots.front()->GetModuleKind() == MK_TIN ? roots.front() : nullptr;

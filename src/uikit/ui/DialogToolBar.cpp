@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QHBoxLayout>
 
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/KitNotices.h"
@@ -9,6 +10,10 @@
 CDialogToolBar::CDialogToolBar(int id, QWidget* parent) : QWidget(parent), m_toolBar(new CToolBarInDialog(this)) {
   setKitControlId(this, id);
   m_toolBar->setContentsMargins(0, 0, 0, 0);
+  // The control's size follows its buttons wherever a layout places it.
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(m_toolBar);
   connect(m_toolBar, &QToolBar::actionTriggered, this, [this](QAction* action) { ReportCommand(action); });
 }
 

@@ -21,12 +21,17 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeWidgetItemIterator>
 #include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/frame/ModflowProgramFixture.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/ui/DlgTreeKVX.h"
+#include "data/tree/ui/ExplorerTreeCtrl.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "support/EventWaits.h"
 #include "uikit/ui/ListCtrlZELT.h"
@@ -100,7 +105,10 @@ inline std::vector<std::string> cutControls(QWidget* dialog) {
         cut.push_back(name(w, label->text()) + " is " + std::to_string(label->height()) + " high of " +
                       std::to_string(label->heightForWidth(label->width())));
     }
-    if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty()) {
+    // A tool button that shows its picture alone draws no text.
+    auto* tool = qobject_cast<QToolButton*>(w);
+    const bool pictureOnly = tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull();
+    if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty() && !pictureOnly) {
       const bool box = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
       const int needed = box ? button->sizeHint().width() : textWidth(button, button->text().remove('&')) + 6;
       if (button->width() + kSlack < needed)
@@ -218,6 +226,23 @@ inline void closeDialog(QDialog* dialog) {
 
 class DialogFitFixture : public ModflowProgramFixture {
  protected:
+  // The first explorer node of the kind (its type tag) in tree order, of the name when one is given.
+  ETreeItem* explorerNode(const std::string& tag, const std::string& name = {}) {
+    CDlgTreeKVX* explorer = app->frame()->explorerTree();
+    for (QTreeWidgetItemIterator entry(explorer->Tree()); *entry; ++entry)
+      if (ETreeItem* node = explorer->NodeOf(*entry);
+          node && node->GetTypeTag() == tag && (name.empty() || node->GetName() == name))
+        return node;
+    return nullptr;
+  }
+  // Opens a dialog from the item of the node's explorer menu, the node found when the row runs.
+  std::function<void()> fromNodeMenu(const std::string& tag, const std::string& name, const QString& item) {
+    return [this, tag, name, item] {
+      ETreeItem* node = explorerNode(tag, name);
+      ASSERT_NE(node, nullptr) << tag << " " << name;
+      chooseFromMenu(node, item);
+    };
+  }
   // Opens the dialog twice; the first time, after the user's first step in it, it must fit and show its
   // buttons (and block the other windows when modal). Cancel (or Done) closes it; the second time it
   // comes up where the first was left. The dialog is looked for among the top-level windows, so that

@@ -2,12 +2,15 @@
 // running program on a 1280 x 800 screen, with a small project holding what the command asks for
 // (boreholes joined by cross sections, selected contacts, nodes and cells, a T-PROGS simulation,
 // sections through the solids, the mesh and the grid, ADH sets, UTCHEM species, an ART3D simulation,
-// stream cells, a GIS map, a coverage with an arc): it fits the screen's free area, shows its
-// buttons, cuts none of its controls and opens again where it was left. A wizard is left through
-// its Cancel.
+// stream cells, a FEMWATER well, sample and grid datasets, a GIS map, a coverage with an arc and a
+// polygon, a Horizons conceptual model, an image, a drawing and a display theme), from a main menu or
+// from the menu of an object's node in the explorer: it fits the screen's free area, shows its
+// buttons, cuts none of its controls and opens again where it was left. A wizard is left through its
+// Cancel.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QTimer>
 #include <fstream>
 #include <functional>
@@ -22,8 +25,13 @@
 #include "core/project/ProjectFileEntries.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "data/FileBackedDataSets.h"
 #include "data/NodeList.h"
+#include "data/tree/ImageRegistration.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
+#include "data/tree/TreeServices.h"
+#include "display/themes/DisplayTheme.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/selection/GridSelections.h"
@@ -31,6 +39,7 @@
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/SolidPicking.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/borehole/SampleData.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
@@ -38,19 +47,27 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/xsect/records/XSection.h"
+#include "gis/images/ImageList.h"
 #include "gis/map/AddData.h"
 #include "gis/map/LayerCommands.h"
 #include "gis/shapefile/OgrFiles.h"
+#include "io/datafiles/image/ImageOpening.h"
 #include "map/bhxsect/BhXSect.h"
+#include "map/conmod/ConceptModel.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/ConceptModels.h"
 #include "map/edit/ArcCreation.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
+#include "map/topology/PolygonBuilding.h"
 #include "models/adh/AdhSets.h"
 #include "models/adh/AdhSimulation.h"
 #include "models/art3d/Art3dNewSimulation.h"
 #include "models/art3d/Art3dSimulation.h"
 #include "models/art3d/Art3dTemplates.h"
+#include "models/femwater/FemwaterBcLists.h"
+#include "models/femwater/FemwaterParticlesAtWells.h"
 #include "models/femwater/FemwaterSimulation.h"
 #include "models/modflow/griddata/LakeRecord.h"
 #include "models/modflow/griddata/ModelData.h"
@@ -145,8 +162,57 @@ void addMenuFitAdhSet() {
   adCreateNodeSet("inflow");
 }
 
+// An extraction well at the 3D mesh's first node, once, for the particles generated at wells.
+void addMenuFitFemwaterWell() {
+  int injecting = 0, extracting = 0;
+  fwCountWellsByRate(injecting, extracting);
+  if (extracting > 0) return;
+  fwwellrec* well = nullptr;
+  fwNewWell(well);
+  ASSERT_NE(well, nullptr);
+  well->node = me3DMesh().nodes.first.get();
+  well->flow = fwNewConstantBc(0, -5.0);
+}
+
+// A sample dataset of the boreholes' samples, once, which the borehole calculator works on.
+void addMenuFitSampleDataSet() {
+  if (bhGetSampleDataSets().head()) return;
+  const std::vector<float> porosity(bhCountSamplePoints(bhGetBoreholeList()), 0.3f);
+  ASSERT_TRUE(bhAddSampleDataSets(nullptr, {porosity}, {"porosity"}));
+}
+
+// A dataset of one value per cell on the 2D grid, once, for its calculator.
+void addMenuFit2DGridDataSet() {
+  if (ge2DGrid().scalarData.head()) return;
+  EDataSetList::ScalarSteps steps;
+  steps.name = "recharge";
+  steps.nc = ge2DGrid().NumCells();
+  steps.values = {std::vector<float>(steps.nc, 1.0f)};
+  steps.times = {0.0};
+  steps.minima = steps.maxima = {1.0f};
+  ASSERT_NE(fnNewFunctionToScalarList(&ge2DGrid().scalarData, kGridModule2D, steps, nullptr, nullptr, nullptr), nullptr);
+}
+
 // The 3D grid's first cell selected, as the commands of selected cells ask.
 void selectMenuFitGridCell() { seSelectGridCell(1, false, false); }
+
+// A closed arc around the square of the corner and side, made a polygon of the coverage.
+void addMenuFitSquarePolygon(coveragerec* coverage, double x, double y, double side) {
+  const Point3d ring[5] = {{x, y, 0.0}, {x + side, y, 0.0}, {x + side, y + side, 0.0}, {x, y + side, 0.0}, {x, y, 0.0}};
+  farcrec* arc = feCreateArcFromPoints(coverage, ring, 5);
+  feMergeNodes(arc->endNode, arc->startNode);
+  ASSERT_EQ(feBuildPolygonsFromArcs(true, coverage), 1);
+}
+
+// A Horizons conceptual model and a coverage of one polygon around the boreholes, once, as Build
+// Horizon Coverages asks for.
+void addMenuFitHorizonsModel() {
+  if (ptFindDescendantOfKind(ptGetMapRoot(), TI_CONMOD, true)) return;
+  coveragerec* boundary = nullptr;
+  feNewFeatureCoverage(&boundary, &feCoverageList, true, ptGetMapRoot());
+  addMenuFitSquarePolygon(boundary, -5.0, -5.0, 20.0);
+  fcNewConceptModel(ptGetMapRoot())->GetModel()->m_model = "Horizons";
+}
 
 // Horizons -> 3D Mesh first offers to delete the 3D mesh there is: the mesh is gone before it.
 void deleteMenuFit3DMesh() { daDelete3DMeshData(); }
@@ -266,6 +332,8 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
       {"Auto-Fill Blank Cross Sections", MODULE_BOREHOLE, 38514, {"OK", "Cancel"}},
       {"Horizons -> Solids", MODULE_BOREHOLE, 37291, {"Cancel"}},
       {"Watertable -> 2D Scatter Points", MODULE_BOREHOLE, 38418, {"OK", "Cancel"}},
+      {"Borehole Data Calculator", MODULE_BOREHOLE, 37287, {"Done"}, addMenuFitSampleDataSet},
+      {"2D Grid Data Calculator", MODULE_2DGRID, 37135, {"Done"}, addMenuFit2DGridDataSet},
       {"T-PROGS New Simulation", MODULE_BOREHOLE, 37670, {"Cancel"}},
       {"T-PROGS Options", MODULE_BOREHOLE, 37672, {"OK", "Cancel"}},
       {"Vertical Markov Chains", MODULE_BOREHOLE, 37676, {"OK", "Cancel"}},
@@ -285,9 +353,69 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
       {"FEMWATER Assign Node/Face BC", MODULE_3DMESH, 37409, {"OK", "Cancel"}, selectFirst3DBoundaryNode},
       {"FEMWATER Point Source/Sink BC", MODULE_3DMESH, 37426, {"OK", "Cancel"}, selectFirst3DMeshNode},
       {"3D Grid Create Grid", MODULE_3DGRID, 37208, {"OK", "Cancel"}},
+      {"FEMWATER Particles at Wells", MODULE_3DMESH, 37750, {"OK", "Cancel"}, addMenuFitFemwaterWell},
+      {"Duplicate TIN", MODULE_TIN, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TITIN", "", "Duplicate...")},
+      {"Transform TINs", MODULE_TIN, 0, {"Cancel"}, {}, true, fromNodeMenu("TITIN", "", "Transform...")},
+      {"TIN Properties", MODULE_TIN, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TITIN", "", "Properties...")},
+      {"TIN -> Extruded Solid", MODULE_TIN, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TITIN", "", "Convert To > Extruded Solid...")},
+      {"Data Set Properties", MODULE_TIN, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TIFUNC", "", "Properties...")},
+      {"Data Set Values", MODULE_TIN, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TIFUNC", "", "View Values...")},
+      {"Horizons Editor", MODULE_BOREHOLE, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TIBRHOLEFOLDER", "", "Horizons Editor...")},
+      {"Transform Boreholes", MODULE_BOREHOLE, 0, {"Cancel"}, {}, true, fromNodeMenu("TIBRHOLE", "", "Transform...")},
+      {"Transform Solids", MODULE_SOLID, 0, {"Cancel"}, {}, true, fromNodeMenu("TISOLID", "", "Transform...")},
+      {"Solid Properties", MODULE_SOLID, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TISOLID", "", "Properties...")},
+      {"Transform 2D Scatter Set", MODULE_2DSCAT, 0, {"Cancel"}, {}, true,
+       fromNodeMenu("TISCAT2D", "", "Transform...")},
+      {"Transform 3D Scatter Set", MODULE_3DSCAT, 0, {"Cancel"}, {}, true,
+       fromNodeMenu("TISCAT3D", "", "Transform...")},
+      {"Interpolate to MODFLOW Layers", MODULE_2DSCAT, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TISCAT2D", "", "Interpolate To > MODFLOW Layers...")},
+      {"MODFLOW Top Elevation", MODULE_3DGRID, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TIARRAY", "Top", "Properties...")},
+      {"Build Horizon Coverages", MODULE_MAP, 0, {"Cancel"}, addMenuFitHorizonsModel, true,
+       fromNodeMenu("TICONMOD", "", "Build Horizon Coverages...")},
+      // With no simulation of its kind, the new simulation's first dialog comes. UTCHEM and WASH123D
+      // keep the simulation made when their options are cancelled: it goes before each opening.
+      {"MT3D New Simulation", MODULE_3DGRID, 37566, {"OK", "Cancel"}},
+      {"UTCHEM New Simulation", MODULE_3DGRID, 37695, {"OK", "Cancel"}, [] { chDeleteSimulation(); }},
+      {"WASH123D New Simulation", MODULE_3DMESH, 37781, {"OK", "Cancel"}, [] { wsDeleteSimulation(); }},
+      // The conversions ask for the new object's name or properties, the interpolations for the
+      // dataset's; cancelled, they make nothing.
+      {"Sample Data -> Stratigraphy", MODULE_BOREHOLE, 38667, {"OK", "Cancel"}},
+      {"2D Mesh -> 2D Scatter Points", MODULE_2DMESH, 37894, {"OK", "Cancel"}},
+      {"2D Mesh -> TIN", MODULE_2DMESH, 38499, {"OK", "Cancel"}},
+      {"2D Grid -> 2D Scatter Points", MODULE_2DGRID, 37145, {"OK", "Cancel"}},
+      {"2D Grid -> TIN", MODULE_2DGRID, 37151, {"OK", "Cancel"}},
+      {"2D Scatter Points -> TIN", MODULE_2DSCAT, 37186, {"OK", "Cancel"}},
+      {"2D Interpolate -> Active TIN", MODULE_2DSCAT, 37177, {"OK", "Cancel"}},
+      {"2D Interpolate -> 2D Mesh", MODULE_2DSCAT, 37173, {"OK", "Cancel"}},
+      {"2D Interpolate -> 2D Grid", MODULE_2DSCAT, 37172, {"OK", "Cancel"}},
+      {"2D Interpolate -> 3D Mesh", MODULE_2DSCAT, 37175, {"OK", "Cancel"}},
+      {"2D Interpolate -> 3D Grid", MODULE_2DSCAT, 37174, {"OK", "Cancel"}},
+      {"3D Mesh -> 3D Scatter Points", MODULE_3DMESH, 37463, {"OK", "Cancel"}},
+      {"3D Grid -> 3D Scatter Points", MODULE_3DGRID, 37206, {"OK", "Cancel"}},
+      {"MODFLOW Layers -> 2D Scatter Points", MODULE_3DGRID, 37212, {"OK", "Cancel"}},
+      {"3D Interpolate -> Active TIN", MODULE_3DSCAT, 37235, {"OK", "Cancel"}},
+      {"3D Interpolate -> 2D Mesh", MODULE_3DSCAT, 37232, {"OK", "Cancel"}},
+      {"3D Interpolate -> 2D Grid", MODULE_3DSCAT, 37231, {"OK", "Cancel"}},
+      {"3D Interpolate -> 3D Mesh", MODULE_3DSCAT, 37234, {"OK", "Cancel"}},
+      {"3D Interpolate -> 3D Grid", MODULE_3DSCAT, 37233, {"OK", "Cancel"}},
       // Cancelled, the questions delete nothing.
+      {"Split Quadrilaterals of the whole mesh", MODULE_2DMESH, 37890, {}},
+      {"Refine the whole 2D mesh", MODULE_2DMESH, 37892, {}},
+      {"2D Grid -> 2D Mesh over the mesh there is", MODULE_2DGRID, 37144, {}},
+      {"Scatter Points -> 2D Mesh Nodes over the mesh there is", MODULE_2DSCAT, 37184, {}},
+      {"3D Mesh -> 2D Mesh over the mesh there is", MODULE_3DMESH, 37462, {}},
+      {"3D Grid -> 3D Mesh over the mesh there is", MODULE_3DGRID, 37205, {}},
+      {"3D Grid -> 2D Grid over the grid there is", MODULE_3DGRID, 37204, {}},
+      {"Scatter Points -> 3D Mesh Nodes over the mesh there is", MODULE_3DSCAT, 37246, {}},
       {"SEEP2D Delete Simulation", MODULE_2DMESH, 37614, {}},
       {"FEMWATER Delete Simulation", MODULE_3DMESH, 37416, {}},
+      // Over a simulation there is, New Simulation first asks whether to delete it.
+      {"FEMWATER New Simulation", MODULE_3DMESH, 37422, {}},
+      {"MODFLOW New Simulation", MODULE_3DGRID, 37485, {"OK", "Cancel"}},
       {"Horizons -> 3D Mesh", MODULE_BOREHOLE, 37863, {"Cancel"}, deleteMenuFit3DMesh},
   };
   expectRowsWhole(rows);
@@ -387,12 +515,22 @@ TEST_F(MenuDialogFitProgramTest, GisDialogsFitTheScreenWhole) {
       {"GIS Select By Location", MODULE_GIS, 40307, {"Apply", "Close"}},
       {"GIS Selectable Layers", MODULE_GIS, 40349, {"OK"}},
       {"GIS Visible Layers", MODULE_GIS, 40348, {"OK"}},
+      {"Map Display Options over GIS layers", MODULE_MAP, kDisplayOptions, {"OK", "Cancel"}},
+      // The table is a window beside the map, which blocks nothing; closed, it goes once the program's
+      // event loop deletes it, which the test's loop does not do by itself.
+      {"GIS Attribute Table", MODULE_GIS, 0, {"OK"},
+       [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }, false,
+       fromNodeMenu("TISHAPEPOINT", "", "Attribute Table...")},
+      {"GIS Layer Transparency", MODULE_GIS, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TISHAPEPOINT", "", "Set Layer Transparency...")},
+      {"GIS Layer Properties", MODULE_GIS, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TISHAPEPOINT", "", "Properties...")},
   };
   expectRowsWhole(rows);
 }
 
-// The map's dialogs of a coverage with one arc: the arc's vertices and properties with the arc
-// selected, the coverage's own from its explorer menu.
+// The map's dialogs of a coverage with an arc and a polygon: the arc's vertices and properties with
+// the arcs selected, the conversions of the map, the coverage's own from its explorer menu.
 TEST_F(MenuDialogFitProgramTest, CoverageAndFeatureDialogsFitTheScreenWhole) {
   start({"zelt"});
   coveragerec* coverage = nullptr;
@@ -400,6 +538,8 @@ TEST_F(MenuDialogFitProgramTest, CoverageAndFeatureDialogsFitTheScreenWhole) {
   ASSERT_NE(coverage, nullptr);
   const Point3d ends[2] = {{5.0, 5.0, 0.0}, {35.0, 25.0, 0.0}};
   feCreateArcFromPoints(coverage, ends, 2);
+  // A square polygon beside the arc, which the conversions of polygons take.
+  ASSERT_NO_FATAL_FAILURE(addMenuFitSquarePolygon(coverage, 50.0, 0.0, 20.0));
   feSetActiveCoverage(coverage, true);
   ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
   const auto selectArc = [] {
@@ -415,6 +555,23 @@ TEST_F(MenuDialogFitProgramTest, CoverageAndFeatureDialogsFitTheScreenWhole) {
       {"Coverage Setup", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromCoverageMenu("Coverage Setup...")},
       {"Coverage Properties", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromCoverageMenu("Properties...")},
       {"Coverage Attribute Table", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromCoverageMenu("Attribute Table...")},
+      {"Map Display Options of an arc", MODULE_MAP, kDisplayOptions, {"OK", "Cancel"}},
+      {"Map -> TIN", MODULE_MAP, 37773, {"OK", "Cancel"}},
+      // Map -> 2D Mesh marks every polygon for meshing, also when cancelled; unmarked again, the
+      // second opening does not ask whether to mesh only the selected ones.
+      {"Map -> 2D Mesh", MODULE_MAP, 37398, {"OK", "Cancel"},
+       [coverage] {
+         for (fpolyrec* polygon = coverage->polygons.head; polygon; polygon = polygon->next) polygon->selected = 0;
+       }},
+      {"Map -> 2D Scatter Points", MODULE_MAP, 37405, {"OK", "Cancel"}},
+      {"Arcs -> Cross Sections", MODULE_MAP, 37388, {"OK", "Cancel"}, selectArc},
+      {"Offset Arc", MODULE_MAP, 38428, {"OK", "Cancel"}, selectArc},
+      {"Transform Coverage", MODULE_MAP, 0, {"Cancel"}, {}, true, fromCoverageMenu("Transform...")},
+      {"New Coverage", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TIMAP", "", "New Coverage...")},
+      // The model is made before its properties come, and stays for the row after.
+      {"New Conceptual Model", MODULE_MAP, 38508, {"OK", "Cancel"}},
+      {"Conceptual Model Properties", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TICONMOD", "", "Properties...")},
   };
   expectRowsWhole(rows);
   tnSetCurrentTool(0);
@@ -433,6 +590,47 @@ TEST_F(MenuDialogFitProgramTest, NodeMeshDialogsFitTheScreenWhole) {
       {"2D Mesh Find Duplicate Nodes", MODULE_2DMESH, 37883, {"OK", "Cancel"}},
       {"3D Mesh Find Duplicate Nodes", MODULE_3DMESH, 37465, {"OK", "Cancel"}},
       {"1D Mesh Display Options", MODULE_1DMESH, kDisplayOptions, {"OK", "Cancel"}},
+  };
+  expectRowsWhole(rows);
+}
+
+// The dialogs of an image laid over the map, a drawing made of the map and a display theme, each
+// from its node's explorer menu.
+TEST_F(MenuDialogFitProgramTest, ImageDrawingAndThemeDialogsFitTheScreenWhole) {
+  start({"zelt"});
+  const QString picture = QString::fromStdString(dir.folder()) + "grey.png";
+  QImage grey(40, 20, QImage::Format_RGB32);
+  grey.fill(Qt::gray);
+  ASSERT_TRUE(grey.save(picture));
+  imSetPyramidOptions(false, false, nullptr);
+  imageregrec placed;
+  placed.points[0] = {0, 20, 0.0, 0.0}, placed.points[1] = {40, 0, 40.0, 20.0}, placed.pointMode = 1;
+  ASSERT_NE(daiOpenImage(IMAGE_VISIBLE, picture.toStdString(), &placed), nullptr);
+  // The drawing is the map's arc made CAD by Convert to CAD.
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, true, ptGetMapRoot());
+  const Point3d ends[2] = {{5.0, 5.0, 0.0}, {35.0, 25.0, 0.0}};
+  feCreateArcFromPoints(coverage, ends, 2);
+  feSetActiveCoverage(coverage, true);
+  ASSERT_NO_FATAL_FAILURE(runInModule(MODULE_MAP, 37343));
+  ASSERT_TRUE(processUntil([this] { return explorerNode("TICADFOLDER") && FrameAcceptsCommands(); }));
+  // A new theme is named in its properties first; taken as proposed.
+  whenReady([] { return shownDialog() != nullptr; }, [] { buttonNamed(shownDialog(), "OK")->click(); },
+            "the new theme's properties did not come up");
+  ASSERT_NE(dpNewDisplayTheme(), nullptr);
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  const std::vector<menudialogrow> rows = {
+      {"Image Transparency", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TIIMAGEFOLDER", "", "Transparency...")},
+      {"Register Image", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TIIMAGE", "", "Register Image...")},
+      {"Transform Image", MODULE_MAP, 0, {"Cancel"}, {}, true, fromNodeMenu("TIIMAGE", "", "Transform...")},
+      {"CAD -> Feature Objects", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TICADFOLDER", "", "CAD To > Feature Objects...")},
+      {"CAD -> TIN", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TICADFOLDER", "", "CAD To > TIN...")},
+      {"New Display Theme", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("Root", "Display Themes", "New Display Theme")},
+      {"Display Theme Properties", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TI_DISPLAY_THEME", "", "Properties...")},
   };
   expectRowsWhole(rows);
 }

@@ -134,8 +134,11 @@ class RunningProgramFixture : public ::testing::Test {
     return tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree).center();
   }
   // Right-clicks the node in the explorer, finds the item in the menu that comes up and runs its command
-  // through the explorer's routing once the program takes commands again.
-  void chooseFromMenu(ETreeItem* node, const QString& text) {
+  // through the explorer's routing once the program takes commands again. An item of a submenu is
+  // named with the submenu's text first: "Convert To > 2D Mesh".
+  void chooseFromMenu(ETreeItem* node, const QString& path) {
+    const QStringList steps = path.split(" > ");
+    const QString& text = steps.front();
     ExplorerTreeCtrl* tree = app->frame()->explorerTree()->Tree();
     QTreeWidgetItem* entry = app->frame()->explorerTree()->EntryOf(node);
     ASSERT_NE(entry, nullptr);
@@ -155,9 +158,14 @@ class RunningProgramFixture : public ::testing::Test {
     ASSERT_TRUE(processUntil([&offered] { return !offered.isEmpty(); }));
     ASSERT_TRUE(offered.contains(text)) << text.toStdString() << " in " << offered.join(", ").toStdString();
     const ContextMenu menu = ptPrepareContextMenu(node, 0, 0);
-    const auto chosen = std::find_if(menu.entries.begin(), menu.entries.end(),
-                                     [&text](const MenuEntry& e) { return e.text == text.toStdString(); });
-    ASSERT_NE(chosen, menu.entries.end());
+    const std::vector<MenuEntry>* entries = &menu.entries;
+    std::vector<MenuEntry>::const_iterator chosen;
+    for (const QString& step : steps) {
+      chosen = std::find_if(entries->begin(), entries->end(),
+                            [&step](const MenuEntry& e) { return e.text == step.toStdString(); });
+      ASSERT_NE(chosen, entries->end()) << step.toStdString();
+      entries = &chosen->children;
+    }
     ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
     ptRunContextCommand(menu, chosen->id);
   }

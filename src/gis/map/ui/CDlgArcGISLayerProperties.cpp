@@ -47,9 +47,13 @@ CDlgArcGISLayerProperties::CDlgArcGISLayerProperties(aoLayer& layer, aoPropertyP
   auto* fields = new QListWidget(source);
   for (const std::string& name : layer.GetFieldNames()) fields->addItem(QString::fromStdString(name));
   sourceForm->addRow("Fields:", fields);
-  if (pages == aoPropertyPages::All) m_pages->addTab(source, "Source");
-  general->setVisible(pages != aoPropertyPages::None);
-  source->setVisible(pages == aoPropertyPages::All);
+  // The tabs show their current page only; a page not offered stays hidden, since shown it would lie
+  // over the tabs unlaid.
+  if (pages == aoPropertyPages::All)
+    m_pages->addTab(source, "Source");
+  else
+    source->hide();
+  if (pages == aoPropertyPages::None) general->hide();
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_pages);
   layout->addLayout(kitOkCancelRow(this));

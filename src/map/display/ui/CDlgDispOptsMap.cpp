@@ -152,6 +152,8 @@ CDlgDispOptsMap::CDlgDispOptsMap(QWidget* parent)
     connect(qobject_cast<QAbstractButton*>(kitDialogItem(this, id)), &QAbstractButton::clicked, this,
             [this] { UpdateControlStates(); });
   connect(m_combo, qOverload<int>(&QComboBox::activated), this, [this] { OnCoverageTypeChange(); });
+  // The controls stand at fixed places: laid narrower, the page would cut the coverage type list.
+  setMinimumSize(sizeHint());
 }
 
 QSize CDlgDispOptsMap::sizeHint() const { return {522, 434}; }

@@ -15,7 +15,17 @@ bool samePoint(const Point3d& a, const Point3d& b) {
 }
 
 bool between(double v, double a, double b) { return v >= std::min(a, b) && v <= std::max(a, b); }
-bool strictlyBetween(double v, double a, double b) { return v > std::min(a, b) && v < std::max(a, b); }
+// Which side of the line a-b the point p lies on: 1 left, -1 right, 0 within the tolerance of the line.
+int sideOfLine(const Point3d& a, const Point3d& b, const Point3d& p) {
+  const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+  const double scale = std::hypot(b.x - a.x, b.y - a.y);
+  if (std::fabs(cross) <= gmTolerance * scale) return 0;
+  return cross > 0.0 ? 1 : -1;
+}
+
+bool oppositeSides(const Point3d& a, const Point3d& b, const Point3d& p, const Point3d& q) {
+  return sideOfLine(a, b, p) * sideOfLine(a, b, q) < 0;
+}
 
 }  // namespace
 
@@ -50,7 +60,7 @@ bool bxXSectsIntersect(const bhxsectrec& a, const bhxsectrec& b) {
   if (!a.leftHole || !a.rightHole || !b.leftHole || !b.rightHole) return false;
   const Point3d a1{a.leftHole->top.x, a.leftHole->top.y, 0.0}, a2{a.rightHole->top.x, a.rightHole->top.y, 0.0};
   const Point3d b1{b.leftHole->top.x, b.leftHole->top.y, 0.0}, b2{b.rightHole->top.x, b.rightHole->top.y, 0.0};
-  Point3d at;
-  if (!bxSegmentIntersection(a1, a2, b1, b2, at)) return false;
-  return strictlyBetween(at.x, a1.x, a2.x) && strictlyBetween(at.x, b1.x, b2.x);
+  // Each section's ends lie strictly on either side of the other's line. A test by x alone would let a
+  // north-south section through any other, and two crossing sections hang the auto-build triangulation.
+  return oppositeSides(a1, a2, b1, b2) && oppositeSides(b1, b2, a1, a2);
 }

@@ -133,7 +133,10 @@ TEST_F(XSectCreationTest, SectionsCrossOnlyStrictlyInside) {
       {"crossing", {40, -50, 0}, {60, 50, 0}, true},
       {"shared borehole", {100, 0, 0}, {150, 80, 0}, false},
       {"beyond the end", {140, -50, 0}, {160, 50, 0}, false},
-      {"same x at both ends", {50, -50, 0}, {50, 50, 0}, false},
+      {"north-south through it", {50, -50, 0}, {50, 50, 0}, true},
+      {"north-south beside it", {150, -50, 0}, {150, 50, 0}, false},
+      {"ending on it", {50, 0, 0}, {50, 50, 0}, false},
+      {"along its line", {50, 0, 0}, {150, 0, 0}, false},
   };
   bhxsectrec first;
   bxNewXSect(first, a, b);

@@ -241,19 +241,20 @@ void myiSetArcPointCounts() {
   coveragerec* coverage = feGetActiveCoverage();
   if (!coverage) return;
   for (fpolyrec* p = coverage->polygons.head; p; p = p->next) {
-    int arcs = 0, fewest = 1 << 30;
+    int arcs = 0, fewest = 1 << 30, most = 0;
     for (const farcsiderec* side = p->outside; side; side = side->next) {
       int count = 2;
       for (const fvertexlink* v = side->arc->vertices; v; v = v->next)
         if (!v->vertex->selected) ++count;
       side->arc->props.values[0] = count;
       fewest = std::min(fewest, count - 2);
+      most = std::max(most, count - 2);
       ++arcs;
     }
     // A loop of one or two arcs needs enough segments to stay a polygon.
     for (const farcsiderec* side = p->outside; side; side = side->next) {
       if (arcs == 1 && fewest < 2) side->arc->props.values[0] = 4;
-      if (arcs == 2 && fewest == 0) side->arc->props.values[0] = 3;
+      if (arcs == 2 && most == 0) side->arc->props.values[0] = 3;
     }
   }
 }

@@ -395,6 +395,41 @@ TEST_F(MeshGenTest, ArcsGainVerticesWhereTheyCrossTheSurfaceAndSampleItLinearly)
 
 // Polygons sized by a scatter dataset: their arcs are respaced by the sampled sizes before meshing, and
 // the mesh follows the dataset.
+// Each arc counts its free vertices and its two nodes; a loop of one or two arcs that would not
+// bound an area gets the fewest segments that do.
+TEST_F(MeshGenTest, ArcPointCountsKeepEveryLoopAPolygon) {
+  using Vertices = std::vector<std::pair<double, double>>;
+  const struct {
+    const char* loop;
+    std::vector<Vertices> arcs;  // one entry: a closed arc; two: there and back between two nodes
+    std::vector<double> counts;
+  } cases[] = {
+      {"one closed arc with one vertex", {{{10, 0}}}, {4}},
+      {"one closed arc with three vertices", {{{10, 0}, {10, 10}, {0, 10}}}, {5}},
+      {"two straight arcs", {{}, {}}, {3, 3}},
+      {"a straight arc and a curved one", {{}, {{10, 10}, {5, 12}, {0, 10}}}, {2, 5}},
+      {"two curved arcs", {{{5, -2}}, {{5, 2}}}, {3, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.loop);
+    Fresh();
+    fpointrec* a = b.Node(0, 0);
+    fpointrec* far = c.arcs.size() == 2 ? b.Node(10, 0) : a;
+    std::vector<farcrec*> arcs;
+    for (std::size_t n = 0; n < c.arcs.size(); ++n) {
+      arcs.push_back(n == 0 ? b.Arc(a, far) : b.Arc(far, a));
+      for (const auto& [x, y] : c.arcs[n]) {
+        auto* link = new fvertexlink{b.Point('v', x, y), nullptr, nullptr};
+        link->next = arcs.back()->vertices;
+        arcs.back()->vertices = link;
+      }
+    }
+    b.Polygon(CoverageBuilder::Along(arcs));
+    myiSetArcPointCounts();
+    for (std::size_t n = 0; n < arcs.size(); ++n) EXPECT_EQ(arcs[n]->props.values[0], c.counts[n]) << "arc " << n;
+  }
+}
+
 TEST_F(MeshGenTest, SizedPolygonsFollowTheirScatterDataset) {
   for (int type : {MESH_TESSELLATE_SIZED, MESH_PAVE_SIZED}) {
     SCOPED_TRACE(type);

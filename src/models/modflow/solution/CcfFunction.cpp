@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
@@ -111,8 +112,17 @@ ccftimesteprec* mfNewCCFFunctionTimestep(ECcfFunction& record) {
   }
 }
 
+std::function<void()>& ccfChangeFollower() {
+  static std::function<void()> follower;
+  return follower;
+}
+
+void mfSetCcfChangeFollower(std::function<void()> follower) { ccfChangeFollower() = std::move(follower); }
+
 void mfSetCurrentCCFFunction(ECcfFunction* record) {
-  ge3DGrid().currentCcf = record;
+  gridrec& grid = ge3DGrid();
+  if (grid.currentCcf != record && ccfChangeFollower()) ccfChangeFollower()();
+  grid.currentCcf = record;
   if (record && record->treeItem) ptActivateItem(record->treeItem);
 }
 

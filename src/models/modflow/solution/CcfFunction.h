@@ -6,6 +6,7 @@
 // 10, 12 and 14 are derived from the neighbours' 11, 13 and 15 and never come from the file.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -76,7 +77,9 @@ void mfiClearCCFTimeSteps(ECcfFunction& record);
 // A new function on the 3D grid's list; with an item and a parent the item goes under the parent.
 ECcfFunction* fnNewCCFFunction(std::unique_ptr<ETreeItemCcfFunc> item, ETreeItem* parent);
 ccftimesteprec* mfNewCCFFunctionTimestep(ECcfFunction& record);
+// A different current function runs the follower: pathlines computed from the old flows go.
 void mfSetCurrentCCFFunction(ECcfFunction* record);
+void mfSetCcfChangeFollower(std::function<void()> follower);
 // Unlinks and frees the function with its tree item; the pointer is cleared.
 void mfDeleteCCFFunction(ECcfFunction*& record);
 void mfDeleteAllCCFFunctions();

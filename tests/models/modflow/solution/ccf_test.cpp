@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
 
 #include "SolutionFixture.h"
@@ -103,6 +104,36 @@ TEST_F(CcfTest, StepsThatDoNotMatchTheHeadsDropTheFunction) {
             "The time steps for " + p + " do not match the existing time steps." + p + " will not be read.");
   EXPECT_TRUE(ge3DGrid().ccfData.empty());
   EXPECT_EQ(childNames(solution), (std::vector<std::string>{"Dataset"}));
+}
+
+// Pathlines follow the current flows: only a change of the current function discards them.
+TEST_F(CcfTest, OnlyAChangeOfTheCurrentFunctionRunsTheFollower) {
+  int changes = 0;
+  mfSetCcfChangeFollower([&changes] { ++changes; });
+  CcfFileWriter w(false, false);
+  plainSteps(w, 1);
+  w.Save(path("a.ccf"));
+  w.Save(path("b.ccf"));
+  ASSERT_TRUE(mfAddCCFFile(DATASET_NONE, path("a.ccf"), solution));
+  ECcfFunction* a = currentCcf();
+  ASSERT_TRUE(mfAddCCFFile(DATASET_NONE, path("b.ccf"), solution));
+  ECcfFunction* b = currentCcf();
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    int changes;
+  } cases[] = {
+      {"registering a and then b", [] {}, 2},
+      {"b again", [b] { mfSetCurrentCCFFunction(b); }, 2},
+      {"back to a", [a] { mfSetCurrentCCFFunction(a); }, 3},
+      {"deleting the current a makes b current", [&a] { mfDeleteCCFFunction(a); }, 4},
+      {"deleting b, no longer current after it", [&b] { mfDeleteCCFFunction(b); }, 5},
+  };
+  for (const auto& c : cases) {
+    c.act();
+    EXPECT_EQ(changes, c.changes) << c.step;
+  }
+  mfSetCcfChangeFollower(nullptr);
 }
 
 TEST_F(CcfTest, MatchingStepsTakeTheHeadTimes) {

@@ -41,6 +41,7 @@
 #include "map/features/FeatureRecords.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/solution/CcfFunction.h"
 #include "models/modflow/solution/SolutionReader.h"
 #include "models/modpath/data/ModpathData.h"
 #include "uikit/ui/ColorButtonStyles.h"
@@ -412,6 +413,28 @@ TEST_F(ModpathProgramTest, ANewFlowSolutionTracksTheSetsAgain) {
       << "the display tracked the set again";
   EXPECT_EQ(particles.GetSet(0).particles[0].numPoints, 2);
   std::filesystem::remove_all(folder);
+}
+
+TEST_F(ModpathProgramTest, AnotherCurrentFlowFunctionPutsThePathlinesOutOfDate) {
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 4, 2, 40.0, 40.0, 20.0}));
+  ASSERT_TRUE(mfNewSimulation());
+  ASSERT_EQ(mpNewSimulation(), 1);
+  EParticles& particles = mpModflowParticles();
+  particles.NewSet(true, true);
+  particles.AddParticle(EParticle(0.5, 0.5, 0.5, 1, -1, -1, kParticleModflow), -1);
+  ECcfFunction* first = fnNewCCFFunction(nullptr, nullptr);
+  ECcfFunction* second = fnNewCCFFunction(nullptr, nullptr);
+  mfSetCurrentCCFFunction(first);
+  const struct {
+    ECcfFunction* made;
+    bool current;
+  } cases[] = {{first, true}, {second, false}, {nullptr, false}, {nullptr, true}};
+  for (const auto& c : cases) {
+    particles.SetPathlinesCurrent(-1);
+    mfSetCurrentCCFFunction(c.made);
+    EXPECT_EQ(particles.ArePathlinesCurrent(0), c.current) << (c.made == first ? "first" : c.made ? "second" : "none");
+  }
 }
 
 TEST_F(ModpathProgramTest, CaptureZoneToArcsPutsTheZoneCoveragesUnderTheMapRoot) {

@@ -7,6 +7,7 @@
 #include "core/commands/UpdateRules.h"
 #include "core/launch/ModelRunDispatch.h"
 #include "core/prefs/ModelExecutables.h"
+#include "models/modflow/solution/CcfFunction.h"
 #include "models/modflow/solution/SolutionReader.h"
 #include "models/modpath/data/ModpathData.h"
 #include "models/modpath/data/ModpathInstall.h"
@@ -38,6 +39,7 @@ void mpInstallModpathRuns() {
   mpSetModflowPathlineRecompute(mpRecomputePathlinesFromDisplay);
   // The pathlines follow the flows of the solution: a new one has the display track the sets anew.
   mfSetSolutionReadFollower([] { mpModflowParticles().InvalidateAllPathlines(); });
+  mfSetCcfChangeFollower([] { mpModflowParticles().InvalidateAllPathlines(); });
   // Pathlines are computed only for particles that there are.
   cmSetEnableRule(CMD_RECOMPUTE_PATHLINES,
                   [] { return mpModpathDataExists() && mpModflowParticles().GetNumParticles() > 0; });

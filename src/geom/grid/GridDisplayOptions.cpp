@@ -1,16 +1,19 @@
 #include "geom/grid/GridDisplayOptions.h"
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "core/settings/SettingsExchange.h"
 #include "core/settings/SettingsStore.h"
+#include "geom/grid/DataSource.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/LayerBoundaryEdges.h"
 #include "geom/grid/OrthoEdgeList.h"
 #include "geom/grid/OrthoView.h"
 #include "wingui/draw/Attributes.h"
+#include "wingui/draw/Colors.h"
 
 grid2ddisprec gd2DGridDisp;
 grid3ddisprec gd3DGridDisp;
@@ -21,6 +24,7 @@ namespace {
 const char* const kGridDisplayOptions3DSection = "3D Grid Display Options";
 const char* const kGridDisplayOptions2DSection = "2D Grid Display Options";
 const char* const kParticleSection = "Particle Display Options";
+constexpr int kIboundArrayCode = 0;
 
 uint32_t color(int number) { return drGetStandardColorPacked(number); }
 constexpr int kWhite = 0, kBlack = 1, kRed = 6, kBlue = 12, kGreen = 15;
@@ -180,6 +184,26 @@ void ptdisprec::SetDirty(bool dirty) {
                                                       &directionArrows, &captureZoneBoundary, &captureZoneFill,
                                                       &startingLocationIndices})
     a->SetDirty(1);
+}
+
+void ptdisprec::ComputeZoneCodeColors() {
+  datasourcerec ibound;
+  ibound.source = kSourceModflow;
+  ibound.arrayCode = kIboundArrayCode;
+  autoZoneColors.clear();
+  const int cells = geNum3DGridCells();
+  for (int id = 1; id <= cells; ++id) {
+    double value = 0.0;
+    if (!fdiGetGridModelArrayValue(GridModel::Modflow, id, ibound, value)) continue;
+    const int code = std::abs(static_cast<int>(value));
+    if (code == 0) continue;
+    autoZoneColors.emplace(code, drColor{});
+    userZoneColors.emplace(code, drColor{});
+  }
+  std::erase_if(userZoneColors, [this](const auto& entry) { return !autoZoneColors.contains(entry.first); });
+  const double count = static_cast<double>(autoZoneColors.size());
+  int index = 0;
+  for (auto& [code, colour] : autoZoneColors) drRampColor(index++ / count, &colour);
 }
 
 drColor ptdisprec::GetZoneCodeColor(int code) const {

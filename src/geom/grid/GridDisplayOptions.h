@@ -92,6 +92,10 @@ struct ptdisprec {
   void Exchange(int mode);
   // Does nothing when dirty is false.
   void SetDirty(bool dirty);
+  // The automatic table: every zone code of the 3D grid (|IBOUND| of the MODFLOW simulation, 0 left
+  // out) in ascending order along the colour ramp from its start; the user table gains the new codes
+  // (black) and loses the codes no cell has.
+  void ComputeZoneCodeColors();
   // From the automatic table when colours are computed, else the user table; black when absent.
   drColor GetZoneCodeColor(int code) const;
 };

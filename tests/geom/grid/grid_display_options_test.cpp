@@ -10,13 +10,16 @@
 #include "core/settings/SettingsStore.h"
 #include "geom/grid/CellShading.h"
 #include "geom/grid/CellShadingSettings.h"
+#include "geom/grid/DataSource.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
 #include "wingui/draw/Attributes.h"
+#include "wingui/draw/Colors.h"
 
 namespace {
 
@@ -219,6 +222,49 @@ TEST(GridDisplayOptions, CellShadingOptionsRoundTripAndKeepTheirCountInRange) {
   }
   std::filesystem::remove(path);
   gdExchangeCellShadingOptions(2);
+}
+
+TEST(GridDisplayOptions, ZoneCodeColoursFollowTheCellsIbound) {
+  ASSERT_TRUE(fdiBuildUnit3DGrid(2, 2, 1));
+  // IBOUND by cell id: -4, 0, 4 and 9.
+  static const double ibound[] = {-4.0, 0.0, 4.0, 9.0};
+  fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
+  fdiSetGridModelArrayValues(GridModel::Modflow, [](int cellId, const datasourcerec& source, double& value) {
+    if (source.source != kSourceModflow || source.arrayCode != 0 || cellId < 1 || cellId > 4) return false;
+    value = ibound[cellId - 1];
+    return true;
+  });
+  const auto rgb = [](const drColor& c) { return std::array<int, 3>{c.red, c.green, c.blue}; };
+  drColor base;
+  drSetPaletteRamp(0, &base, 0.0, 240.0);  // a hue ramp, so that the two codes differ
+  drColor start, half;
+  drRampColor(0.0, &start);
+  drRampColor(0.5, &half);
+
+  ptdisprec options;
+  options.userZoneColors[9] = gridDisplayOptionsRgb(1, 2, 3);
+  options.userZoneColors[5] = gridDisplayOptionsRgb(5, 5, 5);
+  options.ComputeZoneCodeColors();
+  ASSERT_EQ(options.autoZoneColors.size(), 2u);
+  ASSERT_NE(rgb(start), rgb(half));
+  const struct {
+    int code;
+    drColor automatic, user;
+  } cases[] = {{4, start, drColor{}}, {9, half, gridDisplayOptionsRgb(1, 2, 3)}};
+  for (const auto& c : cases) {
+    options.autoComputeColors = true;
+    EXPECT_EQ(rgb(options.GetZoneCodeColor(c.code)), rgb(c.automatic)) << c.code;
+    options.autoComputeColors = false;
+    EXPECT_EQ(rgb(options.GetZoneCodeColor(c.code)), rgb(c.user)) << c.code;
+  }
+  EXPECT_FALSE(options.userZoneColors.contains(5)) << "a code no cell has leaves the user table";
+
+  fdiSetGridModelArrayValues(GridModel::Modflow, {});
+  fdiSetGridModelHooks(GridModel::Modflow, {});
+  options.ComputeZoneCodeColors();
+  EXPECT_TRUE(options.autoZoneColors.empty()) << "no MODFLOW simulation, no zone codes";
+  drResetColors();
+  daDelete3DGridData(0);
 }
 
 }  // namespace

@@ -201,6 +201,7 @@ void CDlgDispOptsParticles::onAutoCompute() {
 // Column 1 shows each zone code's colour, column 2 the code; the user's colours can be changed only
 // while the automatic ones are off.
 void CDlgDispOptsParticles::fillZoneColors() {
+  m_options.ComputeZoneCodeColors();
   const std::map<int, drColor>& table =
       m_options.autoComputeColors ? m_options.autoZoneColors : m_options.userZoneColors;
   CGridCtrl& grid = *m_zoneColors;

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <functional>
 
+#include "core/commands/PopupMenus.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/FolderItems.h"
 #include "data/tree/LayerItems.h"
@@ -252,5 +254,30 @@ TEST_F(LayerItemsTest, NodeMenusComeFromTheirResources) {
   EXPECT_EQ(names(ptMenuResource(720, {})),
             (std::vector<std::string>{"Delete", "-", "Zoom To Images Extents", "Transform..."}));
   EXPECT_EQ(names(ptMenuResource(726, {})), std::vector<std::string>{"View File"});
+}
+
+// The explorer keeps its own copies of some numbered menus (with their separators): each must offer
+// the commands of the menu of that number, or the item runs another command than the same menu
+// elsewhere. The explorer deletes the node for either of the two delete ids.
+TEST_F(LayerItemsTest, ExplorerMenusOfferTheCommandsOfTheirNumberedMenus) {
+  constexpr int kDelete = 37355, kDeleteDataSet = 38306;
+  const auto command = [&](int id) { return id == kDeleteDataSet ? kDelete : id; };
+  std::function<void(const std::vector<MenuEntry>&, std::vector<int>&)> collect =
+      [&](const std::vector<MenuEntry>& entries, std::vector<int>& ids) {
+        for (const MenuEntry& e : entries) {
+          if (e.kind == MenuEntry::Command) ids.push_back(command(e.id));
+          if (e.kind == MenuEntry::Submenu) collect(e.children, ids);
+        }
+      };
+  for (int number : cmPopupMenuNumbers()) {
+    std::vector<int> offered, expected;
+    collect(ptMenuResource(number, {}), offered);
+    if (offered.empty()) continue;
+    cmCollectCommandIds(*cmPopupMenu(number), expected);
+    for (int& id : expected) id = command(id);
+    std::sort(offered.begin(), offered.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(offered, expected) << "menu " << number;
+  }
 }
 }  // namespace

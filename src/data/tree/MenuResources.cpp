@@ -8,7 +8,7 @@ namespace {
 enum Command {
   MENU_RESOURCES_CMD_DELETE = 37355, MENU_RESOURCES_CMD_DELETE_DATASET = 38306, MENU_RESOURCES_CMD_NEW_FOLDER = 38311, CMD_EXPORT = 38312,
   CMD_DISPLAY_OPTIONS = 37322, CMD_PROPERTIES = 37349, CMD_IMPORT_DATASET = 38537, CMD_TRANSFORM = 38332,
-  CMD_IMAGE_TRANSFORM = 38579,
+  CMD_IMAGE_TRANSFORM = 38579, CMD_CROSS_SECTION_OPTIONS = 37827,
 };
 
 MenuEntry cmd(const char* text, int id) { return {MenuEntry::Command, text, id, {}}; }
@@ -68,7 +68,8 @@ const std::map<int, std::vector<MenuEntry>>& resources() {
       {717, {cmd("Add Data...", 37864), cmd("Add Shapefile Data...", 38557), cmd("Clear All Data", 38603), separator(),
              cmd("Display Options...", CMD_DISPLAY_OPTIONS)}},
       {688, {cmd("New Folder", MENU_RESOURCES_CMD_NEW_FOLDER), cmd("Delete", MENU_RESOURCES_CMD_DELETE)}},
-      {696, {cmd("New Folder", MENU_RESOURCES_CMD_NEW_FOLDER), cmd("Delete", MENU_RESOURCES_CMD_DELETE), cmd("Display Options...", CMD_DISPLAY_OPTIONS),
+      {696, {cmd("New Folder", MENU_RESOURCES_CMD_NEW_FOLDER), cmd("Delete", MENU_RESOURCES_CMD_DELETE),
+             cmd("Display Options...", CMD_CROSS_SECTION_OPTIONS),
              separator(), cmd("Hide", 37317), cmd("Show", 37332), cmd("Isolate", 37318)}},
       {665, {cmd("Delete", MENU_RESOURCES_CMD_DELETE)}},
       {693, {cmd("New Folder", MENU_RESOURCES_CMD_NEW_FOLDER), cmd("Delete", MENU_RESOURCES_CMD_DELETE), cmd("Display Options...", CMD_DISPLAY_OPTIONS),

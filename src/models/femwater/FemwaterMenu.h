@@ -10,7 +10,8 @@ enum fwcommand : int {
   FW_CMD_PARTICLE_TRACKING = 37425, FW_CMD_POINT_SOURCE_BC = 37426, FW_CMD_READ_SOLUTION = 37429,
   FW_CMD_RUN = 37431, FW_CMD_RUN_OPTIONS = 37432, FW_CMD_TIME_CONTROL = 37435, FW_CMD_TITLES = 37436,
   FW_CMD_VARIABLE_BC_OPTIONS = 37437,
-  // Of the Particle Tracking menu of the 3D mesh module; enabled like the FEMWATER items.
+  // Of the Particle Tracking menu of the 3D mesh module; enabled like the FEMWATER items, but at wells
+  // always.
   FW_CMD_PARTICLE_DISPLAY_OPTIONS = 37747, FW_CMD_UPDATE_PATHLINES = 37749, FW_CMD_PARTICLES_AT_WELLS = 37750,
   FW_CMD_PARTICLES_AT_ELEMENTS = 37751, FW_CMD_PARTICLES_AT_FACES = 37752,
 };

@@ -128,6 +128,13 @@ void CTreeCtrlZELT::mousePressEvent(QMouseEvent* event) {
       m_checks.ClickCheck(item);  // a check-box click does not select
       return;
     }
+    if (isOnExpandButton(item, pos)) {
+      // Collapsing hides the selection inside the branch: it is cleared rather than left unseen.
+      QTreeWidgetItem* caret = currentItem();
+      if (caret && caret != item && IsInBranch(caret, item)) SelectItem(nullptr);
+      item->setExpanded(!item->isExpanded());
+      return;
+    }
     m_pressed = item && visualItemRect(item).contains(pos) ? item : nullptr;
     m_pressPoint = pos;
   }
@@ -141,6 +148,13 @@ void CTreeCtrlZELT::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QTreeWidget::mousePressEvent(event);
+}
+
+bool CTreeCtrlZELT::isOnExpandButton(const QTreeWidgetItem* item, const QPoint& pos) const {
+  if (!item || item->childCount() == 0) return false;
+  const QRect rect = visualItemRect(item);
+  return pos.x() < rect.left() && pos.x() >= rect.left() - indentation() && pos.y() >= rect.top() &&
+         pos.y() <= rect.bottom();
 }
 
 void CTreeCtrlZELT::mouseMoveEvent(QMouseEvent* event) {

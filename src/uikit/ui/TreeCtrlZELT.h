@@ -56,6 +56,8 @@ class CTreeCtrlZELT : public LabelEditTree {
 
  private:
   void endDrag();
+  // The point lies on the item's expand button, left of its icon and label.
+  bool isOnExpandButton(const QTreeWidgetItem* item, const QPoint& pos) const;
   void dropDragged();
   void moveDragImage();
 

@@ -50,7 +50,7 @@ namespace {
 
 constexpr int kNewGridFrame = 37396, kMapTo2DGrid = 37397, kMapTo3DGrid = 37399, kFrameProperties = 38309, kFitToActiveCoverage = 38481;
 constexpr int kMerge3DCells = 37211, kRedistributeLayers = 37733, kModflowCellProperties = 37475;
-constexpr int kMt3dCellProperties = 37556;
+constexpr int kMt3dCellProperties = 37556, kModpathCellProperties = 37525;
 constexpr int kSelect3DI = 34819, kAdd2DIBoundary = 34052;
 constexpr unsigned char kSelected = 0x04;
 
@@ -261,6 +261,22 @@ TEST_F(GridEditProgramTest, GridFramePropertiesMoveTheOutlineAsAValueIsApplied) 
     EXPECT_EQ(drawn[5 * n + 1].x, startsAt[n] + 100);
     EXPECT_EQ(drawn[5 * n + 4].x, startsAt[n]);
     EXPECT_EQ(modes[n], 1) << "exclusive-or";
+  }
+}
+
+// Cell Properties edits the selected cells: the MODFLOW and MODPATH items are greyed until some are.
+TEST_F(GridEditProgramTest, CellPropertiesItemsWaitForSelectedCells) {
+  start({"zelt"});
+  build3D(2, 2, 1);
+  tnSetCurrentModule(MK_GRID3D);
+  for (bool selected : {false, true}) {
+    for (gridcellrec* cell : ge3DGrid().cells)
+      cell->gridFlags = selected ? (cell->gridFlags | kSelected) : (cell->gridFlags & ~kSelected);
+    for (int id : {kModflowCellProperties, kModpathCellProperties})
+      EXPECT_TRUE(processUntil([&] {
+        app->frame()->actions().updateCommands();
+        return command(id)->isEnabled() == selected;
+      })) << id << " with cells selected: " << selected;
   }
 }
 

@@ -16,6 +16,7 @@
 #include "data/tree/ui/DlgTimeStepKVX.h"
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "platform/BusyState.h"
 #include "platform/RecordingUserInterface.h"
 #include "tree/TreeFixture.h"
 
@@ -90,6 +91,24 @@ TEST_F(ExplorerBarTest, MirrorsTheTreeAndShowsTheActiveNodeBold) {
   ETreeItem* doomed = tin;
   ptDeleteItem(doomed, false);
   EXPECT_EQ(entry(root)->childCount(), 0);
+}
+
+// While the program is busy a click on an entry selects nothing; once it is idle again it does.
+TEST_F(ExplorerBarTest, ClicksWaitWhileTheProgramIsBusy) {
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  ETreeItem* folder = ptNewFolder(root, false);
+  const struct {
+    bool busy;
+    std::vector<ETreeItem*> selected;
+  } cases[] = {{true, {}}, {false, {folder}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.busy);
+    ouResetBusy();
+    if (c.busy) ouSetBusy(true);
+    click(folder);
+    EXPECT_EQ(ptTree().Selection(), c.selected);
+  }
+  ouResetBusy();
 }
 
 TEST_F(ExplorerBarTest, RenameInPlaceCleansRefusesAndReopens) {

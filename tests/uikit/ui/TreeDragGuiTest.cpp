@@ -94,6 +94,25 @@ struct PlainTree {
   CTreeCtrlZELT* tree;
 };
 
+// A click on the expand button only folds the branch; a selection it would hide is cleared first.
+TEST_F(TreeDragGuiTest, CollapsingABranchClearsTheSelectionItHides) {
+  const struct {
+    const char* selected;
+    const char* selectedAfter;  // null: nothing selected
+  } cases[] = {{"b1", nullptr}, {"b", "b"}, {"c", "c"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.selected);
+    PlainTree t;
+    t.tree->SelectItem(find(t.tree, c.selected));
+    QTreeWidgetItem* b = find(t.tree, "b");
+    const QRect rect = t.tree->visualItemRect(b);
+    QTest::mouseClick(t.tree->viewport(), Qt::LeftButton, {},
+                      QPoint(rect.left() - t.tree->indentation() / 2, rect.center().y()));
+    EXPECT_FALSE(b->isExpanded());
+    EXPECT_EQ(t.tree->currentItem(), c.selectedAfter ? find(t.tree, c.selectedAfter) : nullptr);
+  }
+}
+
 TEST_F(TreeDragGuiTest, DroppedBranchMovesInsideOrAfterTheTarget) {
   {
     PlainTree t;

@@ -142,7 +142,8 @@ void fdiInstallGridEditCommands() {
   cmSetCommandHandler(CMD_MODFLOW_CELL_PROPERTIES, [] { fdiEditCellProperties(false); });
   cmSetCommandHandler(CMD_MODPATH_CELL_PROPERTIES, [] { fdiEditCellProperties(false); });
   cmSetCommandHandler(CMD_MT3D_CELL_PROPERTIES, [] { fdiEditCellProperties(true); });
-  // The MT3D item's rule comes with the transport commands.
+  // The MT3D item's rule comes with the transport commands. The dialog edits the selected cells:
+  // without a simulation it offers their material alone.
   for (int id : {CMD_MODFLOW_CELL_PROPERTIES, CMD_MODPATH_CELL_PROPERTIES})
-    cmSetEnableRule(id, [] { return ge3DGrid().exists(); });
+    cmSetEnableRule(id, [] { return ge3DGrid().exists() && seCountSelectedGridCells() > 0; });
 }

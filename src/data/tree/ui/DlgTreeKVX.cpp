@@ -1,5 +1,6 @@
 #include "data/tree/ui/DlgTreeKVX.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QMenu>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "platform/BusyState.h"
 #include "uikit/TristateCheck.h"
 #include "uikit/ui/TreeChecks.h"
 
@@ -57,11 +59,32 @@ CDlgTreeKVX::CDlgTreeKVX(QWidget* parent) : QWidget(parent) {
     ETreeItem* node = NodeOf(entry);
     if (node && m_tree->GetSelectedCount() < 2) node->Open();
   });
+  m_tree->installEventFilter(this);
+  m_tree->viewport()->installEventFilter(this);
   ptTree().SetObserver(this);
   for (ETreeIterator it(nullptr); it.Current(); it.Next()) itemInserted(it.Current());
 }
 
 CDlgTreeKVX::~CDlgTreeKVX() { ptTree().SetObserver(nullptr); }
+
+bool CDlgTreeKVX::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+      if (ouIsBusy()) return true;
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
 
 QTreeWidgetItem* CDlgTreeKVX::EntryOf(const ETreeItem* node) const {
   auto it = m_entries.find(node);

@@ -40,6 +40,11 @@ class CDlgTreeKVX : public QWidget, public TreeObserver, public TreeCtrlParent {
 
   long OnTreeNotice(QTreeWidget* tree, TreeNotice notice, const TreeNoticeArgs& args) override;
 
+ protected:
+  // While the program is busy the tree takes no key or mouse input: a click would change the
+  // active node under the running operation.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QTreeWidgetItem* CreateEntry(ETreeItem* node);
   void ShowState(QTreeWidgetItem* entry, ETreeItem* node);

@@ -210,7 +210,7 @@ void dpDisplay2DMeshLists(unsigned char force) {
   refreshElevation(mesh);
   // A large mesh's lists are built with progress, one step a list, so the window paints between them.
   EDispAtt* listOptions[] = {&o.elementMaterials, &o.meshElement, &o.meshBoundary, &o.thinElement,
-                                   &o.node,             &o.elementNumber, &o.nodeNumber};
+                                   &o.node,             &o.elementNumber, &o.scalarValue, &o.nodeNumber};
   const bool showProgress = mesh.visible && mesh.elements.count >= kListProgressElements &&
                             std::any_of(std::begin(listOptions), std::end(listOptions),
                                         [](EDispAtt* att) { return att->IsOn() && att->IsDirty(); });
@@ -259,6 +259,13 @@ void dpDisplay2DMeshLists(unsigned char force) {
   buildArrowList("2dMesh_VecArrows", mesh, o.vectors, arCreate2DMeshArrows, force);
   mdBuildMeshList("2dMesh_ElementNumbers", o.elementNumber, mesh, force, [&] {
     if (hasElements(mesh)) mdDraw2DMeshElementNumbers(mesh.elements);
+    return false;
+  });
+  listBuilt();
+  mdBuildMeshList("2dMesh_ScalarVals", o.scalarValue, mesh, force, [&] {
+    if (!hasElements(mesh) || !mesh.nodes.scalarDataSets.head()) return false;
+    dpSetDispAtt(o.scalarValue);
+    dpDrawMeshNodeValues(mesh, o.scalarValue, false);
     return false;
   });
   listBuilt();
@@ -324,6 +331,13 @@ void dpDisplay3DMeshLists(unsigned char force) {
   });
   mdBuildMeshList("3dMesh_NodeNums", o.nodeNumber, mesh, force, [&] {
     if (hasNodes(mesh)) mdDraw3DMeshNodeNumbers(mesh, o.elementDisplayMethod);
+    return false;
+  });
+  mdBuildMeshList("3dMesh_ScalarVals", o.scalarValue, mesh, force, [&] {
+    if (!hasNodes(mesh)) return false;
+    dpSetDispAtt(o.scalarValue);
+    // With the exterior display only the nodes of the drawn boundary faces are labelled.
+    dpDrawMeshNodeValues(mesh, o.scalarValue, o.elementDisplayMethod == 1);
     return false;
   });
   mdBuildMeshList("3dMesh_ElementNumbers", o.elementNumber, mesh, force, [&] {

@@ -10,6 +10,7 @@
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialSettings.h"
+#include "display/NumberFormat.h"
 #include "display/TriListDrawing.h"
 #include "display/TriListEdges.h"
 #include "display/contour/ContourOptionSlots.h"
@@ -166,6 +167,15 @@ void mdDraw3DMeshNodeNumbers(const meshrec& mesh, int method) {
         method == 0 ? (n->flags & NODE_SHOWN) != 0 : allFlags(n, NODE_SHOWN | NODE_EXTERIOR) && bdNodeFacesViewer(n);
     if (drawn) mdDrawNodeNumber(*n, attribute);
   }
+}
+
+void dpDrawMeshNodeValues(const meshrec& mesh, const EDispAttFontKVX& attribute, bool selectedOnly) {
+  const int dx = static_cast<int>(std::round(drGetOutputScaleX()));
+  const int dy = static_cast<int>(std::round(-2.0 * drGetOutputScaleY()));
+  const unsigned char drawn = selectedOnly ? NODE_SHOWN | NODE_EXTERIOR : NODE_SHOWN;
+  for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+    if (allFlags(n, drawn))
+      dpDrawTextRotated(dpFormatNumber(n->value, attribute), at(n), nullptr, nullptr, attribute.font, dx, dy);
 }
 
 void mdDraw3DMeshElementNumbers(elementlisttype& list, int method) {

@@ -30,6 +30,9 @@ void mdDraw2DMeshNodeNumbers(const meshrec& mesh);
 void mdDraw2DMeshElementNumbers(elementlisttype& list);
 // Method 1: exterior nodes on a boundary face that faces the viewer; 0: every shown node.
 void mdDraw3DMeshNodeNumbers(const meshrec& mesh, int method);
+// The current values of the shown nodes, formatted with the attribute, 1 pixel right of and 2 below
+// each node; with selectedOnly only the nodes of the drawn boundary faces (the exterior mark).
+void dpDrawMeshNodeValues(const meshrec& mesh, const EDispAttFontKVX& attribute, bool selectedOnly);
 // Method 1: elements with a boundary face facing the viewer, numbered once; 0: every shown element.
 void mdDraw3DMeshElementNumbers(elementlisttype& list, int method);
 // The faces of the shown, active elements of the 2D mesh; aborted is cleared (nothing stops it).

@@ -114,7 +114,8 @@ void fwInstallFemwaterCommands() {
   cmSetCommandHandler(FW_CMD_DELETE_BC, fwDeleteSelectedBcs);
   cmSetCommandHandler(FW_CMD_FLUID_PROPERTIES, [] { fwEditFluidProperties(); });
   cmSetCommandHandler(FW_CMD_MATERIAL_PROPERTIES, fwEditMaterialProperties);
-  cmSetEnableRule(FW_CMD_PARTICLES_AT_WELLS, [] { return fwIsMenuItemEnabled(FW_CMD_PARTICLES_AT_WELLS); });
+  // Open without a simulation too: with no wells it says so and places no particle.
+  cmSetEnableRule(FW_CMD_PARTICLES_AT_WELLS, [] { return true; });
   cmSetCommandHandler(FW_CMD_PARTICLES_AT_WELLS, fwGenerateParticlesAtWells);
   cmSetCommandHandler(CMD_DATASET_EXTRACT_WATER_TABLE, fwExtractWaterTable);
   fwInstallModelControlCommands();

@@ -145,6 +145,27 @@ TEST_F(MeshDrawingTest, HiddenEntitiesAreNeitherFilledNumberedNorDrawn) {
   EXPECT_EQ(texts(), (std::vector<std::string>{"1", "2", "4"}));
 }
 
+// Value labels go to the shown nodes; selectedOnly keeps those with the exterior mark.
+TEST_F(MeshDrawingTest, NodeValueLabelsFollowTheShownAndExteriorNodes) {
+  meshrec& mesh = me2DMesh();
+  const std::vector<noderec*> n = unitSquareNodes(mesh);
+  for (int i = 0; i < 4; ++i) n[i]->value = 1.5f + i;
+  n[1]->flags &= ~NODE_SHOWN;
+  n[2]->flags |= NODE_EXTERIOR;
+  n[3]->flags |= NODE_EXTERIOR;
+  EDispAttFontKVX attribute;
+  attribute.SetAllFormat(1, 0, 2, 0, 0, 1, 0, nullptr);
+  const struct {
+    bool selectedOnly;
+    std::vector<std::string> labels;
+  } cases[] = {{false, {"1.5", "3.5", "4.5"}}, {true, {"3.5", "4.5"}}};
+  for (const auto& c : cases) {
+    recordedCalls().clear();
+    dpDrawMeshNodeValues(mesh, attribute, c.selectedOnly);
+    EXPECT_EQ(texts(), c.labels) << c.selectedOnly;
+  }
+}
+
 TEST_F(MeshDrawingTest, ThinTrianglesAreOutlinedUpToTheAspectRatio) {
   MeshFixture mesh;
   mesh.elementOf(mesh.nodesAt({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}));          // ratio 0.25

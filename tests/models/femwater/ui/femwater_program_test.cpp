@@ -389,6 +389,23 @@ TEST_F(FemwaterProgramTest, ExtractingTheWaterTableShowsItOnThe2DMesh) {
   for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get()) EXPECT_FLOAT_EQ(n->value, 1.5f) << n->id;
 }
 
+// Generating particles at wells stays open with no mesh or simulation (it reports that there are no
+// wells); the pathline items need a FEMWATER simulation.
+TEST_F(FemwaterProgramTest, ParticlesAtWellsAreOpenWithoutASimulation) {
+  start({"zelt"});
+  tnSetCurrentModule(MODULE_3DMESH);
+  const struct {
+    int id;
+    bool enabled;
+  } cases[] = {{FW_CMD_PARTICLES_AT_WELLS, true}, {FW_CMD_UPDATE_PATHLINES, false},
+               {FW_CMD_PARTICLE_DISPLAY_OPTIONS, false}};
+  for (const auto& c : cases)
+    EXPECT_TRUE(processUntil([&] {
+      app->frame()->actions().updateCommands();
+      return command(c.id)->isEnabled() == c.enabled && FrameAcceptsCommands();
+    })) << c.id;
+}
+
 // A row of ten unit cubes with a FEMWATER solution of velocity 0.5 and moisture 0.5 read back over
 // a material of effective porosity ratio 1: Generate particles at selected elements on the first
 // cube draws a pathline along the row to its far end.

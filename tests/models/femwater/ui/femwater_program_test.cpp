@@ -45,6 +45,7 @@
 #include "data/FileBackedDataSets.h"
 #include "data/tools/items/DataSetItems.h"
 #include "core/commands/CommandRouter.h"
+#include "core/commands/FrameGate.h"
 #include "data/attributes/ui/DlgTable.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "models/femwater/ui/CDlgFWRunOptions.h"
@@ -456,7 +457,9 @@ TEST_F(FemwaterProgramTest, ParticlesAtASelectedElementDrawTheirPathlineThroughT
   EXPECT_NEAR(p.GetTrackingTime(), 9.5, 1e-8);
   EXPECT_TRUE(particles.AllPathlinesCurrent());
   EXPECT_TRUE(testProjectModifiedFlags(PM_MODPATH));
-  // Update Pathlines forgets them and the next drawing tracks again.
+  // Update Pathlines forgets them and the next drawing tracks again; like a user's, the command waits
+  // for the tracking's progress to end.
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
   ASSERT_TRUE(cmRunCommand(FW_CMD_UPDATE_PATHLINES));
   EXPECT_TRUE(processUntil([&] { return particles.AllPathlinesCurrent() && p.numPoints > 1; }));
 }

@@ -50,6 +50,16 @@ class GridVectorsAndLabelsTest : public RunningProgramFixture {
     daDeleteAllData(0);
     RunningProgramFixture::TearDown();
   }
+  // A one-step vector dataset "Flow" on the 2D grid's four nodes, of lengths 1 to 2.
+  static void addFlowVectors() {
+    VectorSteps steps;
+    steps.name = "Flow";
+    steps.values = {{{1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 0, 0}}};
+    steps.times = {0.0};
+    steps.minima = {1.0f};
+    steps.maxima = {2.0f};
+    fnNewFunctionToVectorList(&ge2DGrid().vectorData, kGridModule2D, steps, nullptr, nullptr, nullptr);
+  }
   void click(const IntPoint2d& at, Qt::KeyboardModifiers modifiers) {
     CGraphicsWindow& window = app->frame()->graphicsWindow()->graphics();
     const QPoint point(at.x, at.y);
@@ -62,13 +72,7 @@ class GridVectorsAndLabelsTest : public RunningProgramFixture {
 };
 
 TEST_F(GridVectorsAndLabelsTest, TheActiveVectorDatasetDrawsOneArrowPerCell) {
-  VectorSteps steps;
-  steps.name = "Flow";
-  steps.values = {{{1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 0, 0}}};
-  steps.times = {0.0};
-  steps.minima = {1.0f};
-  steps.maxima = {2.0f};
-  fnNewFunctionToVectorList(&ge2DGrid().vectorData, kGridModule2D, steps, nullptr, nullptr, nullptr);
+  addFlowVectors();
   gd2DGridDisp.vectors.SetOn(1);
   ge2DGrid().displayDirty |= kGridListVectors;
   drRequestRedraw(0);
@@ -78,13 +82,7 @@ TEST_F(GridVectorsAndLabelsTest, TheActiveVectorDatasetDrawsOneArrowPerCell) {
 }
 
 TEST_F(GridVectorsAndLabelsTest, NewVectorOptionsRebuildTheArrowsOfGridsAndMeshes) {
-  VectorSteps steps;
-  steps.name = "Flow";
-  steps.values = {{{1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 0, 0}}};
-  steps.times = {0.0};
-  steps.minima = {1.0f};
-  steps.maxima = {2.0f};
-  fnNewFunctionToVectorList(&ge2DGrid().vectorData, kGridModule2D, steps, nullptr, nullptr, nullptr);
+  addFlowVectors();
   arGetVectorOptions().autoComputeLength = false;
   arGetVectorOptions().length = 1.0;
   gd2DGridDisp.vectors.SetOn(1);

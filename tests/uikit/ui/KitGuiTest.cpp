@@ -359,23 +359,32 @@ TEST_F(KitGuiTest, TreeCheckClicksPropagateThroughTheBranch) {
   EXPECT_EQ(parent.notices.back(), TREE_CHECK_CLICKED);
 }
 
-TEST_F(KitGuiTest, MultiSelectionTreeCtrlAndShiftClicks) {
-  TreeParent parent;
+// A shown multi-selection tree of the items "a" to "e".
+CTreeCtrlZELTM* fiveItemMultiSelectionTree(TreeParent& parent, std::vector<QTreeWidgetItem*>& items) {
   auto* tree = new CTreeCtrlZELTM(1, &parent);
   tree->resize(300, 300);
   tree->SetMultipleSelection(true);
-  std::vector<QTreeWidgetItem*> items;
   for (const char* text : {"a", "b", "c", "d", "e"}) items.push_back(tree->InsertItemChecked(text, nullptr, -1));
   parent.show();
+  return tree;
+}
+
+// The texts of the selected items, in the tree's order.
+std::string selectedTexts(CTreeCtrlZELTM& tree) {
+  std::string s;
+  for (auto* i : tree.GetSelectedItems()) s += i->text(0).toStdString();
+  return s;
+}
+
+TEST_F(KitGuiTest, MultiSelectionTreeCtrlAndShiftClicks) {
+  TreeParent parent;
+  std::vector<QTreeWidgetItem*> items;
+  CTreeCtrlZELTM* tree = fiveItemMultiSelectionTree(parent, items);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
   const auto click = [&](int i, Qt::KeyboardModifiers keys) {
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, keys, tree->visualItemRect(items[i]).center());
   };
-  const auto selected = [&] {
-    std::string s;
-    for (auto* i : tree->GetSelectedItems()) s += i->text(0).toStdString();
-    return s;
-  };
+  const auto selected = [tree] { return selectedTexts(*tree); };
 
   click(0, Qt::NoModifier);
   click(2, Qt::ControlModifier);
@@ -400,20 +409,12 @@ TEST_F(KitGuiTest, MultiSelectionTreeCtrlAndShiftClicks) {
 
 TEST_F(KitGuiTest, MultiSelectionTreeKeysSelectTheItemReached) {
   TreeParent parent;
-  auto* tree = new CTreeCtrlZELTM(1, &parent);
-  tree->resize(300, 300);
-  tree->SetMultipleSelection(true);
   std::vector<QTreeWidgetItem*> items;
-  for (const char* text : {"a", "b", "c", "d", "e"}) items.push_back(tree->InsertItemChecked(text, nullptr, -1));
-  parent.show();
+  CTreeCtrlZELTM* tree = fiveItemMultiSelectionTree(parent, items);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(items[1]).center());
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier, tree->visualItemRect(items[2]).center());
-  const auto selected = [&] {
-    std::string s;
-    for (auto* i : tree->GetSelectedItems()) s += i->text(0).toStdString();
-    return s;
-  };
+  const auto selected = [tree] { return selectedTexts(*tree); };
   struct Case {
     Qt::Key key;
     Qt::KeyboardModifiers keys;

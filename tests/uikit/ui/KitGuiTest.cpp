@@ -215,8 +215,11 @@ TEST_F(KitGuiTest, APropertySheetWhosePageFillsOnShowOpensWithinTheScreen) {
   sheet.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
   ASSERT_TRUE(QTest::qWaitFor([&sheet] { return sheet.height() >= sheet.minimumSizeHint().height(); }));
+  // The sheet is fitted to the screen once its page has filled; on a busy machine that comes a moment
+  // after the page's growth, so the check waits for it.
   const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_TRUE(free.contains(sheet.frameGeometry())) << sheet.frameGeometry().top() << " + " << sheet.height();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return free.contains(sheet.frameGeometry()); }))
+      << sheet.frameGeometry().top() << " + " << sheet.height();
   QWidget* ok = kitDialogItem(&sheet, IDC_KIT_OK);
   EXPECT_TRUE(free.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
 }

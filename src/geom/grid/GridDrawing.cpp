@@ -194,7 +194,9 @@ void gdiBuild3DGridShell() {
 }
 
 void gdDisplay3DGridShell() {
-  if (!shellBuilt || !ge3DGrid().shellTrilist) gdiBuild3DGridShell();
+  // Edits that move layers mark the boundary lists out of date; the shell follows them.
+  const gridrec& g = ge3DGrid();
+  if (!shellBuilt || !g.shellTrilist || !g.boundaryListsCurrent) gdiBuild3DGridShell();
   dpSetDispAtt(gd3DGridDisp.gridShell);
   dpDisplayMtriListEdges(ge3DGrid().shellTrilist, 0.0);
 }

@@ -6,6 +6,7 @@
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridDrawing.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/grid/GridZoneLists.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 
@@ -52,6 +53,31 @@ TEST_F(GridShellTest, ShellHeightsFollowTheActiveCellsUnderTrueLayers) {
     elSetCellActivityQuery(nullptr);
     daDelete3DGridData(0);
   }
+}
+
+TEST_F(GridShellTest, AnEditThatMovesLayersRebuildsTheShellAtTheNextDrawing) {
+  build3D(1, 1, 2);
+  fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
+  for (gridcellrec* cell : ge3DGrid().cells) {
+    mfNewCellRecord(cell);
+    mfCellRecord(cell)->top = 50.0 - 10.0 * cell->k;
+    mfCellRecord(cell)->bottom = 40.0 - 10.0 * cell->k;
+  }
+  gd3DGridDisp.trueLayerDisplay = true;
+  ASSERT_TRUE(gdBuildAllGridBoundaryTrilists());
+  gdDisplay3DGridShell();
+  EXPECT_DOUBLE_EQ(ge3DGrid().shellTrilist->points[2].z, 40.0);
+  // The top layer is raised the way the layer edits do it: the boundary lists go out of date.
+  mfCellRecord(geGet3DCell(1, 1, 1))->top = 70.0;
+  ge3DGrid().boundaryListsCurrent = 0;
+  gdDisplay3DGridShell();
+  EXPECT_DOUBLE_EQ(ge3DGrid().shellTrilist->points[2].z, 70.0);
+  // Rebuilding the boundary lists before the shell is drawn does not hide the change.
+  mfCellRecord(geGet3DCell(1, 1, 1))->top = 80.0;
+  ge3DGrid().boundaryListsCurrent = 0;
+  ASSERT_TRUE(gdBuildAllGridBoundaryTrilists());
+  gdDisplay3DGridShell();
+  EXPECT_DOUBLE_EQ(ge3DGrid().shellTrilist->points[2].z, 80.0);
 }
 
 }  // namespace

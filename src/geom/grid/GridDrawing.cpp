@@ -145,6 +145,20 @@ void gdSet3DGridCellEdgeColor(const drColor& material) {
 
 void gdMarkShellStale() { shellBuilt = false; }
 
+// Under true layers the shell spans the active cells' own bottoms and tops, not the grid's box.
+static void trueLayerShellHeights(double* bottom, double* top) {
+  double low = DBL_MAX, high = -DBL_MAX;
+  for (const gridcellrec* cell : ge3DGrid().cells) {
+    if (!elIsGridCellActive(cell)) continue;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
+    geGet3DCellBounds(cell->i, cell->j, cell->k, &minX, &maxX, &minY, &maxY, &minZ, &maxZ);
+    low = std::fmin(low, minZ);
+    high = std::fmax(high, maxZ);
+  }
+  if (low > high) return;
+  *bottom = low, *top = high;
+}
+
 void gdiBuild3DGridShell() {
   gridrec& g = ge3DGrid();
   geSetGridRotationMatrix(g);
@@ -155,7 +169,8 @@ void gdiBuild3DGridShell() {
   gdiInitFaceNormals(normals);
   list->normals.assign(normals, normals + 6);
   list->numNormals = 6;
-  const double b = g.originZ, t = g.originZ + g.lengthZ;
+  double b = g.originZ, t = g.originZ + g.lengthZ;
+  if (gdIsTrueLayerDisplay()) trueLayerShellHeights(&b, &t);
   const double lx = g.lengthX, ly = g.lengthY;
   const double corners[8][3] = {{0, 0, b},  {lx, 0, b},  {lx, 0, t},  {0, 0, t},
                                 {0, ly, b}, {lx, ly, b}, {lx, ly, t}, {0, ly, t}};
@@ -179,7 +194,9 @@ void gdiBuild3DGridShell() {
 }
 
 void gdDisplay3DGridShell() {
-  if (!shellBuilt || !ge3DGrid().shellTrilist) gdiBuild3DGridShell();
+  // Edits that move layers mark the boundary lists out of date; the shell follows them.
+  const gridrec& g = ge3DGrid();
+  if (!shellBuilt || !g.shellTrilist || !g.boundaryListsCurrent) gdiBuild3DGridShell();
   dpSetDispAtt(gd3DGridDisp.gridShell);
   dpDisplayMtriListEdges(ge3DGrid().shellTrilist, 0.0);
 }

@@ -14,6 +14,7 @@
 #include "data/DataSet.h"
 #include "data/materials/MaterialList.h"
 #include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridDrawing.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridNodeCells.h"
 #include "geom/grid/GridQueries.h"
@@ -218,6 +219,7 @@ bool gdBuildAllGridBoundaryTrilists() {
   gridrec& g = ge3DGrid();
   if (!g.exists()) return false;
   g.boundaryListsCurrent = 1;
+  gdMarkShellStale();
   gdiFreeGridZoneList(g);
   gdiClearFaceDoneFlags(g.NumCells());
   std::unordered_map<int, ZoneBuild> zones;

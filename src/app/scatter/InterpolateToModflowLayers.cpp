@@ -29,6 +29,7 @@
 #include "geom/xsect/records/XSection.h"
 #include "models/modflow/ModflowArrays.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
+#include "models/modpath/particles/Particles.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -110,6 +111,7 @@ functionrec* dataSetAt(scatterrec& set, int position) {
 
 // New elevations and heads leave stale every drawing made from the grid's geometry or its arrays.
 void markGridDependentsForRedraw() {
+  mpModflowParticles().SetDisplayDirty(true);  // their starting points sit in the moved cells
   if (mtSimulationExists()) gdMt3dDisp.gdSetMt3dDisplayDirty(true);
   if (mfModelExists()) {
     gdModflowDisp.gdSetGridDisplayDirty(true);

@@ -98,7 +98,11 @@ int showBinding(ControlBinding& b) {
     case LegacyClass::ComboBox:
     case LegacyClass::ListBox:
       if (auto* i = std::get_if<int*>(&b.variable)) {
-        if (**i >= 0) control.chooseData(**i);
+        // A negative value chooses nothing, so a read gives no stale choice back.
+        if (**i >= 0)
+          control.chooseData(**i);
+        else
+          control.selectPosition(-1);
         shown = 1;
       }
       break;

@@ -49,6 +49,11 @@ struct FakeControl : LegacyControl {
     selected = position;
     return true;
   }
+  // Each item's data is its position, as setItems gives them.
+  int chosenData() const override { return selected; }
+  void chooseData(int data) override {
+    if (data >= 0 && data < int(items.size())) selected = data;
+  }
   void setCaret(int position) override { caret = position; }
   void setDropDownWidth(int characters) override { dropDownWidth = characters; }
   void selection(int& start, int& count) const override { start = selectionStart, count = selectionCount; }

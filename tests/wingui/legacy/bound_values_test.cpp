@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "FakeControls.h"
 #include "base/text/FormatReal.h"
 #include "wingui/legacy/BoundValues.h"
@@ -62,6 +64,21 @@ TEST_F(BoundValuesTest, ChecksListsAndRadioGroups) {
   group.checked = -1;
   wnReadItemValue(wnDialogControl(5, 21), false);
   EXPECT_EQ(choice, -1);
+}
+
+TEST_F(BoundValuesTest, ListsAndCombosChooseTheBoundItemAndNoneForANegativeValue) {
+  for (const auto& [item, kind] : {std::pair{30, LegacyClass::ListBox}, std::pair{31, LegacyClass::ComboBox}}) {
+    FakeControl& list = add(5, item, kind);
+    list.setItems({"a", "b", "c"});
+    int choice = 2;
+    wnBindIndex(5, item, &choice);
+    EXPECT_EQ(list.selected, 2);
+    choice = -1;
+    wnShowBoundValue(wnDialogControl(5, item), false);
+    EXPECT_EQ(list.selected, -1) << "the earlier choice is not kept";
+    wnReadItemValue(wnDialogControl(5, item), false);
+    EXPECT_NE(choice, 2);
+  }
 }
 
 TEST_F(BoundValuesTest, CancelRestoresTheValuesOfTheFirstShow) {

@@ -22,6 +22,7 @@
 #include "geom/scatter/ScatterSet.h"
 #include "models/modflow/ModflowArrays.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
+#include "models/modpath/particles/Particles.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -162,6 +163,18 @@ TEST_F(ModflowLayersRunTest, TheHeadAndElevationArrayItemsAreMarkedOutOfDate) {
   ptSetModflowArrayInvalidation([&](int arrayId) { invalidated.push_back(arrayId); });
   ASSERT_TRUE(run({}, 0));
   EXPECT_EQ(invalidated, (std::vector<int>{11, 15, 18})) << "starting heads, bottom and top elevations";
+}
+
+TEST_F(ModflowLayersRunTest, ParticleSetsAreRedrawnInTheNewLayers) {
+  EParticles& particles = mpModflowParticles();
+  particles.NewSet(false, true);
+  particles.AddParticle(EParticle{}, 0);
+  particles.GetSet(0).dirty = 0;
+  const bool ran = run({}, 0);
+  const unsigned dirty = particles.GetSet(0).dirty;
+  particles.Clear();
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(dirty, kSetDirtyAll);
 }
 
 TEST_F(ModflowLayersRunTest, ARunThatStopsPartWayWritesNothing) {

@@ -17,9 +17,9 @@ constexpr int kMenuBorehole = 549, kMenuBoreholes = 550, kMenuSegments = 551, kM
 bool selectedContact(void* c) { return seIsInterfaceSelected(static_cast<contactrec*>(c)); }
 bool selectedSegment(void* c) { return seIsBhRegionSelected(static_cast<contactrec*>(c)); }
 
-// A drag on an unselected object first makes it the whole selection.
-void selectAlone(void* object, bool (*isSelected)(void*), void (*clear)(), bool (*toggle)(contactrec*)) {
-  if (isSelected(object)) return;
+// A drag moves the first selected contact or segment: the one under the press is made the whole
+// selection, so it is the one that moves.
+void selectAlone(void* object, void (*clear)(), bool (*toggle)(contactrec*)) {
   clear();
   toggle(static_cast<contactrec*>(object));
 }
@@ -39,7 +39,7 @@ SelectKind contactKind() {
   kind.menuSeveral = kMenuContacts;
   kind.drag = [](void* object, const MouseToolEvent& event) {
     selectAlone(
-        object, selectedContact, [] { seClearSelectedInterfaces(false); },
+        object, [] { seClearSelectedInterfaces(false); },
         [](contactrec* c) { return seInsertInterfaceIntoSelectedInterfaces(c, false); });
     ewDragBoreholeInterface(event.shift, nullptr);
   };
@@ -60,7 +60,7 @@ SelectKind segmentKind(int x, int y) {
   kind.menu = kind.menuSeveral = kMenuSegments;
   kind.drag = [x, y](void* object, const MouseToolEvent& event) {
     selectAlone(
-        object, selectedSegment, [] { seClearSelectedBhRegions(false); },
+        object, [] { seClearSelectedBhRegions(false); },
         [](contactrec* c) { return seInsertBhRegionIntoSelectedRegions(c, false); });
     ewDragBoreholeRegion(x, y, event.shift, nullptr);
   };
@@ -83,11 +83,10 @@ SelectKind boreholeKind(int x, int y) {
   kind.menu = kMenuBorehole;
   kind.menuSeveral = kMenuBoreholes;
   kind.drag = [x, y](void* object, const MouseToolEvent& event) {
+    // Without a modifier the borehole under the press moves alone; with one it joins the selection.
     auto* b = static_cast<boreholerec*>(object);
-    if (!selectedBorehole(b)) {
-      seClearSelectedBoreholes(false);
-      seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), b->contacts, false);
-    }
+    if (!event.shift && !event.control) seClearSelectedBoreholes(false);
+    if (!selectedBorehole(b)) seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), b->contacts, false);
     ewDragBoreholes(x, y, event.shift, nullptr);
   };
   return kind;

@@ -1,5 +1,6 @@
 #include "app/reports/ContourReportSource.h"
 
+#include "data/tree/TreeKinds.h"
 #include "display/contour/ContourList.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/display/MeshContours.h"
@@ -9,8 +10,6 @@
 #include "geom/tin/TinDisplayLists.h"
 
 namespace {
-
-enum { kTinModule = 0, kMesh2DModule = 3, kGrid2DModule = 4, kMesh3DModule = 6, kGrid3DModule = 7 };
 
 ContourListing meshListing(const meshrec& mesh, const MeshContourCache& contours) {
   return {mesh.nodes.numNodes > 0, contours.lines.get()};
@@ -22,14 +21,14 @@ ContourListing gridListing(const gridrec& grid) { return {grid.exists(), grid.co
 
 ContourListing gnContourListingOf(int module) {
   switch (module) {
-    case kTinModule: {
+    case MK_TIN: {
       tinrec* tin = tnGetActiveTin();
       return {tin != nullptr, tin ? tnGetTinContourList(*tin) : nullptr};
     }
-    case kMesh2DModule: return meshListing(me2DMesh(), md2DMeshContours());
-    case kGrid2DModule: return gridListing(ge2DGrid());
-    case kMesh3DModule: return meshListing(me3DMesh(), md3DMeshContours());
-    case kGrid3DModule: return gridListing(ge3DGrid());
+    case MK_MESH2D: return meshListing(me2DMesh(), md2DMeshContours());
+    case MK_GRID2D: return gridListing(ge2DGrid());
+    case MK_MESH3D: return meshListing(me3DMesh(), md3DMeshContours());
+    case MK_GRID3D: return gridListing(ge3DGrid());
     default: return {};
   }
 }

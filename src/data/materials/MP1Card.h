@@ -1,6 +1,7 @@
 #pragma once
 // The conductivity/permeability flag of the FEMWATER and WASH123D inputs and its "MP1" card:
-// 0 when their conductivities are hydraulic conductivities, 1 when they are permeabilities.
+// 0 when their conductivities are hydraulic conductivities, 1 when they are permeabilities. It is the
+// conductivity type of the materials (ConductivityType.h) under the name the card files use.
 #include <cstdio>
 #include <string>
 

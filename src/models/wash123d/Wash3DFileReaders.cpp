@@ -1,5 +1,6 @@
 #include "models/wash123d/Wash3DFileReaders.h"
 
+#include <map>
 #include <set>
 
 #include "base/io/CardBlockReader.h"
@@ -15,7 +16,6 @@
 #include "models/wash123d/WashMaterialLookup.h"
 #include "models/wash123d/WashOptionCodes.h"
 #include "models/wash123d/WashSimulation.h"
-#include "plots/series/XYSeries.h"
 
 namespace {
 
@@ -46,25 +46,32 @@ std::set<int> wantedSeries(std::FILE* file) {
   return ids;
 }
 
-// Reads each wanted curve once into the store, which remembers the id it had in the file.
-void readWantedSeries(std::FILE* file, const std::set<int>& wanted) {
-  std::set<int> read;
+// Reads each wanted curve once into the store; the ids the store gave them, by the ids they had in the file.
+std::map<int, int> readWantedSeries(std::FILE* file, const std::set<int>& wanted) {
+  std::map<int, int> read;
   const int mode = ioSetThrowMode(0);
   std::string line;
   while (ioReadLine(line, file)) {
     if (firstToken(line) != "xys") continue;
     int id = 0;
-    if (!ioReadInt(line, id) || !wanted.count(id) || !read.insert(id).second) continue;
+    if (!ioReadInt(line, id) || !wanted.count(id) || read.count(id)) continue;
     if (!ioBackUpLines(file, 1)) break;
     xyReadSeries(file, "", false, true);
+    read[id] = xyGetSeriesIdForFileId(id);
   }
   ioSetThrowMode(mode);
+  return read;
 }
 
-int seriesFor(int fileId) { return fileId < 0 ? -1 : xyFindNewestSeriesByFileId(fileId); }
+// A curve the file did not hold is none, whatever other curve once had that id in its own file.
+int seriesFor(const std::map<int, int>& read, int fileId) {
+  const auto found = read.find(fileId);
+  return found == read.end() ? -1 : found->second;
+}
 
 // One card of the flow file; false for "end".
-bool read3DFlowCard(EWsSimulation& sim, const std::string& card, EWsTokenStream& in) {
+bool read3DFlowCard(EWsSimulation& sim, const std::string& card, EWsTokenStream& in,
+                    const std::map<int, int>& series) {
   if (card == "end") return false;
   if (card == "op2") {
     const int a = in.ReadInt(), b = in.ReadInt(), c = in.ReadInt(), d = in.ReadInt(), e = in.ReadInt();
@@ -98,9 +105,9 @@ bool read3DFlowCard(EWsSimulation& sim, const std::string& card, EWsTokenStream&
     const int id = in.ReadInt(), moisture = in.ReadInt(), conductivity = in.ReadInt(), capacity = in.ReadInt();
     const double ponding = in.ReadReal(), minHead = in.ReadReal();
     if (washmatrec* w = wsiWashPropertiesForId(id)) {
-      w->moistureCurve = seriesFor(moisture);
-      w->relCondCurve = seriesFor(conductivity);
-      w->waterCapCurve = seriesFor(capacity);
+      w->moistureCurve = seriesFor(series, moisture);
+      w->relCondCurve = seriesFor(series, conductivity);
+      w->waterCapCurve = seriesFor(series, capacity);
       w->pondingDepth = ponding, w->minPressureHead = minHead;
     }
   } else if (card == "ich") {
@@ -206,6 +213,7 @@ void read3DTransportCard(EWsSimulation& sim, int card, std::string& rest) {
 }  // namespace
 
 bool wsiRead3DFlowFile(EWsSimulation& sim, const std::string& path) {
+  std::map<int, int> series;
   {
     WsFile file = wsiOpenForReading(path);
     if (!file) {
@@ -214,7 +222,7 @@ bool wsiRead3DFlowFile(EWsSimulation& sim, const std::string& path) {
     }
     const std::set<int> wanted = wantedSeries(file.get());
     std::rewind(file.get());
-    readWantedSeries(file.get(), wanted);
+    series = readWantedSeries(file.get(), wanted);
   }
   ioThrowModeScope throwing;
   WsFile file = wsiOpenForReading(path);
@@ -229,7 +237,7 @@ bool wsiRead3DFlowFile(EWsSimulation& sim, const std::string& path) {
   std::string token;
   while (in.Next(token)) {
     try {
-      if (!read3DFlowCard(sim, utLowerCase(token), in)) break;
+      if (!read3DFlowCard(sim, utLowerCase(token), in, series)) break;
     } catch (const ioexception&) {
       wsiWarnLineError("3bc", in.LineNumber());
       result = false;

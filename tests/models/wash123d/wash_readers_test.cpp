@@ -12,7 +12,7 @@
 #include "WashMeshes.h"
 #include "base/units/Units.h"
 #include "core/project/ProjectState.h"
-#include "data/materials/MP1Card.h"
+#include "data/materials/ConductivityType.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
@@ -118,14 +118,15 @@ TEST_F(WashReadersTest, ASavedSimulationReopensAsItWasSaved) {
   washmatrec& w = *mlGetMaterialById(1)->wash;
   w.kxx = 1.5, w.kyz = 0.25, w.effPorosity = 0.3, w.pondingDepth = 0.1, w.bulkDensity = 1.7;
   w.tortuosity = 0.8, w.manning2D = 0.035, w.xyEddyViscosity2D = 0.2, w.manning1D = 0.04, w.xxEddyViscosity1D = 0.6;
-  mlSetMP1Flag(1);
+  // Permeability chosen on the WASH 3D Flow page of the materials editor.
+  mlSetConductivityType(1);
   const washmatrec savedMaterial = w;
   const EWsSimulation expected = saved;
   ASSERT_TRUE(wsiWriteAllFiles(saved, prefix));
 
   wsSimulation.reset();
   mlClearMaterials();
-  mlSetMP1Flag(0);
+  mlSetConductivityType(0);
   ui.messages.clear();
   ASSERT_TRUE(wsOpenFile(prefix + ".wss", true));
   ASSERT_TRUE(wsSimulation);
@@ -165,7 +166,7 @@ TEST_F(WashReadersTest, ASavedSimulationReopensAsItWasSaved) {
   EXPECT_TRUE(read.iter1DFlow == expected.iter1DFlow);
   EXPECT_TRUE(read.track1DFlow == expected.track1DFlow);
   EXPECT_TRUE(read.ic1DFlow == expected.ic1DFlow);
-  EXPECT_EQ(mlGetMP1Flag(), 1);
+  EXPECT_EQ(mlGetConductivityType(), 1) << "the page shows the choice the MP1 card brought back";
   const materialrec* back = mlGetMaterialById(1);
   ASSERT_TRUE(back && back->wash);
   const washmatrec& r = *back->wash;
@@ -383,6 +384,30 @@ TEST_F(WashReadersTest, ThreeDFilesOptionsAndChemicals) {
   ui.messages.clear();
   EXPECT_FALSE(wsiRead3DTransportFile(sim, file("v.3tp", "PLV3TP\nOP3 x\n")));
   EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Error reading *.3tp file on line 2. "});
+}
+
+TEST_F(WashReadersTest, MaterialCurvesAreTheFlowFilesOwnOrNone) {
+  EWsSimulation sim;
+  const std::string curve6 = "XYS 6 2 \"old\"\n0.0 0.1\n1.0 0.2\n";
+  ASSERT_TRUE(wsiRead3DFlowFile(sim, file("a.3bc", "PLV3BC\nSP1 1 6 6 6 0.0 0.0\n" + curve6 + "END")));
+  const int old = mlGetMaterialById(1)->wash->moistureCurve;
+  ASSERT_NE(old, -1);
+
+  // The second file holds curve 5 only: its 6 is no curve, though the store keeps one with that file id.
+  const std::string curve5 = "XYS 5 2 \"moist\"\n0.0 0.3\n1.0 0.4\n";
+  ASSERT_TRUE(wsiRead3DFlowFile(
+      sim, file("b.3bc", "PLV3BC\nSP1 2 5 6 -1 0.5 -2.0\nSP1 3 5 5 5 0.0 0.0\n" + curve5 + "END")));
+  const washmatrec& w = *mlGetMaterialById(2)->wash;
+  EXPECT_NE(w.moistureCurve, -1);
+  EXPECT_NE(w.moistureCurve, old);
+  EXPECT_EQ(xyGetSeriesName(w.moistureCurve), "moist");
+  EXPECT_EQ(w.relCondCurve, -1) << "a curve the file does not hold";
+  EXPECT_EQ(w.waterCapCurve, -1);
+  EXPECT_EQ(w.pondingDepth, 0.5);
+  EXPECT_EQ(w.minPressureHead, -2.0);
+  const washmatrec& same = *mlGetMaterialById(3)->wash;
+  EXPECT_EQ(same.moistureCurve, w.moistureCurve) << "two cards naming one curve read it once";
+  EXPECT_EQ(same.waterCapCurve, w.moistureCurve);
 }
 
 TEST_F(WashReadersTest, ChemistryFileNamesAndAddsChemicalsById) {

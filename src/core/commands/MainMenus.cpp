@@ -535,8 +535,6 @@ std::vector<MenuNode> moduleMenus7() {
                   cmItem("Time Options...", 37713),
                   cmItem("Output Control...", 37696),
                   cmItem("Reservoir Properties...", 37709),
-                  cmItem("Boundaries...", 37690),
-                  cmItem("Wells...", 37714),
                   cmPopup("Physical Properties",
                           {
                               cmItem("Phase Behavior...", 37704),
@@ -551,6 +549,7 @@ std::vector<MenuNode> moduleMenus7() {
                               cmItem("Adsorption...", 37697),
                               cmItem("Tracer Properties...", 37677),
                           }),
+                  cmItem("Boundaries...", 37690),
                   cmPopup("Biodegredation",
                           {
                               cmItem("Bulk Density...", 37722),
@@ -567,6 +566,7 @@ std::vector<MenuNode> moduleMenus7() {
                               cmItem("Competing Substrates...", 37681),
                               cmItem("Aerobic Cometabolism...", 37678),
                           }),
+                  cmItem("Wells...", 37714),
               }),
       cmPopup("A&RT3D",
               {

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <atomic>
+#include <functional>
 #include <filesystem>
 
 #include "UtchemProgramFixture.h"
@@ -48,6 +49,20 @@ constexpr int kDefineSpecies = 17, kUtchemProgramNames = 2257, kFileSave = 37450
 TEST_F(UtchemProgramTest, NewSimulationOpensGeneralOptionsWithTheUsedComponents) {
   start({"zelt", "-dm", "3dgrid"});
   ASSERT_NO_FATAL_FAILURE(buildTestGrid({3, 2, 2, 30.0, 20.0, 20.0}));
+  // The menu lists the commands in their order, Boundaries... between the two submenus, Wells... last.
+  ASSERT_TRUE(utchemItem(CH_CMD_NEW_SIMULATION));
+  std::vector<int> order;
+  const std::function<void(QWidget*)> collect = [&](QWidget* menu) {
+    for (QAction* action : menu->actions()) {
+      if (action->menu())
+        collect(action->menu());
+      else if (const int id = CommandActions::commandIdOf(action))
+        order.push_back(id);
+    }
+  };
+  for (QAction* menu : app->frame()->menuBar()->actions())
+    if (menu->menu() && menu->text().remove('&') == "UTCHEM") collect(menu->menu());
+  EXPECT_EQ(order, chMenuCommands());
   for (int id : chMenuCommands()) {
     QAction* item = utchemItem(id);
     ASSERT_TRUE(item) << id;

@@ -8,6 +8,7 @@
 #include "base/progress/Progress.h"
 #include "base/text/PathParts.h"
 #include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/OrthoView.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/import/GridAxes.h"
@@ -17,6 +18,7 @@
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/modflow/simulation/StressPeriods.h"
 #include "models/modpath/data/ModpathData.h"
 
 namespace {
@@ -69,7 +71,11 @@ bool importNameFile(const std::string& path) {
     mfSimulation()->ImportNameFile(path, mfiSuperFileFolder());
   } catch (const ioexception& error) {
     utMessage(MSG_ERROR, error.what());
+    // What the half import touched goes: the particle and transport models built on the flow model,
+    // and the stress periods and boundary conditions the packages read so far.
     mpDeleteSimulation();
+    fdiDeleteGridModel(GridModel::Transport);
+    mfDeleteStressPeriodsIfUnused(kCallerModflow);
     mfDeleteSimulation(true);
     return false;
   }

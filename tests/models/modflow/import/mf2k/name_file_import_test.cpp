@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/units/Units.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/griddata/ModelData.h"
@@ -56,12 +58,21 @@ TEST_F(NameFileImport, EachMissingOrBrokenStepGivesItsMessage) {
        "Error reading flow package file."},
       {"m.mfn", "DIS 11 m.dis\nBAS6 14 m.ba6\nRCH 18 m.rch\n", "Error reading flow package file."},
   };
+  // A transport simulation (on the grid the set's counts match) stands on the flow model: a failed
+  // import takes it along.
+  bool transport = false;
+  fdiSetGridModelHooks(GridModel::Transport, {[&] { return transport; }, [&] { transport = false; }});
   for (const auto& c : cases) {
     reset();
+    ASSERT_TRUE(fdiBuildUnit3DGrid(3, 3, 3));
+    transport = true;
     files[c.file] = c.text;
     EXPECT_NE(importSet().find(c.message), std::string::npos) << c.file << ": " << c.text << "\n" << messages();
     EXPECT_EQ(mfSimulation(), nullptr) << "a failed name file takes the simulation with it";
+    EXPECT_EQ(mfModelData(), nullptr) << c.file << ": the stress periods and conditions read so far go too";
+    EXPECT_FALSE(transport) << c.file;
   }
+  fdiSetGridModelHooks(GridModel::Transport, {});
 }
 
 TEST_F(NameFileImport, AnObservationProcessFileNeedsItsOutputNameAndScaleLine) {

@@ -14,6 +14,7 @@
 #include "io/datafiles/FileReadingHelpers.h"
 #include "io/textimport/ImportMapping.h"
 #include "io/textimport/ImportRows.h"
+#include "io/textimport/RowDateTime.h"
 #include "io/textimport/TransientSeries.h"
 #include "io/textimport/TextFileScan.h"
 #include "map/conmod/CovAtts.h"
@@ -22,7 +23,6 @@
 #include "map/features/FeatureRecords.h"
 #include "platform/MessageBoxes.h"
 #include "plots/series/TimeSeriesDatabase.h"
-#include "uikit/sheet/DateTimeText.h"
 #include "wingui/redraw/DisplayDirty.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -167,6 +167,8 @@ bool daImportTransientNodeData(const std::string& fileName, const ETextImportMap
   }
   std::set<Location> missing;
   std::vector<CTimeSeriesCurve*> made;
+  // Read in the user's date order, as the other transient imports read theirs.
+  ImportRowDates dates;
   for (int n = 1; n <= dataLines; ++n) {
     if (!tiReadLine(file.get(), line)) {
       // The rows read so far are kept: their series are named by the table written back.
@@ -194,8 +196,7 @@ bool daImportTransientNodeData(const std::string& fileName, const ETextImportMap
     }
     NodeEntry& node = found->second;
     if (!node.seriesMade) makeSeries(node, kinds, table, made);
-    // A date and time that cannot be read places the value at day 0.
-    const double when = parseGridDateTime(row.date + " " + row.time).value_or(0.0);
+    const double when = dates.Read(row.date, row.time);
     for (const auto& [type, value] : row.values)
       for (CTimeSeriesCurve* curve : node.series[type]) curve->InsertValues(when, value);
   }
@@ -205,5 +206,6 @@ bool daImportTransientNodeData(const std::string& fileName, const ETextImportMap
   wait.End();
   progress.End();
   finish(*atts, table);
+  dates.WarnUnreadable();
   return true;
 }

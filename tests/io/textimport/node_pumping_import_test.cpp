@@ -8,6 +8,7 @@
 #include "SimulatorCoverage.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "data/tree/DateFormat.h"
 #include "io/textimport/ImportMapping.h"
 #include "io/textimport/PumpingImport.h"
 #include "io/textimport/TextImportDriver.h"
@@ -146,6 +147,26 @@ TEST_F(TransientNodeImportTest, BadOrMissingLinesKeepTheRowsBefore) {
     EXPECT_EQ(ui.messages.back().text, c.message);
     EXPECT_EQ(points(arcSeries(river, "Node1")), (Points{{day("1/1/2000"), 5}, {day("1/2/2000"), 7}}));
   }
+}
+
+// The node rows' dates are read as the other transient imports read theirs: in the user's order,
+// quotes removed, an unreadable date at day 0 and counted in one warning.
+TEST_F(TransientNodeImportTest, DatesFollowTheUsersOrder) {
+  ui.queueAnswer(IDNO);
+  utSetUserDateFormats("dd/MM/yyyy", "");
+  const bool imported = import(
+      "date,time,x,y,head,note\n03/04/2004,14:30:00,10,20,5,x\n\"04/04/2004\",\"06:00:00\",10,20,6,x\n"
+      "soon,0:00:00,10,20,8,x\n");
+  utSetUserDateFormats("", "");
+  ASSERT_TRUE(imported) << (texts().empty() ? "" : texts().back());
+  const Points got = points(arcSeries(river, "Node1"));
+  const Points expected{{0.0, 8}, {38080.0 + 14.5 / 24, 5}, {38081.25, 6}};
+  ASSERT_EQ(got.size(), expected.size());
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    EXPECT_NEAR(got[i].first, expected[i].first, 1e-6) << i;
+    EXPECT_EQ(got[i].second, expected[i].second) << i;
+  }
+  EXPECT_EQ(texts().back(), "1 row had a date that could not be read; their values were given the date 12/30/1899.");
 }
 
 TEST_F(TransientNodeImportTest, RefusalsChangeNothing) {

@@ -201,9 +201,11 @@ void CDlgCellPropertiesMODFLOW::FillTable() {
   for (size_t k = 0; k < m_layers.size(); ++k)
     if (m_layers[k] && sim) mask |= sim->GetLayerPropertyMask(static_cast<int>(k) + 1);
   for (int r = ROW_TOP; r <= ROW_WETDRY; ++r) {
+    // Cells of several layers have no one top or bottom: the rows stay, read-only and empty.
+    if (r <= ROW_BOTTOM && !oneLayer) continue;
     if ((mask & kRowBits[r]) == 0) {
       HideRow(r);
-    } else if (r > ROW_BOTTOM || oneLayer) {
+    } else {
       SetReadOnly(r, false);
       m_differs[r] = 0;
       ShowValue(r);
@@ -273,8 +275,14 @@ int CDlgCellPropertiesMODFLOW::OnGridNotify(QWidget* grid, int code, int row, in
 void CDlgCellPropertiesMODFLOW::OnBeginEdit(int row) {
   if (!m_differs[row]) return;
   m_differs[row] = 0;
-  if (row == ROW_IBOUND || row == ROW_IBOUND_VALUE) {
-    m_differs[ROW_IBOUND] = m_differs[ROW_IBOUND_VALUE] = 0;
+  if (row == ROW_IBOUND) {
+    // The choice starts from the first cell's IBOUND, with its value beside it.
+    m_differs[ROW_IBOUND_VALUE] = 0;
+    ShowIbound();
+    return;
+  }
+  if (row == ROW_IBOUND_VALUE) {
+    m_differs[ROW_IBOUND] = 0;
     m_table->SetItemText(ROW_IBOUND, 1, kIboundChoices[3]);
   }
   ShowValue(row);

@@ -14,6 +14,7 @@
 #include "models/modflow/simulation/ModflowCellStore.h"
 #include "models/modflow/tree/ZoneBudgetIds.h"
 #include "support/ModalDialogs.h"
+#include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 
 namespace {
@@ -76,6 +77,37 @@ TEST_F(CellPropertiesModflowTest, DifferingCellsShowBlankAndOkKeepsThemUnlessEdi
   page.OnBeginEdit(Page::ROW_HK);
   page.OnOK();
   EXPECT_EQ(mfCellHorizontalConductivity(*mfCellRecord(b)), 2.0);
+}
+
+// Cells of several layers have no one top or bottom: whatever the flow package's rows, those two
+// stay in sight, read-only and empty, and OK leaves the elevations.
+TEST_F(CellPropertiesModflowTest, CellsOfSeveralLayersShowTopAndBottomReadOnlyAndEmpty) {
+  mfSimulation()->usesHuf = true;  // the units hold the elevations: no row of the package
+  EXPECT_TRUE(Page({cell(1, 1, 2)}).Table()->isRowHidden(Page::ROW_TOP));
+  Page page({cell(1, 1, 1), cell(1, 1, 2)});
+  for (int r : {Page::ROW_TOP, Page::ROW_BOTTOM}) {
+    EXPECT_FALSE(page.Table()->isRowHidden(r)) << r;
+    EXPECT_EQ(page.Table()->GetItemText(r, 1), "") << r;
+    EXPECT_NE(page.Table()->GetCell(r, 1)->GetState() & CELL_READONLY, 0u) << r;
+  }
+  const double bottom = mfCellRecord(cell(1, 1, 1))->bottom, top = mfCellRecord(cell(1, 1, 2))->top;
+  page.OnOK();
+  EXPECT_EQ(mfCellRecord(cell(1, 1, 1))->bottom, bottom);
+  EXPECT_EQ(mfCellRecord(cell(1, 1, 2))->top, top);
+}
+
+// Cells of different IBOUND show a blank choice; starting to edit it shows the first cell's.
+TEST_F(CellPropertiesModflowTest, EditingABlankIboundStartsFromTheFirstCell) {
+  gridcellrec* a = cell(1, 1, 1);
+  gridcellrec* b = cell(1, 2, 1);
+  mfCellRecord(b)->ibound = -1;
+  Page page({a, b});
+  EXPECT_EQ(page.Table()->GetItemText(Page::ROW_IBOUND, 1), "");
+  page.OnBeginEdit(Page::ROW_IBOUND);
+  EXPECT_EQ(page.Table()->GetItemText(Page::ROW_IBOUND, 1), "Active");
+  EXPECT_EQ(page.Table()->GetItemText(Page::ROW_IBOUND_VALUE, 1), "1");
+  page.OnOK();
+  EXPECT_EQ(mfCellRecord(b)->ibound, 1);
 }
 
 TEST_F(CellPropertiesModflowTest, IboundChoiceCodeAndZoneBudgetId) {

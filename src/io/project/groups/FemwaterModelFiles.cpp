@@ -6,6 +6,7 @@
 #include "base/io/FileNames.h"
 #include "core/project/ProjectState.h"
 #include "data/tree/TreeServices.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/datafiles/mesh/MeshCardFile.h"
 #include "io/project/ExternalFiles.h"
@@ -13,6 +14,7 @@
 #include "io/project/ProjectReader.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/SolutionsGroup.h"
+#include "models/femwater/FemwaterDisplayOptions.h"
 #include "models/femwater/FemwaterRecord.h"
 #include "models/femwater/FemwaterSimulation.h"
 #include "models/femwater/FemwaterSolution.h"
@@ -96,6 +98,9 @@ void daInstallFemwaterModelFiles() {
     for (bool f : files.found) found = found || f;
     if (!found && daFindExternalFile(askAgain, path)) fwFindSolutionFiles(path, files);
     fwReadFWSolutionFiles(files, ptGetModuleRoot(6));
+    // The mesh's drawing lists were built before its solution came back.
+    fwSetDisplayAttsDirty(1);
+    mdSet3DMeshDispAttsChanged(true);
   });
   fwfilehandlers handlers;
   handlers.readMesh = [](std::FILE* file, const std::string& path) { return !daRead3DMeshData(file, path); };

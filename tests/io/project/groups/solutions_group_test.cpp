@@ -10,7 +10,10 @@
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/SolutionModels.h"
 #include "data/tree/TreeKinds.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "io/project/groups/FemwaterModelFiles.h"
 #include "io/project/groups/SolutionsGroup.h"
+#include "models/femwater/FemwaterDisplayOptions.h"
 #include "support/ProjectRoundTrip.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQStrings.h"
@@ -106,6 +109,25 @@ TEST_F(SolutionsGroupTest, KindsReadWithoutCaseAndListsOfUnequalLengthReadNothin
     EXPECT_EQ(kindsRead, expected) << c.kinds.size() << " " << c.files.size();
     EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
   }
+}
+
+// A FEMWATER solution comes back after its mesh was drawn: the mesh's and FEMWATER's drawings are
+// built again, whether or not its files are still there.
+TEST_F(SolutionsGroupTest, AFemwaterSolutionRebuildsTheMeshDrawings) {
+  daInstallFemwaterModelFiles();
+  const std::string project = writeList({"FEMWSOL"}, {"gone/run.*"});
+  fwSetDisplayAttsDirty(0);
+  mdSet3DMeshDispAttsChanged(false);
+  bool askAgain = false;
+  hid_t file = -1;
+  ASSERT_GE(xfOpenFile(project.c_str(), true, &file), 0);
+  daiReadHdf5Solutions(file, folder.string() + "/", askAgain);
+  xfCloseFile(file);
+  daSetSolutionKindReader("femwsol", {});
+  EXPECT_NE(mdGet3DMeshDispOpts().changed, 0);
+  EXPECT_NE(fwDispAtts().head.IsDirty(), 0);
+  mdSet3DMeshDispAttsChanged(false);
+  fwSetDisplayAttsDirty(0);
 }
 
 }  // namespace

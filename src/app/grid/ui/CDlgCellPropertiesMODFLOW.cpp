@@ -340,7 +340,8 @@ void CDlgCellPropertiesMODFLOW::OnOK() {
     if (!m_differs[ROW_WETDRY]) mfSetCellWetDry(*c, m_wetDry);
     if (!m_differs[ROW_POROSITY]) c->porosity = m_porosity;
     if (!m_differs[ROW_LAKE]) c->lakeNumber = m_lake;
-    if (!m_differs[ROW_IBOUND] || !m_differs[ROW_ZONE_CODE]) c->ibound = m_ibound;
+    // The zone code is IBOUND's size: cells of 1 and -1 share it and keep their signs.
+    if (!m_differs[ROW_IBOUND]) c->ibound = m_ibound;
     if (!m_differs[ROW_START_HEAD]) c->startingHead = m_startHead;
     const size_t index = static_cast<size_t>(cell->id) - 1;
     if (!m_differs[ROW_ZONE_BUDGET] && index < zoneIds.size()) zoneIds[index] = m_zoneBudget;

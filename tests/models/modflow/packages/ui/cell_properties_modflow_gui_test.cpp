@@ -96,11 +96,14 @@ TEST_F(CellPropertiesModflowTest, CellsOfSeveralLayersShowTopAndBottomReadOnlyAn
   EXPECT_EQ(mfCellRecord(cell(1, 1, 2))->top, top);
 }
 
-// Cells of different IBOUND show a blank choice; starting to edit it shows the first cell's.
+// Cells of different IBOUND show a blank choice and keep their own on OK, also where the zone code
+// (IBOUND's size) is the same; starting to edit the choice shows the first cell's.
 TEST_F(CellPropertiesModflowTest, EditingABlankIboundStartsFromTheFirstCell) {
   gridcellrec* a = cell(1, 1, 1);
   gridcellrec* b = cell(1, 2, 1);
   mfCellRecord(b)->ibound = -1;
+  Page({a, b}).OnOK();
+  EXPECT_EQ(mfCellRecord(b)->ibound, -1);
   Page page({a, b});
   EXPECT_EQ(page.Table()->GetItemText(Page::ROW_IBOUND, 1), "");
   page.OnBeginEdit(Page::ROW_IBOUND);

@@ -119,8 +119,11 @@ TEST_F(HorizonsProgramTest, AutoAssignRunsTheOptimiserAndWritesItsBestTable) {
   int lines = 0;
   std::size_t points = 0;
   bool best = false;
+  QStringList shownButtons;
   whenModal([&](QWidget* options) {
     title = options->windowTitle();
+    for (QAbstractButton* b : options->findChildren<QAbstractButton*>())
+      if (b->isVisible()) shownButtons << b->text();
     whenModal([&](QWidget* dialog) {
       auto* optimizer = dynamic_cast<CDlgHorOptimizer*>(dialog);
       ASSERT_NE(optimizer, nullptr);
@@ -143,6 +146,8 @@ TEST_F(HorizonsProgramTest, AutoAssignRunsTheOptimiserAndWritesItsBestTable) {
   for (boreholerec* b : holes) EXPECT_TRUE(b->rebuildFlags & BH_LIST_HORIZONS) << "the labels are to be drawn anew";
   ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
   EXPECT_EQ(title, "Auto-assign Horizons");
+  EXPECT_EQ(shownButtons, (QStringList{"Use existing horizon assignments", "Start from scratch", "Run...", "Cancel"}))
+      << "\"Edit Horizons...\" stays hidden and the dialog has no help";
   EXPECT_EQ(header, "Lift, Iter., Gaps, Slopes, Error, Valid");
   EXPECT_GE(lines, 3) << "a line per evaluation";
   EXPECT_EQ(points, std::size_t(lines - 1)) << "a plot point per line";

@@ -4,12 +4,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <filesystem>
 
 #include "app/frame/RunningProgramFixture.h"
+#include "base/units/Units.h"
 #include "core/prefs/ModelExecutables.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/TreeItem.h"
@@ -35,6 +37,7 @@
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/EditZELT.h"
 #include "uikit/ui/EditZELTInt.h"
+#include "uikit/ui/KitControl.h"
 
 namespace {
 
@@ -171,6 +174,8 @@ TEST_F(TprogsProgramTest, NewSimulationWalksTheWizardAndComputeShowsMeasuredPoin
   QStringList titles;
   std::size_t measuredPoints = 0, modelPoints = 0;
   QString runTitle;
+  QStringList unitsShown;
+  bool verticalHelp = false, runHelp = false;
   // No 3D grid: the warning, then Options, Vertical, Strike, Back to Vertical, Strike and Dip.
   whenModal([&](QWidget* box) {
     whenModal([&](QWidget* options) {
@@ -178,8 +183,14 @@ TEST_F(TprogsProgramTest, NewSimulationWalksTheWizardAndComputeShowsMeasuredPoin
       whenModal([&](QWidget* vertical) {
         titles << vertical->windowTitle();
         auto* chains = dynamic_cast<CDlgMarkovChains*>(vertical);
+        for (int id : {2487, 2488}) {
+          auto* label = qobject_cast<QLabel*>(kitDialogItem(vertical, id));
+          unitsShown << (label ? label->text() : QString());
+        }
+        verticalHelp = button(vertical, "Help...") != nullptr;
         whenModal([&](QWidget* run) {
           runTitle = run->windowTitle();
+          runHelp = button(run, "Help...") != nullptr;
           whenReady([run] { return button(run, "Close") != nullptr; }, [run] { button(run, "Close")->click(); },
                     "GAMEAS did not end");
         });
@@ -215,6 +226,11 @@ TEST_F(TprogsProgramTest, NewSimulationWalksTheWizardAndComputeShowsMeasuredPoin
   EXPECT_EQ(titles, (QStringList{"T-PROGS Options", "Vertical (Z) Markov Chains", "Strike (X) Markov Chains",
                                  "Vertical (Z) Markov Chains", "Dip (Y) Markov Chains"}));
   EXPECT_EQ(runTitle, "TPROGS");
+  std::string units;
+  gnGetUnitsLabel(20000, units);
+  EXPECT_EQ(unitsShown, QStringList(2, QString::fromStdString(units))) << "the lag fields' length units";
+  EXPECT_TRUE(verticalHelp);
+  EXPECT_TRUE(runHelp);
   EXPECT_EQ(measuredPoints, 5u) << "the measured points beside the model curve";
   EXPECT_GT(modelPoints, 0u);
   const tprogsrec& tp = tpGetTprogs();

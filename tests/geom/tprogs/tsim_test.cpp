@@ -11,6 +11,7 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/OrthoView.h"
 #include "geom/grid/matsets/MaterialSets.h"
 #include "geom/tprogs/TprogsFixture.h"
 
@@ -69,6 +70,37 @@ TEST_F(TsimTest, RealizationsBecomeTheMaterialSetsOfOneSimulation) {
         EXPECT_EQ(first[id - 1], px == 0 ? 4 : 7) << "x position " << px;
         EXPECT_EQ(third[id - 1], pz == 0 ? 4 : 7) << "z position " << pz;
       }
+}
+
+TEST_F(TsimTest, ReadResultsAreShownInOrthoModeHufUnitsAlwaysOnLayers) {
+  build3D(2, 1, 1);
+  useMaterials({1, 2});
+  tprogsrec& tp = tpGetTprogs();
+  tp.name = "Run";
+  tp.hufLayers = 1;
+  tpSetTsimHufOutput({[](int, const std::vector<int>&, double) { return true; }, [](bool) {}});
+  struct Case {
+    int tsimOption, orthoBefore, directionBefore, directionAfter;
+  } cases[] = {
+      {0, 0, kOrthoRow, kOrthoLayer},
+      {0, 1, kOrthoRow, kOrthoRow},  // a material set keeps the ortho view chosen
+      {1, 0, kOrthoColumn, kOrthoLayer},
+      {1, 1, kOrthoColumn, kOrthoLayer},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "option " << c.tsimOption << ", ortho " << c.orthoBefore);
+    tp.tsimOption = c.tsimOption;
+    orSetOrthoMode(c.orthoBefore);
+    orSetViewDirection(c.directionBefore);
+    writeResult("tsim.bgr", "2 1 1\n1\n2\n");
+    ASSERT_TRUE(tpReadTsimResults(10.0, 0.0));
+    EXPECT_EQ(orGetOrthoMode(), 1);
+    EXPECT_EQ(orGetViewDirection(), c.directionAfter);
+    if (ETreeItem* folder = ptGet3DGridMatFolder()) ptDeleteItemAndObject(folder, false);
+  }
+  tpSetTsimHufOutput({});
+  orSetOrthoMode(0);
+  orSetViewDirection(kOrthoLayer);
 }
 
 TEST_F(TsimTest, AFileThatDoesNotFitTheGridMakesNoSets) {

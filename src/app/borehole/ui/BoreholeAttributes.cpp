@@ -50,7 +50,7 @@ bool editContacts() {
     return false;
   }
   bhSetContactHorizonId(seSelectedInterfaces(), [](int& value, bool mixed) {
-    return gnGetInt("Contact horizon ID", "Horizon ID:", value, mixed, 0, INT_MAX);
+    return gnGetInt("Contact horizon ID", "Horizon ID:", value, mixed, INT_MIN, INT_MAX);
   });
   return true;
 }

@@ -108,10 +108,12 @@ std::string resultPath(int realization) {
   return tpRunFilePath(tp.realizations == 1 ? "tsim.bgr" : "tsim.bgr" + std::to_string(realization));
 }
 
-void showLayersInOrtho() {
-  if (orGetOrthoMode()) return;
+// Material sets keep an ortho view the user chose; HUF units are shown on layers, whichever direction
+// the ortho view had.
+void showLayersInOrtho(bool layersOnly) {
+  if (orGetOrthoMode() && (!layersOnly || orGetViewDirection() == kOrthoLayer)) return;
   orSetOrthoMode(1);
-  orSetViewDirection(1);
+  orSetViewDirection(kOrthoLayer);
   orSetCurrentSlice(orChooseSlice());
 }
 
@@ -160,7 +162,7 @@ bool readIntoHufData(const TsimCounts& counts, double zTop, double zBottom) {
   });
   if (hufOutput.finish) hufOutput.finish(error == ReadError::None);
   if (error != ReadError::None) return false;
-  showLayersInOrtho();
+  showLayersInOrtho(true);
   gd3DGridDisp.faces.SetOn(0);
   return true;
 }
@@ -237,7 +239,7 @@ bool tpReadTsimResults(double zTop, double zBottom) {
     return true;
   });
   if (error != ReadError::None) return false;
-  showLayersInOrtho();
+  showLayersInOrtho(false);
   gd3DGridDisp.faces.SetOn(1);
   gd3DGridDisp.cellFaceColoring = kFacesByMaterial;
   return mlNewMaterialSetSim(tp.name, realizations, ptCreateMaterialSetFolder(), tp.probabilityDatasets != 0) !=

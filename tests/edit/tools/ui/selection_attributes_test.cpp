@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 
 #include "app/borehole/BoreholeCreation.h"
 #include "app/borehole/ui/BoreholeAttributes.h"
@@ -15,6 +16,7 @@
 #include "core/view/ViewTransform.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/ProjectTree.h"
+#include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MaterialZoneSelections.h"
 #include "edit/tools/EditCommands.h"
@@ -105,6 +107,46 @@ TEST_F(SelectionAttributesTest, AnInsertedContactOpensItsSegmentsDialogAndCancel
   bhCreateContactAtClick(static_cast<int>(x), static_cast<int>(y), false);
   EXPECT_EQ(title, "Borehole Region Attributes");
   EXPECT_EQ(bhCountBoreholeContacts(borehole), 2);
+  bhDeleteAllBoreholes();
+}
+
+TEST_F(SelectionAttributesTest, AContactTakesAnyWholeHorizonIdUnlessItLiesWithinAnHguRegion) {
+  boreholerec* borehole = nullptr;
+  ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), borehole, false, nullptr, nullptr, false));
+  // The middle contact parts two soils of one HGU.
+  contactrec* top = bhAddContact(borehole, 0, 0, 20, 1, 1, 0);
+  contactrec* middle = bhAddContact(borehole, 0, 0, 10, 2, 1, 0);
+  bhAddContact(borehole, 0, 0, 0, 3, 3, 0);
+  bhSetEndPoints(borehole);
+  const struct {
+    contactrec* contact;
+    const char* typed;
+    int expected;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {top, "-7", -7, {}},
+      {top, "2147483647", 2147483647, {}},
+      {middle, "5", 0, {"the horizon ID for contacts within HGU regions must be '0'"}},
+  };
+  tnSetCurrentTool(kToolSelectContacts);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    seClearSelectedInterfaces(true);
+    ASSERT_TRUE(seInsertInterfaceIntoSelectedInterfaces(c.contact, false));
+    QString caption;
+    whenModal([&](QWidget* dialog) {
+      caption = dialog->windowTitle();
+      auto* edit = qobject_cast<QLineEdit*>(kitDialogItem(dialog, 3));
+      ASSERT_NE(edit, nullptr);
+      edit->setText(c.typed);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_TRUE(gnEditSelectionAttributes(false));
+    EXPECT_EQ(caption, "Contact horizon ID");
+    EXPECT_EQ(c.contact->horizonId, c.expected);
+    EXPECT_EQ(warnings(), c.messages);
+  }
+  seClearSelectedInterfaces(true);
   bhDeleteAllBoreholes();
 }
 

@@ -27,7 +27,7 @@ CDlgAutoHor::CDlgAutoHor(const EAutoHorSettings& settings, EHorizonTable& table,
   auto* edit = new CButtonZELT("Edit Horizons...", IDC_EDIT_HORIZONS, this);
   connect(edit, &QPushButton::clicked, this, [this] { OnEditHorizons(); });
   layout->addWidget(edit);
-  layout->addLayout(kitHelpOkCancelRow(this));
+  layout->addLayout(kitOkCancelRow(this));
   if (auto* run = qobject_cast<QAbstractButton*>(kitDialogItem(this, IDOK_RUN))) run->setText("Run...");
 }
 

@@ -1,6 +1,7 @@
 #include "geom/borehole/tprogs/ui/CDlgMarkovChains.h"
 
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "base/text/FormatReal.h"
+#include "base/units/Units.h"
 #include "core/launch/ModelLauncher.h"
 #include "core/prefs/ModelExecutables.h"
 #include "data/tree/Questions.h"
@@ -23,13 +25,16 @@
 #include "geom/borehole/tprogs/TprogsFiles.h"
 #include "geom/borehole/tprogs/ui/TprogsGridCells.h"
 #include "plots/widget/ui/PlotCanvas.h"
+#include "uikit/ControlHints.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
 
-enum { IDD_MARKOV_CHAINS = 4101, kMaxPlottedLags = 50 };
+enum { IDD_MARKOV_CHAINS = 4101, kMaxPlottedLags = 50, IDC_SPACING_UNITS = 2487, IDC_MAX_LAG_UNITS = 2488 };
+constexpr int kLengthUnits = 20000;
 
 constexpr double kEpsilon = 2.220446049250313e-16;
 constexpr const char* kModeTexts[] = {"Edit the transition rates", "Edit embedded transition probabilities",
@@ -61,7 +66,8 @@ CDlgMarkovChains::CDlgMarkovChains(QWidget* parent)
   m_lagNumberLabel = new QLabel("Lag #:", this);
   m_lagNumber = new QSpinBox(this);
   auto* group = new QButtonGroup(this);
-  auto* modes = new QVBoxLayout;
+  auto* modeBox = new QGroupBox("Markov Chains", this);
+  auto* modes = new QVBoxLayout(modeBox);
   for (int m = 0; m < 5; ++m) {
     m_modes[m] = new QRadioButton(kModeTexts[m], this);
     group->addButton(m_modes[m], m);
@@ -75,18 +81,27 @@ CDlgMarkovChains::CDlgMarkovChains(QWidget* parent)
   m_back = new QPushButton("< Back", this);
   m_ok = new QPushButton("OK", this);
   auto* cancel = new QPushButton("Cancel", this);
+  // Both lag fields are lengths: their units stand beside them.
+  std::string units;
+  gnGetUnitsLabel(kLengthUnits, units);
+  auto* spacingUnits = new QLabel(QString::fromStdString(units), this);
+  setKitControlId(spacingUnits, IDC_SPACING_UNITS);
+  auto* maxLagUnits = new QLabel(QString::fromStdString(units), this);
+  setKitControlId(maxLagUnits, IDC_MAX_LAG_UNITS);
 
   auto* lags = new QGridLayout;
   lags->addWidget(new QLabel("Lag spacing:", this), 0, 0);
   lags->addWidget(m_lagSpacing, 0, 1);
-  lags->addWidget(m_compute, 0, 2);
+  lags->addWidget(spacingUnits, 0, 2);
+  lags->addWidget(m_compute, 0, 3);
   lags->addWidget(new QLabel("Max lag distance for plots:", this), 1, 0);
   lags->addWidget(m_maxLag, 1, 1);
+  lags->addWidget(maxLagUnits, 1, 2);
   lags->addWidget(m_lagNumberLabel, 2, 0);
   lags->addWidget(m_lagNumber, 2, 1);
   auto* left = new QVBoxLayout;
   left->addLayout(lags);
-  left->addLayout(modes);
+  left->addWidget(modeBox);
   left->addWidget(m_proportions, 1);
   left->addWidget(m_caption);
   left->addWidget(m_matrix, 1);
@@ -98,6 +113,7 @@ CDlgMarkovChains::CDlgMarkovChains(QWidget* parent)
   buttons->addWidget(m_back);
   buttons->addWidget(m_ok);
   buttons->addWidget(cancel);
+  buttons->addWidget(new CButtonZELT("Help...", IDC_KIT_HELP, this));
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top, 1);
   layout->addLayout(buttons);

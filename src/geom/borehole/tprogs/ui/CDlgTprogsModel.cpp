@@ -14,6 +14,7 @@
 #include "core/prefs/ModelExecutables.h"
 #include "core/project/ProjectState.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
+#include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"
 
 namespace {
@@ -68,6 +69,7 @@ CDlgTprogsModel::CDlgTprogsModel(const CommandLine& command, const std::string& 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(m_button);
+  buttons->addWidget(new CButtonZELT("Help...", IDC_KIT_HELP, this));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_lines, 1);
   layout->addLayout(times);

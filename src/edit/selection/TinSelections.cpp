@@ -248,5 +248,6 @@ void seAddSelectionClearer(std::function<void()> clear) { selectionClearers().pu
 void seInstallTinSelections() {
   static SelectionLink link;
   tnSetSelectionLink(&link);
+  meSetSubdomainHideSelectionClearer([] { seUnselectAll(true); });
   seInstallTinSelectionHighlights();
 }

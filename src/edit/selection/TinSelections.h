@@ -51,5 +51,6 @@ void seUnselectAll(bool noRedraw = false);
 // A selection of a module above this layer that seUnselectAll clears too; the module adds it once.
 void seAddSelectionClearer(std::function<void()> clear);
 
-// Links the lists to the TIN records; start-up calls it, and tests that want the lists.
+// Links the lists to the TIN records and has hiding a mesh subdomain clear the selection first;
+// start-up calls it, and tests that want the lists.
 void seInstallTinSelections();

@@ -18,6 +18,7 @@
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/edit/BreaklineInsertion.h"
 #include "geom/mesh/edit/MeshEditSupport.h"
+#include "geom/mesh/edit/MeshRenumbering.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"

@@ -390,10 +390,13 @@ void mdInstallMeshDisplay() {
     cnSetContourOwnerAction(ContourListOwner::Mesh3D, ContourOwnerAction::MarkForRebuild,
                             [] { mdGet3DMeshDispOpts().contours.SetDirty(1); });
     meSetSubdomainChangeNotice([](meshrec& mesh) {
-      if (mesh.moduleKind == 3)
+      const bool is2D = mesh.moduleKind == 3;
+      if (is2D)
         mdSet2DMeshDispAttsChanged(true);
       else
         mdSet3DMeshDispAttsChanged(true);
+      // The model symbols drawn on the mesh name its elements and nodes too.
+      mdMarkMeshModelDisplaysDirty(is2D);
       drRequestRedraw(0);
     });
     return true;

@@ -11,6 +11,7 @@
 #include "base/progress/Progress.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/edit/BreaklineInsertion.h"
 #include "geom/mesh/edit/ElementUtilities.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
@@ -274,7 +275,13 @@ bool meCanRenumber2DMesh(const elementlisttype& elements) {
 }
 
 bool meRenumberNodesAndElements(elementlisttype& elements, meshrec& mesh) {
-  if (!meCanRenumber2DMesh(elements)) return false;
+  // A mesh made from the map has no string of the user's: its front starts at its first node.
+  const bool fromMap = meiIsMeshingFromMap() && mesh.nodes.first;
+  if (fromMap) meGet2DNodeStrings().insert(meGet2DNodeStrings().begin(), MeshNodeString{mesh.nodes.first.get()});
+  if (!meCanRenumber2DMesh(elements)) {
+    if (fromMap) meGet2DNodeStrings().erase(meGet2DNodeStrings().begin());
+    return false;
+  }
   const MeshNodeString string = *meNewest2DNodeString();
   resetIds(mesh.nodes, elements, true);
   int direction = 0;
@@ -296,6 +303,14 @@ bool meRenumberNodesAndElements(elementlisttype& elements, meshrec& mesh) {
   finishNumbering(runs);
   meClear2DNodeStrings();
   return true;
+}
+
+void meRenumberMesh(meshrec* mesh) {
+  if (!mesh) return;
+  if (mesh->subdomains)
+    mesh->RenumberWithSubdomains();
+  else
+    meRenumberNodesAndElements(mesh->elements, *mesh);
 }
 
 std::vector<noderec*> meiCreate3dNodeStringFromBoundaryFaces(meshrec& mesh) {

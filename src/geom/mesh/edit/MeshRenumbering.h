@@ -35,7 +35,10 @@ bool meiRenumber3DFromQueue(meiNumberedRuns& runs);
 // string."). Callers ask it before anything is deleted.
 bool meCanRenumber2DMesh(const elementlisttype& elements);
 // Renumbers the 2D mesh from its newest node string; the node strings and selections are cleared.
+// While a mesh is made from the map, the front starts at the mesh's first node instead.
 bool meRenumberNodesAndElements(elementlisttype& elements, meshrec& mesh);
+// Through the mesh's subdomains when it has them, else from the newest node string as above.
+void meRenumberMesh(meshrec* mesh);
 
 // The start nodes of the 3D front: the nodes of the selected boundary faces (flag 0x04), those on
 // the selection's border first. Empty after a warning when no face is selected or no selected face

@@ -118,6 +118,7 @@ struct meshrec : ENodeElevationMesh {
   // Gives every element joined to this one through shared edges (faces in 3D) and still without a
   // subdomain the element's subdomain, and updates the share counts and boundary flags of their nodes.
   void AssignSubdomainsFrom(elementrec* element);
+  // The subdomain manager renumbers the nodes, then the elements; nothing for a plain mesh.
   void RenumberWithSubdomains();
   int GetSubdomainLastNodeId() const;
   int GetSubdomainLastElementId() const;
@@ -159,8 +160,9 @@ int meElementNormalKey(const elementrec* element);
 
 // The display's part in showing or hiding a subdomain (the mesh display installs it).
 void meSetSubdomainChangeNotice(std::function<void(meshrec& mesh)> notice);
-// meshrec::RenumberWithSubdomains.
-void meRenumberMesh(meshrec* mesh);
+// Clears the whole selection before a subdomain is hidden, since its nodes and elements are freed
+// (the selection module installs it at start-up).
+void meSetSubdomainHideSelectionClearer(std::function<void()> clear);
 
 // The project's two meshes.
 meshrec& me2DMesh();

@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "base/text/UniqueName.h"
+#include "data/materials/MaterialZones.h"
 #include "data/tree/TreeServices.h"
 #include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/record/MaterialZoneCentroids.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/SubdomainManager.h"
@@ -20,8 +22,22 @@ std::function<void(meshrec&)>& changeNotice() {
   return notice;
 }
 
+std::function<void()>& hideSelectionClearer() {
+  static std::function<void()> clear;
+  return clear;
+}
+
+// One zone for each material the loaded elements have now, at the centre of its elements.
+void rebuildMaterialZones(meshrec& mesh) {
+  mlFreeMaterialzoneList(mesh.materialZones, mesh.numMaterialZones);
+  for (const elementrec* e = mesh.elements.head; e; e = e->next)
+    mlNewMaterialzone(mesh.materialZones, mesh.numMaterialZones, e->material);
+  mlComputeMaterialzoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
+}
+
 // Showing or hiding a piece frees elements, among them perhaps the one the point search remembers.
 void notifyChange(meshrec& mesh) {
+  rebuildMaterialZones(mesh);
   meForgetRememberedHandle();
   mesh.cellDisplay = false;
   mesh.shellListCurrent = false;
@@ -40,6 +56,8 @@ bool joined(const elementrec* a, const elementrec* b, int needed) {
 }  // namespace
 
 void meSetSubdomainChangeNotice(std::function<void(meshrec&)> notice) { changeNotice() = std::move(notice); }
+
+void meSetSubdomainHideSelectionClearer(std::function<void()> clear) { hideSelectionClearer() = std::move(clear); }
 
 int meshrec::GetNodeBlockCount() const {
   if (!subdomains) return 1;
@@ -89,8 +107,8 @@ void meshrec::ShowSubdomain(int index) {
 
 void meshrec::HideSubdomain(int index) {
   if (!subdomains || (index >= 0 && index < subdomains->SubdomainCount() && !subdomains->IsVisible(index))) return;
-  for (elementrec* e = elements.head; e; e = e->next) e->flags &= static_cast<unsigned char>(~ELEMENT_SELECTED);
-  for (noderec* n = nodes.first.get(); n; n = n->next.get()) n->flags &= static_cast<unsigned char>(~NODE_SELECTED);
+  // The selection may name nodes and faces of the piece (node strings hold its nodes): it goes first.
+  if (hideSelectionClearer()) hideSelectionClearer()();
   subdomains->Hide(index, this);
   FreeNormalKeys();
   notifyChange(*this);
@@ -195,17 +213,9 @@ void meshrec::AssignSubdomainsFrom(elementrec* start) {
 }
 
 void meshrec::RenumberWithSubdomains() {
-  if (!subdomains) {
-    noRenumberNodes(&nodes);
-    elRenumberElements(&elements);
-    return;
-  }
+  if (!subdomains) return;
   subdomains->RenumberNodes(this);
   subdomains->RenumberElements(&elements);
-}
-
-void meRenumberMesh(meshrec* mesh) {
-  if (mesh) mesh->RenumberWithSubdomains();
 }
 
 int meshrec::GetSubdomainLastNodeId() const { return subdomains ? subdomains->LastNodeId() : -1; }

@@ -15,6 +15,8 @@
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshEdgeHash.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/record/SubdomainManager.h"
+#include "support/SubdomainMeshes.h"
 #include "wingui/draw/Attributes.h"
 
 namespace {
@@ -205,6 +207,21 @@ TEST(MeshContours, ShownElementsGiveTheirContourSegments) {
 
 // Accepted contour options (the dialog drops the lists and labels, its command marks the contours)
 // draw the contour lists of both meshes again.
+// The symbols a model draws on the mesh name its elements and nodes: showing or hiding a piece marks
+// them for drawing again with the mesh's own display.
+TEST(MeshDisplayLists, ShowingAPieceMarksTheModelSymbolsOnTheMeshToo) {
+  mdInstallMeshDisplay();
+  static int dirtied = 0;
+  mdAddMeshModelDisplayDirtier(true, [] { ++dirtied; });
+  meshrec mesh(3);
+  buildTwoSquares(mesh, "left", "right");
+  mdSet2DMeshDispAttsChanged(false);
+  dirtied = 0;
+  mesh.ShowSubdomain(1);
+  EXPECT_EQ(dirtied, 1);
+  EXPECT_TRUE(mdGet2DMeshDispOpts().changed);
+}
+
 TEST(MeshContours, AcceptedContourOptionsDrawBothMeshesContoursAgain) {
   mdInstallMeshDisplay();
   const struct {

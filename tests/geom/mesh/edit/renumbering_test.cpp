@@ -6,6 +6,7 @@
 
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/GlobalMeshFixture.h"
+#include "geom/mesh/edit/BreaklineInsertion.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/edit/MeshRenumbering.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
@@ -76,6 +77,25 @@ TEST_F(RenumberingTest, TheStringOnAnEndEdgeNumbersFromThatEndInEitherPickOrder)
     EXPECT_TRUE(meGet2DNodeStrings().empty());
     EXPECT_TRUE(ui_.messages.empty());
   }
+}
+
+TEST_F(RenumberingTest, AMeshMadeFromTheMapIsNumberedFromItsFirstNode) {
+  // The row's nodes are made right to left: the list starts at the bottom right corner.
+  const QuadRow row = quadRow(mesh_, 3);
+  ASSERT_EQ(mesh_->nodes.first.get(), row.bottom[3]);
+  meiSetMeshingFromMap(true);
+  meRenumberMesh(&*mesh_);
+  meiSetMeshingFromMap(false);
+  EXPECT_EQ(row.bottom[3]->id, 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(row.quads[2 - i]->id, i + 1) << "the front runs from the right end";
+  expectLinkedInIdOrder(*mesh_);
+  EXPECT_TRUE(meGet2DNodeStrings().empty());
+  EXPECT_TRUE(ui_.messages.empty());
+
+  // Outside the map meshing the user's string is wanted.
+  meRenumberMesh(&*mesh_);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text, "You must select a string first.");
 }
 
 TEST_F(RenumberingTest, ADisjointPartIsNumberedLastWithAWarning) {

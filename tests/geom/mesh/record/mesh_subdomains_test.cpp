@@ -5,9 +5,11 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "base/io/UniqueFileName.h"
+#include "data/materials/MaterialZones.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshPointLocation.h"
@@ -136,6 +138,31 @@ TEST(MeshSubdomains, EditsOfAHiddenPieceComeBackWhenItIsShownAgain) {
   std::set<int> ids;
   for (const elementrec* e = mesh.elements.head; e; e = e->next) ids.insert(e->id);
   EXPECT_EQ(ids, (std::set<int>{1, 2}));
+}
+
+// Hiding frees the piece's nodes, which the selection may hold (a node string does): the selection
+// is cleared before. Either change leaves one material zone for each material still loaded, at the
+// centre of its elements.
+TEST(MeshSubdomains, ShowingAndHidingRebuildTheMaterialZonesAndHidingClearsTheSelectionFirst) {
+  meshrec mesh(3);
+  buildTwoSquares(mesh, "left", "right");
+  int clearedAt = -1;
+  meSetSubdomainHideSelectionClearer([&] { clearedAt = mesh.elements.count; });
+  const auto zones = [&mesh] {
+    std::map<int, double> centreX;
+    for (const materialzone* z = mesh.materialZones.get(); z; z = z->next.get()) centreX[z->id] = z->centreX;
+    return centreX;
+  };
+  mesh.subdomains->Show(0, &mesh);
+  mesh.ShowSubdomain(1);
+  EXPECT_EQ(zones(), (std::map<int, double>{{1, 0.5}, {2, 1.5}}));
+  EXPECT_EQ(mesh.numMaterialZones, 2);
+
+  mesh.HideSubdomain(0);
+  EXPECT_EQ(clearedAt, 4) << "cleared while both pieces were loaded";
+  EXPECT_EQ(zones(), (std::map<int, double>{{2, 1.5}}));
+  EXPECT_EQ(mesh.numMaterialZones, 1);
+  meSetSubdomainHideSelectionClearer(nullptr);
 }
 
 // The boundary faces of the 3D mesh name its loaded elements: hiding a piece frees some of them and

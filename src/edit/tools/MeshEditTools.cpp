@@ -6,6 +6,7 @@
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "geom/mesh/edit/ElementPicking.h"
+#include "geom/mesh/edit/MeshEditDrawing.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
 #include "geom/mesh/edit/MeshNodeNeighbors.h"
 #include "geom/mesh/edit/NodeCreation.h"
@@ -19,7 +20,11 @@ bool meCreateNode2D(meshrec& mesh, double x, double y) {
   options.promptForZ = prefs.promptForZ == 1;
   options.insertIntoMesh = prefs.insertNodesIntoTriangulation;
   options.checkCoincident = prefs.checkForCoincidentNodes;
-  return meiCreateNode2D(mesh, x, y, options);
+  noderec* existing = nullptr;
+  if (meiCreateNode2D(mesh, x, y, options, &existing)) return true;
+  // The user sees which node blocks the click while its warning is up.
+  if (existing) meiDrawNodeHighlighted(*existing, mesh.moduleKind);
+  return false;
 }
 
 void edMeshEditClick(int tool, int x, int y) {

@@ -5,7 +5,8 @@
 // in plan view only and leaves the mesh rebuilt and redrawn.
 struct meshrec;
 
-// The create-node step at a world point; true when the click was handled.
+// The create-node step at a world point; true when the click was handled. A node already standing
+// there is drawn highlighted.
 bool meCreateNode2D(meshrec& mesh, double x, double y);
 // A left click of one of the three tools at the window point.
 void edMeshEditClick(int tool, int x, int y);

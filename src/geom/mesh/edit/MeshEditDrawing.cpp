@@ -5,6 +5,7 @@
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "display/ColorFill.h"
+#include "display/HighlightDrawing.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/display/ElementDrawing.h"
@@ -94,6 +95,10 @@ void meiEraseNodeMarker(const noderec& node) {
     dpSetColor(backgroundColor());
     dpDrawPoint(node.x, node.y, node.z, 0);
   });
+}
+
+void meiDrawNodeHighlighted(const noderec& node, int moduleKind) {
+  onWindow([&] { dpHighlightPoint(node.x, node.y, node.z, false, moduleKind); });
 }
 
 void meiDrawChainEdges(const std::vector<noderec*>& chain) {

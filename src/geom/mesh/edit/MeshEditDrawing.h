@@ -18,6 +18,8 @@ void meiEraseRingElements(const noderec& node);
 void meiEraseElement(const elementrec& element, bool withPolygon);
 // A node about to be deleted: its marker in the node attribute with the background colour.
 void meiEraseNodeMarker(const noderec& node);
+// A node of the mesh (module kind 3 or 6) highlighted, as the one that refused a new node at its place.
+void meiDrawNodeHighlighted(const noderec& node, int moduleKind);
 // The edges between consecutive nodes of the chain that some element still has, in its edge colour,
 // and the chain's node markers when nodes are shown.
 void meiDrawChainEdges(const std::vector<noderec*>& chain);

@@ -23,14 +23,18 @@ bool onlyTriangles(const noderec* node) {
 
 }  // namespace
 
-bool meiCreateNode2D(meshrec& mesh, double x, double y, const meNodeOptions& options) {
+bool meiCreateNode2D(meshrec& mesh, double x, double y, const meNodeOptions& options, noderec** existing) {
+  if (existing) *existing = nullptr;
   for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) n->flags &= ~NODE_SELECTED;
   if (mesh.nodes.first && options.checkCoincident) {
     noderec* nearest = nullptr;
     noFindClosestNode(&mesh.nodes, x, y, 0.0, &nearest);
     const bool coincident = nearest && gmPointsEqual2D(x, y, nearest->x, nearest->y, gmTolerance);
     const bool splitsMidside = options.insertIntoMesh && (nearest->flags & NODE_MIDSIDE) && onlyTriangles(nearest);
-    if (coincident && !splitsMidside) return false;
+    if (coincident && !splitsMidside) {
+      if (existing) *existing = nearest;
+      return false;
+    }
   }
   double z = options.defaultZ;
   mehandle handle;

@@ -14,8 +14,9 @@ struct meNodeOptions {
 
 // True when the click was handled: a node was made and selected, or the z prompt was cancelled.
 // False when a node already stands there (coincidence check on; a midside node of triangles only
-// blocks without insertion) or a node could not be made.
-bool meiCreateNode2D(meshrec& mesh, double x, double y, const meNodeOptions& options);
+// blocks without insertion), then named in *existing when asked for, or a node could not be made.
+bool meiCreateNode2D(meshrec& mesh, double x, double y, const meNodeOptions& options,
+                     noderec** existing = nullptr);
 // Every element of the first node takes the second in its place: a wedge or pyramid that holds both
 // loses a corner (pyramid, tetrahedron), a tetrahedron that holds both goes. The first node is
 // deleted. Elements that change get new ids. False when memory ran out (reported): the elements not

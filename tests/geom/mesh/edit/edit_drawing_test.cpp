@@ -12,6 +12,7 @@
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/edit/MeshEditDrawing.h"
+#include "geom/mesh/edit/NodeCreation.h"
 
 namespace {
 
@@ -106,6 +107,20 @@ TEST_F(MeshEditDrawingTest, ErasingDrawsInTheBackgroundColourOnly) {
     EXPECT_TRUE(onlyBackground());
     EXPECT_EQ(count("draw "), c.lines);
   }
+}
+
+// A click on an existing node makes none; the node that refused it is drawn highlighted.
+TEST_F(MeshEditDrawingTest, TheNodeThatRefusesANewOneIsDrawnHighlighted) {
+  noderec* existing = nullptr;
+  EXPECT_FALSE(meiCreateNode2D(*mesh_, 0.0, 0.0, meNodeOptions{}, &existing));
+  ASSERT_EQ(existing, centre_);
+  recordedCalls().clear();
+  meiDrawNodeHighlighted(*existing, 3);
+  EXPECT_EQ(count("point"), 1);
+  EXPECT_FALSE(onlyBackground());
+
+  EXPECT_TRUE(meiCreateNode2D(*mesh_, 0.5, 0.2, meNodeOptions{}, &existing));
+  EXPECT_EQ(existing, nullptr) << "a node made names no other";
 }
 
 TEST_F(MeshEditDrawingTest, OnlyTouchedNodesAreDrawnAgainWithTheirThinTriangles) {

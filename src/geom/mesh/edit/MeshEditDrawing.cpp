@@ -97,6 +97,21 @@ void meiEraseNodeMarker(const noderec& node) {
   });
 }
 
+void meiDrawUnvisited(const std::vector<noderec*>& nodes, const std::vector<elementrec*>& elements, bool is3D) {
+  constexpr drColor kRed{255, 0, 0, 0};
+  onWindow([&] {
+    dpSetDispAtt(is3D ? mdGet3DMeshNodeAtt() : mdGet2DMeshNodeAtt());
+    dpSetColor(kRed);
+    for (const noderec* n : nodes) dpDrawPoint(n->x, n->y, n->z, 0);
+    for (const elementrec* e : elements) {
+      if (is3D)
+        mdDraw3DElementEdges(*e);
+      else
+        dpFillElement(*e);
+    }
+  });
+}
+
 void meiDrawNodeHighlighted(const noderec& node, int moduleKind) {
   onWindow([&] { dpHighlightPoint(node.x, node.y, node.z, false, moduleKind); });
 }

@@ -18,6 +18,9 @@ void meiEraseRingElements(const noderec& node);
 void meiEraseElement(const elementrec& element, bool withPolygon);
 // A node about to be deleted: its marker in the node attribute with the background colour.
 void meiEraseNodeMarker(const noderec& node);
+// What a renumbering front did not reach, in red: each node's marker, and each element as its filled
+// polygon (2D) or by its edges (3D).
+void meiDrawUnvisited(const std::vector<noderec*>& nodes, const std::vector<elementrec*>& elements, bool is3D);
 // A node of the mesh (module kind 3 or 6) highlighted, as the one that refused a new node at its place.
 void meiDrawNodeHighlighted(const noderec& node, int moduleKind);
 // The edges between consecutive nodes of the chain that some element still has, in its edge colour,

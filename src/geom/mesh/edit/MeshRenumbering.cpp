@@ -13,6 +13,7 @@
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/edit/BreaklineInsertion.h"
 #include "geom/mesh/edit/ElementUtilities.h"
+#include "geom/mesh/edit/MeshEditDrawing.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshPointLocation.h"
@@ -57,15 +58,19 @@ void resetIds(nodelistrec& nodes, elementlisttype& elements, bool clearSelection
 }
 
 // Numbers what the front did not reach (all that stands behind the numbered runs) in list order, and
-// warns of a disjoint mesh.
-void finishNumbering(meiNumberedRuns& runs) {
-  bool disjoint = false;
+// warns of a disjoint mesh with those items drawn in red.
+void finishNumbering(meiNumberedRuns& runs, bool is3D) {
+  std::vector<noderec*> nodes;
+  std::vector<elementrec*> elements;
   for (noderec* n = runs.lastNode ? runs.lastNode->next.get() : runs.nodes.first.get(); n; n = n->next.get())
-    number(n, runs), disjoint = true;
+    nodes.push_back(n);
   for (elementrec* e = runs.lastElement ? runs.lastElement->next : runs.elements.head; e; e = e->next)
-    number(e, runs), disjoint = true;
-  if (disjoint)
-    utMessage(MSG_WARNING, "Warning: the grid is disjoint, unvisited items (shown in red) were numbered arbitrarily.");
+    elements.push_back(e);
+  for (noderec* n : nodes) number(n, runs);
+  for (elementrec* e : elements) number(e, runs);
+  if (nodes.empty() && elements.empty()) return;
+  meiDrawUnvisited(nodes, elements, is3D);
+  utMessage(MSG_WARNING, "Warning: the grid is disjoint, unvisited items (shown in red) were numbered arbitrarily.");
 }
 
 // An element around the node the front turns about, with the node's position and the corners before
@@ -300,7 +305,7 @@ bool meRenumberNodesAndElements(elementlisttype& elements, meshrec& mesh) {
   }
   meiRenumber2DFromQueue(direction, runs);
   meiFreeQ();
-  finishNumbering(runs);
+  finishNumbering(runs, false);
   meClear2DNodeStrings();
   return true;
 }
@@ -358,5 +363,5 @@ void meiRenumber3DNodesAndElements(meshrec& mesh) {
   }
   meiRenumber3DFromQueue(runs);
   meiFreeQ();
-  finishNumbering(runs);
+  finishNumbering(runs, true);
 }

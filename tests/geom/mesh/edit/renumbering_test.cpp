@@ -2,7 +2,9 @@
 // relinked in id order, and a disjoint part is numbered last with a warning.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/GlobalMeshFixture.h"
@@ -10,6 +12,7 @@
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/edit/MeshRenumbering.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
+#include "display/RecordingBackEnd.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -98,15 +101,29 @@ TEST_F(RenumberingTest, AMeshMadeFromTheMapIsNumberedFromItsFirstNode) {
   EXPECT_EQ(ui_.messages[0].text, "You must select a string first.");
 }
 
-TEST_F(RenumberingTest, ADisjointPartIsNumberedLastWithAWarning) {
+TEST_F(RenumberingTest, ADisjointPartIsNumberedLastWithAWarningAndShownInRed) {
   const QuadRow row = quadRow(mesh_, 2);
   const QuadRow apart = quadRow(mesh_, 1, 10.0);
   meGet2DNodeStrings() = {{row.bottom[0], row.top[0]}};
+  dpSetDrawingCallbacks(&recordingCallbacks());
+  recordedCalls().clear();
 
   ASSERT_TRUE(meRenumberNodesAndElements(mesh_->elements, *mesh_));
+  dpResetDrawCallbacks();
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].text,
             "Warning: the grid is disjoint, unvisited items (shown in red) were numbered arbitrarily.");
+  // After the node attribute, red: the other part's nodes and its element, each once.
+  const std::vector<std::string>& calls = recordedCalls();
+  const auto red = std::find(calls.begin(), calls.end(), "color 255,0,0");
+  ASSERT_NE(red, calls.end());
+  std::vector<std::string> drawn(red + 1, calls.end());
+  drawn.erase(std::remove_if(drawn.begin(), drawn.end(),
+                             [](const std::string& call) { return call.rfind("line-style", 0) == 0; }),
+              drawn.end());
+  std::sort(drawn.begin(), drawn.end());
+  EXPECT_EQ(drawn, (std::vector<std::string>{"facet 4 1 0", "point 10 0 0 0", "point 10 1 0 0", "point 11 0 0 0",
+                                             "point 11 1 0 0"}));
   EXPECT_EQ(apart.quads[0]->id, 3);
   expectLinkedInIdOrder(*mesh_);
   EXPECT_GT(apart.bottom[0]->id, 6);

@@ -5,6 +5,7 @@
 #include "core/shell/ToolIds.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
+#include "edit/selection/SelectionState.h"
 #include "geom/mesh/edit/ElementPicking.h"
 #include "geom/mesh/edit/MeshEditDrawing.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
@@ -21,7 +22,10 @@ bool meCreateNode2D(meshrec& mesh, double x, double y) {
   options.insertIntoMesh = prefs.insertNodesIntoTriangulation;
   options.checkCoincident = prefs.checkForCoincidentNodes;
   noderec* existing = nullptr;
-  if (meiCreateNode2D(mesh, x, y, options, &existing)) return true;
+  const bool handled = meiCreateNode2D(mesh, x, y, options, &existing);
+  // The node selection was cleared and holds the new node if one was made: the coordinate bar follows.
+  seSetSelectionChanged(1);
+  if (handled) return true;
   // The user sees which node blocks the click while its warning is up.
   if (existing) meiDrawNodeHighlighted(*existing, mesh.moduleKind);
   return false;

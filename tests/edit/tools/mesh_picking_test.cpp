@@ -14,7 +14,9 @@
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/WellPicking.h"
 #include "edit/selection/WellSelections.h"
+#include "edit/selection/SelectionState.h"
 #include "edit/tools/MeshCommands.h"
+#include "edit/tools/MeshEditTools.h"
 #include "edit/tools/MeshNodeDragging.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
@@ -61,6 +63,21 @@ class MeshPickingTest : public ::testing::Test {
   RecordingUserInterface ui;
   IdAnswer asker;
 };
+
+// "Create Nodes": the new node is the node selection, which the coordinate bar then shows.
+TEST_F(MeshPickingTest, ACreatedNodeBecomesTheSelectionTheCoordinateBarFollows) {
+  const Mesh2DPreferences saved = prefsrec().mesh2d;
+  prefsrec().mesh2d.promptForZ = 0;
+  prefsrec().mesh2d.checkForCoincidentNodes = true;
+  noderec* old = mesh2D.nodes({{0, 0, 0}})[0];
+  old->flags |= NODE_SELECTED;
+  seSetSelectionChanged(0);
+  EXPECT_TRUE(meCreateNode2D(*mesh2D, 5, 5));
+  EXPECT_EQ(seSelectedMeshNodes(*mesh2D), (std::vector<noderec*>{mesh2D->nodes.first.get()}));
+  EXPECT_EQ(mesh2D->nodes.first->x, 5.0);
+  EXPECT_EQ(seGetSelectionChanged(), 1);
+  prefsrec().mesh2d = saved;
+}
 
 TEST_F(MeshPickingTest, ANodeInFrontWinsOnlyWithinTheTieBand) {
   // The tie band is 1% of 8² + 8² = 1.28 square view units.

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,8 +142,10 @@ inline std::vector<std::string> cutControls(QWidget* dialog) {
                           std::to_string(textWidth(table, title) + 6));
       }
     }
+    // A file dialog's lists show the machine's folders, which no layout can be held to.
     if (auto* list = qobject_cast<QListView*>(w); list && list->model() && !list->horizontalScrollBar()->isVisible() &&
-                                                  list->viewMode() == QListView::ListMode) {
+                                                  list->viewMode() == QListView::ListMode &&
+                                                  !qobject_cast<QFileDialog*>(dialog)) {
       QAbstractItemModel* model = list->model();
       for (int r = 0; r < model->rowCount(); ++r) {
         const QString text = model->index(r, 0).data().toString();

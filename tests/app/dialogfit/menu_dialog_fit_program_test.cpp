@@ -499,6 +499,36 @@ TEST_F(MenuDialogFitProgramTest, Art3dDialogsFitTheScreenWhole) {
   ge3DGrid().gridType = kCellCentred;
 }
 
+// The program's file dialogs (Qt's own, the same on every desktop), from their commands over the small
+// project's objects: their size and controls, not the folders they list.
+TEST_F(MenuDialogFitProgramTest, FileDialogsFitTheScreenWhole) {
+  start({"zelt"});
+  bool written = false;
+  std::vector<std::string> files = writeSmallObjectFiles(dir.folder(), written);
+  ASSERT_TRUE(written);
+  ASSERT_TRUE(daOpenFiles(files));
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  // Open... and Edit File... first ask to save a modified project.
+  const auto unmodified = [] { setProjectModifiedFlags(PM_ALL, 0); };
+  const std::vector<menudialogrow> rows = {
+      {"Open", MODULE_TIN, 37447, {"Open", "Cancel"}, unmodified},
+      {"Save As", MODULE_TIN, 37451, {"Save", "Cancel"}},
+      {"Edit File", MODULE_TIN, 37439, {"Open", "Cancel"}, unmodified},
+      {"Import Data Set into a TIN", MODULE_TIN, 0, {"Open", "Cancel"}, {}, true,
+       fromNodeMenu("TITIN", "", "Import Data Set...")},
+      {"Export a TIN", MODULE_TIN, 0, {"Save", "Cancel"}, {}, true, fromNodeMenu("TITIN", "", "Export...")},
+      {"Export the 2D Mesh", MODULE_2DMESH, 0, {"Save", "Cancel"}, {}, true,
+       fromNodeMenu("TIMESH2D", "", "Export...")},
+      // The profile lines are those of a SEEP2D simulation.
+      {"Export UTEXAS", MODULE_2DMESH, 0, {"Save", "Cancel"},
+       [] { ASSERT_TRUE(spSimulationExists() || spNewSimulation()); }, true,
+       fromNodeMenu("TIMESH2D", "", "Export UTEXAS...")},
+      {"Export a 3D Scatter Set", MODULE_3DSCAT, 0, {"Save", "Cancel"}, {}, true,
+       fromNodeMenu("TISCAT3D", "", "Export...")},
+  };
+  expectRowsWhole(rows);
+}
+
 // A point shapefile of one well, with its index and a table of one text field, written byte by byte.
 void writeMenuFitShapefile(const std::string& folder) {
   ShapeBytes().header(1).record(1, 20).le(1).d(5.0).d(5.0).write(folder + "wells.shp");

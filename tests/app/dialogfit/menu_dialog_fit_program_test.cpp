@@ -427,6 +427,8 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
       {"3D Grid -> 3D Mesh over the mesh there is", MODULE_3DGRID, 37205, {}},
       {"3D Grid -> 2D Grid over the grid there is", MODULE_3DGRID, 37204, {}},
       {"Scatter Points -> 3D Mesh Nodes over the mesh there is", MODULE_3DSCAT, 37246, {}},
+      {"SEEP2D Read Solution", MODULE_2DMESH, 37621, {"Open", "Cancel"}},
+      {"FEMWATER Read Solution", MODULE_3DMESH, 37429, {"Open", "Cancel"}},
       {"SEEP2D Delete Simulation", MODULE_2DMESH, 37614, {}},
       {"FEMWATER Delete Simulation", MODULE_3DMESH, 37416, {}},
       // Over a simulation there is, New Simulation first asks whether to delete it.
@@ -447,6 +449,7 @@ TEST_F(MenuDialogFitProgramTest, MeshModelDialogsFitTheScreenWhole) {
       {"ADH Boundary Conditions", MODULE_3DMESH, 38698, {"OK", "Cancel"}, addMenuFitAdhSet},
       {"WASH123D Chemicals", MODULE_3DMESH, 37788, {"OK", "Cancel"}},
       {"WASH123D Time Control", MODULE_3DMESH, 37793, {"OK", "Cancel"}},
+      {"WASH123D Read Solution", MODULE_3DMESH, 37785, {"Open", "Cancel"}},
   };
   expectRowsWhole(rows);
   tnSetCurrentTool(0);
@@ -472,6 +475,9 @@ TEST_F(MenuDialogFitProgramTest, GridModelDialogsFitTheScreenWhole) {
       {"UTCHEM Competing Substrates", MODULE_3DGRID, 37681, {"OK", "Cancel"}},
       {"UTCHEM Aerobic Cometabolism", MODULE_3DGRID, 37678, {"OK", "Cancel"}},
       {"Horizons -> HUF", MODULE_BOREHOLE, 37290, {"Cancel"}},
+      {"MODFLOW Read Solution", MODULE_3DGRID, 37492, {"Open", "Cancel"}},
+      {"MT3DMS Read Solution", MODULE_3DGRID, 37569, {"Open", "Cancel"}},
+      {"UTCHEM Read Solution", MODULE_3DGRID, 37708, {"Open", "Cancel"}},
   };
   expectRowsWhole(rows);
   chDeleteSimulation();
@@ -493,6 +499,7 @@ TEST_F(MenuDialogFitProgramTest, Art3dDialogsFitTheScreenWhole) {
       {"ART3D Output Control", MODULE_3DGRID, 37266, {"OK", "Cancel"}},
       {"ART3D Yield Coefficients", MODULE_3DGRID, 37262, {"OK", "Cancel"}},
       {"ART3D Parameters", MODULE_3DGRID, 37267, {"OK", "Cancel"}},
+      {"ART3D Read Solution", MODULE_3DGRID, 37269, {"Open", "Cancel"}},
   };
   expectRowsWhole(rows);
   artDeleteSimulation();
@@ -561,6 +568,7 @@ TEST_F(MenuDialogFitProgramTest, GisDialogsFitTheScreenWhole) {
       {"GIS Select By Location", MODULE_GIS, 40307, {"Apply", "Close"}},
       {"GIS Selectable Layers", MODULE_GIS, 40349, {"OK"}},
       {"GIS Visible Layers", MODULE_GIS, 40348, {"OK"}},
+      {"GIS Add Data", MODULE_GIS, 37864, {"Open", "Cancel"}},
       {"Map Display Options over GIS layers", MODULE_MAP, kDisplayOptions, {"OK", "Cancel"}},
       // The table is a window beside the map, which blocks nothing; closed, it goes once the program's
       // event loop deletes it, which the test's loop does not do by itself.

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "app/frame/ModflowProgramFixture.h"
 #include "app/solid/SolidPrimitives.h"
 #include "app/solid/ui/DlgPrism.h"
+#include "core/prefs/ModelExecutables.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectFileEntries.h"
 #include "core/shell/CurrentModule.h"
@@ -222,8 +224,23 @@ class MenuDialogFitProgramTest : public DialogFitFixture {
   void TearDown() override {
     processUntil([] { return FrameAcceptsCommands(); });
     daDeleteAllData(0);
+    for (const auto& [code, path] : keptSimulators) SetModelExecutablePath(code, path);
+    if (!keptSimulators.empty()) modelExecutables().useModelWrapper = keptWrapper;
     ModflowProgramFixture::TearDown();
   }
+  // The model's simulator made a script that says one line and ends, run in the program's run
+  // dialog; the project counts as saved, so that no question comes before the dialog.
+  std::function<void()> runBy(int code) {
+    return [this, code] {
+      if (keptSimulators.empty()) keptWrapper = modelExecutables().useModelWrapper;
+      keptSimulators.try_emplace(code, GetModelExecutablePath(code));
+      SetModelExecutablePath(code, dir.script("simulator", "echo run\n"));
+      modelExecutables().useModelWrapper = 1;
+      setProjectModifiedFlags(PM_ALL, 0);
+    };
+  }
+  std::map<int, std::string> keptSimulators;
+  int keptWrapper = 0;
   // The small project's objects opened from their files, three boreholes, two solids with a section
   // through them, a section through the 3D mesh, a 2D and a 3D grid, a T-PROGS simulation past its
   // last step and MODFLOW, FEMWATER and SEEP2D simulations.
@@ -434,6 +451,9 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
       // Over a simulation there is, New Simulation first asks whether to delete it.
       {"FEMWATER New Simulation", MODULE_3DMESH, 37422, {}},
       {"MODFLOW New Simulation", MODULE_3DGRID, 37485, {"OK", "Cancel"}},
+      // A run takes the project as saved, after which the questions above no longer come.
+      {"Run SEEP2D", MODULE_2DMESH, 37622, {}, runBy(MODEL_SEEP2D)},
+      {"Run FEMWATER", MODULE_3DMESH, 37431, {}, runBy(MODEL_FEMWATER)},
       {"Horizons -> 3D Mesh", MODULE_BOREHOLE, 37863, {"Cancel"}, deleteMenuFit3DMesh},
   };
   expectRowsWhole(rows);
@@ -450,6 +470,7 @@ TEST_F(MenuDialogFitProgramTest, MeshModelDialogsFitTheScreenWhole) {
       {"WASH123D Chemicals", MODULE_3DMESH, 37788, {"OK", "Cancel"}},
       {"WASH123D Time Control", MODULE_3DMESH, 37793, {"OK", "Cancel"}},
       {"WASH123D Read Solution", MODULE_3DMESH, 37785, {"Open", "Cancel"}},
+      {"Run WASH123D", MODULE_3DMESH, 37784, {}, runBy(MODEL_WASH123D)},
   };
   expectRowsWhole(rows);
   tnSetCurrentTool(0);
@@ -478,6 +499,10 @@ TEST_F(MenuDialogFitProgramTest, GridModelDialogsFitTheScreenWhole) {
       {"MODFLOW Read Solution", MODULE_3DGRID, 37492, {"Open", "Cancel"}},
       {"MT3DMS Read Solution", MODULE_3DGRID, 37569, {"Open", "Cancel"}},
       {"UTCHEM Read Solution", MODULE_3DGRID, 37708, {"Open", "Cancel"}},
+      // The run dialogs of a simulator that ends at once: its lines and buttons change as it ends.
+      {"Run MODFLOW", MODULE_3DGRID, 37493, {}, runBy(MODEL_MODFLOW)},
+      {"Run MT3DMS", MODULE_3DGRID, 37571, {}, runBy(MODEL_MT3D)},
+      {"Run UTCHEM", MODULE_3DGRID, 37710, {}, runBy(MODEL_UTCHEM)},
   };
   expectRowsWhole(rows);
   chDeleteSimulation();
@@ -500,6 +525,7 @@ TEST_F(MenuDialogFitProgramTest, Art3dDialogsFitTheScreenWhole) {
       {"ART3D Yield Coefficients", MODULE_3DGRID, 37262, {"OK", "Cancel"}},
       {"ART3D Parameters", MODULE_3DGRID, 37267, {"OK", "Cancel"}},
       {"ART3D Read Solution", MODULE_3DGRID, 37269, {"Open", "Cancel"}},
+      {"Run ART3D", MODULE_3DGRID, 37270, {}, runBy(MODEL_ART3D)},
   };
   expectRowsWhole(rows);
   artDeleteSimulation();

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -244,6 +245,25 @@ class DialogFitFixture : public ModflowProgramFixture {
       ETreeItem* node = explorerNode(tag, name);
       ASSERT_NE(node, nullptr) << tag << " " << name;
       chooseFromMenu(node, item);
+    };
+  }
+  // Opens a dialog from the command (its id, which the menu of several nodes has for itself) of the
+  // explorer menu of every node of the kind selected together.
+  std::function<void()> fromSelectionMenu(const std::string& tag, int id) {
+    return [this, tag, id] {
+      CDlgTreeKVX* explorer = app->frame()->explorerTree();
+      ETreeItem* last = nullptr;
+      for (QTreeWidgetItemIterator entry(explorer->Tree()); *entry; ++entry)
+        if (ETreeItem* node = explorer->NodeOf(*entry); node && node->GetTypeTag() == tag) {
+          explorer->Tree()->SelectByClick(*entry, last ? Qt::ControlModifier : Qt::NoModifier);
+          last = node;
+        }
+      ASSERT_NE(last, nullptr) << tag;
+      ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+      const ContextMenu menu = ptPrepareContextMenu(last, 0, 0);
+      ASSERT_TRUE(std::any_of(menu.entries.begin(), menu.entries.end(), [id](const MenuEntry& e) { return e.id == id; }))
+          << id;
+      ptRunContextCommand(menu, id);
     };
   }
   // Opens the dialog twice; the first time, after the user's first step in it, it must fit and show its

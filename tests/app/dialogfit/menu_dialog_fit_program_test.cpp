@@ -47,6 +47,7 @@
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/scatter/ScatterSet.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/xsect/records/XSection.h"
 #include "gis/images/ImageList.h"
@@ -268,6 +269,13 @@ class MenuDialogFitProgramTest : public DialogFitFixture {
     ASSERT_TRUE(mfNewSimulation());
     ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
   }
+  // A second 2D scatter set beside the small project's, once.
+  void addMenuFitSecondScatterSet() {
+    if (scGet2DScatterList().head && scGet2DScatterList().head->next) return;
+    std::ofstream(dir.folder() + "levels.xy") << "SCAT2D\nXYD 2 levels 1 level\n20 0 1\n30 0 2\n";
+    std::vector<std::string> files = {dir.folder() + "levels.xy"};
+    ASSERT_TRUE(daOpenFiles(files));
+  }
   void expectRowsWhole(const std::vector<menudialogrow>& rows) {
     for (const menudialogrow& row : rows) {
       SCOPED_TRACE(row.name);
@@ -387,6 +395,8 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
        fromNodeMenu("TISCAT2D", "", "Transform...")},
       {"Transform 3D Scatter Set", MODULE_3DSCAT, 0, {"Cancel"}, {}, true,
        fromNodeMenu("TISCAT3D", "", "Transform...")},
+      {"Transform two 2D Scatter Sets", MODULE_2DSCAT, 0, {"Cancel"}, [this] { addMenuFitSecondScatterSet(); }, true,
+       fromSelectionMenu("TISCAT2D", 38531)},
       // The roots of the meshes and grids stand for their one object; the other roots show their
       // module's summary.
       {"Transform 2D Mesh", MODULE_2DMESH, 0, {"Cancel"}, {}, true, fromNodeMenu("TIMESH2D", "", "Transform...")},

@@ -248,17 +248,19 @@ class DialogFitFixture : public ModflowProgramFixture {
     };
   }
   // Opens a dialog from the command (its id, which the menu of several nodes has for itself) of the
-  // explorer menu of every node of the kind selected together.
-  std::function<void()> fromSelectionMenu(const std::string& tag, int id) {
-    return [this, tag, id] {
+  // explorer menu of every node of the kind (its tree kind), of those names when given, selected together.
+  std::function<void()> fromSelectionMenu(int kind, int id, const std::vector<std::string>& names = {}) {
+    return [this, kind, id, names] {
       CDlgTreeKVX* explorer = app->frame()->explorerTree();
       ETreeItem* last = nullptr;
       for (QTreeWidgetItemIterator entry(explorer->Tree()); *entry; ++entry)
-        if (ETreeItem* node = explorer->NodeOf(*entry); node && node->GetTypeTag() == tag) {
+        if (ETreeItem* node = explorer->NodeOf(*entry);
+            node && node->GetKind() == kind &&
+            (names.empty() || std::find(names.begin(), names.end(), node->GetName()) != names.end())) {
           explorer->Tree()->SelectByClick(*entry, last ? Qt::ControlModifier : Qt::NoModifier);
           last = node;
         }
-      ASSERT_NE(last, nullptr) << tag;
+      ASSERT_NE(last, nullptr) << kind;
       ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
       const ContextMenu menu = ptPrepareContextMenu(last, 0, 0);
       ASSERT_TRUE(std::any_of(menu.entries.begin(), menu.entries.end(), [id](const MenuEntry& e) { return e.id == id; }))

@@ -75,6 +75,13 @@
 #include "models/modflow/griddata/LakeRecord.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/display/ModflowHeads.h"
+#include "models/modflow/solution/CcfFileWriter.h"
+#include "models/modflow/solution/CcfFunction.h"
+#include "data/DataSet.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tools/SolutionQueries.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
@@ -396,7 +403,7 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
       {"Transform 3D Scatter Set", MODULE_3DSCAT, 0, {"Cancel"}, {}, true,
        fromNodeMenu("TISCAT3D", "", "Transform...")},
       {"Transform two 2D Scatter Sets", MODULE_2DSCAT, 0, {"Cancel"}, [this] { addMenuFitSecondScatterSet(); }, true,
-       fromSelectionMenu("TISCAT2D", 38531)},
+       fromSelectionMenu(TI_SCAT2D, 38531)},
       // The roots of the meshes and grids stand for their one object; the other roots show their
       // module's summary.
       {"Transform 2D Mesh", MODULE_2DMESH, 0, {"Cancel"}, {}, true, fromNodeMenu("TIMESH2D", "", "Transform...")},
@@ -570,6 +577,60 @@ TEST_F(MenuDialogFitProgramTest, FileDialogsFitTheScreenWhole) {
        fromNodeMenu("TISCAT3D", "", "Export...")},
   };
   expectRowsWhole(rows);
+}
+
+// A dataset of one value per cell of the 3D grid, of the solution kind given by its code (0 for
+// none), under the grid's root or in the solution's folder; made the grid's active dataset.
+void addMenuFit3DGridDataSet(const char* name, int code, ETreeItem* solution = nullptr) {
+  EDataSetNodePool nodes;
+  EDataSetList::ScalarSteps steps;
+  steps.name = name;
+  steps.nc = ge3DGrid().NumCells();
+  steps.values = {std::vector<float>(steps.nc, 5.0f)};
+  steps.times = {0.0};
+  steps.minima = steps.maxima = {5.0f};
+  functionrec* made =
+      fnNewFunctionToScalarList(&ge3DGrid().scalarData, kGridModule3D, steps,
+                                solution ? solution : ptGetModuleRoot(MK_GRID3D), nodes.Make(false), nullptr);
+  ASSERT_NE(made, nullptr);
+  made->dataCode = code;
+  ge3DGrid().scalarData.SetActive(made);
+}
+
+// The dialogs of a flow solution on a 3D grid: the cell-by-cell flows of a budget file, a head and a
+// concentration dataset (with MODFLOW and MT3DMS simulations) and a third scalar dataset, the three
+// of which make a vector dataset.
+TEST_F(MenuDialogFitProgramTest, SolutionDialogsFitTheScreenWhole) {
+  start({"zelt"});
+  constexpr int kColumns = 4, kRows = 3, kLayers = 2, kCells = kColumns * kRows * kLayers;
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({kColumns, kRows, kLayers, 40.0, 30.0, 20.0}));
+  ASSERT_TRUE(mfNewSimulation());
+  mtNewSimulation();
+  const std::string base = dir.folder() + "run";
+  CcfFileWriter flows(true, false);
+  for (const char* face : {"FLOW RIGHT FACE ", "FLOW FRONT FACE ", "FLOW LOWER FACE "})
+    flows.Full(1, 1, face, kColumns, kRows, kLayers, std::vector<float>(kCells, 1.0f));
+  std::vector<float> wells(kCells, 0.0f);
+  wells[5] = -100.0f;
+  flows.Full(1, 1, "           WELLS", kColumns, kRows, kLayers, wells);
+  flows.Save(base + ".ccf");
+  ETreeItemSolution* solution = fnNewSolution(nullptr, MK_GRID3D, base + ".hed", 1);
+  ASSERT_TRUE(mfAddCCFFile(DATASET_NONE, base + ".ccf", solution));
+  // Calculate Mass takes the active concentration and the heads of the MODFLOW solution.
+  ETreeItemSolution* heads = fnNewSolution(nullptr, MK_GRID3D, base + "heads.hed", fnGetModelCode("MODFLOW"));
+  ASSERT_NO_FATAL_FAILURE(addMenuFit3DGridDataSet("head", kSolutionHeads, heads));
+  ASSERT_NO_FATAL_FAILURE(addMenuFit3DGridDataSet("porosity", 0));
+  ASSERT_NO_FATAL_FAILURE(addMenuFit3DGridDataSet("conc", kSolutionTransport));
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  const std::vector<menudialogrow> rows = {
+      {"Flow Budget", MODULE_3DGRID, 37196, {"OK"}},
+      {"Calculate Mass", MODULE_3DGRID, 37899, {"Done"}},
+      {"Create a Vector Dataset", MODULE_3DGRID, 0, {"OK", "Cancel"}, {}, true,
+       fromSelectionMenu(TI_FUNC, 38685, {"elevation", "porosity", "conc"})},
+  };
+  expectRowsWhole(rows);
+  mfDeleteAllCCFFunctions();
+  mtDeleteSimulation();
 }
 
 // A point shapefile of one well, with its index and a table of one text field, written byte by byte.

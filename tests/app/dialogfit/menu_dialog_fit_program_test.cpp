@@ -224,6 +224,19 @@ void addMenuFitHorizonsModel() {
   fcNewConceptModel(ptGetMapRoot())->GetModel()->m_model = "Horizons";
 }
 
+// An active coverage of one arc over the grids, once, in a new conceptual model (MODFLOW with
+// MT3DMS) when one is asked for: the Map -> model commands map it.
+void addMenuFitArcCoverage(bool inModel) {
+  const coveragerec* active = feGetActiveCoverage();
+  if (feCoverageHasPointsOrArcs(active) && (!inModel || ptFindAncestorOfKind(active->treeItem, TI_CONMOD)))
+    return;
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, true, inModel ? fcNewConceptModel(ptGetMapRoot()) : ptGetMapRoot());
+  const Point3d ends[2] = {{5.0, 5.0, 0.0}, {35.0, 25.0, 0.0}};
+  feCreateArcFromPoints(coverage, ends, 2);
+  feSetActiveCoverage(coverage, true);
+}
+
 // Horizons -> 3D Mesh first offers to delete the 3D mesh there is: the mesh is gone before it.
 void deleteMenuFit3DMesh() { daDelete3DMeshData(); }
 
@@ -471,6 +484,13 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
       // A run takes the project as saved, after which the questions above no longer come.
       {"Run SEEP2D", MODULE_2DMESH, 37622, {}, runBy(MODEL_SEEP2D)},
       {"Run FEMWATER", MODULE_3DMESH, 37431, {}, runBy(MODEL_FEMWATER)},
+      // Map -> FEMWATER maps to SEEP2D or WASH123D while a simulation of theirs exists.
+      {"Map -> FEMWATER", MODULE_MAP, 37400, {"OK", "Cancel"},
+       [] {
+         spDeleteSimulation();
+         wsDeleteSimulation();
+         addMenuFitArcCoverage(false);
+       }},
       {"Horizons -> 3D Mesh", MODULE_BOREHOLE, 37863, {"Cancel"}, deleteMenuFit3DMesh},
   };
   expectRowsWhole(rows);
@@ -516,6 +536,9 @@ TEST_F(MenuDialogFitProgramTest, GridModelDialogsFitTheScreenWhole) {
       {"MODFLOW Read Solution", MODULE_3DGRID, 37492, {"Open", "Cancel"}},
       {"MT3DMS Read Solution", MODULE_3DGRID, 37569, {"Open", "Cancel"}},
       {"UTCHEM Read Solution", MODULE_3DGRID, 37708, {"Open", "Cancel"}},
+      // Over a coverage the map commands first ask which coverages to map.
+      {"Map -> MODFLOW", MODULE_MAP, 37401, {"OK", "Cancel"}, [] { addMenuFitArcCoverage(true); }},
+      {"Map -> MT3D", MODULE_MAP, 37403, {"OK", "Cancel"}, [] { addMenuFitArcCoverage(true); }},
       // The run dialogs of a simulator that ends at once: its lines and buttons change as it ends.
       {"Run MODFLOW", MODULE_3DGRID, 37493, {}, runBy(MODEL_MODFLOW)},
       {"Run MT3DMS", MODULE_3DGRID, 37571, {}, runBy(MODEL_MT3D)},

@@ -587,6 +587,7 @@ TEST_F(MenuDialogFitProgramTest, FileDialogsFitTheScreenWhole) {
       {"Open", MODULE_TIN, 37447, {"Open", "Cancel"}, unmodified},
       {"Save As", MODULE_TIN, 37451, {"Save", "Cancel"}},
       {"Edit File", MODULE_TIN, 37439, {"Open", "Cancel"}, unmodified},
+      {"Page Setup", MODULE_TIN, 37724, {"OK", "Cancel"}},
       {"Import Data Set into a TIN", MODULE_TIN, 0, {"Open", "Cancel"}, {}, true,
        fromNodeMenu("TITIN", "", "Import Data Set...")},
       {"Export a TIN", MODULE_TIN, 0, {"Save", "Cancel"}, {}, true, fromNodeMenu("TITIN", "", "Export...")},

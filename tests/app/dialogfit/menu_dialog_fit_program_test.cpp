@@ -700,6 +700,10 @@ TEST_F(MenuDialogFitProgramTest, GisDialogsFitTheScreenWhole) {
        fromNodeMenu("TISHAPEPOINT", "", "Set Layer Transparency...")},
       {"GIS Layer Properties", MODULE_GIS, 0, {"OK", "Cancel"}, {}, true,
        fromNodeMenu("TISHAPEPOINT", "", "Properties...")},
+      {"GIS Join Table To Layer", MODULE_GIS, 0, {"Open", "Cancel"}, {}, true,
+       fromNodeMenu("TISHAPEPOINT", "", "Join Table To Layer...")},
+      {"GIS Add Shapefile Data", MODULE_GIS, 0, {"Open", "Cancel"}, {}, true,
+       fromNodeMenu("TIGIS", "", "Add Shapefile Data...")},
   };
   expectRowsWhole(rows);
 }
@@ -799,6 +803,8 @@ TEST_F(MenuDialogFitProgramTest, ImageDrawingAndThemeDialogsFitTheScreenWhole) {
        fromNodeMenu("TIIMAGEFOLDER", "", "Transparency...")},
       {"Register Image", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TIIMAGE", "", "Register Image...")},
       {"Transform Image", MODULE_MAP, 0, {"Cancel"}, {}, true, fromNodeMenu("TIIMAGE", "", "Transform...")},
+      {"Export World File", MODULE_MAP, 0, {"Save", "Cancel"}, {}, true,
+       fromNodeMenu("TIIMAGE", "", "Export World File...")},
       {"CAD -> Feature Objects", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true,
        fromNodeMenu("TICADFOLDER", "", "CAD To > Feature Objects...")},
       {"CAD -> TIN", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TICADFOLDER", "", "CAD To > TIN...")},

@@ -87,6 +87,7 @@
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "models/seep2d/Seep2dSimulation.h"
 #include "models/utchem/UtchemSimulation.h"
+#include "models/wash123d/WashConveyancePipes.h"
 #include "models/wash123d/WashSimulation.h"
 #include "platform/process/FakeProgram.h"
 #include "support/EventWaits.h"
@@ -249,13 +250,14 @@ class MenuDialogFitProgramTest : public DialogFitFixture {
     if (!keptSimulators.empty()) modelExecutables().useModelWrapper = keptWrapper;
     ModflowProgramFixture::TearDown();
   }
-  // The model's simulator made a script that says one line and ends, run in the program's run
-  // dialog; the project counts as saved, so that no question comes before the dialog.
+  // The model's simulator made a script that says one line and waits, run in the program's run
+  // dialog, whose Cancel ends it (a run that has ended is closed by reading its solution); the
+  // project counts as saved, so that no question comes before the dialog.
   std::function<void()> runBy(int code) {
     return [this, code] {
       if (keptSimulators.empty()) keptWrapper = modelExecutables().useModelWrapper;
       keptSimulators.try_emplace(code, GetModelExecutablePath(code));
-      SetModelExecutablePath(code, dir.script("simulator", "echo run\n"));
+      SetModelExecutablePath(code, dir.script("simulator", "echo run\nexec sleep 60\n"));
       modelExecutables().useModelWrapper = 1;
       setProjectModifiedFlags(PM_ALL, 0);
     };
@@ -507,6 +509,14 @@ TEST_F(MenuDialogFitProgramTest, MeshModelDialogsFitTheScreenWhole) {
       {"WASH123D Chemicals", MODULE_3DMESH, 37788, {"OK", "Cancel"}},
       {"WASH123D Time Control", MODULE_3DMESH, 37793, {"OK", "Cancel"}},
       {"WASH123D Read Solution", MODULE_3DMESH, 37785, {"Open", "Cancel"}},
+      // The linkages join a pump site at a 3D mesh node to the outside of the domain; the dialog is
+      // a window beside the others, deleted as the GIS attribute table is.
+      {"WASH123D Conveyance Pipe Linkages", MODULE_3DMESH, 38678, {"OK", "Cancel"},
+       [] {
+         wsConveyancePipes().AddSite("pump", WS_SITE_3D, {1});
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+       },
+       false},
       {"Run WASH123D", MODULE_3DMESH, 37784, {}, runBy(MODEL_WASH123D)},
   };
   expectRowsWhole(rows);
@@ -539,7 +549,6 @@ TEST_F(MenuDialogFitProgramTest, GridModelDialogsFitTheScreenWhole) {
       // Over a coverage the map commands first ask which coverages to map.
       {"Map -> MODFLOW", MODULE_MAP, 37401, {"OK", "Cancel"}, [] { addMenuFitArcCoverage(true); }},
       {"Map -> MT3D", MODULE_MAP, 37403, {"OK", "Cancel"}, [] { addMenuFitArcCoverage(true); }},
-      // The run dialogs of a simulator that ends at once: its lines and buttons change as it ends.
       {"Run MODFLOW", MODULE_3DGRID, 37493, {}, runBy(MODEL_MODFLOW)},
       {"Run MT3DMS", MODULE_3DGRID, 37571, {}, runBy(MODEL_MT3D)},
       {"Run UTCHEM", MODULE_3DGRID, 37710, {}, runBy(MODEL_UTCHEM)},

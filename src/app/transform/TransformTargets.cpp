@@ -11,6 +11,7 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/grid/GridFrame.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
@@ -44,6 +45,7 @@ void collect(const ETreeItem* item, TransformTargets& targets) {
       case TI_SCAT2D:
       case TI_SCAT3D: addOnce(targets.scatterSets, scatterSetOfNode(item)); return;
       case TI_COVER: addOnce(targets.coverages, node->GetObject()); return;
+      case TI_GRIDFRAME: addOnce(targets.gridFrames, node->GetObject()); return;
       // The roots of the mesh and grid kinds stand for the project's one object of the kind.
       case TI_MESH2D: targets.mesh2D = true; return;
       case TI_GRID2D: targets.grid2D = true; return;
@@ -115,6 +117,11 @@ bool ptGetTargetsExtents(const TransformTargets& targets, PlanExtents& out) {
   for (const coveragerec* coverage : targets.coverages)
     for (const fpointlist* list : {&coverage->points, &coverage->nodes})
       for (const fpointrec* p = list->head; p; p = p->next) extents.Add(p->x, p->y);
+  // The frame's plan is its four bottom corners.
+  for (const gridframerec* frame : targets.gridFrames) {
+    const auto corners = frame->GetCorners();
+    for (int n = 0; n < 4; ++n) extents.Add(corners[n].x, corners[n].y);
+  }
   out = PlanExtents{};
   if (!extents.Any()) return false;
   out = PlanExtents{extents.xmin, extents.xmax, extents.ymin, extents.ymax};
@@ -132,6 +139,7 @@ bool ptConvertTargets(const TransformTargets& targets, const ECoordinateSystem& 
   ok = ok && (!targets.grid3D || gnConvert3DGrid(from, to));
   ok = ok && gnConvertScatterSets(targets.scatterSets, from, to, true);
   ok = ok && gnConvertCoverages(targets.coverages, from, to, true);
+  for (gridframerec* frame : targets.gridFrames) ok = ok && frame->ConvertCoordinates(from, to);
   setProjectModifiedFlags(0x73F, 1);
   drRequestRedraw(0);
   return ok;

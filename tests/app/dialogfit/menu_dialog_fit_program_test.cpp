@@ -43,6 +43,8 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/SampleData.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
+#include "geom/grid/GridFrame.h"
+#include "geom/grid/GridFrameItem.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
@@ -734,6 +736,9 @@ TEST_F(MenuDialogFitProgramTest, CoverageAndFeatureDialogsFitTheScreenWhole) {
     tnSetCurrentTool(kToolSelectMapArcs);
     seSelectAllFeatureArcs();
   };
+  const auto addGridFrame = [] {
+    if (!gdGetGridFrame()) gdCreateGridFrame();
+  };
   const auto fromCoverageMenu = [this, coverage](const char* text) {
     return [this, coverage, text] { chooseFromMenu(coverage->treeItem, text); };
   };
@@ -755,6 +760,10 @@ TEST_F(MenuDialogFitProgramTest, CoverageAndFeatureDialogsFitTheScreenWhole) {
       {"Arcs -> Cross Sections", MODULE_MAP, 37388, {"OK", "Cancel"}, selectArc},
       {"Offset Arc", MODULE_MAP, 38428, {"OK", "Cancel"}, selectArc},
       {"Transform Coverage", MODULE_MAP, 0, {"Cancel"}, {}, true, fromCoverageMenu("Transform...")},
+      {"Transform Grid Frame", MODULE_MAP, 0, {"Cancel"}, addGridFrame, true,
+       fromNodeMenu("TIGRIDFRAME", "", "Transform...")},
+      {"Grid Frame Properties", MODULE_MAP, 0, {"OK", "Cancel"}, addGridFrame, true,
+       fromNodeMenu("TIGRIDFRAME", "", "Properties...")},
       {"New Coverage", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TIMAP", "", "New Coverage...")},
       // The model is made before its properties come, and stays for the row after.
       {"New Conceptual Model", MODULE_MAP, 38508, {"OK", "Cancel"}},

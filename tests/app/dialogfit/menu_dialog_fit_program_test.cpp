@@ -293,6 +293,20 @@ class MenuDialogFitProgramTest : public DialogFitFixture {
     ASSERT_TRUE(mfNewSimulation());
     ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
   }
+  // An active coverage of one point in a MODAEM conceptual model, once.
+  void addMenuFitModaemCoverage() {
+    static const std::string kModaem = "MODAEM";
+    if (const coveragerec* active = feGetActiveCoverage(); active && active->GetName() == "aem") return;
+    ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+    model->GetModel()->m_model = kModaem;
+    coveragerec* coverage = nullptr;
+    feNewFeatureCoverage(&coverage, &feCoverageList, true, model);
+    coverage->SetName("aem");
+    fpointrec* point = nullptr;
+    const Point3d at{20.0, 20.0, 0.0};
+    feNewFeaturePoint(coverage, &point, 'p', &at);
+    feSetActiveCoverage(coverage, true);
+  }
   // A second 2D scatter set beside the small project's, once.
   void addMenuFitSecondScatterSet() {
     if (scGet2DScatterList().head && scGet2DScatterList().head->next) return;
@@ -769,6 +783,12 @@ TEST_F(MenuDialogFitProgramTest, CoverageAndFeatureDialogsFitTheScreenWhole) {
       {"New Conceptual Model", MODULE_MAP, 38508, {"OK", "Cancel"}},
       {"Conceptual Model Properties", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true,
        fromNodeMenu("TICONMOD", "", "Properties...")},
+      // MODAEM solves the active coverage of a MODAEM model in its run window.
+      {"MODAEM Solve", MODULE_MAP, 37769, {},
+       [this] {
+         addMenuFitModaemCoverage();
+         runBy(MODEL_MODAEM)();
+       }},
   };
   expectRowsWhole(rows);
   tnSetCurrentTool(0);

@@ -3,10 +3,11 @@
 // (boreholes joined by cross sections, selected contacts, nodes and cells, a T-PROGS simulation,
 // sections through the solids, the mesh and the grid, ADH sets, UTCHEM species, an ART3D simulation,
 // stream cells, a FEMWATER well, sample and grid datasets, a GIS map, a coverage with an arc and a
-// polygon, a Horizons conceptual model, an image, a drawing and a display theme), from a main menu or
-// from the menu of an object's node in the explorer: it fits the screen's free area, shows its
-// buttons, cuts none of its controls and opens again where it was left. A wizard is left through its
-// Cancel.
+// polygon, conceptual models, an image, a drawing, a grid frame, a display theme, a flow budget file
+// and solution datasets), from a main menu or from the menu of one or several selected nodes in the
+// explorer: it fits the screen's free area, shows its buttons, cuts none of its controls and opens
+// again where it was left. A wizard is left through its Cancel; the file dialogs are Qt's own; the
+// run dialogs run a stand-in simulator.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>

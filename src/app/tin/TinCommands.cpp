@@ -8,6 +8,7 @@
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/SolutionModels.h"
 #include "data/tree/ExplorerActions.h"
+#include "data/tree/RootItems.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/TinSelections.h"
@@ -45,7 +46,7 @@ std::vector<tinrec*> propertiesTins() {
 
 // The one TIN node selected in the explorer, else the one material set (its information box), else
 // the one MODFLOW package node (its package dialog), else the one MODFLOW solution folder, else the
-// one coverage or solid, else the "TIN Data" root when it alone is selected.
+// one coverage or solid, else a module root with a summary when it alone is selected.
 ETreeItem* tnPropertiesNode() {
   const std::vector<ETreeItem*> tins = explorerTinNodes();
   if (!tins.empty()) return tins.size() == 1 ? tins.front() : nullptr;
@@ -68,9 +69,12 @@ ETreeItem* tnPropertiesNode() {
     ptGetSelectedItemsOfKind(objects, kind);
     if (!objects.empty()) return objects.size() == 1 ? objects.front() : nullptr;
   }
-  std::vector<ETreeItem*> roots;
-  ptGetSelectedItemsOfKind(roots, TI_ROOT);
-  return roots.size() == 1 && roots.front()->GetModuleKind() == MK_TIN ? roots.front() : nullptr;
+  // A module's root alone (the TIN, borehole, solid and scatter roots, the mesh and grid roots) shows
+  // the module's summary.
+  std::vector<ETreeItem*> selected;
+  ptGetSelectedItems(selected);
+  const auto* root = selected.size() == 1 ? dynamic_cast<ETreeItemRoot*>(selected.front()) : nullptr;
+  return root && ptHasModuleProperties(root->GetModuleKind()) ? selected.front() : nullptr;
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "base/progress/Progress.h"
 #include "base/units/Units.h"
 #include "core/view/DataExtents.h"
-#include "data/tools/MeshNodeElevation.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/Questions.h"
 #include "data/tree/TreeKinds.h"
@@ -21,8 +20,6 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/grid/GridFrame.h"
-#include "geom/grid/GridRecord.h"
-#include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
@@ -44,8 +41,7 @@ CoordConversionWizard& wizard() {
 }
 
 // Module kinds whose active dataset is applied again after their objects moved.
-enum : int { kTinModule = 0, kBoreholeModule = 1, kMesh2DModule = 3, kGrid2DModule = 4, kScatter2DModule = 5,
-             kScatter3DModule = 8 };
+enum : int { kTinModule = 0, kBoreholeModule = 1, kScatter2DModule = 5, kScatter3DModule = 8 };
 
 bool unitsRefused() {
   enum : int { kInches = 1, kCentimetres = 3 };
@@ -138,27 +134,14 @@ bool gnConvertAllObjects(const ECoordinateSystem& from, const ECoordinateSystem&
     fnRefreshActiveFunction(false, kBoreholeModule);
   });
   step("Solids converted.", [&] { status = gnConvertSolids(soGetSolids(), from, to, false); });
-  step("2D meshes converted.", [&] {
-    if (!me2DMesh().nodes.first) return;
-    status = gnConvert2DMeshCoordinates(from, to, false);
-    noBuildNodeElevationFunction(&me2DMesh());
-    fnRefreshActiveFunction(false, kMesh2DModule);
-  });
-  step("2D grids converted.", [&] {
-    if (!ge2DGrid().exists()) return;
-    status = gnConvert2DGridCoordinates(from, to);
-    fnRefreshActiveFunction(false, kGrid2DModule);
-  });
+  step("2D meshes converted.", [&] { status = gnConvert2DMesh(from, to, false); });
+  step("2D grids converted.", [&] { status = gnConvert2DGrid(from, to); });
   step("2D scatter points converted.", [&] {
     status = gnConvertScatterSets(nonEmptySets(scGetScatterSets(scGet2DScatterList())), from, to, false);
     fnRefreshActiveFunction(false, kScatter2DModule);
   });
-  step("3D meshes converted.", [&] {
-    if (me3DMesh().nodes.first) status = gnConvert3DMeshCoordinates(from, to, false);
-  });
-  step("3D grids converted.", [&] {
-    if (ge3DGrid().exists()) status = gnConvert3DGridCoordinates(from, to);
-  });
+  step("3D meshes converted.", [&] { status = gnConvert3DMesh(from, to, false); });
+  step("3D grids converted.", [&] { status = gnConvert3DGrid(from, to); });
   step("3D scatter points converted.", [&] {
     status = gnConvertScatterSets(scGetScatterSets(scGet3DScatterList()), from, to, false);
     fnRefreshActiveFunction(false, kScatter3DModule);

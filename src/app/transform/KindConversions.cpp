@@ -1,6 +1,11 @@
 #include "app/transform/KindConversions.h"
 
 #include "app/transform/ObjectCoordConversion.h"
+#include "data/tools/MeshNodeElevation.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeKinds.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
 
 namespace {
@@ -44,6 +49,29 @@ bool gnConvertScatterSets(const std::vector<scatterrec*>& sets, const ECoordinat
     return set.kind == SCATTER_KIND_2D ? gnConvert2DScatterCoordinates(set, from, to, progress)
                                        : gnConvert3DScatterCoordinates(set, from, to, progress);
   });
+}
+
+bool gnConvert2DMesh(const ECoordinateSystem& from, const ECoordinateSystem& to, bool progress) {
+  if (!me2DMesh().nodes.first) return true;
+  const bool converted = gnConvert2DMeshCoordinates(from, to, progress);
+  noBuildNodeElevationFunction(&me2DMesh());
+  fnRefreshActiveFunction(false, MK_MESH2D);
+  return converted;
+}
+
+bool gnConvert2DGrid(const ECoordinateSystem& from, const ECoordinateSystem& to) {
+  if (!ge2DGrid().exists()) return true;
+  const bool converted = gnConvert2DGridCoordinates(from, to);
+  fnRefreshActiveFunction(false, MK_GRID2D);
+  return converted;
+}
+
+bool gnConvert3DMesh(const ECoordinateSystem& from, const ECoordinateSystem& to, bool progress) {
+  return !me3DMesh().nodes.first || gnConvert3DMeshCoordinates(from, to, progress);
+}
+
+bool gnConvert3DGrid(const ECoordinateSystem& from, const ECoordinateSystem& to) {
+  return !ge3DGrid().exists() || gnConvert3DGridCoordinates(from, to);
 }
 
 bool gnConvertCoverages(const std::vector<coveragerec*>& coverages, const ECoordinateSystem& from,

@@ -20,5 +20,11 @@ bool gnConvertSolids(const std::vector<solidrec*>& solids, const ECoordinateSyst
 // 2D and 3D sets alike, each by its own converter.
 bool gnConvertScatterSets(const std::vector<scatterrec*>& sets, const ECoordinateSystem& from,
                           const ECoordinateSystem& to, bool progress);
+// The project's mesh or grid of the kind, with what depends on it brought up to date (the 2D mesh's
+// node elevation dataset, the active dataset of the 2D modules); true when there is none.
+bool gnConvert2DMesh(const ECoordinateSystem& from, const ECoordinateSystem& to, bool progress);
+bool gnConvert2DGrid(const ECoordinateSystem& from, const ECoordinateSystem& to);
+bool gnConvert3DMesh(const ECoordinateSystem& from, const ECoordinateSystem& to, bool progress);
+bool gnConvert3DGrid(const ECoordinateSystem& from, const ECoordinateSystem& to);
 bool gnConvertCoverages(const std::vector<coveragerec*>& coverages, const ECoordinateSystem& from,
                         const ECoordinateSystem& to, bool progress);

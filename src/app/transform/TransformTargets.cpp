@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
+#include <utility>
 
 #include "app/transform/KindConversions.h"
 #include "core/project/ProjectState.h"
@@ -9,6 +11,9 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/grid/GridFrame.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
@@ -40,6 +45,12 @@ void collect(const ETreeItem* item, TransformTargets& targets) {
       case TI_SCAT2D:
       case TI_SCAT3D: addOnce(targets.scatterSets, scatterSetOfNode(item)); return;
       case TI_COVER: addOnce(targets.coverages, node->GetObject()); return;
+      case TI_GRIDFRAME: addOnce(targets.gridFrames, node->GetObject()); return;
+      // The roots of the mesh and grid kinds stand for the project's one object of the kind.
+      case TI_MESH2D: targets.mesh2D = true; return;
+      case TI_GRID2D: targets.grid2D = true; return;
+      case TI_MESH3D: targets.mesh3D = true; return;
+      case TI_GRID3D: targets.grid3D = true; return;
       default: break;
     }
   }
@@ -60,6 +71,20 @@ struct ExtentsAccumulator {
 
 void addVertices(const vertexlistrec& list, ExtentsAccumulator& extents) {
   for (const vertexrec* vertex = list.head; vertex; vertex = vertex->next) extents.Add(vertex->x, vertex->y);
+}
+
+void addNodes(const meshrec& mesh, ExtentsAccumulator& extents) {
+  for (const noderec* node = mesh.nodes.first.get(); node; node = node->next.get()) extents.Add(node->x, node->y);
+}
+
+// The four corners of the grid's plan, turned by its rotation about its origin.
+void addGridCorners(const gridrec& grid, ExtentsAccumulator& extents) {
+  if (!grid.exists()) return;
+  const double turn = grid.rotation * 3.141592653589793 / 180.0, c = std::cos(turn), s = std::sin(turn);
+  const std::pair<double, double> corners[] = {{0.0, 0.0}, {grid.lengthX, 0.0}, {0.0, grid.lengthY},
+                                               {grid.lengthX, grid.lengthY}};
+  for (const auto& [along, across] : corners)
+    extents.Add(grid.originX + along * c - across * s, grid.originY + along * s + across * c);
 }
 
 }  // namespace
@@ -85,9 +110,18 @@ bool ptGetTargetsExtents(const TransformTargets& targets, PlanExtents& out) {
     extents.Add(max.x, max.y);
   }
   for (const scatterrec* set : targets.scatterSets) addVertices(set->points, extents);
+  if (targets.mesh2D) addNodes(me2DMesh(), extents);
+  if (targets.mesh3D) addNodes(me3DMesh(), extents);
+  if (targets.grid2D) addGridCorners(ge2DGrid(), extents);
+  if (targets.grid3D) addGridCorners(ge3DGrid(), extents);
   for (const coveragerec* coverage : targets.coverages)
     for (const fpointlist* list : {&coverage->points, &coverage->nodes})
       for (const fpointrec* p = list->head; p; p = p->next) extents.Add(p->x, p->y);
+  // The frame's plan is its four bottom corners.
+  for (const gridframerec* frame : targets.gridFrames) {
+    const auto corners = frame->GetCorners();
+    for (int n = 0; n < 4; ++n) extents.Add(corners[n].x, corners[n].y);
+  }
   out = PlanExtents{};
   if (!extents.Any()) return false;
   out = PlanExtents{extents.xmin, extents.xmax, extents.ymin, extents.ymax};
@@ -99,8 +133,13 @@ bool ptConvertTargets(const TransformTargets& targets, const ECoordinateSystem& 
   bool ok = gnConvertTins(targets.tins, from, to, true);
   ok = ok && gnConvertBoreholes(targets.boreholes, from, to);
   ok = ok && gnConvertSolids(targets.solids, from, to, true);
+  ok = ok && (!targets.mesh2D || gnConvert2DMesh(from, to, true));
+  ok = ok && (!targets.grid2D || gnConvert2DGrid(from, to));
+  ok = ok && (!targets.mesh3D || gnConvert3DMesh(from, to, true));
+  ok = ok && (!targets.grid3D || gnConvert3DGrid(from, to));
   ok = ok && gnConvertScatterSets(targets.scatterSets, from, to, true);
   ok = ok && gnConvertCoverages(targets.coverages, from, to, true);
+  for (gridframerec* frame : targets.gridFrames) ok = ok && frame->ConvertCoordinates(from, to);
   setProjectModifiedFlags(0x73F, 1);
   drRequestRedraw(0);
   return ok;

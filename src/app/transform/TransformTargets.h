@@ -7,6 +7,7 @@ class ECoordinateSystem;
 class ETreeItem;
 class coveragerec;
 struct boreholerec;
+struct gridframerec;
 struct scatterrec;
 struct solidrec;
 struct tinrec;
@@ -17,8 +18,12 @@ struct TransformTargets {
   std::vector<solidrec*> solids;
   std::vector<scatterrec*> scatterSets;  // 2D and 3D
   std::vector<coveragerec*> coverages;
+  std::vector<gridframerec*> gridFrames;
+  // The project's one mesh or grid of each kind, by its explorer root.
+  bool mesh2D = false, grid2D = false, mesh3D = false, grid3D = false;
   bool empty() const {
-    return tins.empty() && boreholes.empty() && solids.empty() && scatterSets.empty() && coverages.empty();
+    return tins.empty() && boreholes.empty() && solids.empty() && scatterSets.empty() && coverages.empty() &&
+           gridFrames.empty() && !mesh2D && !grid2D && !mesh3D && !grid3D;
   }
 };
 
@@ -32,7 +37,8 @@ struct PlanExtents {
 // The plan extents of every point of the objects; false (extents all 0) when they have no point.
 bool ptGetTargetsExtents(const TransformTargets& targets, PlanExtents& extents);
 
-// Converts the objects, TINs first, then boreholes, solids, scatter sets and coverages, each with its own
-// progress display and by its kind's rule (KindConversions.h); a kind that fails ends the run (false).
+// Converts the objects, TINs first, then boreholes, solids, the meshes and grids, scatter sets,
+// coverages and grid frames, each with its own progress display and by its kind's rule (KindConversions.h); a kind
+// that fails ends the run (false).
 // Marks the project modified and asks for a redraw once anything was tried.
 bool ptConvertTargets(const TransformTargets& targets, const ECoordinateSystem& from, const ECoordinateSystem& to);

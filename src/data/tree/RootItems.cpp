@@ -71,10 +71,14 @@ void ptSetModuleStatistics(int moduleKind, std::function<void()> show) {
   moduleStatistics()[moduleKind] = std::move(show);
 }
 
-bool gnShowModuleProperties(int moduleKind) {
+bool ptHasModuleProperties(int moduleKind) {
   const auto found = moduleStatistics().find(moduleKind);
-  if (found == moduleStatistics().end() || !found->second) return false;
-  found->second();
+  return found != moduleStatistics().end() && found->second;
+}
+
+bool gnShowModuleProperties(int moduleKind) {
+  if (!ptHasModuleProperties(moduleKind)) return false;
+  moduleStatistics()[moduleKind]();
   return true;
 }
 

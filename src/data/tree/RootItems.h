@@ -12,6 +12,7 @@
 void ptSetModuleStatistics(int moduleKind, std::function<void()> show);
 // Shows the statistics of the module kind; false when it has none installed.
 bool gnShowModuleProperties(int moduleKind);
+bool ptHasModuleProperties(int moduleKind);
 
 // Reads a dataset file into the object of a mesh or grid root; the dataset tools install it.
 using DataSetImportRoutine = void (*)(ETreeItem* item);

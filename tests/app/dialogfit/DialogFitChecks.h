@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -141,8 +143,10 @@ inline std::vector<std::string> cutControls(QWidget* dialog) {
                           std::to_string(textWidth(table, title) + 6));
       }
     }
+    // A file dialog's lists show the machine's folders, which no layout can be held to.
     if (auto* list = qobject_cast<QListView*>(w); list && list->model() && !list->horizontalScrollBar()->isVisible() &&
-                                                  list->viewMode() == QListView::ListMode) {
+                                                  list->viewMode() == QListView::ListMode &&
+                                                  !qobject_cast<QFileDialog*>(dialog)) {
       QAbstractItemModel* model = list->model();
       for (int r = 0; r < model->rowCount(); ++r) {
         const QString text = model->index(r, 0).data().toString();
@@ -241,6 +245,27 @@ class DialogFitFixture : public ModflowProgramFixture {
       ETreeItem* node = explorerNode(tag, name);
       ASSERT_NE(node, nullptr) << tag << " " << name;
       chooseFromMenu(node, item);
+    };
+  }
+  // Opens a dialog from the command (its id, which the menu of several nodes has for itself) of the
+  // explorer menu of every node of the kind (its tree kind), of those names when given, selected together.
+  std::function<void()> fromSelectionMenu(int kind, int id, const std::vector<std::string>& names = {}) {
+    return [this, kind, id, names] {
+      CDlgTreeKVX* explorer = app->frame()->explorerTree();
+      ETreeItem* last = nullptr;
+      for (QTreeWidgetItemIterator entry(explorer->Tree()); *entry; ++entry)
+        if (ETreeItem* node = explorer->NodeOf(*entry);
+            node && node->GetKind() == kind &&
+            (names.empty() || std::find(names.begin(), names.end(), node->GetName()) != names.end())) {
+          explorer->Tree()->SelectByClick(*entry, last ? Qt::ControlModifier : Qt::NoModifier);
+          last = node;
+        }
+      ASSERT_NE(last, nullptr) << kind;
+      ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+      const ContextMenu menu = ptPrepareContextMenu(last, 0, 0);
+      ASSERT_TRUE(std::any_of(menu.entries.begin(), menu.entries.end(), [id](const MenuEntry& e) { return e.id == id; }))
+          << id;
+      ptRunContextCommand(menu, id);
     };
   }
   // Opens the dialog twice; the first time, after the user's first step in it, it must fit and show its

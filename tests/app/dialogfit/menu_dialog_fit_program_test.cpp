@@ -3,10 +3,11 @@
 // (boreholes joined by cross sections, selected contacts, nodes and cells, a T-PROGS simulation,
 // sections through the solids, the mesh and the grid, ADH sets, UTCHEM species, an ART3D simulation,
 // stream cells, a FEMWATER well, sample and grid datasets, a GIS map, a coverage with an arc and a
-// polygon, a Horizons conceptual model, an image, a drawing and a display theme), from a main menu or
-// from the menu of an object's node in the explorer: it fits the screen's free area, shows its
-// buttons, cuts none of its controls and opens again where it was left. A wizard is left through its
-// Cancel.
+// polygon, conceptual models, an image, a drawing, a grid frame, a display theme, a flow budget file
+// and solution datasets), from a main menu or from the menu of one or several selected nodes in the
+// explorer: it fits the screen's free area, shows its buttons, cuts none of its controls and opens
+// again where it was left. A wizard is left through its Cancel; the file dialogs are Qt's own; the
+// run dialogs run a stand-in simulator.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "app/frame/ModflowProgramFixture.h"
 #include "app/solid/SolidPrimitives.h"
 #include "app/solid/ui/DlgPrism.h"
+#include "core/prefs/ModelExecutables.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectFileEntries.h"
 #include "core/shell/CurrentModule.h"
@@ -41,10 +44,13 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/SampleData.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
+#include "geom/grid/GridFrame.h"
+#include "geom/grid/GridFrameItem.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/scatter/ScatterSet.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/xsect/records/XSection.h"
 #include "gis/images/ImageList.h"
@@ -72,11 +78,19 @@
 #include "models/modflow/griddata/LakeRecord.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/display/ModflowHeads.h"
+#include "models/modflow/solution/CcfFileWriter.h"
+#include "models/modflow/solution/CcfFunction.h"
+#include "data/DataSet.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tools/SolutionQueries.h"
 #include "models/mt3d/TransportSimulation.h"
 #include "models/mt3d/TransportSpeciesLists.h"
 #include "models/mt3d/simulation/TransportLifecycle.h"
 #include "models/seep2d/Seep2dSimulation.h"
 #include "models/utchem/UtchemSimulation.h"
+#include "models/wash123d/WashConveyancePipes.h"
 #include "models/wash123d/WashSimulation.h"
 #include "platform/process/FakeProgram.h"
 #include "support/EventWaits.h"
@@ -214,6 +228,19 @@ void addMenuFitHorizonsModel() {
   fcNewConceptModel(ptGetMapRoot())->GetModel()->m_model = "Horizons";
 }
 
+// An active coverage of one arc over the grids, once, in a new conceptual model (MODFLOW with
+// MT3DMS) when one is asked for: the Map -> model commands map it.
+void addMenuFitArcCoverage(bool inModel) {
+  const coveragerec* active = feGetActiveCoverage();
+  if (feCoverageHasPointsOrArcs(active) && (!inModel || ptFindAncestorOfKind(active->treeItem, TI_CONMOD)))
+    return;
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, true, inModel ? fcNewConceptModel(ptGetMapRoot()) : ptGetMapRoot());
+  const Point3d ends[2] = {{5.0, 5.0, 0.0}, {35.0, 25.0, 0.0}};
+  feCreateArcFromPoints(coverage, ends, 2);
+  feSetActiveCoverage(coverage, true);
+}
+
 // Horizons -> 3D Mesh first offers to delete the 3D mesh there is: the mesh is gone before it.
 void deleteMenuFit3DMesh() { daDelete3DMeshData(); }
 
@@ -222,8 +249,24 @@ class MenuDialogFitProgramTest : public DialogFitFixture {
   void TearDown() override {
     processUntil([] { return FrameAcceptsCommands(); });
     daDeleteAllData(0);
+    for (const auto& [code, path] : keptSimulators) SetModelExecutablePath(code, path);
+    if (!keptSimulators.empty()) modelExecutables().useModelWrapper = keptWrapper;
     ModflowProgramFixture::TearDown();
   }
+  // The model's simulator made a script that says one line and waits, run in the program's run
+  // dialog, whose Cancel ends it (a run that has ended is closed by reading its solution); the
+  // project counts as saved, so that no question comes before the dialog.
+  std::function<void()> runBy(int code) {
+    return [this, code] {
+      if (keptSimulators.empty()) keptWrapper = modelExecutables().useModelWrapper;
+      keptSimulators.try_emplace(code, GetModelExecutablePath(code));
+      SetModelExecutablePath(code, dir.script("simulator", "echo run\nexec sleep 60\n"));
+      modelExecutables().useModelWrapper = 1;
+      setProjectModifiedFlags(PM_ALL, 0);
+    };
+  }
+  std::map<int, std::string> keptSimulators;
+  int keptWrapper = 0;
   // The small project's objects opened from their files, three boreholes, two solids with a section
   // through them, a section through the 3D mesh, a 2D and a 3D grid, a T-PROGS simulation past its
   // last step and MODFLOW, FEMWATER and SEEP2D simulations.
@@ -250,6 +293,27 @@ class MenuDialogFitProgramTest : public DialogFitFixture {
     ASSERT_TRUE(spNewSimulation());
     ASSERT_TRUE(mfNewSimulation());
     ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  }
+  // An active coverage of one point in a MODAEM conceptual model, once.
+  void addMenuFitModaemCoverage() {
+    static const std::string kModaem = "MODAEM";
+    if (const coveragerec* active = feGetActiveCoverage(); active && active->GetName() == "aem") return;
+    ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+    model->GetModel()->m_model = kModaem;
+    coveragerec* coverage = nullptr;
+    feNewFeatureCoverage(&coverage, &feCoverageList, true, model);
+    coverage->SetName("aem");
+    fpointrec* point = nullptr;
+    const Point3d at{20.0, 20.0, 0.0};
+    feNewFeaturePoint(coverage, &point, 'p', &at);
+    feSetActiveCoverage(coverage, true);
+  }
+  // A second 2D scatter set beside the small project's, once.
+  void addMenuFitSecondScatterSet() {
+    if (scGet2DScatterList().head && scGet2DScatterList().head->next) return;
+    std::ofstream(dir.folder() + "levels.xy") << "SCAT2D\nXYD 2 levels 1 level\n20 0 1\n30 0 2\n";
+    std::vector<std::string> files = {dir.folder() + "levels.xy"};
+    ASSERT_TRUE(daOpenFiles(files));
   }
   void expectRowsWhole(const std::vector<menudialogrow>& rows) {
     for (const menudialogrow& row : rows) {
@@ -370,6 +434,24 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
        fromNodeMenu("TISCAT2D", "", "Transform...")},
       {"Transform 3D Scatter Set", MODULE_3DSCAT, 0, {"Cancel"}, {}, true,
        fromNodeMenu("TISCAT3D", "", "Transform...")},
+      {"Transform two 2D Scatter Sets", MODULE_2DSCAT, 0, {"Cancel"}, [this] { addMenuFitSecondScatterSet(); }, true,
+       fromSelectionMenu(TI_SCAT2D, 38531)},
+      // The roots of the meshes and grids stand for their one object; the other roots show their
+      // module's summary.
+      {"Transform 2D Mesh", MODULE_2DMESH, 0, {"Cancel"}, {}, true, fromNodeMenu("TIMESH2D", "", "Transform...")},
+      {"Transform 3D Mesh", MODULE_3DMESH, 0, {"Cancel"}, {}, true, fromNodeMenu("TIMESH3D", "", "Transform...")},
+      {"Transform 2D Grid", MODULE_2DGRID, 0, {"Cancel"}, {}, true, fromNodeMenu("TIGRID2D", "", "Transform...")},
+      {"Transform 3D Grid", MODULE_3DGRID, 0, {"Cancel"}, {}, true, fromNodeMenu("TIGRID3D", "", "Transform...")},
+      {"2D Mesh Properties", MODULE_2DMESH, 0, {"Done"}, {}, true,
+       fromNodeMenu("TIMESH2D", "", "Properties...")},
+      {"3D Mesh Properties", MODULE_3DMESH, 0, {"Done"}, {}, true,
+       fromNodeMenu("TIMESH3D", "", "Properties...")},
+      {"2D Grid Properties", MODULE_2DGRID, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TIGRID2D", "", "Properties...")},
+      {"3D Grid Properties", MODULE_3DGRID, 0, {"OK", "Cancel"}, {}, true,
+       fromNodeMenu("TIGRID3D", "", "Properties...")},
+      {"Borehole Data Properties", MODULE_BOREHOLE, 0, {"Done"}, {}, true,
+       fromNodeMenu("Root", "Borehole Data", "Properties...")},
       {"Interpolate to MODFLOW Layers", MODULE_2DSCAT, 0, {"OK", "Cancel"}, {}, true,
        fromNodeMenu("TISCAT2D", "", "Interpolate To > MODFLOW Layers...")},
       {"MODFLOW Top Elevation", MODULE_3DGRID, 0, {"OK", "Cancel"}, {}, true,
@@ -411,11 +493,23 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
       {"3D Grid -> 3D Mesh over the mesh there is", MODULE_3DGRID, 37205, {}},
       {"3D Grid -> 2D Grid over the grid there is", MODULE_3DGRID, 37204, {}},
       {"Scatter Points -> 3D Mesh Nodes over the mesh there is", MODULE_3DSCAT, 37246, {}},
+      {"SEEP2D Read Solution", MODULE_2DMESH, 37621, {"Open", "Cancel"}},
+      {"FEMWATER Read Solution", MODULE_3DMESH, 37429, {"Open", "Cancel"}},
       {"SEEP2D Delete Simulation", MODULE_2DMESH, 37614, {}},
       {"FEMWATER Delete Simulation", MODULE_3DMESH, 37416, {}},
       // Over a simulation there is, New Simulation first asks whether to delete it.
       {"FEMWATER New Simulation", MODULE_3DMESH, 37422, {}},
       {"MODFLOW New Simulation", MODULE_3DGRID, 37485, {"OK", "Cancel"}},
+      // A run takes the project as saved, after which the questions above no longer come.
+      {"Run SEEP2D", MODULE_2DMESH, 37622, {}, runBy(MODEL_SEEP2D)},
+      {"Run FEMWATER", MODULE_3DMESH, 37431, {}, runBy(MODEL_FEMWATER)},
+      // Map -> FEMWATER maps to SEEP2D or WASH123D while a simulation of theirs exists.
+      {"Map -> FEMWATER", MODULE_MAP, 37400, {"OK", "Cancel"},
+       [] {
+         spDeleteSimulation();
+         wsDeleteSimulation();
+         addMenuFitArcCoverage(false);
+       }},
       {"Horizons -> 3D Mesh", MODULE_BOREHOLE, 37863, {"Cancel"}, deleteMenuFit3DMesh},
   };
   expectRowsWhole(rows);
@@ -431,6 +525,16 @@ TEST_F(MenuDialogFitProgramTest, MeshModelDialogsFitTheScreenWhole) {
       {"ADH Boundary Conditions", MODULE_3DMESH, 38698, {"OK", "Cancel"}, addMenuFitAdhSet},
       {"WASH123D Chemicals", MODULE_3DMESH, 37788, {"OK", "Cancel"}},
       {"WASH123D Time Control", MODULE_3DMESH, 37793, {"OK", "Cancel"}},
+      {"WASH123D Read Solution", MODULE_3DMESH, 37785, {"Open", "Cancel"}},
+      // The linkages join a pump site at a 3D mesh node to the outside of the domain; the dialog is
+      // a window beside the others, deleted as the GIS attribute table is.
+      {"WASH123D Conveyance Pipe Linkages", MODULE_3DMESH, 38678, {"OK", "Cancel"},
+       [] {
+         wsConveyancePipes().AddSite("pump", WS_SITE_3D, {1});
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+       },
+       false},
+      {"Run WASH123D", MODULE_3DMESH, 37784, {}, runBy(MODEL_WASH123D)},
   };
   expectRowsWhole(rows);
   tnSetCurrentTool(0);
@@ -456,6 +560,15 @@ TEST_F(MenuDialogFitProgramTest, GridModelDialogsFitTheScreenWhole) {
       {"UTCHEM Competing Substrates", MODULE_3DGRID, 37681, {"OK", "Cancel"}},
       {"UTCHEM Aerobic Cometabolism", MODULE_3DGRID, 37678, {"OK", "Cancel"}},
       {"Horizons -> HUF", MODULE_BOREHOLE, 37290, {"Cancel"}},
+      {"MODFLOW Read Solution", MODULE_3DGRID, 37492, {"Open", "Cancel"}},
+      {"MT3DMS Read Solution", MODULE_3DGRID, 37569, {"Open", "Cancel"}},
+      {"UTCHEM Read Solution", MODULE_3DGRID, 37708, {"Open", "Cancel"}},
+      // Over a coverage the map commands first ask which coverages to map.
+      {"Map -> MODFLOW", MODULE_MAP, 37401, {"OK", "Cancel"}, [] { addMenuFitArcCoverage(true); }},
+      {"Map -> MT3D", MODULE_MAP, 37403, {"OK", "Cancel"}, [] { addMenuFitArcCoverage(true); }},
+      {"Run MODFLOW", MODULE_3DGRID, 37493, {}, runBy(MODEL_MODFLOW)},
+      {"Run MT3DMS", MODULE_3DGRID, 37571, {}, runBy(MODEL_MT3D)},
+      {"Run UTCHEM", MODULE_3DGRID, 37710, {}, runBy(MODEL_UTCHEM)},
   };
   expectRowsWhole(rows);
   chDeleteSimulation();
@@ -477,10 +590,97 @@ TEST_F(MenuDialogFitProgramTest, Art3dDialogsFitTheScreenWhole) {
       {"ART3D Output Control", MODULE_3DGRID, 37266, {"OK", "Cancel"}},
       {"ART3D Yield Coefficients", MODULE_3DGRID, 37262, {"OK", "Cancel"}},
       {"ART3D Parameters", MODULE_3DGRID, 37267, {"OK", "Cancel"}},
+      {"ART3D Read Solution", MODULE_3DGRID, 37269, {"Open", "Cancel"}},
+      {"Run ART3D", MODULE_3DGRID, 37270, {}, runBy(MODEL_ART3D)},
   };
   expectRowsWhole(rows);
   artDeleteSimulation();
   ge3DGrid().gridType = kCellCentred;
+}
+
+// The program's file dialogs (Qt's own, the same on every desktop), from their commands over the small
+// project's objects: their size and controls, not the folders they list.
+TEST_F(MenuDialogFitProgramTest, FileDialogsFitTheScreenWhole) {
+  start({"zelt"});
+  bool written = false;
+  std::vector<std::string> files = writeSmallObjectFiles(dir.folder(), written);
+  ASSERT_TRUE(written);
+  ASSERT_TRUE(daOpenFiles(files));
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  // Open... and Edit File... first ask to save a modified project.
+  const auto unmodified = [] { setProjectModifiedFlags(PM_ALL, 0); };
+  const std::vector<menudialogrow> rows = {
+      {"Open", MODULE_TIN, 37447, {"Open", "Cancel"}, unmodified},
+      {"Save As", MODULE_TIN, 37451, {"Save", "Cancel"}},
+      {"Edit File", MODULE_TIN, 37439, {"Open", "Cancel"}, unmodified},
+      {"Page Setup", MODULE_TIN, 37724, {"OK", "Cancel"}},
+      {"Import Data Set into a TIN", MODULE_TIN, 0, {"Open", "Cancel"}, {}, true,
+       fromNodeMenu("TITIN", "", "Import Data Set...")},
+      {"Export a TIN", MODULE_TIN, 0, {"Save", "Cancel"}, {}, true, fromNodeMenu("TITIN", "", "Export...")},
+      {"Export the 2D Mesh", MODULE_2DMESH, 0, {"Save", "Cancel"}, {}, true,
+       fromNodeMenu("TIMESH2D", "", "Export...")},
+      // The profile lines are those of a SEEP2D simulation.
+      {"Export UTEXAS", MODULE_2DMESH, 0, {"Save", "Cancel"},
+       [] { ASSERT_TRUE(spSimulationExists() || spNewSimulation()); }, true,
+       fromNodeMenu("TIMESH2D", "", "Export UTEXAS...")},
+      {"Export a 3D Scatter Set", MODULE_3DSCAT, 0, {"Save", "Cancel"}, {}, true,
+       fromNodeMenu("TISCAT3D", "", "Export...")},
+  };
+  expectRowsWhole(rows);
+}
+
+// A dataset of one value per cell of the 3D grid, of the solution kind given by its code (0 for
+// none), under the grid's root or in the solution's folder; made the grid's active dataset.
+void addMenuFit3DGridDataSet(const char* name, int code, ETreeItem* solution = nullptr) {
+  EDataSetNodePool nodes;
+  EDataSetList::ScalarSteps steps;
+  steps.name = name;
+  steps.nc = ge3DGrid().NumCells();
+  steps.values = {std::vector<float>(steps.nc, 5.0f)};
+  steps.times = {0.0};
+  steps.minima = steps.maxima = {5.0f};
+  functionrec* made =
+      fnNewFunctionToScalarList(&ge3DGrid().scalarData, kGridModule3D, steps,
+                                solution ? solution : ptGetModuleRoot(MK_GRID3D), nodes.Make(false), nullptr);
+  ASSERT_NE(made, nullptr);
+  made->dataCode = code;
+  ge3DGrid().scalarData.SetActive(made);
+}
+
+// The dialogs of a flow solution on a 3D grid: the cell-by-cell flows of a budget file, a head and a
+// concentration dataset (with MODFLOW and MT3DMS simulations) and a third scalar dataset, the three
+// of which make a vector dataset.
+TEST_F(MenuDialogFitProgramTest, SolutionDialogsFitTheScreenWhole) {
+  start({"zelt"});
+  constexpr int kColumns = 4, kRows = 3, kLayers = 2, kCells = kColumns * kRows * kLayers;
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({kColumns, kRows, kLayers, 40.0, 30.0, 20.0}));
+  ASSERT_TRUE(mfNewSimulation());
+  mtNewSimulation();
+  const std::string base = dir.folder() + "run";
+  CcfFileWriter flows(true, false);
+  for (const char* face : {"FLOW RIGHT FACE ", "FLOW FRONT FACE ", "FLOW LOWER FACE "})
+    flows.Full(1, 1, face, kColumns, kRows, kLayers, std::vector<float>(kCells, 1.0f));
+  std::vector<float> wells(kCells, 0.0f);
+  wells[5] = -100.0f;
+  flows.Full(1, 1, "           WELLS", kColumns, kRows, kLayers, wells);
+  flows.Save(base + ".ccf");
+  ETreeItemSolution* solution = fnNewSolution(nullptr, MK_GRID3D, base + ".hed", 1);
+  ASSERT_TRUE(mfAddCCFFile(DATASET_NONE, base + ".ccf", solution));
+  // Calculate Mass takes the active concentration and the heads of the MODFLOW solution.
+  ETreeItemSolution* heads = fnNewSolution(nullptr, MK_GRID3D, base + "heads.hed", fnGetModelCode("MODFLOW"));
+  ASSERT_NO_FATAL_FAILURE(addMenuFit3DGridDataSet("head", kSolutionHeads, heads));
+  ASSERT_NO_FATAL_FAILURE(addMenuFit3DGridDataSet("porosity", 0));
+  ASSERT_NO_FATAL_FAILURE(addMenuFit3DGridDataSet("conc", kSolutionTransport));
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  const std::vector<menudialogrow> rows = {
+      {"Flow Budget", MODULE_3DGRID, 37196, {"OK"}},
+      {"Calculate Mass", MODULE_3DGRID, 37899, {"Done"}},
+      {"Create a Vector Dataset", MODULE_3DGRID, 0, {"OK", "Cancel"}, {}, true,
+       fromSelectionMenu(TI_FUNC, 38685, {"elevation", "porosity", "conc"})},
+  };
+  expectRowsWhole(rows);
+  mfDeleteAllCCFFunctions();
+  mtDeleteSimulation();
 }
 
 // A point shapefile of one well, with its index and a table of one text field, written byte by byte.
@@ -515,6 +715,7 @@ TEST_F(MenuDialogFitProgramTest, GisDialogsFitTheScreenWhole) {
       {"GIS Select By Location", MODULE_GIS, 40307, {"Apply", "Close"}},
       {"GIS Selectable Layers", MODULE_GIS, 40349, {"OK"}},
       {"GIS Visible Layers", MODULE_GIS, 40348, {"OK"}},
+      {"GIS Add Data", MODULE_GIS, 37864, {"Open", "Cancel"}},
       {"Map Display Options over GIS layers", MODULE_MAP, kDisplayOptions, {"OK", "Cancel"}},
       // The table is a window beside the map, which blocks nothing; closed, it goes once the program's
       // event loop deletes it, which the test's loop does not do by itself.
@@ -525,6 +726,10 @@ TEST_F(MenuDialogFitProgramTest, GisDialogsFitTheScreenWhole) {
        fromNodeMenu("TISHAPEPOINT", "", "Set Layer Transparency...")},
       {"GIS Layer Properties", MODULE_GIS, 0, {"OK", "Cancel"}, {}, true,
        fromNodeMenu("TISHAPEPOINT", "", "Properties...")},
+      {"GIS Join Table To Layer", MODULE_GIS, 0, {"Open", "Cancel"}, {}, true,
+       fromNodeMenu("TISHAPEPOINT", "", "Join Table To Layer...")},
+      {"GIS Add Shapefile Data", MODULE_GIS, 0, {"Open", "Cancel"}, {}, true,
+       fromNodeMenu("TIGIS", "", "Add Shapefile Data...")},
   };
   expectRowsWhole(rows);
 }
@@ -545,6 +750,9 @@ TEST_F(MenuDialogFitProgramTest, CoverageAndFeatureDialogsFitTheScreenWhole) {
   const auto selectArc = [] {
     tnSetCurrentTool(kToolSelectMapArcs);
     seSelectAllFeatureArcs();
+  };
+  const auto addGridFrame = [] {
+    if (!gdGetGridFrame()) gdCreateGridFrame();
   };
   const auto fromCoverageMenu = [this, coverage](const char* text) {
     return [this, coverage, text] { chooseFromMenu(coverage->treeItem, text); };
@@ -567,11 +775,21 @@ TEST_F(MenuDialogFitProgramTest, CoverageAndFeatureDialogsFitTheScreenWhole) {
       {"Arcs -> Cross Sections", MODULE_MAP, 37388, {"OK", "Cancel"}, selectArc},
       {"Offset Arc", MODULE_MAP, 38428, {"OK", "Cancel"}, selectArc},
       {"Transform Coverage", MODULE_MAP, 0, {"Cancel"}, {}, true, fromCoverageMenu("Transform...")},
+      {"Transform Grid Frame", MODULE_MAP, 0, {"Cancel"}, addGridFrame, true,
+       fromNodeMenu("TIGRIDFRAME", "", "Transform...")},
+      {"Grid Frame Properties", MODULE_MAP, 0, {"OK", "Cancel"}, addGridFrame, true,
+       fromNodeMenu("TIGRIDFRAME", "", "Properties...")},
       {"New Coverage", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TIMAP", "", "New Coverage...")},
       // The model is made before its properties come, and stays for the row after.
       {"New Conceptual Model", MODULE_MAP, 38508, {"OK", "Cancel"}},
       {"Conceptual Model Properties", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true,
        fromNodeMenu("TICONMOD", "", "Properties...")},
+      // MODAEM solves the active coverage of a MODAEM model in its run window.
+      {"MODAEM Solve", MODULE_MAP, 37769, {},
+       [this] {
+         addMenuFitModaemCoverage();
+         runBy(MODEL_MODAEM)();
+       }},
   };
   expectRowsWhole(rows);
   tnSetCurrentTool(0);
@@ -624,6 +842,8 @@ TEST_F(MenuDialogFitProgramTest, ImageDrawingAndThemeDialogsFitTheScreenWhole) {
        fromNodeMenu("TIIMAGEFOLDER", "", "Transparency...")},
       {"Register Image", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TIIMAGE", "", "Register Image...")},
       {"Transform Image", MODULE_MAP, 0, {"Cancel"}, {}, true, fromNodeMenu("TIIMAGE", "", "Transform...")},
+      {"Export World File", MODULE_MAP, 0, {"Save", "Cancel"}, {}, true,
+       fromNodeMenu("TIIMAGE", "", "Export World File...")},
       {"CAD -> Feature Objects", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true,
        fromNodeMenu("TICADFOLDER", "", "CAD To > Feature Objects...")},
       {"CAD -> TIN", MODULE_MAP, 0, {"OK", "Cancel"}, {}, true, fromNodeMenu("TICADFOLDER", "", "CAD To > TIN...")},

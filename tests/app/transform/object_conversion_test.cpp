@@ -1,16 +1,27 @@
 // Objects moved between coordinate systems: every point of each kind (coverages too) follows a local
 // translation, a geographic TIN lands in UTM, an impossible conversion leaves objects untouched with
-// one message, and the extents handed to the coordinate dialogs cover every kind.
+// one message, the nodes of the meshes, grids and grid frame move their one object, and the extents
+// handed to the coordinate dialogs cover every kind.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "app/transform/ObjectCoordConversion.h"
 #include "app/transform/TransformTargets.h"
 #include "core/geometry/TriList.h"
+#include "data/tree/RootItems.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridFrame.h"
+#include "geom/grid/GridFrameItem.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/edit/MeshDeletion.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
@@ -22,7 +33,9 @@
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/Flat2DGrid.h"
 #include "support/SmallTins.h"
+#include "support/SquareMesh.h"
 
 namespace {
 
@@ -46,6 +59,10 @@ class ObjectConversionTest : public ::testing::Test {
     scResetScatterModule();
     feDeleteAllCoverages(&feCoverageList);
     fcDeleteAllCoverageAtts();
+    daDelete2DMeshData();
+    daDelete3DMeshData();
+    daDelete2DGridData();
+    daDelete3DGridData(0);
     csResetCoordState();
   }
 
@@ -202,6 +219,51 @@ TEST_F(ObjectConversionTest, TheNodesOfScatterSetsGiveTheirSets) {
     const TransformTargets targets = ptCollectTransformTargets({&node});
     EXPECT_EQ(targets.scatterSets, std::vector<scatterrec*>{set});
   }
+}
+
+// Transform... on the root of a mesh or grid kind moves the project's one object of that kind, and on
+// the grid frame's node the frame; the others stay where they were. The wizard is given that object's
+// plan.
+TEST_F(ObjectConversionTest, AMeshGridOrFrameNodeMovesItsObjectAlone) {
+  makeSquare2DMesh(0, 10);
+  noderec* node3D = noNewListNode(&me3DMesh().nodes, true, true);
+  node3D->id = 1, node3D->x = 4, node3D->y = 6;
+  ASSERT_TRUE(buildFlat2DGrid(2, 2, 20, 30));
+  ASSERT_TRUE(fdiBuildUnit3DGrid(2, 2, 2));
+  ETreeItemGridFrame frameNode;
+  gridframerec& frame = *frameNode.Frame();
+  frame.origin = {50, 60, 0}, frame.dimensions = {5, 8, 1};
+  const struct {
+    const char* node;
+    std::unique_ptr<ETreeItem> item;
+    std::function<double()> x;
+    PlanExtents plan;
+  } cases[] = {
+      {"2D mesh", std::make_unique<ETreeItem2dMeshRoot>(), [] { return me2DMesh().nodes.first->x; }, {0, 10, 0, 10}},
+      {"3D mesh", std::make_unique<ETreeItem3dMeshRoot>(), [node3D] { return node3D->x; }, {4, 4, 6, 6}},
+      {"2D grid", std::make_unique<ETreeItem2dGridRoot>(), [] { return ge2DGrid().originX; }, {0, 20, 0, 30}},
+      {"3D grid", std::make_unique<ETreeItem3dGridRoot>(), [] { return ge3DGrid().originX; }, {0, 2, 0, 2}},
+      {"grid frame", nullptr, [&frame] { return frame.origin.x; }, {50, 55, 60, 68}},
+  };
+  csLocalTransform.tx = 100;
+  csApplyLocalOp(CS_TRANSLATE, 0, 100, 0, 0, 0, 0);
+  const ECoordinateSystem local = makeSystem(CS_LOCAL);
+  for (const auto& moved : cases) {
+    SCOPED_TRACE(moved.node);
+    std::vector<double> before;
+    for (const auto& c : cases) before.push_back(c.x());
+    const TransformTargets targets = ptCollectTransformTargets({moved.item ? moved.item.get() : &frameNode});
+    PlanExtents plan;
+    ASSERT_TRUE(ptGetTargetsExtents(targets, plan));
+    EXPECT_NEAR(plan.xmin, moved.plan.xmin, 1e-9);
+    EXPECT_NEAR(plan.xmax, moved.plan.xmax, 1e-9);
+    EXPECT_NEAR(plan.ymin, moved.plan.ymin, 1e-9);
+    EXPECT_NEAR(plan.ymax, moved.plan.ymax, 1e-9);
+    ASSERT_TRUE(ptConvertTargets(targets, local, local));
+    for (std::size_t k = 0; k < std::size(cases); ++k)
+      EXPECT_NEAR(cases[k].x(), before[k] + (&cases[k] == &moved ? 100.0 : 0.0), 1e-9) << cases[k].node;
+  }
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(ObjectConversionTest, TheExtentsCoverEveryKind) {

@@ -59,7 +59,8 @@ std::string fileNameCards(const EWsSimulation& sim, const std::string& prefix) {
     if (out.savePressureHead) f.Name("SHD3", base + "_3.phd");
     if (out.saveMoisture) f.Name("SMC3", base + "_3.mc");
     if (out.saveVelocity) f.Name("SVL3", base + "_3.vel");
-    if (out.saveConcentration) f.Name("SCN3", base + "_3_dissolved.con");
+    // Concentrations come from a transport run only; a flow run names no file for them.
+    if (out.saveConcentration && sim.model3DTransport) f.Name("SCN3", base + "_3_dissolved.con");
   }
   if (sim.model2DFlow) {
     geometry("GO2D", ".2dm");

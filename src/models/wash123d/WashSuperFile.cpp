@@ -6,6 +6,7 @@
 #include "base/io/FinishWriting.h"
 #include "base/io/RelativePaths.h"
 #include "base/text/GuidText.h"
+#include "base/text/QuoteIfBlank.h"
 #include "core/files/CardFiles.h"
 #include "data/RefTime.h"
 #include "data/tree/Questions.h"
@@ -106,6 +107,6 @@ bool wsiWriteSuperFile(const EWsSimulation& sim, const std::string& prefix) {
                daFormatCardReal(sim.conveyanceDepthIncrement).c_str());
   if (sim.ic1DFlow.generateFromScatter)
     std::fprintf(file, "GEN_1DIC %s %s\n", utGuidToText(sim.ic1DFlow.scatterSetId).c_str(),
-                 sim.ic1DFlow.scatterDatasetName.c_str());
+                 utQuoteIfBlank(sim.ic1DFlow.scatterDatasetName).c_str());
   return ioCloseWrittenFile(file);
 }

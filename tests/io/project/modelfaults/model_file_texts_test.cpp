@@ -114,6 +114,8 @@ class ModelFileTextsTest : public ProjectRoundTripTest {
     ProjectRoundTripTest::TearDown();
     daResetModelFileWriters();
     daSet3DMeshDeletionFollower({});
+    // The grid's type outlives its deletion; the next test starts with the usual one.
+    ge3DGrid().gridType = kCellCentred;
   }
 
   // The three simulations, FEMWATER and WASH123D on the mesh and ART3D on the grid, with names

@@ -5,8 +5,9 @@
 // The transport files name the flow-transport link file from their own folder, so a project folder
 // moved elsewhere runs MODFLOW-2000 and MT3DMS on its own link file, and opens with its GIS layer,
 // image and drawing read from there. The solutions both simulators leave when run from their Run
-// items come back with the project as they were read; that simulation is set up on screen, its
-// packages, species and point source through their dialogs.
+// items come back with the project as they were read, and the reopened records write the transport
+// files again byte for byte; that simulation is set up on screen, its packages, species and point
+// source through their dialogs.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -51,6 +52,7 @@
 #include "models/mt3d/ui/CDlgPointSourceSink.h"
 #include "platform/process/FakeProgram.h"
 #include "support/KeptModelExecutables.h"
+#include "support/FolderSnapshots.h"
 #include "support/SheetTyping.h"
 #include "support/Simulators.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -69,11 +71,6 @@ const std::map<int, int> kTransportPackageBoxes{
     {mtpkg::adv, 3}, {mtpkg::dsp, 4}, {mtpkg::ssm, 5}, {mtpkg::rct, 6}, {mtpkg::gcg, 7}};
 
 void clickItem(QWidget* dialog, int id) { qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id))->click(); }
-
-std::string contents(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 std::string console(const std::filesystem::path& where, const std::string& command) {
   std::system(("cd '" + where.string() + "' && timeout 120 " + command + " > console.txt 2>&1").c_str());
@@ -372,6 +369,8 @@ TEST_F(TransportProjectProgramTest, TheSolutionsOfBothRunsComeBackWithThePackage
   }
   EXPECT_NEAR(solutions.at("site (MT3DMS)/tce").second.at(sourceCell - 1), 100.0f, 1e-3f);
   ASSERT_NO_FATAL_FAILURE(save());
+  const std::filesystem::path transportFolder = std::filesystem::path(mtGetSuperFileName()).parent_path();
+  const Snapshot transportFiles = snapshot(transportFolder);
 
   stop();
   forgetTransport();
@@ -384,6 +383,11 @@ TEST_F(TransportProjectProgramTest, TheSolutionsOfBothRunsComeBackWithThePackage
   kCases[0].check(mtSimulation());
   EXPECT_EQ(firstPeriodPointSources(), sources);
   EXPECT_EQ(gridSolutions(), solutions);
+  // Every record the reopened project holds writes the files it was read from again, byte for byte.
+  setProjectModifiedFlags(PM_TRANSPORT, 1);
+  ASSERT_NO_FATAL_FAILURE(save());
+  const Snapshot again = snapshot(transportFolder);
+  EXPECT_EQ(markedNames(again, transportFiles, {}), markedNames(transportFiles, transportFiles, {}));
   forgetTransport();
   stop();
   mfDeleteSimulation(true);

@@ -1,13 +1,12 @@
 // A transport simulation saved with its project comes back when the project is opened in a program
 // started again: every package switch, the records of the packages with the values set in them, and
-// the species. MT3DMS with advection, dispersion, source/sink mixing, reactions and the GCG solver;
+// the species; saved again, the reopened records write the transport files byte for byte. MT3DMS with advection, dispersion, source/sink mixing, reactions and the GCG solver;
 // RT3D with its reaction package and the transport observations; SEAM3D with its four packages.
 // The transport files name the flow-transport link file from their own folder, so a project folder
 // moved elsewhere runs MODFLOW-2000 and MT3DMS on its own link file, and opens with its GIS layer,
 // image and drawing read from there. The solutions both simulators leave when run from their Run
-// items come back with the project as they were read, and the reopened records write the transport
-// files again byte for byte; that simulation is set up on screen, its packages, species and point
-// source through their dialogs.
+// items come back with the project as they were read; that simulation is set up on screen, its
+// packages, species and point source through their dialogs.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -230,6 +229,13 @@ class TransportProjectProgramTest : public ModflowProgramFixture {
     ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0 && commandsAccepted(); },
                              std::chrono::seconds(60)));
   }
+  // Saves the reopened project again: when every record came back, the transport files are written
+  // as they were read, byte for byte.
+  void expectTransportFilesWrittenAgain(const std::filesystem::path& folder, const Snapshot& files) {
+    setProjectModifiedFlags(PM_TRANSPORT, 1);
+    ASSERT_NO_FATAL_FAILURE(save());
+    EXPECT_EQ(markedNames(snapshot(folder), files, {}), markedNames(files, files, {}));
+  }
   void saveAs(const std::string& folder) {
     daSetProjectName(folder, "site");
     setProjectModifiedFlags(PM_TRANSPORT, 1);
@@ -290,6 +296,8 @@ TEST_F(TransportProjectProgramTest, EveryPackageSwitchAndRecordComesBackWithTheP
     std::copy(std::begin(mtSimulation().packages), std::end(mtSimulation().packages), packages);
     const std::vector<EMtSpecies> species = mtSpecies();
     ASSERT_NO_FATAL_FAILURE(saveAs(dir.folder()));
+    const std::filesystem::path transportFolder = std::filesystem::path(mtGetSuperFileName()).parent_path();
+    const Snapshot transportFiles = snapshot(transportFolder);
 
     // The project opens in a program of its own, which has no transport state yet.
     stop();
@@ -302,6 +310,7 @@ TEST_F(TransportProjectProgramTest, EveryPackageSwitchAndRecordComesBackWithTheP
     ASSERT_EQ(mtSpecies().size(), species.size());
     for (std::size_t n = 0; n < species.size(); ++n) EXPECT_EQ(mtSpecies()[n].name, species[n].name);
     c.check(mtSimulation());
+    ASSERT_NO_FATAL_FAILURE(expectTransportFilesWrittenAgain(transportFolder, transportFiles));
     forgetTransport();
     stop();
     mfDeleteSimulation(true);
@@ -383,11 +392,7 @@ TEST_F(TransportProjectProgramTest, TheSolutionsOfBothRunsComeBackWithThePackage
   kCases[0].check(mtSimulation());
   EXPECT_EQ(firstPeriodPointSources(), sources);
   EXPECT_EQ(gridSolutions(), solutions);
-  // Every record the reopened project holds writes the files it was read from again, byte for byte.
-  setProjectModifiedFlags(PM_TRANSPORT, 1);
-  ASSERT_NO_FATAL_FAILURE(save());
-  const Snapshot again = snapshot(transportFolder);
-  EXPECT_EQ(markedNames(again, transportFiles, {}), markedNames(transportFiles, transportFiles, {}));
+  ASSERT_NO_FATAL_FAILURE(expectTransportFilesWrittenAgain(transportFolder, transportFiles));
   forgetTransport();
   stop();
   mfDeleteSimulation(true);

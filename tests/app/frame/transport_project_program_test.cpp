@@ -1,7 +1,8 @@
 // A transport simulation saved with its project comes back when the project is opened in a program
 // started again: every package switch, the records of the packages with the values set in them, and
-// the species; saved again, the reopened records write the transport files byte for byte. MT3DMS with advection, dispersion, source/sink mixing, reactions and the GCG solver;
-// RT3D with its reaction package and the transport observations; SEAM3D with its four packages.
+// the species; saved again, the reopened records write the transport files byte for byte. MT3DMS
+// with advection, dispersion, source/sink mixing, reactions and the GCG solver; RT3D with its
+// reaction package and the transport observations; SEAM3D with its four packages.
 // The transport files name the flow-transport link file from their own folder, so a project folder
 // moved elsewhere runs MODFLOW-2000 and MT3DMS on its own link file, and opens with its GIS layer,
 // image and drawing read from there. The solutions both simulators leave when run from their Run

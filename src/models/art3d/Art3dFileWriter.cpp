@@ -7,6 +7,7 @@
 #include "base/io/FinishWriting.h"
 #include "base/io/RelativePaths.h"
 #include "base/text/PathParts.h"
+#include "base/text/QuoteIfBlank.h"
 #include "base/units/Units.h"
 #include "models/art3d/Art3dObservationCoverages.h"
 #include "models/art3d/Art3dObservationSection.h"
@@ -19,8 +20,7 @@ Art3dGridFileAccess gridFiles;
 // One PARAM line in the simulation type's form. A name with a blank (a species "kNew Species") is
 // quoted, as on the SPECNAMES line, so that it reads back as one token.
 void writeParam(std::FILE* f, const std::string& name, const EArt3dParam& p, int simType) {
-  const bool quoted = name.find_first_of(" \t") != std::string::npos;
-  std::fprintf(f, quoted ? "PARAM \"%s\" %g" : "PARAM %s %g", name.c_str(), p.value);
+  std::fprintf(f, "PARAM %s %g", utQuoteIfBlank(name).c_str(), p.value);
   if (simType == 1) {
     std::fprintf(f, " %g %g %d\n", p.minValue, p.maxValue, p.vary ? 1 : 0);
   } else if (simType == 2) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "base/text/QuoteIfBlank.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -24,7 +25,7 @@ void writeFlowEntry(std::FILE* file, int kind, const EWs3DFlowBcEntry& e, int c,
       if (e.idList.empty()) {
         std::fprintf(file, "PS1 %d %d\n", e.id, c);
       } else {
-        std::fprintf(file, "PS6 %d %d %s\n", static_cast<int>(e.idList.size()), c, e.name.c_str());
+        std::fprintf(file, "PS6 %d %d %s\n", static_cast<int>(e.idList.size()), c, utQuoteIfBlank(e.name).c_str());
         for (int id : e.idList) std::fprintf(file, "%d ", id);
         std::fputc('\n', file);
       }
@@ -113,7 +114,7 @@ bool wsiWrite3DFlowFile(const EWsSimulation& sim, const std::string& path, int& 
   sim.ic3DFlow.WriteCards(file.get());
   wsiWriteMaterialCards(file.get(), "3bc");
   const bool cards = wsiWrite3DFlowBcCards(sim, file.get(), curveCounter);
-  return file.Finish(false) && cards;
+  return file.Finish() && cards;
 }
 
 bool wsiWrite3DTransportFile(const EWsSimulation& sim, const std::string& path, int& curveCounter) {
@@ -125,5 +126,5 @@ bool wsiWrite3DTransportFile(const EWsSimulation& sim, const std::string& path, 
   sim.ic3DTransport.WriteCards(file.get(), sim.chemicals);
   wsiWriteMaterialCards(file.get(), "3tp");
   const bool cards = wsiWrite3DTransportBcCards(sim, file.get(), curveCounter);
-  return file.Finish(false) && cards;
+  return file.Finish() && cards;
 }

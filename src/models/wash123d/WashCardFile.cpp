@@ -18,9 +18,9 @@ bool EWsCardFile::Open(const std::string& path, const char* header) {
   return wsiWriteTitleCards(file_);
 }
 
-bool EWsCardFile::Finish(bool lineBreak) {
+bool EWsCardFile::Finish() {
   if (!file_) return false;
-  std::fputs(lineBreak ? "END\n" : "END", file_);
+  std::fputs("END\n", file_);
   std::FILE* file = file_;
   file_ = nullptr;
   return ioCloseWrittenFile(file);

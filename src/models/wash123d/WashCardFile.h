@@ -17,9 +17,9 @@ class EWsCardFile {
   bool Open(const std::string& path, const char* header);
   std::FILE* get() const { return file_; }
   const std::string& Path() const { return path_; }
-  // Writes "END" (with a line break when asked) and closes; false when a write or the close failed,
-  // with errno telling why.
-  bool Finish(bool lineBreak);
+  // Writes "END" with its line break (a reader may drop a last line without one) and closes; false
+  // when a write or the close failed, with errno telling why.
+  bool Finish();
 
  private:
   std::FILE* file_ = nullptr;

@@ -92,7 +92,7 @@ bool writeGlobalFile(const EWsSimulation& sim, FileSetRun& run) {
   if (!file.Open(run.Path(".glb"), "PLVGLB")) return run.Fail(".glb", "error");
   return run.Step(".glb", [&] {
     const bool units = wsiWriteGlobalCards(sim, file.get());
-    return file.Finish(false) && units;
+    return file.Finish() && units;
   });
 }
 

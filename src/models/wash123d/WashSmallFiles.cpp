@@ -67,19 +67,19 @@ bool wsiWriteChemistryFile(const EWsSimulation& sim, const std::string& path) {
   EWsCardFile file;
   if (!file.Open(path, "PLVCHE")) return false;
   const bool cards = wsiWriteChemistryCards(sim, file.get());
-  return file.Finish(false) && cards;
+  return file.Finish() && cards;
 }
 
 bool wsiWriteMapFileAt(const EWsSimulation& sim, const std::string& path) {
   EWsCardFile file;
   if (!file.Open(path, "PLVMAP")) return false;
   const bool cards = wsiWriteMapFile(sim, file.get());
-  return file.Finish(false) && cards;
+  return file.Finish() && cards;
 }
 
 bool wsiWritePipeFileAt(const EWsConveyancePipes& pipes, const std::string& path) {
   EWsCardFile file;
   if (!file.Open(path, "PLVPMP")) return false;
   const bool cards = wsiWritePipeFile(pipes, file.get());
-  return file.Finish(false) && cards;
+  return file.Finish() && cards;
 }

@@ -6,6 +6,7 @@
 #include "base/io/FinishWriting.h"
 #include "base/io/RelativePaths.h"
 #include "base/text/GuidText.h"
+#include "base/text/QuoteIfBlank.h"
 #include "core/files/CardFiles.h"
 #include "data/RefTime.h"
 #include "data/tree/Questions.h"
@@ -59,7 +60,8 @@ std::string fileNameCards(const EWsSimulation& sim, const std::string& prefix) {
     if (out.savePressureHead) f.Name("SHD3", base + "_3.phd");
     if (out.saveMoisture) f.Name("SMC3", base + "_3.mc");
     if (out.saveVelocity) f.Name("SVL3", base + "_3.vel");
-    if (out.saveConcentration) f.Name("SCN3", base + "_3_dissolved.con");
+    // Concentrations come from a transport run only; a flow run names no file for them.
+    if (out.saveConcentration && sim.model3DTransport) f.Name("SCN3", base + "_3_dissolved.con");
   }
   if (sim.model2DFlow) {
     geometry("GO2D", ".2dm");
@@ -105,6 +107,6 @@ bool wsiWriteSuperFile(const EWsSimulation& sim, const std::string& prefix) {
                daFormatCardReal(sim.conveyanceDepthIncrement).c_str());
   if (sim.ic1DFlow.generateFromScatter)
     std::fprintf(file, "GEN_1DIC %s %s\n", utGuidToText(sim.ic1DFlow.scatterSetId).c_str(),
-                 sim.ic1DFlow.scatterDatasetName.c_str());
+                 utQuoteIfBlank(sim.ic1DFlow.scatterDatasetName).c_str());
   return ioCloseWrittenFile(file);
 }

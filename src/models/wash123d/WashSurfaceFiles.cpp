@@ -137,7 +137,7 @@ bool wsiWrite2DFlowFile(const EWsSimulation& sim, const std::string& path, int& 
   sim.ic2DFlow.Write(file.get(), 2);
   wsiWriteMaterialCards(file.get(), "2bc");
   const bool cards = wsiWrite2DBcCards(sim, file.get(), curveCounter);
-  return file.Finish(false) && cards;
+  return file.Finish() && cards;
 }
 
 bool wsiWrite1DFlowFile(EWsSimulation& sim, const std::string& path, int& curveCounter) {
@@ -154,5 +154,5 @@ bool wsiWrite1DFlowFile(EWsSimulation& sim, const std::string& path, int& curveC
   EWsBcKinds<EWs1DBcEntry> lists = sim.bc1D;
   sim.BuildConveyanceCurves(lists);
   const bool cards = wsiWrite1DBcCards(sim, lists, file.get(), curveCounter);
-  return file.Finish(false) && cards;
+  return file.Finish() && cards;
 }

@@ -1,9 +1,12 @@
 // A text project opened in the running program: each card reaches the reader of its object, the gage
-// and old plot cards give their warnings, and the cards nothing here reads are named in one warning.
+// and old plot cards give their warnings, and the cards nothing here reads are named in one warning;
+// every card kind a text project may hold has its reader, so none of them is named there.
 #include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -43,6 +46,23 @@ class TextProjectProgramTest : public RunningProgramFixture {
     });
   }
   std::string file(const std::string& name) const { return dir.folder() + name; }
+  // Answers every message box that comes up, keeping its text, and declines every other dialog (the
+  // search for a file the project names), until the test ends.
+  void keepEveryMessage() {
+    QObject::connect(&messagePoll, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isVisible()) return;
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        shown.push_back(box->text().toStdString());
+        box->accept();
+      } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();
+      }
+    });
+    messagePoll.start(10);
+  }
+
+  QTimer messagePoll;
 
   FakeProgramFolder dir;
   std::vector<std::string> shown;
@@ -92,6 +112,40 @@ TEST_F(TextProjectProgramTest, EveryCardReachesItsReaderAndTheRestAreNamed) {
                        "Old plotfile version.  Plot file will not be opened",
                        "These cards of the file were not read (no reader for them in this program): wibble, frobnicate.",
                    }));
+}
+
+// Each card names a file that is not there: a card with its reader says so (a solution card through
+// the search for the project's files), one without would be named among the cards not read.
+TEST_F(TextProjectProgramTest, EveryCardKindHasItsReader) {
+  const std::vector<std::string> fileCards{
+      "mat",     "tin",     "solid",    "xsect",  "bhole",   "mesh2d", "grid2d",  "scat2d", "plv3dm",   "3dfemgeo",
+      "mesh3d",  "grid3d",  "matset",   "hufset", "scat3d",  "ptk",    "map",     "maph5",  "mapatt",   "data",
+      "image",   "img2",    "img",      "stngs",  "modflow", "modfsol", "mt3d",   "rt3d",   "seam3d",   "modpath",
+      "seep2d",  "femwater", "wash123d", "utchem", "dxf",    "pal",    "soldata", "art3d",  "plt",      "gis",
+      "shapefile"};
+  const std::vector<std::string> solutionCards{"mt3dsol", "rt3dsol", "seam3dsol", "seepsol",
+                                               "femwsol", "washsol", "art3dsol"};
+  std::string text = "PROJECT\nversion 6\nuseprojname 0\ngage site.gag\nplot old.plt\nplot2 old2.plt\n";
+  for (const auto* cards : {&fileCards, &solutionCards})
+    for (const std::string& card : *cards) text += card + " gone_" + card + ".x\n";
+  text += "begtree\nBEGTREE\nENDTREE\n";
+  std::ofstream(file("site.kvj")) << text;
+
+  keepEveryMessage();
+  start({"zelt", "-f", file("site.kvj")});
+  ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && !QApplication::activeModalWidget(); }));
+  EXPECT_FALSE(daGetModelSubfolders()) << "useprojname";
+  for (const std::string& message : shown) EXPECT_EQ(message.find("were not read"), std::string::npos) << message;
+  for (const std::string& card : fileCards)
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Error: the file gone_" + card + ".x does not exist."), shown.end())
+        << card;
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back().rfind("The following haven't been read in:", 0), 0u) << shown.back();
+  for (const std::string& card : solutionCards)
+    EXPECT_NE(shown.back().find("/gone_" + card + "."), std::string::npos) << card << " in " << shown.back();
+  for (const char* warning :
+       {"Gages must be imported through the Gages... Dialog", "Old plotfile version.  Plot file will not be opened"})
+    EXPECT_NE(std::find(shown.begin(), shown.end(), warning), shown.end()) << warning;
 }
 
 }  // namespace

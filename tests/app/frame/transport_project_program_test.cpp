@@ -1,7 +1,8 @@
 // A transport simulation saved with its project comes back when the project is opened in a program
 // started again: every package switch, the records of the packages with the values set in them, and
-// the species. MT3DMS with advection, dispersion, source/sink mixing, reactions and the GCG solver;
-// RT3D with its reaction package and the transport observations; SEAM3D with its four packages.
+// the species; saved again, the reopened records write the transport files byte for byte. MT3DMS
+// with advection, dispersion, source/sink mixing, reactions and the GCG solver; RT3D with its
+// reaction package and the transport observations; SEAM3D with its four packages.
 // The transport files name the flow-transport link file from their own folder, so a project folder
 // moved elsewhere runs MODFLOW-2000 and MT3DMS on its own link file, and opens with its GIS layer,
 // image and drawing read from there. The solutions both simulators leave when run from their Run
@@ -51,6 +52,7 @@
 #include "models/mt3d/ui/CDlgPointSourceSink.h"
 #include "platform/process/FakeProgram.h"
 #include "support/KeptModelExecutables.h"
+#include "support/FolderSnapshots.h"
 #include "support/SheetTyping.h"
 #include "support/Simulators.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -69,11 +71,6 @@ const std::map<int, int> kTransportPackageBoxes{
     {mtpkg::adv, 3}, {mtpkg::dsp, 4}, {mtpkg::ssm, 5}, {mtpkg::rct, 6}, {mtpkg::gcg, 7}};
 
 void clickItem(QWidget* dialog, int id) { qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id))->click(); }
-
-std::string contents(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 std::string console(const std::filesystem::path& where, const std::string& command) {
   std::system(("cd '" + where.string() + "' && timeout 120 " + command + " > console.txt 2>&1").c_str());
@@ -233,6 +230,13 @@ class TransportProjectProgramTest : public ModflowProgramFixture {
     ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0 && commandsAccepted(); },
                              std::chrono::seconds(60)));
   }
+  // Saves the reopened project again: when every record came back, the transport files are written
+  // as they were read, byte for byte.
+  void expectTransportFilesWrittenAgain(const std::filesystem::path& folder, const Snapshot& files) {
+    setProjectModifiedFlags(PM_TRANSPORT, 1);
+    ASSERT_NO_FATAL_FAILURE(save());
+    EXPECT_EQ(markedNames(snapshot(folder), files, {}), markedNames(files, files, {}));
+  }
   void saveAs(const std::string& folder) {
     daSetProjectName(folder, "site");
     setProjectModifiedFlags(PM_TRANSPORT, 1);
@@ -293,6 +297,8 @@ TEST_F(TransportProjectProgramTest, EveryPackageSwitchAndRecordComesBackWithTheP
     std::copy(std::begin(mtSimulation().packages), std::end(mtSimulation().packages), packages);
     const std::vector<EMtSpecies> species = mtSpecies();
     ASSERT_NO_FATAL_FAILURE(saveAs(dir.folder()));
+    const std::filesystem::path transportFolder = std::filesystem::path(mtGetSuperFileName()).parent_path();
+    const Snapshot transportFiles = snapshot(transportFolder);
 
     // The project opens in a program of its own, which has no transport state yet.
     stop();
@@ -305,6 +311,7 @@ TEST_F(TransportProjectProgramTest, EveryPackageSwitchAndRecordComesBackWithTheP
     ASSERT_EQ(mtSpecies().size(), species.size());
     for (std::size_t n = 0; n < species.size(); ++n) EXPECT_EQ(mtSpecies()[n].name, species[n].name);
     c.check(mtSimulation());
+    ASSERT_NO_FATAL_FAILURE(expectTransportFilesWrittenAgain(transportFolder, transportFiles));
     forgetTransport();
     stop();
     mfDeleteSimulation(true);
@@ -372,6 +379,8 @@ TEST_F(TransportProjectProgramTest, TheSolutionsOfBothRunsComeBackWithThePackage
   }
   EXPECT_NEAR(solutions.at("site (MT3DMS)/tce").second.at(sourceCell - 1), 100.0f, 1e-3f);
   ASSERT_NO_FATAL_FAILURE(save());
+  const std::filesystem::path transportFolder = std::filesystem::path(mtGetSuperFileName()).parent_path();
+  const Snapshot transportFiles = snapshot(transportFolder);
 
   stop();
   forgetTransport();
@@ -384,6 +393,7 @@ TEST_F(TransportProjectProgramTest, TheSolutionsOfBothRunsComeBackWithThePackage
   kCases[0].check(mtSimulation());
   EXPECT_EQ(firstPeriodPointSources(), sources);
   EXPECT_EQ(gridSolutions(), solutions);
+  ASSERT_NO_FATAL_FAILURE(expectTransportFilesWrittenAgain(transportFolder, transportFiles));
   forgetTransport();
   stop();
   mfDeleteSimulation(true);

@@ -73,16 +73,16 @@ TEST_F(WashFilesTest, ThreeDFlowAloneWritesItsFilesAndASuperFileWithoutAMap) {
     EXPECT_FALSE(has(extension)) << extension;
   const std::string glb = text(".glb");
   EXPECT_EQ(glb.rfind("PLVGLB\nT1\nT2\nT3\nOP1 0 0 1\nOP2 10 10 10\nWT1 0.5 0.0 0.0 0.0 0.0 0.0\n", 0), 0u) << glb;
-  EXPECT_EQ(glb.substr(glb.size() - 4), "\nEND") << "no line break after the terminator";
+  EXPECT_EQ(glb.substr(glb.size() - 5), "\nEND\n");
   EXPECT_NE(glb.find("UN1 4 2 0.0 0.0\n"), std::string::npos) << "days and feet";
   EXPECT_EQ(text(".3dm"), "PLV3DM\nT1\nT2\nT3\nEND\n");
   EXPECT_EQ(text(".wss"),
             "WASHSUP\nGLOB \"site.glb\"\nGO3D \"site.3dm\"\nBC3F \"site.3bc\"\nPRT3 \"site_3.out\"\n"
-            "SHD3 \"site_3.phd\"\nSMC3 \"site_3.mc\"\nSVL3 \"site_3.vel\"\nSCN3 \"site_3_dissolved.con\"\n"
+            "SHD3 \"site_3.phd\"\nSMC3 \"site_3.mc\"\nSVL3 \"site_3.vel\"\n"
             "MODEL_TRANSIENT 0\nREFTIME 2.000000\nUSEDATE 0\nEND\n1D_CONVEYANCE_CURVES 1 10 1.0\n");
   const std::string bc = text(".3bc");
   EXPECT_EQ(bc, "PLV3BC\nT1\nT2\nT3\nOP2 0 0 1 11 1\nOP3 0.0\nIP1 100 0.01 0.01 0.01 0.001\nICH 0 0 0.0\n"
-                "ICU 0 0.0 0.0 0.0\nICM 0 0.0\nICS 0\nICT 0.0\nICF 0\nMP1 0\nEND");
+                "ICU 0 0.0 0.0 0.0\nICM 0 0.0\nICS 0\nICT 0.0\nICF 0\nMP1 0\nEND\n");
 }
 
 TEST_F(WashFilesTest, ZopaGeometryWithEveryDomainIsNamedOnce) {
@@ -96,6 +96,43 @@ TEST_F(WashFilesTest, ZopaGeometryWithEveryDomainIsNamedOnce) {
   EXPECT_TRUE(has(".geo"));
   EXPECT_FALSE(has(".3dm"));
   for (const char* extension : {".3bc", ".3tp", ".2bc", ".1bc"}) EXPECT_TRUE(has(extension)) << extension;
+}
+
+// The super file names the files of the domains the run models and no other; every file of the set
+// ends its last line.
+TEST_F(WashFilesTest, EachSimulationTypeNamesItsOwnFilesAndEveryFileEndsItsLastLine) {
+  makeWashFan2DMesh();
+  makeWash1DMesh({{0, 0, 0}, {5, 0, 0}}, {{0, 1}}, {1});
+  const struct {
+    const char* type;
+    bool flow3D, transport3D, flow2D, flow1D;
+    std::vector<const char*> present, absent;
+  } cases[] = {
+      {"3D flow", true, false, false, false, {"BC3F", "SHD3", "SVL3"}, {"BC3T", "SCN3", "BC2F", "BC1F", "MAPF"}},
+      {"3D transport", false, true, false, false, {"BC3F", "BC3T", "SCN3"}, {"BC2F", "BC1F", "MAPF"}},
+      {"3D flow and transport", true, true, false, false, {"BC3F", "BC3T", "SCN3"}, {"BC2F", "MAPF"}},
+      {"2D flow", false, false, true, false, {"GO2D", "BC2F", "SWD2"}, {"GO3D", "BC3F", "SHD3", "SCN3", "MAPF"}},
+      {"3D and 2D flow", true, false, true, false, {"MAPF", "BC3F", "BC2F"}, {"BC3T", "SCN3", "BC1F"}},
+      {"2D and 1D flow", false, false, true, true, {"BC2F", "BC1F", "SWD1"}, {"MAPF", "BC3F", "SCN3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    sim().model3DFlow = c.flow3D, sim().model3DTransport = c.transport3D;
+    sim().model2DFlow = c.flow2D, sim().model1DFlow = c.flow1D;
+    ASSERT_TRUE(write()) << (ui.messages.empty() ? "" : ui.messages.back().text);
+    const std::string wss = text(".wss");
+    for (const char* card : c.present) EXPECT_NE(wss.find(std::string(card) + " \""), std::string::npos) << card;
+    for (const char* card : c.absent) EXPECT_EQ(wss.find(card), std::string::npos) << card << " in\n" << wss;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      // The observation file of a project without observation points is empty.
+      if (written.empty()) continue;
+      EXPECT_EQ(written.back(), '\n') << entry.path().filename();
+    }
+  }
 }
 
 TEST_F(WashFilesTest, ConstantsShareACurveWithinAFileAndNumberOnAcrossFiles) {
@@ -170,7 +207,7 @@ TEST_F(WashFilesTest, TransportWithoutFlowAndTheUnitsOfTheGlobalFile) {
             "and ensure all WASH123D input data are compatible with your selection.");
   EXPECT_EQ(ui.messages[1].text, "Encountered problems while writing the *.glb file");
   const std::string failed = text(".glb");
-  EXPECT_EQ(failed.substr(failed.size() - 4), "\nEND");
+  EXPECT_EQ(failed.substr(failed.size() - 5), "\nEND\n");
   EXPECT_EQ(failed.find("UN1"), std::string::npos);
   EXPECT_FALSE(has(".3tp")) << "the run stops at the global file";
 }
@@ -182,6 +219,8 @@ TEST_F(WashFilesTest, CardsOfWellsStagesAndTheOneDMesh) {
   sim().bc3DFlow.Reset(kWs3DFlowKinds);
   EWs3DFlowBcEntry well;
   well.idList = {7, 8, 9}, well.name = "north", well.value = 1.0;
+  sim().bc3DFlow.Append(WS3D_WELLS, well);
+  well.idList = {10, 11}, well.name = "south well";
   sim().bc3DFlow.Append(WS3D_WELLS, well);
   sim().bc2D.Reset(kWs2DKinds);
   for (int node : {1, 5}) {
@@ -195,7 +234,9 @@ TEST_F(WashFilesTest, CardsOfWellsStagesAndTheOneDMesh) {
   sim().bc1D.Append(WS1D_REACHES, reach);
   sim().bc1D.Append(WS1D_REACHES, reach);
   ASSERT_TRUE(write());
-  EXPECT_NE(text(".3bc").find("PS6 3 10001 north\n7 8 9 \n"), std::string::npos);
+  EXPECT_NE(text(".3bc").find("PS6 3 10001 north\n7 8 9 \nPS6 2 10001 \"south well\"\n10 11 \n"),
+            std::string::npos)
+      << "a name with a blank is quoted";
   const std::string bc2 = text(".2bc");
   EXPECT_NE(bc2.find("OB1 1 10002 1\nOB3 5 10002 1\n"), std::string::npos) << bc2;
   EXPECT_NE(bc2.find("OP5 -1 0.0 0.0\n"), std::string::npos) << "the table's code of \"Use velocity direction\"";

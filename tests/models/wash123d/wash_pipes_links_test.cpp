@@ -217,7 +217,7 @@ TEST_F(WashLinkFileTest, NoLinkFileGivesNoCardButAFinishedMapFile) {
   const std::string map = (folder / "site.wmap").string();
   ASSERT_TRUE(wsiWriteMapFileAt(sim, map));
   std::ifstream in(map, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "PLVMAP\nT1\nT2\nT3\nEND");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "PLVMAP\nT1\nT2\nT3\nEND\n");
 }
 
 }  // namespace

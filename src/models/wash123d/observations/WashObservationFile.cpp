@@ -13,6 +13,7 @@
 #include "base/io/UniqueFileName.h"
 #include "base/progress/Progress.h"
 #include "base/text/FormatReal.h"
+#include "base/text/QuoteIfBlank.h"
 #include "data/NodeList.h"
 #include "edit/selection/ElementsAtPoint.h"
 #include "geom/mesh/ElementInterpolation.h"
@@ -161,7 +162,7 @@ bool wsiWriteObservationFile(const EWsSimulation& sim, const std::string& prefix
           if (std::find(met.begin(), met.end(), location.name) == met.end()) met.push_back(location.name);
           if (location.nodes.empty()) continue;
           found.insert(location.name);
-          std::fprintf(file.get(), "OBS %d %s %d %d\n", number, location.name.c_str(), location.domain,
+          std::fprintf(file.get(), "OBS %d %s %d %d\n", number, utQuoteIfBlank(location.name).c_str(), location.domain,
                        static_cast<int>(location.nodes.size()));
           for (std::size_t k = 0; k < location.nodes.size(); ++k)
             std::fprintf(file.get(), "%d %f\n", location.nodes[k], location.weights[k]);

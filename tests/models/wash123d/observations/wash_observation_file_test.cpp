@@ -1,7 +1,8 @@
 // The WASH123D observation file: empty without observation coverages, a 2D point inside a triangle
-// with the triangle's nodes and weights, a transient measurement without a series as the pair
-// "0.0 0.0" with its warning and a weight of 0 for a deviation of 0, and mismatched 2D and 3D
-// subdomain counts refused; the save writes it through the file set.
+// with the triangle's nodes and weights (its name quoted when it holds a blank), a transient
+// measurement without a series as the pair "0.0 0.0" with its warning and a weight of 0 for a
+// deviation of 0, and mismatched 2D and 3D subdomain counts refused; the save writes it through the
+// file set.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -84,14 +85,17 @@ TEST_F(WashObservationFileTest, APointInATriangleGetsItsNodesAndAMeasurementWith
   std::vector<noderec*> n = mesh.nodes({{0, 0, 0}, {3, 0, 0}, {0, 3, 0}});
   mesh.element(n, 1);
   observationPoint("2D", "Water Surf. Elev.", {1, 1, 0}, "P1");
+  observationPoint("2D", "Water Surf. Elev.", {1, 1, 0}, "East well");
   EXPECT_TRUE(wsiWriteObservationFile(sim, prefix()));
   std::ostringstream expected;
-  expected << "OBS 1 P1 2 3\n";
-  for (const noderec* node : n) expected << node->id << " 0.333333\n";
-  expected << "MST 1 obs. pt 0.0 1\n0.0 0.0\n";
-  EXPECT_EQ(written(), expected.str());
-  EXPECT_EQ(ui.takeMessageTexts(),
-            std::vector<std::string>{"The following observation points did not have a time series defined:\nP1. "});
+  for (const char* name : {"1 P1", "2 \"East well\""}) {
+    expected << "OBS " << name << " 2 3\n";
+    for (const noderec* node : n) expected << node->id << " 0.333333\n";
+  }
+  expected << "MST 1 obs. pt 0.0 1\n0.0 0.0\nMST 2 obs. pt 0.0 1\n0.0 0.0\n";
+  EXPECT_EQ(written(), expected.str()) << "a name with a blank is quoted";
+  EXPECT_EQ(ui.takeMessageTexts(), std::vector<std::string>{"The following observation points did not have a time "
+                                                            "series defined:\nP1, East well. "});
 }
 
 TEST_F(WashObservationFileTest, APointOutsideTheMeshIsNamedAndNotWritten) {

@@ -54,6 +54,14 @@ void insertReactionLayer(rt3dchemicalrec& r, std::size_t k) {
   insertCopyInEach(r.sorptionConst2Arrays, k);
 }
 
+// Every per-layer list of arrays, the methanotrophs' rates with them, so that each layer keeps its
+// own arrays and the new one starts from those of the layer it pushed down.
+void insertBiodegradationLayer(biodegradationrec& r, std::size_t k) {
+  insertCopy(r.vspmaxArrays, k);
+  insertCopy(r.startConcArrays, k);
+  insertCopy(r.methanotrophRateArrays, k);
+}
+
 }  // namespace
 
 void mtInsertGridLayer(int n) {
@@ -76,6 +84,7 @@ void mtInsertGridLayer(int n) {
   } else if (sim.mt3dmsReaction) {
     insertReactionLayer(*sim.mt3dmsReaction, k);
   }
+  if (sim.biodegradation) insertBiodegradationLayer(*sim.biodegradation, k);
 }
 
 bool mtHasSourceSinkRecord() { return mtSimulation().sourceSink != nullptr; }

@@ -252,4 +252,42 @@ TEST_F(TransportSimulationTest, AnInsertedLayerGetsANewLayersDataAndOnlyANewTopL
   EXPECT_EQ(layers[3].prsity.value, 0.5);
 }
 
+TEST_F(TransportSimulationTest, AnInsertedLayerGivesEveryBiodegradationLayerListAnEntryCopiedFromTheLayerItPushedDown) {
+  newSimulation(2, 2, 2);
+  mtNewSimulation();
+  auto& bio = mtSimulation().biodegradation;
+  bio = std::make_unique<biodegradationrec>();
+  // Each layer's arrays carry the layer's number as their value.
+  const auto layerArray = [](double value) {
+    arrayrec a;
+    a.value = value;
+    return a;
+  };
+  for (double k : {1.0, 2.0}) {
+    bio->vspmaxArrays.push_back({layerArray(k), layerArray(k)});
+    bio->startConcArrays.push_back({layerArray(k)});
+    bio->methanotrophRateArrays.push_back(layerArray(k));
+  }
+  const auto values = [&bio] {
+    std::vector<std::vector<double>> lists(3);
+    for (const std::vector<arrayrec>& layer : bio->vspmaxArrays) lists[0].push_back(layer.at(1).value);
+    for (const std::vector<arrayrec>& layer : bio->startConcArrays) lists[1].push_back(layer.at(0).value);
+    for (const arrayrec& layer : bio->methanotrophRateArrays) lists[2].push_back(layer.value);
+    return lists;
+  };
+
+  const struct {
+    int newLayer;
+    std::vector<double> expected;
+  } cases[] = {
+      {2, {1.0, 2.0, 2.0}},       // between the two: the second layer's arrays move down, a copy stays
+      {1, {1.0, 1.0, 2.0, 2.0}},  // on top: a copy of the first layer's
+      {5, {1.0, 1.0, 2.0, 2.0, 2.0}},  // at the bottom: a copy of the last layer's
+  };
+  for (const auto& c : cases) {
+    mtInsertGridLayer(c.newLayer);
+    for (const std::vector<double>& list : values()) EXPECT_EQ(list, c.expected) << "new layer " << c.newLayer;
+  }
+}
+
 }  // namespace

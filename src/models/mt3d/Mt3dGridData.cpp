@@ -78,6 +78,8 @@ void mtInsertGridLayer(int n) {
     mtSetDefaultArrayRecord(entry.longDispersivity, kRealArray);
     std::vector<dispersionlayerrec>& d = sim.dispersion->layers;
     d.insert(d.begin() + static_cast<std::ptrdiff_t>(std::min(k, d.size())), entry);
+    // The diffusion arrays read per species and layer keep to their layers as the reaction tables do.
+    insertCopyInEach(sim.dispersion->diffusionArrays, k);
   }
   if (sim.flavour == kRt3d) {
     if (sim.rt3dReaction) insertReactionLayer(*sim.rt3dReaction, k);

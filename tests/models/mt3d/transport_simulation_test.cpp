@@ -236,6 +236,11 @@ TEST_F(TransportSimulationTest, AnInsertedLayerGetsANewLayersDataAndOnlyANewTopL
   layers[1].laycon = 1;
   layers[1].prsity.value = 0.5;
   mtSimulation().dispersion->layers[0].trpt = 0.1;
+  // One species' diffusion arrays as a MultiDiffusion file gives them, each layer's its own value.
+  std::vector<std::vector<arrayrec>>& diffusion = mtSimulation().dispersion->diffusionArrays;
+  diffusion.assign(1, std::vector<arrayrec>(2));
+  diffusion[0][0].value = 1.0;
+  diffusion[0][1].value = 2.0;
 
   mtInsertGridLayer(1);
   ASSERT_EQ(layers.size(), 3u);
@@ -245,6 +250,9 @@ TEST_F(TransportSimulationTest, AnInsertedLayerGetsANewLayersDataAndOnlyANewTopL
   ASSERT_EQ(d.size(), 3u);
   EXPECT_EQ(d[0].trpt, 1.0);
   EXPECT_EQ(d[1].trpt, 0.1);
+  ASSERT_EQ(diffusion[0].size(), 3u);
+  EXPECT_EQ((std::vector<double>{diffusion[0][0].value, diffusion[0][1].value, diffusion[0][2].value}),
+            (std::vector<double>{1.0, 1.0, 2.0}));
 
   mtInsertGridLayer(3);
   EXPECT_EQ(layers[2].laycon, 0);

@@ -26,9 +26,6 @@ std::vector<farcrec*> arcsAt(const fpointrec* node) {
 }
 
 const fpointrec* nodeOf(const farcrec* arc, int end) { return end == kEndStart ? arc->startNode : arc->endNode; }
-const fpointrec* farNode(const farcrec* arc, const fpointrec* node) {
-  return arc->startNode == node ? arc->endNode : arc->startNode;
-}
 
 // The other river arc at the node when the reach runs on through it.
 farcrec* continuation(const farcrec* arc, const fpointrec* node, const ECovAtts* atts) {
@@ -57,7 +54,10 @@ bool fmNodeContinuesReach(const farcrec* arc, const ECovAtts* atts, int end) {
 }
 
 farcrec* fmNextReachArc(int direction, const farcrec* arc, const ECovAtts* atts) {
-  return continuation(arc, nodeOf(arc, direction), atts);
+  const fpointrec* node = nodeOf(arc, direction);
+  farcrec* next = continuation(arc, node, atts);
+  // The reach runs one way: the arc before this one ends at its start, the arc after starts at its end.
+  return next && nodeOf(next, direction) != node ? next : nullptr;
 }
 
 void fmBuildRiverReaches(const coveragerec* coverage, const ECovAtts* atts, std::vector<RiverReach>& reaches) {
@@ -69,16 +69,12 @@ void fmBuildRiverReaches(const coveragerec* coverage, const ECovAtts* atts, std:
     if (taken.count(arc)) continue;
     // Back through the start to the chain's first arc; a closed chain stops where it began.
     farcrec* first = arc;
-    const fpointrec* entry = arc->startNode;
-    while (farcrec* previous = continuation(first, entry, atts)) {
+    while (farcrec* previous = fmNextReachArc(kEndStart, first, atts)) {
       if (previous == arc || taken.count(previous)) break;
-      entry = farNode(previous, entry);
       first = previous;
     }
     RiverReach reach;
-    const fpointrec* out = farNode(first, entry);
-    for (farcrec* next = first; next && !taken.count(next); next = continuation(next, out, atts)) {
-      if (next != first) out = farNode(next, out);
+    for (farcrec* next = first; next && !taken.count(next); next = fmNextReachArc(0, next, atts)) {
       taken.insert(next);
       reach.push_back(next);
     }

@@ -17,13 +17,14 @@ using RiverReach = std::vector<farcrec*>;
 // The arc's "Flow bc" is "river" / one of the two gate structure kinds.
 bool fmIsRiverArc(const ECovAtts* atts, const farcrec* arc);
 bool fmIsGateStructureArc(const ECovAtts* atts, const farcrec* arc);
-// Each chain of river arcs, in the list order of the arc it was first met at, from its first arc on.
+// Each chain of river arcs joined end to start, in the list order of the arc it was first met at,
+// from its first arc on; an arc drawn against its neighbours' direction starts a chain of its own.
 void fmBuildRiverReaches(const coveragerec* coverage, const ECovAtts* atts, std::vector<RiverReach>& reaches);
 // The arcs at that node of the arc (end 1 its start, 0 its end), the arc left out, are exactly one
 // river arc and no gate structure.
 bool fmNodeContinuesReach(const farcrec* arc, const ECovAtts* atts, int end);
 // The other river arc at the arc's node in that direction (1 its start, 0 its end) when the reach
-// continues there, else null.
+// continues there and that arc runs the same way (ends at the start, starts at the end), else null.
 farcrec* fmNextReachArc(int direction, const farcrec* arc, const ECovAtts* atts);
 // Sets the structure's headwater (start 1) or tailwater (start 0) from the river and structure arcs
 // at the node: one of each gives end code 1; fewer than three give 2 (11 with index 2 when the node's

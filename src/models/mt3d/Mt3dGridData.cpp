@@ -54,6 +54,14 @@ void insertReactionLayer(rt3dchemicalrec& r, std::size_t k) {
   insertCopyInEach(r.sorptionConst2Arrays, k);
 }
 
+// Every per-layer list of arrays, the methanotrophs' rates with them, so that each layer keeps its
+// own arrays and the new one starts from those of the layer it pushed down.
+void insertBiodegradationLayer(biodegradationrec& r, std::size_t k) {
+  insertCopy(r.vspmaxArrays, k);
+  insertCopy(r.startConcArrays, k);
+  insertCopy(r.methanotrophRateArrays, k);
+}
+
 }  // namespace
 
 void mtInsertGridLayer(int n) {
@@ -70,12 +78,15 @@ void mtInsertGridLayer(int n) {
     mtSetDefaultArrayRecord(entry.longDispersivity, kRealArray);
     std::vector<dispersionlayerrec>& d = sim.dispersion->layers;
     d.insert(d.begin() + static_cast<std::ptrdiff_t>(std::min(k, d.size())), entry);
+    // The diffusion arrays read per species and layer keep to their layers as the reaction tables do.
+    insertCopyInEach(sim.dispersion->diffusionArrays, k);
   }
   if (sim.flavour == kRt3d) {
     if (sim.rt3dReaction) insertReactionLayer(*sim.rt3dReaction, k);
   } else if (sim.mt3dmsReaction) {
     insertReactionLayer(*sim.mt3dmsReaction, k);
   }
+  if (sim.biodegradation) insertBiodegradationLayer(*sim.biodegradation, k);
 }
 
 bool mtHasSourceSinkRecord() { return mtSimulation().sourceSink != nullptr; }

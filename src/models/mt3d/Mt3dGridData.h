@@ -22,10 +22,10 @@ struct mtlayerrec {
 };
 
 // After a layer was inserted into the grid (n the new layer's number from 1): the basic record,
-// the dispersion record and the reaction records get an entry for it. The new basic layer gets the
-// default arrays and LAYCON 1 only on top (a shifted layer of type 1 becomes 0); the dispersion
-// entry its defaults; the reaction layers copy the layer that was in its place. Nothing happens
-// without a basic record.
+// the dispersion record, the reaction records and the biodegradation record get an entry for it.
+// The new basic layer gets the default arrays and LAYCON 1 only on top (a shifted layer of type 1
+// becomes 0); the dispersion entry its defaults; the reaction and biodegradation layers copy the
+// layer that was in its place. Nothing happens without a basic record.
 void mtInsertGridLayer(int n);
 // The source/sink mixing record exists: the areal concentration arrays follow the grid's rows and
 // columns.

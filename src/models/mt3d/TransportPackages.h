@@ -89,8 +89,8 @@ struct mtoutputrec {
   int numPrintTimes = 0;
   std::vector<double> printTimes;
   int printInterval = 1;
-  bool saveConcentration = true, saveMassBalance = true, printHeadsAndFlow = true;
-  bool modelCheck = false;  // the super file's CHK card: the simulator checks the model first
+  bool saveConcentration = true, saveMassBalance = true;
+  bool printHeadsAndFlow = true;  // the super file's CHK card
 };
 
 // The transport observation package: its two switches, created as 1 and 0.

@@ -236,6 +236,11 @@ TEST_F(TransportSimulationTest, AnInsertedLayerGetsANewLayersDataAndOnlyANewTopL
   layers[1].laycon = 1;
   layers[1].prsity.value = 0.5;
   mtSimulation().dispersion->layers[0].trpt = 0.1;
+  // One species' diffusion arrays as a MultiDiffusion file gives them, each layer's its own value.
+  std::vector<std::vector<arrayrec>>& diffusion = mtSimulation().dispersion->diffusionArrays;
+  diffusion.assign(1, std::vector<arrayrec>(2));
+  diffusion[0][0].value = 1.0;
+  diffusion[0][1].value = 2.0;
 
   mtInsertGridLayer(1);
   ASSERT_EQ(layers.size(), 3u);
@@ -245,11 +250,52 @@ TEST_F(TransportSimulationTest, AnInsertedLayerGetsANewLayersDataAndOnlyANewTopL
   ASSERT_EQ(d.size(), 3u);
   EXPECT_EQ(d[0].trpt, 1.0);
   EXPECT_EQ(d[1].trpt, 0.1);
+  ASSERT_EQ(diffusion[0].size(), 3u);
+  EXPECT_EQ((std::vector<double>{diffusion[0][0].value, diffusion[0][1].value, diffusion[0][2].value}),
+            (std::vector<double>{1.0, 1.0, 2.0}));
 
   mtInsertGridLayer(3);
   EXPECT_EQ(layers[2].laycon, 0);
   EXPECT_EQ(layers[2].prsity.value, 1.0);
   EXPECT_EQ(layers[3].prsity.value, 0.5);
+}
+
+TEST_F(TransportSimulationTest, AnInsertedLayerGivesEveryBiodegradationLayerListAnEntryCopiedFromTheLayerItPushedDown) {
+  newSimulation(2, 2, 2);
+  mtNewSimulation();
+  auto& bio = mtSimulation().biodegradation;
+  bio = std::make_unique<biodegradationrec>();
+  // Each layer's arrays carry the layer's number as their value.
+  const auto layerArray = [](double value) {
+    arrayrec a;
+    a.value = value;
+    return a;
+  };
+  for (double k : {1.0, 2.0}) {
+    bio->vspmaxArrays.push_back({layerArray(k), layerArray(k)});
+    bio->startConcArrays.push_back({layerArray(k)});
+    bio->methanotrophRateArrays.push_back(layerArray(k));
+  }
+  const auto values = [&bio] {
+    std::vector<std::vector<double>> lists(3);
+    for (const std::vector<arrayrec>& layer : bio->vspmaxArrays) lists[0].push_back(layer.at(1).value);
+    for (const std::vector<arrayrec>& layer : bio->startConcArrays) lists[1].push_back(layer.at(0).value);
+    for (const arrayrec& layer : bio->methanotrophRateArrays) lists[2].push_back(layer.value);
+    return lists;
+  };
+
+  const struct {
+    int newLayer;
+    std::vector<double> expected;
+  } cases[] = {
+      {2, {1.0, 2.0, 2.0}},       // between the two: the second layer's arrays move down, a copy stays
+      {1, {1.0, 1.0, 2.0, 2.0}},  // on top: a copy of the first layer's
+      {5, {1.0, 1.0, 2.0, 2.0, 2.0}},  // at the bottom: a copy of the last layer's
+  };
+  for (const auto& c : cases) {
+    mtInsertGridLayer(c.newLayer);
+    for (const std::vector<double>& list : values()) EXPECT_EQ(list, c.expected) << "new layer " << c.newLayer;
+  }
 }
 
 }  // namespace

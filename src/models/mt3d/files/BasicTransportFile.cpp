@@ -29,6 +29,7 @@
 #include "models/modflow/import/GridAxes.h"
 #include "models/modflow/import/PackageFileReader.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
+#include "models/modflow/observations/CellQueries.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
@@ -506,10 +507,18 @@ void mtComputeCellThickness() {
 void mtAssignMaterialPropertyToCells(const std::string& property) {
   const bool porosity = property == "POR", dispersivity = property == "LONGDISP";
   if (!porosity && !dispersivity) return;
+  // With HUF the cells' materials do not say what lies in them: the hydrogeologic units do.
+  const bool huf = mfSimulation() && mfSimulation()->UsesHUF();
   for (gridcellrec* cell : ge3DGrid().cells) {
     mtcellrec* t = transportOf(cell);
-    const materialrec* material = t ? mlFindMaterialById(cell->material) : nullptr;
-    if (!material || !material->modflow) continue;
-    (porosity ? t->prsity : t->al) = porosity ? material->modflow->porosity : material->modflow->longDispersivity;
+    if (!t) continue;
+    double& value = porosity ? t->prsity : t->al;
+    if (huf) {
+      value = mfGetHufCellProperty(cell, property);
+      continue;
+    }
+    const materialrec* material = mlFindMaterialById(cell->material);
+    if (material && material->modflow)
+      value = porosity ? material->modflow->porosity : material->modflow->longDispersivity;
   }
 }

@@ -14,5 +14,6 @@ int mtImportBasic(const std::string& path);
 // Every cell's transport thickness := top - bottom; with HTOPEQ1 off, layer 1 takes HTOP - bottom.
 void mtComputeCellThickness();
 // Copies a property of each cell's material into its transport data: "POR" the porosity,
-// "LONGDISP" the longitudinal dispersivity; any other name changes nothing.
+// "LONGDISP" the longitudinal dispersivity; any other name changes nothing. When the flow model
+// uses HUF the value is the thickness-weighted mean of the HUF units' materials in the cell.
 void mtAssignMaterialPropertyToCells(const std::string& property);

@@ -304,7 +304,7 @@ bool writeModel(int mode, int flowLink, int runIndex, const std::string& base, c
   }
   allWritten = writePackageCards(f, base, prefix, writeFiles, written) && allWritten;
   const mtoutputrec* out = sim.outputControl.get();
-  std::fprintf(f, "CHK %s\n", out && out->modelCheck ? "Y" : "N");
+  std::fprintf(f, "CHK %s\n", out && out->printHeadsAndFlow ? "Y" : "N");
   if (flowLink != -1) {
     char run[16];
     std::snprintf(run, sizeof run, "%03d", runIndex);
@@ -643,7 +643,7 @@ void readCheckCard(const std::string& line) {
     return;
   }
   mtInitializeOutput();
-  mtSimulation().outputControl->modelCheck = line.find_first_of("Yy") != std::string::npos;
+  mtSimulation().outputControl->printHeadsAndFlow = line.find_first_of("Yy") != std::string::npos;
 }
 
 void readOutputName(std::string& line, int card) {

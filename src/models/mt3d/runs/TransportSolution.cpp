@@ -117,9 +117,11 @@ void mtReadSolution(const std::string& name) {
       utMessage(MSG_ERROR, "Error Reading MT3D stochastic results.");
       return;
     }
-    if (runs.empty() || !mfOfferStochasticSolutions(flavour.resultCode, runs, flags, base + ".mtr"))
+    // The chooser of the realisations marks the project itself, and only when it reads some.
+    if (runs.empty() || !mfOfferStochasticSolutions(flavour.resultCode, runs, flags, base + ".mtr")) {
       mfReadResultSuperFile(flavour.resultCode, base + ".mtr", nullptr, nullptr);
-    setProjectModifiedFlags(PM_DATA, 1);
+      setProjectModifiedFlags(PM_DATA, 1);
+    }
     fnRefreshActiveFunction(false, kGridModule3D);
     return;
   }

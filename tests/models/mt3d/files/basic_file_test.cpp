@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "TransportFilesFixture.h"
 #include "base/units/Units.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
 #include "data/tools/InactiveValues.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/ModflowCellStore.h"
+#include "models/modflow/simulation/Simulation.h"
 #include "models/mt3d/TransportCellStore.h"
 #include "models/mt3d/files/BasicTransportFile.h"
 
@@ -111,6 +117,44 @@ TEST_F(BasicFileTest, AWrittenFileReadsBackIntoTheCellsAndRecords) {
   EXPECT_EQ(transport(2, 2, 1).sconc()[0], 0.0);
   EXPECT_EQ(transport(1, 1, 1).icbund, -1);
   EXPECT_EQ(ge3DGrid().edgesX.back(), 30.0);
+}
+
+TEST_F(BasicFileTest, MaterialPorosityAndDispersivityComeFromTheCellsMaterialOrWithHufFromItsUnits) {
+  transportSimulation(2, 1, 1);
+  for (const auto& [id, porosity, dispersivity] : {std::tuple{7, 0.2, 3.0}, std::tuple{8, 0.4, 5.0}}) {
+    materialrec* m = mlAddMaterial(id);
+    ASSERT_TRUE(m && m->modflow);
+    m->modflow->porosity = porosity;
+    m->modflow->longDispersivity = dispersivity;
+  }
+  gridcellrec* cells[] = {geGet3DCell(1, 1, 1), geGet3DCell(1, 2, 1)};
+  for (gridcellrec* cell : cells) {
+    cell->material = 7;
+    mfCellRecord(cell)->top = 10.0;
+    mfCellRecord(cell)->bottom = 0.0;
+  }
+  const auto assigned = [&] {
+    mtAssignMaterialPropertyToCells("POR");
+    mtAssignMaterialPropertyToCells("LONGDISP");
+    mtAssignMaterialPropertyToCells("HK");  // no transport value
+    std::vector<double> values;
+    for (gridcellrec* cell : cells) values.insert(values.end(), {mtCellRecord(cell)->prsity, mtCellRecord(cell)->al});
+    return values;
+  };
+  EXPECT_EQ(assigned(), (std::vector<double>{0.2, 3.0, 0.2, 3.0}));
+
+  // One unit of material 8 fills both cells whatever material the cells carry.
+  mfSimulation()->usesLpf = false;
+  mfSimulation()->usesHuf = true;
+  mfhufrec* huf = mfNewHUFData(1);
+  ASSERT_TRUE(huf);
+  mfhufunitrec unit;
+  unit.materialId = 8;
+  unit.arrays[kHufTop] = {1, 2, {10.0, 10.0}};
+  unit.arrays[kHufThickness] = {1, 2, {10.0, 10.0}};
+  huf->units.push_back(unit);
+  EXPECT_EQ(assigned(), (std::vector<double>{0.4, 5.0, 0.4, 5.0}));
+  mlClearMaterials();
 }
 
 TEST_F(BasicFileTest, OldFilesAndInactiveValues) {

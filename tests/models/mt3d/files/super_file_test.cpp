@@ -101,6 +101,23 @@ TEST_F(SuperFileTest, NamesWithABlankAreQuotedInTheNameFileAndReadBack) {
   EXPECT_TRUE(mtCanImportNameFile(path("my model.mtn"))) << "its BTN file is found: " << ::testing::PrintToString(texts());
 }
 
+TEST_F(SuperFileTest, TheChkCardCarriesThePrintHeadsAndFlowPreferenceAndReadsBack) {
+  transportSimulation(2, 2, 1);
+  for (const auto& [preference, card] : {std::pair{true, "CHK Y"}, std::pair{false, "CHK N"}}) {
+    // A new output control record takes the preference.
+    mtDeleteOutput();
+    mtOutputPreferences().printHeadsAndFlow = preference;
+    ASSERT_TRUE(mtInitializeOutput());
+    EXPECT_TRUE(has(writeModel(kMt3dms), card)) << card;
+    ui.messages.clear();
+    mtDeleteSimulation();
+    mtOutputPreferences().printHeadsAndFlow = !preference;  // the card, not the preference, decides
+    ASSERT_EQ(mtReadSuperFile(path("model.mts")), 1) << ::testing::PrintToString(texts());
+    ASSERT_TRUE(mtSimulation().outputControl);
+    EXPECT_EQ(mtSimulation().outputControl->printHeadsAndFlow, preference) << card;
+  }
+}
+
 TEST_F(SuperFileTest, AWrittenSimulationReadsBack) {
   transportSimulation(3, 2, 2);
   mtSimulation().packages[mtpkg::dsp] = true;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <limits>
 
+#include "core/project/ProjectState.h"
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/SolutionModels.h"
 #include "data/tools/items/DataSetItems.h"
@@ -19,6 +20,7 @@
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridDataSetOwners.h"
 #include "models/modflow/mf2kfiles/ResultFile.h"
+#include "models/modflow/solution/SolutionReader.h"
 #include "models/mt3d/files/TransportFilesFixture.h"
 #include "models/mt3d/files/TransportResultFiles.h"
 #include "models/mt3d/files/TransportRunSolution.h"
@@ -207,6 +209,34 @@ TEST_F(TransportRunsTest, DamagedRunFilesAreReadOrRefused) {
         ptDeleteItem(child, false);
     }
   ui.messages.clear();
+}
+
+TEST_F(TransportRunsTest, ReadSolutionMarksTheProjectOnlyWhenItReadsTheResultsItself) {
+  transportSimulation(2, 2, 1);
+  write("model.dss", "DATA \"conc.dat\"\n");
+  write("model001.mtr", "KVX RESULT FILE\nDSS \"model.dss\"\n");
+  write("model.mto", "KVX STOCHASTIC RESULTS\nNUMSIMS 1\n \nRUN CONVERGED\nRun0 converged \n");
+  // The chooser of a set's realisations, closed with Cancel.
+  int offered = 0;
+  mfSetStochasticSolutionChooser(
+      [&offered](int, const std::vector<std::string>&, const std::vector<int>&, const std::string&) { ++offered; });
+  const struct {
+    const char* resultFile;
+    int offered;
+    bool modified;
+  } cases[] = {
+      {"KVX RESULT FILE\nRSL \"model001.mtr\"\nMTO \"model.mto\"\n", 1, false},
+      {"KVX RESULT FILE\nDSS \"model.dss\"\n", 0, true},
+  };
+  for (const auto& c : cases) {
+    write("model.mtr", c.resultFile);
+    offered = 0;
+    setProjectModifiedFlags(PM_DATA, 0);
+    mtReadSolution(path("model.mts"));
+    EXPECT_EQ(offered, c.offered) << c.resultFile;
+    EXPECT_EQ(testProjectModifiedFlags(PM_DATA) != 0, c.modified) << c.resultFile;
+  }
+  mfSetStochasticSolutionChooser({});
 }
 
 TEST_F(TransportRunsTest, AResultSuperFileOfOneDssLineIsReadDirectly) {

@@ -69,6 +69,15 @@ TEST_F(WashRiverSources, ArcsJoinedEndToStartMakeOneReachInAnyListOrder) {
   EXPECT_EQ(network, (FmWashRiverNetwork{{first, second, third}}));
 }
 
+TEST_F(WashRiverSources, ARiverArcDrawnAgainstItsNeighboursStartsAReachOfItsOwn) {
+  farcrec* first = link(nodes[0], nodes[1], "river");
+  farcrec* reversed = link(nodes[2], nodes[1], "river");
+  farcrec* last = link(nodes[2], nodes[3], "river");
+  farcrec* next = link(nodes[3], node(c, 4, 0), "river");
+  map();
+  EXPECT_EQ(network, (FmWashRiverNetwork{{first}, {reversed}, {last, next}}));
+}
+
 TEST_F(WashRiverSources, AJunctionOfThreeRiversOrAGateStructureEndsTheReaches) {
   // The same fork twice, its side arc a river, then a gate structure.
   std::set<RiverReach> expected;

@@ -6,7 +6,7 @@ DSP "site.dsp"
 SSM "site.ssm"
 RCT "site.rct"
 GCG "site.gcg"
-CHK N
+CHK Y
 OUT "site.out"
 CON "site.con"
 DSS "site.dss"

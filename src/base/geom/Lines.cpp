@@ -80,7 +80,7 @@ bool sameStrictSide(double u, double v) { return (u < 0.0 && v < 0.0) || (u > 0.
 // rounding of this cross product and of the unit normal's distance can differ. Squares, so no root.
 bool clearlyOffLine(double cross, double len2, double px, double py, double tol) {
   constexpr double kSideSlack = 1e-12;
-  const double slack = tol + kSideSlack * (std::fabs(px) + std::fabs(py));
+  const double slack = std::max(tol, 0.0) + kSideSlack * (std::fabs(px) + std::fabs(py));
   const double bound = (1.0 + 1e-9) * slack * slack * len2, square = cross * cross;
   return slack >= 1e-150 && bound >= std::numeric_limits<double>::min() && square > bound &&
          square <= std::numeric_limits<double>::max();

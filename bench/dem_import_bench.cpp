@@ -17,6 +17,18 @@
 // What is left: about 23 instructions a cell in the vector loop, most of them gathering each
 // lane's neighbours from its own column and scattering the results, where the mean reads
 // contiguous floats; and the stored copy's 16 MB.
+//
+// On a second machine, whose 32 MB cache holds both of the mean's arrays (2.0-2.6 ms), the pass
+// takes 12.5-15 ms: 5.6-6.5 at load 5, 4.1-7.4 at load 11 to 17. Its time there, by cycle counts
+// of the parts: reading the grid's 32 MB from memory (the column checks, which come first) about
+// 1.3 ms, the stored copy's fresh pages 2 ms on huge pages (12 ms when the kernel gave small
+// ones), the vector steps 3.8 cycles a cell. Tried there and dropped (results bit for bit the
+// same, no change): each strip's columns copied into a buffer with every column skewed below its
+// west neighbour, so that a vector's neighbours are one plain load and its results one store, at
+// two, three and four vectors a step and skews of 2 to 8 rows (the vector steps took as long at
+// every width, so they are not waiting on the chains; the copies in and out took what the gathers
+// had), with the limit's tests beside the tiny test again. The reads and the fresh pages alone are
+// 1.6 times the mean.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

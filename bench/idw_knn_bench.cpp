@@ -10,11 +10,17 @@
 // walk to a node's triangle over a flat copy of the triangles (corner positions and neighbours)
 // instead of the records and their corners' link lists; a layer's neighbours taken without a branch
 // on their marks, the marks in the ring nodes beside the coordinates; a full heap's candidates
-// measured four at a time; the selected values fetched ahead. Tried and dropped: a Hilbert order of
-// the nodes, a heap sift without branches, prefetching the next parents' neighbours, layers holding
-// positions only (no change or slower). What is left: at 10^6 points nearly every node starts from a
-// new triangle, and its breadth-first layers (about 74 nodes, 300 neighbour visits for 16 nearest)
-// miss the caches; the walk's side tests take a square root and two divisions each.
+// measured four at a time; the selected values fetched ahead; the walk's side tests decided from
+// cross products, without a square root and two divisions, wherever the point lies clearly off the
+// edge (on a second machine, paired runs at load 5: 0.97-0.98, 1.06-1.07 and 1.18-1.21, against
+// 1.01, 1.09-1.10 and 1.23 before it; at load 11 to 17 the rounds spread from 0.96 to 1.9). Tried
+// and dropped: a Hilbert order of the nodes, a heap sift without branches, a sift holding the moving
+// entry aside, prefetching the next parents' neighbours, layers holding positions only, the
+// neighbours of a layer's node four at a time with those past its last masked (the extra nodes'
+// misses: 1.77 against 1.34 at 10^6) (no change or slower). What is left: at 10^6 points nearly
+// every node starts from a new triangle, and its breadth-first layers (about 74 nodes, 300
+// neighbour visits for 16 nearest) and the walk's corners miss the caches: copying a visited
+// neighbour's coordinates into the layers is a third of the search, the walk's corner loads a fifth.
 #include <benchmark/benchmark.h>
 #include <nanoflann.hpp>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/geom/PointTests.h"
 #include "base/geom/Tolerance.h"
@@ -73,6 +74,31 @@ SideDistances sideDistances(const Point3d& a, const Point3d& b, const Point3d& c
 }
 
 bool sameStrictSide(double u, double v) { return (u < 0.0 && v < 0.0) || (u > 0.0 && v > 0.0); }
+
+// Whether a point at offset (px, py) from a, with the cross product of a -> b and the offset, lies
+// clearly farther than tol from the line: by a margin (kSideSlack of the offset) far above what the
+// rounding of this cross product and of the unit normal's distance can differ. Squares, so no root.
+bool clearlyOffLine(double cross, double len2, double px, double py, double tol) {
+  constexpr double kSideSlack = 1e-12;
+  const double slack = std::max(tol, 0.0) + kSideSlack * (std::fabs(px) + std::fabs(py));
+  const double bound = (1.0 + 1e-9) * slack * slack * len2, square = cross * cross;
+  return slack >= 1e-150 && bound >= std::numeric_limits<double>::min() && square > bound &&
+         square <= std::numeric_limits<double>::max();
+}
+
+// The side test without the unit normal's square root and two divisions where both points lie
+// clearly off a line clearly longer than tol: the same answer, from the signs of the cross
+// products. False when the unit normal must decide.
+bool clearSide(const Point3d& a, const Point3d& b, const Point3d& c, double x, double y, double tol, bool& same) {
+  const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+  const double px = x - a.x, py = y - a.y, cx = c.x - a.x, cy = c.y - a.y;
+  const double crossP = dx * py - dy * px, crossC = dx * cy - dy * cx;
+  if (!(len2 > 4.0 * tol * tol) || !clearlyOffLine(crossP, len2, px, py, tol) ||
+      !clearlyOffLine(crossC, len2, cx, cy, tol))
+    return false;
+  same = (crossP > 0.0) == (crossC > 0.0);
+  return true;
+}
 
 }  // namespace
 
@@ -164,6 +190,7 @@ bool gmPointOnSegment(const Point3d& a, const Point3d& b, double x, double y) {
 
 bool gmPointOnSideOfLine(const Point3d& a, const Point3d& b, const Point3d& c, double x, double y,
                          double tol, double* dist) {
+  if (bool same = false; !dist && clearSide(a, b, c, x, y, tol, same)) return same;
   SideDistances d = sideDistances(a, b, c, x, y, tol);
   if (d.shortLine) return gmPointsCoincide2D(a.x, a.y, x, y);
   if (std::fabs(d.dC) <= tol) return false;

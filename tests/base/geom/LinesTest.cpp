@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "base/geom/Lines3D.h"
 #include "base/geom/SegmentClip.h"
@@ -60,6 +61,30 @@ TEST(Lines, SideOfLine) {
   EXPECT_FALSE(gmPointOnSideOfLine(a, b, {3, 0, 0}, 5, -2, 1e-6, nullptr));
   EXPECT_FALSE(gmPointStrictlyOnSideOfLine(a, b, c, 5, 1e-7, 1e-6));
   EXPECT_TRUE(gmPointStrictlyOnSideOfLine(a, b, c, 5, 1, 1e-6));
+}
+
+TEST(Lines, SideOfLineAnswersAlikeWhetherOrNotTheDistanceIsAsked) {
+  // Without the distance the test decides the clear cases by cross products alone: points at the
+  // tolerance's edge (either side, either point), on a line shorter than the tolerance and far
+  // off must still get the answer of the unit normal, which the distance's form always takes.
+  const double tol = 1e-6;
+  const Point3d a{1, 2, 0};
+  const Point3d ends[] = {{4, 6, 0}, {1 + 0.4 * tol, 2 + 0.3 * tol, 0}, {1 + 2 * tol, 2, 0}, {1e6, -3e6, 0}};
+  std::vector<double> offsets{0.0, 0.5, 1e-3, 1e12};
+  for (int k = 0; k <= 52; k += 4) offsets.push_back(tol * (1 + std::ldexp(1.0, -k))), offsets.push_back(tol * (1 - std::ldexp(1.0, -k)));
+  for (const Point3d& b : ends) {
+    const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy), nx = -dy / len, ny = dx / len;
+    for (double along : {-3.0, 0.0, 0.4, 1.0})
+      for (double offP : offsets)
+        for (double offC : {-offP, offP, -1.0, 2 * tol})
+          for (double sign : {-1.0, 1.0}) {
+            const double x = a.x + along * dx + sign * offP * nx, y = a.y + along * dy + sign * offP * ny;
+            const Point3d c{a.x + 0.5 * dx + offC * nx, a.y + 0.5 * dy + offC * ny, 0};
+            double d = 0.0;
+            EXPECT_EQ(gmPointOnSideOfLine(a, b, c, x, y, tol, nullptr), gmPointOnSideOfLine(a, b, c, x, y, tol, &d))
+                << b.x << " " << along << " " << offP << " " << offC << " " << sign;
+          }
+  }
 }
 
 TEST(Lines, PointOnLineShortSegmentUsesProgramTolerance) {

@@ -27,6 +27,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoView.h"
 #include "uikit/sheet/ui/GridCtrl.h"
+#include "uikit/ui/ColorButtonStyles.h"
 #include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
 #include "wingui/draw/Attributes.h"
@@ -235,10 +236,20 @@ TEST_F(GridCreateWindowTest, CellShadingOptionsStoreOnlyOrderedCutoffs) {
   ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
   whenModal([&](QWidget* dialog) {
     enterRanges(dialog, "1", "2", "3");
+    // The legend is shown with three fixed decimals, set on the text button beside its box.
+    auto* legend = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 18));
+    if (!legend->isChecked()) legend->click();
+    auto* style = dynamic_cast<CColorButtonText*>(kitDialogItem(dialog, 2486));
+    ASSERT_NE(style, nullptr);
+    style->m_bAutoPrecision = false;
+    style->m_nPrecision = 3;
     press(dialog, "OK");
   });
   triggerWhenAccepted(37190);
   ASSERT_TRUE(processUntil([] { return gdCellShadingOpts.ranges.cutoffs[2] == 3.0; }));
+  EXPECT_EQ(gdCellShadingOpts.legend.IsOn(), 1);
+  EXPECT_EQ(gdCellShadingOpts.legend.autoformat, 0);
+  EXPECT_EQ(gdCellShadingOpts.legend.precision, 3);
   const shaderangesrec& r = gdCellShadingOpts.ranges;
   EXPECT_EQ(r.autoCompute, 0);
   EXPECT_EQ(r.numRanges, 2);

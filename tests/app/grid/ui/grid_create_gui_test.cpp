@@ -257,27 +257,35 @@ TEST_F(GridCreateWindowTest, CellShadingOptionsStoreOnlyOrderedCutoffs) {
   gdCellShadingOpts = cellshadingrec{};
 }
 
-TEST_F(GridCreateWindowTest, BaseOfMoreThanHalfTheLengthKeepsTheDialogOpen) {
+TEST_F(GridCreateWindowTest, BaseOfMoreThanHalfTheLengthKeepsTheDialogOpenUnlessTheMapSizesTheCells) {
   start({"zelt"});
-  gridcreaterec params;
-  params.lengthX = 100.0, params.biasX = 1.0, params.baseX = 60.0, params.limitX = 80.0, params.useBaseX = 1;
-  params.lengthY = params.lengthZ = 10.0;
-  QString warning;
-  bool stillOpen = false;
-  whenModal([&](QWidget* dialog) {
-    whenModal([&](QWidget* box) {
-      warning = qobject_cast<QMessageBox*>(box) ? qobject_cast<QMessageBox*>(box)->text() : QString();
-      press(box, "OK");
+  // In the map form an axis without refine points is evenly divided: its base and limit are not checked.
+  for (const unsigned char fromMap : {0, 1}) {
+    SCOPED_TRACE(static_cast<int>(fromMap));
+    gridcreaterec params;
+    params.fromMap = fromMap;
+    params.lengthX = 100.0, params.biasX = 1.0, params.baseX = 60.0, params.limitX = 80.0, params.useBaseX = 1;
+    params.lengthY = params.lengthZ = 10.0;
+    QString warning;
+    bool stillOpen = false;
+    whenModal([&](QWidget* dialog) {
+      if (!fromMap)
+        whenModal([&](QWidget* box) {
+          warning = qobject_cast<QMessageBox*>(box) ? qobject_cast<QMessageBox*>(box)->text() : QString();
+          press(box, "OK");
+        });
+      press(dialog, "OK");
+      stillOpen = dialog->isVisible();
+      if (stillOpen) press(dialog, "Cancel");
     });
-    press(dialog, "OK");
-    stillOpen = dialog->isVisible();
-    press(dialog, "Cancel");
-  });
-  EXPECT_FALSE(fdiShowCreateGridDialog(params));
-  EXPECT_TRUE(stillOpen);
-  EXPECT_TRUE(warning.contains("For a bias in the X-dimension of 1.0 or greater, the base cell size must be smaller "
-                               "than half the overall length."))
-      << warning.toStdString();
+    EXPECT_EQ(fdiShowCreateGridDialog(params), fromMap != 0);
+    EXPECT_EQ(stillOpen, !fromMap);
+    if (!fromMap) {
+      EXPECT_TRUE(warning.contains("For a bias in the X-dimension of 1.0 or greater, the base cell size must be "
+                                   "smaller than half the overall length."))
+          << warning.toStdString();
+    }
+  }
 }
 
 TEST_F(GridCreateWindowTest, OrientationButtonTurnsTheChosenAxesIntoCodes) {

@@ -144,14 +144,16 @@ bool fdiRunCreateGridDialog(gridcreaterec& params, int source, const Point3d* sc
   working.orientationType = fdiRememberedCreateParams().orientationType;
   working.gridType = geGrid(working.is2D).gridType;
   const bool fromScatter = source == kCreateFrom2DScatter || source == kCreateFrom3DScatter;
-  if (!working.fromMap && fromScatter && scatterMin && scatterMax)
-    fitToScatterBox(working, source, *scatterMin, *scatterMax);
-  if (!working.fromMap && source == kCreateFromMap) fitToActiveCoverage(working);
+  // A shown grid frame is the user's own choice of box: it wins over any proposal.
   if (const gridframerec* frame = gdGetShownGridFrame()) {
     working.originX = frame->origin.x, working.originY = frame->origin.y, working.originZ = frame->origin.z;
     working.lengthX = frame->dimensions.x, working.lengthY = frame->dimensions.y;
-    if (!working.is2D) working.lengthZ = frame->dimensions.z;
+    working.lengthZ = frame->dimensions.z;
     working.rotation = frame->angle;
+  } else if (!working.fromMap && fromScatter && scatterMin && scatterMax) {
+    fitToScatterBox(working, source, *scatterMin, *scatterMax);
+  } else if (!working.fromMap && source == kCreateFromMap) {
+    fitToActiveCoverage(working);
   }
   if (!dialog || !dialog(working)) return false;
   if (source == kCreateFrom3DGrid && !working.fromMap) fdiRememberedCreateParams() = working;

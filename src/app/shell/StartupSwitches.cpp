@@ -134,5 +134,5 @@ void ReadStartupSwitches(const std::vector<std::string>& arguments) {
   utSetLogFolder(stGetStartDirectory());
   utDeleteLogFile();
   ExchangePreferences(prefsrec(), 0);
-  feSetHookRoutine(feStoreHookValue);
+  feSetBusyHook(feStoreHookValue);
 }

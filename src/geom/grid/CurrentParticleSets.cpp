@@ -16,3 +16,8 @@ void gdUpdateCurrentParticleSets() {
   for (const gdParticleContainer& c : containers)
     if (c.numParticles && c.updateCurrentSet && c.numParticles() > 0) c.updateCurrentSet();
 }
+
+void gdMarkParticleDisplaysDirty() {
+  for (const gdParticleContainer& c : containers)
+    if (c.markDisplayDirty) c.markDisplayDirty();
+}

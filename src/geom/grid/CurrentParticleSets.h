@@ -7,9 +7,12 @@
 struct gdParticleContainer {
   std::function<int()> numParticles;
   std::function<void()> updateCurrentSet;
+  std::function<void()> markDisplayDirty;
 };
 
 enum class gdParticleKind { Modpath, Femwater };
 void gdSetParticleContainer(gdParticleKind kind, gdParticleContainer container);
 // Before the particles are drawn: each container that holds particles updates its current set.
 void gdUpdateCurrentParticleSets();
+// The particle sets are drawn again: the grid they sit in or its display changed.
+void gdMarkParticleDisplaysDirty();

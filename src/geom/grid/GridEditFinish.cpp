@@ -2,6 +2,7 @@
 
 #include "data/tools/items/DataSetItems.h"
 #include "display/ContourLabels.h"
+#include "geom/grid/CurrentParticleSets.h"
 #include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridContourBuffers.h"
 #include "geom/grid/GridElevationDataSet.h"
@@ -33,6 +34,7 @@ void geFinishGridGeometryEdit(bool is2D) {
   } else {
     tlPositionGridNodes();
     gdMarkModelDisplaysDirty();
+    gdMarkParticleDisplaysDirty();
     ptInvalidateModflowArrays(-1);
     gdClearGridDisplayData(kClearGridContourLists | kClearLayerContoursBuilt | kResetLayerContourArrays);
     Grid3DElevationAdapter adapter;

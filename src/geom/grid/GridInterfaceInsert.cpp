@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/progress/Progress.h"
 #include "data/GridNodes.h"
 #include "geom/grid/GridCellMaps.h"
 #include "geom/grid/GridEditFinish.h"
@@ -140,6 +141,8 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
     utMessageOkCancel(MSG_WARNING, "Inserting new interface will delete all data sets.  Proceed anyway?", &ok);
     if (!ok) return false;
   }
+  EWaitCursor busy;
+  busy.Begin();
   GridSlices grid(g, is2D);
   const int code = grid.code(direction);
   const int slice = direction == kSplitI ? picked.i : direction == kSplitJ ? picked.j : picked.k;

@@ -15,6 +15,7 @@ std::function<ModflowFlowPackage()> flowPackage;
 std::function<TransportKind()> transportKind;
 std::function<std::vector<std::string>(int)> transportPickerNames;
 std::function<double()> minimumThickness;
+std::function<int()> stressPeriodCount;
 std::function<void(int)> invalidateModflowArrays;
 ModflowCellRemoval removeModflowCells;
 ModflowGridEdit modflowGridEdit;
@@ -56,6 +57,10 @@ ModflowFlowPackage fdiModflowFlowPackage() { return flowPackage ? flowPackage() 
 void fdiSetModflowMinimumThicknessQuery(std::function<double()> query) { minimumThickness = std::move(query); }
 
 double fdiModflowMinimumThickness() { return minimumThickness ? minimumThickness() : 0.0; }
+
+void fdiSetModflowStressPeriodCountQuery(std::function<int()> query) { stressPeriodCount = std::move(query); }
+
+int fdiModflowStressPeriodCount() { return stressPeriodCount ? stressPeriodCount() : 0; }
 
 void fdiSetTransportKindQuery(std::function<TransportKind()> query) { transportKind = std::move(query); }
 
@@ -114,6 +119,7 @@ void fdiResetGridModelHooks() {
   transportKind = nullptr;
   transportPickerNames = nullptr;
   minimumThickness = nullptr;
+  stressPeriodCount = nullptr;
   invalidateModflowArrays = nullptr;
   removeModflowCells = nullptr;
   modflowGridEdit = nullptr;

@@ -38,6 +38,9 @@ ModflowFlowPackage fdiModflowFlowPackage();
 // The MODFLOW minimum layer thickness; 0 without a query.
 void fdiSetModflowMinimumThicknessQuery(std::function<double()> query);
 double fdiModflowMinimumThickness();
+// The number of MODFLOW stress periods; 0 without a query.
+void fdiSetModflowStressPeriodCountQuery(std::function<int()> query);
+int fdiModflowStressPeriodCount();
 void fdiSetTransportKindQuery(std::function<TransportKind()> query);
 // Mt3dms without a query.
 TransportKind fdiTransportKind();

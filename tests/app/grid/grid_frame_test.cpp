@@ -18,6 +18,7 @@
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridFrame.h"
 #include "geom/grid/GridFrameItem.h"
+#include "geom/grid/GridRecord.h"
 #include "platform/RecordingUserInterface.h"
 #include "platform/UserInterface.h"
 
@@ -136,6 +137,15 @@ TEST_F(GridFrameTest, ASecondFrameNeedsTheFirstGoneAndCreateGridTakesTheShownFra
   EXPECT_EQ(seen.lengthY, 30.0);
   EXPECT_EQ(seen.lengthZ, 20.0);
   EXPECT_EQ(seen.rotation, 15.0);
+  // A scatter set's proposal gives way to the shown frame, type and orientation included.
+  const Point3d boxMin{100, 100, 100}, boxMax{200, 200, 200};
+  gridcreaterec fromScatter;
+  fromScatter.orientationType = kOrientationModflow;
+  fdiRunCreateGridDialog(fromScatter, kCreateFrom3DScatter, &boxMin, &boxMax);
+  EXPECT_EQ(seen.originX, 1.0);
+  EXPECT_EQ(seen.lengthX, 40.0);
+  EXPECT_EQ(seen.orientationType, fdiRememberedCreateParams().orientationType);
+  EXPECT_EQ(seen.gridType, ge3DGrid().gridType);
   gdGridFrameDisp.SetOn(0);  // the frame hidden: Create Grid ignores it
   gridcreaterec q;
   fdiRunCreateGridDialog(q, kCreateFrom3DGrid);

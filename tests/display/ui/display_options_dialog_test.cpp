@@ -203,9 +203,9 @@ TEST(MeshDisplayOptionsPages, TextureCheckFollowsTheImagesAndMaterialGreysEdgeCo
   dpSetImageLink({});
 }
 
-// "Texture map image" on the 3D grid page follows whether an image exists to drape, outside ortho view,
-// where the grid's top faces that take the image are not drawn.
-TEST(GridDisplayOptionsPage, TextureCheckFollowsTheImagesOutsideOrthoView) {
+// "Texture map image" on the 3D grid page follows whether an image exists to drape, in ortho view too:
+// the choice holds for the general view the user goes back to.
+TEST(GridDisplayOptionsPage, TextureCheckFollowsTheImagesInEveryView) {
   ensureApplication();
   enum { IDC_GRID_TEXTURE = 2757 };
   struct Case {
@@ -213,7 +213,7 @@ TEST(GridDisplayOptionsPage, TextureCheckFollowsTheImagesOutsideOrthoView) {
     bool ortho;
     bool enabled;
   };
-  for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+  for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, true}, Case{false, true, false}}) {
     dpImageLink link;
     link.textureImageAvailable = [c] { return c.imageLoaded; };
     dpSetImageLink(link);

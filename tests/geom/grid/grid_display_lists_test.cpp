@@ -115,8 +115,8 @@ TEST_F(GridDisplayListTest, TriadListsRebuildWhileTheirOrientationIsDirty) {
 
 TEST(CurrentParticleSets, OnlyContainersHoldingParticlesUpdate) {
   int modpathUpdates = 0, femwaterUpdates = 0;
-  gdSetParticleContainer(gdParticleKind::Modpath, {[] { return 0; }, [&] { ++modpathUpdates; }});
-  gdSetParticleContainer(gdParticleKind::Femwater, {[] { return 12; }, [&] { ++femwaterUpdates; }});
+  gdSetParticleContainer(gdParticleKind::Modpath, {[] { return 0; }, [&] { ++modpathUpdates; }, nullptr});
+  gdSetParticleContainer(gdParticleKind::Femwater, {[] { return 12; }, [&] { ++femwaterUpdates; }, nullptr});
   gdUpdateCurrentParticleSets();
   EXPECT_EQ(modpathUpdates, 0);
   EXPECT_EQ(femwaterUpdates, 1);

@@ -11,6 +11,7 @@
 #include "base/memory/RecordArena.h"
 #include "data/GridNodes.h"
 #include "data/tools/items/DataSetItems.h"
+#include "geom/grid/CurrentParticleSets.h"
 #include "geom/grid/GridElevationDataSet.h"
 #include "geom/grid/GridInterfaceInsert.h"
 #include "geom/grid/GridInterfaceMerge.h"
@@ -192,6 +193,27 @@ TEST_F(GridInterfaceEditTest, RowsThreeToFiveMergeAndAGapIsRefused) {
   EXPECT_EQ(geGet3DCell(4, 1, 2), sixth);
   EXPECT_EQ(g.NumNodes(), 5 * 3 * 3);
   for (size_t id = 1; id <= g.nodes.size(); ++id) ASSERT_EQ(g.nodes[id - 1]->id, static_cast<int>(id));
+}
+
+TEST_F(GridInterfaceEditTest, EveryEditOfThe3DGridRedrawsTheParticleSets) {
+  int marked = 0;
+  gdSetParticleContainer(gdParticleKind::Modpath, {nullptr, nullptr, [&marked] { ++marked; }});
+  const struct {
+    const char* name;
+    bool (*edit)();
+  } cases[] = {
+      {"row inserted", [] { return geiInsertGridInterface(false, kSplitI, *geGet3DCell(2, 1, 1), 15.0); }},
+      {"rows merged", [] { return geiMergeGridSlices(false, kSplitI, 2, 3); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    build3D(4, 2, 3, 1, 2, 3);
+    marked = 0;
+    ASSERT_TRUE(c.edit());
+    EXPECT_EQ(marked, 1);
+    daDelete3DGridData(0);
+  }
+  gdSetParticleContainer(gdParticleKind::Modpath, {});
 }
 
 TEST_F(GridInterfaceEditTest, AMergeTellsTheModelWhichCellsGoAndMarksItsArraysAndDatasetsStale) {

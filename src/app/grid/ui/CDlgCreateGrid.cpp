@@ -268,9 +268,12 @@ void CDlgCreateGrid::OnOK() {
   for (int i = 0; i < 3; ++i) {
     if (!axisInUse(i)) continue;
     const AxisFields f = fieldsOf(m_params, i);
-    if (*f.useBase) {
+    // In the map form the refine points size an axis, and an axis without them is evenly divided
+    // whatever its base and limit.
+    const bool counted = m_params.fromMap ? !refinedAxis(i) : !*f.useBase;
+    if (*f.useBase && !m_params.fromMap) {
       ok = fdiCheckBias(*f.length, *f.bias, *f.base, *f.limit, m_axes[i].letter) && ok;
-    } else if (*f.cells < 1 && !(m_params.fromMap && refinedAxis(i))) {
+    } else if (counted && *f.cells < 1) {
       // A count below 1 would spread the length over no cells at all.
       utMessage(MSG_WARNING,
                 std::string("The number of cells in the ") + m_axes[i].letter + "-dimension must be at least 1.");

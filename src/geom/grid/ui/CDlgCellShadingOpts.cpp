@@ -12,6 +12,7 @@
 
 #include "base/Messages.h"
 #include "base/text/ScanNumber.h"
+#include "core/drawing/ui/DispAttExchange.h"
 #include "geom/grid/DisplayValues.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/ReservedTables.h"
@@ -21,6 +22,7 @@
 #include "uikit/sheet/StyleCells.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
+#include "uikit/ui/ColorButtonStyles.h"
 #include "uikit/ui/ComboBoxZELT.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/DialogItems.h"
@@ -32,6 +34,7 @@ namespace {
 enum {
   IDD_CELL_SHADING = 4284,
   IDC_LEGEND = 18,
+  IDC_LEGEND_TEXT = 2486,
   IDC_AUTO_COMPUTE = 21,
   IDC_NUM_RANGES = 24,
   IDC_TABLE = 1009,
@@ -58,9 +61,8 @@ GridColor packed(const drColor& c) {
 CDlgCellShadingOpts::CDlgCellShadingOpts(QWidget* parent)
     : CDialogZELT(IDD_CELL_SHADING, parent),
       m_source(gdCellShadingOpts.source),
-      m_legendOn(gdCellShadingOpts.legend.IsOn() != 0),
+      m_legendAtt(gdCellShadingOpts.legend),
       m_data(new CGridDataSourceGroup(m_source, false, this)),
-      m_legend(new CToggleBoxZELT("Show legend", IDC_LEGEND, this)),
       m_autoCompute(new CToggleBoxZELT("Auto-compute", IDC_AUTO_COMPUTE, this)),
       m_numRanges(new CEditZELTInt(IDC_NUM_RANGES, this)),
       m_table(new CSpreadSheetZELT(this)) {
@@ -70,7 +72,12 @@ CDlgCellShadingOpts::CDlgCellShadingOpts(QWidget* parent)
   setSizeGripEnabled(true);
   setKitControlId(m_table, IDC_TABLE);
 
-  m_data->Layout()->addWidget(m_legend);
+  auto* legend = new QHBoxLayout;
+  legend->addWidget(new CToggleBoxZELT("Show legend", IDC_LEGEND, this));
+  auto* legendText = new CColorButtonText(IDC_LEGEND_TEXT, this);
+  legendText->m_strSample = "123";
+  legend->addWidget(legendText);
+  m_data->Layout()->addLayout(legend);
 
   auto* ranges = new QGroupBox("Ranges", this);
   setKitControlId(ranges, IDC_RANGES);
@@ -100,12 +107,16 @@ bool CDlgCellShadingOpts::OnInitDialog() {
   m_filling = true;
   m_numRanges->SetIntRange(1, kMaxShadeRanges);
   m_numRanges->SetInt(m_ranges.numRanges < 1 ? 1 : m_ranges.numRanges);
-  m_legend->setChecked(m_legendOn);
   m_autoCompute->setChecked(m_ranges.autoCompute != 0);
   m_filling = false;
   m_data->Init();
   fillTable();
   return true;
+}
+
+void CDlgCellShadingOpts::DoDataExchange(CDataExchange& dx) {
+  CDialogZELT::DoDataExchange(dx);
+  DDX_DispAttFont(dx, IDC_LEGEND_TEXT, IDC_LEGEND, m_legendAtt);
 }
 
 void CDlgCellShadingOpts::fillTable() {
@@ -197,10 +208,11 @@ void CDlgCellShadingOpts::OnOK() {
       return;
     }
   m_data->TakeStressPeriod();
-  m_legendOn = m_legend->isChecked();
   CDialogZELT::OnOK();
+  if (result() != IDC_KIT_OK) return;
   cellshadingrec& o = gdCellShadingOpts;
   o.ranges.Assign(m_ranges);
   o.source = m_source;
-  o.legend.SetOn(m_legendOn ? 1 : 0);
+  o.legend = m_legendAtt;
+  o.legend.SetDirty(1);
 }

@@ -17,7 +17,7 @@ class CDlgCellShadingOpts : public CDialogZELT, public GridNotifyHandler {
 
   datasourcerec m_source;
   shaderangesrec m_ranges;
-  bool m_legendOn = false;
+  EDispAttFontKVX m_legendAtt;  // its on flag shows the legend; its font and format label it
 
   void OnAutoCompute();
   void OnNumberOfRanges();
@@ -25,6 +25,7 @@ class CDlgCellShadingOpts : public CDialogZELT, public GridNotifyHandler {
 
  protected:
   bool OnInitDialog() override;
+  void DoDataExchange(CDataExchange& dx) override;
   void OnOK() override;
 
  private:
@@ -32,7 +33,6 @@ class CDlgCellShadingOpts : public CDialogZELT, public GridNotifyHandler {
   void readTable();
 
   CGridDataSourceGroup* m_data;
-  CToggleBoxZELT* m_legend;
   CToggleBoxZELT* m_autoCompute;
   CEditZELTInt* m_numRanges;
   CSpreadSheetZELT* m_table;

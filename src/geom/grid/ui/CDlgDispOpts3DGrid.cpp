@@ -9,6 +9,8 @@
 #include "display/ImageSettings.h"
 #include "display/ui/ContourOptionsCommand.h"
 #include "display/ui/VectorOptionsCommand.h"
+#include "data/tools/items/DataSetItems.h"
+#include "geom/grid/CurrentParticleSets.h"
 #include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
@@ -155,8 +157,7 @@ void CDlgDispOpts3DGrid::UpdateEnabled() {
   dlgEnableItem(this, IDC_VECTOR_BUTTON, dlgIsChecked(this, IDC_GRID_VECTORS));
   dlgEnableItem(this, IDC_ISOSURFACES, !ortho);
   dlgEnableItem(this, IDC_ISO_BUTTON, dlgIsChecked(this, IDC_ISOSURFACES));
-  // The image lies on the top faces of the active top layer, which ortho view does not draw.
-  dlgEnableItem(this, IDC_TEXTURE, !ortho && dpTextureImageAvailable());
+  dlgEnableItem(this, IDC_TEXTURE, dpTextureImageAvailable());
 }
 
 void CDlgDispOpts3DGrid::OnOK() {
@@ -170,7 +171,9 @@ void CDlgDispOpts3DGrid::OnOK() {
   grid.displayDirty = ~0u;
   gd3DGridDisp.ijkFont.SetDirty(1);
   gdMarkModelDisplaysDirty();
+  gdMarkParticleDisplaysDirty();
   gdClearGridDisplayData(kClearGridContourLists);
+  ptInvalidateModflowArrays(-1);
   if (gd3DGridDisp.isosurfaces.IsOn()) isCreateGridIsoSurfaces();
   if (m_options.trueLayerDisplay != gd3DGridDisp.trueLayerDisplay) {
     grid.geometryChanged = 1;

@@ -42,11 +42,6 @@ CDlgGridLayersContours::CDlgGridLayersContours(QWidget* parent)
   m_data->onChanged = [this] { fill(); };
   connect(automatic, &QAbstractButton::clicked, this, [this] { fill(); });
   connect(interpolation, &QAbstractButton::clicked, this, [this] { interpolationOptions(); });
-  // A new stress period shows the range of the values at that period.
-  connect(m_data->StressPeriod(), &QLineEdit::editingFinished, this, [this] {
-    m_data->TakeStressPeriod();
-    m_data->Fill();
-  });
 }
 
 bool CDlgGridLayersContours::OnInitDialog() {

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -57,6 +56,7 @@ CGridDataSourceGroup::CGridDataSourceGroup(datasourcerec& source, bool wholeNumb
   for (int s = 0; s < 4; ++s) connect(m_sources[s], &QRadioButton::clicked, this, [this, s] { onSource(s); });
   connect(m_array, &QComboBox::activated, this, [this] { onArray(); });
   connect(m_species, &QComboBox::activated, this, [this] { onSpecies(); });
+  connect(m_stressPeriod, &QLineEdit::editingFinished, this, [this] { onStressPeriod(); });
 }
 
 void CGridDataSourceGroup::Init() {
@@ -68,14 +68,15 @@ void CGridDataSourceGroup::Init() {
   if (m_source.source < kSourceDataset || m_source.source > kSourceTransport || !modelExists(m_source.source))
     m_source = datasourcerec{};
   m_sources[m_source.source]->setChecked(true);
-  m_stressPeriod->SetIntRange(1, INT_MAX);
+  m_stressPeriod->SetIntRange(1, std::max(1, fdiModflowStressPeriodCount()));
   m_stressPeriod->SetInt(m_source.stressPeriod);
   m_filling = false;
   Fill();
 }
 
 bool CGridDataSourceGroup::arrayOffersStressPeriod() const {
-  return m_source.source == kSourceModflow && m_source.arrayCode >= 5 && m_source.arrayCode <= 8;
+  return m_source.source == kSourceModflow && m_source.arrayCode >= 5 && m_source.arrayCode <= 8 &&
+         fdiModflowStressPeriodCount() > 0;
 }
 
 void CGridDataSourceGroup::Fill() {
@@ -130,6 +131,14 @@ void CGridDataSourceGroup::onSpecies() {
   const int index = m_species->currentIndex();
   if (m_filling || index < 0 || index == m_source.species) return;
   m_source.species = index;
+  Fill();
+  if (onChanged) onChanged();
+}
+
+// A new stress period shows the range of the values at that period.
+void CGridDataSourceGroup::onStressPeriod() {
+  if (m_filling || !arrayOffersStressPeriod() || m_stressPeriod->GetInt() == m_source.stressPeriod) return;
+  m_source.stressPeriod = m_stressPeriod->GetInt();
   Fill();
   if (onChanged) onChanged();
 }

@@ -37,9 +37,8 @@ class CGridDataSourceGroup : public QGroupBox {
   // The stress period entered, into the copy, when the array has stress periods.
   void TakeStressPeriod();
   QVBoxLayout* Layout() const { return m_layout; }
-  CEditZELTInt* StressPeriod() const { return m_stressPeriod; }
 
-  // After a change of source or array has refilled the pickers.
+  // After a change of source, array, species or stress period has refilled the pickers.
   std::function<void()> onChanged;
 
  private:
@@ -49,6 +48,7 @@ class CGridDataSourceGroup : public QGroupBox {
   void onSource(int source);
   void onArray();
   void onSpecies();
+  void onStressPeriod();
 
   datasourcerec& m_source;
   bool m_wholeNumbers;

@@ -2,7 +2,6 @@
 // the lists; the grid frame is one, a GRIDFRAME card overwrites its values.
 #include <memory>
 
-#include "base/Messages.h"
 #include "base/io/TokenReader.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
@@ -31,9 +30,9 @@ bool readColor(std::string& line, drColor& color) {
   return true;
 }
 
+// Each coordinate read in turn: from the first missing number on the fields keep their values.
 void readPoint(std::string& line, Point3d& at) {
-  Point3d read = at;
-  if (ioReadDouble(line, read.x) && ioReadDouble(line, read.y) && ioReadDouble(line, read.z)) at = read;
+  ioReadDouble(line, at.x) && ioReadDouble(line, at.y) && ioReadDouble(line, at.z);
 }
 
 DrawingObject* newShape(int kind) {
@@ -91,13 +90,10 @@ void readFont(std::string& line, DrawingObject& text) {
 }
 
 // A card short of its seven numbers leaves the project's frame as it was.
-void readGridFrame(const MapReadState& state, std::string& line) {
+void readGridFrame(std::string& line) {
   double values[7] = {};
   for (double& value : values)
-    if (!ioReadDouble(line, value)) {
-      utMessage(MSG_WARNING, "A GRIDFRAME card of " + state.path + " holds fewer than seven numbers and was ignored.");
-      return;
-    }
+    if (!ioReadDouble(line, value)) return;
   auto* item = dynamic_cast<ETreeItemGridFrame*>(ptGetGridFrameItem());
   if (!item) {
     auto made = std::make_unique<ETreeItemGridFrame>();
@@ -202,7 +198,7 @@ bool feiReadDrawingCard(MapReadState& state, int card, std::string& line) {
     case MC_PCFONT:
       if (text) readFont(line, *text);
       return true;
-    case MC_GRIDFRAME: readGridFrame(state, line); return true;
+    case MC_GRIDFRAME: readGridFrame(line); return true;
     default: return false;
   }
 }

@@ -131,6 +131,7 @@ void mfInstallModflowModel() {
   fdiSetGridModelHooks(GridModel::Modflow, {[] { return mfSimulation() != nullptr; },
                                             [] { mfDeleteSimulationUnlessKept(false); }});
   fdiSetModflowFlowPackageQuery(flowPackage);
+  fdiSetModflowStressPeriodCountQuery(mfGetNumStressPeriods);
   fdiSetGridModelArrayValues(GridModel::Modflow, arrayValue);
   ModflowArrayAccess access;
   access.exists = [] { return mfSimulation() != nullptr; };

@@ -32,7 +32,8 @@ gdParticleContainer containerOf(EParticles& particles) {
   return {[&particles] { return particles.GetNumParticles(); },
           [&particles] {
             if (particles.GetActiveSet() >= 0) particles.GetSet(-1).dirty = kSetDirtyAll;
-          }};
+          },
+          [&particles] { particles.SetDisplayDirty(true); }};
 }
 
 // The particle numbers of the active sets of both containers.

@@ -27,6 +27,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoView.h"
 #include "uikit/sheet/ui/GridCtrl.h"
+#include "uikit/ui/ColorButtonStyles.h"
 #include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
 #include "wingui/draw/Attributes.h"
@@ -235,10 +236,20 @@ TEST_F(GridCreateWindowTest, CellShadingOptionsStoreOnlyOrderedCutoffs) {
   ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
   whenModal([&](QWidget* dialog) {
     enterRanges(dialog, "1", "2", "3");
+    // The legend is shown with three fixed decimals, set on the text button beside its box.
+    auto* legend = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 18));
+    if (!legend->isChecked()) legend->click();
+    auto* style = dynamic_cast<CColorButtonText*>(kitDialogItem(dialog, 2486));
+    ASSERT_NE(style, nullptr);
+    style->m_bAutoPrecision = false;
+    style->m_nPrecision = 3;
     press(dialog, "OK");
   });
   triggerWhenAccepted(37190);
   ASSERT_TRUE(processUntil([] { return gdCellShadingOpts.ranges.cutoffs[2] == 3.0; }));
+  EXPECT_EQ(gdCellShadingOpts.legend.IsOn(), 1);
+  EXPECT_EQ(gdCellShadingOpts.legend.autoformat, 0);
+  EXPECT_EQ(gdCellShadingOpts.legend.precision, 3);
   const shaderangesrec& r = gdCellShadingOpts.ranges;
   EXPECT_EQ(r.autoCompute, 0);
   EXPECT_EQ(r.numRanges, 2);
@@ -246,27 +257,35 @@ TEST_F(GridCreateWindowTest, CellShadingOptionsStoreOnlyOrderedCutoffs) {
   gdCellShadingOpts = cellshadingrec{};
 }
 
-TEST_F(GridCreateWindowTest, BaseOfMoreThanHalfTheLengthKeepsTheDialogOpen) {
+TEST_F(GridCreateWindowTest, BaseOfMoreThanHalfTheLengthKeepsTheDialogOpenUnlessTheMapSizesTheCells) {
   start({"zelt"});
-  gridcreaterec params;
-  params.lengthX = 100.0, params.biasX = 1.0, params.baseX = 60.0, params.limitX = 80.0, params.useBaseX = 1;
-  params.lengthY = params.lengthZ = 10.0;
-  QString warning;
-  bool stillOpen = false;
-  whenModal([&](QWidget* dialog) {
-    whenModal([&](QWidget* box) {
-      warning = qobject_cast<QMessageBox*>(box) ? qobject_cast<QMessageBox*>(box)->text() : QString();
-      press(box, "OK");
+  // In the map form an axis without refine points is evenly divided: its base and limit are not checked.
+  for (const unsigned char fromMap : {0, 1}) {
+    SCOPED_TRACE(static_cast<int>(fromMap));
+    gridcreaterec params;
+    params.fromMap = fromMap;
+    params.lengthX = 100.0, params.biasX = 1.0, params.baseX = 60.0, params.limitX = 80.0, params.useBaseX = 1;
+    params.lengthY = params.lengthZ = 10.0;
+    QString warning;
+    bool stillOpen = false;
+    whenModal([&](QWidget* dialog) {
+      if (!fromMap)
+        whenModal([&](QWidget* box) {
+          warning = qobject_cast<QMessageBox*>(box) ? qobject_cast<QMessageBox*>(box)->text() : QString();
+          press(box, "OK");
+        });
+      press(dialog, "OK");
+      stillOpen = dialog->isVisible();
+      if (stillOpen) press(dialog, "Cancel");
     });
-    press(dialog, "OK");
-    stillOpen = dialog->isVisible();
-    press(dialog, "Cancel");
-  });
-  EXPECT_FALSE(fdiShowCreateGridDialog(params));
-  EXPECT_TRUE(stillOpen);
-  EXPECT_TRUE(warning.contains("For a bias in the X-dimension of 1.0 or greater, the base cell size must be smaller "
-                               "than half the overall length."))
-      << warning.toStdString();
+    EXPECT_EQ(fdiShowCreateGridDialog(params), fromMap != 0);
+    EXPECT_EQ(stillOpen, !fromMap);
+    if (!fromMap) {
+      EXPECT_TRUE(warning.contains("For a bias in the X-dimension of 1.0 or greater, the base cell size must be "
+                                   "smaller than half the overall length."))
+          << warning.toStdString();
+    }
+  }
 }
 
 TEST_F(GridCreateWindowTest, OrientationButtonTurnsTheChosenAxesIntoCodes) {

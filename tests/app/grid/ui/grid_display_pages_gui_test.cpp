@@ -2,17 +2,20 @@
 // the models that exist; a mesh-centred 3D grid opens
 // the "3D Grid" page with its faces coloured by material and the data choices disabled, and "Check All"
 // on the "MODFLOW" page checks every one of its boxes. Data > Contour Options... of the 3D grid has the
-// "Grid Layers" page, whose OK discards the layer-contour values made from the old choices.
+// "Grid Layers" page, whose OK discards the layer-contour values made from the old choices. OK on the
+// "3D Grid" page redraws the particle sets and marks the MODFLOW arrays out of date.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPointer>
+#include <vector>
 
 #include "app/frame/RunningProgramFixture.h"
 #include "core/commands/FrameGate.h"
 #include "display/ui/DlgDisplayOptions.h"
+#include "geom/grid/CurrentParticleSets.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridDisplayOptions.h"
@@ -141,6 +144,21 @@ TEST_F(GridDisplayPagesTest, AMeshCentredGridShowsMaterialFacesAndCheckAllChecks
   EXPECT_EQ(gdModflowDisp.symbolLegend.IsOn(), 1);
   EXPECT_EQ(gdModflowDisp.hydrogeologicUnits.IsOn(), 1);
   EXPECT_EQ(gd3DGridDisp.cellFaceColoring, kFacesByMaterial);
+}
+
+TEST_F(GridDisplayPagesTest, OkOnThe3DGridPageRedrawsTheParticleSetsAndTheModflowArrays) {
+  int particleRedraws = 0;
+  std::vector<int> invalidated;
+  gdSetParticleContainer(gdParticleKind::Modpath, {nullptr, nullptr, [&] { ++particleRedraws; }});
+  ptSetModflowArrayInvalidation([&](int arrayId) { invalidated.push_back(arrayId); });
+  withGridPages([&](CDlgDisplayOptions* dialog, CTabDialogZELT* tabs) {
+    ASSERT_NE(tabs, nullptr);
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_OK))->click();
+  });
+  EXPECT_EQ(particleRedraws, 1);
+  EXPECT_EQ(invalidated, std::vector<int>{-1});
+  gdSetParticleContainer(gdParticleKind::Modpath, {});
+  ptSetModflowArrayInvalidation(nullptr);
 }
 
 TEST_F(GridDisplayPagesTest, GridLayersSwitchesBetweenTruncationAndInterpolationAndOkDiscardsTheValues) {

@@ -439,6 +439,15 @@ TEST_F(MapFileTest, DrawingObjectDefaultsAndCards) {
   EXPECT_NE(describe().find("frame 5,6,7 8,9,10 45"), std::string::npos);
 }
 
+TEST_F(MapFileTest, DrawingCoordinatesGivenInPartKeepTheRestOfTheirFields) {
+  ASSERT_TRUE(ReadText("MAP\nRECT\nC1 7\nC3 8 9\nEND\nLINE\nPT 1 2\nEND\nTEXT\nLOCAL 4\nEND\n"));
+  const DrawingObject& rect = *mwDrawingList(DrawingListKind::Shapes).front();
+  EXPECT_EQ(text(rect.corners[0]), "7,5,0");
+  EXPECT_EQ(text(rect.corners[2]), "8,9,0");
+  EXPECT_EQ(text(mwDrawingList(DrawingListKind::Lines).front()->vertices.front().at), "1,2,0");
+  EXPECT_EQ(text(mwDrawingList(DrawingListKind::Texts).front()->anchor), "4,0,0");
+}
+
 class SilentProgress : public ProgressControl {
  public:
   void setRange(int, int) override {}

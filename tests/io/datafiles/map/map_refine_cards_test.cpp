@@ -86,10 +86,10 @@ TEST_F(MapFileTest, GridFrameCardSetsTheFrameOrIsIgnoredWhenShort) {
   EXPECT_EQ(frame.line.style, 0);
   EXPECT_TRUE(Messages().empty());
 
+  // A short card changes nothing and, like every drawing card, says nothing.
   ASSERT_TRUE(ReadText("MAP\nGRIDFRAME 1 2 3 4 5 6\n"));
-  EXPECT_EQ(item->Frame()->dimensions.x, 100.0);  // unchanged
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_NE(Messages()[0].find("fewer than seven numbers"), std::string::npos);
+  EXPECT_EQ(item->Frame()->dimensions.x, 100.0);
+  EXPECT_TRUE(Messages().empty());
 }
 
 }  // namespace

@@ -25,6 +25,11 @@ bool gdTopFaceSwitch = false;
 namespace {
 
 constexpr int kProgressCells = 10000;
+
+std::function<void()>& zoneListsRebuiltObserver() {
+  static std::function<void()> observer;
+  return observer;
+}
 constexpr unsigned char kGridZoneListsCellVisible = 0x02;
 
 // Node offsets (i, j, k) of the four corners of each face, winding around the outward direction
@@ -213,12 +218,17 @@ void gdiClearFaceDoneFlags(int numCells) {
 
 void gdiFreeGridZoneList(gridrec& grid) { mlFreeMaterialzoneList(grid.materialZones, grid.numMaterialZones); }
 
+void gdSetZoneListsRebuiltObserver(std::function<void()> observer) {
+  zoneListsRebuiltObserver() = std::move(observer);
+}
+
 bool gdBuildAllGridBoundaryTrilists() {
   EWaitCursor busy;
   busy.Begin();
   gridrec& g = ge3DGrid();
   if (!g.exists()) return false;
   g.boundaryListsCurrent = 1;
+  if (zoneListsRebuiltObserver()) zoneListsRebuiltObserver()();
   gdMarkShellStale();
   gdiFreeGridZoneList(g);
   gdiClearFaceDoneFlags(g.NumCells());

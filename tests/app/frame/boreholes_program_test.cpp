@@ -79,6 +79,23 @@ TEST_F(BoreholesProgramTest, TheFileListsItsBoreholesUnderTheBoreholesFolder) {
   EXPECT_EQ(folders.front()->GetName(), "Boreholes");
 }
 
+TEST_F(BoreholesProgramTest, TheBoreholesFolderBoxFollowsItsBoreholesAndShowsOrHidesThemAll) {
+  std::vector<ETreeItem*> folders;
+  ptFindItemsOfKind(ptGetRootItem(2), TI_BRHOLEFOLDER, folders);
+  ASSERT_EQ(folders.size(), 1u);
+  ETreeItem* folder = folders.front();
+  EXPECT_EQ(ptGetItemCheck(folder), 1) << "both boreholes are shown";
+  boreholerec* north = bhGetBoreholeList();
+  boreholerec* south = north->next;
+  ptSetItemCheck(north->treeItem, 0);
+  EXPECT_EQ(ptGetItemCheck(folder), 2) << "one shown, one hidden";
+  ptSetItemCheck(folder, 0);
+  EXPECT_FALSE(north->visible || south->visible);
+  ptSetItemCheck(folder, 1);
+  EXPECT_TRUE(north->visible && south->visible);
+  EXPECT_EQ(ptGetItemCheck(south->treeItem), 1);
+}
+
 TEST_F(BoreholesProgramTest, MenuCommandsReachTheBoreholes) {
   ASSERT_TRUE(command(kSoilsToHgus)->isEnabled());
   triggerWhenAccepted(kSoilsToHgus);

@@ -63,6 +63,8 @@ class ETreeItemBrHoleFolder : public ETreeItemKVX {
   bool ShowProperties() override;
   int GetContextMenuId() const override { return 686; }
   int GetDefaultParentSlot() const override { return 2; }
+  // The folder's box follows its boreholes' and shows or hides them all.
+  int GetCheckState() const override { return 0; }
   bool IsRoot() const override { return true; }
   bool CanHaveChildren() const override { return true; }
   bool CanAccept(const ETreeItem* dragged) const override;

@@ -375,7 +375,9 @@ TEST_F(TprogsProgramTest, RunTsimWithHufArraysMakesTheHufSetsOfARun) {
   EXPECT_EQ(mfGetHUFData()->units[0].materialId, 2);
   EXPECT_EQ(mfGetHUFData()->units[0].arrays[kHufThickness].values, std::vector<double>(4, 10.0));
   EXPECT_FALSE(gd3DGridDisp.faces.IsOn());
+  ASSERT_EQ(tpGetTprogs().tsimOption, 1);
   mfDeleteSimulation(false);
+  EXPECT_EQ(tpGetTprogs().tsimOption, 0) << "without a simulation TSIM makes material sets again";
 }
 
 TEST_F(TprogsProgramTest, AFailingTsimAfterMcmodReportsItAndReadsNothing) {

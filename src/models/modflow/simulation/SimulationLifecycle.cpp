@@ -192,6 +192,7 @@ void mfDeleteSimulation(bool keepTree) {
   mfDeleteLakeData();
   mfDeleteCellData();
   mfiCloseUnitFiles();
+  mfiResetTsimOutput();
   gdModflowDisp.gdSetGridDisplayDirty(true);
   // Without a flow model only the transport ICBUND can say which cells are active, so the option
   // that chose IBOUND is put back and the grid's activity is built again.

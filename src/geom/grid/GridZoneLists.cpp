@@ -19,6 +19,7 @@
 #include "geom/grid/GridNodeCells.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/OrthoView.h"
 
 bool gdTopFaceSwitch = false;
 
@@ -240,14 +241,21 @@ bool gdBuildAllGridBoundaryTrilists() {
     gdiFreeGridZoneList(g);
     return false;
   }
-  // Cell faces are flat, so the six face normals serve every triangle.
+  // Outside the ortho views faces may slope (node elevations, true layers) and take normals of
+  // their own; they are made whether or not lighting is on, as the lists outlive a lighting change.
+  const bool ownNormals = gdIsTrueLayerDisplay() || !orGetOrthoMode();
   Point3d normals[6];
   gdiInitFaceNormals(normals);
   for (materialzone* zone = g.materialZones.get(); zone; zone = zone->next.get()) {
     trilistrec& list = *zone->trilist;
     list.triangles.shrink_to_fit();
-    list.normals.assign(normals, normals + 6);
-    list.numNormals = 6;
+    if (ownNormals) {
+      list.normals = soComputeTriListNormals(list.triangles, list.points, list.numTriangles, list.numPoints,
+                                             list.numNormals, true);
+    } else {
+      list.normals.assign(normals, normals + 6);
+      list.numNormals = 6;
+    }
     setCentre(*zone);
   }
   soFreeTriList(g.vectorArrowTrilist);

@@ -11,6 +11,7 @@
 
 #include "app/frame/RunningProgramFixture.h"
 #include "core/prefs/ModelExecutables.h"
+#include "core/project/ProjectState.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeLookups.h"
@@ -376,7 +377,8 @@ TEST_F(TprogsProgramTest, RunTsimWithHufArraysMakesTheHufSetsOfARun) {
   EXPECT_EQ(mfGetHUFData()->units[0].arrays[kHufThickness].values, std::vector<double>(4, 10.0));
   EXPECT_FALSE(gd3DGridDisp.faces.IsOn());
   ASSERT_EQ(tpGetTprogs().tsimOption, 1);
-  mfDeleteSimulation(false);
+  setProjectModifiedFlags(~0u, 0);  // no save question
+  mfOnDeleteSimulation(false);
   EXPECT_EQ(tpGetTprogs().tsimOption, 0) << "without a simulation TSIM makes material sets again";
 }
 

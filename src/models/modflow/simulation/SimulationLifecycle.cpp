@@ -192,7 +192,6 @@ void mfDeleteSimulation(bool keepTree) {
   mfDeleteLakeData();
   mfDeleteCellData();
   mfiCloseUnitFiles();
-  mfiResetTsimOutput();
   gdModflowDisp.gdSetGridDisplayDirty(true);
   // Without a flow model only the transport ICBUND can say which cells are active, so the option
   // that chose IBOUND is put back and the grid's activity is built again.
@@ -219,6 +218,7 @@ void mfOnDeleteSimulation(bool keepTree) {
   setProjectModifiedFlags(kUnsavedModelBits, 0);
   mcCloseModelChecker(1);
   mfDeleteSimulation(keepTree);
+  mfiResetTsimOutput();
   fdiDeleteGridModel(GridModel::Modpath);
   fdiDeleteGridModel(GridModel::Transport);
   mfModflowPresent() = false;

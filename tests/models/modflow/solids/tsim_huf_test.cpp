@@ -28,14 +28,12 @@ class TsimHuf : public SolidsModflowFixture {
     tprogsrec& tp = tpGetTprogs();
     tp.tempFolder = folder.string() + "/";
     tp.materials = {1, 2, 9};
-    tp.needsBackgroundGrid = 0;
+    tp.tsimOption = 1, tp.needsBackgroundGrid = 0;
     tp.hufLayers = 10, tp.hufDz = 10.0;
     tp.name = "Run";
     tpInstallTsimHufOutput();
     // Ten layers of 10 from 100 down to 0, active from 70 down to 20.
     hufSimulation(1, 1, 10);
-    // A new simulation starts TSIM on material sets: HUF arrays are asked for on it.
-    tp.tsimOption = 1;
     for (gridcellrec* cell : ge3DGrid().cells) {
       mfcellrec& b = goiCellModflow(*cell);
       b.top = 100.0 - 10.0 * (cell->k - 1), b.bottom = b.top - 10.0;

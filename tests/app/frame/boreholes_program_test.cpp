@@ -33,6 +33,7 @@
 #include "geom/borehole/editor/ui/CDlgBoreholeEditor.h"
 #include "platform/process/FakeProgram.h"
 #include "plots/frame/PlotRecord.h"
+#include "support/ModalDialogs.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/TabDialogZELT.h"
@@ -94,6 +95,22 @@ TEST_F(BoreholesProgramTest, TheBoreholesFolderBoxFollowsItsBoreholesAndShowsOrH
   ptSetItemCheck(folder, 1);
   EXPECT_TRUE(north->visible && south->visible);
   EXPECT_EQ(ptGetItemCheck(south->treeItem), 1);
+}
+
+TEST_F(BoreholesProgramTest, ADoubleClickOnTheBoreholesFolderSumsUpItsBoreholes) {
+  std::vector<ETreeItem*> folders;
+  ptFindItemsOfKind(ptGetRootItem(2), TI_BRHOLEFOLDER, folders);
+  ASSERT_EQ(folders.size(), 1u);
+  QString cells;
+  whenModal([&cells](QWidget* dialog) {
+    if (const auto* sheet = dialog->findChild<CSpreadSheetZELT*>())
+      for (int r = 0; r < sheet->GetRowCount(); ++r)
+        for (int c = 0; c < sheet->GetColumnCount(); ++c) cells += QString::fromStdString(sheet->GetItemText(r, c)) + "|";
+    dialog->close();
+  });
+  folders.front()->Open();
+  for (const char* row : {"Number Boreholes:|2|", "Min x:|0", "Max x:|50", "Min z:|-2", "Max z:|10"})
+    EXPECT_TRUE(cells.contains(row)) << row << " in " << cells.toStdString();
 }
 
 TEST_F(BoreholesProgramTest, MenuCommandsReachTheBoreholes) {

@@ -254,6 +254,14 @@ TEST_F(LayerItemsTest, NodeMenusComeFromTheirResources) {
   EXPECT_EQ(names(ptMenuResource(720, {})),
             (std::vector<std::string>{"Delete", "-", "Zoom To Images Extents", "Transform..."}));
   EXPECT_EQ(names(ptMenuResource(726, {})), std::vector<std::string>{"View File"});
+  // The borehole menus without the display commands the explorer leaves out.
+  const std::vector<int> display{37317, 37332, 37318};
+  EXPECT_EQ(names(ptMenuResource(549, display)),
+            (std::vector<std::string>{"Delete", "Duplicate", "Rename", "-", "Export...", "Transform...", "-",
+                                      "Properties..."}));
+  EXPECT_EQ(names(ptMenuResource(550, display)),
+            (std::vector<std::string>{"Delete", "Duplicate", "-", "Export...", "Transform...", "-", "Edit Horizons...",
+                                      "Properties..."}));
 }
 
 // The explorer keeps its own copies of some numbered menus (with their separators): each must offer

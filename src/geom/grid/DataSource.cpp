@@ -16,6 +16,11 @@ bool gdIsModpathArraySource(datasourcerec* record) {
   return chosen && chosen->source == kSourceModpath && (chosen->arrayCode == 19 || chosen->arrayCode == 20);
 }
 
+bool gdIsTopLayerArraySource(const datasourcerec& source) {
+  return (source.source == kSourceModflow && source.arrayCode == 8) ||
+         (source.source == kSourceTransport && (source.arrayCode == 34 || source.arrayCode == 35));
+}
+
 void gdExchangeDataSourceKeys(const char* section, datasourcerec& source, unsigned char write) {
   stExchangeInt(section, "Data Source", &source.source, write, 0);
   stExchangeInt(section, "Model Array", &source.arrayCode, write, 0);

@@ -16,6 +16,9 @@ struct datasourcerec {
 datasourcerec* gdGetDisplaySource(datasourcerec* record);
 // The record so chosen names MODPATH array 19 or 20.
 bool gdIsModpathArraySource(datasourcerec* record);
+// The source is an array that only the top layer holds: MODFLOW recharge, or the transport
+// model's recharge and ET concentrations.
+bool gdIsTopLayerArraySource(const datasourcerec& source);
 // The record's four keys ("Data Source", "Model Array", "Stress Period", "Species") in a settings
 // section; write 0 reads, 1 writes.
 void gdExchangeDataSourceKeys(const char* section, datasourcerec& source, unsigned char write);

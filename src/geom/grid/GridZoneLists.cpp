@@ -19,12 +19,18 @@
 #include "geom/grid/GridNodeCells.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/OrthoView.h"
 
 bool gdTopFaceSwitch = false;
 
 namespace {
 
 constexpr int kProgressCells = 10000;
+
+std::function<void()>& zoneListsRebuiltObserver() {
+  static std::function<void()> observer;
+  return observer;
+}
 constexpr unsigned char kGridZoneListsCellVisible = 0x02;
 
 // Node offsets (i, j, k) of the four corners of each face, winding around the outward direction
@@ -213,12 +219,17 @@ void gdiClearFaceDoneFlags(int numCells) {
 
 void gdiFreeGridZoneList(gridrec& grid) { mlFreeMaterialzoneList(grid.materialZones, grid.numMaterialZones); }
 
+void gdSetZoneListsRebuiltObserver(std::function<void()> observer) {
+  zoneListsRebuiltObserver() = std::move(observer);
+}
+
 bool gdBuildAllGridBoundaryTrilists() {
   EWaitCursor busy;
   busy.Begin();
   gridrec& g = ge3DGrid();
   if (!g.exists()) return false;
   g.boundaryListsCurrent = 1;
+  if (zoneListsRebuiltObserver()) zoneListsRebuiltObserver()();
   gdMarkShellStale();
   gdiFreeGridZoneList(g);
   gdiClearFaceDoneFlags(g.NumCells());
@@ -230,14 +241,21 @@ bool gdBuildAllGridBoundaryTrilists() {
     gdiFreeGridZoneList(g);
     return false;
   }
-  // Cell faces are flat, so the six face normals serve every triangle.
+  // Outside the ortho views faces may slope (node elevations, true layers) and take normals of
+  // their own; they are made whether or not lighting is on, as the lists outlive a lighting change.
+  const bool ownNormals = gdIsTrueLayerDisplay() || !orGetOrthoMode();
   Point3d normals[6];
   gdiInitFaceNormals(normals);
   for (materialzone* zone = g.materialZones.get(); zone; zone = zone->next.get()) {
     trilistrec& list = *zone->trilist;
     list.triangles.shrink_to_fit();
-    list.normals.assign(normals, normals + 6);
-    list.numNormals = 6;
+    if (ownNormals) {
+      list.normals = soComputeTriListNormals(list.triangles, list.points, list.numTriangles, list.numPoints,
+                                             list.numNormals, true);
+    } else {
+      list.normals.assign(normals, normals + 6);
+      list.numNormals = 6;
+    }
     setCentre(*zone);
   }
   soFreeTriList(g.vectorArrowTrilist);

@@ -5,6 +5,8 @@
 // inactive cells, -5 the texture-mapped top faces. Each list carries the grid node behind every
 // point (elementIds), the nodes' scalar values and vectors when the grid has datasets, and the map
 // from triangle index to cell id (idMap). The 2D grid's zones only order and colour its cell edges.
+#include <functional>
+
 #include "base/geom/Point3d.h"
 
 struct gridrec;
@@ -15,8 +17,12 @@ inline constexpr int kInactiveZone = -1;
 inline constexpr int kTextureZone = -5;
 
 // Rebuilds the 3D grid's zone lists; false (lists untouched) without cells, or when memory runs out
-// (reported; the zones are emptied so nothing half-built is drawn). Sets boundaryListsCurrent.
+// (reported; the zones are emptied so nothing half-built is drawn). Sets boundaryListsCurrent and
+// tells the observer below that the lists are made anew.
 bool gdBuildAllGridBoundaryTrilists();
+// What is drawn from the zone lists and must be made again with them (the iso-surfaces, which the
+// iso module installs at start-up).
+void gdSetZoneListsRebuiltObserver(std::function<void()> observer);
 // Adds the 2D grid's missing zones, one per material of its cells and the inactive zone when a cell
 // is inactive, and sets its boundaryListsCurrent. They carry no lists: the cells are drawn directly.
 void gdBuildAll2DGridZones();

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/drawing/DrawCallbacks.h"
+#include "geom/grid/DataSource.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
@@ -42,14 +43,6 @@ Point3d cornerOnCentrePlane(int direction, int a, int b, int plane, int axis, co
   const double* centre[3] = {&centroid.x, &centroid.y, &centroid.z};
   *along[axis - 1] = *centre[axis - 1];
   return p;
-}
-
-// The layer contours show an array that only the top layer holds: MODFLOW recharge, or the
-// transport model's recharge and ET concentrations.
-bool layerBoundaryTopLayerOnly() {
-  const datasourcerec& source = gdLayerContourOpts.source;
-  return (source.source == kSourceModflow && source.arrayCode == 8) ||
-         (source.source == kSourceTransport && (source.arrayCode == 34 || source.arrayCode == 35));
 }
 
 }  // namespace
@@ -107,7 +100,7 @@ void gdBuildLayerBoundaryEdges() {
   const int axis = std::abs(direction == kOrthoLayer ? g.kAxis : direction == kOrthoColumn ? g.jAxis : g.iAxis);
   const bool trueLayerSections = direction != kOrthoLayer && gdIsTrueLayerDisplay();
   const bool inactiveShown = o.inactiveCell.IsOn() != 0;
-  const bool topLayerOnly = layerBoundaryTopLayerOnly();
+  const bool topLayerOnly = gdIsTopLayerArraySource(gdLayerContourOpts.source);
   int aDir = 0, bDir = 0;
   inPlaneDirections(direction, &aDir, &bDir);
   for (int plane = first; plane <= last; ++plane)

@@ -14,6 +14,7 @@
 #include "display/ContourLabels.h"
 #include "display/contour/ContourLines.h"
 #include "geom/grid/CellGradientFit.h"
+#include "geom/grid/DataSource.h"
 #include "geom/grid/DisplayValues.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
@@ -255,6 +256,8 @@ bool gdiTraceLayerContours(unsigned char* abort) {
   gridrec& g = ge3DGrid();
   datasourcerec& source = gdLayerContourOpts.source;
   const bool allValued = source.source == kSourceDataset;
+  // An array only the top layer holds is contoured over all of layer 1, hidden cells included.
+  const bool topLayerArray = gdIsTopLayerArraySource(source);
   // Heads and concentrations in a true-layer section are drawn up to the water table, not the tops.
   const functionrec* active = g.scalarData.GetActive(false);
   const bool snap = gdIsTrueLayerDisplay() && orGetOrthoMode() && maGetViewMode() != 2 &&
@@ -279,8 +282,8 @@ bool gdiTraceLayerContours(unsigned char* abort) {
       for (int q = 1; q <= plane.nb && !*abort; ++q) {
         const int id = plane.cellId(p, q);
         const gridcellrec* cell = g.cells[id - 1];
-        if (!gdiCellHasValue(id, allValued) || !elIsGridCellActive(cell) || !(cell->gridFlags & GRID_CELL_VISIBLE))
-          continue;
+        const bool shown = elIsGridCellActive(cell) && (cell->gridFlags & GRID_CELL_VISIBLE);
+        if (!gdiCellHasValue(id, allValued) || !(shown || (topLayerArray && cell->k == 1))) continue;
         traceCell(plane, p, q, gdDisplayValues.values[id - 1]);
       }
     }

@@ -296,6 +296,23 @@ trilistrec* isiIsoSurfaceFromGrid(double iso) {
   return isiFinishIsoSurface(surface, "isiIsoSurfaceFromGrid");
 }
 
+namespace {
+
+bool extractingFromGrid = false;
+
+struct ExtractionScope {
+  ExtractionScope() { extractingFromGrid = true; }
+  ~ExtractionScope() { extractingFromGrid = false; }
+  ExtractionScope(const ExtractionScope&) = delete;
+  ExtractionScope& operator=(const ExtractionScope&) = delete;
+};
+
+}  // namespace
+
+void isiGridZoneListsRebuilt() {
+  if (!extractingFromGrid) isiFlagIsoSurfacesForRebuild();
+}
+
 void isCreateGridIsoSurfaces() {
   isomodulestate& state = isIsoState;
   int n1 = 0, n2 = 0, n3 = 0;
@@ -315,7 +332,10 @@ void isCreateGridIsoSurfaces() {
     if (isIsoValueSet(r->value)) r->surface = isiIsoSurfaceFromGrid(r->value);
   }
   isiFreeEdgeTables();
-  if (isiAnyIsoCapDue()) isiRebuildCaps(isiHashCellFaceEdges, isiGridIsoCap);
+  if (isiAnyIsoCapDue()) {
+    const ExtractionScope extracting;
+    isiRebuildCaps(isiHashCellFaceEdges, isiGridIsoCap);
+  }
   isiFreeNodeData();
   gd3DGridDisp.isosurfaces.SetDirty(1);
   state.source = kIsoFromGrid;

@@ -12,6 +12,9 @@ struct trilistrec;
 // Rebuilds the flagged iso-surfaces (and caps) of the 3D grid while its iso-surfaces are shown and
 // the grid is not in ortho mode.
 void isCreateGridIsoSurfaces();
+// The grid's zone lists were made anew: the surfaces and caps are flagged to be extracted again,
+// unless the extraction itself rebuilt the lists (the caps do, to see hidden cells).
+void isiGridZoneListsRebuilt();
 // The node values copied by id with their range, the node locations, and the merging box of the
 // grid's boundary lists; false (reported) when memory runs out or the grid has no boundary lists.
 bool isiLoadGridNodeData();

@@ -1,5 +1,6 @@
 #include "geom/iso/IsoCaps.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <new>
 #include <vector>
@@ -231,7 +232,10 @@ bool isiHashCellFaceEdges() {
   for (const materialzone* z = g.materialZones.get(); made && z; z = z->next.get()) {
     if (!boundsModel(z)) continue;
     const trilistrec& list = *z->trilist;
-    if (isoBuild.boundaryNormals.empty()) isoBuild.boundaryNormals = list.normals;
+    // Each zone's triangles index its own normals: the zones' normals follow one another here.
+    const int normalBase = static_cast<int>(isoBuild.boundaryNormals.size());
+    isoBuild.boundaryNormals.insert(isoBuild.boundaryNormals.end(), list.normals.begin(),
+                                    list.normals.begin() + std::max(list.numNormals, 0));
     for (int t = 0; t + 1 < list.numTriangles; t += 2) {
       const auto owner = list.idMap.find(t);
       if (owner == list.idMap.end() || owner->second < 1) continue;
@@ -239,8 +243,8 @@ bool isiHashCellFaceEdges() {
       const trianglerec& first = list.triangles[t];
       const trianglerec& second = list.triangles[t + 1];
       const int corners[4] = {first.corner[0], first.corner[1], first.corner[2], second.corner[1]};
-      const int normals[4] = {first.cornerNormal[0], first.cornerNormal[1], first.cornerNormal[2],
-                              second.cornerNormal[1]};
+      const int normals[4] = {normalBase + first.cornerNormal[0], normalBase + first.cornerNormal[1],
+                              normalBase + first.cornerNormal[2], normalBase + second.cornerNormal[1]};
       isofacerec& entry = isoBuild.faces[face++];
       for (int k = 0; k < 4; ++k)
         entry.edges[k] = isiAddCellFaceEdge(list.elementIds[corners[k]], list.elementIds[corners[(k + 1) % 4]],

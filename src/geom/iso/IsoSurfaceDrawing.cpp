@@ -14,6 +14,7 @@
 #include "display/contour/DataSetContourSource.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/GridZoneLists.h"
 #include "geom/iso/GridIsoSurfaces.h"
 #include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
@@ -135,6 +136,7 @@ void isInstallIsoSurfaceDisplay() {
     isExchangeIsoSurfaceOptions(2);
     dpSetDisplaySettingsExchange(DisplayCategory::IsoSurfaces, isExchangeIsoSurfaceOptions);
     dpAddSceneStep(dpSceneStep::IsoSurfaces, displayIsoSurfaceLists);
+    gdSetZoneListsRebuiltObserver(isiGridZoneListsRebuilt);
     return true;
   }();
   (void)installed;

@@ -164,13 +164,19 @@ void isRefreshIsoSurfaces() {
     if (isIsoValueSet(r->value)) r->rebuild = 1;
 }
 
-void isUpdateIsoSurfaces(int fromMesh) {
+void isiFlagIsoSurfacesForRebuild() {
   isomodulestate& s = isIsoState;
   if (!s.allocated) return;
   for (auto& r : s.surfaces)
     if (isIsoValueSet(r->value)) r->rebuild = 1;
   for (auto& c : s.caps)
     if (c->exists) c->rebuild = 1;
+}
+
+void isUpdateIsoSurfaces(int fromMesh) {
+  isomodulestate& s = isIsoState;
+  if (!s.allocated) return;
+  isiFlagIsoSurfacesForRebuild();
   gridrec& grid = ge3DGrid();
   const unsigned char listsCurrent = grid.boundaryListsCurrent;
   if (fromMesh == 1)

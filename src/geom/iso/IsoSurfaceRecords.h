@@ -83,6 +83,8 @@ bool isAnyIsoSurfaceExists();
 // Whether some iso record (cap) has its rebuild flag set.
 bool isiAnyIsoSurfaceDue();
 bool isiAnyIsoCapDue();
+// Flags every surface that has a value and every existing cap for rebuilding, without building.
+void isiFlagIsoSurfacesForRebuild();
 // Flags every set value and every existing cap for rebuilding and builds from the mesh (1) or the
 // grid (0).
 void isUpdateIsoSurfaces(int fromMesh);

@@ -33,6 +33,7 @@
 #include "geom/borehole/editor/ui/CDlgBoreholeEditor.h"
 #include "platform/process/FakeProgram.h"
 #include "plots/frame/PlotRecord.h"
+#include "support/ModalDialogs.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/TabDialogZELT.h"
@@ -77,6 +78,39 @@ TEST_F(BoreholesProgramTest, TheFileListsItsBoreholesUnderTheBoreholesFolder) {
   ptFindItemsOfKind(ptGetRootItem(2), TI_BRHOLEFOLDER, folders);
   ASSERT_EQ(folders.size(), 1u);
   EXPECT_EQ(folders.front()->GetName(), "Boreholes");
+}
+
+TEST_F(BoreholesProgramTest, TheBoreholesFolderBoxFollowsItsBoreholesAndShowsOrHidesThemAll) {
+  std::vector<ETreeItem*> folders;
+  ptFindItemsOfKind(ptGetRootItem(2), TI_BRHOLEFOLDER, folders);
+  ASSERT_EQ(folders.size(), 1u);
+  ETreeItem* folder = folders.front();
+  EXPECT_EQ(ptGetItemCheck(folder), 1) << "both boreholes are shown";
+  boreholerec* north = bhGetBoreholeList();
+  boreholerec* south = north->next;
+  ptSetItemCheck(north->treeItem, 0);
+  EXPECT_EQ(ptGetItemCheck(folder), 2) << "one shown, one hidden";
+  ptSetItemCheck(folder, 0);
+  EXPECT_FALSE(north->visible || south->visible);
+  ptSetItemCheck(folder, 1);
+  EXPECT_TRUE(north->visible && south->visible);
+  EXPECT_EQ(ptGetItemCheck(south->treeItem), 1);
+}
+
+TEST_F(BoreholesProgramTest, ADoubleClickOnTheBoreholesFolderSumsUpItsBoreholes) {
+  std::vector<ETreeItem*> folders;
+  ptFindItemsOfKind(ptGetRootItem(2), TI_BRHOLEFOLDER, folders);
+  ASSERT_EQ(folders.size(), 1u);
+  QString cells;
+  whenModal([&cells](QWidget* dialog) {
+    if (const auto* sheet = dialog->findChild<CSpreadSheetZELT*>())
+      for (int r = 0; r < sheet->GetRowCount(); ++r)
+        for (int c = 0; c < sheet->GetColumnCount(); ++c) cells += QString::fromStdString(sheet->GetItemText(r, c)) + "|";
+    dialog->close();
+  });
+  folders.front()->Open();
+  for (const char* row : {"Number Boreholes:|2|", "Min x:|0", "Max x:|50", "Min z:|-2", "Max z:|10"})
+    EXPECT_TRUE(cells.contains(row)) << row << " in " << cells.toStdString();
 }
 
 TEST_F(BoreholesProgramTest, MenuCommandsReachTheBoreholes) {

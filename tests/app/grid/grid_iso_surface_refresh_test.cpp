@@ -1,4 +1,5 @@
-// Iso-surfaces built from the 3D grid are built anew from the dataset chosen afterwards.
+// Iso-surfaces built from the 3D grid are built anew from the dataset chosen afterwards, and from
+// the cells that take part once the grid's zone lists are made again.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridZoneLists.h"
+#include "geom/mesh/ElementRecords.h"
 #include "geom/iso/GridIsoSurfaces.h"
 #include "geom/iso/IsoSurfaceRecords.h"
 
@@ -66,6 +68,47 @@ TEST_F(GridIsoSurfaceRefreshTest, TheSurfaceFollowsTheDataSetChosen) {
   ASSERT_NE(r.surface, nullptr);
   for (const Point3d& p : r.surface->points) EXPECT_NEAR(p.y, 15.0, 1e-9);
   EXPECT_EQ(isIsoState.volumesValid, 0) << "the band volumes are computed anew";
+}
+
+TEST_F(GridIsoSurfaceRefreshTest, RebuiltZoneListsHaveTheSurfaceExtractedAgainFromTheCellsThatTakePart) {
+  show("x", [](const Point3d& p) { return p.x; });
+  isosurfacerec& r = *isIsoState.surfaces[0];
+  r.value = 15.0;
+  r.rebuild = 1;
+  isCreateGridIsoSurfaces();
+  ASSERT_NE(r.surface, nullptr);
+  const int before = r.surface->numTriangles;
+  gridrec& g = ge3DGrid();
+  for (int id = 1; id <= g.NumCells(); ++id) {
+    Point3d c;
+    geGet3DCellCentroid(&c, id);
+    if (c.y < 10.0) g.SetCellActive(id, false);
+  }
+  ASSERT_TRUE(gdBuildAllGridBoundaryTrilists());
+  EXPECT_EQ(r.rebuild, 1);
+  isCreateGridIsoSurfaces();
+  ASSERT_NE(r.surface, nullptr);
+  EXPECT_GT(r.surface->numTriangles, 0);
+  EXPECT_LT(r.surface->numTriangles, before) << "the inactive row no longer carries the surface";
+}
+
+TEST_F(GridIsoSurfaceRefreshTest, TheListsTheCapsRebuildWhileExtractingFlagNothingAgain) {
+  show("x", [](const Point3d& p) { return p.x; });
+  isosurfacerec& r = *isIsoState.surfaces[0];
+  r.value = 15.0;
+  r.rebuild = 1;
+  isocaprec& cap = *isIsoState.caps[0];
+  cap.exists = 1;
+  cap.upper = 15.0;
+  cap.rebuild = 1;
+  // Caps of the whole grid make the lists again with the hidden cell shown, then without it.
+  isIsoOptions.visibleRegionOnly = 0;
+  ge3DGrid().cells[0]->gridFlags &= static_cast<unsigned char>(~GRID_CELL_VISIBLE);
+  ASSERT_TRUE(gdBuildAllGridBoundaryTrilists());
+  isCreateGridIsoSurfaces();
+  EXPECT_NE(cap.surface, nullptr);
+  EXPECT_EQ(r.rebuild, 0);
+  EXPECT_EQ(cap.rebuild, 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/frame/RunningProgramFixture.h"
 #include "base/units/Units.h"
 #include "core/prefs/ModelExecutables.h"
+#include "core/project/ProjectState.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeLookups.h"
@@ -391,7 +392,10 @@ TEST_F(TprogsProgramTest, RunTsimWithHufArraysMakesTheHufSetsOfARun) {
   EXPECT_EQ(mfGetHUFData()->units[0].materialId, 2);
   EXPECT_EQ(mfGetHUFData()->units[0].arrays[kHufThickness].values, std::vector<double>(4, 10.0));
   EXPECT_FALSE(gd3DGridDisp.faces.IsOn());
-  mfDeleteSimulation(false);
+  ASSERT_EQ(tpGetTprogs().tsimOption, 1);
+  setProjectModifiedFlags(~0u, 0);  // no save question
+  mfOnDeleteSimulation(false);
+  EXPECT_EQ(tpGetTprogs().tsimOption, 0) << "without a simulation TSIM makes material sets again";
 }
 
 TEST_F(TprogsProgramTest, AFailingTsimAfterMcmodReportsItAndReadsNothing) {

@@ -7,8 +7,10 @@
 #include "GridFixture.h"
 #include "core/geometry/TriList.h"
 #include "geom/grid/GridDataSetOwners.h"
+#include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridZoneLists.h"
+#include "geom/grid/OrthoView.h"
 
 namespace {
 
@@ -91,6 +93,41 @@ TEST_F(GridZoneListTest, HiddenCellExposesItsNeighbours) {
 TEST_F(GridZoneListTest, NoGridLeavesTheListsAlone) {
   EXPECT_FALSE(gdBuildAllGridBoundaryTrilists());
   EXPECT_EQ(ge3DGrid().boundaryListsCurrent, 0);
+}
+
+TEST_F(GridZoneListTest, SlopingFacesTakeTheirOwnNormalsOutsideTheOrthoViews) {
+  // One mesh-centred cell of 10 whose top rises by 5 along x: the top's normal is (-1, 0, 2) / sqrt 5.
+  build3D(1, 1, 1);
+  gridrec& g = ge3DGrid();
+  g.gridType = kMeshCentred;
+  for (gridnoderec* node : g.nodes) {
+    Point3d p;
+    geGet3DNodeLocation(&p, node->id);
+    if (p.z > 5.0) node->z = 10.0 + 0.5 * p.x;
+  }
+  const double s = std::sqrt(5.0);
+  struct viewcase {
+    int ortho;
+    Point3d top;
+  };
+  for (const viewcase& c : {viewcase{0, {-1.0 / s, 0.0, 2.0 / s}}, viewcase{1, {0.0, 0.0, 1.0}}}) {
+    SCOPED_TRACE(c.ortho);
+    orSetOrthoMode(c.ortho);
+    ASSERT_TRUE(gdBuildAllGridBoundaryTrilists());
+    const trilistrec* list = zoneList(g, 1);
+    ASSERT_NE(list, nullptr);
+    int topCorners = 0;
+    for (int t = 0; t < list->numTriangles; ++t)
+      for (int corner : list->triangles[t].cornerNormal) {
+        const Point3d& n = list->normals[static_cast<size_t>(corner)];
+        if (n.z < 0.5) continue;
+        ++topCorners;
+        EXPECT_NEAR(n.x, c.top.x, 1e-9);
+        EXPECT_NEAR(n.z, c.top.z, 1e-9);
+      }
+    EXPECT_EQ(topCorners, 6) << "the two triangles of the top";
+  }
+  orSetOrthoMode(0);
 }
 
 // The x of the vector (x, 2x, 3x) the point carries; NaN when it is not of that form.

@@ -14,7 +14,9 @@
 #include "display/contour/ContourList.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
+#include "geom/grid/DataSource.h"
 #include "geom/grid/DisplayValues.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/LayerContourArrays.h"
@@ -23,6 +25,7 @@
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/grid/WaterTableSnap.h"
+#include "geom/mesh/ElementRecords.h"
 #include "geom/scatter/ScatterSet.h"
 #include "models/modflow/simulation/ModflowCellStore.h"
 
@@ -174,6 +177,55 @@ TEST_F(LayerContoursTest, TheContoursOfALinearFieldOnAnOrthoSliceAreStraightLine
     EXPECT_GE(crossing, 3);
     gdiFree3DDataArrays();
     daDelete3DGridData(0);
+  }
+}
+
+TEST_F(LayerContoursTest, AnArrayOnlyTheTopLayerHoldsIsContouredOverHiddenCellsOfLayerOne) {
+  struct sourcecase {
+    GridModel model;
+    int source, arrayCode;
+    bool layerOneTraced;
+  };
+  const sourcecase cases[] = {{GridModel::Modflow, kSourceModflow, 8, true},
+                              {GridModel::Transport, kSourceTransport, 34, true},
+                              {GridModel::Transport, kSourceTransport, 35, true},
+                              {GridModel::Modflow, kSourceModflow, 4, false}};
+  for (const sourcecase& c : cases) {
+    SCOPED_TRACE(c.arrayCode);
+    build3D(3, 3, 2);
+    fdiSetGridModelHooks(c.model, {[] { return true; }, [] {}});
+    fdiSetGridModelArrayValues(c.model, [](int cellId, const datasourcerec&, double& value) {
+      Point3d centre;
+      geGet3DCellCentroid(&centre, cellId);
+      value = centre.x;
+      return true;
+    });
+    gridrec& g = ge3DGrid();
+    for (gridcellrec* cell : g.cells) cell->gridFlags &= static_cast<unsigned char>(~GRID_CELL_VISIBLE);
+    gdLayerContourOpts.source = {c.source, c.arrayCode, 1, 0};
+    gdLayerContourOpts.truncate = 0;
+    gdClearGridDisplayData(kClearGridContourLists | kClearLayerContoursBuilt);
+    EContourOptions& options = cnGetContourOptions(4);
+    const EContourOptions kept = options;
+    options.intervalOption = kContourBySpecified;
+    options.specifiedValues = {12.0, 17.0};
+    cnSelectContourOptions(4);
+    ASSERT_TRUE(cnNewContourListRecord(g.contourList));
+    options = kept;
+    unsigned char abort = 0;
+    ASSERT_TRUE(gdiTraceLayerContours(&abort));
+    int segments = 0;
+    for (const contourvalueentry& entry : g.contourList->values)
+      for (const contourlooprec& loop : entry.loops)
+        for (const contoursegmentrec& segment : loop.segments) {
+          ++segments;
+          EXPECT_NEAR(segment.start.z, 15.0, 1e-6) << "only the top layer, at its middle";
+        }
+    EXPECT_EQ(segments > 0, c.layerOneTraced);
+    gdLayerContourOpts.source = {};
+    gdiFree3DDataArrays();
+    daDelete3DGridData(0);
+    fdiResetGridModelHooks();
   }
 }
 

@@ -163,13 +163,8 @@ void singlePointTransformation() {
   Point3d converted;
   bool createPoint = false;
   if (!csSinglePointDialog(&typed, converted, createPoint, kFreePoint) || !createPoint) return;
-  coveragerec* coverage = feGetActiveCoverage();
-  if (!coverage) {
-    feNewFeatureCoverage(&coverage, &feCoverageList, true, nullptr);
-    if (!coverage) return;
-    coverage->SetName("default coverage");
-    feSetActiveCoverage(coverage, true);
-  }
+  coveragerec* coverage = feEnsureActiveCoverage();
+  if (!coverage) return;
   fpointrec* point = nullptr;
   feNewFeaturePoint(coverage, &point, kFreePoint, &converted);
   drRequestRedraw(0);

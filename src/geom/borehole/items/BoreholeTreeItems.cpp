@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Messages.h"
-#include "base/units/Units.h"
 #include "core/project/ProjectState.h"
-#include "core/properties/PropertyItem.h"
 #include "data/tree/ObjectExport.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -14,6 +11,7 @@
 #include "geom/borehole/BoreholeLinks.h"
 #include "geom/borehole/SampleData.h"
 #include "geom/borehole/items/BoreholeObjectCommands.h"
+#include "geom/borehole/items/BoreholeStatistics.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -21,7 +19,6 @@ namespace {
 // Every project-modified bit: a change to a borehole may touch every model built on it.
 constexpr unsigned kAllModifiedFlags = 0x73F;
 constexpr int kBoreholeRootSlot = 2;
-constexpr int kLengthUnits = 20000;
 
 std::function<int(boreholerec*)> editorRunner;
 
@@ -96,7 +93,7 @@ void ETreeItemBrHole::Export() {
 
 ETreeItemBrHoleFolder::ETreeItemBrHoleFolder() : ETreeItemKVX(TI_BRHOLEFOLDER) { SetItemName("Boreholes"); }
 
-void ETreeItemBrHoleFolder::Open() { bhShowBoreholeFolderProperties(); }
+void ETreeItemBrHoleFolder::Open() { dpShowBoreholeStatistics(); }
 
 bool ETreeItemBrHoleFolder::ShowProperties() { return editorRunner && editorRunner(nullptr) == 1; }
 
@@ -132,26 +129,6 @@ ETreeItem* bhGetBoreholeFolder() {
   for (ETreeItem* child = ptGetFirstChildItem(root); child; child = ptGetNextSiblingItem(child))
     if (child->GetKind() == TI_BRHOLEFOLDER) return child;
   return ptInsertItem(root, std::make_unique<ETreeItemBrHoleFolder>(), true, nullptr);
-}
-
-void bhShowBoreholeFolderProperties() {
-  const boreholerec* head = bhGetBoreholeList();
-  if (!head) {
-    utMessage(MSG_WARNING, "There is no Borehole data.");
-    return;
-  }
-  double minX, minY, minZ, maxX, maxY, maxZ;
-  bhGetContactExtents(head, minX, minY, minZ, maxX, maxY, maxZ);
-  std::string units;
-  gnGetUnitsLabel(kLengthUnits, units);
-  std::vector<PropertyItem> rows{PropertyItem::Integer("Number Boreholes:", bhCountBoreholes(head), "", true),
-                                 PropertyItem::Real("Min x:", minX, units, true),
-                                 PropertyItem::Real("Min y:", minY, units, true),
-                                 PropertyItem::Real("Min z:", minZ, units, true),
-                                 PropertyItem::Real("Max y:", maxY, units, true),
-                                 PropertyItem::Real("Max x:", maxX, units, true),
-                                 PropertyItem::Real("Max z:", maxZ, units, true)};
-  seShowProperties(rows, "Properties");
 }
 
 void bhInstallBoreholeTreeItems() {

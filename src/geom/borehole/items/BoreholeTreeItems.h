@@ -63,6 +63,8 @@ class ETreeItemBrHoleFolder : public ETreeItemKVX {
   bool ShowProperties() override;
   int GetContextMenuId() const override { return 686; }
   int GetDefaultParentSlot() const override { return 2; }
+  // The folder's box follows its boreholes' and shows or hides them all.
+  int GetCheckState() const override { return 0; }
   bool IsRoot() const override { return true; }
   bool CanHaveChildren() const override { return true; }
   bool CanAccept(const ETreeItem* dragged) const override;
@@ -76,9 +78,6 @@ class ETreeItemBrHoleFolder : public ETreeItemKVX {
 boreholerec* bhGetItemBorehole(const ETreeItem* item);
 // The "Boreholes" folder under the borehole root, made (with the root) when missing.
 ETreeItem* bhGetBoreholeFolder();
-// The folder's summary: the number of boreholes and the box of their contacts, or "There is no
-// Borehole data." without boreholes.
-void bhShowBoreholeFolderProperties();
 // The borehole editor as the nodes run it (the dialog's result, 1 for OK); installed with the dialog.
 void bhSetBoreholeEditorRunner(std::function<int(boreholerec* borehole)> runner);
 // Makes the borehole records create, rename and detach their nodes through these classes.

@@ -25,12 +25,15 @@ void mfSetTransportConcArraysPreparer(std::function<void(bool)> prepare) {
   services.prepareTransportConcArrays = std::move(prepare);
 }
 
+void mfSetTsimOutputReset(std::function<void()> reset) { services.resetTsimOutput = std::move(reset); }
+
 void ptBuildModflowItems() { run(services.buildTreeItems); }
 void mcCloseModelChecker(int model) {
   if (services.closeModelChecker) services.closeModelChecker(model);
 }
 void mfiCloseUnitFiles() { run(services.closeUnitFiles); }
 void mpInitializeSimulation() { run(services.initializeModpath); }
+void mfiResetTsimOutput() { run(services.resetTsimOutput); }
 
 void mtPrepareRechargeConcArrays() {
   if (services.prepareTransportConcArrays) services.prepareTransportConcArrays(false);

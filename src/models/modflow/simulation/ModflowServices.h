@@ -13,6 +13,7 @@ struct ModflowServices {
   std::function<int(bool et)> itopDefault;
   std::function<bool(int kind)> openNewSimulationOptions;
   std::function<void(bool et)> prepareTransportConcArrays;
+  std::function<void()> resetTsimOutput;
 };
 
 void mfSetServices(ModflowServices services);
@@ -28,6 +29,8 @@ void mfSetUnitFilesCloser(std::function<void()> close);
 void mfSetNewSimulationOptions(std::function<bool(int kind)> open);
 // Installs the transport model's preparation of its recharge (et false) or ET concentration arrays.
 void mfSetTransportConcArraysPreparer(std::function<void(bool et)> prepare);
+// Installs what puts the T-PROGS output back to material sets alone.
+void mfSetTsimOutputReset(std::function<void()> reset);
 
 // Rebuilds the MODFLOW items of the project tree.
 void ptBuildModflowItems();
@@ -44,6 +47,8 @@ void mtPrepareRechargeConcArrays();
 void mtPrepareEtConcArrays();
 // The options of a just-created simulation (kind 0); true on OK.
 bool mfOpenNewSimulationOptions(int kind);
+// TSIM can write HUF arrays only into a simulation: without one it makes material sets again.
+void mfiResetTsimOutput();
 
 // The MODPATH face code a new recharge (et false) or ET record takes; 1 until MODPATH says.
 int mpItopDefault(bool et);

@@ -218,6 +218,7 @@ void mfOnDeleteSimulation(bool keepTree) {
   setProjectModifiedFlags(kUnsavedModelBits, 0);
   mcCloseModelChecker(1);
   mfDeleteSimulation(keepTree);
+  mfiResetTsimOutput();
   fdiDeleteGridModel(GridModel::Modpath);
   fdiDeleteGridModel(GridModel::Transport);
   mfModflowPresent() = false;

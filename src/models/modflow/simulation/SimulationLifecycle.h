@@ -13,5 +13,6 @@ bool mfNewSimulation();
 void mfDeleteSimulation(bool keepTree);
 // A new grid replacing the old one: unless kept, the simulation goes. Whether one exists afterwards.
 bool mfDeleteSimulationUnlessKept(bool keep);
-// The Delete Simulation command: offers to save unsaved model changes first; Cancel keeps all.
+// The Delete Simulation command: offers to save unsaved model changes first; Cancel keeps all. TSIM
+// then makes material sets again, as HUF arrays need a simulation.
 void mfOnDeleteSimulation(bool keepTree);

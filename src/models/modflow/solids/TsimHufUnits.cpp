@@ -15,6 +15,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/solids/HufColumnUnits.h"
 #include "models/modflow/tree/HufRealizationSets.h"
@@ -112,6 +113,7 @@ void tpiBuildHufUnits(const std::vector<int>& result, double zTop) {
 
 void tpInstallTsimHufOutput() {
   tpSetTsimHufOutput({storeRealization, finishRun});
+  mfSetTsimOutputReset(tpResetTsimOutput);
   tpSetHufOutputAvailable([] {
     const EMfSimulation* simulation = mfSimulation().get();
     return simulation && simulation->UsesHUF();

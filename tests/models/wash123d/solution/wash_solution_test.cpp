@@ -123,6 +123,20 @@ TEST_F(WashSolutionTest, ElevationsShorterThanTheMeshMakeNoTotalHead) {
   me3DMesh().nodes.numNodes = 4;
 }
 
+// The elevations are the mesh's own elevation dataset, not whichever dataset bears its first name.
+TEST_F(WashSolutionTest, TheTotalHeadUsesTheElevationDatasetWhateverItsName) {
+  me3DMesh().nodes.scalarDataSets.secondActive()->SetName("node z");
+  write("site.dss", "DATA \"site_3.phd\"\n");
+  ASSERT_TRUE(wsReadSolution(*wsSimulation, base + ".wss"));
+  functionrec* total = fnFindDataSetByName(&me3DMesh().nodes.scalarDataSets, "total_head");
+  ASSERT_TRUE(total);
+  std::vector<float> values;
+  std::vector<unsigned char> active;
+  ASSERT_TRUE(total->GetScalarValues(0, values, active));
+  ASSERT_EQ(values.size(), 4u);
+  EXPECT_FLOAT_EQ(values[0], 11.5f);
+}
+
 TEST_F(WashSolutionTest, WithoutTheSolutionSuperFileNothingIsRead) {
   EXPECT_FALSE(wsReadSolution(*wsSimulation, base + ".wss"));
   EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"WASH123D solution super file (*.dss) cannot be located. "

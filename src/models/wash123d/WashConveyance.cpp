@@ -71,6 +71,8 @@ void EWsSimulation::MakeConveyanceCurves(int profileId, int& areaCurve, int& per
   profile.push_back({x.back(), *ymax + 1.0, 0.0});
   const double range = *ymax - *ymin;
   const double step = conveyanceByDivisions ? range / conveyanceDivisions : conveyanceDepthIncrement;
+  // No divisions, or an increment that is not a positive depth, gives no levels to measure.
+  if (!(step > 0.0) || !std::isfinite(step)) return;
   const double count = conveyanceByDivisions ? conveyanceDivisions : range / conveyanceDepthIncrement;
   const int levels = static_cast<int>(count + 1);
   std::vector<double> depths, areas, perimeters, widths;

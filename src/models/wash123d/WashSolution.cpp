@@ -29,7 +29,6 @@ namespace {
 
 constexpr int kModule3D = 6, kModule2D = 3, kModule1D = 11;
 constexpr int kKindTotalHead = 18, kKindPressureHead = 20, kKindResult = 21;
-constexpr const char* kElevationDataset = "default";
 
 std::function<bool(const std::string&, ETreeItem*)>& datasetReader() {
   static std::function<bool(const std::string&, ETreeItem*)> reader;
@@ -106,7 +105,8 @@ void applyReferenceDate(functionrec* dataset, double refTime) {
 functionrec* makeTotalHead(functionrec& pressure, ETreeItem* folder) {
   meshrec& mesh = me3DMesh();
   const int nodes = mesh.nodes.numNodes;
-  functionrec* elevation = fnFindDataSetByName(&mesh.nodes.scalarDataSets, kElevationDataset);
+  // The mesh keeps its node elevations as the second active dataset of its list, whatever its name.
+  functionrec* elevation = mesh.nodes.scalarDataSets.secondActive();
   std::vector<float> z;
   std::vector<unsigned char> active;
   if (!elevation || !elevation->GetScalarValues(0, z, active) || static_cast<int>(z.size()) < nodes || nodes <= 0)

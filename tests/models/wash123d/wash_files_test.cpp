@@ -354,6 +354,21 @@ TEST_F(WashFilesTest, ConveyanceCurvesOfAVShapedChannel) {
   int untouched = 77;
   sim().MakeConveyanceCurves(flat, untouched, perimeter, width, top);
   EXPECT_EQ(untouched, 77) << "a flat profile makes no curves";
+
+  // A level step that is not a positive depth must not write an undefined depth nor loop without end.
+  const struct {
+    bool byDivisions;
+    int divisions;
+    double increment;
+  } noLevels[] = {{true, 0, 1.0}, {true, -2, 1.0}, {false, 10, 0.0}, {false, 10, -1.0}};
+  for (const auto& c : noLevels) {
+    sim().conveyanceByDivisions = c.byDivisions;
+    sim().conveyanceDivisions = c.divisions;
+    sim().conveyanceDepthIncrement = c.increment;
+    int none = 77;
+    sim().MakeConveyanceCurves(profile, none, perimeter, width, top);
+    EXPECT_EQ(none, 77) << c.byDivisions << " " << c.divisions << " " << c.increment;
+  }
 }
 
 TEST_F(WashFilesTest, TheOneDFileCarriesTheConveyanceCurvesAndTheStoreKeepsItsProfiles) {

@@ -123,6 +123,22 @@ TEST_F(WashSolutionTest, ElevationsShorterThanTheMeshMakeNoTotalHead) {
   me3DMesh().nodes.numNodes = 4;
 }
 
+// Elevations built again under a new name (as a coordinate conversion does) are the mesh's own;
+// the old "default" dataset beside them holds the elevations from before.
+TEST_F(WashSolutionTest, TheTotalHeadUsesTheElevationsTheMeshNowHas) {
+  me3DMesh().nodes.first->z = 20.0;
+  noBuildNodeElevationFunction(&me3DMesh(), "converted z");
+  write("site.dss", "DATA \"site_3.phd\"\n");
+  ASSERT_TRUE(wsReadSolution(*wsSimulation, base + ".wss"));
+  functionrec* total = fnFindDataSetByName(&me3DMesh().nodes.scalarDataSets, "total_head");
+  ASSERT_TRUE(total);
+  std::vector<float> values;
+  std::vector<unsigned char> active;
+  ASSERT_TRUE(total->GetScalarValues(0, values, active));
+  ASSERT_EQ(values.size(), 4u);
+  EXPECT_FLOAT_EQ(values[0], 21.5f);
+}
+
 TEST_F(WashSolutionTest, WithoutTheSolutionSuperFileNothingIsRead) {
   EXPECT_FALSE(wsReadSolution(*wsSimulation, base + ".wss"));
   EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"WASH123D solution super file (*.dss) cannot be located. "

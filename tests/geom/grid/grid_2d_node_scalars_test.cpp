@@ -12,6 +12,7 @@
 #include "display/contour/ContourList.h"
 #include "geom/grid/Grid2DNodeScalars.h"
 #include "geom/grid/GridNodeCells.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridLocation.h"
 
 namespace {
@@ -169,6 +170,52 @@ TEST_F(Grid2DNodeScalarsTest, The3DGridsNodesTakeTheActiveDataSet) {
     }
     daDelete3DGridData(0);
   }
+}
+
+// A step's activity reaches the cells and the nodes: a node with no active cell around it is
+// inactive and reads 0; a dataset without activity makes every cell active again. The elevation
+// dataset of a cell-centred grid shows each node's own z.
+TEST_F(Grid2DNodeScalarsTest, The3DGridsNodesFollowTheStepsActivityAndTheirOwnElevation) {
+  ge3DGrid().gridType = kCellCentred;
+  build3D(2, 2, 1);
+  gridrec& g = ge3DGrid();
+  auto activate = [&g](std::vector<unsigned char> flags, bool elevation) {
+    EDataSetList::ScalarSteps steps;
+    steps.name = elevation ? "elevation" : "values";
+    steps.times = {0.0};
+    steps.values = {std::vector<float>(static_cast<std::size_t>(g.NumCells()), 7.0f)};
+    steps.flags = {std::move(flags)};
+    steps.nc = g.NumCells();
+    functionrec* d = g.scalarData.NewScalarDataSet(kGridModule3D, steps, nullptr, nullptr);
+    d->SetCurrentTimestep(0);
+    g.scalarData.SetActive(d);
+    if (elevation) g.scalarData.setSecondActive(d);
+    geSet3DNodeScalarsFromActiveDataSet();
+  };
+  int corners[8];
+  geGet3DCellNodes(1, corners);
+  auto isCorner = [&corners](int id) { return std::find(corners, corners + 8, id) != corners + 8; };
+
+  activate({1, 0, 0, 0}, false);
+  EXPECT_TRUE(g.IsCellActive(1));
+  EXPECT_FALSE(g.IsCellActive(2));
+  for (const gridnoderec* node : g.nodes) {
+    const bool active = (node->flags & GRID_NODE_ACTIVE) != 0;
+    EXPECT_EQ(active, isCorner(node->id)) << "node " << node->id;
+    EXPECT_FLOAT_EQ(node->scalar, isCorner(node->id) ? 7.0f : 0.0f) << "node " << node->id;
+  }
+
+  activate({}, false);
+  EXPECT_TRUE(g.IsCellActive(2));
+  for (const gridnoderec* node : g.nodes) EXPECT_TRUE(node->flags & GRID_NODE_ACTIVE) << "node " << node->id;
+
+  activate({}, true);
+  for (const gridnoderec* node : g.nodes) {
+    Point3d at;
+    geGet3DNodeLocation(&at, node->id);
+    EXPECT_FLOAT_EQ(node->scalar, static_cast<float>(at.z)) << "node " << node->id;
+  }
+  daDelete3DGridData(0);
 }
 
 }  // namespace

@@ -98,6 +98,49 @@ TEST_F(CoverageDrawingTest, VertexMarkersShowWithTheVertexSwitchOrAVertexTool) {
   EXPECT_EQ(callsStarting("move").size(), 1u);
 }
 
+// With the arcs switched off a vertex tool still shows the vertices, without the arcs' lines.
+TEST_F(CoverageDrawingTest, ArcsSwitchedOffStillShowTheirVerticesUnderAVertexTool) {
+  MakeCoverage("NONE");
+  farcrec* arc = Arc(Node(0, 0), Node(3, 0));
+  fpointrec* vertex = nullptr;
+  const Point3d at{1.5, 1, 0};
+  feNewFeaturePoint(coverage, &vertex, 'v', &at);
+  arc->vertices = new fvertexlink{vertex, nullptr, nullptr};
+  feMapDisplayOptions().arcs.SetOn(0);
+  feMapDisplayOptions().vertices.SetOn(0);
+  struct Case {
+    int tool;
+    size_t markers;
+  };
+  for (const Case& c : {Case{0, 0}, Case{35333, 1}, Case{35329, 1}}) {
+    recordedCalls().clear();
+    tnSetCurrentTool(c.tool);
+    bool stopped = false;
+    dpDrawCoverageArcs(coverage, stopped);
+    EXPECT_EQ(callsStarting("point").size(), c.markers) << c.tool;
+    EXPECT_TRUE(callsStarting("draw").empty()) << c.tool;
+  }
+}
+
+// Nodes follow the "Node" switch, free points the "Fpoint" switch.
+TEST_F(CoverageDrawingTest, NodesAndFreePointsEachFollowTheirOwnSwitch) {
+  MakeCoverage("NONE");
+  Arc(Node(0, 0), Node(3, 0));
+  Point(5, 5);
+  struct Case {
+    bool nodes, points;
+    size_t symbols;
+  };
+  for (const Case& c : {Case{true, true, 3}, Case{false, true, 1}, Case{true, false, 2}, Case{false, false, 0}}) {
+    recordedCalls().clear();
+    feMapDisplayOptions().nodes.SetOn(c.nodes);
+    feMapDisplayOptions().points.SetOn(c.points);
+    bool stopped = false;
+    dpDrawCoveragePoints(coverage, stopped);
+    EXPECT_EQ(callsStarting("symbol").size(), c.symbols) << c.nodes << " " << c.points;
+  }
+}
+
 TEST_F(CoverageDrawingTest, AModflowWellShowsItsScreenOnlyWithUseScreenAFemwaterWellAlways) {
   feMapDisplayOptions().wellScreens.SetOn(1);
   for (const char* model : {"MODFLOW", "FEMWATER"}) {

@@ -6,9 +6,12 @@
 
 #include "../conmod/SimulatorCoverage.h"
 #include "core/shell/CurrentModule.h"
+#include "base/text/GuidText.h"
 #include "display/RecordingBackEnd.h"
+#include "display/SceneSteps.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/display/features/CoverageDrawing.h"
+#include "map/features/CoverageList.h"
 
 namespace {
 
@@ -119,6 +122,24 @@ TEST_F(CoverageDrawingTest, ArcsSwitchedOffStillShowTheirVerticesUnderAVertexToo
     dpDrawCoverageArcs(coverage, stopped);
     EXPECT_EQ(callsStarting("point").size(), c.markers) << c.tool;
     EXPECT_TRUE(callsStarting("draw").empty()) << c.tool;
+  }
+}
+
+// The active coverage's list is built last, so that it is drawn over the others.
+TEST_F(CoverageDrawingTest, TheActiveCoverageIsDrawnLast) {
+  feInstallCoverageDrawing();
+  MakeCoverage("NONE");
+  coveragerec* first = coverage;
+  MakeCoverage("NONE");
+  coveragerec* second = coverage;
+  for (coveragerec* active : {first, second}) {
+    feSetActiveCoverage(active, false);
+    recordedCalls().clear();
+    dpRunSceneSteps(dpSceneStep::Map, dpSceneStep::Map, 1, false);
+    std::vector<std::string> lists;
+    for (const std::string& call : callsStarting("begin MAP_")) lists.push_back(call.substr(6, call.rfind(' ') - 6));
+    ASSERT_FALSE(lists.empty());
+    EXPECT_EQ(lists.back(), "MAP_" + utGuidToText(active->guid));
   }
 }
 

@@ -73,13 +73,20 @@ void buildCoverageList(const coveragerec* coverage, unsigned char force) {
 
 // The list of a coverage that has gone (deleted, or the project closed) goes from every window
 // that draws it.
+// The active coverage comes last, so that it lies on top of the others.
 void buildVisibleCoverages(unsigned char force) {
   static std::set<std::string> built;
   std::set<std::string> current;
+  const coveragerec* active = feGetActiveCoverage();
+  bool activeListed = false;
   for (const coveragerec* c = feCoverageList.head; c; c = c->next) {
     current.insert(coverageListName(c));
-    buildCoverageList(c, force);
+    if (c == active)
+      activeListed = true;
+    else
+      buildCoverageList(c, force);
   }
+  if (activeListed) buildCoverageList(active, force);
   for (const std::string& name : built)
     if (!current.count(name)) drDeleteDisplayList(name);
   built.insert(current.begin(), current.end());

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "GridFixture.h"
+#include "ProgressCounter.h"
+#include "base/Messages.h"
 #include "data/DataSet.h"
 #include "display/contour/ContourList.h"
 #include "geom/grid/Grid2DNodeScalars.h"
@@ -216,6 +218,29 @@ TEST_F(Grid2DNodeScalarsTest, The3DGridsNodesFollowTheStepsActivityAndTheirOwnEl
     EXPECT_FLOAT_EQ(node->scalar, static_cast<float>(at.z)) << "node " << node->id;
   }
   daDelete3DGridData(0);
+}
+
+// A cell-centred grid of more than 2000 cells shows how far the mapping to its nodes has got.
+TEST_F(Grid2DNodeScalarsTest, MappingPastTwoThousandCellsShowsProgress) {
+  for (const int ni : {20, 21}) {
+    ge3DGrid().gridType = kCellCentred;
+    build3D(ni, 10, 10);
+    gridrec& g = ge3DGrid();
+    EDataSetList::ScalarSteps steps;
+    steps.name = "values";
+    steps.times = {0.0};
+    steps.values = {std::vector<float>(static_cast<std::size_t>(g.NumCells()), 1.0f)};
+    functionrec* d = g.scalarData.NewScalarDataSet(kGridModule3D, steps, nullptr, nullptr);
+    ASSERT_NE(d, nullptr);
+    d->SetCurrentTimestep(0);
+    g.scalarData.SetActive(d);
+    ShownCounter bar;
+    utSetProgressWindow(&bar);
+    geSet3DNodeScalarsFromActiveDataSet();
+    utSetProgressWindow(nullptr);
+    EXPECT_EQ(bar.shown > 0, ni * 100 > 2000) << g.NumCells() << " cells";
+    daDelete3DGridData(0);
+  }
 }
 
 }  // namespace

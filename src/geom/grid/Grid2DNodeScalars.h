@@ -5,8 +5,9 @@
 class functionrec;
 
 // A mesh-centred grid takes the node values as they are; a cell-centred grid's nodes take the
-// inverse-distance mean of the active cells around them (the 3D grid's elevation dataset: each node
-// its own z). The cells take the step's activity and a node is active while an active cell touches
+// inverse-distance mean of the active cells around them, the 2D grid's each cell's value extrapolated
+// to the node with the cell's gradient, within the step's range (the 3D grid's elevation dataset:
+// each node its own z). The cells take the step's activity and a node is active while an active cell touches
 // it. Nothing changes without an active dataset.
 void geSet2DNodeScalarsFromActiveDataSet();
 void geSet3DNodeScalarsFromActiveDataSet();

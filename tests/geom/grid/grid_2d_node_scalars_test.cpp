@@ -73,6 +73,35 @@ TEST_F(Grid2DNodeScalarsTest, NodesTakeTheActiveDataSet) {
   }
 }
 
+// A cell-centred 2D grid's nodes take their cells' values extrapolated with the cells' gradients: a
+// plane is met at every node, within the step's range, where a mean of the cells would fall short.
+TEST_F(Grid2DNodeScalarsTest, CellCentredNodesExtrapolateThePlaneOfTheCells) {
+  build2D(3, 3);
+  gridrec& g = ge2DGrid();
+  g.gridType = kCellCentred;
+  const auto plane = [](const Point3d& p) { return static_cast<float>(p.x + p.y); };
+  EDataSetList::ScalarSteps steps;
+  steps.name = "x + y";
+  steps.times = {0.0};
+  steps.values.emplace_back();
+  for (int id = 1; id <= g.NumCells(); ++id) {
+    Point3d at;
+    geGet2DCellCentroid(&at, id);
+    steps.values[0].push_back(plane(at));
+  }
+  functionrec* d = g.scalarData.NewScalarDataSet(kGridModule2D, steps, nullptr, nullptr);
+  ASSERT_NE(d, nullptr);
+  d->SetCurrentTimestep(0);
+  g.scalarData.SetActive(d);
+  geSet2DNodeScalarsFromActiveDataSet();
+  for (const gridnoderec* node : g.nodes) {
+    Point3d at;
+    geGet2DNodeLocation(&at, node->id);
+    EXPECT_NEAR(node->scalar, std::clamp(plane(at), 10.0f, 50.0f), 1e-4) << "node " << node->id;
+  }
+  daDelete2DGridData();
+}
+
 TEST_F(Grid2DNodeScalarsTest, AFilmFramesValuesAreShownUntilFreed) {
   build2D(2, 2);
   gridrec& g = ge2DGrid();

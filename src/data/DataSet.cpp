@@ -12,6 +12,7 @@
 #include "data/DataSetChecks.h"
 #include "data/DataSetList.h"
 #include "data/DataSetNode.h"
+#include "data/DateFormat.h"
 #include "data/RefTime.h"
 #include "data/UnreadableDataSets.h"
 #include "data/ZopaDataSetGroup.h"
@@ -325,9 +326,7 @@ bool functionrec::LoadFromSolution() {
 
 std::string fnFormatTimestepLabel(double time, double refTime, bool asDates) {
   if (!asDates || refTime == DATASET_NONE) return ouFormatReal(time, -1, 15, 0);
-  std::string label;
-  fnFormatRefTimeDate(fnRefTimeFromDate(EDate{refTime, true}), time, label);
-  return label;
+  return utFormatDateTime(fnDateFromTime(EDate{refTime, true}, time, gnGetCurrentUnits(nullptr)), DT_DATE | DT_TIME);
 }
 
 bool fnIsTransient(const functionrec* dataset) { return dataset && dataset->NumTimestepRecords() >= 2; }

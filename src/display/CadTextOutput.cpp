@@ -9,8 +9,8 @@
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/TextExtent.h"
 
-void dpDxfText(const char* text, const Point3d* point, const drColor* fill, const double* angle, FontHandle font,
-               int, int) {
+void dpDxfText(const char* text, const Point3d* point, const drColor*, const double* angle, FontHandle font, int,
+               int) {
   if (!text || !point) return;
   int width = 0, height = 0, depth = 0;
   drGetTextExtent(text, font, &width, &height, &depth, true);
@@ -29,11 +29,9 @@ void dpDxfText(const char* text, const Point3d* point, const drColor* fill, cons
 
   const double scaleY = maGetScaleY();
   const double worldHeight = scaleY != 0.0 ? std::fabs(tall / scaleY) : tall;
+  // The fill is the box behind a label on the screen, not the text's colour.
   drColor color;
-  if (fill)
-    color = *fill;
-  else
-    dxRecGetColor(&color);
+  dxRecGetColor(&color);
   dxRecText(view.x, view.y, view.z, text, font, color, worldHeight, radians);
 }
 

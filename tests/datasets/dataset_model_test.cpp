@@ -2,7 +2,9 @@
 #include <filesystem>
 
 #include "DataSetFixtures.h"
+#include "base/units/Units.h"
 #include "data/DataSetLifecycle.h"
+#include "data/DateFormat.h"
 #include "data/FileBackedDataSets.h"
 #include "data/ObjectSizes.h"
 #include "data/OpenFile.h"
@@ -217,4 +219,20 @@ TEST(TimeUnits, ReferenceTimeDropsFractionalSeconds) {
   r.month = 13;
   EXPECT_FALSE(fnDateFromRefTime(r).valid);
   EXPECT_EQ(fnRefTimeFromDate(EDate{0, false}).year, -1);
+}
+
+// Step labels: the time itself, or with dates and a reference time the date it stands for in the
+// user's formats; without a reference time the times stay even when dates are asked for.
+TEST(TimeUnits, StepLabelsShowDatesInTheUsersFormats) {
+  reftimerec r;
+  r.year = 2004, r.month = 2, r.day = 29, r.hour = 0, r.minute = 0, r.seconds = 0.0;
+  const double refTime = fnDateFromRefTime(r).days;
+  utSetUserDateFormats("dd.MM.yy", "HH:mm:ss");
+  const int previousUnit = gnGetCurrentUnits(nullptr);
+  gnSetTimeUnits(TIME_HOURS);
+  EXPECT_EQ(fnFormatTimestepLabel(13.5, refTime, true), "29.02.2004 13:30:00");
+  EXPECT_EQ(fnFormatTimestepLabel(13.5, refTime, false), "13.5");
+  EXPECT_EQ(fnFormatTimestepLabel(13.5, DATASET_NONE, true), "13.5");
+  gnSetTimeUnits(previousUnit);
+  utSetUserDateFormats("M/d/yyyy", "h:mm:ss AP");
 }

@@ -136,6 +136,19 @@ TEST_F(ConvertToCadTest, LabelIsRecordedCentredOnItsPointAndSizedInWorldUnits) {
   }
 }
 
+TEST_F(ConvertToCadTest, LabelWithABoxBehindItIsRecordedInTheCurrentColour) {
+  const drColor red{255, 0, 0, 255}, white{255, 255, 255, 255};
+  dxDrawing drawing;
+  dxBeginRecording(&drawing);
+  dpSetDrawingTarget(true);
+  dpSetColor(red);
+  dpDrawTextRotated("k=10", {3.0, 4.0, 0.0}, &white, nullptr, 2, 0, 0);
+  dpSetDrawingTarget(false);
+  dxEndRecording();
+  ASSERT_EQ(drawing.entities().size(), 1u);
+  EXPECT_EQ(number(drawing.entities()[0], 62), dxiNearestColorNumber(red));
+}
+
 TEST_F(ConvertToCadTest, CancelKeepsTheCadDataYesReplacesItNoAppends) {
   addTinEdges("{g}", "first", 1.0);
   dpConvertToCad();

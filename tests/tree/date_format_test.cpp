@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tree/DateOf.h"
-#include "data/tree/DateFormat.h"
+#include "data/DateFormat.h"
 #include "data/tree/PerformanceTimer.h"
 
 namespace {

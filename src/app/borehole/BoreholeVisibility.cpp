@@ -25,6 +25,20 @@ bool showHidden() {
   return shown;
 }
 
+int boreholeCount() {
+  int count = 0;
+  for (const boreholerec* b = bhGetBoreholeList(); b; b = b->next) ++count;
+  return count;
+}
+
+dpVisibilityMenu menu() {
+  dpVisibilityMenu m;
+  for (const boreholerec* borehole : seSelectedBoreholeRecords()) m.hide = m.hide || borehole->visible;
+  m.isolate = m.hide && boreholeCount() >= 2;
+  for (const boreholerec* b = bhGetBoreholeList(); b && !m.show; b = b->next) m.show = !b->visible;
+  return m;
+}
+
 bool isolateSelected() {
   for (boreholerec* b = bhGetBoreholeList(); b; b = b->next) bhSetBoreholeVisible(b, false, true);
   for (boreholerec* borehole : seSelectedBoreholeRecords()) bhSetBoreholeVisible(borehole, true, true);
@@ -49,5 +63,6 @@ void bhInstallBoreholeVisibility() {
   boreholes.anySelected = [] { return !seSelectedBoreholes().empty(); };
   boreholes.isolateSelected = isolateSelected;
   boreholes.isolateWithoutSelection = "You must select a borehole(s) to isolate.";
+  boreholes.menu = menu;
   dpAddVisibilityKind(std::move(boreholes));
 }

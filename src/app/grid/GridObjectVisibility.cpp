@@ -163,6 +163,19 @@ bool showGrid(bool is2D) {
   return changed;
 }
 
+// Hide and Isolate act on selected cells or nodes, Show on hidden ones.
+dpVisibilityMenu gridMenu(bool is2D) {
+  gridrec& grid = geGrid(is2D);
+  dpVisibilityMenu m;
+  m.hide = m.isolate = (is2D ? seCountSelected2DGridCells() : seCountSelectedGridCells()) > 0 ||
+                       !(is2D ? seGetSelected2DGridNodes() : seGetSelectedGridNodes()).empty();
+  for (const gridcellrec* c : grid.cells)
+    if (!visible(c)) m.show = true;
+  for (const gridnoderec* n : grid.nodes)
+    if (!visible(n)) m.show = true;
+  return m;
+}
+
 void addGridKind(bool is2D) {
   dpVisibilityKind cells;
   cells.order = is2D ? kOrder2DGrid : kOrder3DGrid;
@@ -176,6 +189,7 @@ void addGridKind(bool is2D) {
   cells.anySelected = [is2D] { return (is2D ? seCountSelected2DGridCells() : seCountSelectedGridCells()) > 0; };
   cells.isolateSelected = [is2D] { return isolateSelectedCells(is2D); };
   cells.isolateWithoutSelection = is2D ? "You must select a cell(s) to isolate." : "You must select a grid cell to isolate.";
+  cells.menu = [is2D] { return gridMenu(is2D); };
   dpAddVisibilityKind(std::move(cells));
 }
 

@@ -32,6 +32,16 @@ bool anyZoneSelected(const meshrec& mesh) {
   return false;
 }
 
+// Hide and Isolate act on selected elements, Isolate only with another element to hide; Show on
+// hidden ones.
+dpVisibilityMenu elementMenu(const meshrec& mesh) {
+  dpVisibilityMenu m;
+  m.hide = meshObjectVisibilityAnyElementSelected(mesh);
+  m.isolate = m.hide && mesh.elements.count > 1;
+  for (const elementrec* e = mesh.elements.head; e && !m.show; e = e->next) m.show = !shown(e);
+  return m;
+}
+
 // Each element shown when selected and hidden when not; true when one changed.
 bool isolateElements(meshrec& mesh) {
   bool changed = false;
@@ -163,6 +173,7 @@ void meInstallMeshVisibility() {
   elements2D.anySelected = [] { return meshObjectVisibilityAnyElementSelected(me2DMesh()); };
   elements2D.isolateSelected = isolate2DElements;
   elements2D.isolateWithoutSelection = "You must select an element(s) to isolate.";
+  elements2D.menu = [] { return elementMenu(me2DMesh()); };
   dpAddVisibilityKind(std::move(elements2D));
 
   dpVisibilityKind zones3D;
@@ -186,5 +197,6 @@ void meInstallMeshVisibility() {
   elements3D.anySelected = [] { return meshObjectVisibilityAnyElementSelected(me3DMesh()); };
   elements3D.isolateSelected = isolate3DElements;
   elements3D.isolateWithoutSelection = "You must select a element(s) to isolate.";
+  elements3D.menu = [] { return elementMenu(me3DMesh()); };
   dpAddVisibilityKind(std::move(elements3D));
 }

@@ -28,6 +28,18 @@ bool anySelected(const scatterlisttype& list) {
   return false;
 }
 
+// Over the selected sets, whatever the tool: Isolate needs another set to hide.
+dpVisibilityMenu menu(const scatterlisttype& list) {
+  dpVisibilityMenu m;
+  int count = 0;
+  for (const scatterrec* set = list.head; set; set = set->next) {
+    ++count;
+    if (set->selected) (set->visible ? m.hide : m.show) = true;
+  }
+  m.isolate = (m.hide || m.show) && count > 1;
+  return m;
+}
+
 // Each set shown when selected and hidden when not.
 void isolate(scatterlisttype& list) {
   for (scatterrec* set = list.head; set; set = set->next) scSetScatterSetVisible(set, set->selected != 0, true);
@@ -54,6 +66,8 @@ void scInstallScatterVisibility() {
     return true;
   };
   sets2D.isolateWithoutSelection = "You must select a scattered dataset(s) to isolate.";
+  sets2D.menu = [] { return menu(scGet2DScatterList()); };
+  sets2D.anyToolOfModule = true;
   dpAddVisibilityKind(std::move(sets2D));
 
   dpVisibilityKind sets3D;
@@ -68,5 +82,7 @@ void scInstallScatterVisibility() {
     isolate3DWhenSelected();
     return true;
   };
+  sets3D.menu = [] { return menu(scGet3DScatterList()); };
+  sets3D.anyToolOfModule = true;
   dpAddVisibilityKind(std::move(sets3D));
 }

@@ -28,6 +28,14 @@ bool showHidden() {
   return shown;
 }
 
+dpVisibilityMenu menu() {
+  dpVisibilityMenu m;
+  for (const solidrec* solid : seSelectedSolids()) m.hide = m.hide || solid->visible;
+  m.isolate = soGetSolidCount() >= 2;
+  for (const solidrec* solid : soGetSolids()) m.show = m.show || !solid->visible;
+  return m;
+}
+
 bool isolateSelected() {
   for (solidrec* solid : soGetSolids()) soSetSolidVisible(solid, false, true);
   for (solidrec* solid : seSelectedSolids()) soSetSolidVisible(solid, true, true);
@@ -47,5 +55,6 @@ void soInstallSolidVisibility() {
   solids.anySelected = [] { return !seSelectedSolids().empty(); };
   solids.isolateSelected = isolateSelected;
   solids.isolateWithoutSelection = "You must select a solid(s) to isolate.";
+  solids.menu = menu;
   dpAddVisibilityKind(std::move(solids));
 }

@@ -22,6 +22,14 @@ bool showHidden() {
   return shown;
 }
 
+// Over the selected TINs, whatever the tool: Isolate needs another TIN to hide.
+dpVisibilityMenu menu() {
+  dpVisibilityMenu m;
+  for (const tinrec* tin : seSelectedTins()) (visible(tin) ? m.hide : m.show) = true;
+  m.isolate = !seSelectedTins().empty() && tnGetTinCount() >= 2;
+  return m;
+}
+
 bool isolateSelected() {
   for (tinrec* tin : tnGetTins()) tnSetTinVisible(tin, false, true);
   for (tinrec* tin : seSelectedTins()) tnSetTinVisible(tin, true, true);
@@ -41,5 +49,7 @@ void tnInstallTinVisibility() {
   tins.anySelected = [] { return !seSelectedTins().empty(); };
   tins.isolateSelected = isolateSelected;
   tins.isolateWithoutSelection = "You must select a tin(s) to isolate.";
+  tins.menu = menu;
+  tins.anyToolOfModule = true;
   dpAddVisibilityKind(std::move(tins));
 }

@@ -48,6 +48,20 @@ bool anyOf(int sourceKind) {
   return false;
 }
 
+// The same for the sections of every source: Isolate needs another section of the source to hide.
+dpVisibilityMenu menuOf(int sourceKind) {
+  dpVisibilityMenu m;
+  int count = 0;
+  for (const xsectrec* s = xsGetFirstXSection(); s; s = s->next) {
+    if (s->sourceKind != sourceKind) continue;
+    ++count;
+    if (s->visible && selected(s)) m.hide = true;
+    if (!s->visible) m.show = true;
+  }
+  m.isolate = count >= 2;
+  return m;
+}
+
 void addKind(int order, int module, int tool, int sourceKind, const std::function<void()>& changed) {
   dpVisibilityKind sections;
   sections.order = order;
@@ -68,6 +82,7 @@ void addKind(int order, int module, int tool, int sourceKind, const std::functio
     return true;
   };
   sections.isolateWithoutSelection = "You must select a cross section(s) to isolate.";
+  sections.menu = [sourceKind] { return menuOf(sourceKind); };
   dpAddVisibilityKind(std::move(sections));
 }
 

@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/progress/Progress.h"
+
+namespace {
+
+// Grids of more values than this show how far the mapping has got.
+constexpr std::size_t kProgressValues = 2000;
+
+}  // namespace
+
 float noInverseDistanceMean(const std::vector<float>& values, const std::vector<double>& distances) {
   if (values.empty()) return 0.0f;
   if (values.size() == 1) return values.front();
@@ -36,10 +45,13 @@ void noCollectNodeCells(const EGrid3DNodeCells& grid, int nodeId, std::size_t nu
 std::vector<NodeValue> noMapCellValuesToNodes(const EGrid3DNodeCells& grid, const std::vector<float>& cellValues,
                                               const std::vector<unsigned char>& cellActive, float low, float high) {
   std::vector<NodeValue> nodes(static_cast<std::size_t>(std::max(grid.NumNodes(), 0)));
+  EProgress progress;
+  if (cellValues.size() > kProgressValues) progress.Begin("Mapping cell scalar values to nodes");
   std::vector<int> cells;
   std::vector<float> values;
   std::vector<double> distances;
   for (std::size_t n = 0; n < nodes.size(); ++n) {
+    progress.Update(static_cast<double>(n) / static_cast<double>(nodes.size()));
     noCollectNodeCells(grid, static_cast<int>(n) + 1, cellValues.size(), cellActive, cells, distances);
     if (cells.empty()) continue;
     values.clear();

@@ -33,6 +33,7 @@ void noCollectNodeCells(const EGrid3DNodeCells& grid, int nodeId, std::size_t nu
                         std::vector<double>& distances);
 
 // Node i - 1 for node id i. Cell values and flags by cell id - 1; empty flags: every cell active.
-// Node values are clamped to low..high; nodes without an active cell get 0 and are inactive.
+// Node values are clamped to low..high; nodes without an active cell get 0 and are inactive. Past
+// 2000 values the status bar shows "Mapping cell scalar values to nodes" and how far it has got.
 std::vector<NodeValue> noMapCellValuesToNodes(const EGrid3DNodeCells& grid, const std::vector<float>& cellValues,
                                               const std::vector<unsigned char>& cellActive, float low, float high);

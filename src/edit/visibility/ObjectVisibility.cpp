@@ -78,10 +78,17 @@ void dpAddVisibilityKind(dpVisibilityKind kind) {
 
 void dpClearVisibilityKinds() { kinds().clear(); }
 
-bool dpModuleHasVisibilityObjects(int module) {
-  return std::any_of(kinds().begin(), kinds().end(), [module](const dpVisibilityKind& kind) {
-    return kind.module == module && kind.hasObjects && kind.hasObjects();
-  });
+dpVisibilityMenu dpModuleVisibilityMenu(int module) {
+  const int tool = tnGetCurrentTool();
+  for (const dpVisibilityKind& kind : kinds()) {
+    if (kind.module != module) continue;
+    const bool picks = kind.anyToolOfModule || std::find(kind.tools.begin(), kind.tools.end(), tool) != kind.tools.end();
+    if (!picks) continue;
+    if (kind.menu) return kind.menu();
+    const bool exists = kind.hasObjects && kind.hasObjects();
+    return {exists, exists, exists};
+  }
+  return {};
 }
 
 // The busy cursor covers the changes only, so that the warnings that may follow reach the user.

@@ -11,6 +11,13 @@ struct dpHideOutcome {
   bool already = false;  // a selected object was hidden already
 };
 
+// Whether Display > Hide, Show and Isolate are offered.
+struct dpVisibilityMenu {
+  bool hide = false;
+  bool show = false;
+  bool isolate = false;
+};
+
 struct dpVisibilityKind {
   int order = 0;           // place in Hide's sequence: TINs, boreholes, ..., scatter sets
   int module = -1;         // the module whose menus offer the commands for the kind
@@ -22,6 +29,10 @@ struct dpVisibilityKind {
   // Called with something of the kind selected; true when the command counts as done.
   std::function<bool()> isolateSelected;
   std::string isolateWithoutSelection;  // the warning when nothing of the kind is selected, or empty
+  // The three commands' enabling under the kind's tools (under every tool of the module with
+  // anyToolOfModule); without it they are offered while objects of the kind exist.
+  std::function<dpVisibilityMenu()> menu;
+  bool anyToolOfModule = false;
 };
 
 // A kind of the same order as one registered before replaces it, so a module installed twice counts once.
@@ -41,9 +52,9 @@ void dpHideEachSelected(const std::vector<Object*>& selected, dpHideOutcome& out
   }
 }
 void dpClearVisibilityKinds();
-// True when a kind of the module has objects: the three commands then have something to act on or
-// to warn about.
-bool dpModuleHasVisibilityObjects(int module);
+// The enabling of the three commands in the module with the current tool: that of the kind the tool
+// picks; nothing under a tool that picks no kind.
+dpVisibilityMenu dpModuleVisibilityMenu(int module);
 
 void dpHideSelected();
 void dpShowHidden();

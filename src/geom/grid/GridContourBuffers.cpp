@@ -50,10 +50,10 @@ float gdi2DCornerValue(double x, double y, double z, int nodeId, const float* ce
     if (id < 1 || static_cast<size_t>(id) > g.cells.size() || !g.IsCellActive(id)) continue;
     Point3d centroid;
     geGet2DCellCentroid(&centroid, id);
-    const double dx = x - centroid.x, dy = y - centroid.y, dz = z - centroid.z;
-    weights[c] = 1.0f / static_cast<float>(dx * dx + dy * dy + dz * dz);
     double du = 0.0, dv = 0.0;
     gdi2DPlaneOffsets(g, at, centroid, du, dv);
+    // In the plane, so that elevations taken from the values do not weigh in the next mapping.
+    weights[c] = 1.0f / static_cast<float>(du * du + dv * dv);
     const bool gradients = static_cast<size_t>(id) <= b.gradientU.size();
     values[c] = static_cast<float>(cellValues[id - 1] + (gradients ? b.gradientU[id - 1] * du + b.gradientV[id - 1] * dv : 0.0));
     total += weights[c];

@@ -23,7 +23,8 @@ extern grid2dcontourbuffers gd2DGridContourBuffers;
 void gdInit2DGridContourBuffers(int cellCount);
 void gdFree2DGridContourBuffers();
 // The cell values (one per 2D cell id) extrapolated to the node with their gradients, weighted by
-// the inverse squared distance from the node to each active cell's centroid; 0 without one.
+// the inverse squared distance in the grid's plane from the node to each active cell's centroid; 0
+// without one.
 float gdi2DCornerValue(double x, double y, double z, int nodeId, const float* cellValues);
 // The offsets of a point from a centroid along the grid's two plane axes: (x, y), (x, z) or (y, z)
 // by the world axes that i and j run along.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/shell/CurrentModule.h"
 #include "core/shell/FrameBars.h"
 #include "core/view/ViewRecord.h"
 #include "data/GridNodes.h"
@@ -64,6 +65,10 @@ int orGetOrthoMode() { return orthoMode; }
 void orSetOrthoMode(int mode) {
   if (mode == orthoMode) return;
   orthoMode = mode;
+  const int variant = orGetToolPaletteVariant();
+  NotifyOrthoMode(variant);
+  // The i and j buttons of the 3D grid's palette show the axes the slice lies in.
+  if (variant != 0 && tnGetCurrentModule() == MODULE_3DGRID) SetGridToolBarVariant(variant);
   orUpdateMiniGrid();
 }
 

@@ -1,7 +1,7 @@
 #include "io/textimport/RowDateTime.h"
 
 #include "base/Messages.h"
-#include "data/tree/DateFormat.h"
+#include "data/DateFormat.h"
 #include "io/textimport/ImportRows.h"
 #include "uikit/sheet/DateTimeText.h"
 

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "RunningProgramFixture.h"
+#include "core/commands/CommandRouter.h"
+#include "core/shell/CurrentModule.h"
 #include "app/solid/SolidPrimitives.h"
 #include "core/prefs/Preferences.h"
 #include "core/project/DeleteAllData.h"
@@ -16,6 +18,7 @@
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
+#include "edit/selection/TinSelections.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridDeletion.h"
@@ -24,6 +27,8 @@
 #include "geom/scatter/ScatterSet.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidSelection.h"
+#include "geom/tin/Tin.h"
+#include "platform/BusyState.h"
 #include "support/Flat2DGrid.h"
 #include "support/ModalDialogs.h"
 #include "support/SquareMesh.h"
@@ -98,8 +103,15 @@ class VisibilityProgramTest : public RunningProgramFixture {
     triggerEnabled(id);
     return processUntil(done);
   }
-  // Runs the command and answers the message box it shows with the button; the box's text.
-  std::string answered(int id, const char* button) {
+  // Hide, Show and Isolate as the menus offer them, once the frame has taken in what changed.
+  std::vector<bool> offered() {
+    EXPECT_TRUE(processUntil([] { return !ouIsBusy() && FrameAcceptsCommands(); }));
+    app->frame()->actions().updateCommands();
+    return {command(kHide)->isEnabled(), command(kShow)->isEnabled(), command(kIsolate)->isEnabled()};
+  }
+  // Runs the command (once the menus enable it, or else at once, as a caller that does not wait for
+  // the menus does) and answers the message box it shows with the button; the box's text.
+  std::string answered(int id, const char* button, bool whenEnabled = true) {
     // The box of an earlier command must be gone, or it would be taken for this one's.
     processUntil([] { return QApplication::activeModalWidget() == nullptr; });
     // Shared, so that a box that comes too late writes into no test's stack.
@@ -112,7 +124,12 @@ class VisibilityProgramTest : public RunningProgramFixture {
         if (b->text().remove('&') == button) return b->click();
       box->close();
     });
-    triggerEnabled(id);
+    if (whenEnabled) {
+      triggerEnabled(id);
+    } else {
+      EXPECT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+      cmRunCommand(id);
+    }
     processUntil([text] { return !text->empty(); });
     return *text;
   }
@@ -154,14 +171,75 @@ TEST_F(VisibilityProgramTest, HideAndShowActOnEveryKind) {
   }
 }
 
-// One program per kind: each warning is the first message box of its program.
+// The menus offer Hide for a selected shown object, Show for a hidden one (of the selection for the
+// scatter sets, of the kind for the others), and Isolate while there is another object to hide (a
+// selection first for all but the solids); a tool that picks no kind offers none of them.
+TEST_F(VisibilityProgramTest, MenusOfferHideShowAndIsolateByTheSelection) {
+  struct Case {
+    std::vector<bool> before, selected, hiddenAndSelected;
+    bool anyTool;  // the scatter sets' commands follow their selection under every tool of the module
+  };
+  // Hide, Show, Isolate; one borehole, solid and 3D mesh element, two of the others. A hidden 2D
+  // grid cell cannot be selected.
+  const Case cases[] = {
+      {{false, false, false}, {true, false, false}, {false, true, false}, false},  // borehole
+      {{false, false, false}, {true, false, false}, {false, true, false}, false},  // solid
+      {{false, false, false}, {true, false, true}, {true, true, true}, false},     // 2D mesh element
+      {{false, false, false}, {true, false, false}, {true, true, false}, false},   // 3D mesh element
+      {{false, false, false}, {true, false, true}, {false, true, false}, false},   // 2D grid cell
+      {{false, false, false}, {true, false, true}, {true, true, true}, false},     // 3D grid cell
+      {{false, false, false}, {true, false, true}, {false, true, true}, true},     // 2D scatter set
+  };
+  const std::vector<Kind> all = kinds();
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const Kind& kind = all[k];
+    SCOPED_TRACE(kind.name);
+    tnSetCurrentModule(kind.module);
+    tnSetCurrentTool(kind.tool);
+    EXPECT_EQ(offered(), cases[k].before);
+    kind.select();
+    EXPECT_EQ(offered(), cases[k].selected);
+    seUnselectAll();
+    ASSERT_TRUE(runWithTool(kind, kHide, [&] { return !kind.shown(); }, kind.select));
+    kind.select();
+    EXPECT_EQ(offered(), cases[k].hiddenAndSelected);
+    seUnselectAll();
+    ASSERT_TRUE(runWithTool(kind, kShow, kind.shown, kind.select));
+    seUnselectAll();
+    tnSetCurrentTool(kToolPan);
+    kind.select();
+    const std::vector<bool> none{false, false, false};
+    EXPECT_EQ(offered(), cases[k].anyTool ? cases[k].selected : none) << "under Pan";
+    seUnselectAll();
+  }
+}
+
+// The TINs' commands follow the selected TINs under every tool of the module; Isolate needs a
+// second TIN.
+TEST_F(VisibilityProgramTest, MenusOfferHideShowAndIsolateForTheSelectedTins) {
+  tinrec* tin = tnNewTin(true, nullptr, "first");
+  tnSetCurrentModule(MK_TIN);
+  tnSetCurrentTool(kToolPan);
+  offered();  // the explorer selects the new TIN's entry, and with it the TIN
+  seUnselectAll();
+  EXPECT_EQ(offered(), (std::vector<bool>{false, false, false}));
+  seInsertTinIntoSelectedTins(tin, false, false);
+  EXPECT_EQ(offered(), (std::vector<bool>{true, false, false}));
+  tnNewTin(true, nullptr, "second");
+  EXPECT_EQ(offered(), (std::vector<bool>{true, false, true}));
+  tnSetTinVisible(tin, false, true);
+  EXPECT_EQ(offered(), (std::vector<bool>{false, true, true}));
+}
+
+// One program per kind: each warning is the first message box of its program. The menus grey
+// Isolate then; a caller that runs it all the same gets the kind's warning.
 class IsolateWarningTest : public VisibilityProgramTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(IsolateWarningTest, IsolateWithNothingOfTheKindSelectedWarns) {
   const Kind kind = kinds()[static_cast<std::size_t>(GetParam())];
   tnSetCurrentModule(kind.module);
   tnSetCurrentTool(kind.tool);
-  EXPECT_EQ(answered(kIsolate, "OK"), kind.isolateWarning) << kind.name;
+  EXPECT_EQ(answered(kIsolate, "OK", false), kind.isolateWarning) << kind.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, IsolateWarningTest, ::testing::Range(0, 7));

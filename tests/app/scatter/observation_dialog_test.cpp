@@ -11,7 +11,7 @@
 #include "app/scatter/ui/DlgObs2ScatPts.h"
 #include "app/ui/graphics/SurfaceFormat.h"
 #include "base/units/Units.h"
-#include "data/tree/DateFormat.h"
+#include "data/DateFormat.h"
 #include "models/times/SimulatorTimes.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "GridFixture.h"
+#include "ProgressCounter.h"
+#include "base/Messages.h"
 #include "data/DataSet.h"
 #include "display/contour/ContourList.h"
 #include "geom/grid/Grid2DNodeScalars.h"
 #include "geom/grid/GridNodeCells.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridLocation.h"
 
 namespace {
@@ -68,6 +71,35 @@ TEST_F(Grid2DNodeScalarsTest, NodesTakeTheActiveDataSet) {
     }
     daDelete2DGridData();
   }
+}
+
+// A cell-centred 2D grid's nodes take their cells' values extrapolated with the cells' gradients: a
+// plane is met at every node, within the step's range, where a mean of the cells would fall short.
+TEST_F(Grid2DNodeScalarsTest, CellCentredNodesExtrapolateThePlaneOfTheCells) {
+  build2D(3, 3);
+  gridrec& g = ge2DGrid();
+  g.gridType = kCellCentred;
+  const auto plane = [](const Point3d& p) { return static_cast<float>(p.x + p.y); };
+  EDataSetList::ScalarSteps steps;
+  steps.name = "x + y";
+  steps.times = {0.0};
+  steps.values.emplace_back();
+  for (int id = 1; id <= g.NumCells(); ++id) {
+    Point3d at;
+    geGet2DCellCentroid(&at, id);
+    steps.values[0].push_back(plane(at));
+  }
+  functionrec* d = g.scalarData.NewScalarDataSet(kGridModule2D, steps, nullptr, nullptr);
+  ASSERT_NE(d, nullptr);
+  d->SetCurrentTimestep(0);
+  g.scalarData.SetActive(d);
+  geSet2DNodeScalarsFromActiveDataSet();
+  for (const gridnoderec* node : g.nodes) {
+    Point3d at;
+    geGet2DNodeLocation(&at, node->id);
+    EXPECT_NEAR(node->scalar, std::clamp(plane(at), 10.0f, 50.0f), 1e-4) << "node " << node->id;
+  }
+  daDelete2DGridData();
 }
 
 TEST_F(Grid2DNodeScalarsTest, AFilmFramesValuesAreShownUntilFreed) {
@@ -167,6 +199,75 @@ TEST_F(Grid2DNodeScalarsTest, The3DGridsNodesTakeTheActiveDataSet) {
       else
         EXPECT_TRUE(node->scalar > 100.0f + *low && node->scalar < 100.0f + *high) << "node " << node->id;
     }
+    daDelete3DGridData(0);
+  }
+}
+
+// A step's activity reaches the cells and the nodes: a node with no active cell around it is
+// inactive and reads 0; a dataset without activity makes every cell active again. The elevation
+// dataset of a cell-centred grid shows each node's own z.
+TEST_F(Grid2DNodeScalarsTest, The3DGridsNodesFollowTheStepsActivityAndTheirOwnElevation) {
+  ge3DGrid().gridType = kCellCentred;
+  build3D(2, 2, 1);
+  gridrec& g = ge3DGrid();
+  auto activate = [&g](std::vector<unsigned char> flags, bool elevation) {
+    EDataSetList::ScalarSteps steps;
+    steps.name = elevation ? "elevation" : "values";
+    steps.times = {0.0};
+    steps.values = {std::vector<float>(static_cast<std::size_t>(g.NumCells()), 7.0f)};
+    steps.flags = {std::move(flags)};
+    steps.nc = g.NumCells();
+    functionrec* d = g.scalarData.NewScalarDataSet(kGridModule3D, steps, nullptr, nullptr);
+    d->SetCurrentTimestep(0);
+    g.scalarData.SetActive(d);
+    if (elevation) g.scalarData.setSecondActive(d);
+    geSet3DNodeScalarsFromActiveDataSet();
+  };
+  int corners[8];
+  geGet3DCellNodes(1, corners);
+  auto isCorner = [&corners](int id) { return std::find(corners, corners + 8, id) != corners + 8; };
+
+  activate({1, 0, 0, 0}, false);
+  EXPECT_TRUE(g.IsCellActive(1));
+  EXPECT_FALSE(g.IsCellActive(2));
+  for (const gridnoderec* node : g.nodes) {
+    const bool active = (node->flags & GRID_NODE_ACTIVE) != 0;
+    EXPECT_EQ(active, isCorner(node->id)) << "node " << node->id;
+    EXPECT_FLOAT_EQ(node->scalar, isCorner(node->id) ? 7.0f : 0.0f) << "node " << node->id;
+  }
+
+  activate({}, false);
+  EXPECT_TRUE(g.IsCellActive(2));
+  for (const gridnoderec* node : g.nodes) EXPECT_TRUE(node->flags & GRID_NODE_ACTIVE) << "node " << node->id;
+
+  activate({}, true);
+  for (const gridnoderec* node : g.nodes) {
+    Point3d at;
+    geGet3DNodeLocation(&at, node->id);
+    EXPECT_FLOAT_EQ(node->scalar, static_cast<float>(at.z)) << "node " << node->id;
+  }
+  daDelete3DGridData(0);
+}
+
+// A cell-centred grid of more than 2000 cells shows how far the mapping to its nodes has got.
+TEST_F(Grid2DNodeScalarsTest, MappingPastTwoThousandCellsShowsProgress) {
+  for (const int ni : {20, 21}) {
+    ge3DGrid().gridType = kCellCentred;
+    build3D(ni, 10, 10);
+    gridrec& g = ge3DGrid();
+    EDataSetList::ScalarSteps steps;
+    steps.name = "values";
+    steps.times = {0.0};
+    steps.values = {std::vector<float>(static_cast<std::size_t>(g.NumCells()), 1.0f)};
+    functionrec* d = g.scalarData.NewScalarDataSet(kGridModule3D, steps, nullptr, nullptr);
+    ASSERT_NE(d, nullptr);
+    d->SetCurrentTimestep(0);
+    g.scalarData.SetActive(d);
+    ShownCounter bar;
+    utSetProgressWindow(&bar);
+    geSet3DNodeScalarsFromActiveDataSet();
+    utSetProgressWindow(nullptr);
+    EXPECT_EQ(bar.shown > 0, ni * 100 > 2000) << g.NumCells() << " cells";
     daDelete3DGridData(0);
   }
 }

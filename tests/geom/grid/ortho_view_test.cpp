@@ -8,6 +8,8 @@
 
 #include "GridFixture.h"
 #include "core/drawing/DrawCallbacks.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/FrameBars.h"
 #include "core/view/ViewRecord.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
@@ -82,6 +84,44 @@ TEST_F(OrthoViewTest, ModeAndPlaneChangesRebuildContoursAndModelSymbols) {
   }
   EXPECT_EQ(orGetOrthoMode(), 0);
   maResetViewRecord();  // entering turned the view to the slice
+}
+
+// Turning ortho mode on in the 3D Grid module swaps the palette for the one whose i and j buttons
+// match the grid's axes; elsewhere, and when it goes off, the palette stays. The Mini Grid is
+// refreshed every time.
+TEST_F(OrthoViewTest, OrthoModeSwapsTheGridPaletteOnlyInTheGridModule) {
+  struct Case {
+    const char* name;
+    int module, iAxis, jAxis, mode;
+    std::vector<int> variants;
+  };
+  const Case cases[] = {
+      {"default axes", MODULE_3DGRID, -2, 1, 1, {1}},
+      {"i along x, j along y", MODULE_3DGRID, 1, 2, 1, {2}},
+      {"another module", MODULE_TIN, 1, 2, 1, {}},
+      {"general mode", MODULE_3DGRID, 1, 2, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    build3D(4, 3, 2, c.iAxis, c.jAxis, 3);
+    orSetOrthoMode(1 - c.mode);
+    const int previousModule = tnGetCurrentModule();
+    tnSetCurrentModule(c.module);
+    std::vector<int> variants;
+    int refreshes = 0;
+    static const int frame = 0;
+    FrameBarRoutines bars;
+    bars.frame = &frame;
+    bars.refreshMiniGrid = [&] { ++refreshes; };
+    bars.setGridToolBarVariant = [&](int variant) { variants.push_back(variant); };
+    SetFrameBarRoutines(std::move(bars));
+    orSetOrthoMode(c.mode);
+    SetFrameBarRoutines({});
+    tnSetCurrentModule(previousModule);
+    EXPECT_EQ(variants, c.variants);
+    EXPECT_EQ(refreshes, 1);
+    daDelete3DGridData(0);
+  }
 }
 
 TEST_F(OrthoViewTest, SlicesStepAgainstAndAlongThePhysicalAxis) {

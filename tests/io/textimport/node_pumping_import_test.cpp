@@ -8,7 +8,7 @@
 #include "SimulatorCoverage.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
-#include "data/tree/DateFormat.h"
+#include "data/DateFormat.h"
 #include "io/textimport/ImportMapping.h"
 #include "io/textimport/PumpingImport.h"
 #include "io/textimport/TextImportDriver.h"

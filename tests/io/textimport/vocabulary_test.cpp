@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "SimulatorCoverage.h"
-#include "data/tree/DateFormat.h"
+#include "data/DateFormat.h"
 #include "io/textimport/ColumnHeaderGuess.h"
 #include "io/textimport/ColumnMapping.h"
 #include "io/textimport/RowDateTime.h"

@@ -6,9 +6,12 @@
 
 #include "../conmod/SimulatorCoverage.h"
 #include "core/shell/CurrentModule.h"
+#include "base/text/GuidText.h"
 #include "display/RecordingBackEnd.h"
+#include "display/SceneSteps.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/display/features/CoverageDrawing.h"
+#include "map/features/CoverageList.h"
 
 namespace {
 
@@ -96,6 +99,67 @@ TEST_F(CoverageDrawingTest, VertexMarkersShowWithTheVertexSwitchOrAVertexTool) {
   recordedCalls().clear();
   dpDrawNodeArcs(arc->startNode);
   EXPECT_EQ(callsStarting("move").size(), 1u);
+}
+
+// With the arcs switched off a vertex tool still shows the vertices, without the arcs' lines.
+TEST_F(CoverageDrawingTest, ArcsSwitchedOffStillShowTheirVerticesUnderAVertexTool) {
+  MakeCoverage("NONE");
+  farcrec* arc = Arc(Node(0, 0), Node(3, 0));
+  fpointrec* vertex = nullptr;
+  const Point3d at{1.5, 1, 0};
+  feNewFeaturePoint(coverage, &vertex, 'v', &at);
+  arc->vertices = new fvertexlink{vertex, nullptr, nullptr};
+  feMapDisplayOptions().arcs.SetOn(0);
+  feMapDisplayOptions().vertices.SetOn(0);
+  struct Case {
+    int tool;
+    size_t markers;
+  };
+  for (const Case& c : {Case{0, 0}, Case{35333, 1}, Case{35329, 1}}) {
+    recordedCalls().clear();
+    tnSetCurrentTool(c.tool);
+    bool stopped = false;
+    dpDrawCoverageArcs(coverage, stopped);
+    EXPECT_EQ(callsStarting("point").size(), c.markers) << c.tool;
+    EXPECT_TRUE(callsStarting("draw").empty()) << c.tool;
+  }
+}
+
+// The active coverage's list is built last, so that it is drawn over the others.
+TEST_F(CoverageDrawingTest, TheActiveCoverageIsDrawnLast) {
+  feInstallCoverageDrawing();
+  MakeCoverage("NONE");
+  coveragerec* first = coverage;
+  MakeCoverage("NONE");
+  coveragerec* second = coverage;
+  for (coveragerec* active : {first, second}) {
+    feSetActiveCoverage(active, false);
+    recordedCalls().clear();
+    dpRunSceneSteps(dpSceneStep::Map, dpSceneStep::Map, 1, false);
+    std::vector<std::string> lists;
+    for (const std::string& call : callsStarting("begin MAP_")) lists.push_back(call.substr(6, call.rfind(' ') - 6));
+    ASSERT_FALSE(lists.empty());
+    EXPECT_EQ(lists.back(), "MAP_" + utGuidToText(active->guid));
+  }
+}
+
+// Nodes follow the "Node" switch, free points the "Fpoint" switch.
+TEST_F(CoverageDrawingTest, NodesAndFreePointsEachFollowTheirOwnSwitch) {
+  MakeCoverage("NONE");
+  Arc(Node(0, 0), Node(3, 0));
+  Point(5, 5);
+  struct Case {
+    bool nodes, points;
+    size_t symbols;
+  };
+  for (const Case& c : {Case{true, true, 3}, Case{false, true, 1}, Case{true, false, 2}, Case{false, false, 0}}) {
+    recordedCalls().clear();
+    feMapDisplayOptions().nodes.SetOn(c.nodes);
+    feMapDisplayOptions().points.SetOn(c.points);
+    bool stopped = false;
+    dpDrawCoveragePoints(coverage, stopped);
+    EXPECT_EQ(callsStarting("symbol").size(), c.symbols) << c.nodes << " " << c.points;
+  }
 }
 
 TEST_F(CoverageDrawingTest, AModflowWellShowsItsScreenOnlyWithUseScreenAFemwaterWellAlways) {

@@ -11,6 +11,7 @@
 #include "app/scatter/Jackknife.h"
 #include "base/Messages.h"
 #include "data/DataSet.h"
+#include "data/tree/TreeServices.h"
 #include "geom/scatter/ScatterSet.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
@@ -80,10 +81,11 @@ bool CDlgJackknifeSummary::OnInitDialog() {
       m_jackknifed->setCurrentRow(position);
     }
   }
-  // Step labels of the dataset active at opening, shared by both step lists.
+  // Step labels of the dataset active at opening, shared by both step lists; dates while the
+  // time-step window shows dates.
   if (active->GetNumTimesteps() > 1) {
     std::vector<std::string> labels;
-    active->GetTimestepLabels(labels, false);
+    active->GetTimestepLabels(labels, ptTimeStepShowsDates());
     for (const std::string& label : labels) {
       m_baseSteps->AddString(QString::fromStdString(label));
       m_jackknifedSteps->addItem(QString::fromStdString(label));

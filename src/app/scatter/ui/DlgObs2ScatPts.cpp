@@ -23,7 +23,7 @@
 #include "base/units/Units.h"
 #include "core/project/ProjectState.h"
 #include "data/RefTime.h"
-#include "data/tree/DateFormat.h"
+#include "data/DateFormat.h"
 #include "data/ui/QtDates.h"
 #include "geom/grid/GridModels.h"
 #include "geom/scatter/TimeSeries.h"

@@ -43,8 +43,10 @@ void tnInstallTinDataCommands() {
     fdiFillModuleMenuFacts(menu);
     meFillModuleMenuFacts(menu);
     menu.crossSectionsExist = xsGetFirstXSection() != nullptr;
-    // Hide, Show and Isolate warn when nothing can change, so objects of the module to act on are enough.
-    menu.canHide = menu.canShow = menu.canIsolate = dpModuleHasVisibilityObjects(tnGetCurrentModule());
+    const dpVisibilityMenu visibility = dpModuleVisibilityMenu(tnGetCurrentModule());
+    menu.canHide = visibility.hide;
+    menu.canShow = visibility.show;
+    menu.canIsolate = visibility.isolate;
     return menu;
   };
   cmSetCommandFacts(facts);

@@ -4,7 +4,7 @@
 #include "base/units/Units.h"
 #include "data/RefTime.h"
 #include "data/tools/items/CcfItems.h"
-#include "data/tree/DateFormat.h"
+#include "data/DateFormat.h"
 
 bool tsHasTimeSteps(const ECcfRecord& record) { return record.GetNumTimesteps() >= 2; }
 

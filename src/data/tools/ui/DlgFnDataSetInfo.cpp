@@ -22,7 +22,7 @@
 #include "data/tools/items/DataSetItems.h"
 #include "data/tools/ui/PlotHistogram.h"
 #include "plots/widget/ui/PlotCanvas.h"
-#include "data/tree/DateFormat.h"
+#include "data/DateFormat.h"
 #include "data/tree/TreeServices.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "data/tree/DateFormat.h"
+#include "data/DateFormat.h"
 #include "data/tree/Questions.h"
 #include "data/tree/TextEditor.h"
 #include "data/tree/ui/DialogChooseTextEditor.h"

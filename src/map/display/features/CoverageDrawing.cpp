@@ -39,10 +39,17 @@ void drawPointList(const coveragerec* coverage, const fpointlist& list, bool scr
   }
 }
 
+// Nodes and free points each by their own switch.
 void drawPoints(const coveragerec* coverage, bool screens, bool& stopped) {
-  if (!feMapDisplayOptions().points.IsOn()) return;
-  drawPointList(coverage, coverage->nodes, screens, stopped);
-  drawPointList(coverage, coverage->points, screens, stopped);
+  const MapDisplayOptions& o = feMapDisplayOptions();
+  if (o.nodes.IsOn()) drawPointList(coverage, coverage->nodes, screens, stopped);
+  if (o.points.IsOn() && !stopped) drawPointList(coverage, coverage->points, screens, stopped);
+}
+
+// The tools under which every arc shows its vertices, whatever the vertex switch says.
+bool vertexToolCurrent() {
+  const int tool = tnGetCurrentTool();
+  return tool == kSelectVertices || tool == kCreatePoint || tool == kCreateVertex || tool == kCreateArc;
 }
 
 std::string coverageListName(const coveragerec* coverage) { return "MAP_" + utGuidToText(coverage->guid); }
@@ -66,13 +73,20 @@ void buildCoverageList(const coveragerec* coverage, unsigned char force) {
 
 // The list of a coverage that has gone (deleted, or the project closed) goes from every window
 // that draws it.
+// The active coverage comes last, so that it lies on top of the others.
 void buildVisibleCoverages(unsigned char force) {
   static std::set<std::string> built;
   std::set<std::string> current;
+  const coveragerec* active = feGetActiveCoverage();
+  bool activeListed = false;
   for (const coveragerec* c = feCoverageList.head; c; c = c->next) {
     current.insert(coverageListName(c));
-    buildCoverageList(c, force);
+    if (c == active)
+      activeListed = true;
+    else
+      buildCoverageList(c, force);
   }
+  if (activeListed) buildCoverageList(active, force);
   for (const std::string& name : built)
     if (!current.count(name)) drDeleteDisplayList(name);
   built.insert(current.begin(), current.end());
@@ -128,17 +142,16 @@ void dpDrawFeatureArc(const farcrec* arc) {
   const EAttTable* table = atts ? atts->GetTable(FK_ARC) : nullptr;
   std::string type;
   if (table) table->GetStringValueById(arc->id, "Type", type);
-  const int tool = tnGetCurrentTool();
-  const bool markers = o.vertices.IsOn() || tool == kSelectVertices || tool == kCreatePoint ||
-                       tool == kCreateVertex || tool == kCreateArc || (tool == kSelectObjects && arc->state == 2);
+  const bool markers =
+      o.vertices.IsOn() || vertexToolCurrent() || (tnGetCurrentTool() == kSelectObjects && arc->state == 2);
   dpMoveTo(arc->startNode->x, arc->startNode->y, arc->startNode->z);
   for (const fvertexlink* v = arc->vertices; v; v = v->next) {
     if (o.arcs.IsOn()) dpDrawTo(v->vertex->x, v->vertex->y, v->vertex->z);
     if (markers) dpDrawPoint(v->vertex->x, v->vertex->y, v->vertex->z, 0);
   }
-  dpDrawTo(arc->endNode->x, arc->endNode->y, arc->endNode->z);
+  if (o.arcs.IsOn()) dpDrawTo(arc->endNode->x, arc->endNode->y, arc->endNode->z);
   Point3d from, to;
-  if (o.arrows.IsOn() && dpGetArcArrowSegment(arc, from, to)) dpiDisplayArrow(from, to);
+  if (o.arcs.IsOn() && o.arrows.IsOn() && dpGetArcArrowSegment(arc, from, to)) dpiDisplayArrow(from, to);
   if (type == "stream" && o.streamIds.IsOn() && o.arcs.IsOn() && table) dpDrawStreamSegmentNumber(arc, *table);
 }
 
@@ -177,8 +190,10 @@ void dpDrawNodeArcs(const fpointrec* node) {
 }
 
 // An arc whose state is 0 is drawn in the line an earlier arc set, and not at all before one has.
+// With the arcs switched off the walk still runs while vertices are shown, for their markers.
 void dpDrawCoverageArcs(const coveragerec* coverage, bool& stopped) {
-  if (!feMapDisplayOptions().arcs.IsOn()) return;
+  const MapDisplayOptions& o = feMapDisplayOptions();
+  if (!o.arcs.IsOn() && !o.vertices.IsOn() && !vertexToolCurrent()) return;
   // Each arc finds its row through an index on "ID" for the walk.
   ECovAtts* atts = fcGetCoverageAtts(coverage);
   EAttTable* table = atts ? atts->GetTable(FK_ARC) : nullptr;

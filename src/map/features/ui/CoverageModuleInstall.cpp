@@ -16,6 +16,7 @@
 #include "map/conmod/ui/CDlgCovSetup.h"
 #include "map/coverages/CoverageCopy.h"
 #include "map/display/features/CoverageDrawing.h"
+#include "map/display/features/MapLabelLists.h"
 #include "map/display/features/MapSymbolLegend.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/display/ui/CDlgDispOptsMap.h"
@@ -193,6 +194,7 @@ void feInstallCoverageModule() {
     return active && (active->points.count > 0 || active->arcs.count > 0 || active->polygons.count > 1);
   });
   feInstallCoverageDrawing();
+  feInstallMapLabelLists();
   feRegisterMapDisplayOptionsPage();
   feInstallMapSymbolLegend();
 }

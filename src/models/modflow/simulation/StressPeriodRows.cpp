@@ -7,7 +7,7 @@
 #include "base/text/ScanNumber.h"
 #include "base/units/Units.h"
 #include "core/project/ProjectState.h"
-#include "data/tree/DateFormat.h"
+#include "data/DateFormat.h"
 #include "data/tree/Questions.h"
 #include "geom/grid/GridModels.h"
 #include "models/modflow/griddata/ModflowDefaults.h"

@@ -2,7 +2,7 @@
 
 #include "base/text/FormatReal.h"
 #include "base/units/Units.h"
-#include "data/tree/DateFormat.h"
+#include "data/DateFormat.h"
 
 std::pair<std::string, std::string> mfStressPeriodSpanTexts(const reftimerec& refTime, int n,
                                                             const std::vector<double>& lengths) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ModflowFixture.h"
-#include "data/tree/DateFormat.h"
+#include "data/DateFormat.h"
 #include "models/modflow/simulation/StressPeriodRows.h"
 #include "models/modflow/simulation/StressPeriodSpan.h"
 

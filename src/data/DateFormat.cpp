@@ -1,4 +1,4 @@
-#include "data/tree/DateFormat.h"
+#include "data/DateFormat.h"
 
 namespace {
 std::string g_shortDate = "M/d/yyyy";
@@ -8,7 +8,7 @@ const char* const kMonths[] = {"January", "February", "March",     "April",   "M
                                "July",    "August",   "September", "October", "November", "December"};
 const char* const kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
-std::string number(int value, size_t width) {
+std::string zeroPadded(int value, size_t width) {
   std::string text = std::to_string(value);
   if (text.size() < width) text.insert(0, width - text.size(), '0');
   return text;
@@ -28,7 +28,7 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string format(const EDate& date, int flags, const std::string& shortDate, const std::string& time) {
+std::string formatWith(const EDate& date, int flags, const std::string& shortDate, const std::string& time) {
   if (!date.valid) return {};
   std::string text;
   if (flags & DT_DATE) text = utFormatDatePattern(date, utWidenYear(shortDate));
@@ -83,18 +83,18 @@ std::string utFormatDatePattern(const EDate& date, const std::string& pattern) {
       case 'd':
         if (run >= 4) text += kDays[weekday(t)];
         else if (run == 3) text += std::string(kDays[weekday(t)]).substr(0, 3);
-        else text += number(t.day, run);
+        else text += zeroPadded(t.day, run);
         break;
       case 'M':
         if (run >= 4) text += kMonths[t.month - 1];
         else if (run == 3) text += std::string(kMonths[t.month - 1]).substr(0, 3);
-        else text += number(t.month, run);
+        else text += zeroPadded(t.month, run);
         break;
-      case 'y': text += run >= 3 ? number(t.year, 4) : number(t.year % 100, 2); break;
-      case 'h': text += number(t.hour % 12 == 0 ? 12 : t.hour % 12, run >= 2 ? 2 : 1); break;
-      case 'H': text += number(t.hour, run >= 2 ? 2 : 1); break;
-      case 'm': text += number(t.minute, run >= 2 ? 2 : 1); break;
-      case 's': text += number(second, run >= 2 ? 2 : 1); break;
+      case 'y': text += run >= 3 ? zeroPadded(t.year, 4) : zeroPadded(t.year % 100, 2); break;
+      case 'h': text += zeroPadded(t.hour % 12 == 0 ? 12 : t.hour % 12, run >= 2 ? 2 : 1); break;
+      case 'H': text += zeroPadded(t.hour, run >= 2 ? 2 : 1); break;
+      case 'm': text += zeroPadded(t.minute, run >= 2 ? 2 : 1); break;
+      case 's': text += zeroPadded(second, run >= 2 ? 2 : 1); break;
       case 't': break;
       default: text.append(run, c);
     }
@@ -103,8 +103,8 @@ std::string utFormatDatePattern(const EDate& date, const std::string& pattern) {
   return trimmed(text);
 }
 
-std::string utFormatDateTime(const EDate& date, int flags) { return format(date, flags, g_shortDate, g_time); }
+std::string utFormatDateTime(const EDate& date, int flags) { return formatWith(date, flags, g_shortDate, g_time); }
 
 std::string utFormatDateTimeFixed(const EDate& date, int flags) {
-  return format(date, flags, "M/d/yyyy", "H:mm:ss");
+  return formatWith(date, flags, "M/d/yyyy", "H:mm:ss");
 }

@@ -1,0 +1,70 @@
+// The jackknifing summary lists the steps of the set's active dataset as the time-step window does:
+// as dates while it shows dates and the dataset has a reference time, else as times.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+
+#include "app/scatter/ui/DlgJackknifeSummary.h"
+#include "app/ui/graphics/SurfaceFormat.h"
+#include "data/DataSet.h"
+#include "data/RefTime.h"
+#include "data/tree/ProjectTree.h"
+#include "data/tree/TreeServices.h"
+#include "geom/scatter/ScatterSet.h"
+#include "platform/RecordingUserInterface.h"
+#include "support/ModalDialogs.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+constexpr int kJackknifedSteps = 10;
+
+struct DatesWindow : TimeStepWindow {
+  void NotifyActiveChanged(ETreeItem*) override {}
+  void Hold(bool) override {}
+  bool ShowsDates() const override { return dates; }
+  bool dates = false;
+};
+
+TEST(JackknifeSummaryDialog, StepsReadAsDatesWhileTheTimeStepWindowShowsDates) {
+  if (!qApp) drUseCompatibilityProfile();
+  ensureApplication();
+  RecordingUserInterface ui;
+  scatterlisttype& sets = scGet2DScatterList();
+  scatterrec* set = scCreateScatterSet(sets, false);
+  for (int k = 0; k < 2; ++k) {
+    vertexrec* v = nullptr;
+    vrAddVertex(set->points, v, true);
+  }
+  reftimerec start;
+  start.year = 2004, start.month = 2, start.day = 29;
+  EDataSetList::ScalarSteps steps;
+  steps.name = "conc";
+  steps.refTime = fnDateFromRefTime(start).days;
+  steps.times = {0.0, 2.0};
+  steps.values = {{1.0f, 2.0f}, {3.0f, 4.0f}};
+  functionrec* conc = set->points.scalars.NewScalarDataSet(SCATTER_KIND_2D, steps, nullptr, nullptr);
+  ASSERT_NE(conc, nullptr);
+  scSetActiveScatterSet(sets, set);
+  DatesWindow window;
+  ptTree().SetTimeStepWindow(&window);
+  for (const bool dates : {false, true}) {
+    window.dates = dates;
+    std::vector<std::string> labels;
+    CDlgJackknifeSummary dialog(SCATTER_KIND_2D);
+    whenModal([&labels](QWidget* shown) {
+      auto* list = qobject_cast<QListWidget*>(kitDialogItem(shown, kJackknifedSteps));
+      for (int row = 0; list && row < list->count(); ++row) labels.push_back(list->item(row)->text().toStdString());
+      shown->close();
+    });
+    dialog.DoModal();
+    const std::vector<std::string> expected{fnFormatTimestepLabel(0.0, steps.refTime, dates),
+                                            fnFormatTimestepLabel(2.0, steps.refTime, dates)};
+    EXPECT_EQ(labels, expected) << (dates ? "dates" : "times");
+  }
+  EXPECT_NE(fnFormatTimestepLabel(2.0, steps.refTime, true), fnFormatTimestepLabel(2.0, steps.refTime, false));
+  ptTree().SetTimeStepWindow(nullptr);
+  scDeleteScatterSet(sets, set);
+}
+
+}  // namespace

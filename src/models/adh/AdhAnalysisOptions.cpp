@@ -24,6 +24,8 @@ void adAnalysisOptionsAccepted(bool groundwaterBefore) {
                       &ok);
     if (ok) {
       sim.bcs.erase(std::remove_if(sim.bcs.begin(), sim.bcs.end(), unusable), sim.bcs.end());
+      // The symbols of the removed conditions go with the next drawing.
+      adSetDisplayDirty(true);
       drRequestRedraw(0);
     }
   }

@@ -29,6 +29,15 @@ seep2dmatrec properties(int materialId) {
 
 bool contrasts(double a, double b) { return a > 0.0 && b > 0.0 && (a > kContrast * b || b > kContrast * a); }
 
+struct ContrastPass {
+  int code;
+  double seep2dmatrec::*value;
+};
+constexpr ContrastPass kContrastPasses[] = {{kK1Contrast, &seep2dmatrec::k1},
+                                            {kK2Contrast, &seep2dmatrec::k2},
+                                            {kKroContrast, &seep2dmatrec::kro},
+                                            {kVgNContrast, &seep2dmatrec::vgN}};
+
 class Seep2dCheck {
  public:
   Seep2dCheck(mcErrorList& records, bool errorsOnly) : records_(records), errorsOnly_(errorsOnly) {}
@@ -89,15 +98,9 @@ class Seep2dCheck {
     add(kMaterials);
     if (!errorsOnly_) {
       const int beforeWarnings = records_.count();
-      std::set<std::pair<const elementrec*, const elementrec*>> compared;
-      for (const elementrec* e = m.elements.head; e; e = e->next) {
-        const seep2dmatrec a = properties(e->material);
-        negatives(a);
-        for (int k = 0, corner = 0; k < elNumCorners(e); ++k, corner = elNextCorner(e, corner)) {
-          const elementrec* other = elGetEdgeNeighbor(e, corner);
-          if (other && compared.insert(std::minmax(e, other)).second) contrastsWith(e, a, other);
-        }
-      }
+      // One pass per property, so that the warnings of one kind stand together in the list (and
+      // its limit on lines of one kind holds); the kro pass notes the negative values as well.
+      for (const ContrastPass& pass : kContrastPasses) contrastPass(m, pass);
       // The section says so when it found nothing to warn of, as the others do.
       if (records_.count() == beforeWarnings) add(kNoWarnings);
     }
@@ -123,12 +126,19 @@ class Seep2dCheck {
     if (p.vgN < 0.0) add(kNegativeN);
   }
 
-  void contrastsWith(const elementrec* e, const seep2dmatrec& a, const elementrec* other) {
-    const seep2dmatrec b = properties(other->material);
-    if (contrasts(a.k1, b.k1)) add(kK1Contrast, e->id, other->id);
-    if (contrasts(a.k2, b.k2)) add(kK2Contrast, e->id, other->id);
-    if (contrasts(a.kro, b.kro)) add(kKroContrast, e->id, other->id);
-    if (contrasts(a.vgN, b.vgN)) add(kVgNContrast, e->id, other->id);
+  // Every pair of elements across a side, once, whose values of the pass's property contrast.
+  void contrastPass(const meshrec& m, const ContrastPass& pass) {
+    std::set<std::pair<const elementrec*, const elementrec*>> compared;
+    for (const elementrec* e = m.elements.head; e; e = e->next) {
+      const seep2dmatrec a = properties(e->material);
+      if (pass.code == kKroContrast) negatives(a);
+      for (int k = 0, corner = 0; k < elNumCorners(e); ++k, corner = elNextCorner(e, corner)) {
+        const elementrec* other = elGetEdgeNeighbor(e, corner);
+        if (other && compared.insert(std::minmax(e, other)).second &&
+            contrasts(a.*pass.value, properties(other->material).*pass.value))
+          add(pass.code, e->id, other->id);
+      }
+    }
   }
 
   void heads() {

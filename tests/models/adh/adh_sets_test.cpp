@@ -161,9 +161,11 @@ TEST_F(AdhSetsTest, ANewComponentDropsTheConditionsItCannotUseAfterOk) {
     for (int type : c.types) sim.bcs.push_back(adhbcrec{type});
     sim.groundwater = c.after;
     setProjectModifiedFlags(PM_ALL, 0);
+    adSetDisplayDirty(false);
     ui.messages.clear();
     if (c.answer) ui.queueAnswer(c.answer);
     adAnalysisOptionsAccepted(c.before);
+    EXPECT_EQ(sim.dispOpts.bcTypes[0].IsDirty() != 0, c.answer == IDOK) << "the removed symbols are drawn no more";
     std::vector<int> left;
     for (const adhbcrec& bc : sim.bcs) left.push_back(bc.type);
     EXPECT_EQ(left, c.left) << c.answer;

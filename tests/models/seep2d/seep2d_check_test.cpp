@@ -3,6 +3,8 @@
 // on the lines of one code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Seep2dProfile.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialRecords.h"
@@ -103,6 +105,23 @@ TEST_F(Seep2dCheckTest, NeighboursOfVeryDifferentConductivityWarnOnceAndBadMater
   for (const mcErrorRecord* r : withCode(5)) bad.push_back(r->first);
   EXPECT_EQ(bad, (std::vector<int>{1, 2})) << "n below 0 with the Van Genuchten model, k2 of 0";
   EXPECT_EQ(withCode(14).size(), 1u) << "the negative n of element 1";
+}
+
+TEST_F(Seep2dCheckTest, WarningsOfOneKindStandTogether) {
+  // Three quadrilaterals in a row; the middle one's k1 and k2 contrast with both neighbours.
+  const std::vector<noderec*> n = mesh2D.nodes(
+      {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {30, 0, 0}, {0, 5, 0}, {10, 5, 0}, {20, 5, 0}, {30, 5, 0}});
+  mesh2D.element({n[0], n[1], n[5], n[4]}, 1);
+  mesh2D.element({n[1], n[2], n[6], n[5]}, 2);
+  mesh2D.element({n[2], n[3], n[7], n[6]}, 3);
+  for (int id : {1, 3}) properties(id) = seep2dmatrec{};
+  properties(2).k1 = properties(2).k2 = 0.0005;
+  properties(3).kro = -1.0;
+  const std::vector<int> codes = run();
+  const auto materials = std::find(codes.begin(), codes.end(), -5);
+  ASSERT_NE(materials, codes.end());
+  EXPECT_EQ(std::vector<int>(materials, materials + 7), (std::vector<int>{-5, 6, 6, 7, 7, 12, -2}))
+      << "the k1 pairs, then the k2 pairs, then the negative kro found in the kro pass";
 }
 
 TEST_F(Seep2dCheckTest, AHeadBelowItsNodeIsAnError) {

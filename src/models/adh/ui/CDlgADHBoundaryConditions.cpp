@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "data/series/ui/ButtonXYSeries.h"
 #include "models/adh/AdhSets.h"
 #include "uikit/ui/ButtonZELT.h"
@@ -420,5 +421,7 @@ void adBoundaryConditionsCommand() {
   sim.faceSets = dialog.faceSets;
   sim.edgeSets = dialog.edgeSets;
   sim.bcs = dialog.bcs;
+  // The conditions are saved with the simulation: a project left now must offer to save them.
+  setProjectModifiedFlags(PM_ADH, 1);
   adSetDisplayDirty(true);
 }

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "core/project/ProjectState.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "models/adh/AdhSets.h"
@@ -14,6 +15,7 @@
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -82,6 +84,10 @@ void CDlgADHNodeAtts::OnOK() {
     if (IsChecked(row, COL_BORDER)) flags |= ADH_BORDER_NODE;
     adSetNodeFlags(nodes[i]->id, flags);
   }
+  // The marks are saved with the simulation and drawn as border and ghost symbols.
+  setProjectModifiedFlags(PM_ADH, 1);
+  adSetDisplayDirty(true);
+  drRequestRedraw(0);
   CDialogZELT::OnOK();
 }
 

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "edit/selection/MeshNodeSelections.h"
@@ -154,6 +155,7 @@ TEST_F(AdhDialogsTest, CancelAfterNewAndDeleteKeepsTheConditions) {
   adSimulation().bcs = {kept};
   for (const bool accept : {false, true}) {
     adSetDisplayDirty(false);
+    setProjectModifiedFlags(PM_ALL, 0);
     whenModal([accept](QWidget* w) {
       click(w, IDC_ADH_BC_NEW);
       list(w, IDC_ADH_BC_LIST)->setCurrentRow(0);
@@ -164,6 +166,7 @@ TEST_F(AdhDialogsTest, CancelAfterNewAndDeleteKeepsTheConditions) {
     ASSERT_EQ(adSimulation().bcs.size(), 1u);
     EXPECT_EQ(adSimulation().bcs[0].name, accept ? "newbc" : "kept");
     EXPECT_EQ(adSimulation().dispOpts.nodeSets.IsDirty() != 0, accept);
+    EXPECT_EQ(testProjectModifiedFlags(PM_ADH) != 0, accept) << "leaving the project offers to save them";
   }
 }
 
@@ -206,7 +209,11 @@ TEST_F(AdhDialogsTest, NodePropertiesShowAndStoreTheSelectedNodesMarks) {
     EXPECT_EQ(dialog.IsChecked(row, D::COL_GHOST), row == 3) << row;
   }
   dialog.SetChecked(2, D::COL_BORDER, false);
+  adSetDisplayDirty(false);
+  setProjectModifiedFlags(PM_ALL, 0);
   click(&dialog, IDC_KIT_OK);
+  EXPECT_TRUE(adSimulation().dispOpts.borderNodes.IsDirty()) << "the border symbols follow the marks";
+  EXPECT_NE(testProjectModifiedFlags(PM_ADH), 0) << "the marks are saved with the simulation";
   EXPECT_EQ(adGetNodeFlags(5), 0);
   EXPECT_EQ(adGetNodeFlags(7), ADH_GHOST_NODE);
   EXPECT_EQ(adGetNodeFlags(3), 0);

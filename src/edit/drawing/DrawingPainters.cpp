@@ -13,6 +13,7 @@
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
+#include "wingui/draw/Primitive.h"
 #include "wingui/draw/Primitives2D.h"
 #include "wingui/draw/Primitives3D.h"
 #include "wingui/draw/Text.h"
@@ -69,6 +70,18 @@ void drawArrowheads(const DrawingObject& line, const std::vector<Point3d>& point
   if (built & kBuiltEndHead) mwDrawArrowhead(end);
 }
 
+// A rectangle's fill pattern is the window's screen-space hatch (0 is solid), switched on for this
+// fill alone.
+void fillShape(const DrawingObject& shape, const Point3d* outline, int count) {
+  dpSetColor(shape.fillColor);
+  const bool patternSwitchedOn = drSetFillMode(1) != 0;
+  drSetFillPattern(shape.fillPattern);
+  drPolygon3D(count, outline, nullptr, 0, nullptr, 0, 1);
+  drClosePrimitive();
+  drSetFillPattern(0);
+  if (patternSwitchedOn) drSetFillMode(0);
+}
+
 }  // namespace
 
 void mwSetObjectDrawAttributes(const DrawingObject& object) {
@@ -106,10 +119,7 @@ void mwDrawRectOvals(bool& aborted) {
     mwShapeOutline(*shape, outline, count);
     // An oval is filled only with pattern 0, a rectangle with any pattern but "none".
     const bool filled = shape->kind == kDrawingRectangle ? shape->fillPattern != kNoFillPattern : shape->fillPattern == 0;
-    if (filled) {
-      dpSetColor(shape->fillColor);
-      drPolygon3D(count - 1, outline, nullptr, 0, nullptr, 0, 1);
-    }
+    if (filled) fillShape(*shape, outline, count - 1);
     mwSetObjectDrawAttributes(*shape);
     polyline(outline, count);
     if ((aborted = ouEscapePressed() != 0)) return;

@@ -1,6 +1,6 @@
 // The drawing objects as the running program draws them: a text's fill box hides what lies behind
 // it, in the window's background colour or in the text's own fill colour, and a text without fill
-// lets it show.
+// lets it show; a rectangle is filled in its fill pattern, an oval only when the pattern is solid.
 #include "edit/drawing/DrawingCreation.h"
 #include "edit/drawing/DrawingFinders.h"
 #include "edit/drawing/DrawingObjects.h"
@@ -68,6 +68,45 @@ TEST_F(DrawingPaintersProgramTest, ATextsFillBoxCoversWhatLiesBehindIt) {
     const QRgb margin = picture.pixel(box.left + 2, box.top + 2);  // in the box, clear of the letters
     EXPECT_TRUE(showsLitColour(margin, expected[k])) << cases[k].what << std::hex << ": pixel " << margin;
     EXPECT_TRUE(showsLitColour(picture.pixel(box.right + 10, box.top + 2), kRectangleRed)) << cases[k].what << ", beside";
+  }
+}
+
+TEST_F(DrawingPaintersProgramTest, RectanglesFillInTheirPatternAndOvalsOnlyWhenSolid) {
+  start({"zelt"});
+  ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 400; }));
+  settle();
+  const struct {
+    int kind;
+    int pattern;
+    double least, most;  // share of the inner block in the fill colour
+    const char* what;
+  } cases[] = {
+      {kDrawingRectangle, 0, 1.0, 1.0, "a solid rectangle"},
+      {kDrawingRectangle, 2, 0.15, 0.35, "a rectangle in vertical lines, one column in four"},
+      {kDrawingRectangle, kNoFillPattern, 0.0, 0.0, "a rectangle without fill"},
+      {kDrawingOval, 0, 1.0, 1.0, "a solid oval"},
+      {kDrawingOval, 5, 0.0, 0.0, "an oval with a pattern"},
+  };
+  QRect blocks[std::size(cases)];
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    const int left = 10 + 80 * static_cast<int>(k);
+    DrawingObject& shape = mwAddDrawingObject(cases[k].kind);
+    const QPoint corners[4] = {{left, 30}, {left + 70, 30}, {left + 70, 100}, {left, 100}};
+    for (int c = 0; c < 4; ++c) shape.corners[c] = drawingPoint(corners[c].x(), corners[c].y());
+    shape.fillPattern = cases[k].pattern;
+    shape.fillColor = kFillBlue;
+    blocks[k] = QRect(left + 19, 49, 32, 32);  // inside the oval as well, clear of the outline
+  }
+  drRequestRedraw(0);
+  settle();
+  const QImage picture = surface().grabPicture();
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    int filled = 0;
+    for (int y = blocks[k].top(); y <= blocks[k].bottom(); ++y)
+      for (int x = blocks[k].left(); x <= blocks[k].right(); ++x) filled += showsLitColour(picture.pixel(x, y), kFillBlue);
+    const double share = filled / double(blocks[k].width() * blocks[k].height());
+    EXPECT_GE(share, cases[k].least) << cases[k].what;
+    EXPECT_LE(share, cases[k].most) << cases[k].what;
   }
 }
 

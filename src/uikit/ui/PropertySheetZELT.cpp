@@ -19,6 +19,11 @@ CPropertySheetZELT::CPropertySheetZELT(const QString& caption, unsigned options,
       m_tabs(new CTabDialogZELT(startPage, this)),
       m_wizard(options & SHEET_WIZARD) {
   setWindowTitle(caption);
+  // A wizard without a caption of its own is titled by the page it shows ("... - Step 1 of 2").
+  if (m_wizard && caption.isEmpty())
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+      if (index >= 0) setWindowTitle(m_tabs->tabText(index));
+    });
   setMouseTracking(true);
   auto* buttons = new QHBoxLayout;
   if (m_bHelpButton) {

@@ -110,7 +110,7 @@ TEST_F(PlotWizardProgramTest, TheTypeListShowsReasonsAndFinishOpensTheChosenPlot
   triggerWhenAccepted(kPlotWizard);
   ASSERT_TRUE(processUntil([] { return !plPlotList().Plots().empty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(firstTitle, "Computed vs. Observed Data");
-  EXPECT_EQ(windowTitle, "Plot Wizard");
+  EXPECT_EQ(windowTitle, "Plot Wizard - Step 1 of 2") << "a wizard without a caption takes its page's";
   EXPECT_TRUE(reason.startsWith("No observation coverage exists.\nNo measurement types")) << reason.toStdString();
   EXPECT_FALSE(nextOffered);
   EXPECT_TRUE(finishOffered);

@@ -50,6 +50,6 @@ int CPshPlotWiz::PageIndex(int templateId) const {
 }
 
 void xyPlotWizard() {
-  CPshPlotWiz wizard("Plot Wizard", SHEET_HELP_BUTTON, nullptr, 0);
+  CPshPlotWiz wizard("", SHEET_HELP_BUTTON, nullptr, 0);
   wizard.DoModal();
 }

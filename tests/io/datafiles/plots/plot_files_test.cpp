@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "io/datafiles/plots/PlotFiles.h"
+#include "io/project/OpenFile.h"
+#include "io/project/groups/ProjectCardReaders.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
+#include "io/project/kinds/FileKinds.h"
 #include "plots/widget/EPlot.h"
 #include "plots/widget/PlotList.h"
 #include "support/ProjectRoundTrip.h"
@@ -38,6 +41,7 @@ class PlotFilesTest : public ProjectRoundTripTest {
   void dropObjects() override { plCloseAllPlots("Plots All"); }
   void installObjects() override {
     daInstallProjectGroups();
+    daInstallProjectCardReaders();
     plSetChartFactory([this](const plChartRequest& request) -> EPlotChartWindow* {
       auto& window = *windows.emplace_back(std::make_unique<FakePlotWindow>());
       window.text = request.title, window.key = request.plotId, window.id = int(windows.size());
@@ -126,6 +130,19 @@ TEST_F(PlotFilesTest, BinaryFilesReadTheirPlotsAndReportWhatTheyCannot) {
   EXPECT_EQ(messages().back(), "There was a problem with the plot file.");
 
   EXPECT_FALSE(plReadPlotFile(path("missing.plt")));
+}
+
+TEST_F(PlotFilesTest, FileOpenOfAPlotFileAddsItsPlots) {
+  const std::string file = path("opened.plt");
+  {
+    std::ofstream out(file, std::ios::binary);
+    writePlot(out, "Heads", {5, 6, 200, 100});
+    plWriteInt(out, 60);
+  }
+  ASSERT_TRUE(daReadFileByType(file, daGetFileKind(file), "opened.plt", path(""), OPEN_NO_RECENT_FILE));
+  ASSERT_EQ(plPlotList().Plots().size(), 1u);
+  EXPECT_EQ(plPlotList().Plots()[0]->Chart()->title, "Heads");
+  EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(PlotFilesTest, AProjectKeepsItsPlotsAndOneWithoutPlotsHasNoGroup) {

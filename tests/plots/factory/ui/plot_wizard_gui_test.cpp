@@ -1,5 +1,5 @@
-// The plot wizard sheet: the pages of each mode, and the type page's preview plot, which is freed
-// before the next one is drawn and with the page.
+// The plot wizard sheet: the pages of each mode, its title, and the type page's preview plot, which
+// is freed before the next one is drawn and with the page.
 #include <gtest/gtest.h>
 
 #include "plots/factory/ui/CDlgPlotWiz1.h"
@@ -20,6 +20,34 @@ TEST(PlotWizardSheet, ModesGiveTheirPages) {
     CPshPlotWiz sheet(c.mode == 1 ? "Data Options" : "", 0, nullptr, c.mode);
     EXPECT_EQ(sheet.PageCount(), c.pages) << c.mode;
   }
+}
+
+TEST(PlotWizardSheet, TheWizardIsTitledByItsStepAndDataOptionsByTheirCaption) {
+  ensureApplication();
+  plInstallPlotServices(true);
+  QString first, second, options;
+  {
+    CPshPlotWiz wizard("", 0, nullptr, 0);
+    whenModal([&](QWidget*) {
+      first = wizard.windowTitle();
+      wizard.SetActivePage(wizard.PageIndex(3358));
+      second = wizard.windowTitle();
+      wizard.done(2);
+    });
+    wizard.DoModal();
+  }
+  {
+    CPshPlotWiz sheet("Data Options", 0, nullptr, 4);
+    whenModal([&](QWidget*) {
+      options = sheet.windowTitle();
+      sheet.done(2);
+    });
+    sheet.DoModal();
+  }
+  EXPECT_EQ(first, "Plot Wizard - Step 1 of 2");
+  EXPECT_EQ(second, "Plot Wizard - Step 2 of 2");
+  EXPECT_EQ(options, "Data Options");
+  plInstallPlotServices(false);
 }
 
 TEST(PlotWizardSheet, TheTypePageKeepsOnePreviewPlot) {

@@ -68,9 +68,10 @@ void fnDeleteFunction(functionlisttype& list, functionrec** dataset) {
     utMessage(MSG_WARNING, "Error: attempt to delete a function that doesn't exist");
     return;
   }
+  // The tree item goes first: memory running out below must not leave it on a freed dataset.
+  taken->DeleteTreeItem();
   deleteFiles(*taken);
   taken->DeleteTimesteps();
-  taken->DeleteTreeItem();
   *dataset = nullptr;
 }
 

@@ -143,14 +143,21 @@ bool bhNewBorehole(boreholerec*& head, boreholerec*& created, bool makeTreeItem,
     utOutOfMemory("bhNewBorehole");
     return false;
   }
-  std::string name = kDefaultName;
-  if (names) {
-    utMakeUniqueName(*names, name);
-    names->insert(name);
-  } else {
-    utMakeUniqueName(namesOf(head), name);
+  try {
+    std::string name = kDefaultName;
+    if (names) {
+      utMakeUniqueName(*names, name);
+      names->insert(name);
+    } else {
+      utMakeUniqueName(namesOf(head), name);
+    }
+    created->SetName(name, false);
+  } catch (const std::bad_alloc&) {
+    // Not yet in the list: the record would be lost to everyone.
+    arDeleteRecord(created);
+    created = nullptr;
+    throw;
   }
-  created->SetName(name, false);
   appendToList(head, created);
   if (makeTreeItem && treeItemLink.create) created->treeItem = treeItemLink.create(*created, parent, insertionFlag);
   return true;

@@ -12,6 +12,7 @@
 #include "geom/borehole/BoreholeFixture.h"
 #include "io/datafiles/borehole/BoreholeCardFile.h"
 #include "map/bhxsect/BhXSect.h"
+#include "geom/meshrefine/AllocationFailures.h"
 
 namespace {
 
@@ -268,6 +269,56 @@ TEST_F(BoreholeCardFileTest, TheSameLocationQuestionComesOnlyForAContactAlreadyT
     EXPECT_EQ(read(path_), 0);
     EXPECT_EQ(!ui.messages.empty(), c.asked);
     EXPECT_EQ(all().size(), c.boreholes);
+  }
+}
+
+// Memory running out at any point of a read that makes or extends the sample datasets leaves the
+// project's boreholes and their sample data as they were.
+TEST_F(BoreholeCardFileTest, RunningOutOfMemoryAnywhereKeepsTheSampleDataAsTheyWere) {
+  write("BHOLE\nDSETS 1 \"cone\"\nBEGH\nBNAM \"new\"\nCONT 2\n5 5 10 1\n5 5 0 1\nSAMPPTS 2\n5 5 8 7\n5 5 2 "
+        "9\nENDH\n");
+  for (const bool hadDataSet : {true, false}) {
+    SCOPED_TRACE(hadDataSet ? "with a dataset before" : "without a dataset before");
+    const std::vector<float> before = hadDataSet ? std::vector<float>{1, 2} : std::vector<float>{};
+    bool finished = false;
+    int failures = 0;
+    for (long n = 1; n < 20000 && !finished; ++n) {
+      bhDeleteAllBoreholes();
+      boreholerec* old = addBorehole("old", 0, 0, {10, 0});
+      if (hadDataSet) {
+        bhiAddSamplePoints(samplesDown(old, 2), old);
+        ASSERT_TRUE(bhAddSampleDataSets(old, {before}, {"cone"}));
+        ASSERT_TRUE(bhFillCurrentSampleDataScalarArrays(bhGetBoreholeList()));
+      }
+      const std::vector<float> oldValues = old->sampleValues;
+      ui.messages.clear();
+      failAllocationAfter(n);
+      const int result = read(path_);
+      const bool failed = allocationFailed();
+      failAllocationAfter(0);
+      finished = !failed;
+      functionlisttype& datasets = bhGetSampleDataSets();
+      if (!failed) {
+        EXPECT_EQ(result, 0) << lastMessage();
+        ASSERT_EQ(datasets.count(), 1);
+        EXPECT_EQ(values(datasets.head()), hadDataSet ? (std::vector<float>{1, 2, 7, 9}) : (std::vector<float>{7, 9}));
+        continue;
+      }
+      // A routine that reports its own shortage and goes on (a material record) lets the read finish.
+      if (result == 0) continue;
+      SCOPED_TRACE("allocation " + std::to_string(n));
+      ++failures;
+      ASSERT_EQ(all().size(), 1u);
+      EXPECT_EQ(all().front(), old);
+      ASSERT_EQ(datasets.count(), hadDataSet ? 1 : 0);
+      if (hadDataSet) {
+        EXPECT_EQ(datasets.head()->GetName(), "cone");
+        EXPECT_EQ(values(datasets.head()), before);
+      }
+      EXPECT_EQ(old->sampleValues, oldValues);
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_GT(failures, 0);
   }
 }
 

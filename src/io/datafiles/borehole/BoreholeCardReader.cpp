@@ -108,6 +108,7 @@ class BoreholeCardReader {
   void MakeNamesUnique();
   void Finish();
   void Undo();
+  void RestoreSampleDataSets();
   void ShowProgress();
 
   std::FILE* file_;
@@ -125,6 +126,12 @@ class BoreholeCardReader {
   bool dataSetsSeen_ = false;
   std::vector<std::string> dataSetNames_;
   std::vector<std::vector<float>> values_;  // per dataset, the values of the new boreholes' samples
+  // The project's sample datasets as they were before the file's values extended them, and the active
+  // one's name: Undo builds them again from these.
+  std::vector<std::vector<float>> replacedValues_;
+  std::vector<std::string> replacedNames_;
+  std::string replacedActive_;
+  bool dataSetsReplaced_ = false;
   bool useFileNames_ = true;
   std::string activeName_;
   bool widthRead_ = false;
@@ -448,9 +455,13 @@ void BoreholeCardReader::BuildSampleDataSets() {
     offset = static_cast<int>(columns[i].size());
     if (!useFileNames_) names[i] = d->GetName();
   }
+  replacedValues_.assign(columns.begin(), columns.begin() + i);
+  for (const functionrec* d = existing.head(); d; d = d->next.get()) replacedNames_.push_back(d->GetName());
+  if (const functionrec* active = existing.GetActive(false)) replacedActive_ = active->GetName();
   for (std::size_t k = 0; k < columns.size(); ++k) columns[k].insert(columns[k].end(), values_[k].begin(), values_[k].end());
   for (boreholerec* b = oldTail_ ? oldTail_->next : bhGetBoreholeList(); b; b = b->next)
     if (b->firstSampleIndex >= 0) b->firstSampleIndex += offset;
+  dataSetsReplaced_ = true;
   fnDeleteFunctionList(existing);
   bhAddSampleDataSets(nullptr, columns, names);
 }
@@ -495,7 +506,22 @@ void BoreholeCardReader::Undo() {
   boreholerec*& head = bhGetBoreholeList();
   boreholerec*& added = oldTail_ ? oldTail_->next : head;
   bhDeleteBoreholeList(added);
+  if (dataSetsReplaced_) RestoreSampleDataSets();
   bhGetDisplayOptions().width = oldWidth_;
+}
+
+// The datasets are built again from their values as the read found them, the way a read that
+// succeeds builds the extended ones.
+void BoreholeCardReader::RestoreSampleDataSets() {
+  functionlisttype& datasets = bhGetSampleDataSets();
+  try {
+    fnDeleteFunctionList(datasets);
+    if (replacedNames_.empty()) return;
+    bhAddSampleDataSets(nullptr, replacedValues_, replacedNames_);
+    if (functionrec* active = fnFindDataSetByName(&datasets, replacedActive_)) datasets.SetActive(active);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("daiReadBoreholeData");
+  }
 }
 
 void BoreholeCardReader::ShowProgress() {

@@ -178,26 +178,30 @@ bool giiWritePolylineShape(shapefilepair& files, const std::vector<Point3d>& poi
 }
 
 bool giiWritePolygonShape(shapefilepair& files, const std::vector<std::vector<Point3d>>& rings) {
+  // A ring of no points has no first point to close it on; left in, it would count a point that is
+  // never written and the record would not read.
+  std::vector<const std::vector<Point3d>*> kept;
+  for (const std::vector<Point3d>& ring : rings)
+    if (!ring.empty()) kept.push_back(&ring);
   std::int32_t pointCount = 0;
-  for (const std::vector<Point3d>& ring : rings) pointCount += static_cast<std::int32_t>(ring.size()) + 1;
+  for (const std::vector<Point3d>* ring : kept) pointCount += static_cast<std::int32_t>(ring->size()) + 1;
   ByteBlock content;
   content.Little32(SHAPE_POLYGON);
-  addBox(content, rings.empty() ? std::vector<Point3d>{} : rings[0]);
-  content.Little32(static_cast<std::int32_t>(rings.size()));
+  addBox(content, kept.empty() ? std::vector<Point3d>{} : *kept[0]);
+  content.Little32(static_cast<std::int32_t>(kept.size()));
   content.Little32(pointCount);
   std::int32_t start = 0;
-  for (const std::vector<Point3d>& ring : rings) {
+  for (const std::vector<Point3d>* ring : kept) {
     content.Little32(start);
-    start += static_cast<std::int32_t>(ring.size()) + 1;
+    start += static_cast<std::int32_t>(ring->size()) + 1;
   }
-  for (const std::vector<Point3d>& ring : rings) {
-    for (const Point3d& p : ring) {
+  for (const std::vector<Point3d>* ring : kept) {
+    for (const Point3d& p : *ring) {
       content.Double(p.x);
       content.Double(p.y);
     }
-    if (ring.empty()) continue;
-    content.Double(ring[0].x);
-    content.Double(ring[0].y);
+    content.Double(ring->front().x);
+    content.Double(ring->front().y);
   }
   return writeRecord(files, content);
 }

@@ -38,7 +38,8 @@ bool giiWriteShapefileHeaders(int shapeType, const shapeextents& extents, shapef
 // One record each; the number is files.records + 1. The z of the points is not written.
 bool giiWritePointShape(shapefilepair& files, double x, double y);
 bool giiWritePolylineShape(shapefilepair& files, const std::vector<Point3d>& points);
-// Rings: the outer loop first, then the holes, each open (the writer closes it with its first point).
+// Rings: the outer loop first, then the holes, each open (the writer closes it with its first point);
+// a ring of no points is left out.
 bool giiWritePolygonShape(shapefilepair& files, const std::vector<std::vector<Point3d>>& rings);
 // Writes both file lengths (warns when the index length is not 50 + 4 per record) and closes both.
 bool giiFinishShapefile(shapefilepair& files);

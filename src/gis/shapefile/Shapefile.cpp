@@ -200,6 +200,7 @@ bool EShapefile::Read() {
     // A record is believed no longer than the bytes left in the file.
     const std::int64_t left = m_fileLength - m_position;
     m_contentLength = static_cast<std::int32_t>(std::clamp<std::int64_t>(2 * std::int64_t{words}, -1, left));
+    m_contentStart = m_position;
     if (!ReadInt(type, false)) {
       ReportReadError("shape_type");
       break;
@@ -279,7 +280,10 @@ bool EShapefile::ReadMultiPart(int type, int recordNumber) {
   std::vector<std::int32_t> parts(static_cast<std::size_t>(numParts));
   for (std::int32_t& start : parts)
     if (!ReadInt(start, false)) return false;
-  if (numPoints <= 0) return true;
+  // A record of no points makes no shape; its Z range and M data, when it has them, are passed over
+  // so that the next record is read from its own start.
+  if (numPoints <= 0)
+    return Skip(static_cast<long>(std::max<std::int64_t>(0, m_contentStart + m_contentLength - m_position)));
   for (std::size_t i = 0; i < parts.size(); ++i)
     if (parts[i] < 0 || parts[i] >= numPoints || (i > 0 && parts[i] < parts[i - 1])) return false;
   std::vector<double> xy(2 * static_cast<std::size_t>(numPoints));

@@ -128,6 +128,7 @@ class EShapefile : public EGenericfile, public GisShapefile, public ETreeGisLaye
   std::string m_name;
   bool m_shown = true;
   std::int32_t m_contentLength = 0;
+  std::int64_t m_contentStart = 0;  // file position of the current record's shape type
   bool m_noZRange = false;
   ETreeItem* m_treeItem = nullptr;
   std::vector<std::string> m_joinedNames;

@@ -25,23 +25,28 @@ struct fielddefinition {
 
 constexpr int kTextFieldWidth = 8;
 constexpr int kLongestTextField = 254;
+constexpr int kIntegerFieldWidth = 4;
 
-// A text column's field is as wide as its longest value (at least the usual 8 characters), so no value is cut;
-// dBase holds at most 254.
-int textFieldWidth(const EAttTable* table, const std::string& column) {
-  int width = kTextFieldWidth;
+// A text or integer column's field is as wide as its longest value (at least the usual 8 or 4
+// characters), so no value is cut or turned into a rounded exponent; dBase holds at most 254.
+int fieldWidthOf(const EAttTable* table, const std::string& column, int valueType, int width) {
   const int index = table ? table->GetColumnIndex(column) : -1;
   if (index < 0) return width;
   std::string text;
-  for (int row = 0; row < table->GetNumRows(); ++row)
-    if (table->GetStringValue(row, index, text)) width = std::max(width, static_cast<int>(text.size()));
+  int whole = 0;
+  for (int row = 0; row < table->GetNumRows(); ++row) {
+    if (valueType == ATT_INT && table->GetIntValue(row, index, whole))
+      width = std::max(width, static_cast<int>(std::to_string(whole).size()));
+    else if (valueType == ATT_STRING && table->GetStringValue(row, index, text))
+      width = std::max(width, static_cast<int>(text.size()));
+  }
   return std::min(width, kLongestTextField);
 }
 
 fielddefinition fieldOfColumn(const EAttTable* table, const std::string& column, int valueType) {
-  if (valueType == ATT_INT) return {'N', 4, 0};
+  if (valueType == ATT_INT) return {'N', fieldWidthOf(table, column, ATT_INT, kIntegerFieldWidth), 0};
   if (valueType == ATT_DOUBLE) return {'N', giExportSettings().numberWidth, giExportSettings().numberDecimals};
-  return {'C', textFieldWidth(table, column), 0};
+  return {'C', fieldWidthOf(table, column, ATT_STRING, kTextFieldWidth), 0};
 }
 
 void addPoints(const fpointlist& list, std::vector<Point3d>& points) {

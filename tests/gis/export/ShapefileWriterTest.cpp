@@ -77,6 +77,21 @@ TEST_F(ShapefileWriterTest, OgrReadsTheShapesBack) {
   EXPECT_EQ(lines.wkt[0], "LINESTRING (0 0,7 1,7 3)");
 }
 
+// A hole of no points is left out: the record counts only the points it holds and reads back.
+TEST_F(ShapefileWriterTest, AnEmptyHoleIsLeftOutOfThePolygon) {
+  write(SHAPE_POLYGON, {0, 0, 10, 10}, [](shapefilepair& files) {
+    ASSERT_TRUE(giiWritePolygonShape(files, {{{0, 0, 0}, {0, 10, 0}, {10, 10, 0}, {10, 0, 0}}, {}}));
+  });
+  const std::vector<unsigned char> shp = bytes(at("shapes.shp"));
+  EXPECT_EQ(little32(shp, 108 + 36), 1);  // parts
+  EXPECT_EQ(little32(shp, 108 + 40), 5);  // points
+  EXPECT_EQ(big32(shp, 104), 22 + 2 + 8 * 5);
+  OgrLayerContents polygons;
+  ASSERT_TRUE(ogrRead(at("shapes.shp"), polygons));
+  ASSERT_EQ(polygons.wkt.size(), 1u);
+  EXPECT_EQ(polygons.wkt[0], "POLYGON ((0 0,0 10,10 10,10 0,0 0))");
+}
+
 TEST_F(ShapefileWriterTest, FieldNamesDropDotsAndBlanksAndStayUniqueInTenCharacters) {
   struct Case {
     std::vector<std::string> columns;

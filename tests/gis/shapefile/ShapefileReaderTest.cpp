@@ -170,6 +170,44 @@ TEST_F(ShapefileReaderTest, RecordsThatStopReadingNameTheRecordAndKeepTheShapesB
   }
 }
 
+// Records of no points make no shape; what their length still holds (a Z range, M data) is passed
+// over, so the record after them is read from its own start.
+TEST_F(ShapefileReaderTest, RecordsOfNoPointsArePassedOverWhole) {
+  struct Case {
+    const char* name;
+    int type;
+    std::function<void(ShapeBytes&)> content;
+    int contentBytes;
+  };
+  const auto box = [](ShapeBytes& b) {
+    for (double v : {0.0, 0.0, 0.0, 0.0}) b.d(v);
+  };
+  const std::vector<Case> cases = {
+      {"polyline Z", 13, [&](ShapeBytes& b) { box(b); b.le(0).le(0).d(0).d(0); }, 44 + 16},
+      {"polyline Z with M", 13, [&](ShapeBytes& b) { box(b); b.le(0).le(0).d(0).d(0).d(0).d(0); }, 44 + 32},
+      {"polygon M with M", 25, [&](ShapeBytes& b) { box(b); b.le(1).le(0).le(0).d(0).d(0); }, 48 + 16},
+      {"multipoint Z", 18, [&](ShapeBytes& b) { box(b); b.le(0).d(0).d(0); }, 40 + 16},
+      {"polygon", 5, [&](ShapeBytes& b) { box(b); b.le(0).le(0); }, 44},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.messages.clear();
+    EShapefile read;
+    ShapeBytes bytes;
+    bytes.header(c.type);
+    bytes.record(1, c.contentBytes).le(c.type);
+    c.content(bytes);
+    bytes.record(2, 20).le(1).d(7).d(8);
+    bytes.write(folder.file("empty.shp"));
+    ASSERT_TRUE(read.Open(folder.file("empty.shp")));
+    EXPECT_EQ(recordsOf(read), std::vector<int>{1});
+    ASSERT_EQ(pointsOf(read).size(), 1u);
+    EXPECT_EQ(pointsOf(read)[0].x, 7.0);
+    EXPECT_TRUE(texts().empty()) << texts().front();
+    read.FreeShapes();
+  }
+}
+
 TEST_F(ShapefileReaderTest, AMissingFileCannotBeOpened) {
   EXPECT_FALSE(file.Open(folder.file("none.shp")));
   EXPECT_EQ(texts(), std::vector<std::string>{"Cannot open file " + folder.file("none.shp") + ", check permissions."});

@@ -135,6 +135,26 @@ TEST_F(CoverageExportTest, TextValuesAreWholeTheTableIsDatedTodayAndTheProjectSy
   OGR_DS_Destroy(source);
 }
 
+// Integer fields are at least 4 wide and as wide as their longest value: larger numbers come back
+// whole, not as an exponent cut to the field.
+TEST_F(CoverageExportTest, IntegerValuesComeBackWhole) {
+  table(FK_POINT).AddColumn(EAttColumn({"Screen", ATT_INT, ATT_EDIT_INT, 0}));
+  const std::vector<int> values = {7, 12345, -987654, 2147483647};
+  for (int value : values) {
+    fpointrec* p = b->Point('p', value % 100, 1);
+    atts->SetIntValue(FK_POINT, p->info->id, "Screen", value);
+  }
+  ASSERT_TRUE(giExportPointsToShapefile(b->coverage, dir(), "wells_pts.shp"));
+  const OgrLayerContents points = read(dir() + "wells_pts.shp");
+  const long screen =
+      std::find(points.fieldNames.begin(), points.fieldNames.end(), "SCREEN") - points.fieldNames.begin();
+  ASSERT_LT(screen, static_cast<long>(points.fieldNames.size()));
+  std::vector<std::string> screens;
+  for (const std::vector<std::string>& row : points.values) screens.push_back(row[screen]);
+  // The list runs from the newest point to the first.
+  EXPECT_EQ(screens, (std::vector<std::string>{"2147483647", "-987654", "12345", "7"}));
+}
+
 TEST_F(CoverageExportTest, ALocalProjectWritesNoPrjFile) {
   b->Point('p', 1, 2);
   ASSERT_TRUE(csGetProjectCoordSys().isLocal());

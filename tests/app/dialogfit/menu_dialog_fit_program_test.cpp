@@ -51,6 +51,7 @@
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/kriging/GaussOptions.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/xsect/records/XSection.h"
 #include "gis/images/ImageList.h"
@@ -503,6 +504,12 @@ TEST_F(MenuDialogFitProgramTest, ObjectModuleDialogsFitTheScreenWhole) {
       // A run takes the project as saved, after which the questions above no longer come.
       {"Run SEEP2D", MODULE_2DMESH, 37622, {}, runBy(MODEL_SEEP2D)},
       {"Run FEMWATER", MODULE_3DMESH, 37431, {}, runBy(MODEL_FEMWATER)},
+      // The field generator runs only with a nested structure to write.
+      {"Run Gaussian Simulation", MODULE_2DSCAT, 37952, {"Abort"},
+       [this] {
+         gGaussOptions().kriging.structures.push_back(std::make_unique<EVariogramStructure>());
+         runBy(MODEL_FIELDGEN)();
+       }},
       // Map -> FEMWATER maps to SEEP2D or WASH123D while a simulation of theirs exists.
       {"Map -> FEMWATER", MODULE_MAP, 37400, {"OK", "Cancel"},
        [] {

@@ -98,6 +98,7 @@
 #include "support/Flat2DGrid.h"
 #include "support/HufSimulation.h"
 #include "support/SmallObjectFiles.h"
+#include "wingui/output/PrintWindow.h"
 
 namespace {
 
@@ -621,6 +622,12 @@ TEST_F(MenuDialogFitProgramTest, FileDialogsFitTheScreenWhole) {
       {"Save As", MODULE_TIN, 37451, {"Save", "Cancel"}},
       {"Edit File", MODULE_TIN, 37439, {"Open", "Cancel"}, unmodified},
       {"Page Setup", MODULE_TIN, 37724, {"OK", "Cancel"}},
+      // With the PDF stand-in as the chosen printer, on any machine, Print asks where the file goes.
+      {"Print to a PDF File", MODULE_TIN, 37448, {"Save", "Cancel"},
+       [] {
+         drChoosePrinter(0, 0);
+         drPrintLayout().printerName = "PDF File";
+       }},
       {"Import Data Set into a TIN", MODULE_TIN, 0, {"Open", "Cancel"}, {}, true,
        fromNodeMenu("TITIN", "", "Import Data Set...")},
       {"Export a TIN", MODULE_TIN, 0, {"Save", "Cancel"}, {}, true, fromNodeMenu("TITIN", "", "Export...")},
@@ -634,6 +641,7 @@ TEST_F(MenuDialogFitProgramTest, FileDialogsFitTheScreenWhole) {
        fromNodeMenu("TISCAT3D", "", "Export...")},
   };
   expectRowsWhole(rows);
+  drResetPrintLayout();
 }
 
 // A dataset of one value per cell of the 3D grid, of the solution kind given by its code (0 for

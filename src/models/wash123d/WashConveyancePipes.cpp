@@ -54,23 +54,30 @@ void EWsConveyancePipes::AddLinkage(const std::string& name1, const std::string&
   }
 }
 
-void EWsConveyancePipes::LinkSitesByName() {
-  const std::set<std::string> names = siteNames;
-  highlightActive = false;
-  linkages.clear();
+EWsNamedSitePairs wsPairSitesByName(const std::set<std::string>& names) {
+  EWsNamedSitePairs pairs;
   for (const std::string& name : names) {
     if (!endsWith(name, '1')) continue;
     std::string partner = name;
     partner.back() = '2';
-    if (names.count(partner)) AddLinkage(name, partner);
+    if (names.count(partner)) pairs.byName.emplace_back(name, partner);
   }
   for (const std::string& name : names) {
     const std::size_t out = name.find("OUT");
     if (out == 0)
-      AddLinkage(kWsOutsideSite, name);
+      pairs.outside.emplace_back(kWsOutsideSite, name);
     else if (out != std::string::npos && out + 3 == name.size())
-      AddLinkage(name, kWsOutsideSite);
+      pairs.outside.emplace_back(name, kWsOutsideSite);
   }
+  return pairs;
+}
+
+void EWsConveyancePipes::LinkSitesByName() {
+  const EWsNamedSitePairs pairs = wsPairSitesByName(siteNames);
+  highlightActive = false;
+  linkages.clear();
+  for (const auto* group : {&pairs.byName, &pairs.outside})
+    for (const auto& [first, second] : *group) AddLinkage(first, second);
 }
 
 EWsConveyancePipes& wsConveyancePipes() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/drawing/DispAtt.h"
@@ -31,6 +32,13 @@ struct EWsPipeLinkage {
 };
 
 inline constexpr const char* kWsOutsideSite = "Outside Model Domain";
+
+// The pipes that site names call for, as (site #1, site #2) names: X1 to X2 for every pair, then
+// "OUT..." from the outside and "...OUT" to it, each group in ascending name order.
+struct EWsNamedSitePairs {
+  std::vector<std::pair<std::string, std::string>> byName, outside;
+};
+EWsNamedSitePairs wsPairSitesByName(const std::set<std::string>& names);
 
 class EWsConveyancePipes {
  public:

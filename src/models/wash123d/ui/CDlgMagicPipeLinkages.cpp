@@ -31,8 +31,6 @@ CDlgMagicPipeLinkages* openDialog = nullptr;
 
 constexpr int kMainWindow = 0;
 
-bool endsWith(const std::string& name, char last) { return !name.empty() && name.back() == last; }
-
 std::string siteName(std::int32_t index) {
   const std::vector<EWsPumpSite>& sites = wsConveyancePipes().sites;
   return index >= 0 && static_cast<std::size_t>(index) < sites.size() ? sites[index].name : std::string();
@@ -163,21 +161,11 @@ void CDlgMagicPipeLinkages::layOutGrid() {
 }
 
 void CDlgMagicPipeLinkages::OnAutoPopulate() {
-  const std::set<std::string> names(m_siteNames.begin(), m_siteNames.end());
+  const EWsNamedSitePairs pairs = wsPairSitesByName({m_siteNames.begin(), m_siteNames.end()});
   int counter = 0;
-  for (const std::string& name : m_siteNames) {
-    if (!endsWith(name, '1')) continue;
-    std::string partner = name;
-    partner.back() = '2';
-    if (names.count(partner)) appendRow(std::to_string(++counter), name, partner);
-  }
-  for (const std::string& name : m_siteNames) {
-    const std::size_t out = name.find("OUT");
-    if (out == 0)
-      appendRow("", kWsOutsideSite, name);
-    else if (out != std::string::npos && out + 3 == name.size())
-      appendRow("", name, kWsOutsideSite);
-  }
+  for (const auto& [first, second] : pairs.byName) appendRow(std::to_string(++counter), first, second);
+  // The rows to and from the outside carry no number.
+  for (const auto& [first, second] : pairs.outside) appendRow("", first, second);
   layOutGrid();
 }
 

@@ -165,6 +165,14 @@ bool artReadSimulation(const std::string& path, bool keepCurrentGrid) {
   std::error_code error;
   const std::uintmax_t bytes = std::filesystem::file_size(path, error);
   const ReadState state{file.get(), keepCurrentGrid, error ? 0 : bytes};
+  // A file that makes no simulation leaves the one it did not replace under that one's own path, so
+  // that saving the project never writes it over the refused file.
+  const std::string keptFolder = artSimulation().folder, keptName = artSimulation().name;
+  const auto refuse = [&keptFolder, &keptName] {
+    artSimulation().folder = keptFolder;
+    artSimulation().name = keptName;
+    return false;
+  };
   artSetSimulationPath(path);
   // The simulation is made by the GRIDFILE card; a card before it has nothing to apply to.
   bool created = false;
@@ -173,10 +181,10 @@ bool artReadSimulation(const std::string& path, bool keepCurrentGrid) {
     const int code = artKeywordCode(token);
     if (code == ART_CARD_GRIDFILE) {
       created = readGridCard(line, state);
-      if (!created) return false;
+      if (!created) return refuse();
       continue;
     }
     if (created && !applyCard(code, line, state)) return true;
   }
-  return created;
+  return created || refuse();
 }

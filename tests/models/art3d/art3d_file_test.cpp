@@ -122,7 +122,12 @@ TEST_F(Art3dFileTest, RefusedFilesKeepTheSimulationAndTheGrid) {
     EXPECT_TRUE(artSimulationExists()) << c.name;
     EXPECT_EQ(artSimulation().species.size(), 4u) << c.name;
     EXPECT_EQ(ge3DGrid().countX, 10) << c.name << ": the grid stays";
+    EXPECT_EQ(artGetSimulationPath(), path("site.art")) << c.name << ": a save does not overwrite the refused file";
   }
+  write(path("nocard.art"), "ART3D\nSOURCE 1 2\n");
+  EXPECT_FALSE(artReadSimulation(path("nocard.art"), true));
+  EXPECT_EQ(artSimulation().species.size(), 4u);
+  EXPECT_EQ(artGetSimulationPath(), path("site.art"));
 }
 
 TEST_F(Art3dFileTest, ANewGridIsReadWhenTheUserAgrees) {

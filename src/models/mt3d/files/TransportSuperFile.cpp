@@ -661,9 +661,13 @@ void readOutputName(std::string& line, int card) {
 // The package switches of the basic file whose packages the super file did not name.
 void checkPackageSwitches() {
   mtsimulationrec& sim = mtSimulation();
-  if (packageOn(mtpkg::adv) && !sim.advection)
+  if (packageOn(mtpkg::adv) && !sim.advection) {
     warn("Warning: advection package indicated in BASIC TRNOP array but no advection filename defined in super "
          "file. (Default advection parameters used)");
+    // Without the record the switch stays on but no ADV file would be written, and the simulator stops.
+    sim.advection = std::make_unique<advectionrec>();
+    mtInitAdvectionRec(*sim.advection);
+  }
   if (packageOn(mtpkg::dsp) && !sim.dispersion) {
     warn("Warning: dispersion package indicated in BASIC TRNOP array but no dispersion filename defined in super "
          "file. (Default dispersion parameters used)");

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
@@ -93,6 +94,9 @@ CDlgUTInjections::CDlgUTInjections(const chtimerec& time, QWidget* parent)
   connect(initialize, &QAbstractButton::clicked, this, [this] { OnInitialize(); });
   connect(m_useDates, &QAbstractButton::clicked, this, [this] { fillGrid(); });
   connect(m_count, &QLineEdit::editingFinished, this, [this] { SetPeriodCount(m_count->GetInt()); });
+  // The arrows change the number of periods at once; a typed number is applied when the edit is left.
+  for (QToolButton* arrow : m_spin->findChildren<QToolButton*>())
+    connect(arrow, &QToolButton::clicked, this, [this] { SetPeriodCount(m_spin->GetPos()); });
   auto* counts = new QHBoxLayout;
   counts->addWidget(new QLabel("Number of stress periods:", this));
   counts->addWidget(m_count);

@@ -170,6 +170,26 @@ TEST_F(SuperFileTest, ImportsRefuseForeignFilesAndReportCardsOutOfOrder) {
   EXPECT_TRUE(mtSimulation().dispersion) << "with its defaults";
 }
 
+TEST_F(SuperFileTest, ASwitchedOnPackageWithoutItsCardGetsTheDefaultsTheWarningPromises) {
+  transportSimulation(2, 2, 1);
+  mtsimulationrec& sim = mtSimulation();
+  sim.packages[mtpkg::adv] = true;
+  sim.advection = std::make_unique<advectionrec>();
+  mtInitAdvectionRec(*sim.advection);
+  sim.advection->scheme = 1;
+  writeModel(kMt3dms);
+  write("bare.mts", "MT3DSUP\nBTN \"model.btn\"\n");
+  mtDeleteSimulation();
+  ui.messages.clear();
+  ASSERT_EQ(mtReadSuperFile(path("bare.mts")), 1);
+  EXPECT_EQ(texts(), std::vector<std::string>{"Warning: advection package indicated in BASIC TRNOP array but no "
+                                              "advection filename defined in super file. (Default advection "
+                                              "parameters used)"});
+  ASSERT_TRUE(mtSimulation().advection);
+  EXPECT_EQ(mtSimulation().advection->scheme, 0) << "the defaults, not the written scheme";
+  EXPECT_TRUE(has(writeModel(kMt3dms), "ADV \"model.adv\"")) << "the simulator gets the package it is told to read";
+}
+
 TEST_F(SuperFileTest, PackageNamesWithBackslashesAreFoldersOrFullPaths) {
   transportSimulation(2, 2, 1);
   writeModel(kMt3dms);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include "UtchemDialogFixture.h"
 #include "models/utchem/UtchemSimulation.h"
@@ -26,7 +27,7 @@ namespace {
 
 enum { kPeriodsGrid = 2545, kTotal = 54, kInitialize = 21, kInitCount = 30, kInitLength = 32, kMaxTimeUnits = 16,
        kPeriodsButton = 13, kReferenceText = 18, kToolBar = 62, kAutomatic = 12, kEditReference = 15, kUseDates = 30, kSaturated = 5, kLeftTable = 54, kRightTable = 59, kLeftPressure = 53, kRightPressure = 58, kLeftChloride = 51,
-       kRightCalcium = 55 };
+       kRightCalcium = 55, kCountSpin = 1956 };
 enum { kDate = 1, kStart = 2, kLength = 3, kDt = 4, kMinUnits = 8, kMaxUnits = 10 };
 
 class UtchemTimeDialogsTest : public UtchemDialogFixture {
@@ -80,6 +81,26 @@ TEST_F(UtchemTimeDialogsTest, PeriodEditsKeepLaterBoundariesAndTheEndRowAppends)
   tool(1)->trigger();
   EXPECT_EQ(dialog.record.periods.size(), 4u);
   EXPECT_EQ(dialog.SelectedPeriods(), std::vector<int>{0});
+  dialog.close();
+}
+
+TEST_F(UtchemTimeDialogsTest, TheCountArrowsAddAndRemovePeriodsAtOnce) {
+  CDlgUTInjections dialog(periods({10, 20}));
+  dialog.show();
+  auto* grid = static_cast<CSpreadSheetZELT*>(kitDialogItem(&dialog, kPeriodsGrid));
+  const QList<QToolButton*> arrows = kitDialogItem(&dialog, kCountSpin)->findChildren<QToolButton*>();
+  ASSERT_EQ(arrows.size(), 2);
+  const struct {
+    int arrow;
+    std::size_t periods;
+    const char* end;
+  } clicks[] = {{0, 3, "50"}, {1, 2, "30"}, {1, 1, "10"}, {1, 1, "10"}};
+  for (const auto& c : clicks) {
+    arrows[c.arrow]->click();
+    EXPECT_EQ(dialog.record.periods.size(), c.periods) << "the spin never goes below one period";
+    EXPECT_EQ(grid->GetRowCount(), static_cast<int>(c.periods) + 2);
+    EXPECT_EQ(grid->GetItemText(static_cast<int>(c.periods) + 1, kStart), c.end) << "a copy of the last period";
+  }
   dialog.close();
 }
 

@@ -35,7 +35,8 @@ SelectKind tinVertexKind() {
   return kind;
 }
 
-SelectKind triangleKind() {
+// With Control a drag draws a line in place of the box and toggles the triangles it crosses.
+SelectKind triangleKind(bool line) {
   SelectKind kind;
   kind.available = shownActiveTin() != nullptr;
   kind.pick = [](int x, int y) -> void* {
@@ -48,6 +49,11 @@ SelectKind triangleKind() {
   };
   kind.clear = seClearSelectedTriangles;
   kind.dragSelect = seDragSelectTriangles;
+  if (line)
+    kind.dragSelect = [](int x, int y) {
+      seLineSelectTriangles(x, y);
+      return false;
+    };
   kind.count = [] { return static_cast<int>(seSelectedTriangles().size()); };
   kind.menu = kind.menuSeveral = 548;
   return kind;
@@ -77,7 +83,7 @@ SelectKind tinKind() {
 bool edTinToolEvent(MouseToolEvent event, int x, int y) {
   switch (tnGetCurrentTool()) {
     case kToolSelectVertices: edRunSelectTool(tinVertexKind(), event, x, y); return true;
-    case kToolSelectTriangles: edRunSelectTool(triangleKind(), event, x, y); return true;
+    case kToolSelectTriangles: edRunSelectTool(triangleKind(event.control), event, x, y); return true;
     case kToolSelectTinsId: edRunSelectTool(tinKind(), event, x, y); return true;
     case kToolCreateVertices:
       if (event.button == 1) edCreateVertexTool(x, y);

@@ -12,6 +12,7 @@
 #include "edit/tools/ToolDispatch.h"
 #include "edit/tools/VertexDragging.h"
 #include "geom/tin/Tin.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -79,6 +80,19 @@ SelectKind tinKind() {
 }
 
 }  // namespace
+
+bool edSelectTinsDoubleClick(int x, int y) {
+  tinrec* tin = nullptr;
+  bool found = false;
+  seiFindClosestTin(x, y, tin, found, true);
+  if (!found || tin == tnGetActiveTin()) return false;
+  if (tin->flags & TIN_SELECTED) {
+    tnSetActiveTin(tin);
+    drRequestRedraw(0);  // the active mark moves
+  } else
+    seInsertTinIntoSelectedTins(tin, false, true);
+  return true;
+}
 
 bool edTinToolEvent(MouseToolEvent event, int x, int y) {
   switch (tnGetCurrentTool()) {

@@ -13,19 +13,24 @@ namespace {
 
 void toggle(DrawingObject& object) { mwSetDrawingObjectSelected(object, !mwIsDrawingObjectSelected(object)); }
 
-// The object under a click: a line, else a text, else a shape by a corner within reach or by its outline.
-DrawingObject* clicked(int x, int y) {
+struct ClickedObject {
   DrawingObject* object = nullptr;
+  bool byCorner = false;  // a rectangle or oval taken by a corner within reach
+};
+
+// The object under a click: a line, else a text, else a shape by a corner within reach or by its outline.
+ClickedObject clicked(int x, int y) {
+  ClickedObject hit;
   bool found = false;
-  if (mwDrawingKindShown(kDrawingLine)) seFindDrawingLineAtPoint(x, y, object, found);
-  if (!found && mwDrawingKindShown(kDrawingText)) seFindDrawingTextAtPoint(x, y, object, found);
+  if (mwDrawingKindShown(kDrawingLine)) seFindDrawingLineAtPoint(x, y, hit.object, found);
+  if (!found && mwDrawingKindShown(kDrawingText)) seFindDrawingTextAtPoint(x, y, hit.object, found);
   if (!found && mwDrawingKindShown(kDrawingRectangle)) {
     Point3d handle;
-    bool corner = false;
-    seFindDrawingShapeHandle(x, y, object, handle, found, corner);
-    if (!corner) seFindDrawingShapeAtPoint(x, y, object, found);
+    seFindDrawingShapeHandle(x, y, hit.object, handle, found, hit.byCorner);
+    if (!hit.byCorner) seFindDrawingShapeAtPoint(x, y, hit.object, found);
   }
-  return found ? object : nullptr;
+  if (!found) hit.object = nullptr;
+  return hit;
 }
 
 }  // namespace
@@ -52,8 +57,10 @@ void mwSelectDrawingObjectsTool(MouseToolEvent event, int x, int y) {
     if (nearVertex) {
       bool nothingFound = false;
       sePickDrawingVertex(x, y, nothingFound);
-    } else if (DrawingObject* object = clicked(x, y)) {
-      toggle(*object);
+    } else if (const ClickedObject hit = clicked(x, y); hit.object) {
+      // A whole object taken by Shift or Control still ends the vertex selection; a corner pick keeps it.
+      if (!hit.byCorner) seClearSelectedDrawingVertices(true);
+      toggle(*hit.object);
     }
   }
   ewUpdateXYZFBar();

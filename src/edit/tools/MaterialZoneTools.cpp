@@ -1,5 +1,7 @@
 // "Select Material Zones" of the 3D mesh and the 3D grid: a click picks the zone whose label is
 // nearest, a box takes the zones whose labels lie in it.
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "data/materials/MaterialZones.h"
 #include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MouseToolEvent.h"
@@ -8,7 +10,7 @@
 
 namespace {
 
-constexpr int kMenuMaterialZones = 571;
+constexpr int kMenuMeshZones = 571, kMenuGridZones = 575;
 
 SelectKind zoneKind() {
   SelectKind kind;
@@ -23,7 +25,7 @@ SelectKind zoneKind() {
   kind.clear = [] { seClearSelectedMaterialZones(false); };
   kind.dragSelect = seDragSelectMaterialZones;
   kind.count = seCountSelectedMaterialZones;
-  kind.menu = kind.menuSeveral = kMenuMaterialZones;
+  kind.menu = kind.menuSeveral = tnGetCurrentTool() == kToolSelect3DGridMaterialZones ? kMenuGridZones : kMenuMeshZones;
   return kind;
 }
 

@@ -30,6 +30,7 @@
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "wingui/draw/Primitives2D.h"
 
 namespace {
 
@@ -149,6 +150,24 @@ void runWithModeClick(const SelectKind& kind, const MouseToolEvent& event, int x
 
 void togglePatchNodes(int x, int y) { seTogglePatchNodes(x, y, false); }
 
+// "Select Boundary Nodes" clicks by its own rule: Control toggles, Shift adds, and a plain click makes
+// the node under the cursor the whole selection, also when it is selected already.
+void runBoundaryNodeTool(const SelectKind& kind, const MouseToolEvent& event, int x, int y) {
+  if (!kind.available || event.button != 1 || event.control) {
+    edRunSelectTool(kind, event, x, y);
+    return;
+  }
+  if (inWaitForMouseDrag(0, -1, x, y, 1) && !edSelectToolDrag(kind, event, x, y)) return;
+  void* node = kind.pick(x, y);
+  if (!node) {
+    edSelectToolClick(kind, event, x, y);
+    return;
+  }
+  if (!event.shift) kind.clear();
+  kind.toggle(node, false);
+  drFlush();
+}
+
 }  // namespace
 
 bool ed2DMeshToolEvent(MouseToolEvent event, int x, int y) {
@@ -198,7 +217,7 @@ bool ed3DMeshToolEvent(MouseToolEvent event, int x, int y) {
       return true;
     case kToolSelect3DMeshBoundaryNodes:
       ensureBoundaryLists();
-      edRunSelectTool(boundaryNodeKind(), event, x, y);
+      runBoundaryNodeTool(boundaryNodeKind(), event, x, y);
       return true;
     case kToolSelect3DMeshBoundaryFaces:
       ensureBoundaryLists();

@@ -5,6 +5,9 @@
 struct MouseToolEvent;
 
 bool edTinToolEvent(MouseToolEvent event, int x, int y);
+// "Select TINs" on a double click: a TIN under the cursor that is not the active one is selected, or
+// made active when selected already; true then, false on the active TIN or on nothing.
+bool edSelectTinsDoubleClick(int x, int y);
 bool edBoreholeToolEvent(MouseToolEvent event, int x, int y);
 bool edSolidToolEvent(MouseToolEvent event, int x, int y);
 bool ed1DMeshToolEvent(MouseToolEvent event, int x, int y);

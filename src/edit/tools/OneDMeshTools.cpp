@@ -48,6 +48,7 @@ SelectKind nodeKind(E1DMesh& mesh) {
   kind.clear = [] { seClearSelected1DMeshNodes(false); };
   kind.dragSelect = [](int x, int y) { return !seDragSelect1DMeshNodes(x, y); };
   kind.count = seCountSelected1DMeshNodes;
+  kind.objectMenu = false;
   return kind;
 }
 
@@ -74,6 +75,7 @@ SelectKind elementKind(E1DMesh& mesh, bool branches, bool line) {
   kind.dragSelect = branches ? boxOrLine(seDragSelect1DMeshBranches, seLineSelect1DMeshBranches, line)
                              : boxOrLine(seDragSelect1DMeshElements, seLineSelect1DMeshElements, line);
   kind.count = seCountSelected1DMeshElements;
+  kind.objectMenu = false;
   return kind;
 }
 

@@ -35,7 +35,7 @@ void edSelectToolClick(const SelectKind& kind, const MouseToolEvent& event, int 
     kind.toggle(object, true);
     drFlush();
   }
-  if (right) showKindMenu(kind, x, y);
+  if (right && kind.objectMenu) showKindMenu(kind, x, y);
 }
 
 void edRunSelectTool(const SelectKind& kind, const MouseToolEvent& event, int x, int y) {

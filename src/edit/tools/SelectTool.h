@@ -16,6 +16,7 @@ struct SelectKind {
   std::function<bool(int x, int y)> dragSelect;   // tracks a box; true when it was a click
   std::function<int()> count;
   int menu = 536, menuSeveral = 536;              // pop-ups for one and for two or more selected
+  bool objectMenu = true;                         // false: a right click on an object opens no pop-up
   // Movable kinds: moves the selection after the drag was made on the object; null for the others.
   std::function<void(void* object, const MouseToolEvent& event)> drag;
 };

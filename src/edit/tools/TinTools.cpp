@@ -12,6 +12,7 @@
 #include "edit/tools/ToolDispatch.h"
 #include "edit/tools/VertexDragging.h"
 #include "geom/tin/Tin.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ SelectKind tinVertexKind() {
   return kind;
 }
 
-SelectKind triangleKind() {
+// With Control a drag draws a line in place of the box and toggles the triangles it crosses.
+SelectKind triangleKind(bool line) {
   SelectKind kind;
   kind.available = shownActiveTin() != nullptr;
   kind.pick = [](int x, int y) -> void* {
@@ -48,6 +50,11 @@ SelectKind triangleKind() {
   };
   kind.clear = seClearSelectedTriangles;
   kind.dragSelect = seDragSelectTriangles;
+  if (line)
+    kind.dragSelect = [](int x, int y) {
+      seLineSelectTriangles(x, y);
+      return false;
+    };
   kind.count = [] { return static_cast<int>(seSelectedTriangles().size()); };
   kind.menu = kind.menuSeveral = 548;
   return kind;
@@ -74,10 +81,23 @@ SelectKind tinKind() {
 
 }  // namespace
 
+bool edSelectTinsDoubleClick(int x, int y) {
+  tinrec* tin = nullptr;
+  bool found = false;
+  seiFindClosestTin(x, y, tin, found, true);
+  if (!found || tin == tnGetActiveTin()) return false;
+  if (tin->flags & TIN_SELECTED) {
+    tnSetActiveTin(tin);
+    drRequestRedraw(0);  // the active mark moves
+  } else
+    seInsertTinIntoSelectedTins(tin, false, true);
+  return true;
+}
+
 bool edTinToolEvent(MouseToolEvent event, int x, int y) {
   switch (tnGetCurrentTool()) {
     case kToolSelectVertices: edRunSelectTool(tinVertexKind(), event, x, y); return true;
-    case kToolSelectTriangles: edRunSelectTool(triangleKind(), event, x, y); return true;
+    case kToolSelectTriangles: edRunSelectTool(triangleKind(event.control), event, x, y); return true;
     case kToolSelectTinsId: edRunSelectTool(tinKind(), event, x, y); return true;
     case kToolCreateVertices:
       if (event.button == 1) edCreateVertexTool(x, y);

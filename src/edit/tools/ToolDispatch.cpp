@@ -121,8 +121,14 @@ void edToolMouseEvent(int flags, int x, int y) {
 void edToolDoubleClick(int flags, int x, int y) {
   MouseToolEvent event = ouDecodeMouseFlags(flags);
   event.doubleClick = 1;
-  edDispatchToolEvent(event, flags, x, y);
-  edFlushToolFeedback();
+  if (tnGetCurrentTool() == kToolSelectTinsId && event.button == 1) {
+    const bool handled = edSelectTinsDoubleClick(x, y);
+    edFlushToolFeedback();
+    if (handled) return;
+  } else {
+    edDispatchToolEvent(event, flags, x, y);
+    edFlushToolFeedback();
+  }
   // A double click on an object with a select tool opens its properties, as Edit > Properties does.
   if (event.button == 1 && seAnythingSelected() && seHasSelectionProperties()) gnEditSelectionAttributes(false);
 }

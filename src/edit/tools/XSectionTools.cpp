@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kMenuXSections = 695;
+
 SelectKind sectionKind() {
   SelectKind kind;
   kind.available = xsGetFirstXSection() != nullptr;
@@ -25,6 +27,7 @@ SelectKind sectionKind() {
   kind.clear = [] { seClearSelectedXSections(true); };
   kind.dragSelect = [](int x, int y) { return !seDragSelectXSections(x, y); };
   kind.count = [] { return static_cast<int>(seSelectedXSects().size()); };
+  kind.menu = kind.menuSeveral = kMenuXSections;
   return kind;
 }
 

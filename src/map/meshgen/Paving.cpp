@@ -143,6 +143,7 @@ Loop meiPaveRow(const Loop& loop) {
   const size_t n = loop.size();
   Loop row;
   if (n < 3) return row;
+  bool sharpTurn = false;
   std::vector<double> theta(n);
   std::vector<int> kind(n);
   for (size_t i = 0; i < n; ++i) {
@@ -155,17 +156,21 @@ Loop meiPaveRow(const Loop& loop) {
     const Point3d& e = loop[before];
     const Point3d& f = loop[(i + 1) % n];
     if (kind[before] >= -1 && kind[i] >= -1 && theta[i] + theta[before] - kTwoHundredFortyDegrees > kThirtyDegrees)
-      row.push_back({(p.x + e.x) / 2.0 + (p.y - e.y) * kSin60, (p.y + e.y) / 2.0 + (e.x - p.x) * kSin60,
-                     (p.z + e.z) / 2.0});
+      myiAddPointToArc(row,
+                       {(p.x + e.x) / 2.0 + (p.y - e.y) * kSin60, (p.y + e.y) / 2.0 + (e.x - p.x) * kSin60,
+                        (p.z + e.z) / 2.0},
+                       sharpTurn);
     const double z = std::hypot(e.x - p.x, e.y - p.y), q = std::hypot(f.x - p.x, f.y - p.y);
     const int d = kind[i];
     if (d == 1) {
-      row.push_back(turned(p, e, (z + q) * 0.4330127019, theta[i] / 2.0));
+      myiAddPointToArc(row, turned(p, e, (z + q) * 0.4330127019, theta[i] / 2.0), sharpTurn);
     } else if (d >= 2) {
       const double s = (theta[i] - kHundredTwentyDegrees) / (d + 1);
       const double v = (d + 1) * s - kSixtyDegrees;
-      for (int j = 1; j <= d; ++j)
-        row.push_back(turned(p, e, (z + (j * s - kThirtyDegrees) / v * (q - z)) * kSin60, j * s + kSixtyDegrees));
+      for (int j = 1; j <= d; ++j) {
+        const double distance = (z + (j * s - kThirtyDegrees) / v * (q - z)) * kSin60;
+        myiAddPointToArc(row, turned(p, e, distance, j * s + kSixtyDegrees), sharpTurn);
+      }
     }
   }
   return row;

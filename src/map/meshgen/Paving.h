@@ -16,7 +16,8 @@ struct meshrec;
 
 // One new row inside a closed loop given without its closing copy: the apex of the equilateral
 // triangle on every segment between two corners that together turn by more than 270 degrees through
-// the region, and one, two or three fan points at every reflex point; in loop order.
+// the region, and one, two or three fan points at every reflex point; in loop order, each appended by
+// myiAddPointToArc.
 std::vector<Point3d> meiPaveRow(const std::vector<Point3d>& loop);
 // The loops that bound what the rows of one front region leave: every row split where it crosses
 // itself or another row, and the fragments kept that have the region (inside the outside rows and

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 
+#include "base/geom/Angles.h"
 #include "base/geom/Polygons.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/edit/MeshTriangulation.h"
@@ -47,6 +48,22 @@ void addNodes(meshrec& mesh, const std::vector<Point3d>& points) {
 
 double myiLoopArea(const PointLoop& loop) {
   return loop.size() < 3 ? 0.0 : gmPolygonArea(loop.data(), int(loop.size()));
+}
+
+void myiAddPointToArc(PointLoop& row, const Point3d& point, bool& sharpTurn) {
+  if (row.size() >= 2 && sharpTurn) {
+    row[row.size() - 2] = row.back();
+    row.back() = point;
+  } else {
+    row.push_back(point);
+  }
+  const size_t n = row.size();
+  if (n < 3) {
+    sharpTurn = false;
+    return;
+  }
+  const Point3d &before = row[n - 3], &at = row[n - 2];
+  sharpTurn = gmAngle2D(before.x - at.x, before.y - at.y, point.x - at.x, point.y - at.y) > 4.71238898038469;
 }
 
 std::vector<DensityPolygon> myiBuildDensityPolys() {

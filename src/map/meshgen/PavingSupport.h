@@ -25,6 +25,10 @@ double myiLoopArea(const PointLoop& loop);
 std::vector<DensityPolygon> myiBuildDensityPolys();
 // Inside the outside loop and outside every hole.
 bool myiInDensityRegion(const DensityPolygon& region, double x, double y);
+// Appends a point to a row being built. After a turn of more than 270 degrees (counter-clockwise,
+// through the region) the point at the turn is dropped, the one before taking its place, so that a
+// row does not fold back on itself; sharpTurn carries the turn to the next call (false to start).
+void myiAddPointToArc(PointLoop& row, const Point3d& point, bool& sharpTurn);
 // The loop with every two of its points nearer than the distance made one at their midpoint. Where
 // the two are not neighbours the loop pinches there and falls into two; the fragments that keep the
 // loop's orientation are returned, and the points of fragments too small to be a loop (fewer than three

@@ -10,8 +10,10 @@
 #include "edit/drawing/DrawingDragging.h"
 #include "edit/drawing/DrawingFinders.h"
 #include "edit/drawing/DrawingObjects.h"
+#include "edit/drawing/DrawingSelectTool.h"
 #include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/MouseGestures.h"
+#include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/SelectedIds.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/PlanView.h"
@@ -64,6 +66,33 @@ TEST_F(DrawingFindersTest, EachFinderAnswersWithinItsReachOnly) {
     EXPECT_EQ(any, c.expected != nullptr) << c.x << "," << c.y;
     if (c.expected && any) { EXPECT_EQ(found, c.expected) << c.x << "," << c.y; }
   }
+}
+
+TEST_F(DrawingFindersTest, AShiftClickOnAWholeObjectEndsTheVertexSelectionAndOneOnACornerKeepsIt) {
+  seSelectedIds& vertices = seSelectedDrawingObjects(seDrawingKind::Vertex);
+  const int vertex = line->vertices[0].id;
+  struct Case {
+    const char* what;
+    int x, y;
+    DrawingObject* picked;
+    bool vertexStays;
+  } cases[] = {
+      {"the line", 50, 0, line, false},
+      {"the text", 500, 100, text, false},
+      {"the rectangle by its outline", 250, 25, box, false},
+      {"the rectangle by a corner", 201, 1, box, true},
+  };
+  MouseToolEvent shift;
+  shift.button = 1;
+  shift.shift = 1;
+  for (const Case& c : cases) {
+    if (!vertices.Contains(vertex)) vertices.Toggle(vertex, true);
+    mwSelectDrawingObjectsTool(shift, c.x, c.y);
+    EXPECT_TRUE(mwIsDrawingObjectSelected(*c.picked)) << c.what;
+    EXPECT_EQ(vertices.Contains(vertex), c.vertexStays) << c.what;
+    mwSetDrawingObjectSelected(*c.picked, false);
+  }
+  seClearSelectedDrawingVertices(true);
 }
 
 TEST(SegmentHitBox, ReachesTenPixelsAcrossEverySegmentDirection) {

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
+#include "edit/selection/AreaTests.h"
 #include "edit/selection/MapSelections.h"
+#include "edit/selection/TinSelections.h"
 #include "edit/tools/EditCommands.h"
 #include "edit/tools/ToolDispatch.h"
+#include "geom/tin/Tin.h"
+#include "support/PlanView.h"
 
 namespace {
 
@@ -39,6 +44,50 @@ TEST(DoubleClickPropertiesTest, ADoubleClickOnAFeatureOpensItsPropertiesAndNothi
   }
   seClearSelectedFeatureArcs(true);
   seSetMapAttributesEditor(nullptr, nullptr);
+  tnSetCurrentTool(0);
+}
+
+// "Select TINs" takes a double click itself: a TIN that is not the active one is selected or made
+// active, and only a double click on the active TIN, or on nothing, opens the properties.
+TEST(DoubleClickPropertiesTest, SelectTinsActivatesATinOnADoubleClickAndOpensPropertiesOnlyOnTheActiveOne) {
+  usePlanViewOnePixelPerUnit();
+  int opened = 0;
+  seSetToolAttributesEditor(
+      kToolSelectTinsId, [] { return !seSelectedTins().empty(); },
+      [&opened] {
+        ++opened;
+        return true;
+      });
+  tinrec* a = tnNewTin(false, nullptr, "a");
+  tinrec* b = tnNewTin(false, nullptr, "b");
+  a->centroid = {0, 0, 0};
+  b->centroid = {100, 0, 0};
+  tnSetActiveTin(a);
+  seInsertTinIntoSelectedTins(b, false, false);
+  tnSetCurrentTool(kToolSelectTinsId);
+  const IntPoint2d onA = seiScreenPoint(a->centroid), onB = seiScreenPoint(b->centroid), off{onA.x, onA.y + 60};
+  const struct {
+    const char* what;
+    IntPoint2d at;
+    tinrec* active;
+    int opens;
+  } cases[] = {
+      {"on a selected TIN that is not active: it becomes active", onB, b, 0},
+      {"on the active TIN: its properties", onB, b, 1},
+      {"on an unselected TIN: it is selected and becomes active", onA, a, 0},
+      {"on nothing: the properties of the selection", off, a, 1},
+  };
+  for (const auto& c : cases) {
+    opened = 0;
+    edToolDoubleClick(MK_LBUTTON_FLAG, c.at.x, c.at.y);
+    EXPECT_EQ(tnGetActiveTin(), c.active) << c.what;
+    EXPECT_EQ(opened, c.opens) << c.what;
+  }
+  EXPECT_TRUE(a->flags & TIN_SELECTED);
+  seUnselectAll(true);
+  seSetToolAttributesEditor(kToolSelectTinsId, [] { return false; }, [] { return false; });
+  tnDeleteTin(a);
+  tnDeleteTin(b);
   tnSetCurrentTool(0);
 }
 

@@ -11,7 +11,10 @@
 #include "data/materials/MaterialZones.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/MaterialZoneSelections.h"
+#include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/TinSelections.h"
+#include "edit/tools/ModuleTools.h"
+#include "edit/tools/ToolDispatch.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/RecordingUserInterface.h"
@@ -102,6 +105,20 @@ TEST_F(MaterialZoneSelectionTest, APolygonTakesTheZonesWhoseLabelsItHoldsAndUnse
   seToggleMaterialZone(*meshZone, false);
   seUnselectAll(true);
   EXPECT_FALSE(gridNear->selected || meshZone->selected);
+}
+
+TEST_F(MaterialZoneSelectionTest, ARightClickOnAZoneOpensTheZoneMenuOfItsObject) {
+  std::vector<int> menus;
+  edSetToolContextMenuHost([&menus](int menu, int, int, const std::vector<int>&) { menus.push_back(menu); });
+  MouseToolEvent right;
+  right.button = 3;
+  const IntPoint2d label = seiScreenPoint({0, 0, 0});
+  for (int tool : {kToolSelect3DMeshMaterialZones, kToolSelect3DGridMaterialZones}) {
+    tnSetCurrentTool(tool);
+    edSelectMaterialZonesTool(right, label.x, label.y);
+  }
+  edSetToolContextMenuHost(nullptr);
+  EXPECT_EQ(menus, (std::vector<int>{571, 575})) << "the 3D mesh's zones, then the 3D grid's";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // that are never picked.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "data/materials/MaterialZones.h"
@@ -18,6 +20,7 @@
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/VertexStrings.h"
+#include "edit/tools/ModuleTools.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
@@ -230,6 +233,53 @@ TEST_F(ModelKindSelectionsTest, ZonesOfInactiveCellsAreNeverPickedNorSelectedAll
   EXPECT_TRUE(sand->selected);
   EXPECT_FALSE(inactive->selected);
   EXPECT_TRUE(seAnyMaterialZoneSelected());
+}
+
+TEST_F(ModelKindSelectionsTest, SelectBoundaryNodesReplacesOnAClickAddsWithShiftAndTogglesWithControl) {
+  std::vector<Point3d> corners = unitCubeCorners(0);
+  for (Point3d& p : corners) p = {40 * p.x, 40 * p.y, 40 * p.z};
+  const std::vector<noderec*> nodes = mesh3D.nodes(corners);
+  for (noderec* n : nodes) n->flags |= NODE_EXTERIOR;  // every corner of one cube lies on the mesh's shell
+  mesh3D.element(nodes, 1);
+  mlNewMaterialzone(mesh3D->materialZones, mesh3D->numMaterialZones, 1);
+  bdBuildBoundarySelectionLists(mesh3D->boundaryNodes, mesh3D->boundaryFaces, false, true);
+  bdUpdateBoundaryVisibility(mesh3D->boundaryNodes, mesh3D->boundaryFaces);
+  tnSetCurrentTool(kToolSelect3DMeshBoundaryNodes);
+  const IntPoint2d atA = seiScreenPoint(corners[4]), atB = seiScreenPoint(corners[6]);
+  const auto click = [](IntPoint2d at, bool shift, bool control) {
+    MouseToolEvent event;
+    event.button = 1;
+    event.shift = shift ? 1 : 0;
+    event.control = control ? 1 : 0;
+    ed3DMeshToolEvent(event, at.x, at.y);
+  };
+  const auto selected = [this] {
+    const std::vector<noderec*> nodes = seSelectedMeshNodes(*mesh3D);
+    return std::set<noderec*>(nodes.begin(), nodes.end());
+  };
+  click(atA, false, false);
+  ASSERT_EQ(selected().size(), 1u) << "a plain click selects the node under the cursor";
+  noderec* a = *selected().begin();
+  click(atB, false, false);
+  ASSERT_EQ(selected().size(), 1u) << "a plain click on another node replaces the selection";
+  noderec* b = *selected().begin();
+  ASSERT_NE(a, b);
+  const struct {
+    const char* what;
+    IntPoint2d at;
+    bool shift, control;
+    std::set<noderec*> after;
+  } cases[] = {
+      {"Shift adds", atA, true, false, {a, b}},
+      {"Shift on a selected node keeps it", atA, true, false, {a, b}},
+      {"a plain click on a selected node makes it the whole selection", atB, false, false, {b}},
+      {"Control adds", atA, false, true, {a, b}},
+      {"Control takes a selected node out", atA, false, true, {b}},
+  };
+  for (const auto& c : cases) {
+    click(c.at, c.shift, c.control);
+    EXPECT_EQ(selected(), c.after) << c.what;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // the coordinate bar says of them.
 #include <gtest/gtest.h>
 
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "data/tree/ProjectTree.h"
@@ -11,6 +13,8 @@
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/TinSelections.h"
+#include "edit/tools/ModuleTools.h"
+#include "edit/tools/ToolDispatch.h"
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/OneDMeshStore.h"
 #include "support/PlanView.h"
@@ -138,6 +142,25 @@ TEST_F(OneDMeshSelectionTest, TheBarGivesTheFirstNodeGreyedAndTheElementLength) 
   seSelect1DMeshElement(0, false);
   EXPECT_TRUE(GetSelectionInfo(info));
   EXPECT_EQ(info.text, "Number of selected elements: 2");
+}
+
+TEST_F(OneDMeshSelectionTest, ARightClickOnANodeOrAnElementOpensNoPopUpAndOffThemNothing) {
+  std::vector<int> menus;
+  edSetToolContextMenuHost([&menus](int menu, int, int, const std::vector<int>&) { menus.push_back(menu); });
+  MouseToolEvent right;
+  right.button = 3;
+  const IntPoint2d node = screen(0), element{screen(0).x + 10, screen(0).y}, empty{screen(0).x, screen(0).y + 50};
+  for (int tool : {kToolSelect1DMeshNodes, kToolSelect1DMeshElements, kToolSelect1DMeshBranches}) {
+    tnSetCurrentTool(tool);
+    const IntPoint2d on = tool == kToolSelect1DMeshNodes ? node : element;
+    ed1DMeshToolEvent(right, on.x, on.y);
+    EXPECT_TRUE(menus.empty()) << tool;
+    ed1DMeshToolEvent(right, empty.x, empty.y);
+    EXPECT_EQ(menus, std::vector<int>{536}) << "\"Nothing\" off the mesh, tool " << tool;
+    menus.clear();
+  }
+  edSetToolContextMenuHost(nullptr);
+  tnSetCurrentTool(0);
 }
 
 }  // namespace

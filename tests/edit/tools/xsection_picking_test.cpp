@@ -15,6 +15,8 @@
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/XSectionPicking.h"
+#include "edit/tools/ModuleTools.h"
+#include "edit/tools/ToolDispatch.h"
 #include "geom/xsect/records/XSectSelection.h"
 #include "geom/xsect/records/XSection.h"
 #include "support/PlanView.h"
@@ -110,6 +112,24 @@ TEST_F(XSectionPickingTest, TheSelectedSectionsAreHighlightedByTheInstalledRouti
   seSetXSectionHighlightDrawing({});
   dpResetSelectionHighlights();
   EXPECT_EQ(drawn, (std::vector<std::pair<xsectrec*, int>>{{first, 0}, {third, 0}}));
+}
+
+TEST_F(XSectionPickingTest, ARightClickOpensTheCrossSectionMenuOnASectionAndNothingOffIt) {
+  std::vector<int> menus;
+  edSetToolContextMenuHost([&menus](int menu, int, int, const std::vector<int>&) { menus.push_back(menu); });
+  flat(0);
+  MouseToolEvent right;
+  right.button = 3;
+  const IntPoint2d on = seiScreenPoint({10, 10, 0}), off = seiScreenPoint({60, 10, 0});
+  for (int tool : {kToolSelectSolidXSections, kToolSelectMeshXSections, kToolSelectGridXSections}) {
+    tnSetCurrentTool(tool);
+    edSelectXSectionsTool(right, off.x, off.y);
+  }
+  tnSetCurrentTool(kToolSelectSolidXSections);
+  edSelectXSectionsTool(right, on.x, on.y);
+  edSetToolContextMenuHost(nullptr);
+  EXPECT_EQ(menus, (std::vector<int>{536, 536, 536, 695})) << "\"Nothing\" off a section, \"Cross-Sections\" on one";
+  EXPECT_EQ(seSelectedXSects().size(), 1u) << "the section right-clicked is selected";
 }
 
 }  // namespace

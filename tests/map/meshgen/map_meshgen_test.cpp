@@ -96,6 +96,26 @@ TEST(Paving, ReflexCornersGetFanPoints) {
   EXPECT_EQ(fan(270.0 * kPi / 180).size(), 2u);
 }
 
+TEST(Paving, ARowDropsThePointOfATurnSharperThan270Degrees) {
+  using Points = std::vector<std::pair<double, double>>;
+  const struct {
+    const char* what;
+    Points added, row;
+  } cases[] = {
+      {"straight on", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
+      {"a turn of about 256 degrees stays", {{0, 0}, {1, 0}, {1.5, 2}, {2, 4}}, {{0, 0}, {1, 0}, {1.5, 2}, {2, 4}}},
+      {"a spike of about 297 degrees goes", {{0, 0}, {1, 0}, {0.5, 1}, {0, 2}}, {{0, 0}, {0.5, 1}, {0, 2}}},
+  };
+  for (const auto& c : cases) {
+    std::vector<Point3d> row;
+    bool sharpTurn = false;
+    for (const auto& [x, y] : c.added) myiAddPointToArc(row, {x, y, 0}, sharpTurn);
+    Points got;
+    for (const Point3d& p : row) got.emplace_back(p.x, p.y);
+    EXPECT_EQ(got, c.row) << c.what;
+  }
+}
+
 std::vector<Point3d> loopOf(const std::vector<std::pair<double, double>>& points) {
   std::vector<Point3d> loop;
   for (const auto& [x, y] : points) loop.push_back({x, y, 0});

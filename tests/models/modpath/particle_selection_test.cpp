@@ -6,10 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "core/view/ViewTransform.h"
 #include "edit/selection/AnySelection.h"
+#include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/SelectionInfo.h"
+#include "edit/tools/ToolDispatch.h"
 #include "geom/grid/GridFixture.h"
 #include "map/coverages/CoverageDeletion.h"
 #include "map/features/CoverageList.h"
@@ -187,6 +190,25 @@ TEST_F(ParticleSelectionTest, SelectedStartingLocationsAreSomethingSelected) {
     container->UnselectAll(false);
     EXPECT_FALSE(seAnythingSelected());
   }
+}
+
+TEST_F(ParticleSelectionTest, ARightClickOnAStartingLocationOpensAPopUpOnlyOnThe3DGrid) {
+  mpInstallParticleSelectTools();
+  std::vector<int> menus;
+  edSetToolContextMenuHost([&menus](int menu, int, int, const std::vector<int>&) { menus.push_back(menu); });
+  MouseToolEvent right;
+  right.button = 3;
+  const IntPoint2d at = screen(1.0, 0.0);
+  for (int tool : {kToolSelect3DMeshParticles, kToolSelect3DGridParticles}) {
+    EParticles& container = tool == kToolSelect3DMeshParticles ? mpFemwaterParticles() : mpModflowParticles();
+    container.NewSet(false, true);
+    container.GetSet(0).particles.push_back(EParticle(1.0, 0.0, 0.0, -1, -1, -1, 0));
+    tnSetCurrentTool(tool);
+    edDispatchToolEvent(right, 0, at.x, at.y);
+  }
+  edSetToolContextMenuHost(nullptr);
+  tnSetCurrentTool(0);
+  EXPECT_EQ(menus, std::vector<int>{576}) << "none on the 3D mesh's, \"Particle Starting Locations\" on the 3D grid's";
 }
 
 }  // namespace

@@ -84,6 +84,8 @@ SelectKind particleKind(int tool) {
   };
   kind.count = [&particles] { return particles.GetNumSelected(); };
   kind.menu = kind.menuSeveral = kMenuParticles;
+  // The 3D mesh's starting locations have no pop-up of their own.
+  kind.objectMenu = tool != kToolSelect3DMeshParticles;
   return kind;
 }
 

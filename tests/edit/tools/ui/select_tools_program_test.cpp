@@ -41,6 +41,7 @@ constexpr int kDelete = 37355;
 constexpr int kEditXyzf = 37835;
 constexpr int kLockAllVertices = 37929;
 constexpr int kSelectTins = 0x8102;
+constexpr int kSelectTriangles = 0x8101;
 constexpr int kCreateVertices = 0x8104;
 constexpr int kCreateTriangles = 0x8105;
 constexpr int kSwapEdges = 0x8106;
@@ -402,6 +403,18 @@ TEST_F(SelectToolsProgramTest, SwapEdgesAndContourLabelsActOnTheActiveTin) {
   lattice->contourLabels.reset();
   leftGesture(onScreen(30, 20, 0), onScreen(30, 20, 0));
   EXPECT_TRUE(processUntil([lattice] { return lattice->contourLabels != nullptr; }));
+}
+
+TEST_F(SelectToolsProgramTest, AControlDragWithSelectTrianglesTakesTheTrianglesItsLineCrosses) {
+  tinrec* lattice = tinNamed("lattice");
+  if (!lattice->triangles.head) trTriangulateTinVertices(lattice->vertices, lattice->triangles);
+  tnSetActiveTin(lattice);
+  settle();
+  chooseTool(kSelectTriangles);
+  // The line crosses the diagonal of the lower left cell, whichever way it runs; no triangle lies in
+  // the box of the same corners, so a box would take none.
+  leftGesture(onScreen(10, 30, 0), onScreen(40, 20, 0), Qt::ControlModifier);
+  EXPECT_TRUE(processUntil([] { return !seSelectedTriangles().empty(); }));
 }
 
 // The gestures are queued before the tool runs, as fast input would be: none of them may be lost

@@ -8,9 +8,15 @@
 
 #include "ToolGestureFixture.h"
 #include "core/view/ViewRecord.h"
+#include "data/GridNodes.h"
 #include "data/tree/TreeKinds.h"
+#include "edit/selection/GridSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/TinSelections.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridLocation.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -31,10 +37,26 @@ std::optional<Point3d> firstSelectedNode(bool is2D) {
   return Point3d{selected.front()->x, selected.front()->y, selected.front()->z};
 }
 
+std::optional<Point3d> firstSelectedGridNode() {
+  const std::vector<gridnoderec*> selected = seGetSelected2DGridNodes();
+  if (selected.empty()) return std::nullopt;
+  return geGetNodeLocation(selected.front()->id, true);
+}
+
+// A mesh-centred 2D grid of 3 x 2 cells over 30 x 20, built once the program runs.
+bool buildMeshCentredGrid() {
+  gridcreaterec flat;
+  flat.is2D = 1;
+  flat.gridType = 0;
+  flat.numCellsX = 3, flat.numCellsY = 2;
+  flat.lengthX = 30, flat.lengthY = 20;
+  return fdiBuild2DGrid(flat, 1, nullptr, nullptr, nullptr, false);
+}
+
 struct DragViewCase {
   const char* name;
   const char* extension;
-  const char* contents;
+  const char* contents;  // the file opened at the start; none: loaded builds the object
   std::function<bool()> loaded;
   int module, tool;
   Point3d from, to;  // the object, and where the cursor carries it in the front view
@@ -56,6 +78,8 @@ const DragViewCase kDragViewCases[] = {
     {"TetrahedronApexUp", ".3dm", "MESH3D\nE4T 1 1 2 3 4 1\nND 1 0 0 0\nND 2 30 0 0\nND 3 0 30 0\nND 4 10 10 10\n",
      [] { return me3DMesh().nodes.numNodes == 4; }, MK_MESH3D, 0x8704, {10, 10, 10}, {10, 10, 15}, false,
      [] { return firstSelectedNode(false); }},
+    {"MeshCentredGridNodeUp", "", nullptr, buildMeshCentredGrid, MK_GRID2D, 0x8503, {10, 20, 0}, {10, 20, 6}, false,
+     firstSelectedGridNode},
 };
 
 class DragViewsProgramTest : public ToolGestureFixture, public ::testing::WithParamInterface<DragViewCase> {
@@ -63,6 +87,7 @@ class DragViewsProgramTest : public ToolGestureFixture, public ::testing::WithPa
   void TearDown() override {
     seUnselectAll(true);
     daDelete3DMeshData();
+    daDelete2DGridData();
     ToolGestureFixture::TearDown();
     std::filesystem::remove(file);
   }
@@ -73,9 +98,13 @@ class DragViewsProgramTest : public ToolGestureFixture, public ::testing::WithPa
 
 TEST_P(DragViewsProgramTest, TheDragFollowsTheCursorInTheFrontView) {
   const DragViewCase& c = GetParam();
-  file += c.extension;
-  std::ofstream(file) << c.contents;
-  start({"zelt", "-f", file.string()});
+  if (c.contents) {
+    file += c.extension;
+    std::ofstream(file) << c.contents;
+    start({"zelt", "-f", file.string()});
+  } else {
+    start({"zelt"});
+  }
   ASSERT_TRUE(processUntil(c.loaded));
   ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
   tnSetLockAllVertices(0);

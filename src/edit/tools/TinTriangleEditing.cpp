@@ -200,8 +200,9 @@ bool etDeleteSelectedVertices(tinrec& tin, bool renumber) {
   seClearSelectedVertices(true);
   bool filled = true;
   if (prefsrec().tins.retriangulateWhenDeleting) {
+    // Refilling hole after hole takes long: Escape stops before the next vertex.
     for (vertexrec* vertex : selected)
-      if (!(filled = etiDeleteVertexAndFill(tin, vertex))) break;
+      if (utEscapePressed() || !(filled = etiDeleteVertexAndFill(tin, vertex))) break;
   } else {
     etiDeleteVerticesWithTriangles(tin, selected);
   }

@@ -310,6 +310,25 @@ TEST_F(EditToolsTest, DeletingWithRetriangulationFillsTheHoleWithoutOverlaps) {
   prefsrec().tins.retriangulateWhenDeleting = false;
 }
 
+TEST_F(EditToolsTest, EscapeStopsTheRetriangulatingDeleteBeforeTheNextVertex) {
+  prefsrec().tins.retriangulateWhenDeleting = true;
+  tinrec* tin = activeTin({{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {1, 1, 0}});
+  addTriangle(tin->triangles, vertices[0], vertices[1], vertices[3]);
+  addTriangle(tin->triangles, vertices[1], vertices[2], vertices[3]);
+  addTriangle(tin->triangles, vertices[2], vertices[0], vertices[3]);
+  select({3});
+  ui.escapeHeld = true;
+  EXPECT_TRUE(etDeleteSelectedVertices(*tin, true));
+  EXPECT_EQ(tin->vertices.count, 4) << "nothing deleted";
+  EXPECT_TRUE(seSelectedVertices().empty());
+  ui.escapeHeld = false;
+  select({3});
+  EXPECT_TRUE(etDeleteSelectedVertices(*tin, true));
+  EXPECT_EQ(tin->vertices.count, 3);
+  EXPECT_EQ(tin->triangles.count, 1);
+  prefsrec().tins.retriangulateWhenDeleting = false;
+}
+
 TEST_F(EditToolsTest, DuplicateVerticesAreRemovedOrSelectedAndBadTinsRefused) {
   gnDuplicateOptions() = {0.01, 1};  // remove
   tinrec* tin = activeTin({{0, 0, 1}, {5, 5, 2}, {0.005, 0, 3}, {5, 5.02, 4}, {5.001, 5, 9}});

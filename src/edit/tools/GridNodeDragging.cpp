@@ -50,17 +50,18 @@ void feedback(const Point3d& p, bool is2D) {
 }
 
 // The new location of a mouse step, from the reference node's location: the plan point under the
-// cursor in plan view (or with Ctrl); otherwise a 2D grid node goes up or down its vertical line and
-// a 3D grid node moves in the slice plane under the cursor. False when there is none.
+// cursor in plan view; otherwise with Ctrl the point of the view plane through the node, else a 2D
+// grid node goes up or down its vertical line and a 3D grid node moves in the slice plane under the
+// cursor. False when there is none.
 bool locationUnderCursor(int x, int y, int control, int direction, double coordinate, bool is2D, Point3d& location) {
-  if (maGetViewMode() == kViewPlan || control) {
+  if (maGetViewMode() == kViewPlan) {
     Point3d world;
     if (maScreenToWorld({x, y}, &world) != 0) return false;
     maSnapToGrid(world.x, world.y);
     location.x = world.x, location.y = world.y;
     return true;
   }
-  if (is2D) return edPlaceUnderCursor(x, y, location, false, location);
+  if (control || is2D) return edPlaceUnderCursor(x, y, location, control != 0, location);
   const gridrec& grid = ge3DGrid();
   // The slice plane in world terms: local axis 0 or 1 turned with the grid, else a horizontal plane.
   const Point3d origin = geGridToWorld(grid, direction == 0 ? coordinate : 0, direction == 1 ? coordinate : 0, 0);

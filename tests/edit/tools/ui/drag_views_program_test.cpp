@@ -80,6 +80,8 @@ const DragViewCase kDragViewCases[] = {
      [] { return firstSelectedNode(false); }},
     {"MeshCentredGridNodeUp", "", nullptr, buildMeshCentredGrid, MK_GRID2D, 0x8503, {10, 20, 0}, {10, 20, 6}, false,
      firstSelectedGridNode},
+    {"MeshCentredGridNodeInTheViewPlane", "", nullptr, buildMeshCentredGrid, MK_GRID2D, 0x8503, {10, 20, 0},
+     {14, 20, 6}, true, firstSelectedGridNode},
 };
 
 class DragViewsProgramTest : public ToolGestureFixture, public ::testing::WithParamInterface<DragViewCase> {

@@ -11,6 +11,7 @@
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/SelectionInfo.h"
+#include "edit/tools/EditSupport.h"
 #include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
 #include "wingui/draw/CurrentWindow.h"
@@ -34,32 +35,6 @@ Point3d grabOnAxis(const Point3d& top, const Point3d& bottom, int x, int y) {
   double t = length > 0 ? ((x - a.x) * dx + (y - a.y) * dy) / length : 0.0;
   t = t < 0 ? 0 : t > 1 ? 1 : t;
   return {top.x + t * (bottom.x - top.x), top.y + t * (bottom.y - top.y), top.z + t * (bottom.z - top.z)};
-}
-
-// Where the grab point goes for the cursor at (x, y): in the view plane through it with a free drag
-// or in plan view, else straight up or down its vertical line. False when no place was found.
-bool placeUnderCursor(int x, int y, const Point3d& grab, bool freeDrag, Point3d& place) {
-  IntPoint2d screen{x, y};
-  unsigned char snapOn = 0;
-  double spacing = 0;
-  maGetSnapSettings(&snapOn, &spacing);
-  if (snapOn && (freeDrag || maGetObliqueAlpha() == 90.0)) {
-    Point3d snapped;
-    maSnapScreenPoint(screen, &snapped);
-  }
-  const double viewX = maScreenToViewX(screen.x), viewY = maScreenToViewY(screen.y);
-  if (freeDrag || maGetViewMode() == kViewPlan) {
-    Point3d point{viewX, viewY, maWorldToViewCopy(grab, true).z};
-    maViewToWorld(point);
-    place = point;
-    return true;
-  }
-  double z = 0;
-  int failure = 0;
-  maViewYToWorldZ(grab.x, grab.y, viewY, &z, &failure);
-  if (failure) return false;
-  place = {grab.x, grab.y, z};
-  return true;
 }
 
 void markMoved(boreholerec& b) {
@@ -88,7 +63,7 @@ bool follow(const Point3d& grab, bool freeDrag, const Point3d* target,
     if (input.kind != kTrackMove || (input.x == lastX && input.y == lastY)) continue;
     lastX = input.x, lastY = input.y;
     Point3d place;
-    if (!placeUnderCursor(input.x, input.y, grab, freeDrag || input.shift, place)) continue;
+    if (!edPlaceUnderCursor(input.x, input.y, grab, freeDrag || input.shift, place)) continue;
     ewSetXYZFBarXYZ(place.x, place.y, place.z);
     apply(place);
   }

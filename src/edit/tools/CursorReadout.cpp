@@ -2,14 +2,20 @@
 
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "core/shell/CurrentModule.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
+#include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridIdSearch.h"
 #include "edit/selection/GridRowPicking.h"
+#include "edit/selection/GridSelections.h"
+#include "edit/selection/MeshElementSelections.h"
+#include "edit/selection/MeshNodeSelections.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/interp/TrianglePatches.h"
@@ -94,6 +100,72 @@ void read3DGrid(CursorInfo& info, int x, int y) {
   info.z = hit.z, info.hasZ = true;
 }
 
+void takeId(CursorInfo& info, int id) { info.id = id, info.hasId = true; }
+
+// Where the cursor finds no element, the 2D mesh readout names the selection: its one node, else its
+// one element.
+void read2DMeshSelection(CursorInfo& info) {
+  const std::vector<noderec*> nodes = seSelectedMeshNodes(me2DMesh());
+  const std::vector<elementrec*> elements = seGetSelected2DMeshElements();
+  if (nodes.size() == 1)
+    takeId(info, nodes.front()->id);
+  else if (elements.size() == 1)
+    takeId(info, elements.front()->id);
+}
+
+// The 3D mesh readout, in every view: the first selected node on the boundary, else the one selected
+// element, else the one selected node.
+void read3DMesh(CursorInfo& info) {
+  const std::vector<noderec*> nodes = seSelectedMeshNodes(me3DMesh());
+  const std::vector<elementrec*> elements = seGetSelected3DMeshElements();
+  if (const bdnoderec* boundary = seGetFirstSelectedBoundaryNode(); boundary && boundary->node)
+    takeId(info, boundary->node->id);
+  else if (elements.size() == 1)
+    takeId(info, elements.front()->id);
+  else if (nodes.size() == 1)
+    takeId(info, nodes.front()->id);
+}
+
+// A 2D grid that stands in the view's plane (its i and j codes add up to the view's sum): its shown
+// cell under the point.
+void read2DGridInPlane(CursorInfo& info, int x, int y, int codeSum) {
+  const gridrec& grid = ge2DGrid();
+  if (std::abs(grid.iAxis) + std::abs(grid.jAxis) != codeSum) return;
+  gridcellrec* cell = nullptr;
+  if (seFind2DGridCellAtPoint(x, y, &cell)) takeCell(info, *cell, true);
+}
+
+void takeNode(CursorInfo& info, const gridnoderec& node, bool is2D) {
+  int ijk[3];
+  takeId(info, node.id);
+  if (!seGridIndicesOfId(is2D, false, node.id, ijk)) return;
+  info.i = ijk[0], info.j = ijk[1], info.hasI = info.hasJ = true;
+  if (!is2D) info.k = ijk[2], info.hasK = true;
+}
+
+// In a general view the 2D grid readout names its first selected node, else its first selected cell.
+void read2DGridSelection(CursorInfo& info) {
+  const std::vector<gridnoderec*> nodes = seGetSelected2DGridNodes();
+  const std::vector<gridcellrec*> cells = seGetSelected2DGridCells();
+  if (!nodes.empty())
+    takeNode(info, *nodes.front(), true);
+  else if (!cells.empty())
+    takeCell(info, *cells.front(), true);
+}
+
+// The 3D grid's cell at the point in a front or side view; in a general view the cell under the
+// cursor's ray of a cell-centred grid, or the node under it of a mesh-centred one.
+void read3DGridOffPlan(CursorInfo& info, int x, int y, bool general) {
+  if (!ge3DGrid().exists()) return;
+  if (general && ge3DGrid().gridType != kCellCentred) {
+    gridnoderec* node = nullptr;
+    if (seFind3DGridNode(x, y, &node) && node) takeNode(info, *node, false);
+    return;
+  }
+  gridcellrec* cell = nullptr;
+  if (seFind3DGridCellUnderCursor(x, y, &cell) && cell) takeCell(info, *cell, false);
+}
+
 }  // namespace
 
 void edClearCursorReadout(CursorInfo& info) { info = CursorInfo{}; }
@@ -109,21 +181,39 @@ void ewGetCursorInfo(bool /*search*/, CursorInfo& info, int x, int y) {
   edClearCursorReadout(info);
   if (x == lastX && y == lastY) return;
   lastX = x, lastY = y;
+  const int mode = maGetViewMode();
+  const bool general = mode != kViewFront && mode != kViewSide && mode != kViewPlan;
   Point3d world;
-  if (maScreenToWorld({x, y}, &world) != 0) return;
-  info.x = world.x, info.y = world.y, info.z = world.z;
-  switch (maGetViewMode()) {
+  const bool located = maScreenToWorld({x, y}, &world) == 0;
+  if (!located && !general) return;
+  if (located) info.x = world.x, info.y = world.y, info.z = world.z;
+  switch (mode) {
     case kViewFront: info.hasX = info.hasZ = true; break;
     case kViewSide: info.hasY = info.hasZ = true; break;
     case kViewPlan: info.hasX = info.hasY = true; break;
-    default: return;
+    default: break;  // a general view knows no coordinate
   }
-  if (maGetViewMode() != kViewPlan) return;
-  switch (tnGetCurrentModule()) {
-    case MODULE_TIN: readTin(info, x, y); break;
-    case MODULE_2DMESH: read2DMesh(info); break;
-    case MODULE_2DGRID: read2DGrid(info, x, y); break;
-    case MODULE_3DGRID: read3DGrid(info, x, y); break;
+  const int module = tnGetCurrentModule();
+  if (module == MODULE_3DMESH) read3DMesh(info);
+  if (mode == kViewPlan) {
+    switch (module) {
+      case MODULE_TIN: readTin(info, x, y); break;
+      case MODULE_2DMESH: read2DMesh(info); break;
+      case MODULE_2DGRID: read2DGrid(info, x, y); break;
+      case MODULE_3DGRID: read3DGrid(info, x, y); break;
+      default: break;
+    }
+    return;
+  }
+  switch (module) {
+    case MODULE_2DMESH: read2DMeshSelection(info); break;
+    case MODULE_2DGRID:
+      if (general)
+        read2DGridSelection(info);
+      else
+        read2DGridInPlane(info, x, y, mode == kViewFront ? 4 : 5);
+      break;
+    case MODULE_3DGRID: read3DGridOffPlan(info, x, y, general); break;
     default: break;
   }
 }

@@ -15,7 +15,12 @@ struct CursorInfo {
 // module) Z is the triangle's plane there and F the active dataset interpolated linearly in it; over
 // a 2D mesh element (2D Mesh module) its id, and Z and F from its elevation and data planes; over a
 // shown cell of a horizontal 2D grid its id, I and J; over the 3D grid the top cell of the column
-// under the cursor, its id, I, J, K and its top as Z.
+// under the cursor, its id, I, J, K and its top as Z. Outside plan view the 2D mesh names its one
+// selected node, else its one selected element; a 2D grid standing in a front or side view's plane
+// its cell under the point, and in a general view its first selected node or cell; the 3D grid its
+// cell under the cursor, in a general view the node under it when the grid is mesh-centred. In every
+// view the 3D mesh names its first selected boundary node, else its one selected element, else its
+// one selected node. A general view knows no coordinate.
 // The same point twice in a row leaves info cleared.
 void ewGetCursorInfo(bool search, CursorInfo& info, int x, int y);
 

@@ -79,6 +79,30 @@ bool edPlanPointUnderCursor(int x, int y, double z, Point3d& location) {
   return true;
 }
 
+bool edPlaceUnderCursor(int x, int y, const Point3d& grab, bool freeDrag, Point3d& place) {
+  IntPoint2d screen{x, y};
+  unsigned char snapOn = 0;
+  double spacing = 0;
+  maGetSnapSettings(&snapOn, &spacing);
+  if (snapOn && (freeDrag || maGetObliqueAlpha() == 90.0)) {
+    Point3d snapped;
+    maSnapScreenPoint(screen, &snapped);
+  }
+  const double viewX = maScreenToViewX(screen.x), viewY = maScreenToViewY(screen.y);
+  if (freeDrag || maGetViewMode() == kViewPlan) {
+    Point3d point{viewX, viewY, maWorldToViewCopy(grab, true).z};
+    maViewToWorld(point);
+    place = point;
+    return true;
+  }
+  double z = 0;
+  int failure = 0;
+  maViewYToWorldZ(grab.x, grab.y, viewY, &z, &failure);
+  if (failure) return false;
+  place = {grab.x, grab.y, z};
+  return true;
+}
+
 void edRedrawNodeElements(const noderec& node, bool draw) {
   if (!draw) {
     meiEraseElementsAroundNode(node);

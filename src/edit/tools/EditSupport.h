@@ -28,3 +28,8 @@ bool edFollowMouse(const std::function<void(int x, int y)>& moved);
 void edRedrawNodeElements(const noderec& node, bool draw);
 // The snapped plan point under the window point, at height z; false outside plan view.
 bool edPlanPointUnderCursor(int x, int y, double z, Point3d& location);
+// Where a grabbed point goes for the cursor at the window point: in plan view or with a free drag
+// the point of the view plane at the grab's depth (snapped when snapping is on and the view looks
+// straight down or the drag is free); in any other view the grab's vertical line at the height under
+// the cursor. False when the view gives no such height.
+bool edPlaceUnderCursor(int x, int y, const Point3d& grab, bool freeDrag, Point3d& place);

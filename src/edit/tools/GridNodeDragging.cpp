@@ -8,6 +8,7 @@
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/tools/EditSupport.h"
+#include "edit/tools/ElevationRange.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridNodeDragFeedback.h"
 #include "geom/grid/GridQueries.h"
@@ -48,17 +49,19 @@ void feedback(const Point3d& p, bool is2D) {
     gdDrag3DGridNodeFeedback(p.x, p.y, p.z, 0, 0, 0);
 }
 
-// The new location of a mouse step: the plan point under the cursor in plan view (or with Ctrl);
-// otherwise the 3D grid's slice plane under the cursor. False when there is none.
+// The new location of a mouse step, from the reference node's location: the plan point under the
+// cursor in plan view; otherwise with Ctrl the point of the view plane through the node, else a 2D
+// grid node goes up or down its vertical line and a 3D grid node moves in the slice plane under the
+// cursor. False when there is none.
 bool locationUnderCursor(int x, int y, int control, int direction, double coordinate, bool is2D, Point3d& location) {
-  if (maGetViewMode() == kViewPlan || control) {
+  if (maGetViewMode() == kViewPlan) {
     Point3d world;
     if (maScreenToWorld({x, y}, &world) != 0) return false;
     maSnapToGrid(world.x, world.y);
     location.x = world.x, location.y = world.y;
     return true;
   }
-  if (is2D) return false;
+  if (control || is2D) return edPlaceUnderCursor(x, y, location, control != 0, location);
   const gridrec& grid = ge3DGrid();
   // The slice plane in world terms: local axis 0 or 1 turned with the grid, else a horizontal plane.
   const Point3d origin = geGridToWorld(grid, direction == 0 ? coordinate : 0, direction == 1 ? coordinate : 0, 0);
@@ -121,11 +124,12 @@ int ewDragGridNode(int control, int direction, double coordinate, const Point3d*
 
   if (writeBack)
     for (std::size_t n = 0; n < selected.size(); ++n) writeBack(is2D, selected[n]->id, accepted[n]);
-  // A typed z of mesh-centred 2D grid nodes is their value; only x and y move the grid's lines.
-  if (is2D && grid.gridType == kMeshCentred && point && point->z != start.z)
-    edSetSelectedGridNodeZ(static_cast<float>(point->z));
+  // The z of mesh-centred 2D grid nodes is their value; only x and y move the grid's lines.
+  if (is2D && grid.gridType == kMeshCentred && accepted.front().z != start.z)
+    edSetSelectedGridNodeZ(static_cast<float>(accepted.front().z));
   grid.contourList.reset();
   grid.displayDirty = ~0u;
+  fnUpdateElevationRange();
   ewUpdateXYZFBar();
   drRequestRedraw(0);
   return 0;

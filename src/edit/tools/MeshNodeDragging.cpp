@@ -6,9 +6,11 @@
 #include "base/Messages.h"
 #include "base/geom/Tolerance.h"
 #include "data/DataSetList.h"
+#include "display/contour/ContourListOwners.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/tools/EditSupport.h"
+#include "edit/tools/ElevationRange.h"
 #include "edit/tools/TypedValueStore.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/edit/MeshNodeNeighbors.h"
@@ -139,20 +141,22 @@ bool stepNode(noderec& node, const Point3d& target, bool is2D) {
   }
   ewSetXYZFBarXYZ(target.x, target.y, target.z);
   place(node, target);
-  node.value = static_cast<float>(node.z);
+  // A 3D node's value is its z only while the active dataset is the elevations.
+  if (is2D || meActiveIsElevation(me3DMesh())) node.value = static_cast<float>(node.z);
   if (is2D) followWithMidsides(node);
   return true;
 }
 
 // A 2D node's neighbourhood follows the mouse on the window, erased before each step and drawn
-// after it; the 3D mesh is drawn anew.
-void followMouse(const std::vector<noderec*>& selected, bool is2D) {
-  edFollowMouse([&selected, is2D](int x, int y) {
+// after it; the 3D mesh is drawn anew. Every selected node goes where the reference node is carried:
+// up or down its vertical line outside plan view unless Ctrl moves it in the view plane.
+void followMouse(const std::vector<noderec*>& selected, bool is2D, bool control) {
+  edFollowMouse([&selected, is2D, control](int x, int y) {
     Point3d target;
-    if (!edPlanPointUnderCursor(x, y, selected.front()->z, target)) return;
+    if (!edPlaceUnderCursor(x, y, at(*selected.front()), control, target)) return;
     for (noderec* node : selected) {
       if (is2D) edRedrawNodeElements(*node, false);
-      stepNode(*node, {target.x, target.y, node->z}, is2D);
+      stepNode(*node, target, is2D);
       if (is2D) edRedrawNodeElements(*node, true);
     }
     if (!is2D) drRequestRedraw(0);
@@ -244,11 +248,12 @@ int ewiSet2DMeshNodesElevation(float newZ, float oldZ) {
     node->value = newZ;
     if (dataset) ewiStoreTypedValue(*dataset, node->id, newZ, replaced);
   }
+  cnFreeContourListsOf(ContourListOwner::Mesh2D);
   drRequestRedraw(0);
   return 0;
 }
 
-int ewDragMeshNodes(int /*control*/, const Point3d* point, bool is2D) {
+int ewDragMeshNodes(int control, const Point3d* point, bool is2D) {
   if (locked(is2D)) {
     ouBeep();
     utMessage(MSG_ERROR, "The node must be unlocked before moving it.");
@@ -272,7 +277,7 @@ int ewDragMeshNodes(int /*control*/, const Point3d* point, bool is2D) {
       stepNode(*node, selected.size() == 1 ? *point : Point3d{node->x, node->y, point->z}, is2D);
   } else {
     ewUpdateXYZFBar();
-    followMouse(selected, is2D);
+    followMouse(selected, is2D, control != 0);
   }
 
   if (is2D && landsOnAnother(mesh, reference)) {
@@ -290,6 +295,7 @@ int ewDragMeshNodes(int /*control*/, const Point3d* point, bool is2D) {
     ewiSet2DMeshNodesElevation(static_cast<float>(point ? point->z : reference.z), static_cast<float>(saved.front().z));
   mesh.boundaryListsCurrent = false;
   mesh.shellListCurrent = false;
+  fnUpdateElevationRange();
   ewUpdateXYZFBar();
   drRequestRedraw(0);
   return 0;

@@ -13,6 +13,7 @@
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinEdgeSwap.h"
+#include "geom/tin/TinHighlights.h"
 #include "geom/tin/TinPolygonTriangulation.h"
 #include "geom/tin/TinVertexInsertion.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -31,16 +32,25 @@ void markEdited(tinrec& tin) {
 
 }  // namespace
 
-bool etiTriangleOverlaps(const tinrec& tin, const tintrianglerec& triangle) {
+namespace {
+
+// The other triangle of the TIN that holds the triangle's centroid; null for none.
+const tintrianglerec* triangleOverlapped(const tinrec& tin, const tintrianglerec& triangle) {
   const double x = (triangle.corner[0]->x + triangle.corner[1]->x + triangle.corner[2]->x) / 3;
   const double y = (triangle.corner[0]->y + triangle.corner[1]->y + triangle.corner[2]->y) / 3;
   for (const tintrianglerec* t = tin.triangles.head; t; t = t->next) {
     if (t == &triangle) continue;
     const Point3d a{t->corner[0]->x, t->corner[0]->y, 0}, b{t->corner[1]->x, t->corner[1]->y, 0},
         c{t->corner[2]->x, t->corner[2]->y, 0};
-    if (gmPointInTriangle2DG(a, b, c, x, y)) return true;
+    if (gmPointInTriangle2DG(a, b, c, x, y)) return t;
   }
-  return false;
+  return nullptr;
+}
+
+}  // namespace
+
+bool etiTriangleOverlaps(const tinrec& tin, const tintrianglerec& triangle) {
+  return triangleOverlapped(tin, triangle) != nullptr;
 }
 
 bool etAddTriangleFromVertices(tinrec& tin, vertexrec* a, vertexrec* b, vertexrec* c) {
@@ -56,7 +66,9 @@ bool etAddTriangleFromVertices(tinrec& tin, vertexrec* a, vertexrec* b, vertexre
   triangle->corner[0] = a;
   triangle->corner[1] = area < 0 ? c : b;
   triangle->corner[2] = area < 0 ? b : c;
-  if (etiTriangleOverlaps(tin, *triangle)) {
+  if (const tintrianglerec* overlapped = triangleOverlapped(tin, *triangle)) {
+    // The user sees which triangle is in the way until the next redraw.
+    dpHighlightTriangle(*overlapped, true);
     trDeleteTriangle(tin.triangles, triangle);
     utMessage(MSG_ERROR, "error: overlapping triangles");
     return false;
@@ -200,8 +212,9 @@ bool etDeleteSelectedVertices(tinrec& tin, bool renumber) {
   seClearSelectedVertices(true);
   bool filled = true;
   if (prefsrec().tins.retriangulateWhenDeleting) {
+    // Refilling hole after hole takes long: Escape stops before the next vertex.
     for (vertexrec* vertex : selected)
-      if (!(filled = etiDeleteVertexAndFill(tin, vertex))) break;
+      if (utEscapePressed() || !(filled = etiDeleteVertexAndFill(tin, vertex))) break;
   } else {
     etiDeleteVerticesWithTriangles(tin, selected);
   }

@@ -87,12 +87,15 @@ void insertFreeVertices(const std::vector<vertexrec*>& moved) {
   }
 }
 
-// Follows the mouse with the selection until the left button is released.
-void followMouse(const std::vector<vertexrec*>& selected, int kind) {
-  edFollowMouse([&selected, kind](int x, int y) {
+// Follows the mouse with the selection until the left button is released: every selected vertex
+// goes where the first one is carried, up or down its vertical line outside plan view unless Ctrl
+// moves it in the view plane.
+void followMouse(const std::vector<vertexrec*>& selected, int kind, bool control) {
+  edFollowMouse([&selected, kind, control](int x, int y) {
+    const vertexrec& first = *selected.front();
     Point3d target;
-    if (!edPlanPointUnderCursor(x, y, selected.front()->z, target)) return;
-    for (vertexrec* v : selected) moveVertex(*v, {target.x, target.y, v->z});
+    if (!edPlaceUnderCursor(x, y, {first.x, first.y, first.z}, control, target)) return;
+    for (vertexrec* v : selected) moveVertex(*v, target);
     ewSetXYZFBarXYZ(target.x, target.y, target.z);
     markMoved(kind);
     drRequestRedraw(0);
@@ -135,7 +138,7 @@ void ewiRedrawVertexTriangles(const vertexrec& vertex, tinrec& tin) {
   drRequestRedraw(0);
 }
 
-int ewDragVertices(int /*control*/, const Point3d* point, int kind) {
+int ewDragVertices(int control, const Point3d* point, int kind) {
   const std::vector<vertexrec*> selected = seSelectedVertices();
   if (selected.empty()) return 1;
   if (kind == kToolSelectScatterPoints2D && !point && maGetViewMode() != kViewPlan) return 1;
@@ -159,7 +162,7 @@ int ewDragVertices(int /*control*/, const Point3d* point, int kind) {
     }
   } else {
     ewUpdateXYZFBar();
-    followMouse(selected, kind);
+    followMouse(selected, kind, control != 0);
   }
 
   if (hasCoincidentVertices(*list)) {

@@ -44,7 +44,7 @@ namespace {
 constexpr int kSoilsToHgus = 37985, kHgusToSoils = 37984, kLockAllBoreholes = 37300, kDuplicate = 38196,
               kFileSaveAs = 37451, kBoreholeEditor = 37298, kDataCalculator = 37287, kColorRampOptions = 37288,
               kExportSelected = 38527, kFrontView = 37716, kObliqueView = 37717, kSelectContacts = 33282,
-              kAutoSelect = 37293, kDisplayOptions = 37322, kHoleNamesCheck = 42, kEditXyzf = 37835;
+              kAutoSelect = 37293, kDisplayOptions = 37322, kHoleNamesCheck = 42;
 
 class BoreholesProgramTest : public RunningProgramFixture {
  protected:
@@ -237,7 +237,6 @@ TEST_F(BoreholesProgramTest, TheContactToolAndAutoSelectSelectMatchingContacts) 
   CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
   ASSERT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; }));
   triggerWhenAccepted(kFrontView);
-  triggerWhenAccepted(kEditXyzf);
   auto* bar = dynamic_cast<CEditWindowXYZFBar*>(app->frame()->findChild<QWidget*>("XYZF Bar"));
   ASSERT_NE(bar, nullptr);
   triggerWhenAccepted(kSelectContacts);

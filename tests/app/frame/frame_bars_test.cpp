@@ -105,3 +105,17 @@ TEST_F(FrameBarsTest, OnlyVariantsOneAndTwoReloadTheDynamicToolsBar) {
 }
 
 }  // namespace
+
+TEST_F(FrameBarsTest, TheCoordinateBarIsShownFromTheStartDocksTopOrBottomAndEditXYZFTogglesIt) {
+  start({"zelt"});
+  auto* bar = app->frame()->findChild<QToolBar*>("EditXYZF");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->isHidden());
+  EXPECT_EQ(bar->allowedAreas(), Qt::TopToolBarArea | Qt::BottomToolBarArea);
+  app->frame()->actions().updateCommands();
+  EXPECT_TRUE(command(37835)->isChecked());
+  triggerWhenAccepted(37835);
+  EXPECT_TRUE(processUntil([bar] { return bar->isHidden(); }));
+  app->frame()->actions().updateCommands();
+  EXPECT_FALSE(command(37835)->isChecked());
+}

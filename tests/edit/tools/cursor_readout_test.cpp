@@ -1,9 +1,14 @@
-// What the status bar reads under the cursor in plan view, by module: the 2D mesh element with its
-// planes, the shown cell of a horizontal 2D grid and the top cell of the 3D grid's column.
+// What the status bar reads under the cursor, by module: in plan view the 2D mesh element with its
+// planes, the shown cell of a horizontal 2D grid and the top cell of the 3D grid's column; outside
+// plan view the meshes name their selection.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 #include "core/shell/CurrentModule.h"
 #include "edit/selection/AreaTests.h"
+#include "edit/selection/MeshNodeSelections.h"
 #include "edit/tools/CursorReadout.h"
 #include "geom/grid/GridFixture.h"
 #include "geom/mesh/GlobalMeshFixture.h"
@@ -18,6 +23,7 @@ class CursorReadoutTest : public GridFixture {
     usePlanViewOnePixelPerUnit();
   }
   void TearDown() override {
+    maGetView().mode = kViewPlan;
     tnSetCurrentModule(MODULE_TIN);
     GridFixture::TearDown();
   }
@@ -68,6 +74,59 @@ TEST_F(CursorReadoutTest, GridCellsGiveTheirIdsAndIndices) {
       EXPECT_TRUE(info.hasZ);
       EXPECT_DOUBLE_EQ(info.z, 30) << "the top of the column's top cell";
     }
+  }
+}
+
+// Outside plan view a mesh names what is selected, wherever the cursor is: the 2D mesh its one node,
+// else its one element; the 3D mesh its one element before its one node. A general view knows no
+// coordinate.
+TEST_F(CursorReadoutTest, OutsidePlanViewTheMeshesNameTheirSelection) {
+  GlobalMesh flat(me2DMesh());
+  std::vector<noderec*> n2 = flat.nodes({{0, 0, 0}, {10, 0, 0}, {0, 10, 0}});
+  elementrec* triangle = flat.element(n2, 1);
+  GlobalMesh solid(me3DMesh());
+  std::vector<noderec*> n3 = solid.nodes({{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {0, 0, 10}});
+  elementrec* tet = solid.element(n3, 1);
+  struct Case {
+    int module, view;
+    std::function<void()> select;
+    int id;  // 0: none
+  };
+  const Case cases[] = {
+      {MODULE_2DMESH, kViewFront, [] {}, 0},
+      {MODULE_2DMESH, kViewFront, [&] { seInsertNodeIntoSelected(*flat, n2[1], false); }, n2[1]->id},
+      {MODULE_2DMESH, kViewSide, [&] { triangle->flags |= ELEMENT_SELECTED; }, triangle->id},
+      {MODULE_2DMESH, kViewOblique,
+       [&] {
+         triangle->flags |= ELEMENT_SELECTED;
+         seInsertNodeIntoSelected(*flat, n2[2], false);
+       },
+       n2[2]->id},
+      {MODULE_3DMESH, kViewOblique,
+       [&] {
+         tet->flags |= ELEMENT_SELECTED;
+         seInsertNodeIntoSelected(*solid, n3[3], false);
+       },
+       tet->id},
+      {MODULE_3DMESH, kViewPlan, [&] { seInsertNodeIntoSelected(*solid, n3[3], false); }, n3[3]->id},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "module " << c.module << " view " << c.view << " id " << c.id);
+    seClearSelectedNodes(*flat, false);
+    seClearSelectedNodes(*solid, false);
+    triangle->flags &= static_cast<unsigned char>(~ELEMENT_SELECTED);
+    tet->flags &= static_cast<unsigned char>(~ELEMENT_SELECTED);
+    c.select();
+    tnSetCurrentModule(c.module);
+    maGetView().mode = kViewPlan;
+    const IntPoint2d p = seiScreenPoint({50, 50, 0});
+    maGetView().mode = c.view;
+    CursorInfo info;
+    ewGetCursorInfo(true, info, p.x + 1000, p.y);
+    ewGetCursorInfo(true, info, p.x, p.y);
+    EXPECT_EQ(info.hasId, c.id != 0);
+    EXPECT_EQ(info.hasId ? info.id : 0, c.id);
+    EXPECT_FALSE(c.view == kViewOblique && (info.hasX || info.hasY || info.hasZ));
   }
 }
 

@@ -2,11 +2,15 @@
 // coincident results, triangle editing and the Delete command over the selection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "core/prefs/Preferences.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "display/RecordingBackEnd.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/EditCommands.h"
@@ -155,9 +159,16 @@ TEST_F(EditToolsTest, ATriangleIsMadeCounterClockwiseUnlessFlatOrOverlapping) {
   ASSERT_TRUE(etAddTriangleFromVertices(*tin, vertices[0], vertices[3], vertices[1]));  // clockwise
   EXPECT_GT(trSignedArea2(*tin->triangles.head), 0);
 
+  // The triangle in the way is highlighted: one filled facet drawn.
+  dpSetDrawingCallbacks(&recordingCallbacks());
+  recordedCalls().clear();
   EXPECT_FALSE(etAddTriangleFromVertices(*tin, vertices[0], vertices[1], vertices[4]));
+  dpSetDrawingCallbacks(nullptr);
   EXPECT_EQ(ui.messages.back().text, "error: overlapping triangles");
   EXPECT_EQ(tin->triangles.count, 1);
+  EXPECT_EQ(std::count_if(recordedCalls().begin(), recordedCalls().end(),
+                          [](const std::string& call) { return call.rfind("facet 3", 0) == 0; }),
+            1);
 }
 
 TEST_F(EditToolsTest, OnlyAVertexWithTrianglesHasTheTriangleListsRebuilt) {
@@ -307,6 +318,25 @@ TEST_F(EditToolsTest, DeletingWithRetriangulationFillsTheHoleWithoutOverlaps) {
     EXPECT_GE(tin->triangles.count, 2);
     expectLinksExact(*tin);
   }
+  prefsrec().tins.retriangulateWhenDeleting = false;
+}
+
+TEST_F(EditToolsTest, EscapeStopsTheRetriangulatingDeleteBeforeTheNextVertex) {
+  prefsrec().tins.retriangulateWhenDeleting = true;
+  tinrec* tin = activeTin({{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {1, 1, 0}});
+  addTriangle(tin->triangles, vertices[0], vertices[1], vertices[3]);
+  addTriangle(tin->triangles, vertices[1], vertices[2], vertices[3]);
+  addTriangle(tin->triangles, vertices[2], vertices[0], vertices[3]);
+  select({3});
+  ui.escapeHeld = true;
+  EXPECT_TRUE(etDeleteSelectedVertices(*tin, true));
+  EXPECT_EQ(tin->vertices.count, 4) << "nothing deleted";
+  EXPECT_TRUE(seSelectedVertices().empty());
+  ui.escapeHeld = false;
+  select({3});
+  EXPECT_TRUE(etDeleteSelectedVertices(*tin, true));
+  EXPECT_EQ(tin->vertices.count, 3);
+  EXPECT_EQ(tin->triangles.count, 1);
   prefsrec().tins.retriangulateWhenDeleting = false;
 }
 

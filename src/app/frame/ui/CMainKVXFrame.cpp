@@ -217,12 +217,13 @@ void CMainKVXFrame::createToolBars() {
     bars_[def.name] = bar;
     registerBarToggle(def.viewCommand, bar, def.place == ToolBarPlace::Floating);
     if (def.name == "TB_MACROS") {
-      // The coordinate bar's place is next to the macros.
+      // The coordinate bar's place is next to the macros; it is shown from the start and docks
+      // only at the top or the bottom.
       coordinateBar_ = new QToolBar("Edit XYZF", this);
       coordinateBar_->setObjectName("EditXYZF");
+      coordinateBar_->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
       coordinateBar_->addWidget(new CEditWindowXYZFBar(coordinateBar_));
       addToolBar(Qt::TopToolBarArea, coordinateBar_);
-      coordinateBar_->hide();
       registerBarToggle(kEditXyzfBar, coordinateBar_, false);
     }
   }

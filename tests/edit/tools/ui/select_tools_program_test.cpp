@@ -38,7 +38,6 @@ namespace {
 constexpr int kSelectVertices = 0x8100;
 constexpr int kCreateScatterPoints = 0x8602;
 constexpr int kDelete = 37355;
-constexpr int kEditXyzf = 37835;
 constexpr int kLockAllVertices = 37929;
 constexpr int kSelectTins = 0x8102;
 constexpr int kSelectTriangles = 0x8101;
@@ -127,7 +126,7 @@ class SelectToolsProgramTest : public ToolGestureFixture {
 
 TEST_F(SelectToolsProgramTest, AClickSelectsAVertexADragMovesItAndDeleteRemovesIt) {
   unlockVertices();
-  triggerWhenAccepted(kEditXyzf);
+  // The bar is shown from the start.
   auto* bar = dynamic_cast<CEditWindowXYZFBar*>(app->frame()->findChild<QWidget*>("XYZF Bar"));
   ASSERT_NE(bar, nullptr);
   chooseTool(kSelectVertices);
@@ -238,7 +237,7 @@ TEST_F(SelectToolsProgramTest, ADragOnALockedScatterPointWarnsAndMovesNothing) {
 
 TEST_F(SelectToolsProgramTest, TheBarShowsTheSelectionAndTypedValuesGoToIt) {
   unlockVertices();
-  triggerWhenAccepted(kEditXyzf);
+  // The bar is shown from the start.
   auto* bar = dynamic_cast<CEditWindowXYZFBar*>(app->frame()->findChild<QWidget*>("XYZF Bar"));
   ASSERT_NE(bar, nullptr);
   ASSERT_TRUE(processUntil([bar] { return bar->isVisible(); }));

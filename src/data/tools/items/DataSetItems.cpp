@@ -147,6 +147,8 @@ void fnAddActiveRefresh(std::function<bool(bool vector, int moduleKind)> refresh
 void fnRefreshActiveFunction(bool vector, int moduleKind) {
   if (services().refreshActive) services().refreshActive(vector, moduleKind);
   plNotifyChanged(kDataSetChanged, nullptr);  // the plots of the active data set follow it
+  // Objects drawn straight from their active dataset (the 1D mesh) have no refresh of their own.
+  if (services().requestRedraw) services().requestRedraw();
 }
 const DataSetItemServices& fnGetDataSetItemServices() { return services(); }
 bool fnCrossActivationGuard() { return crossActivationGuard; }

@@ -68,6 +68,8 @@ void fnAddActiveRefresh(std::function<bool(bool vector, int moduleKind)> refresh
 // Applies the active scalar (vector false) or vector dataset of a module kind to its objects after
 // their geometry or their active dataset changed; the kind's own service does the work.
 void fnRefreshActiveFunction(bool vector, int moduleKind);
+// After a file was opened: every module kind's active scalar, then vector, dataset reaches its objects.
+void fnRefreshAllActiveFunctions();
 
 class EDataSetNodePool;
 

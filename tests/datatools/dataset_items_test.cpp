@@ -168,18 +168,21 @@ TEST_F(DataSetItemsTest, ActivatingInASolutionFolderBringsItsVectorAlongAndLeavi
   EXPECT_GT(refreshes, 0);
 }
 
-// Whether or not a module refreshes its objects, the new active dataset is drawn.
-TEST_F(DataSetItemsTest, EveryActiveDataSetRefreshAsksForARedraw) {
-  int redraws = 0;
+// Whether or not a module refreshes its objects, the new active dataset is drawn and the coordinate
+// bar shows its values.
+TEST_F(DataSetItemsTest, EveryActiveDataSetRefreshAsksForARedrawAndTheCoordinateBar) {
+  int redraws = 0, bars = 0;
   DataSetItemServices hooks;
   hooks.refreshActive = [](bool, int) {};
   hooks.requestRedraw = [&] { ++redraws; };
+  hooks.refreshCoordinateBar = [&] { ++bars; };
   fnSetDataSetItemServices(hooks);
   for (const int moduleKind : {MK_MESH1D, MK_TIN, MK_GRID3D}) {
     for (const bool vector : {false, true}) {
-      redraws = 0;
+      redraws = bars = 0;
       fnRefreshActiveFunction(vector, moduleKind);
       EXPECT_EQ(redraws, 1) << moduleKind << " vector " << vector;
+      EXPECT_EQ(bars, 1) << moduleKind << " vector " << vector;
     }
   }
 }

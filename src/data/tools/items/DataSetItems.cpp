@@ -149,6 +149,7 @@ void fnRefreshActiveFunction(bool vector, int moduleKind) {
   plNotifyChanged(kDataSetChanged, nullptr);  // the plots of the active data set follow it
   // Objects drawn straight from their active dataset (the 1D mesh) have no refresh of their own.
   if (services().requestRedraw) services().requestRedraw();
+  if (services().refreshCoordinateBar) services().refreshCoordinateBar();
 }
 void fnRefreshAllActiveFunctions() {
   for (const bool vector : {false, true})

@@ -38,6 +38,8 @@ struct DataSetItemServices {
   // Refreshes the object of a module kind from its active scalar (vector false) or vector dataset.
   std::function<void(bool vector, int moduleKind)> refreshActive;
   std::function<void()> requestRedraw;
+  // The coordinate bar reads the selection's values anew (after an active dataset changed).
+  std::function<void()> refreshCoordinateBar;
   std::function<void()> setProjectModified;
   // Drops the contour labels placed on every object, so that edited values are labelled afresh.
   std::function<void()> discardContourLabels;

@@ -168,6 +168,25 @@ TEST_F(DataSetItemsTest, ActivatingInASolutionFolderBringsItsVectorAlongAndLeavi
   EXPECT_GT(refreshes, 0);
 }
 
+// Whether or not a module refreshes its objects, the new active dataset is drawn and the coordinate
+// bar shows its values.
+TEST_F(DataSetItemsTest, EveryActiveDataSetRefreshAsksForARedrawAndTheCoordinateBar) {
+  int redraws = 0, bars = 0;
+  DataSetItemServices hooks;
+  hooks.refreshActive = [](bool, int) {};
+  hooks.requestRedraw = [&] { ++redraws; };
+  hooks.refreshCoordinateBar = [&] { ++bars; };
+  fnSetDataSetItemServices(hooks);
+  for (const int moduleKind : {MK_MESH1D, MK_TIN, MK_GRID3D}) {
+    for (const bool vector : {false, true}) {
+      redraws = bars = 0;
+      fnRefreshActiveFunction(vector, moduleKind);
+      EXPECT_EQ(redraws, 1) << moduleKind << " vector " << vector;
+      EXPECT_EQ(bars, 1) << moduleKind << " vector " << vector;
+    }
+  }
+}
+
 TEST_F(DataSetItemsTest, SplittingAFolderVectorPutsXYZAtTheObject) {
   ETreeItemSolution* folder = fnNewSolution(root, MK_GRID3D, "/runs/site.mfs", SOLUTION_MODFLOW);
   functionrec* v = vector("v", folder, 2);

@@ -6,11 +6,13 @@
 #include "core/view/DataExtents.h"
 #include "data/attributes/TinChooser.h"
 #include "data/tools/ElevationUpdates.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinDataSetOwner.h"
 #include "geom/tin/VertexDataSets.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -27,6 +29,23 @@ void addTinExtents(maExtentsScan& scan) {
 bool tinModuleOwnsActiveTin(ETreeItem* owner) {
   const tinrec* active = tnGetActiveTin();
   return active && owner && active->treeItem == owner;
+}
+
+// A newly chosen dataset of the active TIN becomes its vertices' values, which its contours, colours
+// and labels are drawn from: every list of the TIN is built anew from them.
+bool refreshActiveTinDataSet(bool vector, int moduleKind) {
+  if (moduleKind != MK_TIN) return false;
+  tinrec* tin = tnGetActiveTin();
+  if (!tin) return true;
+  if (vector) {
+    vrLoadActiveVectors(tin->vertices);
+  } else {
+    vrApplyActiveDataSet(tin->vertices);
+    tin->contours.reset();
+  }
+  tin->rebuildFlags = TIN_REBUILD_ALL;
+  drRequestRedraw(0);
+  return true;
 }
 
 }  // namespace
@@ -49,6 +68,7 @@ void tnInstallTinModule() {
     maRegisterExtentsProvider("TINs", 1, addTinExtents);
     fnRegisterElevationUpdate(ElevationUpdateStep::Tins, tnUpdateElevationDataSets);
     ptSetCurrentObjectTest(TI_TIN, tinModuleOwnsActiveTin);
+    fnAddActiveRefresh(refreshActiveTinDataSet);
     return true;
   }();
   (void)registered;

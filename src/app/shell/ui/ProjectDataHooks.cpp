@@ -25,6 +25,7 @@
 #include "display/Palettes.h"
 #include "display/VectorFont.h"
 #include "display/contour/ContourListOwners.h"
+#include "edit/selection/SelectionInfo.h"
 #include "geom/scatter/interp/CurrentInterpOptions.h"
 #include "geom/scatter/interp/NaturalNeighborScheme.h"
 #include "geom/scatter/kriging/KrigingGroups.h"
@@ -81,6 +82,8 @@ void installDataSetCommands() {
     drRequestRedraw(0);
   };
   services.discardContourLabels = cnFreeAllContourLabels;
+  // A selected node's or cell's value shown in the coordinate bar is the new active dataset's.
+  services.refreshCoordinateBar = ewUpdateXYZFBar;
   // Edited values of a TIN's or a 2D mesh's dataset become its vertices' or nodes' elevations.
   services.applyEditedValues = [](functionrec& dataset, int moduleKind) {
     if (moduleKind == MK_TIN)

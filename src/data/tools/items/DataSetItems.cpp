@@ -147,7 +147,17 @@ void fnAddActiveRefresh(std::function<bool(bool vector, int moduleKind)> refresh
 void fnRefreshActiveFunction(bool vector, int moduleKind) {
   if (services().refreshActive) services().refreshActive(vector, moduleKind);
   plNotifyChanged(kDataSetChanged, nullptr);  // the plots of the active data set follow it
+  // Objects drawn straight from their active dataset (the 1D mesh) have no refresh of their own.
+  if (services().requestRedraw) services().requestRedraw();
+  if (services().refreshCoordinateBar) services().refreshCoordinateBar();
 }
+void fnRefreshAllActiveFunctions() {
+  for (const bool vector : {false, true})
+    for (const int moduleKind : {MK_TIN, MK_BOREHOLE, MK_GRID2D, MK_MESH1D, MK_MESH2D, MK_SCAT2D, MK_GRID3D, MK_MESH3D,
+                                 MK_SCAT3D})
+      fnRefreshActiveFunction(vector, moduleKind);
+}
+
 const DataSetItemServices& fnGetDataSetItemServices() { return services(); }
 bool fnCrossActivationGuard() { return crossActivationGuard; }
 ECrossActivation::ECrossActivation() { crossActivationGuard = false; }

@@ -38,6 +38,8 @@ struct DataSetItemServices {
   // Refreshes the object of a module kind from its active scalar (vector false) or vector dataset.
   std::function<void(bool vector, int moduleKind)> refreshActive;
   std::function<void()> requestRedraw;
+  // The coordinate bar reads the selection's values anew (after an active dataset changed).
+  std::function<void()> refreshCoordinateBar;
   std::function<void()> setProjectModified;
   // Drops the contour labels placed on every object, so that edited values are labelled afresh.
   std::function<void()> discardContourLabels;
@@ -68,6 +70,8 @@ void fnAddActiveRefresh(std::function<bool(bool vector, int moduleKind)> refresh
 // Applies the active scalar (vector false) or vector dataset of a module kind to its objects after
 // their geometry or their active dataset changed; the kind's own service does the work.
 void fnRefreshActiveFunction(bool vector, int moduleKind);
+// After a file was opened: every module kind's active scalar, then vector, dataset reaches its objects.
+void fnRefreshAllActiveFunctions();
 
 class EDataSetNodePool;
 

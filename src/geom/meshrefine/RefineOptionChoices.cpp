@@ -61,6 +61,8 @@ void ERefineOptionChoices::Open() {
   const bool columnsPossible = openedSelection_.empty() ? allFormColumns_ : selectionFormsColumns_;
   Enable(kVerticalColumn, columnsPossible);
   if (!columnsPossible && mrRefinementType == 0) mrRefinementType = 1;
+  // Refining all of a mesh that stands in no columns opens on keeping the element types.
+  if (openedSelection_.empty() && !allFormColumns_) mrRefinementType = 2;
   setSelectedAndVisit(false);
   for (elementrec* e : openedSelection_) e->flags |= ELEMENT_SELECTED;
 

@@ -80,11 +80,12 @@ TEST_F(RefineOptionChoicesTest, ColumnRefinementIsOfferedOnlyForWholeUprightColu
     BlockKind kind;
     double top;  // of the selection; 0 for none
     bool offered;
+    int type;  // the refinement type the dialog opens on
   } cases[] = {
-      {"a whole column of hexahedra", BlockKind::Hexahedra, 3, true},
-      {"two thirds of a column", BlockKind::Hexahedra, 2, false},
-      {"tetrahedra, nothing selected", BlockKind::Tetrahedra, 0, false},
-      {"tetrahedra, some selected", BlockKind::Tetrahedra, 3, false},
+      {"a whole column of hexahedra", BlockKind::Hexahedra, 3, true, 0},
+      {"two thirds of a column", BlockKind::Hexahedra, 2, false, 1},
+      {"tetrahedra, nothing selected", BlockKind::Tetrahedra, 0, false, 2},
+      {"tetrahedra, some selected", BlockKind::Tetrahedra, 3, false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -93,7 +94,7 @@ TEST_F(RefineOptionChoicesTest, ColumnRefinementIsOfferedOnlyForWholeUprightColu
     Choices choices;
     choices.Open();
     EXPECT_EQ(choices.IsEnabled(Choices::kVerticalColumn), c.offered);
-    EXPECT_EQ(mrRefinementType == 0, c.offered);
+    EXPECT_EQ(mrRefinementType, c.type);
   }
 }
 

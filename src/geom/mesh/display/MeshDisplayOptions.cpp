@@ -58,6 +58,7 @@ void setDefaults2D(bool showMesh) {
   o.contours.SetOn(0);
   o.elementMaterials.SetOn(0);
   o.textureMap.SetOn(0);
+  o.elementColorMethod = 0;
   if (showMesh) me2DMesh().SetVisible(true, true);
 }
 

@@ -4,6 +4,7 @@
 #include "core/files/CardFiles.h"
 #include "geom/mesh/record/MeshIdSorts.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/mesh/record/SubdomainManager.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ const MeshCardNames& meMesh3DCardNames() {
 
 bool meWriteMeshCards(std::FILE* file, meshrec& mesh, const MeshCardNames& names, bool hiddenSection) {
   if (names.node.empty()) return true;
+  // The hidden pieces live only in the store, so the store writes every piece's lines.
+  if (mesh.subdomains)
+    return mesh.subdomains->StoreLoaded(mesh, &mesh.elements) && mesh.subdomains->WriteCards(file, names, names.node);
   sortForWriting(mesh);
   for (const elementrec* e = mesh.elements.head; e; e = e->next) {
     const std::string& card = names.ForNodeCount(e->numNodes);

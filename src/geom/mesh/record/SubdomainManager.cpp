@@ -7,6 +7,7 @@
 #include "base/Messages.h"
 #include "base/text/UniqueName.h"
 #include "core/files/CardFiles.h"
+#include "data/tools/items/DataSetItems.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
@@ -550,6 +551,9 @@ bool ESubDomainManager::Show(int index, meshrec* mesh) {
       }
     if (!faulty.empty()) utMessage(MSG_WARNING, mergeWarning(faulty));
     subdomain.visible = true;
+    // The nodes and elements just loaded take their values from the mesh's active datasets.
+    fnRefreshActiveFunction(false, mesh->moduleKind);
+    fnRefreshActiveFunction(true, mesh->moduleKind);
     ok = true;
   } catch (const std::out_of_range&) {
   } catch (const ZQexception&) {
@@ -647,16 +651,18 @@ void ESubDomainManager::RenumberElements(elementlisttype* elements) {
   elements->lastId = m_lastElementId = k;
 }
 
-bool ESubDomainManager::WriteToProject(hid_t group, meshrec* mesh, elementlisttype* elements, int compression) {
-  if (!mesh || !elements) return false;
+bool ESubDomainManager::StoreLoaded(meshrec& mesh, elementlisttype* elements) {
   std::vector<elementrec*> collected;
   if (writeBack)
     for (int i = 0; i < SubdomainCount(); ++i) {
       CollectElements(i, elements, collected);
       if (!WriteBackElements(i, collected)) return false;
     }
-  if (!UnloadNodes(*mesh, {}, false)) return false;
-  if (!Open(true)) return false;
+  return UnloadNodes(mesh, {}, false);
+}
+
+bool ESubDomainManager::WriteToProject(hid_t group, meshrec* mesh, elementlisttype* elements, int compression) {
+  if (!mesh || !elements || !StoreLoaded(*mesh, elements) || !Open(true)) return false;
   bool ok = true;
   try {
     const int n = GetNodeCount();

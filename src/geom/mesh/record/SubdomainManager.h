@@ -61,6 +61,8 @@ class ESubDomainManager : public ESubDomainBase, public ENodeStoreObserver {
   bool Hide(int index, meshrec* mesh);
   void RenumberNodes(meshrec* mesh);
   void RenumberElements(elementlisttype* elements);
+  // Brings the store up to the loaded elements and nodes (written back, none unloaded).
+  bool StoreLoaded(meshrec& mesh, elementlisttype* elements);
   bool WriteCards(std::FILE* file, const MeshCardNames& names, const std::string& nodeCard);
 
   int LastNodeId() const { return m_lastNodeId; }

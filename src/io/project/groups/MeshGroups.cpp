@@ -98,10 +98,10 @@ std::string elementFault(const MeshGroupNodes& nodes, const MeshGroupElements& e
 // gets a new one, and an element that cannot be built is left out, each told once: one bad entry
 // must not cost the whole mesh.
 bool buildMesh(meshrec& fresh, const MeshGroupNodes& nodes, const MeshGroupElements& elements, const char* label) {
-  // Each node is one step, each element two: made, then linked to its nodes.
+  // The nodes, then the elements, each element two steps: made, then linked to its nodes.
   EProgress progress;
-  progress.Begin((std::string("Reading ") + label + " mesh").c_str());
-  const double steps = std::max(1.0, nodes.count() + 2.0 * elements.count());
+  progress.Begin((std::string("Reading ") + label + " mesh nodes").c_str());
+  double steps = std::max(1, nodes.count());
   double done = 0.0;
   std::vector<noderec*> byPlace, renumbered;
   byPlace.reserve(static_cast<std::size_t>(nodes.count()));
@@ -122,6 +122,9 @@ bool buildMesh(meshrec& fresh, const MeshGroupNodes& nodes, const MeshGroupEleme
     progress.Update(++done / steps);
   }
   for (noderec* node : renumbered) node->id = ++highest;
+  progress.Begin((std::string("Reading ") + label + " mesh elements").c_str());
+  steps = std::max(1.0, 2.0 * elements.count());
+  done = 0.0;
   int refused = 0;
   std::string firstFault;
   // Made last first: each new element goes to the head, so the list ends in file order.

@@ -78,7 +78,7 @@ TEST(MeshEdgeColor, ElementColourMethodsAndDarkMaterials) {
   }
 }
 
-TEST(MeshDisplayOptions, VectorKeyIsReadAfterVectors) {
+TEST(MeshDisplayOptions, VectorKeyIsReadAfterVectorsAndAResetRestoresTheDefaults) {
   const std::string path = (std::filesystem::temp_directory_path() /
                             ("zelt-mesh-display-" + std::to_string(::getpid()) + ".ini"))
                                .string();
@@ -86,8 +86,10 @@ TEST(MeshDisplayOptions, VectorKeyIsReadAfterVectors) {
   ASSERT_TRUE(stReadSettingsFile(path));
   mdExchange2DMeshDispOpts(0);
   EXPECT_EQ(mdGet2DMeshDispOpts().vectors.IsOn(), 1);
+  mdGet2DMeshDispOpts().elementColorMethod = 2;
   mdExchange2DMeshDispOpts(2);
   EXPECT_EQ(mdGet2DMeshDispOpts().vectors.IsOn(), 0) << "the default";
+  EXPECT_EQ(mdGet2DMeshDispOpts().elementColorMethod, 0) << "a reset gives \"Auto\" again";
   stClearSettings();
   std::filesystem::remove(path);
 }

@@ -4,14 +4,17 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
 
 #include "base/io/UniqueFileName.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/materials/MaterialZones.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
+#include "geom/mesh/record/MeshCards.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/SubdomainManager.h"
@@ -138,6 +141,47 @@ TEST(MeshSubdomains, EditsOfAHiddenPieceComeBackWhenItIsShownAgain) {
   std::set<int> ids;
   for (const elementrec* e = mesh.elements.head; e; e = e->next) ids.insert(e->id);
   EXPECT_EQ(ids, (std::set<int>{1, 2}));
+}
+
+// A card file holds every piece, the hidden ones too, with the loaded nodes where they are now.
+TEST(MeshSubdomains, CardFileHoldsHiddenPiecesAndTheLoadedEdits) {
+  meshrec mesh(3);
+  buildTwoSquares(mesh, "left", "right");
+  mesh.subdomains->Show(0, &mesh);
+  nodeAt(mesh, 0, 1)->z = 42.0;
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(mesh.WriteCards(file, meMesh2DCardNames(), false));
+  std::rewind(file);
+  int elementLines = 0, nodeLines = 0;
+  bool movedNodeWritten = false;
+  char line[256];
+  while (std::fgets(line, sizeof line, file)) {
+    const std::string text(line);
+    elementLines += text.rfind("E3T ", 0) == 0;
+    if (text.rfind("ND ", 0) != 0) continue;
+    ++nodeLines;
+    movedNodeWritten = movedNodeWritten || text.find(" 42") != std::string::npos;
+  }
+  std::fclose(file);
+  EXPECT_EQ(elementLines, 4) << "both squares";
+  EXPECT_EQ(nodeLines, 6);
+  EXPECT_TRUE(movedNodeWritten);
+  EXPECT_EQ(mesh.elements.count, 2) << "writing loads nothing";
+}
+
+// The nodes and elements a piece brings take the values of the mesh's active datasets at once.
+TEST(MeshSubdomains, ShowingAPieceRefreshesTheActiveDatasets) {
+  meshrec mesh(3);
+  buildTwoSquares(mesh, "", "");
+  std::vector<int> refreshed;
+  const DataSetItemServices installed = fnGetDataSetItemServices();
+  DataSetItemServices services = installed;
+  services.refreshActive = [&](bool vector, int moduleKind) { refreshed.push_back(vector ? -moduleKind : moduleKind); };
+  fnSetDataSetItemServices(services);
+  mesh.ShowSubdomain(1);
+  fnSetDataSetItemServices(installed);
+  EXPECT_EQ(refreshed, (std::vector<int>{3, -3}));
 }
 
 // Hiding frees the piece's nodes, which the selection may hold (a node string does): the selection

@@ -5,14 +5,17 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
+#include "base/Messages.h"
 #include "data/tools/MeshNodeElevation.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/project/groups/MeshGroups.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "support/ProjectRoundTrip.h"
+#include "support/SilentProgressBar.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQCheckedMeshes.h"
@@ -102,6 +105,22 @@ TEST_F(MeshProjectTest, NodesAreStoredInIdOrderAndElementsNameTheirPlaces) {
   std::vector<std::string> readAs;
   zqReadStringList(properties.get(), "ReadAs", &readAs);
   EXPECT_EQ(readAs, (std::vector<std::string>{"Mesh2D"}));
+}
+
+// Reading a mesh shows the progress of its nodes, then of its elements.
+TEST_F(MeshProjectTest, ReadingShowsTheProgressOfTheNodesThenTheElements) {
+  build2DMesh();
+  ASSERT_TRUE(save(path("m.h5")));
+  SilentProgressBar bar;
+  utSetProgressWindow(&bar);
+  ui.statusTexts.clear();
+  ASSERT_TRUE(read(path("m.h5")));
+  utSetProgressWindow(nullptr);
+  std::vector<std::string> begun;
+  for (const auto& status : ui.statusTexts)
+    if (status.text.find("2D mesh") != std::string::npos && status.text.ends_with(" (0%)"))
+      begun.push_back(status.text.substr(0, status.text.size() - 5));
+  EXPECT_EQ(begun, (std::vector<std::string>{"Reading 2D mesh nodes", "Reading 2D mesh elements"}));
 }
 
 TEST_F(MeshProjectTest, A2DMeshAnd3DMeshComeBackAsTheyWereSaved) {

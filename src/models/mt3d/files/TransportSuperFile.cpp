@@ -14,6 +14,7 @@
 #include "base/io/LineReader.h"
 #include "base/io/RelativePaths.h"
 #include "base/io/TokenReader.h"
+#include "base/progress/Progress.h"
 #include "base/text/FormatReal.h"
 #include "base/text/LowerCase.h"
 #include "base/text/PathParts.h"
@@ -22,6 +23,7 @@
 #include "core/view/DataExtents.h"
 #include "data/RefTime.h"
 #include "data/tools/SolutionFolder.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "geom/grid/GridQueries.h"
@@ -288,6 +290,8 @@ bool writeModel(int mode, int flowLink, int runIndex, const std::string& base, c
     return false;
   }
   std::FILE* f = file.get();
+  EWaitCursor wait;
+  wait.Begin();
   mtSetSuperFileName(base);
   std::string link = flowFile.empty() || flowFile[0] == '/' ? flowFile : finalFolder + flowFile;
   if (!link.empty()) ioMakeRelativePath(finalFolder, link);
@@ -416,6 +420,18 @@ class GridOrder {
   bool renumbered_ = false;
 };
 
+// The busy state of an import: it ends before the import's first error message, so that the user
+// can answer it; warnings leave it on.
+EWaitCursor& importWait() {
+  static EWaitCursor wait;
+  return wait;
+}
+
+void importError(const std::string& text) {
+  importWait().End();
+  utMessage(MSG_ERROR, text);
+}
+
 // A package file name of a card: '/' or '\' first is a full path; any other name lies in the super
 // file's folder, a '\' inside it separating folders.
 std::string packagePath(std::string& line) {
@@ -449,7 +465,7 @@ void readLayers(std::string& line, std::FILE* file) {
   double thickness = 0.0;
   if (uniform == 0) {
     if (!ioReadLine(values, file)) {
-      utMessage(MSG_ERROR, "Premature end of file- uniform layer thickness not defined.");
+      importError("Premature end of file- uniform layer thickness not defined.");
       return;
     }
     ioReadDouble(values, thickness);
@@ -457,7 +473,7 @@ void readLayers(std::string& line, std::FILE* file) {
   for (int k = 1; k <= nk; ++k) {
     if (uniform != 0) {
       if ((k - 1) % kValuesPerLine == 0 && !ioReadLine(values, file)) {
-        utMessage(MSG_ERROR, "Premature end of file- layer thicknesses not defined.");
+        importError("Premature end of file- layer thicknesses not defined.");
         return;
       }
       thickness = 0.0;
@@ -465,15 +481,18 @@ void readLayers(std::string& line, std::FILE* file) {
     }
     mfiAddGridAxisWidth(2, k, thickness);
   }
+  // The new widths move the cells: the grid's data, frame and cell lists are built again.
   ge3DGrid().geometryChanged = 1;
   ge3DGrid().boundaryListsCurrent = 0;
+  ge3DGrid().displayDirty = ~0u;
+  fnRefreshActiveFunction(false, kGridModule3D);
 }
 
 void readMaterialIds(std::FILE* file) {
   std::string line;
   for (gridcellrec* cell : ge3DGrid().cells) {
     if (!ioReadLine(line, file)) {
-      utMessage(MSG_ERROR, "Premature end of file- all material ids not defined.");
+      importError("Premature end of file- all material ids not defined.");
       return;
     }
     int id = 0;
@@ -567,7 +586,7 @@ void readPackageCard(const PackageCard& package, std::string& line) {
   }
   const std::string path = packagePath(line);
   if (!package.import || package.import(path)) return;
-  utMessage(MSG_ERROR, package.failure);
+  importError(package.failure);
   if (package.remove) package.remove();
 }
 
@@ -639,7 +658,7 @@ void readTransportObservationCard() {
 
 void readCheckCard(const std::string& line) {
   if (!mtSimulation().basic) {
-    utMessage(MSG_ERROR, "CHK card must come after basic (BTN) card.");
+    importError("CHK card must come after basic (BTN) card.");
     return;
   }
   mtInitializeOutput();
@@ -713,7 +732,7 @@ bool readBasicCard(std::string& line, GridOrder& order) {
     mtSimulation().basic->isNew = false;
     return true;
   }
-  if (result == 0) utMessage(MSG_ERROR, "Error reading the specified basic package file.");
+  if (result == 0) importError("Error reading the specified basic package file.");
   order.restore();
   orSetOrthoMode(1);
   mtResetPackageUnits();
@@ -739,11 +758,11 @@ void finishImport() {
 int readHeader(std::FILE* file) {
   std::string line;
   if (!ioReadLine(line, file)) {
-    utMessage(MSG_ERROR, "This file is not a MT3D super file.");
+    importError("This file is not a MT3D super file.");
     return -1;
   }
   const int read = headerFlavour(line);
-  if (read < 0) utMessage(MSG_ERROR, "This file is not a MT3DMS, RT3D, or SEAM3D super file.");
+  if (read < 0) importError("This file is not a MT3DMS, RT3D, or SEAM3D super file.");
   return read;
 }
 
@@ -774,10 +793,14 @@ bool mtCanImportSuperFile(const std::string& path) {
 }
 
 int mtReadSuperFile(const std::string& path) {
+  importWait().Begin();
+  const struct EndWait {
+    ~EndWait() { importWait().End(); }
+  } endWait;
   GridOrder order;
   const SuperFilePtr file(std::fopen(path.c_str(), "r"), std::fclose);
   if (!file) {
-    utMessage(MSG_ERROR, path + " file does not exist.");
+    importError(path + " file does not exist.");
     order.restore();
     return 0;
   }

@@ -11,6 +11,8 @@
 #include "models/mt3d/Seam3dSpecies.h"
 #include "models/mt3d/TransportObservationData.h"
 #include "models/mt3d/files/TransportSuperFile.h"
+#include "platform/BusyState.h"
+#include "platform/RecordingUserInterface.h"
 
 namespace {
 
@@ -234,3 +236,39 @@ TEST_F(SuperFileTest, TheSeam3dSpeciesDefinitionTravelsInItsThreeCards) {
 }
 
 }  // namespace
+
+// Logs the wait cursor's changes and the messages in the order they came.
+class WaitCursorLog : public RecordingUserInterface {
+ public:
+  int messageBox(const MessageBoxRequest& request) override {
+    events.push_back("message");
+    return RecordingUserInterface::messageBox(request);
+  }
+  void setWaitCursor(bool busy) override { events.push_back(busy ? "wait" : "idle"); }
+  std::vector<std::string> events;
+};
+
+// A message box always shows without the wait cursor; after an import's error it stays off.
+TEST_F(SuperFileTest, TheProgramIsBusyWhileWritingAndReadingUntilAnImportError) {
+  transportSimulation(2, 2, 3);
+  mtSimulation().packages[mtpkg::gcg] = false;
+  write("late.mts", "MT3DSUP\nDSP \"model.dsp\"\nBTN \"model.btn\"\nLAYER 1\n");
+  {
+    WaitCursorLog log;
+    mtSimulation().flavour = kMt3dms;
+    ASSERT_TRUE(mtWriteModel(4, -1, 0, path("model").c_str()));
+    EXPECT_EQ(log.messageTexts(), std::vector<std::string>{kGcgWarning});
+    EXPECT_EQ(log.events, (std::vector<std::string>{"wait", "idle", "message", "wait", "idle"}));
+    log.events.clear();
+    log.messages.clear();
+    mtDeleteSimulation();
+    mtReadSuperFile(path("late.mts"));
+    EXPECT_EQ(log.messageTexts(),
+              (std::vector<std::string>{
+                  "Warning: DSP package must follow BTN package in the super file, (DSP not read).",
+                  "Premature end of file- layer thicknesses not defined."}));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"wait", "idle", "message", "wait", "idle", "message"}));
+    EXPECT_FALSE(ouIsBusy());
+  }
+  setUserInterface(&ui);
+}

@@ -20,6 +20,7 @@
 #include "core/commands/UpdateRules.h"
 #include "core/prefs/SettingsLoader.h"
 #include "core/project/DeleteAllData.h"
+#include "core/project/ProjectState.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/RootItems.h"
 #include "data/tree/TreeServices.h"
@@ -52,6 +53,9 @@
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
+
+// What a change of what is shown marks modified in the project.
+constexpr unsigned kDisplayModifiedFlags = 1855;
 
 constexpr int kTriangulate2DMesh = 37886;
 constexpr int kTinTo2DMesh = 37932;
@@ -104,6 +108,17 @@ void setMeshVisible(int moduleKind, bool visible) {
     mdSet2DMeshDispAttsChanged(true);
   else
     mdSet3DMeshDispAttsChanged(true);
+  setProjectModifiedFlags(kDisplayModifiedFlags, 1);
+  drRequestRedraw(0);
+}
+
+// "Delete" on a mesh root: the mesh goes, and the root's node with it, which the tree removes itself.
+void deleteMeshOfRoot(bool is2D) {
+  (is2D ? me2DMesh() : me3DMesh()).SetTreeItem(nullptr);
+  if (is2D)
+    daDelete2DMeshData();
+  else
+    daDelete3DMeshData();
   drRequestRedraw(0);
 }
 
@@ -162,6 +177,8 @@ void meInstallMeshModule() {
   daInstall1DMeshProjectGroup();
   ptSetMeshExportRoutine(exportMesh);
   ptSetMeshVisibilityRoutine(setMeshVisible);
+  ptSetRootObjectDeleter(MESH_KIND_2D, [] { deleteMeshOfRoot(true); });
+  ptSetRootObjectDeleter(MESH_KIND_3D, [] { deleteMeshOfRoot(false); });
   SetSettingsGroupExchange(SettingsGroup::MeshOptions, [](int mode) {
     mdExchange2DMeshSettings(mode);
     mdExchange3DMeshSettings(mode);

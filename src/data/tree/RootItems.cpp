@@ -1,6 +1,7 @@
 #include "data/tree/RootItems.h"
 
 #include <map>
+#include <utility>
 
 #include "data/tree/LayerItems.h"
 #include "data/tree/ObjectExport.h"
@@ -59,6 +60,16 @@ ETreeItemRoot::ETreeItemRoot(int slot)
 }
 
 namespace {
+
+std::map<int, std::function<void()>>& rootObjectDeleters() {
+  static std::map<int, std::function<void()>> byKind;
+  return byKind;
+}
+
+void deleteRootObject(int moduleKind) {
+  const auto found = rootObjectDeleters().find(moduleKind);
+  if (found != rootObjectDeleters().end() && found->second) found->second();
+}
 
 std::map<int, std::function<void()>>& moduleStatistics() {
   static std::map<int, std::function<void()>> byKind;
@@ -160,3 +171,11 @@ void ETreeItemGridRoot::SetVisible(int checkState, bool) {
 void ETreeItemGridRoot::Export() {
   if (gridExport) gridExport(this);
 }
+
+void ptSetRootObjectDeleter(int moduleKind, std::function<void()> deleteObject) {
+  rootObjectDeleters()[moduleKind] = std::move(deleteObject);
+}
+
+void ETreeItemMeshRoot::DeleteObject() { deleteRootObject(GetModuleKind()); }
+void ETreeItemGridRoot::DeleteObject() { deleteRootObject(GetModuleKind()); }
+void ETreeItem1DMeshRoot::DeleteObject() { deleteRootObject(GetModuleKind()); }

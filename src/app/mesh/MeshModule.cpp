@@ -22,7 +22,9 @@
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
 #include "data/tools/items/DataSetItems.h"
+#include "core/drawing/DispAtt.h"
 #include "data/tree/RootItems.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/tools/ElementCreationTools.h"
@@ -39,6 +41,7 @@
 #include "geom/mesh/record/MeshDataSetOwners.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/NodeActiveValues.h"
+#include "geom/mesh/record/OneDMeshStore.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/xsect/XSectDataMapping.h"
 #include "geom/xsect/records/XSection.h"
@@ -179,6 +182,11 @@ void meInstallMeshModule() {
   ptSetMeshVisibilityRoutine(setMeshVisible);
   ptSetRootObjectDeleter(MESH_KIND_2D, [] { deleteMeshOfRoot(true); });
   ptSetRootObjectDeleter(MESH_KIND_3D, [] { deleteMeshOfRoot(false); });
+  ptSetRootObjectDeleter(MK_MESH1D, [] {
+    meDelete1DMesh();
+    dpSetRebuildAll(1);
+    drRequestRedraw(0);
+  });
   SetSettingsGroupExchange(SettingsGroup::MeshOptions, [](int mode) {
     mdExchange2DMeshSettings(mode);
     mdExchange3DMeshSettings(mode);

@@ -2,12 +2,16 @@
 // hides it, and deleting the root deletes the mesh.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/mesh/MeshModule.h"
 #include "core/project/ProjectState.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/mesh/edit/MeshDeletion.h"
+#include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/mesh/record/OneDMeshStore.h"
 
 namespace {
 
@@ -67,6 +71,18 @@ TEST_P(MeshRootItemsTest, UncheckingTheRootHidesTheMeshAndMarksTheProjectModifie
   setProjectModifiedFlags(1855, 0);
   ptSetItemCheck(root, 0);
   EXPECT_EQ(testProjectModifiedFlags(1855), 0);
+}
+
+TEST(OneDMeshRootItem, DeletingTheRootDeletesTheMesh) {
+  meInstallMeshModule();
+  meSet1DMesh(std::make_unique<E1DMesh>());
+  ETreeItem* root = ptGetRootItem(15);
+  ASSERT_NE(root, nullptr);
+
+  ptDeleteItemAndObject(root, true);
+
+  EXPECT_EQ(ptGetRootItem(15), nullptr);
+  EXPECT_EQ(ptGet1DMesh(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Meshes, MeshRootItemsTest, ::testing::Bool());

@@ -13,6 +13,7 @@
 #include "core/prefs/SettingsLoader.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
+#include "data/materials/MaterialClients.h"
 #include "core/shell/FrameBars.h"
 #include "core/view/DataExtents.h"
 #include "core/view/GridCoordinates.h"
@@ -117,6 +118,12 @@ void setGridVisible(int moduleKind, bool visible) {
   g.visible = visible ? 1 : 0;
   setProjectModifiedFlags(kGridDisplayModifiedFlags, 1);
   drRequestRedraw(0);
+}
+
+bool gridUsesMaterial(const gridrec& g, int id) {
+  for (const gridcellrec* cell : g.cells)
+    if (cell && cell->material == id) return true;
+  return false;
 }
 
 // "Delete" on a grid root: the grid goes, and the root's node with it, which the tree removes itself.
@@ -261,6 +268,8 @@ void fdiInstallGridModule() {
   seInstallGridSelectionHighlights();
   gdInstallGridTimeSeriesSources();
   ptSetGridVisibilityRoutines(setGridVisible, gridShown);
+  mlRegisterMaterialUser(ML_GRID2D, [](int id) { return gridUsesMaterial(geGrid(true), id); });
+  mlRegisterMaterialUser(ML_GRID3D, [](int id) { return gridUsesMaterial(geGrid(false), id); });
   ptSetRootObjectDeleter(kGridModule2D, [] { deleteGridOfRoot(kGridModule2D); });
   ptSetRootObjectDeleter(kGridModule3D, [] { deleteGridOfRoot(kGridModule3D); });
   ptSetModuleStatistics(MK_GRID2D, [] { dpShowGridStatistics(true); });

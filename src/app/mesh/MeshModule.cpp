@@ -21,6 +21,7 @@
 #include "core/prefs/SettingsLoader.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
+#include "data/materials/MaterialClients.h"
 #include "data/tools/items/DataSetItems.h"
 #include "core/drawing/DispAtt.h"
 #include "data/tree/RootItems.h"
@@ -74,6 +75,12 @@ constexpr int kMainGraphicsWindow = 0;
 
 bool hasData(const meshrec& mesh) {
   return mesh.nodes.numNodes > 0 && (mesh.nodes.scalarDataSets.count() > 0 || mesh.nodes.vectorDataSets.count() > 0);
+}
+
+bool meshUsesMaterial(const meshrec& mesh, int id) {
+  for (const elementrec* e = mesh.elements.head; e; e = e->next)
+    if (e->material == id) return true;
+  return false;
 }
 
 void lockAllNodes(bool is2D) {
@@ -180,6 +187,8 @@ void meInstallMeshModule() {
   daInstall1DMeshProjectGroup();
   ptSetMeshExportRoutine(exportMesh);
   ptSetMeshVisibilityRoutine(setMeshVisible);
+  mlRegisterMaterialUser(ML_MESH2D, [](int id) { return meshUsesMaterial(me2DMesh(), id); });
+  mlRegisterMaterialUser(ML_MESH3D, [](int id) { return meshUsesMaterial(me3DMesh(), id); });
   ptSetRootObjectDeleter(MESH_KIND_2D, [] { deleteMeshOfRoot(true); });
   ptSetRootObjectDeleter(MESH_KIND_3D, [] { deleteMeshOfRoot(false); });
   ptSetRootObjectDeleter(MK_MESH1D, [] {

@@ -4,6 +4,7 @@
 
 #include "app/grid/GridModuleInstall.h"
 #include "core/project/ProjectState.h"
+#include "data/materials/MaterialClients.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridFixture.h"
 #include "geom/grid/GridRecord.h"
@@ -52,6 +53,16 @@ TEST_P(GridRootItemsTest, UncheckingTheRootHidesTheGridAndMarksTheProjectModifie
   setProjectModifiedFlags(1855, 0);
   ptSetItemCheck(root, 0);
   EXPECT_EQ(testProjectModifiedFlags(1855), 0);
+}
+
+// Deleting a material in the materials editor asks first when grid cells use it.
+TEST_P(GridRootItemsTest, TheGridTellsWhetherItsCellsUseAMaterial) {
+  const int kind = is2D() ? ML_GRID2D : ML_GRID3D;
+  EXPECT_TRUE(mlIsMaterialUsed(1, kind));
+  EXPECT_TRUE(mlIsMaterialUsed(1, ML_ALL_KINDS));
+  EXPECT_FALSE(mlIsMaterialUsed(2, kind));
+  grid().cells.back()->material = 2;
+  EXPECT_TRUE(mlIsMaterialUsed(2, kind));
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, GridRootItemsTest, ::testing::Bool());

@@ -6,6 +6,7 @@
 
 #include "app/mesh/MeshModule.h"
 #include "core/project/ProjectState.h"
+#include "data/materials/MaterialClients.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/mesh/edit/MeshDeletion.h"
@@ -71,6 +72,16 @@ TEST_P(MeshRootItemsTest, UncheckingTheRootHidesTheMeshAndMarksTheProjectModifie
   setProjectModifiedFlags(1855, 0);
   ptSetItemCheck(root, 0);
   EXPECT_EQ(testProjectModifiedFlags(1855), 0);
+}
+
+// Deleting a material in the materials editor asks first when mesh elements use it.
+TEST_P(MeshRootItemsTest, TheMeshTellsWhetherItsElementsUseAMaterial) {
+  const int kind = is2D() ? ML_MESH2D : ML_MESH3D;
+  EXPECT_FALSE(mlIsMaterialUsed(1, kind));
+  addTriangle(mesh());
+  EXPECT_TRUE(mlIsMaterialUsed(1, kind));
+  EXPECT_TRUE(mlIsMaterialUsed(1, ML_ALL_KINDS));
+  EXPECT_FALSE(mlIsMaterialUsed(2, kind));
 }
 
 TEST(OneDMeshRootItem, DeletingTheRootDeletesTheMesh) {

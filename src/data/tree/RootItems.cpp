@@ -45,6 +45,7 @@ MeshExportRoutine gridExport = nullptr;
 MeshVisibilityRoutine meshVisibility = nullptr;
 MeshVisibilityRoutine gridVisibility = nullptr;
 ObjectShownQuery gridShown = nullptr;
+bool (*utexasExportAvailable)() = nullptr;
 
 }  // namespace
 
@@ -179,3 +180,9 @@ void ptSetRootObjectDeleter(int moduleKind, std::function<void()> deleteObject) 
 void ETreeItemMeshRoot::DeleteObject() { deleteRootObject(GetModuleKind()); }
 void ETreeItemGridRoot::DeleteObject() { deleteRootObject(GetModuleKind()); }
 void ETreeItem1DMeshRoot::DeleteObject() { deleteRootObject(GetModuleKind()); }
+
+void ptSetUtexasExportAvailable(bool (*available)()) { utexasExportAvailable = available; }
+
+void ETreeItem2dMeshRoot::GetMainMenuCommands(std::vector<int>& commands, int) const {
+  if (!utexasExportAvailable || !utexasExportAvailable()) commands.push_back(38636);  // Export UTEXAS...
+}

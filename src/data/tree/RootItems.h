@@ -33,6 +33,10 @@ void ptSetGridVisibilityRoutines(MeshVisibilityRoutine set, ObjectShownQuery sho
 // installs it. The root's node goes afterwards, so the routine must leave the node alone.
 void ptSetRootObjectDeleter(int moduleKind, std::function<void()> deleteObject);
 
+// "Export UTEXAS..." of the 2D mesh root is offered only while the answer is true (a SEEP2D
+// simulation exists); the SEEP2D module installs the question. Without one it is never offered.
+void ptSetUtexasExportAvailable(bool (*available)());
+
 class ETreeItemRoot : public ETreeItemKVX {
  public:
   // The root of a slot: name, kind, tag, module kind, icon and menu as that slot's root has them.
@@ -104,6 +108,7 @@ class ETreeItemMeshRoot : public ETreeItemRoot {
 class ETreeItem2dMeshRoot : public ETreeItemMeshRoot {
  public:
   ETreeItem2dMeshRoot() : ETreeItemMeshRoot(4) {}
+  void GetMainMenuCommands(std::vector<int>& commands, int) const override;
 };
 class ETreeItem3dMeshRoot : public ETreeItemMeshRoot {
  public:

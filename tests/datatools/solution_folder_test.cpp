@@ -170,7 +170,7 @@ namespace {
 
 class SolutionFolderActivationTest : public DataSetItemsFixture {};
 
-// Clicking another run's folder keeps showing the same quantity at the same time; a folder of
+// Clicking another run's folder keeps showing the same quantity at the same (or nearest) time; a folder of
 // another model, or without a match, shows its remembered or first scalar dataset.
 TEST_F(SolutionFolderActivationTest, TheFolderActivatesTheCounterpartOfTheActiveDataset) {
   const auto run = [this](const std::string& file, int model, const std::vector<std::string>& names,
@@ -187,6 +187,7 @@ TEST_F(SolutionFolderActivationTest, TheFolderActivatesTheCounterpartOfTheActive
   ETreeItemSolution* second = run("/runs/b.mfs", SOLUTION_MODFLOW, {"Head", "Drawdown"}, {0, 20});
   ETreeItemSolution* headsOnly = run("/runs/c.mfs", SOLUTION_MODFLOW, {"Budget", "Head"}, {0, 20});
   ETreeItemSolution* transport = run("/runs/a.ucn", SOLUTION_MT3DMS, {"conc", "sorbed"}, {0, 20});
+  ETreeItemSolution* otherTimes = run("/runs/d.mfs", SOLUTION_MODFLOW, {"Head"}, {0, 12, 30});
   const auto dataset = [](const ETreeItem* folder, const std::string& name) {
     for (ETreeItemFunc* n : fnGetSolutionFunctions(folder))
       if (n->GetName() == name) return n->GetDataSet();
@@ -206,6 +207,7 @@ TEST_F(SolutionFolderActivationTest, TheFolderActivatesTheCounterpartOfTheActive
       {second, "Drawdown", 1},   // same name, step of time 20
       {headsOnly, "Head", 1},    // no Drawdown: the model's match (heads)
       {first, "Head", 2},        // back to the first run: its heads at time 20
+      {otherTimes, "Head", 1},   // no step at time 20: the nearest one, 12
       {transport, "sorbed", 0},  // another model: the folder's remembered dataset (the last one read)
   };
   for (const Case& c : cases) {

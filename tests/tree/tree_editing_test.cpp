@@ -5,6 +5,7 @@
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/FolderItems.h"
 #include "data/tree/ObjectExport.h"
+#include "data/tree/RootItems.h"
 #include "data/tree/TextMenu.h"
 #include "data/tree/TreeEditing.h"
 #include "tree/TreeFixture.h"
@@ -137,6 +138,24 @@ TEST_F(EditingTest, ExportGathersTheObjectsOfOneKindForItsExporter) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].second, (std::vector<std::string>{"t1", "t2"})) << "a root of TINs only";
   ptClearExplorerActions();
+}
+
+// "Export UTEXAS..." stands in the 2D mesh root's menu only while a SEEP2D simulation exists.
+TEST_F(EditingTest, The2DMeshRootOffersUtexasExportOnlyWithASeep2dSimulation) {
+  static bool simulation = false;
+  ETreeItem* root = ptGetOrCreateRootItem(4);
+  const auto offered = [root] {
+    ptTree().Select(root);
+    const ContextMenu menu = ptPrepareContextMenu(root, 0, 0);
+    return std::any_of(menu.entries.begin(), menu.entries.end(), [](const MenuEntry& e) { return e.id == 38636; });
+  };
+  EXPECT_FALSE(offered());  // nobody told the root
+  ptSetUtexasExportAvailable([] { return simulation; });
+  for (const bool exists : {false, true}) {
+    simulation = exists;
+    EXPECT_EQ(offered(), exists);
+  }
+  ptSetUtexasExportAvailable(nullptr);
 }
 
 // Rename is greyed in a node's menu while the first selected node keeps its name (the node's

@@ -12,6 +12,8 @@
 #include "core/commands/ModuleMenuState.h"
 #include "core/prefs/SettingsLoader.h"
 #include "core/project/DeleteAllData.h"
+#include "core/project/ProjectState.h"
+#include "data/materials/MaterialClients.h"
 #include "core/shell/FrameBars.h"
 #include "core/view/DataExtents.h"
 #include "core/view/GridCoordinates.h"
@@ -65,6 +67,9 @@
 
 namespace {
 
+// What a change of what is shown marks modified in the project.
+constexpr unsigned kGridDisplayModifiedFlags = 1855;
+
 constexpr int kGridExtentsRank = 9;
 constexpr std::size_t kExtentsProgressNodes = 1000000;
 constexpr int k2DGridContourSlot = 2, k3DGridContourSlot = 4;
@@ -109,8 +114,26 @@ std::optional<maGridFrame> gridFrame(int which) {
 bool gridShown(int moduleKind) { return geGrid(moduleKind == kGridModule2D).visible != 0; }
 void setGridVisible(int moduleKind, bool visible) {
   gridrec& g = geGrid(moduleKind == kGridModule2D);
-  if ((g.visible != 0) == visible) return;
+  if (!g.exists() || (g.visible != 0) == visible) return;
   g.visible = visible ? 1 : 0;
+  setProjectModifiedFlags(kGridDisplayModifiedFlags, 1);
+  drRequestRedraw(0);
+}
+
+bool gridUsesMaterial(const gridrec& g, int id) {
+  for (const gridcellrec* cell : g.cells)
+    if (cell && cell->material == id) return true;
+  return false;
+}
+
+// "Delete" on a grid root: the grid goes, and the root's node with it, which the tree removes itself.
+void deleteGridOfRoot(int moduleKind) {
+  const bool is2D = moduleKind == kGridModule2D;
+  geGrid(is2D).treeItem = nullptr;
+  if (is2D)
+    daDelete2DGridData();
+  else
+    daDelete3DGridData(0);
   drRequestRedraw(0);
 }
 
@@ -245,6 +268,10 @@ void fdiInstallGridModule() {
   seInstallGridSelectionHighlights();
   gdInstallGridTimeSeriesSources();
   ptSetGridVisibilityRoutines(setGridVisible, gridShown);
+  mlRegisterMaterialUser(ML_GRID2D, [](int id) { return gridUsesMaterial(geGrid(true), id); });
+  mlRegisterMaterialUser(ML_GRID3D, [](int id) { return gridUsesMaterial(geGrid(false), id); });
+  ptSetRootObjectDeleter(kGridModule2D, [] { deleteGridOfRoot(kGridModule2D); });
+  ptSetRootObjectDeleter(kGridModule3D, [] { deleteGridOfRoot(kGridModule3D); });
   ptSetModuleStatistics(MK_GRID2D, [] { dpShowGridStatistics(true); });
   ptSetModuleStatistics(MK_GRID3D, [] { dpShowGridStatistics(false); });
   static const bool vectorSources = [] {

@@ -20,8 +20,12 @@
 #include "core/commands/UpdateRules.h"
 #include "core/prefs/SettingsLoader.h"
 #include "core/project/DeleteAllData.h"
+#include "core/project/ProjectState.h"
+#include "data/materials/MaterialClients.h"
 #include "data/tools/items/DataSetItems.h"
+#include "core/drawing/DispAtt.h"
 #include "data/tree/RootItems.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/tools/ElementCreationTools.h"
@@ -38,6 +42,7 @@
 #include "geom/mesh/record/MeshDataSetOwners.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/NodeActiveValues.h"
+#include "geom/mesh/record/OneDMeshStore.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/xsect/XSectDataMapping.h"
 #include "geom/xsect/records/XSection.h"
@@ -53,6 +58,9 @@
 
 namespace {
 
+// What a change of what is shown marks modified in the project.
+constexpr unsigned kDisplayModifiedFlags = 1855;
+
 constexpr int kTriangulate2DMesh = 37886;
 constexpr int kTinTo2DMesh = 37932;
 constexpr int kFillBetweenTinsTo3DMesh = 37935;
@@ -67,6 +75,12 @@ constexpr int kMainGraphicsWindow = 0;
 
 bool hasData(const meshrec& mesh) {
   return mesh.nodes.numNodes > 0 && (mesh.nodes.scalarDataSets.count() > 0 || mesh.nodes.vectorDataSets.count() > 0);
+}
+
+bool meshUsesMaterial(const meshrec& mesh, int id) {
+  for (const elementrec* e = mesh.elements.head; e; e = e->next)
+    if (e->material == id) return true;
+  return false;
 }
 
 void lockAllNodes(bool is2D) {
@@ -104,6 +118,17 @@ void setMeshVisible(int moduleKind, bool visible) {
     mdSet2DMeshDispAttsChanged(true);
   else
     mdSet3DMeshDispAttsChanged(true);
+  setProjectModifiedFlags(kDisplayModifiedFlags, 1);
+  drRequestRedraw(0);
+}
+
+// "Delete" on a mesh root: the mesh goes, and the root's node with it, which the tree removes itself.
+void deleteMeshOfRoot(bool is2D) {
+  (is2D ? me2DMesh() : me3DMesh()).SetTreeItem(nullptr);
+  if (is2D)
+    daDelete2DMeshData();
+  else
+    daDelete3DMeshData();
   drRequestRedraw(0);
 }
 
@@ -162,6 +187,15 @@ void meInstallMeshModule() {
   daInstall1DMeshProjectGroup();
   ptSetMeshExportRoutine(exportMesh);
   ptSetMeshVisibilityRoutine(setMeshVisible);
+  mlRegisterMaterialUser(ML_MESH2D, [](int id) { return meshUsesMaterial(me2DMesh(), id); });
+  mlRegisterMaterialUser(ML_MESH3D, [](int id) { return meshUsesMaterial(me3DMesh(), id); });
+  ptSetRootObjectDeleter(MESH_KIND_2D, [] { deleteMeshOfRoot(true); });
+  ptSetRootObjectDeleter(MESH_KIND_3D, [] { deleteMeshOfRoot(false); });
+  ptSetRootObjectDeleter(MK_MESH1D, [] {
+    meDelete1DMesh();
+    dpSetRebuildAll(1);
+    drRequestRedraw(0);
+  });
   SetSettingsGroupExchange(SettingsGroup::MeshOptions, [](int mode) {
     mdExchange2DMeshSettings(mode);
     mdExchange3DMeshSettings(mode);

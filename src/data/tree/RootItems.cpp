@@ -1,6 +1,7 @@
 #include "data/tree/RootItems.h"
 
 #include <map>
+#include <utility>
 
 #include "data/tree/LayerItems.h"
 #include "data/tree/ObjectExport.h"
@@ -44,6 +45,7 @@ MeshExportRoutine gridExport = nullptr;
 MeshVisibilityRoutine meshVisibility = nullptr;
 MeshVisibilityRoutine gridVisibility = nullptr;
 ObjectShownQuery gridShown = nullptr;
+bool (*utexasExportAvailable)() = nullptr;
 
 }  // namespace
 
@@ -59,6 +61,16 @@ ETreeItemRoot::ETreeItemRoot(int slot)
 }
 
 namespace {
+
+std::map<int, std::function<void()>>& rootObjectDeleters() {
+  static std::map<int, std::function<void()>> byKind;
+  return byKind;
+}
+
+void deleteRootObject(int moduleKind) {
+  const auto found = rootObjectDeleters().find(moduleKind);
+  if (found != rootObjectDeleters().end() && found->second) found->second();
+}
 
 std::map<int, std::function<void()>>& moduleStatistics() {
   static std::map<int, std::function<void()>> byKind;
@@ -159,4 +171,18 @@ void ETreeItemGridRoot::SetVisible(int checkState, bool) {
 
 void ETreeItemGridRoot::Export() {
   if (gridExport) gridExport(this);
+}
+
+void ptSetRootObjectDeleter(int moduleKind, std::function<void()> deleteObject) {
+  rootObjectDeleters()[moduleKind] = std::move(deleteObject);
+}
+
+void ETreeItemMeshRoot::DeleteObject() { deleteRootObject(GetModuleKind()); }
+void ETreeItemGridRoot::DeleteObject() { deleteRootObject(GetModuleKind()); }
+void ETreeItem1DMeshRoot::DeleteObject() { deleteRootObject(GetModuleKind()); }
+
+void ptSetUtexasExportAvailable(bool (*available)()) { utexasExportAvailable = available; }
+
+void ETreeItem2dMeshRoot::GetMainMenuCommands(std::vector<int>& commands, int) const {
+  if (!utexasExportAvailable || !utexasExportAvailable()) commands.push_back(38636);  // Export UTEXAS...
 }

@@ -29,6 +29,13 @@ void ptSetMeshVisibilityRoutine(MeshVisibilityRoutine routine);
 // the module kind is visible, set shows or hides it. The grid module installs both.
 using ObjectShownQuery = bool (*)(int moduleKind);
 void ptSetGridVisibilityRoutines(MeshVisibilityRoutine set, ObjectShownQuery shown);
+// "Delete" on a mesh or grid root deletes the one object it stands for, by module kind; the module
+// installs it. The root's node goes afterwards, so the routine must leave the node alone.
+void ptSetRootObjectDeleter(int moduleKind, std::function<void()> deleteObject);
+
+// "Export UTEXAS..." of the 2D mesh root is offered only while the answer is true (a SEEP2D
+// simulation exists); the SEEP2D module installs the question. Without one it is never offered.
+void ptSetUtexasExportAvailable(bool (*available)());
 
 class ETreeItemRoot : public ETreeItemKVX {
  public:
@@ -96,10 +103,12 @@ class ETreeItemMeshRoot : public ETreeItemRoot {
   void SetVisible(int checkState, bool redraw) override;
   void ImportDataset() override;
   void Export() override;
+  void DeleteObject() override;
 };
 class ETreeItem2dMeshRoot : public ETreeItemMeshRoot {
  public:
   ETreeItem2dMeshRoot() : ETreeItemMeshRoot(4) {}
+  void GetMainMenuCommands(std::vector<int>& commands, int) const override;
 };
 class ETreeItem3dMeshRoot : public ETreeItemMeshRoot {
  public:
@@ -115,6 +124,7 @@ class ETreeItemGridRoot : public ETreeItemRoot {
   void SetVisible(int checkState, bool redraw) override;
   void ImportDataset() override;
   void Export() override;
+  void DeleteObject() override;
 };
 class ETreeItem2dGridRoot : public ETreeItemGridRoot {
  public:
@@ -131,6 +141,7 @@ class ETreeItem1DMeshRoot : public ETreeItemRoot {
   bool IsRoot() const override { return true; }
   bool DeleteParentWhenEmpty() const override { return false; }
   void GetMainMenuCommands(std::vector<int>& commands, int) const override { commands.push_back(38312); }
+  void DeleteObject() override;
 };
 
 class ETreeItemMapRoot : public ETreeItemRoot {

@@ -14,6 +14,7 @@
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
 #include "data/DataSetList.h"
+#include "data/materials/MaterialClients.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "data/tree/RootItems.h"
 #include "data/tree/TreeKinds.h"
@@ -68,6 +69,12 @@ void bhInstallBoreholeModule() {
   bhInstallBoreholeAttributes();
   bhInstallBoreholeVisibility();
   ptSetModuleStatistics(MK_BOREHOLE, dpShowBoreholeStatistics);
+  mlRegisterMaterialUser(ML_BOREHOLES, [](int id) {
+    for (const boreholerec* b = bhGetBoreholeList(); b; b = b->next)
+      for (const contactrec* c = b->contacts; c; c = c->below)
+        if (c->soilId == id || c->hguId == id) return true;
+    return false;
+  });
   cmSetCommandHandler(kBoreholeDataCalculator, dataCalculatorCommand);
   addSampleDataFact();
   bhInstallSampleDataRefresh();

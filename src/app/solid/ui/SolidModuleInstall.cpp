@@ -20,6 +20,7 @@
 #include "core/geometry/TriList.h"
 #include "core/project/DeleteAllData.h"
 #include "core/view/DataExtents.h"
+#include "data/materials/MaterialClients.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "data/tree/RootItems.h"
 #include "data/tree/TreeKinds.h"
@@ -85,4 +86,9 @@ void soInstallSolidModule() {
   soInstallSolidVisibility();
   soInstallSolidMarkers();
   ptSetModuleStatistics(MK_SOLID, dpShowSolidStatistics);
+  mlRegisterMaterialUser(ML_SOLIDS, [](int id) {
+    for (const solidrec* solid : soGetSolids())
+      if (solid->material == id) return true;
+    return false;
+  });
 }

@@ -4,10 +4,12 @@
 #include "app/xsect/XSectExtents.h"
 #include "app/xsect/XSectionVisibility.h"
 #include "core/commands/CommandRouter.h"
+#include "data/materials/MaterialClients.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "edit/selection/XSectionPicking.h"
 #include "geom/xsect/XSectDisplay.h"
 #include "geom/xsect/items/XSectTreeItem.h"
+#include "geom/xsect/records/XSection.h"
 #include "geom/xsect/ui/CDlgXSectionOpts.h"
 
 namespace {
@@ -28,6 +30,12 @@ void xsInstallXSectionModule() {
   });
   seInstallXSectionSelectionHighlights();
   xsRegisterXSectionOptionsPage();
+  mlRegisterMaterialUser(ML_CROSS_SECTIONS, [](int id) {
+    for (const xsectrec* s = xsGetFirstXSection(); s; s = s->next)
+      for (const xlayerrec* face = s->layers; face; face = face->next)
+        if (face->materialId == id) return true;
+    return false;
+  });
   for (int id : kCrossSectionOptionsItems)
     cmSetCommandHandler(id, [] { dpDisplayOptions(kCrossSectionsOptionsKind, 0); });
 }

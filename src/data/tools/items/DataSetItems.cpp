@@ -106,7 +106,7 @@ constexpr int kDataSetChanged = 21;
 
 // The scalar node of a solution folder that stands for the object's active scalar dataset when that
 // one lies in another solution of the folder's model: the node of the same name, else the model's match
-// (or an equal data code; 0 is no code). Its current step becomes the one at the active dataset's time.
+// (or an equal data code; 0 is no code). Its current step becomes the one nearest the active dataset's time.
 ETreeItemFunc* solutionFolderCounterpart(const ETreeItem* folder, int modelType) {
   const std::vector<ETreeItemFunc*> nodes = fnGetSolutionFunctions(folder);
   functionlisttype* list = nodes.empty() ? nullptr : nodes.front()->GetOwnerList();
@@ -128,8 +128,9 @@ ETreeItemFunc* solutionFolderCounterpart(const ETreeItem* folder, int modelType)
   }
   if (!match) return nullptr;
   const int step = active->GetCurrentTimestep();
-  const int same = step >= 0 ? match->GetDataSet()->FindTimestepIndex(active->GetTime(step)) : -1;
-  if (same >= 0) match->GetDataSet()->SetCurrentTimestep(same);
+  const double time = step >= 0 && step < active->GetNumTimesteps() ? active->GetTime(step) : 0.0;
+  functionrec* found = match->GetDataSet();
+  if (found->GetNumTimesteps() > 0) found->SetCurrentTimestep(found->FindNearestTimestepIndex(time));
   return match;
 }
 

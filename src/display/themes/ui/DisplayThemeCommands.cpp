@@ -7,6 +7,8 @@
 #include "base/Messages.h"
 #include "core/commands/CommandRouter.h"
 #include "core/project/ProjectState.h"
+#include "data/DataSet.h"
+#include "data/tools/SolutionQueries.h"
 #include "data/tree/ExplorerActions.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -82,5 +84,10 @@ void dpInstallDisplayThemeCommands() {
     if (theme && theme->EditProperties()) setProjectModifiedFlags(PM_DATA, 1);
   });
   ptSetExplorerAction("Display Theme", [](const std::vector<ETreeItem*>&) { newTheme(); });
-  ptSetSelectionAction([](ETreeItem* node) { dpApplyDisplayThemesForName(node->GetName()); });
+  ptSetSelectionAction([](ETreeItem* node) {
+    // A solution folder shows its active dataset with that dataset's themes, then its own.
+    if (node->GetKind() == TI_SOLUTION)
+      if (const functionrec* active = fnGetActiveSolutionDataSet(node)) dpApplyDisplayThemesForName(active->GetName());
+    dpApplyDisplayThemesForName(node->GetName());
+  });
 }

@@ -29,3 +29,5 @@ void meSet1DMesh(std::unique_ptr<E1DMesh> mesh) {
   projectMesh() = std::move(mesh);
   if (projectMesh()) projectMesh()->SetTreeItem(ptGetOrCreateRootItem(k1DMeshRootSlot));
 }
+
+void meDelete1DMesh() { projectMesh().reset(); }

@@ -12,3 +12,5 @@ E1DMeshWASH* ptGetWash1DMesh();
 // Deletes the mesh held before with its root item; a new mesh is bound to the 1D mesh root, which
 // is made when missing.
 void meSet1DMesh(std::unique_ptr<E1DMesh> mesh);
+// Deletes the project's mesh and leaves its root item to the caller: "Delete" on the root.
+void meDelete1DMesh();

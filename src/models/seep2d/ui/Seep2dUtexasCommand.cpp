@@ -8,6 +8,7 @@
 #include "core/files/FileDialogs.h"
 #include "data/DataSet.h"
 #include "data/tools/items/DataSetItems.h"
+#include "data/tree/RootItems.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "models/seep2d/Seep2dSimulation.h"
@@ -67,4 +68,5 @@ void exportSelected() {
 void spInstallUtexasExportCommand() {
   cmSetCommandHandler(kExportUtexas, exportSelected);
   cmSetEnableRule(kExportUtexas, spSimulationExists);
+  ptSetUtexasExportAvailable(spSimulationExists);
 }

@@ -24,6 +24,8 @@
 #include "data/materials/MaterialRecords.h"
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "display/contour/ContourOptionSlots.h"
+#include "display/themes/DisplayTheme.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "models/seep2d/Seep2dSolution.h"
 #include "models/seep2d/Seep2dDisplayOptions.h"
@@ -304,6 +306,28 @@ TEST_F(Seep2dProgramTest, ExportUtexasWritesThePorePressuresAndTheProfileLines) 
     std::getline(written, first);
     EXPECT_EQ(first, c.firstLine);
   }
+}
+
+// Selecting a solution folder in the explorer applies the display themes bound to the name of the
+// dataset it shows.
+TEST_F(Seep2dProgramTest, SelectingASolutionFolderAppliesTheThemesOfItsActiveDataset) {
+  FakeProgramFolder dir;
+  start({"zelt", "-dm", "2dmesh"});
+  buildQuad();
+  dir.file("run.ssl", "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND 4\nNAME \"pore pressure\"\nTS 0 0\n1\n2\n3\n4\nENDDS\n");
+  spReadSolutionFiles(dir.folder() + "run.sps");
+  ETreeItem* folder = fnFindSolutionFolder(ptGetModuleRoot(3), "run (SEEP2D)", 7);
+  ASSERT_NE(folder, nullptr);
+  cnGetContourOptions(0).interval = 3.0;
+  EDisplayTheme* theme = EDisplayTheme::CreateTreeItem(std::make_unique<EDisplayTheme>("bound", ""), nullptr);
+  ASSERT_NE(theme, nullptr);
+  theme->UpdateFromDisplay();
+  theme->GetData().objectNames = {"pore pressure"};
+  theme->GetData().autoUpdate = true;
+  cnGetContourOptions(0).interval = 9.0;
+
+  app->frame()->explorerTree()->Tree()->SelectByClick(app->frame()->explorerTree()->EntryOf(folder), Qt::NoModifier);
+  EXPECT_EQ(cnGetContourOptions(0).interval, 3.0);
 }
 
 // Read Solution... asks for the super file and reads the solution files beside it.

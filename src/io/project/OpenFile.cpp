@@ -15,6 +15,7 @@
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
 #include "data/tools/ElevationUpdates.h"
+#include "data/tools/items/DataSetItems.h"
 #include "edit/selection/TinSelections.h"
 #include "io/project/ProjectCommands.h"
 #include "io/project/ProjectReader.h"
@@ -105,6 +106,7 @@ bool dispatch(const FileReadRequest& request) {
 
 void refreshAfterRead() {
   fnUpdateElevationFunctions();
+  fnRefreshAllActiveFunctions();
   if (settingsRead)
     dpSetRebuildAll(1);
   else

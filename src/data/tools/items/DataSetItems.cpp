@@ -148,6 +148,11 @@ void fnRefreshActiveFunction(bool vector, int moduleKind) {
   if (services().refreshActive) services().refreshActive(vector, moduleKind);
   plNotifyChanged(kDataSetChanged, nullptr);  // the plots of the active data set follow it
 }
+void fnRefreshAllActiveFunctions() {
+  // TIN, boreholes, 2D grid, 1D mesh, 2D mesh, 2D scatter, 3D grid, 3D mesh, 3D scatter.
+  for (int moduleKind : {0, 1, 4, 11, 3, 5, 7, 6, 8})
+    for (bool vector : {false, true}) fnRefreshActiveFunction(vector, moduleKind);
+}
 const DataSetItemServices& fnGetDataSetItemServices() { return services(); }
 bool fnCrossActivationGuard() { return crossActivationGuard; }
 ECrossActivation::ECrossActivation() { crossActivationGuard = false; }

@@ -68,6 +68,9 @@ void fnAddActiveRefresh(std::function<bool(bool vector, int moduleKind)> refresh
 // Applies the active scalar (vector false) or vector dataset of a module kind to its objects after
 // their geometry or their active dataset changed; the kind's own service does the work.
 void fnRefreshActiveFunction(bool vector, int moduleKind);
+// The same for the scalar and then the vector dataset of every module kind that holds datasets; run
+// after a file was opened, since a read may have changed any object.
+void fnRefreshAllActiveFunctions();
 
 class EDataSetNodePool;
 

@@ -143,7 +143,7 @@ std::int64_t readScalarStep(std::FILE* file, const BinaryDatasetHeader& header, 
   if (fits) values.resize(nd);
   if (!fits || !readReals(file, nd, header.sizefloat, header.swapped, values.data())) {
     binaryDatasetReaderReportError(header.sizefloat == 4 ? "Error reading scalar binary file, (floatarray)"
-                                      : "Out of memory reading binary scalar file");
+                                      : "Error reading scalar binary file, (doublearray)");
     return 0;
   }
   return position;

@@ -52,7 +52,9 @@ void exportGrid(ETreeItem* root) {
 
 void fdiInstallGridFiles() {
   ptSetGridExportRoutine(exportGrid);
+  // A file opened by itself asks before it replaces the grid of its kind; Cancel keeps that grid.
   daSetFileReader(FK_GRID2D, [](const FileReadRequest& request) {
+    if (!daMayReplaceGrid(true)) return false;
     if (daiRead2DGridData(request.file, request.fullPath)) return false;
     daReadCompanionDatasetFile(request.fullPath, OBJECT_GRID2D);
     ge2DGrid().displayDirty = ~0u;
@@ -60,6 +62,7 @@ void fdiInstallGridFiles() {
     return true;
   });
   daSetFileReader(FK_GRID3D, [](const FileReadRequest& request) {
+    if (!daMayReplaceGrid(false)) return false;
     if (daRead3DGridData(request.file, request.fullPath) != 0) return false;
     daReadCompanionDatasetFile(request.fullPath, OBJECT_GRID3D);
     ge3DGrid().displayDirty = ~0u;

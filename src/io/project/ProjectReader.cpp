@@ -53,6 +53,30 @@ std::map<int, ProjectCardReader>& cardReaders() {
   return readers;
 }
 
+std::map<int, ProjectCardReader>& superFileCardReaders() {
+  static std::map<int, ProjectCardReader> readers;
+  return readers;
+}
+
+// The super file's own reader of the card, else the text project's; null when there is none.
+const ProjectCardReader* superFileCardReader(int card) {
+  for (std::map<int, ProjectCardReader>* readers : {&superFileCardReaders(), &cardReaders()}) {
+    const auto found = readers->find(card);
+    if (found != readers->end()) return &found->second;
+  }
+  return nullptr;
+}
+
+ProjectCardReader fileReaderOf(ProjectCardFileReader reader) {
+  return [reader = std::move(reader)](const std::string& path, std::string&) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return;
+    ioSetLineNumber(file, 0);
+    reader(file, path);
+    std::fclose(file);
+  };
+}
+
 // The line's first token, lower-cased; the line keeps the rest.
 std::string takeCard(std::string& line) {
   std::string token;
@@ -238,13 +262,16 @@ void daSetProjectCardReader(const std::string& card, ProjectCardReader reader) {
 }
 
 void daSetProjectCardFileReader(const std::string& card, ProjectCardFileReader reader) {
-  daSetProjectCardReader(card, [reader = std::move(reader)](const std::string& path, std::string&) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return;
-    ioSetLineNumber(file, 0);
-    reader(file, path);
-    std::fclose(file);
-  });
+  daSetProjectCardReader(card, fileReaderOf(std::move(reader)));
+}
+
+void daSetSuperFileCardFileReader(const std::string& card, ProjectCardFileReader reader) {
+  const int code = daiProjectCardCode(card);
+  if (code == kUnknownProjectCard) return;
+  if (reader)
+    superFileCardReaders()[code] = fileReaderOf(std::move(reader));
+  else
+    superFileCardReaders().erase(code);
 }
 
 void daSetProjectSolutionCardReader(const std::string& keyword, ProjectSolutionCardReader reader) {
@@ -260,6 +287,7 @@ void daResetProjectReaders() {
   groupReaders() = {};
   readStartHooks().clear();
   cardReaders().clear();
+  superFileCardReaders().clear();
   solutionCardReaders().clear();
   daResetProjectMeshGroupReaders();
 }
@@ -333,9 +361,8 @@ void daiReadSuperFile(std::FILE* file, const std::string& folder) {
     const int card = daiProjectCodeOfSuperFileCard(daiGetSuperFileCard(line));
     // Of the reader's own cards a super file knows only the gage card.
     if (std::exchange(first, false) || readOwnCard(card, line, nullptr, version)) continue;
-    const auto found = cardReaders().find(card);
-    if (found != cardReaders().end())
-      readSuperCardFile(found->second, folder, line);
+    if (const ProjectCardReader* reader = superFileCardReader(card))
+      readSuperCardFile(*reader, folder, line);
     else
       unread.Add(whole);
   }

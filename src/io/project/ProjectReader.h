@@ -36,6 +36,9 @@ void daSetProjectCardReader(const std::string& card, ProjectCardReader reader);
 // The same for a reader of the open file (binary, line count at 0), closed after it.
 using ProjectCardFileReader = std::function<void(std::FILE* file, const std::string& path)>;
 void daSetProjectCardFileReader(const std::string& card, ProjectCardFileReader reader);
+// A legacy super file's reader of a card where it differs from the text project's (which reads the
+// card otherwise); an empty reader removes it.
+void daSetSuperFileCardFileReader(const std::string& card, ProjectCardFileReader reader);
 // A card naming a solution, whose reader finds its files from the name (a pattern such as "run.*"):
 // the name is made absolute against the project's folder and handed over as it is, with the read's
 // flag for asking after missing files (daFindExternalFile). Told by the card's keyword, lower case

@@ -1,10 +1,13 @@
 // The open dispatcher: each reader's result is the open's result, projects replace the project
 // and name it, ZOPA files and imports add to it, and other files name only an untitled project.
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "ProjectFilesFixture.h"
 #include "base/Messages.h"
 #include "core/project/ProjectFileEntries.h"
+#include "data/tools/items/DataSetItems.h"
 #include "io/project/CadFileReader.h"
 #include "io/project/ExternalFiles.h"
 #include "io/project/PasteText.h"
@@ -82,6 +85,30 @@ TEST_F(OpenFileTest, AFailedReadFailsTheOpenAndLeavesNameAndRecentFiles) {
   EXPECT_FALSE(daOpenFile(project, false));
   EXPECT_FALSE(daIsProjectLoaded());
   EXPECT_TRUE(recent.empty());
+}
+
+// After a read every module kind's active scalar and vector dataset is applied to its objects again; a
+// failed read leaves them.
+TEST_F(OpenFileTest, AReadRefreshesTheActiveDataSetsOfEveryKind) {
+  struct Case {
+    const char* name;
+    bool refreshed;
+  } const cases[] = {{"site.tin", true}, {"bad.tin", false}};
+  std::vector<std::pair<int, bool>> refreshes;
+  DataSetItemServices services;
+  services.refreshActive = [&refreshes](bool vector, int moduleKind) { refreshes.emplace_back(moduleKind, vector); };
+  fnSetDataSetItemServices(services);
+  std::vector<std::pair<int, bool>> everyKind;
+  for (int kind : {0, 1, 4, 11, 3, 5, 7, 6, 8})
+    for (bool vector : {false, true}) everyKind.emplace_back(kind, vector);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    refreshes.clear();
+    EXPECT_EQ(daOpenFile(write(c.name, "tin\n"), true), c.refreshed);
+    const std::vector<std::pair<int, bool>> expected = c.refreshed ? everyKind : std::vector<std::pair<int, bool>>();
+    EXPECT_EQ(refreshes, expected);
+  }
+  fnSetDataSetItemServices({});
 }
 
 TEST_F(OpenFileTest, OnlyTheFirstFileNamesAnUntitledProject) {

@@ -22,6 +22,8 @@ void daInstallMaterialFiles() {
     daiReadMaterialData(file);
     std::fclose(file);
   });
+  // A legacy super file's materials join those of the project it is read into.
+  daSetSuperFileCardFileReader("mat", [](std::FILE* file, const std::string&) { daiReadMaterialData(file); });
   daSetSaveAsWriter(FK_MATERIALS, [](const std::string& path) {
     if (mlGetMaterials().empty()) {
       utMessage(MSG_ERROR, "There is no material data to save.");

@@ -381,4 +381,8 @@ void daInstallMeshProjectGroups() {
   daSetProjectMeshGroupReader(kReadAs3D, [](hid_t group, ProjectReadContext& context) {
     return daReplaceMeshFromGroup(false, group, context);
   });
+  // A mesh group that tells no kind is taken for the 2D mesh while there is none; later ones are skipped.
+  daSetProjectMeshGroupReader("", [](hid_t group, ProjectReadContext& context) {
+    return me2DMesh().nodes.numNodes != 0 || daiReadHdf5Mesh(group, true, context);
+  });
 }

@@ -7,21 +7,25 @@
 #include "io/datafiles/plots/PlotFiles.h"
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectReader.h"
+#include "io/project/kinds/FileKinds.h"
 
 namespace {
 
-// The open dispatcher's kind of plot files (".plt").
-constexpr int kPlotFileKind = 25;
+// A settings file read marks the open, which then rebuilds the whole display.
+void readSettingsFile(const std::string& path) {
+  LoadDefaults(0, path, -1);
+  daSetSettingsRead(true);
+}
 
 }  // namespace
 
 void daInstallProjectCardReaders() {
-  daSetProjectCardReader("stngs", [](const std::string& path, std::string&) {
-    LoadDefaults(0, path, -1);
-    daSetSettingsRead(true);
-  });
+  daSetProjectCardReader("stngs", [](const std::string& path, std::string&) { readSettingsFile(path); });
   daSetProjectCardReader("pal", [](const std::string& path, std::string&) { paOpenPaletteFile(path); });
   daSetProjectCardReader("plt", [](const std::string& path, std::string&) { plReadPlotFile(path); });
-  // File > Open of a plot file adds its plots; only a file that cannot be opened fails.
-  daSetFileReader(kPlotFileKind, [](const FileReadRequest& request) { return plReadPlotFile(request.fullPath); });
+  daSetFileReader(FK_SETTINGS, [](const FileReadRequest& request) {
+    readSettingsFile(request.fullPath);
+    return true;
+  });
+  daSetFileReader(FK_PLOT, [](const FileReadRequest& request) { return plReadPlotFile(request.fullPath); });
 }

@@ -27,6 +27,7 @@ enum FileKind : int {
   FK_ASCII_DATASET = 20,
   FK_SETTINGS = 21,
   FK_IMAGE_REGISTRATION = 22,
+  FK_PLOT = 25,
   FK_DELIMITED_TEXT = 41,
   FK_JPEG = 42,
   FK_TIFF = 43,

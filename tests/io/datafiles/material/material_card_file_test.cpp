@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "base/io/LineReader.h"
 #include "data/materials/Material.h"
@@ -153,24 +155,39 @@ TEST_F(MaterialCardFileTest, LinesWhoseValuesDoNotReadAreSkippedAndReportedOnce)
   EXPECT_NE(ui.messages[0].text.find("line(s) 3, 4, 6;"), std::string::npos) << ui.messages[0].text;
 }
 
-// A text project's "mat" card names the file whose materials replace the project's.
-TEST_F(MaterialCardFileTest, ATextProjectReadsItsMaterialFileIntoAnEmptiedList) {
-  add(1, "old");
+// A text project's "mat" card names the file whose materials replace the project's; a legacy super
+// file's materials join them.
+TEST_F(MaterialCardFileTest, AProjectsMaterialFileReplacesTheListAndASuperFilesJoinsIt) {
+  struct Case {
+    const char* kindCard;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {{"project", {"sand"}}, {"super", {"old", "sand"}}};
   write("MAT\nMN 2 \"sand\"\n");
   const std::filesystem::path project = std::filesystem::path(file).replace_extension(".kvj");
-  std::ofstream(project) << "project\nmat \"" << std::filesystem::path(file).filename().string() << "\"\n";
-  daInstallMaterialFiles();
-  std::FILE* stream = std::fopen(project.c_str(), "rb");
-  ASSERT_NE(stream, nullptr);
-  EXPECT_TRUE(daReadProject(stream, project.parent_path().string() + "/", project.string(), false));
-  std::fclose(stream);
-  daResetProjectReaders();
-  daResetFileReaders();
-  daResetSaveAsWriters();
-  daResetProjectState();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kindCard);
+    mlClearMaterials();
+    add(1, "old");
+    std::ofstream(project) << c.kindCard << "\nmat \"" << std::filesystem::path(file).filename().string() << "\"\n";
+    daInstallMaterialFiles();
+    std::FILE* stream = std::fopen(project.c_str(), "rb");
+    ASSERT_NE(stream, nullptr);
+    const std::string folder = project.parent_path().string() + "/";
+    if (std::string(c.kindCard) == "project")
+      EXPECT_TRUE(daReadProject(stream, folder, project.string(), false));
+    else
+      daiReadSuperFile(stream, folder);
+    std::fclose(stream);
+    daResetProjectReaders();
+    daResetFileReaders();
+    daResetSaveAsWriters();
+    daResetProjectState();
+    std::vector<std::string> names;
+    for (int i = 0; i < mlGetNumMaterials(); ++i) names.push_back(mlGetMaterialByIndex(i)->name);
+    EXPECT_EQ(names, c.names);
+  }
   std::filesystem::remove(project);
-  ASSERT_EQ(mlGetNumMaterials(), 1);
-  EXPECT_EQ(mlGetMaterialByIndex(0)->name, "sand");
 }
 
 // Save As of the material kind writes the list, and with no materials says so and writes nothing.

@@ -6,12 +6,14 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Messages.h"
 #include "data/tools/MeshNodeElevation.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "io/project/MeshGroupReaders.h"
 #include "io/project/groups/MeshGroups.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "support/ProjectRoundTrip.h"
@@ -365,3 +367,32 @@ TEST_F(MeshProjectTest, ShortColumnsFallBackAndCancelKeepsTheMesh) {
 }
 
 }  // namespace
+
+// Mesh groups that tell no kind (no "ReadAs", no module group, no element types): the first is read as
+// the 2D mesh while there is none, the next is skipped without a question.
+TEST_F(MeshProjectTest, AGroupOfNoKindIsTheFirst2DMeshOnly) {
+  const std::string file = path("loose.h5");
+  {
+    hid_t id = -1;
+    ASSERT_GE(xfCreateFile(file.c_str(), &id, true), 0);
+    const H5Handle owner(id, H5Fclose);
+    for (const auto& [name, count] : {std::pair{"Loose1", 3}, std::pair{"Loose2", 2}}) {
+      hid_t opened = -1;
+      zqCreateMeshGroup(id, name, &opened);
+      const H5Handle mesh(opened, H5Gclose);
+      const double xyz[3] = {0, 1, 2};
+      zqSetNodeCount(mesh.get(), count);
+      zqWriteNodeX(mesh.get(), count, xyz, -1);
+      zqWriteNodeY(mesh.get(), count, xyz);
+      zqWriteNodeZ(mesh.get(), count, xyz);
+      zqSetElementCount(mesh.get(), 0);
+    }
+  }
+  ProjectReadContext context;
+  context.path = file;
+  ASSERT_GE(xfOpenFile(file.c_str(), true, &context.file), 0);
+  const H5Handle owner(context.file, H5Fclose);
+  daiReadHdf5MeshGroups(context);
+  EXPECT_EQ(me2DMesh().nodes.numNodes, 3);
+  EXPECT_TRUE(ui.messages.empty());
+}

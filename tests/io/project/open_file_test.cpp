@@ -99,8 +99,8 @@ TEST_F(OpenFileTest, AReadRefreshesTheActiveDataSetsOfEveryKind) {
   services.refreshActive = [&refreshes](bool vector, int moduleKind) { refreshes.emplace_back(moduleKind, vector); };
   fnSetDataSetItemServices(services);
   std::vector<std::pair<int, bool>> everyKind;
-  for (int kind : {0, 1, 4, 11, 3, 5, 7, 6, 8})
-    for (bool vector : {false, true}) everyKind.emplace_back(kind, vector);
+  for (bool vector : {false, true})
+    for (int kind : {0, 1, 4, 11, 3, 5, 7, 6, 8}) everyKind.emplace_back(kind, vector);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     refreshes.clear();

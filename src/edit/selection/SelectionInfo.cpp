@@ -409,6 +409,12 @@ void ewUpdateXYZFBar() {
   if (barHost) barHost(info);
 }
 
+void ewRefreshXYZFBarValues() {
+  XYZFInfo info;
+  GetSelectionInfo(info);
+  if (barHost) barHost(info);
+}
+
 void ewSetXYZFBarHost(XYZFBarHost host) { barHost = std::move(host); }
 
 void ewSetXYZFBarLiveHost(XYZFBarLiveHost host) { liveHost = std::move(host); }

@@ -51,6 +51,9 @@ bool GetSelectionInfo(XYZFInfo& info);
 // The coordinate bar re-reads the selection: the status line takes the text and the bar (when the
 // frame installed one) the fields.
 void ewUpdateXYZFBar();
+// The bar's values alone, the status text left as it is: a dataset refresh changes no selection,
+// and a message a reader has just shown stays.
+void ewRefreshXYZFBarValues();
 using XYZFBarHost = std::function<void(const XYZFInfo& info)>;
 void ewSetXYZFBarHost(XYZFBarHost host);
 

@@ -83,7 +83,7 @@ void installDataSetCommands() {
   };
   services.discardContourLabels = cnFreeAllContourLabels;
   // A selected node's or cell's value shown in the coordinate bar is the new active dataset's.
-  services.refreshCoordinateBar = ewUpdateXYZFBar;
+  services.refreshCoordinateBar = ewRefreshXYZFBarValues;
   // Edited values of a TIN's or a 2D mesh's dataset become its vertices' or nodes' elevations.
   services.applyEditedValues = [](functionrec& dataset, int moduleKind) {
     if (moduleKind == MK_TIN)

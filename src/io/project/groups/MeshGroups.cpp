@@ -122,6 +122,7 @@ bool buildMesh(meshrec& fresh, const MeshGroupNodes& nodes, const MeshGroupEleme
     progress.Update(++done / steps);
   }
   for (noderec* node : renumbered) node->id = ++highest;
+  progress.End();  // a second Begin alone would leave the program busy after the read
   progress.Begin((std::string("Reading ") + label + " mesh elements").c_str());
   steps = std::max(1.0, 2.0 * elements.count());
   done = 0.0;

@@ -67,9 +67,6 @@
 
 namespace {
 
-// What a change of what is shown marks modified in the project.
-constexpr unsigned kGridDisplayModifiedFlags = 1855;
-
 constexpr int kGridExtentsRank = 9;
 constexpr std::size_t kExtentsProgressNodes = 1000000;
 constexpr int k2DGridContourSlot = 2, k3DGridContourSlot = 4;
@@ -116,7 +113,7 @@ void setGridVisible(int moduleKind, bool visible) {
   gridrec& g = geGrid(moduleKind == kGridModule2D);
   if (!g.exists() || (g.visible != 0) == visible) return;
   g.visible = visible ? 1 : 0;
-  setProjectModifiedFlags(kGridDisplayModifiedFlags, 1);
+  setProjectModifiedFlags(PM_ALL, 1);
   drRequestRedraw(0);
 }
 

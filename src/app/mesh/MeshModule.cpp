@@ -58,9 +58,6 @@
 
 namespace {
 
-// What a change of what is shown marks modified in the project.
-constexpr unsigned kDisplayModifiedFlags = 1855;
-
 constexpr int kTriangulate2DMesh = 37886;
 constexpr int kTinTo2DMesh = 37932;
 constexpr int kFillBetweenTinsTo3DMesh = 37935;
@@ -118,7 +115,7 @@ void setMeshVisible(int moduleKind, bool visible) {
     mdSet2DMeshDispAttsChanged(true);
   else
     mdSet3DMeshDispAttsChanged(true);
-  setProjectModifiedFlags(kDisplayModifiedFlags, 1);
+  setProjectModifiedFlags(PM_ALL, 1);
   drRequestRedraw(0);
 }
 

@@ -173,10 +173,14 @@ class ArrayReader {
     return readData({table[static_cast<std::size_t>(index)].file, false}, fmtin_, values_);
   }
 
-  bool readData(const DataFile& data, const std::string& format, std::vector<double>& out, bool integerFields = false) {
+  // zoneText: the message of data that end early when they are a zone array's zone numbers.
+  bool readData(const DataFile& data, const std::string& format, std::vector<double>& out,
+                const std::string* zoneText = nullptr) {
+    const bool integerFields = zoneText != nullptr;
+    const std::string& incompleteText = zoneText ? *zoneText : incomplete();
     const bool read = utLowerCase(format).find("(free)") != std::string::npos
-                          ? readTokens(data, out, incomplete())
-                          : readFormatted(data, format, out, integerFields || integer());
+                          ? readTokens(data, out, incompleteText)
+                          : readFormatted(data, format, out, integerFields || integer(), incompleteText);
     if (read && form_ == ArrayForm::Float1D && !integerFields && cnstnt != 0.0)
       for (double& v : out) v *= cnstnt;
     return read;
@@ -207,7 +211,8 @@ class ArrayReader {
 
   // The FORTRAN format's items walked over the lines until every value is read; fields without a
   // number are passed over.
-  bool readFormatted(const DataFile& data, const std::string& format, std::vector<double>& out, bool integerFields) {
+  bool readFormatted(const DataFile& data, const std::string& format, std::vector<double>& out, bool integerFields,
+                     const std::string& incompleteText) {
     std::vector<int> kinds, widths;
     bool error = false;
     mfiParseFormatStatement(format, kinds, widths, error);
@@ -215,7 +220,7 @@ class ArrayReader {
     for (int kind : kinds) hasNumber = hasNumber || kind == kFormatNumber;
     if (error || !hasNumber) return fail(currentLine(), "Unsupported FORTRAN format statement in " + what_ + ".");
     std::string line;
-    if (!nextLine(data, line)) return fail(-1, incomplete());
+    if (!nextLine(data, line)) return fail(-1, incompleteText);
     for (std::size_t n = 0;;) {
       for (std::size_t item = 0; item < kinds.size() && n < out.size(); ++item) {
         const int width = widths[item];
@@ -223,7 +228,7 @@ class ArrayReader {
           if (line.empty()) break;
           line.erase(0, std::min(line.size(), static_cast<std::size_t>(width)));
         } else if (kinds[item] == kFormatLineBreak) {
-          if (!nextLine(data, line)) return fail(-1, incomplete());
+          if (!nextLine(data, line)) return fail(-1, incompleteText);
         } else if (integerFields) {
           int value = 0;
           if (ioReadFixedInt(line, width, value))
@@ -239,7 +244,7 @@ class ArrayReader {
         }
       }
       if (n >= out.size()) return true;
-      if (!nextLine(data, line)) return fail(-1, incomplete());
+      if (!nextLine(data, line)) return fail(-1, incompleteText);
     }
   }
 
@@ -286,7 +291,7 @@ class ArrayReader {
       zoneValues.push_back(stored(value));
     }
     std::vector<double> zoneNumbers(values_.size());
-    if (!readData(ownFile(), fmtin_, zoneNumbers, true)) return false;
+    if (!readData(ownFile(), fmtin_, zoneNumbers, &incompleteText)) return false;
     for (std::size_t n = 0; n < values_.size(); ++n) {
       const double zone = zoneNumbers[n];
       if (zone < 0 || zone > zones) return fail(currentLine(), incompleteText);

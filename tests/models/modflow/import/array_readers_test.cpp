@@ -116,6 +116,7 @@ TEST_F(ArrayReaders, FailuresAreReportedOnceAndStayInsideTheArray) {
       {"       102       1.0            (12I2)\n1\nnone\n", false, "Error reading layer.dat at line 3. Zone record for 2D float array is not complete."},
       {"       102       1.0            (12I2)\n1\n5.0\n 0 1 2 1 1 1 1 1 1 1 1 1\n", false, "Error reading layer.dat at line 4. Zone record for 2D float array is not complete."},
       {"       102       1.0            (12I2)\n1\n5.0\n 0-1 1 1 1 1 1 1 1 1 1 1\n", false, "Error reading layer.dat at line 4. Zone record for 2D float array is not complete."},
+      {"       102       1.0             (6I2)\n1\n5.0\n 0 1 1 1 1 1\n", false, "Error reading layer.dat. Premature end of file. Zone record for 2D float array is not complete."},
       {"       103       1.0\n13*1.0\n", false, "Error reading layer.dat at line 2. List-directed input for 2D float array is not complete."},
       {"       103       1.0\n1 2 3\n", false, "Error reading layer.dat. Premature end of file. List-directed input for 2D float array is not complete."},
       {"INTERNAL 1.0 (10(1PE12.4)) 1\n", false, "ERROR: UNSUPPORTED FORTRAN FORMAT STATEMENT.\nError reading layer.dat at line 1. Unsupported FORTRAN format statement in 2D float array."},

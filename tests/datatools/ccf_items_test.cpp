@@ -155,6 +155,10 @@ TEST(CcfTimeStepsTest, StepTextsAsTimesOrDates) {
   texts.clear();
   tsGetTimeStepTexts(two, texts, true);
   EXPECT_EQ(texts, (std::vector<std::string>{"4/11/1900 12:00:00 AM", "7/20/1900 12:00:00 AM"}));
+  // Dates asked of a record without a reference time: its times, as a dataset lists them.
+  texts.clear();
+  tsGetTimeStepTexts(FakeRecord({0}, 2), texts, true);
+  EXPECT_EQ(texts, (std::vector<std::string>{"100.0", "200.0"}));
 }
 
 }  // namespace

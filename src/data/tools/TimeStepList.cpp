@@ -3,6 +3,7 @@
 #include "data/DataSet.h"
 #include "data/tools/SolutionQueries.h"
 #include "data/tools/items/CcfItems.h"
+#include "data/tools/items/CcfTimeSteps.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
@@ -13,7 +14,7 @@ namespace {
 ECcfRecord* flowRecordWithSteps(const ETreeItem* node) {
   if (!node || node->GetKind() != TI_CCFFUNC) return nullptr;
   ECcfRecord* record = static_cast<const ETreeItemCcfFunc*>(node)->GetRecord();
-  return record && record->GetNumTimesteps() >= 2 ? record : nullptr;
+  return record && tsHasTimeSteps(*record) ? record : nullptr;
 }
 
 // The node whose dataset a selected node stands for: a solution folder's active dataset's node.
@@ -85,8 +86,7 @@ TimeStepEntries ptTimeStepEntries(const std::vector<ETreeItem*>& selection, bool
     list.selected = dataset->GetCurrentTimestep();
   } else if (const ECcfRecord* record = flowRecordWithSteps(selection.front())) {
     list.datesEnabled = record->GetRefTime() != DATASET_NONE;
-    for (int i = 0; i < record->GetNumTimesteps(); ++i)
-      labels.push_back(fnFormatTimestepLabel(record->GetTime(i), record->GetRefTime(), asDates));
+    tsGetTimeStepTexts(*record, labels, asDates);
     list.selected = record->GetCurrentTimestep();
   }
   numberEntries(labels, list);

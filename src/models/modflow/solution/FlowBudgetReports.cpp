@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "base/text/FormatReal.h"
-#include "data/DataSet.h"
-#include "models/modflow/solution/CcfFunction.h"
 
 namespace {
 
@@ -28,12 +26,6 @@ double mapSum(const std::map<int, double>& flows) {
 }
 
 }  // namespace
-
-void mfGetCCFTimeLabels(const ECcfRecord& record, std::vector<std::string>& labels, bool dates) {
-  labels.clear();
-  for (int i = 0; i < record.GetNumTimesteps(); ++i)
-    labels.push_back(fnFormatTimestepLabel(record.GetTime(i), record.GetRefTime(), dates));
-}
 
 std::string mfCellBudgetPercent(double in, double out) {
   const double difference = in + out;

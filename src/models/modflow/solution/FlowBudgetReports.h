@@ -9,12 +9,7 @@
 
 #include "data/tools/items/CcfItems.h"
 
-class ECcfRecord;
-
 using BudgetTerms = std::array<double, CCF_TERM_COUNT>;
-
-// One label per time step of the record: its time, or with dates and a reference time the date.
-void mfGetCCFTimeLabels(const ECcfRecord& record, std::vector<std::string>& labels, bool dates);
 
 // The "% difference" of a summary row whose sums are in (zero or positive) and out (zero or
 // negative): "0.0" when in + out is zero, "Infinite" when either sum is zero, else the

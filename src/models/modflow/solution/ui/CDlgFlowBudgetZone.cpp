@@ -5,6 +5,7 @@
 
 #include "base/progress/Progress.h"
 #include "base/units/Units.h"
+#include "data/tools/items/CcfTimeSteps.h"
 #include "data/tree/TreeServices.h"
 #include "models/modflow/solution/CcfFunction.h"
 #include "models/modflow/solution/FlowBudgetReports.h"
@@ -42,7 +43,7 @@ void CDlgFlowBudgetZone::SetFlowFunction(const ECcfFunction* function, const std
   m_zones = zones;
   m_function = function;
   m_timeLabels.clear();
-  if (function && function->GetNumTimesteps() > 1) mfGetCCFTimeLabels(*function, m_timeLabels, ptTimeStepShowsDates());
+  if (function && tsHasTimeSteps(*function)) tsGetTimeStepTexts(*function, m_timeLabels, ptTimeStepShowsDates());
 }
 
 int CDlgFlowBudgetZone::NumSteps() const { return m_function ? m_function->GetNumTimesteps() : 0; }

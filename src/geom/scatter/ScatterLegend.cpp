@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "core/drawing/DrawCallbacks.h"
+#include "data/DataSet.h"
+#include "display/ColorLegend.h"
 #include "display/DisplayListBuild.h"
 #include "display/LegendLayout.h"
 #include "display/LegendLists.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
+#include "geom/scatter/ScatterDrawing.h"
 #include "geom/scatter/ScatterSet.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/DrawState.h"
@@ -57,6 +60,28 @@ int labelWidth() {
   return widest;
 }
 
+// The active set of the kind while its points are shown, else null.
+const scatterrec* shownActiveSet(int kind) {
+  const scatterrec* set = scGetActiveScatterSet(scGetScatterList(kind));
+  return set && set->symbolAtt.IsOn() ? set : nullptr;
+}
+
+void drawDataLegend(int kind, dpLegendFrame& frame) {
+  const scatterrec* set = shownActiveSet(kind);
+  if (!set || scGetDisplayOptions(kind).colorOption != SCATTER_COLOR_DATA) return;
+  functionrec* active = const_cast<functionlisttype&>(set->points.scalars).GetActive(false);
+  if (!active) return;
+  scGetDataColorRange(*set, kind, frame.minimum, frame.maximum);
+  frame.title = active->GetName();
+  dpDrawValueColorLegend(frame);
+}
+
+void buildDataLegend(int kind, dpLegendFrame& frame, unsigned char force) {
+  dpBuildColorLegendList(kind == SCATTER_KIND_2D ? "Legend_2DScatterData" : "Legend_3DScatterData",
+                         shownActiveSet(kind) != nullptr, frame, force,
+                         [kind](dpLegendFrame& f) { drawDataLegend(kind, f); });
+}
+
 }  // namespace
 
 void scDraw2DScatterLegend(dpLegendPosition& place) { drawLegend(SCATTER_KIND_2D, place); }
@@ -77,4 +102,10 @@ void scInstallScatterLegend() {
                                               };
                                               dpBuildLegendList(std::move(b), kLegendFont, force);
                                             }});
+  dpSetColorLegend(dpColorLegend::Scatter2D, [](dpLegendFrame& frame, unsigned char force) {
+    buildDataLegend(SCATTER_KIND_2D, frame, force);
+  });
+  dpSetColorLegend(dpColorLegend::Scatter3D, [](dpLegendFrame& frame, unsigned char force) {
+    buildDataLegend(SCATTER_KIND_3D, frame, force);
+  });
 }

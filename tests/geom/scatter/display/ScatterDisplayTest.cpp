@@ -185,8 +185,8 @@ TEST_F(ScatterDisplayTest, TheSymbolLegendListsOnlyVisibleSetsAndNeedsItsSwitch)
   std::vector<std::string> texts;
   for (const std::string& call : recordedCalls())
     if (call.rfind("text ", 0) == 0) texts.push_back(call.substr(5, call.find(' ', 5) - 5));
-  // Newest first in the list: drawn from the bottom up, the title on top.
-  EXPECT_EQ(texts, (std::vector<std::string>{"older", "newer", "2D"}));
+  // Newest first in the list, drawn in list order from the bottom up, the title on top.
+  EXPECT_EQ(texts, (std::vector<std::string>{"newer", "older", "2D"}));
   EXPECT_LT(place.y, 300);
   recordedCalls().clear();
   dpLegendPosition place3D{10, 300};

@@ -4,6 +4,7 @@
 
 #include "core/drawing/DispAtt.h"
 #include "core/drawing/DrawCallbacks.h"
+#include "display/ColorLegend.h"
 #include "display/LegendLayout.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/DrawState.h"
@@ -11,25 +12,29 @@
 
 namespace {
 
-constexpr int kEntryHeight = 18;
+constexpr int kFirstRowGap = 15, kRowHeight = 24;
 
 }  // namespace
 
-void dpDrawAttributeLegend(dpLegendPosition& position, const std::string& title,
-                           const std::vector<std::string>& labels, const std::vector<EDispAtt*>& attributes) {
+void dpDrawLegendBlock(dpLegendPosition& position, const std::string& title, const std::vector<std::string>& labels,
+                       const std::vector<EDispAtt*>& attributes) {
   const std::size_t n = std::min(labels.size(), attributes.size());
   if (n == 0) return;
-  const int entry = static_cast<int>(kEntryHeight * drGetOutputScaleY() + 0.5);
-  const int textColumn = position.x + dpLegendSampleColumnWidth();
-  for (std::size_t i = n; i-- > 0;) {
-    attributes[i]->DrawLegendSample(textColumn, position.y, labels[i]);
-    position.y -= entry;
+  const int column = dpLegendSampleColumnWidth();
+  position.x += column;
+  position.y -= dpScaledY(kFirstRowGap);
+  // The first entry at the bottom, each next one a row higher, the title on top.
+  for (std::size_t i = 0; i < n; ++i) {
+    attributes[i]->DrawLegendSample(position.x, position.y, labels[i]);
+    position.y -= dpScaledY(kRowHeight);
   }
-  drColor background;
-  drGetBackgroundColor(&background);
-  dpDrawTextRotated(title, {double(position.x), double(position.y), 0.0}, &background, nullptr, kAttributeLegendFont,
-                    0, 0);
-  position.y -= entry;
+  position.x -= column;
+  dpSetColorIndex(dpGetLegendContrastColor());
+  int width = 0, ascent = 0, descent = 0;
+  drGetTextExtent(title, kAttributeLegendFont, &width, &ascent, &descent, false);
+  dpDrawTextRotated(title, {double(position.x), double(position.y), 0.0}, nullptr, nullptr, kAttributeLegendFont, 0,
+                    0);
+  position.y -= ascent + descent;
 }
 
 int dpAttributeLegendWidth(const std::string& title, const std::vector<std::string>& labels) {

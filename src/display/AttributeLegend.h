@@ -1,6 +1,7 @@
 #pragma once
-// A symbol legend of the right-hand column: a title over one row per entry, each the attribute's
-// sample and its label, built upwards from the position so that the first entry ends up on top.
+// A symbol legend block of the right-hand column: one row per entry, each the attribute's sample and
+// its label, built upwards from the position (the first entry at the bottom), then the title in the
+// colour that stands out from the background.
 #include <string>
 #include <vector>
 
@@ -10,8 +11,8 @@ class EDispAtt;
 struct dpLegendPosition;
 
 // Moves position.y up past what it drew; nothing without entries.
-void dpDrawAttributeLegend(dpLegendPosition& position, const std::string& title,
-                           const std::vector<std::string>& labels, const std::vector<EDispAtt*>& attributes);
+void dpDrawLegendBlock(dpLegendPosition& position, const std::string& title, const std::vector<std::string>& labels,
+                       const std::vector<EDispAtt*>& attributes);
 // The widest label, and the title's width less the sample column; 0 without entries.
 int dpAttributeLegendWidth(const std::string& title, const std::vector<std::string>& labels);
 

@@ -15,42 +15,44 @@
 
 namespace {
 
-// A colour legend list is built while the colour options' legend is on and its kind is shown;
-// it draws nothing (and leaves the frame where it was) otherwise.
-void buildColorLegendList(const char* name, bool kindShown, dpLegendFrame& frame, unsigned char force,
-                          void (*draw)(dpLegendFrame&)) {
+void drawVectorLegend(dpLegendFrame& frame) {
+  if (!arGetVectorOptions().varyColorWithMagnitude) return;
+  if (!arGetVectorLegendInfo(frame.minimum, frame.maximum, frame.title)) return;
+  dpDrawValueColorLegend(frame);
+}
+
+void buildContourLegend(dpLegendFrame& frame, unsigned char force) {
+  dpBuildColorLegendList("Legend_ContourOrIso", dpGetContourLegendFlag() || dpGetIsoLegendFlag(), frame, force,
+                       cnDrawContourLegends);
+}
+
+void buildVectorLegend(dpLegendFrame& frame, unsigned char force) {
+  dpBuildColorLegendList("Legend_VectorArrows", dpGetVectorLegendFlag() != 0, frame, force, drawVectorLegend);
+}
+
+}  // namespace
+
+void dpBuildColorLegendList(const char* name, bool kindShown, dpLegendFrame& frame, unsigned char force,
+                            const std::function<void(dpLegendFrame&)>& draw) {
   const bool on = paGetColorRampSettings().displayLegend && kindShown;
   dpListBuild b;
   b.name = name;
   b.needsRebuild = on;
   b.optionOn = on;
   b.objectShown = true;
-  b.body = [on, &frame, draw] {
+  b.body = [on, &frame, &draw] {
     if (on) draw(frame);
     return false;
   };
   dpBuildLegendList(std::move(b), frame.text.font, force);
 }
 
-void drawVectorLegend(dpLegendFrame& frame) {
-  if (!arGetVectorOptions().varyColorWithMagnitude) return;
-  if (!arGetVectorLegendInfo(frame.minimum, frame.maximum, frame.title)) return;
+void dpDrawValueColorLegend(dpLegendFrame& frame) {
   frame.scientific = dpLegendNeedsScientific(frame.minimum, frame.maximum);
   dpSetColorRamp(0);
   dpiDrawColorLegend(frame);
   frame.scientific = false;
 }
-
-void buildContourLegend(dpLegendFrame& frame, unsigned char force) {
-  buildColorLegendList("Legend_ContourOrIso", dpGetContourLegendFlag() || dpGetIsoLegendFlag(), frame, force,
-                       cnDrawContourLegends);
-}
-
-void buildVectorLegend(dpLegendFrame& frame, unsigned char force) {
-  buildColorLegendList("Legend_VectorArrows", dpGetVectorLegendFlag() != 0, frame, force, drawVectorLegend);
-}
-
-}  // namespace
 
 void dpBuildLegendList(dpListBuild build, FontHandle font, unsigned char force) {
   drSetFont(font);

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing/DispAtt.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/DataSetLifecycle.h"
 #include "data/FileBackedDataSets.h"
+#include "display/AttributeLegend.h"
 #include "display/ColorLegend.h"
 #include "display/ColorRampSettings.h"
 #include "display/FixedWidthFont.h"
@@ -329,6 +331,27 @@ TEST_F(LegendsTest, TwoLegendsOfARedrawSitSideBySideAndPrintingDoublesEveryGap) 
   dpRunSceneSteps(dpSceneStep::Legends, dpSceneStep::Legends, 0, false);
   EXPECT_TRUE(texts().empty()) << "the colour options' legend switch is off";
   dpResetSceneSteps();
+}
+
+// A model legend block: 15 pixels up to the first entry, which stands lowest, rows 24 apart, then
+// the title over the sample column's left edge; the position ends above the title.
+TEST_F(LegendsTest, ALegendBlockStacksItsEntriesInOrderUpwardsUnderItsTitle) {
+  EDispAtt wells, drains;
+  wells.SetOn(1), drains.SetOn(1);
+  dpLegendPosition position{100, 600};
+  dpDrawLegendBlock(position, "Symbols", {"Well", "Drain"}, {&wells, &drains});
+  const Text well = find("Well"), drain = find("Drain"), title = find("Symbols");
+  EXPECT_EQ(well.y - drain.y, 24) << "the first entry stands lowest";
+  EXPECT_EQ(title.x, 100);
+  EXPECT_EQ(title.y, 600 - 15 - 2 * 24);
+  EXPECT_LT(position.y, title.y);
+  EXPECT_EQ(position.x, 100);
+
+  recordedCalls().clear();
+  dpLegendPosition none{100, 600};
+  dpDrawLegendBlock(none, "Symbols", {}, {});
+  EXPECT_TRUE(recordedCalls().empty());
+  EXPECT_EQ(none.y, 600);
 }
 
 }  // namespace

@@ -16,7 +16,10 @@
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialSettings.h"
 #include "display/DispException.h"
+#include "display/ColorLegend.h"
 #include "display/DisplayListBuild.h"
+#include "display/LegendLayout.h"
+#include "display/LegendLists.h"
 #include "display/SceneSteps.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
@@ -84,6 +87,24 @@ void releaseLists(boreholerec& b) {
     b.DisplayAll(1);
   } catch (const DispException&) {
   }
+}
+
+// Sample data coloured by value: the points or the lines drawn through the colour ramp.
+bool samplesColouredByValue() {
+  const bhdispoptsrec& o = bhGetDisplayOptions();
+  return (o.samplePoint.IsOn() && o.pointsUseRamp.IsOn()) || (o.sampleLine.IsOn() && o.linesUseRamp.IsOn());
+}
+
+void drawSampleLegend(dpLegendFrame& frame) {
+  functionrec* active = bhGetSampleDataSets().GetActive(true);
+  if (!active) return;
+  bhGetSampleColorRange(frame.minimum, frame.maximum);
+  frame.title = active->GetName();
+  dpDrawValueColorLegend(frame);
+}
+
+void buildSampleLegend(dpLegendFrame& frame, unsigned char force) {
+  dpBuildColorLegendList("Legend_BHSample", samplesColouredByValue(), frame, force, drawSampleLegend);
 }
 
 }  // namespace
@@ -154,16 +175,20 @@ void bhiDrawHorizonIds(boreholerec* borehole) {
   }
 }
 
-void bhiSetSampleColor(float value) {
+void bhGetSampleColorRange(double& low, double& high) {
   const bhdispoptsrec& o = bhGetDisplayOptions();
-  double low = o.rangeMin, high = o.rangeMax;
-  if (!o.useSpecifiedRange.IsOn()) {
-    low = high = 0.0;
-    if (functionrec* active = bhGetSampleDataSets().GetActive(true)) {
-      const int step = std::max(0, active->GetCurrentTimestep());
-      low = active->GetTimestepMin(step), high = active->GetTimestepMax(step);
-    }
+  low = o.rangeMin, high = o.rangeMax;
+  if (o.useSpecifiedRange.IsOn()) return;
+  low = high = 0.0;
+  if (functionrec* active = bhGetSampleDataSets().GetActive(true)) {
+    const int step = std::max(0, active->GetCurrentTimestep());
+    low = active->GetTimestepMin(step), high = active->GetTimestepMax(step);
   }
+}
+
+void bhiSetSampleColor(float value) {
+  double low = 0.0, high = 0.0;
+  bhGetSampleColorRange(low, high);
   dpSetColorByFraction(dpValueFraction(low, high, value));
 }
 
@@ -284,6 +309,7 @@ void dpDisplayBoreholeLists(unsigned char force) {
 void bhInstallBoreholeDisplay() {
   static const bool installed = [] {
     dpAddSceneStep(dpSceneStep::Boreholes, dpDisplayBoreholeLists);
+    dpSetColorLegend(dpColorLegend::BoreholeSamples, buildSampleLegend);
     bhSetDisplayListRelease(releaseLists);
     return true;
   }();

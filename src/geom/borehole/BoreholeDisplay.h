@@ -19,7 +19,9 @@ void bhiDrawHoleName(const boreholerec* borehole);
 // Labels the contacts with their horizon IDs, clearing the IDs the rule of bhClearRedundantHorizonIds
 // clears.
 void bhiDrawHorizonIds(boreholerec* borehole);
-// The ramp colour of a sample value over the specified range, or over the active sample dataset's.
+// The range of the sample colours: the specified one, or the active sample dataset's at its current
+// step; the ramp colour of a sample value over it.
+void bhGetSampleColorRange(double& low, double& high);
 void bhiSetSampleColor(float value);
 // Where the hole reaches its water-table elevation: between the two contacts around it, or on the
 // extension of the top-bottom line outside the hole. False when no contact pair holds it.
@@ -34,5 +36,6 @@ void bhiDrawWaterTableGlyph(int x, int y, const std::function<void(int x0, int y
 
 // Every borehole's lists, in list order. Throws DispException "Escape".
 void dpDisplayBoreholeLists(unsigned char force);
-// The display pass step and the emptying of a destroyed borehole's lists (once).
+// The display pass step, the sample data's colour legend ("Legend_BHSample", while sample points or
+// lines are coloured by value) and the emptying of a destroyed borehole's lists (once).
 void bhInstallBoreholeDisplay();

@@ -22,9 +22,16 @@ bool isActive(const vertexrec& v) { return (v.flags & VERTEX_ACTIVE) != 0; }
 
 bool isShown(const vertexrec& v, const scatterdispopts& o) { return isActive(v) || o.inactivePoint.IsOn(); }
 
-// The ramp's range: the specified one, else the current step's range of the active dataset, else
-// the points' own values.
-void colorRange(const scatterrec& set, const scatterdispopts& o, double& low, double& high) {
+void drawLabel(const std::string& text, const vertexrec& v, const EDispAttFontKVX& att, int dy) {
+  const int dx = static_cast<int>(std::lround(kLabelDx * drGetOutputScaleX()));
+  const int scaledDy = static_cast<int>(std::lround(dy * drGetOutputScaleY()));
+  dpDrawTextRotated(text, {v.x, v.y, v.z}, nullptr, nullptr, att.font, dx, scaledDy);
+}
+
+}  // namespace
+
+void scGetDataColorRange(const scatterrec& set, int kind, double& low, double& high) {
+  const scatterdispopts& o = scGetDisplayOptions(kind);
   if (o.specifiedRange) {
     low = o.minValue, high = o.maxValue;
     return;
@@ -44,14 +51,6 @@ void colorRange(const scatterrec& set, const scatterdispopts& o, double& low, do
   }
 }
 
-void drawLabel(const std::string& text, const vertexrec& v, const EDispAttFontKVX& att, int dy) {
-  const int dx = static_cast<int>(std::lround(kLabelDx * drGetOutputScaleX()));
-  const int scaledDy = static_cast<int>(std::lround(dy * drGetOutputScaleY()));
-  dpDrawTextRotated(text, {v.x, v.y, v.z}, nullptr, nullptr, att.font, dx, scaledDy);
-}
-
-}  // namespace
-
 ScatterLabelOffsets scLabelOffsets(bool namesOn, bool numbersOn, bool valuesOn) {
   return {3 * ((numbersOn ? 1 : 0) + (valuesOn ? 1 : 0)), (namesOn ? -6 : 0) + (valuesOn ? 4 : 0),
           (namesOn ? -6 : 0) + (numbersOn ? -6 : 0)};
@@ -61,7 +60,7 @@ bool dpDrawScatterSymbols(const scatterrec& set, const EDispAttSymbol& symbol, i
   const scatterdispopts& o = scGetDisplayOptions(kind);
   dpSetDispAtt(symbol);
   double low = 0.0, high = 0.0;
-  if (o.colorOption == SCATTER_COLOR_DATA) colorRange(set, o, low, high);
+  if (o.colorOption == SCATTER_COLOR_DATA) scGetDataColorRange(set, kind, low, high);
   bool drawn = false;
   for (const vertexrec* v = set.points.head; v; v = v->next) {
     if (!isActive(*v)) continue;

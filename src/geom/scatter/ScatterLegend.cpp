@@ -5,19 +5,17 @@
 #include <vector>
 
 #include "core/drawing/DrawCallbacks.h"
+#include "data/DataSet.h"
+#include "display/AttributeLegend.h"
+#include "display/ColorLegend.h"
 #include "display/DisplayListBuild.h"
 #include "display/LegendLayout.h"
 #include "display/LegendLists.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
+#include "geom/scatter/ScatterDrawing.h"
 #include "geom/scatter/ScatterSet.h"
-#include "wingui/draw/Attributes.h"
-#include "wingui/draw/DrawState.h"
-#include "wingui/draw/TextExtent.h"
 
 namespace {
-
-constexpr FontHandle kLegendFont = 2;
-constexpr int kEntryHeight = 18;
 
 std::vector<const scatterrec*> legendSets(int kind) {
   std::vector<const scatterrec*> sets;
@@ -30,31 +28,45 @@ std::vector<const scatterrec*> legendSets(int kind) {
 const char* title(int kind) { return kind == SCATTER_KIND_2D ? "2D Scatter Pt Symbols" : "3D Scatter Pt Symbols"; }
 
 void drawLegend(int kind, dpLegendPosition& place) {
-  const std::vector<const scatterrec*> sets = legendSets(kind);
-  if (sets.empty()) return;
-  const int entry = static_cast<int>(kEntryHeight * drGetOutputScaleY() + 0.5);
-  const int textColumn = place.x + dpLegendSampleColumnWidth();
-  // Built upwards: the last set at the bottom, the title on top.
-  for (auto it = sets.rbegin(); it != sets.rend(); ++it) {
-    EDispAttSymbol symbol = (*it)->symbolAtt;
-    symbol.DrawLegendSample(textColumn, place.y, (*it)->name);
-    place.y -= entry;
+  std::vector<EDispAtt*> samples;
+  std::vector<std::string> names;
+  for (const scatterrec* set : legendSets(kind)) {
+    samples.push_back(const_cast<EDispAttSymbol*>(&set->symbolAtt));
+    names.push_back(set->name);
   }
-  drColor background;
-  drGetBackgroundColor(&background);
-  dpDrawTextRotated(title(kind), {double(place.x), double(place.y), 0.0}, &background, nullptr, kLegendFont, 0, 0);
-  place.y -= entry;
+  dpDrawLegendBlock(place, title(kind), names, samples);
 }
 
 int labelWidth() {
   int widest = 0;
   for (const int kind : {SCATTER_KIND_2D, SCATTER_KIND_3D}) {
-    const std::vector<const scatterrec*> sets = legendSets(kind);
-    if (sets.empty()) continue;
-    widest = std::max(widest, drGetTextWidth(title(kind), kLegendFont) - dpLegendSampleColumnWidth());
-    for (const scatterrec* s : sets) widest = std::max(widest, drGetTextWidth(s->name, kLegendFont));
+    std::vector<std::string> names;
+    for (const scatterrec* set : legendSets(kind)) names.push_back(set->name);
+    widest = std::max(widest, dpAttributeLegendWidth(title(kind), names));
   }
   return widest;
+}
+
+// The active set of the kind while its points are shown, else null.
+const scatterrec* shownActiveSet(int kind) {
+  const scatterrec* set = scGetActiveScatterSet(scGetScatterList(kind));
+  return set && set->symbolAtt.IsOn() ? set : nullptr;
+}
+
+void drawDataLegend(int kind, dpLegendFrame& frame) {
+  const scatterrec* set = shownActiveSet(kind);
+  if (!set || scGetDisplayOptions(kind).colorOption != SCATTER_COLOR_DATA) return;
+  functionrec* active = const_cast<functionlisttype&>(set->points.scalars).GetActive(false);
+  if (!active) return;
+  scGetDataColorRange(*set, kind, frame.minimum, frame.maximum);
+  frame.title = active->GetName();
+  dpDrawValueColorLegend(frame);
+}
+
+void buildDataLegend(int kind, dpLegendFrame& frame, unsigned char force) {
+  dpBuildColorLegendList(kind == SCATTER_KIND_2D ? "Legend_2DScatterData" : "Legend_3DScatterData",
+                         shownActiveSet(kind) != nullptr, frame, force,
+                         [kind](dpLegendFrame& f) { drawDataLegend(kind, f); });
 }
 
 }  // namespace
@@ -75,6 +87,12 @@ void scInstallScatterLegend() {
                                                 scDraw3DScatterLegend(position);
                                                 return false;
                                               };
-                                              dpBuildLegendList(std::move(b), kLegendFont, force);
+                                              dpBuildLegendList(std::move(b), kAttributeLegendFont, force);
                                             }});
+  dpSetColorLegend(dpColorLegend::Scatter2D, [](dpLegendFrame& frame, unsigned char force) {
+    buildDataLegend(SCATTER_KIND_2D, frame, force);
+  });
+  dpSetColorLegend(dpColorLegend::Scatter3D, [](dpLegendFrame& frame, unsigned char force) {
+    buildDataLegend(SCATTER_KIND_3D, frame, force);
+  });
 }

@@ -103,7 +103,7 @@ void fwDrawBcLegend(dpLegendPosition& position) {
   std::vector<EDispAtt*> attributes;
   std::vector<std::string> labels;
   fwBuildBcLegend(attributes, labels);
-  if (!attributes.empty()) dpDrawAttributeLegend(position, fwGetBcLegendTitle(), labels, attributes);
+  if (!attributes.empty()) dpDrawLegendBlock(position, fwGetBcLegendTitle(), labels, attributes);
 }
 
 void fwInstallBcLegend() { dpSetModelLegend(dpModelLegend::Femwater, {labelWidth, buildLegend}); }

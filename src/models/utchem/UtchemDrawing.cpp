@@ -198,7 +198,7 @@ void chDrawSymbolLegend(dpLegendPosition& position) {
   std::vector<EDispAtt*> attributes;
   std::vector<std::string> labels;
   chGetLegendEntries(attributes, labels);
-  dpDrawAttributeLegend(position, chGetLegendTitle(), labels, attributes);
+  dpDrawLegendBlock(position, chGetLegendTitle(), labels, attributes);
 }
 
 void chInstallUtchemDrawing() {

@@ -9,9 +9,13 @@
 #include "core/view/ViewRecord.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
+#include "display/ColorRampSettings.h"
+#include "display/LegendLayout.h"
 #include "display/RecordingBackEnd.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
+#include "geom/borehole/SampleData.h"
 #include "wingui/draw/DrawState.h"
+#include "wingui/draw/DrawingRecord.h"
 
 namespace {
 
@@ -165,6 +169,38 @@ TEST_F(BoreholeDisplayTest, HorizonLabelsSkipContactsInsideAnHguRun) {
   EXPECT_EQ(callsStartingWith("text").size(), 3u);
   EXPECT_EQ(b->contacts->below->horizonId, 0);
   EXPECT_EQ(b->contacts->horizonId, 7);
+}
+
+// The sample values' colour bar, titled with the active sample dataset, stands in the colour legend
+// column only while the legend is on and sample points or lines are coloured by value.
+TEST_F(BoreholeDisplayTest, TheSampleColourLegendFollowsTheLegendSwitchAndTheValueColours) {
+  drDrawingRecord window;
+  window.width = 800;
+  window.height = 600;
+  drState().current = &window;
+  boreholerec* a = addBorehole("A", 0, 0, {10, 0});
+  bhiAddSamplePoints(samplesDown(a, 2), a);
+  ASSERT_TRUE(bhAddSampleDataSets(a, {{1, 5}}, {"porosity"}));
+  bhInstallBoreholeDisplay();
+  bhdispoptsrec& o = bhGetDisplayOptions();
+  struct Case {
+    bool legendOn, pointsOn, pointsByValue, linesOn, linesByValue;
+    bool titled;
+  } cases[] = {{true, true, true, false, false, true},  {true, false, false, true, true, true},
+               {false, true, true, true, true, false}, {true, true, false, true, false, false},
+               {true, false, true, false, true, false}};
+  for (const Case& c : cases) {
+    paGetColorRampSettings().displayLegend = c.legendOn;
+    o.samplePoint.SetOn(c.pointsOn), o.pointsUseRamp.SetOn(c.pointsByValue);
+    o.sampleLine.SetOn(c.linesOn), o.linesUseRamp.SetOn(c.linesByValue);
+    recordedCalls().clear();
+    dpDisplayLegends(1);
+    EXPECT_EQ(callsStartingWith("text porosity").size(), c.titled ? 1u : 0u)
+        << c.legendOn << c.pointsOn << c.pointsByValue << c.linesOn << c.linesByValue;
+  }
+  paExchangeColorRampSettings(2);
+  dpResetLegendLayout();
+  drState().current = nullptr;
 }
 
 }  // namespace

@@ -16,8 +16,6 @@
 
 namespace {
 
-// Every project-modified bit: a change to a borehole may touch every model built on it.
-constexpr unsigned kAllModifiedFlags = 0x73F;
 constexpr int kBoreholeRootSlot = 2;
 
 std::function<int(boreholerec*)> editorRunner;
@@ -50,7 +48,7 @@ void ETreeItemBrHole::SetVisible(int checkState, bool redraw) {
   const bool visible = checkState == 1;
   if (visible == m_borehole->visible) return;
   m_borehole->SetVisible(visible, redraw);
-  setProjectModifiedFlags(kAllModifiedFlags, 1);
+  setProjectModifiedFlags(PM_ALL, 1);
   drRequestRedraw(0);
 }
 
@@ -69,7 +67,7 @@ void ETreeItemBrHole::DeleteObject() {
   // The explorer deletes this node itself.
   borehole->treeItem = nullptr;
   bhDeleteBorehole(borehole, bhGetBoreholeList(), &bhGetSampleDataSets());
-  setProjectModifiedFlags(kAllModifiedFlags, 1);
+  setProjectModifiedFlags(PM_ALL, 1);
   drRequestRedraw(0);
 }
 

@@ -18,13 +18,6 @@
 #include "geom/scatter/items/ScatterProperties.h"
 #include "wingui/redraw/RedrawRequests.h"
 
-namespace {
-
-// Every project-modified bit: a change to a scatter set may touch every model interpolated from it.
-constexpr unsigned kAllModifiedFlags = 0x73F;
-
-}  // namespace
-
 ETreeItemScat::ETreeItemScat(int kind, scatterrec* set) : ETreeItemKVX(kind), m_set(set) {}
 
 std::string ETreeItemScat::GetName() const { return m_set ? m_set->name : std::string(); }
@@ -44,7 +37,7 @@ void ETreeItemScat::SetVisible(int checkState, bool redraw) {
   const bool visible = checkState == 1;
   if (visible == (m_set->visible != 0)) return;
   scSetScatterSetVisible(m_set, visible, redraw);
-  setProjectModifiedFlags(kAllModifiedFlags, 1);
+  setProjectModifiedFlags(PM_ALL, 1);
   drRequestRedraw(0);
 }
 
@@ -74,7 +67,7 @@ void ETreeItemScat::DeleteObject() {
   scatterlisttype& list = scGetScatterList(set->kind);
   if (scGetActiveScatterSet(list) == set) seClearSelectedVertices(true);
   scDeleteScatterSet(list, set);
-  setProjectModifiedFlags(kAllModifiedFlags, 1);
+  setProjectModifiedFlags(PM_ALL, 1);
   drRequestRedraw(0);
 }
 

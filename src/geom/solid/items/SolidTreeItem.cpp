@@ -15,8 +15,6 @@
 
 namespace {
 
-// Every project-modified bit: a solid may feed every model built from the solids.
-constexpr unsigned kAllModifiedFlags = 0x73F;
 constexpr int kIcon = 14;
 
 }  // namespace
@@ -42,7 +40,7 @@ void ETreeItemSolid::SetVisible(int checkState, bool redraw) {
   const bool visible = checkState == 1;
   if (visible == (m_solid->visible != 0)) return;
   soSetSolidVisible(m_solid, visible, redraw);
-  setProjectModifiedFlags(kAllModifiedFlags, 1);
+  setProjectModifiedFlags(PM_ALL, 1);
   drRequestRedraw(0);
 }
 
@@ -58,7 +56,7 @@ void ETreeItemSolid::DeleteObject() {
   solid->treeItem = nullptr;
   seRemoveSolidFromSelection(solid);
   soDeleteSolid(m_solid);
-  setProjectModifiedFlags(kAllModifiedFlags, 1);
+  setProjectModifiedFlags(PM_ALL, 1);
   drRequestRedraw(0);
 }
 

@@ -12,6 +12,7 @@
 #include "data/tree/TreeNames.h"
 #include "data/tree/TreeServices.h"
 #include "geom/solid/records/SolidSelection.h"
+#include "geom/xsect/records/XSectSelection.h"
 
 namespace {
 
@@ -92,6 +93,8 @@ void soDeleteSelectedSolids() {
 
 void soDeleteAllSolids() {
   seClearSelectedSolids(true);
+  // Neither a solid nor a cross section stays selected once the solids are gone.
+  seClearSelectedXSections(false);
   while (firstSolid) {
     solidrec* solid = firstSolid;
     soDeleteSolid(solid);

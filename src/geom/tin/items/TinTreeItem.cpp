@@ -17,8 +17,6 @@
 
 namespace {
 
-// Every project-modified bit: a change to a TIN may touch every model built on it.
-constexpr unsigned kAllModifiedFlags = 0x73F;
 constexpr int kIconNormal = 1, kIconActive = 12;
 
 }  // namespace
@@ -56,7 +54,7 @@ void ETreeItemTin::SetVisible(int checkState, bool redraw) {
   m_tin->rebuildFlags = TIN_REBUILD_ALL;
   m_tin->contours.reset();
   m_tin->contourLabels.reset();
-  setProjectModifiedFlags(kAllModifiedFlags, 1);
+  setProjectModifiedFlags(PM_ALL, 1);
   drRequestRedraw(0);
 }
 
@@ -85,7 +83,7 @@ void ETreeItemTin::DeleteObject() {
   m_tin = nullptr;
   tin->treeItem = nullptr;
   tnDeleteTin(tin);
-  setProjectModifiedFlags(kAllModifiedFlags, 1);
+  setProjectModifiedFlags(PM_ALL, 1);
   drRequestRedraw(0);
 }
 

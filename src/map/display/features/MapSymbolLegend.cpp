@@ -238,7 +238,7 @@ void feDrawMapLegend(dpLegendPosition& position) {
   std::vector<EDispAtt*> attributes;
   std::vector<std::string> labels;
   feGetMapLegendEntries(attributes, labels);
-  if (!attributes.empty()) dpDrawAttributeLegend(position, feGetMapLegendTitle(), labels, attributes);
+  if (!attributes.empty()) dpDrawLegendBlock(position, feGetMapLegendTitle(), labels, attributes);
 }
 
 void feInstallMapSymbolLegend() { dpSetModelLegend(dpModelLegend::Map, {labelWidth, buildLegend}); }

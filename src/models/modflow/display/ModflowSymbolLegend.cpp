@@ -87,7 +87,7 @@ void mfDrawSymbolLegend(dpLegendPosition& position) {
   std::vector<EDispAtt*> attributes;
   std::vector<std::string> labels;
   mfGetSymbolLegendEntries(attributes, labels);
-  dpDrawAttributeLegend(position, mfGetSymbolLegendTitle(), labels, attributes);
+  dpDrawLegendBlock(position, mfGetSymbolLegendTitle(), labels, attributes);
 }
 
 void mfInstallSymbolLegend() { dpSetModelLegend(dpModelLegend::Modflow, {labelWidth, buildLegend}); }

@@ -96,5 +96,5 @@ void mtDrawSymbolLegend(dpLegendPosition& position) {
   mtGetSymbolLegendItems(attributes, texts);
   if (attributes.empty()) return;
   std::string title;
-  dpDrawAttributeLegend(position, mtGetSymbolLegendTitle(title), texts, attributes);
+  dpDrawLegendBlock(position, mtGetSymbolLegendTitle(title), texts, attributes);
 }

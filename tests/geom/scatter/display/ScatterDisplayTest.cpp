@@ -8,6 +8,7 @@
 #include "core/drawing/DispAtt.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "data/tree/ProjectTree.h"
+#include "display/ColorRampSettings.h"
 #include "display/LegendLayout.h"
 #include "display/RecordingBackEnd.h"
 #include "data/DataSet.h"
@@ -19,6 +20,7 @@
 #include "geom/scatter/ScatterSet.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/draw/DrawState.h"
+#include "wingui/draw/DrawingRecord.h"
 
 namespace {
 
@@ -183,13 +185,49 @@ TEST_F(ScatterDisplayTest, TheSymbolLegendListsOnlyVisibleSetsAndNeedsItsSwitch)
   std::vector<std::string> texts;
   for (const std::string& call : recordedCalls())
     if (call.rfind("text ", 0) == 0) texts.push_back(call.substr(5, call.find(' ', 5) - 5));
-  // Newest first in the list: drawn from the bottom up, the title on top.
-  EXPECT_EQ(texts, (std::vector<std::string>{"older", "newer", "2D"}));
+  // Newest first in the list, drawn in list order from the bottom up, the title on top.
+  EXPECT_EQ(texts, (std::vector<std::string>{"newer", "older", "2D"}));
   EXPECT_LT(place.y, 300);
   recordedCalls().clear();
   dpLegendPosition place3D{10, 300};
   scDraw3DScatterLegend(place3D);
   EXPECT_TRUE(recordedCalls().empty());  // no 3D set
+}
+
+// The active set's data colours get a colour bar titled with its dataset only while the colour
+// legend is on, the set's points are shown and they are coloured by data.
+TEST_F(ScatterDisplayTest, TheDataColourLegendNeedsTheLegendSwitchShownPointsAndDataColours) {
+  drDrawingRecord window;
+  window.width = 800;
+  window.height = 600;
+  drState().current = &window;
+  scatterrec* set = makeSet({{0, 0, 1}, {1, 0, 3}});
+  EDataSetList::ScalarSteps steps;
+  steps.name = "heads";
+  steps.values = {{1.0f, 3.0f}};
+  ASSERT_NE(scNewScatterDataSet(*set, steps), nullptr);
+  scApplyActiveDataSets(SCATTER_KIND_2D);
+  scInstallScatterLegend();
+  struct Case {
+    bool legendOn, pointsOn;
+    int colours;
+    bool titled;
+  } cases[] = {{true, true, SCATTER_COLOR_DATA, true},
+               {false, true, SCATTER_COLOR_DATA, false},
+               {true, false, SCATTER_COLOR_DATA, false},
+               {true, true, SCATTER_COLOR_SPECIFIED, false}};
+  for (const Case& c : cases) {
+    paGetColorRampSettings().displayLegend = c.legendOn;
+    set->symbolAtt.SetOn(c.pointsOn ? 1 : 0);
+    scGetDisplayOptions(SCATTER_KIND_2D).colorOption = c.colours;
+    recordedCalls().clear();
+    dpDisplayLegends(1);
+    EXPECT_EQ(count("text heads"), c.titled ? 1 : 0)
+        << c.legendOn << c.pointsOn << c.colours << ::testing::PrintToString(recordedCalls());
+  }
+  paExchangeColorRampSettings(2);
+  dpResetLegendLayout();
+  drState().current = nullptr;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "SolidFixture.h"
 #include "base/text/GuidText.h"
 #include "geom/solid/records/SolidSelection.h"
+#include "geom/xsect/records/XSectSelection.h"
+#include "geom/xsect/records/XSection.h"
 
 namespace {
 
@@ -51,9 +53,12 @@ TEST_F(SolidRecords, DeletingKeepsTheOthersInOrderAndLeavesNothingSelected) {
   soDeleteSelectedSolids();
   EXPECT_EQ(soGetSolids(), std::vector<solidrec*>{b});
   EXPECT_TRUE(seSelectedSolids().empty());
+  xsectrec section;
+  seInsertXSectIntoSelectedXSects(&section, false);
   soDeleteAllSolids();
   EXPECT_EQ(soGetSolidCount(), 0);
   EXPECT_EQ(soGetFirstSolid(), nullptr);
+  EXPECT_TRUE(seSelectedXSects().empty()) << "no cross section stays selected";
   soDeleteAllSolids();
   EXPECT_EQ(soGetSolidCount(), 0);
 }

@@ -247,7 +247,8 @@ void CDlgTable::AutoSizeColumns() {
     if (m_grid->columnWidth(c) > 0) m_grid->resizeColumnToContents(c);
   for (int c = 0; c < m_grid->GetColumnCount(); ++c) {
     const int kind = CellKind(c);
-    if (kind == SHEET_COMBO && m_grid->GetRowCount() > 1) {
+    // A hidden column (width 0) stays hidden: sizing it to its longest choice would show it again.
+    if (kind == SHEET_COMBO && m_grid->GetRowCount() > 1 && m_grid->columnWidth(c) > 0) {
       std::vector<std::string> options;
       GetColumnOptions(options, c);
       // The first of equally long items.

@@ -128,6 +128,30 @@ TEST_F(MfFeatureTableGuiTest, AWellNeverAutoAssignsItsLayer) {
   dialog.hide();
 }
 
+// The columns a table opens without: the sizing of the columns to their contents after the filter
+// must not bring back a hidden drop-down column.
+TEST_F(MfFeatureTableGuiTest, ATypeFilterChosenOnOpeningKeepsItsDropDownColumnsHidden) {
+  mlAddMaterial(5);
+  atts->SetArealTypes({"Material"});
+  atts->RebuildTables();
+  EAttTable* polygons = atts->GetTable(FK_POLYGON);
+  ASSERT_TRUE(polygons);
+  for (int id : {11, 12}) atts->AddRowToTable(id, FK_POLYGON, *polygons);
+  for (int r = 0; r < 2; ++r) ASSERT_TRUE(polygons->SetStringValueByName(r, "Type", "spec. head"));
+  CDlgFPropMF dialog(coverage);
+  openFeatureProperties(dialog);
+  CComboBoxZELT* kinds = dialog.FeatureTypeCombo();
+  const int index = kinds->findText("Polygons");
+  ASSERT_GE(index, 0);
+  kinds->setCurrentIndex(index);
+  emit kinds->activated(index);
+  ASSERT_EQ(dialog.TypeFilterCombo()->currentText(), "spec. head");
+  EXPECT_FALSE(shown(dialog, "Material")) << "a layer property of every type but ANY/NONE";
+  chooseType(dialog, "ANY/NONE");
+  EXPECT_TRUE(shown(dialog, "Material"));
+  dialog.hide();
+}
+
 TEST_F(MfFeatureTableGuiTest, PolygonMaterialsOpenAsListPositions) {
   mlAddMaterial(5);
   mlAddMaterial(7);

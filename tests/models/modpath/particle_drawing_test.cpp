@@ -9,8 +9,10 @@
 #include "display/RecordingBackEnd.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridFixture.h"
+#include "geom/grid/OrthoView.h"
 #include "models/modpath/particles/Particles.h"
 #include "wingui/draw/DrawState.h"
+#include "wingui/draw/Projection.h"
 
 namespace {
 
@@ -75,6 +77,29 @@ TEST_F(ParticleDrawingTest, AHiddenSetWaitsUntilShown) {
   s.SetName("renamed");
   EXPECT_EQ(s.ListName("paths"), paths);
   EXPECT_EQ(s.ListCaption("paths"), "PSET_renamed_paths");
+}
+
+std::vector<int>& drawModes() {
+  static std::vector<int> modes;
+  return modes;
+}
+
+// Every list of a set is drawn over the grid's slice in ortho view, and in world space otherwise.
+TEST_F(ParticleDrawingTest, InOrthoViewTheListsAreDrawnOnTop) {
+  dpDrawingCallbacks noting = recordingCallbacks();
+  noting.drawTo = [](double, double, double) { drawModes().push_back(drGetProjectionMode()); };
+  noting.symbol = [](double, double, double, int, int) { drawModes().push_back(drGetProjectionMode()); };
+  dpSetDrawingCallbacks(&noting);
+  c.AddParticle(straight(), -1);
+  for (const int ortho : {1, 0}) {
+    orSetOrthoMode(ortho);
+    drawModes().clear();
+    c.Draw(true);
+    ASSERT_FALSE(drawModes().empty());
+    for (const int mode : drawModes()) EXPECT_EQ(mode, ortho ? kProjectOnTop : kProjectWorld) << ortho;
+    EXPECT_EQ(drGetProjectionMode(), kProjectWorld) << "the lists leave world drawing behind them";
+  }
+  dpSetDrawingCallbacks(&recordingCallbacks());
 }
 
 TEST_F(ParticleDrawingTest, ADisplayTimeEndsThePathlineOnTheWay) {

@@ -11,8 +11,10 @@
 #include "display/DisplayListBuild.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/OrthoView.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modpath/particles/Particles.h"
+#include "wingui/draw/Projection.h"
 
 namespace {
 
@@ -30,12 +32,17 @@ void buildSetList(EParticleSet& set, const char* kind, unsigned char bit, const 
   b.optionOn = att.IsOn() != 0;
   b.objectShown = set.visible && switchOn;
   b.body = [&set, &att, &drawOne] {
+    // Over the slice in ortho view, so the pathlines are not hidden in the cells they cross.
+    const bool ortho = orGetOrthoMode() != 0;
+    if (ortho) drSetProjectionMode(kProjectOnTop);
     dpSetDispAtt(att);
+    bool stopped = false;
     for (const EParticle& p : set.particles) {
       drawOne(p);
-      if (utEscapePressed()) return true;
+      if ((stopped = utEscapePressed())) break;
     }
-    return false;
+    if (ortho) drSetProjectionMode(kProjectWorld);
+    return stopped;
   };
   b.markBuilt = [&set, bit] { set.dirty &= static_cast<unsigned char>(~bit); };
   dpBuildList(b, force ? 1 : 0);

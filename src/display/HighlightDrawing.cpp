@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/drawing/DrawCallbacks.h"
+#include "core/shell/CurrentModule.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/DisplayLists.h"
 
@@ -11,6 +12,7 @@ namespace {
 constexpr int kModuleKinds = 12;
 constexpr int kMapModule = 9;
 constexpr int kPointMarkerStyle = 1;
+constexpr int kCurrentModuleKind = 12;
 
 std::array<std::function<int()>, kModuleKinds> pointSizes;
 
@@ -47,6 +49,7 @@ int dpGetModulePointSize(int kind) {
 
 void dpHighlightPoint(double x, double y, double z, bool xorFlag, int kind) {
   dpHighlightScope highlight(xorFlag);
+  if (kind == kCurrentModuleKind) kind = tnGetCurrentModule();
   drSetPointSize(2 * dpGetModulePointSize(kind));
   dpDrawPoint(x, y, z, kPointMarkerStyle);
 }

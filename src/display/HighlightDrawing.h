@@ -26,8 +26,8 @@ class dpHighlightScope {
 // installed none, the selection point size.
 void dpSetModulePointSize(int kind, std::function<int()> size);
 int dpGetModulePointSize(int kind);
-// A point marker of twice the module's point size at the point. The caller resolves "the current
-// module" to its number first.
+// A point marker of twice the module's point size at the point; kind 12 stands for the current
+// module.
 void dpHighlightPoint(double x, double y, double z, bool xorFlag, int kind);
 
 // The size of every highlighted point marker of the selection drawing.

@@ -11,6 +11,7 @@
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/scatter/ScatterSet.h"
+#include "wingui/draw/DrawState.h"
 
 namespace {
 
@@ -63,6 +64,13 @@ TEST_F(HighlightPointSizesTest, EachModuleHighlightsItsPointsAtItsOwnPointSize) 
   // The sizes are read when drawn, so a changed display option shows at the next highlight.
   mdGet3DMeshDispOpts().node.radius = 2;
   EXPECT_EQ(dpGetModulePointSize(MODULE_3DMESH), 2);
+
+  // Kind 12 highlights at the size of the current module's points.
+  const int module = tnGetCurrentModule();
+  tnSetCurrentModule(MODULE_1DMESH);
+  dpHighlightPoint(0, 0, 0, false, 12);
+  EXPECT_EQ(drGetPointSize(), 12.0);
+  tnSetCurrentModule(module);
 }
 
 }  // namespace

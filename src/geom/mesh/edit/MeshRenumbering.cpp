@@ -175,14 +175,15 @@ std::vector<noderec*> longestStraightRun(const std::vector<BorderEdge>& edges) {
 }
 
 // The rows across the selection, from the run on: each node of the list, in order, adds the nodes
-// next to it across its selected faces, turning around it from the first face of its fan. A row
-// ends at the node that ended the row before; its faces then leave the walk, so the next row grows
-// from the one just made. The selection itself is not changed: the walk keeps its own copy.
+// next to it across its selected faces, turning around it from the first face of its fan. When the
+// node that ends a row has had its turn, the node listed last ends the next row, and the faces of
+// the finished row leave the walk. The selection itself is not changed: the walk keeps its own copy.
 class SelectionRows {
  public:
   explicit SelectionRows(const std::vector<const bdfacerec*>& faces) : selected_(faces.begin(), faces.end()) {
     for (const bdfacerec* f : faces)
-      for (int k = 0; k < elNumFaceNodes(f->element, f->face); ++k) marks_[elGetFaceNode(f->element, f->face, k)] = kOnSelection;
+      for (int k = 0; k < elNumFaceNodes(f->element, f->face); ++k)
+        marks_[elGetFaceNode(f->element, f->face, k)] = kOnSelection;
   }
 
   std::vector<noderec*> From(std::vector<noderec*> list, const meshrec& mesh) {
@@ -212,9 +213,8 @@ class SelectionRows {
 
   static std::vector<bdfacerec*> FacesAt(const noderec* node) {
     std::vector<bdfacerec*> faces;
-    for (const bdfacelink* link = node->boundaryLink ? static_cast<const bdnoderec*>(node->boundaryLink)->faces : nullptr;
-         link; link = link->next)
-      faces.push_back(link->face);
+    const auto* record = static_cast<const bdnoderec*>(node->boundaryLink);
+    for (const bdfacelink* link = record ? record->faces : nullptr; link; link = link->next) faces.push_back(link->face);
     return faces;
   }
   bool IsSelected(const bdfacerec* f) const { return f && selected_.count(f); }

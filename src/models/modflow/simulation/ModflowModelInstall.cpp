@@ -123,7 +123,8 @@ bool arrayValue(int cellId, const datasourcerec& source, double& value) {
   if (!mfSimulation() || kind == 0 || cellId < 1 || cellId > static_cast<int>(g.cells.size())) return false;
   const gridcellrec* cell = g.cells[static_cast<size_t>(cellId - 1)];
   if (const int areal = mfArealArrayOfKind(kind); areal >= 0)
-    return arealPackageActsOn(areal, *cell, source.stressPeriod) && arealValueAt(*cell, areal, source.stressPeriod, value);
+    return arealPackageActsOn(areal, *cell, source.stressPeriod) &&
+           arealValueAt(*cell, areal, source.stressPeriod, value);
   if (!mfCellRecord(cell)) return false;
   value = mfCellArrayValue(*mfCellRecord(cell), kind);
   return true;
